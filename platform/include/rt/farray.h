@@ -1,0 +1,88 @@
+// 1-based, column-major ("first index varies fastest") arrays of fixed
+// shape with contiguous storage, so a block that embeds them has exactly the
+// byte layout of its element list.  Indexing is checked when
+// RUVOVAR_BOUNDS_CHECK is defined (debug and sanitizer builds).
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <type_traits>
+
+namespace rt {
+
+[[noreturn]] inline void array_bounds_failure(int dim, long index, long extent) {
+    std::fprintf(stderr, "array index out of bounds: dimension %d index %ld (1..%ld)\n", dim, index,
+                 extent);
+    std::abort();
+}
+
+template <class T, int... Dims>
+struct FArray {
+    static_assert(sizeof...(Dims) >= 1 && sizeof...(Dims) <= 4, "1 to 4 dimensions");
+    static_assert(((Dims > 0) && ...), "extents must be positive");
+    static constexpr int rank = sizeof...(Dims);
+    static constexpr std::size_t count = (std::size_t(Dims) * ...);
+    static constexpr std::array<int, rank> extents{Dims...};
+    using value_type = T;
+
+    T v[count];
+
+    // Zero-based position of element (i, j, ...) with 1-based indices.
+    template <class... I>
+    static constexpr std::size_t offset_of(I... idx) {
+        static_assert(sizeof...(I) == rank, "wrong number of indices");
+        const long ix[] = {long(idx)...};
+        std::size_t off = 0, stride = 1;
+        for (int d = 0; d < rank; ++d) {
+#ifdef RUVOVAR_BOUNDS_CHECK
+            if (ix[d] < 1 || ix[d] > extents[d]) array_bounds_failure(d + 1, ix[d], extents[d]);
+#endif
+            off += std::size_t(ix[d] - 1) * stride;
+            stride *= std::size_t(extents[d]);
+        }
+        return off;
+    }
+    // True when every index lies in its extent (for callers that validate
+    // indices taken from files or user input before using them).
+    template <class... I>
+    static constexpr bool in_bounds(I... idx) {
+        const long ix[] = {long(idx)...};
+        for (int d = 0; d < rank; ++d)
+            if (ix[d] < 1 || ix[d] > extents[d]) return false;
+        return true;
+    }
+
+    template <class... I>
+    constexpr T& operator()(I... idx) { return v[offset_of(idx...)]; }
+    template <class... I>
+    constexpr const T& operator()(I... idx) const { return v[offset_of(idx...)]; }
+
+    // Linear (column-major) 1-based access over the whole array, as an
+    // array argument passed to a routine that treats it as a vector.
+    constexpr T& at1(std::size_t k) {
+#ifdef RUVOVAR_BOUNDS_CHECK
+        if (k < 1 || k > count) array_bounds_failure(0, long(k), long(count));
+#endif
+        return v[k - 1];
+    }
+    constexpr const T& at1(std::size_t k) const {
+#ifdef RUVOVAR_BOUNDS_CHECK
+        if (k < 1 || k > count) array_bounds_failure(0, long(k), long(count));
+#endif
+        return v[k - 1];
+    }
+
+    T* data() { return v; }
+    const T* data() const { return v; }
+    static constexpr std::size_t size() { return count; }
+    T* begin() { return v; }
+    T* end() { return v + count; }
+    const T* begin() const { return v; }
+    const T* end() const { return v + count; }
+    void fill(const T& x) {
+        for (auto& e : v) e = x;
+    }
+};
+
+}  // namespace rt

@@ -1,0 +1,28 @@
+// Stored file names are Windows paths ("C:\Program Files\Ruvovar\WTH910.DIR").
+// This layer maps them onto this system: "\" and "/" are both separators,
+// a drive letter maps to a folder (Z: is "/" unless set otherwise), and
+// each existing component is found whatever the case of its name.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Map drive letter (A-Z, either case) to a native folder.
+void set_drive_root(char drive, const std::string& native_folder);
+void clear_drive_roots();
+// The native path a stored name stands for.  Components that exist on
+// disk under another case are replaced by their real names; the rest are
+// kept as given.  Relative names stay relative to the current folder.
+std::string resolve_path(std::string_view stored);
+// True when the stored name names an existing file (not a folder).
+bool file_exists(std::string_view stored);
+bool folder_exists(std::string_view stored);
+// The stored (Windows) form of a native path: under a mapped drive root
+// it becomes that drive, otherwise Z: with backslashes.
+std::string to_stored_path(std::string_view native);
+// Write `content` to native path `target` through a temporary file in the
+// same folder, renamed over the target only when complete.
+bool write_file_atomic(const std::string& target, std::string_view content);
+
+}  // namespace rt

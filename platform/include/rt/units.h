@@ -1,0 +1,102 @@
+// Numbered file units: the core opens its files on small integer unit
+// numbers and reads and writes them as sequential formatted text, as a
+// binary stream without record markers, as direct-access fixed-length
+// records, or as sequential unformatted records (4-byte length word before
+// and after each record, little-endian).
+//
+// Every call returns a status: 0 success, negative end of file, positive
+// error (see rt/fmtio.h).  File names given here are native paths; callers
+// holding stored Windows names map them with rt::resolve_path first.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "rt/fmtio.h"
+
+namespace rt {
+
+enum class Access { Sequential, Stream, Direct };
+enum class Form { Formatted, Unformatted };
+enum class OpenStatus { Old, New, Replace, Scratch, Unknown };
+enum class Action { Read, Write, ReadWrite };
+
+struct OpenSpec {
+    std::string file;  // native path (ignored for Scratch)
+    Access access = Access::Sequential;
+    Form form = Form::Formatted;
+    OpenStatus status = OpenStatus::Unknown;
+    Action action = Action::ReadWrite;
+    int recl = 0;        // direct access: record length in bytes
+    bool append = false; // position at end of an existing file
+};
+
+int unit_open(int unit, const OpenSpec& spec);
+// Close; with remove=true the file is deleted.
+int unit_close(int unit, bool remove = false);
+int unit_rewind(int unit);
+int unit_backspace(int unit);
+bool unit_is_open(int unit);
+// Inquiry by unit: the native file name ("" when not open).
+std::string unit_name(int unit);
+// Inquiry by name: the unit the file is open on, or 0.
+int unit_of_name(std::string_view native_path);
+// Lowest free unit number at or above `from`.
+int unit_free(int from = 10);
+// Close every open unit (used by tests between cases).
+void unit_close_all();
+
+// Sequential formatted transfers.
+int unit_write(int unit, std::string_view fmt, std::span<const OutItem> items);
+int unit_read(int unit, std::string_view fmt, std::span<const InItem> items);
+inline int unit_write(int unit, std::string_view fmt, std::initializer_list<OutItem> items) {
+    return unit_write(unit, fmt, std::span<const OutItem>(items.begin(), items.size()));
+}
+inline int unit_read(int unit, std::string_view fmt, std::initializer_list<InItem> items) {
+    return unit_read(unit, fmt, std::span<const InItem>(items.begin(), items.size()));
+}
+// One whole text line (without its terminator); negative at end of file.
+int unit_read_line(int unit, std::string& line);
+int unit_write_line(int unit, std::string_view line);
+
+// A span of raw bytes of one item of an unformatted transfer.
+struct Bytes {
+    void* p;
+    std::size_t n;
+    template <class T>
+    Bytes(T& v) : p(&v), n(sizeof(T)) {
+        static_assert(std::is_trivially_copyable_v<T>);
+    }
+    Bytes(void* p_, std::size_t n_) : p(p_), n(n_) {}
+};
+struct CBytes {
+    const void* p;
+    std::size_t n;
+    template <class T>
+    CBytes(const T& v) : p(&v), n(sizeof(T)) {
+        static_assert(std::is_trivially_copyable_v<T>);
+    }
+    CBytes(const void* p_, std::size_t n_) : p(p_), n(n_) {}
+};
+
+// Unformatted transfers.  On a Stream unit the items are read or written
+// back to back.  On a Sequential unformatted unit one call is one record
+// (a read of fewer bytes than the record skips its rest; more is an
+// error).  On a Direct unit, rec is the 1-based record number and the
+// items must fit in the record length (a write pads with zeros).
+int unit_read_bin(int unit, std::span<const Bytes> items, long rec = 0);
+int unit_write_bin(int unit, std::span<const CBytes> items, long rec = 0);
+inline int unit_read_bin(int unit, std::initializer_list<Bytes> items, long rec = 0) {
+    return unit_read_bin(unit, std::span<const Bytes>(items.begin(), items.size()), rec);
+}
+inline int unit_write_bin(int unit, std::initializer_list<CBytes> items, long rec = 0) {
+    return unit_write_bin(unit, std::span<const CBytes>(items.begin(), items.size()), rec);
+}
+// Byte position of a Stream unit (0-based), and bytes in its file.
+long unit_tell(int unit);
+long unit_file_size(int unit);
+
+}  // namespace rt

@@ -1,0 +1,1 @@
+#include "rt/host.h"

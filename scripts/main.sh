@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Build the program and run it on the bundled data.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --target ruvovar
+./build/GUI/ruvovar --data data "$@"

@@ -1,1 +1,221 @@
+// Stored Windows names mapped onto this system's folders, with each
+// existing component found whatever the case of its name.
 #include "rt/paths.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace rt {
+namespace {
+
+std::array<std::optional<std::string>, 26>& drive_roots() {
+    static std::array<std::optional<std::string>, 26> roots;
+    return roots;
+}
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (upper(a[k]) != upper(b[k])) return false;
+    return true;
+}
+
+std::string strip_trailing_slashes(std::string s) {
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+// The folder a drive maps to, if it is mapped (set here or through the
+// environment).
+std::optional<std::string> mapped_root(char drive) {
+    int k = upper(drive) - 'A';
+    if (k < 0 || k >= 26) return std::nullopt;
+    if (const auto& r = drive_roots()[static_cast<std::size_t>(k)]) return r;
+    std::string var = "RUVOVAR_DRIVE_";
+    var += upper(drive);
+    const char* env = std::getenv(var.c_str());
+    if (env && *env) return strip_trailing_slashes(env);
+    return std::nullopt;
+}
+
+// The stored name as the program holds it: a NUL ends it, trailing blanks
+// are padding, and both slashes separate components.
+std::string clean_stored(std::string_view stored) {
+    auto nul = stored.find('\0');
+    if (nul != std::string_view::npos) stored = stored.substr(0, nul);
+    while (!stored.empty() && stored.back() == ' ') stored.remove_suffix(1);
+    std::string s(stored);
+    std::replace(s.begin(), s.end(), '\\', '/');
+    return s;
+}
+
+std::string join(const std::string& base, std::string_view comp) {
+    if (base.empty()) return std::string(comp);
+    std::string out = base;
+    if (out.back() != '/') out += '/';
+    out += comp;
+    return out;
+}
+
+// The real name of `comp` in folder `dir`: the exact name when it exists,
+// else the first case variant in sorted order.
+std::optional<std::string> find_entry(const std::string& dir, std::string_view comp) {
+    std::string exact = join(dir == "." ? std::string() : dir, comp);
+    struct stat st {};
+    if (::lstat(exact.c_str(), &st) == 0) return std::string(comp);
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return std::nullopt;
+    std::vector<std::string> matches;
+    while (dirent* e = ::readdir(d)) {
+        std::string_view name(e->d_name);
+        if (same_ignoring_case(name, comp)) matches.emplace_back(name);
+    }
+    ::closedir(d);
+    if (matches.empty()) return std::nullopt;
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+bool stat_stored(std::string_view stored, struct stat& st) {
+    std::string p = resolve_path(stored);
+    return !p.empty() && ::stat(p.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+void set_drive_root(char drive, const std::string& native_folder) {
+    int k = upper(drive) - 'A';
+    if (k < 0 || k >= 26) return;
+    auto& slot = drive_roots()[static_cast<std::size_t>(k)];
+    if (native_folder.empty())
+        slot.reset();
+    else
+        slot = strip_trailing_slashes(native_folder);
+}
+
+void clear_drive_roots() {
+    for (auto& r : drive_roots()) r.reset();
+}
+
+std::string resolve_path(std::string_view stored) {
+    std::string s = clean_stored(stored);
+    if (s.empty()) return s;
+    std::string base;
+    std::string_view rest(s);
+    if (s.size() >= 2 && is_letter(s[0]) && s[1] == ':') {
+        // Unmapped drives stand for the root folder, as Z: does.
+        base = mapped_root(s[0]).value_or("/");
+        rest.remove_prefix(2);
+    } else if (s[0] == '/') {
+        base = "/";
+        rest.remove_prefix(1);
+    }
+    bool searching = true;
+    while (!rest.empty()) {
+        auto cut = rest.find('/');
+        std::string_view comp = rest.substr(0, cut);
+        rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + 1);
+        if (comp.empty()) continue;
+        if (comp == "." || comp == ".." || !searching) {
+            base = join(base, comp);
+            continue;
+        }
+        auto real = find_entry(base.empty() ? std::string(".") : base, comp);
+        // Past a component that does not exist nothing more can be found.
+        if (!real) searching = false;
+        base = join(base, real ? std::string_view(*real) : comp);
+    }
+    return base;
+}
+
+bool file_exists(std::string_view stored) {
+    struct stat st {};
+    return stat_stored(stored, st) && !S_ISDIR(st.st_mode);
+}
+
+bool folder_exists(std::string_view stored) {
+    struct stat st {};
+    return stat_stored(stored, st) && S_ISDIR(st.st_mode);
+}
+
+std::string to_stored_path(std::string_view native) {
+    std::string path(native);
+    auto under = [&](const std::string& root) {
+        if (root == "/") return !path.empty() && path[0] == '/';
+        return path.compare(0, root.size(), root) == 0 &&
+               (path.size() == root.size() || path[root.size()] == '/');
+    };
+    // The longest mapped root holding the path wins; among equal roots
+    // the first drive letter.
+    char best = 0;
+    std::string best_root;
+    for (char d = 'A'; d <= 'Z'; ++d) {
+        auto root = mapped_root(d);
+        if (root && under(*root) && (best == 0 || root->size() > best_root.size())) {
+            best = d;
+            best_root = *root;
+        }
+    }
+    std::string rest;
+    std::string out;
+    if (best) {
+        rest = best_root == "/" ? path : path.substr(best_root.size());
+        out = std::string(1, best) + ":";
+        if (rest.empty() || rest[0] != '/') rest.insert(rest.begin(), '/');
+    } else if (!path.empty() && path[0] == '/') {
+        rest = path;
+        out = "Z:";
+    } else {
+        rest = path;  // a relative name stays relative
+    }
+    std::replace(rest.begin(), rest.end(), '/', '\\');
+    return out + rest;
+}
+
+bool write_file_atomic(const std::string& target, std::string_view content) {
+    if (target.empty() || target.back() == '/') return false;
+    auto slash = target.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string tmp = join(dir, "." + base + ".tmpXXXXXX");
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+
+    bool ok = true;
+    // The new file takes the old one's permissions, or the usual ones for
+    // a new file.
+    struct stat st {};
+    mode_t mode;
+    if (::stat(target.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0) ok = false;
+    std::size_t done = 0;
+    while (ok && done < content.size()) {
+        ssize_t r = ::write(fd, content.data() + done, content.size() - done);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) ok = false;
+        else done += static_cast<std::size_t>(r);
+    }
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+}  // namespace rt

@@ -1,1 +1,611 @@
+// Numbered file units over POSIX file descriptors.
+//
+// Every unit keeps its own byte position and does positioned reads and
+// writes (pread/pwrite), so switching between reading and writing never
+// depends on stdio buffer state.  Reads go through a small per-unit cache;
+// writes go straight to the file and drop the cache, so what a unit wrote
+// is on disk when the call returns.
 #include "rt/units.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace rt {
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kLengthWord = 4;
+
+struct Unit {
+    int fd = -1;
+    std::string name;
+    Access access = Access::Sequential;
+    Form form = Form::Formatted;
+    Action action = Action::ReadWrite;
+    long recl = 0;
+    bool scratch = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    long pos = 0;    // byte position of the next transfer
+    long size = 0;   // bytes in the file, kept up to date by our writes
+    bool at_end = false;   // a read met the end of the file
+    bool tail_nl = false;  // the byte before pos is known to end a line
+    std::string cache;     // bytes of the file from cache_off on
+    long cache_off = 0;
+};
+
+std::map<int, Unit>& units() {
+    static std::map<int, Unit> m;
+    return m;
+}
+
+Unit* find(int unit) {
+    auto& m = units();
+    auto it = m.find(unit);
+    return it == m.end() ? nullptr : &it->second;
+}
+
+// Read up to n bytes at off; got < n only at end of file.
+bool pread_full(int fd, void* buf, std::size_t n, long off, std::size_t& got) {
+    got = 0;
+    auto* p = static_cast<char*>(buf);
+    while (got < n) {
+        ssize_t r = ::pread(fd, p + got, n - got, off + static_cast<long>(got));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (r == 0) break;
+        got += static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
+bool pwrite_full(int fd, const void* buf, std::size_t n, long off) {
+    std::size_t done = 0;
+    const auto* p = static_cast<const char*>(buf);
+    while (done < n) {
+        ssize_t r = ::pwrite(fd, p + done, n - done, off + static_cast<long>(done));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (r == 0) return false;
+        done += static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
+// Fill the cache with the file's bytes from off on.  False on a read error.
+bool refill(Unit& u, long off) {
+    u.cache.resize(kChunk);
+    std::size_t got = 0;
+    bool ok = pread_full(u.fd, u.cache.data(), kChunk, off, got);
+    u.cache.resize(ok ? got : 0);
+    u.cache_off = off;
+    return ok;
+}
+
+// Read up to n bytes at off through the cache.
+bool read_at(Unit& u, long off, void* dst, std::size_t n, std::size_t& got) {
+    got = 0;
+    if (n == 0) return true;
+    if (n >= kChunk) return pread_full(u.fd, dst, n, off, got);
+    long cache_end = u.cache_off + static_cast<long>(u.cache.size());
+    if (!(off >= u.cache_off && off + static_cast<long>(n) <= cache_end)) {
+        if (!refill(u, off)) return false;
+    }
+    std::size_t avail = static_cast<std::size_t>(u.cache_off + static_cast<long>(u.cache.size()) - off);
+    got = std::min(n, avail);
+    std::memcpy(dst, u.cache.data() + (off - u.cache_off), got);
+    return true;
+}
+
+bool write_at(Unit& u, long off, const void* src, std::size_t n) {
+    u.cache.clear();
+    if (n == 0) return true;
+    if (!pwrite_full(u.fd, src, n, off)) {
+        struct stat st {};
+        if (::fstat(u.fd, &st) == 0) u.size = static_cast<long>(st.st_size);
+        return false;
+    }
+    u.size = std::max(u.size, off + static_cast<long>(n));
+    return true;
+}
+
+// A sequential write makes the written record the last one of the file.
+bool cut_at_pos(Unit& u) {
+    if (u.pos >= u.size) return true;
+    u.cache.clear();
+    if (::ftruncate(u.fd, u.pos) != 0) return false;
+    u.size = u.pos;
+    return true;
+}
+
+bool can_read(const Unit& u) { return u.action != Action::Write; }
+bool can_write(const Unit& u) { return u.action != Action::Read; }
+bool is_text(const Unit& u) { return u.form == Form::Formatted && u.access != Access::Direct; }
+bool is_binary(const Unit& u) {
+    return u.access == Access::Stream || u.access == Access::Direct || u.form == Form::Unformatted;
+}
+
+// One text line at the unit's position.  A last line without terminator
+// is still a line; a "\r" before the "\n" is dropped.
+int read_line(Unit& u, std::string& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+        long cache_end = u.cache_off + static_cast<long>(u.cache.size());
+        if (!(u.pos >= u.cache_off && u.pos < cache_end)) {
+            if (!refill(u, u.pos)) return IOSTAT_IO;
+            if (u.cache.empty()) {
+                if (!any) {
+                    u.at_end = true;
+                    return IOSTAT_END;
+                }
+                break;
+            }
+        }
+        const char* b = u.cache.data() + (u.pos - u.cache_off);
+        std::size_t avail = static_cast<std::size_t>(u.cache_off + static_cast<long>(u.cache.size()) - u.pos);
+        const void* nl = std::memchr(b, '\n', avail);
+        if (nl) {
+            std::size_t len = static_cast<std::size_t>(static_cast<const char*>(nl) - b);
+            line.append(b, len);
+            u.pos += static_cast<long>(len) + 1;
+            break;
+        }
+        line.append(b, avail);
+        u.pos += static_cast<long>(avail);
+        any = true;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return IOSTAT_OK;
+}
+
+// Append text records (each followed by "\n") at the unit's position.
+int write_lines(Unit& u, const std::vector<std::string>& recs) {
+    if (!cut_at_pos(u)) return IOSTAT_IO;
+    std::string buf;
+    // A file whose last line has no terminator gets one before new lines,
+    // so the new record does not run on into the old one.
+    if (u.pos > 0 && !u.tail_nl) {
+        char c = 0;
+        std::size_t got = 0;
+        if (read_at(u, u.pos - 1, &c, 1, got) && got == 1 && c != '\n') buf += '\n';
+    }
+    for (const auto& r : recs) {
+        buf += r;
+        buf += '\n';
+    }
+    if (!write_at(u, u.pos, buf.data(), buf.size())) return IOSTAT_IO;
+    u.pos += static_cast<long>(buf.size());
+    u.at_end = false;
+    u.tail_nl = true;
+    return IOSTAT_OK;
+}
+
+std::uint32_t get_le32(const unsigned char* b) {
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+}
+
+void put_le32(unsigned char* b, std::uint32_t v) {
+    b[0] = static_cast<unsigned char>(v);
+    b[1] = static_cast<unsigned char>(v >> 8);
+    b[2] = static_cast<unsigned char>(v >> 16);
+    b[3] = static_cast<unsigned char>(v >> 24);
+}
+
+// Total bytes of the items; false when the sum overflows.
+template <class B>
+bool total_bytes(std::span<const B> items, std::size_t& total) {
+    total = 0;
+    for (const auto& b : items) {
+        if (b.n > SIZE_MAX - total) return false;
+        total += b.n;
+    }
+    return true;
+}
+
+void scatter(const char* src, std::span<const Bytes> items) {
+    for (const auto& b : items) {
+        if (b.n) std::memcpy(b.p, src, b.n);
+        src += b.n;
+    }
+}
+
+void gather(char* dst, std::span<const CBytes> items) {
+    for (const auto& b : items) {
+        if (b.n) std::memcpy(dst, b.p, b.n);
+        dst += b.n;
+    }
+}
+
+// Sequential unformatted: one record of the file into the items.
+int read_record(Unit& u, std::span<const Bytes> items) {
+    std::size_t want = 0;
+    if (!total_bytes(items, want)) return IOSTAT_BAD_RECORD;
+    unsigned char word[kLengthWord];
+    std::size_t got = 0;
+    if (!read_at(u, u.pos, word, kLengthWord, got)) return IOSTAT_IO;
+    if (got == 0) {
+        u.at_end = true;
+        return IOSTAT_END;
+    }
+    if (got < kLengthWord) return IOSTAT_BAD_RECORD;  // truncated length word
+    std::uint32_t len = get_le32(word);
+    if (len > static_cast<std::uint32_t>(INT32_MAX)) return IOSTAT_BAD_RECORD;
+    long body = u.pos + static_cast<long>(kLengthWord);
+    long tail = body + static_cast<long>(len);
+    if (!read_at(u, tail, word, kLengthWord, got)) return IOSTAT_IO;
+    if (got < kLengthWord || get_le32(word) != len) return IOSTAT_BAD_RECORD;
+    if (want > len) return IOSTAT_BAD_RECORD;  // the items need more than the record holds
+    std::vector<char> buf(want);
+    if (!read_at(u, body, buf.data(), want, got)) return IOSTAT_IO;
+    if (got < want) return IOSTAT_BAD_RECORD;
+    scatter(buf.data(), items);
+    u.pos = tail + static_cast<long>(kLengthWord);
+    return IOSTAT_OK;
+}
+
+int write_record(Unit& u, std::span<const CBytes> items) {
+    std::size_t len = 0;
+    if (!total_bytes(items, len) || len > static_cast<std::size_t>(INT32_MAX)) return IOSTAT_BAD_RECORD;
+    std::vector<char> buf(len + 2 * kLengthWord);
+    auto* b = reinterpret_cast<unsigned char*>(buf.data());
+    put_le32(b, static_cast<std::uint32_t>(len));
+    gather(buf.data() + kLengthWord, items);
+    put_le32(b + kLengthWord + len, static_cast<std::uint32_t>(len));
+    if (!cut_at_pos(u)) return IOSTAT_IO;
+    if (!write_at(u, u.pos, buf.data(), buf.size())) return IOSTAT_IO;
+    u.pos += static_cast<long>(buf.size());
+    u.at_end = false;
+    return IOSTAT_OK;
+}
+
+// Byte offset of direct-access record rec (1-based); false when out of range.
+bool record_offset(const Unit& u, long rec, long& off) {
+    if (rec < 1 || rec - 1 > LONG_MAX / u.recl) return false;
+    off = (rec - 1) * u.recl;
+    return off <= LONG_MAX - u.recl;
+}
+
+int read_direct(Unit& u, std::span<const Bytes> items, long rec) {
+    std::size_t want = 0;
+    long off = 0;
+    if (!record_offset(u, rec, off)) return IOSTAT_BAD_RECORD;
+    if (!total_bytes(items, want) || want > static_cast<std::size_t>(u.recl)) return IOSTAT_BAD_RECORD;
+    std::vector<char> buf(want);
+    std::size_t got = 0;
+    if (!read_at(u, off, buf.data(), want, got)) return IOSTAT_IO;
+    // A record never written (beyond the end of the file) or cut short.
+    if (got < want || off >= u.size) return IOSTAT_BAD_RECORD;
+    scatter(buf.data(), items);
+    u.pos = off + u.recl;
+    return IOSTAT_OK;
+}
+
+int write_direct(Unit& u, std::span<const CBytes> items, long rec) {
+    std::size_t len = 0;
+    long off = 0;
+    if (!record_offset(u, rec, off)) return IOSTAT_BAD_RECORD;
+    if (!total_bytes(items, len) || len > static_cast<std::size_t>(u.recl)) return IOSTAT_BAD_RECORD;
+    // The record is padded with zeros; a record past the end leaves a gap
+    // that reads as zeros.
+    std::vector<char> buf(static_cast<std::size_t>(u.recl), 0);
+    gather(buf.data(), items);
+    if (!write_at(u, off, buf.data(), buf.size())) return IOSTAT_IO;
+    u.pos = off + u.recl;
+    return IOSTAT_OK;
+}
+
+int read_stream(Unit& u, std::span<const Bytes> items) {
+    std::size_t want = 0;
+    if (!total_bytes(items, want)) return IOSTAT_BAD_RECORD;
+    std::vector<char> buf(want);
+    std::size_t got = 0;
+    if (!read_at(u, u.pos, buf.data(), want, got)) return IOSTAT_IO;
+    if (got < want) {
+        // Nothing is taken from a read that runs past the end.
+        u.at_end = true;
+        return IOSTAT_END;
+    }
+    scatter(buf.data(), items);
+    u.pos += static_cast<long>(want);
+    return IOSTAT_OK;
+}
+
+int write_stream(Unit& u, std::span<const CBytes> items) {
+    std::size_t len = 0;
+    if (!total_bytes(items, len)) return IOSTAT_BAD_RECORD;
+    std::vector<char> buf(len);
+    gather(buf.data(), items);
+    if (!write_at(u, u.pos, buf.data(), buf.size())) return IOSTAT_IO;
+    u.pos += static_cast<long>(len);
+    return IOSTAT_OK;
+}
+
+// Move back over the text line that ends at the unit's position.
+int backspace_line(Unit& u) {
+    if (u.pos <= 0) return IOSTAT_OK;
+    long p = u.pos;
+    char c = 0;
+    std::size_t got = 0;
+    if (!read_at(u, p - 1, &c, 1, got)) return IOSTAT_IO;
+    if (got == 1 && c == '\n') --p;
+    // Search back for the end of the line before.
+    while (p > 0) {
+        long start = std::max(0L, p - static_cast<long>(kChunk));
+        std::size_t n = static_cast<std::size_t>(p - start);
+        std::vector<char> buf(n);
+        if (!pread_full(u.fd, buf.data(), n, start, got)) return IOSTAT_IO;
+        n = std::min(n, got);
+        for (std::size_t k = n; k > 0; --k) {
+            if (buf[k - 1] == '\n') {
+                u.pos = start + static_cast<long>(k);
+                return IOSTAT_OK;
+            }
+        }
+        p = start;
+    }
+    u.pos = 0;
+    return IOSTAT_OK;
+}
+
+// Move back over the unformatted record that ends at the unit's position.
+int backspace_record(Unit& u) {
+    if (u.pos <= 0) return IOSTAT_OK;
+    if (u.pos < static_cast<long>(2 * kLengthWord)) return IOSTAT_BAD_RECORD;
+    unsigned char word[kLengthWord];
+    std::size_t got = 0;
+    if (!read_at(u, u.pos - static_cast<long>(kLengthWord), word, kLengthWord, got)) return IOSTAT_IO;
+    if (got < kLengthWord) return IOSTAT_BAD_RECORD;
+    std::uint32_t len = get_le32(word);
+    if (len > static_cast<std::uint32_t>(INT32_MAX)) return IOSTAT_BAD_RECORD;
+    long start = u.pos - static_cast<long>(len) - static_cast<long>(2 * kLengthWord);
+    if (start < 0) return IOSTAT_BAD_RECORD;
+    if (!read_at(u, start, word, kLengthWord, got)) return IOSTAT_IO;
+    if (got < kLengthWord || get_le32(word) != len) return IOSTAT_BAD_RECORD;
+    u.pos = start;
+    return IOSTAT_OK;
+}
+
+// Input records of a formatted read: the lines of the unit.
+struct UnitLines : RecordSource {
+    Unit& u;
+    int error = 0;
+    explicit UnitLines(Unit& unit) : u(unit) {}
+    bool next(std::string& record) override {
+        int st = read_line(u, record);
+        if (st > 0) error = st;
+        return st == IOSTAT_OK;
+    }
+};
+
+int open_scratch(std::string& name) {
+    const char* dir = std::getenv("TMPDIR");
+    std::string tmpl = (dir && *dir) ? dir : "/tmp";
+    tmpl += "/ruvovar-scratch-XXXXXX";
+    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
+    if (fd >= 0) name = tmpl;
+    return fd;
+}
+
+int open_file(const OpenSpec& s, bool exists, Action& action) {
+    int create = 0;
+    switch (s.status) {
+        case OpenStatus::Old: break;
+        case OpenStatus::New: create = O_CREAT | O_EXCL; break;
+        case OpenStatus::Replace: create = O_CREAT | O_TRUNC; break;
+        case OpenStatus::Unknown: create = O_CREAT; break;
+        case OpenStatus::Scratch: return -1;
+    }
+    if (s.action == Action::Read) {
+        // Reading never creates or empties a file.
+        if (s.status == OpenStatus::New || s.status == OpenStatus::Replace || !exists) return -1;
+        return ::open(s.file.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    int fd = ::open(s.file.c_str(), O_RDWR | O_CLOEXEC | create, 0666);
+    if (fd >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) return fd;
+    if (s.action == Action::Write) return ::open(s.file.c_str(), O_WRONLY | O_CLOEXEC | create, 0666);
+    // Read-write wanted but the file only allows reading: connect it for
+    // reading, as long as opening it would not have changed it anyway.
+    if (exists && (s.status == OpenStatus::Old || s.status == OpenStatus::Unknown)) {
+        fd = ::open(s.file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) action = Action::Read;
+    }
+    return fd;
+}
+
+}  // namespace
+
+int unit_open(int unit, const OpenSpec& spec) {
+    if (unit_is_open(unit)) unit_close(unit);
+    if (unit < 0) return IOSTAT_BAD_OPEN;
+    if (spec.access == Access::Direct && spec.recl <= 0) return IOSTAT_BAD_OPEN;
+
+    Unit u;
+    u.access = spec.access;
+    u.form = spec.form;
+    u.action = spec.action;
+    u.recl = spec.recl;
+    int fd = -1;
+    if (spec.status == OpenStatus::Scratch) {
+        if (spec.action == Action::Read) return IOSTAT_BAD_OPEN;
+        fd = open_scratch(u.name);
+        if (fd < 0) return IOSTAT_BAD_OPEN;
+        // Gone from the folder at once: nothing is left behind, even if the
+        // program stops without closing the unit.
+        ::unlink(u.name.c_str());
+        u.scratch = true;
+    } else {
+        if (spec.file.empty()) return IOSTAT_BAD_OPEN;
+        struct stat st {};
+        bool exists = ::stat(spec.file.c_str(), &st) == 0;
+        if (exists) {
+            if (S_ISDIR(st.st_mode)) return IOSTAT_BAD_OPEN;
+            // A file is connected to one unit at a time, except for reading.
+            for (const auto& [n, other] : units()) {
+                if (other.dev == st.st_dev && other.ino == st.st_ino && !other.scratch &&
+                    (other.action != Action::Read || spec.action != Action::Read))
+                    return IOSTAT_BAD_OPEN;
+            }
+        }
+        fd = open_file(spec, exists, u.action);
+        if (fd < 0) return IOSTAT_BAD_OPEN;
+        u.name = spec.file;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return IOSTAT_BAD_OPEN;
+    }
+    u.fd = fd;
+    u.dev = st.st_dev;
+    u.ino = st.st_ino;
+    u.size = static_cast<long>(st.st_size);
+    if (spec.append) u.pos = u.size;
+    units()[unit] = std::move(u);
+    return IOSTAT_OK;
+}
+
+int unit_close(int unit, bool remove) {
+    auto& m = units();
+    auto it = m.find(unit);
+    if (it == m.end()) return IOSTAT_OK;
+    Unit u = std::move(it->second);
+    m.erase(it);
+    int st = IOSTAT_OK;
+    if (::close(u.fd) != 0) st = IOSTAT_IO;
+    if (remove && !u.scratch && ::unlink(u.name.c_str()) != 0 && errno != ENOENT) st = IOSTAT_IO;
+    return st;
+}
+
+int unit_rewind(int unit) {
+    Unit* u = find(unit);
+    if (!u) return IOSTAT_NO_UNIT;
+    u->pos = 0;
+    u->at_end = false;
+    u->tail_nl = false;
+    return IOSTAT_OK;
+}
+
+int unit_backspace(int unit) {
+    Unit* u = find(unit);
+    if (!u) return IOSTAT_NO_UNIT;
+    if (u->access != Access::Sequential) return IOSTAT_WRONG_ACCESS;
+    u->tail_nl = false;
+    if (u->at_end) {
+        // After the end of the file: back to just after the last record.
+        u->at_end = false;
+        return IOSTAT_OK;
+    }
+    if (!can_read(*u)) return IOSTAT_WRONG_ACCESS;
+    return u->form == Form::Formatted ? backspace_line(*u) : backspace_record(*u);
+}
+
+bool unit_is_open(int unit) { return find(unit) != nullptr; }
+
+std::string unit_name(int unit) {
+    Unit* u = find(unit);
+    return u ? u->name : std::string();
+}
+
+int unit_of_name(std::string_view native_path) {
+    std::string path(native_path);
+    struct stat st {};
+    bool found = !path.empty() && ::stat(path.c_str(), &st) == 0;
+    for (const auto& [n, u] : units()) {
+        if (found ? (!u.scratch && u.dev == st.st_dev && u.ino == st.st_ino) : (!path.empty() && u.name == path))
+            return n;
+    }
+    return 0;
+}
+
+int unit_free(int from) {
+    int n = std::max(from, 0);
+    while (unit_is_open(n) && n < INT_MAX) ++n;
+    return n;
+}
+
+void unit_close_all() {
+    while (!units().empty()) unit_close(units().begin()->first);
+}
+
+int unit_write(int unit, std::string_view fmt, std::span<const OutItem> items) {
+    Unit* u = find(unit);
+    if (!u) return IOSTAT_NO_UNIT;
+    if (!is_text(*u) || !can_write(*u)) return IOSTAT_WRONG_ACCESS;
+    std::vector<std::string> recs;
+    int st = format_write(fmt, items, recs);
+    if (st > 0) return st;  // nothing of a failed transfer reaches the file
+    return write_lines(*u, recs);
+}
+
+int unit_read(int unit, std::string_view fmt, std::span<const InItem> items) {
+    Unit* u = find(unit);
+    if (!u) return IOSTAT_NO_UNIT;
+    if (!is_text(*u) || !can_read(*u)) return IOSTAT_WRONG_ACCESS;
+    u->tail_nl = false;
+    UnitLines src(*u);
+    int st = format_read(fmt, items, src);
+    if (src.error) return src.error;
+    if (st < 0) u->at_end = true;
+    return st;
+}
+
+int unit_read_line(int unit, std::string& line) {
+    Unit* u = find(unit);
+    if (!u) return IOSTAT_NO_UNIT;
+    if (!is_text(*u) || !can_read(*u)) return IOSTAT_WRONG_ACCESS;
+    u->tail_nl = false;
+    return read_line(*u, line);
+}
+
+int unit_write_line(int unit, std::string_view line) {
+    Unit* u = find(unit);
+    if (!u) return IOSTAT_NO_UNIT;
+    if (!is_text(*u) || !can_write(*u)) return IOSTAT_WRONG_ACCESS;
+    return write_lines(*u, std::vector<std::string>{std::string(line)});
+}
+
+int unit_read_bin(int unit, std::span<const Bytes> items, long rec) {
+    Unit* u = find(unit);
+    if (!u) return IOSTAT_NO_UNIT;
+    if (!is_binary(*u) || !can_read(*u)) return IOSTAT_WRONG_ACCESS;
+    if (u->access == Access::Direct) return read_direct(*u, items, rec);
+    if (rec != 0) return IOSTAT_WRONG_ACCESS;
+    if (u->access == Access::Stream) return read_stream(*u, items);
+    return read_record(*u, items);
+}
+
+int unit_write_bin(int unit, std::span<const CBytes> items, long rec) {
+    Unit* u = find(unit);
+    if (!u) return IOSTAT_NO_UNIT;
+    if (!is_binary(*u) || !can_write(*u)) return IOSTAT_WRONG_ACCESS;
+    if (u->access == Access::Direct) return write_direct(*u, items, rec);
+    if (rec != 0) return IOSTAT_WRONG_ACCESS;
+    if (u->access == Access::Stream) return write_stream(*u, items);
+    return write_record(*u, items);
+}
+
+long unit_tell(int unit) {
+    Unit* u = find(unit);
+    return u ? u->pos : -1;
+}
+
+long unit_file_size(int unit) {
+    Unit* u = find(unit);
+    return u ? u->size : -1;
+}
+
+}  // namespace rt

@@ -4,6 +4,14 @@
 // counts, nested groups and format reversion.  A format of "*" means
 // list-directed transfer.
 //
+// Details callers may rely on: list-directed output is one record with a
+// blank before each item (none between two adjacent texts), integers in
+// their shortest form, logicals T/F, single-precision reals with 7 and
+// double with 15 significant digits (1.5f -> "1.500000", 1e-5f ->
+// "1.000000E-05"); A without a width into a std::string reads the rest of
+// the record; an all-blank L field reads as false; a record that does not
+// fit an internal write gives IOSTAT_BAD_RECORD.
+//
 // Status convention of every transfer: 0 success, negative end of file,
 // positive error (a bad field, a bad format).  Nothing here throws or ends
 // the process on bad input.

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "rt/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void touch(const fs::path& p, const std::string& text = "x") {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+class PathsTest : public testing::Test {
+protected:
+    std::string tmp;
+    void SetUp() override {
+        char tmpl[] = "/tmp/ruvo_paths_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        tmp = tmpl;
+        rt::clear_drive_roots();
+        rt::set_drive_root('C', tmp);
+    }
+    void TearDown() override {
+        rt::clear_drive_roots();
+        fs::remove_all(tmp);
+    }
+};
+
+TEST_F(PathsTest, FindsStoredNamesWhateverTheCase) {
+    touch(fs::path(tmp) / "Data" / "WTH910.Dir");
+    touch(fs::path(tmp) / "Data" / "Sub" / "house.HDF");
+    const struct {
+        const char* stored;
+        std::string native;
+    } cases[] = {
+        {"C:\\DATA\\wth910.dir", tmp + "/Data/WTH910.Dir"},
+        {"c:/data/WTH910.DIR", tmp + "/Data/WTH910.Dir"},
+        {"C:\\\\Data\\\\sub\\HOUSE.hdf", tmp + "/Data/Sub/house.HDF"},
+        {"C:\\DATA\\wth910.dir    ", tmp + "/Data/WTH910.Dir"},                // blank padding
+        {"C:\\DATA\\", tmp + "/Data"},
+        {"C:", tmp},
+        // Past a missing component the rest is kept as given.
+        {"C:\\data\\Missing\\WTH910.dir", tmp + "/Data/Missing/WTH910.dir"},
+        {"C:\\DATA\\.\\wth910.dir", tmp + "/Data/./WTH910.Dir"},
+        {"C:\\Data\\Sub\\..\\WTH910.DIR", tmp + "/Data/Sub/../WTH910.Dir"},
+        {"no_such_folder\\File.TXT", "no_such_folder/File.TXT"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::resolve_path(c.stored), c.native) << c.stored;
+    // A NUL ends a name held in a fixed text field.
+    std::string field("C:\\data\\wth910.dir\0\0garbage   ", 29);
+    EXPECT_EQ(rt::resolve_path(field), tmp + "/Data/WTH910.Dir");
+    EXPECT_EQ(rt::resolve_path(""), "");
+    EXPECT_EQ(rt::resolve_path("    "), "");
+}
+
+TEST_F(PathsTest, ExactNamePreferredElseFirstSortedVariant) {
+    for (const char* n : {"abc", "Abc", "ABC"}) touch(fs::path(tmp) / "v" / n, n);
+    EXPECT_EQ(rt::resolve_path("C:\\v\\Abc"), tmp + "/v/Abc");
+    EXPECT_EQ(rt::resolve_path("C:\\v\\abc"), tmp + "/v/abc");
+    EXPECT_EQ(rt::resolve_path("C:\\v\\aBc"), tmp + "/v/ABC");
+}
+
+TEST_F(PathsTest, DriveMapping) {
+    touch(fs::path(tmp) / "q" / "File.txt");
+    // A drive set nowhere is the root folder, as Z: is.
+    unsetenv("RUVOVAR_DRIVE_Y");
+    EXPECT_EQ(rt::resolve_path("Y:\\tmp"), "/tmp");
+    EXPECT_EQ(rt::resolve_path("Z:\\tmp"), "/tmp");
+    EXPECT_EQ(rt::resolve_path("\\tmp"), "/tmp");
+    // The environment maps drives; set_drive_root overrides it.
+    std::string q = tmp + "/q/";
+    setenv("RUVOVAR_DRIVE_Y", q.c_str(), 1);
+    EXPECT_EQ(rt::resolve_path("y:\\FILE.TXT"), tmp + "/q/File.txt");
+    rt::set_drive_root('y', tmp);
+    EXPECT_EQ(rt::resolve_path("Y:\\Q\\file.txt"), tmp + "/q/File.txt");
+    rt::set_drive_root('Y', "");
+    EXPECT_EQ(rt::resolve_path("Y:\\file.txt"), tmp + "/q/File.txt");
+    unsetenv("RUVOVAR_DRIVE_Y");
+}
+
+TEST_F(PathsTest, ExistenceOfFilesAndFolders) {
+    touch(fs::path(tmp) / "Data" / "WTH910.Dir");
+    EXPECT_TRUE(rt::file_exists("C:\\data\\wth910.dir"));
+    EXPECT_FALSE(rt::folder_exists("C:\\data\\wth910.dir"));
+    EXPECT_TRUE(rt::folder_exists("C:\\DATA"));
+    EXPECT_FALSE(rt::file_exists("C:\\DATA"));
+    EXPECT_FALSE(rt::file_exists("C:\\data\\wth911.dir"));
+    EXPECT_FALSE(rt::file_exists(""));
+    EXPECT_FALSE(rt::folder_exists("C:\\nothing"));
+}
+
+TEST_F(PathsTest, StoredFormLongestRootWins) {
+    fs::create_directories(fs::path(tmp) / "sub" / "deep");
+    rt::set_drive_root('D', tmp + "/sub/");
+    EXPECT_EQ(rt::to_stored_path(tmp + "/sub/deep/x.txt"), "D:\\deep\\x.txt");
+    EXPECT_EQ(rt::to_stored_path(tmp + "/sub"), "D:\\");
+    EXPECT_EQ(rt::to_stored_path(tmp + "/subway/y"), "C:\\subway\\y");  // not under D's folder
+    EXPECT_EQ(rt::to_stored_path(tmp + "/y.txt"), "C:\\y.txt");
+    EXPECT_EQ(rt::to_stored_path("/usr/share/x"), "Z:\\usr\\share\\x");
+    EXPECT_EQ(rt::to_stored_path("rel/x.txt"), "rel\\x.txt");
+    for (std::string p : {tmp + "/sub/deep", tmp + "/sub", std::string("/usr/share")})
+        EXPECT_EQ(rt::resolve_path(rt::to_stored_path(p)), p);
+}
+
+TEST_F(PathsTest, AtomicWriteReplacesWholeOrNothing) {
+    fs::path target = fs::path(tmp) / "out.txt";
+    ASSERT_TRUE(rt::write_file_atomic(target, "first\n"));
+    EXPECT_EQ(slurp(target), "first\n");
+    chmod(target.c_str(), 0640);
+    ASSERT_TRUE(rt::write_file_atomic(target, std::string("second\0x", 8)));
+    EXPECT_EQ(slurp(target), std::string("second\0x", 8));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // A target that cannot be replaced (a folder with a file in it) and a
+    // missing folder: false, nothing changed, no temporary left behind.
+    touch(fs::path(tmp) / "busy" / "keep.txt", "kept");
+    EXPECT_FALSE(rt::write_file_atomic(tmp + "/busy", "lost"));
+    EXPECT_EQ(slurp(fs::path(tmp) / "busy" / "keep.txt"), "kept");
+    EXPECT_FALSE(rt::write_file_atomic(tmp + "/missing/out.txt", "lost"));
+    EXPECT_FALSE(rt::write_file_atomic("", "lost"));
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(tmp)) {
+        ++entries;
+        EXPECT_TRUE(e.path().filename() == "out.txt" || e.path().filename() == "busy") << e.path();
+    }
+    EXPECT_EQ(entries, 2);
+}
+
+}  // namespace

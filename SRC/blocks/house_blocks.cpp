@@ -1,0 +1,85 @@
+// Storage of the house-description blocks and their reset.
+#include <cstring>
+#include <type_traits>
+
+#include "qor/blocks/house_all.h"
+
+namespace qor {
+
+RAWDAT_t RAWDAT;
+RAWCHR_t RAWCHR;
+CALDAT_t CALDAT;
+CALDATC_t CALDATC;
+ROOMDAT_t ROOMDAT;
+ROOMDATC_t ROOMDATC;
+BSMT96_t BSMT96;
+BSMT96C_t BSMT96C;
+CODAT1_t CODAT1;
+CODAT2_t CODAT2;
+HEATPM_t HEATPM;
+COOLCM_t COOLCM;
+HRVDAT_t HRVDAT;
+SUMMR1_t SUMMR1;
+PARM_t PARM;
+PARMCH_t PARMCH;
+GARAGEDAT_t GARAGEDAT;
+GARAGEDATC_t GARAGEDATC;
+
+namespace {
+
+// Numeric blocks hold no texts and text blocks hold nothing but texts, so
+// a block is reset by filling all its bytes: zeros, or blanks.
+template <class B>
+void zero(B& b) {
+    static_assert(std::is_trivially_copyable_v<B>);
+    std::memset(static_cast<void*>(&b), 0, sizeof(B));
+}
+template <class B>
+void blank(B& b) {
+    static_assert(std::is_trivially_copyable_v<B>);
+    std::memset(static_cast<void*>(&b), ' ', sizeof(B));
+}
+
+// Load-time contents of SUMMR1: the end-use categories, their fuels and
+// the consumption units per MJ of the five fuels.
+void fill_summr1_initial(SUMMR1_t& s) {
+    static const rt::int32 ptrs[20] = {4, 1, 3, 3, 1, 4, 1, 1, 2, 2, 1, 4, 2, 1, 4, 2, 4, 4, 4, 4};
+    static const rt::int32 jfuel[20] = {1, 0, 0, 0, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 4, 5};
+    static const rt::real4 fcvrt[5] = {0.2777777f, 0.0268391f, 0.0259578f, 0.0390625f, 7.16538e-05f};
+    for (int i = 1; i <= 32; ++i) {
+        s.PTRS(i) = i <= 20 ? ptrs[i - 1] : 1;
+        s.JFUEL(i) = i <= 20 ? jfuel[i - 1] : 0;
+    }
+    for (int f = 1; f <= 5; ++f) s.FCVRT(f) = fcvrt[f - 1];
+}
+
+// The blocks hold their reset contents from load time on.
+struct LoadTimeContents {
+    LoadTimeContents() { reset_house_blocks(); }
+} load_time_contents;
+
+}  // namespace
+
+void reset_house_blocks() {
+    zero(RAWDAT);
+    blank(RAWCHR);
+    zero(CALDAT);
+    blank(CALDATC);
+    zero(ROOMDAT);
+    blank(ROOMDATC);
+    zero(BSMT96);
+    blank(BSMT96C);
+    zero(CODAT1);
+    blank(CODAT2);
+    zero(HEATPM);
+    zero(COOLCM);
+    zero(HRVDAT);
+    zero(SUMMR1);
+    zero(PARM);
+    blank(PARMCH);
+    zero(GARAGEDAT);
+    blank(GARAGEDATC);
+    fill_summr1_initial(SUMMR1);
+}
+
+}  // namespace qor

@@ -19,7 +19,8 @@ inline int len_trim(std::string_view s) {
 // Copy src into a field of width n: truncate, or pad with blanks.
 inline void assign_field(char* dst, std::size_t n, std::string_view src) {
     const std::size_t k = std::min(n, src.size());
-    std::memcpy(dst, src.data(), k);
+    if (k) std::memcpy(dst, src.data(), k);  // an empty view may have no data
+
     std::memset(dst + k, ' ', n - k);
 }
 

@@ -1,0 +1,71 @@
+// Shared inside the services library: the in-memory text store, the raw
+// look-ups behind GETSTR/GETTGL/ALERT, and small helpers.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rt/fmtio.h"
+#include "rt/types.h"
+
+namespace qor::svc {
+
+// ---------------------------------------------------------------- texts
+// The loaded language files.  Texts, lists and alerts keep the records of
+// the text file as they were read; a list's head is parsed when it is used.
+struct StoreEntry {
+    rt::int32 number;
+    std::vector<std::string> recs;  // 64-character records
+};
+struct TextStore {
+    bool loaded = false;
+    char letter = ' ';
+    std::vector<StoreEntry> texts, lists, alerts;  // each sorted by number
+    // Lists added at run time (question lists), by slot 1..768 of ZEMNQU.
+    std::vector<StoreEntry> added;
+};
+TextStore& store();
+
+// Read "<L>QORNDX8.DAT" and "<L>QORres8.DAT" of folder `home` (stored form,
+// ending with a separator).  Replaces the store only when both read
+// correctly; otherwise returns false with a message in `why`.
+bool load_language(const std::string& home, char letter, std::string& why);
+
+// Bisection in a sorted group; nullptr when absent.
+const StoreEntry* find_entry(const std::vector<StoreEntry>& group, rt::int32 number);
+// A list by number: a file list, a continuation, or a list added at run time.
+const StoreEntry* find_list(rt::int32 number);
+// Text n (trailing blanks removed), if present.
+std::optional<std::string> text_of(rt::int32 number);
+std::optional<std::string> alert_of(rt::int32 number);
+// Total item count of list n (continuations included); -1 when the list
+// cannot be read.
+int list_total(rt::int32 number);
+
+// Lay the items out by the run-time format `fmt` (records joined by line
+// breaks); a format that does not work gives the format text itself.
+std::string format_line(std::string_view fmt, std::initializer_list<rt::OutItem> items);
+
+// --------------------------------------------------------------- helpers
+std::string trim_right(std::string_view s);
+// A whole number with optional blanks around it and an optional sign.
+bool parse_int(std::string_view s, rt::int32& v);
+std::string upper(std::string_view s);
+// The data (home) folder as stored, ending with a backslash ("" if blank).
+std::string home_folder();
+// Stored name home + name, mapped to a native path.
+std::string native_in_home(std::string_view name);
+
+// Boot state shared by the start-up routines.
+void set_boot_message(const std::string& m);
+
+// Gallon labels of the program resource file (imperial, US).
+void set_gallon_labels(std::string_view imperial, std::string_view us);
+// Reading a whole file through a numbered unit.
+bool read_whole_file(const std::string& native, std::string& out, std::string& why);
+
+// Forget the IMPUS state (reset_services).
+void reset_units();
+
+}  // namespace qor::svc

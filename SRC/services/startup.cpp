@@ -1,0 +1,666 @@
+// The core's start-up (BOOTIT, WINBOOT), the loaders of its start-up files
+// (configuration, language, program resource file, parameter file, design
+// temperatures, favourites), the constants set at start-up (INITHC), the
+// configuration writer (CONFIG), the language switch (PREFER) and the
+// fuel-cost callback (NFUELLD).
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <memory>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "internal.h"
+#include "qor/blocks.h"
+#include "qor/blocks/all.h"
+#include "qor/corefiles.h"
+#include "qor/services.h"
+#include "rt/paths.h"
+#include "rt/units.h"
+
+namespace qor {
+using namespace svc;
+
+namespace {
+
+BootInfo& info() {
+    static BootInfo b;
+    return b;
+}
+
+// Names and provinces of the design-temperature cities, and the favourites.
+struct StartupData {
+    std::vector<std::string> favourites;
+};
+StartupData& sdata() {
+    static StartupData d;
+    return d;
+}
+
+bool is_absolute_stored(std::string_view p) {
+    return (p.size() >= 2 && p[1] == ':') || (!p.empty() && (p[0] == '\\' || p[0] == '/'));
+}
+
+// --------------------------------------------------- sequential records
+// Split a sequential unformatted file into its records; false when the
+// length words do not frame the records exactly.
+bool split_records(const std::string& b, std::vector<std::string_view>& recs) {
+    auto get32 = [&](std::size_t at) {
+        return std::uint32_t((unsigned char)b[at]) | std::uint32_t((unsigned char)b[at + 1]) << 8 |
+               std::uint32_t((unsigned char)b[at + 2]) << 16 | std::uint32_t((unsigned char)b[at + 3]) << 24;
+    };
+    std::size_t at = 0;
+    while (at < b.size()) {
+        if (b.size() - at < 8) return false;
+        const std::uint32_t n = get32(at);
+        if (n > b.size() - at - 8) return false;
+        if (get32(at + 4 + n) != n) return false;
+        recs.emplace_back(b.data() + at + 4, n);
+        at += 8 + n;
+    }
+    return true;
+}
+
+struct RecordReader {
+    std::string_view r;
+    std::size_t at = 0;
+    bool ok = true;
+    std::string_view bytes(std::size_t n) {
+        if (!ok || r.size() - at < n) {
+            ok = false;
+            return {};
+        }
+        std::string_view v = r.substr(at, n);
+        at += n;
+        return v;
+    }
+    rt::int32 i32() {
+        std::string_view v = bytes(4);
+        if (!ok) return 0;
+        std::uint32_t u = std::uint32_t((unsigned char)v[0]) | std::uint32_t((unsigned char)v[1]) << 8 |
+                          std::uint32_t((unsigned char)v[2]) << 16 | std::uint32_t((unsigned char)v[3]) << 24;
+        return rt::int32(u);
+    }
+    rt::real4 r4() {
+        rt::int32 i = i32();
+        rt::real4 f;
+        std::memcpy(&f, &i, 4);
+        return f;
+    }
+    template <class A>
+    void reals(A& a) {
+        for (auto& e : a) e = r4();
+    }
+    template <class A>
+    void ints(A& a) {
+        for (auto& e : a) e = i32();
+    }
+    template <class A>
+    void texts(A& a) {
+        for (auto& e : a) e = bytes(e.size());
+    }
+    bool done() const { return ok && at == r.size(); }
+};
+
+}  // namespace
+
+void svc::set_boot_message(const std::string& m) { info().message = m; }
+const BootInfo& boot_info() { return info(); }
+
+// ------------------------------------------------------------------ INITHC
+void INITHC() {
+    CONDAT_t& c = CONDAT;
+    c.PI = 3.1415927f;
+    c.PI2 = c.PI / 2.0f;
+    c.PI4 = c.PI / 4.0f;
+    c.PI6 = c.PI / 6.0f;
+    c.RADDEG = 180.0f / c.PI;
+    c.CPAIR = 1005.0f;
+    c.RHOAIR = 1.177f;
+    c.AIRCAP = c.CPAIR * c.RHOAIR / 3600.0f;
+    for (int m = 1; m <= 12; ++m) {
+        const double d = double(c.DECLIN(m)) / double(c.RADDEG);
+        c.SINDEC(m) = rt::real4(std::sin(d));
+        c.COSDEC(m) = rt::real4(std::cos(d));
+        c.TANDEC(m) = rt::real4(std::tan(d));
+    }
+}
+
+// ------------------------------------------------------------------ LODMEN
+void LODMEN(rt::int32& status) {
+    namespace cf = corefile;
+    status = 1;
+    const char letter = store().loaded ? store().letter : (DEVICE.IODFLT(6) == 0 ? 'E' : 'F');
+    const std::string name = std::string(1, letter) + "QORMEN8.DAT";
+    std::string bytes, why;
+    std::vector<std::string_view> recs;
+    auto bad = [&](const std::string& what) {
+        WINMSG(" Bad Program resource file format");
+        set_boot_message(name + ": " + what);
+    };
+    if (!read_whole_file(native_in_home(name), bytes, why)) return bad(why);
+    if (!split_records(bytes, recs) || recs.size() != 18) return bad(" Bad Program resource file format");
+
+    // Everything is read into copies first: a bad file changes nothing.
+    struct Menu {
+        decltype(REPTCHC.MONTH) month;
+        decltype(REPTCHC.MIH) mih;
+        rt::FText<8> gal_imp, gal_us;
+        decltype(REPTCHC.SRCE) srce;
+        decltype(CTLCHR.EGOPW) egopw;
+        decltype(REPTCHC.COMPNM) compnm;
+        decltype(REPTCHC.FOUND) found;
+        decltype(REPTCHC.FILDSC) fildsc;
+        decltype(CTLCHR.DEGCFF) degcff;
+        decltype(CTLCHR.ABCD) abcd;
+        decltype(CTLCHR.LOCLET) loclet;
+        decltype(CONDAT.HSEVNT) hsevnt;
+        decltype(CONDAT.C8AR) c8ar;
+        decltype(CONDAT.CVRPTR) cvrptr;
+        decltype(PARM.CGUVAL) cguval;
+        decltype(PARM.EGUVAL) eguval;
+        decltype(PARM.GCAWID) gcawid;
+        decltype(PARM.FRAMEU) frameu;
+        decltype(PARM.FRAMEH) frameh;
+        decltype(PARM.CGSHGC) cgshgc;
+        rt::int32 numvar;
+        decltype(MCP002.ARRFL) arrfl;
+    };
+    auto m = std::make_unique<Menu>();
+    std::vector<std::string> varlist, fmts;
+    std::vector<rt::int32> arrfmt;
+    RecordReader r1{recs[0]};
+    std::string_view magic = r1.bytes(8);
+    if (!r1.ok || magic.substr(0, 7) != cf::menu_magic() || magic[7] != letter || r1.i32() != cf::kMenuVersion || !r1.done())
+        return bad("not a program resource file of language " + std::string(1, letter));
+    bool ok = true;
+    auto rec = [&](int k, auto&& fill) {
+        RecordReader rr{recs[std::size_t(k)]};
+        fill(rr);
+        ok = ok && rr.done();
+    };
+    rec(1, [&](RecordReader& r) { r.texts(m->month); });
+    rec(2, [&](RecordReader& r) {
+        r.texts(m->mih);
+        m->gal_imp = r.bytes(8);
+        m->gal_us = r.bytes(8);
+    });
+    rec(3, [&](RecordReader& r) {
+        r.texts(m->srce);
+        m->egopw = r.bytes(5);
+    });
+    rec(4, [&](RecordReader& r) { r.texts(m->compnm); });
+    rec(5, [&](RecordReader& r) { r.texts(m->found); });
+    rec(6, [&](RecordReader& r) { r.texts(m->fildsc); });
+    rec(7, [&](RecordReader& r) {
+        r.texts(m->degcff);
+        m->abcd = r.bytes(4);
+        m->loclet = r.bytes(8);
+    });
+    rec(8, [&](RecordReader& r) { r.reals(m->hsevnt); });
+    rec(9, [&](RecordReader& r) { r.reals(m->c8ar); });
+    rec(10, [&](RecordReader& r) { r.ints(m->cvrptr); });
+    rec(11, [&](RecordReader& r) { r.reals(m->cguval); });
+    rec(12, [&](RecordReader& r) { r.reals(m->eguval); });
+    rec(13, [&](RecordReader& r) { r.reals(m->gcawid); });
+    rec(14, [&](RecordReader& r) { r.reals(m->frameu); });
+    rec(15, [&](RecordReader& r) { r.reals(m->frameh); });
+    rec(16, [&](RecordReader& r) { r.reals(m->cgshgc); });
+    rec(17, [&](RecordReader& r) {
+        m->numvar = r.i32();
+        if (m->numvar < 0 || m->numvar > cf::kMaxExportVars) {
+            r.ok = false;
+            return;
+        }
+        r.ints(m->arrfl);
+        for (int v = 0; v < m->numvar && r.ok; ++v) {
+            varlist.emplace_back(r.bytes(16));
+            fmts.emplace_back(r.bytes(8));
+            arrfmt.push_back(r.i32());
+        }
+    });
+    if (!ok) return bad(" Bad Program resource file format");
+
+    REPTCHC.MONTH = m->month;
+    REPTCHC.MIH = m->mih;
+    set_gallon_labels(m->gal_imp.view(), m->gal_us.view());
+    REPTCHC.SRCE = m->srce;
+    CTLCHR.EGOPW = m->egopw;
+    REPTCHC.COMPNM = m->compnm;
+    REPTCHC.FOUND = m->found;
+    REPTCHC.FILDSC = m->fildsc;
+    CTLCHR.DEGCFF = m->degcff;
+    CTLCHR.ABCD = m->abcd;
+    CTLCHR.LOCLET = m->loclet;
+    CONDAT.HSEVNT = m->hsevnt;
+    CONDAT.C8AR = m->c8ar;
+    CONDAT.CVRPTR = m->cvrptr;
+    PARM.CGUVAL = m->cguval;
+    PARM.EGUVAL = m->eguval;
+    PARM.GCAWID = m->gcawid;
+    PARM.FRAMEU = m->frameu;
+    PARM.FRAMEH = m->frameh;
+    PARM.CGSHGC = m->cgshgc;
+    MCP002.NumVar = m->numvar;
+    MCP002.ARRFL = m->arrfl;
+    for (int v = 1; v <= 512; ++v) {
+        const bool has = v <= m->numvar;
+        AUDECM.VARLIST(v) = has ? std::string_view(varlist[std::size_t(v - 1)]) : std::string_view("");
+        MCP002.FMTS(v) = has ? std::string_view(fmts[std::size_t(v - 1)]) : std::string_view("");
+        MCP002.ARRFMT(v) = has ? arrfmt[std::size_t(v - 1)] : 0;
+    }
+    status = 0;
+}
+
+// ----------------------------------------------------------------- GETPRM8
+void GETPRM8(rt::int32& status) {
+    namespace cf = corefile;
+    status = 1;
+    std::string bytes, why;
+    std::vector<std::string_view> recs;
+    auto bad = [&](const std::string& what) { set_boot_message("PARAM8.DAT: " + what); };
+    if (!read_whole_file(native_in_home("PARAM8.DAT"), bytes, why)) return bad(why);
+    if (!split_records(bytes, recs) || recs.empty()) return bad("not a sequential unformatted file");
+    RecordReader head{recs[0]};
+    const rt::int32 n = head.i32();
+    if (!head.done() || n < 0 || n > cf::kMaxParamSets) return bad("bad number of parameter sets");
+    if (recs.size() != std::size_t(n) + 1) return bad("holds " + std::to_string(recs.size() - 1) + " sets, its count says " + std::to_string(n));
+    for (rt::int32 s = 1; s <= n; ++s)
+        if (recs[std::size_t(s)].size() != std::size_t(cf::kParamRecordBytes))
+            return bad("set " + std::to_string(s) + " has a record of the wrong length");
+    // The file is whole: take it.
+    PARM.BSMTP7.fill(0.0f);
+    PARM.IUNINSUL.fill(0);
+    PARM.WALKSLAB.fill(0);
+    PARM.IFNDFLAG.fill(0);
+    for (int s = 1; s <= 256; ++s) PARMCH.BSMNAM(s).blank();
+    for (rt::int32 s = 1; s <= n; ++s) {
+        RecordReader r{recs[std::size_t(s)]};
+        PARMCH.BSMNAM(s) = r.bytes(8);
+        for (int k = 1; k <= 40; ++k) PARM.BSMTP7(k, s) = r.r4();
+        PARM.IUNINSUL(s) = r.i32();
+        PARM.WALKSLAB(s) = r.i32();
+        for (int k = 1; k <= 16; ++k) PARM.IFNDFLAG(s, k) = r.i32();
+    }
+    DIRWTH.NPARM = n;
+    status = 0;
+}
+
+// ------------------------------------------------------ design temperatures
+// "Dat\NRC_NBC-DesTemps_2005.Dat": one city a line, the name in columns
+// 1-20, the province in 22-23, then six values of 8 columns from column 24
+// into rows 1..6 of the city's column; "#" lines are comments.
+namespace {
+bool load_design_temperatures(std::string& why) {
+    const std::string name = "Dat\\NRC_NBC-DesTemps_2005.Dat";
+    std::string bytes;
+    if (!read_whole_file(native_in_home(name), bytes, why)) return false;
+    std::vector<std::array<rt::real4, 6>> rows;
+    std::istringstream in(bytes);
+    std::string line;
+    int lineno = 0;
+    while (std::getline(in, line)) {
+        ++lineno;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#' || rt::len_trim(line) == 0) continue;
+        const std::string where = name + " line " + std::to_string(lineno);
+        if (line.size() < 24) {
+            why = where + ": no values";
+            return false;
+        }
+        std::array<rt::real4, 6> v{};
+        for (int k = 0; k < 6; ++k) {
+            const std::size_t at = 23 + 8 * std::size_t(k);
+            std::string f = at < line.size() ? line.substr(at, 8) : std::string();
+            f.erase(0, f.find_first_not_of(' '));
+            f = trim_right(f);
+            if (f.empty()) continue;  // a blank field reads as 0
+            char* end = nullptr;
+            const double x = std::strtod(f.c_str(), &end);
+            if (*end || !std::isfinite(x)) {
+                why = where + ": value " + std::to_string(k + 1) + " does not read";
+                return false;
+            }
+            v[std::size_t(k)] = rt::real4(x);
+        }
+        if (rows.size() >= 650) {
+            why = name + ": more than 650 cities";
+            return false;
+        }
+        rows.push_back(v);
+    }
+    DIRNRC.NRC_DESIGN_DATA.fill(0.0f);
+    for (std::size_t c = 0; c < rows.size(); ++c)
+        for (int k = 0; k < 6; ++k) DIRNRC.NRC_DESIGN_DATA(k + 1, int(c) + 1) = rows[c][std::size_t(k)];
+    DIRNRC.NRCCTY = rt::int32(rows.size());
+    return true;
+}
+
+int load_favourites() {
+    std::string bytes, why;
+    sdata().favourites.clear();
+    if (!read_whole_file(native_in_home("FAVOURIT.DAT"), bytes, why)) {
+        WINMSG(" No favourites file: " + why);
+        return 0;
+    }
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        line = trim_right(line);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#' || line.find(';') == std::string::npos) continue;
+        sdata().favourites.push_back(line);
+    }
+    return int(sdata().favourites.size());
+}
+}  // namespace
+
+// ------------------------------------------------------------------ CONFIG
+namespace {
+
+// IODFLT words the configuration file does not set: the language (from
+// LANGUAGE.QOR), the trace level (0 at start-up), the run-completion flag,
+// the host's window and callback slots and the wizard mark.
+bool iodflt_from_file(int k) { return k != 6 && k != 7 && k != 10 && k != 18 && k != 19 && k != 21 && k != 24; }
+// LSWTCH words it does not set: the diagnostics switch and the batch switch
+// (both decided by the diagnostics flag file).
+bool lswtch_from_file(int k) { return k != 10 && k != 12; }
+
+std::string relative_to_home(const std::string& p) {
+    const std::string home = home_folder();
+    if (!home.empty() && p.size() >= home.size() && upper(p.substr(0, home.size())) == upper(home)) return p.substr(home.size());
+    return p;
+}
+
+bool read_ints(std::istringstream& in, rt::int32* out, int n) {
+    for (int k = 0; k < n; ++k) {
+        long long v;
+        if (!(in >> v) || v < INT32_MIN || v > INT32_MAX) return false;
+        out[k] = rt::int32(v);
+    }
+    std::string extra;
+    return !(in >> extra);
+}
+
+// 0 read, 1 no file (the defaults stay), 2 a line that does not read.
+int read_config() {
+    std::string bytes, why;
+    if (!read_whole_file(native_in_home("CONFIG.QOR"), bytes, why)) {
+        WINMSG(" CONFIG.QOR not read, defaults kept: " + why);
+        return 1;
+    }
+    std::istringstream in(bytes);
+    std::string line;
+    int lineno = 0;
+    bool cmp_ok = true, cmp_seen = false;
+    while (std::getline(in, line)) {
+        ++lineno;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#' || rt::len_trim(line) == 0) continue;
+        std::istringstream ls(line);
+        std::string key;
+        ls >> key;
+        key = upper(key);
+        std::string value;
+        std::getline(ls, value);
+        value.erase(0, value.find_first_not_of(" \t"));
+        value = trim_right(value);
+        std::istringstream vs(value);
+        const std::string where = "CONFIG.QOR line " + std::to_string(lineno);
+        rt::int32 v[32];
+        if (key == "IODFLT") {
+            if (!read_ints(vs, v, 32)) return set_boot_message(where + ": IODFLT needs 32 integers"), 2;
+            for (int k = 1; k <= 32; ++k)
+                if (iodflt_from_file(k)) DEVICE.IODFLT(k) = v[k - 1];
+            if (DEVICE.IODFLT(23) < 2000) DEVICE.IODFLT(23) = 2000;
+        } else if (key == "LSWTCH") {
+            if (!read_ints(vs, v, 16)) return set_boot_message(where + ": LSWTCH needs 16 integers"), 2;
+            for (int k = 1; k <= 16; ++k)
+                if (lswtch_from_file(k)) DEVICE.LSWTCH(k) = v[k - 1];
+        } else if (key == "WTHDIR") {
+            FILNAM.HOTFIL(2) = value;
+        } else if (key == "WTHDAT") {
+            FILNAM.HOTFIL(4) = value;
+        } else if (key == "FUELLIB") {
+            FILNAM.FUELLIB = value;
+        } else if (key == "ALTPTH1" || key == "ALTPTH2" || key == "ALTPTH3") {
+            const int k = key.back() - '0';
+            std::string p = value.empty() || is_absolute_stored(value) ? value : home_folder() + value;
+            if (p.empty()) p = home_folder();
+            FILNAM.ALTPTH(k) = p;
+            if (rt::len_trim(FILNAM.ALTPTH(k).view()) >= 3) FIXPATH(FILNAM.ALTPTH(k));
+        } else if (key == "CMPFLG" || key == "FILPTR" || key == "CASPTR" || key == "NUMCASE") {
+            // The comparison list, kept while the comparison-save switch is on.
+            cmp_seen = true;
+            const int n = key == "CMPFLG" ? 24 : key == "NUMCASE" ? 1 : 4;
+            if (!read_ints(vs, v, n)) {
+                cmp_ok = false;
+                continue;
+            }
+            for (int k = 1; k <= n; ++k) {
+                if (key == "CMPFLG") CMPDAT.CMPFLG(k) = v[k - 1];
+                if (key == "FILPTR") CMPDAT.FILPTR(k) = v[k - 1];
+                if (key == "CASPTR") CMPDAT.CASPTR(k) = v[k - 1];
+            }
+            if (key == "NUMCASE") CMPDAT.NUMCASE = v[0];
+        } else if (key.size() == 7 && (key.rfind("HSELST", 0) == 0 || key.rfind("CASNAM", 0) == 0 || key.rfind("CASTTL", 0) == 0)) {
+            cmp_seen = true;
+            const int k = key.back() - '0';
+            if (k < 1 || k > 4) {
+                cmp_ok = false;
+                continue;
+            }
+            if (key[0] == 'H') CMPDA2.HSELST(k) = value;
+            if (key[0] == 'C' && key[3] == 'N') CMPDA2.CASNAM(k) = value;
+            if (key[0] == 'C' && key[3] == 'T') CMPDA2.CASTTL(k) = value;
+        } else {
+            WINMSG(" " + where + ": unknown setting " + key + " ignored");
+        }
+    }
+    if (DEVICE.LSWTCH(6) != 0 && cmp_seen && !cmp_ok) {
+        DEVICE.LSWTCH(6) = 0;  // a comparison list that does not read switches the saving off
+        WINMSG(" CONFIG.QOR: comparison list unreadable, comparison saving off");
+    }
+    return 0;
+}
+
+std::string config_text() {
+    std::ostringstream o;
+    o << "# Ruvovar core configuration, written by the core (see the data folder's README).\n";
+    o << "IODFLT  ";
+    for (int k = 1; k <= 32; ++k) o << ' ' << (iodflt_from_file(k) ? DEVICE.IODFLT(k) : 0);
+    o << "\nLSWTCH  ";
+    for (int k = 1; k <= 16; ++k) o << ' ' << (lswtch_from_file(k) ? DEVICE.LSWTCH(k) : 0);
+    o << "\nWTHDIR   " << FILNAM.HOTFIL(2).trimmed() << "\nWTHDAT   " << FILNAM.HOTFIL(4).trimmed()
+      << "\nFUELLIB  " << FILNAM.FUELLIB.trimmed() << "\n";
+    for (int k = 1; k <= 3; ++k) o << "ALTPTH" << k << "  " << relative_to_home(FILNAM.ALTPTH(k).trimmed()) << "\n";
+    if (DEVICE.LSWTCH(6) != 0) {
+        o << "CMPFLG  ";
+        for (int k = 1; k <= 24; ++k) o << ' ' << CMPDAT.CMPFLG(k);
+        o << "\n";
+        for (int k = 1; k <= 4; ++k) o << "HSELST" << k << "  " << CMPDA2.HSELST(k).trimmed() << "\n";
+        for (int k = 1; k <= 4; ++k) o << "CASNAM" << k << "  " << CMPDA2.CASNAM(k).trimmed() << "\n";
+        for (int k = 1; k <= 4; ++k) o << "CASTTL" << k << "  " << CMPDA2.CASTTL(k).trimmed() << "\n";
+        o << "FILPTR  ";
+        for (int k = 1; k <= 4; ++k) o << ' ' << CMPDAT.FILPTR(k);
+        o << "\nNUMCASE  " << CMPDAT.NUMCASE << "\nCASPTR  ";
+        for (int k = 1; k <= 4; ++k) o << ' ' << CMPDAT.CASPTR(k);
+        o << "\n";
+    }
+    return o.str();
+}
+
+}  // namespace
+
+void CONFIG(const rt::int32& op, rt::int32& status) {
+    if (op == 1) {
+        if (home_folder().empty()) {
+            status = 1;
+            return;
+        }
+        // Written whole through a temporary file: a failed write leaves the
+        // old file as it was.
+        status = rt::write_file_atomic(native_in_home("CONFIG.QOR"), config_text()) ? 0 : 1;
+        if (status) FILE_PROBLEM(home_folder() + "CONFIG.QOR", 6421);
+        return;
+    }
+    status = read_config();
+}
+
+// ------------------------------------------------------------------ PREFER
+namespace {
+
+// The language letter of LANGUAGE.QOR; ' ' when the file is missing or blank.
+char language_file_letter() {
+    std::string bytes, why;
+    if (!read_whole_file(native_in_home("LANGUAGE.QOR"), bytes, why)) return ' ';
+    for (char c : bytes) {
+        if (c == ' ' || c == '\t') continue;
+        if (c == '\r' || c == '\n') break;
+        return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    }
+    return ' ';
+}
+
+char letter_of_option() { return DEVICE.IODFLT(6) == 0 ? 'E' : 'F'; }
+
+// Load the language texts and the program resource file of `letter`.
+bool load_language_set(char letter, std::string& why) {
+    if (!load_language(home_folder(), letter, why)) return false;
+    rt::int32 st = 0;
+    LODMEN(st);
+    if (st != 0) {
+        why = info().message;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void PREFER() {
+    const char letter = letter_of_option();
+    // The entry of the language list for this language, else the letter.
+    std::string entry(1, letter);
+    if (texts_loaded()) {
+        rt::int32 item = DEVICE.IODFLT(6) == 0 ? 1 : 2;
+        rt::FText<64> t;
+        t.blank();
+        rt::int32 list = 8101;
+        GETTGL(list, item, t);
+        if (!t.is_blank() && t[0] == letter) entry = t.trimmed();
+    }
+    if (!home_folder().empty() && !rt::write_file_atomic(native_in_home("LANGUAGE.QOR"), entry + "\n"))
+        FILE_PROBLEM(home_folder() + "LANGUAGE.QOR", 6421);
+    std::string why;
+    if (!load_language_set(letter, why)) {
+        WINMSG(" PREFER: " + why);
+        WINMB(why);
+        return;
+    }
+    info().language = DEVICE.IODFLT(6) == 0 ? 0 : 1;
+    info().texts = text_count();
+    // Labels of the unit system in force, in the new language.
+    METSET(JUSTIFYDLG.IU == 2 ? 0 : 1, JUSTIFYDLG.IU == 2 ? 'I' : 'M');
+}
+
+// ----------------------------------------------------------------- NFUELLD
+void NFUELLD(std::string_view name, const rt::int32& flag, rt::int32& status) {
+    const std::string file = trim_right(name);
+    WINMSG(" Calling NewFuelCost =" + file);
+    if (!HOST.fuel_cost_loader) {
+        status = 234;
+        WINMSG(" NewFuelCost: no fuel-cost loader registered, file not loaded: " + file);
+        return;
+    }
+    const std::string zname = file;  // c_str() ends it with a NUL
+    HOST.fuel_cost_loader(zname.c_str());
+    status = FUELC01.NUMFUEL < 1 ? 234 : 0;
+    WINMSG(" After NewFuelCost =" + file + " status " + std::to_string(status) + " NUMFUEL " + std::to_string(FUELC01.NUMFUEL));
+}
+
+// ------------------------------------------------------------------ BOOTIT
+void WINBOOT(rt::int32& status) {
+    status = 0;
+    rt::int32 st = 0;
+    CONFIG(0, st);
+    if (st == 2) return;  // the configuration file is there but does not read
+
+    const char file_letter = language_file_letter();
+    const char letter = file_letter == ' ' ? letter_of_option() : file_letter;
+    DEVICE.IODFLT(6) = letter == 'E' ? 0 : 1;
+    std::string why;
+    if (!load_language_set(letter, why)) {
+        set_boot_message(why);
+        return;
+    }
+    METSET(1, 'M');
+    GETPRM8(st);
+    if (st != 0) return;
+    if (!load_design_temperatures(why)) {
+        set_boot_message(why);
+        return;
+    }
+    INITHC();
+    BootInfo& b = info();
+    b.favourites = load_favourites();
+    b.language = DEVICE.IODFLT(6);
+    b.texts = text_count();
+    b.lists = int(store().lists.size());
+    b.alerts = int(store().alerts.size());
+    b.parameter_sets = DIRWTH.NPARM;
+    b.design_cities = DIRNRC.NRCCTY;
+    status = 1;
+}
+
+void BOOTIT(rt::int32& status) {
+    status = 0;
+    BootInfo& b = info();
+    b = BootInfo{};
+    // A boot decides the diagnostics log afresh for its home folder.
+    reset_winmsg();
+
+    // The home (data) folder: the data folder field, else the program folder.
+    if (rt::len_trim(FILNAM.HFILES(7).view()) == 0) FILNAM.HFILES(7) = FILNAM.HOMEDIR.view();
+    const std::string stored = trim_right(FILNAM.HFILES(7).view());
+    b.home = stored;
+    if (stored.empty()) {
+        b.message = "no home folder given";
+        return;
+    }
+    if (stored.back() != '\\' && stored.back() != '/') FIXPATH(FILNAM.HFILES(7));
+    if (!rt::folder_exists(home_folder())) {
+        b.message = "home folder not found: " + stored;
+        return;
+    }
+
+    // Settings of a fresh start; the configuration file may change them.
+    if (DEVICE.IODFLT(23) < 2000) DEVICE.IODFLT(23) = 2000;
+    DEVICE.IODFLT(7) = 0;
+    for (int k = 1; k <= 32; ++k) DEVICE.RPTFLAG(k) = 1;
+    FUELC01.NMAXFUEL = 80;
+    FILNAM.HFILES(4).blank();
+    FILNAM.HOTFIL(2) = "WTH910.DIR";
+    FILNAM.HOTFIL(4) = "WTH910.DAT";
+    FILNAM.FUELLIB = "FuelLib.FLC";
+    for (int k = 1; k <= 3; ++k) FILNAM.ALTPTH(k) = home_folder();
+    REPTCH.QADDLO = 0;
+    REPTCH.QADDHI = 0;
+    REPTCH.ZEMNQU.fill(0);
+    store().added.clear();
+
+    WINBOOT(status);
+    b.booted = status != 0;
+    if (b.booted) WINMSG(" BOOTIT: core started in " + stored);
+}
+
+// -------------------------------------------------------------------- reset
+void reset_services() {
+    reset_winmsg();
+    store() = TextStore{};
+    reset_units();
+    info() = BootInfo{};
+    sdata() = StartupData{};
+}
+
+}  // namespace qor

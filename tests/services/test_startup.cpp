@@ -1,0 +1,267 @@
+// Start-up of the core on the bundled data folder and on damaged copies,
+// the configuration file, the language switch and the fuel-cost callback.
+#include <cmath>
+
+#include "support.h"
+
+using namespace qor;
+using namespace svctest;
+
+namespace {
+
+class Startup : public CoreTest {};
+
+TEST_F(Startup, BootsOnTheBundledDataFolder) {
+    ASSERT_NE(boot(bundled()), 0) << boot_info().message;
+    const BootInfo& b = boot_info();
+    EXPECT_TRUE(b.booted);
+    EXPECT_EQ(b.language, 0);
+    EXPECT_GT(b.texts, 0);
+
+    // Parameter file: the 145 foundation configurations in set order.
+    EXPECT_EQ(DIRWTH.NPARM, 145);
+    EXPECT_EQ(b.parameter_sets, 145);
+    EXPECT_EQ(PARMCH.BSMNAM(1).trimmed(), "BCIN_1");
+    EXPECT_EQ(PARMCH.BSMNAM(145).trimmed(), "BBEA_2");
+    EXPECT_FLOAT_EQ(PARM.BSMTP7(1, 1), 0.0214f);
+    EXPECT_FLOAT_EQ(PARM.BSMTP7(39, 1), 3.0f);  // a39, the corner type
+    for (int s = 1; s <= 145; ++s) {
+        EXPECT_GE(PARM.IUNINSUL(s), 0);
+        EXPECT_LE(PARM.IUNINSUL(s), 145);
+    }
+    EXPECT_TRUE(PARMCH.BSMNAM(146).is_blank());
+
+    // Design temperatures: the city count and the rows of the first city.
+    EXPECT_GT(DIRNRC.NRCCTY, 0);
+    EXPECT_EQ(b.design_cities, DIRNRC.NRCCTY);
+    EXPECT_LT(DIRNRC.NRC_DESIGN_DATA(3, 1), 0.0f);  // a winter design temperature
+    EXPECT_GT(DIRNRC.NRC_DESIGN_DATA(4, 1), DIRNRC.NRC_DESIGN_DATA(5, 1));  // dry bulb above wet bulb
+
+    // Program resource file and the defaults of a fresh start.
+    EXPECT_EQ(REPTCHC.COMPNM(1).trimmed(), "Ceilings");
+    EXPECT_EQ(REPTCHC.MONTH(12).trimmed(), "Dec");
+    EXPECT_EQ(CTLCHR.ABCD.used(), 4);
+    EXPECT_GT(CONDAT.C8AR(4), CONDAT.C8AR(1));
+    EXPECT_GT(CONDAT.HSEVNT(1, 1), CONDAT.HSEVNT(1, 4));  // looser houses leak more
+    EXPECT_EQ(FUELC01.NMAXFUEL, 80);
+    EXPECT_EQ(FILNAM.HOTFIL(2).trimmed(), "WTH910.DIR");
+    EXPECT_EQ(FILNAM.HOTFIL(4).trimmed(), "WTH910.DAT");
+    EXPECT_EQ(FILNAM.FUELLIB.trimmed(), "FuelLib.FLC");
+    EXPECT_EQ(DEVICE.IODFLT(23), 2000);
+    EXPECT_EQ(DEVICE.RPTFLAG(32), 1);
+    EXPECT_EQ(JUSTIFYDLG.IU, 1);
+    EXPECT_NEAR(CONDAT.RADDEG, 57.29578f, 1e-4);
+    EXPECT_NEAR(CONDAT.AIRCAP, 0.3285792f, 1e-6);
+    EXPECT_NEAR(CONDAT.SINDEC(6), std::sin(CONDAT.DECLIN(6) / CONDAT.RADDEG), 1e-6);
+
+    // No flag file: no diagnostics log, and nothing was shown.
+    EXPECT_EQ(DEVICE.LSWTCH(10), 0);
+    EXPECT_FALSE(fs::exists(bundled() / "ROutStr.Txt"));
+    EXPECT_EQ(boxes(), 0);
+}
+
+TEST_F(Startup, BootWithTheFlagFileOpensTheDiagnosticsLog) {
+    TempDir t;
+    copy_bundled(t.path);
+    write_file(t.path / "ROutStr.Qor", "      NODHWW\n");
+    ASSERT_NE(boot(t.path), 0) << boot_info().message;
+    EXPECT_EQ(DEVICE.LSWTCH(10), 1);
+    EXPECT_EQ(DEVICE.LSWTCH(12), 1);  // second switch word
+    WINMSG(std::string(300, 'x') + "   ");
+    reset_winmsg();  // closes the log
+    const std::string log = read_file(t.path / "ROutStr.Txt");
+    EXPECT_NE(log.find("BOOTIT"), std::string::npos);
+    EXPECT_NE(log.find(std::string(254, 'x') + "\n"), std::string::npos);
+    EXPECT_EQ(log.find(std::string(255, 'x')), std::string::npos);
+    EXPECT_EQ(boxes(), 0);  // no "WINMBX": lines go to the log only
+}
+
+TEST_F(Startup, MissingOrBlankHomeFolderFailsWithoutHarm) {
+    TempDir t;
+    EXPECT_EQ(boot(t.path / "no-such-folder"), 0);
+    EXPECT_NE(boot_info().message.find("not found"), std::string::npos);
+    EXPECT_FALSE(boot_info().booted);
+    FILNAM.HFILES(7).blank();
+    rt::int32 st = -1;
+    BOOTIT(st);
+    EXPECT_EQ(st, 0);
+    // The core keeps running: services still answer.
+    GETSTR(1061);
+    EXPECT_EQ(boxes(), 1);
+}
+
+// A damaged or missing start-up file fails the boot with a message that
+// names it; nothing crashes and the parameter sets of a good file stay.
+TEST_F(Startup, DamagedStartupFilesFailTheBoot) {
+    struct Case {
+        const char* file;
+        int keep;  // bytes kept (-1: file removed)
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"PARAM8.DAT", 100, "PARAM8.DAT"},
+        {"PARAM8.DAT", -1, "PARAM8.DAT"},
+        {"EQORNDX8.DAT", 30, "EQORNDX8.DAT"},
+        {"EQORres8.DAT", 70, "EQORres8.DAT"},
+        {"EQORMEN8.DAT", 500, "EQORMEN8.DAT"},
+        {"Dat/NRC_NBC-DesTemps_2005.Dat", -1, "NRC_NBC-DesTemps_2005.Dat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.keep));
+        TempDir t;
+        copy_bundled(t.path);
+        if (c.keep < 0)
+            fs::remove(t.path / c.file);
+        else
+            fs::resize_file(t.path / c.file, std::uintmax_t(c.keep));
+        DIRWTH.NPARM = 7;
+        EXPECT_EQ(boot(t.path), 0);
+        EXPECT_NE(boot_info().message.find(c.expect), std::string::npos) << boot_info().message;
+        if (std::string(c.file) == "PARAM8.DAT") {
+            EXPECT_EQ(DIRWTH.NPARM, 7);
+        }
+    }
+}
+
+TEST_F(Startup, BadDesignTemperatureLineFailsTheBoot) {
+    TempDir t;
+    copy_bundled(t.path);
+    write_file(t.path / "Dat" / "NRC_NBC-DesTemps_2005.Dat",
+               "# test\nSomewhere            ON   100.0   -20.0   -22.0    30.0    21.0  4000.0\n"
+               "Elsewhere            ON   100.0   -2x.0   -22.0    30.0    21.0  4000.0\n");
+    EXPECT_EQ(boot(t.path), 0);
+    EXPECT_NE(boot_info().message.find("line 3"), std::string::npos) << boot_info().message;
+}
+
+TEST_F(Startup, ConfigurationIsReadAndWrittenBack) {
+    TempDir t;
+    copy_bundled(t.path);
+    write_file(t.path / "CONFIG.QOR",
+               "IODFLT 0 0 0 2 1 1 7 0 0 0 0 0 0 0 0 0 11 0 0 0 0 0 1999 0 0 0 1 0 0 0 0 0\n"
+               "LSWTCH 0 0 0 1 0 0 0 0 1 1 0 1 1 0 0 0\n"
+               "FUELLIB MyFuel.FLC\nWTHDIR  WTH720.DIR\nALTPTH2 Other\\\n");
+    ASSERT_NE(boot(t.path), 0) << boot_info().message;
+    EXPECT_EQ(DEVICE.IODFLT(4), 2);
+    EXPECT_EQ(DEVICE.IODFLT(17), 11);
+    EXPECT_EQ(DEVICE.IODFLT(6), 0);   // the language comes from LANGUAGE.QOR
+    EXPECT_EQ(DEVICE.IODFLT(7), 0);   // start-up sets the trace level to 0
+    EXPECT_EQ(DEVICE.IODFLT(23), 2000);  // raised to 2000
+    EXPECT_EQ(DEVICE.LSWTCH(9), 1);
+    EXPECT_EQ(DEVICE.LSWTCH(10), 0);  // decided by the flag file, not here
+    EXPECT_EQ(DEVICE.LSWTCH(12), 0);
+    EXPECT_EQ(FILNAM.FUELLIB.trimmed(), "MyFuel.FLC");
+    EXPECT_EQ(FILNAM.HOTFIL(2).trimmed(), "WTH720.DIR");
+    EXPECT_EQ(FILNAM.ALTPTH(2).trimmed(), rt::to_stored_path(t.path.string()) + "\\Other\\");
+
+    // Written back whole, and read again the same.
+    DEVICE.IODFLT(4) = 3;
+    FILNAM.HOTFIL(4) = "WTH999.DAT";
+    rt::int32 st = -1;
+    CONFIG(1, st);
+    EXPECT_EQ(st, 0);
+    const std::string text = read_file(t.path / "CONFIG.QOR");
+    EXPECT_NE(text.find("WTH999.DAT"), std::string::npos);
+    EXPECT_NE(text.find("ALTPTH2  Other\\"), std::string::npos);
+    for (auto& e : fs::directory_iterator(t.path)) EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos);
+    reset_all_blocks();
+    ASSERT_NE(boot(t.path), 0);
+    EXPECT_EQ(DEVICE.IODFLT(4), 3);
+    EXPECT_EQ(FILNAM.HOTFIL(4).trimmed(), "WTH999.DAT");
+}
+
+TEST_F(Startup, ConfigurationThatDoesNotReadFailsTheBoot) {
+    TempDir t;
+    copy_bundled(t.path);
+    write_file(t.path / "CONFIG.QOR", "IODFLT 1 2 three\n");
+    EXPECT_EQ(boot(t.path), 0);
+    EXPECT_NE(boot_info().message.find("CONFIG.QOR line 1"), std::string::npos);
+}
+
+TEST_F(Startup, ComparisonListTravelsWithTheConfigurationWhileSavingIsOn) {
+    TempDir t;
+    copy_bundled(t.path);
+    ASSERT_NE(boot(t.path), 0);
+    DEVICE.LSWTCH(6) = 1;
+    CMPDAT.NUMCASE = 2;
+    CMPDA2.CASNAM(2) = "Upgrade";
+    CMPDAT.CMPFLG(24) = 5;
+    rt::int32 st = -1;
+    CONFIG(1, st);
+    ASSERT_EQ(st, 0);
+    reset_all_blocks();
+    ASSERT_NE(boot(t.path), 0);
+    EXPECT_EQ(DEVICE.LSWTCH(6), 1);
+    EXPECT_EQ(CMPDAT.NUMCASE, 2);
+    EXPECT_EQ(CMPDA2.CASNAM(2).trimmed(), "Upgrade");
+    EXPECT_EQ(CMPDAT.CMPFLG(24), 5);
+
+    // A list that does not read switches the saving off.
+    std::string text = read_file(t.path / "CONFIG.QOR");
+    text.replace(text.find("NUMCASE"), 7, "NUMCASE x");
+    write_file(t.path / "CONFIG.QOR", text);
+    ASSERT_NE(boot(t.path), 0);
+    EXPECT_EQ(DEVICE.LSWTCH(6), 0);
+}
+
+TEST_F(Startup, SwitchingTheLanguageToFrenchGivesFrenchTexts) {
+    TempDir t;
+    copy_bundled(t.path);
+    ASSERT_NE(boot(t.path), 0);
+    GETSTR(1061);
+    const std::string english = reqstr();
+    DEVICE.IODFLT(6) = 1;
+    PREFER();
+    GETSTR(1061);
+    EXPECT_NE(reqstr(), english);
+    EXPECT_NE(reqstr().find("ERREUR"), std::string::npos);
+    EXPECT_EQ(REPTCHC.COMPNM(1).trimmed(), "Plafonds");
+    EXPECT_EQ(read_file(t.path / "LANGUAGE.QOR").substr(0, 2), "F ");
+    EXPECT_EQ(boxes(), 0);
+
+    // The choice holds at the next start, and back to English.
+    reset_all_blocks();
+    ASSERT_NE(boot(t.path), 0);
+    EXPECT_EQ(DEVICE.IODFLT(6), 1);
+    EXPECT_EQ(boot_info().language, 1);
+    DEVICE.IODFLT(6) = 0;
+    PREFER();
+    GETSTR(1061);
+    EXPECT_EQ(reqstr(), english);
+}
+
+TEST_F(Startup, BootKeepsTheHostWindowAndCallbacks) {
+    static int calls = 0;
+    int window = 0;
+    set_main_window(&window);
+    set_fuel_cost_loader([](const char*) { ++calls; });
+    ASSERT_NE(boot(bundled()), 0);
+    EXPECT_EQ(HOST.main_window, &window);
+    EXPECT_EQ(DEVICE.MAINHWND(), 1);
+    EXPECT_NE(HOST.fuel_cost_loader, nullptr);
+    EXPECT_EQ(DEVICE.FUELPROC(), 1);
+}
+
+TEST_F(Startup, FuelCostCallbackContract) {
+    rt::int32 st = -1;
+    // No loader registered: a clear failure, not a crash.
+    NFUELLD("FuelLib.FLC", 0, st);
+    EXPECT_EQ(st, 234);
+
+    static std::string seen;
+    static int records = 0;
+    set_fuel_cost_loader([](const char* name) {
+        seen = name;  // a NUL-terminated name
+        FUELC01.NUMFUEL = records;
+    });
+    rt::FText<256> name;
+    name = "C:\\Data\\FuelLib.FLC";
+    records = 0;
+    NFUELLD(name, 0, st);
+    EXPECT_EQ(seen, "C:\\Data\\FuelLib.FLC");
+    EXPECT_EQ(st, 234);  // the loader loaded nothing
+    records = 12;
+    NFUELLD(name, 1, st);
+    EXPECT_EQ(st, 0);
+}
+
+}  // namespace

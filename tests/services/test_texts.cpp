@@ -1,0 +1,226 @@
+// Numbered texts, lists, alerts and question lists, on fixture language
+// files built by the generator from a small source.
+#include "support.h"
+
+using namespace qor;
+using namespace svctest;
+
+namespace {
+
+std::string items(int from, int to) {
+    std::string s;
+    for (int k = from; k <= to; ++k) s += "|item " + std::to_string(k) + "\n";
+    return s;
+}
+
+const std::string kFixture =
+    "# fixture\n"
+    "@text 100  values: an integer\n|(' Value is ',I4)\n"
+    "@text 101\n|Plain text\n"
+    "@list 200  three items: width in columns 4-6, depth in 9-12\n|A   38    89 first\n|B   38   140 second\n|C   38   184 third\n"
+    "@list 300  thirty items\n" + items(1, 30) +
+    "@list 400  head damaged by the test\n|only item\n"
+    "@alert 36  an alert\n|Line one\n|Line two\n";
+
+class Texts : public CoreTest {
+protected:
+    TempDir dir;
+    void SetUp() override {
+        CoreTest::SetUp();
+        copy_bundled(dir.path);
+        make_texts(dir.path, kFixture);
+        ASSERT_NE(boot(dir.path), 0) << boot_info().message;
+    }
+    // Damage the head record ("ZeMnLo") of the list whose only item is `item`.
+    void damage_head_before(const std::string& item) {
+        const fs::path res = dir.path / "EQORres8.DAT";
+        std::string b = read_file(res);
+        std::string rec = item;
+        rec.resize(64, ' ');
+        const std::size_t at = b.find(rec);
+        ASSERT_NE(at, std::string::npos);
+        ASSERT_GE(at, 64u);
+        b.replace(at - 64, 8, "garbage!");
+        write_file(res, b);
+        reset_all_blocks();
+        ASSERT_NE(boot(dir.path), 0);
+    }
+};
+
+TEST_F(Texts, GetstrFillsReqstrAndItsLength) {
+    GETSTR(101);
+    EXPECT_EQ(reqstr(), "Plain text");
+    EXPECT_EQ(REPTCH.REQLEN, 10);
+    EXPECT_EQ(REPTCHC.REQSTR.used(), 10);
+    // A text is a run-time format of the caller's line.
+    GETSTR(100);
+    EXPECT_EQ(rt::fwrite(reqstr(), {42}), " Value is   42");
+    EXPECT_EQ(boxes(), 0);
+}
+
+TEST_F(Texts, UnknownTextIsReportedOnceAndTheCallerGoesOn) {
+    write_file(dir.path / "ROutStr.Qor", "\n");
+    ASSERT_NE(boot(dir.path), 0);
+    GETSTR(4711);
+    ASSERT_EQ(boxes(), 1);
+    EXPECT_EQ(last_box(), " GetStr ? # 4711");
+    EXPECT_NE(reqstr().find("4711"), std::string::npos);  // visible placeholder
+    EXPECT_EQ(REPTCH.REQLEN, REPTCHC.REQSTR.used());
+    // Used as a format it still writes a line.
+    EXPECT_NE(rt::fwrite(reqstr(), {}).find("4711"), std::string::npos);
+    reset_winmsg();
+    EXPECT_NE(read_file(dir.path / "ROutStr.Txt").find(" GetStr ? # 4711"), std::string::npos);
+    // Later texts come as usual.
+    GETSTR(101);
+    EXPECT_EQ(reqstr(), "Plain text");
+}
+
+TEST_F(Texts, GettglItemsAndRangeFallback) {
+    struct Case {
+        rt::int32 list, item, item_after;
+        const char* text;
+    };
+    const Case cases[] = {
+        {200, 2, 2, "B   38   140 second"}, {200, 0, 1, "A   38    89 first"},  {200, 4, 1, "A   38    89 first"},
+        {200, -5, 1, "A   38    89 first"}, {300, 23, 23, "item 23"},          {300, 24, 24, "item 24"},
+        {300, 30, 30, "item 30"},       {300, 31, 24, "item 24"},          {300, 99, 24, "item 24"},
+        {300, 0, 1, "item 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.list) + "/" + std::to_string(c.item));
+        rt::int32 item = c.item;
+        GETTGL(c.list, item, REPTCHC.DUM64C);
+        EXPECT_EQ(item, c.item_after);
+        EXPECT_EQ(REPTCHC.DUM64C.trimmed(), c.text);
+    }
+    // Numbers stand in fixed columns of the items.
+    rt::int32 item = 3;
+    GETTGL(200, item, REPTCHC.DUM64C);
+    rt::int32 width = 0, depth = 0;
+    EXPECT_EQ(rt::fread_from(REPTCHC.DUM64C.sub(4, 12), "(I3,2X,I4)", {width, depth}), 0);
+    EXPECT_EQ(width, 38);
+    EXPECT_EQ(depth, 184);
+    EXPECT_EQ(boxes(), 0);
+}
+
+TEST_F(Texts, GettglCountModeAndNarrowFields) {
+    rt::int32 item = 5;
+    GETTGL(-300, item, REPTCHC.DUM64C);
+    EXPECT_EQ(item, 30);
+    GETTGL(-200, item, REPTCHC.DUM64C);
+    EXPECT_EQ(item, 3);
+
+    // A field narrower than 64 characters is filled, never overrun.
+    struct {
+        rt::FText<10> field;
+        rt::FText<10> guard;
+    } s;
+    s.guard = "GUARDGUARD";
+    item = 2;
+    GETTGL(200, item, s.field);
+    EXPECT_EQ(s.field.str(), "B   38   1");
+    EXPECT_EQ(s.guard.str(), "GUARDGUARD");
+}
+
+TEST_F(Texts, UnreadableListGivesTheFatalText) {
+    damage_head_before("only item");
+    for (rt::int32 list : {400, 999}) {
+        SCOPED_TRACE(list);
+        const int before = boxes();
+        rt::int32 item = 1;
+        GETTGL(list, item, REPTCHC.DUM64C);
+        EXPECT_EQ(REPTCHC.DUM64C.trimmed(), "FATAL ERROR in GETTGL");
+        ASSERT_EQ(boxes(), before + 1);
+        EXPECT_EQ(last_box().rfind("FATAL ERROR in GETTGL, trying to read ZeMnLo =", 0), 0u);
+        EXPECT_NE(last_box().find(std::to_string(list)), std::string::npos);
+    }
+}
+
+TEST_F(Texts, ForstrCopiesTextsAndItems) {
+    char buf[1024];
+    rt::int32 count = 5;
+    FORSTR(2, 300, count, rt::TextRef(buf, sizeof buf));
+    EXPECT_STREQ(buf, "item 5");
+    EXPECT_EQ(count, 30);
+    count = 99;
+    FORSTR(2, 300, count, rt::TextRef(buf, sizeof buf));
+    EXPECT_STREQ(buf, "item 1");
+    count = 0;
+    FORSTR(1, 101, count, rt::TextRef(buf, sizeof buf));
+    EXPECT_STREQ(buf, "Plain text");
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(boxes(), 0);
+
+    count = 3;
+    FORSTR(2, 998, count, rt::TextRef(buf, sizeof buf));
+    EXPECT_STREQ(buf, " ");
+    EXPECT_EQ(count, 0);
+    ASSERT_EQ(boxes(), 1);
+    EXPECT_EQ(last_box(), "OOPS trouble coming, FORSTR will fail to find GETTGL String #998");
+}
+
+TEST_F(Texts, SetqueAddsQuestionListsUntilTheIndexIsFull) {
+    rt::FText<64> lines[2];
+    lines[0] = "GAS1 - Natural gas";
+    lines[1] = "GAS2 - Natural gas, low rate";
+    rt::int32 list = -1;
+    SETQUE(list, 2, lines);
+    ASSERT_GT(list, 0);
+    rt::int32 item = 2;
+    GETTGL(list, item, REPTCHC.DUM64C);
+    EXPECT_EQ(REPTCHC.DUM64C.trimmed(), "GAS2 - Natural gas, low rate");
+    EXPECT_EQ(REPTCH.ZEMNQU(REPTCH.QADDHI), list);
+
+    // An entry set to 0 (released) is used again.
+    const rt::int32 first = list;
+    REPTCH.ZEMNQU(REPTCH.QADDHI) = 0;
+    list = -1;
+    SETQUE(list, 1, lines);
+    EXPECT_EQ(list, first);
+
+    for (int k = 0; k < 800 && list > 0; ++k) {
+        list = -1;
+        SETQUE(list, 1, lines);
+    }
+    EXPECT_EQ(list, -1);
+    EXPECT_EQ(REPTCH.QADDHI, 768);
+    EXPECT_EQ(last_box(), "Virtual memory FULL @SetQue1");
+}
+
+TEST_F(Texts, AlertAnswersFollowTheStyle) {
+    struct Case {
+        rt::int32 style;
+        int pressed;
+        rt::int32 answer;
+        host::Buttons buttons;
+    };
+    const Case cases[] = {
+        {10007, host::IDOK, host::IDOK, host::Buttons::Ok},
+        {10008, host::IDYES, 1, host::Buttons::YesNo},
+        {10008, host::IDNO, -1, host::Buttons::YesNo},
+        {10046, host::IDOK, 1, host::Buttons::OkCancel},
+        {10046, host::IDCANCEL, -1, host::Buttons::OkCancel},
+        {18000, host::IDYES, 1, host::Buttons::YesNoCancel},
+        {18000, host::IDNO, 2, host::Buttons::YesNoCancel},
+        {18000, host::IDCANCEL, -1, host::Buttons::YesNoCancel},
+        {-18000, host::IDNO, 2, host::Buttons::YesNoCancel},
+        {12345, host::IDOK, host::IDOK, host::Buttons::Ok},
+    };
+    REPTCHC.REQSTR = "The appended text";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.style) + "/" + std::to_string(c.pressed));
+        script.h.answers.push_back(c.pressed);
+        rt::int32 answer = 777;
+        ALERT(36, c.style, answer);
+        EXPECT_EQ(answer, c.answer);
+        const host::Message& m = script.h.shown.back();
+        EXPECT_EQ(m.buttons, c.buttons);
+        EXPECT_EQ(m.icon, host::Icon::Exclamation);
+        EXPECT_EQ(m.text, c.style < 0 ? "Line one\nLine two\n\nThe appended text" : "Line one\nLine two");
+    }
+    rt::int32 answer = 0;
+    ALERT(37, 10007, answer);
+    EXPECT_EQ(last_box().rfind("Error in ALERT ( ZeMsg 37", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// Builds the core's language files from the readable text sources:
+//   textgen OUTDIR --lang E a.en.txt b.en.txt ... --lang F a.fr.txt ...
+// writes OUTDIR/<L>QORNDX8.DAT and OUTDIR/<L>QORres8.DAT for each language
+// and checks that every language defines the same numbers, and the same
+// item count for each list.
+//
+// Source format (one file per area and language):
+//   # comment                      (a "#" in column 1)
+//   @text N  note                  numbered text N (GETSTR); one body line
+//   @list N  note                  numbered list N (GETTGL); one body line per item
+//   @alert N note                  numbered alert N (ALERT); body lines joined by line breaks
+//   |body                          what follows the "|" is the text, blanks kept
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "qor/langfiles.h"
+
+namespace lf = qor::langfile;
+
+namespace {
+
+enum Kind { Text = 0, List = 1, Alert = 2 };
+const char* kind_name(int k) { return k == Text ? "text" : k == List ? "list" : "alert"; }
+
+struct Entry {
+    int kind;
+    int32_t number;
+    std::vector<std::string> body;
+    std::string where;  // file:line of the header
+};
+
+struct Language {
+    char letter;
+    std::map<int32_t, Entry> entries[3];
+};
+
+bool fail(const std::string& msg) {
+    std::fprintf(stderr, "textgen: %s\n", msg.c_str());
+    return false;
+}
+
+std::string rtrim(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\t')) s.pop_back();
+    return s;
+}
+
+bool read_source(const std::string& path, Language& lang) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail("cannot open " + path);
+    std::string line;
+    int lineno = 0;
+    Entry* cur = nullptr;
+    while (std::getline(in, line)) {
+        ++lineno;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string where = path + ":" + std::to_string(lineno);
+        if (line.empty() || line[0] == '#') continue;
+        if (line[0] == '|') {
+            if (!cur) return fail(where + ": text line before any @text, @list or @alert");
+            std::string body = rtrim(line.substr(1));
+            for (unsigned char c : body)
+                if (c < 32) return fail(where + ": control character in a text");
+            cur->body.push_back(body);
+            continue;
+        }
+        if (line[0] == '@') {
+            std::istringstream ls(line.substr(1));
+            std::string word;
+            long long number = 0;
+            ls >> word;
+            if (!(ls >> number)) return fail(where + ": header without a number");
+            int kind = word == "text" ? Text : word == "list" ? List : word == "alert" ? Alert : -1;
+            if (kind < 0) return fail(where + ": unknown kind '" + word + "'");
+            if (number < 1 || number > lf::kMaxSourceNumber)
+                return fail(where + ": number outside 1.." + std::to_string(lf::kMaxSourceNumber));
+            auto& map = lang.entries[kind];
+            if (map.count(int32_t(number)))
+                return fail(where + ": " + kind_name(kind) + " " + std::to_string(number) +
+                            " already defined at " + map[int32_t(number)].where);
+            cur = &map[int32_t(number)];
+            cur->kind = kind;
+            cur->number = int32_t(number);
+            cur->where = where;
+            continue;
+        }
+        if (rtrim(line).empty()) continue;
+        return fail(where + ": line must start with '#', '@' or '|'");
+    }
+    return true;
+}
+
+bool check_entry(const Entry& e) {
+    const std::string id = e.where + ": " + kind_name(e.kind) + " " + std::to_string(e.number);
+    if (e.kind == Text) {
+        if (e.body.size() != 1) return fail(id + ": a text has exactly one '|' line");
+        if (e.body[0].size() > std::size_t(lf::kMaxTextRecords * lf::kRecordLength))
+            return fail(id + ": longer than 640 characters");
+    } else if (e.kind == List) {
+        for (auto& item : e.body)
+            if (item.size() > std::size_t(lf::kRecordLength)) return fail(id + ": an item is longer than 64 characters");
+    } else {
+        if (e.body.empty()) return fail(id + ": an alert needs at least one '|' line");
+        std::size_t n = 0;
+        for (auto& l : e.body) n += l.size() + 1;
+        if (n > std::size_t(lf::kMaxAlertRecords * lf::kRecordLength)) return fail(id + ": longer than 1024 characters");
+    }
+    return true;
+}
+
+struct IndexEntry {
+    int32_t number, first, count;
+};
+
+std::string pad(const std::string& s, std::size_t n) {
+    std::string r = s.substr(0, n);
+    r.resize(n, ' ');
+    return r;
+}
+
+// Append a text as records; returns the index entry.
+IndexEntry put_text(std::vector<std::string>& recs, int32_t number, const std::string& text) {
+    IndexEntry ie{number, int32_t(recs.size() + 1), 0};
+    std::size_t n = std::max<std::size_t>(1, (text.size() + lf::kRecordLength - 1) / lf::kRecordLength);
+    for (std::size_t k = 0; k < n; ++k) recs.push_back(pad(text.size() > k * lf::kRecordLength ? text.substr(k * lf::kRecordLength) : "", lf::kRecordLength));
+    ie.count = int32_t(n);
+    return ie;
+}
+
+void put32(std::string& out, int32_t v) {
+    for (int k = 0; k < 4; ++k) out.push_back(char((uint32_t(v) >> (8 * k)) & 0xff));
+}
+
+bool write_language(const Language& lang, const std::string& outdir) {
+    std::vector<std::string> recs;
+    std::vector<IndexEntry> idx[3];
+    int32_t next_cont = lf::kFirstContinuationList;
+    for (auto& [num, e] : lang.entries[Text]) idx[Text].push_back(put_text(recs, num, e.body[0]));
+    for (auto& [num, e] : lang.entries[Alert]) {
+        std::string joined;
+        for (std::size_t k = 0; k < e.body.size(); ++k) joined += (k ? "\n" : "") + e.body[k];
+        idx[Alert].push_back(put_text(recs, num, joined));
+    }
+    for (auto& [num, e] : lang.entries[List]) {
+        // Split into a chain of records of at most 23 items plus a pointer.
+        std::vector<std::string> items = e.body;
+        int32_t number = num;
+        while (true) {
+            IndexEntry ie{number, int32_t(recs.size() + 1), 0};
+            std::size_t own = items.size() > std::size_t(lf::kMaxOwnItems) ? lf::kMaxOwnItems : items.size();
+            bool more = items.size() > std::size_t(lf::kMaxOwnItems);
+            char head[16];
+            std::snprintf(head, sizeof head, "%8d", int(more ? lf::kContinuationItem : own));
+            recs.push_back(pad(head, lf::kRecordLength));
+            for (std::size_t k = 0; k < own; ++k) recs.push_back(pad(items[k], lf::kRecordLength));
+            int32_t cont = 0;
+            if (more) {
+                cont = next_cont++;
+                recs.push_back(pad(std::to_string(cont), lf::kRecordLength));
+            }
+            ie.count = int32_t(recs.size() + 1 - ie.first);
+            idx[List].push_back(ie);
+            if (!more) break;
+            items.erase(items.begin(), items.begin() + lf::kMaxOwnItems);
+            number = cont;
+        }
+    }
+    for (auto& v : idx) std::sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.number < b.number; });
+
+    std::string ndx(lf::index_magic());
+    ndx.push_back(lang.letter);
+    put32(ndx, lf::kVersion);
+    put32(ndx, lf::kRecordLength);
+    put32(ndx, int32_t(recs.size()));
+    for (auto& v : idx) put32(ndx, int32_t(v.size()));
+    for (auto& v : idx)
+        for (auto& e : v) {
+            put32(ndx, e.number);
+            put32(ndx, e.first);
+            put32(ndx, e.count);
+        }
+    std::string res;
+    for (auto& r : recs) res += r;
+
+    const std::string base = outdir + "/" + std::string(1, lang.letter);
+    for (auto [name, data] : {std::pair{base + "QORNDX8.DAT", &ndx}, std::pair{base + "QORres8.DAT", &res}}) {
+        std::ofstream out(name, std::ios::binary | std::ios::trunc);
+        out.write(data->data(), std::streamsize(data->size()));
+        if (!out) return fail("cannot write " + name);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: textgen OUTDIR --lang L file... [--lang L file...]\n");
+        return 2;
+    }
+    const std::string outdir = argv[1];
+    std::vector<Language> langs;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--lang" && i + 1 < argc) {
+            langs.push_back(Language{argv[++i][0], {}});
+        } else if (langs.empty()) {
+            return fail("a source file before --lang"), 2;
+        } else if (!read_source(a, langs.back())) {
+            return 1;
+        }
+    }
+    for (auto& l : langs)
+        for (auto& m : l.entries)
+            for (auto& [n, e] : m)
+                if (!check_entry(e)) return 1;
+    // Every language must define the same numbers and list lengths.
+    for (std::size_t k = 1; k < langs.size(); ++k)
+        for (int kind = 0; kind < 3; ++kind) {
+            auto& a = langs[0].entries[kind];
+            auto& b = langs[k].entries[kind];
+            for (auto& [n, e] : a) {
+                auto it = b.find(n);
+                if (it == b.end())
+                    return fail(std::string(kind_name(kind)) + " " + std::to_string(n) + " missing in language " + langs[k].letter), 1;
+                if (kind == List && it->second.body.size() != e.body.size())
+                    return fail("list " + std::to_string(n) + ": " + std::to_string(e.body.size()) + " items in " +
+                                langs[0].letter + ", " + std::to_string(it->second.body.size()) + " in " + langs[k].letter), 1;
+            }
+            for (auto& [n, e] : b)
+                if (!a.count(n))
+                    return fail(std::string(kind_name(kind)) + " " + std::to_string(n) + " missing in language " + langs[0].letter), 1;
+        }
+    for (auto& l : langs)
+        if (!write_language(l, outdir)) return 1;
+    return 0;
+}

@@ -212,22 +212,7 @@ void fill_condat_calendar_and_solar() {
                    0.149, 0.142});
     put(c.HAYCOF, {0.9702, 1.6688, -21.303, 51.288, -50.081, 17.551});
 
-    // pi, its fractions, degrees per radian and the air constants, as the
-    // start-up sets them.
-    c.PI = 3.1415927f;
-    c.PI2 = c.PI / 2.0f;
-    c.PI4 = c.PI / 4.0f;
-    c.PI6 = c.PI / 6.0f;
-    c.RADDEG = 180.0f / c.PI;
-    c.CPAIR = 1005.0f;
-    c.RHOAIR = 1.177f;
-    c.AIRCAP = c.CPAIR * c.RHOAIR / 3600.0f;
-    for (int m = 1; m <= 12; ++m) {
-        const double r = double(c.DECLIN(m)) * 3.14159265358979323846 / 180.0;
-        c.SINDEC(m) = rt::real4(std::sin(r));
-        c.COSDEC(m) = rt::real4(std::cos(r));
-        c.TANDEC(m) = rt::real4(std::tan(r));
-    }
+    set_condat_derived_constants();
 
     // Orientations 1..8 (south, south-east, east, north-east, north,
     // north-west, west, south-west): azimuths 0, -45, -90, -135, 180, 135,
@@ -357,6 +342,24 @@ void fill_initial_data() {
 }
 
 }  // namespace
+
+void set_condat_derived_constants() {
+    CONDAT_t& c = CONDAT;
+    c.PI = 3.1415927f;
+    c.PI2 = c.PI / 2.0f;
+    c.PI4 = c.PI / 4.0f;
+    c.PI6 = c.PI / 6.0f;
+    c.RADDEG = 180.0f / c.PI;
+    c.CPAIR = 1005.0f;
+    c.RHOAIR = 1.177f;
+    c.AIRCAP = c.CPAIR * c.RHOAIR / 3600.0f;
+    for (int m = 1; m <= 12; ++m) {
+        const double r = double(c.DECLIN(m)) * 3.14159265358979323846 / 180.0;
+        c.SINDEC(m) = rt::real4(std::sin(r));
+        c.COSDEC(m) = rt::real4(std::cos(r));
+        c.TANDEC(m) = rt::real4(std::tan(r));
+    }
+}
 
 void fill_condat_constants() {
     CONDAT_t& c = CONDAT;

@@ -109,23 +109,7 @@ void svc::set_boot_message(const std::string& m) { info().message = m; }
 const BootInfo& boot_info() { return info(); }
 
 // ------------------------------------------------------------------ INITHC
-void INITHC() {
-    CONDAT_t& c = CONDAT;
-    c.PI = 3.1415927f;
-    c.PI2 = c.PI / 2.0f;
-    c.PI4 = c.PI / 4.0f;
-    c.PI6 = c.PI / 6.0f;
-    c.RADDEG = 180.0f / c.PI;
-    c.CPAIR = 1005.0f;
-    c.RHOAIR = 1.177f;
-    c.AIRCAP = c.CPAIR * c.RHOAIR / 3600.0f;
-    for (int m = 1; m <= 12; ++m) {
-        const double d = double(c.DECLIN(m)) / double(c.RADDEG);
-        c.SINDEC(m) = rt::real4(std::sin(d));
-        c.COSDEC(m) = rt::real4(std::cos(d));
-        c.TANDEC(m) = rt::real4(std::tan(d));
-    }
-}
+void INITHC() { set_condat_derived_constants(); }
 
 // ------------------------------------------------------------------ LODMEN
 void LODMEN(rt::int32& status) {

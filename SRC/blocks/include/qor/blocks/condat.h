@@ -171,4 +171,8 @@ extern CONDATC_t CONDATC;
 // from the program's data files (C8AR, HSEVNT, CVRPTR) and the run-time
 // values (D, SQDS, CUMHRX, BINHRX) are left as they are.
 void fill_condat_constants();
+// Pi and its fractions, degrees per radian, the volumetric heat capacity of
+// air and the sine, cosine and tangent of the monthly solar declinations;
+// part of the above, and run again at start-up.
+void set_condat_derived_constants();
 }  // namespace qor

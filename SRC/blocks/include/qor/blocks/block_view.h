@@ -1,5 +1,7 @@
-// Small helpers of the run-control, text, constant and service blocks:
-// access by 4-byte element number, and array views over adjacent members.
+// Access helpers shared by the blocks: access by element width and 0-based
+// element number (element k of width n is the bytes n*k .. n*k+n-1, as the
+// data exchanged with the main program numbers them), and array views over
+// runs of adjacent members that other routines name as one array.
 #pragma once
 #include <cstddef>
 #include "rt/farray.h"
@@ -7,20 +9,37 @@
 
 namespace qor::blockview {
 
-// The 4-byte element n of a block, at byte 4n (element numbers count from
-// 0, as the data exchanged with the main program numbers them).
+// Element n of width sizeof(T) of block blk.
+template <class T, class B>
+inline T& elem(B& blk, long n) {
+    constexpr long count = long(sizeof(B) / sizeof(T));
+#ifdef RUVOVAR_BOUNDS_CHECK
+    if (n < 0 || n >= count) rt::array_bounds_failure(0, n, count - 1);
+#else
+    (void)count;
+#endif
+    return *reinterpret_cast<T*>(reinterpret_cast<char*>(&blk) + sizeof(T) * std::size_t(n));
+}
 template <class T, class B>
 inline T& elem4(B& blk, long n) {
     static_assert(sizeof(T) == 4, "4-byte elements only");
-#ifdef RUVOVAR_BOUNDS_CHECK
-    if (n < 0 || std::size_t(n) * 4 + 4 > sizeof(B))
-        rt::array_bounds_failure(0, n, long(sizeof(B) / 4) - 1);
-#endif
-    return *reinterpret_cast<T*>(reinterpret_cast<char*>(&blk) + 4 * std::size_t(n));
+    return elem<T>(blk, n);
 }
 
-// A second name for storage that starts at `first`, seen as array type A
-// (used where other code names a run of adjacent members as one array).
+// Element accessors for a block B deriving from ElementAccess<B> (the empty
+// base adds no storage).
+template <class B>
+struct ElementAccess {
+    rt::real4& el_r4(long k) { return elem<rt::real4>(self(), k); }
+    rt::int32& el_i4(long k) { return elem<rt::int32>(self(), k); }
+    rt::int16& el_i2(long k) { return elem<rt::int16>(self(), k); }
+
+private:
+    B& self() { return *static_cast<B*>(this); }
+};
+
+// The run of members starting at `first`, seen as array type A (the same
+// storage, never a copy).
 template <class A, class M>
 inline A& as_array(M& first) {
     return *reinterpret_cast<A*>(&first);

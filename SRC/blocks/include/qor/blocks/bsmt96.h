@@ -2,7 +2,7 @@
 // foundation slots, the foundation index first.
 #pragma once
 #include <cstddef>
-#include "qor/blocks/house_access.h"
+#include "qor/blocks/block_view.h"
 #include "rt/farray.h"
 #include "rt/ftext.h"
 #include "rt/types.h"
@@ -10,7 +10,7 @@
 namespace qor {
 #pragma pack(push, 1)
 
-struct BSMT96_t : house_blocks::ElementAccess<BSMT96_t> {
+struct BSMT96_t : blockview::ElementAccess<BSMT96_t> {
     // Integer inputs of foundation i:
     //  1 type: 2 basement, 3 slab on grade, 4 closed, 5 vented, 6 open crawl
     //    space, 7 walkout; any other value (0, 1) an empty slot

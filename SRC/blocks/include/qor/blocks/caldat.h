@@ -1,7 +1,7 @@
 // CALDAT (derived values and calculation results) and CALDATC (its texts).
 #pragma once
 #include <cstddef>
-#include "qor/blocks/house_access.h"
+#include "qor/blocks/block_view.h"
 #include "rt/farray.h"
 #include "rt/ftext.h"
 #include "rt/types.h"
@@ -9,7 +9,7 @@
 namespace qor {
 #pragma pack(push, 1)
 
-struct CALDAT_t : house_blocks::ElementAccess<CALDAT_t> {
+struct CALDAT_t : blockview::ElementAccess<CALDAT_t> {
     // Net area per component type (18..25 window area counted in the
     // envelope); (26) the floor-above total, kept equal to AREA(26).
     rt::FArray<rt::real4, 26> ARNET;

@@ -3,7 +3,7 @@
 // code generators' scratch slot.  The lintel arrays have the lintel first.
 #pragma once
 #include <cstddef>
-#include "qor/blocks/house_access.h"
+#include "qor/blocks/block_view.h"
 #include "rt/farray.h"
 #include "rt/ftext.h"
 #include "rt/types.h"
@@ -11,7 +11,7 @@
 namespace qor {
 #pragma pack(push, 1)
 
-struct CODAT1_t : house_blocks::ElementAccess<CODAT1_t> {
+struct CODAT1_t : blockview::ElementAccess<CODAT1_t> {
     // Nine reals of layer j of slot s: 1 RSI/mm of the member material;
     // 2 thickness / member depth mm; 3, 4 member width and spacing mm;
     // 5, 6 RSI/mm and thickness of the cavity fill; 7 steel layers: the

@@ -4,7 +4,7 @@
 // floors, 17+k windows of group k.
 #pragma once
 #include <cstddef>
-#include "qor/blocks/house_access.h"
+#include "qor/blocks/block_view.h"
 #include "rt/farray.h"
 #include "rt/ftext.h"
 #include "rt/types.h"
@@ -12,7 +12,7 @@
 namespace qor {
 #pragma pack(push, 1)
 
-struct GARAGEDAT_t : house_blocks::ElementAccess<GARAGEDAT_t> {
+struct GARAGEDAT_t : blockview::ElementAccess<GARAGEDAT_t> {
     rt::FArray<rt::int32, 26> IGNTRIES;           // entries per component type
     rt::FArray<rt::int32, 8, 64> IGNUMWIN;        // identical windows of window j of group k
     rt::FArray<rt::int32, 4, 3, 64> IGWCFINT;     // three integer attributes of entry j

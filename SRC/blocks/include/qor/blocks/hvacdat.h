@@ -3,14 +3,14 @@
 // of a 13-element series is the annual value.
 #pragma once
 #include <cstddef>
-#include "qor/blocks/house_access.h"
+#include "qor/blocks/block_view.h"
 #include "rt/farray.h"
 #include "rt/types.h"
 
 namespace qor {
 #pragma pack(push, 1)
 
-struct HEATPM_t : house_blocks::ElementAccess<HEATPM_t> {
+struct HEATPM_t : blockview::ElementAccess<HEATPM_t> {
     rt::FArray<rt::real4, 13> COPMON;   // monthly heat-pump COP
     rt::FArray<rt::real4, 13> HPMPEN;   // heat-pump electricity, kWh
     rt::FArray<rt::real4, 13> FURNEN;   // furnace/boiler/electric/back-up energy, kWh
@@ -58,12 +58,12 @@ struct HEATPM_t : house_blocks::ElementAccess<HEATPM_t> {
     rt::int16& HPI3() { return HPSOURCE; }
     rt::int16& HPI4() { return HPMODEL; }
     rt::int16& HPI5() { return FANMODE; }
-    rt::FArray<rt::real4, 10>& HTGREL() { return house_blocks::view_as<rt::FArray<rt::real4, 10>>(HPOFFW); }
-    rt::FArray<rt::int16, 2>& HTGINT() { return house_blocks::view_as<rt::FArray<rt::int16, 2>>(HPCUTTYPE); }
-    rt::FArray<rt::int16, 2>& HTGSW() { return house_blocks::view_as<rt::FArray<rt::int16, 2>>(FANMODE); }
+    rt::FArray<rt::real4, 10>& HTGREL() { return blockview::as_array<rt::FArray<rt::real4, 10>>(HPOFFW); }
+    rt::FArray<rt::int16, 2>& HTGINT() { return blockview::as_array<rt::FArray<rt::int16, 2>>(HPCUTTYPE); }
+    rt::FArray<rt::int16, 2>& HTGSW() { return blockview::as_array<rt::FArray<rt::int16, 2>>(FANMODE); }
 };
 
-struct COOLCM_t : house_blocks::ElementAccess<COOLCM_t> {
+struct COOLCM_t : blockview::ElementAccess<COOLCM_t> {
     rt::FArray<rt::real4, 12> BLDLDC;   // monthly building load coefficient, W/K
     rt::FArray<rt::real4, 12> QBHTL;    // foundation (slab term) heat loss of month m, W
     rt::FArray<rt::real4, 13> ACTHL;    // cooling result
@@ -127,11 +127,11 @@ struct COOLCM_t : house_blocks::ElementAccess<COOLCM_t> {
     rt::int16& CCI3() { return ACFANL; }
     rt::int16& CCI5() { return ACTYPE; }
     // Cooling record: CCR1..CCR12 are CLGREL(1..10, 12, 19).
-    rt::FArray<rt::real4, 19>& CLGREL() { return house_blocks::view_as<rt::FArray<rt::real4, 19>>(COOLTS); }
-    rt::FArray<rt::int16, 5>& CLGINT() { return house_blocks::view_as<rt::FArray<rt::int16, 5>>(CCI1); }
+    rt::FArray<rt::real4, 19>& CLGREL() { return blockview::as_array<rt::FArray<rt::real4, 19>>(COOLTS); }
+    rt::FArray<rt::int16, 5>& CLGINT() { return blockview::as_array<rt::FArray<rt::int16, 5>>(CCI1); }
 };
 
-struct HRVDAT_t : house_blocks::ElementAccess<HRVDAT_t> {
+struct HRVDAT_t : blockview::ElementAccess<HRVDAT_t> {
     // (1,j) test temperature, (2,j) sensible efficiency % of test point
     // j = 1, 2; (1,4), (2,4) supply and exhaust air changes.
     rt::FArray<rt::real4, 2, 4> HRVTST;
@@ -184,7 +184,7 @@ struct HRVDAT_t : house_blocks::ElementAccess<HRVDAT_t> {
     rt::real4& HVR7() { return HRVFAC; }
     rt::real4& HVR12() { return HRVCEF; }
     rt::real4& HVR14() { return VNTOEX; }
-    rt::FArray<rt::real4, 18>& HRVRL() { return house_blocks::view_as<rt::FArray<rt::real4, 18>>(HRVPW1); }
+    rt::FArray<rt::real4, 18>& HRVRL() { return blockview::as_array<rt::FArray<rt::real4, 18>>(HRVPW1); }
 };
 
 #pragma pack(pop)

@@ -3,7 +3,7 @@
 // the parameter sets).
 #pragma once
 #include <cstddef>
-#include "qor/blocks/house_access.h"
+#include "qor/blocks/block_view.h"
 #include "rt/farray.h"
 #include "rt/ftext.h"
 #include "rt/types.h"
@@ -11,7 +11,7 @@
 namespace qor {
 #pragma pack(push, 1)
 
-struct PARM_t : house_blocks::ElementAccess<PARM_t> {
+struct PARM_t : blockview::ElementAccess<PARM_t> {
     // The 40 coefficients of each foundation parameter set (configuration).
     rt::FArray<rt::real4, 40, 256> BSMTP7;
     // Weather of the location (monthly series, orientation fastest in

@@ -1,7 +1,7 @@
 // RAWDAT (numeric house description) and RAWCHR (its texts).
 #pragma once
 #include <cstddef>
-#include "qor/blocks/house_access.h"
+#include "qor/blocks/block_view.h"
 #include "rt/farray.h"
 #include "rt/ftext.h"
 #include "rt/types.h"
@@ -16,7 +16,7 @@ namespace qor {
 // floors, 13 walkout slab floors, 14 basement floor headers, 15 pony walls,
 // 17+o windows of orientation o (18..25), 26 floors above foundations
 // (kept in attribute slot 18).
-struct RAWDAT_t : house_blocks::ElementAccess<RAWDAT_t> {
+struct RAWDAT_t : blockview::ElementAccess<RAWDAT_t> {
     // Section data (slot LOCSEC(t), item, entry): (s,1,n) length or
     // sqrt(area) of entry n; (s,2..3,n) further section values.
     rt::FArray<rt::real4, 11, 3, 64> SECTAD;
@@ -164,7 +164,7 @@ struct RAWDAT_t : house_blocks::ElementAccess<RAWDAT_t> {
     rt::real4& RDR16() { return SplitGn; }
     rt::real4& RDR17() { return EXTELC; }
     // HSR01..HSR17 are the same seventeen reals (HSR05 is HSEVOL).
-    rt::real4& HSR(int n) { return house_blocks::view_as<rt::FArray<rt::real4, 17>>(TMAIN)(n); }
+    rt::real4& HSR(int n) { return blockview::as_array<rt::FArray<rt::real4, 17>>(TMAIN)(n); }
     rt::int16& ISTN() { return WTHRF; }
     rt::int16& WTHSTN() { return WTHRF; }
     rt::int16& IREG() { return WTHREG; }
@@ -174,13 +174,13 @@ struct RAWDAT_t : house_blocks::ElementAccess<RAWDAT_t> {
     rt::int16& HSI2() { return RDI2; }
     rt::int16& RDI3() { return VNTTYP; }
     // The bridge's attic material codes are ATTINT(3..6).
-    rt::FArray<rt::int16, 4>& IATTMTL() { return house_blocks::view_as<rt::FArray<rt::int16, 4>>(ATTINT(3)); }
+    rt::FArray<rt::int16, 4>& IATTMTL() { return blockview::as_array<rt::FArray<rt::int16, 4>>(ATTINT(3)); }
     // Arrays of the house file's records under their record names.
     rt::FArray<rt::real4, 12>& RDA1() { return DHWDAT; }
-    rt::FArray<rt::int16, 40>& RDA2() { return house_blocks::view_as<rt::FArray<rt::int16, 40>>(RADINT); }
-    rt::FArray<rt::real4, 72>& RDA3() { return house_blocks::view_as<rt::FArray<rt::real4, 72>>(DT1REL); }
-    rt::FArray<rt::int16, 48>& RDA4() { return house_blocks::view_as<rt::FArray<rt::int16, 48>>(DT1INT); }
-    rt::FArray<rt::int16, 120>& RDA5() { return house_blocks::view_as<rt::FArray<rt::int16, 120>>(DT2INT); }
+    rt::FArray<rt::int16, 40>& RDA2() { return blockview::as_array<rt::FArray<rt::int16, 40>>(RADINT); }
+    rt::FArray<rt::real4, 72>& RDA3() { return blockview::as_array<rt::FArray<rt::real4, 72>>(DT1REL); }
+    rt::FArray<rt::int16, 48>& RDA4() { return blockview::as_array<rt::FArray<rt::int16, 48>>(DT1INT); }
+    rt::FArray<rt::int16, 120>& RDA5() { return blockview::as_array<rt::FArray<rt::int16, 120>>(DT2INT); }
 };
 
 // Texts of the house description.
@@ -241,9 +241,9 @@ struct RAWCHR_t {
     rt::FText<20>& WTHNAM() { return CTYNAM; }
     rt::FText<32>& FILEID() { return FileID; }
     rt::FText<512>& TXT512() { return RCT5; }
-    rt::FArray<rt::FText<64>, 2>& OPTTXT() { return house_blocks::view_as<rt::FArray<rt::FText<64>, 2>>(RCT3); }
+    rt::FArray<rt::FText<64>, 2>& OPTTXT() { return blockview::as_array<rt::FArray<rt::FText<64>, 2>>(RCT3); }
     // The base-load record's six texts are the supplementary heater texts.
-    rt::FArray<rt::FText<30>, 6>& RCT2() { return house_blocks::view_as<rt::FArray<rt::FText<30>, 6>>(SUPSTR); }
+    rt::FArray<rt::FText<30>, 6>& RCT2() { return blockview::as_array<rt::FArray<rt::FText<30>, 6>>(SUPSTR); }
     rt::FText<1>& IUNITS() { return CHSW(1); }
     rt::FText<1>& IMUCHR() { return CHSW(1); }
     rt::FText<1>& SWCH02() { return CHSW(2); }

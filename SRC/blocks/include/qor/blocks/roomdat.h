@@ -3,7 +3,7 @@
 // design loads and the room summary.
 #pragma once
 #include <cstddef>
-#include "qor/blocks/house_access.h"
+#include "qor/blocks/block_view.h"
 #include "rt/farray.h"
 #include "rt/ftext.h"
 #include "rt/types.h"
@@ -11,7 +11,7 @@
 namespace qor {
 #pragma pack(push, 1)
 
-struct ROOMDAT_t : house_blocks::ElementAccess<ROOMDAT_t> {
+struct ROOMDAT_t : blockview::ElementAccess<ROOMDAT_t> {
     // Entries of component type c in room r (1 ceilings, 2 main walls,
     // 3 doors, 4 exposed floors, 17+o windows of orientation o).
     rt::FArray<rt::int32, 32, 26> INTRIES;

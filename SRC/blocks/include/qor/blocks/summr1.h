@@ -2,14 +2,14 @@
 // contents from load time that no result reset clears.
 #pragma once
 #include <cstddef>
-#include "qor/blocks/house_access.h"
+#include "qor/blocks/block_view.h"
 #include "rt/farray.h"
 #include "rt/types.h"
 
 namespace qor {
 #pragma pack(push, 1)
 
-struct SUMMR1_t : house_blocks::ElementAccess<SUMMR1_t> {
+struct SUMMR1_t : blockview::ElementAccess<SUMMR1_t> {
     // Category of end use i: 1 space heating, 2 cooling, 3 hot water,
     // 4 other.
     rt::FArray<rt::int32, 32> PTRS;
@@ -63,7 +63,7 @@ struct SUMMR1_t : house_blocks::ElementAccess<SUMMR1_t> {
     rt::FArray<rt::real4, 4, 3> BLSIGN;   // reserved, zero
 
     // Other names of the same storage.
-    rt::FArray<rt::real4, 12>& SMRMON() { return house_blocks::view_as<rt::FArray<rt::real4, 12>>(FANSUM); }
+    rt::FArray<rt::real4, 12>& SMRMON() { return blockview::as_array<rt::FArray<rt::real4, 12>>(FANSUM); }
 };
 
 #pragma pack(pop)

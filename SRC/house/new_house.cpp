@@ -1,0 +1,117 @@
+// The defaults of a new house: every house-description block cleared and
+// the values a new house starts with.
+#include <cstring>
+#include <type_traits>
+
+#include "qor/blocks.h"
+#include "qor/house.h"
+#include "records.h"
+
+namespace qor {
+
+namespace {
+
+template <class B>
+void zero(B& b) {
+    static_assert(std::is_trivially_copyable_v<B>);
+    std::memset(static_cast<void*>(&b), 0, sizeof(B));
+}
+template <class B>
+void blank(B& b) {
+    static_assert(std::is_trivially_copyable_v<B>);
+    std::memset(static_cast<void*>(&b), ' ', sizeof(B));
+}
+
+}  // namespace
+
+void NEWHSE() {
+    // Cleared: the house, its rooms, foundations, codes, equipment, results
+    // and garage.  The load-time tables of SUMMR1 stay.
+    zero(RAWDAT);
+    blank(RAWCHR);
+    zero(CALDAT);
+    blank(CALDATC);
+    zero(ROOMDAT);
+    blank(ROOMDATC);
+    zero(BSMT96);
+    blank(BSMT96C);
+    zero(CODAT1);
+    blank(CODAT2);
+    zero(HEATPM);
+    zero(COOLCM);
+    zero(HRVDAT);
+    {
+        const auto ptrs = SUMMR1.PTRS;
+        const auto jfuel = SUMMR1.JFUEL;
+        const auto fcvrt = SUMMR1.FCVRT;
+        zero(SUMMR1);
+        SUMMR1.PTRS = ptrs;
+        SUMMR1.JFUEL = jfuel;
+        SUMMR1.FCVRT = fcvrt;
+    }
+    zero(GARAGEDAT);
+    blank(GARAGEDATC);
+    PARM.TBMEAN.fill(0);
+    zero(ECODEA);
+    blank(ECODEC);
+    // Photovoltaic inputs: no array.
+    zero(ORBDAT);
+    ORBDAT.PV_MODEL.blank();
+    ORBDAT.PV_MANUFACTURER.blank();
+    // Meter readings belong to the house they were entered for.
+    zero(METER01);
+    blank(METER02);
+    // The house's fuel use and costs; the fuel library itself stays.
+    {
+        auto& F = FUELC01;
+        F.DEVFT.fill(0);
+        F.ECONMN.fill(0);
+        F.FCOSTM.fill(0);
+        F.FCOSTA.fill(0);
+        F.ECONAN.fill(0);
+        F.NUMDEV = 0;
+        F.FRSet = F.FCCalc = F.FCDONE = 0;
+        FUELC02.FCFILN.blank();
+    }
+    // Justification: every switch clear, the house's flag set.
+    JUSTIFYDLG.JUSTIFY_FLAG.fill(2);
+    for (auto& t : JUSTIFYDLG.JUSTIFY_TXT) t.blank();
+    JUSTIFYDLG.JUSTIFY_FLAG(12) = 1;
+
+    auto& R = RAWDAT;
+    auto& X = RAWCHR;
+    R.GENDES(10) = 5;   // cooling season May
+    R.GENDES(11) = 10;  // to October, design month
+    R.GENDES(12) = 7;   // July
+    R.GENDES(14) = 10;  // wall colour: entry 10 of the colour list
+    R.GENDES(15) = 2;   // allowed temperature rise 2.8 K
+    R.GENDAT(10) = 22;  // indoor heating design temperature
+    R.GENDAT(11) = 24;  // indoor cooling design temperature
+    R.GENDAT(15) = 1.5f;  // depth of the soil temperature, m
+    R.GENDAT(118) = 1.0f; // cooling capacity factor
+    R.TMAIN = 21;
+    R.TBSMNT = 20;
+    R.TCRAWL = 15;
+    R.RDR8 = 0.4f;   // wall solar absorptance
+    R.RDR12 = 2.4f;  // occupant gains
+    R.AIM2R(4) = 0.3f;
+    R.AIM2R(5) = 0.5f;
+    R.AIM2R(6) = 0.2f;
+    for (int s = 1; s <= 4; ++s)
+        for (int k = 1; k <= 64; ++k) X.LTLCOD(s, k) = "N/A";
+    X.CSBSMT(1) = "U";
+    X.CSBSMT(2) = "C";
+    X.CSBSMT(3) = "F";
+    X.CHSW(1) = "M";  // metric house
+    X.CHSW(9) = "D";  // air-tightness letter
+    hdf::CDR(17) = 1.0f;  // effective mass fraction
+    CALDAT.UWCINT.fill(1);
+    HRVDAT.HRVTST(2, 1) = 55;  // sensible efficiency at test point 1
+    HEATPM.HPMODEL = 1;
+    HEATPM.HPCUTTYPE = 1;
+    HEATPM.HPBACKUP = 1;
+    COOLCM.COOLTS = 25;
+    COOLCM.ACRSHR = 0.76f;
+}
+
+}  // namespace qor

@@ -1,0 +1,206 @@
+// Unit conversion of the house description between metric ("M"),
+// imperial ("I") and US ("U") units.  Each input value that carries a unit
+// is converted through metric; imperial and US differ in the gallon only.
+// Calculation results (energies, monthly values) stay as they are.
+#include <functional>
+
+#include "qor/blocks.h"
+#include "qor/house.h"
+#include "qor/services.h"
+
+namespace qor {
+
+namespace {
+
+enum class Qty { Length, Area, Volume, Rsi, Temperature, TempDiff, Watt, KiloWatt, Flow, SmallArea, Liquid, PerDegree };
+
+constexpr double kLitresImperial = 4.54609;
+constexpr double kLitresUS = 3.785411784;
+
+// CVRT quantity of each kind converted by a factor.
+int cvrt_of(Qty q) {
+    switch (q) {
+        case Qty::Length: return 1;
+        case Qty::Area: return 2;
+        case Qty::Volume: return 3;
+        case Qty::Rsi: return 4;
+        case Qty::Watt: return 7;
+        case Qty::KiloWatt: return 11;
+        case Qty::Flow: return 12;
+        case Qty::SmallArea: return 17;
+        default: return 0;
+    }
+}
+
+double to_metric(Qty q, double v, char from) {
+    if (from == 'M') return v;
+    switch (q) {
+        case Qty::Temperature: return (v - 32.0) / 1.8;
+        case Qty::TempDiff: return v / 1.8;
+        case Qty::PerDegree: return v * 1.8;
+        case Qty::Liquid: return v * (from == 'U' ? kLitresUS : kLitresImperial);
+        case Qty::KiloWatt: return v / double(CONDAT.CVRT(2, 11));
+        default: return v * double(CONDAT.CVRT(1, cvrt_of(q)));
+    }
+}
+
+double from_metric(Qty q, double v, char to) {
+    if (to == 'M') return v;
+    switch (q) {
+        case Qty::Temperature: return v * 1.8 + 32.0;
+        case Qty::TempDiff: return v * 1.8;
+        case Qty::PerDegree: return v / 1.8;
+        case Qty::Liquid: return v / (to == 'U' ? kLitresUS : kLitresImperial);
+        default: return v * double(CONDAT.CVRT(2, cvrt_of(q)));
+    }
+}
+
+struct Converter {
+    char from, to;
+    void operator()(Qty q, rt::real4& v) const { v = rt::real4(from_metric(q, to_metric(q, v, from), to)); }
+};
+
+char letter(std::string_view s) {
+    char c = s.empty() ? 'M' : s[0];
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    return c == 'I' || c == 'U' ? c : 'M';
+}
+
+}  // namespace
+
+void CVUNIT(std::string_view from_text, std::string_view to_text) {
+    const char from = letter(from_text);
+    const char to = letter(to_text);
+    if (from == to) return;
+    const Converter cv{from, to};
+    auto& R = RAWDAT;
+    auto& K = CALDAT;
+    using Q = Qty;
+
+    // Envelope components.
+    for (int n = 1; n <= 64; ++n) {
+        for (int s = 1; s <= 11; ++s) cv(Q::Length, R.SECTAD(s, 1, n));
+        for (int t = 1; t <= 18; ++t)
+            for (int k = 1; k <= 2; ++k) cv(Q::Length, R.WCFREL(t, k, n));
+        for (int o = 1; o <= 8; ++o) {
+            for (int f : {3, 6, 7, 8}) cv(Q::Length, R.WINDOW(o, f, n));
+            cv(Q::Rsi, R.WINDOW(o, 4, n));
+        }
+        for (int t = 1; t <= 26; ++t) {
+            cv(Q::Area, K.ELAREA(t, n));
+            cv(Q::Rsi, K.ELRVAL(t, n));
+        }
+        for (int m = 1; m <= 6; ++m) cv(Q::Area, K.ELANET(m, n));
+        for (int t = 1; t <= 18; ++t)
+            for (int m = 1; m <= 2; ++m) cv(Q::Rsi, SUMMR1.BLDASS(m, t, n));
+    }
+    for (int t = 1; t <= 26; ++t) {
+        cv(Q::Area, K.AREA(t));
+        cv(Q::Area, K.ARNET(t));
+        cv(Q::Rsi, K.RVALUE(t));
+    }
+    for (int o = 1; o <= 8; ++o) cv(Q::Rsi, K.SHUTR(o));
+    for (int p = 1; p <= 32; ++p)
+        for (int k = 1; k <= 3; ++k) cv(Q::Rsi, K.UWCVAL(k, p));
+    cv(Q::Area, R.ATTREL(1));
+    cv(Q::Area, R.ATTREL(4));
+    cv(Q::Volume, R.ATTREL(8));
+    for (int k : {2, 3, 5, 6}) cv(Q::Rsi, R.ATTREL(k));
+
+    // House values.
+    cv(Q::Temperature, R.TMAIN);
+    cv(Q::Temperature, R.TBSMNT);
+    cv(Q::Temperature, R.TCRAWL);
+    cv(Q::TempDiff, R.RDR4);
+    cv(Q::Volume, R.HSEVOL);
+    cv(Q::Flow, R.VNTFLO);
+    cv(Q::Liquid, R.HOTWAT);
+    cv(Q::KiloWatt, R.SHCAP);
+    cv(Q::SmallArea, R.LEAKAR);
+    for (int k = 1; k <= 3; ++k) cv(Q::Length, R.AIM2R(k));
+    cv(Q::Temperature, R.DHWDAT(2));
+    cv(Q::Liquid, R.DHWDAT(9));
+    cv(Q::Liquid, R.DHWDAT(10));
+    for (int k = 1; k <= 10; ++k) cv(Q::Temperature, R.RADREL(1, 1, k));
+    for (int k : {10, 11, 44, 45, 46, 47, 143}) cv(Q::Temperature, R.GENDAT(k));
+    for (int k : {1, 2}) cv(Q::Volume, R.GENDAT(k));
+    for (int k : {15, 66}) cv(Q::Length, R.GENDAT(k));
+    for (int i = 1; i <= 2; ++i) {
+        cv(Q::Area, R.SUPREL(i, 1));
+        // The capacity carries its own unit marker.
+        const rt::int16 u = to == 'M' ? 1 : 2;
+        if (R.SUPINT(i, 6) != u) {
+            R.SUPREL(i, 2) *= R.SUPINT(i, 6) == 1 ? CONDAT.CVRT(2, 11) : CONDAT.CVRT(1, 11);
+            R.SUPINT(i, 6) = u;
+        }
+    }
+
+    // Equipment.
+    cv(Q::Temperature, HEATPM.HPCUTT);
+    cv(Q::Temperature, COOLCM.COOLTS);
+    cv(Q::Watt, COOLCM.ACRCAP);
+    cv(Q::Flow, COOLCM.ACFLOW);
+    cv(Q::Flow, COOLCM.VNTFLW);
+    auto& H = HRVDAT;
+    cv(Q::Temperature, H.HRVTST(1, 1));
+    cv(Q::Temperature, H.HRVTST(1, 2));
+    for (auto* f : {&H.VNTSUP, &H.VNTEXH, &H.VNTOEX}) cv(Q::Flow, *f);
+    for (auto& f : H.EXHFLO) cv(Q::Flow, f);
+
+    // Foundations: walkouts keep heights where other foundations keep
+    // their floor area and slab-skirt resistance.
+    auto& B = BSMT96;
+    for (int i = 1; i <= 24; ++i) {
+        const bool walkout = B.IFNDATN(i, 1) == 7;
+        for (int k : {1, 2, 3, 4, 8, 17, 18, 28, 29, 30}) cv(Q::Length, B.RFNDATN(i, k));
+        cv(walkout ? Q::Length : Q::Area, B.RFNDATN(i, 5));
+        cv(walkout ? Q::Length : Q::Rsi, B.RFNDATN(i, 9));
+        for (int k : {7, 14, 15, 16, 19}) cv(Q::Rsi, B.RFNDATN(i, k));
+        for (int k : {33, 34, 35, 36, 37, 54, 55, 56}) cv(Q::Area, B.RFNDATN(i, k));
+        for (int k : {26, 38, 53}) cv(Q::Volume, B.RFNDATN(i, k));
+        cv(Q::Length, B.RSPECEXPOSED(i, 1));
+        for (int k = 2; k <= 4; ++k) cv(Q::Area, B.RSPECEXPOSED(i, k));
+        for (int j = 1; j <= 24; ++j) {
+            cv(Q::Area, B.RATTACHTO(i, j, 1));
+            cv(Q::Area, B.RATTACHTO(i, j, 2));
+            cv(Q::Length, B.RATTACHTO(i, j, 3));
+        }
+    }
+
+    // Rooms.
+    auto& M = ROOMDAT;
+    for (int r = 1; r <= 32; ++r) {
+        for (int k = 1; k <= 3; ++k) cv(Q::Length, M.RROOMDIM(r, k));
+        cv(Q::Area, M.ROOMSUMMARY(r, 1));
+        for (int j = 1; j <= 64; ++j) {
+            for (int t = 1; t <= 26; ++t) {
+                cv(Q::Area, M.RELAREA(r, t, j));
+                cv(Q::Rsi, M.RELRVAL(r, t, j));
+            }
+            for (int t = 1; t <= 4; ++t) {
+                for (int k = 1; k <= 2; ++k) cv(Q::Length, M.RWCFREL(r, t, k, j));
+                cv(Q::Area, M.RELANET(r, t, j));
+            }
+            for (int s = 1; s <= 11; ++s) cv(Q::Length, M.RSECTAD(r, s, 1, j));
+            for (int o = 1; o <= 8; ++o) {
+                for (int f : {3, 6, 7, 8}) cv(Q::Length, M.RWINDOW(r, o, f, j));
+                cv(Q::Rsi, M.RWINDOW(r, o, 4, j));
+            }
+        }
+        for (int t = 1; t <= 4; ++t) {
+            cv(Q::Area, M.RAREA(r, t));
+            cv(Q::Area, M.RARNET(r, t));
+        }
+    }
+
+    // Photovoltaic array.
+    if (ORBDAT.PV_Module > 0) {
+        cv(Q::Area, ORBDAT.PV_Area);
+        cv(Q::Temperature, ORBDAT.PV_NOCT);
+        cv(Q::PerDegree, ORBDAT.PV_TempCoeff);
+    }
+
+    METSET(to == 'M' ? 1 : 0, to);
+}
+
+}  // namespace qor

@@ -1,0 +1,419 @@
+// The house data file: its byte layout, the reader's statuses and markers,
+// round trips through the writer and the reader, and damaged files.
+#include <numeric>
+
+#include "full_house.h"
+#include "house_support.h"
+
+namespace house_test {
+namespace {
+
+using namespace qor;
+
+constexpr long kGeneral = 2867;
+
+// Byte offset in the file (version record included) of the item that holds
+// address p, for the house as the blocks now stand.
+long file_offset_of(const void* p) {
+    hdf::Collect col;
+    hdf::Context c;
+    hdf::house_records(col, c);
+    long off = 7;
+    for (auto& r : col.records)
+        for (auto& i : r) {
+            const char* b = static_cast<const char*>(i.p);
+            if (p >= i.p && static_cast<const char*>(p) < b + i.n) return off + (static_cast<const char*>(p) - b);
+            off += long(i.n);
+        }
+    return -1;
+}
+
+template <class T>
+void patch(const fs::path& f, long at, T v) {
+    auto b = file_bytes(f);
+    ASSERT_GE(at, 0);
+    ASSERT_LE(std::size_t(at) + sizeof v, b.size());
+    std::memcpy(b.data() + at, &v, sizeof v);
+    put_bytes(f, b);
+}
+
+// Reads the file with IN900 itself (the version record skipped).
+void in900(const fs::path& f, rt::int32& iform, rt::int32& istat, int unit = 33) {
+    rt::OpenSpec s;
+    s.file = f.string();
+    s.access = rt::Access::Stream;
+    s.form = rt::Form::Unformatted;
+    s.status = rt::OpenStatus::Old;
+    s.action = rt::Action::Read;
+    ASSERT_EQ(rt::unit_open(unit, s), 0);
+    char v[7];
+    ASSERT_EQ(rt::unit_read_bin(unit, {rt::Bytes(v, 7)}), 0);
+    IN900(unit, iform, istat);
+    rt::unit_close(unit);
+}
+
+using HouseFile = HouseTest;
+
+// Every record group of a full house, in file order, with its size: a
+// change of one item in the shared description shows here.
+TEST_F(HouseFile, RecordSizesOfAFullHouse) {
+    NEWHSE();
+    shape_full_house();
+    name_station(3);
+    fake_directory(dir / "w");
+    ASSERT_EQ(save(dir / "full.hdf"), 1);
+    hdf::Collect col;
+    hdf::Context c;
+    hdf::house_records(col, c);
+    // Types 1..26 hold 2, 3, 1, 2, 3, 1, ... entries (1 + t % 3).
+    auto nt = [](int t) { return 1 + t % 3; };
+    std::vector<std::size_t> want = {std::size_t(kGeneral), 480, std::size_t(3 * nt(3))};
+    std::size_t totals = 0;
+    for (int t = 1; t <= 25; ++t) totals += 16 + 8 * nt(t);
+    want.push_back(totals);
+    const int locsec[18] = {0, 1, 0, 0, 2, 0, 3, 4, 5, 0, 0, 0, 7, 8, 0, 0, 9, 10};
+    for (int l = 1; l <= 17; ++l) {
+        want.push_back(46 * nt(l));
+        if (locsec[l]) want.push_back(12 * nt(l));
+    }
+    want.push_back(568);                   // ceilings
+    want.push_back(32 * nt(2));            // lintels of main walls
+    want.push_back(34 * nt(15));           // pony walls
+    want.push_back(32 * nt(5));            // type-5 walls
+    want.push_back(16 + 66 * nt(26));      // type 26
+    std::size_t windows = 0;
+    for (int t = 18; t <= 25; ++t) windows += 4 + 133 * nt(t);
+    want.push_back(windows);
+    want.push_back(2 * 84);                // user window codes
+    for (std::size_t s : {68, 40, 64, 7, 88, 156, 50, 380, 70, 424, 592}) want.push_back(s);
+    want.push_back(312 + 3 * 54);          // fuel consumption, 3 fuels
+    want.push_back(3 * 744);               // user codes
+    want.push_back(2 * 102);               // lintel library
+    want.push_back(3780);                  // component pointers
+    want.push_back(732);
+    want.push_back(2066);
+    std::size_t assemblies = 0;
+    for (int l = 1; l <= 18; ++l) assemblies += 8 * nt(l == 18 ? 26 : l);
+    want.push_back(assemblies);
+    for (std::size_t s : {2064, 256, 256}) want.push_back(s);
+    // Foundations: slots 1..3 of a group of 3.
+    for (int i = 0; i < 3; ++i)
+        for (std::size_t s : {510, 48, 16, 16}) want.push_back(s);
+    for (int i = 1; i <= 8; ++i) want.push_back(64 * nt(i <= 4 ? i : i + 13));
+    for (std::size_t s : {4608, 1520, 100, 30 + 8 * 4, 30 + 8 * 1, 256, 12512, 256, 128, 897, 1344}) want.push_back(s);
+    const auto got = col.sizes();
+    ASSERT_GT(got.size(), want.size() + 2);
+    EXPECT_EQ(std::vector<std::size_t>(got.begin(), got.begin() + long(want.size())), want) << "records before the rooms";
+    EXPECT_EQ(got[want.size()], 2u * 172u) << "the room header";
+    EXPECT_EQ(got[got.size() - 2], 124u) << "photovoltaic record";
+    EXPECT_EQ(got.back(), 90u) << "heating-system model record";
+}
+
+// The smallest house: 5334 bytes, and it reads back.
+TEST_F(HouseFile, MinimalHouseIs5334BytesAndReadsBack) {
+    NEWHSE();
+    fake_directory(dir / "w");
+    name_station(2);
+    RAWCHR.HSEID0(1) = "Minimal house";
+    RAWDAT.GENDAT(200) = 3.5f;
+    FUELC02.FCFILN = "C:\\fuel\\costs.flc";
+    LIBREC1.HEATINGSYSTEMMODELA(2) = "Model B";
+    ASSERT_EQ(write_raw(dir / "min.hdf"), 0);
+    EXPECT_EQ(fs::file_size(dir / "min.hdf"), 5334u);
+
+    NEWHSE();
+    ASSERT_EQ(load(dir / "min.hdf"), 1);
+    EXPECT_EQ(RAWCHR.HSEID0(1).trimmed(), "Minimal house");
+    EXPECT_EQ(RAWDAT.GENDAT(200), 3.5f);
+    EXPECT_EQ(FUELC02.FCFILN.trimmed(), "C:\\fuel\\costs.flc");
+    EXPECT_EQ(LIBREC1.HEATINGSYSTEMMODELA(2).trimmed(), "Model B");
+    EXPECT_EQ(RAWDAT.WTHRF, 2);
+    EXPECT_EQ(house_file_state().errloc, 171);
+}
+
+rt::int32 g_loads = 0;
+void counting_loader(rt::int32& status) {
+    ++g_loads;
+    weather_directory_standin(status);
+}
+
+// A file cut behind the general record: end of file at the next group, and
+// the closing steps run all the same (but the weather is not loaded).
+TEST_F(HouseFile, CutAfterGeneralRecord) {
+    NEWHSE();
+    fake_directory(dir / "w");
+    name_station(2);
+    RAWDAT.NUMOCC(1) = 2;
+    RAWDAT.NUMOCC(2) = 1;
+    RAWCHR.BSMINS(3) = "I";
+    RAWDAT.SPDWEF(4) = 77;
+    RAWDAT.GENDES(85) = 0;
+    ASSERT_EQ(save(dir / "h.hdf"), 1);
+    auto b = file_bytes(dir / "h.hdf");
+    b.resize(7 + kGeneral);
+    put_bytes(dir / "h.hdf", b);
+
+    NEWHSE();
+    g_loads = 0;
+    set_weather_directory_loader(counting_loader);
+    EXPECT_LT(inbufs(dir / "h.hdf"), 0);
+    EXPECT_EQ(house_file_state().errloc, 101);
+    EXPECT_EQ(RAWDAT.GENDES(32), 3);
+    EXPECT_EQ(CALDAT.CDL1(), 1);
+    EXPECT_EQ(RAWDAT.GENDES(85), 1);
+    EXPECT_EQ(RAWDAT.GENDAT(67), 77.0f);
+    EXPECT_EQ(RAWDAT.GENDES(21), 12);
+    EXPECT_EQ(g_loads, 0);
+
+    // Through the handler the damaged file leaves a new house.
+    RAWCHR.HSEID0(1) = "Previous";
+    EXPECT_EQ(load(dir / "h.hdf"), 0);
+    EXPECT_TRUE(RAWCHR.HSEID0(1).is_blank());
+    EXPECT_EQ(RAWDAT.GENDES(21), 0);
+    EXPECT_EQ(RAWCHR.CSBSMT(2).trimmed(), "C");
+}
+
+// Marker records: a wrong number means another layout; an old file is
+// handed to the 8.7x reader, which refuses it.
+TEST_F(HouseFile, Markers) {
+    struct Case {
+        int gendes63;
+        int gendes84;
+        const char* what;
+    };
+    for (const Case k : {Case{4, 0, "first"}, Case{3, 0, "first, old"}, Case{4, 1, "detail"}}) {
+        SCOPED_TRACE(k.what);
+        NEWHSE();
+        fake_directory(dir / "w");
+        name_station(1);
+        RAWDAT.GENDES(63) = rt::int16(k.gendes63);
+        RAWDAT.GENDES(84) = rt::int16(k.gendes84);
+        FUELC02.FCFILN = "fuel.flc";
+        const fs::path f = dir / "m.hdf";
+        ASSERT_EQ(write_raw(f), 0);
+        if (k.gendes84) {
+            patch<rt::int16>(f, file_offset_of(&RAWDAT.RDA5()(120)) + 2, 11894);
+        } else {
+            // The first marker follows the hot-water record.
+            patch<rt::int16>(f, 7 + kGeneral + 68 + 40 + 64 + 5, 899);
+        }
+        NEWHSE();
+        rt::int32 iform = 0, istat = 0;
+        in900(f, iform, istat, 33);
+        if (k.gendes84) {
+            EXPECT_EQ(istat, 900);
+            EXPECT_EQ(house_file_state().errloc, 13);
+            EXPECT_TRUE(FUELC02.FCFILN.is_blank()) << "nothing behind the detailed-input record is read";
+        } else if (k.gendes63 == 4) {
+            EXPECT_EQ(istat, 900);
+            EXPECT_EQ(iform, 899);
+        } else {
+            EXPECT_EQ(istat, 33 + 899);
+            EXPECT_TRUE(box_contains("In87x temporarily unavailable"));
+        }
+    }
+}
+
+// A file of the 10-column layout (GENDES(63) of 2) whose house names no
+// station: the second ten roof values move to their 64-column places, and
+// the house takes the first station of the directory in memory.
+TEST_F(HouseFile, OlderColumnLayoutAndNoStation) {
+    NEWHSE();
+    fake_directory(dir / "w");
+    RAWDAT.GENDES(63) = 2;
+    RAWDAT.GENDES(13) = 1;
+    RAWDAT.GENDES(60) = 1;
+    RAWDAT.NTRIES(1) = 1;
+    for (int k = 1; k <= 20; ++k) RAWDAT.ROOFSL(k) = float(k);
+    SUMMR1.CMPPTR(9, 10, 3) = 42;
+    RAWDAT.WTHRF = 0;
+    RAWCHR.CTYNAM = "Old name";
+    ASSERT_EQ(write_raw(dir / "old.hdf"), 0);
+    NEWHSE();
+    ASSERT_EQ(inbufs(dir / "old.hdf"), 0);
+    for (int k = 11; k <= 20; ++k) EXPECT_EQ(RAWDAT.ROOFSL(k), 0.0f);
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(RAWDAT.ROOFSL(k), float(k));
+        EXPECT_EQ(RAWDAT.ROOFSL(64 + k), float(10 + k));
+    }
+    EXPECT_EQ(SUMMR1.CMPPTR(9, 10, 3), 42);
+    EXPECT_EQ(RAWDAT.WTHRF, 1);
+    EXPECT_EQ(RAWCHR.CTYNAM.trimmed(), "STATION 1");
+    EXPECT_EQ(RAWDAT.WTHREG, 1);
+}
+
+// Every transferred element comes back bit for bit, and the file written
+// again is the same file.
+TEST_F(HouseFile, RoundTripOfAFullHouse) {
+    std::mt19937 rng(20240607);
+    fake_directory(dir / "w");
+    random_full_house(*this, rng);
+    ASSERT_EQ(save(dir / "a.hdf"), 1);
+
+    hdf::Collect before;
+    hdf::Context c1;
+    hdf::house_records(before, c1);
+    const auto want = item_bytes(before.records, &c1, &c1 + 1);
+
+    NEWHSE();
+    QEM001.QEMOPT.fill(0);
+    ASSERT_EQ(load(dir / "a.hdf"), 1);
+    hdf::Collect after;
+    hdf::Context c2;
+    hdf::house_records(after, c2);
+    const auto got = item_bytes(after.records, &c2, &c2 + 1);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t k = 0; k < want.size(); ++k) ASSERT_EQ(got[k], want[k]) << "item " << k;
+
+    ASSERT_EQ(save(dir / "b.hdf"), 1);
+    EXPECT_EQ(file_bytes(dir / "a.hdf"), file_bytes(dir / "b.hdf"));
+}
+
+// A house with only doors: behind the general record come the door
+// locations (6 bytes), the totals of type 3 (16 + 16) and its code record
+// (92); the ventilation record follows.
+TEST_F(HouseFile, DoorOnlyHouseLayout) {
+    NEWHSE();
+    fake_directory(dir / "w");
+    name_station(1);
+    RAWDAT.NTRIES(3) = 2;
+    RAWCHR.CMPLOC(9, 1) = "M1";
+    RAWCHR.CMPLOC(9, 2) = "M12";
+    CALDAT.AREA(3) = 4.5f;
+    CALDAT.ELRVAL(3, 2) = 0.75f;
+    RAWCHR.WCFCOD(3, 1) = "DOORCODE01";
+    RAWDAT.WCFREL(3, 2, 2) = 0.9f;
+    HRVDAT.EXHFLO(1, 1) = 123.25f;
+    ASSERT_EQ(write_raw(dir / "d.hdf"), 0);
+    const auto b = file_bytes(dir / "d.hdf");
+    const long at = 7 + kGeneral;
+    EXPECT_EQ(std::string(b.data() + at, 6), "M1 M12");
+    rt::real4 v = 0;
+    std::memcpy(&v, b.data() + at + 6, 4);
+    EXPECT_EQ(v, 4.5f);  // AREA(3)
+    std::memcpy(&v, b.data() + at + 6 + 16 + 12, 4);
+    EXPECT_EQ(v, 0.75f);  // ELRVAL(3,2)
+    EXPECT_EQ(std::string(b.data() + at + 38, 10), "DOORCODE01");
+    std::memcpy(&v, b.data() + at + 38 + 46 + 32 + 6 + 4, 4);
+    EXPECT_EQ(v, 0.9f);  // WCFREL(3,2,2)
+    std::memcpy(&v, b.data() + at + 6 + 32 + 92, 4);
+    EXPECT_EQ(v, 123.25f) << "the ventilation record follows the code record";
+}
+
+// A foundation behind an empty slot is saved and read back in its slot.
+TEST_F(HouseFile, FoundationBehindAnEmptySlotIsKept) {
+    NEWHSE();
+    fake_directory(dir / "w");
+    name_station(1);
+    BSMT96.IFNDATN(2, 1) = 2;
+    BSMT96.RFNDATN(2, 3) = 40;
+    BSMT96C.FNDLABEL(2, 1) = "Basement";
+    ASSERT_EQ(save(dir / "f.hdf"), 1);
+    NEWHSE();
+    ASSERT_EQ(load(dir / "f.hdf"), 1);
+    EXPECT_EQ(BSMT96.IFNDATN(1, 1), 0);
+    EXPECT_EQ(BSMT96.IFNDATN(2, 1), 2);
+    EXPECT_EQ(BSMT96.RFNDATN(2, 3), 40.0f);
+    EXPECT_EQ(BSMT96C.FNDLABEL(2, 1).trimmed(), "Basement");
+}
+
+// A save that fails leaves the file that was there; a load that cannot
+// open its file leaves the house that was there.
+TEST_F(HouseFile, FailuresLoseNothing) {
+    NEWHSE();
+    fake_directory(dir / "w");
+    name_station(1);
+    ASSERT_EQ(save(dir / "g.hdf"), 1);
+    const auto good = file_bytes(dir / "g.hdf");
+
+    RAWDAT.NTRIES(2) = 70;  // beyond the 64 entries of a type
+    EXPECT_EQ(save(dir / "g.hdf"), 0);
+    EXPECT_EQ(house_file_state().save_status, HDF_BAD_COUNT);
+    EXPECT_EQ(file_bytes(dir / "g.hdf"), good);
+    std::size_t files = 0;
+    for (auto& e : fs::directory_iterator(dir)) files += e.is_regular_file();
+    EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+
+    FILNAM.HFILE1.blank();
+    rt::int32 st = 7;
+    HSEHND(3, st);
+    EXPECT_EQ(st, 0);
+
+    RAWCHR.HSEID0(1) = "Previous";
+    EXPECT_EQ(load(dir / "missing.hdf"), 0);
+    EXPECT_EQ(RAWCHR.HSEID0(1).trimmed(), "Previous");
+}
+
+// Damaged files: a clear status, no access outside the blocks, and no
+// half-loaded house.
+TEST_F(HouseFile, DamagedFiles) {
+    std::mt19937 rng(7);
+    fake_directory(dir / "w");
+    random_full_house(*this, rng);
+    ASSERT_EQ(save(dir / "good.hdf"), 1);
+    const auto good = file_bytes(dir / "good.hdf");
+    // Offsets of the counts in the file of this house.
+    struct Case {
+        const char* what;
+        long at;
+        int bytes;  // 2 or 4
+        int value;
+        int status;  // expected status (0: any non-zero)
+        int errloc;
+    };
+    const auto& R = RAWDAT;
+    const long roomhdr = file_offset_of(&ROOMDAT.INTRIES(1, 2));
+    const long rooms = file_offset_of(&ROOMDAT.IROOMFLAGS(1, 1));
+    std::vector<Case> cases = {
+        {"1000 foundations", file_offset_of(&R.GENDES(78)), 2, 1000, HDF_BAD_COUNT, 9100},
+        {"65 doors", file_offset_of(&R.NTRIES(3)), 2, 65, HDF_BAD_COUNT, 2},
+        {"13 fuel rows", file_offset_of(&R.GENDES(21)), 2, 13, HDF_BAD_COUNT, 101},
+        {"33 user window codes", file_offset_of(&CALDAT.NUMUSRWCD), 2, 33, HDF_BAD_COUNT, 3},
+        {"33 user codes", file_offset_of(&R.GENDES(46)), 2, 33, HDF_BAD_COUNT, 9},
+        {"9 lintel types", file_offset_of(&R.GENDES(47)), 2, 9, HDF_BAD_COUNT, 9},
+        {"17 fuels", file_offset_of(&FUELC01.NUMDEV), 2, 17, HDF_BAD_COUNT, 8},
+        {"33 rooms", file_offset_of(&R.GENDES(130)), 2, 33, HDF_BAD_COUNT, 9001},
+        {"65 room walls", roomhdr, 4, 65, HDF_BAD_COUNT, 9001},
+        {"129 readings", file_offset_of(&METER01.MSPECS(2, 1)), 4, 129, HDF_BAD_COUNT, 1102},
+    };
+    const auto qem_before = QEM001;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_GT(k.at, 0);
+        put_bytes(dir / "bad.hdf", good);
+        if (k.bytes == 2)
+            patch<rt::int16>(dir / "bad.hdf", k.at, rt::int16(k.value));
+        else
+            patch<rt::int32>(dir / "bad.hdf", k.at, k.value);
+        RAWCHR.HSEID0(1) = "Previous";
+        QEM001 = qem_before;
+        EXPECT_EQ(load(dir / "bad.hdf"), 0);
+        EXPECT_EQ(house_file_state().load_status, k.status);
+        EXPECT_EQ(house_file_state().errloc, k.errloc);
+        EXPECT_TRUE(RAWCHR.HSEID0(1).is_blank()) << "a new house, not part of the file";
+        EXPECT_EQ(std::memcmp(&QEM001, &qem_before, sizeof QEM001), 0) << "the quick-entry model is not half-read";
+    }
+
+    // The room group cut short, inside the first room's door locations.
+    {
+        auto b = good;
+        b.resize(std::size_t(rooms + 2 * 172 + 1));
+        put_bytes(dir / "cut.hdf", b);
+        EXPECT_EQ(load(dir / "cut.hdf"), 0);
+        EXPECT_LT(house_file_state().load_status, 0);
+        EXPECT_EQ(house_file_state().errloc, 9102);
+    }
+    // Files of random bytes, some with a valid version record in front.
+    for (int seed = 1; seed <= 40; ++seed) {
+        std::mt19937 r(seed);
+        std::vector<char> b(std::size_t(r() % 20000));
+        for (auto& c : b) c = char(r() & 0xff);
+        if (seed % 2 == 0 && b.size() > 7) std::memcpy(b.data(), "9.34c\x84\x03", 7);
+        put_bytes(dir / "noise.hdf", b);
+        EXPECT_EQ(load(dir / "noise.hdf"), 0) << "seed " << seed;
+        EXPECT_NE(house_file_state().load_status, 0);
+    }
+}
+
+}  // namespace
+}  // namespace house_test

@@ -27,18 +27,8 @@ GARAGEDATC_t GARAGEDATC;
 
 namespace {
 
-// Numeric blocks hold no texts and text blocks hold nothing but texts, so
-// a block is reset by filling all its bytes: zeros, or blanks.
-template <class B>
-void zero(B& b) {
-    static_assert(std::is_trivially_copyable_v<B>);
-    std::memset(static_cast<void*>(&b), 0, sizeof(B));
-}
-template <class B>
-void blank(B& b) {
-    static_assert(std::is_trivially_copyable_v<B>);
-    std::memset(static_cast<void*>(&b), ' ', sizeof(B));
-}
+using blockview::zero_block;
+using blockview::blank_block;
 
 // Load-time contents of SUMMR1: the end-use categories, their fuels and
 // the consumption units per MJ of the five fuels.
@@ -61,24 +51,24 @@ struct LoadTimeContents {
 }  // namespace
 
 void reset_house_blocks() {
-    zero(RAWDAT);
-    blank(RAWCHR);
-    zero(CALDAT);
-    blank(CALDATC);
-    zero(ROOMDAT);
-    blank(ROOMDATC);
-    zero(BSMT96);
-    blank(BSMT96C);
-    zero(CODAT1);
-    blank(CODAT2);
-    zero(HEATPM);
-    zero(COOLCM);
-    zero(HRVDAT);
-    zero(SUMMR1);
-    zero(PARM);
-    blank(PARMCH);
-    zero(GARAGEDAT);
-    blank(GARAGEDATC);
+    zero_block(RAWDAT);
+    blank_block(RAWCHR);
+    zero_block(CALDAT);
+    blank_block(CALDATC);
+    zero_block(ROOMDAT);
+    blank_block(ROOMDATC);
+    zero_block(BSMT96);
+    blank_block(BSMT96C);
+    zero_block(CODAT1);
+    blank_block(CODAT2);
+    zero_block(HEATPM);
+    zero_block(COOLCM);
+    zero_block(HRVDAT);
+    zero_block(SUMMR1);
+    zero_block(PARM);
+    blank_block(PARMCH);
+    zero_block(GARAGEDAT);
+    blank_block(GARAGEDATC);
     fill_summr1_initial(SUMMR1);
 }
 

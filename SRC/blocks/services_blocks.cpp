@@ -47,15 +47,8 @@ HostFields HOST;
 
 namespace {
 
-template <class B>
-void zero(B& b) {
-    std::memset(static_cast<void*>(&b), 0, sizeof b);
-}
-// For blocks that hold nothing but texts.
-template <class B>
-void blank_all(B& b) {
-    std::memset(static_cast<void*>(&b), ' ', sizeof b);
-}
+using blockview::zero_block;
+using blockview::blank_block;
 template <std::size_t N>
 void blank(rt::FText<N>& t) {
     t.blank();
@@ -377,35 +370,35 @@ void fill_condat_constants() {
 
 void reset_services_blocks() {
     // Blocks of numbers (texts inside them blanked afterwards).
-    zero(DEVICE);
-    zero(REPTCH);
-    zero(JUSTIFYDLG);
+    zero_block(DEVICE);
+    zero_block(REPTCH);
+    zero_block(JUSTIFYDLG);
     blank(JUSTIFYDLG.JUSTIFY_TXT);
-    zero(PAGBRK);
-    zero(CONDAT);
-    zero(DIRWTH);
-    zero(DIRNRC);
-    zero(AUDECM);
+    zero_block(PAGBRK);
+    zero_block(CONDAT);
+    zero_block(DIRWTH);
+    zero_block(DIRNRC);
+    zero_block(AUDECM);
     blank(AUDECM.VARLIST);
     blank(AUDECM.CSVALS);
-    zero(ORBDAT);
+    zero_block(ORBDAT);
     blank(ORBDAT.PV_MODEL);
     blank(ORBDAT.PV_MANUFACTURER);
-    zero(FUELC01);
-    zero(ECODAT);
-    zero(ECODEA);
-    zero(CMPDAT);
-    zero(QEM001);
-    zero(QEM006);
-    zero(WIZARD);
-    zero(LIBREC1);
+    zero_block(FUELC01);
+    zero_block(ECODAT);
+    zero_block(ECODEA);
+    zero_block(CMPDAT);
+    zero_block(QEM001);
+    zero_block(QEM006);
+    zero_block(WIZARD);
+    zero_block(LIBREC1);
     blank(LIBREC1.QEMCHRA);
     blank(LIBREC1.QEMWCHRA);
     blank(LIBREC1.HEATINGSYSTEMMODELA);
     blank(LIBREC1.BATFIL);
-    zero(METER01);
-    zero(MCP001);
-    zero(MCP002);
+    zero_block(METER01);
+    zero_block(MCP001);
+    zero_block(MCP002);
     blank(MCP002.AMNAMES);
     blank(MCP002.WCITY);
     blank(MCP002.RAWNAM);
@@ -415,25 +408,25 @@ void reset_services_blocks() {
     blank(MCP002.RSELST);
     blank(MCP002.FMTS);
     blank(MCP002.FMTSPC);
-    zero(ASCIIT);
+    zero_block(ASCIIT);
     // The plot package's character table is zero at load, not blank.
-    zero(ASCIITC);
+    zero_block(ASCIITC);
 
     // Blocks of texts only.
-    blank_all(FILNAM);
-    blank_all(CTLCHR);
-    blank_all(REPTCHC);
-    blank_all(CONDATC);
-    blank_all(DIRWTHC);
-    blank_all(FUELC02);
-    blank_all(ECODATC);
-    blank_all(ECODEC);
-    blank_all(CMPDA2);
-    blank_all(QEM002);
-    blank_all(QEM005);
-    blank_all(LIBREC2);
-    blank_all(PFILE1);
-    blank_all(METER02);
+    blank_block(FILNAM);
+    blank_block(CTLCHR);
+    blank_block(REPTCHC);
+    blank_block(CONDATC);
+    blank_block(DIRWTHC);
+    blank_block(FUELC02);
+    blank_block(ECODATC);
+    blank_block(ECODEC);
+    blank_block(CMPDA2);
+    blank_block(QEM002);
+    blank_block(QEM005);
+    blank_block(LIBREC2);
+    blank_block(PFILE1);
+    blank_block(METER02);
 
     HOST = HostFields{};
 

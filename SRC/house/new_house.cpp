@@ -9,58 +9,46 @@
 
 namespace qor {
 
-namespace {
-
-template <class B>
-void zero(B& b) {
-    static_assert(std::is_trivially_copyable_v<B>);
-    std::memset(static_cast<void*>(&b), 0, sizeof(B));
-}
-template <class B>
-void blank(B& b) {
-    static_assert(std::is_trivially_copyable_v<B>);
-    std::memset(static_cast<void*>(&b), ' ', sizeof(B));
-}
-
-}  // namespace
+using blockview::blank_block;
+using blockview::zero_block;
 
 void NEWHSE() {
     // Cleared: the house, its rooms, foundations, codes, equipment, results
     // and garage.  The load-time tables of SUMMR1 stay.
-    zero(RAWDAT);
-    blank(RAWCHR);
-    zero(CALDAT);
-    blank(CALDATC);
-    zero(ROOMDAT);
-    blank(ROOMDATC);
-    zero(BSMT96);
-    blank(BSMT96C);
-    zero(CODAT1);
-    blank(CODAT2);
-    zero(HEATPM);
-    zero(COOLCM);
-    zero(HRVDAT);
+    zero_block(RAWDAT);
+    blank_block(RAWCHR);
+    zero_block(CALDAT);
+    blank_block(CALDATC);
+    zero_block(ROOMDAT);
+    blank_block(ROOMDATC);
+    zero_block(BSMT96);
+    blank_block(BSMT96C);
+    zero_block(CODAT1);
+    blank_block(CODAT2);
+    zero_block(HEATPM);
+    zero_block(COOLCM);
+    zero_block(HRVDAT);
     {
         const auto ptrs = SUMMR1.PTRS;
         const auto jfuel = SUMMR1.JFUEL;
         const auto fcvrt = SUMMR1.FCVRT;
-        zero(SUMMR1);
+        zero_block(SUMMR1);
         SUMMR1.PTRS = ptrs;
         SUMMR1.JFUEL = jfuel;
         SUMMR1.FCVRT = fcvrt;
     }
-    zero(GARAGEDAT);
-    blank(GARAGEDATC);
+    zero_block(GARAGEDAT);
+    blank_block(GARAGEDATC);
     PARM.TBMEAN.fill(0);
-    zero(ECODEA);
-    blank(ECODEC);
+    zero_block(ECODEA);
+    blank_block(ECODEC);
     // Photovoltaic inputs: no array.
-    zero(ORBDAT);
+    zero_block(ORBDAT);
     ORBDAT.PV_MODEL.blank();
     ORBDAT.PV_MANUFACTURER.blank();
     // Meter readings belong to the house they were entered for.
-    zero(METER01);
-    blank(METER02);
+    zero_block(METER01);
+    blank_block(METER02);
     // The house's fuel use and costs; the fuel library itself stays.
     {
         auto& F = FUELC01;

@@ -4,6 +4,8 @@
 // runs of adjacent members that other routines name as one array.
 #pragma once
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include "rt/farray.h"
 #include "rt/types.h"
 
@@ -43,6 +45,20 @@ private:
 template <class A, class M>
 inline A& as_array(M& first) {
     return *reinterpret_cast<A*>(&first);
+}
+
+// A block reset: numeric blocks hold no texts and text blocks nothing but
+// texts, so a block is cleared by filling all its bytes with zeros or with
+// blanks.
+template <class B>
+inline void zero_block(B& b) {
+    static_assert(std::is_trivially_copyable_v<B>);
+    std::memset(static_cast<void*>(&b), 0, sizeof(B));
+}
+template <class B>
+inline void blank_block(B& b) {
+    static_assert(std::is_trivially_copyable_v<B>);
+    std::memset(static_cast<void*>(&b), ' ', sizeof(B));
 }
 
 }  // namespace qor::blockview

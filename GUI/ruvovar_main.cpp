@@ -1,11 +1,15 @@
 // Ruvovar command-line driver.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "qor/blocks.h"
 #include "qor/blocks/all.h"
+#include "qor/report.h"
 #include "qor/services.h"
+#include "qor/weather.h"
 #include "rt/paths.h"
 
 #ifndef RUVOVAR_DEFAULT_DATA
@@ -14,20 +18,69 @@
 
 static void usage() {
     std::puts(
-        "usage: ruvovar [--data FOLDER] [--help]\n"
+        "usage: ruvovar [--data FOLDER] [--weather N] [--help]\n"
         "  --data FOLDER   the program's data folder (default: the build's data folder)\n"
+        "  --weather N     print the weather report of station N of the weather directory\n"
         "  --help          this text\n"
         "Starts the core on the data folder and prints what it loaded.");
 }
 
+// Loads the configured weather directory and station n, writes the weather
+// report (the report file of the data folder) and prints it.
+static int print_station_weather(int n) {
+    qor::FILNAM.WTHDIR = qor::FILNAM.HOTFIL(2).view();
+    rt::FText<256> folder, full;
+    folder = qor::FILNAM.HFILES(7).view();
+    full.blank();
+    rt::int32 st = 0;
+    qor::WFDIR(qor::DEVICE.GENUNIT, qor::DEVICE.WTHUNIT, folder, full, st);
+    if (st != 0) {
+        std::fprintf(stderr, "ruvovar: weather directory %s not loaded (status %d)\n",
+                     qor::FILNAM.WTHDIR.trimmed().c_str(), st);
+        return 1;
+    }
+    if (n < 1 || n > qor::DIRWTH.NSTATN) {
+        std::fprintf(stderr, "ruvovar: no weather station %d (the directory has 1 to %d)\n", n,
+                     qor::DIRWTH.NSTATN);
+        return 2;
+    }
+    qor::RAWDAT.WTHRF = rt::int16(n);
+    qor::RAWDAT.WTHREG = rt::int16(qor::DIRWTH.CTYPTR(n));
+    qor::LODWTH(1, st);
+    if (st != 0) {
+        std::fprintf(stderr, "ruvovar: weather station %d not loaded (status %d)\n", n, st);
+        return 1;
+    }
+    qor::FILNAM.HFILE1 = "Weather";
+    qor::DEVICE.IODFLT(10) = 1;  // the report opens and closes its own file
+    qor::WTHAND(6, st);
+    const std::string report = qor::report_file_path();
+    std::FILE* f = st == 1 && !report.empty() ? std::fopen(report.c_str(), "rb") : nullptr;
+    if (!f) {
+        std::fprintf(stderr, "ruvovar: the weather report was not written\n");
+        return 1;
+    }
+    char buf[4096];
+    for (std::size_t k; (k = std::fread(buf, 1, sizeof buf, f)) > 0;) std::fwrite(buf, 1, k, stdout);
+    std::fclose(f);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     std::string data = RUVOVAR_DEFAULT_DATA;
+    int weather_station = 0;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help")) {
             usage();
             return 0;
         } else if (!std::strcmp(argv[i], "--data") && i + 1 < argc) {
             data = argv[++i];
+        } else if (!std::strcmp(argv[i], "--weather") && i + 1 < argc) {
+            weather_station = std::atoi(argv[++i]);
+            if (weather_station < 1) {
+                std::fprintf(stderr, "ruvovar: --weather needs a station number from 1\n");
+                return 2;
+            }
         } else {
             std::fprintf(stderr, "ruvovar: unknown argument '%s'\n", argv[i]);
             usage();
@@ -35,6 +88,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The core's blocks as at load time (units, constants, tables).
+    qor::reset_all_blocks();
     // What the application writes into the core before it boots it.
     std::error_code ec;
     const std::string folder = std::filesystem::absolute(data, ec).lexically_normal().string();
@@ -57,5 +112,6 @@ int main(int argc, char** argv) {
     std::printf("  numbered texts:            %d (lists %d, alerts %d)\n", b.texts, b.lists, b.alerts);
     std::printf("  parameter sets:            %d\n", b.parameter_sets);
     std::printf("  design-temperature cities: %d\n", b.design_cities);
+    if (weather_station > 0) return print_station_weather(weather_station);
     return 0;
 }

@@ -1,0 +1,36 @@
+// The core's text report file: the stand-alone report driver that opens
+// and closes it (RPTDRV) and the page heading (NEWPG).
+//
+// The report is one text file in the data folder ("Browse.Rpt", or
+// "Upgrade.Rpt" / "ECRefrnc.Rpt" under the report-file switch), written on
+// the report unit LO (DEVICE).  Column 1 of every line is a marker column:
+// "p" begins a block, "s" a section heading, blank an ordinary line.
+#pragma once
+#include <string>
+
+#include "rt/ftext.h"
+#include "rt/types.h"
+
+namespace qor {
+
+// kind 1 opens the report file (NAME's file part, without its extension,
+// becomes the report name of the heading) and writes the first heading;
+// kind 2 closes it and, for the main program's viewer or a house-wizard
+// run, re-reads it to record its marker lines in PAGBRK (and, in a
+// house-wizard run, writes a copy without the marker column, extension
+// "Txt").  status 1 when the last open succeeded, else 0.  Other kinds do
+// nothing.
+void RPTDRV(const rt::int32& kind, rt::TextRef name, rt::int32& status);
+
+// Starts a new page when the current one is full (LINCNT > LINMAX): the
+// heading line with the report name, or with the program, date, time and
+// page number in a house-wizard run.
+void NEWPG();
+
+// Native path of the report file of the last open ("" before any).
+std::string report_file_path();
+
+// Forget the values the driver keeps between calls (tests).
+void reset_report_driver();
+
+}  // namespace qor

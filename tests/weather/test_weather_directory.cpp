@@ -1,0 +1,182 @@
+// The weather directory reader on the bundled directory and on small
+// directories that show one layout rule or one fault each; the country of
+// the house's station.
+#include "support.h"
+
+using namespace qor;
+using namespace wtest;
+
+namespace {
+
+constexpr int kDirUnit = 2, kDataUnit = 7;
+
+class Directory : public CoreTest {
+protected:
+    TempDir t;
+    // Reads directory file `name` of the scratch folder; a data file of
+    // `records` zero records named `data` lies beside it unless empty.
+    rt::int32 read(const std::string& text, const std::string& data = "T.DAT", int records = 3) {
+        write_file(t.path / "T.DIR", text);
+        if (!data.empty()) write_file(t.path / data, std::string(608 * records, '\0'));
+        FILNAM.WTHDIR = "T.DIR";
+        rt::FText<256> folder, full;
+        folder = stored(t.path) + "\\";
+        full.blank();
+        rt::int32 st = -99;
+        WFDIR(kDirUnit, kDataUnit, folder, full, st);
+        last_full = full.trimmed();
+        return st;
+    }
+    std::string last_full;
+};
+
+std::string names4(std::initializer_list<const char*> names) {
+    std::string line;
+    for (const char* n : names) {
+        std::string f(n);
+        f.resize(20, ' ');
+        line += f;
+    }
+    return line + "\n";
+}
+
+}  // namespace
+
+// The bundled directory through the weather handler, and every one of its
+// stations through the location loader, passing the checks the
+// calculation makes on weather.
+TEST_F(Directory, BundledDirectoryLoadsAndEveryStationPassesTheWeatherChecks) {
+    load_bundled_directory(t.path);
+    EXPECT_EQ(DIRWTH.NSTATN, 33);
+    EXPECT_EQ(DIRWTH.NREGON, 14);
+    EXPECT_EQ(DIRWTHC.REGONS(5).trimmed(), "Ontario");
+    EXPECT_EQ(DIRWTHC.FNAMCTY(18).trimmed(), "Montr\xE9" "al");  // converted from the DOS code page
+    EXPECT_EQ(DIRWTHC.FREGONS(9).trimmed(), "Nouvelle-\xC9" "cosse");
+    // The handler remembers the station data file, not the directory.
+    EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), t.path / "WTH910.DAT");
+    EXPECT_EQ(FILNAM.HOTFIL(2).trimmed(), "WTH910.DIR");
+    EXPECT_NE(read_file(t.path / "CONFIG.QOR").find("WTHDIR   WTH910.DIR"), std::string::npos);
+    EXPECT_EQ(RAWDAT.WTHRF, 0);
+
+    for (int s = 1; s <= DIRWTH.NSTATN; ++s) {
+        SCOPED_TRACE(DIRWTHC.NAMCTY(s).trimmed());
+        ASSERT_EQ(load_station(s), 0);
+        EXPECT_EQ(RAWDAT.WTHRF, s);
+        EXPECT_EQ(RAWCHR.CTYNAM, DIRWTHC.NAMCTY(s));
+        EXPECT_GE(PARM.DEGDAY, 0.1f);
+        rt::int32 variable = -1;
+        EXPECT_TRUE(CHKWTH(variable));
+        EXPECT_EQ(variable, 0);
+        for (int m = 1; m <= 12; ++m) {
+            EXPECT_GE(PARM.STDTMP(m), 0.2f) << "month " << m;
+            EXPECT_EQ(PARM.SOLDAT(6, m), PARM.SOLDAT(4, m));
+            EXPECT_EQ(PARM.SOLDAT(7, m), PARM.SOLDAT(3, m));
+            EXPECT_EQ(PARM.SOLDAT(8, m), PARM.SOLDAT(2, m));
+        }
+        EXPECT_GT(PARM.SINLAT, 0.0f);
+        EXPECT_EQ(DEVICE.LSWTCH(4), 1);
+        EXPECT_EQ(DEVICE.LSWTCH(5), 1);
+    }
+    EXPECT_EQ(boxes(), 0);
+}
+
+// A region count of 0 still takes its line; a header without a data file
+// name keeps the current one; no French part gives French = English; DOS
+// byte 82 hex becomes E9 hex, byte 80 hex stays.
+TEST_F(Directory, ListsAreReadAsLaidOut) {
+    FILNAM.WTHFIL = "T.DAT";
+    const std::string text = "    2    0\n"                       // no data file name
+                             "\n"                                 // the line of the (no) region names
+                             "    0    0\n" +
+                             names4({"Ch\x82ticamp", "Val\x80"});  // no French part
+    ASSERT_EQ(read(text), 0);
+    EXPECT_EQ(DIRWTH.NSTATN, 2);
+    EXPECT_EQ(DIRWTH.NREGON, 0);
+    EXPECT_EQ(FILNAM.WTHFIL.trimmed(), "T.DAT");
+    EXPECT_EQ(DIRWTHC.NAMCTY(1).trimmed(), "Ch\xE9ticamp");
+    EXPECT_EQ(DIRWTHC.NAMCTY(2).trimmed(), "Val\x80");
+    EXPECT_EQ(DIRWTHC.FNAMCTY(1), DIRWTHC.NAMCTY(1));
+    EXPECT_EQ(DIRWTHC.FNAMCTY(2), DIRWTHC.NAMCTY(2));
+    EXPECT_EQ(fs::path(rt::resolve_path(last_full)), t.path / "T.DAT");
+    EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), t.path / "T.DIR");
+    EXPECT_TRUE(rt::unit_is_open(kDataUnit));
+    EXPECT_FALSE(rt::unit_is_open(kDirUnit));
+
+    // With French names and a data file named in the header.
+    const std::string text2 = "    1    1     T2.DAT\n" + names4({"Quebec"}) + "    1\n" + names4({"Quebec"}) +
+                              names4({"Qu\x82" "bec"}) + names4({"Qu\x82" "bec"});
+    ASSERT_EQ(read(text2, "T2.DAT"), 0);
+    EXPECT_EQ(FILNAM.WTHFIL.trimmed(), "T2.DAT");
+    EXPECT_EQ(DIRWTHC.FREGONS(1).trimmed(), "Qu\xE9" "bec");
+    EXPECT_EQ(DIRWTHC.FNAMCTY(1).trimmed(), "Qu\xE9" "bec");
+    EXPECT_EQ(DIRWTHC.NAMCTY(1).trimmed(), "Quebec");
+}
+
+// Directories that cannot be loaded leave station count 0 and both units
+// closed; the names of the directory loaded before are not overwritten.
+TEST_F(Directory, UnloadableDirectoriesLeaveNoStations) {
+    const std::string good = "    1    1     T.DAT\n" + names4({"Ontario"}) + "    1\n" + names4({"Ottawa"});
+    const struct {
+        const char* what;
+        std::string text;
+        std::string data;
+    } cases[] = {
+        {"257 stations", "  257    1     T.DAT\n" + names4({"Ontario"}), "T.DAT"},
+        {"64 regions (slot 64 is the user's)", "    1   64     T.DAT\n" + names4({"Ontario"}), "T.DAT"},
+        {"negative count", "   -1    1     T.DAT\n" + names4({"Ontario"}), "T.DAT"},
+        {"fewer lines than the counts", "    5    1     T.DAT\n" + names4({"Ontario"}) + "    1    1    1    1    1\n",
+         "T.DAT"},
+        {"non-numeric region number", "    1    1     T.DAT\n" + names4({"Ontario"}) + "    x\n" + names4({"Ottawa"}),
+         "T.DAT"},
+        {"region number beyond the lists", "    1    1     T.DAT\n" + names4({"Ontario"}) + "   65\n" +
+                                               names4({"Ottawa"}),
+         "T.DAT"},
+        {"bad header", "  one    1     T.DAT\n", "T.DAT"},
+        {"no data file", good, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FILNAM.WTHFIL = "MISSING.DAT";
+        ASSERT_EQ(read(good), 0);
+        ASSERT_EQ(DIRWTH.NSTATN, 1);
+        fs::remove(t.path / "T.DAT");
+        EXPECT_NE(read(c.text, c.data), 0);
+        EXPECT_EQ(DIRWTH.NSTATN, 0);
+        EXPECT_LE(DIRWTH.NREGON, 63);
+        EXPECT_EQ(DIRWTHC.NAMCTY(1).trimmed(), "Ottawa");
+        EXPECT_FALSE(rt::unit_is_open(kDirUnit));
+        EXPECT_FALSE(rt::unit_is_open(kDataUnit));
+    }
+}
+
+TEST_F(Directory, MissingDirectoryChangesNothing) {
+    DIRWTH.NSTATN = 5;
+    FILNAM.WTHDIR = "NONE.DIR";
+    rt::FText<256> folder, full;
+    folder = stored(t.path) + "\\";
+    rt::int32 st = 0;
+    WFDIR(kDirUnit, kDataUnit, folder, full, st);
+    EXPECT_EQ(st, 7007);
+    EXPECT_EQ(DIRWTH.NSTATN, 5);
+}
+
+TEST_F(Directory, CountryOfTheStation) {
+    const struct {
+        const char* path;
+        int station, flag;
+    } cases[] = {
+        {"C:\\QOR\\USWTH72.DIR", 150, 2}, {"C:\\QOR\\USWTH72.DIR", 202, 2},  // 202 - 124 = 78
+        {"C:\\QOR\\USWTH72.DIR", 210, 1}, {"C:\\QOR\\WTH720.DIR", 78, 2},
+        {"C:\\QOR\\WTH860.DIR", 90, 2},   {"C:\\QOR\\WTH720.DIR", 79, 1},
+        {"WTH720.DIR", 78, 1},  // the name must begin at character 3 or later
+        {"C:\\QOR\\WTH910.DIR", 150, 1},  {"C:\\QOR\\USWTH72.DIR", 0, 1},
+        {"C:\\QOR\\USWTH72.DIR", -13, 1},
+    };
+    for (const auto& c : cases) {
+        FILNAM.HFILES(6) = c.path;
+        RAWDAT.WTHRF = rt::int16(c.station);
+        rt::int32 flag = 0;
+        CANUS(flag);
+        EXPECT_EQ(flag, c.flag) << c.path << " station " << c.station;
+    }
+}

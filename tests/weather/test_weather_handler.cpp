@@ -1,0 +1,261 @@
+// The weather handler's operations, the unit conversion of the weather and
+// the weather report.
+#include <cmath>
+
+#include "support.h"
+
+using namespace qor;
+using namespace wtest;
+
+namespace {
+
+class Handler : public CoreTest {
+protected:
+    TempDir t;
+    void SetUp() override {
+        CoreTest::SetUp();
+        load_bundled_directory(t.path);
+    }
+    rt::int32 op(int operation) {
+        rt::int32 st = -1;
+        WTHAND(operation, st);
+        return st;
+    }
+    std::string report() const { return read_file(t.path / "Browse.Rpt"); }
+};
+
+// The weather fields compared bit for bit.
+struct Fields {
+    std::string bytes;
+    Fields() {
+        const char* p = reinterpret_cast<const char*>(&PARM.SOLDAT);
+        bytes.assign(p, reinterpret_cast<const char*>(&PARM.H1) - p);
+        const char* q = reinterpret_cast<const char*>(&PARM.DHDBT);
+        bytes.append(q, 7 * 4);
+    }
+    bool operator==(const Fields& o) const { return bytes == o.bytes; }
+};
+
+}  // namespace
+
+// Saving and loading again gives each value with the decimals its field is
+// written with, as a user weather location.
+TEST_F(Handler, SavedUserWeatherReadsBackWithTheDecimalsOfItsFields) {
+    ASSERT_EQ(load_station(13), 0);
+    PARM.GLOBAL(1) = 5.6789f;
+    PARM.DIFUSE(2) = 4.3149f;
+    PARM.TEMP(3) = -0.4567f;
+    PARM.WIND(4) = 14.04f;
+    PARM.TMPAMP(5) = 6.66f;
+    PARM.DHDBT = -25.27f;
+    PARM.DGT = 7.456f;
+    PARM.DEGDAY = 4307.4f;
+    PARM.CTYLAT = 45.321f;
+    PARM.FINDEX = 0.678f;
+    FILNAM.USECTY.blank();  // the house's station name is written instead
+    FILNAM.USEPRV = "Ontario";
+    FILNAM.HFILE1 = stored(t.path / "saved.wth");
+    EXPECT_EQ(op(5), 1);
+    EXPECT_EQ(RAWDAT.WTHRF, 13);  // a directory station stays one until the file is loaded
+    const std::string text = read_file(t.path / "saved.wth");
+    EXPECT_EQ(text.substr(0, 20), "Ottawa              ");
+    EXPECT_EQ(text.substr(83, 2), "M\n");
+
+    RAWCHR.CTYNAM = "Somewhere";
+    EXPECT_EQ(op(1), 1);
+    EXPECT_EQ(RAWDAT.WTHRF, -13);
+    EXPECT_EQ(RAWDAT.WTHREG, -1);
+    EXPECT_EQ(RAWCHR.CTYNAM.trimmed(), "Ottawa");
+    EXPECT_EQ(REPTCHC.RGNAME.trimmed(), "Ontario");
+    EXPECT_FLOAT_EQ(PARM.GLOBAL(1), 5.68f);
+    EXPECT_FLOAT_EQ(PARM.DIFUSE(2), 4.31f);
+    EXPECT_FLOAT_EQ(PARM.TEMP(3), -0.5f);
+    EXPECT_FLOAT_EQ(PARM.WIND(4), 14.0f);
+    EXPECT_FLOAT_EQ(PARM.TMPAMP(5), 6.7f);
+    EXPECT_FLOAT_EQ(PARM.DHDBT, -25.3f);
+    EXPECT_FLOAT_EQ(PARM.DGT, 7.46f);
+    EXPECT_FLOAT_EQ(PARM.DEGDAY, 4307.0f);
+    EXPECT_FLOAT_EQ(PARM.CTYLAT, 45.32f);
+    EXPECT_FLOAT_EQ(PARM.FINDEX, 0.68f);
+    EXPECT_EQ(boxes(), 0);
+}
+
+TEST_F(Handler, SaveWithoutNameWritesNothing) {
+    FILNAM.HFILE1.blank();
+    EXPECT_EQ(op(5), 0);
+    FILNAM.HFILE1 = stored(t.path / "no" / "such" / "folder" / "x.wth");
+    EXPECT_EQ(op(5), 0);
+    EXPECT_EQ(boxes(), 1);  // the write failure is shown
+}
+
+TEST_F(Handler, OperationsOnAHouseWithoutStationMarkItUserWeather) {
+    for (int operation : {9, 10, 5, 6, 7}) {
+        RAWDAT.WTHRF = 0;
+        RAWDAT.WTHREG = 3;
+        FILNAM.HFILE1 = stored(t.path / "op.wth");
+        op(operation);
+        EXPECT_EQ(RAWDAT.WTHRF, -13) << operation;
+        EXPECT_EQ(RAWDAT.WTHREG, operation == 6 ? -1 : 0) << operation;
+        EXPECT_EQ(DEVICE.IFDESC, 2);
+    }
+}
+
+TEST_F(Handler, NewUserStationHasNamesAndNoWeather) {
+    ASSERT_EQ(load_station(13), 0);
+    rt::int32 st = 77;
+    WTHAND(7, st);
+    EXPECT_EQ(st, 77);
+    EXPECT_EQ(RAWCHR.CTYNAM.trimmed(), "My station");
+    EXPECT_EQ(DIRWTHC.REGONS(64).trimmed(), "User defined");
+    EXPECT_EQ(FILNAM.USEPRV, DIRWTHC.REGONS(64));
+    EXPECT_EQ(REPTCHC.RGNAME, DIRWTHC.REGONS(64));
+    EXPECT_EQ(PARM.TEMP(7), 0.0f);
+    EXPECT_EQ(PARM.SOLDAT(1, 1), 0.0f);
+    EXPECT_EQ(PARM.DEGDAY, 0.0f);
+    EXPECT_EQ(DEVICE.LSWTCH(5), 0);
+    // The check names the first empty series.
+    EXPECT_EQ(op(9), 0);
+}
+
+TEST_F(Handler, SelectingADirectory) {
+    // A name longer than 32 characters: message, alert, then the configured
+    // directory in the same folder.
+    const std::string longname(33, 'A');
+    FILNAM.HFILE1 = stored(t.path / (longname + ".DIR"));
+    RAWDAT.WTHRF = 4;
+    RAWDAT.WTHREG = 1;
+    DIRWTH.NSTATN = 0;
+    EXPECT_EQ(op(11), 1);
+    EXPECT_EQ(DIRWTH.NSTATN, 33);
+    EXPECT_EQ(RAWDAT.WTHRF, 0);
+    EXPECT_EQ(RAWDAT.WTHREG, 1);  // kept for a house that had a station
+    ASSERT_EQ(boxes(), 2);
+    EXPECT_NE(box_text(0).find("longer than 32"), std::string::npos);
+    EXPECT_NE(box_text(1).find("weather directory could not be loaded"), std::string::npos);
+    EXPECT_NE(box_text(1).find(longname), std::string::npos);
+
+    // A missing directory and no configured one: one alert, nothing loaded,
+    // the configuration not rewritten.
+    fs::remove(t.path / "CONFIG.QOR");
+    FILNAM.HOTFIL(2).blank();
+    FILNAM.HFILE1 = stored(t.path / "NONE.DIR");
+    EXPECT_EQ(op(11), 0);
+    EXPECT_EQ(DIRWTH.NSTATN, 0);
+    EXPECT_EQ(boxes(), 3);
+    EXPECT_FALSE(fs::exists(t.path / "CONFIG.QOR"));
+}
+
+TEST_F(Handler, UnitConversion) {
+    ASSERT_EQ(load_station(13), 0);
+    PARM.DEGDAY = 3000;
+    CNVRTW(2);
+    EXPECT_FLOAT_EQ(PARM.DEGDAY, 5400.0f);
+    // 100 F to metric and back: the factors are not exact inverses.
+    PARM.TEMP(1) = 100.0f;
+    CNVRTW(1);
+    CNVRTW(2);
+    EXPECT_NEAR(PARM.TEMP(1), 100.0f, 1e-4f);
+
+    for (int direction : {0, 3, -1}) {
+        const Fields before;
+        CNVRTW(direction);
+        EXPECT_TRUE(before == Fields()) << direction;
+    }
+    // Walls are converted only while they hold the location's values.
+    DEVICE.LSWTCH(5) = 0;
+    const rt::real4 wall = PARM.SOLDAT(1, 1), global = PARM.GLOBAL(1);
+    CNVRTW(2);
+    EXPECT_EQ(PARM.SOLDAT(1, 1), wall);
+    EXPECT_NEAR(PARM.GLOBAL(1), global * 3.66892f, 1e-4f);
+}
+
+TEST_F(Handler, AnnualMeanIsDayWeighted) {
+    rt::FArray<rt::real4, 12> s;
+    s.fill(1.0f);
+    rt::real4 mean = 0;
+    AS1119(s, mean);
+    EXPECT_EQ(mean, 1.0f);
+    s.fill(0.0f);
+    s(2) = 1.0f;
+    AS1119(s, mean);
+    EXPECT_FLOAT_EQ(mean, 28.0f / 365.0f);
+}
+
+// The stand-alone weather report: the report file of the data folder, the
+// location with its region, and the weather given back exactly as found.
+TEST_F(Handler, WeatherReportOfADirectoryStation) {
+    ASSERT_EQ(load_station(13), 0);
+    DEVICE.IODFLT(10) = 1;
+    DEVICE.LISTUN = 3;
+    FILNAM.HFILE1 = stored(t.path / "Ottawa.hse");
+    const Fields before;
+    EXPECT_EQ(op(6), 1);
+    EXPECT_TRUE(before == Fields());
+    EXPECT_EQ(DEVICE.LSWTCH(4), 1);
+    const std::string r = report();
+    EXPECT_EQ(r.substr(0, 7), "OTTAWA\n");
+    EXPECT_NE(r.find("sWeather data"), std::string::npos);
+    EXPECT_NE(r.find("Location: Ottawa, Ontario"), std::string::npos);
+    EXPECT_NE(r.find("Degree days (deg C)"), std::string::npos);
+    // January: the month line with temperature, wet bulb, amplitude,
+    // spread and wind as the station holds them.
+    const std::string jan = rt::fwrite("(1X,A3,1X,5F10.1)", {"Jan", PARM.TEMP(1), PARM.WBTEMP(1), PARM.TMPAMP(1),
+                                                             PARM.STDTMP(1), PARM.WIND(1)});
+    EXPECT_NE(r.find(jan + "\n"), std::string::npos) << jan;
+    rt::real4 mean = 0;
+    AS1119(PARM.GLOBAL, mean);
+    EXPECT_NE(r.find(rt::fwrite("(F10.2)", {mean})), std::string::npos);
+    EXPECT_GT(PAGBRK.PARAGR(1), 30);  // the viewer's marker lines were recorded
+}
+
+TEST_F(Handler, ImperialReportOfAnOtherCountriesStationGivesTheWeatherBack) {
+    ASSERT_EQ(load_station(33), 0);  // Miami, region "Other countries"
+    DEVICE.IODFLT(10) = 1;
+    DEVICE.IODFLT(4) = 3;  // US units print like imperial ones
+    FILNAM.HFILE1 = stored(t.path / "Miami.hse");
+    const Fields before;
+    EXPECT_EQ(op(6), 1);
+    EXPECT_TRUE(before == Fields());
+    EXPECT_EQ(DEVICE.LSWTCH(4), 1);
+    const std::string r = report();
+    EXPECT_NE(r.find("Location: Miami, FL, USA\n"), std::string::npos);
+    EXPECT_NE(r.find("Degree days (deg F)"), std::string::npos);
+    EXPECT_NE(r.find(rt::fwrite("(F8.0)", {PARM.DEGDAY * 1.8f})), std::string::npos);
+    const std::string jul =
+        rt::fwrite("(1X,A3,1X,F10.1)", {"Jul", PARM.TEMP(7) * 1.8f + 32.0f});
+    EXPECT_NE(r.find(jul), std::string::npos) << jul;
+}
+
+TEST_F(Handler, ReportOfAUserLocationIntoAnOpenReport) {
+    UserFile u;
+    u.region = "Nowhere Land";
+    write_file(t.path / "user.wth", u.text());
+    FILNAM.HFILE1 = stored(t.path / "user.wth");
+    ASSERT_EQ(op(1), 1);
+    // The caller's report unit is open: the page goes there.
+    fs::remove(t.path / "Browse.Rpt");  // the data folder may hold an earlier report
+    DEVICE.IODFLT(10) = 0;
+    DEVICE.LO = 31;
+    rt::OpenSpec out;
+    out.file = (t.path / "page.txt").string();
+    out.status = rt::OpenStatus::Replace;
+    out.action = rt::Action::Write;
+    ASSERT_EQ(rt::unit_open(31, out), 0);
+    EXPECT_EQ(op(6), 1);
+    rt::unit_close(31);
+    const std::string r = read_file(t.path / "page.txt");
+    EXPECT_EQ(r.substr(0, 13), " Weather data");
+    EXPECT_NE(r.find("User weather file: " + FILNAM.HFILE1.trimmed()), std::string::npos);
+    EXPECT_NE(r.find("Location: Testville, Nowhere Land"), std::string::npos);
+    EXPECT_EQ(RAWDAT.WTHREG, -1);
+    EXPECT_FALSE(fs::exists(t.path / "Browse.Rpt"));
+}
+
+TEST_F(Handler, ReportThatCannotOpenItsFileIsNotDone) {
+    ASSERT_EQ(load_station(13), 0);
+    DEVICE.IODFLT(10) = 1;
+    FILNAM.HFILES(7) = stored(t.path / "missing-folder");
+    EXPECT_EQ(op(6), 0);
+    ASSERT_GE(boxes(), 1);
+    EXPECT_NE(script.h.shown.back().text.find("Weather report NOT done"), std::string::npos);
+}

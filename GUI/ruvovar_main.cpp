@@ -28,15 +28,9 @@ static void usage() {
 // Loads the configured weather directory and station n, writes the weather
 // report (the report file of the data folder) and prints it.
 static int print_station_weather(int n) {
-    qor::FILNAM.WTHDIR = qor::FILNAM.HOTFIL(2).view();
-    rt::FText<256> folder, full;
-    folder = qor::FILNAM.HFILES(7).view();
-    full.blank();
     rt::int32 st = 0;
-    qor::WFDIR(qor::DEVICE.GENUNIT, qor::DEVICE.WTHUNIT, folder, full, st);
-    if (st != 0) {
-        std::fprintf(stderr, "ruvovar: weather directory %s not loaded (status %d)\n",
-                     qor::FILNAM.WTHDIR.trimmed().c_str(), st);
+    if (qor::DIRWTH.NSTATN < 1) {
+        std::fprintf(stderr, "ruvovar: weather directory %s not loaded\n", qor::FILNAM.WTHDIR.trimmed().c_str());
         return 1;
     }
     if (n < 1 || n > qor::DIRWTH.NSTATN) {
@@ -112,6 +106,7 @@ int main(int argc, char** argv) {
     std::printf("  numbered texts:            %d (lists %d, alerts %d)\n", b.texts, b.lists, b.alerts);
     std::printf("  parameter sets:            %d\n", b.parameter_sets);
     std::printf("  design-temperature cities: %d\n", b.design_cities);
+    std::printf("  weather stations:          %d\n", b.stations);
     if (weather_station > 0) return print_station_weather(weather_station);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "internal.h"
 #include "qor/blocks.h"
 #include "qor/services.h"
+#include "qor/weather.h"
 #include "records.h"
 #include "rt/paths.h"
 
@@ -65,25 +66,10 @@ std::string_view region_name(rt::int32 r, bool french) {
 
 void set_weather_directory_loader(WeatherDirectoryLoader l) { loader() = l; }
 
-// Stand-in for operation 11 of the weather handler, kept until the weather
-// subsystem registers its loader: the directory file named in HFILE1 is
-// looked for through the path layer; when it exists it becomes the loaded
-// directory (the stations already in DIRWTH/DIRWTHC stay), otherwise the
-// station count becomes 0.
-void weather_directory_standin(rt::int32& status) {
-    status = 0;
-    const rt::int16 station = RAWDAT.WTHRF;
-    const rt::int16 region = RAWDAT.WTHREG;
-    const std::string stored = FILNAM.HFILE1.trimmed();
-    if (!stored.empty() && rt::file_exists(stored)) {
-        FILNAM.HFILES(6) = stored;
-        status = 1;
-    } else {
-        DIRWTH.NSTATN = 0;
-    }
-    RAWDAT.WTHRF = 0;
-    if (station > 0) RAWDAT.WTHREG = region;
-}
+namespace {
+// Operation 11 of the weather handler: load the directory named in HFILE1.
+void load_weather_directory(rt::int32& status) { WTHAND(11, status); }
+}  // namespace
 
 void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
     auto& F = FILNAM;
@@ -148,7 +134,7 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
 
     const rt::int16 station = R.WTHRF;
     rt::int32 loaded = 0;
-    (loader() ? loader() : weather_directory_standin)(loaded);
+    (loader() ? loader() : load_weather_directory)(loaded);
     F.HFILE1 = saved;
     R.WTHRF = station;
     if (loaded == 0) {

@@ -16,6 +16,7 @@
 #include "qor/blocks/all.h"
 #include "qor/corefiles.h"
 #include "qor/services.h"
+#include "qor/weather.h"
 #include "rt/paths.h"
 #include "rt/units.h"
 
@@ -586,6 +587,16 @@ void WINBOOT(rt::int32& status) {
         return;
     }
     INITHC();
+    // The configured weather directory.  A directory that cannot be loaded
+    // does not stop the core: a location is chosen again before a run.
+    {
+        FILNAM.WTHDIR = FILNAM.HOTFIL(2).view();
+        rt::FText<256> folder, full;
+        folder = FILNAM.HFILES(7).view();
+        full.blank();
+        WFDIR(DEVICE.GENUNIT, DEVICE.WTHUNIT, folder, full, st);
+        if (st != 0) WINMSG(" BOOTIT: weather directory " + FILNAM.WTHDIR.trimmed() + " not loaded, status " + std::to_string(st));
+    }
     BootInfo& b = info();
     b.favourites = load_favourites();
     b.language = DEVICE.IODFLT(6);
@@ -594,6 +605,7 @@ void WINBOOT(rt::int32& status) {
     b.alerts = int(store().alerts.size());
     b.parameter_sets = DIRWTH.NPARM;
     b.design_cities = DIRNRC.NRCCTY;
+    b.stations = DIRWTH.NSTATN;
     status = 1;
 }
 

@@ -31,6 +31,25 @@ inline void put_bytes(const fs::path& p, const std::vector<char>& b) {
     out.write(b.data(), std::streamsize(b.size()));
 }
 
+// In place of the weather handler's directory loading: the directory file
+// named in HFILE1 is looked for through the path layer; when it exists it
+// becomes the loaded directory (the stations fake_directory put in
+// DIRWTH/DIRWTHC stay), otherwise the station count becomes 0.
+inline void fake_directory_loader(rt::int32& status) {
+    status = 0;
+    const rt::int16 station = qor::RAWDAT.WTHRF;
+    const rt::int16 region = qor::RAWDAT.WTHREG;
+    const std::string stored = qor::FILNAM.HFILE1.trimmed();
+    if (!stored.empty() && rt::file_exists(stored)) {
+        qor::FILNAM.HFILES(6) = stored;
+        status = 1;
+    } else {
+        qor::DIRWTH.NSTATN = 0;
+    }
+    qor::RAWDAT.WTHRF = 0;
+    if (station > 0) qor::RAWDAT.WTHREG = region;
+}
+
 struct HouseTest : ::testing::Test {
     host::ScopedScript script;
     fs::path dir;
@@ -41,6 +60,7 @@ struct HouseTest : ::testing::Test {
         qor::reset_all_blocks();
         qor::reset_services();
         qor::reset_house_file_state();
+        qor::set_weather_directory_loader(fake_directory_loader);
         qor::FILNAM.HFILES(7) = rt::to_stored_path(HOUSE_TEST_DATA);
         qor::FILNAM.HOMEDIR = rt::to_stored_path(HOUSE_TEST_DATA);
         rt::int32 st = 0;

@@ -134,7 +134,7 @@ TEST_F(HouseFile, MinimalHouseIs5334BytesAndReadsBack) {
 rt::int32 g_loads = 0;
 void counting_loader(rt::int32& status) {
     ++g_loads;
-    weather_directory_standin(status);
+    fake_directory_loader(status);
 }
 
 // A file cut behind the general record: end of file at the next group, and

@@ -228,7 +228,7 @@ rt::int32 g_loaded = 0;
 // named file is.
 void loader(rt::int32& status) {
     ++g_loaded;
-    weather_directory_standin(status);
+    fake_directory_loader(status);
 }
 
 TEST_F(Repairs, WeatherDirectoryOfAnEarlierRelease) {

@@ -116,15 +116,12 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr);
 // names looked for; ierr the read status.
 void GETUDW(const rt::int32& unit, rt::int32& ierr);
 
-// Loading of a weather directory (operation 11 of the weather handler):
-// loads the directory named in HFILE1; status 1 loaded, 0 not.  The
-// weather subsystem registers its own; nullptr restores the stand-in, which
-// only checks that the named file exists, records it as the loaded
-// directory and keeps the stations already in DIRWTH/DIRWTHC.
+// Loading of a weather directory while a house is read: operation 11 of
+// the weather handler (loads the directory named in HFILE1; status 1
+// loaded, 0 not).  Tests put a loader of their own in its place; nullptr
+// restores the weather handler.
 using WeatherDirectoryLoader = void (*)(rt::int32& status);
 void set_weather_directory_loader(WeatherDirectoryLoader loader);
-// The stand-in itself (for callers that want to chain to it).
-void weather_directory_standin(rt::int32& status);
 
 // Region number of a region name of the loaded directory (0 when none).
 void CHECKRN(std::string_view name, rt::int32& ireg);

@@ -168,6 +168,7 @@ struct BootInfo {
     int parameter_sets = 0;  // NPARM
     int design_cities = 0;   // cities of the design-temperature file
     int favourites = 0;      // entries of FAVOURIT.DAT
+    int stations = 0;        // stations of the weather directory loaded at start
     std::string home;        // home folder as stored
     std::string message;     // why the boot failed ("" when it did not)
 };

@@ -82,8 +82,6 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The core's blocks as at load time (units, constants, tables).
-    qor::reset_all_blocks();
     // What the application writes into the core before it boots it.
     std::error_code ec;
     const std::string folder = std::filesystem::absolute(data, ec).lexically_normal().string();

@@ -434,4 +434,12 @@ void reset_services_blocks() {
     fill_initial_data();
 }
 
+namespace {
+// The blocks hold their load-time contents (unit numbers, constant tables,
+// initial texts) from program start on, before anything boots the core.
+struct LoadTimeContents {
+    LoadTimeContents() { reset_services_blocks(); }
+} load_time_contents;
+}  // namespace
+
 }  // namespace qor

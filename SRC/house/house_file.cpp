@@ -366,13 +366,13 @@ void INBUFS(const rt::int32& unit, rt::int32& status) {
             if (v7) {
                 const std::string name = rt::unit_name(unit);
                 rt::unit_close(unit);
-                rt::OpenSpec spec;
-                spec.file = name;
-                spec.access = rt::Access::Sequential;
-                spec.form = rt::Form::Unformatted;
-                spec.status = rt::OpenStatus::Old;
-                spec.action = rt::Action::Read;
-                status = rt::unit_open(unit, spec);
+                rt::OpenSpec how;
+                how.file = name;
+                how.access = rt::Access::Sequential;
+                how.form = rt::Form::Unformatted;
+                how.status = rt::OpenStatus::Old;
+                how.action = rt::Action::Read;
+                status = rt::unit_open(unit, how);
                 if (status == 0) {
                     reader = 710;
                     IN71X(unit, version, status);

@@ -54,11 +54,11 @@ void open_report(rt::TextRef name, rt::int32& status) {
     s.report = std::string(FILNAM.HFILES(7).sub(1, std::size_t(h))) + r;
     s.copy = s.report.substr(0, s.report.size() - 3) + "Txt";
 
-    rt::OpenSpec spec;
-    spec.file = rt::resolve_path(s.report);
-    spec.status = rt::OpenStatus::Replace;
-    spec.action = rt::Action::Write;
-    s.open_status = rt::unit_open(D.LO, spec);
+    rt::OpenSpec how;
+    how.file = rt::resolve_path(s.report);
+    how.status = rt::OpenStatus::Replace;
+    how.action = rt::Action::Write;
+    s.open_status = rt::unit_open(D.LO, how);
     s.opened_once = true;
     if (diag) WINMSG(" RPTDRV ZeRpt=" + s.report + rt::fwrite("(I6)", {s.open_status}));
     D.PAGLEN = D.LISTUN == 3 ? 1999 : 66;

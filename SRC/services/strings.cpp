@@ -145,30 +145,30 @@ void GETFIL(const rt::int32& mode, std::string_view name, rt::TextRef folder, rt
 }
 
 void ATTACHF(const rt::int32& mode, const rt::int32& unit, std::string_view name, rt::int32& status) {
-    rt::OpenSpec spec;
-    spec.file = rt::resolve_path(trim_right(name));
-    spec.status = rt::OpenStatus::Old;
-    spec.action = rt::Action::Read;
+    rt::OpenSpec how;
+    how.file = rt::resolve_path(trim_right(name));
+    how.status = rt::OpenStatus::Old;
+    how.action = rt::Action::Read;
     switch (mode) {
-        case 1: spec.access = rt::Access::Stream; spec.form = rt::Form::Unformatted; break;
+        case 1: how.access = rt::Access::Stream; how.form = rt::Form::Unformatted; break;
         case 2:
-            spec.access = rt::Access::Direct;
-            spec.form = rt::Form::Unformatted;
-            spec.recl = 64;  // the record length of the string files
+            how.access = rt::Access::Direct;
+            how.form = rt::Form::Unformatted;
+            how.recl = 64;  // the record length of the string files
             break;
-        case 3: spec.access = rt::Access::Sequential; spec.form = rt::Form::Unformatted; break;
+        case 3: how.access = rt::Access::Sequential; how.form = rt::Form::Unformatted; break;
         case 5:
-            spec.access = rt::Access::Direct;
-            spec.form = rt::Form::Unformatted;
-            spec.recl = DEVICE.RECLUN * DIRWTH.RECWDS;
+            how.access = rt::Access::Direct;
+            how.form = rt::Form::Unformatted;
+            how.recl = DEVICE.RECLUN * DIRWTH.RECWDS;
             break;
-        default: spec.access = rt::Access::Sequential; spec.form = rt::Form::Formatted; break;
+        default: how.access = rt::Access::Sequential; how.form = rt::Form::Formatted; break;
     }
-    if (spec.access == rt::Access::Direct && spec.recl <= 0) {
+    if (how.access == rt::Access::Direct && how.recl <= 0) {
         status = rt::IOSTAT_BAD_OPEN;
         return;
     }
-    status = rt::unit_open(unit, spec);
+    status = rt::unit_open(unit, how);
 }
 
 void GET_NEXT_UNIT(rt::int32& unit, rt::int32& status) {

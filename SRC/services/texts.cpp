@@ -71,13 +71,13 @@ std::optional<std::string> alert_of(rt::int32 number) {
 // Read a whole file through a numbered unit (binary stream).
 bool read_whole_file(const std::string& native, std::string& out, std::string& why) {
     const int unit = rt::unit_free(60);
-    rt::OpenSpec spec;
-    spec.file = native;
-    spec.access = rt::Access::Stream;
-    spec.form = rt::Form::Unformatted;
-    spec.status = rt::OpenStatus::Old;
-    spec.action = rt::Action::Read;
-    if (int st = rt::unit_open(unit, spec); st != 0) {
+    rt::OpenSpec how;
+    how.file = native;
+    how.access = rt::Access::Stream;
+    how.form = rt::Form::Unformatted;
+    how.status = rt::OpenStatus::Old;
+    how.action = rt::Action::Read;
+    if (int st = rt::unit_open(unit, how); st != 0) {
         why = "cannot open " + native + " (status " + std::to_string(st) + ")";
         return false;
     }

@@ -32,11 +32,11 @@ void LODWTH(const rt::int32& mode, rt::int32& status) {
             if (exists) F.HFILE1 = found;
         }
         if (exists) {
-            rt::OpenSpec spec;
-            spec.file = rt::resolve_path(F.HFILE1.trimmed());
-            spec.status = rt::OpenStatus::Old;
-            spec.action = rt::Action::Read;
-            status = rt::unit_open(userunit, spec);
+            rt::OpenSpec how;
+            how.file = rt::resolve_path(F.HFILE1.trimmed());
+            how.status = rt::OpenStatus::Old;
+            how.action = rt::Action::Read;
+            status = rt::unit_open(userunit, how);
             opened = status == 0;
             station = -13;
             RAWCHR.CTYNAM.blank();

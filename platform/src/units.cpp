@@ -428,19 +428,19 @@ int open_file(const OpenSpec& s, bool exists, Action& action) {
 
 }  // namespace
 
-int unit_open(int unit, const OpenSpec& spec) {
+int unit_open(int unit, const OpenSpec& how) {
     if (unit_is_open(unit)) unit_close(unit);
     if (unit < 0) return IOSTAT_BAD_OPEN;
-    if (spec.access == Access::Direct && spec.recl <= 0) return IOSTAT_BAD_OPEN;
+    if (how.access == Access::Direct && how.recl <= 0) return IOSTAT_BAD_OPEN;
 
     Unit u;
-    u.access = spec.access;
-    u.form = spec.form;
-    u.action = spec.action;
-    u.recl = spec.recl;
+    u.access = how.access;
+    u.form = how.form;
+    u.action = how.action;
+    u.recl = how.recl;
     int fd = -1;
-    if (spec.status == OpenStatus::Scratch) {
-        if (spec.action == Action::Read) return IOSTAT_BAD_OPEN;
+    if (how.status == OpenStatus::Scratch) {
+        if (how.action == Action::Read) return IOSTAT_BAD_OPEN;
         fd = open_scratch(u.name);
         if (fd < 0) return IOSTAT_BAD_OPEN;
         // Gone from the folder at once: nothing is left behind, even if the
@@ -448,21 +448,21 @@ int unit_open(int unit, const OpenSpec& spec) {
         ::unlink(u.name.c_str());
         u.scratch = true;
     } else {
-        if (spec.file.empty()) return IOSTAT_BAD_OPEN;
+        if (how.file.empty()) return IOSTAT_BAD_OPEN;
         struct stat st {};
-        bool exists = ::stat(spec.file.c_str(), &st) == 0;
+        bool exists = ::stat(how.file.c_str(), &st) == 0;
         if (exists) {
             if (S_ISDIR(st.st_mode)) return IOSTAT_BAD_OPEN;
             // A file is connected to one unit at a time, except for reading.
             for (const auto& [n, other] : units()) {
                 if (other.dev == st.st_dev && other.ino == st.st_ino && !other.scratch &&
-                    (other.action != Action::Read || spec.action != Action::Read))
+                    (other.action != Action::Read || how.action != Action::Read))
                     return IOSTAT_BAD_OPEN;
             }
         }
-        fd = open_file(spec, exists, u.action);
+        fd = open_file(how, exists, u.action);
         if (fd < 0) return IOSTAT_BAD_OPEN;
-        u.name = spec.file;
+        u.name = how.file;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -473,7 +473,7 @@ int unit_open(int unit, const OpenSpec& spec) {
     u.dev = st.st_dev;
     u.ino = st.st_ino;
     u.size = static_cast<long>(st.st_size);
-    if (spec.append) u.pos = u.size;
+    if (how.append) u.pos = u.size;
     units()[unit] = std::move(u);
     return IOSTAT_OK;
 }

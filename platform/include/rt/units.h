@@ -35,7 +35,7 @@ struct OpenSpec {
     bool append = false; // position at end of an existing file
 };
 
-int unit_open(int unit, const OpenSpec& spec);
+int unit_open(int unit, const OpenSpec& how);
 // Close; with remove=true the file is deleted.
 int unit_close(int unit, bool remove = false);
 int unit_rewind(int unit);

@@ -13,7 +13,7 @@ namespace qor {
 // Indexes: K year slot 1..4, j stored meter 1..5, s analysis meter 1..5,
 // n reading 1..64, d day 1..1464.
 struct MCP001_t {
-    rt::FArray<rt::int32, 4, 5, 5> AMSPECS;    // specification words of stored meter j of slot K
+    rt::FArray<rt::int32, 4, 5, 5> AMSPECS;    // descriptive words of stored meter j of slot K
     rt::FArray<rt::int32, 4, 5, 64> AMDATE;    // date of reading n
     rt::FArray<rt::real4, 4, 5, 64> AMDATA;    // value of reading n, meter units
     rt::FArray<rt::real4, 4, 6, 12> AHDATA;    // (K,e,m) calculated use on fuel e; e = 6 mean outdoor temperature

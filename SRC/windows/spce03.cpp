@@ -12,13 +12,13 @@
 
 namespace qor {
 
-// The air-leakage check of the input checks: recomputes the air change at
-// 50 Pa and the leakage area of the house in place (check 10).
-void CALCHK(const rt::int32& check, rt::int32& flag, rt::int32& status);
-
 using namespace windows_internal;
 
 namespace {
+
+// The air-leakage check that function 2 runs; installed from above (see
+// set_air_leakage_check).
+AirLeakageCheck air_leakage_check = nullptr;
 
 using IntArgs = rt::FArray<rt::int32, 16>;
 using RealArgs = rt::FArray<rt::real4, 16>;
@@ -257,13 +257,20 @@ void natural_air(IntArgs& iv, RealArgs& rv) {
     RAWCHR.IUNITS() = std::string(1, letter);
     const rt::int32 metric = letter == 'M' ? 1 : 0;
     METSET(metric, letter);
+    // Check 10 recomputes the air change and the leakage area in place; its
+    // alert code (0 passed) goes back to the caller.
     const rt::int32 check = 10;
-    rt::int32 flag = 0, status = 0;
-    CALCHK(check, flag, status);
+    rt::int32 status = 1, alert_code = 0;
+    if (air_leakage_check) {
+        air_leakage_check(check, status, alert_code);
+    } else {
+        alert_code = kNoAirLeakageCheck;
+        if (diagnostics_on()) WINMSG(" SpCe03: no air-leakage check installed; values returned as given");
+    }
     if (iv(5) < 69) iv(4) = 1;
     rv(2) = RAWDAT.AIR50P;
     rv(3) = RAWDAT.LEAKAR;
-    iv(6) = status;
+    iv(6) = alert_code;
 }
 
 void steady_state_afue(IntArgs& iv, RealArgs& rv) {
@@ -316,6 +323,8 @@ void combination(IntArgs& iv, RealArgs& rv) {
 }
 
 }  // namespace
+
+void set_air_leakage_check(AirLeakageCheck check) { air_leakage_check = check; }
 
 void SPCE03(const rt::int32& function, rt::FArray<rt::int32, 16>& intval,
             rt::FArray<rt::real4, 16>& realval) {

@@ -109,8 +109,9 @@ void WINPAR(std::string_view code, const rt::real4& height, const rt::real4& wid
 
     if (diagnostics_on()) {
         WINMSG(rt::fwrite("(' Area fractions',3F9.4)", {ffr, feg, fcg}));
-        WINMSG(" " + std::string(code.substr(0, std::min<std::size_t>(6, code.size()))) +
-               "   Rcg,Reg,Rfr, Hfr, CGshgc,    Rvalue, SHGC");
+        rt::FText<32> field;
+        field = code;
+        WINMSG(" " + field.str() + "   Rcg,Reg,Rfr, Hfr, CGshgc,    Rvalue, SHGC");
         const rt::real4 rcg = ucg > 0 ? 1 / ucg : 0, reg = ueg > 0 ? 1 / ueg : 0,
                         rfr = ufr > 0 ? 1 / ufr : 0;
         WINMSG(rt::fwrite("(7F10.4)", {rcg, reg, rfr, hfr, cgshgc, rsi, shgc}));

@@ -8,6 +8,7 @@
 
 #include "internal.h"
 #include "qor/blocks.h"
+#include "qor/house.h"
 #include "qor/services.h"
 #include "qor/windows.h"
 
@@ -53,19 +54,6 @@ void put(const Slots& s, int o, int c) {
         PARM.TILTED(o, w) = s.tilted(w);
         PARM.TLTANG(o, w) = s.tltang(w);
     }
-}
-
-// Number after the host letter of a location ("C12" -> 12): characters 2-3
-// when the used length is 3, else character 2; 0 when not a number.
-int host_number(const rt::FText<3>& loc) {
-    const std::string_view digits = loc.used() == 3 ? loc.sub(2, 3) : loc.sub(2, 2);
-    int n = 0;
-    if (digits.empty()) return 0;
-    for (char ch : digits) {
-        if (ch < '0' || ch > '9') return 0;
-        n = n * 10 + (ch - '0');
-    }
-    return n;
 }
 
 }  // namespace
@@ -123,8 +111,11 @@ void WNDCAL(rt::int32& orientation, const rt::int32& metric, const rt::int32& ch
                 angle = 0;
                 vertical = false;
                 if (s.location(j).at1(1) == 'C') {
-                    const int n = host_number(s.location(j));
-                    if (n >= 1 && n <= 64)
+                    // The ceiling it sits in; a number the roof slopes do
+                    // not hold reads as no ceiling.
+                    rt::int32 n = 0;
+                    GETCMPNUM(s.location(j).view(), n);
+                    if (n >= 1 && n <= int(RAWDAT.ROOFSL.size()))
                         angle = rt::real4(std::atan(double(RAWDAT.ROOFSL(n))) * 180.0 / 3.14159265358979);
                 }
             }

@@ -4,21 +4,21 @@
 
 #include "support.h"
 
-namespace qor {
+namespace {
 // Stand-in of the air-leakage check for these tests: records its call and
-// recomputes the two values the way the check's callers see it.
-static int calchk_calls = 0;
-static rt::int32 calchk_check = 0, calchk_status_in = -1;
-void CALCHK(const rt::int32& check, rt::int32& flag, rt::int32& status) {
+// changes the two values the way the real check may.
+int calchk_calls = 0;
+rt::int32 calchk_check = 0, calchk_alert_in = -5;
+void fake_calchk(const rt::int32& check, rt::int32& status, rt::int32& alert) {
     ++calchk_calls;
     calchk_check = check;
-    calchk_status_in = status;
-    flag = 1;
-    RAWDAT.AIR50P = RAWDAT.AIR50P * 2;
-    RAWDAT.LEAKAR = RAWDAT.LEAKAR + 1;
-    status = 1075;
+    calchk_alert_in = alert;
+    status = 0;
+    qor::RAWDAT.AIR50P = qor::RAWDAT.AIR50P * 2;
+    qor::RAWDAT.LEAKAR = qor::RAWDAT.LEAKAR + 1;
+    alert = 1075;
 }
-}  // namespace qor
+}  // namespace
 
 namespace {
 using namespace wintest;
@@ -103,6 +103,27 @@ TEST_F(Equipment, VolumeChoicesAndTheirAlerts) {
     EXPECT_EQ(boxes(), 2);
 }
 
+TEST_F(Equipment, TypedEnergyFactorAndQuietRefresh) {
+    // An energy factor typed while the routine sets it: alert 518.
+    dhw(7, 1, 2, 4, 1, 1, 2, 4);
+    EXPECT_EQ(boxes(), 1);
+    dhw(7, 1, 2, 4, 0, 1, 2, 4);
+    EXPECT_EQ(boxes(), 1);
+    // The quiet refresh takes a listed volume, or keeps a typed one, and
+    // never alerts or resets.
+    rv(1) = 0;
+    dhw(8, 1, 2, 6, 1, 1, 2, 4);
+    EXPECT_FLOAT_EQ(rv(1), 302.8f);
+    EXPECT_NEAR(rv(2), 0.879 * (1 - 302.8 * 0.0003443), 1e-5);
+    rv(1) = 50;  // imperial gallons typed by the user
+    dhw(8, 1, 2, 1, 1, 1, 2, 4, 2);
+    EXPECT_FLOAT_EQ(rv(1), 50);
+    EXPECT_NEAR(rv(2), 0.879 * (1 - 50 * 4.54609 * 0.0003443), 1e-5);
+    dhw(8, 1, 2, 7, 1, 1, 2, 4);  // "None" for a tank: left for the user
+    EXPECT_EQ(iv(4), 7);
+    EXPECT_EQ(boxes(), 1);
+}
+
 TEST_F(Equipment, PilotAndFlueDefaults) {
     dhw(9, 2, 3, 3, 1, 2, 3, 3, 1);
     EXPECT_FLOAT_EQ(rv(3), 17.7f);
@@ -168,13 +189,15 @@ TEST_F(Equipment, CombinationSystemEnergyFactor) {
 }
 
 TEST_F(Equipment, NaturalAirInputsGoThroughTheLeakageCheck) {
-    qor::calchk_calls = 0;
+    calchk_calls = 0;
+    qor::set_air_leakage_check(&fake_calchk);
     iv(1) = 1, iv(2) = 0, iv(3) = 1, iv(4) = 2, iv(5) = 'C', iv(7) = 3, iv(9) = 2;
     rv(1) = 400, rv(2) = 3.5f, rv(3) = 700;
     call(2);
-    EXPECT_EQ(qor::calchk_calls, 1);
-    EXPECT_EQ(qor::calchk_check, 10);
-    EXPECT_EQ(qor::calchk_status_in, 0);
+    qor::set_air_leakage_check(nullptr);
+    EXPECT_EQ(calchk_calls, 1);
+    EXPECT_EQ(calchk_check, 10);
+    EXPECT_EQ(calchk_alert_in, 0);
     EXPECT_FLOAT_EQ(RAWDAT.HSEVOL, 400);
     EXPECT_EQ(RAWCHR.HSETYP().str(), "C");
     EXPECT_EQ(RAWCHR.BSMINS(1).str(), "I");
@@ -188,6 +211,24 @@ TEST_F(Equipment, NaturalAirInputsGoThroughTheLeakageCheck) {
     EXPECT_FLOAT_EQ(rv(2), 7.0f);
     EXPECT_FLOAT_EQ(rv(3), 701.0f);
     EXPECT_EQ(iv(6), 1075);
+}
+
+// Without an installed air-leakage check the inputs are still stored and
+// the caller is told, with a status of its own, that nothing was checked.
+TEST_F(Equipment, NaturalAirWithoutTheLeakageCheck) {
+    iv(1) = 0, iv(2) = 1, iv(3) = 0, iv(4) = 2, iv(5) = 'F', iv(7) = 1, iv(9) = 1;
+    rv(1) = 350, rv(2) = 4.2f, rv(3) = 620;
+    call(2);
+    EXPECT_EQ(iv(6), qor::kNoAirLeakageCheck);
+    EXPECT_FLOAT_EQ(rv(2), 4.2f);
+    EXPECT_FLOAT_EQ(rv(3), 620);
+    EXPECT_EQ(iv(4), 2) << "F is not before E";
+    EXPECT_FLOAT_EQ(RAWDAT.AIR50P, 4.2f);
+    EXPECT_EQ(RAWCHR.BSMINS(1).str(), " ");
+    EXPECT_EQ(RAWCHR.CSBSMT(1).str(), "H");
+    EXPECT_EQ(RAWCHR.CSBSMT(2).str(), "C");
+    EXPECT_EQ(RAWCHR.IUNITS().str(), "M");
+    EXPECT_EQ(boxes(), 0);
 }
 
 TEST_F(Equipment, OtherFunctionNumbersDoNothing) {

@@ -101,6 +101,7 @@ TEST_F(HouseWindows, WindowsWithoutAreaAreDroppedAndTheRestMoveUp) {
 
 TEST_F(HouseWindows, TiltAnglesAndCodes) {
     RAWDAT.ROOFSL(2) = 0.5f;
+    RAWDAT.ROOFSL(12) = 1.0f;
     const struct {
         float tilt;
         const char* loc;
@@ -108,7 +109,8 @@ TEST_F(HouseWindows, TiltAnglesAndCodes) {
         float angle;
     } cases[] = {{90, "M1", 0, 90},     {89.5f, "M1", 0, 90}, {0.5f, "M1", 1, 0},    {179.5f, "M1", 1, 0},
                  {45, "M1", 1, 45},     {181.1f, "M1", 0, 90}, {182.1f, "M1", 1, 0}, {183.1f, "C2", 1, 26.565f},
-                 {183.1f, "M1", 1, 0},  {184.1f, "C2", 0, 90}};
+                 {183.1f, "M1", 1, 0},  {184.1f, "C2", 0, 90}, {183.1f, "C12", 1, 45},
+                 {183.1f, "CX", 1, 0}};
     int w = 0;
     for (const auto& c : cases) put(2, ++w, "231004", 1.0f, 1.2f, 1, c.tilt, c.loc);
     run(2);
@@ -122,6 +124,7 @@ TEST_F(HouseWindows, TiltAnglesAndCodes) {
         const double expected = c.tilted ? (rv - rh) * c.angle / 90 + rh : rv;
         EXPECT_NEAR(CALDAT.ELRVAL(19, k), expected, 1e-5);
     }
+    EXPECT_EQ(CALDAT.SHUTR(2), 0) << "no shutters on any window";
 }
 
 TEST_F(HouseWindows, ResistanceIsRaisedToTheMinimum) {

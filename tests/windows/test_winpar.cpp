@@ -293,7 +293,9 @@ TEST_F(WindowCode, DiagnosticsLinesOfTheCalculation) {
     std::ifstream in(log_path);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find(" Area fractions"), std::string::npos) << text;
-    EXPECT_NE(text.find("200004   Rcg,Reg,Rfr, Hfr, CGshgc,    Rvalue, SHGC"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 200004" + std::string(26, ' ') + "   Rcg,Reg,Rfr, Hfr, CGshgc,    Rvalue, SHGC"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find(rt::fwrite("(F10.4)", {rsi})), std::string::npos) << text;
 }
 

@@ -101,8 +101,28 @@ void SOLAR_SHADING(const rt::FArray<rt::int16, 26>& ntries,
 // Function 1 hot-water rules, 2 natural-air inputs, 3 steady-state
 // efficiency and AFUE, 4 heat-pump rating and COP, 5 cooling rating and
 // COP, 6 combination-system energy factor; other numbers do nothing.
+//
+// Function 2 stores the natural-air inputs in the house and runs the
+// air-leakage check of the input checks (CALCHK, check 10), which
+// recomputes the air change at 50 Pa and the leakage area in place; the
+// check's alert code comes back in INTVAL(6) (0 passed).  The input checks
+// build on this library, so their check is installed here from above with
+// set_air_leakage_check.  While none is installed, function 2 still stores
+// the inputs, returns the air change and leakage area as given and sets
+// INTVAL(6) to kNoAirLeakageCheck.
 void SPCE03(const rt::int32& function, rt::FArray<rt::int32, 16>& intval,
             rt::FArray<rt::real4, 16>& realval);
+
+// The air-leakage check (check number, status out: 1 passed, 0 failed;
+// alert code in/out: 0 on entry, 1075 or 1 when it failed).
+using AirLeakageCheck = void (*)(const rt::int32& check, rt::int32& status, rt::int32& alert);
+
+// Installs the air-leakage check that SPCE03 function 2 runs; nullptr takes
+// it out again.
+void set_air_leakage_check(AirLeakageCheck check);
+
+// INTVAL(6) of SPCE03 function 2 while no air-leakage check is installed.
+inline constexpr rt::int32 kNoAirLeakageCheck = -1;
 
 // Daily electrical base loads (kWh/day) from the number of occupants, with
 // the gas cooking and gas dryer reductions.

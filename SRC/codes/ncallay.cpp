@@ -170,6 +170,10 @@ void NCALLAY(CodeInts& INTVAL, CodeReals& REALVAL, const rt::int32& floor_film, 
     g.code = code;
     g.slot = s;
     g.diag = diag;
+    std::string call_values;
+    for (int q = 1; q <= 7; ++q) call_values += line("%6d", int(INTVAL(q)));
+    for (int q = 1; q <= 8; ++q) call_values += line("%10.3f", double(REALVAL(q)));
+    g.call_values = call_values;
     g.H_entered = 1000.0 * REALVAL(4);
     if (k == 2) {
         g.H = 1000.0 * REALVAL(4);
@@ -192,6 +196,7 @@ void NCALLAY(CodeInts& INTVAL, CodeReals& REALVAL, const rt::int32& floor_film, 
     if (g.lintels && diag) log(line(" Lintel=%.3s%4d%10.1f", lintel.c_str(), n, g.W));
 
     bool steel = false, insulation = false, logwall = false, steel_spacing = true, first_taken = false;
+    double steel_s4 = 0;  // spacing of the last steel-framed layer (trace line)
     double sRf = 0, sReff = 0, sRc = 0, sf = 0;
     int m = 0;
     // First framed layer (the lintel step replaces it by the lintel).
@@ -201,7 +206,10 @@ void NCALLAY(CodeInts& INTVAL, CodeReals& REALVAL, const rt::int32& floor_film, 
         const int kj = CODAT1.UCODINT(s, j, 1);
         double r[10];
         for (int q = 1; q <= 9; ++q) r[q] = CODAT1.UCODREL(s, j, q);
-        if (kj == 3) steel_spacing = r[4] < 500;
+        if (kj == 3) {
+            steel_spacing = r[4] < 500;
+            steel_s4 = r[4];
+        }
 
         double w = r[3];
         if (kj == 3) {
@@ -325,7 +333,7 @@ void NCALLAY(CodeInts& INTVAL, CodeReals& REALVAL, const rt::int32& floor_film, 
         if (diag) {
             log(line(" SteelStuds 1%4d%10.4f%10.4f%10.4f%10.4f", m, fbar, sRf, sRc, sReff));
             log(line(" SteelStuds 2%10.4f%10.4f%10.4f", Ra, Rb, Rp));
-            log(line(" SteelStuds 3%10.4f%10.4f%10.4f%10.4f%10.4f%10.4f", 0.0, b, a, R, Rp, R1));
+            log(line(" SteelStuds 3%10.1f%10.4f%10.4f%10.4f%10.4f%10.4f", steel_s4, b, a, R, Rp, R1));
         }
     }
 

@@ -177,6 +177,19 @@ TEST_F(Basement, CodeResistanceAndItsAdditions) {
     EXPECT_EQ(boxes(), 0);
 }
 
+TEST_F(Basement, FramedWallsAndSteelAveraging) {
+    // 38 x 89 wood studs at 406 mm with an empty cavity (an air gap of
+    // 0.17), three plates and two corner studs: f = 0.1426827.
+    wall(11, "1000000", "00");
+    NBSMLAY(I, R, C, 0);
+    EXPECT_NEAR(R(10), 0.1911442, 2e-5);
+    // 92 mm steel studs behind 152 mm of MLB15: (2 R + Rp) / 3.
+    wall(11, "7000300", "00");
+    NBSMLAY(I, R, C, 0);
+    EXPECT_NEAR(R(10), 3.6442940, 5e-5);
+    EXPECT_EQ(boxes(), 0);
+}
+
 TEST_F(Basement, FoundationBlocksReadTheExteriorCodeFromTheSecondShortCode) {
     BSMT96.IFNDATN(1, 1) = 2;
     BSMT96.IFNDATN(1, 3) = 4;

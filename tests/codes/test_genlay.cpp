@@ -172,6 +172,41 @@ TEST_F(Genlay, UnreadableMemberSizeFallsBackAfterMessage1066) {
     EXPECT_NE(log_text().find("gives no member size"), std::string::npos);
 }
 
+TEST_F(Genlay, FurringFallbackAndTheSolidSanityCheck) {
+    // Furring digit 6 asks for an item list 466 lacks: its first item holds
+    // no size, so the furring is 38 x 89 after message 1067.
+    GENLAY(32, code32("1646000000"));
+    ASSERT_EQ(numlay(32), 2);
+    EXPECT_FLOAT_EQ(Layer({32, 2}).r(3), 38);
+    EXPECT_FLOAT_EQ(Layer({32, 2}).r(2), 89);
+    EXPECT_EQ(Layer({32, 2}).id(2), "MLA30   ");
+    ASSERT_EQ(boxes(), 1);
+    EXPECT_NE(last_box().find("1646000000: list  466"), std::string::npos) << last_box();
+    EXPECT_NE(last_box().find("gives no furring size"), std::string::npos) << last_box();
+
+    // A solid structure beyond the table: a blank layer of no thickness,
+    // the sanity-check message, and no furring.
+    GENLAY(32, code32("16G1000000"));
+    ASSERT_EQ(numlay(32), 1);
+    EXPECT_EQ(Layer({32, 1}).id(1), "        ");
+    EXPECT_EQ(Layer({32, 1}).r(2), 0.0f);
+    EXPECT_FLOAT_EQ(Layer({32, 1}).r(1), 0.000001f);
+    ASSERT_EQ(boxes(), 2);
+    EXPECT_NE(last_box().find("GenLay failed sanity check => QorCore8 - No Framing Layer: This is a BUG 86 17"),
+              std::string::npos)
+        << last_box();
+}
+
+TEST_F(Genlay, EveryListThatNamesACodeDigitIsInTheLanguageFiles) {
+    for (rt::int32 list : {399, 400, 401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 465, 466, 467, 468,
+                           669, 521}) {
+        rt::int32 count = 0;
+        GETTGL(rt::int32(-list), count, rt::TextRef(REPTCHC.DUM64C));
+        EXPECT_GT(count, 0) << list;
+    }
+    EXPECT_EQ(boxes(), 0);
+}
+
 TEST_F(Genlay, ReexpandingASlotResetsTheLayersBeyondTheNewList) {
     // The longest standard list: two outer layers, sheathing, continuous
     // insulation, four structure layers, two inner layers.

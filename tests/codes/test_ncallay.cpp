@@ -1,6 +1,7 @@
 // Effective resistance of above-grade assemblies: framing fractions, the
 // cavity air gap, the heel and eaves of attic ceilings, the failures, the
 // editors' entry with its unit conversion, and the component front end.
+#include <cmath>
 #include <vector>
 
 #include "support.h"
@@ -145,6 +146,11 @@ TEST_F(Assembly, SeriesLayersRecordTheirNominalInsulationOnly) {
     EXPECT_NEAR(ncallay("11SERIES"), total, 1e-5);
     EXPECT_NEAR(SUMMR1.BLDASS(1, 2, 1), 3.343, 1e-5);
     EXPECT_NEAR(SUMMR1.BLDASS(2, 2, 1), total, 1e-5);
+    // Wall-like types from 11 on have no outer film, except 14 and 15.
+    I(1) = 11;
+    EXPECT_NEAR(ncallay("11SERIES"), total - 0.037, 1e-5);
+    I(1) = 14;
+    EXPECT_NEAR(ncallay("11SERIES"), total, 1e-5);
 
     // An exposed floor of type 8 has no outer film; type 6 has 0.037 only
     // with the floor outer-film switch.
@@ -156,6 +162,94 @@ TEST_F(Assembly, SeriesLayersRecordTheirNominalInsulationOnly) {
     EXPECT_NEAR(ncallay("11SERIES"), 12.7 * 0.0062 + 3.343 + 0.16 + 0.11, 1e-5);
     NCALLAY(I, R, 1, code32("11SERIES"), code32("N/A"), code32(""));
     EXPECT_NEAR(R(3), 12.7 * 0.0062 + 3.343 + 0.16 + 0.037, 1e-5);
+}
+
+TEST_F(Assembly, SteelFramingWeightsTheSeriesAndParallelPaths) {
+    // 50 mm of foam (RSI 1) over 92 mm steel studs filled with MLB13; the
+    // studs' width is their steel factor 1.0 and the corner term counts
+    // -1 per corner (no detail counts in a user-defined layer).
+    const struct {
+        float spacing;
+        bool foam;
+        double R;
+    } cases[] = {
+        {406, true, 2.3116060},   // 0.6 R + 0.4 Rp
+        {600, true, 2.5672090},   // 500 mm or more: 0.5 / 0.5, foam or not
+        {406, false, 1.1808484},  // no insulation layer: 2/3 R + 1/3 Rp
+    };
+    for (const auto& c : cases) {
+        std::vector<UL> layers;
+        if (c.foam) layers.push_back({6, 0.02f, 50});
+        layers.push_back({3, 0, 92, 41, c.spacing, 0.0236f, 92});
+        user_code(1, "11STEEL", layers);
+        CODAT1.UCODREL(1, int(layers.size()), 7) = 1.0f;
+        EXPECT_NEAR(ncallay("11STEEL"), c.R, 2e-5) << c.spacing << " " << c.foam;
+    }
+}
+
+TEST_F(Assembly, LogWallsCarryTheirFilmsInTheirFactor) {
+    const double films = 0.037 + 0.12;
+    const struct {
+        const char* code;
+        double R;
+    } cases[] = {
+        {"1690000000", (304.8 * 0.0081 + films) * 0.77},  // softwood logs, "9"
+        {"16A0000000", (152.4 * 0.0081 + films) * 0.97},  // squared logs, "A"
+        {"16E0000000", (101.6 * 0.0081 + films) * 0.98},  // "E"
+        {"16D0000000", 609.6 * 0.00058 + films},          // stone: no log wall
+    };
+    for (const auto& c : cases) EXPECT_NEAR(ncallay(c.code), c.R, 1e-5) << c.code;
+
+    // A user-defined log layer decides by its material's last character; a
+    // later "MLA5" sheet that fails the rule switches the films back on.
+    user_code(1, "11LOGS", {{5, 0.0081f, 304.8f, 0, 0, 0, 0, "MLA59"}});
+    EXPECT_NEAR(ncallay("11LOGS"), (304.8 * 0.0081 + films) * 0.77, 1e-5);
+    user_code(1, "11LOGS", {{5, 0.0081f, 304.8f, 0, 0, 0, 0, "MLA59"}, {5, 0.0062f, 25.4f, 0, 0, 0, 0, "MLA5B"}});
+    EXPECT_NEAR(ncallay("11LOGS"), (304.8 * 0.0081 + films) * 0.77 + 25.4 * 0.0062 + films, 1e-5);
+}
+
+TEST_F(Assembly, AtticCeilingHeelAndCathedralFilm) {
+    // 38 x 89 joists holding 140 mm of MLB16: a ceiling with a heel counts
+    // the 51 mm above the joists in series, a plain ceiling loses it.
+    const auto ceiling = [&](int type, float heel) {
+        I.fill(0);
+        R.fill(0);
+        const int iv[7] = {1, 1, 1, 0, type, 0, 0};
+        for (int k = 1; k <= 7; ++k) I(k) = iv[k - 1];
+        R(1) = R(2) = 16;
+        R(4) = heel;
+        R(6) = 4;
+        R(8) = 0.5f;
+        return ncallay("2000400000");
+    };
+    const double excess = 51 * 0.02764;
+    const float plain = ceiling(1, 0.3f);
+    const float nominal_plain = SUMMR1.BLDASS(1, 1, 1);
+    const float heeled = ceiling(2, 0.3f);  // all 140 mm fit under the heel line
+    EXPECT_NEAR(heeled - plain, excess, 1e-5);
+    EXPECT_NEAR(SUMMR1.BLDASS(1, 1, 1) - nominal_plain, excess, 1e-5);
+
+    // A 100 mm heel leaves 25 mm under the line (Rh) and 115 mm above it
+    // (Rs): the eaves strip, 4 m long over a slope of 0.5, is compressed.
+    const double Rs = 115 * 0.02764, Rh = 25 * 0.02764, Rlm = Rs / std::log(1 + Rs / Rh);
+    const double Ae = 4000.0 * 115 / 0.5, Ar = 16e6 - Ae;
+    EXPECT_NEAR(ceiling(2, 0.1f), (Ae + Ar) / (Ae / Rlm + Ar / heeled), 1e-4);
+    EXPECT_FLOAT_EQ(SUMMR1.BLDASS(2, 1, 1), heeled);  // recorded before the eaves step
+
+    // A cathedral ceiling's outer film drops to 0.037 at its framed layer
+    // (a framing percentage keeps the fraction the same for both types).
+    user_code(1, "21JOISTS", {{2, 0.0085f, 140, 38, 406, 0.02764f, 140}});
+    const auto by_percentage = [&](int type) {
+        I.fill(0);
+        R.fill(0);
+        const int iv[7] = {1, 1, 1, 0, type, 1, 0};
+        for (int k = 1; k <= 7; ++k) I(k) = iv[k - 1];
+        R(1) = R(2) = 16;
+        R(6) = 10;
+        return ncallay("21JOISTS");
+    };
+    EXPECT_NEAR(by_percentage(1) - by_percentage(4), 0.11 - 0.037, 1e-5);
+    EXPECT_EQ(boxes(), 0);
 }
 
 TEST_F(Assembly, FailuresReturnNegativeResultsAfterTheirMessages) {

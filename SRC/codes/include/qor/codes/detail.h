@@ -111,6 +111,9 @@ struct Geometry {
     std::string_view code;  // 32 characters
     int slot = 32;
     bool diag = false;
+    // The caller's INTVAL(1..7) and REALVAL(1..8), shown when a ceiling or
+    // floor has no section length (may be empty).
+    std::string_view call_values;
 };
 // Framing fraction of framed layer j of slot s (member width w, spacing s4;
 // r8, r9 the ceiling-edge values).  Not limited to 0..1.

@@ -199,6 +199,7 @@ void reset_house_file_state() {
     house::state() = HouseFileState{};
     hooks() = Hooks{};
     set_weather_directory_loader(nullptr);
+    set_weather_location_loader(nullptr);
 }
 
 void set_after_house_load(HouseFileStep step) { hooks().after_load = step; }
@@ -418,6 +419,7 @@ void load_house(rt::int32& status) {
     if (st == 0) {
         status = 1;
         FIX_DETAILS_VR();
+        house::load_weather_location();
         if (hooks().after_load) hooks().after_load();
         return;
     }

@@ -20,6 +20,9 @@ int house_unit();
 // the loader and the handler.
 HouseFileState& state();
 
+// After a successful load: the weather of the house's location.
+void load_weather_location();
+
 // After the last record of a complete read.
 void value_repairs();
 // After every read, successful or not.  `status` may become 234.

@@ -91,6 +91,10 @@ void NEWHSE() {
     X.CSBSMT(2) = "C";
     X.CSBSMT(3) = "F";
     X.CHSW(1) = "M";  // metric house
+    // The preparer's identifier and company of the program's preferences.
+    X.FileID = CTLCHR.PREFID;
+    X.Company = CTLCHR.PREFCOMP;
+    R.RDI2 = 1;  // space-heating equipment: the first type of its fuel
     X.CHSW(9) = "D";  // air-tightness letter
     hdf::CDR(17) = 1.0f;  // effective mass fraction
     CALDAT.UWCINT.fill(1);

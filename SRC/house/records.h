@@ -681,13 +681,14 @@ int house_records(D& d, Context& c) {
     it(FUELC02.FCFILN);
     if (xfer()) return st;
 
-    // 28. Foundations.
+    // 28. Foundations; the names behind them carry the location code the
+    // general record keeps for them.
     if (R.GENDES(78) > 0 && R.GENDES(131) > 0) {
         st = foundation_records(d, c.errloc);
         if (st == HDF_BAD_COUNT) return bad_count(c, 9100);
         if (stopped()) return st;
-        c.errloc = R.GENDES(112);
     }
+    c.errloc = R.GENDES(112);
 
     // 29. Names of ceilings, walls, doors, floors and windows 1 to 4.
     for (int i = 1; i <= 8; ++i) {

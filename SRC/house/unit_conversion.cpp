@@ -1,7 +1,11 @@
-// Unit conversion of the house description between metric ("M"),
-// imperial ("I") and US ("U") units.  Each input value that carries a unit
+// Unit conversion of the house description and its results between metric
+// ("M"), imperial ("I") and US ("U") units.  Each value that carries a unit
 // is converted through metric; imperial and US differ in the gallon only.
-// Calculation results (energies, monthly values) stay as they are.
+// The results converted are those the reports write as they stand (annual
+// heat losses and gains, end-use energies, zone summaries, monthly
+// temperatures); the monthly rates and the values the reports convert
+// themselves (assembly resistances, user window-code values, fan and
+// hot-water energies) stay as they are, so that nothing is converted twice.
 #include <functional>
 
 #include "qor/blocks.h"
@@ -12,7 +16,10 @@ namespace qor {
 
 namespace {
 
-enum class Qty { Length, Area, Volume, Rsi, Temperature, TempDiff, Watt, KiloWatt, Flow, SmallArea, Liquid, PerDegree };
+enum class Qty {
+    Length, Area, Volume, Rsi, Millimetre, Energy, Temperature, TempDiff, Watt, KiloWatt, Flow, SmallArea, Liquid,
+    PerDegree
+};
 
 constexpr double kLitresImperial = 4.54609;
 constexpr double kLitresUS = 3.785411784;
@@ -24,6 +31,8 @@ int cvrt_of(Qty q) {
         case Qty::Area: return 2;
         case Qty::Volume: return 3;
         case Qty::Rsi: return 4;
+        case Qty::Millimetre: return 5;
+        case Qty::Energy: return 6;
         case Qty::Watt: return 7;
         case Qty::KiloWatt: return 11;
         case Qty::Flow: return 12;
@@ -91,8 +100,6 @@ void CVUNIT(std::string_view from_text, std::string_view to_text) {
             cv(Q::Rsi, K.ELRVAL(t, n));
         }
         for (int m = 1; m <= 6; ++m) cv(Q::Area, K.ELANET(m, n));
-        for (int t = 1; t <= 18; ++t)
-            for (int m = 1; m <= 2; ++m) cv(Q::Rsi, SUMMR1.BLDASS(m, t, n));
     }
     for (int t = 1; t <= 26; ++t) {
         cv(Q::Area, K.AREA(t));
@@ -100,8 +107,6 @@ void CVUNIT(std::string_view from_text, std::string_view to_text) {
         cv(Q::Rsi, K.RVALUE(t));
     }
     for (int o = 1; o <= 8; ++o) cv(Q::Rsi, K.SHUTR(o));
-    for (int p = 1; p <= 32; ++p)
-        for (int k = 1; k <= 3; ++k) cv(Q::Rsi, K.UWCVAL(k, p));
     cv(Q::Area, R.ATTREL(1));
     cv(Q::Area, R.ATTREL(4));
     cv(Q::Volume, R.ATTREL(8));
@@ -118,15 +123,25 @@ void CVUNIT(std::string_view from_text, std::string_view to_text) {
     cv(Q::KiloWatt, R.SHCAP);
     cv(Q::SmallArea, R.LEAKAR);
     for (int k = 1; k <= 3; ++k) cv(Q::Length, R.AIM2R(k));
+    for (int k = 7; k <= 8; ++k) cv(Q::Millimetre, R.AIM2R(k));  // flue diameters
     cv(Q::Temperature, R.DHWDAT(2));
     cv(Q::Liquid, R.DHWDAT(9));
     cv(Q::Liquid, R.DHWDAT(10));
-    for (int k = 1; k <= 10; ++k) cv(Q::Temperature, R.RADREL(1, 1, k));
-    for (int k : {10, 11, 44, 45, 46, 47, 143}) cv(Q::Temperature, R.GENDAT(k));
+    for (int d = 1; d <= 2; ++d)
+        for (int k = 1; k <= 10; ++k) cv(Q::Temperature, R.RADREL(d, 1, k));
+    // General values: design and control temperatures, the annual basement
+    // temperature, the heat pump's monthly source temperatures.
+    for (int k : {10, 11, 21, 44, 45, 46, 47, 143}) cv(Q::Temperature, R.GENDAT(k));
+    for (int k = 26; k <= 37; ++k) cv(Q::Temperature, R.GENDAT(k));
     for (int k : {1, 2}) cv(Q::Volume, R.GENDAT(k));
     for (int k : {15, 66}) cv(Q::Length, R.GENDAT(k));
+    for (int k : {8, 9}) cv(Q::Rsi, R.GENDAT(k));            // tank insulation
+    cv(Q::Millimetre, R.GENDAT(23));                          // second flue diameter
+    for (int k : {55, 56}) cv(Q::KiloWatt, R.GENDAT(k));      // heating capacities
+    for (int k : {41, 136, 137, 138, 139, 140, 141, 142}) cv(Q::Area, R.GENDAT(k));
     for (int i = 1; i <= 2; ++i) {
         cv(Q::Area, R.SUPREL(i, 1));
+        cv(Q::Millimetre, R.SUPREL(i, 5));  // flue diameter
         // The capacity carries its own unit marker.
         const rt::int16 u = to == 'M' ? 1 : 2;
         if (R.SUPINT(i, 6) != u) {
@@ -137,8 +152,11 @@ void CVUNIT(std::string_view from_text, std::string_view to_text) {
 
     // Equipment.
     cv(Q::Temperature, HEATPM.HPCUTT);
+    cv(Q::KiloWatt, HEATPM.HPcap);
+    cv(Q::KiloWatt, HEATPM.GAUCAP);
     cv(Q::Temperature, COOLCM.COOLTS);
     cv(Q::Watt, COOLCM.ACRCAP);
+    cv(Q::Watt, COOLCM.ACDTOT);
     cv(Q::Flow, COOLCM.ACFLOW);
     cv(Q::Flow, COOLCM.VNTFLW);
     auto& H = HRVDAT;
@@ -146,6 +164,23 @@ void CVUNIT(std::string_view from_text, std::string_view to_text) {
     cv(Q::Temperature, H.HRVTST(1, 2));
     for (auto* f : {&H.VNTSUP, &H.VNTEXH, &H.VNTOEX}) cv(Q::Flow, *f);
     for (auto& f : H.EXHFLO) cv(Q::Flow, f);
+
+    // Results: annual heat losses and gains, end-use energies, the zone
+    // summaries and the monthly temperatures.
+    for (int t = 1; t <= 27; ++t) cv(Q::Energy, K.QCOMP(t));
+    for (auto* f : {&K.AUXANN, &K.IGNANN, &K.SGNANN, &K.GHLANN}) cv(Q::Energy, *f);
+    for (int r = 1; r <= 2; ++r) cv(Q::Energy, K.ABHTR(r, 13));
+    for (auto& f : SUMMR1.FULSUM) cv(Q::Energy, f);
+    for (int z = 1; z <= 3; ++z)
+        for (int w = 1; w <= 9; ++w) {
+            cv(Q::Area, SUMMR1.ZONSUM(z, w, 1));
+            cv(Q::Rsi, SUMMR1.ZONSUM(z, w, 2));
+            cv(Q::Energy, SUMMR1.ZONSUM(z, w, 3));
+        }
+    for (int m = 1; m <= 12; ++m) {
+        cv(Q::Temperature, K.TMPCS(m));
+        cv(Q::Temperature, PARM.TBMEAN(m));
+    }
 
     // Foundations: walkouts keep heights where other foundations keep
     // their floor area and slab-skirt resistance.

@@ -67,6 +67,35 @@ std::string_view region_name(rt::int32 r, bool french) {
 void set_weather_directory_loader(WeatherDirectoryLoader l) { loader() = l; }
 
 namespace {
+WeatherLocationLoader& location_loader() {
+    static WeatherLocationLoader l = nullptr;
+    return l;
+}
+}  // namespace
+
+void set_weather_location_loader(WeatherLocationLoader l) { location_loader() = l; }
+
+namespace house {
+// The weather of the house just loaded: its directory station, or its own
+// weather file.  A house without a station loads nothing; a location that
+// does not load leaves the house loaded (the loader reports it).
+void load_weather_location() {
+    auto& F = FILNAM;
+    const WeatherLocationLoader load = location_loader() ? location_loader() : LODWTH;
+    rt::int32 st = 0;
+    if (RAWDAT.WTHRF > 0) {
+        load(1, st);
+    } else if (RAWDAT.WTHRF < 0 && !F.HFILES(2).is_blank()) {
+        const rt::FText<256> saved = F.HFILE1;
+        F.HFILE1 = F.HFILES(2);
+        load(2, st);
+        F.HFILE1 = saved;
+    }
+    if (st != 0) WINMSG(" HseHnd: weather location not loaded, status" + rt::fwrite("(I6)", {int(st)}));
+}
+}  // namespace house
+
+namespace {
 // Operation 11 of the weather handler: load the directory named in HFILE1.
 void load_weather_directory(rt::int32& status) { WTHAND(11, status); }
 }  // namespace

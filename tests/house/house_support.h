@@ -50,6 +50,25 @@ inline void fake_directory_loader(rt::int32& status) {
     if (station > 0) qor::RAWDAT.WTHREG = region;
 }
 
+// In place of the weather location loader: records each call (the mode
+// and the file named in HFILE1) and loads nothing.
+struct LocationCalls {
+    int count = 0;
+    int mode = 0;
+    std::string file;
+};
+inline LocationCalls& location_calls() {
+    static LocationCalls c;
+    return c;
+}
+inline void fake_location_loader(const rt::int32& mode, rt::int32& status) {
+    auto& c = location_calls();
+    ++c.count;
+    c.mode = mode;
+    c.file = qor::FILNAM.HFILE1.trimmed();
+    status = 0;
+}
+
 struct HouseTest : ::testing::Test {
     host::ScopedScript script;
     fs::path dir;
@@ -61,6 +80,8 @@ struct HouseTest : ::testing::Test {
         qor::reset_services();
         qor::reset_house_file_state();
         qor::set_weather_directory_loader(fake_directory_loader);
+        qor::set_weather_location_loader(fake_location_loader);
+        location_calls() = LocationCalls{};
         qor::FILNAM.HFILES(7) = rt::to_stored_path(HOUSE_TEST_DATA);
         qor::FILNAM.HOMEDIR = rt::to_stored_path(HOUSE_TEST_DATA);
         rt::int32 st = 0;

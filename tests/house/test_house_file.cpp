@@ -317,6 +317,37 @@ TEST_F(HouseFile, FoundationBehindAnEmptySlotIsKept) {
     EXPECT_EQ(BSMT96C.FNDLABEL(2, 1).trimmed(), "Basement");
 }
 
+// A house loaded has the weather of its location loaded: its directory
+// station, or its own weather file; a failed load loads no weather.
+TEST_F(HouseFile, LoadLoadsTheWeatherLocation) {
+    NEWHSE();
+    fake_directory(dir / "w");
+    name_station(2);
+    ASSERT_EQ(save(dir / "s.hdf"), 1);
+    ASSERT_EQ(load(dir / "s.hdf"), 1);
+    EXPECT_EQ(location_calls().count, 1);
+    EXPECT_EQ(location_calls().mode, 1);
+
+    NEWHSE();
+    RAWDAT.WTHRF = -13;
+    put_bytes(dir / "Own.wth", {'w'});
+    FILNAM.HFILES(2) = stored(dir / "Own.wth");
+    ASSERT_EQ(save(dir / "u.hdf"), 1);
+    location_calls() = LocationCalls{};
+    ASSERT_EQ(load(dir / "u.hdf"), 1);
+    EXPECT_EQ(location_calls().count, 1);
+    EXPECT_EQ(location_calls().mode, 2);
+    EXPECT_EQ(location_calls().file, stored(dir / "Own.wth"));
+    EXPECT_EQ(FILNAM.HFILE1.trimmed(), stored(dir / "u.hdf")) << "the name of the house file is given back";
+
+    location_calls() = LocationCalls{};
+    auto b = file_bytes(dir / "s.hdf");
+    b.resize(100);
+    put_bytes(dir / "s.hdf", b);
+    EXPECT_EQ(load(dir / "s.hdf"), 0);
+    EXPECT_EQ(location_calls().count, 0);
+}
+
 // A save that fails leaves the file that was there; a load that cannot
 // open its file leaves the house that was there.
 TEST_F(HouseFile, FailuresLoseNothing) {

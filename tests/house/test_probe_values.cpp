@@ -91,6 +91,8 @@ TEST_F(Probe, NewHouseDefaults) {
     std::memset(static_cast<void*>(&BSMT96), 0x5a, sizeof BSMT96);
     std::memset(static_cast<void*>(&METER01), 0x5a, sizeof METER01);
     FUELC01.FRSet = FUELC01.FCCalc = FUELC01.FCDONE = 1;
+    CTLCHR.PREFID = "PREP-0042";
+    CTLCHR.PREFCOMP = "Energy Advisors Ltd";
     FUELC01.NUMFUEL = 9;
     QEM001.QEMOPT(1) = 6;
     NEWHSE();
@@ -121,6 +123,20 @@ TEST_F(Probe, NewHouseDefaults) {
     EXPECT_EQ(COOLCM.ACRSHR, 0.76f);
     EXPECT_EQ(HRVDAT.HRVTST(2, 1), 55.0f);
     EXPECT_EQ(RAWCHR.CHSW(9).trimmed(), "D");
+    EXPECT_EQ(R.RDI2, 1) << "space-heating equipment subtype";
+    EXPECT_EQ(R.TBSMNT, 20.0f);
+    EXPECT_EQ(R.TCRAWL, 15.0f);
+    EXPECT_EQ(R.RDR12, 2.4f);
+    EXPECT_EQ(R.GENDAT(10), 22.0f);
+    EXPECT_EQ(R.GENDAT(11), 24.0f);
+    EXPECT_EQ(HEATPM.HPCUTTYPE, 1);
+    EXPECT_EQ(HEATPM.HPBACKUP, 1);
+    EXPECT_EQ(HEATPM.HPSOURCE + HEATPM.FANMODE, 0);
+    EXPECT_EQ(JUSTIFYDLG.JUSTIFY_FLAG(12), 1);
+    EXPECT_EQ(JUSTIFYDLG.JUSTIFY_FLAG(1), 2);
+    EXPECT_EQ(RAWCHR.FileID.trimmed(), "PREP-0042") << "the preparer's identifier";
+    EXPECT_EQ(RAWCHR.Company.trimmed(), "Energy Advisors Ltd");
+    EXPECT_TRUE(RAWCHR.PreviousFileID.is_blank());
     EXPECT_EQ(FUELC01.FRSet + FUELC01.FCCalc + FUELC01.FCDONE, 0);
     EXPECT_EQ(FUELC01.NUMFUEL, 9) << "the fuel library stays";
     EXPECT_EQ(METER01.MSPECS(1, 1), 0);
@@ -206,6 +222,41 @@ TEST_F(Probe, UnitConversion) {
         EXPECT_NEAR(*p, want, 1e-4 * std::max(1.0f, std::fabs(want)));
     }
     EXPECT_NEAR(BSMT96.RFNDATN(2, 5), metric_b.RFNDATN(2, 5), 1e-3);
+
+    // Results the reports write as they stand are converted; those the
+    // reports convert themselves are not, so nothing is converted twice.
+    struct Case {
+        const char* what;
+        float* value;
+        float metric;
+        float imperial;
+    };
+    const std::vector<Case> cases = {
+        {"annual heat loss of a component, MJ", &CALDAT.QCOMP(27), 1000, 1000 * 0.000947817f},
+        {"annual gross heat loss", &CALDAT.GHLANN, 2000, 2000 * 0.000947817f},
+        {"end-use energy", &SUMMR1.FULSUM(2), 500, 500 * 0.000947817f},
+        {"zone heat loss", &SUMMR1.ZONSUM(1, 9, 3), 300, 300 * 0.000947817f},
+        {"zone area", &SUMMR1.ZONSUM(1, 9, 1), 10, 107.6391f},
+        {"annual basement auxiliary heat", &CALDAT.ABHTR(1, 13), 100, 100 * 0.000947817f},
+        {"monthly basement auxiliary heat, W", &CALDAT.ABHTR(1, 1), 100, 100},
+        {"crawl-space temperature", &CALDAT.TMPCS(1), 10, 50},
+        {"mean basement temperature", &PARM.TBMEAN(2), 20, 68},
+        {"heat-pump capacity, kW", &HEATPM.HPcap, 10, 34121.41f},
+        {"design cooling load, W", &COOLCM.ACDTOT, 1000, 3412.141f},
+        {"flue diameter, mm", &R.AIM2R(7), 127, 5.0f},
+        {"tank insulation RSI", &R.GENDAT(8), 1, 5.678263f},
+        {"radiant temperature of the entry table", &R.RADREL(2, 1, 3), 30, 86},
+        {"design heat loss, W", &CALDAT.DSGNHL, 5000, 5000},
+        {"assembly resistance", &SUMMR1.BLDASS(1, 2, 1), 3, 3},
+        {"user window-code resistance", &CALDAT.UWCVAL(1, 1), 0.5f, 0.5f},
+        {"ventilator energy", &HRVDAT.HVR8, 700, 700},
+        {"hot-water energy", &hdf::SMR(1), 900, 900},
+    };
+    for (auto& k : cases) *k.value = k.metric;
+    CVUNIT("M", "I");
+    for (auto& k : cases) EXPECT_NEAR(*k.value, k.imperial, 1e-4 * std::max(1.0f, std::fabs(k.imperial))) << k.what;
+    CVUNIT("I", "M");
+    for (auto& k : cases) EXPECT_NEAR(*k.value, k.metric, 1e-4 * std::max(1.0f, std::fabs(k.metric))) << k.what;
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ void reset_house_file_state();
 
 // Steps of other subsystems that the handler runs around a load or a save:
 // after a successful load (ageing of the air-tightness data, the ceiling
-// height check, the house's fuel costs and weather location) and before a
-// save (fuel rates into fuel identifiers).  Both are empty until their
-// owners register them; nullptr restores the empty step.
+// height check, the house's fuel costs) and before a save (fuel rates into
+// fuel identifiers).  Both are empty until their owners register them;
+// nullptr restores the empty step.
 using HouseFileStep = void (*)();
 void set_after_house_load(HouseFileStep step);
 void set_before_house_save(HouseFileStep step);
@@ -122,6 +122,13 @@ void GETUDW(const rt::int32& unit, rt::int32& ierr);
 // restores the weather handler.
 using WeatherDirectoryLoader = void (*)(rt::int32& status);
 void set_weather_directory_loader(WeatherDirectoryLoader loader);
+
+// Loading of the house's weather location after a successful load: the
+// weather location loader (mode 1 the directory station of the house, mode 2
+// the user weather file named in HFILE1; status 0 loaded).  Tests put a
+// loader of their own in its place; nullptr restores the weather loader.
+using WeatherLocationLoader = void (*)(const rt::int32& mode, rt::int32& status);
+void set_weather_location_loader(WeatherLocationLoader loader);
 
 // Region number of a region name of the loaded directory (0 when none).
 void CHECKRN(std::string_view name, rt::int32& ireg);

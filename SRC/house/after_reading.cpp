@@ -6,6 +6,7 @@
 
 #include "internal.h"
 #include "qor/blocks.h"
+#include "qor/codes.h"
 #include "qor/services.h"
 #include "records.h"
 
@@ -48,11 +49,19 @@ namespace house {
 void pack_codes(bool all) {
     auto& U = CODAT1;
     if (all || U.UCODCNT > 0) {
+        // A file may carry 32 user-defined codes, but entry 32 is the
+        // scratch slot of the code generators: a 32nd code read into it is
+        // refused with its message rather than lost without a word.
+        const bool thirty_second = !all && U.UCODCNT >= 32 && U.NUMLAY(32) > 0;
         int n = 0;
-        // Entry 32 is the scratch slot of the code generators.
         for (int l = 1; l <= 31; ++l)
             if (U.NUMLAY(l) > 0 && ++n != l) copy_code(l, n);
         U.UCODCNT = n;
+        if (thirty_second) {
+            rt::int32 slot = 0;
+            if (next_user_code_slot(CODAT2.USTRCD(32).view(), slot)) copy_code(32, slot), U.UCODCNT = slot;
+            U.NUMLAY(32) = 0;
+        }
     }
     if (all || U.LNTCNT > 0) {
         int n = 0;

@@ -47,14 +47,19 @@ TEST_F(Repairs, UserCodesAndLintelsArePacked) {
     EXPECT_EQ(CODAT2.LINTELNAME(1).trimmed(), "Steel");
     EXPECT_EQ(U.LNTTYP(2, 1), 0);
 
-    // 32 codes in use: entry 32, the scratch slot, is never moved.
+    // 32 codes read: entry 32 is the generators' scratch slot, so the 32nd
+    // code cannot be kept, and the user is told which one is dropped.
     for (int i = 1; i <= 32; ++i) U.NUMLAY(i) = 2;
     U.UCODCNT = 32;
-    U.UCODREL(32, 1, 1) = 7.5f;
+    CODAT2.USTRCD(32) = "1UVWXYZ000";
+    script.h.shown.clear();
     closing();
     EXPECT_EQ(U.UCODCNT, 31);
-    EXPECT_EQ(U.NUMLAY(32), 2);
-    EXPECT_EQ(U.UCODREL(32, 1, 1), 7.5f);
+    EXPECT_EQ(RAWDAT.GENDES(46), 31);
+    EXPECT_EQ(U.NUMLAY(32), 0);
+    ASSERT_EQ(script.h.shown.size(), 1u);
+    EXPECT_NE(script.h.shown[0].text.find("1UVWXYZ000"), std::string::npos);
+    EXPECT_NE(script.h.shown[0].text.find("not kept"), std::string::npos);
 }
 
 TEST_F(Repairs, OneTimeFixesAndValueRepairs) {

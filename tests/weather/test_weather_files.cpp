@@ -202,7 +202,8 @@ TEST(BundledWeather, StationRecords) {
 }
 
 // Figures of Ottawa's statistics file (CWEC 2016, Ottawa Macdonald-Cartier
-// Intl AP): 4307 heating degree-days below 18 C, January daily mean -10.5 C.
+// Intl AP): 4307 heating degree-days below 18 C, January daily mean -10.5 C,
+// mean daily range 8.1 K in January and 10.1 K in July.
 TEST(BundledWeather, OttawaMatchesItsStatistics) {
     const Directory d = read_directory();
     const int s = station_named(d, "Ottawa");
@@ -212,6 +213,8 @@ TEST(BundledWeather, OttawaMatchesItsStatistics) {
     EXPECT_NEAR(r.degday(), 4307, 0.05 * 4307);
     EXPECT_NEAR(r.temp(1), -10.5, 0.05 * 10.5);
     EXPECT_NEAR(r.ctylat(), 45.32f, 0.01f);
+    EXPECT_EQ(r.tmpamp(1), 8.1f);
+    EXPECT_EQ(r.tmpamp(7), 10.1f);
 }
 
 // The stored radiation on walls is what the core's own routine gives from

@@ -117,6 +117,31 @@ TEST_F(Handler, NewUserStationHasNamesAndNoWeather) {
     EXPECT_EQ(op(9), 0);
 }
 
+// Completing imperial weather: computed in metric units, given back in
+// imperial ones (the handler is the active module), the units switch kept.
+TEST_F(Handler, CompletingImperialWeather) {
+    ASSERT_EQ(load_station(13), 0);
+    const rt::real4 south_jan = PARM.SOLDAT(1, 1), jan = PARM.TEMP(1);
+    rt::real4 index = 0;
+    solar::ESTNDX(PARM.GLOBAL, PARM.TEMP, index);
+    CNVRTW(2);
+    DEVICE.LSWTCH(4) = 0;
+    DEVICE.LSWTCH(5) = 0;
+    PARM.SOLDAT.fill(0.0f);
+    PARM.FINDEX = 0;
+    RAWDAT.WTHRF = 0;
+    EXPECT_EQ(op(10), 1);
+    EXPECT_EQ(DEVICE.LSWTCH(4), 0);
+    EXPECT_EQ(DEVICE.LSWTCH(5), 1);
+    EXPECT_EQ(DEVICE.LSWTCH(2), 1);
+    EXPECT_EQ(JUSTIFYDLG.IU, 2);
+    EXPECT_NEAR(PARM.TEMP(1), jan * 1.8f + 32.0f, 1e-3f);
+    EXPECT_NEAR(PARM.SOLDAT(1, 1), south_jan * 3.66892f, 1e-3f * south_jan * 3.66892f);
+    EXPECT_EQ(PARM.SOLDAT(6, 1), PARM.SOLDAT(4, 1));
+    EXPECT_NEAR(PARM.FINDEX, index, 1e-4f);  // from the weather converted to metric and back
+    EXPECT_EQ(op(9), 1);
+}
+
 TEST_F(Handler, SelectingADirectory) {
     // A name longer than 32 characters: message, alert, then the configured
     // directory in the same folder.

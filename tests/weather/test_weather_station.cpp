@@ -114,6 +114,18 @@ TEST_F(Station, UserWeatherFileLoadsAndCompletes) {
     u.region = "Atlantis";
     ASSERT_EQ(load_user(u), 0);
     EXPECT_EQ(RAWDAT.WTHREG, 0);
+
+    // Files edited elsewhere: DOS line ends, no line end after the last line.
+    std::string text = UserFile().text();
+    text.pop_back();
+    ASSERT_EQ(load_user_text(text), 0);
+    EXPECT_FLOAT_EQ(PARM.TMPAMP(12), 4.2f);
+    std::string dos;
+    for (char c : UserFile().text()) dos += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_EQ(load_user_text(dos), 0);
+    EXPECT_FLOAT_EQ(PARM.TMPAMP(12), 4.2f);
+    EXPECT_FLOAT_EQ(PARM.FINDEX, 0.6f);
+    EXPECT_EQ(RAWDAT.WTHREG, 5);
 }
 
 TEST_F(Station, OlderFileWithoutUnitLetterHoldsTwentyOneMinusTheDesignTemperature) {

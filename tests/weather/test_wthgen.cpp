@@ -2,6 +2,7 @@
 // psychrometric and statistical derivations, and the file layouts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -229,6 +230,32 @@ TEST(Directory, Layout) {
     EXPECT_FALSE(directory_text(regions, stations, "WTH910.DAT", text, error));
     stations[3].region = 1;
     EXPECT_FALSE(directory_text(regions, stations, "TOOLONGNAME.DAT", text, error));
+}
+
+// Each field of a station from the statistics, in the core's units and
+// rounded to the decimals of the user weather file.
+TEST(StationRecord, DerivedFromTheStatistics) {
+    StatFile s;
+    std::string error;
+    ASSERT_TRUE(parse_stat(fixture(), s, error)) << error;
+    const StationRecord r = derive_station(s);
+    EXPECT_EQ(r.temp[0], -10.5f);
+    EXPECT_EQ(r.wind[0], 14.0f);        // 3.9 m/s
+    EXPECT_EQ(r.global[6], 21.5f);      // 5971 Wh/m2
+    EXPECT_EQ(r.difuse[0], 2.94f);      // 817 Wh/m2
+    EXPECT_EQ(r.tmpamp[0], 8.1f);       // the mean daily range itself
+    EXPECT_EQ(r.tmpamp[11], 7.0f);
+    EXPECT_EQ(r.stdtmp[0], 2.5f);       // Erbs: 1.45 + 0.029 * 10.5 + 0.0664 * sigma_yr
+    EXPECT_EQ(r.wbtemp[0], float(std::round(wet_bulb(-10.5, -13.6, 99952) * 10) / 10));
+    EXPECT_EQ(r.dhdbt, -24.2f);
+    EXPECT_EQ(r.dcdbt, 29.0f);
+    EXPECT_EQ(r.dcwbt, 20.8f);
+    EXPECT_EQ(r.degday, 4307.0f);
+    EXPECT_EQ(r.ctylat, 45.32f);
+    EXPECT_EQ(r.dgt, 6.73f);            // mean of the 4.0 m row
+    EXPECT_EQ(r.heating_db990, -21.3f);
+    EXPECT_GT(r.soldat[0][0], r.soldat[4][0]);  // south wall above north in January
+    EXPECT_GT(r.findex, 0.5f);
 }
 
 TEST(StationRecord, WordLayout) {

@@ -82,7 +82,7 @@ StationRecord derive_station(const StatFile& s) {
         r.stdtmp[m] = std::max(0.2f, round_to(sd[m], 1));
         r.global[m] = round_to(s.global[m] * 0.0036, 2);
         r.difuse[m] = round_to(s.diffuse[m] * 0.0036, 2);
-        r.tmpamp[m] = round_to(s.daily_range[m] / 2, 1);
+        r.tmpamp[m] = round_to(s.daily_range[m], 1);
         ground += s.deep_ground[m] / 12;
     }
     r.dhdbt = round_to(s.heating_db996, 1);

@@ -1,17 +1,21 @@
-// The report file driver that the weather report opens and closes: the
-// file name, the first heading, and the marker lines recorded at close.
-#include "support.h"
+// The report file driver: the file name, the first heading, and the
+// marker lines recorded at close.
+#include "core_test.h"
+#include "qor/report.h"
 
 using namespace qor;
-using namespace wtest;
+using namespace coretest;
 
 namespace {
+
+std::string stored(const fs::path& p) { return rt::to_stored_path(p.string()); }
 
 class Driver : public CoreTest {
 protected:
     TempDir t;
     void SetUp() override {
         CoreTest::SetUp();
+        reset_report_driver();
         FILNAM.HFILES(7) = stored(t.path);
     }
     rt::int32 open(const std::string& name) {
@@ -115,7 +119,7 @@ TEST_F(Driver, MarkerLinesAreRecordedForTheViewer) {
 // A house-wizard run: the heading of text 1008 with the page number, and a
 // copy of the report without the marker column.
 TEST_F(Driver, WizardRunWritesACopyWithoutTheMarkerColumn) {
-    boot(bundled());
+    boot_bundled();
     FILNAM.HFILES(7) = stored(t.path);
     DEVICE.IODFLT(23) = 2001;
     FILNAM.APPNAME = "RUVOVAR";
@@ -141,5 +145,5 @@ TEST_F(Driver, OpenFailureAndMissingFileAtClose) {
     EXPECT_EQ(close(), 0);
     EXPECT_EQ(PAGBRK.PARAGR(1), -7);
     ASSERT_EQ(boxes(), 1);
-    EXPECT_EQ(box_text(0), "Boo, not able to find Report file");
+    EXPECT_EQ(box(0), "Boo, not able to find Report file");
 }

@@ -62,6 +62,8 @@ void set_boot_message(const std::string& m);
 
 // Gallon labels of the program resource file (imperial, US).
 void set_gallon_labels(std::string_view imperial, std::string_view us);
+// True while US gallons are chosen for the imperial unit system (IMPUS).
+bool us_gallons();
 // Reading a whole file through a numbered unit.
 bool read_whole_file(const std::string& native, std::string& out, std::string& why);
 

@@ -18,8 +18,10 @@ constexpr std::size_t kMaxBox = 1022;
 constexpr std::size_t kMaxLogLine = 254;
 constexpr int kLogUnit = 49;
 
+// The text a box shows: it ends at a NUL (the box takes a terminated text),
+// trailing blanks cut, at most 1022 characters.
 std::string box_text(std::string_view text) {
-    std::string t = trim_right(text);
+    std::string t = trim_right(text.substr(0, text.find('\0')));
     if (t.size() > kMaxBox) t.resize(kMaxBox);
     return t;
 }

@@ -406,6 +406,8 @@ int read_config() {
             FILNAM.HOTFIL(2) = value;
         } else if (key == "WTHDAT") {
             FILNAM.HOTFIL(4) = value;
+        } else if (key.size() == 7 && key.rfind("HOTFIL", 0) == 0 && key[6] >= '1' && key[6] <= '6') {
+            FILNAM.HOTFIL(key[6] - '0') = value;
         } else if (key == "FUELLIB") {
             FILNAM.FUELLIB = value;
         } else if (key == "ALTPTH1" || key == "ALTPTH2" || key == "ALTPTH3") {
@@ -456,8 +458,10 @@ std::string config_text() {
     for (int k = 1; k <= 32; ++k) o << ' ' << (iodflt_from_file(k) ? DEVICE.IODFLT(k) : 0);
     o << "\nLSWTCH  ";
     for (int k = 1; k <= 16; ++k) o << ' ' << (lswtch_from_file(k) ? DEVICE.LSWTCH(k) : 0);
-    o << "\nWTHDIR   " << FILNAM.HOTFIL(2).trimmed() << "\nWTHDAT   " << FILNAM.HOTFIL(4).trimmed()
-      << "\nFUELLIB  " << FILNAM.FUELLIB.trimmed() << "\n";
+    // The six configured file names: (2) and (4) under their own keywords.
+    o << "\nWTHDIR   " << FILNAM.HOTFIL(2).trimmed() << "\nWTHDAT   " << FILNAM.HOTFIL(4).trimmed() << "\n";
+    for (int k : {1, 3, 5, 6}) o << "HOTFIL" << k << "  " << FILNAM.HOTFIL(k).trimmed() << "\n";
+    o << "FUELLIB  " << FILNAM.FUELLIB.trimmed() << "\n";
     for (int k = 1; k <= 3; ++k) o << "ALTPTH" << k << "  " << relative_to_home(FILNAM.ALTPTH(k).trimmed()) << "\n";
     if (DEVICE.LSWTCH(6) != 0) {
         o << "CMPFLG  ";
@@ -509,13 +513,16 @@ char language_file_letter() {
 
 char letter_of_option() { return DEVICE.IODFLT(6) == 0 ? 'E' : 'F'; }
 
-// Load the language texts and the program resource file of `letter`.
+// Load the language texts and the program resource file of `letter`.  When
+// either fails, the texts in force stay as they were.
 bool load_language_set(char letter, std::string& why) {
+    TextStore before = store();
     if (!load_language(home_folder(), letter, why)) return false;
     rt::int32 st = 0;
     LODMEN(st);
     if (st != 0) {
         why = info().message;
+        store() = std::move(before);
         return false;
     }
     return true;
@@ -525,9 +532,18 @@ bool load_language_set(char letter, std::string& why) {
 
 void PREFER() {
     const char letter = letter_of_option();
+    // The language is loaded first and the preference file rewritten only
+    // when it loaded: a language whose files are missing must not become
+    // the choice that the next start-up fails on.
+    std::string why;
+    if (!load_language_set(letter, why)) {
+        WINMSG(" PREFER: " + why);
+        WINMB(why);
+        return;
+    }
     // The entry of the language list for this language, else the letter.
     std::string entry(1, letter);
-    if (texts_loaded()) {
+    {
         rt::int32 item = DEVICE.IODFLT(6) == 0 ? 1 : 2;
         rt::FText<64> t;
         t.blank();
@@ -537,16 +553,13 @@ void PREFER() {
     }
     if (!home_folder().empty() && !rt::write_file_atomic(native_in_home("LANGUAGE.QOR"), entry + "\n"))
         FILE_PROBLEM(home_folder() + "LANGUAGE.QOR", 6421);
-    std::string why;
-    if (!load_language_set(letter, why)) {
-        WINMSG(" PREFER: " + why);
-        WINMB(why);
-        return;
-    }
     info().language = DEVICE.IODFLT(6) == 0 ? 0 : 1;
     info().texts = text_count();
-    // Labels of the unit system in force, in the new language.
-    METSET(JUSTIFYDLG.IU == 2 ? 0 : 1, JUSTIFYDLG.IU == 2 ? 'I' : 'M');
+    // Labels of the unit system (and gallons) in force, in the new language.
+    if (JUSTIFYDLG.IU == 2)
+        METSET(0, us_gallons() ? 'U' : 'I');
+    else
+        METSET(1, 'M');
 }
 
 // ----------------------------------------------------------------- NFUELLD

@@ -187,7 +187,7 @@ void gettgl_failure(rt::int32 list, const StoreEntry* e, int status, rt::TextRef
                       std::to_string(status) + " list " + std::to_string(list);
     WINMB(REPTCHC.ASTRING.view());
     WINMSG(REPTCHC.ASTRING.view());
-    rt::assign_field(text.p, std::min<std::size_t>(text.n, lf::kRecordLength), "FATAL ERROR in GETTGL");
+    text = "FATAL ERROR in GETTGL";
 }
 
 // Item `item` of list `list` into text; false after a failure (reported).
@@ -210,9 +210,9 @@ bool get_item(rt::int32 list, rt::int32& item, rt::TextRef text, int depth) {
     }
     const int own = std::min(count, lf::kMaxOwnItems);
     if (item < 1 || item > own) item = 1;
-    const std::string value = item <= own ? e->recs[std::size_t(item)] : std::string();
-    // At most 64 characters, never beyond the caller's field.
-    rt::assign_field(text.p, std::min<std::size_t>(text.n, lf::kRecordLength), value);
+    // The item (64 characters at most) fills the caller's field, blank-padded
+    // to its whole length and cut at its end.
+    text = item <= own ? std::string_view(e->recs[std::size_t(item)]) : std::string_view();
     return true;
 }
 

@@ -20,8 +20,6 @@ GallonState& gallons() {
     }();
     return g;
 }
-// Litres per gallon and back (the imperial pair is CVRT(.,9) at load).
-constexpr double kLitresImperial = 4.54609, kLitresUS = 3.785411784;
 }  // namespace
 
 namespace svc {
@@ -29,6 +27,7 @@ void set_gallon_labels(std::string_view imperial, std::string_view us) {
     gallons().label_imperial = imperial;
     gallons().label_us = us;
 }
+bool us_gallons() { return gallons().us; }
 void reset_units() { gallons().us = false; }
 }  // namespace svc
 
@@ -51,7 +50,8 @@ void METSET(const rt::int32& metric, char unit) {
         j.M2FT = c.CVRT(2, 1);
         j.LS2CFM = c.CVRT(2, 12);
         j.TRATE = 47.0f;
-        // 'U': US gallons, 'I': imperial gallons.
+        // 'U': US gallons, 'I': imperial gallons; another letter keeps the
+        // gallons in force.
         const char u = unit >= 'a' && unit <= 'z' ? char(unit - 'a' + 'A') : unit;
         if (u == 'U' || u == 'I') IMPUS(u == 'U' ? 1 : 0);
     }
@@ -59,13 +59,13 @@ void METSET(const rt::int32& metric, char unit) {
     REPTCHC.TMARK = CTLCHR.DEGCFF(j.IU).view();
 }
 
+// The unit-factor table keeps imperial gallons (CVRT(.,9)) whatever the
+// choice: the callers that show US gallons apply the imperial-to-US factor
+// 1.20095 (or 0.832674 back) themselves, so the choice changes the label only.
 void IMPUS(const rt::int32& mode) {
     GallonState& g = gallons();
-    const bool us = mode != 0;
-    g.us = us;
-    CONDAT.CVRT(1, 9) = rt::real4(us ? kLitresUS : kLitresImperial);
-    CONDAT.CVRT(2, 9) = rt::real4(us ? 1.0 / kLitresUS : 0.2199692);
-    REPTCHC.MIH(2, 12) = us ? g.label_us : g.label_imperial;
+    g.us = mode != 0;
+    REPTCHC.MIH(2, 12) = g.us ? g.label_us : g.label_imperial;
     if (JUSTIFYDLG.IU == 2) JUSTIFYDLG.LSUNIT(12) = REPTCHC.MIH(2, 12).used();
 }
 

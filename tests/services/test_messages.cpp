@@ -18,6 +18,9 @@ TEST_F(Messages, WinmbTrimsAndCutsTheText) {
     EXPECT_EQ(m.caption, "RUVOVAR-Core ");
     EXPECT_EQ(m.text, std::string(1022, 'a'));
     EXPECT_EQ(m.icon, host::Icon::Warning);
+    // A box shows its text up to a NUL, as the callers mark an end.
+    WINMB(std::string("QorCore - Basement  ") + '\0' + "left-over text");
+    EXPECT_EQ(last_box(), "QorCore - Basement");
 
     // The caption of WINMB2S ends at its first NUL.
     rt::FText<64> caption;
@@ -28,7 +31,7 @@ TEST_F(Messages, WinmbTrimsAndCutsTheText) {
 
     // WINMBD shows only while the diagnostics switch is on.
     WINMBD("hidden");
-    EXPECT_EQ(boxes(), 2);
+    EXPECT_EQ(boxes(), 3);
     DEVICE.LSWTCH(10) = 1;
     WINMBD("shown");
     EXPECT_EQ(last_box(), "shown");

@@ -41,7 +41,17 @@ TEST_F(Startup, BootsOnTheBundledDataFolder) {
     EXPECT_EQ(REPTCHC.COMPNM(1).trimmed(), "Ceilings");
     EXPECT_EQ(REPTCHC.MONTH(12).trimmed(), "Dec");
     EXPECT_EQ(CTLCHR.ABCD.used(), 4);
-    EXPECT_GT(CONDAT.C8AR(4), CONDAT.C8AR(1));
+    // Mass values: the storage ratio 24 x storage / gain (hours) of a 150 m2
+    // house with 50 MJ/day of solar gain stays of the order of the
+    // utilisation curves' range (0 to 10.6 h), rising with the mass level.
+    for (int k = 1; k <= 4; ++k) {
+        const float hours = 24.0f * CONDAT.C8AR(k) * 150.0f / 50.0f;
+        EXPECT_GT(hours, 1.0f) << k;
+        EXPECT_LT(hours, 40.0f) << k;
+        if (k > 1) {
+            EXPECT_GT(CONDAT.C8AR(k), CONDAT.C8AR(k - 1));
+        }
+    }
     EXPECT_GT(CONDAT.HSEVNT(1, 1), CONDAT.HSEVNT(1, 4));  // looser houses leak more
     EXPECT_EQ(FUELC01.NMAXFUEL, 80);
     EXPECT_EQ(FILNAM.HOTFIL(2).trimmed(), "WTH910.DIR");
@@ -156,6 +166,7 @@ TEST_F(Startup, ConfigurationIsReadAndWrittenBack) {
     // Written back whole, and read again the same.
     DEVICE.IODFLT(4) = 3;
     FILNAM.HOTFIL(4) = "WTH999.DAT";
+    FILNAM.HOTFIL(5) = "Other.Dat";
     rt::int32 st = -1;
     CONFIG(1, st);
     EXPECT_EQ(st, 0);
@@ -167,6 +178,8 @@ TEST_F(Startup, ConfigurationIsReadAndWrittenBack) {
     ASSERT_NE(boot(t.path), 0);
     EXPECT_EQ(DEVICE.IODFLT(4), 3);
     EXPECT_EQ(FILNAM.HOTFIL(4).trimmed(), "WTH999.DAT");
+    EXPECT_EQ(FILNAM.HOTFIL(5).trimmed(), "Other.Dat");  // all six configured names travel
+    EXPECT_EQ(FILNAM.ALTPTH(2).trimmed(), rt::to_stored_path(t.path.string()) + "\\Other\\");
 }
 
 TEST_F(Startup, ConfigurationThatDoesNotReadFailsTheBoot) {
@@ -227,6 +240,25 @@ TEST_F(Startup, SwitchingTheLanguageToFrenchGivesFrenchTexts) {
     PREFER();
     GETSTR(1061);
     EXPECT_EQ(reqstr(), english);
+}
+
+// A language whose files are missing is refused: the texts in force stay,
+// and the preference file keeps the language the next start-up can load.
+TEST_F(Startup, LanguageWithoutItsFilesIsNotTaken) {
+    TempDir t;
+    copy_bundled(t.path);
+    fs::remove(t.path / "FQORMEN8.DAT");
+    ASSERT_NE(boot(t.path), 0);
+    DEVICE.IODFLT(6) = 1;
+    PREFER();
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_NE(last_box().find("FQORMEN8.DAT"), std::string::npos);
+    EXPECT_EQ(read_file(t.path / "LANGUAGE.QOR").substr(0, 2), "E ");
+    GETSTR(1061);
+    EXPECT_EQ(reqstr().find("ERREUR"), std::string::npos);  // still the English texts
+    EXPECT_EQ(REPTCHC.COMPNM(1).trimmed(), "Ceilings");
+    reset_all_blocks();
+    EXPECT_NE(boot(t.path), 0) << boot_info().message;
 }
 
 TEST_F(Startup, BootKeepsTheHostWindowAndCallbacks) {

@@ -183,7 +183,9 @@ TEST_F(Strings, DatesAndTimes) {
 }
 
 TEST_F(Strings, MetsetSetsLabelsAndFactors) {
-    ASSERT_NE(boot(bundled()), 0);
+    TempDir t;  // the language switch below rewrites LANGUAGE.QOR
+    copy_bundled(t.path);
+    ASSERT_NE(boot(t.path), 0);
     METSET(0, 'I');
     const JUSTIFYDLG_t& j = JUSTIFYDLG;
     EXPECT_EQ(j.IU, 2);
@@ -198,10 +200,20 @@ TEST_F(Strings, MetsetSetsLabelsAndFactors) {
     EXPECT_EQ(REPTCHC.TMARK.str(), "F");
     EXPECT_EQ(REPTCHC.MIH(2, 12).trimmed(), "gal");
 
-    METSET(0, 'U');  // US gallons
+    // US gallons change the label; the factor table keeps imperial gallons,
+    // since the callers apply the imperial-to-US factor themselves.
+    METSET(0, 'U');
     EXPECT_EQ(REPTCHC.MIH(2, 12).trimmed(), "US gal");
-    EXPECT_NEAR(CONDAT.CVRT(1, 9), 3.785412f, 1e-5);
     EXPECT_EQ(j.LSUNIT(12), 6);
+    EXPECT_FLOAT_EQ(CONDAT.CVRT(1, 9), 4.54609f);
+    EXPECT_FLOAT_EQ(CONDAT.CVRT(2, 9), 0.2199692f);
+    // The choice holds through a change of language.
+    DEVICE.IODFLT(6) = 1;
+    PREFER();
+    EXPECT_EQ(REPTCHC.MIH(2, 12).trimmed(), "gal US");
+    EXPECT_EQ(j.IU, 2);
+    DEVICE.IODFLT(6) = 0;
+    PREFER();
 
     METSET(1, 'M');
     EXPECT_EQ(j.IU, 1);
@@ -214,7 +226,6 @@ TEST_F(Strings, MetsetSetsLabelsAndFactors) {
     IMPUS(0);  // back to imperial gallons
     EXPECT_EQ(REPTCHC.MIH(2, 12).trimmed(), "gal");
     EXPECT_FLOAT_EQ(CONDAT.CVRT(1, 9), 4.54609f);
-    EXPECT_FLOAT_EQ(CONDAT.CVRT(2, 9), 0.2199692f);
 }
 
 // One unit-factor table, with the most precise value any source gives.

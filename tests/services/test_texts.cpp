@@ -120,6 +120,13 @@ TEST_F(Texts, GettglCountModeAndNarrowFields) {
     GETTGL(200, item, s.field);
     EXPECT_EQ(s.field.str(), "B   38   1");
     EXPECT_EQ(s.guard.str(), "GUARDGUARD");
+
+    // A wider field is blank-padded to its whole length.
+    rt::FText<128> wide;
+    wide = std::string(128, '#');
+    item = 1;
+    GETTGL(200, item, wide);
+    EXPECT_EQ(wide.str(), "A   38    89 first" + std::string(110, ' '));
 }
 
 TEST_F(Texts, UnreadableListGivesTheFatalText) {

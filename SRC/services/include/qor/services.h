@@ -27,9 +27,10 @@ void GETSTR(const rt::int32& n);
 // The used part of REQSTR (as GETSTR left it or a caller wrote it).
 std::string reqstr();
 
-// Item `item` of numbered list |list| into `text` (at most 64 characters
-// written, blank-padded).  An item out of range becomes 1 (24 for items of
-// the continuation list) and is written back.  A list number <= 0 returns
+// Item `item` of numbered list `list` into `text` (the item, at most 64
+// characters, blank-padded to the field's whole length).  An item out of
+// range becomes 1 (24 for items of the continuation list) and is written
+// back.  A list number <= 0 returns
 // the item count of list |list| in `item` (blank text).  A list that cannot
 // be read gives "FATAL ERROR in GETTGL" and a box.
 void GETTGL(const rt::int32& list, rt::int32& item, rt::TextRef text);
@@ -119,7 +120,7 @@ void ATTACHF(const rt::int32& mode, const rt::int32& unit, std::string_view name
 // First unit of unit+1..unit+10 not connected: status 0; else status 1.
 void GET_NEXT_UNIT(rt::int32& unit, rt::int32& status);
 void GET_DATE(rt::int32& year, rt::int32& month, rt::int32& day);
-// "Mon dd/yy " and "hh:mm:ss  "; also refreshes RPTDATE/RPTTIME.
+// "Mon dd/yy " and "hh:mm:ss  "; also refreshes the core's date text RPTDATE.
 void WHEN(rt::TextRef date, rt::TextRef time);
 // Time of day in seconds.
 void LOCALT(rt::real4& seconds);
@@ -130,7 +131,8 @@ void LOCALT(rt::real4& seconds);
 
 // Unit labels and factors for metric (metric != 0, 'M') or imperial/US.
 void METSET(const rt::int32& metric, char unit);
-// Imperial (mode 0) or US (mode 1) gallons for the imperial unit system.
+// Imperial (mode 0) or US (mode 1) gallons for the imperial unit system:
+// the volume label MIH(2,12).  The factor table CVRT keeps imperial gallons.
 void IMPUS(const rt::int32& mode);
 
 // ---------------------------------------------------------------------------

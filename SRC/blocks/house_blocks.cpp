@@ -50,7 +50,7 @@ struct LoadTimeContents {
 
 }  // namespace
 
-void reset_house_blocks() {
+void clear_house_description() {
     zero_block(RAWDAT);
     blank_block(RAWCHR);
     zero_block(CALDAT);
@@ -65,11 +65,15 @@ void reset_house_blocks() {
     zero_block(COOLCM);
     zero_block(HRVDAT);
     zero_block(SUMMR1);
-    zero_block(PARM);
-    blank_block(PARMCH);
+    fill_summr1_initial(SUMMR1);
     zero_block(GARAGEDAT);
     blank_block(GARAGEDATC);
-    fill_summr1_initial(SUMMR1);
+}
+
+void reset_house_blocks() {
+    clear_house_description();
+    zero_block(PARM);
+    blank_block(PARMCH);
 }
 
 }  // namespace qor

@@ -14,31 +14,8 @@ using blockview::zero_block;
 
 void NEWHSE() {
     // Cleared: the house, its rooms, foundations, codes, equipment, results
-    // and garage.  The load-time tables of SUMMR1 stay.
-    zero_block(RAWDAT);
-    blank_block(RAWCHR);
-    zero_block(CALDAT);
-    blank_block(CALDATC);
-    zero_block(ROOMDAT);
-    blank_block(ROOMDATC);
-    zero_block(BSMT96);
-    blank_block(BSMT96C);
-    zero_block(CODAT1);
-    blank_block(CODAT2);
-    zero_block(HEATPM);
-    zero_block(COOLCM);
-    zero_block(HRVDAT);
-    {
-        const auto ptrs = SUMMR1.PTRS;
-        const auto jfuel = SUMMR1.JFUEL;
-        const auto fcvrt = SUMMR1.FCVRT;
-        zero_block(SUMMR1);
-        SUMMR1.PTRS = ptrs;
-        SUMMR1.JFUEL = jfuel;
-        SUMMR1.FCVRT = fcvrt;
-    }
-    zero_block(GARAGEDAT);
-    blank_block(GARAGEDATC);
+    // and garage (the load-time tables of SUMMR1 stay as at load).
+    clear_house_description();
     PARM.TBMEAN.fill(0);
     zero_block(ECODEA);
     blank_block(ECODEC);

@@ -1,37 +1,20 @@
 // Helpers of the weather tests: a clean core per test booted on the build's
 // data folder (or a copy of it), scratch folders, and small fixture files.
 #pragma once
-#include <gtest/gtest.h>
+#include <cstdio>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
-#include "qor/blocks.h"
-#include "qor/blocks/all.h"
+#include "core_test.h"
 #include "qor/report.h"
-#include "qor/services.h"
 #include "qor/weather.h"
 #include "qor/weather/solar_surfaces.h"
-#include "rt/host.h"
-#include "rt/paths.h"
-#include "rt/units.h"
 
 namespace wtest {
 namespace fs = std::filesystem;
 
-inline std::string read_file(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-inline void write_file(const fs::path& p, const std::string& text) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
-}
+using coretest::read_file;
+using coretest::TempDir;
+using coretest::write_file;
+
 // Element by element equality of two arrays of the same shape.
 template <class A>
 bool same_array(const A& a, const A& b) {
@@ -43,47 +26,16 @@ bool same_array(const A& a, const A& b) {
 
 inline std::string stored(const fs::path& p) { return rt::to_stored_path(p.string()); }
 
-// A scratch folder removed at the end of the test.
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "ruvovar-wth-XXXXXX").string();
-        path = ::mkdtemp(tmpl.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-};
-
 // Each test starts from blocks and services as at load, with scripted
 // message boxes.
-class CoreTest : public ::testing::Test {
+class CoreTest : public coretest::CoreTest {
 protected:
-    host::ScopedScript script;
     void SetUp() override {
-        rt::unit_close_all();
-        qor::reset_all_blocks();
-        qor::reset_services();
+        coretest::CoreTest::SetUp();
         qor::reset_weather();
         qor::reset_report_driver();
     }
-    void TearDown() override {
-        qor::reset_services();
-        rt::unit_close_all();
-    }
-    static fs::path bundled() { return fs::path(RUVOVAR_TEST_DATA); }
-    static void copy_bundled(const fs::path& to) {
-        fs::copy(bundled(), to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
-    void boot(const fs::path& home) {
-        qor::FILNAM.HFILES(7) = stored(home);
-        rt::int32 st = -1;
-        qor::BOOTIT(st);
-        ASSERT_NE(st, 0) << qor::boot_info().message;
-    }
+    void boot(const fs::path& home) { ASSERT_NE(coretest::CoreTest::boot(home), 0) << qor::boot_info().message; }
     // The bundled directory, loaded through the weather handler from a
     // copy of the data folder (the handler rewrites CONFIG.QOR there).
     void load_bundled_directory(const fs::path& home) {
@@ -102,8 +54,6 @@ protected:
         qor::LODWTH(1, st);
         return st;
     }
-    int boxes() const { return int(script.h.shown.size()); }
-    std::string box_text(int k) const { return script.h.shown.at(std::size_t(k)).text; }
 };
 
 // A user weather file: line 1 and the seven monthly lines, in the file's

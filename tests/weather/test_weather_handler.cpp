@@ -155,9 +155,9 @@ TEST_F(Handler, SelectingADirectory) {
     EXPECT_EQ(RAWDAT.WTHRF, 0);
     EXPECT_EQ(RAWDAT.WTHREG, 1);  // kept for a house that had a station
     ASSERT_EQ(boxes(), 2);
-    EXPECT_NE(box_text(0).find("longer than 32"), std::string::npos);
-    EXPECT_NE(box_text(1).find("weather directory could not be loaded"), std::string::npos);
-    EXPECT_NE(box_text(1).find(longname), std::string::npos);
+    EXPECT_NE(box(0).find("longer than 32"), std::string::npos);
+    EXPECT_NE(box(1).find("weather directory could not be loaded"), std::string::npos);
+    EXPECT_NE(box(1).find(longname), std::string::npos);
 
     // A missing directory and no configured one: one alert, nothing loaded,
     // the configuration not rewritten.

@@ -58,7 +58,7 @@ rt::int32 rebuild() {
             for (int f = 0; f < 32 && code == 0; ++f) {
                 const int set = next + f / 8, comp = f % 8 + 1;
                 int v = 0;
-                if (!read_fixed_int(text, 2 * f + 1, 2 * f + 2, v)) {
+                if (!read_fixed_integer(text, 2 * f + 1, 2 * f + 2, v)) {
                     code = rt::IOSTAT_BAD_FIELD;
                     break;
                 }

@@ -72,8 +72,8 @@ struct Builder {
         rt::int32 group = 669, item = D(3) + 1;
         GETTGL(group, item, rt::TextRef(REPTCHC.DUM64C));
         float width = 0, depth = 0;
-        if (!read_fixed_real(REPTCHC.DUM64C.view(), 4, 6, width) ||
-            !read_fixed_real(REPTCHC.DUM64C.view(), 9, 12, depth)) {
+        if (!read_fixed_number(REPTCHC.DUM64C.view(), 4, 6, width) ||
+            !read_fixed_number(REPTCHC.DUM64C.view(), 9, 12, depth)) {
             width = 38;
             depth = 89;
             WINMB(numbered_line(1066, {std::string_view(code32(code)), group, item}));
@@ -97,7 +97,7 @@ struct Builder {
         rt::int32 sgroup = 405, sitem = D(4) + 1;
         GETTGL(sgroup, sitem, rt::TextRef(REPTCHC.DUM64C));
         float spacing = 0;
-        if (!read_fixed_real(REPTCHC.DUM64C.view(), 4, 7, spacing)) {
+        if (!read_fixed_number(REPTCHC.DUM64C.view(), 4, 7, spacing)) {
             spacing = 406;
             WINMB(numbered_line(1065, {std::string_view(code32(code)), sgroup, sitem}));
         }

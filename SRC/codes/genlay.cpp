@@ -99,7 +99,7 @@ struct Expansion {
         GETTGL(group, item, rt::TextRef(REPTCHC.DUM64C));
         const std::string_view txt = REPTCHC.DUM64C.view();
         float wv = 0, dv = 0;
-        if (read_fixed_real(txt, 4, 6, wv) && read_fixed_real(txt, 9, 12, dv)) {
+        if (read_fixed_number(txt, 4, 6, wv) && read_fixed_number(txt, 9, 12, dv)) {
             width = wv;
             depth = dv;
             return;
@@ -114,7 +114,7 @@ struct Expansion {
         rt::int32 group = 405, item = D(4) + 1;
         GETTGL(group, item, rt::TextRef(REPTCHC.DUM64C));
         float v = 0;
-        if (read_fixed_real(REPTCHC.DUM64C.view(), 4, 7, v)) return v;
+        if (read_fixed_number(REPTCHC.DUM64C.view(), 4, 7, v)) return v;
         WINMB(numbered_line(1065, {std::string_view(code), group, item}));
         return 406;
     }
@@ -349,7 +349,7 @@ void Expansion::type8() {
     rt::int32 group = 406, item = D(5) + 1;
     GETTGL(group, item, rt::TextRef(REPTCHC.DUM64C));
     float R = 0;
-    if (!read_fixed_real(REPTCHC.DUM64C.view(), 8, 12, R)) {
+    if (!read_fixed_number(REPTCHC.DUM64C.view(), 8, 12, R)) {
         R = 1.4f;
         WINMB(numbered_line(1068, {std::string_view(code), group, item}));
     }

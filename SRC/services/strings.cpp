@@ -9,6 +9,7 @@
 #include "internal.h"
 #include "qor/blocks/services_all.h"
 #include "qor/services.h"
+#include "rt/fmtio.h"
 #include "rt/paths.h"
 #include "rt/units.h"
 
@@ -222,42 +223,32 @@ void LOCALT(rt::real4& seconds) {
 
 namespace qor {
 
+namespace {
+// Columns first..last (1-based) of a text, blanks beyond its end.
+std::string column_field(std::string_view text, int first, int last) {
+    std::string f;
+    for (int k = first; k <= last; ++k) f += std::size_t(k) <= text.size() ? text[std::size_t(k - 1)] : ' ';
+    return f;
+}
+}  // namespace
+
+// The field is read as the formatted reads of the run-time layer read it
+// (blanks skipped, all blank 0, exponents with E, D or a bare sign).
 bool read_fixed_number(std::string_view text, int first, int last, rt::real4& value) {
     if (first < 1 || last < first) return false;
-    std::string f;
-    for (int k = first; k <= last; ++k) {
-        const char c = std::size_t(k) <= text.size() ? text[std::size_t(k - 1)] : ' ';
-        if (c != ' ') f += c;  // blanks inside the field are skipped
-    }
-    if (f.empty()) {
-        value = 0.0f;
-        return true;
-    }
-    // [sign] digits [. digits] [E|D [sign] digits], at least one digit.
-    std::size_t i = 0;
-    auto digits = [&] {
-        const std::size_t s = i;
-        while (i < f.size() && f[i] >= '0' && f[i] <= '9') ++i;
-        return i - s;
-    };
-    if (f[i] == '+' || f[i] == '-') ++i;
-    std::size_t n = digits();
-    if (i < f.size() && f[i] == '.') {
-        ++i;
-        n += digits();
-    }
-    if (n == 0) return false;
-    if (i < f.size() && (f[i] == 'E' || f[i] == 'e' || f[i] == 'D' || f[i] == 'd')) {
-        ++i;
-        if (i < f.size() && (f[i] == '+' || f[i] == '-')) ++i;
-        if (digits() == 0) return false;
-    }
-    if (i != f.size()) return false;
-    for (char& c : f)
-        if (c == 'D' || c == 'd') c = 'E';
-    const double x = std::strtod(f.c_str(), nullptr);
-    if (!std::isfinite(x)) return false;
-    value = rt::real4(x);
+    const std::string fmt = "(F" + std::to_string(last - first + 1) + ".0)";
+    rt::real4 v = 0;
+    if (rt::fread_from(column_field(text, first, last), fmt, {v}) != 0 || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool read_fixed_integer(std::string_view text, int first, int last, rt::int32& value) {
+    if (first < 1 || last < first) return false;
+    const std::string fmt = "(I" + std::to_string(last - first + 1) + ")";
+    rt::int32 v = 0;
+    if (rt::fread_from(column_field(text, first, last), fmt, {v}) != 0) return false;
+    value = v;
     return true;
 }
 

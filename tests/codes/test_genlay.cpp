@@ -142,7 +142,7 @@ TEST_F(Genlay, PanelThicknessFollowsThePanelRsiOfItsList) {
     rt::int32 list = 406, item = 4;
     GETTGL(list, item, rt::TextRef(REPTCHC.DUM64C));
     float panel = 0;
-    ASSERT_TRUE(codes_detail::read_fixed_real(REPTCHC.DUM64C.view(), 8, 12, panel));
+    ASSERT_TRUE(read_fixed_number(REPTCHC.DUM64C.view(), 8, 12, panel));
     EXPECT_FLOAT_EQ(panel, 3.5f);
 
     GENLAY(32, code32("1800300000"));

@@ -189,20 +189,20 @@ TEST(CodeAlphabet, DigitValuesAndFixedColumnReads) {
     };
     for (const auto& c : reals) {
         float v = -99;
-        EXPECT_EQ(read_fixed_real(c.text, c.first, c.last, v), c.ok) << c.text;
+        EXPECT_EQ(read_fixed_number(c.text, c.first, c.last, v), c.ok) << c.text;
         if (c.ok) {
             EXPECT_FLOAT_EQ(v, c.value) << c.text;
         }
     }
     int n = -1;
-    EXPECT_TRUE(read_fixed_int(" 7 5 1", 1, 2, n));
+    EXPECT_TRUE(read_fixed_integer(" 7 5 1", 1, 2, n));
     EXPECT_EQ(n, 7);
-    EXPECT_TRUE(read_fixed_int("7 ", 1, 2, n));  // a digit in either column of its field
+    EXPECT_TRUE(read_fixed_integer("7 ", 1, 2, n));  // a digit in either column of its field
     EXPECT_EQ(n, 7);
-    EXPECT_TRUE(read_fixed_int("  ", 1, 2, n));
+    EXPECT_TRUE(read_fixed_integer("  ", 1, 2, n));
     EXPECT_EQ(n, 0);
-    EXPECT_FALSE(read_fixed_int(" x", 1, 2, n));
-    EXPECT_FALSE(read_fixed_int(" -", 1, 2, n));
+    EXPECT_FALSE(read_fixed_integer(" x", 1, 2, n));
+    EXPECT_FALSE(read_fixed_integer(" -", 1, 2, n));
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ void FORSTR(const rt::int32& kind, const rt::int32& number, rt::int32& item, rt:
 // all-blank field reads as 0.  False (value unchanged) when any other
 // character stands there; the caller then takes its fallback value.
 bool read_fixed_number(std::string_view text, int first, int last, rt::real4& value);
+// A whole number in columns first..last: blanks skipped, all blank 0, a
+// sign allowed; false (value unchanged) for anything else.
+bool read_fixed_integer(std::string_view text, int first, int last, rt::int32& value);
 
 // True when the language texts are loaded; the number of numbered texts.
 bool texts_loaded();

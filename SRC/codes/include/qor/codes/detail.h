@@ -22,13 +22,6 @@ inline char char_at(std::string_view s, std::size_t i) { return i >= 1 && i <= s
 // The first 32 characters of a code, blank-padded.
 std::string code32(std::string_view code);
 
-// A decimal number in columns first..last (1-based) of a text: blanks are
-// skipped, an all-blank field reads 0; a sign, a decimal point and an
-// exponent (E or D) are allowed; any other character fails (false).
-bool read_fixed_real(std::string_view text, int first, int last, float& value);
-// An integer in columns first..last: blanks skipped, all blank 0, a sign
-// allowed, anything else fails.
-bool read_fixed_int(std::string_view text, int first, int last, int& value);
 
 // Numbered text n used as the run-time format of one line written into
 // ASTRING; the used part of ASTRING comes back.

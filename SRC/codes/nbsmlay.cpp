@@ -93,10 +93,8 @@ BasementOutput basement_resistance(const BasementInput& in) {
     }
 
     double R = 0, T = 0;
-    bool steel = false, first_taken = false;
-    double sRf = 0, sReff = 0, sRc = 0, sf = 0;
-    int m = 0;
-    double Reff1 = 0.001, d1 = 0, rho1 = 0;
+    bool steel = false;
+    codes_detail::FramedLayerSums sums;
 
     const auto cavity = [&](double r2, double r5, double r6) {
         double Rc = r6 >= r2 ? r2 * r5 : r6 * r5 + (r2 - r6 > 12 ? Rcav : 0);
@@ -180,19 +178,7 @@ BasementOutput basement_resistance(const BasementInput& in) {
             f = limit_fraction(f);
             Reff = 1 / (f / Rf + (1 - f) / Rc);
             if (diag) log(line("%-15s%3d%10.4f%10.4f%10.4f%10.4f", " Framing", L, f, Rc, Rf, Reff));
-            if (!first_taken && (!wall || CODAT1.UCODINT(32, L, 2) == 1)) {
-                first_taken = true;
-                Reff1 = Reff;
-                rho1 = r[5];
-                d1 = r[2];
-            }
-            if (steel) {
-                sRf += Rf;
-                sReff += Reff;
-                sRc += Rc;
-                sf += f;
-                ++m;
-            }
+            sums.add(!wall || CODAT1.UCODINT(32, L, 2) == 1, Reff, r[5], r[2], steel, Rf, Rc, f);
         }
         R += Reff;
     }
@@ -200,23 +186,20 @@ BasementOutput basement_resistance(const BasementInput& in) {
     R += in.Ri + in.Ro;
     if (diag) log(line("%-15s%10.4f%10.4f%10.4f", " Riso", in.Ri, in.Ro, R));
     if (steel) {
-        const double fbar = sf / std::max(m, 1);
-        const double Ra = std::max(R - sReff + sRf, 0.000001);
-        const double Rb = std::max(R - sReff + sRc, 0.000001);
-        const double Rp = std::max(1 / (fbar / Ra + (1 - fbar) / Rb), 0.000001);
+        const auto p = sums.steel_paths(R);
         if (diag) {
-            log(line("%-15s%4d%10.4f%10.4f%10.4f%10.4f", " SteelStuds 1", m, fbar, sRf, sRc, sReff));
-            log(line("%-15s%10.4f%10.4f%10.4f", " SteelStuds 2", Ra, Rb, Rp));
+            log(line("%-15s%4d%10.4f%10.4f%10.4f%10.4f", " SteelStuds 1", sums.m, p.fbar, sums.sRf, sums.sRc, sums.sReff));
+            log(line("%-15s%10.4f%10.4f%10.4f", " SteelStuds 2", p.Ra, p.Rb, p.Rp));
         }
-        R = (2 * R + Rp) / 3;
+        R = (2 * R + p.Rp) / 3;
     }
 
     if (in.lintels) {
         LintelInput li;
         li.R = R;
-        li.Reff1 = Reff1;
-        li.rho1 = rho1;
-        li.d1 = d1;
+        li.Reff1 = sums.Reff1;
+        li.rho1 = sums.rho1;
+        li.d1 = sums.d1;
         li.T = T;
         li.An = in.An;
         li.n = n;

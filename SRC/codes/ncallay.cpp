@@ -195,12 +195,10 @@ void NCALLAY(CodeInts& INTVAL, CodeReals& REALVAL, const rt::int32& floor_film, 
         for (int j = 1; j <= n; ++j) g.W += PARM.SCTCH1(j);
     if (g.lintels && diag) log(line(" Lintel=%.3s%4d%10.1f", lintel.c_str(), n, g.W));
 
-    bool steel = false, insulation = false, logwall = false, steel_spacing = true, first_taken = false;
+    bool steel = false, insulation = false, logwall = false, steel_spacing = true;
     double steel_s4 = 0;  // spacing of the last steel-framed layer (trace line)
-    double sRf = 0, sReff = 0, sRc = 0, sf = 0;
-    int m = 0;
+    codes_detail::FramedLayerSums sums;
     // First framed layer (the lintel step replaces it by the lintel).
-    double Reff1 = 0.001, d1 = 0, rho1 = 0;
 
     for (int j = 1; j <= nl; ++j) {
         const int kj = CODAT1.UCODINT(s, j, 1);
@@ -292,19 +290,7 @@ void NCALLAY(CodeInts& INTVAL, CodeReals& REALVAL, const rt::int32& floor_film, 
             Reff = 1 / (f / Rf + (1 - f) / Rc) + e;
             N += Rc0 + e;
             if (diag) log(line(" Framing%3d%10.4f%10.4f%10.4f%10.4f", j, f, Rc, Rf, Reff));
-            if (!first_taken && (k != 2 || CODAT1.UCODINT(s, j, 2) == 1)) {
-                first_taken = true;
-                Reff1 = Reff;
-                rho1 = r[5];
-                d1 = r[2];
-            }
-            if (steel) {
-                sRf += Rf;
-                sReff += Reff;
-                sRc += Rc;
-                sf += f;
-                ++m;
-            }
+            sums.add(k != 2 || CODAT1.UCODINT(s, j, 2) == 1, Reff, r[5], r[2], steel, Rf, Rc, f);
         }
         R += Reff;
     }
@@ -314,10 +300,7 @@ void NCALLAY(CodeInts& INTVAL, CodeReals& REALVAL, const rt::int32& floor_film, 
 
     double R1 = R;
     if (steel) {
-        const double fbar = sf / std::max(m, 1);
-        const double Ra = std::max(R - sReff + sRf, 0.000001);
-        const double Rb = std::max(R - sReff + sRc, 0.000001);
-        const double Rp = std::max(1 / (fbar / Ra + (1 - fbar) / Rb), 0.000001);
+        const auto p = sums.steel_paths(R);
         double a, b;
         if (!steel_spacing) {
             a = 0.5;
@@ -329,11 +312,11 @@ void NCALLAY(CodeInts& INTVAL, CodeReals& REALVAL, const rt::int32& floor_film, 
             a = 2.0 / 3.0;
             b = 1.0 / 3.0;
         }
-        R1 = a * R + b * Rp;
+        R1 = a * R + b * p.Rp;
         if (diag) {
-            log(line(" SteelStuds 1%4d%10.4f%10.4f%10.4f%10.4f", m, fbar, sRf, sRc, sReff));
-            log(line(" SteelStuds 2%10.4f%10.4f%10.4f", Ra, Rb, Rp));
-            log(line(" SteelStuds 3%10.1f%10.4f%10.4f%10.4f%10.4f%10.4f", steel_s4, b, a, R, Rp, R1));
+            log(line(" SteelStuds 1%4d%10.4f%10.4f%10.4f%10.4f", sums.m, p.fbar, sums.sRf, sums.sRc, sums.sReff));
+            log(line(" SteelStuds 2%10.4f%10.4f%10.4f", p.Ra, p.Rb, p.Rp));
+            log(line(" SteelStuds 3%10.1f%10.4f%10.4f%10.4f%10.4f%10.4f", steel_s4, b, a, R, p.Rp, R1));
         }
     }
 
@@ -349,9 +332,9 @@ void NCALLAY(CodeInts& INTVAL, CodeReals& REALVAL, const rt::int32& floor_film, 
     if (g.lintels) {
         LintelInput in;
         in.R = R1;
-        in.Reff1 = Reff1;
-        in.rho1 = rho1;
-        in.d1 = d1;
+        in.Reff1 = sums.Reff1;
+        in.rho1 = sums.rho1;
+        in.d1 = sums.d1;
         in.T = T;
         in.An = g.An;
         in.n = n;

@@ -41,6 +41,49 @@ std::string air_material(int v);
 // Window lintels (walls with openings)
 // ---------------------------------------------------------------------------
 
+// Running sums over the framed layers of an assembly: the values of the
+// first framed layer that counts (used by the lintel correction) and, for
+// steel framing, the sums of the parallel-path correction.
+struct FramedLayerSums {
+    bool first_taken = false;
+    double Reff1 = 0.001, rho1 = 0, d1 = 0;
+    double sRf = 0, sReff = 0, sRc = 0, sf = 0;
+    int m = 0;
+
+    // One framed layer: `counts_first` when it may be the first framed
+    // layer; rho and d its cavity resistivity and depth.
+    void add(bool counts_first, double Reff, double rho, double d, bool steel, double Rf, double Rc, double f) {
+        if (!first_taken && counts_first) {
+            first_taken = true;
+            Reff1 = Reff;
+            rho1 = rho;
+            d1 = d;
+        }
+        if (steel) {
+            sRf += Rf;
+            sReff += Reff;
+            sRc += Rc;
+            sf += f;
+            ++m;
+        }
+    }
+    // The steel parallel paths of an assembly of total R: mean framing
+    // fraction, the resistance through the studs (Ra), through the cavities
+    // (Rb), and the two in parallel (Rp).
+    struct Steel {
+        double fbar, Ra, Rb, Rp;
+    };
+    Steel steel_paths(double R) const {
+        Steel p;
+        p.fbar = sf / (m > 1 ? m : 1);
+        p.Ra = R - sReff + sRf > 0.000001 ? R - sReff + sRf : 0.000001;
+        p.Rb = R - sReff + sRc > 0.000001 ? R - sReff + sRc : 0.000001;
+        const double rp = 1 / (p.fbar / p.Ra + (1 - p.fbar) / p.Rb);
+        p.Rp = rp > 0.000001 ? rp : 0.000001;
+        return p;
+    }
+};
+
 struct LintelInput {
     double R = 0;        // the wall's resistance so far
     double Reff1 = 0.001;  // first framed layer: effective resistance

@@ -5,7 +5,7 @@ pkgs=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
       libboost-filesystem-dev libboost-date-time-dev libjpeg-dev)
 missing=()
 for p in "${pkgs[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
 done
 if ((${#missing[@]})); then
   echo "installing: ${missing[*]}"

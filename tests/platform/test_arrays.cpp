@@ -23,6 +23,15 @@ TEST(FArray, FirstIndexVariesFastestAndIsContiguous) {
     EXPECT_TRUE(a.in_bounds(3, 4, 2));
     EXPECT_FALSE(a.in_bounds(0, 1, 1));
     EXPECT_FALSE(a.in_bounds(1, 5, 1));
+
+    FArray<int16, 2, 3, 4, 5> b;
+    static_assert(sizeof(b) == 2 * 3 * 4 * 5 * 2);
+    EXPECT_EQ(&b(2, 3, 4, 5) - &b(1, 1, 1, 1), 119);
+    EXPECT_EQ(&b(1, 1, 1, 2) - &b(1, 1, 1, 1), 24);
+    EXPECT_EQ(&b(2, 1, 3, 1) - &b(1, 1, 1, 1), 1 + 2 * 6);
+    FArray<real4, 5> c;
+    EXPECT_EQ(&c(5) - &c(1), 4);
+    EXPECT_FALSE(c.in_bounds(6));
 }
 
 struct Block {
@@ -68,4 +77,17 @@ TEST(FText, PadsTruncatesAndComparesAsFields) {
     t = "";
     EXPECT_TRUE(t.is_blank());
     EXPECT_EQ(len_trim("   "), 0);
+}
+
+// A text assigned from a part of itself: shifts left and right, as callers
+// do to drop or make room for leading characters.
+TEST(FText, AssignsFromAPartOfItself) {
+    FText<8> t = FText<8>::of("ABCDEFGH");
+    t = t.sub(3, 8);
+    EXPECT_EQ(t.str(), "CDEFGH  ");
+    t.set_sub(3, 8, t.sub(1, 6));
+    EXPECT_EQ(t.str(), "CDCDEFGH");
+    TextRef r(t);
+    r = r.view().substr(1);
+    EXPECT_EQ(t.str(), "DCDEFGH ");
 }

@@ -16,11 +16,11 @@ inline int len_trim(std::string_view s) {
     return int(n);
 }
 
-// Copy src into a field of width n: truncate, or pad with blanks.
+// Copy src into a field of width n: truncate, or pad with blanks.  The
+// source may be part of the field itself (t = t.sub(3, 8) shifts a text).
 inline void assign_field(char* dst, std::size_t n, std::string_view src) {
     const std::size_t k = std::min(n, src.size());
-    if (k) std::memcpy(dst, src.data(), k);  // an empty view may have no data
-
+    if (k) std::memmove(dst, src.data(), k);  // an empty view may have no data
     std::memset(dst + k, ' ', n - k);
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "core_test.h"
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -69,36 +71,24 @@ inline void fake_location_loader(const rt::int32& mode, rt::int32& status) {
     status = 0;
 }
 
-struct HouseTest : ::testing::Test {
-    host::ScopedScript script;
+struct HouseTest : coretest::CoreTest {
+    coretest::TempDir scratch;
     fs::path dir;
     static constexpr int kUnit = 31;
 
     void SetUp() override {
-        rt::unit_close_all();
-        qor::reset_all_blocks();
-        qor::reset_services();
+        coretest::CoreTest::SetUp();
         qor::reset_house_file_state();
         qor::set_weather_directory_loader(fake_directory_loader);
         qor::set_weather_location_loader(fake_location_loader);
         location_calls() = LocationCalls{};
-        qor::FILNAM.HFILES(7) = rt::to_stored_path(HOUSE_TEST_DATA);
-        qor::FILNAM.HOMEDIR = rt::to_stored_path(HOUSE_TEST_DATA);
-        rt::int32 st = 0;
-        qor::BOOTIT(st);
+        qor::FILNAM.HOMEDIR = rt::to_stored_path(bundled().string());
+        boot(bundled());
         ASSERT_TRUE(qor::texts_loaded()) << "the core's language files did not load";
         qor::DEVICE.IODFLT(23) = 2000;
         qor::FILNAM.PRGVER = "9.34c";
-        static int serial = 0;
-        dir = fs::temp_directory_path() / ("qor_house_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch.path;
         script.h.shown.clear();
-    }
-    void TearDown() override {
-        rt::unit_close_all();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
     }
 
     std::string stored(const fs::path& p) const { return rt::to_stored_path(p.string()); }

@@ -1,0 +1,55 @@
+// --weather N: the weather report of station N of the loaded directory.
+#include <cstdio>
+#include <string>
+
+#include "cli/commands.h"
+#include "qor/blocks/all.h"
+#include "qor/report.h"
+#include "qor/weather.h"
+
+namespace {
+
+// Loads station n of the configured weather directory, writes the weather
+// report (the report file of the data folder) and prints it.
+int print_station_weather(cli::Context& ctx) {
+    long n = 0;
+    if (!cli::parse_int(ctx.value("--weather"), 1, 100000, n)) {
+        std::fprintf(stderr, "ruvovar: --weather needs a station number from 1\n");
+        return 2;
+    }
+    rt::int32 st = 0;
+    if (qor::DIRWTH.NSTATN < 1) {
+        std::fprintf(stderr, "ruvovar: weather directory %s not loaded\n", qor::FILNAM.WTHDIR.trimmed().c_str());
+        return 1;
+    }
+    if (n > qor::DIRWTH.NSTATN) {
+        std::fprintf(stderr, "ruvovar: no weather station %ld (the directory has 1 to %d)\n", n,
+                     qor::DIRWTH.NSTATN);
+        return 2;
+    }
+    qor::RAWDAT.WTHRF = rt::int16(n);
+    qor::RAWDAT.WTHREG = rt::int16(qor::DIRWTH.CTYPTR(int(n)));
+    qor::LODWTH(1, st);
+    if (st != 0) {
+        std::fprintf(stderr, "ruvovar: weather station %ld not loaded (status %d)\n", n, st);
+        return 1;
+    }
+    qor::FILNAM.HFILE1 = "Weather";
+    qor::DEVICE.IODFLT(10) = 1;  // the report opens and closes its own file
+    qor::WTHAND(6, st);
+    const std::string report = qor::report_file_path();
+    std::FILE* f = st == 1 && !report.empty() ? std::fopen(report.c_str(), "rb") : nullptr;
+    if (!f) {
+        std::fprintf(stderr, "ruvovar: the weather report was not written\n");
+        return 1;
+    }
+    char buf[4096];
+    for (std::size_t k; (k = std::fread(buf, 1, sizeof buf, f)) > 0;) std::fwrite(buf, 1, k, stdout);
+    std::fclose(f);
+    return 0;
+}
+
+cli::Registration weather{{"--weather", "N", "print the weather report of station N of the weather directory",
+                           cli::Kind::action, print_station_weather, 50}};
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "cli/commands.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace cli {
+
+static std::vector<Option>& registry() {
+    static std::vector<Option> r;
+    return r;
+}
+static int (*&default_slot())(Context&) {
+    static int (*d)(Context&) = nullptr;
+    return d;
+}
+
+Registration::Registration(Option o) { registry().push_back(std::move(o)); }
+const std::vector<Option>& options() { return registry(); }
+DefaultAction::DefaultAction(int (*run)(Context&)) { default_slot() = run; }
+int (*default_action())(Context&) { return default_slot(); }
+
+bool parse_int(const std::string& text, long lo, long hi, long& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end == text.c_str() || *end != '\0') return false;
+    if (v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace cli

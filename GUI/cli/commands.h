@@ -1,0 +1,65 @@
+// The command line of the main program: options are registered by the files
+// that implement them (one file per command), so the main routine parses the
+// whole command line once, checks every option against the registry and runs
+// the one action asked for.
+//
+// An action is an option that does a job (print a station's weather, build a
+// house, calculate); a modifier is an option that only changes how an action
+// works (the data folder, a file to save to).  At most one action runs; with
+// none, the default action runs.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// What the main routine hands every action.
+struct Context {
+    std::string data;       // the program folder (bundled, read-only data)
+    std::string user_data;  // the user's data folder (everything written)
+    // Every option given, by name ("--save") with its value ("" for a flag).
+    std::map<std::string, std::string> options;
+    bool has(const std::string& name) const { return options.count(name) != 0; }
+    std::string value(const std::string& name) const {
+        auto it = options.find(name);
+        return it == options.end() ? std::string() : it->second;
+    }
+};
+
+enum class Kind { action, modifier };
+
+struct Option {
+    std::string name;      // "--weather"
+    std::string argument;  // "N" ("" for an option without a value)
+    std::string help;      // one line for --help
+    Kind kind = Kind::modifier;
+    // Actions: runs the job after the core has booted; returns the exit code.
+    int (*run)(Context&) = nullptr;
+    // Lower runs first when two actions are named (only one runs); also the
+    // order of --help.
+    int order = 100;
+    // Actions: true when the core must have booted before run is called.
+    bool needs_core = true;
+};
+
+// Registers an option at static-initialisation time:
+//   static cli::Registration reg{{"--weather", "N", "...", cli::Kind::action, run}};
+struct Registration {
+    explicit Registration(Option o);
+};
+
+const std::vector<Option>& options();
+
+// The action run when none is named on the command line (registered with
+// set_default_action; without one the program prints what the core loaded).
+struct DefaultAction {
+    explicit DefaultAction(int (*run)(Context&));
+};
+int (*default_action())(Context&);
+
+// Strict numbers of option values: the whole text must be a number in
+// [lo, hi]; otherwise false.
+bool parse_int(const std::string& text, long lo, long hi, long& out);
+
+}  // namespace cli

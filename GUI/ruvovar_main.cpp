@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
+#include "qor/core.h"
 #include "qor/services.h"
 #include "rt/paths.h"
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     qor::FILNAM.PRGVER = "9.34c";
     qor::DEVICE.IODFLT(23) = 2000;
 
+    qor::install_core_steps();
     rt::int32 status = -1;
     qor::BOOTIT(status);
     const qor::BootInfo& b = qor::boot_info();

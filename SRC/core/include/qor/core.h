@@ -1,0 +1,11 @@
+// The whole core library.
+#pragma once
+
+namespace qor {
+
+// Installs every step through which a lower area of the core calls a higher
+// one.  The program calls it once before it boots the core; calling it again
+// changes nothing.
+void install_core_steps();
+
+}  // namespace qor

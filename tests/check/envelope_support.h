@@ -1,0 +1,109 @@
+// Helpers of the envelope-check tests: the shared core fixture booted on the
+// bundled data (numbered texts, parameter sets), metric units, a fresh
+// foundation check, and a recorder in place of the foundation model.
+#pragma once
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core_test.h"
+#include "envelope_state.h"
+#include "qor/check/envelope.h"
+
+namespace envtest {
+using namespace coretest;
+using qor::BSMT96;
+using qor::BSMT96C;
+using qor::CALDAT;
+using qor::CODAT1;
+using qor::CODAT2;
+using qor::PARM;
+using qor::PARMCH;
+using qor::RAWCHR;
+using qor::RAWDAT;
+using qor::REPTCHC;
+using qor::SUMMR1;
+
+// One call of the foundation model.
+struct ModelCall {
+    int i, c;
+    float H, D, L, W, O, R, k, wt;
+};
+
+inline std::vector<ModelCall>& model_calls() {
+    static std::vector<ModelCall> calls;
+    return calls;
+}
+
+// Records its arguments and writes coefficients that name the call:
+// coefficient j = 10 c + j + R.
+inline void recording_model(rt::int32& i, rt::int32& c, rt::real4& H, rt::real4& D, rt::real4& L, rt::real4& W,
+                            rt::real4& O, rt::real4& R, rt::real4& k, rt::real4& wt) {
+    model_calls().push_back({i, c, H, D, L, W, O, R, k, wt});
+    for (int j = 1; j <= 4; ++j) BSMT96.RFNDATN(i, 9 + j) = 10.0f * c + j + R;
+}
+
+class EnvelopeTest : public CoreTest {
+protected:
+    qor::FoundationModel previous_model = nullptr;
+
+    void SetUp() override {
+        CoreTest::SetUp();
+        boot_bundled();
+        qor::METSET(1, 'M');
+        qor::reset_fndchk();
+        model_calls().clear();
+        previous_model = qor::set_foundation_model(&recording_model);
+        script.h.shown.clear();
+    }
+    void TearDown() override {
+        qor::set_foundation_model(previous_model);
+        qor::reset_fndchk();
+        CoreTest::TearDown();
+    }
+
+    static rt::int32 fndchk(int pass, int units = 1) {
+        rt::int32 st = -1;
+        qor::FNDCHK(pass, units, st);
+        return st;
+    }
+    static rt::int32 abvchk(int trace = 0) {
+        rt::int32 st = -1;
+        qor::ABVCHK(trace, st);
+        return st;
+    }
+    // A foundation slot of type t with configuration c, described by length
+    // and width.
+    static void foundation(int i, int t, int c, float L, float W, float H = 2.4f, float D = 1.8f) {
+        BSMT96.IFNDATN(i, 1) = t;
+        BSMT96.IFNDATN(i, 2) = 1;
+        BSMT96.IFNDATN(i, 11) = c;
+        BSMT96.IFNDATN(i, 12) = 1;
+        BSMT96.RFNDATN(i, 4) = L;
+        BSMT96.RFNDATN(i, 18) = W;
+        BSMT96.RFNDATN(i, 1) = H;
+        BSMT96.RFNDATN(i, 2) = D;
+        BSMT96C.CFND2(i, 2) = "00";
+        BSMT96C.CFND5(i) = "00000";
+        BSMT96C.CFND7(i) = "0000000";
+        BSMT96C.CFND10(i, 1) = "0000000000";
+        BSMT96C.CFND10(i, 2) = "0000000000";
+        BSMT96C.CFND3(i) = "N/A";
+    }
+    // Configuration p with the given insulation flags 4, 6, 7 and 8.
+    static void configuration(int p, int f4, int f6, int f7, int f8, const char* name, int twin) {
+        PARM.IFNDFLAG(p, 4) = f4;
+        PARM.IFNDFLAG(p, 6) = f6;
+        PARM.IFNDFLAG(p, 7) = f7;
+        PARM.IFNDFLAG(p, 8) = f8;
+        PARMCH.BSMNAM(p) = name;
+        PARM.IUNINSUL(p) = twin;
+    }
+    bool any_box_contains(const std::string& s) const {
+        for (const auto& m : script.h.shown)
+            if (m.text.find(s) != std::string::npos) return true;
+        return false;
+    }
+};
+
+}  // namespace envtest

@@ -295,4 +295,36 @@ TEST_F(FoundationPass2, TwoHousesInARowGiveTheResultsOfEachAlone) {
     EXPECT_EQ(house_b(), alone);
 }
 
+TEST_F(FoundationPass2, DiagnosticsOfAWholeHouse) {
+    boot_with_log();
+    qor::METSET(1, 'M');
+    qor::reset_fndchk();
+    configuration(1, 0, 1, 1, 1, "BCIN_1", 2);
+    basement(1, 1);
+    BSMT96C.CFND7(1) = "1000000";
+    foundation(2, 3, 30, 6, 5);
+    BSMT96.RFNDATN(2, 7) = 1;
+    foundation(3, 5, 30, 6, 5, 1.0f);
+    RAWDAT.LOCPONY(1) = 1;
+    RAWDAT.WCFREL(15, 1, 1) = 0.5f;
+    CALDAT.ELAREA(15, 1) = 1;
+    RAWDAT.NTRIES(14) = 1;
+    CALDAT.ELAREA(14, 1) = 3;
+    RAWDAT.LOCBSMHEADER(1) = 1;
+    RAWDAT.WCFREL(14, 1, 1) = 0.3f;
+    RAWDAT.WCFREL(14, 2, 1) = 10;
+    CALDAT.ELAREA(2, 1) = 40;
+    CALDAT.ELRVAL(2, 1) = 2;
+    RAWCHR.WCFCOD(2, 1) = "0000000000";
+    EXPECT_EQ(check_house(), 0) << last_box();
+    const std::string log = log_text();
+    for (const char* literal :
+         {" Water table level=", " BsmChk # of foundations=", " Foundation #1 Flags", " Pony wall areas", "hBWAG",
+          "BWAG", " Aug2000", "Header av H, sumP, Tot H", "Pony av H, sumP,Tot H", "Bvol, Floor Areas",
+          " Bsm A/G R", " Bsm B/G R", " Bsm Flr R", " C/S Roof ", " Basement wall thickness", " Basement",
+          " Slab: Main Wall Thickness=", "ELRVAL(", " ABVCHK done ", " Component, NTRIES,area"}) {
+        EXPECT_NE(log.find(literal), std::string::npos) << literal;
+    }
+}
+
 }  // namespace

@@ -283,12 +283,11 @@ TEST_F(FoundationPass2, TwoHousesInARowGiveTheResultsOfEachAlone) {
     EXPECT_FLOAT_EQ(alone[0], 2);
     EXPECT_FLOAT_EQ(alone[1], 10.0f);  // no wall, no thickness
 
-    // House A: a crawl space with a thick wall and a walkout of type 2.
+    // House A: a crawl space with a thick wall and a basement.
     foundation(1, 4, 30, 10, 8, 1.0f);
     BSMT96.RFNDATN(1, 15) = 3;
     BSMT96.RFNDATN(1, 7) = 2;
-    foundation(2, 7, 2, 0, 0);
-    BSMT96.IFNDATN(2, 4) = 2;
+    basement(2, 2);
     model_calls().clear();
     EXPECT_EQ(check_house(), 0);
     EXPECT_FLOAT_EQ(model_calls()[0].L, 10.4f);

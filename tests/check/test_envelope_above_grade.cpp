@@ -72,6 +72,20 @@ TEST_F(AboveGrade, NetAreaOfAWallAndItsOpeningList) {
     ASSERT_EQ(boxes(), 2);
     EXPECT_NE(box(0).find("Alert 76"), std::string::npos) << box(0);
     EXPECT_NE(box(1).find("{North wall} ="), std::string::npos) << box(1);
+
+    // A second wall too small for its window: OK reports both walls, Cancel
+    // stops at the first.
+    wall(2, 1, 2, "S");
+    window(2, 1, 1, 2, "M2");
+    script.h.shown.clear();
+    script.h.answers = {host::IDOK, host::IDOK, host::IDOK, host::IDOK};
+    EXPECT_EQ(abvchk(), 2);
+    ASSERT_EQ(boxes(), 4);
+    EXPECT_NE(box(3).find("Main walls number  2"), std::string::npos) << box(3);  // a one-letter name is not shown
+    script.h.shown.clear();
+    script.h.answers = {host::IDOK, host::IDCANCEL};
+    EXPECT_EQ(abvchk(), 2);
+    EXPECT_EQ(boxes(), 2);
 }
 
 TEST_F(AboveGrade, TooManyOpeningsInOneWall) {

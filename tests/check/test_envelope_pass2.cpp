@@ -55,7 +55,9 @@ TEST_F(FoundationPass2, FloorCodesAndExteriorLayers) {
         float rsi;
         int messages;
     };
-    for (const Ext& e : {Ext{"30", 2.1052f, 0}, {"A0", 1.4035f, 0}, {"F0", 1.4035f, 0}, {"Z0", 1.285f, 2}}) {
+    for (const Ext& e : {Ext{"10", 1.285f, 0}, {"20", 1.0526f, 0}, {"30", 2.1052f, 0}, {"40", 0.6593f, 0},
+                         {"50", 1.3186f, 0}, {"60", 2.2208f, 0}, {"70", 0.7625f, 0}, {"80", 0.7771f, 0},
+                         {"90", 1.5f, 0}, {"A0", 1.4035f, 0}, {"F0", 1.4035f, 0}, {"Z0", 1.285f, 2}}) {
         script.h.shown.clear();
         basement(1, 1);
         BSMT96C.CFND2(1, 2) = e.code;
@@ -113,6 +115,13 @@ TEST_F(FoundationPass2, ModelCallsDirectOrInterpolated) {
             const double x = 300 + j + 1.5, u = 290 + j;
             EXPECT_NEAR(BSMT96.RFNDATN(1, 9 + j), (u - x) / std::exp(f * c.R) + x, 1e-3) << c.R << " " << j;
         }
+    }
+    // The soil conductivity by soil class (a class outside 1..3 is class 2).
+    for (auto [soil, k] : {std::pair{1, 0.85f}, {2, 1.275f}, {0, 1.275f}}) {
+        model_calls().clear();
+        RAWDAT.GENDES(5) = rt::int16(soil);
+        ASSERT_EQ(check_house(), 0);
+        EXPECT_FLOAT_EQ(model_calls().at(0).k, k) << soil;
     }
     // Configuration 29 models the slab without insulation.
     model_calls().clear();

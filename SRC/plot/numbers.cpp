@@ -67,7 +67,11 @@ void FONLY(const real4& value, const int32& W, int32& d, int32* codes, const int
     const real4 ip = real4(trunc(real4(v + r)));
     const real4 fr = pow10f(d) * std::fabs(v - ip) + 0.5f;
     const int32 m = W - d;
-    if (m < 1) return;
+    if (m < 1) {
+        // No room for the decimal point: the field shows asterisks.
+        for (int32 i = 1; i <= W; ++i) codes[i - 1] = 42;
+        return;
+    }
     if (m - 1 >= 1) IFORM(ip, m - 1, codes, fill);
     if (ip == 0 && v < 0 && m - 2 > 0) codes[m - 3] = kMinus;
     codes[m - 1] = kPoint;

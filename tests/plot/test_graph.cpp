@@ -2,6 +2,7 @@
 // calendar axes, number formats and serial days, drawing, labels, curves
 // and bars.
 #include <cmath>
+#include <sstream>
 
 #include "recording_host.h"
 #include "state.h"
@@ -620,6 +621,29 @@ TEST_F(Graph, CurvesAndBars) {
     EXPECT_GT(only({6}).size(), 4u + 4u);
     // The windows are as they were.
     EXPECT_FLOAT_EQ(plot_rb(3), 10.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class Dump : public plottest::PlotTest {};
+
+TEST_F(Dump, TableGoesToThePrinterFileOfTheDataFolder) {
+    coretest::TempDir dir;
+    FILNAM.HFILES(7) = rt::to_stored_path(dir.path.string() + "/");
+    INITT(120);
+    BINITT();
+    COMDMP();
+    const std::string text = coretest::read_file(dir.path / "PRN");
+    std::istringstream in(text);
+    std::string line;
+    std::vector<std::string> lines;
+    while (std::getline(in, line)) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u + 16u);
+    EXPECT_EQ(lines[1], " AG2 Common  DUMP");
+    EXPECT_EQ(lines[3].substr(0, 40), "       1 7.30000E+01       2 8.00000E+00");
+    EXPECT_EQ(lines[5].substr(0, 20), "      11 1.00000E+30");  // common parameter 3
 }
 
 }  // namespace

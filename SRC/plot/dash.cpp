@@ -144,21 +144,7 @@ void DASHR(const real4& DX, const real4& DY, const int32& L) {
 
 void DASHSA(const real4& X, const real4& Y, const int32& L) {
     LVLCHT();
-    if (IB(38) == 3) {
-        const real4 x0 = RB(7), y0 = RB(8);
-        const real4 dx = X - x0, dy = Y - y0;
-        real4 step = std::fabs(5.0f / RB(13));
-        if (dy < 0) step = -step;
-        if (std::fabs(0.75f * dy) >= std::fabs(step)) {
-            int32 n = trunc(real4(dy / step + 0.9999f));
-            real4 yy = y0;
-            while (n >= 2) {
-                yy += step;
-                DASHA((yy - y0) * dx / dy + x0, yy, L);
-                --n;
-            }
-        }
-    }
+    subdivide_angle(RB(7), RB(8), X, Y, [L](real4 x, real4 y) { DASHA(x, y, L); });
     DASHA(X, Y, L);
 }
 

@@ -658,25 +658,6 @@ void POINTR(const real4& DX, const real4& DY) {
     POINTA(x, y);
 }
 
-// Subdivides the segment from (x0, y0) to (x, y) for the polar kind along
-// the angle (y), calling `draw` for each intermediate point.
-template <class Draw>
-static void subdivide_angle(real4 x0, real4 y0, real4 x, real4 y, Draw draw) {
-    if (kind() != 3) return;
-    const real4 dx = x - x0, dy = y - y0;
-    real4 step = std::fabs(5.0f / RB(13));
-    if (dy < 0) step = -step;
-    if (std::fabs(0.75f * dy) >= std::fabs(step)) {
-        int32 n = trunc(real4(dy / step + 0.9999f));
-        real4 yy = y0;
-        while (n >= 2) {
-            yy += step;
-            draw((yy - y0) * dx / dy + x0, yy);
-            --n;
-        }
-    }
-}
-
 void DRAWSA(const real4& X, const real4& Y) {
     LVLCHT();
     subdivide_angle(RB(7), RB(8), X, Y, [](real4 x, real4 y) { DRAWA(x, y); });

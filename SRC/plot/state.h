@@ -1,6 +1,7 @@
 // Everything the plot package keeps between calls, in one place.
 #pragma once
 #include <array>
+#include <cmath>
 
 #include "qor/plot.h"
 
@@ -69,5 +70,24 @@ inline void setP(int32 base, int32 k, real4 v) { COMSET(base + k, v); }
 
 // Element i (1-based) of a caller's array.
 inline real4 el(const real4* a, int32 i) { return a[i - 1]; }
+
+// Subdivides the segment from (x0, y0) to (x, y) for the polar kind along
+// the angle (y), calling `draw` for each intermediate point.
+template <class Draw>
+inline void subdivide_angle(real4 x0, real4 y0, real4 x, real4 y, Draw draw) {
+    if (IB(38) != 3) return;
+    const real4 dx = x - x0, dy = y - y0;
+    real4 step = std::fabs(5.0f / RB(13));
+    if (dy < 0) step = -step;
+    if (std::fabs(0.75f * dy) >= std::fabs(step)) {
+        int32 n = trunc(real4(dy / step + 0.9999f));
+        real4 yy = y0;
+        while (n >= 2) {
+            yy += step;
+            draw((yy - y0) * dx / dy + x0, yy);
+            --n;
+        }
+    }
+}
 
 }  // namespace qor::plot

@@ -62,6 +62,20 @@ void write_pendix(const std::string& folder) {
 
 }  // namespace
 
+rt::real4 elapsed_run_time(rt::real4 start, rt::real4 end) {
+    float elapsed = end - start;
+    if (elapsed < 0) elapsed += 86400.0f;
+    return elapsed;
+}
+
+rt::int32 report_level(rt::int32 option) {
+    if (option >= 6) return option;
+    rt::int32 level = option - 1;
+    if (level == 3) return 4;
+    if (level == 4) return 3;
+    return level;
+}
+
 void ANNUAL_CALCULATIONS() {
     const int garages = GARAGEDAT.IGARAGEFLAGS(1);
     const bool garage = garages > 0;
@@ -110,14 +124,7 @@ void KALRPT(rt::int32& mode, rt::int32& status) {
     auto& D = DEVICE;
     status = 0;
     // Report level from the report option; 3 and 4 exchanged.
-    const int L = D.IODFLT(5);
-    int level = L;
-    if (L < 6) {
-        level = L - 1;
-        if (level == 3) level = 4;
-        else if (level == 4) level = 3;
-    }
-    R.RPTKND = rt::int16(level);
+    R.RPTKND = rt::int16(report_level(D.IODFLT(5)));
     if (D.IODFLT(4) < 1 || D.IODFLT(4) > 4) D.IODFLT(4) = 4;
     const std::string letter = house_letter();
     const std::string letters = "MIU" + letter;
@@ -179,8 +186,7 @@ void KALRPT(rt::int32& mode, rt::int32& status) {
         R.GENDAT(71) = 100.0f - R.GENDAT(69) / std::max(R.GENDAT(70), 100.0f) * 20.0f;
         rt::real4 t1 = 0;
         LOCALT(t1);
-        float elapsed = t1 - t0;
-        if (elapsed < 0) elapsed += 86400.0f;
+        const float elapsed = elapsed_run_time(t0, t1);
         R.GENDAT(68) = elapsed;
 
         const auto& S = SUMMR1;

@@ -27,6 +27,12 @@ void CALRPT(rt::int32& mode);
 // report.  status 0, the house check's status, or 234 (no valid result).
 void KALRPT(rt::int32& mode, rt::int32& status);
 
+// Seconds between two times of day; a run across midnight adds a day.
+rt::real4 elapsed_run_time(rt::real4 start, rt::real4 end);
+// Report level of the report option (1..5 give 0, 1, 2, 4, 3; 0 gives -1;
+// 6 and above pass through).
+rt::int32 report_level(rt::int32 option);
+
 // The monthly balance, repeated while an attached garage changes it.
 void ANNUAL_CALCULATIONS();
 

@@ -96,6 +96,10 @@ void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32&
         R.GENDES(91) = g91;
     };
     bool saved = false;
+    // The house description as it enters: a failed run puts it back (the
+    // file keeps only what the house file carries).
+    const RAWDAT_t raw_before = R;
+    const HRVDAT_t vent_before = V;
     // A failed run: the message, the house as it was before the reruns, the
     // temporary file gone and the names back.
     auto fail = [&](const std::string& text, rt::int32 st) {
@@ -106,6 +110,9 @@ void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32&
             rt::int32 ld = 0;
             HSEHND(2, ld);
         }
+        R = raw_before;
+        V = vent_before;
+        R.GENDES(13) = 0;
         remove_temp();
         restore_names();
         put_back_flows();

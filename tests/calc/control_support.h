@@ -22,6 +22,7 @@ struct FixedBalance {
     float furnace_kwh = 20000.0f;
     int calls = 0;
     int fail_from_call = 0;  // > 0: this call and later ones leave no result
+    std::function<void()> after;  // runs after the summary of a run with a result
 };
 inline FixedBalance& fixed() {
     static FixedBalance f;
@@ -47,6 +48,7 @@ inline void fixed_balance() {
         RAWDAT.GENDES(13) = 1;
         RAWDAT.GENDES(61) = 1;
     }
+    if (f.after) f.after();
 }
 
 class ControlTest : public CoreTest {

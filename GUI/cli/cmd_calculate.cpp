@@ -109,9 +109,9 @@ int calculate(cli::Context& ctx) {
     return 0;
 }
 
-const cli::Registration calculate_option{{"--calculate", "FILE",
-                                          "calculate the house data file FILE (default: the bundled reference house)",
-                                          cli::Kind::action, calculate, 10}};
+const cli::Registration calculate_option{
+    {"--calculate", "FILE", "calculate the house data file FILE (with no action named: the bundled reference house)",
+     cli::Kind::action, calculate, 10}};
 const cli::Registration output_option{{"--output", "FOLDER",
                                        "the user's data folder for reports (default: $XDG_DATA_HOME/ruvovar)",
                                        cli::Kind::modifier, nullptr, 1}};

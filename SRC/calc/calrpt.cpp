@@ -124,8 +124,9 @@ void CALRPT(rt::int32& mode) {
     const float x2 = R.GENDES(91) == 2 ? std::max(R.GENDAT(63), V.VNTOEX) : 0.0f;
     const float x3 = V.EXHFLO(1, 1);
     auto air_change = [&] {
-        const float t = JUSTIFYDLG.VCON * 3.6f / (std::max(CALDAT.VolHse, 1.0f) * JUSTIFYDLG.LS2CFM);
-        R.GENDAT(95) = R.GENDAT(94) + (x1 + x2 + x3) * (JUSTIFYDLG.LS2CFM != 0 ? t : 0.0f);
+        const float div = std::max(CALDAT.VolHse, 1.0f) * JUSTIFYDLG.LS2CFM;
+        const float t = div != 0 ? JUSTIFYDLG.VCON * 3.6f / div : 0.0f;
+        R.GENDAT(95) = R.GENDAT(94) + (x1 + x2 + x3) * t;
     };
     // 14. Standard inputs.
     if (run != 1) {

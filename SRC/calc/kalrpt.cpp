@@ -47,12 +47,10 @@ void write_pendix(const std::string& folder) {
     how.action = rt::Action::Write;
     if (rt::unit_open(unit, how) != 0) return;
     if (diag()) WINMSG(calc::text_line(5035, {out}));
-    const auto& H = HEATPM;
-    const auto& C = COOLCM;
-    auto& HC = const_cast<HEATPM_t&>(H);
-    auto& CC = const_cast<COOLCM_t&>(C);
+    auto& H = HEATPM;
+    auto& C = COOLCM;
     int st = rt::unit_write(unit, "(2(F10.1,F10.3))",
-                            {HC.el_r4(103) * 1000.0f, HC.el_r4(104), CC.el_r4(142), CC.el_r4(144)});
+                            {H.el_r4(103) * 1000.0f, H.el_r4(104), C.el_r4(142), C.el_r4(144)});
     for (int m = 1; m <= 12 && st == 0; ++m)
         st = rt::unit_write(unit, "(I3,2X,4F10.1)",
                             {m, H.ESPHR(m) * 3.6f, C.ACSCL(m) * 3.6f, C.ACLCL(m) * 3.6f,

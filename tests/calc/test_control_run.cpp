@@ -378,3 +378,33 @@ TEST_F(ControlTest, BatchCopiesGoToTheDataFolderUnderAPlainName) {
 }
 
 }  // namespace
+
+namespace {
+using namespace calctest;
+
+TEST_F(ControlTest, RatingAirChangeAddsTheMechanicalFlows) {
+    station_house();
+    auto& R = qor::RAWDAT;
+    auto& V = qor::HRVDAT;
+    R.GENDES(87) = 2;
+    R.VNTTYP = 2;
+    V.VNTSUP = 40;
+    V.VNTEXH = 30;
+    R.GENDES(91) = 2;
+    R.GENDAT(63) = 3;
+    V.VNTOEX = 4;
+    V.EXHFLO(1, 1) = 5;
+    // The house volume of the infiltration model, as the checks of each run
+    // derive it.
+    fixed().after = [] { qor::CALDAT.VolHse = 490; };
+    qor::JUSTIFYDLG.VCON = 1;
+    qor::JUSTIFYDLG.LS2CFM = 1;
+    rt::int32 mode = 3;
+    qor::CALRPT(mode);
+    ASSERT_EQ(R.GENDES(13), 1);
+    // Natural air change of the lowest month 0.1, plus (40 + 4 + 5) L/s x
+    // 3.6 / 490 m3.
+    EXPECT_NEAR(R.GENDAT(95), 0.1f + 49 * 3.6f / 490, 1e-5f);
+}
+
+}  // namespace

@@ -399,8 +399,8 @@ void ANNSUM(rt::int32& status) {
     // Space heating.
     w.htfuel = 1;
     const float e = (H.FURNEN(13) + H.PILOTE(13)) * 3.6f;
-    const rt::int16 backup = H.el_i2(224);
-    const bool heat_pump = R.GENDES(163) == 1 || H.el_r4(103) > 0.00001f;
+    const rt::int16 backup = H.HPBACKUP;
+    const bool heat_pump = R.GENDES(163) == 1 || H.HPcap > 0.00001f;
     if (heat_pump) {
         S.FULSUM(7) = H.HPMPEN(13) * 3.6f;
         S.FULSUM(8) = e;

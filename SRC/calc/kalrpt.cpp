@@ -50,7 +50,7 @@ void write_pendix(const std::string& folder) {
     auto& H = HEATPM;
     auto& C = COOLCM;
     int st = rt::unit_write(unit, "(2(F10.1,F10.3))",
-                            {H.el_r4(103) * 1000.0f, H.el_r4(104), C.el_r4(142), C.el_r4(144)});
+                            {H.HPcap * 1000.0f, H.Cop, C.el_r4(568 / 4), C.el_r4(576 / 4)});
     for (int m = 1; m <= 12 && st == 0; ++m)
         st = rt::unit_write(unit, "(I3,2X,4F10.1)",
                             {m, H.ESPHR(m) * 3.6f, C.ACSCL(m) * 3.6f, C.ACLCL(m) * 3.6f,

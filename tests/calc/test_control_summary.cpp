@@ -319,3 +319,31 @@ TEST_F(Summary, WholeSummaryOfAGasFurnaceHouse) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(Summary, HeatPumpBackUpCountsByItsFuel) {
+    using qor::HEATPM;
+    struct Case {
+        int backup;
+        float rated;
+    } cases[] = {{1, 3600.0f + 1800.0f}, {2, 3600.0f + 1800.0f * 0.8f}};
+    for (auto c : cases) {
+        qor::CALZER();
+        RAWDAT.BASTOT = 0;
+        RAWDAT.SPDWSQ(1) = 2;
+        HEATPM.HPcap = 5;
+        HEATPM.HPMPEN(13) = 1000;
+        HEATPM.FURNEN(13) = 500;
+        HEATPM.HPBACKUP = rt::int16(c.backup);
+        rt::int32 st = 0;
+        qor::ANNSUM(st);
+        EXPECT_FLOAT_EQ(SUMMR1.FULSUM(7), 3600.0f);
+        EXPECT_FLOAT_EQ(SUMMR1.FULSUM(8), 1800.0f);
+        EXPECT_FLOAT_EQ(SUMMR1.SPCON, 5400.0f);
+        EXPECT_EQ(FUELC01.DEVFT(1), 1);
+        EXPECT_EQ(FUELC01.DEVFT(2), c.backup);
+        EXPECT_EQ(SUMMR1.JFUEL(8), c.backup);
+        EXPECT_NEAR(RAWDAT.GENDAT(69), c.rated, 0.01f) << "back-up fuel " << c.backup;
+    }
+}
+}  // namespace

@@ -347,3 +347,22 @@ TEST_F(Summary, HeatPumpBackUpCountsByItsFuel) {
     }
 }
 }  // namespace
+
+namespace {
+TEST_F(Summary, SupplementaryHeaterWithoutEfficiencyCountsOnePerCent) {
+    ASSERT_FLOAT_EQ(qor::CONDAT.HOURS(1), 744.0f);
+    RAWDAT.GENDES(24) = 1;
+    RAWDAT.SUPINT(1, 1) = 5;
+    RAWDAT.SUPREL(1, 3) = 0;
+    RAWDAT.SUPREL(1, 4) = 2.4f;  // pilot, MJ a day
+    for (int m = 1; m <= 12; ++m) qor::PARM.SUPCAL(16 + m) = 100;  // W
+    rt::int32 st = 0;
+    qor::ANNSUM(st);
+    EXPECT_EQ(FUELC01.NUMDEV, 8);
+    EXPECT_EQ(FUELC01.DEVFT(8), 5);
+    EXPECT_EQ(SUMMR1.JFUEL(21), 5);
+    EXPECT_NEAR(FUELC01.ECONMN(8, 1), 0.1f * 744 + 100 / 0.01f * 744 * 0.0036f, 0.1f);
+    EXPECT_NEAR(SUMMR1.FULSUM(21), FUELC01.ECONAN(8), 0.5f);
+    EXPECT_NEAR(SUMMR1.SPCON, FUELC01.ECONAN(8), 0.5f) << "the heater's energy is space heating";
+}
+}  // namespace

@@ -12,7 +12,18 @@ namespace qor {
 using blockview::blank_block;
 using blockview::zero_block;
 
+namespace {
+HouseFileStep& results_reset() {
+    static HouseFileStep step = nullptr;
+    return step;
+}
+}  // namespace
+
+void set_new_house_reset(HouseFileStep step) { results_reset() = step; }
+
 void NEWHSE() {
+    // The results of the last calculation go with the house.
+    if (results_reset()) results_reset()();
     // Cleared: the house, its rooms, foundations, codes, equipment, results
     // and garage (the load-time tables of SUMMR1 stay as at load).
     clear_house_description();

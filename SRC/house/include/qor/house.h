@@ -69,6 +69,9 @@ void reset_house_file_state();
 using HouseFileStep = void (*)();
 void set_after_house_load(HouseFileStep step);
 void set_before_house_save(HouseFileStep step);
+// The reset of the calculation's results that a new house runs; empty until
+// the calculation registers it; nullptr restores the empty step.
+void set_new_house_reset(HouseFileStep step);
 
 // ---------------------------------------------------------------------------
 // Version probe and readers of older files

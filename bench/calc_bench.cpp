@@ -1,0 +1,110 @@
+// One whole calculation of the bundled reference house (house checks,
+// monthly balance, rating reruns, summary, costs), with the house already
+// in memory and with its loading from the house data file; and the annual
+// summary alone.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "qor/blocks.h"
+#include "qor/blocks/all.h"
+#include "qor/calc.h"
+#include "qor/core.h"
+#include "qor/house.h"
+#include "qor/services.h"
+#include "rt/host.h"
+#include "rt/paths.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// Message boxes of the runs are answered silently.
+class Silent : public host::MessageHandler {
+public:
+    int message_box(const host::Message& m) override { return host::default_answer(m.buttons); }
+};
+
+struct Setup {
+    fs::path folder;
+    std::string house;
+    Silent silent;
+    Setup() {
+        host::set_handler(&silent);
+        std::string tmpl = (fs::temp_directory_path() / "ruvovar-bench-XXXXXX").string();
+        folder = ::mkdtemp(tmpl.data());
+        fs::copy(RUVOVAR_BENCH_DATA, folder, fs::copy_options::recursive);
+        qor::FILNAM.HFILES(7) = rt::to_stored_path(folder.string());
+        qor::FILNAM.HOMEDIR = qor::FILNAM.HFILES(7).view();
+        qor::FILNAM.APPNAME = "RUVOVAR";
+        qor::FILNAM.PRGVER = "9.34c";
+        qor::DEVICE.IODFLT(23) = 2000;
+        qor::install_core_steps();
+        rt::int32 st = 0;
+        qor::BOOTIT(st);
+        house = rt::to_stored_path((folder / "Reference.hdf").string());
+    }
+    ~Setup() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    bool load() {
+        qor::FILNAM.HFILE1 = house;
+        rt::int32 st = 0;
+        qor::HSEHND(2, st);
+        qor::FILNAM.HFILES(1) = house;
+        return st == 1;
+    }
+};
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+
+void calculate() {
+    rt::int32 mode = 3;
+    qor::CALRPT(mode);
+}
+
+void BM_CalculateLoadedHouse(benchmark::State& state) {
+    if (!setup().load()) {
+        state.SkipWithError("the reference house did not load");
+        return;
+    }
+    for (auto _ : state) {
+        calculate();
+        benchmark::DoNotOptimize(qor::RAWDAT.GENDAT(78));
+    }
+    state.counters["valid"] = qor::RAWDAT.GENDES(13) > 0 ? 1 : 0;
+}
+BENCHMARK(BM_CalculateLoadedHouse)->Unit(benchmark::kMillisecond);
+
+void BM_CalculateFromFile(benchmark::State& state) {
+    for (auto _ : state) {
+        if (!setup().load()) {
+            state.SkipWithError("the reference house did not load");
+            return;
+        }
+        calculate();
+        benchmark::DoNotOptimize(qor::RAWDAT.GENDAT(78));
+    }
+}
+BENCHMARK(BM_CalculateFromFile)->Unit(benchmark::kMillisecond);
+
+void BM_AnnualSummary(benchmark::State& state) {
+    if (!setup().load()) {
+        state.SkipWithError("the reference house did not load");
+        return;
+    }
+    for (auto _ : state) {
+        rt::int32 st = 0;
+        qor::ANNSUM(st);
+        benchmark::DoNotOptimize(qor::SUMMR1.SPCON);
+    }
+}
+BENCHMARK(BM_AnnualSummary)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

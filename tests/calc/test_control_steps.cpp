@@ -1,0 +1,88 @@
+// The steps the calculation installs into the house file, and the
+// ventilation-standard check's restoring of the run settings.
+#include "control_support.h"
+
+namespace {
+using namespace calctest;
+
+struct RateCalls {
+    int frload_mode = 0;
+    int frload_months = 0;
+    int loads = 0;
+    std::string loaded;
+};
+RateCalls& calls() {
+    static RateCalls c;
+    return c;
+}
+
+void fake_frload(const rt::int32& mode, rt::int32& months) {
+    calls().frload_mode = mode;
+    calls().frload_months = months;
+}
+void fake_fuelld(rt::TextRef name, const rt::int32&, rt::int32& status) {
+    ++calls().loads;
+    calls().loaded = name.trimmed();
+    qor::FILNAM.HFILE1 = "/full/" + name.trimmed();
+    status = 1;
+}
+
+TEST_F(ControlTest, HouseFileConvertsFuelRatesAroundASaveAndALoad) {
+    calls() = RateCalls{};
+    qor::set_fuel_rate_steps(&fake_frload, &fake_fuelld);
+    station_house();
+    auto& F = qor::FUELC01;
+    F.NUMFUEL = 3;
+    F.FRSet = 1;
+    F.FCCalc = 1;
+    qor::FUELC02.FCFILN = "Rates.CST";
+    qor::RAWDAT.GENDES(21) = 12;
+    const fs::path file = home.path / "rated.hdf";
+    qor::FILNAM.HFILE1 = rt::to_stored_path(file.string());
+    rt::int32 st = 0;
+    qor::HSEHND(3, st);
+    ASSERT_EQ(st, 1);
+    EXPECT_EQ(calls().frload_mode, 1) << "rate numbers to codes before the save";
+    EXPECT_EQ(calls().frload_months, 12);
+
+    calls().frload_mode = 0;
+    qor::FILNAM.HFILE1 = rt::to_stored_path(file.string());
+    qor::HSEHND(2, st);
+    ASSERT_EQ(st, 1);
+    EXPECT_EQ(calls().loads, 1);
+    EXPECT_EQ(calls().loaded, "Rates.CST");
+    EXPECT_EQ(qor::FUELC01.FCFLdd, 1);
+    EXPECT_EQ(qor::FUELC02.FCFILN.trimmed(), "/full/Rates.CST");
+    EXPECT_EQ(qor::FILNAM.HFILES(4).trimmed(), "/full/Rates.CST");
+    EXPECT_EQ(calls().frload_mode, 2) << "codes to rate numbers after the load";
+}
+
+TEST_F(ControlTest, HouseWithoutRatesLoadsNoFuelFile) {
+    calls() = RateCalls{};
+    qor::set_fuel_rate_steps(&fake_frload, &fake_fuelld);
+    station_house();
+    const fs::path file = home.path / "plain.hdf";
+    qor::FILNAM.HFILE1 = rt::to_stored_path(file.string());
+    rt::int32 st = 0;
+    qor::HSEHND(3, st);
+    qor::HSEHND(2, st);
+    ASSERT_EQ(st, 1);
+    EXPECT_EQ(calls().loads, 0);
+    EXPECT_EQ(calls().frload_mode, 0);
+}
+
+TEST_F(ControlTest, VentilationStandardCheckPutsTheRunSettingsBack) {
+    station_house();
+    qor::RAWCHR.CHSW(1) = "I";
+    qor::DEVICE.LSWTCH(10) = 1;
+    qor::HRVDAT.F326OK = 1;
+    rt::int32 pass = -1;
+    qor::CHECKF326(pass);
+    EXPECT_EQ(pass, qor::HRVDAT.F326OK);
+    EXPECT_EQ(qor::RAWCHR.CHSW(1).trimmed(), "I");
+    EXPECT_EQ(qor::RAWDAT.GENDES(126), 2);
+    EXPECT_EQ(qor::DEVICE.LSWTCH(10), 1);
+    EXPECT_EQ(qor::DEVICE.LSWTCH(15), 0);
+}
+
+}  // namespace

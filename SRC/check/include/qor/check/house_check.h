@@ -1,4 +1,5 @@
-// The house check driver that runs before every calculation.
+// The house check driver that runs before every calculation, and the
+// air-tightness, attic and ventilation check it calls.
 #pragma once
 #include "rt/types.h"
 
@@ -8,5 +9,18 @@ namespace qor {
 // ventilation-standard context; units_status in: the unit index (1 M,
 // 2 I, 3 U), out: 0 when the house may be calculated, else the status.
 void HSECHK(const rt::int32& mode, rt::int32& units_status);
+
+// Air-tightness, attic and ventilation check.  check: 1 air leakage and the
+// infiltration-model inputs, 10 air leakage only, 2 required ventilation,
+// 3 nothing beyond the volumes, 4 flows as air changes and the
+// ventilation-standard test, 5 fan powers and preheater of a heat-recovery
+// ventilator, 6 its cold-weather estimate and test data, 7 ventilation-type
+// set-up, 8 attic and roof layers.  status out: 1 passed, 0 failed.  alert
+// in/out: unchanged when the check passes; 1075, 30 or 1 when it failed.
+void CALCHK(const rt::int32& check, rt::int32& status, rt::int32& alert);
+
+// Installs the steps through which lower areas call these checks: the
+// air-leakage check of the equipment service.
+void install_check_steps();
 
 }  // namespace qor

@@ -70,7 +70,7 @@ bool ventilation_setup(Run& r) {
     const bool hrv = RAWDAT.VNTTYP == 2;
     const rt::int32 checks[] = {1, 7, 2, 3, 4, 5, 6};
     for (const rt::int32 check : checks) {
-        if (check >= 5 && !hrv) break;
+        if ((check == 5 || check == 6) && !hrv) break;
         rt::int32 status = 1, alert = 0;
         CALCHK(check, status, alert);
         if (status == 0) {

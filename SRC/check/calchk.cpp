@@ -10,6 +10,7 @@
 #include "house_check_internal.h"
 #include "qor/blocks.h"
 #include "qor/check/house_check.h"
+#include "qor/house.h"
 #include "qor/services.h"
 #include "qor/windows.h"
 
@@ -220,6 +221,9 @@ void CALCHK(const rt::int32& check, rt::int32& status, rt::int32& alert) {
     }
 }
 
-void install_check_steps() { set_air_leakage_check(&CALCHK); }
+void install_check_steps() {
+    set_air_leakage_check(&CALCHK);
+    set_after_house_load(&after_house_load_checks);
+}
 
 }  // namespace qor

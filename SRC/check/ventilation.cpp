@@ -120,7 +120,11 @@ void cold_weather(rt::int32& status, rt::int32& alert) {
     const double e1 = e_of(-10.0), e2 = e_of(tb);
     h.HRVFAC = rt::real4(1.0 / (g_of(e1) - g_of(e2) + 1.0 - 1.0 / e1) - 1.0);
     h.HRVACH = (h.HRVFAC + 1.0f) * c.ACHRQ2;
-    if (h.HRVACH < 0.3f || c.ACHRQ2 > h.HRVACH) {
+    // Without a usable January spread (no weather loaded) the estimate is
+    // not a number: it then adds nothing, as an estimate below the
+    // requirement does.
+    if (!std::isfinite(h.HRVACH)) h.HRVACH = c.ACHRQ2;
+    if (!std::isfinite(h.HRVFAC) || h.HRVACH < 0.3f || c.ACHRQ2 > h.HRVACH) {
         c.VNTADD = 0;
         h.HRVFAC = 0;
     } else {

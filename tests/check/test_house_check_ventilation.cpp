@@ -256,6 +256,14 @@ TEST_F(Checks, ColdWeatherEstimate) {
     EXPECT_NEAR(HRVDAT.HRVFAC, 0.389681, 1e-4);
     EXPECT_NEAR(HRVDAT.HRVACH, 0.416904, 1e-4);
     EXPECT_NEAR(CALDAT.VNTADD, (0.416904 - 0.3) * 300 / 3.6, 1e-2);
+    // No weather (no January spread): the estimate adds nothing.
+    PARM.STDTMP(1) = 0;
+    CALDAT.VNTADD = 5;
+    EXPECT_EQ(run(6), 1);
+    EXPECT_FLOAT_EQ(HRVDAT.HRVFAC, 0.0f);
+    EXPECT_FLOAT_EQ(HRVDAT.HRVACH, 0.3f);
+    EXPECT_FLOAT_EQ(CALDAT.VNTADD, 0.0f);
+    PARM.STDTMP(1) = 3;
     // The first test point must be the warmer one.
     HRVDAT.HRVTST(1, 1) = -25;
     EXPECT_EQ(run(6), 0);

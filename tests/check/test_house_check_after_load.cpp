@@ -10,6 +10,14 @@
 namespace {
 using namespace hctest;
 
+// A second after-load step, as another area installs one.
+int other_step_calls = 0;
+rt::real4 height_seen_by_other_step = 0;
+void other_step() {
+    ++other_step_calls;
+    height_seen_by_other_step = QEM001.QEMREL(241);
+}
+
 class AfterLoad : public HouseCheck {
 protected:
     // A two-storey metric quick-entry house over a basement: 2.4 + 2.4 +
@@ -133,6 +141,9 @@ TEST_F(AfterLoad, UpgradeCaseGetsItsFlowExponent) {
 
 TEST_F(AfterLoad, InstalledStepRunsAfterEveryLoad) {
     install_check_steps();
+    install_check_steps();  // installed once however often it is called
+    other_step_calls = 0;
+    set_after_house_load(&other_step);
     coretest::TempDir dir;
     quick_entry_house();
     QEM001.QEMREL(241) = 3;
@@ -146,7 +157,12 @@ TEST_F(AfterLoad, InstalledStepRunsAfterEveryLoad) {
     EXPECT_EQ(boxes_with("house height of   3.00 m"), 1) << all_boxes();
     EXPECT_NEAR(RAWDAT.AIM2R(2), 5.9, 1e-5);
     EXPECT_NEAR(QEM001.QEMREL(241), 5.9, 1e-5);
+    // Both steps ran, in the order installed.
+    EXPECT_EQ(other_step_calls, 1);
+    EXPECT_NEAR(height_seen_by_other_step, 5.9, 1e-5);
     set_after_house_load(nullptr);
+    HSEHND(2, st);
+    EXPECT_EQ(other_step_calls, 1);
     set_air_leakage_check(nullptr);
 }
 

@@ -281,6 +281,16 @@ TEST_F(AirLeakage, InstalledAsTheEquipmentServiceCheck) {
     EXPECT_EQ(iv(6), 0);
     EXPECT_NEAR(rv(3), 0.373398 * 3 * 300, 1e-3);
     EXPECT_FLOAT_EQ(rv(2), 3.0f);
+    // Imperial: volume in ft3, leakage area in in2.
+    iv(9) = 2;
+    rv(1) = 300 * 35.314671f;
+    rv(3) = 0;
+    SPCE03(2, iv, rv);
+    EXPECT_EQ(iv(6), 0);
+    EXPECT_NEAR(rv(3), 0.373398 * 3 * 300 * 0.155, 1e-2);
+    EXPECT_NEAR(CALDAT.FLOEXN, std::log(1.1155 / 0.373398) / std::log(5.0), 1e-4);
+    iv(9) = 1;
+    rv(1) = 300;
     iv(7) = 1;  // blower-door values without a leakage area
     rv(3) = 0;
     SPCE03(2, iv, rv);

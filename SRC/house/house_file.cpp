@@ -1,11 +1,13 @@
 // The house-file handler, the loader with its version dispatch, the reader
 // and the writer of the current layout, the version probe and the readers
 // of older versions that refuse their files.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "internal.h"
 #include "qor/house/quick_entry_calls.h"
@@ -25,7 +27,7 @@ using hdf::Context;
 constexpr std::string_view kDefaultVersion = "9.34c";
 
 struct Hooks {
-    HouseFileStep after_load = nullptr;
+    std::vector<HouseFileStep> after_load;  // run in the order installed
     HouseFileStep before_save = nullptr;
     OlderHouseReader in800 = nullptr;
     OlderHouseReader invr8 = nullptr;
@@ -202,7 +204,11 @@ void reset_house_file_state() {
     set_weather_location_loader(nullptr);
 }
 
-void set_after_house_load(HouseFileStep step) { hooks().after_load = step; }
+void set_after_house_load(HouseFileStep step) {
+    auto& steps = hooks().after_load;
+    if (!step) steps.clear();
+    else if (std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
+}
 void set_before_house_save(HouseFileStep step) { hooks().before_save = step; }
 void set_older_house_readers(OlderHouseReader in800, OlderHouseReader invr8) {
     hooks().in800 = in800;
@@ -420,7 +426,7 @@ void load_house(rt::int32& status) {
         status = 1;
         FIX_DETAILS_VR();
         house::load_weather_location();
-        if (hooks().after_load) hooks().after_load();
+        for (const HouseFileStep step : hooks().after_load) step();
         return;
     }
     // A house read to its end but without weather keeps what was read;

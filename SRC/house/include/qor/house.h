@@ -64,8 +64,10 @@ void reset_house_file_state();
 // Steps of other subsystems that the handler runs around a load or a save:
 // after a successful load (ageing of the air-tightness data, the ceiling
 // height check, the house's fuel costs) and before a save (fuel rates into
-// fuel identifiers).  Both are empty until their owners register them;
-// nullptr restores the empty step.
+// fuel identifiers).  Both are empty until their owners register them.
+// Each area adds its own after-load step (they run in the order added; a
+// step added twice runs once); nullptr removes them all.  A before-save
+// step replaces the one before; nullptr restores the empty step.
 using HouseFileStep = void (*)();
 void set_after_house_load(HouseFileStep step);
 void set_before_house_save(HouseFileStep step);

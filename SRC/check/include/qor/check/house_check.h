@@ -1,4 +1,5 @@
-// The house check driver that runs before every calculation.
+// The house check driver that runs before every calculation, and the
+// air-tightness, attic and ventilation check it calls.
 #pragma once
 #include "rt/types.h"
 
@@ -8,5 +9,36 @@ namespace qor {
 // ventilation-standard context; units_status in: the unit index (1 M,
 // 2 I, 3 U), out: 0 when the house may be calculated, else the status.
 void HSECHK(const rt::int32& mode, rt::int32& units_status);
+
+// Air-tightness, attic and ventilation check.  check: 1 air leakage and the
+// infiltration-model inputs, 10 air leakage only, 2 required ventilation,
+// 3 nothing beyond the volumes, 4 flows as air changes and the
+// ventilation-standard test, 5 fan powers and preheater of a heat-recovery
+// ventilator, 6 its cold-weather estimate and test data, 7 ventilation-type
+// set-up, 8 attic and roof layers.  status out: 1 passed, 0 failed.  alert
+// in/out: unchanged when the check passes; 1075, 30 or 1 when it failed.
+void CALCHK(const rt::int32& check, rt::int32& status, rt::int32& alert);
+
+// After a house data file is loaded: an upgrade case whose air-leakage test
+// has no valid flow exponent gets the exponent and the flow coefficient
+// from its air change at 50 Pa and its leakage area.
+void CHECK_AS_OP();
+
+// The overall height of a quick-entry house from its storeys and its
+// storey and foundation heights: height out; status 1 when `stored` is
+// acceptable, 0 when it is more than 1 m (1/0.3048 ft) too low.  A mode
+// other than 0 then tells the user and corrects QEMREL(241) and its copies.
+void CHECK_CEILING_HT(const rt::int32& mode, const rt::real4& stored, rt::real4& height, rt::int32& status);
+
+// The checks the house-file handler runs after a load: CHECK_AS_OP, then
+// the height check (not while a wizard builds a house without its switch),
+// whose corrected height becomes the building height of the air-leakage
+// model.
+void after_house_load_checks();
+
+// Installs the steps through which lower areas call these checks: the
+// air-leakage check of the equipment service and the checks after a house
+// load.
+void install_check_steps();
 
 }  // namespace qor

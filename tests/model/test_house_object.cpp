@@ -201,3 +201,10 @@ TEST_F(HouseObjectTest, DisplayNamesOrderAndPictures) {
         EXPECT_EQ(f.GetDisplayOrder(), 5);
     }
 }
+
+TEST_F(HouseObjectTest, AComponentWithoutARecordStoresItsTypesDefaultRecord) {
+    CHouseObject empty;
+    empty.m_type = kTypeDoor;
+    auto back = LoadObject<CHouseObject>(StoreObject(empty));
+    EXPECT_NE(back->GetDataAs<CDoorData>(), nullptr);
+}

@@ -74,6 +74,10 @@ void CHouseObject::Serialize(CArchive& ar) {
         ar << m_name << static_cast<std::uint32_t>(m_id) << static_cast<std::uint16_t>(m_type)
            << static_cast<std::uint32_t>(m_linkId) << static_cast<std::uint32_t>(m_number)
            << static_cast<std::uint32_t>(m_ownerId);
+        // A component always stores a record, so the file loads again; one
+        // without gets its type's default record (kept, as the archive
+        // remembers stored objects by address).
+        if (!m_pData) m_pData = RecordTypeOf(m_type).make();
         ar.WriteObject(m_pData);
         return;
     }

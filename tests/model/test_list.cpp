@@ -166,6 +166,13 @@ TEST_F(ListTest, StoredListReadsBackAndADamagedOneChangesNothing) {
     doc.Add(1, 0, kTypeWall, "Mur sud");
     doc.Add(2, 1, kTypeWindow, "Fenêtre");
     doc.Add(3, 0, kTypeTemperatures, "temps");
+    doc.Add(4, 1, kTypeDoor, "porte");
+    doc.Add(5, 0, kTypeCeiling, "plafond");
+    doc.Add(6, 0, kTypeCeilingKind45, "cathédrale");
+    doc.Add(7, 0, kTypeExposedFloor, "plancher");
+    doc.Add(8, 0, kTypeFloorHeader, "solive");
+    doc.Add(9, 0, kTypeWall, "Mur nord");
+    doc.Add(10, 4, kTypeWindow, "dans la porte");
     CArchive out;
     doc.list.Serialize(out);
     const Bytes stored = out.GetBuffer();
@@ -174,19 +181,20 @@ TEST_F(ListTest, StoredListReadsBackAndADamagedOneChangesNothing) {
     back.Add(new CHouseObject(77, 0, "old", kTypeWall));
     CArchive in(stored);
     back.Serialize(in);
-    EXPECT_EQ(names_of(back), (std::vector<CString>{"house", "Mur sud", "Fenêtre", "temps"}));
+    EXPECT_EQ(names_of(back), names_of(doc.list));
+    EXPECT_EQ(back.GetAt(9)->m_number, 2);  // numbers are read, not given again
     CArchive again;
     back.Serialize(again);
     EXPECT_EQ(again.GetBuffer(), stored);
 
     // Every truncation fails, leaving the list as it was.
-    for (std::size_t n = 0; n < stored.size(); n += 3) {
+    for (std::size_t n = 0; n < stored.size(); ++n) {
         CArchive cut(Bytes(stored.begin(), stored.begin() + static_cast<long>(n)));
         EXPECT_THROW(back.Serialize(cut), CArchiveException) << n;
-        ASSERT_EQ(back.GetSize(), 4);
+        ASSERT_EQ(back.GetSize(), 11);
     }
     // A count beyond what the bytes can hold.
     CArchive huge(B().i16(0xFFFF).i32(0x10000000).b);
     EXPECT_THROW(back.Serialize(huge), CArchiveException);
-    EXPECT_EQ(back.GetSize(), 4);
+    EXPECT_EQ(back.GetSize(), 11);
 }

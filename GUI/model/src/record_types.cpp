@@ -24,14 +24,14 @@ constexpr RecordType entry() {
     return RecordType{T::GetThisClass(), &make_record<T>, &copy_record<T>};
 }
 
-const RecordType kBare = entry<CStoredData>();
+constexpr RecordType kBare = entry<CStoredData>();
 
 struct TypeEntry {
     int type;
     RecordType record;
 };
 
-const TypeEntry kTable[] = {
+constexpr TypeEntry kTable[] = {
     {kTypeHouse, entry<CHouseData>()},
     {kTypeCeiling, entry<CCeilingData>()},
     {kTypeWall, entry<CWallData>()},

@@ -66,7 +66,7 @@ protected:
 #define RUVO_DECLARE_SERIAL(cls)                                 \
 public:                                                          \
     static const CRuntimeClass class##cls;                       \
-    static const CRuntimeClass* GetThisClass() { return &class##cls; } \
+    static constexpr const CRuntimeClass* GetThisClass() { return &class##cls; } \
     const CRuntimeClass* GetRuntimeClass() const override;       \
     static CObject* CreateObject();
 

@@ -89,9 +89,12 @@ void CHouseObject::Serialize(CArchive& ar) {
     m_linkId = static_cast<int>(link);
     m_number = static_cast<int>(number);
     m_ownerId = static_cast<int>(owner);
-    // The record must be of the type's record class (any CStoredData for the
-    // types that carry a bare one) and belong to this component alone.
-    CObject* rec = ar.ReadNewObject(RecordTypeOf(m_type).cls);
+    // The record must be of the type's record class (any CStoredData for
+    // zones and for the types that carry a bare one) and belong to this
+    // component alone.
+    const CRuntimeClass* required =
+        m_type == kTypeZone ? RUNTIME_CLASS(CStoredData) : RecordTypeOf(m_type).cls;
+    CObject* rec = ar.ReadNewObject(required);
     SetData(static_cast<CStoredData*>(rec));
     if (m_type == kTypeFoundation || m_type == kTypeRoom || m_type == kTypeGarage || m_type == kTypeBasementRoom)
         m_linkId = 0;

@@ -1,0 +1,111 @@
+// Shared pieces of the object-model tests: bytes assembled by hand, a house
+// document stand-in and a fixture that sets the model context.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/archive.h"
+#include "model/house_object.h"
+#include "model/house_object_list.h"
+#include "model/model_context.h"
+
+namespace modeltest {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Little-endian bytes, independent of the archive.
+struct B {
+    Bytes b;
+    B& u8(unsigned v) {
+        b.push_back(static_cast<std::uint8_t>(v));
+        return *this;
+    }
+    B& i16(int v) { return u8(static_cast<unsigned>(v) & 0xFF).u8((static_cast<unsigned>(v) >> 8) & 0xFF); }
+    B& i32(std::int64_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        return i16(static_cast<int>(u & 0xFFFF)).i16(static_cast<int>(u >> 16));
+    }
+    B& f32(float f) { return i32(std::bit_cast<std::uint32_t>(f)); }
+    // A short text in the file's code page (1-byte length).
+    B& text(const std::string& cp1252) {
+        u8(static_cast<unsigned>(cp1252.size()));
+        b.insert(b.end(), cp1252.begin(), cp1252.end());
+        return *this;
+    }
+    B& newClass(int schema, const std::string& name) {
+        i16(0xFFFF).i16(schema).i16(static_cast<int>(name.size()));
+        b.insert(b.end(), name.begin(), name.end());
+        return *this;
+    }
+    B& add(const Bytes& more) {
+        b.insert(b.end(), more.begin(), more.end());
+        return *this;
+    }
+};
+
+// Loads one object of class T that owns nothing else; the whole buffer must
+// be read.
+template <class T>
+std::unique_ptr<T> LoadObject(const Bytes& bytes) {
+    CArchive ar(bytes);
+    std::unique_ptr<T> ob(static_cast<T*>(ar.ReadNewObject(T::GetThisClass())));
+    EXPECT_EQ(ar.GetRemaining(), 0u);
+    return ob;
+}
+
+inline Bytes StoreObject(const CObject& ob) {
+    CArchive ar;
+    ar.WriteObject(&ob);
+    return ar.GetBuffer();
+}
+
+// Cause of the failure of loading a T, or none.
+template <class T>
+CArchiveException::Cause LoadFailure(const Bytes& bytes, std::string* what = nullptr) {
+    CArchive ar(bytes);
+    try {
+        std::unique_ptr<CObject> ob(ar.ReadNewObject(T::GetThisClass()));
+    } catch (const CArchiveException& e) {
+        if (what) *what = e.what();
+        return e.m_cause;
+    }
+    return CArchiveException::none;
+}
+
+class TestDoc : public IHouseDocument {
+public:
+    CHouseObjectList list;
+    int units = 0;
+    CHouseObjectList& GetObjectList() override { return list; }
+    int GetUnitSystem() const override { return units; }
+    // Adds a new component and returns it.
+    CHouseObject* Add(int id, int link, int type, const char* name = "") {
+        auto* c = new CHouseObject(id, link, name, type);
+        list.Add(c);
+        return c;
+    }
+};
+
+class ModelTest : public ::testing::Test {
+protected:
+    TestDoc doc;
+    void SetUp() override {
+        ModelContext c;
+        c.today = [] { return CString("2026/12/17"); };
+        c.userName = "Ana Ruiz";
+        c.userCompany = "Énergie Plus";
+        c.userFileId = "F-77";
+        c.defaultRegion = 4;
+        c.defaultCity = 12;
+        c.loadString = [](unsigned id) { return CString("res" + std::to_string(id)); };
+        c.activeDocument = &doc;
+        SetModelContext(std::move(c));
+    }
+    void TearDown() override { ResetModelContext(); }
+};
+
+}  // namespace modeltest

@@ -190,7 +190,7 @@ void write_library(rt::int32& status) {
     if (live == 0) {
         // Nothing to write: an existing file is left as it is.
         status = 0;
-        WINMB(econ::numbered(1131, {99, -1}));
+        WINMB(econ::numbered(1131, {target_name, 99, -1}));
         return;
     }
     std::string text;
@@ -201,7 +201,7 @@ void write_library(rt::int32& status) {
         text += "\r\n";
         ++lines;
     };
-    add(rt::fwrite("(I5,5X)", {live}) + "\"" + target_name + "\"");
+    add(rt::fwrite("(I5)", {live}) + "     \"" + target_name + "\"");
     add("\"" + std::string(kEntryFormat) + "~\"");
     for (int i = 1; i <= F.NUMFUEL && ierr == 0; ++i) {
         if (C.FUELNAM(i).is_blank()) continue;
@@ -225,7 +225,7 @@ void write_library(rt::int32& status) {
     }
     if (!rt::write_file_atomic(rt::resolve_path(target_name), text)) {
         status = 0;
-        WINMB(econ::numbered(1130, {int(rt::IOSTAT_BAD_OPEN), target_name}));
+        WINMB(econ::numbered(1130, {target_name, int(rt::IOSTAT_BAD_OPEN)}));
         return;
     }
     status = 1;

@@ -71,8 +71,8 @@ int years_of(const ECODAT_t& E) {
 bool read_file(const std::string& stored, rt::int32& years_in_file) {
     ECODAT_t E = ECODAT;
     ECODATC_t C = ECODATC;
-    const int unit = DEVICE.HFUNIT > 0 ? DEVICE.HFUNIT : 3;
-    rt::unit_close(unit);
+    int unit = DEVICE.HFUNIT > 0 ? DEVICE.HFUNIT : 3;
+    if (rt::unit_is_open(unit)) unit = rt::unit_free(60);
     rt::OpenSpec how;
     how.file = rt::resolve_path(stored);
     how.access = rt::Access::Stream;

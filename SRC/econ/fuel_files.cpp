@@ -77,8 +77,9 @@ void FUELLD(rt::TextRef fullname, const rt::int32& flag, rt::int32& status) {
     int reads = 0;
     bool fallback = false;
     if (status != 0) {
-        const int unit = DEVICE.GENUNIT > 0 ? DEVICE.GENUNIT : 2;
-        rt::unit_close(unit);
+        // The scratch unit, unless another file (the report) is open on it.
+        int unit = DEVICE.GENUNIT > 0 ? DEVICE.GENUNIT : 2;
+        if (rt::unit_is_open(unit)) unit = rt::unit_free(60);
         rt::OpenSpec how;
         how.file = rt::resolve_path(fullname.trimmed());
         how.status = rt::OpenStatus::Old;

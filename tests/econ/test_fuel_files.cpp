@@ -140,6 +140,9 @@ TEST_F(FuelFiles, UnreadableTextGoesToTheHostLoaderAndNulsAreCut) {
         {"a bad number", "    1\n\"(1x,a8, 3x, a30, 2x, 2i3,   5(f8.1,f10.3) )~\"\n\"A       \",\"a       "
                          "                      \",  x  1\n"},
         {"binary", std::string("\x01\x02\x03\x00\xff", 5)},
+        {"a format with a huge skip", "    1\n\"(1x,a8,2147483647X,a30,2i3,999999999(f8.1))~\"\nA\n"},
+        {"a deeply nested format", "    1\n\"" + std::string(200, '(') + "A" + std::string(200, ')') + "~\"\nA\n"},
+        {"not a format", "    1\n\"hello~\"\nA\n"},
     };
     for (const auto& c : cases) {
         calls = 0;

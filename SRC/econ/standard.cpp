@@ -30,6 +30,14 @@ StandardState& sstate() {
 
 float f_or(float v, float fallback) { return v > 0 ? v : fallback; }
 
+// A real cut toward zero to a whole number, kept within the int range (a
+// damaged value must not make the conversion undefined).
+int whole(float v) {
+    if (!(v > -1e9f)) return v != v ? 0 : -1000000000;
+    if (v > 1e9f) return 1000000000;
+    return int(v);
+}
+
 }  // namespace
 
 namespace econ {
@@ -62,7 +70,7 @@ rt::int32 ASTERPASS(rt::TextRef code, const rt::int32& length, const rt::real4& 
     if (type >= 2 && type <= 4) klass = 1;
     if (type >= 5) status = 0;
 
-    int used = int(std::trunc(rating));
+    int used = whole(rating);
     if (used < 0) used += 1;
     limit = kErLimits[klass - 1][zone - 1];
     return float(used) >= limit ? 1 : 0;
@@ -162,7 +170,7 @@ void ECSUM(rt::TextRef cc, const rt::int32& length, const rt::int32& metric) {
         case 2: {
             econ::put(1523, {E, E / 3.6f});
             const int label = metric != 0 ? 1 : 2;
-            econ::put(1525, {int(R.GENDAT(78) + 0.5f), R.GENDAT(79), REPTCHC.MIH(label, 20).trimmed()});
+            econ::put(1525, {whole(R.GENDAT(78) + 0.5f), R.GENDAT(79), REPTCHC.MIH(label, 20).trimmed()});
             if (DEVICE.LSWTCH(11) != 0)
                 econ::put_fmt("(A,A,F10.4)", {" Davevoroz", " Rating (not rounded) =", R.GENDAT(123)});
             break;
@@ -217,7 +225,7 @@ void ASTDEFWINDOWS(const rt::int32& metric) {
                 const float t = R.WINDOW(o, 1, w);
                 rt::real4 tilt = t;
                 if (t > 180.0f) {
-                    const int kk = int(t - 180.0f);
+                    const int kk = whole(t - 180.0f);
                     if (kk == 1) {
                         tilt = 90.0f;
                     } else if (kk == 2) {

@@ -288,3 +288,43 @@ TEST_F(Economics, ReportTableAndComparisonLine) {
 
 }  // namespace
 }  // namespace econ_test
+
+namespace econ_test {
+namespace {
+
+// The later-investments list stops a house at its first missing
+// investment; a second investment alone opens no section.
+TEST_F(Economics, LaterInvestmentsListing) {
+    boot_copy();
+    DEVICE.LISTUN = 3;
+    FILNAM.HFILE1 = stored("eco.eda");
+    auto listed = [&](std::initializer_list<std::pair<int, int>> made) {
+        one_house(100000, 0);
+        ECODAT.HSEFLG(2) = 1;
+        ECODAT.HSEPRM(2, 1) = 110000;
+        ECODAT.HSEPRM(1, 3) = 2000;
+        ECODAT.HSEPRM(2, 3) = 1000;
+        ECODATC.HSENM(1) = "First house";
+        ECODATC.HSENM(2) = "Second house";
+        ECODAT.ECOGOT(1) = 1;
+        for (auto [ih, j] : made) {
+            ECODAT.CAPINV(ih, j, 1) = 1234.5f * float(j);
+            ECODAT.CAPYRS(ih, j) = 5;
+        }
+        op(4);
+        op(5);
+        int rows = 0;
+        bool section = false;
+        for (const auto& l : report_lines()) {
+            if (l.find("Later investments") != std::string::npos) section = true;
+            if (l.find("1234.50") != std::string::npos || l.find("2469.00") != std::string::npos) ++rows;
+        }
+        return section ? rows : -1;
+    };
+    EXPECT_EQ(listed({{1, 1}, {1, 2}, {2, 2}}), 2);
+    EXPECT_EQ(listed({{1, 2}}), -1);
+    EXPECT_EQ(listed({{2, 1}}), 1);
+}
+
+}  // namespace
+}  // namespace econ_test

@@ -182,3 +182,40 @@ TEST_F(RatingSummary, StandardModeRunsTheDefaultChecks) {
 
 }  // namespace
 }  // namespace econ_test
+
+namespace econ_test {
+namespace {
+
+// Windows below the minimum give the heading once and one line each, in
+// orientation order; a window of an unknown type is not counted as failed.
+TEST_F(RatingSummary, FailingWindowsAreListedOnce) {
+    boot_copy();
+    PARM.DEGDAY = 7000;  // zone 3: class 2 needs a rating of 0
+    RAWDAT.NTRIES(18) = 3;
+    const char* codes[3] = {"200000", "210000", "2000A0"};
+    for (int w = 1; w <= 3; ++w) {
+        RAWCHR.WINCDE(1, w) = codes[w - 1];
+        RAWCHR.WINDOWNAME(1, 1, w) = "Window " + std::to_string(w);
+        RAWDAT.WINDOW(1, 1, w) = 90;
+        RAWDAT.WINDOW(1, 3, w) = 1.2f;
+        RAWDAT.WINDOW(1, 6, w) = 1.5f;
+    }
+    RAWDAT.NTRIES(19) = 1;
+    RAWCHR.WINCDE(2, 1) = "200000";
+    RAWDAT.WINDOW(2, 1, 1) = 90;
+    RAWDAT.WINDOW(2, 3, 1) = 1.2f;
+    RAWDAT.WINDOW(2, 6, 1) = 1.5f;
+    RAWDAT.GENDAT(24) = 2.79f;
+    const auto lines = summary(*this, 3);
+    int heading = 0, listed = 0;
+    for (const auto& l : lines) {
+        if (l.find("Windows below") != std::string::npos) ++heading;
+        if (l.find(" #  ") != std::string::npos) ++listed;
+    }
+    EXPECT_EQ(heading, 1);
+    EXPECT_EQ(listed, 3);  // two of orientation 1 (not "2000A0"), one of orientation 2
+    EXPECT_TRUE(has_line(lines, " #  2  Window 2          210000"));
+}
+
+}  // namespace
+}  // namespace econ_test

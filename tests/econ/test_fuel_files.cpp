@@ -211,6 +211,9 @@ TEST_F(FuelFiles, ReportListsBlocksAndTypesWithoutEntries) {
     FUELHAND(7, st);
     ASSERT_NE(st, 0);
     EXPECT_EQ(DEVICE.IFDESC, 1);
+    // Title 3, the first entry 10 + its three positive limits, the second
+    // 10 + 1, and 2 for each fuel type without an entry.
+    EXPECT_EQ(DEVICE.LINCNT, 3 + 13 + 11 + 3 * 2);
     const auto lines = report_lines();
     EXPECT_TRUE(has_line(lines, "E2"));
     EXPECT_TRUE(has_line(lines, "block 1"));

@@ -149,6 +149,11 @@ void install_calc_steps() {
     set_new_house_reset(&CALZER);
     set_after_house_load(&fuel_rates_after_load);
     set_before_house_save(&fuel_rates_before_save);
+#ifdef QOR_CALC_ECON
+    // A fuel-cost load that leaves the library empty falls back on the
+    // default rates of the calculation.
+    set_default_fuel_rates(&PHONEYRATES);
+#endif
 }
 
 std::string plain_file_name(std::string_view text) {

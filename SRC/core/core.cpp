@@ -2,12 +2,14 @@
 
 #include "qor/calc/control.h"
 #include "qor/check/house_check.h"
+#include "qor/econ.h"
 
 namespace qor {
 
 void install_core_steps() {
     // Each area installs its own steps, one call per area.
     install_check_steps();
+    install_econ_steps();
     install_calc_steps();
 }
 

@@ -1,0 +1,63 @@
+#include <string>
+
+#include "internal.h"
+#include "qor/blocks/all.h"
+#include "qor/econ.h"
+#include "qor/services.h"
+#include "rt/units.h"
+
+namespace qor::econ {
+
+bool diag() { return DEVICE.LSWTCH(10) != 0; }
+
+std::string trim_right(std::string_view s) { return std::string(s.substr(0, std::size_t(rt::len_trim(s)))); }
+
+std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items) {
+    GETSTR(n);
+    const std::string fmt = reqstr();
+    std::vector<std::string> recs;
+    const int st = rt::format_write(fmt, std::span<const rt::OutItem>(items.begin(), items.size()), recs);
+    std::string out;
+    if (st != 0) {
+        out = fmt;
+        for (const auto& it : items) {
+            std::vector<std::string> one;
+            rt::format_write("*", std::span<const rt::OutItem>(&it, 1), one);
+            if (!one.empty()) out += one.front();
+        }
+        return out;
+    }
+    for (std::size_t k = 0; k < recs.size(); ++k) {
+        if (k) out += '\n';
+        out += recs[k];
+    }
+    return out;
+}
+
+void put(rt::int32 n, std::initializer_list<rt::OutItem> items) {
+    GETSTR(n);
+    const std::string fmt = reqstr();
+    rt::unit_write(DEVICE.LO, fmt, items);
+}
+
+void put_fmt(std::string_view fmt, std::initializer_list<rt::OutItem> items) { rt::unit_write(DEVICE.LO, fmt, items); }
+
+void to_reqstr(std::string_view text) { REPTCHC.REQSTR = text; }
+
+void clear_fuel_entry(int i) {
+    FUELC02.FUELNAM(i).blank();
+    FUELC02.FUELDOC(i).blank();
+    FUELC01.FUELUNT(i) = 1;
+    FUELC01.FUELTYP(i) = 0;
+    for (int j = 1; j <= 10; ++j) FUELC01.FUELDAT(i, j) = 0;
+}
+
+}  // namespace qor::econ
+
+namespace qor {
+void reset_econ() {
+    econ::reset_fuel_state();
+    econ::reset_standard_state();
+    set_default_fuel_rates(nullptr);
+}
+}  // namespace qor

@@ -21,7 +21,7 @@ protected:
         CoreTest::SetUp();
         reset_econ();
         reset_report_driver();
-        install_core_steps();
+        install_econ_steps();
         work = std::make_unique<TempDir>();
     }
     // Boots on a copy of the bundled data folder: the tests that write the

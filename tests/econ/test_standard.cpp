@@ -119,7 +119,7 @@ TEST_F(RatingSummary, RatingModeRoundsAndNoRoundShowsDecimals) {
 
     // With "NoRound.Qor" in the data folder at the first call.
     reset_econ();
-    install_core_steps();
+    install_econ_steps();
     write_file(home->path / "NoRound.Qor", "\n");
     ASSERT_NE(boot(home->path), 0);
     RAWDAT.GENDAT(78) = 67.46f;

@@ -23,6 +23,12 @@ int g_mains_lag = 0;
 rt::real4 g_mains_amplitude = 0;
 RunValues g_run;
 
+rt::real4 design_capacity(rt::real4 factor, rt::real4 load) {
+    long n = long(factor * load + 500.0f);
+    n = (n / 500) * 500;
+    return rt::real4(n) * 0.001f;
+}
+
 std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items) {
     GETSTR(n);
     const std::string fmt = reqstr();
@@ -374,9 +380,7 @@ void ANNCAL() {
     // Design load and heating capacity.
     {
         CALDAT.DSGNHL = ROOMDAT.ROOMTOTALS(4);
-        long n = long(RAWDAT.GENDAT(117) * CALDAT.DSGNHL + 500.0f);
-        n = (n / 500) * 500;
-        const rt::real4 p = rt::real4(n) * 0.001f;
+        const rt::real4 p = bal::design_capacity(RAWDAT.GENDAT(117), CALDAT.DSGNHL);
         PARM.DBGDAT(46) = p * 1000.0f;
         if (RAWDAT.GENDES(71) == 2) RAWDAT.SHCAP = 0.0f;
         RAWDAT.GENDAT(56) = p;

@@ -14,6 +14,10 @@ namespace qor::bal {
 // blanks); a text that is not a format comes back as it stands.
 std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items);
 
+// Heating capacity, kW, for a design load (W) scaled by factor: the next
+// multiple of 500 W above it.
+rt::real4 design_capacity(rt::real4 factor, rt::real4 load);
+
 // Mains-water lag (months) and amplitude (K) of the last set-up.
 extern int g_mains_lag;
 extern rt::real4 g_mains_amplitude;

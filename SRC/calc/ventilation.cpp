@@ -23,6 +23,7 @@ struct VentState {
     rt::real4 pf = 0, ps = 0, pe = 0;
     // Duct constants (d, 1) flow number, (d, 2) UA, (d, 3) leakage L/s.
     rt::real4 cnst[3][4] = {};
+    bool duct[3] = {false, false, false};
 };
 VentState g;
 
@@ -58,14 +59,20 @@ rt::real4 DUCTHL(const rt::int32& mode, const rt::int32& month, const rt::real4&
             const rt::real4 gl = CONDAT.HLCOEF(k, 4) * 0.0000554815f * dm * ls;
             const rt::real4 v = dm > 0.0f ? (HRVDAT.VNTSUP - gl) * 1273.24f / (dm * dm) : 0.0f;
             u = CONDAT.HLCOEF(t, 1) * v + 1.0f / (CONDAT.HLCOEF(t, 3) * HRVDAT.REALDD(d, 3) + CONDAT.HLCOEF(t, 2));
-            // A duct without length or diameter neither conducts nor leaks.
-            g.cnst[d][1] = (u > 0.0f && ls > 0.0f) ? 0.60501f * v * dm / (u * ls) : 0.0f;
-            g.cnst[d][2] = 0.00314159f * u * dm * ls;
-            g.cnst[d][3] = gl;
+            // A duct without length or diameter neither conducts nor leaks:
+            // the air passes it unchanged.
+            g.duct[d] = u > 0.0f && ls > 0.0f && dm > 0.0f;
+            g.cnst[d][1] = g.duct[d] ? 0.60501f * v * dm / (u * ls) : 0.0f;
+            g.cnst[d][2] = g.duct[d] ? 0.00314159f * u * dm * ls : 0.0f;
+            g.cnst[d][3] = g.duct[d] ? gl : 0.0f;
         }
         return u;
     }
     const int d = mode;
+    if (!g.duct[d]) {
+        outlet = inlet;
+        return 0.0f;
+    }
     const int m = std::clamp<int>(month, 1, 12);
     const rt::real4 ts = PARM.SCTCH5(12 * (d - 1) + m);
     const rt::real4 fn = g.cnst[d][1];

@@ -48,6 +48,7 @@ protected:
     }
     int stations() const { return DIRWTH.NSTATN; }
 
+public:
     // The fixture house: a bungalow of 100 m2 on a slab-free, basement-free
     // floor (no foundation), gas furnace and gas hot water, no mechanical
     // ventilation, no cooling.

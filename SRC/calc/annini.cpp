@@ -162,7 +162,6 @@ void ANNINI(rt::int32& status) {
         }
 
         if (PARM.STDTMP(m) < 0.2f) {
-            GETSTR(1593);
             WINMB(bal::numbered(1593, {m, PARM.STDTMP(m)}));
             status = 1234;
             return;

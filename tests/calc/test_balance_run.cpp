@@ -71,6 +71,82 @@ TEST_F(Balance, MonthlyBookkeepingHolds) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(RAWDAT.ATTICC(k), 0.0f);
 }
 
+TEST_F(Balance, GainsByZoneAndAnInstalledCapacity) {
+    house_on(kOttawa);
+    RAWDAT.GENDES(24) = 1;          // supplementary heater 1 with a 3.6 MJ/day pilot
+    RAWDAT.SUPREL(1, 4) = 3.6f;
+    RAWDAT.IFOSEQP(1, 1) = 4;       // an appliance of type 4 in the basement zone
+    RAWDAT.IFOSEQP(2, 1) = 2;
+    RAWDAT.RFOSEQP(1, 1) = 10.0f;
+    RAWDAT.IFOSEQP(1, 2) = 2;       // one of type 2 on the main floor
+    RAWDAT.IFOSEQP(2, 2) = 1;
+    RAWDAT.RFOSEQP(1, 2) = 1.0f;
+    RAWDAT.SplitGn = 0.3f;          // no basement zone: not used
+    RAWDAT.SHCAP = 20.0f;           // more than 0.9 x the design capacity
+    HEATPM.QFFAN = 123.0f;
+    run();
+    ASSERT_EQ(RAWDAT.GENDES(13), 1);
+    EXPECT_NEAR(bal::g_run.qint0, (24.0f + 3.0f - 3.0f + 0.25f) / 0.024f, 1e-2f);
+    EXPECT_NEAR(bal::g_run.pilot2, 92.5916f, 1e-3f);
+    EXPECT_NEAR(bal::g_run.pilot1, 9.25926f, 1e-4f);
+    for (int m : {1, 7}) {
+        EXPECT_NEAR(CALDAT.HGRINT(2, m), 92.5916f, 1e-3f);
+        const float tank = RAWDAT.DHWMDAT(6, m) / CONDAT.D(m);
+        EXPECT_NEAR(CALDAT.HGRINT(1, m), bal::g_run.qint0 + tank + 9.25926f, 1e-2f);
+    }
+    EXPECT_FLOAT_EQ(HEATPM.FURNP, 20.0f);
+    EXPECT_FLOAT_EQ(RAWDAT.SHCAP, 20.0f);
+    EXPECT_FLOAT_EQ(HEATPM.QFFAN, 123.0f);
+}
+
+TEST_F(Balance, FoundationVariantsKeepTheGrossLossWhole) {
+    // A heated basement with walls above and below grade, then a slab.
+    for (int variant = 0; variant < 2; ++variant) {
+        house_on(kOttawa);
+        if (variant == 0) {
+            CALDAT.HtdBsm = 1;
+            CALDAT.ARNET(10) = CALDAT.AREA(10) = 30.0f;
+            CALDAT.RVALUE(10) = 2.0f;
+            CALDAT.ARNET(11) = CALDAT.AREA(11) = 90.0f;
+            CALDAT.RVALUE(11) = 2.0f;
+            RAWDAT.GENDAT(20) = 1.0f;
+            BSMT96.IFNDATN(1, 1) = 2;
+            BSMT96.RFNDATN(1, 10) = 30.0f;
+            BSMT96.RFNDATN(1, 24) = 1.0f;
+            add_window(3, 2.0f);            // a basement window facing east
+            SUMMR1.CMPPTR(3, 1, 3) = 2;
+        } else {
+            RAWCHR.BSMINS(2) = "I";
+            CALDAT.ARNET(8) = CALDAT.AREA(8) = 100.0f;
+            CALDAT.RVALUE(8) = 2.0f;
+        }
+        run();
+        ASSERT_EQ(RAWDAT.GENDES(13), 1) << variant;
+        EXPECT_TRUE(all_finite()) << variant;
+        float gross = CALDAT.QCOMP(27);
+        for (int k = 1; k <= 11; ++k) gross += CALDAT.QCOMP(k);
+        for (int k = 18; k <= 25; ++k) gross += CALDAT.QCOMP(k);
+        if (variant == 0) {
+            // The split-off share of the basement's above-grade loss is
+            // counted once: taken from QCOMP(10), given to the zone sums.
+            float split = SUMMR1.ZONSUM(2, 9, 3);
+            for (int o = 1; o <= 8; ++o) split += SUMMR1.ZONSUM(2, o, 3);
+            EXPECT_GT(split, 0.0f);
+            EXPECT_GT(SUMMR1.ZONSUM(2, 3, 3), 0.0f);
+            gross += split;
+            EXPECT_GT(CALDAT.QCOMP(26), 0.0f);
+            EXPECT_EQ(PARM.SCTCH1(17), 30.0f);
+            for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(CALDAT.Q(m, 26), CALDAT.Q(m, 10) + CALDAT.Q(m, 11));
+        } else {
+            EXPECT_GT(CALDAT.QCOMP(8), 0.0f);
+        }
+        EXPECT_NEAR(CALDAT.GHLANN, gross, 1e-4f * gross) << variant;
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_NEAR(CALDAT.AUXHT(m), CALDAT.THRMLD(m) - CALDAT.INTGN(m) - CALDAT.SOLGN(m),
+                        1e-3f * std::max(1.0f, CALDAT.THRMLD(m)));
+    }
+}
+
 TEST_F(Balance, DesignCapacityRoundsUpToHalfKilowatts) {
     struct Case {
         float factor, load, kw;

@@ -29,9 +29,13 @@ protected:
 
     // Boots on a copy of the bundled data folder and loads its weather
     // directory.
-    void boot_with_weather() {
+    void boot_with_weather(bool log = false) {
         home = std::make_unique<coretest::TempDir>();
         copy_bundled(home->path);
+        if (log) {
+            reset_winmsg();
+            coretest::write_file(home->path / "ROutStr.Qor", "\n");
+        }
         ASSERT_NE(boot(home->path), 0) << boot_info().message;
         FILNAM.HFILE1 = rt::to_stored_path((home->path / "WTH910.DIR").string());
         rt::int32 st = -1;
@@ -47,6 +51,10 @@ protected:
         return st;
     }
     int stations() const { return DIRWTH.NSTATN; }
+    std::string diagnostics_log() {
+        reset_winmsg();
+        return coretest::read_file(home->path / "ROutStr.Txt");
+    }
 
 public:
     // The fixture house: a bungalow of 100 m2 on a slab-free, basement-free

@@ -147,6 +147,46 @@ TEST_F(Balance, FoundationVariantsKeepTheGrossLossWhole) {
     }
 }
 
+// The diagnostics log: its lines are written and change no result.
+TEST_F(BalanceTest, DiagnosticsLinesChangeNoResult) {
+    auto ventilated = [] {
+        RAWDAT.VNTTYP = 2;
+        RAWDAT.VNTACH = 0.3f;
+        HRVDAT.VNTSUP = HRVDAT.VNTEXH = 33.0f;
+        HRVDAT.HRVTST(2, 1) = 70.0f;
+        HRVDAT.HRVTST(1, 2) = -25.0f;
+        HRVDAT.HRVTST(2, 2) = 60.0f;
+        HRVDAT.HRVPW1 = HRVDAT.HRVPW2 = 80.0f;
+        RAWDAT.GENDAT(4) = 100.0f;
+        RAWDAT.GENDAT(5) = RAWDAT.GENDAT(6) = RAWDAT.GENDAT(7) = 5.0f;
+        RAWDAT.ATTREL(4) = 110.0f;
+        RAWCHR.CHSW(6) = "Y";
+        COOLCM.COOLTS = 25.0f;
+    };
+    boot_with_weather(true);
+    ASSERT_EQ(DEVICE.LSWTCH(10), 1);
+    fill_house();
+    ASSERT_EQ(load_station(13), 0);
+    ventilated();
+    run();
+    ASSERT_EQ(RAWDAT.GENDES(13), 1);
+    const auto logged = CALDAT;
+    const std::string log = diagnostics_log();
+    for (const char* label : {" F2WG", " Coefs ", " Iterations", " Hrv ini", " Flue", "DHW factors1", " DHW Sys",
+                              " ICoolB", "CoolCS(iDesCool)", " AGr   ", " TotSG MJ/day", "Natural air change"})
+        EXPECT_NE(log.find(label), std::string::npos) << label;
+
+    std::filesystem::remove(home->path / "ROutStr.Qor");
+    reset_winmsg();
+    DEVICE.LSWTCH(10) = 0;
+    fill_house();
+    ASSERT_EQ(load_station(13), 0);
+    ventilated();
+    run();
+    EXPECT_EQ(DEVICE.LSWTCH(10), 0);
+    EXPECT_EQ(std::memcmp(&logged, &CALDAT, sizeof CALDAT), 0);
+}
+
 TEST_F(Balance, DesignCapacityRoundsUpToHalfKilowatts) {
     struct Case {
         float factor, load, kw;

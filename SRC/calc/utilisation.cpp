@@ -1,9 +1,12 @@
 // Gain utilisation: how much of a free gain reduces a zone's load.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "qor/blocks/all.h"
 #include "qor/calc/balance.h"
+#include "qor/services.h"
 
 namespace qor {
 namespace {
@@ -84,16 +87,31 @@ void ISGAIN(const rt::int32& kind, const rt::real4& gain, const rt::real4& load,
 void FOUNDATION_BG_HLCOEFF() {
     const rt::real4 pi = CONDAT.PI;
     const rt::real4 w = 2.0f * pi / 365.0f;
+    const bool diag = DEVICE.LSWTCH(10) != 0;
     auto row = [&](int r, int f, rt::real4 factor, rt::real4 phase) {
         const rt::real4 k = factor * RAWDAT.GENDAT(16) / w;
         const rt::real4 p = phase - CONDAT.PI2 - RAWDAT.GENDAT(65);
         rt::real4 c0 = std::cos(p);
+        if (diag) {
+            char b[128];
+            std::snprintf(b, sizeof b, "%s%4d%4d%14.5E%14.5E%14.5E", r == 1 ? " Foundation" : " WalkT2Slab", f,
+                          BSMT96.IFNDATN(f, 1), k, p, c0);
+            WINMSG(b);
+        }
         rt::real4 s = 0.0f;
         for (int m = 1; m <= 12; ++m) {
             s += CONDAT.DAYMON(m);
             const rt::real4 c = std::cos(w * s + p);
             PARM.FHLMON(r, f, m) = k * (c0 - c) / CONDAT.DAYMON(m);
             c0 = c;
+        }
+        if (diag) {
+            for (int q = 0; q < 3; ++q) {
+                char b[128];
+                std::snprintf(b, sizeof b, " FHLmon%14.5E%14.5E%14.5E%14.5E", PARM.FHLMON(r, f, 4 * q + 1),
+                              PARM.FHLMON(r, f, 4 * q + 2), PARM.FHLMON(r, f, 4 * q + 3), PARM.FHLMON(r, f, 4 * q + 4));
+                WINMSG(b);
+            }
         }
     };
     for (int f = 1; f <= 24; ++f) {

@@ -23,11 +23,28 @@ Aim2Record g_month_rec;
 // Working copy of the flue diameters the blower-door adjustment reduced.
 struct Flues {
     bool active = false;
-    rt::real4 d[6] = {0, 0, 0, 0, 0, 0};  // 1, 2 fireplaces, 3, 4 hot water, 5 furnace
+    rt::real4 d[6] = {0, 0, 0, 0, 0, 0};     // 1, 2 fireplaces, 3, 4 hot water, 5 furnace
+    rt::real4 entered[6] = {0, 0, 0, 0, 0, 0};  // the house's diameters it started from
 };
 Flues g_flues;
 bool g_height_warned = false;
-bool use_copy() { return g_flues.active && aim2_as_operated(); }
+void house_flues(rt::real4 (&d)[6]) {
+    d[1] = RAWDAT.AIM2R(8);
+    d[2] = RAWDAT.GENDAT(23);
+    d[3] = RAWDAT.DHWDAT(7);
+    d[4] = RAWDAT.DHWDAT(8);
+    d[5] = RAWDAT.AIM2R(7);
+}
+// The working copy serves the as-operated variant of the house it was made
+// for: a house whose entered diameters differ is another house.
+bool use_copy() {
+    if (!g_flues.active || !aim2_as_operated()) return false;
+    rt::real4 now[6];
+    house_flues(now);
+    for (int k = 1; k <= 5; ++k)
+        if (now[k] != g_flues.entered[k]) return false;
+    return true;
+}
 
 // Flue diameters as the set-up uses them: the adjusted working copy in the
 // as-operated variant while an adjustment is in force, else the house's.
@@ -256,8 +273,11 @@ void AIM2INIT(const rt::int32& month, Aim2Record& rec, rt::int32& status) {
             rt::real4 s = d * d + fp1() * fp1() + fp2() * fp2();
             for (int k = 1; k <= hot_water_heaters(); ++k)
                 if (RAWDAT.GENDES(112 + k) != 1) s += dhw_flue(k) * dhw_flue(k);
-            for (int k = 1; k <= 2; ++k)
-                if (RAWDAT.GENDES(23 + k) == 1) s += RAWDAT.SUPREL(k, 5) * RAWDAT.SUPREL(k, 5);
+            for (int k = 1; k <= 2; ++k) {
+                if (RAWDAT.GENDES(23 + k) != 1) continue;
+                s += RAWDAT.SUPREL(k, 5) * RAWDAT.SUPREL(k, 5);
+                if (diagnostics_on()) WINMSG(line("Supp.flue", {double(k), RAWDAT.SUPREL(k, 5)}));
+            }
             flue = s > 0.1f ? 1 : 0;
             cf = flue ? CONDAT.PI * 1.25e-7f * s * std::sqrt(2.0f / 1.177f) * std::pow(0.25f, rec.n - 0.5f) : 0.0f;
         }
@@ -321,11 +341,8 @@ void AIM2INIT(const rt::int32& month, Aim2Record& rec, rt::int32& status) {
 void ADJUST_AS_OP_BLOWERDOOR(rt::int32& status) {
     // Every adjustment starts from the diameters the user entered.
     g_flues = Flues{};
-    g_flues.d[1] = RAWDAT.AIM2R(8);
-    g_flues.d[2] = RAWDAT.GENDAT(23);
-    g_flues.d[3] = RAWDAT.DHWDAT(7);
-    g_flues.d[4] = RAWDAT.DHWDAT(8);
-    g_flues.d[5] = RAWDAT.AIM2R(7);
+    house_flues(g_flues.d);
+    house_flues(g_flues.entered);
     g_flues.active = true;
     Aim2Record rec;
     AIM2INIT(1, rec, status);

@@ -365,6 +365,10 @@ TEST_F(Infiltration, BlowerDoorAdjustmentShrinksAWorkingCopy) {
     EXPECT_EQ(st, 0);
     EXPECT_NEAR(r.n, 0.8163f, 1e-3f);
     EXPECT_EQ(boxes(), 0);
+    // Another house (other entered diameters) does not take this copy.
+    RAWDAT.AIM2R(8) = 140.0f;
+    AIM2INIT(1, r, st);
+    EXPECT_NEAR(r.n, 0.9056f, 1e-3f);
 
     // Succeeds at once: nothing shrinks.
     fireplace_house(0.0145f);

@@ -301,6 +301,47 @@ TEST_F(Balance, MainsWaterAndAbsorptanceSelectors) {
     EXPECT_FLOAT_EQ(CALDAT.RVALUE(26), 0.05f);
 }
 
+TEST_F(Balance, SetUpOfSolarGainsStatisticsAndHotWater) {
+    house_on(kOttawa);
+    RAWDAT.WINDOW(1, 2, 1) = 0.0f;  // no curtain factor: counts as 1
+    rt::int32 st = 0;
+    ANNINI(st);
+    ASSERT_EQ(st, 0);
+    const int m = 1;
+    const double south = 10.0 * 0.5 * PARM.SHADE(1, 1, m), north = 5.0 * 0.5 * PARM.SHADE(5, 1, m);
+    EXPECT_NEAR(CALDAT.TOTSG(m), south * PARM.SOLDAT(1, m) + north * PARM.SOLDAT(5, m), 1e-3);
+    EXPECT_NEAR(PARM.DIRFAC(1, m), south * 11.5741, 1e-3);
+    EXPECT_EQ(PARM.DIRFAC(2, m), 0.0f);
+    double sv = 0;
+    for (int o = 1; o <= 8; ++o) sv += PARM.SOLDAT(o, m);
+    EXPECT_NEAR(CALDAT.SOLAVE(m), sv * 1.44676, 1e-3);
+    EXPECT_NEAR(CALDAT.TSOLAR(m), 0.40 / 34.08 * CALDAT.SOLAVE(m), 1e-5);
+    EXPECT_NEAR(CONDAT.D(m), 31 * 0.0864, 1e-6);
+    // Heating statistics of the month.
+    const double sq = PARM.STDTMP(m) * std::sqrt(31.0), y = 3.396 / sq, h = (21.0 - PARM.TEMP(m)) * y * 0.5;
+    EXPECT_NEAR(CONDAT.SQDS(m), sq, 1e-4);
+    EXPECT_NEAR(PARM.NHRBTM(m), 1 / (std::exp(-2 * h) + 1), 1e-5);
+    EXPECT_NEAR(PARM.TMEAN(m), 21.0 - (h + std::log(std::exp(h) + std::exp(-h))) / y, 1e-3);
+    // Hot water of the month.
+    const double tw = RAWDAT.DHWMDAT(1, m), dt = 55.0 - tw;
+    EXPECT_NEAR(RAWDAT.DHWMDAT(2, m), 225.0 * (3 * (60 - tw) / dt + 1) * 0.25, 1e-2);
+    EXPECT_NEAR(RAWDAT.DHWMDAT(3, m), RAWDAT.DHWMDAT(2, m) * 31 * dt * 0.004187, 1e-1);
+
+    // A tilted window below 1 degree sees the horizontal radiation.
+    PARM.TILTED(1, 1) = 1;
+    PARM.TLTANG(1, 1) = 0.5f;
+    ANNINI(st);
+    EXPECT_NEAR(CALDAT.TOTSG(m),
+                10.0 * 0.5 * PARM.SHADE(1, 1, m) * PARM.GLOBAL(m) + north * PARM.SOLDAT(5, m), 1e-3);
+
+    // A tank not warmer than the mains: no load and one message.
+    RAWDAT.DHWDAT(2) = 5.0f;
+    ANNINI(st);
+    EXPECT_EQ(RAWDAT.DHWMDAT(3, m), 0.0f);
+    EXPECT_EQ(RAWDAT.DHWDAT(4), 0.0f);
+    EXPECT_EQ(boxes(), 1);
+}
+
 TEST_F(Balance, VentilatorHouseRuns) {
     house_on(kOttawa);
     RAWDAT.VNTTYP = 2;

@@ -64,6 +64,11 @@ TEST_F(Balance, MonthlyBookkeepingHolds) {
     EXPECT_EQ(bal::g_run.numitr(1), 8);
     EXPECT_GT(CALDAT.AUXHT(1), 0.0f);
     for (int m = 2; m <= 12; ++m) EXPECT_LE(bal::g_run.numitr(m), 8);
+    // A heated month converges in two passes or more; a month without
+    // heat needs one.
+    EXPECT_GE(bal::g_run.numitr(2), 2);
+    EXPECT_EQ(CALDAT.AUXHT(7), 0.0f);
+    EXPECT_EQ(bal::g_run.numitr(7), 1);
     // Capacity: the design load rounded up to the next 500 W.
     EXPECT_FLOAT_EQ(RAWDAT.GENDAT(56), bal::design_capacity(1.0f, CALDAT.DSGNHL));
     EXPECT_FLOAT_EQ(HEATPM.FURNP, RAWDAT.GENDAT(56));
@@ -97,6 +102,28 @@ TEST_F(Balance, GainsByZoneAndAnInstalledCapacity) {
     EXPECT_FLOAT_EQ(HEATPM.FURNP, 20.0f);
     EXPECT_FLOAT_EQ(RAWDAT.SHCAP, 20.0f);
     EXPECT_FLOAT_EQ(HEATPM.QFFAN, 123.0f);
+}
+
+TEST_F(Balance, ContinuousFanAndPilotLight) {
+    house_on(kOttawa);
+    HEATPM.FANMODE = 2;     // continuous circulation fan
+    HEATPM.PLECON = 0.5f;   // pilot, MJ/day
+    run();
+    ASSERT_EQ(RAWDAT.GENDES(13), 1);
+    const float p = RAWDAT.GENDAT(56);
+    EXPECT_FLOAT_EQ(HEATPM.QFFAN, p * 19.4f);
+    EXPECT_FLOAT_EQ(RAWDAT.GENDAT(97), 0.0f);
+    EXPECT_NEAR(bal::g_run.qint, bal::g_run.qint0 + HEATPM.QFFAN, 1e-3f);
+    float fans = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const float kh = CONDAT.HOURS(m) * 0.001f;
+        EXPECT_NEAR(HEATPM.FANEN(m), HEATPM.QFFAN * kh, 1e-3f) << m;
+        EXPECT_NEAR(HEATPM.PILOTE(m), 0.5f * 11.5741f * kh, 1e-4f) << m;
+        fans += HEATPM.FANEN(m);
+    }
+    EXPECT_NEAR(HEATPM.FANEN(13), fans, 1e-2f);
+    EXPECT_NEAR(SUMMR1.FANSUM(2, 2), fans, 1e-2f);  // no cooling hours: all of it outside cooling
+    EXPECT_EQ(SUMMR1.FANSUM(3, 2), 0.0f);
 }
 
 TEST_F(Balance, FoundationVariantsKeepTheGrossLossWhole) {

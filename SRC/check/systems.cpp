@@ -10,6 +10,7 @@
 #include "qor/check/house_check.h"
 #include "qor/services.h"
 #include "qor/weather.h"
+#include "qor/aim2.h"
 #include "qor/windows.h"
 
 namespace qor::hsechk {

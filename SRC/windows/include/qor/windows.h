@@ -131,15 +131,6 @@ void OBASELOADS(const rt::int32& occupants, const rt::int32& gas_cooking, const 
                 rt::real4& dryer, rt::real4& cooking_transfer, rt::real4& dryer_transfer);
 
 // ---------------------------------------------------------------------------
-// Air infiltration
-// ---------------------------------------------------------------------------
-
-// As-operated blower-door adjustment: sets status to 0 and runs the
-// as-operated infiltration model, lowering its inputs step by step while the
-// model rejects them; the model's last result is left in status.
-void ADJUST_AS_OP_BLOWERDOOR(rt::int32& status);
-
-// ---------------------------------------------------------------------------
 // The window property tables
 // ---------------------------------------------------------------------------
 

@@ -1,0 +1,467 @@
+// AIM-2 air infiltration: set-up of the stack and wind coefficients, the
+// as-operated blower-door correction and its flue adjustment, and the air
+// change by month and at design conditions.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "internal.h"
+#include "qor/aim2.h"
+#include "qor/bins.h"
+#include "qor/blocks/all.h"
+#include "qor/services.h"
+
+namespace qor {
+namespace {
+using windows_internal::box_and_log;
+using windows_internal::diagnostics_on;
+using windows_internal::format_text;
+
+// AIM2MN's record, prepared in January and for a design month.
+Aim2Record g_month_rec;
+// Working copy of the flue diameters the blower-door adjustment reduced.
+struct Flues {
+    bool active = false;
+    rt::real4 d[6] = {0, 0, 0, 0, 0, 0};     // 1, 2 fireplaces, 3, 4 hot water, 5 furnace
+    rt::real4 entered[6] = {0, 0, 0, 0, 0, 0};  // the house's diameters it started from
+};
+Flues g_flues;
+bool g_height_warned = false;
+void house_flues(rt::real4 (&d)[6]) {
+    d[1] = RAWDAT.AIM2R(8);
+    d[2] = RAWDAT.GENDAT(23);
+    d[3] = RAWDAT.DHWDAT(7);
+    d[4] = RAWDAT.DHWDAT(8);
+    d[5] = RAWDAT.AIM2R(7);
+}
+// The working copy serves the as-operated variant of the house it was made
+// for: a house whose entered diameters differ is another house.
+bool use_copy() {
+    if (!g_flues.active || !aim2_as_operated()) return false;
+    rt::real4 now[6];
+    house_flues(now);
+    for (int k = 1; k <= 5; ++k)
+        if (now[k] != g_flues.entered[k]) return false;
+    return true;
+}
+
+// Flue diameters as the set-up uses them: the adjusted working copy in the
+// as-operated variant while an adjustment is in force, else the house's.
+rt::real4 fp1() { return use_copy() ? g_flues.d[1] : RAWDAT.AIM2R(8); }
+rt::real4 fp2() { return use_copy() ? g_flues.d[2] : RAWDAT.GENDAT(23); }
+rt::real4 dhw_flue(int k) { return use_copy() ? g_flues.d[2 + k] : RAWDAT.DHWDAT(6 + k); }
+rt::real4 furnace_flue() { return use_copy() ? g_flues.d[5] : RAWDAT.AIM2R(7); }
+
+rt::real4 house_volume() { return CALDAT.VolHse; }
+// Air changes per hour of a flow in L/s (0 for a house without volume).
+rt::real4 ach_of(rt::real4 litres) {
+    const rt::real4 v = house_volume();
+    return v > 0.001f ? litres * 3.6f / v : 0.0f;
+}
+int clamp_index(int k, int hi) { return k < 1 ? 1 : (k > hi ? hi : k); }
+rt::real4 pos_pow(rt::real4 base, rt::real4 e) { return base > 0.0f ? std::pow(base, e) : 0.0f; }
+
+std::string line(const char* label, std::initializer_list<double> v) {
+    std::string s = label;
+    char b[32];
+    for (double x : v) {
+        std::snprintf(b, sizeof b, " %13.5E", x);
+        s += b;
+    }
+    return s;
+}
+
+int hot_water_heaters() { return std::clamp<int>(RAWDAT.SPDWSQ(2), 0, 2); }
+
+// Pressure factors of the month, the other-exhaust flow and the schedule.
+struct Pressure {
+    rt::real4 fx = 0;
+};
+Pressure pressure_factors(Aim2Record& r, int month, rt::real4 t_inside) {
+    const int m = clamp_index(month, 12);
+    const rt::real4 n = r.n;
+    const rt::real4 u = PARM.WIND(m) * r.wind_factor / 3.6f;
+    const rt::real4 ps = pos_pow(9.8f * r.height / (t_inside + 273.15f), n);
+    const rt::real4 pw = pos_pow(u * u / 2.0f, n);
+    for (int i = 1; i <= 2; ++i) {
+        r.A2COEF(i, 3) = r.A2COEF(i, 1) * ps;
+        r.A2COEF(i, 4) = r.A2COEF(i, 2) * pw;
+    }
+    Pressure p;
+    if (RAWDAT.GENDES(27) == 1 || RAWDAT.GENDES(27) == 2) p.fx = ach_of(HRVDAT.EXHFLO(1, 1));
+    if (r.sched == 1) r.fan_frac = RAWDAT.SCHEDULE(2, m) / 100.0f;
+    return p;
+}
+
+struct Flows {
+    rt::real4 balanced = 0, unbalanced = 0, larger_one_sided = 0;
+};
+Flows mechanical_flows(const Aim2Record& r, rt::real4 fx, rt::real4 t_out, rt::real4 share) {
+    rt::real4 s = r.bal_supply * share;
+    rt::real4 eo = fx, so = 0.0f;
+    if (r.fan_tlo < t_out && t_out < r.fan_thi) {
+        eo = fx + r.exh_fan * r.fan_frac;
+        so = r.sup_fan * r.fan_frac;
+    }
+    Flows f;
+    f.larger_one_sided = std::max(eo, so);
+    const rt::real4 e = r.bal_exhaust * share + eo;
+    s += so;
+    f.balanced = std::min(s, e);
+    f.unbalanced = std::fabs(s - e);
+    return f;
+}
+
+// Total air change over the two flue states.
+rt::real4 superpose(const Aim2Record& r, rt::real4 t_out, rt::real4 dt, const Flows& f, rt::real4 furn_lf) {
+    const rt::real4 n = r.n;
+    const rt::real4 inv_n = r.inv_n;
+    const rt::real4 w1 = 1.0f - furn_lf;
+    const rt::real4 w2 = w1 > 0.9999f ? 0.0f : 1.0f - w1;
+    const rt::real4 rho = 352.981f / (t_out + 273.15f);
+    rt::real4 total = 0.0f;
+    for (int i = 1; i <= 2; ++i) {
+        const rt::real4 w = i == 1 ? w1 : w2;
+        if (i == 2 && w == 0.0f) break;
+        const rt::real4 qw = r.A2COEF(i, 4) * pos_pow(rho, n);
+        const rt::real4 qs = dt > 0.0f ? r.A2COEF(i, 3) * pos_pow(rho * dt, n) : 0.0f;
+        rt::real4 nat = pos_pow(qw, inv_n) + pos_pow(qs, inv_n) - 0.333333f * pos_pow(qw * qs, r.half_inv_n);
+        if (nat < 0.0f) nat = 0.0f;
+        rt::real4 u = f.unbalanced;
+        if (i == 2) u += r.furn_exhaust * w;
+        rt::real4 q;
+        if (u > 0.0001f)
+            q = f.balanced + pos_pow(nat + pos_pow(u / 2.0f, inv_n), n) + u / 2.0f;
+        else
+            q = f.balanced + pos_pow(nat, n);
+        total += q * w;
+    }
+    return total;
+}
+
+void set_exponent(Aim2Record& r, rt::real4 n) {
+    r.n = n;
+    r.half_inv_n = n != 0.0f ? 0.5f / n : 0.0f;
+    r.inv_n = n != 0.0f ? 1.0f / n : 0.0f;
+}
+
+void show_exponent_failure(const Aim2Record& r) { box_and_log(format_text(1088, {r.n})); }
+
+}  // namespace
+
+bool aim2_as_operated() {
+    const char c = RAWCHR.CHSW(9).view()[0];
+    const std::string_view letters = CTLCHR.ABCD.view();
+    return letters.find(c) == std::string_view::npos && RAWDAT.GENDES(103) == 1;
+}
+
+rt::real4 aim2_flue(int k) { return (k >= 1 && k <= 5) ? g_flues.d[k] : 0.0f; }
+bool aim2_flues_adjusted() { return g_flues.active; }
+
+void reset_aim2() {
+    g_month_rec = Aim2Record{};
+    g_flues = Flues{};
+    g_height_warned = false;
+}
+
+void AS_OP_BLOWERDOOR(const rt::int32& state, rt::real4& diameter, rt::real4& cflue, rt::real4& cenv,
+                      const rt::real4& furnace_diameter, rt::int32& flue, Aim2Record& rec, rt::real4& n_plus_1,
+                      rt::int32& status) {
+    (void)state;
+    status = 0;
+    const rt::real4 f1 = RAWDAT.GENDES(117) == 1 ? 0.258f : 1.0f;
+    const rt::real4 f2 = RAWDAT.GENDES(169) == 1 ? 0.258f : 1.0f;
+    const rt::real4 d = diameter;
+    rt::real4 s = d * d + f1 * fp1() * fp1() + f2 * fp2() * fp2();
+    for (int k = 1; k <= hot_water_heaters(); ++k) {
+        if (RAWDAT.GENDES(112 + k) != 1 || furnace_diameter < 0.1f) s += dhw_flue(k) * dhw_flue(k);
+    }
+    for (int k = 1; k <= 2; ++k)
+        if (RAWDAT.GENDES(23 + k) == 1) s += RAWDAT.SUPREL(k, 5) * RAWDAT.SUPREL(k, 5);
+    diameter = s;
+    flue = s > 0.1f ? 1 : 0;
+    cflue = 0.0f;
+    const rt::real4 c = CALDAT.FLOCOF;
+    if (flue) {
+        cflue = 0.775f * 2.5e-7f * CONDAT.PI * s;
+        const rt::real4 ca = c - cflue;
+        if (c > 0.0f && ca / c >= 0.1f) {
+            const rt::real4 n0 = CALDAT.FLOEXN;
+            const rt::real4 q = (c * std::pow(10.0f, n0) - 3.4673686f * cflue) / ca;
+            set_exponent(rec, q > 0.0f ? std::log10(q) : 0.0f);
+            n_plus_1 = rec.n + 1.0f;
+            cenv = ca;
+        } else {
+            flue = 0;
+            cflue = 0.0f;
+        }
+    }
+    if (rec.n < 0.5f || rec.n > 1.0f) {
+        WINMSG(line(" QBD n", {rec.n}));
+        status = 1014;
+    }
+    if (diagnostics_on())
+        WINMSG(line("AIM2-QBD", {double(RAWDAT.GENDES(117)), fp1(), d * d, s, f1, f2, rec.n, c}));
+}
+
+void AIM2INIT(const rt::int32& month, Aim2Record& rec, rt::int32& status) {
+    status = 0;
+    const int m = clamp_index(month, 12);
+    rec.t_month = PARM.TEMP(m);
+    rec.t_main = RAWDAT.TIN();
+    set_exponent(rec, CALDAT.FLOEXN);
+    rt::real4 np1 = rec.n + 1.0f;
+    rec.bal_supply = HRVDAT.HRVTST(1, 4);
+    rec.bal_exhaust = HRVDAT.HRVTST(2, 4);
+    rec.exh_fan = ach_of(HRVDAT.VNTOEX);
+    rec.sup_fan = ach_of(RAWDAT.GENDAT(63));
+    const int vmode = RAWDAT.GENDES(43);
+    rec.sched = vmode == 2 ? 1 : 0;
+    if (vmode == 3) {
+        rec.fan_frac = 1.0f;
+        rec.fan_tlo = RAWDAT.GENDAT(46);
+        rec.fan_thi = RAWDAT.GENDAT(47);
+    } else {
+        rec.fan_frac = RAWDAT.SCHEDULE(2, 1) / 100.0f;
+        rec.fan_tlo = -999.0f;
+        rec.fan_thi = 999.0f;
+    }
+    const bool as_op = aim2_as_operated();
+
+    // Furnace flue and the exhaust of the burner.
+    rt::real4 d1 = furnace_flue(), d2 = d1;
+    rec.furn_exhaust = 0.0f;
+    const int h = RAWDAT.SPDWSQ(1), t = RAWDAT.RDI2;
+    const rt::real4 vol = house_volume();
+    const rt::real4 inv_vol = vol > 0.001f ? 1.0f / vol : 0.0f;
+    if (h != 1 && t != 6) {
+        rt::real4 f = rec.output * 1000.0f * (0.908f - RAWDAT.SPDWEF(4) * 0.01f) * inv_vol;
+        if (f < 0.0f) f = 0.0f;
+        if (h == 2 || h == 4) {
+            if (t >= 4) {
+                rec.furn_exhaust = 1.28189e-6f * rec.output * inv_vol;
+                d1 = d2 = 0.0f;
+            } else {
+                rec.furn_exhaust = 1.61457e-6f * f * pos_pow(d1, 1.7f);
+                if (t == 3) d2 = 0.5f * d1;
+            }
+        } else if (h == 3) {
+            if (t >= 4) {
+                rec.furn_exhaust = 1.15254e-6f * rec.output * inv_vol;
+                d1 = d2 = 0.0f;
+            } else {
+                rec.furn_exhaust = 2.72731e-6f * f * pos_pow(d1, 1.6f);
+                if (t > 1) d2 = 0.74162f * d1;
+            }
+        } else if (h == 5) {
+            rec.furn_exhaust = 7.81647e-6f * f * pos_pow(d1, 1.6f);
+        }
+    }
+
+    const rt::real4 ceiling = RAWDAT.AIM2R(4), floor = RAWDAT.AIM2R(6);
+    rt::real4 sw = 0.0f;
+    for (int i = 1; i <= 2; ++i) {
+        rt::real4 d = i == 1 ? d2 : d1;
+        rt::real4 cenv = CALDAT.FLOCOF;
+        rt::real4 cf = 0.0f;
+        rt::int32 flue = 0;
+        if (as_op) {
+            AS_OP_BLOWERDOOR(i, d, cf, cenv, d1, flue, rec, np1, status);
+            if (status != 0) return;
+        } else {
+            rt::real4 s = d * d + fp1() * fp1() + fp2() * fp2();
+            for (int k = 1; k <= hot_water_heaters(); ++k)
+                if (RAWDAT.GENDES(112 + k) != 1) s += dhw_flue(k) * dhw_flue(k);
+            for (int k = 1; k <= 2; ++k) {
+                if (RAWDAT.GENDES(23 + k) != 1) continue;
+                s += RAWDAT.SUPREL(k, 5) * RAWDAT.SUPREL(k, 5);
+                if (diagnostics_on()) WINMSG(line("Supp.flue", {double(k), RAWDAT.SUPREL(k, 5)}));
+            }
+            flue = s > 0.1f ? 1 : 0;
+            cf = flue ? CONDAT.PI * 1.25e-7f * s * std::sqrt(2.0f / 1.177f) * std::pow(0.25f, rec.n - 0.5f) : 0.0f;
+        }
+        const rt::real4 n = rec.n;
+        rt::real4 c0 = cenv + cf;
+        const rt::real4 y = c0 > 0.0f ? cf / c0 : 0.0f;
+        const rt::real4 r = (ceiling + floor) * (1.0f - y);
+        const rt::real4 x = (ceiling - floor) * (1.0f - y);
+        c0 = c0 * 3600.0f * inv_vol;
+        rec.height = RAWDAT.AIM2R(2);
+        sw = CONDAT.SHLTRC(clamp_index(RAWDAT.AIM2DES(3), 5));
+        if (flue) sw = sw * (1.0f - y) + 1.5f * y * CONDAT.SHLTRC(clamp_index(RAWDAT.AIM2DES(4), 5));
+        const rt::real4 two_r = std::max(2.0f - r, 1e-6f);
+        rt::real4 fs, fw;
+        if (!flue) {
+            fs = ((1.0f + n * r) / (n + 1.0f)) *
+                 pos_pow(0.5f - 0.5f * pos_pow(x * x / two_r, 1.25f), n + 1.0f);
+            fw = 0.19f * (2.0f - n) * (1.0f - pos_pow((x + r) / 2.0f, 1.5f));
+        } else {
+            // A flue top below the building (or no building height) counts
+            // as a flue top at the building height.
+            rt::real4 z = rec.height > 0.0f ? RAWDAT.AIM2R(3) / rec.height : 1.0f;
+            if (z < 1.0f) z = 1.0f;
+            const rt::real4 mm = std::min(((2.0f * n + 1.0f) * y + x) * ((2.0f * n + 1.0f) * y + x) / two_r, 1.0f);
+            const rt::real4 xc = r + 2.0f * (1.0f - r - y) / (n + 1.0f) - 2.0f * y * pos_pow(z - 1.0f, n);
+            const rt::real4 fp = n * y * pos_pow(z - 1.0f, n - 0.333333f) *
+                                 (1.0f - 3.0f * (xc - x) * (xc - x) * pos_pow(r, 1.0f - n) / (2.0f * (z + 1.0f)));
+            fs = ((1.0f + n * r) / (n + 1.0f)) * pos_pow(0.5f - 0.5f * pos_pow(mm, 1.25f), n + 1.0f) +
+                 std::max(fp, 0.0f);
+            const rt::real4 j = (x + r) / 2.0f + y;
+            fw = 0.19f * (2.0f - n) * (1.0f - pos_pow((x + r) / 2.0f, 1.5f - y)) -
+                 (y / 4.0f) * (j - 2.0f * y * j * j * j * j);
+        }
+        rec.A2COEF(i, 1) = fs * c0;
+        rec.A2COEF(i, 2) = fw * c0;
+        if (diagnostics_on()) WINMSG(line(" Flue", {CALDAT.FLOCOF, c0, cf, y, r, x, n}));
+    }
+    // Wind at the anemometer carried up to a 60 m gradient height over the
+    // station's terrain and down to the building height over the house's.
+    const rt::real4 z1 = CONDAT.DAVPRT(clamp_index(RAWDAT.AIM2DES(1), 8));
+    const rt::real4 z2 = CONDAT.DAVPRT(clamp_index(RAWDAT.AIM2DES(2), 8));
+    const rt::real4 hm = RAWDAT.AIM2R(1);
+    const rt::real4 hb = rec.height;
+    if (z1 > 0.0f && z2 > 0.0f && hm > z1 && hb > z2) {
+        rec.wind_factor = sw * std::log(60.0f / z1) * std::log(hb / z2) / (std::log(hm / z1) * std::log(60.0f / z2));
+    } else {
+        // No usable anemometer or building height: no wind-driven flow.
+        rec.wind_factor = 0.0f;
+        const std::string msg = format_text(19501, {hm, hb});
+        if (!g_height_warned) WINMB(msg);
+        g_height_warned = true;
+        WINMSG(msg);
+    }
+    if (diagnostics_on()) {
+        WINMSG(line(" Aim2 fans", {rec.exh_fan, rec.sup_fan}));
+        WINMSG(line(" Aim2.IqFon", {double(h), double(t), rec.output, rec.furn_exhaust}));
+        WINMSG(line(" Wind", {double(RAWDAT.AIM2DES(1)), double(RAWDAT.AIM2DES(2)), sw, hb, hm, rec.wind_factor}));
+    }
+}
+
+void ADJUST_AS_OP_BLOWERDOOR(rt::int32& status) {
+    // Every adjustment starts from the diameters the user entered.
+    g_flues = Flues{};
+    house_flues(g_flues.d);
+    house_flues(g_flues.entered);
+    g_flues.active = true;
+    Aim2Record rec;
+    AIM2INIT(1, rec, status);
+    if (diagnostics_on()) WINMSG(line(" Adjust_As_OP_BlowerDoor", {double(status)}));
+    if (status == 0) return;
+
+    // Shrinks one flue; true when a set-up succeeded with n <= 0.9.
+    auto shrink = [&](rt::real4& d, const char* label, int heater) {
+        d = std::max(d - 10.0f, 0.0f);
+        while (d > 0.1f) {
+            AIM2INIT(1, rec, status);
+            if (diagnostics_on()) {
+                if (heater > 0)
+                    WINMSG(line(label, {double(heater), double(status), d, rec.n}));
+                else
+                    WINMSG(line(label, {double(status), d, rec.n}));
+            }
+            if (status == 0 && rec.n <= 0.9f) return true;
+            d = std::max(d - 10.0f, 0.0f);
+        }
+        return false;
+    };
+    bool done = shrink(g_flues.d[1], " Adjust FP1", 0);
+    if (!done && status != 0) done = shrink(g_flues.d[2], " Adjust FP2", 0);
+    if (!done && status != 0) {
+        for (int k = 1; k <= hot_water_heaters(); ++k) {
+            if (RAWDAT.GENDES(112 + k) != 1 || g_flues.d[5] < 0.1f) {
+                shrink(g_flues.d[2 + k], " Adjust DHW", k);
+                if (status == 0) {
+                    done = true;
+                    break;
+                }
+            }
+        }
+        if (!done && status != 0) shrink(g_flues.d[5], " Adjust FF", 0);
+    }
+    if (status != 0) show_exponent_failure(rec);
+}
+
+void AIM2MN(rt::int32& month, const rt::real4& spread, rt::real4& result, rt::int32& status) {
+    status = 0;
+    const bool fresh = month < 0;
+    if (fresh) month = -month;
+    const int m = clamp_index(month, 12);
+    Aim2Record& r = g_month_rec;
+    if (m == 1 || fresh) {
+        r.output = HEATPM.FURNP;
+        AIM2INIT(m, r, status);
+        if (status != 0) {
+            show_exponent_failure(r);
+            return;
+        }
+    }
+    const rt::real4 tin = RAWDAT.TIN();
+    if (spread > 0.0f)
+        PARM.BINVAR(5) = CUMTMP(tin, -3.396f / spread, PARM.TEMP(m));
+    else
+        PARM.BINVAR(5) = tin > PARM.TEMP(m) ? 1.0f : 0.0f;  // every hour at the mean
+    const Pressure p = pressure_factors(r, m, tin);
+    const bool diag = diagnostics_on() && m == 1;
+    if (diag) WINMSG(line(" Aim2MN Month", {double(m)}));
+    const int nb = AUDECM.NBINS;
+    rt::real4 prev = 1.0f, sum = 0.0f;
+    bool first = true;
+    for (int b = 1; b <= nb; ++b) {
+        const rt::real4 to = PARM.TOD(b);
+        const rt::real4 dt = PARM.TINDR(b) - to;
+        const rt::real4 next = b < nb ? AUDECM.CUMHRS(b + 1) : 0.0f;
+        PARM.OPMODE(b) = 3;
+        if (first && tin > to - PARM.BINVAR(2)) {
+            first = false;
+            PARM.BINVAR(6) = PARM.BINVAR(5) - next;
+            PARM.BINVAR(7) = rt::real4(b) + 0.1f;
+            PARM.BINVAR(9) = to + PARM.BINVAR(2);
+        }
+        rt::real4 total = 0.0f;
+        if (AUDECM.BINHRS(b) > 0.001f) {
+            const Flows f = mechanical_flows(r, p.fx, to, PARM.CVSOPT(b));
+            PARM.BINVAR(17) = f.balanced;
+            PARM.BINVAR(18) = f.unbalanced;
+            total = superpose(r, to, dt, f, PARM.FURNLF(b));
+            const rt::real4 ib = total - f.balanced - f.unbalanced;
+            sum += ib * (prev - next);
+            PARM.SCTCH4(b) = ib + f.larger_one_sided;
+            if (diag) WINMSG(line("", {double(b), AUDECM.BINHRS(b), to, dt, ib}));
+        }
+        PARM.TOTACH(b) = total;
+        prev = next;
+    }
+    result = sum;
+}
+
+void AIM2CALC(const rt::int32& month, rt::int32& setup, Aim2Record& rec, rt::int32& status) {
+    const int m = clamp_index(month, 12);
+    const bool diag = diagnostics_on() && (m == 7 || status == -234);
+    if (setup != 0) {
+        AIM2INIT(m, rec, status);
+        if (status != 0) {
+            show_exponent_failure(rec);
+            return;
+        }
+        setup = 0;
+    }
+    status = 0;
+    const Pressure p = pressure_factors(rec, m, rec.t_in);
+    const rt::real4 to = rec.t_out;
+    const rt::real4 dt = rec.t_in - rec.t_out;
+    const Flows f = mechanical_flows(rec, p.fx, to, rec.vent_frac);
+    rec.balanced = f.balanced;
+    rec.unbalanced = f.unbalanced;
+    const rt::real4 total = superpose(rec, to, dt, f, rec.furn_lf);
+    rec.natural = total - f.balanced - f.unbalanced;
+    rec.total = total;
+    rec.natural_fan = rec.natural + f.larger_one_sided;
+    if (diag) {
+        WINMSG(line(" cQunBal0", {rec.bal_supply, rec.bal_exhaust}));
+        WINMSG(line(" cQunBal1", {rec.vent_frac, f.balanced, f.unbalanced, rec.furn_exhaust}));
+        WINMSG(line(" Aim2Calc", {double(m), rec.balanced, rec.unbalanced, rec.natural, rec.total}));
+    }
+}
+
+}  // namespace qor

@@ -1,0 +1,392 @@
+// The balance's sub-models: gain utilisation, temperature bins, ground-wave
+// coefficients, the heat-recovery ventilator, hot water and AIM-2.
+#include <cmath>
+#include <numeric>
+
+#include "balance_fixture.h"
+#include "qor/calc.h"
+
+namespace {
+using namespace qor;
+using baltest::BalanceTest;
+
+using Utilisation = BalanceTest;
+
+TEST_F(Utilisation, InternalGainsFollowTheFixedCurve) {
+    struct Case {
+        float gain, load, expected;
+    } cases[] = {
+        {50, 100, 47.5f},          // r = 0.5: 95 % used
+        {1000, 100, 100},          // r = 10: capped by the load
+        {200, 100, 94.552864f},    // r = 2, on the curve
+        {10, 100, 9.5f},           // r < 0.5
+    };
+    for (const auto& c : cases) {
+        float u = -1;
+        ISGAIN(1, c.gain, c.load, 0.0f, u);
+        EXPECT_NEAR(u, c.expected, 1e-3f) << c.gain << " / " << c.load;
+    }
+}
+
+TEST_F(Utilisation, SolarGainsInterpolateBetweenStorageRows) {
+    RAWDAT.GENDES(15) = 2;
+    float u = 0;
+    // x = 50 MJ/day x 11.5741 / 1000 W, y = 24 x 10 / 50 = 4.8 h: rows of 2.6 and 7.2 h.
+    ISGAIN(2, 50.0f, 1000.0f, 10.0f, u);
+    EXPECT_NEAR(u, 487.932f, 0.01f);
+    // Below x = 0.1 every gain is used.
+    ISGAIN(2, 5.0f, 1000.0f, 10.0f, u);
+    EXPECT_NEAR(u, 5.0f * 11.5741f, 1e-3f);
+    // The storage ratio on a row gives that row's value; beyond 10.6 the
+    // last two rows are extended; no storage gives the ratio itself.
+    float f = 0;
+    GAINUT(0.8f, 7.2f, 3, f);
+    EXPECT_NEAR(f, 0.686307f, 1e-5f);
+    GAINUT(0.8f, 10.6f, 3, f);
+    EXPECT_NEAR(f, 0.712203f, 1e-5f);
+    GAINUT(0.8f, 12.0f, 3, f);
+    EXPECT_NEAR(f, 0.722866f, 1e-5f);
+    GAINUT(0.8f, 0.0f, 3, f);
+    EXPECT_FLOAT_EQ(f, 0.8f);
+    // However large the gain, never more than the load.
+    GAINUT(50.0f, 3.0f, 1, f);
+    EXPECT_LE(f, 1.0f);
+    // Mass levels: 0 counts as 1, 7 as 3.
+    float a = 0, b = 0;
+    RAWDAT.GENDES(15) = 0;
+    ISGAIN(2, 50.0f, 1000.0f, 10.0f, a);
+    GAINUT(50.0f * 11.5741f / 1000.0f, 4.8f, 1, b);
+    EXPECT_FLOAT_EQ(a, 1000.0f * b);
+    RAWDAT.GENDES(15) = 7;
+    ISGAIN(2, 50.0f, 1000.0f, 10.0f, a);
+    GAINUT(50.0f * 11.5741f / 1000.0f, 4.8f, 3, b);
+    EXPECT_FLOAT_EQ(a, 1000.0f * b);
+}
+
+using Bins = BalanceTest;
+
+TEST_F(Bins, StandardDistributionAndACutMonth) {
+    NORBIN(-1, 0.0f);
+    EXPECT_EQ(AUDECM.NBINS, 31);
+    float sum = 0;
+    for (int i = 1; i <= 31; ++i) sum += CONDAT.BINHRX(i);
+    EXPECT_NEAR(sum, 1.0f, 1e-5f);
+    EXPECT_NEAR(CONDAT.BINHRX(1), 0.00209f, 1e-5f);
+    EXPECT_NEAR(CONDAT.BINHRX(31), 0.00209f, 1e-5f);
+    EXPECT_NEAR(CONDAT.BINHRX(16), 0.08558f, 1e-5f);
+    EXPECT_NEAR(CONDAT.CUMHRX(15), 0.5428f, 1e-4f);
+    EXPECT_NEAR(CONDAT.CUMHRX(31), 0.0f, 1e-5f);
+
+    // Mean 0, spread 10, design -10: K = 29, J = 3.
+    PARM.TEMP(1) = 0.0f;
+    PARM.DHDBT = -10.0f;
+    NORBIN(1, 10.0f);
+    EXPECT_FLOAT_EQ(PARM.BINVAR(1), 1.0f);
+    EXPECT_FLOAT_EQ(PARM.TOD(1), 15.0f);
+    EXPECT_NEAR(PARM.TOD(31), -15.0f, 1e-4f);
+    float hours = 0;
+    for (int i = 1; i <= 31; ++i) hours += AUDECM.BINHRS(i);
+    EXPECT_NEAR(hours, 1.0f, 1e-5f);
+    for (int i : {1, 2, 3}) {
+        EXPECT_EQ(AUDECM.BINHRS(i), 0.0f);
+        EXPECT_EQ(AUDECM.CUMHRS(i), 1.0f);
+    }
+    for (int i : {29, 30, 31}) EXPECT_EQ(AUDECM.BINHRS(i), 0.0f);
+    EXPECT_GT(AUDECM.BINHRS(4), 0.0f);
+    EXPECT_GT(AUDECM.BINHRS(28), 0.0f);
+    EXPECT_NEAR(AUDECM.BINHRS(10) / AUDECM.BINHRS(16), CONDAT.BINHRX(10) / CONDAT.BINHRX(16), 1e-5f);
+
+    // A mild design temperature leaves the month uncut.
+    PARM.DHDBT = -40.0f;
+    NORBIN(1, 10.0f);
+    for (int i = 1; i <= 31; ++i) EXPECT_EQ(AUDECM.BINHRS(i), CONDAT.BINHRX(i));
+    const float k = -3.396f / 10.0f;
+    EXPECT_NEAR(CUMTMP(0.0f, k, 0.0f), 0.5f, 0.05f);
+    EXPECT_EQ(CUMTMP(-100.0f, k, 0.0f), 0.0f);
+    EXPECT_EQ(CUMTMP(100.0f, k, 0.0f), 1.0f);
+}
+
+using GroundWave = BalanceTest;
+
+TEST_F(GroundWave, MonthlyTermsOfEachFoundation) {
+    RAWDAT.GENDAT(16) = 8.0f;
+    RAWDAT.GENDAT(65) = 0.3f;
+    BSMT96.IFNDATN(1, 1) = 2;   // basement
+    BSMT96.RFNDATN(1, 12) = 20.0f;
+    BSMT96.RFNDATN(1, 13) = 0.5f;
+    BSMT96.IFNDATN(2, 1) = 7;   // walkout with a slab part
+    BSMT96.IFNDATN(2, 4) = 2;
+    BSMT96.RFNDATN(2, 12) = 10.0f;
+    BSMT96.RFNDATN(2, 22) = 5.0f;
+    BSMT96.IFNDATN(3, 1) = 7;   // walkout without
+    BSMT96.IFNDATN(3, 4) = 1;
+    BSMT96.RFNDATN(3, 12) = 10.0f;
+    BSMT96.RFNDATN(3, 22) = 5.0f;
+    BSMT96.IFNDATN(4, 1) = 1;   // none: kept
+    PARM.FHLMON(1, 4, 1) = 123.0f;
+    PARM.FHLMON(2, 3, 1) = 77.0f;
+    FOUNDATION_BG_HLCOEFF();
+
+    const double w = 2 * 3.1415927 / 365, k = 20.0 * 8.0 / w, p = 0.5 - 3.1415927 / 2 - 0.3;
+    EXPECT_NEAR(PARM.FHLMON(1, 1, 1), k * (std::cos(p) - std::cos(w * 31 + p)) / 31, 1e-3);
+    for (int f : {1, 2, 3}) {
+        double weighted = 0;
+        for (int m = 1; m <= 12; ++m) weighted += PARM.FHLMON(1, f, m) * CONDAT.DAYMON(m);
+        EXPECT_NEAR(weighted, 0.0, 0.05) << f;
+    }
+    EXPECT_NE(PARM.FHLMON(2, 2, 6), 0.0f);
+    EXPECT_EQ(PARM.FHLMON(2, 3, 1), 77.0f);
+    EXPECT_EQ(PARM.FHLMON(1, 4, 1), 123.0f);
+    BSMT96.RFNDATN(1, 12) = 0.0f;
+    FOUNDATION_BG_HLCOEFF();
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(PARM.FHLMON(1, 1, m), 0.0f);
+}
+
+using Ventilator = BalanceTest;
+
+// Five bins at chosen outdoor temperatures, equal hours, indoor 21 degC.
+static void five_bins(std::initializer_list<float> t) {
+    AUDECM.NBINS = int(t.size());
+    int i = 1;
+    for (float v : t) {
+        PARM.TOD(i) = v;
+        PARM.TINDR(i) = 21.0f;
+        AUDECM.BINHRS(i) = 1.0f / float(t.size());
+        ++i;
+    }
+}
+
+TEST_F(Ventilator, EfficiencyFallsLinearlyBelowMinusTen) {
+    NORBIN(-1, 0.0f);
+    RAWDAT.TMAIN = 21.0f;
+    HRVDAT.HRVTST(2, 1) = 55.0f;   // high test point
+    HRVDAT.HRVTST(1, 2) = -25.0f;  // low test temperature
+    HRVDAT.HRVTST(2, 2) = 45.0f;
+    HRVDAT.HRVPW1 = HRVDAT.HRVPW2 = 100.0f;
+    HRVDAT.VNTSUP = HRVDAT.VNTEXH = 30.0f;
+    HRVDAT.VNTHTC = 36.0f;
+    RAWDAT.GENDES(42) = 1;
+    RAWDAT.SCHEDULE(1, 1) = 100.0f;
+    five_bins({0.0f, -10.0f, -17.5f, -25.0f, -40.0f});
+    rt::int32 m = 1;
+    float fan = 0;
+    HRVMON(m, 10.0f, fan);
+    // Without ducts or preheater the system's effectiveness is the core's.
+    EXPECT_NEAR(PARM.SENEFF(1), 55.0f, 1e-3f);
+    EXPECT_NEAR(PARM.SENEFF(2), 55.0f, 1e-3f);
+    EXPECT_NEAR(PARM.SENEFF(3), 50.0f, 1e-3f);
+    EXPECT_NEAR(PARM.SENEFF(4), 45.0f, 1e-3f);
+    EXPECT_NEAR(PARM.SENEFF(5), 35.0f, 1e-3f);
+    // Equal fan powers: each fan at half the power in every bin.
+    EXPECT_NEAR(fan, 50.0f, 1e-3f);
+    EXPECT_NEAR(HRVDAT.HRVKWD(1), 100.0f * CONDAT.HOURS(1) * 0.001f, 1e-3f);
+    EXPECT_NEAR(HRVDAT.HRVEFF(1), (55 + 55 + 50 + 45 + 35) / 5.0f, 1e-3f);
+
+    // A window of 0 to 10 degC: only the bins strictly inside run.
+    RAWDAT.GENDES(42) = 3;
+    RAWDAT.el_r4(8837) = 0.0f;
+    RAWDAT.el_r4(8838) = 10.0f;
+    five_bins({12.0f, 10.0f, 5.0f, 0.0f, -5.0f});
+    m = 1;
+    HRVMON(m, 10.0f, fan);
+    EXPECT_EQ(PARM.CVSOPT(1), 0.0f);
+    EXPECT_EQ(PARM.CVSOPT(2), 0.0f);
+    EXPECT_EQ(PARM.CVSOPT(3), 1.0f);
+    EXPECT_EQ(PARM.CVSOPT(4), 0.0f);
+    EXPECT_NEAR(HRVDAT.HRVKWD(1), 100.0f * 0.2f * CONDAT.HOURS(1) * 0.001f, 1e-4f);
+}
+
+using HotWater = BalanceTest;
+
+static void monthly_loads() {
+    for (int m = 1; m <= 12; ++m) {
+        RAWDAT.DHWMDAT(1, m) = 8.0f;
+        RAWDAT.DHWMDAT(3, m) = 600.0f + 10.0f * float(m);
+        RAWDAT.DHWMDAT(4, m) = 20.0f;
+    }
+    float year = 0;
+    for (int m = 1; m <= 12; ++m) year += RAWDAT.DHWMDAT(3, m);
+    RAWDAT.DHWDAT(4) = year;
+    RAWDAT.DHWDAT(1) = 3.5f;
+    RAWDAT.DHWDAT(2) = 55.0f;
+}
+static void whole_year() {
+    DHWCAL(-1);
+    for (int m = 1; m <= 12; ++m) DHWCAL(m);
+    DHWCAL(13);
+}
+
+TEST_F(HotWater, OneElectricInstantaneousSystem) {
+    monthly_loads();
+    RAWDAT.NDHWTYP(1) = 5;   // tankless electric
+    RAWDAT.NDHWTYP(3) = 1;
+    RAWDAT.DHWDAT(9) = 0.0f;
+    RAWDAT.DHWDAT(11) = 0.95f;
+    whole_year();
+    for (int m = 1; m <= 12; ++m) EXPECT_NEAR(FUELC01.ECONMN(3, m), RAWDAT.DHWMDAT(3, m) / 0.95f, 1e-2f) << m;
+    EXPECT_NEAR(RAWDAT.SPDWEF(2), 95.0f, 1e-3f);
+    EXPECT_EQ(FUELC01.DEVFT(3), 1);
+    EXPECT_EQ(boxes(), 0);
+}
+
+TEST_F(HotWater, FiredTankMonthByHand) {
+    monthly_loads();
+    RAWDAT.NDHWTYP(1) = 3;   // gas tank, type 3: alpha = FALPHA(2)
+    RAWDAT.NDHWTYP(3) = 2;
+    RAWDAT.DHWDAT(5) = 0.2f;    // pilot, MJ/day
+    RAWDAT.DHWDAT(9) = 151.0f;
+    RAWDAT.DHWDAT(11) = 0.6f;
+    DHWCAL(-1);
+    DHWCAL(1);
+    const double ef = 0.6, alpha = 0.393257, phi = 0.161823, fr = 1 - ef * (1 + phi);
+    const double fl = alpha * fr / ef, lf = (1 - alpha) * fr, stb = lf * 15.2543 / ef;
+    const double rs = stb * 31 * (0.93 * 55 - 20) * 0.0864;
+    const double n = 610, pil = 0.2 * 31;
+    EXPECT_NEAR(FUELC01.ECONMN(4, 1), n + rs + fl * n + 0.4 * pil, 0.05);
+    const double x = (4.4 + 0.1 * (55 - 60) + 0.5 * (3.5 / 3.5 - 1)) * 31;
+    EXPECT_NEAR(RAWDAT.DHWMDAT(6, 1), 0.22 * pil + rs + x + 31 * (-3.7 + 0.37 * (8 - 10)), 0.05);
+    EXPECT_NEAR(SUMMR1.DHWTGT, 17082.0f * 1.72f * (55.0f - PARM.DGT) / 45.5f, 0.1f);
+}
+
+TEST_F(HotWater, TwoSystemsAndALowEnergyFactor) {
+    boot_bundled();
+    monthly_loads();
+    RAWDAT.NDHWTYP(1) = 5;
+    RAWDAT.NDHWTYP(2) = 5;
+    RAWDAT.NDHWTYP(3) = RAWDAT.NDHWTYP(4) = 1;
+    RAWDAT.DHWDAT(11) = 1.0f;
+    RAWDAT.DHWDAT(12) = 0.5f;
+    whole_year();
+    const float year = RAWDAT.DHWDAT(4);
+    EXPECT_NEAR(RAWDAT.SPDWEF(2), 100.0f * 0.9999f, 0.1f);
+    EXPECT_NEAR(SUMMR1.DHWEN1, 0.75f * year / 1.0f, 1.0f);
+    EXPECT_NEAR(SUMMR1.DHWEN2, 0.25f * year / 0.5f, 1.0f);
+    EXPECT_NEAR(RAWDAT.SPDWEF(3), 25.0f * year / SUMMR1.DHWEN2, 1e-3f);
+
+    // One system with an energy factor of 0.05: one box, 0.3 used and kept.
+    reset_balance();
+    RAWDAT.NDHWTYP(2) = 0;
+    RAWDAT.DHWDAT(11) = 0.05f;
+    RAWDAT.NDHWTYP(1) = 3;
+    whole_year();
+    ASSERT_EQ(boxes(), 1);
+    EXPECT_NE(box(0).find("0.0500"), std::string::npos) << box(0);
+    EXPECT_FLOAT_EQ(RAWDAT.DHWDAT(11), 0.3f);
+
+    // No system: no target, no devices.
+    RAWDAT.NDHWTYP(1) = 0;
+    whole_year();
+    EXPECT_EQ(SUMMR1.DHWTGT, 0.0f);
+    EXPECT_EQ(FUELC01.DEVFT(3), 0);
+    EXPECT_EQ(FUELC01.DEVFT(4), 0);
+}
+
+using Infiltration = BalanceTest;
+
+static Aim2Record design_record(float wind_factor, float exhaust_fan) {
+    Aim2Record r;
+    r.n = 0.65f;
+    r.inv_n = 1.0f / 0.65f;
+    r.half_inv_n = 0.5f / 0.65f;
+    r.height = 5.0f;
+    r.A2COEF(1, 1) = 0.08f;
+    r.A2COEF(1, 2) = 0.06f;
+    r.wind_factor = wind_factor;
+    r.exh_fan = exhaust_fan;
+    r.fan_frac = 1.0f;
+    r.fan_tlo = -999.0f;
+    r.fan_thi = 999.0f;
+    r.t_out = -10.0f;
+    r.t_in = 21.0f;
+    return r;
+}
+
+TEST_F(Infiltration, ExhaustFanAndCalmMonth) {
+    PARM.WIND(1) = 20.0f;
+    auto r = design_record(0.5f, 0.3f);
+    rt::int32 setup = 0, st = 0;
+    AIM2CALC(1, setup, r, st);
+    ASSERT_EQ(st, 0);
+    const double n = 0.65, u = 20 * 0.5 / 3.6;
+    const double ps = std::pow(9.8 * 5 / (21 + 273.15), n), pw = std::pow(u * u / 2, n);
+    const double rho = 352.981 / (-10 + 273.15);
+    const double qw = 0.06 * pw * std::pow(rho, n), qs = 0.08 * ps * std::pow(rho * 31, n);
+    const double nat = std::pow(qw, 1 / n) + std::pow(qs, 1 / n) - 0.333333 * std::pow(qw * qs, 0.5 / n);
+    const double f = 0.3;
+    const double total = std::pow(nat + std::pow(f / 2, 1 / n), n) + f / 2;
+    EXPECT_NEAR(r.total, total, 1e-4);
+    EXPECT_NEAR(r.unbalanced, f, 1e-6);
+    EXPECT_NEAR(r.natural, total - f, 1e-4);
+
+    // Calm: the stack flow alone.
+    PARM.WIND(1) = 0.0f;
+    auto c = design_record(0.5f, 0.0f);
+    AIM2CALC(1, setup, c, st);
+    EXPECT_NEAR(c.total, qs, 1e-5);
+    // No temperature difference, no wind: nothing.
+    c.t_out = c.t_in = 21.0f;
+    AIM2CALC(1, setup, c, st);
+    EXPECT_NEAR(c.total, 0.0, 1e-7);
+}
+
+// A house with one fireplace of 150 mm in the as-operated variant.
+static void fireplace_house(float c) {
+    RAWDAT.GENDES(103) = 1;
+    RAWCHR.CHSW(9) = "#";
+    RAWDAT.SPDWSQ(1) = 1;  // electric heating: no furnace flue
+    RAWDAT.AIM2R(7) = 0.0f;
+    RAWDAT.AIM2R(8) = 150.0f;
+    RAWDAT.AIM2R(1) = 10.0f;
+    RAWDAT.AIM2R(2) = 5.0f;
+    RAWDAT.AIM2R(3) = 6.0f;
+    RAWDAT.AIM2R(4) = 0.3f;
+    RAWDAT.AIM2R(6) = 0.2f;
+    for (int k = 1; k <= 4; ++k) RAWDAT.AIM2DES(k) = 3;
+    CALDAT.VolHse = 400.0f;
+    CALDAT.FLOEXN = 0.65f;
+    CALDAT.FLOCOF = c;
+}
+
+TEST_F(Infiltration, BlowerDoorAdjustmentShrinksAWorkingCopy) {
+    boot_bundled();
+    // n = 1.13 at 150 mm, 0.91 at 140 mm (set-up passes, still above 0.9),
+    // 0.82 at 130 mm.
+    fireplace_house(0.01525f);
+    ASSERT_TRUE(aim2_as_operated());
+    Aim2Record r;
+    rt::int32 st = 0;
+    AIM2INIT(1, r, st);
+    EXPECT_EQ(st, 1014);
+    ADJUST_AS_OP_BLOWERDOOR(st);
+    EXPECT_EQ(st, 0);
+    EXPECT_FLOAT_EQ(aim2_flue(1), 130.0f);
+    EXPECT_FLOAT_EQ(RAWDAT.AIM2R(8), 150.0f);  // the house keeps what the user entered
+    AIM2INIT(1, r, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_NEAR(r.n, 0.8163f, 1e-3f);
+    EXPECT_EQ(boxes(), 0);
+    // Another house (other entered diameters) does not take this copy.
+    RAWDAT.AIM2R(8) = 140.0f;
+    AIM2INIT(1, r, st);
+    EXPECT_NEAR(r.n, 0.9056f, 1e-3f);
+
+    // Succeeds at once: nothing shrinks.
+    fireplace_house(0.0145f);
+    ADJUST_AS_OP_BLOWERDOOR(st);
+    EXPECT_EQ(st, 0);
+    EXPECT_FLOAT_EQ(aim2_flue(1), 150.0f);
+
+    // A measured n of 0.45: the as-operated variant cannot succeed; the
+    // plain variant accepts it.
+    fireplace_house(0.0145f);
+    CALDAT.FLOEXN = 0.45f;
+    ADJUST_AS_OP_BLOWERDOOR(st);
+    EXPECT_EQ(st, 1014);
+    ASSERT_EQ(boxes(), 1);
+    EXPECT_NE(box(0).find(" 0.44"), std::string::npos) << box(0);
+    RAWDAT.GENDES(103) = 0;
+    AIM2INIT(1, r, st);
+    EXPECT_EQ(st, 0);
+}
+
+}  // namespace

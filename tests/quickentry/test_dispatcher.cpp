@@ -771,3 +771,44 @@ TEST_F(Dispatcher, FuelLists) {
 }
 
 }  // namespace
+
+namespace {
+using namespace qor;
+
+TEST_F(Dispatcher, ConstructionListsFromTheLanguageFiles) {
+    auto& Q = QEM001;
+    auto& C = QEM002;
+    Q.QEMOPT(17) = 4;  // wood frame 38 x 89 at 610 mm
+    Q.QEMOPT(18) = 8;
+    Q.QEMOPT(7) = 8;
+    Q.QEMOPT(21) = 4;
+    Q.QEMOPT(22) = 1;
+    Q.QEMOPT(75) = 4;
+    Q.QEMOPT(76) = 1;
+    Q.QEMOPT(15) = 4;
+    Q.QEMOPT(16) = 3;
+    call(2);
+    EXPECT_EQ(Q.QEMLST(1, 1, 1), 11);
+    EXPECT_EQ(Q.QEMLST(1, 1, 2), 1) << "one sub-choice for the user's code";
+    EXPECT_EQ(Q.QEMLST(1, 1, 4), 12);
+    EXPECT_EQ(Q.QEMLST(2, 1, 1), 6);
+    EXPECT_EQ(Q.QEMLST(2, 1, 5), 10);
+    EXPECT_EQ(Q.QEMLST(3, 1, 1), 12);
+    EXPECT_EQ(C.QEMCHR(3).trimmed(), "1201401111");
+    EXPECT_EQ(C.QEMCHR(4).trimmed(), "1610000000");
+    EXPECT_EQ(C.MWCODE(2, 1).trimmed(), "0000000000");
+    EXPECT_EQ(C.MWCODE(1, 1).trimmed(), "0000000000") << "an entry without a code keeps the zero code";
+    EXPECT_EQ(C.MWCODE(16, 12).trimmed(), "0000000000");
+    EXPECT_EQ(C.CECODE(2, 3).trimmed(), "2223101000");
+    EXPECT_EQ(C.CECODE(2, 13).trimmed(), "2223901000");
+    EXPECT_EQ(C.QEMCHR(1).trimmed(), "2223101000");
+    call(39);
+    EXPECT_EQ(C.QEMCHR(11).trimmed(), "1203001911");
+    // Entry 12 passes the data check (1..12) but not the list of 11 entries.
+    Q.QEMOPT(17) = 12;
+    call(2);
+    EXPECT_EQ(Q.QEMOPT(17), 12);
+    EXPECT_EQ(C.QEMCHR(3).trimmed(), "0000000000");
+}
+
+}  // namespace

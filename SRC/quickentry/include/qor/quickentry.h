@@ -86,6 +86,12 @@ void set_quick_entry_calculation(CalculationRun run);
 using FuelFileLoader = rt::int32 (*)(rt::TextRef name, const rt::int32& flag);
 void set_quick_entry_fuel_loader(FuelFileLoader loader);
 
+// The construction lists of the quick-entry questions (list sizes QEMLST,
+// code tables MWCODE, FNCODE, PWCODE, CECODE) from the numbered lists of
+// the language files: every table code starts as the zero code.  QEMFUN
+// reads them when the model holds none.
+void load_quick_entry_lists();
+
 // Installs the routines through which the house-file reader reaches the
 // quick-entry model.  Calling it again changes nothing.
 void install_quick_entry_steps();

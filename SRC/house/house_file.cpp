@@ -417,6 +417,14 @@ void load_house(rt::int32& status) {
     if (st == 0) {
         status = 1;
         FIX_DETAILS_VR();
+        // The house height of the quick-entry model against its storeys;
+        // a height found too low also becomes the air-leakage height.
+        if (DEVICE.RUNMODE() != 2001 || QEM001.QEMOPT(63) > 0) {
+            rt::real4 h = 0;
+            rt::int32 ok = 1;
+            quick_entry_steps().ceiling_height(1, QEM001.QEMREL(241), h, ok);
+            if (ok == 0) RAWDAT.AIM2R(2) = h;
+        }
         house::load_weather_location();
         if (hooks().after_load) hooks().after_load();
         return;

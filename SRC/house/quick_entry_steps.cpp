@@ -20,6 +20,8 @@ void dimensionsf_default(const rt::int32& function, rt::real4&, rt::real4&, rt::
     status = function;
 }
 
+void ceiling_height_default(const rt::int32&, const rt::real4&, rt::real4&, rt::int32& status) { status = 1; }
+
 // Saving the quick-entry records into one column of the upgrade copies needs
 // nothing but the blocks; the other transfers belong to the upgrade runs.
 void memtran_default(const rt::int32& function, rt::int32& status) {
@@ -59,7 +61,8 @@ void memtran_default(const rt::int32& function, rt::int32& status) {
 }
 
 QuickEntrySteps& installed() {
-    static QuickEntrySteps s{qemfun_default, qemchk_default, memtran_default, dimensionsf_default};
+    static QuickEntrySteps s{qemfun_default, qemchk_default, memtran_default, dimensionsf_default,
+                             ceiling_height_default};
     return s;
 }
 
@@ -71,6 +74,7 @@ void set_quick_entry_steps(const QuickEntrySteps& steps) {
     s.qemchk = steps.qemchk ? steps.qemchk : qemchk_default;
     s.memtran = steps.memtran ? steps.memtran : memtran_default;
     s.dimensionsf = steps.dimensionsf ? steps.dimensionsf : dimensionsf_default;
+    s.ceiling_height = steps.ceiling_height ? steps.ceiling_height : ceiling_height_default;
 }
 
 const QuickEntrySteps& quick_entry_steps() { return installed(); }

@@ -83,6 +83,7 @@ void install_quick_entry_steps() {
     s.qemfun = QEMFUN;
     s.qemchk = QEMCHK;
     s.dimensionsf = DIMENSIONSF;
+    s.ceiling_height = CHECK_CEILING_HT;
     set_quick_entry_steps(s);
 }
 

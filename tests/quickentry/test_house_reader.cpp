@@ -26,6 +26,12 @@ protected:
         set_quick_entry_steps({});
         CoreTest::TearDown();
     }
+    int height_boxes() const {
+        int n = 0;
+        for (const auto& m : script.h.shown)
+            if (m.text.find("The house height") != std::string::npos) ++n;
+        return n;
+    }
     rt::int32 hsehnd(int mode, const std::string& name) {
         FILNAM.HFILE1 = rt::to_stored_path((dir.path / name).string());
         rt::int32 st = 0;
@@ -63,6 +69,37 @@ TEST_F(HouseReader, PlanFootprintDerivedOnLoad) {
     ASSERT_EQ(hsehnd(2, "area.hdf"), 1);
     EXPECT_NEAR(Q.QEMREL(1), 8, 1e-3);
     EXPECT_NEAR(Q.QEMREL(2), 10, 1e-3);
+}
+
+TEST_F(HouseReader, HouseHeightCheckedOnLoad) {
+    NEWHSE();
+    auto& Q = QEM001;
+    DEVICE.IODFLT(23) = 2001;
+    RAWDAT.GENDES(86) = 1;
+    Q.QEMOPT(3) = 1;
+    Q.QEMOPT(5) = 1;
+    Q.QEMOPT(6) = 1;
+    Q.QEMOPT(7) = 10;  // slab: no foundation term
+    Q.QEMOPT(27) = 1;
+    Q.QEMOPT(15) = 2;
+    Q.QEMOPT(63) = 1;
+    Q.QEMREL(180) = 2.5f;
+    Q.QEMREL(241) = 1.0f;
+    RAWDAT.AIM2R(2) = 7;
+    ASSERT_EQ(hsehnd(3, "height.hdf"), 1);
+    script.h.shown.clear();
+    ASSERT_EQ(hsehnd(2, "height.hdf"), 1);
+    EXPECT_FLOAT_EQ(Q.QEMREL(241), 2.5f);
+    EXPECT_FLOAT_EQ(RAWDAT.AIM2R(2), 2.5f);
+    EXPECT_EQ(height_boxes(), 1);
+    // In the quick-entry edition without option 63 the check is skipped.
+    Q.QEMOPT(63) = 0;
+    Q.QEMREL(241) = 1.0f;
+    ASSERT_EQ(hsehnd(3, "height.hdf"), 1);
+    script.h.shown.clear();
+    ASSERT_EQ(hsehnd(2, "height.hdf"), 1);
+    EXPECT_FLOAT_EQ(Q.QEMREL(241), 1.0f);
+    EXPECT_EQ(height_boxes(), 0);
 }
 
 TEST_F(HouseReader, DefaultModelForAFileWithoutOne) {

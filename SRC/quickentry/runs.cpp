@@ -119,7 +119,8 @@ void fuel_list(const rt::int32& function, rt::int32& status) {
     if (n == 0) WINMSG(" VRbuild QEMFUN Stop @ Fuel Lib Incomplete");
     for (int j = 1; j <= n; ++j) {
         const int k = found[j - 1];
-        FILNAM.FILLST(j) = FUELC02.FUELNAM(k).trimmed() + " - " + FUELC02.FUELDOC(k).trimmed();
+        // The code in its 8 columns, " - ", then the trimmed name.
+        FILNAM.FILLST(j) = FUELC02.FUELNAM(k).str() + " - " + FUELC02.FUELDOC(k).trimmed();
     }
     rt::int32 list = -1;
     SETQUE(list, n, &FILNAM.FILLST(1));

@@ -760,7 +760,7 @@ TEST_F(Dispatcher, FuelLists) {
     EXPECT_EQ(n, 16) << "at most 16 lines";
     rt::int32 item = 2;
     GETTGL(list, item, line);
-    EXPECT_EQ(line.trimmed(), "G2 - Gas rate 2");
+    EXPECT_EQ(line.trimmed(), "G2       - Gas rate 2");
     EXPECT_EQ(qem::state().NEWQS(2), list);
     EXPECT_GT(call(22), 0);
     EXPECT_EQ(call(25), 0);

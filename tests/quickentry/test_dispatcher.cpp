@@ -812,3 +812,32 @@ TEST_F(Dispatcher, ConstructionListsFromTheLanguageFiles) {
 }
 
 }  // namespace
+
+namespace {
+using namespace qor;
+
+TEST_F(Dispatcher, WeatherDirectoryChosen) {
+    coretest::TempDir home;
+    copy_bundled(home.path);
+    ASSERT_NE(boot(home.path), 0);
+    FILNAM.ALTPTH(1) = rt::to_stored_path(home.path.string());
+    FIXPATH(FILNAM.ALTPTH(1));
+    const std::string folder = FILNAM.ALTPTH(1).trimmed();
+    FILNAM.HFILN = std::string("WTH910.Dir") + '\0';
+    FILNAM.HOTFIL(2) = "old.dir";
+    std::filesystem::remove(home.path / "CONFIG.QOR");
+    EXPECT_EQ(call(5), 0);
+    EXPECT_EQ(FILNAM.WTHDIR.trimmed(), "WTH910.Dir") << "the name without its NUL";
+    EXPECT_EQ(FILNAM.HOTFIL(2).trimmed(), "WTH910.Dir");
+    EXPECT_NE(FILNAM.HFILES(6).trimmed().find("WTH910"), std::string::npos) << FILNAM.HFILES(6).trimmed();
+    EXPECT_EQ(FILNAM.ALTPTH(1).trimmed(), folder) << "the search works on a copy";
+    EXPECT_GT(DIRWTH.NSTATN, 0);
+    EXPECT_TRUE(std::filesystem::exists(home.path / "CONFIG.QOR")) << "the configuration is saved";
+    // A directory that is not there: the status of the search, nothing saved.
+    FILNAM.HFILN = "NoSuch.Dir";
+    FILNAM.HOTFIL(2) = "kept";
+    EXPECT_NE(call(5), 0);
+    EXPECT_EQ(FILNAM.HOTFIL(2).trimmed(), "kept");
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core_test.h"
 #include "internal.h"
@@ -838,6 +839,49 @@ TEST_F(Dispatcher, WeatherDirectoryChosen) {
     FILNAM.HOTFIL(2) = "kept";
     EXPECT_NE(call(5), 0);
     EXPECT_EQ(FILNAM.HOTFIL(2).trimmed(), "kept");
+}
+
+}  // namespace
+
+namespace {
+using namespace qor;
+
+std::vector<std::string> tried;
+bool loader_finds = false;
+rt::int32 fake_loader(rt::TextRef name, const rt::int32&) {
+    tried.push_back(name.trimmed());
+    if (!loader_finds || name.trimmed() != "FuelLib.FLC") return 0;
+    FILNAM.HFILE1 = "c:\\data\\fuellib.flc";
+    FUELC01.NUMFUEL = 5;
+    return 1;
+}
+
+TEST_F(Dispatcher, FuelLibraryStep) {
+    set_quick_entry_fuel_loader(fake_loader);
+    DEVICE.IODFLT(23) = 2001;
+    FILNAM.HFILES(4) = "Mine.CST";
+    FILNAM.FUELLIB = "FuelLib.FLC";
+    tried.clear();
+    loader_finds = false;
+    FUELC02.FCFILN = "x";
+    EXPECT_EQ(call(26), 26);
+    ASSERT_EQ(tried.size(), 2u);
+    EXPECT_EQ(tried[0], "Mine.CST");
+    EXPECT_EQ(tried[1], "FuelLib.FLC");
+    EXPECT_EQ(FUELC01.FCFLdd, 0);
+    EXPECT_TRUE(FUELC02.FCFILN.is_blank());
+    loader_finds = true;
+    call(26);
+    EXPECT_EQ(FUELC01.FCFLdd, 1);
+    EXPECT_EQ(FUELC02.FCFILN.trimmed(), "C:\\DATA\\FUELLIB.FLC");
+    EXPECT_EQ(FILNAM.HFILES(4).trimmed(), "C:\\DATA\\FUELLIB.FLC");
+    EXPECT_EQ(DEVICE.IODFLT(16), 5);
+    // Under the main program's edition no file is loaded.
+    DEVICE.IODFLT(23) = 2000;
+    tried.clear();
+    call(26);
+    EXPECT_TRUE(tried.empty());
+    EXPECT_EQ(FUELC01.FCFLdd, 0);
 }
 
 }  // namespace

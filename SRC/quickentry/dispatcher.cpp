@@ -139,10 +139,12 @@ void QEMFUN(const rt::int32& function, rt::int32& status) {
     status = function;
 
     // The construction lists come with the language files; they are read
-    // when the model holds none.
-    if (QEM001.QEMLST(1, 1, 1) == 0 && QEM001.QEMLST(2, 1, 1) == 0 && QEM001.QEMLST(3, 1, 1) == 0 &&
-        texts_loaded())
+    // once, when the model holds none.
+    if (!state().lists_tried && QEM001.QEMLST(1, 1, 1) == 0 && QEM001.QEMLST(2, 1, 1) == 0 &&
+        QEM001.QEMLST(3, 1, 1) == 0 && texts_loaded()) {
+        state().lists_tried = true;
         load_quick_entry_lists();
+    }
 
     if (function < 4 || function == 18 || function == 19 || function == 39) reconcile_lists(function);
     if (function < 4) ceiling_codes();

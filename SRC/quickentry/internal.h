@@ -30,6 +30,7 @@ struct State {
     rt::FArray<rt::real4, 4, 4, 10> XQEMWREL{};
     rt::FArray<rt::FText<6>, 4, 10> XQEMWCHR{};
     bool snapshot_taken = false;          // function 5 has run since start-up
+    bool lists_tried = false;             // the construction lists were looked for
     // Steps of higher areas.
     CalculationRun calculation = nullptr;
     FuelFileLoader fuel_loader = nullptr;

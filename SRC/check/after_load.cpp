@@ -1,5 +1,5 @@
 // Checks that run after a house data file is loaded: the air-leakage test
-// values of an upgrade case and the overall height of a quick-entry house.
+// values of an upgrade case.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -42,58 +42,8 @@ void CHECK_AS_OP() {
     LIBREC1.QEMOPTA(2, 152) = 1;
 }
 
-void CHECK_CEILING_HT(const rt::int32& mode, const rt::real4& stored, rt::real4& height, rt::int32& status) {
-    static constexpr int kStoreys[8] = {1, 2, 2, 3, 3, 1, 1, 0};
-    const QEM001_t& q = QEM001;
-    status = 1;
-    int code = q.QEMOPT(3);
-    if (code < 1 || code > 7) code = 1;
-    const int storeys = kStoreys[code - 1];
-    const bool imperial = q.QEMOPT(6) > 1;
-    const rt::real4 metres = imperial ? 1.0f / 0.3048f : 1.0f;  // metres to the house's unit
-    const auto& r = q.QEMREL;
-    rt::real4 h = r(180) + r(181) + r(182);
-    const int f = q.QEMOPT(7);
-    if (f <= 6) {
-        h += r(130) * metres;
-        if (f <= 2) {
-            h += r(176);
-        } else if (q.QEMOPT(82) == 2) {
-            h += r(234);
-        } else if (q.QEMOPT(81) == 1) {
-            h += r(234) - std::min({r(235), r(236), r(237), r(238)});
-        } else {
-            h += r(234) - std::min(r(235), r(236));
-        }
-    } else if (f <= 9) {
-        if (q.QEMOPT(29) == 1) h += r(178);
-    }
-    h += rt::real4(storeys - 1) * r(131) * metres;
-    height = h;
-    const rt::real4 tolerance = imperial ? 1.0f / 0.3048f : 1.0f;
-    if (!(h - stored > tolerance)) return;
-    status = 0;
-    if (mode == 0) return;
-    const std::string unit(REPTCHC.MIH(imperial ? 2 : 1, 1).sub(1, 3));
-    GETSTR(10005);
-    std::string caption = reqstr().substr(0, 96);
-    caption += '\0';
-    const std::string line = hsechk::format_text(1579, {stored, unit, h, unit});
-    WINMB2S(caption, line);
-    WINMSG(line);
-    QEM001.QEMREL(241) = h;
-    LIBREC1.QEMRELA(1, 241) = h;
-    LIBREC1.QEMRELA(2, 241) = h;
-    DEVICE.RUNST2 = 1;
-}
-
-void after_house_load_checks() {
-    CHECK_AS_OP();
-    if (DEVICE.IODFLT(23) == 2001 && !(QEM001.QEMOPT(63) > 0)) return;
-    rt::real4 height = 0;
-    rt::int32 status = 1;
-    CHECK_CEILING_HT(1, QEM001.QEMREL(241), height, status);
-    if (status == 0) RAWDAT.AIM2R(2) = height;
-}
+// The overall height of a quick-entry house is checked by the house reader
+// itself, through the quick-entry steps.
+void after_house_load_checks() { CHECK_AS_OP(); }
 
 }  // namespace qor

@@ -231,18 +231,16 @@ void station_from_directory() {
 // The plan dimensions of the quick-entry model in both of its forms.
 void plan_dimensions() {
     auto& Q = QEM001;
-    rt::real4 x = 0, y = 0, w = 0, d = 0;
+    // Each form starts from the values read, so a form that cannot be
+    // derived keeps them.
+    rt::real4 x = Q.QEMREL(1), y = Q.QEMREL(2), w = Q.QEMREL(92), d = Q.QEMREL(93);
     rt::int32 st = 0;
     if (Q.QEMOPT(80) == 1) {
-        w = Q.QEMREL(92);
-        d = Q.QEMREL(93);
-        DIMENSIONSF(2, x, y, w, d, st);
+        quick_entry_steps().dimensionsf(2, x, y, w, d, st);
         Q.QEMREL(1) = x;
         Q.QEMREL(2) = y;
     } else {
-        x = Q.QEMREL(1);
-        y = Q.QEMREL(2);
-        DIMENSIONSF(1, x, y, w, d, st);
+        quick_entry_steps().dimensionsf(1, x, y, w, d, st);
         Q.QEMREL(92) = w;
         Q.QEMREL(93) = d;
     }
@@ -250,16 +248,16 @@ void plan_dimensions() {
 
 void after_quick_entry_records() {
     rt::int32 st = 0;
-    QEMCHK(3, st);
-    if (QEM001.QEMOPT(66) < 1) MEMTRAN(1, st);
+    quick_entry_steps().qemchk(3, st);
+    if (QEM001.QEMOPT(66) < 1) quick_entry_steps().memtran(1, st);
 }
 
 // A file without quick-entry records read in the quick-entry run mode.
 void quick_entry_defaults() {
     if (DEVICE.RUNMODE() != 2001) return;
     rt::int32 st = 0;
-    QEMFUN(6, st);
-    QEMFUN(99, st);
+    quick_entry_steps().qemfun(6, st);
+    quick_entry_steps().qemfun(99, st);
     for (int k = 0; k < 3; ++k) QEM001.QEMOPT(95 + k) = RAWDAT.GENDES(65 + k);
 }
 
@@ -425,6 +423,14 @@ void load_house(rt::int32& status) {
     if (st == 0) {
         status = 1;
         FIX_DETAILS_VR();
+        // The house height of the quick-entry model against its storeys;
+        // a height found too low also becomes the air-leakage height.
+        if (DEVICE.RUNMODE() != 2001 || QEM001.QEMOPT(63) > 0) {
+            rt::real4 h = 0;
+            rt::int32 ok = 1;
+            quick_entry_steps().ceiling_height(1, QEM001.QEMREL(241), h, ok);
+            if (ok == 0) RAWDAT.AIM2R(2) = h;
+        }
         house::load_weather_location();
         for (const HouseFileStep step : hooks().after_load) step();
         return;

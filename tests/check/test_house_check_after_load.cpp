@@ -4,6 +4,7 @@
 
 #include "house_check_fixture.h"
 #include "qor/house.h"
+#include "qor/quickentry.h"
 #include "qor/windows.h"
 #include "rt/paths.h"
 

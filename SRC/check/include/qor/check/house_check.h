@@ -24,11 +24,6 @@ void CALCHK(const rt::int32& check, rt::int32& status, rt::int32& alert);
 // from its air change at 50 Pa and its leakage area.
 void CHECK_AS_OP();
 
-// The overall height of a quick-entry house from its storeys and its
-// storey and foundation heights: height out; status 1 when `stored` is
-// acceptable, 0 when it is more than 1 m (1/0.3048 ft) too low.  A mode
-// other than 0 then tells the user and corrects QEMREL(241) and its copies.
-void CHECK_CEILING_HT(const rt::int32& mode, const rt::real4& stored, rt::real4& height, rt::int32& status);
 
 // The checks the house-file handler runs after a load: CHECK_AS_OP, then
 // the height check (not while a wizard builds a house without its switch),

@@ -1,0 +1,105 @@
+// The quick-entry model of a house: the dispatcher QEMFUN, the checks
+// QEMCHK, the utility VRUTIL, the code composer QEMCDE and the geometry and
+// default routines that the builder, the wizard entries, the house readers
+// and the upgrade runs call.
+//
+// Every routine takes its arguments by reference and works on the quick-
+// entry blocks QEM001, QEM002, QEM005 and WIZARD.  No routine ends the
+// process; failures come back as statuses.
+#pragma once
+#include "rt/ftext.h"
+#include "rt/types.h"
+
+namespace qor {
+
+// ---------------------------------------------------------------------------
+// Dispatcher, checks, utility
+// ---------------------------------------------------------------------------
+
+// Numbered quick-entry function.  status in: 2 or 3 asks functions 28..31
+// for imperial results; out: 0 on success, the function number when it
+// failed or sets no result, a question-list number for 20..24, 940 for 33.
+void QEMFUN(const rt::int32& function, rt::int32& status);
+
+// Numbered check of the quick-entry data (status 0 passed; the alert number
+// or the walkout test result for 3, 10 and 15).
+void QEMCHK(const rt::int32& function, rt::int32& status);
+
+// Function 1: the insulated sides of the foundation wall (0 none, 1
+// interior only, 2 exterior only, 3 both); other numbers leave result.
+void VRUTIL(const rt::int32& function, rt::int32& result);
+
+// ---------------------------------------------------------------------------
+// Codes and geometry
+// ---------------------------------------------------------------------------
+
+// Construction code composed from the quick-entry answers: 6 characters for
+// kinds up to 2 (windows), 10 for the others, blank-padded to the width of
+// `code`.
+void QEMCDE(const rt::int32& kind, const rt::int32& n, rt::TextRef code);
+
+// Plan of shape QEMOPT(5): 1, 3, 5, 7 area and perimeter from length and
+// width; 2, 4, 6, 8 length and width from area and perimeter; 9 whether
+// the area fits the perimeter.  Functions 1, 2, 5, 6 show their messages.
+void DIMENSIONSF(const rt::int32& function, rt::real4& length, rt::real4& width, rt::real4& area,
+                 rt::real4& perimeter, rt::int32& status);
+
+// House height from the storeys and the foundation; mode non-zero tells and
+// corrects a stored height more than 1 m (or 1/0.3048 ft) too low.  status
+// 1 acceptable, 0 too low.
+void CHECK_CEILING_HT(const rt::int32& mode, const rt::real4& stored, rt::real4& height, rt::int32& status);
+
+// Default electric base load (kWh per day) for n occupants, less the shares
+// of a fossil-fuel dryer (first = 1) and a second fossil appliance (second
+// = 1).
+rt::real4 ARCBAS(const rt::int32& n, const rt::int32& first, const rt::int32& second);
+
+// Default wall thickness of foundation choice 1..10 (others count as 1).
+void FOUNDATION_WALL_THICKNESS(const rt::int32& choice, rt::real4& thickness);
+// Message boxes for basement floor-header details given by RSI below 0.48.
+void CHECKFOUNDATIONDETAILS(const rt::int32& choice);
+
+// ---------------------------------------------------------------------------
+// Routines of the quick-entry builder (stand-ins until the builder is built)
+// ---------------------------------------------------------------------------
+
+// 1 geometry check, 3 build the house; status 1 success, 0 failure.
+void BUILDQ(const rt::int32& function, rt::int32& status);
+// Storey-count check of the quick-entry house.
+void CHECKMS(const rt::int32& metric, rt::int32& status);
+// Floor-header code check: status 1 valid, 0 refused (5th character fixed).
+void CHECK_HEADER_CODE(rt::TextRef code, rt::int32& status);
+
+// ---------------------------------------------------------------------------
+// Steps of higher areas, installation, reset
+// ---------------------------------------------------------------------------
+
+// The calculation (mode 3 without report, 2 with the full report).  Until
+// the calculation area installs it, the default runs nothing and leaves the
+// run status word GENDES(13) at 0 (a failed run).
+using CalculationRun = void (*)(const rt::int32& mode);
+void set_quick_entry_calculation(CalculationRun run);
+
+// Loading of a fuel-cost file (the file name, flag 0): returns non-zero
+// when loaded and sets HFILE1 to the full name found.  Until the fuel-cost
+// area installs it, the default loads nothing and returns 0.
+using FuelFileLoader = rt::int32 (*)(rt::TextRef name, const rt::int32& flag);
+void set_quick_entry_fuel_loader(FuelFileLoader loader);
+
+// The construction lists of the quick-entry questions (list sizes QEMLST,
+// code tables MWCODE, FNCODE, PWCODE, CECODE) from the numbered lists of
+// the language files: every table code starts as the zero code.  QEMFUN
+// reads them when the model holds none.
+void load_quick_entry_lists();
+
+// Installs the routines through which the house-file reader reaches the
+// quick-entry model.  Calling it again changes nothing.
+void install_quick_entry_steps();
+
+// Forgets every value the quick-entry routines keep between calls (the
+// temporary-copy flag and names, fuel lists, codes of the basement layers,
+// the window snapshot, the tested lengths of the code check, the layer
+// parameter arrays).  Installed steps stay.
+void reset_quickentry();
+
+}  // namespace qor

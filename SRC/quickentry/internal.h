@@ -1,0 +1,74 @@
+// Shared inside the quick-entry library: the values the routines keep
+// between calls, and small helpers.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "qor/blocks.h"
+#include "qor/codes.h"
+#include "qor/quickentry.h"
+#include "rt/fmtio.h"
+
+namespace qor::qem {
+
+constexpr std::string_view kZero10 = "0000000000";
+constexpr std::string_view kZero6 = "000000";
+
+struct State {
+    // QEMFUN: temporary house file.
+    rt::int32 tmp_flag = 0;               // non-zero while a temporary copy exists
+    rt::FText<256> saved_hfiles1{};       // names that function 34 replaced
+    rt::FText<256> saved_hfile1{};
+    rt::FArray<rt::int32, 5> NEWQS{};     // fuel question lists
+    BasementCodes STRCODE{};              // codes handed to NBSMLAY
+    CodeInts INTVAL{};                    // layer routine parameters
+    CodeReals REALVAL{};
+    // QEMCHK: characters tested per code, window snapshot.
+    rt::FArray<rt::int32, 32> ICHKC2{};
+    rt::FArray<rt::int32, 4, 4, 10> XQEMWINT{};
+    rt::FArray<rt::real4, 4, 4, 10> XQEMWREL{};
+    rt::FArray<rt::FText<6>, 4, 10> XQEMWCHR{};
+    bool snapshot_taken = false;          // function 5 has run since start-up
+    bool lists_tried = false;             // the construction lists were looked for
+    // Steps of higher areas.
+    CalculationRun calculation = nullptr;
+    FuelFileLoader fuel_loader = nullptr;
+    State();
+};
+State& state();
+
+// Numbered text n as the run-time format of the items (the text followed
+// by the items when it is no usable format).
+std::string numbered_line(rt::int32 n, std::initializer_list<rt::OutItem> items);
+
+// A code that reads as the zero code ("0000000000", "000000") or is blank.
+bool zero_or_blank(std::string_view code);
+bool is_zero(std::string_view code);
+
+// The calculation and the fuel-file loader in force.
+void run_calculation(const rt::int32& mode);
+rt::int32 load_fuel_file(rt::TextRef name, const rt::int32& flag);
+
+// Parts of QEMFUN in their own files.
+void reconcile_lists(const rt::int32& function);
+void ceiling_codes();
+void preserving_reset();
+void code_value(const rt::int32& function, bool metric, bool library_imperial, rt::int32& status);
+void data_check(rt::int32& status);
+void clear_quick_entry(bool new_house);
+void new_quick_entry_house();
+void garage_dimensions(bool metric);
+void default_heights_fn32();
+void default_walkout();
+void default_house();
+void fuel_library_step(const rt::int32& function);
+void run_function(const rt::int32& function, bool metric, rt::int32& status);
+
+// Parts of QEMCHK in their own files.
+void window_snapshot();
+void window_compare();
+void window_restore();
+void convert_units(int column);
+
+}  // namespace qor::qem

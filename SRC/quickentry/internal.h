@@ -33,7 +33,7 @@ struct State {
     bool lists_tried = false;             // the construction lists were looked for
     // Steps of higher areas.
     CalculationRun calculation = nullptr;
-    FuelFileLoader fuel_loader = nullptr;
+    QuickEntryFuelLoader fuel_loader = nullptr;
     State();
 };
 State& state();

@@ -69,14 +69,14 @@ void run_calculation(const rt::int32& mode) {
 }
 
 rt::int32 load_fuel_file(rt::TextRef name, const rt::int32& flag) {
-    FuelFileLoader f = state().fuel_loader ? state().fuel_loader : fuel_loader_default;
+    QuickEntryFuelLoader f = state().fuel_loader ? state().fuel_loader : fuel_loader_default;
     return f(name, flag);
 }
 
 }  // namespace qem
 
 void set_quick_entry_calculation(CalculationRun run) { qem::state().calculation = run; }
-void set_quick_entry_fuel_loader(FuelFileLoader loader) { qem::state().fuel_loader = loader; }
+void set_quick_entry_fuel_loader(QuickEntryFuelLoader loader) { qem::state().fuel_loader = loader; }
 
 void install_quick_entry_steps() {
     QuickEntrySteps s = quick_entry_steps();
@@ -90,7 +90,7 @@ void install_quick_entry_steps() {
 void reset_quickentry() {
     auto& s = qem::state();
     const CalculationRun run = s.calculation;
-    const FuelFileLoader loader = s.fuel_loader;
+    const QuickEntryFuelLoader loader = s.fuel_loader;
     s = qem::State{};
     s.calculation = run;
     s.fuel_loader = loader;

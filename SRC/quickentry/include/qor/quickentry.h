@@ -83,8 +83,8 @@ void set_quick_entry_calculation(CalculationRun run);
 // Loading of a fuel-cost file (the file name, flag 0): returns non-zero
 // when loaded and sets HFILE1 to the full name found.  Until the fuel-cost
 // area installs it, the default loads nothing and returns 0.
-using FuelFileLoader = rt::int32 (*)(rt::TextRef name, const rt::int32& flag);
-void set_quick_entry_fuel_loader(FuelFileLoader loader);
+using QuickEntryFuelLoader = rt::int32 (*)(rt::TextRef name, const rt::int32& flag);
+void set_quick_entry_fuel_loader(QuickEntryFuelLoader loader);
 
 // The construction lists of the quick-entry questions (list sizes QEMLST,
 // code tables MWCODE, FNCODE, PWCODE, CECODE) from the numbered lists of

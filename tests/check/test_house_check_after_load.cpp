@@ -52,7 +52,7 @@ TEST_F(AfterLoad, CeilingHeightTooLowIsCorrected) {
     run(1, 4.0f);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(boxes(), 1);
-    EXPECT_EQ(script.h.shown[0].caption, "House height corrected");
+    EXPECT_EQ(script.h.shown[0].caption, "House height check");
     EXPECT_NE(last_box().find("house height of   4.00 m   is lower than the   5.90 m  "), std::string::npos) << last_box();
     EXPECT_NEAR(QEM001.QEMREL(241), 5.9, 1e-5);
     EXPECT_NEAR(LIBREC1.QEMRELA(1, 241), 5.9, 1e-5);

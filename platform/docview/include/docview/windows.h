@@ -122,3 +122,15 @@ public:
 };
 
 }  // namespace dv
+
+namespace dv {
+
+// A rectangle: left, top, right, bottom.
+struct CRect {
+    long left = 0, top = 0, right = 0, bottom = 0;
+    CRect() = default;
+    CRect(long l, long t, long r, long b) : left(l), top(t), right(r), bottom(b) {}
+    bool operator==(const CRect&) const = default;
+};
+
+}  // namespace dv

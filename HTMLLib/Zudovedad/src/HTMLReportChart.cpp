@@ -201,6 +201,12 @@ private:
     void DrawPies() {
         Box g = Pixels(c_.m_Graph.rect);
         img_.FillRect(g.x0, g.y0, g.x1, g.y1, Rgb::FromColorRef(c_.m_GraphBackground));
+        // A legend that overlaps the right part of the graph area keeps the
+        // pies and their labels out of its way.
+        if (c_.m_Legend.defined) {
+            Box l = Pixels(c_.m_Legend.rect);
+            if (l.x0 > (g.x0 + g.x1) / 2 && l.x0 < g.x1 && l.y0 < g.y1 && l.y1 > g.y0) g.x1 = l.x0;
+        }
         TextStyle s = Style(c_.m_Graph);
         std::vector<std::size_t> groups;
         for (std::size_t k = 0; k < c_.m_Data.size(); ++k)
@@ -232,16 +238,34 @@ private:
         }
         const int line = Raster::TextHeight(s.scale) + s.scale;
         const bool labels = c_.m_Indices != 0;
-        int labelw = 0;
-        if (labels)
-            for (const auto& it : items)
-                if (it.set && it.value > 0) labelw = std::max(labelw, Raster::TextWidth(it.label, s.scale));
-        // The pie takes what the labels leave, but at least a quarter of the
-        // smaller side; labels are then shortened to fit.
         const int gap = 4 * s.scale;
-        double r = std::min((cell.w() - 2.0 * (labelw + 2 * gap)) / 2, (cell.h() - 2.0 * line) / 2 - gap);
-        r = std::max(r, std::min(cell.w(), cell.h()) / 4.0);
-        const double cx = (cell.x0 + cell.x1) / 2.0, cy = (cell.y0 + cell.y1) / 2.0;
+        // Which side each label goes to depends on its slice's angle only; the
+        // pie then takes the room the widest label of each side leaves, but
+        // at least a fifth of the smaller side (labels are then shortened).
+        int leftw = 0, rightw = 0;
+        {
+            double a = 0;
+            for (const auto& it : items) {
+                if (!it.set || it.value <= 0) continue;
+                double span = it.value / total * 2 * M_PI;
+                if (labels && !it.label.empty()) {
+                    int w = Raster::TextWidth(it.label, s.scale) + 2 * gap;
+                    int& side = std::sin(a + span / 2) >= 0 ? rightw : leftw;
+                    side = std::max(side, w);
+                }
+                a += span;
+            }
+        }
+        double r = std::min((cell.w() - leftw - rightw) / 2.0, (cell.h() - 2.0 * line) / 2 - gap);
+        r = std::max(r, std::min(cell.w(), cell.h()) / 5.0);
+        // The pie sits between its two label columns, centred when they leave
+        // room to spare.
+        double spare = cell.w() - leftw - rightw - 2 * r;
+        if (spare < 0) {
+            leftw = static_cast<int>(leftw + spare * leftw / std::max(leftw + rightw, 1));
+            spare = 0;
+        }
+        const double cx = cell.x0 + leftw + r + spare / 2, cy = (cell.y0 + cell.y1) / 2.0;
         struct Label {
             double want;  // wanted top of the text
             int y;

@@ -370,7 +370,7 @@ private:
         if (c_.m_bXLabel) p.y1 -= line;
         if (c_.m_bYLabel) p.x0 += line;
         if (horizontal) {
-            p.x0 += std::min(catw, g.w() * 2 / 5) + pad;
+            p.x0 += std::min(catw, g.w() * 2 / 5) + 2 * pad;
             if (c_.m_Numerals) p.y1 -= line;
             p.x1 -= std::max(numw / 2, tagw + pad);
         } else {
@@ -440,7 +440,7 @@ private:
                 // Category label, shortened to its band when the bands are narrow.
                 if (c_.m_Indices && !cats[i].empty()) {
                     if (horizontal) {
-                        std::string t = Raster::Fit(cats[i], p.x0 - g.x0 - pad - (c_.m_bYLabel ? line : 0), s.scale);
+                        std::string t = Raster::Fit(cats[i], p.x0 - g.x0 - 2 * pad - (c_.m_bYLabel ? line : 0), s.scale);
                         int y = p.y0 + band * static_cast<int>(i) + (band - th) / 2;
                         img_.Text(p.x0 - pad - Raster::TextWidth(t, s.scale), y, t, s);
                     } else {

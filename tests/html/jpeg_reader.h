@@ -2,6 +2,7 @@
 #pragma once
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@ namespace htmltest {
 
 struct Image {
     int width = 0, height = 0;
+    int max_luma_quant = 0;  // largest step of the luminance quantisation table
     std::vector<unsigned char> rgb;
     struct Px {
         int r, g, b;
@@ -45,6 +47,10 @@ inline bool read_jpeg(const std::string& path, Image& img) {
     jpeg_create_decompress(&cinfo);
     jpeg_stdio_src(&cinfo, f);
     jpeg_read_header(&cinfo, TRUE);
+    img.max_luma_quant = 0;
+    if (cinfo.quant_tbl_ptrs[0])
+        for (int k = 0; k < DCTSIZE2; ++k)
+            img.max_luma_quant = std::max(img.max_luma_quant, int(cinfo.quant_tbl_ptrs[0]->quantval[k]));
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
     img.width = static_cast<int>(cinfo.output_width);

@@ -97,6 +97,9 @@ TEST(HtmlChart, ImageHasTheSetSizeAndBackground) {
     Image a = generate(plain, dir, "plain.jpg");
     EXPECT_EQ(a.width, 360);
     EXPECT_EQ(a.height, 216);
+    // Quality 90 scales the standard luminance table (largest step 121) by
+    // 20%: (121 x 20 + 50) / 100 = 24 (quality 89 would give 27, 91 22).
+    EXPECT_EQ(a.max_luma_quant, 24);
     for (int y = 0; y < a.height; y += 7)
         for (int x = 0; x < a.width; x += 7) ASSERT_TRUE(white(a.at(x, y))) << x << "," << y;
 
@@ -161,6 +164,17 @@ TEST(HtmlChart, PieSlicesTakeTheirSharesInDistinctColours) {
     EXPECT_GT(std::abs(right.r - left.r) + std::abs(right.g - left.g) + std::abs(right.b - left.b), 120);
     // Outside the pie the background stays.
     EXPECT_TRUE(white(pie.at(5, 5)));
+
+    // A quarter and three quarters: the first slice runs from 12 to 3 o'clock.
+    CHTMLReportChart q;
+    q.DefineGraph(7, dv::CRect(0, 0, 100, 100), "Arial", -1, 0, 0, 0, 0);
+    q.SetHTMLGraphIndices(0);
+    q.AddData(0, 0, 1, "quarter", 0x0000FF, false, false);  // red
+    q.AddData(0, 1, 3, "rest", 0xFF0000, false, false);     // blue
+    Image quarter = generate(q, dir, "quarter.jpg");
+    EXPECT_TRUE(near(quarter.at(cx + 30, cy - 30), 255, 0, 0));
+    for (auto [dx, dy] : {std::pair{30, 30}, {-30, 30}, {-30, -30}})
+        EXPECT_TRUE(near(quarter.at(cx + dx, cy + dy), 0, 0, 255)) << dx << "," << dy;
 }
 
 TEST(HtmlChart, GeneratingAgainRebuildsFromSettingsAndData) {

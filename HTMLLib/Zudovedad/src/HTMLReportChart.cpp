@@ -437,8 +437,10 @@ private:
                             DrawTag(c0 + (w - Raster::TextWidth(tag, s.scale)) / 2, std::min(ya, yb) - line, tag, s);
                     }
                 }
-                // Category label, shortened to its band when the bands are narrow.
-                if (c_.m_Indices && !cats[i].empty()) {
+                // Category label, shortened to its band when the bands are narrow;
+                // bands lower than a line of text label every few bands only.
+                const int stride = horizontal && band < th ? (th + band - 1) / std::max(band, 1) : 1;
+                if (c_.m_Indices && !cats[i].empty() && i % static_cast<std::size_t>(stride) == 0) {
                     if (horizontal) {
                         std::string t = Raster::Fit(cats[i], p.x0 - g.x0 - 2 * pad - (c_.m_bYLabel ? line : 0), s.scale);
                         int y = p.y0 + band * static_cast<int>(i) + (band - th) / 2;

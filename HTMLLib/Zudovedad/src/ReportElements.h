@@ -34,8 +34,8 @@ private:
 // the common part of a block and a table row.
 class CHTMLReportTaggedText {
 public:
-    // Takes the tag text between "[:" and ":]" at the start of `rest`:
-    // appends the literal before k1, registers or reuses the tag.
+    // Appends the literal text before a key and returns the key's tag: the
+    // tag already registered under the key's name, or a new one.
     CHTMLReportTag* TakeTag(const std::string& literal, const std::string& keyText);
     CHTMLReportTag* FindTag(const std::string& name) const;
 

@@ -1,0 +1,162 @@
+#include "docview/settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "rt/paths.h"
+
+namespace dv {
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// "a\\b\\" and "A\\B" name one key.
+std::string norm_key(const std::string& key) {
+    std::string k = lower(key);
+    std::replace(k.begin(), k.end(), '/', '\\');
+    while (!k.empty() && k.back() == '\\') k.pop_back();
+    while (!k.empty() && k.front() == '\\') k.erase(k.begin());
+    return k;
+}
+
+std::string trim(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+MemorySettings& builtin() {
+    static MemorySettings s;
+    return s;
+}
+
+SettingsStore*& current() {
+    static SettingsStore* s = &builtin();
+    return s;
+}
+
+}  // namespace
+
+bool MemorySettings::open_key(const std::string& key, bool create) {
+    if (locked) return false;
+    std::string k = norm_key(key);
+    if (keys_.count(k)) return true;
+    if (!create) return false;
+    // The levels above are created with it.
+    for (std::size_t p = k.find('\\'); p != std::string::npos; p = k.find('\\', p + 1)) keys_[k.substr(0, p)];
+    keys_[k];
+    return true;
+}
+
+std::optional<std::string> MemorySettings::get(const std::string& key, const std::string& entry) const {
+    if (locked) return std::nullopt;
+    auto k = keys_.find(norm_key(key));
+    if (k == keys_.end()) return std::nullopt;
+    auto e = k->second.find(lower(entry));
+    if (e == k->second.end()) return std::nullopt;
+    return e->second;
+}
+
+bool MemorySettings::set(const std::string& key, const std::string& entry, const std::string& value) {
+    if (!open_key(key, true)) return false;
+    keys_[norm_key(key)][lower(entry)] = value;
+    return true;
+}
+
+bool MemorySettings::erase_value(const std::string& key, const std::string& entry) {
+    if (locked) return false;
+    auto k = keys_.find(norm_key(key));
+    if (k == keys_.end()) return false;
+    return k->second.erase(lower(entry)) != 0;
+}
+
+bool MemorySettings::erase_key(const std::string& key) {
+    if (locked) return false;
+    std::string k = norm_key(key);
+    bool found = false;
+    for (auto it = keys_.begin(); it != keys_.end();) {
+        if (it->first == k || it->first.rfind(k + "\\", 0) == 0) {
+            it = keys_.erase(it);
+            found = true;
+        } else {
+            ++it;
+        }
+    }
+    return found;
+}
+
+std::size_t MemorySettings::size() const {
+    std::size_t n = 0;
+    for (const auto& [k, v] : keys_) n += v.size();
+    return n;
+}
+
+ProfileFileSettings::ProfileFileSettings(std::string path) : path_(std::move(path)) { load(); }
+
+void ProfileFileSettings::load() {
+    std::ifstream in(rt::resolve_path(path_), std::ios::binary);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string t = trim(line);
+        if (t.empty() || t[0] == ';') continue;
+        if (t.front() == '[' && t.back() == ']') {
+            section = trim(t.substr(1, t.size() - 2));
+            shown_names_[norm_key(section)] = section;
+            keys_[norm_key(section)];
+            continue;
+        }
+        auto eq = t.find('=');
+        if (eq == std::string::npos || section.empty()) continue;
+        std::string name = trim(t.substr(0, eq));
+        shown_names_[norm_key(section) + "=" + lower(name)] = name;
+        keys_[norm_key(section)][lower(name)] = trim(t.substr(eq + 1));
+    }
+}
+
+bool ProfileFileSettings::save() {
+    std::ostringstream out;
+    for (const auto& [k, entries] : keys_) {
+        auto shown = shown_names_.find(k);
+        out << '[' << (shown != shown_names_.end() ? shown->second : k) << "]\n";
+        for (const auto& [e, v] : entries) {
+            auto n = shown_names_.find(k + "=" + e);
+            out << (n != shown_names_.end() ? n->second : e) << '=' << v << '\n';
+        }
+    }
+    return rt::write_file_atomic(rt::resolve_path(path_), out.str());
+}
+
+bool ProfileFileSettings::set(const std::string& key, const std::string& entry, const std::string& value) {
+    // Line ends would break the file's lines apart.
+    if (value.find_first_of("\r\n") != std::string::npos || entry.find_first_of("=\r\n[]") != std::string::npos)
+        return false;
+    if (!MemorySettings::set(key, entry, value)) return false;
+    shown_names_.emplace(norm_key(key), key);
+    shown_names_.emplace(norm_key(key) + "=" + lower(entry), entry);
+    return save();
+}
+
+bool ProfileFileSettings::erase_value(const std::string& key, const std::string& entry) {
+    return MemorySettings::erase_value(key, entry) && save();
+}
+
+bool ProfileFileSettings::erase_key(const std::string& key) {
+    return MemorySettings::erase_key(key) && save();
+}
+
+SettingsStore& settings() { return *current(); }
+
+SettingsStore* set_settings(SettingsStore* s) {
+    SettingsStore* prev = current();
+    current() = s ? s : &builtin();
+    return prev;
+}
+
+}  // namespace dv

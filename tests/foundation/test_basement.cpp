@@ -306,3 +306,28 @@ TEST_F(BasementMonth, NeedsSupplementaryHeatAndDesignBin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BasementMonth, DesignRatioIsFoundInJanuary) {
+    PARM.DHDBT = -5.0f;   // bin 2 (-10 C) is the design bin
+    EXPECT_EQ(month(1, 1), 1);
+    EXPECT_FLOAT_EQ(x(15), 2.1f);
+    // The caller's load at the design bin.
+    x(16) = 1000.0f;
+    x(4) = 0.0f;
+    month(1, 2);
+    // Need at the set point in the design bin: 10 x 30 + 20 x 12 = 540 W.
+    EXPECT_NEAR(x(4), 0.54f, 1e-5f);
+    // A load below 1 W leaves the ratio close to 0.
+    x(16) = 0.5f;
+    month(1, 3);
+    EXPECT_NEAR(x(4), 540e-9f, 1e-9f);
+    // Later months keep the January ratio.
+    x(16) = 1000.0f;
+    month(1, 4);
+    month(2, 1);
+    EXPECT_NEAR(x(4), 0.54f, 1e-5f);
+}
+
+}  // namespace

@@ -415,6 +415,9 @@ void ANNCAL() {
 
     const bool crawl = not_blank(RAWCHR.BSMINS(1));
     const bool basement = CALDAT.HtdBsm != 0;
+    // The basement model sets itself up at its first call of the run and
+    // clears this word.
+    rt::int32 bsm_first = 1;
     const rt::int32 hp_flag = heat_pump ? 1 : 0;
     const bool dual = RAWDAT.GENDES(163) > 0;
     const bool two_stage = COOLCM.ACFANL == 2;
@@ -519,8 +522,8 @@ void ANNCAL() {
             x(5) = r.fanw2;
             if (basement) {
                 rt::int32 out = 0;
-                const rt::int32 one = 1, p = pass;
-                BASEMENTHL(m, p, out, one, x, design1, design2);
+                const rt::int32 p = pass;
+                BASEMENTHL(m, p, out, bsm_first, x, design1, design2);
             } else {
                 rt::real4 ach = 0.0f, tmean = 0.0f, q10 = 0.0f, q13 = 0.0f;
                 for (int i = 1; i <= AUDECM.NBINS; ++i) {

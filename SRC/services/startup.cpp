@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <cstring>
 #include <sstream>
 
@@ -254,6 +254,27 @@ void GETPRM8(rt::int32& status) {
     for (rt::int32 s = 1; s <= n; ++s)
         if (recs[std::size_t(s)].size() != std::size_t(cf::kParamRecordBytes))
             return bad("set " + std::to_string(s) + " has a record of the wrong length");
+    // Every set must be usable by the foundation model: finite
+    // coefficients, a corner type the model knows (a39 gives 1 to 8, 98 or
+    // 99), a twin and a walkout slab among the sets (0 none) and the two
+    // surface flags 0 or 1.
+    for (rt::int32 s = 1; s <= n; ++s) {
+        RecordReader r{recs[std::size_t(s)]};
+        r.bytes(8);
+        rt::real4 a[40];
+        for (auto& x : a) x = r.r4();
+        const rt::int32 twin = r.i32(), walk = r.i32();
+        rt::int32 f[16];
+        for (auto& x : f) x = r.i32();
+        const std::string set = "set " + std::to_string(s) + ": ";
+        for (rt::real4 x : a)
+            if (!std::isfinite(x)) return bad(set + "a coefficient is not a number");
+        const int T = std::isfinite(a[38]) && std::fabs(a[38]) < 1000.0f ? int(a[38] + 0.01f) : 0;
+        if (!((T >= 1 && T <= 8) || T == 98 || T == 99)) return bad(set + "its corner type (a39) is not 1 to 8, 98 or 99");
+        if (twin < 0 || twin > n) return bad(set + "its uninsulated twin is not a set");
+        if (walk < 0 || walk > n) return bad(set + "its walkout slab is not a set");
+        if ((f[3] != 0 && f[3] != 1) || (f[4] != 0 && f[4] != 1)) return bad(set + "flags 4 and 5 must be 0 or 1");
+    }
     // The file is whole: take it.
     PARM.BSMTP7.fill(0.0f);
     PARM.IUNINSUL.fill(0);

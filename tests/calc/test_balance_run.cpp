@@ -140,12 +140,27 @@ TEST_F(Balance, FoundationVariantsKeepTheGrossLossWhole) {
             BSMT96.IFNDATN(1, 1) = 2;
             BSMT96.RFNDATN(1, 10) = 30.0f;
             BSMT96.RFNDATN(1, 24) = 1.0f;
+            // What the foundation check and the basement's exposure leave
+            // for the basement model: gross and exposed above-grade wall,
+            // the below-grade conductance, the floor to the main zone.
+            BSMT96.RFNDATN(1, 33) = BSMT96.RFNDATN(1, 54) = 30.0f;
+            BSMT96.RFNDATN(1, 31) = 1.0f;
+            BSMT96.RFNDATN(1, 11) = 40.0f;
+            BSMT96.RFNDATN(1, 5) = 100.0f;
+            BSMT96.RFNDATN(1, 16) = 2.0f;
             add_window(3, 2.0f);            // a basement window facing east
+            SUMMR1.CMPPTR(3, 1, 1) = 10;    // in the above-grade wall of foundation 1
+            SUMMR1.CMPPTR(3, 1, 2) = 1;
             SUMMR1.CMPPTR(3, 1, 3) = 2;
         } else {
             RAWCHR.BSMINS(2) = "I";
             CALDAT.ARNET(8) = CALDAT.AREA(8) = 100.0f;
             CALDAT.RVALUE(8) = 2.0f;
+            // The slab's conductances of the simplified foundation model.
+            BSMT96.IFNDATN(1, 1) = 3;
+            BSMT96.RFNDATN(1, 3) = 40.0f;
+            BSMT96.RFNDATN(1, 10) = 5.0f;
+            BSMT96.RFNDATN(1, 11) = 20.0f;
         }
         run();
         ASSERT_EQ(RAWDAT.GENDES(13), 1) << variant;
@@ -163,7 +178,15 @@ TEST_F(Balance, FoundationVariantsKeepTheGrossLossWhole) {
             gross += split;
             EXPECT_GT(CALDAT.QCOMP(26), 0.0f);
             EXPECT_EQ(PARM.SCTCH1(17), 30.0f);
-            for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(CALDAT.Q(m, 26), CALDAT.Q(m, 10) + CALDAT.Q(m, 11));
+            // The main zone feeds the unheated basement every month; the
+            // year's flow is the basement's column of the loss table.
+            float flow = 0.0f;
+            for (int m = 1; m <= 12; ++m) {
+                EXPECT_GT(CALDAT.Q(m, 26), 0.0f) << m;
+                EXPECT_GT(CALDAT.Q(m, 11), 0.0f) << m;
+                flow += CALDAT.Q(m, 26) * CONDAT.D(m);
+            }
+            EXPECT_NEAR(CALDAT.QCOMP(26), flow, 1e-3f * flow);
         } else {
             EXPECT_GT(CALDAT.QCOMP(8), 0.0f);
         }

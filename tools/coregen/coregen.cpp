@@ -345,6 +345,11 @@ int make_param(int argc, char** argv) {
             return fail("set " + std::to_string(s.number) + ": " + std::to_string(s.a.size()) + " coefficients, 40 expected");
         if (s.twin < 0 || s.twin > int(sets.size()) || s.walk < 0 || s.walk > int(sets.size()))
             return fail("set " + std::to_string(s.number) + ": twin or walkslab outside 0.." + std::to_string(sets.size()));
+        const int T = int(float(s.a[38]) + 0.01f);
+        if (!((T >= 1 && T <= 8) || T == 98 || T == 99))
+            return fail("set " + std::to_string(s.number) + ": a39 gives no corner type (1 to 8, 98 or 99)");
+        if ((s.flags[3] != 0 && s.flags[3] != 1) || (s.flags[4] != 0 && s.flags[4] != 1))
+            return fail("set " + std::to_string(s.number) + ": flags 4 and 5 must be 0 or 1");
         w.puts(field(s.name, 8));
         for (double x : s.a) w.putf(float(x));
         w.put32(s.twin);

@@ -6,29 +6,69 @@
 
 namespace qor {
 
-// The simplified foundation heat-loss model: four heat-loss coefficients of
-// foundation FndNum for configuration NumCC, written into RFNDATN(i,10..13).
-// The routine may correct its inputs in place.
+// The simplified foundation heat-loss model: the above-grade conductance,
+// the below-grade steady and periodic conductances (W/K) and the phase
+// (rad) of foundation FndNum for configuration NumCC, written into
+// RFNDATN(FndNum,10..13).  Rsi below 0.01 is raised to 0.01 in the caller's
+// variable; no other argument is changed.
 void BASESIMP(rt::int32& FndNum, rt::int32& NumCC, rt::real4& Height, rt::real4& Depth, rt::real4& Length,
               rt::real4& Width, rt::real4& OverLap, rt::real4& Rsi, rt::real4& SoilK, rt::real4& Wtable);
 
-// Exposed perimeter and wall areas of basement or walkout i
-// (RFNDATN(i,24), (i,25), (i,31), (i,54..56)); sw: trace switch.
-void BASEMENT_AREAS(rt::int32& i, rt::int32& sw);
+// Exposed areas (RFNDATN(i,54..56)) and exposed fractions (RFNDATN(i,24),
+// (i,25), (i,31)) of basement or walkout i after its typed exposure or its
+// attachments; diag: trace switch.
+void BASEMENT_AREAS(rt::int32& IFND, rt::int32& DIAG);
 
-// Crawl-space heat loss; mode -1 (|mode| < 2) is the set-up pass of the
-// house check, which recomputes GENDAT(141) and GENDAT(142).
-void CRAWLHL(const rt::int32& mode, rt::real4& value);
+// The four conductances (W/K) of basement or walkout i: above-grade
+// envelope, floor to the main zone, below-grade wall and radiant floor.
+void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::real4& UBGWALL,
+                      rt::real4& UBGFLOOR, rt::int32& DIAG);
 
-// Monthly heat loss of the slab-on-grade foundations into Q(m,8).
+// Crawl-space heat loss: |MODE| < 2 runs the set-up pass (the house check
+// calls it with -1), MODE 1..12 the monthly pass of that month (after the
+// set-up pass for month 1).  QTANK: heat of hot-water tanks in the crawl
+// space, W.
+void CRAWLHL(const rt::int32& MODE, rt::real4& QTANK);
+
+// Monthly heat loss of the slab-on-grade foundations into Q(m,8) and
+// QCOMP(8); the exposed perimeter fraction RFNDATN(i,25) of foundations of
+// types 2 to 7.
 void SLAB_ON_GRADE();
 
-// The basement zone of month m by temperature bins, pass `pass` of the
-// month's iteration; exchange: the balance's exchange record (elements 1,
-// 2, 3, 5 and 16 in; 6, 7, 9, 10, 11, 13, 15, 18 out); the two design-load
-// records of the room-by-room loads.
-void BASEMENTHL(const rt::int32& month, const rt::int32& pass, rt::int32& out, const rt::int32& flag,
-                rt::FArray<rt::real4, 32>& exchange, rt::FArray<rt::real4, 35>& design1,
-                rt::FArray<rt::real4, 40>& design2);
+// Slabs flagged in ISATTACHED (24 flags) computed as one combined slab;
+// adds to Q(m,8) and QCOMP(8).
+void ATT_SLAB_ON_GRADE(rt::FArray<rt::int32, 24>& ISATTACHED);
+
+// The basement balance record (35 words kept by the caller for a run) and
+// the bin-conditions record (words 2 outdoor, 3 main-zone temperature, 11
+// air change of the bin).  Flags are held as 0 or 1.
+using BasementBalance = rt::FArray<rt::real4, 40>;
+using BinConditions = rt::FArray<rt::real4, 35>;
+namespace bsmbal {
+enum : int {
+    RADABOVE = 1, RADFLOOR, MAINSHARE, BSMHEATED, BSMCOOLED, QBGPER, UBGWALL, UBGFLOOR, DTRADFLR, UMAIN,
+    UAIRBSM, UABOVE, QSOLBSM, QINTBSM, RADAFRAC, RADFFRAC, RADATEMP, RADFTEMP, SHSLFBIN, QBSMNEED, QBSMCOOL,
+    QMAINFLOW, RHOCPBSM, DESRATIO, HLRBIN, TBSMMAX, TBSMPREV, QSUP1CAP, QSUP2CAP, UMAINBASE, RHOCPXCH,
+    FMAINLEAK, RHOCPMAIN, TBSM, TBSMSET
+};
+}
+
+// The basement zone of month IMONTH by temperature bins, pass ITER of the
+// month's iteration.  IDES out: 1 when a bin of the month is colder than
+// the design threshold.  IFIRST: non-zero on the first call of a run (the
+// routine clears it).  REALXFR: the balance's exchange record (in: 1, 2, 3,
+// 5, 16; out: 6 to 15, 17, 18).  BIN, BAL: the caller's bin-conditions and
+// basement balance records.
+void BASEMENTHL(const rt::int32& IMONTH, const rt::int32& ITER, rt::int32& IDES, rt::int32& IFIRST,
+                rt::FArray<rt::real4, 32>& REALXFR, BinConditions& BIN, BasementBalance& BAL);
+
+// Set-up of the balance record at the first call of a run.
+void INIT_BASEMENTHL(rt::FArray<rt::real4, 32>& REALXFR, BasementBalance& BAL);
+
+// The steady balance of the basement in one bin.
+void BASEMENTHB(rt::int32& DIAG, BinConditions& BIN, BasementBalance& BAL);
+
+// Clears the state the crawl-space model keeps between its passes.
+void reset_foundation();
 
 }  // namespace qor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control_support.h"
+#include "qor/check/house_check.h"
 
 namespace {
 using namespace calctest;
@@ -36,6 +37,32 @@ TEST_F(ReferenceHouse, IsARatedGasHouseInOttawa) {
     EXPECT_EQ(qor::RAWDAT.SPDWSQ(1), 2);
     EXPECT_EQ(qor::BSMT96.IFNDATN(1, 1), 2);
     EXPECT_GT(qor::PARM.DEGDAY, 4000.0f) << "the station's weather is loaded";
+}
+
+TEST_F(ReferenceHouse, PassesTheHouseChecksWithRealisticEnvelopeValues) {
+    load();
+    rt::int32 st = 1;
+    qor::HSECHK(1, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(boxes(), 0) << last_box();
+    const auto& C = qor::CALDAT;
+    // Gross areas of the description, net areas after the openings.
+    EXPECT_NEAR(C.AREA(1), 83.2, 1e-3);
+    EXPECT_NEAR(C.AREA(2), 190.62, 1e-3);
+    EXPECT_NEAR(C.ARNET(2), 190.62 - 15.6 - 2 * 1.847, 1e-3);
+    // Effective resistances the codes give: an R-40 attic, a 2 x 6 wall
+    // with R-20 batts, a 2 x 4 basement wall with R-12 batts.
+    EXPECT_GT(C.RVALUE(1), 6.5f);
+    EXPECT_LT(C.RVALUE(1), 8.5f);
+    EXPECT_GT(C.RVALUE(2), 2.8f);
+    EXPECT_LT(C.RVALUE(2), 3.5f);
+    EXPECT_GT(C.ELRVAL(11, 1), 1.5f);
+    EXPECT_LT(C.ELRVAL(11, 1), 2.2f);
+    EXPECT_FLOAT_EQ(C.ELRVAL(10, 1), C.ELRVAL(11, 1));
+    // The basement: 83.2 m2 x 2.44 m, the floor above it registered.
+    EXPECT_EQ(C.HtdBsm, 1);
+    EXPECT_NEAR(qor::RAWDAT.GENDAT(2), 83.2 * 2.44, 1e-2);
+    EXPECT_NEAR(C.AREA(26), 83.2, 1e-3);
 }
 
 TEST_F(ReferenceHouse, CalculatedTwiceGivesIdenticalResults) {

@@ -1,10 +1,14 @@
 // The bundled reference house through the whole calculation, with the
 // monthly balance replaced by fixed outputs.
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "control_support.h"
 #include "qor/check/house_check.h"
+#include "rt/units.h"
 
 namespace {
 using namespace calctest;
@@ -102,6 +106,13 @@ TEST_F(ReferenceHouse, ReportPassWritesTheTextReportToTheDataFolder) {
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(fs::path(report).parent_path(), home.path);
     EXPECT_TRUE(fs::exists(report));
+    // The report pass checks the house first (the check's end step closes
+    // file unit 2, the report unit) and only then opens the report: its
+    // heading is in the file and the unit is closed by the driver.
+    std::ifstream in(report);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("REFERENCE"), std::string::npos) << text.substr(0, 400);
+    EXPECT_FALSE(rt::unit_is_open(2));
 }
 
 }  // namespace

@@ -69,6 +69,31 @@ TEST_F(ReferenceHouse, PassesTheHouseChecksWithRealisticEnvelopeValues) {
     EXPECT_NEAR(C.AREA(26), 83.2, 1e-3);
 }
 
+TEST_F(ReferenceHouse, VentilationStandardCheckRunsTheWholeHouseCheck) {
+    // The ventilation-standard pass runs the house check in mode 0: the
+    // envelope checks, then the ventilation requirement of the room counts
+    // (3 bedrooms, a bathroom, a kitchen and the heated basement: 40 L/s).
+    load();
+    qor::HRVDAT.F326SW = 1;
+    rt::int32 pass = -1;
+    qor::CHECKF326(pass);
+    EXPECT_EQ(pass, 0) << "no ventilation system";
+    EXPECT_FLOAT_EQ(qor::CALDAT.VNTRQ2, 40.0f);
+    EXPECT_EQ(qor::DEVICE.LSWTCH(15), 0);
+    // A heat-recovery ventilator of 45 L/s each way meets it.
+    auto& V = qor::HRVDAT;
+    qor::RAWDAT.VNTTYP = 2;
+    V.VNTSUP = V.VNTEXH = 45;
+    V.HRVTST(1, 1) = 0;
+    V.HRVTST(1, 2) = -25;
+    V.HRVTST(2, 1) = 75;
+    V.HRVTST(2, 2) = 64;
+    V.HRVPW1 = V.HRVPW2 = 80;
+    pass = -1;
+    qor::CHECKF326(pass);
+    EXPECT_EQ(pass, 1) << last_box();
+}
+
 TEST_F(ReferenceHouse, CalculatedTwiceGivesIdenticalResults) {
     load();
     rt::int32 mode = 3;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core_test.h"
+#include "envelope_support.h"
 #include "qor/blocks.h"
 #include "qor/check.h"
 
@@ -41,20 +42,7 @@ protected:
     // and no insulation (configuration 10, "BCNN_2"): L x W of floor, H of
     // wall of which D below grade, described by length and width.
     static void basement(int i, float L, float W, float H = 2.44f, float D = 1.8f) {
-        BSMT96.IFNDATN(i, 1) = 2;
-        BSMT96.IFNDATN(i, 2) = 1;
-        BSMT96.IFNDATN(i, 11) = 10;
-        BSMT96.IFNDATN(i, 12) = 1;
-        BSMT96.RFNDATN(i, 1) = H;
-        BSMT96.RFNDATN(i, 2) = D;
-        BSMT96.RFNDATN(i, 4) = L;
-        BSMT96.RFNDATN(i, 18) = W;
-        BSMT96C.CFND2(i, 2) = "00";
-        BSMT96C.CFND5(i) = "00000";
-        BSMT96C.CFND7(i) = "0000000";
-        BSMT96C.CFND10(i, 1) = "0000000000";
-        BSMT96C.CFND10(i, 2) = "0000000000";
-        BSMT96C.CFND3(i) = "N/A";
+        envtest::foundation_slot(i, 2, 10, L, W, H, D);
     }
 
     // A walkout in foundation slot i (type 1: no slab part, no pony wall)

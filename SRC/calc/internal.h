@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "qor/numbered_format.h"
 #include "rt/fmtio.h"
-
 #include "rt/ftext.h"
 #include "rt/types.h"
 
@@ -25,6 +25,9 @@ void fuel_listing(std::string_view flag);
 void frload(const rt::int32& mode, rt::int32& months);
 void fuelld(rt::TextRef name, const rt::int32& flag, rt::int32& status);
 
-// A numbered text used as the format of the values, as one line.
-std::string text_line(rt::int32 n, std::initializer_list<rt::OutItem> items);
+// A numbered text used as the format of the values (records joined by line
+// feeds); a text without values comes back as it stands.
+inline std::string text_line(rt::int32 n, std::initializer_list<rt::OutItem> items) {
+    return numbered_format(n, items);
+}
 }  // namespace qor::calc

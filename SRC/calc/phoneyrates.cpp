@@ -10,22 +10,6 @@
 
 namespace qor {
 
-namespace calc {
-std::string text_line(rt::int32 n, std::initializer_list<rt::OutItem> items) {
-    GETSTR(n);
-    if (items.size() == 0) return reqstr();
-    std::vector<std::string> recs;
-    const std::string fmt = reqstr();
-    rt::format_write(fmt, std::span<const rt::OutItem>(items.begin(), items.size()), recs);
-    std::string out;
-    for (std::size_t i = 0; i < recs.size(); ++i) {
-        if (i) out += '\n';
-        out += recs[i];
-    }
-    return out;
-}
-}  // namespace calc
-
 void PHONEYRATES(rt::FArray<rt::int32, 5>& added, rt::int32& status) {
     auto& F = FUELC01;
     auto& N = FUELC02;

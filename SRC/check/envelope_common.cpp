@@ -1,42 +1,11 @@
-// Helpers the envelope checks share: numbered message layouts, the
-// diagnostics switch and the reading of construction codes.
-#include <span>
-#include <vector>
-
+// Helpers the envelope checks share: messages, the diagnostics switch and
+// the reading of construction codes.
 #include "envelope_state.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/services.h"
 
 namespace qor::check_detail {
-
-namespace {
-std::string join_records(const std::vector<std::string>& records) {
-    std::string out;
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        if (k) out += '\n';
-        out += records[k];
-    }
-    return out;
-}
-}  // namespace
-
-std::string fmt(std::string_view layout, std::initializer_list<rt::OutItem> items) {
-    std::vector<std::string> records;
-    const std::span<const rt::OutItem> span(items.begin(), items.size());
-    if (rt::format_write(layout, span, records) == 0) return join_records(records);
-    // Not a layout: the text with the values after it.
-    records.clear();
-    rt::format_write("*", span, records);
-    std::string out(layout);
-    for (const auto& r : records) out += r;
-    return out;
-}
-
-std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items) {
-    GETSTR(n);
-    return fmt(reqstr(), items);
-}
 
 void box_and_log(const std::string& text) {
     WINMB(text);

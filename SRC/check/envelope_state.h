@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "rt/farray.h"
+#include "qor/numbered_format.h"
 #include "rt/fmtio.h"
 #include "rt/types.h"
 
@@ -48,9 +49,11 @@ void begin_house(FoundationState& s);
 
 // Numbered text n used as the layout of the values; a text that is not a
 // layout is shown with the values after it.
-std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items);
+inline std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items) { return numbered_format(n, items); }
 // Formats an ad-hoc layout (diagnostics lines).
-std::string fmt(std::string_view layout, std::initializer_list<rt::OutItem> items);
+inline std::string fmt(std::string_view layout, std::initializer_list<rt::OutItem> items) {
+    return format_items(layout, items);
+}
 // Message box and diagnostics log.
 void box_and_log(const std::string& text);
 // The trace switch of DEVICE.

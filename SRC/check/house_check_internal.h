@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "envelope_state.h"
+#include "qor/numbered_format.h"
 #include "rt/fmtio.h"
 #include "rt/types.h"
 
@@ -13,11 +15,13 @@ namespace qor::hsechk {
 // Numbered text n used as a run-time format for `items`; its records are
 // joined by blanks.  A text that does not work as a format is shown with
 // the values after it, so the message still says something.
-std::string format_text(rt::int32 n, std::initializer_list<rt::OutItem> items);
-// A line in a message box and in the diagnostics log.
-void box_and_log(const std::string& line);
-// True while the diagnostics log is on.
-bool trace_on();
+inline std::string format_text(rt::int32 n, std::initializer_list<rt::OutItem> items) {
+    return numbered_format(n, items, " ");
+}
+// A line in a message box and in the diagnostics log; the diagnostics
+// switch: as the envelope checks have them.
+using check_detail::box_and_log;
+using check_detail::trace_on;
 // A diagnostics line, written only while the log is on.
 void trace(const std::string& line);
 // Puts `detail` into the common text buffer and shows alert n (OK) with it

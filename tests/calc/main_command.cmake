@@ -24,6 +24,11 @@ endforeach()
 if(NOT rc EQUAL 0 AND NOT err MATCHES "gave no valid result")
   message(FATAL_ERROR "ruvovar ended with ${rc}: ${err}")
 endif()
+# The reference house passes its checks: a run without a valid result must
+# have reached the balance, whose failure has a message of its own.
+if(NOT rc EQUAL 0 AND NOT err MATCHES "The calculation did not give a valid result")
+  message(FATAL_ERROR "the reference house did not reach the balance: ${err}")
+endif()
 if(temp)
   message(FATAL_ERROR "temporary house files left behind: ${temp}")
 endif()

@@ -1,9 +1,14 @@
 // The bundled reference house through the whole calculation, with the
 // monthly balance replaced by fixed outputs.
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "control_support.h"
+#include "qor/check/house_check.h"
+#include "rt/units.h"
 
 namespace {
 using namespace calctest;
@@ -36,6 +41,57 @@ TEST_F(ReferenceHouse, IsARatedGasHouseInOttawa) {
     EXPECT_EQ(qor::RAWDAT.SPDWSQ(1), 2);
     EXPECT_EQ(qor::BSMT96.IFNDATN(1, 1), 2);
     EXPECT_GT(qor::PARM.DEGDAY, 4000.0f) << "the station's weather is loaded";
+}
+
+TEST_F(ReferenceHouse, PassesTheHouseChecksWithRealisticEnvelopeValues) {
+    load();
+    rt::int32 st = 1;
+    qor::HSECHK(1, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(boxes(), 0) << last_box();
+    const auto& C = qor::CALDAT;
+    // Gross areas of the description, net areas after the openings.
+    EXPECT_NEAR(C.AREA(1), 83.2, 1e-3);
+    EXPECT_NEAR(C.AREA(2), 190.62, 1e-3);
+    EXPECT_NEAR(C.ARNET(2), 190.62 - 15.6 - 2 * 1.847, 1e-3);
+    // Effective resistances the codes give: an R-40 attic, a 2 x 6 wall
+    // with R-20 batts, a 2 x 4 basement wall with R-12 batts.
+    EXPECT_GT(C.RVALUE(1), 6.5f);
+    EXPECT_LT(C.RVALUE(1), 8.5f);
+    EXPECT_GT(C.RVALUE(2), 2.8f);
+    EXPECT_LT(C.RVALUE(2), 3.5f);
+    EXPECT_GT(C.ELRVAL(11, 1), 1.5f);
+    EXPECT_LT(C.ELRVAL(11, 1), 2.2f);
+    EXPECT_FLOAT_EQ(C.ELRVAL(10, 1), C.ELRVAL(11, 1));
+    // The basement: 83.2 m2 x 2.44 m, the floor above it registered.
+    EXPECT_EQ(C.HtdBsm, 1);
+    EXPECT_NEAR(qor::RAWDAT.GENDAT(2), 83.2 * 2.44, 1e-2);
+    EXPECT_NEAR(C.AREA(26), 83.2, 1e-3);
+}
+
+TEST_F(ReferenceHouse, VentilationStandardCheckRunsTheWholeHouseCheck) {
+    // The ventilation-standard pass runs the house check in mode 0: the
+    // envelope checks, then the ventilation requirement of the room counts
+    // (3 bedrooms, a bathroom, a kitchen and the heated basement: 40 L/s).
+    load();
+    qor::HRVDAT.F326SW = 1;
+    rt::int32 pass = -1;
+    qor::CHECKF326(pass);
+    EXPECT_EQ(pass, 0) << "no ventilation system";
+    EXPECT_FLOAT_EQ(qor::CALDAT.VNTRQ2, 40.0f);
+    EXPECT_EQ(qor::DEVICE.LSWTCH(15), 0);
+    // A heat-recovery ventilator of 45 L/s each way meets it.
+    auto& V = qor::HRVDAT;
+    qor::RAWDAT.VNTTYP = 2;
+    V.VNTSUP = V.VNTEXH = 45;
+    V.HRVTST(1, 1) = 0;
+    V.HRVTST(1, 2) = -25;
+    V.HRVTST(2, 1) = 75;
+    V.HRVTST(2, 2) = 64;
+    V.HRVPW1 = V.HRVPW2 = 80;
+    pass = -1;
+    qor::CHECKF326(pass);
+    EXPECT_EQ(pass, 1) << last_box();
 }
 
 TEST_F(ReferenceHouse, CalculatedTwiceGivesIdenticalResults) {
@@ -75,6 +131,13 @@ TEST_F(ReferenceHouse, ReportPassWritesTheTextReportToTheDataFolder) {
     ASSERT_FALSE(report.empty());
     EXPECT_EQ(fs::path(report).parent_path(), home.path);
     EXPECT_TRUE(fs::exists(report));
+    // The report pass checks the house first (the check's end step closes
+    // file unit 2, the report unit) and only then opens the report: its
+    // heading is in the file and the unit is closed by the driver.
+    std::ifstream in(report);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("REFERENCE"), std::string::npos) << text.substr(0, 400);
+    EXPECT_FALSE(rt::unit_is_open(2));
 }
 
 }  // namespace

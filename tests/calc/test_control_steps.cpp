@@ -1,6 +1,9 @@
 // The steps the calculation installs into the house file, and the
 // ventilation-standard check's restoring of the run settings.
 #include "control_support.h"
+#include "qor/blocks.h"
+#include "qor/core.h"
+#include "qor/windows.h"
 
 namespace {
 using namespace calctest;
@@ -55,6 +58,51 @@ TEST_F(ControlTest, HouseFileConvertsFuelRatesAroundASaveAndALoad) {
     EXPECT_EQ(qor::FUELC02.FCFILN.trimmed(), "/full/Rates.CST");
     EXPECT_EQ(qor::FILNAM.HFILES(4).trimmed(), "/full/Rates.CST");
     EXPECT_EQ(calls().frload_mode, 2) << "codes to rate numbers after the load";
+}
+
+TEST_F(ControlTest, CoreStepsRunTheCheckAndTheFuelStepsAfterALoad) {
+    // What the program installs at start-up: the house check's after-load
+    // steps and the calculation's fuel-rate steps, each once, both run.
+    qor::install_core_steps();
+    qor::install_core_steps();
+    calls() = RateCalls{};
+    qor::set_fuel_rate_steps(&fake_frload, &fake_fuelld);
+    station_house();
+    auto& F = qor::FUELC01;
+    F.NUMFUEL = 3;
+    F.FRSet = 1;
+    F.FCCalc = 1;
+    qor::FUELC02.FCFILN = "Rates.CST";
+    qor::RAWDAT.GENDES(21) = 12;
+    // A two-storey quick-entry house whose stored height (3 m) is lower
+    // than its storeys and basement give (2.4 + 2.4 + 0.2 + 0.6 + 0.3 m).
+    auto& Q = qor::QEM001;
+    Q.QEMOPT(3) = 3;
+    Q.QEMOPT(6) = 1;
+    Q.QEMOPT(7) = 1;
+    Q.QEMREL(180) = 2.4f;
+    Q.QEMREL(181) = 2.4f;
+    Q.QEMREL(182) = 0;
+    Q.QEMREL(130) = 0.2f;
+    Q.QEMREL(176) = 0.6f;
+    Q.QEMREL(131) = 0.3f;
+    Q.QEMREL(241) = 3;
+    qor::RAWDAT.AIM2R(2) = 3;
+    const fs::path file = home.path / "core.hdf";
+    qor::FILNAM.HFILE1 = rt::to_stored_path(file.string());
+    rt::int32 st = 0;
+    qor::HSEHND(3, st);
+    ASSERT_EQ(st, 1);
+    qor::FILNAM.HFILE1 = rt::to_stored_path(file.string());
+    qor::HSEHND(2, st);
+    ASSERT_EQ(st, 1);
+    EXPECT_EQ(calls().loads, 1);
+    EXPECT_EQ(calls().frload_mode, 2);
+    EXPECT_NEAR(qor::RAWDAT.AIM2R(2), 5.9, 1e-5);
+    int height_boxes = 0;
+    for (const auto& m : script.h.shown) height_boxes += m.text.find("house height of   3.00 m") != std::string::npos;
+    EXPECT_EQ(height_boxes, 1);
+    qor::set_air_leakage_check(nullptr);
 }
 
 TEST_F(ControlTest, HouseWithoutRatesLoadsNoFuelFile) {

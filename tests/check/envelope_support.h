@@ -43,6 +43,25 @@ inline void recording_model(rt::int32& i, rt::int32& c, rt::real4& H, rt::real4&
     for (int j = 1; j <= 4; ++j) BSMT96.RFNDATN(i, 9 + j) = 10.0f * c + j + R;
 }
 
+// Foundation slot i of type t with configuration c, described by length L
+// and width W, H of wall of which D below grade, without codes.
+inline void foundation_slot(int i, int t, int c, float L, float W, float H, float D) {
+    BSMT96.IFNDATN(i, 1) = t;
+    BSMT96.IFNDATN(i, 2) = 1;
+    BSMT96.IFNDATN(i, 11) = c;
+    BSMT96.IFNDATN(i, 12) = 1;
+    BSMT96.RFNDATN(i, 4) = L;
+    BSMT96.RFNDATN(i, 18) = W;
+    BSMT96.RFNDATN(i, 1) = H;
+    BSMT96.RFNDATN(i, 2) = D;
+    BSMT96C.CFND2(i, 2) = "00";
+    BSMT96C.CFND5(i) = "00000";
+    BSMT96C.CFND7(i) = "0000000";
+    BSMT96C.CFND10(i, 1) = "0000000000";
+    BSMT96C.CFND10(i, 2) = "0000000000";
+    BSMT96C.CFND3(i) = "N/A";
+}
+
 class EnvelopeTest : public CoreTest {
 protected:
     qor::FoundationModel previous_model = nullptr;
@@ -75,20 +94,7 @@ protected:
     // A foundation slot of type t with configuration c, described by length
     // and width.
     static void foundation(int i, int t, int c, float L, float W, float H = 2.4f, float D = 1.8f) {
-        BSMT96.IFNDATN(i, 1) = t;
-        BSMT96.IFNDATN(i, 2) = 1;
-        BSMT96.IFNDATN(i, 11) = c;
-        BSMT96.IFNDATN(i, 12) = 1;
-        BSMT96.RFNDATN(i, 4) = L;
-        BSMT96.RFNDATN(i, 18) = W;
-        BSMT96.RFNDATN(i, 1) = H;
-        BSMT96.RFNDATN(i, 2) = D;
-        BSMT96C.CFND2(i, 2) = "00";
-        BSMT96C.CFND5(i) = "00000";
-        BSMT96C.CFND7(i) = "0000000";
-        BSMT96C.CFND10(i, 1) = "0000000000";
-        BSMT96C.CFND10(i, 2) = "0000000000";
-        BSMT96C.CFND3(i) = "N/A";
+        foundation_slot(i, t, c, L, W, H, D);
     }
     // Configuration p with the given insulation flags 4, 6, 7 and 8.
     static void configuration(int p, int f4, int f6, int f7, int f8, const char* name, int twin) {

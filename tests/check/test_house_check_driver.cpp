@@ -19,7 +19,8 @@ TEST_F(HouseCheck, UnitIndexIsClampedToMetricOrUs) {
     } cases[] = {{0, "m3", "   300.0"}, {-3, "m3", "   300.0"}, {2, "ft3", " 10594.4"}, {4, "ft3", " 10594.4"}};
     for (const auto& c : cases) {
         valid_house();
-        RAWDAT.GENDAT(2) = 300.31f;
+        // A basement of 12.0124 m x 10 m x 2.5 m holds 300.31 m3.
+        basement(1, 12.0124f, 10, 2.5f);
         const int before = boxes();
         EXPECT_EQ(check(c.units), 4) << c.units;
         ASSERT_EQ(boxes(), before + 1) << all_boxes();

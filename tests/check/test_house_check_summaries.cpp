@@ -51,11 +51,24 @@ TEST_F(HouseCheck, DoorAndFoundationSums) {
 }
 
 TEST_F(HouseCheck, DoorWithoutAZoneCountsAboveGrade) {
-    // A door the above-grade check left unplaced (zone 0) must not be
-    // summed outside the zone table.
+    // A door of 1 m x 2 m in a main wall: the above-grade check places it
+    // in zone 1 and the summary counts it there.
+    main_wall(1, 20);
     RAWDAT.NTRIES(3) = 1;
     CALDAT.ELAREA(3, 1) = 2;
-    EXPECT_EQ(check(), 0);
+    CALDAT.ELRVAL(3, 1) = 0.9f;
+    RAWCHR.WCFCOD(3, 1) = "0000000000";
+    RAWDAT.WCFREL(3, 1, 1) = 2;
+    RAWDAT.WCFREL(3, 2, 1) = 1;
+    RAWCHR.CMPLOC(9, 1) = "M1";
+    EXPECT_EQ(check(), 0) << all_boxes();
+    EXPECT_EQ(SUMMR1.CMPPTR(9, 1, 3), 1);
+    EXPECT_FLOAT_EQ(SUMMR1.ZONSUM(1, 9, 1), 2.0f);
+    // A door the above-grade check left unplaced (zone 0) must not be
+    // summed outside the zone table: it counts above grade.
+    SUMMR1.CMPPTR(9, 1, 3) = 0;
+    SUMMR1.ZONSUM(1, 9, 1) = 0;
+    hsechk::summaries_before_attic();
     EXPECT_FLOAT_EQ(SUMMR1.ZONSUM(1, 9, 1), 2.0f);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "house_check_fixture.h"
+#include "house_check_internal.h"
 #include "qor/weather.h"
 
 namespace {
@@ -118,10 +119,30 @@ TEST_F(HouseCheck, AFailedAirLeakageCheckStops) {
 // ----------------------------------------------- floors above and volume
 
 TEST_F(HouseCheck, FloorsAboveAreDefaultedInAHouseWithABasement) {
+    // A basement registers its floor as the floors above it: the house check
+    // finds them and defaults nothing, but corrects the basement fraction.
+    basement(1, 9, 9);  // 81 m2
+    RAWDAT.SplitGn = 1.5f;
+    EXPECT_EQ(check(), 0) << all_boxes();
+    EXPECT_EQ(boxes(), 0) << all_boxes();
+    EXPECT_EQ(CALDAT.HtdBsm, 1);
+    EXPECT_FLOAT_EQ(RAWDAT.SplitGn, 0.15f);
+    EXPECT_EQ(RAWDAT.NTRIES(26), 1);
+    EXPECT_FLOAT_EQ(CALDAT.AREA(26), 81.0f);
+    EXPECT_FLOAT_EQ(RAWDAT.SECTAD(11, 1, 1), 9.0f);
+    EXPECT_EQ(RAWDAT.WCFINT(18, 2, 1), 2);
+
+    // A basement without floors above (which the foundation check never
+    // leaves): the step defaults them from the ceiling area.
     CALDAT.HtdBsm = 1;
     CALDAT.AREA(1) = 81;
+    CALDAT.AREA(26) = 0;
+    RAWDAT.NTRIES(26) = 0;
+    RAWDAT.SECTAD(11, 1, 1) = 0;
+    RAWDAT.WCFINT(18, 2, 1) = 0;
+    RAWCHR.WCFCOD(18, 1) = "1234";
     RAWDAT.SplitGn = 1.5f;
-    EXPECT_EQ(check(), 0);
+    hsechk::floors_above();
     EXPECT_EQ(boxes_with("Floors Above defaulted (Hmm, seems odd!)"), 1) << all_boxes();
     EXPECT_FLOAT_EQ(RAWDAT.SplitGn, 0.15f);
     EXPECT_EQ(RAWDAT.NTRIES(26), 1);
@@ -151,10 +172,12 @@ TEST_F(HouseCheck, FloorsAboveResistanceFromTheEntries) {
 }
 
 TEST_F(HouseCheck, HouseVolumeMayFallShortOfTheFoundationsBy03) {
-    RAWDAT.GENDAT(2) = 150.25f;
-    RAWDAT.GENDAT(3) = 150;
+    // The foundation check derives the basement volume: floor x height.
+    basement(1, 12.01f, 10, 2.5f);  // 300.25 m3
+    RAWDAT.GENDAT(3) = 150;         // cleared by the foundation check
     EXPECT_EQ(check(), 0) << all_boxes();
-    RAWDAT.GENDAT(2) = 150.31f;
+    EXPECT_NEAR(RAWDAT.GENDAT(2), 300.25, 1e-3);
+    basement(1, 12.0124f, 10, 2.5f);  // 300.31 m3
     RAWDAT.GENDAT(117) = 0;
     EXPECT_EQ(check(), 4);
     EXPECT_EQ(boxes_with("smaller than the volume of its"), 1) << all_boxes();
@@ -469,8 +492,7 @@ TEST_F(HouseCheck, HeatPumpCoolsInPlaceOfAnAirConditioner) {
 TEST_F(HouseCheck, CooledButUnheatedBasementIsNotCooled) {
     RAWCHR.AIRCON() = "Y";
     RAWDAT.GENDAT(81) = 3;
-    CALDAT.HtdBsm = 1;
-    CALDAT.AREA(26) = 50;
+    basement(1, 10, 5);  // the floors above it: 50 m2
     RAWDAT.SplitGn = 0.2f;
     RAWDAT.GENDES(18) = 2;
     RAWDAT.GENDES(19) = 1;
@@ -506,9 +528,9 @@ TEST_F(HouseCheck, RoomMessagesAreSilencedOrSatisfied) {
     EXPECT_EQ(boxes(), 0);
     // A kitchen and a living room in a basement count.
     RAWDAT.GENDES(155) = 0;
-    BSMT96.IFNDATN(1, 1) = 2;
+    basement(1, 8, 6);
     BSMT96.IFNDATN(1, 5) = 1;
-    BSMT96.IFNDATN(2, 1) = 7;
+    walkout(2, 6, 4);
     BSMT96.IFNDATN(2, 5) = 3;
     check();
     EXPECT_EQ(boxes(), 0) << all_boxes();

@@ -121,8 +121,16 @@ TEST_F(Checks, CeilingSumsUseTheAtticLayers) {
     RAWDAT.NTRIES(1) = 2;
     RAWDAT.WCFINT(1, 1, 1) = 2;
     CALDAT.ELAREA(1, 1) = 100;
-    CALDAT.ELANET(1, 1) = 90;
     CALDAT.ELRVAL(1, 1) = 5;
+    // Four skylights of 1.25 m x 2 m in it leave 90 m2 of net ceiling.
+    RAWDAT.NTRIES(18) = 1;
+    RAWDAT.NUMWIN(1, 1) = 4;
+    RAWDAT.WINDOW(1, 1, 1) = 183.1f;
+    RAWDAT.WINDOW(1, 2, 1) = 1;
+    RAWDAT.WINDOW(1, 3, 1) = 1.25f;
+    RAWDAT.WINDOW(1, 6, 1) = 2;
+    RAWCHR.WINCDE(1, 1) = "200004";
+    RAWCHR.CMPLOC(1, 1) = "C1";
     RAWDAT.WCFINT(1, 1, 2) = 5;
     CALDAT.ELAREA(1, 2) = 20;
     CALDAT.ELANET(1, 2) = 20;

@@ -1,5 +1,6 @@
 // Numbered texts, lists, alerts and question lists, on fixture language
 // files built by the generator from a small source.
+#include "qor/numbered_format.h"
 #include "support.h"
 
 using namespace qor;
@@ -17,6 +18,7 @@ const std::string kFixture =
     "# fixture\n"
     "@text 100  values: an integer\n|(' Value is ',I4)\n"
     "@text 101\n|Plain text\n"
+    "@text 102  values: two integers, one a record\n|(' A=',I2/' B=',I2)\n"
     "@list 200  three items: width in columns 4-6, depth in 9-12\n|A   38    89 first\n|B   38   140 second\n|C   38   184 third\n"
     "@list 300  thirty items\n" + items(1, 30) +
     "@list 400  head damaged by the test\n|only item\n"
@@ -228,6 +230,19 @@ TEST_F(Texts, AlertAnswersFollowTheStyle) {
     rt::int32 answer = 0;
     ALERT(37, 10007, answer);
     EXPECT_EQ(last_box().rfind("Error in ALERT ( ZeMsg 37", 0), 0u);
+}
+
+TEST_F(Texts, NumberedTextsFormatTheirValues) {
+    // Records joined by the separator; a plain text without values as it
+    // stands; a text that is not a format gets the values after it.
+    EXPECT_EQ(numbered_format(100, {42}), " Value is   42");
+    EXPECT_EQ(numbered_format(102, {1, 2}), " A= 1\n B= 2");
+    EXPECT_EQ(numbered_format(102, {1, 2}, " "), " A= 1  B= 2");
+    EXPECT_EQ(numbered_format(101, {}), "Plain text");
+    const std::string with_value = numbered_format(101, {7});
+    EXPECT_EQ(with_value.rfind("Plain text", 0), 0u) << with_value;
+    EXPECT_NE(with_value.find('7'), std::string::npos) << with_value;
+    EXPECT_EQ(format_items("(F5.1)", {2.5f}), "  2.5");
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 namespace zezideda {
 namespace {
 
-// The library's own string table: numbers n (English) and n + 2000
-// (French) of the strings it uses, taken from the main program's string
-// resources in the program folder.
+// The library's own string table: the English text of number n and its
+// French text (number n + 2000 of the library's table), taken from the
+// main program's string resources in the program folder.
 class ModuleStrings {
 public:
     ModuleStrings() {
@@ -25,10 +25,7 @@ public:
         en_.LoadFile(rt::resolve_path(home + "\\resources\\ruvovar.en.txt"));
         fr_.LoadFile(rt::resolve_path(home + "\\resources\\ruvovar.fr.txt"));
     }
-    CString Get(unsigned id) const {
-        if (id >= kLanguageOffset) return fr_.Get(id - kLanguageOffset);
-        return en_.Get(id);
-    }
+    CString Get(unsigned id, bool french) const { return french ? fr_.Get(id) : en_.Get(id); }
 
 private:
     CStringResources en_, fr_;
@@ -37,11 +34,11 @@ private:
 }  // namespace
 
 CString LibraryString(unsigned id) {
-    const unsigned offset = qor::DEVICE.IODFLT(6) != 0 ? kLanguageOffset : 0;
+    const bool french = qor::DEVICE.IODFLT(6) != 0;
     const ModuleStrings strings;
-    CString text = strings.Get(id + offset);
-    if (text.IsEmpty()) text = strings.Get(id);
-    if (text.IsEmpty()) text = "String " + std::to_string(id + offset);
+    CString text = strings.Get(id, french);
+    if (text.IsEmpty()) text = strings.Get(id, !french);
+    if (text.IsEmpty()) text = "String " + std::to_string(french ? id + kLanguageOffset : id);
     return text;
 }
 

@@ -292,3 +292,23 @@ TEST_F(LibraryTest, CloseInTransferModeOnlyDeletesTheContents) {
     editor.OnCloseDocument();
     EXPECT_TRUE(editor.IsClosed());
 }
+
+// A store that fails leaves the file on disk as it was.
+TEST_F(LibraryTest, FailedStoreKeepsTheOldFile) {
+    const std::string p = save("keep.slb", 2, {distinct_record(1)});
+    const auto before = bytes(p);
+    CDFTLIBForAccess doc;
+    doc.m_nVersion = 2;
+    doc.m_Records = {distinct_record(2)};
+    doc.m_Records[0].Text(260) = "漢";  // no Windows-1252 form
+    EXPECT_FALSE(doc.OnSaveDocument(p));
+    EXPECT_NE(last_box().find("Cannot save the library"), std::string::npos);
+    EXPECT_EQ(bytes(p), before);
+    doc.m_Records[0].Text(260) = "ok";
+    EXPECT_FALSE(doc.OnSaveDocument(path("no/such/folder/x.slb")));
+    EXPECT_TRUE(doc.OnSaveDocument(p));
+    CDFTLIBForAccess back;
+    ASSERT_TRUE(back.OnOpenDocument(p));
+    EXPECT_EQ(back.m_Records, doc.m_Records);
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp->path), fs::directory_iterator()), 1);  // no temporary left
+}

@@ -203,6 +203,24 @@ TEST_F(CoolingEntry, AirConditionerInOneBin) {
     EXPECT_LT(run, -233.0f);
 }
 
+TEST_F(CoolingEntry, AHouseWithoutVolumeOrSpreadStillGivesFiniteResults) {
+    ASSERT_EQ(month1(), 0);
+    // July of a house whose volume, air change and temperature spread are
+    // all zero: every division of the month's balance has a defined result.
+    for (int k = 1; k <= 31; ++k) AUDECM.BINHRS(k) = 1.0f / 31.0f;
+    CALDAT.VolHse = 0.0f;
+    CONDAT.SQDS(7) = 0.0f;
+    PARM.TEMP(7) = 28.0f;
+    PARM.WBTEMP(7) = 20.0f;
+    CALDAT.HGRINT(1, 7) = 800.0f;
+    rt::int32 st = -1;
+    COOLOD(0, 7, st);
+    EXPECT_EQ(st, 0);
+    for (const auto* a : {&COOLCM.ACSCL, &COOLCM.ACLCL, &COOLCM.ACACE, &COOLCM.ACRH})
+        EXPECT_TRUE(std::isfinite((*a)(7)));
+    for (int k : {15, 16, 20}) EXPECT_TRUE(std::isfinite(PARM.BINVAR(k))) << k;
+}
+
 TEST_F(CoolingEntry, OlderModelDryCoilKeepsTheIndoorHumidity) {
     ASSERT_EQ(month1(), 0);
     rt::real4 zero = 9, wc = 0, w = 0, shr = 0, shr2 = 0, ql = 0, cap = 0, run = 0, cop = 0;

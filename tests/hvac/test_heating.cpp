@@ -215,6 +215,23 @@ TEST_F(HeatPump, WithoutBackUpTheBinsAfterTheCutOffGetNoHeat) {
     EXPECT_NEAR(PARM.BINVAR(13), 0.75f, 1e-6f);
 }
 
+TEST_F(HeatPump, DiagnosticsLogShowsThePassesOfMonth1) {
+    boot_with_log();
+    bins(10, 5, 3500, 60.0f);
+    furnace(1, 1, 5.0f, 100.0f, 1);
+    HEATPM.HPCUTTYPE = 2;
+    HEATPM.HPCUTT = 0.0f;
+    heat(1);
+    const rt::real4 with_log = HEATPM.HPMPEN(1);
+    const std::string log = log_text();
+    for (const char* label : {" SpaceHTini", " HP", " CUT-OFF POINT SET AT", " FALLS THU OPS ABOVE BAL PT. i=",
+                              " ELECTRIC BACK-UP HEATING.. BAL,CUT", " ELECTRIC HEAT BELOW CUT-OFF.. CUT,NBINS= "})
+        EXPECT_NE(log.find(label), std::string::npos) << label;
+    DEVICE.LSWTCH(10) = 0;
+    heat(1);
+    EXPECT_EQ(HEATPM.HPMPEN(1), with_log);
+}
+
 TEST_F(HeatPump, ElectricBackUpFromTheBalancePointWithCutOffAtIt) {
     bins(10, 5, 3500, 60.0f);  // 2900, 3200, 3500, 3800 W
     furnace(1, 1, 5.0f, 100.0f, 1);

@@ -120,6 +120,25 @@ TEST_F(Year, AirConditionedHouseCalculatesEndToEnd) {
     EXPECT_NEAR(C.ACACE(13), 1310.4f, 0.005f * 1310.4f);
 }
 
+TEST_F(Year, TestCaseMarkerInTheDataFolderTakesTheGainsAsFullyUsed) {
+    house();
+    air_conditioner();
+    run();
+    const rt::real4 plain = COOLCM.ACSCL(13);
+    // Any case of the name; looked for once per process.
+    coretest::write_file(home->path / "bestest.DOC", "\n");
+    house();
+    air_conditioner();
+    run();
+    EXPECT_EQ(COOLCM.ACSCL(13), plain);
+    reset_hvac();
+    house();
+    air_conditioner();
+    run();
+    ASSERT_EQ(RAWDAT.GENDES(13), 1);
+    EXPECT_GT(COOLCM.ACSCL(13), plain);
+}
+
 TEST_F(Year, ASecondHouseIsNotCalculatedWithTheFirstHousesEquipment) {
     house();
     run();

@@ -157,11 +157,13 @@ struct Plant {
 
         // The heat pump alone.
         int bal = 0;
+        bool no_capacity = false;
         for (int i = 1; i <= iend; ++i) {
             if (PARM.HLR(i) <= 0.01f) continue;
             rt::real4 c = dual ? qhp : (PARM.TODU(i) <= 20.0f ? cap(i) : qhp);
             if (c <= 0.0f) {
                 jcut = i;
+                no_capacity = true;
                 if (diag && m == 1) WINMSG(values(" Exit to 170", {double(i)}));
                 break;
             }
@@ -184,7 +186,9 @@ struct Plant {
         }
 
         if (bal == 0) {
-            if (!dual && HEATPM.HPCUTTYPE == 3) return;
+            // (A heat pump out of capacity hands over to its back-up even
+            // without a cut-off.)
+            if (!dual && HEATPM.HPCUTTYPE == 3 && !no_capacity) return;
             if (!dual && model == 2) {
                 gas_assisted_section();
                 return;

@@ -232,6 +232,28 @@ TEST_F(HeatPump, DiagnosticsLogShowsThePassesOfMonth1) {
     EXPECT_EQ(HEATPM.HPMPEN(1), with_log);
 }
 
+TEST_F(HeatPump, GasAssistedOutdoorUnitTakesOverWhenTheHeatPumpHasNoCapacity) {
+    bins(10, 5, 5000, 0.0f);  // 5000 W in every bin
+    furnace(2, 1, 5.0f, 90.0f, 2);
+    HEATPM.HPMODEL = 2;
+    HEATPM.HPcap = 0.0f;  // no heat-pump stage: even without a cut-off the gas stage runs
+    HEATPM.HPCUTTYPE = 3;
+    HEATPM.GAUCAP = 10.0f;
+    HEATPM.GAUEFF = 0.9f;
+    HEATPM.GAUELEC = 0.5f;
+    heat(1);
+    // Source at 0 degC: the unit's capacity 0.995 of 10 kW, its input at
+    // full output that over 0.9 x 0.9962.
+    const rt::real4 capg = 10000.0f * 0.995f, plr = 5000.0f / capg;
+    const rt::real4 plf = std::sqrt(plr + 1.1261f) * 0.3831f + 0.40653f;
+    const rt::real4 e = plr * capg / (0.9f * 0.9962f) / plf;  // W over the month
+    const rt::real4 esh = 0.5f * 0.9f / 10.0f;
+    EXPECT_NEAR(HEATPM.HPMPEN(1), esh * e * 0.72f, 0.05f);
+    EXPECT_NEAR(HEATPM.FURNEN(1), (1.0f - esh) * e * 0.72f, 0.5f);
+    EXPECT_NEAR(PARM.SHSLF(4), plr, 1e-5f);
+    EXPECT_NEAR(PARM.BINVAR(13), 1.0f, 1e-6f);
+}
+
 TEST_F(HeatPump, ElectricBackUpFromTheBalancePointWithCutOffAtIt) {
     bins(10, 5, 3500, 60.0f);  // 2900, 3200, 3500, 3800 W
     furnace(1, 1, 5.0f, 100.0f, 1);

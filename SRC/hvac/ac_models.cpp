@@ -230,10 +230,13 @@ void OLD_CONVENTIONAL_AC(const rt::int32& bin, const rt::int32& diag, const rt::
         const rt::real4 q2 = -a * e, q1 = a * ff - b * e - qs * cc, q0 = b * ff - dc * qs;
         if (std::fabs(q2) > 1e-12f) {
             // The larger root of the quadratic (a negative discriminant
-            // taken as zero).
+            // taken as zero), unless it lies above saturation at the indoor
+            // temperature: air that cannot exist, whose balance gives a
+            // negative sensible heat ratio; the smaller root then.
             const rt::real4 r1 = (-q1 + std::sqrt(std::max(0.0f, q1 * q1 - 4.0f * q2 * q0))) / (2.0f * q2);
             const rt::real4 r2 = -q1 / q2 - r1;
             w = std::max(r1, r2);
+            if (w > PSYWTR(t, 1.0f, kPatm)) w = std::min(r1, r2);
         } else {
             w = q1 != 0.0f ? -q0 / q1 : w0;
         }

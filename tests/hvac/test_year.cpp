@@ -139,6 +139,39 @@ TEST_F(Year, TestCaseMarkerInTheDataFolderTakesTheGainsAsFullyUsed) {
     EXPECT_GT(COOLCM.ACSCL(13), plain);
 }
 
+TEST_F(Year, TuningKeywordsAndTheOlderAirConditionerModel) {
+    auto cooled = [&](const char* mgar, const char* eta, const char* orig, const char* info4) {
+        house();
+        air_conditioner();
+        RAWCHR.HSEID1(3) = mgar;
+        RAWCHR.HSEID1(4) = eta;
+        RAWCHR.HSEID2(4) = orig;
+        QEM002.INFO4 = info4;
+        run();
+        EXPECT_EQ(RAWDAT.GENDES(13), 1);
+        return COOLCM.ACSCL(13);
+    };
+    const rt::real4 plain = cooled("", "", "", "");
+    EXPECT_GT(plain, 0.0f);
+    // A first MGAR value of 0 keeps the minimum; 4.3 is the default factor.
+    EXPECT_EQ(cooled("MGAR     0.0     4.3", "", "", ""), plain);
+    const rt::real4 five = cooled("MGAR     0.0     5.0", "", "", "");
+    EXPECT_NE(five, plain);
+    // Without a decimal point one decimal is implied.
+    EXPECT_EQ(cooled("MGAR       0      50", "", "", ""), five);
+    // Not a number: the defaults.
+    EXPECT_EQ(cooled("MGAR    abcd     5.0", "", "", ""), plain);
+    EXPECT_NE(cooled("", "Eta     0.9", "", ""), plain);
+    EXPECT_NE(cooled("", "", "OrigEta", ""), plain);
+    // The older model: the same sensible load, its own coil and energy.
+    const rt::real4 old = cooled("", "", "", "OLD_ model");
+    EXPECT_NEAR(old, plain, 0.02f * plain);
+    EXPECT_GT(COOLCM.ACACE(13), 0.0f);
+    EXPECT_GT(COOLCM.ACLCL(13), 0.0f);
+    EXPECT_GT(COOLCM.ACRH(13), 30.0f);
+    EXPECT_LT(COOLCM.ACRH(13), 70.0f);
+}
+
 TEST_F(Year, ASecondHouseIsNotCalculatedWithTheFirstHousesEquipment) {
     house();
     run();

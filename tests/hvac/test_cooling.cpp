@@ -221,6 +221,28 @@ TEST_F(CoolingEntry, AHouseWithoutVolumeOrSpreadStillGivesFiniteResults) {
     for (int k : {15, 16, 20}) EXPECT_TRUE(std::isfinite(PARM.BINVAR(k))) << k;
 }
 
+TEST_F(Cooling, OlderModelWetCoilBalancesTheMoistureBelowSaturation) {
+    auto& C = COOLCM;
+    C.ACBF = 0.00117119f;
+    C.ACDHAD = 16456.3f;
+    C.ACDHF = 658.454f;
+    C.ACMDOT = 0.191145f;
+    C.ACCAPF = 3016.0f;
+    C.ACRCOP = 3.5f;
+    rt::real4 zero = 9, wc = 0, w = 0, shr = 0, shr2 = 0, ql = 0, cap = 0, run = 0, cop = 0;
+    OLD_CONVENTIONAL_AC(1, 0, 25.0f, zero, 30.0f, wc, w, shr, shr2, 1500.0f, 149.4375f, 125.9f, 0, 0.012f,
+                        1000.0f * HVAPOR(25.0f), 0.05f, 0.014f, ql, cap, run, cop);
+    EXPECT_NEAR(wc, 0.0086154f, 1e-6f);
+    // The roots of the balance are 0.0363 (above saturation at 25 degC)
+    // and 0.01083; the sensible heat ratio at the latter 0.834.
+    EXPECT_NEAR(w, 0.010835f, 5e-5f);
+    EXPECT_NEAR(shr, 0.834f, 0.01f);
+    EXPECT_EQ(shr2, shr);
+    EXPECT_NEAR(ql, 0.05f * (0.012f - w) * 1000.0f * HVAPOR(25.0f) + 149.4375f, 0.01f);
+    EXPECT_GT(run, 0.0f);
+    EXPECT_LE(run, 1.0f);
+}
+
 TEST_F(CoolingEntry, OlderModelDryCoilKeepsTheIndoorHumidity) {
     ASSERT_EQ(month1(), 0);
     rt::real4 zero = 9, wc = 0, w = 0, shr = 0, shr2 = 0, ql = 0, cap = 0, run = 0, cop = 0;

@@ -3,6 +3,7 @@
 #include "qor/calc/control.h"
 #include "qor/check/house_check.h"
 #include "qor/econ.h"
+#include "qor/hvac.h"
 #include "qor/quickentry.h"
 
 namespace qor {
@@ -30,6 +31,7 @@ void install_core_steps() {
     set_quick_entry_calculation(&quick_entry_calculation);
     set_quick_entry_fuel_loader(&quick_entry_fuel_loader);
     install_calc_steps();
+    install_hvac_steps();
 }
 
 }  // namespace qor

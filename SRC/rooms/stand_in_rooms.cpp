@@ -4,7 +4,13 @@
 // parts, windows) plus half an air change of the house's volume, times the
 // design temperature difference (indoor design temperature GENDAT(10) less
 // the station's heating design temperature).  A house whose design
-// temperature difference is not positive fails with status 1.
+// temperature difference is not positive fails with status 1.  The design
+// cooling loads are as rough: the sensible load ROOMTOTALS(5) is the same
+// conductance times the summer design temperature less 24 degC (at least
+// 5 K) plus 100 W per m2 of window; the total ROOMTOTALS(8) adds the
+// design latent load GENDAT(114); the design air flow ROOMTOTALS(9) is
+// 0.07 L/s per watt of sensible load (about 400 cfm per ton of the sized
+// capacity).
 #include <algorithm>
 
 #include "qor/blocks/all.h"
@@ -28,6 +34,11 @@ void ROOM_BY_ROOM(DesignLoadRecord1& rec1, DesignLoadRecord2& rec2, rt::int32& s
     }
     ua += 0.5f * CALDAT.VolHse * CONDAT.AIRCAP;
     ROOMDAT.ROOMTOTALS(4) = ua * dt;
+    rt::real4 glass = 0.0f;
+    for (int k = 18; k <= 25; ++k) glass += std::max(CALDAT.ARNET(k), 0.0f);
+    ROOMDAT.ROOMTOTALS(5) = ua * std::max(PARM.DCDBT - 24.0f, 5.0f) + 100.0f * glass;
+    ROOMDAT.ROOMTOTALS(8) = ROOMDAT.ROOMTOTALS(5) + RAWDAT.GENDAT(114);
+    ROOMDAT.ROOMTOTALS(9) = 0.07f * ROOMDAT.ROOMTOTALS(5);
 }
 
 }  // namespace qor

@@ -58,8 +58,12 @@ TEST_F(Balance, MonthlyBookkeepingHolds) {
     EXPECT_GT(CALDAT.QCOMP(27), 0.0f);
     // Fuel of the months: the annual equipment totals.
     EXPECT_NEAR(fuel, 3.6f * (HEATPM.FURNEN(13) + HEATPM.PILOTE(13) + HEATPM.HPMPEN(13)), 1e-3f * fuel);
-    // The gas furnace at 90 %: the seasonal efficiency.
-    EXPECT_NEAR(RAWDAT.SPDWEF(1), 0.9f, 1e-3f);
+    // The seasonal efficiency: the heat delivered over the fuel and the
+    // furnace fan's energy (below the furnace's 90 % by its part-load loss).
+    float esphr = 0;
+    for (int m = 1; m <= 12; ++m) esphr += HEATPM.ESPHR(m);
+    EXPECT_NEAR(RAWDAT.SPDWEF(1), esphr / (HEATPM.FURNEN(13) + HEATPM.PILOTE(13) + SUMMR1.FANSUM(1, 2)), 1e-3f);
+    EXPECT_LT(RAWDAT.SPDWEF(1), 0.9f);
     // January always runs all eight passes when it is heated.
     EXPECT_EQ(bal::g_run.numitr(1), 8);
     EXPECT_GT(CALDAT.AUXHT(1), 0.0f);
@@ -122,7 +126,8 @@ TEST_F(Balance, ContinuousFanAndPilotLight) {
         fans += HEATPM.FANEN(m);
     }
     EXPECT_NEAR(HEATPM.FANEN(13), fans, 1e-2f);
-    EXPECT_NEAR(SUMMR1.FANSUM(2, 2), fans, 1e-2f);  // no cooling hours: all of it outside cooling
+    // No cooling hours: the fan's energy in heating hours and in neither.
+    EXPECT_NEAR(SUMMR1.FANSUM(1, 2) + SUMMR1.FANSUM(2, 2), fans, 1e-2f);
     EXPECT_EQ(SUMMR1.FANSUM(3, 2), 0.0f);
 }
 

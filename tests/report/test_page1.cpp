@@ -1,0 +1,334 @@
+// Page 1 of the calculation report: the line selection and values of its
+// sections, the code describers and the layer report.
+#include <cmath>
+#include <vector>
+
+#include "core_test.h"
+#include "qor/house.h"
+#include "qor/report.h"
+#include "qor/report/page1.h"
+
+using namespace qor;
+using namespace coretest;
+
+namespace {
+
+std::string stored(const fs::path& p) { return rt::to_stored_path(p.string()); }
+
+std::vector<std::string> split_lines(const std::string& s) {
+    std::vector<std::string> out;
+    std::size_t a = 0;
+    while (a < s.size()) {
+        std::size_t b = s.find('\n', a);
+        if (b == std::string::npos) b = s.size();
+        out.push_back(s.substr(a, b - a));
+        a = b + 1;
+    }
+    return out;
+}
+
+std::string rtrim(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The piece a list item shows in a description.
+std::string piece(int list, int item) {
+    rt::FText<64> t;
+    rt::int32 k = item;
+    GETTGL(list, k, rt::TextRef(t));
+    const std::string s = t.trimmed();
+    const auto h = s.find('-');
+    return h == std::string::npos ? s.substr(1) : s.substr(h + 2);
+}
+
+class Page1 : public CoreTest {
+protected:
+    TempDir t;
+    void SetUp() override {
+        CoreTest::SetUp();
+        reset_report_driver();
+        reset_page1();
+        boot_bundled();
+        FILNAM.HFILES(7) = stored(t.path);
+        METSET(1, 'M');
+        JUSTIFYDLG.IU = 1;
+        RAWCHR.OUTUNT() = "M";
+    }
+    // Opens the report file (its first line is the heading of the report).
+    void open() {
+        rt::FText<256> n;
+        n = "C:\\x\\Test.hse";
+        rt::int32 st = -1;
+        RPTDRV(1, n, st);
+        ASSERT_EQ(st, 1);
+    }
+    std::string close() {
+        rt::FText<256> n;
+        n.blank();
+        rt::int32 st = -1;
+        RPTDRV(2, n, st);
+        return read_file(t.path / "Browse.Rpt");
+    }
+    std::string page(std::string_view pg = " ") {
+        open();
+        REPPG1(pg);
+        return close();
+    }
+    static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+    static std::size_t at(const std::string& text, const std::string& part) {
+        const auto p = text.find(part);
+        EXPECT_NE(p, std::string::npos) << part;
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(Page1, WindowTiltTable) {
+    RAWDAT.ROOFSL(2) = 0.5f;
+    const struct {
+        float value;
+        int t;
+        float tilt;
+    } cases[] = {{181, 2, 90}, {182, 2, 0}, {181.9f, 2, 90}, {180, 2, 180}, {45, 2, 45}, {183, 1, 26.565f}, {183, 2, 0}};
+    for (const auto& c : cases) EXPECT_NEAR(page1::window_tilt(c.value, c.t, 2), c.tilt, 0.001) << c.value;
+}
+
+TEST_F(Page1, PitchAndLintelColumns) {
+    EXPECT_EQ(page1::pitch_text(0.25f), "3.00/12");
+    EXPECT_EQ(page1::pitch_text(1.0f), "12.0/12");
+    EXPECT_EQ(page1::pitch_text(0.0f), "0.00/12");
+    EXPECT_EQ(page1::lintel_column("N/A", "S/O"), "S/O");
+    EXPECT_EQ(page1::lintel_column("N/A", "N/A"), "N/A");
+    EXPECT_EQ(page1::lintel_column("L05", "S/O"), " 05");
+    EXPECT_EQ(page1::lintel_column("X12", "S/O"), "X12");
+}
+
+TEST_F(Page1, SlabTexts) {
+    BSMT96C.FNDLABEL(1, 3) = "My slab";
+    const struct {
+        const char* code;
+        std::string text;
+    } cases[] = {{"00000", "N/A"},
+                 {"00300", piece(671, 4)},
+                 {"00A00", piece(671, 11)},
+                 {"10300", "My slab"}};
+    for (const auto& c : cases) {
+        BSMT96C.CFND5(1) = c.code;
+        EXPECT_EQ(page1::slab_text(1), c.text) << c.code;
+    }
+    EXPECT_EQ(piece(671, 4), "glass-fibre batt, 152 mm");
+}
+
+TEST_F(Page1, HeadingNamesTheHouseFileAndTheMode) {
+    DEVICE.IODFLT(10) = 1;
+    FILNAM.HFILES(1) = "C:\\Houses\\My.hdf";
+    RAWDAT.RPTKND = 1;  // heading only
+    RAWDAT.GENDES(87) = 6;
+    std::string r = page("p");
+    EXPECT_TRUE(has(r, "C:\\Houses\\My.HSE")) << r;
+    EXPECT_EQ(FILNAM.HFILES(1).trimmed(), "C:\\Houses\\My.HSE");
+    rt::FText<64> item3;
+    rt::int32 k = 3;
+    GETTGL(37, k, rt::TextRef(item3));
+    EXPECT_TRUE(has(r, item3.trimmed() + "(xxxx)")) << r;
+    EXPECT_FALSE(has(r, "House type")) << "kind 1 stops after the heading";
+
+    RAWDAT.GENDES(87) = 7;
+    EXPECT_TRUE(has(page(), "General, with Ast Ventilation Rules"));
+    RAWDAT.GENDES(87) = 5;
+    EXPECT_TRUE(has(page(), "OUT OF RANGE, PROGRAM BUG $%#@&(*]]   5"));
+
+    // A wizard run prints the name cut three characters after its last ".".
+    DEVICE.IODFLT(23) = 2001;
+    FILNAM.HFILES(1) = "C:\\H\\a.hdfxyz";
+    r = page();
+    EXPECT_TRUE(has(r, "C:\\H\\a.hdf\n")) << r;
+    EXPECT_EQ(boxes(), 0);
+}
+
+TEST_F(Page1, StationNamesAreWrittenAsUtf8) {
+    RAWDAT.RPTKND = 1;
+    RAWDAT.ISTN() = 1;
+    RAWDAT.IREG() = 1;
+    DIRWTHC.NAMCTY(1) = "Montr\xe9" "al";
+    REPTCHC.RGNAME = "Qu\xe9" "bec";
+    const std::string r = page();
+    EXPECT_TRUE(has(r, "Montréal, Québec")) << r;
+    EXPECT_EQ(page1::utf8_text("Trois-Rivières"), "Trois-Rivières");
+}
+
+TEST_F(Page1, StructureCodeDescriptions) {
+    CodeLines L{};
+    rt::int32 n = 0;
+    STRSTR("0000000000", n, L, 48);
+    ASSERT_GE(n, 1);
+    std::string all;
+    for (int k = 1; k <= n; ++k) all += (k > 1 ? " " : "") + L(k).trimmed();
+    std::string expect;
+    const int lists[9] = {400, 399, 405, 406, 407, 408, 409, 410, 411};
+    for (int k = 0; k < 9; ++k) expect += (k ? ", " : "") + piece(lists[k], 1);
+    EXPECT_EQ(all, expect);
+    EXPECT_EQ(boxes(), 0);
+
+    // An illegal character: the diagnostic box with 0 in its field, then
+    // message 9029; nothing appended.
+    const rt::int32 before = n;
+    STRSTR("00w0000000", n, L, 48);
+    EXPECT_EQ(n, before);
+    ASSERT_GE(boxes(), 2);
+    EXPECT_TRUE(has(box(0), " StrStr - TheCode=00w0000000")) << box(0);
+    EXPECT_TRUE(has(box(0), "  Tmp2 -->  1  1  0  1")) << box(0);
+    bool msg = false;
+    for (int k = 1; k < boxes(); ++k) msg = msg || has(box(k), "outside 0-9 and A-V");
+    EXPECT_TRUE(msg);
+}
+
+TEST_F(Page1, DescriptionsWrapOnWholePieces) {
+    // Each description line holds whole pieces joined by ", "; a piece's
+    // text ends by the wrap column.
+    struct Case {
+        const char* code;
+        int kind;  // 1 structure, 2 lintel, 3 window, 4 slab, 5 interior wall
+        int maxcol;
+    } cases[] = {{"1214132221", 1, 48}, {"2434545321", 1, 48}, {"3055000000", 1, 48}, {"111", 2, 54},
+                 {"224011", 3, 51},     {"00300", 4, 48},      {"123456", 5, 48}};
+    for (const auto& c : cases) {
+        CodeLines L{};
+        rt::int32 n = 0;
+        GETSTR(1474);
+        L(1) = reqstr();
+        switch (c.kind) {
+            case 1: STRSTR(c.code, n, L, c.maxcol); break;
+            case 2: LTLSTR(c.code, n, L); break;
+            case 3: CODSTR(c.code, n, L, 12.5f, "RSI 0.400", c.maxcol); break;
+            case 4: BSMST5(c.code, n, L, c.maxcol); break;
+            default: BSMST7(c.code, n, L, c.maxcol); break;
+        }
+        ASSERT_GE(n, 1) << c.code;
+        for (int k = 1; k <= n; ++k) {
+            const std::string line = L(k).trimmed();
+            std::string body = line;
+            if (c.kind == 3) {
+                if (k == n) continue;  // the value text
+                EXPECT_LE(int(line.size()), c.maxcol) << c.code << ": " << line;
+            } else {
+                if (!body.empty() && body.back() == ',') body.pop_back();
+                const auto last = body.rfind(", ");
+                EXPECT_TRUE(int(body.size()) <= c.maxcol || last == std::string::npos) << c.code << ": " << line;
+            }
+            if (k < n) {
+                EXPECT_EQ(line.back(), ',') << c.code << ": the piece moved whole: " << line;
+            }
+        }
+    }
+    EXPECT_EQ(boxes(), 0);
+}
+
+TEST_F(Page1, LayerReport) {
+    const fs::path f = t.path / "layers.txt";
+    rt::OpenSpec how;
+    how.file = f.string();
+    how.status = rt::OpenStatus::Replace;
+    how.action = rt::Action::Write;
+    DEVICE.LO = 41;
+    ASSERT_EQ(rt::unit_open(41, how), 0);
+    CODAT1.UCODCNT = 2;
+    CODAT1.NUMLAY(1) = 1;
+    CODAT2.USTRCD(1) = "11ABC";
+    CODAT1.UCODINT(1, 1, 1) = 5;
+    CODAT1.UCODREL(1, 1, 1) = 0.0087f;
+    CODAT1.UCODREL(1, 1, 2) = 12.7f;
+    CODAT2.UCODID(1, 1, 1) = "MLA11";
+    CODAT1.NUMLAY(2) = 1;
+    CODAT2.USTRCD(2) = "51XYZ";
+    RPTLAY("11ABC");
+    RPTLAY("51XYZ");
+    RPTLAY("11NONE");  // no entry: nothing
+    rt::unit_close(41);
+    const std::vector<std::string> lines = split_lines(read_file(f));
+    ASSERT_EQ(lines.size(), 10u) << read_file(f);
+    EXPECT_EQ(lines[0], " ");
+    EXPECT_EQ(rtrim(lines[1]).substr(rtrim(lines[1]).size() - 24), "- Number of Layers =   1");
+    EXPECT_TRUE(has(lines[1], " Code =11ABC" + std::string(27 + 4, ' ') + "- Number")) << lines[1];
+    EXPECT_EQ(lines[3].substr(0, 12), " Layer #  1 ");
+    EXPECT_EQ(lines[5], " Material = MLA11   ");
+    // Values from column 48 on, ten columns wide.
+    EXPECT_EQ(lines[6], "  Resistivity" + std::string(34, ' ') + "  0.008700 RSI/mm");
+    EXPECT_EQ(lines[7], "  Thickness" + std::string(36, ' ') + "     12.70 mm");
+    EXPECT_EQ(lines[9], " Ill Typ=5<--");
+}
+
+TEST_F(Page1, ZoneSummaryRowsAndShares) {
+    DEVICE.RPTFLAG(2) = 1;
+    RAWDAT.NTRIES(1) = 1;
+    RAWDAT.NTRIES(2) = 1;
+    CALDAT.QCOMP(1) = 1000;
+    CALDAT.QCOMP(2) = 3000;
+    SUMMR1.ZONSUM(1, 3, 1) = 5;  // windows of orientation 3
+    SUMMR1.ZONSUM(1, 3, 3) = 500;
+    CALDAT.GHLANN = 0;  // no total: shares divided by 1E20
+    std::string r = page();
+    const std::string ceil = REPTCHC.COMPNM(1).trimmed(), wall = REPTCHC.COMPNM(2).trimmed(),
+                      win = REPTCHC.COMPNM(20).trimmed();
+    EXPECT_LT(at(r, "\n " + ceil), at(r, "\n " + wall));
+    EXPECT_LT(at(r, "\n " + wall), at(r, "\n " + win));
+    EXPECT_FALSE(has(r, "\n " + REPTCHC.COMPNM(19).trimmed() + " ")) << "no row for an orientation without windows";
+    EXPECT_TRUE(has(r, "1000.000    0.0000")) << r;
+    EXPECT_TRUE(has(r, "Zone 1 total")) << r;
+    EXPECT_TRUE(has(r, "4500.000    0.0000")) << r;
+
+    CALDAT.GHLANN = 2000;
+    r = page();
+    EXPECT_TRUE(has(r, "1000.000    0.5000")) << r;
+    EXPECT_TRUE(has(r, "3000.000    1.5000")) << r;
+}
+
+bool valid_utf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n < 0 || i + std::size_t(n) >= s.size() + (n == 0 ? 1 : 0)) return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + std::size_t(k)]) >> 6) != 2) return false;
+        i += std::size_t(n) + 1;
+    }
+    return true;
+}
+
+// The bundled reference house, in English and in French: the page is
+// written whole and the file is UTF-8 (the French texts keep their
+// accents).
+TEST_F(Page1, ReferenceHouseRenders) {
+    for (int french : {0, 1}) {
+        TempDir home;
+        copy_bundled(home.path);
+        ASSERT_NE(boot(home.path), 0);
+        if (french) {
+            DEVICE.IODFLT(6) = 1;
+            PREFER();
+        }
+        FILNAM.HFILE1 = stored(home.path / "Reference.hdf");
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        FILNAM.HFILES(7) = stored(t.path);
+        FILNAM.HFILES(1) = FILNAM.HFILE1;
+        METSET(1, 'M');
+        DEVICE.IODFLT(10) = 1;
+        RAWDAT.RPTKND = 4;
+        RAWCHR.OUTUNT() = "M";
+        open();
+        REPTHC(9);
+        const std::string r = close();
+        EXPECT_TRUE(valid_utf8(r));
+        EXPECT_TRUE(has(r, "Reference.HSE")) << r;
+        EXPECT_TRUE(has(r, french ? "\nsENVELOPPE DU BÂTIMENT" : "\nsBUILDING ENVELOPE")) << r;
+        EXPECT_TRUE(has(r, french ? "RAPPORT DÉTAILLÉ" : "DETAILED REPORT")) << r;
+        EXPECT_TRUE(has(r, french ? " S/O " : " N/A ")) << r;  // the wall's lintel column
+        EXPECT_TRUE(has(r, "\nsFOUNDATIONS") || has(r, "\nsFONDATIONS")) << r;
+        const char* keep = std::getenv(french ? "RUVOVAR_KEEP_REPORT_FR" : "RUVOVAR_KEEP_REPORT");
+        if (keep) write_file(keep, r);
+    }
+}

@@ -332,3 +332,84 @@ TEST_F(Page1, ReferenceHouseRenders) {
         if (keep) write_file(keep, r);
     }
 }
+
+TEST_F(Page1, NamesAreCutByCharacters) {
+    EXPECT_EQ(page1::first("Fenêtres sud", 10), "Fenêtres s");
+    EXPECT_EQ(page1::first("abc", 5), "abc  ");
+    EXPECT_EQ(page1::first("Montréal", 6), "Montré");
+}
+
+TEST_F(Page1, FoundationLoopExposureAndPonyWalls) {
+    DEVICE.RPTFLAG(5) = 1;  // the envelope block without the component tables
+    BSMT96.IFNDATN(2, 1) = 2;
+    BSMT96.IFNDATN(2, 2) = 1;
+    BSMT96.IFNDATN(2, 11) = 1;
+    BSMT96C.FNDLABEL(2, 1) = "Bsmt A";
+    BSMT96.ISPECEXPOSED(2) = 2;
+    BSMT96.IATTACHTO(2, 2) = 1;
+    BSMT96.IATTACHTO(2, 9) = 1;
+    BSMT96.IFNDATN(9, 1) = 3;
+    BSMT96.IFNDATN(9, 2) = 2;  // identifier form
+    BSMT96C.FNDLABEL(9, 1) = "Slab B";
+    BSMT96.ISPECEXPOSED(9) = 1;
+    BSMT96.RSPECEXPOSED(9, 1) = 12.5f;
+    for (int i = 1; i <= 24; ++i) {
+        BSMT96C.CFND5(i) = "00000";
+        BSMT96C.CFND7(i) = "0000000";
+        BSMT96C.CFND10(i, 1) = "0000000000";
+        BSMT96C.CFND10(i, 2) = "0000000000";
+        BSMT96C.CFND3(i) = "N/A";
+    }
+    BSMT96C.CFND3(2) = "012";
+    RAWDAT.NTRIES(2) = 1;
+    RAWCHR.LTLCOD(1, 1) = "012";  // the same standard lintel: described once
+    RAWDAT.NTRIES(15) = 3;
+    RAWDAT.LOCPONY(1) = 2;
+    RAWDAT.LOCPONY(2) = 0;  // an empty slot
+    RAWDAT.LOCPONY(3) = 2;
+    RAWCHR.WCFCOD(15, 2) = "1234567890";
+    RAWCHR.LTLCOD(3, 2) = "N/A";
+    const std::string r = page("p");
+    EXPECT_EQ(boxes(), 0) << last_box();
+    const std::vector<std::string> l = split_lines(r);
+    std::size_t h = 0;
+    while (h < l.size() && rtrim(l[h]) != "sFOUNDATIONS") ++h;
+    ASSERT_LT(h + 2, l.size()) << r;
+    EXPECT_EQ(l[h + 1], " ");  // the first foundation's record holds a blank
+    EXPECT_EQ(l[h + 2].substr(0, 9), " Bsmt A -");
+    EXPECT_TRUE(has(r, "\np\n Slab B - ")) << "the second foundation's record holds PG";
+    EXPECT_TRUE(has(r, "Attachments of Bsmt A:")) << r;
+    EXPECT_TRUE(has(r, "    this foundation")) << r;
+    EXPECT_TRUE(has(r, "    Slab B")) << r;
+    EXPECT_TRUE(has(r, "Exposed perimeter of Slab B\n     exposed perimeter    12.50 m \n")) << r;
+    EXPECT_TRUE(has(r, "\np  Configuration: ")) << "text 2142 for the identifier form";
+    // The pony wall of the empty slot: its code cleared, the lintel error.
+    EXPECT_EQ(RAWCHR.WCFCOD(15, 2).trimmed(), "0000000000");
+    EXPECT_TRUE(has(r, "Error @Lintels in Pony walls   3   2   0")) << r;
+    // One lintel code line for the wall and the foundation.
+    const std::size_t first012 = at(r, "\n 012   ");
+    EXPECT_EQ(r.find("\n 012   ", first012 + 1), std::string::npos) << r;
+}
+
+TEST_F(Page1, WindowCodesListedOncePerName) {
+    DEVICE.RPTFLAG(4) = 1;
+    RAWDAT.NTRIES(18) = 2;
+    RAWDAT.NTRIES(20) = 1;
+    RAWCHR.WINCDE(1, 1) = "234004";
+    RAWCHR.WINDOWNAME(1, 2, 1) = "Double low-e";
+    RAWCHR.WINCDE(1, 2) = "224004";  // the same name, another code: not listed
+    RAWCHR.WINDOWNAME(1, 2, 2) = "Double low-e";
+    RAWCHR.WINCDE(3, 1) = "234004";  // the same code, another name: listed again
+    RAWCHR.WINDOWNAME(3, 2, 1) = "Other name";
+    for (int o : {1, 3})
+        for (int i = 1; i <= 2; ++i) RAWCHR.CMPLOC(o, i) = "M1";
+    const std::string r = page("p");
+    EXPECT_EQ(boxes(), 0) << last_box();
+    EXPECT_TRUE(has(r, "\n Double low-e     234004  ")) << r;
+    EXPECT_TRUE(has(r, "\n Other name       234004  ")) << r;
+    EXPECT_FALSE(has(r, "224004  ")) << r;
+    EXPECT_TRUE(has(r, "Window air leakage")) << r;
+    // The orientation lines of table 1: only the first carries a blank.
+    EXPECT_TRUE(has(r, "\n\n " + page1::first(REPTCHC.COMPNM(18).view(), 10) + "\n")) << r;
+    EXPECT_TRUE(has(r, "\n\np" + page1::first(REPTCHC.COMPNM(20).view(), 10) + "\n")) << r;
+}

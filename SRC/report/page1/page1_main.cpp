@@ -35,8 +35,20 @@ std::string item(int list, int it) {
     return trim(t.view());
 }
 std::string first(std::string_view s, std::size_t n) {
-    std::string r(s.substr(0, std::min(s.size(), n)));
-    r.resize(n, ' ');
+    // n characters: a letter of several UTF-8 bytes counts once and is never
+    // cut apart.
+    std::string r;
+    std::size_t chars = 0, i = 0;
+    while (i < s.size() && chars < n) {
+        std::size_t len = 1;
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0xC0) len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        len = std::min(len, s.size() - i);
+        r.append(s.substr(i, len));
+        i += len;
+        ++chars;
+    }
+    r.append(n - chars, ' ');
     return r;
 }
 std::string label(int k, int n) {

@@ -32,6 +32,18 @@ std::string rtrim(std::string s) {
     return s;
 }
 
+bool valid_utf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        if (n < 0 || i + std::size_t(n) >= s.size() + (n == 0 ? 1 : 0)) return false;
+        for (int k = 1; k <= n; ++k)
+            if ((static_cast<unsigned char>(s[i + std::size_t(k)]) >> 6) != 2) return false;
+        i += std::size_t(n) + 1;
+    }
+    return true;
+}
+
 // The piece a list item shows in a description.
 std::string piece(int list, int item) {
     rt::FText<64> t;
@@ -285,17 +297,6 @@ TEST_F(Page1, ZoneSummaryRowsAndShares) {
     EXPECT_TRUE(has(r, "3000.000    1.5000")) << r;
 }
 
-bool valid_utf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (n < 0 || i + std::size_t(n) >= s.size() + (n == 0 ? 1 : 0)) return false;
-        for (int k = 1; k <= n; ++k)
-            if ((static_cast<unsigned char>(s[i + std::size_t(k)]) >> 6) != 2) return false;
-        i += std::size_t(n) + 1;
-    }
-    return true;
-}
 
 // The bundled reference house, in English and in French: the page is
 // written whole and the file is UTF-8 (the French texts keep their
@@ -412,4 +413,17 @@ TEST_F(Page1, WindowCodesListedOncePerName) {
     // The orientation lines of table 1: only the first carries a blank.
     EXPECT_TRUE(has(r, "\n\n " + page1::first(REPTCHC.COMPNM(18).view(), 10) + "\n")) << r;
     EXPECT_TRUE(has(r, "\n\np" + page1::first(REPTCHC.COMPNM(20).view(), 10) + "\n")) << r;
+}
+
+TEST_F(Page1, EveryLineIsUtf8) {
+    DEVICE.RPTFLAG(3) = 1;
+    RAWDAT.NTRIES(1) = 2;
+    std::string accents = "a";
+    for (int k = 0; k < 15; ++k) accents += "é";  // 31 bytes: the A20 field cuts a letter
+    RAWCHR.AGNAME(1, 1, 1) = accents;
+    RAWCHR.AGNAME(1, 1, 2) = "Plafond cath\xe9" "drale";  // Windows-1252
+    const std::string r = page();
+    EXPECT_TRUE(valid_utf8(r)) << r;
+    EXPECT_TRUE(has(r, "\n " + accents.substr(0, 19) + " ")) << r;
+    EXPECT_TRUE(has(r, "Plafond cathédrale")) << r;
 }

@@ -169,6 +169,8 @@ TEST_F(Page1, StationNamesAreWrittenAsUtf8) {
     const std::string r = page();
     EXPECT_TRUE(has(r, "Montréal, Québec")) << r;
     EXPECT_EQ(page1::utf8_text("Trois-Rivières"), "Trois-Rivières");
+    EXPECT_EQ(report_utf8("Qu\xe9" "bec \x80"), "Québec €");
+    EXPECT_EQ(report_utf8("caf\xc3"), "caf\xc3\x83");  // a cut sequence is not UTF-8
 }
 
 TEST_F(Page1, StructureCodeDescriptions) {

@@ -6,6 +6,7 @@
 
 #include "page1_internal.h"
 #include "qor/house.h"
+#include "qor/report.h"
 #include "qor/services.h"
 #include "qor/windows.h"
 #include "rt/paths.h"
@@ -111,43 +112,7 @@ std::string label(int k, int n) {
     return n > 0 ? first(l, std::size_t(n)) : std::string(l);
 }
 
-std::string utf8_text(std::string_view s) {
-    // Valid UTF-8 stays as it is.
-    bool valid = true;
-    for (std::size_t i = 0; i < s.size() && valid;) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (n < 0 || i + std::size_t(n) >= s.size() + (n == 0 ? 1 : 0)) {
-            valid = n == 0;
-            if (!valid) break;
-        }
-        for (int k = 1; k <= n && valid; ++k)
-            if (i + std::size_t(k) >= s.size() || (static_cast<unsigned char>(s[i + std::size_t(k)]) >> 6) != 2)
-                valid = false;
-        i += std::size_t(n) + 1;
-    }
-    if (valid) return std::string(s);
-    static const char16_t high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                      0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    std::string out;
-    for (char ch : s) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        const unsigned u = c < 0x80 ? c : c < 0xA0 ? high[c - 0x80] : c;
-        if (u < 0x80) {
-            out += char(u);
-        } else if (u < 0x800) {
-            out += char(0xC0 | (u >> 6));
-            out += char(0x80 | (u & 0x3F));
-        } else {
-            out += char(0xE0 | (u >> 12));
-            out += char(0x80 | ((u >> 6) & 0x3F));
-            out += char(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
+std::string utf8_text(std::string_view s) { return report_utf8(s); }
 
 rt::real4 window_tilt(rt::real4 value, int t, int c) {
     if (value <= 180.0f) return value;

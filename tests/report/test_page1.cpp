@@ -429,3 +429,24 @@ TEST_F(Page1, EveryLineIsUtf8) {
     EXPECT_TRUE(has(r, "\n " + accents.substr(0, 19) + " ")) << r;
     EXPECT_TRUE(has(r, "Plafond cathédrale")) << r;
 }
+
+TEST_F(Page1, ColourListCarriesTheAbsorptanceInColumns15To20) {
+    for (int french : {0, 1}) {
+        if (french) {
+            TempDir home;
+            copy_bundled(home.path);
+            ASSERT_NE(boot(home.path), 0);
+            DEVICE.IODFLT(6) = 1;
+            PREFER();
+        }
+        const float expect[12] = {0, 0, 0.95f, 0.88f, 0.85f, 0.80f, 0.75f, 0.70f, 0.55f, 0.50f, 0.40f, 0.25f};
+        for (int k = 2; k <= 11; ++k) {
+            rt::FText<64> t;
+            rt::int32 it = k;
+            GETTGL(88, it, rt::TextRef(t));
+            rt::real4 v = -1;
+            ASSERT_TRUE(read_fixed_number(t.view(), 15, 20, v)) << t.trimmed();
+            EXPECT_FLOAT_EQ(v, expect[k]) << french << " " << k;
+        }
+    }
+}

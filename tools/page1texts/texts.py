@@ -287,7 +287,9 @@ def colour(name, v):
     # The absorptance stands in characters 15 to 20.
     if v is None:
         return name
-    return (name[:14]).ljust(14) + ("%6.2f" % v) + " "
+    # Columns count bytes (a letter with an accent takes two).
+    b = name.encode()[:14]
+    return (b + b" " * (14 - len(b))).decode() + ("%6.2f" % v) + " "
 l(88, "colours: absorptance in characters 15-20 of items 2 to 11 (item 10 the default 0.40)",
   [colour(a, v) for a, _, v in cols], [colour(b, v) for _, b, v in cols])
 l(174, "user-defined window types (items 1 to 7)", ["Picture", "Hung", "Double hung", "Slider", "Casement", "Awning", "Door"],

@@ -66,6 +66,8 @@ protected:
         METSET(1, 'M');
         JUSTIFYDLG.IU = 1;
         RAWCHR.OUTUNT() = "M";
+        // Every part of the report off; each test switches on its own.
+        for (int k = 1; k <= 32; ++k) DEVICE.RPTFLAG(k) = 2;
     }
     // Opens the report file (its first line is the heading of the report).
     void open() {
@@ -449,4 +451,92 @@ TEST_F(Page1, ColourListCarriesTheAbsorptanceInColumns15To20) {
             EXPECT_FLOAT_EQ(v, expect[k]) << french << " " << k;
         }
     }
+}
+
+TEST_F(Page1, BuildingAssembliesByGroup) {
+    DEVICE.RPTFLAG(20) = 1;
+    DEVICE.RPTFLAG(5) = 1;  // the envelope block, of which the assemblies are part
+    RAWDAT.GENDES(61) = 1;
+    RAWDAT.GENDES(13) = 1;
+    RAWDAT.NTRIES(2) = 2;
+    RAWCHR.WCFCOD(2, 1) = "1000000000";
+    RAWCHR.AGNAME(2, 1, 1) = "Wall A";
+    RAWCHR.WCFCOD(2, 2) = "0000000000";  // no code: no row
+    RAWCHR.AGNAME(2, 1, 2) = "Wall B";
+    SUMMR1.BLDASS(1, 2, 1) = 2;
+    SUMMR1.BLDASS(2, 2, 1) = 3;
+    CALDAT.ELRVAL(2, 1) = 2.5f;
+    for (int i = 1; i <= 24; ++i) BSMT96C.CFND10(i, 1) = BSMT96C.CFND10(i, 2) = "0000000000";
+    BSMT96.IFNDATN(1, 1) = 4;  // a crawl space: groups 5 and 6
+    BSMT96C.FNDLABEL(1, 1) = "Crawl";
+    BSMT96C.CFND10(1, 1) = "1000000000";
+    BSMT96C.CFND10(1, 2) = "4000000000";
+    SUMMR1.BLDASS(1, 5, 1) = 1;
+    SUMMR1.BLDASS(1, 7, 1) = 1.5f;
+    BSMT96.RFNDATN(1, 15) = 0.9f;
+    BSMT96.RFNDATN(1, 16) = 1.2f;
+    std::string r = page("p");
+    EXPECT_TRUE(has(r, "\nsBUILDING ASSEMBLIES")) << r;
+    rt::FText<64> g;
+    auto group = [&](int k) {
+        rt::int32 it = k;
+        GETTGL(520, it, rt::TextRef(g));
+        return g.trimmed();
+    };
+    EXPECT_TRUE(has(r, "\n\n  " + group(2) + "\n")) << "the first heading carries a blank";
+    EXPECT_TRUE(has(r, "\n\np " + group(5) + "\n")) << r;
+    EXPECT_TRUE(has(r, "\n\np " + group(6) + "\n")) << r;
+    EXPECT_FALSE(has(r, group(4))) << r;
+    EXPECT_FALSE(has(r, "Wall B")) << r;
+    EXPECT_TRUE(has(r, "     2.000     3.000     2.500")) << r;
+    EXPECT_TRUE(has(r, "     1.000     0.000     0.900")) << r;
+    EXPECT_TRUE(has(r, "     1.500     0.000     1.200")) << r;
+
+    // Imperial: the two layer resistances in R, the third as stored.
+    JUSTIFYDLG.IU = 2;
+    RAWCHR.OUTUNT() = "I";
+    r = page("p");
+    EXPECT_TRUE(has(r, "    11.357    17.035     2.500")) << r;
+}
+
+TEST_F(Page1, UserCodesInUseAreListedInCodeOrder) {
+    DEVICE.RPTFLAG(3) = 1;
+    CODAT1.UCODCNT = 3;
+    CODAT2.USTRCD(1) = "11AAA";
+    CODAT2.USTRCD(2) = "11BBB";
+    CODAT2.USTRCD(3) = "21CCC";
+    CODAT2.UCODSTR(1) = "first";
+    CODAT2.UCODSTR(3) = "third";
+    RAWDAT.NTRIES(1) = 1;
+    RAWCHR.WCFCOD(1, 1) = "21CCC";
+    RAWDAT.NTRIES(2) = 1;
+    RAWCHR.WCFCOD(2, 1) = "11AAA";
+    const std::string r = page();
+    const std::size_t a = at(r, "\n   1  11AAA"), c = at(r, "\n   2  21CCC");
+    EXPECT_LT(a, c);
+    EXPECT_FALSE(has(r, "11BBB")) << r;
+    EXPECT_FALSE(has(r, "Report on UDC's here")) << "no layer details without Layer.Qor";
+    EXPECT_EQ(boxes(), 0) << last_box();
+}
+
+TEST_F(Page1, WindowsOnlyLeaveOutTheOpaqueEnvelopeAndFoundations) {
+    DEVICE.RPTFLAG(4) = 1;
+    RAWDAT.NTRIES(18) = 1;
+    RAWCHR.WINCDE(1, 1) = "000000";
+    RAWCHR.CMPLOC(1, 1) = "M1";
+    RAWDAT.NTRIES(2) = 1;
+    BSMT96.IFNDATN(1, 1) = 2;
+    const std::string r = page();
+    EXPECT_TRUE(has(r, "WINDOWS: placement")) << r;
+    EXPECT_FALSE(has(r, "Window codes")) << "no window with a code";
+    EXPECT_FALSE(has(r, "BUILDING ENVELOPE")) << r;
+    EXPECT_FALSE(has(r, "FOUNDATIONS")) << r;
+
+    // No switch of the envelope and no window: nothing of the envelope.
+    DEVICE.RPTFLAG(4) = 0;
+    RAWDAT.NTRIES(18) = 0;
+    DEVICE.RPTFLAG(2) = 1;
+    const std::string z = page();
+    EXPECT_FALSE(has(z, "WINDOWS")) << z;
+    EXPECT_TRUE(has(z, "HEAT LOSS BY ZONE")) << z;
 }

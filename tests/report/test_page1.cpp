@@ -540,3 +540,58 @@ TEST_F(Page1, WindowsOnlyLeaveOutTheOpaqueEnvelopeAndFoundations) {
     EXPECT_FALSE(has(z, "WINDOWS")) << z;
     EXPECT_TRUE(has(z, "HEAT LOSS BY ZONE")) << z;
 }
+
+TEST_F(Page1, AtticLinesAndLayerDetails) {
+    DEVICE.RPTFLAG(3) = 1;
+    RAWDAT.ATTINT(1) = 0;  // no attic-type ceiling: no gable-end line
+    RAWDAT.ATTINT(2) = 1;
+    RAWDAT.ATTREL(4) = 80;
+    RAWDAT.ATTREL(8) = 40;
+    RAWDAT.ATTREL(9) = 0.5f;
+    RAWDAT.NTRIES(2) = 1;
+    RAWCHR.WCFCOD(2, 1) = "1000000000";
+    RAWCHR.AGNAME(2, 2, 1) = "Std wall";
+    std::string r = page("p");
+    EXPECT_TRUE(has(r, "\npATTIC\n Sloped roof:    80.00 m2")) << r;
+    EXPECT_FALSE(has(r, "Gable ends")) << r;
+    EXPECT_TRUE(has(r, "Attic volume:     40.0 m3   air changes  0.50")) << r;
+    EXPECT_FALSE(has(r, "Layer Details")) << r;
+
+    // With the flag file the wall code's layers follow its list.
+    write_file(t.path / "Layer.Qor", "\n");
+    r = page("p");
+    EXPECT_TRUE(has(r, "\n\n\ns  *** Wall Code Layer Details demo Jan/2001 ***\n")) << r;
+    EXPECT_TRUE(has(r, " Code =1000000000")) << r;
+
+    // No attic ceiling of either kind: nothing of the attic.
+    RAWDAT.ATTINT(2) = 0;
+    EXPECT_FALSE(has(page("p"), "ATTIC"));
+}
+
+TEST_F(Page1, BasementZoneSplitsTheWallLossByConductance) {
+    DEVICE.RPTFLAG(2) = 1;
+    CALDAT.HtdBsm = 1;
+    for (int c : {10, 14, 15}) RAWDAT.NTRIES(c) = 1;
+    CALDAT.ARNET(10) = 10;
+    CALDAT.ARNET(14) = 5;
+    CALDAT.ARNET(15) = 5;
+    CALDAT.RVALUE(10) = 0;  // below 0.01: 0.346, kept in the results
+    CALDAT.RVALUE(14) = 1;
+    CALDAT.RVALUE(15) = 2;
+    CALDAT.QCOMP(10) = 1000;
+    CALDAT.GHLANN = 1000;
+    const std::string r = page();
+    EXPECT_FLOAT_EQ(CALDAT.RVALUE(10), 0.346f);
+    // U = 10/0.346, 5/1, 5/2; the shares of 1000 in proportion.
+    const std::vector<std::string> l = split_lines(r);
+    auto row_of = [&](const std::string& name) {
+        for (const auto& s : l)
+            if (s.rfind(" " + name, 0) == 0) return s;
+        return std::string();
+    };
+    EXPECT_TRUE(has(row_of(page1::first(REPTCHC.COMPNM(14).trimmed(), 40).substr(0, 5)), "137.3")) << r;
+    EXPECT_TRUE(has(r, "   793.96")) << r;
+    EXPECT_TRUE(has(r, "    68.67") || has(r, "    68.68")) << r;
+    EXPECT_TRUE(has(r, " Zone 2 total")) << r;
+    EXPECT_TRUE(has(r, "  1000.000    1.0000")) << "the zone total and its share";
+}

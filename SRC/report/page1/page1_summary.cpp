@@ -95,8 +95,11 @@ void zones() {
         if (c <= 3 || c >= 18) return trim(REPTCHC.COMPNM(c).view());
         return item(519, c - 3);
     };
+    // Basement floor headers and pony walls take their names from COMPNM.
     auto row = [&](int c, int text, rt::real4 a, rt::real4 an, rt::real4 r, rt::real4 q) {
-        const std::string name = text == 2070 ? item(519, c - 3) : name_of(c);
+        const std::string name = text == 2070              ? item(519, c - 3)
+                                 : c == 14 || c == 15 ? trim(REPTCHC.COMPNM(c).view())
+                                                      : name_of(c);
         if (text == 2070)
             line(2070, {name, a, an, qtxt(q), q / divsr});
         else

@@ -595,3 +595,37 @@ TEST_F(Page1, BasementZoneSplitsTheWallLossByConductance) {
     EXPECT_TRUE(has(r, " Zone 2 total")) << r;
     EXPECT_TRUE(has(r, "  1000.000    1.0000")) << "the zone total and its share";
 }
+
+TEST_F(Page1, DescriberStopsAtTheEndOfTheLineTable) {
+    CodeLines L{};
+    rt::int32 n = 0;
+    STRSTR("1214132221", n, L, 48);  // starts the series
+    ASSERT_GE(n, 2);
+    n = 479;
+    STRSTR("1214132221", n, L, 48);
+    EXPECT_EQ(n, 480);  // one more line, then the table is full
+    bool full = false;
+    for (int k = 0; k < boxes(); ++k) full = full || has(box(k), "table is full");
+    EXPECT_TRUE(full);
+    const int shown = boxes();
+    STRSTR("1214132221", n, L, 48);  // a call with the table full adds nothing
+    EXPECT_EQ(n, 480);
+    EXPECT_GT(boxes(), shown);
+}
+
+TEST_F(Page1, WindowValueTextMovedToANewLineLosesItsFirstCharacter) {
+    CodeLines L{};
+    rt::int32 n = 0;
+    L(1) = "('#',F4.1,A)";  // the value format: a mark, the rating and the text
+    CODSTR("200000", n, L, 1.5f, "VALUE", 64);
+    ASSERT_GE(n, 1);
+    const std::string last = L(n).trimmed();
+    EXPECT_EQ(last.substr(last.size() - 12), ", # 1.5VALUE") << last;
+    rt::int32 m = 0;
+    L(1) = "('#',F4.1,A)";
+    const std::string x(40, 'x');
+    CODSTR("200000", m, L, 1.5f, x, 51);
+    EXPECT_EQ(L(m).trimmed(), " 1.5" + x) << "moved: the mark is lost";
+    EXPECT_EQ(L(m - 1).trimmed().back(), ',');
+    EXPECT_EQ(boxes(), 0);
+}

@@ -5,6 +5,7 @@
 #include "qor/econ.h"
 #include "qor/hvac.h"
 #include "qor/quickentry.h"
+#include "qor/report/page1.h"
 
 namespace qor {
 namespace {
@@ -32,6 +33,7 @@ void install_core_steps() {
     set_quick_entry_fuel_loader(&quick_entry_fuel_loader);
     install_calc_steps();
     install_hvac_steps();
+    install_report_steps();
 }
 
 }  // namespace qor

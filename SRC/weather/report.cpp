@@ -75,16 +75,17 @@ void write_page(rt::int32 station, rt::int32& region, int units) {
     }
     REPTCHC.RGNAME = region >= 1 && region <= 64 ? DIRWTHC.REGONS(region).view() : F.USEPRV.view();
     if (station > 0) {
-        const std::string name =
-            french && station <= 256 ? DIRWTHC.FNAMCTY(station).trimmed() : RAWCHR.CTYNAM.trimmed();
-        const std::string rtext =
-            french && region >= 1 && region <= 64 ? DIRWTHC.FREGONS(region).trimmed() : REPTCHC.RGNAME.trimmed();
+        // The directory's names are Windows-1252; the report file is UTF-8.
+        const std::string name = report_utf8(
+            french && station <= 256 ? DIRWTHC.FNAMCTY(station).trimmed() : RAWCHR.CTYNAM.trimmed());
+        const std::string rtext = report_utf8(
+            french && region >= 1 && region <= 64 ? DIRWTHC.FREGONS(region).trimmed() : REPTCHC.RGNAME.trimmed());
         if (REPTCHC.RGNAME.sub(1, 5) == std::string_view("Other"))
             put(1192, {name});
         else
             put(1192, {name, rtext});
     } else {
-        put(1192, {RAWCHR.CTYNAM.trimmed(), REPTCHC.RGNAME.trimmed()});
+        put(1192, {report_utf8(RAWCHR.CTYNAM.trimmed()), report_utf8(REPTCHC.RGNAME.trimmed())});
     }
 
     put(1194, {dat, P.CTYLAT, REPTCHC.MIH(units, 24).trimmed(), P.DEGDAY, t, P.DHDBT, t, P.DGT, t, P.DCDBT, t,

@@ -198,7 +198,7 @@ TEST_F(Genlay, FurringFallbackAndTheSolidSanityCheck) {
 }
 
 TEST_F(Genlay, EveryListThatNamesACodeDigitIsInTheLanguageFiles) {
-    for (rt::int32 list : {399, 400, 401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 465, 466, 467, 468,
+    for (rt::int32 list : {399, 400, 401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411, 412, 465, 466, 467, 459, 468,
                            669, 521}) {
         rt::int32 count = 0;
         GETTGL(rt::int32(-list), count, rt::TextRef(REPTCHC.DUM64C));

@@ -7,6 +7,7 @@
 // "p" begins a block, "s" a section heading, blank an ordinary line.
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "rt/ftext.h"
 #include "rt/types.h"
@@ -29,6 +30,12 @@ void NEWPG();
 
 // Native path of the report file of the last open ("" before any).
 std::string report_file_path();
+
+// A text for the report file, which is UTF-8: a text that is already UTF-8
+// stays as it is; any other is taken as Windows-1252 (the weather
+// directory's station and region names, names of older house files) and
+// converted.
+std::string report_utf8(std::string_view text);
 
 // Forget the values the driver keeps between calls (tests).
 void reset_report_driver();

@@ -441,7 +441,7 @@ TEST_F(Page1, ColourListCarriesTheAbsorptanceInColumns15To20) {
             DEVICE.IODFLT(6) = 1;
             PREFER();
         }
-        const float expect[12] = {0, 0, 0.95f, 0.88f, 0.85f, 0.80f, 0.75f, 0.70f, 0.55f, 0.50f, 0.40f, 0.25f};
+        const float expect[12] = {0, 0, 0.25f, 0.35f, 0.45f, 0.55f, 0.65f, 0.75f, 0.85f, 0.95f, 0.40f, 0.15f};
         for (int k = 2; k <= 11; ++k) {
             rt::FText<64> t;
             rt::int32 it = k;

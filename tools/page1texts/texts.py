@@ -280,18 +280,7 @@ l(63, "storeys (GENDES(2))", ["One storey", "One and a half storeys", "Two store
   ["Un étage", "Un étage et demi", "Deux étages", "Deux étages et demi", "Trois étages", "Paliers multiples", "Entrée à mi-niveau"])
 l(64, "year-built categories (GENDES(6) >= 2)", ["Year given", "Before 1946", "1946 to 1960", "1961 to 1977", "1978 to 1983", "1984 to 1995", "1996 to 2005", "2006 and later"],
   ["Année donnée", "Avant 1946", "1946 à 1960", "1961 à 1977", "1978 à 1983", "1984 à 1995", "1996 à 2005", "2006 et après"])
-cols = [("User value", "Valeur usager", None), ("Black", "Noir", 0.95), ("Dark brown", "Brun foncé", 0.88), ("Dark green", "Vert foncé", 0.85),
-        ("Dark red", "Rouge foncé", 0.80), ("Medium brown", "Brun moyen", 0.75), ("Medium grey", "Gris moyen", 0.70),
-        ("Light green", "Vert pâle", 0.55), ("Light grey", "Gris pâle", 0.50), ("Light beige", "Beige pâle", 0.40), ("White", "Blanc", 0.25)]
-def colour(name, v):
-    # The absorptance stands in characters 15 to 20.
-    if v is None:
-        return name
-    # Columns count bytes (a letter with an accent takes two).
-    b = name.encode()[:14]
-    return (b + b" " * (14 - len(b))).decode() + ("%6.2f" % v) + " "
-l(88, "colours: absorptance in characters 15-20 of items 2 to 11 (item 10 the default 0.40)",
-  [colour(a, v) for a, _, v in cols], [colour(b, v) for _, b, v in cols])
+# List 88 (wall and roof absorptances) is the balance's: data/texts/balance.*.txt.
 l(174, "user-defined window types (items 1 to 7)", ["Picture", "Hung", "Double hung", "Slider", "Casement", "Awning", "Door"],
   ["Fixe", "À guillotine", "À guillotine double", "Coulissante", "À battant", "À auvent", "Porte"])
 l(203, "window air-leakage classes", ["CSA A1", "CSA A2", "CSA A3", "CSA fixed", "User value"], ["CSA A1", "CSA A2", "CSA A3", "CSA fixe", "Valeur usager"])

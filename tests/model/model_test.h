@@ -80,8 +80,21 @@ class TestDoc : public IHouseDocument {
 public:
     CHouseObjectList list;
     int units = 0;
+    int programMode = 0;
+    int totalOccupants = 0;
+    float houseVolume = 0;     // GetHouseVolume, flag clear
+    float netHouseVolume = 0;
+    int murbUpdates = 0;       // calls of UpdateMurbVentRequirement
     CHouseObjectList& GetObjectList() override { return list; }
     int GetUnitSystem() const override { return units; }
+    int GetProgramMode() const override { return programMode; }
+    int GetTotalOccupants() override { return totalOccupants; }
+    float GetHouseVolume(bool) override { return houseVolume; }
+    float GetNetHouseVolume() override { return netHouseVolume; }
+    CVentData* UpdateMurbVentRequirement() override {
+        ++murbUpdates;
+        return GetVentData();
+    }
     // Adds a new component and returns it.
     CHouseObject* Add(int id, int link, int type, const char* name = "") {
         auto* c = new CHouseObject(id, link, name, type);

@@ -1,10 +1,16 @@
 // The record class of each component type.  One entry per record class the
 // model has; a type without an entry (and every unassigned code) carries a
 // bare CStoredData.  A new record class is added here with its type codes.
+#include "model/baseload_data.h"
 #include "model/envelope_data.h"
+#include "model/foundation_data.h"
+#include "model/heatcool_data.h"
 #include "model/house_data.h"
 #include "model/house_object.h"
 #include "model/opening_data.h"
+#include "model/room_data.h"
+#include "model/system_data.h"
+#include "model/vent_data.h"
 
 namespace {
 
@@ -39,7 +45,19 @@ constexpr TypeEntry kTable[] = {
     {kTypeDoor, entry<CDoorData>()},
     {kTypeExposedFloor, entry<CFloorData>()},
     {kTypeCeilingKind45, entry<CCeilingData>()},
+    {kTypeFoundation, entry<CFoundationData>()},
+    {kTypeTemperatures, entry<CTempData>()},
+    {kTypeBaseLoads, entry<CBaseloadData>()},
+    {kTypeNaturalAir, entry<CNatAirData>()},
+    {kTypeVentilation, entry<CVentData>()},
+    {kTypeHeatCool, entry<CHeatCoolData>()},
+    {kTypeHotWater, entry<CHotWaterData>()},
     {kTypeFloorHeader, entry<CFloorHdrData>()},
+    {kTypeRoom, entry<CRoomData>()},
+    {kTypeGarage, entry<CRoomData>()},
+    {kTypeBasementRoom, entry<CRoomData>()},
+    {kTypeGeneration, entry<CGenerationData>()},
+    {kTypeZone, entry<CZoneData>()},
 };
 
 }  // namespace

@@ -119,7 +119,11 @@ public:
     bool ConfigHasComponent7() const { return ConfigHasComponent(7); }
     bool IsModeTwo() const { return entryMode == 2; }
     bool HasComponent1Entry() const { return interiorWallCode != "1" || interiorWallRsi != 0; }
-    bool HasComponent2Entry() const { return exteriorWallType != '0' || exteriorWallRsi != 0; }
+    // The exterior type is a character code with '0' for none; a new
+    // record's 0 is none too.
+    bool HasComponent2Entry() const {
+        return (exteriorWallType != '0' && exteriorWallType != 0) || exteriorWallRsi != 0;
+    }
     bool HasComponent3Entry() const { return slabCode != "1" || slabRsi != 0; }
     bool HasComponent4Entry() const { return floorAboveCode != "1" || floorAboveRsi != 0; }
     bool HasComponent7Entry() const { return ponyWallCode != "1" || ponyWallRsi != 0; }

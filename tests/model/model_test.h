@@ -57,6 +57,15 @@ std::unique_ptr<T> LoadObject(const Bytes& bytes) {
     return ob;
 }
 
+// Every strict prefix of a stored T fails to load with the archive's error.
+template <class T>
+void ExpectEveryCutFails(const Bytes& bytes) {
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        CArchive ar(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(n)));
+        EXPECT_THROW(std::unique_ptr<CObject>(ar.ReadNewObject(T::GetThisClass())), CArchiveException) << n;
+    }
+}
+
 inline Bytes StoreObject(const CObject& ob) {
     CArchive ar;
     ar.WriteObject(&ob);

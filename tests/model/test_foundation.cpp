@@ -118,6 +118,7 @@ TEST_F(FoundationTest, Version7LoadsEveryField) {
     EXPECT_EQ(f->walkoutExposedLength8, 3.5f);
     EXPECT_EQ(f->exposedPonyArea, 0.75f);
     EXPECT_EQ(StoreObject(*f), obj(7, fnd_fields(7)));
+    ExpectEveryCutFails<CFoundationData>(obj(7, fnd_fields(7)));
 
     // Any other kind stores its exposed perimeter in place of the walkout
     // part.

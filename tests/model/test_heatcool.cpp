@@ -120,6 +120,7 @@ TEST_F(HeatCoolTest, Schema8LoadsEveryGroupInItsPlace) {
     EXPECT_EQ(h->flue1Reduced, 1);
     EXPECT_EQ(h->schema8Option, 9);
     EXPECT_EQ(StoreObject(*h), obj(8, hc_fields(8)));
+    ExpectEveryCutFails<CHeatCoolData>(obj(8, hc_fields(8)));
 
     std::string what;
     EXPECT_EQ(LoadFailure<CHeatCoolData>(obj(9, hc_fields(8)), &what), CArchiveException::badSchema);

@@ -135,6 +135,8 @@ TEST_F(RoomTest, Version6LoadsEveryField) {
     EXPECT_EQ(r->m_hrvEfficiency[1], 50.0f);
     EXPECT_EQ(r->m_ventValues[3], 20.0f);
     EXPECT_EQ(StoreObject(*r), room_obj(6));
+    ExpectEveryCutFails<CRoomData>(room_obj(6));
+    ExpectEveryCutFails<CZoneData>(room_obj(6, "CZoneData"));
 
     std::string what;
     EXPECT_EQ(LoadFailure<CRoomData>(B().newClass(7, "CRoomData").add(room_fields(6)).b, &what),

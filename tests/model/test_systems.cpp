@@ -825,3 +825,12 @@ TEST_F(SystemsTest, GenerationStoresAndConverts) {
     EXPECT_FLOAT_EQ(g->genPerDegree, 0.45f * 0.5555556f);
     EXPECT_EQ(g->genValue3, 14.0f);
 }
+
+TEST_F(SystemsTest, TruncatedRecordsFailToLoad) {
+    ExpectEveryCutFails<CTempData>(obj("CTempData", 0, temp_fields()));
+    ExpectEveryCutFails<CHotWaterData>(obj("CHotWaterData", 3, hot_water_fields(3)));
+    ExpectEveryCutFails<CNatAirData>(obj("CNatAirData", 5, nat_air_fields(5)));
+    ExpectEveryCutFails<CVentData>(obj("CVentData", 5, vent_fields(5)));
+    ExpectEveryCutFails<CBaseloadData>(obj("CBaseloadData", 7, baseload_fields(7)));
+    ExpectEveryCutFails<CGenerationData>(obj("CGenerationData", 0, generation_fields()));
+}

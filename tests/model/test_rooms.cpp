@@ -648,3 +648,19 @@ TEST_F(RoomTest, NewComponentsTakeTheRoomsPlan) {
     EXPECT_TRUE(doc.HasRooms());
     EXPECT_FLOAT_EQ(doc.GetRoomVolume(*r), 2.4f * 5.0f * 4.0f);
 }
+
+TEST_F(RoomTest, AZoneHoldingARoomRecordCopiesIt) {
+    CHouseObject zone(5, 0, "zone", kTypeZone);
+    ASSERT_NE(zone.GetDataAs<CZoneData>(), nullptr);
+    auto* room = new CRoomData;
+    room->m_roomNumber = 4;
+    room->m_loadA = 9.5f;
+    zone.SetData(room);
+    CHouseObject copy(zone);
+    const auto* r = copy.GetDataAs<CRoomData>();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->m_roomNumber, 4);
+    EXPECT_EQ(r->m_loadA, 9.5f);
+    zone.GetDataAs<CRoomData>()->m_loadA = 1.0f;
+    EXPECT_EQ(r->m_loadA, 9.5f);
+}

@@ -32,6 +32,15 @@ constexpr RecordType entry() {
 
 constexpr RecordType kBare = entry<CStoredData>();
 
+// A zone's stored record may be of any record class (older files hold room
+// records under zones): a copy keeps the source's class rather than falling
+// back to a default zone.
+CStoredData* copy_zone(const CStoredData& src) {
+    if (const auto* z = dynamic_cast<const CZoneData*>(&src)) return new CZoneData(*z);
+    if (const auto* r = dynamic_cast<const CRoomData*>(&src)) return new CRoomData(*r);
+    return new CZoneData;
+}
+
 struct TypeEntry {
     int type;
     RecordType record;
@@ -57,7 +66,7 @@ constexpr TypeEntry kTable[] = {
     {kTypeGarage, entry<CRoomData>()},
     {kTypeBasementRoom, entry<CRoomData>()},
     {kTypeGeneration, entry<CGenerationData>()},
-    {kTypeZone, entry<CZoneData>()},
+    {kTypeZone, RecordType{CZoneData::GetThisClass(), &make_record<CZoneData>, &copy_zone}},
 };
 
 }  // namespace

@@ -57,6 +57,15 @@ std::unique_ptr<T> LoadObject(const Bytes& bytes) {
     return ob;
 }
 
+// Every strict prefix of a stored T fails to load with the archive's error.
+template <class T>
+void ExpectEveryCutFails(const Bytes& bytes) {
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        CArchive ar(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(n)));
+        EXPECT_THROW(std::unique_ptr<CObject>(ar.ReadNewObject(T::GetThisClass())), CArchiveException) << n;
+    }
+}
+
 inline Bytes StoreObject(const CObject& ob) {
     CArchive ar;
     ar.WriteObject(&ob);
@@ -80,8 +89,21 @@ class TestDoc : public IHouseDocument {
 public:
     CHouseObjectList list;
     int units = 0;
+    int programMode = 0;
+    int totalOccupants = 0;
+    float houseVolume = 0;     // GetHouseVolume, flag clear
+    float netHouseVolume = 0;
+    int murbUpdates = 0;       // calls of UpdateMurbVentRequirement
     CHouseObjectList& GetObjectList() override { return list; }
     int GetUnitSystem() const override { return units; }
+    int GetProgramMode() const override { return programMode; }
+    int GetTotalOccupants() override { return totalOccupants; }
+    float GetHouseVolume(bool) override { return houseVolume; }
+    float GetNetHouseVolume() override { return netHouseVolume; }
+    CVentData* UpdateMurbVentRequirement() override {
+        ++murbUpdates;
+        return GetVentData();
+    }
     // Adds a new component and returns it.
     CHouseObject* Add(int id, int link, int type, const char* name = "") {
         auto* c = new CHouseObject(id, link, name, type);

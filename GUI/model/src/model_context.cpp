@@ -1,6 +1,8 @@
 #include "model/model_context.h"
 
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace {
 ModelContext& ctx() {
@@ -34,3 +36,28 @@ CString LoadResourceString(unsigned id) {
 }
 
 IHouseDocument* ActiveHouseDocument() { return ctx().activeDocument; }
+
+namespace {
+std::vector<CString> split_list(const CString& s) {
+    std::vector<CString> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t cut = s.find(';', start);
+        parts.emplace_back(s.substr(start, cut == std::string::npos ? std::string::npos : cut - start));
+        if (cut == std::string::npos) break;
+        start = cut + 1;
+    }
+    return parts;
+}
+}  // namespace
+
+CString GetListText(unsigned textsId, unsigned keysId, int number) {
+    const std::vector<CString> texts = split_list(LoadResourceString(textsId));
+    const std::vector<CString> keys = split_list(LoadResourceString(keysId));
+    const CString wanted = std::to_string(number);
+    for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i) {
+        CString key = keys[i];
+        if (key.Trim() == wanted) return texts[i];
+    }
+    return CString();
+}

@@ -1,10 +1,16 @@
 // The record class of each component type.  One entry per record class the
 // model has; a type without an entry (and every unassigned code) carries a
 // bare CStoredData.  A new record class is added here with its type codes.
+#include "model/baseload_data.h"
 #include "model/envelope_data.h"
+#include "model/foundation_data.h"
+#include "model/heatcool_data.h"
 #include "model/house_data.h"
 #include "model/house_object.h"
 #include "model/opening_data.h"
+#include "model/room_data.h"
+#include "model/system_data.h"
+#include "model/vent_data.h"
 
 namespace {
 
@@ -26,6 +32,15 @@ constexpr RecordType entry() {
 
 constexpr RecordType kBare = entry<CStoredData>();
 
+// A zone's stored record may be of any record class (older files hold room
+// records under zones): a copy keeps the source's class rather than falling
+// back to a default zone.
+CStoredData* copy_zone(const CStoredData& src) {
+    if (const auto* z = dynamic_cast<const CZoneData*>(&src)) return new CZoneData(*z);
+    if (const auto* r = dynamic_cast<const CRoomData*>(&src)) return new CRoomData(*r);
+    return new CZoneData;
+}
+
 struct TypeEntry {
     int type;
     RecordType record;
@@ -39,7 +54,19 @@ constexpr TypeEntry kTable[] = {
     {kTypeDoor, entry<CDoorData>()},
     {kTypeExposedFloor, entry<CFloorData>()},
     {kTypeCeilingKind45, entry<CCeilingData>()},
+    {kTypeFoundation, entry<CFoundationData>()},
+    {kTypeTemperatures, entry<CTempData>()},
+    {kTypeBaseLoads, entry<CBaseloadData>()},
+    {kTypeNaturalAir, entry<CNatAirData>()},
+    {kTypeVentilation, entry<CVentData>()},
+    {kTypeHeatCool, entry<CHeatCoolData>()},
+    {kTypeHotWater, entry<CHotWaterData>()},
     {kTypeFloorHeader, entry<CFloorHdrData>()},
+    {kTypeRoom, entry<CRoomData>()},
+    {kTypeGarage, entry<CRoomData>()},
+    {kTypeBasementRoom, entry<CRoomData>()},
+    {kTypeGeneration, entry<CGenerationData>()},
+    {kTypeZone, RecordType{CZoneData::GetThisClass(), &make_record<CZoneData>, &copy_zone}},
 };
 
 }  // namespace

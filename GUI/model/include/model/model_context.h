@@ -9,14 +9,53 @@
 #include "classlib/string_resources.h"
 
 class CHouseObjectList;
+class CBaseloadData;
+class CHeatCoolData;
+class CHotWaterData;
+class CNatAirData;
+class CRoomData;
+class CTempData;
+class CVentData;
 
-// What the records and components need of a house document.
+// What the records and components need of a house document.  The house
+// document implements it; tests fill it.  The queries with a body answer
+// from the component list alone, as the document does.
 class IHouseDocument {
 public:
     virtual ~IHouseDocument() = default;
     virtual CHouseObjectList& GetObjectList() = 0;
     // The house's unit system: 0 metric, 1 imperial, 2 US customary.
     virtual int GetUnitSystem() const = 0;
+    // The program-mode word: 0-5 for a house, 6 for the copies of a
+    // multi-unit run; 1 and 4 make the records reset their default loads.
+    virtual int GetProgramMode() const = 0;
+    // Sum of the occupant counts of the live rooms (not excluded) and of the
+    // base-load record.
+    virtual int GetTotalOccupants() = 0;
+    // The natural-air record's house volume; with the flag, less the
+    // crawl-space volume when the crawl space is heated; never below 0.
+    virtual float GetHouseVolume(bool lessHeatedCrawlSpace) = 0;
+    // The house volume less the volumes of the rooms counted apart.
+    virtual float GetNetHouseVolume() = 0;
+    // Counts the units of a multi-unit house into the ventilation record's
+    // room counts and sets its required flow; the record, or null.
+    virtual CVentData* UpdateMurbVentRequirement() = 0;
+
+    // The record of the live component of type 0 (the last), 8, 11 (the
+    // first), 12, 10, 9 or 7; null when there is none.
+    virtual bool IsMURB();
+    virtual CBaseloadData* GetBaseloadData();
+    virtual CHeatCoolData* GetHeatCoolData();
+    virtual CHotWaterData* GetHotWaterData();
+    virtual CVentData* GetVentData();
+    virtual CNatAirData* GetNatAirData();
+    virtual CTempData* GetTempData();
+    // At least one live room (type 20).
+    virtual bool HasRooms();
+    // Live rooms (type 20) whose room type is not 6.
+    virtual int GetRoomCountExcludingKind6();
+    // The room's own volume (CRoomData::GetVolume).
+    virtual float GetRoomVolume(const CRoomData& room);
 };
 
 struct ModelContext {
@@ -51,3 +90,7 @@ CStringResources& ModelStrings();
 CString TodayText();
 CString LoadResourceString(unsigned id);
 IHouseDocument* ActiveHouseDocument();
+
+// The text whose key equals the number, from a pair of ';'-separated string
+// resources (display texts and their keys); empty when no key matches.
+CString GetListText(unsigned textsId, unsigned keysId, int number);

@@ -24,7 +24,8 @@ TEST_F(Messages, WinmbTrimsAndCutsTheText) {
 
     // The caption of WINMB2S ends at its first NUL.
     rt::FText<64> caption;
-    caption = std::string("My caption") + '\0' + "rubbish";
+    const std::string with_nul = std::string("My caption") + '\0' + "rubbish";
+    caption = with_nul;
     WINMB2S(caption, "Body   ");
     EXPECT_EQ(script.h.shown.back().caption, "My caption");
     EXPECT_EQ(script.h.shown.back().text, "Body");

@@ -172,14 +172,31 @@ TEST_F(Handler, SelectingADirectory) {
 
 TEST_F(Handler, UnitConversion) {
     ASSERT_EQ(load_station(13), 0);
+    // Each formula by hand: degree-days and temperature differences x 1.8,
+    // temperatures x 1.8 + 32, radiation / 0.272557, wind / 1.60934.
     PARM.DEGDAY = 3000;
+    PARM.TEMP(1) = 37.5f;
+    PARM.STDTMP(1) = 2.5f;
+    PARM.GLOBAL(1) = 10.0f;
+    PARM.WIND(1) = 16.0934f;
     CNVRTW(2);
     EXPECT_FLOAT_EQ(PARM.DEGDAY, 5400.0f);
-    // 100 F to metric and back: the factors are not exact inverses.
-    PARM.TEMP(1) = 100.0f;
+    EXPECT_FLOAT_EQ(PARM.TEMP(1), 99.5f);
+    EXPECT_FLOAT_EQ(PARM.STDTMP(1), 4.5f);
+    EXPECT_FLOAT_EQ(PARM.GLOBAL(1), 36.68957f);
+    EXPECT_FLOAT_EQ(PARM.WIND(1), 10.0f);
     CNVRTW(1);
+    EXPECT_FLOAT_EQ(PARM.TEMP(1), 37.5f);
+    EXPECT_FLOAT_EQ(PARM.GLOBAL(1), 10.0f);
+    // 100 F to metric and back: the two directions are exact inverses, so
+    // weather saved in imperial units does not drift.
+    PARM.TEMP(1) = 100.0f;
+    PARM.GLOBAL(1) = 21.4f;
+    CNVRTW(1);
+    EXPECT_FLOAT_EQ(PARM.TEMP(1), 37.777779f);
     CNVRTW(2);
-    EXPECT_NEAR(PARM.TEMP(1), 100.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(PARM.TEMP(1), 100.0f);
+    EXPECT_FLOAT_EQ(PARM.GLOBAL(1), 21.4f);
 
     for (int direction : {0, 3, -1}) {
         const Fields before;
@@ -191,7 +208,11 @@ TEST_F(Handler, UnitConversion) {
     const rt::real4 wall = PARM.SOLDAT(1, 1), global = PARM.GLOBAL(1);
     CNVRTW(2);
     EXPECT_EQ(PARM.SOLDAT(1, 1), wall);
-    EXPECT_NEAR(PARM.GLOBAL(1), global * 3.66892f, 1e-4f);
+    EXPECT_FLOAT_EQ(PARM.GLOBAL(1), global / 0.272557f);
+    DEVICE.LSWTCH(5) = 1;
+    const rt::real4 wall2 = PARM.SOLDAT(3, 7);
+    CNVRTW(1);
+    EXPECT_FLOAT_EQ(PARM.SOLDAT(3, 7), wall2 * 0.272557f);
 }
 
 TEST_F(Handler, AnnualMeanIsDayWeighted) {

@@ -152,9 +152,10 @@ void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef fold
         rt::unit_close(dataunit);
         DIRWTH.NSTATN = 0;
         status = st;
-        ws.directory_problem = "weather data file " + FILNAM.WTHFIL.trimmed() +
-                               (st == 7007 ? " not found (looked in " + rt::resolve_path(folder.trimmed()) + ")"
-                                           : " cannot be opened: " + rt::resolve_path(fullname.trimmed()));
+        ws.directory_problem =
+            "weather data file " + FILNAM.WTHFIL.trimmed() + " of " + rt::resolve_path(FILNAM.HFILES(6).trimmed()) +
+            (st == 7007 ? " not found (neither beside it nor in the alternate folders)"
+                        : " cannot be opened: " + rt::resolve_path(fullname.trimmed()));
         return;
     }
     if (dg) wth::diag_numbered(1224, {fullname.trimmed(), int(dataunit)});
@@ -198,12 +199,17 @@ void CANUS(rt::int32& flag) {
 
 namespace {
 // The start-up step: the configured weather directory, looked for in the
-// user's data folder and then the alternate folders (the program folder by
-// default).
+// user's data folder, else in the program folder, then in the alternate
+// folders.
 void load_configured_directory(rt::int32& status, std::string& why) {
     FILNAM.WTHDIR = FILNAM.HOTFIL(2).view();
     rt::FText<256> folder, full;
     folder = FILNAM.HFILES(7).view();
+    FIXPATH(folder);
+    if (!rt::file_exists(folder.trimmed() + FILNAM.WTHDIR.trimmed()) && !FILNAM.HOMEDIR.is_blank()) {
+        folder = FILNAM.HOMEDIR.view();
+        FIXPATH(folder);
+    }
     full.blank();
     WFDIR(DEVICE.GENUNIT, DEVICE.WTHUNIT, folder, full, status);
     why = status == 0 ? std::string() : wth::state().directory_problem;

@@ -1,5 +1,6 @@
 // The house data file: its byte layout, the reader's statuses and markers,
 // round trips through the writer and the reader, and damaged files.
+#include <sys/stat.h>
 #include <numeric>
 
 #include "full_house.h"
@@ -373,6 +374,23 @@ TEST_F(HouseFile, FailuresLoseNothing) {
     RAWCHR.HSEID0(1) = "Previous";
     EXPECT_EQ(load(dir / "missing.hdf"), 0);
     EXPECT_EQ(RAWCHR.HSEID0(1).trimmed(), "Previous");
+}
+
+// A house file name that is a device, a pipe or a folder: refused at once
+// (no endless read, no hang), the house in the blocks as it was.
+TEST_F(HouseFile, OnlyARegularFileIsRead) {
+    const fs::path fifo = dir / "pipe.hdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(dir / "folder.hdf");
+    for (const fs::path& p : {fs::path("/dev/zero"), fifo, dir / "folder.hdf"}) {
+        SCOPED_TRACE(p.string());
+        RAWCHR.HSEID0(1) = "Previous";
+        RAWDAT.GENDES(130) = 7;
+        EXPECT_EQ(load(p), 0);
+        EXPECT_NE(house_file_state().load_status, 0);
+        EXPECT_EQ(RAWCHR.HSEID0(1).trimmed(), "Previous");
+        EXPECT_EQ(RAWDAT.GENDES(130), 7);
+    }
 }
 
 // Damaged files: a clear status, no access outside the blocks, and no

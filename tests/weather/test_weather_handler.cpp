@@ -80,6 +80,67 @@ TEST_F(Handler, SavedUserWeatherReadsBackWithTheDecimalsOfItsFields) {
     EXPECT_EQ(boxes(), 0);
 }
 
+// What the handler saves, it loads; saved again it gives the same bytes,
+// in metric and in imperial units.
+TEST_F(Handler, SaveLoadSaveIsStableInBothUnitSystems) {
+    for (const bool imperial : {false, true}) {
+        SCOPED_TRACE(imperial ? "imperial" : "metric");
+        ASSERT_EQ(load_station(13), 0);
+        if (imperial) {
+            CNVRTW(2);
+            DEVICE.LSWTCH(4) = 0;
+        }
+        FILNAM.USECTY = "Ottawa";
+        FILNAM.USEPRV = "Ontario";
+        std::string saved[3];
+        for (int k = 0; k < 3; ++k) {
+            FILNAM.HFILE1 = stored(t.path / ("round" + std::to_string(k) + ".wth"));
+            ASSERT_EQ(op(5), 1);
+            saved[k] = read_file(t.path / ("round" + std::to_string(k) + ".wth"));
+            ASSERT_EQ(op(1), 1);
+            EXPECT_EQ(DEVICE.LSWTCH(4), imperial ? 0 : 1);
+        }
+        EXPECT_EQ(saved[0].substr(83, 1), imperial ? "I" : "M");
+        EXPECT_EQ(saved[1], saved[0]);
+        EXPECT_EQ(saved[2], saved[1]);
+    }
+    EXPECT_EQ(boxes(), 0);
+}
+
+// A value that does not fit its field would be written as asterisks, which
+// the reader refuses: the save is refused with a message and the file in
+// place stays as it was.
+TEST_F(Handler, ValueThatDoesNotFitItsFieldIsNotSaved) {
+    ASSERT_EQ(load_station(13), 0);
+    FILNAM.HFILE1 = stored(t.path / "kept.wth");
+    ASSERT_EQ(op(5), 1);
+    const std::string good = read_file(t.path / "kept.wth");
+    const struct {
+        const char* what;
+        rt::real4* value;
+        rt::real4 v;
+    } cases[] = {
+        {"degree-days beyond F7.0", &PARM.DEGDAY, 12345678.0f},
+        {"temperature beyond F6.1", &PARM.TEMP(2), -12345.0f},
+        {"radiation beyond F6.2", &PARM.GLOBAL(6), 1000.0f},
+        {"design temperature beyond F6.1", &PARM.DHDBT, 1e9f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rt::real4 keep = *c.value;
+        *c.value = c.v;
+        script.h.shown.clear();
+        EXPECT_EQ(op(5), 0);
+        EXPECT_EQ(boxes(), 1);
+        EXPECT_EQ(read_file(t.path / "kept.wth"), good);
+        *c.value = keep;
+    }
+    // An empty series would not read back either.
+    PARM.WIND.fill(0);
+    EXPECT_EQ(op(5), 0);
+    EXPECT_EQ(read_file(t.path / "kept.wth"), good);
+}
+
 TEST_F(Handler, SaveWithoutNameWritesNothing) {
     FILNAM.HFILE1.blank();
     EXPECT_EQ(op(5), 0);

@@ -403,3 +403,30 @@ TEST_F(Basement, FoundationPagesEntry) {
 }
 
 }  // namespace
+
+// The depth beside a lintel is the first framed layer's when it is deeper
+// than 10 mm, else the whole wall's: 89 mm beside two 38 mm members leaves
+// 13 mm of the 38.1 mm board (MLB33, 0.0277 per mm).
+TEST_F(Basement, LintelDepthIsTheFirstFramedLayers) {
+    LintelInput in;
+    in.R = 2;
+    in.Reff1 = 0.5;
+    in.T = 200;
+    in.d1 = 89;
+    in.An = 20;
+    in.n = 1;
+    PARM.SCTCH1(1) = 3000;
+    const std::string insulated = "102";
+    in.code = in.name = insulated;
+    LintelResult r = lintel_correction(in);
+    EXPECT_NEAR(r.R0, 13, 1e-9);
+    EXPECT_NEAR(r.ti_used, 13, 1e-9);
+    EXPECT_NEAR(r.Rl, 2 * 38 * 0.0085 + 0.0277 * 13, 1e-6);
+    EXPECT_NEAR(r.Rlp, 2 - 0.5 + 1.0061, 1e-6);
+    EXPECT_NEAR(r.Al, 3 * 0.286, 1e-6);
+    EXPECT_NEAR(r.result, 20 / ((20 - 0.858) / 2 + 0.858 / 2.5061), 1e-5);
+    in.d1 = 10;  // not deeper than 10 mm: the whole 200 mm
+    r = lintel_correction(in);
+    EXPECT_NEAR(r.R0, 124, 1e-9);
+    EXPECT_NEAR(r.ti_used, 38.1, 1e-5);
+}

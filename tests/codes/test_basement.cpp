@@ -430,3 +430,20 @@ TEST_F(Basement, LintelDepthIsTheFirstFramedLayers) {
     EXPECT_NEAR(r.R0, 124, 1e-9);
     EXPECT_NEAR(r.ti_used, 38.1, 1e-5);
 }
+
+// A framed basement floor worked out by hand: 38 x 89 wood joists at
+// 406 mm across a floor 8 m wide, an empty cavity (its air gap 0.18) and
+// the outer film 0.037.  Framing fraction (8000/406 - 1) 38 / (8000 - 89)
+// = 0.0898456; joists 0.0085 x 89; cavity 0.01 x 0.000001 + 0.18.
+TEST_F(Basement, FramedFloorPinned) {
+    wall(11, "0000000", "00");
+    I(4) = 3;
+    R(3) = 8;
+    C(3) = "10000";
+    NBSMLAY(I, R, C, 1);
+    const double f = (8000.0 / 406 - 1) * 38 / (8000.0 - 89);
+    EXPECT_NEAR(f, 0.0898456, 1e-7);
+    const double Rc = 0.01 * 0.000001 + 0.18;
+    EXPECT_NEAR(R(10), 1 / (f / (0.0085 * 89) + (1 - f) / Rc) + 0.037, 2e-6);
+    EXPECT_NEAR(R(10), 0.2302301, 2e-6);
+}

@@ -458,6 +458,22 @@ TEST_F(Assembly, PinnedConstantsOfTheLayers) {
     EXPECT_NEAR(f, 0.1419819, 1e-7);
     const double Reff = 1 / (f / (0.01304 * 89) + (1 - f) / (89 * 0.0236));
     EXPECT_NEAR(ncallay("11CAT3"), Reff + 0.157, 2e-5);
+    // Category 2 by its sub-category: 0.01 below 4, 0.00714 at 4, above 4
+    // 0.00714 for codes whose third character is A, B or C, else 0.0125.
+    const struct {
+        int sub;
+        const char* code;
+        double rho;
+    } category2[] = {{3, "11X2", 0.01}, {4, "11X2", 0.00714}, {5, "11B2", 0.00714}, {5, "11X2", 0.0125}};
+    for (const auto& c : category2) {
+        user_code(1, c.code, {{2, 0.0085f, 89, 38, 406, 0.0236f, 89}});
+        CODAT1.UCODINT(1, 1, 3) = 2;
+        CODAT1.UCODINT(1, 1, 4) = rt::int16(c.sub);
+        CODAT1.UCODINT(1, 1, 5) = 3;
+        CODAT1.UCODINT(1, 1, 6) = 4;
+        const double want = 1 / (f / (c.rho * 89) + (1 - f) / (89 * 0.0236)) + 0.157;
+        EXPECT_NEAR(ncallay(c.code), want, 2e-5) << c.sub << " " << c.code;
+    }
 
     // A steel lintel of 6 members of 30 mm over one opening 1500 mm wide in
     // 0.5 m2 of net wall of RSI 2.157 (2 + films): lintel path

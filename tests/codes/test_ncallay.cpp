@@ -431,7 +431,8 @@ TEST_F(Assembly, ComponentFrontEndTakesTheHouseValues) {
 }  // namespace
 
 // Constants pinned by cases worked out by hand from the formulas: the air
-// gap of a partly filled cavity (0.17 walls, 0.18 floors),
+// gap of a partly filled cavity (0.15 ceilings, 0.17 walls, 0.18 floors)
+// and the ceiling joist path cut to the fill's depth,
 // the RSI per mm of category-3 wood framing (0.01304) and of a steel
 // lintel member (0.0000161).
 TEST_F(Assembly, PinnedConstantsOfTheLayers) {
@@ -444,6 +445,18 @@ TEST_F(Assembly, PinnedConstantsOfTheLayers) {
     I(3) = 3;
     I(6) = 1;
     EXPECT_NEAR(ncallay("11GAP"), fill + 0.18 + 0.11 + 0.16, 1e-5) << "floor";
+
+    // A ceiling (type 1, framing 12 % of the area) with 76.9 mm of fill
+    // between 89 mm joists: the joist path is cut to the fill's depth
+    // (0.0085 x 76.9), the cavity path is the fill plus the air gap 0.15,
+    // and the films are 0.11 both sides.
+    I(1) = 1;
+    I(3) = 1;
+    I(5) = 1;
+    I(6) = 1;
+    R(6) = 12;
+    user_code(1, "11JOIST", {{2, 0.0085f, 89, 38, 406, 0.0236f, 76.9f}});
+    EXPECT_NEAR(ncallay("11JOIST"), 1 / (0.12 / (0.0085 * 76.9) + 0.88 / (fill + 0.15)) + 0.22, 1e-5) << "ceiling";
 
     // Category-3 wood studs 38 x 89 at 406 mm, 3 plates and 2 studs a
     // corner, in the 2.44 m wall of 30 m and 4 corners: framing fraction

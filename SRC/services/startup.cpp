@@ -368,7 +368,7 @@ bool iodflt_from_file(int k) { return k != 6 && k != 7 && k != 10 && k != 18 && 
 bool lswtch_from_file(int k) { return k != 10 && k != 12; }
 
 // Alternate folders are kept relative to the program folder.
-std::string relative_to_home(const std::string& p) {
+std::string relative_to_program(const std::string& p) {
     const std::string home = program_folder();
     if (!home.empty() && p.size() >= home.size() && upper(p.substr(0, home.size())) == upper(home)) return p.substr(home.size());
     return p;
@@ -487,7 +487,7 @@ std::string unwritable_setting() {
     for (int k = 1; k <= 6 && bad.empty(); ++k) bad = check("HOTFIL" + std::to_string(k), FILNAM.HOTFIL(k).trimmed());
     if (bad.empty()) bad = check("FUELLIB", FILNAM.FUELLIB.trimmed());
     for (int k = 1; k <= 3 && bad.empty(); ++k)
-        bad = check("ALTPTH" + std::to_string(k), relative_to_home(FILNAM.ALTPTH(k).trimmed()));
+        bad = check("ALTPTH" + std::to_string(k), relative_to_program(FILNAM.ALTPTH(k).trimmed()));
     if (DEVICE.LSWTCH(6) != 0)
         for (int k = 1; k <= 4 && bad.empty(); ++k) {
             bad = check("HSELST" + std::to_string(k), CMPDA2.HSELST(k).trimmed());
@@ -508,7 +508,7 @@ std::string config_text() {
     o << "\nWTHDIR   " << FILNAM.HOTFIL(2).trimmed() << "\nWTHDAT   " << FILNAM.HOTFIL(4).trimmed() << "\n";
     for (int k : {1, 3, 5, 6}) o << "HOTFIL" << k << "  " << FILNAM.HOTFIL(k).trimmed() << "\n";
     o << "FUELLIB  " << FILNAM.FUELLIB.trimmed() << "\n";
-    for (int k = 1; k <= 3; ++k) o << "ALTPTH" << k << "  " << relative_to_home(FILNAM.ALTPTH(k).trimmed()) << "\n";
+    for (int k = 1; k <= 3; ++k) o << "ALTPTH" << k << "  " << relative_to_program(FILNAM.ALTPTH(k).trimmed()) << "\n";
     if (DEVICE.LSWTCH(6) != 0) {
         o << "CMPFLG  ";
         for (int k = 1; k <= 24; ++k) o << ' ' << CMPDAT.CMPFLG(k);

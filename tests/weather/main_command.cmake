@@ -59,6 +59,21 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "\n +13  Ottawa +Ontario\n" OR NOT out MATC
   message(FATAL_ERROR "ruvovar --stations ended with ${rc}: ${out}${err}")
 endif()
 
+# Without --user-data: the XDG data folder, else ~/.local/share, created
+# on first use.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${WORK}/xdg
+                        ${PROGRAM} --data ${WORK}/program --weather 13
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/xdg/ruvovar/Browse.Rpt)
+  message(FATAL_ERROR "with XDG_DATA_HOME: ended with ${rc}, no report in ${WORK}/xdg/ruvovar: ${err}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME HOME=${WORK}/home
+                        ${PROGRAM} --data ${WORK}/program --weather 13
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/home/.local/share/ruvovar/Browse.Rpt)
+  message(FATAL_ERROR "with HOME only: ended with ${rc}, no report in ~/.local/share/ruvovar: ${err}")
+endif()
+
 # Option values parsed strictly.
 run_program(ARGS --data ${WORK}/program --user-data ${user} --weather 99 RC rc OUT out ERR err)
 expect_refused("--weather 99" ${rc} "${err}" "no weather station 99")

@@ -15,7 +15,7 @@
 
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
-#include "qor/core.h"
+#include "qor/weather.h"
 #include "qor/services.h"
 #include "rt/host.h"
 #include "rt/paths.h"
@@ -87,7 +87,9 @@ inline rt::int32 boot() {
     rt::unit_close_all();
     qor::reset_all_blocks();
     qor::reset_services();
-    qor::install_core_steps();
+    // The steps the readers need: the weather directory loaded at start-up
+    // (the calculation areas' steps play no part in reading files).
+    qor::install_weather_steps();
     qor::FILNAM.HOMEDIR = stored(f.program);
     qor::FILNAM.HFILES(7) = stored(f.user);
     qor::FILNAM.PRGVER = "9.34c";

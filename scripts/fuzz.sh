@@ -19,7 +19,9 @@ if ! command -v clang++ >/dev/null; then
   exit 1
 fi
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUVOVAR_FUZZ=ON >/dev/null
+# -O1 with line tables: quick to build, fast enough to fuzz, readable traces.
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DRUVOVAR_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target fuzz_targets -j "${FUZZ_JOBS:-$(nproc)}"
 mkdir -p build-fuzz/findings
 status=0

@@ -63,7 +63,7 @@ void LODWTH(const rt::int32& mode, rt::int32& status) {
         label = reqstr();
         if (status != 0) {
             const std::string msg =
-                wth::numbered(1078, {std::string(label.sub(1, 16)), F.HFILE1.trimmed(), " "});
+                wth::numbered(1078, {std::string(label.sub(1, 16)), rt::resolve_path(F.HFILE1.trimmed()), " "});
             WINMSG(msg);
             WINMB(msg);
             read = false;

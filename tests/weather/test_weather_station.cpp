@@ -258,7 +258,7 @@ TEST_F(Station, UserFileIsLookedForInTheAlternateFolders) {
     EXPECT_TRUE(before.same());
     EXPECT_EQ(FILNAM.HFILES(2).trimmed(), "kept");
     ASSERT_EQ(boxes(), 1);
-    EXPECT_NE(box(0).find("gone.wth"), std::string::npos);
+    EXPECT_NE(box(0).find((t.path / "gone.wth").string()), std::string::npos) << "the native path";
     EXPECT_NE(box(0).find("Weather file:"), std::string::npos);
 }
 

@@ -2,6 +2,7 @@
 // the command files register (GUI/cli), boots the core on the data folder
 // and runs the action asked for.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -19,9 +20,15 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 const cli::Registration data_option{{"--data", "FOLDER",
-                                     "the program's data folder (default: the build's data folder)",
+                                     "the program folder: bundled data, only read (default: the build's data folder)",
                                      cli::Kind::modifier, nullptr, 0}};
+const cli::Registration user_data_option{
+    {"--user-data", "FOLDER",
+     "your data folder: configuration, reports, output (default: $XDG_DATA_HOME/ruvovar or ~/.local/share/ruvovar)",
+     cli::Kind::modifier, nullptr, 1}};
 
 void usage() {
     std::puts("usage: ruvovar [OPTION ...]");
@@ -43,12 +50,61 @@ const cli::Option* find_option(const char* name) {
 int print_boot_summary(cli::Context& ctx) {
     const qor::BootInfo& b = qor::boot_info();
     std::printf("Ruvovar: core started on data folder %s\n", ctx.data.c_str());
+    std::printf("  your data folder:          %s\n", ctx.user_data.c_str());
     std::printf("  language:                  %s\n", b.language == 0 ? "English" : "French");
     std::printf("  numbered texts:            %d (lists %d, alerts %d)\n", b.texts, b.lists, b.alerts);
     std::printf("  parameter sets:            %d\n", b.parameter_sets);
     std::printf("  design-temperature cities: %d\n", b.design_cities);
     std::printf("  weather stations:          %d\n", b.stations);
+    if (!b.weather.empty()) std::printf("  (%s)\n", b.weather.c_str());
     return 0;
+}
+
+// The user's data folder when none is given: the XDG data folder.
+std::string default_user_data() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return (fs::path(xdg) / "ruvovar").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) return (fs::path(home) / ".local" / "share" / "ruvovar").string();
+    return {};
+}
+
+std::string absolute_folder(const std::string& folder) {
+    std::error_code ec;
+    const fs::path p = fs::absolute(folder, ec);
+    return ec ? folder : p.lexically_normal().string();
+}
+
+// The program folder must hold the bundled data: its English language
+// index is the file every start reads first.
+bool check_program_folder(const std::string& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        std::fprintf(stderr, "ruvovar: data folder %s not found\n", folder.c_str());
+        return false;
+    }
+    const bool has_texts = fs::is_regular_file(fs::path(folder) / "EQORNDX8.DAT", ec) ||
+                           fs::is_regular_file(fs::path(folder) / "FQORNDX8.DAT", ec);
+    if (!has_texts) {
+        std::fprintf(stderr, "ruvovar: %s is not a Ruvovar data folder (it has no EQORNDX8.DAT)\n", folder.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The user's data folder, created on first use.
+bool prepare_user_folder(const std::string& folder) {
+    if (folder.empty()) {
+        std::fprintf(stderr, "ruvovar: no data folder of yours: set HOME or XDG_DATA_HOME, or give --user-data\n");
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec)) {
+        std::fprintf(stderr, "ruvovar: your data folder %s cannot be created\n", folder.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -69,15 +125,27 @@ int main(int argc, char** argv) {
         }
         std::string value;
         if (!o->argument.empty()) {
-            if (i + 1 >= argc) {
+            // The next argument is the value unless it is itself an option.
+            if (i + 1 >= argc || find_option(argv[i + 1]) || !std::strcmp(argv[i + 1], "--help")) {
                 std::fprintf(stderr, "ruvovar: %s needs a value (%s)\n", argv[i], o->argument.c_str());
                 return 2;
             }
             value = argv[++i];
+            if (value.empty()) {
+                std::fprintf(stderr, "ruvovar: %s needs a value (%s), not an empty text\n", argv[i - 1],
+                             o->argument.c_str());
+                return 2;
+            }
+        }
+        if (ctx.has(o->name)) {
+            std::fprintf(stderr, "ruvovar: %s is given twice\n", o->name.c_str());
+            return 2;
         }
         ctx.options[o->name] = value;
     }
     if (ctx.has("--data")) ctx.data = ctx.value("--data");
+    ctx.data = absolute_folder(ctx.data);
+    ctx.user_data = ctx.has("--user-data") ? absolute_folder(ctx.value("--user-data")) : default_user_data();
 
     // The action: the first registered action named, else the default.
     const cli::Option* action = nullptr;
@@ -87,11 +155,19 @@ int main(int argc, char** argv) {
     if (!run) run = print_boot_summary;
     if (action && !action->needs_core) return run(ctx);
 
-    // What the application writes into the core before it boots it.
-    std::error_code ec;
-    const std::string folder = std::filesystem::absolute(ctx.data, ec).lexically_normal().string();
-    qor::FILNAM.HFILES(7) = rt::to_stored_path(ec ? ctx.data : folder);
-    qor::FILNAM.HOMEDIR = qor::FILNAM.HFILES(7).view();
+    if (!check_program_folder(ctx.data) || !prepare_user_folder(ctx.user_data)) return 1;
+
+    // What the application writes into the core before it boots it: the
+    // program folder (read only) and the user's data folder (everything
+    // written) apart.
+    const std::string home_stored = rt::to_stored_path(ctx.data), user_stored = rt::to_stored_path(ctx.user_data);
+    if (home_stored.size() > 240 || user_stored.size() > 240) {
+        std::fprintf(stderr, "ruvovar: the folder name %s is too long (at most 240 characters)\n",
+                     (home_stored.size() > 240 ? ctx.data : ctx.user_data).c_str());
+        return 1;
+    }
+    qor::FILNAM.HOMEDIR = home_stored;
+    qor::FILNAM.HFILES(7) = user_stored;
     qor::FILNAM.APPNAME = "RUVOVAR";
     qor::FILNAM.PRGVER = "9.34c";
     qor::DEVICE.IODFLT(23) = 2000;

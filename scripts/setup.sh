@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
+# clang and its run-time libraries (libFuzzer) build the fuzz targets.
 pkgs=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
-      libboost-filesystem-dev libboost-date-time-dev libjpeg-dev)
+      libboost-filesystem-dev libboost-date-time-dev libjpeg-dev clang libclang-rt-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Build everything and run every test: the full suite in a checked
 # (bounds-checked, optimised) build, then the file readers and parsers again
-# under the address and undefined-behaviour sanitizers.
+# under the address and undefined-behaviour sanitizers, then every fuzz
+# target over its seed corpus (clang, libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 stage() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
@@ -18,4 +19,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUVOVAR_SANITIZE=ON
 cmake --build build-asan -j "$jobs" --target sanitize_tests
 stage "sanitizer tests"
 ctest --test-dir build-asan -j "$jobs" -L sanitize --output-on-failure
+stage "fuzz targets over their seed corpus"
+FUZZ_JOBS=$jobs bash scripts/fuzz.sh 0
 stage "done in $(( $(date +%s) - t0 )) s"

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "qor/blocks/all.h"
 #include "qor/report.h"
+#include "qor/services.h"
 #include "qor/weather.h"
 
 namespace {
@@ -13,13 +14,15 @@ namespace {
 // report (the report file of the data folder) and prints it.
 int print_station_weather(cli::Context& ctx) {
     long n = 0;
-    if (!cli::parse_int(ctx.value("--weather"), 1, 100000, n)) {
-        std::fprintf(stderr, "ruvovar: --weather needs a station number from 1\n");
+    if (!cli::parse_int(ctx.value("--weather"), 1, 256, n)) {
+        std::fprintf(stderr, "ruvovar: --weather needs a station number from 1 to 256, not '%s'\n",
+                     ctx.value("--weather").c_str());
         return 2;
     }
     rt::int32 st = 0;
     if (qor::DIRWTH.NSTATN < 1) {
-        std::fprintf(stderr, "ruvovar: weather directory %s not loaded\n", qor::FILNAM.WTHDIR.trimmed().c_str());
+        const std::string& why = qor::boot_info().weather;
+        std::fprintf(stderr, "ruvovar: %s\n", why.empty() ? "no weather directory loaded" : why.c_str());
         return 1;
     }
     if (n > qor::DIRWTH.NSTATN) {

@@ -20,7 +20,9 @@ DefaultAction::DefaultAction(int (*run)(Context&)) { default_slot() = run; }
 int (*default_action())(Context&) { return default_slot(); }
 
 bool parse_int(const std::string& text, long lo, long hi, long& out) {
-    if (text.empty()) return false;
+    // Digits with an optional minus sign, nothing else (no blanks, no "+").
+    const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == first || text.find_first_not_of("0123456789", first) != std::string::npos) return false;
     errno = 0;
     char* end = nullptr;
     long v = std::strtol(text.c_str(), &end, 10);

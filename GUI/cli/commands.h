@@ -58,8 +58,8 @@ struct DefaultAction {
 };
 int (*default_action())(Context&);
 
-// Strict numbers of option values: the whole text must be a number in
-// [lo, hi]; otherwise false.
+// Strict numbers of option values: the whole text must be a decimal whole
+// number (digits, an optional leading minus) in [lo, hi]; otherwise false.
 bool parse_int(const std::string& text, long lo, long hi, long& out);
 
 }  // namespace cli

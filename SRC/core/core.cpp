@@ -6,6 +6,7 @@
 #include "qor/hvac.h"
 #include "qor/quickentry.h"
 #include "qor/report/page1.h"
+#include "qor/weather.h"
 
 namespace qor {
 namespace {
@@ -26,6 +27,7 @@ rt::int32 quick_entry_fuel_loader(rt::TextRef name, const rt::int32& flag) {
 
 void install_core_steps() {
     // Each area installs its own steps, one call per area.
+    install_weather_steps();
     install_check_steps();
     install_econ_steps();
     install_quick_entry_steps();

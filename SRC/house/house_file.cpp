@@ -398,6 +398,19 @@ void INBUFS(const rt::int32& unit, rt::int32& status) {
 // ------------------------------------------------------------ HSEHND
 namespace {
 
+// The quick-entry model and meters of a new house in the quick-entry run
+// mode: what the reader gives a file without quick-entry records.
+void quick_entry_of_new_house() {
+    auto& Q = QEM001;
+    Q.DFLTD01.fill(0);
+    Q.QEMWINT.fill(0);
+    Q.QEMWREL.fill(0);
+    for (auto& t : QEM002.QEMWCHR) t = "000000";
+    blockview::zero_block(METER01);
+    blockview::blank_block(METER02);
+    hdf::quick_entry_defaults();
+}
+
 void load_house(rt::int32& status) {
     status = 0;
     auto& S = house::state();
@@ -442,6 +455,10 @@ void load_house(rt::int32& status) {
         NEWHSE();
         before.restore();
         FILNAM.HFVERS = version;
+        // In the quick-entry run mode the quick-entry model and the meter
+        // readings are saved with the house: they become those of the new
+        // house too, never the previous house's beside a new one.
+        if (DEVICE.RUNMODE() == 2001) quick_entry_of_new_house();
     }
 }
 

@@ -203,7 +203,7 @@ int foundation_records(D& d, rt::int32& errloc) {
     auto& T = BSMT96C;
     const int nf = RAWDAT.GENDES(78);
     if constexpr (D::reading) errloc = 9100;
-    if (nf > 24) return HDF_BAD_COUNT;
+    if (nf < 0 || nf > 24) return HDF_BAD_COUNT;
     const bool rec3 = !D::reading || RAWDAT.GENDES(137) > 0;
     const bool rec4 = !D::reading || RAWDAT.GENDES(153) > 0;
     Items it;
@@ -243,7 +243,7 @@ int room_records(D& d, rt::int32& errloc) {
     auto& T = ROOMDATC;
     const int nr = R.NROOMS;
     errloc = 9001;
-    if (nr > 32) return HDF_BAD_COUNT;
+    if (nr < 0 || nr > 32) return HDF_BAD_COUNT;
     Items it;
     int st = 0;
     for (int r = 1; r <= nr; ++r) {
@@ -255,7 +255,7 @@ int room_records(D& d, rt::int32& errloc) {
     if (move(d, it, st)) return st;
     for (int r = 1; r <= nr; ++r)
         for (int t = 1; t <= 26; ++t)
-            if (R.INTRIES(r, t) > 64) return HDF_BAD_COUNT;
+            if (R.INTRIES(r, t) < 0 || R.INTRIES(r, t) > 64) return HDF_BAD_COUNT;
 
     for (int r = 1; r <= nr; ++r) {
         auto n = [&](int t) { return int(R.INTRIES(r, t)); };
@@ -369,6 +369,7 @@ int house_records(D& d, Context& c) {
     c.nwc = R.GENDES(63) <= 2 ? 10 : 64;
 
     // 2. Fuel names.
+    if (R.GENDES(21) < 0) return bad_count(c, 101);
     if (R.GENDES(21) > 0) {
         c.errloc = 101;
         if (R.GENDES(21) > 12) return bad_count(c, 101);
@@ -379,7 +380,7 @@ int house_records(D& d, Context& c) {
 
     // Every entry count before the component records use it.
     for (int t = 1; t <= 26; ++t)
-        if (R.NTRIES(t) > 64) return bad_count(c, 2);
+        if (R.NTRIES(t) < 0 || R.NTRIES(t) > 64) return bad_count(c, 2);
     auto n = [&](int t) { return int(R.NTRIES(t)); };
 
     // 3. Door locations, while the types present are listed.
@@ -480,6 +481,7 @@ int house_records(D& d, Context& c) {
     }
 
     // 10. User-defined window codes.
+    if (K.NUMUSRWCD < 0) return bad_count(c, 3);
     if (K.NUMUSRWCD > 0) {
         if (K.NUMUSRWCD > 32) return bad_count(c, 3);
         for (int j = 1; j <= K.NUMUSRWCD; ++j) {
@@ -578,7 +580,7 @@ int house_records(D& d, Context& c) {
         if (xfer()) return st;
         auto& F = FUELC01;
         if (F.FCDONE != 0) {
-            if (F.NUMDEV > 16) return bad_count(c, 8);
+            if (F.NUMDEV < 0 || F.NUMDEV > 16) return bad_count(c, 8);
             it(F.FCOSTM)(F.FCOSTA);
             for (int j = 1; j <= F.NUMDEV; ++j) {
                 for (int m = 1; m <= 12; ++m) it(F.ECONMN(j, m));
@@ -593,7 +595,7 @@ int house_records(D& d, Context& c) {
     {
         auto& U = CODAT1;
         auto& V = CODAT2;
-        if (R.GENDES(46) > 32 || R.GENDES(47) > 8) return bad_count(c, 9);
+        if (R.GENDES(46) < 0 || R.GENDES(46) > 32 || R.GENDES(47) < 0 || R.GENDES(47) > 8) return bad_count(c, 9);
         U.UCODCNT = R.GENDES(46);
         U.LNTCNT = R.GENDES(47);
         if (U.UCODCNT > 0) {
@@ -683,6 +685,7 @@ int house_records(D& d, Context& c) {
 
     // 28. Foundations; the names behind them carry the location code the
     // general record keeps for them.
+    if (R.GENDES(78) < 0) return bad_count(c, 9100);
     if (R.GENDES(78) > 0 && R.GENDES(131) > 0) {
         st = foundation_records(d, c.errloc);
         if (st == HDF_BAD_COUNT) return bad_count(c, 9100);
@@ -718,7 +721,7 @@ int house_records(D& d, Context& c) {
             for (int i = 1; i <= 5; ++i) {
                 c.errloc = 1100 + i;
                 const int nr = METER01.MSPECS(i, 1);
-                if (nr > 128) return bad_count(c, 1100 + i);
+                if (nr < 0 || nr > 128) return bad_count(c, 1100 + i);
                 if (nr <= 0) continue;
                 it(METER02.MNAMES(i));
                 for (int k = 1; k <= nr; ++k) it(METER01.MDATA(i, k));
@@ -792,6 +795,7 @@ int house_records(D& d, Context& c) {
 
     // 35. Rooms.
     if constexpr (D::reading) ROOMDAT.NROOMS = R.GENDES(130);
+    if (ROOMDAT.NROOMS < 0) return bad_count(c, 9001);
     if (ROOMDAT.NROOMS > 0) {
         st = room_records(d, c.errloc);
         if (st == HDF_BAD_COUNT) return bad_count(c, c.errloc);

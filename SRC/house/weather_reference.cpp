@@ -138,9 +138,22 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
         const bool earliest = nm.find("WTH720") != std::string_view::npos;
         const bool second = !earliest && s != 0 && nm.find("WTH860") != std::string_view::npos;
         if (earliest || second) {
+            // The search starts again from the folder the house names (the
+            // first search left HPATH at the last folder it tried), then
+            // looks beside the house file itself.
+            rt::FText<256> named, folder, file;
+            named = wdir;
+            PARSEP(named, folder, file);
             F.HFILN = "WTH910.Dir";
             rt::int32 s2 = 0;
-            GETFIL(1, F.HFILN.view(), F.HPATH, F.HFILE1, s2);
+            GETFIL(1, F.HFILN.view(), folder, F.HFILE1, s2);
+            if (s2 != 0 && !saved.is_blank()) {
+                rt::FText<256> house_full, house_name;
+                house_full = saved;
+                PARSEP(house_full, folder, house_name);
+                GETFIL(3, F.HFILN.view(), folder, F.HFILE1, s2);
+            }
+            F.HPATH = folder;
             WINMSG(" SetLibWth6DrFile => " + F.HFILE1.trimmed() + rt::fwrite("(I6)", {int(s2)}));
             if (s2 == 0) {
                 s = 0;

@@ -52,10 +52,18 @@ std::string trim_right(std::string_view s);
 // A whole number with optional blanks around it and an optional sign.
 bool parse_int(std::string_view s, rt::int32& v);
 std::string upper(std::string_view s);
-// The data (home) folder as stored, ending with a backslash ("" if blank).
+// The user's data folder (HFILES(7)) as stored, ending with a backslash
+// ("" if blank): everything the core writes goes there.
 std::string home_folder();
 // Stored name home + name, mapped to a native path.
 std::string native_in_home(std::string_view name);
+// The program folder (HOMEDIR, the bundled read-only data; the user's
+// folder when HOMEDIR is blank), ending with a backslash.
+std::string program_folder();
+std::string native_in_program(std::string_view name);
+// A file the user may override: the user's copy when there is one, else
+// the program folder's.
+std::string native_user_or_program(std::string_view name);
 
 // Boot state shared by the start-up routines.
 void set_boot_message(const std::string& m);
@@ -64,8 +72,9 @@ void set_boot_message(const std::string& m);
 void set_gallon_labels(std::string_view imperial, std::string_view us);
 // True while US gallons are chosen for the imperial unit system (IMPUS).
 bool us_gallons();
-// Reading a whole file through a numbered unit.
-bool read_whole_file(const std::string& native, std::string& out, std::string& why);
+// Reading a whole file through a numbered unit: only a regular file of at
+// most `max_bytes` (its format's largest size) is read.
+bool read_whole_file(const std::string& native, std::string& out, std::string& why, long max_bytes);
 
 // Forget the IMPUS state (reset_services).
 void reset_units();

@@ -16,7 +16,6 @@
 #include "qor/blocks/all.h"
 #include "qor/corefiles.h"
 #include "qor/services.h"
-#include "qor/weather.h"
 #include "rt/paths.h"
 #include "rt/units.h"
 
@@ -28,6 +27,20 @@ namespace {
 BootInfo& info() {
     static BootInfo b;
     return b;
+}
+
+// Largest start-up files read (far above what their formats hold): the
+// program resource file, the text files (design temperatures, favourites)
+// and the configuration and language-choice files.
+constexpr long kMaxMenuBytes = 1L << 20;
+constexpr long kMaxTextFileBytes = 1L << 20;
+constexpr long kMaxConfigBytes = 64L << 10;
+
+// The start-up step that loads the configured weather directory, installed
+// by the weather area.
+BootWeatherStep& boot_weather_step() {
+    static BootWeatherStep s = nullptr;
+    return s;
 }
 
 // Names and provinces of the design-temperature cities, and the favourites.
@@ -124,7 +137,7 @@ void LODMEN(rt::int32& status) {
         WINMSG(" Bad Program resource file format");
         set_boot_message(name + ": " + what);
     };
-    if (!read_whole_file(native_in_home(name), bytes, why)) return bad(why);
+    if (!read_whole_file(native_in_program(name), bytes, why, kMaxMenuBytes)) return bad(why);
     if (!split_records(bytes, recs) || recs.size() != 18) return bad(" Bad Program resource file format");
 
     // Everything is read into copies first: a bad file changes nothing.
@@ -245,7 +258,10 @@ void GETPRM8(rt::int32& status) {
     std::string bytes, why;
     std::vector<std::string_view> recs;
     auto bad = [&](const std::string& what) { set_boot_message("PARAM8.DAT: " + what); };
-    if (!read_whole_file(native_in_home("PARAM8.DAT"), bytes, why)) return bad(why);
+    // The count record and at most kMaxParamSets sets, each framed by two
+    // length words.
+    constexpr long kMaxParamBytes = (8 + 4) + long(cf::kMaxParamSets) * (8 + cf::kParamRecordBytes);
+    if (!read_whole_file(native_in_program("PARAM8.DAT"), bytes, why, kMaxParamBytes)) return bad(why);
     if (!split_records(bytes, recs) || recs.empty()) return bad("not a sequential unformatted file");
     RecordReader head{recs[0]};
     const rt::int32 n = head.i32();
@@ -301,7 +317,7 @@ namespace {
 bool load_design_temperatures(std::string& why) {
     const std::string name = "Dat\\NRC_NBC-DesTemps_2005.Dat";
     std::string bytes;
-    if (!read_whole_file(native_in_home(name), bytes, why)) return false;
+    if (!read_whole_file(native_in_program(name), bytes, why, kMaxTextFileBytes)) return false;
     std::vector<std::array<rt::real4, 6>> rows;
     std::istringstream in(bytes);
     std::string line;
@@ -346,7 +362,7 @@ bool load_design_temperatures(std::string& why) {
 int load_favourites() {
     std::string bytes, why;
     sdata().favourites.clear();
-    if (!read_whole_file(native_in_home("FAVOURIT.DAT"), bytes, why)) {
+    if (!read_whole_file(native_user_or_program("FAVOURIT.DAT"), bytes, why, kMaxTextFileBytes)) {
         WINMSG(" No favourites file: " + why);
         return 0;
     }
@@ -372,8 +388,9 @@ bool iodflt_from_file(int k) { return k != 6 && k != 7 && k != 10 && k != 18 && 
 // (both decided by the diagnostics flag file).
 bool lswtch_from_file(int k) { return k != 10 && k != 12; }
 
-std::string relative_to_home(const std::string& p) {
-    const std::string home = home_folder();
+// Alternate folders are kept relative to the program folder.
+std::string relative_to_program(const std::string& p) {
+    const std::string home = program_folder();
     if (!home.empty() && p.size() >= home.size() && upper(p.substr(0, home.size())) == upper(home)) return p.substr(home.size());
     return p;
 }
@@ -391,7 +408,7 @@ bool read_ints(std::istringstream& in, rt::int32* out, int n) {
 // 0 read, 1 no file (the defaults stay), 2 a line that does not read.
 int read_config() {
     std::string bytes, why;
-    if (!read_whole_file(native_in_home("CONFIG.QOR"), bytes, why)) {
+    if (!read_whole_file(native_user_or_program("CONFIG.QOR"), bytes, why, kMaxConfigBytes)) {
         WINMSG(" CONFIG.QOR not read, defaults kept: " + why);
         return 1;
     }
@@ -401,7 +418,9 @@ int read_config() {
     bool cmp_ok = true, cmp_seen = false;
     while (std::getline(in, line)) {
         ++lineno;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Line ends of either system, and any carriage returns before them,
+        // are not part of a value: a value reads the same every time.
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#' || rt::len_trim(line) == 0) continue;
         std::istringstream ls(line);
         std::string key;
@@ -433,8 +452,8 @@ int read_config() {
             FILNAM.FUELLIB = value;
         } else if (key == "ALTPTH1" || key == "ALTPTH2" || key == "ALTPTH3") {
             const int k = key.back() - '0';
-            std::string p = value.empty() || is_absolute_stored(value) ? value : home_folder() + value;
-            if (p.empty()) p = home_folder();
+            std::string p = value.empty() || is_absolute_stored(value) ? value : program_folder() + value;
+            if (p.empty()) p = program_folder();
             FILNAM.ALTPTH(k) = p;
             if (rt::len_trim(FILNAM.ALTPTH(k).view()) >= 3) FIXPATH(FILNAM.ALTPTH(k));
         } else if (key == "CMPFLG" || key == "FILPTR" || key == "CASPTR" || key == "NUMCASE") {
@@ -472,6 +491,33 @@ int read_config() {
     return 0;
 }
 
+// A text value the reader gives back as it was written: no control
+// character (a line break would end the line, a carriage return would be
+// taken for one) and no leading blank or tab (the reader skips them).
+bool writable_value(std::string_view v) {
+    for (char c : v)
+        if ((unsigned char)c < 0x20 || c == 0x7f) return false;
+    return v.empty() || (v[0] != ' ' && v[0] != '\t');
+}
+
+// The first text setting that cannot be written so that it reads back,
+// "" when every one can.
+std::string unwritable_setting() {
+    auto check = [](const std::string& key, std::string_view v) { return writable_value(v) ? std::string() : key; };
+    std::string bad;
+    for (int k = 1; k <= 6 && bad.empty(); ++k) bad = check("HOTFIL" + std::to_string(k), FILNAM.HOTFIL(k).trimmed());
+    if (bad.empty()) bad = check("FUELLIB", FILNAM.FUELLIB.trimmed());
+    for (int k = 1; k <= 3 && bad.empty(); ++k)
+        bad = check("ALTPTH" + std::to_string(k), relative_to_program(FILNAM.ALTPTH(k).trimmed()));
+    if (DEVICE.LSWTCH(6) != 0)
+        for (int k = 1; k <= 4 && bad.empty(); ++k) {
+            bad = check("HSELST" + std::to_string(k), CMPDA2.HSELST(k).trimmed());
+            if (bad.empty()) bad = check("CASNAM" + std::to_string(k), CMPDA2.CASNAM(k).trimmed());
+            if (bad.empty()) bad = check("CASTTL" + std::to_string(k), CMPDA2.CASTTL(k).trimmed());
+        }
+    return bad;
+}
+
 std::string config_text() {
     std::ostringstream o;
     o << "# Ruvovar core configuration, written by the core (see the data folder's README).\n";
@@ -483,7 +529,7 @@ std::string config_text() {
     o << "\nWTHDIR   " << FILNAM.HOTFIL(2).trimmed() << "\nWTHDAT   " << FILNAM.HOTFIL(4).trimmed() << "\n";
     for (int k : {1, 3, 5, 6}) o << "HOTFIL" << k << "  " << FILNAM.HOTFIL(k).trimmed() << "\n";
     o << "FUELLIB  " << FILNAM.FUELLIB.trimmed() << "\n";
-    for (int k = 1; k <= 3; ++k) o << "ALTPTH" << k << "  " << relative_to_home(FILNAM.ALTPTH(k).trimmed()) << "\n";
+    for (int k = 1; k <= 3; ++k) o << "ALTPTH" << k << "  " << relative_to_program(FILNAM.ALTPTH(k).trimmed()) << "\n";
     if (DEVICE.LSWTCH(6) != 0) {
         o << "CMPFLG  ";
         for (int k = 1; k <= 24; ++k) o << ' ' << CMPDAT.CMPFLG(k);
@@ -508,6 +554,15 @@ void CONFIG(const rt::int32& op, rt::int32& status) {
             status = 1;
             return;
         }
+        // A value that would not read back as it is refuses the write: the
+        // file in place stays as it was.
+        if (const std::string bad = unwritable_setting(); !bad.empty()) {
+            status = 1;
+            const std::string msg = " CONFIG.QOR not written: the value of " + bad + " holds a character it cannot keep";
+            WINMSG(msg);
+            WINMB(msg);
+            return;
+        }
         // Written whole through a temporary file: a failed write leaves the
         // old file as it was.
         status = rt::write_file_atomic(native_in_home("CONFIG.QOR"), config_text()) ? 0 : 1;
@@ -523,7 +578,7 @@ namespace {
 // The language letter of LANGUAGE.QOR; ' ' when the file is missing or blank.
 char language_file_letter() {
     std::string bytes, why;
-    if (!read_whole_file(native_in_home("LANGUAGE.QOR"), bytes, why)) return ' ';
+    if (!read_whole_file(native_user_or_program("LANGUAGE.QOR"), bytes, why, kMaxConfigBytes)) return ' ';
     for (char c : bytes) {
         if (c == ' ' || c == '\t') continue;
         if (c == '\r' || c == '\n') break;
@@ -538,7 +593,7 @@ char letter_of_option() { return DEVICE.IODFLT(6) == 0 ? 'E' : 'F'; }
 // either fails, the texts in force stay as they were.
 bool load_language_set(char letter, std::string& why) {
     TextStore before = store();
-    if (!load_language(home_folder(), letter, why)) return false;
+    if (!load_language(program_folder(), letter, why)) return false;
     rt::int32 st = 0;
     LODMEN(st);
     if (st != 0) {
@@ -621,17 +676,17 @@ void WINBOOT(rt::int32& status) {
         return;
     }
     INITHC();
-    // The configured weather directory.  A directory that cannot be loaded
-    // does not stop the core: a location is chosen again before a run.
-    {
-        FILNAM.WTHDIR = FILNAM.HOTFIL(2).view();
-        rt::FText<256> folder, full;
-        folder = FILNAM.HFILES(7).view();
-        full.blank();
-        WFDIR(DEVICE.GENUNIT, DEVICE.WTHUNIT, folder, full, st);
-        if (st != 0) WINMSG(" BOOTIT: weather directory " + FILNAM.WTHDIR.trimmed() + " not loaded, status " + std::to_string(st));
-    }
+    // The configured weather directory, through the weather area's step.  A
+    // directory that cannot be loaded does not stop the core: a location is
+    // chosen again before a run.
     BootInfo& b = info();
+    b.weather.clear();
+    if (boot_weather_step()) {
+        boot_weather_step()(st, b.weather);
+        if (st != 0) WINMSG(" BOOTIT: " + b.weather);
+    } else {
+        b.weather = "no weather directory loader installed";
+    }
     b.favourites = load_favourites();
     b.language = DEVICE.IODFLT(6);
     b.texts = text_count();
@@ -650,7 +705,9 @@ void BOOTIT(rt::int32& status) {
     // A boot decides the diagnostics log afresh for its home folder.
     reset_winmsg();
 
-    // The home (data) folder: the data folder field, else the program folder.
+    // The user's data folder (everything written): the data folder field,
+    // else the program folder.  The program folder (HOMEDIR, read only)
+    // holds the bundled files; blank, they are read from the data folder.
     if (rt::len_trim(FILNAM.HFILES(7).view()) == 0) FILNAM.HFILES(7) = FILNAM.HOMEDIR.view();
     const std::string stored = trim_right(FILNAM.HFILES(7).view());
     b.home = stored;
@@ -660,7 +717,11 @@ void BOOTIT(rt::int32& status) {
     }
     if (stored.back() != '\\' && stored.back() != '/') FIXPATH(FILNAM.HFILES(7));
     if (!rt::folder_exists(home_folder())) {
-        b.message = "home folder not found: " + stored;
+        b.message = "home folder not found: " + rt::resolve_path(stored);
+        return;
+    }
+    if (!rt::folder_exists(program_folder())) {
+        b.message = "program folder not found: " + rt::resolve_path(trim_right(FILNAM.HOMEDIR.view()));
         return;
     }
 
@@ -673,7 +734,7 @@ void BOOTIT(rt::int32& status) {
     FILNAM.HOTFIL(2) = "WTH910.DIR";
     FILNAM.HOTFIL(4) = "WTH910.DAT";
     FILNAM.FUELLIB = "FuelLib.FLC";
-    for (int k = 1; k <= 3; ++k) FILNAM.ALTPTH(k) = home_folder();
+    for (int k = 1; k <= 3; ++k) FILNAM.ALTPTH(k) = program_folder();
     REPTCH.QADDLO = 0;
     REPTCH.QADDHI = 0;
     REPTCH.ZEMNQU.fill(0);
@@ -685,8 +746,11 @@ void BOOTIT(rt::int32& status) {
 }
 
 // -------------------------------------------------------------------- reset
+void set_boot_weather_loader(BootWeatherStep step) { boot_weather_step() = step; }
+
 void reset_services() {
     reset_winmsg();
+    boot_weather_step() = nullptr;
     store() = TextStore{};
     reset_units();
     info() = BootInfo{};

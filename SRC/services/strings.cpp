@@ -52,6 +52,23 @@ std::string svc::home_folder() {
 
 std::string svc::native_in_home(std::string_view name) { return rt::resolve_path(home_folder() + std::string(name)); }
 
+std::string svc::program_folder() {
+    std::string h = trim_right(FILNAM.HOMEDIR.view());
+    if (h.empty()) return home_folder();
+    if (h.back() != '\\' && h.back() != '/') h += '\\';
+    return h;
+}
+
+std::string svc::native_in_program(std::string_view name) {
+    return rt::resolve_path(program_folder() + std::string(name));
+}
+
+std::string svc::native_user_or_program(std::string_view name) {
+    const std::string user = native_in_home(name);
+    if (home_folder().empty() || rt::file_exists(home_folder() + std::string(name))) return user;
+    return native_in_program(name);
+}
+
 // ---------------------------------------------------------------- strings
 rt::int32 LENSTR(rt::TextRef text) {
     while (true) {

@@ -69,7 +69,12 @@ std::optional<std::string> alert_of(rt::int32 number) {
 }
 
 // Read a whole file through a numbered unit (binary stream).
-bool read_whole_file(const std::string& native, std::string& out, std::string& why) {
+// Largest language files read: far above what the numbered texts need,
+// far below what would strain memory.
+constexpr long kMaxIndexBytes = 1L << 20;
+constexpr long kMaxTextBytes = 16L << 20;
+
+bool read_whole_file(const std::string& native, std::string& out, std::string& why, long max_bytes) {
     const int unit = rt::unit_free(60);
     rt::OpenSpec how;
     how.file = native;
@@ -82,6 +87,12 @@ bool read_whole_file(const std::string& native, std::string& out, std::string& w
         return false;
     }
     long size = rt::unit_file_size(unit);
+    if (size > max_bytes) {
+        rt::unit_close(unit);
+        why = native + " is larger than its format allows (" + std::to_string(size) + " bytes, at most " +
+              std::to_string(max_bytes) + ")";
+        return false;
+    }
     bool ok = size >= 0;
     out.assign(std::size_t(std::max(0L, size)), '\0');
     if (ok && size > 0) ok = rt::unit_read_bin(unit, {rt::Bytes(out.data(), out.size())}) == 0;
@@ -92,10 +103,11 @@ bool read_whole_file(const std::string& native, std::string& out, std::string& w
 
 bool load_language(const std::string& home, char letter, std::string& why) {
     const std::string L(1, letter);
-    const std::string ndx_name = native_in_home(L + "QORNDX8.DAT");
-    const std::string res_name = native_in_home(L + "QORres8.DAT");
+    const std::string ndx_name = native_in_program(L + "QORNDX8.DAT");
+    const std::string res_name = native_in_program(L + "QORres8.DAT");
     std::string ndx, res;
-    if (!read_whole_file(ndx_name, ndx, why) || !read_whole_file(res_name, res, why)) return false;
+    if (!read_whole_file(ndx_name, ndx, why, kMaxIndexBytes) || !read_whole_file(res_name, res, why, kMaxTextBytes))
+        return false;
 
     const std::size_t head = 8 + 4 * lf::kHeaderWords;
     auto bad = [&](const std::string& what) {

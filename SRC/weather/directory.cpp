@@ -1,20 +1,26 @@
 // The weather directory: its reader (WFDIR), the code-page conversion of
 // its names (ASCIIANSI) and the country of the house's station (CANUS).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "internal.h"
 #include "qor/blocks/all.h"
 #include "qor/services.h"
 #include "qor/weather.h"
+#include "rt/paths.h"
 #include "rt/units.h"
 
 namespace qor {
 namespace {
 
 constexpr int kMaxStations = 256;
-// Region 64 is the slot of the user's own station.
-constexpr int kMaxRegions = 63;
+// Every slot of the region lists may be filled (slot 64 is also where the
+// user's own station goes when the directory leaves it free).
+constexpr int kMaxRegions = 64;
+// A directory holds a header, at most 64 + 256 names in each language and
+// 256 region numbers: about 14 kB.  Anything far larger is not one.
+constexpr long kMaxDirectoryBytes = 256L << 10;
 
 // Reads `count` 20-character names, four to a line; a count of 0 still
 // takes one line.
@@ -39,6 +45,11 @@ int read_regions_of_stations(int unit, int count, rt::FArray<rt::int32, 256>& ct
 void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef folder, rt::TextRef fullname,
            rt::int32& status) {
     const bool dg = wth::diag();
+    wth::State& ws = wth::state();
+    // Station weather read from the directory loaded before belongs to
+    // that directory: station numbers of another one name other places.
+    ws.cached_station = 0;
+    ws.directory_problem.clear();
 
     // 1. The directory file, in the folder or an alternate folder.
     GETFIL(1, FILNAM.WTHDIR.view(), folder, fullname, status);
@@ -50,13 +61,23 @@ void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef fold
                 WINMSG(" AltPath(" + std::to_string(n) + ")=" + FILNAM.ALTPTH(n).trimmed());
         }
         rt::unit_close(dirunit);
+        ws.directory_problem = "weather directory " + FILNAM.WTHDIR.trimmed() + " not found (looked in " +
+                               rt::resolve_path(folder.trimmed()) + ")";
         return;
     }
     if (dg) WINMSG(" WFDIR, FullName = " + fullname.trimmed());
 
-    // 2. Open it.
+    // 2. Open it: a regular file of a directory's size.
     ATTACHF(4, dirunit, fullname.view(), status);
-    if (status != 0) return;
+    if (status == 0 && rt::unit_file_size(dirunit) > kMaxDirectoryBytes) {
+        rt::unit_close(dirunit);
+        status = rt::IOSTAT_BAD_RECORD;
+    }
+    if (status != 0) {
+        ws.directory_problem = "weather directory " + rt::resolve_path(fullname.trimmed()) +
+                               " cannot be read (not a regular file of a directory's size)";
+        return;
+    }
 
     // 3.-5. Header and the English lists, read aside: the blocks take them
     // only when every list read.
@@ -88,6 +109,7 @@ void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef fold
         rt::unit_close(dataunit);
         rt::unit_close(dirunit);
         DIRWTH.NSTATN = 0;
+        ws.directory_problem = "weather directory " + rt::resolve_path(fullname.trimmed()) + " is damaged";
         return;
     }
     DIRWTH.NSTATN = nst;
@@ -130,6 +152,10 @@ void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef fold
         rt::unit_close(dataunit);
         DIRWTH.NSTATN = 0;
         status = st;
+        ws.directory_problem =
+            "weather data file " + FILNAM.WTHFIL.trimmed() + " of " + rt::resolve_path(FILNAM.HFILES(6).trimmed()) +
+            (st == 7007 ? " not found (neither beside it nor in the alternate folders)"
+                        : " cannot be opened: " + rt::resolve_path(fullname.trimmed()));
         return;
     }
     if (dg) wth::diag_numbered(1224, {fullname.trimmed(), int(dataunit)});
@@ -170,5 +196,29 @@ void CANUS(rt::int32& flag) {
         if (station <= 200 || other_us(station - 124)) flag = 2;
     }
 }
+
+namespace {
+// The start-up step: the configured weather directory, looked for in the
+// user's data folder, else in the program folder, then in the alternate
+// folders.
+void load_configured_directory(rt::int32& status, std::string& why) {
+    FILNAM.WTHDIR = FILNAM.HOTFIL(2).view();
+    rt::FText<256> folder, full;
+    folder = FILNAM.HFILES(7).view();
+    FIXPATH(folder);
+    if (!rt::file_exists(folder.trimmed() + FILNAM.WTHDIR.trimmed()) && !FILNAM.HOMEDIR.is_blank()) {
+        folder = FILNAM.HOMEDIR.view();
+        FIXPATH(folder);
+    }
+    full.blank();
+    WFDIR(DEVICE.GENUNIT, DEVICE.WTHUNIT, folder, full, status);
+    why = status == 0 ? std::string() : wth::state().directory_problem;
+    if (status != 0 && why.empty()) why = "weather directory " + FILNAM.WTHDIR.trimmed() + " not loaded";
+}
+}  // namespace
+
+void install_weather_steps() { set_boot_weather_loader(load_configured_directory); }
+
+const std::string& weather_directory_problem() { return wth::state().directory_problem; }
 
 }  // namespace qor

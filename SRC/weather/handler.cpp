@@ -103,6 +103,14 @@ void SAVWTH(rt::TextRef file, rt::int32& status, const rt::int32& metric) {
     if (st == 0) st = append_series(text, "(12F6.2)", P.DIFUSE);
     for (const auto* s : {&P.TEMP, &P.WBTEMP, &P.WIND, &P.STDTMP, &P.TMPAMP})
         if (st == 0) st = append_series(text, "(12F6.1)", *s);
+    // A file the reader would refuse (a value too wide for its field
+    // writes asterisks; an empty series) is not written: the file in
+    // place stays as it was.
+    if (st == 0 && !wth::user_weather_text_reads(text)) {
+        st = rt::IOSTAT_BAD_FIELD;
+        WINMSG(" SAVWTH: a weather value does not fit its field or a series is empty; " + file.trimmed() +
+               " not written");
+    }
     if (st != 0) {
         WINMB(wth::numbered(1357, {std::string(REPTCHC.FILDSC(2).view()), int(st)}));
         status = st;

@@ -28,6 +28,8 @@ struct State {
     // GETWTH: the directory station whose record is in PARM (0 none, 512
     // forced re-read).
     rt::int32 cached_station = 0;
+    // WFDIR: what kept the last directory from loading ("" when it loaded).
+    std::string directory_problem;
     // SETWLA: whether "Ecode.Alb" lay in the current folder at the first call.
     bool marker_decided = false;
     bool albedo_marker = false;
@@ -55,6 +57,10 @@ void diag_numbered(rt::int32 n, std::initializer_list<rt::OutItem> items);
 // The sun tables of CONDAT and the station sky of PARM.
 solar::SunTables core_sun();
 solar::StationSky station_sky();
+
+// True when the text of a user weather file reads back through the reader
+// of user weather files (every field a number, no series empty).
+bool user_weather_text_reads(const std::string& text);
 
 // The weather report of the current location (the handler's operation 6);
 // `region` becomes -1 for a user weather location.

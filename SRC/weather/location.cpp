@@ -9,6 +9,12 @@
 
 namespace qor {
 
+namespace {
+// Far above the eight lines of a user weather file, far below anything that
+// would strain memory.
+constexpr long kMaxUserWeatherBytes = 64L << 10;
+}  // namespace
+
 void LODWTH(const rt::int32& mode, rt::int32& status) {
     FILNAM_t& F = FILNAM;
     rt::int32 station = RAWDAT.WTHRF;
@@ -36,7 +42,14 @@ void LODWTH(const rt::int32& mode, rt::int32& status) {
             how.file = rt::resolve_path(F.HFILE1.trimmed());
             how.status = rt::OpenStatus::Old;
             how.action = rt::Action::Read;
+            // Only a regular file (the open refuses devices and pipes) of a
+            // user weather file's size: eight lines of at most 80 columns.
             status = rt::unit_open(userunit, how);
+            if (status == 0 && rt::unit_file_size(userunit) > kMaxUserWeatherBytes) {
+                rt::unit_close(userunit);
+                status = rt::IOSTAT_BAD_RECORD;
+                WINMSG(" LODWTH: " + how.file + " is too large for a user weather file");
+            }
             opened = status == 0;
             station = -13;
             RAWCHR.CTYNAM.blank();
@@ -50,7 +63,7 @@ void LODWTH(const rt::int32& mode, rt::int32& status) {
         label = reqstr();
         if (status != 0) {
             const std::string msg =
-                wth::numbered(1078, {std::string(label.sub(1, 16)), F.HFILE1.trimmed(), " "});
+                wth::numbered(1078, {std::string(label.sub(1, 16)), rt::resolve_path(F.HFILE1.trimmed()), " "});
             WINMSG(msg);
             WINMB(msg);
             read = false;

@@ -84,19 +84,38 @@ bool read_station_record(int dataunit, int station) {
     return true;
 }
 
-// Lines 1-8 of a user weather file; false unless the whole file read.
-bool read_user_weather(int unit, UserWeather& u) {
-    if (rt::unit_read(unit, "(2A20,F6.1,F6.2,F7.0,F7.2,2F6.1,F5.2,A1)",
-                      {u.name, u.region, u.dhdbt, u.dgt, u.degday, u.ctylat, u.dcdbt, u.dcwbt, u.findex,
-                       u.letter}) != 0)
-        return false;
+// Lines 1-8 of a user weather file through `read` (one formatted read per
+// line); false unless the whole file read.
+template <class Read>
+bool read_user_weather_with(Read&& read, UserWeather& u) {
+    const rt::InItem head[] = {u.name, u.region, u.dhdbt, u.dgt, u.degday, u.ctylat, u.dcdbt, u.dcwbt, u.findex,
+                               u.letter};
+    if (read("(2A20,F6.1,F6.2,F7.0,F7.2,2F6.1,F5.2,A1)", std::span<const rt::InItem>(head)) != 0) return false;
     for (int k = 0; k < 7; ++k) {
         std::vector<rt::InItem> items;
         for (int m = 1; m <= 12; ++m) items.emplace_back(u.series[k](m));
-        if (rt::unit_read(unit, "(12F6.1)", std::span<const rt::InItem>(items)) != 0) return false;
+        if (read("(12F6.1)", std::span<const rt::InItem>(items)) != 0) return false;
     }
     return true;
 }
+
+bool read_user_weather(int unit, UserWeather& u) {
+    return read_user_weather_with(
+        [unit](std::string_view fmt, std::span<const rt::InItem> items) { return rt::unit_read(unit, fmt, items); }, u);
+}
+
+// The lines of a text, one record each.
+struct TextLines : rt::RecordSource {
+    std::string_view text;
+    explicit TextLines(std::string_view t) : text(t) {}
+    bool next(std::string& record) override {
+        if (text.empty()) return false;
+        const std::size_t nl = text.find('\n');
+        record = std::string(text.substr(0, nl));
+        text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+        return true;
+    }
+};
 
 void commit_user_weather(const UserWeather& u) {
     PARM_t& P = PARM;
@@ -144,6 +163,18 @@ void complete_weather(int units) {
 }
 
 }  // namespace
+
+bool wth::user_weather_text_reads(const std::string& text) {
+    TextLines lines(text);
+    UserWeather u;
+    const bool read = read_user_weather_with(
+        [&lines](std::string_view fmt, std::span<const rt::InItem> items) { return rt::format_read(fmt, items, lines); },
+        u);
+    if (!read) return false;
+    const Monthly* const series[7] = {&u.series[0], &u.series[1], &u.series[2], &u.series[3],
+                                      &u.series[4], &u.series[5], &u.series[6]};
+    return first_empty_series(series) == 0;
+}
 
 void GETWTH(const rt::int32& source, const rt::int32& dataunit, rt::int32& station, rt::TextRef name,
             rt::int32& region, rt::int32& status) {

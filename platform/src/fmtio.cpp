@@ -329,10 +329,14 @@ std::string fit(const std::string& body, int w) {
     return std::string(std::size_t(w) - body.size(), ' ') + body;
 }
 
-// Drop the optional zero of "0." when the text does not fit otherwise.
+// Drop the optional zero of "0.d..." when the text does not fit otherwise.
+// The zero is optional only when a digit follows the point: "0." alone
+// (Fw.0 of a value below one half) keeps its zero, and does not fit in
+// fewer columns.
 std::string fit_number(const std::string& sign, const std::string& digits, int w) {
     std::string body = sign + digits;
-    if (w > 0 && body.size() > std::size_t(w) && digits.size() > 1 && digits[0] == '0' && digits[1] == '.')
+    if (w > 0 && body.size() > std::size_t(w) && digits.size() > 2 && digits[0] == '0' && digits[1] == '.' &&
+        digits[2] >= '0' && digits[2] <= '9')
         body = sign + digits.substr(1);
     return fit(body, w);
 }
@@ -365,14 +369,54 @@ std::string fmt_int(std::int64_t v, int w, int m, bool plus) {
     return fit(sign_of(neg, plus) + digits, w);
 }
 
+// a * 10**k rounded to d decimals, as "i.fff", worked out on the exact
+// decimal digits of a: multiplying in binary first would round twice
+// (0.0125 * 10 becomes exactly 0.125, which then rounds down).  Ties that
+// are exact in decimal go to the even digit, as printf rounds unscaled
+// values.
+std::string scaled_fixed(double a, int k, int d) {
+    // Every finite double has at most 767 significant decimal digits.
+    const std::string s = printf_text("%.*e", 780, a);
+    const std::size_t ep = s.find('e');
+    std::string digits = s.substr(0, 1) + s.substr(2, ep - 2);
+    const long ex = std::atol(s.c_str() + ep + 1) + k;  // a*10^k = 0.D * 10^(ex+1)
+    // Digits kept: those before the point (ex + 1) and d after it.
+    const long keep = ex + 1 + d;
+    std::string kept;
+    bool up = false;
+    if (keep < 0) {
+        up = false;
+    } else {
+        kept = digits.substr(0, std::size_t(std::min<long>(keep, long(digits.size()))));
+        if (keep < long(digits.size())) {
+            const char first = digits[std::size_t(keep)];
+            const bool rest = digits.find_first_not_of('0', std::size_t(keep) + 1) != std::string::npos;
+            if (first > '5' || (first == '5' && rest)) up = true;
+            else if (first == '5') up = kept.empty() ? false : ((kept.back() - '0') % 2 == 1);
+        }
+        kept.append(std::size_t(keep) - kept.size(), '0');
+    }
+    // kept now holds round(a * 10^(k+d)) without its carry.
+    if (up) {
+        long i = long(kept.size()) - 1;
+        while (i >= 0 && kept[std::size_t(i)] == '9') kept[std::size_t(i--)] = '0';
+        if (i >= 0) ++kept[std::size_t(i)];
+        else kept.insert(0, "1");
+    }
+    if (kept.size() < std::size_t(d) + 1) kept.insert(0, std::size_t(d) + 1 - kept.size(), '0');
+    std::string whole = kept.substr(0, kept.size() - std::size_t(d));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    return whole + "." + kept.substr(kept.size() - std::size_t(d));
+}
+
 // Fw.d: a negative value keeps its sign even when it rounds to zero.
 std::string fmt_f(double x, int w, int d, int scale, bool plus) {
     if (!std::isfinite(x)) return nonfinite(x, w, plus);
     if (d < 0) d = 0;
-    double a = std::fabs(x);
-    if (scale != 0) a *= std::pow(10.0, scale);
-    if (!std::isfinite(a)) return stars(w);
-    return fit_number(sign_of(std::signbit(x), plus), printf_text("%#.*f", d, a), w);
+    const double a = std::fabs(x);
+    if (scale != 0 && !std::isfinite(a * std::pow(10.0, scale))) return stars(w);
+    const std::string digits = scale != 0 ? scaled_fixed(a, scale, d) : printf_text("%#.*f", d, a);
+    return fit_number(sign_of(std::signbit(x), plus), digits, w);
 }
 
 // Ew.d[Ee] with scale factor k: "0.ddddE+xx" for k = 0, k digits before

@@ -412,15 +412,15 @@ int open_file(const OpenSpec& s, bool exists, Action& action) {
     if (s.action == Action::Read) {
         // Reading never creates or empties a file.
         if (s.status == OpenStatus::New || s.status == OpenStatus::Replace || !exists) return -1;
-        return ::open(s.file.c_str(), O_RDONLY | O_CLOEXEC);
+        return ::open(s.file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     }
-    int fd = ::open(s.file.c_str(), O_RDWR | O_CLOEXEC | create, 0666);
+    int fd = ::open(s.file.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | create, 0666);
     if (fd >= 0 || (errno != EACCES && errno != EROFS && errno != EPERM)) return fd;
-    if (s.action == Action::Write) return ::open(s.file.c_str(), O_WRONLY | O_CLOEXEC | create, 0666);
+    if (s.action == Action::Write) return ::open(s.file.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | create, 0666);
     // Read-write wanted but the file only allows reading: connect it for
     // reading, as long as opening it would not have changed it anyway.
     if (exists && (s.status == OpenStatus::Old || s.status == OpenStatus::Unknown)) {
-        fd = ::open(s.file.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(s.file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd >= 0) action = Action::Read;
     }
     return fd;
@@ -452,7 +452,9 @@ int unit_open(int unit, const OpenSpec& how) {
         struct stat st {};
         bool exists = ::stat(how.file.c_str(), &st) == 0;
         if (exists) {
-            if (S_ISDIR(st.st_mode)) return IOSTAT_BAD_OPEN;
+            // Only regular files: a device never ends (/dev/zero) and a
+            // pipe can block for ever.
+            if (!S_ISREG(st.st_mode)) return IOSTAT_BAD_OPEN;
             // A file is connected to one unit at a time, except for reading.
             for (const auto& [n, other] : units()) {
                 if (other.dev == st.st_dev && other.ino == st.st_ino && !other.scratch &&
@@ -464,11 +466,14 @@ int unit_open(int unit, const OpenSpec& how) {
         if (fd < 0) return IOSTAT_BAD_OPEN;
         u.name = how.file;
     }
+    // Opened without blocking (a pipe put in place after the check above
+    // must not hang the open); what was opened must be a regular file.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return IOSTAT_BAD_OPEN;
     }
+    if (const int fl = ::fcntl(fd, F_GETFL); fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     u.fd = fd;
     u.dev = st.st_dev;
     u.ino = st.st_ino;

@@ -403,3 +403,47 @@ TEST_F(Basement, FoundationPagesEntry) {
 }
 
 }  // namespace
+
+// The depth beside a lintel is the first framed layer's when it is deeper
+// than 10 mm, else the whole wall's: 89 mm beside two 38 mm members leaves
+// 13 mm of the 38.1 mm board (MLB33, 0.0277 per mm).
+TEST_F(Basement, LintelDepthIsTheFirstFramedLayers) {
+    LintelInput in;
+    in.R = 2;
+    in.Reff1 = 0.5;
+    in.T = 200;
+    in.d1 = 89;
+    in.An = 20;
+    in.n = 1;
+    PARM.SCTCH1(1) = 3000;
+    const std::string insulated = "102";
+    in.code = in.name = insulated;
+    LintelResult r = lintel_correction(in);
+    EXPECT_NEAR(r.R0, 13, 1e-9);
+    EXPECT_NEAR(r.ti_used, 13, 1e-9);
+    EXPECT_NEAR(r.Rl, 2 * 38 * 0.0085 + 0.0277 * 13, 1e-6);
+    EXPECT_NEAR(r.Rlp, 2 - 0.5 + 1.0061, 1e-6);
+    EXPECT_NEAR(r.Al, 3 * 0.286, 1e-6);
+    EXPECT_NEAR(r.result, 20 / ((20 - 0.858) / 2 + 0.858 / 2.5061), 1e-5);
+    in.d1 = 10;  // not deeper than 10 mm: the whole 200 mm
+    r = lintel_correction(in);
+    EXPECT_NEAR(r.R0, 124, 1e-9);
+    EXPECT_NEAR(r.ti_used, 38.1, 1e-5);
+}
+
+// A framed basement floor worked out by hand: 38 x 89 wood joists at
+// 406 mm across a floor 8 m wide, an empty cavity (its air gap 0.18) and
+// the outer film 0.037.  Framing fraction (8000/406 - 1) 38 / (8000 - 89)
+// = 0.0898456; joists 0.0085 x 89; cavity 0.01 x 0.000001 + 0.18.
+TEST_F(Basement, FramedFloorPinned) {
+    wall(11, "0000000", "00");
+    I(4) = 3;
+    R(3) = 8;
+    C(3) = "10000";
+    NBSMLAY(I, R, C, 1);
+    const double f = (8000.0 / 406 - 1) * 38 / (8000.0 - 89);
+    EXPECT_NEAR(f, 0.0898456, 1e-7);
+    const double Rc = 0.01 * 0.000001 + 0.18;
+    EXPECT_NEAR(R(10), 1 / (f / (0.0085 * 89) + (1 - f) / Rc) + 0.037, 2e-6);
+    EXPECT_NEAR(R(10), 0.2302301, 2e-6);
+}

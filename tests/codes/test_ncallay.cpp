@@ -429,3 +429,73 @@ TEST_F(Assembly, ComponentFrontEndTakesTheHouseValues) {
 }
 
 }  // namespace
+
+// Constants pinned by cases worked out by hand from the formulas: the air
+// gap of a partly filled cavity (0.15 ceilings, 0.17 walls, 0.18 floors)
+// and the ceiling joist path cut to the fill's depth,
+// the RSI per mm of category-3 wood framing (0.01304) and of a steel
+// lintel member (0.0000161).
+TEST_F(Assembly, PinnedConstantsOfTheLayers) {
+    // A framed layer with members 0 wide: the cavity path, 76.9 mm of fill
+    // in 89 mm, plus its air gap and the films.
+    user_code(1, "11GAP", {{2, 0.0085f, 89, 0, 406, 0.0236f, 76.9f}});
+    const double fill = 76.9 * 0.0236;
+    EXPECT_NEAR(ncallay("11GAP"), fill + 0.17 + 0.037 + 0.12, 1e-5) << "wall";
+    I(1) = 6;  // exposed floor
+    I(3) = 3;
+    I(6) = 1;
+    EXPECT_NEAR(ncallay("11GAP"), fill + 0.18 + 0.11 + 0.16, 1e-5) << "floor";
+
+    // A ceiling (type 1, framing 12 % of the area) with 76.9 mm of fill
+    // between 89 mm joists: the joist path is cut to the fill's depth
+    // (0.0085 x 76.9), the cavity path is the fill plus the air gap 0.15,
+    // and the films are 0.11 both sides.
+    I(1) = 1;
+    I(3) = 1;
+    I(5) = 1;
+    I(6) = 1;
+    R(6) = 12;
+    user_code(1, "11JOIST", {{2, 0.0085f, 89, 38, 406, 0.0236f, 76.9f}});
+    EXPECT_NEAR(ncallay("11JOIST"), 1 / (0.12 / (0.0085 * 76.9) + 0.88 / (fill + 0.15)) + 0.22, 1e-5) << "ceiling";
+
+    // Category-3 wood studs 38 x 89 at 406 mm, 3 plates and 2 studs a
+    // corner, in the 2.44 m wall of 30 m and 4 corners: framing fraction
+    // 38 ((30000/406 + 1 + 4 (2 - 1))(2440 - 3 x 38) + 3 x 30000) /
+    // (30000 x 2440) = 0.1419819, studs RSI 0.01304 x 89.
+    wall();
+    user_code(1, "11CAT3", {{2, 0.0085f, 89, 38, 406, 0.0236f, 89}});
+    CODAT1.UCODINT(1, 1, 3) = 3;
+    CODAT1.UCODINT(1, 1, 5) = 3;
+    CODAT1.UCODINT(1, 1, 6) = 4;
+    const double f = 38 * ((30000.0 / 406 + 1 + 4) * (2440 - 3 * 38) + 3 * 30000.0) / (30000.0 * 2440);
+    EXPECT_NEAR(f, 0.1419819, 1e-7);
+    const double Reff = 1 / (f / (0.01304 * 89) + (1 - f) / (89 * 0.0236));
+    EXPECT_NEAR(ncallay("11CAT3"), Reff + 0.157, 2e-5);
+    // Category 2 by its sub-category: 0.01 below 4, 0.00714 at 4, above 4
+    // 0.00714 for codes whose third character is A, B or C, else 0.0125.
+    const struct {
+        int sub;
+        const char* code;
+        double rho;
+    } category2[] = {{3, "11X2", 0.01}, {4, "11X2", 0.00714}, {5, "11B2", 0.00714}, {5, "11X2", 0.0125}};
+    for (const auto& c : category2) {
+        user_code(1, c.code, {{2, 0.0085f, 89, 38, 406, 0.0236f, 89}});
+        CODAT1.UCODINT(1, 1, 3) = 2;
+        CODAT1.UCODINT(1, 1, 4) = rt::int16(c.sub);
+        CODAT1.UCODINT(1, 1, 5) = 3;
+        CODAT1.UCODINT(1, 1, 6) = 4;
+        const double want = 1 / (f / (c.rho * 89) + (1 - f) / (89 * 0.0236)) + 0.157;
+        EXPECT_NEAR(ncallay(c.code), want, 2e-5) << c.sub << " " << c.code;
+    }
+
+    // A steel lintel of 6 members of 30 mm over one opening 1500 mm wide in
+    // 0.5 m2 of net wall of RSI 2.157 (2 + films): lintel path
+    // 2.157 - 0.001 + 6 x 30 x 0.0000161 = 2.158898, lintel strip
+    // 1.5 x 0.2032 = 0.3048 m2, wall 0.5 / (0.1952 / 2.157 + 0.3048 / 2.158898).
+    user_code(2, "11PLAIN", {{6, 0.02f, 100}});
+    I(4) = 1;
+    R(2) = 0.5f;
+    PARM.SCTCH1(1) = 1500;
+    PARM.SCTCH2(1) = 1200;
+    EXPECT_NEAR(ncallay("11PLAIN", "510"), 2.1581566, 2e-6);
+}

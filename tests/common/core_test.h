@@ -18,6 +18,9 @@
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "rt/units.h"
+#if __has_include("qor/weather.h")
+#include "qor/weather.h"
+#endif
 
 namespace coretest {
 namespace fs = std::filesystem;
@@ -85,6 +88,11 @@ protected:
     }
 #endif
     rt::int32 boot(const fs::path& home) {
+#if __has_include("qor/weather.h")
+        // Tests that link the weather area boot with the configured weather
+        // directory loaded, as the program does.
+        qor::install_weather_steps();
+#endif
         qor::FILNAM.HFILES(7) = rt::to_stored_path(home.string());
         rt::int32 st = -1;
         qor::BOOTIT(st);

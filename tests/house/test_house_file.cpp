@@ -1,5 +1,6 @@
 // The house data file: its byte layout, the reader's statuses and markers,
 // round trips through the writer and the reader, and damaged files.
+#include <sys/stat.h>
 #include <numeric>
 
 #include "full_house.h"
@@ -375,6 +376,23 @@ TEST_F(HouseFile, FailuresLoseNothing) {
     EXPECT_EQ(RAWCHR.HSEID0(1).trimmed(), "Previous");
 }
 
+// A house file name that is a device, a pipe or a folder: refused at once
+// (no endless read, no hang), the house in the blocks as it was.
+TEST_F(HouseFile, OnlyARegularFileIsRead) {
+    const fs::path fifo = dir / "pipe.hdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(dir / "folder.hdf");
+    for (const fs::path& p : {fs::path("/dev/zero"), fifo, dir / "folder.hdf"}) {
+        SCOPED_TRACE(p.string());
+        RAWCHR.HSEID0(1) = "Previous";
+        RAWDAT.GENDES(130) = 7;
+        EXPECT_EQ(load(p), 0);
+        EXPECT_NE(house_file_state().load_status, 0);
+        EXPECT_EQ(RAWCHR.HSEID0(1).trimmed(), "Previous");
+        EXPECT_EQ(RAWDAT.GENDES(130), 7);
+    }
+}
+
 // Damaged files: a clear status, no access outside the blocks, and no
 // half-loaded house.
 TEST_F(HouseFile, DamagedFiles) {
@@ -406,8 +424,30 @@ TEST_F(HouseFile, DamagedFiles) {
         {"33 rooms", file_offset_of(&R.GENDES(130)), 2, 33, HDF_BAD_COUNT, 9001},
         {"65 room walls", roomhdr, 4, 65, HDF_BAD_COUNT, 9001},
         {"129 readings", file_offset_of(&METER01.MSPECS(2, 1)), 4, 129, HDF_BAD_COUNT, 1102},
+        // A negative count is refused like one beyond its array.
+        {"-1 foundations", file_offset_of(&R.GENDES(78)), 2, -1, HDF_BAD_COUNT, 9100},
+        {"-1 doors", file_offset_of(&R.NTRIES(3)), 2, -1, HDF_BAD_COUNT, 2},
+        {"-1 fuel rows", file_offset_of(&R.GENDES(21)), 2, -1, HDF_BAD_COUNT, 101},
+        {"-1 user window codes", file_offset_of(&CALDAT.NUMUSRWCD), 2, -1, HDF_BAD_COUNT, 3},
+        {"-1 user codes", file_offset_of(&R.GENDES(46)), 2, -1, HDF_BAD_COUNT, 9},
+        {"-1 lintel types", file_offset_of(&R.GENDES(47)), 2, -1, HDF_BAD_COUNT, 9},
+        {"-1 fuels", file_offset_of(&FUELC01.NUMDEV), 2, -1, HDF_BAD_COUNT, 8},
+        {"-1 rooms", file_offset_of(&R.GENDES(130)), 2, -1, HDF_BAD_COUNT, 9001},
+        {"-1 room walls", roomhdr, 4, -1, HDF_BAD_COUNT, 9001},
+        {"-1 readings", file_offset_of(&METER01.MSPECS(2, 1)), 4, -1, HDF_BAD_COUNT, 1102},
     };
+    // In the quick-entry run mode the quick-entry model and the meters are
+    // saved with the house: after a failed load they are those of a new
+    // house, whatever the previous house held (no mix of two houses).
+    ASSERT_EQ(DEVICE.RUNMODE(), 2001);
     const auto qem_before = QEM001;
+    const auto meters_before = METER01;
+    auto failed_load_from = [&](const QEM001_t& qem, const METER01_t& meters) {
+        QEM001 = qem;
+        METER01 = meters;
+        EXPECT_EQ(load(dir / "bad.hdf"), 0);
+        return std::make_pair(QEM001, METER01);
+    };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         ASSERT_GT(k.at, 0);
@@ -417,12 +457,17 @@ TEST_F(HouseFile, DamagedFiles) {
         else
             patch<rt::int32>(dir / "bad.hdf", k.at, k.value);
         RAWCHR.HSEID0(1) = "Previous";
-        QEM001 = qem_before;
-        EXPECT_EQ(load(dir / "bad.hdf"), 0);
+        const auto [qem, meters] = failed_load_from(qem_before, meters_before);
         EXPECT_EQ(house_file_state().load_status, k.status);
         EXPECT_EQ(house_file_state().errloc, k.errloc);
         EXPECT_TRUE(RAWCHR.HSEID0(1).is_blank()) << "a new house, not part of the file";
-        EXPECT_EQ(std::memcmp(&QEM001, &qem_before, sizeof QEM001), 0) << "the quick-entry model is not half-read";
+        EXPECT_NE(std::memcmp(&qem, &qem_before, sizeof qem), 0) << "not the previous house's quick-entry model";
+        EXPECT_NE(std::memcmp(&meters, &meters_before, sizeof meters), 0) << "not the previous house's meters";
+        QEM001_t other_qem{};
+        METER01_t other_meters{};
+        const auto [qem2, meters2] = failed_load_from(other_qem, other_meters);
+        EXPECT_EQ(std::memcmp(&qem, &qem2, sizeof qem), 0) << "the new house's quick-entry model, whole";
+        EXPECT_EQ(std::memcmp(&meters, &meters2, sizeof meters), 0) << "the new house's meters";
     }
 
     // The room group cut short, inside the first room's door locations.

@@ -328,6 +328,40 @@ TEST_F(Repairs, WeatherDirectoryCases) {
     EXPECT_NE(FILNAM.HFILES(6).trimmed().find("my.data"), std::string::npos);
 }
 
+// A house naming a directory of an earlier release that is gone: the
+// current directory is looked for from the folder the house names (not
+// from wherever the first search stopped), then beside the house file.
+TEST_F(Repairs, EarlierDirectoryReplacedByTheOneBesideTheHouse) {
+    NEWHSE();
+    fake_directory(dir / "H");
+    set_weather_directory_loader(loader);
+    for (int k = 1; k <= 3; ++k) FILNAM.ALTPTH(k) = stored(dir / "nothing") + "\\";
+    const struct {
+        const char* what;
+        std::string named;
+    } cases[] = {
+        {"WTH720 named in the house's folder", stored(dir / "H" / "WTH720.DIR")},
+        {"WTH860 named in the house's folder", stored(dir / "H" / "WTH860.DIR")},
+        {"WTH860 named in a folder that is gone", "C:\\HOT2000\\WEATHER\\WTH860.DIR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        name_station(3);
+        FILNAM.HFILE1 = stored(dir / "H" / "house.hdf");  // the house file being read
+        FILNAM.HFILES(6).blank();
+        g_loaded = 0;
+        rt::FText<256> w;
+        w = c.named;
+        rt::int32 ierr = 0;
+        SETLIBWTH(w, ierr);
+        EXPECT_EQ(ierr, 0);
+        EXPECT_EQ(g_loaded, 1);
+        EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), dir / "H" / "WTH910.Dir");
+        EXPECT_EQ(RAWDAT.WTHRF, 3);
+        EXPECT_EQ(FILNAM.HFILE1.trimmed(), stored(dir / "H" / "house.hdf"));
+    }
+}
+
 // The user-defined weather file, found where it was, beside the house
 // file, or not at all.
 TEST_F(Repairs, UserWeatherFile) {

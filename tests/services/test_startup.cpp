@@ -2,6 +2,8 @@
 // the configuration file, the language switch and the fuel-cost callback.
 #include <cmath>
 
+#include <sys/stat.h>
+
 #include "support.h"
 
 using namespace qor;
@@ -180,6 +182,105 @@ TEST_F(Startup, ConfigurationIsReadAndWrittenBack) {
     EXPECT_EQ(FILNAM.HOTFIL(4).trimmed(), "WTH999.DAT");
     EXPECT_EQ(FILNAM.HOTFIL(5).trimmed(), "Other.Dat");  // all six configured names travel
     EXPECT_EQ(FILNAM.ALTPTH(2).trimmed(), rt::to_stored_path(t.path.string()) + "\\Other\\");
+}
+
+// A value ending in carriage returns reads the same every time (the line
+// ends are not part of it); a value that would not read back as written is
+// refused before the file is replaced.
+TEST_F(Startup, ConfigurationValuesReadBackAsWritten) {
+    TempDir t;
+    copy_bundled(t.path);
+    write_file(t.path / "CONFIG.QOR", "FUELLIB MyFuel.FLC\r\r\r\nHOTFIL5 Notes.txt\r\n");
+    ASSERT_NE(boot(t.path), 0) << boot_info().message;
+    EXPECT_EQ(FILNAM.FUELLIB.trimmed(), "MyFuel.FLC");
+    EXPECT_EQ(FILNAM.HOTFIL(5).trimmed(), "Notes.txt");
+    rt::int32 st = -1;
+    CONFIG(1, st);
+    ASSERT_EQ(st, 0);
+    const std::string first = read_file(t.path / "CONFIG.QOR");
+    reset_all_blocks();
+    ASSERT_NE(boot(t.path), 0);
+    EXPECT_EQ(FILNAM.FUELLIB.trimmed(), "MyFuel.FLC");
+    CONFIG(1, st);
+    EXPECT_EQ(read_file(t.path / "CONFIG.QOR"), first);
+
+    for (const char* bad : {"Two\nlines.FLC", "Fuel\r.FLC", "\tTabbed.FLC", " Blank.FLC"}) {
+        SCOPED_TRACE(bad);
+        FILNAM.FUELLIB = bad;
+        script.h.shown.clear();
+        CONFIG(1, st);
+        EXPECT_NE(st, 0);
+        EXPECT_EQ(boxes(), 1);
+        EXPECT_NE(last_box().find("FUELLIB"), std::string::npos);
+        EXPECT_EQ(read_file(t.path / "CONFIG.QOR"), first);
+    }
+}
+
+// The program folder (bundled data) is only read; the configuration and
+// the language choice are read from the user's data folder when they are
+// there, else from the program folder, and always written to the user's.
+TEST_F(Startup, ProgramFolderIsOnlyReadAndTheUserFolderTakesTheWrites) {
+    TempDir prog, user;
+    copy_bundled(prog.path);
+    auto listing = [&] {
+        std::string l;
+        for (auto& e : fs::recursive_directory_iterator(prog.path))
+            l += e.path().string() + "=" + (e.is_regular_file() ? read_file(e.path()) : "") + "\n";
+        return l;
+    };
+    const std::string before = listing();
+    FILNAM.HOMEDIR = rt::to_stored_path(prog.path.string());
+    ASSERT_NE(boot(user.path), 0) << boot_info().message;
+    EXPECT_EQ(boot_info().texts, text_count());
+    EXPECT_GT(boot_info().parameter_sets, 0);
+    EXPECT_EQ(FILNAM.ALTPTH(1).trimmed(), rt::to_stored_path(prog.path.string()) + "\\Dat\\");
+    rt::int32 st = -1;
+    DEVICE.IODFLT(4) = 3;
+    CONFIG(1, st);
+    ASSERT_EQ(st, 0);
+    DEVICE.IODFLT(6) = 1;
+    PREFER();
+    EXPECT_TRUE(fs::exists(user.path / "CONFIG.QOR"));
+    EXPECT_EQ(read_file(user.path / "LANGUAGE.QOR").substr(0, 1), "F");
+    EXPECT_EQ(listing(), before);
+    // The user's copies are the ones read at the next start.
+    reset_all_blocks();
+    reset_services();
+    FILNAM.HOMEDIR = rt::to_stored_path(prog.path.string());
+    ASSERT_NE(boot(user.path), 0);
+    EXPECT_EQ(DEVICE.IODFLT(4), 3);
+    EXPECT_EQ(DEVICE.IODFLT(6), 1);
+    // A program folder that is not there stops the boot and says so.
+    reset_services();
+    FILNAM.HOMEDIR = rt::to_stored_path((prog.path / "gone").string());
+    EXPECT_EQ(boot(user.path), 0);
+    EXPECT_NE(boot_info().message.find("program folder not found: " + (prog.path / "gone").string()),
+              std::string::npos)
+        << boot_info().message;
+}
+
+// Start-up files are read only when they are regular files no larger than
+// their formats allow: a pipe or an oversized file fails the boot with a
+// message naming it, without hanging or exhausting memory.
+TEST_F(Startup, StartupFilesMustBeRegularFilesOfTheirSize) {
+    struct Case {
+        const char* file;
+        bool fifo;
+    };
+    for (const Case c : {Case{"PARAM8.DAT", false}, Case{"EQORNDX8.DAT", false}, Case{"EQORMEN8.DAT", true},
+                         Case{"PARAM8.DAT", true}}) {
+        SCOPED_TRACE(std::string(c.file) + (c.fifo ? " as a pipe" : " oversized"));
+        TempDir t;
+        copy_bundled(t.path);
+        fs::remove(t.path / c.file);
+        if (c.fifo)
+            ASSERT_EQ(::mkfifo((t.path / c.file).c_str(), 0600), 0);
+        else
+            write_file(t.path / c.file, std::string(20 << 20, 'x'));
+        EXPECT_EQ(boot(t.path), 0);
+        EXPECT_NE(boot_info().message.find(c.file), std::string::npos) << boot_info().message;
+        reset_services();
+    }
 }
 
 TEST_F(Startup, ConfigurationThatDoesNotReadFailsTheBoot) {

@@ -158,3 +158,91 @@ TEST_F(Solar, TiltCorrection) {
         EXPECT_NEAR(ORBDAT.PV_MONTHLY(1, m) / uncorrected, c.factor, 1e-4f) << "month " << m;
     }
 }
+
+// The hourly model pinned month by month: every value worked out from the
+// model's formulas (ground reflectance by temperature, the coefficients a
+// and b, the extraterrestrial radiation, the clearness index with its
+// limits 0.3 and 0.8, the two diffuse-fraction polynomials, the sun
+// position and incidence, Simpson's rule over 16, 32 or 48 steps) for two
+// planes at 45 and 66 degrees north.  June's radiation is raised to clip
+// the clearness index at 0.8, November's lowered to clip it at 0.3.
+TEST_F(Solar, PinnedMonthsOfTheHourlyModel) {
+    struct Case {
+        float lat, slope, azimuth;
+        int month;
+        double solar;
+    };
+    const Case cases[] = {
+        {45, 45.0, 0, 1, 11.058214},
+        {45, 45.0, 0, 2, 15.847121},
+        {45, 45.0, 0, 3, 16.770374},
+        {45, 45.0, 0, 4, 19.318566},
+        {45, 45.0, 0, 5, 19.174683},
+        {45, 45.0, 0, 6, 34.630857},
+        {45, 45.0, 0, 7, 19.322186},
+        {45, 45.0, 0, 8, 18.572669},
+        {45, 45.0, 0, 9, 16.158626},
+        {45, 45.0, 0, 10, 12.511843},
+        {45, 45.0, 0, 11, 1.417759},
+        {45, 45.0, 0, 12, 7.358159},
+        {45, 30.0, 90, 1, 5.691078},
+        {45, 30.0, 90, 2, 9.362942},
+        {45, 30.0, 90, 3, 12.546829},
+        {45, 30.0, 90, 4, 17.225155},
+        {45, 30.0, 90, 5, 19.418174},
+        {45, 30.0, 90, 6, 37.624950},
+        {45, 30.0, 90, 7, 20.170482},
+        {45, 30.0, 90, 8, 17.580461},
+        {45, 30.0, 90, 9, 13.174804},
+        {45, 30.0, 90, 10, 8.452987},
+        {45, 30.0, 90, 11, 0.946926},
+        {45, 30.0, 90, 12, 3.964800},
+        {66, 45.0, 0, 1, 96.518835},
+        {66, 45.0, 0, 2, 45.186825},
+        {66, 45.0, 0, 3, 30.849806},
+        {66, 45.0, 0, 4, 26.653264},
+        {66, 45.0, 0, 5, 22.806835},
+        {66, 45.0, 0, 6, 40.843029},
+        {66, 45.0, 0, 7, 22.416181},
+        {66, 45.0, 0, 8, 23.622927},
+        {66, 45.0, 0, 9, 26.694927},
+        {66, 45.0, 0, 10, 31.978479},
+        {66, 45.0, 0, 11, 8.892581},
+        {66, 45.0, 0, 12, 212.555720},
+        {66, 30.0, 90, 1, 11.239826},
+        {66, 30.0, 90, 2, 12.569926},
+        {66, 30.0, 90, 3, 14.576871},
+        {66, 30.0, 90, 4, 18.875312},
+        {66, 30.0, 90, 5, 20.588096},
+        {66, 30.0, 90, 6, 38.989983},
+        {66, 30.0, 90, 7, 21.106100},
+        {66, 30.0, 90, 8, 18.936249},
+        {66, 30.0, 90, 9, 14.945582},
+        {66, 30.0, 90, 10, 10.771434},
+        {66, 30.0, 90, 11, 1.556146},
+        {66, 30.0, 90, 12, 12.266662},
+    };
+    float lat = -1, slope = -1, azimuth = -1;
+    rt::FArray<rt::real4, 12> solar, clearness;
+    for (const Case& c : cases) {
+        if (c.lat != lat) {
+            station(c.lat);
+            PARM.GLOBAL(6) = 40.0f;
+            PARM.GLOBAL(11) = 1.0f;
+            lat = c.lat;
+            slope = -1;
+        }
+        if (c.slope != slope || c.azimuth != azimuth) {
+            slope = c.slope;
+            azimuth = c.azimuth;
+            ORB_SOLAR_CALC(slope, azimuth, solar, clearness);
+        }
+        EXPECT_NEAR(solar(c.month), c.solar, 1e-5 * c.solar) << c.lat << " " << c.slope << " " << c.azimuth << " month " << c.month;
+    }
+    EXPECT_FLOAT_EQ(clearness(6), 0.8f);
+    ORB_SOLAR_CALC(45.0f, 0.0f, solar, clearness);
+    station(45.0f);
+    PARM.GLOBAL(11) = 1.0f;
+    ORB_SOLAR_CALC(45.0f, 0.0f, solar, clearness);
+    EXPECT_FLOAT_EQ(clearness(11), 0.3f);
+}

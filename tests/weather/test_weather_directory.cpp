@@ -1,6 +1,8 @@
 // The weather directory reader on the bundled directory and on small
 // directories that show one layout rule or one fault each; the country of
 // the house's station.
+#include <sys/stat.h>
+
 #include "support.h"
 
 using namespace qor;
@@ -122,7 +124,7 @@ TEST_F(Directory, UnloadableDirectoriesLeaveNoStations) {
         std::string data;
     } cases[] = {
         {"257 stations", "  257    1     T.DAT\n" + names4({"Ontario"}), "T.DAT"},
-        {"64 regions (slot 64 is the user's)", "    1   64     T.DAT\n" + names4({"Ontario"}), "T.DAT"},
+        {"65 regions", "    1   65     T.DAT\n" + names4({"Ontario"}), "T.DAT"},
         {"negative count", "   -1    1     T.DAT\n" + names4({"Ontario"}), "T.DAT"},
         {"fewer lines than the counts", "    5    1     T.DAT\n" + names4({"Ontario"}) + "    1    1    1    1    1\n",
          "T.DAT"},
@@ -142,11 +144,56 @@ TEST_F(Directory, UnloadableDirectoriesLeaveNoStations) {
         fs::remove(t.path / "T.DAT");
         EXPECT_NE(read(c.text, c.data), 0);
         EXPECT_EQ(DIRWTH.NSTATN, 0);
-        EXPECT_LE(DIRWTH.NREGON, 63);
+        EXPECT_LE(DIRWTH.NREGON, 64);
         EXPECT_EQ(DIRWTHC.NAMCTY(1).trimmed(), "Ottawa");
         EXPECT_FALSE(rt::unit_is_open(kDirUnit));
         EXPECT_FALSE(rt::unit_is_open(kDataUnit));
     }
+}
+
+// Every slot of the region lists may be used: 64 regions read.
+TEST_F(Directory, SixtyFourRegionsAreValid) {
+    std::string text = "    1   64     T.DAT\n";
+    for (int r = 1; r <= 64; r += 4) {
+        std::string line;
+        for (int k = r; k < r + 4; ++k) {
+            std::string n = "Region " + std::to_string(k);
+            n.resize(20, ' ');
+            line += n;
+        }
+        text += line + "\n";
+    }
+    text += "   64\n" + names4({"Far away"});
+    ASSERT_EQ(read(text), 0);
+    EXPECT_EQ(DIRWTH.NREGON, 64);
+    EXPECT_EQ(DIRWTHC.REGONS(64).trimmed(), "Region 64");
+    EXPECT_EQ(DIRWTH.CTYPTR(1), 64);
+}
+
+// The directory named may be anything: a device, a pipe or a file far
+// larger than a directory is refused at once, naming the file.
+TEST_F(Directory, OnlyARegularFileOfADirectorysSizeIsRead) {
+    ASSERT_EQ(::mkfifo((t.path / "PIPE.DIR").c_str(), 0600), 0);
+    write_file(t.path / "HUGE.DIR", "    1    1     T.DAT\n" + std::string(1 << 20, ' '));
+    write_file(t.path / "T.DAT", std::string(608, '\0'));
+    rt::FText<256> folder, full;
+    for (const char* name : {"PIPE.DIR", "HUGE.DIR"}) {
+        SCOPED_TRACE(name);
+        FILNAM.WTHDIR = name;
+        folder = stored(t.path) + "\\";
+        full.blank();
+        rt::int32 st = 0;
+        WFDIR(kDirUnit, kDataUnit, folder, full, st);
+        EXPECT_NE(st, 0);
+        EXPECT_NE(weather_directory_problem().find(name), std::string::npos) << weather_directory_problem();
+        EXPECT_FALSE(rt::unit_is_open(kDirUnit));
+    }
+    // /dev/zero as the directory, named with its full path.
+    FILNAM.WTHDIR = "zero";
+    folder = "/dev/";
+    rt::int32 st = 0;
+    WFDIR(kDirUnit, kDataUnit, folder, full, st);
+    EXPECT_NE(st, 0);
 }
 
 TEST_F(Directory, MissingDirectoryChangesNothing) {

@@ -80,6 +80,67 @@ TEST_F(Handler, SavedUserWeatherReadsBackWithTheDecimalsOfItsFields) {
     EXPECT_EQ(boxes(), 0);
 }
 
+// What the handler saves, it loads; saved again it gives the same bytes,
+// in metric and in imperial units.
+TEST_F(Handler, SaveLoadSaveIsStableInBothUnitSystems) {
+    for (const bool imperial : {false, true}) {
+        SCOPED_TRACE(imperial ? "imperial" : "metric");
+        ASSERT_EQ(load_station(13), 0);
+        if (imperial) {
+            CNVRTW(2);
+            DEVICE.LSWTCH(4) = 0;
+        }
+        FILNAM.USECTY = "Ottawa";
+        FILNAM.USEPRV = "Ontario";
+        std::string saved[3];
+        for (int k = 0; k < 3; ++k) {
+            FILNAM.HFILE1 = stored(t.path / ("round" + std::to_string(k) + ".wth"));
+            ASSERT_EQ(op(5), 1);
+            saved[k] = read_file(t.path / ("round" + std::to_string(k) + ".wth"));
+            ASSERT_EQ(op(1), 1);
+            EXPECT_EQ(DEVICE.LSWTCH(4), imperial ? 0 : 1);
+        }
+        EXPECT_EQ(saved[0].substr(83, 1), imperial ? "I" : "M");
+        EXPECT_EQ(saved[1], saved[0]);
+        EXPECT_EQ(saved[2], saved[1]);
+    }
+    EXPECT_EQ(boxes(), 0);
+}
+
+// A value that does not fit its field would be written as asterisks, which
+// the reader refuses: the save is refused with a message and the file in
+// place stays as it was.
+TEST_F(Handler, ValueThatDoesNotFitItsFieldIsNotSaved) {
+    ASSERT_EQ(load_station(13), 0);
+    FILNAM.HFILE1 = stored(t.path / "kept.wth");
+    ASSERT_EQ(op(5), 1);
+    const std::string good = read_file(t.path / "kept.wth");
+    const struct {
+        const char* what;
+        rt::real4* value;
+        rt::real4 v;
+    } cases[] = {
+        {"degree-days beyond F7.0", &PARM.DEGDAY, 12345678.0f},
+        {"temperature beyond F6.1", &PARM.TEMP(2), -12345.0f},
+        {"radiation beyond F6.2", &PARM.GLOBAL(6), 1000.0f},
+        {"design temperature beyond F6.1", &PARM.DHDBT, 1e9f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rt::real4 keep = *c.value;
+        *c.value = c.v;
+        script.h.shown.clear();
+        EXPECT_EQ(op(5), 0);
+        EXPECT_EQ(boxes(), 1);
+        EXPECT_EQ(read_file(t.path / "kept.wth"), good);
+        *c.value = keep;
+    }
+    // An empty series would not read back either.
+    PARM.WIND.fill(0);
+    EXPECT_EQ(op(5), 0);
+    EXPECT_EQ(read_file(t.path / "kept.wth"), good);
+}
+
 TEST_F(Handler, SaveWithoutNameWritesNothing) {
     FILNAM.HFILE1.blank();
     EXPECT_EQ(op(5), 0);
@@ -172,14 +233,31 @@ TEST_F(Handler, SelectingADirectory) {
 
 TEST_F(Handler, UnitConversion) {
     ASSERT_EQ(load_station(13), 0);
+    // Each formula by hand: degree-days and temperature differences x 1.8,
+    // temperatures x 1.8 + 32, radiation / 0.272557, wind / 1.60934.
     PARM.DEGDAY = 3000;
+    PARM.TEMP(1) = 37.5f;
+    PARM.STDTMP(1) = 2.5f;
+    PARM.GLOBAL(1) = 10.0f;
+    PARM.WIND(1) = 16.0934f;
     CNVRTW(2);
     EXPECT_FLOAT_EQ(PARM.DEGDAY, 5400.0f);
-    // 100 F to metric and back: the factors are not exact inverses.
-    PARM.TEMP(1) = 100.0f;
+    EXPECT_FLOAT_EQ(PARM.TEMP(1), 99.5f);
+    EXPECT_FLOAT_EQ(PARM.STDTMP(1), 4.5f);
+    EXPECT_FLOAT_EQ(PARM.GLOBAL(1), 36.68957f);
+    EXPECT_FLOAT_EQ(PARM.WIND(1), 10.0f);
     CNVRTW(1);
+    EXPECT_FLOAT_EQ(PARM.TEMP(1), 37.5f);
+    EXPECT_FLOAT_EQ(PARM.GLOBAL(1), 10.0f);
+    // 100 F to metric and back: the two directions are exact inverses, so
+    // weather saved in imperial units does not drift.
+    PARM.TEMP(1) = 100.0f;
+    PARM.GLOBAL(1) = 21.4f;
+    CNVRTW(1);
+    EXPECT_FLOAT_EQ(PARM.TEMP(1), 37.777779f);
     CNVRTW(2);
-    EXPECT_NEAR(PARM.TEMP(1), 100.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(PARM.TEMP(1), 100.0f);
+    EXPECT_FLOAT_EQ(PARM.GLOBAL(1), 21.4f);
 
     for (int direction : {0, 3, -1}) {
         const Fields before;
@@ -191,7 +269,11 @@ TEST_F(Handler, UnitConversion) {
     const rt::real4 wall = PARM.SOLDAT(1, 1), global = PARM.GLOBAL(1);
     CNVRTW(2);
     EXPECT_EQ(PARM.SOLDAT(1, 1), wall);
-    EXPECT_NEAR(PARM.GLOBAL(1), global * 3.66892f, 1e-4f);
+    EXPECT_FLOAT_EQ(PARM.GLOBAL(1), global / 0.272557f);
+    DEVICE.LSWTCH(5) = 1;
+    const rt::real4 wall2 = PARM.SOLDAT(3, 7);
+    CNVRTW(1);
+    EXPECT_FLOAT_EQ(PARM.SOLDAT(3, 7), wall2 * 0.272557f);
 }
 
 TEST_F(Handler, AnnualMeanIsDayWeighted) {

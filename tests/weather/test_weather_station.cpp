@@ -1,7 +1,10 @@
 // Reading a location into PARM: directory stations (cached), user weather
 // files (read whole, checked, completed), the location loader's file
 // search and messages.
+#include <sys/stat.h>
+
 #include <cmath>
+#include <cstring>
 
 #include "support.h"
 
@@ -255,6 +258,55 @@ TEST_F(Station, UserFileIsLookedForInTheAlternateFolders) {
     EXPECT_TRUE(before.same());
     EXPECT_EQ(FILNAM.HFILES(2).trimmed(), "kept");
     ASSERT_EQ(boxes(), 1);
-    EXPECT_NE(box(0).find("gone.wth"), std::string::npos);
+    EXPECT_NE(box(0).find((t.path / "gone.wth").string()), std::string::npos) << "the native path";
     EXPECT_NE(box(0).find("Weather file:"), std::string::npos);
+}
+
+// A user weather file named by a house may be anything: a device, a pipe,
+// a folder or a file far too large is refused at once with a message that
+// names it, and the weather in PARM stays.
+TEST_F(Station, UserWeatherFileIsARegularFileOfItsSize) {
+    ASSERT_EQ(load_station(13), 0);
+    const fs::path fifo = t.path / "pipe.wth";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(t.path / "folder.wth");
+    write_file(t.path / "huge.wth", UserFile().text() + std::string(1 << 20, ' '));
+    for (const fs::path& p : {fs::path("/dev/zero"), fifo, t.path / "folder.wth", t.path / "huge.wth"}) {
+        SCOPED_TRACE(p.string());
+        const WeatherCopy before;
+        script.h.shown.clear();
+        FILNAM.HFILE1 = stored(p);
+        rt::int32 st = 0;
+        LODWTH(2, st);
+        EXPECT_NE(st, 0);
+        EXPECT_TRUE(before.same());
+        ASSERT_EQ(boxes(), 1);
+        EXPECT_NE(box(0).find(p.filename().string()), std::string::npos);
+    }
+}
+
+// The station weather kept in PARM belongs to the directory it was read
+// from: after another directory is loaded, the same station number is
+// read again from the new one.
+TEST_F(Station, AnotherDirectoryForgetsTheStationWeatherOfTheFirst) {
+    DEVICE.IODFLT(10) = 0;  // station weather is kept between loads
+    ASSERT_EQ(load_station(5), 0);
+    const rt::real4 jan_a = PARM.TEMP(1);
+    // Directory B: the bundled one with station 5's January 3 degrees warmer.
+    const fs::path b = t.path / "B";
+    fs::create_directories(b);
+    fs::copy_file(t.path / "WTH910.Dir", b / "WTH910.Dir");
+    std::string data = read_file(t.path / "WTH910.DAT");
+    float jan;
+    std::memcpy(&jan, data.data() + 608 * 4 + 4 * 60, 4);
+    ASSERT_EQ(jan, jan_a);
+    jan += 3.0f;
+    std::memcpy(data.data() + 608 * 4 + 4 * 60, &jan, 4);
+    write_file(b / "WTH910.DAT", data);
+    FILNAM.HFILE1 = stored(b / "WTH910.Dir");
+    rt::int32 st = -1;
+    WTHAND(11, st);
+    ASSERT_EQ(st, 1);
+    ASSERT_EQ(load_station(5), 0);
+    EXPECT_FLOAT_EQ(PARM.TEMP(1), jan_a + 3.0f);
 }

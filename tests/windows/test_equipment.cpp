@@ -188,6 +188,19 @@ TEST_F(Equipment, CombinationSystemEnergyFactor) {
     EXPECT_NEAR(rv(2), 0.55 * (1 - 40 * 3.78541 * 0.0004401) / (1 - 151.4 * 0.0004401), 1e-4);
 }
 
+// At the rating volume of 151.4 litres the factor is the rated energy
+// factor of each combination type, gas and oil.
+TEST_F(Equipment, CombinationSystemRatedFactors) {
+    const float gas[5] = {0.56f, 0.60f, 0.60f, 0.61f, 0.82f}, oil[5] = {0.55f, 0.57f, 0.59f, 0.60f, 0.72f};
+    for (int type = 1; type <= 5; ++type)
+        for (const bool is_oil : {false, true}) {
+            iv(2) = is_oil ? 3 : 2, iv(3) = type, iv(9) = 1;
+            rv(1) = 151.4f;
+            call(6);
+            EXPECT_NEAR(rv(2), is_oil ? oil[type - 1] : gas[type - 1], 1e-6) << type << " " << is_oil;
+        }
+}
+
 TEST_F(Equipment, NaturalAirInputsGoThroughTheLeakageCheck) {
     calchk_calls = 0;
     qor::set_air_leakage_check(&fake_calchk);

@@ -149,3 +149,43 @@ TEST_F(Shading, AllDiffuseMonthStillHasAFactor) {
 }
 
 }  // namespace
+
+// Each formula pinned: one month worked out step by step from the model's
+// own formulas and constants (clear-sky profile scaled to the month's
+// totals, the incidence-angle modifier 1 - 0.153 (1/c - 1), the effective
+// sky and ground angles of tilted windows, 0.85 for diffuse light, the
+// overhang's view factors and sunlit fraction, Simpson's weights 4 and 2)
+// for a day of 9.15 hours at 45 degrees north, declination -20 degrees,
+// extinction 0.142, global 8 and diffuse 3 MJ/m2, ground reflectance 0.5.
+TEST_F(Shading, PinnedMonthOfEveryVariant) {
+    const double pi = 3.14159265358979, lat = 45 * pi / 180, dec = -20 * pi / 180;
+    CONDAT.PI = 3.1415927f;
+    CONDAT.RADDEG = 57.29578f;
+    CONDAT.COSDEC(1) = rt::real4(std::cos(dec));
+    CONDAT.SINDEC(1) = rt::real4(std::sin(dec));
+    CONDAT.TANDEC(1) = rt::real4(std::tan(dec));
+    CONDAT.ASHRAB(1) = 0.142f;
+    const double az[8] = {0, -45, -90, -135, 180, 135, 90, 45};
+    for (int o = 1; o <= 8; ++o) {
+        CONDAT.SINWA(o) = rt::real4(std::sin(az[o - 1] * pi / 180));
+        CONDAT.COSWA(o) = rt::real4(std::cos(az[o - 1] * pi / 180));
+    }
+    PARM.SINLAT = rt::real4(std::sin(lat));
+    PARM.COSLAT = rt::real4(std::cos(lat));
+    PARM.TANLAT = rt::real4(std::tan(lat));
+    PARM.H1(1) = rt::real4(std::acos(-std::tan(lat) * std::tan(dec)));
+    PARM.GLOBAL(1) = 8;
+    PARM.DIFUSE(1) = 3;
+    PARM.ALBEDO(1) = 0.5f;
+    entry(1, 1);                         // south, vertical
+    entry(7, 1);                         // west, vertical
+    entry(1, 2, true, 30);               // south, tilted 30 degrees
+    entry(3, 1, true, 60);               // east, tilted 60 degrees
+    entry(1, 3, false, 90, 0.6f, 0.24f); // south, overhang P = 0.5, R = 0.2
+    run();
+    EXPECT_NEAR(at(1, 1, 1), 0.9410118, 2e-6);
+    EXPECT_NEAR(at(7, 1, 1), 0.8259338, 2e-6);
+    EXPECT_NEAR(at(1, 2, 1), 0.9118310, 2e-6);
+    EXPECT_NEAR(at(3, 1, 1), 0.8331160, 2e-6);
+    EXPECT_NEAR(at(1, 3, 1), 0.9060782, 2e-6);
+}

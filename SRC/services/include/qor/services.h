@@ -163,6 +163,12 @@ void CONFIG(const rt::int32& op, rt::int32& status);
 // failed or no loader is registered, else 0.
 void NFUELLD(std::string_view name, const rt::int32& flag, rt::int32& status);
 
+// The start-up step that loads the configured weather directory (the
+// weather area installs it; until then the boot loads no directory).
+// status 0 loaded; otherwise `why` says what is missing.
+using BootWeatherStep = void (*)(rt::int32& status, std::string& why);
+void set_boot_weather_loader(BootWeatherStep step);
+
 // What the last boot loaded (for the main program's summary).
 struct BootInfo {
     bool booted = false;
@@ -176,6 +182,7 @@ struct BootInfo {
     int stations = 0;        // stations of the weather directory loaded at start
     std::string home;        // home folder as stored
     std::string message;     // why the boot failed ("" when it did not)
+    std::string weather;     // why no weather directory was loaded ("" when one was)
 };
 const BootInfo& boot_info();
 

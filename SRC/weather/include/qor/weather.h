@@ -10,6 +10,8 @@
 // by entry, as the callers expect them: LODWTH and GETWTH return 0 for
 // success, WTHAND returns 1 for success and 0 for failure.
 #pragma once
+#include <string>
+
 #include "rt/farray.h"
 #include "rt/ftext.h"
 #include "rt/types.h"
@@ -26,11 +28,18 @@ namespace qor {
 // `folder` and `fullname` are 256-character texts; on return `fullname`
 // holds the data file's full path and `folder` the folder where the last
 // file was found.  status 0 on success.  A directory that announces more
-// than 256 stations or more than 63 regions (region 64 is the user's own
-// station), or whose stations name a region number outside 0..64, is
-// refused with a non-zero status and station count 0.
+// than 256 stations or more than 64 regions, or whose stations name a
+// region number outside 0..64, or that is not a regular file of a
+// directory's size, is refused with a non-zero status and station count 0.
+// Loading a directory forgets the station weather read from the one before.
 void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef folder, rt::TextRef fullname,
            rt::int32& status);
+// What kept the last WFDIR from loading, naming the file (native path) that
+// is missing or bad; "" after a directory loaded.
+const std::string& weather_directory_problem();
+// Installs the weather area's start-up step (the configured directory
+// loaded by BOOTIT).  Called by qor::install_core_steps().
+void install_weather_steps();
 // Converts a text in place from the DOS code page to the Windows code page
 // (the fourteen French letters).
 void ASCIIANSI(rt::TextRef text);

@@ -1,0 +1,35 @@
+// --stations: the stations of the weather directory (the bundled one unless
+// the configuration names another), with the numbers --weather takes.
+#include <cstdio>
+#include <string>
+
+#include "cli/commands.h"
+#include "qor/blocks/all.h"
+#include "qor/services.h"
+
+namespace {
+
+int list_stations(cli::Context&) {
+    const int n = qor::DIRWTH.NSTATN;
+    if (n < 1) {
+        const std::string& why = qor::boot_info().weather;
+        std::fprintf(stderr, "ruvovar: %s\n", why.empty() ? "no weather directory loaded" : why.c_str());
+        return 1;
+    }
+    const bool french = qor::DEVICE.IODFLT(6) != 0;
+    std::printf("Weather stations of %s (%d):\n", qor::FILNAM.WTHDIR.trimmed().c_str(), n);
+    for (int s = 1; s <= n; ++s) {
+        const std::string name = french ? qor::DIRWTHC.FNAMCTY(s).trimmed() : qor::DIRWTHC.NAMCTY(s).trimmed();
+        const int r = qor::DIRWTH.CTYPTR(s);
+        std::string region;
+        if (r >= 1 && r <= qor::DIRWTH.NREGON)
+            region = french ? qor::DIRWTHC.FREGONS(r).trimmed() : qor::DIRWTHC.REGONS(r).trimmed();
+        std::printf("  %3d  %-20s %s\n", s, name.c_str(), region.c_str());
+    }
+    return 0;
+}
+
+cli::Registration stations{{"--stations", "", "list the weather stations with their numbers (for --weather N)",
+                            cli::Kind::action, list_stations, 40}};
+
+}  // namespace

@@ -18,15 +18,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-// The user's data folder: --output, else $XDG_DATA_HOME/ruvovar, else
-// ~/.local/share/ruvovar.
-std::string user_folder(const cli::Context& ctx) {
-    if (ctx.has("--output")) return ctx.value("--output");
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "ruvovar").string();
-    if (const char* h = std::getenv("HOME"); h && *h) return (fs::path(h) / ".local/share/ruvovar").string();
-    return "ruvovar-data";
-}
-
 void print_summary(const std::string& house) {
     using namespace qor;
     const auto& R = RAWDAT;
@@ -65,7 +56,7 @@ int calculate(cli::Context& ctx) {
     house = fs::absolute(house, ec).lexically_normal().string();
 
     // Everything written goes to the user's data folder.
-    const std::string out = user_folder(ctx);
+    const std::string out = ctx.user_data;
     fs::create_directories(out, ec);
     if (!fs::is_directory(out)) {
         std::fprintf(stderr, "ruvovar: cannot use the data folder %s\n", out.c_str());
@@ -112,9 +103,6 @@ int calculate(cli::Context& ctx) {
 const cli::Registration calculate_option{
     {"--calculate", "FILE", "calculate the house data file FILE (with no action named: the bundled reference house)",
      cli::Kind::action, calculate, 10}};
-const cli::Registration output_option{{"--output", "FOLDER",
-                                       "the user's data folder for reports (default: $XDG_DATA_HOME/ruvovar)",
-                                       cli::Kind::modifier, nullptr, 1}};
 const cli::DefaultAction default_action{calculate};
 
 }  // namespace

@@ -8,8 +8,30 @@ namespace qor {
 
 namespace {
 
+// Without the quick-entry model, clearing the records (6) and the station
+// of a new house (99) are still done, so a new house never keeps the
+// previous house's quick-entry records.
 void qemfun_default(const rt::int32& function, rt::int32& status) {
     status = function;
+    auto& Q = QEM001;
+    if (function == 6) {
+        Q.QEMOPT.fill(0);
+        Q.QEMREL.fill(0);
+        Q.QEMIFLG.fill(0);
+        Q.QEMRFLG.fill(0);
+        Q.ECMFLAG.fill(0);
+        Q.ECMDATA.fill(0);
+        Q.IECMOPT.fill(0);
+        for (auto& t : QEM002.QEMCHR) t = "0000000000";
+        status = 0;
+        return;
+    }
+    if (function == 99) {
+        Q.QEMOPT(1) = RAWDAT.WTHREG;
+        Q.QEMOPT(36) = RAWDAT.WTHRF;
+        status = 0;
+        return;
+    }
     WINMSG(" QEMFUN not installed: quick-entry function" + std::to_string(function) + " not done");
 }
 

@@ -5,10 +5,10 @@
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${DATA}/ DESTINATION ${WORK}/data)
 file(MAKE_DIRECTORY ${WORK}/out)
-execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --output ${WORK}/out
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(WRITE ${WORK}/not-a-house.hdf "this is not a house\n")
-execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --output ${WORK}/out --calculate ${WORK}/not-a-house.hdf
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/not-a-house.hdf
                 RESULT_VARIABLE rc2 OUTPUT_VARIABLE out2 ERROR_VARIABLE err2)
 file(GLOB written RELATIVE ${WORK}/data ${WORK}/data/*)
 file(GLOB temp ${WORK}/out/TMideTmp*)

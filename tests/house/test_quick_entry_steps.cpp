@@ -12,9 +12,23 @@ TEST_F(QuickEntrySteps_, DefaultsUntilInstalled) {
     set_quick_entry_steps({});
     const auto& s = quick_entry_steps();
     rt::int32 st = -1;
+    // Clearing the records and the new house's station are done even
+    // without the quick-entry model; other functions are not.
     QEM001.QEMOPT(5) = 4;
+    QEM002.QEMCHR(3) = "1234567890";
+    s.qemfun(6, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(QEM001.QEMOPT(5), 0);
+    EXPECT_EQ(QEM002.QEMCHR(3).view(), "0000000000");
+    RAWDAT.WTHREG = 5;
+    RAWDAT.WTHRF = 13;
     s.qemfun(99, st);
-    EXPECT_EQ(st, 99) << "not done";
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(QEM001.QEMOPT(1), 5);
+    EXPECT_EQ(QEM001.QEMOPT(36), 13);
+    QEM001.QEMOPT(5) = 4;
+    s.qemfun(2, st);
+    EXPECT_EQ(st, 2) << "not done";
     EXPECT_EQ(QEM001.QEMOPT(5), 4);
     s.qemchk(3, st);
     EXPECT_EQ(st, 0);

@@ -1,18 +1,18 @@
 # `ruvovar --data FOLDER --plot-demo demo.svg` draws the sample graph and
-# writes it into the data folder as an SVG picture.
+# writes it into the user's data folder as an SVG picture.
 # Run as: cmake -DPROGRAM=... -DDATA=... -DWORK=... -P plot_command.cmake
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${DATA}/ DESTINATION ${WORK})
-execute_process(COMMAND ${PROGRAM} --data ${WORK} --plot-demo ../demo.svg
+execute_process(COMMAND ${PROGRAM} --data ${WORK} --user-data ${WORK}/user --plot-demo ../demo.svg
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "ruvovar --plot-demo ended with ${rc}: ${err}")
 endif()
-# A name with folders is reduced to its file name inside the data folder.
-if(NOT EXISTS ${WORK}/demo.svg)
+# A name with folders is reduced to its file name inside the user's data folder.
+if(NOT EXISTS ${WORK}/user/demo.svg)
   message(FATAL_ERROR "no demo.svg in the data folder: ${out}")
 endif()
-file(READ ${WORK}/demo.svg svg)
+file(READ ${WORK}/user/demo.svg svg)
 file(REMOVE_RECURSE ${WORK})
 foreach(expected "<svg " ">2005</text>" ">FEBRUARY</text>" "rotate\\(-90" "<path d=\"M")
   if(NOT svg MATCHES "${expected}")

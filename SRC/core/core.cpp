@@ -30,6 +30,7 @@ void install_core_steps() {
     set_quick_entry_calculation(&quick_entry_calculation);
     set_quick_entry_fuel_loader(&quick_entry_fuel_loader);
     install_calc_steps();
+    install_report_steps();
 }
 
 }  // namespace qor

@@ -10,6 +10,7 @@
 #include "qor/house.h"
 #include "qor/report.h"
 #include "qor/report/results.h"
+#include "qor/weather.h"
 
 using namespace coretest;
 
@@ -17,33 +18,42 @@ namespace {
 
 class ReferenceReport : public CoreTest {
 protected:
-    TempDir home, out;
-    std::string run(int french) {
+    TempDir home;
+    // Calculates the reference house once, then writes its report in
+    // English and, after the language switch, in French.
+    void run(std::string& en, std::string& fr) {
+        qor::reset_house_file_state();
+        qor::reset_weather();
+        qor::reset_calc_steps();
+        qor::reset_annual_summary();
         qor::reset_report_driver();
         qor::reset_results_page();
         copy_bundled(home.path);
-        EXPECT_NE(boot(home.path), 0) << qor::boot_info().message;
+        ASSERT_NE(boot(home.path), 0) << qor::boot_info().message;
         qor::install_core_steps();
-        if (french) {
-            qor::DEVICE.IODFLT(6) = 1;
-            qor::PREFER();
-        }
-        qor::FILNAM.HFILES(7) = rt::to_stored_path(out.path.string());
-        qor::FIXPATH(qor::FILNAM.HFILES(7));
+        // The copy of the data folder is the user's data folder as well: the
+        // language switch reloads the texts from it.
         qor::FILNAM.HFILE1 = rt::to_stored_path((home.path / "Reference.hdf").string());
         rt::int32 st = 0;
         qor::HSEHND(2, st);
-        EXPECT_EQ(st, 1);
+        ASSERT_EQ(st, 1);
         qor::FILNAM.HFILES(1) = qor::FILNAM.HFILE1;
         rt::int32 mode = 3;
         qor::CALRPT(mode);
-        EXPECT_EQ(mode, 3);
+        ASSERT_EQ(mode, 3);
         // Every part of the report, for the main program's viewer.
         qor::DEVICE.IODFLT(5) = 4;  // report kind 4
         qor::DEVICE.IODFLT(10) = 1;
+        const auto status_word = qor::RAWDAT.GENDES(13);
         mode = 2;
         qor::CALRPT(mode);
-        return read_file(out.path / "Browse.Rpt");
+        en = read_file(home.path / "Browse.Rpt");
+        qor::RAWDAT.GENDES(13) = status_word;
+        qor::DEVICE.IODFLT(6) = 1;
+        qor::PREFER();
+        mode = 2;
+        qor::CALRPT(mode);
+        fr = read_file(home.path / "Browse.Rpt");
     }
     void compare(const std::string& got, const char* name) {
         const fs::path golden = fs::path(RUVOVAR_GOLDEN_DIR) / name;
@@ -59,10 +69,11 @@ protected:
 
 }  // namespace
 
-TEST_F(ReferenceReport, English) { compare(run(0), "reference.en.rpt"); }
-
-TEST_F(ReferenceReport, FrenchKeepsItsAccents) {
-    const std::string r = run(1);
-    EXPECT_NE(r.find("\xc3\x89"), std::string::npos) << "an \xc3\x89 survives as UTF-8";
-    compare(r, "reference.fr.rpt");
+TEST_F(ReferenceReport, EnglishAndFrench) {
+    std::string en, fr;
+    run(en, fr);
+    compare(en, "reference.en.rpt");
+    // The French texts keep their accents in the UTF-8 report file.
+    EXPECT_NE(fr.find("\xc3\x89NERGIE"), std::string::npos);
+    compare(fr, "reference.fr.rpt");
 }

@@ -56,10 +56,7 @@ std::string cut(std::string_view s, std::size_t n) {
     r.resize(n, ' ');
     return r;
 }
-std::string head(std::string_view s, std::size_t n) {
-    std::string r = cut(s, n);
-    return used(r);
-}
+
 
 void put(int n, std::initializer_list<rt::OutItem> items) {
     GETSTR(n);
@@ -114,12 +111,11 @@ void setup(Page& p, std::string_view pg) {
     auto& R = RAWDAT;
     p.pg = pg.empty() ? std::string(" ") : std::string(pg.substr(0, 1));
     p.lead = p.pg == "p" ? "s" : " ";
-    // The words for the primary and secondary systems, at most 8 and 10
-    // characters.
-    p.pri = head(text_of(10078), 8);
-    if (p.pri.empty()) p.pri = " ";
-    p.sec = head(text_of(10079), 10);
-    if (p.sec.empty()) p.sec = " ";
+    // The words for the primary and secondary systems, written whole: the
+    // language files name them in more than 8 and 10 characters, which cut
+    // would leave half a word.
+    p.pri = used(text_of(10078));
+    p.sec = used(text_of(10079));
     p.hasres = R.GENDES(13) > 0;
     p.metric = RAWCHR.OUTUNT().str() == "M";
     p.iu = p.metric ? 1 : 2;

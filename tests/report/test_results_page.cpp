@@ -289,3 +289,90 @@ TEST(ReportText, KeepsUtf8AndConvertsWindows1252) {
     EXPECT_EQ(report_text("Qu\xe9" "bec"), "Qu\xc3\xa9" "bec");
     EXPECT_EQ(report_text("Ottawa"), "Ottawa");
 }
+
+TEST_F(Results, MonthlyConsumptionColumnsAndFactors) {
+    DEVICE.RPTFLAG(18) = 1;
+    auto& F = FUELC01;
+    for (int c = 1; c <= 16; ++c) {
+        F.ECONMN(c, 1) = float(c);
+        F.ECONAN(c) = 10.0f * float(c);
+    }
+    auto cells = [](std::initializer_list<double> v, const char* fmt) {
+        std::string s;
+        for (double x : v) s += "  " + rt::fwrite(fmt, {x});
+        return s;
+    };
+    // Column 2 adds uses 8 and 9, column 5 uses 10..13 over 3.6 (5 x 3.6 +
+    // 46 = 64); columns 5
+    // to 7 are kWh written as MJ (x 3.6); uses 14..16 are not shown.
+    {
+        const auto v = page3();
+        const int jan = find_line(v, " Jan    ");
+        ASSERT_GE(jan, 0);
+        EXPECT_EQ(v[std::size_t(jan)], " Jan    " + cells({1, 19, 3, 4, 64.0, 21.6, 25.2}, "(F9.1)"));
+        const int ann = find_line(v, " Annual ");
+        ASSERT_GE(ann, 0);
+        EXPECT_EQ(v[std::size_t(ann) - 1], " ");
+        EXPECT_EQ(v[std::size_t(ann)], " Annual " + cells({10, 190, 30, 40, 640, 216, 252}, "(F9.1)"));
+    }
+    // Imperial: every column also x 0.000947817, three decimals.
+    reset_report_driver();
+    RAWCHR.OUTUNT() = "I";
+    const auto v = page3();
+    const int ann = find_line(v, " Annual ");
+    ASSERT_GE(ann, 0);
+    const double k = 0.000947817;
+    EXPECT_EQ(v[std::size_t(ann)],
+              " Annual " + cells({10 * k, 190 * k, 30 * k, 40 * k, 640 * k, 216 * k, 252 * k}, "(F9.3)"));
+}
+
+TEST_F(Results, AnnualHeatingSummaryValues) {
+    DEVICE.RPTFLAG(14) = 1;
+    auto& C = CALDAT;
+    put_at(C, 18472, 5000.0f);   // design heat loss, W
+    put_at(RAWDAT, 47260, 250.0f);  // house volume
+    put_at(C, 18488, 1234.4f);
+    for (int m = 1; m <= 12; ++m) {
+        C.THRMLD(m) = 1000.0f;
+        HEATPM.ESPHR(m) = 10.0f;
+    }
+    PARM.DHDBT = -20.0f;
+    const auto v = page3();
+    // 5000 W / 250 m3; 365 days x 1000 W x 0.0864; 120 kWh x 3.6.
+    EXPECT_GE(find_line(v, "  -20.0 C =    20.00 W/m3 =      5000.0 W"), 0);
+    EXPECT_GE(find_line(v, " Gross space heat loss       1234. MJ"), 0);
+    EXPECT_GE(find_line(v, " Heat loss (monthly sum)    31536. MJ"), 0);
+    EXPECT_GE(find_line(v, " Space heating energy         432. MJ"), 0);
+    // An imperial report: the design temperature in F (-20 x 1.8 + 32), the
+    // rate x 3.41214, the heat loss in millions of Btu (31536 x 0.000947817)
+    // with three decimals; stored energies as they are.
+    reset_report_driver();
+    RAWCHR.OUTUNT() = "I";
+    const auto w = page3();
+    EXPECT_GE(find_line(w, "Design heat loss at   -4.0 "), 0);
+    EXPECT_GE(find_line(w, rt::fwrite("(F12.1)", {5000.0f * CONDAT.CVRT(2, 7)})), 0);
+    EXPECT_GE(find_line(w, " Heat loss (monthly sum)    29.891 MBtu"), 0);
+}
+
+TEST_F(Results, HotWaterHeadingSuppressedButSecondSystemAndPhotovoltaicsStay) {
+    DEVICE.RPTFLAG(13) = 1;
+    auto& R = RAWDAT;
+    R.SPDWSQ(2) = 2;
+    R.NDHWTYP(3) = 1;  // primary: tank
+    R.NDHWTYP(4) = 1;  // secondary: tank
+    R.NDHWTYP(1) = 1;
+    R.NDHWTYP(2) = 1;
+    R.DHWDAT(12) = 0.55f;
+    R.DHWDAT(11) = 0.66f;
+    R.GENDES(132) = 1;  // combination system: no heading, no primary lines
+    put_at(RETSCR, 0, rt::int32(1));
+    const auto v = page3();
+    EXPECT_EQ(find_line(v, "DOMESTIC HOT WATER SYSTEMS"), -1);
+    EXPECT_EQ(find_line(v, "Primary hot-water tank:"), -1);
+    EXPECT_GE(find_line(v, "Secondary hot-water tank: Tank"), 0);
+    EXPECT_GE(find_line(v, "Energy factor   0.550"), 0);
+    EXPECT_EQ(find_line(v, "Energy factor   0.660"), -1);
+    // The photovoltaic lines, whatever the switches.
+    EXPECT_GE(find_line(v, "sPHOTOVOLTAIC SYSTEM: "), 0);
+    EXPECT_GE(find_line(v, "sPHOTOVOLTAIC SYSTEM OUTPUT"), 0);
+}

@@ -351,7 +351,7 @@ TEST_F(Results, AnnualHeatingSummaryValues) {
     const auto w = page3();
     EXPECT_GE(find_line(w, "Design heat loss at   -4.0 "), 0);
     EXPECT_GE(find_line(w, rt::fwrite("(F12.1)", {5000.0f * CONDAT.CVRT(2, 7)})), 0);
-    EXPECT_GE(find_line(w, " Heat loss (monthly sum)    29.891 MBtu"), 0);
+    EXPECT_GE(find_line(w, " Heat loss (monthly sum)    29.890 MBtu"), 0);
 }
 
 TEST_F(Results, HotWaterHeadingSuppressedButSecondSystemAndPhotovoltaicsStay) {

@@ -376,3 +376,50 @@ TEST_F(Results, HotWaterHeadingSuppressedButSecondSystemAndPhotovoltaicsStay) {
     EXPECT_GE(find_line(v, "sPHOTOVOLTAIC SYSTEM: "), 0);
     EXPECT_GE(find_line(v, "sPHOTOVOLTAIC SYSTEM OUTPUT"), 0);
 }
+
+namespace {
+int weather_calls = 0;
+void count_weather() { ++weather_calls; }
+}  // namespace
+
+TEST_F(Results, EndOfPageWeatherReportAndFuelList) {
+    set_weather_report(&count_weather);
+    put_at(FUELC01, 5024, rt::int16(1));
+    struct Case {
+        int viewer, sw19, weather;
+        bool list;
+    } cases[] = {{0, 1, 1, true}, {0, 0, 1, false}, {1, 1, 0, true}, {1, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.viewer << c.sw19);
+        weather_calls = 0;
+        reset_report_driver();
+        DEVICE.IODFLT(10) = c.viewer;
+        DEVICE.RPTFLAG(19) = c.sw19;
+        const auto v = page3();
+        EXPECT_EQ(weather_calls, c.weather);
+        EXPECT_EQ(find_line(v, "Fuel-cost library") >= 0, c.list);
+    }
+    // No results: the page ends before both.
+    weather_calls = 0;
+    RAWDAT.GENDES(13) = 0;
+    DEVICE.IODFLT(10) = 0;
+    const auto v = page3();
+    EXPECT_EQ(weather_calls, 0);
+    EXPECT_EQ(find_line(v, "Fuel-cost library"), -1);
+}
+
+TEST_F(Results, BriefSummaryWeatherLines) {
+    RAWDAT.RPTKND = 3;
+    // A user weather file: its line comes before the location line.
+    RAWDAT.ISTN() = -1;
+    FILNAM.HFILES(2) = "C:\\Weather\\Mine.wth";
+    RAWCHR.CTYNAM = "Lakeside";
+    FILNAM.USEPRV = "Qu\xe9" "bec";
+    open();
+    REPTHC(DEVICE.UNITB);
+    auto v = close();
+    const int file = find_line(v, " Weather file: C:\\Weather\\Mine.wth");
+    ASSERT_GE(file, 0);
+    // The region name from the directory's code page arrives in UTF-8.
+    EXPECT_EQ(v[std::size_t(file + 1)], " Weather location: Lakeside Qu\xc3\xa9" "bec");
+}

@@ -423,3 +423,35 @@ TEST_F(Results, BriefSummaryWeatherLines) {
     // The region name from the directory's code page arrives in UTF-8.
     EXPECT_EQ(v[std::size_t(file + 1)], " Weather location: Lakeside Qu\xc3\xa9" "bec");
 }
+
+TEST_F(Results, CoolingHeadingNeedsTheCoolingFlagAndItsSwitch) {
+    DEVICE.RPTFLAG(12) = 1;
+    put_at(COOLCM, 696, rt::int16(2));
+    put_at(COOLCM, 568, 7.5f);
+    put_at(COOLCM, 688, rt::int16(1));
+    // Cooling flag "N": nothing, whatever the switch.
+    EXPECT_EQ(find_line(page3(), "COOLING SYSTEM"), -1);
+    reset_report_driver();
+    RAWCHR.AIRCON() = "Y";
+    RAWDAT.GENDES(93) = 2;
+    RAWDAT.GENDAT(81) = 3.25f;
+    const auto v = page3();
+    const int h = find_line(v, "sCOOLING SYSTEM: A/C with economizer");
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(v[std::size_t(h) - 1], "");  // two empty lines before it
+    EXPECT_EQ(v[std::size_t(h) - 2], "");
+    // Text 1356 (with the rated value) for GENDES(93) = 2.
+    EXPECT_GE(find_line(v, "Capacity      7.50 W         rated    3.25"), 0);
+    EXPECT_GE(find_line(v, " Economizer fitted."), 0);
+}
+
+TEST_F(Results, NoHotWaterSystem) {
+    DEVICE.RPTFLAG(13) = 1;
+    RAWDAT.SPDWSQ(2) = 0;
+    const auto v = page3();
+    const int h = find_line(v, "sDOMESTIC HOT WATER SYSTEMS");
+    ASSERT_GE(h, 0);
+    // Only the heading and the system line, with a blank type and "none".
+    EXPECT_EQ(v[std::size_t(h) + 1], " Primary hot-water tank:     fuel: none");
+    EXPECT_EQ(find_line(v, "Energy factor"), -1);
+}

@@ -1,9 +1,11 @@
 // The stand-alone report driver (RPTDRV) and the page heading (NEWPG).
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "qor/blocks/all.h"
 #include "qor/report.h"
+#include "qor/report/results.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
 #include "rt/paths.h"
@@ -201,6 +203,172 @@ void NEWPG() {
     } else {
         rt::unit_write(D.LO, "(A)", {s.hname.sub(1, std::size_t(s.hlen))});
     }
+}
+
+namespace {
+
+template <class T, class B>
+T rd(const B& blk, std::size_t off) {
+    T v;
+    std::memcpy(&v, reinterpret_cast<const char*>(&blk) + off, sizeof v);
+    return v;
+}
+std::string used_part(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return n == 0 ? std::string(" ") : std::string(s.substr(0, n));
+}
+void put_on(int unit, int n, std::initializer_list<rt::OutItem> items) {
+    GETSTR(n);
+    rt::unit_write(unit, reqstr(), items);
+}
+
+// The brief summary of report kind 3.
+void brief_summary(int u, const std::string& pg, rt::int32 unitb) {
+    (void)unitb;
+    auto& R = RAWDAT;
+    auto& X = RAWCHR;
+    auto& C = CALDAT;
+    const bool viewer = DEVICE.IODFLT(10) != 0;
+    const bool french = DEVICE.IODFLT(6) == 1;
+    std::string name;
+    if (viewer) {
+        int n = FILNAM.HFILES(1).used();
+        for (int k = FILNAM.HFILE1.used(); k >= 5; --k)
+            if (FILNAM.HFILE1.at1(std::size_t(k)) == '.') {
+                n = k + 3;
+                break;
+            }
+        if (n < 1) n = 1;
+        name = std::string(FILNAM.HFILES(1).sub(1, std::size_t(n)));
+    } else {
+        name = X.HSEID2(1).str();
+    }
+    put_on(u, 1238, {report_text(name)});
+    const int istn = R.ISTN(), ireg = R.IREG();
+    if (istn < 0) {
+        REPTCHC.RGNAME = FILNAM.USEPRV.view();
+        put_on(u, 1113, {report_text(used_part(FILNAM.HFILES(2).view()))});
+    }
+    if (istn < 1 || istn > DIRWTH.NSTATN || istn > 256) {
+        put_on(u, 1252, {report_text(used_part(X.CTYNAM.view())), report_text(used_part(FILNAM.USEPRV.view()))});
+    } else {
+        const std::string stn = used_part((french ? DIRWTHC.FNAMCTY(istn) : DIRWTHC.NAMCTY(istn)).view());
+        std::string reg = used_part(REPTCHC.RGNAME.view());
+        if (french && ireg >= 1 && ireg <= 64) reg = used_part(DIRWTHC.FREGONS(ireg).view());
+        if (REPTCHC.RGNAME.sub(1, 5) == "Other") reg = "";
+        put_on(u, 1252, {report_text(stn), report_text(reg)});
+    }
+    put_on(u, 1239, {X.FileID, used_part(X.HSEID0(1).view()), used_part(X.HSEID0(2).view())});
+    const bool metric = X.OUTUNT().str() == "M";
+    rt::unit_write(u, metric ? "(5F10.1,2F10.5)" : "(1F10.1,6F10.5)",
+                   {rd<float>(C, 18472), rd<float>(C, 18476), rd<float>(C, 18480), rd<float>(C, 18484),
+                    rd<float>(C, 18488), rd<float>(C, 18492), rd<float>(C, 18496)});
+    put_on(u, 1241, {used_part(REPTCHC.MIH(JUSTIFYDLG.IU, 7).view())});
+    {
+        std::vector<rt::OutItem> q;
+        for (int k = 1; k <= 27; ++k) q.emplace_back(C.QCOMP(k));
+        rt::unit_write(u, metric ? "(4(1X,8F9.1,/))" : "(4(1X,8F9.3,/))", std::span<const rt::OutItem>(q));
+    }
+    const float v = X.HTPUMP().str() == "Y" ? rd<float>(HEATPM, 48) : R.SPDWEF(1);
+    put_on(u, 1242, {rd<float>(HRVDAT, 128), rd<float>(HRVDAT, 180), rd<float>(HRVDAT, 232), v,
+                     rd<float>(HEATPM, 100), rd<float>(HEATPM, 152)});
+    if (X.AIRCON().str() == "Y")
+        put_on(u, 1243, {rd<float>(COOLCM, 568), rd<float>(COOLCM, 576), rd<float>(COOLCM, 196),
+                         rd<float>(COOLCM, 248)});
+    float a = rd<float>(SUMMR1, 14284), b = rd<float>(SUMMR1, 14280);
+    if (JUSTIFYDLG.IU == 1) {
+        put_on(u, 1240, {a, b});
+    } else {
+        a *= CONDAT.CVRT(2, 6);
+        b *= CONDAT.CVRT(2, 6);
+        put_on(u, 2085, {a, b});
+    }
+    if (rd<rt::int16>(FUELC01, 5024) != 0) {
+        auto& F = FUELC01;
+        put_on(u, 1153, {F.FCOSTA(1), F.FCOSTA(2), F.FCOSTA(3), F.FCOSTA(4), F.FCOSTA(5), F.FCOSTA(6)});
+    }
+    rt::unit_write(u, "(A1)", {pg});
+}
+
+}  // namespace
+
+void REPTHC(const rt::int32& unitb) {
+    DEVICE_t& D = DEVICE;
+    auto& R = RAWDAT;
+    const std::string pg = D.IODFLT(10) != 0 ? "p" : " ";
+    const bool diag = D.LSWTCH(10) != 0;
+    if (diag) {
+        WINMSG(rt::fwrite("(A,2A1,6I5)", {"  IUNITS, OUTUNT, IODFLT(4), LO, LISTUN, IODFLT(5) =",
+                                          RAWCHR.IUNITS().view(), RAWCHR.OUTUNT().view(), int(D.IODFLT(4)),
+                                          int(D.LO), int(D.LISTUN), int(R.RPTKND)}));
+        std::vector<rt::OutItem> f{"RptFlag( 1..22)"};
+        for (int i = 1; i <= 22; ++i) f.emplace_back(int(D.RPTFLAG(i)));
+        std::vector<std::string> recs;
+        if (rt::format_write("(A,22I2)", std::span<const rt::OutItem>(f), recs) <= 0 && !recs.empty())
+            WINMSG(recs.front());
+    }
+    const int kind = R.RPTKND;
+    if (kind < 0) return;
+    JUSTIFYDLG.IU = RAWCHR.OUTUNT().str() == "M" ? 1 : 2;
+    WHEN(REPTCHC.RPTDATE, REPTCHC.RPTTIME);
+    REPTCHC.RGNAME.blank();
+    const int ireg = R.IREG();
+    if (ireg > 0 && ireg <= DIRWTH.NREGON && ireg <= 64)
+        REPTCHC.RGNAME = DIRWTHC.REGONS(ireg).view();
+    else if (FILNAM.USEPRV.at1(1) != ' ')
+        REPTCHC.RGNAME = FILNAM.USEPRV.view();
+    if (kind == 3) {
+        brief_summary(D.IODFLT(10) != 0 ? int(D.LO) : int(unitb), pg, unitb);
+        return;
+    }
+    rt::int32 saved[32] = {};
+    if (kind < 5) {
+        for (int i = 1; i <= 31; ++i) {
+            saved[i] = D.RPTFLAG(i);
+            D.RPTFLAG(i) = 2;
+        }
+    } else if (kind == 6) {
+        const int v = D.RPTFLAG(5) == 1 ? 1 : 2;
+        D.RPTFLAG(6) = v;
+        D.RPTFLAG(7) = v;
+        D.RPTFLAG(8) = v;
+        int count = D.RPTFLAG(22) == 1 ? 1 : 0;
+        for (int i = 1; i <= 20; ++i)
+            if (D.RPTFLAG(i) == 1) ++count;
+        if (count == 0) {
+            std::string m =
+                "Most humble apologies. A selective report has been requested (IODFLT(5)=6), but not one of the "
+                "flags has been set to 1=Yes. Consequently, the report will be exceedingly brief.  RptFlag( 1..22)=";
+            for (int i = 1; i <= 22; ++i) m += rt::fwrite("(I2)", {int(D.RPTFLAG(i))});
+            WINMB(m);
+        }
+    }
+    auto on = [&](int a, int b) {
+        for (int i = a; i <= b; ++i) D.RPTFLAG(i) = 1;
+    };
+    switch (kind) {
+        case 0: on(1, 14); on(22, 22); break;
+        case 1: on(2, 2); on(9, 14); on(22, 22); break;
+        case 2: on(14, 14); break;
+        case 4: on(1, 20); on(22, 22); break;
+        default: break;
+    }
+    if (ReportPage p1 = report_page(1)) p1(pg);
+    if (kind != 2)
+        if (ReportPage p2 = report_page(2)) p2(pg);
+    if (ReportPage p3 = report_page(3)) p3(pg);
+    std::vector<rt::OutItem> rule{pg};
+    for (int i = 0; i < 20; ++i) rule.emplace_back("*");
+    rt::unit_write(D.LO, "(/,A1,T30,20A1,/)", std::span<const rt::OutItem>(rule));
+    put_on(D.LO, RAWCHR.OUTUNT().str() == "M" ? 1245 : 1246, {});
+    put_on(D.LO, 1247, {});
+    if (kind < 5)
+        for (int i = 1; i <= 31; ++i) D.RPTFLAG(i) = saved[i];
+    // The weather report of the diagnostics, only where it writes into this
+    // report: for the main program's viewer it would open the report file
+    // anew and replace the calculation report.
+    if (diag && D.IODFLT(10) == 0) report_weather();
 }
 
 std::string report_file_path() { return ds().report.empty() ? std::string() : rt::resolve_path(ds().report); }

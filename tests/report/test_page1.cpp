@@ -325,6 +325,7 @@ TEST_F(Page1, ReferenceHouseRenders) {
         RAWDAT.RPTKND = 4;
         RAWCHR.OUTUNT() = "M";
         open();
+        set_report_page(1, &REPPG1);
         REPTHC(9);
         const std::string r = close();
         EXPECT_TRUE(valid_utf8(r));

@@ -7,5 +7,7 @@ namespace qor {
 // one.  The program calls it once before it boots the core; calling it again
 // changes nothing.
 void install_core_steps();
+// The text report's steps (calculation report driver, results page).
+void install_report_steps();
 
 }  // namespace qor

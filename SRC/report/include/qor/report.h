@@ -28,6 +28,13 @@ void RPTDRV(const rt::int32& kind, rt::TextRef name, rt::int32& status);
 // page number in a house-wizard run.
 void NEWPG();
 
+// The text report of one house calculation, written on the open report
+// unit: chooses the page-control letter and the report switches of the
+// report kind RPTKND, writes the three pages (or, for kind 3, a brief
+// summary on LO, or on `unitb` when the report is not for the main
+// program) and the closing lines, and restores the switches.
+void REPTHC(const rt::int32& unitb);
+
 // Native path of the report file of the last open ("" before any).
 std::string report_file_path();
 

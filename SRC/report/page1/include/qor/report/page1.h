@@ -55,14 +55,6 @@ std::string first(std::string_view s, std::size_t n);
 std::string utf8_text(std::string_view s);
 }  // namespace page1
 
-// The calculation report's pages step (installed into the calculation by
-// install_report_steps): the page-control letter, the unit column, the
-// report switches of the report kind, and page 1.
-void REPTHC(const rt::int32& UNITB);
-
-// Installs the report pages into the calculation (install_core_steps).
-void install_report_steps();
-
 // Forget what the describers keep between calls (tests).
 void reset_page1();
 

@@ -1,0 +1,36 @@
+// The text report's steps into the areas above the report library: the
+// calculation report driver for the calculation, the rating summary of the
+// economics area and the weather report for the results page.
+#include "qor/calc/control.h"
+#include "qor/core.h"
+#include "qor/econ.h"
+#include "qor/report.h"
+#include "qor/report/page1.h"
+#include "qor/report/results.h"
+#include "qor/weather.h"
+
+namespace qor {
+namespace {
+
+void rating_summary(std::string_view lead, bool metric) {
+    rt::FText<1> cc;
+    cc = lead.empty() ? std::string_view(" ") : lead.substr(0, 1);
+    const rt::int32 length = 1, m = metric ? 1 : 0;
+    ECSUM(cc, length, m);
+}
+void weather_report() {
+    rt::int32 status = 0;
+    WTHAND(6, status);
+}
+
+}  // namespace
+
+void install_report_steps() {
+    set_report_pages(&REPTHC);
+    set_report_page(1, &REPPG1);
+    set_report_page(3, &REPPG3);
+    set_rating_summary(&rating_summary);
+    set_weather_report(&weather_report);
+}
+
+}  // namespace qor

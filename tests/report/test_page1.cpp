@@ -7,6 +7,7 @@
 #include "qor/house.h"
 #include "qor/report.h"
 #include "qor/report/page1.h"
+#include "qor/report/results.h"
 
 using namespace qor;
 using namespace coretest;

@@ -418,10 +418,10 @@ TEST_F(Results, BriefSummaryWeatherLines) {
     open();
     REPTHC(DEVICE.UNITB);
     auto v = close();
-    const int file = find_line(v, " Weather file: C:\\Weather\\Mine.wth");
+    const int file = find_line(v, " User weather file: C:\\Weather\\Mine.wth");
     ASSERT_GE(file, 0);
     // The region name from the directory's code page arrives in UTF-8.
-    EXPECT_EQ(v[std::size_t(file + 1)], " Weather location: Lakeside Qu\xc3\xa9" "bec");
+    EXPECT_EQ(v[std::size_t(file + 1)], " Weather location: Lakeside, Qu\xc3\xa9" "bec");
 }
 
 TEST_F(Results, CoolingHeadingNeedsTheCoolingFlagAndItsSwitch) {

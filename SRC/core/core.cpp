@@ -1,9 +1,13 @@
 #include "qor/core.h"
 
+#include "qor/blocks.h"
 #include "qor/calc/control.h"
 #include "qor/check/house_check.h"
 #include "qor/econ.h"
+#include "qor/house.h"
+#include "qor/house/quick_entry_calls.h"
 #include "qor/quickentry.h"
+#include "qor/windows.h"
 
 namespace qor {
 namespace {
@@ -30,6 +34,18 @@ void install_core_steps() {
     set_quick_entry_calculation(&quick_entry_calculation);
     set_quick_entry_fuel_loader(&quick_entry_fuel_loader);
     install_calc_steps();
+}
+
+void reset_core_steps() {
+    set_air_leakage_check(nullptr);
+    set_after_house_load(nullptr);
+    set_before_house_save(nullptr);
+    set_new_house_reset(nullptr);
+    set_fuel_cost_loader(nullptr);
+    set_default_fuel_rates(nullptr);
+    set_quick_entry_steps(QuickEntrySteps{});
+    set_quick_entry_calculation(nullptr);
+    set_quick_entry_fuel_loader(nullptr);
 }
 
 }  // namespace qor

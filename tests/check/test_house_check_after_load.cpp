@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "house_check_fixture.h"
+#include "qor/core.h"
 #include "qor/house.h"
 #include "qor/quickentry.h"
 #include "qor/windows.h"
@@ -140,15 +141,25 @@ TEST_F(AfterLoad, UpgradeCaseGetsItsFlowExponent) {
     EXPECT_FLOAT_EQ(q.QEMREL(243), 0.0f);
 }
 
-TEST_F(AfterLoad, InstalledStepRunsAfterEveryLoad) {
-    install_check_steps();
-    install_check_steps();  // installed once however often it is called
+TEST_F(AfterLoad, InstalledStepsRunAfterEveryLoad) {
+    // The steps the program installs: the reader's own quick-entry height
+    // check, then the after-load steps (the upgrade case's flow exponent,
+    // then another area's step), in the order installed.
+    install_core_steps();
+    install_core_steps();  // installed once however often it is called
     other_step_calls = 0;
     set_after_house_load(&other_step);
     coretest::TempDir dir;
     quick_entry_house();
     QEM001.QEMREL(241) = 3;
     RAWDAT.AIM2R(2) = 3;
+    // An upgrade case saved without its flow exponent.
+    QEM001.QEMOPT(65) = 2;
+    QEM001.QEMOPT(66) = 1;
+    QEM001.QEMREL(4) = 300;
+    QEM001.QEMREL(5) = 3;
+    QEM001.QEMREL(6) = 0.373398f * 3 * 300;
+    QEM001.QEMREL(243) = 0;
     FILNAM.HFILE1 = rt::to_stored_path((dir.path / "h.hdf").string());
     rt::int32 st = 0;
     HSEHND(3, st);
@@ -158,13 +169,23 @@ TEST_F(AfterLoad, InstalledStepRunsAfterEveryLoad) {
     EXPECT_EQ(boxes_with("house height of   3.00 m"), 1) << all_boxes();
     EXPECT_NEAR(RAWDAT.AIM2R(2), 5.9, 1e-5);
     EXPECT_NEAR(QEM001.QEMREL(241), 5.9, 1e-5);
-    // Both steps ran, in the order installed.
+    EXPECT_NEAR(QEM001.QEMREL(243), std::log(1.1155 / 0.373398) / std::log(5.0), 1e-5);
+    EXPECT_NEAR(CALDAT.FLOEXN, QEM001.QEMREL(243), 1e-6);
+    // The other step ran once, after the height check.
     EXPECT_EQ(other_step_calls, 1);
     EXPECT_NEAR(height_seen_by_other_step, 5.9, 1e-5);
     set_after_house_load(nullptr);
     HSEHND(2, st);
     EXPECT_EQ(other_step_calls, 1);
-    set_air_leakage_check(nullptr);
+    // Without the program's steps the reader's height check is the
+    // default, which finds nothing wrong.
+    reset_core_steps();
+    script.h.shown.clear();
+    QEM001.QEMREL(241) = 3;
+    HSEHND(2, st);
+    ASSERT_EQ(st, 1) << all_boxes();
+    EXPECT_EQ(boxes_with("house height of"), 0) << all_boxes();
+    EXPECT_NEAR(QEM001.QEMREL(241), 3, 1e-5);
 }
 
 }  // namespace

@@ -8,4 +8,8 @@ namespace qor {
 // changes nothing.
 void install_core_steps();
 
+// Puts back the defaults of every step install_core_steps() installs (for
+// tests).
+void reset_core_steps();
+
 }  // namespace qor

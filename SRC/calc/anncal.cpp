@@ -30,16 +30,7 @@ rt::real4 design_capacity(rt::real4 factor, rt::real4 load) {
 }
 
 std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items) {
-    GETSTR(n);
-    const std::string fmt = reqstr();
-    std::vector<std::string> recs;
-    if (rt::format_write(fmt, std::span<const rt::OutItem>(items.begin(), items.size()), recs) > 0) return fmt;
-    std::string out;
-    for (std::size_t k = 0; k < recs.size(); ++k) {
-        if (k) out += ' ';
-        out += recs[k];
-    }
-    return out;
+    return fill_numbered(n, items, " ", false);
 }
 }  // namespace bal
 

@@ -12,17 +12,7 @@ namespace qor {
 
 namespace calc {
 std::string text_line(rt::int32 n, std::initializer_list<rt::OutItem> items) {
-    GETSTR(n);
-    if (items.size() == 0) return reqstr();
-    std::vector<std::string> recs;
-    const std::string fmt = reqstr();
-    rt::format_write(fmt, std::span<const rt::OutItem>(items.begin(), items.size()), recs);
-    std::string out;
-    for (std::size_t i = 0; i < recs.size(); ++i) {
-        if (i) out += '\n';
-        out += recs[i];
-    }
-    return out;
+    return fill_numbered(n, items);
 }
 }  // namespace calc
 

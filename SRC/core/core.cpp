@@ -12,16 +12,10 @@
 namespace qor {
 namespace {
 
-// The quick-entry model runs the calculation and loads fuel-cost files of
-// the areas below it.
+// The calculation run that the quick-entry model starts.
 void quick_entry_calculation(const rt::int32& mode) {
     rt::int32 m = mode;
     CALRPT(m);
-}
-rt::int32 quick_entry_fuel_loader(rt::TextRef name, const rt::int32& flag) {
-    rt::int32 status = 0;
-    FUELLD(name, flag, status);
-    return status;
 }
 
 }  // namespace
@@ -32,7 +26,7 @@ void install_core_steps() {
     install_econ_steps();
     install_quick_entry_steps();
     set_quick_entry_calculation(&quick_entry_calculation);
-    set_quick_entry_fuel_loader(&quick_entry_fuel_loader);
+    set_quick_entry_fuel_loader(&load_fuel_file_or_library);
     install_calc_steps();
 }
 

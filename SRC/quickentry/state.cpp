@@ -44,7 +44,12 @@ void calculation_default(const rt::int32& mode) {
     RAWDAT.GENDES(13) = 0;
     WINMSG(" No calculation installed: run of mode" + std::to_string(mode) + " not done");
 }
-rt::int32 fuel_loader_default(rt::TextRef, const rt::int32&) { return 0; }
+// Without the fuel-cost area no file loads.
+rt::int32 fuel_loader_default(rt::TextRef) {
+    FUELC01.FCFLdd = 0;
+    FUELC02.FCFILN.blank();
+    return 0;
+}
 }  // namespace
 
 void run_calculation(const rt::int32& mode) {
@@ -52,9 +57,9 @@ void run_calculation(const rt::int32& mode) {
     run(mode);
 }
 
-rt::int32 load_fuel_file(rt::TextRef name, const rt::int32& flag) {
+rt::int32 load_fuel_file(rt::TextRef name) {
     QuickEntryFuelLoader f = state().fuel_loader ? state().fuel_loader : fuel_loader_default;
-    return f(name, flag);
+    return f(name);
 }
 
 }  // namespace qem

@@ -35,6 +35,19 @@ protected:
         QEM001.QEMREL(176) = 0.6f;
         QEM001.QEMREL(131) = 0.3f;
     }
+    // A metric upgrade case of 300 m3 at 3 air changes whose leakage area
+    // follows from an exponent of ln(1.1155 / 0.373398) / ln 5, saved
+    // without that exponent.
+    static void upgrade_case_without_exponent() {
+        QEM001_t& q = QEM001;
+        q.QEMOPT(65) = 2;
+        q.QEMOPT(66) = 1;
+        q.QEMOPT(6) = 1;
+        q.QEMREL(4) = 300;
+        q.QEMREL(5) = 3;
+        q.QEMREL(6) = 0.373398f * 3 * 300;
+        q.QEMREL(243) = 0;
+    }
     rt::real4 height = 0;
     rt::int32 status = -1;
     void run(rt::int32 mode, rt::real4 stored) { CHECK_CEILING_HT(mode, stored, height, status); }
@@ -105,13 +118,7 @@ TEST_F(AfterLoad, CeilingHeightByFoundationAndUnits) {
 
 TEST_F(AfterLoad, UpgradeCaseGetsItsFlowExponent) {
     QEM001_t& q = QEM001;
-    q.QEMOPT(65) = 2;
-    q.QEMOPT(66) = 1;
-    q.QEMOPT(6) = 1;
-    q.QEMREL(4) = 300;
-    q.QEMREL(5) = 3;
-    q.QEMREL(6) = 0.373398f * 3 * 300;
-    q.QEMREL(243) = 0;
+    upgrade_case_without_exponent();
     CHECK_AS_OP();
     const double n = std::log(1.1155 / 0.373398) / std::log(5.0);
     EXPECT_NEAR(CALDAT.FLOEXN, n, 1e-5);
@@ -153,13 +160,7 @@ TEST_F(AfterLoad, InstalledStepsRunAfterEveryLoad) {
     quick_entry_house();
     QEM001.QEMREL(241) = 3;
     RAWDAT.AIM2R(2) = 3;
-    // An upgrade case saved without its flow exponent.
-    QEM001.QEMOPT(65) = 2;
-    QEM001.QEMOPT(66) = 1;
-    QEM001.QEMREL(4) = 300;
-    QEM001.QEMREL(5) = 3;
-    QEM001.QEMREL(6) = 0.373398f * 3 * 300;
-    QEM001.QEMREL(243) = 0;
+    upgrade_case_without_exponent();
     FILNAM.HFILE1 = rt::to_stored_path((dir.path / "h.hdf").string());
     rt::int32 st = 0;
     HSEHND(3, st);

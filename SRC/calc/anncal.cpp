@@ -30,16 +30,7 @@ rt::real4 design_capacity(rt::real4 factor, rt::real4 load) {
 }
 
 std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items) {
-    GETSTR(n);
-    const std::string fmt = reqstr();
-    std::vector<std::string> recs;
-    if (rt::format_write(fmt, std::span<const rt::OutItem>(items.begin(), items.size()), recs) > 0) return fmt;
-    std::string out;
-    for (std::size_t k = 0; k < recs.size(); ++k) {
-        if (k) out += ' ';
-        out += recs[k];
-    }
-    return out;
+    return fill_numbered(n, items, " ", false);
 }
 }  // namespace bal
 
@@ -52,20 +43,6 @@ bool g_first_run = true;
 
 // Watts released per unit of an appliance's input, by appliance type 2..5.
 constexpr rt::real4 kFosEff[4] = {9.25926f, 6.94444f, 9.25916f, 3.47222f};
-
-// The annual summary, whichever way it reports its outcome: a routine
-// with a status argument, or one without (then it cannot fail).
-template <class T = rt::int32>
-rt::int32 run_annual_summary() {
-    if constexpr (requires(T& s) { ANNSUM(s); }) {
-        T s = 0;
-        ANNSUM(s);
-        return s;
-    } else {
-        ANNSUM();
-        return 0;
-    }
-}
 
 bool diag_on() { return DEVICE.LSWTCH(10) != 0; }
 
@@ -950,7 +927,9 @@ void ANNCAL() {
     }
 
     HRVDAT.FANHTD *= 0.001f;
-    if (run_annual_summary() == 0) {
+    rt::int32 summary = 0;
+    ANNSUM(summary);
+    if (summary == 0) {
         RAWDAT.GENDES(13) = 1;
         RAWDAT.GENDES(61) = 1;
     }

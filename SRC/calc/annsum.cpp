@@ -547,9 +547,4 @@ void ANNSUM(rt::int32& status) {
     summary_costs();
 }
 
-void ANNSUM() {
-    rt::int32 status = 0;
-    ANNSUM(status);
-}
-
 }  // namespace qor

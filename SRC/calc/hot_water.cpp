@@ -27,19 +27,6 @@ struct DhwState {
 };
 DhwState g;
 
-std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items) {
-    GETSTR(n);
-    const std::string fmt = reqstr();
-    std::vector<std::string> recs;
-    if (rt::format_write(fmt, std::span<const rt::OutItem>(items.begin(), items.size()), recs) > 0) return fmt;
-    std::string out;
-    for (std::size_t k = 0; k < recs.size(); ++k) {
-        if (k) out += ' ';
-        out += recs[k];
-    }
-    return out;
-}
-
 rt::real4 dhw(int k) { return RAWDAT.DHWDAT(k); }
 
 // Factors of system s in month 1; warn_below: the efficiency under which
@@ -50,7 +37,7 @@ void factors(int s, rt::real4 warn_below, rt::int32 text, rt::real4 height) {
     f.ef = std::min(dhw(10 + s), 0.9999f);
     const rt::real4 pil = dhw(4 + s);
     if (f.ef < warn_below) {
-        WINMB(numbered(text, {f.ef}));
+        WINMB(fill_numbered(text, {f.ef}, " ", false));
         RAWDAT.DHWDAT(10 + s) = 0.3f;
         f.ef = 0.3f;
     }

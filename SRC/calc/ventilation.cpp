@@ -43,6 +43,13 @@ void month_share(int m) {
 }
 bool diag() { return DEVICE.LSWTCH(10) != 0; }
 
+// Hours of month m below -10 degC, from the month's temperature spread
+// (all or none of them with no spread).
+void cold_hours(int m, rt::real4 spread) {
+    HRVDAT.HRVHDC(m) = spread > 0.0f ? CONDAT.HOURS(m) * CUMTMP(-10.0f, -3.396f / spread, PARM.TEMP(m))
+                                     : (PARM.TEMP(m) < -10.0f ? CONDAT.HOURS(m) : 0.0f);
+}
+
 }  // namespace
 
 void reset_ventilation() { g = VentState{}; }
@@ -125,8 +132,7 @@ void HRVMON(rt::int32& month, const rt::real4& spread, rt::real4& fan_power) {
     } else {
         month_share(m);
     }
-    HRVDAT.HRVHDC(m) = spread > 0.0f ? CONDAT.HOURS(m) * CUMTMP(-10.0f, -3.396f / spread, PARM.TEMP(m))
-                                     : (PARM.TEMP(m) < -10.0f ? CONDAT.HOURS(m) : 0.0f);
+    cold_hours(m, spread);
     const rt::real4 tin = RAWDAT.TIN();
     const rt::real4 f = CONDAT.HOURS(m) * 0.001f;
     rt::real4 p = g.p0, e = HRVDAT.HRVTST(2, 1);
@@ -215,8 +221,7 @@ void FANOHR(rt::int32& month, const rt::real4& spread, rt::real4& fan_power) {
     } else {
         month_share(m);
     }
-    HRVDAT.HRVHDC(m) = spread > 0.0f ? CONDAT.HOURS(m) * CUMTMP(-10.0f, -3.396f / spread, PARM.TEMP(m))
-                                     : (PARM.TEMP(m) < -10.0f ? CONDAT.HOURS(m) : 0.0f);
+    cold_hours(m, spread);
     const rt::real4 tin = RAWDAT.TIN();
     const rt::real4 rate = HRVDAT.VNTHTC;
     const rt::real4 f = CONDAT.HOURS(m) * 0.001f;

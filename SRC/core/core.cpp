@@ -1,26 +1,24 @@
 #include "qor/core.h"
 
+#include "qor/blocks.h"
 #include "qor/calc/control.h"
 #include "qor/check/house_check.h"
 #include "qor/econ.h"
+#include "qor/house.h"
+#include "qor/house/quick_entry_calls.h"
 #include "qor/hvac.h"
 #include "qor/quickentry.h"
 #include "qor/report/page1.h"
 #include "qor/weather.h"
+#include "qor/windows.h"
 
 namespace qor {
 namespace {
 
-// The quick-entry model runs the calculation and loads fuel-cost files of
-// the areas below it.
+// The calculation run that the quick-entry model starts.
 void quick_entry_calculation(const rt::int32& mode) {
     rt::int32 m = mode;
     CALRPT(m);
-}
-rt::int32 quick_entry_fuel_loader(rt::TextRef name, const rt::int32& flag) {
-    rt::int32 status = 0;
-    FUELLD(name, flag, status);
-    return status;
 }
 
 }  // namespace
@@ -32,10 +30,22 @@ void install_core_steps() {
     install_econ_steps();
     install_quick_entry_steps();
     set_quick_entry_calculation(&quick_entry_calculation);
-    set_quick_entry_fuel_loader(&quick_entry_fuel_loader);
+    set_quick_entry_fuel_loader(&load_fuel_file_or_library);
     install_calc_steps();
     install_hvac_steps();
     install_report_steps();
+}
+
+void reset_core_steps() {
+    set_air_leakage_check(nullptr);
+    set_after_house_load(nullptr);
+    set_before_house_save(nullptr);
+    set_new_house_reset(nullptr);
+    set_fuel_cost_loader(nullptr);
+    set_default_fuel_rates(nullptr);
+    set_quick_entry_steps(QuickEntrySteps{});
+    set_quick_entry_calculation(nullptr);
+    set_quick_entry_fuel_loader(nullptr);
 }
 
 }  // namespace qor

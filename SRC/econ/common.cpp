@@ -13,25 +13,7 @@ bool diag() { return DEVICE.LSWTCH(10) != 0; }
 std::string trim_right(std::string_view s) { return std::string(s.substr(0, std::size_t(rt::len_trim(s)))); }
 
 std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items) {
-    GETSTR(n);
-    const std::string fmt = reqstr();
-    std::vector<std::string> recs;
-    const int st = rt::format_write(fmt, std::span<const rt::OutItem>(items.begin(), items.size()), recs);
-    std::string out;
-    if (st != 0) {
-        out = fmt;
-        for (const auto& it : items) {
-            std::vector<std::string> one;
-            rt::format_write("*", std::span<const rt::OutItem>(&it, 1), one);
-            if (!one.empty()) out += one.front();
-        }
-        return out;
-    }
-    for (std::size_t k = 0; k < recs.size(); ++k) {
-        if (k) out += '\n';
-        out += recs[k];
-    }
-    return out;
+    return fill_numbered(n, items);
 }
 
 void put(rt::int32 n, std::initializer_list<rt::OutItem> items) {

@@ -90,6 +90,25 @@ void FRLOAD(const rt::int32& mode, rt::int32& months) {
     }
 }
 
+rt::int32 load_fuel_file_or_library(rt::TextRef name) {
+    rt::int32 st = 0;
+    FUELLD(name, 0, st);
+    if (st == 0) {
+        rt::FText<256> fallback;
+        fallback = FILNAM.FUELLIB.view();
+        FUELLD(fallback, 0, st);
+    }
+    FUELC01.FCFLdd = st != 0 ? 1 : 0;
+    if (st != 0) {
+        UPPER(FILNAM.HFILE1);
+        FUELC02.FCFILN = FILNAM.HFILE1.view();
+        FILNAM.HFILES(4) = FILNAM.HFILE1.view();
+    } else {
+        FUELC02.FCFILN.blank();
+    }
+    return FUELC01.FCFLdd;
+}
+
 void SETFUELRATE() {
     auto& F = FUELC01;
     bool wish = DEVICE.IODFLT(23) == 2001 ? true : (F.FRSet != 0 && F.FCCalc != 0);
@@ -110,23 +129,7 @@ void SETFUELRATE() {
         file = FUELC02.FCFILN.view();
         have = true;
     }
-    if (F.FCFLdd == 0 && have) {
-        rt::int32 st = 0;
-        FUELLD(file, 0, st);
-        if (st == 0) {
-            rt::FText<256> fallback;
-            fallback = FILNAM.FUELLIB.view();
-            FUELLD(fallback, 0, st);
-        }
-        F.FCFLdd = st != 0 ? 1 : 0;
-        if (st != 0) {
-            UPPER(FILNAM.HFILE1);
-            FUELC02.FCFILN = FILNAM.HFILE1.view();
-            FILNAM.HFILES(4) = FILNAM.HFILE1.view();
-        } else {
-            FUELC02.FCFILN.blank();
-        }
-    }
+    if (F.FCFLdd == 0 && have) load_fuel_file_or_library(file);
     if (F.FCFLdd != 0) {
         bool any = false;
         for (int t = 1; t <= 5; ++t)

@@ -121,24 +121,7 @@ HouseFileState& state() {
 int house_unit() { return DEVICE.HFUNIT > 0 ? DEVICE.HFUNIT : rt::unit_free(20); }
 
 std::string numbered_line(rt::int32 n, std::initializer_list<rt::OutItem> items) {
-    GETSTR(n);
-    const std::string fmt = reqstr();
-    const std::span<const rt::OutItem> span(items.begin(), items.size());
-    std::vector<std::string> recs;
-    std::string out;
-    if (rt::format_write(fmt, span, recs) > 0) {
-        // Not a usable format: the text, then the items as they are.
-        recs.clear();
-        rt::format_write("*", span, recs);
-        out = fmt;
-        for (auto& r : recs) out += r;
-        return out;
-    }
-    for (std::size_t k = 0; k < recs.size(); ++k) {
-        if (k) out += '\n';
-        out += std::string(recs[k].substr(0, std::size_t(rt::len_trim(recs[k]))));
-    }
-    return out;
+    return fill_numbered(n, items);
 }
 
 // Blocks that a reading writes besides those NEWHSE sets.

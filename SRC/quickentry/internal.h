@@ -48,7 +48,7 @@ bool is_zero(std::string_view code);
 
 // The calculation and the fuel-file loader in force.
 void run_calculation(const rt::int32& mode);
-rt::int32 load_fuel_file(rt::TextRef name, const rt::int32& flag);
+rt::int32 load_fuel_file(rt::TextRef name);
 
 // Parts of QEMFUN in their own files.
 void reconcile_lists(const rt::int32& function);

@@ -186,19 +186,7 @@ void fuel_library_step(const rt::int32& function) {
     }
     if (count < 1 && D.IODFLT(23) == 2001) {
         rt::FText<256> name = FILNAM.HFILES(4);
-        rt::int32 ok = load_fuel_file(name, 0);
-        if (ok == 0) {
-            name = FILNAM.FUELLIB;
-            ok = load_fuel_file(name, 0);
-        }
-        F.FCFLdd = rt::int16(ok != 0 ? 1 : 0);
-        if (ok != 0) {
-            UPPER(FILNAM.HFILE1);
-            FUELC02.FCFILN = FILNAM.HFILE1;
-            FILNAM.HFILES(4) = FILNAM.HFILE1;
-        } else {
-            FUELC02.FCFILN.blank();
-        }
+        load_fuel_file(name);
         state().NEWQS.fill(0);
         count = F.NUMFUEL;
     }

@@ -26,23 +26,7 @@ State& state() {
 }
 
 std::string numbered_line(rt::int32 n, std::initializer_list<rt::OutItem> items) {
-    GETSTR(n);
-    const std::string fmt = reqstr();
-    const std::span<const rt::OutItem> span(items.begin(), items.size());
-    std::vector<std::string> recs;
-    std::string out;
-    if (rt::format_write(fmt, span, recs) > 0) {
-        recs.clear();
-        rt::format_write("*", span, recs);
-        out = fmt;
-        for (auto& r : recs) out += r;
-        return out;
-    }
-    for (std::size_t k = 0; k < recs.size(); ++k) {
-        if (k) out += '\n';
-        out += std::string(recs[k].substr(0, std::size_t(rt::len_trim(recs[k]))));
-    }
-    return out;
+    return fill_numbered(n, items);
 }
 
 bool is_zero(std::string_view code) {
@@ -60,7 +44,12 @@ void calculation_default(const rt::int32& mode) {
     RAWDAT.GENDES(13) = 0;
     WINMSG(" No calculation installed: run of mode" + std::to_string(mode) + " not done");
 }
-rt::int32 fuel_loader_default(rt::TextRef, const rt::int32&) { return 0; }
+// Without the fuel-cost area no file loads.
+rt::int32 fuel_loader_default(rt::TextRef) {
+    FUELC01.FCFLdd = 0;
+    FUELC02.FCFILN.blank();
+    return 0;
+}
 }  // namespace
 
 void run_calculation(const rt::int32& mode) {
@@ -68,9 +57,9 @@ void run_calculation(const rt::int32& mode) {
     run(mode);
 }
 
-rt::int32 load_fuel_file(rt::TextRef name, const rt::int32& flag) {
+rt::int32 load_fuel_file(rt::TextRef name) {
     QuickEntryFuelLoader f = state().fuel_loader ? state().fuel_loader : fuel_loader_default;
-    return f(name, flag);
+    return f(name);
 }
 
 }  // namespace qem

@@ -37,6 +37,27 @@ std::string svc::format_line(std::string_view fmt, std::initializer_list<rt::Out
     return out;
 }
 
+std::string fill_numbered(rt::int32 n, std::initializer_list<rt::OutItem> items, std::string_view between,
+                          bool trim) {
+    GETSTR(n);
+    const std::string fmt = reqstr();
+    const std::span<const rt::OutItem> span(items.begin(), items.size());
+    std::vector<std::string> recs;
+    std::string out;
+    if (rt::format_write(fmt, span, recs) > 0) {
+        recs.clear();
+        rt::format_write("*", span, recs);
+        out = fmt;
+        for (const auto& r : recs) out += r;
+        return out;
+    }
+    for (std::size_t k = 0; k < recs.size(); ++k) {
+        if (k) out += between;
+        out += trim ? trim_right(recs[k]) : recs[k];
+    }
+    return out;
+}
+
 // ------------------------------------------------------------------ boxes
 rt::int32 WINMB(std::string_view text) {
     return host::message_box(box_text(text), kCaption, host::Buttons::Ok, host::Icon::Warning);

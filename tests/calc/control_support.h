@@ -6,6 +6,7 @@
 
 #include "core_test.h"
 #include "qor/calc.h"
+#include "qor/econ.h"
 #include "qor/house.h"
 #include "qor/report.h"
 #include "qor/weather.h"
@@ -74,6 +75,7 @@ protected:
         qor::set_new_house_reset(nullptr);
         qor::set_after_house_load(nullptr);
         qor::set_before_house_save(nullptr);
+        qor::set_default_fuel_rates(nullptr);
         CoreTest::TearDown();
     }
     // A new house on the first station of the bundled directory, named as

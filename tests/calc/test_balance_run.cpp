@@ -82,7 +82,8 @@ TEST_F(Balance, MonthlyBookkeepingHolds) {
 
 TEST_F(Balance, GainsByZoneAndAnInstalledCapacity) {
     house_on(kOttawa);
-    RAWDAT.GENDES(24) = 1;          // supplementary heater 1 with a 3.6 MJ/day pilot
+    RAWDAT.GENDES(24) = 1;          // supplementary gas heater 1 with a 3.6 MJ/day pilot
+    RAWDAT.SUPINT(1, 1) = 2;        // a heater's energy needs a fuel, or the summary fails the run
     RAWDAT.SUPREL(1, 4) = 3.6f;
     RAWDAT.IFOSEQP(1, 1) = 4;       // an appliance of type 4 in the basement zone
     RAWDAT.IFOSEQP(2, 1) = 2;
@@ -106,6 +107,20 @@ TEST_F(Balance, GainsByZoneAndAnInstalledCapacity) {
     EXPECT_FLOAT_EQ(HEATPM.FURNP, 20.0f);
     EXPECT_FLOAT_EQ(RAWDAT.SHCAP, 20.0f);
     EXPECT_FLOAT_EQ(HEATPM.QFFAN, 123.0f);
+}
+
+TEST_F(Balance, AHeaterWithoutAFuelFailsTheRunInTheSummary) {
+    // The heater's pilot energy has nowhere to be counted: the summary
+    // reports it and the run is not marked calculated.
+    house_on(kOttawa);
+    RAWDAT.GENDES(24) = 1;
+    RAWDAT.SUPINT(1, 1) = 0;
+    RAWDAT.SUPREL(1, 4) = 3.6f;
+    run();
+    EXPECT_EQ(RAWDAT.GENDES(13), 0);
+    EXPECT_EQ(RAWDAT.GENDES(61), 0);
+    EXPECT_NEAR(SUMMR1.FULSUM(21), 3.6f * 365.0f, 0.5f);
+    EXPECT_GE(boxes(), 1);
 }
 
 TEST_F(Balance, ContinuousFanAndPilotLight) {

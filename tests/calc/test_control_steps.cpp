@@ -4,6 +4,7 @@
 #include "qor/blocks.h"
 #include "qor/core.h"
 #include "qor/windows.h"
+#include "qor/econ.h"
 
 namespace {
 using namespace calctest;
@@ -117,6 +118,45 @@ TEST_F(ControlTest, HouseWithoutRatesLoadsNoFuelFile) {
     ASSERT_EQ(st, 1);
     EXPECT_EQ(calls().loads, 0);
     EXPECT_EQ(calls().frload_mode, 0);
+}
+
+// A fuel-cost file with electricity only: loaded with the calculation's
+// steps in place, every other fuel source gets its default rate; without
+// them the library holds what the file holds.
+TEST_F(ControlTest, FuelFileLoadAddsTheDefaultRatesOfTheCalculation) {
+    auto& F = qor::FUELC01;
+    auto& N = qor::FUELC02;
+    F.NUMFUEL = 1;
+    N.FUELNAM(1) = "E1";
+    N.FUELDOC(1) = "Electricity of my own";
+    F.FUELTYP(1) = 1;
+    F.FUELUNT(1) = 1;
+    for (int j = 1; j <= 10; ++j) F.FUELDAT(1, j) = 0;
+    F.FUELDAT(1, 3) = 99999.0f;
+    F.FUELDAT(1, 4) = 0.1f;
+    const std::string file = rt::to_stored_path((home.path / "electric.cst").string());
+    qor::FILNAM.HFILE1 = file;
+    rt::int32 st = 0;
+    qor::FUELHAND(3, st);
+    ASSERT_TRUE(fs::exists(home.path / "electric.cst"));
+
+    rt::FText<256> name;
+    name = file;
+    qor::FUELLD(name, 0, st);
+    ASSERT_EQ(st, 1) << last_box();
+    ASSERT_EQ(F.NUMFUEL, 5);
+    EXPECT_EQ(N.FUELNAM(1).trimmed(), "E1");
+    for (int k = 2; k <= 5; ++k) {
+        EXPECT_EQ(F.FUELTYP(k), k);
+        EXPECT_FLOAT_EQ(F.FUELDAT(k, 4), 50.0f);
+        EXPECT_EQ(N.FUELDOC(k).trimmed(), "Default rate $50/GJ !!!!!!!!!!");
+    }
+
+    qor::set_default_fuel_rates(nullptr);
+    name = file;
+    qor::FUELLD(name, 0, st);
+    ASSERT_EQ(st, 1) << last_box();
+    EXPECT_EQ(F.NUMFUEL, 1);
 }
 
 TEST_F(ControlTest, VentilationStandardCheckPutsTheRunSettingsBack) {

@@ -180,9 +180,17 @@ TEST_F(FoundationPass1, MutualPartnersAlignAndSharedWallsMustFitThePerimeter) {
     EXPECT_EQ(fndchk(1), 1519);
     ASSERT_EQ(boxes(), 1);
     EXPECT_NE(last_box().find("Basement  5"), std::string::npos) << last_box();
-    // A walkout attached to the basement does not count against it.
+    // A walkout attached to the basement does not count against it: a
+    // type-1 walkout of plan 5 x 10 whose corner heights fit its height.
     BSMT96.IFNDATN(7, 1) = 7;
+    BSMT96.IFNDATN(7, 4) = 1;
+    BSMT96.RFNDATN(7, 28) = 10;
+    BSMT96.RFNDATN(7, 29) = 2;
+    for (int k : {2, 3}) BSMT96.RFNDATN(7, k) = 1.8f;
+    for (int k : {4, 5}) BSMT96.RFNDATN(7, k) = 0.6f;
+    script.h.shown.clear();
     EXPECT_EQ(fndchk(1), 0);
+    EXPECT_EQ(boxes(), 0);
 }
 
 TEST_F(FoundationPass1, CrawlSpacesBecomeWallAndFloorEntries) {

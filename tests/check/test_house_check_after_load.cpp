@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "house_check_fixture.h"
+#include "qor/core.h"
 #include "qor/house.h"
 #include "qor/quickentry.h"
 #include "qor/windows.h"
@@ -33,6 +34,19 @@ protected:
         QEM001.QEMREL(130) = 0.2f;
         QEM001.QEMREL(176) = 0.6f;
         QEM001.QEMREL(131) = 0.3f;
+    }
+    // A metric upgrade case of 300 m3 at 3 air changes whose leakage area
+    // follows from an exponent of ln(1.1155 / 0.373398) / ln 5, saved
+    // without that exponent.
+    static void upgrade_case_without_exponent() {
+        QEM001_t& q = QEM001;
+        q.QEMOPT(65) = 2;
+        q.QEMOPT(66) = 1;
+        q.QEMOPT(6) = 1;
+        q.QEMREL(4) = 300;
+        q.QEMREL(5) = 3;
+        q.QEMREL(6) = 0.373398f * 3 * 300;
+        q.QEMREL(243) = 0;
     }
     rt::real4 height = 0;
     rt::int32 status = -1;
@@ -104,13 +118,7 @@ TEST_F(AfterLoad, CeilingHeightByFoundationAndUnits) {
 
 TEST_F(AfterLoad, UpgradeCaseGetsItsFlowExponent) {
     QEM001_t& q = QEM001;
-    q.QEMOPT(65) = 2;
-    q.QEMOPT(66) = 1;
-    q.QEMOPT(6) = 1;
-    q.QEMREL(4) = 300;
-    q.QEMREL(5) = 3;
-    q.QEMREL(6) = 0.373398f * 3 * 300;
-    q.QEMREL(243) = 0;
+    upgrade_case_without_exponent();
     CHECK_AS_OP();
     const double n = std::log(1.1155 / 0.373398) / std::log(5.0);
     EXPECT_NEAR(CALDAT.FLOEXN, n, 1e-5);
@@ -140,15 +148,19 @@ TEST_F(AfterLoad, UpgradeCaseGetsItsFlowExponent) {
     EXPECT_FLOAT_EQ(q.QEMREL(243), 0.0f);
 }
 
-TEST_F(AfterLoad, InstalledStepRunsAfterEveryLoad) {
-    install_check_steps();
-    install_check_steps();  // installed once however often it is called
+TEST_F(AfterLoad, InstalledStepsRunAfterEveryLoad) {
+    // The steps the program installs: the reader's own quick-entry height
+    // check, then the after-load steps (the upgrade case's flow exponent,
+    // then another area's step), in the order installed.
+    install_core_steps();
+    install_core_steps();  // installed once however often it is called
     other_step_calls = 0;
     set_after_house_load(&other_step);
     coretest::TempDir dir;
     quick_entry_house();
     QEM001.QEMREL(241) = 3;
     RAWDAT.AIM2R(2) = 3;
+    upgrade_case_without_exponent();
     FILNAM.HFILE1 = rt::to_stored_path((dir.path / "h.hdf").string());
     rt::int32 st = 0;
     HSEHND(3, st);
@@ -158,13 +170,23 @@ TEST_F(AfterLoad, InstalledStepRunsAfterEveryLoad) {
     EXPECT_EQ(boxes_with("house height of   3.00 m"), 1) << all_boxes();
     EXPECT_NEAR(RAWDAT.AIM2R(2), 5.9, 1e-5);
     EXPECT_NEAR(QEM001.QEMREL(241), 5.9, 1e-5);
-    // Both steps ran, in the order installed.
+    EXPECT_NEAR(QEM001.QEMREL(243), std::log(1.1155 / 0.373398) / std::log(5.0), 1e-5);
+    EXPECT_NEAR(CALDAT.FLOEXN, QEM001.QEMREL(243), 1e-6);
+    // The other step ran once, after the height check.
     EXPECT_EQ(other_step_calls, 1);
     EXPECT_NEAR(height_seen_by_other_step, 5.9, 1e-5);
     set_after_house_load(nullptr);
     HSEHND(2, st);
     EXPECT_EQ(other_step_calls, 1);
-    set_air_leakage_check(nullptr);
+    // Without the program's steps the reader's height check is the
+    // default, which finds nothing wrong.
+    reset_core_steps();
+    script.h.shown.clear();
+    QEM001.QEMREL(241) = 3;
+    HSEHND(2, st);
+    ASSERT_EQ(st, 1) << all_boxes();
+    EXPECT_EQ(boxes_with("house height of"), 0) << all_boxes();
+    EXPECT_NEAR(QEM001.QEMREL(241), 3, 1e-5);
 }
 
 }  // namespace

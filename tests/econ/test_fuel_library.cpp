@@ -254,5 +254,33 @@ TEST_F(FuelRates, QuickEntryRatesApplyToAllMonths) {
     EXPECT_EQ(RAWDAT.FUELRT(2, 1), 1);
 }
 
+// The fuel library of a run: the file named, else the default library;
+// neither leaves no library and no file name.
+TEST_F(FuelRates, FuelFileOrDefaultLibrary) {
+    boot_bundled();
+    // A missing file: the default library, its full name recorded.
+    rt::FText<256> name;
+    name = stored("gone.cst");
+    EXPECT_EQ(load_fuel_file_or_library(name), 1) << last_box();
+    EXPECT_EQ(FUELC01.FCFLdd, 1);
+    EXPECT_NE(FUELC02.FCFILN.trimmed().find("FUELLIB.FLC"), std::string::npos) << FUELC02.FCFILN.trimmed();
+    EXPECT_EQ(FILNAM.HFILES(4).trimmed(), FUELC02.FCFILN.trimmed());
+    // The library written as a fuel-cost file loads by its own name.
+    FILNAM.HFILE1 = stored("mine.cst");
+    rt::int32 st = 0;
+    FUELHAND(3, st);
+    ASSERT_TRUE(fs::exists(native("mine.cst")));
+    name = stored("mine.cst");
+    EXPECT_EQ(load_fuel_file_or_library(name), 1) << last_box();
+    EXPECT_NE(FUELC02.FCFILN.trimmed().find("MINE.CST"), std::string::npos) << FUELC02.FCFILN.trimmed();
+    EXPECT_EQ(FILNAM.HFILES(4).trimmed(), FUELC02.FCFILN.trimmed());
+    // A missing file and a missing default library.
+    FILNAM.FUELLIB = "NoSuchLibrary.flc";
+    name = stored("gone.cst");
+    EXPECT_EQ(load_fuel_file_or_library(name), 0);
+    EXPECT_EQ(FUELC01.FCFLdd, 0);
+    EXPECT_TRUE(FUELC02.FCFILN.is_blank());
+}
+
 }  // namespace
 }  // namespace econ_test

@@ -848,40 +848,49 @@ using namespace qor;
 
 std::vector<std::string> tried;
 bool loader_finds = false;
-rt::int32 fake_loader(rt::TextRef name, const rt::int32&) {
+rt::int32 fake_loader(rt::TextRef name) {
     tried.push_back(name.trimmed());
-    if (!loader_finds || name.trimmed() != "FuelLib.FLC") return 0;
-    FILNAM.HFILE1 = "c:\\data\\fuellib.flc";
-    FUELC01.NUMFUEL = 5;
-    return 1;
+    FUELC01.FCFLdd = loader_finds ? 1 : 0;
+    if (loader_finds) FUELC01.NUMFUEL = 5;
+    return FUELC01.FCFLdd;
 }
 
 TEST_F(Dispatcher, FuelLibraryStep) {
+    // The step loads the last fuel file (or the default library) once,
+    // while no fuel is counted, and counts what it loaded.
     set_quick_entry_fuel_loader(fake_loader);
     DEVICE.IODFLT(23) = 2001;
     FILNAM.HFILES(4) = "Mine.CST";
-    FILNAM.FUELLIB = "FuelLib.FLC";
     tried.clear();
     loader_finds = false;
-    FUELC02.FCFILN = "x";
+    qem::state().NEWQS(2) = 9;
     EXPECT_EQ(call(26), 26);
-    ASSERT_EQ(tried.size(), 2u);
+    ASSERT_EQ(tried.size(), 1u);
     EXPECT_EQ(tried[0], "Mine.CST");
-    EXPECT_EQ(tried[1], "FuelLib.FLC");
     EXPECT_EQ(FUELC01.FCFLdd, 0);
-    EXPECT_TRUE(FUELC02.FCFILN.is_blank());
+    EXPECT_EQ(qem::state().NEWQS(2), 0);
     loader_finds = true;
     call(26);
     EXPECT_EQ(FUELC01.FCFLdd, 1);
-    EXPECT_EQ(FUELC02.FCFILN.trimmed(), "C:\\DATA\\FUELLIB.FLC");
-    EXPECT_EQ(FILNAM.HFILES(4).trimmed(), "C:\\DATA\\FUELLIB.FLC");
     EXPECT_EQ(DEVICE.IODFLT(16), 5);
+    // A fuel count in hand with a fuel-cost file: nothing is loaded again.
+    tried.clear();
+    FUELC02.FCFILN = "C:\\DATA\\MINE.CST";
+    call(27);
+    EXPECT_TRUE(tried.empty());
     // Under the main program's edition no file is loaded.
     DEVICE.IODFLT(23) = 2000;
-    tried.clear();
     call(26);
     EXPECT_TRUE(tried.empty());
     EXPECT_EQ(FUELC01.FCFLdd, 0);
+    // Without the fuel-cost area's loader the step finds no library.
+    set_quick_entry_fuel_loader(nullptr);
+    DEVICE.IODFLT(23) = 2001;
+    FUELC01.NUMFUEL = 0;
+    FUELC02.FCFILN = "x";
+    call(26);
+    EXPECT_EQ(FUELC01.FCFLdd, 0);
+    EXPECT_TRUE(FUELC02.FCFILN.is_blank());
 }
 
 }  // namespace

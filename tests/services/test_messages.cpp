@@ -65,6 +65,22 @@ TEST_F(Messages, ByeqorShowsItsMessagesAndNeverEndsTheProcess) {
     EXPECT_EQ(script.h.shown[1].text, " String NOT LOADED #9999");
 }
 
+TEST_F(Messages, NumberedTextsFilledAsFormats) {
+    ASSERT_NE(boot(bundled()), 0);
+    // Two records: one a line each without trailing blanks, or one line
+    // as written.
+    EXPECT_EQ(fill_numbered(1154, {"X", "Oil"}), "X\n No rate entry for         Oil");
+    EXPECT_EQ(fill_numbered(1155, {"1", "   ", "   ", "Lib"}), "1    Fuel-cost library\n Lib");
+    EXPECT_EQ(fill_numbered(1155, {"1", "   ", "   ", "Lib"}, " ", false), "1    Fuel-cost library      Lib");
+    // A text that is no format keeps its words and shows the values after.
+    GETSTR(9007);
+    const std::string text = reqstr();
+    EXPECT_EQ(fill_numbered(9007, {}), text);
+    const std::string with_value = fill_numbered(9007, {rt::int32(42)});
+    EXPECT_EQ(with_value.rfind(text, 0), 0u) << with_value;
+    EXPECT_NE(with_value.find("42", text.size()), std::string::npos) << with_value;
+}
+
 TEST_F(Messages, FileProblemNamesTheFile) {
     ASSERT_NE(boot(bundled()), 0);
     FILE_PROBLEM("C:\\Houses\\My house.HDF    ", 6421);

@@ -10,4 +10,8 @@ void install_core_steps();
 // The text report's steps (calculation report driver, results page).
 void install_report_steps();
 
+// Puts back the defaults of every step install_core_steps() installs (for
+// tests).
+void reset_core_steps();
+
 }  // namespace qor

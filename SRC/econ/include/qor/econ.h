@@ -54,6 +54,12 @@ void FRLOAD(const rt::int32& mode, rt::int32& months);
 // The fuel library and the quick-entry rate numbers for a calculation run.
 void SETFUELRATE();
 
+// Loads the fuel-cost file `name` (FUELLD), else the program's default fuel
+// library (FUELLIB), and records the outcome: FCFLdd set when one loaded;
+// then the full name found, in upper case, becomes FCFILN and the name
+// loaded last (HFILES(4)); otherwise FCFILN is blanked.  Returns FCFLdd.
+rt::int32 load_fuel_file_or_library(rt::TextRef name);
+
 // The step FUELLD runs after a load so that every fuel type has a rate
 // (the annual calculation's default rates): `added`(t) = t for each type
 // given a default entry; status 0 when the library was full.  Until one is

@@ -80,10 +80,13 @@ void CHECK_HEADER_CODE(rt::TextRef code, rt::int32& status);
 using CalculationRun = void (*)(const rt::int32& mode);
 void set_quick_entry_calculation(CalculationRun run);
 
-// Loading of a fuel-cost file (the file name, flag 0): returns non-zero
-// when loaded and sets HFILE1 to the full name found.  Until the fuel-cost
-// area installs it, the default loads nothing and returns 0.
-using QuickEntryFuelLoader = rt::int32 (*)(rt::TextRef name, const rt::int32& flag);
+// Loading of the fuel library of a run: the fuel-cost file `name`, else
+// the program's default library, with the outcome recorded in the fuel
+// blocks (FCFLdd; FCFILN and HFILES(4) the full name found, or FCFILN
+// blank); returns non-zero when one loaded.  Until the fuel-cost area
+// installs it, the default loads nothing, clears FCFLdd and FCFILN and
+// returns 0.
+using QuickEntryFuelLoader = rt::int32 (*)(rt::TextRef name);
 void set_quick_entry_fuel_loader(QuickEntryFuelLoader loader);
 
 // The construction lists of the quick-entry questions (list sizes QEMLST,

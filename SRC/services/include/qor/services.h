@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "rt/fmtio.h"
 #include "rt/ftext.h"
 #include "rt/types.h"
 
@@ -26,6 +27,14 @@ namespace qor {
 void GETSTR(const rt::int32& n);
 // The used part of REQSTR (as GETSTR left it or a caller wrote it).
 std::string reqstr();
+
+// Numbered text `n` used as a run-time format for `items`.  The records it
+// makes are joined by `between`, each cut after its last non-blank when
+// `trim` is set.  A text that does not work as a format comes back whole,
+// followed by the values as list-directed output writes them, so that the
+// message still shows.
+std::string fill_numbered(rt::int32 n, std::initializer_list<rt::OutItem> items, std::string_view between = "\n",
+                          bool trim = true);
 
 // Item `item` of numbered list `list` into `text` (the item, at most 64
 // characters, blank-padded to the field's whole length).  An item out of

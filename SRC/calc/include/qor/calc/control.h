@@ -79,8 +79,6 @@ void CALZER();
 // The annual summary after the twelve months of the balance; status 0, or
 // 234 when an end use with energy has no valid fuel.
 void ANNSUM(rt::int32& status);
-// The same, for callers that only read the run status afterwards.
-void ANNSUM();
 
 // Emissions of the house and of the same house rated 68.
 void GREENHOUSE_GAS(const rt::int32& heating_fuel);

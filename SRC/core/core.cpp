@@ -1,6 +1,8 @@
 #include "qor/core.h"
 
+#include "qor/calc/balance.h"
 #include "qor/calc/control.h"
+#include "qor/check/garage.h"
 #include "qor/check/house_check.h"
 #include "qor/econ.h"
 #include "qor/hvac.h"
@@ -32,6 +34,9 @@ void install_core_steps() {
     set_quick_entry_fuel_loader(&quick_entry_fuel_loader);
     install_calc_steps();
     install_hvac_steps();
+    // The garage-mode balance and the attached-garage step of the run.
+    set_garage_zone_balance(&ANNCAL2);
+    set_garage_check(&GARAGEMAN);
 }
 
 }  // namespace qor

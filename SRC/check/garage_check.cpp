@@ -108,43 +108,14 @@ bool locations(rt::int32& status) {
         for (int j = 1; j <= n_entries; ++j) {
             rt::FText<3> code = GC().CGCMPLOC(k, j);
             rt::int32 h = 0, i = 0;
-            const rt::int32 bad = BADLOC(rt::TextRef(code), h, i);
-            int error = 0, text = 0;
-            // A host number below 1 names no entry: refused as an invalid code.
-            if (bad != 0 || i < 1) {
-                error = 142;
-                text = 1377;
-            } else if (h == 10) {
-                const int ft = i <= 24 ? BSMT96.IFNDATN(i, 1) : 0;
-                if (i <= 24 && ft >= 4 && ft <= 6 && k <= 8) {
-                    h = 5;
-                } else if (i <= 24 && (ft == 2 || ft == 7)) {
-                    h = 10;
-                } else {
-                    error = 683;
-                    text = 1379;
-                }
-            } else if (h < 1 || h > 26 || i > G().IGNTRIES(h)) {
-                error = 75;
-                text = 1379;
-                if (trace_on())
-                    WINMSG(fmt("(A,7I5)", {code.str(), j, h, i, G().IGNTRIES(1), G().IGNTRIES(2), G().IGNTRIES(3),
-                                           G().IGNTRIES(4)}));
-            }
-            if (error == 0) {
-                SUMMR1.CMPPTR(k, j, 1) = rt::int16(h);
-                SUMMR1.CMPPTR(k, j, 2) = rt::int16(i);
-                if (k <= 8) {
-                    const rt::real4 tilt = G().RGWINDOW(k, 1, j);
-                    if (tilt > 180 && int(tilt - 180) == 3 && h != 1) {
-                        error = 638;
-                        text = 1377;
-                    }
-                }
-            }
+            int text = 0;
+            const int error = locate_host(rt::TextRef(code), k, j, k <= 8 ? G().RGWINDOW(k, 1, j) : 0.0f,
+                                          [](int t) { return G().IGNTRIES(t); }, h, i, text);
+            if (error == 75 && trace_on())
+                WINMSG(fmt("(A,7I5)", {code.str(), j, h, i, G().IGNTRIES(1), G().IGNTRIES(2), G().IGNTRIES(3),
+                                       G().IGNTRIES(4)}));
             if (error == 0) continue;
             status = error;
-            if (k == 9) ++text;
             const std::string line = numbered(text, {compnm(T), j, code.str()});
             WINMSG(line);
             const bool ok = alert_ok(error, line);

@@ -4,6 +4,8 @@
 
 #include "balance_fixture.h"
 #include "qor/calc/balance.h"
+#include "qor/calc/control.h"
+#include "qor/core.h"
 
 namespace {
 using namespace qor;
@@ -91,6 +93,20 @@ TEST_F(GarageBalance, SameResultsAsTheHouseBalanceWithoutHeatSourcesOrSupplement
             EXPECT_GT(SUMMR1.OTHMON(1, 1), PARM.TEMP(1));
         }
     }
+}
+
+TEST_F(GarageBalance, TheRunDriverTakesTheGarageFormForAGarageKeyword) {
+    // Only the garage form writes the walls' conductance to SCTCH1(14).
+    qor::install_core_steps();
+    QEM005.INFO5 = "Garage";
+    ANNUAL_CALCULATIONS();
+    EXPECT_EQ(RAWDAT.GENDES(13), 1);
+    EXPECT_FLOAT_EQ(PARM.SCTCH1(14), 50.0f);
+    QEM005.INFO5 = "";
+    ANNUAL_CALCULATIONS();
+    EXPECT_EQ(RAWDAT.GENDES(13), 1);
+    EXPECT_FLOAT_EQ(PARM.SCTCH1(14), 0.0f);
+    reset_calc_steps();
 }
 
 TEST_F(GarageBalance, CapacityIsTheNextHalfKilowattAboveTheScaledLoad) {

@@ -236,11 +236,30 @@ TEST_F(GarageCheck, WindowPhaseTiltsAndCompaction) {
     float rv = 0, sv = 0, rh = 0, sh = 0;
     qor::WINPAR("200004", 1.0f, 1.0f, 0, rv, sv);
     qor::WINPAR("200004", 1.0f, 1.0f, 1, rh, sh);
+    ASSERT_GT(std::fabs(rv - rh), 0.01f) << "the positions differ";
     EXPECT_NEAR(GARAGEDAT.RGELRVAL(18, 2), (rv - rh) * 0.5f + rh, 1e-5);
     EXPECT_FLOAT_EQ(GARAGEDAT.RGWINDOW(1, 5, 2), sh);
     EXPECT_EQ(GARAGEDATC.CGWINCDE(1, 3).str(), "000000");
     EXPECT_EQ(GARAGEDATC.CGCMPLOC(1, 3).trimmed(), "");
     EXPECT_FLOAT_EQ(GARAGEDAT.RGWINDOW(1, 3, 3), 0);
+
+    // Tilt codes and near-vertical or near-horizontal angles.
+    struct Case {
+        float tilt;
+        const char* loc;
+        float r;
+    };
+    GARAGEDAT.RGROOFSL(2) = 1.0f;  // 45 degrees
+    for (const Case c : {Case{89.5f, "M1", rv}, Case{0.5f, "M1", rh}, Case{179.5f, "M1", rh},
+                         Case{181.1f, "M1", rv}, Case{184.1f, "M1", rv}, Case{182.1f, "M1", rh},
+                         Case{183.1f, "C2", (rv - rh) * 0.5f + rh}, Case{183.1f, "M1", rh},
+                         Case{135.0f, "M1", (rv - rh) * 1.5f + rh}}) {
+        SCOPED_TRACE(c.tilt);
+        window(4, 1, 1.0f, 1.0f, c.loc, 1, c.tilt);
+        kind = 4;
+        qor::GARAGEWNDCAL(kind, 1, 1);
+        EXPECT_NEAR(GARAGEDAT.RGELRVAL(21, 1), c.r, 1e-5);
+    }
 
     // A window without valid values: alert 145, the kind word -j.
     window(2, 1, 1.0f, 1.0f, "M1", 1, 181.1f, "0ZZZZZ");

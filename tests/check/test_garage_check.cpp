@@ -7,6 +7,7 @@
 #include "envelope_support.h"
 #include "qor/blocks/all.h"
 #include "qor/check/garage.h"
+#include "qor/codes.h"
 #include "qor/windows.h"
 
 namespace {
@@ -299,6 +300,47 @@ TEST_F(GarageCheck, CopyIntoTheHouseTables) {
     EXPECT_FLOAT_EQ(CALDAT.ELAREA(20, 1), 4);
     EXPECT_EQ(RAWCHR.WINCDE(3, 1).trimmed(), "200004");
     for (int i = 1; i <= 24; ++i) EXPECT_EQ(BSMT96.IFNDATN(i, 1), 1);
+}
+
+}  // namespace
+
+namespace {
+using namespace envtest;
+using qor::GARAGEDAT;
+using qor::GARAGEDATC;
+
+TEST_F(GarageCheck, CodedWallTakesItsResistanceFromItsLayersWithItsLintels) {
+    GARAGEDATC.CGWCFCOD(2, 1) = "1000000040";
+    GARAGEDAT.IGWCFINT(2, 1, 1) = 1;
+    GARAGEDAT.IGWCFINT(2, 2, 1) = 4;
+    window(1, 1, 1.2f, 1.0f, "M1", 2);
+    // A ceiling of 0.0025 m2 gets the smallest section value.
+    GARAGEDAT.RGELAREA(1, 2) = 0.0025f;
+    GARAGEDAT.RGELRVAL(1, 2) = 1;
+    ASSERT_EQ(check(), 0) << last_box();
+    EXPECT_FLOAT_EQ(GARAGEDAT.RGSECTAD(1, 1, 2), 0.1f);
+
+    // The same call made directly: net area 27.6 m2, two lintels 1200 x 1000.
+    qor::CodeInts iv{};
+    qor::CodeReals rv{};
+    iv(1) = 2;
+    iv(2) = 1;
+    iv(3) = 2;
+    iv(4) = 2;
+    iv(5) = 1;
+    iv(6) = 4;
+    rv(1) = 30;
+    rv(2) = 30 - 2.4f;
+    rv(4) = 2.5f;
+    rv(5) = 12;
+    for (int m = 1; m <= 2; ++m) {
+        PARM.SCTCH1(m) = 1200;
+        PARM.SCTCH2(m) = 1000;
+    }
+    qor::NCALLAY(iv, rv, 0, "1000000040", "000", "");
+    EXPECT_GT(rv(3), 0.1f);
+    EXPECT_NEAR(GARAGEDAT.RGELRVAL(2, 1), rv(3), 1e-6);
+    EXPECT_NE(GARAGEDAT.RGELRVAL(2, 1), 2.0f);
 }
 
 }  // namespace

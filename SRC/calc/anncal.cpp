@@ -405,7 +405,7 @@ void bal::annual_balance(const BalanceForm& form) {
             RAWDAT.SHCAP = p;
             const rt::real4 w = p * (wide ? 11.968f : 19.4f);
             RAWDAT.GENDAT(97) = fan_type == 3 ? w * (wide ? 0.510625f : 0.8f) : 0.0f;
-            if (heat_pump && RAWDAT.GENDES(163) == 0) {
+            if (heat_pump && !(form.dual_energy_as_heat_pump && RAWDAT.GENDES(163) != 0)) {
                 if (HEATPM.QHPFAN < w)
                     HEATPM.QHPFAN = HEATPM.QFFAN = w;
                 else if (fan_type > 0)

@@ -33,7 +33,8 @@ struct BalanceForm {
     // House balance: GENDES(167) sizes the heat pump from the capacity.
     bool heat_pump_sized_from_capacity = true;
     // House balance: a dual-energy system books its fuel as a heat pump's
-    // back-up and keeps its seasonal COP.
+    // back-up, keeps its seasonal COP, and its heat pump's fan is sized like
+    // a furnace's.
     bool dual_energy_as_heat_pump = true;
     // House balance: the cooling design bin is the last one warmer than the
     // station's cooling design temperature (and TOTACH(48) is kept);

@@ -99,7 +99,9 @@ void reset_balance() {
     reset_bins();
 }
 
-void ANNCAL() {
+void ANNCAL() { bal::annual_balance(bal::kHouseBalance); }
+
+void bal::annual_balance(const BalanceForm& form) {
     RAWDAT.GENDES(13) = 0;
     const bool diag = diag_on();
     const rt::int32 cool_switch = DEVICE.IODFLT(10) != 1 ? 1 : 0;
@@ -138,6 +140,8 @@ void ANNCAL() {
         if (RAWDAT.IFOSEQP(2, i) == 1) r.pilot1 += g;
         if (RAWDAT.IFOSEQP(2, i) == 2) r.pilot2 += g;
     }
+    if (form.attic_zone)
+        for (int i = 31; i <= 55; ++i) PARM.DBGDAT(i) = 0;
     const int tank_loc1 = std::clamp<int>(RAWDAT.NDHWTYP(7), 1, 7);
     const int tank_loc2 = std::clamp<int>(RAWDAT.NDHWTYP(8), 1, 7);
 
@@ -148,7 +152,10 @@ void ANNCAL() {
     rt::real4 c1 = 0, cu = 0, cv = 0, cw = 0, ctot = 0;
     for (int k = 1; k <= 4; ++k) RAWDAT.ATTICC(k) = 0.0f;
     for (int m = 1; m <= 12; ++m) RAWDAT.ATTIC1(m) = 0.0f;
-    if (attic) {
+    // In garage mode the attic zone model sets the coefficients month by
+    // month (the clearing above still keeps a house without attic from
+    // inheriting the previous house's).
+    if (attic && !form.attic_zone) {
         auto ratio = [](rt::real4 a, rt::real4 b, bool& bad) {
             if (b > 0.0f) return a / b;
             bad = true;
@@ -193,11 +200,16 @@ void ANNCAL() {
             if (k == 1) u = RAWDAT.ATTICC(5);
             r.uaopq += u;
         }
+        if (form.attic_zone) PARM.SCTCH1(k + 12) = u;
         rt::real4 total = 0.0f;
         for (int m = 1; m <= 12; ++m) {
             const rt::real4 dt = tin - PARM.TMEAN(m);
             rt::real4 q;
-            if (k == 2) {
+            if (k == 1 && form.attic_zone) {
+                rt::int32 mm = m;
+                ATTIC(mm);
+                q = CALDAT.Q(m, 1);
+            } else if (k == 2) {
                 q = u * (tin - PARM.TMEAN(m) - CALDAT.TSOLAR(m));
             } else if (k == 1) {
                 const rt::real4 t1 = side[0].on ? tin + side[0].f * PARM.NHRBTM(m) * (side[0].t - tin) : tin;
@@ -292,8 +304,9 @@ void ANNCAL() {
         AIM2MN(neg, CONDAT.SQDS(md), ach, st);
         if (st > 0) return;
         for (int i = 1; i <= AUDECM.NBINS; ++i)
-            if (AUDECM.BINHRS(i) > 0.001f && PARM.TOD(i) > PARM.DCDBT) r.ibdes = i;
-        PARM.TOTACH(48) = PARM.TOTACH(r.ibdes);
+            if (AUDECM.BINHRS(i) > 0.001f && PARM.TOD(i) > (form.design_bin_by_station ? PARM.DCDBT : r.tcool))
+                r.ibdes = i;
+        if (form.design_bin_by_station) PARM.TOTACH(48) = PARM.TOTACH(r.ibdes);
         PARM.TOTACH(49) = PARM.BINVAR(17);
         PARM.TOTACH(50) = PARM.BINVAR(18);
         if (diag)
@@ -350,7 +363,7 @@ void ANNCAL() {
         rt::int32 st = 0;
         ROOM_BY_ROOM(design1, design2, st);
         if (st != 0) {
-            WINMB(" Room_by_Room calculations failed, Nend =" + std::to_string(st));
+            WINMB(" Room_by_Room calculations failed, Nend =" + rt::fwrite("(I6)", {st}));
             return;
         }
     }
@@ -369,7 +382,7 @@ void ANNCAL() {
             RAWDAT.SHCAP = p;
             const rt::real4 w = p * (wide ? 11.968f : 19.4f);
             RAWDAT.GENDAT(97) = fan_type == 3 ? w * (wide ? 0.510625f : 0.8f) : 0.0f;
-            if (heat_pump && RAWDAT.GENDES(163) == 0) {
+            if (heat_pump && !(form.dual_energy_as_heat_pump && RAWDAT.GENDES(163) != 0)) {
                 if (HEATPM.QHPFAN < w)
                     HEATPM.QHPFAN = HEATPM.QFFAN = w;
                 else if (fan_type > 0)
@@ -379,7 +392,7 @@ void ANNCAL() {
             }
             if (fan_type == 2) r.fanw = r.fanw2 = HEATPM.QFFAN;
         }
-        if (RAWDAT.GENDES(167) == 1 && heat_pump) {
+        if (form.heat_pump_sized_from_capacity && RAWDAT.GENDES(167) == 1 && heat_pump) {
             HEATPM.HPcap = RAWDAT.SHCAP;
             HEATPM.QHPFAN = RAWDAT.SHCAP * (wide ? 0.61690724f : 46.7f);
         }
@@ -396,7 +409,7 @@ void ANNCAL() {
     // clears this word.
     rt::int32 bsm_first = 1;
     const rt::int32 hp_flag = heat_pump ? 1 : 0;
-    const bool dual = RAWDAT.GENDES(163) > 0;
+    const bool dual = form.dual_energy_as_heat_pump && RAWDAT.GENDES(163) > 0;
     const bool two_stage = COOLCM.ACFANL == 2;
 
     for (int m = 1; m <= 12; ++m) {
@@ -516,7 +529,7 @@ void ANNCAL() {
                 }
                 CALDAT.AACHR(2, m) = ach;
                 PARM.SCTCH5(25) = tmean;
-                x(10) = q10;
+                x(form.air_loss_slot) = q10;
                 x(13) = q13;
             }
             CALDAT.ABHTR(1, m) = x(6) + PARM.SUPCAL(28 + m) + PARM.SUPCAL(52 + m);
@@ -628,7 +641,7 @@ void ANNCAL() {
             rt::real4 rr = 1.0f;
             if (cooling) {
                 const rt::real4 d = 1.0f - PARM.BINVAR(5);
-                rr = d > 0.0001f ? (1.0f - AUDECM.CUMHRS(ibcool)) / d : d;
+                rr = d > 0.0001f ? (1.0f - AUDECM.CUMHRS(ibcool)) / d : (form.fan_share_one_without_room ? 1.0f : d);
                 rr = std::clamp(rr, 0.0f, 1.0f);
             }
             if (RAWDAT.VNTTYP > 1) {
@@ -785,7 +798,7 @@ void ANNCAL() {
         RAWDAT.GENDAT(39) += PARM.SCTCH5(25) * CONDAT.HOURS(m);
         CALDAT.ABHTR(1, 13) += CALDAT.ABHTR(1, m) * dm;
         CALDAT.ABHTR(2, 13) += CALDAT.ABHTR(2, m) * dm;
-        HRVDAT.HVR8 += (x(10) + fan_heat) * dm;
+        HRVDAT.HVR8 += (x(form.air_loss_slot) + fan_heat) * dm;
         HRVDAT.HVR11 += (x(13) + fan_heat) * dm;
         HRVDAT.HVR9 += PARM.BINVAR(25);
         HRVDAT.FANHTD += fan_heat * CONDAT.HOURS(m);
@@ -804,7 +817,7 @@ void ANNCAL() {
     HEATPM.PILOTE(13) = sum.pilot;
     {
         const rt::real4 s = sum.furn + sum.pilot + sum.fa + 0.00001f;
-        if (RAWDAT.GENDES(163) == 1 || heat_pump) {
+        if ((form.dual_energy_as_heat_pump && RAWDAT.GENDES(163) == 1) || heat_pump) {
             HEATPM.HPMPEN(13) = sum.hp;
             HEATPM.COPMON(13) = sum.esphr / (s + sum.hp);
         } else {

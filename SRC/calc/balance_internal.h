@@ -22,6 +22,37 @@ rt::real4 design_capacity(rt::real4 factor, rt::real4 load);
 extern int g_mains_lag;
 extern rt::real4 g_mains_amplitude;
 
+// The two forms of the annual balance.  The house balance (ANNCAL) and the
+// garage-mode balance (ANNCAL2) run the same steps; these switches are the
+// steps in which they differ.
+struct BalanceForm {
+    // Garage mode: the ceiling's monthly loss comes from the attic zone
+    // model ATTIC; the conductances of components 1 to 4 go to
+    // SCTCH1(13..16); DBGDAT(31..55) are cleared before the component losses.
+    bool attic_zone = false;
+    // House balance: GENDES(167) sizes the heat pump from the capacity.
+    bool heat_pump_sized_from_capacity = true;
+    // House balance: a dual-energy system books its fuel as a heat pump's
+    // back-up, keeps its seasonal COP, and its heat pump's fan is sized like
+    // a furnace's.
+    bool dual_energy_as_heat_pump = true;
+    // House balance: the cooling design bin is the last one warmer than the
+    // station's cooling design temperature (and TOTACH(48) is kept);
+    // garage mode: the last one warmer than the cooling limit.
+    bool design_bin_by_station = true;
+    // Garage mode: the heating-mode share of the ventilation fans stays 1
+    // when the cooling bin share leaves no room (house balance: 0).
+    bool fan_share_one_without_room = false;
+    // Exchange slot of the bins' air-change loss (house without basement)
+    // that enters the first heat-recovery sum.
+    int air_loss_slot = 10;
+};
+inline constexpr BalanceForm kHouseBalance{};
+inline constexpr BalanceForm kGarageBalance{true, false, false, false, true, 8};
+
+// The annual balance in the given form.
+void annual_balance(const BalanceForm& form);
+
 // Working values of the last balance run.
 struct RunValues {
     rt::real4 volcap = 0;       // heat capacity rate of one air change, W/K

@@ -89,41 +89,11 @@ bool locations(rt::int32& status) {
             if (trace_on() && e == 1)
                 WINMSG(fmt("('Checking --> ',A,2I5)", {compnm(T), int(RAWDAT.NTRIES(T)), T}));
             rt::int32 h = 0, n = 0;
-            const rt::int32 bad = BADLOC(rt::TextRef(RAWCHR.CMPLOC(k, e)), h, n);
-            int error = 0, text = 0;
-            // A host number of 0 (or below) names no host: refused like an
-            // invalid code.
-            if (bad != 0 || n < 1) {
-                error = 142;
-                text = 1377;
-            } else if (h == 10) {
-                const int ft = n <= 24 ? BSMT96.IFNDATN(n, 1) : 0;
-                if (n <= 24 && ft >= 4 && ft <= 6 && k <= 8) {
-                    h = 5;
-                } else if (n <= 24 && (ft == 2 || ft == 7)) {
-                    h = 10;
-                } else {
-                    error = 683;
-                    text = 1379;
-                }
-            } else if (h < 1 || h > 26 || n > RAWDAT.NTRIES(h)) {
-                error = 75;
-                text = 1379;
-            }
-            if (error == 0) {
-                SUMMR1.CMPPTR(k, e, 1) = rt::int16(h);
-                SUMMR1.CMPPTR(k, e, 2) = rt::int16(n);
-                if (k <= 8) {
-                    const rt::real4 tilt = RAWDAT.WINDOW(k, 1, e);
-                    if (tilt > 180 && int(tilt - 180) == 3 && h != 1) {
-                        error = 638;
-                        text = 1377;
-                    }
-                }
-            }
+            int text = 0;
+            const int error = locate_host(rt::TextRef(RAWCHR.CMPLOC(k, e)), k, e, k <= 8 ? RAWDAT.WINDOW(k, 1, e) : 0.0f,
+                                          [](int t) { return int(RAWDAT.NTRIES(t)); }, h, n, text);
             if (error == 0) continue;
             status = error;
-            if (k == 9) ++text;
             const std::string line = numbered(text, {compnm(T), e, RAWCHR.CMPLOC(k, e).str()});
             const bool ok = alert_ok(error, line);
             if (trace_on()) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "rt/farray.h"
+#include "rt/ftext.h"
 #include "qor/numbered_format.h"
 #include "rt/fmtio.h"
 #include "rt/types.h"
@@ -65,6 +66,18 @@ std::string code10(std::string_view code);
 std::string code_copy(std::string_view code);
 // True when the first 10 characters of the working copy are "0000000000".
 bool no_code(std::string_view code);
+
+// The host of the location code of entry `entry` of location kind `kind`
+// (1..8 a window group, 9 the doors), shared by the house's and the
+// garage's checks.  0 when accepted: host type h (5 for a window in a crawl
+// space, 10 a basement) and number n go into CMPPTR(kind, entry, 1..2).
+// Otherwise the alert number (142 bad code, 683 no such foundation or one
+// that cannot hold it, 75 no such host, 638 a roof window outside a
+// ceiling) and in `text` its message text (the doors' is one above).
+// `entries_of(h)` is the entry count of host type h in the tables checked;
+// `tilt` the window's tilt code.  The code is upper-cased in place.
+rt::int32 locate_host(rt::TextRef code, int kind, int entry, rt::real4 tilt, int (*entries_of)(int),
+                      rt::int32& h, rt::int32& n, int& text);
 
 // The 10-character standard basement wall code built from a 7-character
 // basement wall code (the wall-thickness estimate of basements).

@@ -1,7 +1,9 @@
 #include "qor/core.h"
 
 #include "qor/blocks.h"
+#include "qor/calc/balance.h"
 #include "qor/calc/control.h"
+#include "qor/check/garage.h"
 #include "qor/check/house_check.h"
 #include "qor/econ.h"
 #include "qor/house.h"
@@ -34,6 +36,9 @@ void install_core_steps() {
     install_calc_steps();
     install_hvac_steps();
     install_report_steps();
+    // The garage-mode balance and the attached-garage step of the run.
+    set_garage_zone_balance(&ANNCAL2);
+    set_garage_check(&GARAGEMAN);
 }
 
 void reset_core_steps() {
@@ -46,6 +51,8 @@ void reset_core_steps() {
     set_quick_entry_steps(QuickEntrySteps{});
     set_quick_entry_calculation(nullptr);
     set_quick_entry_fuel_loader(nullptr);
+    set_garage_zone_balance(nullptr);
+    set_garage_check(nullptr);
 }
 
 }  // namespace qor

@@ -14,6 +14,18 @@ namespace qor {
 // Success: GENDES(13) = GENDES(61) = 1; any failure leaves GENDES(13) 0.
 void ANNCAL();
 
+// The garage-mode form of the annual calculation, for a house whose keyword
+// text INFO5 begins with "Garage": the same steps as ANNCAL, with the
+// ceiling worked out month by month by the attic zone model.  The same
+// outcome words as ANNCAL.
+void ANNCAL2();
+
+// Attic zone balance of month 1..12: the attic coefficients ATTICC(1..4)
+// and solar part ATTIC1(m) (with an attic), the attic temperature
+// OTHMON(1,m) and the ceiling's loss Q(m,1).  Nothing is written when the
+// house has no ceiling component.
+void ATTIC(rt::int32& month);
+
 // Set-up of one annual run.  status 0 complete; 1234 a month's STDTMP is
 // below 0.2 (box shown, set-up stopped at that month); 110 the flow
 // exponent is outside 0.5..1 (alert shown, set-up complete).

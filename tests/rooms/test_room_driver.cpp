@@ -1,0 +1,114 @@
+// The room-by-room driver on the bundled reference house, which has no rooms
+// of its own, through the whole calculation with the real monthly balance.
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "core_test.h"
+#include "qor/calc.h"
+#include "qor/house.h"
+#include "qor/report.h"
+#include "qor/rooms.h"
+#include "qor/weather.h"
+
+namespace {
+using namespace qor;
+namespace fs = std::filesystem;
+
+template <class B>
+std::vector<unsigned char> bytes_of(const B& b) {
+    std::vector<unsigned char> v(sizeof(B));
+    std::memcpy(v.data(), &b, sizeof(B));
+    return v;
+}
+
+class ReferenceRooms : public coretest::CoreTest {
+protected:
+    coretest::TempDir home;
+    void SetUp() override {
+        CoreTest::SetUp();
+        reset_house_file_state();
+        reset_weather();
+        reset_calc_steps();
+        reset_annual_summary();
+        reset_report_driver();
+        copy_bundled(home.path);
+        ASSERT_NE(boot(home.path), 0) << boot_info().message;
+        install_calc_steps();
+        FILNAM.PRGVER = "9.34c";
+        DEVICE.IODFLT(23) = 2000;
+    }
+    void TearDown() override {
+        reset_calc_steps();
+        set_new_house_reset(nullptr);
+        set_after_house_load(nullptr);
+        set_before_house_save(nullptr);
+        CoreTest::TearDown();
+    }
+    void calculate() {
+        const fs::path file = home.path / "Reference.hdf";
+        ASSERT_TRUE(fs::exists(file));
+        FILNAM.HFILE1 = rt::to_stored_path(file.string());
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1) << house_file_state().load_status;
+        FILNAM.HFILES(1) = FILNAM.HFILE1;
+        rt::int32 mode = 3;
+        CALRPT(mode);
+        ASSERT_EQ(mode, 3);
+        ASSERT_EQ(RAWDAT.GENDES(13), 1) << last_box();
+    }
+};
+
+TEST_F(ReferenceRooms, RoomLoadsAddUpToTheHouseDesignLoss) {
+    calculate();
+    EXPECT_EQ(ROOMDAT.NROOMS, 0) << "the generated room is given back";
+    EXPECT_EQ(ROOMDATC.ROOMNAME(1).trimmed(), "Room generated internally TEMP");
+    const auto& S = ROOMDAT.ROOMSUMMARY;
+    const auto& T = ROOMDAT.ROOMTOTALS;
+    EXPECT_GT(S(1, 2), 1000.0f) << "the envelope of the whole house";
+    EXPECT_GT(ROOMDAT.RVNTHTR(1), 100.0f);
+    EXPECT_GT(RAWDAT.GENDAT(106), 100.0f) << "the basement's design loss";
+    EXPECT_NEAR(S(1, 4) + T(10), T(4), 0.5f);
+    EXPECT_FLOAT_EQ(CALDAT.DSGNHL, T(4));
+    // The house's design loss is its envelope, its basement and the air
+    // leakage above the basement.
+    const float fv = std::max(0.01f, (CALDAT.VolHse - RAWDAT.GENDAT(2)) / CALDAT.VolHse);
+    EXPECT_NEAR(T(4), S(1, 2) + fv * ROOMDAT.RVNTHTR(1) + BSMT96.RFNDATN(1, 51), 0.5f);
+    // A generated room over a basement: 350 W more cooling load.
+    EXPECT_NEAR(T(8), RAWDAT.GENDAT(114) + T(5) + 350.0f, 0.5f);
+    EXPECT_NEAR(LIBREC1.F280_LOADS(2, 7), RAWDAT.GENDAT(110) + 350.0f, 0.01f);
+    EXPECT_GT(T(8), 0.0f);
+    // The component rows of the design loads add up to the rooms' envelope.
+    float rows = 0.0f;
+    for (int row : {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15}) rows += LIBREC1.F280_LOADS(1, row);
+    EXPECT_NEAR(rows, S(1, 2) - S(1, 12), 0.5f);
+    EXPECT_FLOAT_EQ(LIBREC1.F280_LOADS(1, 7), RAWDAT.GENDAT(106));
+    EXPECT_FLOAT_EQ(LIBREC1.F280_LOADS(2, 26), RAWDAT.GENDAT(114));
+    for (float v : T.v) EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST_F(ReferenceRooms, UnreadableWindowLocationStopsTheDriver) {
+    calculate();
+    // A window whose location cannot be read: the room check's alert, then
+    // status 172; the house's component tables are as they were.
+    int o = 0;
+    for (int k = 1; k <= 8 && o == 0; ++k)
+        if (RAWDAT.NTRIES(17 + k) > 0) o = k;
+    ASSERT_GT(o, 0);
+    RAWCHR.CMPLOC(o, 1) = "??";
+    for (int k = 1; k <= 18; ++k) SUMMR1.BLDASS(1, k, 1) = 1.5f * rt::real4(k);
+    const auto bldass = bytes_of(SUMMR1.BLDASS);
+    const auto cmploc = bytes_of(RAWCHR.CMPLOC);
+    DesignLoadRecord1 aim2{};
+    DesignLoadRecord2 bsminp{};
+    rt::int32 status = 0;
+    ROOM_BY_ROOM(aim2, bsminp, status);
+    EXPECT_EQ(status, 172);
+    EXPECT_EQ(ROOMDAT.NROOMS, 0);
+    EXPECT_EQ(bytes_of(SUMMR1.BLDASS), bldass);
+    EXPECT_EQ(bytes_of(RAWCHR.CMPLOC), cmploc);
+    EXPECT_NE(last_box().find("Bad Error"), std::string::npos) << last_box();
+}
+
+}  // namespace

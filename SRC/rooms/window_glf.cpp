@@ -1,5 +1,4 @@
-// Glass load factor of a window at the cooling design conditions, and the
-// humidity ratio of the design air.
+// Glass load factor of a window at the cooling design conditions.
 #include <algorithm>
 #include <cmath>
 
@@ -84,18 +83,6 @@ rt::real4 WINDOW_GLF(std::string_view code, const rt::int32& orientation, const 
     if (tilted) glf = fv1 + std::cos(tilt / CONDAT.RADDEG) * (correct(fh) - fv1);
     if (c < 3 || c > 7) glf *= std::clamp(1.0f + (PARM.CTYLAT - 40.0f) * 0.0375f, 0.7f, 1.3f);
     return glf;
-}
-
-// Saturation humidity at the wet-bulb temperature (Magnus form of the
-// saturation pressure, Alduchov and Eskridge 1996) and the psychrometric
-// relation of the ASHRAE Handbook of Fundamentals (chapter 1, equation 33),
-// at the standard pressure 101.325 kPa.
-rt::real4 HUMRATIO(const rt::real4& wet_bulb, const rt::real4& dry_bulb) {
-    const double twb = wet_bulb, tdb = dry_bulb;
-    const double pws = 610.94 * std::exp(17.625 * twb / (twb + 243.04));
-    const double ws = 0.621945 * pws / (101325.0 - pws);
-    const double w = ((2501.0 - 2.326 * twb) * ws - 1.006 * (tdb - twb)) / (2501.0 + 1.86 * tdb - 4.186 * twb);
-    return rt::real4(std::max(w, 0.0));
 }
 
 }  // namespace qor

@@ -88,6 +88,53 @@ TEST_F(ReferenceRooms, RoomLoadsAddUpToTheHouseDesignLoss) {
     for (float v : T.v) EXPECT_TRUE(std::isfinite(v));
 }
 
+TEST_F(ReferenceRooms, EntryLoadsFollowTheDesignTemperatures) {
+    calculate();
+    const float dth = RAWDAT.GENDAT(10) - PARM.DHDBT;
+    const float dtc = PARM.DCDBT - RAWDAT.GENDAT(11);
+    const bool wide = PARM.TMPAMP(RAWDAT.GENDES(12)) > 14.0f;
+    // Wall and door corrections by orientation (9: unknown).
+    const float walls[2][9] = {{-2.2f, 0.6f, 1.7f, -0.6f, -3.8f, -0.6f, 1.7f, 0.6f, -0.3f},
+                               {-5.5f, -2.2f, -1.1f, -3.3f, -6.7f, -3.3f, -1.1f, -2.2f, -3.1f}};
+    int checked = 0;
+    for (int c = 1; c <= 4; ++c)
+        for (int k = 1; k <= ROOMDAT.INTRIES(1, c); ++k) {
+            const float a = ROOMDAT.RELANET(1, c, k), r = ROOMDAT.RELRVAL(1, c, k);
+            if (a <= 0.001f) continue;
+            EXPECT_NEAR(ROOMDAT.RAGHTR(1, 1, c, k), dth * a / r, 1e-3f * dth * a / r) << c << " " << k;
+            float cltd = dtc;
+            if (c == 1) {
+                const int t = ROOMDAT.IWCFINT(1, 1, 1, k);
+                cltd += (t == 4 || t == 5) ? (wide ? 12.2f : 15.0f) : (wide ? -6.1f : -3.3f);
+            } else if (c == 2) {
+                const int o = ROOMDAT.IWCFINT(1, 2, 1, k);
+                cltd += walls[wide ? 1 : 0][(o >= 1 && o <= 8 ? o : 9) - 1];
+            } else if (c == 4) {
+                cltd += wide ? -6.1f : -3.3f;
+            } else {
+                continue;
+            }
+            EXPECT_NEAR(ROOMDAT.RAGHTR(1, 2, c, k), cltd * a / r, 1e-3f * std::fabs(cltd * a / r) + 1e-4f)
+                << c << " " << k;
+            ++checked;
+        }
+    EXPECT_GE(checked, 2);
+    // Windows: the heat loss by their own resistance.
+    for (int j = 1; j <= 8; ++j)
+        for (int k = 1; k <= ROOMDAT.INTRIES(1, 17 + j); ++k) {
+            const float a = ROOMDAT.RELAREA(1, 17 + j, k), r = ROOMDAT.RELRVAL(1, 17 + j, k);
+            EXPECT_NEAR(ROOMDAT.RWNDHTR(1, 1, j, k), dth * a / r, 1e-3f * dth * a / r);
+            EXPECT_GT(ROOMDAT.RWNDHTR(1, 2, j, k), 0.0f);
+        }
+    // The air leakage loss at the design air change.
+    EXPECT_GE(RAWDAT.GENDAT(120), 0.3f);
+    EXPECT_NEAR(ROOMDAT.RVNTHTR(1), dth * CONDAT.AIRCAP * CALDAT.VolHse * RAWDAT.GENDAT(120),
+                1e-3f * ROOMDAT.RVNTHTR(1));
+    // Latent load: at least the occupants' 67 W each.
+    const int n = RAWDAT.NUMOCC(1) + RAWDAT.NUMOCC(2) + RAWDAT.NUMOCC(3);
+    EXPECT_GE(RAWDAT.GENDAT(114), 67.0f * float(n) - 0.01f);
+}
+
 TEST_F(ReferenceRooms, UnreadableWindowLocationStopsTheDriver) {
     calculate();
     // A window whose location cannot be read: the room check's alert, then

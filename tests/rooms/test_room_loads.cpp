@@ -521,3 +521,15 @@ TEST_F(RoomLoads, BasementWindowAndTwoBasements) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HumidityRatio, MatchesThePsychrometricChart) {
+    // 30 degC dry bulb, 20 degC wet bulb: about 10.5 g/kg on the chart.
+    EXPECT_NEAR(qor::HUMRATIO(20.0f, 30.0f), 0.0105f, 1e-4f);
+    // Saturated air: the saturation humidity (14.7 g/kg at 20 degC).
+    EXPECT_NEAR(qor::HUMRATIO(20.0f, 20.0f), 0.01473f, 1e-4f);
+    EXPECT_EQ(qor::HUMRATIO(-30.0f, 40.0f), 0.0f) << "never negative";
+}
+
+}  // namespace

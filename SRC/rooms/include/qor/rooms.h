@@ -69,7 +69,8 @@ void ROOMSUM(const rt::int32& no_rooms);
 rt::real4 WINDOW_GLF(std::string_view code, const rt::int32& orientation, const rt::real4& tilt,
                      rt::real4& rsi, const rt::real4& shgc);
 
-// Humidity ratio (kg/kg) of moist air of the given wet-bulb and dry-bulb
+// Humidity ratio (kg/kg) of moist air (stand-in until the HVAC area provides
+// it) of the given wet-bulb and dry-bulb
 // temperatures (degC) at standard pressure.
 rt::real4 HUMRATIO(const rt::real4& wet_bulb, const rt::real4& dry_bulb);
 

@@ -2,6 +2,7 @@
 // of its own, through the whole calculation with the real monthly balance.
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core_test.h"
@@ -27,12 +28,16 @@ protected:
     coretest::TempDir home;
     void SetUp() override {
         CoreTest::SetUp();
+        reset_winmsg();
         reset_house_file_state();
         reset_weather();
         reset_calc_steps();
         reset_annual_summary();
         reset_report_driver();
         copy_bundled(home.path);
+        if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Diagnostics") !=
+            std::string::npos)
+            coretest::write_file(home.path / "ROutStr.Qor", "\n");
         ASSERT_NE(boot(home.path), 0) << boot_info().message;
         install_calc_steps();
         FILNAM.PRGVER = "9.34c";
@@ -133,6 +138,23 @@ TEST_F(ReferenceRooms, EntryLoadsFollowTheDesignTemperatures) {
     // Latent load: at least the occupants' 67 W each.
     const int n = RAWDAT.NUMOCC(1) + RAWDAT.NUMOCC(2) + RAWDAT.NUMOCC(3);
     EXPECT_GE(RAWDAT.GENDAT(114), 67.0f * float(n) - 0.01f);
+}
+
+TEST_F(ReferenceRooms, DiagnosticsLinesChangeNoResult) {
+    ASSERT_EQ(DEVICE.DIAGON(), 1);
+    calculate();
+    const float loss = ROOMDAT.ROOMTOTALS(4), gain = ROOMDAT.ROOMTOTALS(8);
+    reset_winmsg();
+    const std::string text = coretest::read_file(home.path / "ROutStr.Txt");
+    for (const char* line : {" Room_By_Room  # of rooms=", " Heat Room#=", " Cool Room#=", " Room HLR",
+                             " *** FND_Design_Heat_Loss 2004 ***", " Bsm1 F_D ", " BASEMENT2_Design_Heat_Loss_Gain",
+                             " Latent", " RoomSummary(i,5", " F280 heating/cooling loads"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The same house without the log.
+    DEVICE.DIAGON() = 0;
+    calculate();
+    EXPECT_FLOAT_EQ(ROOMDAT.ROOMTOTALS(4), loss);
+    EXPECT_FLOAT_EQ(ROOMDAT.ROOMTOTALS(8), gain);
 }
 
 TEST_F(ReferenceRooms, UnreadableWindowLocationStopsTheDriver) {

@@ -157,6 +157,37 @@ TEST_F(ReferenceRooms, DiagnosticsLinesChangeNoResult) {
     EXPECT_FLOAT_EQ(ROOMDAT.ROOMTOTALS(8), gain);
 }
 
+TEST_F(ReferenceRooms, AFailedRoomCheckIsReportedAsAFailure) {
+    calculate();
+    // The whole house as room 1 (left in the tables by the calculation),
+    // and a room 2 whose window is larger than its only wall.
+    ROOMDAT.NROOMS = 2;
+    ROOMDAT.ROOMSUMMARY(2, 1) = 10.0f;
+    ROOMDAT.INTRIES(2, 2) = 1;
+    ROOMDAT.RELAREA(2, 2, 1) = 1.0f;
+    ROOMDAT.RELRVAL(2, 2, 1) = 2.0f;
+    ROOMDAT.INTRIES(2, 18) = 1;
+    ROOMDAT.RWINDOW(2, 1, 1, 1) = 181.1f;
+    ROOMDAT.RWINDOW(2, 1, 3, 1) = 2.0f;
+    ROOMDAT.RWINDOW(2, 1, 6, 1) = 2.0f;
+    ROOMDAT.INUMWIN(2, 1, 1) = 1;
+    ROOMDATC.CWINCDE(2, 1, 1) = "200004";
+    ROOMDATC.CCMPLOC(2, 1, 1) = "M1";
+    ROOMDAT.RWNDHTR(2, 1, 1, 1) = -7.0f;   // not reached by the heating pass
+    DesignLoadRecord1 aim2{};
+    DesignLoadRecord2 bsminp{};
+    rt::int32 status = 0;
+    const int before = boxes();
+    ROOM_BY_ROOM(aim2, bsminp, status);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(ROOMDAT.NROOMS, 2);
+    EXPECT_GT(ROOMDAT.ROOMSUMMARY(1, 2), 1000.0f) << "room 1 has its heating loads";
+    EXPECT_FLOAT_EQ(ROOMDAT.RWNDHTR(2, 1, 1, 1), -7.0f);
+    EXPECT_GT(ROOMDAT.RWNDHTR(2, 2, 1, 1), 0.0f) << "the cooling pass covers every room";
+    ASSERT_EQ(boxes(), before + 2) << "the room check's alert and the failure";
+    EXPECT_NE(last_box().find("Failed Room Check, status = 2"), std::string::npos) << last_box();
+}
+
 TEST_F(ReferenceRooms, UnreadableWindowLocationStopsTheDriver) {
     calculate();
     // A window whose location cannot be read: the room check's alert, then

@@ -2,10 +2,12 @@
 // their sharing among rooms, room and house totals, gain distribution, the
 // generated room, the room check, the glass load factor and the crawl-space,
 // slab and basement design loads.
+#include <algorithm>
 #include <cmath>
 
 #include "core_test.h"
 #include "qor/rooms.h"
+#include "qor/windows.h"
 
 namespace {
 using namespace qor;
@@ -530,6 +532,57 @@ TEST(HumidityRatio, MatchesThePsychrometricChart) {
     // Saturated air: the saturation humidity (14.7 g/kg at 20 degC).
     EXPECT_NEAR(qor::HUMRATIO(20.0f, 20.0f), 0.01473f, 1e-4f);
     EXPECT_EQ(qor::HUMRATIO(-30.0f, 40.0f), 0.0f) << "never negative";
+}
+
+}  // namespace
+
+namespace {
+
+class RoomWindows : public coretest::CoreTest {};
+
+TEST_F(RoomWindows, TiltBlendsTheVerticalAndHorizontalResistance) {
+    boot_bundled();
+    qor::JUSTIFYDLG.RSIMIN = 0.1f;
+    qor::CONDAT.RADDEG = 57.29578f;
+    using qor::ROOMDAT;
+    using qor::ROOMDATC;
+    rt::real4 rv = 0, rh = 0, shgc = 0;
+    qor::WINPAR("200004", 1.0f, 1.5f, 0, rv, shgc);
+    qor::WINPAR("200004", 1.0f, 1.5f, 1, rh, shgc);
+    ASSERT_GT(rv, 0.1f);
+    ASSERT_NE(rv, rh);
+    struct Case {
+        float tilt;
+        const char* location;
+        float expected;
+    };
+    ROOMDAT.RROOFSL(1, 2) = 1.0f;
+    const Case cases[] = {
+        {45.0f, "M1", (rv + rh) / 2},  {89.5f, "M1", rv}, {0.5f, "M1", rh},  {179.5f, "M1", rh},
+        {181.1f, "M1", rv},            {184.0f, "M1", rv}, {182.1f, "M1", rh}, {183.1f, "C2", (rv + rh) / 2},
+        {183.1f, "M1", rh},
+    };
+    for (const Case& c : cases) {
+        ROOMDAT.RWINDOW(1, 4, 1, 1) = c.tilt;
+        ROOMDAT.RWINDOW(1, 4, 3, 1) = 1.5f;
+        ROOMDAT.RWINDOW(1, 4, 6, 1) = 1.0f;
+        ROOMDAT.INUMWIN(1, 4, 1) = 3;
+        ROOMDATC.CWINCDE(1, 4, 1) = "200004";
+        ROOMDATC.CCMPLOC(1, 4, 1) = c.location;
+        rt::int32 o = 4;
+        qor::ROOMWNDCAL(1, o, 1, 1);
+        EXPECT_EQ(o, 4);
+        EXPECT_EQ(ROOMDAT.INTRIES(1, 21), 1);
+        EXPECT_FLOAT_EQ(ROOMDAT.RELAREA(1, 21, 1), 4.5f);
+        EXPECT_NEAR(ROOMDAT.RELRVAL(1, 21, 1), std::max(c.expected, 0.1f), 1e-4f) << c.tilt << " " << c.location;
+        EXPECT_FLOAT_EQ(ROOMDAT.RWINDOW(1, 4, 5, 1), shgc);
+    }
+    // An invalid code is rejected: minus its position.
+    ROOMDATC.CWINCDE(1, 4, 1) = "9ZZZZZ";
+    rt::int32 o = 4;
+    qor::ROOMWNDCAL(1, o, 1, 1);
+    EXPECT_EQ(o, -1);
+    EXPECT_EQ(boxes(), 1);
 }
 
 }  // namespace

@@ -90,6 +90,14 @@ public:
         C.RVALUE(2) = 3.0f;
         C.ARNET(3) = C.AREA(3) = 4.0f;
         C.RVALUE(3) = 1.0f;
+        // The same ceiling and walls as single entries, the windows in the
+        // wall, for the room-by-room design loads.
+        R.NTRIES(1) = 1;
+        C.ELAREA(1, 1) = 100.0f;
+        C.ELRVAL(1, 1) = 7.0f;
+        R.NTRIES(2) = 1;
+        C.ELAREA(2, 1) = 150.0f;
+        C.ELRVAL(2, 1) = 3.0f;
         add_window(1, 10.0f);  // south
         add_window(5, 5.0f);   // north
         // Air leakage: about 3 air changes at 50 Pa.
@@ -150,6 +158,8 @@ public:
         RAWDAT.WINDOW(o, 3, 1) = 2.0f;
         RAWDAT.WINDOW(o, 6, 1) = area / 2.0f;
         RAWDAT.NUMWIN(o, 1) = 1;
+        RAWCHR.CMPLOC(o, 1) = "M1";
+        RAWCHR.WINCDE(o, 1) = "200004";
         SUMMR1.CMPPTR(o, 1, 3) = 1;
     }
     // Clears the results a calculation accumulates (what the result reset

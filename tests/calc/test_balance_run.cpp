@@ -290,13 +290,15 @@ TEST_F(Balance, AnAtticOfTheLastHouseIsNotInherited) {
 }
 
 TEST_F(Balance, FailingSetUpOrRoomLoadsWriteNoMonth) {
-    // A failing room-by-room step: one box, no monthly result.
+    // A failing room-by-room step (a window located in a wall the house
+    // does not have): the failure is shown last, no monthly result.
     house_on(kOttawa);
-    RAWDAT.GENDAT(10) = -60.0f;
+    RAWCHR.CMPLOC(1, 1) = "M9";
     run();
     EXPECT_EQ(RAWDAT.GENDES(13), 0);
-    ASSERT_EQ(boxes(), 1);
-    EXPECT_NE(box(0).find("Room_by_Room"), std::string::npos);
+    ASSERT_GE(boxes(), 1);
+    EXPECT_NE(last_box().find("Room_by_Room"), std::string::npos);
+    const int shown = boxes();
     for (int m = 1; m <= 12; ++m) {
         EXPECT_EQ(CALDAT.THRMLD(m), 0.0f);
         EXPECT_EQ(CALDAT.AUXHT(m), 0.0f);
@@ -310,7 +312,7 @@ TEST_F(Balance, FailingSetUpOrRoomLoadsWriteNoMonth) {
     rt::int32 st = 0;
     ANNINI(st);
     EXPECT_EQ(st, 1234);
-    EXPECT_EQ(boxes(), 2);
+    EXPECT_EQ(boxes(), shown + 1);
     EXPECT_GT(CONDAT.SQDS(4), 0.0f);
     EXPECT_EQ(CONDAT.SQDS(5), -1.0f);
     EXPECT_GT(RAWDAT.DHWMDAT(3, 5), 0.0f);

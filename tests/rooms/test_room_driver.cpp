@@ -1,0 +1,214 @@
+// The room-by-room driver on the bundled reference house, which has no rooms
+// of its own, through the whole calculation with the real monthly balance.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core_test.h"
+#include "qor/calc.h"
+#include "qor/house.h"
+#include "qor/report.h"
+#include "qor/rooms.h"
+#include "qor/weather.h"
+
+namespace {
+using namespace qor;
+namespace fs = std::filesystem;
+
+template <class B>
+std::vector<unsigned char> bytes_of(const B& b) {
+    std::vector<unsigned char> v(sizeof(B));
+    std::memcpy(v.data(), &b, sizeof(B));
+    return v;
+}
+
+class ReferenceRooms : public coretest::CoreTest {
+protected:
+    coretest::TempDir home;
+    void SetUp() override {
+        CoreTest::SetUp();
+        reset_winmsg();
+        reset_house_file_state();
+        reset_weather();
+        reset_calc_steps();
+        reset_annual_summary();
+        reset_report_driver();
+        copy_bundled(home.path);
+        if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Diagnostics") !=
+            std::string::npos)
+            coretest::write_file(home.path / "ROutStr.Qor", "\n");
+        ASSERT_NE(boot(home.path), 0) << boot_info().message;
+        install_calc_steps();
+        FILNAM.PRGVER = "9.34c";
+        DEVICE.IODFLT(23) = 2000;
+    }
+    void TearDown() override {
+        reset_calc_steps();
+        set_new_house_reset(nullptr);
+        set_after_house_load(nullptr);
+        set_before_house_save(nullptr);
+        CoreTest::TearDown();
+    }
+    void calculate() {
+        const fs::path file = home.path / "Reference.hdf";
+        ASSERT_TRUE(fs::exists(file));
+        FILNAM.HFILE1 = rt::to_stored_path(file.string());
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1) << house_file_state().load_status;
+        FILNAM.HFILES(1) = FILNAM.HFILE1;
+        rt::int32 mode = 3;
+        CALRPT(mode);
+        ASSERT_EQ(mode, 3);
+        ASSERT_EQ(RAWDAT.GENDES(13), 1) << last_box();
+    }
+};
+
+TEST_F(ReferenceRooms, RoomLoadsAddUpToTheHouseDesignLoss) {
+    calculate();
+    EXPECT_EQ(ROOMDAT.NROOMS, 0) << "the generated room is given back";
+    EXPECT_EQ(ROOMDATC.ROOMNAME(1).trimmed(), "Room generated internally TEMP");
+    const auto& S = ROOMDAT.ROOMSUMMARY;
+    const auto& T = ROOMDAT.ROOMTOTALS;
+    EXPECT_GT(S(1, 2), 1000.0f) << "the envelope of the whole house";
+    EXPECT_GT(ROOMDAT.RVNTHTR(1), 100.0f);
+    EXPECT_GT(RAWDAT.GENDAT(106), 100.0f) << "the basement's design loss";
+    EXPECT_NEAR(S(1, 4) + T(10), T(4), 0.5f);
+    EXPECT_FLOAT_EQ(CALDAT.DSGNHL, T(4));
+    // The house's design loss is its envelope, its basement and the air
+    // leakage above the basement.
+    const float fv = std::max(0.01f, (CALDAT.VolHse - RAWDAT.GENDAT(2)) / CALDAT.VolHse);
+    EXPECT_NEAR(T(4), S(1, 2) + fv * ROOMDAT.RVNTHTR(1) + BSMT96.RFNDATN(1, 51), 0.5f);
+    // A generated room over a basement: 350 W more cooling load.
+    EXPECT_NEAR(T(8), RAWDAT.GENDAT(114) + T(5) + 350.0f, 0.5f);
+    EXPECT_NEAR(LIBREC1.F280_LOADS(2, 7), RAWDAT.GENDAT(110) + 350.0f, 0.01f);
+    EXPECT_GT(T(8), 0.0f);
+    // The component rows of the design loads add up to the rooms' envelope.
+    float rows = 0.0f;
+    for (int row : {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15}) rows += LIBREC1.F280_LOADS(1, row);
+    EXPECT_NEAR(rows, S(1, 2) - S(1, 12), 0.5f);
+    EXPECT_FLOAT_EQ(LIBREC1.F280_LOADS(1, 7), RAWDAT.GENDAT(106));
+    EXPECT_FLOAT_EQ(LIBREC1.F280_LOADS(2, 26), RAWDAT.GENDAT(114));
+    for (float v : T.v) EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST_F(ReferenceRooms, EntryLoadsFollowTheDesignTemperatures) {
+    calculate();
+    const float dth = RAWDAT.GENDAT(10) - PARM.DHDBT;
+    const float dtc = PARM.DCDBT - RAWDAT.GENDAT(11);
+    const bool wide = PARM.TMPAMP(RAWDAT.GENDES(12)) > 14.0f;
+    // Wall and door corrections by orientation (9: unknown).
+    const float walls[2][9] = {{-2.2f, 0.6f, 1.7f, -0.6f, -3.8f, -0.6f, 1.7f, 0.6f, -0.3f},
+                               {-5.5f, -2.2f, -1.1f, -3.3f, -6.7f, -3.3f, -1.1f, -2.2f, -3.1f}};
+    int checked = 0;
+    for (int c = 1; c <= 4; ++c)
+        for (int k = 1; k <= ROOMDAT.INTRIES(1, c); ++k) {
+            const float a = ROOMDAT.RELANET(1, c, k), r = ROOMDAT.RELRVAL(1, c, k);
+            if (a <= 0.001f) continue;
+            EXPECT_NEAR(ROOMDAT.RAGHTR(1, 1, c, k), dth * a / r, 1e-3f * dth * a / r) << c << " " << k;
+            float cltd = dtc;
+            if (c == 1) {
+                const int t = ROOMDAT.IWCFINT(1, 1, 1, k);
+                cltd += (t == 4 || t == 5) ? (wide ? 12.2f : 15.0f) : (wide ? -6.1f : -3.3f);
+            } else if (c == 2) {
+                const int o = ROOMDAT.IWCFINT(1, 2, 1, k);
+                cltd += walls[wide ? 1 : 0][(o >= 1 && o <= 8 ? o : 9) - 1];
+            } else if (c == 4) {
+                cltd += wide ? -6.1f : -3.3f;
+            } else {
+                continue;
+            }
+            EXPECT_NEAR(ROOMDAT.RAGHTR(1, 2, c, k), cltd * a / r, 1e-3f * std::fabs(cltd * a / r) + 1e-4f)
+                << c << " " << k;
+            ++checked;
+        }
+    EXPECT_GE(checked, 2);
+    // Windows: the heat loss by their own resistance.
+    for (int j = 1; j <= 8; ++j)
+        for (int k = 1; k <= ROOMDAT.INTRIES(1, 17 + j); ++k) {
+            const float a = ROOMDAT.RELAREA(1, 17 + j, k), r = ROOMDAT.RELRVAL(1, 17 + j, k);
+            EXPECT_NEAR(ROOMDAT.RWNDHTR(1, 1, j, k), dth * a / r, 1e-3f * dth * a / r);
+            EXPECT_GT(ROOMDAT.RWNDHTR(1, 2, j, k), 0.0f);
+        }
+    // The air leakage loss at the design air change.
+    EXPECT_GE(RAWDAT.GENDAT(120), 0.3f);
+    EXPECT_NEAR(ROOMDAT.RVNTHTR(1), dth * CONDAT.AIRCAP * CALDAT.VolHse * RAWDAT.GENDAT(120),
+                1e-3f * ROOMDAT.RVNTHTR(1));
+    // Latent load: at least the occupants' 67 W each.
+    const int n = RAWDAT.NUMOCC(1) + RAWDAT.NUMOCC(2) + RAWDAT.NUMOCC(3);
+    EXPECT_GE(RAWDAT.GENDAT(114), 67.0f * float(n) - 0.01f);
+}
+
+TEST_F(ReferenceRooms, DiagnosticsLinesChangeNoResult) {
+    ASSERT_EQ(DEVICE.DIAGON(), 1);
+    calculate();
+    const float loss = ROOMDAT.ROOMTOTALS(4), gain = ROOMDAT.ROOMTOTALS(8);
+    reset_winmsg();
+    const std::string text = coretest::read_file(home.path / "ROutStr.Txt");
+    for (const char* line : {" Room_By_Room  # of rooms=", " Heat Room#=", " Cool Room#=", " Room HLR",
+                             " *** FND_Design_Heat_Loss 2004 ***", " Bsm1 F_D ", " BASEMENT2_Design_Heat_Loss_Gain",
+                             " Latent", " RoomSummary(i,5", " F280 heating/cooling loads"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    // The same house without the log.
+    DEVICE.DIAGON() = 0;
+    calculate();
+    EXPECT_FLOAT_EQ(ROOMDAT.ROOMTOTALS(4), loss);
+    EXPECT_FLOAT_EQ(ROOMDAT.ROOMTOTALS(8), gain);
+}
+
+TEST_F(ReferenceRooms, AFailedRoomCheckIsReportedAsAFailure) {
+    calculate();
+    // The whole house as room 1 (left in the tables by the calculation),
+    // and a room 2 whose window is larger than its only wall.
+    ROOMDAT.NROOMS = 2;
+    ROOMDAT.ROOMSUMMARY(2, 1) = 10.0f;
+    ROOMDAT.INTRIES(2, 2) = 1;
+    ROOMDAT.RELAREA(2, 2, 1) = 1.0f;
+    ROOMDAT.RELRVAL(2, 2, 1) = 2.0f;
+    ROOMDAT.INTRIES(2, 18) = 1;
+    ROOMDAT.RWINDOW(2, 1, 1, 1) = 181.1f;
+    ROOMDAT.RWINDOW(2, 1, 3, 1) = 2.0f;
+    ROOMDAT.RWINDOW(2, 1, 6, 1) = 2.0f;
+    ROOMDAT.INUMWIN(2, 1, 1) = 1;
+    ROOMDATC.CWINCDE(2, 1, 1) = "200004";
+    ROOMDATC.CCMPLOC(2, 1, 1) = "M1";
+    ROOMDAT.RWNDHTR(2, 1, 1, 1) = -7.0f;   // not reached by the heating pass
+    DesignLoadRecord1 aim2{};
+    DesignLoadRecord2 bsminp{};
+    rt::int32 status = 0;
+    const int before = boxes();
+    ROOM_BY_ROOM(aim2, bsminp, status);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(ROOMDAT.NROOMS, 2);
+    EXPECT_GT(ROOMDAT.ROOMSUMMARY(1, 2), 1000.0f) << "room 1 has its heating loads";
+    EXPECT_FLOAT_EQ(ROOMDAT.RWNDHTR(2, 1, 1, 1), -7.0f);
+    EXPECT_GT(ROOMDAT.RWNDHTR(2, 2, 1, 1), 0.0f) << "the cooling pass covers every room";
+    ASSERT_EQ(boxes(), before + 2) << "the room check's alert and the failure";
+    EXPECT_NE(last_box().find("Failed Room Check, status = 2"), std::string::npos) << last_box();
+}
+
+TEST_F(ReferenceRooms, UnreadableWindowLocationStopsTheDriver) {
+    calculate();
+    // A window whose location cannot be read: the room check's alert, then
+    // status 172; the house's component tables are as they were.
+    int o = 0;
+    for (int k = 1; k <= 8 && o == 0; ++k)
+        if (RAWDAT.NTRIES(17 + k) > 0) o = k;
+    ASSERT_GT(o, 0);
+    RAWCHR.CMPLOC(o, 1) = "??";
+    for (int k = 1; k <= 18; ++k) SUMMR1.BLDASS(1, k, 1) = 1.5f * rt::real4(k);
+    const auto bldass = bytes_of(SUMMR1.BLDASS);
+    const auto cmploc = bytes_of(RAWCHR.CMPLOC);
+    DesignLoadRecord1 aim2{};
+    DesignLoadRecord2 bsminp{};
+    rt::int32 status = 0;
+    ROOM_BY_ROOM(aim2, bsminp, status);
+    EXPECT_EQ(status, 172);
+    EXPECT_EQ(ROOMDAT.NROOMS, 0);
+    EXPECT_EQ(bytes_of(SUMMR1.BLDASS), bldass);
+    EXPECT_EQ(bytes_of(RAWCHR.CMPLOC), cmploc);
+    EXPECT_NE(last_box().find("Bad Error"), std::string::npos) << last_box();
+}
+
+}  // namespace

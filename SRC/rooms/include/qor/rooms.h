@@ -2,6 +2,7 @@
 // the generated room, the gain distribution, the foundation design loads and
 // their assignment to rooms, and the room and house totals.
 #pragma once
+#include "qor/hvac.h"
 #include <string_view>
 
 #include "rt/farray.h"
@@ -69,9 +70,7 @@ void ROOMSUM(const rt::int32& no_rooms);
 rt::real4 WINDOW_GLF(std::string_view code, const rt::int32& orientation, const rt::real4& tilt,
                      rt::real4& rsi, const rt::real4& shgc);
 
-// Humidity ratio (kg/kg) of moist air (stand-in until the HVAC area provides
-// it) of the given wet-bulb and dry-bulb
-// temperatures (degC) at standard pressure.
-rt::real4 HUMRATIO(const rt::real4& wet_bulb, const rt::real4& dry_bulb);
+// HUMRATIO (the humidity ratio from wet and dry bulb) is the equipment
+// area's, in qor/hvac.h.
 
 }  // namespace qor

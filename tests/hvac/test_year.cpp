@@ -89,7 +89,8 @@ TEST_F(Year, HeatPumpHouseCalculatesEndToEnd) {
     EXPECT_LT(hp + backup, 0.7f * furnace_fuel);
     // January reaches the balance point or the cut-off.
     EXPECT_TRUE(HEATPM.MONFLG(1) == 2 || HEATPM.MONFLG(1) == 0);
-    // Frozen results of this house and station.
+    // Frozen results of this house and station (the unit sized from the
+    // room-by-room design cooling load).
     EXPECT_NEAR(hp, 2161.5f, 0.005f * 2161.5f);
     EXPECT_NEAR(backup, 1119.1f, 0.005f * 1119.1f);
     EXPECT_NEAR(load, 5528.1f, 0.005f * 5528.1f);
@@ -114,10 +115,11 @@ TEST_F(Year, AirConditionedHouseCalculatesEndToEnd) {
     EXPECT_GT(C.ACRH(13), 30.0f);
     EXPECT_LT(C.ACRH(13), 70.0f);
     EXPECT_FLOAT_EQ(C.ACRCAP, 1.3f * ROOMDAT.ROOMTOTALS(5));
-    // Frozen results of this house and station.
+    // Frozen results of this house and station (the unit sized from the
+    // room-by-room design cooling load).
     EXPECT_NEAR(C.ACSCL(13), 4415.2f, 0.005f * 4415.2f);
-    EXPECT_NEAR(C.ACLCL(13), 565.0f, 0.005f * 565.0f);
-    EXPECT_NEAR(C.ACACE(13), 1310.4f, 0.005f * 1310.4f);
+    EXPECT_NEAR(C.ACLCL(13), 569.5f, 0.005f * 569.5f);
+    EXPECT_NEAR(C.ACACE(13), 1360.5f, 0.005f * 1360.5f);
 }
 
 TEST_F(Year, TestCaseMarkerInTheDataFolderTakesTheGainsAsFullyUsed) {

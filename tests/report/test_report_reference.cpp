@@ -55,7 +55,16 @@ protected:
         qor::CALRPT(mode);
         fr = read_file(home.path / "Browse.Rpt");
     }
-    void compare(const std::string& got, const char* name) {
+    // The report names the house file by its full path, which lies in a
+    // scratch folder: that folder is written as "<home>".
+    std::string masked(std::string text) const {
+        const std::string stored = rt::to_stored_path(home.path.string());
+        for (std::size_t p; !stored.empty() && (p = text.find(stored)) != std::string::npos;)
+            text.replace(p, stored.size(), "<home>");
+        return text;
+    }
+    void compare(const std::string& report, const char* name) {
+        const std::string got = masked(report);
         const fs::path golden = fs::path(RUVOVAR_GOLDEN_DIR) / name;
         if (const char* u = std::getenv("RUVOVAR_UPDATE_GOLDEN"); u && *u == '1') write_file(golden, got);
         EXPECT_EQ(got, read_file(golden)) << "report differs from " << golden;

@@ -166,6 +166,9 @@ void function1(bool qorwiz, rt::int32& status) {
     storey_options();
     O(7) = IW(8);
     O(6) = IW(4);
+    // The ceiling split decides which ceiling defaults the library gives;
+    // the reset model holds none, which would load no ceiling at all.
+    O(27) = IW(9);
     foundation_rule(false, false);
 
     rt::int32 st = 1;

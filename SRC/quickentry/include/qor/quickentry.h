@@ -7,6 +7,8 @@
 // entry blocks QEM001, QEM002, QEM005 and WIZARD.  No routine ends the
 // process; failures come back as statuses.
 #pragma once
+#include <string>
+
 #include "rt/ftext.h"
 #include "rt/types.h"
 
@@ -86,6 +88,21 @@ void QORWIZARD(const rt::int32& function, rt::int32& status);
 void QORWIZ(const rt::int32& function, rt::int32& status);
 // Floor-header code check: status 1 valid, 0 refused (5th character fixed).
 void CHECK_HEADER_CODE(rt::TextRef code, rt::int32& status);
+
+// A wizard answers file: what the house wizard's pages would have filled.
+// Lines (blank lines and lines starting with "#" are skipped):
+//   library KEY|NUMBER   the library record: key text of the library's list
+//                        and the selection number (the year of construction)
+//   i N VALUE            IWIZARD(N) = VALUE (N 1..32, a whole number)
+//   r N VALUE            RWIZARD(N) = VALUE (N 1..96)
+struct WizardAnswers {
+    std::string key;      // library key ("" none given)
+    long number = 0;      // its selection number
+    std::string error;    // "" when the whole file was read
+};
+// Reads the answers text into WIZARD (cleared first); a bad line stops the
+// reading with a message naming the line, and WIZARD is then cleared again.
+WizardAnswers read_wizard_answers(const std::string& text);
 
 // ---------------------------------------------------------------------------
 // Steps of higher areas, installation, reset

@@ -233,6 +233,10 @@ void put_window(int o, int n, std::string_view loc, float w, float h, rt::int32 
 
 }  // namespace
 
+float storey_perimeter(rt::int32 attachment, float X, float Y, float T) {
+    return attachment == 1 ? 2 * (X + Y) : attachment > 3 ? 2 * X - 4 * T : 2 * X + Y - 6 * T;
+}
+
 int side_orientation(int s) {
     int o = QEM001.QEMOPT(9) + 2 * (s - 1);
     while (o > 8) o -= 8;
@@ -303,6 +307,8 @@ void default_window_code() {
     QEM001.QEMREL(101) = rsi;
 }
 
+}  // namespace
+
 void generated_windows(int k, int m, float base, const rt::int32& mode) {
     auto& b = builder();
     auto& D = QEM001.DFLTD01;
@@ -343,6 +349,8 @@ void generated_windows(int k, int m, float base, const rt::int32& mode) {
         b.RQEMREL(28 + s) += sum;
     }
 }
+
+namespace {
 
 // X, Y and floor area of storey k from its slot.
 void storey_size(int k, float& X, float& Y, float& A, float& T) {
@@ -436,8 +444,7 @@ void storey_walls(const rt::int32& mode, int first_count) {
         const bool top_half = k == N && b.half_storey;
         if (!top_half) {
             A = override(47 + k, A);
-            const rt::int32 att = QEM001.QEMOPT(4);
-            P = att == 1 ? 2 * (X + Y) : att > 3 ? 2 * X - 4 * T : 2 * X + Y - 6 * T;
+            P = storey_perimeter(QEM001.QEMOPT(4), X, Y, T);
             P = override(53 + k, P);
         } else {
             QEM001.QEMRFLG(47 + k) = 0;

@@ -52,6 +52,12 @@ int plan_corners(rt::int32 shape);
 float plan_factor(int corners);
 int side_orientation(int side);
 void FOOTPRINT(const float& factor, float& q, float& r, float& area, rt::int32& status);
+// Exposed perimeter of a storey X x Y with walls T thick: detached (1) all
+// four sides, a row house (4) the two long sides, others three sides.
+float storey_perimeter(rt::int32 attachment, float X, float Y, float T);
+// Windows of storey k on main wall m from the window fractions and the
+// default window size (base: the storey's floor area).
+void generated_windows(int k, int m, float base, const rt::int32& mode);
 bool build_doors();
 void exposed_floor(float area, std::string_view stem);
 void air_tightness(const rt::int32& mode);

@@ -196,8 +196,7 @@ void heating() {
     }
     G(85) = rt::int16(m);
     if (!heat_pump) r(3) = R(11);
-    if (RAWDAT.GENDAT(67) < 1 || !heat_pump)
-        RAWDAT.GENDAT(67) = !b.not_rating ? v : (RAWCHR.HTPUMP() == "Y" ? v : R(11));
+    RAWDAT.GENDAT(67) = !b.not_rating ? v : (RAWCHR.HTPUMP() == "Y" ? v : R(11));
     r(10) = ((f == 2 || f == 4) && s == 1) ? 25.3f : 0.0f;
     float flue = 0;
     if (f == 2 || f == 4) flue = s >= 4 ? 0.0f : CONDAT.GPDFLT(s);

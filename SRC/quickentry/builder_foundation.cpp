@@ -1,8 +1,7 @@
 // The foundation of a quick-entry house (BUILDFND): crawl space, slab on
-// grade or basement in foundation 1 with its components, the slab
-// insulation step, the floor-header code check and the choice of the
-// foundation configuration (PICKFND).  Walkouts are not built here yet: a
-// walkout choice reports no foundation and the build closes.
+// grade or basement in foundation 1 with its components (walkouts are
+// handed to WALKFND), the slab insulation step, the floor-header code check
+// and the choice of the foundation configuration (PICKFND).
 #include <algorithm>
 #include <cmath>
 
@@ -30,13 +29,17 @@ namespace {
 constexpr rt::int32 BTYPE[10] = {4, 3, 5, 6, 7, 8, 1, 1, 1, 2};
 constexpr std::string_view FSTCHAR = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
 
-std::string label_954() {
+}  // namespace
+
+std::string foundation_label() {
     rt::FText<64> t;
     rt::int32 item = 4;
     GETTGL(954, item, t);
     std::string s = t.trimmed() + " - 1";
     return s.substr(0, 16);
 }
+
+namespace {
 
 // Slab insulation step; crawl: the crawl-space variant.
 float slab_insulation(bool crawl) {
@@ -96,7 +99,7 @@ void configuration(int mode, float overlap) {
     PICKFND(mode, cfg, overlap);
     BSMT96.IFNDATN(1, 11) = cfg;
     BSMT96.RFNDATN(1, 17) = overlap;
-    BSMT96C.FNDLABEL(1, 2) = label_954();
+    BSMT96C.FNDLABEL(1, 2) = foundation_label();
 }
 
 void crawl_space(float P, float A, int corners, const std::string& lintel) {
@@ -145,8 +148,9 @@ void slab(float P, float A) {
     configuration(2, 0);
 }
 
-// The basement's wall insulation, floor header and slab insulation.
-void basement_insulation(float P) {
+}  // namespace
+
+void basement_insulation() {
     auto& O = QEM001.QEMOPT;
     auto& R = QEM001.QEMREL;
     rt::int32 st = 0;
@@ -169,9 +173,10 @@ void basement_insulation(float P) {
     QEM002.QEMCHR(17) = header;
     RAWCHR.WCFCOD(14, 1) = header;
     CALDAT.ELRVAL(14, 1) = R(72);
-    (void)P;
     slab_insulation(false);
 }
+
+namespace {
 
 void basement(float P, float A, float Pexposed, int corners, bool attached, bool overhang, const std::string& lintel) {
     auto& b = builder();
@@ -232,7 +237,7 @@ void basement(float P, float A, float Pexposed, int corners, bool attached, bool
     CALDAT.AREA(14) = CALDAT.ELAREA(14, 1) = a14;
     RAWDAT.NTRIES(14) = 1;
     RAWDAT.LOCBSMHEADER(1) = 1;
-    basement_insulation(P);
+    basement_insulation();
     configuration(1, BSMT96.RFNDATN(1, 2));
     BSMT96C.CFND3(1) = lintel;
     BSMT96C.FNDDETCH(1, 1) = "Bsmnt Lintel";
@@ -367,7 +372,6 @@ void BUILDFND(const rt::int32& mode, float q, float r, int corners, float garage
     auto& b = builder();
     auto& O = QEM001.QEMOPT;
     auto& R = QEM001.QEMREL;
-    (void)mode;
     success = 0;
     walkout = 0;
     const bool overhang = garage != 0 && O(34) != 2 && garage_area > 0.1f;
@@ -375,7 +379,7 @@ void BUILDFND(const rt::int32& mode, float q, float r, int corners, float garage
     if (O(7) < 1 || O(7) > 10) O(7) = 1;
     const int kind = BTYPE[O(7) - 1];
     if (kind >= 5) {
-        WINMSG(" BuildFnd walkout foundations are not built");
+        WALKFND(mode, corners, heated_area, walkout, success);
         RAWDAT.GENDES(128) = 2;
         RAWDAT.GENDES(129) = 1;
         return;
@@ -384,6 +388,7 @@ void BUILDFND(const rt::int32& mode, float q, float r, int corners, float garage
     const int base = kind == 1 ? 26 : kind == 2 ? 27 : 25;
     RAWCHR.BSMINS(kind) = "I";
     b.basement = kind == 3 || kind == 4;
+    CALDAT.HtdBsm = b.basement ? 1 : 0;
     float t = 0;
     FOUNDATION_WALL_THICKNESS(O(7), t);
     const float s = std::sqrt(std::max(0.0f, QEM001.DFLTD01(3, col)));

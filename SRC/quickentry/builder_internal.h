@@ -74,6 +74,21 @@ void BUILDFND(const rt::int32& mode, float q, float r, int corners, float garage
 // 2 crawl space or slab).
 void PICKFND(const rt::int32& mode, rt::int32& configuration, float& overlap);
 
+// The basement's wall, header and slab insulation (foundation 1).
+void basement_insulation();
+// Label of foundation 1: item 4 of list 954 followed by " - 1".
+std::string foundation_label();
+// Exposed walls of a walkout of type 1..4: open length, above-grade,
+// below-grade and pony-wall areas.
+struct ExposedWalls {
+    float open = 0, above = 0, below = 0, pony = 0;
+};
+ExposedWalls walkout_exposed(int type, bool attached, bool both_sides, float L1, float L2, float L3, float L4,
+                             float d1, float d2, float d3, float d4, float d5, float H,
+                             const rt::FArray<rt::real4, 5>& areas);
+// The walkout foundation; success 0 when none was built.
+void WALKFND(const rt::int32& mode, int corners, float& heated_area, rt::int32& walkout, rt::int32& success);
+
 // Systems of a full build (false: weather station not loaded), the
 // completion of a build and the closing steps run after every build.
 bool build_systems();

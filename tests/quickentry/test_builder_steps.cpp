@@ -262,3 +262,34 @@ TEST_F(BuilderSteps, HeaderCodeCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuilderSteps, WalkoutTypesAndExposedWalls) {
+    rt::FArray<rt::real4, 5> A{};
+    A(1) = 60, A(2) = 40, A(3) = 5;
+    // Detached type 2, L2 = 8, L4 = 2, H = 2.4: open length 12, above-grade
+    // area A1 - 28.8.
+    const ExposedWalls e = walkout_exposed(2, false, false, 12, 8, 4, 2, 1.8f, 0, 0, 1.8f, 0, 2.4f, A);
+    EXPECT_NEAR(e.open, 12, 1e-5);
+    EXPECT_NEAR(e.above, 60 - 28.8f, 1e-4);
+    EXPECT_FLOAT_EQ(e.below, 40);
+    // Type 1 detached: nothing open.
+    EXPECT_FLOAT_EQ(walkout_exposed(1, false, false, 12, 8, 4, 2, 1.8f, 1.8f, 1.8f, 1.8f, 0, 2.4f, A).open, 0);
+    // Attached type 4: open length L4 + L2 with one side shared, L2 with both.
+    EXPECT_NEAR(walkout_exposed(4, true, false, 12, 8, 4, 2, 1.8f, 0, 0, 0, 0.3f, 2.4f, A).open, 10, 1e-5);
+    EXPECT_NEAR(walkout_exposed(4, true, true, 12, 8, 4, 2, 1.8f, 0, 0, 0, 0.3f, 2.4f, A).open, 8, 1e-5);
+    // Walkout options 3: alert 1077, nothing built.
+    QEM001.QEMOPT(7) = 3;
+    QEM001.QEMOPT(81) = 1;
+    QEM001.QEMOPT(82) = 3;
+    float heated = 0;
+    rt::int32 walkout = 5, ok = 5;
+    WALKFND(3, 4, heated, walkout, ok);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(walkout, 0);
+    EXPECT_EQ(script.h.shown.size(), 1u);
+    EXPECT_EQ(BSMT96.IFNDATN(1, 1), 0);
+}
+
+}  // namespace

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "internal.h"
+#include "builder_internal.h"
 #include "qor/house/quick_entry_calls.h"
 #include "qor/services.h"
 
@@ -83,6 +83,7 @@ void reset_quickentry() {
     s = qem::State{};
     s.calculation = run;
     s.fuel_loader = loader;
+    qembuild::reset_builder();
 }
 
 }  // namespace qor

@@ -737,9 +737,9 @@ TEST_F(Dispatcher, ModeTestAndBuildStandIn) {
     EXPECT_EQ(boxes(), 1);
     RAWDAT.GENDES(86) = 1;
     EXPECT_EQ(call(33), 0);
-    EXPECT_EQ(call(1), 1) << "no builder yet: the geometry check fails";
+    EXPECT_EQ(call(1), 1) << "an empty model fails the geometry check";
     EXPECT_EQ(call(3), 3);
-    EXPECT_EQ(call(37), 0);
+    EXPECT_EQ(call(37), 2) << "the first plan check records the plan";
 }
 
 TEST_F(Dispatcher, FuelLists) {

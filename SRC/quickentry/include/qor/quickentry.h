@@ -7,6 +7,8 @@
 // entry blocks QEM001, QEM002, QEM005 and WIZARD.  No routine ends the
 // process; failures come back as statuses.
 #pragma once
+#include <string>
+
 #include "rt/ftext.h"
 #include "rt/types.h"
 
@@ -60,15 +62,47 @@ void FOUNDATION_WALL_THICKNESS(const rt::int32& choice, rt::real4& thickness);
 void CHECKFOUNDATIONDETAILS(const rt::int32& choice);
 
 // ---------------------------------------------------------------------------
-// Routines of the quick-entry builder (stand-ins until the builder is built)
+// The house builder, the library defaults and the wizard entries
 // ---------------------------------------------------------------------------
 
-// 1 geometry check, 3 build the house; status 1 success, 0 failure.
-void BUILDQ(const rt::int32& function, rt::int32& status);
-// Storey-count check of the quick-entry house.
-void CHECKMS(const rt::int32& metric, rt::int32& status);
+// Builds the house from the quick-entry model: mode 1 the geometry, 3 the
+// whole house with its systems; status 1 built, 0 stopped early.
+void BUILDQ(const rt::int32& mode, rt::int32& status);
+// Plan and storey change check: result 2 nothing changed (or accepted with
+// answer 2, or the first plan recorded), 3 accepted with answer 1, 1
+// refused (the saved plan is put back).
+void CHECKMS(const rt::int32& metric, rt::int32& result);
+// The library record of LIBREC1/LIBREC2 into the quick-entry model:
+// 1 all defaults with the code check and the record name, 2 all defaults,
+// 3 the ceiling defaults of a house with two entered ceiling areas.
+// status: 0, or for 1 the number of the first bad library code.
+void QEMDFLT(const rt::int32& function, rt::int32& status);
+// Check of the record's construction codes: 0 good, else the first bad one.
+void CHKDFLT(rt::int32& status);
+// The house wizard: 1 answers of WIZARD and the library record to a built
+// house (detail and summary values back in RWIZARD), 2 rebuild from the
+// edited RWIZARD values.  status 0 when built; other functions leave it at
+// the function number.
+void QORWIZARD(const rt::int32& function, rt::int32& status);
+// The same with its own built-in library record (no library file needed).
+void QORWIZ(const rt::int32& function, rt::int32& status);
 // Floor-header code check: status 1 valid, 0 refused (5th character fixed).
 void CHECK_HEADER_CODE(rt::TextRef code, rt::int32& status);
+
+// A wizard answers file: what the house wizard's pages would have filled.
+// Lines (blank lines and lines starting with "#" are skipped):
+//   library KEY|NUMBER   the library record: key text of the library's list
+//                        and the selection number (the year of construction)
+//   i N VALUE            IWIZARD(N) = VALUE (N 1..32, a whole number)
+//   r N VALUE            RWIZARD(N) = VALUE (N 1..96)
+struct WizardAnswers {
+    std::string key;      // library key ("" none given)
+    long number = 0;      // its selection number
+    std::string error;    // "" when the whole file was read
+};
+// Reads the answers text into WIZARD (cleared first); a bad line stops the
+// reading with a message naming the line, and WIZARD is then cleared again.
+WizardAnswers read_wizard_answers(const std::string& text);
 
 // ---------------------------------------------------------------------------
 // Steps of higher areas, installation, reset

@@ -24,13 +24,8 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string user_folder(const cli::Context& ctx) {
-    if (ctx.has("--output")) return ctx.value("--output");
-    if (!ctx.user_data.empty()) return ctx.user_data;
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return (fs::path(x) / "ruvovar").string();
-    if (const char* h = std::getenv("HOME"); h && *h) return (fs::path(h) / ".local/share/ruvovar").string();
-    return "ruvovar-data";
-}
+// Everything the wizard writes goes to the user's data folder (--user-data).
+std::string user_folder(const cli::Context& ctx) { return ctx.user_data; }
 
 int wizard(cli::Context& ctx) {
     using namespace qor;

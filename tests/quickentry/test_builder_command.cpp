@@ -32,7 +32,7 @@ TEST_F(WizardCommand, BuildsSavesAndReadsBack) {
     coretest::TempDir dir;
     const fs::path house = dir.path / "row.hdf";
     const std::string answers = std::string(RUVOVAR_SOURCE_DATA) + "/wizard/row_house_crawl.txt";
-    ASSERT_EQ(run("--wizard \"" + answers + "\" --save \"" + house.string() + "\" --output \"" + dir.path.string() +
+    ASSERT_EQ(run("--wizard \"" + answers + "\" --save \"" + house.string() + "\" --user-data \"" + dir.path.string() +
                   "\""),
               0);
     ASSERT_TRUE(fs::exists(house));
@@ -63,7 +63,7 @@ TEST_F(WizardCommand, SampleHousesCalculate) {
         SCOPED_TRACE(name);
         const std::string answers = std::string(RUVOVAR_SOURCE_DATA) + "/wizard/" + name + ".txt";
         const std::string house = (dir.path / (std::string(name) + ".hdf")).string();
-        const std::string out = " --output \"" + dir.path.string() + "\"";
+        const std::string out = " --user-data \"" + dir.path.string() + "\"";
         ASSERT_EQ(run("--wizard \"" + answers + "\" --save \"" + house + "\"" + out), 0);
         EXPECT_EQ(run("--calculate \"" + house + "\"" + out), 0);
     }
@@ -74,7 +74,7 @@ TEST_F(WizardCommand, BadAnswersWriteNothing) {
     const fs::path answers = dir.path / "bad.txt";
     coretest::write_file(answers, "library Bungalow|1985\ni 40 1\n");
     const fs::path house = dir.path / "bad.hdf";
-    EXPECT_NE(run("--wizard \"" + answers.string() + "\" --save \"" + house.string() + "\" --output \"" +
+    EXPECT_NE(run("--wizard \"" + answers.string() + "\" --save \"" + house.string() + "\" --user-data \"" +
                   dir.path.string() + "\""),
               0);
     EXPECT_FALSE(fs::exists(house));

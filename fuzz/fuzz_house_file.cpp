@@ -5,6 +5,9 @@
 // saves, loads again, and saves to the same bytes.
 #include "common.h"
 #include "qor/house.h"
+#if __has_include("qor/legacy.h")
+#include "qor/legacy.h"
+#endif
 
 namespace {
 
@@ -40,6 +43,10 @@ int save(const fuzz::fs::path& p) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     FUZZ_CHECK(fuzz::boot() != 0);
+#if __has_include("qor/legacy.h")
+    // Version-8 files go to their own readers.
+    qor::install_legacy_steps();
+#endif
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "qor/house.h"
 #include "qor/house/quick_entry_calls.h"
 #include "qor/hvac.h"
+#include "qor/legacy.h"
 #include "qor/quickentry.h"
 #include "qor/report/page1.h"
 #include "qor/weather.h"
@@ -36,6 +37,7 @@ void install_core_steps() {
     install_calc_steps();
     install_hvac_steps();
     install_report_steps();
+    install_legacy_steps();
     // The garage-mode balance and the attached-garage step of the run.
     set_garage_zone_balance(&ANNCAL2);
     set_garage_check(&GARAGEMAN);

@@ -71,7 +71,14 @@ protected:
     static void copy_bundled(const fs::path& to) {
         fs::copy(bundled(), to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
-    void boot_bundled() { ASSERT_NE(boot(bundled()), 0) << qor::boot_info().message; }
+    // Boots on the bundled data folder as the program folder, with a scratch
+    // folder as the user's data folder: nothing a test writes lands in the
+    // bundled folder that the other tests read at the same time.
+    std::unique_ptr<TempDir> userdir;
+    void boot_bundled() {
+        userdir = std::make_unique<TempDir>();
+        ASSERT_NE(boot(userdir->path, bundled()), 0) << qor::boot_info().message;
+    }
     // Boots on a copy of the bundled folder with the diagnostics log on.
     void boot_with_log() {
         qor::reset_winmsg();
@@ -87,7 +94,10 @@ protected:
         return logdir ? read_file(logdir->path / "ROutStr.Txt") : std::string();
     }
 #endif
-    rt::int32 boot(const fs::path& home) {
+    // Boots with `home` as the user's data folder and, when given, `program`
+    // as the program folder (else the program folder set before, or `home`).
+    rt::int32 boot(const fs::path& home, const fs::path& program = {}) {
+        if (!program.empty()) qor::FILNAM.HOMEDIR = rt::to_stored_path(program.string());
 #if __has_include("qor/weather.h")
         // Tests that link the weather area boot with the configured weather
         // directory loaded, as the program does.

@@ -84,7 +84,7 @@ TEST_F(Params, SetWithoutACornerTypeIsRefusedAtLoad) {
     a39 = 50.0f;
     std::memcpy(bytes.data() + at, &a39, 4);
     write_file(file, bytes);
-    EXPECT_EQ(boot(home.path), 0);
+    EXPECT_EQ(boot(home.path, home.path), 0);  // the copy is the program folder too
     const std::string why = boot_info().message;
     EXPECT_NE(why.find("PARAM8.DAT"), std::string::npos) << why;
     EXPECT_NE(why.find("set 1:"), std::string::npos) << why;

@@ -174,6 +174,41 @@ TEST_F(ReferenceHouse, CalculatedTwiceGivesIdenticalResults) {
     EXPECT_EQ(qor::RAWDAT.GENDAT(78), rating);
 }
 
+// The main command's path (a run, then a report pass) twice in one
+// process, on the real balance and the bundled fuel library.
+TEST_F(ReferenceHouse, RunAndReportTwiceGiveIdenticalResultsAndReports) {
+    qor::install_econ_steps();
+    qor::set_annual_balance(nullptr);
+    struct Outcome {
+        std::vector<unsigned char> summary, fuel;
+        float rating = 0;
+        std::string report;
+    };
+    auto once = [&] {
+        Outcome o;
+        load();
+        rt::int32 mode = 3;
+        qor::CALRPT(mode);
+        EXPECT_EQ(mode, 3);
+        qor::DEVICE.IODFLT(5) = 1;
+        mode = 2;
+        qor::CALRPT(mode);
+        o.summary = bytes_of(qor::SUMMR1);
+        o.fuel = bytes_of(qor::FUELC01);
+        o.rating = qor::RAWDAT.GENDAT(78);
+        std::ifstream in(qor::report_file_path());
+        o.report.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return o;
+    };
+    const Outcome a = once();
+    const Outcome b = once();
+    EXPECT_GT(qor::FUELC01.FCOSTA(6), 0.0f);
+    EXPECT_EQ(b.summary, a.summary);
+    EXPECT_EQ(b.fuel, a.fuel);
+    EXPECT_EQ(b.rating, a.rating);
+    EXPECT_EQ(b.report, a.report);
+}
+
 TEST_F(ReferenceHouse, ReportPassWritesTheTextReportToTheDataFolder) {
     load();
     rt::int32 mode = 3;

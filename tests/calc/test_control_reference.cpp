@@ -131,6 +131,12 @@ TEST_F(ReferenceHouse, IsPricedAtTheOntarioRatesOfTheBundledLibrary) {
     ASSERT_EQ(mode, 3);
     ASSERT_EQ(qor::RAWDAT.GENDES(13), 1);
     EXPECT_EQ(F.FCDONE, 1);
+    // One gas water heater, no solar system: its energy is the first
+    // system's, month by month and for the year.
+    EXPECT_FLOAT_EQ(qor::SUMMR1.DHWEN1, qor::SUMMR1.DWCON);
+    EXPECT_EQ(qor::SUMMR1.DHWEN2, 0.0f);
+    EXPECT_GT(F.ECONMN(3, 1), 0.0f);
+    EXPECT_EQ(F.ECONMN(4, 1), 0.0f);
     // Electricity (kWh: 0.103 to 0.125 $ a kWh, 38 $ a month) and gas (m3:
     // 0.45 $ a m3, 25 $ a month): the energy charge and at most the fixed
     // charges of the year.

@@ -291,6 +291,7 @@ void summary_costs() {
                 return;
             }
             fptr[f][m] = list[r - 1];
+            PARM.FPTRFT(f, m) = fptr[f][m];  // the library fuel the fuel-cost listing shows
         }
     }
 

@@ -257,6 +257,9 @@ void DHWCAL(const rt::int32& month) {
         if (g.t2 < 2) {
             s1 = s2;
             s2 = 0.0f;
+            // The energy of the one system is that of the first system.
+            SUMMR1.DHWEN1 = s1;
+            SUMMR1.DHWEN2 = s2;
             RAWDAT.SPDWEF(g.s1 + 1) = 100.0f * load / std::max(s1, 0.01f);
             for (int m = 1; m <= 12; ++m) {
                 FUELC01.ECONMN(3, m) = FUELC01.ECONMN(4, m);

@@ -127,13 +127,24 @@ void fuel_rates_after_load() {
     auto& N = FUELC02;
     if (F.FRSet == 0 || F.FCCalc == 0 || N.FCFILN.is_blank()) return;
     rt::FText<256> name = N.FCFILN;
+    // The loader leaves the name of the file it found in HFILE1, which
+    // names the house just read: that name is kept.
+    const rt::FText<256> house = FILNAM.HFILE1;
     rt::int32 loaded = 0;
     calc::fuelld(name, 0, loaded);
     F.FCFLdd = loaded != 0 ? 1 : 0;
+    const rt::FText<256> found = FILNAM.HFILE1;
+    FILNAM.HFILE1 = house;
     if (loaded == 0) return;
-    N.FCFILN = FILNAM.HFILE1;
-    FILNAM.HFILES(4) = FILNAM.HFILE1;
+    N.FCFILN = found;
+    FILNAM.HFILES(4) = found;
     rt::int32 months = RAWDAT.GENDES(21);
+    // The file always carries twelve months of codes; a blank code of a
+    // later month is the rate of the first month (a year of one rate).
+    auto& X = RAWCHR;
+    for (int m = 2; m <= 12 && m <= months; ++m)
+        for (int t = 1; t <= 5; ++t)
+            if (X.FUELID(t, m).is_blank()) X.FUELID(t, m) = X.FUELID(t, 1);
     calc::frload(2, months);
     RAWDAT.GENDES(21) = rt::int16(months);
 }
@@ -143,6 +154,11 @@ void fuel_rates_before_save() {
     if (FUELC01.NUMFUEL < 1 || RAWDAT.GENDES(21) <= 0) return;
     rt::int32 months = RAWDAT.GENDES(21);
     calc::frload(1, months);
+    // One rate for the year: the first month's codes stand for every month
+    // of the file, which always carries twelve.
+    if (months == 1)
+        for (int m = 2; m <= 12; ++m)
+            for (int t = 1; t <= 5; ++t) RAWCHR.FUELID(t, m) = RAWCHR.FUELID(t, 1);
 }
 
 void install_calc_steps() {

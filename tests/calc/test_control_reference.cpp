@@ -8,6 +8,7 @@
 
 #include "control_support.h"
 #include "qor/check/house_check.h"
+#include "rt/paths.h"
 #include "rt/units.h"
 
 namespace {
@@ -94,6 +95,65 @@ TEST_F(ReferenceHouse, VentilationStandardCheckRunsTheWholeHouseCheck) {
     EXPECT_EQ(pass, 1) << last_box();
 }
 
+// The house names the bundled fuel library and its Ontario rates (region
+// 5): loading it loads the library and turns the codes into rate numbers,
+// and the calculation prices every fuel the house uses at those rates.
+TEST_F(ReferenceHouse, IsPricedAtTheOntarioRatesOfTheBundledLibrary) {
+    qor::install_econ_steps();  // the reader of the library's archive form
+    qor::set_annual_balance(nullptr);  // the real monthly balance: real monthly energy
+    load();
+    const auto& F = qor::FUELC01;
+    ASSERT_EQ(F.FCFLdd, 1) << last_box();
+    EXPECT_EQ(F.FRSet, 1);
+    EXPECT_EQ(F.FCCalc, 1);
+    EXPECT_EQ(fs::path(rt::resolve_path(qor::FUELC02.FCFILN.trimmed())).filename(), "FuelLib.FLC");
+    EXPECT_EQ(fs::path(rt::resolve_path(qor::FILNAM.HFILE1.trimmed())).filename(), "Reference.hdf");
+    for (int t = 1; t <= 5; ++t)
+        for (int m = 1; m <= 12; ++m) EXPECT_EQ(qor::RAWDAT.FUELRT(t, m), 5) << t << " " << m;
+
+    // Saved and read again (the file always carries twelve months of
+    // codes), the rates stay those of the house.
+    const fs::path copy = home.path / "again.hdf";
+    qor::FILNAM.HFILE1 = rt::to_stored_path(copy.string());
+    rt::int32 st = 0;
+    qor::HSEHND(3, st);
+    ASSERT_EQ(st, 1);
+    for (int t = 1; t <= 5; ++t) qor::RAWDAT.FUELRT(t, 7) = 0;
+    qor::FILNAM.HFILE1 = rt::to_stored_path(copy.string());
+    qor::HSEHND(2, st);
+    ASSERT_EQ(st, 1);
+    ASSERT_EQ(F.FRSet, 1);
+    for (int t = 1; t <= 5; ++t) EXPECT_EQ(qor::RAWDAT.FUELRT(t, 7), 5) << t;
+    EXPECT_EQ(qor::RAWCHR.FUELID(2, 7).trimmed(), "ON-GAS");
+
+    rt::int32 mode = 3;
+    qor::CALRPT(mode);
+    ASSERT_EQ(mode, 3);
+    ASSERT_EQ(qor::RAWDAT.GENDES(13), 1);
+    EXPECT_EQ(F.FCDONE, 1);
+    // One gas water heater, no solar system: its energy is the first
+    // system's, month by month and for the year.
+    EXPECT_FLOAT_EQ(qor::SUMMR1.DHWEN1, qor::SUMMR1.DWCON);
+    EXPECT_EQ(qor::SUMMR1.DHWEN2, 0.0f);
+    EXPECT_GT(F.ECONMN(3, 1), 0.0f);
+    EXPECT_EQ(F.ECONMN(4, 1), 0.0f);
+    // Electricity (kWh: 0.103 to 0.125 $ a kWh, 38 $ a month) and gas (m3:
+    // 0.45 $ a m3, 25 $ a month): the energy charge and at most the fixed
+    // charges of the year.
+    struct Fuel {
+        int f;
+        double low, high, monthly;
+    } fuels[] = {{1, 0.103, 0.125, 38.0}, {2, 0.45, 0.45, 25.0}};
+    for (const auto& u : fuels) {
+        const double use = qor::SUMMR1.FULCON(u.f, 5);
+        ASSERT_GT(use, 0.0) << "fuel " << u.f;
+        const double cost = F.FCOSTA(u.f);
+        EXPECT_GE(cost, use * u.low * 0.999) << "fuel " << u.f;
+        EXPECT_LE(cost, use * u.high * 1.001 + 12 * u.monthly) << "fuel " << u.f;
+    }
+    for (int f = 3; f <= 5; ++f) EXPECT_EQ(F.FCOSTA(f), 0.0f) << "fuel " << f << " is not used";
+}
+
 TEST_F(ReferenceHouse, CalculatedTwiceGivesIdenticalResults) {
     load();
     rt::int32 mode = 3;
@@ -118,6 +178,41 @@ TEST_F(ReferenceHouse, CalculatedTwiceGivesIdenticalResults) {
     qor::CALRPT(mode);
     EXPECT_EQ(bytes_of(qor::SUMMR1), summary);
     EXPECT_EQ(qor::RAWDAT.GENDAT(78), rating);
+}
+
+// The main command's path (a run, then a report pass) twice in one
+// process, on the real balance and the bundled fuel library.
+TEST_F(ReferenceHouse, RunAndReportTwiceGiveIdenticalResultsAndReports) {
+    qor::install_econ_steps();
+    qor::set_annual_balance(nullptr);
+    struct Outcome {
+        std::vector<unsigned char> summary, fuel;
+        float rating = 0;
+        std::string report;
+    };
+    auto once = [&] {
+        Outcome o;
+        load();
+        rt::int32 mode = 3;
+        qor::CALRPT(mode);
+        EXPECT_EQ(mode, 3);
+        qor::DEVICE.IODFLT(5) = 1;
+        mode = 2;
+        qor::CALRPT(mode);
+        o.summary = bytes_of(qor::SUMMR1);
+        o.fuel = bytes_of(qor::FUELC01);
+        o.rating = qor::RAWDAT.GENDAT(78);
+        std::ifstream in(qor::report_file_path());
+        o.report.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return o;
+    };
+    const Outcome a = once();
+    const Outcome b = once();
+    EXPECT_GT(qor::FUELC01.FCOSTA(6), 0.0f);
+    EXPECT_EQ(b.summary, a.summary);
+    EXPECT_EQ(b.fuel, a.fuel);
+    EXPECT_EQ(b.rating, a.rating);
+    EXPECT_EQ(b.report, a.report);
 }
 
 TEST_F(ReferenceHouse, ReportPassWritesTheTextReportToTheDataFolder) {

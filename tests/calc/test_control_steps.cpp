@@ -58,6 +58,7 @@ TEST_F(ControlTest, HouseFileConvertsFuelRatesAroundASaveAndALoad) {
     EXPECT_EQ(qor::FUELC01.FCFLdd, 1);
     EXPECT_EQ(qor::FUELC02.FCFILN.trimmed(), "/full/Rates.CST");
     EXPECT_EQ(qor::FILNAM.HFILES(4).trimmed(), "/full/Rates.CST");
+    EXPECT_EQ(qor::FILNAM.HFILE1.trimmed(), rt::to_stored_path(file.string())) << "still names the house";
     EXPECT_EQ(calls().frload_mode, 2) << "codes to rate numbers after the load";
 }
 

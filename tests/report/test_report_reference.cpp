@@ -86,3 +86,27 @@ TEST_F(ReferenceReport, EnglishAndFrench) {
     EXPECT_NE(fr.find("\xc3\x89NERGIE"), std::string::npos);
     compare(fr, "reference.fr.rpt");
 }
+
+// The house calculated and reported again in the same process, without a
+// new start: the same report.
+TEST_F(ReferenceReport, SecondRunInTheSameProcessGivesTheSameReport) {
+    std::string en, fr;
+    run(en, fr);
+    qor::DEVICE.IODFLT(6) = 0;
+    qor::PREFER();
+    qor::FILNAM.HFILE1 = rt::to_stored_path((home.path / "Reference.hdf").string());
+    rt::int32 st = 0;
+    qor::HSEHND(2, st);
+    ASSERT_EQ(st, 1);
+    qor::FILNAM.HFILES(1) = qor::FILNAM.HFILE1;
+    rt::int32 mode = 3;
+    qor::CALRPT(mode);
+    ASSERT_EQ(mode, 3);
+    qor::DEVICE.IODFLT(5) = 4;
+    qor::DEVICE.IODFLT(10) = 1;
+    mode = 2;
+    qor::CALRPT(mode);
+    const std::string again = read_file(home.path / "Browse.Rpt");
+    EXPECT_NE(again.find("ANNUAL FUEL COSTS"), std::string::npos);
+    EXPECT_EQ(masked(again), masked(en));
+}

@@ -358,8 +358,8 @@ TEST_F(Results, HotWaterHeadingSuppressedButSecondSystemAndPhotovoltaicsStay) {
     DEVICE.RPTFLAG(13) = 1;
     auto& R = RAWDAT;
     R.SPDWSQ(2) = 2;
-    R.NDHWTYP(3) = 1;  // primary: tank
-    R.NDHWTYP(4) = 1;  // secondary: tank
+    R.NDHWTYP(3) = 1;  // primary: electricity
+    R.NDHWTYP(4) = 1;  // secondary: electricity
     R.NDHWTYP(1) = 1;
     R.NDHWTYP(2) = 1;
     R.DHWDAT(12) = 0.55f;
@@ -369,7 +369,7 @@ TEST_F(Results, HotWaterHeadingSuppressedButSecondSystemAndPhotovoltaicsStay) {
     const auto v = page3();
     EXPECT_EQ(find_line(v, "DOMESTIC HOT WATER SYSTEMS"), -1);
     EXPECT_EQ(find_line(v, "Primary hot-water tank:"), -1);
-    EXPECT_GE(find_line(v, "Secondary hot-water tank: Tank"), 0);
+    EXPECT_GE(find_line(v, "Secondary hot-water tank: Electricity"), 0);
     EXPECT_GE(find_line(v, "Energy factor   0.550"), 0);
     EXPECT_EQ(find_line(v, "Energy factor   0.660"), -1);
     // The photovoltaic lines, whatever the switches.

@@ -1,0 +1,24 @@
+// Page 2 of the calculation report (REPPG2): the air leakage of the house,
+// the ventilation its rooms require, and the flows of its ventilation with
+// the check whether supply and exhaust are balanced.
+#pragma once
+#include <string_view>
+
+#include "rt/types.h"
+
+namespace qor {
+
+// Page 2 of the calculation report; PG is the page-control letter ("p" or
+// a blank).  Writes to the report unit LO; keeps nothing between calls.
+void REPPG2(std::string_view PG);
+
+namespace page2 {
+// The tolerance of the flow comparisons: 0.12 L/s in the report's flow
+// unit (0.12 x the flow factor).
+rt::real4 flow_tolerance();
+// Two flows count as unbalanced only when they differ by more than the
+// tolerance.
+bool unbalanced(rt::real4 a, rt::real4 b, rt::real4 tol);
+}  // namespace page2
+
+}  // namespace qor

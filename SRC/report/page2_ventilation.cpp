@@ -187,6 +187,7 @@ void REPPG2(std::string_view PG) {
 
     if (DEVICE.RPTFLAG(9) == 1) air_leakage(p);
     if (DEVICE.RPTFLAG(10) == 1) flows_and_balance(p);
+    if (DEVICE.RPTFLAG(22) == 1) ROOMRPT(p.metric, p.pg);
 }
 
 }  // namespace qor

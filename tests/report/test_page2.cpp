@@ -242,3 +242,45 @@ TEST_F(Page2, VentilationBalance) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rooms, then basements, walkouts and heated crawl spaces of kinds 4 and 5;
+// nothing at all without rooms; names cut to 20 characters.
+TEST_F(Page2, RoomLoadTable) {
+    DEVICE.RPTFLAG(22) = 1;
+    for (int i = 1; i <= 24; ++i) BSMT96.IFNDATN(i, 1) = 0;
+    const int kinds[] = {2, 3, 4, 5, 6, 7};
+    for (int i = 1; i <= 6; ++i) {
+        BSMT96.IFNDATN(i, 1) = kinds[i - 1];
+        BSMT96C.FNDLABEL(i, 1) = "Found" + std::to_string(kinds[i - 1]);
+        BSMT96.RFNDATN(i, 36) = 10.0f;
+        BSMT96.RFNDATN(i, 37) = 2.5f;
+    }
+    RAWCHR.CSBSMT(1) = "N";
+    ROOMDAT.NROOMS = 0;
+    auto l = page2();
+    EXPECT_TRUE(with(l, "ROOM-BY-ROOM").empty());
+    EXPECT_TRUE(with(l, "Found").empty());
+
+    ROOMDAT.NROOMS = 1;
+    ROOMDATC.ROOMNAME(1) = "A very long room name indeed";
+    ROOMDAT.ROOMSUMMARY(1, 1) = 12.5f;
+    l = page2();
+    ASSERT_EQ(with(l, "ROOM-BY-ROOM").size(), 1u);
+    EXPECT_EQ(with(l, "A very long room nam").size(), 1u);
+    EXPECT_TRUE(with(l, "A very long room name").empty());
+    EXPECT_EQ(with(l, "Found2").size(), 1u);
+    EXPECT_EQ(with(l, "Found7").size(), 1u);
+    for (const char* k : {"Found3", "Found4", "Found5", "Found6"}) EXPECT_TRUE(with(l, k).empty()) << k;
+    EXPECT_NEAR(numbers(with(l, "Found2")[0])[1], 12.5, 1e-6);  // 10 + 2.5 ("2" of the name first)
+
+    RAWCHR.CSBSMT(1) = "H";
+    l = page2();
+    EXPECT_EQ(with(l, "Found4").size(), 1u);
+    EXPECT_EQ(with(l, "Found5").size(), 1u);
+    EXPECT_TRUE(with(l, "Found6").empty());
+    EXPECT_EQ(page2::room_name("  "), " ");
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // the ventilation its rooms require, and the flows of its ventilation with
 // the check whether supply and exhaust are balanced.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "rt/types.h"
@@ -12,7 +13,14 @@ namespace qor {
 // a blank).  Writes to the report unit LO; keeps nothing between calls.
 void REPPG2(std::string_view PG);
 
+// The summary table of the room-by-room design loads (rooms, heated
+// foundations, house totals); nothing without rooms.
+void ROOMRPT(bool METRIC, std::string_view PG);
+
 namespace page2 {
+// A room or foundation name as the room tables write it: its used length,
+// at least one and at most 20 characters.
+std::string room_name(std::string_view name);
 // The tolerance of the flow comparisons: 0.12 L/s in the report's flow
 // unit (0.12 x the flow factor).
 rt::real4 flow_tolerance();

@@ -26,6 +26,8 @@ struct Page {
     std::string vfl = " ";
     rt::real4 flowtol = 0.12f;
     int ventrms = 0;
+    rt::real4 mfac = 1.0f;
+    std::string tmark = " ";
 };
 
 void put(int n, std::initializer_list<rt::OutItem> items = {}) {
@@ -125,6 +127,27 @@ void air_leakage(const Page& p) {
     put(1387, {list_item(502, 6), (5.0f * rt::real4(R.ROOMS(6)) - 5.0f) * rf, p.vfl});
 }
 
+// The other fans of the house and its further ventilation values; nothing
+// when there are fewer than three option lines.
+void other_fans(const Page& p) {
+    auto& R = RAWDAT;
+    auto& H = HRVDAT;
+    const rt::real4 further = H.EXHFLO(1, 6);
+    int nopt = 2;
+    if (R.GENDES(27) < 5) ++nopt;
+    if (further > 0.1f) ++nopt;
+    if (R.GENDES(91) == 2) nopt = 11;
+    if (nopt < 3) return;
+    const std::string cap = (p.metric || DEVICE.IODFLT(6) != 1) ? "  " + p.vfl : p.vfl;
+    put(1388, {p.pg, cap, cap});
+    if (R.GENDES(91) == 2) put(1389, {R.GENDAT(63), H.VNTOEX});
+    if (R.GENDES(27) < 5) put(1396, {H.EXHFLO(1, 1)});
+    if (further > 0.1f) put(p.metric ? 1397 : 1409, {further});
+    if (R.GENDES(27) < 5) put(R.GENDES(27) == 1 ? 1429 : 1430);
+    if (R.GENDES(91) == 2) put(1398, {H.HVR15});
+    if (R.GENDES(43) == 3) put(1630, {R.GENDAT(46), p.tmark, R.GENDAT(47), p.tmark});
+}
+
 // The required ventilation, the flows of the central system and of the
 // other fans, and whether supply and exhaust are balanced.
 void flows_and_balance(const Page& p) {
@@ -132,6 +155,7 @@ void flows_and_balance(const Page& p) {
     auto& C = CALDAT;
     auto& H = HRVDAT;
     const bool central = R.VNTACH > 0.00001f;
+    other_fans(p);
     if (central || R.GENDES(13) >= 1 || p.ventrms >= 1) {
         blank_line();
         put(1259, {p.lead});
@@ -164,6 +188,13 @@ void flows_and_balance(const Page& p) {
         balchk = true;
     }
     if (balchk) put(1276, {list_item(503, page2::unbalanced(supt, exht, p.flowtol) ? 2 : 1)});
+
+    // The ventilator's annual energy, once the results are there.
+    if (R.GENDES(13) >= 1) {
+        const std::string e = cut(p.ul[7], 8);
+        put(p.metric ? 1189 : 1190, {p.pg, H.HVR8 * p.mfac, e, H.HRVEFF(13), H.HVR9 * 3.6f * p.mfac, e,
+                                     SUMMR1.VFANOS * p.mfac, e, H.HVR11 * p.mfac, e});
+    }
 }
 
 }  // namespace
@@ -181,6 +212,8 @@ void REPPG2(std::string_view PG) {
     p.metric = p.iu == 1;
     for (int k = 1; k <= 32; ++k) p.ul[k] = REPTCHC.MIH(p.iu, k).str();
     p.vfl = used(p.ul[20]);
+    p.mfac = p.metric ? 1.0f : CONDAT.CVRT(2, 6);
+    p.tmark = REPTCHC.TMARK.str();
     p.flowtol = page2::flow_tolerance();
     blank_line();
     for (int k = 1; k <= 5; ++k) p.ventrms += RAWDAT.ROOMS(k);

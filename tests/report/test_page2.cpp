@@ -64,6 +64,9 @@ protected:
         RAWDAT.VNTACH = 0.0f;
         RAWDAT.GENDES(13) = 0;
         RAWDAT.GENDES(91) = 1;
+        RAWDAT.GENDES(27) = 5;
+        RAWDAT.GENDES(43) = 1;
+        HRVDAT.EXHFLO(1, 6) = 0.0f;
     }
     std::vector<std::string> page2() {
         rt::FText<256> n;
@@ -200,13 +203,13 @@ TEST_F(Page2, VentilationBalance) {
     HRVDAT.VNTEXH = 40.0f;
     auto l = page2();
     EXPECT_EQ(with(l, "Central ventilation (balanced):").size(), 1u);
-    EXPECT_TRUE(with(l, "exhaust").empty());
+    EXPECT_TRUE(with(l, "       exhaust").empty());
     EXPECT_EQ(with(l, "House ventilation: balanced").size(), 1u);
 
     HRVDAT.VNTSUP = 40.2f;
     l = page2();
     EXPECT_EQ(with(l, "Central ventilation (unbalanced): supply").size(), 1u);
-    EXPECT_EQ(with(l, "exhaust").size(), 1u);
+    EXPECT_EQ(with(l, "       exhaust").size(), 1u);
     EXPECT_EQ(with(l, "House ventilation: unbalanced").size(), 1u);
 
     RAWDAT.VNTTYP = 2;
@@ -216,7 +219,7 @@ TEST_F(Page2, VentilationBalance) {
     auto c = with(l, "Central ventilation (balanced):");
     ASSERT_EQ(c.size(), 1u);
     EXPECT_NEAR(numbers(c[0])[0], 50.0, 1e-6);
-    EXPECT_TRUE(with(l, "exhaust").empty());
+    EXPECT_TRUE(with(l, "       exhaust").empty());
 
     // Central system balanced; other fans exhaust 20 L/s with no supply.
     HRVDAT.VNTEXH = 50.0f;
@@ -225,7 +228,7 @@ TEST_F(Page2, VentilationBalance) {
     HRVDAT.VNTOEX = 20.0f;
     l = page2();
     EXPECT_EQ(with(l, "Central ventilation (balanced):").size(), 1u);
-    auto o = with(l, "Other fans");
+    auto o = with(l, "Other fans: supply");
     ASSERT_EQ(o.size(), 1u);
     const auto v = numbers(o[0]);
     ASSERT_GE(v.size(), 4u);
@@ -281,6 +284,61 @@ TEST_F(Page2, RoomLoadTable) {
     EXPECT_EQ(with(l, "Found5").size(), 1u);
     EXPECT_TRUE(with(l, "Found6").empty());
     EXPECT_EQ(page2::room_name("  "), " ");
+}
+
+}  // namespace
+
+namespace {
+
+// The other-fans block needs three option lines: a dryer choice below 5, a
+// further exhaust above 0.1 or other fans; the temperature line goes with
+// it.
+TEST_F(Page2, OtherFansBlock) {
+    DEVICE.RPTFLAG(10) = 1;
+    RAWDAT.GENDES(27) = 5;
+    HRVDAT.EXHFLO(1, 6) = 0.1f;
+    RAWDAT.GENDES(43) = 3;
+    auto l = page2();
+    EXPECT_TRUE(with(l, "OTHER FANS").empty());
+    EXPECT_TRUE(with(l, "Temperature controlled").empty());
+
+    RAWDAT.GENDES(27) = 1;
+    HRVDAT.EXHFLO(1, 1) = 12.0f;
+    l = page2();
+    EXPECT_EQ(with(l, "OTHER FANS").size(), 1u);
+    EXPECT_EQ(with(l, "Dryer exhaust").size(), 1u);
+    EXPECT_EQ(with(l, "Dryer vented outdoors").size(), 1u);
+    EXPECT_TRUE(with(l, "Further exhaust").empty());
+    EXPECT_EQ(with(l, "Temperature controlled").size(), 1u);
+
+    RAWDAT.GENDES(27) = 2;
+    HRVDAT.EXHFLO(1, 6) = 0.2f;
+    l = page2();
+    EXPECT_EQ(with(l, "Dryer vented indoors").size(), 1u);
+    EXPECT_EQ(with(l, "Further exhaust devices (L/s)").size(), 1u);
+}
+
+// The annual energy of the ventilator: fan energy kWh x 3.6 to MJ, in
+// millions of Btu in an imperial report.
+TEST_F(Page2, VentilatorAnnualEnergy) {
+    DEVICE.RPTFLAG(10) = 1;
+    RAWDAT.GENDES(13) = 1;
+    HRVDAT.HVR8 = 1000.0f;
+    HRVDAT.HVR9 = 10.0f;
+    HRVDAT.HRVEFF(13) = 64.0f;
+    SUMMR1.VFANOS = 200.0f;
+    HRVDAT.HVR11 = 300.0f;
+    auto l = page2();
+    auto f = with(l, "Ventilator fans");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_NEAR(numbers(f[0])[0], 36.0, 1e-6);
+    EXPECT_NEAR(numbers(with(l, "Heat recovered")[0])[0], 1000.0, 1e-6);
+
+    METSET(0, 'I');
+    l = page2();
+    f = with(l, "Ventilator fans");
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_NEAR(numbers(f[0])[0], 0.034, 0.0005);  // 36 x 0.000947817
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "qor/blocks/all.h"
+#include "qor/report.h"
 #include "qor/report/page2.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
@@ -127,6 +128,59 @@ void air_leakage(const Page& p) {
     put(1387, {list_item(502, 6), (5.0f * rt::real4(R.ROOMS(6)) - 5.0f) * rf, p.vfl});
 }
 
+// The monthly operating schedule or the temperature control of the central
+// system.
+void control_block(const Page& p, int vtype) {
+    auto& R = RAWDAT;
+    if (R.GENDES(42) == 2) {
+        if (vtype == 2) {
+            DEVICE.LINBLK = 11;
+            DEVICE.LINCNT += 11;
+            NEWPG();
+        }
+        const std::string name = list_item(11, vtype);
+        GETSTR(2069);
+        const std::string title = rt::fwrite(reqstr(), {name});
+        rt::unit_write(DEVICE.LO, "(/,1X,A)", {used(title)});
+        put(2091, {p.vfl, p.vfl});
+        const rt::real4 sfrac = HRVDAT.VNTSUP * 0.01f;
+        for (int m = 1; m <= 6; ++m)
+            put(2092, {REPTCHC.MONTH(m).str(), R.SCHEDULE(1, m), R.SCHEDULE(1, m) * sfrac,
+                       REPTCHC.MONTH(m + 6).str(), R.SCHEDULE(1, m + 6), R.SCHEDULE(1, m + 6) * sfrac});
+    } else if (R.GENDES(42) == 3) {
+        put(1630, {R.GENDAT(44), p.tmark, R.GENDAT(45), p.tmark});
+    }
+}
+
+// The central ventilation system: its type, a heat-recovery ventilator's
+// test data and ducts, a fan system's power, and the control of either.
+void central_system(const Page& p) {
+    auto& R = RAWDAT;
+    auto& H = HRVDAT;
+    if (!(R.VNTACH > 0.00001f)) return;
+    const int vtype = R.VNTTYP;
+    put(1277, {p.lead, list_item(11, vtype), RAWCHR.HSEID0(9), RAWCHR.HSEID0(10)});
+    const std::string t = p.tmark;
+    if (vtype == 2) {
+        const int flowi = static_cast<int>(CALDAT.VNTADD * JUSTIFYDLG.LS2CFM + 0.5f);
+        put(1278, {p.pg, H.HRVTST(1, 1), t, H.HRVPW1, " ", H.HRVTST(1, 2), t, H.HRVPW2, H.HRVPRE,
+                   H.HRVTST(1, 1), t, H.HRVTST(2, 1), H.HRVTST(1, 2), t, H.HRVTST(2, 2), H.HRVCEF, H.HRVCLD,
+                   flowi, p.vfl, H.HRVFAC});
+        if (H.HVR13 > 0.0f)
+            put(1400, {H.HVR13});
+        else
+            put(1399);
+        for (int i = 1; i <= 2; ++i)
+            put(1471 + i, {p.pg, list_item(190, H.INTDD(i, 1)), list_item(191, H.INTDD(i, 2)), H.REALDD(i, 1),
+                           cut(p.ul[1], 8), H.REALDD(i, 2), cut(p.ul[4], 8), H.REALDD(i, 3), cut(p.ul[5], 8),
+                           list_item(192, H.INTDD(i, 3))});
+        control_block(p, vtype);
+    } else if (vtype == 3) {
+        put(1279, {H.HRVPW1});
+        control_block(p, vtype);
+    }
+}
+
 // The other fans of the house and its further ventilation values; nothing
 // when there are fewer than three option lines.
 void other_fans(const Page& p) {
@@ -219,7 +273,10 @@ void REPPG2(std::string_view PG) {
     for (int k = 1; k <= 5; ++k) p.ventrms += RAWDAT.ROOMS(k);
 
     if (DEVICE.RPTFLAG(9) == 1) air_leakage(p);
-    if (DEVICE.RPTFLAG(10) == 1) flows_and_balance(p);
+    if (DEVICE.RPTFLAG(10) == 1) {
+        central_system(p);
+        flows_and_balance(p);
+    }
     if (DEVICE.RPTFLAG(22) == 1) ROOMRPT(p.metric, p.pg);
 }
 

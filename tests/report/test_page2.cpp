@@ -342,3 +342,50 @@ TEST_F(Page2, VentilatorAnnualEnergy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A heat-recovery ventilator: test data, the further pressure note, both
+// ducts and the schedule pairing month m with month m + 6; a fan system its
+// power; nothing without central ventilation.
+TEST_F(Page2, CentralVentilationSystem) {
+    DEVICE.RPTFLAG(10) = 1;
+    RAWDAT.VNTACH = 0.3f;
+    RAWDAT.VNTTYP = 2;
+    for (int i = 1; i <= 2; ++i)
+        for (int k = 1; k <= 3; ++k) HRVDAT.INTDD(i, k) = 1;
+    RAWDAT.GENDES(42) = 2;
+    HRVDAT.VNTSUP = 60.0f;
+    for (int m = 1; m <= 12; ++m) RAWDAT.SCHEDULE(1, m) = float(m) * 10.0f;
+    HRVDAT.HVR13 = 0.0f;
+    auto l = page2();
+    EXPECT_EQ(with(l, "CENTRAL VENTILATION SYSTEM: Heat-recovery ventilator").size(), 1u);
+    EXPECT_EQ(with(l, "No further test pressure").size(), 1u);
+    EXPECT_EQ(with(l, "Supply duct: Basement").size(), 1u);
+    EXPECT_EQ(with(l, "Exhaust duct: Basement").size(), 1u);
+    const auto mar = with(l, REPTCHC.MONTH(3).str());
+    ASSERT_EQ(mar.size(), 1u);
+    EXPECT_NE(mar[0].find(REPTCHC.MONTH(9).str()), std::string::npos);
+    const auto v = numbers(mar[0]);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_NEAR(v[1], 18.0, 1e-4);  // 30 % of 60
+    EXPECT_NEAR(v[3], 54.0, 1e-4);  // 90 % of 60
+
+    HRVDAT.HVR13 = 0.01f;
+    RAWDAT.VNTTYP = 3;
+    HRVDAT.HRVPW1 = 75.0f;
+    l = page2();
+    EXPECT_TRUE(with(l, "test pressure").empty());
+    EXPECT_EQ(with(l, "Total fan power:    75.0").size(), 1u);
+    EXPECT_TRUE(with(l, "duct").empty());
+
+    RAWDAT.VNTTYP = 2;
+    l = page2();
+    EXPECT_EQ(with(l, "Further test pressure:").size(), 1u);
+
+    RAWDAT.VNTACH = 0.00001f;
+    l = page2();
+    EXPECT_TRUE(with(l, "CENTRAL VENTILATION").empty());
+}
+
+}  // namespace

@@ -277,7 +277,10 @@ void REPPG2(std::string_view PG) {
         central_system(p);
         flows_and_balance(p);
     }
-    if (DEVICE.RPTFLAG(22) == 1) ROOMRPT(p.metric, p.pg);
+    if (DEVICE.RPTFLAG(22) == 1) {
+        ROOMRPT(p.metric, p.pg);
+        ROOMDETAILS(p.metric, p.pg);
+    }
 }
 
 }  // namespace qor

@@ -269,7 +269,18 @@ TEST_F(Page2, RoomLoadTable) {
     ROOMDAT.NROOMS = 1;
     ROOMDATC.ROOMNAME(1) = "A very long room name indeed";
     ROOMDAT.ROOMSUMMARY(1, 1) = 12.5f;
-    l = page2();
+    for (int c = 1; c <= 26; ++c) ROOMDAT.INTRIES(1, c) = 0;
+    // The summary table only: the lines before the room details.
+    auto table = [&] {
+        auto all = page2();
+        std::vector<std::string> r;
+        for (const auto& x : all) {
+            if (x.find("ROOM DETAILS") != std::string::npos) break;
+            r.push_back(x);
+        }
+        return r;
+    };
+    l = table();
     ASSERT_EQ(with(l, "ROOM-BY-ROOM").size(), 1u);
     EXPECT_EQ(with(l, "A very long room nam").size(), 1u);
     EXPECT_TRUE(with(l, "A very long room name").empty());
@@ -279,7 +290,7 @@ TEST_F(Page2, RoomLoadTable) {
     EXPECT_NEAR(numbers(with(l, "Found2")[0])[1], 12.5, 1e-6);  // 10 + 2.5 ("2" of the name first)
 
     RAWCHR.CSBSMT(1) = "H";
-    l = page2();
+    l = table();
     EXPECT_EQ(with(l, "Found4").size(), 1u);
     EXPECT_EQ(with(l, "Found5").size(), 1u);
     EXPECT_TRUE(with(l, "Found6").empty());
@@ -386,6 +397,75 @@ TEST_F(Page2, CentralVentilationSystem) {
     RAWDAT.VNTACH = 0.00001f;
     l = page2();
     EXPECT_TRUE(with(l, "CENTRAL VENTILATION").empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Components in order, each followed by the windows it holds; a wall's
+// doors after its windows and a door's windows after the door; basements
+// as blocks of their own; nothing at all without rooms.
+TEST_F(Page2, RoomDetails) {
+    EXPECT_EQ(page2::location_text('C', 7), "C7 ");
+    EXPECT_EQ(page2::location_text('M', 12), "M12");
+    EXPECT_EQ(page2::location_text('D', 3), "D3 ");
+
+    DEVICE.RPTFLAG(22) = 1;
+    for (int i = 1; i <= 24; ++i) BSMT96.IFNDATN(i, 1) = 0;
+    BSMT96.IFNDATN(2, 1) = 2;
+    BSMT96C.FNDLABEL(2, 1) = "Cellar";
+    BSMT96.IFNDDET(2) = 0;
+    for (int j = 1; j <= 3; ++j) BSMT96C.FNDDETCH(2, j) = "DetLine" + std::to_string(j) + "XYZ";
+    ROOMDAT.NROOMS = 0;
+    auto l = page2();
+    EXPECT_TRUE(with(l, "ROOM DETAILS").empty());
+    EXPECT_TRUE(with(l, "Cellar").empty());
+
+    ROOMDAT.NROOMS = 1;
+    ROOMDATC.ROOMNAME(1) = "Kitchen";
+    ROOMDAT.IROOMFLAGS(1, 3) = 0;
+    for (int c = 1; c <= 26; ++c) ROOMDAT.INTRIES(1, c) = 0;
+    ROOMDAT.INTRIES(1, 1) = 1;
+    ROOMDATC.CAGNAME(1, 1, 1, 1) = "Ceiling1";
+    ROOMDAT.INTRIES(1, 2) = 12;
+    for (int j = 1; j <= 12; ++j) ROOMDATC.CAGNAME(1, 2, 1, j) = "Wall" + std::to_string(j);
+    ROOMDAT.INTRIES(1, 3) = 3;
+    for (int d = 1; d <= 3; ++d) {
+        ROOMDATC.CAGNAME(1, 3, 1, d) = "Door" + std::to_string(d);
+        ROOMDATC.CCMPLOC(1, 9, d) = "M1";
+    }
+    ROOMDATC.CCMPLOC(1, 9, 3) = "M12";
+    ROOMDAT.INTRIES(1, 18) = 3;
+    const char* wloc[] = {"C1", "D3", "M12"};
+    for (int j = 1; j <= 3; ++j) {
+        ROOMDATC.CWINDOWNAME(1, 1, 1, j) = "Window" + std::to_string(j);
+        ROOMDATC.CCMPLOC(1, 1, j) = wloc[j - 1];
+    }
+    ROOMDAT.RELAREA(1, 2, 12) = 7.0f;
+    ROOMDAT.RELANET(1, 2, 12) = 5.5f;
+    l = page2();
+    auto at = [&](const std::string& what) {
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i].find(what) != std::string::npos) return int(i);
+        return -1;
+    };
+    ASSERT_GE(at("ROOM DETAILS"), 0);
+    const std::vector<std::string> order = {"Kitchen", "Ceiling1", "Window1", "Wall1 ", "Door1", "Door2",
+                                            "Wall12", "Window3", "Door3", "Window2", "Room results"};
+    for (std::size_t k = 1; k < order.size(); ++k)
+        EXPECT_LT(at(order[k - 1]), at(order[k])) << order[k - 1] << " before " << order[k];
+    EXPECT_EQ(with(l, "Window").size(), 3u);
+    EXPECT_EQ(with(l, "Door").size(), 3u);
+    const auto w12 = numbers(l[std::size_t(at("Wall12"))]);
+    ASSERT_GE(w12.size(), 4u);
+    EXPECT_NEAR(w12[2], 7.0, 1e-6);
+    EXPECT_NEAR(w12[3], 5.5, 1e-6);
+    // The basement block: three detail lines with their names cut to 10.
+    EXPECT_EQ(with(l, "DetLine").size(), 3u);
+    EXPECT_EQ(with(l, "DetLine3XY").size(), 1u);
+    EXPECT_TRUE(with(l, "XYZ").empty());
+    EXPECT_GT(at("DetLine1XY"), at("Room results"));
 }
 
 }  // namespace

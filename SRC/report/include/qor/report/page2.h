@@ -17,7 +17,15 @@ void REPPG2(std::string_view PG);
 // foundations, house totals); nothing without rooms.
 void ROOMRPT(bool METRIC, std::string_view PG);
 
+// The room-by-room details: every room's components with their windows and
+// doors, the foundation under it and its summary, then every basement and
+// walkout with its detail lines; nothing without rooms.
+void ROOMDETAILS(bool METRIC, std::string_view PG);
+
 namespace page2 {
+// The location text of entry j of a ceiling ('C'), main wall ('M') or door
+// ('D'), as windows and doors name the component that holds them.
+std::string location_text(char letter, int j);
 // A room or foundation name as the room tables write it: its used length,
 // at least one and at most 20 characters.
 std::string room_name(std::string_view name);

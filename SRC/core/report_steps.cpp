@@ -6,6 +6,7 @@
 #include "qor/econ.h"
 #include "qor/report.h"
 #include "qor/report/page1.h"
+#include "qor/report/page2.h"
 #include "qor/report/results.h"
 #include "qor/weather.h"
 
@@ -28,6 +29,7 @@ void weather_report() {
 void install_report_steps() {
     set_report_pages(&REPTHC);
     set_report_page(1, &REPPG1);
+    set_report_page(2, &REPPG2);
     set_report_page(3, &REPPG3);
     set_rating_summary(&rating_summary);
     set_weather_report(&weather_report);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qor/blocks/all.h"
+#include "qor/report.h"
 #include "qor/report/results.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
@@ -680,35 +681,9 @@ void set_report_page(int page, ReportPage step) {
 ReportPage report_page(int page) { return page >= 1 && page <= 3 ? steps().pages[page - 1] : nullptr; }
 
 std::string report_text(std::string_view text) {
-    // Valid UTF-8 stays as it is.
-    bool valid = true;
-    for (std::size_t i = 0; i < text.size() && valid;) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + std::size_t(n) > text.size()) {
-            valid = false;
-            break;
-        }
-        for (int k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(text[i + std::size_t(k)]) >> 6) != 2) valid = false;
-        i += std::size_t(n);
-    }
-    if (valid) return std::string(text);
-    // Windows-1252: the letters at 0xA0..0xFF are those of Latin-1; the few
-    // 0x80..0x9F signs become "?".
-    std::string out;
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else if (c < 0xA0) {
-            out += '?';
-        } else {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
+    // One conversion for every text of the report file: valid UTF-8 stays,
+    // anything else is read as Windows-1252.
+    return report_utf8(text);
 }
 
 void reset_results_page() {

@@ -288,6 +288,8 @@ TEST(ReportText, KeepsUtf8AndConvertsWindows1252) {
     EXPECT_EQ(report_text("Qu\xc3\xa9" "bec"), "Qu\xc3\xa9" "bec");
     EXPECT_EQ(report_text("Qu\xe9" "bec"), "Qu\xc3\xa9" "bec");
     EXPECT_EQ(report_text("Ottawa"), "Ottawa");
+    // The signs at 0x80..0x9F are letters too, as on page 1.
+    EXPECT_EQ(report_text("\x8c" "uvre \x80"), "\xc5\x92" "uvre \xe2\x82\xac");
 }
 
 TEST_F(Results, MonthlyConsumptionColumnsAndFactors) {

@@ -8,6 +8,7 @@
 
 #include "qor/blocks/all.h"
 #include "qor/calc/control.h"
+#include "qor/econ.h"
 #include "qor/legacy_batch.h"
 
 namespace {
@@ -33,17 +34,21 @@ struct BatchCopy : HouseTest {
         for (int i = 1; i <= 24; ++i) BSMT96.IFNDATN(i, 1) = 1;
     }
 
-    // The lines a writer puts on a fresh stream unit, each checked to end
-    // in CR LF.
-    std::vector<std::string> write(void (*writer)(const rt::int32&, rt::int32&)) {
-        const fs::path p = dir / "copy.txt";
+    static int open_stream(const fs::path& p, rt::OpenStatus status, rt::Action action) {
         rt::OpenSpec s;
         s.file = p.string();
         s.access = rt::Access::Stream;
         s.form = rt::Form::Unformatted;
-        s.status = rt::OpenStatus::Replace;
-        s.action = rt::Action::Write;
-        EXPECT_EQ(rt::unit_open(kUnit, s), 0);
+        s.status = status;
+        s.action = action;
+        return rt::unit_open(kUnit, s);
+    }
+
+    // The lines a writer puts on a fresh stream unit, each checked to end
+    // in CR LF.
+    std::vector<std::string> write(void (*writer)(const rt::int32&, rt::int32&)) {
+        const fs::path p = dir / "copy.txt";
+        EXPECT_EQ(open_stream(p, rt::OpenStatus::Replace, rt::Action::Write), 0);
         status = -1;
         writer(kUnit, status);
         rt::unit_close(kUnit);
@@ -208,6 +213,51 @@ TEST_F(BatchCopy, ImperialUserCodesAreConvertedInTheCopyOnly) {
                         "   25.40" + "  0.03000" + "   50.80");
 }
 
+// A house with a fuel-cost file: the file's name without its folder and the
+// codes of each rate period; a file that is not found gives no fuel lines.
+// The fuel fields and the library are the house's own again afterwards.
+TEST_F(BatchCopy, FuelCostLines) {
+    empty_house();
+    auto& F = FUELC01;
+    auto& N = FUELC02;
+    const char* codes[5] = {"ELEC1", "GAS1", "OIL1", "PROP1", "WOOD1"};
+    F.NUMFUEL = 5;
+    for (int t = 1; t <= 5; ++t) {
+        N.FUELNAM(t) = codes[t - 1];
+        N.FUELDOC(t) = "Fuel";
+        F.FUELTYP(t) = t;
+        F.FUELUNT(t) = 1;
+        F.FUELDAT(t, 3) = 99999;
+        F.FUELDAT(t, 4) = 0.1f;
+        RAWCHR.FUELID(t, 1) = codes[t - 1];
+    }
+    FILNAM.HFILE1 = stored(dir / "Costs.cst");
+    rt::int32 st = 0;
+    FUELHAND(3, st);
+    ASSERT_EQ(st, 1) << last_box();
+    F.NUMFUEL = 0;  // the library is loaded by the copy's lookup
+    F.FRSet = 1;
+    RAWDAT.GENDES(21) = 1;
+    N.FCFILN = stored(dir / "Costs.cst");
+    const auto fuelc01 = std::make_unique<FUELC01_t>(FUELC01);
+    const auto fuelc02 = std::make_unique<FUELC02_t>(FUELC02);
+
+    auto l = write(&OUV40);
+    auto w39 = std::find(l.begin(), l.end(), "A-Costs.cst       ");
+    ASSERT_NE(w39, l.end());
+    ASSERT_NE(w39 + 1, l.end());
+    EXPECT_EQ(*(w39 + 1), "ELEC1     GAS1      OIL1      PROP1     WOOD1   ");
+    EXPECT_EQ(w39 + 2, l.end());
+    EXPECT_EQ(std::memcmp(fuelc01.get(), &FUELC01, sizeof(FUELC01_t)), 0);
+    EXPECT_EQ(std::memcmp(fuelc02.get(), &FUELC02, sizeof(FUELC02_t)), 0);
+
+    N.FCFILN = stored(dir / "Missing.cst");
+    l = write(&OUV40);
+    EXPECT_TRUE(std::none_of(l.begin(), l.end(), [](const std::string& s) { return s.rfind("A-", 0) == 0; }));
+    EXPECT_EQ(N.FCFILN.trimmed(), stored(dir / "Missing.cst"));
+    EXPECT_EQ(RAWDAT.GENDES(21), 1);
+}
+
 // A type-2 foundation with a 0.6 m pony wall and a wall height of 2.0 m is
 // written as 2.60 with the pony wall's line, and the block keeps 2.0.
 TEST_F(BatchCopy, PonyWallHeightIsAddedForTheCopyOnly) {
@@ -288,13 +338,7 @@ TEST_F(BatchCopy, FailedFoundationRecord) {
     RAWDAT.LOCPONY(1) = 1;
     RAWDAT.WCFREL(15, 1, 1) = 0.6f;
     coretest::write_file(dir / "ro.txt", "");
-    rt::OpenSpec s;
-    s.file = (dir / "ro.txt").string();
-    s.access = rt::Access::Stream;
-    s.form = rt::Form::Unformatted;
-    s.status = rt::OpenStatus::Old;
-    s.action = rt::Action::Read;
-    ASSERT_EQ(rt::unit_open(kUnit, s), 0);
+    ASSERT_EQ(open_stream(dir / "ro.txt", rt::OpenStatus::Old, rt::Action::Read), 0);
     SAVEV80(kUnit, status);
     EXPECT_EQ(status, 1000);
     EXPECT_EQ(last_box(), " Foundation data problem # 1000");

@@ -153,6 +153,39 @@ TEST_F(BatchCopy, MainWallGroup) {
     EXPECT_EQ(l[11], "Do");
 }
 
+// The user window codes: one write, one line a code (the format starts
+// again); a hot-water line ends in the F5.0 field "12."; a switch letter
+// "B" stays.
+TEST_F(BatchCopy, WindowCodesAndHotWaterLines) {
+    empty_house();
+    auto& K = CALDAT;
+    K.NUMUWC() = 2;
+    const rt::real4 values[2][5] = {{0.5f, 0.3f, 0.4f, 60, 0.45f}, {1.25f, 0.2f, 0.35f, 57.5f, 0.6f}};
+    for (int q = 1; q <= 2; ++q) {
+        CALDATC.USRWCD(q) = "0UW00" + std::to_string(q) + "xx";
+        RAWCHR.UWCDES(q) = q == 1 ? "Triple" : "Double";
+        K.UWCINT(q) = rt::int16(q + 2);
+        for (int k = 1; k <= 5; ++k) K.UWCVAL(k, q) = values[q - 1][k - 1];
+    }
+    RAWDAT.NDHWTYP(3) = 2;
+    RAWDAT.NDHWTYP(4) = 0;
+    RAWCHR.HSEID0(3) = "Tank maker";
+    RAWDAT.GENDAT(121) = 12;
+    RAWCHR.HSETYP() = "B";
+    const auto l = write(&OUV40);
+    ASSERT_GE(l.size(), 10u);
+    EXPECT_EQ(l[7], std::string("  1 0UW001 Triple") + std::string(24, ' ') + "  3" + "    0.5000" + "    0.3000" +
+                        "    0.4000" + "   60.0000" + "    0.4500");
+    EXPECT_EQ(l[8], std::string("  2 0UW002 Double") + std::string(24, ' ') + "  4" + "    1.2500" + "    0.2000" +
+                        "    0.3500" + "   57.5000" + "    0.6000");
+    EXPECT_EQ(l[9], "Ce");
+    const auto w25 = std::find_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind("Tank maker", 0) == 0; });
+    ASSERT_NE(w25, l.end());
+    EXPECT_EQ(w25->size(), 60u + 8 + 8 + 14 + 7 + 7 + 6 + 5);
+    EXPECT_EQ(w25->substr(w25->size() - 5), "  12.");
+    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const std::string& s) { return s.rfind("B", 0) == 0; }));
+}
+
 // User codes and a lintel of an imperial house are written converted
 // (resistance per length x 144.228, lengths / 25.4); the blocks stay metric.
 TEST_F(BatchCopy, ImperialUserCodesAreConvertedInTheCopyOnly) {

@@ -94,6 +94,6 @@ const cli::Registration wizard_option{{"--wizard", "ANSWERS",
                                        "Wizard.hdf in the data folder)",
                                        cli::Kind::action, wizard, 30}};
 const cli::Registration save_option{
-    {"--save", "FILE", "the house data file that --wizard writes", cli::Kind::modifier, nullptr, 2}};
+    {"--save", "FILE", "the house data file that --wizard or --import writes", cli::Kind::modifier, nullptr, 2}};
 
 }  // namespace

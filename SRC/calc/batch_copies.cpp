@@ -1,5 +1,6 @@
 // The ventilation-standard check before a calculation and the batch copies
 // of a report pass.
+#include <filesystem>
 #include <string>
 
 #include "internal.h"
@@ -40,9 +41,16 @@ void CHECKF326(rt::int32& pass) {
 void SAVEBATCH8(rt::TextRef name, rt::int32& status) {
     status = 0;
     const int unit = DEVICE.HFUNIT;
-    auto write_with = [&](const std::string& file, void (*writer)(const rt::int32&, rt::int32&)) {
+    // Each copy is written beside its file and replaces it only when
+    // complete, and only a file that is itself an earlier copy (or empty)
+    // is replaced: the writers' test tells the user when a file is kept.
+    auto write_with = [&](int which, const std::string& file, void (*writer)(const rt::int32&, rt::int32&)) {
+        const std::string target = rt::resolve_path(file);
+        std::error_code ec;
+        if (std::filesystem::exists(target, ec) && !calc::older_copy_replaceable(which, target)) return false;
+        const std::string temp = target + ".tmp~";
         rt::OpenSpec how;
-        how.file = rt::resolve_path(file);
+        how.file = temp;
         how.access = rt::Access::Stream;
         how.form = rt::Form::Unformatted;
         how.status = rt::OpenStatus::Replace;
@@ -50,14 +58,20 @@ void SAVEBATCH8(rt::TextRef name, rt::int32& status) {
         if (rt::unit_open(unit, how) != 0) return false;
         rt::int32 st = 1;
         writer(unit, st);
-        rt::unit_close(unit, st != 0);
-        return st == 0;
+        // A writer may close the unit itself; closing again does nothing.
+        const int closed = rt::unit_close(unit);
+        if (st == 0 && closed == 0) {
+            std::filesystem::rename(temp, target, ec);
+            if (!ec) return true;
+        }
+        std::filesystem::remove(temp, ec);
+        return false;
     };
-    if (!write_with(name.trimmed(), &calc::ouv40)) return;
+    if (!write_with(1, name.trimmed(), &calc::ouv40)) return;
     const int n = name.used();
     if (n < 5) return;
     for (int k = n - 3; k < n; ++k) name.p[k] = "V80"[k - (n - 3)];
-    if (!write_with(name.trimmed(), &calc::savev80)) return;
+    if (!write_with(2, name.trimmed(), &calc::savev80)) return;
     status = 1;
 }
 

@@ -21,6 +21,7 @@ void user_export();
 void report_pages(const rt::int32& selection);
 void ouv40(const rt::int32& unit, rt::int32& status);
 void savev80(const rt::int32& unit, rt::int32& status);
+bool older_copy_replaceable(int which, const std::string& path);
 void fuel_listing(std::string_view flag);
 void frload(const rt::int32& mode, rt::int32& months);
 void fuelld(rt::TextRef name, const rt::int32& flag, rt::int32& status);

@@ -1,6 +1,7 @@
 // The replaceable steps of the calculation and the steps it installs into
 // the lower areas (the result reset of a new house, the fuel rates of a
 // house file).
+#include <filesystem>
 #include <string>
 
 #include "qor/blocks.h"
@@ -18,6 +19,11 @@ namespace {
 
 void default_garage_check(const rt::int32&, rt::int32& status) { status = 1; }
 void default_older_writer(const rt::int32&, rt::int32& status) { status = 1; }
+// Without the writers' own test only an empty file is replaced.
+bool default_older_copy_check(int, const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::file_size(path, ec) == 0 && !ec;
+}
 
 struct Steps {
     CalcStep balance = nullptr;
@@ -29,6 +35,7 @@ struct Steps {
     ReportPages report_pages = nullptr;
     OlderWriter ouv40 = nullptr;
     OlderWriter savev80 = nullptr;
+    OlderCopyCheck copy_check = nullptr;
     FuelListing fuel_listing = nullptr;
     RateConversion frload = nullptr;
     FuelFileLoader fuelld = nullptr;
@@ -47,9 +54,10 @@ void set_base_loads(BaseLoads step) { steps().base_loads = step; }
 void set_batch_export(CalcStep step) { steps().batch_export = step; }
 void set_user_export(CalcStep step) { steps().user_export = step; }
 void set_report_pages(ReportPages step) { steps().report_pages = step; }
-void set_older_writers(OlderWriter ouv40, OlderWriter savev80) {
+void set_older_writers(OlderWriter ouv40, OlderWriter savev80, OlderCopyCheck replaceable) {
     steps().ouv40 = ouv40;
     steps().savev80 = savev80;
+    steps().copy_check = replaceable;
 }
 void set_fuel_listing(FuelListing step) { steps().fuel_listing = step; }
 void set_fuel_rate_steps(RateConversion frload, FuelFileLoader fuelld) {
@@ -93,6 +101,9 @@ void ouv40(const rt::int32& unit, rt::int32& status) {
 }
 void savev80(const rt::int32& unit, rt::int32& status) {
     (steps().savev80 ? steps().savev80 : default_older_writer)(unit, status);
+}
+bool older_copy_replaceable(int which, const std::string& path) {
+    return (steps().copy_check ? steps().copy_check : default_older_copy_check)(which, path);
 }
 void fuel_listing(std::string_view flag) {
     if (steps().fuel_listing) steps().fuel_listing(flag);

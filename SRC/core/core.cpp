@@ -10,6 +10,7 @@
 #include "qor/house/quick_entry_calls.h"
 #include "qor/hvac.h"
 #include "qor/legacy.h"
+#include "qor/legacy_batch.h"
 #include "qor/quickentry.h"
 #include "qor/report/page1.h"
 #include "qor/weather.h"
@@ -38,6 +39,7 @@ void install_core_steps() {
     install_hvac_steps();
     install_report_steps();
     install_legacy_steps();
+    install_legacy_batch_steps();
     // The garage-mode balance and the attached-garage step of the run.
     set_garage_zone_balance(&ANNCAL2);
     set_garage_check(&GARAGEMAN);

@@ -129,9 +129,12 @@ void set_user_export(CalcStep step);
 using ReportPages = void (*)(const rt::int32& selection);
 void set_report_pages(ReportPages step);
 // The older-layout writers of the batch copies (default: status 1, not
-// written).
+// written), and the test whether an existing file may be replaced by copy
+// `which` (1 the ".V71" copy, 2 its "V80" companion; native path; default:
+// only an empty file).
 using OlderWriter = void (*)(const rt::int32& unit, rt::int32& status);
-void set_older_writers(OlderWriter ouv40, OlderWriter savev80);
+using OlderCopyCheck = bool (*)(int which, const std::string& path);
+void set_older_writers(OlderWriter ouv40, OlderWriter savev80, OlderCopyCheck replaceable = nullptr);
 // The listing of the fuel library into the report unit.
 using FuelListing = void (*)(std::string_view flag);
 void set_fuel_listing(FuelListing step);

@@ -1,0 +1,99 @@
+// --import OLD [--save NEW]: the legacy import of a house data file.  The
+// core's import (IMPORTDHF) loads the file, whatever version the house-file
+// loader reads, and writes its import log beside it; the house is then saved
+// in the current layout: to NEW when given, else to the file's name with
+// the extension "hdf" in the user's data folder (never over an existing
+// file there, never over the imported file, never into the program folder).
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cli/commands.h"
+#include "qor/blocks.h"
+#include "qor/blocks/all.h"
+#include "qor/house.h"
+#include "qor/legacy_batch.h"
+#include "rt/paths.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+fs::path full_path(const std::string& p) {
+    std::error_code ec;
+    return fs::weakly_canonical(fs::absolute(p, ec), ec);
+}
+
+bool inside(const fs::path& file, const fs::path& folder) {
+    auto f = file.begin();
+    for (const auto& part : folder) {
+        if (part.empty()) continue;
+        if (f == file.end() || *f != part) return false;
+        ++f;
+    }
+    return true;
+}
+
+int import_house(cli::Context& ctx) {
+    using namespace qor;
+    std::error_code ec;
+    const fs::path source = full_path(ctx.value("--import"));
+    if (!fs::is_regular_file(source, ec)) {
+        std::fprintf(stderr, "ruvovar: cannot read the house file %s\n", source.c_str());
+        return 2;
+    }
+    const std::string stored = rt::to_stored_path(source.string());
+    if (stored.size() >= 256) {
+        std::fprintf(stderr, "ruvovar: INTERNAL ERROR: File path specification longer than 256 characters!\n");
+        return 2;
+    }
+    FILNAM.HFILE1 = stored;
+    rt::int32 kind = 0;
+    WHATVER(kind);
+    if (kind != 2 && kind != 3 && kind != 7) {
+        std::fprintf(stderr, "ruvovar: %s is not a house data file of a version this program imports\n",
+                     source.c_str());
+        return 1;
+    }
+    FILNAM.HFILE1 = stored;
+    rt::log4 ok = 0;
+    IMPORTDHF(ok);
+    if (ok == 0) {
+        std::fprintf(stderr, "ruvovar: Import Failed! (%s)\n", source.c_str());
+        return 1;
+    }
+    const std::string log = rt::resolve_path(REPTCHC.ASTRING.trimmed());
+
+    const bool named = ctx.has("--save");
+    fs::path target = named ? full_path(ctx.value("--save"))
+                            : full_path((fs::path(ctx.user_data) / source.stem()).string() + ".hdf");
+    if (fs::equivalent(target, source, ec) || target == source) {
+        std::fprintf(stderr, "ruvovar: the imported house is not saved over the file it was imported from\n");
+        return 1;
+    }
+    if (inside(target, full_path(ctx.data))) {
+        std::fprintf(stderr, "ruvovar: %s lies in the program folder, which is never written\n", target.c_str());
+        return 1;
+    }
+    if (!named && fs::exists(target, ec)) {
+        std::fprintf(stderr, "ruvovar: %s exists; name the file to save with --save\n", target.c_str());
+        return 1;
+    }
+    FILNAM.HFILE1 = rt::to_stored_path(target.string());
+    rt::int32 st = 0;
+    HSEHND(3, st);
+    if (st != 1) {
+        std::fprintf(stderr, "ruvovar: the house could not be saved to %s\n", target.c_str());
+        return 1;
+    }
+    std::printf("House imported from %s\n", source.c_str());
+    std::printf("  saved as   %s\n", target.c_str());
+    std::printf("  import log %s\n", log.c_str());
+    return 0;
+}
+
+const cli::Registration import_option{{"--import", "HOUSE",
+                                       "import a house data file of an older version and save it in the current "
+                                       "layout (to --save FILE, else NAME.hdf in your data folder)",
+                                       cli::Kind::action, import_house, 35}};
+
+}  // namespace

@@ -910,6 +910,13 @@ TEST_F(Page2Heat, SupplementaryHeaters) {
     EXPECT_EQ(with(l, "Flue: Insulated metal chimney, Exterior   diameter   150.0 mm      ").size(), 1u);
     EXPECT_EQ(with(l, "Monthly share of the heating load (%)").size(), 1u);
     EXPECT_EQ(numbers(with(l, REPTCHC.MONTH(1).str())[0]), (std::vector<double>{100, 100, 100, 100}));
+
+    // Kinds below 7 have no schedule.
+    R.SUPINT(1, 4) = 6;
+    l = heating();
+    EXPECT_EQ(with(l, "Use: Heats its area alone").size(), 1u);
+    EXPECT_TRUE(with(l, "Monthly").empty());
+    EXPECT_TRUE(with(l, REPTCHC.MONTH(1).str()).empty());
 }
 
 // Further flues under their own numbers; none below kind 2.

@@ -245,6 +245,8 @@ void fill_condat_hot_water_and_heating() {
     put(c.EQPTR, {81, 82, 83, 82, 84});
     put(c.DHWTOS, {3, 8, 18, 4, 4, 7, 7, 7, 3, 3, 7, 7, 7, 3, 3, 3, 3, 3, 3, 7});
     put(c.NUMDHW, {6, 11, 3, 11, 6, 2});
+    // The lists that name the hot-water equipment of each hot-water fuel.
+    put(c.DHWPUL, {175, 176, 177, 178, 179, 180});
     put(c.DHWEFF, {0.8218, 0.5711, 0.5302, 0.5711, 0.3, 0});
     put_pairs(c.DHWEFQ, {{0.879, 0.0003443}, {0.942, 0.00025}, {0.936, 0}, {1.9, 0}, {1.901, 0},
                          {0.63, 0.0007936}, {0.63, 0.0007936}, {0.72, 0}, {0.83, 0}, {0.8, 0},

@@ -391,13 +391,13 @@ void ECOCAL() {
     const double savgs = E.CONDS(4) / 100.0;
     if (econ::diag())
         WINMSG(rt::fwrite("(A,4F10.6)", {" EcoCalc2-ESCAL,AMORT,MRF,SAVGS", escal, amort, mrf, savgs}));
-    if ((E.ECOGOT(2) != 0 || E.ECOGOT(3) != 0) && mrf == 0) WINMB(econ::numbered(1201, {}));
+    if ((E.ECOGOT(2) != 0 || E.ECOGOT(3) != 0) && mrf == 0) WINMB(econ::numbered(10202, {}));
 
     if (E.ECOGOT(2) != 0) {
         nyrs = whole_years(E.MAXINP(2));
         if (nyrs < 1) {
             E.PRNCA(1) = 0;
-            WINMB(econ::numbered(1200, {E.MAXINP(2)}));
+            WINMB(econ::numbered(10201, {E.MAXINP(2)}));
         } else {
             nmonth = 12.0 * nyrs;
             double s = 0;

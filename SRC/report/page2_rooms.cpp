@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "page2_internal.h"
 #include "qor/blocks/all.h"
 #include "qor/report/page2.h"
 #include "qor/services.h"
@@ -29,10 +30,7 @@ std::string used_name(std::string_view s) {
     while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
     return n == 0 ? std::string(" ") : std::string(s.substr(0, n));
 }
-void put(int n, std::initializer_list<rt::OutItem> items = {}) {
-    GETSTR(n);
-    rt::unit_write(DEVICE.LO, reqstr(), items);
-}
+using page2_detail::put;
 void rule() { rt::unit_write(DEVICE.LO, "(1X, 79('_'), /)", {}); }
 
 void equals_rule() { rt::unit_write(DEVICE.LO, "(1X, 79('='), /)", {}); }

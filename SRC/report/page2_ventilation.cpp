@@ -1,5 +1,5 @@
-// Page 2 of the calculation report: set-up, the air-leakage section and the
-// ventilation flows with their balance.
+// Page 2 of the calculation report: set-up, the line writers of the page,
+// the air-leakage section and the ventilation flows with their balance.
 //
 // Every line is a numbered text used as the run-time format of the line's
 // values; the values are in the report's unit system already (the
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "page2_internal.h"
 #include "qor/blocks/all.h"
 #include "qor/report.h"
 #include "qor/report/page2.h"
@@ -16,48 +17,49 @@
 #include "rt/units.h"
 
 namespace qor {
-namespace {
+namespace page2_detail {
 
-// The working values every section of the page uses, rebuilt on each call.
-struct Page {
-    std::string pg = " ", lead = " ";
-    bool metric = true;
-    int iu = 1;
-    std::string ul[33];
-    std::string vfl = " ";
-    rt::real4 flowtol = 0.12f;
-    int ventrms = 0;
-    rt::real4 mfac = 1.0f;
-    std::string tmark = " ";
-};
-
-void put(int n, std::initializer_list<rt::OutItem> items = {}) {
+void put(int n, std::initializer_list<rt::OutItem> items) {
     GETSTR(n);
     rt::unit_write(DEVICE.LO, reqstr(), items);
 }
 void blank_line() { rt::unit_write(DEVICE.LO, "(A)", {" "}); }
 
-// A text up to its used length (at least one character).
 std::string used(std::string_view s) {
     std::size_t n = s.size();
     while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
     return n == 0 ? std::string(" ") : std::string(s.substr(0, n));
 }
-// The first n bytes of a text, blank-padded.
 std::string cut(std::string_view s, std::size_t n) {
-    std::string r(s.substr(0, std::min(n, s.size())));
+    std::size_t k = std::min(n, s.size());
+    if (k < s.size())
+        while (k > 0 && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) --k;
+    std::string r(s.substr(0, k));
     r.resize(n, ' ');
     return r;
 }
-std::string list_item(int list, int item) {
+std::string list_item_fixed(int list, int& item) {
     rt::FText<64> t;
     t.blank();
     rt::int32 it = item;
     GETTGL(list, it, t);
+    item = it;
     return used(t.view());
 }
+std::string list_item(int list, int item) { return list_item_fixed(list, item); }
+
+namespace {
+
 // INT(x + 0.5) truncating toward zero.
 int rounded(double x) { return static_cast<int>(x + 0.5); }
+
+// A word of the page: at most `width` characters of numbered text n as
+// fetched (nothing when the text is empty).
+std::string word(int n, std::size_t width) {
+    GETSTR(n);
+    const std::string t = reqstr();
+    return t.empty() ? std::string() : cut(t, std::min(width, t.size()));
+}
 
 // Envelope area, air tightness, leakage model, natural air flows and the
 // ventilation the rooms require.
@@ -89,9 +91,10 @@ void air_leakage(const Page& p) {
     put(1171, {cut(p.ul[1], 8), list_item(35, R.AIM2DES(1)), R.AIM2R(1)});
     put(1172, {list_item(35, R.AIM2DES(2)), R.AIM2R(2)});
     put(1199, {list_item(39, R.AIM2DES(3))});
-    // The flue's shielding and the leakage fractions (texts 1200 and 1201)
-    // are left out until those numbers are free: the economics area holds
-    // them.
+    put(1200, {list_item(39, R.AIM2DES(4))});
+    if (DEVICE.DIAGON() != 0)
+        WINMSG(rt::fwrite("(' QuickBlowerDoor=',A1,I3)", {cut(RAWCHR.HSETYP().view(), 1), int(R.GENDES(103))}));
+    put(1201, {R.AIM2R(4), R.AIM2R(5), R.AIM2R(6)});
     if (atidx >= 1) put(1271, {tglst2, leaka, area_unit});
     {
         const int ls = std::clamp(JUSTIFYDLG.LSUNIT(22), 0, 8);
@@ -252,6 +255,7 @@ void flows_and_balance(const Page& p) {
 }
 
 }  // namespace
+}  // namespace page2_detail
 
 namespace page2 {
 rt::real4 flow_tolerance() { return JUSTIFYDLG.LS2CFM * 0.12f; }
@@ -259,7 +263,11 @@ bool unbalanced(rt::real4 a, rt::real4 b, rt::real4 tol) { return std::abs(a - b
 }  // namespace page2
 
 void REPPG2(std::string_view PG) {
+    using namespace page2_detail;
     Page p;
+    p.pri = word(10078, 8);
+    p.sec = word(10079, 10);
+    p.gasf = word(10080, 10);
     p.pg = PG.empty() ? std::string(" ") : std::string(PG.substr(0, 1));
     p.lead.assign(1, p.pg[0] == 'p' ? 's' : ' ');
     p.iu = JUSTIFYDLG.IU == 2 ? 2 : 1;
@@ -267,6 +275,7 @@ void REPPG2(std::string_view PG) {
     for (int k = 1; k <= 32; ++k) p.ul[k] = REPTCHC.MIH(p.iu, k).str();
     p.vfl = used(p.ul[20]);
     p.mfac = p.metric ? 1.0f : CONDAT.CVRT(2, 6);
+    p.wfac = p.metric ? 0.001f : CONDAT.CVRT(2, 7);
     p.tmark = REPTCHC.TMARK.str();
     p.flowtol = page2::flow_tolerance();
     blank_line();
@@ -281,6 +290,7 @@ void REPPG2(std::string_view PG) {
         ROOMRPT(p.metric, p.pg);
         ROOMDETAILS(p.metric, p.pg);
     }
+    if (DEVICE.RPTFLAG(11) == 1) space_heating(p);
 }
 
 }  // namespace qor

@@ -112,9 +112,8 @@ void setup(Page& p, std::string_view pg) {
     auto& R = RAWDAT;
     p.pg = pg.empty() ? std::string(" ") : std::string(pg.substr(0, 1));
     p.lead = p.pg == "p" ? "s" : " ";
-    // The words for the primary and secondary systems, written whole: the
-    // language files name them in more than 8 and 10 characters, which cut
-    // would leave half a word.
+    // The words for the primary and secondary systems (the language files
+    // keep them within 8 and 10 characters).
     p.pri = used(text_of(10078));
     p.sec = used(text_of(10079));
     p.hasres = R.GENDES(13) > 0;

@@ -343,7 +343,7 @@ TEST_F(Page2, VentilatorAnnualEnergy) {
     auto f = with(l, "Ventilator fans");
     ASSERT_EQ(f.size(), 1u);
     EXPECT_NEAR(numbers(f[0])[0], 36.0, 1e-6);
-    EXPECT_NEAR(numbers(with(l, "Heat recovered")[0])[0], 1000.0, 1e-6);
+    EXPECT_NEAR(numbers(with(l, "Air change heat loss")[0])[0], 1000.0, 1e-6);
 
     METSET(0, 'I');
     l = page2();
@@ -466,6 +466,497 @@ TEST_F(Page2, RoomDetails) {
     EXPECT_EQ(with(l, "DetLine3XY").size(), 1u);
     EXPECT_TRUE(with(l, "XYZ").empty());
     EXPECT_GT(at("DetLine1XY"), at("Room results"));
+}
+
+}  // namespace
+
+namespace {
+
+// The capacity check: more than 0.5 % below the design heat loss, a loss
+// below 0.5 units counted as 0.5, a capacity of 0 never marked.
+TEST(Page2Heating, UnderCapacity) {
+    struct Case {
+        float cap, loss_w, wfac;
+        bool under;
+    };
+    const Case cases[] = {
+        {0.0f, 1e6f, 0.001f, false},       // no capacity: never marked
+        {-1.0f, 1e6f, 0.001f, false},      // nor a negative one
+        {9.9f, 10000.0f, 0.001f, true},    // 10 / 9.9 - 1 = 1.01 %
+        {9.96f, 10000.0f, 0.001f, false},  // 0.40 %
+        {10.5f, 10000.0f, 0.001f, false},  // above the loss
+        {0.49f, 100.0f, 0.001f, true},     // 0.1 kW counts as 0.5: 2.04 %
+        {0.498f, 100.0f, 0.001f, false},   // 0.40 %
+        {33900.0f, 10000.0f, 3.41214f, true},   // 34121.4 Btu/h: 0.65 %
+        {34000.0f, 10000.0f, 3.41214f, false},  // 0.36 %
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(page2::under_capacity(c.cap, c.loss_w, c.wfac), c.under) << c.cap << " " << c.loss_w;
+}
+
+// Gas and propane: item 2T - 2 + B of list 394; oil the same of list 395
+// except type 6 (item 11 whatever the second choice); other fuels item T
+// of the fuel's equipment list.
+TEST_F(Page2, HeatingEquipmentItem) {
+    struct Case {
+        int fuel, type, second, list, item;
+    };
+    const Case cases[] = {
+        {2, 3, 2, 394, 6}, {2, 3, 1, 394, 5}, {4, 1, 1, 394, 1}, {4, 5, 2, 394, 10},
+        {3, 6, 1, 395, 11}, {3, 6, 2, 395, 11}, {3, 2, 2, 395, 4}, {3, 5, 0, 395, 9},
+        {1, 2, 2, 81, 2}, {5, 7, 2, 84, 7}, {0, 3, 1, 81, 3},
+    };
+    for (const Case& c : cases) {
+        const auto e = page2::heating_equipment(c.fuel, c.type, c.second);
+        EXPECT_EQ(e.list, c.list) << c.fuel << "/" << c.type << "/" << c.second;
+        EXPECT_EQ(e.item, c.item) << c.fuel << "/" << c.type << "/" << c.second;
+    }
+}
+
+class Page2Heat : public Page2 {
+protected:
+    void SetUp() override {
+        Page2::SetUp();
+        DEVICE.RPTFLAG(11) = 1;
+        auto& R = RAWDAT;
+        RAWCHR.HTPUMP() = "N";
+        R.SPDWSQ(1) = 2;
+        R.RDI2 = 4;
+        for (int k : {8, 9, 24, 25, 59, 62, 71, 85, 92, 104, 111, 122, 132, 133, 157}) R.GENDES(k) = 0;
+        R.SHCAP = 12.0f;
+        CALDAT.DSGNHL = 10000.0f;
+        R.GENDAT(117) = 1.1f;
+        R.SPDWEF(4) = 80.0f;
+        R.AIM2R(7) = 0.0f;
+        HEATPM.PLECON = 0.0f;
+        HEATPM.FANMODE = 0;
+        HEATPM.HPSOURCE = 0;
+        HEATPM.HPCUTTYPE = 1;
+        for (int i = 1; i <= 8; ++i) RAWCHR.HSEID0(i) = " ";
+    }
+    // The page with only its space-heating half switched on.
+    std::vector<std::string> heating() { return page2(); }
+    static std::string list_text(int list, int item) {
+        rt::FText<64> t;
+        t.blank();
+        rt::int32 it = item;
+        GETTGL(list, it, t);
+        return t.trimmed();
+    }
+    static std::size_t index_of(const std::vector<std::string>& l, const std::string& what) {
+        for (std::size_t i = 0; i < l.size(); ++i)
+            if (l[i].find(what) != std::string::npos) return i;
+        return l.size();
+    }
+};
+
+TEST_F(Page2Heat, NothingWithoutItsSwitch) {
+    DEVICE.RPTFLAG(11) = 0;
+    RAWDAT.GENDES(8) = 2;
+    const auto l = heating();
+    EXPECT_TRUE(with(l, "SPACE HEATING").empty());
+    EXPECT_TRUE(with(l, "OTHER FLUES").empty());
+    EXPECT_TRUE(with(l, "heating").empty());
+}
+
+// A gas furnace: the heading, the system word "Primary", the equipment of
+// list 394 and the capacity line with the program's sizing factor.
+TEST_F(Page2Heat, GasFurnaceOrBoiler) {
+    RAWDAT.RDI2 = 3;
+    RAWDAT.GENDES(111) = 2;
+    auto l = heating();
+    EXPECT_EQ(with(l, "SPACE HEATING SYSTEM").size(), 1u);
+    EXPECT_EQ(with(l, "Primary heating: Natural gas - Boiler with vent damper").size(), 1u);
+    auto cap = with(l, "Output capacity:");
+    ASSERT_EQ(cap.size(), 1u);
+    EXPECT_EQ(cap[0].find("    Output capacity:      12.0 kW"), 0u) << cap[0];
+    EXPECT_EQ(cap[0].find("below"), std::string::npos);  // 12 kW > 10 kW: no mark
+    EXPECT_EQ(with(l, "sizing factor  1.10").size(), 1u);
+    EXPECT_EQ(with(l, "Steady-state efficiency:   80.0 %").size(), 1u);
+    EXPECT_TRUE(with(l, "Fan:").empty());  // fan mode 0
+    EXPECT_TRUE(with(l, "Flue diameter").empty());
+
+    RAWDAT.GENDES(111) = 1;
+    l = heating();
+    EXPECT_EQ(with(l, "Natural gas - Furnace with vent damper").size(), 1u);
+
+    // Oil of type 6: item 11 of list 395 whatever the second choice.
+    RAWDAT.SPDWSQ(1) = 3;
+    RAWDAT.RDI2 = 6;
+    for (int b : {1, 2}) {
+        RAWDAT.GENDES(111) = b;
+        l = heating();
+        EXPECT_EQ(with(l, "Primary heating: Oil         - Oil space heater").size(), 1u) << b;
+    }
+}
+
+// The under-capacity mark on the capacity line, and the comparison of the
+// user's capacity with the required one.
+TEST_F(Page2Heat, CapacityMarkAndUserCapacity) {
+    RAWDAT.SHCAP = 9.9f;  // 10 kW required
+    auto l = heating();
+    auto cap = with(l, "Output capacity:");
+    ASSERT_EQ(cap.size(), 1u);
+    EXPECT_NE(cap[0].find("9.9 kW      ** below the design heat loss **"), std::string::npos) << cap[0];
+
+    RAWDAT.SHCAP = 0.0f;
+    l = heating();
+    cap = with(l, "Output capacity:");
+    ASSERT_EQ(cap.size(), 1u);
+    EXPECT_EQ(cap[0].find("below"), std::string::npos);
+
+    // User-specified: text 1056, then the warning when GENDAT(55) is more
+    // than 0.5 % below GENDAT(56), which counts as 1 when at most 1.
+    RAWDAT.SHCAP = 12.0f;
+    RAWDAT.GENDES(71) = 1;
+    struct Case {
+        float g55, g56;
+        std::vector<double> warn;  // the two capacities written, or none
+    };
+    const std::vector<Case> cases = {
+        {9.0f, 10.0f, {9.0, 10.0}},  {9.96f, 10.0f, {}}, {0.99f, 0.5f, {0.99, 1.0}},
+        {0.996f, 0.3f, {}},          {12.0f, 10.0f, {}},
+    };
+    for (const Case& c : cases) {
+        RAWDAT.GENDAT(55) = c.g55;
+        RAWDAT.GENDAT(56) = c.g56;
+        l = heating();
+        EXPECT_EQ(with(l, "Output capacity (specified):").size(), 1u);
+        EXPECT_TRUE(with(l, "sizing factor").empty());
+        const auto w = with(l, "Warning: the capacity");
+        ASSERT_EQ(w.size(), c.warn.empty() ? 0u : 1u) << c.g55 << " " << c.g56;
+        if (w.empty()) continue;
+        const auto v = numbers(w[0]);
+        ASSERT_EQ(v.size(), 2u) << w[0];
+        EXPECT_NEAR(v[0], c.warn[0], 1e-6);
+        EXPECT_NEAR(v[1], c.warn[1], 1e-6);
+    }
+}
+
+// Imperial: the design heat loss in Btu/h (x 3.41214), the capacity
+// written without decimals and the user's capacity line of its own text.
+TEST_F(Page2Heat, ImperialCapacity) {
+    METSET(0, 'I');
+    RAWDAT.SHCAP = 33900.0f;  // 10000 W = 34121.4 Btu/h: 0.65 % short
+    auto l = heating();
+    auto cap = with(l, "Output capacity:");
+    ASSERT_EQ(cap.size(), 1u);
+    EXPECT_NE(cap[0].find("Output capacity:    33900. "), std::string::npos) << cap[0];
+    EXPECT_NE(cap[0].find("below the design heat loss"), std::string::npos) << cap[0];
+    RAWDAT.SHCAP = 34000.0f;  // 0.36 % short
+    RAWDAT.GENDES(71) = 1;
+    RAWDAT.GENDAT(55) = 30000.0f;
+    RAWDAT.GENDAT(56) = 34000.0f;
+    l = heating();
+    cap = with(l, "Output capacity (specified):");
+    ASSERT_EQ(cap.size(), 1u);
+    EXPECT_EQ(cap[0].find("below"), std::string::npos) << cap[0];
+    const auto w = with(l, "Warning: the capacity of    30000.");
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_NE(w[0].find("below the    34000."), std::string::npos) << w[0];
+}
+
+// Pilot light above 0.1, AFUE with the steady-state efficiency, fan modes
+// 1 to 3 (the low-power fan with its own power), flue above 0.05.
+TEST_F(Page2Heat, FurnaceDetailLines) {
+    RAWDAT.GENDES(85) = 2;
+    RAWDAT.GENDAT(67) = 92.5f;
+    HEATPM.PLECON = 0.1f;
+    RAWDAT.AIM2R(7) = 0.05f;
+    HEATPM.QFFAN = 400.0f;
+    RAWDAT.GENDAT(97) = 150.0f;
+    HEATPM.FANMODE = 3;
+    auto l = heating();
+    EXPECT_TRUE(with(l, "Pilot light").empty());
+    EXPECT_TRUE(with(l, "Flue diameter").empty());
+    EXPECT_EQ(with(l, "AFUE:   92.5 %   steady-state efficiency:   80.0 %").size(), 1u);
+    EXPECT_EQ(with(l, "Fan: Continuous, low-power fan   low-power fan   150.0 W   fan   400.0 W").size(), 1u);
+
+    HEATPM.PLECON = 0.11f;
+    RAWDAT.AIM2R(7) = 0.06f;
+    HEATPM.FANMODE = 1;
+    l = heating();
+    EXPECT_EQ(with(l, "Pilot light:    0.11 MJ/d").size(), 1u);
+    EXPECT_EQ(with(l, "Flue diameter:     0.1 mm").size(), 1u);
+    EXPECT_EQ(with(l, "Fan: Automatic   power   400.0 W").size(), 1u);
+}
+
+// A heat pump with a furnace behind it: one heading, the heat pump named
+// with the first fuel, the furnace as the secondary system.
+TEST_F(Page2Heat, HeatPumpWithBackUpFurnace) {
+    RAWCHR.HTPUMP() = "Y";
+    HEATPM.HPcap = 8.5f;
+    HEATPM.Cop = 3.2f;
+    HEATPM.HPOFFW = 60.0f;
+    HEATPM.HPCUTTYPE = 2;
+    HEATPM.HPCUTT = -12.0f;
+    RAWDAT.GENDES(59) = 2;  // monthly values, but an air source
+    auto l = heating();
+    EXPECT_EQ(with(l, "SPACE HEATING SYSTEM").size(), 1u);
+    EXPECT_EQ(with(l, "Primary heating: Electricity heat pump, Air-source").size(), 1u);
+    const std::string t = REPTCHC.TMARK.str();
+    EXPECT_EQ(with(l, "Output capacity at   8.3" + t + ":      8.50 kW").size(), 1u);
+    EXPECT_EQ(with(l, "COP at   8.3" + t + ":  3.20   crankcase heater    60.0 W").size(), 1u);
+    EXPECT_EQ(with(l, "Cut-off: Restricted (cut-off temperature) at -12.0" + t).size(), 1u);
+    EXPECT_TRUE(with(l, "Monthly source").empty());
+    EXPECT_EQ(with(l, "Secondary heating: Natural gas - ").size(), 1u);
+    EXPECT_TRUE(with(l, "Primary heating: Natural gas").empty());
+
+    // Ground source with monthly values: January beside July.
+    HEATPM.HPSOURCE = 2;
+    RAWDAT.GENDES(92) = 2;
+    RAWDAT.GENDAT(80) = 2.9f;
+    for (int m = 1; m <= 12; ++m) RAWDAT.GENDAT(25 + m) = float(m);
+    HEATPM.HPCUTTYPE = 3;
+    l = heating();
+    EXPECT_EQ(with(l, "heat pump, Ground-source").size(), 1u);
+    EXPECT_EQ(with(l, "Seasonal performance factor (  8.3" + t + "):  2.90").size(), 1u);
+    EXPECT_EQ(with(l, "Cut-off: Unrestricted").size(), 1u);
+    EXPECT_EQ(with(l, "Monthly source temperatures").size(), 1u);
+    const auto mar = with(l, REPTCHC.MONTH(3).str());
+    ASSERT_EQ(mar.size(), 1u);
+    EXPECT_NE(mar[0].find(REPTCHC.MONTH(9).str()), std::string::npos);
+    EXPECT_EQ(numbers(mar[0]), (std::vector<double>{3, 9}));
+}
+
+// A gas-fired heat pump (even fuel, equipment type 6) is reported with the
+// heat pump alone, whatever the heat-pump flag; fuel 0 counts as even.
+TEST_F(Page2Heat, GasFiredHeatPump) {
+    RAWDAT.RDI2 = 6;
+    HEATPM.GAUCAP = 20.0f;
+    HEATPM.GAUEFF = 1.25f;
+    HEATPM.GAUELEC = 0.6f;
+    HEATPM.QHPFAN = 250.0f;
+    for (int fuel : {2, 4, 0}) {
+        RAWDAT.SPDWSQ(1) = fuel;
+        const auto l = heating();
+        EXPECT_EQ(with(l, "SPACE HEATING SYSTEM").size(), 1u) << fuel;
+        EXPECT_EQ(with(l, "heat pump, Air-source (Gas-fired)").size(), 1u) << fuel;
+        EXPECT_EQ(with(l, "burner of the heat pump").size(), 1u) << fuel;
+        EXPECT_EQ(with(l, "Gas mode: output at").size(), 1u) << fuel;
+        // Fan mode 0 still writes the fan line.
+        EXPECT_EQ(with(l, "Fan: None   power   250.0 W").size(), 1u) << fuel;
+        EXPECT_TRUE(with(l, "Output capacity:").empty()) << fuel;
+        EXPECT_EQ(with(l, "Primary heating: ").size(), 1u) << fuel;
+    }
+    RAWDAT.SPDWSQ(1) = 4;
+    EXPECT_EQ(with(heating(), "Primary heating: Propane     heat pump").size(), 1u);
+    // An odd fuel with type 6 is a furnace again.
+    RAWDAT.SPDWSQ(1) = 3;
+    auto l = heating();
+    EXPECT_TRUE(with(l, "Gas mode").empty());
+    EXPECT_EQ(with(l, "Output capacity:").size(), 1u);
+}
+
+// A combination system writes its own heading, after a heat pump too, and
+// its water-heating lines.
+TEST_F(Page2Heat, CombinationSystem) {
+    auto& R = RAWDAT;
+    R.GENDES(132) = 2;
+    R.GENDES(133) = 2;
+    R.GENDAT(121) = 57.0f;
+    R.RDI2 = 5;
+    R.DHWDAT(11) = 0.82f;
+    R.DHWDAT(9) = 0.1f;
+    HEATPM.FANMODE = 2;
+    HEATPM.QFFAN = 300.0f;
+    R.GENDES(104) = 2;
+    R.GENDES(122) = 1;
+    RAWCHR.HTPUMP() = "Y";
+    auto l = heating();
+    EXPECT_EQ(with(l, "SPACE HEATING SYSTEM").size(), 1u);
+    EXPECT_EQ(with(l, "COMBINATION SPACE AND WATER HEATING SYSTEM").size(), 1u);
+    const auto c = with(l, "heating: Natural gas - Condensing tank water heater");
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].find(" Primary heating"), 0u);
+    EXPECT_EQ(with(l, "Air handler fan: Continuous   high-efficiency motor: No ").size(), 1u);
+    EXPECT_EQ(with(l, "Fan power (Default):   300.0 W").size(), 1u);
+    EXPECT_EQ(with(l, "Water heater energy factor:  0.820").size(), 1u);
+    EXPECT_TRUE(with(l, "Tank volume").empty());  // 0.1 L is no tank
+    EXPECT_EQ(with(l, "Circulation pump: high-efficiency Yes   power (Default):    57.0 W").size(), 1u);
+    // A blank line follows the system line and its manufacturer line.
+    const std::size_t at = index_of(l, "Condensing tank water heater");
+    ASSERT_LT(at + 2, l.size());
+    EXPECT_NE(l[at + 1].find("Manufacturer"), std::string::npos);
+    EXPECT_EQ(l[at + 2], " ");
+
+    R.SPDWSQ(1) = 3;
+    R.RDI2 = 2;
+    R.DHWDAT(9) = 150.0f;
+    R.NDHWTYP(7) = 2;
+    HEATPM.FANMODE = 0;
+    l = heating();
+    EXPECT_EQ(with(l, "Oil         - Oil tank water heater, flame-retention head").size(), 1u);
+    EXPECT_EQ(with(l, "Tank volume   150.0").size(), 1u);
+    EXPECT_NE(with(l, "Tank volume")[0].find("Basement"), std::string::npos);
+    EXPECT_TRUE(with(l, "fan").empty());
+}
+
+// Wood: the fuel name with the kind of wood in parentheses.
+TEST_F(Page2Heat, WoodFiredSystem) {
+    RAWDAT.SPDWSQ(1) = 5;
+    RAWDAT.RDI2 = 1;
+    RAWDAT.GENDES(157) = 2;
+    const auto l = heating();
+    EXPECT_EQ(with(l, "Primary heating: Wood  (" + list_text(50, 2) + ") - Advanced airtight wood stove").size(), 1u);
+}
+
+// Six-row table: rows with a positive share only; none gives text 1488
+// alone.  Entry table: set 1 before set 2, a first choice below 2 hides an
+// entry.  Other kinds: nothing.
+TEST_F(Page2Heat, RadiantHeating) {
+    auto& R = RAWDAT;
+    for (int d = 1; d <= 2; ++d)
+        for (int c = 1; c <= 10; ++c) {
+            R.RADREL(d, 1, c) = 30.0f + float(c);
+            R.RADREL(d, 2, c) = 0.0f;
+            R.RADINT(d, 1, c) = 0;
+            R.RADINT(d, 2, c) = 0;
+        }
+    R.GENDES(62) = 2;
+    R.RADREL(1, 2, 3) = -5.0f;
+    R.RADREL(1, 2, 7) = 50.0f;  // row 7 is never shown
+    auto l = heating();
+    EXPECT_EQ(with(l, "Radiant heating: none").size(), 1u);
+    EXPECT_TRUE(with(l, "RADIANT HEATING").empty());
+
+    R.RADREL(1, 2, 6) = 40.0f;
+    R.RADREL(1, 2, 4) = 100.0f;
+    l = heating();
+    EXPECT_TRUE(with(l, "Radiant heating: none").empty());
+    const std::size_t h = index_of(l, "RADIANT HEATING");
+    ASSERT_LT(h + 3, l.size());
+    EXPECT_EQ(l[h + 1].find(" Slab on grade"), 0u);
+    EXPECT_EQ(numbers(l[h + 1]), (std::vector<double>{34, 100}));
+    EXPECT_EQ(l[h + 2].find(" Basement floor"), 0u);
+    EXPECT_EQ(numbers(l[h + 2]), (std::vector<double>{36, 40}));
+    EXPECT_EQ(l[h + 3], " ");
+
+    R.GENDES(62) = 3;
+    l = heating();
+    EXPECT_EQ(with(l, "Radiant heating: none").size(), 1u);
+    R.RADINT(2, 1, 1) = 3;
+    R.RADINT(2, 2, 1) = 7;
+    R.RADREL(2, 2, 1) = 20.0f;
+    R.RADINT(1, 1, 9) = 2;
+    R.RADINT(1, 2, 9) = 4;
+    R.RADINT(1, 1, 2) = 1;  // hidden
+    l = heating();
+    const std::size_t e = index_of(l, "RADIANT HEATING");
+    ASSERT_LT(e + 3, l.size());
+    EXPECT_EQ(l[e + 1].find(" In-floor"), 0u);
+    EXPECT_EQ(numbers(l[e + 1]), (std::vector<double>{4, 39, 0}));
+    EXPECT_EQ(l[e + 2].find(" Ceiling"), 0u);
+    EXPECT_EQ(numbers(l[e + 2]), (std::vector<double>{7, 31, 20}));
+    EXPECT_EQ(l[e + 3], " ");
+
+    R.GENDES(62) = 1;
+    l = heating();
+    EXPECT_TRUE(with(l, "adiant").empty());
+}
+
+// Supplementary heaters: only a switch of 1 reports a system; a fuel
+// outside list 96 reads as the first fuel with the electric equipment; a
+// schedule of kind 7 as stored, of kind 8 times 0.24; pilot and flue lines
+// only above 0.05 and 0.1.
+TEST_F(Page2Heat, SupplementaryHeaters) {
+    auto& R = RAWDAT;
+    for (int i = 1; i <= 2; ++i) {
+        for (int k = 1; k <= 8; ++k) R.SUPINT(i, k) = 1;
+        for (int k = 1; k <= 5; ++k) R.SUPREL(i, k) = 0.0f;
+        for (int m = 1; m <= 12; ++m) R.SCHEDULE(i + 3, m) = 100.0f;
+    }
+    R.GENDES(24) = 2;
+    R.GENDES(25) = 1;
+    R.SUPINT(2, 1) = 9;
+    R.SUPINT(2, 2) = 3;
+    R.SUPINT(2, 4) = 8;
+    R.SCHEDULE(5, 4) = 50.0f;  // April
+    R.SUPREL(2, 4) = 0.05f;
+    R.SUPREL(2, 5) = 0.1f;
+    auto l = heating();
+    EXPECT_TRUE(with(l, "SUPPLEMENTARY HEATING SYSTEM 1").empty());
+    EXPECT_EQ(with(l, "SUPPLEMENTARY HEATING SYSTEM 2: Electricity - Electric fireplace").size(), 1u);
+    EXPECT_EQ(with(l, "Use: Monthly hours of operation").size(), 1u);
+    EXPECT_TRUE(with(l, "Pilot light").empty());
+    EXPECT_TRUE(with(l, "Flue:").empty());
+    EXPECT_EQ(with(l, "Monthly operation (hours per day)").size(), 1u);
+    // Rows of four: Jan Apr Jul Oct / Feb May Aug Nov / Mar Jun Sep Dec.
+    const auto jan = with(l, REPTCHC.MONTH(1).str());
+    ASSERT_EQ(jan.size(), 1u);
+    EXPECT_EQ(numbers(jan[0]), (std::vector<double>{24, 12, 24, 24}));
+    for (int m : {4, 7, 10}) EXPECT_NE(jan[0].find(REPTCHC.MONTH(m).str()), std::string::npos) << m;
+
+    R.GENDES(24) = 1;
+    R.GENDES(25) = 0;
+    R.SUPINT(1, 1) = 5;
+    R.SUPINT(1, 2) = 5;
+    R.SUPINT(1, 4) = 7;
+    R.SUPINT(1, 7) = 2;
+    R.SUPINT(1, 8) = 2;
+    R.SUPREL(1, 1) = 60.0f;
+    R.SUPREL(1, 2) = 8.0f;
+    R.SUPREL(1, 3) = 75.0f;
+    R.SUPREL(1, 4) = 0.06f;
+    R.SUPREL(1, 5) = 150.0f;
+    RAWCHR.SUPSTR(1, 1) = "Maker";
+    l = heating();
+    EXPECT_EQ(with(l, "SUPPLEMENTARY HEATING SYSTEM 1: Wood - Pellet stove").size(), 1u);
+    EXPECT_TRUE(with(l, "SUPPLEMENTARY HEATING SYSTEM 2").empty());
+    EXPECT_EQ(with(l, "Manufacturer: Maker").size(), 1u);
+    EXPECT_EQ(with(l, "Heated floor area     60.0 m2    capacity      8.00 kW   efficiency   75.0 %").size(), 1u);
+    EXPECT_EQ(with(l, "Pilot light:    0.06 MJ/d").size(), 1u);
+    EXPECT_TRUE(with(l, "Pilot light:    0.06 MJ/d ").empty());  // the label's used length
+    EXPECT_EQ(with(l, "Flue: Insulated metal chimney, Exterior   diameter   150.0 mm      ").size(), 1u);
+    EXPECT_EQ(with(l, "Monthly share of the heating load (%)").size(), 1u);
+    EXPECT_EQ(numbers(with(l, REPTCHC.MONTH(1).str())[0]), (std::vector<double>{100, 100, 100, 100}));
+
+    // Kinds below 7 have no schedule.
+    R.SUPINT(1, 4) = 6;
+    l = heating();
+    EXPECT_EQ(with(l, "Use: Heats its area alone").size(), 1u);
+    EXPECT_TRUE(with(l, "Monthly").empty());
+    EXPECT_TRUE(with(l, REPTCHC.MONTH(1).str()).empty());
+}
+
+// Further flues under their own numbers; none below kind 2.
+TEST_F(Page2Heat, FurtherFlues) {
+    auto& R = RAWDAT;
+    R.AIM2R(8) = 200.0f;
+    R.GENDAT(23) = 100.0f;
+    struct Case {
+        int a, b;
+        std::vector<std::vector<double>> lines;  // number, diameter
+    };
+    const std::vector<Case> cases = {
+        {2, 1, {{1, 200}}}, {1, 3, {{2, 100}}}, {4, 5, {{1, 200}, {2, 100}}}, {1, 0, {}}};
+    for (const Case& c : cases) {
+        R.GENDES(8) = c.a;
+        R.GENDES(9) = c.b;
+        const auto l = heating();
+        EXPECT_EQ(with(l, "OTHER FLUES").size(), c.lines.empty() ? 0u : 1u) << c.a << c.b;
+        const auto f = with(l, " Flue ");
+        ASSERT_EQ(f.size(), c.lines.size()) << c.a << c.b;
+        for (std::size_t i = 0; i < f.size(); ++i) EXPECT_EQ(numbers(f[i]), c.lines[i]) << f[i];
+    }
+    R.GENDES(8) = 1;
+    R.GENDES(9) = 3;
+    const auto l = heating();
+    EXPECT_EQ(with(l, "Flue 2: Fireplace with glass doors").size(), 1u);
+    EXPECT_NE(with(l, "OTHER FLUES")[0].find("Diameter (mm)"), std::string::npos);
+}
+
+// The air-leakage model lines of the flue shielding and the leakage
+// fractions.
+TEST_F(Page2, FlueShieldingAndLeakageFractions) {
+    DEVICE.RPTFLAG(9) = 1;
+    RAWDAT.AIM2DES(4) = 3;
+    RAWDAT.AIM2R(4) = 0.3f;
+    RAWDAT.AIM2R(5) = 0.5f;
+    RAWDAT.AIM2R(6) = 0.2f;
+    const auto l = page2();
+    EXPECT_EQ(with(l, "Local shielding of the flue: Heavy local shielding").size(), 1u);
+    EXPECT_EQ(with(l, "Leakage fractions: ceiling  0.30   walls  0.50   floors  0.20").size(), 1u);
 }
 
 }  // namespace

@@ -454,6 +454,6 @@ TEST_F(Results, NoHotWaterSystem) {
     const int h = find_line(v, "sDOMESTIC HOT WATER SYSTEMS");
     ASSERT_GE(h, 0);
     // Only the heading and the system line, with a blank type and "none".
-    EXPECT_EQ(v[std::size_t(h) + 1], " Primary hot-water tank:     fuel: none");
+    EXPECT_EQ(v[std::size_t(h) + 1], " Primary hot-water tank:     equipment: none");
     EXPECT_EQ(find_line(v, "Energy factor"), -1);
 }

@@ -1,6 +1,7 @@
 // Page 2 of the calculation report (REPPG2): the air leakage of the house,
-// the ventilation its rooms require, and the flows of its ventilation with
-// the check whether supply and exhaust are balanced.
+// the ventilation its rooms require, the flows of its ventilation with the
+// check whether supply and exhaust are balanced, the room reports and the
+// space-heating equipment.
 #pragma once
 #include <string>
 #include <string_view>
@@ -35,6 +36,18 @@ rt::real4 flow_tolerance();
 // Two flows count as unbalanced only when they differ by more than the
 // tolerance.
 bool unbalanced(rt::real4 a, rt::real4 b, rt::real4 tol);
+// Whether a heating capacity is more than 0.5 % below the design heat
+// loss (W) times wfac (0.001 to kW, or W to Btu/h); a loss below 0.5 units
+// counts as 0.5, and a capacity of 0 is never under capacity.
+bool under_capacity(rt::real4 capacity, rt::real4 design_loss_w, rt::real4 wfac);
+// The list and item that name the equipment of a furnace or boiler of
+// fuel hfuel and equipment type `type`; second_choice 2 picks the second
+// entry of a gas, propane or oil type.
+struct EquipmentItem {
+    int list;
+    int item;
+};
+EquipmentItem heating_equipment(int hfuel, int type, int second_choice);
 }  // namespace page2
 
 }  // namespace qor

@@ -157,6 +157,112 @@ TEST_F(ReferenceRooms, DiagnosticsLinesChangeNoResult) {
     EXPECT_FLOAT_EQ(ROOMDAT.ROOMTOTALS(8), gain);
 }
 
+// Room `from`'s slice of a room array (the room is its first index) copied
+// to room `to`.
+template <class A>
+void copy_room(A& a, int from, int to) {
+    constexpr std::size_t rooms = std::size_t(A::extents[0]);
+    for (std::size_t k = 0; k < A::count / rooms; ++k)
+        a.v[k * rooms + std::size_t(to - 1)] = a.v[k * rooms + std::size_t(from - 1)];
+}
+// The house as `n` rooms, each a copy of the whole house that the
+// calculation left as room 1.
+void copies_of_room_one(int n) {
+    auto& R = ROOMDAT;
+    auto& C = ROOMDATC;
+    for (int r = 2; r <= n; ++r) {
+        copy_room(R.INTRIES, 1, r);
+        copy_room(R.INUMWIN, 1, r);
+        copy_room(R.IWCFINT, 1, r);
+        copy_room(R.RSECTAD, 1, r);
+        copy_room(R.RROOFSL, 1, r);
+        copy_room(R.RWCFREL, 1, r);
+        copy_room(R.RWINDOW, 1, r);
+        copy_room(R.RAREA, 1, r);
+        copy_room(R.RARNET, 1, r);
+        copy_room(R.RELAREA, 1, r);
+        copy_room(R.RELRVAL, 1, r);
+        copy_room(R.RELANET, 1, r);
+        copy_room(R.ROOMSUMMARY, 1, r);
+        copy_room(R.IROOMFLAGS, 1, r);
+        copy_room(R.RROOMDIM, 1, r);
+        copy_room(C.CCMPLOC, 1, r);
+        copy_room(C.CWINCDE, 1, r);
+        copy_room(C.CWCFCOD, 1, r);
+        copy_room(C.CLTLCOD, 1, r);
+        copy_room(C.CAGNAME, 1, r);
+        copy_room(C.CWINDOWNAME, 1, r);
+        C.ROOMNAME(r) = "Room " + std::to_string(r);
+    }
+    R.NROOMS = n;
+}
+
+// A house of several equal rooms: every room gets the same envelope and
+// air-leakage loads, and the house's design totals are the sums over its rooms plus the basement.
+TEST_F(ReferenceRooms, SeveralRoomsAddUpToTheHouseTotals) {
+    calculate();
+    const int before = boxes();
+    for (const int n : {3, 32}) {
+        SCOPED_TRACE(n);
+        copies_of_room_one(n);
+        DesignLoadRecord1 aim2{};
+        DesignLoadRecord2 bsminp{};
+        rt::int32 status = -1;
+        ROOM_BY_ROOM(aim2, bsminp, status);
+        ASSERT_EQ(status, 0) << last_box();
+        EXPECT_EQ(ROOMDAT.NROOMS, n);
+        EXPECT_EQ(boxes(), before) << last_box();
+        const auto& S = ROOMDAT.ROOMSUMMARY;
+        const auto& T = ROOMDAT.ROOMTOTALS;
+        ASSERT_GT(S(1, 2), 1000.0f);
+        float area = 0, envelope = 0, loss = 0, gain = 0, leakage = 0;
+        for (int r = 1; r <= n; ++r) {
+            for (int c : {2, 3, 4, 10, 11})
+                EXPECT_NEAR(S(r, c), S(1, c), 1e-5f * std::max(1.0f, std::fabs(S(1, c)))) << r << " " << c;
+            // The occupant and appliance gains go to the rooms that take
+            // them (room 1 here, the house naming no kitchen or living room).
+            EXPECT_NEAR(S(r, 5), S(r, 3) + S(r, 8) + S(r, 9) + S(r, 11), 1e-5f * S(r, 5)) << r;
+            if (r > 1) {
+                EXPECT_EQ(S(r, 8) + S(r, 9), 0.0f) << r;
+            }
+            area += S(r, 1);
+            envelope += S(r, 2);
+            loss += S(r, 4);
+            gain += S(r, 5);
+            leakage += S(r, 10);
+        }
+        const float fv = std::max(0.01f, (CALDAT.VolHse - RAWDAT.GENDAT(2)) / CALDAT.VolHse);
+        const float tol = 1e-5f * T(4);
+        // The air leakage above the basement is shared out over the rooms.
+        EXPECT_NEAR(leakage, fv * ROOMDAT.RVNTHTR(1), tol);
+        EXPECT_NEAR(T(1), RAWDAT.GENDAT(119) + area, 1e-3f);
+        EXPECT_NEAR(T(4), loss + T(10), tol);
+        EXPECT_NEAR(T(4), envelope + fv * ROOMDAT.RVNTHTR(1) + BSMT96.RFNDATN(1, 51), tol);
+        EXPECT_NEAR(T(10), BSMT96.RFNDATN(1, 51), 1e-3f);
+        EXPECT_NEAR(T(5), gain + T(11), 1e-5f * T(5));
+        // Real rooms over a basement: no 350 W of a generated room.
+        EXPECT_NEAR(T(8), RAWDAT.GENDAT(114) + T(5), 1e-5f * T(8));
+        EXPECT_NEAR(T(6), 0.0253f * T(4), 1e-5f * T(6));
+    }
+}
+
+TEST_F(ReferenceRooms, MoreRoomsThanTheBlockHoldsAreRefused) {
+    calculate();
+    const float loss = ROOMDAT.ROOMSUMMARY(1, 4);
+    const int before = boxes();
+    ROOMDAT.NROOMS = 33;
+    DesignLoadRecord1 aim2{};
+    DesignLoadRecord2 bsminp{};
+    rt::int32 status = 0;
+    ROOM_BY_ROOM(aim2, bsminp, status);
+    EXPECT_EQ(status, 32);
+    EXPECT_EQ(ROOMDAT.NROOMS, 33);
+    EXPECT_FLOAT_EQ(ROOMDAT.ROOMSUMMARY(1, 4), loss) << "no room is computed";
+    ASSERT_EQ(boxes(), before + 1);
+    EXPECT_NE(last_box().find("32"), std::string::npos) << last_box();
+    EXPECT_NE(last_box().find("33"), std::string::npos) << last_box();
+}
+
 TEST_F(ReferenceRooms, AFailedRoomCheckIsReportedAsAFailure) {
     calculate();
     // The whole house as room 1 (left in the tables by the calculation),

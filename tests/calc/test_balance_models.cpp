@@ -156,17 +156,26 @@ static void five_bins(std::initializer_list<float> t) {
     }
 }
 
-TEST_F(Ventilator, EfficiencyFallsLinearlyBelowMinusTen) {
+// A ventilator of 30 L/s each way (36 W/K) with sensible efficiencies
+// e_hi at the high test point and e_lo at -25 degC, its fan powers at the
+// two test points, a preheater and a constant share of operation.
+static void ventilator(float e_hi, float e_lo, float mild, float cold, float preheater, float share_pct) {
     NORBIN(-1, 0.0f);
     RAWDAT.TMAIN = 21.0f;
-    HRVDAT.HRVTST(2, 1) = 55.0f;   // high test point
-    HRVDAT.HRVTST(1, 2) = -25.0f;  // low test temperature
-    HRVDAT.HRVTST(2, 2) = 45.0f;
-    HRVDAT.HRVPW1 = HRVDAT.HRVPW2 = 100.0f;
+    HRVDAT.HRVTST(2, 1) = e_hi;
+    HRVDAT.HRVTST(1, 2) = -25.0f;
+    HRVDAT.HRVTST(2, 2) = e_lo;
+    HRVDAT.HRVPW1 = mild;
+    HRVDAT.HRVPW2 = cold;
+    HRVDAT.HRVPRE = preheater;
     HRVDAT.VNTSUP = HRVDAT.VNTEXH = 30.0f;
     HRVDAT.VNTHTC = 36.0f;
     RAWDAT.GENDES(42) = 1;
-    RAWDAT.SCHEDULE(1, 1) = 100.0f;
+    RAWDAT.SCHEDULE(1, 1) = share_pct;
+}
+
+TEST_F(Ventilator, EfficiencyFallsLinearlyBelowMinusTen) {
+    ventilator(55.0f, 45.0f, 100.0f, 100.0f, 0.0f, 100.0f);
     five_bins({0.0f, -10.0f, -17.5f, -25.0f, -40.0f});
     rt::int32 m = 1;
     float fan = 0;
@@ -200,18 +209,7 @@ TEST_F(Ventilator, EfficiencyFallsLinearlyBelowMinusTen) {
 // the cold test point costs (460 - 100) W over a rate of 36 W/K, so the
 // preheat limit is 360 / 36 - 25 = -15 degC and both fans keep 50 W.
 TEST_F(Ventilator, PreheaterByHand) {
-    NORBIN(-1, 0.0f);
-    RAWDAT.TMAIN = 21.0f;
-    HRVDAT.HRVTST(2, 1) = 55.0f;
-    HRVDAT.HRVTST(1, 2) = -25.0f;
-    HRVDAT.HRVTST(2, 2) = 45.0f;
-    HRVDAT.HRVPW1 = 100.0f;
-    HRVDAT.HRVPW2 = 460.0f;
-    HRVDAT.HRVPRE = 200.0f;
-    HRVDAT.VNTSUP = HRVDAT.VNTEXH = 30.0f;
-    HRVDAT.VNTHTC = 36.0f;
-    RAWDAT.GENDES(42) = 1;
-    RAWDAT.SCHEDULE(1, 1) = 100.0f;
+    ventilator(55.0f, 45.0f, 100.0f, 460.0f, 200.0f, 100.0f);
     five_bins({0.0f, -12.0f, -15.0f, -20.0f, -40.0f});
     rt::int32 m = 1;
     float fan = 0;
@@ -246,16 +244,7 @@ TEST_F(Ventilator, PreheaterByHand) {
 // A warm month: every bin at or above the heating set point still runs the
 // fans, but has no heating bin to average over.
 TEST_F(Ventilator, MonthWithoutHeatingBins) {
-    NORBIN(-1, 0.0f);
-    RAWDAT.TMAIN = 21.0f;
-    HRVDAT.HRVTST(2, 1) = 60.0f;
-    HRVDAT.HRVTST(1, 2) = -25.0f;
-    HRVDAT.HRVTST(2, 2) = 50.0f;
-    HRVDAT.HRVPW1 = HRVDAT.HRVPW2 = 80.0f;
-    HRVDAT.VNTSUP = HRVDAT.VNTEXH = 30.0f;
-    HRVDAT.VNTHTC = 36.0f;
-    RAWDAT.GENDES(42) = 1;
-    RAWDAT.SCHEDULE(1, 1) = 50.0f;  // runs half the time
+    ventilator(60.0f, 50.0f, 80.0f, 80.0f, 0.0f, 50.0f);  // runs half the time
     five_bins({30.0f, 27.0f, 25.0f, 23.0f, 21.0f});
     rt::int32 m = -7;
     float fan = -1;

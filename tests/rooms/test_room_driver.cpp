@@ -63,6 +63,14 @@ protected:
         ASSERT_EQ(mode, 3);
         ASSERT_EQ(RAWDAT.GENDES(13), 1) << last_box();
     }
+    // The room-by-room step on its own; its status.
+    static rt::int32 room_by_room() {
+        DesignLoadRecord1 aim2{};
+        DesignLoadRecord2 bsminp{};
+        rt::int32 status = -1;
+        ROOM_BY_ROOM(aim2, bsminp, status);
+        return status;
+    }
 };
 
 TEST_F(ReferenceRooms, RoomLoadsAddUpToTheHouseDesignLoss) {
@@ -205,11 +213,7 @@ TEST_F(ReferenceRooms, SeveralRoomsAddUpToTheHouseTotals) {
     for (const int n : {3, 32}) {
         SCOPED_TRACE(n);
         copies_of_room_one(n);
-        DesignLoadRecord1 aim2{};
-        DesignLoadRecord2 bsminp{};
-        rt::int32 status = -1;
-        ROOM_BY_ROOM(aim2, bsminp, status);
-        ASSERT_EQ(status, 0) << last_box();
+        ASSERT_EQ(room_by_room(), 0) << last_box();
         EXPECT_EQ(ROOMDAT.NROOMS, n);
         EXPECT_EQ(boxes(), before) << last_box();
         const auto& S = ROOMDAT.ROOMSUMMARY;
@@ -251,11 +255,7 @@ TEST_F(ReferenceRooms, MoreRoomsThanTheBlockHoldsAreRefused) {
     const float loss = ROOMDAT.ROOMSUMMARY(1, 4);
     const int before = boxes();
     ROOMDAT.NROOMS = 33;
-    DesignLoadRecord1 aim2{};
-    DesignLoadRecord2 bsminp{};
-    rt::int32 status = 0;
-    ROOM_BY_ROOM(aim2, bsminp, status);
-    EXPECT_EQ(status, 32);
+    EXPECT_EQ(room_by_room(), 32);
     EXPECT_EQ(ROOMDAT.NROOMS, 33);
     EXPECT_FLOAT_EQ(ROOMDAT.ROOMSUMMARY(1, 4), loss) << "no room is computed";
     ASSERT_EQ(boxes(), before + 1);
@@ -280,12 +280,8 @@ TEST_F(ReferenceRooms, AFailedRoomCheckIsReportedAsAFailure) {
     ROOMDATC.CWINCDE(2, 1, 1) = "200004";
     ROOMDATC.CCMPLOC(2, 1, 1) = "M1";
     ROOMDAT.RWNDHTR(2, 1, 1, 1) = -7.0f;   // not reached by the heating pass
-    DesignLoadRecord1 aim2{};
-    DesignLoadRecord2 bsminp{};
-    rt::int32 status = 0;
     const int before = boxes();
-    ROOM_BY_ROOM(aim2, bsminp, status);
-    EXPECT_EQ(status, 2);
+    EXPECT_EQ(room_by_room(), 2);
     EXPECT_EQ(ROOMDAT.NROOMS, 2);
     EXPECT_GT(ROOMDAT.ROOMSUMMARY(1, 2), 1000.0f) << "room 1 has its heating loads";
     EXPECT_FLOAT_EQ(ROOMDAT.RWNDHTR(2, 1, 1, 1), -7.0f);
@@ -306,11 +302,7 @@ TEST_F(ReferenceRooms, UnreadableWindowLocationStopsTheDriver) {
     for (int k = 1; k <= 18; ++k) SUMMR1.BLDASS(1, k, 1) = 1.5f * rt::real4(k);
     const auto bldass = bytes_of(SUMMR1.BLDASS);
     const auto cmploc = bytes_of(RAWCHR.CMPLOC);
-    DesignLoadRecord1 aim2{};
-    DesignLoadRecord2 bsminp{};
-    rt::int32 status = 0;
-    ROOM_BY_ROOM(aim2, bsminp, status);
-    EXPECT_EQ(status, 172);
+    EXPECT_EQ(room_by_room(), 172);
     EXPECT_EQ(ROOMDAT.NROOMS, 0);
     EXPECT_EQ(bytes_of(SUMMR1.BLDASS), bldass);
     EXPECT_EQ(bytes_of(RAWCHR.CMPLOC), cmploc);

@@ -504,7 +504,15 @@ void rooms_and_gains() {
 void blower_door_and_design_temperatures(Run& r) {
     const char letter = RAWCHR.HSETYP()[0];
     const bool tabled = CTLCHR.ABCD.view().find(letter) != std::string_view::npos;
-    if (!tabled && RAWDAT.GENDES(103) == 1) ADJUST_AS_OP_BLOWERDOOR(r.status);
+    if (!tabled && RAWDAT.GENDES(103) == 1) {
+        // The adjustment reports in its own word: a status an earlier step
+        // set (no weather, a misplaced duct or tank, a supplementary heater,
+        // the mass fraction) keeps the house from being calculated even when
+        // the infiltration model accepts the adjusted inputs.
+        rt::int32 adjusted = 0;
+        ADJUST_AS_OP_BLOWERDOOR(adjusted);
+        if (r.status == 0) r.status = adjusted;
+    }
     rt::int32 c = RAWDAT.GENDES(173);
     if (c >= 1 && c <= DIRNRC.NRCCTY && c <= 650) {
         PARM.DHDBT = DIRNRC.NRC_DESIGN_DATA(3, c);

@@ -1,7 +1,10 @@
 # The program's main command on a copy of the bundled data folder: with no
-# action it calculates the bundled reference house and prints its summary;
-# a file that is not a house data file ends with a message and a non-zero
-# code.  Run as: cmake -DPROGRAM=... -DDATA=... -DWORK=... -P main_command.cmake
+# action it calculates the bundled reference house, prints its summary and
+# ends with 0; a file that is not a house data file, and a house data file
+# that fails its checks, end with their messages and a non-zero code.
+# Run as: cmake -DPROGRAM=... -DREFHOUSE=... -DHOUSE=... -DDATA=... -DWORK=...
+#         -P main_command.cmake
+# (REFHOUSE: the house generator; HOUSE: the reference house's description).
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${DATA}/ DESTINATION ${WORK}/data)
 file(MAKE_DIRECTORY ${WORK}/out)
@@ -10,6 +13,18 @@ execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out
 file(WRITE ${WORK}/not-a-house.hdf "this is not a house\n")
 execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/not-a-house.hdf
                 RESULT_VARIABLE rc2 OUTPUT_VARIABLE out2 ERROR_VARIABLE err2)
+# The reference house with a heated volume below that of its basement: it
+# loads (on the weather directory of the data folder), then fails the volume
+# check.
+file(READ ${HOUSE} reference)
+file(WRITE ${WORK}/too-small.txt "${reference}\nRAWDAT.HSEVOL = 100.0\n")
+execute_process(COMMAND ${REFHOUSE} ${WORK}/too-small.txt ${WORK}/data/too-small.hdf ${WORK}/data/WTH910.DAT
+                RESULT_VARIABLE rcg ERROR_VARIABLE errg)
+if(NOT rcg EQUAL 0)
+  message(FATAL_ERROR "the house generator ended with ${rcg}: ${errg}")
+endif()
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/data/too-small.hdf
+                RESULT_VARIABLE rc3 OUTPUT_VARIABLE out3 ERROR_VARIABLE err3)
 file(GLOB written RELATIVE ${WORK}/data ${WORK}/data/*)
 file(GLOB temp ${WORK}/out/TMideTmp*)
 file(REMOVE_RECURSE ${WORK})
@@ -19,15 +34,8 @@ foreach(expected "House:    Reference house" "Weather:  Ottawa" "Annual space he
     message(FATAL_ERROR "no match for \"${expected}\" in:\n${out}\n${err}")
   endif()
 endforeach()
-# Until the monthly balance is built the run gives no valid result; either
-# way the program says so through its exit code.
-if(NOT rc EQUAL 0 AND NOT err MATCHES "gave no valid result")
-  message(FATAL_ERROR "ruvovar ended with ${rc}: ${err}")
-endif()
-# The reference house passes its checks: a run without a valid result must
-# have reached the balance, whose failure has a message of its own.
-if(NOT rc EQUAL 0 AND NOT err MATCHES "The calculation did not give a valid result")
-  message(FATAL_ERROR "the reference house did not reach the balance: ${err}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ruvovar ended with ${rc} on the reference house: ${err}")
 endif()
 if(temp)
   message(FATAL_ERROR "temporary house files left behind: ${temp}")
@@ -35,3 +43,15 @@ endif()
 if(rc2 EQUAL 0 OR NOT err2 MATCHES "could not be read as a house data file")
   message(FATAL_ERROR "ruvovar --calculate of a bad file ended with ${rc2}: ${err2}")
 endif()
+# The house that fails its checks: the check's own message, the failure of
+# the run and a non-zero code.
+if(rc3 EQUAL 0)
+  message(FATAL_ERROR "ruvovar --calculate of a house failing its checks ended with 0: ${out3}\n${err3}")
+endif()
+foreach(expected "heated volume of the house is smaller than the volume of its"
+                 "Volumes in m3: house +100\\.0, foundations +203\\.0"
+                 "too-small.hdf (failed its checks|gave no valid result)")
+  if(NOT err3 MATCHES "${expected}")
+    message(FATAL_ERROR "no match for \"${expected}\" in:\n${err3}")
+  endif()
+endforeach()

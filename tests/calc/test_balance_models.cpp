@@ -156,17 +156,26 @@ static void five_bins(std::initializer_list<float> t) {
     }
 }
 
-TEST_F(Ventilator, EfficiencyFallsLinearlyBelowMinusTen) {
+// A ventilator of 30 L/s each way (36 W/K) with sensible efficiencies
+// e_hi at the high test point and e_lo at -25 degC, its fan powers at the
+// two test points, a preheater and a constant share of operation.
+static void ventilator(float e_hi, float e_lo, float mild, float cold, float preheater, float share_pct) {
     NORBIN(-1, 0.0f);
     RAWDAT.TMAIN = 21.0f;
-    HRVDAT.HRVTST(2, 1) = 55.0f;   // high test point
-    HRVDAT.HRVTST(1, 2) = -25.0f;  // low test temperature
-    HRVDAT.HRVTST(2, 2) = 45.0f;
-    HRVDAT.HRVPW1 = HRVDAT.HRVPW2 = 100.0f;
+    HRVDAT.HRVTST(2, 1) = e_hi;
+    HRVDAT.HRVTST(1, 2) = -25.0f;
+    HRVDAT.HRVTST(2, 2) = e_lo;
+    HRVDAT.HRVPW1 = mild;
+    HRVDAT.HRVPW2 = cold;
+    HRVDAT.HRVPRE = preheater;
     HRVDAT.VNTSUP = HRVDAT.VNTEXH = 30.0f;
     HRVDAT.VNTHTC = 36.0f;
     RAWDAT.GENDES(42) = 1;
-    RAWDAT.SCHEDULE(1, 1) = 100.0f;
+    RAWDAT.SCHEDULE(1, 1) = share_pct;
+}
+
+TEST_F(Ventilator, EfficiencyFallsLinearlyBelowMinusTen) {
+    ventilator(55.0f, 45.0f, 100.0f, 100.0f, 0.0f, 100.0f);
     five_bins({0.0f, -10.0f, -17.5f, -25.0f, -40.0f});
     rt::int32 m = 1;
     float fan = 0;
@@ -194,6 +203,60 @@ TEST_F(Ventilator, EfficiencyFallsLinearlyBelowMinusTen) {
     EXPECT_EQ(PARM.CVSOPT(3), 1.0f);
     EXPECT_EQ(PARM.CVSOPT(4), 0.0f);
     EXPECT_NEAR(HRVDAT.HRVKWD(1), 100.0f * 0.2f * CONDAT.HOURS(1) * 0.001f, 1e-4f);
+}
+
+// A preheater of 200 W that holds the air entering the core at -15 degC:
+// the cold test point costs (460 - 100) W over a rate of 36 W/K, so the
+// preheat limit is 360 / 36 - 25 = -15 degC and both fans keep 50 W.
+TEST_F(Ventilator, PreheaterByHand) {
+    ventilator(55.0f, 45.0f, 100.0f, 460.0f, 200.0f, 100.0f);
+    five_bins({0.0f, -12.0f, -15.0f, -20.0f, -40.0f});
+    rt::int32 m = 1;
+    float fan = 0;
+    HRVMON(m, 10.0f, fan);
+    // Per bin: outdoor T, preheater Q = min(200, max(0, 36 (-15 - T))) and
+    // the core's efficiency 55 + (10 / 15) (T + 10) below -10 degC (taken
+    // at the temperature before the preheater).
+    const double rate = 36, p = 50, ti = 21;
+    const double t[5] = {0, -12, -15, -20, -40};
+    const double q[5] = {0, 0, 0, 180, 200};
+    const double e[5] = {55, 55 - 2 * 10.0 / 15, 55 - 5 * 10.0 / 15, 55 - 10 * 10.0 / 15, 35};
+    double energy = 0;
+    for (int i = 0; i < 5; ++i) {
+        const double t7 = q[i] / rate + t[i];
+        const double l = rate * (ti - t[i]) + p;
+        const double rho = (l * e[i] - rate * (t7 - t[i]) + q[i]) / ((ti - t7) * rate);
+        const double t2 = p / rate + t7 + rho * (ti - t7) * 0.01;
+        const double sen = 100 * (rate * (t2 - t[i]) - (p + q[i])) / l;
+        EXPECT_NEAR(PARM.SENEFF(i + 1), sen, 1e-3) << t[i];
+        EXPECT_NEAR(PARM.SENEFF(i + 1), e[i], 1e-3) << t[i];  // the preheat is not counted as recovery
+        EXPECT_NEAR(PARM.HLCVS(i + 1), rate * (ti - t2), 0.05) << t[i];
+        energy += (2 * p + q[i]) * 0.2;
+    }
+    // 2 x 50 W of fans in every bin, 180 W and 200 W of preheat in two: 176 W.
+    EXPECT_NEAR(energy, 176.0, 1e-9);
+    EXPECT_NEAR(HRVDAT.HRVKWD(1), energy * CONDAT.HOURS(1) * 0.001, 1e-3);
+    EXPECT_NEAR(PARM.BINVAR(25), HRVDAT.HRVKWD(1), 1e-3f);  // every bin is a heating bin
+    EXPECT_NEAR(fan, 50.0f, 1e-3f);
+    EXPECT_NEAR(PARM.HLCVS(5), 2246 - 100 - 200 - 2246 * 0.35, 0.05);
+}
+
+// A warm month: every bin at or above the heating set point still runs the
+// fans, but has no heating bin to average over.
+TEST_F(Ventilator, MonthWithoutHeatingBins) {
+    ventilator(60.0f, 50.0f, 80.0f, 80.0f, 0.0f, 50.0f);  // runs half the time
+    five_bins({30.0f, 27.0f, 25.0f, 23.0f, 21.0f});
+    rt::int32 m = -7;
+    float fan = -1;
+    HRVMON(m, 10.0f, fan);
+    EXPECT_EQ(m, 7);
+    EXPECT_EQ(HRVDAT.HRVEFF(7), 0.0f);
+    EXPECT_EQ(fan, 0.0f);
+    EXPECT_EQ(PARM.BINVAR(25), 0.0f);
+    // Five bins of 0.2 at a share of 0.5, 2 x 40 W each: 40 W over the month.
+    EXPECT_NEAR(HRVDAT.HRVKWD(7), 40.0f * CONDAT.HOURS(7) * 0.001f, 1e-4f);
+    EXPECT_NEAR(PARM.BINVAR(11), HRVDAT.HRVKWD(7), 1e-6f);
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(PARM.CVSOPT(i), 0.5f) << i;
 }
 
 using HotWater = BalanceTest;
@@ -279,6 +342,100 @@ TEST_F(HotWater, TwoSystemsAndALowEnergyFactor) {
     EXPECT_EQ(SUMMR1.DHWTGT, 0.0f);
     EXPECT_EQ(FUELC01.DEVFT(3), 0);
     EXPECT_EQ(FUELC01.DEVFT(4), 0);
+}
+
+// Gas tank of type 3 (alpha = FALPHA(2)) with an energy factor of 0.6 and
+// 151 L: the month-1 terms of one system as the hot-water model has them.
+struct TankTerms {
+    double fl, stb;
+    explicit TankTerms(float pilot_per_day) {
+        const double ef = 0.6, alpha = 0.393257, phi = pilot_per_day > 0.1f ? 0.161823 : 0.0;
+        const double fr = 1 - ef * (1 + phi);
+        fl = alpha * fr / ef;
+        stb = (1 - alpha) * fr * 15.2543 / ef;
+    }
+    // Standby of a 31-day month around a 55 degC set point in 20 degC air.
+    double standby() const { return stb * 31 * (0.93 * 55 - 20) * 0.0864; }
+};
+
+TEST_F(HotWater, PilotAtOrBelowOneTenthHasNoPilotFactor) {
+    monthly_loads();
+    RAWDAT.NDHWTYP(1) = 3;
+    RAWDAT.NDHWTYP(3) = 2;
+    RAWDAT.DHWDAT(9) = 151.0f;
+    RAWDAT.DHWDAT(11) = 0.6f;
+    for (const float pilot : {0.1f, 0.0f, 0.11f}) {
+        RAWDAT.DHWDAT(5) = pilot;
+        DHWCAL(-1);
+        DHWCAL(1);
+        const TankTerms k(pilot);
+        const double n = 610, pil = double(pilot) * 31;
+        EXPECT_NEAR(FUELC01.ECONMN(4, 1), n + k.standby() + k.fl * n + 0.4 * pil, 0.05) << pilot;
+    }
+    // phi = 0 at 0.1 MJ/day: (1 - 0.393257) x 0.4 x 15.2543 / 0.6 = 6.1703.
+    EXPECT_NEAR(TankTerms(0.1f).stb, 6.1703, 1e-4);
+    EXPECT_NEAR(TankTerms(0.1f).fl, 0.262171, 1e-6);
+}
+
+// Solar system 1 backed by the gas tank as system 2. An annual load of
+// 7980 MJ, a solar index of 0.0798 (R = 1e-5) and a rating of 20000:
+// X = 1e-5 (16622.1 - 1e-5 (117281000 - 1e-5 x 330858987520)) = 0.1548238
+// and the annual solar part Y = 20000 x 7980 x X / 12439.2 = 1986.45 MJ.
+TEST_F(HotWater, SolarSystemWithAGasBackup) {
+    monthly_loads();
+    ASSERT_FLOAT_EQ(RAWDAT.DHWDAT(4), 7980.0f);
+    RAWDAT.SPDWSQ(3) = 1;
+    RAWDAT.SPDWSQ(4) = 2;
+    RAWDAT.NDHWTYP(1) = 2;
+    RAWDAT.NDHWTYP(3) = 1;
+    RAWDAT.NDHWTYP(2) = 3;
+    RAWDAT.NDHWTYP(4) = 2;
+    RAWDAT.DHWDAT(6) = 0.2f;
+    RAWDAT.DHWDAT(10) = 151.0f;
+    RAWDAT.DHWDAT(12) = 0.6f;
+    for (int m = 1; m <= 12; ++m) RAWDAT.DHWMDAT(5, m) = 20.0f;
+    PARM.FINDEX = 0.0798f;
+    RAWDAT.CSIA = 20000.0f;
+    // Monthly radiation 10, except June and July, where the solar part
+    // would exceed the load and covers it all.
+    for (int m = 1; m <= 12; ++m) PARM.GLOBAL(m) = (m == 6 || m == 7) ? 100.0f : 10.0f;
+    RAWDAT.DHWDAT(3) = 140.0f;
+    const double x = 1e-5 * (16622.1 - 1e-5 * (117281000.0 - 1e-5 * 330858987520.0));
+    const double y = 20000.0 * 7980.0 * x / 12439.2;
+    EXPECT_NEAR(x, 0.1548238, 1e-6);
+    EXPECT_NEAR(y, 1986.45, 0.01);
+    const double fr = y / 140.0;  // 14.189 MJ per unit of radiation
+
+    DHWCAL(-1);
+    EXPECT_EQ(FUELC01.DEVFT(3), 0);
+    EXPECT_EQ(FUELC01.DEVFT(4), 2);
+    EXPECT_NEAR(SUMMR1.DHWTGT, 17082.0f * 1.72f * (55.0f - PARM.DGT) / 45.5f, 0.1f);
+    const TankTerms k(0.2f);
+    const double pil = 0.2 * 31;
+    double solar = 0, backup = 0;
+    for (int m = 1; m <= 12; ++m) {
+        DHWCAL(m);
+        const double load = 600 + 10 * m;
+        const double s = std::min(fr * PARM.GLOBAL(m), load);
+        const double d = CONDAT.DAYMON(m);
+        EXPECT_NEAR(SUMMR1.OTHMON(10, m), s, 0.05) << m;
+        EXPECT_NEAR(FUELC01.ECONMN(3, m), s, 0.05) << m;
+        const double n = load - s;
+        const double rs = k.stb * d * (0.93 * 55 - 20) * 0.0864;
+        EXPECT_NEAR(FUELC01.ECONMN(4, m), n + rs + k.fl * n + 0.4 * 0.2 * d, 0.05) << m;
+        solar += s;
+        backup += FUELC01.ECONMN(4, m);
+    }
+    // January: 141.89 MJ of sun against 610; July: all 670 MJ, so the
+    // backup burns only for its standby and its pilot.
+    EXPECT_NEAR(FUELC01.ECONMN(3, 1), 141.89, 0.05);
+    EXPECT_NEAR(FUELC01.ECONMN(4, 7), k.standby() + 0.4 * pil, 0.05);
+    DHWCAL(13);
+    EXPECT_NEAR(SUMMR1.DHWEN1, solar, 0.5);
+    EXPECT_NEAR(SUMMR1.DWCON, backup, 0.5);
+    EXPECT_NEAR(SUMMR1.FULSUM(4), backup, 0.5);
+    EXPECT_NEAR(RAWDAT.SPDWEF(3), 100.0 * (7980.0 - solar) / backup, 1e-2);
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(FUELC01.ECONMN(3, m), 0.0f) << m;
 }
 
 using Infiltration = BalanceTest;

@@ -291,14 +291,24 @@ TEST_F(Balance, AnAtticOfTheLastHouseIsNotInherited) {
 
 TEST_F(Balance, FailingSetUpOrRoomLoadsWriteNoMonth) {
     // A failing room-by-room step (a window located in a wall the house
-    // does not have): the failure is shown last, no monthly result.
+    // does not have): no monthly result.
     house_on(kOttawa);
     RAWCHR.CMPLOC(1, 1) = "M9";
     run();
     EXPECT_EQ(RAWDAT.GENDES(13), 0);
-    ASSERT_GE(boxes(), 1);
-    EXPECT_NE(last_box().find("Room_by_Room"), std::string::npos);
-    const int shown = boxes();
+    // Each layer says it once: the room check why (the window's location),
+    // the room-by-room step that it failed, the balance that it stops.
+    auto shown = [&](const char* text) {
+        int n = 0;
+        for (int k = 0; k < boxes(); ++k) n += box(k).find(text) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(shown("location M9"), 1);
+    EXPECT_EQ(shown("Failed Room Check, status = 75"), 1);
+    EXPECT_EQ(shown("Room_by_Room calculations failed, Nend =    75"), 1);
+    ASSERT_EQ(boxes(), 3) << last_box();
+    EXPECT_NE(last_box().find("Room_by_Room calculations failed"), std::string::npos) << last_box();
+    const int before = boxes();
     for (int m = 1; m <= 12; ++m) {
         EXPECT_EQ(CALDAT.THRMLD(m), 0.0f);
         EXPECT_EQ(CALDAT.AUXHT(m), 0.0f);
@@ -312,7 +322,7 @@ TEST_F(Balance, FailingSetUpOrRoomLoadsWriteNoMonth) {
     rt::int32 st = 0;
     ANNINI(st);
     EXPECT_EQ(st, 1234);
-    EXPECT_EQ(boxes(), shown + 1);
+    EXPECT_EQ(boxes(), before + 1);
     EXPECT_GT(CONDAT.SQDS(4), 0.0f);
     EXPECT_EQ(CONDAT.SQDS(5), -1.0f);
     EXPECT_GT(RAWDAT.DHWMDAT(3, 5), 0.0f);
@@ -469,13 +479,23 @@ TEST_F(Balance, PhysicsOverTheBundledStations) {
         // The same house twice: the same results.
         EXPECT_EQ(on_station([] {}), base) << s;
         EXPECT_EQ(std::memcmp(&first, &CALDAT, sizeof CALDAT), 0) << s;
-        // More insulation in any component never raises the heating energy.
-        for (int k : {1, 2, 3, 18, 22}) {
-            const float more = on_station([k] {
+        // More insulation in any component never raises the heating energy:
+        // every component the balance takes a resistance of, on the house
+        // with a door and a window in each of the eight orientations.
+        auto every_component = [] {
+            CALDAT.ARNET(4) = CALDAT.AREA(4) = 4.0f;
+            CALDAT.RVALUE(4) = 0.6f;
+            for (int o : {2, 3, 4, 6, 7, 8}) add_window(o, 2.0f);
+        };
+        const float all_base = on_station(every_component);
+        EXPECT_GE(all_base, base) << s;
+        for (int k : {1, 2, 3, 4, 18, 19, 20, 21, 22, 23, 24, 25}) {
+            const float more = on_station([&] {
+                every_component();
                 CALDAT.RVALUE(k) *= 1.5f;
                 if (k == 1) RAWDAT.ATTICC(5) /= 1.5f;
             });
-            EXPECT_LE(more, base * 1.0001f) << "station " << s << " component " << k;
+            EXPECT_LE(more, all_base * 1.0001f) << "station " << s << " component " << k;
         }
         // A colder station never lowers it.
         const float colder = on_station([] {

@@ -594,11 +594,69 @@ TEST_F(HouseCheck, BlowerDoorAdjustmentRunsWithoutATypeLetter) {
     RAWDAT.NDHWTYP(1) = 1;
     RAWDAT.NDHWTYP(7) = 2;  // tank in a missing basement: 197
     EXPECT_EQ(check(), 197);
-    // Without a letter the adjustment's result replaces it.
+    // Without a letter the adjustment runs; it does not clear the failure.
     RAWCHR.HSETYP() = " ";
     RAWDAT.AIR50P = 3;
     RAWDAT.LEAKAR = 336;
+    EXPECT_EQ(check(), 197) << all_boxes();
+    // Nothing failed before: the adjustment's result is the status.
+    RAWDAT.NDHWTYP(7) = 1;
     EXPECT_EQ(check(), 0) << all_boxes();
 }
+
+// Every status a step before the adjustment sets without stopping the check
+// survives an adjustment whose infiltration model accepts the inputs.
+struct EarlierFailure {
+    const char* what;
+    void (*set)();
+    rt::int32 status;
+};
+void PrintTo(const EarlierFailure& c, std::ostream* os) { *os << c.what; }
+class BlowerDoorAfterFailure : public HouseCheck, public ::testing::WithParamInterface<EarlierFailure> {};
+
+TEST_P(BlowerDoorAfterFailure, KeepsTheEarlierStatus) {
+    const EarlierFailure& c = GetParam();
+    RAWDAT.GENDES(103) = 1;
+    RAWDAT.AIR50P = 3;
+    RAWDAT.LEAKAR = 336;
+    c.set();
+    EXPECT_EQ(check(), c.status) << all_boxes();  // tabled letter: no adjustment
+    RAWCHR.HSETYP() = " ";
+    EXPECT_EQ(check(), c.status) << all_boxes();
+}
+
+const EarlierFailure kEarlierFailures[] = {
+    {"NoWeatherStation", [] { RAWDAT.WTHRF = 0; }, 1},
+    {"DuctInAMissingBasement",
+     [] {
+         RAWDAT.VNTTYP = 2;
+         HRVDAT.HRVTST(1, 1) = 0;
+         HRVDAT.HRVTST(1, 2) = -25;
+         HRVDAT.VNTSUP = HRVDAT.VNTEXH = 30;
+         HRVDAT.INTDD(2, 1) = 1;
+     },
+     5},
+    {"TankInAMissingBasement",
+     [] {
+         RAWDAT.SPDWSQ(2) = 1;
+         RAWDAT.NDHWTYP(3) = 2;
+         RAWDAT.NDHWTYP(1) = 1;
+         RAWDAT.NDHWTYP(7) = 2;
+     },
+     197},
+    {"SupplementaryHeaterInAMissingBasement",
+     [] {
+         RAWDAT.HSEVOL = 250;
+         RAWDAT.GENDES(24) = 1;
+         RAWDAT.SUPINT(1, 4) = 6;
+         RAWDAT.SUPINT(1, 5) = 2;
+         RAWDAT.SUPREL(1, 2) = 5;
+         RAWDAT.SUPREL(1, 3) = 100;
+     },
+     595},
+    {"MassFractionOutOfRange", [] { CALDAT.EffMF = 0.0f; }, 20000617},
+};
+INSTANTIATE_TEST_SUITE_P(Statuses, BlowerDoorAfterFailure, ::testing::ValuesIn(kEarlierFailures),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -63,6 +63,14 @@ protected:
         ASSERT_EQ(mode, 3);
         ASSERT_EQ(RAWDAT.GENDES(13), 1) << last_box();
     }
+    // The room-by-room step on its own; its status.
+    static rt::int32 room_by_room() {
+        DesignLoadRecord1 aim2{};
+        DesignLoadRecord2 bsminp{};
+        rt::int32 status = -1;
+        ROOM_BY_ROOM(aim2, bsminp, status);
+        return status;
+    }
 };
 
 TEST_F(ReferenceRooms, RoomLoadsAddUpToTheHouseDesignLoss) {
@@ -157,6 +165,104 @@ TEST_F(ReferenceRooms, DiagnosticsLinesChangeNoResult) {
     EXPECT_FLOAT_EQ(ROOMDAT.ROOMTOTALS(8), gain);
 }
 
+// Room `from`'s slice of a room array (the room is its first index) copied
+// to room `to`.
+template <class A>
+void copy_room(A& a, int from, int to) {
+    constexpr std::size_t rooms = std::size_t(A::extents[0]);
+    for (std::size_t k = 0; k < A::count / rooms; ++k)
+        a.v[k * rooms + std::size_t(to - 1)] = a.v[k * rooms + std::size_t(from - 1)];
+}
+// The house as `n` rooms, each a copy of the whole house that the
+// calculation left as room 1.
+void copies_of_room_one(int n) {
+    auto& R = ROOMDAT;
+    auto& C = ROOMDATC;
+    for (int r = 2; r <= n; ++r) {
+        copy_room(R.INTRIES, 1, r);
+        copy_room(R.INUMWIN, 1, r);
+        copy_room(R.IWCFINT, 1, r);
+        copy_room(R.RSECTAD, 1, r);
+        copy_room(R.RROOFSL, 1, r);
+        copy_room(R.RWCFREL, 1, r);
+        copy_room(R.RWINDOW, 1, r);
+        copy_room(R.RAREA, 1, r);
+        copy_room(R.RARNET, 1, r);
+        copy_room(R.RELAREA, 1, r);
+        copy_room(R.RELRVAL, 1, r);
+        copy_room(R.RELANET, 1, r);
+        copy_room(R.ROOMSUMMARY, 1, r);
+        copy_room(R.IROOMFLAGS, 1, r);
+        copy_room(R.RROOMDIM, 1, r);
+        copy_room(C.CCMPLOC, 1, r);
+        copy_room(C.CWINCDE, 1, r);
+        copy_room(C.CWCFCOD, 1, r);
+        copy_room(C.CLTLCOD, 1, r);
+        copy_room(C.CAGNAME, 1, r);
+        copy_room(C.CWINDOWNAME, 1, r);
+        C.ROOMNAME(r) = "Room " + std::to_string(r);
+    }
+    R.NROOMS = n;
+}
+
+// A house of several equal rooms: every room gets the same envelope and
+// air-leakage loads, and the house's design totals are the sums over its rooms plus the basement.
+TEST_F(ReferenceRooms, SeveralRoomsAddUpToTheHouseTotals) {
+    calculate();
+    const int before = boxes();
+    for (const int n : {3, 32}) {
+        SCOPED_TRACE(n);
+        copies_of_room_one(n);
+        ASSERT_EQ(room_by_room(), 0) << last_box();
+        EXPECT_EQ(ROOMDAT.NROOMS, n);
+        EXPECT_EQ(boxes(), before) << last_box();
+        const auto& S = ROOMDAT.ROOMSUMMARY;
+        const auto& T = ROOMDAT.ROOMTOTALS;
+        ASSERT_GT(S(1, 2), 1000.0f);
+        float area = 0, envelope = 0, loss = 0, gain = 0, leakage = 0;
+        for (int r = 1; r <= n; ++r) {
+            for (int c : {2, 3, 4, 10, 11})
+                EXPECT_NEAR(S(r, c), S(1, c), 1e-5f * std::max(1.0f, std::fabs(S(1, c)))) << r << " " << c;
+            // The occupant and appliance gains go to the rooms that take
+            // them (room 1 here, the house naming no kitchen or living room).
+            EXPECT_NEAR(S(r, 5), S(r, 3) + S(r, 8) + S(r, 9) + S(r, 11), 1e-5f * S(r, 5)) << r;
+            if (r > 1) {
+                EXPECT_EQ(S(r, 8) + S(r, 9), 0.0f) << r;
+            }
+            area += S(r, 1);
+            envelope += S(r, 2);
+            loss += S(r, 4);
+            gain += S(r, 5);
+            leakage += S(r, 10);
+        }
+        const float fv = std::max(0.01f, (CALDAT.VolHse - RAWDAT.GENDAT(2)) / CALDAT.VolHse);
+        const float tol = 1e-5f * T(4);
+        // The air leakage above the basement is shared out over the rooms.
+        EXPECT_NEAR(leakage, fv * ROOMDAT.RVNTHTR(1), tol);
+        EXPECT_NEAR(T(1), RAWDAT.GENDAT(119) + area, 1e-3f);
+        EXPECT_NEAR(T(4), loss + T(10), tol);
+        EXPECT_NEAR(T(4), envelope + fv * ROOMDAT.RVNTHTR(1) + BSMT96.RFNDATN(1, 51), tol);
+        EXPECT_NEAR(T(10), BSMT96.RFNDATN(1, 51), 1e-3f);
+        EXPECT_NEAR(T(5), gain + T(11), 1e-5f * T(5));
+        // Real rooms over a basement: no 350 W of a generated room.
+        EXPECT_NEAR(T(8), RAWDAT.GENDAT(114) + T(5), 1e-5f * T(8));
+        EXPECT_NEAR(T(6), 0.0253f * T(4), 1e-5f * T(6));
+    }
+}
+
+TEST_F(ReferenceRooms, MoreRoomsThanTheBlockHoldsAreRefused) {
+    calculate();
+    const float loss = ROOMDAT.ROOMSUMMARY(1, 4);
+    const int before = boxes();
+    ROOMDAT.NROOMS = 33;
+    EXPECT_EQ(room_by_room(), 32);
+    EXPECT_EQ(ROOMDAT.NROOMS, 33);
+    EXPECT_FLOAT_EQ(ROOMDAT.ROOMSUMMARY(1, 4), loss) << "no room is computed";
+    ASSERT_EQ(boxes(), before + 1);
+    EXPECT_NE(last_box().find("32"), std::string::npos) << last_box();
+    EXPECT_NE(last_box().find("33"), std::string::npos) << last_box();
+}
+
 TEST_F(ReferenceRooms, AFailedRoomCheckIsReportedAsAFailure) {
     calculate();
     // The whole house as room 1 (left in the tables by the calculation),
@@ -174,12 +280,8 @@ TEST_F(ReferenceRooms, AFailedRoomCheckIsReportedAsAFailure) {
     ROOMDATC.CWINCDE(2, 1, 1) = "200004";
     ROOMDATC.CCMPLOC(2, 1, 1) = "M1";
     ROOMDAT.RWNDHTR(2, 1, 1, 1) = -7.0f;   // not reached by the heating pass
-    DesignLoadRecord1 aim2{};
-    DesignLoadRecord2 bsminp{};
-    rt::int32 status = 0;
     const int before = boxes();
-    ROOM_BY_ROOM(aim2, bsminp, status);
-    EXPECT_EQ(status, 2);
+    EXPECT_EQ(room_by_room(), 2);
     EXPECT_EQ(ROOMDAT.NROOMS, 2);
     EXPECT_GT(ROOMDAT.ROOMSUMMARY(1, 2), 1000.0f) << "room 1 has its heating loads";
     EXPECT_FLOAT_EQ(ROOMDAT.RWNDHTR(2, 1, 1, 1), -7.0f);
@@ -200,11 +302,7 @@ TEST_F(ReferenceRooms, UnreadableWindowLocationStopsTheDriver) {
     for (int k = 1; k <= 18; ++k) SUMMR1.BLDASS(1, k, 1) = 1.5f * rt::real4(k);
     const auto bldass = bytes_of(SUMMR1.BLDASS);
     const auto cmploc = bytes_of(RAWCHR.CMPLOC);
-    DesignLoadRecord1 aim2{};
-    DesignLoadRecord2 bsminp{};
-    rt::int32 status = 0;
-    ROOM_BY_ROOM(aim2, bsminp, status);
-    EXPECT_EQ(status, 172);
+    EXPECT_EQ(room_by_room(), 172);
     EXPECT_EQ(ROOMDAT.NROOMS, 0);
     EXPECT_EQ(bytes_of(SUMMR1.BLDASS), bldass);
     EXPECT_EQ(bytes_of(RAWCHR.CMPLOC), cmploc);

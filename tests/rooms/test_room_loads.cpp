@@ -522,6 +522,54 @@ TEST_F(RoomLoads, BasementWindowAndTwoBasements) {
     EXPECT_FLOAT_EQ(loads(1, 2), -(300.0f * 0.9f / 46.0f * -6.0f) + BSMT96.RFNDDET(1, 5, 1));
 }
 
+// A basement holds 266 detail entries: 263 components and the three fixed
+// entries.  Windows of 0.05 m2 at RSI 0.5 fill its above-grade wall of
+// 20 m2 (10 W/K): each window loses 0.1 W/K x 46 K = 4.6 W.
+TEST_F(RoomLoads, BasementDetailListHolds266Entries) {
+    const struct {
+        int windows, listed, boxes;
+    } cases[] = {{263, 263, 0}, {264, 263, 1}, {300, 263, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.windows);
+        RoomLoads::SetUp();  // blocks as at load
+        loads = FoundationLoads{};
+        const int before = boxes();
+        const int i = 1;
+        BSMT96.IFNDATN(i, 1) = 2;
+        BSMT96.RFNDATN(i, 33) = 20.0f;
+        BSMT96.RFNDATN(i, 54) = 20.0f;
+        BSMT96.RFNDATN(i, 24) = 1.0f;
+        BSMT96.RFNDATN(i, 10) = 10.0f;
+        for (int w = 0; w < c.windows; ++w) {
+            const int o = 1 + w / 64, e = 1 + w % 64;
+            RAWDAT.NTRIES(17 + o) = rt::int16(e);
+            CALDAT.ELAREA(17 + o, e) = 0.05f;
+            CALDAT.ELRVAL(17 + o, e) = 0.5f;
+            RAWDAT.WINDOW(o, 1, e) = 181.1f;
+            RAWDAT.WINDOW(o, 5, e) = 0.5f;
+            RAWCHR.WINCDE(o, e) = "200004";
+            RAWCHR.WINDOWNAME(o, 1, e) = "Small window";
+            SUMMR1.CMPPTR(o, e, 1) = 10;
+            SUMMR1.CMPPTR(o, e, 2) = i;
+            SUMMR1.CMPPTR(o, e, 3) = 2;
+        }
+        FND_DESIGN_HEAT_LOSS_GAIN(loads);
+        EXPECT_EQ(BSMT96.IFNDDET(i), c.listed);
+        EXPECT_EQ(boxes() - before, c.boxes) << last_box();
+        if (c.boxes > 0) EXPECT_NE(last_box().find("266"), std::string::npos) << last_box();
+        EXPECT_NEAR(BSMT96.RFNDDET(i, 4, 1), 4.6f, 1e-4f);
+        EXPECT_NEAR(BSMT96.RFNDDET(i, 4, 263), 4.6f, 1e-4f);
+        EXPECT_EQ(BSMT96C.FNDDETCH(i, 263).trimmed(), "Small window");
+        EXPECT_EQ(BSMT96C.FNDDETCH(i, 264).trimmed(), "Floor above");
+        EXPECT_EQ(BSMT96C.FNDDETCH(i, 265).trimmed(), "Above Grade");
+        EXPECT_EQ(BSMT96C.FNDDETCH(i, 266).trimmed(), "Below Grade");
+        // Every window counts in the loss, listed or not; the wall keeps
+        // what the openings leave of its 20 m2.
+        const float openings = 0.05f * float(c.windows);
+        EXPECT_NEAR(loads(i, 1), 4.6f * float(c.windows) + 460.0f * (20.0f - openings) / 20.0f, 0.01f);
+    }
+}
+
 }  // namespace
 
 namespace {

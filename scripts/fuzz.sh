@@ -6,6 +6,8 @@
 # and the script ends with a non-zero status.
 #   scripts/fuzz.sh [SECONDS] [TARGET ...]      (default 60 s, every target)
 # With 0 seconds each target only runs its seed corpus once (what CI does).
+# FUZZ_BUILD names the build folder (default build-fuzz); the test script
+# passes its own, configured the same way, so nothing is built twice.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -20,13 +22,14 @@ if ! command -v clang++ >/dev/null; then
 fi
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 # -O1 with line tables: quick to build, fast enough to fuzz, readable traces.
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+build=${FUZZ_BUILD:-build-fuzz}
+CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DRUVOVAR_FUZZ=ON >/dev/null
-cmake --build build-fuzz --target fuzz_targets -j "${FUZZ_JOBS:-$(nproc)}"
+cmake --build "$build" --target fuzz_targets -j "${FUZZ_JOBS:-$(nproc)}"
 mkdir -p build-fuzz/findings
 status=0
 for t in "${targets[@]}"; do
-  bin=build-fuzz/fuzz/fuzz_$t
+  bin=$build/fuzz/fuzz_$t
   work=build-fuzz/corpus/$t
   mkdir -p "$work"
   if ((seconds == 0)); then

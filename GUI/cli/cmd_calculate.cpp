@@ -82,9 +82,10 @@ int calculate(cli::Context& ctx) {
         return 1;
     }
     if (RAWDAT.GENDES(13) < 1) {
-        // The figures the run left, with the failure said plainly.
-        print_summary(house);
-        std::fprintf(stderr, "ruvovar: the calculation of %s gave no valid result\n", house.c_str());
+        // A rating run hands back no check status: a house refused by its
+        // checks (their messages are already out) and a run without a valid
+        // result end here alike, with no figures printed.
+        std::fprintf(stderr, "ruvovar: %s failed its checks or gave no valid result\n", house.c_str());
         return 1;
     }
     // The text report: a report pass of the calculated house.

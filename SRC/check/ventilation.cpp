@@ -16,7 +16,7 @@ namespace qor::calchk {
 void required_ventilation() {
     RAWDAT_t& d = RAWDAT;
     CALDAT_t& c = CALDAT;
-    const auto room_sum = [&d] {
+    const auto room_sum = [&] {
         int n = 0;
         for (int k = 1; k <= 5; ++k) n += d.ROOMS(k);
         return n;

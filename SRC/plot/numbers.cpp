@@ -13,7 +13,7 @@ using namespace plot;
 
 namespace {
 
-constexpr int32 kBlank = 32, kZero = 48, kMinus = 45, kPlus = 43, kPoint = 46, kE = 69, kX = 88;
+constexpr int32 kZero = 48, kMinus = 45, kPlus = 43, kPoint = 46, kE = 69, kX = 88;
 
 real4 pow10f(int32 k) { return std::pow(10.0f, real4(k)); }
 

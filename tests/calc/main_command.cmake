@@ -50,8 +50,12 @@ if(rc3 EQUAL 0)
 endif()
 foreach(expected "heated volume of the house is smaller than the volume of its"
                  "Volumes in m3: house +100\\.0, foundations +203\\.0"
-                 "too-small.hdf (failed its checks|gave no valid result)")
+                 "too-small.hdf failed its checks")
   if(NOT err3 MATCHES "${expected}")
     message(FATAL_ERROR "no match for \"${expected}\" in:\n${err3}")
   endif()
 endforeach()
+# No figures of a house that was not calculated.
+if(out3 MATCHES "Annual space heating")
+  message(FATAL_ERROR "a summary printed for a house that failed its checks: ${out3}")
+endif()

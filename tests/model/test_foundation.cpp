@@ -457,7 +457,8 @@ TEST_F(FoundationTest, ConversionCopiesAndTexts) {
     target = m;
     EXPECT_EQ(target.attachedSections.GetCount(), 2);
     EXPECT_EQ(target.configCode, "BCIN");
-    target = target;
+    const auto& self = target;  // assignment to itself keeps the list
+    target = self;
     EXPECT_EQ(target.attachedSections.GetCount(), 2);
 
     EXPECT_TRUE(m.HasComponent1Entry());

@@ -255,7 +255,8 @@ TEST_F(HeatCoolTest, CopiesKeepTheirDuctSections) {
     EXPECT_EQ(target.systemKind, 3);
     EXPECT_EQ(target.ductSections.GetCount(), 2);
     EXPECT_EQ(target.ductSections.FindById(9), nullptr);
-    target = target;
+    const auto& self = target;  // assignment to itself keeps the list
+    target = self;
     EXPECT_EQ(target.ductSections.GetCount(), 2);
 
     // A copied component carries a copy of its record, sections too.

@@ -195,6 +195,30 @@ int user_weather_record(D& d, rt::FText<256>& name) {
 }
 
 // ------------------------------------------------------ foundation group
+// The records of foundation i after its first: its attachments to the nf
+// foundations of the file (three values each), with `exposed` its exposed
+// perimeter record and with `fourth` the fourth attachment values and the
+// fourth exposed value.  True when the direction stops (status in st).
+template <class D>
+bool foundation_attachments(D& d, int i, int nf, bool exposed, bool fourth, int& st) {
+    auto& B = BSMT96;
+    Items it;
+    for (int j = 1; j <= nf; ++j) it(B.IATTACHTO(i, j));
+    for (int j = 1; j <= nf; ++j) it(B.RATTACHTO(i, j, 1))(B.RATTACHTO(i, j, 2))(B.RATTACHTO(i, j, 3));
+    if (move(d, it, st)) return true;
+    if (exposed) {
+        it(B.ISPECEXPOSED(i));
+        for (int k = 1; k <= 3; ++k) it(B.RSPECEXPOSED(i, k));
+        if (move(d, it, st)) return true;
+    }
+    if (fourth) {
+        for (int j = 1; j <= nf; ++j) it(B.RATTACHTO(i, j, 4));
+        it(B.RSPECEXPOSED(i, 4));
+        if (move(d, it, st)) return true;
+    }
+    return false;
+}
+
 // Slots 1..GENDES(78): records 1 and 2 always; 3 and 4 always written, read
 // when GENDES(137), GENDES(153) are above 0.
 template <class D>
@@ -216,21 +240,7 @@ int foundation_records(D& d, rt::int32& errloc) {
         it(T.CFND3(i))(T.CFND5(i))(T.CFND7(i));
         for (int j = 1; j <= 2; ++j) it(T.CFNDID(i, j))(T.CFND10(i, j));
         if (move(d, it, st)) return st;
-
-        for (int j = 1; j <= nf; ++j) it(B.IATTACHTO(i, j));
-        for (int j = 1; j <= nf; ++j) it(B.RATTACHTO(i, j, 1))(B.RATTACHTO(i, j, 2))(B.RATTACHTO(i, j, 3));
-        if (move(d, it, st)) return st;
-
-        if (rec3) {
-            it(B.ISPECEXPOSED(i));
-            for (int k = 1; k <= 3; ++k) it(B.RSPECEXPOSED(i, k));
-            if (move(d, it, st)) return st;
-        }
-        if (rec4) {
-            for (int j = 1; j <= nf; ++j) it(B.RATTACHTO(i, j, 4));
-            it(B.RSPECEXPOSED(i, 4));
-            if (move(d, it, st)) return st;
-        }
+        if (foundation_attachments(d, i, nf, rec3, rec4, st)) return st;
     }
     return st;
 }

@@ -23,12 +23,14 @@ struct Ctx {
     rt::int32 errloc = 1;
     rt::FText<5> marktxt{};
     rt::int16 marknum = 0;
-    rt::int32 version = 0;  // marker number of the general part (A15)
+    rt::int32 version = 0;  // marker number of A15, then of the checkpoint
     int numcmpf = 64;
     bool flag13 = false;
     bool quick = false;  // the quick-entry edition's reader (INVR8)
     int unit = 0;
     bool marker_exit = false;
+    rt::FText<256> wthfiln{};  // weather directory the house was made with (C2)
+    rt::int32 checkpoint = 0;  // writer: marker number of the checkpoint (0: as A15)
 };
 
 // A text that the older layout holds in fewer characters: read into the

@@ -79,36 +79,27 @@ int later_records(D& d, Ctx& c) {
     Items it;
     Spare spare;
     int st = 0;
-    auto xfer = [&]() {
-        st = d.transfer(it);
-        it.clear();
-        return D::stops(st);
-    };
-    auto bad = [&](rt::int32 loc) {
-        c.errloc = loc;
-        return HDF_BAD_COUNT;
-    };
     const int nc = c.numcmpf;
 
     // C1: monthly results.
     c.errloc = 15;
     if (c.flag13 && G(61) > 0) {
         it(hdf::CDA1())(hdf::CDA2())(SUMMR1.OTHMON);
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
     }
 
     // C2, C3: the weather directory and the fuel-cost file of the house.
     c.errloc = 161;
     if constexpr (!D::reading) c.wthfiln = FILNAM.HFILES(6);
     it(c.wthfiln);
-    if (xfer()) return st;
+    if (hdf::move(d, it, st)) return st;
     c.errloc = 162;
     it(FUELC02.FCFILN);
-    if (xfer()) return st;
+    if (hdf::move(d, it, st)) return st;
 
     // C4, C5: foundations, one by one or in one block.
     const bool each = !c.quick && G(131) > 0;
-    if (G(78) < 0 || G(78) > 24) return bad(each ? 9100 : 17);
+    if (G(78) < 0 || G(78) > 24) return bad_count(c, each ? 9100 : 17);
     if (G(78) > 0) {
         if (each) {
             st = foundations_each(d, c.errloc);
@@ -177,7 +168,7 @@ int later_records(D& d, Ctx& c) {
         for (int k = 1; k <= nc; ++k)
             for (int i = 1; i <= 3; ++i) it(ECODEA.ECINT(i, k));
         it(ECODEC.ECTXT1)(ECODEC.ECTXT2);
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
     }
 
     // C8 to C14 and D1, D2: the quick-entry block.
@@ -203,32 +194,30 @@ int later_records(D& d, Ctx& c) {
         // C9: values 128 to 256 (128 is in the file twice; this one counts).
         if (Q.QEMOPT(109) > 128) {
             for (int k = 128; k <= 256; ++k) it(Q.QEMREL(k));
-            st = d.transfer(it);
-            it.clear();
+            const bool stop = hdf::move(d, it, st);
             c.errloc = 861;
-            if (D::stops(st)) return st;
+            if (stop) return st;
         }
         // C10: options and switches 129 to 256.
         if (Q.QEMOPT(64) > 128) {
             for (int k = 129; k <= 256; ++k) it(Q.QEMOPT(k));
             for (int k = 129; k <= 256; ++k) it(Q.QEMIFLG(k));
             for (int k = 129; k <= 256; ++k) it(Q.QEMRFLG(k));
-            st = d.transfer(it);
-            it.clear();
+            const bool stop = hdf::move(d, it, st);
             c.errloc = 862;
-            if (D::stops(st)) return st;
+            if (stop) return st;
         }
         // C11: windows.
         c.errloc = 134;
         if (Q.QEMOPT(134) > 0) {
             it(Q.QEMWINT)(Q.QEMWREL)(Q2.QEMWCHR);
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
         }
         // C12, C13: meters and their readings.
         if (G(110) > 0) {
             c.errloc = 1100;
             it(METER01.MSPECS);
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
             for (int m = 1; m <= 5; ++m) {
                 c.errloc = 1100 + m;
                 const int n = METER01.MSPECS(m, 1);
@@ -240,14 +229,14 @@ int later_records(D& d, Ctx& c) {
                 it(METER02.MNAMES(m));
                 for (int k = 1; k <= n; ++k) it(METER01.MDATA(m, k));
                 for (int k = 1; k <= n; ++k) it(METER01.MDATE(m, k));
-                if (xfer()) return st;
+                if (hdf::move(d, it, st)) return st;
             }
         }
         // C14: the reconciliation's selection.
         if (G(90) > 0) {
             c.errloc = 90;
             it(MCP002.RSELST(1));
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
         }
         if constexpr (D::reading) hdf::after_quick_entry_records();
         // D1: the two saved sets.
@@ -256,7 +245,7 @@ int later_records(D& d, Ctx& c) {
             auto& L = LIBREC1;
             it(L.QEMOPTA)(L.QEMRELA)(L.DFLTD01A)(L.QEMIFLGA)(L.QEMRFLGA)(L.QEMSPRA)(L.QEMWINTA)(L.QEMWRELA);
             it(L.QEMCHRA)(L.QEMWCHRA);
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
         }
         if constexpr (D::reading)
             if (c.quick) basement_wall_check(c);
@@ -264,7 +253,7 @@ int later_records(D& d, Ctx& c) {
         if (Q.QEMOPT(67) > 0) {
             c.errloc = 113;
             it(Q.ECMFLAG)(Q.ECMREL());
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
         }
     } else {
         if constexpr (D::reading) hdf::quick_entry_defaults();
@@ -279,7 +268,7 @@ int later_records(D& d, Ctx& c) {
         for (int k = 1; k <= nc; ++k)
             for (int s = 1; s <= 2; ++s)
                 for (int i = 5; i <= 8; ++i) older<D>(it, X.AGNAME(i, s, k), 16);
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
     }
 
     // D4: foundation codes of 10 characters, 24 per set (quick-entry: 6).
@@ -287,7 +276,7 @@ int later_records(D& d, Ctx& c) {
     if (G(116) > 0) {
         for (int j = 1; j <= 2; ++j)
             for (int i = 1; i <= ncodes; ++i) older<D>(it, T.CFND10(i, j), 10);
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
     } else if constexpr (D::reading) {
         for (int j = 1; j <= 2; ++j)
             for (int i = 1; i <= ncodes; ++i) T.CFND10(i, j) = "0000000000";
@@ -298,7 +287,7 @@ int later_records(D& d, Ctx& c) {
         c.errloc = 138;
         if (G(138) > 0) {
             it(R.LOCBSMHEADER);
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
         }
         if constexpr (D::reading) hdf::option_resets();
     }
@@ -420,7 +409,7 @@ int later_records(D& d, Ctx& c) {
     if (!c.quick) {
         // D15: rooms in the current room layout; a failure ends the file.
         if constexpr (D::reading) ROOMDAT.NROOMS = G(130);
-        if (G(130) < 0) return bad(9001);
+        if (G(130) < 0) return bad_count(c, 9001);
         if (G(130) > 0) {
             st = hdf::room_records(d, c.errloc);
             if (D::stops(st)) return st;
@@ -429,7 +418,7 @@ int later_records(D& d, Ctx& c) {
         if (G(164) > 0) {
             auto& V = RETSCR;
             it(V.PVFLAG())(V.PVREL())(V.PVTEXT());
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
         }
     }
 
@@ -437,7 +426,7 @@ int later_records(D& d, Ctx& c) {
     if (G(171) > 0) {
         if (!c.quick) {
             it(Q5.HEATINGSYSTEMMODEL)(LIBREC1.HEATINGSYSTEMMODELA);
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
         }
     } else if constexpr (D::reading) {
         if (X.HSEID0(8).sub(1, 6) == "SPHMod") X.HSEID0(8).blank();

@@ -24,13 +24,7 @@ struct V8Test : HouseTest {
 
     // The reader alone on the file, behind its version record.
     int read_v8(const fs::path& p, bool quick, rt::int32* version = nullptr) {
-        rt::OpenSpec s;
-        s.file = p.string();
-        s.access = rt::Access::Stream;
-        s.form = rt::Form::Unformatted;
-        s.status = rt::OpenStatus::Old;
-        s.action = rt::Action::Read;
-        if (int st = rt::unit_open(kUnit, s)) return st;
+        if (int st = v8_test::open_stream(kUnit, p, false)) return st;
         hdf::StreamIn d{kUnit};
         rt::FText<5> text;
         rt::int16 n = 0;

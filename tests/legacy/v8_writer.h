@@ -44,17 +44,23 @@ int all_records(D& d, v8::Ctx& c) {
     return st;
 }
 
-// A version-8 file of the blocks as they stand.  marker: the number of the
-// version marker; checkpoint: that of the checkpoint record (0: the same).
-inline int write_v8(const fs::path& p, bool quick, rt::int32 marker = 800, rt::int32 checkpoint = 0,
-                    int unit = 31) {
+// Opens the file as a binary stream on the unit, for writing (replaced
+// when present) or for reading.
+inline int open_stream(int unit, const fs::path& p, bool write) {
     rt::OpenSpec s;
     s.file = p.string();
     s.access = rt::Access::Stream;
     s.form = rt::Form::Unformatted;
-    s.status = rt::OpenStatus::Replace;
-    s.action = rt::Action::Write;
-    if (int st = rt::unit_open(unit, s)) return st;
+    s.status = write ? rt::OpenStatus::Replace : rt::OpenStatus::Old;
+    s.action = write ? rt::Action::Write : rt::Action::Read;
+    return rt::unit_open(unit, s);
+}
+
+// A version-8 file of the blocks as they stand.  marker: the number of the
+// version marker; checkpoint: that of the checkpoint record (0: the same).
+inline int write_v8(const fs::path& p, bool quick, rt::int32 marker = 800, rt::int32 checkpoint = 0,
+                    int unit = 31) {
+    if (int st = open_stream(unit, p, true)) return st;
     hdf::StreamOut d{unit};
     v8::Ctx c = writer_context(quick, marker, checkpoint);
     rt::int16 n = 800;

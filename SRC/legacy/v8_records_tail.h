@@ -221,6 +221,7 @@ int later_records(D& d, Ctx& c) {
             for (int m = 1; m <= 5; ++m) {
                 c.errloc = 1100 + m;
                 const int n = METER01.MSPECS(m, 1);
+                if (n < 0) return bad_count(c, c.errloc);
                 if (n > 128) {
                     if constexpr (D::reading) meter_message(m, n);
                     return m;

@@ -166,7 +166,6 @@ TEST_F(V8Test, SwitchesAndCountsAddTheirRecords) {
              QEM001.QEMOPT(66) = 1;
              QEM001.QEMOPT(67) = 1;
              METER01.MSPECS(2, 1) = 3;
-             METER01.MSPECS(4, 1) = -2;
          },
          4,
          {2560, 516, 1536, 1520, 100, 54, 256, 12512, 256},
@@ -489,6 +488,13 @@ TEST_F(V8Test, CountsBeyondTheirArraysAreRefusedWithTheirLocation) {
         {"foundations above 24, one block", [] { RAWDAT.GENDES(78) = 25; }, false, 17},
         {"negative foundations", [] { RAWDAT.GENDES(78) = -3; }, true, 17},
         {"negative rooms", [] { RAWDAT.GENDES(130) = -1; }, false, 9001},
+        {"negative readings",
+         [] {
+             RAWDAT.GENDES(86) = 1;
+             RAWDAT.GENDES(110) = 1;
+             METER01.MSPECS(3, 1) = -4;
+         },
+         true, 1103},
         {"rooms above 32", [] { RAWDAT.GENDES(130) = ROOMDAT.NROOMS = 33; }, false, 9001},
     };
     for (const Case& k : cases) {
@@ -549,7 +555,7 @@ TEST_F(V8Test, QuickEntryValues) {
     Q.QEMREL(128) = 5.0f;
     Q.QEMREL(256) = 7.0f;
     METER01.MSPECS(1, 1) = 2;
-    METER01.MSPECS(2, 1) = -1;
+    METER01.MSPECS(2, 1) = 0;
     METER01.MSPECS(3, 1) = 1;
     METER01.MDATA(3, 1) = 12.5f;
     METER02.MNAMES(3) = "GAS";

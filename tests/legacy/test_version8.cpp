@@ -376,6 +376,42 @@ TEST_F(V8Test, FoundationsOneByOne) {
     EXPECT_EQ(BSMT96C.CFND3(1).view(), "XYZ" + std::string(29, ' '));
 }
 
+// The quick-entry edition's foundation block holds six foundations; the
+// later ones keep their values.  Its diagnostics lines go to the log.
+TEST_F(V8Test, QuickEntryFoundationBlockAndDiagnostics) {
+    boot_with_log();
+    install_legacy_steps();
+    fake_directory(dir / "w");
+    auto house = [&] {
+        empty_house();
+        RAWDAT.GENDES(78) = 2;
+        RAWDAT.GENDES(112) = 112;
+        RAWDAT.GENDES(86) = 1;
+        BSMT96.IFNDATN(6, 12) = 61;
+        BSMT96.RFNDATN(6, 32) = 2.5f;
+        BSMT96C.CFND3(6) = "C36";
+        BSMT96C.CFNDID(6, 2) = "SIXTH";
+        BSMT96C.CFNDID(1, 1) = "FIRSTID";
+        BSMT96.IFNDATN(7, 1) = 7;
+        QEM002.QEMCHR(1) = "QCHR000001";
+    };
+    house();
+    const fs::path f = dir / "Q6.HDF";
+    ASSERT_EQ(write_v8(f, true), 0);
+    NEWHSE();
+    BSMT96.IFNDATN(7, 1) = 3;
+    ASSERT_EQ(read_v8(f, true), 0);
+    EXPECT_EQ(BSMT96.IFNDATN(6, 12), 61);
+    EXPECT_FLOAT_EQ(BSMT96.RFNDATN(6, 32), 2.5f);
+    EXPECT_EQ(BSMT96C.CFND3(6).view(), "C36" + std::string(29, ' '));
+    EXPECT_EQ(BSMT96C.CFNDID(6, 2).trimmed(), "SIXTH");
+    EXPECT_EQ(BSMT96.IFNDATN(7, 1), 3);
+    const std::string log = log_text();
+    for (const char* s : {"VR NumCmp (in house file)=    32", "VR In5892=", "FIRSTID", "VR InBufs=", "GenDes(72)=",
+                          "VR InBufs QemChr QCHR000001", "VR InBufs QemRel", "VR InBufs QemOpt"})
+        EXPECT_NE(log.find(s), std::string::npos) << s << "\n" << log;
+}
+
 TEST_F(V8Test, QuickEntryEditionMovesTheRoofValuesOfItsSlots) {
     struct Case {
         int gendes63, slots;

@@ -782,6 +782,23 @@ TEST_F(V8Test, FailedLoadLeavesANewHouse) {
     }
 }
 
+// A standard file with GENDES(63) below 4 is of the 8.7x layout: handed
+// to that reader, which refuses it; the quick-entry edition reads it on.
+TEST_F(V8Test, OlderLayoutGoesToThe87xReader) {
+    empty_house();
+    RAWDAT.GENDES(63) = 3;
+    const fs::path f = dir / "87X.HDF";
+    ASSERT_EQ(write_v8(f, false), 0);
+    NEWHSE();
+    EXPECT_EQ(read_v8(f, false), kUnit + 800);
+    EXPECT_EQ(v8_state().errloc, 1);
+    EXPECT_TRUE(box_contains("In87x temporarily unavailable"));
+    ASSERT_EQ(write_v8(f, true), 0);
+    NEWHSE();
+    EXPECT_EQ(read_v8(f, true), 0);
+    EXPECT_EQ(v8_state().numcmpf, 32);
+}
+
 TEST_F(V8Test, AnotherMarkerNumberTakesTheMarkerExit) {
     boot_with_log();
     install_legacy_steps();

@@ -2,13 +2,18 @@
 // does not hold as they are: house data files (a new house; a house with
 // every record group, plain and with random contents, in the quick-entry
 // run mode) and user weather files (a bundled station saved in metric and
-// in imperial units).  Run: fuzz_make_seeds CORPUS_FOLDER.
+// in imperial units) and version-8 house files of both editions, written by
+// the tests' version-8 writer.  Run: fuzz_make_seeds CORPUS_FOLDER.
 #include <random>
 
 #include "common.h"
 #include "full_house.h"
 #include "qor/house.h"
 #include "qor/weather.h"
+#if __has_include("v8_writer.h")
+#include "v8_writer.h"
+#define SEEDS_VERSION8 1
+#endif
 
 namespace {
 
@@ -63,6 +68,33 @@ int main(int argc, char** argv) {
     house_test::shape_full_house();
     name_station(3);
     save_house(out / "house_file" / "full_house_random.hdf");
+
+#ifdef SEEDS_VERSION8
+    // Version-8 files: the smallest house, and a house with every record and
+    // random contents for each edition and number of component slots.
+    {
+        qor::install_legacy_steps();
+        qor::NEWHSE();
+        for (int t = 1; t <= 26; ++t) qor::RAWDAT.NTRIES(t) = 0;
+        qor::RAWDAT.GENDES.fill(0);
+        qor::RAWDAT.GENDES(63) = 4;
+        name_station(2);
+        FUZZ_CHECK(v8_test::write_v8(out / "house_file" / "v8_smallest.hdf", false) == 0);
+        const struct {
+            v8_test::Layout l;
+            const char* name;
+        } layouts[] = {{{false, 64, true}, "v8_full_each.hdf"},
+                       {{false, 64, false}, "v8_full_block.hdf"},
+                       {{true, 32, false}, "v8_quick_32.hdf"},
+                       {{true, 10, false}, "v8_quick_10.hdf"}};
+        std::mt19937 rng8(800);
+        for (const auto& k : layouts) {
+            v8_test::random_v8_house(k.l, rng8);
+            name_station(3);
+            FUZZ_CHECK(v8_test::write_v8(out / "house_file" / k.name, k.l.quick) == 0);
+        }
+    }
+#endif
 
     for (const bool imperial : {false, true}) {
         name_station(13);

@@ -194,7 +194,115 @@ int user_weather_record(D& d, rt::FText<256>& name) {
     return st;
 }
 
+// ------------------------------------------- ventilation, leakage, hot water
+// The exhaust and heat-recovery values, the air-leakage record and the
+// hot-water record, at locations 3261 to 3263.  True when the direction
+// stops (status in st).
+template <class D>
+bool air_and_water_records(D& d, rt::int32& errloc, int& st) {
+    auto& H = HRVDAT;
+    auto& R = RAWDAT;
+    Items it;
+    errloc = 3261;
+    it(H.EXHFLO)(H.HVR13)(H.HVR14())(H.HVL1())(H.HVL2())(H.HVR15)(H.HVR12());
+    if (move(d, it, st)) return true;
+    errloc = 3262;
+    for (int k = 1; k <= 4; ++k) it(R.AIM2DES(k));
+    it(R.AIM2R);
+    if (move(d, it, st)) return true;
+    errloc = 3263;
+    it(R.NDHWTYP)(R.DHWDAT);
+    return move(d, it, st);
+}
+
+// ------------------------------------------------------- equipment records
+// Heat recovery (location 5, present when CHSW(4) is "Y"), heating (6),
+// cooling (7, present when CHSW(6) is "Y") and, in a house with results
+// (flag13), the monthly results and the fuel consumption (8); the result
+// parts only with flag13.  True when the direction stops (status in st,
+// HDF_BAD_COUNT for more than 16 fuel rows).
+template <class D>
+bool equipment_records(D& d, rt::int32& errloc, bool flag13, int& st) {
+    auto& H = HRVDAT;
+    auto& K = CALDAT;
+    Items it;
+    errloc = 5;
+    if (RAWCHR.CHSW(4) == "Y") {
+        it(H.HVR1())(H.HVR2())(H.HRVTST)(H.HVR6())(H.INTDD)(H.REALDD);
+        if (move(d, it, st)) return true;
+        if (flag13) {
+            it(H.HRVEFF)(H.HRVKWD)(H.HRVHDC);
+            if (move(d, it, st)) return true;
+        }
+    }
+    errloc = 6;
+    auto& P = HEATPM;
+    it(P.HPI3())(P.HPI2());
+    for (int k : {2, 3, 5, 4, 1, 8, 9, 10, 6, 7}) it(P.HPR(k));
+    it(P.HPI1())(P.HPI5())(P.HPI6);
+    if (move(d, it, st)) return true;
+    if (flag13) {
+        it(HPA1())(P.HPMPEN)(P.FURNEN)(P.ESPHR)(P.FANEN)(P.PILOTE)(HPA2())(P.MONFLG);
+        if (move(d, it, st)) return true;
+    }
+    errloc = 7;
+    if (RAWCHR.CHSW(6) == "Y") {
+        auto& A = COOLCM;
+        for (int k : {1, 2, 4, 3, 5, 11, 9, 12, 10}) it(CCR(k));
+        for (int k : {5, 4, 1, 2, 3}) it(CCI(k));
+        it(A.ACOPMN);
+        if (move(d, it, st)) return true;
+        if (flag13) {
+            it(CCR(7))(CCR(8))(A.ACSCL)(A.ACLCL)(A.ACACE)(A.ACIFE)(A.ACVE)(A.ACTEN)(A.ACMCOP)(A.ACRH);
+            if (move(d, it, st)) return true;
+        }
+    }
+    errloc = 8;
+    if (flag13) {
+        it(K.THRMLD)(K.INTGN)(K.SOLGN)(K.AUXHT)(K.TMPCS)(K.YUCON)(PARM.TBMEAN)(CDA3())(K.AACHR);
+        if (move(d, it, st)) return true;
+        auto& F = FUELC01;
+        if (F.FCDONE != 0) {
+            if (F.NUMDEV < 0 || F.NUMDEV > 16) {
+                st = HDF_BAD_COUNT;
+                return true;
+            }
+            it(F.FCOSTM)(F.FCOSTA);
+            for (int j = 1; j <= F.NUMDEV; ++j) {
+                for (int m = 1; m <= 12; ++m) it(F.ECONMN(j, m));
+                it(F.DEVFT(j))(F.ECONAN(j));
+            }
+            if (move(d, it, st)) return true;
+        }
+    }
+    return false;
+}
+
 // ------------------------------------------------------ foundation group
+// The records of foundation i after its first: its attachments to the nf
+// foundations of the file (three values each), with `exposed` its exposed
+// perimeter record and with `fourth` the fourth attachment values and the
+// fourth exposed value.  True when the direction stops (status in st).
+template <class D>
+bool foundation_attachments(D& d, int i, int nf, bool exposed, bool fourth, int& st) {
+    auto& B = BSMT96;
+    Items it;
+    for (int j = 1; j <= nf; ++j) it(B.IATTACHTO(i, j));
+    for (int j = 1; j <= nf; ++j) it(B.RATTACHTO(i, j, 1))(B.RATTACHTO(i, j, 2))(B.RATTACHTO(i, j, 3));
+    if (move(d, it, st)) return true;
+    if (exposed) {
+        it(B.ISPECEXPOSED(i));
+        for (int k = 1; k <= 3; ++k) it(B.RSPECEXPOSED(i, k));
+        if (move(d, it, st)) return true;
+    }
+    if (fourth) {
+        for (int j = 1; j <= nf; ++j) it(B.RATTACHTO(i, j, 4));
+        it(B.RSPECEXPOSED(i, 4));
+        if (move(d, it, st)) return true;
+    }
+    return false;
+}
+
 // Slots 1..GENDES(78): records 1 and 2 always; 3 and 4 always written, read
 // when GENDES(137), GENDES(153) are above 0.
 template <class D>
@@ -216,21 +324,7 @@ int foundation_records(D& d, rt::int32& errloc) {
         it(T.CFND3(i))(T.CFND5(i))(T.CFND7(i));
         for (int j = 1; j <= 2; ++j) it(T.CFNDID(i, j))(T.CFND10(i, j));
         if (move(d, it, st)) return st;
-
-        for (int j = 1; j <= nf; ++j) it(B.IATTACHTO(i, j));
-        for (int j = 1; j <= nf; ++j) it(B.RATTACHTO(i, j, 1))(B.RATTACHTO(i, j, 2))(B.RATTACHTO(i, j, 3));
-        if (move(d, it, st)) return st;
-
-        if (rec3) {
-            it(B.ISPECEXPOSED(i));
-            for (int k = 1; k <= 3; ++k) it(B.RSPECEXPOSED(i, k));
-            if (move(d, it, st)) return st;
-        }
-        if (rec4) {
-            for (int j = 1; j <= nf; ++j) it(B.RATTACHTO(i, j, 4));
-            it(B.RSPECEXPOSED(i, 4));
-            if (move(d, it, st)) return st;
-        }
+        if (foundation_attachments(d, i, nf, rec3, rec4, st)) return st;
     }
     return st;
 }
@@ -492,16 +586,7 @@ int house_records(D& d, Context& c) {
     }
 
     // 11 to 13. Ventilation, infiltration, hot water.
-    c.errloc = 3261;
-    it(H.EXHFLO)(H.HVR13)(H.HVR14())(H.HVL1())(H.HVL2())(H.HVR15)(H.HVR12());
-    if (xfer()) return st;
-    c.errloc = 3262;
-    for (int k = 1; k <= 4; ++k) it(R.AIM2DES(k));
-    it(R.AIM2R);
-    if (xfer()) return st;
-    c.errloc = 3263;
-    it(R.NDHWTYP)(R.DHWDAT);
-    if (xfer()) return st;
+    if (air_and_water_records(d, c.errloc, st) && stopped()) return st;
 
     // 14. First marker.
     c.errloc = 3264;
@@ -534,60 +619,11 @@ int house_records(D& d, Context& c) {
         if constexpr (D::reading) station_from_directory();
     }
 
-    // 16. Heat recovery.
-    if (X.CHSW(4) == "Y") {
-        c.errloc = 5;
-        it(H.HVR1())(H.HVR2())(H.HRVTST)(H.HVR6())(H.INTDD)(H.REALDD);
-        if (xfer()) return st;
-        if (c.flag13) {
-            it(H.HRVEFF)(H.HRVKWD)(H.HRVHDC);
-            if (xfer()) return st;
-        }
-    }
-
-    // 17. Heating.
-    c.errloc = 6;
-    {
-        auto& P = HEATPM;
-        it(P.HPI3())(P.HPI2());
-        for (int k : {2, 3, 5, 4, 1, 8, 9, 10, 6, 7}) it(P.HPR(k));
-        it(P.HPI1())(P.HPI5())(P.HPI6);
-        if (xfer()) return st;
-        if (c.flag13) {
-            it(HPA1())(P.HPMPEN)(P.FURNEN)(P.ESPHR)(P.FANEN)(P.PILOTE)(HPA2())(P.MONFLG);
-            if (xfer()) return st;
-        }
-    }
-
-    // 18. Cooling.
-    if (X.CHSW(6) == "Y") {
-        c.errloc = 7;
-        auto& A = COOLCM;
-        for (int k : {1, 2, 4, 3, 5, 11, 9, 12, 10}) it(CCR(k));
-        for (int k : {5, 4, 1, 2, 3}) it(CCI(k));
-        it(A.ACOPMN);
-        if (xfer()) return st;
-        if (c.flag13) {
-            it(CCR(7))(CCR(8))(A.ACSCL)(A.ACLCL)(A.ACACE)(A.ACIFE)(A.ACVE)(A.ACTEN)(A.ACMCOP)(A.ACRH);
-            if (xfer()) return st;
-        }
-    }
-
-    // 19. Monthly results and fuel consumption.
-    if (c.flag13) {
-        c.errloc = 8;
-        it(K.THRMLD)(K.INTGN)(K.SOLGN)(K.AUXHT)(K.TMPCS)(K.YUCON)(PARM.TBMEAN)(CDA3())(K.AACHR);
-        if (xfer()) return st;
-        auto& F = FUELC01;
-        if (F.FCDONE != 0) {
-            if (F.NUMDEV < 0 || F.NUMDEV > 16) return bad_count(c, 8);
-            it(F.FCOSTM)(F.FCOSTA);
-            for (int j = 1; j <= F.NUMDEV; ++j) {
-                for (int m = 1; m <= 12; ++m) it(F.ECONMN(j, m));
-                it(F.DEVFT(j))(F.ECONAN(j));
-            }
-            if (xfer()) return st;
-        }
+    // 16 to 19. Heat recovery, heating, cooling, monthly results and fuel
+    // consumption.
+    if (equipment_records(d, c.errloc, c.flag13, st)) {
+        if (st == HDF_BAD_COUNT) return bad_count(c, c.errloc);
+        if (stopped()) return st;
     }
 
     // 20, 21. User-defined codes and the lintel library.

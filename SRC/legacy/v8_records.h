@@ -23,12 +23,14 @@ struct Ctx {
     rt::int32 errloc = 1;
     rt::FText<5> marktxt{};
     rt::int16 marknum = 0;
-    rt::int32 version = 0;  // marker number of the general part (A15)
+    rt::int32 version = 0;  // marker number of A15, then of the checkpoint
     int numcmpf = 64;
     bool flag13 = false;
     bool quick = false;  // the quick-entry edition's reader (INVR8)
     int unit = 0;
     bool marker_exit = false;
+    rt::FText<256> wthfiln{};  // weather directory the house was made with (C2)
+    rt::int32 checkpoint = 0;  // writer: marker number of the checkpoint (0: as A15)
 };
 
 // A text that the older layout holds in fewer characters: read into the
@@ -71,6 +73,12 @@ int general_record(D& d, Ctx& c) {
     return d.transfer(it);
 }
 
+// A count out of its array: the transfer ends at location loc.
+inline int bad_count(Ctx& c, rt::int32 loc) {
+    c.errloc = loc;
+    return HDF_BAD_COUNT;
+}
+
 // Reader-side steps that read nothing or read through another routine: the
 // user weather record and the station default (defined with the readers).
 int user_weather(Ctx& c);
@@ -84,38 +92,28 @@ int records(D& d, Ctx& c) {
     auto& R = RAWDAT;
     auto& X = RAWCHR;
     auto& K = CALDAT;
-    auto& H = HRVDAT;
     Items it;
     int st = 0;
-    auto xfer = [&]() {
-        st = d.transfer(it);
-        it.clear();
-        return D::stops(st);
-    };
-    auto bad = [&](rt::int32 loc) {
-        c.errloc = loc;
-        return HDF_BAD_COUNT;
-    };
     c.flag13 = R.GENDES(13) > 0;
     const int nc = c.numcmpf;
 
     // A2: fuel identifiers.
     c.errloc = 101;
-    if (R.GENDES(21) < 0 || R.GENDES(21) > 12) return bad(101);
+    if (R.GENDES(21) < 0 || R.GENDES(21) > 12) return bad_count(c, 101);
     if (R.GENDES(21) > 0) {
         for (int j = 1; j <= R.GENDES(21); ++j)
             for (int i = 1; i <= 5; ++i) it(X.FUELID(i, j));
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
     }
 
     // Every component count before a record uses it.
     for (int t = 1; t <= 26; ++t)
-        if (R.NTRIES(t) < 0 || R.NTRIES(t) > 64) return bad(102);
+        if (R.NTRIES(t) < 0 || R.NTRIES(t) > 64) return bad_count(c, 102);
     auto n = [&](int t) { return int(R.NTRIES(t)); };
     // The older layout holds NUMCMPF slots per kind: a count beyond them
     // has no place in the records that follow.
     for (int t = 1; t <= 26; ++t)
-        if (n(t) > nc) return bad(102);
+        if (n(t) > nc) return bad_count(c, 102);
 
     // A3: type-3 locations, while the types present are listed.
     c.errloc = 102;
@@ -125,7 +123,7 @@ int records(D& d, Ctx& c) {
         iptr.push_back(t);
         if (t == 3) {
             for (int i = 1; i <= n(3); ++i) it(X.CMPLOC(9, i));
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
         }
     }
 
@@ -136,7 +134,7 @@ int records(D& d, Ctx& c) {
             it(K.AREA(t))(K.ARNET(t))(K.RVALUE(t))(K.QCOMP(t));
             for (int j = 1; j <= n(t); ++j) it(K.ELAREA(t, j))(K.ELRVAL(t, j));
         }
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
     }
 
     // A5, A6: codes and section values of types 1 to 17.
@@ -147,13 +145,13 @@ int records(D& d, Ctx& c) {
             for (int k = 1; k <= 3; ++k) it(R.WCFINT(t, k, i));
             for (int k = 1; k <= 2; ++k) it(R.WCFREL(t, k, i));
         }
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
         const int s = CONDAT.LOCSEC(t);
-        if (s > 11) return bad(2);
+        if (s > 11) return bad_count(c, 2);
         if (s > 0) {
             for (int i = 1; i <= n(t); ++i)
                 for (int k = 1; k <= 3; ++k) it(R.SECTAD(s, k, i));
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
         }
     }
 
@@ -163,7 +161,7 @@ int records(D& d, Ctx& c) {
         it(R.ATTREL)(R.ATTINT);
         for (int k = 1; k <= nc; ++k) it(R.ROOFSL(k));
         for (int k = 1; k <= nc; ++k) it(R.ROOFSL(64 + k));
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
         if constexpr (D::reading) {
             if (nc < 64)
                 for (int k = 1; k <= nc; ++k) R.ROOFSL(nc + k) = 0;
@@ -174,7 +172,7 @@ int records(D& d, Ctx& c) {
     if (n(2) + n(10) > 0) {
         for (int j = 1; j <= nc; ++j)
             for (int k = 1; k <= 2; ++k) older<D>(it, X.LTLCOD(k, j), 3);
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
     }
 
     // A9: type 26, kept in code slot 18 and section slot 11.
@@ -186,7 +184,7 @@ int records(D& d, Ctx& c) {
             for (int j = 1; j <= 3; ++j) it(R.WCFINT(18, j, i))(R.SECTAD(11, j, i));
             for (int k = 1; k <= 2; ++k) it(R.WCFREL(18, k, i));
         }
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
     }
 
     // A10: windows by orientation group.
@@ -205,37 +203,28 @@ int records(D& d, Ctx& c) {
                 it(R.NUMWIN(o, j));
             }
         }
-        if (any && xfer()) return st;
+        if (any && hdf::move(d, it, st)) return st;
     }
 
     // A11: user-defined window codes.
-    if (K.NUMUSRWCD < 0 || K.NUMUSRWCD > 32) return bad(3);
+    if (K.NUMUSRWCD < 0 || K.NUMUSRWCD > 32) return bad_count(c, 3);
     if (K.NUMUSRWCD > 0) {
         for (int j = 1; j <= K.NUMUSRWCD; ++j) {
             older<D>(it, CALDATC.USRWCD(j), 6);
             it(X.UWCDES(j))(K.UWCINT(j));
             for (int k = 1; k <= 5; ++k) it(K.UWCVAL(k, j));
         }
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
     }
 
     // A12 to A14: ventilation, air leakage, hot water.
-    c.errloc = 3261;
-    it(H.EXHFLO)(H.HVR13)(H.HVR14())(H.HVL1())(H.HVL2())(H.HVR15)(H.HVR12());
-    if (xfer()) return st;
-    c.errloc = 3262;
-    for (int k = 1; k <= 4; ++k) it(R.AIM2DES(k));
-    it(R.AIM2R);
-    if (xfer()) return st;
-    c.errloc = 3263;
-    it(R.NDHWTYP)(R.DHWDAT);
-    if (xfer()) return st;
+    if (hdf::air_and_water_records(d, c.errloc, st)) return st;
 
     // A15: the version marker.
     c.errloc = 3264;
     if constexpr (!D::reading) c.marknum = rt::int16(c.version);
     it(c.marktxt)(c.marknum);
-    if (xfer()) return st;
+    if (hdf::move(d, it, st)) return st;
     if constexpr (D::reading) {
         c.version = c.marknum;
         if (c.marknum != 800) {
@@ -258,68 +247,16 @@ int records(D& d, Ctx& c) {
         if (R.WTHRF == 0) station_default();
     }
 
-    // B1, B2: ventilator.
-    c.errloc = 5;
-    if (X.CHSW(4) == "Y") {
-        it(H.HVR1())(H.HVR2())(H.HRVTST)(H.HVR6())(H.INTDD)(H.REALDD);
-        if (xfer()) return st;
-        if (c.flag13) {
-            it(H.HRVEFF)(H.HRVKWD)(H.HRVHDC);
-            if (xfer()) return st;
-        }
-    }
-
-    // B3, B4: heating system.
-    c.errloc = 6;
-    {
-        auto& P = HEATPM;
-        it(P.HPI3())(P.HPI2());
-        for (int k : {2, 3, 5, 4, 1, 8, 9, 10, 6, 7}) it(P.HPR(k));
-        it(P.HPI1())(P.HPI5())(P.HPI6);
-        if (xfer()) return st;
-        if (c.flag13) {
-            it(hdf::HPA1())(P.HPMPEN)(P.FURNEN)(P.ESPHR)(P.FANEN)(P.PILOTE)(hdf::HPA2())(P.MONFLG);
-            if (xfer()) return st;
-        }
-    }
-
-    // B5, B6: cooling system.
-    c.errloc = 7;
-    if (X.CHSW(6) == "Y") {
-        auto& A = COOLCM;
-        for (int k : {1, 2, 4, 3, 5, 11, 9, 12, 10}) it(hdf::CCR(k));
-        for (int k : {5, 4, 1, 2, 3}) it(hdf::CCI(k));
-        it(A.ACOPMN);
-        if (xfer()) return st;
-        if (c.flag13) {
-            it(hdf::CCR(7))(hdf::CCR(8))(A.ACSCL)(A.ACLCL)(A.ACACE)(A.ACIFE)(A.ACVE)(A.ACTEN)(A.ACMCOP)(A.ACRH);
-            if (xfer()) return st;
-        }
-    }
-
-    // B7, B8: monthly heat balance and fuel results.
-    c.errloc = 8;
-    if (c.flag13) {
-        it(K.THRMLD)(K.INTGN)(K.SOLGN)(K.AUXHT)(K.TMPCS)(K.YUCON)(PARM.TBMEAN)(hdf::CDA3())(K.AACHR);
-        if (xfer()) return st;
-        auto& F = FUELC01;
-        if (F.FCDONE != 0) {
-            if (F.NUMDEV < 0 || F.NUMDEV > 16) return bad(8);
-            it(F.FCOSTM)(F.FCOSTA);
-            for (int j = 1; j <= F.NUMDEV; ++j) {
-                for (int m = 1; m <= 12; ++m) it(F.ECONMN(j, m));
-                it(F.DEVFT(j))(F.ECONAN(j));
-            }
-            if (xfer()) return st;
-        }
-    }
+    // B1 to B8: ventilator, heating, cooling, monthly heat balance and
+    // fuel results.
+    if (hdf::equipment_records(d, c.errloc, c.flag13, st)) return st;
 
     // B9, B10: user-defined codes and lintel codes.
     c.errloc = 9;
     {
         auto& U = CODAT1;
         auto& V = CODAT2;
-        if (R.GENDES(46) < 0 || R.GENDES(46) > 32 || R.GENDES(47) < 0 || R.GENDES(47) > 8) return bad(9);
+        if (R.GENDES(46) < 0 || R.GENDES(46) > 32 || R.GENDES(47) < 0 || R.GENDES(47) > 8) return bad_count(c, 9);
         U.UCODCNT = R.GENDES(46);
         U.LNTCNT = R.GENDES(47);
         if (U.UCODCNT > 0) {
@@ -332,7 +269,7 @@ int records(D& d, Ctx& c) {
                     for (int k = 1; k <= 2; ++k) it(V.UCODID(i, j, k));
                 }
             }
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
         }
         if (U.LNTCNT > 0) {
             for (int i = 1; i <= U.LNTCNT; ++i) {
@@ -340,7 +277,7 @@ int records(D& d, Ctx& c) {
                 for (int k = 1; k <= 3; ++k) it(U.LCODREL(i, k));
                 for (int k = 1; k <= 3; ++k) it(V.LCODID(i, k));
             }
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
             if constexpr (D::reading)
                 for (int i = 1; i <= U.LNTCNT; ++i) V.LINTELNAME(i) = V.LCODID(i, 1).view();
         }
@@ -353,19 +290,19 @@ int records(D& d, Ctx& c) {
             for (int j = 1; j <= nc; ++j)
                 for (int i = 1; i <= 9; ++i) it(SUMMR1.CMPPTR(i, j, k));
         it(SUMMR1.ZONSUM);
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
     }
 
     // B12, B13: general descriptors and values, parts 2 and 3.
     c.errloc = 11;
     for (int i = 65; i <= 128; ++i) it(R.GENDES(i));
     for (int i = 65; i <= 96; ++i) it(R.GENDAT(i));
-    if (xfer()) return st;
+    if (hdf::move(d, it, st)) return st;
     c.errloc = 124;
     if (R.GENDES(124) > 255) {
         for (int i = 129; i <= 256; ++i) it(R.GENDES(i));
         for (int i = 97; i <= 256; ++i) it(R.GENDAT(i));
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
     }
     if constexpr (D::reading) {
         if (!c.flag13) R.GENDES(61) = 0;
@@ -374,14 +311,14 @@ int records(D& d, Ctx& c) {
     // B14: base loads, supplementary heating and schedules.
     c.errloc = 12;
     it(R.RDA2())(R.RADREL)(R.SUPINT)(R.SUPREL)(R.SCHEDULE)(X.RCT2());
-    if (xfer()) return st;
+    if (hdf::move(d, it, st)) return st;
 
     // B15: detailed inputs, closed by the check word 11895.
     if (R.GENDES(84) > 0) {
         c.errloc = 13;
         if constexpr (!D::reading) c.marknum = 11895;
         it(R.RDA3())(R.DT2REL)(R.RDA4())(R.RDA5())(c.marknum);
-        if (xfer()) return st;
+        if (hdf::move(d, it, st)) return st;
         // A wrong check word is a damaged file, not a good one.
         if constexpr (D::reading)
             if (c.marknum != 11895) return 800;
@@ -399,7 +336,7 @@ int records(D& d, Ctx& c) {
             for (int a = 1; a <= 2; ++a)
                 for (auto [k, m] : kinds)
                     for (int j = 1; j <= n(k); ++j) it(SUMMR1.BLDASS(a, m, j));
-            if (xfer()) return st;
+            if (hdf::move(d, it, st)) return st;
         }
     }
     return st;

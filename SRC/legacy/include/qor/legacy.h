@@ -7,18 +7,20 @@
 namespace qor {
 
 // Readers of version-8 files, the unit positioned behind the version
-// record.  version: the marker number read; status 0 when read, -1 at end
-// of file, a positive run-time error, 800 for a wrong marker or check word,
-// HDF_BAD_COUNT for a count beyond its array, V8_TAIL_UNREAD for a file
-// whose later records this reader does not take yet.  The conversion after
-// reading runs on every way out.
+// record.  version: the marker number read (0 before the first marker);
+// status 0 when the whole file was read, -1 at end of file, a positive
+// run-time error, 800 for a wrong marker or check word, 1 to 5 for a meter
+// with more readings than its array holds, HDF_BAD_COUNT for another count
+// beyond its array, 234 when the house's weather directory cannot be
+// established.  The conversion after reading runs on every way out; the
+// house-file handler puts a new house in place of a failed one.
 void IN800(const rt::int32& unit, rt::int32& version, rt::int32& status);
 void INVR8(const rt::int32& unit, rt::int32& version, rt::int32& status);
 
-// Status of a version-8 file read up to its assembly results: the
-// foundation, name, upgrade, quick-entry, meter and closing records that
-// follow are not read, so the file is refused rather than loaded in part.
-constexpr rt::int32 V8_TAIL_UNREAD = 8102;
+// The foundations of a version-8 file in their per-foundation layout, read
+// (mode 1, the only mode) from the open unit; location 9100, status 0 or
+// that of the first failing read (HDF_BAD_COUNT for more than 24).
+void FOUNDATION_IOX(const rt::int32& mode, const rt::int32& unit, rt::int32& location, rt::int32& status);
 
 // What the last version-8 reading left behind.
 struct V8State {

@@ -122,7 +122,7 @@ void write_log(rt::log4& status) {
     const LogLines lines;
     std::error_code ec;
     if (fs::exists(target, ec) && !replaceable(target, lines)) {
-        report(numbered_format(1014, {name}));
+        report(numbered_format(10203, {name}));
         status = 0;
         return;
     }

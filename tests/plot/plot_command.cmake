@@ -20,8 +20,11 @@ file(REMOVE_RECURSE ${WORK})
 if(left_over)
   message(FATAL_ERROR "temporary files left in the data folder: ${left_over}")
 endif()
-# One three-letter month name a month, the year below them.
-foreach(expected "^<\\?xml" "<svg " ">JAN</text>" ">DEC</text>" ">2005</text>" "rotate\\(-90" "<path d=\"M")
+# One three-letter month name a month, the year below them.  JAN ends at
+# the tick of 1 February (x 221, screen row 159), one character every 14
+# points as the package justifies it.
+foreach(expected "^<\\?xml" "<svg " "<text x=\"183 197 211\" y=\"621\"[^>]*>JAN</text>" ">DEC</text>"
+                 ">2005</text>" "rotate\\(-90" "<path d=\"M")
   if(NOT svg MATCHES "${expected}")
     message(FATAL_ERROR "no match for \"${expected}\" in the picture")
   endif()

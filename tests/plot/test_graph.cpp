@@ -633,6 +633,23 @@ protected:
         for (int m = 1; m <= 12; ++m) v[m] = real4(10 * m);
         return v;
     }
+    // The dots of the values drawn at the dates `x` (line type 4).
+    static std::vector<Op> dots(const real4* x) {
+        LINE(4);
+        clear();
+        CPLOT(x, values());
+        return only({4});
+    }
+    // The draws of the bars drawn at the dates `x`: four for each outline.
+    static std::vector<Op> bar_draws(const real4* x) {
+        LINE(2);
+        clear();
+        CPLOT(x, values());
+        return only({6});
+    }
+    static std::vector<Op> outline(const std::vector<Op>& draws, int month) {
+        return {draws.begin() + 4 * (month - 1), draws.begin() + 4 * month};
+    }
 };
 
 TEST_F(MonthlyGraph, CalendarArrayStandsEachMonthAtItsEnd) {
@@ -650,23 +667,16 @@ TEST_F(MonthlyGraph, CalendarArrayStandsEachMonthAtItsEnd) {
     EXPECT_EQ(X(5), 6);  // a tick every two months
     SETWIN();
 
-    LINE(4);
-    clear();
-    CPLOT(months, values());
-    const auto points = only({4});
+    const auto points = dots(months);
     ASSERT_EQ(points.size(), 12u);
     EXPECT_EQ(points[0], (Op{4, 214, 154, ""}));   // 1 February: 150 + 31 days
     EXPECT_EQ(points[1], (Op{4, 271, 183, ""}));   // 1 March: 150 + 59 days
     EXPECT_EQ(points[11], (Op{4, 900, 470, ""}));  // 1 January 2006
 
-    LINE(2);
-    clear();
-    CPLOT(months, values());
-    const auto draws = only({6});
+    const auto draws = bar_draws(months);
     ASSERT_EQ(draws.size(), 48u);  // twelve outlines
-    const std::vector<Op> january(draws.begin(), draws.begin() + 4), december(draws.end() - 4, draws.end());
-    EXPECT_EQ(january, (std::vector<Op>{{6, 231, 125, ""}, {6, 231, 154, ""}, {6, 197, 154, ""}, {6, 197, 125, ""}}));
-    EXPECT_EQ(december, (std::vector<Op>{{6, 900, 125, ""}, {6, 900, 470, ""}, {6, 883, 470, ""}, {6, 883, 125, ""}}));
+    EXPECT_EQ(outline(draws, 1), (std::vector<Op>{{6, 231, 125, ""}, {6, 231, 154, ""}, {6, 197, 154, ""}, {6, 197, 125, ""}}));
+    EXPECT_EQ(outline(draws, 12), (std::vector<Op>{{6, 900, 125, ""}, {6, 900, 470, ""}, {6, 883, 470, ""}, {6, 883, 125, ""}}));
 
     // Names 9 wide, staggered on two rows (84 and 48): each names the
     // month that ends at its tick and is right-justified to it, the tick
@@ -709,23 +719,16 @@ TEST_F(MonthlyGraph, MidMonthDaysOnAMonthLabelledDayAxis) {
     EXPECT_EQ(X(20), 1);
     SETWIN();
 
-    LINE(4);
-    clear();
-    CPLOT(days, values());
-    const auto points = only({4});
+    const auto points = dots(days);
     ASSERT_EQ(points.size(), 12u);
     EXPECT_EQ(points[0], (Op{4, 182, 225, ""}));   // 15 January: 150 + 14 days
     EXPECT_EQ(points[2], (Op{4, 318, 275, ""}));   // 15 March: 150 + 73 days
     EXPECT_EQ(points[11], (Op{4, 951, 500, ""}));  // 15 December: 150 + 348 days
 
-    LINE(2);
-    clear();
-    CPLOT(days, values());
-    const auto draws = only({6});
+    const auto draws = bar_draws(days);
     ASSERT_EQ(draws.size(), 48u);
-    const std::vector<Op> january(draws.begin(), draws.begin() + 4), december(draws.end() - 4, draws.end());
-    EXPECT_EQ(january, (std::vector<Op>{{6, 199, 200, ""}, {6, 199, 225, ""}, {6, 165, 225, ""}, {6, 165, 200, ""}}));
-    EXPECT_EQ(december, (std::vector<Op>{{6, 968, 200, ""}, {6, 968, 500, ""}, {6, 934, 500, ""}, {6, 934, 200, ""}}));
+    EXPECT_EQ(outline(draws, 1), (std::vector<Op>{{6, 199, 200, ""}, {6, 199, 225, ""}, {6, 165, 225, ""}, {6, 165, 200, ""}}));
+    EXPECT_EQ(outline(draws, 12), (std::vector<Op>{{6, 968, 200, ""}, {6, 968, 500, ""}, {6, 934, 500, ""}, {6, 934, 200, ""}}));
 
     // The month axis draws no ticks of its own; each name ends at the tick
     // on the first day of the next month: 1 April, 1 July, 1 October,

@@ -3,7 +3,6 @@
 // as an SVG picture into the user's data folder.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "cli/commands.h"
@@ -28,38 +27,58 @@ int plot_demo(cli::Context& ctx) {
     plothost::SvgPlot host;
     using namespace qor;
     // Monthly gas use of one year: metered (bars), calculated (solid line
-    // with squares) and the year before (dashed).
-    const real4 months[5] = {-2, 12, 12, 2005, 1};
+    // with squares) and the year before (dashed).  A month's value is drawn
+    // at the middle of its month, as the monthly comparison graphs do: the
+    // x values are the serial days of the 15th of each month (counted
+    // array) on a day axis labelled with month names.  (A calendar array of
+    // months would stand each value at the end of its month, the start of
+    // the next, and each month name ends at the tick closing its month.)
+    constexpr int year = 2005;
+    real4 days[13] = {12};
+    for (int32 m = 1; m <= 12; ++m) {
+        int32 y = 0, doy = 0, month = m;
+        YMDYD(y, doy, year, month, 15);
+        days[m] = real4(IUBGC(y, doy));
+    }
     const real4 metered[13] = {12, 152, 130, 118, 80, 45, 22, 18, 19, 38, 72, 110, 141};
     const real4 calculated[13] = {12, 148, 134, 112, 76, 41, 20, 17, 18, 35, 70, 114, 146};
     const real4 previous[13] = {12, 160, 141, 120, 84, 50, 25, 19, 21, 41, 79, 118, 150};
     INITT(120);
     BINITT();
+    SLIMX(150, 990);
+    SLIMY(200, 700);
+    // The axis runs from 1 January to 1 January of the next year, one tick
+    // and one three-letter month name a month.
     real4 a = 0, b = 0;
     CALCON(a, b, 234, 0);
+    XTYPE(3);
+    XLAB(6);
+    XWDTH(3);
+    XTICS(12);
+    DLIMX(real4(IUBGC(year, 1)), real4(IUBGC(year, 365)));
     YZERO(0);
-    XNEAT(1);
     VBARST(4, 34, 8);
-    CHECK(months, metered);
-    DSPLAY(months, metered);
+    CHECK(days, metered);
+    DSPLAY(days, metered);
     LINE(1);
     SYMBL(4);
     SIZES(1.0f);  // the bars used the size factor as their hatch spacing
-    CPLOT(months, calculated);
+    CPLOT(days, calculated);
     LINE(31212);
     SYMBL(0);
-    CPLOT(months, previous);
+    CPLOT(days, previous);
     CALCON(a, b, -234, 0);
-    LBLER(300, 750, "Natural gas, m3 per month: metered (bars), calculated", 0);
-    LBLER(300, 728, "(solid, squares) and the year before (dashed)", 0);
+    LBLER(336, 730, "Natural gas, m3 per month", 0);
+    LBLER(150, 70, "bars: metered    solid, squares: calculated", 0);
+    LBLER(150, 44, "dashed: the year before", 0);
     LBLER(60, 330, "m3 per month", 1);
     FINITT(0, 0);
 
+    // Through a temporary file renamed over the target: a failed write
+    // leaves an earlier picture of that name as it was.
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    std::ofstream f(out, std::ios::binary | std::ios::trunc);
-    f << host.svg();
-    if (!f) {
+    if (!rt::write_file_atomic(out.string(), host.svg())) {
         std::fprintf(stderr, "ruvovar: %s could not be written\n", out.string().c_str());
         return 1;
     }

@@ -97,7 +97,13 @@ void SvgPlot::on(int op) {
             flush_path();
             const int n = qor::ASCIIT.ASCIIT(7);
             const std::string text(qor::ASCIITC.MESAGE.view().substr(0, n > 0 && n <= 72 ? std::size_t(n) : 0));
-            std::string attrs = "x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(sy(y)) + "\"";
+            if (text.empty()) break;
+            // Every character at its own cell, so the text is as wide as the
+            // package counts it whatever the font's own advance.
+            std::string xs;
+            for (std::size_t i = 0; i < text.size(); ++i)
+                xs += (i ? " " : "") + std::to_string(x + int(i) * kCharWidth);
+            std::string attrs = "x=\"" + xs + "\" y=\"" + std::to_string(sy(y)) + "\"";
             if (op == 9)
                 attrs += " transform=\"rotate(-90 " + std::to_string(x) + " " + std::to_string(sy(y)) + ")\"";
             body_ += "<text " + attrs + " xml:space=\"preserve\">" + escape(text) + "</text>\n";
@@ -115,7 +121,7 @@ std::string SvgPlot::svg() const {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1024\" height=\"781\" viewBox=\"0 0 1024 781\">\n"
            "<rect width=\"1024\" height=\"781\" fill=\"white\"/>\n"
-           "<g font-family=\"monospace\" font-size=\"16\" fill=\"black\">\n" +
+           "<g font-family=\"monospace\" font-size=\"19\" fill=\"black\">\n" +
            body_ + p + "</g>\n</svg>\n";
 }
 

@@ -1,7 +1,9 @@
 // A drawing function for the core's plot package that turns the operations
 // of one plot into an SVG picture of the plot's screen (1024 x 781 points,
 // Y upward on the screen, downward in SVG).  Lines and points are drawn as
-// paths and circles, text as SVG text in a monospaced font.
+// paths and circles, text as SVG text in a monospaced font, one character
+// per cell of the plot screen (14 by 22 points), so that labels the package
+// justifies by its cell end where it meant them to.
 #pragma once
 #include <string>
 
@@ -33,8 +35,9 @@ private:
 };
 
 // Width and height of one character of the SVG text, in screen points, as
-// reported to the package.
-constexpr int kCharWidth = 10;
-constexpr int kCharHeight = 16;
+// reported to the package: the plot screen's own character cell, which the
+// package uses to justify its labels.
+constexpr int kCharWidth = 14;
+constexpr int kCharHeight = 22;
 
 }  // namespace plothost

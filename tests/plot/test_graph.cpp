@@ -623,6 +623,131 @@ TEST_F(Graph, CurvesAndBars) {
     EXPECT_FLOAT_EQ(plot_rb(3), 10.0f);
 }
 
+// Where monthly values and month names land on a calendar axis.  The
+// serial days of 2005: 1 January 37987, 1 January 2006 38352.
+class MonthlyGraph : public Graph {
+protected:
+    // Twelve monthly values 10, 20, ..., 120 in the counted form.
+    static const real4* values() {
+        static real4 v[13] = {12};
+        for (int m = 1; m <= 12; ++m) v[m] = real4(10 * m);
+        return v;
+    }
+    // The dots of the values drawn at the dates `x` (line type 4).
+    static std::vector<Op> dots(const real4* x) {
+        LINE(4);
+        clear();
+        CPLOT(x, values());
+        return only({4});
+    }
+    // The draws of the bars drawn at the dates `x`: four for each outline.
+    static std::vector<Op> bar_draws(const real4* x) {
+        LINE(2);
+        clear();
+        CPLOT(x, values());
+        return only({6});
+    }
+    static std::vector<Op> outline(const std::vector<Op>& draws, int month) {
+        return {draws.begin() + 4 * (month - 1), draws.begin() + 4 * month};
+    }
+};
+
+TEST_F(MonthlyGraph, CalendarArrayStandsEachMonthAtItsEnd) {
+    // Monthly from January 2005: point m stands on the first day of month
+    // m + 1, so December's lies on 1 January 2006, the end of the axis, and
+    // its bar is cut at the end of the screen range.  The axis runs over
+    // 750 points for 365 days; Y 0..200 over 575 points.
+    const real4 months[5] = {-2, 12, 12, 2005, 1};
+    VBARST(0, 34, 8);
+    DLIMY(0, 200);
+    CHECK(months, values());
+    EXPECT_EQ(X(15), 6);
+    EXPECT_EQ(X(11), 37987);
+    EXPECT_EQ(X(12), 38352);
+    EXPECT_EQ(X(5), 6);  // a tick every two months
+    SETWIN();
+
+    const auto points = dots(months);
+    ASSERT_EQ(points.size(), 12u);
+    EXPECT_EQ(points[0], (Op{4, 214, 154, ""}));   // 1 February: 150 + 31 days
+    EXPECT_EQ(points[1], (Op{4, 271, 183, ""}));   // 1 March: 150 + 59 days
+    EXPECT_EQ(points[11], (Op{4, 900, 470, ""}));  // 1 January 2006
+
+    const auto draws = bar_draws(months);
+    ASSERT_EQ(draws.size(), 48u);  // twelve outlines
+    EXPECT_EQ(outline(draws, 1), (std::vector<Op>{{6, 231, 125, ""}, {6, 231, 154, ""}, {6, 197, 154, ""}, {6, 197, 125, ""}}));
+    EXPECT_EQ(outline(draws, 12), (std::vector<Op>{{6, 900, 125, ""}, {6, 900, 470, ""}, {6, 883, 470, ""}, {6, 883, 125, ""}}));
+
+    // Names 9 wide, staggered on two rows (84 and 48): each names the
+    // month that ends at its tick and is right-justified to it, the tick
+    // drawn first from 105 to 125; the year one row further out.
+    EXPECT_EQ(X(20), 2);
+    clear();
+    LABEL(IBASEX(0));
+    EXPECT_EQ(ops(), (std::vector<Op>{{5, 271, 105, ""}, {6, 271, 125, ""}, {7, 163, 84, "FEBRUARY"},
+                                      {5, 397, 105, ""}, {6, 397, 125, ""}, {7, 331, 48, "APRIL"},
+                                      {5, 522, 105, ""}, {6, 522, 125, ""}, {7, 470, 84, "JUNE"},
+                                      {5, 649, 105, ""}, {6, 649, 125, ""}, {7, 569, 48, "AUGUST"},
+                                      {5, 775, 105, ""}, {6, 775, 125, ""}, {7, 681, 84, "OCTOBER"},
+                                      {5, 900, 105, ""}, {6, 900, 125, ""}, {7, 792, 48, "DECEMBER"},
+                                      {7, 499, 12, "2005"}}));
+}
+
+TEST_F(MonthlyGraph, MidMonthDaysOnAMonthLabelledDayAxis) {
+    // The monthly comparison graph's form: the 15th of each month as
+    // serial days on a day axis from 1 January to 31 December with month
+    // names 3 wide, density 1, graph area 150..990 by 200..700.  The axis
+    // ends on 1 January 2006: 840 points for 365 days; Y 2.5 points a unit.
+    real4 days[13] = {12};
+    const int32 month_start[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    for (int m = 1; m <= 12; ++m) days[m] = real4(37987 + month_start[m - 1] + 14);
+    SLIMX(150, 990);
+    SLIMY(200, 700);
+    real4 a = 0, b = 0;
+    CALCON(a, b, 234, 0);
+    XTYPE(3);
+    XLAB(6);
+    XWDTH(3);
+    XDEN(1);
+    DLIMX(37987, 38351);
+    DLIMY(0, 200);
+    VBARST(0, 34, 8);
+    CHECK(days, values());
+    EXPECT_EQ(X(11), 37987);
+    EXPECT_EQ(X(12), 38352);
+    EXPECT_EQ(X(5), 4);  // a tick every three months
+    EXPECT_EQ(X(20), 1);
+    SETWIN();
+
+    const auto points = dots(days);
+    ASSERT_EQ(points.size(), 12u);
+    EXPECT_EQ(points[0], (Op{4, 182, 225, ""}));   // 15 January: 150 + 14 days
+    EXPECT_EQ(points[2], (Op{4, 318, 275, ""}));   // 15 March: 150 + 73 days
+    EXPECT_EQ(points[11], (Op{4, 951, 500, ""}));  // 15 December: 150 + 348 days
+
+    const auto draws = bar_draws(days);
+    ASSERT_EQ(draws.size(), 48u);
+    EXPECT_EQ(outline(draws, 1), (std::vector<Op>{{6, 199, 200, ""}, {6, 199, 225, ""}, {6, 165, 225, ""}, {6, 165, 200, ""}}));
+    EXPECT_EQ(outline(draws, 12), (std::vector<Op>{{6, 968, 200, ""}, {6, 968, 500, ""}, {6, 934, 500, ""}, {6, 934, 200, ""}}));
+
+    // The month axis draws no ticks of its own; each name ends at the tick
+    // on the first day of the next month: 1 April, 1 July, 1 October,
+    // 1 January; label row 200 - 34 - 7, the year 36 lower.
+    clear();
+    GRID();
+    const auto x_axis = ops();
+    ASSERT_GE(x_axis.size(), 2u);
+    EXPECT_EQ(std::vector<Op>(x_axis.end() - 2, x_axis.end()), (std::vector<Op>{{5, 150, 200, ""}, {6, 990, 200, ""}}));
+    clear();
+    LABEL(IBASEX(0));
+    EXPECT_EQ(ops(), (std::vector<Op>{{5, 357, 180, ""}, {6, 357, 200, ""}, {7, 319, 159, "MAR"},
+                                      {5, 567, 180, ""}, {6, 567, 200, ""}, {7, 529, 159, "JUN"},
+                                      {5, 778, 180, ""}, {6, 778, 200, ""}, {7, 740, 159, "SEP"},
+                                      {5, 990, 180, ""}, {6, 990, 200, ""}, {7, 952, 159, "DEC"},
+                                      {7, 544, 123, "2005"}}));
+    CALCON(a, b, -234, 0);
+}
+
 }  // namespace
 
 namespace {

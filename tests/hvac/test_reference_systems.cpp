@@ -116,18 +116,18 @@ TEST_F(ReferenceSystems, HeatPumpInPlaceOfTheFurnace) {
     calculate();
     const auto& H = HEATPM;
     EXPECT_FLOAT_EQ(H.Cop, 0.376f * kHspf + 0.78f) << "the HSPF of a Canadian station";
-    const double load = heating_load(), hp = H.HPMPEN(13), backup = H.FURNEN(13);
-    // The same house: the load differs only by the heat of the larger fan.
-    EXPECT_NEAR(load, gas_load, 0.02 * gas_load);
+    const double hp_load = heating_load(), hp = H.HPMPEN(13), backup = H.FURNEN(13);
+    // The same house: the load hardly differs (the fans differ).
+    EXPECT_NEAR(hp_load, gas_load, 0.02 * gas_load);
     // Everything the back-up heater gives is electricity at 100 %; the heat
     // pump delivers the rest at a seasonal COP well below the rated one,
     // and the system as a whole close to its HSPF in W/W.
-    const double cop_hp = (load - backup) / hp, cop_system = load / (hp + backup);
+    const double cop_hp = (hp_load - backup) / hp, cop_system = hp_load / (hp + backup);
     EXPECT_GT(cop_hp, 2.0);
     EXPECT_LT(cop_hp, H.Cop);
     EXPECT_NEAR(cop_system, kHspf / 3.412, 0.15 * kHspf / 3.412);
-    EXPECT_GT(backup, 0.05 * load);
-    EXPECT_LT(backup, 0.25 * load);
+    EXPECT_GT(backup, 0.05 * hp_load);
+    EXPECT_LT(backup, 0.25 * hp_load);
     EXPECT_LT(hp + backup, 0.5 * furnace_gas);
     EXPECT_GT(electricity() - gas_house, hp + backup);
     // The coldest months reach the balance point near the cut-off, summer
@@ -137,16 +137,25 @@ TEST_F(ReferenceSystems, HeatPumpInPlaceOfTheFurnace) {
         EXPECT_LT(H.TODXCD(m), -10.0f) << m;
     }
     for (int m : {6, 7, 8}) EXPECT_EQ(H.ESPHR(m), 0.0f) << m;
+    const double heat_pump_electricity = electricity();
 
     frozen(gas_load, 14714.5869, "furnace house load");
     frozen(furnace_gas, 17522.0801, "furnace input");
-    frozen(load, 14825.0462, "heat-pump house load");
+    frozen(hp_load, 14825.0462, "heat-pump house load");
     frozen(hp, 5008.10254, "heat-pump electricity");
     frozen(backup, 1928.65063, "back-up electricity");
     frozen(H.FANEN(13), 928.622986, "fan electricity");
     frozen(H.COPMON(13), 1.88484895, "seasonal COP with the fan");
-    frozen(electricity(), 16751.9883, "electricity of the year");
+    frozen(heat_pump_electricity, 16751.9883, "electricity of the year");
     frozen(RAWDAT.GENDAT(78), 82.6165161, "rating");
+
+    // The furnace house again after the heat-pump house: nothing of the
+    // heat pump stays.
+    load();
+    calculate();
+    EXPECT_EQ(HEATPM.FURNEN(13), furnace_gas);
+    EXPECT_EQ(HEATPM.HPMPEN(13), 0.0f);
+    EXPECT_EQ(electricity(), gas_house);
 }
 
 TEST_F(ReferenceSystems, CentralAirConditionerInOttawa) {

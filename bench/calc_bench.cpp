@@ -1,7 +1,8 @@
 // One whole calculation of the bundled reference house (house checks,
 // monthly balance, rating reruns, summary, costs), with the house already
 // in memory and with its loading from the house data file; the monthly
-// balance alone; and the annual summary alone.
+// balance alone; the round trip through a house data file; and the annual
+// summary alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -120,6 +121,29 @@ void BM_AnnualBalance(benchmark::State& state) {
     if (convert) qor::CNVRTW(2);
 }
 BENCHMARK(BM_AnnualBalance)->Unit(benchmark::kMillisecond);
+
+// The rating reruns' round trip through the temporary house file: the
+// house written (beside the target, then renamed over it) and read again
+// (over the defaults of a new house, with the steps after a load).
+void BM_HouseFileRoundTrip(benchmark::State& state) {
+    if (!setup().load()) {
+        state.SkipWithError("the reference house did not load");
+        return;
+    }
+    const std::string temp = rt::to_stored_path((setup().folder / "RoundTrip.hdf").string());
+    for (auto _ : state) {
+        rt::int32 saved = 0, loaded = 0;
+        qor::FILNAM.HFILE1 = temp;
+        qor::HSEHND(3, saved);
+        qor::FILNAM.HFILE1 = temp;
+        qor::HSEHND(2, loaded);
+        if (saved != 1 || loaded != 1) {
+            state.SkipWithError("the round trip failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_HouseFileRoundTrip)->Unit(benchmark::kMicrosecond);
 
 void BM_AnnualSummary(benchmark::State& state) {
     if (!setup().load()) {

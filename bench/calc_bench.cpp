@@ -1,6 +1,7 @@
 // One whole calculation of the bundled reference house (house checks,
 // monthly balance, rating reruns, summary, costs), with the house already
-// in memory and with its loading from the house data file; and the annual
+// in memory and with its loading from the house data file; the monthly
+// balance alone; the round trip through a house data file; and the annual
 // summary alone.
 #include <benchmark/benchmark.h>
 
@@ -11,9 +12,11 @@
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/calc.h"
+#include "qor/check/house_check.h"
 #include "qor/core.h"
 #include "qor/house.h"
 #include "qor/services.h"
+#include "qor/weather.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 
@@ -91,6 +94,56 @@ void BM_CalculateFromFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateFromFile)->Unit(benchmark::kMillisecond);
+
+// The monthly balance alone (ANNCAL: set-up, twelve months, summary) of the
+// house already in memory, checked once as a calculation checks it first.
+void BM_AnnualBalance(benchmark::State& state) {
+    if (!setup().load()) {
+        state.SkipWithError("the reference house did not load");
+        return;
+    }
+    // The station's weather in metric units and the derived values of the
+    // house check, as the calculation has them when it runs the balance.
+    const bool convert = qor::DEVICE.LSWTCH(4) == 0;
+    if (convert) qor::CNVRTW(1);
+    rt::int32 st = 1;
+    qor::HSECHK(1, st);
+    if (st != 0) {
+        if (convert) qor::CNVRTW(2);
+        state.SkipWithError("the reference house failed its checks");
+        return;
+    }
+    for (auto _ : state) {
+        qor::ANNCAL();
+        benchmark::DoNotOptimize(qor::HEATPM.FURNEN(13));
+    }
+    state.counters["valid"] = qor::RAWDAT.GENDES(13) > 0 ? 1 : 0;
+    if (convert) qor::CNVRTW(2);
+}
+BENCHMARK(BM_AnnualBalance)->Unit(benchmark::kMillisecond);
+
+// The rating reruns' round trip through the temporary house file: the
+// house written (beside the target, then renamed over it) and read again
+// (over the defaults of a new house, with the steps after a load).
+void BM_HouseFileRoundTrip(benchmark::State& state) {
+    if (!setup().load()) {
+        state.SkipWithError("the reference house did not load");
+        return;
+    }
+    const std::string temp = rt::to_stored_path((setup().folder / "RoundTrip.hdf").string());
+    for (auto _ : state) {
+        rt::int32 saved = 0, loaded = 0;
+        qor::FILNAM.HFILE1 = temp;
+        qor::HSEHND(3, saved);
+        qor::FILNAM.HFILE1 = temp;
+        qor::HSEHND(2, loaded);
+        if (saved != 1 || loaded != 1) {
+            state.SkipWithError("the round trip failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_HouseFileRoundTrip)->Unit(benchmark::kMicrosecond);
 
 void BM_AnnualSummary(benchmark::State& state) {
     if (!setup().load()) {

@@ -563,9 +563,20 @@ void CONFIG(const rt::int32& op, rt::int32& status) {
             WINMB(msg);
             return;
         }
+        // A file that already holds these settings is left alone: every
+        // house load selects its weather directory and saves the settings,
+        // and replacing an unchanged file (a temporary file renamed over it)
+        // was the dearest file operation of a whole calculation.
+        const std::string target = native_in_home("CONFIG.QOR");
+        const std::string text = config_text();
+        std::string held, why;
+        if (read_whole_file(target, held, why, kMaxConfigBytes) && held == text) {
+            status = 0;
+            return;
+        }
         // Written whole through a temporary file: a failed write leaves the
         // old file as it was.
-        status = rt::write_file_atomic(native_in_home("CONFIG.QOR"), config_text()) ? 0 : 1;
+        status = rt::write_file_atomic(target, text) ? 0 : 1;
         if (status) FILE_PROBLEM(home_folder() + "CONFIG.QOR", 6421);
         return;
     }

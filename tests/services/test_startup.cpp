@@ -184,6 +184,40 @@ TEST_F(Startup, ConfigurationIsReadAndWrittenBack) {
     EXPECT_EQ(FILNAM.ALTPTH(2).trimmed(), rt::to_stored_path(t.path.string()) + "\\Other\\");
 }
 
+// Settings the file already holds leave it in place (every house load
+// saves them); a change replaces it.
+TEST_F(Startup, UnchangedConfigurationIsNotWrittenAgain) {
+    TempDir t;
+    copy_bundled(t.path);
+    ASSERT_NE(boot(t.path), 0) << boot_info().message;
+    const fs::path file = t.path / "CONFIG.QOR";
+    auto inode = [&] {
+        struct stat s {};
+        EXPECT_EQ(::stat(file.c_str(), &s), 0);
+        return s.st_ino;
+    };
+    rt::int32 st = -1;
+    CONFIG(1, st);
+    ASSERT_EQ(st, 0);
+    const std::string text = read_file(file);
+    const auto first = inode();
+    CONFIG(1, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(inode(), first);
+    EXPECT_EQ(read_file(file), text);
+
+    DEVICE.IODFLT(4) = DEVICE.IODFLT(4) == 3 ? 2 : 3;
+    CONFIG(1, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_NE(inode(), first);
+    EXPECT_NE(read_file(file), text);
+    // A file changed behind the program's back is written again.
+    const std::string mine = read_file(file);
+    write_file(file, "# edited\n" + mine);
+    CONFIG(1, st);
+    EXPECT_EQ(read_file(file), mine);
+}
+
 // A value ending in carriage returns reads the same every time (the line
 // ends are not part of it); a value that would not read back as written is
 // refused before the file is replaced.

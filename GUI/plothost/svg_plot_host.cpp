@@ -87,8 +87,8 @@ void SvgPlot::on(int op) {
             pen_y_ = y;
             break;
         case 6:
-            path_ += "M" + std::to_string(pen_x_) + " " + std::to_string(sy(pen_y_));
-            path_ += "L" + std::to_string(x) + " " + std::to_string(sy(y));
+            path_.append("M").append(std::to_string(pen_x_)).append(" ").append(std::to_string(sy(pen_y_)));
+            path_.append("L").append(std::to_string(x)).append(" ").append(std::to_string(sy(y)));
             pen_x_ = x;
             pen_y_ = y;
             break;

@@ -197,7 +197,7 @@ std::string plain_file_name(std::string_view text) {
     }
     // No name made only of dots, no leading dot, no "..".
     std::size_t p;
-    while ((p = out.find("..")) != std::string::npos) out.replace(p, 2, "_");
+    while ((p = out.find("..")) != std::string::npos) out.replace(p, 2, 1, '_');
     while (!out.empty() && (out.front() == '.' || out.front() == ' ')) out.erase(0, 1);
     while (!out.empty() && out.back() == ' ') out.pop_back();
     if (out.empty()) out = "House";

@@ -56,7 +56,8 @@ void CHKUDF(rt::int32& status) {
             continue;
         }
         if (trace)
-            WINMSG(" " + list_item(414, kind) + " Code =" + text.trimmed() + fmt("(' Layers =',I4)", {layers}));
+            WINMSG(std::string(" ").append(list_item(414, kind)) + " Code =" + text.trimmed() +
+                   fmt("(' Layers =',I4)", {layers}));
 
         // Layer types outside 1..6 among the code's layers.
         int bad = 0;
@@ -154,7 +155,7 @@ void CHKUDF(rt::int32& status) {
                     else
                         line += " Gauge " + list_item(431, std::max<int>(structure, 1));
                     WINMSG(line);
-                    WINMSG(" " + m1.str() + " " + m2.str() +
+                    WINMSG(std::string(" ").append(m1.str()) + " " + m2.str() +
                            fmt("(6F10.4)", {rel(1), rel(2), rel(3), rel(4), rel(5), rel(6)}));
                 }
             }

@@ -216,7 +216,7 @@ void write_library(rt::int32& status) {
             if (ierr == 0) ierr = rt::IOSTAT_BAD_RECORD;
             break;
         }
-        add("\"" + C.FUELNAM(i).str() + "\",\"" + C.FUELDOC(i).str() + "\"," + rec.front());
+        add(std::string("\"").append(C.FUELNAM(i).str()) + "\",\"" + C.FUELDOC(i).str() + "\"," + rec.front());
     }
     if (ierr != 0) {
         econ::to_reqstr(econ::numbered(1041, {ierr}));
@@ -276,7 +276,7 @@ void report_library(rt::int32& status) {
             econ::put_fmt("(1X)", {});
             econ::put(1138, {section, j, REPTCHC.SRCE(t).view(), C.FUELNAM(j).view(), C.FUELDOC(j).view(), unit,
                              unit, F.FUELDAT(j, 1), F.FUELDAT(j, 2)});
-            section = " ";
+            section.assign(1, ' ');
             for (int k = 1; k <= 4; ++k) {
                 const float limit = F.FUELDAT(j, 2 * k + 1);
                 if (!(limit > 0)) break;

@@ -120,7 +120,7 @@ void EXPOUT(const int32& base, const int32& n, int32* codes, const int32& W, con
     } else if (style == 2 && (c == 3 || c == 6 || c == 9)) {
         text = codes_of(std::string(std::size_t(c / 3), 'M') + "'S");
     } else if (style == 4 && c <= 9) {
-        text = codes_of("1" + std::string(std::size_t(c), '0'));
+        text = codes_of(std::string("1").append(std::size_t(c), '0'));
     } else {
         std::vector<int32> rev;  // right to left
         if (n != 1) {

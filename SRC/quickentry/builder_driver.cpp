@@ -336,7 +336,7 @@ void generated_windows(int k, int m, float base, const rt::int32& mode) {
                         code = std::string(c32.view().substr(0, 6));
                         QEM002.QEMCHR(5) = code;
                     }
-                    put_window(o, n, "M" + std::to_string(m % 10), dw, dh, c, f7, f8, code);
+                    put_window(o, n, std::string("M").append(std::to_string(m % 10)), dw, dh, c, f7, f8, code);
                     QEM002.QEMWCHR(s, n) = code;
                     sum += a;
                     if (mode == 1)
@@ -422,7 +422,7 @@ void storey_walls(const rt::int32& mode, int first_count) {
     float total = 0;
     for (int k = 1; k <= N; ++k) {
         ++m;
-        const std::string loc = "M" + std::to_string(m % 10);
+        const std::string loc = std::string("M").append(std::to_string(m % 10));
         float X, Y, A, T;
         storey_size(k, X, Y, A, T);
         float H = QEM001.DFLTD01(1, b.IEH[k]);

@@ -35,7 +35,7 @@ void DISTRIBUTE_COOLING_GAINS(const rt::int32& generated_room, const rt::real4& 
         for (int f = 1; f <= 24; ++f)
             if (living_space(f) == kind) F(f, value) += each;
     };
-    const std::string room1 = "(" + ROOMDATC.ROOMNAME(1).trimmed() + ").";
+    const std::string room1 = std::string("(").append(ROOMDATC.ROOMNAME(1).trimmed()) + ").";
     if (count[1] > 0) {
         spread(1, kitchen_gain, 9, 50);
         WINMSG(" Kitchen adding" + rooms::line("", count[1], kitchen_gain));

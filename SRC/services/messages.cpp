@@ -33,7 +33,10 @@ std::string svc::format_line(std::string_view fmt, std::initializer_list<rt::Out
     if (rt::format_write(fmt, std::span<const rt::OutItem>(items.begin(), items.size()), recs) > 0)
         return trim_right(fmt);
     std::string out;
-    for (std::size_t k = 0; k < recs.size(); ++k) out += (k ? "\n" : "") + trim_right(recs[k]);
+    for (std::size_t k = 0; k < recs.size(); ++k) {
+        if (k) out += '\n';
+        out += trim_right(recs[k]);
+    }
     return out;
 }
 

@@ -38,7 +38,7 @@ public:
     template <class B, std::size_t N>
     void text(B& block, std::size_t off, rt::FText<N>& member) {
         ++n_;
-        std::string value = "T" + std::to_string(n_) + std::string(N, '#');
+        std::string value = std::string("T").append(std::to_string(n_)).append(N, '#');
         value.resize(N);
         member = value;
         EXPECT_EQ(raw_text(block, off, N), value) << "byte " << off;

@@ -106,7 +106,7 @@ TEST_F(FuelFiles, CountAboveCapacityLoadsEighty) {
     for (int i = 1; i <= 90; ++i) {
         char code[9];
         std::snprintf(code, sizeof code, "R%-7d", i);
-        text += "\"" + std::string(code) + "\",\"" + std::string(30, 'n') + "\",  1  1" +
+        text += std::string("\"").append(code) + "\",\"" + std::string(30, 'n') + "\",  1  1" +
                 "     0.0     1.000 99999.0     0.100     0.0     0.000     0.0     0.000     0.0     0.000\n";
     }
     write_file(native("ninety.cst"), text);

@@ -16,7 +16,7 @@ FuelLibrary three_rates() {
     FuelLibrary lib;
     for (int k = 0; k < 3; ++k) {
         FuelRate r;
-        r.name = "R" + std::to_string(k + 1);
+        r.name = std::string("R").append(std::to_string(k + 1));
         r.id = 10 + k;
         r.comment = "Rate " + std::to_string(k + 1);
         r.units = rt::int16(k + 1);
@@ -149,7 +149,7 @@ TEST_F(FuelRates, NumbersToCodes) {
     boot_bundled();
     FUELC01.NUMFUEL = 10;
     for (int i = 1; i <= 10; ++i)
-        set_entry(i, "F" + std::to_string((i - 1) % 5 + 1) + "R" + std::to_string((i - 1) / 5 + 1), "x", (i - 1) % 5 + 1, 1, {});
+        set_entry(i, std::string("F").append(std::to_string((i - 1) % 5 + 1)) + "R" + std::to_string((i - 1) / 5 + 1), "x", (i - 1) % 5 + 1, 1, {});
     struct Case {
         const char* what;
         int fuel2[12];
@@ -184,8 +184,8 @@ TEST_F(FuelRates, CodesToNumbers) {
     boot_bundled();
     FUELC01.NUMFUEL = 10;
     for (int i = 1; i <= 10; ++i)
-        set_entry(i, "F" + std::to_string((i - 1) % 5 + 1) + "R" + std::to_string((i - 1) / 5 + 1), "x", (i - 1) % 5 + 1, 1, {});
-    for (int t = 1; t <= 5; ++t) RAWCHR.FUELID(t, 1) = "F" + std::to_string(t) + "R2";
+        set_entry(i, std::string("F").append(std::to_string((i - 1) % 5 + 1)) + "R" + std::to_string((i - 1) / 5 + 1), "x", (i - 1) % 5 + 1, 1, {});
+    for (int t = 1; t <= 5; ++t) RAWCHR.FUELID(t, 1) = std::string("F").append(std::to_string(t)) + "R2";
     RAWDAT.FUELRT.fill(0);
     rt::int32 months = 1;
     FRLOAD(2, months);

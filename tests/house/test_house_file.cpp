@@ -473,7 +473,7 @@ TEST_F(HouseFile, DamagedFiles) {
     // The room group cut short, inside the first room's door locations.
     {
         auto b = good;
-        b.resize(std::size_t(rooms + 2 * 172 + 1));
+        b.erase(b.begin() + (rooms + 2 * 172 + 1), b.end());
         put_bytes(dir / "cut.hdf", b);
         EXPECT_EQ(load(dir / "cut.hdf"), 0);
         EXPECT_LT(house_file_state().load_status, 0);

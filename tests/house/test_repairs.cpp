@@ -25,7 +25,7 @@ TEST_F(Repairs, UserCodesAndLintelsArePacked) {
     auto& U = CODAT1;
     for (int i : {1, 3, 4}) {
         U.NUMLAY(i) = rt::int16(i);
-        CODAT2.USTRCD(i) = "1" + std::to_string(i);
+        CODAT2.USTRCD(i) = std::string("1").append(std::to_string(i));
         U.UCODREL(i, 10, 9) = float(i);
     }
     U.UCODCNT = 4;
@@ -38,7 +38,7 @@ TEST_F(Repairs, UserCodesAndLintelsArePacked) {
     for (int i = 1; i <= 3; ++i) {
         const int from = i == 1 ? 1 : i + 1;
         EXPECT_EQ(U.NUMLAY(i), from);
-        EXPECT_EQ(CODAT2.USTRCD(i).trimmed(), "1" + std::to_string(from));
+        EXPECT_EQ(CODAT2.USTRCD(i).trimmed(), std::string("1").append(std::to_string(from)));
         EXPECT_EQ(U.UCODREL(i, 10, 9), float(from));
     }
     for (int i = 4; i <= 31; ++i) EXPECT_EQ(U.NUMLAY(i), 0) << i;

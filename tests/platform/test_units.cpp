@@ -175,7 +175,7 @@ TEST_F(UnitsTest, OpenStatusAndAction) {
     };
     int k = 0;
     for (const auto& c : cases) {
-        std::string f = file(("s" + std::to_string(k++)).c_str());
+        std::string f = file(std::string("s").append(std::to_string(k++)).c_str());
         if (c.exists) put(f, "old");
         rt::OpenSpec s = text(f, c.status);
         s.action = c.action;

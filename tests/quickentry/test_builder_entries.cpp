@@ -3,10 +3,10 @@
 #include <string>
 
 #include "builder_internal.h"
+#include "bungalow_answers.h"
 #include "core_test.h"
 #include "qor/house.h"
 #include "qor/quickentry.h"
-#include "zezideda/transfer.h"
 
 namespace {
 using namespace qor;
@@ -17,15 +17,7 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         boot_bundled();
-        CString key("Bungalow");
-        const std::string lib = (bundled() / "Dat" / "Vovad.ero").string();
-        ASSERT_EQ(TransferLibraryRCDtoCMN(CString(lib), key, 1985), 1);
-        // A metric one-storey detached house on a slab, station 1.
-        auto& I = WIZARD.IWIZARD;
-        I(1) = 1, I(2) = 1, I(3) = 3, I(4) = 1, I(5) = 1, I(6) = 0, I(7) = 1, I(8) = 10, I(9) = 1, I(10) = 2;
-        I(11) = 2, I(12) = 3, I(13) = 2, I(14) = 2, I(16) = 4, I(17) = 1, I(22) = 2, I(23) = 1985, I(24) = 1;
-        I(25) = 2, I(26) = 2;
-        WIZARD.RWIZARD(1) = 12, WIZARD.RWIZARD(2) = 9;
+        bungalow_answers(bundled());
     }
 };
 

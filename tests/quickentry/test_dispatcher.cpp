@@ -348,9 +348,9 @@ protected:
         auto& C = QEM002;
         for (int k = 1; k <= 6; ++k)
             for (int c = 1; c <= 3; ++c) {
-                C.MWCODE(k, c) = "M" + std::to_string(k) + std::to_string(c);
-                C.FNCODE(k, c) = "F" + std::to_string(k) + std::to_string(c);
-                C.PWCODE(k, c) = "P" + std::to_string(k) + std::to_string(c);
+                C.MWCODE(k, c) = std::string("M").append(std::to_string(k)).append(std::to_string(c));
+                C.FNCODE(k, c) = std::string("F").append(std::to_string(k)).append(std::to_string(c));
+                C.PWCODE(k, c) = std::string("P").append(std::to_string(k)).append(std::to_string(c));
             }
         for (int s = 1; s <= 16; ++s) {
             C.CECODE(1, s) = "C1-" + std::to_string(s);
@@ -747,7 +747,7 @@ TEST_F(Dispatcher, FuelLists) {
     F.NUMFUEL = 22;
     for (int k = 1; k <= 22; ++k) {
         F.FUELTYP(k) = k <= 20 ? 2 : 3;
-        FUELC02.FUELNAM(k) = "G" + std::to_string(k);
+        FUELC02.FUELNAM(k) = std::string("G").append(std::to_string(k));
         FUELC02.FUELDOC(k) = "Gas rate " + std::to_string(k);
     }
     FUELC02.FCFILN = "C:\\DATA\\RATES.CST";

@@ -182,7 +182,10 @@ TEST_F(Page1, StructureCodeDescriptions) {
     STRSTR("0000000000", n, L, 48);
     ASSERT_GE(n, 1);
     std::string all;
-    for (int k = 1; k <= n; ++k) all += (k > 1 ? " " : "") + L(k).trimmed();
+    for (int k = 1; k <= n; ++k) {
+        if (k > 1) all += ' ';
+        all += L(k).trimmed();
+    }
     std::string expect;
     const int lists[9] = {400, 399, 405, 406, 407, 408, 409, 410, 411};
     for (int k = 0; k < 9; ++k) expect += (k ? ", " : "") + piece(lists[k], 1);

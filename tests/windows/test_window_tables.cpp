@@ -25,7 +25,7 @@ protected:
                       {"FRAMEU", {4, 7, 7}},   {"FRAMEH", {2, 7, 7}}, {"CGSHGC", {8, 12}}};
         for (const auto& t : tables) {
             s += std::string("table ") + t.name;
-            for (int d : t.dims) s += " " + std::to_string(d);
+            for (int d : t.dims) s.append(1, ' ').append(std::to_string(d));
             s += "\n";
             std::string vals = " :";
             for (int k = 0; k < t.dims.back(); ++k) vals += " 1";

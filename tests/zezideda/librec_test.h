@@ -18,7 +18,7 @@ inline CStructureDefaultRecord distinct_record(int r) {
     CStructureDefaultRecord rec;
     for (int f = 1; f <= zezideda::kFieldCount; ++f) {
         switch (zezideda::FieldKindOf(f)) {
-        case zezideda::FieldKind::Text: rec.Text(f) = "R" + std::to_string(r) + "F" + std::to_string(f); break;
+        case zezideda::FieldKind::Text: rec.Text(f) = std::string("R").append(std::to_string(r)) + "F" + std::to_string(f); break;
         case zezideda::FieldKind::Int: rec.Int(f) = r * 1000 + f; break;
         case zezideda::FieldKind::Real: rec.Real(f) = float(r * 1000 + f) + 0.25f; break;
         }

@@ -48,7 +48,7 @@ TEST_F(LibraryTest, Version2RoundTripsEveryField) {
     doc.m_NameList = {"R1F1", "R2F1"};
     for (int k = 0; k < 11; ++k) doc.m_HeaderNumbers[std::size_t(k)] = 100 + k;
     for (int k = 0; k < 10; ++k) {
-        doc.m_HeaderTexts[std::size_t(k)] = "H" + std::to_string(k);
+        doc.m_HeaderTexts[std::size_t(k)] = std::string("H").append(std::to_string(k));
         doc.m_HeaderValues[std::size_t(k)] = 0.5f * float(k);
     }
     ASSERT_TRUE(doc.OnSaveDocument(path("all.slb")));

@@ -397,7 +397,7 @@ void envelope_windows() {
     Page& P = page();
     RAWDAT_t& R = RAWDAT;
     line(1016, {P.LEAD, label(5, 3), label(1, 2), label(1, 2)});
-    P.marker = " ";
+    P.marker.assign(1, ' ');
     for (int k = 18; k <= 25; ++k) {
         const int o = k - 17;
         if (R.NTRIES(k) < 1) continue;
@@ -439,7 +439,7 @@ bool opaque_components() {
     for (int j = 1; j <= 32; ++j) P.CODEUSED(j) = 0;
     if (nopq >= 1) {
         line(1424, {P.LEAD});
-        P.marker = " ";
+        P.marker.assign(1, ' ');
         for (int i = 1; i <= std::min<int>(R.NTRIES(1), 64); ++i) {
             if (i == 1) {
                 line(1023, {P.marker, label(1, 2), label(2, 3), label(5, 3)});
@@ -522,7 +522,7 @@ void REPPG1(std::string_view PG) {
     FIXPATH(home);
     const std::string flag = std::string(home.sub(1, std::size_t(home.used()))) + "Layer.Qor";
     P.LAYER = rt::file_exists(flag);
-    P.LEAD = P.PG == "p" ? "s" : " ";
+    P.LEAD.assign(1, P.PG == "p" ? 's' : ' ');
     P.DIVSR = CALDAT.GHLANN < 0.00001f ? 1.0E20f : CALDAT.GHLANN;
     P.METRIC = RAWCHR.OUTUNT().at1(1) == 'M';
     P.IU = JUSTIFYDLG.IU == 2 ? 2 : 1;

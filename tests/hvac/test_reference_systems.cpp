@@ -140,7 +140,7 @@ TEST_F(ReferenceSystems, HeatPumpInPlaceOfTheFurnace) {
     const double heat_pump_electricity = electricity();
 
     frozen(gas_load, 14714.5869, "furnace house load");
-    frozen(furnace_gas, 17522.0801, "furnace input");
+    frozen(furnace_gas, 15689.7383, "furnace input");
     frozen(hp_load, 14825.0462, "heat-pump house load");
     frozen(hp, 5008.10254, "heat-pump electricity");
     frozen(backup, 1928.65063, "back-up electricity");

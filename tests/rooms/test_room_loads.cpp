@@ -556,7 +556,9 @@ TEST_F(RoomLoads, BasementDetailListHolds266Entries) {
         FND_DESIGN_HEAT_LOSS_GAIN(loads);
         EXPECT_EQ(BSMT96.IFNDDET(i), c.listed);
         EXPECT_EQ(boxes() - before, c.boxes) << last_box();
-        if (c.boxes > 0) EXPECT_NE(last_box().find("266"), std::string::npos) << last_box();
+        if (c.boxes > 0) {
+            EXPECT_NE(last_box().find("266"), std::string::npos) << last_box();
+        }
         EXPECT_NEAR(BSMT96.RFNDDET(i, 4, 1), 4.6f, 1e-4f);
         EXPECT_NEAR(BSMT96.RFNDDET(i, 4, 263), 4.6f, 1e-4f);
         EXPECT_EQ(BSMT96C.FNDDETCH(i, 263).trimmed(), "Small window");

@@ -1,6 +1,8 @@
 // --import OLD [--save NEW]: the legacy import of a house data file.  The
 // core's import (IMPORTDHF) loads the file, whatever version the house-file
-// loader reads, and writes its import log beside it; the house is then saved
+// loader reads, and writes its import log beside it.  Files of version 8 and
+// later (kinds 2 and 3) and of version 7 (kind 7) go to it; the loader has no
+// reader for version 7, so that import fails and says so.  The house is saved
 // in the current layout: to NEW when given, else to the file's name with
 // the extension "hdf" in the user's data folder (never over an existing
 // file there, never over the imported file, never into the program folder).
@@ -46,6 +48,22 @@ int import_house(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: INTERNAL ERROR: File path specification longer than 256 characters!\n");
         return 2;
     }
+    // Where the house goes, settled before anything is imported.
+    const bool named = ctx.has("--save");
+    const fs::path target = named ? full_path(ctx.value("--save"))
+                                  : full_path((fs::path(ctx.user_data) / source.stem()).string() + ".hdf");
+    if (fs::equivalent(target, source, ec) || target == source) {
+        std::fprintf(stderr, "ruvovar: the imported house is not saved over the file it was imported from\n");
+        return 1;
+    }
+    if (inside(target, full_path(ctx.data))) {
+        std::fprintf(stderr, "ruvovar: %s lies in the program folder, which is never written\n", target.c_str());
+        return 1;
+    }
+    if (!named && fs::exists(target, ec)) {
+        std::fprintf(stderr, "ruvovar: %s exists; name the file to save with --save\n", target.c_str());
+        return 1;
+    }
     FILNAM.HFILE1 = stored;
     rt::int32 kind = 0;
     WHATVER(kind);
@@ -59,25 +77,11 @@ int import_house(cli::Context& ctx) {
     IMPORTDHF(ok);
     if (ok == 0) {
         std::fprintf(stderr, "ruvovar: Import Failed! (%s)\n", source.c_str());
+        if (kind == 7) std::fprintf(stderr, "ruvovar: house data files of version 7 cannot be read by this program\n");
         return 1;
     }
     const std::string log = rt::resolve_path(REPTCHC.ASTRING.trimmed());
 
-    const bool named = ctx.has("--save");
-    fs::path target = named ? full_path(ctx.value("--save"))
-                            : full_path((fs::path(ctx.user_data) / source.stem()).string() + ".hdf");
-    if (fs::equivalent(target, source, ec) || target == source) {
-        std::fprintf(stderr, "ruvovar: the imported house is not saved over the file it was imported from\n");
-        return 1;
-    }
-    if (inside(target, full_path(ctx.data))) {
-        std::fprintf(stderr, "ruvovar: %s lies in the program folder, which is never written\n", target.c_str());
-        return 1;
-    }
-    if (!named && fs::exists(target, ec)) {
-        std::fprintf(stderr, "ruvovar: %s exists; name the file to save with --save\n", target.c_str());
-        return 1;
-    }
     FILNAM.HFILE1 = rt::to_stored_path(target.string());
     rt::int32 st = 0;
     HSEHND(3, st);

@@ -348,8 +348,9 @@ void INBUFS(const rt::int32& unit, rt::int32& status) {
             (H.invr8 ? H.invr8 : invr8_standin)(unit, version, status);
         } else {
             // Of no known kind: a record-structured file of version 7, or
-            // refused.
-            const bool v7 = DEVICE.IODFLT(25) > 0 ||
+            // refused.  A legacy import (LGCIMP) or the option word (25)
+            // sends every such file to the version-7 reader.
+            const bool v7 = DEVICE.LGCIMP > 0 || DEVICE.IODFLT(25) > 0 ||
                             (text.view().find("7.") != std::string_view::npos && DEVICE.RUNMODE() != 2001);
             if (v7) {
                 const std::string name = rt::unit_name(unit);

@@ -1,54 +1,13 @@
 // The legacy import: the house file loaded through the house-file handler
 // and the import log beside it, with files the loader reads, files it
 // refuses, and logs that cannot or must not be written.
-#include "house_support.h"
-
-#include "qor/legacy.h"
-#include "qor/legacy_batch.h"
+#include "import_support.h"
 
 namespace {
 
 using namespace house_test;
 using namespace qor;
-
-struct Import : HouseTest {
-    coretest::TempDir user;
-
-    void SetUp() override {
-        HouseTest::SetUp();
-        install_legacy_steps();
-        FILNAM.HFILES(7) = stored(user.path) + "\\";
-        fake_directory(dir / "w");
-    }
-
-    // A house file of the current layout, which the loader reads.
-    void house_file(const fs::path& p) {
-        fs::create_directories(p.parent_path());
-        NEWHSE();
-        name_station(2);
-        RAWCHR.HSEID0(1) = "Imported house";
-        ASSERT_EQ(save(p), 1);
-        NEWHSE();
-    }
-
-    rt::log4 import(const fs::path& p) {
-        FILNAM.HFILE1 = stored(p);
-        rt::log4 st = 7;
-        IMPORTDHF(st);
-        return st;
-    }
-
-    static std::vector<std::string> lines(const fs::path& p) {
-        std::vector<std::string> out;
-        std::istringstream in(coretest::read_file(p));
-        for (std::string l; std::getline(in, l);) out.push_back(l);
-        return out;
-    }
-
-    std::string heading(const fs::path& p) const { return " Import of the house data file " + stored(p); }
-    static constexpr const char* kClosing =
-        " The house was read into the current layout; check it and save it as a new house file.";
-};
+using import_test::Import;
 
 // A loadable HOUSE.HDF gives HOUSE.Txt beside it with the two lines, and
 // true; importing it again rewrites that log.

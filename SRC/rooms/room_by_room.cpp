@@ -139,11 +139,14 @@ void ROOM_BY_ROOM(DesignLoadRecord1& aim2, DesignLoadRecord2& bsminp, rt::int32&
         if (check != 0) {
             // A room that fails its check leaves the room loads incomplete:
             // the pass goes on with the house-level loads, and the call
-            // reports the check's status at its end.
-            const std::string msg =
-                rooms::line(" Room_By_Room  # =", r) + rooms::line(" Failed Room Check, status =", check);
-            WINMSG(msg);
-            WINMB(msg);
+            // reports the check's status at its end (the caller says so
+            // once); the room and its status are shown in diagnostics mode.
+            if (diag()) {
+                const std::string msg =
+                    rooms::line(" Room_By_Room  # =", r) + rooms::line(" Failed Room Check, status =", check);
+                WINMSG(msg);
+                WINMB(msg);
+            }
             break;
         }
         rt::real4 hr = 0.0f;

@@ -296,17 +296,17 @@ TEST_F(Balance, FailingSetUpOrRoomLoadsWriteNoMonth) {
     RAWCHR.CMPLOC(1, 1) = "M9";
     run();
     EXPECT_EQ(RAWDAT.GENDES(13), 0);
-    // Each layer says it once: the room check why (the window's location),
-    // the room-by-room step that it failed, the balance that it stops.
+    // The room check says why (the window's location), the balance that it
+    // stops; the room-by-room step names the room only in diagnostics mode.
     auto shown = [&](const char* text) {
         int n = 0;
         for (int k = 0; k < boxes(); ++k) n += box(k).find(text) != std::string::npos;
         return n;
     };
     EXPECT_EQ(shown("location M9"), 1);
-    EXPECT_EQ(shown("Failed Room Check, status = 75"), 1);
+    EXPECT_EQ(shown("Failed Room Check"), 0);
     EXPECT_EQ(shown("Room_by_Room calculations failed, Nend =    75"), 1);
-    ASSERT_EQ(boxes(), 3) << last_box();
+    ASSERT_EQ(boxes(), 2) << last_box();
     EXPECT_NE(last_box().find("Room_by_Room calculations failed"), std::string::npos) << last_box();
     const int before = boxes();
     for (int m = 1; m <= 12; ++m) {

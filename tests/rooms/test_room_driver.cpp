@@ -286,7 +286,14 @@ TEST_F(ReferenceRooms, AFailedRoomCheckIsReportedAsAFailure) {
     EXPECT_GT(ROOMDAT.ROOMSUMMARY(1, 2), 1000.0f) << "room 1 has its heating loads";
     EXPECT_FLOAT_EQ(ROOMDAT.RWNDHTR(2, 1, 1, 1), -7.0f);
     EXPECT_GT(ROOMDAT.RWNDHTR(2, 2, 1, 1), 0.0f) << "the cooling pass covers every room";
-    ASSERT_EQ(boxes(), before + 2) << "the room check's alert and the failure";
+    ASSERT_EQ(boxes(), before + 1) << "the room check's alert only";
+    EXPECT_EQ(last_box().find("Failed Room Check"), std::string::npos) << last_box();
+    // In diagnostics mode the driver names the room and its status too.
+    DEVICE.DIAGON() = 1;
+    const int diag_before = boxes();
+    EXPECT_EQ(room_by_room(), 2);
+    DEVICE.DIAGON() = 0;
+    ASSERT_EQ(boxes(), diag_before + 2) << "the room check's alert and the failure";
     EXPECT_NE(last_box().find("Failed Room Check, status = 2"), std::string::npos) << last_box();
 }
 

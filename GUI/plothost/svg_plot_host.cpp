@@ -101,8 +101,10 @@ void SvgPlot::on(int op) {
             // Every character at its own cell, so the text is as wide as the
             // package counts it whatever the font's own advance.
             std::string xs;
-            for (std::size_t i = 0; i < text.size(); ++i)
-                xs += (i ? " " : "") + std::to_string(x + int(i) * kCharWidth);
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                if (i) xs += ' ';
+                xs += std::to_string(x + int(i) * kCharWidth);
+            }
             std::string attrs = "x=\"" + xs + "\" y=\"" + std::to_string(sy(y)) + "\"";
             if (op == 9)
                 attrs += " transform=\"rotate(-90 " + std::to_string(x) + " " + std::to_string(sy(y)) + ")\"";

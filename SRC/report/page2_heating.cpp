@@ -121,7 +121,7 @@ Capacity capacity(const Page& p) {
         GETSTR(10076);
         c.mark = reqstr();
         if (c.mark.size() > 64) c.mark = cut(c.mark, 64);
-        if (c.mark.empty()) c.mark = " ";
+        if (c.mark.empty()) c.mark.assign(1, ' ');
     }
     return c;
 }

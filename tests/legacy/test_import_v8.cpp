@@ -61,7 +61,7 @@ TEST_F(ImportV8, StandardEditionFile) {
 TEST_F(ImportV8, QuickEntryEditionFile) {
     for (int slots : {32, 10}) {
         SCOPED_TRACE(slots);
-        const fs::path f = dir / ("Q" + std::to_string(slots)) / "QUICK.HDF";
+        const fs::path f = dir / std::string("Q").append(std::to_string(slots)) / "QUICK.HDF";
         v8_file(f, {true, slots, false}, 2001u + unsigned(slots));
         WINMSG("");  // the diagnostics log is looked for once: none here
         DEVICE.LSWTCH(10) = 1;

@@ -118,8 +118,8 @@ void closing_lines(int i, int t) {
     auto r = [&](int k) { return B().RFNDATN(i, k); };
     if (B().IFNDATN(i, 2) == 2)
         line(2142, {P.PG, BC().CFNDID(i, 1), BC().CFNDID(i, 2), r(10), r(11), r(12), r(13)});
-    const int spec = B().ISPECEXPOSED(i);
-    if (spec == 1) {
+    const int exposure = B().ISPECEXPOSED(i);
+    if (exposure == 1) {
         line(1919, {trim(BC().FNDLABEL(i, 1).view())});
         if (t == 7) {
             line(1921, {B().RSPECEXPOSED(i, 1), L(), B().RSPECEXPOSED(i, 2), A(), B().RSPECEXPOSED(i, 3), A()});
@@ -130,7 +130,7 @@ void closing_lines(int i, int t) {
         } else {
             line(1920, {B().RSPECEXPOSED(i, 1), L()});
         }
-    } else if (spec == 2) {
+    } else if (exposure == 2) {
         bool firstj = true;
         for (int j = 1; j <= 24; ++j) {
             if (B().IATTACHTO(i, j) < 1) continue;

@@ -57,7 +57,7 @@ std::string fuel_name(int f) {
     return REPTCHC.SRCE(f).str();
 }
 std::string id30(int k) { return RAWCHR.HSEID0(k).str(); }
-std::string month3(int m) { return cut(REPTCHC.MONTH(m).view(), 3); }
+std::string month3(int m) { return cut_utf8(REPTCHC.MONTH(m).view(), 3); }
 // The word of an answer of the yes/no list: item 1 when the switch is 2.
 std::string yes_no(int sw) { return list_item(18, sw == 2 ? 1 : 2); }
 
@@ -92,7 +92,7 @@ void heat_pump(const Page& p, Heating& h) {
     // Water- and ground-source heat pumps: the twelve monthly values,
     // January beside July.
     if (source + 1 >= 2 && R.GENDES(59) == 2) {
-        const std::string t = cut(p.ul[11], 8);
+        const std::string t = cut_utf8(p.ul[11], 8);
         put(1917, {p.lead, t, t});
         for (int r = 1; r <= 6; ++r) put(1918, {month3(r), R.GENDAT(25 + r), month3(r + 6), R.GENDAT(31 + r)});
     }
@@ -120,7 +120,7 @@ Capacity capacity(const Page& p) {
     if (page2::under_capacity(cap, CALDAT.DSGNHL, p.wfac)) {
         GETSTR(10076);
         c.mark = reqstr();
-        if (c.mark.size() > 64) c.mark = cut(c.mark, 64);
+        if (c.mark.size() > 64) c.mark = cut_utf8(c.mark, 64);
         if (c.mark.empty()) c.mark.assign(1, ' ');
     }
     return c;
@@ -130,7 +130,7 @@ Capacity capacity(const Page& p) {
 // efficiency: the lines both kinds of system share.
 void shared_lines(const Page& p, const Heating& h, const Capacity& c) {
     auto& R = RAWDAT;
-    const std::string kw6 = cut(h.kw, 6);
+    const std::string kw6 = cut_utf8(h.kw, 6);
     if (R.GENDES(71) != 1) {
         put(1057, {c.chars, kw6, c.mark, R.GENDAT(117)});
     } else {
@@ -142,7 +142,7 @@ void shared_lines(const Page& p, const Heating& h, const Capacity& c) {
             put(p.metric ? 1515 : 1516, {R.GENDAT(55), k, v, k});
         }
     }
-    if (HEATPM.PLECON > 0.1f) put(1268, {HEATPM.PLECON, cut(p.ul[23], 8)});
+    if (HEATPM.PLECON > 0.1f) put(1268, {HEATPM.PLECON, cut_utf8(p.ul[23], 8)});
     if (R.GENDES(85) != 2)
         put(1283, {R.SPDWEF(4)});
     else
@@ -150,7 +150,7 @@ void shared_lines(const Page& p, const Heating& h, const Capacity& c) {
 }
 
 void flue_line(const Page& p) {
-    if (RAWDAT.AIM2R(7) > 0.05f) put(1051, {RAWDAT.AIM2R(7), cut(p.ul[4], 8)});
+    if (RAWDAT.AIM2R(7) > 0.05f) put(1051, {RAWDAT.AIM2R(7), cut_utf8(p.ul[4], 8)});
 }
 
 // A system that heats both the house and its water.
@@ -164,7 +164,7 @@ void combination(const Page& p, const Heating& h) {
     shared_lines(p, h, c);
     const int f = HEATPM.FANMODE + 1;
     if (f >= 2) {
-        put(1561, {list_item(14, f), cut(yes_no(R.GENDES(122)), 3)});
+        put(1561, {list_item(14, f), cut_utf8(yes_no(R.GENDES(122)), 3)});
         const std::string how = list_item(621, R.GENDES(104));
         if (f == 4)
             put(1574, {how, R.GENDAT(97), HEATPM.QFFAN});
@@ -174,7 +174,7 @@ void combination(const Page& p, const Heating& h) {
     flue_line(p);
     put(1562, {R.DHWDAT(11)});
     if (R.DHWDAT(9) > 0.1f)
-        put(1295, {R.DHWDAT(9), cut(p.ul[12], 8), R.GENDAT(8), cut(p.ul[5], 3), list_item(100, R.NDHWTYP(7))});
+        put(1295, {R.DHWDAT(9), cut_utf8(p.ul[12], 8), R.GENDAT(8), cut_utf8(p.ul[5], 3), list_item(100, R.NDHWTYP(7))});
     put(1563, {yes_no(R.GENDES(133)), list_item(621, R.GENDES(132)), R.GENDAT(121)});
 }
 
@@ -259,12 +259,12 @@ void supplementary(const Page& p) {
                    RAWCHR.SUPSTR(i, 3).str(), list_item(343, R.SUPINT(i, 3))});
         int use = R.SUPINT(i, 4);
         const std::string uname = list_item_fixed(371, use);
-        put(1494, {uname, list_item(305, R.SUPINT(i, 5)), R.SUPREL(i, 1), cut(p.ul[2], 3), R.SUPREL(i, 2),
+        put(1494, {uname, list_item(305, R.SUPINT(i, 5)), R.SUPREL(i, 1), cut_utf8(p.ul[2], 3), R.SUPREL(i, 2),
                    list_item(127, R.SUPINT(i, 6)), R.SUPREL(i, 3)});
         if (R.SUPREL(i, 4) > 0.05f) put(1495, {R.SUPREL(i, 4), used(p.ul[23])});
         if (R.SUPREL(i, 5) > 0.1f)
             put(1496, {list_item(290, R.SUPINT(i, 7)), list_item(291, R.SUPINT(i, 8)), R.SUPREL(i, 5),
-                       cut(p.ul[4], 8)});
+                       cut_utf8(p.ul[4], 8)});
         if (use >= 7) {
             // Kind 7 is a share of the load in %; kinds 8 on are shown in
             // hours a day (0.24 h per % of the day).
@@ -298,7 +298,7 @@ void further_flues(const Page& p) {
 
 void space_heating(const Page& p) {
     Heating h;
-    h.kw = cut(p.ul[18], 8);
+    h.kw = cut_utf8(p.ul[18], 8);
     h.hfuel = RAWDAT.SPDWSQ(1);
     h.gashp = h.hfuel % 2 == 0 && RAWDAT.RDI2 == 6;
     h.heat_pump = RAWCHR.HTPUMP().view()[0] == 'Y';

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "qor/report.h"
 #include "rt/fmtio.h"
 #include "rt/types.h"
 
@@ -35,9 +36,6 @@ void put(int n, std::initializer_list<rt::OutItem> items = {});
 void blank_line();
 // A text up to its used length (at least one character).
 std::string used(std::string_view s);
-// The first n bytes of a text, blank-padded, never ending inside a UTF-8
-// letter.
-std::string cut(std::string_view s, std::size_t n);
 // Item of a numbered list up to its used length; an item outside the list
 // gives the first item.
 std::string list_item(int list, int item);

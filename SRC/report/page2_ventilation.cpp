@@ -30,14 +30,6 @@ std::string used(std::string_view s) {
     while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
     return n == 0 ? std::string(" ") : std::string(s.substr(0, n));
 }
-std::string cut(std::string_view s, std::size_t n) {
-    std::size_t k = std::min(n, s.size());
-    if (k < s.size())
-        while (k > 0 && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) --k;
-    std::string r(s.substr(0, k));
-    r.resize(n, ' ');
-    return r;
-}
 std::string list_item_fixed(int list, int& item) {
     rt::FText<64> t;
     t.blank();
@@ -58,7 +50,7 @@ int rounded(double x) { return static_cast<int>(x + 0.5); }
 std::string word(int n, std::size_t width) {
     GETSTR(n);
     const std::string t = reqstr();
-    return t.empty() ? std::string() : cut(t, std::min(width, t.size()));
+    return t.empty() ? std::string() : cut_utf8(t, std::min(width, t.size()));
 }
 
 // Envelope area, air tightness, leakage model, natural air flows and the
@@ -67,7 +59,7 @@ void air_leakage(const Page& p) {
     auto& R = RAWDAT;
     auto& C = CALDAT;
     const rt::real4 flowf = JUSTIFYDLG.LS2CFM, areaf = JUSTIFYDLG.CM2IN2;
-    put(1266, {p.lead, C.Sarea, cut(p.ul[2], 8)});
+    put(1266, {p.lead, C.Sarea, cut_utf8(p.ul[2], 8)});
 
     rt::real4 leaka = C.LEAKAC;
     const char letter = RAWCHR.HSETYP().view()[0];
@@ -78,8 +70,8 @@ void air_leakage(const Page& p) {
             break;
         }
     rt::real4 leakf = 0.4f;
-    const std::string tglst2 = cut(list_item(49, R.GENDES(58)), 6);
-    const std::string area_unit = cut(p.ul[19], 3);
+    const std::string tglst2 = cut_utf8(list_item(49, R.GENDES(58)), 6);
+    const std::string area_unit = cut_utf8(p.ul[19], 3);
     if (atidx == 0) {
         put(1270, {R.AIR50P, tglst2, R.LEAKAR, area_unit});
         leaka = R.LEAKAR;
@@ -88,17 +80,17 @@ void air_leakage(const Page& p) {
     } else {
         put(1269, {list_item(16, atidx + 1)});
     }
-    put(1171, {cut(p.ul[1], 8), list_item(35, R.AIM2DES(1)), R.AIM2R(1)});
+    put(1171, {cut_utf8(p.ul[1], 8), list_item(35, R.AIM2DES(1)), R.AIM2R(1)});
     put(1172, {list_item(35, R.AIM2DES(2)), R.AIM2R(2)});
     put(1199, {list_item(39, R.AIM2DES(3))});
     put(1200, {list_item(39, R.AIM2DES(4))});
     if (DEVICE.DIAGON() != 0)
-        WINMSG(rt::fwrite("(' QuickBlowerDoor=',A1,I3)", {cut(RAWCHR.HSETYP().view(), 1), int(R.GENDES(103))}));
+        WINMSG(rt::fwrite("(' QuickBlowerDoor=',A1,I3)", {cut_utf8(RAWCHR.HSETYP().view(), 1), int(R.GENDES(103))}));
     put(1201, {R.AIM2R(4), R.AIM2R(5), R.AIM2R(6)});
     if (atidx >= 1) put(1271, {tglst2, leaka, area_unit});
     {
         const int ls = std::clamp(JUSTIFYDLG.LSUNIT(22), 0, 8);
-        put(1272, {p.pg, tglst2, leaka / (C.Sarea + 0.01f), cut(cut(p.ul[22], std::size_t(ls)), 8)});
+        put(1272, {p.pg, tglst2, leaka / (C.Sarea + 0.01f), cut_utf8(cut_utf8(p.ul[22], std::size_t(ls)), 8)});
     }
 
     // Natural air flows at 5 Pa, 10 Pa and the house's third pressure.
@@ -175,7 +167,7 @@ void central_system(const Page& p) {
             put(1399);
         for (int i = 1; i <= 2; ++i)
             put(1471 + i, {p.pg, list_item(190, H.INTDD(i, 1)), list_item(191, H.INTDD(i, 2)), H.REALDD(i, 1),
-                           cut(p.ul[1], 8), H.REALDD(i, 2), cut(p.ul[4], 8), H.REALDD(i, 3), cut(p.ul[5], 8),
+                           cut_utf8(p.ul[1], 8), H.REALDD(i, 2), cut_utf8(p.ul[4], 8), H.REALDD(i, 3), cut_utf8(p.ul[5], 8),
                            list_item(192, H.INTDD(i, 3))});
         control_block(p, vtype);
     } else if (vtype == 3) {
@@ -248,7 +240,7 @@ void flows_and_balance(const Page& p) {
 
     // The ventilator's annual energy, once the results are there.
     if (R.GENDES(13) >= 1) {
-        const std::string e = cut(p.ul[7], 8);
+        const std::string e = cut_utf8(p.ul[7], 8);
         put(p.metric ? 1189 : 1190, {p.pg, H.HVR8 * p.mfac, e, H.HRVEFF(13), H.HVR9 * 3.6f * p.mfac, e,
                                      SUMMR1.VFANOS * p.mfac, e, H.HVR11 * p.mfac, e});
     }

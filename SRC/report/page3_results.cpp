@@ -47,16 +47,6 @@ std::string used(std::string_view s) {
     if (n == 0) return s.empty() ? std::string(" ") : std::string(s.substr(0, 1));
     return std::string(s.substr(0, n));
 }
-// The first n bytes of a text, blank-padded, never ending inside a UTF-8
-// letter (a letter cut in two is dropped and padded).
-std::string cut(std::string_view s, std::size_t n) {
-    std::size_t k = std::min(n, s.size());
-    if (k < s.size())
-        while (k > 0 && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) --k;
-    std::string r(s.substr(0, k));
-    r.resize(n, ' ');
-    return r;
-}
 
 
 void put(int n, std::initializer_list<rt::OutItem> items) {
@@ -141,7 +131,7 @@ void setup(Page& p, std::string_view pg) {
     if (p.idhw2 < 1 || p.idhw2 > 2) p.idhw2 = 3 - p.idhw1;
     if (p.ndhw > 0) {
         p.dhwt = R.NDHWTYP(p.idhw1 + 2);
-        p.dhwtn = cut(list_item(171, p.dhwt), 11);
+        p.dhwtn = cut_utf8(list_item(171, p.dhwt), 11);
         p.dhwf = R.NDHWTYP(p.idhw1);
     } else {
         p.dhwt = 7;
@@ -196,9 +186,9 @@ void dhw_lines(const Page& p, int i) {
     put(1313, {RAWCHR.HSEID0(2 * i + 1), RAWCHR.HSEID0(2 * i + 2)});
     const int t = R.NDHWTYP(i + 2);
     if (R.DHWDAT(i + 8) > 0.1f)
-        put(1295, {R.DHWDAT(i + 8), p.ul[12], R.GENDAT(i + 7), cut(p.ul[5], 3),
+        put(1295, {R.DHWDAT(i + 8), p.ul[12], R.GENDAT(i + 7), cut_utf8(p.ul[5], 3),
                    used(list_item(100, R.NDHWTYP(i + 6)))});
-    if (t > 1 && t < 5) put(1304, {R.DHWDAT(i + 4), p.ul[23], R.DHWDAT(i + 6), cut(p.ul[4], 2)});
+    if (t > 1 && t < 5) put(1304, {R.DHWDAT(i + 4), p.ul[23], R.DHWDAT(i + 6), cut_utf8(p.ul[4], 2)});
 }
 
 void hot_water(const Page& p) {
@@ -225,7 +215,7 @@ void hot_water(const Page& p) {
         if (p.ndhw > 1) {
             const int i = p.idhw2;
             const int t2 = R.NDHWTYP(i + 2);
-            const std::string tt = cut(list_item(171, t2), 11);
+            const std::string tt = cut_utf8(list_item(171, t2), 11);
             const std::string f2 = used(list_item(fuel_list(t2), R.NDHWTYP(i)));
             put(1294, {" ", p.sec, dhw_type_text(tt, t2, R.GENDES(159)), f2});
             put(2032, {R.DHWDAT(i + 10)});
@@ -239,7 +229,7 @@ void hot_water(const Page& p) {
         const std::string pvt = used(list_item(53, pvtype));
         const std::string c6 = p.ul[11].size() >= 6 ? p.ul[11].substr(5, 1) : " ";
         put(1620, {p.lead, used(V.PV_MANUFACTURER.view()), used(V.PV_MODEL.view()), rd<float>(V, 12),
-                   cut(p.ul[2], 3), rd<float>(V, 4), rd<float>(V, 8), pvt, rd<float>(V, 32),
+                   cut_utf8(p.ul[2], 3), rd<float>(V, 4), rd<float>(V, 8), pvt, rd<float>(V, 32),
                    rd<float>(V, 36), c6, rd<float>(V, 40), c6});
         put(1621, {rd<float>(V, 16), rd<float>(V, 20), rd<float>(V, 24), rd<float>(V, 28)});
     }
@@ -278,8 +268,8 @@ void annual_summary(const Page& p) {
         float tdesc = PARM.DCDBT;
         if (!p.metric) tdesc = tdesc * 1.8f + 32.0f;
         for (int i = 3; i <= 5; ++i) FILNAM.FILLST(i) = list_item(38, R.GENDES(i + 7));
-        put(1353, {p.lead, cut(FILNAM.FILLST(5).view(), 3), tdesc, p.tmark, rd<float>(COOLCM, 588), p.ul[6],
-                   rd<float>(COOLCM, 592), S.FULCON(1, 2), cut(FILNAM.FILLST(3).view(), 3), cut(FILNAM.FILLST(4).view(), 3),
+        put(1353, {p.lead, cut_utf8(FILNAM.FILLST(5).view(), 3), tdesc, p.tmark, rd<float>(COOLCM, 588), p.ul[6],
+                   rd<float>(COOLCM, 592), S.FULCON(1, 2), cut_utf8(FILNAM.FILLST(3).view(), 3), cut_utf8(FILNAM.FILLST(4).view(), 3),
                    COOLCM.ACMCOP(13)});
     }
 }
@@ -325,7 +315,7 @@ void hot_water_energy_and_base_loads(Page& p) {
         put(1622, {pvd, pvy, day, 365.0f * day});
     }
     float kf = p.mfac;
-    std::string ku = cut(p.ul[7], 7);
+    std::string ku = cut_utf8(p.ul[7], 7);
     if (!p.metric) {
         kf = p.mfac * 1.0e6f;
         ku = "BTU";
@@ -423,7 +413,7 @@ void energy_balance(const Page& p, std::string& cu) {
     auto& C = CALDAT;
     blank_line();
     const float qw = p.metric ? 0.0864f : 0.0864f * p.mfac;
-    cu = p.metric ? cut("   " + p.ul[7], 8) : p.ul[7];
+    cu = p.metric ? cut_utf8("   " + p.ul[7], 8) : p.ul[7];
     const int nb = p.metric ? 1466 : 1467;
     put(1311, {p.lead, cu, cu, cu, cu});
     float ec[5] = {};
@@ -446,7 +436,7 @@ void energy_balance(const Page& p, std::string& cu) {
     const int g = RAWDAT.GENDES(97);
     if (basement) {
         blank_line();
-        if (p.metric) cu = cut(p.ul[7], 6);
+        if (p.metric) cu = cut_utf8(p.ul[7], 6);
         const int nf = p.metric ? 1475 : 1476;
         put(1479, {p.lead, used(cu)});
         float b3 = 0, b4 = 0, sum = 0;
@@ -497,7 +487,7 @@ void system_tables(const Page& p) {
         if (R.SPDWSQ(1) != 1) {
             if (p.metric) {
                 qh = 3.6f;
-                cu = cut("   " + p.ul[7], 8);
+                cu = cut_utf8("   " + p.ul[7], 8);
             } else {
                 qh = p.efac * 0.001f;
                 cu = p.ul[7];
@@ -547,7 +537,7 @@ void system_tables(const Page& p) {
 void consumption_tables(const Page& p) {
     auto& F = FUELC01;
     auto& V = RETSCR;
-    const std::string cu = p.metric ? cut(p.ul[7], 5) : p.ul[7];
+    const std::string cu = p.metric ? cut_utf8(p.ul[7], 5) : p.ul[7];
     if (sw(18)) {
         blank_line();
         const std::string fx = p.metric ? "(f9.1)" : "(f9.3)";
@@ -568,7 +558,7 @@ void consumption_tables(const Page& p) {
             for (int c = 1; c <= 7; ++c) zel[c] = rt::fwrite(fx, {xconv[c] * ec[c]});
             if (r <= 12) {
                 rt::unit_write(DEVICE.LO, f,
-                               {cut(p.month(r), 7), zel[1], zel[2], zel[3], zel[4], zel[5], zel[6], zel[7]});
+                               {cut_utf8(p.month(r), 7), zel[1], zel[2], zel[3], zel[4], zel[5], zel[6], zel[7]});
             } else {
                 blank_line();
                 put(2006, {zel[1], zel[2], zel[3], zel[4], zel[5], zel[6], zel[7]});

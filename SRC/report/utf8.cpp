@@ -1,14 +1,12 @@
 // Texts of the report file as UTF-8.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "qor/report.h"
 
 namespace qor {
-namespace {
-
-// Length of the UTF-8 sequence at s[i], 0 when none starts there.
-std::size_t sequence(std::string_view s, std::size_t i) {
+std::size_t utf8_sequence(std::string_view s, std::size_t i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
     if (n == 0 || i + n > s.size()) return 0;
@@ -17,16 +15,26 @@ std::size_t sequence(std::string_view s, std::size_t i) {
     return n;
 }
 
-}  // namespace
-
-std::string report_utf8(std::string_view s) {
-    bool valid = true;
-    for (std::size_t i = 0; i < s.size() && valid;) {
-        const std::size_t n = sequence(s, i);
-        valid = n > 0;
+bool valid_utf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = utf8_sequence(s, i);
+        if (n == 0) return false;
         i += n;
     }
-    if (valid) return std::string(s);
+    return true;
+}
+
+std::string cut_utf8(std::string_view s, std::size_t n) {
+    std::size_t k = std::min(n, s.size());
+    if (k < s.size())
+        while (k > 0 && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) --k;
+    std::string r(s.substr(0, k));
+    r.resize(n, ' ');
+    return r;
+}
+
+std::string report_utf8(std::string_view s) {
+    if (valid_utf8(s)) return std::string(s);
     // Windows-1252: 0x80-0x9F hold the letters and signs below, the rest
     // is Latin-1.
     static const char16_t high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,

@@ -21,25 +21,6 @@ Page& page() {
 
 namespace {
 
-// A UTF-8 sequence starting at s[i]: its length, 0 when it is broken.
-std::size_t sequence(std::string_view s, std::size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return 0;
-    return n;
-}
-
-bool valid_utf8(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = sequence(s, i);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
-
 // Writes one statement's records.  Texts that are not UTF-8 (a name kept in
 // Windows-1252) are converted first; a letter that a fixed-width field cut
 // apart leaves blanks, so every line of the report file is UTF-8.
@@ -59,7 +40,7 @@ void write_records(std::string_view fmt, std::initializer_list<rt::OutItem> item
     if (rt::format_write(fmt, std::span<const rt::OutItem>(v.data(), v.size()), recs) > 0) return;
     for (std::string& r : recs) {
         for (std::size_t i = 0; i < r.size();) {
-            const std::size_t n = sequence(r, i);
+            const std::size_t n = utf8_sequence(r, i);
             if (n == 0) {
                 r[i] = ' ';
                 ++i;

@@ -44,6 +44,14 @@ std::string report_file_path();
 // converted.
 std::string report_utf8(std::string_view text);
 
+// Length of the UTF-8 sequence that starts at text[i], 0 when none starts
+// there (a cut or broken sequence); whether a whole text is UTF-8.
+std::size_t utf8_sequence(std::string_view text, std::size_t i);
+bool valid_utf8(std::string_view text);
+// The first n bytes of a text, blank-padded, never ending inside a UTF-8
+// letter (a letter cut in two is dropped and padded).
+std::string cut_utf8(std::string_view text, std::size_t n);
+
 // Forget the values the driver keeps between calls (tests).
 void reset_report_driver();
 

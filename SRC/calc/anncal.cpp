@@ -46,15 +46,7 @@ constexpr rt::real4 kFosEff[4] = {9.25926f, 6.94444f, 9.25916f, 3.47222f};
 
 bool diag_on() { return DEVICE.LSWTCH(10) != 0; }
 
-std::string values(const char* label, std::initializer_list<double> v) {
-    std::string s = label;
-    char b[32];
-    for (double x : v) {
-        std::snprintf(b, sizeof b, " %12.4G", x);
-        s += b;
-    }
-    return s;
-}
+std::string values(const char* label, std::initializer_list<double> v) { return log_values(label, v); }
 template <class F>
 void log_months(const char* label, F f) {
     std::string s = label;

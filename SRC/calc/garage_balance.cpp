@@ -32,15 +32,7 @@ HeatSource attic_source(int j) {
     s.t = t < 21.0f ? 31.0f : t;
     return s;
 }
-std::string coefficients_line(const char* label, std::initializer_list<double> v) {
-    std::string s = label;
-    char b[32];
-    for (double x : v) {
-        std::snprintf(b, sizeof b, " %12.4G", x);
-        s += b;
-    }
-    return s;
-}
+std::string coefficients_line(const char* label, std::initializer_list<double> v) { return log_values(label, v); }
 }  // namespace
 
 void ATTIC(rt::int32& month) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "qor/services.h"
 #include "rt/farray.h"
 #include "rt/types.h"
 
@@ -32,15 +33,7 @@ int& wet_bulb1_failures();
 bool diag_on();
 
 // " label  v1  v2 ..." for the diagnostics log.
-inline std::string values(const char* label, std::initializer_list<double> v) {
-    std::string s = label;
-    char b[32];
-    for (double x : v) {
-        std::snprintf(b, sizeof b, " %12.4G", x);
-        s += b;
-    }
-    return s;
-}
+inline std::string values(const char* label, std::initializer_list<double> v) { return log_values(label, v); }
 
 // A polynomial c0 + c1 x + c2 x^2 ... by Horner's rule in single precision.
 template <std::size_t N>

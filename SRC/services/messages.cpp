@@ -1,5 +1,6 @@
 // Message boxes, alerts, abnormal-end messages and the diagnostics log.
 #include <algorithm>
+#include <cstdio>
 
 #include "internal.h"
 #include "qor/blocks/services_all.h"
@@ -211,5 +212,15 @@ void reset_winmsg() {
 }
 
 std::string winmsg_log_path() { return log_state().open ? log_state().path : std::string(); }
+
+std::string log_values(const char* label, std::initializer_list<double> values) {
+    std::string s = label;
+    char b[32];
+    for (double x : values) {
+        std::snprintf(b, sizeof b, " %12.4G", x);
+        s += b;
+    }
+    return s;
+}
 
 }  // namespace qor

@@ -7,6 +7,7 @@
 // it only reads are std::string_view.  No routine ends the process: every
 // failure comes back as a status, a result or a message box.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,9 @@ void WINMSG(std::string_view text);
 void reset_winmsg();
 // Native path of the open log ("" when the log is off).
 std::string winmsg_log_path();
+// "label" followed by each value as " %12.4G": a line of working values
+// for the log.
+std::string log_values(const char* label, std::initializer_list<double> values);
 
 // ---------------------------------------------------------------------------
 // Strings, paths, files, dates

@@ -56,14 +56,7 @@ int calculate(cli::Context& ctx) {
     house = fs::absolute(house, ec).lexically_normal().string();
 
     // Everything written goes to the user's data folder.
-    const std::string out = ctx.user_data;
-    fs::create_directories(out, ec);
-    if (!fs::is_directory(out)) {
-        std::fprintf(stderr, "ruvovar: cannot use the data folder %s\n", out.c_str());
-        return 1;
-    }
-    FILNAM.HFILES(7) = rt::to_stored_path(fs::absolute(out, ec).string());
-    FIXPATH(FILNAM.HFILES(7));
+    if (!cli::use_user_folder(ctx)) return 1;
 
     FILNAM.HFILE1 = rt::to_stored_path(house);
     rt::int32 st = 0;

@@ -24,9 +24,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-// Everything the wizard writes goes to the user's data folder (--user-data).
-std::string user_folder(const cli::Context& ctx) { return ctx.user_data; }
-
 int wizard(cli::Context& ctx) {
     using namespace qor;
     const std::string answers_path = ctx.value("--wizard");
@@ -48,14 +45,9 @@ int wizard(cli::Context& ctx) {
     }
 
     std::error_code ec;
-    const std::string out = user_folder(ctx);
-    fs::create_directories(out, ec);
-    if (!fs::is_directory(out)) {
-        std::fprintf(stderr, "ruvovar: cannot use the data folder %s\n", out.c_str());
-        return 1;
-    }
-    FILNAM.HFILES(7) = rt::to_stored_path(fs::absolute(out, ec).string());
-    FIXPATH(FILNAM.HFILES(7));
+    // Everything the wizard writes goes to the user's data folder.
+    if (!cli::use_user_folder(ctx)) return 1;
+    const std::string out = ctx.user_data;
     std::string house = ctx.value("--save");
     if (house.empty()) house = (fs::path(out) / "Wizard.hdf").string();
     house = fs::absolute(house, ec).lexically_normal().string();

@@ -1,7 +1,13 @@
 #include "cli/commands.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+
+#include "qor/blocks/all.h"
+#include "qor/services.h"
+#include "rt/paths.h"
 
 namespace cli {
 
@@ -29,6 +35,19 @@ bool parse_int(const std::string& text, long lo, long hi, long& out) {
     if (errno != 0 || end == text.c_str() || *end != '\0') return false;
     if (v < lo || v > hi) return false;
     out = v;
+    return true;
+}
+
+bool use_user_folder(const Context& ctx) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(ctx.user_data, ec);
+    if (!fs::is_directory(ctx.user_data)) {
+        std::fprintf(stderr, "ruvovar: cannot use the data folder %s\n", ctx.user_data.c_str());
+        return false;
+    }
+    qor::FILNAM.HFILES(7) = rt::to_stored_path(fs::absolute(ctx.user_data, ec).string());
+    qor::FIXPATH(qor::FILNAM.HFILES(7));
     return true;
 }
 

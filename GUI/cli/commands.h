@@ -62,4 +62,9 @@ int (*default_action())(Context&);
 // number (digits, an optional leading minus) in [lo, hi]; otherwise false.
 bool parse_int(const std::string& text, long lo, long hi, long& out);
 
+// Makes the user's data folder (ctx.user_data) the core's folder for every
+// file it writes, creating it when missing; false, with a message, when it
+// cannot be used.
+bool use_user_folder(const Context& ctx);
+
 }  // namespace cli

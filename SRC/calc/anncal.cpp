@@ -437,12 +437,14 @@ void bal::annual_balance(const BalanceForm& form) {
         } else {
             CALDAT.CRLSPC(1, m) = CALDAT.CRLSPC(2, m) = 0.0f;
         }
-        // As the balance states it: ATTICC(2) enters the attic term as a
-        // plain number and the attic product is subtracted from the
-        // coefficient.
+        // The loss as a line in the outdoor temperature To: F2WG - YUCON(2) x To.
+        // The ceiling under the attic loses ATTICC(1) x (TIN - Ta) with the
+        // attic at Ta = ATTICC(2) x TIN + ATTIC1 + ATTICC(3) x To, which is
+        // ATTICC(1) x (ATTICC(3) x TIN - ATTIC1) less ATTICC(1) x ATTICC(3)
+        // x To (ATTICC(2) + ATTICC(3) = 1).
         CALDAT.F2WG(m) = (r.uaopq + CALDAT.UWINDO(m)) * tin + cr1 + qf + r.uawall * (tin - CALDAT.TSOLAR(m)) +
-                         RAWDAT.ATTICC(1) * (tin - RAWDAT.ATTIC1(m) - RAWDAT.ATTICC(2));
-        CALDAT.YUCON(2, m) = r.uaopq + CALDAT.UWINDO(m) + r.uawall + cr2 - RAWDAT.ATTICC(1) * RAWDAT.ATTICC(3);
+                         RAWDAT.ATTICC(1) * (RAWDAT.ATTICC(3) * tin - RAWDAT.ATTIC1(m));
+        CALDAT.YUCON(2, m) = r.uaopq + CALDAT.UWINDO(m) + r.uawall + cr2 + RAWDAT.ATTICC(1) * RAWDAT.ATTICC(3);
         if (mdiag)
             WINMSG(values(" F2WG", {double(m), r.uaopq, CALDAT.UWINDO(m), cr1, qf, r.uawall, CALDAT.TSOLAR(m),
                                     RAWDAT.ATTICC(1), RAWDAT.ATTIC1(m), RAWDAT.ATTICC(2), CALDAT.F2WG(m)}));

@@ -405,7 +405,7 @@ void AIM2MN(rt::int32& month, const rt::real4& spread, rt::real4& result, rt::in
     const bool diag = diagnostics_on() && m == 1;
     if (diag) WINMSG(line(" Aim2MN Month", {double(m)}));
     const int nb = AUDECM.NBINS;
-    rt::real4 prev = 1.0f, sum = 0.0f;
+    rt::real4 sum = 0.0f;
     bool first = true;
     for (int b = 1; b <= nb; ++b) {
         const rt::real4 to = PARM.TOD(b);
@@ -425,12 +425,11 @@ void AIM2MN(rt::int32& month, const rt::real4& spread, rt::real4& result, rt::in
             PARM.BINVAR(18) = f.unbalanced;
             total = superpose(r, to, dt, f, PARM.FURNLF(b));
             const rt::real4 ib = total - f.balanced - f.unbalanced;
-            sum += ib * (prev - next);
+            sum += ib * AUDECM.BINHRS(b);  // the bin's own share of the month's hours
             PARM.SCTCH4(b) = ib + f.larger_one_sided;
             if (diag) WINMSG(line("", {double(b), AUDECM.BINHRS(b), to, dt, ib}));
         }
         PARM.TOTACH(b) = total;
-        prev = next;
     }
     result = sum;
 }

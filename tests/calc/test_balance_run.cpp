@@ -289,6 +289,62 @@ TEST_F(Balance, AnAtticOfTheLastHouseIsNotInherited) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(RAWDAT.ATTICC(k), 0.0f);
 }
 
+// The ceiling under an attic loses c1 x (T1 - Ta) with the attic at Ta =
+// ATTICC(2) x T1 + ATTIC1 + ATTICC(3) x To: as a line in the outdoor
+// temperature To that is c1 x (ATTICC(3) x TIN - ATTIC1) less c1 x
+// ATTICC(3) x To, so the attic adds c1 x ATTICC(3) to the month's loss
+// coefficient and c1 x (ATTICC(3) x TIN - ATTIC1) to its free loss.
+// Worked case: 143 m2 of ceiling at RSI 3.25 (c1 = 44), 150 m2 of roof at
+// 0.5 (cu = 300), no end walls, 2.4 air changes of 98 m3 (cw = 1005 x
+// 1.177 / 3600 x 235.2 = 77.2818) and no sun on the roof (ATTIC1 = 0):
+// ATTICC(3) = 377.2818 / 421.2818 = 0.895556, c1 x ATTICC(3) = 39.4045 W/K
+// and, at 21 degC, 827.494 W of free loss.
+TEST_F(Balance, AtticCeilingLossAsALineInTheOutdoorTemperature) {
+    struct Line {
+        float f2wg[12], yucon[12], q1[12];
+    };
+    auto year = [&](bool attic, bool sun) {
+        house_on(kOttawa);
+        RAWDAT.ATTICC(5) = 0.0f;  // the ceiling is the attic's alone
+        if (attic) {
+            RAWDAT.GENDAT(4) = 143.0f;
+            RAWDAT.GENDAT(5) = 3.25f;
+            RAWDAT.ATTREL(4) = 150.0f;
+            RAWDAT.GENDAT(7) = 0.5f;
+            RAWDAT.ATTREL(1) = sun ? 20.0f : 0.0f;
+            RAWDAT.GENDAT(6) = 1.0f;
+            RAWDAT.ATTREL(8) = 98.0f;
+            RAWDAT.ATTREL(9) = 2.4f;
+        }
+        if (!sun) {
+            RAWDAT.ATTINT(7) = 1;  // the user's roof absorptance: none
+            RAWDAT.ATTREL(7) = 0.0f;
+        }
+        run();
+        EXPECT_EQ(RAWDAT.GENDES(13), 1);
+        Line l;
+        for (int m = 1; m <= 12; ++m) {
+            l.f2wg[m - 1] = CALDAT.F2WG(m);
+            l.yucon[m - 1] = CALDAT.YUCON(2, m);
+            l.q1[m - 1] = CALDAT.Q(m, 1);
+        }
+        return l;
+    };
+    const Line none = year(false, false), shaded = year(true, false);
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_NEAR(shaded.yucon[m - 1] - none.yucon[m - 1], 39.4045, 1e-3) << m;
+        EXPECT_NEAR(shaded.f2wg[m - 1] - none.f2wg[m - 1], 827.494, 2e-2) << m;
+    }
+    // With sun on the roof and end walls: the line at the month's mean
+    // outdoor temperature is the ceiling's loss of the month.
+    const Line bare = year(false, true), sunny = year(true, true);
+    for (int m = 1; m <= 12; ++m) {
+        const float line = (sunny.f2wg[m - 1] - bare.f2wg[m - 1]) - (sunny.yucon[m - 1] - bare.yucon[m - 1]) * PARM.TEMP(m);
+        EXPECT_NEAR(line, sunny.q1[m - 1], 2e-2) << m;
+        EXPECT_GT(RAWDAT.ATTIC1(m), 0.1f) << m;
+    }
+}
+
 TEST_F(Balance, FailingSetUpOrRoomLoadsWriteNoMonth) {
     // A failing room-by-room step (a window located in a wall the house
     // does not have): no monthly result.
@@ -381,6 +437,32 @@ TEST_F(Balance, MainsWaterAndAbsorptanceSelectors) {
     ANNINI(st);
     EXPECT_FLOAT_EQ(CALDAT.RVALUE(3), 0.1f);
     EXPECT_FLOAT_EQ(CALDAT.RVALUE(26), 0.05f);
+}
+
+// Mains water at (DGT + 3) + Aw x sin(pi/6 x (lag + m)) is kept at 1 degC
+// or above: the bundled permafrost stations (deep ground below freezing)
+// would otherwise send water below 0 degC.  Whitehorse, the coldest station
+// above the floor: DGT 0.09, lag 6, coldest in March at 3.09 - 0.2 x |Ag|
+// = 1.142 degC, unchanged.
+TEST_F(Balance, MainsWaterOfTheColdestStations) {
+    constexpr int kWhitehorse = 28;
+    for (int s : {kResolute, kInuvik, kWhitehorse}) {
+        house_on(s);
+        rt::int32 st = 0;
+        ANNINI(st);
+        ASSERT_EQ(st, 0) << s;
+        EXPECT_EQ(bal::g_mains_lag, 6) << s;
+        const double aw = 0.2 * std::fabs(RAWDAT.GENDAT(16));
+        EXPECT_NEAR(bal::g_mains_amplitude, aw, 1e-4) << s;
+        for (int m = 1; m <= 12; ++m) {
+            const double raw = PARM.DGT + 3.0 + aw * std::sin(M_PI / 6.0 * (6 + m));
+            EXPECT_NEAR(RAWDAT.DHWMDAT(1, m), std::max(1.0, raw), 1e-4) << s << " " << m;
+            if (s != kWhitehorse) EXPECT_LT(raw, 1.0) << s << " " << m;
+        }
+    }
+    EXPECT_NEAR(PARM.DGT, 0.09f, 1e-4f);
+    EXPECT_NEAR(RAWDAT.DHWMDAT(1, 3), 1.142f, 2e-3f);
+    EXPECT_NEAR(RAWDAT.DHWMDAT(1, 3), 3.09 - bal::g_mains_amplitude, 1e-4);
 }
 
 TEST_F(Balance, SetUpOfSolarGainsStatisticsAndHotWater) {

@@ -139,15 +139,15 @@ TEST_F(ReferenceSystems, HeatPumpInPlaceOfTheFurnace) {
     for (int m : {6, 7, 8}) EXPECT_EQ(H.ESPHR(m), 0.0f) << m;
     const double heat_pump_electricity = electricity();
 
-    frozen(gas_load, 14714.5869, "furnace house load");
-    frozen(furnace_gas, 15689.7383, "furnace input");
-    frozen(hp_load, 14825.0462, "heat-pump house load");
-    frozen(hp, 5008.10254, "heat-pump electricity");
-    frozen(backup, 1928.65063, "back-up electricity");
-    frozen(H.FANEN(13), 928.622986, "fan electricity");
-    frozen(H.COPMON(13), 1.88484895, "seasonal COP with the fan");
-    frozen(heat_pump_electricity, 16751.9883, "electricity of the year");
-    frozen(RAWDAT.GENDAT(78), 82.6165161, "rating");
+    frozen(gas_load, 14689.4651, "furnace house load");
+    frozen(furnace_gas, 15662.9512, "furnace input");
+    frozen(hp_load, 14805.2048, "heat-pump house load");
+    frozen(hp, 5013.93506, "heat-pump electricity");
+    frozen(backup, 1983.29993, "back-up electricity");
+    frozen(H.FANEN(13), 929.697266, "fan electricity");
+    frozen(H.COPMON(13), 1.86770928, "seasonal COP with the fan");
+    frozen(heat_pump_electricity, 16813.5449, "electricity of the year");
+    frozen(RAWDAT.GENDAT(78), 82.5657578, "rating");
 
     // The furnace house again after the heat-pump house: nothing of the
     // heat pump stays.
@@ -195,7 +195,7 @@ TEST_F(ReferenceSystems, CentralAirConditionerInOttawa) {
     frozen(C.ACTEN(13), 1275.28381, "cooling electricity");
     frozen(C.ACSCL(7), 835.907715, "sensible cooling in July");
     frozen(C.ACRH(13), 42.9478645, "indoor humidity");
-    frozen(electricity(), 10346.9639, "electricity of the year");
+    frozen(electricity(), 10344.5459, "electricity of the year");
 }
 
 }  // namespace

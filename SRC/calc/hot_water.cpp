@@ -83,6 +83,12 @@ void factors(int s, rt::real4 warn_below, rt::int32 text, rt::real4 height) {
 rt::real4 distribution_day_term() {
     return 4.4f + 0.1f * (dhw(2) - 60.0f) + 0.5f * (dhw(1) / 3.5f - 1.0f);
 }
+// Heat the cold-water side gives the house over d days of month m: 0.37 x
+// (mains - 20) a day for the reference household, negative while the mains
+// water comes in colder than the house.
+rt::real4 cold_side_term(int m, rt::real4 d) {
+    return d * (-3.7f + 0.37f * (RAWDAT.DHWMDAT(1, m) - 10.0f) - 0.83f * (dhw(1) - 3.5f));
+}
 
 // Standby loss of system s against the net load n in month m.
 rt::real4 standby(int s, bool tank, rt::real4 n, int m, rt::real4 d) {
@@ -133,8 +139,7 @@ void MONDHW(const rt::int32& month, const rt::int32& system, const rt::int32& co
     const rt::real4 n = lm - sol;
     rt::real4 rs = standby(s, tank != 0, n, m, d);
     const rt::real4 e = energy(s, tank != 0, n, rs, pil);
-    RAWDAT.DHWMDAT(5 + s, m) =
-        0.22f * pil + rs + x + d * (-3.7f + 0.37f * (RAWDAT.DHWMDAT(1, m) - 10.0f) - 0.83f * (dhw(1) - 3.5f));
+    RAWDAT.DHWMDAT(5 + s, m) = 0.22f * pil + rs + x + cold_side_term(m, d);
     FUELC01.ECONMN(3, m) = sol;
     FUELC01.ECONMN(4, m) = e;
     RAWDAT.GENDAT(40) = rs;
@@ -152,7 +157,7 @@ void TWODHW(const rt::int32& month, const rt::int32& s1, const rt::int32& s2, co
     const rt::real4 tcw = distribution_day_term();
     const rt::real4 d = CONDAT.DAYMON(m);
     const rt::real4 x = tcw * d;
-    const rt::real4 gd = d * (-3.7f + 0.37f * (RAWDAT.DHWMDAT(1, m) - 10.0f) - 0.83f * (dhw(1) - 3.5f));
+    const rt::real4 gd = cold_side_term(m, d);
     const rt::real4 share[2] = {0.75f, 0.25f};
     rt::real4 e[2];
     for (int j = 0; j < 2; ++j) {
@@ -161,9 +166,9 @@ void TWODHW(const rt::int32& month, const rt::int32& s1, const rt::int32& s2, co
         const rt::real4 ls = share[j] * RAWDAT.DHWMDAT(3, m);
         rt::real4 rs = standby(s, tanks[j], ls, m, d);
         e[j] = energy(s, tanks[j], ls, rs, pil);
-        // As the two-system model has it: the seasonal term is subtracted
-        // here, where the one-system model adds it.
-        RAWDAT.DHWMDAT(5 + s, m) = 0.22f * pil + rs + share[j] * (x - gd);
+        // Both systems draw through the same pipes: each gives its share of
+        // the one-system pipe heat X + G.
+        RAWDAT.DHWMDAT(5 + s, m) = 0.22f * pil + rs + share[j] * (x + gd);
     }
     FUELC01.ECONMN(3, m) = e[0];
     FUELC01.ECONMN(4, m) = e[1];

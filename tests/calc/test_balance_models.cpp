@@ -377,6 +377,66 @@ TEST_F(HotWater, PilotAtOrBelowOneTenthHasNoPilotFactor) {
     EXPECT_NEAR(TankTerms(0.1f).fl, 0.262171, 1e-6);
 }
 
+// The heat the pipes give the house: the hot side X = d x (4.4 + 0.1 x
+// (set - 60) + 0.5 x (occupants / 3.5 - 1)) and the cold side G = d x
+// (-3.7 + 0.37 x (mains - 10) - 0.83 x (occupants - 3.5)), which is
+// 0.37 x (mains - 20) per day for 3.5 occupants: nothing when the mains
+// water comes in at room temperature, a loss to the cold pipes below it.
+// A tankless heater has the same pipes, so its heat can be negative.
+TEST_F(HotWater, TanklessHeaterTakesHeatFromTheHouseThroughItsColdPipes) {
+    monthly_loads();
+    RAWDAT.NDHWTYP(1) = 5;  // tankless electric: no standby, no pilot
+    RAWDAT.NDHWTYP(3) = 1;
+    RAWDAT.DHWDAT(9) = 0.0f;
+    RAWDAT.DHWDAT(11) = 0.95f;
+    struct Case {
+        float mains;
+        double heat;  // January, MJ
+    } cases[] = {
+        {8.0f, 31 * (3.9 - 4.44)},  // X = 120.9, G = -137.64: -16.74 MJ
+        {20.0f, 31 * 3.9},          // G = 0: the hot side alone, 120.9 MJ
+        {25.0f, 31 * (3.9 + 1.85)}, // warm mains water gives heat: 178.25 MJ
+    };
+    for (const auto& c : cases) {
+        RAWDAT.DHWMDAT(1, 1) = c.mains;
+        DHWCAL(-1);
+        DHWCAL(1);
+        EXPECT_NEAR(RAWDAT.DHWMDAT(6, 1), c.heat, 1e-3) << c.mains;
+    }
+    EXPECT_NEAR(RAWDAT.DHWMDAT(6, 1), 178.25, 1e-3);
+}
+
+// Two systems share the load 75 / 25 and with it the heat of the same
+// pipes: share x (X + G) each, the one-system X + G between them.  A gas
+// tank (standby and pilot on top) and a tankless electric heater, January
+// with 8 degC mains water: X + G = -16.74 MJ.
+TEST_F(HotWater, TwoSystemsShareThePipesHeatOfOneSystem) {
+    monthly_loads();
+    for (int m = 1; m <= 12; ++m) RAWDAT.DHWMDAT(5, m) = 20.0f;
+    RAWDAT.NDHWTYP(1) = 3;  // gas tank, as TankTerms
+    RAWDAT.NDHWTYP(3) = 2;
+    RAWDAT.DHWDAT(5) = 0.2f;
+    RAWDAT.DHWDAT(9) = 151.0f;
+    RAWDAT.DHWDAT(11) = 0.6f;
+    RAWDAT.NDHWTYP(2) = 5;  // tankless electric
+    RAWDAT.NDHWTYP(4) = 1;
+    RAWDAT.DHWDAT(6) = 0.0f;
+    RAWDAT.DHWDAT(10) = 0.0f;
+    RAWDAT.DHWDAT(12) = 0.95f;
+    DHWCAL(-1);
+    DHWCAL(1);
+    const TankTerms k(0.2f);
+    const double pipes = 31 * (3.9 - 4.44);
+    EXPECT_NEAR(pipes, -16.74, 1e-9);
+    EXPECT_NEAR(RAWDAT.DHWMDAT(6, 1), 0.22 * 0.2 * 31 + k.standby() + 0.75 * pipes, 1e-2);
+    EXPECT_NEAR(RAWDAT.DHWMDAT(7, 1), 0.25 * pipes, 1e-3);  // -4.185 MJ
+    // Colder mains water gives less heat, as with one system.
+    const float before = RAWDAT.DHWMDAT(7, 1);
+    RAWDAT.DHWMDAT(1, 1) = 4.0f;
+    DHWCAL(1);
+    EXPECT_NEAR(RAWDAT.DHWMDAT(7, 1) - before, 0.25 * 31 * 0.37 * -4.0, 1e-3);
+}
+
 // Solar system 1 backed by the gas tank as system 2. An annual load of
 // 7980 MJ, a solar index of 0.0798 (R = 1e-5) and a rating of 20000:
 // X = 1e-5 (16622.1 - 1e-5 (117281000 - 1e-5 x 330858987520)) = 0.1548238
@@ -484,6 +544,49 @@ TEST_F(Infiltration, ExhaustFanAndCalmMonth) {
     c.t_out = c.t_in = 21.0f;
     AIM2CALC(1, setup, c, st);
     EXPECT_NEAR(c.total, 0.0, 1e-7);
+}
+
+// The month's natural air change weighs each bin's infiltration with the
+// bin's own hours, as the air-leakage loss does.  Three bins of a calm
+// month at 10, 0 and -10 degC under a 20 degC house hold 0.2, 0.5 and 0.3
+// of the hours; the stack flow alone goes as (rho x dT)^n with rho =
+// 352.981 / (To + 273.15): rho dT = 12.4662, 25.8452 and 40.2411, so for
+// n = 0.65 the bins carry 1, 1.60627 and 2.14194 times the first bin's
+// flow and the month 0.2 + 0.5 x 1.60627 + 0.3 x 2.14194 = 1.64572 times.
+// (Weights shifted by one bin, 0.7, 0.3 and 0, would give 1.18188.)
+TEST_F(Infiltration, MonthMeanWeighsEachBinWithItsOwnHours) {
+    boot_bundled();
+    fill_house();
+    CALDAT.FLOCOF = (10.0f * 400.0f / 3600.0f) / std::pow(50.0f, 0.65f);  // leaky: 10 air changes at 50 Pa
+    RAWDAT.AIM2R(7) = 0.0f;  // no flue: the exponent stays the measured one
+    PARM.WIND(1) = 0.0f;
+    HEATPM.FURNP = 10.0f;
+    NORBIN(-1, 0.0f);
+    const int saved = AUDECM.NBINS;
+    AUDECM.NBINS = 3;
+    const float tod[3] = {10.0f, 0.0f, -10.0f}, hours[3] = {0.2f, 0.5f, 0.3f}, colder[3] = {0.8f, 0.3f, 0.0f};
+    for (int b = 1; b <= 3; ++b) {
+        PARM.TOD(b) = tod[b - 1];
+        PARM.TINDR(b) = 20.0f;
+        AUDECM.BINHRS(b) = hours[b - 1];
+        AUDECM.CUMHRS(b) = colder[b - 1];
+        PARM.CVSOPT(b) = PARM.FURNLF(b) = 0.0f;
+    }
+    Aim2Record r;
+    rt::int32 st = 0;
+    AIM2INIT(1, r, st);
+    ASSERT_EQ(st, 0);
+    ASSERT_NEAR(r.n, 0.65f, 1e-6f);
+    rt::int32 month = -1;
+    rt::real4 ach = 0.0f;
+    AIM2MN(month, 10.0f, ach, st);
+    AUDECM.NBINS = saved;
+    ASSERT_EQ(st, 0);
+    const double first = PARM.TOTACH(1);
+    ASSERT_GT(first, 0.05);
+    EXPECT_NEAR(PARM.TOTACH(2) / first, 1.60627, 1e-4);
+    EXPECT_NEAR(PARM.TOTACH(3) / first, 2.14194, 1e-4);
+    EXPECT_NEAR(ach / first, 1.64572, 1e-4);
 }
 
 // A house with one fireplace of 150 mm in the as-operated variant.

@@ -120,6 +120,26 @@ TEST_F(GarageBalance, CapacityIsTheNextHalfKilowattAboveTheScaledLoad) {
     EXPECT_FLOAT_EQ(PARM.DBGDAT(46), RAWDAT.GENDAT(56) * 1000.0f);
 }
 
+// The garage zone's natural air change of a leaky house (10 air changes
+// at 50 Pa, no fans): the infiltration of each bin weighed with that bin's
+// hours.  The bins hold December after the run.
+TEST_F(GarageBalance, NaturalAirChangeWeighsEachBinWithItsOwnHours) {
+    CALDAT.FLOCOF = (10.0f * 400.0f / 3600.0f) / std::pow(50.0f, 0.65f);
+    ANNCAL2();
+    ASSERT_EQ(RAWDAT.GENDES(13), 1);
+    double own = 0, next_bins = 0;
+    for (int b = 1; b <= AUDECM.NBINS; ++b) {
+        if (AUDECM.BINHRS(b) <= 0.001f) continue;
+        own += PARM.TOTACH(b) * AUDECM.BINHRS(b);
+        const double before = b == 1 ? 1.0 : AUDECM.CUMHRS(b), after = b < AUDECM.NBINS ? AUDECM.CUMHRS(b + 1) : 0.0;
+        next_bins += PARM.TOTACH(b) * (before - after);
+    }
+    EXPECT_NEAR(CALDAT.AACHR(1, 12), own, 1e-5 * own);
+    // The hours of the next bin would make the month visibly tighter.
+    EXPECT_GT(own - next_bins, 0.01 * own);
+    EXPECT_GT(own, 0.3);
+}
+
 // One month of the attic zone with hand-set weather:
 // Cc = 100/1 = 100, Cr = 50/1 = 50, Cw = 20/2 = 10, Cx = 0, Ct = 160;
 // roof factor 0.339615, Sr = 3.39615; ATTIC1 = (50 Sr + 10 x 2) / 160 =

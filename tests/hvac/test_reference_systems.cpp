@@ -148,6 +148,9 @@ TEST_F(ReferenceSystems, HeatPumpInPlaceOfTheFurnace) {
     frozen(H.COPMON(13), 1.86770928, "seasonal COP with the fan");
     frozen(heat_pump_electricity, 16813.5449, "electricity of the year");
     frozen(RAWDAT.GENDAT(78), 82.5657578, "rating");
+    // The bins' load line of January: its balance point and its heat.
+    frozen(SUMMR1.OTHMON(9, 1), 13.5731888, "balance point in January");
+    frozen(H.ESPHR(1), 3520.19214, "space heat of January");
 
     // The furnace house again after the heat-pump house: nothing of the
     // heat pump stays.

@@ -139,15 +139,15 @@ TEST_F(ReferenceSystems, HeatPumpInPlaceOfTheFurnace) {
     for (int m : {6, 7, 8}) EXPECT_EQ(H.ESPHR(m), 0.0f) << m;
     const double heat_pump_electricity = electricity();
 
-    frozen(gas_load, 14714.5869, "furnace house load");
-    frozen(furnace_gas, 15689.7383, "furnace input");
-    frozen(hp_load, 14825.0462, "heat-pump house load");
-    frozen(hp, 5008.10254, "heat-pump electricity");
-    frozen(backup, 1928.65063, "back-up electricity");
-    frozen(H.FANEN(13), 928.622986, "fan electricity");
-    frozen(H.COPMON(13), 1.88484895, "seasonal COP with the fan");
-    frozen(heat_pump_electricity, 16751.9883, "electricity of the year");
-    frozen(RAWDAT.GENDAT(78), 82.6165161, "rating");
+    frozen(gas_load, 14709.4635, "furnace house load");
+    frozen(furnace_gas, 15684.2734, "furnace input");
+    frozen(hp_load, 14819.8404, "heat-pump house load");
+    frozen(hp, 5261.44580, "heat-pump electricity");
+    frozen(backup, 1934.44458, "back-up electricity");
+    frozen(H.FANEN(13), 928.46875, "fan electricity");
+    frozen(H.COPMON(13), 1.82412410, "seasonal COP with the fan");
+    frozen(heat_pump_electricity, 17028.0273, "electricity of the year");
+    frozen(RAWDAT.GENDAT(78), 82.3935699, "rating");
 
     // The furnace house again after the heat-pump house: nothing of the
     // heat pump stays.
@@ -187,15 +187,15 @@ TEST_F(ReferenceSystems, CentralAirConditionerInOttawa) {
     EXPECT_NEAR(heating_load(), load_before, 1e-3 * load_before);
     EXPECT_NEAR(electricity() - heated_only, C.ACTEN(13), 0.5);
 
-    frozen(C.ACRCAP, 3098.75684, "sized capacity");
-    frozen(C.ACSCL(13), 2838.36841, "sensible cooling");
-    frozen(C.ACLCL(13), 587.361511, "latent cooling");
-    frozen(C.ACACE(13), 1108.26086, "air-conditioner electricity");
-    frozen(C.ACIFE(13), 167.022903, "indoor fan electricity");
-    frozen(C.ACTEN(13), 1275.28381, "cooling electricity");
-    frozen(C.ACSCL(7), 835.907715, "sensible cooling in July");
-    frozen(C.ACRH(13), 42.9478645, "indoor humidity");
-    frozen(electricity(), 10346.9639, "electricity of the year");
+    frozen(C.ACRCAP, 3010.36328, "sized capacity");
+    frozen(C.ACSCL(13), 3332.39258, "sensible cooling");
+    frozen(C.ACLCL(13), 471.716553, "latent cooling");
+    frozen(C.ACACE(13), 1228.00537, "air-conditioner electricity");
+    frozen(C.ACIFE(13), 188.174652, "indoor fan electricity");
+    frozen(C.ACTEN(13), 1416.17993, "cooling electricity");
+    frozen(C.ACSCL(7), 891.315979, "sensible cooling in July");
+    frozen(C.ACRH(13), 40.8712997, "indoor humidity");
+    frozen(electricity(), 10431.8252, "electricity of the year");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The reset of the calculation's results: every result field of the
 // exported blocks to zero, nothing else (the house description, the
 // load-time tables of SUMMR1, the fuel library and the areas and
-// resistances of the house check stay).
+// resistances of the house check stay).  The rooms' floor areas, column 1
+// of ROOMSUMMARY, are input from the house data file that the room loads
+// read after this reset: they stay too.
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/calc/control.h"
@@ -77,7 +79,8 @@ void CALZER() {
     M.ROOMTOTALS.fill(0);
     M.RVNTHTR.fill(0);
     M.RFNDHTR.fill(0);
-    M.ROOMSUMMARY.fill(0);
+    for (int r = 1; r <= 32; ++r)
+        for (int c = 2; c <= 16; ++c) M.ROOMSUMMARY(r, c) = 0;
     M.RWNDHTR.fill(0);
     M.RAGHTR.fill(0);
 }

@@ -73,6 +73,15 @@ void NEWHSE() {
     R.AIM2R(4) = 0.3f;
     R.AIM2R(5) = 0.5f;
     R.AIM2R(6) = 0.2f;
+    // Terrain and shielding of the air-leakage model as the house editors
+    // start a new house: open flat terrain at the weather station (class
+    // 3), a suburb at the house (7), heavy shielding of the walls (3) and
+    // light shielding of the flue top (2).  Class 0 does not exist and
+    // would be read as open sea without any shielding.
+    R.AIM2DES(1) = 3;
+    R.AIM2DES(2) = 7;
+    R.AIM2DES(3) = 3;
+    R.AIM2DES(4) = 2;
     for (int s = 1; s <= 4; ++s)
         for (int k = 1; k <= 64; ++k) X.LTLCOD(s, k) = "N/A";
     X.CSBSMT(1) = "U";

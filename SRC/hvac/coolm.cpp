@@ -53,9 +53,12 @@ void read_tuning(hvac::CoolingState& st) {
     st.closed_form = RAWCHR.HSEID2(4).view().substr(0, 7) == "OrigEta";
 }
 
-// Degree-hours above temperature tb over the bins (k warmest first), with
-// the partial bin that straddles it; n counts the hours of the whole bins.
-void degree_hours(rt::real4 tb, rt::real4 hrs, rt::real4 u, int nb, rt::real4& dh, rt::real4* n) {
+}  // namespace
+
+// The first bin not wholly above tb adds its part above tb only when its
+// top, TOD + u/2, is above tb: the part's area (part / u) x part / 2 is a
+// square and would otherwise count a bin wholly below tb as above it.
+void hvac::degree_hours(rt::real4 tb, rt::real4 hrs, rt::real4 u, int nb, rt::real4& dh, rt::real4* n) {
     dh = 0.0f;
     if (n) *n = 0.0f;
     for (int k = 1; k <= nb; ++k) {
@@ -72,8 +75,6 @@ void degree_hours(rt::real4 tb, rt::real4 hrs, rt::real4 u, int nb, rt::real4& d
         }
     }
 }
-
-}  // namespace
 
 void COOLM(const rt::int32& mode, const rt::int32& month, rt::int32& status) {
     auto& C = COOLCM;
@@ -105,6 +106,9 @@ void COOLM(const rt::int32& mode, const rt::int32& month, rt::int32& status) {
         }
         st.uahrv = achm * cv;
         if (RAWDAT.VNTTYP == 2) {
+            // The ventilation check gives a heat-recovery ventilator without
+            // a cooling efficiency 25 % before every calculation; the same
+            // floor here serves a call without that check.
             const rt::real4 eff = HRVDAT.HRVCEF < 0.1f ? 25.0f : HRVDAT.HRVCEF;
             st.uahrv *= 1.0f - 0.01f * eff;
         }
@@ -154,8 +158,8 @@ void COOLM(const rt::int32& mode, const rt::int32& month, rt::int32& status) {
             const rt::real4 e2 = std::exp(-1.698f * x2);
             dhsetc = sq * hrs * (std::log((1.0f / e2 + e2) / 2.0f) / 3.396f - x2 / 2.0f + 0.2041f);
         } else {
-            degree_hours(tbvent, hrs, u, nb, dhc, &nc);
-            degree_hours(tin, hrs, u, nb, dhsetc, nullptr);
+            hvac::degree_hours(tbvent, hrs, u, nb, dhc, &nc);
+            hvac::degree_hours(tin, hrs, u, nb, dhsetc, nullptr);
         }
         // Gains of less than 1 W are taken as +-1 W where they divide.
         if (std::fabs(qi) < 1.0f) qi = qi < 0.0f ? -1.0f : 1.0f;

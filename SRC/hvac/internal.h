@@ -29,6 +29,11 @@ CoolingState& cooling_state();
 // The number of times the older wet-bulb search has failed in this process.
 int& wet_bulb1_failures();
 
+// Degree-hours above temperature tb over the month's bins (bins of width u,
+// warmest first, `hrs` hours in the month), the bin that straddles tb
+// counted in part; n (when given) the hours of the bins wholly above tb.
+void degree_hours(rt::real4 tb, rt::real4 hrs, rt::real4 u, int nb, rt::real4& dh, rt::real4* n);
+
 // True while the diagnostics log is open.
 bool diag_on();
 

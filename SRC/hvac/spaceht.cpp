@@ -41,6 +41,11 @@ struct Plant {
     int model = 1;
     // Monthly sums.
     rt::real4 qfuel = 0, qhpe = 0, qfane = 0, qrun = 0, qsup1 = 0, qsup2 = 0, qs1 = 0, qs2 = 0;
+    // The share of the month the heat pump's compressor runs: a bin's hours
+    // times the share of them it is on (its part-load ratio when it cycles,
+    // all of them at full output, none below its cut-off).  The off-cycle
+    // power is drawn for the rest of the month.
+    rt::real4 qhpon = 0;
     int jcut = 1, jbal = 1;
     rt::FArray<rt::int32, 50> flag;
     bool diag = false;
@@ -132,6 +137,7 @@ struct Plant {
             const rt::real4 p = effg > 1e-6f ? capg / effg : capg;
             const rt::real4 e = plr * p * h(i) / plf;
             qrun += h(i);
+            qhpon += plr * h(i);
             qhpe += esh * e;
             qfuel += (1.0f - esh) * e;
             qfane += plr * qcirc * h(i);
@@ -179,6 +185,7 @@ struct Plant {
             }
             const rt::real4 p = std::max(0.0f, pwr(i));
             qrun += h(i);
+            qhpon += plr * h(i);
             qhpe += plr * h(i) * p / plf;
             qfane += plr * h(i) * qcirc;
             PARM.SHSLF(i) = plr;
@@ -212,6 +219,7 @@ struct Plant {
                 flag(i) = 1;
                 const rt::real4 p = cap(i) > 0.0f ? std::max(0.0f, pwr(i)) : 0.0f;
                 qrun += h(i);
+                qhpon += h(i);
                 qhpe += h(i) * p;
                 qfane += h(i) * qcirc;
                 PARM.SHSLF(i) = 1.0f;
@@ -228,6 +236,7 @@ struct Plant {
                     break;
                 }
                 qrun += h(i);
+                qhpon += h(i);
                 qhpe += h(i) * std::max(0.0f, pwr(i));
                 rt::real4 r = PARM.HLR(i) - qfanht - c;
                 split(i, r);
@@ -286,6 +295,7 @@ struct Plant {
                 break;
             }
             qrun += h(i);
+            qhpon += x * h(i);
             qhpe += x * pwr(i) * h(i);
             qfuel += (1.0f - x) * h(i) * input;
             qfane += qcirc * h(i);
@@ -311,7 +321,7 @@ struct Plant {
         PARM.BINVAR(19) = idle;
         PARM.BINVAR(12) = hk * qfane;
         PARM.BINVAR(13) = dual_energy ? 0.0f : qrun;
-        PARM.BINVAR(14) = (hp && !dual_energy) ? qoff * hk * (1.0f - qrun) : 0.0f;
+        PARM.BINVAR(14) = (hp && !dual_energy) ? qoff * hk * std::max(0.0f, 1.0f - qhpon) : 0.0f;
         HEATPM.ESPHR(m) = hk * qload;
         HEATPM.HPMPEN(m) = hk * qhpe;
         HEATPM.FURNEN(m) = hk * qfuel;

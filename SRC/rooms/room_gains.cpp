@@ -7,6 +7,12 @@
 
 namespace qor {
 
+namespace {
+// The room's type (1 kitchen, 2 living room, 3 dining room, anything else an
+// ordinary room) is item 2 of its flags; item 1 is its level.
+rt::int32 room_type(int r) { return ROOMDAT.IROOMFLAGS(r, 2); }
+}  // namespace
+
 void DISTRIBUTE_COOLING_GAINS(const rt::int32& generated_room, const rt::real4& occupant_gain,
                               const rt::real4& kitchen_gain, const rt::real4& laundry_gain) {
     auto& S = ROOMDAT.ROOMSUMMARY;
@@ -15,7 +21,7 @@ void DISTRIBUTE_COOLING_GAINS(const rt::int32& generated_room, const rt::real4& 
     int count[4] = {};
     for (int r = 1; r <= nrooms; ++r) {
         S(r, 8) = S(r, 9) = 0.0f;
-        const rt::int32 kind = ROOMDAT.IROOMFLAGS(r, 1);
+        const rt::int32 kind = room_type(r);
         if (kind >= 1 && kind <= 3) ++count[kind];
     }
     auto living_space = [](int f) {
@@ -31,7 +37,7 @@ void DISTRIBUTE_COOLING_GAINS(const rt::int32& generated_room, const rt::real4& 
     auto spread = [&](int kind, rt::real4 gain, int column, int value) {
         const rt::real4 each = gain / rt::real4(count[kind]);
         for (int r = 1; r <= nrooms; ++r)
-            if (ROOMDAT.IROOMFLAGS(r, 1) == kind) S(r, column) += each;
+            if (room_type(r) == kind) S(r, column) += each;
         for (int f = 1; f <= 24; ++f)
             if (living_space(f) == kind) F(f, value) += each;
     };

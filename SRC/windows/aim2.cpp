@@ -128,8 +128,10 @@ rt::real4 superpose(const Aim2Record& r, rt::real4 t_out, rt::real4 dt, const Fl
         const rt::real4 qs = dt > 0.0f ? r.A2COEF(i, 3) * pos_pow(rho * dt, n) : 0.0f;
         rt::real4 nat = pos_pow(qw, inv_n) + pos_pow(qs, inv_n) - 0.333333f * pos_pow(qw * qs, r.half_inv_n);
         if (nat < 0.0f) nat = 0.0f;
+        // The burner's exhaust flows while the burner runs, which is the
+        // whole of state 2; the state's weight applies once, to its flow.
         rt::real4 u = f.unbalanced;
-        if (i == 2) u += r.furn_exhaust * w;
+        if (i == 2) u += r.furn_exhaust;
         rt::real4 q;
         if (u > 0.0001f)
             q = f.balanced + pos_pow(nat + pos_pow(u / 2.0f, inv_n), n) + u / 2.0f;
@@ -184,14 +186,25 @@ void AS_OP_BLOWERDOOR(const rt::int32& state, rt::real4& diameter, rt::real4& cf
     cflue = 0.0f;
     const rt::real4 c = CALDAT.FLOCOF;
     if (flue) {
-        cflue = 0.775f * 2.5e-7f * CONDAT.PI * s;
-        const rt::real4 ca = c - cflue;
+        // The open flues' own flow law, Q = cf x P^0.54 (cf the flow at 1 Pa,
+        // 10^0.54 = 3.4673686 times that at 10 Pa), is taken out of the
+        // measured law C x P^n0 at 1 and 10 Pa; what is left is the
+        // envelope's law ca x P^n.
+        const rt::real4 cf = 0.775f * 2.5e-7f * CONDAT.PI * s;
+        const rt::real4 ca = c - cf;
         if (c > 0.0f && ca / c >= 0.1f) {
             const rt::real4 n0 = CALDAT.FLOEXN;
-            const rt::real4 q = (c * std::pow(10.0f, n0) - 3.4673686f * cflue) / ca;
+            const rt::real4 q = (c * std::pow(10.0f, n0) - 3.4673686f * cf) / ca;
             set_exponent(rec, q > 0.0f ? std::log10(q) : 0.0f);
             n_plus_1 = rec.n + 1.0f;
             cenv = ca;
+            // The set-up carries envelope and flues with the one exponent n:
+            // the flues' coefficient in that law gives their own flow at
+            // 4 Pa, as for a house tested with its flues sealed, so that
+            // envelope plus flues give back the measured flow there (taken
+            // at 1 Pa with the envelope's exponent, the flues' flow would
+            // grow far past the test's at every pressure above 1 Pa).
+            cflue = rec.n > 0.0f ? cf * std::pow(4.0f, 0.54f - rec.n) : cf;
         } else {
             flue = 0;
             cflue = 0.0f;

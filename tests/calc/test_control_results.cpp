@@ -39,6 +39,9 @@ void dirty_results() {
     RAWDAT.GENDES(13) = 1;
     RAWDAT.GENDES(61) = 1;
     ROOMDAT.ROOMSUMMARY(32, 16) = 1;
+    ROOMDAT.ROOMSUMMARY(32, 2) = 1;
+    ROOMDAT.ROOMSUMMARY(1, 1) = 41.6f;  // floor areas: input
+    ROOMDAT.ROOMSUMMARY(32, 1) = 83.2f;
     ROOMDAT.RAGHTR(32, 2, 4, 64) = 1;
     ROOMDAT.RWNDHTR(32, 2, 8, 64) = 1;
     HRVDAT.FANHTD = 1;
@@ -82,6 +85,9 @@ TEST_F(ControlTest, ResetClearsResultsOnlyAndTwiceEqualsOnce) {
     EXPECT_EQ(RAWDAT.GENDES(13), 0);
     EXPECT_EQ(RAWDAT.GENDES(61), 0);
     EXPECT_EQ(ROOMDAT.ROOMSUMMARY(32, 16), 0);
+    EXPECT_EQ(ROOMDAT.ROOMSUMMARY(32, 2), 0);
+    EXPECT_EQ(ROOMDAT.ROOMSUMMARY(1, 1), 41.6f) << "a room's floor area is an input";
+    EXPECT_EQ(ROOMDAT.ROOMSUMMARY(32, 1), 83.2f);
     EXPECT_EQ(ROOMDAT.RAGHTR(32, 2, 4, 64), 0);
     EXPECT_EQ(ROOMDAT.RWNDHTR(32, 2, 8, 64), 0);
     EXPECT_EQ(HRVDAT.FANHTD, 0);

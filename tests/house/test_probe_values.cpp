@@ -116,6 +116,12 @@ TEST_F(Probe, NewHouseDefaults) {
     EXPECT_EQ(R.GENDAT(15), 1.5f);
     EXPECT_EQ(R.GENDAT(118), 1.0f);
     EXPECT_EQ(R.AIM2R(4) + R.AIM2R(5) + R.AIM2R(6), 1.0f);
+    // The terrain and shielding classes of the house editors' new house,
+    // not class 0 (which the check would read as open sea, no shielding).
+    EXPECT_EQ(R.AIM2DES(1), 3) << "terrain at the weather station";
+    EXPECT_EQ(R.AIM2DES(2), 7) << "terrain at the house";
+    EXPECT_EQ(R.AIM2DES(3), 3) << "shielding of the walls";
+    EXPECT_EQ(R.AIM2DES(4), 2) << "shielding of the flue top";
     EXPECT_EQ(CALDAT.EffMF, 1.0f);
     EXPECT_EQ(CALDAT.UWCINT(32), 1);
     EXPECT_EQ(HEATPM.HPMODEL, 1);

@@ -265,6 +265,33 @@ TEST_F(HeatPump, ElectricBackUpFromTheBalancePointWithCutOffAtIt) {
     EXPECT_EQ(HEATPM.MONFLG(1), 2);
     EXPECT_FLOAT_EQ(HEATPM.TODXCD(1), 5.0f);
     EXPECT_NEAR(PARM.BINVAR(13), 1.0f, 1e-6f);
+    // The compressor runs 2900 / 3067.344 = 0.945444 of bin 1 and none of
+    // bins 2 to 4 (electric heat): off 1 - 0.25 x 0.945444 = 0.763639 of
+    // the month, 20 W x 0.72 x 0.763639 = 10.9964 kWh.
+    EXPECT_NEAR(PARM.BINVAR(14), 10.9964f, 2e-3f);
+}
+
+// The off-cycle (crankcase) power is drawn whenever the compressor is off,
+// also between its cycles at part load.  Loads 100, 400, 700 and 1000 W in
+// four bins of a quarter of the month each, all met by the heat pump of
+// 3067.344 W (no cut-off): it runs 0.25 x (100 + 400 + 700 + 1000) /
+// 3067.344 = 0.179309 of the month, and 60 W off-cycle power over the other
+// 0.820691 of 720 h is 35.4538 kWh.
+TEST_F(HeatPump, OffCyclePowerIsDrawnWhileTheCompressorIsOff) {
+    bins(15, 5, 1000, 60.0f);
+    furnace(1, 1, 5.0f, 100.0f, 1);
+    HEATPM.HPCUTTYPE = 3;
+    HEATPM.HPOFFW = 60.0f;
+    heat(1);
+    for (int i = 1; i <= 4; ++i) ASSERT_NEAR(PARM.HLR(i), 100.0f + 300.0f * rt::real4(i - 1), 1e-3f) << i;
+    EXPECT_EQ(HEATPM.FURNEN(1), 0.0f);
+    EXPECT_NEAR(PARM.BINVAR(13), 1.0f, 1e-6f) << "the bins the heat pump served";
+    EXPECT_NEAR(PARM.BINVAR(14), 35.4538f, 2e-3f);
+    // Loads above its capacity in every bin and no back-up: it runs at
+    // full output all month, with no off-cycle time.
+    bins(0, 1, 4 * cap, 0.0f);
+    HEATPM.HPBACKUP = 0;
+    heat(1);
     EXPECT_NEAR(PARM.BINVAR(14), 0.0f, 1e-4f);
 }
 

@@ -91,7 +91,8 @@ TEST_F(Year, HeatPumpHouseCalculatesEndToEnd) {
     EXPECT_TRUE(HEATPM.MONFLG(1) == 2 || HEATPM.MONFLG(1) == 0);
     // Frozen results of this house and station (the unit sized from the
     // room-by-room design cooling load).
-    EXPECT_NEAR(hp, 2161.5f, 0.005f * 2161.5f);
+    // (The off-cycle power counted over the compressor's off time.)
+    EXPECT_NEAR(hp, 2200.6f, 0.005f * 2200.6f);
     EXPECT_NEAR(backup, 1119.1f, 0.005f * 1119.1f);
     EXPECT_NEAR(load, 5528.1f, 0.005f * 5528.1f);
 }

@@ -1,6 +1,7 @@
 // The room-by-room driver on the bundled reference house, which has no rooms
 // of its own, through the whole calculation with the real monthly balance.
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "qor/report.h"
 #include "qor/rooms.h"
 #include "qor/weather.h"
+#include "rt/paths.h"
 
 namespace {
 using namespace qor;
@@ -248,6 +250,86 @@ TEST_F(ReferenceRooms, SeveralRoomsAddUpToTheHouseTotals) {
         EXPECT_NEAR(T(8), RAWDAT.GENDAT(114) + T(5), 1e-5f * T(8));
         EXPECT_NEAR(T(6), 0.0253f * T(4), 1e-5f * T(6));
     }
+}
+
+// The reference house as three rooms of its own, calculated through the
+// whole run (a rating, whose reruns read the house back from its temporary
+// copy): a kitchen and a living room on the ground floor (41.6 m2 each)
+// and one room of 83.2 m2 upstairs.  The rooms keep their floor areas, the
+// house's floor area is theirs plus the basement's 83.2 m2, 249.6 m2; the
+// kitchen takes the 470 W of cooking, the living room the four occupants'
+// 4 x 70 = 280 W, the upstairs room neither.
+TEST_F(ReferenceRooms, ThreeRoomsKeepTheirFloorAreasAndTheirGains) {
+    calculate();
+    copies_of_room_one(3);
+    const float area[3] = {41.6f, 41.6f, 83.2f};
+    const int level[3] = {1, 1, 2}, type[3] = {1, 2, 0};
+    for (int r = 1; r <= 3; ++r) {
+        ROOMDAT.ROOMSUMMARY(r, 1) = area[r - 1];
+        ROOMDAT.IROOMFLAGS(r, 1) = level[r - 1];
+        ROOMDAT.IROOMFLAGS(r, 2) = type[r - 1];
+    }
+    // Every room a copy of the whole house's envelope: three times its
+    // design loss, for a furnace large enough not to be resized.
+    RAWDAT.SHCAP = 40.0f;
+    rt::int32 mode = 3;
+    CALRPT(mode);
+    ASSERT_EQ(RAWDAT.GENDES(13), 1) << last_box();
+    EXPECT_EQ(ROOMDAT.NROOMS, 3);
+    const auto& S = ROOMDAT.ROOMSUMMARY;
+    for (int r = 1; r <= 3; ++r) EXPECT_FLOAT_EQ(S(r, 1), area[r - 1]) << r;
+    ASSERT_FLOAT_EQ(RAWDAT.GENDAT(119), 83.2f) << "the basement's floor";
+    EXPECT_NEAR(ROOMDAT.ROOMTOTALS(1), 249.6f, 1e-3f);
+    ASSERT_EQ(RAWDAT.NUMOCC(1) + RAWDAT.NUMOCC(2) + RAWDAT.NUMOCC(3), 4);
+    const float kitchen[3] = {470.0f, 0.0f, 0.0f}, people[3] = {0.0f, 280.0f, 0.0f};
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_FLOAT_EQ(S(r, 9), kitchen[r - 1]) << r;
+        EXPECT_FLOAT_EQ(S(r, 8), people[r - 1]) << r;
+        EXPECT_NEAR(S(r, 5), S(r, 3) + S(r, 8) + S(r, 9) + S(r, 11), 1e-5f * S(r, 5)) << r;
+    }
+}
+
+// A slab house of the wizard's samples, with the whole house as one room
+// of 80 m2 over the slab: the slab's design loss and gain go to that room.
+TEST_F(ReferenceRooms, ARoomOverASlabTakesTheSlabsLoads) {
+    const fs::path house = home.path / "slab.hdf";
+    const std::string answers = std::string(RUVOVAR_SOURCE_DATA) + "/wizard/two_storey_slab.txt";
+    const std::string cmd = std::string("\"") + RUVOVAR_BIN + "\" --data \"" + RUVOVAR_TEST_DATA + "\" --wizard \"" +
+                            answers + "\" --save \"" + house.string() + "\" --user-data \"" + home.path.string() +
+                            "\" > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    FILNAM.HFILE1 = rt::to_stored_path(house.string());
+    rt::int32 st = 0;
+    HSEHND(2, st);
+    ASSERT_EQ(st, 1) << house_file_state().load_status;
+    FILNAM.HFILES(1) = FILNAM.HFILE1;
+    ASSERT_EQ(BSMT96.IFNDATN(1, 1), 3) << "a slab";
+    // The wizard builds from a new house: its terrain and shielding classes.
+    const int classes[4] = {3, 7, 3, 2};
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(RAWDAT.AIM2DES(k), classes[k - 1]) << k;
+    rt::int32 mode = 3;
+    CALRPT(mode);
+    ASSERT_EQ(RAWDAT.GENDES(13), 1) << last_box();
+    ASSERT_EQ(ROOMDAT.NROOMS, 0);
+    // The generated room becomes the house's one room, on foundation 1.
+    ROOMDAT.NROOMS = 1;
+    ROOMDATC.ROOMNAME(1) = "Whole house";
+    ROOMDAT.ROOMSUMMARY(1, 1) = 80.0f;
+    ROOMDAT.IROOMFLAGS(1, 1) = 1;
+    ROOMDAT.IROOMFLAGS(1, 2) = 2;
+    ROOMDAT.IROOMFLAGS(1, 3) = 1;
+    const int before = boxes();
+    mode = 3;
+    CALRPT(mode);
+    ASSERT_EQ(RAWDAT.GENDES(13), 1) << last_box();
+    for (int b = before; b < boxes(); ++b) EXPECT_EQ(box(b).find("Slab"), std::string::npos) << box(b);
+    EXPECT_EQ(ROOMDAT.NROOMS, 1);
+    const auto& S = ROOMDAT.ROOMSUMMARY;
+    EXPECT_FLOAT_EQ(S(1, 1), 80.0f);
+    ASSERT_GT(RAWDAT.GENDAT(108), 100.0f) << "the slab's design loss";
+    EXPECT_NEAR(S(1, 12), RAWDAT.GENDAT(108), 1e-3f * RAWDAT.GENDAT(108));
+    EXPECT_NEAR(S(1, 13), RAWDAT.GENDAT(112), 1e-3f * std::fabs(RAWDAT.GENDAT(112)) + 1e-3f);
+    EXPECT_NEAR(ROOMDAT.ROOMTOTALS(1), 80.0f + RAWDAT.GENDAT(119), 1e-3f);
 }
 
 TEST_F(ReferenceRooms, MoreRoomsThanTheBlockHoldsAreRefused) {

@@ -219,10 +219,15 @@ TEST_F(RoomLoads, SupplyTemperatureDifferenceFollowsTheSensibleRatio) {
 // ---------------------------------------------------------------------------
 
 TEST_F(RoomLoads, GainsGoToKitchensLivingRoomsAndTheLaundry) {
+    // Item 2 of the flags is the room's type, item 1 its level: levels
+    // 1, 2, 1, 2 would put the kitchen gain in rooms 1 and 3 and the
+    // occupants in rooms 2 and 4 if the level were read as the type.
     ROOMDAT.NROOMS = 4;
-    ROOMDAT.IROOMFLAGS(1, 1) = 1;
-    ROOMDAT.IROOMFLAGS(2, 1) = 1;
-    ROOMDAT.IROOMFLAGS(3, 1) = 3;
+    const int level[4] = {1, 2, 1, 2}, type[4] = {1, 1, 3, 0};
+    for (int r = 1; r <= 4; ++r) {
+        ROOMDAT.IROOMFLAGS(r, 1) = level[r - 1];
+        ROOMDAT.IROOMFLAGS(r, 2) = type[r - 1];
+    }
     ROOMDAT.ROOMSUMMARY(4, 8) = 99.0f;
     BSMT96.IFNDATN(1, 1) = 2;
     BSMT96.IFNDATN(1, 5) = 1;
@@ -242,7 +247,7 @@ TEST_F(RoomLoads, GainsGoToKitchensLivingRoomsAndTheLaundry) {
     EXPECT_FLOAT_EQ(ROOMDAT.ROOMSUMMARY(4, 8), 0.0f);
 
     // Only ordinary rooms: room 1 takes both; the laundry goes to basement 2.
-    for (int r = 1; r <= 3; ++r) ROOMDAT.IROOMFLAGS(r, 1) = 0;
+    for (int r = 1; r <= 3; ++r) ROOMDAT.IROOMFLAGS(r, 2) = 0;
     BSMT96.IFNDATN(1, 5) = BSMT96.IFNDATN(3, 5) = 0;
     RAWDAT.GENDES(128) = 2;
     DISTRIBUTE_COOLING_GAINS(0, 280.0f, 470.0f, 350.0f);

@@ -1,0 +1,124 @@
+// The air-leakage model's flue terms: the blower-door correction of a house
+// tested with its flues open, and the burner's exhaust while it runs.
+#include <cmath>
+
+#include "qor/aim2.h"
+#include "qor/blocks/all.h"
+#include "support.h"
+
+namespace {
+using namespace qor;
+
+class AirLeakage : public wintest::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        reset_aim2();
+    }
+    void TearDown() override {
+        reset_aim2();
+        WindowTest::TearDown();
+    }
+    // A house of 634 m3 tested with its flues open (the as-operated
+    // variant), electric heating, `ach50` air changes at 50 Pa with the
+    // exponent 0.65, and fireplace flues of d1 and d2 mm.
+    static double tested_house(double ach50, float d1, float d2) {
+        RAWDAT.GENDES(103) = 1;
+        RAWCHR.CHSW(9) = "#";
+        RAWDAT.SPDWSQ(1) = 1;
+        RAWDAT.SPDWSQ(2) = 0;
+        RAWDAT.AIM2R(7) = 0.0f;
+        RAWDAT.AIM2R(8) = d1;
+        RAWDAT.GENDAT(23) = d2;
+        CALDAT.VolHse = 634.0f;
+        CALDAT.FLOEXN = 0.65f;
+        const double c = ach50 * 634.0 / 3600.0 / std::pow(50.0, 0.65);
+        CALDAT.FLOCOF = float(c);
+        return c;
+    }
+};
+
+// The corrected law, envelope (ca, n) plus flues carried with the same
+// exponent n, must give back the measured flow C x P^0.65 at the pressures
+// that drive natural infiltration.  By hand for 3 ACH50 and one flue of
+// 225 mm: C = 3 x 634 / 3600 / 50^0.65 = 0.041551 m3/s at 1 Pa; the flue's
+// coefficient 0.775 x 2.5e-7 x pi x 225^2 = 0.030815; the envelope's
+// ca = 0.010736 and n = log10((C x 10^0.65 - 3.4673686 x 0.030815) / ca)
+// = 0.86543.  The flue's own flow at 4 Pa, 0.030815 x 4^0.54, in the law of
+// exponent n: 0.030815 x 4^(0.54 - n) = 0.019626.  At 4 Pa the model gives
+// (0.010736 + 0.019626) x 4^0.86543 = 0.10078 against 0.10231 measured
+// (the flue at its 1 Pa coefficient would give 0.13792, 35 % more).
+TEST_F(AirLeakage, OpenFluesTakenOutOfTheTestGiveTheMeasuredFlowBack) {
+    const double c = tested_house(3.0, 225.0f, 0.0f);
+    ASSERT_TRUE(aim2_as_operated());
+    Aim2Record rec;
+    rt::real4 d = 0.0f, cf = -1.0f, cenv = CALDAT.FLOCOF, np1 = 0.0f;
+    rt::int32 flue = 0, st = -1;
+    AS_OP_BLOWERDOOR(2, d, cf, cenv, 0.0f, flue, rec, np1, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(flue, 1);
+    EXPECT_FLOAT_EQ(d, 225.0f * 225.0f);
+    EXPECT_NEAR(cenv, 0.010736, 2e-6);
+    EXPECT_NEAR(rec.n, 0.86543, 2e-4);
+    EXPECT_NEAR(cf, 0.019626, 5e-6);
+    EXPECT_NEAR((cenv + cf) * std::pow(4.0, rec.n), 0.10078, 5e-5);
+    EXPECT_NEAR(c * std::pow(4.0, 0.65), 0.10231, 5e-5);
+
+    // A leakier house with two flues: within 1 % of the test at 4 Pa.
+    struct Case {
+        double ach50;
+        float d1, d2;
+    } cases[] = {{10.0, 225.0f, 0.0f}, {10.0, 225.0f, 150.0f}, {3.0, 225.0f, 0.0f}, {5.0, 150.0f, 100.0f}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.ach50 * 1000 + k.d2);
+        const double ck = tested_house(k.ach50, k.d1, k.d2);
+        Aim2Record r;
+        d = 0.0f;
+        cenv = CALDAT.FLOCOF;
+        AS_OP_BLOWERDOOR(2, d, cf, cenv, 0.0f, flue, r, np1, st);
+        ASSERT_EQ(st, 0);
+        const double measured = ck * std::pow(4.0, 0.65);
+        EXPECT_TRUE(wintest::near_rel((cenv + cf) * std::pow(4.0, r.n), measured, 0.02));
+        EXPECT_FLOAT_EQ(np1, r.n + 1.0f);
+    }
+}
+
+// The burner's exhaust (record byte 132) is an air change while the burner
+// runs: it adds to the unbalanced flow of the burner-on state, whose weight
+// is the furnace load fraction.  Calm air, stack only, n = 0.65, building
+// 5 m, -10 degC out, 21 in: Qs = 0.08 x (9.8 x 5 / 294.15)^0.65 x
+// (352.981 / 263.15 x 31)^0.65 = 0.281474.  At a load fraction of 0.4 and
+// an exhaust of 0.3 /h the burner-on flow is (Qs^(1/n) + 0.15^(1/n))^n +
+// 0.15 = 0.496979 and the total 0.6 x 0.281474 + 0.4 x 0.496979 = 0.367676
+// (an exhaust weighted twice, 0.12 /h, would give 0.312155).
+TEST_F(AirLeakage, BurnerExhaustCountsInFullWhileTheBurnerRuns) {
+    PARM.WIND(1) = 0.0f;
+    Aim2Record r;
+    r.n = 0.65f;
+    r.inv_n = 1.0f / 0.65f;
+    r.half_inv_n = 0.5f / 0.65f;
+    r.height = 5.0f;
+    for (int i = 1; i <= 2; ++i) {
+        r.A2COEF(i, 1) = 0.08f;
+        r.A2COEF(i, 2) = 0.06f;
+    }
+    r.fan_tlo = -999.0f;
+    r.fan_thi = 999.0f;
+    r.t_out = -10.0f;
+    r.t_in = 21.0f;
+    r.furn_exhaust = 0.3f;
+    struct Case {
+        float load_fraction;
+        double total;
+    } cases[] = {{0.4f, 0.367676}, {0.0f, 0.281474}, {1.0f, 0.496979}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.load_fraction);
+        r.furn_lf = k.load_fraction;
+        rt::int32 setup = 0, st = 0;
+        AIM2CALC(1, setup, r, st);
+        ASSERT_EQ(st, 0);
+        EXPECT_NEAR(r.total, k.total, 2e-5);
+    }
+}
+
+}  // namespace

@@ -40,6 +40,11 @@ void SLAB_ON_GRADE() {
         attached(i) = 0;
         const int t = F.IFNDATN(i, 1);
         if (t < 2 || t > 7) continue;
+        // A basement's or walkout's exposed fraction is the one its exposed
+        // areas gave it (BASEMENT_AREAS: the walkout perimeter, its typed
+        // exposure, its attachments); the basement zone reads that one
+        // whether or not the house also has a slab.
+        if (t == 2 || t == 7) continue;
         rt::real4 P;
         if (t != 7)
             P = std::max(F.RFNDATN(i, 3), 1.0f);

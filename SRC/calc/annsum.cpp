@@ -356,7 +356,8 @@ void summary_costs() {
                 if (j < 9 && F.FUELDAT(e, j + 2) < 0.001f) limit = 99999.0f;
                 if (log_month && diag())
                     WINMSG(rt::fwrite("(2I4,4F12.3)", {j, (j - 1) / 2 + 1, cost, low, limit, price}));
-                if (limit > 0.0f) last_price = price;
+                // A block with neither a limit nor a price of its own is not in use.
+                if (F.FUELDAT(e, j) > 0.0f || price != 0.0f) last_price = price;
                 if (limit <= low) continue;
                 if (limit < q) {
                     cost += price * (limit - low);

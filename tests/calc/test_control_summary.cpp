@@ -196,6 +196,9 @@ TEST_F(Summary, QuantitiesPastTheLastBlockAndInsideTheMinimum) {
         // lies inside it; 3 cents from 800 to 2000.
         {"minimum past the first block", {800, 30, 500, 0.04f, 99999, 0.03f, 0, 0, 0, 0}, 2000, 30 + 1200 * 0.03f},
         {"inside the minimum", {800, 30, 500, 0.04f, 99999, 0.03f, 0, 0, 0, 0}, 600, 30},
+        // One block, taken to 99999 kWh (the next block is unused): the
+        // kWh above it at that block's 0.05, not at the unused block's 0.
+        {"above the one block in use", {0, 0, 500, 0.05f, 0, 0, 0, 0, 0, 0}, 100000, 100000 * 0.05f},
         // A negative price never takes a month below its minimum charge.
         {"credit block", {0, 30, 99999, -0.05f, 0, 0, 0, 0, 0, 0}, 1000, 30},
     };

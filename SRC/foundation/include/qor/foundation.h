@@ -37,8 +37,9 @@ void basement_above_grade_parts(rt::real4& wall, rt::real4& header, rt::real4& p
 void CRAWLHL(const rt::int32& MODE, rt::real4& QTANK);
 
 // Monthly heat loss of the slab-on-grade foundations into Q(m,8) and
-// QCOMP(8); the exposed perimeter fraction RFNDATN(i,25) of foundations of
-// types 2 to 7.
+// QCOMP(8); the exposed perimeter fraction RFNDATN(i,25) of the slabs and
+// crawl spaces (types 3 to 6; a basement's or walkout's is its exposed
+// areas').
 void SLAB_ON_GRADE();
 
 // Slabs flagged in ISATTACHED (24 flags) computed as one combined slab;

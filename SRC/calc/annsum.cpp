@@ -344,20 +344,32 @@ void summary_costs() {
             const bool log_month = m == 7 || (m == 1 && wood && diag());
             if (log_month && diag())
                 WINMSG(rt::fwrite("(4I4,2F12.3)", {f, m, e, u, F.FCOSTM(f, m), q}));
+            // The minimum charge covers the quantity up to the minimum
+            // quantity: a block that ends at or below what is already
+            // covered adds nothing.  What lies above the last block in use
+            // is priced at that block's price.
+            float last_price = 0.0f;
+            bool above_all = true;
             for (int j = 3; j <= 9; j += 2) {
                 float limit = F.FUELDAT(e, j);
                 const float price = F.FUELDAT(e, j + 1);
                 if (j < 9 && F.FUELDAT(e, j + 2) < 0.001f) limit = 99999.0f;
                 if (log_month && diag())
                     WINMSG(rt::fwrite("(2I4,4F12.3)", {j, (j - 1) / 2 + 1, cost, low, limit, price}));
+                // A block with neither a limit nor a price of its own is not in use.
+                if (F.FUELDAT(e, j) > 0.0f || price != 0.0f) last_price = price;
+                if (limit <= low) continue;
                 if (limit < q) {
                     cost += price * (limit - low);
                     low = limit;
                 } else {
                     if (low < q) cost += price * (q - low);
+                    above_all = false;
                     break;
                 }
             }
+            if (above_all && low < q) cost += last_price * (q - low);
+            cost = std::max(cost, F.FUELDAT(e, 2));
             F.FCOSTM(f, m) = cost;
             annual += cost;
         }

@@ -146,19 +146,19 @@ void ECSUM(rt::TextRef cc, const rt::int32& length, const rt::int32& metric) {
     const std::string c(1, cc.n > 0 ? cc.p[0] : ' ');
     const auto& R = RAWDAT;
     const auto& M = SUMMR1;
-    const int mode = R.GENDES(87);
+    // Mode 5 is the value the calculation gives the standard's mode 3
+    // (both run the rating reruns and the standard's target lift); its
+    // summary is the standard's.  The calculation computes no other rating
+    // that a mode-5 page could show.
+    const int mode = R.GENDES(87) == 5 ? 3 : R.GENDES(87);
     const float E = M.ASDHEC;
     const float F = M.ASTTAR;
 
-    if (mode == 5) {
-        econ::put_fmt("(A1,/,11X,A,A)", {c, "*** HOME ENERGY RATINGS SYSTEM (HERS) ", "SUMMARY REPORT ***"});
-    } else {
-        const int n = (mode == 3 || mode == 6) ? 1302 : mode == 4 ? 1526 : mode == 2 ? 1524 : 1522;
-        econ::put(n, {c});
-        econ::put(1303, {M.SPCON, M.SPCON / 3.6f});
-        econ::put(1305, {HRVDAT.HVR9 * 3.6f, HRVDAT.HVR9});
-        econ::put(1306, {M.DWCON, M.DWCON / 3.6f});
-    }
+    const int n = (mode == 3 || mode == 6) ? 1302 : mode == 4 ? 1526 : mode == 2 ? 1524 : 1522;
+    econ::put(n, {c});
+    econ::put(1303, {M.SPCON, M.SPCON / 3.6f});
+    econ::put(1305, {HRVDAT.HVR9 * 3.6f, HRVDAT.HVR9});
+    econ::put(1306, {M.DWCON, M.DWCON / 3.6f});
     switch (mode) {
         case 3:
         case 6:
@@ -175,28 +175,13 @@ void ECSUM(rt::TextRef cc, const rt::int32& length, const rt::int32& metric) {
                 econ::put_fmt("(A,A,F10.4)", {" Davevoroz", " Rating (not rounded) =", R.GENDAT(123)});
             break;
         }
-        case 5: {
-            const char* fmt = "(A,T54,'=',F8.0,' MJ',T67,'=',F8.1,' kWh')";
-            const float cool = M.FULCON(1, 2);
-            econ::put_fmt("(1X)", {});
-            econ::put_fmt(fmt, {" Annual Space Heating Energy Consumption", M.SPCON, M.SPCON / 3.6f});
-            econ::put_fmt(fmt, {" Annual Hot Water Energy Consumption", M.DWCON, M.DWCON / 3.6f});
-            econ::put_fmt(fmt, {" Annual Space Cooling Energy Consumption", cool * 3.6f, cool});
-            econ::put_fmt("(1X)", {});
-            econ::put_fmt("(A,T57,F7.1)", {" HERS RATING (0 to 100)", R.GENDAT(78)});
-            const float stars = R.GENDAT(79) + 0.6f;
-            int n = 1;
-            if (stars >= 7.0f) n = 6;
-            else if (stars >= 1.0f) n = int(stars);
-            econ::put_fmt("(A,T57,F7.1,1X,A)", {" HERS Score (Star scale)", R.GENDAT(79), std::string("*****+").substr(0, std::size_t(n))});
-            break;
-        }
         default:
             econ::put(1523, {E, E / 3.6f});
             break;
     }
     econ::put(1125, {R.GENDAT(103) * 0.001f});
     if (mode == 3) {
+        // How much less this house emits than a house rated 68.
         econ::put(1629, {(R.GENDAT(122) - R.GENDAT(103)) * 0.001f});
         ASTDEFWINDOWS(metric);
         if (HRVDAT.F326OK == 0) {

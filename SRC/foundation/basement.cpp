@@ -58,15 +58,25 @@ rt::real4 residual(const BasementBalance& b, rt::real4 X, rt::real4 To, rt::real
 }  // namespace
 
 // ---------------------------------------------------------------------------
-void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::real4& UBGWALL,
-                      rt::real4& UBGFLOOR, rt::int32& DIAG) {
-    UABOVE = UMAIN = UBGWALL = UBGFLOOR = 0.0f;
-    if (IFND < 1 || IFND > 24) return;
-    const int i = IFND;
-    const bool dg = DIAG != 0 && fnd::diag_on();
+namespace {
+
+// The above-grade parts of basement i (W/K): windows, windows in doors,
+// doors, floor headers (rim joists), pony walls and the wall itself.  The
+// warnings are shown only when `warn` is set.
+struct AboveGrade {
+    rt::real4 UAWIN = 0, UADOORWIN = 0, UADOOR = 0, UAHDR = 0, UAPONY = 0, UAWALL = 0;
+};
+
+AboveGrade above_grade(int i, bool dg, bool warn) {
     auto& F = BSMT96;
     auto& P = SUMMR1.CMPPTR;
-
+    AboveGrade g;
+    rt::real4& UAWIN = g.UAWIN;
+    rt::real4& UADOORWIN = g.UADOORWIN;
+    rt::real4& UADOOR = g.UADOOR;
+    rt::real4& UAHDR = g.UAHDR;
+    rt::real4& UAPONY = g.UAPONY;
+    rt::real4& UAWALL = g.UAWALL;
     // 1. Walkout wall.
     const rt::real4 AWO = F.IFNDATN(i, 4) == 2 ? F.RFNDATN(i, 1) * (F.RFNDATN(i, 28) + 2.0f * F.RFNDATN(i, 30)) : 0.0f;
     auto door_here = [&](int h) {
@@ -74,7 +84,7 @@ void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::
     };
 
     // 2. Windows.
-    rt::real4 UAWIN = 0.0f, UADOORWIN = 0.0f, OPEN = 0.0f;
+    rt::real4 OPEN = 0.0f;
     for (int k = 1; k <= 8; ++k) {
         for (int j = 1; j <= entries(17 + k); ++j) {
             if (P(k, j, 3) < 2) continue;
@@ -96,7 +106,6 @@ void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::
     }
 
     // 3. Doors.
-    rt::real4 UADOOR = 0.0f;
     for (int j = 1; j <= entries(3); ++j) {
         if (!door_here(j)) continue;
         UADOOR += ua(CALDAT.ELANET(3, j), CALDAT.ELRVAL(3, j));
@@ -104,7 +113,6 @@ void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::
     }
 
     // 4. Floor headers.
-    rt::real4 UAHDR = 0.0f;
     for (int j = 1; j <= entries(14); ++j)
         if (RAWDAT.LOCBSMHEADER(j) == i) {
             UAHDR += ua(CALDAT.ELAREA(14, j), CALDAT.ELRVAL(14, j));
@@ -113,12 +121,11 @@ void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::
 
     rt::real4 factor = 1.0f;
     // 5. Pony walls.
-    rt::real4 UAPONY = 0.0f;
     for (int j = 1; j <= entries(15); ++j) {
         if (RAWDAT.LOCPONY(j) != i) continue;
         const rt::real4 openings = CALDAT.ELAREA(15, j) - CALDAT.ELANET(6, j);
         rt::real4 n = F.RFNDATN(i, 56) - openings;
-        if (n < 0.0f) {
+        if (n < 0.0f && warn) {
             const std::string U = area_unit(factor);
             fnd::warn("Warning: Pony wall #" + i3(j) + " in foundation #" + i3(i) +
                       " does not have sufficient area to account   \nfor all the attachments.  Please edit the data. "
@@ -126,8 +133,8 @@ void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::
                       "\nArea of Windows, Doors in Pony wall=" + f113(openings * factor) + " " + U +
                       "\nAttached area above grade=" + f113((F.RFNDATN(i, 35) - F.RFNDATN(i, 56)) * factor) + " " +
                       U + "     BasementU_Values");
-            n = 0.0f;
         }
+        if (n < 0.0f) n = 0.0f;
         UAPONY += ua(n, CALDAT.ELRVAL(15, j));
         if (dg) fnd::diag(" Pony wall", {double(j), n, CALDAT.ELRVAL(15, j), UAPONY});
     }
@@ -135,13 +142,12 @@ void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::
     // 6. Above-grade wall.
     const rt::real4 A = F.RFNDATN(i, 33);
     const rt::real4 ATT = A - F.RFNDATN(i, 54);
-    rt::real4 UAWALL;
     if (UAPONY <= 0.01f) {
         const rt::real4 N = A - OPEN - ATT;
         rt::real4 f = 0.0f;
         if (N >= 0.0f) {
             f = N / std::max(A - AWO, 1.0f);
-        } else {
+        } else if (warn) {
             const std::string U = area_unit(factor);
             fnd::warn("Warning: Foundation #" + i3(i) +
                       " does not have sufficient area to account   \nfor all the attachments.  Please edit the data."
@@ -157,6 +163,36 @@ void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::
         fnd::diag(" Bsm1 uWin, uDoor, uDoorWin", {UAWIN, UADOOR, UADOORWIN});
         fnd::diag(" Bsm1 uWall", {UAWALL, A, OPEN, ATT, AWO});
     }
+
+    return g;
+}
+
+}  // namespace
+
+void basement_above_grade_parts(rt::real4& wall, rt::real4& header, rt::real4& pony) {
+    wall = header = pony = 0.0f;
+    for (int i = 1; i <= 24; ++i) {
+        const int t = BSMT96.IFNDATN(i, 1);
+        if (t != 2 && t != 7) continue;
+        const AboveGrade g = above_grade(i, false, false);
+        wall += g.UAWALL;
+        header += g.UAHDR;
+        pony += g.UAPONY;
+    }
+}
+
+// ---------------------------------------------------------------------------
+void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::real4& UBGWALL,
+                      rt::real4& UBGFLOOR, rt::int32& DIAG) {
+    UABOVE = UMAIN = UBGWALL = UBGFLOOR = 0.0f;
+    if (IFND < 1 || IFND > 24) return;
+    const int i = IFND;
+    const bool dg = DIAG != 0 && fnd::diag_on();
+    auto& F = BSMT96;
+
+    const AboveGrade g = above_grade(i, dg, true);
+    const rt::real4 UAWIN = g.UAWIN, UADOORWIN = g.UADOORWIN, UADOOR = g.UADOOR, UAHDR = g.UAHDR, UAPONY = g.UAPONY,
+                    UAWALL = g.UAWALL;
 
     // 7. Floor between the main zone and the basement.
     rt::real4 R = F.RFNDATN(i, 16);
@@ -175,9 +211,11 @@ void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::
         const rt::real4 RW = F.RFNDATN(i, 34) / (surface_rsi(c, 4) + F.RFNDATN(i, 19) + F.RFNDATN(i, 15));
         const rt::real4 RF = F.RFNDATN(i, 36) / (surface_rsi(c, 5) + F.RFNDATN(i, 14));
         const rt::real4 e = std::max(RW + RF, 0.1f);
+        // The walkout's slab part is counted once, with the walls as
+        // without radiant heating.
         const rt::real4 slab = F.RFNDATN(i, 25) * F.RFNDATN(i, 21);
         UBGWALL = slab + RW * F.RFNDATN(i, 31) * F.RFNDATN(i, 11) / e;
-        UBGFLOOR = slab + RF * F.RFNDATN(i, 11) / e;
+        UBGFLOOR = RF * F.RFNDATN(i, 11) / e;
         if (dg) fnd::diag("RadFSs-Totals", {RW, RF, e, F.RFNDATN(i, 11), UBGWALL, UBGFLOOR});
     }
 
@@ -416,7 +454,10 @@ void BASEMENTHL(const rt::int32& IMONTH, const rt::int32& ITER, rt::int32& IDES,
 
         const rt::real4 Lt = Lb + Lc - b(B::QMAINFLOW) + b(B::QBGPER) +
                              (b(B::UBGWALL) + b(B::UBGFLOOR)) * (Tb - Tg) + b(B::UBGFLOOR) * b(B::DTRADFLR);
-        CALDAT.Q(m, 11) += w * (b(B::UBGWALL) * (Tb - Tg) + b(B::QBGPER));
+        // The component table's below-grade loss: walls, the radiant floor
+        // (with its surface rise) and the periodic part, as in the load.
+        CALDAT.Q(m, 11) += w * (b(B::UBGWALL) * (Tb - Tg) + b(B::UBGFLOOR) * (Tb + b(B::DTRADFLR) - Tg) +
+                                b(B::QBGPER));
         sLt += Lt * w;
         sInt += b(B::QINTBSM) * w;
         sSol += b(B::QSOLBSM) * w;

@@ -78,7 +78,11 @@ void BASESIMP(rt::int32& FndNum, rt::int32& NumCC, rt::real4& Height, rt::real4&
     rt::real4 D = std::max(Depth, 0.65f);
     const rt::real4 OL = std::max(OverLap, 0.0f);
     if (H - D < 0.1f) D = H - 0.1f;
-    if (BSMT96.IFNDATN(i, 1) == 3) {
+    // The slab correlations (sets whose name begins with "S") are fitted to
+    // a floor at grade: a slab, a crawl-space floor and the slab part of a
+    // walkout take that geometry, whatever the basement limits above made
+    // of it.
+    if (BSMT96.IFNDATN(i, 1) == 3 || PARMCH.BSMNAM(c)[0] == 'S') {
         H = 0.0f;
         D = 0.05f;
     }

@@ -135,6 +135,11 @@ void monthly_pass(int m, rt::real4 qtank) {
     }
     const rt::real4 S = CALDAT.CRLSPC(3, m) + qtank;
     CALDAT.Q(m, 5) = CALDAT.Q(m, 6) = CALDAT.Q(m, 7) = 0.0f;
+    // The floor path reaches the month's load through Q(m,7) and the
+    // heating model's bin load line through CSHTR(b), bin by bin; the
+    // linear terms of the month's free loss and loss coefficient carry
+    // nothing of it, or the bin line would count it twice.
+    CALDAT.CRLSPC(1, m) = CALDAT.CRLSPC(2, m) = 0.0f;
     const rt::real4 theat = RAWDAT.TIN();
     auto indoor = [&](int b) { return s.radiant ? theat + s.Fr * PARM.SHSLF(b) * (s.Tr - theat) : theat; };
     const int nbin = std::clamp<int>(AUDECM.NBINS, 0, 32);

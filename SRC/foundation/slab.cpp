@@ -1,5 +1,5 @@
 // Slab-on-grade heat loss (SLAB_ON_GRADE): the exposed perimeter fraction
-// of every foundation, then the monthly loss of the slabs from the
+// of the slabs and crawl spaces, then the monthly loss of the slabs from the
 // simplified foundation model's conductances; attached slabs computed as
 // one combined slab (ATT_SLAB_ON_GRADE).
 #include <algorithm>
@@ -40,13 +40,12 @@ void SLAB_ON_GRADE() {
         attached(i) = 0;
         const int t = F.IFNDATN(i, 1);
         if (t < 2 || t > 7) continue;
-        rt::real4 P;
-        if (t != 7)
-            P = std::max(F.RFNDATN(i, 3), 1.0f);
-        else if (F.IFNDATN(i, 4) == 2 || F.IFNDATN(i, 4) == 4)
-            P = std::max(2.0f * F.RFNDATN(i, 30) + F.RFNDATN(i, 18), 1.0f);
-        else
-            P = 0.1f;
+        // A basement's or walkout's exposed fraction is the one its exposed
+        // areas gave it (BASEMENT_AREAS: the walkout perimeter, its typed
+        // exposure, its attachments); the basement zone reads that one
+        // whether or not the house also has a slab.
+        if (t == 2 || t == 7) continue;
+        const rt::real4 P = std::max(F.RFNDATN(i, 3), 1.0f);
         rt::real4 A = 0.0f, E = P;
         int count = 0;
         if (F.ISPECEXPOSED(i) == 1) {

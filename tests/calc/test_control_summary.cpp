@@ -178,6 +178,42 @@ TEST_F(Summary, RateBlocksPriceTheMonthlyQuantity) {
     EXPECT_EQ(F.FCDONE, 1);
 }
 
+// Rates whose quantity runs past the last block, and rates whose included
+// quantity reaches past the first block's limit.
+TEST_F(Summary, QuantitiesPastTheLastBlockAndInsideTheMinimum) {
+    struct Case {
+        const char* what;
+        float fuel[10];  // minimum quantity, minimum charge, four (limit, price)
+        float kwh;       // electricity of the month, kWh
+        float cost;      // worked out by hand
+    };
+    const Case cases[] = {
+        // 10 + 300 x 0.10 + 400 x 0.08 + 300 x 0.07 + 500 x 0.06 = 123, then
+        // the 2,264 kWh above the fourth block at its 0.06.
+        {"above the fourth block", {0, 10, 300, 0.10f, 700, 0.08f, 1000, 0.07f, 1500, 0.06f}, 3764, 123 + 2264 * 0.06f},
+        {"at the fourth block's limit", {0, 10, 300, 0.10f, 700, 0.08f, 1000, 0.07f, 1500, 0.06f}, 1500, 123},
+        // 800 kWh included in a charge of 30; the first block (to 500)
+        // lies inside it; 3 cents from 800 to 2000.
+        {"minimum past the first block", {800, 30, 500, 0.04f, 99999, 0.03f, 0, 0, 0, 0}, 2000, 30 + 1200 * 0.03f},
+        {"inside the minimum", {800, 30, 500, 0.04f, 99999, 0.03f, 0, 0, 0, 0}, 600, 30},
+        // One block, taken to 99999 kWh (the next block is unused): the
+        // kWh above it at that block's 0.05, not at the unused block's 0.
+        {"above the one block in use", {0, 0, 500, 0.05f, 0, 0, 0, 0, 0, 0}, 100000, 100000 * 0.05f},
+        // A negative price never takes a month below its minimum charge.
+        {"credit block", {0, 30, 99999, -0.05f, 0, 0, 0, 0, 0, 0}, 1000, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        library();
+        auto& F = FUELC01;
+        for (int j = 1; j <= 10; ++j) F.FUELDAT(1, j) = c.fuel[j - 1];
+        F.FCOSTM.fill(0);
+        F.ECONMN(5, 2) = c.kwh;
+        qor::summary_costs();
+        EXPECT_NEAR(F.FCOSTM(1, 2), c.cost, 0.02f);
+    }
+}
+
 TEST_F(Summary, HundredGigajoulesOfGasInUnitCode4) {
     library(4);
     FUELC01.DEVFT(1) = 2;

@@ -128,23 +128,24 @@ TEST_F(RatingSummary, RatingModeRoundsAndNoRoundShowsDecimals) {
     EXPECT_TRUE(has_line(lines, " Davevoroz Rating (not rounded) =   67.4600"));
 }
 
-TEST_F(RatingSummary, HersStars) {
+// Mode 5 is the calculation's value of the standard's mode: its summary is
+// the standard's, line for line, and no line shows the added ventilation
+// flow of the rating reruns (GENDAT(79)) as a score.  The emission line
+// says how much less the house emits than a house rated 68.
+TEST_F(RatingSummary, ModeFiveSummaryIsTheStandards) {
     boot_copy();
-    const struct {
-        float score;
-        const char* stars;
-    } cases[] = {{3.5f, " ****"}, {0.0f, " *"}, {5.4f, " *****+"}, {9.0f, " *****+"}};
-    for (const auto& c : cases) {
-        RAWDAT.GENDAT(79) = c.score;
-        const auto lines = summary(*this, 5);
-        std::string line;
-        for (const auto& l : lines)
-            if (l.find("HERS Score") != std::string::npos) line = l;
-        ASSERT_FALSE(line.empty());
-        EXPECT_EQ(line.substr(63), c.stars) << c.score << ": " << line;
+    RAWDAT.GENDAT(79) = 26.0f;     // added ventilation flow of the reruns
+    RAWDAT.GENDAT(103) = 2020.0f;  // this house, kg
+    RAWDAT.GENDAT(122) = 5000.0f;  // a house rated 68, kg
+    const auto five = summary(*this, 5);
+    EXPECT_EQ(five, summary(*this, 3));
+    for (const auto& l : five) {
+        EXPECT_EQ(l.find("HERS"), std::string::npos) << l;
+        EXPECT_EQ(l.find("26.0"), std::string::npos) << l;
     }
-    const auto lines = summary(*this, 5);
-    EXPECT_TRUE(has_line(lines, "           *** HOME ENERGY RATINGS SYSTEM (HERS) SUMMARY REPORT ***"));
+    EXPECT_TRUE(has_line(five, " Emissions below a house rated 68           =      2.98 t/year"));
+    RAWDAT.GENDAT(103) = 6000.0f;
+    EXPECT_TRUE(has_line(summary(*this, 5), " Emissions below a house rated 68           =     -1.00 t/year"));
 }
 
 TEST_F(RatingSummary, StandardModeRunsTheDefaultChecks) {

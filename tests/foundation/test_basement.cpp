@@ -161,9 +161,48 @@ TEST_F(BasementU, ConductancesOfOneBasement) {
     const auto r = u();
     EXPECT_NEAR(r[2], RW * 40.0f / (RW + RF), 1e-3f);
     EXPECT_NEAR(r[3], RF * 40.0f / (RW + RF), 1e-3f);
+    // A walkout's slab part (half its perimeter exposed, 10 W/K) counts
+    // once, with the walls: radiant heating shares the basement's 40 W/K
+    // and leaves the total at 5 + 40, as without it.
+    BSMT96.RFNDATN(1, 25) = 0.5f;
+    BSMT96.RFNDATN(1, 21) = 10.0f;
+    const auto w = u();
+    EXPECT_NEAR(w[2], 5.0f + RW * 40.0f / (RW + RF), 1e-3f);
+    EXPECT_NEAR(w[3], RF * 40.0f / (RW + RF), 1e-3f);
+    EXPECT_NEAR(w[2] + w[3], 45.0f, 1e-3f);
+    BSMT96.RFNDATN(1, 21) = 0.0f;
     // 0.1 % or less of the floor heated is no radiant floor.
     RAWDAT.RADREL(1, 2, 6) = 0.1f;
     EXPECT_FLOAT_EQ(u()[3], 0.0f);
+    EXPECT_EQ(boxes(), 0);
+}
+
+// The above-grade parts the report shares the basement's above-grade loss
+// by: the wall's share of the model's Sag, the rim joists' and the pony
+// walls' own resistances; no warning is shown for them.
+TEST_F(BasementU, AboveGradePartsByTheirOwnConductances) {
+    rt::real4 wall = 0, header = 0, pony = 0;
+    basement_above_grade_parts(wall, header, pony);
+    EXPECT_NEAR(wall, (21.6f - 3.8f) / 21.6f * 12.0f, 1e-4f);  // 9.8889
+    EXPECT_NEAR(header, 7.2f / 3.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(pony, 0.0f);
+    // A pony wall of 4 m2 exposed with RSI 2: 2 W/K; the wall then takes the
+    // exposed fraction of Sag (1 here).
+    BSMT96.RFNDATN(1, 35) = 4.0f;
+    BSMT96.RFNDATN(1, 56) = 4.0f;
+    RAWDAT.NTRIES(15) = 1;
+    RAWDAT.LOCPONY(1) = 1;
+    CALDAT.ELAREA(15, 1) = 4.0f;
+    CALDAT.ELANET(6, 1) = 4.0f;
+    CALDAT.ELRVAL(15, 1) = 2.0f;
+    basement_above_grade_parts(wall, header, pony);
+    EXPECT_NEAR(pony, 2.0f, 1e-5f);
+    EXPECT_NEAR(wall, BSMT96.RFNDATN(1, 24) * 12.0f, 1e-4f);
+    // Too much attached: the wall counts for nothing, silently.
+    RAWDAT.NTRIES(15) = 0;
+    BSMT96.RFNDATN(1, 54) = 1.0f;
+    basement_above_grade_parts(wall, header, pony);
+    EXPECT_FLOAT_EQ(wall, 0.0f);
     EXPECT_EQ(boxes(), 0);
 }
 
@@ -308,6 +347,27 @@ TEST_F(BasementMonth, NeedsSupplementaryHeatAndDesignBin) {
 }  // namespace
 
 namespace {
+
+// With a radiant basement floor the component table's below-grade loss
+// holds the floor's share, with its surface rise, as the load does.
+TEST_F(BasementMonth, RadiantFloorLossIsInTheComponentTable) {
+    RAWDAT.GENDES(62) = 2;
+    RAWDAT.RADREL(1, 2, 6) = 50.0f;   // half the floor at 30 C
+    RAWDAT.RADREL(1, 1, 6) = 30.0f;
+    BSMT96.IFNDATN(1, 11) = 1;        // surfaces 0.346
+    BSMT96.RFNDATN(1, 15) = 2.0f;
+    BSMT96.RFNDATN(1, 14) = 1.0f;
+    BSMT96.RFNDATN(1, 36) = 80.0f;
+    PARM.SHSLF(1) = PARM.SHSLF(2) = 1.0f;
+    month(1);
+    // Walls 64.8 / 2.346, floor 80 / 1.346 share the 20 W/K: 6.3456 and
+    // 13.6544 W/K.  The floor surface is 0.5 x (30 - 20) = 5 K above the
+    // basement's 20 C: 6.3456 x 12 + 13.6544 x 17 = 308.27 W.
+    const float RW = 64.8f / 2.346f, RF = 80.0f / 1.346f;
+    const float uw = 20.0f * RW / (RW + RF), uf = 20.0f * RF / (RW + RF);
+    EXPECT_NEAR(uw * 12.0f + uf * 17.0f, 308.27f, 0.01f);
+    EXPECT_NEAR(CALDAT.Q(1, 11), 308.27f, 0.02f);
+}
 
 TEST_F(BasementMonth, DesignRatioIsFoundInJanuary) {
     PARM.DHDBT = -5.0f;   // bin 2 (-10 C) is the design bin

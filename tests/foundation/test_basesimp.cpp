@@ -74,6 +74,30 @@ TEST_F(Basesimp, GeometryIsNormalised) {
     EXPECT_EQ(model(11, 2.4f, 1.8f, 10, 8, -1, 2, 1.275f, 8), model(11, 2.4f, 1.8f, 10, 8, 0, 2, 1.275f, 8));
 }
 
+// A crawl-space floor and a walkout's slab part are modelled with the slab
+// correlations at the slab's own geometry (height 0, depth 0.05), as their
+// callers pass it; the basement limits (1.0 m, 0.65 m) would raise the
+// below-grade conductances by 3-4 % (SCN_1 12 x 9 m: 65.633 for 63.423 W/K).
+TEST_F(Basesimp, CrawlSpacesAndWalkoutSlabsTakeSlabGeometry) {
+    struct Case {
+        int c;
+        float R;
+        std::array<double, 4> want;  // worked out in double precision at H 0, D 0.05
+    } cases[] = {
+        {28, 0.0f, {1.19898, 63.4229, 29.7720, 2.87800}},   // SCN_1
+        {34, 1.76f, {1.15270, 57.8644, 25.7190, 2.83731}},  // SCB_1
+    };
+    for (const Case& c : cases) {
+        for (int type : {4, 5, 6, 7}) {
+            const auto got = model(c.c, 0, 0.05f, 12, 9, 0, c.R, 1.275f, 8, type);
+            for (int j = 0; j < 4; ++j)
+                EXPECT_TRUE(near_rel(got[j], c.want[j])) << "set " << c.c << " type " << type << " result " << j;
+        }
+    }
+    // A basement set keeps the basement limits.
+    EXPECT_EQ(model(1, 0, 0.05f, 10, 8, 0, 2, 1.275f, 8, 7), model(1, 1.0f, 0.65f, 10, 8, 0, 2, 1.275f, 8, 7));
+}
+
 TEST_F(Basesimp, ResistanceBelowOneHundredthIsRaisedInTheCallersVariable) {
     BSMT96.IFNDATN(1, 1) = 2;
     rt::int32 i = 1, c = 1;

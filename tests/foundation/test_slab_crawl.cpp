@@ -36,7 +36,7 @@ TEST_F(SlabAndCrawl, SlabLossByMonthAndExposure) {
     SLAB_ON_GRADE();
     for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(CALDAT.Q(m, 8), 0.0f);
     EXPECT_FLOAT_EQ(CALDAT.QCOMP(8), 0.0f);
-    EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 25), 1.0f);
+    EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 25), 0.0f);  // the basement's own, untouched
 
     // 10 x (21 + 5) + 20 x (21 - 6) + 5 W.
     slab(2);
@@ -81,19 +81,28 @@ TEST_F(SlabAndCrawl, SlabLossByMonthAndExposure) {
     EXPECT_NEAR(CALDAT.Q(1, 8), 10.0f * 23.0f + 20.0f * 12.0f + 5.0f, 1e-3f);
 }
 
-TEST_F(SlabAndCrawl, WalkoutPerimeterOfTheSlabPass) {
-    BSMT96.IFNDATN(1, 1) = 7;
-    BSMT96.IFNDATN(1, 4) = 1;
-    BSMT96.ISPECEXPOSED(1) = 1;
-    BSMT96.RSPECEXPOSED(1, 1) = 0.05f;
+// The slab pass leaves a basement's and a walkout's exposed fraction as
+// their exposed areas set it (the walkout perimeter is theirs: 28 + 2 x 30),
+// so a house with a slab beside its walkout computes the walkout as one
+// without; a crawl space's perimeter still gets its fraction here.
+TEST_F(SlabAndCrawl, SlabPassLeavesBasementAndWalkoutFractions) {
+    for (int type : {2, 7}) {
+        BSMT96.IFNDATN(1, 1) = type;
+        BSMT96.IFNDATN(1, 4) = 2;
+        BSMT96.ISPECEXPOSED(1) = 1;
+        BSMT96.RSPECEXPOSED(1, 1) = 5.0f;
+        BSMT96.RFNDATN(1, 3) = 36.0f;
+        BSMT96.RFNDATN(1, 18) = 6.0f;
+        BSMT96.RFNDATN(1, 30) = 2.0f;
+        BSMT96.RFNDATN(1, 25) = 0.3f;
+        SLAB_ON_GRADE();
+        EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 25), 0.3f) << type;
+    }
+    BSMT96.IFNDATN(1, 1) = 4;
+    BSMT96.RFNDATN(1, 3) = 10.0f;
     SLAB_ON_GRADE();
-    EXPECT_NEAR(BSMT96.RFNDATN(1, 25), 0.5f, 1e-6f);   // perimeter 0.1 m
-    BSMT96.IFNDATN(1, 4) = 2;
-    BSMT96.RFNDATN(1, 18) = 6.0f;
-    BSMT96.RFNDATN(1, 30) = 2.0f;
-    BSMT96.RSPECEXPOSED(1, 1) = 5.0f;
-    SLAB_ON_GRADE();
-    EXPECT_NEAR(BSMT96.RFNDATN(1, 25), 0.5f, 1e-6f);   // perimeter 10 m
+    EXPECT_NEAR(BSMT96.RFNDATN(1, 25), 0.5f, 1e-6f);   // 5 of 10 m
+    EXPECT_EQ(boxes(), 0);
 }
 
 TEST_F(SlabAndCrawl, AttachedSlabsAsOneCombinedSlab) {
@@ -203,6 +212,25 @@ TEST_F(Crawl, FloorLossOfOpenAndHeatedCrawlSpaces) {
     EXPECT_LT(CALDAT.TMPCS(1), 15.0f);
     EXPECT_GT(CALDAT.TMPCS(1), 10.0f);
     EXPECT_EQ(boxes(), 0);
+}
+
+// The crawl floor path is in the heating model's bin load line once,
+// through CSHTR (the bin load adds CSHTR(b) to the line of the month's free
+// loss and loss coefficient): the month's linear crawl terms that the balance adds to its
+// free loss and loss coefficient are written as 0, whatever they held.
+TEST_F(Crawl, FloorPathEntersTheBinLoadLineOnce) {
+    // Vented, unheated: floor 10 / 2 = 5 W/K in series with the air path
+    // 1.642896 W/K; at -5 C outdoors and 21 C inside the crawl space
+    // floats at (5 x 21 + 1.642896 x -5) / 6.642896 = 14.5698 C, and the
+    // floor carries 5 x (21 - 14.5698) = 32.151 W.
+    CALDAT.ARNET(7) = 10.0f;
+    CALDAT.CRLSPC(1, 3) = 700.0f;
+    CALDAT.CRLSPC(2, 3) = 70.0f;
+    run(1);
+    run(3);
+    EXPECT_NEAR(PARM.CSHTR(1), 32.151f, 2e-3f);
+    EXPECT_EQ(CALDAT.CRLSPC(1, 3), 0.0f);
+    EXPECT_EQ(CALDAT.CRLSPC(2, 3), 0.0f);
 }
 
 TEST_F(Crawl, MessagesOfTheSetUpPass) {

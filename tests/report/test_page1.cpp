@@ -601,6 +601,63 @@ TEST_F(Page1, BasementZoneSplitsTheWallLossByConductance) {
     EXPECT_TRUE(has(r, "  1000.000    1.0000")) << "the zone total and its share";
 }
 
+// A basement whose rim joists (7.2 m2, RSI 3: 2.4 W/K) sit on walls the
+// basement model gives 12 W/K (its Sag); the walls' entered resistance
+// (21.6 m2 at RSI 0.5) is not what they lost through.  1000 MJ shared
+// 12 : 2.4: 833.33 and 166.67 (the entered resistance would give the rim
+// joists 52.63).
+TEST_F(Page1, BasementRimJoistsTakeTheirShareByTheirOwnResistance) {
+    DEVICE.RPTFLAG(2) = 1;
+    CALDAT.HtdBsm = 1;
+    auto& F = BSMT96;
+    F.IFNDATN(1, 1) = 2;
+    F.RFNDATN(1, 10) = 12.0f;
+    F.RFNDATN(1, 33) = 21.6f;
+    F.RFNDATN(1, 54) = 21.6f;
+    RAWDAT.NTRIES(10) = RAWDAT.NTRIES(14) = 1;
+    RAWDAT.LOCBSMHEADER(1) = 1;
+    CALDAT.ELAREA(14, 1) = 7.2f;
+    CALDAT.ELRVAL(14, 1) = 3.0f;
+    CALDAT.ARNET(10) = 21.6f;
+    CALDAT.RVALUE(10) = 0.5f;
+    CALDAT.AREA(14) = CALDAT.ARNET(14) = 7.2f;
+    CALDAT.RVALUE(14) = 3.0f;
+    CALDAT.QCOMP(10) = 1000;
+    CALDAT.GHLANN = 1000;
+    const std::string r = page();
+    EXPECT_TRUE(has(r, "   833.33")) << r;
+    EXPECT_TRUE(has(r, "   166.66") || has(r, "   166.67")) << r;
+    EXPECT_TRUE(has(r, "  1000.000    1.0000")) << "the total is kept";
+}
+
+// The basement's yes/no line says "Yes" only for the value the
+// calculation takes as yes (1); 0 and 2 are "No".
+TEST_F(Page1, BasementYesNoLineShowsWhatTheCalculationUses) {
+    DEVICE.RPTFLAG(1) = 1;
+    CALDAT.HtdBsm = 1;
+    const struct {
+        int heated, cooled, main;
+        const char* line;
+    } cases[] = {
+        {1, 0, 2, "own set point Yes   cooled No    heated by the main system No "},
+        {0, 1, 1, "own set point No    cooled Yes   heated by the main system Yes"},
+        {2, 2, 0, "own set point No    cooled No    heated by the main system No "},
+    };
+    for (const auto& c : cases) {
+        RAWDAT.GENDES(18) = rt::int16(c.heated);
+        RAWDAT.GENDES(19) = rt::int16(c.cooled);
+        RAWDAT.GENDES(22) = rt::int16(c.main);
+        const std::string r = page();
+        EXPECT_TRUE(has(r, c.line)) << r;
+    }
+    // The cooling set point names the basement only when it is cooled (1).
+    RAWCHR.AIRCON() = "Y";
+    RAWDAT.GENDES(19) = 0;
+    EXPECT_FALSE(has(page(), "basement cooled"));
+    RAWDAT.GENDES(19) = 1;
+    EXPECT_TRUE(has(page(), "basement cooled"));
+}
+
 TEST_F(Page1, DescriberStopsAtTheEndOfTheLineTable) {
     CodeLines L{};
     rt::int32 n = 0;

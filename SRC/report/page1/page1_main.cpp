@@ -252,10 +252,11 @@ void general() {
     }
     line(1256, {R.TMAIN, P.TMARK, R.RDR4, P.TMARK});
     if (X.AIRCON().at1(1) == 'Y')
-        line(CALDAT.HtdBsm != 0 && R.GENDES(19) != 2 ? 1360 : 1359, {COOLCM.COOLTS, P.TMARK});
+        line(CALDAT.HtdBsm != 0 && R.GENDES(19) == 1 ? 1360 : 1359, {COOLCM.COOLTS, P.TMARK});
     if (CALDAT.HtdBsm != 0) {
+        // "Yes" only for the value the calculation takes as yes (1).
         const std::string yn[2] = {first(item(18, 1), 3), first(item(18, 2), 3)};
-        auto pick = [&](int v) { return yn[v == 2 ? 1 : 0]; };
+        auto pick = [&](int v) { return yn[v == 1 ? 0 : 1]; };
         line(1486, {P.PG, pick(R.GENDES(18)), pick(R.GENDES(19)), pick(R.GENDES(22))});
         line(1517, {R.SplitGn});
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "page1_internal.h"
+#include "qor/foundation.h"
 #include "qor/services.h"
 
 namespace qor::page1 {
@@ -136,8 +137,18 @@ void zones() {
             for (int i = 10; i <= 15; ++i)
                 if (C.RVALUE(i) < 0.01f) C.RVALUE(i) = i == 10 ? 0.346f : 0.01f;
             const rt::real4 atot = C.ARNET(10) + C.ARNET(14) + C.ARNET(15);
-            const rt::real4 u10 = C.ARNET(10) / C.RVALUE(10), u14 = C.ARNET(14) / C.RVALUE(14),
-                            u15 = C.ARNET(15) / C.RVALUE(15);
+            rt::real4 u10 = C.ARNET(10) / C.RVALUE(10), u14 = C.ARNET(14) / C.RVALUE(14),
+                      u15 = C.ARNET(15) / C.RVALUE(15);
+            // The above-grade loss is shared by the conductances the basement
+            // zone computed it with: the walls' share of the simplified
+            // foundation model, the rim joists' and pony walls' own
+            // resistances.  The entered wall resistance is not what the
+            // walls lost through.
+            {
+                rt::real4 wall = 0, header = 0, pony = 0;
+                basement_above_grade_parts(wall, header, pony);
+                if (wall + header + pony > 0.0f) u10 = wall, u14 = header, u15 = pony;
+            }
             rt::real4 q10 = 0, q14 = 0, q15 = 0;
             if (atot > 0.0f && u10 + u14 + u15 > 0.0f) {
                 // With no net area the split has no result: the shares stay 0.

@@ -24,6 +24,12 @@ void BASEMENT_AREAS(rt::int32& IFND, rt::int32& DIAG);
 void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::real4& UBGWALL,
                       rt::real4& UBGFLOOR, rt::int32& DIAG);
 
+// The above-grade conductances (W/K) of all basements and walkouts as the
+// basement zone uses them, by part: the walls (their simplified-model share
+// after openings and attachments), the floor headers (rim joists) and the
+// pony walls.  Shows no warning.
+void basement_above_grade_parts(rt::real4& wall, rt::real4& header, rt::real4& pony);
+
 // Crawl-space heat loss: |MODE| < 2 runs the set-up pass (the house check
 // calls it with -1), MODE 1..12 the monthly pass of that month (after the
 // set-up pass for month 1).  QTANK: heat of hot-water tanks in the crawl
@@ -31,8 +37,9 @@ void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::
 void CRAWLHL(const rt::int32& MODE, rt::real4& QTANK);
 
 // Monthly heat loss of the slab-on-grade foundations into Q(m,8) and
-// QCOMP(8); the exposed perimeter fraction RFNDATN(i,25) of foundations of
-// types 2 to 7.
+// QCOMP(8); the exposed perimeter fraction RFNDATN(i,25) of the slabs and
+// crawl spaces (types 3 to 6; a basement's or walkout's is its exposed
+// areas').
 void SLAB_ON_GRADE();
 
 // Slabs flagged in ISATTACHED (24 flags) computed as one combined slab;

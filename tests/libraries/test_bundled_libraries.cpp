@@ -111,6 +111,8 @@ TEST(TextForm, FloatsAndEscapes) {
     EXPECT_EQ(libtext::FloatText(0.1f), "0.1");
     EXPECT_EQ(libtext::FloatText(50.8f), "50.8");
     EXPECT_EQ(libtext::FloatText(-1.0f), "-1");
+    EXPECT_EQ(libtext::FloatText(1800.0f), "1800");
+    EXPECT_EQ(libtext::FloatText(99999.0f), "99999");
     CReportTextDoc doc;
     doc.OnNewDocument();
     doc.records.GetAt(0)->text = "a\tb\nc\\d";

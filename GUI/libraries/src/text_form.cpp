@@ -214,11 +214,15 @@ std::string field_text(const LayerField& f, CCodeLayer& l) {
 }  // namespace
 
 std::string FloatText(float v) {
+    // Plain decimals unless the value is very large or very small.
+    const double a = std::fabs(static_cast<double>(v));
+    const bool plain = a == 0.0 || (a >= 1e-5 && a < 1e9);
     char buf[64];
     for (int p = 1; p <= 9; ++p) {
         std::snprintf(buf, sizeof buf, "%.*g", p, static_cast<double>(v));
-        if (std::strtof(buf, nullptr) == v) break;
+        if (std::strtof(buf, nullptr) == v && (!plain || !std::strchr(buf, 'e'))) return buf;
     }
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
     return buf;
 }
 

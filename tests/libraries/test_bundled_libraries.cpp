@@ -102,6 +102,13 @@ TEST_F(BundledLibraries, CommandLineListsAndBuildsLibraries) {
         run("'" + bin + "' --data '" + data + "' --make-library '" + text.string() + "' --save '" + built.string() + "'");
         EXPECT_EQ(read_file(built), read_file(file)) << b.file;
     }
+    // The program folder is never written.
+    const std::string into = data + "/StdLibs/listed.txt";
+    EXPECT_EQ(run("'" + bin + "' --data '" + data + "' --library '" + data + "/StdLibs/codeLib.cod' --save '" + into +
+                  "' 2>/dev/null")
+                  .rfind("FAILED", 0),
+              0u);
+    EXPECT_FALSE(fs::exists(into));
     EXPECT_NE(run("'" + bin + "' --data '" + data + "' --library '" + (dir / "none.cod").string() + "' 2>/dev/null")
                   .rfind("FAILED", 0),
               std::string::npos);

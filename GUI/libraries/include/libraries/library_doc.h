@@ -1,0 +1,80 @@
+// Common ground of the four library documents (construction codes, weather,
+// fuel costs, report texts): loading a library file into a document without
+// a window, saving one through a temporary file renamed over the target,
+// the modified flag, the unit-label lookup and the numbered texts of the
+// libraries.
+#pragma once
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/archive.h"
+#include "classlib/cstring.h"
+#include "classlib/string_resources.h"
+#include "docview/windows.h"
+
+// The numbered texts of the libraries ("resources/libraries.<lang>.txt").
+CStringResources& LibraryStrings();
+// Loads the table of the language from the program folder; false with the
+// reason when the file is missing or malformed.
+bool LoadLibraryStrings(const std::string& programFolder, bool french, std::string* error = nullptr);
+// The text of a number: the libraries' table first, then the strings of the
+// house object model.
+CString LibString(unsigned id);
+// Splits a numbered text at each ';' (an empty last piece is dropped) and
+// returns the piece at the position; empty when there is none.
+CString UnitLabelPart(unsigned id, int position);
+// The text with each "%s" in turn replaced by the next argument (a
+// numbered text is never used as a printf format).
+CString FillTexts(const CString& text, std::initializer_list<std::string> args);
+// The platform's text for a document that could not be opened (61697).
+CString FailedToOpenText(const std::string& path);
+
+class CLibraryDocument : public dv::CDocument {
+public:
+    ~CLibraryDocument() override = default;
+
+    // Stores or loads the whole library.
+    virtual void Serialize(CArchive& ar) = 0;
+    // Empties the document (the new-document and failed-load state).
+    virtual void DeleteContents() = 0;
+
+    virtual void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    bool IsModified() const { return modified_; }
+
+    // A new, empty library.
+    bool OnNewDocument() override;
+    // The framework's open: empties the document, reads the file and clears
+    // the modified flag.  A failure is reported (a message box), leaves the
+    // document empty and returns false.
+    bool OnOpenDocument(const std::string& path) override;
+    // Stores the library to a temporary file in the target's folder and
+    // renames it over the target.  A file this document failed to read is
+    // never written over; a failed write leaves the old file as it was.  A
+    // failure is reported and returns false.
+    virtual bool OnSaveDocument(const std::string& path);
+
+    // The bytes the document stores.
+    std::vector<std::uint8_t> StoreBytes();
+    // Loads the bytes into the (emptied) document; false with the reason
+    // when they are damaged, the document then empty.  Nothing is shown
+    // beyond the messages the library's own reader shows.
+    bool LoadBytes(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr);
+
+    // Why the last open, load or save failed.
+    const std::string& GetLastError() const { return last_error_; }
+
+protected:
+    // Reads a file by path without the framework's open step: empties the
+    // document first when `clear` is set; on failure reports the platform's
+    // failed-to-open text and leaves the document empty.
+    bool ReadFile(const std::string& path, bool clear);
+    void SetModifiedDirect(bool m) { modified_ = m; }
+
+private:
+    bool modified_ = false;
+    std::string last_error_;
+    // The file the last read of this document failed on.
+    std::string unreadable_path_;
+};

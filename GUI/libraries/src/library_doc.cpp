@@ -1,0 +1,156 @@
+#include "libraries/library_doc.h"
+
+#include <filesystem>
+
+#include "model/model_context.h"
+#include "rt/host.h"
+#include "rt/paths.h"
+
+CStringResources& LibraryStrings() {
+    static CStringResources r;
+    return r;
+}
+
+bool LoadLibraryStrings(const std::string& programFolder, bool french, std::string* error) {
+    const std::string path =
+        (std::filesystem::path(programFolder) / "resources" / (french ? "libraries.fr.txt" : "libraries.en.txt")).string();
+    return LibraryStrings().LoadFile(path, error);
+}
+
+CString LibString(unsigned id) {
+    if (LibraryStrings().Has(id)) return LibraryStrings().Get(id);
+    return LoadResourceString(id);
+}
+
+CString UnitLabelPart(unsigned id, int position) {
+    const CString s = LibString(id);
+    std::vector<CString> parts;
+    std::size_t start = 0;
+    while (start <= s.size()) {
+        const std::size_t cut = s.find(';', start);
+        if (cut == std::string::npos) {
+            if (start < s.size()) parts.emplace_back(s.substr(start));
+            break;
+        }
+        parts.emplace_back(s.substr(start, cut - start));
+        start = cut + 1;
+    }
+    if (position < 0 || position >= static_cast<int>(parts.size())) return CString();
+    return parts[static_cast<std::size_t>(position)];
+}
+
+CString FillTexts(const CString& text, std::initializer_list<std::string> args) {
+    CString out;
+    auto it = args.begin();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == 's' && it != args.end()) {
+            out += *it++;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+CString FailedToOpenText(const std::string& path) {
+    CString t = LibString(61697);
+    if (t.IsEmpty()) t = "Failed to open document.";
+    return CString(path + ": " + t);
+}
+
+namespace {
+
+std::string same_file_key(const std::string& path) {
+    std::error_code ec;
+    auto p = std::filesystem::weakly_canonical(std::filesystem::path(path), ec);
+    return ec ? path : p.string();
+}
+
+}  // namespace
+
+bool CLibraryDocument::OnNewDocument() {
+    DeleteContents();
+    modified_ = false;
+    unreadable_path_.clear();
+    return dv::CDocument::OnNewDocument();
+}
+
+bool CLibraryDocument::OnOpenDocument(const std::string& path) {
+    if (!ReadFile(path, true)) return false;
+    return dv::CDocument::OnOpenDocument(path);
+}
+
+std::vector<std::uint8_t> CLibraryDocument::StoreBytes() {
+    CArchive ar;
+    Serialize(ar);
+    return ar.GetBuffer();
+}
+
+bool CLibraryDocument::LoadBytes(const std::vector<std::uint8_t>& bytes, std::string* error) {
+    DeleteContents();
+    if (bytes.empty()) return true;  // an empty file is an empty library
+    try {
+        CArchive ar(bytes);
+        Serialize(ar);
+        return true;
+    } catch (const CArchiveException& e) {
+        DeleteContents();
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+bool CLibraryDocument::ReadFile(const std::string& path, bool clear) {
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    if (clear) DeleteContents();
+    bool ok = CArchive::LoadBytesFromFile(path, bytes, &why);
+    if (ok && !bytes.empty()) {
+        try {
+            CArchive ar(bytes);
+            Serialize(ar);
+        } catch (const CArchiveException& e) {
+            ok = false;
+            why = e.what();
+        }
+    }
+    if (!ok) {
+        DeleteContents();
+        last_error_ = why;
+        unreadable_path_ = same_file_key(path);
+        host::message_box(FailedToOpenText(path) + "\n" + why, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        return false;
+    }
+    modified_ = false;
+    unreadable_path_.clear();
+    last_error_.clear();
+    return true;
+}
+
+bool CLibraryDocument::OnSaveDocument(const std::string& path) {
+    if (!unreadable_path_.empty() && same_file_key(path) == unreadable_path_) {
+        last_error_ = "\"" + path + "\" could not be read; it is not written over";
+        host::message_box(last_error_, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = StoreBytes();
+    } catch (const CArchiveException& e) {
+        last_error_ = e.what();
+        host::message_box("Cannot save \"" + path + "\": " + last_error_, "Ruvovar", host::Buttons::Ok,
+                          host::Icon::Warning);
+        return false;
+    }
+    if (!rt::write_file_atomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+        last_error_ = "cannot write \"" + path + "\"";
+        host::message_box("Cannot save \"" + path + "\"; the file on disk is unchanged.", "Ruvovar",
+                          host::Buttons::Ok, host::Icon::Warning);
+        return false;
+    }
+    SetPathName(path);
+    modified_ = false;
+    last_error_.clear();
+    return true;
+}

@@ -1,0 +1,6 @@
+// The weather library reader (see library_reader.h for the properties).
+#include "library_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return libfuzz::check_reader(libtext::Kind::weather, data, size);
+}

@@ -1,0 +1,95 @@
+// Shared pieces of the library tests: the library texts loaded from the
+// build's data folder, message boxes scripted, bytes assembled by hand and
+// a private folder for files.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "libraries/library_doc.h"
+#include "rt/host.h"
+
+namespace libtest {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+inline std::string data_folder() { return RUVOVAR_TEST_DATA; }
+
+// Little-endian bytes, independent of the archive.
+struct B {
+    Bytes b;
+    B& u8(unsigned v) {
+        b.push_back(static_cast<std::uint8_t>(v));
+        return *this;
+    }
+    B& i16(int v) { return u8(static_cast<unsigned>(v) & 0xFF).u8((static_cast<unsigned>(v) >> 8) & 0xFF); }
+    B& i32(std::int64_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        return i16(static_cast<int>(u & 0xFFFF)).i16(static_cast<int>(u >> 16));
+    }
+    B& f32(float f) { return i32(std::bit_cast<std::uint32_t>(f)); }
+    B& f64(double d) {
+        const auto u = std::bit_cast<std::uint64_t>(d);
+        return i32(static_cast<std::int64_t>(u & 0xFFFFFFFFu)).i32(static_cast<std::int64_t>(u >> 32));
+    }
+    B& text(const std::string& s) {
+        u8(static_cast<unsigned>(s.size()));
+        b.insert(b.end(), s.begin(), s.end());
+        return *this;
+    }
+    B& newClass(int schema, const std::string& name) {
+        i16(0xFFFF).i16(schema).i16(static_cast<int>(name.size()));
+        b.insert(b.end(), name.begin(), name.end());
+        return *this;
+    }
+};
+
+inline Bytes read_file(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+inline void write_file(const fs::path& p, const Bytes& b) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+inline std::string read_text(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// Library texts loaded, message boxes scripted, a private folder.
+class LibTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        ASSERT_TRUE(LoadLibraryStrings(data_folder(), false, &why)) << why;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("ruvovar_lib_" + std::to_string(::getpid())) /
+              (std::string(info->test_suite_name()) + "_" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, ec);
+        fs::remove_all(dir, ec);
+    }
+    // The texts of every message box shown so far.
+    std::vector<std::string> shown() const {
+        std::vector<std::string> t;
+        for (const auto& m : script.h.shown) t.push_back(m.text);
+        return t;
+    }
+    host::ScopedScript script;
+    fs::path dir;
+};
+
+}  // namespace libtest

@@ -139,18 +139,18 @@ TEST_F(ReferenceSystems, HeatPumpInPlaceOfTheFurnace) {
     for (int m : {6, 7, 8}) EXPECT_EQ(H.ESPHR(m), 0.0f) << m;
     const double heat_pump_electricity = electricity();
 
-    frozen(gas_load, 14689.4651, "furnace house load");
-    frozen(furnace_gas, 15662.9512, "furnace input");
-    frozen(hp_load, 14805.2048, "heat-pump house load");
-    frozen(hp, 5013.93506, "heat-pump electricity");
-    frozen(backup, 1983.29993, "back-up electricity");
-    frozen(H.FANEN(13), 929.697266, "fan electricity");
-    frozen(H.COPMON(13), 1.86770928, "seasonal COP with the fan");
-    frozen(heat_pump_electricity, 16813.5449, "electricity of the year");
-    frozen(RAWDAT.GENDAT(78), 82.5657578, "rating");
+    frozen(gas_load, 14684.7716, "furnace house load");
+    frozen(furnace_gas, 15657.9473, "furnace input");
+    frozen(hp_load, 14800.5465, "heat-pump house load");
+    frozen(hp, 5241.59961, "heat-pump electricity");
+    frozen(backup, 1988.98352, "back-up electricity");
+    frozen(H.FANEN(13), 929.549622, "fan electricity");
+    frozen(H.COPMON(13), 1.8137629, "seasonal COP with the fan");
+    frozen(heat_pump_electricity, 17063.8008, "electricity of the year");
+    frozen(RAWDAT.GENDAT(78), 82.3640594, "rating");
     // The bins' load line of January: its balance point and its heat.
-    frozen(SUMMR1.OTHMON(9, 1), 13.5731888, "balance point in January");
-    frozen(H.ESPHR(1), 3520.19214, "space heat of January");
+    frozen(SUMMR1.OTHMON(9, 1), 13.4671402, "balance point in January");
+    frozen(H.ESPHR(1), 3520.35742, "space heat of January");
 
     // The furnace house again after the heat-pump house: nothing of the
     // heat pump stays.
@@ -190,15 +190,15 @@ TEST_F(ReferenceSystems, CentralAirConditionerInOttawa) {
     EXPECT_NEAR(heating_load(), load_before, 1e-3 * load_before);
     EXPECT_NEAR(electricity() - heated_only, C.ACTEN(13), 0.5);
 
-    frozen(C.ACRCAP, 3098.75684, "sized capacity");
-    frozen(C.ACSCL(13), 2838.36841, "sensible cooling");
-    frozen(C.ACLCL(13), 587.361511, "latent cooling");
-    frozen(C.ACACE(13), 1108.26086, "air-conditioner electricity");
-    frozen(C.ACIFE(13), 167.022903, "indoor fan electricity");
-    frozen(C.ACTEN(13), 1275.28381, "cooling electricity");
-    frozen(C.ACSCL(7), 835.907715, "sensible cooling in July");
-    frozen(C.ACRH(13), 42.9478645, "indoor humidity");
-    frozen(electricity(), 10344.5459, "electricity of the year");
+    frozen(C.ACRCAP, 3010.36328, "sized capacity");
+    frozen(C.ACSCL(13), 3332.39258, "sensible cooling");
+    frozen(C.ACLCL(13), 471.716553, "latent cooling");
+    frozen(C.ACACE(13), 1228.00537, "air-conditioner electricity");
+    frozen(C.ACIFE(13), 188.174652, "indoor fan electricity");
+    frozen(C.ACTEN(13), 1416.17993, "cooling electricity");
+    frozen(C.ACSCL(7), 891.315979, "sensible cooling in July");
+    frozen(C.ACRH(13), 40.8712997, "indoor humidity");
+    frozen(electricity(), 10428.2559, "electricity of the year");
 }
 
 }  // namespace

@@ -87,6 +87,23 @@ TEST_F(BalancePins, NightShuttersAddTheirResistanceOutsideDaylight) {
     EXPECT_LT(CALDAT.Q(1, 18), 20.0f * (RAWDAT.TMAIN - PARM.TMEAN(1)) * (h1 / pi + 0.5f));
 }
 
+TEST_F(BalancePins, CeilingWithoutAtticTakesTheRoofsSolarInput) {
+    // No attic: the ceiling's 100 / 7 W/K lose to the month less the sun
+    // on the roof, absorptance x 0.339615 x the month's radiation.
+    run();
+    ASSERT_EQ(RAWDAT.GENDES(13), 1);
+    const float u = 100.0f / 7.0f, a = RAWDAT.ATTREL(7);
+    ASSERT_GT(a, 0.1f);
+    for (int m : {1, 4, 7}) {
+        SCOPED_TRACE(m);
+        const float sun = a * 0.339615f * PARM.GLOBAL(m) * u;
+        ASSERT_GT(sun, 1.0f);
+        EXPECT_NEAR(CALDAT.Q(m, 1), u * (21.0f - PARM.TMEAN(m)) - sun, 1e-3f * u * 30.0f);
+        EXPECT_NEAR(PARM.SCTCH1(18 + m), sun, 1e-4f * sun);
+    }
+    EXPECT_NEAR(PARM.DBGDAT(31), u * (22.0f - PARM.DHDBT), 1e-3f);
+}
+
 TEST_F(BalancePins, HeatStorageCapacityOfTheMainZoneAndTheBasement) {
     // Mass factor 60000 at 0.5 effective: c = 30000; 100 m3 of the 400 m3
     // are basement: main 30000 x 300 / 2.5 = 3.6e6, basement 1.2e6.

@@ -30,7 +30,7 @@ TEST_F(HvacPins, SaturationPressureOfEveryRange) {
         {60.0f, 19920.1787f},   // 40 <= T < 80
         {90.0f, 70108.829f},    // T >= 80
     };
-    for (const auto& c : cases) EXPECT_NEAR(SATUPT(c.t), c.pa, 2e-5f * c.pa + 1e-3f) << c.t;
+    for (const auto& c : cases) EXPECT_NEAR(SATUPT(c.t), c.pa, 2e-6f * c.pa + 1e-3f) << c.t;
 }
 
 TEST_F(HvacPins, AirPressureAndDensityAboveSeaLevel) {

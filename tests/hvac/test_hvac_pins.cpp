@@ -58,6 +58,31 @@ TEST_F(HvacPins, AirConditionerCapacityCurve) {
     EXPECT_NEAR(ACHP_CAP(10000.0f, 19.4f, 35.0f, 0.4f, 0.4f), 9983.653f, 0.05f);
 }
 
+TEST_F(HvacPins, AirConditionerCopCurve) {
+    // 5 kW at 250 L/s (rated and operating), COP 3 at rating; 25 degC
+    // inside, 32 degC outside.
+    COOLCM.ACCAPF = 5000.0f;
+    COOLCM.ACSHR = 0.76f;
+    COOLCM.ACFLOW = COOLCM.ACRFLW = 250.0f;
+    COOLCM.ACFANW = 200.0f;
+    COOLCM.ACFANL = 1;
+    COOLCM.ACRCOP = 3.0f;
+    const rt::real4 tin = 25.0f, tb = 32.0f, pb = 101325.0f;
+    rt::real4 twb_out = 23.0f;
+    const rt::real4 wout = PSYWTP(tb, twb_out, pb);
+    rt::real4 zero = 9, w = 0, ql = 0, cap = 0, run = 0, cop = 0;
+    CONVENTIONAL_AC(1, 0, tin, zero, tb, w, 2000.0f, 120.0f, 200.0f, 0, wout, 2.44e6f, 0.05f, ql, cap, run, cop);
+    ASSERT_GT(run, 0.0f);
+    // COP = 3 / (0.0481775 a - 0.9617787 - 0.0002311 a^2 + 0.0032439 b +
+    // 0.0001488 b^2 - 0.0002952 a b), a the indoor wet bulb and b the
+    // outdoor dry bulb in degF.
+    rt::real4 twr = 0, tdp = 0, wi = w;
+    EST_WET_BULB(0, tin, pb, wi, twr, tdp);
+    const double a = 1.8 * twr + 32, b = 1.8 * 32.0 + 32;
+    const double d = 0.0481775 * a - 0.9617787 - 0.0002311 * a * a + 0.0032439 * b + 0.0001488 * b * b - 0.0002952 * a * b;
+    EXPECT_NEAR(cop, 3.0 / d, 1e-4);
+}
+
 // A heat pump on a ground source at the month's soil temperature: one bin
 // carries the whole month with a load of 1000 W, below the capacity.
 class HeatPumpCurves : public coretest::CoreTest {

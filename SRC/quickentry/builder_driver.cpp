@@ -17,7 +17,6 @@ namespace qembuild {
 
 namespace {
 constexpr rt::int32 NUMSTO[8] = {1, 2, 2, 3, 3, 1, 1, 0};
-constexpr float FLRBOX[5] = {1.0f, 0.9f, 0.85f, 0.82f, 0.80f};
 constexpr float DOORR[8] = {0.37f, 0.39f, 0.29f, 0.98f, 1.14f, 0.85f, 0.98f, 0.0f};
 constexpr std::string_view LOCWIND = "M1M3M5B1V1C1C2P1";
 constexpr rt::int32 PAIRT[6] = {2, 0, 3, 1, 4, 5};
@@ -37,7 +36,7 @@ int plan_corners(rt::int32 shape) { return shape < 3 ? 4 : shape <= 4 ? 2 * shap
 float plan_factor(int corners) {
     int k = (corners - 2) / 2;
     k = std::clamp(k, 1, 5);
-    return FLRBOX[k - 1];
+    return qem::FLRBOX[k - 1];
 }
 
 void FOOTPRINT(const float& factor, float& q, float& r, float& area, rt::int32& status) {

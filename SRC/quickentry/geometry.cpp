@@ -12,8 +12,6 @@ namespace qor {
 
 namespace {
 
-// Plan-area factor by corner index 1..5.
-constexpr rt::real4 FLRBOX[5] = {1.0f, 0.9f, 0.85f, 0.82f, 0.80f};
 // Storeys per storey code 1..8.
 constexpr rt::int32 NUMSTO[8] = {1, 2, 2, 3, 3, 1, 1, 0};
 // Foundation kind of the foundation choices 1..10.
@@ -43,7 +41,7 @@ void DIMENSIONSF(const rt::int32& function, rt::real4& L, rt::real4& W, rt::real
         Q.QEMOPT(5) = s = 1;
     }
     const rt::int32 c = s < 3 ? 4 : (s <= 4 ? 2 * s : 2 * s - 4);
-    const rt::real4 F = std::sqrt(FLRBOX[(c - 2) / 2 - 1]);
+    const rt::real4 F = std::sqrt(qem::FLRBOX[(c - 2) / 2 - 1]);
     auto tell = [&](const std::string& text) {
         if (show) WINMB(text);
     };

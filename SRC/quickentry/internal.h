@@ -12,6 +12,10 @@
 
 namespace qor::qem {
 
+// Plan-area factor of a plan shape, by corner index 1..5 (corners / 2 - 1):
+// the floor area of the shape over that of its bounding rectangle.
+constexpr rt::real4 FLRBOX[5] = {1.0f, 0.9f, 0.85f, 0.82f, 0.80f};
+
 constexpr std::string_view kZero10 = "0000000000";
 constexpr std::string_view kZero6 = "000000";
 

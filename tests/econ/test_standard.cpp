@@ -33,6 +33,10 @@ TEST_F(StandardTests, WindowRatingAgainstClassAndZone) {
         {5000, "20005x", -12.6f, 0, -3, 0},    // class 2 fails; type 6 out of range
         {3500, "20003x", -12.6f, 1, -18, 1},   // 3500 is still zone 1
         {3500, "20004x", -12.6f, 0, -10, 0},   // "4" is type 5: out of range, class 2
+        {3501, "20000x", -3.0f, 1, -3, 1},     // 3501 is zone 2
+        {6800, "20000x", -3.0f, 1, -3, 1},     // 6800 is still zone 2
+        {6800, "20001x", -13.9f, 1, -13, 1},   // zone 2, class 1: -13.9 used as -12
+        {6801, "20000x", -3.0f, 0, 0, 1},      // 6801 is zone 3
         {6801, "20000x", -0.5f, 1, 0, 1},      // zone 3, -0.5 used as 0
         {6801, "20000x", -1.0f, 1, 0, 1},      // -1.0 used as 0
         {6801, "20000x", -1.1f, 1, 0, 1},      // -1.1 is cut to -1, raised to 0

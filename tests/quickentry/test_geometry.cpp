@@ -399,7 +399,9 @@ TEST_F(Geometry, DefaultBaseLoad) {
     };
     // 11 + 8.5 (n - 1)^0.333333, less 0.4838 n and 0.925 (0.485518 n + 0.501907).
     const Case cases[] = {{1, 2, 2, 11.0f}, {2, 2, 2, 19.5f}, {9, 2, 2, 28.0f},
-                          {1, 1, 1, 9.6f},  {4, 1, 2, 21.3f}, {4, 2, 1, 21.0f}};
+                          {1, 1, 1, 9.6f},  {4, 1, 2, 21.3f}, {4, 2, 1, 21.0f},
+                          // 23.7304 before the rounding: 0.48 in place of 0.485518 would give 23.8.
+                          {10, 2, 1, 23.7f}};
     for (const Case& c : cases)
         EXPECT_NEAR(ARCBAS(c.n, c.first, c.second), c.want, 1e-5) << c.n << " " << c.first << " " << c.second;
 }

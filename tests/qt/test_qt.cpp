@@ -66,7 +66,9 @@ TEST_F(Desktop, GalleryShowsEachControlAtItsTemplatePlace) {
         QWidget* q = w.widgetFor(c.id);
         ASSERT_TRUE(q) << c.id;
         dv::CRect r = dv::CDialog::Units().ToPixels(c.x, c.y, c.cx, c.cy);
-        EXPECT_EQ(q->geometry(), QRect(r.left, r.top, r.Width(), r.Height())) << c.id;
+        QRect want(r.left, r.top, r.Width(), r.Height());
+        if (c.kind == dv::ControlKind::Combo) want.setHeight(q->height());  // closed to one row
+        EXPECT_EQ(q->geometry(), want) << c.id;
     }
     EXPECT_TRUE(qobject_cast<QLineEdit*>(w.widgetFor(app::IDC_GAL_NUMBER)));
     EXPECT_TRUE(qobject_cast<QComboBox*>(w.widgetFor(app::IDC_GAL_LIST)));
@@ -145,6 +147,8 @@ TEST_F(Desktop, FrenchResourcesShowFrenchTexts) {
     qthost::WindowWidget w(&g);
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Galerie des contrôles"));
     EXPECT_EQ(qobject_cast<QCheckBox*>(w.widgetFor(app::IDC_GAL_ENABLE))->text(), "Activer la valeur");
+    auto* tree = qobject_cast<QTreeWidget*>(w.widgetFor(app::IDC_GAL_TREE));
+    EXPECT_EQ(tree->topLevelItem(0)->child(1)->text(0), "Mur principal");
     app::GallerySheet s;
     ASSERT_TRUE(s.Create(nullptr, dv::WS_VISIBLE));
     qthost::WindowWidget sw(&s);

@@ -45,9 +45,12 @@ bool GalleryDialog::OnInitDialog() {
     m_findings.AddItem(dv::load_string(IDS_GAL_FINDING_SHORT), dv::RGB(224, 255, 224));
     m_report.SetSelectionMode(1);
     m_report.m_bShowSelAlways = true;
-    m_report.InsertColumn(0, "Code", dv::CListCtrl::LVCFMT_LEFT, 90);
-    m_report.InsertColumn(1, "RSI", dv::CListCtrl::LVCFMT_RIGHT, 60);
-    m_report.InsertColumn(2, "Layers", dv::CListCtrl::LVCFMT_LEFT, 80);
+    std::vector<std::string> heads = SplitResourceList(dv::load_string(IDS_GAL_COLUMNS));
+    heads.resize(3);
+    m_report.InsertColumn(0, heads[0], dv::CListCtrl::LVCFMT_LEFT, 90);
+    m_report.InsertColumn(1, heads[1], dv::CListCtrl::LVCFMT_RIGHT, 60);
+    m_report.InsertColumn(2, heads[2], dv::CListCtrl::LVCFMT_LEFT, 80);
+    m_report.SetHeaderBitmap(1, 30101);
     const char* rows[][3] = {{"1201A00000", "2.87", "4"}, {"2341B10000", "3.52", "5"}, {"name10", "1.10", "2"}};
     for (int i = 0; i < 3; ++i) {
         m_report.InsertItem(i, rows[i][0]);
@@ -56,10 +59,10 @@ bool GalleryDialog::OnInitDialog() {
     }
     m_report.ClickItem(1);
     if (auto* tree = Item<dv::CTreeCtrl>(IDC_GAL_TREE)) {
-        auto house = tree->InsertItem("House", 0, 0);
-        tree->InsertItem("Ceiling", 1, 1, house);
-        tree->InsertItem("Main wall", 2, 2, house);
-        tree->InsertItem("Basement", 3, 3, house);
+        std::vector<std::string> labels = SplitResourceList(dv::load_string(IDS_GAL_TREE));
+        labels.resize(4);
+        auto house = tree->InsertItem(labels[0], 0, 0);
+        for (int i = 1; i < 4; ++i) tree->InsertItem(labels[static_cast<std::size_t>(i)], i, i, house);
         tree->SetLabelLimit(30);
         tree->SelectItem(house);
     }

@@ -5,6 +5,7 @@
 //     ruvovar-gui [--data FOLDER] [--lang en|fr] [--show main|gallery|sheet]
 //                 [--report FILE.htm] [--screenshot FILE.png]
 #include <QApplication>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -86,6 +87,12 @@ int main(int argc, char** argv) {
     }
     dv::set_language(lang == "fr" ? dv::French : dv::English);
     qthost::init_units(qapp.font());
+    // Multi-line lists measure their items with the real font.
+    QFontMetrics fm(qapp.font());
+    app::text_metrics().wrapped_height = [fm](const std::string& s, int width) {
+        return fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, QString::fromStdString(s)).height();
+    };
+    app::text_metrics().line_width = [fm](const std::string& s) { return fm.horizontalAdvance(QString::fromStdString(s)); };
     qthost::QtHost qt_host;
     dv::set_host(&qt_host);
     host::set_handler(&qt_host);

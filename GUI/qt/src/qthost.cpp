@@ -105,6 +105,16 @@ int utf8_offset(const QString& s, int chars) { return s.left(chars).toUtf8().siz
 
 }  // namespace
 
+QRect qt_rect(const dv::CWnd* c) {
+    const dv::CRect r = c->GetRect();
+    long h = r.Height();
+    // A drop-down list's template height includes its open list; closed,
+    // it is one row high.
+    if (auto* k = dynamic_cast<const dv::CControl*>(c); k && k->GetKind() == dv::ControlKind::Combo)
+        h = std::min<long>(h, QFontMetrics(QApplication::font()).height() + 10);
+    return QRect(r.left, r.top, r.Width(), h);
+}
+
 void init_units(const QFont& font) {
     QFontMetrics fm(font);
     // The average width of the 52 letters, as the platform's dialog units.
@@ -317,8 +327,7 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
     w->installEventFilter(this);
     for (QObject* o : w->children())
         if (auto* cw = qobject_cast<QWidget*>(o)) cw->installEventFilter(this);
-    const dv::CRect r = c->GetRect();
-    w->setGeometry(r.left, r.top, r.Width(), r.Height());
+    w->setGeometry(qt_rect(c));
     return w;
 }
 
@@ -347,7 +356,7 @@ void WindowWidget::refresh() {
         w->setVisible(child->IsWindowVisible());
         w->setEnabled(child->IsWindowEnabled());
         const dv::CRect r = child->GetRect();
-        if (w->geometry() != QRect(r.left, r.top, r.Width(), r.Height())) w->setGeometry(r.left, r.top, r.Width(), r.Height());
+        if (w->geometry() != qt_rect(child)) w->setGeometry(qt_rect(child));
         if (auto* ww = dynamic_cast<WindowWidget*>(w)) {
             ww->refresh();
             continue;
@@ -530,6 +539,8 @@ MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame) {
                 fill(m->addMenu(qs(it.text)), it.items);
             } else {
                 QAction* a = m->addAction(qs(it.text));
+                // Toolbar buttons show the text without its key or mnemonic.
+                a->setIconText(qs(it.text.substr(0, it.text.find('\t'))).remove(QLatin1Char('&')));
                 unsigned id = it.id;
                 QObject::connect(a, &QAction::triggered, this, [this, id] {
                     frame_->SendCommand(id);

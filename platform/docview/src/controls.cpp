@@ -24,9 +24,9 @@ bool CControl::SubclassDlgItem(unsigned id, CWnd* parent) {
                 e->SetLimitText(oe->GetLimitText());
             }
         if (auto* oc = dynamic_cast<CComboBox*>(old))
-            if (auto* cb = dynamic_cast<CComboBox*>(this)) cb->SetOwnerDraw(oc->IsOwnerDraw());
+            if (auto* cb = dynamic_cast<CComboBox*>(this)) cb->SetOwnerDraw(cb->IsOwnerDraw() || oc->IsOwnerDraw());
         if (auto* ol = dynamic_cast<CListBox*>(old))
-            if (auto* lb = dynamic_cast<CListBox*>(this)) lb->SetVariableHeight(ol->IsVariableHeight());
+            if (auto* lb = dynamic_cast<CListBox*>(this)) lb->SetVariableHeight(lb->IsVariableHeight() || ol->IsVariableHeight());
     }
     bool had_focus = CWnd::GetFocus() == old;
     parent->ReplaceChild(old, this);

@@ -22,6 +22,9 @@ namespace qthost {
 // Sets the framework's dialog units from the font (average character
 // width and height).
 void init_units(const QFont& font);
+// Where a control shows in Qt: its framework rectangle (a drop-down list
+// closed to one row).
+QRect qt_rect(const dv::CWnd* c);
 // Brings every shown framework window up to date (after any input).
 void refresh_all();
 

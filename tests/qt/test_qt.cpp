@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPainter>
 #include <QProcess>
 #include <QTabBar>
@@ -130,6 +132,8 @@ TEST_F(Desktop, TreeLabelEditedInQtReachesTheFrameworkTree) {
     app::GalleryDialog g;
     ASSERT_TRUE(g.Create());
     qthost::WindowWidget w(&g);
+    w.show();
+    QApplication::processEvents();
     auto* tw = qobject_cast<QTreeWidget*>(w.widgetFor(app::IDC_GAL_TREE));
     ASSERT_TRUE(tw);
     QTreeWidgetItem* wall = tw->topLevelItem(0)->child(1);
@@ -138,6 +142,18 @@ TEST_F(Desktop, TreeLabelEditedInQtReachesTheFrameworkTree) {
     auto* tree = g.Item<dv::CTreeCtrl>(app::IDC_GAL_TREE);
     auto h = tree->GetNextSiblingItem(tree->GetChildItem(tree->GetRootItem()));
     EXPECT_EQ(tree->GetItemText(h), "North wall");
+    // A drop in Qt is the framework tree's drop, with its hit test.  (Qt
+    // delivers drops only during a drag of its own, so the drop event is
+    // handed to the window's filter as Qt would.)
+    QTreeWidgetItem* src = tw->topLevelItem(0)->child(2);
+    QTreeWidgetItem* dst = tw->topLevelItem(0)->child(0);
+    tw->setCurrentItem(src);
+    QMimeData mime;
+    QDropEvent drop(QPointF(tw->visualItemRect(dst).center()), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(w.eventFilter(tw->viewport(), &drop));
+    auto basement = tree->GetNextSiblingItem(h);
+    EXPECT_EQ(tree->LastDrop(), std::make_pair(basement, tree->GetChildItem(tree->GetRootItem())));
+    EXPECT_EQ(tw->topLevelItem(0)->childCount(), 3);  // Qt moved nothing itself
 }
 
 TEST_F(Desktop, FrenchResourcesShowFrenchTexts) {

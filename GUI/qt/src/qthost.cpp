@@ -1,6 +1,7 @@
 #include "qthost/qthost.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,7 +11,9 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,6 +23,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -266,6 +270,11 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
         case K::Tree: {
             auto* tw = new QTreeWidget(this);
             tw->setHeaderHidden(true);
+            // Items are dragged inside the tree; the framework tree decides
+            // what a drop does.
+            tw->setDragEnabled(true);
+            tw->setAcceptDrops(true);
+            tw->setDragDropMode(QAbstractItemView::InternalMove);
             tw->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
             auto* tree = static_cast<dv::CTreeCtrl*>(c);
             QObject::connect(tw, &QTreeWidget::itemChanged, this, [this, tree](QTreeWidgetItem* it, int) {
@@ -327,6 +336,7 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
     w->installEventFilter(this);
     for (QObject* o : w->children())
         if (auto* cw = qobject_cast<QWidget*>(o)) cw->installEventFilter(this);
+    if (auto* sa = qobject_cast<QAbstractScrollArea*>(w)) sa->viewport()->installEventFilter(this);
     w->setGeometry(qt_rect(c));
     return w;
 }
@@ -486,6 +496,15 @@ void WindowWidget::refresh() {
     refreshing_ = false;
 }
 
+void WindowWidget::closeEvent(QCloseEvent* ev) {
+    // Closing the window is the dialog's (or sheet's) Cancel.
+    if (auto* d = dynamic_cast<dv::CDialog*>(wnd_); d && !d->ModalEnded())
+        d->OnCancel();
+    else if (auto* s = dynamic_cast<dv::CPropertySheet*>(wnd_); s && !s->IsEnded())
+        s->PressButton(dv::CPropertySheet::PSBTN_CANCEL);
+    ev->accept();
+}
+
 bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
     QWidget* w = qobject_cast<QWidget*>(obj);
     dv::CWnd* ctrl = nullptr;
@@ -498,6 +517,27 @@ bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
             refresh_all();
         }
         return false;
+    }
+    if (ev->type() == QEvent::Drop) {
+        auto* tree = dynamic_cast<dv::CTreeCtrl*>(ctrl);
+        auto* tw = qobject_cast<QTreeWidget*>(widgets_[ctrl]);
+        if (tree && tw) {
+            auto* drop = static_cast<QDropEvent*>(ev);
+            QTreeWidgetItem* src = tw->currentItem();
+            QTreeWidgetItem* dst = tw->itemAt(drop->position().toPoint());
+            if (src && dst) {
+                // The target's row in the framework tree's own layout.
+                std::vector<int> shown = tree->VisibleItems();
+                int h = dst->data(0, Qt::UserRole).toInt();
+                long row = static_cast<long>(std::find(shown.begin(), shown.end(), h) - shown.begin());
+                tree->BeginDrag(src->data(0, Qt::UserRole).toInt());
+                tree->Drop(dv::CPoint{1, row * dv::CTreeCtrl::kRowHeight + 1});
+            }
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->accept();
+            refresh_all();
+            return true;  // the framework moved (or kept) the items
+        }
     }
     if (ev->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(ev);
@@ -603,8 +643,10 @@ ReportWindow::ReportWindow(const std::string& path) {
     setCentralWidget(browser_);
     QToolBar* tb = addToolBar(QStringLiteral("report"));
     QObject::connect(tb->addAction(QStringLiteral("Print...")), &QAction::triggered, this, [this] {
-        QString pdf = QFileDialog::getSaveFileName(this, QString(), QString(), QStringLiteral("PDF (*.pdf)"));
-        if (!pdf.isEmpty()) printPdf(pdf.toStdString());
+        // The print dialog offers the printers and printing to a PDF file.
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dlg(&printer, this);
+        if (dlg.exec() == QDialog::Accepted) browser_->document()->print(&printer);
     });
     QObject::connect(tb->addAction(QStringLiteral("Open in browser")), &QAction::triggered, this, [this] { openInBrowser(); });
     resize(900, 700);

@@ -40,6 +40,9 @@ public:
     void refresh();
     bool eventFilter(QObject* obj, QEvent* ev) override;
 
+protected:
+    void closeEvent(QCloseEvent* ev) override;
+
 private:
     void build();
     QWidget* make(dv::CWnd* child);

@@ -16,6 +16,7 @@
 #include <QDropEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -27,6 +28,7 @@
 #include <set>
 
 #include "app/gallery.h"
+#include "app/prop_sheet_view.h"
 #include "docview/host.h"
 #include "docview/resources.h"
 #include "qthost/qthost.h"
@@ -246,6 +248,23 @@ TEST(DesktopProgram, StartsOffscreenAndWritesNonBlankScreenshots) {
     bad.start(RUVOVAR_GUI, {"--show", "nothing"});
     ASSERT_TRUE(bad.waitForFinished(60000));
     EXPECT_EQ(bad.exitCode(), 2);
+}
+
+TEST_F(Desktop, SheetEmbeddedInAViewShowsOnlyCancel) {
+    app::CPropSheetView view;
+    app::GalleryPage1 page;
+    view.AddPage(&page);
+    ASSERT_TRUE(view.Create(nullptr, "", dv::WS_CHILD | dv::WS_VISIBLE, dv::CRect(0, 0, 600, 600), nullptr, 1, nullptr));
+    qthost::WindowWidget w(&view);
+    w.show();
+    QApplication::processEvents();
+    QStringList shown;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->isVisibleTo(&w)) shown << b->text();
+    EXPECT_EQ(shown, QStringList{"Cancel"});
+    auto* area = qobject_cast<QLineEdit*>(w.findChild<QWidget*>(QStringLiteral("ctrl%1").arg(app::IDC_PG1_AREA)));
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->text(), "148.50");
 }
 
 TEST_F(Desktop, QtFilterText) {

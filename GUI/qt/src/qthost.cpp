@@ -167,9 +167,11 @@ void WindowWidget::build() {
 }
 
 QWidget* WindowWidget::make(dv::CWnd* child) {
-    if (auto* page = dynamic_cast<dv::CDialog*>(child)) {
-        auto* w = new WindowWidget(page, this);
-        w->move(page->GetRect().left, page->GetRect().top);
+    // Pages, dialogs and sheets inside a window (a sheet embedded in a
+    // view) are windows of their own.
+    if (dynamic_cast<dv::CDialog*>(child) || dynamic_cast<dv::CPropertySheet*>(child)) {
+        auto* w = new WindowWidget(child, this);
+        w->move(child->GetRect().left, child->GetRect().top);
         return w;
     }
     auto* c = dynamic_cast<dv::CControl*>(child);
@@ -366,11 +368,14 @@ void WindowWidget::refresh() {
         w->setVisible(child->IsWindowVisible());
         w->setEnabled(child->IsWindowEnabled());
         const dv::CRect r = child->GetRect();
-        if (w->geometry() != qt_rect(child)) w->setGeometry(qt_rect(child));
         if (auto* ww = dynamic_cast<WindowWidget*>(w)) {
+            if (ww->pos() != QPoint(r.left, r.top)) ww->move(r.left, r.top);
+            if (ww->size() != QSize(r.Width(), r.Height()) && r.Width() > 0 && r.Height() > 0)
+                ww->setFixedSize(r.Width(), r.Height());
             ww->refresh();
             continue;
         }
+        if (w->geometry() != qt_rect(child)) w->setGeometry(qt_rect(child));
         if (dv::CWnd::GetFocus() == child) focus_widget = w;
         QString text = qs(child->GetWindowText());
         if (auto* l = qobject_cast<QLabel*>(w)) {

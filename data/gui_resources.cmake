@@ -1,15 +1,16 @@
-# String resources of the main program, one readable file per language,
-# copied as they are into resources/ of the data folder.
-set(gui_resources_out)
-foreach(lang en fr)
-  set(f ruvovar.${lang}.txt)
-  add_custom_command(
-    OUTPUT ${RUVOVAR_DATA_OUT}/resources/${f}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${RUVOVAR_DATA_OUT}/resources
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/resources/${f} ${RUVOVAR_DATA_OUT}/resources/${f}
-    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/resources/${f}
-    VERBATIM)
-  list(APPEND gui_resources_out ${RUVOVAR_DATA_OUT}/resources/${f})
-endforeach()
-add_custom_target(data_gui_resources DEPENDS ${gui_resources_out})
+# Resources of the main program (texts, dialogs, menus, toolbars,
+# accelerators, document strings, pictures), one readable source per
+# language and SVG pictures, checked by tools/rescheck (a number defined in
+# one language only fails the build) and copied into resources/ of the
+# data folder.
+file(GLOB gui_resource_sources CONFIGURE_DEPENDS
+     ${CMAKE_CURRENT_SOURCE_DIR}/resources/*.txt ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/*.svg)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/gui_resources.stamp
+  COMMAND rescheck ${CMAKE_CURRENT_SOURCE_DIR}/resources ${RUVOVAR_DATA_OUT}/resources
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/gui_resources.stamp
+  DEPENDS rescheck ${gui_resource_sources}
+  COMMENT "Checking and copying the program's resources"
+  VERBATIM)
+add_custom_target(data_gui_resources DEPENDS ${CMAKE_BINARY_DIR}/gui_resources.stamp)
 add_dependencies(ruvovar_data data_gui_resources)

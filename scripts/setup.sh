@@ -3,7 +3,11 @@
 set -euo pipefail
 # clang and its run-time libraries (libFuzzer) build the fuzz targets.
 pkgs=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
-      libboost-filesystem-dev libboost-date-time-dev libjpeg-dev clang libclang-rt-dev)
+      libboost-filesystem-dev libboost-date-time-dev libjpeg-dev clang libclang-rt-dev
+      qt6-base-dev qt6-svg-dev fonts-dejavu-core)
+# qt6-base-dev and qt6-svg-dev build the desktop program; its tests and
+# screenshots run on Qt's offscreen platform (part of libqt6gui6) with the
+# DejaVu fonts, so no display server is needed.
 missing=()
 for p in "${pkgs[@]}"; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "docview/resources.h"
+
 bool CStringResources::LoadFile(const std::string& path, std::string* error) {
     std::ifstream f(path, std::ios::binary);
     if (!f) {
@@ -20,35 +22,12 @@ bool CStringResources::LoadFile(const std::string& path, std::string* error) {
 }
 
 bool CStringResources::LoadText(const std::string& text, std::string* error) {
+    // One reader for every resource source of the program: the texts of a
+    // source that also holds dialogs, menus and the like are taken here.
+    dv::ResourceSet set;
+    if (!dv::parse_resources(text, set, error)) return false;
     std::map<unsigned, CString> got;
-    std::istringstream in(text);
-    std::string line;
-    int lineno = 0;
-    long pending = -1;
-    auto fail = [&](const std::string& what) {
-        if (error) *error = "line " + std::to_string(lineno) + ": " + what;
-        return false;
-    };
-    while (std::getline(in, line)) {
-        ++lineno;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        if (line.rfind("@text", 0) == 0) {
-            if (pending >= 0) return fail("text " + std::to_string(pending) + " has no \"|\" line");
-            std::istringstream ls(line.substr(5));
-            long n = -1;
-            if (!(ls >> n) || n < 0 || n > 65535) return fail("a text number from 0 to 65535 is expected");
-            if (got.count(static_cast<unsigned>(n))) return fail("text " + std::to_string(n) + " is defined twice");
-            pending = n;
-        } else if (line[0] == '|') {
-            if (pending < 0) return fail("a \"|\" line without an @text line");
-            got[static_cast<unsigned>(pending)] = CString(line.substr(1));
-            pending = -1;
-        } else {
-            return fail("unexpected line");
-        }
-    }
-    if (pending >= 0) return fail("text " + std::to_string(pending) + " has no \"|\" line");
+    for (auto& [id, t] : set.strings) got[id] = CString(t);
     texts_ = std::move(got);
     return true;
 }

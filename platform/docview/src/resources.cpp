@@ -1,5 +1,11 @@
 #include "docview/resources.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 namespace dv {
 namespace {
 
@@ -11,6 +17,75 @@ std::map<std::string, std::map<int, StringTable>>& modules() {
 Language& current_language() {
     static Language l = English;
     return l;
+}
+
+std::map<int, ResourceSet>& program_sets() {
+    static std::map<int, ResourceSet> s;
+    return s;
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s) {
+        if (c == sep) {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+
+// "\n" and "\t" written out in a source become the characters.
+std::string unescape(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == 'n' || s[i + 1] == 't' || s[i + 1] == '\\')) {
+            out += s[i + 1] == 'n' ? '\n' : s[i + 1] == 't' ? '\t' : '\\';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+bool to_int(const std::string& s, long lo, long hi, long* v) {
+    if (s.empty()) return false;
+    std::size_t used = 0;
+    long n;
+    try {
+        n = std::stol(s, &used);
+    } catch (...) {
+        return false;
+    }
+    if (used != s.size() || n < lo || n > hi) return false;
+    *v = n;
+    return true;
+}
+
+const std::pair<ControlKind, const char*> kKinds[] = {
+    {ControlKind::Static, "static"},   {ControlKind::Picture, "picture"},   {ControlKind::Edit, "edit"},
+    {ControlKind::Button, "button"},   {ControlKind::DefButton, "defbutton"}, {ControlKind::Check, "check"},
+    {ControlKind::Check3, "check3"},   {ControlKind::Radio, "radio"},       {ControlKind::Group, "group"},
+    {ControlKind::Combo, "combo"},     {ControlKind::List, "list"},         {ControlKind::ListCtrl, "listctrl"},
+    {ControlKind::Tree, "tree"},       {ControlKind::Progress, "progress"}, {ControlKind::Spin, "spin"},
+    {ControlKind::DateTime, "datetime"},
+};
+
+template <class T>
+const T* lookup(const std::map<unsigned, T> ResourceSet::*member, unsigned id) {
+    auto& sets = program_sets();
+    for (int lang : {static_cast<int>(current_language()), static_cast<int>(English)}) {
+        auto s = sets.find(lang);
+        if (s == sets.end()) continue;
+        auto it = (s->second.*member).find(id);
+        if (it != (s->second.*member).end()) return &it->second;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -40,5 +115,329 @@ std::string load_string(unsigned id, bool* found) {
 
 Language language() { return current_language(); }
 void set_language(Language lang) { current_language() = lang; }
+
+const char* control_kind_name(ControlKind k) {
+    for (auto& [kind, name] : kKinds)
+        if (kind == k) return name;
+    return "static";
+}
+
+bool control_kind_from_name(const std::string& name, ControlKind* k) {
+    for (auto& [kind, n] : kKinds)
+        if (name == n) {
+            *k = kind;
+            return true;
+        }
+    return false;
+}
+
+bool ControlTemplate::HasStyle(const std::string& s) const {
+    return std::find(styles.begin(), styles.end(), s) != styles.end();
+}
+
+const ControlTemplate* DialogTemplate::Find(unsigned cid) const {
+    for (const auto& c : controls)
+        if (c.id == cid) return &c;
+    return nullptr;
+}
+
+std::vector<std::pair<std::string, unsigned>> ResourceSet::Keys() const {
+    std::vector<std::pair<std::string, unsigned>> k;
+    for (auto& [id, v] : strings) k.emplace_back("text", id);
+    for (auto& [id, v] : dialogs) k.emplace_back("dialog", id);
+    for (auto& [id, v] : menus) k.emplace_back("menu", id);
+    for (auto& [id, v] : toolbars) k.emplace_back("toolbar", id);
+    for (auto& [id, v] : accelerators) k.emplace_back("accel", id);
+    for (auto& [id, v] : documents) k.emplace_back("document", id);
+    for (auto& [id, v] : pictures) k.emplace_back("picture", id);
+    for (auto& [id, v] : icons) k.emplace_back("icon", id);
+    return k;
+}
+
+bool parse_resources(const std::string& text, ResourceSet& out, std::string* error) {
+    std::istringstream in(text);
+    std::string line;
+    int lineno = 0;
+    std::string kind;  // the entry being read
+    unsigned num = 0;
+    bool text_pending = false;
+    std::vector<std::vector<MenuItem>*> menu_stack;
+    std::set<std::pair<std::string, unsigned>> seen;
+    auto fail = [&](const std::string& what) {
+        if (error) *error = "line " + std::to_string(lineno) + ": " + what;
+        return false;
+    };
+    auto finish = [&]() -> bool {
+        if (text_pending) return fail(kind + " " + std::to_string(num) + " has no \"|\" line");
+        if (kind == "menu" && menu_stack.size() > 1) return fail("menu " + std::to_string(num) + " lacks an \"end\"");
+        return true;
+    };
+    while (std::getline(in, line)) {
+        ++lineno;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        if (line[0] == '@') {
+            if (!finish()) return false;
+            std::istringstream ls(line.substr(1));
+            ls >> kind;
+            std::string rest;
+            std::getline(ls, rest);
+            std::string numtext = rest;
+            std::string after;
+            std::size_t bar = rest.find('|');
+            if (bar != std::string::npos) numtext = rest.substr(0, bar), after = rest.substr(bar + 1);
+            std::istringstream ns(numtext);
+            long n = -1;
+            std::string word;
+            ns >> word;
+            if (!to_int(word, 0, 65535, &n)) return fail("a number from 0 to 65535 is expected after @" + kind);
+            num = static_cast<unsigned>(n);
+            static const std::set<std::string> kinds = {"text",  "dialog",   "menu",    "toolbar",
+                                                        "accel", "document", "picture", "icon"};
+            if (!kinds.count(kind)) return fail("unknown entry @" + kind);
+            if (!seen.insert({kind, num}).second) return fail(kind + " " + std::to_string(num) + " is defined twice");
+            menu_stack.clear();
+            text_pending = false;
+            if (kind == "text" || kind == "document") {
+                text_pending = true;
+            } else if (kind == "dialog") {
+                out.dialogs[num].id = num;
+            } else if (kind == "menu") {
+                menu_stack.push_back(&out.menus[num]);
+            } else if (kind == "toolbar") {
+                out.toolbars[num];
+            } else if (kind == "accel") {
+                out.accelerators[num];
+            } else if (kind == "picture" || kind == "icon") {
+                std::string file = after;
+                while (!file.empty() && file.back() == ' ') file.pop_back();
+                if (file.empty() || file.find("..") != std::string::npos || file[0] == '/')
+                    return fail(kind + " " + std::to_string(num) + " needs a file name inside the folder");
+                (kind == "picture" ? out.pictures : out.icons)[num] = file;
+                kind.clear();
+            }
+            continue;
+        }
+        if (kind.empty()) return fail("a line outside any entry");
+        if (line[0] == '|') {
+            if (!text_pending) return fail("a \"|\" line without an @text or @document line");
+            if (kind == "text")
+                out.strings[num] = line.substr(1);
+            else
+                out.documents[num] = unescape(line.substr(1));
+            text_pending = false;
+            continue;
+        }
+        std::vector<std::string> f = split(line, '|');
+        if (kind == "dialog") {
+            DialogTemplate& d = out.dialogs[num];
+            long a, b, c, e;
+            if (f[0] == "caption" && f.size() == 2) {
+                d.caption = f[1];
+            } else if (f[0] == "font" && f.size() == 3 && to_int(f[2], 4, 72, &a)) {
+                d.font = f[1];
+                d.point_size = static_cast<int>(a);
+            } else if (f[0] == "size" && f.size() == 3 && to_int(f[1], 1, 2000, &a) && to_int(f[2], 1, 2000, &b)) {
+                d.cx = static_cast<int>(a);
+                d.cy = static_cast<int>(b);
+            } else if (f[0] == "control") {
+                if (f.size() != 9) return fail("a control line has 9 fields: control|id|kind|x|y|cx|cy|styles|text");
+                ControlTemplate ct;
+                long id;
+                if (!to_int(f[1], 0, 65535, &id)) return fail("bad control id \"" + f[1] + "\"");
+                if (!control_kind_from_name(f[2], &ct.kind)) return fail("unknown control kind \"" + f[2] + "\"");
+                if (!to_int(f[3], 0, 2000, &a) || !to_int(f[4], 0, 2000, &b) || !to_int(f[5], 0, 2000, &c) ||
+                    !to_int(f[6], 0, 2000, &e))
+                    return fail("a control's position and size are whole dialog units from 0 to 2000");
+                ct.id = static_cast<unsigned>(id);
+                ct.x = static_cast<int>(a), ct.y = static_cast<int>(b);
+                ct.cx = static_cast<int>(c), ct.cy = static_cast<int>(e);
+                std::istringstream ss(f[7]);
+                std::string st;
+                while (ss >> st) {
+                    if (st == "tabstop")
+                        ct.style |= WS_TABSTOP;
+                    else if (st == "group")
+                        ct.style |= WS_GROUP;
+                    else if (st == "disabled")
+                        ct.style |= WS_DISABLED;
+                    ct.styles.push_back(st);
+                }
+                ct.text = f[8];
+                if (ct.id != 0xFFFF && d.Find(ct.id)) return fail("control " + f[1] + " is defined twice");
+                d.controls.push_back(std::move(ct));
+            } else {
+                return fail("unexpected dialog line");
+            }
+        } else if (kind == "menu") {
+            if (menu_stack.empty()) return fail("a line after the menu's last \"end\"");
+            auto& items = *menu_stack.back();
+            long id;
+            if (f[0] == "popup" && f.size() == 2) {
+                MenuItem m;
+                m.text = f[1];
+                items.push_back(m);
+                menu_stack.push_back(&items.back().items);
+            } else if (f[0] == "item" && f.size() == 3 && to_int(f[1], 1, 65535, &id)) {
+                MenuItem m;
+                m.id = static_cast<unsigned>(id);
+                m.text = unescape(f[2]);
+                items.push_back(m);
+            } else if (f[0] == "separator" && f.size() == 1) {
+                MenuItem m;
+                m.separator = true;
+                items.push_back(m);
+            } else if (f[0] == "end" && f.size() == 1) {
+                if (menu_stack.size() < 2) return fail("an \"end\" without a popup");
+                menu_stack.pop_back();
+            } else {
+                return fail("unexpected menu line");
+            }
+        } else if (kind == "toolbar") {
+            long id;
+            if (f[0] == "button" && f.size() == 2 && to_int(f[1], 1, 65535, &id))
+                out.toolbars[num].push_back(static_cast<unsigned>(id));
+            else if (f[0] == "separator" && f.size() == 1)
+                out.toolbars[num].push_back(0);
+            else
+                return fail("unexpected toolbar line");
+        } else if (kind == "accel") {
+            long id;
+            if (f[0] == "key" && f.size() == 3 && !f[1].empty() && to_int(f[2], 1, 65535, &id))
+                out.accelerators[num].push_back({f[1], static_cast<unsigned>(id)});
+            else
+                return fail("unexpected accelerator line");
+        } else {
+            return fail("unexpected line");
+        }
+    }
+    ++lineno;
+    return finish();
+}
+
+bool load_resource_file(const std::string& path, ResourceSet& out, std::string* error) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        if (error) *error = "cannot open resources \"" + path + "\"";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    std::string e;
+    if (!parse_resources(ss.str(), out, &e)) {
+        if (error) *error = path + ": " + e;
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> compare_languages(const ResourceSet& en, const ResourceSet& fr, const std::string& en_name,
+                                           const std::string& fr_name) {
+    std::vector<std::string> out;
+    auto a = en.Keys(), b = fr.Keys();
+    std::set<std::pair<std::string, unsigned>> sa(a.begin(), a.end()), sb(b.begin(), b.end());
+    for (auto& k : sa)
+        if (!sb.count(k)) out.push_back(k.first + " " + std::to_string(k.second) + " is only in " + en_name);
+    for (auto& k : sb)
+        if (!sa.count(k)) out.push_back(k.first + " " + std::to_string(k.second) + " is only in " + fr_name);
+    return out;
+}
+
+bool load_program_resources(const std::string& folder, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> files;
+    for (auto& e : fs::directory_iterator(folder, ec))
+        if (e.is_regular_file()) files.push_back(e.path());
+    if (ec) {
+        if (error) *error = "cannot read the resource folder \"" + folder + "\"";
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    std::map<int, ResourceSet> sets;
+    for (auto& p : files) {
+        std::string name = p.filename().string();
+        int lang;
+        if (name.size() > 7 && name.compare(name.size() - 7, 7, ".en.txt") == 0)
+            lang = English;
+        else if (name.size() > 7 && name.compare(name.size() - 7, 7, ".fr.txt") == 0)
+            lang = French;
+        else
+            continue;
+        // Only sources of numbered entries: the first line that is not a
+        // comment or blank starts with '@'.
+        std::ifstream f(p);
+        std::string line;
+        bool numbered = false;
+        while (std::getline(f, line)) {
+            if (line.empty() || line[0] == '#' || line == "\r") continue;
+            numbered = line[0] == '@';
+            break;
+        }
+        if (!numbered) continue;
+        ResourceSet one;
+        if (!load_resource_file(p.string(), one, error)) return false;
+        ResourceSet& all = sets[lang];
+        for (auto& [k, v] : one.pictures) v = (fs::path(folder) / v).string();
+        for (auto& [k, v] : one.icons) v = (fs::path(folder) / v).string();
+        auto merge = [&](auto& to, auto& from, const char* what) {
+            for (auto& [k, v] : from) {
+                if (to.count(k)) {
+                    if (error) *error = p.string() + ": " + what + " " + std::to_string(k) + " is also defined in another file";
+                    return false;
+                }
+                to[k] = v;
+            }
+            return true;
+        };
+        if (!merge(all.strings, one.strings, "text") || !merge(all.dialogs, one.dialogs, "dialog") ||
+            !merge(all.menus, one.menus, "menu") || !merge(all.toolbars, one.toolbars, "toolbar") ||
+            !merge(all.accelerators, one.accelerators, "accel") || !merge(all.documents, one.documents, "document") ||
+            !merge(all.pictures, one.pictures, "picture") || !merge(all.icons, one.icons, "icon"))
+            return false;
+    }
+    for (auto& [lang, s] : sets) register_resources(static_cast<Language>(lang), s);
+    return true;
+}
+
+void register_resources(Language lang, const ResourceSet& set) {
+    ResourceSet& s = program_sets()[lang];
+    for (auto& [k, v] : set.strings) s.strings[k] = v;
+    for (auto& [k, v] : set.dialogs) s.dialogs[k] = v;
+    for (auto& [k, v] : set.menus) s.menus[k] = v;
+    for (auto& [k, v] : set.toolbars) s.toolbars[k] = v;
+    for (auto& [k, v] : set.accelerators) s.accelerators[k] = v;
+    for (auto& [k, v] : set.documents) s.documents[k] = v;
+    for (auto& [k, v] : set.pictures) s.pictures[k] = v;
+    for (auto& [k, v] : set.icons) s.icons[k] = v;
+    register_strings("program", lang, s.strings);
+}
+
+void reset_resources() {
+    program_sets().clear();
+    unregister_strings("program");
+}
+
+const DialogTemplate* find_dialog(unsigned id) { return lookup(&ResourceSet::dialogs, id); }
+const std::vector<MenuItem>* find_menu(unsigned id) { return lookup(&ResourceSet::menus, id); }
+const std::vector<unsigned>* find_toolbar(unsigned id) { return lookup(&ResourceSet::toolbars, id); }
+const std::vector<Accelerator>* find_accelerators(unsigned id) { return lookup(&ResourceSet::accelerators, id); }
+std::string find_document_string(unsigned id) {
+    const std::string* s = lookup(&ResourceSet::documents, id);
+    return s ? *s : std::string();
+}
+std::string find_picture(unsigned id) {
+    const std::string* s = lookup(&ResourceSet::pictures, id);
+    return s ? *s : std::string();
+}
+std::string find_icon(unsigned id) {
+    const std::string* s = lookup(&ResourceSet::icons, id);
+    return s ? *s : std::string();
+}
+
+CRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const {
+    long l = x * base_x / 4, t = y * base_y / 8;
+    return CRect(l, t, l + cx * base_x / 4, t + cy * base_y / 8);
+}
 
 }  // namespace dv

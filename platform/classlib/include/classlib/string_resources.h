@@ -1,6 +1,7 @@
 // Numbered string resources of the main program, one table per language.
 //
-// Source form (UTF-8), the one of the data folder's numbered texts:
+// Source form (UTF-8), read by the framework's one resource reader
+// (docview/resources.h), which also holds dialogs, menus and the like:
 //     # comment
 //     @text 2421  note on where the text is shown
 //     |Temperatures

@@ -1,0 +1,176 @@
+#include "app/edit_controls.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/services.h"
+#include "docview/format.h"
+#include "rt/host.h"
+
+namespace app {
+
+CNumericEdit* CNumericEdit::s_pLastFocused = nullptr;
+
+namespace {
+
+// The document's direction from metric, -1 when it shows metric values.
+int metric_to_document() { return GetConversionDirection(Metric, services().DocumentUnits()); }
+
+}  // namespace
+
+void CNumericEdit::SetRangeAndSuggestion(float min, float max, float smin, float smax) {
+    m_fMin = min, m_fMax = max, m_fSuggestedMin = smin, m_fSuggestedMax = smax;
+}
+
+void CNumericEdit::SetRangeAndSuggestionInt(int min, int max, int smin, int smax) {
+    SetRangeAndSuggestion(static_cast<float>(min), static_cast<float>(max), static_cast<float>(smin),
+                          static_cast<float>(smax));
+}
+
+void CNumericEdit::SetRangeConverted(float min, float max, float smin, float smax, int quantity, int convert) {
+    // The values are metric; they are shown in the document's units, so
+    // the direction is the one from metric to those (US gallons differ
+    // from imperial ones).
+    int dir = metric_to_document();
+    if (convert && dir >= 0) {
+        min = ConvertUnit(quantity, dir, min);
+        max = ConvertUnit(quantity, dir, max);
+        smin = ConvertUnit(quantity, dir, smin);
+        smax = ConvertUnit(quantity, dir, smax);
+    }
+    SetRangeAndSuggestion(min, max, smin, smax);
+    m_nUnitQuantity = quantity;
+}
+
+void CNumericEdit::SetRangeConvertedInt(int min, int max, int smin, int smax, int quantity, int convert) {
+    int dir = metric_to_document();
+    if (convert && dir >= 0) {
+        min = ConvertUnitInt(quantity, dir, min);
+        max = ConvertUnitInt(quantity, dir, max);
+        smin = ConvertUnitInt(quantity, dir, smin);
+        smax = ConvertUnitInt(quantity, dir, smax);
+    }
+    SetRangeAndSuggestionInt(min, max, smin, smax);
+    m_nUnitQuantity = quantity;
+}
+
+void CNumericEdit::SetValue(float v) {
+    std::string f = dv::format_or_trace("%%.%df", {static_cast<long long>(m_nDecimals)});
+    SetWindowText(dv::format_or_trace(f, {static_cast<double>(v)}));
+}
+
+void CNumericEdit::SetInt(int v) { SetWindowText(std::to_string(v)); }
+
+float CNumericEdit::GetValue() const {
+    float v = 0;
+    if (std::sscanf(GetWindowText().c_str(), "%f", &v) != 1) return 0;
+    return v;
+}
+
+void CNumericEdit::FormatDecimals() {
+    if (IsReadOnly() || m_nDecimals == 0) return;
+    std::string t = GetWindowText();
+    std::size_t dot = t.find('.');
+    if (dot == std::string::npos) {
+        t += ".";
+        dot = t.size() - 1;
+    }
+    if (dot == 0) {
+        t = "0" + t;
+        dot = 1;
+    }
+    std::size_t d = static_cast<std::size_t>(m_nDecimals);
+    if (t.size() - dot - 1 > d) t.resize(dot + 1 + d);
+    while (t.size() - dot - 1 < d) t += "0";
+    SetWindowText(t);
+}
+
+int CNumericEdit::CheckRange() const {
+    float v = static_cast<float>(std::strtod(GetWindowText().c_str(), nullptr));
+    if (v == m_fMin || v == m_fMax) return 0;
+    if (v < m_fMin) return -1;
+    if (v > m_fMax) return 1;
+    return 0;
+}
+
+void CNumericEdit::OnChar(unsigned ch, unsigned, unsigned) {
+    const std::string t = GetWindowText();
+    int start, end;
+    GetSel(start, end);
+    std::size_t dot = t.find('.');
+    bool pass = false;
+    if (ch == dv::VK_BACK) {
+        pass = true;
+    } else if (ch == '-') {
+        pass = m_bAllowNegative && start == 0 && t.find('-') == std::string::npos;
+    } else if (ch >= '0' && ch <= '9') {
+        if (dot == std::string::npos) {
+            pass = true;
+        } else {
+            int d = static_cast<int>(dot);
+            int after = static_cast<int>(t.size()) - d - 1;
+            pass = (start <= d && end >= d) || end <= d || after != m_nDecimals;
+        }
+    } else if (ch == '.') {
+        if (m_nDecimals != 0) {
+            std::string outside = t.substr(0, static_cast<std::size_t>(start)) + t.substr(static_cast<std::size_t>(end));
+            pass = outside.find('.') == std::string::npos;
+        }
+    }
+    if (pass) dv::CEdit::OnChar(ch, 1, 0);
+}
+
+void CNumericEdit::OnKillFocus(dv::CWnd* next) {
+    dv::CEdit::OnKillFocus(next);
+    services().m_bRangeWarning = 0;
+    FormatDecimals();
+    if (m_fMin == 0 && m_fMax == 0) return;
+    int r = CheckRange();
+    if (r == 0) return;
+    services().m_bRangeWarning = 1;
+    long long d = m_nDecimals;
+    std::string f = dv::format_or_trace(
+        "This entry is out of range (min=%%.%df, max=%%.%df). (Suggestion min=%%.%df, max=%%.%df)", {d, d, d, d});
+    bool suggested = m_fSuggestedMin != 0 || m_fSuggestedMax != 0;
+    std::string msg = dv::format_or_trace(
+        f, {static_cast<double>(m_fMin), static_cast<double>(m_fMax),
+            static_cast<double>(suggested ? m_fSuggestedMin : m_fMin),
+            static_cast<double>(suggested ? m_fSuggestedMax : m_fMax)});
+    if (suggested)
+        SetValue(r == 1 ? m_fSuggestedMax : m_fSuggestedMin);
+    else
+        SetValue(r == 1 ? m_fMax : m_fMin);
+    host::message_box(msg, "", host::Buttons::Ok, host::Icon::None);
+    SetFocus();
+}
+
+void CNumericEdit::OnSetFocus(dv::CWnd* old) {
+    s_pLastFocused = this;
+    dv::CEdit::OnSetFocus(old);
+}
+
+void CAlphanumericEdit::OnChar(unsigned ch, unsigned repeat, unsigned flags) {
+    if (ch == dv::VK_BACK || ch == ' ' || (ch < 128 && std::isalnum(static_cast<int>(ch))))
+        dv::CEdit::OnChar(ch, repeat, flags);
+}
+
+void CCheckBox::AddLinkedControl(unsigned id, int enable_when_checked) {
+    m_linkedIds.push_back(id);
+    m_enableWhenChecked.push_back(enable_when_checked);
+}
+
+void CCheckBox::UpdateLinkedControls() {
+    if (m_linkedIds.empty() || !GetParent()) return;
+    bool checked = GetCheck() != BST_UNCHECKED;
+    for (std::size_t i = 0; i < m_linkedIds.size(); ++i)
+        if (dv::CWnd* c = GetParent()->GetDlgItem(m_linkedIds[i]))
+            c->EnableWindow((checked && m_enableWhenChecked[i] == 1) || (!checked && m_enableWhenChecked[i] == 0));
+}
+
+void CCheckBox::OnClicked() {
+    UpdateLinkedControls();
+    if (GetParent()) GetParent()->SendMessage(WM_CHECKBOX_CLICKED, 0, 0);
+}
+
+}  // namespace app

@@ -1,0 +1,801 @@
+#include "qthost/qthost.h"
+
+#include <QAbstractItemView>
+#include <algorithm>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QSvgRenderer>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <set>
+
+#include "docview/controls.h"
+#include "docview/dialog.h"
+#include "docview/resources.h"
+
+namespace qthost {
+namespace {
+
+std::set<WindowWidget*>& live() {
+    static std::set<WindowWidget*> s;
+    return s;
+}
+
+QColor color(dv::COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
+
+QPixmap picture(unsigned id, QSize size) {
+    std::string file = dv::find_picture(id);
+    if (file.empty()) file = dv::find_icon(id);
+    QPixmap pm(size);
+    if (file.empty()) return QPixmap();
+    QSvgRenderer r(qs(file));
+    if (!r.isValid()) return QPixmap();
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    r.render(&p);
+    return pm;
+}
+
+// Paints owned-drawn items the way the framework control says.
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+    OwnerDrawDelegate(dv::CComboBox* combo, QObject* parent) : QStyledItemDelegate(parent), combo_(combo) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
+        dv::DrawItemStruct d = combo_->PaintItem(index.row(), (opt.state & QStyle::State_Selected) != 0);
+        p->fillRect(opt.rect, color(d.back_color));
+        p->setPen(color(d.text_color));
+        p->drawText(opt.rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, qs(d.text));
+    }
+
+private:
+    dv::CComboBox* combo_;
+};
+
+// The key of a Qt key event as the framework's virtual key and character.
+void framework_key(QKeyEvent* k, int& vk, unsigned& ch) {
+    vk = 0;
+    ch = 0;
+    switch (k->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: vk = dv::VK_TAB, ch = '\t'; break;
+        case Qt::Key_Backspace: vk = dv::VK_BACK, ch = 8; break;
+        case Qt::Key_Escape: vk = dv::VK_ESCAPE, ch = 27; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: vk = dv::VK_RETURN, ch = 13; break;
+        default: {
+            QString t = k->text();
+            if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 256) ch = t[0].unicode();
+        }
+    }
+}
+
+// Characters of a UTF-8 text (the framework's edits hold bytes).
+int utf8_offset(const QString& s, int chars) { return s.left(chars).toUtf8().size(); }
+
+}  // namespace
+
+QRect qt_rect(const dv::CWnd* c) {
+    const dv::CRect r = c->GetRect();
+    long h = r.Height();
+    // A drop-down list's template height includes its open list; closed,
+    // it is one row high.
+    if (auto* k = dynamic_cast<const dv::CControl*>(c); k && k->GetKind() == dv::ControlKind::Combo)
+        h = std::min<long>(h, QFontMetrics(QApplication::font()).height() + 10);
+    return QRect(r.left, r.top, r.Width(), h);
+}
+
+void init_units(const QFont& font) {
+    QFontMetrics fm(font);
+    // The average width of the 52 letters, as the platform's dialog units.
+    int w = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    dv::CDialog::Units().base_x = std::max(4, (w / 26 + 1) / 2);
+    dv::CDialog::Units().base_y = std::max(8, fm.height());
+}
+
+void refresh_all() {
+    for (WindowWidget* w : std::set<WindowWidget*>(live()))
+        if (live().count(w)) w->refresh();
+}
+
+// ---- windows ----
+
+WindowWidget::WindowWidget(dv::CWnd* wnd, QWidget* parent) : QWidget(parent), wnd_(wnd) {
+    live().insert(this);
+    build();
+    refresh();
+}
+
+WindowWidget::~WindowWidget() { live().erase(this); }
+
+QWidget* WindowWidget::widgetFor(unsigned id) const {
+    for (auto& [w, q] : widgets_)
+        if (w->GetDlgCtrlID() == id && !dynamic_cast<dv::CDialog*>(w)) return q;
+    return nullptr;
+}
+
+void WindowWidget::build() {
+    const dv::CRect r = wnd_->GetRect();
+    setFixedSize(std::max(1L, r.Width()), std::max(1L, r.Height()));
+    setWindowTitle(qs(wnd_->GetWindowText()));
+    if (auto* sheet = dynamic_cast<dv::CPropertySheet*>(wnd_); sheet && !sheet->IsWizardMode()) {
+        tabs_ = new QTabBar(this);
+        for (int i = 0; i < sheet->GetPageCount(); ++i) tabs_->addTab(qs(sheet->GetPage(i)->GetCaption()));
+        tabs_->setGeometry(dv::CPropertySheet::kMargin, dv::CPropertySheet::kMargin,
+                           r.Width() - 2 * dv::CPropertySheet::kMargin, dv::CPropertySheet::kTabHeight);
+        tabs_->setCurrentIndex(sheet->GetActiveIndex());
+        QObject::connect(tabs_, &QTabBar::currentChanged, this, [this, sheet](int i) {
+            if (refreshing_) return;
+            sheet->SetActivePage(i);
+            refresh_all();
+        });
+    }
+}
+
+QWidget* WindowWidget::make(dv::CWnd* child) {
+    // Pages, dialogs and sheets inside a window (a sheet embedded in a
+    // view) are windows of their own.
+    if (dynamic_cast<dv::CDialog*>(child) || dynamic_cast<dv::CPropertySheet*>(child)) {
+        auto* w = new WindowWidget(child, this);
+        w->move(child->GetRect().left, child->GetRect().top);
+        return w;
+    }
+    auto* c = dynamic_cast<dv::CControl*>(child);
+    if (!c) return nullptr;
+    QWidget* w = nullptr;
+    using K = dv::ControlKind;
+    switch (c->GetKind()) {
+        case K::Static: w = new QLabel(this); break;
+        case K::Group: w = new QGroupBox(this); break;
+        case K::Picture: {
+            auto* l = new QLabel(this);
+            l->setAlignment(Qt::AlignCenter);
+            w = l;
+            break;
+        }
+        case K::Edit: {
+            auto* e = new QLineEdit(this);
+            w = e;
+            break;
+        }
+        case K::Button:
+        case K::DefButton: {
+            auto* b = new QPushButton(this);
+            b->setDefault(c->GetKind() == K::DefButton);
+            b->setAutoDefault(false);
+            auto* btn = static_cast<dv::CButton*>(c);
+            QObject::connect(b, &QPushButton::clicked, this, [btn] {
+                btn->Click();
+                refresh_all();
+            });
+            w = b;
+            break;
+        }
+        case K::Check:
+        case K::Check3: {
+            auto* b = new QCheckBox(this);
+            b->setTristate(c->GetKind() == K::Check3);
+            auto* btn = static_cast<dv::CButton*>(c);
+            QObject::connect(b, &QCheckBox::clicked, this, [btn] {
+                btn->Click();
+                refresh_all();
+            });
+            w = b;
+            break;
+        }
+        case K::Radio: {
+            auto* b = new QRadioButton(this);
+            b->setAutoExclusive(false);
+            auto* btn = static_cast<dv::CButton*>(c);
+            QObject::connect(b, &QRadioButton::clicked, this, [btn] {
+                btn->Click();
+                refresh_all();
+            });
+            w = b;
+            break;
+        }
+        case K::Combo: {
+            auto* cb = new QComboBox(this);
+            auto* combo = static_cast<dv::CComboBox*>(c);
+            cb->setItemDelegate(new OwnerDrawDelegate(combo, cb));
+            QObject::connect(cb, QOverload<int>::of(&QComboBox::activated), this, [this, combo](int i) {
+                if (refreshing_) return;
+                combo->SelectFromUser(i);
+                refresh_all();
+            });
+            w = cb;
+            break;
+        }
+        case K::List: {
+            auto* lw = new QListWidget(this);
+            lw->setWordWrap(true);
+            auto* list = static_cast<dv::CListBox*>(c);
+            QObject::connect(lw, &QListWidget::currentRowChanged, this, [this, list](int i) {
+                if (refreshing_) return;
+                list->SelectFromUser(i);
+                refresh_all();
+            });
+            w = lw;
+            break;
+        }
+        case K::ListCtrl: {
+            auto* tw = new QTreeWidget(this);
+            tw->setRootIsDecorated(false);
+            tw->setAllColumnsShowFocus(true);
+            auto* list = static_cast<dv::CListCtrl*>(c);
+            QObject::connect(tw, &QTreeWidget::itemClicked, this, [this, tw, list](QTreeWidgetItem* it, int) {
+                if (refreshing_) return;
+                list->ClickItem(tw->indexOfTopLevelItem(it));
+                refresh_all();
+            });
+            QObject::connect(tw->header(), &QHeaderView::sectionClicked, this, [list](int col) {
+                list->ClickColumn(col);
+                refresh_all();
+            });
+            w = tw;
+            break;
+        }
+        case K::Tree: {
+            auto* tw = new QTreeWidget(this);
+            tw->setHeaderHidden(true);
+            // Items are dragged inside the tree; the framework tree decides
+            // what a drop does.
+            tw->setDragEnabled(true);
+            tw->setAcceptDrops(true);
+            tw->setDragDropMode(QAbstractItemView::InternalMove);
+            tw->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+            auto* tree = static_cast<dv::CTreeCtrl*>(c);
+            QObject::connect(tw, &QTreeWidget::itemChanged, this, [this, tree](QTreeWidgetItem* it, int) {
+                if (refreshing_) return;
+                auto h = it->data(0, Qt::UserRole).toInt();
+                // A label edited in place: the tree's edit begins and ends
+                // with the new text (the control may refuse or cut it).
+                if (tree->EditLabel(h)) tree->EndEditLabel(it->text(0).toStdString(), false);
+                refresh_all();
+            });
+            QObject::connect(tw, &QTreeWidget::currentItemChanged, this, [this, tree](QTreeWidgetItem* it, QTreeWidgetItem*) {
+                if (refreshing_ || !it) return;
+                tree->SelectItem(it->data(0, Qt::UserRole).toInt());
+                refresh_all();
+            });
+            w = tw;
+            break;
+        }
+        case K::Progress: {
+            auto* p = new QProgressBar(this);
+            p->setTextVisible(false);
+            w = p;
+            break;
+        }
+        case K::Spin: {
+            auto* box = new QWidget(this);
+            auto* lay = new QVBoxLayout(box);
+            lay->setContentsMargins(0, 0, 0, 0);
+            lay->setSpacing(0);
+            auto* spin = static_cast<dv::CSpinButtonCtrl*>(c);
+            for (int d : {1, -1}) {
+                auto* b = new QToolButton(box);
+                b->setArrowType(d > 0 ? Qt::UpArrow : Qt::DownArrow);
+                b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+                QObject::connect(b, &QToolButton::clicked, this, [spin, d] {
+                    spin->Step(d);
+                    refresh_all();
+                });
+                lay->addWidget(b);
+            }
+            w = box;
+            break;
+        }
+        case K::DateTime: {
+            auto* de = new QDateEdit(this);
+            de->setCalendarPopup(true);
+            auto* dt = static_cast<dv::CDateTimeCtrl*>(c);
+            QObject::connect(de, &QDateEdit::dateChanged, this, [this, dt](const QDate& d) {
+                if (refreshing_) return;
+                dt->ChangeFromUser(d.year(), d.month(), d.day());
+                refresh_all();
+            });
+            w = de;
+            break;
+        }
+    }
+    if (!w) return nullptr;
+    w->setObjectName(QStringLiteral("ctrl%1").arg(c->GetDlgCtrlID()));
+    w->installEventFilter(this);
+    for (QObject* o : w->children())
+        if (auto* cw = qobject_cast<QWidget*>(o)) cw->installEventFilter(this);
+    if (auto* sa = qobject_cast<QAbstractScrollArea*>(w)) sa->viewport()->installEventFilter(this);
+    w->setGeometry(qt_rect(c));
+    return w;
+}
+
+void WindowWidget::refresh() {
+    if (refreshing_) return;
+    refreshing_ = true;
+    // Children appear when the framework creates them (pages shown for the
+    // first time) and go when it removes them.
+    std::set<dv::CWnd*> now(wnd_->GetChildren().begin(), wnd_->GetChildren().end());
+    for (auto it = widgets_.begin(); it != widgets_.end();) {
+        if (!now.count(it->first)) {
+            delete it->second;
+            it = widgets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (dv::CWnd* child : wnd_->GetChildren())
+        if (!widgets_.count(child))
+            if (QWidget* w = make(child)) widgets_[child] = w;
+    setWindowTitle(qs(wnd_->GetWindowText()));
+    if (tabs_)
+        if (auto* sheet = dynamic_cast<dv::CPropertySheet*>(wnd_)) tabs_->setCurrentIndex(sheet->GetActiveIndex());
+    QWidget* focus_widget = nullptr;
+    for (auto& [child, w] : widgets_) {
+        w->setVisible(child->IsWindowVisible());
+        w->setEnabled(child->IsWindowEnabled());
+        const dv::CRect r = child->GetRect();
+        if (auto* ww = dynamic_cast<WindowWidget*>(w)) {
+            if (ww->pos() != QPoint(r.left, r.top)) ww->move(r.left, r.top);
+            if (ww->size() != QSize(r.Width(), r.Height()) && r.Width() > 0 && r.Height() > 0)
+                ww->setFixedSize(r.Width(), r.Height());
+            ww->refresh();
+            continue;
+        }
+        if (w->geometry() != qt_rect(child)) w->setGeometry(qt_rect(child));
+        if (dv::CWnd::GetFocus() == child) focus_widget = w;
+        QString text = qs(child->GetWindowText());
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (auto* s = dynamic_cast<dv::CStatic*>(child); s && s->GetKind() == dv::ControlKind::Picture)
+                l->setPixmap(picture(s->GetPicture(), w->size()));
+            else
+                l->setText(text);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            g->setTitle(text);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            auto* edit = static_cast<dv::CEdit*>(child);
+            if (e->text() != text) e->setText(text);
+            e->setReadOnly(edit->IsReadOnly());
+        } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
+            cb->setText(text);
+            int s = static_cast<dv::CButton*>(child)->GetCheck();
+            cb->setCheckState(s == 2 ? Qt::PartiallyChecked : s ? Qt::Checked : Qt::Unchecked);
+        } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
+            rb->setText(text);
+            rb->setChecked(static_cast<dv::CButton*>(child)->GetCheck() != 0);
+        } else if (auto* pb = qobject_cast<QPushButton*>(w)) {
+            pb->setText(text);
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            auto* c = static_cast<dv::CComboBox*>(child);
+            if (combo->count() != c->GetCount()) {
+                combo->clear();
+                for (int i = 0; i < c->GetCount(); ++i) combo->addItem(qs(c->GetLBText(i)));
+            }
+            for (int i = 0; i < c->GetCount(); ++i) {
+                combo->setItemText(i, qs(c->GetLBText(i)));
+                dv::DrawItemStruct d = c->PaintItem(i, false);
+                combo->setItemData(i, color(d.text_color), Qt::ForegroundRole);
+            }
+            combo->setCurrentIndex(c->GetCurSel());
+            // The closed box shows the selected item in its colour.
+            if (c->GetCurSel() >= 0) {
+                QPalette pal = combo->palette();
+                pal.setColor(QPalette::ButtonText, color(c->PaintItem(c->GetCurSel(), false).text_color));
+                pal.setColor(QPalette::Text, color(c->PaintItem(c->GetCurSel(), false).text_color));
+                combo->setPalette(pal);
+            }
+        } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
+            // Items are updated in place while their number holds: a
+            // selection signal may be running on one of them.
+            auto* l = static_cast<dv::CListBox*>(child);
+            if (lw->count() != l->GetCount()) {
+                lw->clear();
+                for (int i = 0; i < l->GetCount(); ++i) new QListWidgetItem(lw);
+            }
+            for (int i = 0; i < l->GetCount(); ++i) {
+                dv::DrawItemStruct d = l->PaintItem(i);
+                QListWidgetItem* it = lw->item(i);
+                it->setText(qs(d.text));
+                it->setBackground(color(d.back_color));
+                it->setForeground(color(d.text_color));
+                it->setSizeHint(QSize(r.Width() - 4, l->GetItemHeight(i)));
+            }
+            lw->setCurrentRow(l->GetCurSel());
+        } else if (auto* tw = qobject_cast<QTreeWidget*>(w)) {
+            if (auto* list = dynamic_cast<dv::CListCtrl*>(child)) {
+                int cols = std::max(1, list->GetColumnCount());
+                if (tw->topLevelItemCount() != list->GetItemCount() || tw->columnCount() != cols) {
+                    tw->clear();
+                    tw->setColumnCount(cols);
+                    QStringList heads;
+                    for (int c = 0; c < list->GetColumnCount(); ++c) {
+                        heads << qs(list->GetColumnHeading(c));
+                        tw->setColumnWidth(c, list->GetColumnWidth(c));
+                    }
+                    tw->setHeaderLabels(heads);
+                    for (int c = 0; c < list->GetColumnCount(); ++c)
+                        if (unsigned pic = list->GetHeaderBitmap(c))
+                            tw->headerItem()->setIcon(c, QIcon(picture(pic, QSize(16, 16))));
+                    for (int i = 0; i < list->GetItemCount(); ++i) new QTreeWidgetItem(tw);
+                }
+                for (int i = 0; i < list->GetItemCount(); ++i) {
+                    QTreeWidgetItem* it = tw->topLevelItem(i);
+                    for (int c = 0; c < cols; ++c) {
+                        it->setText(c, qs(list->GetItemText(i, c)));
+                        if (list->GetColumnFormat(c) == dv::CListCtrl::LVCFMT_RIGHT)
+                            it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+                    }
+                    it->setSelected(list->GetItemState(i, dv::CListCtrl::LVIS_SELECTED) != 0);
+                }
+            } else if (auto* tree = dynamic_cast<dv::CTreeCtrl*>(child)) {
+                std::vector<int> shown = tree->VisibleItems();
+                std::vector<QTreeWidgetItem*> items;
+                for (QTreeWidgetItemIterator it(tw); *it; ++it) items.push_back(*it);
+                bool same = items.size() == shown.size();
+                for (std::size_t i = 0; same && i < items.size(); ++i)
+                    same = items[i]->data(0, Qt::UserRole).toInt() == shown[i];
+                std::map<int, QTreeWidgetItem*> made;
+                if (!same) {
+                    tw->clear();
+                    for (int h : shown) {
+                        int parent = tree->GetParentItem(h);
+                        auto* it = parent && made.count(parent) ? new QTreeWidgetItem(made[parent]) : new QTreeWidgetItem(tw);
+                        it->setData(0, Qt::UserRole, h);
+                        it->setFlags(it->flags() | Qt::ItemIsEditable);
+                        made[h] = it;
+                    }
+                    tw->expandAll();
+                } else {
+                    for (std::size_t i = 0; i < items.size(); ++i) made[shown[i]] = items[i];
+                }
+                for (auto& [h, it] : made)
+                    if (it->text(0) != qs(tree->GetItemText(h))) it->setText(0, qs(tree->GetItemText(h)));
+                if (made.count(tree->GetSelectedItem())) tw->setCurrentItem(made[tree->GetSelectedItem()]);
+            }
+        } else if (auto* pr = qobject_cast<QProgressBar*>(w)) {
+            auto* p = static_cast<dv::CProgressCtrl*>(child);
+            int lo, hi;
+            p->GetRange(lo, hi);
+            pr->setRange(lo, hi);
+            pr->setValue(p->GetPos());
+        } else if (auto* de = qobject_cast<QDateEdit*>(w)) {
+            int y, m, d;
+            static_cast<dv::CDateTimeCtrl*>(child)->GetTime(y, m, d);
+            de->setDate(QDate(y, m, d));
+        }
+    }
+    if (focus_widget && focus_widget->isVisible() && !focus_widget->hasFocus()) focus_widget->setFocus();
+    refreshing_ = false;
+}
+
+void WindowWidget::closeEvent(QCloseEvent* ev) {
+    // Closing the window is the dialog's (or sheet's) Cancel.
+    if (auto* d = dynamic_cast<dv::CDialog*>(wnd_); d && !d->ModalEnded())
+        d->OnCancel();
+    else if (auto* s = dynamic_cast<dv::CPropertySheet*>(wnd_); s && !s->IsEnded())
+        s->PressButton(dv::CPropertySheet::PSBTN_CANCEL);
+    ev->accept();
+}
+
+bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
+    QWidget* w = qobject_cast<QWidget*>(obj);
+    dv::CWnd* ctrl = nullptr;
+    for (auto& [c, q] : widgets_)
+        if (q == w || (w && q->isAncestorOf(w))) ctrl = c;
+    if (!ctrl || refreshing_) return QWidget::eventFilter(obj, ev);
+    if (ev->type() == QEvent::FocusIn) {
+        if (dv::CWnd::GetFocus() != ctrl) {
+            ctrl->SetFocus();
+            refresh_all();
+        }
+        return false;
+    }
+    if (ev->type() == QEvent::Drop) {
+        auto* tree = dynamic_cast<dv::CTreeCtrl*>(ctrl);
+        auto* tw = qobject_cast<QTreeWidget*>(widgets_[ctrl]);
+        if (tree && tw) {
+            auto* drop = static_cast<QDropEvent*>(ev);
+            QTreeWidgetItem* src = tw->currentItem();
+            QTreeWidgetItem* dst = tw->itemAt(drop->position().toPoint());
+            if (src && dst) {
+                // The target's row in the framework tree's own layout.
+                std::vector<int> shown = tree->VisibleItems();
+                int h = dst->data(0, Qt::UserRole).toInt();
+                long row = static_cast<long>(std::find(shown.begin(), shown.end(), h) - shown.begin());
+                tree->BeginDrag(src->data(0, Qt::UserRole).toInt());
+                tree->Drop(dv::CPoint{1, row * dv::CTreeCtrl::kRowHeight + 1});
+            }
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->accept();
+            refresh_all();
+            return true;  // the framework moved (or kept) the items
+        }
+    }
+    if (ev->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        dv::set_key_down(dv::VK_SHIFT, k->modifiers().testFlag(Qt::ShiftModifier));
+        dv::set_key_down(dv::VK_CONTROL, k->modifiers().testFlag(Qt::ControlModifier));
+        int vk;
+        unsigned ch;
+        framework_key(k, vk, ch);
+        if (k->key() == Qt::Key_Backtab) dv::set_key_down(dv::VK_SHIFT, true);
+        auto* line = qobject_cast<QLineEdit*>(w);
+        // Keys other than characters and Tab/Escape are the widget's own
+        // (arrows in lists, editing keys of a tree's label editor).
+        if (!vk && !ch) return false;
+        if (!line && vk != dv::VK_TAB && vk != dv::VK_ESCAPE && vk != dv::VK_RETURN) return false;
+        if (dv::CWnd::GetFocus() != ctrl) ctrl->SetFocus();
+        if (line)
+            if (auto* edit = dynamic_cast<dv::CEdit*>(ctrl)) {
+                QString t = line->text();
+                int a = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+                int b = line->hasSelectedText() ? a + static_cast<int>(line->selectedText().size()) : a;
+                edit->SetSel(utf8_offset(t, a), utf8_offset(t, b));
+            }
+        dv::dispatch_key(dv::CWnd::GetFocus(), vk, ch);
+        refresh_all();
+        return true;
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+// ---- main frame ----
+
+MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame) {
+    setWindowTitle(qs(frame->GetWindowText()));
+    std::function<void(QMenu*, const std::vector<dv::MenuItem>&)> fill = [&](QMenu* m, const std::vector<dv::MenuItem>& items) {
+        for (const dv::MenuItem& it : items) {
+            if (it.separator) {
+                m->addSeparator();
+            } else if (!it.items.empty() || it.id == 0) {
+                fill(m->addMenu(qs(it.text)), it.items);
+            } else {
+                QAction* a = m->addAction(qs(it.text));
+                // Toolbar buttons show the text without its key or mnemonic.
+                a->setIconText(qs(it.text.substr(0, it.text.find('\t'))).remove(QLatin1Char('&')));
+                unsigned id = it.id;
+                QObject::connect(a, &QAction::triggered, this, [this, id] {
+                    frame_->SendCommand(id);
+                    refresh();
+                    refresh_all();
+                });
+                actions_[id] = a;
+            }
+        }
+    };
+    for (const dv::MenuItem& top : frame->m_menu) {
+        QMenu* m = menuBar()->addMenu(qs(top.text));
+        fill(m, top.items);
+        QObject::connect(m, &QMenu::aboutToShow, this, [this] { refresh(); });
+    }
+    if (!frame->m_toolbar.empty()) {
+        QToolBar* tb = addToolBar(QStringLiteral("main"));
+        tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        for (unsigned id : frame->m_toolbar) {
+            if (!id) {
+                tb->addSeparator();
+            } else if (actions_.count(id)) {
+                tb->addAction(actions_[id]);
+            }
+        }
+    }
+    for (int i = 0; i < dv::CFrameWnd::kStatusPanes; ++i) {
+        panes_[i] = new QLabel(this);
+        if (i == 0)
+            statusBar()->addWidget(panes_[i], 1);
+        else
+            statusBar()->addPermanentWidget(panes_[i]);
+    }
+    auto* centre = new QLabel(this);
+    if (QPixmap pm = picture(128, QSize(96, 96)); !pm.isNull()) centre->setPixmap(pm);
+    centre->setAlignment(Qt::AlignCenter);
+    centre->setStyleSheet(QStringLiteral("background: #7f8c99;"));
+    setCentralWidget(centre);
+    resize(800, 560);
+    refresh();
+}
+
+void MainWindow::refresh() {
+    for (auto& [id, a] : actions_) {
+        dv::CCmdUI ui = frame_->QueryCommand(id);
+        a->setEnabled(ui.enabled);
+        a->setCheckable(ui.checked);
+        a->setChecked(ui.checked);
+        if (ui.text) a->setText(qs(*ui.text));
+    }
+    for (int i = 0; i < dv::CFrameWnd::kStatusPanes; ++i) panes_[i]->setText(qs(frame_->m_status[i]));
+    setWindowTitle(qs(frame_->GetWindowText()));
+}
+
+// ---- report window ----
+
+ReportWindow::ReportWindow(const std::string& path) {
+    browser_ = new QTextBrowser(this);
+    browser_->setOpenLinks(false);
+    setCentralWidget(browser_);
+    QToolBar* tb = addToolBar(QStringLiteral("report"));
+    QObject::connect(tb->addAction(QStringLiteral("Print...")), &QAction::triggered, this, [this] {
+        // The print dialog offers the printers and printing to a PDF file.
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintDialog dlg(&printer, this);
+        if (dlg.exec() == QDialog::Accepted) browser_->document()->print(&printer);
+    });
+    QObject::connect(tb->addAction(QStringLiteral("Open in browser")), &QAction::triggered, this, [this] { openInBrowser(); });
+    resize(900, 700);
+    load(path);
+}
+
+bool ReportWindow::load(const std::string& path) {
+    path_ = path;
+    QFileInfo fi(qs(path));
+    if (!fi.isReadable()) return false;
+    browser_->setSearchPaths({fi.absolutePath()});
+    browser_->setSource(QUrl::fromLocalFile(fi.absoluteFilePath()));
+    setWindowTitle(fi.fileName());
+    return true;
+}
+
+bool ReportWindow::printPdf(const std::string& pdf) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(qs(pdf));
+    browser_->document()->print(&printer);
+    QFileInfo fi(qs(pdf));
+    return fi.exists() && fi.size() > 0;
+}
+
+bool ReportWindow::openInBrowser() { return dv::app_host().open_with_desktop(path_); }
+
+// ---- host ----
+
+int QtHost::message_box(const host::Message& m) {
+    QMessageBox box;
+    box.setText(qs(m.text));
+    box.setWindowTitle(qs(m.caption.empty() ? dv::load_string(dv::IDS_APP_TITLE) : m.caption));
+    using B = host::Buttons;
+    QMessageBox::StandardButtons bs;
+    switch (m.buttons) {
+        case B::Ok: bs = QMessageBox::Ok; break;
+        case B::OkCancel: bs = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case B::YesNo: bs = QMessageBox::Yes | QMessageBox::No; break;
+        case B::YesNoCancel: bs = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case B::RetryCancel: bs = QMessageBox::Retry | QMessageBox::Cancel; break;
+        case B::AbortRetryIgnore: bs = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
+    }
+    box.setStandardButtons(bs);
+    switch (m.icon) {
+        case host::Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case host::Icon::Warning:
+        case host::Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case host::Icon::Error: box.setIcon(QMessageBox::Critical); break;
+        case host::Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case host::Icon::None: break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Ok: return host::IDOK;
+        case QMessageBox::Yes: return host::IDYES;
+        case QMessageBox::No: return host::IDNO;
+        case QMessageBox::Retry: return host::IDRETRY;
+        case QMessageBox::Abort: return host::IDABORT;
+        case QMessageBox::Ignore: return host::IDIGNORE;
+        default: return host::IDCANCEL;
+    }
+}
+
+void QtHost::beep() { QApplication::beep(); }
+
+int QtHost::run_modal(dv::CDialog& dlg) {
+    QDialog q;
+    q.setWindowTitle(qs(dlg.GetWindowText()));
+    auto* lay = new QVBoxLayout(&q);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* w = new WindowWidget(dlg.ModalContent(), &q);
+    lay->addWidget(w);
+    // The run ends when the framework dialog ends; closing the window is
+    // its Cancel.
+    QObject::connect(&q, &QDialog::rejected, &q, [&dlg] {
+        if (!dlg.ModalEnded()) dlg.OnCancel();
+    });
+    struct Watch : QObject {
+        dv::CDialog* d;
+        QDialog* q;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (d->ModalEnded() && q->isVisible() && e->type() != QEvent::Paint) q->done(d->GetResult());
+            return false;
+        }
+    } watch;
+    watch.d = &dlg;
+    watch.q = &q;
+    qApp->installEventFilter(&watch);
+    q.exec();
+    qApp->removeEventFilter(&watch);
+    if (!dlg.ModalEnded()) dlg.EndDialog(dv::IDCANCEL);
+    return dlg.GetResult();
+}
+
+QString qt_filter(const std::string& filter) {
+    QStringList parts;
+    for (const dv::FileFilter& f : dv::parse_filter(filter)) {
+        QStringList pats;
+        for (auto& p : f.patterns) pats << qs(p);
+        parts << qs(f.name).split(QLatin1Char('(')).first().trimmed() + QStringLiteral(" (") + pats.join(QLatin1Char(' ')) +
+                     QLatin1Char(')');
+    }
+    return parts.join(QStringLiteral(";;"));
+}
+
+std::vector<std::string> QtHost::file_dialog(const dv::FileDialogRequest& req) {
+    for (;;) {
+        QStringList names;
+        if (req.open && req.multiple)
+            names = QFileDialog::getOpenFileNames(nullptr, qs(req.title), qs(req.initial_folder), qt_filter(req.filter));
+        else if (req.open)
+            names << QFileDialog::getOpenFileName(nullptr, qs(req.title), qs(req.initial_folder), qt_filter(req.filter));
+        else
+            names << QFileDialog::getSaveFileName(nullptr, qs(req.title),
+                                                  qs(req.initial_folder.empty() ? req.initial_name
+                                                                                : req.initial_folder + "/" + req.initial_name),
+                                                  qt_filter(req.filter));
+        names.removeAll(QString());
+        if (names.isEmpty()) return {};
+        std::vector<std::string> out;
+        bool ok = true;
+        for (const QString& n : names) {
+            std::string s = n.toStdString();
+            if (!req.open && !req.default_ext.empty() && QFileInfo(n).suffix().isEmpty()) s += "." + req.default_ext;
+            if (req.accept && !req.accept(s)) ok = false;
+            out.push_back(s);
+        }
+        if (ok) return out;
+    }
+}
+
+std::string QtHost::choose_folder(const std::string& title, const std::string& initial) {
+    return QFileDialog::getExistingDirectory(nullptr, qs(title), qs(initial)).toStdString();
+}
+
+bool QtHost::print_to_file(const std::string& content, const std::string& path) {
+    QTextDocument doc;
+    doc.setHtml(qs(content));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(qs(path));
+    doc.print(&printer);
+    QFileInfo fi(qs(path));
+    return fi.exists() && fi.size() > 0;
+}
+
+}  // namespace qthost

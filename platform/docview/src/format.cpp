@@ -1,0 +1,84 @@
+#include "docview/format.h"
+
+#include <cstdio>
+
+#include "docview/trace.h"
+
+namespace dv {
+
+FormatResult format_checked(const std::string& f, const std::vector<FormatArg>& args) {
+    FormatResult r;
+    std::string out;
+    std::size_t next = 0;
+    auto refuse = [&](const std::string& why) {
+        r.diagnostic = "format \"" + f + "\": " + why;
+        return r;
+    };
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (f[i] != '%') {
+            out += f[i];
+            continue;
+        }
+        std::size_t j = i + 1;
+        if (j < f.size() && f[j] == '%') {
+            out += '%';
+            i = j;
+            continue;
+        }
+        // Flags '-', '0', '+', ' '; a width; a precision; an 'l' length.
+        std::string spec = "%";
+        while (j < f.size() && (f[j] == '-' || f[j] == '0' || f[j] == '+' || f[j] == ' ')) spec += f[j++];
+        int digits = 0;
+        while (j < f.size() && f[j] >= '0' && f[j] <= '9' && digits < 3) spec += f[j++], ++digits;
+        if (j < f.size() && f[j] == '.') {
+            spec += f[j++];
+            digits = 0;
+            while (j < f.size() && f[j] >= '0' && f[j] <= '9' && digits < 2) spec += f[j++], ++digits;
+        }
+        while (j < f.size() && f[j] == 'l') ++j;
+        if (j >= f.size()) return refuse("a placeholder is cut off at the end");
+        char c = f[j];
+        if (next >= args.size()) return refuse("placeholder " + std::to_string(next + 1) + " has no argument");
+        const FormatArg& a = args[next++];
+        char buf[512];
+        if (c == 'd' || c == 'i' || c == 'u') {
+            if (!std::holds_alternative<long long>(a))
+                return refuse("placeholder " + std::to_string(next) + " (%" + c + ") needs an integer");
+            std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), std::get<long long>(a));
+            out += buf;
+        } else if (c == 'f' || c == 'g' || c == 'e') {
+            double v;
+            if (std::holds_alternative<double>(a))
+                v = std::get<double>(a);
+            else if (std::holds_alternative<long long>(a))
+                v = static_cast<double>(std::get<long long>(a));
+            else
+                return refuse("placeholder " + std::to_string(next) + " (%" + c + ") needs a number");
+            std::snprintf(buf, sizeof buf, (spec + c).c_str(), v);
+            out += buf;
+        } else if (c == 's') {
+            if (!std::holds_alternative<std::string>(a))
+                return refuse("placeholder " + std::to_string(next) + " (%s) needs a text");
+            const std::string& s = std::get<std::string>(a);
+            // Width and precision of %s are not used by the program's texts.
+            if (spec != "%") return refuse("%s takes no width or precision here");
+            out += s;
+        } else {
+            return refuse(std::string("unknown placeholder %") + c);
+        }
+        i = j;
+    }
+    if (next != args.size())
+        return refuse(std::to_string(args.size() - next) + " argument(s) left over");
+    r.text = std::move(out);
+    return r;
+}
+
+std::string format_or_trace(const std::string& format, const std::vector<FormatArg>& args) {
+    FormatResult r = format_checked(format, args);
+    if (r) return *r.text;
+    trace("%s\n", r.diagnostic.c_str());
+    return format;
+}
+
+}  // namespace dv

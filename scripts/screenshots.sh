@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Writes PNG screenshots of the desktop program's windows, in English and
+# French, on Qt's offscreen platform (no display needed):
+#     bash scripts/screenshots.sh [FOLDER]      (default: screenshots/)
+# Uses the test build (build-test) when it has the program, else builds a
+# plain one in build-gui.  The catalogue below is what later windows add to:
+# one line per window, "NAME ARGUMENTS-OF-ruvovar-gui".
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-screenshots}
+mkdir -p "$out"
+bash scripts/setup.sh >/dev/null
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+if [ -x build-test/GUI/qt/ruvovar-gui ]; then
+  build=build-test
+else
+  build=build-gui
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$build" --target ruvovar-gui >/dev/null
+catalogue=(
+  "main --show main"
+  "gallery --show gallery"
+  "sheet --show sheet"
+)
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+for lang in en fr; do
+  for entry in "${catalogue[@]}"; do
+    name=${entry%% *}
+    args=${entry#* }
+    # shellcheck disable=SC2086
+    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+      "$build/GUI/qt/ruvovar-gui" --data "$build/data" --lang "$lang" $args --screenshot "$out/$name.$lang.png"
+    echo "$out/$name.$lang.png"
+  done
+done

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "docview/format.h"
+#include "docview/resources.h"
+#include "docview/trace.h"
+
+namespace {
+
+using namespace dv;
+
+TEST(Formatter, RefusesMismatchedArguments) {
+    struct Case {
+        const char* format;
+        std::vector<FormatArg> args;
+        const char* want;  // nullptr: refused
+    } cases[] = {
+        {"%s of %d", {std::string("3"), 4LL}, "3 of 4"},
+        {"%.2f%%", {12.345}, "12.35%"},       // rounds to the last decimal
+        {"%0.3f", {1.25}, "1.250"},
+        {"%%.%df", {2LL}, "%.2f"},             // a format built from a format
+        {"%d", {std::string("12")}, nullptr},  // a text for %d
+        {"%s", {5LL}, nullptr},
+        {"%f", {std::string("x")}, nullptr},
+        {"%d and %d", {1LL}, nullptr},         // missing
+        {"%d", {1LL, 2LL}, nullptr},           // left over
+        {"%n", {1LL}, nullptr},                // unknown
+        {"%x", {1LL}, nullptr},
+        {"100%", {}, nullptr},                 // cut off
+        {"%5d|", {42LL}, "   42|"},
+        {"%.1f", {3LL}, "3.0"},                // an integer for a number
+    };
+    for (auto& c : cases) {
+        FormatResult r = format_checked(c.format, c.args);
+        if (c.want) {
+            ASSERT_TRUE(r) << c.format << ": " << r.diagnostic;
+            EXPECT_EQ(*r.text, c.want) << c.format;
+        } else {
+            EXPECT_FALSE(r) << c.format;
+            EXPECT_NE(r.diagnostic.find(c.format), std::string::npos) << r.diagnostic;
+        }
+    }
+    ScopedTraceCapture trace;
+    EXPECT_EQ(format_or_trace("%d%%", {std::string("a")}), "%d%%");
+    EXPECT_NE(trace.text.find("needs an integer"), std::string::npos);
+}
+
+const char* kSource = R"(# a comment
+@text 10  note
+|Hello
+@dialog 20
+caption|Box
+font|DejaVu Sans|9
+size|100|50
+control|1|defbutton|5|30|40|14|tabstop group|OK
+control|5|edit|5|5|40|12|tabstop readonly|x|y
+@menu 30
+popup|&File
+item|57600|&New\tCtrl+N
+separator
+popup|Recent
+item|100|one
+end
+end
+@toolbar 40
+button|57600
+separator
+@accel 50
+key|Ctrl+N|57600
+@document 60
+|\nHouse\nHouse\nHouse files\n.hse
+@picture 70|icons/house.svg
+)";
+
+TEST(Resources, ReadsEveryKind) {
+    ResourceSet s;
+    std::string err;
+    // The edit's text holds a '|': fields after the eighth are refused.
+    EXPECT_FALSE(parse_resources(kSource, s, &err));
+    EXPECT_EQ(err, "line 9: a control line has 9 fields: control|id|kind|x|y|cx|cy|styles|text");
+    std::string ok = kSource;
+    ok.replace(ok.find("|x|y"), 4, "|x");
+    ResourceSet r;
+    ASSERT_TRUE(parse_resources(ok, r, &err)) << err;
+    EXPECT_EQ(r.strings.at(10), "Hello");
+    const DialogTemplate& d = r.dialogs.at(20);
+    EXPECT_EQ(d.caption, "Box");
+    EXPECT_EQ(d.point_size, 9);
+    ASSERT_EQ(d.controls.size(), 2u);
+    EXPECT_EQ(d.controls[0].kind, ControlKind::DefButton);
+    EXPECT_EQ(d.controls[0].style, static_cast<unsigned long>(WS_TABSTOP | WS_GROUP));
+    EXPECT_TRUE(d.controls[1].HasStyle("readonly"));
+    const auto& m = r.menus.at(30);
+    ASSERT_EQ(m.size(), 1u);
+    ASSERT_EQ(m[0].items.size(), 3u);
+    EXPECT_EQ(m[0].items[0].text, "&New\tCtrl+N");
+    EXPECT_TRUE(m[0].items[1].separator);
+    EXPECT_EQ(m[0].items[2].items[0].id, 100u);
+    EXPECT_EQ(r.toolbars.at(40), (std::vector<unsigned>{57600, 0}));
+    EXPECT_EQ(r.accelerators.at(50)[0].keys, "Ctrl+N");
+    EXPECT_EQ(r.documents.at(60), "\nHouse\nHouse\nHouse files\n.hse");
+    EXPECT_EQ(r.pictures.at(70), "icons/house.svg");
+}
+
+TEST(Resources, RefusesMalformedSources) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"@text 1\n|a\n@text 1\n|b\n", "line 3: text 1 is defined twice"},
+        {"@menu 1\npopup|A\n", "line 3: menu 1 lacks an \"end\""},
+        {"@dialog 1\ncontrol|1|slider|0|0|1|1||\n", "line 2: unknown control kind \"slider\""},
+        {"@dialog 1\ncontrol|1|edit|0|0|1|99999||\n", "line 2: a control's position and size are whole dialog units from 0 to 2000"},
+        {"@picture 1|../../etc/passwd\n", "line 1: picture 1 needs a file name inside the folder"},
+        {"@sound 1\n", "line 1: unknown entry @sound"},
+        {"@toolbar 1\nbutton|x\n", "line 2: unexpected toolbar line"},
+        {"|orphan\n", "line 1: a line outside any entry"},
+    };
+    for (auto& c : cases) {
+        ResourceSet s;
+        std::string err;
+        EXPECT_FALSE(parse_resources(c.text, s, &err)) << c.text;
+        EXPECT_EQ(err, c.error) << c.text;
+    }
+}
+
+TEST(Resources, NumbersInOneLanguageOnlyAreReported) {
+    ResourceSet en, fr;
+    en.strings[1] = "a";
+    fr.strings[1] = "b";
+    en.dialogs[7];
+    fr.menus[9];
+    auto d = compare_languages(en, fr, "x.en.txt", "x.fr.txt");
+    EXPECT_EQ(d, (std::vector<std::string>{"dialog 7 is only in x.en.txt", "menu 9 is only in x.fr.txt"}));
+}
+
+TEST(Resources, BundledProgramResourcesLoadInBothLanguages) {
+    reset_resources();
+    std::string err;
+    ASSERT_TRUE(load_program_resources(RUVOVAR_SOURCE_DIR "/data/resources", &err)) << err;
+    set_language(English);
+    EXPECT_EQ(load_string(184), "Cancel");
+    ASSERT_TRUE(find_dialog(30000));
+    EXPECT_EQ(find_dialog(30000)->caption, "Control gallery");
+    EXPECT_EQ(load_string(2421), "Temperatures");  // the older texts, same reader
+    set_language(French);
+    EXPECT_EQ(load_string(184), "Annuler");
+    EXPECT_EQ(find_dialog(30000)->caption, "Galerie des contrôles");
+    EXPECT_EQ((*find_menu(128))[0].text, "&Fichier");
+    set_language(English);
+    EXPECT_NE(find_picture(30100).find("icons/house.svg"), std::string::npos);
+    EXPECT_TRUE(find_picture(1).empty());
+    reset_resources();
+    EXPECT_FALSE(load_program_resources("/no/such/folder", &err));
+}
+
+TEST(Resources, DialogUnitsScaleWithTheFont) {
+    DialogUnits u;  // 6 x 13
+    EXPECT_EQ(u.ToPixels(4, 8, 40, 16), CRect(6, 13, 66, 39));
+    u.base_x = 7, u.base_y = 16;
+    EXPECT_EQ(u.ToPixels(10, 10, 10, 10), CRect(17, 20, 34, 40));
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+// The desktop host offscreen (QT_QPA_PLATFORM=offscreen with a private
+// XDG_RUNTIME_DIR, set by main below): what Qt shows follows the framework
+// windows, and input typed into Qt reaches them.  Message boxes are
+// answered by the scripted handler, never by waiting.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QStyleOptionViewItem>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/gallery.h"
+#include "app/prop_sheet_view.h"
+#include "docview/host.h"
+#include "docview/resources.h"
+#include "qthost/qthost.h"
+#include "zudovedad/HTMLReport.h"
+#include "zudovedad/HTMLReportChart.h"
+
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Desktop : ::testing::Test {
+    dv::ScopedHost host;
+    void SetUp() override {
+        dv::reset_resources();
+        std::string err;
+        ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
+        dv::set_language(dv::English);
+        dv::CWnd::ResetFocus();
+        qthost::init_units(QApplication::font());
+    }
+    void TearDown() override {
+        dv::CWnd::ResetFocus();
+        dv::set_language(dv::English);
+        dv::reset_resources();
+    }
+};
+
+TEST_F(Desktop, GalleryShowsEachControlAtItsTemplatePlace) {
+    app::GalleryDialog g;
+    ASSERT_TRUE(g.Create());
+    qthost::WindowWidget w(&g);
+    w.show();
+    QApplication::processEvents();
+    const dv::DialogTemplate* t = dv::find_dialog(app::IDD_GALLERY);
+    ASSERT_TRUE(t);
+    for (const dv::ControlTemplate& c : t->controls) {
+        QWidget* q = w.widgetFor(c.id);
+        ASSERT_TRUE(q) << c.id;
+        dv::CRect r = dv::CDialog::Units().ToPixels(c.x, c.y, c.cx, c.cy);
+        QRect want(r.left, r.top, r.Width(), r.Height());
+        if (c.kind == dv::ControlKind::Combo) want.setHeight(q->height());  // closed to one row
+        EXPECT_EQ(q->geometry(), want) << c.id;
+    }
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(w.widgetFor(app::IDC_GAL_NUMBER)));
+    EXPECT_TRUE(qobject_cast<QComboBox*>(w.widgetFor(app::IDC_GAL_LIST)));
+    EXPECT_EQ(qobject_cast<QCheckBox*>(w.widgetFor(30036))->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(qobject_cast<QLabel*>(w.widgetFor(app::IDC_GAL_PICTURE))->pixmap().isNull());
+}
+
+TEST_F(Desktop, TypingOutOfRangeAndTabbingShowsTheMessageThenTheLimit) {
+    app::GalleryDialog g;
+    ASSERT_TRUE(g.Create());
+    qthost::WindowWidget w(&g);
+    w.show();
+    QApplication::processEvents();
+    auto* edit = qobject_cast<QLineEdit*>(w.widgetFor(app::IDC_GAL_NUMBER));
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "12");
+    EXPECT_EQ(g.m_number.GetWindowText(), "12");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_EQ(host.boxes.h.shown.size(), 1u);
+    EXPECT_EQ(host.boxes.h.shown[0].text, "This entry is out of range (min=1, max=9). (Suggestion min=1, max=9)");
+    EXPECT_EQ(edit->text(), "9");
+    EXPECT_EQ(dv::CWnd::GetFocus(), &g.m_number);
+    // Letters never reach the numeric edit.
+    QTest::keyClicks(edit, "x");
+    EXPECT_EQ(edit->text(), "9");
+}
+
+TEST_F(Desktop, FavouritesDrawRedLibraryCodesBlue) {
+    app::GalleryDialog g;
+    ASSERT_TRUE(g.Create());
+    qthost::WindowWidget w(&g);
+    auto* combo = qobject_cast<QComboBox*>(w.widgetFor(app::IDC_GAL_LIST));
+    ASSERT_TRUE(combo);
+    ASSERT_EQ(combo->count(), 5);
+    EXPECT_EQ(combo->itemData(2, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_EQ(combo->itemData(3, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    EXPECT_EQ(combo->itemData(0, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
+    // The delegate paints the list's items the same way.
+    QPixmap pm(120, 16);
+    QPainter p(&pm);
+    QStyleOptionViewItem opt;
+    opt.rect = QRect(0, 0, 120, 16);
+    combo->itemDelegate()->paint(&p, opt, combo->model()->index(2, 0));
+    p.end();
+    QImage img = pm.toImage();
+    bool red = false;
+    for (int x = 0; x < 120 && !red; ++x)
+        for (int y = 0; y < 16 && !red; ++y) red = img.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_TRUE(red);
+    // Choosing in Qt reaches the list: the user-specified item unlocks its value.
+    combo->activated(1);
+    EXPECT_EQ(g.m_list.GetCurSel(), 1);
+    EXPECT_FALSE(g.Item<dv::CEdit>(app::IDC_GAL_PRESET)->IsReadOnly());
+}
+
+TEST_F(Desktop, TreeLabelEditedInQtReachesTheFrameworkTree) {
+    app::GalleryDialog g;
+    ASSERT_TRUE(g.Create());
+    qthost::WindowWidget w(&g);
+    w.show();
+    QApplication::processEvents();
+    auto* tw = qobject_cast<QTreeWidget*>(w.widgetFor(app::IDC_GAL_TREE));
+    ASSERT_TRUE(tw);
+    QTreeWidgetItem* wall = tw->topLevelItem(0)->child(1);
+    ASSERT_EQ(wall->text(0), "Main wall");
+    wall->setText(0, "North wall");
+    auto* tree = g.Item<dv::CTreeCtrl>(app::IDC_GAL_TREE);
+    auto h = tree->GetNextSiblingItem(tree->GetChildItem(tree->GetRootItem()));
+    EXPECT_EQ(tree->GetItemText(h), "North wall");
+    // A drop in Qt is the framework tree's drop, with its hit test.  (Qt
+    // delivers drops only during a drag of its own, so the drop event is
+    // handed to the window's filter as Qt would.)
+    QTreeWidgetItem* src = tw->topLevelItem(0)->child(2);
+    QTreeWidgetItem* dst = tw->topLevelItem(0)->child(0);
+    tw->setCurrentItem(src);
+    QMimeData mime;
+    QDropEvent drop(QPointF(tw->visualItemRect(dst).center()), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_TRUE(w.eventFilter(tw->viewport(), &drop));
+    auto basement = tree->GetNextSiblingItem(h);
+    EXPECT_EQ(tree->LastDrop(), std::make_pair(basement, tree->GetChildItem(tree->GetRootItem())));
+    EXPECT_EQ(tw->topLevelItem(0)->childCount(), 3);  // Qt moved nothing itself
+}
+
+TEST_F(Desktop, FrenchResourcesShowFrenchTexts) {
+    dv::set_language(dv::French);
+    app::GalleryDialog g;
+    ASSERT_TRUE(g.Create());
+    qthost::WindowWidget w(&g);
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Galerie des contrôles"));
+    EXPECT_EQ(qobject_cast<QCheckBox*>(w.widgetFor(app::IDC_GAL_ENABLE))->text(), "Activer la valeur");
+    auto* tree = qobject_cast<QTreeWidget*>(w.widgetFor(app::IDC_GAL_TREE));
+    EXPECT_EQ(tree->topLevelItem(0)->child(1)->text(0), "Mur principal");
+    app::GallerySheet s;
+    ASSERT_TRUE(s.Create(nullptr, dv::WS_VISIBLE));
+    qthost::WindowWidget sw(&s);
+    auto* tabs = sw.findChild<QTabBar*>();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->tabText(0), "Nombres");
+    EXPECT_EQ(tabs->tabText(1), "Listes");
+    // The second page is made when its tab is chosen.
+    EXPECT_FALSE(s.m_page2.IsWindow());
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(s.m_page2.IsWindow());
+    EXPECT_TRUE(sw.findChild<QComboBox*>());
+}
+
+TEST_F(Desktop, SampleReportShowsItsChartsAndPrintsToPdf) {
+    fs::path dir = fs::current_path() / "report";
+    fs::create_directories(dir);
+    {
+        std::ofstream(dir / "T-Report.htm")
+            << "<!--TemplateBlock:Main--><html><body><h1>[:Title:]</h1><!--EndTemplateBlock-->"
+               "<!--TemplateBlock:Chart--><img src=\"[:ImagePath:]\"><!--EndTemplateBlock-->"
+               "<!--TemplateBlock:Footer--></body></html><!--EndTemplateBlock-->";
+    }
+    CHTMLReport r;
+    ASSERT_EQ(r.SelectTemplate((dir / "T-Report.htm").c_str(), -1), 1);
+    long p = r.AddPage();
+    long b = r.AddBlock("Main", p);
+    r.AddUserData("Title", "Energy use", b, p);
+    CHTMLReportChart c;
+    c.ChartSetup(400, 300, 0xFFFFFF);
+    c.DefineGraph(7, dv::CRect(0, 0, 70, 100), "Arial", 16, 1, 0, 0, 0);
+    c.NameDataGroup(0, "Current");
+    c.AddData(0, 0, 60, "Heating", 0x0000FF, false, false);
+    c.AddData(0, 1, 40, "Hot water", 0x00FF00, false, false);
+    std::string jpg = c.GenerateChart((dir / "Pie.jpg").c_str());
+    ASSERT_FALSE(jpg.empty());
+    long cb = r.AddBlock("Chart", p);
+    r.AddUserData("ImagePath", "Pie.jpg", cb, p);
+    r.AddFooter("Footer");
+    std::string out = (dir / "Report.htm").string();
+    ASSERT_EQ(r.GenerateReport(out.c_str(), 0, -1), out);
+
+    qthost::ReportWindow win(out);
+    QTextDocument* doc = win.browser()->document();
+    EXPECT_TRUE(doc->toPlainText().contains("Energy use"));
+    QVariant img = doc->resource(QTextDocument::ImageResource, QUrl("Pie.jpg"));
+    ASSERT_TRUE(img.isValid());
+    QImage chart = img.value<QImage>();
+    if (chart.isNull()) chart = QImage::fromData(img.toByteArray());
+    EXPECT_EQ(chart.size(), QSize(400, 300));
+    std::string pdf = (dir / "Report.pdf").string();
+    ASSERT_TRUE(win.printPdf(pdf));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    EXPECT_TRUE(win.openInBrowser());
+    EXPECT_EQ(host.h.opened, std::vector<std::string>{out});
+}
+
+// The program itself starts offscreen and writes a screenshot of each of
+// its windows in both languages; none is blank.
+TEST(DesktopProgram, StartsOffscreenAndWritesNonBlankScreenshots) {
+    fs::path dir = fs::current_path() / "screens";
+    fs::create_directories(dir);
+    for (const char* lang : {"en", "fr"})
+        for (const char* show : {"main", "gallery", "sheet"}) {
+            QString png = QString::fromStdString((dir / (std::string(show) + "." + lang + ".png")).string());
+            QProcess p;
+            p.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, "--lang", lang, "--show", show, "--screenshot", png});
+            ASSERT_TRUE(p.waitForFinished(60000)) << show;
+            ASSERT_EQ(p.exitCode(), 0) << show << ": " << p.readAllStandardError().toStdString();
+            QImage img(png);
+            ASSERT_FALSE(img.isNull()) << show;
+            EXPECT_GT(img.width(), 200) << show;
+            std::set<QRgb> colours;
+            for (int y = 0; y < img.height(); y += 3)
+                for (int x = 0; x < img.width(); x += 3) colours.insert(img.pixel(x, y));
+            EXPECT_GT(colours.size(), 8u) << show << " " << lang;
+        }
+    QProcess bad;
+    bad.start(RUVOVAR_GUI, {"--show", "nothing"});
+    ASSERT_TRUE(bad.waitForFinished(60000));
+    EXPECT_EQ(bad.exitCode(), 2);
+}
+
+TEST_F(Desktop, SheetEmbeddedInAViewShowsOnlyCancel) {
+    app::CPropSheetView view;
+    app::GalleryPage1 page;
+    view.AddPage(&page);
+    ASSERT_TRUE(view.Create(nullptr, "", dv::WS_CHILD | dv::WS_VISIBLE, dv::CRect(0, 0, 600, 600), nullptr, 1, nullptr));
+    qthost::WindowWidget w(&view);
+    w.show();
+    QApplication::processEvents();
+    QStringList shown;
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->isVisibleTo(&w)) shown << b->text();
+    EXPECT_EQ(shown, QStringList{"Cancel"});
+    auto* area = qobject_cast<QLineEdit*>(w.findChild<QWidget*>(QStringLiteral("ctrl%1").arg(app::IDC_PG1_AREA)));
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->text(), "148.50");
+}
+
+TEST_F(Desktop, QtFilterText) {
+    EXPECT_EQ(qthost::qt_filter("House files (*.hse)|*.hse|All|*.hse;*.txt||"),
+              "House files (*.hse);;All (*.hse *.txt)");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Offscreen, with a runtime folder of its own.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    char tmpl[] = "/tmp/ruvovar-qt-XXXXXX";
+    if (const char* d = mkdtemp(tmpl)) setenv("XDG_RUNTIME_DIR", d, 1);
+    QApplication qapp(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    int rc = RUN_ALL_TESTS();
+    fs::remove_all(tmpl);
+    return rc;
+}

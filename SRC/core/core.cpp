@@ -25,6 +25,16 @@ void quick_entry_calculation(const rt::int32& mode) {
     CALRPT(m);
 }
 
+// The calculation's base-loads step: the base loads of the equipment area,
+// which take the dryer's venting code by reference (an illegal code is
+// mended there), so the step passes a copy.
+void base_loads_step(const rt::int32& occupants, const rt::int32& fuel1, const rt::int32& fuel2,
+                     const rt::int32& dryer, rt::real4& total, rt::real4& lights, rt::real4& appliances,
+                     rt::real4& other, rt::real4& exterior, rt::real4& energy1, rt::real4& energy2) {
+    rt::int32 vent = dryer;
+    BASELOADS(occupants, fuel1, fuel2, vent, total, lights, appliances, other, exterior, energy1, energy2);
+}
+
 }  // namespace
 
 void install_core_steps() {
@@ -36,7 +46,7 @@ void install_core_steps() {
     set_quick_entry_calculation(&quick_entry_calculation);
     set_quick_entry_fuel_loader(&load_fuel_file_or_library);
     install_calc_steps();
-    install_hvac_steps();
+    set_base_loads(&base_loads_step);
     install_report_steps();
     install_legacy_steps();
     install_legacy_batch_steps();
@@ -57,6 +67,7 @@ void reset_core_steps() {
     set_quick_entry_fuel_loader(nullptr);
     set_garage_zone_balance(nullptr);
     set_garage_check(nullptr);
+    set_base_loads(nullptr);
 }
 
 }  // namespace qor

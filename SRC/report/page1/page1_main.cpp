@@ -159,21 +159,9 @@ void heading() {
     line(1263);
     // H3
     if (D.IODFLT(10) != 0) {
-        rt::FText<256>& name = F.HFILES(1);
-        int N = name.used();
-        if (D.HOSTKD() != 2001) {
-            rt::FText<256> up = name;
-            UPPER(up);
-            const std::size_t p = up.view().find(".HDF");
-            if (p != std::string_view::npos) name.set_sub(p + 2, p + 4, "HSE");
-        } else {
-            for (int k = N; k >= 5; --k)
-                if (name.at1(std::size_t(k)) == '.') {
-                    N = std::min(N, k + 3);
-                    break;
-                }
-        }
-        line(1251, {std::string(name.sub(1, std::size_t(std::max(N, 1))))});
+        // The house file by the native path of the file read.
+        const int N = F.HFILES(1).used();
+        line(1251, {rt::resolve_path(std::string(F.HFILES(1).sub(1, std::size_t(std::max(N, 1)))))});
     } else {
         line(1251, {RAWCHR.HSEID2(1)});
     }

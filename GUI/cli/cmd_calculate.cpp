@@ -27,16 +27,16 @@ namespace fs = std::filesystem;
 // The summary's own lines in the language of the run.
 struct SummaryWords {
     const char *house, *weather, *station, *heating, *hot_water, *fuels, *default_rate, *no_cost, *total, *rating,
-        *ghg;
+        *ghg, *report, *readable;
 };
 constexpr SummaryWords kEnglish{"House:", "Weather:", "station", "Annual space heating:", "Annual hot water:",
                                 "Fuel use and cost:", " (default rate of 50 $/GJ)",
                                 "cost not computed (no fuel-cost library)", "Total energy:", "Rating:",
-                                "Greenhouse gases:"};
+                                "Greenhouse gases:", "Report:", "Readable report:"};
 constexpr SummaryWords kFrench{"Maison :", "Météo :", "station", "Chauffage annuel des locaux :",
                                "Eau chaude annuelle :", "Combustibles et coûts :", " (taux par défaut de 50 $/GJ)",
                                "coût non calculé (pas de bibliothèque de coûts)", "Énergie totale :", "Cote :",
-                               "Gaz à effet de serre :"};
+                               "Gaz à effet de serre :", "Rapport :", "Rapport lisible :"};
 
 // A text padded with blanks to `width` characters (not bytes: accented
 // letters take two bytes in UTF-8 and one column).
@@ -47,16 +47,18 @@ std::string pad(const std::string& text, std::size_t width) {
     return chars >= width ? text : text + std::string(width - chars, ' ');
 }
 
+const SummaryWords& words() { return qor::DEVICE.IODFLT(6) != 0 ? kFrench : kEnglish; }
+
 void print_summary(const std::string& house) {
     using namespace qor;
     const auto& R = RAWDAT;
     const auto& S = SUMMR1;
     const auto& F = FUELC01;
-    const SummaryWords& w = DEVICE.IODFLT(6) != 0 ? kFrench : kEnglish;
+    const SummaryWords& w = words();
     std::printf("%s%s (%s)\n", pad(w.house, 10).c_str(), RAWCHR.HSEID0(1).trimmed().c_str(), house.c_str());
     const int n = R.WTHRF;
     if (n >= 1 && n <= DIRWTH.NSTATN)
-        std::printf("%s%s (%s %d)\n", pad(w.weather, 10).c_str(), report_utf8(DIRWTHC.NAMCTY(n).trimmed()).c_str(), w.station, n);
+        std::printf("%s%s (%s %d)\n", pad(w.weather, 10).c_str(), report_utf8((DEVICE.IODFLT(6) != 0 ? DIRWTHC.FNAMCTY(n) : DIRWTHC.NAMCTY(n)).trimmed()).c_str(), w.station, n);
     else
         std::printf("%s%s\n", pad(w.weather, 10).c_str(), RAWCHR.CTYNAM.trimmed().c_str());
     std::printf("%s%12.1f MJ\n", pad(w.heating, 30).c_str(), double(S.SPCON));
@@ -212,7 +214,7 @@ int calculate(cli::Context& ctx) {
     if (core_gave_up(house)) return 1;
     print_summary(house);
     const std::string report = report_file_path();
-    if (!report.empty()) std::printf("Report:   %s\n", report.c_str());
+    if (!report.empty()) std::printf("%s%s\n", pad(words().report, 10).c_str(), report.c_str());
     if (ctx.has("--report")) {
         // The report as a person reads it: to the file named, else beside
         // the report file in the user's data folder.
@@ -234,7 +236,7 @@ int calculate(cli::Context& ctx) {
             std::fprintf(stderr, "ruvovar: %s could not be written\n", readable.c_str());
             return 1;
         }
-        std::printf("Readable report: %s\n", readable.c_str());
+        std::printf("%s %s\n", words().readable, readable.c_str());
     }
     return 0;
 }

@@ -48,6 +48,16 @@ execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out -
                 RESULT_VARIABLE rc7 OUTPUT_VARIABLE out7 ERROR_VARIABLE err7)
 execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --save ${WORK}/out/x.hdf
                 RESULT_VARIABLE rc8 OUTPUT_VARIABLE out8 ERROR_VARIABLE err8)
+# A house naming a station the directory does not have: calculated on its
+# city's station, with a warning that says so.
+file(WRITE ${WORK}/station.txt "${reference}\nRAWDAT.WTHRF = 99\n")
+execute_process(COMMAND ${REFHOUSE} ${WORK}/station.txt ${WORK}/out/station.hdf ${WORK}/data/WTH910.DAT
+                RESULT_VARIABLE rcg ERROR_VARIABLE errg)
+if(NOT rcg EQUAL 0)
+  message(FATAL_ERROR "the house generator ended with ${rcg}: ${errg}")
+endif()
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/out/station.hdf
+                RESULT_VARIABLE rc9 OUTPUT_VARIABLE out9 ERROR_VARIABLE err9)
 file(GLOB written RELATIVE ${WORK}/data ${WORK}/data/*)
 file(GLOB temp ${WORK}/out/TMideTmp*)
 file(REMOVE_RECURSE ${WORK})
@@ -100,6 +110,10 @@ if(rc7 EQUAL 0 OR NOT err7 MATCHES "is a folder")
 endif()
 if(NOT rc8 EQUAL 2 OR NOT err8 MATCHES "--save goes only with")
   message(FATAL_ERROR "--save alone: ${rc8} ${err8}")
+endif()
+if(NOT rc9 EQUAL 0 OR NOT err9 MATCHES "names weather station 99, which the directory does not have; its city Ottawa is used"
+   OR NOT out9 MATCHES "Weather:  Ottawa \\(station 13\\)")
+  message(FATAL_ERROR "a house naming station 99: ${rc9} ${out9}\n${err9}")
 endif()
 # No figures of a house that was not calculated.
 if(out3 MATCHES "Annual space heating")

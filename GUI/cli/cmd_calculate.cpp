@@ -27,16 +27,21 @@ namespace fs = std::filesystem;
 // The summary's own lines in the language of the run.
 struct SummaryWords {
     const char *house, *weather, *station, *heating, *hot_water, *fuels, *default_rate, *no_cost, *total, *rating,
-        *ghg, *report, *readable;
+        *ghg, *report, *readable, *standard_run;
 };
 constexpr SummaryWords kEnglish{"House:", "Weather:", "station", "Annual space heating:", "Annual hot water:",
                                 "Fuel use and cost:", " (default rate of 50 $/GJ)",
                                 "cost not computed (no fuel-cost library)", "Total energy:", "Rating:",
-                                "Greenhouse gases:", "Report:", "Readable report:"};
+                                "Greenhouse gases:", "Report:", "Readable report:",
+                                "Energy rating: the figures above are those of the run at the rating's standard "
+                                "conditions (set points, occupants, base loads), not at the house's own"};
 constexpr SummaryWords kFrench{"Maison :", "Météo :", "station", "Chauffage annuel des locaux :",
                                "Eau chaude annuelle :", "Combustibles et coûts :", " (taux par défaut de 50 $/GJ)",
                                "coût non calculé (pas de bibliothèque de coûts)", "Énergie totale :", "Cote :",
-                               "Gaz à effet de serre :", "Rapport :", "Rapport lisible :"};
+                               "Gaz à effet de serre :", "Rapport :", "Rapport lisible :",
+                               "Cote énergétique : les valeurs ci-dessus sont celles du calcul aux conditions "
+                               "normalisées de la cote (consignes, occupants, charges de base), non à celles de la "
+                               "maison"};
 
 // A text padded with blanks to `width` characters (not bytes: accented
 // letters take two bytes in UTF-8 and one column).
@@ -82,6 +87,10 @@ void print_summary(const std::string& house) {
     std::printf("%s%12.2f GJ\n", pad(w.total, 30).c_str(), double(R.GENDAT(77)));
     std::printf("%s%12.1f\n", pad(w.rating, 30).c_str(), double(R.GENDAT(78)));
     std::printf("%s%12.1f kg\n", pad(w.ghg, 30).c_str(), double(R.GENDAT(103)));
+    // A rating's headline figures come from its standard-conditions run:
+    // said, so that a changed set point that leaves them alone does not
+    // look like a fault.
+    if (R.GENDES(87) == 2) std::printf("(%s)\n", w.standard_run);
 }
 
 // A file the command cannot take as a house data file says why in the

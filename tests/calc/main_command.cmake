@@ -62,7 +62,7 @@ file(GLOB written RELATIVE ${WORK}/data ${WORK}/data/*)
 file(GLOB temp ${WORK}/out/TMideTmp*)
 file(REMOVE_RECURSE ${WORK})
 foreach(expected "House:    Reference house" "Weather:  Ottawa" "Annual space heating: " "Fuel use and cost:"
-                 "Rating: ")
+                 "Rating: " "run at the rating's standard conditions")
   if(NOT out MATCHES "${expected}")
     message(FATAL_ERROR "no match for \"${expected}\" in:\n${out}\n${err}")
   endif()

@@ -4,18 +4,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <string>
+#include <cctype>
+#include <vector>
 
 #include "cli/commands.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/core.h"
+#include "qor/run_outcome.h"
 #include "qor/services.h"
+#include "rt/host.h"
 #include "rt/paths.h"
 
 #ifndef RUVOVAR_DEFAULT_DATA
 #define RUVOVAR_DEFAULT_DATA "data"
+#endif
+#ifndef RUVOVAR_VERSION
+#define RUVOVAR_VERSION "0.1"
 #endif
 
 namespace {
@@ -30,13 +38,26 @@ const cli::Registration user_data_option{
      "your data folder: configuration, reports, output (default: $XDG_DATA_HOME/ruvovar or ~/.local/share/ruvovar)",
      cli::Kind::modifier, nullptr, 1}};
 
-void usage() {
-    std::puts("usage: ruvovar [OPTION ...]");
+const cli::Registration verbose_option{
+    {"--verbose", "", "also print the start-up summary and the core's internal diagnostics", cli::Kind::modifier,
+     nullptr, 3}};
+const cli::Registration language_option{
+    {"--language", "en|fr",
+     "language of reports, messages and these lines (default: from LANG, fr_* French, else the last choice)",
+     cli::Kind::modifier, nullptr, 4}};
+const cli::Registration version_option{
+    {"--version", "", "print the program's version", cli::Kind::action, nullptr, 90, false}};
+
+void usage(std::FILE* to) {
+    std::fputs("usage: ruvovar [OPTION ...]\n", to);
     for (const cli::Option& o : cli::options()) {
         std::string left = o.name + (o.argument.empty() ? "" : " " + o.argument);
-        std::printf("  %-22s %s\n", left.c_str(), o.help.c_str());
+        std::fprintf(to, "  %-22s %s\n", left.c_str(), o.help.c_str());
     }
-    std::puts("  --help                 this text");
+    std::fputs("  -h, --help             this text\n", to);
+    std::fputs("exit status: 0 done; 1 the job failed (a house that does not calculate, a file that cannot\n"
+               "be read or written); 2 a usage error (an unknown option, a bad value, options that do not\n"
+               "go together)\n", to);
 }
 
 const cli::Option* find_option(const char* name) {
@@ -58,6 +79,136 @@ int print_boot_summary(cli::Context& ctx) {
     std::printf("  weather stations:          %d\n", b.stations);
     if (!b.weather.empty()) std::printf("  (%s)\n", b.weather.c_str());
     return 0;
+}
+
+// Messages of the core on the command line: the text without the buttons
+// of a dialog box, on standard error; the core's internal diagnostics (code
+// names, status numbers, routine names) go to the diagnostics log in the
+// user's data folder, or to the terminal with --verbose.
+class CommandLineMessages : public host::MessageHandler {
+public:
+    bool verbose = false;
+    std::string log_path;
+    int message_box(const host::Message& m) override {
+        std::string text = m.text;
+        for (char& c : text)
+            if (c == '\r') c = '\n';
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        std::size_t first = text.find_first_not_of(" \n");
+        text = first == std::string::npos ? std::string() : text.substr(first);
+        if (internal(text)) {
+            if (verbose) std::fprintf(stderr, "ruvovar: [diagnostic] %s\n", text.c_str());
+            log(text);
+        } else if (!text.empty()) {
+            // One message, its further lines indented, no empty lines.
+            std::string shown;
+            std::size_t at = 0;
+            while (at <= text.size()) {
+                std::size_t end = text.find('\n', at);
+                if (end == std::string::npos) end = text.size();
+                std::string line = text.substr(at, end - at);
+                at = end + 1;
+                const std::size_t b = line.find_first_not_of(' ');
+                if (b == std::string::npos) continue;
+                shown += (shown.empty() ? "" : "\n  ") + line.substr(b);
+            }
+            std::fprintf(stderr, "ruvovar: %s\n", shown.c_str());
+        }
+        std::fflush(stderr);
+        return host::default_answer(m.buttons);
+    }
+
+private:
+    std::ofstream out_;
+    bool opened_ = false;
+    void log(const std::string& text) {
+        if (log_path.empty()) return;
+        if (!opened_) {
+            opened_ = true;
+            out_.open(log_path, std::ios::trunc);
+        }
+        if (out_) out_ << text << '\n' << std::flush;
+    }
+    // Texts meant for the program's developers rather than its user.
+    static bool internal(const std::string& t) {
+        static const char* const marks[] = {"TheCode=", "Tmp2 -->", "status ", " ILL ", "ILL ",
+                                            "temporarily unavailable", "calculations failed", "out of Range",
+                                            "error ", "Error in ", "FAIL ", " - Not ", "=>", "String NOT LOADED"};
+        for (const char* k : marks)
+            if (t.find(k) != std::string::npos) return true;
+        // A routine's name before a dash ("CheckFoundationDetails- ...").
+        const std::size_t dash = t.find('-');
+        if (dash != std::string::npos && dash > 3) {
+            bool ident = true, upper_inside = false;
+            std::size_t end = dash;
+            while (end > 0 && t[end - 1] == ' ') --end;
+            for (std::size_t i = 0; i < end; ++i) {
+                const unsigned char c = static_cast<unsigned char>(t[i]);
+                if (!std::isalnum(c) && c != '_') ident = false;
+                if (i > 0 && std::isupper(c)) upper_inside = true;
+            }
+            if (ident && upper_inside) return true;
+        }
+        return false;
+    }
+};
+
+CommandLineMessages& messages() {
+    static CommandLineMessages m;
+    return m;
+}
+
+// The language asked for: --language, else the LANG of the environment
+// (French for fr*, English for en*); ' ' leaves the last choice.
+bool language_letter(const cli::Context& ctx, char& letter) {
+    letter = ' ';
+    if (ctx.has("--language")) {
+        const std::string v = ctx.value("--language");
+        if (v == "en" || v == "EN") letter = 'E';
+        else if (v == "fr" || v == "FR") letter = 'F';
+        else {
+            std::fprintf(stderr, "ruvovar: --language takes en or fr, not '%s'\n", v.c_str());
+            return false;
+        }
+        return true;
+    }
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (!v || !*v) continue;
+        if (!std::strncmp(v, "fr", 2)) letter = 'F';
+        else if (!std::strncmp(v, "en", 2)) letter = 'E';
+        break;
+    }
+    return true;
+}
+
+// Options that do nothing with the action given are refused.
+bool check_combination(const cli::Context& ctx, const cli::Option* action) {
+    const std::string a = action ? action->name : std::string("--calculate");
+    struct Rule {
+        const char* option;
+        std::vector<std::string> with;
+    };
+    const Rule rules[] = {{"--save", {"--wizard", "--import"}}, {"--report", {"--calculate"}}};
+    for (const Rule& r : rules) {
+        if (!ctx.has(r.option)) continue;
+        bool ok = false;
+        for (const std::string& w : r.with) ok = ok || w == a;
+        if (!ok) {
+            std::string list;
+            for (const std::string& w : r.with) list += (list.empty() ? "" : " or ") + w;
+            std::fprintf(stderr, "ruvovar: %s goes only with %s\n", r.option, list.c_str());
+            return false;
+        }
+    }
+    // Two actions: only one runs, so naming two is a mistake.
+    for (const cli::Option& o : cli::options())
+        if (o.kind == cli::Kind::action && ctx.has(o.name) && action && o.name != action->name) {
+            std::fprintf(stderr, "ruvovar: %s and %s cannot be given together\n", action->name.c_str(),
+                         o.name.c_str());
+            return false;
+        }
+    return true;
 }
 
 // The user's data folder when none is given: the XDG data folder.
@@ -113,20 +264,24 @@ int main(int argc, char** argv) {
     cli::Context ctx;
     ctx.data = RUVOVAR_DEFAULT_DATA;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--help")) {
-            usage();
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            usage(stdout);
             return 0;
         }
         const cli::Option* o = find_option(argv[i]);
         if (!o) {
-            std::fprintf(stderr, "ruvovar: unknown argument '%s'\n", argv[i]);
-            usage();
+            std::fprintf(stderr, "ruvovar: unknown argument '%s' (ruvovar --help lists the options)\n", argv[i]);
             return 2;
         }
         std::string value;
-        if (!o->argument.empty()) {
+        const bool optional = !o->argument.empty() && o->argument.front() == '[';
+        const bool next_is_value = i + 1 < argc && !find_option(argv[i + 1]) && std::strcmp(argv[i + 1], "--help") &&
+                                   std::strcmp(argv[i + 1], "-h");
+        if (optional) {
+            if (next_is_value) value = argv[++i];
+        } else if (!o->argument.empty()) {
             // The next argument is the value unless it is itself an option.
-            if (i + 1 >= argc || find_option(argv[i + 1]) || !std::strcmp(argv[i + 1], "--help")) {
+            if (!next_is_value) {
                 std::fprintf(stderr, "ruvovar: %s needs a value (%s)\n", argv[i], o->argument.c_str());
                 return 2;
             }
@@ -143,19 +298,31 @@ int main(int argc, char** argv) {
         }
         ctx.options[o->name] = value;
     }
+    if (ctx.has("--version")) {
+        std::printf("ruvovar %s (core 9.34c)\n", RUVOVAR_VERSION);
+        return 0;
+    }
     if (ctx.has("--data")) ctx.data = ctx.value("--data");
     ctx.data = absolute_folder(ctx.data);
     ctx.user_data = ctx.has("--user-data") ? absolute_folder(ctx.value("--user-data")) : default_user_data();
+    char language = ' ';
+    if (!language_letter(ctx, language)) return 2;
 
     // The action: the first registered action named, else the default.
     const cli::Option* action = nullptr;
     for (const cli::Option& o : cli::options())
         if (o.kind == cli::Kind::action && ctx.has(o.name) && (!action || o.order < action->order)) action = &o;
+    if (!check_combination(ctx, action)) return 2;
     int (*run)(cli::Context&) = action ? action->run : cli::default_action();
     if (!run) run = print_boot_summary;
     if (action && !action->needs_core) return run(ctx);
 
     if (!check_program_folder(ctx.data) || !prepare_user_folder(ctx.user_data)) return 1;
+
+    CommandLineMessages& m = messages();
+    m.verbose = ctx.has("--verbose");
+    m.log_path = (fs::path(ctx.user_data) / "Diagnostics.log").string();
+    host::set_handler(&m);
 
     // What the application writes into the core before it boots it: the
     // program folder (read only) and the user's data folder (everything
@@ -181,6 +348,15 @@ int main(int argc, char** argv) {
                      b.message.empty() ? "unknown reason" : b.message.c_str());
         return 1;
     }
-    if (action) print_boot_summary(ctx);
+    const char loaded = qor::DEVICE.IODFLT(6) == 0 ? 'E' : 'F';
+    if (language != ' ' && language != loaded) {
+        std::string why;
+        if (!qor::use_language(language, why)) {
+            std::fprintf(stderr, "ruvovar: the %s texts could not be loaded: %s\n",
+                         language == 'F' ? "French" : "English", why.c_str());
+            return 1;
+        }
+    }
+    if (ctx.has("--verbose") && run != print_boot_summary) print_boot_summary(ctx);
     return run(ctx);
 }

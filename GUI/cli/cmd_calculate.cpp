@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "cli/commands.h"
@@ -11,23 +13,62 @@
 #include "qor/blocks/all.h"
 #include "qor/calc.h"
 #include "qor/house.h"
+#include "qor/house/station_match.h"
+#include "qor/run_outcome.h"
+#include "qor/weather.h"
 #include "qor/report.h"
+#include "qor/report/readable.h"
 #include "qor/services.h"
 #include "rt/paths.h"
 
 namespace {
 namespace fs = std::filesystem;
 
+// The summary's own lines in the language of the run.
+struct SummaryWords {
+    const char *house, *weather, *station, *heating, *hot_water, *fuels, *default_rate, *no_cost, *total, *rating,
+        *ghg, *report, *readable, *standard_run;
+};
+constexpr SummaryWords kEnglish{"House:", "Weather:", "station", "Annual space heating:", "Annual hot water:",
+                                "Fuel use and cost:", " (default rate of 50 $/GJ)",
+                                "cost not computed (no fuel-cost library)", "Total energy:", "Rating:",
+                                "Greenhouse gases:", "Report:", "Readable report:",
+                                "Energy rating: the figures above are those of the run at the rating's standard "
+                                "conditions (set points, occupants, base loads), not at the house's own"};
+constexpr SummaryWords kFrench{"Maison :", "Météo :", "station", "Chauffage annuel des locaux :",
+                               "Eau chaude annuelle :", "Combustibles et coûts :", " (taux par défaut de 50 $/GJ)",
+                               "coût non calculé (pas de bibliothèque de coûts)", "Énergie totale :", "Cote :",
+                               "Gaz à effet de serre :", "Rapport :", "Rapport lisible :",
+                               "Cote énergétique : les valeurs ci-dessus sont celles du calcul aux conditions "
+                               "normalisées de la cote (consignes, occupants, charges de base), non à celles de la "
+                               "maison"};
+
+// A text padded with blanks to `width` characters (not bytes: accented
+// letters take two bytes in UTF-8 and one column).
+std::string pad(const std::string& text, std::size_t width) {
+    std::size_t chars = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++chars;
+    return chars >= width ? text : text + std::string(width - chars, ' ');
+}
+
+const SummaryWords& words() { return qor::DEVICE.IODFLT(6) != 0 ? kFrench : kEnglish; }
+
 void print_summary(const std::string& house) {
     using namespace qor;
     const auto& R = RAWDAT;
     const auto& S = SUMMR1;
     const auto& F = FUELC01;
-    std::printf("House:    %s (%s)\n", RAWCHR.HSEID0(1).trimmed().c_str(), house.c_str());
-    std::printf("Weather:  %s\n", RAWCHR.CTYNAM.trimmed().c_str());
-    std::printf("Annual space heating:  %12.1f MJ\n", double(S.SPCON));
-    std::printf("Annual hot water:      %12.1f MJ\n", double(S.DWCON));
-    std::printf("Fuel use and cost:\n");
+    const SummaryWords& w = words();
+    std::printf("%s%s (%s)\n", pad(w.house, 10).c_str(), RAWCHR.HSEID0(1).trimmed().c_str(), house.c_str());
+    const int n = R.WTHRF;
+    if (n >= 1 && n <= DIRWTH.NSTATN)
+        std::printf("%s%s (%s %d)\n", pad(w.weather, 10).c_str(), report_utf8((DEVICE.IODFLT(6) != 0 ? DIRWTHC.FNAMCTY(n) : DIRWTHC.NAMCTY(n)).trimmed()).c_str(), w.station, n);
+    else
+        std::printf("%s%s\n", pad(w.weather, 10).c_str(), RAWCHR.CTYNAM.trimmed().c_str());
+    std::printf("%s%12.1f MJ\n", pad(w.heating, 30).c_str(), double(S.SPCON));
+    std::printf("%s%12.1f MJ\n", pad(w.hot_water, 30).c_str(), double(S.DWCON));
+    std::printf("%s\n", w.fuels);
     const bool priced = F.FCFLdd != 0 && F.FRSet != 0 && F.FCCalc != 0;
     for (int f = 1; f <= 5; ++f) {
         const float use = S.FULCON(f, 5);
@@ -36,16 +77,80 @@ void print_summary(const std::string& house) {
         std::string note;
         if (priced && cost <= 0) {
             for (int m = 1; m <= 12; ++m) cost += F.FCOSTM(f, m);
-            if (cost > 0) note = " (default rate of 50 $/GJ)";
+            if (cost > 0) note = w.default_rate;
         }
-        std::printf("  %-12s %12.1f %-8s", REPTCHC.SRCE(f).trimmed().c_str(), double(use),
-                    REPTCHC.MIH(1, 12 + f).trimmed().c_str());
+        std::printf("  %s %12.1f %s", pad(report_utf8(REPTCHC.SRCE(f).trimmed()), 12).c_str(), double(use),
+                    pad(report_utf8(REPTCHC.MIH(1, 12 + f).trimmed()), 8).c_str());
         if (priced) std::printf(" %10.2f $%s\n", double(cost), note.c_str());
-        else std::printf("  cost not computed (no fuel-cost library)\n");
+        else std::printf("  %s\n", w.no_cost);
     }
-    std::printf("Total energy:          %12.2f GJ\n", double(R.GENDAT(77)));
-    std::printf("Rating:                %12.1f\n", double(R.GENDAT(78)));
-    std::printf("Greenhouse gases:      %12.1f kg\n", double(R.GENDAT(103)));
+    std::printf("%s%12.2f GJ\n", pad(w.total, 30).c_str(), double(R.GENDAT(77)));
+    std::printf("%s%12.1f\n", pad(w.rating, 30).c_str(), double(R.GENDAT(78)));
+    std::printf("%s%12.1f kg\n", pad(w.ghg, 30).c_str(), double(R.GENDAT(103)));
+    // A rating's headline figures come from its standard-conditions run:
+    // said, so that a changed set point that leaves them alone does not
+    // look like a fault.
+    if (R.GENDES(87) == 2) std::printf("(%s)\n", w.standard_run);
+}
+
+// A file the command cannot take as a house data file says why in the
+// user's words; true when it may be read.
+bool usable_house_file(const std::string& house) {
+    std::error_code ec;
+    if (!fs::exists(house, ec)) {
+        std::fprintf(stderr, "ruvovar: %s: no such file\n", house.c_str());
+        return false;
+    }
+    if (fs::is_directory(house, ec)) {
+        std::fprintf(stderr, "ruvovar: %s is a folder, not a house data file\n", house.c_str());
+        return false;
+    }
+    // A text description: the first line that is not a comment.
+    std::FILE* f = std::fopen(house.c_str(), "rb");
+    if (!f) {
+        std::fprintf(stderr, "ruvovar: %s cannot be read\n", house.c_str());
+        return false;
+    }
+    static char buf[65536];
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = '\0';
+    std::string head(buf, n);
+    if (head.find('\0') == std::string::npos) {
+        std::size_t at = 0;
+        while (at < head.size()) {
+            std::size_t end = head.find('\n', at);
+            if (end == std::string::npos) end = head.size();
+            std::string line = head.substr(at, end - at);
+            at = end + 1;
+            const std::size_t b = line.find_first_not_of(" \t\r");
+            if (b == std::string::npos || line[b] == '#') continue;
+            line = line.substr(b);
+            if (line.rfind("library ", 0) == 0 || line.rfind("i ", 0) == 0 || line.rfind("r ", 0) == 0) {
+                std::fprintf(stderr, "ruvovar: %s is a wizard answers file: build the house with ruvovar --wizard %s "
+                                     "--save HOUSE.hdf, then calculate HOUSE.hdf\n", house.c_str(), house.c_str());
+                return false;
+            }
+            if (line.find('=') != std::string::npos && line.find('.') < line.find('=')) {
+                std::fprintf(stderr, "ruvovar: %s is a text house description: convert it to a house data file with "
+                                     "the house generator (refhouse %s HOUSE.hdf), then calculate HOUSE.hdf\n",
+                             house.c_str(), house.c_str());
+                return false;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+// The core gave up on the job (an abnormal end, a code it cannot decode):
+// a message and no figures.
+bool core_gave_up(const std::string& house) {
+    const qor::AbnormalEnds& a = qor::abnormal_ends();
+    if (a.count == 0) return false;
+    std::fprintf(stderr, "ruvovar: the calculation of %s stopped with an error of the core (code %d); no results\n",
+                 house.c_str(), int(a.last));
+    return true;
 }
 
 int calculate(cli::Context& ctx) {
@@ -54,10 +159,12 @@ int calculate(cli::Context& ctx) {
     if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
     std::error_code ec;
     house = fs::absolute(house, ec).lexically_normal().string();
+    if (!usable_house_file(house)) return 1;
 
     // Everything written goes to the user's data folder.
     if (!cli::use_user_folder(ctx)) return 1;
 
+    reset_abnormal_ends();
     FILNAM.HFILE1 = rt::to_stored_path(house);
     rt::int32 st = 0;
     HSEHND(2, st);
@@ -67,11 +174,36 @@ int calculate(cli::Context& ctx) {
         return 1;
     }
     FILNAM.HFILES(1) = rt::to_stored_path(house);
+    if (core_gave_up(house)) return 1;
+
+    // The station the house is calculated on, and a warning when the file's
+    // station number and city name disagree.
+    const StationMatch& sm = last_station_match();
+    if (sm.checked && !sm.matched) {
+        const int n = sm.named;
+        const std::string named = n >= 1 && n <= DIRWTH.NSTATN ? DIRWTHC.NAMCTY(n).trimmed() : std::string();
+        if (named.empty())
+            std::fprintf(stderr, "ruvovar: warning: the house names weather station %d, which the directory does "
+                                 "not have; its city %s is used\n", n, sm.city.c_str());
+        else
+            std::fprintf(stderr, "ruvovar: warning: the house names weather station %d (%s) and the city %s; %s "
+                                 "is used\n", n, named.c_str(), sm.city.c_str(),
+                         sm.used != n ? sm.city.c_str() : named.c_str());
+    }
 
     rt::int32 mode = 3;
     CALRPT(mode);
+    if (core_gave_up(house)) return 1;
     if (mode != 3) {
         std::fprintf(stderr, "ruvovar: %s failed its checks (status %d)\n", house.c_str(), int(mode));
+        return 1;
+    }
+    if (RAWDAT.GENDES(13) == -522) {
+        // The run raised the entered heating capacity: its results are not
+        // reported; the user enters the new capacity and calculates again.
+        std::fprintf(stderr, "ruvovar: the heating capacity of %s was raised by the calculation from %.2f to %.2f"
+                             "; enter %.2f and calculate again (no results of this run)\n",
+                     house.c_str(), double(RAWDAT.GENDAT(55)), double(RAWDAT.GENDAT(56)), double(RAWDAT.GENDAT(56)));
         return 1;
     }
     if (RAWDAT.GENDES(13) < 1) {
@@ -88,9 +220,33 @@ int calculate(cli::Context& ctx) {
     mode = 2;
     CALRPT(mode);
     RAWDAT.GENDES(13) = status_word;
+    if (core_gave_up(house)) return 1;
     print_summary(house);
     const std::string report = report_file_path();
-    if (!report.empty()) std::printf("Report:   %s\n", report.c_str());
+    if (!report.empty()) std::printf("%s%s\n", pad(words().report, 10).c_str(), report.c_str());
+    if (ctx.has("--report")) {
+        // The report as a person reads it: to the file named, else beside
+        // the report file in the user's data folder.
+        std::string text;
+        if (!report.empty()) {
+            std::ifstream in(report, std::ios::binary);
+            std::ostringstream all;
+            all << in.rdbuf();
+            text = all.str();
+        }
+        if (text.empty()) {
+            std::fprintf(stderr, "ruvovar: no report was written to make a readable copy of\n");
+            return 1;
+        }
+        std::string readable = ctx.value("--report");
+        readable = readable.empty() ? (fs::path(ctx.user_data) / "Browse.txt").string()
+                                    : fs::absolute(readable, ec).lexically_normal().string();
+        if (!rt::write_file_atomic(readable, readable_report(text))) {
+            std::fprintf(stderr, "ruvovar: %s could not be written\n", readable.c_str());
+            return 1;
+        }
+        std::printf("%s %s\n", words().readable, readable.c_str());
+    }
     return 0;
 }
 
@@ -98,5 +254,10 @@ const cli::Registration calculate_option{
     {"--calculate", "FILE", "calculate the house data file FILE (with no action named: the bundled reference house)",
      cli::Kind::action, calculate, 10}};
 const cli::DefaultAction default_action{calculate};
+const cli::Registration report_option{
+    {"--report", "[FILE]",
+     "with --calculate: also write the report as a person reads it, to FILE (default: Browse.txt in your data "
+     "folder)",
+     cli::Kind::modifier, nullptr, 11}};
 
 }  // namespace

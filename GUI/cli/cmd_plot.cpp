@@ -1,6 +1,8 @@
 // --plot-demo FILE: draws a sample graph with the core's plot package (two
 // curves over bars on a monthly calendar axis, with labels) and writes it
-// as an SVG picture into the user's data folder.
+// as an SVG picture: to an absolute path as given, else inside the user's
+// data folder.
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,15 +16,49 @@
 namespace {
 
 int plot_demo(cli::Context& ctx) {
-    // Only a plain file name: the picture goes into the user's data folder.
-    const std::string name = std::filesystem::path(ctx.value("--plot-demo")).filename().string();
+    // Where it is told: an absolute path as given, any other path inside
+    // the user's data folder; an SVG picture only.
+    namespace fs = std::filesystem;
+    const fs::path asked(ctx.value("--plot-demo"));
+    const std::string name = asked.filename().string();
     if (name.empty() || name == "." || name == "..") {
         std::fprintf(stderr, "ruvovar: --plot-demo needs a file name\n");
         return 2;
     }
-    const std::filesystem::path folder =
-        rt::resolve_path(std::string(qor::FILNAM.HFILES(7).sub(1, std::size_t(qor::FILNAM.HFILES(7).used()))));
-    const std::filesystem::path out = folder / name;
+    std::string ext = asked.extension().string();
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (ext != ".svg") {
+        std::fprintf(stderr, "ruvovar: --plot-demo writes SVG pictures only: name the file FILE.svg, not %s\n",
+                     name.c_str());
+        return 2;
+    }
+    for (const auto& part : asked)
+        if (part == "..") {
+            std::fprintf(stderr, "ruvovar: --plot-demo: a path inside your data folder cannot go up with \"..\"\n");
+            return 2;
+        }
+    const fs::path user(ctx.user_data);
+    const fs::path out = asked.is_absolute() ? asked : user / asked;
+    const fs::path folder = out.parent_path();
+    if (asked.is_absolute()) {
+        std::error_code ec;
+        const fs::path program = fs::weakly_canonical(fs::path(ctx.data), ec);
+        const fs::path target = fs::weakly_canonical(out, ec);
+        auto p = target.begin();
+        bool inside = true;
+        for (const auto& part : program) {
+            if (p == target.end() || *p != part) {
+                inside = false;
+                break;
+            }
+            ++p;
+        }
+        if (inside) {
+            std::fprintf(stderr, "ruvovar: %s lies in the program folder, which is never written\n",
+                         out.string().c_str());
+            return 1;
+        }
+    }
 
     plothost::SvgPlot host;
     using namespace qor;
@@ -87,7 +123,7 @@ int plot_demo(cli::Context& ctx) {
 }
 
 cli::Registration plot{{"--plot-demo", "FILE",
-                        "draw a sample graph with the plot package as FILE (SVG) in the user's data folder",
+                        "draw a sample graph as the SVG picture FILE (a relative path is taken in your data folder)",
                         cli::Kind::action, plot_demo, 60}};
 
 }  // namespace

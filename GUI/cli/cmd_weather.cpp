@@ -1,5 +1,8 @@
 // --weather N: the weather report of station N of the loaded directory.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "cli/commands.h"
@@ -7,11 +10,12 @@
 #include "qor/report.h"
 #include "qor/services.h"
 #include "qor/weather.h"
+#include "rt/paths.h"
 
 namespace {
 
 // Loads station n of the configured weather directory, writes the weather
-// report (the report file of the data folder) and prints it.
+// report to Weather.Rpt in the user's data folder and prints it.
 int print_station_weather(cli::Context& ctx) {
     long n = 0;
     if (!cli::parse_int(ctx.value("--weather"), 1, 256, n)) {
@@ -37,11 +41,33 @@ int print_station_weather(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: weather station %ld not loaded (status %d)\n", n, st);
         return 1;
     }
+    // The report unit writes the calculation's report file; the weather
+    // report goes to a file of its own and the calculation's report stays.
+    namespace fs = std::filesystem;
+    const fs::path user(ctx.user_data);
+    const fs::path calc_report = user / "Browse.Rpt";
+    std::error_code ec;
+    std::string kept;
+    const bool had = fs::is_regular_file(calc_report, ec);
+    if (had) {
+        std::ifstream in(calc_report, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        kept = all.str();
+    }
     qor::FILNAM.HFILE1 = "Weather";
     qor::DEVICE.IODFLT(10) = 1;  // the report opens and closes its own file
     qor::WTHAND(6, st);
-    const std::string report = qor::report_file_path();
-    std::FILE* f = st == 1 && !report.empty() ? std::fopen(report.c_str(), "rb") : nullptr;
+    const std::string written = qor::report_file_path();
+    const fs::path weather_report = user / "Weather.Rpt";
+    bool ok = st == 1 && !written.empty() && fs::is_regular_file(written, ec);
+    if (ok) {
+        fs::rename(written, weather_report, ec);
+        ok = !ec;
+    }
+    if (had && !rt::write_file_atomic(calc_report.string(), kept))
+        std::fprintf(stderr, "ruvovar: %s could not be put back\n", calc_report.c_str());
+    std::FILE* f = ok ? std::fopen(weather_report.c_str(), "rb") : nullptr;
     if (!f) {
         std::fprintf(stderr, "ruvovar: the weather report was not written\n");
         return 1;
@@ -49,6 +75,7 @@ int print_station_weather(cli::Context& ctx) {
     char buf[4096];
     for (std::size_t k; (k = std::fread(buf, 1, sizeof buf, f)) > 0;) std::fwrite(buf, 1, k, stdout);
     std::fclose(f);
+    std::fprintf(stderr, "ruvovar: weather report written to %s\n", weather_report.c_str());
     return 0;
 }
 

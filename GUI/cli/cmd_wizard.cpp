@@ -5,6 +5,7 @@
 // (QORWIZARD 1, then 2 with the detail values as built) and the house data
 // file is saved: to HOUSE when given, else "Wizard.hdf" in the user's data
 // folder.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "qor/quickentry.h"
 #include "qor/services.h"
 #include "rt/paths.h"
+#include "zezideda/DFTLIBForAccess.h"
 #include "zezideda/transfer.h"
 
 namespace {
@@ -44,6 +46,12 @@ int wizard(cli::Context& ctx) {
         return 2;
     }
 
+    const std::string problem = check_wizard_answers(a, DIRWTH.NSTATN);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "ruvovar: %s: %s\n", answers_path.c_str(), problem.c_str());
+        return 2;
+    }
+
     std::error_code ec;
     // Everything the wizard writes goes to the user's data folder.
     if (!cli::use_user_folder(ctx)) return 1;
@@ -52,11 +60,37 @@ int wizard(cli::Context& ctx) {
     if (house.empty()) house = (fs::path(out) / "Wizard.hdf").string();
     house = fs::absolute(house, ec).lexically_normal().string();
 
+    // The library record: a key the library's list names (an unknown key
+    // would silently give the library's first house).
     const std::string library = (fs::path(ctx.data) / "Dat" / "Vovad.ero").string();
+    {
+        CDFTLIBForAccess lib(1);
+        if (!lib.OnOpenDocument(CString(library))) {
+            std::fprintf(stderr, "ruvovar: the structure default library %s cannot be read\n", library.c_str());
+            return 1;
+        }
+        std::string keys;
+        bool known = false;
+        auto upper = [](std::string t) {
+            for (char& c : t) c = char(std::toupper(static_cast<unsigned char>(c)));
+            return t;
+        };
+        for (const auto& e : lib.m_IndexEntries) {
+            const std::string k = std::string(e.key).substr(0, std::string(e.key).find_last_not_of(' ') + 1);
+            known = known || upper(k) == upper(a.key);
+            keys += (keys.empty() ? "" : ", ") + k;
+        }
+        lib.OnCloseDocument();
+        if (!known) {
+            std::fprintf(stderr, "ruvovar: %s: line %d: no library record \"%s\" (the library has: %s)\n",
+                         answers_path.c_str(), a.library_line, a.key.c_str(), keys.c_str());
+            return 2;
+        }
+    }
     CString key(a.key);
     if (TransferLibraryRCDtoCMN(CString(library), key, int(a.number)) == 0) {
-        std::fprintf(stderr, "ruvovar: INTERNAL ERROR: Problem generating house data (no record %s|%ld in %s)\n",
-                     a.key.c_str(), a.number, library.c_str());
+        std::fprintf(stderr, "ruvovar: no record %s|%ld could be taken from %s\n", a.key.c_str(), a.number,
+                     library.c_str());
         return 1;
     }
     rt::int32 st = 0;
@@ -77,7 +111,13 @@ int wizard(cli::Context& ctx) {
         return 1;
     }
     std::printf("House built by the wizard: %s\n", house.c_str());
-    std::printf("Floor area %.1f m2, volume %.1f m3\n", double(QEM001.QEMREL(26)), double(RAWDAT.HSEVOL));
+    // The plan answered is the outside of the walls; the heated floor is
+    // measured inside them, so it is smaller than length x width.
+    const bool imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
+    const char* u = imperial ? "ft" : "m";
+    std::printf("Plan %.1f x %.1f %s outside, heated floor %.1f %s2 inside, volume %.1f m3\n",
+                double(QEM001.QEMREL(1)), double(QEM001.QEMREL(2)), u, double(QEM001.QEMREL(26)), u,
+                double(RAWDAT.HSEVOL));
     return 0;
 }
 

@@ -25,6 +25,30 @@ void quick_entry_calculation(const rt::int32& mode) {
     CALRPT(m);
 }
 
+// The quick-entry model's fuel-cost loading: a name without a file part
+// (the library folder alone, when the house names no fuel-cost file) is
+// not a file to try; the program's default library is loaded instead.
+rt::int32 quick_entry_fuel_loader(rt::TextRef name) {
+    std::string n(name.view());
+    while (!n.empty() && (n.back() == ' ' || n.back() == '\0')) n.pop_back();
+    if (n.empty() || n.back() == '\\' || n.back() == '/') {
+        rt::FText<256> library;
+        library = FILNAM.FUELLIB.view();
+        return load_fuel_file_or_library(library);
+    }
+    return load_fuel_file_or_library(name);
+}
+
+// The calculation's base-loads step: the base loads of the equipment area,
+// which take the dryer's venting code by reference (an illegal code is
+// mended there), so the step passes a copy.
+void base_loads_step(const rt::int32& occupants, const rt::int32& fuel1, const rt::int32& fuel2,
+                     const rt::int32& dryer, rt::real4& total, rt::real4& lights, rt::real4& appliances,
+                     rt::real4& other, rt::real4& exterior, rt::real4& energy1, rt::real4& energy2) {
+    rt::int32 vent = dryer;
+    BASELOADS(occupants, fuel1, fuel2, vent, total, lights, appliances, other, exterior, energy1, energy2);
+}
+
 }  // namespace
 
 void install_core_steps() {
@@ -34,9 +58,9 @@ void install_core_steps() {
     install_econ_steps();
     install_quick_entry_steps();
     set_quick_entry_calculation(&quick_entry_calculation);
-    set_quick_entry_fuel_loader(&load_fuel_file_or_library);
+    set_quick_entry_fuel_loader(&quick_entry_fuel_loader);
     install_calc_steps();
-    install_hvac_steps();
+    set_base_loads(&base_loads_step);
     install_report_steps();
     install_legacy_steps();
     install_legacy_batch_steps();
@@ -57,6 +81,7 @@ void reset_core_steps() {
     set_quick_entry_fuel_loader(nullptr);
     set_garage_zone_balance(nullptr);
     set_garage_check(nullptr);
+    set_base_loads(nullptr);
 }
 
 }  // namespace qor

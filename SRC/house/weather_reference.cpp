@@ -6,6 +6,7 @@
 
 #include "internal.h"
 #include "qor/blocks.h"
+#include "qor/house/station_match.h"
 #include "qor/services.h"
 #include "qor/weather.h"
 #include "records.h"
@@ -100,6 +101,12 @@ namespace {
 void load_weather_directory(rt::int32& status) { WTHAND(11, status); }
 }  // namespace
 
+static StationMatch& station_match() {
+    static StationMatch m;
+    return m;
+}
+const StationMatch& last_station_match() { return station_match(); }
+
 void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
     auto& F = FILNAM;
     auto& R = RAWDAT;
@@ -189,6 +196,8 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
     const rt::int32 r = R.WTHREG;
     const rt::int32 count = std::clamp<rt::int32>(DIRWTH.NSTATN, 0, 256);
     const bool same = n >= 1 && n <= 256 && RAWCHR.CTYNAM == DIRWTHC.NAMCTY(n);
+    StationMatch& m = station_match();
+    m = StationMatch{true, same, int(n), RAWCHR.CTYNAM.trimmed(), int(n)};
     if (!same) {
         for (int k = 0; k < 4; ++k)
             if (kOldWth[k] == n && RAWCHR.CTYNAM == kOldCty[k]) {
@@ -200,6 +209,7 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
                 R.WTHRF = rt::int16(j);
                 break;
             }
+        m.used = R.WTHRF;
         return;
     }
     if (!replaced) return;

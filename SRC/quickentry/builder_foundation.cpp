@@ -367,6 +367,14 @@ void PICKFND(const rt::int32& mode, rt::int32& cfg, float& overlap) {
     }
 }
 
+// A code slot left without a code (a basement sets no floor-above code, a
+// crawl space may have no wall code) holds "no code", not blanks: the code
+// describers of the report refuse a blank code as one they cannot decode.
+static void no_blank_codes() {
+    for (int k = 1; k <= 2; ++k)
+        if (BSMT96C.CFND10(1, k).is_blank()) BSMT96C.CFND10(1, k) = std::string(qem::kZero10);
+}
+
 void BUILDFND(const rt::int32& mode, float q, float r, int corners, float garage_area, int garage,
               float& heated_area, rt::int32& walkout, rt::int32& success) {
     auto& b = builder();
@@ -380,6 +388,7 @@ void BUILDFND(const rt::int32& mode, float q, float r, int corners, float garage
     const int kind = BTYPE[O(7) - 1];
     if (kind >= 5) {
         WALKFND(mode, corners, heated_area, walkout, success);
+        no_blank_codes();
         RAWDAT.GENDES(128) = 2;
         RAWDAT.GENDES(129) = 1;
         return;
@@ -441,6 +450,7 @@ void BUILDFND(const rt::int32& mode, float q, float r, int corners, float garage
     if (kind == 1) crawl_space(P, A, corners, lintel);
     else if (kind == 2) slab(P, A);
     else basement(P, A, BSMT96.RSPECEXPOSED(1, 1), corners, attached, overhang, lintel);
+    no_blank_codes();
     b.RQEMREL(39) = b.RQEMREL(27);
     b.RQEMREL(44) = b.RQEMREL(28);
     success = 1;

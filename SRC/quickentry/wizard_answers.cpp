@@ -1,5 +1,6 @@
 // The wizard answers file of the headless house wizard.
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -69,6 +70,7 @@ WizardAnswers read_wizard_answers(const std::string& text) {
             num.erase(0, num.find_first_not_of(" \t"));
             num.erase(num.find_last_not_of(" \t") + 1);
             if (a.key.empty() || !whole(num, 0, 99999, a.number)) return fail("library needs KEY|NUMBER");
+            a.library_line = n;
         } else if (word == "i" || word == "r") {
             std::string ns, vs, extra;
             ls >> ns >> vs;
@@ -79,16 +81,107 @@ WizardAnswers read_wizard_answers(const std::string& text) {
                 long v = 0;
                 if (!whole(vs, -99999, 99999, v)) return fail("a whole number is needed");
                 WIZARD.IWIZARD(int(k)) = rt::int32(v);
+                a.i_line[k] = n;
             } else {
                 float v = 0;
                 if (!real(vs, v)) return fail("a number is needed");
                 WIZARD.RWIZARD(int(k)) = v;
+                a.r_line[k] = n;
             }
         } else {
             return fail("unknown keyword \"" + word + "\"");
         }
     }
     return a;
+}
+
+namespace {
+
+// The choices of the integer answers (the lists of the wizard's pages).
+struct Choice {
+    int element;
+    long lo, hi;
+    const char* what;
+};
+constexpr Choice kChoices[] = {
+    {2, 1, 8, "front orientation"},
+    {3, 0, 20, "occupants"},
+    {4, 1, 3, "units (1 metric, 2 imperial)"},
+    {5, 1, 7, "ceiling type"},
+    {6, 0, 7, "plan shape"},
+    {7, 1, 4, "attachment"},
+    {8, 1, 10, "foundation"},
+    {9, 1, 12, "ceiling split"},
+    {10, 1, 7, "window distribution"},
+    {11, 1, 5, "heating fuel"},
+    {12, 1, 16, "heating system"},
+    {13, 1, 6, "hot-water fuel"},
+    {14, 1, 16, "hot-water system"},
+    {16, 1, 4, "air conditioner"},
+    {17, 1, 5, "ventilation"},
+    {22, 1, 2, "garage (1 attached, 2 none)"},
+    {24, 1, 2, "plan form (1 length and width, 2 perimeter and area)"},
+    {25, 1, 2, "pony wall (1 yes, 2 no)"},
+    {26, 1, 7, "program mode"},
+};
+
+std::string fmt_value(float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", double(v));
+    return b;
+}
+
+}  // namespace
+
+std::string check_wizard_answers(const WizardAnswers& a, int stations) {
+    const auto& IW = WIZARD.IWIZARD;
+    const auto& RW = WIZARD.RWIZARD;
+    auto at = [](int line) { return "line " + std::to_string(line) + ": "; };
+    if (a.i_line[1] && (IW(1) < 1 || IW(1) > stations))
+        return at(a.i_line[1]) + "weather station (i 1) must be 1.." + std::to_string(stations) + ", not " +
+               std::to_string(IW(1));
+    for (const Choice& c : kChoices) {
+        const int line = a.i_line[c.element];
+        const long v = IW(c.element);
+        if (line && (v < c.lo || v > c.hi))
+            return at(line) + c.what + " (i " + std::to_string(c.element) + ") must be " + std::to_string(c.lo) +
+                   ".." + std::to_string(c.hi) + ", not " + std::to_string(v);
+    }
+    // The plan: each side at least one metre (3.28 ft), or a perimeter and
+    // an area that a rectangle can have.
+    const bool imperial = IW(4) == 2 || IW(4) == 3;
+    const float least = imperial ? 3.2808f : 1.0f;
+    const char* unit = imperial ? " ft" : " m";
+    if (IW(24) == 2) {
+        for (int k : {71, 72})
+            if (!a.r_line[k]) return std::string(k == 71 ? "the plan perimeter" : "the plan area") + " (r " +
+                                     std::to_string(k) + ") is missing";
+        if (!(RW(71) >= 4 * least)) return at(a.r_line[71]) + "the plan perimeter must be at least " +
+                                           fmt_value(4 * least) + unit + ", not " + fmt_value(RW(71));
+        if (!(RW(72) >= least * least))
+            return at(a.r_line[72]) + "the plan area must be at least " + fmt_value(least * least) + unit + "2, not " +
+                   fmt_value(RW(72));
+        if (double(RW(71)) * RW(71) < 16.0 * RW(72))
+            return at(a.r_line[72]) + "no rectangle has a perimeter of " + fmt_value(RW(71)) + unit +
+                   " and an area of " + fmt_value(RW(72)) + unit + "2";
+    } else {
+        for (int k : {1, 2}) {
+            const char* side = k == 1 ? "the plan length" : "the plan width";
+            if (!a.r_line[k]) return std::string(side) + " (r " + std::to_string(k) + ") is missing";
+            if (!(RW(k) >= least))
+                return at(a.r_line[k]) + side + " must be at least " + fmt_value(least) + unit + ", not " +
+                       fmt_value(RW(k));
+        }
+    }
+    for (int k = 3; k <= 6; ++k)
+        if (a.r_line[k] && !(RW(k) >= 0))
+            return at(a.r_line[k]) + "garage dimension (r " + std::to_string(k) + ") must not be negative";
+    if (a.r_line[11] && !(RW(11) >= 0 && RW(11) <= 6))
+        return at(a.r_line[11]) + "the basement wall height (r 11) must be 0..6 m, not " + fmt_value(RW(11));
+    if (a.r_line[12] && !(RW(12) >= 0 && (RW(11) <= 0 || RW(12) <= RW(11))))
+        return at(a.r_line[12]) + "the depth below grade (r 12) must be 0 up to the wall height, not " +
+               fmt_value(RW(12));
+    return {};
 }
 
 }  // namespace qor

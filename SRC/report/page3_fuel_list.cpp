@@ -1,11 +1,13 @@
 // The fuel data list: the fuel-library entries the house's fuel costs used,
 // by fuel source, with their rate blocks.
+#include <algorithm>
 #include <string>
 
 #include "qor/blocks/all.h"
 #include "qor/report/results.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
+#include "rt/paths.h"
 #include "rt/units.h"
 
 namespace qor {
@@ -48,7 +50,11 @@ void LIST_FUEL_DATA(std::string_view pg_in) {
     for (int k = 1; k <= n; ++k)
         if (path.at1(std::size_t(k)) == '\0') path.at1(std::size_t(k)) = '|';
     rt::unit_write(DEVICE.LO, "(/)", {});
-    rt::unit_write(DEVICE.LO, f1155, {pg, "***", "***", report_text(path.sub(1, std::size_t(n)))});
+    // The library listed is the fuel-cost file read (the last file name
+    // used may be another file, the house's); its native path.
+    std::string shown = FUELC02.FCFILN.trimmed();
+    if (shown.empty()) shown = std::string(path.sub(1, std::size_t(std::max(n, 1))));
+    rt::unit_write(DEVICE.LO, f1155, {pg, "***", "***", report_text(rt::resolve_path(shown))});
     for (int s = 1; s <= 5; ++s) {
         char l = pg == "p" ? 's' : ' ';
         int ne = 0;

@@ -14,6 +14,7 @@
 #include "qor/report/results.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
+#include "rt/paths.h"
 #include "rt/units.h"
 
 namespace qor {
@@ -344,9 +345,12 @@ bool rate_code(int k, int r, std::string& code) {
     return false;
 }
 
+// The fuel-cost file by its native path (the file really read), or its
+// file name alone when the path is too long for the line.
 std::string rate_file_name() {
-    const int n = FUELC02.FCFILN.used();
-    if (n < 71) return used(FUELC02.FCFILN.view());
+    const std::string stored = used(FUELC02.FCFILN.view());
+    const std::string native = stored.empty() ? stored : rt::resolve_path(stored);
+    if (native.size() < 71) return native;
     rt::FText<256> folder, file;
     PARSEP(FUELC02.FCFILN, folder, file);
     return used(file.view());

@@ -4,6 +4,7 @@
 
 #include "internal.h"
 #include "qor/blocks/services_all.h"
+#include "qor/run_outcome.h"
 #include "qor/services.h"
 #include "rt/host.h"
 #include "rt/paths.h"
@@ -106,7 +107,19 @@ void MSALERT(rt::int32* answers) {
     if (HOST.alert_proc && answers) HOST.alert_proc(answers);
 }
 
+namespace {
+AbnormalEnds& abnormal_state() {
+    static AbnormalEnds a;
+    return a;
+}
+}  // namespace
+
+const AbnormalEnds& abnormal_ends() { return abnormal_state(); }
+void reset_abnormal_ends() { abnormal_state() = AbnormalEnds{}; }
+
 rt::int32 BYEQOR(const rt::int32& n) {
+    ++abnormal_state().count;
+    abnormal_state().last = n;
     if (!texts_loaded()) {
         WINMB("ERROR: Abnormal termination code #" + rt::fwrite("(I6)", {int(n)}));
         if (n >= 1) WINMB(" String NOT LOADED #" + std::to_string(n));

@@ -15,6 +15,7 @@
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/corefiles.h"
+#include "qor/run_outcome.h"
 #include "qor/services.h"
 #include "rt/paths.h"
 #include "rt/units.h"
@@ -616,6 +617,22 @@ bool load_language_set(char letter, std::string& why) {
 }
 
 }  // namespace
+
+bool use_language(char letter, std::string& why) {
+    const rt::int32 before = DEVICE.IODFLT(6);
+    DEVICE.IODFLT(6) = letter == 'F' ? 1 : 0;
+    if (!load_language_set(letter, why)) {
+        DEVICE.IODFLT(6) = before;
+        return false;
+    }
+    info().language = DEVICE.IODFLT(6) == 0 ? 0 : 1;
+    info().texts = text_count();
+    if (JUSTIFYDLG.IU == 2)
+        METSET(0, us_gallons() ? 'U' : 'I');
+    else
+        METSET(1, 'M');
+    return true;
+}
 
 void PREFER() {
     const char letter = letter_of_option();

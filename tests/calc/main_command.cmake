@@ -25,11 +25,44 @@ if(NOT rcg EQUAL 0)
 endif()
 execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/data/too-small.hdf
                 RESULT_VARIABLE rc3 OUTPUT_VARIABLE out3 ERROR_VARIABLE err3)
+# The reference house with a floor-above code the core cannot decode: the
+# core's error, a non-zero code and no figures.
+file(WRITE ${WORK}/bad-code.txt "${reference}\nBSMT96C.CFND10(1,2) = \"3Z3000070Z\"\n")
+execute_process(COMMAND ${REFHOUSE} ${WORK}/bad-code.txt ${WORK}/out/bad-code.hdf ${WORK}/data/WTH910.DAT
+                RESULT_VARIABLE rcg ERROR_VARIABLE errg)
+if(NOT rcg EQUAL 0)
+  message(FATAL_ERROR "the house generator ended with ${rcg}: ${errg}")
+endif()
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/out/bad-code.hdf
+                RESULT_VARIABLE rc4 OUTPUT_VARIABLE out4 ERROR_VARIABLE err4)
+# French, with the readable report; a text description and a folder named.
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --language fr --calculate
+                        ${WORK}/data/Reference.hdf --report ${WORK}/out/lisible.txt
+                RESULT_VARIABLE rc5 OUTPUT_VARIABLE out5 ERROR_VARIABLE err5)
+if(EXISTS ${WORK}/out/lisible.txt)
+  file(READ ${WORK}/out/lisible.txt readable)
+endif()
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${HOUSE}
+                RESULT_VARIABLE rc6 OUTPUT_VARIABLE out6 ERROR_VARIABLE err6)
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/data
+                RESULT_VARIABLE rc7 OUTPUT_VARIABLE out7 ERROR_VARIABLE err7)
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --save ${WORK}/out/x.hdf
+                RESULT_VARIABLE rc8 OUTPUT_VARIABLE out8 ERROR_VARIABLE err8)
+# A house naming a station the directory does not have: calculated on its
+# city's station, with a warning that says so.
+file(WRITE ${WORK}/station.txt "${reference}\nRAWDAT.WTHRF = 99\n")
+execute_process(COMMAND ${REFHOUSE} ${WORK}/station.txt ${WORK}/out/station.hdf ${WORK}/data/WTH910.DAT
+                RESULT_VARIABLE rcg ERROR_VARIABLE errg)
+if(NOT rcg EQUAL 0)
+  message(FATAL_ERROR "the house generator ended with ${rcg}: ${errg}")
+endif()
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/out/station.hdf
+                RESULT_VARIABLE rc9 OUTPUT_VARIABLE out9 ERROR_VARIABLE err9)
 file(GLOB written RELATIVE ${WORK}/data ${WORK}/data/*)
 file(GLOB temp ${WORK}/out/TMideTmp*)
 file(REMOVE_RECURSE ${WORK})
 foreach(expected "House:    Reference house" "Weather:  Ottawa" "Annual space heating: " "Fuel use and cost:"
-                 "Rating: ")
+                 "Rating: " "run at the rating's standard conditions")
   if(NOT out MATCHES "${expected}")
     message(FATAL_ERROR "no match for \"${expected}\" in:\n${out}\n${err}")
   endif()
@@ -55,6 +88,33 @@ foreach(expected "heated volume of the house is smaller than the volume of its"
     message(FATAL_ERROR "no match for \"${expected}\" in:\n${err3}")
   endif()
 endforeach()
+if(rc4 EQUAL 0 OR out4 MATCHES "Annual space heating" OR NOT err4 MATCHES "error of the core \\(code 9029\\)")
+  message(FATAL_ERROR "a house the core cannot decode ended with ${rc4}: ${out4}\n${err4}")
+endif()
+if(err4 MATCHES "\\[OK" OR err4 MATCHES "TheCode=")
+  message(FATAL_ERROR "dialog buttons or internal diagnostics on the terminal: ${err4}")
+endif()
+foreach(expected "Maison :  " "Chauffage annuel des locaux :" "Énergie totale :")
+  if(NOT rc5 EQUAL 0 OR NOT out5 MATCHES "${expected}")
+    message(FATAL_ERROR "--language fr: ended with ${rc5}, no \"${expected}\" in ${out5}\n${err5}")
+  endif()
+endforeach()
+if(NOT readable MATCHES "\n=+\n" OR readable MATCHES "\n[ps][A-Z]")
+  message(FATAL_ERROR "the readable report keeps its markers:\n${readable}")
+endif()
+if(rc6 EQUAL 0 OR NOT err6 MATCHES "text house description")
+  message(FATAL_ERROR "a text description given to --calculate: ${rc6} ${err6}")
+endif()
+if(rc7 EQUAL 0 OR NOT err7 MATCHES "is a folder")
+  message(FATAL_ERROR "a folder given to --calculate: ${rc7} ${err7}")
+endif()
+if(NOT rc8 EQUAL 2 OR NOT err8 MATCHES "--save goes only with")
+  message(FATAL_ERROR "--save alone: ${rc8} ${err8}")
+endif()
+if(NOT rc9 EQUAL 0 OR NOT err9 MATCHES "names weather station 99, which the directory does not have; its city Ottawa is used"
+   OR NOT out9 MATCHES "Weather:  Ottawa \\(station 13\\)")
+  message(FATAL_ERROR "a house naming station 99: ${rc9} ${out9}\n${err9}")
+endif()
 # No figures of a house that was not calculated.
 if(out3 MATCHES "Annual space heating")
   message(FATAL_ERROR "a summary printed for a house that failed its checks: ${out3}")

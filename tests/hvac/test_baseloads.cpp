@@ -5,6 +5,7 @@
 #include "core_test.h"
 #include "internal.h"
 #include "qor/calc/control.h"
+#include "qor/core.h"
 #include "qor/hvac.h"
 
 namespace {
@@ -79,12 +80,13 @@ TEST_F(BaseLoads, GasDryerVentedIndoorsKeepsItsEnergyAndSaysSo) {
 }
 
 TEST_F(BaseLoads, InstalledAsTheCalculationsBaseLoadsStep) {
-    install_hvac_steps();
+    install_core_steps();
     RAWDAT.GENDES(87) = 1;
     rt::real4 t = 0, l1 = 0, l2 = 0, l3 = 0, l4 = 0, e1 = 0, e2 = 0;
     calc::base_loads(4, 2, 1, 1, t, l1, l2, l3, l4, e1, e2);
     EXPECT_NEAR(e1, 1.9352f, 1e-4f);
     EXPECT_NEAR(t, 22.0648f, 1e-3f);
+    reset_core_steps();
     reset_calc_steps();
 }
 

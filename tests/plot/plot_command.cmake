@@ -1,21 +1,35 @@
-# `ruvovar --data FOLDER --plot-demo demo.svg` draws the sample graph and
-# writes it into the user's data folder as an SVG picture, replacing an
-# earlier picture of that name through a temporary file.
+# `ruvovar --data FOLDER --plot-demo pictures/demo.svg` draws the sample
+# graph and writes it inside the user's data folder as an SVG picture,
+# replacing an earlier picture of that name through a temporary file; a
+# path that leaves the folder with ".." and a name that is not .svg are
+# refused, an absolute path is written as given.
 # Run as: cmake -DPROGRAM=... -DDATA=... -DWORK=... -P plot_command.cmake
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${DATA}/ DESTINATION ${WORK})
-file(WRITE ${WORK}/user/demo.svg "an earlier picture")
-execute_process(COMMAND ${PROGRAM} --data ${WORK} --user-data ${WORK}/user --plot-demo ../demo.svg
+file(WRITE ${WORK}/user/pictures/demo.svg "an earlier picture")
+execute_process(COMMAND ${PROGRAM} --data ${WORK} --user-data ${WORK}/user --plot-demo pictures/demo.svg
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "ruvovar --plot-demo ended with ${rc}: ${err}")
 endif()
-# A name with folders is reduced to its file name inside the user's data folder.
-if(NOT EXISTS ${WORK}/user/demo.svg)
-  message(FATAL_ERROR "no demo.svg in the data folder: ${out}")
+if(NOT EXISTS ${WORK}/user/pictures/demo.svg)
+  message(FATAL_ERROR "no pictures/demo.svg in the data folder: ${out}")
 endif()
-file(READ ${WORK}/user/demo.svg svg)
-file(GLOB left_over ${WORK}/user/.demo.svg*)
+foreach(bad "../demo.svg" "demo.png")
+  execute_process(COMMAND ${PROGRAM} --data ${WORK} --user-data ${WORK}/user --plot-demo ${bad}
+                  RESULT_VARIABLE rcb OUTPUT_VARIABLE outb ERROR_VARIABLE errb)
+  if(rcb EQUAL 0 OR EXISTS ${WORK}/demo.svg OR EXISTS ${WORK}/user/demo.png)
+    message(FATAL_ERROR "--plot-demo ${bad} was not refused: ${rcb} ${errb}")
+  endif()
+endforeach()
+execute_process(COMMAND ${PROGRAM} --data ${WORK} --user-data ${WORK}/user --plot-demo ${WORK}-elsewhere/abs.svg
+                RESULT_VARIABLE rca ERROR_VARIABLE erra)
+if(NOT rca EQUAL 0 OR NOT EXISTS ${WORK}-elsewhere/abs.svg)
+  message(FATAL_ERROR "--plot-demo with an absolute path ended with ${rca}: ${erra}")
+endif()
+file(REMOVE_RECURSE ${WORK}-elsewhere)
+file(READ ${WORK}/user/pictures/demo.svg svg)
+file(GLOB left_over ${WORK}/user/pictures/.demo.svg*)
 file(REMOVE_RECURSE ${WORK})
 if(left_over)
   message(FATAL_ERROR "temporary files left in the data folder: ${left_over}")

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core_test.h"
+#include "rt/paths.h"
 #include "qor/house.h"
 #include "qor/report.h"
 #include "qor/report/page1.h"
@@ -142,8 +143,9 @@ TEST_F(Page1, HeadingNamesTheHouseFileAndTheMode) {
     RAWDAT.RPTKND = 1;  // heading only
     RAWDAT.GENDES(87) = 6;
     std::string r = page("p");
-    EXPECT_TRUE(has(r, "C:\\Houses\\My.HSE")) << r;
-    EXPECT_EQ(FILNAM.HFILES(1).trimmed(), "C:\\Houses\\My.HSE");
+    // The native path of the file read, its name as it is.
+    EXPECT_TRUE(has(r, rt::resolve_path("C:\\Houses\\My.hdf") + "\n")) << r;
+    EXPECT_EQ(FILNAM.HFILES(1).trimmed(), "C:\\Houses\\My.hdf");
     rt::FText<64> item3;
     rt::int32 k = 3;
     GETTGL(37, k, rt::TextRef(item3));
@@ -159,7 +161,7 @@ TEST_F(Page1, HeadingNamesTheHouseFileAndTheMode) {
     DEVICE.IODFLT(23) = 2001;
     FILNAM.HFILES(1) = "C:\\H\\a.hdfxyz";
     r = page();
-    EXPECT_TRUE(has(r, "C:\\H\\a.hdf\n")) << r;
+    EXPECT_TRUE(has(r, rt::resolve_path("C:\\H\\a.hdf") + "\n")) << r;
     EXPECT_EQ(boxes(), 0);
 }
 
@@ -333,7 +335,7 @@ TEST_F(Page1, ReferenceHouseRenders) {
         REPTHC(9);
         const std::string r = close();
         EXPECT_TRUE(valid_utf8(r));
-        EXPECT_TRUE(has(r, "Reference.HSE")) << r;
+        EXPECT_TRUE(has(r, "/Reference.hdf\n")) << r;
         EXPECT_TRUE(has(r, french ? "\nsENVELOPPE DU BÂTIMENT" : "\nsBUILDING ENVELOPE")) << r;
         EXPECT_TRUE(has(r, french ? "RAPPORT DÉTAILLÉ" : "DETAILED REPORT")) << r;
         EXPECT_TRUE(has(r, french ? " S/O " : " N/A ")) << r;  // the wall's lintel column

@@ -1,10 +1,11 @@
-// The house file name in the heading of page 1: an ".hdf" ending, in any
-// case of letters, is printed (and kept) as ".HSE"; only the first such
-// ending changes and the rest of the name keeps its letters.
+// The house file name in the heading of page 1: the native path of the
+// file read, its ending and letters as they are (UTF-8 names included); the
+// stored name is not changed.
 #include "core_test.h"
 #include "qor/house.h"
 #include "qor/report.h"
 #include "qor/report/page1.h"
+#include "rt/paths.h"
 
 using namespace qor;
 using namespace coretest;
@@ -40,25 +41,14 @@ protected:
     }
 };
 
-TEST_F(Page1NameCase, HdfEndingInAnyCase) {
-    const struct {
-        const char* name;
-        const char* printed;
-    } cases[] = {
-        {"C:\\Houses\\my.hdf", "C:\\Houses\\my.HSE"},
-        {"C:\\Houses\\MY.HDF", "C:\\Houses\\MY.HSE"},
-        {"C:\\Houses\\My.Hdf", "C:\\Houses\\My.HSE"},
-        {"c:\\houses\\old.hDF", "c:\\houses\\old.HSE"},
-        {"C:\\a.HdF\\b.hdf", "C:\\a.HSE\\b.hdf"},
-        {"C:\\Houses\\My.hse", "C:\\Houses\\My.hse"},
-        {"C:\\Houses\\My.hd", "C:\\Houses\\My.hd"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FILNAM.HFILES(1) = c.name;
+TEST_F(Page1NameCase, NativePathOfTheFileReadWhateverItsEnding) {
+    for (const char* name : {"C:\\Houses\\my.hdf", "C:\\Houses\\MY.HDF", "c:\\houses\\old.hDF",
+                             "C:\\a.HdF\\b.hdf", "C:\\Houses\\My.hse", "Z:\\tmp\\Maison été.hdf"}) {
+        SCOPED_TRACE(name);
+        FILNAM.HFILES(1) = name;
         const std::string r = heading();
-        EXPECT_NE(r.find(std::string(c.printed) + "\n"), std::string::npos) << r;
-        EXPECT_EQ(FILNAM.HFILES(1).trimmed(), c.printed) << "the name keeps the change";
+        EXPECT_NE(r.find(rt::resolve_path(name) + "\n"), std::string::npos) << r;
+        EXPECT_EQ(FILNAM.HFILES(1).trimmed(), name) << "the stored name is left as it is";
     }
     EXPECT_EQ(boxes(), 0);
 }

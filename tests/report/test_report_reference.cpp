@@ -56,11 +56,11 @@ protected:
         fr = read_file(home.path / "Browse.Rpt");
     }
     // The report names the house file by its full path, which lies in a
-    // scratch folder: that folder is written as "<home>".
+    // scratch folder: that folder (stored or native) is written as "<home>".
     std::string masked(std::string text) const {
-        const std::string stored = rt::to_stored_path(home.path.string());
-        for (std::size_t p; !stored.empty() && (p = text.find(stored)) != std::string::npos;)
-            text.replace(p, stored.size(), "<home>");
+        for (const std::string& folder : {rt::to_stored_path(home.path.string()), home.path.string()})
+            for (std::size_t p; !folder.empty() && (p = text.find(folder)) != std::string::npos;)
+                text.replace(p, folder.size(), "<home>");
         return text;
     }
     void compare(const std::string& report, const char* name) {

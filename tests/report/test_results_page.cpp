@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core_test.h"
+#include "rt/paths.h"
 #include "qor/report.h"
 #include "qor/report/results.h"
 
@@ -213,7 +214,7 @@ TEST_F(Results, FuelDataListShowsANulInTheReportPathAsABar) {
     LIST_FUEL_DATA("p");
     const auto v = close();
     EXPECT_EQ(FILNAM.HFILE1.trimmed(), "C:\\Houses\\A|B");
-    ASSERT_GE(find_line(v, "C:\\Houses\\A|B"), 0);
+    ASSERT_GE(find_line(v, rt::resolve_path("C:\\Houses\\A|B")), 0);
     EXPECT_GE(find_line(v, "sRate  1"), 0);
     EXPECT_EQ(find_line(v, "block 2"), -1);
     EXPECT_GE(find_line(v, "block 1"), 0);

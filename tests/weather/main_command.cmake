@@ -34,7 +34,8 @@ function(expect_refused what rc err pattern)
   endif()
 endfunction()
 
-run_program(ARGS --data ${WORK}/program --user-data ${user} --weather 13 RC rc OUT out ERR err)
+file(WRITE ${user}/Browse.Rpt "the report of a calculation\n")
+run_program(ARGS --data ${WORK}/program --user-data ${user} --weather 13 --verbose RC rc OUT out ERR err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "ruvovar --weather 13 ended with ${rc}: ${err}")
 endif()
@@ -49,10 +50,22 @@ foreach(expected
     message(FATAL_ERROR "no match for \"${expected}\" in:\n${out}")
   endif()
 endforeach()
-# The user's data folder was created and holds the report.
-if(NOT EXISTS ${user}/Browse.Rpt)
-  message(FATAL_ERROR "the report is not in the user's data folder ${user}")
+# The user's data folder holds the weather report in a file of its own;
+# the calculation's report is left as it was.
+if(NOT EXISTS ${user}/Weather.Rpt)
+  message(FATAL_ERROR "the weather report is not in the user's data folder ${user}")
 endif()
+file(READ ${user}/Browse.Rpt kept)
+if(NOT kept STREQUAL "the report of a calculation\n")
+  message(FATAL_ERROR "--weather changed the calculation's report: ${kept}")
+endif()
+# Without --verbose no start-up summary; two actions are refused.
+run_program(ARGS --data ${WORK}/program --user-data ${user} --weather 13 RC rc OUT out ERR err)
+if(NOT rc EQUAL 0 OR out MATCHES "weather stations:")
+  message(FATAL_ERROR "--weather 13 without --verbose: ${rc} ${out}")
+endif()
+run_program(ARGS --data ${WORK}/program --user-data ${user} --weather 13 --stations RC rc OUT out ERR err)
+expect_refused("--weather with --stations" ${rc} "${err}" "cannot be given together")
 
 run_program(ARGS --data ${WORK}/program --user-data ${user} --stations RC rc OUT out ERR err)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "\n +13  Ottawa +Ontario\n" OR NOT out MATCHES "\n +33  Miami, FL, USA")
@@ -64,13 +77,13 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_HOME=${WORK}/xdg
                         ${PROGRAM} --data ${WORK}/program --weather 13
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/xdg/ruvovar/Browse.Rpt)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/xdg/ruvovar/Weather.Rpt)
   message(FATAL_ERROR "with XDG_DATA_HOME: ended with ${rc}, no report in ${WORK}/xdg/ruvovar: ${err}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME HOME=${WORK}/home
                         ${PROGRAM} --data ${WORK}/program --weather 13
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/home/.local/share/ruvovar/Browse.Rpt)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/home/.local/share/ruvovar/Weather.Rpt)
   message(FATAL_ERROR "with HOME only: ended with ${rc}, no report in ~/.local/share/ruvovar: ${err}")
 endif()
 

@@ -159,21 +159,17 @@ void heading() {
     line(1263);
     // H3
     if (D.IODFLT(10) != 0) {
+        // The house file by the native path of the file read (a wizard run
+        // cuts the name three characters after its last ".").
         rt::FText<256>& name = F.HFILES(1);
         int N = name.used();
-        if (D.HOSTKD() != 2001) {
-            rt::FText<256> up = name;
-            UPPER(up);
-            const std::size_t p = up.view().find(".HDF");
-            if (p != std::string_view::npos) name.set_sub(p + 2, p + 4, "HSE");
-        } else {
+        if (D.HOSTKD() == 2001)
             for (int k = N; k >= 5; --k)
                 if (name.at1(std::size_t(k)) == '.') {
                     N = std::min(N, k + 3);
                     break;
                 }
-        }
-        line(1251, {std::string(name.sub(1, std::size_t(std::max(N, 1))))});
+        line(1251, {rt::resolve_path(std::string(name.sub(1, std::size_t(std::max(N, 1)))))});
     } else {
         line(1251, {RAWCHR.HSEID2(1)});
     }

@@ -129,9 +129,6 @@ void BASELOADS(const rt::int32& occupants, const rt::int32& fuel1, const rt::int
                rt::real4& total, rt::real4& lights, rt::real4& appliances, rt::real4& other, rt::real4& exterior,
                rt::real4& energy1, rt::real4& energy2);
 
-// Installs the base loads into the calculation's base-loads step.
-void install_hvac_steps();
-
 // Forgets what the models keep between calls (tests, a new process).
 void reset_hvac();
 

@@ -99,10 +99,18 @@ struct WizardAnswers {
     std::string key;      // library key ("" none given)
     long number = 0;      // its selection number
     std::string error;    // "" when the whole file was read
+    int library_line = 0;  // line of the library entry (0 none)
+    int i_line[33] = {};   // line of each integer answer given (0 not given)
+    int r_line[97] = {};   // line of each real answer given (0 not given)
 };
 // Reads the answers text into WIZARD (cleared first); a bad line stops the
 // reading with a message naming the line, and WIZARD is then cleared again.
 WizardAnswers read_wizard_answers(const std::string& text);
+// Checks the answers read into WIZARD against the choices the wizard's
+// pages offer and the plan against what a house can have: "" when they may
+// be built, else "line N: ..." (or what is missing).  `stations` is the
+// number of stations of the loaded weather directory.
+std::string check_wizard_answers(const WizardAnswers& a, int stations);
 
 // ---------------------------------------------------------------------------
 // Steps of higher areas, installation, reset

@@ -1,6 +1,8 @@
 #include "libraries/library_doc.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "model/model_context.h"
 #include "rt/host.h"
@@ -11,10 +13,24 @@ CStringResources& LibraryStrings() {
     return r;
 }
 
+// The libraries' own texts, with the program's component names (kind names
+// of the upgrades share them) read from the program's table beside them.
 bool LoadLibraryStrings(const std::string& programFolder, bool french, std::string* error) {
-    const std::string path =
-        (std::filesystem::path(programFolder) / "resources" / (french ? "libraries.fr.txt" : "libraries.en.txt")).string();
-    return LibraryStrings().LoadFile(path, error);
+    const std::filesystem::path folder = std::filesystem::path(programFolder) / "resources";
+    std::string text;
+    for (const char* name : {french ? "ruvovar.fr.txt" : "ruvovar.en.txt", french ? "libraries.fr.txt" : "libraries.en.txt"}) {
+        const std::string path = (folder / name).string();
+        std::ifstream f(path, std::ios::binary);
+        if (!f) {
+            if (error) *error = "cannot open string resources \"" + path + "\"";
+            return false;
+        }
+        std::ostringstream ss;
+        ss << f.rdbuf();
+        text += ss.str();
+        text += "\n";
+    }
+    return LibraryStrings().LoadText(text, error);
 }
 
 CString LibString(unsigned id) {

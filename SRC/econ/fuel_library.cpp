@@ -19,12 +19,14 @@
 #include "qor/blocks/host_fields.h"
 #include "qor/econ.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace qor {
 namespace {
 
 constexpr const char* kClassName = "CFuelCostData";
+constexpr std::size_t kMaxFuelLibraryBytes = std::size_t(4) << 20;
 
 struct Writer {
     std::string out;
@@ -204,16 +206,10 @@ bool parse_fuel_library(const std::string& bytes, FuelLibrary& lib, std::string&
 }
 
 bool read_fuel_library(const std::string& native_path, FuelLibrary& lib, std::string& why) {
-    std::ifstream in(native_path, std::ios::binary);
-    if (!in) {
-        why = "cannot open " + native_path;
-        return false;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        why = "cannot read " + native_path;
-        return false;
-    }
+    // At most 80 fuels of a few hundred bytes: 4 MiB is far past any real
+    // library and stops a device or a runaway file.
+    std::string bytes;
+    if (!rt::read_regular_file(native_path, kMaxFuelLibraryBytes, bytes, &why)) return false;
     return parse_fuel_library(bytes, lib, why);
 }
 

@@ -14,7 +14,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(house_file weather_directory station_file user_weather config language resource_file parameter_file)
+  targets=(house_file weather_directory station_file user_weather config language resource_file parameter_file
+           economics fuel_library fuel_cost structure_library house_objects wizard_answers import)
 fi
 if ! command -v clang++ >/dev/null; then
   echo "clang++ is needed: run scripts/setup.sh" >&2

@@ -438,9 +438,18 @@ void load_house(rt::int32& status) {
     // A house read to its end but without weather keeps what was read;
     // any other failure leaves a new house, never part of a file.
     if (st != 234) {
+        // What is not the house's comes back as it was before the load (the
+        // file names, the fuel library, the library record); then every
+        // block of the house takes the new-house state, so nothing of an
+        // earlier house (its fuel switches, quick-entry model, region
+        // numbers, meter slots) stays beside the new one.
         const rt::FText<8> version = FILNAM.HFVERS;
-        NEWHSE();
         before.restore();
+        NEWHSE();
+        blockview::zero_block(QEM001);
+        blockview::blank_block(QEM002);
+        blockview::blank_block(QEM005);
+        blockview::blank_block(MCP002);
         FILNAM.HFVERS = version;
         // In the quick-entry run mode the quick-entry model and the meter
         // readings are saved with the house: they become those of the new

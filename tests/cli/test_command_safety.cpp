@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -22,16 +21,16 @@
 namespace {
 namespace fs = std::filesystem;
 
-struct Run {
+struct Outcome {
     int rc = -1;
     std::string out;  // standard output and error together
 };
 
 // Runs the program with `args` (already quoted), under a time limit so a
 // run that would block for ever ends the case instead of the test program.
-Run run(const std::string& args) {
+Outcome run(const std::string& args) {
     const std::string cmd = std::string("timeout 60 \"") + RUVOVAR_BIN + "\" " + args + " 2>&1";
-    Run r;
+    Outcome r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
@@ -89,7 +88,7 @@ TEST_F(Command, UserDataFolderNeverInTheProgramFolder) {
     fs::create_directory_symlink(program, root / "link");
     for (const fs::path& u : {program, program / "Dat", root / "link", user / ".." / "P", program / "new"}) {
         SCOPED_TRACE(u);
-        const Run r = run(data() + "--user-data " + q(u));
+        const Outcome r = run(data() + "--user-data " + q(u));
         EXPECT_NE(r.rc, 0) << r.out;
         EXPECT_NE(r.out.find("program folder"), std::string::npos) << r.out;
     }
@@ -106,7 +105,7 @@ TEST_F(Command, SaveTargetsOutsideTheProgramFolderAndRegular) {
     for (const fs::path& target : {program / "w.hdf", root / "link" / "w.hdf", user / ".." / "P" / "w.hdf",
                                    program / "Dat" / "Vovad.ero", fifo, root / "null"}) {
         SCOPED_TRACE(target);
-        const Run r = run(data() + "--user-data " + q(user) + " --wizard " + q(answers()) + " --save " + q(target));
+        const Outcome r = run(data() + "--user-data " + q(user) + " --wizard " + q(answers()) + " --save " + q(target));
         EXPECT_NE(r.rc, 0) << r.out;
         EXPECT_NE(r.out.find("not saved"), std::string::npos) << r.out;
     }
@@ -115,7 +114,7 @@ TEST_F(Command, SaveTargetsOutsideTheProgramFolderAndRegular) {
     // The import's target goes through the same check.
     const fs::path house = root / "house.hdf";
     ASSERT_EQ(run(data() + "--user-data " + q(user) + " --wizard " + q(answers()) + " --save " + q(house)).rc, 0);
-    const Run r = run(data() + "--user-data " + q(user) + " --import " + q(house) + " --save " + q(fifo));
+    const Outcome r = run(data() + "--user-data " + q(user) + " --import " + q(house) + " --save " + q(fifo));
     EXPECT_NE(r.rc, 0) << r.out;
     EXPECT_TRUE(fs::is_fifo(fifo));
     // The wizard still saves where it may.
@@ -131,7 +130,7 @@ TEST_F(Command, AnswersReadOnlyFromBoundedRegularFiles) {
     std::ofstream(big, std::ios::binary) << text;
     for (const fs::path& a : {fs::path("/dev/zero"), fifo, big, root}) {
         SCOPED_TRACE(a);
-        const Run r = run(data() + "--user-data " + q(user) + " --wizard " + q(a));
+        const Outcome r = run(data() + "--user-data " + q(user) + " --wizard " + q(a));
         EXPECT_EQ(r.rc, 2) << r.out;
         EXPECT_NE(r.out.find("cannot read the wizard answers"), std::string::npos) << r.out;
     }
@@ -141,7 +140,7 @@ TEST_F(Command, AnswersReadOnlyFromBoundedRegularFiles) {
 // The wizard finds the bundled fuel library without trying a file of no
 // name first.
 TEST_F(Command, WizardUsesTheBundledFuelLibrarySilently) {
-    const Run r = run(data() + "--user-data " + q(user) + " --wizard " + q(answers()));
+    const Outcome r = run(data() + "--user-data " + q(user) + " --wizard " + q(answers()));
     EXPECT_EQ(r.rc, 0) << r.out;
     EXPECT_EQ(r.out.find("Fuel-cost file not found"), std::string::npos) << r.out;
 }
@@ -159,25 +158,16 @@ TEST_F(Command, TwoRunsAtOnceLeaveOneWholeReport) {
     ASSERT_EQ(run(b).rc, 0);
     const std::string row = read(user / "Browse.Rpt");
     ASSERT_NE(ref.size(), row.size());
-    // Reports carry the time of their run: compared without those lines.
-    auto timeless = [](const std::string& s) {
-        std::string out, line;
-        std::istringstream in(s);
-        while (std::getline(in, line))
-            if (line.find(':') == std::string::npos || line.find("20") == std::string::npos) out += line + "\n";
-        return out;
-    };
-    const std::string ref_t = timeless(ref), row_t = timeless(row);
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        Run ra, rb;
+        Outcome ra, rb;
         std::thread ta([&] { ra = run(a); }), tb([&] { rb = run(b); });
         ta.join();
         tb.join();
         EXPECT_EQ(ra.rc, 0) << ra.out;
         EXPECT_EQ(rb.rc, 0) << rb.out;
-        const std::string left = timeless(read(user / "Browse.Rpt"));
-        EXPECT_TRUE(left == ref_t || left == row_t) << "a report mixed from two runs";
+        const std::string left = read(user / "Browse.Rpt");
+        EXPECT_TRUE(left == ref || left == row) << "a report mixed from two runs";
     }
     for (const auto& e : fs::directory_iterator(user))
         EXPECT_EQ(e.path().filename().string().find("tmp~"), std::string::npos) << e.path();
@@ -192,7 +182,8 @@ TEST_F(Command, StaleTemporariesRemovedAtStart) {
     ::waitpid(c, &st, 0);
     const std::string dead = std::to_string(c), live = std::to_string(::getpid());
     for (const std::string& n : {"TMideTmp-" + dead + ".HDF", "TMideTmp-" + dead + ".HDF.tmp~",
-                                 "Browse.Rpt." + dead + "-Ab12Cd.tmp~", "TMideTmp-" + live + ".HDF", "mine.tmp~"})
+                                 "Browse.Rpt." + dead + "-Ab12Cd.tmp~", "TMideTmp-" + live + ".HDF",
+                                 std::string("mine.tmp~")})
         std::ofstream(user / n) << "x";
     ASSERT_EQ(run(data() + "--user-data " + q(user) + " --stations").rc, 0);
     EXPECT_FALSE(fs::exists(user / ("TMideTmp-" + dead + ".HDF")));
@@ -210,7 +201,7 @@ TEST_F(Command, UnwritableUserFolderIsSaidSo) {
     fs::create_directories(ro);
     fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
     if (::geteuid() == 0) ro = "/proc/self/fdinfo";
-    const Run r = run(data() + "--user-data " + q(ro) + " --calculate");
+    const Outcome r = run(data() + "--user-data " + q(ro));
     EXPECT_NE(r.rc, 0) << r.out;
     EXPECT_NE(r.out.find("cannot be written"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("TMH calculations failed"), std::string::npos) << r.out;
@@ -234,11 +225,11 @@ TEST_F(Command, LongestUserFolderNames) {
     };
     const fs::path over = folder_of(236), longest = folder_of(235);
     ASSERT_EQ(2 + longest.string().size(), 235u);
-    Run r = run(data() + "--user-data " + q(over) + " --calculate");
+    Outcome r = run(data() + "--user-data " + q(over));
     EXPECT_NE(r.rc, 0) << r.out;
     EXPECT_NE(r.out.find("too long"), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(over));
-    r = run(data() + "--user-data " + q(longest) + " --calculate");
+    r = run(data() + "--user-data " + q(longest));
     EXPECT_EQ(r.rc, 0) << r.out;
     EXPECT_TRUE(fs::exists(longest / "Browse.Rpt"));
     for (const auto& e : fs::directory_iterator(longest))

@@ -920,9 +920,12 @@ TEST_F(V8Test, FailedReadAfterAGoodOneLeavesAWholeNewHouse) {
     const RAWCHR_t fresh_chr = RAWCHR;
     const QEM001_t fresh_qem = QEM001;
 
+    // The meter slots of the house read before (not in the older layout).
+    MCP002.WCITY(1, 2) = "Northwest Territory";
     FILNAM.HFILE1 = stored(good);
     HSEHND(2, st);
     ASSERT_EQ(st, 1) << house_file_state().load_status;
+    MCP002.WCITY(1, 2) = "Northwest Territory";
     ASSERT_NE(RAWCHR.HSEID1(2).trimmed().find("orthwest"), std::string::npos) << RAWCHR.HSEID1(2).trimmed();
     FILNAM.HFILE1 = stored(bad);
     HSEHND(2, st);
@@ -931,6 +934,8 @@ TEST_F(V8Test, FailedReadAfterAGoodOneLeavesAWholeNewHouse) {
     EXPECT_EQ(std::memcmp(&RAWCHR, &fresh_chr, sizeof RAWCHR), 0);
     EXPECT_EQ(std::memcmp(&QEM001, &fresh_qem, sizeof QEM001), 0);
     EXPECT_EQ(METER01.MSPECS(1, 1), 0);
+    EXPECT_EQ(QEM001.QEMOPT(149), 0);
+    EXPECT_TRUE(MCP002.WCITY(1, 2).is_blank());
 }
 
 }  // namespace

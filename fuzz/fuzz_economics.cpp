@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qor::ECODAT.HSEFLG(1) = 1;
     qor::ECODAT.HSEPRM(1, 1) = 123456;
     qor::ECODATC.HSENM(1) = "Previous";
+    op(1);  // the common set-up (the house count from the flags)
     const std::string before = analysis();
     qor::FILNAM.HFILE1 = fuzz::stored(in);
     if (op(2) != 1) {

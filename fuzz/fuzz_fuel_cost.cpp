@@ -21,20 +21,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto& f = fuzz::folders();
-    const fuzz::fs::path in = f.user / "IN.CST", out1 = f.user / "OUT1.CST", out2 = f.user / "OUT2.CST";
+    const fuzz::fs::path in = f.user / "IN.CST", out1 = f.user / "OUT1.CST";
     fuzz::write_bytes(in, data, size);
     std::error_code ec;
     fuzz::fs::remove(out1, ec);
-    fuzz::fs::remove(out2, ec);
     rt::int32 st = 0;
     qor::FUELHAND(1, st);
     const rt::int32 loaded = hand(2, in);
     FUZZ_CHECK(qor::FUELC01.NUMFUEL >= 0 && qor::FUELC01.NUMFUEL <= 80);
     if (loaded == 0 || qor::FUELC01.NUMFUEL < 1) return 0;
     if (hand(3, out1) == 0) return 0;  // nothing writable (every name blank)
+    // The file carries its own name: written again under the same name.
+    const std::string once = fuzz::read_bytes(out1);
     qor::FUELHAND(1, st);
     FUZZ_CHECK(hand(2, out1) != 0);
-    FUZZ_CHECK(hand(3, out2) != 0);
-    FUZZ_CHECK(fuzz::read_bytes(out1) == fuzz::read_bytes(out2));
+    FUZZ_CHECK(hand(3, out1) != 0);
+    FUZZ_CHECK(fuzz::read_bytes(out1) == once);
     return 0;
 }

@@ -161,12 +161,13 @@ void fuel_rates_after_load() {
 }
 
 // Before a house file is written: the rate numbers turned into fuel codes.
-// Codes are rewritten only from rate numbers derived for this house from
-// its own library (FRSet with the library loaded): a house whose rates were
-// never set keeps the codes it was read with, however often it is saved.
+// Codes are rewritten only from rate numbers set for this house (FRSet:
+// derived from its own library at the load, or chosen since): a house whose
+// rates were never set keeps the codes it was read with, however often it
+// is saved, whatever library another house left loaded.
 void fuel_rates_before_save() {
     const auto& F = FUELC01;
-    if (F.NUMFUEL < 1 || RAWDAT.GENDES(21) <= 0 || F.FRSet == 0 || F.FCFLdd == 0) return;
+    if (F.NUMFUEL < 1 || RAWDAT.GENDES(21) <= 0 || F.FRSet == 0) return;
     rt::int32 months = RAWDAT.GENDES(21);
     calc::frload(1, months);
     // One rate for the year: the first month's codes stand for every month

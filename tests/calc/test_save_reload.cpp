@@ -39,6 +39,7 @@ protected:
         HSEHND(3, st);
         ASSERT_EQ(st, 1) << file << " status " << house_file_state().save_status;
     }
+    void rounds();
     std::string fuel_codes() const {
         std::string s;
         for (int t = 1; t <= 5; ++t) s += RAWCHR.FUELID(t, 1).trimmed() + " ";
@@ -46,7 +47,19 @@ protected:
     }
 };
 
+// The reference house with its own library (rates derived at each load),
+// and with a library in its place that does not hold its fuel codes (the
+// rates cannot be derived: the house keeps the codes it was read with).
 TEST_F(SaveReload, TenRoundsInOneProcessWriteTheSameFile) {
+    for (const bool own_library : {true, false}) {
+        SCOPED_TRACE(own_library ? "its own library" : "a library without its codes");
+        if (!own_library) fs::copy_file(home.path / "Dat" / "Quebec.CST", home.path / "Dat" / "FuelLib.FLC",
+                                        fs::copy_options::overwrite_existing);
+        rounds();
+    }
+}
+
+void SaveReload::rounds() {
     load(home.path / "Reference.hdf");
     const std::string codes = fuel_codes();
     ASSERT_NE(codes.find("ON-ELEC"), std::string::npos) << codes;

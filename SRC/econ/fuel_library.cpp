@@ -144,7 +144,23 @@ std::string fuel_library_bytes(const FuelLibrary& lib) {
     return w.out;
 }
 
+namespace {
+bool parse_into(const std::string& bytes, FuelLibrary& lib, std::string& why);
+}  // namespace
+
+// A library that does not parse leaves an empty one, never part of a file.
 bool parse_fuel_library(const std::string& bytes, FuelLibrary& lib, std::string& why) {
+    FuelLibrary read;
+    if (!parse_into(bytes, read, why)) {
+        lib = FuelLibrary{};
+        return false;
+    }
+    lib = std::move(read);
+    return true;
+}
+
+namespace {
+bool parse_into(const std::string& bytes, FuelLibrary& lib, std::string& why) {
     lib = FuelLibrary{};
     if (bytes.empty()) return true;  // an empty file is an empty library
     Reader r{bytes};
@@ -204,6 +220,7 @@ bool parse_fuel_library(const std::string& bytes, FuelLibrary& lib, std::string&
     }
     return true;
 }
+}  // namespace
 
 bool read_fuel_library(const std::string& native_path, FuelLibrary& lib, std::string& why) {
     // At most 80 fuels of a few hundred bytes: 4 MiB is far past any real

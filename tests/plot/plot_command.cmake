@@ -3,9 +3,9 @@
 # earlier picture of that name through a temporary file.
 # Run as: cmake -DPROGRAM=... -DDATA=... -DWORK=... -P plot_command.cmake
 file(REMOVE_RECURSE ${WORK})
-file(COPY ${DATA}/ DESTINATION ${WORK})
+file(COPY ${DATA}/ DESTINATION ${WORK}/data)
 file(WRITE ${WORK}/user/demo.svg "an earlier picture")
-execute_process(COMMAND ${PROGRAM} --data ${WORK} --user-data ${WORK}/user --plot-demo ../demo.svg
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/user --plot-demo ../demo.svg
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "ruvovar --plot-demo ended with ${rc}: ${err}")
@@ -15,7 +15,7 @@ if(NOT EXISTS ${WORK}/user/demo.svg)
   message(FATAL_ERROR "no demo.svg in the data folder: ${out}")
 endif()
 file(READ ${WORK}/user/demo.svg svg)
-file(GLOB left_over ${WORK}/user/.demo.svg*)
+file(GLOB left_over ${WORK}/user/.demo.svg* ${WORK}/user/*.tmp~)
 file(REMOVE_RECURSE ${WORK})
 if(left_over)
   message(FATAL_ERROR "temporary files left in the data folder: ${left_over}")

@@ -16,6 +16,7 @@
 #include "qor/core.h"
 #include "qor/run_outcome.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 
@@ -220,6 +221,13 @@ std::string default_user_data() {
     return {};
 }
 
+// Stored names are at most 256 characters.  The program folder keeps the
+// limit of 240; the user's data folder leaves room for a separator and the
+// longest name the program appends to it, "TMideTmp-<pid>.HDF" with a
+// process number of up to 7 digits (20 characters).
+constexpr std::size_t kMaxProgramFolder = 240;
+constexpr std::size_t kMaxUserFolder = 256 - 1 - 20;
+
 std::string absolute_folder(const std::string& folder) {
     std::error_code ec;
     const fs::path p = fs::absolute(folder, ec);
@@ -317,22 +325,39 @@ int main(int argc, char** argv) {
     if (!run) run = print_boot_summary;
     if (action && !action->needs_core) return run(ctx);
 
-    if (!check_program_folder(ctx.data) || !prepare_user_folder(ctx.user_data)) return 1;
+    if (!check_program_folder(ctx.data)) return 1;
+    // What the application writes into the core before it boots it: the
+    // program folder (read only) and the user's data folder (everything
+    // written) apart.  Both names are checked before any folder is made.
+    const std::string home_stored = rt::to_stored_path(ctx.data), user_stored = rt::to_stored_path(ctx.user_data);
+    if (home_stored.size() > kMaxProgramFolder) {
+        std::fprintf(stderr, "ruvovar: the folder name %s is too long (at most %zu characters)\n", ctx.data.c_str(),
+                     kMaxProgramFolder);
+        return 1;
+    }
+    if (user_stored.size() > kMaxUserFolder) {
+        std::fprintf(stderr, "ruvovar: the folder name %s is too long (at most %zu characters)\n",
+                     ctx.user_data.c_str(), kMaxUserFolder);
+        return 1;
+    }
+    if (!ctx.user_data.empty() && rt::path_inside(ctx.user_data, ctx.data)) {
+        std::fprintf(stderr,
+                     "ruvovar: your data folder %s is, or lies inside, the program folder %s, which is never "
+                     "written: give another --user-data\n",
+                     ctx.user_data.c_str(), ctx.data.c_str());
+        return 1;
+    }
+    if (!prepare_user_folder(ctx.user_data)) return 1;
 
     CommandLineMessages& m = messages();
     m.verbose = ctx.has("--verbose");
     m.log_path = (fs::path(ctx.user_data) / "Diagnostics.log").string();
     host::set_handler(&m);
 
-    // What the application writes into the core before it boots it: the
-    // program folder (read only) and the user's data folder (everything
-    // written) apart.
-    const std::string home_stored = rt::to_stored_path(ctx.data), user_stored = rt::to_stored_path(ctx.user_data);
-    if (home_stored.size() > 240 || user_stored.size() > 240) {
-        std::fprintf(stderr, "ruvovar: the folder name %s is too long (at most 240 characters)\n",
-                     (home_stored.size() > 240 ? ctx.data : ctx.user_data).c_str());
-        return 1;
-    }
+    // No writer of this process touches the program folder; temporaries
+    // left in the user's folder by runs that were stopped go.
+    rt::set_protected_folder(ctx.data);
+    rt::remove_stale_temporaries(ctx.user_data);
     qor::FILNAM.HOMEDIR = home_stored;
     qor::FILNAM.HFILES(7) = user_stored;
     qor::FILNAM.APPNAME = "RUVOVAR";

@@ -198,6 +198,13 @@ int calculate(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: %s failed its checks (status %d)\n", house.c_str(), int(mode));
         return 1;
     }
+    if (RAWDAT.GENDES(13) < 1 && house_file_state().save_status != 0) {
+        // The calculation's temporary house file could not be written: the
+        // fault is the folder (read only, full), not the house.
+        std::fprintf(stderr, "ruvovar: your data folder %s cannot be written (status %d)\n", ctx.user_data.c_str(),
+                     int(house_file_state().save_status));
+        return 1;
+    }
     if (RAWDAT.GENDES(13) == -522) {
         // The run raised the entered heating capacity: its results are not
         // reported; the user enters the new capacity and calculates again.

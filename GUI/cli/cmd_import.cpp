@@ -25,16 +25,6 @@ fs::path full_path(const std::string& p) {
     return fs::weakly_canonical(fs::absolute(p, ec), ec);
 }
 
-bool inside(const fs::path& file, const fs::path& folder) {
-    auto f = file.begin();
-    for (const auto& part : folder) {
-        if (part.empty()) continue;
-        if (f == file.end() || *f != part) return false;
-        ++f;
-    }
-    return true;
-}
-
 int import_house(cli::Context& ctx) {
     using namespace qor;
     std::error_code ec;
@@ -56,10 +46,7 @@ int import_house(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: the imported house is not saved over the file it was imported from\n");
         return 1;
     }
-    if (inside(target, full_path(ctx.data))) {
-        std::fprintf(stderr, "ruvovar: %s lies in the program folder, which is never written\n", target.c_str());
-        return 1;
-    }
+    if (!cli::check_save_target(ctx, target.string())) return 1;
     if (!named && fs::exists(target, ec)) {
         std::fprintf(stderr, "ruvovar: %s exists; name the file to save with --save\n", target.c_str());
         return 1;

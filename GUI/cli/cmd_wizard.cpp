@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "cli/commands.h"
@@ -19,6 +17,7 @@
 #include "qor/house.h"
 #include "qor/quickentry.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 #include "zezideda/DFTLIBForAccess.h"
 #include "zezideda/transfer.h"
@@ -26,17 +25,19 @@
 namespace {
 namespace fs = std::filesystem;
 
+constexpr std::size_t kMaxAnswersBytes = 64 * 1024;
+
 int wizard(cli::Context& ctx) {
     using namespace qor;
     const std::string answers_path = ctx.value("--wizard");
-    std::ifstream in(answers_path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "ruvovar: cannot read the wizard answers %s\n", answers_path.c_str());
+    // A few lines of answers: the file is read only when it is a regular
+    // file of at most 64 KiB (a device or a pipe is never read).
+    std::string text, why;
+    if (!rt::read_regular_file(answers_path, kMaxAnswersBytes, text, &why)) {
+        std::fprintf(stderr, "ruvovar: cannot read the wizard answers: %s\n", why.c_str());
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const WizardAnswers a = read_wizard_answers(text.str());
+    const WizardAnswers a = read_wizard_answers(text);
     if (!a.error.empty()) {
         std::fprintf(stderr, "ruvovar: %s: %s\n", answers_path.c_str(), a.error.c_str());
         return 2;
@@ -59,6 +60,7 @@ int wizard(cli::Context& ctx) {
     std::string house = ctx.value("--save");
     if (house.empty()) house = (fs::path(out) / "Wizard.hdf").string();
     house = fs::absolute(house, ec).lexically_normal().string();
+    if (!cli::check_save_target(ctx, house)) return 1;
 
     // The library record: a key the library's list names (an unknown key
     // would silently give the library's first house).

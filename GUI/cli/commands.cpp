@@ -7,6 +7,7 @@
 
 #include "qor/blocks/all.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace cli {
@@ -41,14 +42,34 @@ bool parse_int(const std::string& text, long lo, long hi, long& out) {
 bool use_user_folder(const Context& ctx) {
     namespace fs = std::filesystem;
     std::error_code ec;
+    if (rt::path_inside(ctx.user_data, ctx.data)) {
+        std::fprintf(stderr, "ruvovar: your data folder %s lies in the program folder, which is never written\n",
+                     ctx.user_data.c_str());
+        return false;
+    }
     fs::create_directories(ctx.user_data, ec);
     if (!fs::is_directory(ctx.user_data)) {
         std::fprintf(stderr, "ruvovar: cannot use the data folder %s\n", ctx.user_data.c_str());
         return false;
     }
+    // Everything the commands write goes here: a folder that takes no file
+    // (read only, full) is said to be so before anything is calculated.
+    std::string why;
+    if (!rt::folder_writable(ctx.user_data, &why)) {
+        std::fprintf(stderr, "ruvovar: your data folder %s cannot be written (%s)\n", ctx.user_data.c_str(),
+                     why.c_str());
+        return false;
+    }
     qor::FILNAM.HFILES(7) = rt::to_stored_path(fs::absolute(ctx.user_data, ec).string());
     qor::FIXPATH(qor::FILNAM.HFILES(7));
     return true;
+}
+
+bool check_save_target(const Context& ctx, const std::string& target) {
+    const std::string why = rt::save_target_problem(target, ctx.data);
+    if (why.empty()) return true;
+    std::fprintf(stderr, "ruvovar: not saved: %s\n", why.c_str());
+    return false;
 }
 
 }  // namespace cli

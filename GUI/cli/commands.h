@@ -67,4 +67,9 @@ bool parse_int(const std::string& text, long lo, long hi, long& out);
 // cannot be used.
 bool use_user_folder(const Context& ctx);
 
+// The check every command makes before it writes a file a user names
+// (rt::save_target_problem against the program folder): false, with a
+// message, when the file may not be written.
+bool check_save_target(const Context& ctx, const std::string& target);
+
 }  // namespace cli

@@ -11,6 +11,7 @@
 #include "qor/house.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 #include "rt/units.h"
 
@@ -48,22 +49,23 @@ void SAVEBATCH8(rt::TextRef name, rt::int32& status) {
         const std::string target = rt::resolve_path(file);
         std::error_code ec;
         if (std::filesystem::exists(target, ec) && !calc::older_copy_replaceable(which, target)) return false;
-        const std::string temp = target + ".tmp~";
+        const std::string temp = rt::make_temporary_beside(target);
+        if (temp.empty()) return false;
         rt::OpenSpec how;
         how.file = temp;
         how.access = rt::Access::Stream;
         how.form = rt::Form::Unformatted;
         how.status = rt::OpenStatus::Replace;
         how.action = rt::Action::Write;
-        if (rt::unit_open(unit, how) != 0) return false;
+        if (rt::unit_open(unit, how) != 0) {
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
         rt::int32 st = 1;
         writer(unit, st);
         // A writer may close the unit itself; closing again does nothing.
         const int closed = rt::unit_close(unit);
-        if (st == 0 && closed == 0) {
-            std::filesystem::rename(temp, target, ec);
-            if (!ec) return true;
-        }
+        if (st == 0 && closed == 0) return rt::replace_file(temp, target);
         std::filesystem::remove(temp, ec);
         return false;
     };

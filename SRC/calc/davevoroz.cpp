@@ -118,6 +118,12 @@ void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32&
         put_back_flows();
     };
 
+    // A name the file-name field would cut is an error, never a file of a
+    // cut name that nothing removes.
+    if (temp.size() > FILNAM.HFILE1.width) {
+        fail("TMH calculations failed: the data folder's name is too long for " + temp, 9998);
+        return;
+    }
     FILNAM.HFILE1 = temp;
     {
         rt::int32 st = 0;

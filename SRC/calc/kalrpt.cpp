@@ -2,6 +2,8 @@
 // balance with the garage iteration, the fuel-source energies, the optional
 // monthly heat-pump file, the batch export and the text report, and the
 // house back in its own units.
+#include <unistd.h>
+
 #include <cmath>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "qor/report.h"
 #include "qor/services.h"
 #include "qor/weather.h"
+#include "rt/files.h"
 #include "rt/fmtio.h"
 #include "rt/paths.h"
 #include "rt/units.h"
@@ -41,11 +44,19 @@ void write_pendix(const std::string& folder) {
     std::string out = flag;
     out.replace(out.size() - 3, 3, "DAT");
     constexpr int unit = 23;
+    // Through a temporary of its own, renamed over the file when complete.
+    const std::string target = rt::resolve_path(out);
+    if (!rt::save_target_problem(target, rt::protected_folder()).empty()) return;
+    const std::string temp = rt::make_temporary_beside(target);
+    if (temp.empty()) return;
     rt::OpenSpec how;
-    how.file = rt::resolve_path(out);
+    how.file = temp;
     how.status = rt::OpenStatus::Replace;
     how.action = rt::Action::Write;
-    if (rt::unit_open(unit, how) != 0) return;
+    if (rt::unit_open(unit, how) != 0) {
+        ::unlink(temp.c_str());
+        return;
+    }
     if (diag()) WINMSG(calc::text_line(5035, {out}));
     auto& H = HEATPM;
     auto& C = COOLCM;
@@ -55,7 +66,8 @@ void write_pendix(const std::string& folder) {
         st = rt::unit_write(unit, "(I3,2X,4F10.1)",
                             {m, H.ESPHR(m) * 3.6f, C.ACSCL(m) * 3.6f, C.ACLCL(m) * 3.6f,
                              (C.ACSCL(m) + C.ACLCL(m)) * 3.6f});
-    rt::unit_close(unit);
+    if (rt::unit_close(unit) == 0 && st == 0) rt::replace_file(temp, target);
+    else ::unlink(temp.c_str());
 }
 
 }  // namespace
@@ -252,8 +264,10 @@ void KALRPT(rt::int32& mode, rt::int32& status) {
     }
     if (R.RPTKND < 0 || flag == 0 || !reportable || quiet) {
         back_to_house_units();
-        if (D.LO >= 1 && FILNAM.APPNAME.sub(1, 5) != "Batch" && rt::unit_is_open(D.LO))
+        if (D.LO >= 1 && FILNAM.APPNAME.sub(1, 5) != "Batch" && rt::unit_is_open(D.LO)) {
             rt::unit_close(D.LO);
+            if (reportable && !quiet && flag != 0) settle_report_file();
+        }
     } else {
         const rt::FText<1> saved = X.CHSW(5);
         std::string rl(1, X.CHSW(5)[0]);

@@ -161,8 +161,13 @@ void fuel_rates_after_load() {
 }
 
 // Before a house file is written: the rate numbers turned into fuel codes.
+// Codes are rewritten only from rate numbers set for this house (FRSet:
+// derived from its own library at the load, or chosen since): a house whose
+// rates were never set keeps the codes it was read with, however often it
+// is saved, whatever library another house left loaded.
 void fuel_rates_before_save() {
-    if (FUELC01.NUMFUEL < 1 || RAWDAT.GENDES(21) <= 0) return;
+    const auto& F = FUELC01;
+    if (F.NUMFUEL < 1 || RAWDAT.GENDES(21) <= 0 || F.FRSet == 0) return;
     rt::int32 months = RAWDAT.GENDES(21);
     calc::frload(1, months);
     // One rate for the year: the first month's codes stand for every month

@@ -61,10 +61,17 @@ void year_fields(ECODAT_t& E, int y, Fn&& f) {
     f(&E.PITEM(1, y), 8);
 }
 
-int years_of(const ECODAT_t& E) {
-    const int y = E.ECOYRS(1);
-    return y < 0 ? 0 : (y > kMaxYears ? kMaxYears : y);
+// One limit for a period of years, whatever holds it (the analysis period,
+// the year of a capital investment): what is read, written and calculated
+// all lie in 0..50, so a file read and saved again is the same file.
+rt::int32 limited_years(rt::int32 y) { return y < 0 ? 0 : (y > kMaxYears ? kMaxYears : y); }
+void limit_years(ECODAT_t& E) {
+    for (int k = 1; k <= 2; ++k) E.ECOYRS(k) = limited_years(E.ECOYRS(k));
+    for (int ih = 1; ih <= 2; ++ih)
+        for (int j = 1; j <= 2; ++j) E.CAPYRS(ih, j) = limited_years(E.CAPYRS(ih, j));
 }
+
+int years_of(const ECODAT_t& E) { return limited_years(E.ECOYRS(1)); }
 
 // Reads the file into copies of the blocks; the blocks change only when
 // the whole file was read.
@@ -113,8 +120,10 @@ bool read_file(const std::string& stored, rt::int32& years_in_file) {
                 read_items();
             }
         }
-        if (err == 0 && E.ECOYRS(1) > kMaxYears) E.ECOYRS(1) = kMaxYears;
     }
+    // Every read, with or without results: a damaged period must not reach
+    // the calculation.
+    limit_years(E);
     rt::unit_close(unit);
     if (err != 0) return false;
     ECODAT = E;
@@ -165,6 +174,7 @@ int whole_years(float v) {
 std::string economics_file_bytes() {
     ECODAT_t E = ECODAT;
     ECODATC_t C = ECODATC;
+    limit_years(E);
     std::string out;
     auto put = [&](const void* p, std::size_t n) { out.append(static_cast<const char*>(p), n); };
     put(&kVersion, 4);
@@ -204,7 +214,7 @@ void ECOHND(const rt::int32& op, rt::int32& status) {
             if (!ok) {
                 rt::int32 answer = 0;
                 ALERT(112, 10007, answer);
-            } else if (years > kMaxYears && ECODAT.ECORES(1) != 0) {
+            } else if (years > kMaxYears) {
                 WINMB(econ::numbered(1207, {name, int(years), kMaxYears}));
             }
             status = ok ? 1 : 0;
@@ -267,6 +277,7 @@ void ECOCHK(const rt::int32& ichk, rt::int32& iok, rt::int32& iresp) {
 void ECOCAL() {
     auto& E = ECODAT;
     rt::int32 ok1 = 1, ok2 = 1, resp = 0;
+    limit_years(E);
     ECOCHK(1, ok1, resp);
     ECOCHK(2, ok2, resp);
     if (ok1 == 0 || ok2 == 0) {
@@ -278,7 +289,7 @@ void ECOCAL() {
     const double escal = E.CONDS(1) / 100.0;
     const double infl = E.CONDS(2) / 100.0;
     const double amort = E.CONDS(3) / 100.0;
-    int nyrs = E.ECOYRS(1) < 1 ? 1 : (E.ECOYRS(1) > kMaxYears ? kMaxYears : E.ECOYRS(1));
+    int nyrs = E.ECOYRS(1) < 1 ? 1 : E.ECOYRS(1);
     double nmonth = 12.0 * nyrs;
     if (econ::diag()) {
         const std::string line = rt::fwrite("(A,2I5,3F10.5)", {" EcoCalc1", nyrs, int(E.NUMBRH), escal, infl, amort});
@@ -310,7 +321,8 @@ void ECOCAL() {
             E.CAPFLG(ih, j) = E.CAPINV(ih, j, 1) > 0 ? 1 : 0;
             if (E.CAPFLG(ih, j) == 1) {
                 const int cy = E.CAPYRS(ih, j);
-                const int nm = 12 * (nyrs - cy);
+                // Month counts in a wide type: no product of years overflows.
+                const double nm = 12.0 * (double(nyrs) - double(cy));
                 const double g = std::pow(1.0 + mrf, nm);
                 cipi[j] = payment_factor(g) * E.CAPINV(ih, j, 1) * (1.0 + infl * (cy - 1));
                 const double en = E.CAPINV(ih, j, 2) * (1.0 + escal * (cy - 1));
@@ -414,7 +426,7 @@ void ECOCAL() {
     if (E.ECOGOT(3) != 0) {
         const double v = 1.0 / (1.0 + mrf);
         const double e = std::pow(1.0 + escal, double(E.MAXINP(4)) - 1.0);
-        const int n = 12 * E.ECOYRS(1);
+        const double n = 12.0 * double(E.ECOYRS(1));
         // With no interest the saving pays off its own sum over the period.
         const double annuity = mrf != 0 ? (1.0 - std::pow(v, n)) / (12.0 * mrf) : n / 12.0;
         E.PRNCA(2) = float(E.MAXINP(3) * e * annuity);

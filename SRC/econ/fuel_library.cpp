@@ -19,12 +19,14 @@
 #include "qor/blocks/host_fields.h"
 #include "qor/econ.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace qor {
 namespace {
 
 constexpr const char* kClassName = "CFuelCostData";
+constexpr std::size_t kMaxFuelLibraryBytes = std::size_t(4) << 20;
 
 struct Writer {
     std::string out;
@@ -142,7 +144,23 @@ std::string fuel_library_bytes(const FuelLibrary& lib) {
     return w.out;
 }
 
+namespace {
+bool parse_into(const std::string& bytes, FuelLibrary& lib, std::string& why);
+}  // namespace
+
+// A library that does not parse leaves an empty one, never part of a file.
 bool parse_fuel_library(const std::string& bytes, FuelLibrary& lib, std::string& why) {
+    FuelLibrary read;
+    if (!parse_into(bytes, read, why)) {
+        lib = FuelLibrary{};
+        return false;
+    }
+    lib = std::move(read);
+    return true;
+}
+
+namespace {
+bool parse_into(const std::string& bytes, FuelLibrary& lib, std::string& why) {
     lib = FuelLibrary{};
     if (bytes.empty()) return true;  // an empty file is an empty library
     Reader r{bytes};
@@ -202,18 +220,13 @@ bool parse_fuel_library(const std::string& bytes, FuelLibrary& lib, std::string&
     }
     return true;
 }
+}  // namespace
 
 bool read_fuel_library(const std::string& native_path, FuelLibrary& lib, std::string& why) {
-    std::ifstream in(native_path, std::ios::binary);
-    if (!in) {
-        why = "cannot open " + native_path;
-        return false;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        why = "cannot read " + native_path;
-        return false;
-    }
+    // At most 80 fuels of a few hundred bytes: 4 MiB is far past any real
+    // library and stops a device or a runaway file.
+    std::string bytes;
+    if (!rt::read_regular_file(native_path, kMaxFuelLibraryBytes, bytes, &why)) return false;
     return parse_fuel_library(bytes, lib, why);
 }
 

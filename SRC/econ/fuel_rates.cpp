@@ -92,7 +92,9 @@ void FRLOAD(const rt::int32& mode, rt::int32& months) {
 
 rt::int32 load_fuel_file_or_library(rt::TextRef name) {
     rt::int32 st = 0;
-    FUELLD(name, 0, st);
+    // No file named (the wizard's runs before the user chose one): the
+    // bundled library, without looking for a file of no name first.
+    if (name.used() > 0) FUELLD(name, 0, st);
     if (st == 0) {
         rt::FText<256> fallback;
         fallback = FILNAM.FUELLIB.view();

@@ -1,6 +1,8 @@
 // The house-file handler, the loader with its version dispatch, the reader
 // and the writer of the current layout, the version probe and the readers
 // of older versions that refuse their files.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include "qor/house/quick_entry_calls.h"
 #include "qor/services.h"
 #include "records.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 #include "rt/units.h"
 
@@ -435,9 +438,18 @@ void load_house(rt::int32& status) {
     // A house read to its end but without weather keeps what was read;
     // any other failure leaves a new house, never part of a file.
     if (st != 234) {
+        // What is not the house's comes back as it was before the load (the
+        // file names, the fuel library, the library record); then every
+        // block of the house takes the new-house state, so nothing of an
+        // earlier house (its fuel switches, quick-entry model, region
+        // numbers, meter slots) stays beside the new one.
         const rt::FText<8> version = FILNAM.HFVERS;
-        NEWHSE();
         before.restore();
+        NEWHSE();
+        blockview::zero_block(QEM001);
+        blockview::blank_block(QEM002);
+        blockview::blank_block(QEM005);
+        blockview::blank_block(MCP002);
         FILNAM.HFVERS = version;
         // In the quick-entry run mode the quick-entry model and the meter
         // readings are saved with the house: they become those of the new
@@ -456,13 +468,23 @@ void save_house(rt::int32& status) {
         return;
     }
     if (hooks().before_save) hooks().before_save();
-    // The file is written beside the target and replaces it only when
-    // complete, so a failure never leaves half a file over a good one.
+    // The file is written to a unique temporary beside the target and
+    // replaces it only when complete, so a failure never leaves half a file
+    // over a good one and two saves to one name never share a temporary.
+    // Nothing is saved into the program folder or over anything but a
+    // regular file.
     const std::string target = rt::resolve_path(stored);
-    const std::string temp = target + ".tmp~";
+    if (const std::string why = rt::save_target_problem(target, rt::protected_folder()); !why.empty()) {
+        S.save_status = rt::IOSTAT_BAD_OPEN;
+        WINMSG(" HseHnd: cannot write " + stored + ": " + why);
+        return;
+    }
+    const std::string temp = rt::make_temporary_beside(target);
     const int unit = house::house_unit();
-    rt::int32 st = rt::unit_open(unit, binary_spec(temp, rt::OpenStatus::Replace, rt::Action::Write));
+    rt::int32 st = temp.empty() ? rt::IOSTAT_BAD_OPEN
+                                : rt::unit_open(unit, binary_spec(temp, rt::OpenStatus::Replace, rt::Action::Write));
     if (st != 0) {
+        if (!temp.empty()) ::unlink(temp.c_str());
         S.save_status = st;
         WINMSG(" HseHnd: cannot write " + stored + " status" + int5(st));
         return;
@@ -470,16 +492,17 @@ void save_house(rt::int32& status) {
     OUTBFS(unit, st);
     const int closed = rt::unit_close(unit);
     if (st <= 0 && closed != 0) st = closed > 0 ? closed : rt::IOSTAT_IO;
-    std::error_code ec;
     if (st <= 0) {
         st = 0;
-        std::filesystem::rename(temp, target, ec);
-        if (ec) st = rt::IOSTAT_IO;
+        std::string why;
+        if (!rt::replace_file(temp, target, &why)) {
+            st = rt::IOSTAT_IO;
+            WINMSG(" HseHnd: " + why);
+        }
+    } else {
+        ::unlink(temp.c_str());
     }
-    if (st != 0) {
-        std::filesystem::remove(temp, ec);
-        WINMSG(" HseHnd: house file not written, status" + int5(st) + " errloc" + int5(S.errloc));
-    }
+    if (st != 0) WINMSG(" HseHnd: house file not written, status" + int5(st) + " errloc" + int5(S.errloc));
     S.save_status = st;
     status = st == 0 ? 1 : 0;
 }

@@ -16,6 +16,7 @@
 #include "qor/legacy_batch.h"
 #include "qor/numbered_format.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace qor {
@@ -424,9 +425,11 @@ namespace {
 
 // First line of a file, without its line end ("" when it cannot be read).
 std::string first_line(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) return {};
+    // Only a regular file of a batch copy's size is read (never a device
+    // or a pipe).
+    std::string text;
+    if (!rt::read_regular_file(path, std::size_t(16) << 20, text)) return {};
+    std::string line = text.substr(0, text.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }

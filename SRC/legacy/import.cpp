@@ -13,6 +13,7 @@
 #include "qor/numbered_format.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 #include "rt/units.h"
 
@@ -97,9 +98,11 @@ struct LogLines {
 bool replaceable(const std::string& path, const LogLines& lines) {
     std::error_code ec;
     if (fs::file_size(path, ec) == 0 && !ec) return true;
-    std::ifstream in(path, std::ios::binary);
-    std::string first;
-    if (!in || !std::getline(in, first)) return false;
+    // Only a regular file of log size is read (never a device or a pipe).
+    std::string text;
+    if (!rt::read_regular_file(path, std::size_t(1) << 20, text)) return false;
+    std::string first = text.substr(0, text.find('\n'));
+    if (text.empty()) return false;
     if (!first.empty() && first.back() == '\r') first.pop_back();
     std::string expected = lines.heading();
     while (!expected.empty() && expected.back() == ' ') expected.pop_back();
@@ -128,24 +131,22 @@ void write_log(rt::log4& status) {
     }
     DEVICE.LO = DEVICE.LUNRPT > 0 ? DEVICE.LUNRPT : rt::unit_free(60);
     const int unit = DEVICE.LO;
-    const std::string temp = target + ".tmp~";
+    // A unique temporary beside the log, renamed over it when complete.
+    const std::string temp = rt::make_temporary_beside(target);
     rt::OpenSpec how;
     how.file = temp;
     how.status = rt::OpenStatus::Replace;
     how.action = rt::Action::Write;
-    rt::int32 st = rt::unit_open(unit, how);
+    rt::int32 st = temp.empty() ? rt::IOSTAT_BAD_OPEN : rt::unit_open(unit, how);
     if (st == 0) {
         const rt::OutItem item(lines.file);
         st = rt::unit_write(unit, lines.heading_format, std::span<const rt::OutItem>(&item, 1));
         if (st == 0) st = rt::unit_write(unit, lines.closing_format, std::span<const rt::OutItem>());
         const int closed = rt::unit_close(unit);
         if (st == 0) st = closed;
-        if (st == 0) {
-            fs::rename(temp, target, ec);
-            if (ec) st = rt::IOSTAT_IO;
-        }
-        if (st != 0) fs::remove(temp, ec);
+        if (st == 0 && !rt::replace_file(temp, target)) st = rt::IOSTAT_IO;
     }
+    if (st != 0 && !temp.empty()) fs::remove(temp, ec);
     if (st != 0) {
         report(numbered_format(1013, {name, st}));
         status = 0;

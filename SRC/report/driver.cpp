@@ -1,4 +1,6 @@
 // The stand-alone report driver (RPTDRV) and the page heading (NEWPG).
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "qor/report/results.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 #include "rt/units.h"
 
@@ -20,6 +23,7 @@ constexpr int kMaxLines = 9999;
 struct DriverState {
     std::string report;   // THEREPORT, as stored
     std::string copy;     // the copy without the marker column ("...Txt")
+    std::string temp;     // the unique temporary the report is written to
     int open_status = 0;  // status of the last open (0 = opened)
     bool opened_once = false;
     // NEWPG: the heading name and its length, from the first heading of a file.
@@ -36,6 +40,14 @@ DriverState& ds() {
 }
 
 bool wizard_host() { return DEVICE.IODFLT(23) == 2001; }
+
+// Removes the temporary of a report that was opened and never settled.
+void discard_pending_report() {
+    DriverState& s = ds();
+    if (s.temp.empty()) return;
+    ::unlink(s.temp.c_str());
+    s.temp.clear();
+}
 
 void open_report(rt::TextRef name, rt::int32& status) {
     DEVICE_t& D = DEVICE;
@@ -56,11 +68,23 @@ void open_report(rt::TextRef name, rt::int32& status) {
     s.report = std::string(FILNAM.HFILES(7).sub(1, std::size_t(h))) + r;
     s.copy = s.report.substr(0, s.report.size() - 3) + "Txt";
 
+    // The report is written to a unique temporary beside it and replaces
+    // it only when complete: two runs at once never mix their reports, and
+    // a run stopped half-way leaves the previous report whole.
+    discard_pending_report();
+    const std::string target = rt::resolve_path(s.report);
     rt::OpenSpec how;
-    how.file = rt::resolve_path(s.report);
     how.status = rt::OpenStatus::Replace;
     how.action = rt::Action::Write;
-    s.open_status = rt::unit_open(D.LO, how);
+    if (const std::string why = rt::save_target_problem(target, rt::protected_folder()); !why.empty()) {
+        WINMSG(" RPTDRV: " + why);
+        s.open_status = rt::IOSTAT_BAD_OPEN;
+    } else {
+        s.temp = rt::make_temporary_beside(target);
+        how.file = s.temp;
+        s.open_status = s.temp.empty() ? rt::IOSTAT_BAD_OPEN : rt::unit_open(D.LO, how);
+        if (s.open_status != 0) discard_pending_report();
+    }
     s.opened_once = true;
     if (diag) WINMSG(" RPTDRV ZeRpt=" + s.report + rt::fwrite("(I6)", {s.open_status}));
     D.PAGLEN = D.LISTUN == 3 ? 1999 : 66;
@@ -97,6 +121,11 @@ void close_report(rt::int32& status) {
     DriverState& s = ds();
     rt::unit_close(D.LO);
     s.open_status = 0;
+    if (!settle_report_file()) {
+        WINMB("Boo, not able to find Report file");
+        status = 0;
+        return;
+    }
     if (D.LISTUN != 3 && !wizard_host()) {
         status = 1;
         return;
@@ -107,13 +136,19 @@ void close_report(rt::int32& status) {
     in.action = rt::Action::Read;
     int st = s.report.empty() ? rt::IOSTAT_BAD_OPEN : rt::unit_open(D.LO, in);
     bool copy_open = false;
+    std::string copy_temp;
+    const std::string copy_target = rt::resolve_path(s.copy);
     if (st == 0 && wizard_host()) {
         rt::OpenSpec out;
-        out.file = rt::resolve_path(s.copy);
+        copy_temp = rt::save_target_problem(copy_target, rt::protected_folder()).empty()
+                        ? rt::make_temporary_beside(copy_target)
+                        : std::string();
+        out.file = copy_temp;
         out.status = rt::OpenStatus::Replace;
         out.action = rt::Action::Write;
-        st = rt::unit_open(kCopyUnit, out);
+        st = copy_temp.empty() ? rt::IOSTAT_BAD_OPEN : rt::unit_open(kCopyUnit, out);
         copy_open = st == 0;
+        if (!copy_open && !copy_temp.empty()) ::unlink(copy_temp.c_str());
     }
     if (st != 0) {
         if (rt::unit_is_open(D.LO)) rt::unit_close(D.LO);
@@ -141,7 +176,8 @@ void close_report(rt::int32& status) {
         }
     }
     rt::unit_close(D.LO);
-    if (copy_open) rt::unit_close(kCopyUnit);
+    if (copy_open && rt::unit_close(kCopyUnit) == 0) rt::replace_file(copy_temp, copy_target);
+    else if (copy_open) ::unlink(copy_temp.c_str());
     if (k > 1) {
         PAGBRK.PARAGR(k + 1) = 9999;
         PAGBRK.PARAGR(1) = lines;
@@ -371,8 +407,23 @@ void REPTHC(const rt::int32& unitb) {
     if (diag && D.IODFLT(10) == 0) report_weather();
 }
 
+bool settle_report_file() {
+    DriverState& s = ds();
+    if (s.temp.empty()) return !s.report.empty();
+    if (rt::unit_is_open(DEVICE.LO) && rt::unit_name(DEVICE.LO) == s.temp) rt::unit_close(DEVICE.LO);
+    std::string why;
+    const bool ok = rt::replace_file(s.temp, rt::resolve_path(s.report), &why);
+    if (!ok) WINMSG(" RPTDRV: " + why);
+    s.temp.clear();
+    return ok;
+}
+
 std::string report_file_path() { return ds().report.empty() ? std::string() : rt::resolve_path(ds().report); }
 
-void reset_report_driver() { ds() = DriverState{}; ds().hname.blank(); }
+void reset_report_driver() {
+    discard_pending_report();
+    ds() = DriverState{};
+    ds().hname.blank();
+}
 
 }  // namespace qor

@@ -2,6 +2,8 @@
 // existing component found whatever the case of its name.
 #include "rt/paths.h"
 
+#include "rt/files.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -184,13 +186,14 @@ std::string to_stored_path(std::string_view native) {
 }
 
 bool write_file_atomic(const std::string& target, std::string_view content) {
-    if (target.empty() || target.back() == '/') return false;
-    auto slash = target.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::string tmp = join(dir, "." + base + ".tmpXXXXXX");
-    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    if (!save_target_problem(target, protected_folder()).empty()) return false;
+    const std::string tmp = make_temporary_beside(target);
+    if (tmp.empty()) return false;
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
 
     bool ok = true;
     // The new file takes the old one's permissions, or the usual ones for
@@ -213,9 +216,11 @@ bool write_file_atomic(const std::string& target, std::string_view content) {
         else done += static_cast<std::size_t>(r);
     }
     if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return replace_file(tmp, target);
 }
 
 }  // namespace rt

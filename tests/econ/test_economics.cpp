@@ -118,6 +118,72 @@ TEST_F(Economics, DamagedFilesAndTooManyYears) {
     EXPECT_NE(last_box().find("60"), std::string::npos) << last_box();
 }
 
+// A damaged file without results (flag 0): its periods are limited all the
+// same, so the calculation never multiplies a wild year count.  Byte
+// offsets: ECOYRS(1) 224, CAPYRS(2,1) 236, ECOGOT(3) 256, MAXINP(3..4)
+// 208..215.
+TEST_F(Economics, DamagedPeriodsLimitedOnEveryRead) {
+    boot_bundled();
+    one_house(100000, 0);
+    std::string bytes = economics_file_bytes();
+    ASSERT_EQ(bytes.size(), 344u);
+    auto put_int = [&](std::size_t at, rt::int32 v) { std::memcpy(bytes.data() + at, &v, 4); };
+    auto put_real = [&](std::size_t at, float v) { std::memcpy(bytes.data() + at, &v, 4); };
+    put_int(224, 1869362804);
+    put_int(236, -1090519040);
+    put_int(256, 1);
+    put_real(208, 500);
+    put_real(212, 1);
+    write_file(native("damaged.eda"), bytes);
+    op(6);
+    FILNAM.HFILE1 = stored("damaged.eda");
+    const int before = boxes();
+    ASSERT_EQ(op_status(2), 1);
+    EXPECT_EQ(ECODAT.ECOYRS(1), 50);
+    EXPECT_EQ(ECODAT.CAPYRS(2, 1), 0);
+    EXPECT_EQ(boxes(), before + 1) << "the period cut to 50 years is said";
+    // The single saving over 12 * 50 = 600 months at the default rates:
+    // MRF = 1.04375^0.1666666 - 1, 500 * (1 - (1 + MRF)^-600) / (12 MRF).
+    op(4);
+    EXPECT_NEAR(ECODAT.PRNCA(2), 5737.217f, 0.05f);
+    EXPECT_EQ(ECODAT.ECORES(3), 1);
+}
+
+// One limit for what is calculated, written and read: a period of 60
+// years in the blocks is written as 50, and load, save, load, save gives
+// the same file.
+TEST_F(Economics, LongPeriodSavesAndReadsBackTheSame) {
+    boot_bundled();
+    one_house(100000, 0);
+    ECODAT.HSEFLG(2) = 1;
+    ECODAT.HSEPRM(2, 1) = 120000;
+    ECODAT.HSEPRM(2, 3) = 1000;
+    ECODAT.HSEPRM(1, 3) = 2000;
+    ECODAT.ECOYRS(1) = 60;
+    ECODAT.CAPYRS(1, 1) = 70;
+    op(4);
+    ASSERT_EQ(ECODAT.ECORES(1), 1) << last_box();
+    EXPECT_EQ(ECODAT.ECOYRS(1), 50);
+    EXPECT_EQ(ECODAT.CAPYRS(1, 1), 50);
+    ECODAT.ECOYRS(1) = 60;  // as an editor might leave it
+    FILNAM.HFILE1 = stored("a.eda");
+    ASSERT_EQ(op_status(3), 1);
+    op(6);
+    FILNAM.HFILE1 = stored("a.eda");
+    ASSERT_EQ(op_status(2), 1);
+    EXPECT_EQ(ECODAT.ECOYRS(1), 50);
+    FILNAM.HFILE1 = stored("b.eda");
+    ASSERT_EQ(op_status(3), 1);
+    op(6);
+    ASSERT_EQ(op_status(2), 1);
+    FILNAM.HFILE1 = stored("c.eda");
+    ASSERT_EQ(op_status(3), 1);
+    const std::string a = read_file(native("a.eda")), b = read_file(native("b.eda")), c = read_file(native("c.eda"));
+    EXPECT_EQ(a.size(), 364u + 50 * 40);
+    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(b == c);
+}
+
 // Files of the earlier version: the same fields in framed records.
 TEST_F(Economics, EarlierVersionFramedRecords) {
     boot_bundled();

@@ -5,6 +5,7 @@
 
 #include "full_house.h"
 #include "house_support.h"
+#include "rt/files.h"
 
 namespace house_test {
 namespace {
@@ -391,6 +392,43 @@ TEST_F(HouseFile, OnlyARegularFileIsRead) {
         EXPECT_EQ(RAWCHR.HSEID0(1).trimmed(), "Previous");
         EXPECT_EQ(RAWDAT.GENDES(130), 7);
     }
+}
+
+// Saves: each through a temporary of its own (another save's temporary of
+// the same house is never touched), never over a device, a pipe or a
+// folder, never into the protected program folder.
+TEST_F(HouseFile, SavesUseTheirOwnTemporaryAndRegularTargets) {
+    NEWHSE();
+    fake_directory(dir / "w");
+    name_station(1);
+    const fs::path target = dir / "a.hdf";
+    put_bytes(dir / "a.hdf.tmp~", {'b', 'u', 's', 'y'});
+    ASSERT_EQ(save(target), 1);
+    EXPECT_EQ(file_bytes(dir / "a.hdf.tmp~"), (std::vector<char>{'b', 'u', 's', 'y'}));
+    EXPECT_EQ(load(target), 1);
+
+    const fs::path fifo = dir / "pipe.hdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(dir / "folder.hdf");
+    fs::create_symlink("/dev/null", dir / "null.hdf");
+    for (const fs::path& p : {fifo, dir / "folder.hdf", dir / "null.hdf"}) {
+        SCOPED_TRACE(p.string());
+        EXPECT_EQ(save(p), 0);
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_directory(dir / "folder.hdf"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    fs::create_directories(dir / "program");
+    rt::set_protected_folder((dir / "program").string());
+    EXPECT_EQ(save(dir / "program" / "w.hdf"), 0);
+    EXPECT_EQ(save(dir / "program" / ".." / "program" / "w.hdf"), 0);
+    rt::set_protected_folder("");
+    EXPECT_FALSE(fs::exists(dir / "program" / "w.hdf"));
+    // Nothing but the files named above is left in the folder.
+    std::size_t files = 0;
+    for (auto& e : fs::directory_iterator(dir)) files += e.is_regular_file();
+    EXPECT_EQ(files, 2u);
 }
 
 // Damaged files: a clear status, no access outside the blocks, and no

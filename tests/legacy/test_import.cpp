@@ -2,6 +2,7 @@
 // and the import log beside it, with files the loader reads, files it
 // refuses, and logs that cannot or must not be written.
 #include "import_support.h"
+#include "rt/files.h"
 
 namespace {
 
@@ -94,13 +95,26 @@ TEST_F(Import, LogThatMustNotOrCannotBeWritten) {
     coretest::write_file(dir / "HOUSE.Txt", heading(dir / "OTHER" / "HOUSE.HDF") + "\n");
     EXPECT_EQ(import(f), 0);
 
+    // A log that cannot replace its file (here: the folder is one no file
+    // may be written into) is said so, with nothing left behind.
     fs::remove(dir / "HOUSE.Txt");
-    fs::create_directory(dir / "HOUSE.Txt.tmp~");
+    rt::set_protected_folder(dir.string());
     NEWHSE();
     EXPECT_EQ(import(f), 0);
-    EXPECT_EQ(last_box(), " The import log " + stored(dir / "HOUSE.Txt") + " cannot be written: status  5004");
+    rt::set_protected_folder("");
+    EXPECT_EQ(last_box().rfind(" The import log " + stored(dir / "HOUSE.Txt") + " cannot be written: status", 0), 0u)
+        << last_box();
     EXPECT_FALSE(fs::exists(dir / "HOUSE.Txt"));
     EXPECT_EQ(RAWCHR.HSEID0(1).trimmed(), "Imported house");
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("tmp~"), std::string::npos) << e.path();
+
+    // Another import's temporary of the old fixed name does not stop this
+    // one: each writes through a temporary of its own.
+    fs::create_directory(dir / "HOUSE.Txt.tmp~");
+    EXPECT_EQ(import(f), 1);
+    EXPECT_TRUE(fs::is_directory(dir / "HOUSE.Txt.tmp~"));
+    EXPECT_EQ(lines(dir / "HOUSE.Txt").front(), heading(f));
 }
 
 // A house file in the program folder has its log in the user's data folder.

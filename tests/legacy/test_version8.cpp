@@ -894,3 +894,48 @@ TEST_F(V8Test, FileWithoutQuickEntryRecordsInTheQuickEntryRunMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// A failed read after a good one: the house that replaces the failed one
+// is a whole new house, with nothing of the house read before (its region
+// texts and numbers, its quick-entry model, its meter readings).
+TEST_F(V8Test, FailedReadAfterAGoodOneLeavesAWholeNewHouse) {
+    empty_house();
+    RAWCHR.HSEID1(2) = "Northwest Territory";
+    RAWCHR.HSEID1(4) = "Northwest Territory";
+    QEM001.QEMOPT(149) = QEM001.QEMOPT(150) = 3;
+    METER01.MSPECS(1, 1) = 7;
+    const fs::path good = dir / "GOOD.HDF", bad = dir / "BAD.HDF";
+    ASSERT_EQ(write_v8(good, false), 0);
+    ASSERT_EQ(write_v8(bad, false), 0);
+    cut(bad, file_bytes(bad).size() / 2);
+
+    // What a failed read leaves when no house was read before it.
+    NEWHSE();
+    FILNAM.HFILE1 = stored(bad);
+    rt::int32 st = 0;
+    HSEHND(2, st);
+    ASSERT_EQ(st, 0);
+    const RAWCHR_t fresh_chr = RAWCHR;
+    const QEM001_t fresh_qem = QEM001;
+
+    // The meter slots of the house read before (not in the older layout).
+    MCP002.WCITY(1, 2) = "Northwest Territory";
+    FILNAM.HFILE1 = stored(good);
+    HSEHND(2, st);
+    ASSERT_EQ(st, 1) << house_file_state().load_status;
+    MCP002.WCITY(1, 2) = "Northwest Territory";
+    ASSERT_NE(RAWCHR.HSEID1(2).trimmed().find("orthwest"), std::string::npos) << RAWCHR.HSEID1(2).trimmed();
+    FILNAM.HFILE1 = stored(bad);
+    HSEHND(2, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(RAWCHR.HSEID1(2).trimmed().find("orthwest"), std::string::npos) << RAWCHR.HSEID1(2).trimmed();
+    EXPECT_EQ(std::memcmp(&RAWCHR, &fresh_chr, sizeof RAWCHR), 0);
+    EXPECT_EQ(std::memcmp(&QEM001, &fresh_qem, sizeof QEM001), 0);
+    EXPECT_EQ(METER01.MSPECS(1, 1), 0);
+    EXPECT_EQ(QEM001.QEMOPT(149), 0);
+    EXPECT_TRUE(MCP002.WCITY(1, 2).is_blank());
+}
+
+}  // namespace

@@ -3,11 +3,12 @@
 # replacing an earlier picture of that name through a temporary file; a
 # path that leaves the folder with ".." and a name that is not .svg are
 # refused, an absolute path is written as given.
+# The program folder and the user's data folder are apart.
 # Run as: cmake -DPROGRAM=... -DDATA=... -DWORK=... -P plot_command.cmake
 file(REMOVE_RECURSE ${WORK})
-file(COPY ${DATA}/ DESTINATION ${WORK})
+file(COPY ${DATA}/ DESTINATION ${WORK}/data)
 file(WRITE ${WORK}/user/pictures/demo.svg "an earlier picture")
-execute_process(COMMAND ${PROGRAM} --data ${WORK} --user-data ${WORK}/user --plot-demo pictures/demo.svg
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/user --plot-demo pictures/demo.svg
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "ruvovar --plot-demo ended with ${rc}: ${err}")
@@ -16,20 +17,20 @@ if(NOT EXISTS ${WORK}/user/pictures/demo.svg)
   message(FATAL_ERROR "no pictures/demo.svg in the data folder: ${out}")
 endif()
 foreach(bad "../demo.svg" "demo.png")
-  execute_process(COMMAND ${PROGRAM} --data ${WORK} --user-data ${WORK}/user --plot-demo ${bad}
+  execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/user --plot-demo ${bad}
                   RESULT_VARIABLE rcb OUTPUT_VARIABLE outb ERROR_VARIABLE errb)
   if(rcb EQUAL 0 OR EXISTS ${WORK}/demo.svg OR EXISTS ${WORK}/user/demo.png)
     message(FATAL_ERROR "--plot-demo ${bad} was not refused: ${rcb} ${errb}")
   endif()
 endforeach()
-execute_process(COMMAND ${PROGRAM} --data ${WORK} --user-data ${WORK}/user --plot-demo ${WORK}-elsewhere/abs.svg
+execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/user --plot-demo ${WORK}-elsewhere/abs.svg
                 RESULT_VARIABLE rca ERROR_VARIABLE erra)
 if(NOT rca EQUAL 0 OR NOT EXISTS ${WORK}-elsewhere/abs.svg)
   message(FATAL_ERROR "--plot-demo with an absolute path ended with ${rca}: ${erra}")
 endif()
 file(REMOVE_RECURSE ${WORK}-elsewhere)
 file(READ ${WORK}/user/pictures/demo.svg svg)
-file(GLOB left_over ${WORK}/user/pictures/.demo.svg*)
+file(GLOB left_over ${WORK}/user/pictures/.demo.svg* ${WORK}/user/pictures/*.tmp~)
 file(REMOVE_RECURSE ${WORK})
 if(left_over)
   message(FATAL_ERROR "temporary files left in the data folder: ${left_over}")

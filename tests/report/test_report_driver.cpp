@@ -147,3 +147,27 @@ TEST_F(Driver, OpenFailureAndMissingFileAtClose) {
     ASSERT_EQ(boxes(), 1);
     EXPECT_EQ(box(0), "Boo, not able to find Report file");
 }
+
+// The report is written to a temporary of its own: until the report is
+// closed the previous report stays whole (a run stopped half-way loses
+// nothing); two reports open at once never share a file.
+TEST_F(Driver, ReportReplacesThePreviousOneOnlyWhenClosed) {
+    write_file(t.path / "Browse.Rpt", "previous report\n");
+    ASSERT_EQ(open("r.hse"), 1);
+    rt::unit_write(DEVICE.LO, "(A)", {"half of a report"});
+    EXPECT_EQ(file(), "previous report\n");
+    const std::string temp = rt::unit_name(DEVICE.LO);
+    EXPECT_NE(temp, (t.path / "Browse.Rpt").string());
+    EXPECT_EQ(fs::path(temp).parent_path(), t.path);
+    EXPECT_EQ(close(), 1);
+    EXPECT_EQ(file(), "R.HSE\nhalf of a report\n");
+    EXPECT_FALSE(fs::exists(temp));
+    // Opened again and forgotten (a run that ends without closing it): its
+    // temporary goes, the report stays.
+    ASSERT_EQ(open("s.hse"), 1);
+    const std::string second = rt::unit_name(DEVICE.LO);
+    reset_report_driver();
+    rt::unit_close_all();
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_EQ(file(), "R.HSE\nhalf of a report\n");
+}

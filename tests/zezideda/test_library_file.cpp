@@ -274,11 +274,24 @@ TEST_F(LibraryTest, BadFilesLeaveTheLibraryAsItWas) {
     EXPECT_EQ(doc.m_Records.size(), 2u);
 }
 
+// A library of a header and no records does not open, and leaves the
+// document holding what it held (nothing of the empty file).
 TEST_F(LibraryTest, LibraryWithoutRecordsDoesNotOpen) {
-    const std::string p = save("empty.slb", 2, {});
+    const std::string p = save("empty.slb", 2, {}, {entry("gone", "GONE"), entry("also", "ALSO")});
     CDFTLIBForAccess doc;
     EXPECT_FALSE(doc.OnOpenDocument(p));
     EXPECT_EQ(boxes(), 0);
+    const std::string good = save("good.slb", 2, {distinct_record(1), distinct_record(2)}, {entry("k", "R1F1")});
+    ASSERT_TRUE(doc.OnOpenDocument(good));
+    doc.SetModifiedFlag(false);
+    EXPECT_FALSE(doc.OnOpenDocument(p));
+    EXPECT_EQ(doc.m_Records.size(), 2u);
+    EXPECT_EQ(doc.m_nRecordCount, 2);
+    ASSERT_EQ(doc.m_IndexEntries.size(), 1u);
+    EXPECT_EQ(doc.m_IndexEntries[0], entry("k", "R1F1"));
+    EXPECT_EQ(doc.m_nVersion, 2);
+    EXPECT_EQ(doc.GetPathName(), good);
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(LibraryTest, CloseInTransferModeOnlyDeletesTheContents) {

@@ -14,6 +14,9 @@ RUVO_IMPLEMENT_SERIAL(CDFTLIBForAccess, CObject, 0xFFFF)
 namespace {
 
 constexpr const char* kCaption = "Ruvovar";
+// A structure default library holds a few hundred records of a few
+// kilobytes each: a file past 64 MiB is not one.
+constexpr std::size_t kMaxLibraryBytes = std::size_t(64) << 20;
 // Selection: a member is preferred to the first one of its group only when
 // its selection number exceeds the requested one by less than this.
 constexpr std::int64_t kMaxSelectionGap = 6000;
@@ -166,21 +169,53 @@ bool CDFTLIBForAccess::OnNewDocument() { return dv::CDocument::OnNewDocument(); 
 bool CDFTLIBForAccess::OnOpenDocument(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!CArchive::LoadBytesFromFile(rt::resolve_path(path), bytes, &error)) {
+    if (!CArchive::LoadBytesFromFile(rt::resolve_path(path), bytes, &error, kMaxLibraryBytes)) {
         host::message_box("Cannot open the library \"" + path + "\": " + error, kCaption, host::Buttons::Ok,
                           host::Icon::Exclamation);
         return false;
     }
+    // The contents are taken over only when the open succeeds: a file that
+    // cannot be read, or holds no record, leaves the document as it was.
+    struct Held {
+        std::vector<CStructureDefaultIndexEntry> entries;
+        std::vector<CStructureDefaultRecord> records;
+        std::vector<CString> names;
+        std::int32_t nindex, nnames, nrecords, version, converted;
+        std::array<std::int32_t, 11> numbers;
+        std::array<CString, 10> texts;
+        std::array<float, 10> values;
+        bool modified;
+    } const held{m_IndexEntries, m_Records,       m_NameList,      m_nIndexCount,   m_nNameCount,
+                 m_nRecordCount, m_nVersion,      m_nConverted,    m_HeaderNumbers, m_HeaderTexts,
+                 m_HeaderValues, IsModified()};
+    auto put_back = [&] {
+        m_IndexEntries = held.entries;
+        m_Records = held.records;
+        m_NameList = held.names;
+        m_nIndexCount = held.nindex;
+        m_nNameCount = held.nnames;
+        m_nRecordCount = held.nrecords;
+        m_nVersion = held.version;
+        m_nConverted = held.converted;
+        m_HeaderNumbers = held.numbers;
+        m_HeaderTexts = held.texts;
+        m_HeaderValues = held.values;
+        SetModifiedFlag(held.modified);
+    };
     try {
         CArchive ar(std::move(bytes));
         Serialize(ar);
     } catch (const CArchiveException& e) {
+        put_back();
         host::message_box("Cannot read the library \"" + path + "\": " + e.what() + ".", kCaption,
                           host::Buttons::Ok, host::Icon::Exclamation);
         return false;
     }
+    if (m_Records.empty()) {
+        put_back();
+        return false;
+    }
     SetPathName(path);
-    if (m_Records.empty()) return false;
     m_FirstRecord = m_Records.front();
     SetModifiedFlag(true);
     return true;

@@ -7,6 +7,7 @@
 
 #include "ReportElements.h"
 #include "docview/trace.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 #include "zudovedad/HTMLScramble.h"
 
@@ -57,12 +58,13 @@ int CHTMLReport::AddTemplate(const char* path, int index) {
         return 1;
     }
     const std::string native = rt::resolve_path(path ? path : "");
-    std::ifstream in(native, std::ios::binary);
-    if (native.empty() || !in) {
+    // A template is a regular file of at most 16 MiB (never a device or a
+    // pipe).
+    std::string bytes;
+    if (native.empty() || !rt::read_regular_file(native, std::size_t(16) << 20, bytes)) {
         dv::trace("Can't open file %s, error = %u\n", path ? path : "", static_cast<unsigned>(errno));
         return 0;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto nul = bytes.find('\0');
     if (nul != std::string::npos) bytes.resize(nul);
     m_strHTML = std::move(bytes);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "rt/files.h"
 #include "rt/paths.h"
 
 void CHTMLScramble::Apply(std::string& bytes, int index) {
@@ -21,12 +22,15 @@ std::string CHTMLScramble::Scramble(std::string_view plain, int index) {
     return std::string(Mark) + body;
 }
 
+constexpr std::size_t kMaxTemplateBytes = std::size_t(16) << 20;
+
 void CHTMLScramble::ReadTemplate(const char* path, std::string& text, int index) {
     text.clear();
     if (!path) return;
-    std::ifstream in(rt::resolve_path(path), std::ios::binary);
-    if (!in) return;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A template is a regular file of at most 16 MiB (never a device or a
+    // pipe).
+    std::string bytes;
+    if (!rt::read_regular_file(rt::resolve_path(path), kMaxTemplateBytes, bytes)) return;
     if (bytes.compare(0, Mark.size(), Mark) != 0) return;
     bytes.erase(0, Mark.size());
     Apply(bytes, index);

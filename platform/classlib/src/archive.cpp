@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "classlib/codepage.h"
+#include "rt/files.h"
+#include "rt/paths.h"
 
 namespace af = archive_format;
 
@@ -232,35 +234,23 @@ int CArchive::GetObjectSchema() {
 
 bool CArchive::SaveBytesToFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                std::string* error) {
-    const std::string tmp = path + ".saving~";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (f) f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (f) f.flush();
-        if (!f) {
-            std::remove(tmp.c_str());
-            if (error) *error = "cannot write \"" + path + "\"";
-            return false;
-        }
+    // A unique temporary beside the file, renamed over it when complete;
+    // never into the program folder or over anything but a regular file.
+    if (const std::string why = rt::save_target_problem(path, rt::protected_folder()); !why.empty()) {
+        if (error) *error = why;
+        return false;
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        if (error) *error = "cannot replace \"" + path + "\"";
+    if (!rt::write_file_atomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+        if (error) *error = "cannot write \"" + path + "\"";
         return false;
     }
     return true;
 }
 
-bool CArchive::LoadBytesFromFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        if (error) *error = "cannot open \"" + path + "\"";
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (f.bad()) {
-        if (error) *error = "cannot read \"" + path + "\"";
-        return false;
-    }
+bool CArchive::LoadBytesFromFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error,
+                                 std::size_t limit) {
+    std::string text;
+    if (!rt::read_regular_file(path, limit, text, error)) return false;
+    bytes.assign(text.begin(), text.end());
     return true;
 }

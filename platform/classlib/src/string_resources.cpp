@@ -1,20 +1,21 @@
 #include "classlib/string_resources.h"
 
+#include "rt/files.h"
+
 #include <fstream>
 #include <sstream>
 
 #include "docview/resources.h"
 
 bool CStringResources::LoadFile(const std::string& path, std::string* error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        if (error) *error = "cannot open string resources \"" + path + "\"";
+    // A table of numbered texts: a regular file of at most 16 MiB.
+    std::string text, why;
+    if (!rt::read_regular_file(path, std::size_t(16) << 20, text, &why)) {
+        if (error) *error = "cannot open string resources \"" + path + "\": " + why;
         return false;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
     std::string e;
-    if (!LoadText(ss.str(), &e)) {
+    if (!LoadText(text, &e)) {
         if (error) *error = path + ": " + e;
         return false;
     }

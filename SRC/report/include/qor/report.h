@@ -37,6 +37,11 @@ void REPTHC(const rt::int32& unitb);
 
 // Native path of the report file of the last open ("" before any).
 std::string report_file_path();
+// The report is written to a unique temporary: this closes the report unit
+// when it is still open and renames what was written over the report file
+// (done by the report's close; callers that close the report unit
+// themselves call it).  False when the file could not be replaced.
+bool settle_report_file();
 
 // A text for the report file, which is UTF-8: a text that is already UTF-8
 // stays as it is; any other is taken as Windows-1252 (the weather

@@ -113,8 +113,10 @@ public:
     // failure.
     static bool SaveBytesToFile(const std::string& path, const std::vector<std::uint8_t>& bytes,
                                 std::string* error = nullptr);
+    // Reads a regular file of at most `limit` bytes (a device or a pipe is
+    // never read); false with a message otherwise.
     static bool LoadBytesFromFile(const std::string& path, std::vector<std::uint8_t>& bytes,
-                                  std::string* error = nullptr);
+                                  std::string* error = nullptr, std::size_t limit = std::size_t(256) << 20);
 
 private:
     struct LoadEntry {

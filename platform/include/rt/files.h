@@ -1,0 +1,59 @@
+// Safe file handling for every file the program reads because a user (or
+// another file) names it, and for every file it writes:
+//   - reads are of regular files only, never larger than the format allows
+//     (a device never ends, a pipe can block for ever);
+//   - writes go to a unique temporary beside the target, renamed over it
+//     only when complete;
+//   - nothing is written into the program folder or over anything but a
+//     regular file.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// Reads the whole regular file `path` into `out`.  False, with the reason
+// in `error`, when the file is missing, is not a regular file (a folder, a
+// device, a pipe: none of them is opened in a way that can block) or holds
+// more than `limit` bytes; `out` is then left as it was.
+bool read_regular_file(const std::string& path, std::size_t limit, std::string& out, std::string* error = nullptr);
+
+// The absolute form of `path` with symbolic links and "." / ".." resolved
+// for every part that exists (the rest is appended as written).
+std::string resolved_path(const std::string& path);
+// True when `path` is `folder` or lies inside it, once both are resolved.
+bool path_inside(const std::string& path, const std::string& folder);
+
+// Why `target` may not be written, or "" when it may: it lies in the
+// program folder `program_folder` (when that is not empty), or it exists
+// and is not a regular file, or it is a folder name.
+std::string save_target_problem(const std::string& target, const std::string& program_folder);
+
+// The folder whose files must never be written (the program folder): set
+// by the application at start, checked by every writer of this layer and of
+// the core's saves.  Empty: no such folder.
+void set_protected_folder(const std::string& folder);
+const std::string& protected_folder();
+
+// True when a file can be written into `folder`: a unique temporary of a
+// few kilobytes is written there, closed and removed; false, with the
+// reason, when the folder is read only, full or missing.
+bool folder_writable(const std::string& folder, std::string* error = nullptr);
+
+// Creates a new empty file with a unique name beside `target`
+// ("<target>.<pid>-XXXXXX.tmp~") and returns its name, or "" (with errno
+// set) when none can be made.  The caller writes it and renames it over
+// the target (`replace_file`), or removes it.
+std::string make_temporary_beside(const std::string& target);
+// Renames the complete temporary `temp` over `target`, after the same
+// checks as save_target_problem against the protected folder; removes
+// `temp` on failure.
+bool replace_file(const std::string& temp, const std::string& target, std::string* error = nullptr);
+
+// Removes, from `folder`, temporaries of this program's own patterns whose
+// process is gone ("*.<pid>-XXXXXX.tmp~" and "TMideTmp-<pid>.HDF" with
+// its own temporaries); returns how many were removed.
+int remove_stale_temporaries(const std::string& folder);
+
+}  // namespace rt

@@ -1,0 +1,226 @@
+// Bounded reads of regular files, unique temporaries renamed over their
+// targets, and the checks of every file the program writes.
+#include "rt/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string& protected_slot() {
+    static std::string folder;
+    return folder;
+}
+
+bool all_digits(std::string_view s) {
+    if (s.empty() || s.size() > 9) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// True when no process of that number runs.
+bool process_gone(std::string_view digits) {
+    const long pid = std::strtol(std::string(digits).c_str(), nullptr, 10);
+    if (pid <= 0) return false;
+    if (pid == static_cast<long>(::getpid())) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// The process number a temporary of this program's patterns carries, or ""
+// when the name is of none of them.
+std::string_view owner_of(std::string_view name) {
+    constexpr std::string_view tmp = ".tmp~", ide = "TMideTmp-";
+    if (name.size() > tmp.size() && name.substr(name.size() - tmp.size()) == tmp) {
+        // "<target>.<pid>-XXXXXX.tmp~"
+        std::string_view stem = name.substr(0, name.size() - tmp.size());
+        if (stem.size() > 8 && stem[stem.size() - 7] == '-') {
+            std::string_view head = stem.substr(0, stem.size() - 7);
+            const auto dot = head.rfind('.');
+            if (dot != std::string_view::npos && all_digits(head.substr(dot + 1))) return head.substr(dot + 1);
+        }
+    }
+    // "TMideTmp-<pid>.HDF" and the temporaries of its saves.
+    if (name.substr(0, ide.size()) == ide) {
+        std::string_view rest = name.substr(ide.size());
+        const auto dot = rest.find('.');
+        if (dot != std::string_view::npos && all_digits(rest.substr(0, dot))) return rest.substr(0, dot);
+    }
+    return {};
+}
+
+}  // namespace
+
+bool read_regular_file(const std::string& path, std::size_t limit, std::string& out, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    // Without blocking: opening a pipe with no writer must not hang.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return fail("cannot open " + path + ": " + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(path + " is not a regular file");
+    }
+    if (static_cast<unsigned long long>(st.st_size) > limit) {
+        ::close(fd);
+        return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)");
+    }
+    if (const int fl = ::fcntl(fd, F_GETFL); fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t r = ::read(fd, buf, sizeof buf);
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            ::close(fd);
+            return fail("cannot read " + path + ": " + std::strerror(errno));
+        }
+        if (r == 0) break;
+        // A file that grows while it is read is held to the same limit.
+        if (bytes.size() + static_cast<std::size_t>(r) > limit) {
+            ::close(fd);
+            return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)");
+        }
+        bytes.append(buf, static_cast<std::size_t>(r));
+    }
+    ::close(fd);
+    out = std::move(bytes);
+    return true;
+}
+
+std::string resolved_path(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    if (ec) p = path;
+    fs::path r = fs::weakly_canonical(p, ec);
+    if (ec) r = p.lexically_normal();
+    std::string s = r.string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+bool path_inside(const std::string& path, const std::string& folder) {
+    if (path.empty() || folder.empty()) return false;
+    const fs::path p(resolved_path(path)), f(resolved_path(folder));
+    auto it = p.begin();
+    for (const auto& part : f) {
+        if (part.empty()) continue;
+        if (it == p.end() || *it != part) return false;
+        ++it;
+    }
+    return true;
+}
+
+std::string save_target_problem(const std::string& target, const std::string& program_folder) {
+    if (target.empty()) return "no file named";
+    if (target.back() == '/') return target + " names a folder, not a file";
+    if (!program_folder.empty() && path_inside(target, program_folder))
+        return target + " lies in the program folder, which is never written";
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return target + (S_ISDIR(st.st_mode) ? " is a folder" : " exists and is not a regular file");
+    return {};
+}
+
+void set_protected_folder(const std::string& folder) {
+    protected_slot() = folder.empty() ? std::string() : resolved_path(folder);
+}
+const std::string& protected_folder() { return protected_slot(); }
+
+std::string make_temporary_beside(const std::string& target) {
+    if (target.empty() || target.back() == '/') {
+        errno = EINVAL;
+        return {};
+    }
+    std::string name = target + "." + std::to_string(::getpid()) + "-XXXXXX.tmp~";
+    const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC);
+    if (fd < 0) return {};
+    ::close(fd);
+    return name;
+}
+
+bool folder_writable(const std::string& folder, std::string* error) {
+    const std::string probe = make_temporary_beside((folder.empty() || folder.back() == '/' ? folder : folder + "/") +
+                                                    "write-test");
+    if (probe.empty()) {
+        if (error) *error = std::strerror(errno);
+        return false;
+    }
+    bool ok = true;
+    int err = 0;
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ok = false;
+        err = errno;
+    } else {
+        // A block of data: a full file system refuses it where it may still
+        // take an empty file.
+        static const char block[8192] = {};
+        std::size_t done = 0;
+        while (ok && done < sizeof block) {
+            const ssize_t r = ::write(fd, block + done, sizeof block - done);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) {
+                ok = false;
+                err = r < 0 ? errno : ENOSPC;
+            } else {
+                done += static_cast<std::size_t>(r);
+            }
+        }
+        if (ok && ::fsync(fd) != 0) {
+            ok = false;
+            err = errno;
+        }
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            err = errno;
+        }
+    }
+    ::unlink(probe.c_str());
+    if (!ok && error) *error = std::strerror(err);
+    return ok;
+}
+
+bool replace_file(const std::string& temp, const std::string& target, std::string* error) {
+    std::string why = save_target_problem(target, protected_folder());
+    if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0)
+        why = "cannot replace " + target + ": " + std::strerror(errno);
+    if (why.empty()) return true;
+    ::unlink(temp.c_str());
+    if (error) *error = why;
+    return false;
+}
+
+int remove_stale_temporaries(const std::string& folder) {
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return 0;
+    int removed = 0;
+    while (dirent* e = ::readdir(d)) {
+        const std::string_view name(e->d_name);
+        const std::string_view pid = owner_of(name);
+        if (pid.empty() || !process_gone(pid)) continue;
+        const std::string path = folder + (folder.back() == '/' ? "" : "/") + std::string(name);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
+}
+
+}  // namespace rt

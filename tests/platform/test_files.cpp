@@ -1,0 +1,191 @@
+// Bounded reads of regular files, the checks of every file written, unique
+// temporaries and the removal of temporaries left by stopped runs.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "rt/files.h"
+#include "rt/paths.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Folder {
+    fs::path path;
+    Folder() {
+        std::string t = (fs::temp_directory_path() / "rt-files-XXXXXX").string();
+        path = ::mkdtemp(t.data());
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+void put(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+std::string get(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A process number that is certainly not running: a child that has ended.
+pid_t dead_pid() {
+    const pid_t c = ::fork();
+    if (c == 0) ::_exit(0);
+    int st = 0;
+    ::waitpid(c, &st, 0);
+    return c;
+}
+
+TEST(RegularFileReader, ReadsWholeFilesWithinTheLimitOnly) {
+    Folder d;
+    put(d.path / "a.txt", "12345");
+    std::string out = "kept", why;
+    ASSERT_TRUE(rt::read_regular_file((d.path / "a.txt").string(), 5, out, &why)) << why;
+    EXPECT_EQ(out, "12345");
+    // One byte over the limit: refused, and what the caller held stays.
+    out = "kept";
+    EXPECT_FALSE(rt::read_regular_file((d.path / "a.txt").string(), 4, out, &why));
+    EXPECT_EQ(out, "kept");
+    EXPECT_NE(why.find("too large"), std::string::npos) << why;
+    EXPECT_FALSE(rt::read_regular_file((d.path / "missing").string(), 100, out, &why));
+    EXPECT_FALSE(rt::read_regular_file(d.path.string(), 100, out, &why));
+    EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
+}
+
+TEST(RegularFileReader, RefusesDevicesAndPipesWithoutBlocking) {
+    Folder d;
+    std::string out, why;
+    // /dev/zero never ends; a pipe with no writer would block an ordinary
+    // open for ever.
+    EXPECT_FALSE(rt::read_regular_file("/dev/zero", 1 << 20, out, &why));
+    EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
+    const fs::path fifo = d.path / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(rt::read_regular_file(fifo.string(), 1 << 20, out, &why));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(SavePaths, InsideAFolderAfterLinksAndDotDot) {
+    Folder d;
+    const fs::path p = d.path / "P", u = d.path / "U";
+    fs::create_directories(p / "Dat");
+    fs::create_directories(u);
+    fs::create_directory_symlink(p, d.path / "link");
+    fs::create_directories(d.path / "P2");
+    struct Case {
+        fs::path path;
+        bool inside;
+    } const cases[] = {
+        {p, true},
+        {p / "Dat", true},
+        {p / "new" / "deeper", true},          // not there yet
+        {d.path / "link", true},               // a link to the folder
+        {d.path / "link" / "w.hdf", true},     // a file through the link
+        {u / ".." / "P", true},                // ".." back into it
+        {u / ".." / "P" / "Dat" / "x", true},  //
+        {u, false},
+        {d.path / "P2", false},  // a name that only starts like it
+        {p / ".." / "U" / "w.hdf", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rt::path_inside(c.path.string(), p.string()), c.inside) << c.path;
+}
+
+TEST(SavePaths, TargetsAreRegularFilesOutsideTheProgramFolder) {
+    Folder d;
+    const fs::path p = d.path / "P";
+    fs::create_directories(p);
+    fs::create_directory_symlink(p, d.path / "link");
+    put(d.path / "old.hdf", "x");
+    const fs::path fifo = d.path / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/null", d.path / "to-null");
+    EXPECT_EQ(rt::save_target_problem((d.path / "new.hdf").string(), p.string()), "");
+    EXPECT_EQ(rt::save_target_problem((d.path / "old.hdf").string(), p.string()), "");
+    for (const fs::path& bad : {p / "w.hdf", d.path / "link" / "w.hdf", d.path / "U" / ".." / "P" / "w.hdf"})
+        EXPECT_NE(rt::save_target_problem(bad.string(), p.string()).find("program folder"), std::string::npos) << bad;
+    for (const fs::path& bad : {fifo, d.path / "to-null", fs::path("/dev/null")})
+        EXPECT_NE(rt::save_target_problem(bad.string(), "").find("not a regular file"), std::string::npos) << bad;
+    EXPECT_NE(rt::save_target_problem(d.path.string(), "").find("folder"), std::string::npos);
+}
+
+TEST(SavePaths, WritesNeverReplaceANodeOrEnterTheProtectedFolder) {
+    Folder d;
+    const fs::path p = d.path / "P";
+    fs::create_directories(p);
+    const fs::path fifo = d.path / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(rt::write_file_atomic(fifo.string(), "lost"));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    rt::set_protected_folder(p.string());
+    EXPECT_FALSE(rt::write_file_atomic((p / "CONFIG.QOR").string(), "lost"));
+    EXPECT_FALSE(fs::exists(p / "CONFIG.QOR"));
+    // replace_file checks again at the rename, and removes its temporary.
+    const std::string temp = rt::make_temporary_beside((d.path / "a.txt").string());
+    ASSERT_FALSE(temp.empty());
+    EXPECT_FALSE(rt::replace_file(temp, fifo.string()));
+    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    rt::set_protected_folder("");
+    EXPECT_TRUE(rt::write_file_atomic((p / "CONFIG.QOR").string(), "now"));
+    EXPECT_EQ(get(p / "CONFIG.QOR"), "now");
+    // Nothing but the target is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(p), fs::directory_iterator()), 1);
+}
+
+TEST(Temporaries, EachWriterHasItsOwn) {
+    Folder d;
+    const std::string target = (d.path / "a.hdf").string();
+    // Another writer's temporary of the old fixed name is left alone.
+    put(target + ".tmp~", "another save in progress");
+    const std::string t1 = rt::make_temporary_beside(target), t2 = rt::make_temporary_beside(target);
+    ASSERT_FALSE(t1.empty());
+    ASSERT_FALSE(t2.empty());
+    EXPECT_NE(t1, t2);
+    const std::string pid = std::to_string(::getpid());
+    EXPECT_EQ(t1.rfind(target + "." + pid + "-", 0), 0u) << t1;
+    EXPECT_EQ(t1.substr(t1.size() - 5), ".tmp~");
+    EXPECT_EQ(get(target + ".tmp~"), "another save in progress");
+    // A name too long for the folder is an error, never a cut name.
+    EXPECT_EQ(rt::make_temporary_beside((d.path / std::string(250, 'n')).string()), "");
+}
+
+TEST(Temporaries, StaleOnesOfEndedRunsAreRemoved) {
+    Folder d;
+    const std::string dead = std::to_string(dead_pid()), live = std::to_string(::getpid());
+    const std::string gone[] = {"TMideTmp-" + dead + ".HDF", "TMideTmp-" + dead + ".HDF.tmp~",
+                                "Browse.Rpt." + dead + "-a1B2c3.tmp~",
+                                "TMideTmp-" + dead + ".HDF." + dead + "-zzzzzz.tmp~"};
+    const std::string kept[] = {"TMideTmp-" + live + ".HDF", "Browse.Rpt." + live + "-a1B2c3.tmp~", "notes.tmp~",
+                                "house.tmp~", "Browse.Rpt", "x." + dead + "-abc.tmp~", "TMideTmp-x.HDF"};
+    for (const auto& n : gone) put(d.path / n, "t");
+    for (const auto& n : kept) put(d.path / n, "t");
+    EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 4);
+    for (const auto& n : gone) EXPECT_FALSE(fs::exists(d.path / n)) << n;
+    for (const auto& n : kept) EXPECT_TRUE(fs::exists(d.path / n)) << n;
+}
+
+TEST(Folders, WritableOrNot) {
+    Folder d;
+    std::string why;
+    EXPECT_TRUE(rt::folder_writable(d.path.string(), &why)) << why;
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.path), fs::directory_iterator()), 0) << "probe left behind";
+    EXPECT_FALSE(rt::folder_writable((d.path / "missing").string(), &why));
+    // A folder that takes no file: read only for an ordinary user; the
+    // process file system refuses new files even to root.
+    const fs::path ro = d.path / "ro";
+    fs::create_directories(ro);
+    fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(rt::folder_writable(::geteuid() == 0 ? "/proc" : ro.string(), &why));
+    EXPECT_FALSE(why.empty());
+    fs::permissions(ro, fs::perms::owner_all);
+}
+
+}  // namespace

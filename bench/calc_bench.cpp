@@ -1,8 +1,8 @@
 // One whole calculation of the bundled reference house (house checks,
 // monthly balance, rating reruns, summary, costs), with the house already
 // in memory and with its loading from the house data file; the monthly
-// balance alone; the round trip through a house data file; and the annual
-// summary alone.
+// balance alone; the round trips through a house data file and through its
+// image in memory; and the annual summary alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -122,9 +122,9 @@ void BM_AnnualBalance(benchmark::State& state) {
 }
 BENCHMARK(BM_AnnualBalance)->Unit(benchmark::kMillisecond);
 
-// The rating reruns' round trip through the temporary house file: the
-// house written (beside the target, then renamed over it) and read again
-// (over the defaults of a new house, with the steps after a load).
+// A round trip through a house data file: the house written (beside the
+// target, then renamed over it) and read again (over the defaults of a new
+// house, with the steps after a load).
 void BM_HouseFileRoundTrip(benchmark::State& state) {
     if (!setup().load()) {
         state.SkipWithError("the reference house did not load");
@@ -144,6 +144,28 @@ void BM_HouseFileRoundTrip(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HouseFileRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The rating reruns' round trip as they now make it: the house written
+// into a memory image of the house data file and read back from it.
+void BM_HouseImageRoundTrip(benchmark::State& state) {
+    if (!setup().load()) {
+        state.SkipWithError("the reference house did not load");
+        return;
+    }
+    const std::string name = rt::to_stored_path((setup().folder / "RoundTrip.hdf").string());
+    std::string image;
+    for (auto _ : state) {
+        rt::int32 saved = 0, loaded = 0;
+        qor::FILNAM.HFILE1 = name;
+        qor::save_house_image(image, saved);
+        qor::load_house_image(image, loaded);
+        if (saved != 1 || loaded != 1) {
+            state.SkipWithError("the round trip failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_HouseImageRoundTrip)->Unit(benchmark::kMicrosecond);
 
 void BM_AnnualSummary(benchmark::State& state) {
     if (!setup().load()) {

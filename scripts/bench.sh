@@ -1,9 +1,32 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in release mode (build-bench/) and runs them.
 # Extra arguments go to the benchmark programs (e.g. --benchmark_filter=...).
+# Then the start-up figure: `ruvovar --stations` as a whole process against
+# /bin/true, run alternately (RUVOVAR_BENCH_STARTS runs of each, default 200).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench --target bench_calc ruvovar_data
+cmake --build build-bench --target bench_calc ruvovar ruvovar_data
 ./build-bench/bench/bench_calc "$@"
+
+runs="${RUVOVAR_BENCH_STARTS:-200}"
+user="$(mktemp -d)"
+trap 'rm -rf "$user"' EXIT
+prog=./build-bench/GUI/ruvovar
+"$prog" --user-data "$user" --stations >/dev/null
+python3 - "$runs" "$prog" "$user" <<'PY'
+import subprocess, sys, time
+runs, prog, user = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+cmds = {"ruvovar --stations": [prog, "--user-data", user, "--stations"], "/bin/true": ["/bin/true"]}
+times = {k: [] for k in cmds}
+for _ in range(runs):
+    for k, c in cmds.items():
+        t = time.perf_counter()
+        subprocess.run(c, stdout=subprocess.DEVNULL, check=True)
+        times[k].append(time.perf_counter() - t)
+med = {k: sorted(v)[len(v) // 2] for k, v in times.items()}
+for k, v in med.items():
+    print(f"{k:20s} median {v * 1e3:7.3f} ms wall")
+print(f"start-up ratio (ruvovar --stations / /bin/true): {med['ruvovar --stations'] / med['/bin/true']:.2f}")
+PY

@@ -43,9 +43,26 @@ void fill_summr1_initial(SUMMR1_t& s) {
     for (int f = 1; f <= 5; ++f) s.FCVRT(f) = fcvrt[f - 1];
 }
 
-// The blocks hold their reset contents from load time on.
+// The blocks hold their reset contents from load time on.  The numeric
+// blocks are zero already (static storage of trivially constructed types is
+// zero-initialised): writing their zeros again would only make the system
+// give the process every page of them (4.4 MB of room blocks alone) at
+// start-up.  Only the character blocks and the non-zero contents are set.
+template <class... B>
+constexpr bool zero_initialised = (std::is_trivially_default_constructible_v<B> && ...);
+static_assert(zero_initialised<RAWDAT_t, CALDAT_t, ROOMDAT_t, BSMT96_t, CODAT1_t, HEATPM_t, COOLCM_t, HRVDAT_t,
+                               SUMMR1_t, PARM_t, GARAGEDAT_t>);
 struct LoadTimeContents {
-    LoadTimeContents() { reset_house_blocks(); }
+    LoadTimeContents() {
+        blank_block(RAWCHR);
+        blank_block(CALDATC);
+        blank_block(ROOMDATC);
+        blank_block(BSMT96C);
+        blank_block(CODAT2);
+        fill_summr1_initial(SUMMR1);
+        blank_block(GARAGEDATC);
+        blank_block(PARMCH);
+    }
 } load_time_contents;
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The rating reruns: the house as a base case without its mechanical
 // ventilation and, when its lowest heating-season air change stays below
 // the target, with added ventilation sized to make up the difference.  The
-// house goes to a temporary house file in the data folder before the runs
-// and comes back from it for the added case; the file is removed on every
-// path, and a failed run puts the house back as it was.
+// house goes to an image of a house data file before the runs (written by
+// the house-file writer into memory, under the temporary file's name) and
+// comes back from it for the added case, read by the house-file reader;
+// a failed run puts the house back as it was.
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "internal.h"
@@ -78,10 +78,8 @@ void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32&
     eodata(5) = V.HVR15;
     const rt::int16 g91 = R.GENDES(91);
 
-    auto remove_temp = [&] {
-        std::error_code ec;
-        std::filesystem::remove(rt::resolve_path(temp), ec);
-    };
+    // The bytes the temporary house file would hold.
+    std::string image;
     auto restore_names = [&] {
         FILNAM.HFILES(1) = keep_house;
         DEVICE.RUNST2 = value1;
@@ -100,20 +98,19 @@ void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32&
     // file keeps only what the house file carries).
     const RAWDAT_t raw_before = R;
     const HRVDAT_t vent_before = V;
-    // A failed run: the message, the house as it was before the reruns, the
-    // temporary file gone and the names back.
+    // A failed run: the message, the house as it was before the reruns and
+    // the names back.
     auto fail = [&](const std::string& text, rt::int32 st) {
         WINMB(text + rt::fwrite("(I7)", {st}));
         success = 0;
         if (saved) {
             FILNAM.HFILE1 = temp;
             rt::int32 ld = 0;
-            HSEHND(2, ld);
+            load_house_image(image, ld);
         }
         R = raw_before;
         V = vent_before;
         R.GENDES(13) = 0;
-        remove_temp();
         restore_names();
         put_back_flows();
     };
@@ -127,9 +124,8 @@ void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32&
     FILNAM.HFILE1 = temp;
     {
         rt::int32 st = 0;
-        HSEHND(3, st);
+        save_house_image(image, st);
         if (st == 0) {
-            remove_temp();
             fail("TMH calculations failed", 9999);
             return;
         }
@@ -181,7 +177,7 @@ void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32&
     if (add_case) {
         FILNAM.HFILE1 = temp;
         rt::int32 ld = 0;
-        HSEHND(2, ld);
+        load_house_image(image, ld);
         if (ld == 0) {
             fail("TMH calculations failed", 9998);
             return;
@@ -242,7 +238,6 @@ void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32&
     }
     if (diag()) WINMSG(case_name + rt::fwrite("(F10.2)", {added}) + " " + std::string(unit_text));
     success = R.GENDES(13) >= 1 ? 1 : 0;
-    remove_temp();
     restore_names();
     if (success == 1) {
         R.GENDAT(123) = rating;

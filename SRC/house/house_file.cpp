@@ -398,6 +398,8 @@ void quick_entry_of_new_house() {
     hdf::quick_entry_defaults();
 }
 
+void read_open_house(int unit, rt::int32& status);
+
 void load_house(rt::int32& status) {
     status = 0;
     auto& S = house::state();
@@ -415,6 +417,14 @@ void load_house(rt::int32& status) {
         WINMSG(" HseHnd: cannot open " + stored + " status" + int5(st));
         return;
     }
+    read_open_house(unit, status);
+}
+
+// The load proper from a unit open for reading (a file or a memory image);
+// the unit is closed.
+void read_open_house(int unit, rt::int32& status) {
+    auto& S = house::state();
+    rt::int32 st = 0;
     NEWHSE();
     const house::ReaderSideBlocks before;
     INBUFS(unit, st);
@@ -458,6 +468,16 @@ void load_house(rt::int32& status) {
     }
 }
 
+// The writer into a unit open for writing (a file or a memory image); the
+// unit is closed.  The status of the writing or of the closing.
+rt::int32 write_open_house(int unit) {
+    rt::int32 st = 0;
+    OUTBFS(unit, st);
+    const int closed = rt::unit_close(unit);
+    if (st <= 0 && closed != 0) st = closed > 0 ? closed : rt::IOSTAT_IO;
+    return st;
+}
+
 void save_house(rt::int32& status) {
     status = 0;
     auto& S = house::state();
@@ -489,9 +509,7 @@ void save_house(rt::int32& status) {
         WINMSG(" HseHnd: cannot write " + stored + " status" + int5(st));
         return;
     }
-    OUTBFS(unit, st);
-    const int closed = rt::unit_close(unit);
-    if (st <= 0 && closed != 0) st = closed > 0 ? closed : rt::IOSTAT_IO;
+    st = write_open_house(unit);
     if (st <= 0) {
         st = 0;
         std::string why;
@@ -508,6 +526,35 @@ void save_house(rt::int32& status) {
 }
 
 }  // namespace
+
+void save_house_image(std::string& image, rt::int32& status) {
+    status = 0;
+    auto& S = house::state();
+    if (hooks().before_save) hooks().before_save();
+    const int unit = house::house_unit();
+    rt::int32 st = rt::unit_open_image(unit, image, rt::Action::Write, rt::resolve_path(FILNAM.HFILE1.trimmed()));
+    if (st == 0) st = write_open_house(unit);
+    if (st <= 0) st = 0;
+    if (st != 0) {
+        image.clear();
+        WINMSG(" HseHnd: house image not written, status" + int5(st) + " errloc" + int5(S.errloc));
+    }
+    S.save_status = st;
+    status = st == 0 ? 1 : 0;
+}
+
+void load_house_image(const std::string& image, rt::int32& status) {
+    status = 0;
+    // The reader only reads: a copy keeps the caller's image constant.
+    std::string bytes = image;
+    const int unit = house::house_unit();
+    const rt::int32 st = rt::unit_open_image(unit, bytes, rt::Action::Read, rt::resolve_path(FILNAM.HFILE1.trimmed()));
+    if (st != 0) {
+        house::state().load_status = st;
+        return;
+    }
+    read_open_house(unit, status);
+}
 
 void HSEHND(const rt::int32& mode, rt::int32& status) {
     status = 0;

@@ -27,6 +27,7 @@ constexpr std::size_t kLengthWord = 4;
 
 struct Unit {
     int fd = -1;
+    std::string* image = nullptr;  // a memory unit: its bytes, no file
     std::string name;
     Access access = Access::Sequential;
     Form form = Form::Formatted;
@@ -85,11 +86,27 @@ bool pwrite_full(int fd, const void* buf, std::size_t n, long off) {
     return true;
 }
 
+// Positioned transfers of a unit: its file, or the bytes of a memory unit.
+bool unit_pread(Unit& u, void* buf, std::size_t n, long off, std::size_t& got) {
+    if (!u.image) return pread_full(u.fd, buf, n, off, got);
+    const auto size = static_cast<long>(u.image->size());
+    got = off < size ? std::min(n, static_cast<std::size_t>(size - off)) : 0;
+    if (got > 0) std::memcpy(buf, u.image->data() + off, got);
+    return true;
+}
+bool unit_pwrite(Unit& u, const void* buf, std::size_t n, long off) {
+    if (!u.image) return pwrite_full(u.fd, buf, n, off);
+    const std::size_t end = static_cast<std::size_t>(off) + n;
+    if (u.image->size() < end) u.image->resize(end);
+    std::memcpy(u.image->data() + off, buf, n);
+    return true;
+}
+
 // Fill the cache with the file's bytes from off on.  False on a read error.
 bool refill(Unit& u, long off) {
     u.cache.resize(kChunk);
     std::size_t got = 0;
-    bool ok = pread_full(u.fd, u.cache.data(), kChunk, off, got);
+    bool ok = unit_pread(u, u.cache.data(), kChunk, off, got);
     u.cache.resize(ok ? got : 0);
     u.cache_off = off;
     return ok;
@@ -99,7 +116,7 @@ bool refill(Unit& u, long off) {
 bool read_at(Unit& u, long off, void* dst, std::size_t n, std::size_t& got) {
     got = 0;
     if (n == 0) return true;
-    if (n >= kChunk) return pread_full(u.fd, dst, n, off, got);
+    if (n >= kChunk || u.image) return unit_pread(u, dst, n, off, got);
     long cache_end = u.cache_off + static_cast<long>(u.cache.size());
     if (!(off >= u.cache_off && off + static_cast<long>(n) <= cache_end)) {
         if (!refill(u, off)) return false;
@@ -113,7 +130,7 @@ bool read_at(Unit& u, long off, void* dst, std::size_t n, std::size_t& got) {
 bool write_at(Unit& u, long off, const void* src, std::size_t n) {
     u.cache.clear();
     if (n == 0) return true;
-    if (!pwrite_full(u.fd, src, n, off)) {
+    if (!unit_pwrite(u, src, n, off)) {
         struct stat st {};
         if (::fstat(u.fd, &st) == 0) u.size = static_cast<long>(st.st_size);
         return false;
@@ -126,7 +143,10 @@ bool write_at(Unit& u, long off, const void* src, std::size_t n) {
 bool cut_at_pos(Unit& u) {
     if (u.pos >= u.size) return true;
     u.cache.clear();
-    if (::ftruncate(u.fd, u.pos) != 0) return false;
+    if (u.image)
+        u.image->resize(static_cast<std::size_t>(u.pos));
+    else if (::ftruncate(u.fd, u.pos) != 0)
+        return false;
     u.size = u.pos;
     return true;
 }
@@ -347,7 +367,7 @@ int backspace_line(Unit& u) {
         long start = std::max(0L, p - static_cast<long>(kChunk));
         std::size_t n = static_cast<std::size_t>(p - start);
         std::vector<char> buf(n);
-        if (!pread_full(u.fd, buf.data(), n, start, got)) return IOSTAT_IO;
+        if (!unit_pread(u, buf.data(), n, start, got)) return IOSTAT_IO;
         n = std::min(n, got);
         for (std::size_t k = n; k > 0; --k) {
             if (buf[k - 1] == '\n') {
@@ -457,7 +477,7 @@ int unit_open(int unit, const OpenSpec& how) {
             if (!S_ISREG(st.st_mode)) return IOSTAT_BAD_OPEN;
             // A file is connected to one unit at a time, except for reading.
             for (const auto& [n, other] : units()) {
-                if (other.dev == st.st_dev && other.ino == st.st_ino && !other.scratch &&
+                if (!other.image && other.dev == st.st_dev && other.ino == st.st_ino && !other.scratch &&
                     (other.action != Action::Read || how.action != Action::Read))
                     return IOSTAT_BAD_OPEN;
             }
@@ -483,6 +503,21 @@ int unit_open(int unit, const OpenSpec& how) {
     return IOSTAT_OK;
 }
 
+int unit_open_image(int unit, std::string& image, Action action, const std::string& name) {
+    if (unit_is_open(unit)) unit_close(unit);
+    if (unit < 0) return IOSTAT_BAD_OPEN;
+    Unit u;
+    u.access = Access::Stream;
+    u.form = Form::Unformatted;
+    u.action = action;
+    u.image = &image;
+    u.name = name;
+    if (action == Action::Write) image.clear();
+    u.size = static_cast<long>(image.size());
+    units()[unit] = std::move(u);
+    return IOSTAT_OK;
+}
+
 int unit_close(int unit, bool remove) {
     auto& m = units();
     auto it = m.find(unit);
@@ -490,6 +525,7 @@ int unit_close(int unit, bool remove) {
     Unit u = std::move(it->second);
     m.erase(it);
     int st = IOSTAT_OK;
+    if (u.image) return st;
     if (::close(u.fd) != 0) st = IOSTAT_IO;
     if (remove && !u.scratch && ::unlink(u.name.c_str()) != 0 && errno != ENOENT) st = IOSTAT_IO;
     return st;
@@ -530,6 +566,7 @@ int unit_of_name(std::string_view native_path) {
     struct stat st {};
     bool found = !path.empty() && ::stat(path.c_str(), &st) == 0;
     for (const auto& [n, u] : units()) {
+        if (u.image) continue;
         if (found ? (!u.scratch && u.dev == st.st_dev && u.ino == st.st_ino) : (!path.empty() && u.name == path))
             return n;
     }

@@ -271,6 +271,45 @@ TEST_F(HouseFile, RoundTripOfAFullHouse) {
     EXPECT_EQ(file_bytes(dir / "a.hdf"), file_bytes(dir / "b.hdf"));
 }
 
+// The house image in memory holds exactly the bytes of the file the handler
+// writes, reads back to the same house, touches no file, and a cut image
+// fails as a cut file does.
+TEST_F(HouseFile, MemoryImageIsTheFileByteForByte) {
+    std::mt19937 rng(20261217);
+    fake_directory(dir / "w");
+    random_full_house(*this, rng);
+    ASSERT_EQ(save(dir / "a.hdf"), 1);
+    const auto file = file_bytes(dir / "a.hdf");
+    auto entries = [&] { return std::distance(fs::directory_iterator(dir), fs::directory_iterator{}); };
+    const auto before = entries();
+
+    FILNAM.HFILE1 = stored(dir / "image.hdf");
+    std::string image = "left over";
+    rt::int32 st = 0;
+    save_house_image(image, st);
+    ASSERT_EQ(st, 1);
+    EXPECT_EQ(std::vector<char>(image.begin(), image.end()), file);
+
+    NEWHSE();
+    QEM001.QEMOPT.fill(0);
+    load_house_image(image, st);
+    ASSERT_EQ(st, 1);
+    EXPECT_EQ(house_file_state().load_status, 0);
+    EXPECT_FALSE(fs::exists(dir / "image.hdf"));
+    EXPECT_EQ(entries(), before);
+    ASSERT_EQ(save(dir / "b.hdf"), 1);
+    EXPECT_EQ(file_bytes(dir / "b.hdf"), file);
+
+    // Cut inside the general record: refused with the file's status.
+    put_bytes(dir / "cut.hdf", std::vector<char>(file.begin(), file.begin() + kGeneral));
+    ASSERT_EQ(load(dir / "cut.hdf"), 0);
+    const rt::int32 file_status = house_file_state().load_status;
+    load_house_image(image.substr(0, kGeneral), st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(house_file_state().load_status, file_status);
+    EXPECT_NE(file_status, 0);
+}
+
 // A house with only doors: behind the general record come the door
 // locations (6 bytes), the totals of type 3 (16 + 16) and its code record
 // (92); the ventilation record follows.

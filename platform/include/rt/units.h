@@ -36,6 +36,11 @@ struct OpenSpec {
 };
 
 int unit_open(int unit, const OpenSpec& how);
+// A binary stream unit over bytes in memory instead of a file: reads and
+// writes go to `image` (which must outlive the unit; Write empties it
+// first).  `name` is what unit_name reports.  Nothing touches the file
+// system; closing leaves the bytes in `image`.
+int unit_open_image(int unit, std::string& image, Action action, const std::string& name = {});
 // Close; with remove=true the file is deleted.
 int unit_close(int unit, bool remove = false);
 int unit_rewind(int unit);

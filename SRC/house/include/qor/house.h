@@ -8,6 +8,7 @@
 // Every routine takes its arguments by reference.  No routine ends the
 // process: failures come back as statuses.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "rt/farray.h"
@@ -26,6 +27,13 @@ namespace qor {
 // does not open leaves the house in the blocks as it was; a file that turns
 // out damaged leaves the defaults of a new house (never a half-read house).
 void HSEHND(const rt::int32& mode, rt::int32& status);
+// HSEHND's save and load with the house data file held in memory: the same
+// writer writes into `image` exactly the bytes the file would hold, and the
+// same reader reads the house back from it; no file is created, read or
+// removed.  FILNAM.HFILE1 only names the image in messages.  Status 1 on
+// success, as HSEHND.
+void save_house_image(std::string& image, rt::int32& status);
+void load_house_image(const std::string& image, rt::int32& status);
 
 // The loader: reads the version record on the open unit and calls the
 // reader of that version.  status 0 when the whole house was read.

@@ -13,6 +13,7 @@
 #include "docview/resources.h"
 #include "model/units.h"
 #include "qor/blocks/device.h"
+#include "qor/services.h"
 
 namespace app {
 
@@ -137,7 +138,13 @@ const char* const kUserInfoKeys[CRuvovarApp::kUserInfoCount] = {"NAME",   "COMPA
 
 }  // namespace
 
-CRuvovarApp::CRuvovarApp() = default;
+CRuvovarApp::CRuvovarApp() {
+    m_preferStep = [] { qor::PREFER(); };
+    m_configStep = [](int op) {
+        rt::int32 status = 0;
+        qor::CONFIG(op, status);  // its status is not examined
+    };
+}
 CRuvovarApp::~CRuvovarApp() = default;
 
 void CRuvovarApp::SetFolders(const std::string& programFolder, const std::string& dataFolder) {
@@ -204,6 +211,38 @@ std::string CRuvovarApp::GetListText(unsigned textsId, unsigned keysId, int key)
 std::string CRuvovarApp::GetStringPart(unsigned id, int index) const {
     const std::vector<std::string> parts = SplitList(dv::load_string(id));
     return index >= 0 && std::size_t(index) < parts.size() ? parts[std::size_t(index)] : std::string();
+}
+
+// ------------------------------------------------------------ language
+const char* CRuvovarApp::LanguageLibraryName(int language) {
+    return language == 0 ? "QORENG.DLL" : language == 1 ? "QORFRN.DLL" : "";
+}
+
+void CRuvovarApp::CloseDocumentsForLanguage() {
+    dv::CDocManager* m = GetDocManager();
+    m->SaveAllModified();
+    m->CloseAllDocuments();
+}
+
+void CRuvovarApp::LoadLanguageDll() {
+    if (m_nLanguage != 0 && m_nLanguage != 1) return;
+    const std::string name = LanguageLibraryName(m_nLanguage);
+    m_strHelpFilePath = m_strProgramFolder + (m_nLanguage == 0 ? "RUVOVAR.hlp" : "RUVOVARf.hlp");
+    qor::DEVICE.IODFLT(6) = m_nLanguage;
+    if (m_bCoreBooted) {
+        if (m_preferStep) m_preferStep();
+        if (m_configStep) m_configStep(1);
+    }
+    if (name != m_strLanguageDll) {
+        CloseDocumentsForLanguage();
+        // The bundles of both languages are registered at start; switching
+        // makes this language's texts, menus and dialogs the ones in force.
+        dv::set_language(m_nLanguage == 1 ? dv::French : dv::English);
+        m_strLanguageDll = name;
+    }
+    // Context-sensitive help set-up, with the help file path.
+    ++m_nHelpSetups;
+    m_strHelpSetupPath = m_strHelpFilePath;
 }
 
 // ------------------------------------------------------------ settings

@@ -4,6 +4,7 @@
 // the ';'-separated resource lists.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,29 @@ public:
     // Splits at ';' from the left; a trailing ';' adds no empty part.
     static std::vector<std::string> SplitList(const std::string& s);
 
+    // ---- language
+    // Makes the resources of m_nLanguage the ones in force (the framework's
+    // resource bundles stand for the two language libraries), sets the help
+    // file and tells the core (IODFLT(6)); when the core has booted, its
+    // language file is rewritten (PREFER) and the configuration re-read
+    // (CONFIG 1).  A change of language first offers the modified documents
+    // for saving and closes all documents; the same language again closes
+    // nothing.  Another language value changes nothing.
+    void LoadLanguageDll();
+    // The library name and help file of a language: "QORENG.DLL" and
+    // "RUVOVAR.hlp", "QORFRN.DLL" and "RUVOVARf.hlp".
+    static const char* LanguageLibraryName(int language);
+    std::string m_strLanguageDll;  // the library in force; empty before the first load
+    std::string m_strHelpFilePath;
+    int m_bCoreBooted = 0;
+    // The context-help set-up: the help path handed to the outside help
+    // library, which here is only recorded.
+    int m_nHelpSetups = 0;
+    std::string m_strHelpSetupPath;
+    // The core's steps (PREFER, CONFIG with an operation), replaceable in tests.
+    std::function<void()> m_preferStep;
+    std::function<void(int op)> m_configStep;
+
     // ---- settings
     // Reads every key of the profile into the members (defaults for what is
     // missing) and sets the core's report-units word IODFLT(4).
@@ -107,6 +131,11 @@ public:
     // NAME, COMPANY, ADDRESS, PROVINCE, PHONE, FILEID, CITY, PC, EMAIL.
     static constexpr int kUserInfoCount = 9;
     std::string m_strUserInfo[kUserInfoCount];
+
+protected:
+    // Offers the modified documents for saving, then closes all documents
+    // (the program goes on).
+    virtual void CloseDocumentsForLanguage();
 
 private:
     std::string m_strProgramFolder, m_strDataFolder;

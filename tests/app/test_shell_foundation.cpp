@@ -106,6 +106,21 @@ TEST(ShellFoundation, KindNames) {
     dv::unregister_strings("program");
 }
 
+// Every picture of the table, metric and imperial, resolves to a file.
+TEST(ShellFoundation, EveryPictureResolves) {
+    std::string err;
+    ASSERT_TRUE(dv::load_program_resources(RUVOVAR_SOURCE_DIR "/data/resources", &err)) << err;
+    for (const CFoundationConfig& c : FoundationConfigTable())
+        for (int id : {c.m_nBitmapSI, c.m_nBitmapImperial}) {
+            if (id == 0) continue;
+            const std::string path = dv::find_picture(unsigned(id));
+            EXPECT_FALSE(path.empty()) << c.GetName() << " picture " << id;
+            EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+        }
+    dv::reset_resources();
+    dv::unregister_strings("program");
+}
+
 class ShellFoundationCore : public coretest::CoreTest {};
 
 // Entry k's name is the name of the core's parameter set k.

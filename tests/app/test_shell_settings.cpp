@@ -90,6 +90,39 @@ TEST_F(ShellSettings, FirstStartGivesTheDefaults) {
     EXPECT_FALSE(fs::exists(ini()));  // reading never writes
 }
 
+TEST_F(ShellSettings, WizardAndWindowDefaults) {
+    a.LoadSettings();
+    const auto& w = a.m_wizard;
+    const int got[] = {w.region, w.city, w.orientation, w.yearBuilt, w.appMode, w.houseType, w.planShape,
+                       w.glassAlloc, w.units, w.dimensionType, w.garageType, w.garageLocation, w.garageAttachment,
+                       w.occupants, w.houseAttachment, w.foundation, w.hasPonyWalls, w.ceiling, w.rules,
+                       w.heatingFuel, w.heatType, w.dhwFuel, w.dhwType, w.coolingType, w.ventilationType,
+                       a.m_nExportDelimiter, a.m_bShowEnUpgrades};
+    const int want[] = {1, 1, 1, 2001, 1, 1, 1, 1, 0, 0, 0, 1, 1, 4, 1, 1, 0, 1, 1, 2, 3, 2, 1, 4, 2, 0, 0};
+    ASSERT_EQ(std::size(got), std::size(want));
+    for (std::size_t k = 0; k < std::size(got); ++k) EXPECT_EQ(got[k], want[k]) << k;
+    const float reals[] = {w.width, w.depth, w.perimeter, w.area, w.garageWidth, w.garageDepth, w.attachWidth,
+                           w.attachDepth};
+    const float wantReals[] = {10, 10, 0, 0, 0, 0, 0, 0};
+    for (std::size_t k = 0; k < std::size(reals); ++k) EXPECT_EQ(reals[k], wantReals[k]) << k;
+    for (int k = 0; k < CRuvovarApp::kWindowKindCount; ++k) {
+        EXPECT_EQ(a.m_nWinX[k], 5) << k;
+        EXPECT_EQ(a.m_nWinY[k], 25) << k;
+        EXPECT_EQ(a.m_nWinWidth[k], k == 0 ? 730 : 750) << k;
+        EXPECT_EQ(a.m_nWinHeight[k], k == 0 ? 420 : 510) << k;
+    }
+    for (int k = 0; k < 11; ++k) EXPECT_EQ(a.m_nComparisonReport[k], 1) << k;
+    for (int k = 0; k < 17; ++k) EXPECT_EQ(a.m_nHouseReportSection[k], 1) << k;
+    // Every key is written on the first save, under its own section.
+    ASSERT_TRUE(a.SaveSettings());
+    EXPECT_EQ(saved("WIZARD5", "HEATTYPE"), "3");
+    EXPECT_EQ(saved("WIN_HEIGHT", "HOUSETEMPLATE"), "510");
+    EXPECT_EQ(saved("USER_INFO", "EMAIL"), "");
+    EXPECT_EQ(saved("RUVOVAR", "MAX_APP"), "Y");
+    EXPECT_EQ(saved("RUVOVAR", "REP_UNITS"), "M");
+    EXPECT_EQ(saved("ENUPGRADES", "SHOW_ENUPGR"), "N");
+}
+
 TEST_F(ShellSettings, ReportUnitsSetTheCoresUnitsWord) {
     const std::pair<const char*, int> cases[] = {{"M", 1}, {"I", 2}, {"U", 3}, {"S", 4}};
     for (const auto& c : cases) {

@@ -1,0 +1,144 @@
+// The application object: the user's settings held in members and kept in
+// the profile "RUVOVAR.INI" of the user's data folder, unit conversion over
+// the model's one factor table, the foundation configuration look-ups and
+// the ';'-separated resource lists.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/foundation_config.h"
+#include "docview/app.h"
+
+namespace app {
+
+class CRuvovarApp : public dv::CWinApp {
+public:
+    CRuvovarApp();
+    ~CRuvovarApp() override;
+
+    // ---- folders
+    // The bundled data (read only) and the user's data folder; both are
+    // held with a trailing separator.
+    void SetFolders(const std::string& programFolder, const std::string& dataFolder);
+    const std::string& ProgramFolder() const { return m_strProgramFolder; }
+    const std::string& DataFolder() const { return m_strDataFolder; }
+    // The profile: "RUVOVAR.INI" in the data folder.
+    std::string ProfilePath() const;
+
+    // ---- unit conversion (unit systems 0 metric, 1 imperial, 2 US)
+    // The direction of a pair of unit systems, 0-5; kNoDirection when the
+    // two are equal or a code is not 0-2.
+    static constexpr int kNoDirection = -1;
+    int GetConversionDirection(int from, int to) const;
+    // The factor of a quantity (0-19) and a direction (0-5); 1 outside the
+    // table, so a value is never lost to a bad code.
+    double UnitFactor(std::int16_t quantity, std::int16_t direction) const;
+    float ConvertUnit(std::int16_t quantity, std::int16_t direction, float value) const;
+    // ConvertUnit of the value, truncated toward zero.
+    int ConvertUnitInt(std::int16_t quantity, std::int16_t direction, int value) const;
+
+    // ---- foundation configurations
+    const CFoundationConfig& FindFoundationConfig(int index) const { return app::FindFoundationConfig(index); }
+    const CFoundationConfig& FindFoundationConfigByCode(const std::string& code, int subtype) const {
+        return app::FindFoundationConfigByCode(code, subtype);
+    }
+    void ListFoundationConfigs(const std::string& code, int a, int b, std::vector<int>& out) const {
+        app::ListFoundationConfigs(code, a, b, out);
+    }
+
+    // ---- resource lists: string resources whose parts are separated by ';'
+    // The display text whose key part equals `key` (the last equal key
+    // wins; the first text when none is equal; empty when the texts have
+    // no part at that position).
+    std::string GetListTextByKey(unsigned textsId, unsigned keysId, const std::string& key) const;
+    std::string GetListText(unsigned textsId, unsigned keysId, int key) const;
+    // The part at `index` (0-based); empty when there is none.
+    std::string GetStringPart(unsigned id, int index) const;
+    // Splits at ';' from the left; a trailing ';' adds no empty part.
+    static std::vector<std::string> SplitList(const std::string& s);
+
+    // ---- language
+    // Makes the resources of m_nLanguage the ones in force (the framework's
+    // resource bundles stand for the two language libraries), sets the help
+    // file and tells the core (IODFLT(6)); when the core has booted, its
+    // language file is rewritten (PREFER) and the configuration re-read
+    // (CONFIG 1).  A change of language first offers the modified documents
+    // for saving and closes all documents; the same language again closes
+    // nothing.  Another language value changes nothing.
+    void LoadLanguageDll();
+    // The library name and help file of a language: "QORENG.DLL" and
+    // "RUVOVAR.hlp", "QORFRN.DLL" and "RUVOVARf.hlp".
+    static const char* LanguageLibraryName(int language);
+    std::string m_strLanguageDll;  // the library in force; empty before the first load
+    std::string m_strHelpFilePath;
+    int m_bCoreBooted = 0;
+    // The context-help set-up: the help path handed to the outside help
+    // library, which here is only recorded.
+    int m_nHelpSetups = 0;
+    std::string m_strHelpSetupPath;
+    // The core's steps (PREFER, CONFIG with an operation), replaceable in tests.
+    std::function<void()> m_preferStep;
+    std::function<void(int op)> m_configStep;
+
+    // ---- settings
+    // Reads every key of the profile into the members (defaults for what is
+    // missing) and sets the core's report-units word IODFLT(4).
+    void LoadSettings();
+    // Writes every key back, the file written once through a temporary
+    // file; false (with the reason in m_strSettingsError) when it could not
+    // be written, the old file then left as it was.
+    bool SaveSettings();
+    std::string m_strSettingsError;
+
+    std::string m_strEconomicFile, m_strWeatherFile, m_strFuelCostFile, m_strCodeLibFile;
+    int m_bReportTextFlag = 0;
+    float m_fMarginLeft = 0, m_fMarginTop = 0, m_fMarginRight = 0, m_fMarginBottom = 0;
+    int m_bSaveDoc = 0, m_bCalcDoc = 0, m_bMaxWinds = 0, m_bShowCodes = 0, m_bMaxApp = 0, m_bUseWizard = 0;
+    int m_nLanguage = 0;
+    std::string m_strReportTextFile;
+    int m_nUnits = 0;
+    int m_nReportUnits = 0;
+    std::int16_t m_nComparisonReport[11] = {};
+    int m_nOpenSaveDirectory = 0;
+    std::string m_strDefDirectory;
+    int m_nAstWarningFlag = 0;
+    int m_nDefRegion = 0, m_nDefCity = 0;
+
+    int m_nSepSummary = 0, m_nSepHierarchyWidth = 0, m_nSepHierarchyHeight = 0;
+    // Window kinds, in the order of kWindowKinds.
+    static constexpr int kWindowKindCount = 9;
+    static const char* const kWindowKinds[kWindowKindCount];
+    int m_nWinX[kWindowKindCount] = {}, m_nWinY[kWindowKindCount] = {};
+    int m_nWinWidth[kWindowKindCount] = {}, m_nWinHeight[kWindowKindCount] = {};
+    int m_nAppX = 0, m_nAppY = 0, m_nAppWidth = 0, m_nAppHeight = 0;
+    int m_nExportDelimiter = 0;
+
+    struct Wizard {
+        int region = 0, city = 0, orientation = 0, yearBuilt = 0, appMode = 0;
+        std::string cityName, projectName;
+        int houseType = 0, planShape = 0, glassAlloc = 0, units = 0, dimensionType = 0;
+        float width = 0, depth = 0, perimeter = 0, area = 0;
+        int garageType = 0, garageLocation = 0, garageAttachment = 0;
+        float garageWidth = 0, garageDepth = 0, attachWidth = 0, attachDepth = 0;
+        int occupants = 0, houseAttachment = 0, foundation = 0, hasPonyWalls = 0, ceiling = 0, rules = 0;
+        int heatingFuel = 0, heatType = 0, dhwFuel = 0, dhwType = 0, coolingType = 0, ventilationType = 0;
+    } m_wizard;
+
+    int m_bShowEnUpgrades = 0, m_nEnUpgradePaneHeight = 0;
+    std::int16_t m_nHouseReportSection[17] = {};
+    // NAME, COMPANY, ADDRESS, PROVINCE, PHONE, FILEID, CITY, PC, EMAIL.
+    static constexpr int kUserInfoCount = 9;
+    std::string m_strUserInfo[kUserInfoCount];
+
+protected:
+    // Offers the modified documents for saving, then closes all documents
+    // (the program goes on).
+    virtual void CloseDocumentsForLanguage();
+
+private:
+    std::string m_strProgramFolder, m_strDataFolder;
+};
+
+}  // namespace app

@@ -1,0 +1,463 @@
+#include "app/ruvovar_app.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "docview/resources.h"
+#include "model/units.h"
+#include "qor/blocks/device.h"
+#include "qor/services.h"
+
+namespace app {
+
+const char* const CRuvovarApp::kWindowKinds[kWindowKindCount] = {
+    "HOUSE", "HTMLREP", "TEXTREP", "TEXTREPLIB", "CODE", "ECON", "WEATHER", "FUEL", "HOUSETEMPLATE"};
+
+namespace {
+
+std::string with_separator(std::string s) {
+    if (!s.empty() && s.back() != '/' && s.back() != '\\') s += '/';
+    return s;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// A profile file of "[SECTION]" headers and "KEY=value" lines.  Sections
+// and keys compare without regard to case; sections and keys this program
+// does not know (the recent-file list) are kept as they stand.
+class Profile {
+public:
+    void load(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        Section* cur = nullptr;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            std::size_t b = line.find_first_not_of(" \t");
+            if (b == std::string::npos || line[b] == ';') continue;
+            if (line[b] == '[') {
+                const std::size_t e = line.find(']', b);
+                cur = &section(line.substr(b + 1, (e == std::string::npos ? line.size() : e) - b - 1));
+                continue;
+            }
+            const std::size_t eq = line.find('=');
+            if (!cur || eq == std::string::npos) continue;
+            std::string key = line.substr(b, eq - b);
+            while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.pop_back();
+            put(*cur, key, line.substr(eq + 1));
+        }
+    }
+    const std::string* find(const std::string& sec, const std::string& key) const {
+        for (const Section& s : sections_)
+            if (lower(s.name) == lower(sec))
+                for (const auto& kv : s.entries)
+                    if (lower(kv.first) == lower(key)) return &kv.second;
+        return nullptr;
+    }
+    void set(const std::string& sec, const std::string& key, const std::string& value) {
+        put(section(sec), key, value);
+    }
+    std::string text() const {
+        std::ostringstream o;
+        for (const Section& s : sections_) {
+            o << '[' << s.name << "]\n";
+            for (const auto& kv : s.entries) o << kv.first << '=' << kv.second << '\n';
+            o << '\n';
+        }
+        return o.str();
+    }
+
+private:
+    struct Section {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> entries;
+    };
+    Section& section(const std::string& name) {
+        for (Section& s : sections_)
+            if (lower(s.name) == lower(name)) return s;
+        sections_.push_back({name, {}});
+        return sections_.back();
+    }
+    static void put(Section& s, const std::string& key, const std::string& value) {
+        for (auto& kv : s.entries)
+            if (lower(kv.first) == lower(key)) {
+                kv.second = value;
+                return;
+            }
+        s.entries.emplace_back(key, value);
+    }
+    std::vector<Section> sections_;
+};
+
+// Reading with the rules of the platform's profile functions.
+struct Reader {
+    const Profile& p;
+    std::string str(const char* sec, const char* key, const std::string& def) const {
+        const std::string* v = p.find(sec, key);
+        return v ? *v : def;
+    }
+    // The leading integer of the text (0 when it has none); the default
+    // when the key is missing.
+    int integer(const char* sec, const char* key, int def) const {
+        const std::string* v = p.find(sec, key);
+        if (!v) return def;
+        return static_cast<int>(std::strtol(v->c_str(), nullptr, 10));
+    }
+    // Y/N keys: 1 on "Y"; any other text leaves `member` unchanged when
+    // `keep` is set, else gives 0.
+    void yes_no(const char* sec, const char* key, const char* def, int& member, bool keep) const {
+        if (str(sec, key, def) == "Y")
+            member = 1;
+        else if (!keep)
+            member = 0;
+    }
+    // Reals stored as integers: the integer taken as unsigned.
+    float real(const char* sec, const char* key, int def) const {
+        return static_cast<float>(static_cast<unsigned>(integer(sec, key, def)));
+    }
+};
+
+std::string yn(int v) { return v ? "Y" : "N"; }
+std::string num(long v) { return std::to_string(v); }
+std::string trunc_real(float v) {
+    return std::isfinite(v) && std::fabs(v) < 2147483647.0f ? num(static_cast<long>(v)) : num(0);
+}
+
+const char* const kUserInfoKeys[CRuvovarApp::kUserInfoCount] = {"NAME",   "COMPANY", "ADDRESS", "PROVINCE", "PHONE",
+                                                                 "FILEID", "CITY",    "PC",      "EMAIL"};
+
+}  // namespace
+
+CRuvovarApp::CRuvovarApp() {
+    m_preferStep = [] { qor::PREFER(); };
+    m_configStep = [](int op) {
+        rt::int32 status = 0;
+        qor::CONFIG(op, status);  // its status is not examined
+    };
+}
+CRuvovarApp::~CRuvovarApp() = default;
+
+void CRuvovarApp::SetFolders(const std::string& programFolder, const std::string& dataFolder) {
+    m_strProgramFolder = with_separator(programFolder);
+    m_strDataFolder = with_separator(dataFolder);
+}
+
+std::string CRuvovarApp::ProfilePath() const { return m_strDataFolder + "RUVOVAR.INI"; }
+
+// ------------------------------------------------------------ unit conversion
+// The model holds the one factor table; it answers 255 for "no direction",
+// the application -1.
+int CRuvovarApp::GetConversionDirection(int from, int to) const {
+    const int d = ::GetConversionDirection(from, to);
+    return d >= 0 && d <= 5 ? d : kNoDirection;
+}
+
+double CRuvovarApp::UnitFactor(std::int16_t quantity, std::int16_t direction) const {
+    if (quantity < 0 || quantity > 19 || direction < 0 || direction > 5) return 1.0;
+    return ::UnitFactor(quantity, direction);
+}
+
+float CRuvovarApp::ConvertUnit(std::int16_t quantity, std::int16_t direction, float value) const {
+    if (quantity < 0 || quantity > 19 || direction < 0 || direction > 5) return value;
+    return ::ConvertUnit(quantity, direction, value);
+}
+
+int CRuvovarApp::ConvertUnitInt(std::int16_t quantity, std::int16_t direction, int value) const {
+    // The value converted as a real, rounded to single precision, then
+    // truncated toward zero.  The rounding matters: the constants are single
+    // precision (1.8f is 1.79999995), so an exact conversion carried on in
+    // extended precision would fall just short of its whole number and
+    // truncate one below (10 C would show as 49 F, 254 mm as 9 in).
+    const float r = ConvertUnit(quantity, direction, static_cast<float>(value));
+    if (!(std::fabs(r) < 2147483520.0f)) return r < 0 ? -2147483647 : 2147483647;
+    return static_cast<int>(r);
+}
+
+// ------------------------------------------------------------ resource lists
+std::vector<std::string> CRuvovarApp::SplitList(const std::string& s) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = s.find(';', from)) != std::string::npos; from = at + 1)
+        parts.push_back(s.substr(from, at - from));
+    if (from < s.size()) parts.push_back(s.substr(from));
+    return parts;
+}
+
+std::string CRuvovarApp::GetListTextByKey(unsigned textsId, unsigned keysId, const std::string& key) const {
+    const std::vector<std::string> texts = SplitList(dv::load_string(textsId));
+    const std::vector<std::string> keys = SplitList(dv::load_string(keysId));
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (keys[k] == key) at = k;
+    return at < texts.size() ? texts[at] : std::string();
+}
+
+std::string CRuvovarApp::GetListText(unsigned textsId, unsigned keysId, int key) const {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", key);
+    return GetListTextByKey(textsId, keysId, buf);
+}
+
+std::string CRuvovarApp::GetStringPart(unsigned id, int index) const {
+    const std::vector<std::string> parts = SplitList(dv::load_string(id));
+    return index >= 0 && std::size_t(index) < parts.size() ? parts[std::size_t(index)] : std::string();
+}
+
+// ------------------------------------------------------------ language
+const char* CRuvovarApp::LanguageLibraryName(int language) {
+    return language == 0 ? "QORENG.DLL" : language == 1 ? "QORFRN.DLL" : "";
+}
+
+void CRuvovarApp::CloseDocumentsForLanguage() {
+    dv::CDocManager* m = GetDocManager();
+    m->SaveAllModified();
+    m->CloseAllDocuments();
+}
+
+void CRuvovarApp::LoadLanguageDll() {
+    if (m_nLanguage != 0 && m_nLanguage != 1) return;
+    const std::string name = LanguageLibraryName(m_nLanguage);
+    m_strHelpFilePath = m_strProgramFolder + (m_nLanguage == 0 ? "RUVOVAR.hlp" : "RUVOVARf.hlp");
+    qor::DEVICE.IODFLT(6) = m_nLanguage;
+    if (m_bCoreBooted) {
+        if (m_preferStep) m_preferStep();
+        if (m_configStep) m_configStep(1);
+    }
+    if (name != m_strLanguageDll) {
+        CloseDocumentsForLanguage();
+        // The bundles of both languages are registered at start; switching
+        // makes this language's texts, menus and dialogs the ones in force.
+        dv::set_language(m_nLanguage == 1 ? dv::French : dv::English);
+        m_strLanguageDll = name;
+    }
+    // Context-sensitive help set-up, with the help file path.
+    ++m_nHelpSetups;
+    m_strHelpSetupPath = m_strHelpFilePath;
+}
+
+// ------------------------------------------------------------ settings
+void CRuvovarApp::LoadSettings() {
+    Profile p;
+    p.load(ProfilePath());
+    const Reader r{p};
+    const std::string& pf = m_strProgramFolder;
+    const char* R = "RUVOVAR";
+
+    m_strEconomicFile = r.str(R, "ECONOMIC_FILE", pf + "StdLibs\\econLib.eda");
+    m_strWeatherFile = r.str(R, "WEATHER_FILE", pf + "Dat\\Wth910.dir");
+    m_strFuelCostFile = r.str(R, "FUELCOST_FILE", pf + "StdLibs\\fuelLib.flc");
+    m_strCodeLibFile = r.str(R, "CODELIB_FILE", pf + "StdLibs\\codeLib.cod");
+    r.yes_no(R, "REPTEXT_FLAG", "N", m_bReportTextFlag, false);
+    m_fMarginLeft = r.integer(R, "MARGIN_L", 25) / 100.0f;
+    m_fMarginTop = r.integer(R, "MARGIN_T", 30) / 100.0f;
+    m_fMarginRight = r.integer(R, "MARGIN_R", 25) / 100.0f;
+    m_fMarginBottom = r.integer(R, "MARGIN_B", 30) / 100.0f;
+    r.yes_no(R, "SAVE_DOC", "N", m_bSaveDoc, true);
+    r.yes_no(R, "CALC_DOC", "Y", m_bCalcDoc, true);
+    r.yes_no(R, "MAX_WINDS", "Y", m_bMaxWinds, true);
+    r.yes_no(R, "SHOW_CODES", "Y", m_bShowCodes, true);
+    r.yes_no(R, "MAX_APP", "Y", m_bMaxApp, true);
+    r.yes_no(R, "USE_WIZARD", "N", m_bUseWizard, true);
+    const std::string lang = r.str(R, "LANGUAGE", "E");
+    if (lang == "E") m_nLanguage = 0;
+    if (lang == "F") m_nLanguage = 1;
+    // Read after the language: its default follows the language just read.
+    m_strReportTextFile =
+        r.str(R, "REPTEXT_FILE", pf + (m_nLanguage == 1 ? "StdLibs\\RapportTexte.rpl" : "StdLibs\\ReportText.rpl"));
+    const std::string units = r.str(R, "UNITS", "M");
+    if (units == "M") m_nUnits = 0;
+    if (units == "I") m_nUnits = 1;
+    if (units == "U") m_nUnits = 2;
+    const std::string rep = r.str(R, "REP_UNITS", "M");
+    if (rep == "M") m_nReportUnits = 0;
+    if (rep == "I") m_nReportUnits = 1;
+    if (rep == "U") m_nReportUnits = 2;
+    if (rep == "S") m_nReportUnits = 3;
+    for (int k = 0; k < 11; ++k)
+        m_nComparisonReport[k] =
+            static_cast<std::int16_t>(r.integer(R, ("COMPARISON_REPORT_" + num(k)).c_str(), 1));
+    m_nOpenSaveDirectory = r.str(R, "OPENSAVE_DIRECTORY", "LASTUSED") == "LASTUSED" ? 0 : 1;
+    m_strDefDirectory = r.str(R, "DEF_DIRECTORY", pf + "User");
+    m_nAstWarningFlag = r.integer(R, "ASTWARNINGFLAG", 1);
+    // The core's report units follow the setting.
+    qor::DEVICE.IODFLT(4) = m_nReportUnits + 1;
+
+    m_nSepSummary = r.integer("SEPARATORS", "SUMMARY", 110);
+    m_nSepHierarchyWidth = r.integer("SEPARATORS", "HIERARCHY_WIDTH", 160);
+    m_nSepHierarchyHeight = r.integer("SEPARATORS", "HIERARCHY_HEIGHT", 600);
+    for (int k = 0; k < kWindowKindCount; ++k) {
+        m_nWinX[k] = r.integer("WIN_XPOS", kWindowKinds[k], 5);
+        m_nWinY[k] = r.integer("WIN_YPOS", kWindowKinds[k], 25);
+        m_nWinWidth[k] = r.integer("WIN_WIDTH", kWindowKinds[k], k == 0 ? 730 : 750);
+        m_nWinHeight[k] = r.integer("WIN_HEIGHT", kWindowKinds[k], k == 0 ? 420 : 510);
+    }
+    m_nAppX = r.integer("APPWINDOW", "X_POS", 15);
+    m_nAppY = r.integer("APPWINDOW", "Y_POS", 20);
+    m_nAppWidth = r.integer("APPWINDOW", "WIDTH", 750);
+    m_nAppHeight = r.integer("APPWINDOW", "HEIGHT", 530);
+    m_nExportDelimiter = r.integer("EXP_DELIM", "EXPORT", 0);
+
+    Wizard& w = m_wizard;
+    w.region = r.integer("WIZARD1", "REGION", 1);
+    w.city = r.integer("WIZARD1", "CITY", 1);
+    w.cityName = r.str("WIZARD1", "CITYNAME", "Toronto");
+    w.orientation = r.integer("WIZARD1", "ORIENTATION", 1);
+    w.yearBuilt = r.integer("WIZARD1", "YEARBUILT", 2001);
+    w.projectName = r.str("WIZARD1", "PROJECTNAME", "WizHouse");
+    w.appMode = r.integer("WIZARD1", "APPMODE", 1);
+    w.houseType = r.integer("WIZARD2", "HOUSETYPE", 1);
+    w.planShape = r.integer("WIZARD2", "PLANSHAPE", 1);
+    w.glassAlloc = r.integer("WIZARD2", "GLASSALLOC", 1);
+    w.units = r.integer("WIZARD2", "UNITS", 0);
+    w.dimensionType = r.integer("WIZARD2", "DIMENSIONTYPE", 0);
+    w.width = r.real("WIZARD2", "WIDTH", 10);
+    w.depth = r.real("WIZARD2", "DEPTH", 10);
+    w.perimeter = r.real("WIZARD2", "PERIMETER", 0);
+    w.area = r.real("WIZARD2", "AREA", 0);
+    w.garageType = r.integer("WIZARD3", "GARAGETYPE", 0);
+    w.garageLocation = r.integer("WIZARD3", "GARAGELOCATION", 1);
+    w.garageAttachment = r.integer("WIZARD3", "GARAGEATTACHMENT", 1);
+    w.garageWidth = r.real("WIZARD3", "GARAGEWIDTH", 0);
+    w.garageDepth = r.real("WIZARD3", "GARAGEDEPTH", 0);
+    w.attachWidth = r.real("WIZARD3", "ATTACHWIDTH", 0);
+    w.attachDepth = r.real("WIZARD3", "ATTACHDEPTH", 0);
+    w.occupants = r.integer("WIZARD4", "OCCUPANTS", 4);
+    w.houseAttachment = r.integer("WIZARD4", "HOUSEATTACHMENT", 1);
+    w.foundation = r.integer("WIZARD4", "FOUNDATION", 1);
+    w.hasPonyWalls = r.integer("WIZARD4", "HASPONYWALLS", 0);
+    w.ceiling = r.integer("WIZARD4", "CEILING", 1);
+    w.rules = r.integer("WIZARD4", "RULES", 1);
+    w.heatingFuel = r.integer("WIZARD5", "HEATINGFUEL", 2);
+    w.heatType = r.integer("WIZARD5", "HEATTYPE", 3);
+    w.dhwFuel = r.integer("WIZARD5", "DHWFUEL", 2);
+    w.dhwType = r.integer("WIZARD5", "DHWTYPE", 1);
+    w.coolingType = r.integer("WIZARD5", "COOLINGTYPE", 4);
+    w.ventilationType = r.integer("WIZARD5", "VENTILATIONTYPE", 2);
+
+    r.yes_no("ENUPGRADES", "SHOW_ENUPGR", "N", m_bShowEnUpgrades, false);
+    m_nEnUpgradePaneHeight = r.integer("ENUPGRADES", "PANE_HEIGHT", 150);
+    for (int k = 0; k < 17; ++k)
+        m_nHouseReportSection[k] =
+            static_cast<std::int16_t>(r.integer("SELHOUSEREPORT", ("SECTION_" + num(k)).c_str(), 1));
+    m_nDefRegion = r.integer(R, "DEF_REGION", 1);
+    m_nDefCity = r.integer(R, "DEF_CITY", 1);
+    for (int k = 0; k < kUserInfoCount; ++k) m_strUserInfo[k] = r.str("USER_INFO", kUserInfoKeys[k], "");
+}
+
+bool CRuvovarApp::SaveSettings() {
+    m_strSettingsError.clear();
+    const std::string path = ProfilePath();
+    // Keys this program does not write (the recent-file list) are kept.
+    Profile p;
+    p.load(path);
+    const char* R = "RUVOVAR";
+    p.set(R, "ECONOMIC_FILE", m_strEconomicFile);
+    p.set(R, "WEATHER_FILE", m_strWeatherFile);
+    p.set(R, "FUELCOST_FILE", m_strFuelCostFile);
+    p.set(R, "CODELIB_FILE", m_strCodeLibFile);
+    p.set(R, "REPTEXT_FLAG", yn(m_bReportTextFlag));
+    p.set(R, "MARGIN_L", trunc_real(m_fMarginLeft * 100.0f));
+    p.set(R, "MARGIN_T", trunc_real(m_fMarginTop * 100.0f));
+    p.set(R, "MARGIN_R", trunc_real(m_fMarginRight * 100.0f));
+    p.set(R, "MARGIN_B", trunc_real(m_fMarginBottom * 100.0f));
+    p.set(R, "SAVE_DOC", yn(m_bSaveDoc));
+    p.set(R, "CALC_DOC", yn(m_bCalcDoc));
+    p.set(R, "MAX_WINDS", yn(m_bMaxWinds));
+    p.set(R, "SHOW_CODES", yn(m_bShowCodes));
+    p.set(R, "MAX_APP", yn(m_bMaxApp));
+    p.set(R, "USE_WIZARD", yn(m_bUseWizard));
+    if (m_nLanguage == 0 || m_nLanguage == 1) p.set(R, "LANGUAGE", m_nLanguage == 0 ? "E" : "F");
+    p.set(R, "REPTEXT_FILE", m_strReportTextFile);
+    if (m_nUnits >= 0 && m_nUnits <= 2) p.set(R, "UNITS", std::string(1, "MIU"[m_nUnits]));
+    if (m_nReportUnits >= 0 && m_nReportUnits <= 3) p.set(R, "REP_UNITS", std::string(1, "MIUS"[m_nReportUnits]));
+    for (int k = 0; k < 11; ++k) p.set(R, "COMPARISON_REPORT_" + num(k), num(m_nComparisonReport[k]));
+    p.set(R, "OPENSAVE_DIRECTORY", m_nOpenSaveDirectory == 0 ? "LASTUSED" : "SPECIFIED");
+    p.set(R, "DEF_DIRECTORY", m_strDefDirectory);
+    p.set(R, "ASTWARNINGFLAG", num(m_nAstWarningFlag));
+    p.set(R, "DEF_REGION", num(m_nDefRegion));
+    p.set(R, "DEF_CITY", num(m_nDefCity));
+
+    p.set("SEPARATORS", "SUMMARY", num(m_nSepSummary));
+    p.set("SEPARATORS", "HIERARCHY_WIDTH", num(m_nSepHierarchyWidth));
+    p.set("SEPARATORS", "HIERARCHY_HEIGHT", num(m_nSepHierarchyHeight));
+    for (int k = 0; k < kWindowKindCount; ++k) {
+        p.set("WIN_XPOS", kWindowKinds[k], num(m_nWinX[k]));
+        p.set("WIN_YPOS", kWindowKinds[k], num(m_nWinY[k]));
+        p.set("WIN_WIDTH", kWindowKinds[k], num(m_nWinWidth[k]));
+        p.set("WIN_HEIGHT", kWindowKinds[k], num(m_nWinHeight[k]));
+    }
+    p.set("APPWINDOW", "X_POS", num(m_nAppX));
+    p.set("APPWINDOW", "Y_POS", num(m_nAppY));
+    p.set("APPWINDOW", "WIDTH", num(m_nAppWidth));
+    p.set("APPWINDOW", "HEIGHT", num(m_nAppHeight));
+    p.set("EXP_DELIM", "EXPORT", num(m_nExportDelimiter));
+
+    const Wizard& w = m_wizard;
+    p.set("WIZARD1", "REGION", num(w.region));
+    p.set("WIZARD1", "CITY", num(w.city));
+    p.set("WIZARD1", "CITYNAME", w.cityName);
+    p.set("WIZARD1", "ORIENTATION", num(w.orientation));
+    p.set("WIZARD1", "YEARBUILT", num(w.yearBuilt));
+    p.set("WIZARD1", "PROJECTNAME", w.projectName);
+    p.set("WIZARD1", "APPMODE", num(w.appMode));
+    p.set("WIZARD2", "HOUSETYPE", num(w.houseType));
+    p.set("WIZARD2", "PLANSHAPE", num(w.planShape));
+    p.set("WIZARD2", "GLASSALLOC", num(w.glassAlloc));
+    p.set("WIZARD2", "UNITS", num(w.units));
+    p.set("WIZARD2", "DIMENSIONTYPE", num(w.dimensionType));
+    p.set("WIZARD2", "WIDTH", trunc_real(w.width));
+    p.set("WIZARD2", "DEPTH", trunc_real(w.depth));
+    p.set("WIZARD2", "PERIMETER", trunc_real(w.perimeter));
+    p.set("WIZARD2", "AREA", trunc_real(w.area));
+    p.set("WIZARD3", "GARAGETYPE", num(w.garageType));
+    p.set("WIZARD3", "GARAGELOCATION", num(w.garageLocation));
+    p.set("WIZARD3", "GARAGEATTACHMENT", num(w.garageAttachment));
+    p.set("WIZARD3", "GARAGEWIDTH", trunc_real(w.garageWidth));
+    p.set("WIZARD3", "GARAGEDEPTH", trunc_real(w.garageDepth));
+    p.set("WIZARD3", "ATTACHWIDTH", trunc_real(w.attachWidth));
+    p.set("WIZARD3", "ATTACHDEPTH", trunc_real(w.attachDepth));
+    p.set("WIZARD4", "OCCUPANTS", num(w.occupants));
+    p.set("WIZARD4", "HOUSEATTACHMENT", num(w.houseAttachment));
+    p.set("WIZARD4", "FOUNDATION", num(w.foundation));
+    p.set("WIZARD4", "HASPONYWALLS", num(w.hasPonyWalls));
+    p.set("WIZARD4", "CEILING", num(w.ceiling));
+    p.set("WIZARD4", "RULES", num(w.rules));
+    p.set("WIZARD5", "HEATINGFUEL", num(w.heatingFuel));
+    p.set("WIZARD5", "HEATTYPE", num(w.heatType));
+    p.set("WIZARD5", "DHWFUEL", num(w.dhwFuel));
+    p.set("WIZARD5", "DHWTYPE", num(w.dhwType));
+    p.set("WIZARD5", "COOLINGTYPE", num(w.coolingType));
+    p.set("WIZARD5", "VENTILATIONTYPE", num(w.ventilationType));
+
+    p.set("ENUPGRADES", "SHOW_ENUPGR", yn(m_bShowEnUpgrades));
+    p.set("ENUPGRADES", "PANE_HEIGHT", num(m_nEnUpgradePaneHeight));
+    for (int k = 0; k < 17; ++k) p.set("SELHOUSEREPORT", "SECTION_" + num(k), num(m_nHouseReportSection[k]));
+    for (int k = 0; k < kUserInfoCount; ++k) p.set("USER_INFO", kUserInfoKeys[k], m_strUserInfo[k]);
+
+    // One write of the whole file through a temporary beside it; the old
+    // file is replaced only when the new one is complete.
+    const std::string tmp = path + ".tmp";
+    const std::string text = p.text();
+    bool ok = false;
+    if (FILE* f = std::fopen(tmp.c_str(), "wb")) {
+        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        ok = (std::fflush(f) == 0) && ok;
+        ok = (std::fclose(f) == 0) && ok;
+        if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+        if (!ok) ::unlink(tmp.c_str());
+    }
+    if (!ok) m_strSettingsError = "The settings could not be written to " + path + ".";
+    return ok;
+}
+
+}  // namespace app

@@ -9,34 +9,18 @@
 
 #include "cli/commands.h"
 #include "libraries/text_form.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-fs::path full_path(const std::string& p) {
-    std::error_code ec;
-    return fs::weakly_canonical(fs::absolute(p, ec), ec);
-}
-
-bool inside(const fs::path& file, const fs::path& folder) {
-    auto f = file.begin();
-    for (const auto& part : folder) {
-        if (part.empty()) continue;
-        if (f == file.end() || *f != part) return false;
-        ++f;
-    }
-    return true;
-}
-
-// The target of --save, which never lies in the program folder.
+// The target of --save: the one check every save makes (never in the
+// program folder, an existing target a regular file).
 bool save_target(const cli::Context& ctx, fs::path& target) {
-    target = full_path(ctx.value("--save"));
-    if (!ctx.data.empty() && inside(target, full_path(ctx.data))) {
-        std::fprintf(stderr, "ruvovar: %s lies in the program folder, which is never written\n", target.c_str());
-        return false;
-    }
-    return true;
+    std::error_code ec;
+    target = fs::absolute(ctx.value("--save"), ec);
+    return cli::check_save_target(ctx, target.string());
 }
 
 void load_texts(const cli::Context& ctx) { LoadLibraryStrings(ctx.data, false); }
@@ -73,13 +57,12 @@ int list_library(cli::Context& ctx) {
 int make_library(cli::Context& ctx) {
     load_texts(ctx);
     const std::string source = ctx.value("--make-library");
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "ruvovar: cannot read %s\n", source.c_str());
+    // A library's text form: a few megabytes at the most.
+    std::string text, why;
+    if (!rt::read_regular_file(source, std::size_t(64) << 20, text, &why)) {
+        std::fprintf(stderr, "ruvovar: cannot read %s: %s\n", source.c_str(), why.c_str());
         return 2;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string why;
     auto doc = libtext::FromText(text, why);
     if (!doc) {
         std::fprintf(stderr, "ruvovar: %s: %s\n", source.c_str(), why.c_str());

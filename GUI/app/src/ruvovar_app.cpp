@@ -1,4 +1,5 @@
 #include "app/ruvovar_app.h"
+#include "app/services.h"
 
 #include <algorithm>
 #include <cctype>
@@ -157,30 +158,18 @@ std::string CRuvovarApp::ProfilePath() const { return m_strDataFolder + "RUVOVAR
 // ------------------------------------------------------------ unit conversion
 // The model holds the one factor table; it answers 255 for "no direction",
 // the application -1.
-int CRuvovarApp::GetConversionDirection(int from, int to) const {
-    const int d = ::GetConversionDirection(from, to);
-    return d >= 0 && d <= 5 ? d : kNoDirection;
-}
+int CRuvovarApp::GetConversionDirection(int from, int to) const { return app::GetConversionDirection(from, to); }
 
 double CRuvovarApp::UnitFactor(std::int16_t quantity, std::int16_t direction) const {
-    if (quantity < 0 || quantity > 19 || direction < 0 || direction > 5) return 1.0;
-    return ::UnitFactor(quantity, direction);
+    return app::UnitFactor(quantity, direction);
 }
 
 float CRuvovarApp::ConvertUnit(std::int16_t quantity, std::int16_t direction, float value) const {
-    if (quantity < 0 || quantity > 19 || direction < 0 || direction > 5) return value;
-    return ::ConvertUnit(quantity, direction, value);
+    return app::ConvertUnit(quantity, direction, value);
 }
 
 int CRuvovarApp::ConvertUnitInt(std::int16_t quantity, std::int16_t direction, int value) const {
-    // The value converted as a real, rounded to single precision, then
-    // truncated toward zero.  The rounding matters: the constants are single
-    // precision (1.8f is 1.79999995), so an exact conversion carried on in
-    // extended precision would fall just short of its whole number and
-    // truncate one below (10 C would show as 49 F, 254 mm as 9 in).
-    const float r = ConvertUnit(quantity, direction, static_cast<float>(value));
-    if (!(std::fabs(r) < 2147483520.0f)) return r < 0 ? -2147483647 : 2147483647;
-    return static_cast<int>(r);
+    return app::ConvertUnitInt(quantity, direction, value);
 }
 
 // ------------------------------------------------------------ resource lists

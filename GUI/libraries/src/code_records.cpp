@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "libraries/library_doc.h"
+#include "model/model_context.h"
 #include "model/units.h"
 
 RUVO_IMPLEMENT_SERIAL(CCodeLayer, CObject, 0)
@@ -177,22 +178,11 @@ void CCodeLayer::SetSecondMaterialCode(const CString& code) {
 
 namespace {
 
-std::vector<CString> split(const CString& s) {
-    std::vector<CString> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t cut = s.find(';', start);
-        parts.emplace_back(s.substr(start, cut == std::string::npos ? std::string::npos : cut - start));
-        if (cut == std::string::npos) break;
-        start = cut + 1;
-    }
-    return parts;
-}
 
 // The text at the position of the key in a (texts, keys) list pair.
 CString list_text(unsigned textsId, unsigned keysId, const CString& key) {
-    const auto texts = split(LibString(textsId));
-    const auto keys = split(LibString(keysId));
+    const auto texts = SplitList(LibString(textsId));
+    const auto keys = SplitList(LibString(keysId));
     for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i)
         if (keys[i] == key) return texts[i];
     return CString();

@@ -5,27 +5,20 @@
 RUVO_IMPLEMENT_SERIAL(CFuelCostData, CObject, 0)
 
 namespace {
-template <class T>
-void io(CArchive& ar, T& v) {
-    if (ar.IsStoring())
-        ar << v;
-    else
-        ar >> v;
-}
 // name, id, comment, units, type, 10 floats
 constexpr std::size_t kRateFieldBytes = 1 + 4 + 1 + 2 + 4 + 40;
 }  // namespace
 
 void CFuelCostData::Serialize(CArchive& ar) {
-    io(ar, name);
-    io(ar, id);
-    io(ar, comment);
-    io(ar, units);
-    io(ar, fuelType);
-    io(ar, minimumCharge);
-    io(ar, minimumLimit);
-    for (float& p : blockPrice) io(ar, p);
-    for (float& l : blockLimit) io(ar, l);
+    ArchiveExchange(ar, name);
+    ArchiveExchange(ar, id);
+    ArchiveExchange(ar, comment);
+    ArchiveExchange(ar, units);
+    ArchiveExchange(ar, fuelType);
+    ArchiveExchange(ar, minimumCharge);
+    ArchiveExchange(ar, minimumLimit);
+    for (float& p : blockPrice) ArchiveExchange(ar, p);
+    for (float& l : blockLimit) ArchiveExchange(ar, l);
     if (ar.IsLoading()) deleted = 0;
 }
 
@@ -111,8 +104,8 @@ void CFuelCostDoc::Serialize(CArchive& ar) {
     }
     rates.Serialize(ar);
     defaultRateIds.Serialize(ar);
-    io(ar, readOnly);
-    io(ar, nextId);
+    ArchiveExchange(ar, readOnly);
+    ArchiveExchange(ar, nextId);
 }
 
 bool CFuelCostDoc::LoadFromFile(const std::string& path) {

@@ -5,13 +5,6 @@
 RUVO_IMPLEMENT_SERIAL(CReportTextData, CObject, 0)
 
 namespace {
-template <class T>
-void io(CArchive& ar, T& v) {
-    if (ar.IsStoring())
-        ar << v;
-    else
-        ar >> v;
-}
 constexpr std::size_t kRecordFieldBytes = 4 + 4 + 1 + 1 + 4 + 4;
 constexpr unsigned kCategoryNames[11] = {12100, 12101, 12102, 12103, 12104, 12105, 12111, 12109, 3108, 12112, 12113};
 }  // namespace
@@ -21,12 +14,12 @@ unsigned ReportCategoryNameId(int category) {
 }
 
 void CReportTextData::Serialize(CArchive& ar) {
-    io(ar, id);
-    io(ar, category);
-    io(ar, title);
-    io(ar, text);
-    io(ar, value);
-    io(ar, flag);
+    ArchiveExchange(ar, id);
+    ArchiveExchange(ar, category);
+    ArchiveExchange(ar, title);
+    ArchiveExchange(ar, text);
+    ArchiveExchange(ar, value);
+    ArchiveExchange(ar, flag);
     if (ar.IsLoading()) deleted = false;
 }
 
@@ -134,8 +127,8 @@ void CReportTextDoc::Serialize(CArchive& ar) {
     recommendations.Serialize(ar);
     comments.Serialize(ar);
     if (ar.IsStoring() || version >= kVersion) upgradeTexts.Serialize(ar);
-    io(ar, locked);
-    io(ar, nextId);
+    ArchiveExchange(ar, locked);
+    ArchiveExchange(ar, nextId);
 }
 
 bool CReportTextDoc::LoadLibraryFile(const std::string& path) {

@@ -37,8 +37,7 @@ CString LoadResourceString(unsigned id) {
 
 IHouseDocument* ActiveHouseDocument() { return ctx().activeDocument; }
 
-namespace {
-std::vector<CString> split_list(const CString& s) {
+std::vector<CString> SplitList(const CString& s) {
     std::vector<CString> parts;
     std::size_t start = 0;
     while (true) {
@@ -49,11 +48,10 @@ std::vector<CString> split_list(const CString& s) {
     }
     return parts;
 }
-}  // namespace
 
 CString GetListText(unsigned textsId, unsigned keysId, int number) {
-    const std::vector<CString> texts = split_list(LoadResourceString(textsId));
-    const std::vector<CString> keys = split_list(LoadResourceString(keysId));
+    const std::vector<CString> texts = SplitList(LoadResourceString(textsId));
+    const std::vector<CString> keys = SplitList(LoadResourceString(keysId));
     const CString wanted = std::to_string(number);
     for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i) {
         CString key = keys[i];

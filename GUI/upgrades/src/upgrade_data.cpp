@@ -9,13 +9,6 @@ RUVO_IMPLEMENT_SERIAL(CUpgrade, CObject, 0)
 RUVO_IMPLEMENT_SERIAL(CEnergyUpgradeData, CObject, VERSIONABLE_SCHEMA | CEnergyUpgradeData::kVersion)
 
 namespace {
-template <class T>
-void io(CArchive& ar, T& v) {
-    if (ar.IsStoring())
-        ar << v;
-    else
-        ar >> v;
-}
 // selected, cost, use standard text, two empty texts
 constexpr std::size_t kUpgradeBytes = 4 + 8 + 4 + 1 + 1;
 // Kinds 0-12, 21 and 22 by their fixed names (21 has two).
@@ -23,11 +16,11 @@ constexpr unsigned kKindNames[13] = {3102, 3103, 2395, 2399, 2398, 3104, 3105, 2
 }  // namespace
 
 void CUpgrade::Serialize(CArchive& ar) {
-    io(ar, m_selected);
-    io(ar, m_cost);
-    io(ar, m_useStandardText);
-    io(ar, m_title);
-    io(ar, m_text);
+    ArchiveExchange(ar, m_selected);
+    ArchiveExchange(ar, m_cost);
+    ArchiveExchange(ar, m_useStandardText);
+    ArchiveExchange(ar, m_title);
+    ArchiveExchange(ar, m_text);
 }
 
 CEnergyUpgradeData::CEnergyUpgradeData() {

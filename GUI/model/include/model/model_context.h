@@ -3,6 +3,7 @@
 // resources and the active house document.  Everything comes through one
 // replaceable context, so tests set exactly what a record sees.
 #pragma once
+#include <vector>
 #include <functional>
 
 #include "classlib/cstring.h"
@@ -90,6 +91,10 @@ CStringResources& ModelStrings();
 CString TodayText();
 CString LoadResourceString(unsigned id);
 IHouseDocument* ActiveHouseDocument();
+
+// The parts of a ';'-separated list text, empty parts kept ("A;;C" gives
+// three parts, "" one empty part).
+std::vector<CString> SplitList(const CString& s);
 
 // The text whose key equals the number, from a pair of ';'-separated string
 // resources (display texts and their keys); empty when no key matches.

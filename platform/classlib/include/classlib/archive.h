@@ -140,3 +140,13 @@ private:
     std::vector<LoadEntry> load_map_;
     int object_schema_ = -1;
 };
+
+// Stores or loads one value, as the archive's direction says: one
+// Serialize body serves both ways.
+template <class T>
+void ArchiveExchange(CArchive& ar, T& v) {
+    if (ar.IsStoring())
+        ar << v;
+    else
+        ar >> v;
+}

@@ -44,12 +44,12 @@ public:
     bool OnOpenDocument(const std::string& path) override;
     // Stores the document; false (the file untouched) when it cannot be
     // stored.
-    virtual bool OnSaveDocument(const std::string& path);
+    bool OnSaveDocument(const std::string& path) override;
     // Transfer mode: only the contents are deleted.
-    virtual void OnCloseDocument();
+    void OnCloseDocument() override;
     // Asks to save a modified document (Yes saves, No discards, Cancel
     // keeps it open); false when the caller must not close it.
-    virtual bool SaveModified();
+    bool SaveModified() override;
     virtual void DeleteContents();
 
     void ClearRecords();

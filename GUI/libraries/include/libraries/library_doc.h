@@ -53,7 +53,7 @@ public:
     // renames it over the target.  A file this document failed to read is
     // never written over; a failed write leaves the old file as it was.  A
     // failure is reported and returns false.
-    virtual bool OnSaveDocument(const std::string& path);
+    bool OnSaveDocument(const std::string& path) override;
 
     // The bytes the document stores.
     std::vector<std::uint8_t> StoreBytes();

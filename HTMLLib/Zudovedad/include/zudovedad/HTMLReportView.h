@@ -26,8 +26,8 @@ public:
     // initial update; then shows `name` unless it is "BlankPage" or null.
     // 1, or 0 when the window or the browser cannot be created.
     int CreateView(const char* name, unsigned long style, dv::CWnd* parent);
-    virtual bool Create(const char* className, const char* windowName, unsigned long style, const dv::CRect& rect,
-                        dv::CWnd* parent, unsigned id, void* context);
+    bool Create(const char* className, const char* windowName, unsigned long style, const dv::CRect& rect,
+                dv::CWnd* parent, unsigned id, void* context) override;
 
     void NavigateTo(const char* address);
     void NavigateToBlank();

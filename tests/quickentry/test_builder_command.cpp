@@ -92,12 +92,6 @@ TEST_F(WizardCommand, SampleHousesCalculate) {
         EXPECT_EQ(calculated.find("Abnormal termination"), std::string::npos) << calculated;
         EXPECT_EQ(calculated.find("error of the core"), std::string::npos) << calculated;
         const double heating_gj = number_after(calculated, "Annual space heating:") / 1000;
-        if (name == "bungalow_basement") {
-            // Known fault, not mended here: the wizard's uninsulated basement
-            // loses about 290 GJ through its walls (506 GJ of heating for
-            // 84 m2); the band is checked on the other samples.
-            continue;
-        }
         // From a tight new house (the 2010 two-storey needs about 0.17 GJ a
         // square metre) to a leaky old one.
         EXPECT_GT(heating_gj, 0.1 * floor) << calculated;

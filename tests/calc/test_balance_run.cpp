@@ -457,7 +457,9 @@ TEST_F(Balance, MainsWaterOfTheColdestStations) {
         for (int m = 1; m <= 12; ++m) {
             const double raw = PARM.DGT + 3.0 + aw * std::sin(M_PI / 6.0 * (6 + m));
             EXPECT_NEAR(RAWDAT.DHWMDAT(1, m), std::max(1.0, raw), 1e-4) << s << " " << m;
-            if (s != kWhitehorse) EXPECT_LT(raw, 1.0) << s << " " << m;
+            if (s != kWhitehorse) {
+                EXPECT_LT(raw, 1.0) << s << " " << m;
+            }
         }
     }
     EXPECT_NEAR(PARM.DGT, 0.09f, 1e-4f);

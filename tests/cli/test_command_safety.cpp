@@ -40,7 +40,11 @@ Outcome run(const std::string& args) {
     return r;
 }
 
-std::string q(const fs::path& p) { return "\"" + p.string() + "\""; }
+std::string q(const fs::path& p) {
+    std::string s(1, '"');
+    s.append(p.string()).push_back('"');
+    return s;
+}
 
 std::string read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -167,7 +167,9 @@ TEST_F(BasementPins, DesignBinIsTheFirstBinStrictlyColderThanTheDesignTemperatur
         PARM.BINVAR(2) = 0.0f;
         x(8) = 0.0f;
         EXPECT_EQ(month(2), c.ides) << c.design;
-        if (c.ides == 0) EXPECT_EQ(x(8), 0.0f);
+        if (c.ides == 0) {
+            EXPECT_EQ(x(8), 0.0f);
+        }
     }
     // The threshold is the design temperature less BINVAR(2): with 0.5
     // taken off, -9.6 is no longer above the -10 bin.
@@ -217,7 +219,9 @@ protected:
         CRAWLHL(m, q);
         m = 1;
         CRAWLHL(m, q);
-        if (PARM.COOLCS(1) != 0.0f) EXPECT_FLOAT_EQ(PARM.SCTCH1(32), PARM.COOLCS(1));
+        if (PARM.COOLCS(1) != 0.0f) {
+            EXPECT_FLOAT_EQ(PARM.SCTCH1(32), PARM.COOLCS(1));
+        }
         return PARM.COOLCS(1) != 0.0f;
     }
 };

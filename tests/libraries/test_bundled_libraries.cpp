@@ -68,7 +68,9 @@ TEST_F(BundledLibraries, CodeLibraryHasAFavouriteOfEveryTypeAndUserCodes) {
             // Every layer's material is named in the material lists.
             for (int l = 0; l < c->m_layers.GetSize(); ++l) {
                 const CCodeLayer* layer = c->m_layers.GetAt(l);
-                if (layer->m_layerType <= 4) EXPECT_FALSE(layer->GetDescription().IsEmpty()) << c->m_name << " " << l;
+                if (layer->m_layerType <= 4) {
+                    EXPECT_FALSE(layer->GetDescription().IsEmpty()) << c->m_name << " " << l;
+                }
             }
         }
     }

@@ -13,7 +13,7 @@ namespace {
 // tell code and layer apart (code c, layer l: 100 c + l).
 void three_codes(CCodeEditDoc& doc) {
     for (int c = 1; c <= 3; ++c) {
-        const int i = doc.AddUserCode(2, CString("W" + std::to_string(c)));
+        const int i = doc.AddUserCode(2, CString(std::string(1, 'W').append(std::to_string(c))));
         for (int l = 1; l <= 3; ++l) {
             auto* layer = new CCodeLayer(0);
             layer->m_thickness = static_cast<float>(100 * c + l);

@@ -74,7 +74,7 @@ TEST_F(FuelLibrary, DeletedRateIsLeftOutAndTheOthersKeepTheirValues) {
     CFuelCostDoc doc;
     doc.OnNewDocument();
     for (int i = 0; i < 3; ++i) {
-        const int k = doc.AddRate(CString("R" + std::to_string(i)), i, i + 1);
+        const int k = doc.AddRate(CString(std::string(1, 'R').append(std::to_string(i))), i, i + 1);
         doc.rates.GetAt(k)->blockPrice[0] = 0.1f * static_cast<float>(i + 1);
     }
     doc.DeleteRate(0);

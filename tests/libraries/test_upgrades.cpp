@@ -39,7 +39,9 @@ TEST_F(Upgrades, OlderArchivedVersionsGainTheNewKinds) {
         ASSERT_EQ(d->GetStandardCount(), 23) << version;
         EXPECT_EQ(d->IsUpgradeSelected(19), 1);
         EXPECT_EQ(d->GetUpgradeCost(20), 200.0);
-        if (version == 2) EXPECT_EQ(d->GetUpgradeCost(21), 210.0);
+        if (version == 2) {
+            EXPECT_EQ(d->GetUpgradeCost(21), 210.0);
+        }
         for (int k = n; k < 23; ++k) {
             EXPECT_EQ(d->IsUpgradeSelected(k), 0) << version << " kind " << k;
             EXPECT_EQ(d->GetUpgradeCost(k), 0.0);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/services.h"
 #include "docview/format.h"
@@ -129,14 +130,20 @@ void CNumericEdit::OnKillFocus(dv::CWnd* next) {
     int r = CheckRange();
     if (r == 0) return;
     services().m_bRangeWarning = 1;
-    long long d = m_nDecimals;
-    std::string f = dv::format_or_trace(
-        "This entry is out of range (min=%%.%df, max=%%.%df). (Suggestion min=%%.%df, max=%%.%df)", {d, d, d, d});
-    bool suggested = m_fSuggestedMin != 0 || m_fSuggestedMax != 0;
-    std::string msg = dv::format_or_trace(
-        f, {static_cast<double>(m_fMin), static_cast<double>(m_fMax),
-            static_cast<double>(suggested ? m_fSuggestedMin : m_fMin),
-            static_cast<double>(suggested ? m_fSuggestedMax : m_fMax)});
+    const long long d = m_nDecimals;
+    // The arguments are built one by one: GCC takes a braced list of
+    // variants for a read of uninitialised strings.
+    std::vector<dv::FormatArg> digits;
+    for (int i = 0; i < 4; ++i) digits.emplace_back(d);
+    const std::string f = dv::format_or_trace(
+        "This entry is out of range (min=%%.%df, max=%%.%df). (Suggestion min=%%.%df, max=%%.%df)", digits);
+    const bool suggested = m_fSuggestedMin != 0 || m_fSuggestedMax != 0;
+    std::vector<dv::FormatArg> values;
+    values.emplace_back(static_cast<double>(m_fMin));
+    values.emplace_back(static_cast<double>(m_fMax));
+    values.emplace_back(static_cast<double>(suggested ? m_fSuggestedMin : m_fMin));
+    values.emplace_back(static_cast<double>(suggested ? m_fSuggestedMax : m_fMax));
+    const std::string msg = dv::format_or_trace(f, values);
     if (suggested)
         SetValue(r == 1 ? m_fSuggestedMax : m_fSuggestedMin);
     else

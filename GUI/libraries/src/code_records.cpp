@@ -394,7 +394,9 @@ bool CCodeEditData::IsPlacedAfter(const CCodeEditData& other) const {
 }
 
 CString CCodeEditData::GetKey() const {
-    return CString((m_kind == kFavourite ? "F" : "D") + std::to_string(m_codeNumber));
+    std::string key(1, m_kind == kFavourite ? 'F' : 'D');
+    key.append(std::to_string(m_codeNumber));
+    return CString(key);
 }
 
 // ---------------------------------------------------------------------------

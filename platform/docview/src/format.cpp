@@ -26,14 +26,14 @@ FormatResult format_checked(const std::string& f, const std::vector<FormatArg>& 
             continue;
         }
         // Flags '-', '0', '+', ' '; a width; a precision; an 'l' length.
-        std::string spec = "%";
-        while (j < f.size() && (f[j] == '-' || f[j] == '0' || f[j] == '+' || f[j] == ' ')) spec += f[j++];
+        std::string directive = "%";
+        while (j < f.size() && (f[j] == '-' || f[j] == '0' || f[j] == '+' || f[j] == ' ')) directive += f[j++];
         int digits = 0;
-        while (j < f.size() && f[j] >= '0' && f[j] <= '9' && digits < 3) spec += f[j++], ++digits;
+        while (j < f.size() && f[j] >= '0' && f[j] <= '9' && digits < 3) directive += f[j++], ++digits;
         if (j < f.size() && f[j] == '.') {
-            spec += f[j++];
+            directive += f[j++];
             digits = 0;
-            while (j < f.size() && f[j] >= '0' && f[j] <= '9' && digits < 2) spec += f[j++], ++digits;
+            while (j < f.size() && f[j] >= '0' && f[j] <= '9' && digits < 2) directive += f[j++], ++digits;
         }
         while (j < f.size() && f[j] == 'l') ++j;
         if (j >= f.size()) return refuse("a placeholder is cut off at the end");
@@ -44,7 +44,7 @@ FormatResult format_checked(const std::string& f, const std::vector<FormatArg>& 
         if (c == 'd' || c == 'i' || c == 'u') {
             if (!std::holds_alternative<long long>(a))
                 return refuse("placeholder " + std::to_string(next) + " (%" + c + ") needs an integer");
-            std::snprintf(buf, sizeof buf, (spec + "lld").c_str(), std::get<long long>(a));
+            std::snprintf(buf, sizeof buf, (directive + "lld").c_str(), std::get<long long>(a));
             out += buf;
         } else if (c == 'f' || c == 'g' || c == 'e') {
             double v;
@@ -54,14 +54,14 @@ FormatResult format_checked(const std::string& f, const std::vector<FormatArg>& 
                 v = static_cast<double>(std::get<long long>(a));
             else
                 return refuse("placeholder " + std::to_string(next) + " (%" + c + ") needs a number");
-            std::snprintf(buf, sizeof buf, (spec + c).c_str(), v);
+            std::snprintf(buf, sizeof buf, (directive + c).c_str(), v);
             out += buf;
         } else if (c == 's') {
             if (!std::holds_alternative<std::string>(a))
                 return refuse("placeholder " + std::to_string(next) + " (%s) needs a text");
             const std::string& s = std::get<std::string>(a);
             // Width and precision of %s are not used by the program's texts.
-            if (spec != "%") return refuse("%s takes no width or precision here");
+            if (directive != "%") return refuse("%s takes no width or precision here");
             out += s;
         } else {
             return refuse(std::string("unknown placeholder %") + c);

@@ -33,6 +33,19 @@ protected:
         BASESIMP(i, cc, H, D, L, W, OL, R, k, wt);
         return {BSMT96.RFNDATN(1, 10), BSMT96.RFNDATN(1, 11), BSMT96.RFNDATN(1, 12), BSMT96.RFNDATN(1, 13)};
     }
+    // A year of twelve 30-day months at -5 C over ground at 6 C, the house
+    // at 21 C; with `below` each month's bins below the base hold 0.4 of
+    // its hours.
+    static void winter_year(bool below = true) {
+        for (int m = 1; m <= 12; ++m) {
+            CONDAT.DAYMON(m) = 30.0f;
+            CONDAT.D(m) = 30.0f * 0.0864f;
+            PARM.TMEAN(m) = -5.0f;
+            if (below) PARM.NHRBTM(m) = 0.4f;
+        }
+        PARM.DGT = 6.0f;
+        RAWDAT.TIN() = 21.0f;
+    }
 };
 
 inline ::testing::AssertionResult near_rel(double got, double want, double rel = 2e-4) {

@@ -14,14 +14,7 @@ class AttachedSlabs : public FoundationTest {
 protected:
     void SetUp() override {
         FoundationTest::SetUp();
-        for (int m = 1; m <= 12; ++m) {
-            CONDAT.DAYMON(m) = 30.0f;
-            CONDAT.D(m) = 30.0f * 0.0864f;
-            PARM.TMEAN(m) = -5.0f;
-            PARM.NHRBTM(m) = 0.4f;
-        }
-        PARM.DGT = 6.0f;
-        RAWDAT.TIN() = 21.0f;
+        winter_year();
         RAWDAT.TBSM() = 18.0f;
         RAWDAT.GENDES(5) = 2;       // soil 1.275 W/mK
         RAWDAT.GENDAT(125) = 0.1f;
@@ -187,13 +180,7 @@ class CrawlCooling : public FoundationTest {
 protected:
     void SetUp() override {
         FoundationTest::SetUp();
-        for (int m = 1; m <= 12; ++m) {
-            CONDAT.DAYMON(m) = 30.0f;
-            CONDAT.D(m) = 30.0f * 0.0864f;
-            PARM.TMEAN(m) = -5.0f;
-        }
-        PARM.DGT = 6.0f;
-        RAWDAT.TIN() = 21.0f;
+        winter_year(false);
         auto& F = BSMT96;
         F.IFNDATN(1, 1) = 5;
         F.IFNDATN(1, 10) = 1;

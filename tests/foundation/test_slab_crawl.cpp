@@ -10,14 +10,7 @@ class SlabAndCrawl : public FoundationTest {
 protected:
     void SetUp() override {
         FoundationTest::SetUp();
-        for (int m = 1; m <= 12; ++m) {
-            CONDAT.DAYMON(m) = 30.0f;
-            CONDAT.D(m) = 30.0f * 0.0864f;
-            PARM.TMEAN(m) = -5.0f;
-            PARM.NHRBTM(m) = 0.4f;
-        }
-        PARM.DGT = 6.0f;
-        RAWDAT.TIN() = 21.0f;
+        winter_year();
         RAWDAT.TBSM() = 18.0f;
     }
     // Slab i with a 40 m perimeter and given coefficients.

@@ -4,6 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "le_bytes.h"
+
 #include <bit>
 #include <cstring>
 #include <unistd.h>
@@ -19,38 +21,11 @@
 namespace libtest {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using testbytes::Bytes;
 
 inline std::string data_folder() { return RUVOVAR_TEST_DATA; }
 
-// Little-endian bytes, independent of the archive.
-struct B {
-    Bytes b;
-    B& u8(unsigned v) {
-        b.push_back(static_cast<std::uint8_t>(v));
-        return *this;
-    }
-    B& i16(int v) { return u8(static_cast<unsigned>(v) & 0xFF).u8((static_cast<unsigned>(v) >> 8) & 0xFF); }
-    B& i32(std::int64_t v) {
-        const auto u = static_cast<std::uint32_t>(v);
-        return i16(static_cast<int>(u & 0xFFFF)).i16(static_cast<int>(u >> 16));
-    }
-    B& f32(float f) { return i32(std::bit_cast<std::uint32_t>(f)); }
-    B& f64(double d) {
-        const auto u = std::bit_cast<std::uint64_t>(d);
-        return i32(static_cast<std::int64_t>(u & 0xFFFFFFFFu)).i32(static_cast<std::int64_t>(u >> 32));
-    }
-    B& text(const std::string& s) {
-        u8(static_cast<unsigned>(s.size()));
-        b.insert(b.end(), s.begin(), s.end());
-        return *this;
-    }
-    B& newClass(int schema, const std::string& name) {
-        i16(0xFFFF).i16(schema).i16(static_cast<int>(name.size()));
-        b.insert(b.end(), name.begin(), name.end());
-        return *this;
-    }
-};
+using testbytes::B;
 
 inline Bytes read_file(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "le_bytes.h"
+
 #include <bit>
 #include <memory>
 #include <string>
@@ -15,37 +17,9 @@
 
 namespace modeltest {
 
-using Bytes = std::vector<std::uint8_t>;
+using testbytes::Bytes;
 
-// Little-endian bytes, independent of the archive.
-struct B {
-    Bytes b;
-    B& u8(unsigned v) {
-        b.push_back(static_cast<std::uint8_t>(v));
-        return *this;
-    }
-    B& i16(int v) { return u8(static_cast<unsigned>(v) & 0xFF).u8((static_cast<unsigned>(v) >> 8) & 0xFF); }
-    B& i32(std::int64_t v) {
-        const auto u = static_cast<std::uint32_t>(v);
-        return i16(static_cast<int>(u & 0xFFFF)).i16(static_cast<int>(u >> 16));
-    }
-    B& f32(float f) { return i32(std::bit_cast<std::uint32_t>(f)); }
-    // A short text in the file's code page (1-byte length).
-    B& text(const std::string& cp1252) {
-        u8(static_cast<unsigned>(cp1252.size()));
-        b.insert(b.end(), cp1252.begin(), cp1252.end());
-        return *this;
-    }
-    B& newClass(int schema, const std::string& name) {
-        i16(0xFFFF).i16(schema).i16(static_cast<int>(name.size()));
-        b.insert(b.end(), name.begin(), name.end());
-        return *this;
-    }
-    B& add(const Bytes& more) {
-        b.insert(b.end(), more.begin(), more.end());
-        return *this;
-    }
-};
+using testbytes::B;
 
 // Loads one object of class T that owns nothing else; the whole buffer must
 // be read.

@@ -4,6 +4,18 @@
 
 namespace dv {
 
+namespace {
+
+// The selected index of a string list after an item was inserted or
+// deleted at `index` (-1: nothing selected; a deleted selection is gone).
+int selection_after_insert(int sel, int index) { return sel >= index ? sel + 1 : sel; }
+int selection_after_delete(int sel, int index) {
+    if (sel == index) return -1;
+    return sel > index ? sel - 1 : sel;
+}
+
+}  // namespace
+
 bool CControl::SubclassDlgItem(unsigned id, CWnd* parent) {
     if (!parent) return false;
     CWnd* old = parent->GetDlgItem(id);
@@ -148,7 +160,7 @@ int CComboBox::AddString(const std::string& s) { return InsertString(-1, s); }
 int CComboBox::InsertString(int index, const std::string& s) {
     if (index < 0 || index > GetCount()) index = GetCount();
     items_.insert(items_.begin() + index, Item{s, 0});
-    if (sel_ >= index) ++sel_;
+    sel_ = selection_after_insert(sel_, index);
     Invalidate();
     return index;
 }
@@ -156,10 +168,7 @@ int CComboBox::InsertString(int index, const std::string& s) {
 int CComboBox::DeleteString(int index) {
     if (index < 0 || index >= GetCount()) return -1;
     items_.erase(items_.begin() + index);
-    if (sel_ == index)
-        sel_ = -1;
-    else if (sel_ > index)
-        --sel_;
+    sel_ = selection_after_delete(sel_, index);
     Invalidate();
     return GetCount();
 }
@@ -224,7 +233,7 @@ DrawItemStruct CComboBox::PaintItem(int index, bool selected) {
 int CListBox::InsertString(int index, const std::string& s) {
     if (index < 0 || index > GetCount()) index = GetCount();
     items_.insert(items_.begin() + index, Item{s, 0, 16});
-    if (sel_ >= index) ++sel_;
+    sel_ = selection_after_insert(sel_, index);
     if (variable_) items_[static_cast<std::size_t>(index)].height = MeasureItem(index);
     Invalidate();
     return index;
@@ -233,10 +242,7 @@ int CListBox::InsertString(int index, const std::string& s) {
 int CListBox::DeleteString(int index) {
     if (index < 0 || index >= GetCount()) return -1;
     items_.erase(items_.begin() + index);
-    if (sel_ == index)
-        sel_ = -1;
-    else if (sel_ > index)
-        --sel_;
+    sel_ = selection_after_delete(sel_, index);
     Invalidate();
     return GetCount();
 }

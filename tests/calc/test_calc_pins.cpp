@@ -230,6 +230,28 @@ TEST_F(VentilatorDucts, DuctLossAndOutletTemperatureByHand) {
 // flue 150 mm, so F = 20000 x (0.908 - 0.8) / 400 = 5.4.
 using FurnaceExhaust = BalanceTest;
 
+// The air-leakage model initialised for that house, with heating kind h,
+// equipment type t and a flue of the given diameter (mm).
+Aim2Record burner_house(int h, int t, float flue, rt::int32& st) {
+    RAWDAT.SPDWSQ(1) = rt::int16(h);
+    RAWDAT.RDI2 = rt::int16(t);
+    RAWDAT.SPDWEF(4) = 80.0f;
+    RAWDAT.AIM2R(7) = flue;
+    RAWDAT.AIM2R(1) = 10.0f;
+    RAWDAT.AIM2R(2) = 5.0f;
+    RAWDAT.AIM2R(3) = 6.0f;
+    RAWDAT.AIM2R(4) = 0.3f;
+    RAWDAT.AIM2R(6) = 0.2f;
+    for (int k = 1; k <= 4; ++k) RAWDAT.AIM2DES(k) = 3;
+    CALDAT.VolHse = 400.0f;
+    CALDAT.FLOEXN = 0.65f;
+    CALDAT.FLOCOF = 0.02f;
+    Aim2Record r;
+    r.output = 20.0f;
+    AIM2INIT(1, r, st);
+    return r;
+}
+
 TEST_F(FurnaceExhaust, TermOfEachFurnaceKind) {
     struct Case {
         int h, t;
@@ -245,23 +267,8 @@ TEST_F(FurnaceExhaust, TermOfEachFurnaceKind) {
         {5, 1, 0.1279825f},         // 7.81647e-6 F 150^1.6
     };
     for (const auto& c : cases) {
-        RAWDAT.SPDWSQ(1) = rt::int16(c.h);
-        RAWDAT.RDI2 = rt::int16(c.t);
-        RAWDAT.SPDWEF(4) = 80.0f;
-        RAWDAT.AIM2R(7) = 150.0f;
-        RAWDAT.AIM2R(1) = 10.0f;
-        RAWDAT.AIM2R(2) = 5.0f;
-        RAWDAT.AIM2R(3) = 6.0f;
-        RAWDAT.AIM2R(4) = 0.3f;
-        RAWDAT.AIM2R(6) = 0.2f;
-        for (int k = 1; k <= 4; ++k) RAWDAT.AIM2DES(k) = 3;
-        CALDAT.VolHse = 400.0f;
-        CALDAT.FLOEXN = 0.65f;
-        CALDAT.FLOCOF = 0.02f;
-        Aim2Record r;
-        r.output = 20.0f;
         rt::int32 st = -1;
-        AIM2INIT(1, r, st);
+        const Aim2Record r = burner_house(c.h, c.t, 150.0f, st);
         ASSERT_EQ(st, 0);
         EXPECT_NEAR(r.furn_exhaust, c.exhaust, 1e-5f * c.exhaust + 1e-12f) << c.h << " " << c.t;
     }
@@ -272,23 +279,8 @@ TEST_F(FurnaceExhaust, TermOfEachFurnaceKind) {
 // coefficients of an open flue of 0.5 resp. 0.74162 of the diameter.
 TEST_F(FurnaceExhaust, DamperNarrowsTheFlueWithTheBurnerOff) {
     auto coefficients = [](int h, int t, float flue, int state) {
-        RAWDAT.SPDWSQ(1) = rt::int16(h);
-        RAWDAT.RDI2 = rt::int16(t);
-        RAWDAT.SPDWEF(4) = 80.0f;
-        RAWDAT.AIM2R(7) = flue;
-        RAWDAT.AIM2R(1) = 10.0f;
-        RAWDAT.AIM2R(2) = 5.0f;
-        RAWDAT.AIM2R(3) = 6.0f;
-        RAWDAT.AIM2R(4) = 0.3f;
-        RAWDAT.AIM2R(6) = 0.2f;
-        for (int k = 1; k <= 4; ++k) RAWDAT.AIM2DES(k) = 3;
-        CALDAT.VolHse = 400.0f;
-        CALDAT.FLOEXN = 0.65f;
-        CALDAT.FLOCOF = 0.02f;
-        Aim2Record r;
-        r.output = 20.0f;
         rt::int32 st = -1;
-        AIM2INIT(1, r, st);
+        const Aim2Record r = burner_house(h, t, flue, st);
         EXPECT_EQ(st, 0);
         return std::pair<float, float>(r.A2COEF(state, 1), r.A2COEF(state, 2));
     };

@@ -1,0 +1,1 @@
+#include "espr_fixture.h"

@@ -189,3 +189,27 @@ TEST_F(LocationTest, VintageDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocationTest, DumpWritesTheTableToTheOpenLog) {
+    db.Dump();  // no log: nothing happens
+    const std::string path = root + "/dump.log";
+    espr::names().LogFile = std::fopen(path.c_str(), "w");
+    ASSERT_NE(espr::names().LogFile, nullptr);
+    db.Dump();
+    espr::EspCloseLog();
+    const std::string log = espr_test::read_file(path);
+    const std::string rule(65, '=');
+    EXPECT_EQ(log.rfind("City Lat Long TimeZone\tLongDiff WeatherFile WaterTableDepth DegreeDays\tTgAvg\tTgAmp\tPs\n" +
+                            rule + "\n",
+                        0),
+              0u);
+    EXPECT_NE(log.find(" 51|        toronto 43.669998 79.629997 5 -4.630000    toronto.cwec 8 4082 9.600000 "
+                       "13.261685 0.419199\n"),
+              std::string::npos);
+    EXPECT_EQ(log.substr(log.size() - 66), rule + "\n");
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 112 + 3);
+}
+
+}  // namespace

@@ -156,9 +156,13 @@ TEST_F(RunTest, SimulatorThatCannotStartFails) {
         EXPECT_NE(boxes()[0].find("could not be started"), std::string::npos);
         EXPECT_NE(boxes()[0].find(why), std::string::npos) << boxes()[0];
     }
-    // The command line's --bps stands in for the setting.
+    // The command line's --bps stands in for the setting, once checked.
     host.boxes.h.shown.clear();
-    espr::set_simulator_override(FAKE_BPS);
+    std::string why;
+    EXPECT_FALSE(espr::UseSimulatorOption("fake_bps", &why));
+    EXPECT_NE(why.find("absolute"), std::string::npos);
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    ASSERT_TRUE(espr::UseSimulatorOption(FAKE_BPS, &why));
     EXPECT_TRUE(espr::EspRunSimulation(doc));
 }
 

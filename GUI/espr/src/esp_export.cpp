@@ -66,6 +66,16 @@ void set_shell(EsprShell s) { shell() = std::move(s); }
 void set_translator_factory(TranslatorFactory f) { factory() = std::move(f); }
 void set_simulator_override(const std::string& path) { simulator_override() = path; }
 
+bool UseSimulatorOption(const std::string& path, std::string* why) {
+    const std::string problem = rt::program_problem(path);
+    if (!problem.empty()) {
+        if (why) *why = problem;
+        return false;
+    }
+    simulator_override() = path;
+    return true;
+}
+
 void reset_export_services() {
     shell() = EsprShell{};
     factory() = nullptr;

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "docview/resources.h"
+
 namespace espr {
 
 namespace {
@@ -15,7 +17,12 @@ PrecheckDialogGetter& getter() {
 }
 IPrecheckDialog* get_dialog() {
     if (getter()) return getter()();
-    if (!stand_in()) stand_in() = std::make_unique<PrecheckStandIn>();
+    if (!stand_in()) {
+        stand_in() = std::make_unique<PrecheckStandIn>();
+        // The caption of the pre-check dialog's template when it is loaded.
+        if (const dv::DialogTemplate* t = dv::find_dialog(kPrecheckTemplate); t && !t->caption.empty())
+            stand_in()->caption = t->caption;
+    }
     return stand_in().get();
 }
 }  // namespace

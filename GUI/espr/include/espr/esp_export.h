@@ -105,6 +105,9 @@ struct EsprSettings {
 EsprSettings LoadSettings();
 // "--bps PATH" of the command line: used in place of the setting.
 void set_simulator_override(const std::string& path);
+// The same after checking that PATH is an absolute path to a program file;
+// false, with the reason, otherwise (the override then stays unchanged).
+bool UseSimulatorOption(const std::string& path, std::string* why);
 
 // The operations of the house document.
 bool EspRunSimulation(IEspHouseDoc& doc);

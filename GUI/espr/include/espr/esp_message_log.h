@@ -7,6 +7,9 @@
 
 namespace espr {
 
+// The template of the shared pre-check dialog.
+inline constexpr unsigned kPrecheckTemplate = 425;
+
 // What the exporter uses of the shared pre-check dialog.
 class IPrecheckDialog {
 public:
@@ -22,7 +25,8 @@ public:
 using PrecheckDialogGetter = std::function<IPrecheckDialog*()>;
 void set_precheck_dialog(PrecheckDialogGetter getter);
 
-// The stand-in: caption and message lines held in memory.
+// The stand-in: caption (the template's, "Pre-check" without one) and
+// message lines held in memory.
 class PrecheckStandIn : public IPrecheckDialog {
 public:
     std::string caption = "Pre-check";

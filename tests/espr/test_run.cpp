@@ -173,6 +173,19 @@ TEST_F(RunTest, ProjectFolderFailureFailsWithMessage) {
     EXPECT_EQ(boxes()[0].rfind("Error: ", 0), 0u);
 }
 
+TEST_F(RunTest, DataFolderInsideTheProgramFolderIsRefused) {
+    espr::EsprShell shell;
+    shell.ProgramFolder = [this] { return root; };
+    shell.DataFolder = [this] { return root + "/data"; };
+    espr::set_shell(shell);
+    fs::create_directories(root + "/espr");
+    fs::copy(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/espr/input.xml", root + "/espr/input.xml");
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("program folder"), std::string::npos);
+    EXPECT_FALSE(fs::exists(espr_folder()));
+}
+
 TEST_F(RunTest, TranslationFailureStopsWithLogClosed) {
     translates = false;
     EXPECT_FALSE(espr::EspRunSimulation(doc));
@@ -304,6 +317,24 @@ TEST_F(RunTest, MessageLogShowsInTheDialog) {
     espr::set_precheck_dialog(nullptr);
     EXPECT_EQ(app.caption, "ESP-R: Check");
     EXPECT_EQ(app.lines, std::vector<std::string>{"Error: \"Door 1\" Door width set too small"});
+}
+
+TEST_F(RunTest, TranslationMessagesShowOnlyWithFindings) {
+    // A message of the translation without a finding of the check: cleared
+    // unseen.
+    setup = [](espr::EspModel&) { espr::EspMessageLog::Post("Error: \"Door 1\" Door width set too small"); };
+    EXPECT_TRUE(espr::EspRunSimulation(doc));
+    EXPECT_EQ(espr::precheck_stand_in(), nullptr);
+    EXPECT_TRUE(espr::EspMessageLog::Instance().messages.empty());
+    // With a warning of the check both are shown, the translation's first.
+    setup = [](espr::EspModel& m) {
+        espr::EspMessageLog::Post("Error: \"Door 1\" Door width set too small");
+        m.Constructions.PlanShape = 8;
+    };
+    EXPECT_TRUE(espr::EspRunSimulation(doc));
+    ASSERT_NE(espr::precheck_stand_in(), nullptr);
+    const std::vector<std::string> lines = {"Error: \"Door 1\" Door width set too small", espr::EsprText(33105)};
+    EXPECT_EQ(espr::precheck_stand_in()->lines, lines);
 }
 
 TEST_F(RunTest, NorthernExportLeavesNothingForTheNext) {

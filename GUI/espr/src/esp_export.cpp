@@ -11,6 +11,7 @@
 #include "docview/settings.h"
 #include "espr/esp_location_database.h"
 #include "espr/esp_message_log.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/launch.h"
 
@@ -192,8 +193,8 @@ std::string espr_folder() {
 bool ensure_locations() {
     EspLocationDatabase& db = EspLocationDatabase::Instance();
     if (db.Loaded()) return true;
-    std::string error;
-    if (db.Load(ProgramFolder() + "espr/locations.txt", &error)) return true;
+    std::string error = "the program folder is not known, so the location table cannot be read";
+    if (!ProgramFolder().empty() && db.Load(ProgramFolder() + "espr/locations.txt", &error)) return true;
     box("Error: " + error);
     return false;
 }
@@ -204,6 +205,12 @@ enum class Road { failed, stopped, written };
 // translation, check, zones, files.  `view` selects the viewer's messages.
 Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings&, bool view) {
     EspLocationDatabase::Instance().ResetSelection();
+    // Nothing is ever written into the program folder.
+    const std::string program = ProgramFolder();
+    if (!program.empty() && !project.EsprFolder().empty() && rt::path_inside(project.EsprFolder(), program)) {
+        box("Error: the folder " + project.EsprFolder() + " lies in the program folder, which is never written");
+        return Road::failed;
+    }
     auto translator = make_translator();
     doc.CommitEdits();
     if (!project.CreateProject(doc.GetTitle())) {

@@ -1,0 +1,109 @@
+// The exporter's weather locations: 112 places (109 Canadian, 3 in New
+// Zealand) with their keys, display names, ESP-r weather files and site
+// numbers; the province keys and their regions; soil conductivity by region
+// and soil class; five typical weeks per Canadian place.  It is also the
+// record of the current location choice (city, province, region, soil
+// class, north flag), which ResetSelection clears at the start of each
+// export so that nothing of one export's choice leaks into the next.
+//
+// Names, keys and weather files are built in; the numbers are read from
+// the readable table "espr/locations.txt" of the program folder (Load).
+#pragma once
+#include <array>
+#include <string>
+
+namespace espr {
+
+class EspLocationDatabase {
+public:
+    static constexpr int kCities = 112;
+    static constexpr int kCanadian = 109;
+    static constexpr int kNoRegion = 999;
+
+    static EspLocationDatabase& Instance();
+
+    // Reads the numbers of every row; false with a message naming the line
+    // when the file is missing or a row is malformed (the numbers held
+    // before are then kept).
+    bool Load(const std::string& path, std::string* error = nullptr);
+    bool Loaded() const { return loaded_; }
+    // The selection state back to its start: nothing selected, region,
+    // province and soil class 0, north flag clear.
+    void ResetSelection();
+
+    int SelectCityByName(std::string name);
+    int SelectCityByKey(const std::string& key);
+    float Latitude() const;
+    float Longitude() const;
+    float GroundReflectivity() const;
+    float Elevation() const;
+    float LongitudeDifference() const;
+    float MeanGroundTemperature() const;
+    float GroundTemperatureAmplitude() const;
+    float GroundTemperaturePhaseLag() const;
+    float WaterTableDepth() const;
+    std::string WeatherFile() const;
+    std::string ProvinceKeyFromName(const std::string& name);
+    bool SetRegionByProvince(const std::string& key);
+    bool SelectProvince(const std::string& key);
+    int FindProvinceIndex(const std::string& key);
+    int FindProvince(const std::string& key) const;
+    float SoilConductivity() const;
+    // Typical week k (1-5) of the selected city: start and end day and month.
+    int TypicalWeekStartDay(int k) const;
+    int TypicalWeekStartMonth(int k) const;
+    int TypicalWeekEndDay(int k) const;
+    int TypicalWeekEndMonth(int k) const;
+    void Dump() const;
+
+    // Constant and loaded tables (row 0-111).
+    static const char* Key(int row);
+    static const char* DisplayName(int row);
+    static const char* WeatherFileOf(int row);
+    int TimeZone(int row) const { return row >= 0 && row < kCanadian ? timeZone_[row] : 0; }
+    float WinterDesignTemperature(int row) const { return ok(row) ? winter_[row] : 0.f; }
+    float SummerDesignTemperature(int row) const { return ok(row) ? summer_[row] : 0.f; }
+    int DegreeDays(int row) const { return ok(row) ? degreeDays_[row] : 0; }
+    float LatitudeOf(int row) const { return ok(row) ? latitude_[row] : 0.f; }
+
+    // Selection state.
+    int regionIndex = 0;
+    int provinceIndex = 0;
+    int cityIndex = 0;
+    int soilClass = 0;
+    bool northFlag = false;
+
+private:
+    EspLocationDatabase();
+    static bool ok(int row) { return row >= 0 && row < kCities; }
+    bool loaded_ = false;
+    std::array<float, kCities> latitude_{}, longitude_{}, reflectivity_{}, elevation_{}, winter_{}, summer_{};
+    std::array<double, kCities> longDiff_{}, groundMean_{}, groundAmp_{}, phaseLag_{};
+    std::array<int, kCities> waterTable_{}, degreeDays_{};
+    std::array<int, kCanadian> timeZone_{};
+    std::array<std::array<int, 10>, kCanadian> weeks_{};  // day, month of weeks 1-5
+    std::array<std::string, 16> provinces_;
+    float soil_[8][10];
+};
+
+// Days of each month (index 1-12; February 28).
+int DaysInMonth(int month);
+
+// The house-vintage defaults: four floats per region (0-7) and vintage slot
+// (0-9), built once.
+class EspVintageTable {
+public:
+    static const EspVintageTable& Instance();
+    // Whether the record's first value is at least 1.1, and its first,
+    // third and fourth values.  A region or slot outside the table gives
+    // false and zeros.
+    void GetValues(int region, int slot, bool& high, float& first, float& third, float& fourth) const;
+    float First(int region, int slot) const;
+    const char* SlotName(int slot) const;
+
+private:
+    EspVintageTable();
+    float records_[8][10][4];
+};
+
+}  // namespace espr

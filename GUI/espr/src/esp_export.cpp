@@ -1,0 +1,375 @@
+#include "espr/esp_export.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "docview/resources.h"
+#include "docview/settings.h"
+#include "espr/esp_location_database.h"
+#include "espr/esp_message_log.h"
+#include "rt/files.h"
+#include "rt/host.h"
+#include "rt/launch.h"
+
+namespace espr {
+
+namespace fs = std::filesystem;
+
+// ---- texts ---------------------------------------------------------------
+
+std::string EsprText(unsigned id) {
+    bool found = false;
+    std::string s = dv::load_string(id, &found);
+    if (found && !s.empty()) return s;
+    static const std::map<unsigned, const char*> kEnglish = {
+        {33000, "Error: the heating capacity is below 1 W"},
+        {33001, "Error: the foundation perimeter does not match the foundation's length and width"},
+        {33003, "Error: a rectangular house cannot have three exterior walls"},
+        {33005, "Error: the location is not known to the exporter, or the plan has too few exterior walls"},
+        {33007, "Error: a ceiling's length is below 0.01 m"},
+        {33008, "Error: a ceiling's width is below 0.01 m"},
+        {33009, "Error: a ceiling value is below 0.01"},
+        {33012, "Error: a floor's RSI is below 0.01"},
+        {33100, "Warning: the house is rectangular but its foundation has another plan"},
+        {33105, "Warning: the foundation's plan differs from the house's plan shape 8"},
+    };
+    auto it = kEnglish.find(id);
+    return it == kEnglish.end() ? std::string() : it->second;
+}
+
+// ---- services ------------------------------------------------------------
+
+namespace {
+EsprShell& shell() {
+    static EsprShell s;
+    return s;
+}
+TranslatorFactory& factory() {
+    static TranslatorFactory f;
+    return f;
+}
+std::string& simulator_override() {
+    static std::string s;
+    return s;
+}
+std::string with_slash(std::string s) {
+    if (!s.empty() && s.back() != '/') s += '/';
+    return s;
+}
+void box(const std::string& text) { host::message_box(text, "Ruvovar", host::Buttons::Ok, host::Icon::Warning); }
+}  // namespace
+
+void set_shell(EsprShell s) { shell() = std::move(s); }
+void set_translator_factory(TranslatorFactory f) { factory() = std::move(f); }
+void set_simulator_override(const std::string& path) { simulator_override() = path; }
+
+bool UseSimulatorOption(const std::string& path, std::string* why) {
+    const std::string problem = rt::program_problem(path);
+    if (!problem.empty()) {
+        if (why) *why = problem;
+        return false;
+    }
+    simulator_override() = path;
+    return true;
+}
+
+void reset_export_services() {
+    shell() = EsprShell{};
+    factory() = nullptr;
+    simulator_override().clear();
+}
+
+std::string ProgramFolder() { return shell().ProgramFolder ? with_slash(shell().ProgramFolder()) : std::string(); }
+
+std::string DataFolder() {
+    if (shell().DataFolder) return with_slash(shell().DataFolder());
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return with_slash(x) + "ruvovar/";
+    if (const char* h = std::getenv("HOME"); h && *h == '/') return with_slash(h) + ".local/share/ruvovar/";
+    return {};
+}
+
+bool HasMenuOptions() {
+    if (shell().HasMenuOptions) return shell().HasMenuOptions();
+    const std::string folder = ProgramFolder();
+    if (folder.empty()) return false;
+    std::ifstream in(folder + "menuopt.esp");
+    return static_cast<bool>(in);
+}
+
+EsprSettings LoadSettings() {
+    EsprSettings s;
+    const dv::SettingsStore& st = dv::settings();
+    if (auto v = st.get(kSettingsKey, "Simulator")) s.simulator = *v;
+    if (auto v = st.get(kSettingsKey, "Viewer")) s.viewer = *v;
+    if (auto v = st.get(kSettingsKey, "Installation")) s.installation = *v;
+    if (auto v = st.get(kSettingsKey, "TimeLimit")) {
+        char* end = nullptr;
+        const double t = std::strtod(v->c_str(), &end);
+        if (end != v->c_str() && *end == '\0' && t > 0 && t <= 7 * 24 * 3600) s.time_limit = t;
+    }
+    if (!simulator_override().empty()) s.simulator = simulator_override();
+    return s;
+}
+
+// ---- translator ----------------------------------------------------------
+
+EspHouseTranslator::EspHouseTranslator() { EspComponent::ResetZoneIndices(); }
+bool EspHouseTranslator::TranslateHouse(IEspHouseDoc&, EspProject&) { return true; }
+void EspHouseTranslator::SetSimulationParameters(EspProject&) {}
+void EspHouseTranslator::PlaceWindowOpenings(EspProject&) {}
+int EspHouseTranslator::AssembleZones(EspProject&) { return 0; }
+
+bool EspHouseTranslator::CheckModel(IEspHouseDoc&, EspProject& project) {
+    EspModel& m = project.model;
+    int errors = 0, warnings = 0;
+    auto error = [&](unsigned id) {
+        ++errors;
+        EspMessageLog::Add(EsprText(id));
+    };
+    auto warning = [&](unsigned id) {
+        ++warnings;
+        EspMessageLog::Add(EsprText(id));
+    };
+    EspMessageLog::SetCode(0);
+
+    const int type = m.Hvac.PrimarySystemType;
+    if (((type == 1 || type == 2 || type == 12) && m.Hvac.HeatingCapacity < 1.0f) ||
+        (type == 3 && m.Hvac.BaseboardCapacity < 1.0f))
+        error(IDS_ESP_CAPACITY);
+
+    if (!m.SetLocation(CityName, RegionName)) error(IDS_ESP_LOCATION);
+
+    const int shape = m.Constructions.PlanShape;
+    const int walls = m.Constructions.ExteriorWallCount;
+    const EspGeometry& g = m.Geometry;
+    if (shape == 1) {
+        if (g.PlanLayout > 1) warning(IDS_ESP_PLAN_LAYOUT);
+        if (walls == 1) {
+            const double diff = 2.0 * (g.FoundationLength + g.FoundationWidth) - g.FoundationPerimeter;
+            if (std::trunc(diff) != 0) error(IDS_ESP_PERIMETER);
+        } else if (walls == 3) {
+            error(IDS_ESP_THREE_WALLS);
+        }
+    } else if (shape == 8) {
+        if (g.PlanLayout != 8) warning(IDS_ESP_SHAPE8_LAYOUT);
+    } else if (shape > 8) {
+        if (walls < 5) error(IDS_ESP_LOCATION);
+    }
+
+    for (const EspSurfaceNode* c = m.Constructions.Ceilings; c; c = c->next) {
+        if (c->length < 0.01f) error(IDS_ESP_CEILING_LENGTH);
+        if (c->width < 0.01f) error(IDS_ESP_CEILING_WIDTH);
+        if (c->extraValue < 0.01f) error(IDS_ESP_CEILING_VALUE);
+    }
+    for (const EspSurfaceNode* f = m.Constructions.Floors; f; f = f->next)
+        if (f->rsi < 0.01f) error(IDS_ESP_FLOOR_RSI);
+
+    if (errors + warnings > 0) EspMessageLog::Show();
+    EspMessageLog::Clear();
+    return errors == 0;
+}
+
+// ---- the export ----------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<EspHouseTranslator> make_translator() {
+    if (factory()) {
+        if (auto t = factory()()) return t;
+    }
+    return std::make_unique<EspHouseTranslator>();
+}
+
+std::string espr_folder() {
+    const std::string data = DataFolder();
+    return data.empty() ? std::string() : data + "espr/";
+}
+
+// The location table is read once per process from the program folder.
+bool ensure_locations() {
+    EspLocationDatabase& db = EspLocationDatabase::Instance();
+    if (db.Loaded()) return true;
+    std::string error = "the program folder is not known, so the location table cannot be read";
+    if (!ProgramFolder().empty() && db.Load(ProgramFolder() + "espr/locations.txt", &error)) return true;
+    box("Error: " + error);
+    return false;
+}
+
+enum class Road { failed, stopped, written };
+
+// The shared road of both operations up to the written model: project,
+// translation, check, zones, files.  `view` selects the viewer's messages.
+Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings&, bool view) {
+    EspLocationDatabase::Instance().ResetSelection();
+    // Nothing is ever written into the program folder.
+    const std::string program = ProgramFolder();
+    if (!program.empty() && !project.EsprFolder().empty() && rt::path_inside(project.EsprFolder(), program)) {
+        box("Error: the folder " + project.EsprFolder() + " lies in the program folder, which is never written");
+        return Road::failed;
+    }
+    auto translator = make_translator();
+    doc.CommitEdits();
+    if (!project.CreateProject(doc.GetTitle())) {
+        box("Error: " + project.ErrorText());
+        return Road::failed;
+    }
+    if (!translator->TranslateHouse(doc, project)) {
+        if (view) box("Ruvovar data error");
+        return Road::stopped;
+    }
+    // The soil class is known only once the house step has run: the
+    // basement gets the conductivity of this export's class.
+    EspLocationDatabase& db = EspLocationDatabase::Instance();
+    if (db.cityIndex < EspLocationDatabase::kCities)
+        project.model.Basement.SoilConductivity = db.SoilConductivity();
+    translator->SetSimulationParameters(project);
+    translator->PlaceWindowOpenings(project);
+    if (!translator->CheckModel(doc, project)) return Road::stopped;
+    translator->AssembleZones(project);
+    project.WriteModel();
+    return Road::written;
+}
+
+void copy_input_xml(const EspProject& project) {
+    std::error_code ec;
+    fs::copy_file(ProgramFolder() + "espr/input.xml", project.CfgFolder() + "input.xml",
+                  fs::copy_options::overwrite_existing, ec);
+}
+
+bool has_saved_line(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.find("saved") != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+bool EspRunSimulation(IEspHouseDoc& doc) {
+    if (!ensure_locations()) return false;
+    const EsprSettings settings = LoadSettings();
+    EspProject project(espr_folder(), settings.installation);
+    const Road road = export_model(doc, project, settings, false);
+    if (road != Road::written) return false;
+
+    const std::string cfg = project.CfgFolder();
+    for (const char* old : {"input.xml", "output.xml", "test_output.html", "out.xml"}) {
+        std::error_code ec;
+        fs::remove(cfg + old, ec);
+    }
+    copy_input_xml(project);
+    project.WriteRunScript();
+
+    const EspModel& m = project.model;
+    rt::LaunchRequest req;
+    req.program = settings.simulator;
+    req.args = {"-mode", "text", "-file", m.CfgFileName, "-p", "def", "silent"};
+    req.working_folder = cfg;
+    req.output_path = cfg + "bps.out";
+    req.error_path = cfg + "bps.err";
+    req.time_limit_seconds = settings.time_limit;
+    const rt::LaunchResult r = rt::run_program(req);
+    switch (r.status) {
+    case rt::LaunchStatus::not_started:
+        box("Error: the simulator bps could not be started: " + r.error);
+        return false;
+    case rt::LaunchStatus::timed_out:
+        box("Error: bps.exe did not end within " + std::to_string(static_cast<long>(settings.time_limit)) +
+            " s and was stopped, in path " + cfg);
+        return false;
+    case rt::LaunchStatus::signalled:
+        box("Error: bps.exe was stopped by signal " + std::to_string(r.signal) + " in path " + cfg);
+        return false;
+    case rt::LaunchStatus::exited: break;
+    }
+    if (r.exit_code != 0) {
+        box("Error: There has been an error running bps.exe in path " + cfg);
+        return false;
+    }
+    // The simulator can end with 0 after a failure: its own "saved" line and
+    // a results file with something in it are the proof of a run.
+    const std::string results = m.ConfigIndex == 2 ? m.PlantResults[0] : m.BuildingResults[0];
+    std::error_code ec;
+    const bool resultsOk = !results.empty() && results.find('/') == std::string::npos &&
+                           fs::is_regular_file(cfg + results, ec) && fs::file_size(cfg + results, ec) > 0;
+    if (!resultsOk || !has_saved_line(req.output_path)) {
+        box("Error: bps.exe ended without saving its results (" + results + ") in path " + cfg);
+        return false;
+    }
+    return true;
+}
+
+void EspExportAndView(IEspHouseDoc& doc) {
+    if (!ensure_locations()) return;
+    const EsprSettings settings = LoadSettings();
+    EspProject project(espr_folder(), settings.installation);
+    if (export_model(doc, project, settings, true) != Road::written) return;
+    copy_input_xml(project);
+    rt::LaunchRequest req;
+    req.program = settings.viewer;
+    req.args = {names().RootName};
+    req.working_folder = project.EsprFolder();
+    req.output_path = project.CfgFolder() + "viewer.out";
+    req.error_path = project.CfgFolder() + "viewer.err";
+    req.time_limit_seconds = settings.time_limit;
+    const rt::LaunchResult r = rt::run_program(req);
+    if (r.status == rt::LaunchStatus::not_started)
+        box("Error: the results viewer could not be started: " + r.error);
+    project.WriteViewerScript();
+    project.WriteRunScript();
+}
+
+// ---- commands ------------------------------------------------------------
+
+namespace {
+std::string cfg_folder_of(const IEspHouseDoc& doc) {
+    return espr_folder() + kUserFolderName + "/" + EspProject::SafeRootName(EspProject::RootFromTitle(doc.GetTitle())) +
+           "/" + kCfgFolderName;
+}
+}  // namespace
+
+bool EspOnUpdateExportAndView() { return HasMenuOptions(); }
+
+bool EspOnUpdateFuelCellReport(const IEspHouseDoc& doc) { return HasMenuOptions() && doc.FuelCellSwitch() > 0; }
+
+bool EspOnCalculate(IEspHouseDoc& doc) {
+    if (!HasMenuOptions()) return false;
+    doc.CommitEdits();
+    EspRunSimulation(doc);
+    return true;
+}
+
+bool EspOnFullHouseReport(IEspHouseDoc& doc) {
+    if (!HasMenuOptions()) return false;
+    doc.CommitEdits();
+    if (EspRunSimulation(doc)) {
+        const std::string cfg = cfg_folder_of(doc);
+        if (doc.PreferHtmlResults())
+            doc.ShowHtmlFile(cfg + "test_output.html");
+        else
+            doc.ShowTextFile(cfg + names().RootName + ".cfg.zph", names().RootName + ".cfg.zph");
+    }
+    return true;
+}
+
+void EspOnFuelCellReport(IEspHouseDoc& doc) {
+    if (!EspOnUpdateFuelCellReport(doc)) return;
+    doc.CommitEdits();
+    EspRunSimulation(doc);
+    const std::string out = cfg_folder_of(doc) + "out.xml";
+    std::error_code ec;
+    if (fs::is_regular_file(out, ec)) doc.ShowTextFile(out, "Fuel Cell Report");
+}
+
+void EspOnExportAndView(IEspHouseDoc& doc) {
+    if (!HasMenuOptions()) return;
+    doc.CommitEdits();
+    EspExportAndView(doc);
+}
+
+}  // namespace espr

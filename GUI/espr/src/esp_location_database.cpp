@@ -1,0 +1,460 @@
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "espr/esp_location_database.h"
+#include "espr/esp_names.h"
+
+namespace espr {
+
+namespace {
+struct City {
+    const char* key;
+    const char* display;
+    const char* weather;
+};
+// Rows 0-111: key, display name (the look-up key), ESP-r weather file.
+const City kCityTable[EspLocationDatabase::kCities] = {
+    {"battle_harbour", "Battle Harbour", "stjohns.cwec"},
+    {"bonavista", "Bonavista", "stjohns.cwec"},
+    {"cartwright", "Cartwright", "stjohns.cwec"},
+    {"corner_brook", "Corner Brook", "stephenville.cwec"},
+    {"gander", "Gander", "stjohns.cwec"},
+    {"goose_bay", "Happy Valley", "goosebay.cwec"},
+    {"hopedale", "Hopedale", "schefferville.cwec"},
+    {"st_johns", "St John's", "stjohns.cwec"},
+    {"stephenville", "Stephenville", "stephenville.cwec"},
+    {"wabush", "Wabush", "goosebay.cwec"},
+    {"charlottetown", "Charlottetown", "charlottetown.cwec"},
+    {"summerside", "Summerside", "charlottetown.cwec"},
+    {"greenwood", "Greenwood", "halifax.cwec"},
+    {"sable_island", "Sable Island", "halifax.cwec"},
+    {"halifax", "Halifax", "halifax.cwec"},
+    {"sydney", "Sydney", "sydney.cwec"},
+    {"truro", "Truro", "sydney.cwec"},
+    {"yarmouth", "Yarmouth", "halifax.cwec"},
+    {"chatham", "Chatham", "saintjohn.cwec"},
+    {"edmunston", "Edmunston", "fredericton.cwec"},
+    {"fredericton", "Fredericton", "fredericton.cwec"},
+    {"moncton", "Moncton", "fredericton.cwec"},
+    {"saint_john", "Saint John", "saintjohn.cwec"},
+    {"bagotville", "Bagotville", "quebec.cwec"},
+    {"poste_de_la_baleine", "Kuujjuarapik", "schefferville.cwec"},
+    {"kuujjuaq", "Kuujjuaq", "schefferville.cwec"},
+    {"mont_joli", "Mont Joli", "quebec.cwec"},
+    {"montreal", "Montreal", "montreal.cwec"},
+    {"nitchequon", "Nitchequon", "schefferville.cwec"},
+    {"quebec", "Quebec", "quebec.cwec"},
+    {"riviere_du_loup", "Riviere Du Loup", "quebec.cwec"},
+    {"schefferville", "Schefferville", "schefferville.cwec"},
+    {"sept_iles", "Sept Iles", "quebec.cwec"},
+    {"sherbrooke", "Sherbrooke", "montreal.cwec"},
+    {"st_hubert", "St Hubert", "montreal.cwec"},
+    {"val_dor", "Val Dor", "quebec.cwec"},
+    {"atikokan", "Atikokan", "winnipeg.cwec"},
+    {"big_trout_lake", "Big Trout Lake", "thunderbay.cwec"},
+    {"kapuskasing", "Kapuskasing", "thunderbay.cwec"},
+    {"kenora", "Kenora", "winnipeg.cwec"},
+    {"kingston", "Kingston", "trenton.cwec"},
+    {"london", "London", "london.cwec"},
+    {"muskoka", "Muskoka", "muskoka.cwec"},
+    {"north_bay", "North Bay", "north_bay.cwec"},
+    {"ottawa", "Ottawa", "ottawa.cwec"},
+    {"sault_ste_marie", "Sault Ste Marie", "sault_ste_marie.cwec"},
+    {"simcoe", "Simcoe", "london.cwec"},
+    {"sudbury", "Sudbury", "north_bay.cwec"},
+    {"thunder_bay", "Thunder Bay", "thunderbay.cwec"},
+    {"timmins", "Timmins", "thunderbay.cwec"},
+    {"toronto", "Toronto", "toronto.cwec"},
+    {"trenton", "Trenton", "trenton.cwec"},
+    {"windsor", "Windsor", "windsor.cwec"},
+    {"brandon", "Brandon", "winnipeg.cwec"},
+    {"churchill", "Churchill", "churchill.cwec"},
+    {"dauphin", "Dauphin", "winnipeg.cwec"},
+    {"portage_la_prairie", "Portage La Prairie", "winnipeg.cwec"},
+    {"the_pas", "The Pas", "le_pas.cwec"},
+    {"thompson", "Thompson", "churchill.cwec"},
+    {"winnipeg", "Winnipeg", "winnipeg.cwec"},
+    {"estevan", "Estevan", "estevan.cwec"},
+    {"moose_jaw", "Moose Jaw", "regina.cwec"},
+    {"north_battleford", "North Battleford", "north_battleford.cwec"},
+    {"prince_albert", "Prince Albert", "north_battleford.cwec"},
+    {"regina", "Regina", "regina.cwec"},
+    {"saskatoon", "Saskatoon", "north_battleford.cwec"},
+    {"swift_current", "Swift Current", "swift_current.cwec"},
+    {"uranium_city", "Uranium City", "churchill.cwec"},
+    {"calgary", "Calgary", "calgary.cwec"},
+    {"edmonton", "Edmonton", "edmonton.cwec"},
+    {"fort_st_john", "Fort St John", "fort_st_john.cwec"},
+    {"fort_mcmurray", "Fort Mcmurray", "fort_mcmurray.cwec"},
+    {"grande_prairie", "Grande Prairie", "edmonton.cwec"},
+    {"lethbridge", "Lethbridge", "medicine_hat.cwec"},
+    {"medicine_hat", "Medicine Hat", "medicine_hat.cwec"},
+    {"peace_river", "Peace River", "fort_st_john.cwec"},
+    {"red_deer", "Red Deer", "edmonton.cwec"},
+    {"rocky_mountain_house", "Rocky Mountain House", "edmonton.cwec"},
+    {"suffield", "Suffield", "medicine_hat.cwec"},
+    {"vermilion", "Vermilion", "edmonton.cwec"},
+    {"whitecourt", "Whitecourt", "edmonton.cwec"},
+    {"abbotsford", "Abbotsford", "abbotsford.cwec"},
+    {"castlegar", "Castlegar", "summerland.cwec"},
+    {"comox", "Comox", "victoria.cwec"},
+    {"cranbrook", "Cranbrook", "prince_george.cwec"},
+    {"fort_nelson", "Fort Nelson", "fort_st_john.cwec"},
+    {"fort_st_john", "Fort St John", "fort_st_john.cwec"},
+    {"kamloops", "Kamloops", "kamloops.cwec"},
+    {"penticton", "Penticton", "abbotsford.cwec"},
+    {"port_hardy", "Fort Hardy", "port_hardy.cwec"},
+    {"prince_george", "Prince George", "prince_george.cwec"},
+    {"prince_rupert", "Prince Rupert", "prince_rupert.cwec"},
+    {"smithers", "Smithers", "prince_george.cwec"},
+    {"salt_spring_island", "Salt Spring Island", "victoria.cwec"},
+    {"summerland", "Summerland", "summerland.cwec"},
+    {"terrace", "Terrace", "kamloops.cwec"},
+    {"tofino", "Tofino", "victoria.cwec"},
+    {"vancouver", "Vancouver", "vancouver.cwec"},
+    {"victoria", "Victoria", "victoria.cwec"},
+    {"williams_lake", "Williams Lake", "prince_george.cwec"},
+    {"whitehorse", "Whitehorse", "whitehorse.cwec"},
+    {"dawson", "Dawson", "whitehorse.cwec"},
+    {"fort_smith", "Fort Smith", "churchill.cwec"},
+    {"inuvik", "Inuvik", "inuvik.cwec"},
+    {"norman_wells", "Norman Wells", "inuvik.cwec"},
+    {"yellowknife", "Yellowknife", "yellowknife.cwec"},
+    {"baker_lake", "Baker Lake", "whitehorse.cwec"},
+    {"iqaluit", "Iqaluit", "resolute.cwec"},
+    {"resolute", "Resolute", "resolute.cwec"},
+    {"Auckland", "Auckland", "NZAuckland.cwec"},
+    {"Christchurch", "Christchurch", "NZChristchurch.cwec"},
+    {"Wellington", "Wellington", "nzl_wellington.iwec"},
+};
+const int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+}  // namespace
+
+int DaysInMonth(int month) { return month >= 0 && month <= 12 ? kDays[month] : 0; }
+
+const char* EspLocationDatabase::Key(int row) { return ok(row) ? kCityTable[row].key : ""; }
+const char* EspLocationDatabase::DisplayName(int row) { return ok(row) ? kCityTable[row].display : ""; }
+const char* EspLocationDatabase::WeatherFileOf(int row) { return ok(row) ? kCityTable[row].weather : ""; }
+
+EspLocationDatabase& EspLocationDatabase::Instance() {
+    static EspLocationDatabase db;
+    return db;
+}
+
+EspLocationDatabase::EspLocationDatabase() {
+    const char* keys[13] = {"british_columbia", "alberta", "saskatchewan", "manitoba", "ontario",
+                            "quebec", "new_brunswick", "prince_edward_island", "nova_scotia",
+                            "newfoundland_labrador", "yukon", "northwest_territories", "nunavut"};
+    for (int i = 0; i < 13; ++i) provinces_[i] = keys[i];
+    for (int r = 0; r < kCities; ++r) {
+        reflectivity_[r] = 0.2f;
+        waterTable_[r] = 8;
+    }
+    for (int reg = 0; reg < 8; ++reg)
+        for (int c = 0; c < 10; ++c) soil_[reg][c] = 0.85f;
+    for (int c = 7; c <= 9; ++c) soil_[2][c] = 1.275f;
+    for (int c = 0; c < 10; ++c) soil_[6][c] = soil_[7][c] = 1.9f;
+}
+
+void EspLocationDatabase::ResetSelection() {
+    regionIndex = 0;
+    provinceIndex = 0;
+    cityIndex = 0;
+    soilClass = 0;
+    northFlag = false;
+}
+
+bool EspLocationDatabase::Load(const std::string& path, std::string* error) {
+    std::ifstream in(path);
+    auto fail = [&](const std::string& why) {
+        if (error) *error = path + ": " + why;
+        return false;
+    };
+    if (!in) return fail("cannot be read");
+    // Read everything first; the tables change only when every row is good.
+    EspLocationDatabase next = *this;
+    std::array<bool, kCities> seen{};
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream ls(line);
+        int row = -1;
+        std::string key, tz;
+        double lat, lon, diff, elev, winter, summer, mean, amp, lag;
+        int dd;
+        if (!(ls >> row >> key >> lat >> lon >> diff >> tz >> elev >> winter >> summer >> dd >> mean >> amp >> lag))
+            return fail("line " + std::to_string(lineNo) + ": a row needs 13 columns");
+        if (!ok(row) || key != kCityTable[row].key)
+            return fail("line " + std::to_string(lineNo) + ": row " + std::to_string(row) + " is not " +
+                        (ok(row) ? kCityTable[row].key : "a row of the table"));
+        if (seen[row]) return fail("line " + std::to_string(lineNo) + ": row " + std::to_string(row) + " twice");
+        seen[row] = true;
+        if (lat < -90 || lat > 90 || lon < 0 || lon > 360 || dd < 0)
+            return fail("line " + std::to_string(lineNo) + ": value out of range");
+        next.latitude_[row] = static_cast<float>(lat);
+        next.longitude_[row] = static_cast<float>(lon);
+        next.longDiff_[row] = diff;
+        next.elevation_[row] = static_cast<float>(elev);
+        next.winter_[row] = static_cast<float>(winter);
+        next.summer_[row] = static_cast<float>(summer);
+        next.degreeDays_[row] = dd;
+        next.groundMean_[row] = mean;
+        next.groundAmp_[row] = amp;
+        next.phaseLag_[row] = lag;
+        if (row < kCanadian) {
+            int zone = 0;
+            try {
+                zone = std::stoi(tz);
+            } catch (...) {
+                return fail("line " + std::to_string(lineNo) + ": time zone");
+            }
+            next.timeZone_[row] = zone;
+            for (int k = 0; k < 5; ++k) {
+                int d = 0, m = 0;
+                if (!(ls >> d >> m) || d < 1 || d > DaysInMonth(m) || m < 1 || m > 12)
+                    return fail("line " + std::to_string(lineNo) + ": typical week " + std::to_string(k + 1));
+                next.weeks_[row][2 * k] = d;
+                next.weeks_[row][2 * k + 1] = m;
+            }
+        }
+    }
+    for (int r = 0; r < kCities; ++r)
+        if (!seen[r]) return fail(std::string("row ") + std::to_string(r) + " (" + kCityTable[r].key + ") missing");
+    next.loaded_ = true;
+    // Keep the selection state as it is.
+    next.regionIndex = regionIndex;
+    next.provinceIndex = provinceIndex;
+    next.cityIndex = cityIndex;
+    next.soilClass = soilClass;
+    next.northFlag = northFlag;
+    *this = next;
+    return true;
+}
+
+int EspLocationDatabase::SelectCityByName(std::string name) {
+    if (name.size() > 79) name.resize(79);
+    // Dots go, except that a dot in the first place stops the removal.
+    std::size_t p;
+    while ((p = name.find('.')) != std::string::npos && p > 0) name.erase(p, 1);
+    int found = kCities;
+    for (int r = 0; r < kCities; ++r)
+        if (name == kCityTable[r].display) {
+            found = r;
+            break;
+        }
+    cityIndex = found;
+    if (found < kCities && latitude_[found] > 60.0f) northFlag = true;
+    return found;
+}
+
+int EspLocationDatabase::SelectCityByKey(const std::string& key) {
+    int found = kCities;
+    for (int r = 0; r < kCities; ++r)
+        if (key == kCityTable[r].key) {
+            found = r;
+            break;
+        }
+    cityIndex = found;
+    return found;
+}
+
+// Getters answer 0 while no row is selected (row 112).
+float EspLocationDatabase::Latitude() const { return ok(cityIndex) ? latitude_[cityIndex] : 0.f; }
+float EspLocationDatabase::Longitude() const { return ok(cityIndex) ? longitude_[cityIndex] : 0.f; }
+float EspLocationDatabase::GroundReflectivity() const { return ok(cityIndex) ? reflectivity_[cityIndex] : 0.f; }
+float EspLocationDatabase::Elevation() const { return ok(cityIndex) ? elevation_[cityIndex] : 0.f; }
+float EspLocationDatabase::LongitudeDifference() const {
+    return ok(cityIndex) ? static_cast<float>(longDiff_[cityIndex]) : 0.f;
+}
+float EspLocationDatabase::MeanGroundTemperature() const {
+    return ok(cityIndex) ? static_cast<float>(groundMean_[cityIndex]) : 0.f;
+}
+float EspLocationDatabase::GroundTemperatureAmplitude() const {
+    return ok(cityIndex) ? static_cast<float>(groundAmp_[cityIndex]) : 0.f;
+}
+float EspLocationDatabase::GroundTemperaturePhaseLag() const {
+    return ok(cityIndex) ? static_cast<float>(phaseLag_[cityIndex]) : 0.f;
+}
+float EspLocationDatabase::WaterTableDepth() const {
+    return ok(cityIndex) ? static_cast<float>(waterTable_[cityIndex]) : 0.f;
+}
+std::string EspLocationDatabase::WeatherFile() const { return ok(cityIndex) ? kCityTable[cityIndex].weather : ""; }
+
+std::string EspLocationDatabase::ProvinceKeyFromName(const std::string& name) {
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"British Columbia", "british_columbia"},
+        {"Alberta", "alberta"},
+        {"Saskatchewan", "saskatchewan"},
+        {"Manitoba", "manitoba"},
+        {"Ontario", "ontario"},
+        {"Quebec", "quebec"},
+        {"New Brunswick", "new_brunswick"},
+        {"Prince Edward Island", "prince_edward_island"},
+        {"PEI", "prince_edward_island"},
+        {"Nova Scotia", "nova_scotia"},
+        {"Newfoundland", "newfoundland_labrador"},
+        {"Labrador", "newfoundland_labrador"},
+        {"Yukon", "yukon"},
+        {"North West Territories", "northwest_territories"},
+        {"Nunavut", "nunavut"},
+    };
+    for (const auto& [display, key] : kNames)
+        if (name == display) {
+            SetRegionByProvince(key);
+            return key;
+        }
+    SetRegionByProvince("");
+    return name;
+}
+
+bool EspLocationDatabase::SetRegionByProvince(const std::string& key) {
+    if (key == "british_columbia")
+        regionIndex = 0;
+    else if (key == "alberta" || key == "saskatchewan" || key == "manitoba")
+        regionIndex = 1;
+    else if (key == "ontario")
+        regionIndex = 2;
+    else if (key == "quebec")
+        regionIndex = 3;
+    else if (key == "new_brunswick" || key == "nova_scotia" || key == "prince_edward_island" ||
+             key == "newfoundland_labrador")
+        regionIndex = 4;
+    else if (key == "yukon")
+        regionIndex = 7;
+    else if (key == "northwest_territories")
+        regionIndex = 6;
+    else if (key == "nunavut")
+        regionIndex = 5;
+    else {
+        regionIndex = kNoRegion;
+        return false;
+    }
+    return true;
+}
+
+int EspLocationDatabase::FindProvince(const std::string& key) const {
+    for (int i = 0; i < 16; ++i)
+        if (provinces_[i] == key) return i;
+    return 16;
+}
+
+int EspLocationDatabase::FindProvinceIndex(const std::string& key) {
+    provinceIndex = FindProvince(key);
+    return provinceIndex == 16 ? kNoRegion : provinceIndex;
+}
+
+bool EspLocationDatabase::SelectProvince(const std::string& key) {
+    FindProvinceIndex(key);
+    SetRegionByProvince(key);
+    return regionIndex != kNoRegion;
+}
+
+float EspLocationDatabase::SoilConductivity() const {
+    // No region (999, the New Zealand path): the common value of the table.
+    if (regionIndex < 0 || regionIndex > 7 || soilClass < 0 || soilClass > 9) return 0.85f;
+    return soil_[regionIndex][soilClass];
+}
+
+int EspLocationDatabase::TypicalWeekStartDay(int k) const {
+    if (cityIndex < 0 || cityIndex >= kCanadian || k < 1 || k > 5) return 0;
+    return weeks_[cityIndex][2 * (k - 1)];
+}
+int EspLocationDatabase::TypicalWeekStartMonth(int k) const {
+    if (cityIndex < 0 || cityIndex >= kCanadian || k < 1 || k > 5) return 0;
+    return weeks_[cityIndex][2 * (k - 1) + 1];
+}
+int EspLocationDatabase::TypicalWeekEndDay(int k) const {
+    const int d = TypicalWeekStartDay(k), m = TypicalWeekStartMonth(k);
+    if (m == 0) return 0;
+    return d + 6 <= kDays[m] ? d + 6 : d + 6 - kDays[m];
+}
+int EspLocationDatabase::TypicalWeekEndMonth(int k) const {
+    const int d = TypicalWeekStartDay(k), m = TypicalWeekStartMonth(k);
+    if (m == 0) return 0;
+    if (d + 6 <= kDays[m]) return m;
+    return m + 1 > 12 ? 12 : m + 1;
+}
+
+void EspLocationDatabase::Dump() const {
+    if (!names().LogFile) return;
+    const std::string rule(65, '=');
+    EspLog("City Lat Long TimeZone\tLongDiff WeatherFile WaterTableDepth DegreeDays\tTgAvg\tTgAmp\tPs\n");
+    EspLog("%s\n", rule.c_str());
+    for (int r = 0; r < kCities; ++r)
+        EspLog("%3d|%15s %f %f %d %f %15s %d %d %f %f %f\n", r + 1, kCityTable[r].key, latitude_[r], longitude_[r],
+               TimeZone(r), longDiff_[r], kCityTable[r].weather, waterTable_[r], degreeDays_[r], groundMean_[r],
+               groundAmp_[r], phaseLag_[r]);
+    EspLog("%s\n", rule.c_str());
+}
+
+// House-vintage defaults.
+
+const EspVintageTable& EspVintageTable::Instance() {
+    static const EspVintageTable t;
+    return t;
+}
+
+EspVintageTable::EspVintageTable() {
+    std::memset(records_, 0, sizeof records_);
+    // (first, third, fourth) per region for the slots 0, 1, 2, 3, 4, 6, 9.
+    static const float kRows[8][7][3] = {
+        {{0.735f, 0.85f, 1.2f}, {0.815f, 0.85f, 1.2f}, {0.96f, 1.7f, 2.1f}, {1.06f, 1.7f, 2.2f},
+         {1.205f, 2.1f, 3.5f}, {1.205f, 2.1f, 3.5f}, {1.205f, 2.1f, 3.5f}},
+        {{0.705f, 1.2f, 2.2f}, {0.815f, 1.3f, 2.2f}, {0.865f, 1.8f, 2.2f}, {1.765f, 1.8f, 2.2f},
+         {1.765f, 3.0f, 5.0f}, {1.8f, 3.1f, 5.0f}, {1.8f, 3.1f, 5.0f}},
+        {{0.76f, 1.0f, 2.2f}, {0.66f, 1.0f, 2.2f}, {0.77f, 1.8f, 2.2f}, {1.01f, 1.8f, 3.0f},
+         {1.46f, 2.1f, 5.0f}, {1.8f, 3.1f, 5.0f}, {1.8f, 3.1f, 5.0f}},
+        {{0.915f, 1.0f, 2.2f}, {0.965f, 1.0f, 2.2f}, {1.245f, 1.0f, 2.2f}, {1.35f, 1.8f, 2.2f},
+         {1.725f, 2.1f, 5.0f}, {1.8f, 3.1f, 5.0f}, {1.8f, 3.1f, 5.0f}},
+        {{0.75f, 1.0f, 1.6f}, {0.96f, 1.0f, 2.1f}, {0.915f, 1.0f, 2.1f}, {1.16f, 1.0f, 2.1f},
+         {1.705f, 2.1f, 5.0f}, {1.8f, 3.1f, 5.0f}, {1.8f, 3.1f, 5.0f}},
+        {{0.705f, 1.2f, 2.2f}, {0.815f, 1.3f, 2.2f}, {0.865f, 1.8f, 2.2f}, {1.765f, 1.8f, 2.2f},
+         {1.765f, 3.0f, 5.0f}, {1.8f, 3.1f, 5.0f}, {1.0f, 3.1f, 5.0f}},
+        {{0.5f, 1.2f, 2.2f}, {0.5f, 1.3f, 2.2f}, {0.6f, 2.1f, 3.52f}, {0.6f, 2.1f, 3.52f},
+         {0.32f, 3.52f, 7.04f}, {1.8f, 3.52f, 7.04f}, {1.8f, 3.52f, 7.04f}},
+        {{0.705f, 1.2f, 2.2f}, {0.815f, 1.3f, 2.2f}, {0.865f, 1.8f, 3.52f}, {3.0f, 3.0f, 5.28f},
+         {3.0f, 3.0f, 7.04f}, {3.0f, 3.0f, 7.04f}, {3.0f, 3.0f, 7.04f}},
+    };
+    static const int kSlots[7] = {0, 1, 2, 3, 4, 6, 9};
+    for (int r = 0; r < 8; ++r)
+        for (int i = 0; i < 7; ++i) {
+            float* rec = records_[r][kSlots[i]];
+            rec[0] = kRows[r][i][0];
+            rec[1] = 0.f;
+            rec[2] = kRows[r][i][1];
+            rec[3] = kRows[r][i][2];
+        }
+}
+
+const char* EspVintageTable::SlotName(int slot) const {
+    static const char* kNames[10] = {"pre_1945", "1945_1959", "1960_1969", "1970_1979", "1980_1989",
+                                     "",         "1990_1999", "",          "",          "post_2000"};
+    return slot >= 0 && slot < 10 ? kNames[slot] : "";
+}
+
+void EspVintageTable::GetValues(int region, int slot, bool& high, float& first, float& third, float& fourth) const {
+    if (region < 0 || region > 7 || slot < 0 || slot > 9) {
+        high = false;
+        first = third = fourth = 0.f;
+        return;
+    }
+    const float* rec = records_[region][slot];
+    first = rec[0];
+    third = rec[2];
+    fourth = rec[3];
+    high = first >= 1.1f;
+}
+
+float EspVintageTable::First(int region, int slot) const {
+    bool h;
+    float a, b, c;
+    GetValues(region, slot, h, a, b, c);
+    return a;
+}
+
+}  // namespace espr

@@ -1,0 +1,57 @@
+#include "espr/esp_message_log.h"
+
+#include <memory>
+
+#include "docview/resources.h"
+
+namespace espr {
+
+namespace {
+std::unique_ptr<PrecheckStandIn>& stand_in() {
+    static std::unique_ptr<PrecheckStandIn> d;
+    return d;
+}
+PrecheckDialogGetter& getter() {
+    static PrecheckDialogGetter g;
+    return g;
+}
+IPrecheckDialog* get_dialog() {
+    if (getter()) return getter()();
+    if (!stand_in()) {
+        stand_in() = std::make_unique<PrecheckStandIn>();
+        // The caption of the pre-check dialog's template when it is loaded.
+        if (const dv::DialogTemplate* t = dv::find_dialog(kPrecheckTemplate); t && !t->caption.empty())
+            stand_in()->caption = t->caption;
+    }
+    return stand_in().get();
+}
+}  // namespace
+
+void set_precheck_dialog(PrecheckDialogGetter g) { getter() = std::move(g); }
+PrecheckStandIn* precheck_stand_in() { return stand_in().get(); }
+void reset_precheck_stand_in() { stand_in().reset(); }
+
+EspMessageLog& EspMessageLog::Instance() {
+    static EspMessageLog log;
+    return log;
+}
+
+EspMessageLog& EspMessageLog::SetCode(int c) {
+    Instance().code = c;
+    return Instance();
+}
+
+void EspMessageLog::Add(const std::string& text) { Instance().messages.push_back(text); }
+void EspMessageLog::Post(const char* text) { Add(text ? text : ""); }
+void EspMessageLog::Clear() { Instance().messages.clear(); }
+
+void EspMessageLog::Show() {
+    EspMessageLog& log = Instance();
+    if (log.messages.empty()) return;
+    IPrecheckDialog* dlg = get_dialog();
+    if (!dlg) return;
+    dlg->SetCaption("ESP-R: " + dlg->GetCaption());
+    for (const std::string& m : log.messages) dlg->AddMessage(m, false);
+}
+
+}  // namespace espr

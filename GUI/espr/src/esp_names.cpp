@@ -1,0 +1,47 @@
+#include "espr/esp_names.h"
+
+#include <cstdarg>
+
+namespace espr {
+
+EspNames& names() {
+    static EspNames n;
+    return n;
+}
+
+void EspLog(const char* fmt, ...) {
+    std::FILE* f = names().LogFile;
+    if (!f) return;
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(f, fmt, ap);
+    va_end(ap);
+}
+
+void EspCloseLog() {
+    if (names().LogFile) {
+        std::fclose(names().LogFile);
+        names().LogFile = nullptr;
+    }
+}
+
+void reset_names() {
+    EspCloseLog();
+    names() = EspNames{};
+}
+
+bool HasAtticZone(int houseType, int ceilingType) {
+    return houseType != 4 && houseType != 5 && ceilingType != 4 && ceilingType != 5;
+}
+
+void EspComponent::ResetZoneIndices() {
+    EspNames& n = names();
+    n.MainZoneTable = {1, kNoZone, kNoZone, kNoZone, kNoZone};
+    n.BasementZoneIndex = 2;
+    n.AtticZoneIndex = 3;
+    n.GarageZoneIndex = 4;
+    // The handle is forgotten here; closing it first keeps it from leaking.
+    EspCloseLog();
+}
+
+}  // namespace espr

@@ -1,0 +1,266 @@
+#include "espr/esp_project.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+namespace espr {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::function<EspDate()>& today_slot() {
+    static std::function<EspDate()> f;
+    return f;
+}
+// Day of the week, 0 Monday to 6 Sunday (Gregorian calendar).
+int weekday(int y, int m, int d) {
+    static const int t[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (m < 3) y -= 1;
+    const int sunday0 = (y + y / 4 - y / 100 + y / 400 + t[(m - 1) % 12] + d) % 7;  // 0 Sunday
+    return (sunday0 + 6) % 7;
+}
+}  // namespace
+
+void set_today(std::function<EspDate()> f) { today_slot() = std::move(f); }
+
+EspDate today() {
+    if (today_slot()) return today_slot()();
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+std::string EspProject::MakeDateStamp(const EspDate& d) {
+    static const char* kDays[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    static const char* kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                      "July",    "August",   "September", "October", "November", "December"};
+    const int m = d.month >= 1 && d.month <= 12 ? d.month : 1;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s, %d of %s %d %d:%d:%d", kDays[weekday(d.year, m, d.day)], d.day,
+                  kMonths[m - 1], d.year, 0, 0, 0);
+    return buf;
+}
+
+EspProject::EspProject(std::string esprFolder, std::string installation)
+    : esprFolder_(std::move(esprFolder)), installation_(std::move(installation)) {
+    EspComponent::ResetZoneIndices();
+    if (!esprFolder_.empty() && esprFolder_.back() != '/') esprFolder_ += '/';
+    names().TraceFlag = true;
+    model.DateStamp = MakeDateStamp(today());
+}
+
+EspProject::~EspProject() {
+    // The log never outlives the export, whichever way it ended.
+    EspCloseLog();
+}
+
+std::string EspProject::RootFromTitle(const std::string& title) {
+    const std::size_t dot = title.rfind('.');
+    if (dot != std::string::npos && dot > 0) return title.substr(0, dot);
+    const std::size_t comma = title.rfind(',');
+    if (comma != std::string::npos && comma > 0) return title.substr(0, comma);
+    return title;
+}
+
+std::string EspProject::SafeRootName(const std::string& root) {
+    std::string s;
+    for (unsigned char c : root) {
+        const bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                          c == '.' || c == '-';
+        s += keep ? static_cast<char>(c) : '_';
+    }
+    if (s.size() > 64) s.resize(64);
+    if (s.find_first_not_of('.') == std::string::npos) {
+        // Empty, "." or "..": no folder of that name may be made.
+        for (char& c : s) c = '_';
+        if (s.empty()) s = "house";
+    }
+    return s;
+}
+
+void EspProject::SetError(const std::string& text) { error_ = text.substr(0, 107); }
+
+void EspProject::SetHouseName(const std::string& title) {
+    EspNames& n = names();
+    n.RootName = SafeRootName(RootFromTitle(title));
+    n.ProjectFolderName = n.RootName + "/";
+    n.BaseFolderName = std::string(kUserFolderName) + "/";
+}
+
+bool EspProject::CreateProject(const std::string& title) {
+    if (esprFolder_.empty()) {
+        SetError("no folder for the ESP-r projects");
+        return false;
+    }
+    SetHouseName(title);
+    return SetupPaths();
+}
+
+bool EspProject::SetupPaths() {
+    EspNames& n = names();
+    n.BaseFolder = esprFolder_ + n.BaseFolderName;
+    n.ProjectFolder = n.BaseFolder + n.ProjectFolderName;
+    model.SetRootName(n.RootName);
+    model.SetBuildingDescription(n.RootName);
+    cfgFolder_ = n.ProjectFolder + kCfgFolderName;
+    model.SetPaths();
+    return CreateFolders();
+}
+
+bool EspProject::CreateFolder(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) fs::create_directory(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool EspProject::EnsureUserFolder() {
+    std::error_code ec;
+    fs::create_directories(names().BaseFolder, ec);
+    if (!fs::is_directory(names().BaseFolder)) {
+        SetError("cannot make the folder " + names().BaseFolder + (ec ? ": " + ec.message() : std::string()));
+        return false;
+    }
+    return true;
+}
+
+bool EspProject::EnsureProjectFolder() {
+    const std::string& p = names().ProjectFolder;
+    std::error_code ec;
+    if (!fs::exists(p, ec)) fs::create_directory(p, ec);
+    if (ec || !fs::is_directory(p)) {
+        SetError(ec ? ec.message() : "cannot make the folder " + p);
+        return false;
+    }
+    return true;
+}
+
+void EspProject::EnsureSharedFolders() {
+    // The configuration names the shared databases and climate files two
+    // levels above the cfg folder, and the electrical loads beside them.
+    for (const char* name : {"databases", "climate", kElecLoadsFolderName}) {
+        const std::string folder = names().BaseFolder + name;
+        if (!CreateFolder(folder)) continue;
+        std::error_code ec;
+        const fs::path source = installation_.empty() ? fs::path() : fs::path(installation_) / name;
+        bool filled = false;
+        if (!source.empty() && fs::is_directory(source, ec)) {
+            for (const auto& e : fs::directory_iterator(source, ec)) {
+                if (!e.is_regular_file(ec)) continue;
+                const fs::path target = fs::path(folder) / e.path().filename();
+                if (!fs::exists(target, ec)) fs::copy_file(e.path(), target, ec);
+                filled = true;
+            }
+        }
+        if (!filled) {
+            const std::string note = folder + "/README.txt";
+            if (!fs::exists(note, ec)) {
+                if (std::FILE* f = std::fopen(note.c_str(), "w")) {
+                    std::fprintf(f,
+                                 "This folder holds the ESP-r %s files the exported models name.\n"
+                                 "Copy them from an ESP-r installation, or set the installation in the\n"
+                                 "program's ESP-r settings so that the next export copies them here.\n",
+                                 name);
+                    std::fclose(f);
+                }
+            }
+        }
+    }
+}
+
+bool EspProject::CreateFolders() {
+    EspNames& n = names();
+    if (!EnsureUserFolder() || !EnsureProjectFolder()) {
+        logOpen_ = false;
+        n.TraceFlag = false;
+        return false;
+    }
+    EnsureSharedFolders();
+    for (const char* sub : {kCfgFolderName, "aim/", "ctl/", "bsm/", "rad/", "hvac/", "mvnt/", kZonesFolderName,
+                            "nets/"})
+        CreateFolder(n.ProjectFolder + sub);
+    EspCloseLog();
+    n.LogFile = std::fopen(n.LogFilePath.c_str(), "w+");
+    if (!n.LogFile) {
+        logOpen_ = false;
+        SetError("cannot open the log " + n.LogFilePath);
+        return false;
+    }
+    logOpen_ = true;
+    EspLog("Current Directory:%s\n", esprFolder_.c_str());
+    EspLog("%s\n", model.DateStamp.c_str());
+    EspLog("All Directorys for project %s created\n", n.RootName.c_str());
+    return true;
+}
+
+void EspProject::WriteModel() {
+    model.WriteCfg(names().TraceFlag);
+    WriteEsprc(esprFolder_);
+}
+
+void EspProject::WriteEsprc(const std::string& folder) {
+    std::FILE* f = std::fopen((folder + "ESPRC").c_str(), "w+");
+    if (!f) return;
+    static const char* kLines[] = {
+        "*ESPRC\n",
+        "# Local definitions for ESP-r system.\n",
+        "#\n",
+        "# Graphic print to device lw1: tag, label(<=20 char), command\n",
+        "*gprn,Image dump,xgrabsc -W >/tmp/gprn.xwd\n",
+        "# Text print: tag, label(<=20 char), file\n",
+        "*tprn,Text dump,/tmp/tx_dump \n",
+        "# Graphic dump window: tag, label(<=20 char), command\n",
+        "*gxwd,Window dump,xwd -out /tmp/gxwd.xwd\n",
+        "# Active CAD packages: tag, label(<=20 char), executable(<=20 char)\n",
+        "*cad,CAD package,xzip,ZIP\n",
+        "# Image display: tag, image type(<=4 char), executable(<=20 char)\n",
+        "*image_display,TIF,xv\n",
+        "*image_display,XBMP,xv\n",
+        "*image_display,GIF,xv\n",
+        "*image_display,XWD,xwud -in \n",
+        "# tutorial application\n",
+        "#*tutorial_app\tTutorial\tnetscape  /usr/esru/www\training/esp-r_tutorial/Intro.html &\n",
+        "*tutorial_app,Tutorial,c:/Program Files/Netscape/Communicator/Program/netscape.exe\n",
+        "# User actions journal: <ON|OFF>\n",
+        "#*journal\tOFF\n",
+        "# Text editor: tag, label(<=20 char), executable(<=20 char)\n",
+        "*editor,RAL editor,c:/WINNT/SYSTEM32/notepad.exe\n",
+        "# Report generation tool: tag, label(<=20 char), executable(<=20 char)\n",
+        "*report_gen,Reporting tool,xfs\n",
+        "# Location of examplars: tag, label(<=20 char), file name(<=72 char)\n",
+        "*exemplars,Exemplars,c:/usr/esru/esp-r/training/exemplars\n",
+        "# Location of default databases: tag, label(<=20 char), file name(<=72 char)\n",
+        "*db_defaults,Defaults,../default\n",
+        "# Location of climate database list.\n",
+        "*db_climates,climate list,../../climate/climatelist\n",
+        "*end\n",
+    };
+    for (const char* line : kLines) std::fputs(line, f);
+    std::fclose(f);
+}
+
+bool EspProject::WriteRunScript() {
+    const std::string path = cfgFolder_ + "runEspr.bat";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    std::fprintf(f, "cls\n..\\..\\..\\bps.exe -mode text -file %s.cfg -p def silent", names().RootName.c_str());
+    std::fclose(f);
+    EspCloseLog();
+    return true;
+}
+
+bool EspProject::WriteViewerScript() {
+    const std::string path = cfgFolder_ + "runViewer.bat";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    std::fprintf(f, "cls\n");
+    for (int i = 0; i < 3; ++i) std::fprintf(f, "cd ..\\\n");
+    std::fprintf(f, "ZphViewer %s\n", names().RootName.c_str());
+    std::fprintf(f, "cd user\ncd SolarDHW\ncd cfg\n");
+    std::fclose(f);
+    EspCloseLog();
+    return true;
+}
+
+}  // namespace espr

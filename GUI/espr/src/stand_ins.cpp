@@ -1,0 +1,139 @@
+// Stand-ins of the component writers that later parts of the exporter
+// provide: each forms its file names as its file will be named and notes
+// that it was asked to write; none writes a file.
+#include "espr/esp_components.h"
+
+namespace espr {
+
+std::vector<std::string>& writer_calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+void reset_writer_calls() { writer_calls().clear(); }
+
+static void note(const std::string& what) { writer_calls().push_back(what); }
+
+std::array<EspZoneRecord, kMaxZones>& EspZoneArray() {
+    static std::array<EspZoneRecord, kMaxZones> zones;
+    return zones;
+}
+void reset_zone_array() { EspZoneArray() = {}; }
+
+static std::string root() { return names().RootName; }
+
+EspGeometry::EspGeometry() { EspComponent::ResetZoneIndices(); }
+void EspGeometry::Reset() { SurfaceCounts = {}; }
+void EspGeometry::SetPaths() {
+    ZoneFolder = names().ProjectFolder + kZonesFolderName;
+    ZoneFolderRel = "../zones";
+}
+void EspGeometry::Write(const SurfaceNameTable&, EspConnections&, int zone) { note("geo " + std::to_string(zone)); }
+
+EspOperations::EspOperations() { EspComponent::ResetZoneIndices(); }
+void EspOperations::SetPaths() {}
+void EspOperations::Write(int zone) { note("opr " + std::to_string(zone)); }
+
+EspBasement::EspBasement() { EspComponent::ResetZoneIndices(); }
+void EspBasement::SetPaths() {
+    FolderRel = "../bsm/";
+    BaseName = root();
+    BaseName2 = root() + "_garage";
+}
+void EspBasement::Write() { note("bsm"); }
+void EspBasement::WriteNamed(const std::string& base, int n) { note("bsm " + base + " " + std::to_string(n)); }
+void EspBasement::SetName(const std::string& name) { Name = name; }
+void EspBasement::SetSoil(float mean, float amplitude, float phaseLag, float conductivity, float waterTable) {
+    SoilMean = mean;
+    SoilAmplitude = amplitude;
+    SoilPhaseLag = phaseLag;
+    SoilConductivity = conductivity;
+    WaterTableDepth = waterTable;
+}
+
+EspConstructionFile::EspConstructionFile() { EspComponent::ResetZoneIndices(); }
+EspConstructionFile::~EspConstructionFile() {
+    for (EspSurfaceNode* n : owned_) delete n;
+}
+void EspConstructionFile::SetPaths() {}
+void EspConstructionFile::Write(const SurfaceNameTable&, int, int zone) { note("con " + std::to_string(zone)); }
+void EspConstructionFile::AppendNode(EspSurfaceNode*& head, EspSurfaceNode* node) {
+    if (!node) return;
+    owned_.push_back(node);
+    node->next = nullptr;
+    if (!head) {
+        node->prev = nullptr;
+        head = node;
+        return;
+    }
+    EspSurfaceNode* last = head;
+    while (last->next) last = last->next;
+    last->next = node;
+    node->prev = last;
+}
+
+EspControls::EspControls() { EspComponent::ResetZoneIndices(); }
+void EspControls::SetPaths() {
+    FolderRel = "../ctl/";
+    File = FolderRel + root() + ".ctl";
+}
+void EspControls::Write() { note("ctl"); }
+
+EspAim::EspAim() { EspComponent::ResetZoneIndices(); }
+void EspAim::SetPaths() { File = "../aim/" + root() + ".aim"; }
+void EspAim::Write() { note("aim"); }
+
+EspHvac::EspHvac() { EspComponent::ResetZoneIndices(); }
+void EspHvac::SetPaths() { File = "../hvac/" + root() + ".hvac"; }
+void EspHvac::Write(bool, int) { note("hvac"); }
+
+EspGshp::EspGshp() { EspComponent::ResetZoneIndices(); }
+void EspGshp::SetPaths() { File = "../hvac/" + root() + ".gshp"; }
+void EspGshp::Write(bool) { note("gshp"); }
+
+EspDhw::EspDhw() { EspComponent::ResetZoneIndices(); }
+void EspDhw::SetPaths() { File = "../hvac/" + root() + ".Dhw"; }
+void EspDhw::Write() { note("dhw"); }
+
+EspIpv::EspIpv() { EspComponent::ResetZoneIndices(); }
+void EspIpv::SetPaths() { File = root() + ".ipv"; }
+void EspIpv::Write(const std::string&) { note("ipv"); }
+
+EspRad::EspRad() { EspComponent::ResetZoneIndices(); }
+void EspRad::SetPaths() {
+    FolderRel = "../rad";
+    File = FolderRel + "/" + root() + ".rad";
+}
+void EspRad::Write(const std::string&) { note("rad"); }
+
+EspAirFlowNetwork::EspAirFlowNetwork() { EspComponent::ResetZoneIndices(); }
+void EspAirFlowNetwork::SetPaths() {
+    ShortFolderRel = "../nets";
+    File = ShortFolderRel + "/" + root() + ".afn";
+}
+void EspAirFlowNetwork::Write() { note("afn"); }
+void EspAirFlowNetwork::WriteReport(int) { note("afn report"); }
+
+EspVentilation::EspVentilation() { EspComponent::ResetZoneIndices(); }
+void EspVentilation::SetPaths() { File = "../mvnt/" + root() + ".vnt"; }
+void EspVentilation::Write() { note("mvnt"); }
+
+EspConnections::EspConnections() { EspComponent::ResetZoneIndices(); }
+void EspConnections::SetPaths() {
+    FilePath = names().ProjectFolder + kCfgFolderName + root() + ".cnn";
+    FileRel = std::string("../") + kCfgFolderName + root() + ".cnn";
+}
+void EspConnections::Write(int, int, const SurfaceNameTable&, const std::string&, const std::string&) { note("cnn"); }
+
+EspTmc::EspTmc() { EspComponent::ResetZoneIndices(); }
+void EspTmc::SetPaths() {}
+void EspTmc::Write(const std::string&, int zone, int) { note("tmc " + std::to_string(zone)); }
+
+EspPlantNetwork::EspPlantNetwork() { EspComponent::ResetZoneIndices(); }
+void EspPlantNetwork::SetPaths() { File = "../nets/" + root() + ".pln"; }
+void EspPlantNetwork::Write(const std::string&) { note("pln"); }
+
+EspElectricalNetwork::EspElectricalNetwork() { EspComponent::ResetZoneIndices(); }
+void EspElectricalNetwork::SetPaths() { File = "../nets/" + root() + ".enf"; }
+void EspElectricalNetwork::Write(const std::string&) { note("enf"); }
+
+}  // namespace espr

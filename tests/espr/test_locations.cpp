@@ -1,0 +1,215 @@
+// The location table, its selection state, the soil conductivity, the
+// typical weeks and the house-vintage defaults.
+#include "espr/esp_location_database.h"
+#include "espr_fixture.h"
+
+namespace {
+
+using espr::EspLocationDatabase;
+using espr::EspVintageTable;
+
+class LocationTest : public espr_test::EsprTest {
+protected:
+    void SetUp() override {
+        EsprTest::SetUp();
+        espr_test::load_locations();
+    }
+    EspLocationDatabase& db = EspLocationDatabase::Instance();
+};
+
+TEST_F(LocationTest, CitiesSelectedByDisplayName) {
+    const std::pair<const char*, int> cases[] = {
+        {"St. John's", 7}, {"St John's", 7},  {"toronto", 112},     {"Toronto", 50},
+        {"Fort St John", 70}, {".Halifax", 112}, {"Wellington", 111}, {"Fort Hardy", 89},
+        {"Happy Valley", 5},
+    };
+    for (auto [name, row] : cases) EXPECT_EQ(db.SelectCityByName(name), row) << name;
+    EXPECT_EQ(db.cityIndex, 5);
+    EXPECT_EQ(db.SelectCityByKey("fort_st_john"), 70);
+    EXPECT_EQ(db.SelectCityByKey("Toronto"), 112);
+}
+
+TEST_F(LocationTest, SelectedRowGivesItsNumbers) {
+    ASSERT_EQ(db.SelectCityByName("Toronto"), 50);
+    EXPECT_FLOAT_EQ(db.Latitude(), 43.67f);
+    EXPECT_FLOAT_EQ(db.Longitude(), 79.63f);
+    EXPECT_FLOAT_EQ(db.LongitudeDifference(), -4.63f);
+    EXPECT_FLOAT_EQ(db.Elevation(), 173.f);
+    EXPECT_FLOAT_EQ(db.MeanGroundTemperature(), 9.6f);
+    EXPECT_FLOAT_EQ(db.GroundTemperatureAmplitude(), 13.26168527f);
+    EXPECT_FLOAT_EQ(db.GroundTemperaturePhaseLag(), 0.419199341f);
+    EXPECT_FLOAT_EQ(db.GroundReflectivity(), 0.2f);
+    EXPECT_FLOAT_EQ(db.WaterTableDepth(), 8.0f);
+    EXPECT_EQ(db.WeatherFile(), "toronto.cwec");
+    EXPECT_EQ(db.TimeZone(50), 5);
+    EXPECT_FLOAT_EQ(db.SummerDesignTemperature(50), 28.7f);
+    EXPECT_FLOAT_EQ(db.WinterDesignTemperature(59), -31.f);
+    EXPECT_EQ(db.DegreeDays(108), 12549);
+    EXPECT_FLOAT_EQ(db.LatitudeOf(111), -41.33f);
+    // Every row is filled with a plausible place.
+    for (int r = 0; r < EspLocationDatabase::kCities; ++r) {
+        EXPECT_NE(db.LatitudeOf(r), 0.f) << r;
+        EXPECT_GT(db.DegreeDays(r), 0) << r;
+        EXPECT_LT(db.WinterDesignTemperature(r), db.SummerDesignTemperature(r)) << r;
+    }
+}
+
+TEST_F(LocationTest, NorthFlagSetAboveSixtyDegreesAndClearedPerExport) {
+    db.SelectCityByName("Toronto");
+    EXPECT_FALSE(db.northFlag);
+    db.SelectCityByName("Yellowknife");
+    EXPECT_TRUE(db.northFlag);
+    db.ResetSelection();
+    db.SelectCityByName("Whitehorse");
+    EXPECT_TRUE(db.northFlag);
+    db.SelectCityByName("nowhere");
+    EXPECT_TRUE(db.northFlag);
+    EXPECT_EQ(db.cityIndex, 112);
+    db.ResetSelection();
+    EXPECT_FALSE(db.northFlag);
+    EXPECT_EQ(db.soilClass, 0);
+    EXPECT_EQ(db.regionIndex, 0);
+}
+
+TEST_F(LocationTest, ProvincesGiveRegions) {
+    const std::pair<const char*, int> cases[] = {
+        {"British Columbia", 0}, {"Alberta", 1}, {"Manitoba", 1},  {"Ontario", 2},
+        {"Quebec", 3},           {"PEI", 4},     {"Labrador", 4},  {"Newfoundland", 4},
+        {"Yukon", 7},            {"North West Territories", 6},    {"Nunavut", 5},
+        {"Northwest Territories", 999},  // the title-case form of the region NORTHWEST TERRITORIES
+        {"", 999},
+    };
+    for (auto [name, region] : cases) {
+        db.ProvinceKeyFromName(name);
+        EXPECT_EQ(db.regionIndex, region) << name;
+    }
+    EXPECT_EQ(db.ProvinceKeyFromName("Ontario"), "ontario");
+    EXPECT_EQ(db.ProvinceKeyFromName("Atlantis"), "Atlantis");
+    EXPECT_TRUE(db.SelectProvince("quebec"));
+    EXPECT_EQ(db.provinceIndex, 5);
+    EXPECT_FALSE(db.SelectProvince("atlantis"));
+    EXPECT_EQ(db.provinceIndex, 16);
+    EXPECT_EQ(db.FindProvinceIndex("atlantis"), 999);
+    EXPECT_EQ(db.FindProvince(""), 13);  // the first empty slot
+}
+
+TEST_F(LocationTest, SoilConductivityByRegionAndClass) {
+    struct Case {
+        int region, soil;
+        float k;
+    };
+    const Case cases[] = {{2, 7, 1.275f}, {2, 9, 1.275f}, {2, 5, 0.85f}, {2, 6, 0.85f}, {6, 0, 1.9f},
+                          {7, 5, 1.9f},   {0, 7, 0.85f},  {999, 5, 0.85f}};
+    for (const Case& c : cases) {
+        db.regionIndex = c.region;
+        db.soilClass = c.soil;
+        EXPECT_FLOAT_EQ(db.SoilConductivity(), c.k) << c.region << " " << c.soil;
+    }
+}
+
+TEST_F(LocationTest, TypicalWeeksEndSixDaysLater) {
+    db.SelectCityByName("Winnipeg");
+    EXPECT_EQ(db.TypicalWeekStartDay(1), 29);
+    EXPECT_EQ(db.TypicalWeekEndDay(1), 4);
+    EXPECT_EQ(db.TypicalWeekEndMonth(1), 2);
+    db.SelectCityByName("Toronto");
+    EXPECT_EQ(db.TypicalWeekStartDay(3), 31);
+    EXPECT_EQ(db.TypicalWeekStartMonth(3), 8);
+    EXPECT_EQ(db.TypicalWeekEndDay(3), 6);
+    EXPECT_EQ(db.TypicalWeekEndMonth(3), 9);
+    EXPECT_EQ(db.TypicalWeekEndDay(2), 18);  // 12 April, no wrap
+    EXPECT_EQ(db.TypicalWeekEndMonth(2), 4);
+    for (int r = 0; r < EspLocationDatabase::kCanadian; ++r) {
+        db.SelectCityByKey(EspLocationDatabase::Key(r));
+        EXPECT_EQ(db.TypicalWeekStartDay(5), 22) << r;
+        EXPECT_EQ(db.TypicalWeekEndDay(5), 28) << r;
+        EXPECT_EQ(db.TypicalWeekEndMonth(5), 12) << r;
+        const int m1 = db.TypicalWeekStartMonth(1);
+        EXPECT_TRUE(m1 >= 1 && m1 <= 3) << r;
+    }
+    EXPECT_EQ(espr::DaysInMonth(2), 28);
+}
+
+TEST_F(LocationTest, BadTablesAreRefusedAndKeepTheNumbers) {
+    const std::string good = std::string(RUVOVAR_SOURCE_DATA_DIR) + "/espr/locations.txt";
+    const std::string text = espr_test::read_file(good);
+    struct Case {
+        const char* what;
+        std::string content;
+        const char* message;
+    };
+    std::string wrongKey = text;
+    wrongKey.replace(wrongKey.find(" toronto "), 9, " torontx ");
+    std::string shortRow = text.substr(0, text.find("\n  5 "));
+    std::string badWeek = text;
+    badWeek.replace(badWeek.find("26  2  12  4  31  8"), 5, "30  2");
+    const Case cases[] = {
+        {"wrong key", wrongKey, "row 50 is not toronto"},
+        {"missing rows", shortRow, "row 5 (goose_bay) missing"},
+        {"32 February", badWeek, "typical week 1"},
+        {"not a number", text + "12 gander x\n", "13 columns"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = root + "/bad.txt";
+        std::ofstream(path) << c.content;
+        std::string error;
+        EXPECT_FALSE(db.Load(path, &error)) << c.what;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+    }
+    std::string error;
+    EXPECT_FALSE(db.Load(root + "/none.txt", &error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+    db.SelectCityByName("Toronto");
+    EXPECT_FLOAT_EQ(db.Latitude(), 43.67f);
+}
+
+TEST_F(LocationTest, VintageDefaults) {
+    struct Case {
+        int region, slot;
+        bool high;
+        float first, third, fourth;
+    };
+    const Case cases[] = {
+        {5, 9, false, 1.0f, 3.1f, 5.0f}, {7, 3, true, 3.0f, 3.0f, 5.28f}, {2, 4, true, 1.46f, 2.1f, 5.0f},
+        {0, 0, false, 0.735f, 0.85f, 1.2f}, {6, 4, false, 0.32f, 3.52f, 7.04f}, {3, 6, true, 1.8f, 3.1f, 5.0f},
+        {4, 5, false, 0.f, 0.f, 0.f},       {1, 8, false, 0.f, 0.f, 0.f},       {999, 4, false, 0.f, 0.f, 0.f},
+        {2, 10, false, 0.f, 0.f, 0.f},
+    };
+    for (const Case& c : cases) {
+        bool high = !c.high;
+        float a = -1, b = -1, d = -1;
+        EspVintageTable::Instance().GetValues(c.region, c.slot, high, a, b, d);
+        EXPECT_EQ(high, c.high) << c.region << "/" << c.slot;
+        EXPECT_FLOAT_EQ(a, c.first);
+        EXPECT_FLOAT_EQ(b, c.third);
+        EXPECT_FLOAT_EQ(d, c.fourth);
+    }
+    EXPECT_STREQ(EspVintageTable::Instance().SlotName(6), "1990_1999");
+    EXPECT_STREQ(EspVintageTable::Instance().SlotName(5), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocationTest, DumpWritesTheTableToTheOpenLog) {
+    db.Dump();  // no log: nothing happens
+    const std::string path = root + "/dump.log";
+    espr::names().LogFile = std::fopen(path.c_str(), "w");
+    ASSERT_NE(espr::names().LogFile, nullptr);
+    db.Dump();
+    espr::EspCloseLog();
+    const std::string log = espr_test::read_file(path);
+    const std::string rule(65, '=');
+    EXPECT_EQ(log.rfind("City Lat Long TimeZone\tLongDiff WeatherFile WaterTableDepth DegreeDays\tTgAvg\tTgAmp\tPs\n" +
+                            rule + "\n",
+                        0),
+              0u);
+    EXPECT_NE(log.find(" 51|        toronto 43.669998 79.629997 5 -4.630000    toronto.cwec 8 4082 9.600000 "
+                       "13.261685 0.419199\n"),
+              std::string::npos);
+    EXPECT_EQ(log.substr(log.size() - 66), rule + "\n");
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 112 + 3);
+}
+
+}  // namespace

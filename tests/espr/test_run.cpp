@@ -1,0 +1,468 @@
+// The export operations end to end with the project's stand-in simulator:
+// every status of the run, the model check and its dialog, the commands,
+// and the launcher itself.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "espr/esp_location_database.h"
+#include "espr_fixture.h"
+#include "rt/launch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using espr::EspProject;
+using espr_test::read_file;
+
+struct Doc : espr::IEspHouseDoc {
+    std::string title = "house.hse";
+    int commits = 0;
+    int fuelCell = -1;
+    bool html = false;
+    std::vector<std::string> shown;
+    std::string GetTitle() const override { return title; }
+    void CommitEdits() override { ++commits; }
+    int FuelCellSwitch() const override { return fuelCell; }
+    void ShowTextFile(const std::string& path, const std::string& t) override { shown.push_back(t + "|" + path); }
+    void ShowHtmlFile(const std::string& path) override { shown.push_back("html|" + path); }
+    bool PreferHtmlResults() const override { return html; }
+};
+
+// A translation that places the house in a city and builds the standard
+// three zones; `setup` changes the model before the check.
+struct Translator : espr::EspHouseTranslator {
+    std::string city = "Toronto", region = "Ontario";
+    bool ok = true;
+    int soil = 5;
+    std::function<void(espr::EspModel&)> setup, assembled;
+    bool TranslateHouse(espr::IEspHouseDoc&, EspProject& p) override {
+        CityName = city;
+        RegionName = region;
+        p.model.SetLocation(city, region);
+        espr::EspLocationDatabase::Instance().soilClass = soil;
+        p.model.Basement.Defined = true;
+        if (setup) setup(p.model);
+        return ok;
+    }
+    int AssembleZones(EspProject& p) override {
+        p.model.Geometry.FoundationKind = 1;
+        p.model.BuildZoneList(false);
+        if (assembled) assembled(p.model);
+        return 0;
+    }
+};
+
+class RunTest : public espr_test::EsprTest {
+protected:
+    void SetUp() override {
+        EsprTest::SetUp();
+        espr::EspLocationDatabase::Instance().ResetSelection();
+        espr_test::load_locations();
+        settings.set(espr::kSettingsKey, "Simulator", FAKE_BPS);
+        settings.set(espr::kSettingsKey, "TimeLimit", "20");
+        espr::set_translator_factory([this] {
+            auto t = std::make_unique<Translator>();
+            t->city = city;
+            t->region = region;
+            t->ok = translates;
+            t->setup = setup;
+            return t;
+        });
+        unsetenv("FAKE_BPS_MODE");
+    }
+    void TearDown() override {
+        unsetenv("FAKE_BPS_MODE");
+        EsprTest::TearDown();
+    }
+    std::string cfg() const { return espr_folder() + "user/house/cfg/"; }
+    std::vector<std::string> boxes() const {
+        std::vector<std::string> t;
+        for (const auto& m : host.boxes.h.shown) t.push_back(m.text);
+        return t;
+    }
+    std::string city = "Toronto", region = "Ontario";
+    bool translates = true;
+    std::function<void(espr::EspModel&)> setup;
+    Doc doc;
+};
+
+TEST_F(RunTest, SimulatorThatSavesItsResultsIsSuccess) {
+    fs::create_directories(cfg());
+    for (const char* old : {"out.xml", "output.xml", "test_output.html"}) std::ofstream(cfg() + old) << "old";
+    const std::string before = fs::current_path().string();
+    EXPECT_TRUE(espr::EspRunSimulation(doc));
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(fs::current_path().string(), before);
+    EXPECT_GE(doc.commits, 1);
+    const std::string args = read_file(cfg() + "fake_bps.args");
+    EXPECT_EQ(args, "-mode text -file house.cfg -p def silent\n" + fs::canonical(cfg()).string() + "\n");
+    EXPECT_NE(read_file(cfg() + "bps.out").find("saved"), std::string::npos);
+    EXPECT_FALSE(read_file(cfg() + "house_def.res").empty());
+    EXPECT_EQ(read_file(cfg() + "input.xml"), read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/espr/input.xml"));
+    EXPECT_TRUE(fs::exists(cfg() + "runEspr.bat"));
+    EXPECT_EQ(espr::names().LogFile, nullptr);
+    const std::string model = read_file(cfg() + "house.cfg");
+    EXPECT_NE(model.find("43.670  -4.630    # Latitude"), std::string::npos);
+    EXPECT_NE(model.find("*clm  ../../climate/toronto.cwec\n"), std::string::npos);
+    EXPECT_NE(model.find("*zon   3  # reference for attic\n"), std::string::npos);
+}
+
+TEST_F(RunTest, RunsThatFailSayWhy) {
+    struct Case {
+        const char* mode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"nosave", "ended without saving its results"},
+        {"exit3", "Error: There has been an error running bps.exe in path "},
+        {"crash", "stopped by signal 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        host.boxes.h.shown.clear();
+        setenv("FAKE_BPS_MODE", c.mode, 1);
+        EXPECT_FALSE(espr::EspRunSimulation(doc));
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_NE(boxes()[0].find(c.message), std::string::npos) << boxes()[0];
+        EXPECT_NE(boxes()[0].find(cfg()), std::string::npos) << boxes()[0];
+        EXPECT_FALSE(fs::exists(cfg() + "house_def.res"));
+    }
+}
+
+TEST_F(RunTest, SimulatorOutlivingTheLimitIsStopped) {
+    settings.set(espr::kSettingsKey, "TimeLimit", "1");
+    setenv("FAKE_BPS_MODE", "hang", 1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("was stopped"), std::string::npos);
+}
+
+TEST_F(RunTest, SimulatorThatCannotStartFails) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "no program is set"},
+        {"bps", "not an absolute path"},
+        {"/no/such/bps", "No such file"},
+    };
+    for (auto [path, why] : cases) {
+        host.boxes.h.shown.clear();
+        settings.set(espr::kSettingsKey, "Simulator", path);
+        EXPECT_FALSE(espr::EspRunSimulation(doc)) << path;
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_NE(boxes()[0].find("could not be started"), std::string::npos);
+        EXPECT_NE(boxes()[0].find(why), std::string::npos) << boxes()[0];
+    }
+    // The command line's --bps stands in for the setting, once checked.
+    host.boxes.h.shown.clear();
+    std::string why;
+    EXPECT_FALSE(espr::UseSimulatorOption("fake_bps", &why));
+    EXPECT_NE(why.find("absolute"), std::string::npos);
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    ASSERT_TRUE(espr::UseSimulatorOption(FAKE_BPS, &why));
+    EXPECT_TRUE(espr::EspRunSimulation(doc));
+}
+
+TEST_F(RunTest, ProjectFolderFailureFailsWithMessage) {
+    std::ofstream(root + "/data/espr") << "a file";
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].rfind("Error: ", 0), 0u);
+}
+
+TEST_F(RunTest, DataFolderInsideTheProgramFolderIsRefused) {
+    espr::EsprShell shell;
+    shell.ProgramFolder = [this] { return root; };
+    shell.DataFolder = [this] { return root + "/data"; };
+    espr::set_shell(shell);
+    fs::create_directories(root + "/espr");
+    fs::copy(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/espr/input.xml", root + "/espr/input.xml");
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("program folder"), std::string::npos);
+    EXPECT_FALSE(fs::exists(espr_folder()));
+}
+
+TEST_F(RunTest, TranslationFailureStopsWithLogClosed) {
+    translates = false;
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(espr::names().LogFile, nullptr);
+    EXPECT_FALSE(fs::exists(cfg() + "fake_bps.args"));
+    // The viewer's road says so.
+    espr::EspExportAndView(doc);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0], "Ruvovar data error");
+}
+
+TEST_F(RunTest, PerimeterCheckToTheWholeMetre) {
+    struct Case {
+        float perimeter;
+        bool runs;
+    };
+    // 2 x (10 + 8) = 36: a difference below 1 m passes.
+    const Case cases[] = {{36.f, true}, {35.5f, true}, {36.9f, true}, {35.f, false}, {37.f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.perimeter);
+        espr::reset_precheck_stand_in();
+        fs::remove(cfg() + "fake_bps.args");
+        setup = [&](espr::EspModel& m) {
+            m.Constructions.PlanShape = 1;
+            m.Constructions.ExteriorWallCount = 1;
+            m.Geometry.FoundationLength = 10;
+            m.Geometry.FoundationWidth = 8;
+            m.Geometry.FoundationPerimeter = c.perimeter;
+        };
+        EXPECT_EQ(espr::EspRunSimulation(doc), c.runs);
+        EXPECT_EQ(fs::exists(cfg() + "fake_bps.args"), c.runs);
+        espr::PrecheckStandIn* dlg = espr::precheck_stand_in();
+        if (c.runs) {
+            EXPECT_EQ(dlg, nullptr);
+        } else {
+            ASSERT_NE(dlg, nullptr);
+            ASSERT_EQ(dlg->lines.size(), 1u);
+            EXPECT_EQ(dlg->lines[0], espr::EsprText(33001));
+        }
+    }
+}
+
+TEST_F(RunTest, CheckFindingsByTable) {
+    struct Case {
+        const char* what;
+        std::function<void(espr::EspModel&)> setup;
+        std::vector<unsigned> texts;
+        bool runs;
+    };
+    auto ceiling = [](float length, float width, float extra) {
+        return [=](espr::EspModel& m) {
+            auto* n = new espr::EspSurfaceNode;
+            n->kind = 1;
+            n->length = length;
+            n->width = width;
+            n->extraValue = extra;
+            m.Constructions.AppendNode(m.Constructions.Ceilings, n);
+        };
+    };
+    const Case cases[] = {
+        {"furnace without capacity", [](espr::EspModel& m) { m.Hvac.PrimarySystemType = 1; m.Hvac.HeatingCapacity = 0.5f; },
+         {33000}, false},
+        {"type 12 with capacity", [](espr::EspModel& m) { m.Hvac.PrimarySystemType = 12; m.Hvac.HeatingCapacity = 1.0f; },
+         {}, true},
+        {"baseboards without capacity",
+         [](espr::EspModel& m) { m.Hvac.PrimarySystemType = 3; m.Hvac.HeatingCapacity = 5000; m.Hvac.BaseboardCapacity = 0; },
+         {33000}, false},
+        {"three walls", [](espr::EspModel& m) { m.Constructions.PlanShape = 1; m.Constructions.ExteriorWallCount = 3; },
+         {33003}, false},
+        {"rectangle, other layout",
+         [](espr::EspModel& m) { m.Constructions.PlanShape = 1; m.Geometry.PlanLayout = 2; }, {33100}, true},
+        {"shape 8, other layout", [](espr::EspModel& m) { m.Constructions.PlanShape = 8; m.Geometry.PlanLayout = 3; },
+         {33105}, true},
+        {"shape 9, four walls", [](espr::EspModel& m) { m.Constructions.PlanShape = 9; m.Constructions.ExteriorWallCount = 4; },
+         {33005}, false},
+        {"thin ceiling", ceiling(0.005f, 1, 0.005f), {33007, 33009}, false},
+        {"narrow ceiling", ceiling(1, 0.0f, 1), {33008}, false},
+        {"floor without RSI",
+         [](espr::EspModel& m) {
+             auto* n = new espr::EspSurfaceNode;
+             n->kind = 5;
+             n->rsi = 0.005f;
+             m.Constructions.AppendNode(m.Constructions.Floors, n);
+         },
+         {33012}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        espr::reset_precheck_stand_in();
+        setup = c.setup;
+        EXPECT_EQ(espr::EspRunSimulation(doc), c.runs);
+        espr::PrecheckStandIn* dlg = espr::precheck_stand_in();
+        if (c.texts.empty()) {
+            EXPECT_EQ(dlg, nullptr);
+            continue;
+        }
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->caption, "ESP-R: Pre-check");
+        std::vector<std::string> want;
+        for (unsigned id : c.texts) want.push_back(espr::EsprText(id));
+        EXPECT_EQ(dlg->lines, want);
+        EXPECT_TRUE(espr::EspMessageLog::Instance().messages.empty());
+    }
+}
+
+TEST_F(RunTest, UnknownCityIsAnError) {
+    city = "toronto";
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    ASSERT_NE(espr::precheck_stand_in(), nullptr);
+    EXPECT_EQ(espr::precheck_stand_in()->lines, std::vector<std::string>{espr::EsprText(33005)});
+}
+
+TEST_F(RunTest, MessageLogShowsInTheDialog) {
+    espr::EspMessageLog::Show();
+    EXPECT_EQ(espr::precheck_stand_in(), nullptr);  // empty: no dialog made
+    espr::EspMessageLog::Post("Error: \"Door 1\" Door width set too small");
+    espr::EspMessageLog::Show();
+    espr::EspMessageLog::Show();
+    ASSERT_NE(espr::precheck_stand_in(), nullptr);
+    EXPECT_EQ(espr::precheck_stand_in()->caption, "ESP-R: ESP-R: Pre-check");
+    EXPECT_EQ(espr::precheck_stand_in()->lines.size(), 2u);
+    EXPECT_EQ(espr::EspMessageLog::Instance().messages.size(), 1u);
+    // The application's dialog, when installed, gets the messages.
+    espr::PrecheckStandIn app;
+    app.caption = "Check";
+    espr::set_precheck_dialog([&] { return &app; });
+    espr::EspMessageLog::Show();
+    espr::set_precheck_dialog(nullptr);
+    EXPECT_EQ(app.caption, "ESP-R: Check");
+    EXPECT_EQ(app.lines, std::vector<std::string>{"Error: \"Door 1\" Door width set too small"});
+}
+
+TEST_F(RunTest, TranslationMessagesShowOnlyWithFindings) {
+    // A message of the translation without a finding of the check: cleared
+    // unseen.
+    setup = [](espr::EspModel&) { espr::EspMessageLog::Post("Error: \"Door 1\" Door width set too small"); };
+    EXPECT_TRUE(espr::EspRunSimulation(doc));
+    EXPECT_EQ(espr::precheck_stand_in(), nullptr);
+    EXPECT_TRUE(espr::EspMessageLog::Instance().messages.empty());
+    // With a warning of the check both are shown, the translation's first.
+    setup = [](espr::EspModel& m) {
+        espr::EspMessageLog::Post("Error: \"Door 1\" Door width set too small");
+        m.Constructions.PlanShape = 8;
+    };
+    EXPECT_TRUE(espr::EspRunSimulation(doc));
+    ASSERT_NE(espr::precheck_stand_in(), nullptr);
+    const std::vector<std::string> lines = {"Error: \"Door 1\" Door width set too small", espr::EsprText(33105)};
+    EXPECT_EQ(espr::precheck_stand_in()->lines, lines);
+}
+
+TEST_F(RunTest, NorthernExportLeavesNothingForTheNext) {
+    auto toronto_alone = [&] {
+        city = "Toronto";
+        EXPECT_TRUE(espr::EspRunSimulation(doc));
+        auto& db = espr::EspLocationDatabase::Instance();
+        return std::make_tuple(read_file(cfg() + "house.cfg"), db.northFlag, db.soilClass);
+    };
+    const auto alone = toronto_alone();
+    city = "Yellowknife";
+    region = "North West Territories";
+    EXPECT_TRUE(espr::EspRunSimulation(doc));
+    EXPECT_TRUE(espr::EspLocationDatabase::Instance().northFlag);
+    region = "Ontario";
+    EXPECT_EQ(toronto_alone(), alone);
+    EXPECT_FALSE(std::get<1>(alone));
+}
+
+TEST_F(RunTest, SoilConductivityOfThisExportsClass) {
+    // Ontario, soil class 7: the basement gets 1.275 although the site step
+    // ran before the house step set the class (class 0 would give 0.85).
+    float k = 0;
+    espr::set_translator_factory([&] {
+        auto t = std::make_unique<Translator>();
+        t->soil = 7;
+        t->assembled = [&](espr::EspModel& m) { k = m.Basement.SoilConductivity; };
+        return t;
+    });
+    EXPECT_TRUE(espr::EspRunSimulation(doc));
+    EXPECT_EQ(espr::EspLocationDatabase::Instance().regionIndex, 2);
+    EXPECT_FLOAT_EQ(k, 1.275f);
+}
+
+TEST_F(RunTest, HostileTitleRunsNoShell) {
+    doc.title = "x & touch pwned; rm -rf ~.hse";
+    EXPECT_TRUE(espr::EspRunSimulation(doc));
+    const std::string cfgFolder = espr_folder() + "user/x___touch_pwned__rm_-rf__/cfg/";
+    EXPECT_EQ(read_file(cfgFolder + "fake_bps.args").substr(0, 54),
+              "-mode text -file x___touch_pwned__rm_-rf__.cfg -p def ");
+    EXPECT_FALSE(fs::exists("pwned"));
+    EXPECT_FALSE(fs::exists(cfgFolder + "pwned"));
+}
+
+TEST_F(RunTest, ExportAndViewLeavesScriptsAndNoResults) {
+    settings.set(espr::kSettingsKey, "Viewer", FAKE_BPS);
+    espr::EspExportAndView(doc);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(fs::exists(cfg() + "runViewer.bat"));
+    EXPECT_TRUE(fs::exists(cfg() + "runEspr.bat"));
+    EXPECT_TRUE(fs::exists(cfg() + "input.xml"));
+    EXPECT_FALSE(fs::exists(cfg() + "house_def.res"));
+    // The viewer ran with the root name from the exporter's folder.
+    EXPECT_EQ(read_file(espr_folder() + "fake_bps.args").substr(0, 6), "house\n");
+    EXPECT_EQ(espr::names().LogFile, nullptr);
+    // Without a viewer the user is told.
+    settings.set(espr::kSettingsKey, "Viewer", "");
+    espr::EspExportAndView(doc);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("viewer could not be started"), std::string::npos);
+}
+
+TEST_F(RunTest, CommandsNeedTheMarker) {
+    espr::EsprShell shell;
+    bool marker = false;
+    shell.HasMenuOptions = [&] { return marker; };
+    shell.DataFolder = [this] { return root + "/data"; };
+    shell.ProgramFolder = [] { return std::string(RUVOVAR_SOURCE_DATA_DIR); };
+    espr::set_shell(shell);
+    doc.fuelCell = 1;
+    EXPECT_FALSE(espr::EspOnUpdateExportAndView());
+    EXPECT_FALSE(espr::EspOnUpdateFuelCellReport(doc));
+    EXPECT_FALSE(espr::EspOnCalculate(doc));
+    EXPECT_FALSE(espr::EspOnFullHouseReport(doc));
+    espr::EspOnExportAndView(doc);
+    EXPECT_FALSE(fs::exists(cfg()));
+    marker = true;
+    EXPECT_TRUE(espr::EspOnUpdateExportAndView());
+    EXPECT_TRUE(espr::EspOnUpdateFuelCellReport(doc));
+    doc.fuelCell = 0;
+    EXPECT_FALSE(espr::EspOnUpdateFuelCellReport(doc));
+    EXPECT_TRUE(espr::EspOnCalculate(doc));
+    EXPECT_TRUE(fs::exists(cfg() + "house_def.res"));
+    EXPECT_TRUE(espr::EspOnFullHouseReport(doc));
+    doc.html = true;
+    EXPECT_TRUE(espr::EspOnFullHouseReport(doc));
+    const std::vector<std::string> shown = {"house.cfg.zph|" + cfg() + "house.cfg.zph",
+                                            "html|" + cfg() + "test_output.html"};
+    EXPECT_EQ(doc.shown, shown);
+    // The fuel-cell report shows out.xml only when the run left one.
+    doc.shown.clear();
+    doc.fuelCell = 2;
+    espr::EspOnFuelCellReport(doc);
+    EXPECT_TRUE(doc.shown.empty());
+}
+
+TEST_F(RunTest, MarkerFileInTheProgramFolder) {
+    espr::reset_export_services();
+    espr::EsprShell shell;
+    shell.ProgramFolder = [this] { return root; };
+    espr::set_shell(shell);
+    EXPECT_FALSE(espr::HasMenuOptions());
+    std::ofstream(root + "/menuopt.esp") << "";
+    EXPECT_TRUE(espr::HasMenuOptions());
+    espr::reset_export_services();
+    EXPECT_FALSE(espr::HasMenuOptions());  // no program folder known
+}
+
+TEST(Launcher, ProgramProblems) {
+    EXPECT_EQ(rt::program_problem(FAKE_BPS), "");
+    EXPECT_NE(rt::program_problem("").find("no program"), std::string::npos);
+    EXPECT_NE(rt::program_problem("fake_bps").find("absolute"), std::string::npos);
+    EXPECT_NE(rt::program_problem("/").find("not a file"), std::string::npos);
+    const std::string plain = fs::absolute("plain.txt").string();
+    std::ofstream(plain) << "#!/bin/sh\n";
+    fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_NE(rt::program_problem(plain).find("cannot be executed"), std::string::npos);
+}
+
+TEST(Launcher, MissingWorkingFolderDoesNotStart) {
+    rt::LaunchRequest req;
+    req.program = FAKE_BPS;
+    req.working_folder = "/no/such/folder";
+    req.output_path = "o.txt";
+    req.error_path = "e.txt";
+    const rt::LaunchResult r = rt::run_program(req);
+    EXPECT_EQ(r.status, rt::LaunchStatus::not_started);
+    EXPECT_NE(r.error.find("working folder"), std::string::npos);
+}
+
+}  // namespace

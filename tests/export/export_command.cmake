@@ -1,0 +1,62 @@
+# The command line's exports of the bundled reference house, into a scratch
+# user data folder: the standard's TSV file (two lines, one field per
+# selected column), the one-line file export (a strict RFC 4180 record) and
+# the house description (records ended by CR LF, fields by TAB).
+# Run as: cmake -DPROGRAM=... -DDATA=... -DWORK=... -P export_command.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/out)
+foreach(kind standard values description)
+  execute_process(COMMAND ${PROGRAM} --data ${DATA} --user-data ${WORK}/out --export ${kind}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "--export ${kind} ended with ${rc}: ${out} ${err}")
+  endif()
+endforeach()
+# The standard's file.
+file(READ ${WORK}/out/Reference.TSV tsv)
+string(REPLACE "\r\n" "\n" tsv_lines "${tsv}")
+string(REGEX MATCHALL "[^\n]+" lines "${tsv_lines}")
+list(LENGTH lines n)
+if(NOT n EQUAL 2)
+  message(FATAL_ERROR "Reference.TSV has ${n} lines")
+endif()
+list(GET lines 0 heading)
+list(GET lines 1 values)
+string(REGEX MATCHALL "\t" t0 "${heading}")
+string(REGEX MATCHALL "\t" t1 "${values}")
+list(LENGTH t0 n0)
+list(LENGTH t1 n1)
+if(NOT n0 EQUAL n1 OR n0 LESS 30)
+  message(FATAL_ERROR "Reference.TSV: ${n0} and ${n1} separators")
+endif()
+if(NOT heading MATCHES "^FileID\tClientName\t")
+  message(FATAL_ERROR "Reference.TSV heading: ${heading}")
+endif()
+# The file export: one line, quoted fields without bare quotes.
+file(READ ${WORK}/out/Reference.txt line)
+if(NOT line MATCHES "^[^\r\n]*\r\n$")
+  message(FATAL_ERROR "Reference.txt is not one CR LF line")
+endif()
+string(REGEX REPLACE "\"([^\"]|\"\")*\"" "Q" stripped "${line}")
+if(stripped MATCHES "\"")
+  message(FATAL_ERROR "Reference.txt has a quote outside a quoted field: ${line}")
+endif()
+# The house description: every line ends in CR LF; the count records.
+file(READ ${WORK}/out/Reference-Marvex.Txt desc)
+string(REGEX MATCHALL "[^\n]*\n" dlines "${desc}")
+foreach(l ${dlines})
+  if(NOT l MATCHES "\r\n$")
+    message(FATAL_ERROR "a description line does not end in CR LF: ${l}")
+  endif()
+endforeach()
+foreach(label "# of Ceilings" "# of Main Walls" "# of Foundations" "# of Basement Floor Headers")
+  if(NOT desc MATCHES "\t   \"${label}\"\r\n")
+    message(FATAL_ERROR "the description has no '${label}' record")
+  endif()
+endforeach()
+# The variables list.
+execute_process(COMMAND ${PROGRAM} --data ${DATA} --user-data ${WORK}/out --export-variables
+                RESULT_VARIABLE rc OUTPUT_VARIABLE vars)
+if(NOT rc EQUAL 0 OR NOT vars MATCHES " 470  Extra80 +F12.2")
+  message(FATAL_ERROR "--export-variables: ${rc} ${vars}")
+endif()

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qor/export.h"
 
@@ -26,6 +27,7 @@ struct State {
     bool user_append_failed_said = false;
     std::string user_file;  // native path of Export.CSV
     std::string user_heading;
+    std::vector<rt::int32> user_selection;
     IExtra user_iextra{};
     RExtra user_rextra{};
     // Batch export.

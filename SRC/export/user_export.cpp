@@ -7,7 +7,9 @@
 // (Export-1.CSV, ...) before a new one is started.  Every write goes through
 // a temporary renamed over the file; lines end in CR LF and are UTF-8.
 #include <filesystem>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "qor/blocks/all.h"
 #include "qor/export.h"
@@ -66,6 +68,9 @@ void decide() {
     rt::int32 ierr = 0;
     GET_EXPORT_VARS(text, ierr);
     if (ierr != 0) return;
+    // The selection is kept: another export may build its own in the shared
+    // tables between two calculations.
+    s.user_selection.assign(&MCP002.IWANT(1), &MCP002.IWANT(1) + MCP002.nSelect);
     // The export file: the selection file's name with "CSV" for its last
     // three characters, in the same folder.
     s.user_file = sel.substr(0, sel.size() - 3) + "CSV";
@@ -189,9 +194,19 @@ void EXPORT_USER_CSV() {
     s.user_iextra = IExtra{};
     s.user_rextra = RExtra{};
     EXPORTTMH(s.user_iextra, s.user_rextra);
+    // The house file's name for the row; the caller's FILELIST(1) (the batch
+    // export's house, when a batch export runs the calculation) comes back.
+    const rt::FText<256> filelist = PFILE1.FILELIST(1);
     PFILE1.FILELIST(1) = FILNAM.CALHFN.view();
+    const rt::int32 n_before = MCP002.nSelect;
+    std::vector<rt::int32> before(&MCP002.IWANT(1), &MCP002.IWANT(1) + std::max(0, n_before));
+    MCP002.nSelect = rt::int32(s.user_selection.size());
+    for (std::size_t k = 0; k < s.user_selection.size(); ++k) MCP002.IWANT(int(k) + 1) = s.user_selection[k];
     start_row();
     EXPSS1(&CSVAL3, s.user_iextra, s.user_rextra, std::string(512, ' '), "000000");
+    PFILE1.FILELIST(1) = filelist;
+    MCP002.nSelect = n_before;
+    for (std::size_t k = 0; k < before.size(); ++k) MCP002.IWANT(int(k) + 1) = before[k];
     const bool failed = row_failed();
     const std::string line = report_utf8(row_text());
     if (letter != "M") CVUNIT("M", letter);

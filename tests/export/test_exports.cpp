@@ -70,15 +70,21 @@ TEST_F(Exports, UserExportWritesMetricValuesOfAnImperialHouse) {
     EXPECT_NEAR(std::stof(second), std::stof(metric), 0.2f);
 }
 
+// With the export off, the run's end converts nothing: a second
+// calculation of an imperial house finds the house as the first left it,
+// and no export file appears.
 TEST_F(Exports, WithTheExportOffAnImperialHouseIsNotConvertedAndBack) {
     ASSERT_TRUE(load(reference_copy()));
     qor::CVUNIT("M", "I");
     qor::RAWCHR.IUNITS() = "I";
+    ASSERT_TRUE(calculate());
     const auto sectad = qor::RAWDAT.SECTAD;
     const auto wcfrel = qor::RAWDAT.WCFREL;
+    const auto window = qor::RAWDAT.WINDOW;
     ASSERT_TRUE(calculate());
     EXPECT_EQ(std::memcmp(&sectad, &qor::RAWDAT.SECTAD, sizeof sectad), 0);
     EXPECT_EQ(std::memcmp(&wcfrel, &qor::RAWDAT.WCFREL, sizeof wcfrel), 0);
+    EXPECT_EQ(std::memcmp(&window, &qor::RAWDAT.WINDOW, sizeof window), 0);
     EXPECT_FALSE(fs::exists(userdir->path / "Export.CSV"));
 }
 

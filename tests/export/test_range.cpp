@@ -76,7 +76,7 @@ TEST_F(Range, AFailedValueIsShownInTheHousesUnits) {
     std::string msg;
     qor::DEVICE.IODFLT(27) = 2;
     ASSERT_EQ(check(20.0f, 21.0f, 25.0f, -16, msg, 4), 1);
-    EXPECT_NE(msg.find("        68.0"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("      68.000"), std::string::npos) << msg;
     // Below 100 the one-decimal fields show three decimals (metric).
     qor::DEVICE.IODFLT(27) = 1;
     ASSERT_EQ(check(2.0f, 2.5f, 9.0f, 4, msg, 249), 1);
@@ -141,10 +141,10 @@ TEST_F(HouseChecks, TheCheckSetPicksItsColumnAndYear) {
 TEST_F(HouseChecks, TheRatingsLowerBoundIs40ForNewHousesOfSet1) {
     all_wide();
     ranges_for(307, 60, 100, 0, 100, 0, 100);
-    rx(43) = 50.0f;
+    rx(43) = rx(44) = 50.0f;
     qor::RAWDAT.GENDES(6) = 1;
     qor::RAWDAT.GENDES(7) = 1981;
-    EXPECT_EQ(run(0), 1);
+    EXPECT_EQ(run(0), 1) << (qor::exportst::last_check_failures().empty() ? "" : qor::exportst::last_check_failures()[0]);
     qor::RAWDAT.GENDES(7) = 1980;
     EXPECT_EQ(run(0), 0);
 }

@@ -136,7 +136,8 @@ void ASTEXPORT(rt::int32& status) {
         if (!ok) return;
         if (!s.checks_off) {
             D.IODFLT(27) = letter == 'I' ? 2 : letter == 'U' ? 3 : 1;
-            rt::int32 cs = 0;
+            // The export's own check set: the status, 1 here, selects it.
+            rt::int32 cs = 1;
             TSV_CHECK(cs, ix, rx);
         }
         // The output file.

@@ -68,8 +68,11 @@ void ASTSTR(std::string_view code, std::string& line) {
             piece = from < used ? prmt.substr(from, used - from) : std::string();
         }
         if (p < 3) piece += ", ";
-        // A piece and its separator take at most 48 characters.
-        if (piece.size() > 48) piece.resize(48);
+        // A piece and its separator are written through a buffer of 48
+        // characters: a longer one is cut there and blanks fill the rest of
+        // its place, so the next piece still starts after its full length.
+        const std::size_t full = piece.size();
+        if (full > 48) piece = piece.substr(0, 48) + std::string(full - 48, ' ');
         out += piece;
     }
     out.resize(128, ' ');

@@ -30,6 +30,9 @@ TEST_F(Codes, AStandardCodeIsDescribedPositionByPosition) {
     qor::ASTSTR("2012300000", line);
     EXPECT_EQ(trim(line), item(699, 2) + ", " + item(705, 3) + ", " + item(706, 4) + ", " + item(707, 1));
     EXPECT_EQ(line.size(), 128u);
+    // Kind 8: the not-applicable word twice, then positions 5 and 6.
+    qor::ASTSTR("2800100000", line);
+    EXPECT_EQ(trim(line), "N/A, N/A, " + item(706, 2) + ", " + item(707, 1));
     // A lower-case character: message 9029 and the line as it was.
     line = "kept";
     const int before = boxes();

@@ -127,6 +127,26 @@ TEST_F(BatchExport, WritesHeadingAndValueRowsAndPutsTheCoresHouseBack) {
     EXPECT_FALSE(fs::exists(userdir->path / "LocalTmp.HDF"));
 }
 
+TEST_F(BatchExport, AnImperialCoreHouseComesBackInItsOwnUnits) {
+    ASSERT_TRUE(load(reference_copy("Core.hdf")));
+    qor::CVUNIT("M", "I");
+    qor::RAWCHR.IUNITS() = "I";
+    qor::DEVICE.UNTITLED = 0;
+    const float volume = qor::RAWDAT.HSEVOL;
+    ASSERT_EQ(run(reference_copy("Export2.hdf")), 1);
+    EXPECT_EQ(qor::RAWCHR.IUNITS()[0], 'I');
+    EXPECT_NEAR(qor::RAWDAT.HSEVOL, volume, 1e-3f * volume);
+}
+
+TEST_F(BatchExport, AnUntitledHouseIsPutBackToo) {
+    ASSERT_TRUE(load(reference_copy("Core.hdf")));
+    qor::RAWCHR.HSEID0(1) = "Untitled house";
+    qor::DEVICE.UNTITLED = 1;
+    ASSERT_EQ(run(reference_copy("Export3.hdf")), 1);
+    EXPECT_EQ(qor::RAWCHR.HSEID0(1).trimmed(), "Untitled house");
+    EXPECT_EQ(qor::DEVICE.UNTITLED, 1);
+}
+
 TEST_F(BatchExport, TheCoresLanguageAndSeparatorComeBack) {
     qor::DEVICE.UNTITLED = 1;
     qor::DEVICE.IODFLT(6) = 1;

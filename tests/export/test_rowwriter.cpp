@@ -185,3 +185,78 @@ TEST_F(RowWriter, TheFileExportsWriterKnowsOnly243Variables) {
 }
 
 }  // namespace
+
+namespace {
+using namespace exporttest;
+
+class Formulas : public ExportTest {
+protected:
+    qor::IExtra ix{};
+    qor::RExtra rx{};
+    Seen one(int v) {
+        select({v});
+        seen().clear();
+        qor::start_row();
+        qor::EXPSS1(&record, ix, rx, "", "000000");
+        return seen().at(0);
+    }
+};
+
+TEST_F(Formulas, WindowFiguresLargestLossAndEnergyUnits) {
+    boot_core();
+    auto& R = qor::RAWDAT;
+    auto& C = qor::CALDAT;
+    qor::RAWCHR.IUNITS() = "M";
+    // Two windows: 2 m2 of RSI 0.5 and value 0.5, 4 m2 of RSI 1 and 0.25.
+    R.GENDAT(24) = 10.0f;  // 0.54 x 10 = 5.4
+    R.NTRIES(18) = 1, R.NTRIES(19) = 1;
+    C.ELAREA(18, 1) = 2.0f, C.ELRVAL(18, 1) = 0.5f, R.WINDOW(1, 5, 1) = 0.5f;
+    C.ELAREA(19, 1) = 4.0f, C.ELRVAL(19, 1) = 1.0f, R.WINDOW(2, 5, 1) = 0.25f;
+    // 352: (2 (36.1 - 43.8 - 2.7) + 4 (18.05 - 21.9 - 1.35)) / 6
+    EXPECT_NEAR(one(352).real, -41.6f / 6.0f, 1e-4f);
+    // 351: (2 x 0.5 + 4 x 1) / 6
+    EXPECT_NEAR(one(351).real, 5.0f / 6.0f, 1e-6f);
+    // 239: ceiling 1 (10 m2 / 2.5) loses more than ceiling 2 (1 m2 / 0.5).
+    R.NTRIES(1) = 2;
+    C.ELAREA(1, 1) = 10.0f, C.ELRVAL(1, 1) = 2.5f;
+    C.ELAREA(1, 2) = 1.0f, C.ELRVAL(1, 2) = 0.5f;
+    qor::RAWCHR.WCFCOD(1, 1) = "0000000000";
+    EXPECT_EQ(trim(one(239).text).substr(trim(one(239).text).size() - 10), " =    2.50");
+    qor::RAWCHR.IUNITS() = "I";  // 2.5 x 5.678263
+    EXPECT_EQ(trim(one(239).text).substr(trim(one(239).text).size() - 10), " =   14.20");
+    R.NTRIES(1) = 0;
+    rt::int32 one_item = 1;
+    rt::FText<64> none;
+    qor::GETTGL(374, one_item, none);
+    EXPECT_EQ(trim(one(239).text), none.trimmed());
+    // 454: 2 x 293.071 + 3 x 277.228
+    R.GENDES(145) = 1, R.GENDAT(133) = 2.0f, R.GENDES(148) = 1;
+    R.GENDES(146) = 1, R.GENDAT(134) = 3.0f, R.GENDES(149) = 3;
+    EXPECT_NEAR(one(454).real, 586.142f + 831.684f, 1e-2f);
+}
+
+TEST_F(Formulas, ExtraValuesOfTheUserExport) {
+    boot_core();
+    auto& R = qor::RAWDAT;
+    auto& B = qor::BSMT96;
+    R.NTRIES(5) = 1, qor::CALDAT.QCOMP(5) = 10.0f;
+    R.NTRIES(6) = 0, qor::CALDAT.QCOMP(6) = 99.0f;  // no entries: not counted
+    B.IFNDATN(1, 1) = 2, B.RFNDATN(1, 1) = 100.0f;
+    B.IFNDATN(2, 1) = 7, B.RFNDATN(2, 32) = 5.0f, B.RFNDATN(2, 33) = 6.0f;
+    B.IFNDATN(3, 1) = 4, B.RFNDATN(3, 1) = 30.0f;
+    B.IFNDATN(4, 1) = 3, B.RFNDATN(4, 1) = 40.0f;
+    B.IFNDATN(5, 1) = 1, B.RFNDATN(5, 1) = 999.0f;  // no foundation
+    qor::RAWCHR.HTPUMP() = "N";
+    R.SPDWEF(1) = 0.92f;
+    R.GENDAT(87) = 1.5f;
+    qor::EXPORTTMH(ix, rx);
+    EXPECT_EQ(rx(34), 10.0f);
+    EXPECT_EQ(rx(64), 100.0f);
+    EXPECT_EQ(rx(65), 11.0f);
+    EXPECT_EQ(rx(66), 30.0f);
+    EXPECT_EQ(rx(67), 40.0f);
+    EXPECT_FLOAT_EQ(rx(48), 92.0f);
+    EXPECT_FLOAT_EQ(rx(13), 1500.0f);
+}
+
+}  // namespace

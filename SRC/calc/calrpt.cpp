@@ -189,12 +189,12 @@ void CALRPT(rt::int32& mode) {
         WINMSG(msg);
     }
     // 18. Export.
+    // The user export converts an imperial house to metric for its row and
+    // back, and only while it is on: a conversion there and back is not
+    // exact, so a run without the export leaves the house as it was.
     if (R.GENDES(13) > 0) {
-        const std::string letter(1, X.CHSW(1)[0]);
-        if (letter != "M") CVUNIT(letter, "M");
         R.GENDAT(71) = R.GENDAT(78) = R.GENDAT(123);
         calc::user_export();
-        if (letter != "M") CVUNIT("M", letter);
     }
     // 19.
     if (diag())

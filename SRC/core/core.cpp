@@ -6,6 +6,7 @@
 #include "qor/check/garage.h"
 #include "qor/check/house_check.h"
 #include "qor/econ.h"
+#include "qor/export.h"
 #include "qor/house.h"
 #include "qor/house/quick_entry_calls.h"
 #include "qor/hvac.h"
@@ -67,6 +68,9 @@ void install_core_steps() {
     // The garage-mode balance and the attached-garage step of the run.
     set_garage_zone_balance(&ANNCAL2);
     set_garage_check(&GARAGEMAN);
+    // The user export after each calculation and the house description
+    // export after each run.
+    install_export_steps();
 }
 
 void reset_core_steps() {
@@ -82,6 +86,8 @@ void reset_core_steps() {
     set_garage_zone_balance(nullptr);
     set_garage_check(nullptr);
     set_base_loads(nullptr);
+    set_user_export(nullptr);
+    set_batch_export(nullptr);
 }
 
 }  // namespace qor

@@ -1,0 +1,12 @@
+// The calculation's export steps.
+#include "qor/calc.h"
+#include "qor/export.h"
+
+namespace qor {
+
+void install_export_steps() {
+    set_user_export(&EXPORT_USER_CSV);
+    set_batch_export(&EXPORTEE);
+}
+
+}  // namespace qor

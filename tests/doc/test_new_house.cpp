@@ -3,6 +3,7 @@
 // the library paths chosen when a house is opened.
 #include "doc_test.h"
 #include "doc/doc_dialogs.h"
+#include "docview/app.h"
 #include "doc/house_template_doc.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
@@ -233,6 +234,57 @@ TEST_F(NewHouse, MissingLibraryFoundByNameUnderTheProgramFolder) {
     EXPECT_EQ(std::string(back.m_weatherPath), weather);
     EXPECT_TRUE(back.IsModified());
     EXPECT_EQ(host.h.modal_runs, 0);
+    // Opened through the framework: modified, since a path was replaced;
+    // read outside it: not modified.
+    const fs::path path = dir / "moved.hse";
+    write_file(path, bytes);
+    CHouseDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(path.string()));
+    EXPECT_TRUE(opened.IsModified());
+    CHouseDoc loaded;
+    ASSERT_TRUE(loaded.LoadHouseFile(path.string()));
+    EXPECT_FALSE(loaded.IsModified());
+    ASSERT_TRUE(opened.OnSaveDocument(path.string()));
+    CHouseDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path.string()));
+    EXPECT_FALSE(reopened.IsModified());
+}
+
+TEST_F(NewHouse, FrameworkNewSaveCloseAndOpenGiveTheSameHouse) {
+    dv::CWinApp theApp;
+    theApp.AddDocTemplate(std::make_unique<dv::CDocTemplate>(
+        128, [] { return CreateHouseDocument(); }, nullptr, nullptr,
+        "House\nHouse\nHouse\nHouse files (*.hse)\n.hse\nRuvovar.House\nHouse"));
+    set_new_house_dialog_step([](NewHouseOptions& o) {
+        o.walls = 2;
+        o.windows = 11;
+        return true;
+    });
+    auto* doc = dynamic_cast<CHouseDoc*>(theApp.GetDocManager()->OnFileNew());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->m_objectList.CountType(kTypeWall, 99), 2);
+    EXPECT_EQ(doc->m_objectList.CountType(kTypeWindow, 99), 11);
+    const fs::path path = dir / "new.hse";
+    ASSERT_TRUE(doc->DoSave(path.string()));
+    EXPECT_FALSE(doc->IsModified());
+    const Bytes saved = read_file(path);
+    const int doc_size = doc->m_objectList.GetSize();
+    std::vector<int> types;
+    std::vector<CString> names;
+    for (int i = 0; i < doc_size; ++i) {
+        types.push_back(doc->m_objectList.GetAt(i)->m_type);
+        names.push_back(doc->m_objectList.GetAt(i)->m_name);
+    }
+    theApp.GetDocManager()->CloseAllDocuments();
+    auto* back = dynamic_cast<CHouseDoc*>(theApp.GetDocManager()->OpenDocumentFile(path.string()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(read_file(path), saved);
+    ASSERT_EQ(back->m_objectList.GetSize(), doc_size);
+    for (int i = 0; i < doc_size; ++i) {
+        EXPECT_EQ(back->m_objectList.GetAt(i)->m_type, types[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(back->m_objectList.GetAt(i)->m_name, names[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_FALSE(back->IsModified());
 }
 
 TEST_F(NewHouse, Weather720ReplacedBy860RemapsTheRegions) {

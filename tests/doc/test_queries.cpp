@@ -5,6 +5,7 @@
 #include "model/heatcool_data.h"
 #include "model/house_data.h"
 #include "model/room_data.h"
+#include "model/system_data.h"
 #include "model/vent_data.h"
 
 using namespace doctest;

@@ -184,7 +184,8 @@ bool CHouseDoc::LoadBytes(const std::vector<std::uint8_t>& bytes, std::string* e
     return true;
 }
 
-bool CHouseDoc::LoadHouseFile(const std::string& path) {
+bool CHouseDoc::readHouseFile(const std::string& path) {
+    SetModifiedFlag(false);
     std::vector<std::uint8_t> bytes;
     std::string why;
     bool ok = CArchive::LoadBytesFromFile(rt::resolve_path(path), bytes, &why);
@@ -195,12 +196,18 @@ bool CHouseDoc::LoadHouseFile(const std::string& path) {
         host::message_box(FailedToOpenText(path) + "\n" + why, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
         return false;
     }
+    return true;
+}
+
+bool CHouseDoc::LoadHouseFile(const std::string& path) {
+    if (!readHouseFile(path)) return false;
     SetModifiedFlag(false);
     return true;
 }
 
 bool CHouseDoc::OnOpenDocument(const std::string& path) {
-    if (!LoadHouseFile(path)) return false;
+    if (!readHouseFile(path)) return false;
+    // Opened unmodified, unless a library path was replaced while reading.
     const bool modified = IsModified();
     dv::CDocument::OnOpenDocument(path);
     SetModifiedFlag(modified);

@@ -209,6 +209,7 @@ public:
 
 private:
     void copyFrom(const CHouseDoc& other);
+    bool readHouseFile(const std::string& path);
     CFoundationData* liveFoundation(int id);
     void foundationValues(CFoundationData& f, float& wall, float& below, float& perimeter);
     std::string m_lastError;

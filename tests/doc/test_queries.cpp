@@ -172,3 +172,32 @@ TEST_F(Queries, ModeNamesAndRecordLookups) {
     CHouseDoc::StringFromCore(s, "        ", 8);
     EXPECT_EQ(std::string(s), " ");
 }
+
+TEST_F(Queries, FoundationOptionForAllAndTheLargestOwnHeatingUnit) {
+    auto* second = new CHouseObject(doc.GetNextObjectId(), 0, "F2", kTypeFoundation);
+    doc.m_objectList.Add(second);
+    host.boxes.h.answers = {host::IDOK, host::IDCANCEL, host::IDCANCEL};
+    doc.SetFoundationOptionAll(3);
+    EXPECT_EQ(doc.GetFoundationOption(), 3);
+    EXPECT_EQ(second->GetDataAs<CFoundationData>()->foundationOption, 3);
+    doc.SetFoundationOptionAll(0);  // Cancel: |0 - 1| = 1
+    EXPECT_EQ(doc.GetFoundationOption(), 1);
+    doc.SetFoundationOptionAll(3);  // Cancel: |3 - 1| = 2
+    EXPECT_EQ(second->GetDataAs<CFoundationData>()->foundationOption, 2);
+    ASSERT_EQ(shown().size(), 3u);
+    EXPECT_EQ(shown()[0], std::string(DocString(3160)));
+
+    int position = -1;
+    EXPECT_EQ(CHouseDoc::GetLargestOwnHeatingUnit(&doc, position), nullptr);
+    EXPECT_EQ(position, 0);
+    addRoom(1);
+    CHouseObject* a = addRoom(1, false, true);
+    CHouseObject* b = addRoom(2, false, true);
+    a->GetDataAs<CRoomData>()->m_heatingCapacity = 5;
+    b->GetDataAs<CRoomData>()->m_heatingCapacity = 5;
+    EXPECT_EQ(CHouseDoc::GetLargestOwnHeatingUnit(&doc, position), a->GetDataAs<CRoomData>());
+    EXPECT_EQ(position, 2);
+    b->GetDataAs<CRoomData>()->m_heatingCapacity = 6;
+    EXPECT_EQ(CHouseDoc::GetLargestOwnHeatingUnit(&doc, position), b->GetDataAs<CRoomData>());
+    EXPECT_EQ(position, 3);
+}

@@ -2,6 +2,7 @@
 // foundations, areas, volumes, temperatures, default credits, and the
 // conversions that older house files go through.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "doc/doc_env.h"
@@ -17,6 +18,7 @@
 #include "model/vent_data.h"
 #include "model/units.h"
 #include "qor/house/walkout.h"
+#include "rt/host.h"
 
 namespace {
 
@@ -454,6 +456,76 @@ int CHouseDoc::GetFoundationOption() {
         if (auto* f = ob.GetDataAs<CFoundationData>(); f && !found) option = f->foundationOption, found = true;
     });
     return option;
+}
+
+void CHouseDoc::SetFoundationOptionAll(int value) {
+    const bool ok = host::message_box(DocString(3160), "Ruvovar", host::Buttons::OkCancel, host::Icon::Question) ==
+                    host::IDOK;
+    const int v = ok ? value : std::abs(value - 1);
+    each_live(m_objectList, kTypeFoundation, [&](CHouseObject& ob) {
+        if (auto* f = ob.GetDataAs<CFoundationData>()) f->foundationOption = static_cast<std::int16_t>(v);
+    });
+}
+
+int CHouseDoc::GetWallsOfRoom(CObList& out, int roomNumber) {
+    const int roomId = m_objectList.GetRoomIdByNumber(roomNumber);
+    each_live(m_objectList, kTypeWall, [&](CHouseObject& ob) {
+        if (ob.m_linkId == roomId) out.AddTail(&ob);
+    });
+    return out.GetCount() - 1;
+}
+
+CRoomData* CHouseDoc::GetLargestOwnHeatingUnit(CHouseDoc* doc, int& position) {
+    position = 0;
+    if (!doc) return nullptr;
+    CRoomData* best = nullptr;
+    int k = 0;
+    each_live(doc->m_objectList, kTypeRoom, [&](CHouseObject& ob) {
+        ++k;
+        auto* r = ob.GetDataAs<CRoomData>();
+        if (!r || !r->m_ownHeating) return;
+        if (!best || r->m_heatingCapacity > best->m_heatingCapacity) best = r, position = k;
+    });
+    return best;
+}
+
+namespace {
+float vent_total(CHouseDoc* doc, bool a) {
+    if (!doc) return 0;
+    CVentData* v = doc->GetVentData();
+    float s = v ? (a ? v->supplyFlow : v->exhaustFlow) : 0.0f;
+    for (int i = 0; i < doc->m_objectList.GetSize(); ++i) {
+        CHouseObject* ob = doc->m_objectList.GetAt(i);
+        if (ob->IsDeleted() || ob->m_type != kTypeRoom) continue;
+        auto* r = ob->GetDataAs<CRoomData>();
+        if (!r || !r->m_ownVentilation) continue;
+        s += a ? r->m_ventFlows[0] + r->m_ventFlows[1] : r->m_ventFlows[2] + r->m_ventFlows[3] + r->m_ventFlow5;
+    }
+    if (doc->m_unitSystem != 0) s *= ConvertUnit(12, 2, 1.0f);
+    return s;
+}
+}  // namespace
+
+float CHouseDoc::GetVentFlowTotalA(CHouseDoc* doc) { return vent_total(doc, true); }
+float CHouseDoc::GetVentFlowTotalB(CHouseDoc* doc) { return vent_total(doc, false); }
+
+void CHouseDoc::ResetDerivedDefaults(CHouseDoc* doc, bool keepVentilation) {
+    if (!doc) return;
+    each_live(doc->m_objectList, kTypeRoom, [&](CHouseObject& ob) {
+        if (auto* r = ob.GetDataAs<CRoomData>()) r->ApplyDefaults(doc);
+    });
+    if (CBaseloadData* b = doc->GetBaseloadData()) b->SetDefaults(doc);
+    if (!keepVentilation)
+        if (CVentData* v = doc->GetVentData()) v->ApplyDefaults(doc);
+}
+
+void CHouseDoc::RefreshDerivedDefaults(CHouseDoc* doc) {
+    if (!doc) return;
+    each_live(doc->m_objectList, kTypeRoom, [&](CHouseObject& ob) {
+        auto* r = ob.GetDataAs<CRoomData>();
+        if (r && r->m_gainFactor == 0) r->ApplyDefaultGains(doc);
+    });
+    if (CBaseloadData* b = doc->GetBaseloadData()) b->ApplyDefaults(doc);
 }
 
 void CHouseDoc::StringFromCore(CString& out, const char* field, int width) {

@@ -168,6 +168,24 @@ public:
     static float GetVolumeWeightedBasementTemperature(CHouseDoc* doc);
     void GetDefaultBaseloadCredit(float& value, int& flag1, int& flag2);
     int GetFoundationOption();
+    // Asks with message 3160 (OK, Cancel): OK sets the option word of every
+    // live foundation to the value, Cancel to |value - 1|.
+    void SetFoundationOptionAll(int value);
+    // The live walls linked to the room of that number, added to the list;
+    // the list's upper bound.
+    int GetWallsOfRoom(CObList& out, int roomNumber);
+    // The live room with its own heating and the largest heating capacity
+    // (the first of equals), with its 1-based position among the live rooms.
+    static CRoomData* GetLargestOwnHeatingUnit(CHouseDoc* doc, int& position);
+    // The ventilation flows: A the record's supply flow plus, for each live
+    // unit with its own ventilation, its first two flows; B the exhaust flow
+    // plus its last two flows and its fifth; in L/s.
+    static float GetVentFlowTotalA(CHouseDoc* doc);
+    static float GetVentFlowTotalB(CHouseDoc* doc);
+    // The default rules of the rooms, base loads and (unless kept)
+    // ventilation, applied again.
+    static void ResetDerivedDefaults(CHouseDoc* doc, bool keepVentilation);
+    static void RefreshDerivedDefaults(CHouseDoc* doc);
     static void StringFromCore(CString& out, const char* field, int width);
 
     // ---- conversions of older house files

@@ -94,6 +94,16 @@ TEST_F(Queries, DefaultBaseloadCreditByVentilationAndHeatingClass) {
         {0, 3, 1, 100, true, 0, 0},    // class 2
         {0, 2, 1, 100, false, 0, 0},   // switches not both set
         {5, 2, 2, 80, true, 0, 1},     // another ventilation kind
+        {2, 2, 1, 100, true, 667, 1},  // v 1: class 1
+        {2, 3, 1, 100, true, 667, 1},  // class 2
+        {2, 3, 2, 80, true, 454, 1},   // class 4
+        {2, 4, 2, 90, true, 560, 1},   // class 8
+        {3, 1, 1, 100, true, 667, 1},  // v 2: class 0
+        {3, 3, 2, 80, true, 454, 1},   // class 4
+        {3, 2, 2, 90, true, 560, 1},   // class 5
+        {3, 3, 2, 90, true, 560, 1},   // class 6
+        {3, 4, 2, 80, true, 454, 1},   // class 7
+        {0, 3, 2, 80, true, 0, 0},     // no ventilation: class 4 gives nothing
     };
     for (const Case& c : cases) {
         if (c.ventKind == 0)

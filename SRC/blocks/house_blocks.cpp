@@ -1,4 +1,5 @@
 // Storage of the house-description blocks and their reset.
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -7,13 +8,10 @@
 namespace qor {
 
 RAWDAT_t RAWDAT;
-RAWCHR_t RAWCHR;
 CALDAT_t CALDAT;
 CALDATC_t CALDATC;
 ROOMDAT_t ROOMDAT;
-ROOMDATC_t ROOMDATC;
 BSMT96_t BSMT96;
-BSMT96C_t BSMT96C;
 CODAT1_t CODAT1;
 CODAT2_t CODAT2;
 HEATPM_t HEATPM;
@@ -23,7 +21,34 @@ SUMMR1_t SUMMR1;
 PARM_t PARM;
 PARMCH_t PARMCH;
 GARAGEDAT_t GARAGEDAT;
-GARAGEDATC_t GARAGEDATC;
+
+// The large text blocks (RAWCHR, ROOMDATC, BSMT96C, GARAGEDATC: 2.8 MB)
+// hold blanks from load on as initialised data of the program, laid down by
+// the assembler since the language cannot give objects of this size their
+// blanks at compile time.  Their pages stay those of the program file until
+// something writes them, so start-up touches none of them: blanking them at
+// start-up cost 700 page faults, more than half of a short command's.  A
+// name that does not match its block's declaration fails the link; the
+// sizes are held below.
+#define QOR_BLANK_TEXT_BLOCK(symbol, size)                   \
+    asm(".pushsection .data." symbol ",\"aw\",@progbits\n" \
+        ".globl " symbol "\n"                                 \
+        ".type " symbol ", @object\n"                         \
+        ".size " symbol ", " #size "\n"                       \
+        ".balign 64\n" symbol ":\n"                           \
+        ".fill " #size ", 1, 0x20\n"                          \
+        ".popsection\n")
+QOR_BLANK_TEXT_BLOCK("_ZN3qor6RAWCHRE", 132120);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor8ROOMDATCE", 2481152);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor7BSMT96CE", 212304);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor10GARAGEDATCE", 32160);
+#undef QOR_BLANK_TEXT_BLOCK
+template <class B, std::size_t N>
+constexpr bool blank_text_block = sizeof(B) == N && alignof(B) == 1 && std::is_trivially_copyable_v<B>;
+static_assert(blank_text_block<RAWCHR_t, 132120>);
+static_assert(blank_text_block<ROOMDATC_t, 2481152>);
+static_assert(blank_text_block<BSMT96C_t, 212304>);
+static_assert(blank_text_block<GARAGEDATC_t, 32160>);
 
 namespace {
 
@@ -54,26 +79,122 @@ static_assert(zero_initialised<RAWDAT_t, CALDAT_t, ROOMDAT_t, BSMT96_t, CODAT1_t
                                SUMMR1_t, PARM_t, GARAGEDAT_t>);
 struct LoadTimeContents {
     LoadTimeContents() {
-        blank_block(RAWCHR);
         blank_block(CALDATC);
-        blank_block(ROOMDATC);
-        blank_block(BSMT96C);
         blank_block(CODAT2);
         fill_summr1_initial(SUMMR1);
-        blank_block(GARAGEDATC);
         blank_block(PARMCH);
     }
 } load_time_contents;
 
-}  // namespace
+// ---------------------------------------------------------- room blocks
+// The room blocks (4.4 MB) are mostly the entries of the rooms' components:
+// arrays whose last index is the entry number 1..64.  The entries that can
+// hold anything are those up to the entry counts INTRIES: every step that
+// fills entries fills them up to a room's count (the reader, the room
+// generated for a house without rooms, the room checks) or writes zeros
+// past it (the room loads), and the generated room clears the entries past
+// the counts it sets.  The steps that lower an entry count (the room checks
+// packing a room's entries, the generated room) first keep the extent in
+// use (keep_room_entry_extent), so the next clearing still reaches the
+// entries they leave behind the lowered count.
+//
+// Clearing therefore stops at the largest entry count of any room (of all
+// 32, whatever the number of rooms): with the entry number the last index,
+// entries 1..n of every room and every other index are the first n/64 of
+// the array.  A count outside 0..64 (a damaged file stopped the reading)
+// clears everything.
 
-void clear_house_description() {
+constexpr int kEntries = 64;
+
+// The largest extent kept since the last clearing.
+int& kept_room_entry_extent() {
+    static int kept = 0;
+    return kept;
+}
+
+int room_entry_extent() {
+    int used = 0;
+    for (int t = 1; t <= 26; ++t)
+        for (int r = 1; r <= 32; ++r) {
+            const rt::int32 n = ROOMDAT.INTRIES(r, t);
+            if (n < 0 || n > kEntries) return kEntries;
+            if (n > used) used = n;
+        }
+    return used;
+}
+
+// Entries 1..used of an array whose last index is the entry number.
+template <class T, int... D>
+void clear_entries(rt::FArray<T, D...>& a, int used, unsigned char fill) {
+    static_assert(rt::FArray<T, D...>::extents.back() == kEntries, "the entry number must be the last index");
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memset(static_cast<void*>(&a), fill, sizeof(a) / kEntries * std::size_t(used));
+}
+template <class A>
+void clear_whole(A& a, unsigned char fill) {
+    static_assert(std::is_trivially_copyable_v<A>);
+    std::memset(static_cast<void*>(&a), fill, sizeof(a));
+}
+
+// Every member of the room blocks, by the sizes listed: a member added to a
+// block and not to the clearing below stops the build.
+constexpr std::size_t kRoomdatMembers =
+    sizeof(ROOMDAT_t::INTRIES) + sizeof(ROOMDAT_t::INUMWIN) + sizeof(ROOMDAT_t::IWCFINT) +
+    sizeof(ROOMDAT_t::RSECTAD) + sizeof(ROOMDAT_t::RROOFSL) + sizeof(ROOMDAT_t::RWCFREL) +
+    sizeof(ROOMDAT_t::RWINDOW) + sizeof(ROOMDAT_t::RAREA) + sizeof(ROOMDAT_t::RARNET) +
+    sizeof(ROOMDAT_t::RELAREA) + sizeof(ROOMDAT_t::RELRVAL) + sizeof(ROOMDAT_t::RELANET) +
+    sizeof(ROOMDAT_t::NROOMS) + sizeof(ROOMDAT_t::RAGHTR) + sizeof(ROOMDAT_t::RWNDHTR) +
+    sizeof(ROOMDAT_t::RFNDHTR) + sizeof(ROOMDAT_t::RVNTHTR) + sizeof(ROOMDAT_t::ROOMSUMMARY) +
+    sizeof(ROOMDAT_t::ROOMTOTALS) + sizeof(ROOMDAT_t::IROOMFLAGS) + sizeof(ROOMDAT_t::RROOMDIM);
+static_assert(kRoomdatMembers == sizeof(ROOMDAT_t), "every member of ROOMDAT is cleared");
+constexpr std::size_t kRoomdatcMembers = sizeof(ROOMDATC_t::ROOMNAME) + sizeof(ROOMDATC_t::CCMPLOC) +
+                                         sizeof(ROOMDATC_t::CWINCDE) + sizeof(ROOMDATC_t::CWCFCOD) +
+                                         sizeof(ROOMDATC_t::CLTLCOD) + sizeof(ROOMDATC_t::CAGNAME) +
+                                         sizeof(ROOMDATC_t::CWINDOWNAME);
+static_assert(kRoomdatcMembers == sizeof(ROOMDATC_t), "every member of ROOMDATC is cleared");
+
+void clear_room_blocks() {
+    const int used = std::max(room_entry_extent(), kept_room_entry_extent());
+    kept_room_entry_extent() = 0;
+    auto& R = ROOMDAT;
+    clear_entries(R.INUMWIN, used, 0);
+    clear_entries(R.IWCFINT, used, 0);
+    clear_entries(R.RSECTAD, used, 0);
+    clear_entries(R.RWCFREL, used, 0);
+    clear_entries(R.RWINDOW, used, 0);
+    clear_entries(R.RELAREA, used, 0);
+    clear_entries(R.RELRVAL, used, 0);
+    clear_entries(R.RELANET, used, 0);
+    clear_entries(R.RAGHTR, used, 0);
+    clear_entries(R.RWNDHTR, used, 0);
+    // The roof slopes of room r are two entry numbers apart (e and e + 64),
+    // and the rest is per room or per house: small, cleared whole.
+    clear_whole(R.INTRIES, 0);
+    clear_whole(R.RROOFSL, 0);
+    clear_whole(R.RAREA, 0);
+    clear_whole(R.RARNET, 0);
+    R.NROOMS = 0;
+    clear_whole(R.RFNDHTR, 0);
+    clear_whole(R.RVNTHTR, 0);
+    clear_whole(R.ROOMSUMMARY, 0);
+    clear_whole(R.ROOMTOTALS, 0);
+    clear_whole(R.IROOMFLAGS, 0);
+    clear_whole(R.RROOMDIM, 0);
+    auto& C = ROOMDATC;
+    clear_whole(C.ROOMNAME, ' ');
+    clear_entries(C.CCMPLOC, used, ' ');
+    clear_entries(C.CWINCDE, used, ' ');
+    clear_entries(C.CWCFCOD, used, ' ');
+    clear_entries(C.CLTLCOD, used, ' ');
+    clear_entries(C.CAGNAME, used, ' ');
+    clear_entries(C.CWINDOWNAME, used, ' ');
+}
+
+void clear_other_house_blocks() {
     zero_block(RAWDAT);
     blank_block(RAWCHR);
     zero_block(CALDAT);
     blank_block(CALDATC);
-    zero_block(ROOMDAT);
-    blank_block(ROOMDATC);
     zero_block(BSMT96);
     blank_block(BSMT96C);
     zero_block(CODAT1);
@@ -87,8 +208,23 @@ void clear_house_description() {
     blank_block(GARAGEDATC);
 }
 
+}  // namespace
+
+void keep_room_entry_extent() {
+    kept_room_entry_extent() = std::max(kept_room_entry_extent(), room_entry_extent());
+}
+
+void clear_house_description() {
+    clear_room_blocks();
+    clear_other_house_blocks();
+}
+
 void reset_house_blocks() {
-    clear_house_description();
+    // Everything, whatever the counts say.
+    zero_block(ROOMDAT);
+    blank_block(ROOMDATC);
+    kept_room_entry_extent() = 0;
+    clear_other_house_blocks();
     zero_block(PARM);
     blank_block(PARMCH);
 }

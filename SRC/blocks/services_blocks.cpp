@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <type_traits>
+
 #include "qor/blocks/services_all.h"
 
 namespace qor {
@@ -370,37 +372,42 @@ void fill_condat_constants() {
     fill_condat_materials();
 }
 
-void reset_services_blocks() {
+namespace {
+// Every services block reset.  At load time (zeros false) the numeric blocks
+// are zero already, being static storage of trivially constructed types:
+// writing their zeros again would only make the system give the process
+// their pages at start-up.
+void services_contents(bool zeros) {
     // Blocks of numbers (texts inside them blanked afterwards).
-    zero_block(DEVICE);
-    zero_block(REPTCH);
-    zero_block(JUSTIFYDLG);
+    if (zeros) zero_block(DEVICE);
+    if (zeros) zero_block(REPTCH);
+    if (zeros) zero_block(JUSTIFYDLG);
     blank(JUSTIFYDLG.JUSTIFY_TXT);
-    zero_block(PAGBRK);
-    zero_block(CONDAT);
-    zero_block(DIRWTH);
-    zero_block(DIRNRC);
-    zero_block(AUDECM);
+    if (zeros) zero_block(PAGBRK);
+    if (zeros) zero_block(CONDAT);
+    if (zeros) zero_block(DIRWTH);
+    if (zeros) zero_block(DIRNRC);
+    if (zeros) zero_block(AUDECM);
     blank(AUDECM.VARLIST);
     blank(AUDECM.CSVALS);
-    zero_block(ORBDAT);
+    if (zeros) zero_block(ORBDAT);
     blank(ORBDAT.PV_MODEL);
     blank(ORBDAT.PV_MANUFACTURER);
-    zero_block(FUELC01);
-    zero_block(ECODAT);
-    zero_block(ECODEA);
-    zero_block(CMPDAT);
-    zero_block(QEM001);
-    zero_block(QEM006);
-    zero_block(WIZARD);
-    zero_block(LIBREC1);
+    if (zeros) zero_block(FUELC01);
+    if (zeros) zero_block(ECODAT);
+    if (zeros) zero_block(ECODEA);
+    if (zeros) zero_block(CMPDAT);
+    if (zeros) zero_block(QEM001);
+    if (zeros) zero_block(QEM006);
+    if (zeros) zero_block(WIZARD);
+    if (zeros) zero_block(LIBREC1);
     blank(LIBREC1.QEMCHRA);
     blank(LIBREC1.QEMWCHRA);
     blank(LIBREC1.HEATINGSYSTEMMODELA);
     blank(LIBREC1.BATFIL);
-    zero_block(METER01);
-    zero_block(MCP001);
-    zero_block(MCP002);
+    if (zeros) zero_block(METER01);
+    if (zeros) zero_block(MCP001);
+    if (zeros) zero_block(MCP002);
     blank(MCP002.AMNAMES);
     blank(MCP002.WCITY);
     blank(MCP002.RAWNAM);
@@ -410,9 +417,9 @@ void reset_services_blocks() {
     blank(MCP002.RSELST);
     blank(MCP002.FMTS);
     blank(MCP002.FMTSPC);
-    zero_block(ASCIIT);
+    if (zeros) zero_block(ASCIIT);
     // The plot package's character table is zero at load, not blank.
-    zero_block(ASCIITC);
+    if (zeros) zero_block(ASCIITC);
 
     // Blocks of texts only.
     blank_block(FILNAM);
@@ -436,11 +443,19 @@ void reset_services_blocks() {
     fill_initial_data();
 }
 
+}  // namespace
+
+void reset_services_blocks() { services_contents(true); }
+
+template <class... B>
+constexpr bool zero_at_load = (std::is_trivially_default_constructible_v<B> && ...);
+static_assert(zero_at_load<decltype(DEVICE), decltype(REPTCH), decltype(JUSTIFYDLG), decltype(PAGBRK), decltype(CONDAT), decltype(DIRWTH), decltype(DIRNRC), decltype(AUDECM), decltype(ORBDAT), decltype(FUELC01), decltype(ECODAT), decltype(ECODEA), decltype(CMPDAT), decltype(QEM001), decltype(QEM006), decltype(WIZARD), decltype(LIBREC1), decltype(METER01), decltype(MCP001), decltype(MCP002), decltype(ASCIIT), decltype(ASCIITC)>);
+
 namespace {
 // The blocks hold their load-time contents (unit numbers, constant tables,
 // initial texts) from program start on, before anything boots the core.
 struct LoadTimeContents {
-    LoadTimeContents() { reset_services_blocks(); }
+    LoadTimeContents() { services_contents(false); }
 } load_time_contents;
 }  // namespace
 

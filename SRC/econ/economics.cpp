@@ -86,6 +86,7 @@ bool read_file(const std::string& stored, rt::int32& years_in_file) {
     how.form = rt::Form::Unformatted;
     how.status = rt::OpenStatus::Old;
     how.action = rt::Action::Read;
+    how.cached = true;  // read once while unchanged
     if (rt::unit_open(unit, how) != 0) return false;
     rt::int32 version = 0;
     int err = rt::unit_read_bin(unit, {rt::Bytes(version)});

@@ -84,6 +84,7 @@ void FUELLD(rt::TextRef fullname, const rt::int32& flag, rt::int32& status) {
         how.file = rt::resolve_path(fullname.trimmed());
         how.status = rt::OpenStatus::Old;
         how.action = rt::Action::Read;
+        how.cached = true;  // read once while unchanged
         if (rt::unit_open(unit, how) != 0) {
             fallback = true;
         } else {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "internal.h"
@@ -225,9 +226,10 @@ bool parse_into(const std::string& bytes, FuelLibrary& lib, std::string& why) {
 bool read_fuel_library(const std::string& native_path, FuelLibrary& lib, std::string& why) {
     // At most 80 fuels of a few hundred bytes: 4 MiB is far past any real
     // library and stops a device or a runaway file.
-    std::string bytes;
-    if (!rt::read_regular_file(native_path, kMaxFuelLibraryBytes, bytes, &why)) return false;
-    return parse_fuel_library(bytes, lib, why);
+    // Read once while the file is unchanged: every house load reads it.
+    std::shared_ptr<const std::string> bytes;
+    if (!rt::read_regular_file_cached(native_path, kMaxFuelLibraryBytes, bytes, &why)) return false;
+    return parse_fuel_library(*bytes, lib, why);
 }
 
 void load_fuel_library_into_core(const char* file_name) {

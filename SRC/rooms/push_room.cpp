@@ -2,12 +2,16 @@
 // whole house's above-grade envelope.
 #include <algorithm>
 
+#include "qor/blocks.h"
 #include "qor/rooms.h"
 #include "rooms_internal.h"
 
 namespace qor {
 
 void PUSH_ROOM() {
+    // Room 1's counts become the house's, which may be lower: its texts past
+    // them stay.
+    keep_room_entry_extent();
     auto& R = ROOMDAT;
     auto& RC = ROOMDATC;
     for (int t = 1; t <= 4; ++t) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qor/blocks.h"
 #include "qor/codes.h"
 #include "qor/house.h"
 #include "qor/rooms.h"
@@ -370,6 +371,9 @@ void ROOMCHK(const rt::int32& room, rt::int32& status) {
         return;
     }
     save_work();
+    // The packing and the window step lower the room's entry counts and
+    // leave what lay past them.
+    keep_room_entry_extent();
     rt::int32 st = 0;
     [&] {
         pack_opaque(r);

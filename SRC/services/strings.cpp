@@ -167,6 +167,9 @@ void ATTACHF(const rt::int32& mode, const rt::int32& unit, std::string_view name
     how.file = rt::resolve_path(trim_right(name));
     how.status = rt::OpenStatus::Old;
     how.action = rt::Action::Read;
+    // Data files (strings, weather directory and data): read once while
+    // unchanged.
+    how.cached = true;
     switch (mode) {
         case 1: how.access = rt::Access::Stream; how.form = rt::Form::Unformatted; break;
         case 2:

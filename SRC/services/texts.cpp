@@ -82,6 +82,7 @@ bool read_whole_file(const std::string& native, std::string& out, std::string& w
     how.form = rt::Form::Unformatted;
     how.status = rt::OpenStatus::Old;
     how.action = rt::Action::Read;
+    how.cached = true;  // read once while unchanged
     if (int st = rt::unit_open(unit, how); st != 0) {
         why = "cannot open " + native + " (status " + std::to_string(st) + ")";
         return false;

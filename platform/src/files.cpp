@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <map>
 
 namespace rt {
 namespace {
@@ -102,6 +104,95 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
     out = std::move(bytes);
     return true;
 }
+
+namespace {
+
+// Kept files by path.  Bounded: a file of more than kKeptFileLimit bytes is
+// never kept, and past kKeptTotalLimit bytes in all the cache starts again.
+constexpr std::size_t kKeptFileLimit = std::size_t(4) << 20;
+constexpr std::size_t kKeptTotalLimit = std::size_t(32) << 20;
+
+struct KeptFile {
+    struct stat st {};
+    std::shared_ptr<const std::string> bytes;
+};
+// A file changed less than this long ago is not kept: the system's clock
+// for file times moves in steps (milliseconds), so a file rewritten within
+// one step with the same size would show the same times.  Files the program
+// reads again and again (installed data) are far older.
+constexpr long kDefaultSettleMs = 1000;
+struct FileCache {
+    std::map<std::string, KeptFile> files;
+    std::size_t total = 0;
+    FileCacheCounts counts;
+    long settle_ms = kDefaultSettleMs;
+};
+FileCache& file_cache() {
+    static FileCache c;
+    return c;
+}
+
+bool same_file_state(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// True when both file times lie at least the settling time in the past.
+bool settled(const struct stat& st, long settle_ms) {
+    struct timespec now {};
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+    auto ms = [](const struct timespec& t) { return (long long)t.tv_sec * 1000 + t.tv_nsec / 1000000; };
+    const long long limit = ms(now) - settle_ms;
+    return ms(st.st_mtim) < limit && ms(st.st_ctim) < limit;
+}
+
+}  // namespace
+
+bool read_regular_file_cached(const std::string& path, std::size_t limit, std::shared_ptr<const std::string>& out,
+                              std::string* error) {
+    auto& c = file_cache();
+    struct stat before {};
+    const bool known = ::stat(path.c_str(), &before) == 0 && S_ISREG(before.st_mode);
+    if (known) {
+        const auto it = c.files.find(path);
+        if (it != c.files.end() && same_file_state(it->second.st, before) &&
+            it->second.bytes->size() <= limit) {
+            ++c.counts.hits;
+            out = it->second.bytes;
+            return true;
+        }
+    }
+    std::string bytes;
+    if (!read_regular_file(path, limit, bytes, error)) return false;
+    ++c.counts.reads;
+    auto kept = std::make_shared<const std::string>(std::move(bytes));
+    // Kept only when the file was the same before and after the reading:
+    // bytes of a file changing meanwhile are given out once, never kept.
+    struct stat after {};
+    if (known && ::stat(path.c_str(), &after) == 0 && same_file_state(before, after) &&
+        static_cast<std::size_t>(after.st_size) == kept->size() && kept->size() <= kKeptFileLimit &&
+        settled(after, c.settle_ms)) {
+        if (auto old = c.files.find(path); old != c.files.end()) {
+            c.total -= old->second.bytes->size();
+            c.files.erase(old);
+        }
+        if (c.total + kept->size() > kKeptTotalLimit) {
+            c.files.clear();
+            c.total = 0;
+        }
+        c.files[path] = KeptFile{after, kept};
+        c.total += kept->size();
+    }
+    out = std::move(kept);
+    return true;
+}
+
+FileCacheCounts file_cache_counts() { return file_cache().counts; }
+
+void reset_file_cache() { file_cache() = FileCache{}; }
+
+void set_file_cache_settling(long milliseconds) { file_cache().settle_ms = milliseconds < 0 ? 0 : milliseconds; }
 
 std::string resolved_path(const std::string& path) {
     std::error_code ec;

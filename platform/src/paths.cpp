@@ -123,6 +123,21 @@ std::string resolve_path(std::string_view stored) {
         base = "/";
         rest.remove_prefix(1);
     }
+    // The name as given, when it exists exactly, is what the search below
+    // would find: every folder on the way exists, so each component is
+    // found under its own name.  One look-up instead of one per component.
+    {
+        std::string exact = base;
+        std::string_view left = rest;
+        while (!left.empty()) {
+            auto cut = left.find('/');
+            std::string_view comp = left.substr(0, cut);
+            left = cut == std::string_view::npos ? std::string_view() : left.substr(cut + 1);
+            if (!comp.empty()) exact = join(exact, comp);
+        }
+        struct stat st {};
+        if (!exact.empty() && ::lstat(exact.c_str(), &st) == 0) return exact;
+    }
     bool searching = true;
     while (!rest.empty()) {
         auto cut = rest.find('/');

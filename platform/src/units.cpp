@@ -7,6 +7,8 @@
 // is on disk when the call returns.
 #include "rt/units.h"
 
+#include "rt/files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace rt {
@@ -24,10 +27,14 @@ namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
 constexpr std::size_t kLengthWord = 4;
+// Data files read through the kept bytes are small (weather, settings).
+constexpr std::size_t kKeptUnitLimit = std::size_t(4) << 20;
 
 struct Unit {
     int fd = -1;
     std::string* image = nullptr;  // a memory unit: its bytes, no file
+    // A file read from the kept bytes (image points into them, read only).
+    std::shared_ptr<const std::string> kept;
     std::string name;
     Access access = Access::Sequential;
     Form form = Form::Formatted;
@@ -477,9 +484,26 @@ int unit_open(int unit, const OpenSpec& how) {
             if (!S_ISREG(st.st_mode)) return IOSTAT_BAD_OPEN;
             // A file is connected to one unit at a time, except for reading.
             for (const auto& [n, other] : units()) {
-                if (!other.image && other.dev == st.st_dev && other.ino == st.st_ino && !other.scratch &&
+                if ((!other.image || other.kept) && other.dev == st.st_dev && other.ino == st.st_ino && !other.scratch &&
                     (other.action != Action::Read || how.action != Action::Read))
                     return IOSTAT_BAD_OPEN;
+            }
+        }
+        if (how.cached && how.action == Action::Read && exists &&
+            (how.status == OpenStatus::Old || how.status == OpenStatus::Unknown)) {
+            // A file that cannot be kept (too large, gone meanwhile) is
+            // opened as any other.
+            std::shared_ptr<const std::string> bytes;
+            if (read_regular_file_cached(how.file, kKeptUnitLimit, bytes)) {
+                u.kept = std::move(bytes);
+                // Never written through: the unit only reads.
+                u.image = const_cast<std::string*>(u.kept.get());
+                u.name = how.file;
+                u.dev = st.st_dev;
+                u.ino = st.st_ino;
+                u.size = static_cast<long>(u.image->size());
+                units()[unit] = std::move(u);
+                return IOSTAT_OK;
             }
         }
         fd = open_file(how, exists, u.action);
@@ -566,7 +590,7 @@ int unit_of_name(std::string_view native_path) {
     struct stat st {};
     bool found = !path.empty() && ::stat(path.c_str(), &st) == 0;
     for (const auto& [n, u] : units()) {
-        if (u.image) continue;
+        if (u.image && !u.kept) continue;
         if (found ? (!u.scratch && u.dev == st.st_dev && u.ino == st.st_ino) : (!path.empty() && u.name == path))
             return n;
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "qor/blocks.h"
 #include "qor/blocks/house_all.h"
 
 namespace {
@@ -308,6 +309,13 @@ bool all_bytes(const B& block, unsigned char value, std::size_t from = 0, std::s
     return true;
 }
 
+// The large text blocks as the program was loaded, taken before any test
+// runs (whatever the order of the start-up steps: they hold blanks from the
+// loading on, nothing writes them).
+const bool texts_blank_at_load = all_bytes(RAWCHR, ' ') && all_bytes(ROOMDATC, ' ') && all_bytes(BSMT96C, ' ') &&
+                                 all_bytes(GARAGEDATC, ' ');
+TEST(HouseBlocksAtLoad, LargeTextBlocksHoldBlanks) { EXPECT_TRUE(texts_blank_at_load); }
+
 template <class B>
 void dirty(B& block) {
     std::memset(static_cast<void*>(&block), 0x5A, sizeof(B));
@@ -353,6 +361,63 @@ TEST_F(HouseBlocks, ResetGivesZerosBlanksAndTheLoadTimeTables) {
     EXPECT_FLOAT_EQ(SUMMR1.FCVRT(5), 7.16538e-05f);
     EXPECT_TRUE(all_bytes(SUMMR1, 0, 256, 3940));
     EXPECT_TRUE(all_bytes(SUMMR1, 0, 3960, sizeof(SUMMR1_t)));
+}
+
+// Entry j (the last index) of an array whose last index is the entry
+// number, for every room and every other index.
+template <class A>
+void dirty_entry(A& a, int j) {
+    const std::size_t slice = sizeof(A) / 64;
+    std::memset(reinterpret_cast<char*>(&a) + slice * std::size_t(j - 1), 0x5A, slice);
+}
+void dirty_room_entries(int j) {
+    auto& R = ROOMDAT;
+    auto& C = ROOMDATC;
+    dirty_entry(R.INUMWIN, j), dirty_entry(R.IWCFINT, j), dirty_entry(R.RSECTAD, j), dirty_entry(R.RWCFREL, j);
+    dirty_entry(R.RWINDOW, j), dirty_entry(R.RELAREA, j), dirty_entry(R.RELRVAL, j), dirty_entry(R.RELANET, j);
+    dirty_entry(R.RAGHTR, j), dirty_entry(R.RWNDHTR, j);
+    dirty_entry(C.CCMPLOC, j), dirty_entry(C.CWINCDE, j), dirty_entry(C.CWCFCOD, j), dirty_entry(C.CLTLCOD, j);
+    dirty_entry(C.CAGNAME, j), dirty_entry(C.CWINDOWNAME, j);
+}
+
+// Clearing a house stops at the largest entry count of any room; what lies
+// at that entry, in any room, under any other index, is cleared, and so is
+// everything that is per room or per house.  A damaged count clears
+// everything; a count lowered after its extent was kept still clears what
+// lay up to the kept extent.
+TEST_F(HouseBlocks, ClearingReachesEveryRoomEntryInUse) {
+    const struct {
+        const char* what;
+        int room, type, count;  // the one count set
+        int entry;              // the entry dirtied in every array
+        int lowered;            // count after keeping the extent (-1: not kept)
+    } cases[] = {
+        {"last room, last type, entry 64", 32, 26, 64, 64, -1},
+        {"room 7, doors, entry 40", 7, 3, 40, 40, -1},
+        {"window count of room 1", 1, 25, 9, 9, -1},
+        {"damaged count -1", 3, 2, -1, 64, -1},
+        {"damaged count 65", 3, 2, 65, 64, -1},
+        {"count lowered to 2 after the extent was kept", 1, 1, 30, 30, 2},
+        {"count lowered to 0 after the extent was kept", 32, 18, 12, 12, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        reset_house_blocks();
+        // Per room and per house: dirty whole.
+        dirty(ROOMDAT.RROOFSL), dirty(ROOMDAT.RAREA), dirty(ROOMDAT.RARNET), dirty(ROOMDAT.RFNDHTR);
+        dirty(ROOMDAT.RVNTHTR), dirty(ROOMDAT.ROOMSUMMARY), dirty(ROOMDAT.ROOMTOTALS), dirty(ROOMDAT.IROOMFLAGS);
+        dirty(ROOMDAT.RROOMDIM), dirty(ROOMDATC.ROOMNAME);
+        ROOMDAT.NROOMS = 2;
+        dirty_room_entries(k.entry);
+        ROOMDAT.INTRIES(k.room, k.type) = k.count;
+        if (k.lowered >= 0) {
+            keep_room_entry_extent();
+            ROOMDAT.INTRIES(k.room, k.type) = k.lowered;
+        }
+        clear_house_description();
+        EXPECT_TRUE(all_bytes(ROOMDAT, 0));
+        EXPECT_TRUE(all_bytes(ROOMDATC, ' '));
+    }
 }
 
 }  // namespace

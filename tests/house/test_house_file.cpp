@@ -1,9 +1,11 @@
 // The house data file: its byte layout, the reader's statuses and markers,
 // round trips through the writer and the reader, and damaged files.
 #include <sys/stat.h>
+#include <algorithm>
 #include <numeric>
 
 #include "full_house.h"
+#include "qor/blocks.h"
 #include "house_support.h"
 #include "rt/files.h"
 
@@ -308,6 +310,87 @@ TEST_F(HouseFile, MemoryImageIsTheFileByteForByte) {
     EXPECT_EQ(st, 0);
     EXPECT_EQ(house_file_state().load_status, file_status);
     EXPECT_NE(file_status, 0);
+}
+
+// The bytes of the blocks a house clearing clears.
+struct Snapshot {
+    std::vector<std::pair<const char*, std::string>> blocks;
+    template <class B>
+    void add(const char* name, const B& b) {
+        blocks.emplace_back(name, std::string(reinterpret_cast<const char*>(&b), sizeof b));
+    }
+};
+
+// A house read after a bigger one holds exactly what it holds when read
+// into cleared blocks: every house block byte for byte, although clearing
+// reaches only the room entries in use.  The first house has six rooms,
+// room 1 with up to 39 entries per type; before the second is read, room
+// 1's counts are lowered as the generated room of a calculation lowers them
+// (its entries past the new counts stay).
+TEST_F(HouseFile, ASecondHouseLeavesNothingOfABiggerFirst) {
+    std::mt19937 rng(20261218);
+    fake_directory(dir / "w");
+    random_full_house(*this, rng);  // two rooms of at most 2 entries per type
+    ASSERT_EQ(save(dir / "small.hdf"), 1);
+
+    auto big_rooms = [] {
+        ROOMDAT.NROOMS = 6;
+        for (int r = 1; r <= 32; ++r)
+            for (int t = 1; t <= 26; ++t) ROOMDAT.INTRIES(r, t) = r == 1 ? 40 - t : r <= 6 ? (r + t) % 3 : 0;
+    };
+    NEWHSE();
+    shape_full_house();
+    big_rooms();
+    {
+        hdf::Collect col;
+        hdf::Context c;
+        hdf::house_records(col, c);
+        const char* lo = reinterpret_cast<const char*>(&c);
+        for (auto& r : col.records)
+            for (auto& i : r) {
+                const char* p = static_cast<const char*>(i.p);
+                if (p >= lo && p < lo + sizeof c) continue;
+                for (std::size_t k = 0; k < i.n; ++k) static_cast<char*>(i.p)[k] = char(rng() & 0xff);
+            }
+    }
+    shape_full_house();
+    big_rooms();
+    name_station(3);
+    ASSERT_EQ(save(dir / "big.hdf"), 1);
+
+    auto snapshot = [] {
+        Snapshot s;
+        s.add("RAWDAT", RAWDAT), s.add("RAWCHR", RAWCHR), s.add("CALDAT", CALDAT), s.add("CALDATC", CALDATC);
+        s.add("ROOMDAT", ROOMDAT), s.add("ROOMDATC", ROOMDATC), s.add("BSMT96", BSMT96), s.add("BSMT96C", BSMT96C);
+        s.add("CODAT1", CODAT1), s.add("CODAT2", CODAT2), s.add("HEATPM", HEATPM), s.add("COOLCM", COOLCM);
+        s.add("HRVDAT", HRVDAT), s.add("SUMMR1", SUMMR1), s.add("GARAGEDAT", GARAGEDAT);
+        s.add("GARAGEDATC", GARAGEDATC);
+        return s;
+    };
+
+    // Cold: the room blocks as at start, then the small house.
+    blockview::zero_block(ROOMDAT);
+    blockview::blank_block(ROOMDATC);
+    ASSERT_EQ(load(dir / "small.hdf"), 1);
+    const Snapshot cold = snapshot();
+
+    // The big house, room 1's counts lowered to the house's, the small house.
+    ASSERT_EQ(load(dir / "big.hdf"), 1);
+    ASSERT_EQ(ROOMDAT.INTRIES(1, 1), 39);
+    keep_room_entry_extent();
+    for (int t = 1; t <= 26; ++t) ROOMDAT.INTRIES(1, t) = std::min<int>(RAWDAT.NTRIES(t), 3);
+    ASSERT_FALSE(ROOMDATC.CWCFCOD(1, 1, 30).is_blank()) << "the fixture leaves entries past the counts";
+    ASSERT_EQ(load(dir / "small.hdf"), 1);
+    const Snapshot warm = snapshot();
+
+    ASSERT_EQ(warm.blocks.size(), cold.blocks.size());
+    for (std::size_t b = 0; b < cold.blocks.size(); ++b) {
+        const std::string& w = warm.blocks[b].second;
+        const std::string& c = cold.blocks[b].second;
+        const auto diff = std::mismatch(w.begin(), w.end(), c.begin());
+        EXPECT_TRUE(diff.first == w.end()) << cold.blocks[b].first << " differs from byte "
+                                           << (diff.first - w.begin());
+    }
 }
 
 // A house with only doors: behind the general record come the door

@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -186,6 +189,99 @@ TEST(Folders, WritableOrNot) {
     EXPECT_FALSE(rt::folder_writable(::geteuid() == 0 ? "/proc" : ro.string(), &why));
     EXPECT_FALSE(why.empty());
     fs::permissions(ro, fs::perms::owner_all);
+}
+
+}  // namespace
+
+namespace {
+
+// Sets a file's modification time `seconds` into the past.
+void age(const fs::path& p, int seconds) {
+    struct timespec t[2] {};
+    ::clock_gettime(CLOCK_REALTIME, &t[0]);
+    t[0].tv_sec -= seconds;
+    t[1] = t[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), t, 0), 0);
+}
+
+struct KeptFiles : testing::Test {
+    Folder dir;
+    void SetUp() override {
+        rt::reset_file_cache();
+        // The change time cannot be set back: the files of these cases are
+        // kept however recently they changed.
+        rt::set_file_cache_settling(0);
+    }
+    void TearDown() override { rt::reset_file_cache(); }
+    std::string read(const fs::path& p) {
+        std::shared_ptr<const std::string> bytes;
+        std::string why;
+        EXPECT_TRUE(rt::read_regular_file_cached(p.string(), 1000, bytes, &why)) << why;
+        return bytes ? *bytes : std::string();
+    }
+};
+
+// An unchanged file is read once; a change of its size, its times or the
+// file itself (replaced by a rename) makes it read again.
+TEST_F(KeptFiles, ReadOnceWhileUnchanged) {
+    const fs::path f = dir.path / "FuelLib.FLC";
+    put(f, "first");
+    age(f, 100);
+    EXPECT_EQ(read(f), "first");
+    EXPECT_EQ(read(f), "first");
+    EXPECT_EQ(rt::file_cache_counts().reads, 1u);
+    EXPECT_EQ(rt::file_cache_counts().hits, 1u);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::string now;
+    } cases[] = {
+        {"longer", [&] { put(f, "second"); age(f, 90); }, "second"},
+        {"same size, other time", [&] { put(f, "third!"); age(f, 80); }, "third!"},
+        {"same size and time, other file", [&] {
+             put(dir.path / "new", "fourth");
+             struct stat st {};
+             ::stat(f.c_str(), &st);
+             struct timespec t[2] = {st.st_mtim, st.st_mtim};
+             ::utimensat(AT_FDCWD, (dir.path / "new").c_str(), t, 0);
+             fs::rename(dir.path / "new", f);
+         }, "fourth"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto before = rt::file_cache_counts();
+        k.change();
+        EXPECT_EQ(read(f), k.now);
+        EXPECT_EQ(read(f), k.now);
+        EXPECT_EQ(rt::file_cache_counts().reads, before.reads + 1);
+        EXPECT_EQ(rt::file_cache_counts().hits, before.hits + 1);
+    }
+    // Gone: refused as by the plain reader, nothing given from memory.
+    fs::remove(f);
+    std::shared_ptr<const std::string> bytes;
+    EXPECT_FALSE(rt::read_regular_file_cached(f.string(), 1000, bytes));
+    EXPECT_EQ(bytes, nullptr);
+}
+
+// A file that changed within the settling time is read every time: a
+// change within one step of the file clock could keep its times.  The limit
+// holds for kept bytes too.
+TEST_F(KeptFiles, RecentChangesAndTheLimit) {
+    const fs::path f = dir.path / "WTH910.Dir";
+    put(f, "0123456789");
+    rt::set_file_cache_settling(60'000);
+    EXPECT_EQ(read(f), "0123456789");
+    EXPECT_EQ(read(f), "0123456789");
+    EXPECT_EQ(rt::file_cache_counts().reads, 2u);
+    EXPECT_EQ(rt::file_cache_counts().hits, 0u);
+
+    rt::set_file_cache_settling(0);
+    EXPECT_EQ(read(f), "0123456789");
+    std::shared_ptr<const std::string> bytes;
+    std::string why;
+    EXPECT_FALSE(rt::read_regular_file_cached(f.string(), 9, bytes, &why));
+    EXPECT_NE(why.find("too large"), std::string::npos) << why;
 }
 
 }  // namespace

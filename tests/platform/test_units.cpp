@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "rt/files.h"
 #include "rt/paths.h"
 #include "rt/units.h"
 
@@ -243,6 +244,45 @@ TEST_F(UnitsTest, OneFileOneWritingUnit) {
     ASSERT_EQ(rt::unit_open(11, r), 0);  // two readers are fine
     EXPECT_EQ(lines(10), Lines{"x"});
     EXPECT_EQ(lines(11), Lines{"x"});
+}
+
+// A data file opened for reading from the kept bytes reads as the file
+// does (lines, direct records, the end, the inquiries), is read once while
+// unchanged, and still keeps a writing unit off the file.
+TEST_F(UnitsTest, KeptDataFilesReadAsTheFile) {
+    rt::reset_file_cache();
+    rt::set_file_cache_settling(0);
+    const std::string f = file("WTH910.Dir");
+    put(f, "one\r\ntwo\nthree");
+    rt::OpenSpec r = text(f, rt::OpenStatus::Old);
+    r.action = rt::Action::Read;
+    r.cached = true;
+    for (int pass = 1; pass <= 2; ++pass) {
+        ASSERT_EQ(rt::unit_open(10, r), 0);
+        EXPECT_EQ(lines(10), (Lines{"one", "two", "three"}));
+        EXPECT_EQ(rt::unit_name(10), f);
+        EXPECT_EQ(rt::unit_of_name(f), 10);
+        EXPECT_GT(rt::unit_open(11, text(f)), 0) << "a writing unit on a file being read";
+        rt::unit_close(10);
+    }
+    EXPECT_EQ(rt::file_cache_counts().reads, 1u);
+    EXPECT_TRUE(fs::exists(f)) << "closing removes nothing";
+
+    const std::string d = file("WTH910.DAT");
+    std::string recs(48, '\0');
+    const std::int32_t n = 42;
+    std::memcpy(recs.data() + 32, &n, sizeof n);
+    put(d, recs);
+    rt::OpenSpec dr = binary(d, rt::Access::Direct, rt::OpenStatus::Old, 16);
+    dr.action = rt::Action::Read;
+    dr.cached = true;
+    ASSERT_EQ(rt::unit_open(12, dr), 0);
+    std::int32_t got = -1;
+    ASSERT_EQ(rt::unit_read_bin(12, {got}, 3), 0);
+    EXPECT_EQ(got, 42);
+    EXPECT_GT(rt::unit_read_bin(12, {got}, 4), 0) << "past the end";
+    EXPECT_GT(rt::unit_write_bin(12, {got}, 1), 0) << "never written through";
+    rt::reset_file_cache();
 }
 
 TEST_F(UnitsTest, Inquire) {

@@ -8,6 +8,7 @@
 //     regular file.
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,28 @@ namespace rt {
 // device, a pipe: none of them is opened in a way that can block) or holds
 // more than `limit` bytes; `out` is then left as it was.
 bool read_regular_file(const std::string& path, std::size_t limit, std::string& out, std::string* error = nullptr);
+
+// The same for data files read again and again in one run (weather,
+// fuel library, configuration): the bytes are read once and kept while the
+// file stays the same one (device and inode) with the same size,
+// modification and change times; a file changed in any of these is read
+// again.  The bytes are shared and never change.
+bool read_regular_file_cached(const std::string& path, std::size_t limit, std::shared_ptr<const std::string>& out,
+                              std::string* error = nullptr);
+// How often a file's bytes were read from the system for the cache, and how
+// often kept bytes were given out instead.
+struct FileCacheCounts {
+    std::size_t reads = 0;
+    std::size_t hits = 0;
+};
+FileCacheCounts file_cache_counts();
+// Forgets every kept file and the counts, and sets the settling time back
+// (tests).
+void reset_file_cache();
+// A file whose modification or change time lies less than this long in the
+// past (1000 ms unless set) is read but not kept: the file times move in
+// steps, so a change within one step could keep the same times.
+void set_file_cache_settling(long milliseconds);
 
 // The absolute form of `path` with symbolic links and "." / ".." resolved
 // for every part that exists (the rest is appended as written).

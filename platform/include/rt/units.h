@@ -33,6 +33,10 @@ struct OpenSpec {
     Action action = Action::ReadWrite;
     int recl = 0;        // direct access: record length in bytes
     bool append = false; // position at end of an existing file
+    // Reading a data file that does not change while the program runs: the
+    // bytes come from rt::read_regular_file_cached (read once while the file
+    // is unchanged).  Only for Action::Read of an existing file.
+    bool cached = false;
 };
 
 int unit_open(int unit, const OpenSpec& how);

@@ -8,6 +8,12 @@ namespace qor {
 void reset_all_blocks();
 // Clears the blocks that describe one house and its results (numbers to
 // zero, texts to blanks; the load-time tables of SUMMR1 as at load).  The
-// weather, parameter sets and run control are not touched.
+// weather, parameter sets and run control are not touched.  The entries of
+// the room blocks are cleared up to the largest entry count of any room
+// (or the extent kept since the last clearing): entries past the counts
+// hold nothing.
 void clear_house_description();
+// A step about to lower a room's entry count (INTRIES) without clearing the
+// entries it drops calls this first: the next clearing then reaches them.
+void keep_room_entry_extent();
 }  // namespace qor

@@ -138,8 +138,11 @@ bool same_file_state(const struct stat& a, const struct stat& b) {
            a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-// True when both file times lie at least the settling time in the past.
+// True when both file times lie at least the settling time in the past; a
+// settling time of 0 keeps every file (a change within the clock's current
+// millisecond would otherwise count as unsettled).
 bool settled(const struct stat& st, long settle_ms) {
+    if (settle_ms <= 0) return true;
     struct timespec now {};
     if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
     auto ms = [](const struct timespec& t) { return (long long)t.tv_sec * 1000 + t.tv_nsec / 1000000; };

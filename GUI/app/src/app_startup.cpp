@@ -259,21 +259,28 @@ dv::CDocument* CRuvovarApp::OpenWeatherDirectory(const std::string& path) {
     doc->SetTitle(dot == std::string::npos ? std::string() : name.substr(0, dot));
     if (auto* w = dynamic_cast<CWeatherDoc*>(doc)) w->m_directory = 1;
     // The core reads the directory file.
-    qor::FILNAM.HFILES(6) = rt::to_stored_path(path);
+    const std::string stored = rt::to_stored_path(rt::resolve_path(path));
+    qor::FILNAM.HFILE1 = stored;
+    qor::FILNAM.HFILES(6) = stored;
     qor::FILNAM.WTHDIR = name;
-    rt::int32 status = 0;
-    qor::WTHAND(11, status);
+    if (m_weatherDirectoryStep) m_weatherDirectoryStep();
     if (CMainFrame* f = GetMainFrame()) m_pWeatherDirDocTemplate->CreateNewFrame(doc, f);
     return doc;
 }
 
 void CRuvovarApp::TransferWeatherDirectoryToCore() {
     if (m_strWeatherFile.size() < 3 || upper(m_strWeatherFile.substr(m_strWeatherFile.size() - 3)) != "DIR") return;
-    const std::size_t slash = m_strWeatherFile.find_last_of("\\/");
-    qor::FILNAM.HFILES(6) = m_strWeatherFile;
-    qor::FILNAM.WTHDIR = slash == std::string::npos ? m_strWeatherFile : m_strWeatherFile.substr(slash + 1);
-    rt::int32 status = 0;
-    qor::WTHAND(11, status);  // its status is not examined
+    // A directory file that is not there is not handed on: the core keeps
+    // the directory its boot loaded (and asks nothing at start-up).
+    if (!rt::file_exists(m_strWeatherFile)) return;
+    // The core reads the file it is to open next: the stored form of the
+    // path (longer texts cut to the field).
+    const std::string stored = rt::to_stored_path(rt::resolve_path(m_strWeatherFile));
+    const std::size_t slash = stored.find_last_of('\\');
+    qor::FILNAM.HFILE1 = stored;
+    qor::FILNAM.HFILES(6) = stored;
+    qor::FILNAM.WTHDIR = slash == std::string::npos ? stored : stored.substr(slash + 1);
+    if (m_weatherDirectoryStep) m_weatherDirectoryStep();
 }
 
 void CRuvovarApp::UpdateReportUnitsMenu() {
@@ -343,7 +350,8 @@ void CRuvovarApp::OpenLibrary(unsigned command) {
                               : command == ID_OPEN_FUELCOST  ? &m_strFuelCostFile
                                                              : &m_strWeatherFile;
     CMainFrame* frame = GetMainFrame();
-    if (IsDocumentOpen(*configured)) {
+    // The document holds the native form of the stored name.
+    if (IsDocumentOpen(*configured) || IsDocumentOpen(rt::resolve_path(*configured))) {
         if (frame) frame->MDINext();
         return;
     }

@@ -121,7 +121,11 @@ void CMainFrame::OnClose() {
         app_.m_nAppWidth = r.Width();
         app_.m_nAppHeight = r.Height();
     }
-    dv::CMDIFrameWnd::OnClose();
+    // Every document is offered for saving, then all are closed.
+    if (close_hook && !close_hook()) return;
+    if (!app_.GetDocManager()->SaveAllModified()) return;
+    app_.GetDocManager()->CloseAllDocuments();
+    DestroyWindow();
 }
 
 void CMainFrame::SetStatusText(const std::string& text) {

@@ -18,6 +18,7 @@
 #include "model/units.h"
 #include "qor/blocks/device.h"
 #include "qor/services.h"
+#include "qor/weather.h"
 
 namespace app {
 
@@ -173,6 +174,10 @@ CRuvovarApp* theApp() { return current_app(); }
 CRuvovarApp::CRuvovarApp() {
     current_app() = this;
     m_bootStep = [this](const std::string&) { return BootCoreDefault(ProgramFolder(), DataFolder()); };
+    m_weatherDirectoryStep = [] {
+        rt::int32 status = 0;
+        qor::WTHAND(11, status);  // its status is not examined
+    };
     m_preferStep = [] { qor::PREFER(); };
     m_configStep = [](int op) {
         rt::int32 status = 0;

@@ -53,6 +53,9 @@ public:
     // out (0 failure).  Replaceable in tests; the default boots the core
     // on the program and data folders.
     std::function<int(const std::string& programPath)> m_bootStep;
+    // The core's read of the weather directory named in FILNAM (WTHAND
+    // operation 11); replaceable in tests.
+    std::function<void()> m_weatherDirectoryStep;
     // The name of a document mode (string 10045-10049, 7700; 0 none).
     static unsigned ModeNameId(int mode);
     // True when the marker file "menuopt.esp" opens in the program folder.

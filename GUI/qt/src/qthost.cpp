@@ -186,7 +186,16 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
     QWidget* w = nullptr;
     using K = dv::ControlKind;
     switch (c->GetKind()) {
-        case K::Static: w = new QLabel(this); break;
+        case K::Static: {
+            auto* l = new QLabel(this);
+            // A text control of several lines' height wraps its text.
+            if (c->GetRect().Height() >= 2 * l->fontMetrics().height()) {
+                l->setWordWrap(true);
+                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            }
+            w = l;
+            break;
+        }
         case K::Group: w = new QGroupBox(this); break;
         case K::Picture: {
             auto* l = new QLabel(this);

@@ -19,19 +19,25 @@ else
 fi
 cmake --build "$build" --target ruvovar-gui >/dev/null
 catalogue=(
-  "main --show main"
+  "main --show main --no-splash"
+  "splash --show splash"
+  "about --show about"
+  "tip --show tip"
+  "newhouse --show newhouse"
   "gallery --show gallery"
   "sheet --show sheet"
 )
 runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+# The program's settings and files of these runs go to a folder of their own.
+user=$(mktemp -d)
+trap 'rm -rf "$runtime" "$user"' EXIT
 for lang in en fr; do
   for entry in "${catalogue[@]}"; do
     name=${entry%% *}
     args=${entry#* }
     # shellcheck disable=SC2086
     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
-      "$build/GUI/qt/ruvovar-gui" --data "$build/data" --lang "$lang" $args --screenshot "$out/$name.$lang.png"
+      "$build/GUI/qt/ruvovar-gui" --data "$build/data" --user-data "$user" --lang "$lang" $args --screenshot "$out/$name.$lang.png"
     echo "$out/$name.$lang.png"
   done
 done

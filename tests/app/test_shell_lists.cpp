@@ -62,7 +62,19 @@ protected:
 
 class ShellLanguage : public ::testing::Test {
 protected:
-    void TearDown() override { dv::set_language(dv::English); }
+    // The resource bundles of both languages are present.
+    void SetUp() override {
+        dv::reset_resources();
+        for (dv::Language l : {dv::English, dv::French}) {
+            dv::ResourceSet set;
+            set.strings[57344] = "Ruvovar";
+            dv::register_resources(l, set);
+        }
+    }
+    void TearDown() override {
+        dv::set_language(dv::English);
+        dv::reset_resources();
+    }
 };
 
 TEST_F(ShellLanguage, SameLanguageAgainClosesNothingButRerunsTheCoreSteps) {

@@ -26,8 +26,15 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
+#include <QMenuBar>
+#include <QAction>
 
 #include "app/gallery.h"
+#include "app/main_frame.h"
+#include "app/ruvovar_app.h"
+#include "app/shell_ids.h"
+#include "qor/blocks/device.h"
 #include "app/prop_sheet_view.h"
 #include "docview/host.h"
 #include "docview/resources.h"
@@ -229,11 +236,13 @@ TEST_F(Desktop, SampleReportShowsItsChartsAndPrintsToPdf) {
 TEST(DesktopProgram, StartsOffscreenAndWritesNonBlankScreenshots) {
     fs::path dir = fs::current_path() / "screens";
     fs::create_directories(dir);
+    const QString user = QString::fromStdString((dir / "user").string());
     for (const char* lang : {"en", "fr"})
-        for (const char* show : {"main", "gallery", "sheet"}) {
+        for (const char* show : {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet"}) {
             QString png = QString::fromStdString((dir / (std::string(show) + "." + lang + ".png")).string());
             QProcess p;
-            p.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, "--lang", lang, "--show", show, "--screenshot", png});
+            p.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, "--user-data", user, "--lang", lang, "--show", show,
+                                  "--screenshot", png});
             ASSERT_TRUE(p.waitForFinished(60000)) << show;
             ASSERT_EQ(p.exitCode(), 0) << show << ": " << p.readAllStandardError().toStdString();
             QImage img(png);
@@ -244,6 +253,11 @@ TEST(DesktopProgram, StartsOffscreenAndWritesNonBlankScreenshots) {
                 for (int x = 0; x < img.width(); x += 3) colours.insert(img.pixel(x, y));
             EXPECT_GT(colours.size(), 8u) << show << " " << lang;
         }
+    // Closing the main window wrote its placement.
+    std::ifstream ini(dir / "user" / "RUVOVAR.INI");
+    std::stringstream text;
+    text << ini.rdbuf();
+    EXPECT_NE(text.str().find("[APPWINDOW]"), std::string::npos);
     QProcess bad;
     bad.start(RUVOVAR_GUI, {"--show", "nothing"});
     ASSERT_TRUE(bad.waitForFinished(60000));
@@ -265,6 +279,50 @@ TEST_F(Desktop, SheetEmbeddedInAViewShowsOnlyCancel) {
     auto* area = qobject_cast<QLineEdit*>(w.findChild<QWidget*>(QStringLiteral("ctrl%1").arg(app::IDC_PG1_AREA)));
     ASSERT_TRUE(area);
     EXPECT_EQ(area->text(), "148.50");
+}
+
+// The application's main frame in Qt, French from the settings: the menus
+// of the language, the mode name in pane 1, a report-units entry moving its
+// check mark, and the placement written at close.
+TEST_F(Desktop, MainFrameInFrenchFollowsTheFramework) {
+    fs::path user = fs::current_path() / "frame-user";
+    fs::remove_all(user);
+    fs::create_directories(user);
+    std::ofstream(user / "RUVOVAR.INI") << "[RUVOVAR]\nLANGUAGE=F\nMAX_APP=N\n";
+    app::CRuvovarApp a;
+    a.SetFolders(std::string(RUVOVAR_DATA) + "/", user.string() + "/");
+    a.m_startOptions.splash = false;
+    a.m_bootStep = [](const std::string&) { return 1; };
+    a.m_weatherDirectoryStep = [] {};
+    a.m_preferStep = [] {};
+    a.m_configStep = [](int) {};
+    ASSERT_TRUE(a.InitInstance());
+    {
+        qthost::MainWindow w(a.GetMainFrame());
+        w.show();
+        QApplication::processEvents();
+        QStringList titles;
+        for (QAction* m : w.menuBar()->actions()) titles << m->text();
+        EXPECT_TRUE(titles.contains("Rapports")) << titles.join(",").toStdString();
+        EXPECT_TRUE(titles.contains("&Aide"));
+        EXPECT_EQ(w.pane(1)->text(), QString::fromUtf8("Mode général"));
+        QAction* imperial = w.action(app::ID_REPORT_UNITS_IMPERIAL);
+        QAction* metric = w.action(app::ID_REPORT_UNITS_METRIC);
+        ASSERT_TRUE(imperial && metric);
+        EXPECT_TRUE(metric->isChecked());
+        imperial->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(qor::DEVICE.IODFLT(4), 2);
+        EXPECT_TRUE(w.action(app::ID_REPORT_UNITS_IMPERIAL)->isChecked());
+        EXPECT_FALSE(w.action(app::ID_REPORT_UNITS_METRIC)->isChecked());
+        w.setGeometry(60, 70, 700, 500);
+        w.close();
+        EXPECT_FALSE(a.GetMainFrame()->IsWindow());
+    }
+    a.ExitInstance();
+    EXPECT_EQ(a.GetProfileInt("APPWINDOW", "WIDTH", 0), 700);
+    EXPECT_EQ(a.GetProfileInt("APPWINDOW", "HEIGHT", 0), 500);
+    fs::remove_all(user);
 }
 
 TEST_F(Desktop, QtFilterText) {

@@ -1,5 +1,8 @@
 #include "app/ruvovar_app.h"
 #include "app/services.h"
+#include "app/shell_windows.h"
+#include "app/main_frame.h"
+#include "rt/host.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +18,7 @@
 #include "model/units.h"
 #include "qor/blocks/device.h"
 #include "qor/services.h"
+#include "qor/weather.h"
 
 namespace app {
 
@@ -100,6 +104,22 @@ private:
     std::vector<Section> sections_;
 };
 
+// One write of the whole file through a temporary beside it; the old file
+// is replaced only when the new one is complete.
+bool write_profile(const std::string& path, const Profile& p) {
+    const std::string tmp = path + ".tmp";
+    const std::string text = p.text();
+    bool ok = false;
+    if (FILE* f = std::fopen(tmp.c_str(), "wb")) {
+        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        ok = (std::fflush(f) == 0) && ok;
+        ok = (std::fclose(f) == 0) && ok;
+        if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+        if (!ok) ::unlink(tmp.c_str());
+    }
+    return ok;
+}
+
 // Reading with the rules of the platform's profile functions.
 struct Reader {
     const Profile& p;
@@ -139,14 +159,39 @@ const char* const kUserInfoKeys[CRuvovarApp::kUserInfoCount] = {"NAME",   "COMPA
 
 }  // namespace
 
+// The core's boot on the two folders (app_startup.cpp).
+int BootCoreDefault(const std::string& programFolder, const std::string& dataFolder);
+
+namespace {
+CRuvovarApp*& current_app() {
+    static CRuvovarApp* a = nullptr;
+    return a;
+}
+}  // namespace
+
+CRuvovarApp* theApp() { return current_app(); }
+
 CRuvovarApp::CRuvovarApp() {
+    current_app() = this;
+    m_bootStep = [this](const std::string&) { return BootCoreDefault(ProgramFolder(), DataFolder()); };
+    m_weatherDirectoryStep = [] {
+        rt::int32 status = 0;
+        qor::WTHAND(11, status);  // its status is not examined
+    };
     m_preferStep = [] { qor::PREFER(); };
     m_configStep = [](int op) {
         rt::int32 status = 0;
         qor::CONFIG(op, status);  // its status is not examined
     };
 }
-CRuvovarApp::~CRuvovarApp() = default;
+CRuvovarApp::~CRuvovarApp() {
+    CSplashWnd::Reset();
+    // The documents go before the frames that show them.
+    GetDocManager()->CloseAllDocuments();
+    m_pMainWnd = nullptr;
+    m_mainFrame.reset();
+    if (current_app() == this) current_app() = nullptr;
+}
 
 void CRuvovarApp::SetFolders(const std::string& programFolder, const std::string& dataFolder) {
     m_strProgramFolder = with_separator(programFolder);
@@ -224,10 +269,21 @@ void CRuvovarApp::LoadLanguageDll() {
     }
     if (name != m_strLanguageDll) {
         CloseDocumentsForLanguage();
-        // The bundles of both languages are registered at start; switching
-        // makes this language's texts, menus and dialogs the ones in force.
-        dv::set_language(m_nLanguage == 1 ? dv::French : dv::English);
-        m_strLanguageDll = name;
+        // The resource bundles of the languages stand for the two language
+        // libraries: the bundle of this language becomes the one in force.
+        const dv::Language lang = m_nLanguage == 1 ? dv::French : dv::English;
+        if (dv::has_language_resources(lang)) {
+            dv::set_language(lang);
+            m_strLanguageDll = name;
+            if (CMainFrame* f = GetMainFrame()) {
+                if (const auto* m = dv::find_menu(128)) f->m_menu = *m;
+                f->Invalidate();
+            }
+        } else {
+            host::message_box("Couldn't load the language DLL.", dv::load_string(dv::IDS_APP_TITLE), host::Buttons::Ok,
+                              host::Icon::Exclamation);
+            m_strLanguageDll.clear();
+        }
     }
     // Context-sensitive help set-up, with the help file path.
     ++m_nHelpSetups;
@@ -433,20 +489,39 @@ bool CRuvovarApp::SaveSettings() {
     for (int k = 0; k < 17; ++k) p.set("SELHOUSEREPORT", "SECTION_" + num(k), num(m_nHouseReportSection[k]));
     for (int k = 0; k < kUserInfoCount; ++k) p.set("USER_INFO", kUserInfoKeys[k], m_strUserInfo[k]);
 
-    // One write of the whole file through a temporary beside it; the old
-    // file is replaced only when the new one is complete.
-    const std::string tmp = path + ".tmp";
-    const std::string text = p.text();
-    bool ok = false;
-    if (FILE* f = std::fopen(tmp.c_str(), "wb")) {
-        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        ok = (std::fflush(f) == 0) && ok;
-        ok = (std::fclose(f) == 0) && ok;
-        if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-        if (!ok) ::unlink(tmp.c_str());
-    }
+    const bool ok = write_profile(path, p);
     if (!ok) m_strSettingsError = "The settings could not be written to " + path + ".";
     return ok;
+}
+
+}  // namespace app
+
+namespace app {
+
+std::string CRuvovarApp::GetProfileString(const std::string& section, const std::string& key,
+                                          const std::string& def) const {
+    Profile p;
+    p.load(ProfilePath());
+    const std::string* v = p.find(section, key);
+    return v ? *v : def;
+}
+
+int CRuvovarApp::GetProfileInt(const std::string& section, const std::string& key, int def) const {
+    Profile p;
+    p.load(ProfilePath());
+    const std::string* v = p.find(section, key);
+    return v ? static_cast<int>(std::strtol(v->c_str(), nullptr, 10)) : def;
+}
+
+bool CRuvovarApp::WriteProfileString(const std::string& section, const std::string& key, const std::string& value) {
+    Profile p;
+    p.load(ProfilePath());
+    p.set(section, key, value);
+    return write_profile(ProfilePath(), p);
+}
+
+bool CRuvovarApp::WriteProfileInt(const std::string& section, const std::string& key, int value) {
+    return WriteProfileString(section, key, std::to_string(value));
 }
 
 }  // namespace app

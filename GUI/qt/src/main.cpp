@@ -1,22 +1,36 @@
-// ruvovar-gui: the desktop program.  Starts the application and its main
-// frame (File and Help menus) on the bundled resources, in English or
-// French; can show the control gallery (a dialog and a sheet) and a report
-// window, and write a screenshot of what it shows.
-//     ruvovar-gui [--data FOLDER] [--lang en|fr] [--show main|gallery|sheet]
-//                 [--report FILE.htm] [--screenshot FILE.png]
+// ruvovar-gui: the desktop program.  Starts the application object on the
+// bundled data (program folder) and the user's data folder, which boots
+// the core and opens the main frame with its menus, toolbar and status bar
+// in the language of the settings; files named on the command line are
+// opened.  For the screenshots it can show one of the shell's windows and
+// write a picture of it.
+//     ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]
+//                 [--show main|splash|about|tip|newhouse|gallery|sheet]
+//                 [--report FILE.htm] [--screenshot FILE.png] [FILE...]
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/gallery.h"
+#include "app/main_frame.h"
+#include "app/ruvovar_app.h"
+#include "app/shell_windows.h"
 #include "docview/app.h"
 #include "docview/resources.h"
+#include "docview/timers.h"
 #include "qthost/qthost.h"
+#include "rt/files.h"
 
 extern "C" const char* __asan_default_options() {
     // The desktop libraries keep their caches until the process ends.
@@ -25,32 +39,51 @@ extern "C" const char* __asan_default_options() {
 
 namespace {
 
-class GuiApp : public dv::CWinApp {
+namespace fs = std::filesystem;
+
+std::string default_user_data() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return (fs::path(xdg) / "ruvovar").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) return (fs::path(home) / ".local" / "share" / "ruvovar").string();
+    return {};
+}
+
+std::string with_slash(std::string s) {
+    if (!s.empty() && s.back() != '/') s += '/';
+    return s;
+}
+
+// Key and mouse presses go to the application's pre-translation first
+// (the splash hides); they reach their windows all the same.
+class InputWatch : public QObject {
 public:
-    explicit GuiApp(dv::CMDIFrameWnd* frame) {
-        m_pMainWnd = frame;
-        OnCommandHandler(app::ID_GALLERY_DIALOG, [] {
-            app::GalleryDialog g;
-            g.DoModal();
-        });
-        OnCommandHandler(app::ID_GALLERY_SHEET, [] {
-            app::GallerySheet s;
-            s.DoModal();
-        });
-        OnCommandHandler(dv::ID_APP_ABOUT, [] {
-            host::message_box(dv::load_string(dv::IDS_APP_TITLE) + " 0.1", dv::load_string(dv::IDS_APP_TITLE),
-                              host::Buttons::Ok, host::Icon::Information);
-        });
-        OnCommandHandler(dv::ID_APP_EXIT, [this] {
-            if (OnAppExit()) QApplication::quit();
-        });
+    explicit InputWatch(app::CRuvovarApp& a) : app_(a) {}
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        unsigned msg = 0;
+        switch (ev->type()) {
+            case QEvent::KeyPress: msg = dv::WM_KEYDOWN; break;
+            case QEvent::MouseButtonPress: msg = app::WM_LBUTTONDOWN; break;
+            default: break;
+        }
+        if (msg) {
+            dv::MSG m;
+            m.message = msg;
+            app_.PreTranslateMessage(&m);
+        }
+        return QObject::eventFilter(o, ev);
     }
+
+private:
+    app::CRuvovarApp& app_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string data = RUVOVAR_DEFAULT_DATA, lang = "en", show = "main", shot, report;
+    std::string data = RUVOVAR_DEFAULT_DATA, user, lang, show = "main", shot, report;
+    bool splash = true;
+    std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&](std::string& v) {
@@ -62,6 +95,8 @@ int main(int argc, char** argv) {
         };
         if (a == "--data")
             next(data);
+        else if (a == "--user-data")
+            next(user);
         else if (a == "--lang")
             next(lang);
         else if (a == "--show")
@@ -70,24 +105,54 @@ int main(int argc, char** argv) {
             next(shot);
         else if (a == "--report")
             next(report);
+        else if (a == "--no-splash")
+            splash = false;
+        else if (a == "-platform")
+            ++i;
         else if (a == "--help") {
-            std::printf("ruvovar-gui [--data FOLDER] [--lang en|fr] [--show main|gallery|sheet] [--report FILE.htm] "
-                        "[--screenshot FILE.png]\n");
+            std::printf("ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]\n"
+                        "            [--show main|splash|about|tip|newhouse|gallery|sheet] [--report FILE.htm]\n"
+                        "            [--screenshot FILE.png] [FILE...]\n");
             return 0;
-        } else if (a.rfind("-", 0) == 0 && a != "-platform") {
+        } else if (a.rfind("-", 0) == 0) {
             std::fprintf(stderr, "ruvovar-gui: unknown option %s\n", a.c_str());
             return 2;
+        } else {
+            files.push_back(a);
         }
     }
+    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet"};
+    if (std::none_of(std::begin(shows), std::end(shows), [&](const char* s) { return show == s; })) {
+        std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery or sheet\n");
+        return 2;
+    }
+    if (!lang.empty() && lang != "en" && lang != "fr") {
+        std::fprintf(stderr, "ruvovar-gui: --lang takes en or fr\n");
+        return 2;
+    }
+    if (user.empty()) user = default_user_data();
+    std::error_code ec;
+    data = fs::absolute(data, ec).lexically_normal().string();
+    user = user.empty() ? user : fs::absolute(user, ec).lexically_normal().string();
+    if (user.empty() || rt::path_inside(user, data)) {
+        std::fprintf(stderr, "ruvovar-gui: give a data folder of your own with --user-data (not inside %s)\n",
+                     data.c_str());
+        return 2;
+    }
+    fs::create_directories(user, ec);
+    if (ec) {
+        std::fprintf(stderr, "ruvovar-gui: cannot make the folder %s\n", user.c_str());
+        return 1;
+    }
+
     QApplication qapp(argc, argv);
     std::string err;
     if (!dv::load_program_resources(data + "/resources", &err)) {
         std::fprintf(stderr, "ruvovar-gui: %s\n", err.c_str());
         return 1;
     }
-    dv::set_language(lang == "fr" ? dv::French : dv::English);
     qthost::init_units(qapp.font());
-    // Multi-line lists measure their items with the real font.
+    // Multi-line lists and links measure their texts with the real font.
     QFontMetrics fm(qapp.font());
     app::text_metrics().wrapped_height = [fm](const std::string& s, int width) {
         return fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, QString::fromStdString(s)).height();
@@ -96,53 +161,125 @@ int main(int argc, char** argv) {
     qthost::QtHost qt_host;
     dv::set_host(&qt_host);
     host::set_handler(&qt_host);
+    if (QScreen* s = qapp.primaryScreen())
+        app::CMainFrame::s_screen = {s->availableGeometry().width(), s->availableGeometry().height()};
 
-    dv::CMDIFrameWnd frame;
-    frame.CreateWindow(dv::load_string(dv::IDS_APP_TITLE), dv::WS_VISIBLE, nullptr, 0);
-    if (auto* m = dv::find_menu(128)) frame.m_menu = *m;
-    if (auto* t = dv::find_toolbar(128)) frame.m_toolbar = *t;
-    frame.SetMessageText(dv::load_string(57345));
-    frame.m_status[1] = "CAP";
-    frame.m_status[2] = "NUM";
-    GuiApp app(&frame);
+    // The program folder is read only; everything written goes to the
+    // user's folder.
+    rt::set_protected_folder(data);
+    app::CRuvovarApp theApp;
+    theApp.SetFolders(with_slash(data), with_slash(user));
+    theApp.m_startOptions.files = files;
+    theApp.m_startOptions.splash = splash && (show == "main" || show == "splash");
+    if (!theApp.InitInstance()) {
+        dv::set_host(nullptr);
+        host::set_handler(nullptr);
+        return 1;
+    }
+    app::CMainFrame* frame = theApp.GetMainFrame();
+    frame->m_measure = [fm](const std::string& s) { return static_cast<long>(fm.horizontalAdvance(QString::fromStdString(s))); };
+    if (!lang.empty() && (lang == "fr") != (theApp.m_nLanguage == 1)) {
+        theApp.m_nLanguage = lang == "fr" ? 1 : 0;
+        theApp.LoadLanguageDll();
+        // The mode name in the language now in force.
+        theApp.BootCore(0);
+        frame->SetStatusText("");
+    }
+
+    InputWatch watch(theApp);
+    qapp.installEventFilter(&watch);
 
     QWidget* shown = nullptr;
     std::unique_ptr<qthost::MainWindow> main_window;
-    std::unique_ptr<app::GalleryDialog> gallery;
+    std::unique_ptr<dv::CDialog> dialog;
     std::unique_ptr<app::GallerySheet> sheet;
     std::unique_ptr<qthost::WindowWidget> window;
     std::unique_ptr<qthost::ReportWindow> report_window;
+    std::unique_ptr<QLabel> splash_label;
     if (!report.empty()) {
         report_window = std::make_unique<qthost::ReportWindow>(report);
         shown = report_window.get();
-    } else if (show == "gallery") {
-        gallery = std::make_unique<app::GalleryDialog>();
-        if (!gallery->Create()) return 1;
-        window = std::make_unique<qthost::WindowWidget>(gallery.get());
-        shown = window.get();
+    } else if (show == "main" || show == "splash") {
+        main_window = std::make_unique<qthost::MainWindow>(frame);
+        shown = main_window.get();
     } else if (show == "sheet") {
         sheet = std::make_unique<app::GallerySheet>();
         if (!sheet->Create(nullptr, dv::WS_VISIBLE)) return 1;
         window = std::make_unique<qthost::WindowWidget>(sheet.get());
         shown = window.get();
-    } else if (show == "main") {
-        main_window = std::make_unique<qthost::MainWindow>(&frame);
-        shown = main_window.get();
     } else {
-        std::fprintf(stderr, "ruvovar-gui: --show takes main, gallery or sheet\n");
-        return 2;
+        if (show == "gallery")
+            dialog = std::make_unique<app::GalleryDialog>();
+        else if (show == "about")
+            dialog = std::make_unique<app::CAboutDlg>(theApp.HasMenuOptions());
+        else if (show == "tip")
+            dialog = std::make_unique<app::CTipDlg>(theApp, frame);
+        else
+            dialog = std::make_unique<app::CNewHseDialog>(frame);
+        if (!dialog->Create()) return 1;
+        window = std::make_unique<qthost::WindowWidget>(dialog.get());
+        shown = window.get();
     }
     shown->show();
+
+    // The splash window over the main frame, while the framework's splash
+    // lives.
+    auto sync_splash = [&] {
+        app::CSplashWnd* s = app::CSplashWnd::Current();
+        if (!s) {
+            if (splash_label) splash_label->hide();
+            if (main_window) main_window->refresh();
+            return;
+        }
+        if (!splash_label) {
+            splash_label = std::make_unique<QLabel>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+            const dv::CSize size = app::picture_size(s->GetPictureId());
+            splash_label->setPixmap(qthost::picture_pixmap(s->GetPictureId(), QSize(size.cx, size.cy)));
+            splash_label->resize(size.cx, size.cy);
+            const QRect g = shown->geometry();
+            splash_label->move(g.x() + (g.width() - size.cx) / 2, g.y() + (g.height() - size.cy) / 2);
+            splash_label->show();
+        }
+    };
+    sync_splash();
+    // The framework's timers run on the real clock.
+    auto start = std::chrono::steady_clock::now();
+    QTimer pump;
+    QObject::connect(&pump, &QTimer::timeout, [&] {
+        const auto now = std::chrono::steady_clock::now();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+        start = now;
+        dv::ui_timers().advance(static_cast<std::uint64_t>(ms));
+        sync_splash();
+    });
+    pump.start(50);
+
     if (!shot.empty()) {
         QTimer::singleShot(200, [&] {
             qthost::refresh_all();
+            if (main_window) main_window->refresh();
             QPixmap pm = shown->grab();
+            if (show == "splash" && splash_label && splash_label->isVisible()) {
+                // The splash is a window of its own: drawn over the frame's picture.
+                QPainter p(&pm);
+                const QPoint at = splash_label->pos() - shown->pos();
+                p.drawPixmap(at, splash_label->grab());
+            }
             int rc = pm.save(QString::fromStdString(shot), "PNG") ? 0 : 1;
             if (rc) std::fprintf(stderr, "ruvovar-gui: cannot write %s\n", shot.c_str());
             QApplication::exit(rc);
         });
     }
     int rc = qapp.exec();
+    pump.stop();
+    splash_label.reset();
+    if (main_window && main_window->isVisible()) main_window->close();
+    window.reset();
+    dialog.reset();
+    sheet.reset();
+    main_window.reset();
+    app::CSplashWnd::Reset();
+    theApp.ExitInstance();
     dv::set_host(nullptr);
     host::set_handler(nullptr);
     return rc;

@@ -34,6 +34,7 @@
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -70,6 +71,12 @@ QPixmap picture(unsigned id, QSize size) {
     r.render(&p);
     return pm;
 }
+
+}  // namespace
+
+QPixmap picture_pixmap(unsigned id, QSize size) { return picture(id, size); }
+
+namespace {
 
 // Paints owned-drawn items the way the framework control says.
 class OwnerDrawDelegate : public QStyledItemDelegate {
@@ -179,7 +186,16 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
     QWidget* w = nullptr;
     using K = dv::ControlKind;
     switch (c->GetKind()) {
-        case K::Static: w = new QLabel(this); break;
+        case K::Static: {
+            auto* l = new QLabel(this);
+            // A text control of several lines' height wraps its text.
+            if (c->GetRect().Height() >= 2 * l->fontMetrics().height()) {
+                l->setWordWrap(true);
+                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            }
+            w = l;
+            break;
+        }
         case K::Group: w = new QGroupBox(this); break;
         case K::Picture: {
             auto* l = new QLabel(this);
@@ -379,10 +395,18 @@ void WindowWidget::refresh() {
         if (dv::CWnd::GetFocus() == child) focus_widget = w;
         QString text = qs(child->GetWindowText());
         if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (auto* s = dynamic_cast<dv::CStatic*>(child); s && s->GetKind() == dv::ControlKind::Picture)
+            auto* s = dynamic_cast<dv::CStatic*>(child);
+            if (s && s->GetKind() == dv::ControlKind::Picture) {
                 l->setPixmap(picture(s->GetPicture(), w->size()));
-            else
+            } else {
                 l->setText(text);
+                // A control may draw its text in its own colour (links).
+                if (s && (s->TextColor() != dv::kWindowText || s->Underlined())) {
+                    const QColor c = color(s->TextColor());
+                    const QString css = QStringLiteral("color: %1;%2").arg(c.name(), s->Underlined() ? QStringLiteral(" text-decoration: underline;") : QString());
+                    if (l->styleSheet() != css) l->setStyleSheet(css);
+                }
+            }
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             g->setTitle(text);
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
@@ -516,6 +540,22 @@ bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
     for (auto& [c, q] : widgets_)
         if (q == w || (w && q->isAncestorOf(w))) ctrl = c;
     if (!ctrl || refreshing_) return QWidget::eventFilter(obj, ev);
+    // A static text control hears the mouse as a window would (links).
+    if (auto* st = dynamic_cast<dv::CStatic*>(ctrl); st && st->GetKind() == dv::ControlKind::Static) {
+        unsigned msg = 0;
+        switch (ev->type()) {
+            case QEvent::Enter: msg = 0x0200; break;             // mouse move onto it
+            case QEvent::Leave: msg = 0x02A3; break;             // mouse leaves
+            case QEvent::MouseButtonPress: msg = 0x0201; break;  // left button down
+            case QEvent::MouseButtonRelease: msg = 0x0202; break;
+            default: break;
+        }
+        if (msg) {
+            st->SendMessage(msg);
+            refresh_all();
+            return false;
+        }
+    }
     if (ev->type() == QEvent::FocusIn) {
         if (dv::CWnd::GetFocus() != ctrl) {
             ctrl->SetFocus();
@@ -576,6 +616,37 @@ bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
 
 MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame) {
     setWindowTitle(qs(frame->GetWindowText()));
+    rebuildMenus();
+    for (int i = 0; i < dv::CFrameWnd::kStatusPanes; ++i) {
+        panes_[i] = new QLabel(this);
+        if (i == 0)
+            statusBar()->addWidget(panes_[i], 1);
+        else
+            statusBar()->addPermanentWidget(panes_[i]);
+    }
+    auto* centre = new QLabel(this);
+    if (QPixmap pm = picture(128, QSize(96, 96)); !pm.isNull()) centre->setPixmap(pm);
+    centre->setAlignment(Qt::AlignCenter);
+    centre->setStyleSheet(QStringLiteral("background: #7f8c99;"));
+    setCentralWidget(centre);
+    const dv::CRect r = frame->GetRect();
+    if (r.Width() > 0 && r.Height() > 0)
+        setGeometry(r.left, r.top, r.Width(), r.Height());
+    else
+        resize(800, 560);
+    refresh();
+}
+
+void MainWindow::rebuildMenus() {
+    // The menu bar opening: the frame may trim its menu first.
+    frame_->OnInitMenu();
+    menuBar()->clear();
+    actions_.clear();
+    if (toolbar_) {
+        removeToolBar(toolbar_);
+        delete toolbar_;
+        toolbar_ = nullptr;
+    }
     std::function<void(QMenu*, const std::vector<dv::MenuItem>&)> fill = [&](QMenu* m, const std::vector<dv::MenuItem>& items) {
         for (const dv::MenuItem& it : items) {
             if (it.separator) {
@@ -596,48 +667,70 @@ MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame) {
             }
         }
     };
-    for (const dv::MenuItem& top : frame->m_menu) {
+    for (const dv::MenuItem& top : frame_->m_menu) {
         QMenu* m = menuBar()->addMenu(qs(top.text));
         fill(m, top.items);
-        QObject::connect(m, &QMenu::aboutToShow, this, [this] { refresh(); });
+        QObject::connect(m, &QMenu::aboutToShow, this, [this] {
+            frame_->OnInitMenu();
+            if (frame_->m_menu != built_menu_) QTimer::singleShot(0, this, [this] { rebuildMenus(); });
+            refresh();
+        });
     }
-    if (!frame->m_toolbar.empty()) {
-        QToolBar* tb = addToolBar(QStringLiteral("main"));
-        tb->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        for (unsigned id : frame->m_toolbar) {
+    built_menu_ = frame_->m_menu;
+    if (!frame_->m_toolbar.empty()) {
+        toolbar_ = addToolBar(QStringLiteral("main"));
+        toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        for (unsigned id : frame_->m_toolbar) {
             if (!id) {
-                tb->addSeparator();
+                toolbar_->addSeparator();
             } else if (actions_.count(id)) {
-                tb->addAction(actions_[id]);
+                toolbar_->addAction(actions_[id]);
             }
         }
     }
-    for (int i = 0; i < dv::CFrameWnd::kStatusPanes; ++i) {
-        panes_[i] = new QLabel(this);
-        if (i == 0)
-            statusBar()->addWidget(panes_[i], 1);
-        else
-            statusBar()->addPermanentWidget(panes_[i]);
-    }
-    auto* centre = new QLabel(this);
-    if (QPixmap pm = picture(128, QSize(96, 96)); !pm.isNull()) centre->setPixmap(pm);
-    centre->setAlignment(Qt::AlignCenter);
-    centre->setStyleSheet(QStringLiteral("background: #7f8c99;"));
-    setCentralWidget(centre);
-    resize(800, 560);
-    refresh();
 }
 
 void MainWindow::refresh() {
+    if (!frame_->IsWindow()) {
+        // The frame closed itself (Exit): the window follows.
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    if (frame_->m_menu != built_menu_) rebuildMenus();
+    // Check marks set on the menu items themselves.
+    std::map<unsigned, bool> marked;
+    std::function<void(const std::vector<dv::MenuItem>&)> walk = [&](const std::vector<dv::MenuItem>& items) {
+        for (const dv::MenuItem& it : items) {
+            if (it.checked) marked[it.id] = true;
+            walk(it.items);
+        }
+    };
+    walk(frame_->m_menu);
     for (auto& [id, a] : actions_) {
         dv::CCmdUI ui = frame_->QueryCommand(id);
+        const bool checked = ui.checked || marked.count(id);
         a->setEnabled(ui.enabled);
-        a->setCheckable(ui.checked);
-        a->setChecked(ui.checked);
+        a->setCheckable(checked);
+        a->setChecked(checked);
         if (ui.text) a->setText(qs(*ui.text));
     }
     for (int i = 0; i < dv::CFrameWnd::kStatusPanes; ++i) panes_[i]->setText(qs(frame_->m_status[i]));
     setWindowTitle(qs(frame_->GetWindowText()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* ev) {
+    if (!frame_->IsWindow()) {
+        ev->accept();
+        return;
+    }
+    const QRect n = isMaximized() ? normalGeometry() : geometry();
+    frame_->m_rectNormal = dv::CRect(n.left(), n.top(), n.left() + n.width(), n.top() + n.height());
+    frame_->m_bMaximized = isMaximized();
+    frame_->OnClose();
+    if (frame_->IsWindow())
+        ev->ignore();
+    else
+        ev->accept();
 }
 
 // ---- report window ----

@@ -413,6 +413,11 @@ void register_resources(Language lang, const ResourceSet& set) {
     register_strings("program", lang, s.strings);
 }
 
+bool has_language_resources(Language lang) {
+    auto it = program_sets().find(lang);
+    return it != program_sets().end() && !it->second.Keys().empty();
+}
+
 void reset_resources() {
     program_sets().clear();
     unregister_strings("program");

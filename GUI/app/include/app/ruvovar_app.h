@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,85 @@
 
 namespace app {
 
+class CMainFrame;
+
 class CRuvovarApp : public dv::CWinApp {
 public:
     CRuvovarApp();
     ~CRuvovarApp() override;
+
+    // ---- start-up and end
+    // What the command line asks: the files to open and whether the splash
+    // may show.  Set before InitInstance.
+    struct StartOptions {
+        std::vector<std::string> files;
+        bool splash = true;
+    };
+    StartOptions m_startOptions;
+    // Settings, language, the ten document types, the main frame, the
+    // files of the command line, the core's boot in mode 0.  False when
+    // the main frame cannot be made or a file cannot be opened.
+    bool InitInstance() override;
+    // Writes every setting; a failed write is reported.
+    int ExitInstance() override;
+    // Input goes to the splash window's hook first; nothing is consumed.
+    bool PreTranslateMessage(dv::MSG* msg) override;
+    CMainFrame* GetMainFrame() const;
+
+    // Opens a file by its extension: "DIR" a weather directory, "HSE" a
+    // house (booting the core in its mode), anything else by its type.
+    dv::CDocument* OpenDocumentFile(const std::string& path);
+    // Only house files (".HSE" or ".hse") enter the recent-file list.
+    bool AddToRecentFileList(const std::string& path);
+    std::vector<std::string> m_recentFiles;
+
+    // Boots the core once (a failed boot is tried again at the next call)
+    // and sets its program-mode words for a document mode 0-6.
+    void BootCore(int mode);
+    // The core's boot through the bridge: the program path in, the status
+    // out (0 failure).  Replaceable in tests; the default boots the core
+    // on the program and data folders.
+    std::function<int(const std::string& programPath)> m_bootStep;
+    // The core's read of the weather directory named in FILNAM (WTHAND
+    // operation 11); replaceable in tests.
+    std::function<void()> m_weatherDirectoryStep;
+    // The name of a document mode (string 10045-10049, 7700; 0 none).
+    static unsigned ModeNameId(int mode);
+    // True when the marker file "menuopt.esp" opens in the program folder.
+    bool HasMenuOptions() const;
+    // Whether any open document has exactly this path.
+    bool IsDocumentOpen(const std::string& path);
+    // Opens a weather-directory file as a weather library document.
+    dv::CDocument* OpenWeatherDirectory(const std::string& path);
+    // Gives the core the weather directory of m_strWeatherFile (only a
+    // ".DIR" file).
+    void TransferWeatherDirectoryToCore();
+    // Check mark of the report-units submenu of the Reports menu.
+    void UpdateReportUnitsMenu();
+    // Adds the full path of every file of the folder and its sub-folders
+    // matching the pattern; the current folder is never changed.
+    void FindFiles(const std::string& folder, const std::string& pattern, std::vector<std::string>& out) const;
+    // Runs the about box / tip of the day (application commands).
+    void OnAppAbout();
+    void OnHelpTip();
+
+    // ---- profile values other parts keep in "RUVOVAR.INI"
+    std::string GetProfileString(const std::string& section, const std::string& key, const std::string& def) const;
+    int GetProfileInt(const std::string& section, const std::string& key, int def) const;
+    // Writes one value (the file rewritten through a temporary); false
+    // when the file could not be written.
+    bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value);
+    bool WriteProfileInt(const std::string& section, const std::string& key, int value);
+
+    // Document types (owned by the document manager).
+    dv::CDocTemplate *m_pHouseDocTemplate = nullptr, *m_pCodeLibDocTemplate = nullptr,
+                     *m_pHtmlReportDocTemplate = nullptr, *m_pReportTextDocTemplate = nullptr,
+                     *m_pFuelCostDocTemplate = nullptr, *m_pWeatherDocTemplate = nullptr,
+                     *m_pWeatherDirDocTemplate = nullptr, *m_pEconomicsDocTemplate = nullptr,
+                     *m_pRichReportDocTemplate = nullptr, *m_pHouseTemplateDocTemplate = nullptr;
+    // Page-setup margins in thousandths of an inch: left, top, right, bottom.
+    int m_rectPageMargins[4] = {1000, 1500, 1000, 1500};
+    int m_bRangeWarning = 0;
 
     // ---- folders
     // The bundled data (read only) and the user's data folder; both are
@@ -132,13 +208,24 @@ public:
     static constexpr int kUserInfoCount = 9;
     std::string m_strUserInfo[kUserInfoCount];
 
+    // Opens a library with the given command (29830, 29789, 12000, 29829,
+    // 29828): an open one is only activated; a file that cannot be opened
+    // offers a file dialog.
+    void OpenLibrary(unsigned command);
+
 protected:
     // Offers the modified documents for saving, then closes all documents
     // (the program goes on).
     virtual void CloseDocumentsForLanguage();
 
 private:
+    void RegisterCommands();
+    void CreateDocumentTypes();
     std::string m_strProgramFolder, m_strDataFolder;
+    std::unique_ptr<CMainFrame> m_mainFrame;
 };
+
+// The application object in force (nullptr when none).
+CRuvovarApp* theApp();
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QWidget>
 #include <map>
+#include <vector>
 #include <string>
 
 #include "docview/host.h"
@@ -16,6 +17,7 @@ class QTextBrowser;
 class QTabBar;
 class QAction;
 class QLabel;
+class QToolBar;
 
 namespace qthost {
 
@@ -25,6 +27,8 @@ void init_units(const QFont& font);
 // Where a control shows in Qt: its framework rectangle (a drop-down list
 // closed to one row).
 QRect qt_rect(const dv::CWnd* c);
+// A numbered picture (or icon) drawn at that size; null when none.
+QPixmap picture_pixmap(unsigned id, QSize size);
 // Brings every shown framework window up to date (after any input).
 void refresh_all();
 
@@ -57,9 +61,23 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(dv::CFrameWnd* frame);
     void refresh();
+    // The menu bar made again from the frame's menu.
+    void rebuildMenus();
+    QAction* action(unsigned id) const {
+        auto it = actions_.find(id);
+        return it == actions_.end() ? nullptr : it->second;
+    }
+    QLabel* pane(int i) const { return panes_[i]; }
+
+protected:
+    // The window's restored rectangle goes to the frame, which then closes
+    // (or stays open when a document refuses).
+    void closeEvent(QCloseEvent* ev) override;
 
 private:
     dv::CFrameWnd* frame_;
+    std::vector<dv::MenuItem> built_menu_;
+    QToolBar* toolbar_ = nullptr;
     std::map<unsigned, QAction*> actions_;
     QLabel* panes_[dv::CFrameWnd::kStatusPanes] = {};
 };

@@ -84,6 +84,9 @@ public:
     void AddDocTemplate(std::unique_ptr<CDocTemplate> t) { GetDocManager()->AddDocTemplate(std::move(t)); }
     virtual bool InitInstance() { return true; }
     virtual int ExitInstance() { return 0; }
+    // Every input message a host receives is offered here first (key and
+    // mouse presses); true consumes it.
+    virtual bool PreTranslateMessage(MSG* msg) { return false; }
     // The standard commands: File New, Open, Exit.
     void OnFileNew() { GetDocManager()->OnFileNew(); }
     void OnFileOpen() { GetDocManager()->OnFileOpen(); }

@@ -84,6 +84,10 @@ public:
     void SetPicture(unsigned id) { picture_ = id, Invalidate(); }
     unsigned GetPicture() const { return picture_; }
     void FromTemplate(const ControlTemplate& t) override;
+    // How a host draws the text: its colour and whether it is underlined
+    // (plain window text unless a control says otherwise).
+    virtual COLORREF TextColor() const { return kWindowText; }
+    virtual bool Underlined() const { return false; }
 
 private:
     unsigned picture_ = 0;

@@ -138,6 +138,9 @@ std::string find_document_string(unsigned id);
 // Full path of a numbered picture or icon; empty when none.
 std::string find_picture(unsigned id);
 std::string find_icon(unsigned id);
+// Whether the program's resources hold anything of this language (the
+// language's resource bundle is present).
+bool has_language_resources(Language lang);
 // Registers a set directly (tests, embedded resources).
 void register_resources(Language lang, const ResourceSet& set);
 void reset_resources();

@@ -327,6 +327,8 @@ struct MenuItem {
     std::string text;
     bool separator = false;
     std::vector<MenuItem> items;  // a pop-up's items
+    bool checked = false;         // a check mark set on the item itself
+    bool operator==(const MenuItem&) const = default;
 };
 
 class CFrameWnd : public CWnd {
@@ -338,6 +340,9 @@ public:
     virtual void OnClose();
     virtual bool IsCommandEnabled(unsigned id) const { return true; }
     virtual bool OnCommand(unsigned id) { return false; }
+    // The menu bar is opening (hosts call it before showing a menu); a
+    // frame may change m_menu here.
+    virtual void OnInitMenu() {}
     // Sets the enabled state of every control of the bar that is also a
     // command of this frame from the frame's update handlers.
     void UpdateDialogControls(CDialogBar& bar) const;
@@ -367,6 +372,10 @@ public:
     static constexpr int kStatusPanes = 5;
     std::string m_status[kStatusPanes];
     void SetMessageText(const std::string& t) { m_status[0] = t; }
+    // The placement a host reports: the normal (restored) rectangle in
+    // screen pixels and whether the window is maximised.
+    CRect m_rectNormal;
+    bool m_bMaximized = false;
 
 protected:
     std::vector<std::unique_ptr<CView>> views_;

@@ -844,9 +844,14 @@ public:
         switch (op) {
         case Op::A: {
             if (nd.w < 0) return put(it.s);
+            // A text at least as wide as the field, counted in bytes as a
+            // fixed-width text is, fills it from the left; only a shorter
+            // one is pushed to the right.  So a fixed name whose accents
+            // leave it fewer characters than the field stays in its column.
             const std::size_t w = std::size_t(nd.w);
             const std::size_t n = char_count(it.s);
             if (w <= n) return put(first_chars(it.s, w));
+            if (it.s.size() >= w) return put(std::string(it.s) + std::string(w - n, ' '));
             return put(std::string(w - n, ' ') + std::string(it.s));
         }
         case Op::L: {

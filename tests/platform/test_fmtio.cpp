@@ -458,6 +458,11 @@ TEST(FormatIo, ColumnsCountCharacters) {
         // A byte that starts no character (Latin-1 é) is a column of its own.
         {"(A,T3,'|')", {"\xE9\xE9\xE9"}, "\xE9\xE9|"},
         {"(A2)", {"\xC3"}, " \xC3"},
+        // A text as wide as the field in bytes (a fixed-width name) but
+        // narrower in characters fills it from the left.
+        {"(A5,'|')", {"été"}, "été  |"},
+        {"(A5,'|')", {"ét  "}, "ét   |"},
+        {"(A6,'|')", {"ét  "}, "  ét  |"},
     };
     for (const WriteCase& c : cases) {
         int st = -9;

@@ -727,16 +727,16 @@ void store_field(const InItem& it, std::string_view field) {
         return;
     }
     const std::size_t chars = char_count(field);
-    std::size_t from = 0;  // byte where the kept part starts
-    if (chars > it.n) from = byte_of(field, chars - it.n);
-    std::string_view kept = field.substr(from);
-    std::size_t cut = 0;  // the longest run of whole characters that fits
-    while (cut < kept.size()) {
-        const std::size_t n = char_len(kept, cut);
-        if (cut + n > it.n) break;
-        cut += n;
+    if (chars > it.n) {
+        // Wider in characters too: the rightmost whole characters that fit.
+        std::size_t from = byte_of(field, chars - it.n);
+        while (field.size() - from > it.n) from += char_len(field, from);
+        assign_field(p, it.n, field.substr(from));
+        return;
     }
-    assign_field(p, it.n, kept.substr(0, cut));
+    std::size_t cut = 0;  // the longest run of whole characters that fits
+    while (cut < field.size() && cut + char_len(field, cut) <= it.n) cut += char_len(field, cut);
+    assign_field(p, it.n, field.substr(0, cut));
 }
 
 // ---------------------------------------------------------------------------

@@ -495,10 +495,10 @@ TEST(FormatIo, ReadColumnsCountCharacters) {
     // whole.
     FText<3> narrow;
     ASSERT_EQ(fread_from("abcdé", "(A5)", {narrow}), 0);
-    EXPECT_EQ(narrow.str(), "cd ");
+    EXPECT_EQ(narrow.str(), "dé");
     FText<4> four;
     ASSERT_EQ(fread_from("abcdé", "(A5)", {four}), 0);
-    EXPECT_EQ(four.str(), "bcd ");  // "bcdé" needs five bytes: cut between characters
+    EXPECT_EQ(four.str(), "cdé");  // "bcdé" needs five bytes: the rightmost whole characters that fit
 }
 
 TEST(FormatIo, InternalWriteOfAccentedText) {

@@ -87,6 +87,60 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 bool digit(char c) { return c >= '0' && c <= '9'; }
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
+// ---------------------------------------------------------------------------
+// Columns
+//
+// Widths and positions count characters, so that a line with accented
+// letters lines up with its neighbours: a valid UTF-8 sequence is one
+// character, and any other byte (a stray continuation byte, a Latin-1
+// letter) counts as one of its own.  A text of ASCII letters has as many
+// characters as bytes, and is handled byte for byte.
+
+bool ascii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Bytes of the character starting at s[i].
+std::size_t char_len(std::string_view s, std::size_t i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) return 1;
+    std::size_t n = 0;
+    unsigned cp = 0;
+    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1Fu;
+    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0Fu;
+    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07u;
+    else return 1;
+    if (i + n > s.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k) {
+        const unsigned char b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return 1;
+        cp = (cp << 6) | (b & 0x3Fu);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not characters.
+    if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 1;
+    return n;
+}
+
+std::size_t char_count(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++n) i += char_len(s, i);
+    return n;
+}
+
+// Byte offset of column col (0-based) of s; s.size() when s has no more
+// than col characters.
+std::size_t byte_of(std::string_view s, std::size_t col) {
+    std::size_t i = 0;
+    for (; i < s.size() && col > 0; --col) i += char_len(s, i);
+    return i;
+}
+
+// The first n characters of s.
+std::string_view first_chars(std::string_view s, std::size_t n) { return s.substr(0, byte_of(s, n)); }
+
 class Parser {
 public:
     explicit Parser(std::string_view s) : s_(s) {}
@@ -654,15 +708,35 @@ bool store_real(const InItem& it, const std::string& dec) {
 bool is_real(const InItem& it) { return it.kind == InItem::R4 || it.kind == InItem::R8; }
 
 // A text item takes the field: its rightmost characters when the field is
-// wider, else the field left-justified and padded with blanks.
+// wider, else the field left-justified and padded with blanks.  A fixed
+// text holds bytes: a field of no more characters than the text has bytes
+// goes in from the left, cut only between characters (its trailing blanks
+// are what a few accented letters push out).
 void store_field(const InItem& it, std::string_view field) {
     if (it.n == std::size_t(-1)) {
         static_cast<std::string*>(it.p)->assign(field);
         return;
     }
     char* p = static_cast<char*>(it.p);
-    if (field.size() > it.n) std::memcpy(p, field.data() + field.size() - it.n, it.n);
-    else assign_field(p, it.n, field);
+    if (field.size() <= it.n) {
+        assign_field(p, it.n, field);
+        return;
+    }
+    if (ascii(field)) {
+        std::memcpy(p, field.data() + field.size() - it.n, it.n);
+        return;
+    }
+    const std::size_t chars = char_count(field);
+    if (chars > it.n) {
+        // Wider in characters too: the rightmost whole characters that fit.
+        std::size_t from = byte_of(field, chars - it.n);
+        while (field.size() - from > it.n) from += char_len(field, from);
+        assign_field(p, it.n, field.substr(from));
+        return;
+    }
+    std::size_t cut = 0;  // the longest run of whole characters that fits
+    while (cut < field.size() && cut + char_len(field, cut) <= it.n) cut += char_len(field, cut);
+    assign_field(p, it.n, field.substr(0, cut));
 }
 
 // ---------------------------------------------------------------------------
@@ -734,6 +808,8 @@ public:
         recs_.push_back(std::move(rec_));
         rec_.clear();
         pos_ = 0;
+        cols_ = 0;
+        ascii_ = true;
         return true;
     }
     void finish() { recs_.push_back(std::move(rec_)); }
@@ -768,9 +844,15 @@ public:
         switch (op) {
         case Op::A: {
             if (nd.w < 0) return put(it.s);
+            // A text at least as wide as the field, counted in bytes as a
+            // fixed-width text is, fills it from the left; only a shorter
+            // one is pushed to the right.  So a fixed name whose accents
+            // leave it fewer characters than the field stays in its column.
             const std::size_t w = std::size_t(nd.w);
-            if (w <= it.s.size()) return put(it.s.substr(0, w));
-            return put(std::string(w - it.s.size(), ' ') + std::string(it.s));
+            const std::size_t n = char_count(it.s);
+            if (w <= n) return put(first_chars(it.s, w));
+            if (it.s.size() >= w) return put(std::string(it.s) + std::string(w - n, ' '));
+            return put(std::string(w - n, ' ') + std::string(it.s));
         }
         case Op::L: {
             const bool v = it.kind == OutItem::Real ? it.r != 0 : it.i != 0;
@@ -795,7 +877,9 @@ private:
     std::vector<std::string>& recs_;
     std::size_t next_ = 0;
     std::string rec_;
-    std::size_t pos_ = 0;
+    std::size_t pos_ = 0;   // column of the next character
+    std::size_t cols_ = 0;  // characters in rec_
+    bool ascii_ = true;     // rec_ holds ASCII only: a column is a byte
     std::size_t total_ = 0;
     int scale_ = 0;
     bool plus_ = false;
@@ -804,13 +888,27 @@ private:
         status = st;
         return false;
     }
-    // Writes at the current position, over what may be there (after T or
-    // TL); positioning alone does not lengthen the record.
+    std::size_t byte_at(std::size_t col) const { return ascii_ ? col : byte_of(rec_, col); }
+    // Writes at the current column, over the characters that may be there
+    // (after T or TL); positioning alone does not lengthen the record.
     bool put(std::string_view t) {
-        if (pos_ > kMaxRecord || t.size() > kMaxRecord - pos_) return fail(IOSTAT_BAD_FORMAT);
-        if (rec_.size() < pos_ + t.size()) rec_.resize(pos_ + t.size(), ' ');
-        if (!t.empty()) std::memcpy(rec_.data() + pos_, t.data(), t.size());
-        pos_ += t.size();
+        if (pos_ > kMaxRecord || t.size() > kMaxRecord - pos_ || rec_.size() > kMaxRecord)
+            return fail(IOSTAT_BAD_FORMAT);
+        const bool t_ascii = ascii(t);
+        const std::size_t n = t_ascii ? t.size() : char_count(t);
+        if (cols_ < pos_ + n) {
+            rec_.append(pos_ + n - cols_, ' ');
+            cols_ = pos_ + n;
+        }
+        if (ascii_ && t_ascii) {
+            if (!t.empty()) std::memcpy(rec_.data() + pos_, t.data(), t.size());
+        } else {
+            const std::size_t b0 = byte_at(pos_);
+            const std::size_t b1 = byte_of(std::string_view(rec_).substr(b0), n) + b0;
+            rec_.replace(b0, b1 - b0, t);
+            ascii_ = ascii_ && t_ascii;
+        }
+        pos_ += n;
         return true;
     }
 };
@@ -824,7 +922,10 @@ public:
     bool has_items() const { return next_ < items_.size(); }
 
     bool start() {
-        if (src_.next(rec_)) return true;
+        if (src_.next(rec_)) {
+            ascii_ = ascii(rec_);
+            return true;
+        }
         status = IOSTAT_END;
         return false;
     }
@@ -833,8 +934,12 @@ public:
     // to be read (a trailing '/' at the end of the file is harmless).
     bool next_record() {
         pos_ = 0;
-        if (!eof_ && src_.next(rec_)) return true;
+        if (!eof_ && src_.next(rec_)) {
+            ascii_ = ascii(rec_);
+            return true;
+        }
         rec_.clear();
+        ascii_ = true;
         eof_ = true;
         return true;
     }
@@ -845,7 +950,7 @@ public:
         case Op::TR: pos_ += std::size_t(nd.n); break;
         case Op::TL: pos_ = pos_ > std::size_t(nd.n) ? pos_ - std::size_t(nd.n) : 0; break;
         case Op::T: pos_ = std::size_t(nd.n) - 1; break;
-        case Op::Lit: pos_ += nd.lit.size(); break;  // a literal on input skips its columns
+        case Op::Lit: pos_ += char_count(nd.lit); break;  // a literal on input skips its columns
         case Op::Scale: scale_ = nd.n; break;
         case Op::BN: bz_ = false; break;
         case Op::BZ: bz_ = true; break;
@@ -867,8 +972,9 @@ public:
         if ((op == Op::A) != text) return fail(IOSTAT_BAD_FORMAT);
         if (op == Op::A) {
             if (nd.w < 0 && it.n == std::size_t(-1)) {  // whole rest of the record
-                store_field(it, pos_ < rec_.size() ? std::string_view(rec_).substr(pos_) : std::string_view());
-                pos_ = std::max(pos_, rec_.size());
+                const std::size_t b = byte_at(pos_);
+                store_field(it, std::string_view(rec_).substr(b));
+                pos_ = std::max(pos_, ascii_ ? rec_.size() : char_count(rec_));
                 return true;
             }
             store_field(it, field(nd.w < 0 ? it.n : std::size_t(nd.w)));
@@ -898,7 +1004,8 @@ private:
     RecordSource& src_;
     std::size_t next_ = 0;
     std::string rec_;
-    std::size_t pos_ = 0;
+    std::size_t pos_ = 0;  // column of the next character
+    bool ascii_ = true;    // rec_ holds ASCII only: a column is a byte
     bool eof_ = false;
     bool bz_ = false;
     int scale_ = 0;
@@ -907,13 +1014,24 @@ private:
         status = st;
         return false;
     }
+    std::size_t byte_at(std::size_t col) const {
+        return ascii_ ? std::min(col, rec_.size()) : byte_of(rec_, col);
+    }
     // The next w columns; a short record reads as if padded with blanks.
     std::string field(std::size_t w) {
-        std::string f(w, ' ');
-        if (pos_ < rec_.size()) {
-            const std::size_t k = std::min(w, rec_.size() - pos_);
-            std::memcpy(f.data(), rec_.data() + pos_, k);
+        if (ascii_) {
+            std::string f(w, ' ');
+            if (pos_ < rec_.size()) {
+                const std::size_t k = std::min(w, rec_.size() - pos_);
+                std::memcpy(f.data(), rec_.data() + pos_, k);
+            }
+            pos_ += w;
+            return f;
         }
+        const std::string_view rest = std::string_view(rec_).substr(byte_at(pos_));
+        const std::string_view got = first_chars(rest, w);
+        std::string f(got);
+        f.append(w - char_count(got), ' ');
         pos_ += w;
         return f;
     }
@@ -1095,8 +1213,20 @@ int write_internal(TextRef dst, std::string_view fmt, std::span<const OutItem> i
         std::vector<std::string> recs;
         int st = format_write(fmt, items, recs);
         if (recs.empty()) return st;
-        assign_field(dst.p, dst.n, recs[0]);
-        if (st == IOSTAT_OK && (recs.size() > 1 || recs[0].size() > dst.n)) st = IOSTAT_BAD_RECORD;
+        // The text holds bytes: a record of accented letters that has no
+        // more characters than the text has bytes still fits, cut between
+        // characters (its trailing blanks go first).
+        const std::string& r = recs[0];
+        std::size_t keep = std::min(r.size(), dst.n);
+        bool fits = r.size() <= dst.n;
+        if (!fits && !ascii(r)) {
+            fits = char_count(r) <= dst.n;
+            keep = 0;
+            while (keep < r.size() && keep + char_len(r, keep) <= dst.n) keep += char_len(r, keep);
+            if (fits && r.find_first_not_of(' ', keep) != std::string::npos) fits = false;
+        }
+        assign_field(dst.p, dst.n, std::string_view(r).substr(0, keep));
+        if (st == IOSTAT_OK && (recs.size() > 1 || !fits)) st = IOSTAT_BAD_RECORD;
         return st;
     } catch (...) {
         return IOSTAT_IO;

@@ -58,6 +58,21 @@ if(NOT rcg EQUAL 0)
 endif()
 execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/out/station.hdf
                 RESULT_VARIABLE rc9 OUTPUT_VARIABLE out9 ERROR_VARIABLE err9)
+# An entered heating capacity the calculation has to raise: the design
+# capacity of the reference house is 12.5 kW in the run of the rating's
+# standard conditions, and the run raises any entered capacity that is not
+# above 0.9 x 12.5 = 11.25 kW.  11.2 kW is raised: the message, to what, a
+# non-zero code and no figures; 11.3 kW is kept and calculated.
+foreach(cap 11.2 11.3)
+  file(WRITE ${WORK}/cap${cap}.txt "${reference}\nRAWDAT.SHCAP = ${cap}\n")
+  execute_process(COMMAND ${REFHOUSE} ${WORK}/cap${cap}.txt ${WORK}/out/cap${cap}.hdf ${WORK}/data/WTH910.DAT
+                  RESULT_VARIABLE rcg ERROR_VARIABLE errg)
+  if(NOT rcg EQUAL 0)
+    message(FATAL_ERROR "the house generator ended with ${rcg}: ${errg}")
+  endif()
+  execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/out --calculate ${WORK}/out/cap${cap}.hdf
+                  RESULT_VARIABLE rc_cap${cap} OUTPUT_VARIABLE out_cap${cap} ERROR_VARIABLE err_cap${cap})
+endforeach()
 file(GLOB written RELATIVE ${WORK}/data ${WORK}/data/*)
 file(GLOB temp ${WORK}/out/TMideTmp*)
 file(REMOVE_RECURSE ${WORK})
@@ -114,6 +129,14 @@ endif()
 if(NOT rc9 EQUAL 0 OR NOT err9 MATCHES "names weather station 99, which the directory does not have; its city Ottawa is used"
    OR NOT out9 MATCHES "Weather:  Ottawa \\(station 13\\)")
   message(FATAL_ERROR "a house naming station 99: ${rc9} ${out9}\n${err9}")
+endif()
+if(rc_cap11.2 EQUAL 0 OR out_cap11.2 MATCHES "Annual space heating"
+   OR NOT err_cap11.2 MATCHES "had to raise the capacity of the heating equipment"
+   OR NOT err_cap11.2 MATCHES "raised by the calculation from 11.20 to 12.50; enter 12.50 and calculate again")
+  message(FATAL_ERROR "a heating capacity the run raises: ${rc_cap11.2} ${out_cap11.2}\n${err_cap11.2}")
+endif()
+if(NOT rc_cap11.3 EQUAL 0 OR NOT out_cap11.3 MATCHES "Annual space heating" OR err_cap11.3 MATCHES "raise")
+  message(FATAL_ERROR "a heating capacity the run keeps: ${rc_cap11.3} ${out_cap11.3}\n${err_cap11.3}")
 endif()
 # No figures of a house that was not calculated.
 if(out3 MATCHES "Annual space heating")

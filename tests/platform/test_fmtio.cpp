@@ -433,3 +433,83 @@ TEST(FormatIo, InternalWrite) {
     EXPECT_EQ(fwrite_into(lst, "*", {3, 1.5f}), 0);
     EXPECT_EQ(lst.str(), " 3 1.500000 ");
 }
+
+// Widths and positions count characters: an accented letter (two bytes of
+// UTF-8) fills one column, so the values after it stay in their columns.
+TEST(FormatIo, ColumnsCountCharacters) {
+    const WriteCase cases[] = {
+        // A value after an accented text lands where it does after an ASCII one.
+        {"(1X,A10,I4)", {"Fenêtres"}, "   Fenêtres"},
+        {"(1X,A10,I4)", {"Fenêtres", 7}, "   Fenêtres   7"},
+        {"(1X,A10,I4)", {"Windows", 7}, "    Windows   7"},
+        {"(1X,A,T12,I4)", {"Fenêtres", 7}, " Fenêtres     7"},
+        // Cut to the width by characters, never inside one.
+        {"(A10)", {"Fenêtres sud"}, "Fenêtres s"},
+        {"(A3)", {"été"}, "été"},
+        {"(A2)", {"été"}, "ét"},
+        // Tabs and skips count columns.
+        {"('Déperd.',T12,I3)", {5}, "Déperd.      5"},
+        {"(A,T3,'X')", {"àéîõü"}, "àéXõü"},       // overwrites one character
+        {"(A,TL2,'XY',I2)", {"àéî", 1}, "àXY 1"},
+        {"(A,2X,A)", {"ç", "ü"}, "ç  ü"},
+        // A three- and a four-byte character are one column each.
+        {"(A,T4,'|')", {"€€€€"}, "€€€|"},
+        {"(A,T3,'|')", {"𝄞𝄞𝄞"}, "𝄞𝄞|"},
+        // A byte that starts no character (Latin-1 é) is a column of its own.
+        {"(A,T3,'|')", {"\xE9\xE9\xE9"}, "\xE9\xE9|"},
+        {"(A2)", {"\xC3"}, " \xC3"},
+        // A text as wide as the field in bytes (a fixed-width name) but
+        // narrower in characters fills it from the left.
+        {"(A5,'|')", {"été"}, "été  |"},
+        {"(A5,'|')", {"ét  "}, "ét   |"},
+        {"(A6,'|')", {"ét  "}, "  ét  |"},
+    };
+    for (const WriteCase& c : cases) {
+        int st = -9;
+        EXPECT_EQ(write_text(c.fmt, c.items, &st), c.want) << c.fmt;
+        EXPECT_EQ(st, 0) << c.fmt;
+    }
+}
+
+TEST(FormatIo, ReadColumnsCountCharacters) {
+    // A record written with accents reads back field by field.
+    std::string name;
+    FText<12> fixed;
+    FText<10> ten;
+    int32_t n = 0;
+    double x = 0;
+    const std::string rec = write_text("(A,T11,I4,F8.2)", {"Décalage", 42, 3.25});
+    ASSERT_EQ(rec, "Décalage    42    3.25");
+    ASSERT_EQ(fread_from(rec, "(A10,I4,F8.2)", {ten, n, x}), 0);
+    EXPECT_EQ(ten.str(), "Décalage ");  // ten characters in eleven bytes: the last blank gives way
+    EXPECT_EQ(n, 42);
+    EXPECT_DOUBLE_EQ(x, 3.25);
+    ASSERT_EQ(fread_from("ÉtéX  7", "(T4,A1,I3)", {fixed, n}), 0);
+    EXPECT_EQ(fixed.str(), "X           ");
+    EXPECT_EQ(n, 7);
+    ASSERT_EQ(fread_from("àb  cd", "(2X,A)", {name}), 0);
+    EXPECT_EQ(name, "  cd");
+    ASSERT_EQ(fread_from("'é' 5", "('''x''',I2)", {n}), 0);  // a literal skips its characters
+    EXPECT_EQ(n, 5);
+    // A fixed text shorter than the field keeps its rightmost characters,
+    // whole.
+    FText<3> narrow;
+    ASSERT_EQ(fread_from("abcdé", "(A5)", {narrow}), 0);
+    EXPECT_EQ(narrow.str(), "dé");
+    FText<4> four;
+    ASSERT_EQ(fread_from("abcdé", "(A5)", {four}), 0);
+    EXPECT_EQ(four.str(), "cdé");  // "bcdé" needs five bytes: the rightmost whole characters that fit
+}
+
+TEST(FormatIo, InternalWriteOfAccentedText) {
+    FText<10> t;
+    // Ten characters in twelve bytes: trailing blanks give way.
+    EXPECT_EQ(fwrite_into(t, "(A,T10,A1)", {"Été", " "}), 0);
+    EXPECT_EQ(t.str(), "Été     ");
+    // Ten characters that all carry text do not fit in ten bytes, and the
+    // cut falls between characters.
+    EXPECT_EQ(fwrite_into(t, "(A)", {"Fenêtres s"}), IOSTAT_BAD_RECORD);
+    EXPECT_EQ(t.str(), "Fenêtres ");
+    EXPECT_EQ(fwrite_into(t, "(A)", {"ééééé"}), 0);  // exactly ten bytes
+    EXPECT_EQ(t.str(), "ééééé");
+}

@@ -91,12 +91,54 @@ TEST_F(WizardCommand, SampleHousesCalculate) {
             << calculated;
         EXPECT_EQ(calculated.find("Abnormal termination"), std::string::npos) << calculated;
         EXPECT_EQ(calculated.find("error of the core"), std::string::npos) << calculated;
+        // The house names the program's fuel library: its costs are computed.
+        EXPECT_NE(built.find("Fuel costs: FuelLib.FLC, rates of "), std::string::npos) << built;
+        EXPECT_EQ(calculated.find("cost not computed"), std::string::npos) << calculated;
+        EXPECT_NE(calculated.find(" $\n"), std::string::npos) << calculated;
         const double heating_gj = number_after(calculated, "Annual space heating:") / 1000;
         // From a tight new house (the 2010 two-storey needs about 0.17 GJ a
         // square metre) to a leaky old one.
         EXPECT_GT(heating_gj, 0.1 * floor) << calculated;
         EXPECT_LT(heating_gj, 1.5 * floor) << calculated;
     }
+}
+
+// A wizard house takes, of each fuel, the bundled library's rate of its
+// station's region: Ottawa (station 13) lies in Ontario, whose rates are
+// the "ON-" ones; the library is named as the program names it.
+TEST_F(WizardCommand, HouseTakesTheFuelRatesOfItsRegion) {
+    coretest::TempDir dir;
+    std::string text = bytes(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "bungalow_basement.txt");
+    const auto at = text.find("\ni 1 1\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 7, "\ni 1 13\n");
+    const fs::path answers = dir.path / "ottawa.txt", house = dir.path / "ottawa.hdf";
+    coretest::write_file(answers, text);
+    std::string out;
+    ASSERT_EQ(run_capture("--wizard \"" + answers.string() + "\" --save \"" + house.string() + "\" --user-data \"" +
+                              dir.path.string() + "\"",
+                          out, dir.path / "out.txt"),
+              0)
+        << out;
+    EXPECT_NE(out.find("Fuel costs: FuelLib.FLC, rates of Ontario"), std::string::npos) << out;
+    boot_bundled();
+    FILNAM.HFILES(7) = rt::to_stored_path(dir.path.string() + "/");
+    FILNAM.HFILE1 = rt::to_stored_path(house.string());
+    rt::int32 st = 0;
+    HSEHND(2, st);
+    ASSERT_EQ(st, 1);
+    EXPECT_EQ(RAWDAT.WTHRF, 13);
+    EXPECT_EQ(FUELC02.FCFILN.trimmed().find("FUELLIB.FLC") != std::string::npos ||
+                  FUELC02.FCFILN.trimmed().find("FuelLib.FLC") != std::string::npos,
+              true)
+        << FUELC02.FCFILN.trimmed();
+    EXPECT_EQ(FUELC01.FRSet, 1);
+    EXPECT_EQ(FUELC01.FCCalc, 1);
+    EXPECT_GE(RAWDAT.GENDES(21), 1);
+    EXPECT_EQ(RAWCHR.FUELID(1, 12).trimmed(), "ON-ELEC");
+    EXPECT_EQ(RAWCHR.FUELID(1, 1).trimmed(), "ON-ELEC");
+    EXPECT_EQ(RAWCHR.FUELID(2, 1).trimmed(), "ON-GAS");
+    EXPECT_EQ(RAWCHR.FUELID(5, 12).trimmed(), "ON-WOOD");
 }
 
 // A bad answer stops the wizard: the line named, nothing written, a

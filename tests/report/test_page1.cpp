@@ -430,13 +430,13 @@ TEST_F(Page1, EveryLineIsUtf8) {
     DEVICE.RPTFLAG(3) = 1;
     RAWDAT.NTRIES(1) = 2;
     std::string accents = "a";
-    for (int k = 0; k < 15; ++k) accents += "é";  // 31 bytes: the A20 field cuts a letter
+    for (int k = 0; k < 15; ++k) accents += "é";  // 31 bytes, 16 characters: the A20 field holds it whole
     RAWCHR.AGNAME(1, 1, 1) = accents;
     RAWCHR.AGNAME(1, 1, 2) = "Plafond cath\xe9" "drale";  // Windows-1252
     const std::string r = page();
     EXPECT_TRUE(valid_utf8(r)) << r;
-    EXPECT_TRUE(has(r, "\n " + accents.substr(0, 19) + " ")) << r;
-    EXPECT_TRUE(has(r, "Plafond cathédrale")) << r;
+    EXPECT_TRUE(has(r, "\n " + accents + "     Attic/gable")) << r;  // in the column of the line below
+    EXPECT_TRUE(has(r, "\n Plafond cathédrale   Attic/gable")) << r;
 }
 
 TEST_F(Page1, ColourListCarriesTheAbsorptanceInColumns15To20) {

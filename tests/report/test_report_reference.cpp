@@ -16,6 +16,18 @@ using namespace coretest;
 
 namespace {
 
+// The column, counted in characters, where `value` starts on the first
+// line of the report that holds it (-1 when none does).
+int value_column(const std::string& report, const std::string& value) {
+    const std::size_t at = report.find(value);
+    if (at == std::string::npos) return -1;
+    const std::size_t start = report.rfind('\n', at) + 1;  // npos + 1 = 0 on the first line
+    int col = 0;
+    for (std::size_t i = start; i < at; ++i)
+        if ((static_cast<unsigned char>(report[i]) & 0xC0) != 0x80) ++col;
+    return col;
+}
+
 class ReferenceReport : public CoreTest {
 protected:
     TempDir home;
@@ -85,6 +97,16 @@ TEST_F(ReferenceReport, EnglishAndFrench) {
     // The French texts keep their accents in the UTF-8 report file.
     EXPECT_NE(fr.find("\xc3\x89NERGIE"), std::string::npos);
     compare(fr, "reference.fr.rpt");
+    // The columns line up by characters: a value after an accented label
+    // sits in the same column as after the English one.
+    for (const char* value : {"57375. MJ", "422.5          0.0", "7.20      7.20     0.630"}) {
+        const int c_en = value_column(en, value), c_fr = value_column(fr, value);
+        EXPECT_GT(c_en, 0) << value;
+        EXPECT_EQ(c_fr, c_en) << value;
+    }
+    // Each window orientation heads its windows whole, accents and all.
+    EXPECT_NE(fr.find("\n Fen. S    \n"), std::string::npos);
+    EXPECT_NE(en.find("\n S windows \n"), std::string::npos);
 }
 
 // The house calculated and reported again in the same process, without a

@@ -443,9 +443,57 @@ TEST_F(Results, CoolingHeadingNeedsTheCoolingFlagAndItsSwitch) {
     ASSERT_GE(h, 0);
     EXPECT_EQ(v[std::size_t(h) - 1], "");  // two empty lines before it
     EXPECT_EQ(v[std::size_t(h) - 2], "");
-    // Text 1356 (with the rated value) for GENDES(93) = 2.
-    EXPECT_GE(find_line(v, "Capacity      7.50 W         rated    3.25"), 0);
+    // Text 1356 (with the seasonal rating as entered) for GENDES(93) = 2.
+    EXPECT_GE(find_line(v, "Rated capacity      7.50 W         SEER   3.25"), 0);
     EXPECT_GE(find_line(v, " Economizer fitted."), 0);
+}
+
+// Each value of the cooling heading beside the label of what the block
+// holds there: rated COP (576), rated sensible heat ratio (572), air flow
+// (580), fan power (636), ventilation-cooling flow (596), crankcase heater
+// (608) and the share of windows opened (600).
+TEST_F(Results, CoolingHeadingLabelsEachValue) {
+    DEVICE.RPTFLAG(12) = 1;
+    RAWCHR.AIRCON() = "Y";
+    put_at(COOLCM, 696, rt::int16(2));
+    put_at(COOLCM, 568, 7000.0f);
+    put_at(COOLCM, 576, 3.1f);
+    put_at(COOLCM, 572, 0.76f);
+    put_at(COOLCM, 580, 468.0f);
+    put_at(COOLCM, 636, 250.0f);
+    put_at(COOLCM, 596, 100.0f);
+    put_at(COOLCM, 608, 60.0f);
+    put_at(COOLCM, 600, 0.25f);
+    RAWDAT.GENDES(93) = 1;
+    const auto v = page3();
+    EXPECT_GE(find_line(v, "  COP  3.10  sensible heat ratio  0.76"), 0) << ::testing::PrintToString(v);
+    EXPECT_GE(find_line(v, " Air flow    468.0 "), 0);
+    EXPECT_GE(find_line(v, "  fan power   250.0 W"), 0);
+    EXPECT_GE(find_line(v, " Ventilation cooling flow    100.0 "), 0);
+    EXPECT_GE(find_line(v, "  crankcase heater    60.0 W  share of windows opened  0.25"), 0);
+    EXPECT_EQ(find_line(v, "EER"), -1);
+}
+
+// The cooling design line: the design month and the season are the first
+// three letters of months (list 38), the second value the sensible share
+// of the design load (a ratio, not a load).
+TEST_F(Results, CoolingDesignLineNamesItsMonths) {
+    DEVICE.RPTFLAG(12) = 1;
+    RAWCHR.AIRCON() = "Y";
+    RAWDAT.GENDES(10) = 5;
+    RAWDAT.GENDES(11) = 9;
+    RAWDAT.GENDES(12) = 7;
+    PARM.DCDBT = 30.0f;
+    put_at(COOLCM, 588, 5200.0f);
+    put_at(COOLCM, 592, 0.8f);
+    SUMMR1.FULCON(1, 2) = 1234.5f;
+    const auto v = page3();
+    const int h = find_line(v, "SPACE COOLING: design month Jul, outside  30.0");
+    ASSERT_GE(h, 0) << ::testing::PrintToString(v);
+    EXPECT_NE(v[std::size_t(h)].find("design load    5200.0 "), std::string::npos) << v[std::size_t(h)];
+    EXPECT_EQ(v[std::size_t(h) + 1],
+              " Sensible share of the design load  0.80   cooling electricity      1234.5 kWh  season May to Sep  COP"
+              "  0.00");
 }
 
 TEST_F(Results, NoHotWaterSystem) {

@@ -12,6 +12,13 @@
 // the record; an all-blank L field reads as false; a record that does not
 // fit an internal write gives IOSTAT_BAD_RECORD.
 //
+// Widths and positions (Aw, nX, Tn, field widths on input) count
+// characters: a valid UTF-8 sequence is one character, any other byte one
+// of its own, so "Fenêtres" fills 8 columns of an A10 field and a value
+// after it stays in its column.  ASCII records are byte for byte the same.
+// A fixed text item holds bytes: a field or record of accented letters is
+// cut there between characters, never inside one.
+//
 // Status convention of every transfer: 0 success, negative end of file,
 // positive error (a bad field, a bad format).  Nothing here throws or ends
 // the process on bad input.

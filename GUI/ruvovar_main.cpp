@@ -190,8 +190,11 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
         const char* option;
         std::vector<std::string> with;
     };
-    const Rule rules[] = {{"--save", {"--wizard", "--import", "--library", "--make-library"}},
-                          {"--report", {"--calculate"}}};
+    const Rule rules[] = {{"--save", {"--wizard", "--import", "--library", "--make-library", "--reconcile"}},
+                          {"--report", {"--calculate"}},
+                          {"--weather-file", {"--reconcile"}},
+                          {"--years", {"--reconcile"}},
+                          {"--meters", {"--reconcile"}}};
     for (const Rule& r : rules) {
         if (!ctx.has(r.option)) continue;
         bool ok = false;

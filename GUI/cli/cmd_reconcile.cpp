@@ -50,7 +50,7 @@ PageRecorder& recorder() {
 rt::int32 record_pages(rt::int32 op) {
     PageRecorder& r = recorder();
     if (op == 2 && r.drawn) r.pages.push_back(r.host->svg());
-    if (op >= 4 && op <= 9) r.drawn = true;
+    if (op == 4 || op == 6 || op == 7 || op == 9) r.drawn = true;  // a move alone draws nothing
     if (op == 2) r.drawn = false;
     return plothost::receive(op);
 }

@@ -144,23 +144,32 @@ void WAKEUP() {
     LBLER(std::max(1, int(1010 - 14 * L)), 740, date.view().substr(0, std::size_t(L)), 0);
 }
 
-void PLTXZ(const int32& SY, const int32& SM, const int32& EY, const int32& EM, const real4* Y1, const real4* Y2,
-           std::string_view TITLE, std::string_view YABL, std::string_view THEFILE, int32& STATUS) {
-    const Legend L = legend_texts(5);
-    STATUS = 0;
+int32 comparison_days(int32 SY, int32 SM, int32 EY, int32 EM, real4* X) {
+    // The plot arrays hold the count and 63 values.
     const int N = std::clamp(12 * (EY - SY) + EM - SM + 1, 0, 63);
-    real4 X[64] = {}, Y[64] = {};
-    X[0] = Y[0] = real4(N);
-    real4 YMAX = 0.1f;
+    X[0] = real4(N);
     int32 y = SY, m = SM;
     for (int i = 1; i <= N; ++i) {
-        YMAX = std::max({YMAX, Y1[i - 1], Y2[i - 1]});
-        Y[i] = Y1[i - 1];
         X[i] = real4(serial(y, m, 15));
         if (++m > 12) {
             m = 1;
             ++y;
         }
+    }
+    return N;
+}
+
+void PLTXZ(const int32& SY, const int32& SM, const int32& EY, const int32& EM, const real4* Y1, const real4* Y2,
+           std::string_view TITLE, std::string_view YABL, std::string_view THEFILE, int32& STATUS) {
+    const Legend L = legend_texts(5);
+    STATUS = 0;
+    real4 X[64] = {}, Y[64] = {};
+    const int N = comparison_days(SY, SM, EY, EM, X);
+    Y[0] = real4(N);
+    real4 YMAX = 0.1f;
+    for (int i = 1; i <= N; ++i) {
+        YMAX = std::max({YMAX, Y1[i - 1], Y2[i - 1]});
+        Y[i] = Y1[i - 1];
     }
     WAKEUP();
     headings(TITLE, THEFILE);

@@ -150,6 +150,9 @@ void PLTXY(const int32& SY, const int32& SM, const int32& EY, const int32& EM, c
 // THEDTE, X, OBSM: 64 values, 0-based; RES: 16 reals, 0-based.
 void PLTFIT(const int32& S, const int32& N, const int32& FIRST, const int32* THEDTE, const real4* X,
             const real4* OBSM, const real4* RES);
+// The comparison plot's abscissas in counted form: X[0] = N, X[i] the
+// serial day (Julian day - 2415386) of the 15th of month i; returns N.
+int32 comparison_days(int32 SY, int32 SM, int32 EY, int32 EM, real4* X);
 // The end points of the fitted line of PLTFIT (XX, YY: 2 values each).
 void fit_line_ends(real4 A, real4 B, real4 YMAX, real4* XX, real4* YY);
 

@@ -1,11 +1,14 @@
 // Reading periods of a meter, the joining of the stored meters across the
 // years, and the readable meter file.
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "reconcile_fixture.h"
 
 namespace {
+namespace fs = std::filesystem;
 using qor::int32;
 using qor::real4;
 
@@ -90,6 +93,30 @@ TEST_F(MeterTest, RollOverAndAmountsOfThePeriodAhead) {
     EXPECT_FLOAT_EQ(W.ANLRDG(3, 2), 60);   // the amount of the period that ends here
     EXPECT_FLOAT_EQ(W.ANLRDG(3, 3), 130);
     EXPECT_TRUE(qor::listing_files().meter_doc.empty());  // switch 0 writes nothing
+}
+
+TEST_F(MeterTest, StoredMeterReportShowsTheStoredAmounts) {
+    boot_core();
+    // A kind-2 meter: the period lines show the stored amounts 60 and 70,
+    // the accumulated column 50 and 110.
+    auto& S = qor::METER01;
+    S.MSPECS(1, 1) = 3;
+    S.MSPECS(1, 2) = 2;
+    S.MSPECS(1, 3) = 5;
+    S.MSPECS(1, 5) = 2;
+    const int32 days[] = {jd(2014, 1, 1), jd(2014, 1, 31), jd(2014, 3, 2)};
+    const real4 amounts[] = {50, 60, 70};
+    for (int k = 1; k <= 3; ++k) {
+        S.MDATE(1, k) = days[k - 1];
+        S.MDATA(1, k) = amounts[k - 1];
+    }
+    qor::METER02.MNAMES(1) = "Amounts";
+    qor::METRPT(1);
+    const std::string rpt = coretest::read_file(qor::listing_files().meter_rpt);
+    EXPECT_NE(rpt.find("Amount, m3"), std::string::npos) << rpt;  // the heading of meters read as amounts
+    EXPECT_NE(rpt.find("        60.0        50.0"), std::string::npos) << rpt;
+    EXPECT_NE(rpt.find("        70.0       110.0"), std::string::npos) << rpt;
+    EXPECT_EQ(fs::path(qor::listing_files().meter_rpt).parent_path(), fs::path(userdir->path));
 }
 
 TEST_F(MeterTest, StoredMetersJoinAcrossTheYears) {

@@ -190,9 +190,13 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
         const char* option;
         std::vector<std::string> with;
     };
-    const Rule rules[] = {{"--save", {"--wizard", "--import", "--library", "--make-library", "--house", "--new-house"}},
+    const Rule rules[] = {{"--save", {"--wizard", "--import", "--library", "--make-library", "--house", "--new-house",
+                                      "--reconcile"}},
                           {"--report", {"--calculate"}},
-                          {"--template", {"--new-house"}}};
+                          {"--template", {"--new-house"}},
+                          {"--weather-file", {"--reconcile"}},
+                          {"--years", {"--reconcile"}},
+                          {"--meters", {"--reconcile"}}};
     for (const Rule& r : rules) {
         if (!ctx.has(r.option)) continue;
         bool ok = false;

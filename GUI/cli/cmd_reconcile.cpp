@@ -1,0 +1,252 @@
+// --reconcile HOUSE --weather-file FIRST.WTH --years N [--meters READINGS]
+// [--save OUT.hdf]: the house calculated with the weather of its billing
+// years and compared month by month with its meter readings.
+//
+// The readings come from READINGS (a readable meter file, format in
+// data/README.md) or, without it, from the house itself.  A working copy of
+// the house with its readings, in the program mode of a reconciliation, is
+// written to the data folder (or to OUT.hdf); the core's reconciliation
+// entry reloads the house from that file.  The comparison plot and one fit
+// plot per fitted meter are drawn through the SVG plot host; the report and
+// the listings go to the data folder.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "qor/blocks/all.h"
+#include "qor/blocks/host_fields.h"
+#include "qor/house.h"
+#include "qor/quickentry.h"
+#include "qor/reconcile.h"
+#include "qor/report.h"
+#include "qor/services.h"
+#include "rt/files.h"
+#include "rt/paths.h"
+#include "svg_plot_host.h"
+
+namespace plothost {
+int receive(int op);  // the SVG host's drawing function
+}
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMaxMeterFile = 256 * 1024;
+
+// Every page the plot package starts while a plot is drawn: the SVG host
+// keeps one page, so a page is taken from it before the next one clears it.
+struct PageRecorder {
+    plothost::SvgPlot* host = nullptr;
+    std::vector<std::string> pages;
+    bool drawn = false;
+};
+PageRecorder& recorder() {
+    static PageRecorder r;
+    return r;
+}
+rt::int32 record_pages(rt::int32 op) {
+    PageRecorder& r = recorder();
+    if (op == 2 && r.drawn) r.pages.push_back(r.host->svg());
+    if (op == 4 || op == 6 || op == 7 || op == 9) r.drawn = true;  // a move alone draws nothing
+    if (op == 2) r.drawn = false;
+    return plothost::receive(op);
+}
+std::vector<std::string> finish_pages() {
+    PageRecorder& r = recorder();
+    if (r.drawn) r.pages.push_back(r.host->svg());
+    std::vector<std::string> out;
+    out.swap(r.pages);
+    r.drawn = false;
+    return out;
+}
+
+bool write_into(const fs::path& folder, const std::string& name, const std::string& text,
+                std::vector<std::string>& written) {
+    const fs::path p = folder / name;
+    if (!rt::write_file_atomic(p.string(), text)) {
+        std::fprintf(stderr, "ruvovar: %s could not be written\n", p.string().c_str());
+        return false;
+    }
+    written.push_back(p.string());
+    return true;
+}
+
+bool regular(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+int reconcile(cli::Context& ctx) {
+    using namespace qor;
+    std::error_code ec;
+    const std::string house = fs::absolute(ctx.value("--reconcile"), ec).lexically_normal().string();
+    if (!regular(house)) {
+        std::fprintf(stderr, "ruvovar: %s is not a house data file\n", house.c_str());
+        return 1;
+    }
+    if (!ctx.has("--weather-file") || !ctx.has("--years")) {
+        std::fprintf(stderr, "ruvovar: --reconcile needs --weather-file FIRST.WTH and --years N\n");
+        return 2;
+    }
+    long years = 0;
+    if (!cli::parse_int(ctx.value("--years"), 1, 4, years)) {
+        std::fprintf(stderr, "ruvovar: --years takes 1 to 4 weather years, not \"%s\"\n", ctx.value("--years").c_str());
+        return 2;
+    }
+    // The weather file of the first year: only a regular file is opened;
+    // the later years are looked for beside it.
+    const std::string weather = fs::absolute(ctx.value("--weather-file"), ec).lexically_normal().string();
+    if (!regular(weather)) {
+        std::fprintf(stderr, "ruvovar: %s is not a weather file\n", weather.c_str());
+        return 1;
+    }
+    if (!cli::use_user_folder(ctx)) return 1;
+    const fs::path user(ctx.user_data);
+
+    // The house and its readings.
+    FILNAM.HFILE1 = rt::to_stored_path(house);
+    rt::int32 st = 0;
+    HSEHND(2, st);
+    if (st != 1) {
+        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", house.c_str());
+        return 1;
+    }
+    if (ctx.has("--meters")) {
+        const std::string meters = fs::absolute(ctx.value("--meters"), ec).lexically_normal().string();
+        std::string text, why;
+        if (!rt::read_regular_file(meters, kMaxMeterFile, text, &why)) {
+            std::fprintf(stderr, "ruvovar: %s cannot be read: %s\n", meters.c_str(), why.c_str());
+            return 1;
+        }
+        if (!read_meter_file(text, why)) {
+            std::fprintf(stderr, "ruvovar: %s: %s\n", meters.c_str(), why.c_str());
+            return 1;
+        }
+    }
+    int meters = 0;
+    for (int m = 1; m <= 5; ++m)
+        if (METER01.MSPECS(m, 1) > 0) ++meters;
+    if (meters == 0) {
+        std::fprintf(stderr, "ruvovar: %s holds no meter readings; name a meter file with --meters\n", house.c_str());
+        return 1;
+    }
+
+    // The working copy: the house with its readings, in program mode 1.
+    const std::string copy = ctx.has("--save")
+                                 ? fs::absolute(ctx.value("--save"), ec).lexically_normal().string()
+                                 : (user / (fs::path(house).stem().string() + "-reconcile.hdf")).string();
+    if (copy == house) {
+        std::fprintf(stderr, "ruvovar: the working copy is not saved over the house it is made from\n");
+        return 1;
+    }
+    if (!cli::check_save_target(ctx, copy)) return 1;
+    // The house file keeps meter readings in its quick-entry group: the
+    // copy is written in the quick-entry run mode so that the group, and
+    // the readings with it, are in the file.
+    RAWDAT.GENDES(87) = 1;
+    FILNAM.HFILE1 = rt::to_stored_path(copy);
+    // The group then holds a default quick-entry model (the house itself is
+    // its detailed description), which passes the group's checks when the
+    // copy is read; the defaults clear the readings, so they are kept.
+    const METER01_t readings = METER01;
+    const METER02_t names = METER02;
+    rt::int32 qst = 0;
+    QEMFUN(6, qst);
+    QEMFUN(99, qst);
+    METER01 = readings;
+    METER02 = names;
+    const rt::int32 run_mode = DEVICE.RUNMODE();
+    DEVICE.RUNMODE() = 2001;
+    HSEHND(3, st);
+    DEVICE.RUNMODE() = run_mode;
+    if (st != 1) {
+        std::fprintf(stderr, "ruvovar: the working copy could not be saved to %s\n", copy.c_str());
+        return 1;
+    }
+    FILNAM.HFILES(1) = rt::to_stored_path(copy);
+    DEVICE.RUNST2 = 0;
+
+    plothost::SvgPlot host;
+    recorder() = PageRecorder{};
+    recorder().host = &host;
+    set_plot_proc(&record_pages);
+
+    THEDATA_t rec{};
+    rec.NYEARS = rt::int32(years);
+    const std::string stored = rt::to_stored_path(weather);
+    std::memcpy(rec.WTHFILE, stored.data(), std::min<std::size_t>(stored.size(), 256));
+    std::vector<std::string> written{copy};
+    rt::int32 status = 0;
+    RECONCILE(1, rec, status);
+    if (status != 0) {
+        std::fprintf(stderr, "ruvovar: the reconciliation could not be set up (status %d)\n", int(status));
+        set_plot_proc(nullptr);
+        return 1;
+    }
+    RECONCILE(2, rec, status);
+    if (status != 0) {
+        std::fprintf(stderr, "ruvovar: the reconciliation failed (status %d); see the messages above\n", int(status));
+        set_plot_proc(nullptr);
+        return 1;
+    }
+    const std::string unit(rec.UNITLBL, std::size_t(rt::len_trim(std::string_view(rec.UNITLBL, 16))));
+    std::printf("Reconciliation of %s\n", house.c_str());
+    std::printf("  compared months   %d (%.3s %d to %.3s %d)\n", int(rec.NMONTHS), rec.STARTMN, int(rec.STARTYR),
+                rec.ENDMN, int(rec.ENDYR));
+    std::printf("  mean metered      %12.3f %s per day\n", double(rec.MEANMET), unit.c_str());
+    std::printf("  mean calculated   %12.3f %s per day\n", double(rec.MEANCAL), unit.c_str());
+    std::printf("  bias              %12.1f %%\n", double(rec.PCTDIF));
+    std::printf("  RMS difference    %12.3f %s per day (%.1f %%)\n", double(rec.RMSDIF), unit.c_str(),
+                double(rec.PCTRMS));
+
+    bool ok = true;
+    RECONCILE(3, rec, status);
+    std::vector<std::string> pages = finish_pages();
+    if (status == 0 && !pages.empty()) ok = write_into(user, "Reconcile.svg", pages.back(), written) && ok;
+    RECONCILE(4, rec, status);
+    const std::string report = report_file_path();
+    if (!report.empty() && regular(report)) {
+        std::string text;
+        if (rt::read_regular_file(report, 16 * 1024 * 1024, text)) ok = write_into(user, "Reconcile.Rpt", text, written) && ok;
+    }
+    for (int s = 1; s <= 5; ++s) {
+        FitPoints fp;
+        if (!last_fit(s, fp)) continue;
+        PLTFIT(s, fp.N, fp.first, fp.dates, fp.x, fp.y, fp.res);
+        pages = finish_pages();
+        const std::string stem = "MeterFit" + std::to_string(s);
+        if (!pages.empty()) ok = write_into(user, stem + ".svg", pages.front(), written) && ok;
+        if (pages.size() > 1) ok = write_into(user, stem + "-dates.svg", pages[1], written) && ok;
+    }
+    set_plot_proc(nullptr);
+    // The readings as stored with the house.
+    for (int m = 1; m <= 5; ++m)
+        if (METER01.MSPECS(m, 1) > 0) METRPT(m);
+    const ListingFiles& l = listing_files();
+    for (const std::string* f : {&l.meter_doc, &l.meterfit_doc, &l.cmeter_doc, &l.imeter_doc, &l.meter_rpt})
+        if (!f->empty()) written.push_back(*f);
+    std::printf("Files written:\n");
+    for (const std::string& f : written) std::printf("  %s\n", f.c_str());
+    return ok ? 0 : 1;
+}
+
+const cli::Registration reconcile_option{
+    {"--reconcile", "HOUSE",
+     "compare the house's calculated energy use with its meter readings over weather years (with --weather-file, "
+     "--years, optionally --meters and --save)",
+     cli::Kind::action, reconcile, 70}};
+const cli::Registration weather_file_option{
+    {"--weather-file", "FIRST.WTH",
+     "with --reconcile: the user weather file of the first year (the later years beside it, named with their year)",
+     cli::Kind::modifier, nullptr, 71}};
+const cli::Registration years_option{
+    {"--years", "N", "with --reconcile: the number of consecutive weather years, 1 to 4", cli::Kind::modifier, nullptr,
+     72}};
+const cli::Registration meters_option{
+    {"--meters", "READINGS", "with --reconcile: a meter file of readings in place of the house's own",
+     cli::Kind::modifier, nullptr, 73}};
+
+}  // namespace

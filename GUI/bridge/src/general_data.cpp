@@ -77,7 +77,7 @@ void CCoreBridge::TransferGeneralData(IBridgeDocument& doc) {
             RAWDAT.GENDES(67) = i16(leadingInt(date));
         } else {
             RAWDAT.GENDES(65) = i16(leadingInt(std::string_view(date).substr(0, first)));
-            RAWDAT.GENDES(66) = i16(leadingInt(std::string_view(date).substr(first + 1, last - first - 1)));
+            RAWDAT.GENDES(66) = i16(last > first ? leadingInt(std::string_view(date).substr(first + 1, last - first - 1)) : 0);
             RAWDAT.GENDES(67) = i16(leadingInt(std::string_view(date).substr(last + 1)));
         }
         // 2. Texts.

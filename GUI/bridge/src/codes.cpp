@@ -3,6 +3,8 @@
 // user-defined structure, lintel and window codes into the core's code
 // blocks.
 
+#include <algorithm>
+
 #include "bridge/core_bridge.h"
 #include "bridge_util.h"
 #include "libraries/code_doc.h"
@@ -40,6 +42,7 @@ void CCoreBridge::OpenCodeLibrary() {
     m_windowCodes.clear();
     m_lintelCodes.clear();
     m_structureCodeCount = m_windowCodeCount = m_lintelCodeCount = 0;
+    m_convertedCodes.clear();
     delete m_codeLibrary;
     m_codeLibrary = new CCodeEditDoc();
     const std::string path = Host().GetCodeLibraryPath();
@@ -47,6 +50,7 @@ void CCoreBridge::OpenCodeLibrary() {
 }
 
 void CCoreBridge::CloseCodeLibrary() {
+    m_convertedCodes.clear();
     delete m_codeLibrary;
     m_codeLibrary = nullptr;
 }
@@ -62,7 +66,11 @@ CCodeEditData* CCoreBridge::findUserCode(const CString& codeRef, int codeType) {
     if (code) {
         // A library held in imperial units: its layers to metric first (in
         // the transfer's copy of the library only).
-        if (m_codeLibrary->m_units) code->ConvertUnits(2);
+        if (m_codeLibrary->m_units &&
+            std::find(m_convertedCodes.begin(), m_convertedCodes.end(), code) == m_convertedCodes.end()) {
+            code->ConvertUnits(2);
+            m_convertedCodes.push_back(code);
+        }
         return code;
     }
     CCodeEditDataArray* houseCodes = m_house ? m_house->GetCodeList() : nullptr;

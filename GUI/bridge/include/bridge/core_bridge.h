@@ -223,6 +223,9 @@ private:
 
     IBridgeHost* m_host;
     IBridgeHost m_defaultHost;
+    // Codes of an imperial library already converted to metric in this
+    // transfer (each is converted once, however often it is used).
+    std::vector<const CCodeEditData*> m_convertedCodes;
 };
 
 // Numbers of the bridge's messages and texts.

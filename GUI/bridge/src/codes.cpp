@@ -2,7 +2,6 @@
 // the resolution of a component's code reference and the copy of
 // user-defined structure, lintel and window codes into the core's code
 // blocks.
-
 #include <algorithm>
 
 #include "bridge/core_bridge.h"

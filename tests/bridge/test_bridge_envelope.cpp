@@ -156,14 +156,16 @@ TEST_F(EnvelopeTest, AtRoomLevelOnlyTheRoomsWallsCount) {
     doc.add<CWallData>(kTypeWall, 1, 41, "B wall");
     doc.add<CWallData>(kTypeWall, 2, 40, "A wall 1");
     doc.add<CWallData>(kTypeWall, 3, 40, "A wall 2");
-    auto* d = door(4, 3);
+    door(4, 3);
     doc.at(6)->m_linkId = 40;  // the door belongs to room A
-    (void)d;
     door(5, 1);
     doc.at(7)->m_linkId = 41;
+    door(6, 2);  // in the second wall of the list, room A's first
+    doc.at(8)->m_linkId = 40;
     bridge->TransferDoors(doc, 40, 0);
-    EXPECT_EQ(ROOMDAT.INTRIES(1, 3), 1);
+    EXPECT_EQ(ROOMDAT.INTRIES(1, 3), 2);
     EXPECT_EQ(ROOMDATC.CCMPLOC(1, 9, 1).str(), "M2 ");
+    EXPECT_EQ(ROOMDATC.CCMPLOC(1, 9, 2).str(), "M1 ");
     EXPECT_EQ(RAWDAT.NTRIES(3), 0);
     bridge->TransferWallsAndFloorHeaders(doc, 40, 0);
     EXPECT_EQ(ROOMDAT.INTRIES(1, 2), 2);

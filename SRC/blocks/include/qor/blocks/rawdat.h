@@ -143,6 +143,10 @@ struct RAWDAT_t : blockview::ElementAccess<RAWDAT_t> {
     // Placement chosen here: the garage-attachment word, the member that
     // follows the report word; its type is not known.
     rt::int16 IGARAGEATTACH;
+    // Placement chosen here: the general insulation value of the house
+    // record (its field 39), written by the main program with the general
+    // data and read back on import; the calculation does not use it.
+    rt::real4 GENINS;
 
     // Other names of the same storage.
     rt::real4& TIN() { return TMAIN; }
@@ -314,6 +318,8 @@ static_assert(offsetof(RAWDAT_t, WTHREG) == 48064);
 static_assert(offsetof(RAWDAT_t, RPTKND) == 48066);
 static_assert(offsetof(RAWDAT_t, RDI2) == 48068);
 static_assert(offsetof(RAWDAT_t, VNTTYP) == 48070);
+static_assert(offsetof(RAWDAT_t, IGARAGEATTACH) == 48072);
+static_assert(offsetof(RAWDAT_t, GENINS) == 48074);
 
 static_assert(offsetof(RAWCHR_t, HSEID0) == 0);
 static_assert(offsetof(RAWCHR_t, HSEID1) == 480);

@@ -1,0 +1,126 @@
+// The results of one house or of one calculation run, copied out of the
+// core's blocks after the run (CCoreBridge::GetResults) so they outlive the
+// next run.  All reals are 4-byte floats, energies in MJ.  Arrays of 33
+// hold the house in element 0 and dwelling units 1-32; arrays of 32 hold
+// units 1-32 in elements 0-31.  Fuel orders: A electricity, oil, natural
+// gas, propane, wood; B electricity, natural gas, oil, propane, wood; C
+// electricity, natural gas, propane, oil, wood.
+//
+// The record's operations (combining the runs of a multi-unit house, fuel
+// costs, rating, emissions) belong to the house document's results code;
+// here are its members, all zero (texts empty) after construction.
+#pragma once
+#include <cstdint>
+
+#include "classlib/cstring.h"
+
+class CResultSet {
+public:
+    CResultSet() = default;
+    virtual ~CResultSet() = default;
+    CResultSet(const CResultSet&) = default;
+    CResultSet& operator=(const CResultSet&) = default;
+
+    float m_houseVolume = 0;
+    float m_coreValue2 = 0;
+    float m_envelopeArea = 0;
+    float m_degreeDays = 0;
+    float m_mainsTemperature = 0;
+    float m_ventShortfall[33] = {};
+    float m_seasonMinAirChangeA[33] = {};
+    float m_seasonMinAirChangeB[33] = {};
+    float m_requiredAirChange[33] = {};
+    float m_unitAirChange[32][13][2] = {};
+    float m_airChange[13][2] = {};
+    float m_combinedAirChange[13][2] = {};
+    // A RAWDAT real, a CALDAT real, an HRVDAT real, GENDES(42) widened.
+    struct VentValues {
+        float rawValue = 0;
+        float calValue = 0;
+        float hrvValue = 0;
+        std::int32_t gendes42 = 0;
+    } m_ventValues;
+    float m_schedule[12][5] = {};
+    float m_exhaustFlow[6][2] = {};
+    float m_hrvValues[4][2] = {};
+    float m_ventScalars[4] = {};
+    float m_hrvEfficiency[13] = {};
+    float m_summaryValue = 0;
+    float m_hrvValue = 0;
+    float m_buildingValue = 0;
+    float m_heatLoss[8] = {};
+    float m_heatingMonthly[12] = {};
+    float m_endUse[24] = {};
+    float m_endUseMonthly[9][12] = {};
+    float m_fuelEnergy[5] = {};
+    float m_rateQuantity[5] = {};
+    float m_purchaseQuantity[5] = {};
+    float m_spaceHeatingElectric = 0, m_spaceHeatingFossil = 0, m_hotWaterElectric = 0, m_hotWaterFossil = 0;
+    float m_fuelCodeEnergy[5] = {};
+    float m_unitFuelCodeEnergy[5][32] = {};
+    float m_fuelQuantity[5] = {};
+    float m_unitFuelQuantity[5][32] = {};
+    float m_fuelQuantityDefault[5] = {};
+    float m_unitFuelQuantityDefault[5][32] = {};
+    float m_fuelValues[5] = {};
+    float m_monthlyByFuel[10][12] = {};
+    float m_monthlyFuelEnergy[5][12] = {};
+    float m_unitMonthlyFuelEnergy[5][32][12] = {};
+    float m_monthlyFuelQuantity[5][12] = {};
+    float m_unitMonthlyFuelQuantity[5][32][12] = {};
+    float m_monthlyFuelQuantityDefault[5][12] = {};
+    float m_unitMonthlyFuelQuantityDefault[5][32][12] = {};
+    float m_baseloads[9] = {};
+    // [k][i] = FULCON(i+1, k+1).
+    float m_fuelConsumption[5][5] = {};
+    float m_roomTotals[16] = {};
+    // [m][r] = INTRIES(r+1, m+1).
+    std::int32_t m_roomValues[26][32] = {};
+    // ROOMSUMMARY(room, k) for k = 12, 13, 10, 11, 8, 9, 4, 5, 6, 7.
+    float m_roomSummary[10][32] = {};
+    float m_unitSpaceHeating[32] = {}, m_unitHotWater[32] = {}, m_unitHotWaterPrimary[32] = {},
+          m_unitHotWaterSecondary[32] = {};
+    float m_baseloadByFuel[3] = {};
+    float m_baseloadMonthly[3][12] = {};
+    float m_unitBaseloadElectric[32] = {}, m_unitBaseloadGas[32] = {}, m_unitBaseloadOther[32] = {};
+    float m_unitBaseloadMonthly[3][32][12] = {};
+    float m_unitRoomSummary[4][32] = {};
+    // RFNDATN(f, 51), (f, 52), (f, 41), (f, 42).
+    float m_foundationResults[4][24] = {};
+    float m_rateTable[5][10][12] = {};
+    std::int32_t m_rateUnits[5][12] = {};
+    float m_monthlyCost[5][12] = {};
+    float m_annualCostC[5] = {};
+    float m_annualCost[5] = {};
+    float m_totalCost = 0;
+    float m_houseMonthlyCost[5][12] = {};
+    float m_houseAnnualCost[5] = {};
+    float m_unitMonthlyCost[5][12][32] = {};
+    float m_unitAnnualCost[5][32] = {};
+    float m_systemValues[14] = {};
+    std::int32_t m_zoneControl[48] = {};
+    // ZONSUM(i, j, k) at [k][j][i].
+    float m_zoneSummary[3][9][3] = {};
+    std::int32_t m_componentCounts[26] = {};
+    CString m_componentNames[25];
+    float m_componentValues[26] = {};
+    float m_componentArea[26] = {};
+    float m_componentRsi[26] = {};
+    float m_componentHeatLoss[27] = {};
+    // GENDAT(22), a 2-byte CALDAT flag widened, GENDAT(41).
+    struct GeneralValues {
+        float gendat22 = 0;
+        std::int32_t calFlag = 0;
+        float gendat41 = 0;
+    } m_generalValues;
+    char m_codeLetters[4] = {};
+    std::int32_t m_runStatus = 0;
+    float m_statusValues[4] = {};
+    std::int32_t m_hotWaterCounts[6] = {};
+    float m_fuelSum78 = 0;
+    float m_heatpmValues[13] = {};
+    float m_fuelSum2 = 0;
+    float m_largestUnitHeating[3] = {};
+    float m_baseloadCredits[2] = {};
+    float m_generalTail[7] = {};
+};

@@ -206,6 +206,8 @@ void set_grid(std::string (&grid)[10][36], int position, std::initializer_list<c
 
 }  // namespace
 
+int EspMaterialTable::FixedOpticsRowCount() { return static_cast<int>(sizeof kOptics / sizeof kOptics[0]); }
+
 EspMaterialTable* EspMaterialTable::Instance() {
     static EspMaterialTable* table = nullptr;
     if (!table) table = new (std::nothrow) EspMaterialTable();

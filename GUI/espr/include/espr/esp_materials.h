@@ -108,6 +108,8 @@ public:
     const std::map<std::string, float>& FrameWidths() const { return frameWidths; }
     const std::map<std::string, std::array<float, 5>>& Transmission() const { return transmission; }
     const std::map<std::string, std::vector<std::array<float, 5>>>& Absorption() const { return absorption; }
+    // Number of fixed optics rows compiled in.
+    static int FixedOpticsRowCount();
     // Merges one optics row (key, angle in degrees, p1..p5, negative absent).
     void MergeOpticsRow(const std::string& key, int angle, const float p[5]);
 

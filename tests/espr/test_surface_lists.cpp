@@ -346,3 +346,102 @@ TEST_F(BuildingTest, FiftyFirstSurfaceIsRefusedAndFilesStayWellFormed) {
 }
 
 }  // namespace
+
+namespace {
+
+using espr::EspConstructionFile;
+using espr::EspSurfaceNode;
+using espr_test::BuildingTest;
+
+std::vector<std::string> wall_names(const EspConstructionFile& c) {
+    std::vector<std::string> out;
+    const EspSurfaceNode* prev = nullptr;
+    for (const EspSurfaceNode* w = c.Walls; w; w = w->next) {
+        EXPECT_EQ(w->prev, prev) << w->name;
+        prev = w;
+        out.push_back(w->name);
+    }
+    return out;
+}
+
+EspSurfaceNode* named_wall(EspConstructionFile& c, const std::string& name, int side, float length) {
+    EspSurfaceNode* w = c.NewWall(100, static_cast<int>(c.ExteriorWallCount) + 1, "1", 2, 2, side, 1, 0, 0, 2.5f,
+                                  length, 2.5f * length, name, 2.0f, 1, 0, 0, "wall", "ext_wall", "EXTERIOR", 0, 0);
+    c.AppendNode(c.Walls, w);
+    return w;
+}
+
+TEST_F(BuildingTest, AdditionWallsAreSplitAndRelinked) {
+    named_wall(con, "w1", 7, 8);
+    EspSurfaceNode* W = named_wall(con, "w2", 3, 6);
+    named_wall(con, "x", 1, 4);
+    named_wall(con, "y", 5, 4);
+    named_wall(con, "z", 7, 2);
+    named_wall(con, "last", 5, 2);
+    W->zone = 2;
+    con.SplitAdditionWalls(1, 3, 10.0f, W);
+    EXPECT_EQ(wall_names(con), (std::vector<std::string>{"w1", "w2", "main_addition", "z", "last", "addition_main",
+                                                          "x", "y"}));
+    const EspSurfaceNode* A = W->next;
+    EXPECT_FLOAT_EQ(A->length, 4.0f);  // 10 - 6
+    EXPECT_FLOAT_EQ(A->area, 10.0f);
+    EXPECT_EQ(A->number, 7);
+    EXPECT_EQ(A->zone, 2);
+    EXPECT_EQ(A->category, 1);
+    const EspSurfaceNode* B = A->next->next->next;
+    EXPECT_EQ(B->side, 7);
+    EXPECT_EQ(B->number, 8);
+    EXPECT_EQ(B->id, 7);  // six house walls counted, plus one
+
+    // Too few walls after the chosen one: nothing changes.
+    EspConstructionFile c2;
+    named_wall(c2, "a", 3, 1);
+    named_wall(c2, "b", 1, 1);
+    c2.SplitAdditionWalls(1, 3, 10.0f, nullptr);
+    EXPECT_EQ(wall_names(c2), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(BuildingTest, WallLayoutCodesAndTakenWalls) {
+    con.PlanShape = 8;
+    named_wall(con, "a", 3, 4);
+    EspSurfaceNode* match = named_wall(con, "b", 1, 6);
+    con.SetWallLayout(1, 9, 9, 6, 9);
+    EXPECT_EQ(con.iWallLayoutCode, 8);
+    EXPECT_EQ(match->layoutMatch, 1);
+    EXPECT_FLOAT_EQ(con.SumAreasByLayoutMatch(1), 15.0f);
+    con.PlanShape = 1;
+    con.SetWallLayout(1, 9, 9, 6, 9);
+    EXPECT_EQ(con.iWallLayoutCode, 0);
+
+    // A taken wall leaves the list; the first one is released.
+    EspSurfaceNode* t = con.TakeWallBySide(1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->name, "b");
+    EXPECT_EQ(t->parentId, 0);
+    EXPECT_EQ(wall_names(con), (std::vector<std::string>{"a"}));
+    con.TakeWall(con.Walls);
+    EXPECT_EQ(con.Walls, nullptr);
+}
+
+TEST_F(BuildingTest, MainZoneWallCopies) {
+    EspSurfaceNode* first = named_wall(con, "w1", 7, 8);
+    named_wall(con, "w2", 5, 6);
+    auto* o = new EspSurfaceNode;
+    o->kind = 3;
+    o->id = 9;
+    o->parentId = first->id;
+    o->side = 7;
+    con.AttachOpeningToWall(first, con.Adopt(o));
+    espr::iMainZoneTable()[0] = 1;
+    EspSurfaceNode* copies = geo.CopyWallList(con, con.Walls, 0);
+    std::vector<int> kinds;
+    for (EspSurfaceNode* n = copies; n; n = n->next) {
+        kinds.push_back(n->kind);
+        EXPECT_EQ(n->zone, 1);
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{2, 3, 2}));
+    EXPECT_NE(copies, first);
+    EXPECT_EQ(copies->name, "w1");
+}
+
+}  // namespace

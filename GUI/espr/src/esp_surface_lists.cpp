@@ -7,6 +7,7 @@
 #include <new>
 
 #include "espr/esp_components.h"
+#include "espr/esp_message_log.h"
 
 namespace espr {
 
@@ -730,6 +731,255 @@ void EspConstructionFile::DumpWindowData() const {
             for (const EspSurfaceNode* o = d->windows; o; o = o->next) dump(o);
         for (const EspSurfaceNode* o = w->windows; o; o = o->next) dump(o);
     }
+}
+
+}  // namespace espr
+
+namespace espr {
+
+// ---- wall list surgery --------------------------------------------------------
+
+namespace {
+int kind_value_of(const EspSurfaceNode& w) { return w.connKind == 6 ? w.kindValue : w.companion; }
+}  // namespace
+
+void EspConstructionFile::SplitAdditionWalls(int n, int side, float totalLength, EspSurfaceNode* referenceWall) {
+    const int c = NumberWalls();
+    EspSurfaceNode* W = nullptr;
+    int seen = 0;
+    for (EspSurfaceNode* w = Walls; w; w = w->next)
+        if (w->side == side && ++seen == n) {
+            W = w;
+            break;
+        }
+    if (!W) return;
+    EspSurfaceNode* X = W->next;
+    EspSurfaceNode* Y = X ? X->next : nullptr;
+    if (!X || !Y) {
+        // The relinking needs the two walls that follow; without them the
+        // list is left as it is.
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "Warning: Wall %d of side %d has fewer than two walls after it. The addition walls were not "
+                      "split.",
+                      n, side);
+        EspMessageLog::Post(text);
+        return;
+    }
+    const int zone = referenceWall ? referenceWall->zone : W->zone;
+    const float lengthA = totalLength - W->length;
+    EspSurfaceNode* A = NewWall(W->parentId, W->id, W->code, 1, 2, side, W->level, W->word1, W->word2, W->height,
+                                lengthA, W->height * lengthA, "main_addition", W->rsi, zone, W->wallExtra,
+                                W->wallExtraReal, W->description, W->use1, W->use2, W->connKind, kind_value_of(*W));
+    if (!A) return;
+    A->number = c + 1;
+    EspSurfaceNode* B = NewWall(A->parentId, ExteriorWallCount + 1, A->code, 1, 2, OppositeSide(side), A->level,
+                                A->word1, A->word2, A->height, A->length, A->height * A->length, "addition_main", A->rsi,
+                                zone, A->wallExtra, A->wallExtraReal, A->description, A->use1, A->use2, A->connKind,
+                                kind_value_of(*A));
+    if (!B) return;
+    B->number = c + 2;
+    // W, A, the walls after Y, B, X, Y.
+    std::vector<EspSurfaceNode*> order;
+    for (EspSurfaceNode* w = Walls; w != W; w = w->next) order.push_back(w);
+    order.push_back(W);
+    order.push_back(A);
+    for (EspSurfaceNode* w = Y->next; w; w = w->next) order.push_back(w);
+    order.push_back(B);
+    order.push_back(X);
+    order.push_back(Y);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i]->prev = i ? order[i - 1] : nullptr;
+        order[i]->next = i + 1 < order.size() ? order[i + 1] : nullptr;
+    }
+    Walls = order.front();
+}
+
+void EspConstructionFile::AdjustWallsForShape8(EspSurfaceNode*) {
+    if (PlanShape != 8 || iWallLayoutCode != 7) return;
+    int ceilings = 0;
+    for (EspSurfaceNode* c = Ceilings; c; c = c->next) ++ceilings;
+    if (ceilings != 3) return;
+    EspSurfaceNode* W[9];
+    int n = 0;
+    for (EspSurfaceNode* w = Walls; w && n < 9; w = w->next) W[n++] = w;
+    if (n < 9) return;
+    const float H = W[0]->height, L = W[0]->length;
+    if (!(std::fabs(W[0]->height - W[2]->height) >= 0.01f && std::fabs(W[1]->height - W[4]->height) < 0.01f)) return;
+    if (H <= 0) return;
+    const float b = W[1]->area / H;
+    W[1]->length = b;
+    W[1]->height = H;
+    W[4]->length = b;
+    W[4]->height = H;
+    W[2]->height = H;
+    W[2]->length = W[2]->area / H;
+    W[3]->height = H;
+    W[3]->length = L - W[2]->length;
+    W[5]->height = H;
+    W[5]->length = L - W[2]->length;
+    W[5]->area = W[5]->length * H;
+    W[7]->length = L - W[2]->length;
+    if (W[7]->length == 0) return;
+    const float h8 = W[7]->area / W[7]->length;
+    for (int i : {7, 6, 8, 5}) W[i]->height = h8;
+    if (h8 != 0) W[6]->length = W[6]->area / h8;
+    W[5]->length = L - W[2]->length;
+}
+
+EspSurfaceNode* EspConstructionFile::TakeWall(EspSurfaceNode* wall) {
+    if (!wall) return nullptr;
+    auto* t = new (std::nothrow) EspSurfaceNode;
+    if (!t) return nullptr;
+    t->kind = wall->kind;
+    t->category = wall->category;
+    t->id = wall->id;
+    t->code = wall->code;
+    t->name = wall->name;
+    t->level = wall->level;
+    t->side = wall->side;
+    t->word1 = wall->word1;
+    t->word2 = wall->word2;
+    t->number = wall->number;
+    t->height = wall->height;
+    t->sourcePerimeter = wall->sourcePerimeter;
+    t->length = wall->length;
+    t->area = wall->area;
+    t->rsi = wall->rsi;
+    t->wallExtra = wall->wallExtra;
+    t->wallExtraReal = wall->wallExtraReal;
+    t->zone = wall->zone;
+    t->levelHeight = wall->levelHeight;
+    t->use1 = wall->use1;
+    t->use2 = wall->use2;
+    t->connKind = wall->connKind;
+    t->companion = wall->companion;
+    t->doors = wall->doors;
+    t->windows = wall->windows;
+    t->parentId = 0;
+    Adopt(t);
+    bool listed = false;
+    for (EspSurfaceNode* w = Walls; w; w = w->next)
+        if (w == wall) listed = true;
+    if (listed) {
+        const bool first = wall == Walls;
+        unlink(Walls, wall);
+        // The doors and openings now belong to the copy.
+        wall->doors = wall->windows = nullptr;
+        if (first) release(wall);
+    }
+    return t;
+}
+
+EspSurfaceNode* EspConstructionFile::TakeWallBySide(int side) { return TakeWall(FindWallBySide(side)); }
+
+void EspConstructionFile::SetWallLayout(int level, float a, float b, float c, float d) {
+    auto matches = [](const EspSurfaceNode* w, float length) {
+        return std::fabs(w->length - length) < 0.01f && w->category == 2;
+    };
+    auto on_level = [this, level](auto&& visit) {
+        for (EspSurfaceNode* w = Walls; w; w = w->next)
+            if (w->level == level && visit(w)) return w;
+        return static_cast<EspSurfaceNode*>(nullptr);
+    };
+    switch (PlanShape) {
+        case 2: {
+            bool side7 = false;
+            for (EspSurfaceNode* w = Walls; w; w = w->next)
+                if (w->side == 7 && w->category == 2) side7 = true;
+            iWallLayoutCode = 0;
+            for (EspSurfaceNode* w = Walls; w; w = w->next) {
+                if (w->level != level) continue;
+                int code = 0;
+                if (w->side == 5 && std::fabs(w->length - a) < 0.01f) code = 1;
+                if (w->side == 3 && std::fabs(w->length - b) < 0.01f) code = 3;
+                if (w->side == 1 && std::fabs(w->length - c) < 0.01f) code = 2;
+                if (w->side == 7 && std::fabs(w->length - d) < 0.01f) code = 4;
+                if (code && side7) {
+                    iWallLayoutCode = code;
+                    return;
+                }
+            }
+            return;
+        }
+        case 3: {
+            EspSurfaceNode* dWall = on_level([&](EspSurfaceNode* w) { return matches(w, d); });
+            if (on_level([&](EspSurfaceNode* w) { return w->side == 1 && matches(w, c); }) && dWall &&
+                (dWall->side == 7 || dWall->side == 3))
+                iWallLayoutCode = dWall->side == 7 ? 7 : 8;
+            else if (on_level([&](EspSurfaceNode* w) { return w->side == 5 && matches(w, a); }) && dWall &&
+                     (dWall->side == 7 || dWall->side == 3))
+                iWallLayoutCode = dWall->side == 7 ? 5 : 6;
+            else
+                iWallLayoutCode = 0;
+            return;
+        }
+        case 8: {
+            iWallLayoutCode = 0;
+            for (EspSurfaceNode* w = Walls; w; w = w->next) {
+                if (w->level != level) continue;
+                int code = 0;
+                if (w->side == 5 && matches(w, a)) code = 5;
+                else if (w->side == 3 && matches(w, b)) code = 6;
+                else if (w->side == 1 && matches(w, c)) code = 8;
+                else if (w->side == 7 && matches(w, d)) code = 7;
+                if (code) {
+                    iWallLayoutCode = code;
+                    w->layoutMatch = 1;
+                    return;
+                }
+            }
+            return;
+        }
+        default: iWallLayoutCode = 0; return;
+    }
+}
+
+// ---- wall copies of the main zone ---------------------------------------------
+
+EspSurfaceNode* EspGeometry::CopyWallNode(const EspSurfaceNode& wall) {
+    auto* c = new (std::nothrow) EspSurfaceNode;
+    if (!c) return nullptr;
+    c->kind = 2;
+    c->code = wall.code;
+    c->name = wall.name;
+    c->id = wall.id;
+    c->height = wall.height;
+    c->length = wall.length;
+    c->area = wall.area;
+    c->side = wall.side;
+    c->rsi = wall.rsi;
+    return c;
+}
+
+EspSurfaceNode* EspGeometry::CopyWallList(EspConstructionFile& cf, EspSurfaceNode* firstWall, int i) {
+    if (!firstWall || i < 0 || i >= 5) return nullptr;
+    const int zone = iMainZoneTable()[static_cast<std::size_t>(i)];
+    EspSurfaceNode* head = nullptr;
+    EspSurfaceNode* tail = nullptr;
+    auto append = [&](EspSurfaceNode* n) {
+        n->zone = zone;
+        n->next = nullptr;
+        n->prev = tail;
+        if (tail)
+            tail->next = n;
+        else
+            head = n;
+        tail = n;
+    };
+    for (EspSurfaceNode* w = firstWall; w; w = w->next) {
+        EspSurfaceNode* copy = cf.Adopt(CopyWallNode(*w));
+        if (!copy) return head;
+        append(copy);
+        if (w == firstWall) {
+            // The first wall's openings and doors themselves follow its copy.
+            std::vector<EspSurfaceNode*> linked;
+            for (EspSurfaceNode* o = w->windows; o; o = o->next) linked.push_back(o);
+            for (EspSurfaceNode* d = w->doors; d; d = d->next) linked.push_back(d);
+            for (EspSurfaceNode* n : linked) append(n);
+        }
+    }
+    return head;
 }
 
 }  // namespace espr

@@ -135,6 +135,11 @@ public:
     void SetSurface4(int zone, int s, int v1, int v2, int v3, int v4);
     void SetSurface5(int zone, int s, int v1, int v2, int v3, int v4, int v5);
     void SetSurface6(int zone, int s, int v1, int v2, int v3, int v4, int v5, int v6);
+    void SetSurface8(int zone, int s, const std::array<int, 8>& v) { SetSurfaceN(8, zone, s, v.data()); }
+    void SetSurface10(int zone, int s, const std::array<int, 10>& v) { SetSurfaceN(10, zone, s, v.data()); }
+    void SetSurface18(int zone, int s, const std::array<int, 18>& v) { SetSurfaceN(18, zone, s, v.data()); }
+    void SetSurface22(int zone, int s, const std::array<int, 22>& v) { SetSurfaceN(22, zone, s, v.data()); }
+    void SetSurface24(int zone, int s, const std::array<int, 24>& v) { SetSurfaceN(24, zone, s, v.data()); }
     void SetSurfaceN(int count, int zone, int s, const int* vertices);
     void SetSurfaceFromList(int zone, int s, const std::vector<int>& vertices);
     void CopySurface(int destZone, int srcZone, int s);
@@ -163,6 +168,12 @@ public:
     static float Distance(const EspPoint& a, const EspPoint& b);
     // Whether P projects onto the segment A..B, and its distance from it.
     static bool DistanceToSegment(const EspPoint& p, const EspPoint& a, const EspPoint& b, float& distance);
+
+    // Copies of the house walls for the main zone: the first wall with its
+    // openings and doors, the later walls alone, each given zone
+    // iMainZoneTable[i].  The copies belong to the constructions component.
+    static EspSurfaceNode* CopyWallNode(const EspSurfaceNode& wall);
+    EspSurfaceNode* CopyWallList(EspConstructionFile& cf, EspSurfaceNode* firstWall, int i);
 
     // Surfaces of a zone's outline list (checked copies for callers).
     int SurfaceVertexCount(int zone, int s) const;
@@ -383,6 +394,13 @@ public:
     EspSurfaceNode* SelectReferenceWall() const;
     void SetWallSideById(int id, int side);
     void ReleaseWallsAfterFirst();
+
+    // Wall list surgery.
+    void SplitAdditionWalls(int n, int side, float totalLength, EspSurfaceNode* referenceWall);
+    void AdjustWallsForShape8(EspSurfaceNode* wall);
+    EspSurfaceNode* TakeWall(EspSurfaceNode* wall);
+    EspSurfaceNode* TakeWallBySide(int side);
+    void SetWallLayout(int level, float a, float b, float c, float d);
 
     // Window openings and doors.
     int GetParentZone(int parentId, int basementId) const;

@@ -44,7 +44,9 @@ void add_material(EspConstruction& c, const std::string& code, int p, float& R) 
     R += l.thickness / l.conductivity;
 }
 
-char at(const std::string& s, std::size_t i) { return i < s.size() ? s[i] : '\0'; }
+// A character of a code; positions past a short code read as '0' (no
+// material there).
+char at(const std::string& s, std::size_t i) { return i < s.size() ? s[i] : '0'; }
 
 // The number after a leading letter ("D12" gives 12), as a 16-bit number.
 std::int16_t number_after_letter(const std::string& code) {

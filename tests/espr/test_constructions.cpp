@@ -289,3 +289,65 @@ TEST_F(BuildingTest, LinkingPairsOnlyBuiltZones) {
 }
 
 }  // namespace
+
+namespace {
+
+using espr_test::BuildingTest;
+
+TEST_F(BuildingTest, EveryStandardAndPresetKind) {
+    struct Case {
+        bool preset;
+        int kind;
+        int layers, gaps;
+        float ei, eo, ai, ao;
+        float k1, cp1, tLast;
+    } cases[] = {
+        {false, 1, 4, 1, 0.9f, 0.9f, 0.65f, 0.65f, 0.15f, 1400, 0.015f},
+        {false, 2, 4, 1, 0.9f, 0.9f, 0.65f, 0.5f, 0.06f, 2500, 0.017f},
+        {false, 3, 5, 0, 0.9f, 0.9f, 0.65f, 0.65f, 0.52f, 184, 0.019f},
+        {false, 4, 1, 0, 0.9f, 0.9f, 0.65f, 0.5f, 0.38f, 653, 0.25f},
+        {false, 5, 1, 0, 0.9f, 0.9f, 0.65f, 0.65f, 0.38f, 653, 0.25f},
+        {false, 6, 5, 0, 0.83f, 0.83f, 0.05f, 0.05f, 0.04f, 840, 0.025f},
+        {false, 7, 5, 0, 0.83f, 0.83f, 0.05f, 0.05f, 0.06f, 2500, 0.08f},
+        {false, 8, 2, 0, 0.9f, 0.9f, 0.65f, 0.9f, 1.15f, 837, 0.011f},
+        {false, 10, 3, 0, 0.9f, 0.91f, 0.5f, 0.65f, 0.19f, 840, 0.025f},
+        {false, 11, 3, 0, 0.91f, 0.9f, 0.5f, 0.65f, 0.15f, 1420, 0.0127f},
+        {true, 2, 1, 0, 0.83f, 0.83f, 0.5f, 0.05f, 0.76f, 837, 0.003f},
+        {true, 4, 3, 1, 0.9f, 0.9f, 0.65f, 0.65f, 0.095f, 0.115f, 0.025f},
+        {true, 3, 3, 1, 0.83f, 0.83f, 0.05f, 0.05f, 0.76f, 837, 0.003f},
+    };
+    int s = 1;
+    for (const Case& c : cases) {
+        if (c.preset)
+            con.SetPresetConstruction(1, s, c.kind, 1.0f);
+        else
+            con.SetStandardConstruction(1, s, c.kind, 1.0f);
+        const espr::EspLayerSet& l = con.LayerSet(1, s);
+        const std::string what = (c.preset ? "preset " : "standard ") + std::to_string(c.kind);
+        EXPECT_EQ(l.iLayerCount, c.layers) << what;
+        EXPECT_EQ(l.iAirGapCount, c.gaps) << what;
+        EXPECT_FLOAT_EQ(l.fInsideEmissivity, c.ei) << what;
+        EXPECT_FLOAT_EQ(l.fOutsideEmissivity, c.eo) << what;
+        EXPECT_FLOAT_EQ(l.fInsideAbsorptivity, c.ai) << what;
+        EXPECT_FLOAT_EQ(l.fOutsideAbsorptivity, c.ao) << what;
+        EXPECT_FLOAT_EQ(l.fConductivity[0], c.k1) << what;
+        EXPECT_FLOAT_EQ(l.fSpecificHeat[0], c.cp1) << what;
+        EXPECT_FLOAT_EQ(l.fThickness[c.layers - 1], c.tLast) << what;
+        ++s;
+    }
+    // The gap layers of kinds 1 and 2 differ in thickness.
+    EXPECT_FLOAT_EQ(con.LayerSet(1, 1).fThickness[1], 0.01f);
+    EXPECT_FLOAT_EQ(con.LayerSet(1, 2).fThickness[2], 0.1f);
+    EXPECT_EQ(con.LayerSet(1, 1).iAirGapPosition[0], 2);
+}
+
+TEST_F(BuildingTest, RotationByFrontOrientation) {
+    const float angles[] = {0, -45, -90, 225, 180, 135, 90, 45, 0};
+    for (int code = 1; code <= 9; ++code) {
+        geo.SetRotation(code);
+        EXPECT_EQ(geo.fRotation[0], angles[code - 1]) << code;
+        EXPECT_EQ(geo.fRotation[5], angles[code - 1]) << code;
+    }
+}
+
+}  // namespace

@@ -404,6 +404,7 @@ public:
 
     // Window openings and doors.
     int GetParentZone(int parentId, int basementId) const;
+    int GetWallKind(int parentId, int basementId) const { return GetParentZone(parentId, basementId); }
     int GetWallZone(int side, int parentId, int basementId) const;
     int GetWindowWallSide(int id) const;
     void AttachWindow(EspSurfaceNode* opening, int basementId);

@@ -291,10 +291,24 @@ TEST_F(BuildingTest, WindowBuildUps) {
         for (const auto& gp : b.gaps) gaps.push_back(gp.first);
         EXPECT_EQ(gaps, k.gaps) << k.code;
     }
+    // Film layers add 0.0005 / 0.14 each to the fixed resistances.
+    const double fixed = 2 * 0.003 / 0.9 + 1 / 7.5 + 1 / 34.5, film = 0.0005 / 0.14;
+    struct Film {
+        const char* code;
+        int films;
+        std::size_t gapLayer;
+    } films[] = {{"600012", 1, 2}, {"800012", 2, 2}};
+    for (const Film& f : films) {
+        w.code = f.code;
+        const double W = table().GlazingValue(w);
+        EXPECT_NEAR(builder::BuildWindow(w).layers[f.gapLayer].thickness, 0.026 / (W - fixed - f.films * film), 1e-6)
+            << f.code;
+    }
     // Triple glazing splits the gap in two.
     w.code = "300012";
     const EspConstruction t = builder::BuildWindow(w);
     EXPECT_FLOAT_EQ(t.layers[1].thickness, t.layers[3].thickness);
+    EXPECT_NEAR(t.layers[1].thickness, 0.026 / (table().GlazingValue(w) - (fixed + 0.003 / 0.9)) / 2, 1e-6);
 
     // A favourite code is resolved into the node.
     table().SetLibraryCode(4, "200012");

@@ -232,3 +232,53 @@ TEST_F(BuildingTest, UnnamedSurfaceGetsItsMarkerLine) {
 }
 
 }  // namespace
+
+namespace {
+
+using espr_test::BuildingTest;
+
+TEST_F(BuildingTest, GeometryFileReadsBack) {
+    geo.SetRotation(2);
+    const float pts[4][3] = {{0, 0, 0}, {4, 0, 0}, {4, 0, 2.5f}, {0, 0, 2.5f}};
+    for (auto& p : pts) geo.AddNewSurfaceVertexClosed(1, p[0], p[1], p[2]);
+    geo.SurfaceCounts[0] = 2;
+    cnn.AddConnection(1, 1, 0, con, "south", "OPAQ", "VERT", "ext_wall", "EXTERIOR", 0, 0, 0);
+    con.SurfaceNames[0][1] = "";
+    geo.SetSurface3(1, 2, 1, 2, 3);
+    geo.iBaseSurface[0][0] = 2;
+    geo.fBaseArea[0] = 12.5f;
+    geo.Write(con.SurfaceNames, cnn, 1);
+    geo.iBaseSurface[0][0] = 0;
+    espr::EspZoneArray()[0].sZoneFileStem = zone_file("main");
+    ASSERT_TRUE(geo.Read(1));
+    const espr::EspZoneRecord& r = espr::EspZoneArray()[0];
+    EXPECT_EQ(r.iVertexCount, 4);
+    EXPECT_EQ(r.iSurfaceCount, 2);
+    EXPECT_FLOAT_EQ(r.fRotation, -45.0f);
+    EXPECT_FLOAT_EQ(r.Vertices.at(2)[2], 2.5f);
+    EXPECT_EQ(r.SurfaceVertices.at(0), (std::vector<int>{1, 4, 3, 2, 1}));
+    EXPECT_EQ(r.SurfaceAttributes.at(0)[0], "south");
+    EXPECT_EQ(r.SurfaceAttributes.at(0)[4], "EXTERIOR");
+    EXPECT_EQ(r.SurfaceAttributes.at(1)[0], "");
+    EXPECT_EQ(r.SurfaceAttributes.at(1)[1], "OPAQ");
+    EXPECT_EQ(geo.iBaseSurface[0][0], 2);
+    EXPECT_FLOAT_EQ(geo.fBaseArea[0], 12.5f);
+
+    // A damaged file stays within the tables; a missing one is refused.
+    {
+        std::FILE* f = std::fopen(zone_file("bad.geo").c_str(), "w");
+        std::fputs("x\ny\n  99999 99999 0.0\n#\n", f);
+        for (int i = 0; i < 300; ++i) std::fputs(" 9999, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15\n", f);
+        std::fputs(std::string(5000, 'z').c_str(), f);
+        std::fclose(f);
+    }
+    espr::EspZoneArray()[1].sZoneFileStem = zone_file("bad");
+    ASSERT_TRUE(geo.Read(2));
+    EXPECT_EQ(espr::EspZoneArray()[1].iVertexCount, 100);
+    EXPECT_EQ(espr::EspZoneArray()[1].iSurfaceCount, 50);
+    for (const auto& list : espr::EspZoneArray()[1].SurfaceVertices) EXPECT_LE(list.size(), 100u);
+    espr::EspZoneArray()[2].sZoneFileStem = zone_file("none");
+    EXPECT_FALSE(geo.Read(3));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "espr/esp_components.h"
 #include "espr/esp_message_log.h"
@@ -478,6 +479,98 @@ void EspGeometry::Write(const SurfaceNameTable& names_, EspConnections& cnn, int
     std::fprintf(f, "%-4d%-4d%-4d%-4d%-4d%-4d%-9.2f\n", iBaseSurface[q][0], iBaseSurface[q][1], iBaseSurface[q][2],
                  iBaseSurface[q][3], iBaseSurface[q][4], iBaseSurface[q][5], fBaseArea[qq]);
     std::fclose(f);
+}
+
+}  // namespace espr
+
+namespace espr {
+
+namespace {
+// One line of at most 255 characters; false at the end of the file.
+bool next_line(std::FILE* f, std::string& line) {
+    char buf[256];
+    if (!std::fgets(buf, sizeof buf, f)) return false;
+    line = buf;
+    // A longer line is read to its end and dropped past 255 characters.
+    while (!line.empty() && line.back() != '\n') {
+        if (!std::fgets(buf, sizeof buf, f)) break;
+        if (std::strchr(buf, '\n')) break;
+    }
+    for (char& c : line)
+        if (c == ',') c = ' ';
+    return true;
+}
+}  // namespace
+
+bool EspGeometry::Read(int zone) {
+    if (!EspZoneInRange(zone, "Geometry file")) return false;
+    const int q = zone - 1;
+    EspZoneRecord& r = EspZoneArray()[static_cast<std::size_t>(q)];
+    std::FILE* f = std::fopen((r.sZoneFileStem + ".geo").c_str(), "r");
+    if (!f) return false;
+    std::string line;
+    auto skip = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            if (!next_line(f, line)) return false;
+        return true;
+    };
+    int nv = 0, ns = 0;
+    float rotation = 0;
+    if (skip(2) && next_line(f, line) && std::sscanf(line.c_str(), "%d %d %f", &nv, &ns, &rotation) == 3) {
+        nv = std::min(std::max(nv, 0), kMaxVertices);
+        ns = std::min(std::max(ns, 0), kMaxSurfaces);
+        r.iVertexCount = nv;
+        r.iSurfaceCount = ns;
+        r.fRotation = rotation;
+        r.Vertices.assign(static_cast<std::size_t>(nv), {0, 0, 0});
+        r.SurfaceVertices.assign(static_cast<std::size_t>(ns), {});
+        r.SurfaceAttributes.assign(static_cast<std::size_t>(ns), {});
+        bool ok = skip(1);
+        for (int n = 0; ok && n < nv; ++n) {
+            ok = next_line(f, line);
+            auto& v = r.Vertices[static_cast<std::size_t>(n)];
+            if (ok) std::sscanf(line.c_str(), "%f %f %f", &v[0], &v[1], &v[2]);
+        }
+        ok = ok && skip(1);
+        for (int s = 0; ok && s < ns; ++s) {
+            ok = next_line(f, line);
+            const char* p = line.c_str();
+            int count = 0, used = 0;
+            if (!ok || std::sscanf(p, "%d%n", &count, &used) != 1) continue;
+            p += used;
+            count = std::min(std::max(count, 0), kMaxListEntries);
+            auto& list = r.SurfaceVertices[static_cast<std::size_t>(s)];
+            for (int k = 0; k < count; ++k) {
+                int v = 0;
+                if (std::sscanf(p, "%d%n", &v, &used) != 1) break;
+                p += used;
+                list.push_back(v);
+            }
+        }
+        // The attribute block follows its three heading lines.
+        while (ok && next_line(f, line) && line.find("# no name") == std::string::npos) {
+        }
+        while (ok && next_line(f, line) && line.rfind("# base", 0) != 0) {
+            int s = 0, used = 0;
+            if (std::sscanf(line.c_str(), "%d%n", &s, &used) != 1 || s < 1 || s > ns) continue;
+            char t[6][64] = {};
+            const int got = std::sscanf(line.c_str() + used, "%63s %63s %63s %63s %63s", t[0], t[1], t[2], t[3], t[4]);
+            auto& a = r.SurfaceAttributes[static_cast<std::size_t>(s - 1)];
+            const int first = got == 5 ? 0 : 1;  // an unnamed surface has four texts
+            if (got == 4) a[0].clear();
+            for (int i = 0; i < got && i < 5; ++i) a[static_cast<std::size_t>(i + first)] = t[i];
+        }
+        if (ok && next_line(f, line)) {
+            int b[6] = {};
+            float area = 0;
+            if (std::sscanf(line.c_str(), "%d %d %d %d %d %d %f", &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &area) == 7) {
+                for (int i = 0; i < 6; ++i) iBaseSurface[q][i] = b[i];
+                fBaseArea[static_cast<std::size_t>(q)] = area;
+            }
+        }
+    }
+    std::fclose(f);
+    return true;
 }
 
 }  // namespace espr

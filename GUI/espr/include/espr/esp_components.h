@@ -87,6 +87,12 @@ struct EspZoneRecord {
     // counts, its name and its construction name.
     std::vector<int> SurfaceLayers, SurfaceGaps;
     std::vector<std::string> SurfaceNames, SurfaceConstructions;
+    // Read back from a geometry file.
+    float fRotation = 0;
+    std::vector<std::array<float, 3>> Vertices;
+    std::vector<std::vector<int>> SurfaceVertices;
+    // name, optics, position, construction, other side
+    std::vector<std::array<std::string, 5>> SurfaceAttributes;
 };
 std::array<EspZoneRecord, kMaxZones>& EspZoneArray();
 void reset_zone_array();
@@ -125,6 +131,10 @@ public:
     void SetPaths();
     // Writes the geometry file of zone z ("zones/<zone name>.geo").
     void Write(const SurfaceNameTable& names, EspConnections& cnn, int zone);
+    // Reads a geometry file this program wrote ("<file stem>.geo") back into
+    // the zone array and the zone's base values; false when it cannot be
+    // opened.  Counts are bounded by the tables.
+    bool Read(int zone);
 
     // Vertices and surfaces (1-based numbers).
     void SetVertex(int zone, int n, float x, float y, float z);

@@ -201,7 +201,7 @@ bool EspModel::WriteCfg(bool log) {
             std::fprintf(f, "*opr %s%s.opr  # schedules\n", zr.c_str(), nm);
             Geometry.Write(Constructions.SurfaceNames, Connections, z);
             std::fprintf(f, "*geo %s%s.geo # geometry\n", zr.c_str(), nm);
-            Constructions.Write(Constructions.SurfaceNames, Geometry.SurfaceCounts[k], z);
+            Constructions.Write(Connections.Construction, Geometry.SurfaceCounts[k], z);
             std::fprintf(f, "*con %s%s.con  # construction\n", zr.c_str(), nm);
             if (Basement.Defined) {
                 if (z == n.BasementZoneIndex) {

@@ -1,5 +1,6 @@
-// Stand-ins of the component writers that later parts of the exporter
-// provide: each forms its file names as its file will be named and notes
+// Stand-ins of the component writers that other parts of the exporter
+// provide (the geometry, constructions and connections have their own
+// files): each forms its file names as its file will be named and notes
 // that it was asked to write; none writes a file.
 #include "espr/esp_components.h"
 
@@ -21,14 +22,6 @@ void reset_zone_array() { EspZoneArray() = {}; }
 
 static std::string root() { return names().RootName; }
 
-EspGeometry::EspGeometry() { EspComponent::ResetZoneIndices(); }
-void EspGeometry::Reset() { SurfaceCounts = {}; }
-void EspGeometry::SetPaths() {
-    ZoneFolder = names().ProjectFolder + kZonesFolderName;
-    ZoneFolderRel = "../zones";
-}
-void EspGeometry::Write(const SurfaceNameTable&, EspConnections&, int zone) { note("geo " + std::to_string(zone)); }
-
 EspOperations::EspOperations() { EspComponent::ResetZoneIndices(); }
 void EspOperations::SetPaths() {}
 void EspOperations::Write(int zone) { note("opr " + std::to_string(zone)); }
@@ -48,27 +41,6 @@ void EspBasement::SetSoil(float mean, float amplitude, float phaseLag, float con
     SoilPhaseLag = phaseLag;
     SoilConductivity = conductivity;
     WaterTableDepth = waterTable;
-}
-
-EspConstructionFile::EspConstructionFile() { EspComponent::ResetZoneIndices(); }
-EspConstructionFile::~EspConstructionFile() {
-    for (EspSurfaceNode* n : owned_) delete n;
-}
-void EspConstructionFile::SetPaths() {}
-void EspConstructionFile::Write(const SurfaceNameTable&, int, int zone) { note("con " + std::to_string(zone)); }
-void EspConstructionFile::AppendNode(EspSurfaceNode*& head, EspSurfaceNode* node) {
-    if (!node) return;
-    owned_.push_back(node);
-    node->next = nullptr;
-    if (!head) {
-        node->prev = nullptr;
-        head = node;
-        return;
-    }
-    EspSurfaceNode* last = head;
-    while (last->next) last = last->next;
-    last->next = node;
-    node->prev = last;
 }
 
 EspControls::EspControls() { EspComponent::ResetZoneIndices(); }
@@ -116,13 +88,6 @@ void EspAirFlowNetwork::WriteReport(int) { note("afn report"); }
 EspVentilation::EspVentilation() { EspComponent::ResetZoneIndices(); }
 void EspVentilation::SetPaths() { File = "../mvnt/" + root() + ".vnt"; }
 void EspVentilation::Write() { note("mvnt"); }
-
-EspConnections::EspConnections() { EspComponent::ResetZoneIndices(); }
-void EspConnections::SetPaths() {
-    FilePath = names().ProjectFolder + kCfgFolderName + root() + ".cnn";
-    FileRel = std::string("../") + kCfgFolderName + root() + ".cnn";
-}
-void EspConnections::Write(int, int, const SurfaceNameTable&, const std::string&, const std::string&) { note("cnn"); }
 
 EspTmc::EspTmc() { EspComponent::ResetZoneIndices(); }
 void EspTmc::SetPaths() {}

@@ -20,15 +20,59 @@ std::vector<std::string>& writer_calls();
 void reset_writer_calls();
 
 // A surface node of the constructions component (walls, windows, doors,
-// ceilings, floors), chained through next links.
+// ceilings, floors), chained through next links.  One record serves every
+// kind; the fields a kind does not use stay at their defaults.
 struct EspSurfaceNode {
-    int kind = 0;  // 1 ceiling, 2 wall, 3 window, 4 door, 5 floor
+    int kind = 0;  // 1 ceiling, 2 wall, 3 window, 4 door, 5 floor, 6 foundation floor
     int id = 0, parentId = 0, hostId = 0;
     std::string name, code;
     int side = 0, storey = 0, zone = 0;
+    // width: of a door, opening, floor or ceiling; length: of a wall, floor
+    // or ceiling.
     float width = 0, height = 0, length = 0, rsi = 0, extraValue = 0;
     EspSurfaceNode* prev = nullptr;
     EspSurfaceNode* next = nullptr;
+
+    int category = 0;  // walls: 2 main house, 1 other, or the BASESIMP configuration
+    float area = 0;
+    int number = 0;     // running number of walls and floors (-1 or 0 until numbered)
+    int kindValue = 0;  // BASESIMP value of a wall of connection kind 6
+
+    // walls
+    std::string sideLabel, description, use1, use2;
+    int word1 = 0, word2 = 0, wallExtra = 0, layoutMatch = 0;
+    float sourcePerimeter = 0, wallExtraReal = 0, levelHeight = 0;
+    EspSurfaceNode* doors = nullptr;    // doors on the wall
+    EspSurfaceNode* windows = nullptr;  // openings on a wall or in a door
+    int level = 0;                      // storey level: 0 unassigned, 1, 2, -1 basement
+    int connKind = 0;                   // 0 exterior, 5 interior, 6 BASESIMP
+    int categoryCopy = 0, companion = 0;
+    std::string code2;  // basement walls: second code text
+    float rsi2 = 0;     // basement walls: second RSI
+    // floors
+    float floorValue1 = 0, floorValue2 = 0;
+    // ceilings
+    float heelHeight = 0, roofSlope = 0;
+    int ceilingType = 0, ceilingWord2 = 0, componentType = 0, ceilingNumber = 0;
+    // doors
+    int doorLevel = 0;
+    // window openings
+    int windowCount = 0, tilt = 0, windowLevel = 0;
+    float curtain = 0, overhangWidth = 0, shutterValue = 0, tiltValue = 0, sghc = 0;
+};
+using EspWallNode = EspSurfaceNode;
+using EspFloorNode = EspSurfaceNode;
+using EspCeilingNode = EspSurfaceNode;
+using EspDoorNode = EspSurfaceNode;
+using EspWindowOpening = EspSurfaceNode;
+
+// A room or zone of a multi-zone house.
+struct EspZoneGroup {
+    EspZoneGroup* next = nullptr;
+    EspSurfaceNode* walls = nullptr;
+    int groupNumber = 0;
+    int parentId = 0;
+    std::string name;
 };
 
 // Zones as read back from ESP-r files (the configuration reader fills the
@@ -39,6 +83,16 @@ struct EspZoneRecord {
     std::string sZoneGeoFile, sZoneFileStem, sZoneLabel;
     int iVertexCount = 0;
     int iSurfaceCount = 0;
+    // Read back from a constructions file: per surface its layer and gap
+    // counts, its name and its construction name.
+    std::vector<int> SurfaceLayers, SurfaceGaps;
+    std::vector<std::string> SurfaceNames, SurfaceConstructions;
+    // Read back from a geometry file.
+    float fRotation = 0;
+    std::vector<std::array<float, 3>> Vertices;
+    std::vector<std::vector<int>> SurfaceVertices;
+    // name, optics, position, construction, other side
+    std::vector<std::array<std::string, 5>> SurfaceAttributes;
 };
 std::array<EspZoneRecord, kMaxZones>& EspZoneArray();
 void reset_zone_array();
@@ -47,21 +101,164 @@ using SurfaceNameTable = std::array<std::array<std::string, 50>, kMaxZones>;
 
 class EspConnections;
 
+inline constexpr int kMaxVertices = 100;      // a zone
+inline constexpr int kMaxSurfaces = 50;       // a zone
+inline constexpr int kMaxListEntries = 100;   // a surface outline
+inline constexpr int kMaxConnEntries = 500;   // a zone
+
+struct EspPoint {
+    float x = 0, y = 0, z = 0;
+};
+struct EspPair {
+    float a = 0, b = 0;
+};
+struct EspRectangle {
+    int tag = 0;
+    EspPoint corner[4];
+};
+
+class EspConstructionFile;
+
+// The zones of the exported building: vertices, surface outlines and the
+// zone header values, plus the house and zone dimensions the model builder
+// sets and the zone builders read.  Every table has a fixed size; a number
+// outside it is refused with a message in the exporter's message log and
+// nothing is written past the table.
 class EspGeometry {
 public:
     EspGeometry();
     void Reset();
     void SetPaths();
+    // Writes the geometry file of zone z ("zones/<zone name>.geo").
     void Write(const SurfaceNameTable& names, EspConnections& cnn, int zone);
+    // Reads a geometry file this program wrote ("<file stem>.geo") back into
+    // the zone array and the zone's base values; false when it cannot be
+    // opened.  Counts are bounded by the tables.
+    bool Read(int zone);
+
+    // Vertices and surfaces (1-based numbers).
+    void SetVertex(int zone, int n, float x, float y, float z);
+    EspPoint GetVertex(int zone, int n) const;
+    int FindVertex(int zone, float x, float y, float z) const;
+    int FindVertexPerAxis(int zone, float x, float y, float z) const;
+    void SetSurface3(int zone, int s, int v1, int v2, int v3);
+    void SetSurface4(int zone, int s, int v1, int v2, int v3, int v4);
+    void SetSurface5(int zone, int s, int v1, int v2, int v3, int v4, int v5);
+    void SetSurface6(int zone, int s, int v1, int v2, int v3, int v4, int v5, int v6);
+    void SetSurface8(int zone, int s, const std::array<int, 8>& v) { SetSurfaceN(8, zone, s, v.data()); }
+    void SetSurface10(int zone, int s, const std::array<int, 10>& v) { SetSurfaceN(10, zone, s, v.data()); }
+    void SetSurface18(int zone, int s, const std::array<int, 18>& v) { SetSurfaceN(18, zone, s, v.data()); }
+    void SetSurface22(int zone, int s, const std::array<int, 22>& v) { SetSurfaceN(22, zone, s, v.data()); }
+    void SetSurface24(int zone, int s, const std::array<int, 24>& v) { SetSurfaceN(24, zone, s, v.data()); }
+    void SetSurfaceN(int count, int zone, int s, const int* vertices);
+    void SetSurfaceFromList(int zone, int s, const std::vector<int>& vertices);
+    void CopySurface(int destZone, int srcZone, int s);
+    int AddNewSurfaceVertex(int zone, float x, float y, float z);
+    int AddNewSurfaceVertexClosed(int zone, float x, float y, float z);
+    void InsertHole(int zone, int s, int opening, int unused, int bridge);
+    int DropLastVertex(int zone, int s);
+    void SetSurfaceWithEdgeVertices(int zone, int s, const EspPoint& p1, const EspPoint& p2, const EspPoint& p3,
+                                    const EspPoint& p4);
+
+    // Zone header values.
+    void SetInsolation(int zone, int mode, int s1, int s2, int s3, int s4);
+    void SetHouseType(int code);
+    int SetHouseTypeByName(const std::string& name);
+    static int WindowDistributionCode(const std::string& name);
+    static int VintageCode(const std::string& name);
+    void SetRotation(int orientationCode);
+    void SetStoreyHeights(float wallHeight, float totalFloorArea);
+    void ComputeEaveVolume();
+    void ComputeRoofAreas();
+    void BalanceSideLengths();
+
+    static EspPoint MakePoint(float x, float y, float z) { return {x, y, z}; }
+    static EspPair MakePair(float a, float b) { return {a, b}; }
+    static EspRectangle MakeRectangle(float x, float y, float z, float dx, float dy, float dz, int tag);
+    static float Distance(const EspPoint& a, const EspPoint& b);
+    // Whether P projects onto the segment A..B, and its distance from it.
+    static bool DistanceToSegment(const EspPoint& p, const EspPoint& a, const EspPoint& b, float& distance);
+
+    // Copies of the house walls for the main zone: the first wall with its
+    // openings and doors, the later walls alone, each given zone
+    // iMainZoneTable[i].  The copies belong to the constructions component.
+    static EspSurfaceNode* CopyWallNode(const EspSurfaceNode& wall);
+    EspSurfaceNode* CopyWallList(EspConstructionFile& cf, EspSurfaceNode* firstWall, int i);
+
+    // Surfaces of a zone's outline list (checked copies for callers).
+    int SurfaceVertexCount(int zone, int s) const;
+    int SurfaceVertex(int zone, int s, int k) const;
+
+    // Values of the rest of the exporter (kept as they were named there).
     int FoundationKind = 0;  // 0 none, 1 basement, 2 crawl space, 3 slab, 4 walkout
-    int HouseType = 0;
+    int HouseType = 0;       // iHouseType, 0-based
     int CeilingType = 0;     // iCeilingType of the house's ceilings
     int PlanLayout = 0;      // plan shape as the foundation step found it
     float FoundationLength = 0, FoundationWidth = 0, FoundationPerimeter = 0;
     float BuildingLength = 0, BuildingWidth = 0, BuildingHeight = 0;
-    std::array<int, kMaxZones> SurfaceCounts{};
-    std::string ZoneFolder, ZoneFolderRel;
+    std::array<int, kMaxZones> SurfaceCounts{};  // iSurfaceCount
+    std::string ZoneFolder, ZoneFolderRel;        // sZonesPath, sZonesRelPath
+
+    std::string sZonesFolder = "zones/";
+    std::string sGeoMode = "unknown";
+    std::string sGeoFilePath;
+    int iStoreyCode = 999;
+    // main zone
+    float fMainFloorLength = 0, fMainFloorWidth = 0, fMainFloorShortLength = 0, fMainFloorShortWidth = 0;
+    int iMainFloorShape = 0;
+    float fMainWallHeight = 0, fMainWallDepth = 0, fMainFloorArea = 0;
+    // basement zone
+    float fBsmtFloorLength = 0, fBsmtFloorWidth = 0, fBsmtFloorShortLength = 0, fBsmtFloorShortWidth = 0;
+    int iBsmtFloorShape = 0;
+    float fBsmtWallHeight = 0, fBsmtDepth = 0, fBsmtFloorArea = 0;
+    // attic zone
+    float fAtticFloorLength = 0, fAtticFloorWidth = 0, fAtticWallDepth = 0, fAtticFloorArea = 0;
+    int iAtticFloorShape = 0;
+    float fHRoof = 0;
+    // storey values
+    float fTotalFloorArea = 0, fStoreyFloorArea = 0, fEaveVolume = 0, fFirstStoreyTopZ = 0, fAboveGradeBsmtArea = 0;
+    float fRoofSlopeLengthShort = 0, fRoofSlopeLengthLong = 0, fRoofArea = 0, fMainWallArea = 0, fEnvelopeArea = 0;
+    // main walls
+    float fNorthWallLength = 0, fEastWallLength = 0, fWestWallLength = 0, fSouthWallLength = 0;
+    float fMinWallLength = 9999.0f;
+    float fLevelZ = 2.0f;
+    // garage
+    float fGarageValue1 = 0, fGarageValue2 = 0, fGarageValue3 = 0, fGarageValue4 = 0, fGarageHeight = 0;
+    float fGarageArea = 0;
+    int iGarageLayout = 0;
+    // globals of the zone model
+    float fAtticFloorZ = 0, fPlanLongSide = 0, fPlanShortSide = 0;
+
+    std::array<int, kMaxSurfaces> iUnusedIndex{};
+    std::array<float, kMaxZones> fRotation{};
+    std::array<int, kMaxZones> iVertexCount{};
+    float fVertexX[kMaxZones][kMaxVertices] = {};
+    float fVertexY[kMaxZones][kMaxVertices] = {};
+    float fVertexZ[kMaxZones][kMaxVertices] = {};
+    int iSurfaceVertices[kMaxZones][kMaxSurfaces][kMaxListEntries] = {};
+    int iSurfaceVertexCount[kMaxZones][kMaxSurfaces] = {};
+    std::array<int, kMaxZones> iInsolationMode{};
+    int iInsolationSurface[kMaxZones][4] = {};
+    int iBaseSurface[kMaxZones][kMaxSurfaces] = {};
+    std::array<float, kMaxZones> fBaseArea{};
+    std::array<std::string, kMaxZones> sZoneDescription;
+    std::array<float, kMaxSurfaces> fIndentation{};
+
+private:
+    // Appends a vertex number to the outline of surface s; false (with a
+    // message) when the outline is full.
+    bool append_entry(int zone, int s, int v);
+    int add_surface_vertex(int zone, float x, float y, float z, bool closed);
 };
+
+// Transparent-construction numbers of every surface (0 opaque).
+using TmcIndexTable = std::array<std::array<int, kMaxSurfaces>, kMaxZones>;
+TmcIndexTable& iTmcIndex();
+
+// Checks of the fixed tables: each posts a message and returns false when
+// the number lies outside its table.
+bool EspZoneInRange(int zone, const char* what);
+bool EspSurfaceInRange(int zone, int s, const char* what);
 
 class EspOperations {
 public:
@@ -83,6 +280,31 @@ public:
     float SoilMean = 0, SoilAmplitude = 0, SoilPhaseLag = 0, SoilConductivity = 0, WaterTableDepth = 0;
 };
 
+// The construction data of one surface.
+struct EspLayerSet {
+    int iLayerCount = 0;
+    int iAirGapCount = 0;
+    int iAirGapPosition[3] = {};
+    float fAirGapResistance[3] = {};
+    float fConductivity[8] = {};
+    float fDensity[8] = {};
+    float fSpecificHeat[8] = {};
+    float fThickness[8] = {};
+    float fDependencyType[8] = {};
+    float fRefTemperature = 0, fTemperatureFactor = 0, fMoistureFactor = 0;
+    float fInsideEmissivity = 0, fOutsideEmissivity = 0;
+    float fInsideAbsorptivity = 0, fOutsideAbsorptivity = 0;
+};
+
+struct EspRoofDescription {
+    short fixedLayers = 0;
+    short column8 = 0, column7 = 0;
+    float factor8 = 1, factor7 = 1;
+};
+
+// The constructions component: the layer set of every surface, the zone
+// constructions files, and the house's surface lists (walls, floors,
+// ceilings, doors, window openings, zone groups) with their placement.
 class EspConstructionFile {
 public:
     EspConstructionFile();
@@ -90,21 +312,173 @@ public:
     EspConstructionFile(const EspConstructionFile&) = delete;
     EspConstructionFile& operator=(const EspConstructionFile&) = delete;
     void SetPaths();
+    // Writes the constructions file of a zone; `table` holds the
+    // construction name of each surface.
     void Write(const SurfaceNameTable& table, int surfaceCount, int zone);
-    // Appends a node (owned from then on) to a list.
+    // Reads a constructions file this program wrote back into the zone
+    // array; false when it cannot be opened.
+    bool Read(int zone);
+
+    // Layer-set setters (1-based numbers).
+    void SetEmissivity(int zone, int s, float inside, float outside);
+    void SetAbsorptivity(int zone, int s, float inside, float outside);
+    void SetLayer(int zone, int s, int layerCount, int layer, float conductivity, float density, float specificHeat,
+                  float thickness, float dependencyType, float refTemperature, float temperatureFactor,
+                  float moistureFactor);
+    void SetAirGaps(int zone, int s, int gapCount, int position, int gapNumber, float resistance);
+    void SetStandardConstruction(int zone, int s, int kind, float rsi);
+    void SetPresetConstruction(int zone, int s, int kind, float rsi);
+    const EspLayerSet& LayerSet(int zone, int s) const;
+
+    // Construction assignments.
+    void AssignSurfaceConstruction(int zone, int s, EspSurfaceNode* node, bool reversed);
+    void AssignWallConstruction(int zone, int s, EspSurfaceNode* node, bool reversed);
+    void AssignRsiConstruction(int zone, int s, EspSurfaceNode* node);
+    void AssignWindowConstruction(int zone, int s, EspSurfaceNode* opening, bool reversed);
+    void AssignRoofConstruction(int zone, int s, const EspRoofDescription& roof, bool gable);
+    void AssignFloorConstruction(int zone, int s, EspSurfaceNode* floor, bool reversed);
+    void AssignCeilingConstruction(int zone, int s, EspSurfaceNode* ceiling, bool reversed);
+    EspSurfaceNode* NewDefaultFloor(int zone, int s, int kind, float planLong, float planShort);
+
+    // Surface lists: creation.
+    EspSurfaceNode* NewWall(int parentId, int id, const std::string& code, int category, int wallKind, int side,
+                            int level, int word1, int word2, float height, float length, float area,
+                            const std::string& name, float rsi, int zone, int wallExtra, float wallExtraReal,
+                            const std::string& description, const std::string& use1, const std::string& use2,
+                            int kind, int kindValue);
+    EspSurfaceNode* NewFloor(const std::string& name, const std::string& code, float length, float area, float rsi);
+    EspSurfaceNode* NewCeiling(const std::string& name, const std::string& code, int componentTypeIn,
+                               int ceilingType, float slope, int word, int word2, float area, float length,
+                               float width, float rsi);
+    bool AddDoor(const std::string& name, int parentId, int id, int side, int doorKind, float height, float width,
+                 float area, float rsi);
+    // Takes a node made elsewhere into the component's keeping.
+    EspSurfaceNode* Adopt(EspSurfaceNode* node);
+
+    // Appending (nodes are owned from then on).
     void AppendNode(EspSurfaceNode*& head, EspSurfaceNode* node);
+    void AppendFloor(EspSurfaceNode* node) { AppendNode(Floors, node); }
+    void AppendExposedFloor(EspSurfaceNode* node) { AppendNode(ExposedFloors, node); }
+    void AppendCeiling(EspSurfaceNode* node) { AppendNode(Ceilings, node); }
+    void AppendFoundationCeiling(EspSurfaceNode* node) { AppendNode(FoundationCeilings, node); }
+    void AppendInteriorWall(EspSurfaceNode* node) { AppendNode(InteriorWalls, node); }
+    void AppendDoor(EspSurfaceNode* node) { AppendNode(Doors, node); }
+    void LinkAfterLast(EspSurfaceNode* first, EspSurfaceNode* node);
+    void AddWallToZoneGroups(EspSurfaceNode* wall);
+    void AppendZoneGroup(EspZoneGroup* group);
     int CountZoneGroups() const { return ZoneGroupCount; }
-    int PlanShape = 0;
-    int ExteriorWallCount = 0;
+
+    // Look-ups.
+    static EspSurfaceNode* LastNode(EspSurfaceNode* first);
+    EspSurfaceNode* FindWallById(int id) const;
+    EspSurfaceNode* FindDoorById(int id) const;
+    static EspSurfaceNode* FindNthWall(int level, EspSurfaceNode* first, int side, int n);
+    static EspSurfaceNode* FindWallByName(EspSurfaceNode* first, int parentId, const std::string& name);
+    static EspSurfaceNode* FindNodeByZoneAndSide(EspSurfaceNode* first, int zone, int side);
+    static EspSurfaceNode* FindNodeByParent(EspSurfaceNode* first, int parentId);
+    static EspSurfaceNode* FindNodeById(int id, EspSurfaceNode* first);
+    EspSurfaceNode* FindLongestWall() const;
+    float GetWallRsiByNumber(int number) const;
+    float GetFloorRsiByNumber(int number) const;
+    int LastWallSideCode() const;
+    static int FindSideById(int id, EspSurfaceNode* first);
+    static bool IsIdUnused(EspSurfaceNode* first, int id);
+
+    // Counts and sums.
+    static int CountAssignedWalls(EspSurfaceNode* first);
+    static float SumAreas(EspSurfaceNode* first);
+    float TotalCeilingArea() const { return SumAreas(Ceilings); }
+    float SumAreasByLayoutMatch(int flag) const;
+    bool AllWallsSameHeight() const;
+    bool HasFourEqualWalls() const;
+    bool AllWallsHaveSide() const;
+
+    // Numbering, levels and sides.
+    int NumberWalls();
+    void NumberSurfaces();
+    int NextWallId() const;
+    void AssignWallZones(int layout);
+    void AssignWallSides();
+    static int OppositeSide(int side);
+    static int NextSideClockwise(int side);
+    EspSurfaceNode* SelectReferenceWall() const;
+    void SetWallSideById(int id, int side);
+    void ReleaseWallsAfterFirst();
+
+    // Wall list surgery.
+    void SplitAdditionWalls(int n, int side, float totalLength, EspSurfaceNode* referenceWall);
+    void AdjustWallsForShape8(EspSurfaceNode* wall);
+    EspSurfaceNode* TakeWall(EspSurfaceNode* wall);
+    EspSurfaceNode* TakeWallBySide(int side);
+    void SetWallLayout(int level, float a, float b, float c, float d);
+
+    // Window openings and doors.
+    int GetParentZone(int parentId, int basementId) const;
+    int GetWallKind(int parentId, int basementId) const { return GetParentZone(parentId, basementId); }
+    int GetWallZone(int side, int parentId, int basementId) const;
+    int GetWindowWallSide(int id) const;
+    void AttachWindow(EspSurfaceNode* opening, int basementId);
+    void PlaceWindows(int ownerId, EspSurfaceNode* firstWall);
+    void PlaceBasementWindows();
+    void DetachWindows(EspSurfaceNode* firstWall, int parentId);
+    void ResolveWindowWalls(EspSurfaceNode* firstWall);
+    bool PlaceWindow(EspSurfaceNode* opening, EspSurfaceNode* firstWall);
+    void AttachDoorsToWalls(EspSurfaceNode* firstWall, bool keepHead);
+    bool AttachOpeningToWall(EspSurfaceNode* wall, EspSurfaceNode* opening);
+    bool AttachOpeningToDoor(EspSurfaceNode* door, EspSurfaceNode* opening);
+    EspSurfaceNode* TakeWindowOpening(EspSurfaceNode* opening);
+    void RequeueOpening(EspSurfaceNode* opening);
+    void LinkDoorToWall(EspSurfaceNode* wall, EspSurfaceNode* door);
+    void AttachDoorToParentWall(EspSurfaceNode* door);
+    static EspSurfaceNode* FindWallForOpening(int parentId, int side, int level, EspSurfaceNode* firstWall);
+    EspSurfaceNode* FindBasementWall(int id, int side) const;
+    EspSurfaceNode* FindWallBySide(int side) const;
+    EspSurfaceNode* FindWallBySideAndLevel(int side, int level) const;
+    EspSurfaceNode* FindBasementWallById(int id) const;
+    EspSurfaceNode* FindParentWall(const EspSurfaceNode* node) const;
+    bool HasOpeningWithParent(int parentId) const;
+    static EspSurfaceNode* LastOpening(EspSurfaceNode* first) { return LastNode(first); }
+    void DumpWindowData() const;
+
+    int PlanShape = 0;           // iPlanShape
+    int ExteriorWallCount = 0;   // iHouseWallCount
     int ZoneGroupCount = 0;
-    EspSurfaceNode* Walls = nullptr;
+    EspSurfaceNode* Walls = nullptr;  // house walls
+    EspSurfaceNode* BasementWalls = nullptr;
+    EspSurfaceNode* InteriorWalls = nullptr;
     EspSurfaceNode* Ceilings = nullptr;
     EspSurfaceNode* Floors = nullptr;
-    EspSurfaceNode* WindowOpenings = nullptr;
-    SurfaceNameTable SurfaceNames;
+    EspSurfaceNode* ExposedFloors = nullptr;
+    EspSurfaceNode* FoundationCeilings = nullptr;
+    EspSurfaceNode* WindowOpenings = nullptr;  // not yet placed
+    EspSurfaceNode* Doors = nullptr;           // not yet on a wall
+    EspZoneGroup* ZoneGroups = nullptr;
+    SurfaceNameTable SurfaceNames;  // sSurfaceName, "unknown" until registered
+
+    std::array<int, 5> iHouseWallsBySide{};  // sides 5, 3, 1, 7, other
+    std::array<int, 5> iOtherWallsBySide{};
+    int iOtherWallCount = 0;
+    int iCeilingCount = 0;
+    int iWallLayoutCode = 0;
+    int iStoreyCode = 0;
+    int iStoreyCount = 0;
+    float PlanLongSide = 0, PlanShortSide = 0;  // of the main plan (the default floor)
+    std::string sZonesPath, sZonesRelPath, sZonesFolder, sConFilePath;
 
 private:
+    EspLayerSet* layer_set(int zone, int s, const char* what);
+    void release(EspSurfaceNode* node);
+    void unlink(EspSurfaceNode*& head, EspSurfaceNode* node);
     std::vector<EspSurfaceNode*> owned_;
+    std::vector<EspZoneGroup*> groups_;
+    EspLayerSet layers_[kMaxZones][kMaxSurfaces];
+};
+
+// A ceiling construction sized to the RSI of the first ceiling.
+class EspCeilingConstruction {
+public:
+    EspCeilingConstruction() = default;
+    void Apply(int zone, int s, EspConstructionFile& component);
 };
 
 class EspControls {
@@ -198,14 +572,36 @@ public:
     std::string File;
 };
 
+// The connections component: what lies on the other side of every
+// surface, with each surface's optics, position, construction and
+// other-side texts; written as the model's ".cnn" file.
 class EspConnections {
 public:
     EspConnections();
     void SetPaths();
+    void AddConnection(int s, int zone, int otherZone, EspConstructionFile& cf, const std::string& name,
+                       const std::string& optics, const std::string& position, const std::string& construction,
+                       const std::string& otherSide, int type, int otherSurface, int basesimpValue);
+    void LinkCurrentSurfaces(int foundationType);
+    void UpdateSurfaceTotal(int zoneCount);
+    int ResolvePendingSurface(int otherZoneKey, int zone, int value, int count);
     void Write(int zoneCount, int connections, const SurfaceNameTable& names, const std::string& text,
                const std::string& dateStamp);
-    int ConnectionCount = 0;
-    std::string FileRel, FilePath;
+    bool Read();
+
+    int ConnectionCount = 0;  // iTotalConnections
+    std::string FileRel, FilePath;  // sCnnRelPath, sCnnPath
+    std::string sCnnFolderPath, sCnnRelFolder, sCnnFolder = "cfg/", sCnnFileName;
+
+    struct Entry {
+        int zone = 0, surface = 0, otherZone = 0, otherSurface = 0, type = 0;  // IC1 IE1 IC2 IE2 ICT
+    };
+    Entry Table[kMaxZones][kMaxConnEntries];
+    SurfaceNameTable Optics, Position, Construction, OtherSide;
+    std::array<int, kMaxZones> iZoneConnCount{};
+    std::array<std::array<std::string, kMaxConnEntries>, kMaxZones> sConnDescription;
+    int iMainFloorSurface = 999, iMainCeilingSurface = 999, iBsmtSurface = 999, iBsmtCeilingSurface = 999;
+    int iAtticFloorSurface = 999, iGarageBaseSurface = 0, iAtticSurface = 999;
 };
 
 class EspTmc {

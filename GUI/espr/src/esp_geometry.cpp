@@ -1,0 +1,576 @@
+// The zones of the exported building: vertices, surface outlines, zone
+// header values and the zone geometry files.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "espr/esp_components.h"
+#include "espr/esp_message_log.h"
+
+namespace espr {
+
+TmcIndexTable& iTmcIndex() {
+    static TmcIndexTable table{};
+    return table;
+}
+
+bool EspZoneInRange(int zone, const char* what) {
+    if (zone >= 1 && zone <= kMaxZones) return true;
+    char text[160];
+    std::snprintf(text, sizeof text, "Warning: %s: zone %d lies outside the model's %d zones. It was left out.", what,
+                  zone, kMaxZones);
+    EspMessageLog::Post(text);
+    return false;
+}
+
+bool EspSurfaceInRange(int zone, int s, const char* what) {
+    if (!EspZoneInRange(zone, what)) return false;
+    if (s >= 1 && s <= kMaxSurfaces) return true;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Warning: %s: surface %d of zone %d lies outside the %d surfaces a zone holds. It was left out.",
+                  what, s, zone, kMaxSurfaces);
+    EspMessageLog::Post(text);
+    return false;
+}
+
+namespace {
+bool vertex_in_range(int zone, int n, const char* what) {
+    if (!EspZoneInRange(zone, what)) return false;
+    if (n >= 1 && n <= kMaxVertices) return true;
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "Warning: %s: vertex %d of zone %d lies outside the %d vertices a zone holds. It was left out.",
+                  what, n, zone, kMaxVertices);
+    EspMessageLog::Post(text);
+    return false;
+}
+}  // namespace
+
+EspGeometry::EspGeometry() {
+    EspComponent::ResetZoneIndices();
+    Reset();
+}
+
+void EspGeometry::Reset() {
+    SurfaceCounts = {};
+    iVertexCount = {};
+    for (int z = 0; z < kMaxZones; ++z) {
+        for (int s = 0; s < kMaxSurfaces; ++s) {
+            iSurfaceVertexCount[z][s] = 0;
+            for (int k = 0; k < kMaxSurfaces; ++k) iSurfaceVertices[z][s][k] = 0;
+            iBaseSurface[z][s] = 0;
+        }
+        for (int n = 0; n < kMaxVertices; ++n) fVertexX[z][n] = fVertexY[z][n] = fVertexZ[z][n] = 0;
+        SetInsolation(z + 1, 0, 0, 0, 0, 0);
+        sZoneDescription[static_cast<std::size_t>(z)].clear();
+        EspZoneArray()[static_cast<std::size_t>(z)].sZoneFileStem = ZoneFolder;
+    }
+    fBaseArea = {};
+    fRotation = {};
+    fIndentation = {};
+    iUnusedIndex = {};
+    sGeoMode = "unknown";
+    iStoreyCode = 999;
+    fMainFloorLength = fMainFloorWidth = fMainFloorShortLength = fMainFloorShortWidth = 0;
+    iMainFloorShape = 0;
+    fMainWallHeight = fMainWallDepth = fMainFloorArea = 0;
+    fBsmtFloorLength = fBsmtFloorWidth = fBsmtFloorShortLength = fBsmtFloorShortWidth = 0;
+    iBsmtFloorShape = 0;
+    fBsmtWallHeight = fBsmtDepth = fBsmtFloorArea = 0;
+    fAtticFloorLength = fAtticFloorWidth = fAtticWallDepth = fAtticFloorArea = 0;
+    iAtticFloorShape = 0;
+    fHRoof = 0;
+    fTotalFloorArea = fStoreyFloorArea = fEaveVolume = fFirstStoreyTopZ = fAboveGradeBsmtArea = 0;
+    fRoofSlopeLengthShort = fRoofSlopeLengthLong = fRoofArea = fMainWallArea = fEnvelopeArea = 0;
+    fNorthWallLength = fEastWallLength = fWestWallLength = fSouthWallLength = 0;
+    fMinWallLength = 9999.0f;
+    fLevelZ = 2.0f;
+    fGarageValue1 = fGarageValue2 = fGarageValue3 = fGarageValue4 = fGarageHeight = fGarageArea = 0;
+    iGarageLayout = 0;
+    fAtticFloorZ = fPlanLongSide = fPlanShortSide = 0;
+    iTmcIndex() = {};
+}
+
+void EspGeometry::SetPaths() {
+    sZonesFolder = kZonesFolderName;
+    ZoneFolder = names().ProjectFolder + kZonesFolderName;
+    ZoneFolderRel = "../zones";
+    for (auto& z : EspZoneArray()) z.sZoneFileStem = ZoneFolder;
+}
+
+void EspGeometry::SetVertex(int zone, int n, float x, float y, float z) {
+    if (!vertex_in_range(zone, n, "Vertex")) return;
+    const int q = zone - 1;
+    fVertexX[q][n - 1] = x;
+    fVertexY[q][n - 1] = y;
+    fVertexZ[q][n - 1] = z;
+    iVertexCount[static_cast<std::size_t>(q)] = n;
+}
+
+EspPoint EspGeometry::GetVertex(int zone, int n) const {
+    if (zone < 1 || zone > kMaxZones || n < 1 || n > kMaxVertices) return {};
+    return {fVertexX[zone - 1][n - 1], fVertexY[zone - 1][n - 1], fVertexZ[zone - 1][n - 1]};
+}
+
+int EspGeometry::FindVertex(int zone, float x, float y, float z) const {
+    if (zone < 1 || zone > kMaxZones) return 0;
+    const int q = zone - 1;
+    for (int n = 1; n <= iVertexCount[static_cast<std::size_t>(q)] && n <= kMaxVertices; ++n)
+        if (std::fabs(x - fVertexX[q][n - 1]) + std::fabs(y - fVertexY[q][n - 1]) + std::fabs(z - fVertexZ[q][n - 1]) <
+            0.01f)
+            return n;
+    return 0;
+}
+
+int EspGeometry::FindVertexPerAxis(int zone, float x, float y, float z) const {
+    if (zone < 1 || zone > kMaxZones) return 0;
+    const int q = zone - 1;
+    for (int n = 1; n <= iVertexCount[static_cast<std::size_t>(q)] && n <= kMaxVertices; ++n)
+        if (std::fabs(x - fVertexX[q][n - 1]) < 0.01f && std::fabs(y - fVertexY[q][n - 1]) < 0.01f &&
+            std::fabs(z - fVertexZ[q][n - 1]) < 0.01f)
+            return n;
+    return 0;
+}
+
+void EspGeometry::SetSurfaceN(int count, int zone, int s, const int* vertices) {
+    if (!EspSurfaceInRange(zone, s, "Surface")) return;
+    if (count < 0 || count > kMaxListEntries) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "Warning: Surface %d of zone %d has %d corners; an outline holds %d. It was left out.", s, zone,
+                      count, kMaxListEntries);
+        EspMessageLog::Post(text);
+        return;
+    }
+    const int q = zone - 1;
+    for (int k = 0; k < count; ++k) iSurfaceVertices[q][s - 1][k] = vertices[k];
+    iSurfaceVertexCount[q][s - 1] = count;
+    SurfaceCounts[static_cast<std::size_t>(q)] = s;
+}
+
+void EspGeometry::SetSurface3(int zone, int s, int v1, int v2, int v3) {
+    const int v[] = {v1, v2, v3};
+    SetSurfaceN(3, zone, s, v);
+}
+void EspGeometry::SetSurface4(int zone, int s, int v1, int v2, int v3, int v4) {
+    const int v[] = {v1, v2, v3, v4};
+    SetSurfaceN(4, zone, s, v);
+}
+void EspGeometry::SetSurface5(int zone, int s, int v1, int v2, int v3, int v4, int v5) {
+    const int v[] = {v1, v2, v3, v4, v5};
+    SetSurfaceN(5, zone, s, v);
+}
+void EspGeometry::SetSurface6(int zone, int s, int v1, int v2, int v3, int v4, int v5, int v6) {
+    const int v[] = {v1, v2, v3, v4, v5, v6};
+    SetSurfaceN(6, zone, s, v);
+}
+void EspGeometry::SetSurfaceFromList(int zone, int s, const std::vector<int>& vertices) {
+    SetSurfaceN(static_cast<int>(vertices.size()), zone, s, vertices.data());
+}
+
+void EspGeometry::CopySurface(int destZone, int srcZone, int s) {
+    if (!EspSurfaceInRange(srcZone, s, "Surface copy") || !EspZoneInRange(destZone, "Surface copy")) return;
+    SetSurfaceN(iSurfaceVertexCount[srcZone - 1][s - 1], destZone, s, iSurfaceVertices[srcZone - 1][s - 1]);
+}
+
+bool EspGeometry::append_entry(int zone, int s, int v) {
+    int& c = iSurfaceVertexCount[zone - 1][s - 1];
+    if (c >= kMaxListEntries) {
+        char text[160];
+        std::snprintf(text, sizeof text, "Warning: The outline of surface %d of zone %d is full. A corner was left out.",
+                      s, zone);
+        EspMessageLog::Post(text);
+        return false;
+    }
+    iSurfaceVertices[zone - 1][s - 1][c++] = v;
+    return true;
+}
+
+int EspGeometry::add_surface_vertex(int zone, float x, float y, float z, bool closed) {
+    if (!EspZoneInRange(zone, "Surface corner")) return 0;
+    const int q = zone - 1;
+    const int s = SurfaceCounts[static_cast<std::size_t>(q)] + 1;
+    if (!EspSurfaceInRange(zone, s, "Surface corner")) return 0;
+    int n = FindVertex(zone, x, y, z);
+    if (n == 0) {
+        n = iVertexCount[static_cast<std::size_t>(q)] + 1;
+        if (!vertex_in_range(zone, n, "Surface corner")) return 0;
+        SetVertex(zone, n, x, y, z);
+    }
+    int& c = iSurfaceVertexCount[q][s - 1];
+    // The first corner goes to slot 1, the next three to slots 4, 3 and 2:
+    // the outline runs the other way round from the corners given.
+    if (c >= 4) return n;
+    const int slot = c == 0 ? 1 : 5 - c;
+    iSurfaceVertices[q][s - 1][slot - 1] = n;
+    c = c + 1;
+    if (closed && c == 4) {
+        iSurfaceVertices[q][s - 1][4] = iSurfaceVertices[q][s - 1][0];
+        c = 5;
+    }
+    return n;
+}
+
+int EspGeometry::AddNewSurfaceVertex(int zone, float x, float y, float z) {
+    return add_surface_vertex(zone, x, y, z, false);
+}
+int EspGeometry::AddNewSurfaceVertexClosed(int zone, float x, float y, float z) {
+    return add_surface_vertex(zone, x, y, z, true);
+}
+
+void EspGeometry::InsertHole(int zone, int s, int t, int, int v) {
+    if (!EspSurfaceInRange(zone, s, "Opening") || !EspSurfaceInRange(zone, t, "Opening")) return;
+    const int q = zone - 1;
+    const int c = iSurfaceVertexCount[q][s - 1];
+    if (c + 7 > kMaxListEntries) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "Warning: The outline of surface %d of zone %d is full. Opening %d was not cut into it.", s,
+                      zone, t);
+        EspMessageLog::Post(text);
+        return;
+    }
+    const int* hole = iSurfaceVertices[q][t - 1];
+    const int h1 = hole[0], h2 = hole[1], h3 = hole[2], h4 = hole[3];
+    if (!(c > 0 && iSurfaceVertices[q][s - 1][c - 1] == v)) append_entry(zone, s, v);
+    append_entry(zone, s, h4);
+    append_entry(zone, s, h3);
+    append_entry(zone, s, h2);
+    append_entry(zone, s, h1);
+    append_entry(zone, s, h4);
+    append_entry(zone, s, v);
+}
+
+int EspGeometry::DropLastVertex(int zone, int s) {
+    if (!EspSurfaceInRange(zone, s, "Surface")) return 0;
+    int& c = iSurfaceVertexCount[zone - 1][s - 1];
+    if (c > 0) --c;
+    return c;
+}
+
+int EspGeometry::SurfaceVertexCount(int zone, int s) const {
+    if (zone < 1 || zone > kMaxZones || s < 1 || s > kMaxSurfaces) return 0;
+    return iSurfaceVertexCount[zone - 1][s - 1];
+}
+int EspGeometry::SurfaceVertex(int zone, int s, int k) const {
+    if (zone < 1 || zone > kMaxZones || s < 1 || s > kMaxSurfaces || k < 1 || k > kMaxListEntries) return 0;
+    return iSurfaceVertices[zone - 1][s - 1][k - 1];
+}
+
+float EspGeometry::Distance(const EspPoint& a, const EspPoint& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+bool EspGeometry::DistanceToSegment(const EspPoint& p, const EspPoint& a, const EspPoint& b, float& distance) {
+    const float len = Distance(a, b);
+    if (!(len > 0)) return false;
+    const float t = ((p.x - a.x) * (b.x - a.x) + (p.y - a.y) * (b.y - a.y) + (p.z - a.z) * (b.z - a.z)) / (len * len);
+    if (t < -0.000001f || t > 1.000001f) return false;
+    distance = Distance(p, {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)});
+    return true;
+}
+
+void EspGeometry::SetSurfaceWithEdgeVertices(int zone, int s, const EspPoint& p1, const EspPoint& p2,
+                                             const EspPoint& p3, const EspPoint& p4) {
+    if (!EspSurfaceInRange(zone, s, "Surface")) return;
+    const EspPoint corners[5] = {p1, p2, p3, p4, p1};
+    const int q = zone - 1;
+    std::vector<int> list;
+    for (int e = 0; e < 4; ++e) {
+        std::vector<std::pair<float, int>> on;
+        for (int n = 1; n <= iVertexCount[static_cast<std::size_t>(q)]; ++n) {
+            const EspPoint v = GetVertex(zone, n);
+            float d = 0;
+            if (DistanceToSegment(v, corners[e], corners[e + 1], d) && d < 0.05f)
+                on.push_back({Distance(v, corners[e]), n});
+        }
+        // nearest first
+        while (!on.empty()) {
+            std::size_t best = 0;
+            float nearest = 10000.0f;
+            for (std::size_t i = 0; i < on.size(); ++i)
+                if (on[i].first < nearest) {
+                    nearest = on[i].first;
+                    best = i;
+                }
+            const int n = on[best].second;
+            on.erase(on.begin() + static_cast<long>(best));
+            if (list.empty() || list.back() != n) list.push_back(n);
+        }
+    }
+    if (!list.empty()) list.pop_back();
+    SetSurfaceFromList(zone, s, list);
+}
+
+EspRectangle EspGeometry::MakeRectangle(float x, float y, float z, float dx, float dy, float dz, int tag) {
+    EspRectangle r;
+    r.tag = tag;
+    r.corner[0] = {x, y, z};
+    r.corner[1] = {x + dx, y + dy, z};
+    r.corner[2] = {x + dx, y + dy, z + dz};
+    r.corner[3] = {x, y, z + dz};
+    return r;
+}
+
+void EspGeometry::SetInsolation(int zone, int mode, int s1, int s2, int s3, int s4) {
+    if (!EspZoneInRange(zone, "Insolation")) return;
+    const int q = zone - 1;
+    iInsolationMode[static_cast<std::size_t>(q)] = mode;
+    iInsolationSurface[q][0] = s1;
+    iInsolationSurface[q][1] = s2;
+    iInsolationSurface[q][2] = s3;
+    iInsolationSurface[q][3] = s4;
+}
+
+void EspGeometry::SetHouseType(int code) {
+    if (code >= 1 && code <= 7) HouseType = code - 1;
+}
+
+int EspGeometry::SetHouseTypeByName(const std::string& name) {
+    if (name == "single")
+        HouseType = 0;
+    else if (name == "row_end_unit")
+        HouseType = 4;
+    else if (name == "row_middle_unit")
+        HouseType = 5;
+    else
+        HouseType = 999;
+    return HouseType;
+}
+
+int EspGeometry::WindowDistributionCode(const std::string& name) {
+    if (name == "standard_even_distribution") return 0;
+    if (name == "standard_mostly_front_and_back") return 1;
+    if (name == "large_even_distribution") return 2;
+    if (name == "large_mostly_front_and_back") return 3;
+    return 999;
+}
+
+int EspGeometry::VintageCode(const std::string& name) {
+    if (name == "original") return 0;
+    if (name == "less_than_10_years") return 1;
+    if (name == "11_to_25_years") return 2;
+    if (name == "unknown") return 3;
+    return 999;
+}
+
+void EspGeometry::SetRotation(int code) {
+    static const float angles[] = {0, -45, -90, 225, 180, 135, 90, 45};
+    const float a = code >= 1 && code <= 8 ? angles[code - 1] : 0.0f;
+    fRotation.fill(a);
+}
+
+void EspGeometry::SetStoreyHeights(float h, float area) {
+    fMainWallHeight = h;
+    fTotalFloorArea = area;
+    const float below = fBsmtWallHeight - fBsmtDepth;
+    switch (iStoreyCode) {
+        case 1:
+            fAtticFloorZ = h + below;
+            fStoreyFloorArea = area;
+            break;
+        case 2:
+            fAtticFloorZ = 1.5f * h + below;
+            fStoreyFloorArea = 0.571f * area;
+            break;
+        case 3:
+            fAtticFloorZ = 2 * h + below;
+            fStoreyFloorArea = 0.5f * area;
+            break;
+        case 4:
+            fAtticFloorZ = 2.5f * h + below;
+            fStoreyFloorArea = 0.364f * area;
+            break;
+        case 5:
+            fAtticFloorZ = 3 * h + below;
+            fStoreyFloorArea = 0.333f * area;
+            break;
+        default: break;
+    }
+    fFirstStoreyTopZ = h + below;
+}
+
+void EspGeometry::ComputeEaveVolume() { fEaveVolume = fAtticFloorZ * fStoreyFloorArea; }
+
+void EspGeometry::ComputeRoofAreas() {
+    const float L = fPlanLongSide, S = fPlanShortSide, H = fHRoof;
+    fAboveGradeBsmtArea = (fBsmtWallHeight - fBsmtDepth) * (L + S);
+    fRoofSlopeLengthShort = std::sqrt((S / 2) * (S / 2) + H * H);
+    fRoofSlopeLengthLong = std::sqrt((L / 2) * (L / 2) + H * H);
+    const float a = L / 2 * fRoofSlopeLengthShort, b = S / 2 * fRoofSlopeLengthLong;
+    fRoofArea = 2 * (a + b) + 2 * b;
+    fEnvelopeArea = fMainWallArea + fAboveGradeBsmtArea + fRoofArea;
+}
+
+void EspGeometry::BalanceSideLengths() {
+    float &N = fNorthWallLength, &E = fEastWallLength, &W = fWestWallLength, &S = fSouthWallLength;
+    if (2 * (S + W) - (N + E + W + S) > 0.01f) {
+        const float ew = std::fmax(E, W), ns = std::fmax(N, S);
+        E = W = ew;
+        N = S = ns;
+    }
+}
+
+void EspGeometry::Write(const SurfaceNameTable& names_, EspConnections& cnn, int zone) {
+    writer_calls().push_back("geo " + std::to_string(zone));
+    if (!EspZoneInRange(zone, "Geometry file")) return;
+    const int q = zone - 1;
+    const std::size_t qq = static_cast<std::size_t>(q);
+    const std::string& zoneName = names().ZoneNames[qq];
+    sGeoFilePath = ZoneFolder + zoneName + ".geo";
+    std::FILE* f = std::fopen(sGeoFilePath.c_str(), "w+");
+    if (!f) return;
+    // Counts beyond the tables are written as the tables hold them.
+    const int nv = std::min(std::max(iVertexCount[qq], 0), kMaxVertices);
+    const int ns = std::min(std::max(SurfaceCounts[qq], 0), kMaxSurfaces);
+    for (int s = 0; s < ns; ++s) iUnusedIndex[static_cast<std::size_t>(s)] = 0;
+    std::fprintf(f, "# geometry of %s defined in: %s\n", zoneName.c_str(), sGeoFilePath.c_str());
+    std::fprintf(f, "%s  %s  %s  # type, name, descr\n", "GEN", zoneName.c_str(), sZoneDescription[qq].c_str());
+    std::fprintf(f, "%8d %8d %.3f    # vertices, surfaces, rotation angle\n", nv, ns, fRotation[qq]);
+    std::fprintf(f, "#  X co-ord, Y co-ord, Z co-ord\n");
+    for (int n = 1; n <= nv; ++n)
+        std::fprintf(f, "    %-.5f  %-.5f  %-.5f   # vert %-3d\n", fVertexX[q][n - 1], fVertexY[q][n - 1],
+                     fVertexZ[q][n - 1], n);
+    std::fprintf(f, "# no of vertices followed by list of associated vert\n");
+    for (int s = 1; s <= ns; ++s) {
+        const int c = std::min(iSurfaceVertexCount[q][s - 1], kMaxListEntries);
+        std::fprintf(f, " %3d,", c);
+        for (int k = 0; k < c; ++k) std::fprintf(f, " %3d,", iSurfaceVertices[q][s - 1][k]);
+        std::fprintf(f, "\n");
+    }
+    std::fprintf(f, "# unused index\n");
+    for (int s = 0; s < ns; ++s) std::fprintf(f, " %-3d", iUnusedIndex[static_cast<std::size_t>(s)]);
+    std::fprintf(f, "\n");
+    std::fprintf(f, "# surfaces indentation (m)\n");
+    if (ns <= 16) {
+        for (int s = 0; s < ns; ++s) std::fprintf(f, "%-.3f ", fIndentation[static_cast<std::size_t>(s)]);
+        std::fprintf(f, "\n");
+    } else {
+        for (int s = 0; s < 16; ++s) std::fprintf(f, " %-.3f", fIndentation[static_cast<std::size_t>(s)]);
+        std::fprintf(f, "\n");
+        for (int s = 16; s < ns; ++s) std::fprintf(f, " %-.3f", fIndentation[static_cast<std::size_t>(s)]);
+        std::fprintf(f, "\n");
+    }
+    std::fprintf(f, "%5d%5d%5d%5d  # default insolation distribution\n", iInsolationMode[qq], iInsolationSurface[q][0],
+                 iInsolationSurface[q][1], iInsolationSurface[q][2]);
+    std::fprintf(f, "# surface attributes follow: \n");
+    std::fprintf(f, "# id surface       geom  loc/   mlc db      environment\n");
+    std::fprintf(f, "# no name          type  posn   name        other side\n");
+    for (int s = 1; s <= ns; ++s) {
+        const std::size_t k = static_cast<std::size_t>(s - 1);
+        const std::string& name = names_[qq][k];
+        if (name.empty()) std::fprintf(f, "%s Surf-%d\n", name.c_str(), s);
+        std::string& optics = cnn.Optics[qq][k];
+        std::string& position = cnn.Position[qq][k];
+        std::string& construction = cnn.Construction[qq][k];
+        std::string& other = cnn.OtherSide[qq][k];
+        if (optics.empty()) optics = "OPAQ";
+        if (position.empty()) position = "unknown";
+        if (construction.empty()) construction = "unknown";
+        if (other.empty()) other = "unknown";
+        std::fprintf(f, "%3d, %-12s  %-4s  %-4s  %-12s %-15s\n", s, name.c_str(), optics.c_str(), position.c_str(),
+                     construction.c_str(), other.c_str());
+    }
+    std::fprintf(f, "# base\n");
+    std::fprintf(f, "%-4d%-4d%-4d%-4d%-4d%-4d%-9.2f\n", iBaseSurface[q][0], iBaseSurface[q][1], iBaseSurface[q][2],
+                 iBaseSurface[q][3], iBaseSurface[q][4], iBaseSurface[q][5], fBaseArea[qq]);
+    std::fclose(f);
+}
+
+}  // namespace espr
+
+namespace espr {
+
+namespace {
+// One line of at most 255 characters; false at the end of the file.
+bool next_line(std::FILE* f, std::string& line) {
+    char buf[256];
+    if (!std::fgets(buf, sizeof buf, f)) return false;
+    line = buf;
+    // A longer line is read to its end and dropped past 255 characters.
+    while (!line.empty() && line.back() != '\n') {
+        if (!std::fgets(buf, sizeof buf, f)) break;
+        if (std::strchr(buf, '\n')) break;
+    }
+    for (char& c : line)
+        if (c == ',') c = ' ';
+    return true;
+}
+}  // namespace
+
+bool EspGeometry::Read(int zone) {
+    if (!EspZoneInRange(zone, "Geometry file")) return false;
+    const int q = zone - 1;
+    EspZoneRecord& r = EspZoneArray()[static_cast<std::size_t>(q)];
+    std::FILE* f = std::fopen((r.sZoneFileStem + ".geo").c_str(), "r");
+    if (!f) return false;
+    std::string line;
+    auto skip = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            if (!next_line(f, line)) return false;
+        return true;
+    };
+    int nv = 0, ns = 0;
+    float rotation = 0;
+    if (skip(2) && next_line(f, line) && std::sscanf(line.c_str(), "%d %d %f", &nv, &ns, &rotation) == 3) {
+        nv = std::min(std::max(nv, 0), kMaxVertices);
+        ns = std::min(std::max(ns, 0), kMaxSurfaces);
+        r.iVertexCount = nv;
+        r.iSurfaceCount = ns;
+        r.fRotation = rotation;
+        r.Vertices.assign(static_cast<std::size_t>(nv), {0, 0, 0});
+        r.SurfaceVertices.assign(static_cast<std::size_t>(ns), {});
+        r.SurfaceAttributes.assign(static_cast<std::size_t>(ns), {});
+        bool ok = skip(1);
+        for (int n = 0; ok && n < nv; ++n) {
+            ok = next_line(f, line);
+            auto& v = r.Vertices[static_cast<std::size_t>(n)];
+            if (ok) std::sscanf(line.c_str(), "%f %f %f", &v[0], &v[1], &v[2]);
+        }
+        ok = ok && skip(1);
+        for (int s = 0; ok && s < ns; ++s) {
+            ok = next_line(f, line);
+            const char* p = line.c_str();
+            int count = 0, used = 0;
+            if (!ok || std::sscanf(p, "%d%n", &count, &used) != 1) continue;
+            p += used;
+            count = std::min(std::max(count, 0), kMaxListEntries);
+            auto& list = r.SurfaceVertices[static_cast<std::size_t>(s)];
+            for (int k = 0; k < count; ++k) {
+                int v = 0;
+                if (std::sscanf(p, "%d%n", &v, &used) != 1) break;
+                p += used;
+                list.push_back(v);
+            }
+        }
+        // The attribute block follows its three heading lines.
+        while (ok && next_line(f, line) && line.find("# no name") == std::string::npos) {
+        }
+        while (ok && next_line(f, line) && line.rfind("# base", 0) != 0) {
+            int s = 0, used = 0;
+            if (std::sscanf(line.c_str(), "%d%n", &s, &used) != 1 || s < 1 || s > ns) continue;
+            char t[6][64] = {};
+            const int got = std::sscanf(line.c_str() + used, "%63s %63s %63s %63s %63s", t[0], t[1], t[2], t[3], t[4]);
+            auto& a = r.SurfaceAttributes[static_cast<std::size_t>(s - 1)];
+            const int first = got == 5 ? 0 : 1;  // an unnamed surface has four texts
+            if (got == 4) a[0].clear();
+            for (int i = 0; i < got && i < 5; ++i) a[static_cast<std::size_t>(i + first)] = t[i];
+        }
+        if (ok && next_line(f, line)) {
+            int b[6] = {};
+            float area = 0;
+            if (std::sscanf(line.c_str(), "%d %d %d %d %d %d %f", &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &area) == 7) {
+                for (int i = 0; i < 6; ++i) iBaseSurface[q][i] = b[i];
+                fBaseArea[static_cast<std::size_t>(q)] = area;
+            }
+        }
+    }
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace espr

@@ -194,6 +194,7 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
                                       "--reconcile"}},
                           {"--report", {"--calculate"}},
                           {"--template", {"--new-house"}},
+                          {"--export-house", {"--export"}},
                           {"--weather-file", {"--reconcile"}},
                           {"--years", {"--reconcile"}},
                           {"--meters", {"--reconcile"}}};

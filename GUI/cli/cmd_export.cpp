@@ -1,5 +1,5 @@
 // --export standard|values|description: calculates a house data file (the
-// bundled reference house unless --house names one) and writes into the
+// bundled reference house unless --export-house names one) and writes into the
 // user's data folder the standard's HOUSE.TSV (--separator tab|bar), the
 // one-line file export HOUSE.txt, or the house description HOUSE-Marvex.Txt.
 // --export-variables lists the export variables (number, name, format).
@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string house_of(const cli::Context& ctx) {
-    std::string house = ctx.value("--house");
+    std::string house = ctx.value("--export-house");
     if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
     std::error_code ec;
     return fs::absolute(house, ec).lexically_normal().string();
@@ -152,12 +152,12 @@ int list_variables(cli::Context&) {
 
 const cli::Registration export_option{
     {"--export", "KIND",
-     "calculate the house (--house FILE, else the reference house) and write into your data folder the "
+     "calculate the house (--export-house FILE, else the reference house) and write into your data folder the "
      "standard's HOUSE.TSV (KIND standard), the one-line file export HOUSE.txt (values) or the house "
      "description HOUSE-Marvex.Txt (description)",
      cli::Kind::action, run_export, 30}};
 const cli::Registration house_option{
-    {"--house", "FILE", "with --export: the house data file to export (default: the reference house)",
+    {"--export-house", "FILE", "with --export: the house data file to export (default: the reference house)",
      cli::Kind::modifier, nullptr, 31}};
 const cli::Registration separator_option{
     {"--separator", "tab|bar", "with --export standard: the column separator (default tab)", cli::Kind::modifier,

@@ -96,7 +96,8 @@ const cli::Registration home_report_option{
      "SCHEMA.INI into your data folder",
      cli::Kind::action, home_report, 40}};
 const cli::Registration upgraded_option{
-    {"--upgraded", "FILE", "with --home-report: the upgraded copy of the house", cli::Kind::modifier, nullptr,
+    {"--upgraded", "FILE", "with --home-report and --rating-export: the upgraded copy of the house",
+     cli::Kind::modifier, nullptr,
      41}};
 const cli::Registration mode_option{
     {"--mode", "1..6",

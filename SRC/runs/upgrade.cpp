@@ -119,6 +119,13 @@ void VR8IMPORT(const rt::int32& function, rt::int32& status) {
             status = 0;
             break;
     }
+    // A rebuilt house takes back what the foundation builder of this
+    // edition does not set: the slab-skirt value of the quick-entry answers
+    // and the lintel code of the first foundation.
+    if (D.IODFLT(23) != 2001) {
+        if (BSMT96.IFNDATN(1, 1) == 2 && q.QEMOPT(83) == 2) BSMT96.RFNDATN(1, 1) = q.QEMREL(177);
+        if (RAWDAT.NTRIES(15) > 0) BSMT96C.CFND3(1) = RAWCHR.LTLCOD(3, 1);
+    }
     WINMSG(rt::fwrite("(' VR8Import end',3I6)", {function, status, q.QEMOPT(66)}));
 }
 

@@ -119,3 +119,56 @@ TEST_F(Import, AnIllegalNumberShowsItsMessageAndReturns) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+
+#include "qor/core.h"
+#include "rt/paths.h"
+
+namespace {
+using namespace qor;
+
+class ImportFuel : public coretest::CoreTest {
+protected:
+    coretest::TempDir home;
+    std::string stored(const std::string& name) const { return rt::to_stored_path((home.path / name).string()); }
+    // The reference house saved as `name` naming the fuel-cost file `fuel`.
+    void house_with_fuel_file(const std::string& name, const std::string& fuel) {
+        reset_house_file_state();
+        copy_bundled(home.path);
+        ASSERT_NE(boot(home.path), 0);
+        install_core_steps();
+        FILNAM.HFILE1 = stored("Reference.hdf");
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        FUELC02.FCFILN = fuel;
+        FILNAM.HFILES(1) = stored(name);
+        FILNAM.HFILE1 = stored(name);
+        HSEHND(3, st);
+        FILNAM.HFILE1 = stored(name);
+    }
+};
+
+TEST_F(ImportFuel, AnOldFuelCostFileIsDroppedWithItsMessage) {
+    house_with_fuel_file("Old.hdf", "C:\\Fuel\\OLD.CST");
+    script.h.shown.clear();
+    rt::int32 st = -1;
+    VR8IMPORT(1, st);
+    EXPECT_EQ(st, 1);
+    EXPECT_TRUE(FUELC02.FCFILN.is_blank());
+    EXPECT_EQ(FUELC01.FCFLdd, 0);
+    bool told = false;
+    for (int k = 0; k < boxes(); ++k) told = told || box(k).find("C:\\Fuel\\OLD.CST") != std::string::npos;
+    EXPECT_TRUE(told) << (boxes() ? last_box() : "no box");
+}
+
+TEST_F(ImportFuel, ANameStartingWithTheExtensionIsKept) {
+    house_with_fuel_file("Short.hdf", "X.CST");
+    rt::int32 st = -1;
+    VR8IMPORT(1, st);
+    EXPECT_EQ(st, 1);
+    EXPECT_EQ(FUELC02.FCFILN.trimmed(), "X.CST");
+}
+
+}  // namespace

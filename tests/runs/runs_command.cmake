@@ -60,3 +60,23 @@ execute_process(COMMAND ${PROGRAM} --data ${DATA} --user-data ${WORK}/out --home
 if(NOT rc EQUAL 2)
   message(FATAL_ERROR "--mode 7 ended with ${rc}")
 endif()
+
+# The reference house compared with itself: both columns of every line of
+# the fuel-cost section are equal.
+run(--compare ${DATA}/Reference.hdf --house2 ${DATA}/Reference.hdf --units us --sections 1,4,9)
+file(READ ${WORK}/out/Browse.Rpt report)
+if(NOT report MATCHES "File # 1 --> Reference.hse" OR NOT report MATCHES "File # 2 --> Reference-1.hse")
+  message(FATAL_ERROR "the comparison's file list: ${report}")
+endif()
+string(REGEX MATCH "Total +([0-9.]+) +([0-9.]+)" total "${report}")
+if(NOT CMAKE_MATCH_1 OR NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
+  message(FATAL_ERROR "the comparison's total costs differ: '${total}'")
+endif()
+if(report MATCHES "Annual space heating")
+  message(FATAL_ERROR "a section not asked for was printed")
+endif()
+execute_process(COMMAND ${PROGRAM} --data ${DATA} --user-data ${WORK}/out --compare ${DATA}/Reference.hdf
+                        --house2 ${DATA}/Reference.hdf --sections 0 RESULT_VARIABLE rc)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "--sections 0 ended with ${rc}")
+endif()

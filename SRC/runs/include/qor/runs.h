@@ -1,12 +1,16 @@
 // Runs of other houses through the core's one house: the upgrade copies of
 // the quick-entry records and their measures (MEMTRAN, UPGDONE), the
 // upgrade case set-up (VR8IMPORT, FIX_AS_OP), the upgrade evaluation
-// (VRFUN), the home report runs (HOMRPT) and the rating export (UPGRPT).
+// (VRFUN), the home report runs (HOMRPT), the rating export (UPGRPT) and
+// the house comparison (CMPHND).
 //
 // Every routine that loads or rebuilds another house saves the core's house
 // to the temporary house file first and restores it on every path, failing
 // ones included.  No routine ends the process.
 #pragma once
+#include <string>
+
+#include "rt/ftext.h"
 #include "rt/types.h"
 
 namespace qor {
@@ -35,6 +39,25 @@ void VR8IMPORT(const rt::int32& function, rt::int32& status);
 // IECMOPT, 11 and 27 calculate on a temporary copy keeping the results,
 // 28 clear the upgrade case.  status 0 success.
 void VRFUN(const rt::int32& function, rt::int32& status);
+
+// The house comparison: 801 nothing, 802 the test list of four houses
+// (folder: set_compare_test_folder, else the program folder), 882 compare
+// the houses of HSELST(1..NUMCASE) into CMPDAT/CMPDA2 and write the report
+// "Compare.Hse"; istat 1, 0 when the report file cannot be indexed.
+void CMPHND(const rt::int32& iop, rt::int32& istat);
+// Loads the house of HFILE1 (list entry ilist) into case column icase (the
+// first free one when below 1) and captures its values; igot 1 when run.
+void GETCMP(rt::int32& igot, rt::int32& icase, const rt::int32& ilist);
+// Loads and runs the house of HFILE1; igot 1 when run.
+void LOADCMP(rt::int32& igot, const rt::int32& ilist);
+// The comparison section of the open report.
+void CMPREP();
+// Numbered text nstr into REQSTR with "4f10." made "<ncol>f10." (ncol < 4).
+void FIXSTR(const rt::int32& nstr, const rt::int32& ncol);
+// Page check repeating the column heading on a new page.
+void CMPNPG(const rt::int32& nlines, const rt::int32& ncol, const rt::FText<8>* names);
+// The folder (stored form) of the four houses of CMPHND 802 (tests).
+void set_compare_test_folder(const std::string& stored_folder);
 
 // Installs MEMTRAN as the house reader's and quick-entry builder's upgrade
 // copy step.  Calling it again changes nothing.

@@ -29,15 +29,18 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxCostsBytes = 64 * 1024;
 
-// Reads the costs file into ECMDATA; "" when read, else what is wrong.
-std::string read_costs(const std::string& path) {
+struct Costs {
+    float cost[18] = {};
+    bool given[18] = {};
+};
+
+// Reads the costs file; "" when read, else what is wrong.
+std::string read_costs(const std::string& path, Costs& out) {
     std::string text, why;
     if (!rt::read_regular_file(path, kMaxCostsBytes, text, &why)) return why;
     std::istringstream in(text);
     std::string line;
     int n = 0;
-    float costs[18] = {};
-    bool given[18] = {};
     while (std::getline(in, line)) {
         ++n;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -52,11 +55,9 @@ std::string read_costs(const std::string& path) {
         if (!cli::parse_int(m, 2, 17, measure) || c.empty() || *end != '\0' || !std::isfinite(cost) ||
             cost < 0 || cost > 1e9 || (l >> extra))
             return "line " + std::to_string(n) + ": expected a measure 2 to 17 and a cost from 0 to 1e9";
-        costs[measure] = float(cost);
-        given[measure] = true;
+        out.cost[measure] = float(cost);
+        out.given[measure] = true;
     }
-    for (int k = 2; k <= 17; ++k)
-        if (given[k]) qor::QEM001.ECMDATA(k) = costs[k];
     return "";
 }
 
@@ -67,6 +68,15 @@ int upgrade_measures(cli::Context& ctx) {
     if (!fs::is_regular_file(house, ec)) {
         std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
         return 1;
+    }
+    // The costs file is checked before anything runs.
+    Costs costs;
+    if (ctx.has("--costs")) {
+        const std::string why = read_costs(ctx.value("--costs"), costs);
+        if (!why.empty()) {
+            std::fprintf(stderr, "ruvovar: %s: %s\n", ctx.value("--costs").c_str(), why.c_str());
+            return 2;
+        }
     }
     if (!cli::use_user_folder(ctx)) return 1;
     install_runs_steps();
@@ -94,13 +104,8 @@ int upgrade_measures(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: %s carries no upgrade case\n", house.c_str());
         return 1;
     }
-    if (ctx.has("--costs")) {
-        const std::string why = read_costs(ctx.value("--costs"));
-        if (!why.empty()) {
-            std::fprintf(stderr, "ruvovar: %s: %s\n", ctx.value("--costs").c_str(), why.c_str());
-            return 2;
-        }
-    }
+    for (int k = 2; k <= 17; ++k)
+        if (costs.given[k]) q.ECMDATA(k) = costs.cost[k];
     q.ECMFLAG(32) = 1;
     MEMTRAN(6, st);
     if (q.QEMOPT(66) < 1) {

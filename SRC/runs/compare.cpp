@@ -55,6 +55,11 @@ void LOADCMP(rt::int32& igot, const rt::int32& ilist) {
     const std::string kept = rtrim(FILNAM.HFILE1.str());
     rt::int32 r = 0;
     VR8IMPORT(1, r);
+    // A comparison is no import: the import marker that the load of a
+    // version-8 or 9 file leaves would make the next house's load a mere
+    // clearing of the marker, dropping every second house.
+    DEVICE.IODFLT(26) = 0;
+    DEVICE.IODFLT(27) = 0;
     igot = r > 0 ? 1 : 0;
     if (igot) {
         if (R.GENDES(86) > 0) {
@@ -96,6 +101,9 @@ void GETCMP(rt::int32& igot, rt::int32& icase, const rt::int32& ilist) {
     const std::string kept = FILNAM.HFILE1.str();
     LOADCMP(igot, ilist);
     if (!igot) return;
+    // The calculation may name the core's own house in HFILE1 again: the
+    // case is named from the path it was loaded from.
+    FILNAM.HFILE1 = kept;
     PARSEP(FILNAM.HFILE1, FILNAM.HPATH, FILNAM.HFILN);
     int j = icase;
     if (icase < 1) {
@@ -600,7 +608,7 @@ void CMPHND(const rt::int32& iop, rt::int32& istat) {
             D.IODFLT(5) = 7;
             // The compared houses pass through the core's house blocks: the
             // house the core holds is saved and given back with its labels.
-            const char letter = RAWCHR.IUNITS()[0];
+            const runsst::LabelKeep labels;
             const std::string hfiles1 = FILNAM.HFILES(1).str();
             rt::int32 q = 0;
             QEMFUN(34, q);
@@ -612,14 +620,14 @@ void CMPHND(const rt::int32& iop, rt::int32& istat) {
                 for (int j = 1; j <= 4; ++j) C.FILPTR(j) = 0, T.HSELST(j).blank();
             } else {
                 for (int i = 1; i <= entries; ++i) {
-                    FILNAM.HFILE1 = T.HSELST(i).view();
+                    const std::string path = T.HSELST(i).str();
+                    FILNAM.HFILE1 = path;
                     rt::int32 got = 0, icase = k + 1;
                     GETCMP(got, icase, i);
                     if (got) {
                         ++k;
                         C.FILPTR(k) = k;
-                        T.HSELST(k) = FILNAM.HFILE1.view();
-                        T.HSELST(k) = T.HSELST(k).view();
+                        T.HSELST(k) = path;
                     } else {
                         C.FILPTR(i) = 0;
                         T.HSELST(i).blank();
@@ -668,7 +676,7 @@ void CMPHND(const rt::int32& iop, rt::int32& istat) {
                 if (r == 0) QEMFUN(36, r);
             }
             FILNAM.HFILES(1) = hfiles1;
-            METSET(letter == 'M' ? 1 : 0, letter);
+            labels.restore();
             break;
         }
         default:

@@ -59,7 +59,7 @@ void HOMRPT(const rt::int32& mode, rt::int32& status) {
     const rt::int32 entry_state = CONDAT.CVRPTR(96);
     status = 0;
     bool saved = false;
-    const char entry_letter = RAWCHR.IUNITS()[0];
+    const runsst::LabelKeep labels;
 
     [&] {
         if (entry_state > 0) {
@@ -245,7 +245,7 @@ void HOMRPT(const rt::int32& mode, rt::int32& status) {
         if (r == 0) QEMFUN(36, r);
         // The run's conversion to metric also set the unit labels: give the
         // restored house its own.
-        METSET(entry_letter == 'M' ? 1 : 0, entry_letter);
+        labels.restore();
     }
     if (rtrim(PFILE1.FILELIST(1).str()) == s.tmpfil && !s.tmpfil.empty()) PFILE1.FILELIST(1).blank();
     CONDAT.CVRPTR(96) = entry_state;

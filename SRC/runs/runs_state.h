@@ -17,4 +17,15 @@ struct State {
 };
 State& st();
 
+// The core's unit labels (set by METSET), kept byte for byte around a run
+// that converts houses or reports in other units.
+class LabelKeep {
+public:
+    LabelKeep();
+    void restore() const;
+
+private:
+    std::string bytes_;
+};
+
 }  // namespace qor::runsst

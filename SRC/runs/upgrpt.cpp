@@ -233,6 +233,7 @@ void UPGRPT(rt::int32& status) {
     auto& ix = s.iextra;
     auto& rx = s.rextra;
     bool language_changed = false;
+    const runsst::LabelKeep labels;
 
     [&] {
         if (D.UNTITLED == 0) {
@@ -362,6 +363,7 @@ void UPGRPT(rt::int32& status) {
         rt::int32 r = 0;
         QEMFUN(35, r);
         if (r == 0) QEMFUN(36, r);
+        labels.restore();
     }
     if (!kept_astring.empty() && PFILE1.FILELIST(1).trimmed() == kept_astring) PFILE1.FILELIST(1).blank();
     CONDAT.CVRPTR(96) = entry_state;

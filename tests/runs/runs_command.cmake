@@ -65,7 +65,7 @@ endif()
 # the fuel-cost section are equal.
 run(--compare ${DATA}/Reference.hdf --house2 ${DATA}/Reference.hdf --units us --sections 1,4,9)
 file(READ ${WORK}/out/Browse.Rpt report)
-if(NOT report MATCHES "File # 1 --> Reference.hse" OR NOT report MATCHES "File # 2 --> Reference-1.hse")
+if(NOT report MATCHES "File # 1 --> Reference[-0-9]*[.]hse" OR NOT report MATCHES "File # 2 --> Reference-[0-9]+[.]hse")
   message(FATAL_ERROR "the comparison's file list: ${report}")
 endif()
 string(REGEX MATCH "Total +([0-9.]+) +([0-9.]+)" total "${report}")

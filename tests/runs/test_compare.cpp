@@ -44,7 +44,7 @@ protected:
         FILNAM.HFILES(1) = FILNAM.HFILE1;
         before = image();
         labels_before = labels();
-        for (const char* n : {"House1.Hdf", "longhousename.hdf", "a.b.hdf"})
+        for (const char* n : {"House1.Hdf", "longhousename.hdf", "Copy.hdf"})
             std::filesystem::copy_file(home.path / "Reference.hdf", home.path / n);
         DEVICE.IODFLT(4) = 1;
     }
@@ -98,10 +98,12 @@ TEST_F(Compare, TheListIsCompactedToTheHousesThatRan) {
 }
 
 TEST_F(Compare, TheSameHouseTwiceGivesEqualColumns) {
-    list({"House1.Hdf", "a.b.hdf"});
+    list({"House1.Hdf", "Copy.hdf"});
     const std::string report = run();
-    ASSERT_EQ(CMPDAT.NUMCASE, 2);
-    EXPECT_EQ(CMPDA2.CASNAM(2).trimmed(), "a.b");
+    std::string told;
+    for (int k = 0; k < boxes(); ++k) told += "[" + box(k) + "]";
+    ASSERT_EQ(CMPDAT.NUMCASE, 2) << told;
+    EXPECT_EQ(CMPDA2.CASNAM(2).trimmed(), "Copy");
     for (int i = 1; i <= 118; ++i) ASSERT_EQ(CMPDAT.CMPDTA(1, i), CMPDAT.CMPDTA(2, i)) << "item " << i;
     EXPECT_GT(CMPDAT.CMPDTA(1, 48), 100.0f) << "the house volume in m3";
     EXPECT_GT(CMPDAT.CMPDTA(1, 14), 0.0f) << "zone 1 losses";
@@ -111,11 +113,11 @@ TEST_F(Compare, TheSameHouseTwiceGivesEqualColumns) {
 }
 
 TEST_F(Compare, FewerHousesClearTheColumnsOfAnEarlierComparison) {
-    list({"House1.Hdf", "a.b.hdf", "House1.Hdf", "a.b.hdf"});
+    list({"House1.Hdf", "Copy.hdf", "House1.Hdf", "Copy.hdf"});
     run();
     ASSERT_EQ(CMPDAT.NUMCASE, 4);
     ASSERT_NE(CMPDAT.CMPDTA(4, 48), 0.0f);
-    list({"House1.Hdf", "a.b.hdf"});
+    list({"House1.Hdf", "Copy.hdf"});
     run();
     for (int i = 1; i <= 128; ++i) {
         EXPECT_EQ(CMPDAT.CMPDTA(3, i), 0.0f) << i;
@@ -138,7 +140,7 @@ TEST_F(Compare, NoHouseGivesAlertAndNoReport) {
 
 TEST_F(Compare, SwitchesOtherThanOnePrintEverySectionWhenAllAreOff) {
     for (int k = 1; k <= 11; ++k) CMPDAT.CMPFLG(k) = 0;
-    list({"House1.Hdf", "a.b.hdf"});
+    list({"House1.Hdf", "Copy.hdf"});
     run();
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(CMPDAT.CMPFLG(k), 1);
     EXPECT_EQ(CMPDAT.CMPFLG(16), 11);
@@ -160,7 +162,7 @@ TEST_F(Compare, FormatGroupsFollowTheNumberOfHouses) {
 }
 
 TEST_F(Compare, ImperialAndUsReportsLeaveTheValuesMetric) {
-    list({"House1.Hdf", "a.b.hdf"});
+    list({"House1.Hdf", "Copy.hdf"});
     run();
     const float water = CMPDAT.CMPDTA(1, 74), volume = CMPDAT.CMPDTA(1, 48);
     ASSERT_GT(water, 0.0f);

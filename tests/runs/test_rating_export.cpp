@@ -41,7 +41,10 @@ int count(const std::string& s, char c) { return int(std::count(s.begin(), s.end
 class RatingExport : public coretest::CoreTest {
 protected:
     coretest::TempDir home;
-    std::string before;
+    std::string before, labels_before;
+    static std::string labels() {
+        return std::string(reinterpret_cast<const char*>(&JUSTIFYDLG), sizeof(JUSTIFYDLG));
+    }
     void SetUp() override {
         CoreTest::SetUp();
         reset_runs_state();
@@ -59,7 +62,9 @@ protected:
         HSEHND(2, st);
         ASSERT_EQ(st, 1);
         FILNAM.HFILES(1) = FILNAM.HFILE1;
+        METSET(1, 'M');
         before = image();
+        labels_before = labels();
         std::filesystem::copy_file(home.path / "Reference.hdf", home.path / "Base.hdf");
         std::filesystem::copy_file(home.path / "Reference.hdf", home.path / "Upgraded.hdf");
     }
@@ -77,6 +82,7 @@ protected:
         rt::int32 st = -1;
         UPGRPT(st);
         EXPECT_EQ(image(), before) << "the core holds its house again";
+        EXPECT_EQ(labels(), labels_before) << "with its unit labels";
         EXPECT_FALSE(std::filesystem::exists(home.path / "LocalTmp.HDF"));
         return st;
     }
@@ -104,6 +110,7 @@ TEST_F(RatingExport, BarsWithoutTheTabSwitchAndEnglishUnderFrench) {
     DEVICE.LSWTCH(13) = 0;
     DEVICE.IODFLT(6) = 1;
     PREFER();
+    labels_before = labels();
     ASSERT_EQ(run(), 1);
     const auto l = lines(read_file(home.path / "Base.TSV"));
     ASSERT_EQ(l.size(), 2u);

@@ -8,9 +8,12 @@
 #include "core_test.h"
 #include "qor/blocks/all.h"
 #include "qor/check/house_check.h"
+#include "qor/core.h"
+#include "qor/house.h"
 #include "qor/house/quick_entry_calls.h"
 #include "qor/quickentry.h"
 #include "qor/runs.h"
+#include "rt/paths.h"
 
 namespace {
 using namespace qor;
@@ -121,9 +124,6 @@ TEST_F(Import, AnIllegalNumberShowsItsMessageAndReturns) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-
-#include "qor/core.h"
-#include "rt/paths.h"
 
 namespace {
 using namespace qor;

@@ -202,6 +202,47 @@ void general_values(IExtra& ix, RExtra& rx) {
     rx(73) = R.GENDES(144) == 1 ? R.GENDAT(132) : 0.0f;
 }
 
+// The export file: heading and value line of the selection of list 118,
+// always with the English strings.  True when written.
+bool write_rating_file(const std::string& target, const IExtra& ix, const RExtra& rx, std::string_view text,
+                       std::string_view window, bool& language_changed) {
+    auto& D = DEVICE;
+    if (!export_tables_ready() && !INISTR()) return false;
+    INISEL(118);
+    WINMSG(rt::fwrite("(I5)", {MCP002.nSelect}) + " # of selections");
+    if (D.IODFLT(6) > 0) {
+        D.IODFLT(6) = 0;
+        PREFER();
+        language_changed = true;
+    }
+    start_row();
+    EXPNAM2();
+    const std::string heading = row_text();
+    start_row();
+    EXPSS1(&TSVAL2, ix, rx, text, window);
+    const std::string values = row_text();
+    if (row_failed()) return false;
+    if (values.empty()) {
+        FILE_PROBLEM(target, 10242);
+        return false;
+    }
+    if (!rt::write_file_atomic(rt::resolve_path(target),
+                               report_utf8(heading) + "\r\n" + report_utf8(values) + "\r\n")) {
+        FILE_PROBLEM(target, 5007);
+        return false;
+    }
+    return true;
+}
+
+void tell_written(const std::string& target) {
+    if (DEVICE.IODFLT(23) == 2001) {
+        GETSTR(10242);
+        WINMB2S(REPTCHC.REQSTR.trimmed(), fill_numbered(1000, {std::string_view(target)}));
+    } else if (DEVICE.LSWTCH(10) != 0) {
+        WINMB("This should only appear for NOT-VR");
+    }
+}
+
 }  // namespace
 
 void UPGRPT(rt::int32& status) {
@@ -321,37 +362,9 @@ void UPGRPT(rt::int32& status) {
             WINMB(fill_numbered(1636, {base_type}));
             return;
         }
-        if (!export_tables_ready() && !INISTR()) return;
-        INISEL(118);
-        WINMSG(rt::fwrite("(I5)", {MCP002.nSelect}) + " # of selections");
-        if (language > 0) {
-            D.IODFLT(6) = 0;
-            PREFER();
-            language_changed = true;
-        }
-        start_row();
-        EXPNAM2();
-        const std::string heading = row_text();
-        start_row();
-        EXPSS1(&TSVAL2, ix, rx, blank512, window);
-        const std::string values = row_text();
-        if (row_failed()) return;
-        if (values.empty()) {
-            FILE_PROBLEM(target, 10242);
-            return;
-        }
-        if (!rt::write_file_atomic(rt::resolve_path(target),
-                                   report_utf8(heading) + "\r\n" + report_utf8(values) + "\r\n")) {
-            FILE_PROBLEM(target, 5007);
-            return;
-        }
+        if (!write_rating_file(target, ix, rx, blank512, window, language_changed)) return;
         status = 1;
-        if (D.IODFLT(23) == 2001) {
-            GETSTR(10242);
-            WINMB2S(REPTCHC.REQSTR.trimmed(), fill_numbered(1000, {std::string_view(target)}));
-        } else if (D.LSWTCH(10) != 0) {
-            WINMB("This should only appear for NOT-VR");
-        }
+        tell_written(target);
     }();
 
     if (language_changed) {
@@ -367,6 +380,57 @@ void UPGRPT(rt::int32& status) {
     }
     if (!kept_astring.empty() && PFILE1.FILELIST(1).trimmed() == kept_astring) PFILE1.FILELIST(1).blank();
     CONDAT.CVRPTR(96) = entry_state;
+    WINMSG("Export ALL DONE, now returning to caller");
+}
+
+void UPGRPT_MURB(const IExtra& iextra, const RExtra& rextra, std::string_view units, std::string_view window,
+                 rt::int32& status) {
+    auto& D = DEVICE;
+    const rt::int32 language = D.IODFLT(6);
+    status = 0;
+    if (CONDAT.CVRPTR(96) > 0) {
+        std::string a = " UPGRPT_MURB CVRPTR(87..96)";
+        for (int i = 87; i <= 96; ++i) a += rt::fwrite("(I9)", {CONDAT.CVRPTR(i)});
+        WINMB(a);
+        rt::int32 answer = 0;
+        ALERT(622, 10007, answer);
+        return;
+    }
+    FILNAM.HFILE1 = PFILE1.FILELIST(1).view();
+    const std::string name = PFILE1.FILELIST(1).trimmed();
+    const int len = int(name.size());
+    if (len < 2 || len > 255) {
+        WINMB(fill_numbered(3030, {std::string_view(name), len}));
+        return;
+    }
+    if (!rt::file_exists(name)) {
+        WINMB(fill_numbered(3031, {std::string_view(name)}));
+        return;
+    }
+    {
+        rt::FText<256> full;
+        full = name;
+        PARSEP(full, FILNAM.HPATH, FILNAM.HFILN);
+    }
+    const std::string target = name.substr(0, name.size() - 3) + "TSV";
+    WINMSG(" Export to " + target);
+    WINMSG(" Use Tabs --==--> " + rt::fwrite("(I5)", {D.LSWTCH(13)}));
+    WINMSG(" Exposed Flr" + rt::fwrite("(4(1PG12.4))", {rextra(53), rextra(54), rextra(55), rextra(56)}));
+    // The unit names and the window code reach the row builder blank-padded
+    // to their widths.
+    std::string text(units.substr(0, 512));
+    text.resize(512, ' ');
+    std::string code(window.substr(0, 6));
+    code.resize(6, ' ');
+    bool language_changed = false;
+    if (write_rating_file(target, iextra, rextra, text, code, language_changed)) {
+        status = 1;
+        tell_written(target);
+    }
+    if (language_changed) {
+        D.IODFLT(6) = language;
+        PREFER();
+    }
     WINMSG("Export ALL DONE, now returning to caller");
 }
 

@@ -177,3 +177,51 @@ TEST_F(RatingExport, RefusalsWriteNothing) {
 }
 
 }  // namespace
+
+namespace {
+using namespace qor;
+
+class BuildingExport : public coretest::CoreTest {
+protected:
+    coretest::TempDir home;
+    void SetUp() override {
+        CoreTest::SetUp();
+        reset_runs_state();
+        reset_export_state();
+        copy_bundled(home.path);
+        ASSERT_NE(boot(home.path), 0);
+        install_core_steps();
+        std::filesystem::copy_file(home.path / "Reference.hdf", home.path / "Block.hdf");
+        PFILE1.FILELIST(1) = rt::to_stored_path((home.path / "Block.hdf").string());
+    }
+};
+
+TEST_F(BuildingExport, WritesTheCallersValuesBesideTheBuildingFile) {
+    IExtra ix{};
+    RExtra rx{};
+    rx(43) = 71.5f;
+    rx(44) = 80.25f;
+    DEVICE.LSWTCH(13) = 0;
+    DEVICE.IODFLT(6) = 1;
+    PREFER();
+    rt::int32 st = -1;
+    UPGRPT_MURB(ix, rx, "Unit A;Unit B", "313212", st);
+    ASSERT_EQ(st, 1) << (boxes() ? last_box() : "");
+    EXPECT_EQ(DEVICE.IODFLT(6), 1);
+    const auto l = lines(read_file(home.path / "Block.TSV"));
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].substr(0, 17), "FileID|ClientName");
+    EXPECT_EQ(count(l[0], '|'), count(l[1], '|'));
+    EXPECT_EQ(count(l[1], '\t'), 0);
+    // Refused while a calculation runs; a missing building file.
+    CONDAT.CVRPTR(96) = 1;
+    UPGRPT_MURB(ix, rx, "", "", st);
+    EXPECT_EQ(st, 0);
+    CONDAT.CVRPTR(96) = 0;
+    PFILE1.FILELIST(1) = rt::to_stored_path((home.path / "None.hdf").string());
+    UPGRPT_MURB(ix, rx, "", "", st);
+    EXPECT_EQ(st, 0);
+    EXPECT_FALSE(std::filesystem::exists(home.path / "None.TSV"));
+}
+
+}  // namespace

@@ -10,6 +10,9 @@
 #pragma once
 #include <string>
 
+#include <string_view>
+
+#include "qor/export.h"
 #include "rt/ftext.h"
 #include "rt/types.h"
 
@@ -76,5 +79,11 @@ void HOMRPT(const rt::int32& mode, rt::int32& status);
 // with "TSV" for its extension, tab-separated when the tab switch
 // LSWTCH(13) is set, else "|": status 1 written, 0 not.
 void UPGRPT(rt::int32& status);
+// The rating export of a multi-unit building whose extra values the caller
+// filled: no house is loaded or calculated; the file is written beside
+// FILELIST(1) as UPGRPT writes it.  `units` are the unit names joined by
+// ";".  status 1 written, 0 not.
+void UPGRPT_MURB(const IExtra& iextra, const RExtra& rextra, std::string_view units, std::string_view window,
+                 rt::int32& status);
 
 }  // namespace qor

@@ -1,0 +1,120 @@
+// --compare A --house2 B [--house3 C] [--house4 D] [--units metric|imperial|us]
+// [--sections 1,4,8]: the comparison of two to four houses side by side.
+// The houses are first copied into the user's data folder, where the main
+// program writes its house data files; the comparison is written as the
+// core's text report there and its name printed.  The command line takes
+// one value per option, so the houses after the first are named with
+// --house2, --house3 and --house4.
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "cli/commands.h"
+#include "qor/blocks/all.h"
+#include "qor/report.h"
+#include "qor/runs.h"
+#include "qor/services.h"
+#include "rt/paths.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string copy_in(const cli::Context& ctx, const std::string& given) {
+    std::error_code ec;
+    const std::string house = fs::absolute(given, ec).lexically_normal().string();
+    if (!fs::is_regular_file(house, ec)) {
+        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
+        return "";
+    }
+    const std::string stem = fs::path(house).stem().string();
+    fs::path target = fs::path(ctx.user_data) / (stem + ".hdf");
+    if (fs::equivalent(house, target, ec)) return target.string();
+    for (int k = 1; fs::exists(target, ec) && k < 10000; ++k)
+        target = fs::path(ctx.user_data) / (stem + "-" + std::to_string(k) + ".hdf");
+    fs::copy_file(house, target, ec);
+    if (ec) {
+        std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder (%s)\n", house.c_str(),
+                     ec.message().c_str());
+        return "";
+    }
+    return target.string();
+}
+
+int compare(cli::Context& ctx) {
+    using namespace qor;
+    const std::string units = ctx.has("--units") ? ctx.value("--units") : "metric";
+    int u = 0;
+    if (units == "metric") u = 1;
+    else if (units == "imperial") u = 2;
+    else if (units == "us") u = 3;
+    if (u == 0) {
+        std::fprintf(stderr, "ruvovar: --units takes metric, imperial or us, not '%s'\n", units.c_str());
+        return 2;
+    }
+    int flags[12] = {};
+    if (ctx.has("--sections")) {
+        std::stringstream in(ctx.value("--sections"));
+        std::string part;
+        while (std::getline(in, part, ',')) {
+            long k = 0;
+            if (!cli::parse_int(part, 1, 11, k)) {
+                std::fprintf(stderr, "ruvovar: --sections takes section numbers 1 to 11 separated by commas\n");
+                return 2;
+            }
+            flags[k] = 1;
+        }
+    } else {
+        for (int k = 1; k <= 11; ++k) flags[k] = 1;
+    }
+    if (!ctx.has("--house2")) {
+        std::fprintf(stderr, "ruvovar: --compare needs a second house (--house2 FILE)\n");
+        return 2;
+    }
+    if (!cli::use_user_folder(ctx)) return 1;
+    install_runs_steps();
+    std::string names[4] = {ctx.value("--compare"), ctx.value("--house2"), ctx.value("--house3"),
+                            ctx.value("--house4")};
+    int n = 0;
+    for (int k = 0; k < 4; ++k) CMPDA2.HSELST(k + 1).blank();
+    for (int k = 0; k < 4; ++k) {
+        if (names[k].empty()) continue;
+        const std::string copy = copy_in(ctx, names[k]);
+        if (copy.empty()) return 1;
+        ++n;
+        CMPDA2.HSELST(n) = rt::to_stored_path(copy);
+        CMPDAT.CASPTR(n) = 0;
+    }
+    CMPDAT.NUMCASE = n;
+    for (int k = 1; k <= 11; ++k) CMPDAT.CMPFLG(k) = flags[k] ? 1 : 2;
+    DEVICE.IODFLT(4) = u;
+    rt::int32 status = 0;
+    CMPHND(882, status);
+    if (CMPDAT.NUMCASE < 1) {
+        std::fprintf(stderr, "ruvovar: no house could be compared\n");
+        return 1;
+    }
+    const std::string report = report_file_path();
+    std::printf("Houses compared: %d\nReport: %s\n", int(CMPDAT.NUMCASE), report.c_str());
+    return CMPDAT.NUMCASE == n ? 0 : 1;
+}
+
+const cli::Registration compare_option{
+    {"--compare", "HOUSE",
+     "compare HOUSE with --house2 FILE (and --house3, --house4) side by side in a text report in your data "
+     "folder (--units metric|imperial|us, --sections 1,4,8 for a choice of the eleven sections)",
+     cli::Kind::action, compare, 46}};
+const cli::Registration house2_option{
+    {"--house2", "FILE", "with --compare: the second house", cli::Kind::modifier, nullptr, 47}};
+const cli::Registration house3_option{
+    {"--house3", "FILE", "with --compare: the third house", cli::Kind::modifier, nullptr, 48}};
+const cli::Registration house4_option{
+    {"--house4", "FILE", "with --compare: the fourth house", cli::Kind::modifier, nullptr, 49}};
+const cli::Registration units_option{
+    {"--units", "metric|imperial|us", "with --compare: the units of the report (default metric)",
+     cli::Kind::modifier, nullptr, 50}};
+const cli::Registration sections_option{
+    {"--sections", "LIST", "with --compare: the sections to print, numbers 1 to 11 separated by commas",
+     cli::Kind::modifier, nullptr, 51}};
+
+}  // namespace

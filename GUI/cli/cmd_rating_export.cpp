@@ -1,0 +1,93 @@
+// --rating-export BASE --upgraded FILE [--separator tab|bar]: the rating
+// export of a house and its upgraded copy.  Both houses are first copied
+// into the user's data folder, where the main program writes its house
+// data files; the export file "<BASE>.TSV" is written there and the two
+// copies are removed afterwards.  The command line takes one value per
+// option, so the upgraded house is named with --upgraded.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cli/commands.h"
+#include "qor/blocks/all.h"
+#include "qor/runs.h"
+#include "qor/services.h"
+#include "rt/paths.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// A copy of `house` under a free name "<stem>-rating[-N].hdf" in the data
+// folder; "" with a message when it cannot be made.
+std::string copy_in(const cli::Context& ctx, const std::string& given, const std::string& stem) {
+    std::error_code ec;
+    const std::string house = fs::absolute(given, ec).lexically_normal().string();
+    if (!fs::is_regular_file(house, ec)) {
+        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
+        return "";
+    }
+    fs::path target = fs::path(ctx.user_data) / (stem + ".hdf");
+    for (int k = 1; fs::exists(target, ec) && k < 10000; ++k)
+        target = fs::path(ctx.user_data) / (stem + "-" + std::to_string(k) + ".hdf");
+    fs::copy_file(house, target, ec);
+    if (ec) {
+        std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder (%s)\n", house.c_str(),
+                     ec.message().c_str());
+        return "";
+    }
+    return target.string();
+}
+
+int rating_export(cli::Context& ctx) {
+    using namespace qor;
+    const std::string sep = ctx.value("--separator");
+    if (!sep.empty() && sep != "tab" && sep != "bar") {
+        std::fprintf(stderr, "ruvovar: --separator takes tab or bar, not '%s'\n", sep.c_str());
+        return 2;
+    }
+    if (!ctx.has("--upgraded")) {
+        std::fprintf(stderr, "ruvovar: --rating-export needs the upgraded house (--upgraded FILE)\n");
+        return 2;
+    }
+    if (!cli::use_user_folder(ctx)) return 1;
+    install_runs_steps();
+    const std::string stem = fs::path(ctx.value("--rating-export")).stem().string();
+    const std::string base = copy_in(ctx, ctx.value("--rating-export"), stem + "-base");
+    if (base.empty()) return 1;
+    const std::string upgraded = copy_in(ctx, ctx.value("--upgraded"), stem + "-upgraded");
+    std::error_code ec;
+    if (upgraded.empty()) {
+        fs::remove(base, ec);
+        return 1;
+    }
+    DEVICE.LSWTCH(13) = sep == "bar" ? 0 : 1;
+    DEVICE.LSWTCH(12) = 0;
+    PFILE1.FILELIST(1) = rt::to_stored_path(base);
+    PFILE1.FILELIST(2) = rt::to_stored_path(upgraded);
+    rt::int32 status = 0;
+    UPGRPT(status);
+    fs::remove(base, ec);
+    fs::remove(upgraded, ec);
+    const std::string made = base.substr(0, base.size() - 3) + "TSV";
+    const fs::path target = fs::path(ctx.user_data) / (stem + ".TSV");
+    if (status != 1) {
+        fs::remove(made, ec);
+        std::fprintf(stderr, "ruvovar: Export failed.\n");
+        return 1;
+    }
+    fs::rename(made, target, ec);
+    if (ec) {
+        std::fprintf(stderr, "ruvovar: %s could not be renamed to %s\n", made.c_str(), target.c_str());
+        return 1;
+    }
+    std::printf("File created: %s\n", target.c_str());
+    return 0;
+}
+
+const cli::Registration rating_export_option{
+    {"--rating-export", "BASE",
+     "write the rating export of the house BASE and its upgraded copy (--upgraded FILE) as BASE.TSV into "
+     "your data folder (--separator tab|bar)",
+     cli::Kind::action, rating_export, 45}};
+
+}  // namespace

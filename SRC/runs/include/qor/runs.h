@@ -1,0 +1,89 @@
+// Runs of other houses through the core's one house: the upgrade copies of
+// the quick-entry records and their measures (MEMTRAN, UPGDONE), the
+// upgrade case set-up (VR8IMPORT, FIX_AS_OP), the upgrade evaluation
+// (VRFUN), the home report runs (HOMRPT), the rating export (UPGRPT) and
+// the house comparison (CMPHND).
+//
+// Every routine that loads or rebuilds another house saves the core's house
+// to the temporary house file first and restores it on every path, failing
+// ones included.  No routine ends the process.
+#pragma once
+#include <string>
+
+#include <string_view>
+
+#include "qor/export.h"
+#include "rt/ftext.h"
+#include "rt/types.h"
+
+namespace qor {
+
+// The upgrade copies: 1, 2 save the quick-entry records into column 1
+// (base) or 2 (upgraded); 3, 4 load column 1 or 2 (4 keeps the base-house
+// items from column 1); 5 works out the measure flags ECMFLAG keeping those
+// set, 6 clears them first; 12..27 apply measure function-10 from column 2.
+// status 0, or 234 for a number outside the table.
+void MEMTRAN(const rt::int32& function, rt::int32& status);
+// Compares item `index` of the two columns (1 QEMOPTA, 2 QEMRELA beyond
+// 0.01, 3 QEMCHRA with NULs as blanks); sets flag to 1 when they differ and
+// returns it.
+rt::int32 UPGDONE(const rt::int32& type, const rt::int32& index, rt::int32& flag);
+
+// Equivalent leakage area (cm², in² for an imperial house) of the quick-
+// entry house from its air changes at 50 Pa, volume and flow exponent.
+void FIX_AS_OP(rt::real4& leakar);
+
+// Upgrade case set-up: 1 load HFILE1 (status 1 loaded, 2 with an upgrade
+// case, 0 not), 2/4 build the base house (2 calculates), 3/5 the upgraded
+// house (3 calculates); 2..5 return the quick-entry status, 0 success.
+void VR8IMPORT(const rt::int32& function, rt::int32& status);
+
+// Upgrade evaluation: 1 evaluate the selected measures into ECMRESULTS and
+// IECMOPT, 11 and 27 calculate on a temporary copy keeping the results,
+// 28 clear the upgrade case.  status 0 success.
+void VRFUN(const rt::int32& function, rt::int32& status);
+
+// The house comparison: 801 nothing, 802 the test list of four houses
+// (folder: set_compare_test_folder, else the program folder), 882 compare
+// the houses of HSELST(1..NUMCASE) into CMPDAT/CMPDA2 and write the report
+// "Compare.Hse"; istat 1, 0 when the report file cannot be indexed.
+void CMPHND(const rt::int32& iop, rt::int32& istat);
+// Loads the house of HFILE1 (list entry ilist) into case column icase (the
+// first free one when below 1) and captures its values; igot 1 when run.
+void GETCMP(rt::int32& igot, rt::int32& icase, const rt::int32& ilist);
+// Loads and runs the house of HFILE1; igot 1 when run.
+void LOADCMP(rt::int32& igot, const rt::int32& ilist);
+// The comparison section of the open report.
+void CMPREP();
+// Numbered text nstr into REQSTR with "4f10." made "<ncol>f10." (ncol < 4).
+void FIXSTR(const rt::int32& nstr, const rt::int32& ncol);
+// Page check repeating the column heading on a new page.
+void CMPNPG(const rt::int32& nlines, const rt::int32& ncol, const rt::FText<8>* names);
+// The folder (stored form) of the four houses of CMPHND 802 (tests).
+void set_compare_test_folder(const std::string& stored_folder);
+
+// Installs MEMTRAN as the house reader's and quick-entry builder's upgrade
+// copy step.  Calling it again changes nothing.
+void install_runs_steps();
+// Forgets every value the runs keep between calls (tests).
+void reset_runs_state();
+
+// Home report runs of the house data files of FILELIST(1), (2) by mode
+// 1..6 (1 one house, 2 two houses, 3 and 4 the same in the rating mode and
+// metric units, 5 and 6 the pass file only): status 1 when everything
+// asked for was written, else 0.
+void HOMRPT(const rt::int32& mode, rt::int32& status);
+
+// The rating export of the base house FILELIST(1) and its upgraded copy
+// FILELIST(2) (blank: the house the core holds) into the base house's name
+// with "TSV" for its extension, tab-separated when the tab switch
+// LSWTCH(13) is set, else "|": status 1 written, 0 not.
+void UPGRPT(rt::int32& status);
+// The rating export of a multi-unit building whose extra values the caller
+// filled: no house is loaded or calculated; the file is written beside
+// FILELIST(1) as UPGRPT writes it.  `units` are the unit names joined by
+// ";".  status 1 written, 0 not.
+void UPGRPT_MURB(const IExtra& iextra, const RExtra& rextra, std::string_view units, std::string_view window,
+                 rt::int32& status);
+
+}  // namespace qor

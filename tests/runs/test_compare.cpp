@@ -1,0 +1,198 @@
+// The house comparison: the list compacted to the houses that ran, the case
+// names and titles, the switches, the report with its file list and value
+// columns, the units of the report, and the core's house and unit labels
+// given back after every run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core_test.h"
+#include "qor/blocks/all.h"
+#include "qor/core.h"
+#include "qor/export.h"
+#include "qor/house.h"
+#include "qor/quickentry.h"
+#include "qor/report.h"
+#include "qor/runs.h"
+#include "qor/services.h"
+#include "rt/paths.h"
+
+namespace {
+using namespace qor;
+using coretest::read_file;
+
+class Compare : public coretest::CoreTest {
+protected:
+    coretest::TempDir home;
+    std::string before, labels_before;
+    void SetUp() override {
+        CoreTest::SetUp();
+        reset_runs_state();
+        reset_house_file_state();
+        reset_export_state();
+        reset_quickentry();
+        copy_bundled(home.path);
+        ASSERT_NE(boot(home.path), 0) << boot_info().message;
+        install_core_steps();
+        install_runs_steps();
+        FILNAM.HFILE1 = stored("Reference.hdf");
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        METSET(1, 'M');
+        FILNAM.HFILES(1) = FILNAM.HFILE1;
+        before = image();
+        labels_before = labels();
+        for (const char* n : {"House1.Hdf", "longhousename.hdf", "Copy.hdf"})
+            std::filesystem::copy_file(home.path / "Reference.hdf", home.path / n);
+        DEVICE.IODFLT(4) = 1;
+    }
+    std::string stored(const std::string& name) const { return rt::to_stored_path((home.path / name).string()); }
+    static std::string image() {
+        std::string i;
+        rt::int32 st = 0;
+        save_house_image(i, st);
+        return i;
+    }
+    static std::string labels() {
+        return std::string(reinterpret_cast<const char*>(&JUSTIFYDLG), sizeof(JUSTIFYDLG)) +
+               std::string(reinterpret_cast<const char*>(&REPTCHC.MIH), sizeof(REPTCHC.MIH));
+    }
+    void list(std::initializer_list<const char*> names) {
+        int k = 0;
+        for (int j = 1; j <= 4; ++j) CMPDA2.HSELST(j).blank();
+        for (const char* n : names) CMPDA2.HSELST(++k) = stored(n);
+        CMPDAT.NUMCASE = k;
+    }
+    std::string run() {
+        rt::int32 st = -1;
+        std::filesystem::remove(home.path / "Browse.Rpt");
+        CMPHND(882, st);
+        EXPECT_EQ(st, 1);
+        EXPECT_EQ(image(), before) << "the core holds its house again";
+        EXPECT_EQ(labels(), labels_before) << "with its unit labels";
+        const auto p = home.path / "Browse.Rpt";
+        return std::filesystem::exists(p) ? read_file(p) : std::string();
+    }
+};
+
+TEST_F(Compare, TheListIsCompactedToTheHousesThatRan) {
+    list({"House1.Hdf", "Missing.hdf", "longhousename.hdf"});
+    CMPDAT.CASPTR(1) = 0, CMPDAT.CASPTR(2) = 0, CMPDAT.CASPTR(3) = -4;
+    const std::string report = run();
+    EXPECT_EQ(CMPDAT.NUMCASE, 2);
+    EXPECT_EQ(CMPDA2.HSELST(1).trimmed(), stored("House1.Hdf"));
+    EXPECT_EQ(CMPDA2.HSELST(2).trimmed(), stored("longhousename.hdf"));
+    EXPECT_EQ(CMPDAT.FILPTR(1), 1);
+    EXPECT_EQ(CMPDAT.FILPTR(2), 2);
+    EXPECT_EQ(CMPDAT.CASPTR(2), -4) << "the mark of entry 3";
+    EXPECT_EQ(CMPDA2.CASNAM(1).trimmed(), "House1");
+    EXPECT_EQ(CMPDA2.CASNAM(2).trimmed(), "longhous");
+    EXPECT_EQ(CMPDA2.CASTTL(1).trimmed(), "Base");
+    // The missing house was told with alert 186.
+    bool told = false;
+    for (int k = 0; k < boxes(); ++k) told = told || box(k).find("Missing.hdf") != std::string::npos;
+    EXPECT_TRUE(told);
+    EXPECT_NE(report.find(" File # 1 --> House1.hse"), std::string::npos) << report.substr(0, 600);
+}
+
+TEST_F(Compare, TheSameHouseTwiceGivesEqualColumns) {
+    list({"House1.Hdf", "Copy.hdf"});
+    const std::string report = run();
+    std::string told;
+    for (int k = 0; k < boxes(); ++k) told += "[" + box(k) + "]";
+    ASSERT_EQ(CMPDAT.NUMCASE, 2) << told;
+    EXPECT_EQ(CMPDA2.CASNAM(2).trimmed(), "Copy");
+    for (int i = 1; i <= 118; ++i) ASSERT_EQ(CMPDAT.CMPDTA(1, i), CMPDAT.CMPDTA(2, i)) << "item " << i;
+    EXPECT_GT(CMPDAT.CMPDTA(1, 48), 100.0f) << "the house volume in m3";
+    EXPECT_GT(CMPDAT.CMPDTA(1, 14), 0.0f) << "zone 1 losses";
+    // The multi-value groups print two values.
+    EXPECT_NE(report.find("Annual space heating"), std::string::npos);
+    EXPECT_EQ(CMPDAT.CMPFLG(16), 11);
+}
+
+TEST_F(Compare, FewerHousesClearTheColumnsOfAnEarlierComparison) {
+    list({"House1.Hdf", "Copy.hdf", "House1.Hdf", "Copy.hdf"});
+    run();
+    ASSERT_EQ(CMPDAT.NUMCASE, 4);
+    ASSERT_NE(CMPDAT.CMPDTA(4, 48), 0.0f);
+    list({"House1.Hdf", "Copy.hdf"});
+    run();
+    for (int i = 1; i <= 128; ++i) {
+        EXPECT_EQ(CMPDAT.CMPDTA(3, i), 0.0f) << i;
+        EXPECT_EQ(CMPDAT.CMPDTA(4, i), 0.0f) << i;
+    }
+    EXPECT_EQ(CMPDAT.FILPTR(3), 0);
+}
+
+TEST_F(Compare, NoHouseGivesAlertAndNoReport) {
+    CMPDAT.NUMCASE = 0;
+    CMPDA2.HSELST(2) = "x";
+    CMPDAT.FILPTR(2) = 2;
+    EXPECT_EQ(run(), "");
+    EXPECT_TRUE(CMPDA2.HSELST(2).is_blank());
+    EXPECT_EQ(CMPDAT.FILPTR(2), 0);
+    EXPECT_GE(boxes(), 1);
+    EXPECT_EQ(DEVICE.UNTITLED, 1);
+    DEVICE.UNTITLED = 0;
+}
+
+TEST_F(Compare, SwitchesOtherThanOnePrintEverySectionWhenAllAreOff) {
+    for (int k = 1; k <= 11; ++k) CMPDAT.CMPFLG(k) = 0;
+    list({"House1.Hdf", "Copy.hdf"});
+    run();
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(CMPDAT.CMPFLG(k), 1);
+    EXPECT_EQ(CMPDAT.CMPFLG(16), 11);
+    for (int k = 1; k <= 11; ++k) CMPDAT.CMPFLG(k) = k == 4 ? 1 : 7;
+    const std::string report = run();
+    EXPECT_EQ(CMPDAT.CMPFLG(16), 21);
+    EXPECT_EQ(CMPDAT.CMPFLG(5), 2);
+    EXPECT_NE(report.find("Air leakage and ventilation"), std::string::npos);
+    EXPECT_EQ(report.find("Annual space heating"), std::string::npos);
+}
+
+TEST_F(Compare, FormatGroupsFollowTheNumberOfHouses) {
+    FIXSTR(1439, 2);
+    const std::string two = REPTCHC.REQSTR.trimmed();
+    EXPECT_EQ(two.find("4f10."), std::string::npos);
+    EXPECT_NE(two.find("2f10.1"), std::string::npos);
+    FIXSTR(1439, 4);
+    EXPECT_NE(REPTCHC.REQSTR.trimmed().find("4f10.1"), std::string::npos);
+}
+
+TEST_F(Compare, ImperialAndUsReportsLeaveTheValuesMetric) {
+    list({"House1.Hdf", "Copy.hdf"});
+    run();
+    const float water = CMPDAT.CMPDTA(1, 74), volume = CMPDAT.CMPDTA(1, 48);
+    ASSERT_GT(water, 0.0f);
+    for (int u : {2, 3}) {
+        DEVICE.IODFLT(4) = u;
+        const std::string report = run();
+        EXPECT_NEAR(CMPDAT.CMPDTA(1, 74), water, water * 1e-4) << u;
+        EXPECT_NEAR(CMPDAT.CMPDTA(1, 48), volume, volume * 1e-4) << u;
+        // US gallons: the daily hot water x 0.2641720, printed with 1 decimal.
+        if (u == 3) {
+            const std::string g = rt::fwrite("(F10.1)", {water * 0.2641720f});
+            EXPECT_NE(report.find(g), std::string::npos) << g;
+        }
+    }
+}
+
+TEST_F(Compare, IllegalOperationsAndUnitsAreToldAndEndNothing) {
+    rt::int32 st = -1;
+    CMPHND(803, st);
+    EXPECT_EQ(st, 1);
+    EXPECT_NE(last_box().find(" CmpHse Option #  803 is ILL, Program ERROR"), std::string::npos) << last_box();
+    DEVICE.IODFLT(4) = 0;
+    CMPHND(801, st);
+    EXPECT_EQ(DEVICE.IODFLT(4), 1);
+    // The test list names the bundled comparison houses' folder.
+    set_compare_test_folder(stored(""));
+    CMPHND(802, st);
+    EXPECT_EQ(CMPDAT.NUMCASE, 4);
+    EXPECT_EQ(CMPDA2.HSELST(2).trimmed(), stored("") + "House1.Hdf");
+    set_compare_test_folder("");
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The upgrade case: the leakage area of an upgraded house and its inverse
+// after a load, the set-up of a version-8 import and the upgrade
+// evaluation with its cases, costs and paybacks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core_test.h"
+#include "qor/blocks/all.h"
+#include "qor/check/house_check.h"
+#include "qor/core.h"
+#include "qor/house.h"
+#include "qor/house/quick_entry_calls.h"
+#include "qor/quickentry.h"
+#include "qor/runs.h"
+#include "rt/paths.h"
+
+namespace {
+using namespace qor;
+
+class Leakage : public coretest::CoreTest {
+protected:
+    void house(int units, float volume) {
+        QEM001.QEMOPT(6) = units;
+        QEM001.QEMREL(4) = volume;
+        QEM001.QEMREL(5) = 3.0f;
+        QEM001.QEMREL(243) = 0.65f;
+    }
+};
+
+// LEAKAR = 12.699144 P^(n-0.5) / (3.6 50^n) x ACH x V (x 0.155 imperial).
+TEST_F(Leakage, TheAreaFollowsTheAirChangesVolumeExponentAndPressure) {
+    struct Case {
+        int units, pressure_option;
+        float volume, exponent, want;
+    } cases[] = {
+        {1, 1, 400.0f, 0.65f, 470.243f},    // 10 Pa
+        {2, 1, 14125.9f, 0.65f, 72.888f},   // same house in ft3, area in in2
+        {1, 2, 400.0f, 0.65f, 409.856f},    // 4 Pa
+        {1, 1, 400.0f, 0.40f, 448.078f},    // exponent out of range: 0.68
+        {1, 1, 400.0f, 1.20f, 448.078f},
+    };
+    for (const auto& c : cases) {
+        house(c.units, c.volume);
+        QEM001.QEMOPT(28) = c.pressure_option;
+        QEM001.QEMREL(243) = c.exponent;
+        rt::real4 a = 0;
+        FIX_AS_OP(a);
+        EXPECT_NEAR(a, c.want, 0.01) << c.units << " " << c.pressure_option << " " << c.exponent;
+        EXPECT_EQ(QEM001.QEMREL(243), c.exponent) << "the stored exponent stays";
+    }
+}
+
+TEST_F(Leakage, TheCheckAfterALoadGivesTheExponentBack) {
+    house(1, 400.0f);
+    QEM001.QEMOPT(28) = 1;
+    rt::real4 a = 0;
+    FIX_AS_OP(a);
+    QEM001.QEMREL(6) = a;
+    QEM001.QEMREL(243) = 0.0f;
+    QEM001.QEMOPT(65) = 2;
+    QEM001.QEMOPT(66) = 1;
+    CHECK_AS_OP();
+    EXPECT_NEAR(CALDAT.FLOEXN, 0.650, 0.0005);
+    EXPECT_NEAR(CALDAT.FLOCOF, 0.026215, 0.00002);
+    EXPECT_NEAR(QEM001.QEMREL(243), 0.650, 0.0005);
+    EXPECT_NEAR(LIBREC1.QEMRELA(2, 243), 0.650, 0.0005);
+    EXPECT_EQ(LIBREC1.QEMOPTA(2, 152), 1);
+    // Imperial: the same house in ft3 and in2 gives the same exponent.
+    reset_all_blocks();
+    house(2, 14125.9f);
+    FIX_AS_OP(a);
+    QEM001.QEMREL(6) = a;
+    QEM001.QEMREL(243) = 0.0f;
+    QEM001.QEMOPT(65) = 2;
+    QEM001.QEMOPT(66) = 1;
+    CHECK_AS_OP();
+    EXPECT_NEAR(CALDAT.FLOEXN, 0.650, 0.0005);
+    // A present exponent or no upgrade case: nothing changes.
+    CALDAT.FLOEXN = 0.5f;
+    CHECK_AS_OP();
+    EXPECT_EQ(CALDAT.FLOEXN, 0.5f);
+    QEM001.QEMREL(243) = 0.0f;
+    QEM001.QEMOPT(66) = 0;
+    CHECK_AS_OP();
+    EXPECT_EQ(CALDAT.FLOEXN, 0.5f);
+}
+
+class Import : public coretest::CoreTest {};
+
+TEST_F(Import, TheCallAfterAVersionEightImportOnlyClearsTheMarker) {
+    DEVICE.IODFLT(27) = 800;
+    DEVICE.IODFLT(26) = 5;
+    QEM001.QEMOPT(152) = 7;
+    rt::int32 st = 9;
+    VR8IMPORT(4, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(DEVICE.IODFLT(27), 0);
+    EXPECT_EQ(DEVICE.IODFLT(26), 0);
+    EXPECT_EQ(QEM001.QEMOPT(152), 7) << "nothing built";
+}
+
+TEST_F(Import, AFailedLoadStillMarksTheImport) {
+    boot_bundled();
+    FILNAM.HFILE1 = (userdir->path / "missing.hdf").string();
+    DEVICE.IODFLT(26) = 900;
+    rt::int32 st = 9;
+    VR8IMPORT(1, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(DEVICE.IODFLT(27), 900);
+    VR8IMPORT(5, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(DEVICE.IODFLT(27), 0);
+}
+
+TEST_F(Import, AnIllegalNumberShowsItsMessageAndReturns) {
+    rt::int32 st = 9;
+    VR8IMPORT(6, st);
+    EXPECT_EQ(st, 0);
+    ASSERT_GE(boxes(), 1);
+    EXPECT_NE(box(0).find(" Ill VR8Import"), std::string::npos);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+namespace {
+using namespace qor;
+
+class ImportFuel : public coretest::CoreTest {
+protected:
+    coretest::TempDir home;
+    std::string stored(const std::string& name) const { return rt::to_stored_path((home.path / name).string()); }
+    // The reference house saved as `name` naming the fuel-cost file `fuel`.
+    void house_with_fuel_file(const std::string& name, const std::string& fuel) {
+        reset_house_file_state();
+        copy_bundled(home.path);
+        ASSERT_NE(boot(home.path), 0);
+        install_core_steps();
+        FILNAM.HFILE1 = stored("Reference.hdf");
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        FUELC02.FCFILN = fuel;
+        FILNAM.HFILES(1) = stored(name);
+        FILNAM.HFILE1 = stored(name);
+        HSEHND(3, st);
+        FILNAM.HFILE1 = stored(name);
+    }
+};
+
+TEST_F(ImportFuel, AnOldFuelCostFileIsDroppedWithItsMessage) {
+    house_with_fuel_file("Old.hdf", "C:\\Fuel\\OLD.CST");
+    script.h.shown.clear();
+    rt::int32 st = -1;
+    VR8IMPORT(1, st);
+    EXPECT_EQ(st, 1);
+    EXPECT_TRUE(FUELC02.FCFILN.is_blank());
+    EXPECT_EQ(FUELC01.FCFLdd, 0);
+    bool told = false;
+    for (int k = 0; k < boxes(); ++k) told = told || box(k).find("C:\\Fuel\\OLD.CST") != std::string::npos;
+    EXPECT_TRUE(told) << (boxes() ? last_box() : "no box");
+}
+
+TEST_F(ImportFuel, ANameStartingWithTheExtensionIsKept) {
+    house_with_fuel_file("Short.hdf", "X.CST");
+    rt::int32 st = -1;
+    VR8IMPORT(1, st);
+    EXPECT_EQ(st, 1);
+    EXPECT_EQ(FUELC02.FCFILN.trimmed(), "X.CST");
+}
+
+}  // namespace

@@ -160,7 +160,7 @@ const cli::Registration house_option{
     {"--export-house", "FILE", "with --export: the house data file to export (default: the reference house)",
      cli::Kind::modifier, nullptr, 31}};
 const cli::Registration separator_option{
-    {"--separator", "tab|bar", "with --export standard: the column separator (default tab)", cli::Kind::modifier,
+    {"--separator", "tab|bar", "with --export standard or --rating-export: the column separator (default tab)", cli::Kind::modifier,
      nullptr, 32}};
 const cli::Registration variables_option{
     {"--export-variables", "", "list the export variables: number, name and format", cli::Kind::action,

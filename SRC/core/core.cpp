@@ -7,6 +7,7 @@
 #include "qor/check/house_check.h"
 #include "qor/econ.h"
 #include "qor/export.h"
+#include "qor/runs.h"
 #include "qor/house.h"
 #include "qor/house/quick_entry_calls.h"
 #include "qor/hvac.h"
@@ -71,6 +72,8 @@ void install_core_steps() {
     // The user export after each calculation and the house description
     // export after each run.
     install_export_steps();
+    // The quick-entry model's copies and upgrade measures (MEMTRAN).
+    install_runs_steps();
 }
 
 void reset_core_steps() {

@@ -105,7 +105,9 @@ void REDATE(std::string_view text, int32& day, int32& month, int32& year, int32&
         if (p == 0) {
             p = k;
             if (p > 3) return;
-            const std::string field = p == 3 ? t.substr(0, 2) : " " + t.substr(0, 1);
+            std::string field(2, ' ');
+            if (p == 3) field = t.substr(0, 2);
+            else field[1] = t[0];
             const int e = rt::fread_from(field, "(I2)", {day});
             if (e != 0) {
                 status = e;

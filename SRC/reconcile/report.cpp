@@ -20,10 +20,6 @@ void put(int32 n, std::initializer_list<rt::OutItem> items) {
     GETSTR(n);
     rt::unit_write(DEVICE.LO, reqstr(), items);
 }
-void put_v(int32 n, const std::vector<rt::OutItem>& items) {
-    GETSTR(n);
-    rt::unit_write(DEVICE.LO, reqstr(), std::span<const rt::OutItem>(items));
-}
 
 void advance(int by = 1) {
     DEVICE.LINCNT += by;

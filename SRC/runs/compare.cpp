@@ -132,8 +132,8 @@ void GETCMP(rt::int32& igot, rt::int32& icase, const rt::int32& ilist) {
         std::string n = rtrim(FILNAM.HFILN.str());
         const auto dot = n.rfind('.');
         if (dot != std::string::npos) n = n.substr(0, dot);
-        if (n.empty()) n = " ";
-        T.CASNAM(j) = n.substr(0, 8);
+        if (n.empty()) n.assign(1, ' ');
+        T.CASNAM(j) = std::string_view(n).substr(0, 8);
     }
     T.CASTTL(j) = C.CASPTR(ilist) == 1 ? "Upgrade" : "Base";
     const char letter = RAWCHR.IUNITS()[0];

@@ -130,8 +130,10 @@ void EXPNAM() {
     for (int i = 1; i <= t.NumVar; ++i) {
         const int j = t.IWANT(i);
         std::string name = j >= 1 && j <= 96 ? t.NVARLIST(j).trimmed() : std::string();
-        if (name.empty()) name = " ";
-        line += "\"" + name + "\"\t";
+        if (name.empty()) name.assign(1, ' ');
+        line += '"';
+        line += name;
+        line += "\"\t";
     }
     if (!line.empty()) line.pop_back();
     t.CSVALS = line;
@@ -202,7 +204,7 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
             case 2: ival = 0; break;
             case 3: {
                 std::string h = rtrim(hfiln);
-                if (h.empty()) h = " ";
+                if (h.empty()) h.assign(1, ' ');
                 const auto dot = h.rfind('.');
                 if (dot != std::string::npos && dot + 1 >= 3) h = h.substr(0, dot);
                 cval = h;
@@ -251,7 +253,7 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
                 } else if (fuel >= 1 && fuel <= 6 && s <= 8) {
                     cval = item(CONDAT.DHWPUL(fuel), R.NDHWTYP(s)).substr(0, 30);
                 } else {
-                    cval = " ";  // a hot-water fuel outside the lists
+                    cval.assign(1, ' ');  // a hot-water fuel outside the lists
                 }
                 if (!cval.empty() && cval[0] == '\0') cval[0] = ' ';
                 break;
@@ -409,11 +411,16 @@ void EXPIRV(std::string& name, rt::int32& status) {
     }
     std::string id = RAWCHR.FileID.is_blank() ? FILNAM.HFILN.str().substr(0, 32) : RAWCHR.FileID.str();
     id = rtrim(id);
-    if (id.empty()) id = " ";
+    if (id.empty()) id.assign(1, ' ');
     id = tab_safe(id.substr(0, 10));
-    std::string values = "\"" + id + "\"";
+    std::string values(1, '"');
+    values += id;
+    values += '"';
     for (int k = 1; k <= 5; ++k)
-        for (int u = 1; u <= 4; ++u) values += "\t" + rt::fwrite("(F10.1)", {fk[k][u]});
+        for (int u = 1; u <= 4; ++u) {
+            values += '\t';
+            values += rt::fwrite("(F10.1)", {fk[k][u]});
+        }
     const std::string native = rt::resolve_path(n);
     status = rt::write_file_atomic(native, report_utf8(heading) + "\r\n" + report_utf8(values) + "\r\n") ? 0 : 5007;
 }

@@ -72,7 +72,7 @@ TEST_F(BuildingTest, PropertyLinesSplitAtTwentyFourSurfaces) {
             return n;
         };
         EXPECT_EQ(count(l[0]), c.first) << c.surfaces;
-        if (c.secondLine) EXPECT_EQ(count(l[1]), c.second) << c.surfaces;
+        if (c.secondLine) { EXPECT_EQ(count(l[1]), c.second) << c.surfaces; }
         // The surface-number line is never split.
         char last[16];
         std::snprintf(last, sizeof last, "%5d\n", c.surfaces);

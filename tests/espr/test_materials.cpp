@@ -202,7 +202,7 @@ TEST_F(BuildingTest, RsiBandsCompareWallsInSingleAndFloorsInDoublePrecision) {
     for (const Case& c : cases) {
         const EspConstruction k = builder::BuildFromRSI(c.kind, c.rsi);
         ASSERT_EQ(k.layers.size(), c.layers) << c.kind << " " << c.rsi;
-        if (c.layers) EXPECT_NEAR(k.layers[c.insulation].thickness, c.thickness, 2e-5) << c.kind << " " << c.rsi;
+        if (c.layers) { EXPECT_NEAR(k.layers[c.insulation].thickness, c.thickness, 2e-5) << c.kind << " " << c.rsi; }
     }
 }
 

@@ -96,8 +96,8 @@ TEST_F(ModelTest, ZoneListFollowsFoundationKindAndAtticRule) {
         EXPECT_EQ(espr::AtticZoneIndex(), c.attic);
         EXPECT_EQ(m.Basement.Name, c.basementName);
         EXPECT_EQ(names().BuildingDescription, "house " + std::to_string(c.count) + " zone model.");
-        if (c.basement) EXPECT_EQ(names().ZoneNames[c.basement - 1], "basement");
-        if (c.attic) EXPECT_EQ(names().ZoneNames[c.attic - 1], "attic");
+        if (c.basement) { EXPECT_EQ(names().ZoneNames[c.basement - 1], "basement"); }
+        if (c.attic) { EXPECT_EQ(names().ZoneNames[c.attic - 1], "attic"); }
     }
 }
 

@@ -56,11 +56,11 @@ TEST_F(RowWriter, EveryVariableWritesItsCountOfValuesOfItsFormatsType) {
         for (const Seen& e : s) {
             EXPECT_EQ(e.var, v);
             // No holder left unset: the start values never come out.
-            if (e.type == 1) EXPECT_NE(e.text.substr(0, 10), " Undefined") << "variable " << v;
-            if (e.type == 3) EXPECT_NE(e.integer, -1) << "variable " << v;
-            if (e.type == 2) EXPECT_FALSE(e.real == -1.0f && v != 402) << "variable " << v;
+            if (e.type == 1) { EXPECT_NE(e.text.substr(0, 10), " Undefined") << "variable " << v; }
+            if (e.type == 3) { EXPECT_NE(e.integer, -1) << "variable " << v; }
+            if (e.type == 2) { EXPECT_FALSE(e.real == -1.0f && v != 402) << "variable " << v; }
         }
-        if (!M.ARRFMT(v)) EXPECT_EQ(s[0].type, M.VTYPES(M.FMTPTR(v))) << "variable " << v;
+        if (!M.ARRFMT(v)) { EXPECT_EQ(s[0].type, M.VTYPES(M.FMTPTR(v))) << "variable " << v; }
     }
 }
 

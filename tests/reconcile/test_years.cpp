@@ -48,7 +48,7 @@ TEST_F(YearsTest, NamesOfLaterYears) {
         int32 year = -1, st = -1;
         qor::MYSTYR(c.offset, c.name, next, year, st);
         EXPECT_EQ(st, c.status) << c.name << " +" << c.offset;
-        if (st == 0) EXPECT_EQ(year, c.year) << c.name;
+        if (st == 0) { EXPECT_EQ(year, c.year) << c.name; }
         EXPECT_EQ(next.trimmed(), c.next) << c.name;  // never asterisks in a name
     }
 }

@@ -171,7 +171,11 @@ std::vector<std::string> CWeatherDirDlg::CandidateFiles(const std::string& missi
     const CPathParts parts(missingPath);
     std::vector<std::string> found;
     if (!parts.GetFileName().empty()) found = FindFilesUnder(programFolder, parts.GetFileName());
-    if (found.empty() && !parts.GetExtension().empty()) found = FindFilesUnder(programFolder, "*" + parts.GetExtension());
+    if (found.empty() && !parts.GetExtension().empty()) {
+        std::string pattern(1, '*');
+        pattern += parts.GetExtension();
+        found = FindFilesUnder(programFolder, pattern);
+    }
     if (found.empty()) found = FindFilesUnder(programFolder, "*.dir");
     return found;
 }

@@ -118,6 +118,10 @@ TEST_F(ProgramParts, ExporterAndBridgeAskTheApplication) {
     // Without an application the exporter keeps its own default.
     a.reset();
     EXPECT_EQ(espr::DataFolder(), before);
+    // ... and a core no application has booted is not reset for a new house.
+    const int resets = newhse;
+    RunNewHouseStep();
+    EXPECT_EQ(newhse, resets);
 }
 
 }  // namespace

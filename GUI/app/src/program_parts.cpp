@@ -129,8 +129,15 @@ void install_program_parts() {
     house_link() = house_document_link();
 
     set_new_house_dialog_step(run_new_house_dialog);
-    set_new_house_step([] { program_bridge().NewHouse(nullptr); });
-    set_load_weather_step([](CHouseDoc& doc, int mode) { program_bridge().LoadWeather(doc, mode); });
+    // The core is reset and given the house's weather only once it has been
+    // booted (the application boots it at start); a program without an
+    // application (the command line) keeps its house documents to themselves.
+    set_new_house_step([] {
+        if (program_bridge_host().IsCoreBooted()) program_bridge().NewHouse(nullptr);
+    });
+    set_load_weather_step([](CHouseDoc& doc, int mode) {
+        if (program_bridge_host().IsCoreBooted()) program_bridge().LoadWeather(doc, mode);
+    });
     set_program_version_step([] {
         std::string v = qor::FILNAM.PRGVER.trimmed();
         return v.empty() ? std::string("9.34c") : v;

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <vector>
 
+#include "app/program_parts.h"
 #include "cli/commands.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
@@ -276,6 +277,7 @@ bool prepare_user_folder(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    app::install_program_parts();
     cli::Context ctx;
     ctx.data = RUVOVAR_DEFAULT_DATA;
     for (int i = 1; i < argc; ++i) {

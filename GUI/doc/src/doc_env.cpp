@@ -11,6 +11,7 @@
 
 #include "app/ruvovar_app.h"
 #include "app/services.h"
+#include "docview/resources.h"
 #include "libraries/library_doc.h"
 #include "model/model_context.h"
 
@@ -42,7 +43,13 @@ bool LoadDocStrings(const std::string& programFolder, bool french, std::string* 
 
 CString DocString(unsigned id) {
     if (DocStrings().Has(id)) return DocStrings().Get(id);
-    return LibString(id);
+    const CString s = LibString(id);
+    if (!s.IsEmpty()) return s;
+    // Texts the shell owns (the program-mode names among them) come from
+    // the program's resources.
+    bool found = false;
+    const std::string shared = dv::load_string(id, &found);
+    return found ? CString(shared) : s;
 }
 
 CString UnitStringPart(const CString& text, int unitSystem) {

@@ -39,7 +39,7 @@ std::string file_name_of(const std::string& path) { return CPathParts(path).GetF
 
 CHouseDoc::CHouseDoc() { m_unitSystem = static_cast<std::int16_t>(CurrentDocSettings().units); }
 
-CHouseDoc::CHouseDoc(const CHouseDoc& other) : dv::CDocument(), IHouseDocument() {
+CHouseDoc::CHouseDoc(const CHouseDoc& other) : dv::CDocument(), IBridgeDocument() {
     m_unitSystem = static_cast<std::int16_t>(CurrentDocSettings().units);
     copyFrom(other);
 }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "app/program_parts.h"
 #include "app/gallery.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     // The program folder is read only; everything written goes to the
     // user's folder.
     rt::set_protected_folder(data);
+    app::install_program_parts();
     app::CRuvovarApp theApp;
     theApp.SetFolders(with_slash(data), with_slash(user));
     theApp.m_startOptions.files = files;

@@ -18,7 +18,7 @@ CStringResources& DocStrings();
 // which it also uses) from the program folder; false with the reason.
 bool LoadDocStrings(const std::string& programFolder, bool french, std::string* error = nullptr);
 // The text of a number: the house document's table, then the libraries'
-// and the model's.
+// and the model's, then the program's resources (texts the shell owns).
 CString DocString(unsigned id);
 
 // The part of a ';'-separated text for a unit system: empty parts between

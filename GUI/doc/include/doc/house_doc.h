@@ -11,6 +11,7 @@
 #include "classlib/archive.h"
 #include "classlib/collections.h"
 #include "classlib/cstring.h"
+#include "bridge/core_bridge.h"
 #include "docview/windows.h"
 #include "libraries/code_records.h"
 #include "model/house_object_list.h"
@@ -39,7 +40,7 @@ enum HouseDocHint : long {
     HINT_COMMIT_WINDOW_EDITS = 2000,
 };
 
-class CHouseDoc : public dv::CDocument, public IHouseDocument {
+class CHouseDoc : public dv::CDocument, public IBridgeDocument {
 public:
     // The layout this program writes, and the newest it reads.
     static constexpr float kFileVersion = 9.67f;
@@ -99,6 +100,17 @@ public:
     CNatAirData* GetNatAirData() override;
     CTempData* GetTempData() override;
 
+    // ---- IBridgeDocument: answered from the document's own members
+    CString GetTitle() const override { return CString(dv::CDocument::GetTitle()); }
+    CString GetWeatherPath() const override { return m_weatherPath; }
+    CString GetFuelCostPath() const override { return m_fuelCostPath; }
+    CCodeEditDataArray* GetCodeList() override { return &m_codes; }
+    CEnergyUpgradeData* GetUpgradeData() override { return &m_upgradeData; }
+    CEnergyUpgradeList* GetUpgradeList() override { return &m_upgrades; }
+    CString GetCodeNameFromRef(const CString& ref, int codeType) override {
+        return static_cast<const CHouseDoc&>(*this).GetCodeNameFromRef(ref, codeType);
+    }
+
     // ---- accessors and small services
     // Marks the document modified and returns the part of the string
     // resource for the house's unit system.
@@ -120,7 +132,7 @@ public:
     bool HasHeatCoolSystemOfKind2or3();
     bool IsHouseTypeMultiFoundation();
     CString GetCodeNameFromRef(const CString& ref, int codeKind) const;
-    void ApplyEditorViews();
+    void ApplyEditorViews() override;
     void ApplyTemplate(const std::string& path);
     void SetLibraryPathsFromSettings();
     void ResolveLibraryPaths();

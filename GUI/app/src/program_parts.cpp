@@ -1,0 +1,167 @@
+#include "app/program_parts.h"
+
+#include <memory>
+#include <string>
+
+#include "app/doc_manager.h"
+#include "app/main_frame.h"
+#include "app/ruvovar_app.h"
+#include "app/shell_ids.h"
+#include "app/shell_windows.h"
+#include "bridge/core_bridge.h"
+#include "doc/doc_env.h"
+#include "doc/house_doc.h"
+#include "espr/esp_export.h"
+#include "qor/blocks/filnam.h"
+
+namespace app {
+namespace {
+
+// The application object answers the bridge; each call asks for the
+// application in force, so a host outlives any one application.
+class AppBridgeHost : public IBridgeHost {
+public:
+    void* GetMainWindow() override {
+        CRuvovarApp* a = theApp();
+        return a ? static_cast<dv::CWnd*>(a->GetMainFrame()) : nullptr;
+    }
+    std::string GetModulePath() override {
+        CRuvovarApp* a = theApp();
+        return a ? a->ProgramFolder() + "ruvovar" : IBridgeHost::GetModulePath();
+    }
+    bool IsCoreBooted() override {
+        CRuvovarApp* a = theApp();
+        return a ? a->m_bCoreBooted != 0 : IBridgeHost::IsCoreBooted();
+    }
+    void SetCoreBooted(bool booted) override {
+        if (CRuvovarApp* a = theApp())
+            a->m_bCoreBooted = booted ? 1 : 0;
+        else
+            IBridgeHost::SetCoreBooted(booted);
+    }
+    void BootCore(int programMode, CCoreBridge& bridge) override {
+        if (CRuvovarApp* a = theApp())
+            a->BootCore(programMode);
+        else
+            IBridgeHost::BootCore(programMode, bridge);
+    }
+    int GetReportUnits() override {
+        CRuvovarApp* a = theApp();
+        return a ? a->m_nReportUnits : IBridgeHost::GetReportUnits();
+    }
+    std::string GetCodeLibraryPath() override {
+        CRuvovarApp* a = theApp();
+        return a ? a->m_strCodeLibFile : IBridgeHost::GetCodeLibraryPath();
+    }
+    std::string GetUserInfo(const std::string& key) override {
+        CRuvovarApp* a = theApp();
+        return a ? a->GetProfileString("USER_INFO", key, "") : IBridgeHost::GetUserInfo(key);
+    }
+};
+
+CHouseDoc* as_house(dv::CDocument* d) { return dynamic_cast<CHouseDoc*>(d); }
+
+HouseDocumentLink house_document_link() {
+    HouseDocumentLink l;
+    l.is_house = [](dv::CDocument* d) { return as_house(d) != nullptr; };
+    l.get_mode = [](dv::CDocument* d) {
+        CHouseDoc* h = as_house(d);
+        return h ? static_cast<int>(h->m_programMode) : 0;
+    };
+    l.set_mode = [](dv::CDocument* d, int mode) {
+        if (CHouseDoc* h = as_house(d)) h->m_programMode = static_cast<std::int16_t>(mode);
+    };
+    l.was_converted = [](dv::CDocument* d) {
+        CHouseDoc* h = as_house(d);
+        return h && h->m_converted != 0;
+    };
+    l.get_fuel_file = [](dv::CDocument* d) {
+        CHouseDoc* h = as_house(d);
+        return h ? std::string(h->m_fuelCostPath) : std::string();
+    };
+    l.get_weather_file = [](dv::CDocument* d) {
+        CHouseDoc* h = as_house(d);
+        return h ? std::string(h->m_weatherPath) : std::string();
+    };
+    l.set_fuel_file = [](dv::CDocument* d, const std::string& p) {
+        if (CHouseDoc* h = as_house(d)) h->m_fuelCostPath = p;
+    };
+    l.set_weather_file = [](dv::CDocument* d, const std::string& p) {
+        if (CHouseDoc* h = as_house(d)) h->m_weatherPath = p;
+    };
+    l.load_weather = [](dv::CDocument* d, int mode) {
+        if (CHouseDoc* h = as_house(d)) program_bridge().LoadWeather(*h, mode);
+    };
+    return l;
+}
+
+bool run_new_house_dialog(NewHouseOptions& o) {
+    CRuvovarApp* a = theApp();
+    CNewHseDialog dlg(a ? a->GetMainFrame() : nullptr);
+    if (dlg.DoModal() != dv::IDOK) return false;
+    o.ceilings = dlg.m_nCeilings;
+    o.walls = dlg.m_nWalls;
+    o.foundations = dlg.m_nFoundations;
+    o.floors = dlg.m_nFloors;
+    o.doors = dlg.m_nDoors;
+    o.windows = dlg.m_nWindows;
+    o.hotWater = dlg.m_bDhw != 0;
+    o.ventilation = dlg.m_bVentilation != 0;
+    o.templatePath = dlg.m_bUseTemplate ? dlg.m_strTemplate : std::string();
+    return true;
+}
+
+}  // namespace
+
+IBridgeHost& program_bridge_host() {
+    static AppBridgeHost host;
+    return host;
+}
+
+CCoreBridge& program_bridge() {
+    static CCoreBridge bridge(&program_bridge_host());
+    return bridge;
+}
+
+void install_program_parts() {
+    set_document_type(IDR_HOUSETYPE, {[] { return CreateHouseDocument(); }, {}, {}});
+    set_document_type(IDR_HOUSETEMPLATETYPE, {[] { return CreateHouseTemplateDocument(); }, {}, {}});
+    house_link() = house_document_link();
+
+    set_new_house_dialog_step(run_new_house_dialog);
+    // The core is reset and given the house's weather only once it has been
+    // booted (the application boots it at start); a program without an
+    // application (the command line) keeps its house documents to themselves.
+    set_new_house_step([] {
+        if (program_bridge_host().IsCoreBooted()) program_bridge().NewHouse(nullptr);
+    });
+    set_load_weather_step([](CHouseDoc& doc, int mode) {
+        if (program_bridge_host().IsCoreBooted()) program_bridge().LoadWeather(doc, mode);
+    });
+    set_program_version_step([] {
+        std::string v = qor::FILNAM.PRGVER.trimmed();
+        return v.empty() ? std::string("9.34c") : v;
+    });
+
+    // Without an application object (the command line) the exporter keeps
+    // the answers of its own defaults, taken here once.
+    espr::set_shell({});
+    const bool menuOptions = espr::HasMenuOptions();
+    const std::string programFolder = espr::ProgramFolder(), dataFolder = espr::DataFolder();
+    espr::EsprShell shell;
+    shell.HasMenuOptions = [menuOptions] {
+        CRuvovarApp* a = theApp();
+        return a ? a->HasMenuOptions() : menuOptions;
+    };
+    shell.ProgramFolder = [programFolder] {
+        CRuvovarApp* a = theApp();
+        return a ? a->ProgramFolder() : programFolder;
+    };
+    shell.DataFolder = [dataFolder] {
+        CRuvovarApp* a = theApp();
+        return a ? a->DataFolder() : dataFolder;
+    };
+    espr::set_shell(std::move(shell));
+}
+
+}  // namespace app

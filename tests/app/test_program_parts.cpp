@@ -1,0 +1,127 @@
+// The program's parts joined: after install_program_parts the shell makes
+// and opens real house documents, their new-house and weather steps reach
+// the bridge, and the exporter asks the application for its folders.
+#include "app/program_parts.h"
+#include "bridge/core_bridge.h"
+#include "doc/doc_env.h"
+#include "doc/house_doc.h"
+#include "espr/esp_export.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using shelltest::ShellApp;
+
+class ProgramParts : public ShellApp {
+protected:
+    int newhse = 0, calls = 0;
+    void SetUp() override {
+        ShellApp::SetUp();
+        app::install_program_parts();
+        reset_bridge_core_calls();
+        BridgeCoreCalls& c = bridge_core_calls();
+        c.bootit = [this](rt::int32& st) { ++calls, st = 1; };
+        c.newhse = [this] { ++newhse; };
+        c.calzer = [this] { ++calls; };
+        c.calrpt = [this](rt::int32&) { ++calls, qor::RAWDAT.GENDES(13) = 1; };
+        c.wthand = [this](rt::int32, rt::int32&) { ++calls; };
+        c.lodwth = [this](rt::int32, rt::int32& st) { ++calls, st = 0; };
+        c.fuelhand = [this](rt::int32, rt::int32& st) { ++calls, st = 0; };
+    }
+    void TearDown() override {
+        reset_bridge_core_calls();
+        reset_doc_steps();
+        espr::set_shell({});
+        ShellApp::TearDown();
+    }
+    dv::ScriptedHost& scripted() { return static_cast<dv::ScriptedHost&>(dv::app_host()); }
+};
+
+TEST_F(ProgramParts, NewHouseThroughTheFrameworkIsAHouseDocumentResetByTheBridge) {
+    start();
+    // The new-house dialog confirmed with three walls and no hot water.
+    scripted().modal_scripts.push_back([](dv::CDialog& d) {
+        auto& n = dynamic_cast<app::CNewHseDialog&>(d);
+        n.m_nWalls = 3;
+        n.m_bDhw = 0;
+        n.EndDialog(dv::IDOK);
+        return dv::IDOK;
+    });
+    NewHouseOptions o;
+    ASSERT_TRUE(RunNewHouseDialog(o));
+    EXPECT_EQ(o.walls, 3);
+    EXPECT_FALSE(o.hotWater);
+
+    const int before = newhse;
+    scripted().modal_scripts.push_back([](dv::CDialog&) { return dv::IDOK; });
+    dv::CDocument* d = a->m_pHouseDocTemplate->OpenDocumentFile("", nullptr);
+    ASSERT_NE(d, nullptr);
+    auto* house = dynamic_cast<CHouseDoc*>(d);
+    ASSERT_NE(house, nullptr);
+    EXPECT_GT(newhse, before);
+    EXPECT_EQ(qor::FILNAM.HFILES(1).trimmed(), "temp.hdf");
+    EXPECT_TRUE(app::house_link().is_house(d));
+
+    // A cancelled dialog makes no document.
+    scripted().modal_scripts.push_back([](dv::CDialog&) { return dv::IDCANCEL; });
+    EXPECT_EQ(a->m_pHouseDocTemplate->OpenDocumentFile("", nullptr), nullptr);
+
+    // The bridge transfers the house document itself.
+    EXPECT_EQ(app::program_bridge().Calculate(*house, 1, 1), 1);
+}
+
+TEST_F(ProgramParts, OpenedHouseFileIsAHouseDocumentWithItsModeAndFiles) {
+    start();
+    const std::string path = user.path.string() + "/a.hse";
+    {
+        CHouseDoc h;
+        ASSERT_TRUE(h.BuildNewHouse(NewHouseOptions{}));
+        h.m_programMode = 2;
+        ASSERT_TRUE(h.OnSaveDocument(path));
+    }
+    const int coreCalls = calls;
+    dv::CDocument* d = a->OpenDocumentFile(path);
+    // The shell's weather load after the open goes through the bridge.
+    EXPECT_GT(calls, coreCalls);
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(dynamic_cast<CHouseDoc*>(d), nullptr);
+    app::HouseDocumentLink& l = app::house_link();
+    EXPECT_EQ(l.get_mode(d), 2);
+    EXPECT_EQ(l.get_weather_file(d), std::string(dynamic_cast<CHouseDoc*>(d)->GetWeatherPath()));
+    EXPECT_FALSE(l.was_converted(d));
+    l.set_mode(d, 4);
+    l.set_fuel_file(d, "g.fue");
+    l.set_weather_file(d, "w.dir");
+    EXPECT_EQ(dynamic_cast<CHouseDoc*>(d)->m_programMode, 4);
+    EXPECT_EQ(std::string(dynamic_cast<CHouseDoc*>(d)->GetFuelCostPath()), "g.fue");
+    EXPECT_EQ(std::string(dynamic_cast<CHouseDoc*>(d)->GetWeatherPath()), "w.dir");
+    EXPECT_EQ(std::string(dynamic_cast<CHouseDoc*>(d)->GetTitle()), "a.hse");
+}
+
+TEST_F(ProgramParts, ExporterAndBridgeAskTheApplication) {
+    const std::string before = espr::DataFolder();
+    start();
+    EXPECT_EQ(espr::ProgramFolder(), program.path.string() + "/");
+    EXPECT_EQ(espr::DataFolder(), user.path.string() + "/");
+    a->m_strCodeLibFile = "codes.cod";
+    a->m_nReportUnits = 2;
+    IBridgeHost& h = app::program_bridge_host();
+    EXPECT_EQ(h.GetCodeLibraryPath(), "codes.cod");
+    EXPECT_EQ(h.GetReportUnits(), 2);
+    h.SetCoreBooted(true);
+    EXPECT_EQ(a->m_bCoreBooted, 1);
+    // The house file's version key is the core's program version.
+    qor::FILNAM.PRGVER = "9.50a";
+    EXPECT_EQ(ProgramVersionText(), "9.50a");
+    qor::FILNAM.PRGVER = "";
+    EXPECT_EQ(ProgramVersionText(), "9.34c");
+    // Without an application the exporter keeps its own default.
+    a.reset();
+    EXPECT_EQ(espr::DataFolder(), before);
+    // ... and a core no application has booted is not reset for a new house.
+    const int resets = newhse;
+    RunNewHouseStep();
+    EXPECT_EQ(newhse, resets);
+}
+
+}  // namespace

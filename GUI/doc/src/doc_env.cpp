@@ -22,23 +22,16 @@ CStringResources& DocStrings() {
 
 bool LoadDocStrings(const std::string& programFolder, bool french, std::string* error) {
     if (!LoadLibraryStrings(programFolder, french, error)) return false;
-    // The house document's own texts, and the shell's program-mode names
-    // (10045-10049, 7700) that the document shows as its mode.
-    std::string all;
-    for (const char* area : {"doc", "shell"}) {
-        const std::filesystem::path path = std::filesystem::path(programFolder) / "resources" /
-                                           (std::string(area) + (french ? ".fr.txt" : ".en.txt"));
-        std::ifstream f(path, std::ios::binary);
-        if (!f) {
-            if (error) *error = "cannot open string resources \"" + path.string() + "\"";
-            return false;
-        }
-        std::ostringstream ss;
-        ss << f.rdbuf();
-        all += ss.str();
-        all += "\n";
+    const std::filesystem::path path =
+        std::filesystem::path(programFolder) / "resources" / (french ? "doc.fr.txt" : "doc.en.txt");
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        if (error) *error = "cannot open string resources \"" + path.string() + "\"";
+        return false;
     }
-    return DocStrings().LoadText(all, error);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    return DocStrings().LoadText(ss.str(), error);
 }
 
 CString DocString(unsigned id) {

@@ -20,27 +20,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string copy_in(const cli::Context& ctx, const std::string& given) {
-    std::error_code ec;
-    const std::string house = fs::absolute(given, ec).lexically_normal().string();
-    if (!fs::is_regular_file(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
-        return "";
-    }
-    const std::string stem = fs::path(house).stem().string();
-    fs::path target = fs::path(ctx.user_data) / (stem + ".hdf");
-    if (fs::equivalent(house, target, ec)) return target.string();
-    for (int k = 1; fs::exists(target, ec) && k < 10000; ++k)
-        target = fs::path(ctx.user_data) / (stem + "-" + std::to_string(k) + ".hdf");
-    fs::copy_file(house, target, ec);
-    if (ec) {
-        std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder (%s)\n", house.c_str(),
-                     ec.message().c_str());
-        return "";
-    }
-    return target.string();
-}
-
 int compare(cli::Context& ctx) {
     using namespace qor;
     const std::string units = ctx.has("--units") ? ctx.value("--units") : "metric";
@@ -79,7 +58,7 @@ int compare(cli::Context& ctx) {
     for (int k = 0; k < 4; ++k) CMPDA2.HSELST(k + 1).blank();
     for (int k = 0; k < 4; ++k) {
         if (names[k].empty()) continue;
-        const std::string copy = copy_in(ctx, names[k]);
+        const std::string copy = cli::copy_house_in(ctx, names[k]);
         if (copy.empty()) return 1;
         ++n;
         CMPDA2.HSELST(n) = rt::to_stored_path(copy);

@@ -18,34 +18,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string absolute(const std::string& p) {
-    std::error_code ec;
-    return fs::absolute(p, ec).lexically_normal().string();
-}
-
-// Copies `house` into the data folder as "<stem>.hdf" (another free name
-// when that one is taken by another file); "" with a message on failure.
-std::string copy_in(const cli::Context& ctx, const std::string& house) {
-    std::error_code ec;
-    if (!fs::is_regular_file(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
-        return "";
-    }
-    const fs::path folder(ctx.user_data);
-    const std::string stem = fs::path(house).stem().string();
-    fs::path target = folder / (stem + ".hdf");
-    if (fs::equivalent(house, target, ec)) return target.string();
-    for (int k = 1; fs::exists(target, ec) && k < 10000; ++k)
-        target = folder / (stem + "-" + std::to_string(k) + ".hdf");
-    fs::copy_file(house, target, ec);
-    if (ec) {
-        std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder (%s)\n", house.c_str(),
-                     ec.message().c_str());
-        return "";
-    }
-    return target.string();
-}
-
 int home_report(cli::Context& ctx) {
     using namespace qor;
     long mode = 1;
@@ -64,11 +36,11 @@ int home_report(cli::Context& ctx) {
     PFILE1.FILELIST(2).blank();
     std::string copies[2];
     if (mode <= 4) {
-        copies[0] = copy_in(ctx, absolute(ctx.value("--home-report")));
+        copies[0] = cli::copy_house_in(ctx, ctx.value("--home-report"));
         if (copies[0].empty()) return 1;
         PFILE1.FILELIST(1) = rt::to_stored_path(copies[0]);
         if (two) {
-            copies[1] = copy_in(ctx, absolute(ctx.value("--upgraded")));
+            copies[1] = cli::copy_house_in(ctx, ctx.value("--upgraded"));
             if (copies[1].empty()) return 1;
             PFILE1.FILELIST(2) = rt::to_stored_path(copies[1]);
         }

@@ -17,27 +17,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-// A copy of `house` under a free name "<stem>-rating[-N].hdf" in the data
-// folder; "" with a message when it cannot be made.
-std::string copy_in(const cli::Context& ctx, const std::string& given, const std::string& stem) {
-    std::error_code ec;
-    const std::string house = fs::absolute(given, ec).lexically_normal().string();
-    if (!fs::is_regular_file(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
-        return "";
-    }
-    fs::path target = fs::path(ctx.user_data) / (stem + ".hdf");
-    for (int k = 1; fs::exists(target, ec) && k < 10000; ++k)
-        target = fs::path(ctx.user_data) / (stem + "-" + std::to_string(k) + ".hdf");
-    fs::copy_file(house, target, ec);
-    if (ec) {
-        std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder (%s)\n", house.c_str(),
-                     ec.message().c_str());
-        return "";
-    }
-    return target.string();
-}
-
 int rating_export(cli::Context& ctx) {
     using namespace qor;
     const std::string sep = ctx.value("--separator");
@@ -52,9 +31,9 @@ int rating_export(cli::Context& ctx) {
     if (!cli::use_user_folder(ctx)) return 1;
     install_runs_steps();
     const std::string stem = fs::path(ctx.value("--rating-export")).stem().string();
-    const std::string base = copy_in(ctx, ctx.value("--rating-export"), stem + "-base");
+    const std::string base = cli::copy_house_in(ctx, ctx.value("--rating-export"), stem + "-base");
     if (base.empty()) return 1;
-    const std::string upgraded = copy_in(ctx, ctx.value("--upgraded"), stem + "-upgraded");
+    const std::string upgraded = cli::copy_house_in(ctx, ctx.value("--upgraded"), stem + "-upgraded");
     std::error_code ec;
     if (upgraded.empty()) {
         fs::remove(base, ec);

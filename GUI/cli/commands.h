@@ -72,4 +72,10 @@ bool use_user_folder(const Context& ctx);
 // message, when the file may not be written.
 bool check_save_target(const Context& ctx, const std::string& target);
 
+// Copies the house data file `given` into the user's data folder as
+// "<stem>.hdf" (stem: the file's own when empty), or "<stem>-N.hdf" when
+// that name is taken by another file; the file itself when it already lies
+// there.  "" with a message when it cannot be copied.
+std::string copy_house_in(const Context& ctx, const std::string& given, const std::string& stem = "");
+
 }  // namespace cli

@@ -330,7 +330,7 @@ TEST_F(BuildingTest, BuiltZoneFilesAgree) {
 TEST_F(BuildingTest, FiftyFirstSurfaceIsRefusedAndFilesStayWellFormed) {
     for (int s = 1; s <= 51; ++s) {
         geo.SetSurface3(1, s, 1, 2, 3);
-        cnn.AddConnection(s, 1, 0, con, "s" + std::to_string(s), "OPAQ", "VERT", "c", "EXTERIOR", 0, 0, 0);
+        cnn.AddConnection(s, 1, 0, con, std::string(1, 's').append(std::to_string(s)), "OPAQ", "VERT", "c", "EXTERIOR", 0, 0, 0);
     }
     geo.SetVertex(1, 3, 1, 1, 0);
     EXPECT_EQ(geo.SurfaceCounts[0], 50);

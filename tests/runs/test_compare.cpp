@@ -101,7 +101,7 @@ TEST_F(Compare, TheSameHouseTwiceGivesEqualColumns) {
     list({"House1.Hdf", "Copy.hdf"});
     const std::string report = run();
     std::string told;
-    for (int k = 0; k < boxes(); ++k) told += "[" + box(k) + "]";
+    for (int k = 0; k < boxes(); ++k) told.append(1, '[').append(box(k)).append(1, ']');
     ASSERT_EQ(CMPDAT.NUMCASE, 2) << told;
     EXPECT_EQ(CMPDA2.CASNAM(2).trimmed(), "Copy");
     for (int i = 1; i <= 118; ++i) ASSERT_EQ(CMPDAT.CMPDTA(1, i), CMPDAT.CMPDTA(2, i)) << "item " << i;

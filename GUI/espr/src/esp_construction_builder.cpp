@@ -326,7 +326,10 @@ EspConstruction BuildFromCode(const CCodeEditData& entry) {
         switch (layer->m_layerType) {
             case 0:
             case 1: {
-                const std::string key = "A" + std::string(layer->m_cat1) + "-" + std::string(layer->m_key1);
+                std::string key(1, 'A');
+                key += layer->m_cat1;
+                key += '-';
+                key += layer->m_key1;
                 const EspLayer m = table->GetMaterial(key);
                 const float t = layer->m_thickness / 1000.0f;
                 float k;

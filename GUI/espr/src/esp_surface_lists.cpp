@@ -159,7 +159,7 @@ bool EspConstructionFile::AddDoor(const std::string& name, int parentId, int id,
     if (!d) return false;
     Adopt(d);
     d->kind = 4;
-    d->code = "1";
+    d->code.assign(1, '1');
     d->name = field(without_blanks(name));
     d->parentId = parentId;
     d->id = id;

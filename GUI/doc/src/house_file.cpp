@@ -171,17 +171,7 @@ std::vector<std::uint8_t> CHouseDoc::StoreBytesAs(float version) {
 }
 
 bool CHouseDoc::LoadBytes(const std::vector<std::uint8_t>& bytes, std::string* error) {
-    DeleteContents();
-    try {
-        CArchive ar(bytes);
-        Serialize(ar);
-    } catch (const CArchiveException& e) {
-        DeleteContents();
-        m_lastError = e.what();
-        if (error) *error = e.what();
-        return false;
-    }
-    return true;
+    return LoadDocumentBytes(*this, bytes, m_lastError, error);
 }
 
 bool CHouseDoc::readHouseFile(const std::string& path) {

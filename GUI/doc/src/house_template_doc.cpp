@@ -132,17 +132,7 @@ std::vector<std::uint8_t> CHouseTemplateDoc::StoreBytesAs(float version) {
 }
 
 bool CHouseTemplateDoc::LoadBytes(const std::vector<std::uint8_t>& bytes, std::string* error) {
-    DeleteContents();
-    try {
-        CArchive ar(bytes);
-        Serialize(ar);
-    } catch (const CArchiveException& e) {
-        DeleteContents();
-        m_lastError = e.what();
-        if (error) *error = e.what();
-        return false;
-    }
-    return true;
+    return LoadDocumentBytes(*this, bytes, m_lastError, error);
 }
 
 bool CHouseTemplateDoc::OnOpenDocument(const std::string& path) {

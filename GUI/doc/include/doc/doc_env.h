@@ -3,10 +3,12 @@
 // parts (the bridge to the core, the new-house dialog) that are installed
 // by their owners, each with a safe default.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "classlib/archive.h"
 #include "classlib/cstring.h"
 #include "classlib/string_resources.h"
 
@@ -73,3 +75,22 @@ std::vector<std::string> FindFilesUnder(const std::string& folder, const std::st
 // like) replaced by the version; a text without one is returned as it is
 // (a numbered text is never used as a format of its own).
 std::string FormatWithVersion(const std::string& text, float version);
+
+// Reads a document (house or house template) from the bytes of its file:
+// its contents are replaced; on a damaged file they are left empty and the
+// archive's message is kept in the document and given in `error`.
+template <class Doc>
+bool LoadDocumentBytes(Doc& doc, const std::vector<std::uint8_t>& bytes, std::string& lastError,
+                       std::string* error) {
+    doc.DeleteContents();
+    try {
+        CArchive ar(bytes);
+        doc.Serialize(ar);
+    } catch (const CArchiveException& e) {
+        doc.DeleteContents();
+        lastError = e.what();
+        if (error) *error = e.what();
+        return false;
+    }
+    return true;
+}

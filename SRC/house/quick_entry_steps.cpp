@@ -52,34 +52,7 @@ void memtran_default(const rt::int32& function, rt::int32& status) {
         status = 234;
         return;
     }
-    const int c = function;
-    auto& Q = QEM001;
-    auto& L = LIBREC1;
-    if (Q.QEMOPT(77) <= 0) Q.QEMOPT(77) = 1;
-    for (int k = 1; k <= 256; ++k) {
-        L.QEMRELA(c, k) = Q.QEMREL(k);
-        L.QEMOPTA(c, k) = Q.QEMOPT(k);
-        L.QEMRFLGA(c, k) = Q.QEMRFLG(k);
-        L.QEMIFLGA(c, k) = Q.QEMIFLG(k);
-    }
-    for (int k = 1; k <= 32; ++k) L.QEMCHRA(c, k) = QEM002.QEMCHR(k);
-    for (int f = 1; f <= 4; ++f)
-        for (int w = 1; w <= 10; ++w) {
-            for (int a = 1; a <= 4; ++a) {
-                L.QEMWINTA(c, f, a, w) = Q.QEMWINT(f, a, w);
-                L.QEMWRELA(c, f, a, w) = Q.QEMWREL(f, a, w);
-            }
-            L.QEMWCHRA(c, f, w) = QEM002.QEMWCHR(f, w);
-        }
-    for (int n = 1; n <= 16; ++n)
-        for (int j = 1; j <= 3; ++j) L.DFLTD01A(c, j, n) = Q.DFLTD01(j, n);
-    if (function == 2) {
-        L.QEMOPTA(1, 66) = Q.QEMOPT(66);
-        L.QEMOPTA(1, 67) = Q.QEMOPT(67);
-    } else {
-        L.QEMOPTA(2, 67) = Q.QEMOPT(67);
-    }
-    L.HEATINGSYSTEMMODELA(c) = QEM005.HEATINGSYSTEMMODEL;
+    save_quick_entry_column(function);
 }
 
 QuickEntrySteps& installed() {
@@ -100,5 +73,35 @@ void set_quick_entry_steps(const QuickEntrySteps& steps) {
 }
 
 const QuickEntrySteps& quick_entry_steps() { return installed(); }
+
+void save_quick_entry_column(int c) {
+    auto& Q = QEM001;
+    auto& L = LIBREC1;
+    if (Q.QEMOPT(77) <= 0) Q.QEMOPT(77) = 1;
+    for (int k = 1; k <= 256; ++k) {
+        L.QEMRELA(c, k) = Q.QEMREL(k);
+        L.QEMOPTA(c, k) = Q.QEMOPT(k);
+        L.QEMRFLGA(c, k) = Q.QEMRFLG(k);
+        L.QEMIFLGA(c, k) = Q.QEMIFLG(k);
+    }
+    for (int k = 1; k <= 32; ++k) L.QEMCHRA(c, k) = QEM002.QEMCHR(k);
+    for (int f = 1; f <= 4; ++f)
+        for (int w = 1; w <= 10; ++w) {
+            for (int a = 1; a <= 4; ++a) {
+                L.QEMWINTA(c, f, a, w) = Q.QEMWINT(f, a, w);
+                L.QEMWRELA(c, f, a, w) = Q.QEMWREL(f, a, w);
+            }
+            L.QEMWCHRA(c, f, w) = QEM002.QEMWCHR(f, w);
+        }
+    for (int n = 1; n <= 16; ++n)
+        for (int j = 1; j <= 3; ++j) L.DFLTD01A(c, j, n) = Q.DFLTD01(j, n);
+    if (c == 2) {
+        L.QEMOPTA(1, 66) = Q.QEMOPT(66);
+        L.QEMOPTA(1, 67) = Q.QEMOPT(67);
+    } else {
+        L.QEMOPTA(2, 67) = Q.QEMOPT(67);
+    }
+    L.HEATINGSYSTEMMODELA(c) = QEM005.HEATINGSYSTEMMODEL;
+}
 
 }  // namespace qor

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qor/blocks/all.h"
+#include "qor/house/quick_entry_calls.h"
 #include "qor/runs.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
@@ -15,36 +16,6 @@ namespace {
 
 QEM001_t& Q() { return QEM001; }
 LIBREC1_t& L() { return LIBREC1; }
-
-void save_column(int c) {
-    auto& q = Q();
-    auto& l = L();
-    if (q.QEMOPT(77) <= 0) q.QEMOPT(77) = 1;
-    for (int i = 1; i <= 256; ++i) {
-        l.QEMRELA(c, i) = q.QEMREL(i);
-        l.QEMOPTA(c, i) = q.QEMOPT(i);
-        l.QEMRFLGA(c, i) = q.QEMRFLG(i);
-        l.QEMIFLGA(c, i) = q.QEMIFLG(i);
-        if (i <= 32) l.QEMCHRA(c, i) = QEM002.QEMCHR(i);
-    }
-    for (int f = 1; f <= 4; ++f)
-        for (int w = 1; w <= 10; ++w) {
-            for (int a = 1; a <= 4; ++a) {
-                l.QEMWINTA(c, f, a, w) = q.QEMWINT(f, a, w);
-                l.QEMWRELA(c, f, a, w) = q.QEMWREL(f, a, w);
-            }
-            l.QEMWCHRA(c, f, w) = QEM002.QEMWCHR(f, w);
-        }
-    for (int n = 1; n <= 16; ++n)
-        for (int j = 1; j <= 3; ++j) l.DFLTD01A(c, j, n) = q.DFLTD01(j, n);
-    if (c == 2) {
-        l.QEMOPTA(1, 66) = q.QEMOPT(66);
-        l.QEMOPTA(1, 67) = q.QEMOPT(67);
-    } else {
-        l.QEMOPTA(2, 67) = q.QEMOPT(67);
-    }
-    l.HEATINGSYSTEMMODELA(c) = QEM005.HEATINGSYSTEMMODEL;
-}
 
 void load_column(int c) {
     auto& q = Q();
@@ -409,7 +380,7 @@ void MEMTRAN(const rt::int32& function, rt::int32& status) {
     const int F = Q().QEMOPT(7);
     const int f = function;
     if (f == 1 || f == 2) {
-        save_column(f);
+        save_quick_entry_column(f);
     } else if (f == 3 || f == 4) {
         load_column(f - 2);
         if (f == 4) keep_base_items();

@@ -27,6 +27,11 @@ using HeightCheckRoutine = void (*)(const rt::int32& mode, const rt::real4& stor
 // - dimensionsf: computes nothing (the plan values stay as read); status =
 //   the function number;
 // - ceiling_height: checks nothing; status 1 (acceptable).
+// Saves the quick-entry records into column c (1 or 2) of the upgrade
+// copies (LIBREC1): the default memtran's functions 1 and 2, and the upgrade
+// runs' MEMTRAN 1 and 2.
+void save_quick_entry_column(int c);
+
 struct QuickEntrySteps {
     QuickEntryRoutine qemfun = nullptr;
     QuickEntryRoutine qemchk = nullptr;

@@ -457,7 +457,7 @@ bool older_copy_replaceable(int which, const std::string& path) {
     if (std::filesystem::file_size(path, ec) == 0 && !ec) return true;
     const std::string line = first_line(path);
     if (which == 1 ? copy_first_line(line) : foundation_first_line(line)) return true;
-    const std::string msg = numbered_format(1585, {rt::to_stored_path(path)});
+    const std::string msg = numbered_format(10204, {rt::to_stored_path(path)});
     WINMSG(msg);
     WINMB(msg);
     return false;

@@ -135,8 +135,15 @@ void init_units(const QFont& font) {
 }
 
 void refresh_all() {
+    // Windows inside another framework window are refreshed by it (a view
+    // the framework has replaced is dropped there before it is read).
+    auto nested = [](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (dynamic_cast<const WindowWidget*>(p)) return true;
+        return false;
+    };
     for (WindowWidget* w : std::set<WindowWidget*>(live()))
-        if (live().count(w)) w->refresh();
+        if (live().count(w) && !nested(w)) w->refresh();
 }
 
 // ---- windows ----
@@ -182,7 +189,21 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
         return w;
     }
     auto* c = dynamic_cast<dv::CControl*>(child);
-    if (!c) return nullptr;
+    if (!c) {
+        // A plain window that holds others (a splitter, a view with its
+        // controls) is drawn as a window of its own; an empty view shows
+        // the light grey of a blank pane.
+        if (!dynamic_cast<dv::CView*>(child) && !dynamic_cast<dv::CSplitterWnd*>(child)) return nullptr;
+        auto* w = new WindowWidget(child, this);
+        if (dynamic_cast<dv::CView*>(child) && child->GetChildren().empty()) {
+            w->setAutoFillBackground(true);
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Window, QColor(192, 192, 192));
+            w->setPalette(pal);
+        }
+        w->move(child->GetRect().left, child->GetRect().top);
+        return w;
+    }
     QWidget* w = nullptr;
     using K = dv::ControlKind;
     switch (c->GetKind()) {
@@ -385,6 +406,7 @@ void WindowWidget::refresh() {
         w->setEnabled(child->IsWindowEnabled());
         const dv::CRect r = child->GetRect();
         if (auto* ww = dynamic_cast<WindowWidget*>(w)) {
+            if (r.Width() <= 0 || r.Height() <= 0) w->setVisible(false);
             if (ww->pos() != QPoint(r.left, r.top)) ww->move(r.left, r.top);
             if (ww->size() != QSize(r.Width(), r.Height()) && r.Width() > 0 && r.Height() > 0)
                 ww->setFixedSize(r.Width(), r.Height());
@@ -889,6 +911,40 @@ bool QtHost::print_to_file(const std::string& content, const std::string& path) 
     doc.print(&printer);
     QFileInfo fi(qs(path));
     return fi.exists() && fi.size() > 0;
+}
+
+// ---- document windows ----
+
+FrameWidget::FrameWidget(dv::CFrameWnd* frame) : WindowWidget(frame), frame_(frame) {
+    bar_ = new QToolBar(this);
+    bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (unsigned id : frame->m_toolbar) {
+        if (!id) {
+            bar_->addSeparator();
+            continue;
+        }
+        std::string text = dv::load_string(id);
+        if (text.empty()) text = "#" + std::to_string(id);
+        QAction* a = bar_->addAction(qs(text));
+        QObject::connect(a, &QAction::triggered, this, [this, id] {
+            frame_->SendCommand(id);
+            refresh_all();
+            refreshBar();
+        });
+        actions_[id] = a;
+    }
+    bar_->setGeometry(0, 0, std::max(1L, frame->GetRect().Width()), 30);
+    refreshBar();
+}
+
+void FrameWidget::refreshBar() {
+    for (auto& [id, a] : actions_) {
+        dv::CCmdUI ui = frame_->QueryCommand(id);
+        a->setEnabled(ui.enabled);
+        a->setCheckable(ui.checked);
+        a->setChecked(ui.checked);
+    }
+    setWindowTitle(qs(frame_->GetWindowText()));
 }
 
 }  // namespace qthost

@@ -71,7 +71,7 @@ TEST_F(HouseWindow, ReplacingTheSheetAppliesTheOldOneAndAlwaysReturnsOne) {
 TEST_F(HouseWindow, UpgradeRowSizesAndTheSizesTheNextWindowOpensWith) {
     open();
     CChildFrame& w = window();
-    const long total = w.GetTreeView()->GetRect().Height() + w.GetUpgradeTreeView()->GetRect().Height();
+    const long total = w.m_wndSplitter.GetRect().Height();
     ASSERT_GT(total, 100);
     // PANE_HEIGHT larger than both rows: the upgrade row gets half.
     a->m_nEnUpgradePaneHeight = 5000;
@@ -100,7 +100,7 @@ TEST_F(HouseWindow, UpgradeRowSizesAndTheSizesTheNextWindowOpensWith) {
     EXPECT_EQ(a->m_nWinWidth[0], 700 + 2 * CChildFrame::kFrameBorder);
     EXPECT_EQ(a->m_nWinHeight[0], 380 + 2 * CChildFrame::kFrameBorder + CChildFrame::kCaptionHeight);
     w.m_rectNormal = dv::CRect(40, 50, 740, 430);
-    const long rowHeight = w.GetTreeView()->GetRect().Height();
+    const long rowHeight = w.m_wndSplitter.GetRect().Height();  // the upgrade row hidden
     w.OnClose();
     EXPECT_EQ(a->m_nEnUpgradePaneHeight, 60);
     EXPECT_EQ(a->m_nSepHierarchyHeight, rowHeight);
@@ -148,6 +148,7 @@ TEST_F(HouseWindow, ReportCommandsCommitEditsCallTheMainFrameAndCloseTheirProgre
     };
     w.OnPrintFullReport();
     EXPECT_EQ(calls, std::vector<std::string>{"print"});
+    a->m_bCalcDoc = 0;
 
     // Partial report: the dialog cancelled, then each bridge result.
     int maxLive = 0;

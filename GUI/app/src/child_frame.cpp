@@ -91,9 +91,13 @@ HouseWindowReportSteps default_report_steps() {
     return s;
 }
 
+// The height a row shows: its pane cut to the splitter (an ideal height
+// larger than the window shows only what fits).
 long pane_height(const dv::CSplitterWnd& s, int row) {
     dv::CView* v = s.GetPane(row, 0);
-    return v ? v->GetRect().Height() : 0;
+    if (!v) return 0;
+    const dv::CRect r = v->GetRect();
+    return std::max(0L, std::min(r.bottom, s.GetRect().Height()) - r.top);
 }
 long pane_width(const dv::CSplitterWnd& s, int col) {
     dv::CView* v = s.GetPane(0, col);

@@ -15,6 +15,7 @@
 #include "doc/house_doc.h"
 #include "docview/resources.h"
 #include "model/heatcool_data.h"
+#include "model/model_context.h"
 #include "qor/blocks/device.h"
 #include "qor/blocks/filnam.h"
 #include "qor/blocks/rawdat.h"
@@ -139,6 +140,17 @@ void install_house_window() {
     t.frame = [] { return std::make_unique<CChildFrame>(); };
     t.view = [] { return std::make_unique<CHouseWindowSeed>(); };
     set_document_type(IDR_HOUSETYPE, std::move(t));
+    // The components' fixed labels (temperatures, base loads ...) are texts
+    // of the program's resources in the language in force.
+    if (!GetModelContext().loadString)
+        GetModelContext().loadString = [](unsigned id) {
+            const std::string s = dv::load_string(id);
+            return s.empty() ? ModelStrings().Get(id) : CString(s);
+        };
+}
+
+void MakeActiveHouse(CHouseDoc* doc) {
+    if (doc) GetModelContext().activeDocument = doc;
 }
 
 // ---------------------------------------------------------------- the seed
@@ -261,6 +273,7 @@ void CChildFrame::ActivateFrame(int show) {
     ShowWindow(true);
     dv::CView* sheet = GetSheetView();
     auto* doc = sheet ? dynamic_cast<CHouseDoc*>(sheet->GetDocument()) : nullptr;
+    MakeActiveHouse(doc);
     if (doc) {
         if (a && a->m_bShowEnUpgrades && UpgradesActive(*doc))
             SizeUpgradePane();
@@ -309,6 +322,7 @@ void CChildFrame::OnUpdateFrameTitle(bool addToTitle) {
 void CChildFrame::OnSetFocus(dv::CWnd*) {
     dv::CView* sheet = GetSheetView();
     auto* doc = sheet ? dynamic_cast<CHouseDoc*>(sheet->GetDocument()) : nullptr;
+    MakeActiveHouse(doc);
     if (doc)
         if (CRuvovarApp* a = app_()) a->BootCore(doc->m_programMode);
 }
@@ -441,7 +455,14 @@ void CChildFrame::OnSize(int type, long cx, long cy) {
     const dv::CRect r = GetRect();
     MoveWindow(dv::CRect(r.left, r.top, r.left + cx, r.top + cy));
     if (m_wndSplitter.IsWindow()) {
+        // A hidden upgrade row stays hidden: the upper row takes the height.
+        const bool hidden = pane_height(m_wndSplitter, 1) == 0;
         m_wndSplitter.MoveWindow(dv::CRect(0, kToolBarPixels, cx, std::max(kToolBarPixels, cy)));
+        if (hidden) {
+            long cur = 0, min0 = 0;
+            m_wndSplitter.GetRowInfo(0, cur, min0);
+            m_wndSplitter.SetRowInfo(0, m_wndSplitter.GetRect().Height(), min0);
+        }
         m_wndSplitter.RecalcLayout();
     }
 }

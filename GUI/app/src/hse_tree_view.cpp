@@ -380,6 +380,7 @@ void CHseTreeView::RegisterCommands() {
 void CHseTreeView::AddComponent(int type, int kind) {
     CHouseDoc* doc = GetHouseDoc();
     if (!doc) return;
+    MakeActiveHouse(doc);
     CHouseObject* sel = GetSelectedObject();
     int link = 0;
     if (type == 1 || type == 2 || type == 3 || type == 4 || type == 5 || type == 6 || type == 19)
@@ -571,6 +572,7 @@ bool CHseTreeView::DropOnTarget(HTREEITEM dragged, HTREEITEM target) {
     m_bDragging = 0;
     if (!doc || !ob || !to || !CanDropOn(ob->m_type, target)) return false;
     const int id = ob->m_id;
+    MakeActiveHouse(doc);
     m_tree.SelectItem(target);
     if (to->m_id == ob->m_linkId) return true;
     const int roomBefore = ob->GetOwningRoomId();

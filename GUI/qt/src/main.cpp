@@ -220,7 +220,11 @@ int main(int argc, char** argv) {
             return true;
         });
         frame->MoveWindow(dv::CRect(0, 0, 1000, 700));
+        // A picture is taken without a person: messages of the opening go
+        // to standard error with their default answers.
+        host::set_handler(nullptr);
         dv::CDocument* doc = theApp.m_pHouseDocTemplate->OpenDocumentFile("", frame);
+        host::set_handler(&qt_host);
         auto* child = doc ? dynamic_cast<app::CChildFrame*>(frame->MDIGetActive()) : nullptr;
         if (!child) return 1;
         child->MoveWindow(dv::CRect(0, 0, 900, 520));

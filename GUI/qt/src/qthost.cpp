@@ -309,6 +309,9 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
         case K::Tree: {
             auto* tw = new QTreeWidget(this);
             tw->setHeaderHidden(true);
+            // Labels are shown whole: a narrow pane scrolls sideways.
+            tw->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            tw->header()->setStretchLastSection(false);
             // Items are dragged inside the tree; the framework tree decides
             // what a drop does.
             tw->setDragEnabled(true);
@@ -492,6 +495,13 @@ void WindowWidget::refresh() {
                         tw->setColumnWidth(c, list->GetColumnWidth(c));
                     }
                     tw->setHeaderLabels(heads);
+                    // A heading is never cut: a column is at least as wide
+                    // as its heading (and its header picture).
+                    for (int c = 0; c < list->GetColumnCount(); ++c) {
+                        const int need = tw->header()->fontMetrics().horizontalAdvance(heads[c]) + 16 +
+                                         (list->GetHeaderBitmap(c) ? 20 : 0);
+                        if (tw->columnWidth(c) < need) tw->setColumnWidth(c, need);
+                    }
                     for (int c = 0; c < list->GetColumnCount(); ++c)
                         if (unsigned pic = list->GetHeaderBitmap(c))
                             tw->headerItem()->setIcon(c, QIcon(picture(pic, QSize(16, 16))));
@@ -923,7 +933,18 @@ FrameWidget::FrameWidget(dv::CFrameWnd* frame) : WindowWidget(frame), frame_(fra
             bar_->addSeparator();
             continue;
         }
+        // The command's text, else its item in the menu of the frame above
+        // (without its key and mnemonic).
         std::string text = dv::load_string(id);
+        std::function<void(const std::vector<dv::MenuItem>&)> look = [&](const std::vector<dv::MenuItem>& items) {
+            for (const dv::MenuItem& it : items) {
+                if (text.empty() && it.id == id && !it.separator) text = it.text.substr(0, it.text.find('\t'));
+                look(it.items);
+            }
+        };
+        for (dv::CWnd* p = frame->GetParent(); p && text.empty(); p = p->GetParent())
+            if (auto* f = dynamic_cast<dv::CFrameWnd*>(p)) look(f->m_menu);
+        text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
         if (text.empty()) text = "#" + std::to_string(id);
         QAction* a = bar_->addAction(qs(text));
         QObject::connect(a, &QAction::triggered, this, [this, id] {

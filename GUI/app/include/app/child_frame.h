@@ -88,6 +88,9 @@ bool UpgradesActive(CHouseDoc& doc);
 // Installs the house window as the frame of the house document type (the
 // program's start-up calls it once).
 void install_house_window();
+// Makes the house the object model's active house document (the window
+// the user works in).
+void MakeActiveHouse(CHouseDoc* doc);
 // Resets every step of the house window to its default (tests).
 void reset_house_window_steps();
 

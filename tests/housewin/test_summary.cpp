@@ -78,6 +78,11 @@ TEST_F(Summary, EnteringSummaryModeSelectsTheFirstKindAndShowsItsGrid) {
     auto* g2 = window().GetSheetView();
     EXPECT_EQ(window().GetActiveView(), g2);
     EXPECT_EQ(dv::CWnd::GetFocus(), g2);
+    // Escape on a component's sheet in summary mode brings the grid back.
+    window().ShowInTopPane("CWallSheet");
+    ASSERT_EQ(dynamic_cast<CSummaryView*>(window().GetSheetView()), nullptr);
+    app::HouseWindowAfterEditorEscape(window().GetSheetView());
+    EXPECT_NE(dynamic_cast<CSummaryView*>(window().GetSheetView()), nullptr);
     // The rooms item: 2794, or 2797 for a multi-unit house; data 20 both.
     auto roomsLabel = [&] {
         auto* k = dynamic_cast<app::CHseSummaryView*>(window().GetTreeView());

@@ -26,6 +26,9 @@ TEST_F(HouseWindow, NewHouseIsTheSingleExpandedRootWithItsComponentsBelow) {
         if (o->m_id) EXPECT_EQ(t.GetItemData(t.GetParentItem(item)), static_cast<std::uintptr_t>(o->m_linkId));
     }
     EXPECT_EQ(t.GetCount(), live);
+    // Fixed labels come from the program's texts.
+    EXPECT_EQ(t.GetItemText(itemOf(d, kTypeTemperatures)), dv::load_string(2421));
+    EXPECT_FALSE(t.GetItemText(itemOf(d, kTypeTemperatures)).empty());
     // The window sits under the wall.
     EXPECT_EQ(t.GetParentItem(itemOf(d, kTypeWindow)), itemOf(d, kTypeWall));
 }

@@ -149,6 +149,11 @@ void install_house_window() {
         };
 }
 
+void HouseWindowAfterEditorEscape(dv::CWnd* page) {
+    auto* frame = page ? dynamic_cast<CChildFrame*>(page->GetParentFrame()) : nullptr;
+    if (frame && frame->m_nPaneMode == 1) frame->ShowInTopPane("CSummaryView");
+}
+
 void MakeActiveHouse(CHouseDoc* doc) {
     if (doc) GetModelContext().activeDocument = doc;
 }

@@ -91,6 +91,10 @@ void install_house_window();
 // Makes the house the object model's active house document (the window
 // the user works in).
 void MakeActiveHouse(CHouseDoc* doc);
+// What Escape on an editor page does besides: in summary mode the house
+// window puts the summary grid back in its upper right pane (for the
+// application's services, AppServices::AfterEditorEscape).
+void HouseWindowAfterEditorEscape(dv::CWnd* page);
 // Resets every step of the house window to its default (tests).
 void reset_house_window_steps();
 

@@ -26,6 +26,10 @@ catalogue=(
   "newhouse --show newhouse"
   "gallery --show gallery"
   "sheet --show sheet"
+  "house --show house"
+  "summary --show summary"
+  "precheck --show precheck"
+  "progress --show progress"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

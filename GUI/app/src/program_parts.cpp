@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/child_frame.h"
 #include "app/doc_manager.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
@@ -162,6 +163,8 @@ void install_program_parts() {
         return a ? a->DataFolder() : dataFolder;
     };
     espr::set_shell(std::move(shell));
+    // Houses open in the house window.
+    install_house_window();
 }
 
 }  // namespace app

@@ -5,7 +5,7 @@
 // opened.  For the screenshots it can show one of the shell's windows and
 // write a picture of it.
 //     ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]
-//                 [--show main|splash|about|tip|newhouse|gallery|sheet]
+//                 [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress]
 //                 [--report FILE.htm] [--screenshot FILE.png] [FILE...]
 #include <QApplication>
 #include <QFontMetrics>
@@ -22,7 +22,13 @@
 #include <memory>
 #include <string>
 
+#include "app/child_frame.h"
+#include "app/hse_tree_view.h"
+#include "app/precheck_dlg.h"
 #include "app/program_parts.h"
+#include "app/summary_view.h"
+#include "doc/doc_env.h"
+#include "doc/house_doc.h"
 #include "app/gallery.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
@@ -112,7 +118,8 @@ int main(int argc, char** argv) {
             ++i;
         else if (a == "--help") {
             std::printf("ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]\n"
-                        "            [--show main|splash|about|tip|newhouse|gallery|sheet] [--report FILE.htm]\n"
+                        "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress]\n"
+                        "            [--report FILE.htm]\n"
                         "            [--screenshot FILE.png] [FILE...]\n");
             return 0;
         } else if (a.rfind("-", 0) == 0) {
@@ -122,9 +129,9 @@ int main(int argc, char** argv) {
             files.push_back(a);
         }
     }
-    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet"};
+    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress"};
     if (std::none_of(std::begin(shows), std::end(shows), [&](const char* s) { return show == s; })) {
-        std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery or sheet\n");
+        std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery, sheet, house, summary, precheck or progress\n");
         return 2;
     }
     if (!lang.empty() && lang != "en" && lang != "fr") {
@@ -204,6 +211,61 @@ int main(int argc, char** argv) {
     } else if (show == "main" || show == "splash") {
         main_window = std::make_unique<qthost::MainWindow>(frame);
         shown = main_window.get();
+    } else if (show == "house" || show == "summary") {
+        // A new house of three walls and three windows in its house window,
+        // in hierarchy mode with a wall selected, or in summary mode on
+        // the walls.
+        set_new_house_dialog_step([](NewHouseOptions& o) {
+            o.walls = 3, o.windows = 3;
+            return true;
+        });
+        frame->MoveWindow(dv::CRect(0, 0, 1000, 700));
+        // A picture is taken without a person: messages of the opening go
+        // to standard error with their default answers.
+        host::set_handler(nullptr);
+        dv::CDocument* doc = theApp.m_pHouseDocTemplate->OpenDocumentFile("", frame);
+        host::set_handler(&qt_host);
+        auto* child = doc ? dynamic_cast<app::CChildFrame*>(frame->MDIGetActive()) : nullptr;
+        if (!child) return 1;
+        child->MoveWindow(dv::CRect(0, 0, 900, 520));
+        child->OnSize(0, 900, 520);
+        child->SendCommand(app::ID_HIERARCHY_MODE);
+        if (show == "house") {
+            auto* tree = dynamic_cast<app::CHseTreeView*>(child->GetTreeView());
+            auto* house = dynamic_cast<CHouseDoc*>(doc);
+            for (int i = 0; tree && house && i < house->m_objectList.GetSize(); ++i)
+                if (house->m_objectList.GetAt(i)->m_type == kTypeWall) {
+                    tree->m_tree.SelectItem(tree->FindItemById(tree->m_tree.GetRootItem(), house->m_objectList.GetAt(i)->m_id));
+                    break;
+                }
+        } else {
+            child->SendCommand(app::ID_SUMMARY_MODE);
+            if (auto* kinds = dynamic_cast<app::CHseSummaryView*>(child->GetTreeView())) {
+                int h = kinds->m_tree.GetRootItem();
+                for (int i = 0; i < 2 && h; ++i) h = kinds->m_tree.GetNextSiblingItem(h);
+                if (h) kinds->m_tree.SelectItem(h);
+            }
+        }
+        window = std::make_unique<qthost::FrameWidget>(child);
+        shown = window.get();
+    } else if (show == "precheck") {
+        const bool fr = theApp.m_nLanguage == 1;
+        app::CPrecheckDlg::ShowFindings(
+            {{fr ? "Mur 1 : la hauteur de 0,5 m est sous le minimum de 1,0 m." : "Wall 1: the height of 0.5 m is below the minimum of 1.0 m.", false},
+             {fr ? "Fenêtre 3 : la fenêtre est plus grande que le mur qui la porte." : "Window 3: the window is larger than the wall it is in.", false},
+             {fr ? "Chauffage : aucune capacité n'est donnée pour le système principal." : "Heating: no capacity is given for the main system.", true}},
+            "House1", false);
+        app::CPrecheckDlg::ShowFindings({{fr ? "Plafond 1 : la pente dépasse 50." : "Ceiling 1: the slope is above 50.", false}}, "House1", true);
+        window = std::make_unique<qthost::WindowWidget>(app::CPrecheckDlg::Current());
+        shown = window.get();
+    } else if (show == "progress") {
+        auto* p = new app::CProgressDlg(frame);
+        p->SetRange(0, 4);
+        p->SetPos(2);
+        p->SetStatusText(dv::load_string(app::IDS_CALCULATING));
+        dialog.reset(p);
+        window = std::make_unique<qthost::WindowWidget>(p);
+        shown = window.get();
     } else if (show == "sheet") {
         sheet = std::make_unique<app::GallerySheet>();
         if (!sheet->Create(nullptr, dv::WS_VISIBLE)) return 1;
@@ -277,6 +339,7 @@ int main(int argc, char** argv) {
     splash_label.reset();
     if (main_window && main_window->isVisible()) main_window->close();
     window.reset();
+    app::CPrecheckDlg::Reset();
     dialog.reset();
     sheet.reset();
     main_window.reset();

@@ -135,8 +135,15 @@ void init_units(const QFont& font) {
 }
 
 void refresh_all() {
+    // Windows inside another framework window are refreshed by it (a view
+    // the framework has replaced is dropped there before it is read).
+    auto nested = [](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (dynamic_cast<const WindowWidget*>(p)) return true;
+        return false;
+    };
     for (WindowWidget* w : std::set<WindowWidget*>(live()))
-        if (live().count(w)) w->refresh();
+        if (live().count(w) && !nested(w)) w->refresh();
 }
 
 // ---- windows ----
@@ -182,7 +189,21 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
         return w;
     }
     auto* c = dynamic_cast<dv::CControl*>(child);
-    if (!c) return nullptr;
+    if (!c) {
+        // A plain window that holds others (a splitter, a view with its
+        // controls) is drawn as a window of its own; an empty view shows
+        // the light grey of a blank pane.
+        if (!dynamic_cast<dv::CView*>(child) && !dynamic_cast<dv::CSplitterWnd*>(child)) return nullptr;
+        auto* w = new WindowWidget(child, this);
+        if (dynamic_cast<dv::CView*>(child) && child->GetChildren().empty()) {
+            w->setAutoFillBackground(true);
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::Window, QColor(192, 192, 192));
+            w->setPalette(pal);
+        }
+        w->move(child->GetRect().left, child->GetRect().top);
+        return w;
+    }
     QWidget* w = nullptr;
     using K = dv::ControlKind;
     switch (c->GetKind()) {
@@ -288,6 +309,9 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
         case K::Tree: {
             auto* tw = new QTreeWidget(this);
             tw->setHeaderHidden(true);
+            // Labels are shown whole: a narrow pane scrolls sideways.
+            tw->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            tw->header()->setStretchLastSection(false);
             // Items are dragged inside the tree; the framework tree decides
             // what a drop does.
             tw->setDragEnabled(true);
@@ -385,6 +409,7 @@ void WindowWidget::refresh() {
         w->setEnabled(child->IsWindowEnabled());
         const dv::CRect r = child->GetRect();
         if (auto* ww = dynamic_cast<WindowWidget*>(w)) {
+            if (r.Width() <= 0 || r.Height() <= 0) w->setVisible(false);
             if (ww->pos() != QPoint(r.left, r.top)) ww->move(r.left, r.top);
             if (ww->size() != QSize(r.Width(), r.Height()) && r.Width() > 0 && r.Height() > 0)
                 ww->setFixedSize(r.Width(), r.Height());
@@ -470,6 +495,13 @@ void WindowWidget::refresh() {
                         tw->setColumnWidth(c, list->GetColumnWidth(c));
                     }
                     tw->setHeaderLabels(heads);
+                    // A heading is never cut: a column is at least as wide
+                    // as its heading (and its header picture).
+                    for (int c = 0; c < list->GetColumnCount(); ++c) {
+                        const int need = tw->header()->fontMetrics().horizontalAdvance(heads[c]) + 16 +
+                                         (list->GetHeaderBitmap(c) ? 20 : 0);
+                        if (tw->columnWidth(c) < need) tw->setColumnWidth(c, need);
+                    }
                     for (int c = 0; c < list->GetColumnCount(); ++c)
                         if (unsigned pic = list->GetHeaderBitmap(c))
                             tw->headerItem()->setIcon(c, QIcon(picture(pic, QSize(16, 16))));
@@ -889,6 +921,51 @@ bool QtHost::print_to_file(const std::string& content, const std::string& path) 
     doc.print(&printer);
     QFileInfo fi(qs(path));
     return fi.exists() && fi.size() > 0;
+}
+
+// ---- document windows ----
+
+FrameWidget::FrameWidget(dv::CFrameWnd* frame) : WindowWidget(frame), frame_(frame) {
+    bar_ = new QToolBar(this);
+    bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (unsigned id : frame->m_toolbar) {
+        if (!id) {
+            bar_->addSeparator();
+            continue;
+        }
+        // The command's text, else its item in the menu of the frame above
+        // (without its key and mnemonic).
+        std::string text = dv::load_string(id);
+        std::function<void(const std::vector<dv::MenuItem>&)> look = [&](const std::vector<dv::MenuItem>& items) {
+            for (const dv::MenuItem& it : items) {
+                if (text.empty() && it.id == id && !it.separator) text = it.text.substr(0, it.text.find('\t'));
+                look(it.items);
+            }
+        };
+        for (dv::CWnd* p = frame->GetParent(); p && text.empty(); p = p->GetParent())
+            if (auto* f = dynamic_cast<dv::CFrameWnd*>(p)) look(f->m_menu);
+        text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+        if (text.empty()) text = "#" + std::to_string(id);
+        QAction* a = bar_->addAction(qs(text));
+        QObject::connect(a, &QAction::triggered, this, [this, id] {
+            frame_->SendCommand(id);
+            refresh_all();
+            refreshBar();
+        });
+        actions_[id] = a;
+    }
+    bar_->setGeometry(0, 0, std::max(1L, frame->GetRect().Width()), 30);
+    refreshBar();
+}
+
+void FrameWidget::refreshBar() {
+    for (auto& [id, a] : actions_) {
+        dv::CCmdUI ui = frame_->QueryCommand(id);
+        a->setEnabled(ui.enabled);
+        a->setCheckable(ui.checked);
+        a->setChecked(ui.checked);
+    }
+    setWindowTitle(qs(frame_->GetWindowText()));
 }
 
 }  // namespace qthost

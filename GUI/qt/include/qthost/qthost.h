@@ -56,6 +56,20 @@ private:
     bool refreshing_ = false;
 };
 
+// A document window: its toolbar (the frame's buttons, labelled with the
+// texts of their commands) over the windows it holds.
+class FrameWidget : public WindowWidget {
+public:
+    explicit FrameWidget(dv::CFrameWnd* frame);
+    // The buttons' enabled and checked states from the frame's commands.
+    void refreshBar();
+
+private:
+    dv::CFrameWnd* frame_;
+    QToolBar* bar_ = nullptr;
+    std::map<unsigned, QAction*> actions_;
+};
+
 // The main frame: menus, toolbar and status bar of a framework frame.
 class MainWindow : public QMainWindow {
 public:

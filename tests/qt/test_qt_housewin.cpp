@@ -1,0 +1,148 @@
+// The house window through the desktop host, offscreen: a wall renamed in
+// the Qt tree and the walls' height changed through the grid's column
+// header reach the house, and hold after a save and a reopen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/child_frame.h"
+#include "app/doc_manager.h"
+#include "docview/dialog.h"
+#include "app/main_frame.h"
+#include "app/program_parts.h"
+#include "app/ruvovar_app.h"
+#include "app/summary_view.h"
+#include "bridge/core_bridge.h"
+#include "doc/doc_env.h"
+#include "doc/house_doc.h"
+#include "docview/host.h"
+#include "docview/resources.h"
+#include "model/envelope_data.h"
+#include "qor/blocks.h"
+#include "qor/blocks/rawdat.h"
+#include "qthost/qthost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
+    for (QTreeWidgetItemIterator it(tw); *it; ++it)
+        if ((*it)->text(0) == text) return *it;
+    return nullptr;
+}
+
+TEST(HouseWindowDesktop, RenamedWallAndBulkHeightHoldAfterSaveAndReopen) {
+    dv::ScopedHost host;
+    qor::reset_all_blocks();
+    dv::reset_resources();
+    std::string err;
+    ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
+    ASSERT_TRUE(LoadDocStrings(RUVOVAR_DATA, false, &err)) << err;
+    dv::set_language(dv::English);
+    qthost::init_units(QApplication::font());
+    const fs::path root = fs::temp_directory_path() / ("ruvovar_qt_house_" + std::to_string(::getpid()));
+    fs::create_directories(root / "program");
+    fs::create_directories(root / "user");
+    app::reset_document_types();
+    app::install_program_parts();
+    reset_bridge_core_calls();
+    BridgeCoreCalls& c = bridge_core_calls();
+    c.bootit = [](rt::int32& st) { st = 1; };
+    c.newhse = [] {};
+    c.wthand = [](rt::int32, rt::int32&) {};
+    c.lodwth = [](rt::int32, rt::int32& st) { st = 0; };
+    set_new_house_dialog_step([](NewHouseOptions& o) {
+        o.walls = 3;
+        return true;
+    });
+    {
+        app::CRuvovarApp a;
+        a.SetFolders((root / "program").string() + "/", (root / "user").string() + "/");
+        a.m_bootStep = [](const std::string&) { return 1; };
+        a.m_startOptions.splash = false;
+        a.m_weatherDirectoryStep = [] {};
+        a.m_preferStep = [] {};
+        a.m_configStep = [](int) {};
+        ASSERT_TRUE(a.InitInstance());
+        auto* doc = dynamic_cast<CHouseDoc*>(a.m_pHouseDocTemplate->OpenDocumentFile("", a.GetMainFrame()));
+        ASSERT_NE(doc, nullptr);
+        auto* child = dynamic_cast<app::CChildFrame*>(a.GetMainFrame()->MDIGetActive());
+        ASSERT_NE(child, nullptr);
+        child->SendCommand(app::ID_HIERARCHY_MODE);
+        qthost::FrameWidget fw(child);
+        qthost::refresh_all();
+
+        // The tree: the first wall renamed in place.
+        QTreeWidget* houseTree = nullptr;
+        for (QTreeWidget* tw : fw.findChildren<QTreeWidget*>())
+            if (tw->isHeaderHidden()) houseTree = tw;
+        ASSERT_NE(houseTree, nullptr);
+        QTreeWidgetItem* wall = find_item(houseTree, QString::fromStdString(std::string(DocString(2395)) + " - 1"));
+        ASSERT_NE(wall, nullptr);
+        wall->setText(0, "North wall");
+        qthost::refresh_all();
+        const std::string path = (root / "user" / "house.hse").string();
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        {
+            CHouseDoc again;
+            ASSERT_TRUE(again.LoadHouseFile(path));
+            int named = 0;
+            for (int i = 0; i < again.m_objectList.GetSize(); ++i)
+                named += again.m_objectList.GetAt(i)->m_name == "North wall";
+            EXPECT_EQ(named, 1);
+        }
+
+        // Summary mode: the walls chosen in the kind list, the height
+        // column's header clicked, 2.6 entered.
+        child->SendCommand(app::ID_SUMMARY_MODE);
+        qthost::refresh_all();
+        QTreeWidget* kinds = nullptr;
+        for (QTreeWidget* tw : fw.findChildren<QTreeWidget*>())
+            if (tw->isHeaderHidden() && tw->topLevelItemCount() == 9) kinds = tw;
+        ASSERT_NE(kinds, nullptr);
+        kinds->setCurrentItem(find_item(kinds, QString::fromStdString(std::string(DocString(2880)))));
+        qthost::refresh_all();
+        QTreeWidget* grid = nullptr;
+        for (QTreeWidget* tw : fw.findChildren<QTreeWidget*>())
+            if (!tw->isHeaderHidden() && tw->columnCount() == 7 && tw->isVisibleTo(&fw)) grid = tw;
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->topLevelItemCount(), 3 + 3);
+        host.h.modal_scripts.push_back([](dv::CDialog& d) {
+            d.SetDlgItemText(app::IDC_GLOBAL_CHANGE_EDIT, "2.6");
+            d.OnOK();
+            return dv::IDOK;
+        });
+        const int runs = host.h.modal_runs;
+        emit grid->header()->sectionClicked(3);
+        qthost::refresh_all();
+        EXPECT_EQ(host.h.modal_runs, runs + 1);  // the global change dialog, once
+        ASSERT_TRUE(doc->OnSaveDocument(path));
+        CHouseDoc again;
+        ASSERT_TRUE(again.LoadHouseFile(path));
+        int walls = 0;
+        for (int i = 0; i < again.m_objectList.GetSize(); ++i)
+            if (auto* w = again.m_objectList.GetAt(i)->GetDataAs<CWallData>();
+                w && !again.m_objectList.GetAt(i)->IsDeleted()) {
+                ++walls;
+                EXPECT_FLOAT_EQ(w->m_height, 2.6f);
+                EXPECT_FLOAT_EQ(w->m_area, 2.6f * w->m_perimeter);
+            }
+        EXPECT_EQ(walls, 3);
+        a.ExitInstance();
+    }
+    app::reset_house_window_steps();
+    reset_bridge_core_calls();
+    reset_doc_steps();
+    app::reset_document_types();
+    dv::reset_resources();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+}  // namespace

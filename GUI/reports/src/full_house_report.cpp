@@ -108,7 +108,12 @@ void WriteBuildingParameters(CReportBase& r, BuildingValues& v, const std::strin
                 a = zs(1, 9, 1), an = v.arnet[3], rv = zs(1, 9, 2), q = zs(1, 9, 3), label = name(3);
             } else if (c >= 18) {
                 a = an = zs(1, c - 17, 1), rv = zs(1, c - 17, 2), q = zs(1, c - 17, 3);
-                label = name(c) + " Windows";
+                // The core's names of the window groups may already say
+                // "windows": the suffix is not written twice.
+                label = name(c);
+                std::string low = label;
+                for (auto& ch : low) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+                if (low.size() < 7 || low.compare(low.size() - 7, 7, "windows") != 0) label += " Windows";
             } else {
                 a = v.area[c], an = v.arnet[c], rv = v.rvalue[c], q = v.qcomp[c];
                 label = c >= 4 ? item(c) : name(c);
@@ -299,7 +304,8 @@ void CFullHouseReport::AddTitleSection() {
     } else {
         b = Block("LibraryWeather");
         Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
-        Text("USEPRV", FixedText(REPTCHC.RGNAME.view()), b);
+        const std::string region = FixedText(REPTCHC.RGNAME.view());
+        Text("USEPRV", region != " " ? region : FixedText(FILNAM.USEPRV.view()), b);
     }
 }
 

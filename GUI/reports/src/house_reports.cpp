@@ -105,6 +105,31 @@ double ExportFileMap::Number(const std::string& key) const {
     return Lookup(key, v) ? ToNumber(v) : 0.0;
 }
 
+namespace reports {
+std::vector<std::string> ShareLabels(const std::vector<double>& values, const std::vector<const char*>& patterns) {
+    double total = 0;
+    for (double v : values) total += v;
+    if (total == 0) total = 0.001;
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < values.size() && i < patterns.size(); ++i)
+        out.push_back(pct(patterns[i], values[i] / total * 100));
+    return out;
+}
+
+std::vector<std::pair<std::string, double>> HeatLossBars(const ExportFileMap& m, double toGJ) {
+    static const char* const keys[7] = {"CeilHL", "MainWallHL", "FloorsHL", "WindowHL",
+                                        "DoorHL", "BasementHL", "AirVentHL"};
+    static const char* const labels[7] = {"Ceiling", "Walls", "Floors", "Windows", "Doors", "Basement", "Ventilation"};
+    std::vector<std::pair<std::string, double>> out;
+    for (int i = 0; i < 7; ++i) {
+        const double v = m.Number(keys[i]) * toGJ;
+        const double limit = (i == 2 || i == 3) ? 0.1 : 0.01;
+        if (v > limit) out.emplace_back(labels[i], v);
+    }
+    return out;
+}
+}  // namespace reports
+
 // ---------------------------------------------------------------- base
 CHouseReportBase::CHouseReportBase(CHTMLReport* report) {
     m_pReport = report;
@@ -353,10 +378,10 @@ std::string share_chart(const ExportFileMap& m, const char* const keys[7], const
     chart.AddLegend(dv::CRect(70, 10, 100, 90), "Arial", 16, 0, 0, 0, 0);
     if (xLabel) chart.LabelXAxis(xLabel);
     chart.NameDataGroup(0, "Current");
-    double v[7], total = 0;
-    for (int i = 0; i < 7; ++i) total += v[i] = m.Number(keys[i]);
-    if (total == 0) total = 0.001;
-    for (int i = 0; i < 7; ++i) chart.AddData(0, i, v[i], pct(labels[i], v[i] / total * 100).c_str());
+    std::vector<double> v;
+    for (int i = 0; i < 7; ++i) v.push_back(m.Number(keys[i]));
+    const auto text = reports::ShareLabels(v, std::vector<const char*>(labels, labels + 7));
+    for (int i = 0; i < 7; ++i) chart.AddData(0, i, v[std::size_t(i)], text[std::size_t(i)].c_str());
     return chart.GenerateChart(path.c_str());
 }
 }  // namespace
@@ -533,17 +558,10 @@ void CGcaReport::Generate() {
         chart.AddLegend(dv::CRect(75, 40, 100, 60), "Arial", 16, 0, 0, 0, 0);
         chart.NameDataGroup(0, "After Improvements");
         chart.NameDataGroup(1, "Current");
-        static const char* const keys[7] = {"CeilHL", "MainWallHL", "FloorsHL", "WindowHL",
-                                            "DoorHL", "BasementHL", "AirVentHL"};
-        static const char* const labels[7] = {"Ceiling", "Walls", "Floors", "Windows",
-                                              "Doors", "Basement", "Ventilation"};
         auto bars = [&](const ExportFileMap& m, long group, std::uint32_t colour) {
             long n = 0;
-            for (int i = 0; i < 7; ++i) {
-                const double v = m.Number(keys[i]) * m_totalFactor;
-                const double limit = (i == 2 || i == 3) ? 0.1 : 0.01;
-                if (v > limit) chart.AddData(group, n++, v, labels[i], colour, false, false);
-            }
+            for (const auto& bar : reports::HeatLossBars(m, m_totalFactor))
+                chart.AddData(group, n++, bar.second, bar.first.c_str(), colour, false, false);
         };
         bars(a, 1, 0x0000FF);
         bars(u, 0, 0x00FF00);

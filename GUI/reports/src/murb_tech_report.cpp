@@ -95,7 +95,8 @@ void CMurbTechReport::AddTitleSection() {
     } else {
         b = Block("LibraryWeather");
         Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
-        Text("USEPRV", FixedText(REPTCHC.RGNAME.view()), b);
+        const std::string region = FixedText(REPTCHC.RGNAME.view());
+        Text("USEPRV", region != " " ? region : FixedText(FILNAM.USEPRV.view()), b);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "reports/report_base.h"
 
@@ -37,6 +39,16 @@ void set_report_house_is_murb_step(bool (*step)());
 // "StdLibs/ReportText.rpl" ("StdLibs/RapportTexte.rpl" in French).
 void set_report_text_file(const std::string& path);
 std::string report_text_file(int language);
+
+namespace reports {
+// The labels of a shares chart: each label pattern filled with its value's
+// share of the total (a total of 0 counts as 0.001).
+std::vector<std::string> ShareLabels(const std::vector<double>& values, const std::vector<const char*>& patterns);
+// The bars of the before/after heat-loss chart of one house: the
+// components above their thresholds (0.01 GJ, 0.1 GJ for floors and
+// windows), in GJ, numbered in the order added.
+std::vector<std::pair<std::string, double>> HeatLossBars(const ExportFileMap& house, double toGJ);
+}  // namespace reports
 
 class CHouseReportBase : public CReportBase {
 public:

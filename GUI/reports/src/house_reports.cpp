@@ -574,6 +574,8 @@ void CGcaReport::Generate() {
         chart.AddLegend(dv::CRect(60, 20, 95, 80), "Arial", 16, 0, 0, 0, 0);
         chart.NameDataGroup(0, "Before");
         chart.NameDataGroup(1, "After");
+        // The values are shares of the total: the value axis says so.
+        chart.LabelYAxis("%");
         const double H = a.Number("AnHeatEn"), W = a.Number("AnDHWEn"),
                      L = a.Number("AnApplEn") + a.Number("AnLiteEn");
         double B = H + W + L;

@@ -1,6 +1,6 @@
 # The bundled houses: readable descriptions of data/houses written as house
 # data files by tools/refhouse with the core's own writer.
-foreach(h Reference)
+foreach(h Reference ReferenceUpgraded)
   add_custom_command(
     OUTPUT ${RUVOVAR_DATA_OUT}/${h}.hdf
     COMMAND ${CMAKE_COMMAND} -E make_directory ${RUVOVAR_DATA_OUT}

@@ -21,6 +21,10 @@
 #include "qor/services.h"
 #include "rt/paths.h"
 
+namespace cli {
+int run_html_report(Context& ctx);  // cmd_html_report.cpp
+}
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -155,6 +159,8 @@ bool core_gave_up(const std::string& house) {
 
 int calculate(cli::Context& ctx) {
     using namespace qor;
+    // Without --calculate, --report names an HTML report.
+    if (ctx.has("--report") && !ctx.has("--calculate")) return cli::run_html_report(ctx);
     std::string house = ctx.value("--calculate");
     if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
     std::error_code ec;
@@ -262,9 +268,9 @@ const cli::Registration calculate_option{
      cli::Kind::action, calculate, 10}};
 const cli::DefaultAction default_action{calculate};
 const cli::Registration report_option{
-    {"--report", "[FILE]",
+    {"--report", "[FILE]|KIND",
      "with --calculate: also write the report as a person reads it, to FILE (default: Browse.txt in your data "
-     "folder)",
+     "folder); alone: write the HTML report KIND (full, upgrade, shares, fuel-cost, weather) into your data folder",
      cli::Kind::modifier, nullptr, 11}};
 
 }  // namespace

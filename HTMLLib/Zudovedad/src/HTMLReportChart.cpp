@@ -40,6 +40,35 @@ std::string format_number(double v, int decimals) {
     return s;
 }
 
+// A text broken at blanks into at most `lines` lines of `width` pixels;
+// the last line is shortened when the text still does not fit.
+std::vector<std::string> wrap_text(const std::string& text, int width, int scale, int lines) {
+    std::vector<std::string> out;
+    std::string rest = text;
+    while (!rest.empty() && static_cast<int>(out.size()) < lines - 1) {
+        if (Raster::TextWidth(rest, scale) <= width) break;
+        // The longest head of whole words that fits.
+        std::size_t cut = std::string::npos;
+        for (std::size_t p = rest.find(' '); p != std::string::npos; p = rest.find(' ', p + 1)) {
+            if (Raster::TextWidth(rest.substr(0, p), scale) > width) break;
+            cut = p;
+        }
+        if (cut == std::string::npos) break;
+        out.push_back(rest.substr(0, cut));
+        rest = rest.substr(cut + 1);
+    }
+    if (!rest.empty() || out.empty()) out.push_back(Raster::Fit(rest, std::max(width, 0), scale));
+    return out;
+}
+// The narrowest width at which a text breaks into at most two lines.
+int two_line_width(const std::string& text, int scale) {
+    int best = Raster::TextWidth(text, scale);
+    for (std::size_t p = text.find(' '); p != std::string::npos; p = text.find(' ', p + 1))
+        best = std::min(best, std::max(Raster::TextWidth(text.substr(0, p), scale),
+                                       Raster::TextWidth(text.substr(p + 1), scale)));
+    return best;
+}
+
 // A value axis from lo to hi with a round step.
 struct Axis {
     double lo = 0, hi = 1, step = 0.2;
@@ -69,6 +98,11 @@ struct Axis {
         } else {
             a.lo = std::floor(vmin / step + 1e-9) * step;
             a.hi = std::ceil(vmax / step - 1e-9) * step;
+            // The longest bar never reaches the end of its axis: a value on
+            // (or within a twentieth of a step of) the last tick gets one
+            // step more of room.
+            if (vmax > 0 && a.hi - vmax < step * 0.05) a.hi += step;
+            if (vmin < 0 && vmin - a.lo < step * 0.05) a.lo -= step;
         }
         a.decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
         return a;
@@ -132,6 +166,20 @@ private:
         if (IsPie()) return palette(index);
         return NamedGroups() > 1 ? palette(group) : it.colour;
     }
+    // Two or more groups whose items all carry their own colours, the same
+    // colour at the same index in every group.
+    bool ColoursByIndex() const {
+        if (c_.m_Data.size() < 2) return false;
+        std::map<std::size_t, std::uint32_t> colour;
+        for (const auto& grp : c_.m_Data)
+            for (std::size_t i = 0; i < grp.size(); ++i) {
+                if (!grp[i].set) continue;
+                if (!grp[i].own_colour) return false;
+                auto [it, fresh] = colour.emplace(i, grp[i].colour);
+                if (!fresh && it->second != grp[i].colour) return false;
+            }
+        return !colour.empty();
+    }
     std::size_t NamedGroups() const { return std::max(c_.m_Data.size(), c_.m_GroupNames.size()); }
     // The colour that stands for a group in the legend: the one most of its
     // non-zero items have.
@@ -173,6 +221,17 @@ private:
                     for (const auto& e : entries) dup = dup || e.text == it.label;
                     if (!dup) entries.push_back({it.label, ItemColour(g, i)});
                 }
+        } else if (ColoursByIndex()) {
+            // Every group colours its bars by index alike: the colours stand
+            // for the indexes, so the legend names those.
+            std::size_t n = 0;
+            for (const auto& grp : c_.m_Data) n = std::max(n, grp.size());
+            for (std::size_t i = 0; i < n; ++i)
+                for (std::size_t g = 0; g < c_.m_Data.size(); ++g)
+                    if (i < c_.m_Data[g].size() && c_.m_Data[g][i].set) {
+                        entries.push_back({c_.m_Data[g][i].label, ItemColour(g, i)});
+                        break;
+                    }
         } else {
             for (std::size_t g = 0; g < NamedGroups(); ++g)
                 entries.push_back({g < c_.m_GroupNames.size() ? c_.m_GroupNames[g] : "", GroupColour(g)});
@@ -239,24 +298,33 @@ private:
         const int line = Raster::TextHeight(s.scale) + s.scale;
         const bool labels = c_.m_Indices != 0;
         const int gap = 4 * s.scale;
-        // Which side each label goes to depends on its slice's angle only; the
-        // pie then takes the room the widest label of each side leaves, but
-        // at least a fifth of the smaller side (labels are then shortened).
-        int leftw = 0, rightw = 0;
+        // Which side each label goes to depends on its slice's angle only.
+        // The pie takes the height of its cell when the labels fit beside
+        // it, on one line each or broken onto two; otherwise it shrinks to
+        // make room (to a fifth of the cell at least, the labels then
+        // shortened).
+        int left1 = 0, right1 = 0, left2 = 0, right2 = 0;
         {
             double a = 0;
             for (const auto& it : items) {
                 if (!it.set || it.value <= 0) continue;
                 double span = it.value / total * 2 * M_PI;
                 if (labels && !it.label.empty()) {
-                    int w = Raster::TextWidth(it.label, s.scale) + 2 * gap;
-                    int& side = std::sin(a + span / 2) >= 0 ? rightw : leftw;
-                    side = std::max(side, w);
+                    const bool on_right = std::sin(a + span / 2) >= 0;
+                    int& s1 = on_right ? right1 : left1;
+                    int& s2 = on_right ? right2 : left2;
+                    s1 = std::max(s1, Raster::TextWidth(it.label, s.scale) + 2 * gap);
+                    s2 = std::max(s2, two_line_width(it.label, s.scale) + 2 * gap);
                 }
                 a += span;
             }
         }
-        double r = std::min((cell.w() - leftw - rightw) / 2.0, (cell.h() - 2.0 * line) / 2 - gap);
+        const double rh = (cell.h() - 2.0 * line) / 2 - gap;
+        const double r1 = std::min(rh, (cell.w() - left1 - right1) / 2.0);
+        const double r2 = std::min(rh, (cell.w() - left2 - right2) / 2.0);
+        const int label_lines = r1 >= rh * 0.8 || r1 >= r2 ? 1 : 2;
+        int leftw = label_lines == 1 ? left1 : left2, rightw = label_lines == 1 ? right1 : right2;
+        double r = label_lines == 1 ? r1 : r2;
         r = std::max(r, std::min(cell.w(), cell.h()) / 5.0);
         // The pie sits between its two label columns, centred when they leave
         // room to spare.
@@ -271,6 +339,7 @@ private:
             int y;
             double ax, ay;  // point on the rim
             std::string text;
+            std::vector<std::string> lines;
         };
         std::vector<Label> right, left;
         double a = 0;
@@ -282,7 +351,10 @@ private:
             double mid = a + span / 2;
             double sx = std::sin(mid), sy = -std::cos(mid);
             if (labels && !it.label.empty()) {
-                Label l{cy + sy * (r + gap) - line / 2.0, 0, cx + sx * r, cy + sy * r, it.label};
+                const int room = sx >= 0 ? cell.x1 - static_cast<int>(cx + r + gap) : static_cast<int>(cx - r - gap) - cell.x0;
+                Label l{0, 0, cx + sx * r, cy + sy * r, it.label,
+                        wrap_text(it.label, std::max(room - gap, 0), s.scale, label_lines)};
+                l.want = cy + sy * (r + gap) - line * l.lines.size() / 2.0;
                 (sx >= 0 ? right : left).push_back(l);
             }
             a += span;
@@ -300,26 +372,29 @@ private:
         // Labels of one side are spread so that none overlaps the next.
         auto place = [&](std::vector<Label>& side, bool on_right) {
             std::sort(side.begin(), side.end(), [](auto& p, auto& q) { return p.want < q.want; });
-            int top = cell.y0, bottom = cell.y1 - line;
-            int prev = top - line;
+            auto height = [&](const Label& l) { return line * static_cast<int>(l.lines.size()); };
+            int bottom = cell.y1;
+            int prev_end = cell.y0;
             for (auto& l : side) {
-                l.y = std::max(static_cast<int>(std::lround(l.want)), prev + line);
-                prev = l.y;
+                l.y = std::max(static_cast<int>(std::lround(l.want)), prev_end);
+                prev_end = l.y + height(l);
             }
-            int next = bottom + line;
+            int next = bottom;
             for (auto it = side.rbegin(); it != side.rend(); ++it) {
-                it->y = std::min(it->y, next - line);
+                it->y = std::min(it->y, next - height(*it));
                 next = it->y;
             }
             for (auto& l : side) {
-                int room = on_right ? cell.x1 - static_cast<int>(cx + r + gap) : static_cast<int>(cx - r - gap) - cell.x0;
-                std::string t = Raster::Fit(l.text, std::max(room, 0), s.scale);
-                int w = Raster::TextWidth(t, s.scale);
+                int w = 0;
+                for (const auto& t : l.lines) w = std::max(w, Raster::TextWidth(t, s.scale));
                 int tx = on_right ? static_cast<int>(cx + r + gap) : static_cast<int>(cx - r - gap) - w;
                 int ty = l.y + line / 2;
                 int lx = on_right ? tx - s.scale : tx + w + s.scale;
                 img_.Line(static_cast<int>(l.ax), static_cast<int>(l.ay), lx, ty, s.colour);
-                img_.Text(tx, l.y, t, s);
+                for (std::size_t k = 0; k < l.lines.size(); ++k) {
+                    const int lw = Raster::TextWidth(l.lines[k], s.scale);
+                    img_.Text(on_right ? tx : tx + w - lw, l.y + line * static_cast<int>(k), l.lines[k], s);
+                }
             }
         };
         place(right, true);
@@ -352,15 +427,18 @@ private:
                     cats[i] = grp[i].label;
                     break;
                 }
+        std::vector<std::vector<std::string>> catLines(nitems);
         int catw = 0;
         if (c_.m_Indices)
             for (const auto& cat : cats) catw = std::max(catw, Raster::TextWidth(cat, s.scale));
+        // Value labels go on every bar or on none: one bar asking for its
+        // value gives every bar its value.
         const bool tags = c_.m_ValueTags;
         int tagw = 0;
         if (tags)
             for (const auto& grp : c_.m_Data)
                 for (const auto& it : grp)
-                    if (it.set && it.tag) tagw = std::max(tagw, Raster::TextWidth(TagText(it.value, axis), s.scale));
+                    if (it.set) tagw = std::max(tagw, Raster::TextWidth(TagText(it.value, axis), s.scale));
 
         // The plot area inside the graph area, after the axis texts.
         Box p = g;
@@ -375,7 +453,17 @@ private:
             p.x1 -= std::max(numw / 2, tagw + pad);
         } else {
             if (c_.m_Numerals) p.x0 += numw + pad;
-            if (c_.m_Indices) p.y1 -= line;
+            // Category labels wider than their band are broken onto up to
+            // three lines rather than cut short.
+            if (c_.m_Indices && nitems > 0) {
+                const int band = p.w() / static_cast<int>(nitems);
+                std::size_t most = 1;
+                for (std::size_t i = 0; i < nitems; ++i) {
+                    catLines[i] = wrap_text(cats[i], band - s.scale, s.scale, 3);
+                    most = std::max(most, catLines[i].size());
+                }
+                p.y1 -= line * static_cast<int>(most);
+            }
             if (tags) p.y0 += line;
         }
         if (p.w() < 4 || p.h() < 4) return;
@@ -423,7 +511,7 @@ private:
                     int w = it.wide ? bar : std::max(1, bar * 9 / 10);
                     int c0 = b0 + bar * static_cast<int>(gi) + (bar - w) / 2;
                     Rgb col = Rgb::FromColorRef(ItemColour(gi, i));
-                    std::string tag = it.tag && tags ? TagText(it.value, axis) : std::string();
+                    std::string tag = tags ? TagText(it.value, axis) : std::string();
                     if (horizontal) {
                         int xa = p.x0 + static_cast<int>(std::lround(zero * p.w()));
                         int xb = p.x0 + static_cast<int>(std::lround(f * p.w()));
@@ -446,9 +534,11 @@ private:
                         int y = p.y0 + band * static_cast<int>(i) + (band - th) / 2;
                         img_.Text(p.x0 - pad - Raster::TextWidth(t, s.scale), y, t, s);
                     } else {
-                        std::string t = Raster::Fit(cats[i], band - s.scale, s.scale);
-                        int x = p.x0 + band * static_cast<int>(i) + (band - Raster::TextWidth(t, s.scale)) / 2;
-                        img_.Text(x, p.y1 + 3 * s.scale, t, s);
+                        for (std::size_t k = 0; k < catLines[i].size(); ++k) {
+                            const std::string& t = catLines[i][k];
+                            int x = p.x0 + band * static_cast<int>(i) + (band - Raster::TextWidth(t, s.scale)) / 2;
+                            img_.Text(x, p.y1 + 3 * s.scale + line * static_cast<int>(k), t, s);
+                        }
                     }
                 }
             }

@@ -1,0 +1,137 @@
+// CReportBase: the root of the HTML report generators.  It holds the
+// report being filled (a CHTMLReport of the report library), the unit
+// system (0 metric, 1 imperial, 2 US, 3 the house's own units) and the
+// language (0 English, 1 French), and the shared formatting operations:
+// fixed-width core texts, coded values looked up in the program's text
+// lists, unit labels, province names, building-age periods.
+//
+// Reports never leave the core changed: a CoreSnapshot taken before a
+// report converts the core to the report's units is put back when the
+// report is done (the unit letter, the labels and every house and result
+// block as they were).
+//
+// Everything a report writes (the page, its charts) goes to the reports
+// folder of the user's data folder (ReportFolder); the templates and their
+// images are read from the program folder (TemplateFolder).
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CHTMLReport;
+
+namespace reports {
+
+// Numbers read and written in the C locale, whatever the process locale.
+std::string Format(const char* pattern, double value);
+std::string FormatInt(const char* pattern, long value);
+// The number at the start of a text (leading blanks skipped), 0 when none;
+// the C library's atof without its locale.
+double ToNumber(std::string_view text);
+
+// The short date of a day in the report's language: English "2004-03-05"
+// (year-month-day), French "05/03/2004" (day/month/year).  Empty for a day
+// that does not exist.
+std::string ShortDate(int year, int month, int day, int language);
+// Reads a date field by field in decimal: "day/month/year" (as the export
+// files write it) or the record's own "year/month/day" (a first field of
+// more than two digits); false when it is not a real day.
+bool ParseDate(std::string_view text, int& year, int& month, int& day);
+// ParseDate then ShortDate; the text unchanged when it is not a date.
+std::string ReportDate(std::string_view text, int language);
+
+// The program folder (bundled data, read only), ending with '/'.
+std::string ProgramFolder();
+// The user's data folder, ending with '/'.
+std::string UserFolder();
+// "<program folder>Reports/": the bundled templates.
+std::string TemplateFolder();
+// "<program folder>Reports/Images/": the bundled pictures of the templates.
+std::string ImageFolder();
+// "<user data folder>Reports/", created when missing; "" (with a message)
+// when it cannot be made.
+std::string ReportFolder();
+
+// Reads a template into the report; false with a message naming the file
+// when it cannot be read (no report is then made).
+bool SelectReportTemplate(CHTMLReport& report, const std::string& templateName);
+// Writes the whole report to the reports folder under `fileName` through a
+// temporary file; the path written, or "" with a message.
+std::string WriteReport(CHTMLReport& report, const std::string& fileName);
+
+// A copy of every core block a report may change (house description,
+// results, weather, fuel costs, unit labels); Restore puts them back.
+class CoreSnapshot {
+public:
+    CoreSnapshot();
+    ~CoreSnapshot();
+    CoreSnapshot(const CoreSnapshot&) = delete;
+    CoreSnapshot& operator=(const CoreSnapshot&) = delete;
+    void Restore();
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
+};
+
+}  // namespace reports
+
+class CReportBase {
+public:
+    CReportBase() = default;
+    virtual ~CReportBase();
+
+    // Stores the report, the unit system (the core's report-units word − 1)
+    // and the language word, and converts the core's house to the report's
+    // units (undone when the report object is destroyed).
+    void Init(CHTMLReport* report);
+
+    void AddHeaderPageFooter();
+    void AddFooter();
+
+    // A core text of `width` characters with trailing blanks cut; " " when
+    // nothing is left.
+    static std::string FixedText(const char* field, int width);
+    static std::string FixedText(std::string_view field);
+
+    std::string GetListTextByKey(unsigned textsId, unsigned keysId, const std::string& key) const;
+    std::string GetListTextByCode(unsigned textsId, unsigned keysId, unsigned code) const;
+    std::string GetListText(unsigned listId, int code) const;
+    std::string GetListTextForKey(unsigned listId, const std::string& key) const;
+    std::string GetCodeListText(int value, bool firstList) const;
+    std::string GetUnitLabel(int quantity) const;
+    std::string GetProvinceText(const std::string& province) const;
+    static std::string GetProvinceName(const std::string& province, bool french);
+    static std::string GetYearBuiltPeriod(int year);
+
+    // The earlier operation names of the same operations.
+    std::string FieldText(const char* field, int width) const { return FixedText(field, width); }
+    std::string UnitLabel(int quantity) const { return GetUnitLabel(quantity); }
+    void WriteFooter() { AddFooter(); }
+    std::string GetCodeTextPair(unsigned textsId, unsigned keysId, unsigned code) const {
+        return GetListTextByCode(textsId, keysId, code);
+    }
+
+    CHTMLReport* Report() const { return m_pReport; }
+    int Units() const { return m_units; }
+    int Language() const { return m_language; }
+
+    // Block and key helpers on page 0: AddData with the value as markup, and
+    // AddText with the value escaped (every text that comes from a user or
+    // a library).
+    long Block(const char* name);
+    void Data(const char* key, const std::string& value, long block);
+    void Text(const char* key, const std::string& value, long block);
+
+protected:
+    // Converts the core's house to the unit system `units` (0-2; any other
+    // value keeps the house's units), keeping a snapshot to restore.
+    void AlignCoreUnits(int units);
+
+    CHTMLReport* m_pReport = nullptr;
+    int m_units = 0;
+    int m_language = 0;
+
+private:
+    std::unique_ptr<reports::CoreSnapshot> m_snapshot;
+};

@@ -1,0 +1,129 @@
+// The two technical reports: the full house report of the house held in the
+// core (CFullHouseReport) and the multi-unit technical report of a
+// multi-unit house calculated unit by unit (CMurbTechReport).  Generate adds
+// one section per report switch RPTFLAG of the core; the schedules and
+// system sections that come later add nothing yet.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "reports/report_base.h"
+
+class CHouseData;
+class CNatAirData;
+class CResultSet;
+
+// What the multi-unit report reads of the active house document.  The
+// house document installs the step that fills it; without one the
+// sections read the core's own values.
+struct MurbHouseInfo {
+    std::string pathName;          // the house file's path
+    int modeWord = 0;              // the program-mode word 0-5
+    bool isMurb = false;
+    const CHouseData* house = nullptr;
+    const CNatAirData* natAir = nullptr;
+    std::string fuelCostLibrary;   // the document's fuel-cost library file
+};
+void set_murb_house_info_step(bool (*step)(MurbHouseInfo& info));
+
+// The house-type code of the active house document's house record, which
+// the full house report shows; without a document the core's GENDES(1).
+void set_report_house_type_step(bool (*step)(int& code));
+
+// Tests: every section operation that runs appends its name here.
+void set_section_trace(std::vector<std::string>* calls);
+
+// Values of one building-parameters section, from the core or from a
+// result set (1-based as the core numbers them).
+struct BuildingValues {
+    int zonctl[48] = {};
+    int ntries[27] = {};
+    float area[27] = {}, arnet[27] = {}, rvalue[27] = {}, qcomp[28] = {};
+    float zonsum[3][9][3] = {};  // [zone-1][entry-1][plane-1]
+    float gendat22 = 0, gendat41 = 0, gendat136[7] = {};
+    float totalHeatLoss = 0;
+    int basement = 0;
+    char crawl = ' ';
+    float houseVolume = 0, airChange = 0;
+    std::string compName[26];
+};
+
+// Monthly and annual energy and costs of the fuel sections.
+struct FuelValues {
+    float consumption[5][5] = {};  // [fuel][column]
+    std::string fuelName[5];
+    std::string unitName[5];
+    bool showCosts = false;
+    std::string library;
+    std::string rateName[5];
+    int missingFuel = -1;  // the first fuel without a rate record
+    float annualCost[6] = {};
+};
+
+class CFullHouseReport : public CReportBase {
+public:
+    explicit CFullHouseReport(CHTMLReport* report);
+    ~CFullHouseReport() override;
+    void Generate();
+
+    void AddTitleSection();
+    void AddTitleAndFileSection();
+    void AddBuildingParametersSection();
+    void AddFuelConsumptionSection();
+    void AddMonthlyEnergySection();
+    void AddMonthlyPhotovoltaicSection();
+    // Sections that the second report issue fills (they add nothing yet).
+    void AddWindowSchedules();
+    void AddComponentSchedules();
+    void AddFoundationSection();
+    void AddLintelAndHeaderSchedules();
+    void AddRoofCavitySection();
+    void AddComponentDetails();
+    void AddAirLeakageSection();
+    void AddAirLeakageSummary();
+    void AddRoomByRoomSection();
+    void AddSpaceHeatingSection();
+    void AddAirConditioningSection();
+    void AddHotWaterSection();
+    void AddAnnualSummaries();
+    void AddMonthlyProfile(int which);
+
+private:
+    std::unique_ptr<reports::CoreSnapshot> m_keep;
+};
+
+class CMurbTechReport : public CReportBase {
+public:
+    explicit CMurbTechReport(CHTMLReport* report);
+    ~CMurbTechReport() override = default;
+    void SetOption(CResultSet* results) { m_pResults = results; }
+    void Generate();
+
+    void AddTitleSection();
+    void AddTitleAndFileSection();
+    void AddBuildingParametersSection();
+    void AddFuelConsumptionSection();
+    void AddMonthlyEnergySection();
+    void AddAirLeakageSection();
+    void AddAirLeakageSummary();
+    void AddRoomByRoomSection();
+    void AddSpaceHeatingSection();
+    void AddAirConditioningSection();
+    void AddHotWaterSection();
+    void AddAnnualSummaries();
+    std::string GetHouseTypeText() const;
+
+private:
+    CResultSet* m_pResults = nullptr;
+};
+
+namespace reports {
+// The section writers the twins share.
+void WriteBuildingParameters(CReportBase& r, BuildingValues& v, const std::string& list519Item7,
+                             const std::string& list519Item13, const std::string& text3114);
+// An item of one of the core's numbered lists.
+std::string CoreListItem(int list, int item);
+// The program-mode text of a mode word and the rating sub-mode.
+std::string ModeText(int mode, int subMode);
+}  // namespace reports

@@ -1,0 +1,603 @@
+// The full house report: the technical report of the house held in the
+// core, one section per report switch.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "docview/resources.h"
+#include "qor/blocks/all.h"
+#include "qor/services.h"
+#include "reports/tech_reports.h"
+#include "zudovedad/HTMLReport.h"
+
+using namespace reports;
+
+namespace {
+std::vector<std::string>* g_trace = nullptr;
+bool (*g_house_type)(int&) = nullptr;
+void trace(const char* name) {
+    if (g_trace) g_trace->push_back(name);
+}
+bool on(int n) { return qor::DEVICE.RPTFLAG(n) == 1; }
+std::string key1(const char* pattern, int a) {
+    char k[48];
+    std::snprintf(k, sizeof k, pattern, a);
+    return k;
+}
+std::string key2(const char* pattern, int a, int b) {
+    char k[48];
+    std::snprintf(k, sizeof k, pattern, a, b);
+    return k;
+}
+}  // namespace
+
+void set_section_trace(std::vector<std::string>* calls) { g_trace = calls; }
+void set_report_house_type_step(bool (*step)(int& code)) { g_house_type = step; }
+
+namespace reports {
+std::string CoreListItem(int list, int item) {
+    rt::FText<64> t;
+    t.blank();
+    rt::int32 k = item;
+    qor::GETTGL(list, k, rt::TextRef(t));
+    return CReportBase::FixedText(t.view());
+}
+
+// The program-mode text of a mode word (the full house report tests the
+// rating sub-mode, the multi-unit report passes a sub-mode of 2).
+std::string ModeText(int mode, int subMode) {
+    unsigned id = 0;
+    switch (mode) {
+    case 1: id = 10045; break;
+    case 2: id = subMode == 2 ? 10047 : 7700; break;
+    case 3: id = 10046; break;
+    case 4: id = 10048; break;
+    case 6: id = 10049; break;
+    default: return {};
+    }
+    return dv::load_string(id);
+}
+
+void WriteBuildingParameters(CReportBase& r, BuildingValues& v, const std::string& item7,
+                             const std::string& item13, const std::string& text3114) {
+    CHTMLReport& rep = *r.Report();
+    const float total = v.totalHeatLoss;
+    auto pct = [&](float q) { return Format("%.2f", total != 0 ? q * 100 / total : 0.0f); };
+    auto header = [&](long b) {
+        const long h = rep.AddTableRow("ComponentTable", "Header", b, 0);
+        rep.AddTableData("ComponentTable", h, "Ch3a", r.GetUnitLabel(4).c_str(), b, 0);
+        rep.AddTableData("ComponentTable", h, "Ch3", r.GetUnitLabel(1).c_str(), b, 0);
+        rep.AddTableData("ComponentTable", h, "ENUN", r.GetUnitLabel(6).c_str(), b, 0);
+    };
+    auto body = [&](long b, const std::vector<std::string>& cells) {
+        rep.AddTableRow("ComponentTable", "Body", &cells, b, 0);
+    };
+    auto footer = [&](long b, float h) {
+        const std::vector<std::string> cells = {Format("%.2f", h), pct(h)};
+        rep.AddTableRow("ComponentTable", "Footer", &cells, b, 0);
+    };
+    auto code_of = [&](int z, int i) {
+        const int pos = v.zonctl[z + 2] + i;  // ZONCTL(z + 3) + i, 1-based
+        return pos >= 1 && pos <= 48 ? v.zonctl[pos - 1] : 0;
+    };
+    auto count_of = [&](int z) { return v.zonctl[z - 1]; };
+    auto nt = [&](int c) { return c >= 1 && c <= 26 ? v.ntries[c] : 0; };
+    auto zs = [&](int z, int w, int q) { return v.zonsum[z - 1][w - 1][q - 1]; };
+    auto name = [&](int c) { return c >= 1 && c <= 25 ? v.compName[c] : std::string(" "); };
+    auto item = [&](int c) { return CoreListItem(519, c - 3); };
+    auto f2 = [](float x) { return Format("%.2f", x); };
+
+    r.Block("BuildinParametersSummary");
+    // Main zone.
+    {
+        const long b = r.Block("Zone1");
+        header(b);
+        float H = 0;
+        int row = 0;
+        for (int i = 1; i <= count_of(1); ++i) {
+            const int c = code_of(1, i);
+            if (c < 1 || c > 25) continue;
+            const bool in = c == 3 ? zs(1, 9, 1) > 0.01f : c >= 18 ? zs(1, c - 17, 1) > 0.01f : nt(c) > 0;
+            if (!in) continue;
+            float a, an, rv, q;
+            std::string label;
+            if (c == 3) {
+                a = zs(1, 9, 1), an = v.arnet[3], rv = zs(1, 9, 2), q = zs(1, 9, 3), label = name(3);
+            } else if (c >= 18) {
+                a = an = zs(1, c - 17, 1), rv = zs(1, c - 17, 2), q = zs(1, c - 17, 3);
+                // The core's names of the window groups may already say
+                // "windows": the suffix is not written twice.
+                label = name(c);
+                std::string low = label;
+                for (auto& ch : low) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+                if (low.size() < 7 || low.compare(low.size() - 7, 7, "windows") != 0) label += " Windows";
+            } else {
+                a = v.area[c], an = v.arnet[c], rv = v.rvalue[c], q = v.qcomp[c];
+                label = c >= 4 ? item(c) : name(c);
+            }
+            H += q;
+            body(b, {row++ % 2 == 0 ? "#FFFFFF" : "#EEEEEE", label, f2(a), f2(an), f2(rv), f2(q), pct(q)});
+        }
+        footer(b, H);
+    }
+    // Interzone floor.
+    if (v.basement != 0 && nt(26) > 0) {
+        const long b = r.Block("Interzone");
+        r.Data("Ch3a", r.GetUnitLabel(4), b);
+        r.Data("Ch3", r.GetUnitLabel(1), b);
+        r.Data("ENUN", r.GetUnitLabel(6), b);
+        r.Data("AREA", f2(v.area[26]), b);
+        r.Data("ARNET", f2(v.arnet[26]), b);
+        r.Data("RVALUE", Format("%.3f", v.rvalue[26]), b);
+        r.Data("GenDat(22)", f2(v.gendat22), b);
+    }
+    // Basement zone: the foundation loss shared among its three parts.
+    {
+        const long b = r.Block("Zone2");
+        header(b);
+        for (int c : {10, 14, 15})
+            if (!(v.rvalue[c] >= 0.01f)) v.rvalue[c] = 0.01f;
+        float u[16] = {};
+        for (int c : {10, 14, 15}) u[c] = v.arnet[c] / v.rvalue[c];
+        if (u[10] < 0.01f) u[10] = 0.01f;
+        float A = v.arnet[10] + v.arnet[14] + v.arnet[15];
+        float R = A / (u[10] + u[14] + u[15]);
+        if (R < 0.01f) R = 0.01f;
+        if (A < 0.01f) A = 0.01f;
+        float L[16] = {};
+        for (int c : {10, 14, 15}) L[c] = v.qcomp[10] / (A / R) * u[c];
+        float H = 0, S = 0;
+        int row = 0;
+        auto colour = [&] { return row++ % 2 == 0 ? "#EEEEEE" : "#FFFFFF"; };
+        for (int i = 1; i <= count_of(2); ++i) {
+            const int c = code_of(2, i);
+            if (c < 1 || c > 25) continue;
+            const bool in = c == 3 ? zs(2, 9, 1) > 0.01f : c >= 18 ? zs(2, c - 17, 1) > 0.01f : nt(c) > 0;
+            if (!in) continue;
+            if (c == 10) {
+                H += L[10];
+                body(b, {colour(), item7, f2(v.gendat136[0]), f2(v.gendat136[1]), "-", f2(L[10]), pct(L[10])});
+            } else if (c == 14) {
+                H += L[14];
+                body(b, {colour(), name(14), f2(v.area[14]), f2(v.arnet[14]), f2(v.rvalue[14]), f2(L[14]),
+                         pct(L[14])});
+            } else if (c == 15) {
+                H += L[15];
+                body(b, {colour(), name(15), f2(v.gendat136[2]), f2(v.gendat136[3]), f2(v.rvalue[15]), f2(L[15]),
+                         pct(L[15])});
+            } else if (c == 3) {
+                const float q = zs(2, 9, 3);
+                H += q;
+                body(b, {colour(), name(3), f2(zs(2, 9, 1)), f2(v.gendat41), f2(zs(2, 9, 2)), f2(q), pct(q)});
+            } else if (c >= 18) {
+                const float q = zs(2, c - 17, 3);
+                H += q;
+                body(b, {colour(), name(c) + " " + text3114, f2(zs(2, c - 17, 1)), f2(zs(2, c - 17, 1)),
+                         f2(zs(2, c - 17, 2)), f2(q), pct(q)});
+            } else if (c <= 2) {
+                // Codes 1 and 2 have no basement areas of their own: their
+                // gross and net areas are shown.
+                H += v.qcomp[c];
+                body(b, {colour(), name(c), f2(v.area[c]), f2(v.arnet[c]), f2(v.rvalue[c]), f2(v.qcomp[c]),
+                         pct(v.qcomp[c])});
+            } else {
+                H += v.qcomp[c];
+                if (c <= 13) S += v.qcomp[c];
+            }
+        }
+        if (row > 0) {
+            body(b, {colour(), item13, f2(v.gendat136[4]), f2(v.gendat136[4]), "-", f2(S), pct(S)});
+            footer(b, H);
+        }
+    }
+    // Crawl space.
+    if (v.crawl != ' ') {
+        const long b = r.Block("Zone3");
+        header(b);
+        float H = 0, S = 0;
+        int included = 0, last = 0;
+        std::vector<std::vector<std::string>> windows;
+        for (int i = 1; i <= count_of(3); ++i) {
+            const int c = code_of(3, i);
+            if (c < 1 || c > 25) continue;
+            const bool in = c >= 18 ? zs(3, c - 17, 1) > 0.01f : nt(c) > 0;
+            last = c;
+            if (!in) continue;
+            ++included;
+            if (c >= 18) {
+                const float q = zs(3, c - 17, 3);
+                H += q;
+                windows.push_back({"", name(c), f2(zs(3, c - 17, 1)), f2(zs(3, c - 17, 1)), f2(zs(3, c - 17, 2)),
+                                   f2(q), pct(q)});
+            } else {
+                H += v.qcomp[c];
+                S += v.qcomp[c];
+            }
+        }
+        int row = 0;
+        for (auto& w : windows) {
+            w[0] = row++ % 2 == 0 ? "#EEEEEE" : "#FFFFFF";
+            body(b, w);
+        }
+        if (included > 0) {
+            body(b, {row % 2 == 0 ? "#EEEEEE" : "#FFFFFF", item(last), f2(v.gendat136[5]), f2(v.gendat136[6]), "-",
+                     f2(S), pct(S)});
+            footer(b, H);
+        }
+    }
+    const long b = r.Block("Ventilation");
+    r.Data("ENUN", r.GetUnitLabel(6), b);
+    r.Data("Vol3", r.GetUnitLabel(2), b);
+    r.Data("HseVol", f2(v.houseVolume), b);
+    r.Data("AirChange", Format("%.3f", v.airChange), b);
+    r.Data("HeatLoss", Format("%.3f", v.qcomp[27]), b);
+    r.Data("PerHeatLoss", pct(v.qcomp[27]), b);
+}
+}  // namespace reports
+
+// ------------------------------------------------------------ the report
+CFullHouseReport::CFullHouseReport(CHTMLReport* report) {
+    m_pReport = report;
+    m_pReport->AddHeader("Header");
+    m_pReport->AddPage();
+    m_units = qor::DEVICE.IODFLT(4) - 1;
+    m_language = qor::DEVICE.IODFLT(6);
+    // The core is given back as it was when the report is done, whether or
+    // not its units change.
+    m_keep = std::make_unique<CoreSnapshot>();
+    AlignCoreUnits(m_units);
+}
+
+CFullHouseReport::~CFullHouseReport() {
+    if (m_keep) m_keep->Restore();
+}
+
+void CFullHouseReport::Generate() {
+    if (on(1))
+        AddTitleAndFileSection();
+    else
+        AddTitleSection();
+    if (on(4)) AddWindowSchedules();
+    if (on(3)) AddComponentSchedules();
+    if (on(3) || on(5)) AddFoundationSection();
+    if (on(5)) AddLintelAndHeaderSchedules();
+    if (on(3)) AddRoofCavitySection();
+    if (on(20)) AddComponentDetails();
+    if (on(2)) AddBuildingParametersSection();
+    if (on(9)) AddAirLeakageSection();
+    if (on(10)) AddAirLeakageSummary();
+    if (on(22)) AddRoomByRoomSection();
+    if (on(11)) AddSpaceHeatingSection();
+    if (on(12)) AddAirConditioningSection();
+    if (on(13)) AddHotWaterSection();
+    if (on(14)) AddAnnualSummaries();
+    if (on(19)) AddFuelConsumptionSection();
+    if (on(15)) AddMonthlyProfile(1);
+    if (on(16)) AddMonthlyProfile(2);
+    if (on(17)) AddMonthlyProfile(3);
+    if (on(18)) {
+        AddMonthlyEnergySection();
+        AddMonthlyPhotovoltaicSection();
+    }
+    trace("AddFooter");
+    AddFooter();
+}
+
+void CFullHouseReport::AddTitleSection() {
+    using namespace qor;
+    trace("AddTitleSection");
+    long b = Block("Title");
+    Text("RUVOVARVER", FixedText(FILNAM.PRGVER.view()), b);
+    Data("ImagePath", ImageFolder(), b);
+    b = Block("FileInfo");
+    Text("HseId2(1)", FixedText(FILNAM.HFILES(1).view()), b);
+    Text("AppType2", ModeText(RAWDAT.GENDES(87), RAWDAT.GENDES(166)), b);
+    const std::string own = FixedText(FILNAM.HFILES(2).view());
+    if (own != " ") {
+        b = Block("UserWeather");
+        Text("WeatherFile", own, b);
+        Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
+        Text("USEPRV", FixedText(FILNAM.USEPRV.view()), b);
+    } else {
+        b = Block("LibraryWeather");
+        Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
+        const std::string region = FixedText(REPTCHC.RGNAME.view());
+        Text("USEPRV", region != " " ? region : FixedText(FILNAM.USEPRV.view()), b);
+    }
+}
+
+void CFullHouseReport::AddTitleAndFileSection() {
+    using namespace qor;
+    AddTitleSection();
+    trace("AddTitleAndFileSection");
+    long b = Block("FileInfo2");
+    Text("FileID", FixedText(RAWCHR.FileID.view()), b);
+    Text("HseId0(15)", FixedText(RAWCHR.HSEID0(15).view()), b);
+    {
+        const int y = RAWDAT.GENDES(65), m = RAWDAT.GENDES(66), d = RAWDAT.GENDES(67);
+        std::string date = ShortDate(y, m, d, m_language);
+        if (date.empty()) date = FormatInt("%i", d) + "/" + FormatInt("%i", m) + "/" + FormatInt("%i", y);
+        Data("DateOfEntry", date, b);
+    }
+    Text("Company", FixedText(RAWCHR.Company.view()), b);
+    Text("HseId0(1)", FixedText(RAWCHR.HSEID0(1).view()), b);
+    Text("HseId0(2)", FixedText(RAWCHR.HSEID0(2).view()), b);
+    Text("HseId1(1)", FixedText(RAWCHR.HSEID1(1).view()), b);
+    Text("HseId1(2)", FixedText(RAWCHR.HSEID1(2).view()), b);
+    Text("HseId2(3)", FixedText(RAWCHR.HSEID2(3).view()), b);
+    Text("TelePh", FixedText(RAWCHR.RCT1.view()), b);
+    if (RAWCHR.HSEID0(16)[0] != ' ' && RAWCHR.HSEID0(16)[0] != '\0') {
+        b = Block("MailInfo");
+        Text("HseId0(16)", FixedText(RAWCHR.HSEID0(16).view()), b);
+        Text("HseId1(3)", FixedText(RAWCHR.HSEID1(3).view()), b);
+        Text("HseId1(4)", FixedText(RAWCHR.HSEID1(4).view()), b);
+        Text("HseId2(4)", FixedText(RAWCHR.HSEID2(4).view()), b);
+    }
+    b = Block("GeneralHouseCharacteristics");
+    int houseType = RAWDAT.GENDES(1);
+    if (g_house_type) g_house_type(houseType);
+    auto G = [](int n) { return unsigned(RAWDAT.GENDES(n)); };
+    Text("HseTyp62", GetListTextByCode(7154, 7155, unsigned(houseType)), b);
+    Text("NumStor63", GetListTextByCode(6453, 6454, G(2)), b);
+    Text("PlnShape544", GetListTextByCode(6451, 6452, G(68)), b);
+    Text("FrtOrt34", GetListTextByCode(6449, 6450, G(69)), b);
+    Text("YrBuilt64", RAWDAT.GENDES(6) == 1 ? FormatInt("%i", RAWDAT.GENDES(7)) : GetListTextByCode(6457, 6458, G(6)),
+         b);
+    Text("WlColour88", GetListTextByCode(6459, 6460, G(14)), b);
+    Text("WallAB", GetListTextByCode(6650, 6460, G(14)), b);
+    const unsigned roof = unsigned(RAWDAT.ATTINT(7));
+    Text("RoofC", GetListTextByCode(6459, 6460, roof), b);
+    Text("RoofAB", GetListTextByCode(6650, 6460, roof), b);
+    Text("SoilType", GetListTextByCode(6461, 6462, G(5)), b);
+    Text("WaterTableLevel", GetListTextByCode(6651, 6652, G(79)), b);
+    {
+        char mark[8];
+        std::snprintf(mark, sizeof mark, "(%c) ", char(64 + RAWDAT.GENDES(4)));
+        Text("HseThermalMass", mark + GetListTextByCode(6455, 6456, G(4)), b);
+    }
+    Data("EffMF", Format("%.3f", CALDAT.EffMF), b);
+    for (int k = 1; k <= 3; ++k) {
+        Data(key1("NumOcc(%i)", k).c_str(), FormatInt("%i", RAWDAT.NUMOCC(k)), b);
+        Data(key1("OccFrc(%i)", k).c_str(), Format("%.1f", RAWDAT.OCCFRC(k)), b);
+    }
+    Data("OCCHTG", Format("%.2f", RAWDAT.RDR12), b);
+
+    const std::string deg = GetUnitLabel(10);
+    b = Block("HouseTempuratures");
+    Data("TMAIN", Format("%.1f", RAWDAT.TMAIN), b);
+    Data("DEGREZ", deg, b);
+    Data("TBSMNT", Format("%.1f", RAWDAT.TBSMNT), b);
+    if (RAWCHR.BSMINS(1)[0] != ' ') {
+        b = Block("HeatingTempCrawlspace");
+        const bool unheated = RAWCHR.CSBSMT(1)[0] == 'U';
+        Data("TCRAWL", unheated ? std::string("Unheated") : Format("%.1f", RAWDAT.TCRAWL), b);
+        if (!unheated && RAWDAT.GENDES(13) > 0) {
+            float sum = 0;
+            for (int m = 1; m <= 12; ++m) sum += CONDAT.DAYMON(m) * CALDAT.TMPCS(m);
+            const float T = sum / 365.0f;
+            if (std::fabs(T) > 0.01f) {
+                b = Block("HeatingTempCalcCrawlspace");
+                Data("CalcCrawl", Format("%.1f", m_units == 0 ? T : T * 1.8f + 32), b);
+            }
+        }
+    }
+    b = Block("HouseTempuratures2");
+    Data("TMAIN", Format("%.1f", RAWDAT.TMAIN), b);
+    Data("DEGREZ", deg, b);
+    Data("TRISE", Format("%.1f", RAWDAT.RDR4), b);
+    if (RAWCHR.AIRCON()[0] == 'Y') {
+        b = Block("HeatingTempAirCon");
+        if (CALDAT.HtdBsm != 0 && RAWDAT.GENDES(19) != 2) Data("plusBasement", " + Basement", b);
+        Data("COOLTS", Format("%.2f", COOLCM.COOLTS), b);
+        Data("DEGREZ", deg, b);
+    }
+    if (CALDAT.HtdBsm != 0) {
+        b = Block("BasementHeated");
+        Data("HtYesNo", RAWDAT.GENDES(18) == 1 ? "YES" : "NO", b);
+        Data("ClYesNo", RAWDAT.GENDES(19) == 1 ? "YES" : "NO", b);
+        Data("TSYesNo", RAWDAT.GENDES(22) == 1 ? "YES" : "NO", b);
+        Data("SplitGn", Format("%.3f", RAWDAT.SplitGn), b);
+    }
+    b = Block("HouseTempuratures3");
+    Data("HeatTemp", Format("%.1f", RAWDAT.GENDAT(10)), b);
+    Data("DEGREZ", deg, b);
+    Data("CoolTemp", Format("%.1f", RAWDAT.GENDAT(11)), b);
+    Data("DEGREZ", deg, b);
+}
+
+void CFullHouseReport::AddBuildingParametersSection() {
+    using namespace qor;
+    trace("AddBuildingParametersSection");
+    BuildingValues v;
+    for (int i = 1; i <= 48; ++i) v.zonctl[i - 1] = CONDAT.ZONCTL(i);
+    for (int c = 1; c <= 26; ++c) {
+        v.ntries[c] = RAWDAT.NTRIES(c);
+        v.area[c] = CALDAT.AREA(c);
+        v.arnet[c] = CALDAT.ARNET(c);
+        v.rvalue[c] = CALDAT.RVALUE(c);
+    }
+    for (int c = 1; c <= 27; ++c) {
+        v.qcomp[c] = CALDAT.QCOMP(c);
+        v.totalHeatLoss += CALDAT.QCOMP(c);
+    }
+    for (int z = 1; z <= 3; ++z)
+        for (int w = 1; w <= 9; ++w)
+            for (int q = 1; q <= 3; ++q) v.zonsum[z - 1][w - 1][q - 1] = SUMMR1.ZONSUM(z, w, q);
+    v.gendat22 = RAWDAT.GENDAT(22);
+    v.gendat41 = RAWDAT.GENDAT(41);
+    for (int k = 0; k < 7; ++k) v.gendat136[k] = RAWDAT.GENDAT(136 + k);
+    v.basement = CALDAT.HtdBsm;
+    v.crawl = RAWCHR.BSMINS(1)[0];
+    v.houseVolume = RAWDAT.HSEVOL;
+    v.airChange = RAWDAT.GENDAT(120);
+    for (int c = 1; c <= 25; ++c) v.compName[c] = FixedText(REPTCHC.COMPNM(c).view());
+    std::string lower = dv::load_string(3114);
+    for (auto& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    WriteBuildingParameters(*this, v, CoreListItem(519, 7), CoreListItem(519, 13), lower);
+    // The raised foundation resistances stay in the result arrays for the
+    // sections that follow (the core is given back when the report ends).
+    for (int c : {10, 14, 15}) CALDAT.RVALUE(c) = v.rvalue[c];
+}
+
+namespace {
+// The rate record chosen for fuel f (0-4) in month m: the number-th record
+// of the fuel's own records; 0 when the house chose none, -1 when the
+// number names no record of the fuel.
+int rate_record(int f, int month) {
+    using namespace qor;
+    const int number = RAWDAT.FUELRT(f + 1, month);
+    if (number <= 0) return 0;
+    int count = 0;
+    for (int i = 1; i <= std::min<int>(FUELC01.NUMFUEL, 80); ++i)
+        if (FUELC01.FUELTYP(i) == f + 1 && ++count == number) return i;
+    return -1;
+}
+}  // namespace
+
+void CFullHouseReport::AddFuelConsumptionSection() {
+    using namespace qor;
+    trace("AddFuelConsumptionSection");
+    long b = Block("EstimatedAnnualFuelConsumptionSummary");
+    m_pReport->AddTableRow("FuelConsumptionSummaryTable", "Header", b, 0);
+    const int order[5] = {1, 2, 3, 4, 0};
+    for (int p = 0; p < 5; ++p) {
+        const int f = order[p];
+        if (!(SUMMR1.FULCON(f + 1, 5) > 1e-6f)) continue;
+        std::vector<std::string> row = {p % 2 == 0 ? "#FFFFFF" : "#EEEEEE", HTMLEscape(FixedText(REPTCHC.SRCE(f + 1).view())),
+                                        HTMLEscape(FixedText(REPTCHC.MIH(m_units == 0 ? 1 : 2, 13 + f).view()))};
+        for (int k = 1; k <= 5; ++k) row.push_back(Format("%.2f", SUMMR1.FULCON(f + 1, k)));
+        m_pReport->AddTableRow("FuelConsumptionSummaryTable", "Body", &row, b, 0);
+    }
+    if (!(FUELC01.FCFLdd != 0 && FUELC01.FCCalc != 0)) return;
+    b = Block("EstimatedAnnualFuelCostsSummary");
+    Text("FuelCostLibrary", FixedText(FUELC02.FCFILN.view()), b);
+    std::string names[5];
+    for (int f = 0; f < 5; ++f) {
+        const int i = rate_record(f, 1);
+        if (i < 0) {
+            b = Block("EstimatedAnnualError");
+            Text("Fuel", FixedText(REPTCHC.SRCE(f + 1).view()), b);
+            return;
+        }
+        names[f] = i == 0 ? std::string("-") : FixedText(FUELC02.FUELNAM(i).view());
+    }
+    b = Block("EstimatedAnnualFuelConsumptionSummary2");
+    for (int f = 0; f < 5; ++f) Text(key1("Type%i", f + 1).c_str(), names[f], b);
+    for (int j = 1; j <= 6; ++j) Data(key1("FCOSTA%i", j).c_str(), Format("%.2f", FUELC01.FCOSTA(j)), b);
+}
+
+void CFullHouseReport::AddMonthlyEnergySection() {
+    using namespace qor;
+    trace("AddMonthlyEnergySection");
+    const bool metric = m_units == 0;
+    const char* fmt = metric ? "%0.1f" : "%0.3f";
+    const float c = 0.000947817f;
+    long b = Block("MonthlyEnergyConsumptionProfile");
+    const std::string unit = FixedText(REPTCHC.MIH(metric ? 1 : 2, 7).view());
+    Data("DeviceUnit", unit, b);
+    auto value = [](auto M, int j) {
+        if (j == 2) return M(2) + M(8) + M(9);
+        if (j == 5) return (M(10) + M(11) + M(12) + M(13)) / 3.6f + M(5);
+        return M(j);
+    };
+    for (int j = 1; j <= 7; ++j) {
+        const float factor = j <= 4 ? (metric ? 1.0f : c) : (metric ? 3.6f : 3.6f * c);
+        for (int m = 1; m <= 12; ++m) {
+            auto M = [m](int i) { return FUELC01.ECONMN(i, m); };
+            Data(key2("EC(%i)%i", j, m).c_str(), Format(fmt, value(M, j) * factor), b);
+        }
+        auto A = [](int i) { return FUELC01.ECONAN(i); };
+        Data(key1("EC(%i)13", j).c_str(), Format(fmt, value(A, j) * factor), b);
+    }
+    if (RAWDAT.NDHWTYP(3) == 6) {
+        b = Block("MonthlyDHWSolarProfile");
+        Data("SolarDHWUnit", unit, b);
+        const float k = metric ? 1.0f : c;
+        float sum = 0;
+        for (int m = 1; m <= 12; ++m) {
+            Data(key1("SDHW%i", m).c_str(), Format(fmt, k * SUMMR1.OTHMON(10, m)), b);
+            sum += SUMMR1.OTHMON(10, m);
+        }
+        Data("SDHWT", Format(fmt, k * sum), b);
+    }
+    if (FUELC01.FCFLdd == 0) return;
+    b = Block("EstimatedFuelCosts");
+    for (int m = 1; m <= 12; ++m)
+        for (int j = 1; j <= 6; ++j) Data(key2("EC(%i)%i", j, m).c_str(), Format("%.2f", FUELC01.FCOSTM(j, m)), b);
+    for (int j = 1; j <= 6; ++j) Data(key1("EC(%i)13", j).c_str(), Format("%.2f", FUELC01.FCOSTA(j)), b);
+    for (int f = 0; f < 5; ++f)
+        if (rate_record(f, 1) < 0) {
+            b = Block("EstimatedAnnualError");
+            Text("Fuel", FixedText(REPTCHC.SRCE(f + 1).view()), b);
+            return;
+        }
+    // The months in which a fuel's chosen rate record changes.
+    bool changes = false;
+    for (int f = 0; f < 5 && !changes; ++f)
+        for (int m = 1; m < 12; ++m)
+            if (RAWDAT.FUELRT(f + 1, m) != RAWDAT.FUELRT(f + 1, m + 1)) changes = true;
+    if (!changes) return;
+    b = Block("MonthlyVariableFuelRates");
+    int row = 0;
+    for (int f = 0; f < 5; ++f)
+        for (int m = 1; m <= 12; ++m) {
+            if (m > 1 && RAWDAT.FUELRT(f + 1, m) == RAWDAT.FUELRT(f + 1, m - 1)) continue;
+            if (m == 1) {
+                bool varies = false;
+                for (int k = 1; k < 12; ++k) varies |= RAWDAT.FUELRT(f + 1, k) != RAWDAT.FUELRT(f + 1, k + 1);
+                if (!varies) break;
+            }
+            const int i = rate_record(f, m);
+            const std::vector<std::string> cells = {
+                row++ % 2 == 0 ? "#FFFFFF" : "#EEEEEE", HTMLEscape(FixedText(REPTCHC.SRCE(f + 1).view())),
+                HTMLEscape(FixedText(REPTCHC.MONTH(m).view())),
+                i > 0 ? HTMLEscape(FixedText(FUELC02.FUELNAM(i).view())) : std::string("-")};
+            m_pReport->AddTableRow("VariableRateTable", "Body", &cells, b, 0);
+        }
+}
+
+void CFullHouseReport::AddMonthlyPhotovoltaicSection() {
+    using namespace qor;
+    trace("AddMonthlyPhotovoltaicSection");
+    if (ORBDAT.PV_Module <= 0) return;
+    const bool metric = m_units == 0;
+    const long b = Block("PhotovoltaicMonthlyPerformance");
+    Data("UNITS1", GetUnitLabel(24), b);
+    Data("UNITS2", GetUnitLabel(10), b);
+    Data("UNITS3", GetUnitLabel(24), b);
+    Data("UNITS4", "Watts", b);
+    Data("UNITS5", "kWh", b);
+    for (int m = 1; m <= 12; ++m) {
+        Text(key1("MTH(%i)", m).c_str(), FixedText(REPTCHC.MONTH(m).view()), b);
+        Data(key1("PV(1)%d", m).c_str(), Format("%0.2f", metric ? PARM.GLOBAL(m) : PARM.GLOBAL(m) * 3.66892f), b);
+        Data(key1("PV(2)%d", m).c_str(), Format("%0.1f", metric ? PARM.TEMP(m) : PARM.TEMP(m) * 9 / 5 + 32), b);
+        Data(key1("PV(3)%d", m).c_str(), Format("%0.2f", ORBDAT.PV_SOLAR(m)), b);
+        Data(key1("PV(4)%d", m).c_str(), Format("%0.1f", ORBDAT.PV_MONTHLY(1, m)), b);
+        Data(key1("PV(5)%d", m).c_str(), Format("%0.1f", ORBDAT.PV_MONTHLY(2, m)), b);
+    }
+    Data("PV(1)13", Format("%0.2f", ORBDAT.PV_SUMMARY(1)), b);
+    Data("PV(2)13", Format("%0.1f", ORBDAT.PV_SUMMARY(2)), b);
+    Data("PV(3)13", Format("%0.2f", ORBDAT.PV_SUMMARY(3)), b);
+    Data("PV(4)13", Format("%0.1f", ORBDAT.PV_SUMMARY(4)), b);
+    Data("PV(5)13", Format("%0.1f", ORBDAT.PV_SUMMARY(5)), b);
+}
+
+void CFullHouseReport::AddWindowSchedules() { trace("AddWindowSchedules"); }
+void CFullHouseReport::AddComponentSchedules() { trace("AddComponentSchedules"); }
+void CFullHouseReport::AddFoundationSection() { trace("AddFoundationSection"); }
+void CFullHouseReport::AddLintelAndHeaderSchedules() { trace("AddLintelAndHeaderSchedules"); }
+void CFullHouseReport::AddRoofCavitySection() { trace("AddRoofCavitySection"); }
+void CFullHouseReport::AddComponentDetails() { trace("AddComponentDetails"); }
+void CFullHouseReport::AddAirLeakageSection() { trace("AddAirLeakageSection"); }
+void CFullHouseReport::AddAirLeakageSummary() { trace("AddAirLeakageSummary"); }
+void CFullHouseReport::AddRoomByRoomSection() { trace("AddRoomByRoomSection"); }
+void CFullHouseReport::AddSpaceHeatingSection() { trace("AddSpaceHeatingSection"); }
+void CFullHouseReport::AddAirConditioningSection() { trace("AddAirConditioningSection"); }
+void CFullHouseReport::AddHotWaterSection() { trace("AddHotWaterSection"); }
+void CFullHouseReport::AddAnnualSummaries() { trace("AddAnnualSummaries"); }
+void CFullHouseReport::AddMonthlyProfile(int which) {
+    trace(which == 1 ? "AddMonthlyProfile1" : which == 2 ? "AddMonthlyProfile2" : "AddMonthlyProfile3");
+}

@@ -1,0 +1,285 @@
+// The multi-unit technical report: the sections read the active house
+// document's records and the result set of the multi-unit calculation.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridge/result_set.h"
+#include "docview/resources.h"
+#include "libraries/fuel_doc.h"
+#include "model/house_data.h"
+#include "model/system_data.h"
+#include "qor/blocks/all.h"
+#include "reports/tech_reports.h"
+#include "zudovedad/HTMLReport.h"
+
+using namespace reports;
+
+namespace {
+bool (*g_info)(MurbHouseInfo&) = nullptr;
+MurbHouseInfo info() {
+    MurbHouseInfo i;
+    if (g_info) g_info(i);
+    return i;
+}
+bool on(int n) { return qor::DEVICE.RPTFLAG(n) == 1; }
+std::string key1(const char* pattern, int a) {
+    char k[48];
+    std::snprintf(k, sizeof k, pattern, a);
+    return k;
+}
+std::string key2(const char* pattern, int a, int b) {
+    char k[48];
+    std::snprintf(k, sizeof k, pattern, a, b);
+    return k;
+}
+std::string cstr(const CString& s) { return std::string(s.c_str()); }
+std::string or_blank(const std::string& s) { return s.empty() ? std::string(" ") : s; }
+}  // namespace
+
+void set_murb_house_info_step(bool (*step)(MurbHouseInfo& info)) { g_info = step; }
+
+CMurbTechReport::CMurbTechReport(CHTMLReport* report) {
+    m_pReport = report;
+    m_pReport->AddHeader("Header");
+    m_pReport->AddPage();
+    m_units = qor::DEVICE.IODFLT(4) - 1;
+    m_language = qor::DEVICE.IODFLT(6);
+}
+
+void CMurbTechReport::Generate() {
+    if (on(1))
+        AddTitleAndFileSection();
+    else
+        AddTitleSection();
+    if (on(2)) AddBuildingParametersSection();
+    if (on(9)) AddAirLeakageSection();
+    if (on(10)) AddAirLeakageSummary();
+    if (on(22)) AddRoomByRoomSection();
+    if (on(11)) AddSpaceHeatingSection();
+    if (on(12)) AddAirConditioningSection();
+    if (on(13)) AddHotWaterSection();
+    if (on(14)) AddAnnualSummaries();
+    if (on(19)) AddFuelConsumptionSection();
+    if (on(18)) AddMonthlyEnergySection();
+    AddFooter();
+}
+
+std::string CMurbTechReport::GetHouseTypeText() const {
+    const MurbHouseInfo i = info();
+    const int code = i.house ? i.house->m_houseType : qor::RAWDAT.GENDES(1);
+    return i.isMurb ? GetListTextByCode(7156, 7157, unsigned(code)) : GetListTextByCode(7154, 7155, unsigned(code));
+}
+
+void CMurbTechReport::AddTitleSection() {
+    using namespace qor;
+    const MurbHouseInfo i = info();
+    long b = Block("Title");
+    Text("RUVOVARVER", FixedText(FILNAM.PRGVER.view()), b);
+    Data("ImagePath", ImageFolder(), b);
+    b = Block("FileInfo");
+    Text("HseId2(1)", i.pathName.empty() ? FixedText(FILNAM.HFILES(1).view()) : i.pathName, b);
+    // The document's mode word 0-5 stands for the core modes 1, 3, 2, 4, 6, 2.
+    static const int kCoreMode[6] = {1, 3, 2, 4, 6, 2};
+    const int mode = g_info ? (i.modeWord >= 0 && i.modeWord <= 5 ? kCoreMode[i.modeWord] : 0) : RAWDAT.GENDES(87);
+    Text("AppType2", ModeText(mode, 2), b);
+    const std::string own = FixedText(FILNAM.HFILES(2).view());
+    if (own != " ") {
+        b = Block("UserWeather");
+        Text("WeatherFile", own, b);
+        Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
+        Text("USEPRV", FixedText(FILNAM.USEPRV.view()), b);
+    } else {
+        b = Block("LibraryWeather");
+        Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
+        const std::string region = FixedText(REPTCHC.RGNAME.view());
+        Text("USEPRV", region != " " ? region : FixedText(FILNAM.USEPRV.view()), b);
+    }
+}
+
+void CMurbTechReport::AddTitleAndFileSection() {
+    using namespace qor;
+    AddTitleSection();
+    const MurbHouseInfo i = info();
+    const CHouseData* h = i.house;
+    auto core = [](std::string_view f) { return FixedText(f); };
+    long b = Block("FileInfo2");
+    Text("FileID", core(RAWCHR.FileID.view()), b);
+    Text("HseId0(15)", h ? or_blank(cstr(h->m_advisorName)) : core(RAWCHR.HSEID0(15).view()), b);
+    Data("DateOfEntry",
+         FormatInt("%i", RAWDAT.GENDES(67)) + "/" + FormatInt("%i", RAWDAT.GENDES(66)) + "/" +
+             FormatInt("%i", RAWDAT.GENDES(65)),
+         b);
+    Text("Company", h ? or_blank(cstr(h->m_advisorCompany)) : core(RAWCHR.Company.view()), b);
+    Text("HseId0(1)", h ? or_blank(cstr(h->m_clientName)) : core(RAWCHR.HSEID0(1).view()), b);
+    Text("HseId0(2)", h ? or_blank(cstr(h->m_clientAddress)) : core(RAWCHR.HSEID0(2).view()), b);
+    Text("HseId1(1)", h ? or_blank(cstr(h->m_city)) : core(RAWCHR.HSEID1(1).view()), b);
+    Text("HseId1(2)", h ? or_blank(cstr(h->m_province)) : core(RAWCHR.HSEID1(2).view()), b);
+    Text("HseId2(3)", h ? or_blank(cstr(h->m_postalCode)) : core(RAWCHR.HSEID2(3).view()), b);
+    Text("TelePh", h ? or_blank(cstr(h->m_telephone)) : core(RAWCHR.RCT1.view()), b);
+    const std::string mail = h ? or_blank(cstr(h->m_mailingText)) : core(RAWCHR.HSEID0(16).view());
+    if (mail[0] != ' ') {
+        b = Block("MailInfo");
+        Text("HseId0(16)", mail, b);
+        Text("HseId1(3)", h ? or_blank(cstr(h->m_identityText3)) : core(RAWCHR.HSEID1(3).view()), b);
+        Text("HseId1(4)", core(RAWCHR.HSEID1(4).view()), b);
+        Text("HseId2(4)", h ? or_blank(cstr(h->m_identityText7)) : core(RAWCHR.HSEID2(4).view()), b);
+    }
+    b = Block("GeneralHouseCharacteristics");
+    auto code = [&](int record, int gendes) { return unsigned(h ? record : RAWDAT.GENDES(gendes)); };
+    Text("HseTyp62", GetHouseTypeText(), b);
+    Text("NumStor63", GetListTextByCode(6453, 6454, code(h ? h->m_storeys : 0, 2)), b);
+    Text("PlnShape544", GetListTextByCode(6451, 6452, code(h ? h->m_planShape : 0, 68)), b);
+    Text("FrtOrt34", GetListTextByCode(6449, 6450, code(h ? h->m_frontOrientation : 0, 69)), b);
+    const unsigned yearCode = code(h ? h->m_yearBuiltCategory : 0, 6);
+    Text("YrBuilt64",
+         yearCode == 1 ? FormatInt("%i", h ? h->m_yearBuilt : RAWDAT.GENDES(7)) : GetListTextByCode(6457, 6458, yearCode),
+         b);
+    const unsigned wall = code(h ? h->m_wallColour : 0, 14);
+    Text("WlColour88", GetListTextByCode(6459, 6460, wall), b);
+    Text("WallAB", GetListTextByCode(6650, 6460, wall), b);
+    const unsigned roof = h ? unsigned(h->m_roofColour) : unsigned(RAWDAT.ATTINT(7));
+    Text("RoofC", GetListTextByCode(6459, 6460, roof), b);
+    Text("RoofAB", GetListTextByCode(6650, 6460, roof), b);
+    Text("SoilType", GetListTextByCode(6461, 6462, code(h ? h->m_soilType : 0, 5)), b);
+    Text("WaterTableLevel", GetListTextByCode(6651, 6652, unsigned(RAWDAT.GENDES(79))), b);
+    const unsigned mass = code(h ? h->m_thermalMass : 0, 4);
+    char mark[8];
+    std::snprintf(mark, sizeof mark, "(%c) ", char(64 + int(mass)));
+    Text("HseThermalMass", mark + GetListTextByCode(6455, 6456, mass), b);
+    Data("EffMF", Format("%.3f", h ? h->m_effectiveMassFraction : CALDAT.EffMF), b);
+}
+
+void CMurbTechReport::AddBuildingParametersSection() {
+    if (!m_pResults) return;  // no results: the section is left out
+    const CResultSet& r = *m_pResults;
+    BuildingValues v;
+    for (int i = 0; i < 48; ++i) v.zonctl[i] = r.m_zoneControl[i];
+    for (int c = 1; c <= 26; ++c) {
+        v.ntries[c] = r.m_componentCounts[c - 1];
+        v.area[c] = r.m_componentArea[c - 1];
+        v.arnet[c] = r.m_componentValues[c - 1];
+        v.rvalue[c] = r.m_componentRsi[c - 1];
+    }
+    for (int c = 1; c <= 27; ++c) {
+        v.qcomp[c] = r.m_componentHeatLoss[c - 1];
+        v.totalHeatLoss += v.qcomp[c];
+    }
+    for (int z = 0; z < 3; ++z)
+        for (int w = 0; w < 9; ++w)
+            for (int q = 0; q < 3; ++q) v.zonsum[z][w][q] = r.m_zoneSummary[q][w][z];
+    v.gendat22 = r.m_generalValues.gendat22;
+    v.gendat41 = r.m_generalValues.gendat41;
+    v.basement = r.m_generalValues.calFlag;
+    for (int k = 0; k < 7; ++k) v.gendat136[k] = r.m_generalTail[k];
+    v.crawl = r.m_codeLetters[0] ? r.m_codeLetters[0] : ' ';
+    const MurbHouseInfo i = info();
+    v.houseVolume = i.natAir ? i.natAir->houseVolume : r.m_houseVolume;
+    v.airChange = r.m_ventValues.calValue;
+    for (int c = 1; c <= 25; ++c) v.compName[c] = FixedText(std::string_view(r.m_componentNames[c - 1].c_str()));
+    std::string lower = dv::load_string(3114);
+    for (auto& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    // The resistances are raised in a copy: the caller's result set stays
+    // as the calculation left it.
+    WriteBuildingParameters(*this, v, CoreListItem(519, 7), CoreListItem(519, 13), lower);
+}
+
+void CMurbTechReport::AddFuelConsumptionSection() {
+    using namespace qor;
+    if (!m_pResults) return;
+    const CResultSet& r = *m_pResults;
+    const MurbHouseInfo i = info();
+    auto doc = std::make_unique<CFuelCostDoc>();
+    if (!i.fuelCostLibrary.empty()) doc->LoadFromFile(i.fuelCostLibrary);
+    long b = Block("EstimatedAnnualFuelConsumptionSummary");
+    m_pReport->AddTableRow("FuelConsumptionSummaryTable", "Header", b, 0);
+    const int order[5] = {1, 2, 3, 4, 0};
+    for (int p = 0; p < 5; ++p) {
+        const int f = order[p];
+        if (!(r.m_fuelConsumption[4][f] > 1e-6f)) continue;
+        std::vector<std::string> row = {p % 2 == 0 ? "#FFFFFF" : "#EEEEEE", HTMLEscape(GetListText(6540, f + 1)),
+                                        HTMLEscape(FixedText(REPTCHC.MIH(m_units == 0 ? 1 : 2, 13 + f).view()))};
+        for (int k = 0; k < 5; ++k) row.push_back(Format("%.2f", r.m_fuelConsumption[k][f]));
+        m_pReport->AddTableRow("FuelConsumptionSummaryTable", "Body", &row, b, 0);
+    }
+    const bool costs = FUELC01.FCFLdd != 0 && !i.fuelCostLibrary.empty() && i.house && i.house->m_fuelCostSelector != 0;
+    if (!costs) return;
+    b = Block("EstimatedAnnualFuelCostsSummary");
+    Text("FuelCostLibrary", i.fuelCostLibrary, b);
+    std::string names[5];
+    for (int f = 0; f < 5; ++f) {
+        const int number = RAWDAT.FUELRT(f + 1, 1);
+        int found = 0, count = 0;
+        for (int k = 0; k < doc->rates.GetSize() && number > 0; ++k) {
+            const CFuelCostData* rec = doc->rates.GetAt(k);
+            if (rec && !rec->deleted && rec->fuelType == f && ++count == number) {
+                found = k + 1;
+                break;
+            }
+        }
+        if (number > 0 && found == 0) {
+            b = Block("EstimatedAnnualError");
+            Text("Fuel", GetListText(6540, f + 1), b);
+            return;
+        }
+        names[f] = found ? or_blank(cstr(doc->rates.GetAt(found - 1)->name)) : std::string("-");
+    }
+    b = Block("EstimatedAnnualFuelConsumptionSummary2");
+    for (int f = 0; f < 5; ++f) Text(key1("Type%i", f + 1).c_str(), names[f], b);
+    float sum = 0;
+    for (int f = 0; f < 5; ++f) {
+        Data(key1("FCOSTA%i", f + 1).c_str(), Format("%.2f", r.m_annualCost[f]), b);
+        sum += r.m_annualCost[f];
+    }
+    Data("FCOSTA6", Format("%.2f", sum), b);
+}
+
+void CMurbTechReport::AddMonthlyEnergySection() {
+    using namespace qor;
+    if (!m_pResults) return;
+    const CResultSet& r = *m_pResults;
+    const bool metric = m_units == 0;
+    const float u = 0.9478314f / 1000.0f;
+    long b = Block("MonthlyEnergyConsumptionProfile");
+    Data("UNITLABL", metric ? "MJ" : "Mil.BTU.", b);
+    // Column j shows series j of the result set, as it stands: the second
+    // and fifth columns hold the same quantities as the full house
+    // report's (the combined series the multi-unit capture stores).
+    for (int j = 1; j <= 7; ++j) {
+        const float factor = j <= 3 ? (metric ? 1.0f : u) : (metric ? 3.6f : 3.6f * u);
+        float annual = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const float v = r.m_endUseMonthly[j - 1][m - 1];
+            annual += v;
+            Data(key2("EC(%i)%i", j, m).c_str(), Format("%.1f", v * factor), b);
+        }
+        Data(key1("EC(%i)13", j).c_str(), Format("%.1f", annual * factor), b);
+    }
+    if (FUELC01.FCFLdd == 0) return;
+    b = Block("EstimatedFuelCosts");
+    float total13 = 0;
+    for (int m = 1; m <= 12; ++m) {
+        float sum = 0;
+        for (int j = 1; j <= 5; ++j) {
+            Data(key2("EC(%i)%i", j, m).c_str(), Format("%.2f", r.m_monthlyCost[j - 1][m - 1]), b);
+            sum += r.m_monthlyCost[j - 1][m - 1];
+        }
+        Data(key2("EC(%i)%i", 6, m).c_str(), Format("%.2f", sum), b);
+    }
+    for (int j = 1; j <= 5; ++j) {
+        Data(key1("EC(%i)13", j).c_str(), Format("%.2f", r.m_annualCost[j - 1]), b);
+        total13 += r.m_annualCost[j - 1];
+    }
+    Data("EC(6)13", Format("%.2f", total13), b);
+}
+
+void CMurbTechReport::AddAirLeakageSection() {}
+void CMurbTechReport::AddAirLeakageSummary() {}
+void CMurbTechReport::AddRoomByRoomSection() {}
+void CMurbTechReport::AddSpaceHeatingSection() {}
+void CMurbTechReport::AddAirConditioningSection() {}
+void CMurbTechReport::AddHotWaterSection() {}
+void CMurbTechReport::AddAnnualSummaries() {}

@@ -1,0 +1,404 @@
+// The root report class and the shared helpers of the report generators.
+#include "reports/report_base.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "docview/resources.h"
+#include "qor/blocks/all.h"
+#include "qor/house.h"
+#include "rt/host.h"
+#include "rt/paths.h"
+#include "zudovedad/HTMLReport.h"
+
+namespace reports {
+namespace fs = std::filesystem;
+
+std::string Format(const char* pattern, double value) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, pattern, value);
+    // A locale that writes a decimal comma is never in force in a report:
+    // the program keeps the C locale; this guards a host that changed it.
+    for (char* p = buf; *p; ++p)
+        if (*p == ',' && std::strchr(pattern, ',') == nullptr) *p = '.';
+    return buf;
+}
+
+std::string FormatInt(const char* pattern, long value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, pattern, value);
+    return buf;
+}
+
+double ToNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i < text.size() && text[i] == '+') ++i;
+    double v = 0;
+    const char* first = text.data() + i;
+    const char* last = text.data() + text.size();
+    auto r = std::from_chars(first, last, v);
+    if (r.ec != std::errc()) return 0.0;
+    return v;
+}
+
+namespace {
+bool is_leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+int days_in(int y, int m) {
+    static const int d[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && is_leap(y) ? 29 : d[m - 1];
+}
+bool valid_day(int y, int m, int d) { return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= days_in(y, m); }
+}  // namespace
+
+std::string ShortDate(int year, int month, int day, int language) {
+    if (!valid_day(year, month, day)) return {};
+    char buf[32];
+    if (language == 1)
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
+    else
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+    return buf;
+}
+
+bool ParseDate(std::string_view text, int& year, int& month, int& day) {
+    // Three decimal fields separated by '/' (or '-'), blanks around them
+    // allowed; a leading 0 is a digit like any other.
+    long field[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    std::size_t i = 0;
+    auto skip = [&] {
+        while (i < text.size() && text[i] == ' ') ++i;
+    };
+    for (int f = 0; f < 3; ++f) {
+        skip();
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            if (digits[f] >= 4) return false;
+            field[f] = field[f] * 10 + (text[i] - '0');
+            ++digits[f];
+            ++i;
+        }
+        if (digits[f] == 0) return false;
+        skip();
+        if (f < 2) {
+            if (i >= text.size() || (text[i] != '/' && text[i] != '-')) return false;
+            ++i;
+        }
+    }
+    if (i != text.size()) return false;
+    if (digits[0] > 2) {  // the record's own year/month/day
+        year = int(field[0]);
+        month = int(field[1]);
+        day = int(field[2]);
+    } else {
+        day = int(field[0]);
+        month = int(field[1]);
+        year = int(field[2]);
+    }
+    return valid_day(year, month, day);
+}
+
+std::string ReportDate(std::string_view text, int language) {
+    int y = 0, m = 0, d = 0;
+    if (!ParseDate(text, y, m, d)) return std::string(text);
+    return ShortDate(y, m, d, language);
+}
+
+namespace {
+std::string with_slash(std::string s) {
+    if (!s.empty() && s.back() != '/') s += '/';
+    return s;
+}
+}  // namespace
+
+std::string ProgramFolder() { return with_slash(rt::resolve_path(qor::FILNAM.HOMEDIR.trimmed())); }
+std::string UserFolder() { return with_slash(rt::resolve_path(qor::FILNAM.HFILES(7).trimmed())); }
+std::string TemplateFolder() { return ProgramFolder() + "Reports/"; }
+std::string ImageFolder() { return TemplateFolder() + "Images/"; }
+
+std::string ReportFolder() {
+    const std::string user = qor::FILNAM.HFILES(7).trimmed();
+    if (user.empty()) {
+        host::message_box("The reports cannot be written: no data folder is set.", "Ruvovar");
+        return {};
+    }
+    const std::string folder = UserFolder() + "Reports/";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder)) {
+        host::message_box("The reports folder " + folder + " cannot be made.", "Ruvovar");
+        return {};
+    }
+    return folder;
+}
+
+bool SelectReportTemplate(CHTMLReport& report, const std::string& templateName) {
+    const std::string path = TemplateFolder() + templateName;
+    if (!fs::is_regular_file(path) || report.SelectTemplate(path.c_str(), -1) == 0) {
+        host::message_box("The report template " + path + " cannot be read; no report was made.", "Ruvovar");
+        return false;
+    }
+    return true;
+}
+
+std::string WriteReport(CHTMLReport& report, const std::string& fileName) {
+    const std::string folder = ReportFolder();
+    if (folder.empty()) return {};
+    const std::string path = folder + fileName;
+    if (!rt::write_file_atomic(path, report.GetHTML(0, -1))) {
+        host::message_box("The report " + path + " cannot be written.", "Ruvovar");
+        return {};
+    }
+    return path;
+}
+
+// ------------------------------------------------------------ CoreSnapshot
+struct CoreSnapshot::Saved {
+    struct Area {
+        void* at;
+        std::vector<unsigned char> bytes;
+    };
+    std::vector<Area> areas;
+    template <class T>
+    void keep(T& block) {
+        Area a{&block, std::vector<unsigned char>(sizeof(T))};
+        std::memcpy(a.bytes.data(), &block, sizeof(T));
+        areas.push_back(std::move(a));
+    }
+};
+
+CoreSnapshot::CoreSnapshot() : saved_(std::make_unique<Saved>()) {
+    using namespace qor;
+    saved_->keep(RAWDAT);
+    saved_->keep(RAWCHR);
+    saved_->keep(CALDAT);
+    saved_->keep(CALDATC);
+    saved_->keep(SUMMR1);
+    saved_->keep(HEATPM);
+    saved_->keep(COOLCM);
+    saved_->keep(HRVDAT);
+    saved_->keep(ORBDAT);
+    saved_->keep(PARM);
+    saved_->keep(CONDAT);
+    saved_->keep(REPTCH);
+    saved_->keep(REPTCHC);
+    saved_->keep(FUELC01);
+    saved_->keep(FUELC02);
+    saved_->keep(ROOMDAT);
+    saved_->keep(GARAGEDAT);
+    saved_->keep(BSMT96);
+    saved_->keep(ECODAT);
+    saved_->keep(FILNAM);
+}
+
+CoreSnapshot::~CoreSnapshot() = default;
+
+void CoreSnapshot::Restore() {
+    for (auto& a : saved_->areas) std::memcpy(a.at, a.bytes.data(), a.bytes.size());
+}
+
+}  // namespace reports
+
+// ------------------------------------------------------------ CReportBase
+using namespace reports;
+
+CReportBase::~CReportBase() {
+    if (m_snapshot) m_snapshot->Restore();
+}
+
+void CReportBase::AlignCoreUnits(int units) {
+    const char current = qor::RAWCHR.IMUCHR()[0];
+    char wanted = current;
+    if (units == 0) wanted = 'M';
+    if (units == 1) wanted = 'I';
+    if (units == 2) wanted = 'U';
+    if (wanted == current) return;
+    if (!m_snapshot) m_snapshot = std::make_unique<CoreSnapshot>();
+    const char from[2] = {current, 0}, to[2] = {wanted, 0};
+    qor::CVUNIT(std::string_view(from, 1), std::string_view(to, 1));
+    qor::RAWCHR.IMUCHR() = std::string_view(to, 1);
+}
+
+void CReportBase::Init(CHTMLReport* report) {
+    m_pReport = report;
+    m_units = qor::DEVICE.IODFLT(4) - 1;
+    m_language = qor::DEVICE.IODFLT(6);
+    AlignCoreUnits(m_units);
+}
+
+void CReportBase::AddHeaderPageFooter() {
+    m_pReport->AddHeader("Header");
+    m_pReport->AddPage();
+    m_pReport->AddFooter("Footer");
+}
+
+void CReportBase::AddFooter() { m_pReport->AddFooter("Footer"); }
+
+std::string CReportBase::FixedText(const char* field, int width) {
+    return FixedText(std::string_view(field, width < 0 ? 0 : std::size_t(width)));
+}
+
+std::string CReportBase::FixedText(std::string_view field) {
+    std::size_t n = field.size();
+    while (n > 0 && (field[n - 1] == ' ' || field[n - 1] == '\0')) --n;
+    std::string s(field.substr(0, n));
+    // A NUL inside a core text ends it.
+    if (auto z = s.find('\0'); z != std::string::npos) s.resize(z);
+    return s.empty() ? std::string(" ") : s;
+}
+
+namespace {
+std::vector<std::string> split_list(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : text) {
+        if (c == ';') {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+std::string upper(std::string s) {
+    for (auto& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    // The accented capitals of the province names (UTF-8 é -> É).
+    for (std::size_t i = 0; i + 1 < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) == 0xC3 && static_cast<unsigned char>(s[i + 1]) == 0xA9)
+            s[i + 1] = char(0x89);
+    return s;
+}
+}  // namespace
+
+std::string CReportBase::GetListTextByKey(unsigned textsId, unsigned keysId, const std::string& key) const {
+    const auto texts = split_list(dv::load_string(textsId));
+    const auto keys = split_list(dv::load_string(keysId));
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) return i < texts.size() ? texts[i] : std::string("N/A");
+    return "N/A";
+}
+
+std::string CReportBase::GetListTextByCode(unsigned textsId, unsigned keysId, unsigned code) const {
+    std::string key;
+    if (code <= 48)
+        key = std::to_string(code);
+    else
+        key = std::string(1, char(code + 48));
+    return GetListTextByKey(textsId, keysId, key);
+}
+
+std::string CReportBase::GetListText(unsigned listId, int code) const {
+    return GetListTextByCode(listId, listId + 1, static_cast<unsigned>(code));
+}
+
+std::string CReportBase::GetListTextForKey(unsigned listId, const std::string& key) const {
+    return GetListTextByKey(listId, listId + 1, key);
+}
+
+std::string CReportBase::GetCodeListText(int value, bool firstList) const {
+    return firstList ? GetListText(6586, value) : GetListText(7135, value - 1);
+}
+
+std::string CReportBase::GetUnitLabel(int quantity) const {
+    std::string label;
+    if (quantity >= 0 && quantity < 32)
+        label = FixedText(qor::REPTCHC.MIH(m_units == 0 ? 1 : 2, quantity + 1).view());
+    const bool metric = m_units == 0;
+    const bool french = m_language != 0;
+    struct Fixed {
+        int q;
+        const char *m, *fr, *en;
+    };
+    static const Fixed fixed[] = {
+        {0, "m", "pi", "ft"},
+        {1, "m<SUP>2</SUP>", "pi<SUP>2</SUP>", "ft<SUP>2</SUP>"},
+        {2, "m<SUP>3</SUP>", "pi<SUP>3</SUP>", "ft<SUP>3</SUP>"},
+        {3, "mm", "po", "in"},
+        {5, "Watts", "Watts", "Watts"},
+        {10, "&deg;C", "&deg;F", "&deg;F"},
+        {12, "kWh", "Mil. Btu", "Mil. Btu"},
+        {13, "m<SUP>3</SUP>", "MCF", "MCF"},
+        {18, "cm<SUP>2</SUP>", "po<SUP>2</SUP>", "in<SUP>2</SUP>"},
+        {21, "cm<SUP>2</SUP>/m<SUP>2</SUP>", "po<SUP>2</SUP>/pi<SUP>2</SUP>", "in<SUP>2</SUP>/ft<SUP>2</SUP>"},
+        {24, "MJ/m<SUP>2</SUP>/day", "Btu/pi<SUP>2</SUP>/hr", "Btu/ft<SUP>2</SUP>/hr"},
+        {25, "km/h", "mph", "mph"},
+        {26, "RSI/mm", "R/pi", "R/in"},
+        {27, "%/&deg;C", "%/&deg;F", "%/&deg;F"},
+    };
+    if (quantity == 11) return metric ? "Litres" : (m_units == 1 ? "Imp. Gal" : "US Gal");
+    for (const auto& f : fixed)
+        if (f.q == quantity) return metric ? f.m : (french ? f.fr : f.en);
+    return label;
+}
+
+namespace {
+struct Province {
+    unsigned matchId;  // a resource to compare with, or 0
+    const char* forms[5];
+    unsigned resultId;
+    const char* english;
+    const char* french;
+};
+const Province kProvinces[] = {
+    {5500, {"ONTARIO", "ON", "ONT"}, 5501, "Ontario", "Ontario"},
+    {5502, {"ALBERTA", "AB"}, 5503, "Alberta", "Alberta"},
+    {0, {"BRITISH COLUMBIA", "COLOMBIE-BRITANNIQUE", "BC"}, 5505, "British Columbia", "Colombie-Britannique"},
+    {5506, {"MANITOBA", "MB"}, 5507, "Manitoba", "Manitoba"},
+    {0, {"NEW BRUNSWICK", "NOUVEAU-BRUNSWICK", "NB"}, 5509, "New Brunswick", "Nouveau-Brunswick"},
+    {0, {"NEWFOUNDLAND", "TERRE-NEUVE", "NFLD", "NL"}, 5511, "Newfoundland", "Terre-Neuve"},
+    {0, {"NORTHWEST TERRITORY", "TERRITOIRE DU N.-O.", "NT"}, 5513, "Northwest Territory", "Territoire Du N.-o."},
+    {0, {"NOVA SCOTIA", "NOUVELLE-\xC3\x89" "COSSE", "NS"}, 5515, "Nova Scotia", "Nouvelle-\xC3\x89" "cosse"},
+    {5516, {"NUNAVUT", "NU"}, 5517, "Nunavut", "Nunavut"},
+    {0, {"PRINCE EDWARD ISLAND", "I.P.\xC3\x89.", "PEI", "PE"}, 5519, "Prince Edward Island", "I.P.\xC3\x89."},
+    {0, {"QUEBEC", "QU\xC3\x89" "BEC", "QUE", "QC"}, 5521, "Quebec", "Qu\xC3\xA9" "bec"},
+    {5522, {"SASKATCHEWAN", "SK"}, 5523, "Saskatchewan", "Saskatchewan"},
+    {0, {"YUKON TERRITORY", "YUKON", "YK"}, 5525, "Yukon Territory", "Yukon"},
+};
+bool matches(const Province& p, const std::string& up, bool useResource) {
+    if (useResource && p.matchId != 0 && up == upper(dv::load_string(p.matchId))) return true;
+    for (const char* f : p.forms)
+        if (f && up == f) return true;
+    return false;
+}
+}  // namespace
+
+std::string CReportBase::GetProvinceText(const std::string& province) const {
+    const std::string up = upper(province);
+    for (const auto& p : kProvinces)
+        if (matches(p, up, true)) return dv::load_string(p.resultId);
+    return province;
+}
+
+std::string CReportBase::GetProvinceName(const std::string& province, bool french) {
+    if (province.empty()) return "Ontario";
+    const std::string up = upper(province);
+    for (const auto& p : kProvinces)
+        if (matches(p, up, false)) return french ? p.french : p.english;
+    return {};
+}
+
+std::string CReportBase::GetYearBuiltPeriod(int year) {
+    if (year < 1945) return "Pre-1945";
+    if (year < 1960) return "1945-1959";
+    if (year < 1970) return "1960-1969";
+    if (year < 1980) return "1970-1979";
+    if (year < 1990) return "1980-1989";
+    if (year < 2000) return "1990-1999";
+    return "2000-2009";
+}
+
+long CReportBase::Block(const char* name) { return m_pReport->AddBlock(name, 0); }
+
+void CReportBase::Data(const char* key, const std::string& value, long block) {
+    m_pReport->AddData(key, value.c_str(), block, 0);
+}
+
+void CReportBase::Text(const char* key, const std::string& value, long block) {
+    m_pReport->AddUserData(key, value.c_str(), block, 0);
+}

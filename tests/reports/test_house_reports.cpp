@@ -1,0 +1,435 @@
+// The root report class's formatting, the core's export files, the ranked
+// upgrade list, the upgrade and before/after reports, the library reports,
+// the report window and the bundled templates.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "docview/resources.h"
+#include "docview/settings.h"
+#include "libraries/fuel_doc.h"
+#include "libraries/library_doc.h"
+#include "libraries/report_text_doc.h"
+#include "qor/blocks/all.h"
+#include "reports/house_reports.h"
+#include "reports/library_reports.h"
+#include "reports/report_base.h"
+#include "reports/report_windows.h"
+#include "reports_test.h"
+#include "rt/paths.h"
+
+namespace {
+using coretest::fs::path;
+using coretest::read_file;
+using coretest::write_file;
+using reporttest::blocks_of;
+using reporttest::rows_of;
+using reporttest::select_probe;
+using reporttest::value_in;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A report object whose unit system and language a test sets.
+struct Base : CReportBase {
+    void set(int units, int language) {
+        m_units = units;
+        m_language = language;
+    }
+};
+
+class Reports : public coretest::CoreTest {
+protected:
+    std::unique_ptr<coretest::TempDir> dir;
+    void SetUp() override {
+        CoreTest::SetUp();
+        dir = std::make_unique<coretest::TempDir>();
+        qor::FILNAM.HFILES(7) = rt::to_stored_path(dir->path.string());
+        qor::FILNAM.HOMEDIR = rt::to_stored_path(dir->path.string());
+        qor::DEVICE.IODFLT(4) = 1;
+        qor::DEVICE.IODFLT(6) = 0;
+        qor::RAWCHR.IMUCHR() = "M";
+        set_report_text_file((dir->path / "none.rpl").string());
+        dv::StringTable t{{9001, "Wood;Oil;Gas"}, {9002, "1;2;3"}, {9011, "Eau;Air;"}, {9012, "a;b;"}};
+        dv::register_strings("reports-test", dv::English, t);
+    }
+    void TearDown() override {
+        dv::unregister_strings("reports-test");
+        set_report_text_file("");
+        CoreTest::TearDown();
+    }
+    std::string export_file(const std::string& name, const std::string& keys, const std::string& values) {
+        write_file(dir->path / name, keys + "\n" + values + "\n");
+        return (dir->path / name).string();
+    }
+    // An export file of the given keys and values (tab-separated).
+    std::string export_map(const std::string& name, const std::vector<std::pair<std::string, std::string>>& kv) {
+        std::string k, v;
+        for (const auto& p : kv) {
+            k += (k.empty() ? "" : "\t") + p.first;
+            v += (v.empty() ? "" : "\t") + p.second;
+        }
+        return export_file(name, k, v);
+    }
+};
+
+// ------------------------------------------------------------ formatting
+TEST_F(Reports, FixedTextListsAndLabels) {
+    EXPECT_EQ(CReportBase::FixedText("        ", 8), " ");
+    EXPECT_EQ(CReportBase::FixedText("ABC     ", 8), "ABC");
+    EXPECT_EQ(CReportBase::FixedText("  A  ", 5), "  A");
+    Base r;
+    r.set(0, 0);
+    EXPECT_EQ(r.GetListTextByKey(9001, 9002, "3"), "Gas");
+    EXPECT_EQ(r.GetListTextByKey(9001, 9002, "4"), "N/A");
+    EXPECT_EQ(r.GetListText(9001, 2), "Oil");
+    EXPECT_EQ(r.GetListTextByCode(9011, 9012, 49), "Eau");  // code 49 looks up the key "a"
+    EXPECT_EQ(r.GetListTextByCode(9011, 9012, 50), "Air");
+    struct Case {
+        int units, language, quantity;
+        const char* label;
+    };
+    const Case cases[] = {
+        {0, 0, 11, "Litres"}, {1, 0, 11, "Imp. Gal"}, {2, 0, 11, "US Gal"}, {1, 1, 0, "pi"}, {1, 0, 0, "ft"},
+        {0, 0, 10, "&deg;C"}, {2, 1, 10, "&deg;F"}, {0, 0, 12, "kWh"},    {3, 0, 12, "Mil. Btu"}, {0, 0, 40, ""},
+        {1, 0, 24, "Btu/ft<SUP>2</SUP>/hr"},
+    };
+    for (const auto& c : cases) {
+        r.set(c.units, c.language);
+        EXPECT_EQ(r.GetUnitLabel(c.quantity), c.label) << c.units << " " << c.language << " " << c.quantity;
+    }
+}
+
+TEST_F(Reports, ProvincesPeriodsAndDates) {
+    EXPECT_EQ(CReportBase::GetProvinceName("qc", false), "Quebec");
+    EXPECT_EQ(CReportBase::GetProvinceName("qc", true), "Qu\xC3\xA9" "bec");
+    EXPECT_EQ(CReportBase::GetProvinceName("", true), "Ontario");
+    EXPECT_EQ(CReportBase::GetProvinceName("Maine", false), "");
+    EXPECT_EQ(CReportBase::GetProvinceName("Qu\xC3\xA9" "bec", false), "Quebec");
+    const std::pair<int, const char*> years[] = {{1944, "Pre-1945"}, {1945, "1945-1959"}, {1969, "1960-1969"},
+                                                 {1999, "1990-1999"}, {2015, "2000-2009"}};
+    for (const auto& y : years) EXPECT_EQ(CReportBase::GetYearBuiltPeriod(y.first), y.second) << y.first;
+    // Fields are read in decimal, so 08 and 09 are days and months.
+    EXPECT_EQ(reports::ReportDate("08/09/2004", 0), "2004-09-08");
+    EXPECT_EQ(reports::ReportDate("08/09/2004", 1), "08/09/2004");
+    EXPECT_EQ(reports::ReportDate("2004/09/08", 0), "2004-09-08");  // the record's own form
+    EXPECT_EQ(reports::ReportDate("31/02/2004", 0), "31/02/2004");  // no such day: shown as given
+    EXPECT_EQ(reports::ReportDate("soon", 0), "soon");
+    EXPECT_EQ(reports::Format("%.2f", 1234.5), "1234.50");
+    EXPECT_DOUBLE_EQ(reports::ToNumber(" 12.5kg"), 12.5);
+}
+
+// ------------------------------------------------------------ export files
+TEST_F(Reports, ExportFilesPairKeysWithValues) {
+    auto m = CHouseReportBase::LoadExportFile(export_file("a.Txt", "a\tb\tc", "1\t2\t3"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Get("a"), "1");
+    EXPECT_EQ(m->Get("b"), "2");
+    EXPECT_EQ(m->Get("c"), "3");
+    EXPECT_EQ(m->Get("d"), "N/A");  // a missing key never shows another's value
+
+    EXPECT_FALSE(CHouseReportBase::LoadExportFile(export_file("b.Txt", "a\tb\tc", "1\t2")));
+    EXPECT_EQ(last_box(), "Error Loading Export File: Early EOF");
+
+    write_file(dir->path / "e.Txt", "");
+    m = CHouseReportBase::LoadExportFile((dir->path / "e.Txt").string());
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->GetCount(), 1u);
+    EXPECT_EQ(m->Get(""), "");
+
+    m = CHouseReportBase::LoadExportFile(export_file("q.Txt", "\"Name\"\tx\t\ty", "\"Ann \"\t1  \t\t2"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Get("Name"), "Ann");
+    EXPECT_EQ(m->Get("x"), "1");
+    EXPECT_EQ(m->Get(""), "");
+    EXPECT_EQ(m->Get("y"), "2");
+
+    EXPECT_FALSE(CHouseReportBase::LoadExportFile((dir->path / "missing.Txt").string()));
+    EXPECT_THAT(last_box(), HasSubstr("INTERNAL ERROR: Cannot open file"));
+}
+
+TEST_F(Reports, ExportFileNames) {
+    export_file("x.Txt", "k", "lower");
+    export_file("x.HDF.Txt", "k", "upper");
+    CHTMLReport report;
+    CHouseReportBase r(&report);
+    ASSERT_TRUE(r.LoadExportFiles((dir->path / "x.hdf").string()));
+    EXPECT_EQ(r.ExportMap()->Get("k"), "lower");
+    EXPECT_EQ(r.ExportMap2()->Get("k"), "lower");
+    ASSERT_TRUE(r.LoadExportFiles((dir->path / "x.HDF").string()));
+    EXPECT_EQ(r.ExportMap()->Get("k"), "upper");
+}
+
+// ------------------------------------------------------------ upgrade list
+class UpgradeList : public Reports {
+protected:
+    CHTMLReport report;
+    std::unique_ptr<CHouseReportBase> r;
+    void make(const std::vector<std::pair<double, double>>& values, const std::vector<float>& costs) {
+        const char* keys[] = {"MainWallHL", "CeilHL", "FloorsHL"};
+        std::vector<std::pair<std::string, std::string>> a, b;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            a.emplace_back(keys[i], std::to_string(values[i].first));
+            b.emplace_back(keys[i], std::to_string(values[i].second));
+        }
+        select_probe(report, dir->path,
+                     {{"Upgrade", {"UpgradeTitle", "UpgradeCost", "CostHideOpen", "CostHideClose", "UpgradeText"}}});
+        report.AddPage();
+        r = std::make_unique<CHouseReportBase>(&report);
+        ASSERT_TRUE(r->LoadExportFilePair(export_map("h.Txt", a), export_map("u.Txt", b)));
+        CReportTextDoc& lib = *r->ReportLibrary();
+        for (std::size_t i = 0; i < costs.size(); ++i) {
+            auto e = std::make_unique<CReportTextData>();
+            e->id = int(i) + 1;
+            e->title = "P" + std::to_string(i);
+            e->text = "text " + std::to_string(i);
+            e->value = costs[i];
+            lib.records.Add(std::move(e));
+            lib.choices.Add(std::uint32_t(i + 1));
+        }
+        r->SetUpgradeList(nullptr, true);
+        r->AddUpgradeList(0.001);
+    }
+    std::vector<std::string> titles() {
+        std::vector<std::string> out;
+        const std::string html = report.GetHTML(0, -1);
+        for (std::size_t n = 0; value_in(html, "Upgrade", "UpgradeTitle", int(n)) != "<no block>"; ++n)
+            out.push_back(value_in(html, "Upgrade", "UpgradeTitle", int(n)));
+        return out;
+    }
+};
+
+TEST_F(UpgradeList, BestValuePerCostFirst) {
+    // Savings 10 (cost 5), 30 (cost 10), 4 (cost 0, taken as 0.01).
+    make({{100, 90}, {100, 70}, {100, 96}}, {5, 10, 0});
+    EXPECT_THAT(titles(), ElementsAre("P2", "P1", "P0"));
+    const std::string html = report.GetHTML(0, -1);
+    EXPECT_EQ(value_in(html, "Upgrade", "CostHideOpen"), "<!--");  // no upgrade selection: no cost shown
+}
+
+TEST_F(UpgradeList, SmallOrNegativeChangesAreNotListed) {
+    make({{100, 99.9}, {100, 110}, {100, 90}}, {1, 1, 1});
+    EXPECT_THAT(titles(), ElementsAre("P2"));
+}
+
+// ------------------------------------------------------------ upgrade reports
+const std::vector<std::string> kUpgradeKeys = {
+    "ImagePath", "ClientName", "AuditDate", "EnImagePath", "HeatImagePath", "EnCompImagePath", "OrigSp+DHW",
+    "TotalEn", "TotalEnS", "PropaneEnLitresS", "GasCostS", "GasCost", "GasUnit"};
+
+TEST_F(Reports, UpgradeReportSharesDatesAndEscaping) {
+    EXPECT_THAT(reports::ShareLabels({60, 0, 20, 20, 0, 0, 0},
+                                     {"Heating (%.0f%%)", "Cooling (%.0f%%)", "Hot Water (%.0f%%)", "Lights (%.0f%%)",
+                                      "Other (%.0f%%)", "Appliances (%.0f%%)", "Exterior (%.0f%%)"}),
+                ElementsAre("Heating (60%)", "Cooling (0%)", "Hot Water (20%)", "Lights (20%)", "Other (0%)",
+                            "Appliances (0%)", "Exterior (0%)"));
+    EXPECT_THAT(reports::ShareLabels({0, 0}, {"A (%.0f%%)", "B (%.0f%%)"}), ElementsAre("A (0%)", "B (0%)"));
+
+    CHTMLReport report;
+    select_probe(report, dir->path, {{"Main", kUpgradeKeys}, {"EnergyRates", kUpgradeKeys}});
+    CUpgradeReport r(&report);
+    const auto a = export_map("h.Txt", {{"ClientN", "<script>x</script>"}, {"AuditDate", "08/09/2004"},
+                                        {"AnHeatEn", "60"}, {"NatGasEn", "1000"}, {"PropaneEn", "10"},
+                                        {"NatGasCst", "300"}});
+    const auto b = export_map("u.Txt", {{"NatGasEn", "400"}, {"PropaneEn", "110"}, {"NatGasCst", "120"}});
+    ASSERT_TRUE(r.LoadExportFilePair(a, b));
+    r.Generate();
+    const std::string html = report.GetHTML(0, -1);
+    EXPECT_EQ(value_in(html, "Main", "ClientName"), "&lt;script&gt;x&lt;/script&gt;");
+    EXPECT_EQ(value_in(html, "Main", "AuditDate"), "2004-09-08");
+    EXPECT_EQ(value_in(html, "Main", "OrigSp+DHW"), "N/A");
+    // The charts go to the reports folder of the data folder.
+    EXPECT_EQ(value_in(html, "Main", "EnImagePath"), (dir->path / "Reports" / "AnnualEnergyConsumption.jpg").string());
+    EXPECT_TRUE(coretest::fs::is_regular_file(dir->path / "Reports" / "HeatChart.jpg"));
+    // (1010 kWh) x 0.0036 = 3.636 GJ; the upgraded house uses 100 L more
+    // propane: (10 - 110) x 0.14.
+    EXPECT_EQ(value_in(html, "EnergyRates", "TotalEn"), "4");
+    EXPECT_EQ(value_in(html, "EnergyRates", "PropaneEnLitresS"), "-14");
+    EXPECT_EQ(value_in(html, "EnergyRates", "GasCostS"), "180");
+    EXPECT_EQ(value_in(html, "EnergyRates", "GasCost"), "300");
+    EXPECT_EQ(value_in(html, "EnergyRates", "GasUnit"), "cu. m");
+}
+
+TEST_F(Reports, BeforeAfterRatingsAndHeatLossBars) {
+    CHTMLReport report;
+    select_probe(report, dir->path,
+                 {{"Main", {"TallyBasePos", "TallyBaseTPos", "CheersRate", "TallyUpgPos", "UpgCheersRate",
+                            "TallyUpgTPos", "TallyPos", "Sarea", "DesHtl"}},
+                  {"Main2", {"TotalEnS", "NatGasEnCubicMetersS"}},
+                  {"WoodNote", {}}});
+    CGcaReport r(&report);
+    const auto a = export_map("h.Txt", {{"CheersRate", "67.4"}, {"Volume", "250"}, {"DESHTL", "10000"},
+                                        {"NatGasEn", "20000"}, {"FloorsHL", "13.8"}, {"CeilHL", "5000"}});
+    const auto b = export_map("u.Txt", {{"CheersRate", "75.6"}, {"NatGasEn", "15000"}});
+    ASSERT_TRUE(r.LoadExportFilePair(a, b));
+    r.Generate();
+    const std::string html = report.GetHTML(0, -1);
+    EXPECT_EQ(value_in(html, "Main", "TallyBasePos"), "335");
+    EXPECT_EQ(value_in(html, "Main", "TallyBaseTPos"), "330");
+    EXPECT_EQ(value_in(html, "Main", "CheersRate"), "67");
+    EXPECT_EQ(value_in(html, "Main", "TallyUpgPos"), "380");
+    EXPECT_EQ(value_in(html, "Main", "UpgCheersRate"), "76");
+    EXPECT_EQ(value_in(html, "Main", "TallyUpgTPos"), "375");
+    EXPECT_EQ(value_in(html, "Main", "TallyPos"), "337");
+    EXPECT_EQ(value_in(html, "Main", "Sarea"), "1076");   // 250 / 2.5 x 10.7584
+    EXPECT_EQ(value_in(html, "Main", "DesHtl"), "34120"); // 10000 x 3.412
+    EXPECT_EQ(value_in(html, "Main2", "NatGasEnCubicMetersS"), "483");  // 5000 x 0.0966
+    EXPECT_THAT(blocks_of(html), Not(::testing::Contains("WoodNote")));
+    // 13.8 kWh of floor loss is 0.05 GJ: no Floors bar; the ceiling's
+    // 18 GJ bar is the first.
+    ExportFileMap m;
+    m.SetAt("FloorsHL", "13.8");
+    m.SetAt("CeilHL", "5000");
+    m.SetAt("DoorHL", "2");  // 0.0072 GJ: below 0.01
+    const auto bars = reports::HeatLossBars(m, 0.0036);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].first, "Ceiling");
+    EXPECT_NEAR(bars[0].second, 18.0, 1e-9);
+}
+
+// ------------------------------------------------------------ library reports
+TEST_F(Reports, FuelCostLibraryReport) {
+    using namespace qor;
+    CHTMLReport report;
+    select_probe(report, dir->path, {{"Main", {"USEFUEL"}}, {"FuelRecord", {"RecNum", "FUELNAM"}, {"RateTable"}}});
+    FUELC01.NUMFUEL = 2;
+    FUELC01.FUELTYP(1) = 2;
+    FUELC01.FUELDAT(1, 1) = 50;
+    FUELC01.FUELDAT(1, 2) = 12.5f;
+    FUELC01.FUELDAT(1, 3) = 100;
+    FUELC01.FUELDAT(1, 4) = 0.25f;
+    FUELC02.FUELNAM(1) = "GAS-A";
+    FUELC01.FUELTYP(2) = 1;  // no minimum charge, no rates
+    CFuelCostReport r;
+    r.Init(&report);
+    r.Generate();
+    const std::string html = report.GetHTML(0, -1);
+    EXPECT_THAT(blocks_of(html), ElementsAre("Main", "FuelRecord", "FuelRecord"));
+    EXPECT_EQ(value_in(html, "FuelRecord", "FUELNAM"), "GAS-A");
+    EXPECT_THAT(rows_of(html, 'H'), ElementsAre("Ch3a=|Ch3=|ENUN=|KWH=kWh", "Ch3a=|Ch3=|ENUN=|KWH=kWh"));
+    EXPECT_THAT(rows_of(html, 'R'),
+                ElementsAre("#EEEEEE|Minimum|50.0|&nbsp;|12.500|||||", "#FFFFFF|1|100.0|0.2500|&nbsp;|||||"));
+
+    CHTMLReport empty;
+    select_probe(empty, dir->path, {{"Main", {"USEFUEL"}}, {"FuelRecord", {"RecNum"}, {"RateTable"}}});
+    FUELC01.NUMFUEL = 0;
+    CFuelCostReport e;
+    e.Init(&empty);
+    e.Generate();
+    EXPECT_THAT(blocks_of(empty.GetHTML(0, -1)), ElementsAre("Main"));
+}
+
+TEST_F(Reports, FuelCostDocumentLoads) {
+    ASSERT_TRUE(LoadLibraryStrings(RUVOVAR_TEST_DATA, false));
+    write_file(dir->path / "empty.flc", "");
+    CFuelCostDoc doc;
+    EXPECT_TRUE(doc.LoadFromFile((dir->path / "empty.flc").string()));
+    EXPECT_EQ(doc.rates.GetSize(), 0);
+    const std::string missing = (dir->path / "missing.flc").string();
+    EXPECT_FALSE(doc.LoadFromFile(missing));
+    EXPECT_THAT(last_box(), HasSubstr(missing));
+}
+
+TEST_F(Reports, WeatherReportAnnualColumnAndImperialUnits) {
+    using namespace qor;
+    const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int m = 1; m <= 12; ++m) {
+        CONDAT.DAYMON(m) = float(days[m - 1]);
+        PARM.GLOBAL(m) = 10;
+        PARM.TEMP(m) = float(m);
+    }
+    DEVICE.IODFLT(4) = 2;
+    RAWCHR.IMUCHR() = "I";  // already imperial: nothing to convert
+    CHTMLReport report;
+    select_probe(report, dir->path, {{"Main", {"RMTMP", "DEG", "KPH", "SUnits", "FC(1)13", "EC(1)13", "EC(1)2"}}});
+    CWeatherReport r;
+    r.Init(&report);
+    r.Generate();
+    const std::string html = report.GetHTML(0, -1);
+    EXPECT_EQ(value_in(html, "Main", "FC(1)13"), "10.00");
+    EXPECT_EQ(value_in(html, "Main", "EC(1)13"), "6.50");  // mean of 1..12
+    EXPECT_EQ(value_in(html, "Main", "EC(1)2"), "2.0");
+    EXPECT_EQ(value_in(html, "Main", "RMTMP"), "60");
+    EXPECT_EQ(value_in(html, "Main", "DEG"), "&deg;F");
+    EXPECT_EQ(value_in(html, "Main", "KPH"), "mph");
+    EXPECT_EQ(value_in(html, "Main", "SUnits"), "Btu/ft<SUP>2</SUP>/hr");
+}
+
+// ------------------------------------------------------------ windows
+TEST_F(Reports, ReportWindowSizeAndPlace) {
+    dv::MemorySettings mem;
+    dv::SettingsStore* before = dv::set_settings(&mem);
+    mem.set("WIN_HEIGHT", "HTMLREP", "900");
+    set_main_frame_metrics_step([](MainFrameMetrics& m) {
+        m.clientHeight = 700;
+        m.toolBarHeight = 60;
+        m.statusBarHeight = 40;
+        return true;
+    });
+    CHTMLReportFrm frame;
+    ReportCreateStruct cs;
+    frame.PreCreateWindow(cs);
+    EXPECT_EQ(cs.cy, 600);
+    EXPECT_EQ(cs.cx, 750);
+    EXPECT_EQ(cs.x, 5);
+    EXPECT_EQ(cs.y, 25);
+    frame.OnSize(CHTMLReportFrm::SIZE_RESTORED, 700, 400);
+    EXPECT_EQ(mem.get("WIN_WIDTH", "HTMLREP").value_or(""), "708");
+    EXPECT_EQ(mem.get("WIN_HEIGHT", "HTMLREP").value_or(""), "431");
+    frame.OnSize(CHTMLReportFrm::SIZE_MAXIMIZED, 1900, 1000);
+    EXPECT_EQ(mem.get("WIN_WIDTH", "HTMLREP").value_or(""), "708");
+    // Closing a maximised window keeps its restored rectangle's place.
+    frame.m_bMaximized = true;
+    frame.m_rectNormal = dv::CRect(40, 50, 740, 560);
+    frame.OnClose();
+    EXPECT_EQ(mem.get("WIN_XPOS", "HTMLREP").value_or(""), "40");
+    EXPECT_EQ(mem.get("WIN_YPOS", "HTMLREP").value_or(""), "50");
+    set_main_frame_metrics_step(nullptr);
+    dv::set_settings(before);
+}
+
+// ------------------------------------------------------------ templates
+TEST(ReportTemplates, HoldEveryNameTheirReportsFill) {
+    const path src = path(RUVOVAR_SOURCE_DIR) / "data" / "reports";
+    int templates = 0;
+    for (const auto& e : coretest::fs::directory_iterator(src / "names")) {
+        const std::string name = e.path().stem().string() + ".htm";
+        const std::string text = read_file(src / name);
+        ASSERT_FALSE(text.empty()) << name;
+        ++templates;
+        EXPECT_THAT(text, HasSubstr("<meta charset=\"utf-8\">")) << name;
+        // Valid UTF-8 throughout.
+        for (std::size_t i = 0; i < text.size();) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            const int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+            ASSERT_GT(n, 0) << name << " byte " << i;
+            for (int k = 1; k < n; ++k)
+                ASSERT_EQ(static_cast<unsigned char>(text[i + k]) >> 6, 2) << name << " byte " << i;
+            i += std::size_t(n);
+        }
+        std::ifstream list(e.path());
+        std::string line;
+        int names = 0;
+        while (std::getline(list, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            const auto sp = line.find(' ');
+            const std::string kind = line.substr(0, sp), n = line.substr(sp + 1);
+            const std::map<std::string, std::string> probe = {{"block", "<!--TemplateBlock:" + n + "-->"},
+                                                              {"table", "<!--Table:" + n + "-->"},
+                                                              {"row", "<!--TableRow:" + n + "-->"},
+                                                              {"key", "[:" + n + ":"}};
+            ASSERT_TRUE(probe.count(kind)) << line;
+            EXPECT_THAT(text, HasSubstr(probe.at(kind))) << name << ": " << line;
+            ++names;
+        }
+        EXPECT_GT(names, 5) << name;
+    }
+    EXPECT_EQ(templates, 9);
+}
+
+}  // namespace

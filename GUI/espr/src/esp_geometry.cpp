@@ -92,6 +92,7 @@ void EspGeometry::Reset() {
     iGarageLayout = 0;
     fAtticFloorZ = fPlanLongSide = fPlanShortSide = 0;
     iTmcIndex() = {};
+    ResetBuilderValues();
 }
 
 void EspGeometry::SetPaths() {
@@ -358,10 +359,11 @@ int EspGeometry::VintageCode(const std::string& name) {
     return 999;
 }
 
+// The orientation code is kept in iHouseOrientation; zones 1 to 4 turn
+// with the house, zones 5 and 6 keep their angle.
 void EspGeometry::SetRotation(int code) {
-    static const float angles[] = {0, -45, -90, 225, 180, 135, 90, 45};
-    const float a = code >= 1 && code <= 8 ? angles[code - 1] : 0.0f;
-    fRotation.fill(a);
+    iHouseOrientation = code;
+    SetRotation();
 }
 
 void EspGeometry::SetStoreyHeights(float h, float area) {

@@ -65,6 +65,9 @@ protected:
     // Translates the house of `h` into the lists of g, c and runs the zone
     // builders: main zone, basement, attic, the links between them.
     void build(const HouseSpec& h, espr::EspGeometry& g, espr::EspConstructionFile& c, espr::EspConnections& n) {
+        // Components reset the zone numbers when made: all are made first.
+        espr::EspTmc tmc;
+        espr::EspBasement b;
         espr::EspComponent::ResetZoneIndices();
         const bool basement = h.foundationKind == 1 || h.foundationKind == 2 || h.foundationKind == 4;
         espr::iBsmtZone() = basement ? 2 : 0;
@@ -101,7 +104,6 @@ protected:
         g.BuildMainZoneWalls(c, c.Walls);
         g.MeasureWalls(c, c.Walls);
         if (basement) {
-            espr::EspBasement b;
             const float perimeter = g.fTotalWallLength;
             g.SetBasementInsulation('I', 1.5f, 0.3f, 0.0f);
             g.SetBasementDimensions(b, g.fBsmtFloorLength, g.fBsmtFloorWidth, 2.0f, perimeter, 1.5f, 0.1f,
@@ -110,12 +112,8 @@ protected:
         }
         g.SetStoreyHeights(h.wallHeight, g.fMainFloorArea);
         g.ComputeMainFloorArea(c.iWallLayoutCode);
-        espr::EspTmc tmc;
         g.BuildMainElevation(c, n, tmc, 1, 0, c.Walls);
-        if (basement) {
-            espr::EspBasement b;
-            g.BuildBasementElevation(tmc, b, c, n, 0);
-        }
+        if (basement) g.BuildBasementElevation(tmc, b, c, n, 0);
         if (espr::iAtticZone() > 0) g.BuildAtticZone(c, n, h.planShape);
         n.LinkCurrentSurfaces(h.foundationKind);
     }

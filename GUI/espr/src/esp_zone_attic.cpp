@@ -85,11 +85,26 @@ void EspGeometry::BuildAtticZone(EspConstructionFile& cf, EspConnections& cnn, i
             break;
         default: BuildRectangleRoof(cf, cnn, C->ceilingNumber); break;
     }
-    if (!heeled) {
+    if (!heeled && SurfaceCounts[q] == 0) {
+        // No roof over the attic: a floor alone would leave the zone open.
+        // The attic stays empty and the main zone's ceiling faces the
+        // outside.
+        EspMessageLog::Post("Warning: The attic has no roof surfaces for its ceiling type; the attic zone was left "
+                            "empty and the main zone's ceiling faces the outside.");
+        const int mc = cnn.iMainCeilingSurface;
+        const int main = MainZoneIndex();
+        if (main >= 1 && main <= kMaxZones && mc >= 1 && mc <= cnn.iZoneConnCount[static_cast<std::size_t>(main - 1)]) {
+            EspConnections::Entry& e = cnn.Table[main - 1][mc - 1];
+            if (e.type == 3 && e.otherZone == A) {
+                e.type = 0;
+                e.otherZone = 0;
+                e.otherSurface = 0;
+                cnn.OtherSide[static_cast<std::size_t>(main - 1)][static_cast<std::size_t>(mc - 1)] = "EXTERIOR";
+            }
+        }
+    } else if (!heeled) {
         const int n = SurfaceVertexCount(MainZoneIndex(), cnn.iMainCeilingSurface);
         const int made = SurfaceCounts[q];
-        if (made == 0)
-            EspMessageLog::Post("Warning: The attic has no roof surfaces for its ceiling type; only its floor was made.");
         // The floor reads the first corner of the roof's first n surfaces;
         // where these were not made it is the floor outline 1 to n itself.
         std::vector<int> list;

@@ -514,3 +514,82 @@ TEST_F(ZoneTest, EveryBuiltZoneChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A unit cube in zone 1, every face anticlockwise seen from outside.
+void unit_cube(espr::EspGeometry& g) {
+    const float p[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    for (int k = 0; k < 8; ++k) g.SetVertex(1, k + 1, p[k][0], p[k][1], p[k][2]);
+    g.SetSurface4(1, 1, 1, 4, 3, 2);  // floor, down
+    g.SetSurface4(1, 2, 5, 6, 7, 8);  // top, up
+    g.SetSurface4(1, 3, 1, 2, 6, 5);  // y = 0
+    g.SetSurface4(1, 4, 2, 3, 7, 6);  // x = 1
+    g.SetSurface4(1, 5, 3, 4, 8, 7);  // y = 1
+    g.SetSurface4(1, 6, 4, 1, 5, 8);  // x = 0
+}
+
+TEST_F(ZoneTest, GeometryCheckFindsFaults) {
+    const struct {
+        const char* fault;
+        const char* found;  // what the check names
+        void (*spoil)(espr::EspGeometry&);
+    } cases[] = {
+        {"", "", [](espr::EspGeometry&) {}},
+        {"one surface listed clockwise", "not closed", [](espr::EspGeometry& g) { g.SetSurface4(1, 4, 6, 7, 3, 2); }},
+        {"a surface missing", "not closed", [](espr::EspGeometry& g) { g.SurfaceCounts[0] = 5; }},
+        {"a vertex past the zone's count", "outside the zone's vertices",
+         [](espr::EspGeometry& g) { g.SetSurface4(1, 6, 4, 1, 5, 9); }},
+        {"a bent surface", "not plane", [](espr::EspGeometry& g) { g.fVertexZ[0][7] = 1.2f; }},
+        {"two corners in one place", "distinct", [](espr::EspGeometry& g) { g.SetSurface4(1, 6, 4, 4, 4, 8); }},
+        {"an opening outside its wall", "opening outside",
+         [](espr::EspGeometry& g) {
+             // a hole in the y = 0 face whose corners stand beyond x = 1
+             g.SetVertex(1, 9, 0.5f, 0, 0.2f);
+             g.SetVertex(1, 10, 1.5f, 0, 0.2f);
+             g.SetVertex(1, 11, 1.5f, 0, 0.6f);
+             g.SetVertex(1, 12, 0.5f, 0, 0.6f);
+             g.SetSurface4(1, 7, 9, 10, 11, 12);
+             g.SetSurfaceFromList(1, 3, {1, 2, 6, 5, 1, 12, 11, 10, 9, 12, 1});
+             g.SurfaceCounts[0] = 7;
+         }},
+    };
+    for (const auto& k : cases) {
+        espr::EspGeometry g;
+        unit_cube(g);
+        k.spoil(g);
+        const auto r = espr::CheckZone(g, 1, 1.0);
+        EXPECT_EQ(r.ok(), k.fault[0] == 0) << k.fault << ": " << problems_of(r);
+        EXPECT_NE(problems_of(r).find(k.found), std::string::npos) << k.fault << ": " << problems_of(r);
+    }
+    // A window inside its wall keeps the cube whole.
+    espr::EspGeometry g;
+    unit_cube(g);
+    g.SetVertex(1, 9, 0.25f, 0, 0.25f);
+    g.SetVertex(1, 10, 0.75f, 0, 0.25f);
+    g.SetVertex(1, 11, 0.75f, 0, 0.75f);
+    g.SetVertex(1, 12, 0.25f, 0, 0.75f);
+    g.SetSurface4(1, 7, 9, 10, 11, 12);
+    g.SetSurfaceFromList(1, 3, {1, 2, 6, 5, 1, 12, 11, 10, 9, 12, 1});
+    g.SurfaceCounts[0] = 7;
+    const auto r = espr::CheckZone(g, 1, 1.0);
+    EXPECT_TRUE(r.ok()) << problems_of(r);
+    EXPECT_NEAR(r.volume, 1.0, 1e-6);
+}
+
+TEST_F(ZoneTest, ConnectedSurfacesOfUnequalAreasAreFound) {
+    espr::EspGeometry g;
+    unit_cube(g);
+    for (int k = 1; k <= 4; ++k) g.SetVertex(2, k, k == 2 || k == 3 ? 2.0f : 0.0f, k >= 3 ? 1.0f : 0.0f, 1);
+    g.SetSurface4(2, 1, 1, 2, 3, 4);
+    espr::EspConstructionFile c;
+    espr::EspConnections n;
+    n.AddConnection(2, 1, 2, c, "top", "OPAQ", "CEIL", "c", "attic", 3, 1, 0);
+    n.AddConnection(1, 2, 1, c, "floor", "OPAQ", "FLOR", "c", "main", 3, 2, 0);
+    EXPECT_EQ(espr::CheckConnectedAreas(g, n).size(), 2u);
+    g.SetVertex(2, 2, 1, 0, 1);
+    g.SetVertex(2, 3, 1, 1, 1);
+    EXPECT_TRUE(espr::CheckConnectedAreas(g, n).empty());
+}
+
+}  // namespace

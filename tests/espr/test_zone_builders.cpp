@@ -593,3 +593,77 @@ TEST_F(ZoneTest, ConnectedSurfacesOfUnequalAreasAreFound) {
 }
 
 }  // namespace
+
+namespace {
+
+// An L of 10 x 10 m less a 5 x 5 m corner, by the corner its wall records
+// cut: 5 south-east, 6 south-west, 7 north-east, 8 north-west.
+std::vector<std::pair<int, float>> l_ring(int code) {
+    switch (code) {
+        case 5: return {{7, 10}, {5, 10}, {3, 5}, {1, 5}, {3, 5}, {1, 5}};
+        case 6: return {{7, 5}, {5, 10}, {3, 10}, {1, 5}, {7, 5}, {1, 5}};
+        case 7: return {{7, 10}, {5, 5}, {3, 5}, {5, 5}, {3, 5}, {1, 10}};
+        default: return {{7, 5}, {5, 5}, {7, 5}, {5, 5}, {3, 10}, {1, 10}};
+    }
+}
+
+TEST_F(ZoneTest, LShapedHousesByCutCorner) {
+    for (int code = 5; code <= 8; ++code)
+        for (int ceiling : {2, 3, 5}) {
+            SCOPED_TRACE("layout " + std::to_string(code) + " ceiling " + std::to_string(ceiling));
+            espr::EspMessageLog::Clear();
+            auto g = std::make_unique<espr::EspGeometry>();
+            auto c = std::make_unique<espr::EspConstructionFile>();
+            auto n = std::make_unique<espr::EspConnections>();
+            HouseSpec h;
+            h.planShape = 3;
+            h.foundationKind = 1;
+            h.ceilingType = ceiling;
+            h.openings = false;
+            h.ring = l_ring(code);
+            build(h, *g, *c, *n);
+            EXPECT_EQ(c->iWallLayoutCode, code);
+            EXPECT_FLOAT_EQ(g->fMainFloorArea, 75);
+            auto r = espr::CheckZone(*g, 1, 75 * 2.4);
+            EXPECT_TRUE(r.ok()) << "main: " << problems_of(r);
+            r = espr::CheckZone(*g, 2, 75 * 2.0);
+            EXPECT_TRUE(r.ok()) << "basement: " << problems_of(r);
+            if (ceiling != 5) {
+                r = espr::CheckZone(*g, 3);
+                EXPECT_TRUE(r.ok()) << "attic: " << problems_of(r);
+                EXPECT_FLOAT_EQ(g->fHRoof, 1.25f);
+            }
+            EXPECT_TRUE(espr::CheckConnectedAreas(*g, *n).empty());
+        }
+}
+
+TEST_F(ZoneTest, HeeledLShapedRoofOverSixWalls) {
+    // Plan shape 8 over a main zone of six walls: heels on the walls, the
+    // floor on the main ceiling, the roof from the heel tops.
+    for (int code = 5; code <= 8; ++code)
+        for (int ceiling : {2, 3}) {
+            SCOPED_TRACE("layout " + std::to_string(code) + " ceiling " + std::to_string(ceiling));
+            auto g = std::make_unique<espr::EspGeometry>();
+            auto c = std::make_unique<espr::EspConstructionFile>();
+            auto n = std::make_unique<espr::EspConnections>();
+            HouseSpec h;
+            h.planShape = 3;
+            h.foundationKind = 3;
+            h.ceilingType = ceiling;
+            h.openings = false;
+            h.ring = l_ring(code);
+            build(h, *g, *c, *n);
+            c->Ceilings->heelHeight = 0.3f;
+            g->fMainWallHeight = 2.4f;
+            c->iWallLayoutCode = 0;  // not named for shape 8: taken from the walls
+            g->BuildAtticZone(*c, *n, 8);
+            EXPECT_EQ(g->SurfaceCounts[2], 13);
+            EXPECT_EQ(c->SurfaceNames[2][6], "to_main");
+            EXPECT_EQ(n->iAtticFloorSurface, 7);
+            const auto r = espr::CheckZone(*g, 3);
+            EXPECT_TRUE(r.ok()) << problems_of(r);
+            EXPECT_NEAR(espr::SurfaceAreaVector(*g, 3, 7)[2], -75, 1e-3);
+        }
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "building_fixture.h"
 #include "espr/esp_geometry_check.h"
@@ -21,6 +23,7 @@ struct HouseSpec {
     float planLong = 10, planShort = 8;
     float slope = 0.5f;
     bool openings = true;     // a window on each side, a door with a window
+    std::vector<std::pair<int, float>> ring;  // wall records (side, length) instead
 };
 
 class ZoneTest : public BuildingTest {
@@ -83,7 +86,10 @@ protected:
         g.fPlanShortSide = h.planShort;
         c.PlanShape = h.planShape;
         c.iStoreyCode = 1;
-        if (h.walls == 1) {
+        if (!h.ring.empty()) {
+            int id = 0;
+            for (const auto& r : h.ring) add_wall(c, ++id, r.first, r.second, h.wallHeight);
+        } else if (h.walls == 1) {
             add_wall(c, 1, 7, h.wallLength, h.wallHeight);
         } else {
             const int sides[4] = {7, 5, 3, 1};

@@ -75,6 +75,16 @@ void EspGeometry::BuildAtticZone(EspConstructionFile& cf, EspConnections& cnn, i
             // The layout step lays a plan of shape 8 out as a rectangle; the
             // heel ring of the L-shaped roof needs a main zone of six walls.
             if (iWallSurfaceCount == 6) {
+                // The cut corner of the L, named as for plan shape 3 by the
+                // numbers of west and south walls, when no step named it.
+                if (cf.iWallLayoutCode < 5 || cf.iWallLayoutCode > 8) {
+                    int west = 0, south = 0;
+                    for (EspSurfaceNode* w = cf.Walls; w; w = w->next) {
+                        if (w->side == 7) ++west;
+                        if (w->side == 1) ++south;
+                    }
+                    cf.iWallLayoutCode = west % 2 == 0 ? (south % 2 == 0 ? 6 : 8) : (south % 2 == 0 ? 5 : 7);
+                }
                 CopyMainZoneIntoAttic(cf);
                 BuildHeeledLShapedRoof(cf, cnn, C->ceilingNumber);
                 heeled = true;

@@ -667,3 +667,46 @@ TEST_F(ZoneTest, HeeledLShapedRoofOverSixWalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A T of a 12 x 6 m bar and a 4 x 6 m stem, by the side of the bar:
+// 1 north, 2 south, 3 east, 4 west.
+std::vector<std::pair<int, float>> t_ring(int code) {
+    switch (code) {
+        case 1: return {{7, 6}, {5, 12}, {3, 6}, {1, 4}, {3, 6}, {1, 4}, {7, 6}, {1, 4}};
+        case 2: return {{7, 6}, {5, 4}, {7, 6}, {5, 4}, {3, 6}, {5, 4}, {3, 6}, {1, 12}};
+        case 3: return {{7, 4}, {5, 6}, {7, 4}, {5, 6}, {3, 12}, {1, 6}, {7, 4}, {1, 6}};
+        default: return {{7, 12}, {5, 6}, {3, 4}, {5, 6}, {3, 4}, {1, 6}, {3, 4}, {1, 6}};
+    }
+}
+
+TEST_F(ZoneTest, TShapedHousesByBarSide) {
+    for (int code = 1; code <= 4; ++code)
+        for (int ceiling : {2, 3, 5}) {
+            SCOPED_TRACE("layout " + std::to_string(code) + " ceiling " + std::to_string(ceiling));
+            auto g = std::make_unique<espr::EspGeometry>();
+            auto c = std::make_unique<espr::EspConstructionFile>();
+            auto n = std::make_unique<espr::EspConnections>();
+            HouseSpec h;
+            h.planShape = 2;
+            h.foundationKind = 1;
+            h.ceilingType = ceiling;
+            h.openings = false;
+            h.ring = t_ring(code);
+            build(h, *g, *c, *n);
+            EXPECT_EQ(c->iWallLayoutCode, code);
+            EXPECT_FLOAT_EQ(g->fMainFloorArea, 96);
+            auto r = espr::CheckZone(*g, 1, 96 * 2.4);
+            EXPECT_TRUE(r.ok()) << "main: " << problems_of(r);
+            r = espr::CheckZone(*g, 2, 96 * 2.0);
+            EXPECT_TRUE(r.ok()) << "basement: " << problems_of(r);
+            if (ceiling != 5) {
+                r = espr::CheckZone(*g, 3);
+                EXPECT_TRUE(r.ok()) << "attic: " << problems_of(r);
+            }
+            EXPECT_TRUE(espr::CheckConnectedAreas(*g, *n).empty());
+        }
+}
+
+}  // namespace

@@ -155,7 +155,10 @@ void EspGeometry::ComputeMainFloorArea(int c) {
             case 1: fMainFloorArea = fMainWestSegment1 * fSouthWallLength + fMainEastSegment2 * fMainSouthSegment2; break;
             case 2: fMainFloorArea = fMainWestSegment1 * fSouthWallLength + fMainWestSegment2 * fMainNorthSegment2; break;
             case 3: fMainFloorArea = fMainNorthSegment2 * fWestWallLength + fMainWestSegment1 * fMainNorthSegment2; break;
-            case 4: fMainFloorArea = fMainNorthSegment1 * fWestWallLength + fMainWestSegment2 * fMainNorthSegment2; break;
+            // bar on the west side: its one west wall has no second segment;
+            // the stem is the second east wall wide and the second north
+            // wall long
+            case 4: fMainFloorArea = fMainNorthSegment1 * fWestWallLength + fMainEastSegment2 * fMainNorthSegment2; break;
             default: break;
         }
     } else if (iMainFloorShape == 3) {

@@ -710,3 +710,55 @@ TEST_F(ZoneTest, TShapedHousesByBarSide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZoneTest, TwoStoreyMainZonesClose) {
+    // One 5.2 m record and two records of two storeys: each storey a ring
+    // on the one below, the ceiling on the top ring.
+    const struct {
+        std::vector<std::pair<int, float>> ring;
+        float height;
+        int storeyCode;
+        double volume;
+    } cases[] = {{{}, 5.2f, 1, 10 * 8 * 5.2}, {{{7, 10}, {5, 10}}, 2.4f, 3, 10 * 8 * 4.8}};
+    for (const auto& k : cases) {
+        auto g = std::make_unique<espr::EspGeometry>();
+        auto c = std::make_unique<espr::EspConstructionFile>();
+        auto n = std::make_unique<espr::EspConnections>();
+        HouseSpec h = rectangle(3, 2);
+        h.ring = k.ring;
+        h.wallHeight = k.height;
+        h.storeyCode = k.storeyCode;
+        build(h, *g, *c, *n);
+        const auto r = espr::CheckZone(*g, 1);
+        EXPECT_TRUE(r.ok()) << problems_of(r);
+        EXPECT_NEAR(r.volume, k.volume, 1e-2);
+    }
+}
+
+TEST_F(ZoneTest, HeeledRoofSpanIsTheCeilingWidth) {
+    // Plan shapes 4 to 7: the span is the first ceiling's area over its
+    // length (80 / 10 = 8); the length the basement floor's.
+    // Heels of no height are left out.
+    for (float heel : {0.3f, 0.0f}) {
+        espr::EspGeometry g;
+        espr::EspConstructionFile c;
+        espr::EspConnections n;
+        espr::EspComponent::ResetZoneIndices();
+        add_ceiling(c, 3, 0.5f, 80, 10);
+        c.Ceilings->heelHeight = heel;
+        g.fBsmtFloorLength = 10;
+        g.fAtticFloorZ = 2.4f;
+        g.BuildAtticZone(c, n, 5);
+        const int surfaces = heel > 0 ? 9 : 5;
+        EXPECT_EQ(g.SurfaceCounts[2], surfaces);
+        EXPECT_EQ(n.iAtticFloorSurface, surfaces);
+        expect_point(g, 3, 2, 8, 0, 2.4f);
+        EXPECT_FLOAT_EQ(g.fHRoof, 2);
+        const auto r = espr::CheckZone(g, 3);
+        EXPECT_TRUE(r.ok()) << heel << ": " << problems_of(r);
+    }
+}
+
+}  // namespace

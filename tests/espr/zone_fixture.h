@@ -18,6 +18,7 @@ struct HouseSpec {
     int foundationKind = 3;
     int ceilingType = 2;
     int walls = 1;            // wall records (one: the whole perimeter)
+    int storeyCode = 1;
     float wallLength = 36;    // of the single record
     float wallHeight = 2.4f;
     float planLong = 10, planShort = 8;
@@ -85,7 +86,7 @@ protected:
         g.fPlanLongSide = h.planLong;
         g.fPlanShortSide = h.planShort;
         c.PlanShape = h.planShape;
-        c.iStoreyCode = 1;
+        c.iStoreyCode = h.storeyCode;
         if (!h.ring.empty()) {
             int id = 0;
             for (const auto& r : h.ring) add_wall(c, ++id, r.first, r.second, h.wallHeight);

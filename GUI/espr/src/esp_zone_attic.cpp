@@ -241,10 +241,13 @@ void EspGeometry::BuildHeeledRectangleRoof(EspConstructionFile& cf, EspConnectio
         for (int k : ks) list.push_back(V(k));
         roof_surface(*this, cf, cnn, A, next_surface(*this, A), list, name, RoofKind::Slope, "asphalt", gable);
     };
-    S({1, 2, 6, 5}, "Front_heel", 1);
-    S({2, 3, 7, 6}, "Right_heel", 1);
-    S({3, 4, 8, 7}, "Back_heel", 1);
-    S({1, 5, 8, 4}, "Left_heel", 1);
+    // Heels of no height have no outline: they are left out.
+    if (t > 0) {
+        S({1, 2, 6, 5}, "Front_heel", 1);
+        S({2, 3, 7, 6}, "Right_heel", 1);
+        S({3, 4, 8, 7}, "Back_heel", 1);
+        S({1, 5, 8, 4}, "Left_heel", 1);
+    }
     if (c == 5) {
         S({5, 6, 7, 8}, "Roof", 0);
     } else {

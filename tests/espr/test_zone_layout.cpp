@@ -405,3 +405,149 @@ TEST_F(ZoneTest, InteriorWallsExteriorByStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- wall list operations ------------------------------------------------------
+
+TEST_F(ZoneTest, ReferenceWallForShape8) {
+    const struct {
+        int shape, code, id;
+    } cases[] = {{8, 5, 5}, {8, 6, 6}, {8, 7, 7}, {8, 8, 8}, {8, 0, 0}, {1, 5, 0}, {3, 6, 0}};
+    for (const auto& k : cases) {
+        espr::EspConstructionFile c;
+        const int sides[8] = {3, 1, 5, 7, 3, 1, 5, 7};
+        for (int i = 0; i < 8; ++i) add_wall(c, i + 1, sides[i], 4, 2.4f);
+        c.PlanShape = k.shape;
+        c.iWallLayoutCode = k.code;
+        EspSurfaceNode* w = c.SelectReferenceWall();
+        EXPECT_EQ(w ? w->id : 0, k.id) << k.shape << " " << k.code;
+    }
+    espr::EspConstructionFile c;  // only one wall faces side 3
+    add_wall(c, 1, 3, 4, 2.4f);
+    c.PlanShape = 8;
+    c.iWallLayoutCode = 5;
+    EXPECT_EQ(c.SelectReferenceWall(), nullptr);
+}
+
+TEST_F(ZoneTest, AdjustWallsForShape8) {
+    // H = 2.5, L = 10; W2 area 10 gives b = 4; W3 area 7.5 gives 3; W8
+    // area 14 over 10 - 3 gives h8 = 2; W7 area 6 gives 3.
+    const struct {
+        int ceilings;
+        float w3Height;
+        bool changes;
+    } cases[] = {{3, 3.0f, true}, {2, 3.0f, false}, {3, 2.5f, false}};
+    for (const auto& k : cases) {
+        espr::EspConstructionFile c;
+        c.PlanShape = 8;
+        c.iWallLayoutCode = 7;
+        for (int i = 0; i < k.ceilings; ++i) add_ceiling(c, 2, 0.5f, 10, 5);
+        const float heights[9] = {2.5f, 2.0f, k.w3Height, 2.2f, 2.0f, 2.2f, 2.2f, 2.2f, 2.2f};
+        const float lengths[9] = {10, 5, 5, 5, 5, 5, 5, 5, 5};
+        const float areas[9] = {25, 10, 7.5f, 11, 10, 11, 6, 14, 11};
+        std::vector<EspSurfaceNode*> W;
+        for (int i = 0; i < 9; ++i) {
+            W.push_back(add_wall(c, i + 1, 7, lengths[i], heights[i]));
+            W.back()->area = areas[i];
+        }
+        c.AdjustWallsForShape8(c.Walls);
+        if (!k.changes) {
+            EXPECT_FLOAT_EQ(W[1]->length, 5) << k.ceilings << " " << k.w3Height;
+            continue;
+        }
+        EXPECT_FLOAT_EQ(W[1]->length, 4);
+        EXPECT_FLOAT_EQ(W[1]->height, 2.5f);
+        EXPECT_FLOAT_EQ(W[4]->length, 4);
+        EXPECT_FLOAT_EQ(W[2]->length, 3);
+        EXPECT_FLOAT_EQ(W[2]->height, 2.5f);
+        EXPECT_FLOAT_EQ(W[3]->length, 7);
+        EXPECT_FLOAT_EQ(W[3]->height, 2.5f);
+        EXPECT_FLOAT_EQ(W[5]->length, 7);
+        EXPECT_FLOAT_EQ(W[5]->area, 17.5f);
+        EXPECT_FLOAT_EQ(W[7]->length, 7);
+        for (int i : {5, 6, 7, 8}) EXPECT_FLOAT_EQ(W[static_cast<std::size_t>(i)]->height, 2) << i;
+        EXPECT_FLOAT_EQ(W[6]->length, 3);
+    }
+}
+
+TEST_F(ZoneTest, LayoutWallTakenByLengths) {
+    // Shape 3: a side-1 wall of length a and a side-7 wall of length b give
+    // code 7 and the side-7 wall is taken out of the list.
+    espr::EspConstructionFile c;
+    c.PlanShape = 3;
+    add_wall(c, 1, 7, 6, 2.4f);
+    add_wall(c, 2, 5, 10, 2.4f);
+    add_wall(c, 3, 1, 4, 2.4f);
+    EspSurfaceNode* t = c.TakeLayoutWall(1, 4, 6, c.Walls);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(c.iWallLayoutCode, 7);
+    EXPECT_EQ(t->id, 1);
+    EXPECT_EQ(t->parentId, 0);
+    EXPECT_EQ(c.Walls->id, 2);
+    // Shape 2 without a match takes nothing; other shapes set code 0.
+    espr::EspConstructionFile d;
+    d.PlanShape = 2;
+    add_wall(d, 1, 7, 6, 2.4f);
+    EXPECT_EQ(d.TakeLayoutWall(1, 99, 99, d.Walls), nullptr);
+    d.PlanShape = 1;
+    d.iWallLayoutCode = 5;
+    EXPECT_EQ(d.TakeLayoutWall(1, 6, 6, d.Walls), nullptr);
+    EXPECT_EQ(d.iWallLayoutCode, 0);
+}
+
+TEST_F(ZoneTest, AdditionWallsFromAnInteriorWall) {
+    espr::EspConstructionFile c;
+    add_wall(c, 1, 7, 6, 2.4f);
+    EspSurfaceNode* i = c.NewWall(1, 9, "1", 1, 5, 3, 1, 0, 0, 2.4f, 4, 9.6f, "inner", 1, 1, 0, 0, "", "SIMILIAR",
+                                  "INTERIOR", 0, 0);
+    i->sourcePerimeter = 12;
+    c.AppendInteriorWall(i);
+    c.AddAdditionWalls(3, 7);
+    ASSERT_TRUE(c.Walls->next);
+    EspSurfaceNode* a = c.Walls->next;
+    EXPECT_EQ(a->name, "AdditionWall1");
+    EXPECT_EQ(a->side, 7);
+    EXPECT_FLOAT_EQ(a->length, 12);
+    EXPECT_FLOAT_EQ(a->area, 1.2f);
+    EXPECT_EQ(a->id, 2);
+    ASSERT_TRUE(c.InteriorWalls->next);
+    EXPECT_EQ(c.InteriorWalls->next->name, "NewWall");
+    EXPECT_EQ(c.InteriorWalls->next->side, 3);
+    c.AddAdditionWalls(5, 1);  // no interior wall faces side 5
+    EXPECT_EQ(c.Walls->next->next, nullptr);
+}
+
+TEST_F(ZoneTest, WallsSplitByTheSidesOfTheirWindows) {
+    espr::EspConstructionFile c;
+    EspSurfaceNode* w = add_wall(c, 1, 0, 12, 2.5f);
+    for (int side : {5, 3, 5, 1}) {
+        auto* o = new EspSurfaceNode;
+        o->kind = 3;
+        o->side = side;
+        c.Adopt(o);
+        if (!w->windows) {
+            w->windows = o;
+        } else {
+            EspSurfaceNode* last = espr::EspConstructionFile::LastNode(w->windows);
+            last->next = o;
+            o->prev = last;
+        }
+    }
+    EXPECT_EQ(c.CountWindowsOnSide(w, 5), 2);
+    EXPECT_EQ(c.CountWindowsOnSide(w, 7), 0);
+    c.SplitWallsByWindowSides();
+    EXPECT_EQ(w->side, 5);  // the side of its first window
+    EXPECT_FLOAT_EQ(w->length, 4);
+    EXPECT_EQ(c.CountWindowsOnSide(w, 5), 2);
+    EXPECT_EQ(c.CountWindowsOnSide(w, 3), 0);
+    const std::vector<EspSurfaceNode*> all = walls_of(c.Walls);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1]->name, "wall1S");
+    EXPECT_EQ(all[2]->name, "wall1E");
+    EXPECT_EQ(c.CountWindowsOnSide(all[1], 1), 1);
+    EXPECT_EQ(c.CountWindowsOnSide(all[2], 3), 1);
+    EXPECT_FLOAT_EQ(all[2]->area, 10);
+}
+
+}  // namespace

@@ -762,3 +762,34 @@ TEST_F(ZoneTest, HeeledRoofSpanIsTheCeilingWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZoneTest, BuiltZoneReadsBackWithNormals) {
+    build(rectangle(3, 5), geo, con, cnn);
+    geo.Write(con.SurfaceNames, cnn, 1);
+    espr::EspZoneArray()[0].sZoneFileStem = zone_file("main");
+    ASSERT_TRUE(geo.Read(1));
+    const espr::EspZoneRecord& r = espr::EspZoneArray()[0];
+    ASSERT_EQ(r.iSurfaceCount, 6);
+    const struct {
+        int s;
+        float nx, ny, nz;
+        const char* name;
+    } cases[] = {{1, -1, 0, 0, "wall1"}, {2, 0, 1, 0, "main_north"}, {5, 0, 0, -1, "to_bsm"}, {6, 0, 0, 1, "FlatRoof"}};
+    for (const auto& k : cases) {
+        const auto& n = r.SurfaceNormals[static_cast<std::size_t>(k.s - 1)];
+        EXPECT_NEAR(n[0], k.nx, 1e-5) << k.s;
+        EXPECT_NEAR(n[1], k.ny, 1e-5) << k.s;
+        EXPECT_NEAR(n[2], k.nz, 1e-5) << k.s;
+        EXPECT_EQ(r.SurfaceAttributes[static_cast<std::size_t>(k.s - 1)][0], k.name);
+    }
+    EXPECT_NEAR(r.SurfaceCentres[4][0], 5, 1e-5);  // the floor's box centre
+    EXPECT_NEAR(r.SurfaceCentres[4][1], 4, 1e-5);
+    EXPECT_NEAR(r.fCentre[2], 1.2f, 1e-5);
+    EXPECT_EQ(r.SurfaceAttributes[5][1], "OPAQ");
+    EXPECT_EQ(r.SurfaceAttributes[5][2], "FLAT");
+    EXPECT_FLOAT_EQ(geo.fBaseArea[0], 80);
+}
+
+}  // namespace

@@ -1,13 +1,9 @@
 // Wall list operations no export step calls yet: the layout wall taken by
 // measured lengths, addition walls made from an interior wall, and walls
 // split by the sides their windows face.
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <vector>
 
 #include "espr/esp_components.h"
-#include "espr/esp_message_log.h"
 
 namespace espr {
 

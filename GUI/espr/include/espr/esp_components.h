@@ -7,6 +7,7 @@
 // declarations.
 #pragma once
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,10 @@ struct EspZoneRecord {
     std::vector<std::vector<int>> SurfaceVertices;
     // name, optics, position, construction, other side
     std::vector<std::array<std::string, 5>> SurfaceAttributes;
+    // Derived on reading a geometry file: the centre of each surface's
+    // bounding box, its unit normal, and the centre of the zone's box.
+    std::vector<std::array<float, 3>> SurfaceCentres, SurfaceNormals;
+    std::array<float, 3> fCentre{};
 };
 std::array<EspZoneRecord, kMaxZones>& EspZoneArray();
 void reset_zone_array();
@@ -141,6 +146,11 @@ public:
     // the zone array and the zone's base values; false when it cannot be
     // opened.  Counts are bounded by the tables.
     bool Read(int zone);
+    // The three blocks of an open geometry file, each read from its heading
+    // line on (bounded lines); false when the file ends first.
+    bool ReadVertices(std::FILE* f, int zone);
+    bool ReadSurfaces(std::FILE* f, int zone);
+    bool ReadAttributes(std::FILE* f, int zone);
 
     // Vertices and surfaces (1-based numbers).
     void SetVertex(int zone, int n, float x, float y, float z);

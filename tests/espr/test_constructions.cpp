@@ -346,7 +346,9 @@ TEST_F(BuildingTest, RotationByFrontOrientation) {
     for (int code = 1; code <= 9; ++code) {
         geo.SetRotation(code);
         EXPECT_EQ(geo.fRotation[0], angles[code - 1]) << code;
-        EXPECT_EQ(geo.fRotation[5], angles[code - 1]) << code;
+        EXPECT_EQ(geo.fRotation[3], angles[code - 1]) << code;
+        EXPECT_EQ(geo.fRotation[4], 0.0f) << code;  // zones 5 and 6 keep their angle
+        EXPECT_EQ(geo.iHouseOrientation, code);
     }
 }
 

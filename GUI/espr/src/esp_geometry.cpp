@@ -92,6 +92,7 @@ void EspGeometry::Reset() {
     iGarageLayout = 0;
     fAtticFloorZ = fPlanLongSide = fPlanShortSide = 0;
     iTmcIndex() = {};
+    ResetBuilderValues();
 }
 
 void EspGeometry::SetPaths() {
@@ -358,10 +359,11 @@ int EspGeometry::VintageCode(const std::string& name) {
     return 999;
 }
 
+// The orientation code is kept in iHouseOrientation; zones 1 to 4 turn
+// with the house, zones 5 and 6 keep their angle.
 void EspGeometry::SetRotation(int code) {
-    static const float angles[] = {0, -45, -90, 225, 180, 135, 90, 45};
-    const float a = code >= 1 && code <= 8 ? angles[code - 1] : 0.0f;
-    fRotation.fill(a);
+    iHouseOrientation = code;
+    SetRotation();
 }
 
 void EspGeometry::SetStoreyHeights(float h, float area) {
@@ -517,50 +519,10 @@ bool EspGeometry::Read(int zone) {
     int nv = 0, ns = 0;
     float rotation = 0;
     if (skip(2) && next_line(f, line) && std::sscanf(line.c_str(), "%d %d %f", &nv, &ns, &rotation) == 3) {
-        nv = std::min(std::max(nv, 0), kMaxVertices);
-        ns = std::min(std::max(ns, 0), kMaxSurfaces);
-        r.iVertexCount = nv;
-        r.iSurfaceCount = ns;
+        r.iVertexCount = std::min(std::max(nv, 0), kMaxVertices);
+        r.iSurfaceCount = std::min(std::max(ns, 0), kMaxSurfaces);
         r.fRotation = rotation;
-        r.Vertices.assign(static_cast<std::size_t>(nv), {0, 0, 0});
-        r.SurfaceVertices.assign(static_cast<std::size_t>(ns), {});
-        r.SurfaceAttributes.assign(static_cast<std::size_t>(ns), {});
-        bool ok = skip(1);
-        for (int n = 0; ok && n < nv; ++n) {
-            ok = next_line(f, line);
-            auto& v = r.Vertices[static_cast<std::size_t>(n)];
-            if (ok) std::sscanf(line.c_str(), "%f %f %f", &v[0], &v[1], &v[2]);
-        }
-        ok = ok && skip(1);
-        for (int s = 0; ok && s < ns; ++s) {
-            ok = next_line(f, line);
-            const char* p = line.c_str();
-            int count = 0, used = 0;
-            if (!ok || std::sscanf(p, "%d%n", &count, &used) != 1) continue;
-            p += used;
-            count = std::min(std::max(count, 0), kMaxListEntries);
-            auto& list = r.SurfaceVertices[static_cast<std::size_t>(s)];
-            for (int k = 0; k < count; ++k) {
-                int v = 0;
-                if (std::sscanf(p, "%d%n", &v, &used) != 1) break;
-                p += used;
-                list.push_back(v);
-            }
-        }
-        // The attribute block follows its three heading lines.
-        while (ok && next_line(f, line) && line.find("# no name") == std::string::npos) {
-        }
-        while (ok && next_line(f, line) && line.rfind("# base", 0) != 0) {
-            int s = 0, used = 0;
-            if (std::sscanf(line.c_str(), "%d%n", &s, &used) != 1 || s < 1 || s > ns) continue;
-            char t[6][64] = {};
-            const int got = std::sscanf(line.c_str() + used, "%63s %63s %63s %63s %63s", t[0], t[1], t[2], t[3], t[4]);
-            auto& a = r.SurfaceAttributes[static_cast<std::size_t>(s - 1)];
-            const int first = got == 5 ? 0 : 1;  // an unnamed surface has four texts
-            if (got == 4) a[0].clear();
-            for (int i = 0; i < got && i < 5; ++i) a[static_cast<std::size_t>(i + first)] = t[i];
-        }
-        if (ok && next_line(f, line)) {
+        if (ReadVertices(f, zone) && ReadSurfaces(f, zone) && ReadAttributes(f, zone) && next_line(f, line)) {
             int b[6] = {};
             float area = 0;
             if (std::sscanf(line.c_str(), "%d %d %d %d %d %d %f", &b[0], &b[1], &b[2], &b[3], &b[4], &b[5], &area) == 7) {
@@ -571,6 +533,135 @@ bool EspGeometry::Read(int zone) {
     }
     std::fclose(f);
     return true;
+}
+
+// The vertex block: its heading line, then one line per vertex of the
+// zone record's count.
+bool EspGeometry::ReadVertices(std::FILE* f, int zone) {
+    if (!f || !EspZoneInRange(zone, "Geometry file")) return false;
+    EspZoneRecord& r = EspZoneArray()[static_cast<std::size_t>(zone - 1)];
+    const int nv = std::min(std::max(r.iVertexCount, 0), kMaxVertices);
+    r.Vertices.assign(static_cast<std::size_t>(nv), {0, 0, 0});
+    std::string line;
+    if (!next_line(f, line)) return false;
+    for (int n = 0; n < nv; ++n) {
+        if (!next_line(f, line)) return false;
+        auto& v = r.Vertices[static_cast<std::size_t>(n)];
+        std::sscanf(line.c_str(), "%f %f %f", &v[0], &v[1], &v[2]);
+    }
+    return true;
+}
+
+// The surface block: one line per surface, its count then its vertex
+// numbers; each surface's box centre and unit normal, and the zone's box
+// centre, are derived.
+bool EspGeometry::ReadSurfaces(std::FILE* f, int zone) {
+    if (!f || !EspZoneInRange(zone, "Geometry file")) return false;
+    EspZoneRecord& r = EspZoneArray()[static_cast<std::size_t>(zone - 1)];
+    const int ns = std::min(std::max(r.iSurfaceCount, 0), kMaxSurfaces);
+    r.SurfaceVertices.assign(static_cast<std::size_t>(ns), {});
+    r.SurfaceCentres.assign(static_cast<std::size_t>(ns), {0, 0, 0});
+    r.SurfaceNormals.assign(static_cast<std::size_t>(ns), {0, 0, 0});
+    std::string line;
+    if (!next_line(f, line)) return false;
+    float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+    bool any = false;
+    auto vertex = [&r](int v) -> const std::array<float, 3>* {
+        if (v < 1 || v > static_cast<int>(r.Vertices.size())) return nullptr;
+        return &r.Vertices[static_cast<std::size_t>(v - 1)];
+    };
+    for (int s = 0; s < ns; ++s) {
+        if (!next_line(f, line)) return false;
+        const char* p = line.c_str();
+        int count = 0, used = 0;
+        if (std::sscanf(p, "%d%n", &count, &used) != 1) continue;
+        p += used;
+        count = std::min(std::max(count, 0), kMaxListEntries);
+        auto& list = r.SurfaceVertices[static_cast<std::size_t>(s)];
+        for (int k = 0; k < count; ++k) {
+            int v = 0;
+            if (std::sscanf(p, "%d%n", &v, &used) != 1) break;
+            p += used;
+            list.push_back(v);
+        }
+        float slo[3] = {0, 0, 0}, shi[3] = {0, 0, 0};
+        bool first = true;
+        for (int v : list) {
+            const auto* pt = vertex(v);
+            if (!pt) continue;
+            for (int a = 0; a < 3; ++a) {
+                const float c = (*pt)[static_cast<std::size_t>(a)];
+                slo[a] = first ? c : std::min(slo[a], c);
+                shi[a] = first ? c : std::max(shi[a], c);
+                lo[a] = any ? std::min(lo[a], c) : c;
+                hi[a] = any ? std::max(hi[a], c) : c;
+            }
+            first = false;
+            any = true;
+        }
+        auto& centre = r.SurfaceCentres[static_cast<std::size_t>(s)];
+        for (int a = 0; a < 3; ++a) centre[static_cast<std::size_t>(a)] = (slo[a] + shi[a]) / 2;
+        // The normal: the first direction along the outline crossed with
+        // the last direction that differs from it.
+        auto unit = [](float x, float y, float z, std::array<float, 3>& out) {
+            const float n = std::sqrt(x * x + y * y + z * z);
+            if (!(n > 0)) return false;
+            out = {x / n, y / n, z / n};
+            return true;
+        };
+        const auto* v1 = list.size() >= 2 ? vertex(list[0]) : nullptr;
+        const auto* v2 = list.size() >= 2 ? vertex(list[1]) : nullptr;
+        std::array<float, 3> d1{}, d{};
+        if (v1 && v2 && unit((*v2)[0] - (*v1)[0], (*v2)[1] - (*v1)[1], (*v2)[2] - (*v1)[2], d1)) {
+            for (std::size_t k = 2; k < list.size(); ++k) {
+                const auto* vk = vertex(list[k]);
+                if (!vk || !unit((*vk)[0] - (*v1)[0], (*vk)[1] - (*v1)[1], (*vk)[2] - (*v1)[2], d)) continue;
+                if (std::fabs(d[0] - d1[0]) > 0.1f || std::fabs(d[1] - d1[1]) > 0.1f || std::fabs(d[2] - d1[2]) > 0.1f)
+                    unit(d1[1] * d[2] - d1[2] * d[1], d1[2] * d[0] - d1[0] * d[2], d1[0] * d[1] - d1[1] * d[0],
+                         r.SurfaceNormals[static_cast<std::size_t>(s)]);
+            }
+        }
+    }
+    for (int a = 0; a < 3; ++a) r.fCentre[static_cast<std::size_t>(a)] = (lo[a] + hi[a]) / 2;
+    return true;
+}
+
+// The attribute block, from the line after its heading up to the "# base"
+// line: "n, name optics position construction other-side" per surface.
+// A line that does not start with a surface number (the extra line of an
+// unnamed surface) is passed over.
+bool EspGeometry::ReadAttributes(std::FILE* f, int zone) {
+    if (!f || !EspZoneInRange(zone, "Geometry file")) return false;
+    EspZoneRecord& r = EspZoneArray()[static_cast<std::size_t>(zone - 1)];
+    const int ns = std::min(std::max(r.iSurfaceCount, 0), kMaxSurfaces);
+    r.SurfaceAttributes.assign(static_cast<std::size_t>(ns), {});
+    std::string line;
+    bool found = false;
+    while (next_line(f, line))
+        if (line.find("# no name") != std::string::npos) {
+            found = true;
+            break;
+        }
+    if (!found) return false;
+    while (next_line(f, line)) {
+        if (line.rfind("# base", 0) == 0) return true;
+        int s = 0, used = 0;
+        if (std::sscanf(line.c_str(), "%d%n", &s, &used) != 1 || s < 1 || s > ns) continue;
+        std::vector<std::string> tokens;
+        char t[64];
+        const char* p = line.c_str() + used;
+        int n = 0;
+        while (std::sscanf(p, "%63s%n", t, &n) == 1) {
+            tokens.push_back(t);
+            p += n;
+        }
+        std::size_t optics = 0;
+        while (optics < tokens.size() && tokens[optics] != "OPAQ" && tokens[optics] != "TRAN") ++optics;
+        auto& a = r.SurfaceAttributes[static_cast<std::size_t>(s - 1)];
+        for (std::size_t k = 0; k < optics; ++k) a[0] += (k ? " " : "") + tokens[k];
+        for (std::size_t k = 0; k < 4 && optics + k < tokens.size(); ++k) a[k + 1] = tokens[optics + k];
+    }
+    return false;
 }
 
 }  // namespace espr

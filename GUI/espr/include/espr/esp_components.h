@@ -7,6 +7,7 @@
 // declarations.
 #pragma once
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ struct EspSurfaceNode {
     // window openings
     int windowCount = 0, tilt = 0, windowLevel = 0;
     float curtain = 0, overhangWidth = 0, shutterValue = 0, tiltValue = 0, sghc = 0;
+    // zone builders: the surface made of the node in its zone, and the
+    // height at which a wall stands
+    int surface = 0;
+    float baseZ = 0;
 };
 using EspWallNode = EspSurfaceNode;
 using EspFloorNode = EspSurfaceNode;
@@ -93,6 +98,10 @@ struct EspZoneRecord {
     std::vector<std::vector<int>> SurfaceVertices;
     // name, optics, position, construction, other side
     std::vector<std::array<std::string, 5>> SurfaceAttributes;
+    // Derived on reading a geometry file: the centre of each surface's
+    // bounding box, its unit normal, and the centre of the zone's box.
+    std::vector<std::array<float, 3>> SurfaceCentres, SurfaceNormals;
+    std::array<float, 3> fCentre{};
 };
 std::array<EspZoneRecord, kMaxZones>& EspZoneArray();
 void reset_zone_array();
@@ -118,6 +127,8 @@ struct EspRectangle {
 };
 
 class EspConstructionFile;
+class EspBasement;
+class EspTmc;
 
 // The zones of the exported building: vertices, surface outlines and the
 // zone header values, plus the house and zone dimensions the model builder
@@ -135,6 +146,11 @@ public:
     // the zone array and the zone's base values; false when it cannot be
     // opened.  Counts are bounded by the tables.
     bool Read(int zone);
+    // The three blocks of an open geometry file, each read from its heading
+    // line on (bounded lines); false when the file ends first.
+    bool ReadVertices(std::FILE* f, int zone);
+    bool ReadSurfaces(std::FILE* f, int zone);
+    bool ReadAttributes(std::FILE* f, int zone);
 
     // Vertices and surfaces (1-based numbers).
     void SetVertex(int zone, int n, float x, float y, float z);
@@ -243,6 +259,91 @@ public:
     std::array<float, kMaxZones> fBaseArea{};
     std::array<std::string, kMaxZones> sZoneDescription;
     std::array<float, kMaxSurfaces> fIndentation{};
+
+    // ---- zone builders (esp_wall_layout.cpp, esp_wall_surfaces.cpp,
+    // esp_zone_main.cpp, esp_zone_basement.cpp, esp_zone_attic.cpp,
+    // esp_zone_garage.cpp) ----
+    // Main-zone wall layout and measurement.
+    void BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode* firstWall);
+    int MeasureWalls(EspConstructionFile& cf, EspSurfaceNode* firstWall);
+    void FinishMainZoneLayout(EspConstructionFile& cf);
+    void MeasureSides(EspSurfaceNode* firstWall, float& smaller, float& larger);
+    void SetRotation();  // from iHouseOrientation, zones 1 to 4
+    int GetSurfaceFirstVertex(int zone, int s, float& x, float& y) const;
+    // Wall surfaces and their openings.
+    int BuildWallSurfaces(EspConstructionFile& cf, EspConnections& cnn, int zone, EspSurfaceNode* firstWall,
+                          EspSurfaceNode* stopWall, float startX, float startY, int otherZone);
+    void BuildInteriorWallSurfaces(EspConstructionFile& cf, EspConnections& cnn, int zone, float startX,
+                                   float startY);
+    void CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, EspSurfaceNode* firstWall,
+                         int zone);
+    // Main zone.
+    void BuildMainElevation(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, int zone, int floorHeating,
+                            EspSurfaceNode* firstWall);
+    void BuildMainFloorAndCeiling(EspConstructionFile& cf, EspConnections& cnn, int wallSurfaces, int floorHeating,
+                                  int zone);
+    void ComputeMainFloorArea(int layoutCode);
+    void DumpMainDimensions() const;
+    // Basement zone and its walls.
+    float SetBasementInsulation(char placement, float interiorRsi, float wallRsi, float exteriorRsi);
+    void SetBasementDimensions(EspBasement& b, float length, float width, float height, float perimeter,
+                               float depth, float overlap, float area);
+    void BuildBasementElevation(EspTmc& tmc, EspBasement& b, EspConstructionFile& cf, EspConnections& cnn,
+                                int floorHeating);
+    void BuildBasementFloorAndCeiling(EspConstructionFile& cf, EspConnections& cnn, int zone, int floorHeating,
+                                      float insulationRsi);
+    void BuildBasementWallsByShape(EspConstructionFile& cf, EspBasement& b, std::string code, float grossArea,
+                                   int planShape);
+    void BuildBasementWallsRectangle(EspConstructionFile& cf, EspBasement& b, std::string code, float grossArea);
+    void BuildBasementWallsShape2(EspConstructionFile& cf, EspBasement& b, std::string code, float grossArea);
+    void BuildBasementWallsShape3(EspConstructionFile& cf, EspBasement& b, std::string code, float grossArea);
+    void BuildBasementWalls(EspConstructionFile& cf, EspBasement& b, int zoneNumber, std::string code);
+    // Attic zone and roofs.
+    void BuildAtticZone(EspConstructionFile& cf, EspConnections& cnn, int planShape);
+    void BuildRectangleRoof(EspConstructionFile& cf, EspConnections& cnn, int ceilingNumber);
+    void BuildLShapedRoof(EspConstructionFile& cf, EspConnections& cnn, int ceilingSurface);
+    void BuildHeeledRectangleRoof(EspConstructionFile& cf, EspConnections& cnn, int ceilingSurface, float ox,
+                                  float oy, float oz, float span, float length);
+    void BuildTShapedRoof(EspConstructionFile& cf, EspConnections& cnn, int ceilingNumber);
+    void BuildHeeledLShapedRoof(EspConstructionFile& cf, EspConnections& cnn, int ceilingNumber);
+    void CopyMainZoneIntoAttic(EspConstructionFile& cf);
+    void SetAtticFloorDimensions(int layoutCode);
+    void DumpAtticDimensions() const;
+    // Garage zone.
+    void BuildGarageLayout1(EspConstructionFile& cf, EspConnections& cnn, EspBasement& b, int* surfaceCount);
+    void BuildGarageLayout2(EspConstructionFile& cf, EspConnections& cnn, EspBasement& b, int* surfaceCount);
+    void BuildGarageLayout3(EspConstructionFile& cf, EspConnections& cnn, EspBasement& b, int* surfaceCount);
+    // The garage step: the zone's description, base and insolation, then the
+    // builder of iGarageLayout (1, 2, 3 or 8; any other code builds nothing).
+    void BuildGarageByLayout(EspConstructionFile& cf, EspConnections& cnn, EspBasement& b);
+
+    // Values of the zone builders (cleared by Reset).
+    float fMainNorthSegment1 = 0, fMainNorthSegment2 = 0, fMainNorthSegment3 = 0;
+    float fMainWestSegment1 = 0, fMainWestSegment2 = 0, fMainWestSegment3 = 0;
+    float fMainSouthSegment1 = 0, fMainSouthSegment2 = 0, fMainSouthSegment3 = 0;
+    float fMainEastSegment1 = 0, fMainEastSegment2 = 0, fMainEastSegment3 = 0;
+    int iNorthWallCount = 0, iEastWallCount = 0, iSouthWallCount = 0, iWestWallCount = 0;
+    float fBsmtNorthLength = 0, fBsmtSouthLength = 0, fBsmtEastLength = 0, fBsmtWestLength = 0;
+    float fBsmtNorth1 = 0, fBsmtNorth2 = 0, fBsmtWest1 = 0, fBsmtWest2 = 0;
+    float fBsmtSouth1 = 0, fBsmtSouth2 = 0, fBsmtEast1 = 0, fBsmtEast2 = 0;
+    float fTotalWallLength = 0, fMaxWallLength = 0;
+    float fMainZoneHeight = 0, fMainZoneVolume = 0;
+    int iHouseOrientation = 0;
+    int iBsmtId = 0;
+    float fWallBaseZ = 0;
+    int iWallSurfaceCount = 0, iRingVertexCount = 0;
+    // First surface and wall count of the last storey ring BuildWallSurfaces
+    // laid in the main zone (the ceiling stands on that ring).
+    int iTopRingFirstSurface = 0, iTopRingWallCount = 0;
+    float fBsmtPerimeter = 0, fBsmtWallArea = 0, fBsmtWallRsi = 0;
+    std::string sMainWallCode;
+    int iAtticCeilingType = 0;
+    float fRoofSlope = 0, fHeelHeight = 0, fHipInset = 0;
+    float fAtticNorthLength = 0, fAtticEastLength = 0, fAtticWestLength = 0, fAtticSouthLength = 0;
+    float fAtticNorth1 = 0, fAtticNorth2 = 0, fAtticWest1 = 0, fAtticWest2 = 0;
+    float fAtticSouth1 = 0, fAtticSouth2 = 0, fAtticEast1 = 0, fAtticEast2 = 0;
+    float fWingHipInset[2] = {0, 0};
+    void ResetBuilderValues();
 
 private:
     // Appends a vertex number to the outline of surface s; false (with a
@@ -411,6 +512,20 @@ public:
     EspSurfaceNode* TakeWall(EspSurfaceNode* wall);
     EspSurfaceNode* TakeWallBySide(int side);
     void SetWallLayout(int level, float a, float b, float c, float d);
+    EspSurfaceNode* TakeLayoutWall(int level, float a, float b, EspSurfaceNode* firstWall);
+    void AddAdditionWalls(int side, int otherSide);
+    void SplitWallsByWindowSides();
+    int CountWindowsOnSide(const EspSurfaceNode* wall, int side) const;
+
+    // Main-zone wall rings by plan shape (esp_wall_layout.cpp).  The plan
+    // dimensions are the geometry's fPlanLongSide and fPlanShortSide.
+    float LayOutLShape(int zoneValue, float totalLength, float& lengthOut, float& widthOut, float& planLong,
+                       float& planShort);
+    float LayOutTShape(int zoneValue, float totalLength, float& lengthOut, float& widthOut, float& planLong,
+                       float& planShort);
+    void LayOutRectangle(int zoneValue, EspSurfaceNode* firstWall, float& lengthOut, float& widthOut, float planLong,
+                         float planShort);
+    EspRoofDescription Roof;  // the house's roof, for the roof constructions
 
     // Window openings and doors.
     int GetParentZone(int parentId, int basementId) const;

@@ -1,0 +1,273 @@
+// Walls become vertical surfaces laid corner to corner around the plan;
+// doors and windows are cut into them as surfaces of their own, each one a
+// keyhole in the outline that holds it.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "espr/esp_components.h"
+#include "espr/esp_message_log.h"
+#include "espr/esp_zone_steps.h"
+
+namespace espr {
+
+namespace {
+
+// Direction of a wall from its start corner, by side code.
+bool side_direction(int side, float& ux, float& uy) {
+    switch (side) {
+        case 7: ux = 0, uy = 1; return true;
+        case 5: ux = 1, uy = 0; return true;
+        case 3: ux = 0, uy = -1; return true;
+        case 1: ux = -1, uy = 0; return true;
+        default: return false;
+    }
+}
+
+bool makes_surface(const EspSurfaceNode* w) {
+    float ux, uy;
+    return w->kind == 2 && side_direction(w->side, ux, uy);
+}
+
+void post(const char* text) { EspMessageLog::Post(text); }
+
+}  // namespace
+
+// Room in the zone's tables for one more surface of `corners` new corners.
+static bool room_for(const EspGeometry& g, int zone, int corners, const std::string& name) {
+    const int q = zone - 1;
+    const bool surface = g.SurfaceCounts[static_cast<std::size_t>(q)] + 1 <= kMaxSurfaces;
+    const bool vertices = g.iVertexCount[static_cast<std::size_t>(q)] + corners <= kMaxVertices;
+    if (surface && vertices) return true;
+    char text[220];
+    std::snprintf(text, sizeof text, "Warning: Zone %d has no room for surface \"%s\" (%d surfaces, %d vertices). It "
+                  "was left out.", zone, name.c_str(), kMaxSurfaces, kMaxVertices);
+    post(text);
+    return false;
+}
+
+int EspGeometry::BuildWallSurfaces(EspConstructionFile& cf, EspConnections& cnn, int zone, EspSurfaceNode* first,
+                                   EspSurfaceNode* stop, float startX, float startY, int otherZone) {
+    if (!EspZoneInRange(zone, "Wall surfaces")) return 0;
+    const std::size_t q = static_cast<std::size_t>(zone - 1);
+    const bool ringZone = zone != iBsmtZone() && zone != iAtticZone();
+    float cx = startX, cy = startY;
+    int storey = first ? first->level : 0;
+    float minX = 0, minY = 0;
+    int n = 0;
+    bool changed = false;
+    const int vertexStart = iVertexCount[q];
+    if (ringZone) fLevelZ = fWallBaseZ;
+    float lastHeight = 0;
+    int ringFirst = SurfaceCounts[q] + 1, ringWalls = 0;
+    for (EspSurfaceNode* w = first; w && w != stop; w = w->next) {
+        if (w->level != storey) {
+            storey = w->level;
+            cx = cy = 0;
+            if (!changed) n = SurfaceCounts[q];
+            changed = true;
+            ringFirst = SurfaceCounts[q] + 1;
+            ringWalls = 0;
+        }
+        if (makes_surface(w) && room_for(*this, zone, 4, w->name)) {
+            float ux = 0, uy = 0;
+            side_direction(w->side, ux, uy);
+            w->baseZ = fWallBaseZ;
+            const EspRectangle r = MakeRectangle(cx, cy, fWallBaseZ, ux * w->length, uy * w->length, w->height, 0);
+            for (const EspPoint& p : r.corner) AddNewSurfaceVertexClosed(zone, p.x, p.y, p.z);
+            const int s = SurfaceCounts[q] + 1;
+            SurfaceCounts[q] = s;
+            w->surface = s;
+            cnn.AddConnection(s, zone, w->connKind == 6 ? w->category : otherZone, cf, w->name, "OPAQ", "VERT", w->use1,
+                              w->use2, w->connKind, 0, w->kindValue);
+            cf.AssignWallConstruction(zone, s, w, false);
+            cx = r.corner[1].x;
+            cy = r.corner[1].y;
+            DropLastVertex(zone, s);
+            lastHeight = w->height;
+            ++ringWalls;
+        }
+        if (ringZone) {
+            EspSurfaceNode* next = w->next == stop ? nullptr : w->next;
+            if (!next) {
+                fLevelZ += lastHeight;
+            } else if (next->level != w->level) {
+                fWallBaseZ += lastHeight;
+                fLevelZ += lastHeight;
+            }
+        }
+        minX = std::min(minX, cx);
+        minY = std::min(minY, cy);
+    }
+    if (!changed && ringZone) {
+        n = SurfaceCounts[q];
+        iRingVertexCount = 2 * n;
+    }
+    // Move the ring so that no coordinate is negative: the vertices this
+    // call made.
+    const int vertexEnd = iVertexCount[q];
+    for (int v = vertexStart; v < vertexEnd && v < kMaxVertices; ++v) {
+        if (minY < 0) fVertexY[q][v] -= minY;
+        if (minX < 0) fVertexX[q][v] -= minX;
+    }
+    if (ringZone) {
+        iTopRingFirstSurface = ringFirst;
+        iTopRingWallCount = ringWalls;
+    }
+    return n;
+}
+
+void EspGeometry::BuildInteriorWallSurfaces(EspConstructionFile& cf, EspConnections& cnn, int zone, float startX,
+                                            float startY) {
+    if (zone < 1 || zone > 5) return;
+    const int z = iMainZoneTable()[static_cast<std::size_t>(zone - 1)];
+    if (!EspZoneInRange(z, "Interior walls")) return;
+    const std::size_t q = static_cast<std::size_t>(z - 1);
+    for (EspSurfaceNode* w = cf.InteriorWalls; w; w = w->next) {
+        if (!makes_surface(w) || !room_for(*this, z, 4, w->name)) continue;
+        float ux = 0, uy = 0;
+        side_direction(w->side, ux, uy);
+        const EspRectangle r = MakeRectangle(startX, startY, fWallBaseZ, ux * w->length, uy * w->length, w->height, 0);
+        for (const EspPoint& p : r.corner) AddNewSurfaceVertex(z, p.x, p.y, p.z);
+        const int s = SurfaceCounts[q] + 1;
+        SurfaceCounts[q] = s;
+        bool exterior = true;
+        switch (w->side) {
+            case 7: exterior = startX < 0.01f; break;
+            // on the north face: the plan's extent along y
+            case 5: exterior = std::fabs(startY - fWestWallLength) < 0.01f; break;
+            case 1: exterior = startY < 0.01f; break;
+            default: break;
+        }
+        cnn.AddConnection(s, z, 0, cf, w->name, "OPAQ", "VERT", "ext_wall", exterior ? "EXTERIOR" : "ADIABATIC",
+                          exterior ? 0 : 5, 0, w->kindValue);
+    }
+}
+
+namespace {
+
+// Fits an opening into what remains of its host: at most `room` wide and
+// `tall` high.  Clips it with a message, or refuses it (false) when less
+// than 0.1 m is left.
+bool fit_opening(EspSurfaceNode* o, const EspSurfaceNode* host, float room, float tall, float& width,
+                 float& height) {
+    width = o->width;
+    height = o->height;
+    char text[240];
+    if (room < 0.1f || tall < 0.1f || !(width > 0) || !(height > 0)) {
+        std::snprintf(text, sizeof text, "Warning: Opening \"%s\" does not fit on \"%s\" (%.2f m x %.2f m left). It was "
+                      "left out.", o->name.c_str(), host->name.c_str(), static_cast<double>(std::max(room, 0.0f)),
+                      static_cast<double>(std::max(tall, 0.0f)));
+        EspMessageLog::Post(text);
+        return false;
+    }
+    if (width > room || height > tall) {
+        width = std::min(width, room);
+        height = std::min(height, tall);
+        std::snprintf(text, sizeof text, "Warning: Opening \"%s\" is larger than what remains of \"%s\"; it was cut to "
+                      "%.2f m x %.2f m.", o->name.c_str(), host->name.c_str(), static_cast<double>(width),
+                      static_cast<double>(height));
+        EspMessageLog::Post(text);
+    }
+    return true;
+}
+
+}  // namespace
+
+void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, EspSurfaceNode* first,
+                                  int zone) {
+    if (!EspZoneInRange(zone, "Openings")) return;
+    const std::size_t q = static_cast<std::size_t>(zone - 1);
+    constexpr float gap = 0.01f;
+    constexpr int kMaxOpenings = 15;
+    for (EspSurfaceNode* w = first; w; w = w->next) {
+        float ux = 0, uy = 0;
+        if (w->surface < 1 || w->surface > SurfaceCounts[q] || !side_direction(w->side, ux, uy)) continue;
+        const int wallSurface = w->surface;
+        const int bridge = SurfaceVertex(zone, wallSurface, 1);
+        const EspPoint S = GetVertex(zone, bridge);
+        const float b = w->baseZ, H = w->height, L = w->length;
+        float offset = 0;
+        int cut = 0;
+        auto too_many = [&](const EspSurfaceNode* o, const EspSurfaceNode* host) {
+            if (cut < kMaxOpenings) return false;
+            char text[220];
+            std::snprintf(text, sizeof text, "Warning: \"%s\" holds more than %d openings; \"%s\" was left out.",
+                          host->name.c_str(), kMaxOpenings, o->name.c_str());
+            EspMessageLog::Post(text);
+            return true;
+        };
+        // An opening as a surface of its own, four corners from its start.
+        auto make_opening = [&](EspSurfaceNode* o, float sx, float sy, float z, float width, float height) {
+            const EspRectangle r = MakeRectangle(sx, sy, z, ux * width, uy * width, height, 0);
+            int first = 0;
+            for (const EspPoint& p : r.corner) {
+                const int v = AddNewSurfaceVertex(zone, p.x, p.y, p.z);
+                if (!first) first = v;
+            }
+            const int s = SurfaceCounts[q] + 1;
+            SurfaceCounts[q] = s;
+            o->surface = s;
+            return first;
+        };
+        for (EspSurfaceNode* d = w->doors; d; d = d->next) {
+            if (too_many(d, w) || !room_for(*this, zone, 4, d->name)) continue;
+            float dw = 0, dh = 0;
+            if (!fit_opening(d, w, L - offset - 2 * gap, H - 2 * gap, dw, dh)) continue;
+            const float sx = S.x + (offset + gap) * ux, sy = S.y + (offset + gap) * uy;
+            const int doorBridge = make_opening(d, sx, sy, b + gap, dw, dh);
+            const int ds = d->surface;
+            cnn.AddConnection(ds, zone, 0, cf, d->name, "OPAQ", "VERT", "ext_door", "EXTERIOR", 0, 0, w->kindValue);
+            cf.AssignRsiConstruction(zone, ds, d);
+            InsertHole(zone, wallSurface, ds, 0, bridge);
+            ++cut;
+            int inDoor = 0;
+            float doorOffset = 0;
+            for (EspSurfaceNode* o = d->windows; o; o = o->next) {
+                if (inDoor >= kMaxOpenings) {
+                    too_many(o, d);
+                    continue;
+                }
+                if (!room_for(*this, zone, 4, o->name)) continue;
+                float ww = 0, wh = 0;
+                if (!fit_opening(o, d, dw - doorOffset - gap, dh - 2 * gap, ww, wh)) continue;
+                const float z = (w->side == 7 || w->side == 1) ? b + (dh - wh) : b + (dh - wh) / 2;
+                make_opening(o, sx + doorOffset * ux, sy + doorOffset * uy, z, ww, wh);
+                const int os = o->surface;
+                cnn.AddConnection(os, zone, 0, cf, o->name, "TRAN", "VERT", "window", "EXTERIOR", 0, 0, w->kindValue);
+                cf.AssignWindowConstruction(zone, os, o, false);
+                zone_steps().windowOptics(tmc, zone, os, o);
+                InsertHole(zone, ds, os, 0, doorBridge);
+                doorOffset += ww + gap;
+                ++inDoor;
+            }
+            if (inDoor > 0) DropLastVertex(zone, ds);
+            offset += dw + gap;
+        }
+        // Windows: from the first of this zone and side on.
+        EspSurfaceNode* start = EspConstructionFile::FindNodeByZoneAndSide(w->windows, zone, w->side);
+        for (EspSurfaceNode* o = w->windows; o && o != start; o = o->next) {
+            char text[220];
+            std::snprintf(text, sizeof text, "Warning: Window \"%s\" on \"%s\" belongs to another zone or side. It was "
+                          "left out.", o->name.c_str(), w->name.c_str());
+            EspMessageLog::Post(text);
+        }
+        for (EspSurfaceNode* o = start; o; o = o->next) {
+            if (too_many(o, w) || !room_for(*this, zone, 4, o->name)) continue;
+            float ww = 0, wh = 0;
+            if (!fit_opening(o, w, L - offset - 2 * gap, H - 2 * gap, ww, wh)) continue;
+            const float z = o->zone == 2 ? b + H - wh - gap : b + (H - wh) / 2;
+            make_opening(o, S.x + (offset + gap) * ux, S.y + (offset + gap) * uy, z, ww, wh);
+            const int os = o->surface;
+            cnn.AddConnection(os, zone, 0, cf, o->name, "TRAN", "VERT", "window", "EXTERIOR", 0, 0, w->kindValue);
+            cf.AssignWindowConstruction(zone, os, o, false);
+            InsertHole(zone, wallSurface, os, 0, bridge);
+            zone_steps().windowOptics(tmc, zone, os, o);
+            offset += ww + gap;
+            ++cut;
+        }
+        if (cut > 0) DropLastVertex(zone, wallSurface);
+    }
+}
+
+}  // namespace espr

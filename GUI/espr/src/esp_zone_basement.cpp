@@ -1,0 +1,291 @@
+// The basement zone: its insulation and dimensions, its wall records by
+// plan shape, and its walls, openings, ground-coupled floor and ceiling
+// towards the main zone.
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "espr/esp_components.h"
+#include "espr/esp_message_log.h"
+#include "espr/esp_zone_steps.h"
+#include "esp_zone_internal.h"
+
+namespace espr {
+
+float EspGeometry::SetBasementInsulation(char placement, float interior, float wall, float exterior) {
+    fBsmtWallRsi = wall;
+    switch (placement) {
+        case 'E': interior = 0; break;
+        case 'I': exterior = 0; break;
+        case 'N': interior = exterior = 0; break;
+        default: break;
+    }
+    last_basement_insulation() = interior + exterior;
+    return interior + exterior;
+}
+
+void EspGeometry::SetBasementDimensions(EspBasement& b, float L, float W, float H, float P, float D, float O,
+                                        float A) {
+    fBsmtDepth = D;
+    fBsmtWallHeight = H;
+    fBsmtWallArea = P * H;
+    fBsmtFloorArea = A;
+    fBsmtPerimeter = P;
+    if (L > W) {
+        fBsmtFloorLength = L;
+        fBsmtFloorWidth = W;
+    } else {
+        fBsmtFloorLength = W;
+        fBsmtFloorWidth = L;
+    }
+    zone_steps().basementGeometry(b, L, W, H, D, O);
+    fFirstStoreyTopZ = H + fMainWallHeight - D;
+}
+
+void EspGeometry::BuildBasementElevation(EspTmc& tmc, EspBasement& b, EspConstructionFile& cf, EspConnections& cnn,
+                                         int heating) {
+    const int z = iBsmtZone();
+    if (z < 1 || z > kMaxZones) return;
+    const std::size_t q = static_cast<std::size_t>(z - 1);
+    SurfaceCounts[q] = 0;
+    // The floor and ceiling name the ring's corners by number: the zone
+    // starts without vertices.
+    iVertexCount[q] = 0;
+    const float rsi = zone_steps().basementInsulationRsi(b);
+    const int c = rsi >= 0.0f ? 1 : 10;
+    fWallBaseZ = 0;
+    EspSurfaceNode* first = cf.BasementWalls;
+    if (iMainFloorShape == 8) {
+        iWallSurfaceCount = BuildWallSurfaces(cf, cnn, z, first, cf.SelectReferenceWall(), 0, 0, c);
+        BuildBasementFloorAndCeiling(cf, cnn, z, heating, rsi);
+        const float y = first && first->next ? first->next->length : 0;
+        cnn.iBsmtCeilingSurface = BuildWallSurfaces(cf, cnn, z, first, nullptr, fNorthWallLength, y, c);
+    } else {
+        float y = 0;
+        if (iMainFloorShape == 3 && cf.iWallLayoutCode == 6 && cf.Walls) y = fEastWallLength - cf.Walls->length;
+        if (iMainFloorShape == 2 && cf.iWallLayoutCode == 1) y = fMainWestSegment2;
+        if (iMainFloorShape == 2 && cf.iWallLayoutCode == 3) y = fMainEastSegment1 - fMainWestSegment1 - fMainWestSegment2;
+        cnn.iBsmtCeilingSurface = BuildWallSurfaces(cf, cnn, z, first, nullptr, 0, y, c);
+    }
+    cf.DetachWindows(first, iBsmtId);
+    CutWallOpenings(cf, cnn, tmc, first, z);
+    fBaseArea[q] = fBsmtFloorArea;
+    BuildBasementFloorAndCeiling(cf, cnn, z, heating, rsi);
+    iBaseSurface[q][0] = cnn.iBsmtSurface;
+    for (int k = 1; k < 6; ++k) iBaseSurface[q][k] = 0;
+    fBaseArea[q] = fBsmtFloorArea;
+}
+
+void EspGeometry::BuildBasementFloorAndCeiling(EspConstructionFile& cf, EspConnections& cnn, int z, int heating,
+                                               float r) {
+    if (!EspZoneInRange(z, "Basement floor")) return;
+    const std::size_t q = static_cast<std::size_t>(z - 1);
+    // A plan of shape 8 gets one floor and one ceiling, made at the first
+    // of the two calls.
+    if (iMainFloorShape == 8 && cnn.iBsmtSurface >= 1 && cnn.iBsmtSurface <= SurfaceCounts[q]) return;
+    // Ring of k walls laid clockwise from the first wall's start corner:
+    // lower corners 1, 2, 5, 7, 9, ...; upper corners 4, 3, 6, 8, 10, ...
+    auto ring = [](int k, std::vector<int>& floor, std::vector<int>& ceiling) {
+        floor = {1, 2};
+        for (int i = 3; i <= k; ++i) floor.push_back(2 * i - 1);
+        for (int i = k; i >= 3; --i) ceiling.push_back(2 * i);
+        ceiling.push_back(3);
+        ceiling.push_back(4);
+    };
+    std::vector<int> floor, ceiling;
+    bool copy = false;
+    switch (iMainFloorShape) {
+        case 1:
+        case 8: ring(4, floor, ceiling); break;
+        case 2: ring(8, floor, ceiling); break;
+        case 3: ring(6, floor, ceiling); break;
+        default: copy = true; break;
+    }
+    const int main = MainZoneIndex();
+    auto outline = [&](int s, const std::vector<int>& list) {
+        if (!copy) return list;
+        std::vector<int> l;
+        if (s >= 1 && s <= kMaxSurfaces)
+            l.assign(iSurfaceVertices[main - 1][s - 1], iSurfaceVertices[main - 1][s - 1] + iSurfaceVertexCount[main - 1][s - 1]);
+        return l;
+    };
+    const int f = SurfaceCounts[q] + 1;
+    if (!EspSurfaceInRange(z, f, "Basement floor")) return;
+    SurfaceCounts[q] = f;
+    cnn.iBsmtSurface = f;
+    const bool floorMade = set_valid_outline(*this, z, f, outline(f, floor), "slab");
+    const int configuration = r >= 1.1f ? 1 : 10;
+    if (FoundationKind == 0 || FoundationKind == 3) {
+        if (floorMade) {
+            cnn.AddConnection(f, z, 28, cf, "to_bsm", "OPAQ", "FLOR", heating == 4 ? "radiant_slab" : "slab_floor",
+                              "BASESIMP", 6, 1, 100);
+            cf.AssignFloorConstruction(z, f, cf.ExposedFloors, false);
+        }
+        return;
+    }
+    const int g = f + 1;
+    if (!EspSurfaceInRange(z, g, "Basement ceiling")) return;
+    SurfaceCounts[q] = g;
+    cnn.iBsmtCeilingSurface = g;
+    const bool ceilingMade = set_valid_outline(*this, z, g, outline(g, ceiling), "to_main");
+    if (floorMade) {
+        // A radiant floor is coupled to the ground like any basement floor;
+        // only its construction differs.
+        cnn.AddConnection(f, z, configuration, cf, "slab", "OPAQ", "FLOR", heating == 4 ? "radiant_slab" : "slab_floor",
+                          "BASESIMP", 6, 1, 40);
+        cf.AssignFloorConstruction(z, f, cf.ExposedFloors, false);
+    }
+    if (ceilingMade) {
+        cnn.AddConnection(g, z, 1, cf, "to_main", "OPAQ", "CEIL", "floors_r", "main", 3, cnn.iMainFloorSurface, 0);
+        cf.AssignFloorConstruction(z, g, cf.Floors, true);
+    }
+}
+
+// ---- basement wall records -------------------------------------------------------
+
+namespace {
+
+struct WallRow {
+    const char* name;
+    int side;
+    float length;
+};
+
+}  // namespace
+
+// One basement wall record appended to the basement wall list; false when
+// none could be made.
+static bool make_basement_wall(EspGeometry& g, EspConstructionFile& cf, EspBasement& b, const std::string& code,
+                               int id, const WallRow& r, int share, int wallExtra, int word1, int word2) {
+    const int configuration = zone_steps().basementConfiguration(b, code, zone_steps().basementVariant(b));
+    const bool crawl = g.FoundationKind == 2;
+    EspSurfaceNode* w = cf.NewWall(g.iBsmtId, id, code, configuration, 6, r.side, -1, word1, word2, g.fBsmtWallHeight,
+                                   r.length, r.length * g.fBsmtWallHeight, r.name, g.fBsmtWallRsi, iBsmtZone(),
+                                   wallExtra, 0, g.sMainWallCode, "foundation", crawl ? "EXTERIOR" : "BASESIMP",
+                                   crawl ? 0 : 6, share);
+    if (!w) return false;
+    cf.AppendNode(cf.BasementWalls, w);
+    return true;
+}
+
+void EspGeometry::BuildBasementWallsByShape(EspConstructionFile& cf, EspBasement& b, std::string code, float gross,
+                                            int shape) {
+    switch (shape) {
+        case 1:
+        case 8: BuildBasementWallsRectangle(cf, b, code, gross); break;
+        case 2: BuildBasementWallsShape2(cf, b, code, gross); break;
+        case 3: BuildBasementWallsShape3(cf, b, code, gross); break;
+        default: break;
+    }
+    cf.PlaceBasementWindows();
+}
+
+void EspGeometry::BuildBasementWallsRectangle(EspConstructionFile& cf, EspBasement& b, std::string code, float) {
+    int share = 0;
+    switch (FoundationKind) {
+        case 1:
+        case 2: share = 15; break;
+        case 4: share = 20; break;
+        default: return;
+    }
+    const WallRow rows[] = {{"bsm_Left", 7, fWestWallLength},
+                            {"bsm_Back", 5, fNorthWallLength},
+                            {"bsm_Right", 3, fEastWallLength},
+                            {"bsm_Front", 1, fSouthWallLength}};
+    for (const WallRow& r : rows)
+        if (!make_basement_wall(*this, cf, b, code, cf.NextWallId(), r, share, 1, 4, 1)) return;
+}
+
+// The wall's share of the basement's heat loss, in whole percent.
+static int share_of(float area, float gross) {
+    if (!(gross > 0)) return 0;
+    return static_cast<int>(std::trunc(100 * area / gross));
+}
+
+static void make_shaped_walls(EspGeometry& g, EspConstructionFile& cf, EspBasement& b, const std::string& code,
+                              float gross, const std::vector<WallRow>& rows) {
+    if (!(gross > 0) && !rows.empty())
+        EspMessageLog::Post("Warning: The basement has no gross wall area; its walls carry no share of its heat loss.");
+    int id = 0;
+    for (const WallRow& r : rows)
+        if (!make_basement_wall(g, cf, b, code, ++id, r, share_of(r.length * g.fBsmtWallHeight, gross), 1, 4, 1)) return;
+}
+
+void EspGeometry::BuildBasementWallsShape2(EspConstructionFile& cf, EspBasement& b, std::string code, float gross) {
+    // A crawl space or a walkout gets its walls as a basement does: a zone
+    // without them would be open.
+    if (FoundationKind != 1 && FoundationKind != 2 && FoundationKind != 4) return;
+    const float N = fBsmtNorthLength, E = fBsmtEastLength, S = fBsmtSouthLength, W = fBsmtWestLength;
+    const float N3 = N - fBsmtNorth1 - fBsmtNorth2, E3 = E - fBsmtEast1 - fBsmtEast2;
+    const float S3 = S - fBsmtSouth1 - fBsmtSouth2, W3 = W - fBsmtWest1 - fBsmtWest2;
+    std::vector<WallRow> rows;
+    switch (cf.iWallLayoutCode) {
+        case 1:
+            rows = {{"bsm_West1", 7, fBsmtWest1}, {"bsm_North", 5, N},          {"bsm_East1", 3, fBsmtEast1},
+                    {"bsm_South1", 1, fBsmtSouth1}, {"bsm_East2", 3, fBsmtEast2}, {"bsm_South2", 1, fBsmtSouth2},
+                    {"bsm_West2", 7, fBsmtWest2}, {"bsm_South3", 1, S3}};
+            break;
+        case 2:
+            rows = {{"bsm_West1", 7, fBsmtWest1},   {"bsm_North1", 5, fBsmtNorth1}, {"bsm_West2", 7, fBsmtWest2},
+                    {"bsm_North2", 5, fBsmtNorth2}, {"bsm_East1", 3, fBsmtEast1},   {"bsm_North3", 5, N3},
+                    {"bsm_East2", 3, fBsmtEast2},   {"bsm_South", 1, S}};
+            break;
+        case 3:
+            rows = {{"bsm_West1", 7, fBsmtWest1},   {"bsm_North1", 5, fBsmtNorth1}, {"bsm_West2", 7, fBsmtWest2},
+                    {"bsm_North2", 5, fBsmtNorth2}, {"bsm_East", 3, E},             {"bsm_South1", 1, fBsmtSouth1},
+                    {"bsm_West3", 7, W3},           {"bsm_South2", 1, fBsmtSouth2}};
+            break;
+        case 4:
+            rows = {{"bsm_West", 7, W},           {"bsm_North1", 5, fBsmtNorth1}, {"bsm_East1", 3, fBsmtEast1},
+                    {"bsm_North2", 5, fBsmtNorth2}, {"bsm_East2", 3, fBsmtEast2},   {"bsm_South1", 1, fBsmtSouth1},
+                    {"bsm_East3", 3, E3},         {"bsm_South2", 1, fBsmtSouth2}};
+            break;
+        default: return;
+    }
+    make_shaped_walls(*this, cf, b, code, gross, rows);
+}
+
+void EspGeometry::BuildBasementWallsShape3(EspConstructionFile& cf, EspBasement& b, std::string code, float gross) {
+    // A crawl space or a walkout gets its walls as a basement does: a zone
+    // without them would be open.
+    if (FoundationKind != 1 && FoundationKind != 2 && FoundationKind != 4) return;
+    const float N = fBsmtNorthLength, E = fBsmtEastLength, S = fBsmtSouthLength, W = fBsmtWestLength;
+    // The rings follow the cut corner that the wall measurement names: 5
+    // south-east, 6 south-west, 7 north-east, 8 north-west, so that the
+    // basement lies under the main zone's L.
+    std::vector<WallRow> rows;
+    switch (cf.iWallLayoutCode) {
+        case 5:
+            rows = {{"bsm_West", 7, fWestWallLength}, {"bsm_North", 5, N},         {"bsm_East1", 3, fBsmtEast1},
+                    {"bsm_South1", 1, fBsmtSouth1},   {"bsm_East2", 3, fBsmtEast2}, {"bsm_South2", 1, fBsmtSouth2}};
+            break;
+        case 6:
+            rows = {{"bsm_Back_W1", 7, fBsmtWest1},   {"bsm_North", 5, N},          {"bsm_East", 3, E},
+                    {"bsm_South1", 1, fBsmtSouth1}, {"bsm_West2", 7, fBsmtWest2}, {"bsm_South2", 1, fBsmtSouth2}};
+            break;
+        case 7:
+            rows = {{"bsm_West", 7, W},           {"bsm_North1", 5, fBsmtNorth1}, {"bsm_East1", 3, fBsmtEast1},
+                    {"bsm_North2", 5, fBsmtNorth2}, {"bsm_East2", 3, fBsmtEast2},   {"bsm_South", 1, S}};
+            break;
+        case 8:
+            rows = {{"bsm_West1", 7, fBsmtWest1},   {"bsm_North1", 5, fBsmtNorth1}, {"bsm_West2", 7, fBsmtWest2},
+                    {"bsm_North2", 5, fBsmtNorth2}, {"bsm_East", 3, E},             {"bsm_South", 1, S}};
+            break;
+        default: return;
+    }
+    make_shaped_walls(*this, cf, b, code, gross, rows);
+}
+
+void EspGeometry::BuildBasementWalls(EspConstructionFile& cf, EspBasement& b, int n, std::string code) {
+    if (FoundationKind != 1 && FoundationKind != 2 && FoundationKind != 4) return;
+    EspZoneGroup* group = cf.ZoneGroups;
+    if (!group) return;
+    int id = 0;
+    for (EspSurfaceNode* w = group->walls; w; w = w->next) {
+        const std::string name = "bsm_" + w->name;
+        const WallRow r{name.c_str(), w->side, w->length};
+        make_basement_wall(*this, cf, b, code, ++id, r, 15, n, w->word2, w->word1);
+    }
+}
+
+}  // namespace espr

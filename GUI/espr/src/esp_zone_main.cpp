@@ -1,0 +1,192 @@
+// The main zone: its ring of walls by plan shape, one floor towards the
+// foundation, one ceiling towards the attic or the outside, the interior
+// walls and the openings; its floor area and volume.
+#include <cstdio>
+#include <vector>
+
+#include "espr/esp_components.h"
+#include "espr/esp_message_log.h"
+#include "esp_zone_internal.h"
+
+namespace espr {
+
+
+void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, int zone,
+                                     int floorHeating, EspSurfaceNode* firstWall) {
+    if (!EspZoneInRange(zone, "Main zone") || zone > 5) return;
+    const std::size_t q = static_cast<std::size_t>(zone - 1);
+    const int zoneNumber = iMainZoneTable()[q];
+    sZoneDescription[q] = "simplified elevation of main zone";
+    SetInsolation(zoneNumber, 3, 0, 0, 0, 0);
+    fRotation[q] = 0;
+    fWallBaseZ = fBsmtWallHeight;
+    SurfaceCounts[q] = 0;
+    if (firstWall) {
+        for (EspSurfaceNode* d = firstWall->doors; d; d = d->next) d->zone = zoneNumber;
+        for (EspSurfaceNode* o = firstWall->windows; o; o = o->next) o->zone = zoneNumber;
+    }
+    float sx = 0, sy = 0;
+    if (iMainFloorShape == 8) {
+        EspSurfaceNode* w = cf.SelectReferenceWall();
+        iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, w, 0, 0, 0);
+        BuildMainFloorAndCeiling(cf, cnn, iWallSurfaceCount, floorHeating, zone);
+        if (w) {
+            sx = fNorthWallLength;
+            sy = w->next ? w->next->length : 0;
+            iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, w, nullptr, sx, sy, 0);
+        }
+    } else {
+        if (iMainFloorShape == 2 && cf.iWallLayoutCode == 1) sy = fMainWestSegment2;
+        if (iMainFloorShape == 2 && cf.iWallLayoutCode == 3)
+            sy = fMainEastSegment1 - fMainWestSegment1 - fMainWestSegment2;
+        if (iMainFloorShape == 3 && cf.iWallLayoutCode == 6 && cf.Walls) sy = fEastWallLength - cf.Walls->length;
+        iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, nullptr, sx, sy, 0);
+        BuildMainFloorAndCeiling(cf, cnn, iWallSurfaceCount, floorHeating, zone);
+    }
+    float ix = 0, iy = 0;
+    const int code = cf.iWallLayoutCode;
+    switch (cf.PlanShape) {
+        case 1: break;
+        case 2:
+            if (code == 1 || code == 3) iy = fMainWestSegment2;
+            break;
+        case 3:
+            if (code == 6 && cf.Walls) iy = fEastWallLength - cf.Walls->length;
+            break;
+        case 8:
+            if (code == 5) iy = fMainEastSegment2;
+            if (code == 6) ix = fMainSouthSegment2, iy = fMainWestSegment2;
+            if (code == 7) ix = fMainNorthSegment1;
+            if (code == 8) ix = fMainNorthSegment1, iy = fMainWestSegment2;
+            break;
+        default: ix = sx, iy = sy; break;
+    }
+    BuildInteriorWallSurfaces(cf, cnn, zone, ix, iy);
+    cf.DetachWindows(firstWall, iBsmtId);
+    CutWallOpenings(cf, cnn, tmc, firstWall, zone);
+    iBaseSurface[q][0] = cnn.iMainFloorSurface;
+    for (int k = 1; k < 6; ++k) iBaseSurface[q][k] = 0;
+    fBaseArea[q] = fMainFloorArea;
+}
+
+void EspGeometry::BuildMainFloorAndCeiling(EspConstructionFile& cf, EspConnections& cnn, int n, int heating,
+                                           int zone) {
+    if (!EspZoneInRange(zone, "Main floor")) return;
+    const std::size_t q = static_cast<std::size_t>(zone - 1);
+    const int floorS = SurfaceCounts[q] + 1;
+    cnn.iMainFloorSurface = floorS;
+    cnn.iMainCeilingSurface = floorS + 1;
+    if (floorS + 1 > kMaxSurfaces) {
+        EspSurfaceInRange(zone, floorS + 1, "Main floor and ceiling");
+        return;
+    }
+    std::vector<int> floor;
+    for (int k = 1; k <= n; ++k) floor.push_back(SurfaceVertex(zone, k, 1));
+    if (outline_valid(*this, zone, floor, "floor")) {
+        SetSurfaceFromList(zone, floorS, floor);
+        const int kind = FoundationKind;
+        if (kind == 3)
+            cnn.AddConnection(floorS, zone, 28, cf, "to_bsm", "OPAQ", "FLOR", heating == 4 ? "radiant_slab" : "slab_floor",
+                              "BASESIMP", 6, 0, 100);
+        else if (kind == 1 || kind == 2 || kind == 4)
+            cnn.AddConnection(floorS, zone, iBsmtZone(), cf, "to_bsm", "OPAQ", "FLOR",
+                              heating == 4 ? "rad_subflr" : "floors", "basement", 3, cnn.iBsmtCeilingSurface, 0);
+        else
+            cnn.AddConnection(floorS, zone, 0, cf, "floor", "OPAQ", "FLOR", "ext_floor", "EXTERIOR", 0, 0, 0);
+        cf.AssignFloorConstruction(zone, floorS, cf.Floors, false);
+        if (cf.Floors) cf.Floors->number = floorS;
+    } else {
+        SurfaceCounts[q] = floorS;  // the number stays taken
+    }
+    const int ceilS = floorS + 1;
+    EspSurfaceNode* c = cf.Ceilings;
+    // The ceiling stands on the top ring of walls: the first n surfaces for
+    // one storey, the last storey's ring when the walls rise in storeys.
+    int topFirst = 1, topCount = n;
+    if (iTopRingFirstSurface > 1 && iTopRingWallCount >= 3) topFirst = iTopRingFirstSurface, topCount = iTopRingWallCount;
+    auto top = [&](int k) {  // top start corner of the k-th wall of the top ring
+        return SurfaceVertex(zone, topFirst + k - 1, 2);
+    };
+    const bool sloped = (CeilingType == 4 || CeilingType == 6);
+    if (sloped && (cf.PlanShape == 1 || cf.PlanShape == 8) && topCount == 4 && ceilS + 3 <= kMaxSurfaces &&
+        iVertexCount[q] + 2 <= kMaxVertices) {
+        const float s = c ? c->roofSlope : 0.0f;
+        const float R = fLevelZ + s * 0.5f * fNorthWallLength;
+        const int P = iVertexCount[q] + 1, Q = P + 1;
+        SetVertex(zone, P, fNorthWallLength / 2, fWestWallLength, R);
+        SetVertex(zone, Q, fNorthWallLength / 2, 0, R);
+        const int A1 = top(1), A2 = top(2), A3 = top(3), A4 = top(4);
+        SetSurface4(zone, ceilS, A1, Q, P, A2);
+        cnn.AddConnection(ceilS, zone, 0, cf, "WestSlope", "OPAQ", "CEIL", "ceiling", "EXTERIOR", 0, 0, 0);
+        cf.AssignCeilingConstruction(zone, ceilS, c, false);
+        SetSurface4(zone, ceilS + 1, A3, P, Q, A4);
+        cnn.AddConnection(ceilS + 1, zone, 0, cf, "EastSlope", "OPAQ", "CEIL", "ceiling", "EXTERIOR", 0, 0, 0);
+        cf.AssignCeilingConstruction(zone, ceilS + 1, c, false);
+        // The two gable ends under the ridge close the zone.
+        SetSurface3(zone, ceilS + 2, A2, P, A3);
+        cnn.AddConnection(ceilS + 2, zone, 0, cf, "NorthGable", "OPAQ", "VERT", "cladding", "EXTERIOR", 0, 0, 0);
+        cf.AssignRoofConstruction(zone, ceilS + 2, cf.Roof, true);
+        SetSurface3(zone, ceilS + 3, A4, Q, A1);
+        cnn.AddConnection(ceilS + 3, zone, 0, cf, "SouthGable", "OPAQ", "VERT", "cladding", "EXTERIOR", 0, 0, 0);
+        cf.AssignRoofConstruction(zone, ceilS + 3, cf.Roof, true);
+        if (c) c->ceilingNumber = ceilS;
+        return;
+    }
+    std::vector<int> ceiling;
+    for (int k = topCount; k >= 1; --k) ceiling.push_back(top(k));
+    if (!outline_valid(*this, zone, ceiling, "ceiling")) return;
+    SetSurfaceFromList(zone, ceilS, ceiling);
+    if (CeilingType == 5)
+        cnn.AddConnection(ceilS, zone, 0, cf, "FlatRoof", "OPAQ", "FLAT", "asphalt", "EXTERIOR", 0, 0, 0);
+    else if (sloped)
+        // A sloped ceiling over a plan that is not rectangular is laid flat
+        // on the walls, under the outside.
+        cnn.AddConnection(ceilS, zone, 0, cf, "ceiling", "OPAQ", "CEIL", "ceiling", "EXTERIOR", 0, 0, 0);
+    else
+        cnn.AddConnection(ceilS, zone, iAtticZone(), cf, "to_attic", "OPAQ", "CEIL", "ceiling", "attic", 3,
+                          cnn.iAtticFloorSurface, 0);
+    cf.AssignCeilingConstruction(zone, ceilS, c, false);
+    if (c) c->ceilingNumber = ceilS;
+}
+
+void EspGeometry::ComputeMainFloorArea(int c) {
+    if (iMainFloorShape == 2) {
+        switch (c) {
+            case 1: fMainFloorArea = fMainWestSegment1 * fSouthWallLength + fMainEastSegment2 * fMainSouthSegment2; break;
+            case 2: fMainFloorArea = fMainWestSegment1 * fSouthWallLength + fMainWestSegment2 * fMainNorthSegment2; break;
+            case 3: fMainFloorArea = fMainNorthSegment2 * fWestWallLength + fMainWestSegment1 * fMainNorthSegment2; break;
+            // bar on the west side: its one west wall has no second segment;
+            // the stem is the second east wall wide and the second north
+            // wall long
+            case 4: fMainFloorArea = fMainNorthSegment1 * fWestWallLength + fMainEastSegment2 * fMainNorthSegment2; break;
+            default: break;
+        }
+    } else if (iMainFloorShape == 3) {
+        switch (c) {
+            case 5: fMainFloorArea = fWestWallLength * fNorthWallLength - fMainEastSegment2 * fMainSouthSegment1; break;
+            case 6: fMainFloorArea = fEastWallLength * fNorthWallLength - fMainWestSegment2 * fMainSouthSegment2; break;
+            case 7: fMainFloorArea = fWestWallLength * fSouthWallLength - fMainEastSegment1 * fMainNorthSegment2; break;
+            case 8: fMainFloorArea = fEastWallLength * fSouthWallLength - fMainWestSegment1 * fMainNorthSegment2; break;
+            default: break;
+        }
+    } else {
+        fMainFloorArea = fMainFloorLength * fMainFloorWidth;
+    }
+    fMainZoneVolume = fMainFloorArea * fMainWallHeight;
+}
+
+void EspGeometry::DumpMainDimensions() const {
+    std::FILE* f = EspLogFile();
+    if (!f) return;
+    std::fprintf(f, "==== Main Zone Dimensions ====\n");
+    std::fprintf(f, "fMainFloorLength      = %f\n", static_cast<double>(fMainFloorLength));
+    std::fprintf(f, "fMainFloorWidth       = %f\n", static_cast<double>(fMainFloorWidth));
+    std::fprintf(f, "fMainFloorShortLength = %f\n", static_cast<double>(fMainFloorShortLength));
+    std::fprintf(f, "fMainFloorShortWidth  = %f\n", static_cast<double>(fMainFloorShortWidth));
+    std::fprintf(f, "iMainFloorShape       = %d\n", iMainFloorShape);
+    std::fprintf(f, "fMainWallHeight       = %f\n", static_cast<double>(fMainWallHeight));
+    std::fprintf(f, "fMainWallDepth        = %f\n", static_cast<double>(fMainWallDepth));
+    std::fprintf(f, "fMainFloorArea        = %f\n", static_cast<double>(fMainFloorArea));
+}
+
+}  // namespace espr

@@ -1,0 +1,553 @@
+// The main zone's wall rings by plan shape, their measurement, and the wall
+// surfaces with their doors and windows.
+#include <vector>
+
+#include "zone_fixture.h"
+
+namespace {
+
+using espr::EspSurfaceNode;
+using espr_test::ZoneTest;
+
+struct RingWall {
+    const char* name;
+    int side;
+    float length;
+};
+
+std::vector<EspSurfaceNode*> walls_of(EspSurfaceNode* first) {
+    std::vector<EspSurfaceNode*> out;
+    for (; first; first = first->next) out.push_back(first);
+    return out;
+}
+
+EspSurfaceNode* named(EspSurfaceNode* first, const std::string& name) {
+    for (; first; first = first->next)
+        if (first->name == name) return first;
+    return nullptr;
+}
+
+TEST_F(ZoneTest, LShapedRingFromOneWall) {
+    // One 40 m record, S = 10: west P/4, north S, then P/8 steps; the first
+    // wall's id rises by 2.  A 5.0 m record gives 2.5 m walls while the
+    // zone keeps its 5.0 m height; 2.6 m is halved (inclusive limit).
+    const struct {
+        float height, wallHeight, zoneHeight;
+    } cases[] = {{2.4f, 2.4f, 2.4f}, {5.0f, 2.5f, 5.0f}, {2.6f, 1.3f, 2.6f}};
+    for (const auto& k : cases) {
+        espr::EspGeometry g;
+        espr::EspConstructionFile c;
+        c.PlanShape = g.iMainFloorShape = 3;
+        g.fPlanLongSide = 10;
+        g.fPlanShortSide = 10;
+        add_wall(c, 1, 7, 40, k.height);
+        g.fTotalWallLength = 40;
+        g.BuildMainZoneWalls(c, c.Walls);
+        EXPECT_EQ(g.MeasureWalls(c, c.Walls), 0);
+        const RingWall ring[] = {{"main_west1", 7, 10}, {"main_north", 5, 10}, {"main_east1", 3, 5},
+                                 {"main_south1", 1, 5}, {"main_east2", 3, 5},  {"main_south2", 1, 5}};
+        const auto w = walls_of(c.Walls);
+        ASSERT_EQ(w.size(), 6u) << k.height;
+        for (std::size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(w[i]->name, ring[i].name);
+            EXPECT_EQ(w[i]->side, ring[i].side);
+            EXPECT_FLOAT_EQ(w[i]->length, ring[i].length) << ring[i].name;
+            EXPECT_FLOAT_EQ(w[i]->height, k.wallHeight);
+            EXPECT_EQ(w[i]->id, static_cast<int>(i) + 3);
+        }
+        EXPECT_EQ(c.iWallLayoutCode, 5);
+        EXPECT_FLOAT_EQ(g.fMainZoneHeight, k.zoneHeight);
+        EXPECT_FLOAT_EQ(w[0]->sourcePerimeter, 40);
+        EXPECT_FLOAT_EQ(g.fMainFloorArea, 75);  // 10 x 10 less the 5 x 5 cut corner
+    }
+}
+
+TEST_F(ZoneTest, LShapedRingClosesForAnyShortSide) {
+    // The Part's ring closes only when S = P/4; the south walls take S/2.
+    espr::EspConstructionFile c;
+    espr::EspGeometry g;
+    c.PlanShape = 3;
+    g.fPlanLongSide = 12;
+    g.fPlanShortSide = 12;
+    add_wall(c, 1, 7, 40, 2.4f);
+    g.BuildMainZoneWalls(c, c.Walls);
+    g.MeasureWalls(c, c.Walls);
+    EXPECT_FLOAT_EQ(g.fNorthWallLength, g.fSouthWallLength);
+    EXPECT_FLOAT_EQ(g.fWestWallLength, g.fEastWallLength);
+}
+
+TEST_F(ZoneTest, TShapedRingFromOneWall) {
+    espr::EspGeometry g;
+    espr::EspConstructionFile c;
+    c.PlanShape = g.iMainFloorShape = 2;
+    add_wall(c, 1, 7, 48, 2.4f);
+    g.BuildMainZoneWalls(c, c.Walls);
+    EXPECT_EQ(g.MeasureWalls(c, c.Walls), 0);
+    const float lengths[] = {6, 12, 6, 4, 6, 4, 6, 4};
+    const auto w = walls_of(c.Walls);
+    ASSERT_EQ(w.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(w[i]->length, lengths[i]) << i;
+    EXPECT_EQ(c.iWallLayoutCode, 1);
+    for (float side : {g.fWestWallLength, g.fNorthWallLength, g.fEastWallLength, g.fSouthWallLength})
+        EXPECT_FLOAT_EQ(side, 12);
+    EXPECT_FLOAT_EQ(g.fPlanLongSide, 12);
+    EXPECT_FLOAT_EQ(g.fPlanShortSide, 12);
+    EXPECT_FLOAT_EQ(g.fMainFloorArea, 96);  // 6 x 12 bar + 6 x 4 stem
+    EXPECT_FLOAT_EQ(w[0]->sourcePerimeter, 48);
+}
+
+TEST_F(ZoneTest, RectangularRings) {
+    // One 2.4 m wall with L = 12, S = 8: the ring 8, 12, 8, 12, ids 1-4.
+    {
+        espr::EspGeometry g;
+        espr::EspConstructionFile c;
+        c.PlanShape = 8;
+        g.fPlanLongSide = 12;
+        g.fPlanShortSide = 8;
+        add_wall(c, 1, 0, 40, 2.4f);
+        g.BuildMainZoneWalls(c, c.Walls);
+        EXPECT_EQ(c.PlanShape, 1);
+        EXPECT_EQ(g.iMainFloorShape, 1);
+        const RingWall ring[] = {{"wall1", 7, 8}, {"main_north", 5, 12}, {"main_east", 3, 8}, {"main_south", 1, 12}};
+        const auto w = walls_of(c.Walls);
+        ASSERT_EQ(w.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(w[i]->name, ring[i].name);
+            EXPECT_EQ(w[i]->side, ring[i].side);
+            EXPECT_FLOAT_EQ(w[i]->length, ring[i].length);
+            EXPECT_EQ(w[i]->id, static_cast<int>(i) + 1);
+        }
+        EXPECT_FLOAT_EQ(g.fMainZoneHeight, 2.4f);
+    }
+    // One 5.2 m wall: eight 2.6 m walls on two storeys of one footprint.
+    {
+        espr::EspGeometry g;
+        espr::EspConstructionFile c;
+        c.PlanShape = 1;
+        g.fPlanLongSide = 12;
+        g.fPlanShortSide = 8;
+        add_wall(c, 1, 0, 40, 5.2f);
+        g.BuildMainZoneWalls(c, c.Walls);
+        const auto w = walls_of(c.Walls);
+        ASSERT_EQ(w.size(), 8u);
+        const float lengths[] = {8, 12, 8, 12, 8, 12, 8, 12};
+        for (std::size_t i = 0; i < 8; ++i) {
+            EXPECT_FLOAT_EQ(w[i]->height, 2.6f);
+            EXPECT_EQ(w[i]->level, i < 4 ? 1 : 2);
+            EXPECT_EQ(w[i]->id, static_cast<int>(i) + 1);
+            EXPECT_FLOAT_EQ(w[i]->length, lengths[i]) << i;
+        }
+        EXPECT_EQ(w[0]->name, "main_west1");
+        EXPECT_FLOAT_EQ(w[0]->sourcePerimeter, 0);
+        EXPECT_FLOAT_EQ(g.fMainZoneHeight, 5.2f);
+    }
+}
+
+TEST_F(ZoneTest, TwoWallsTwoStoreysKeepIdsUnique) {
+    espr::EspGeometry g;
+    espr::EspConstructionFile c;
+    c.PlanShape = 1;
+    c.iStoreyCode = 3;
+    g.fPlanLongSide = 10;
+    g.fPlanShortSide = 6;
+    add_wall(c, 1, 7, 10, 2.5f);
+    add_wall(c, 2, 5, 10, 2.4f);
+    g.BuildMainZoneWalls(c, c.Walls);
+    const auto w = walls_of(c.Walls);
+    ASSERT_EQ(w.size(), 8u);
+    std::vector<int> ids;
+    for (auto* x : w) {
+        for (int id : ids) EXPECT_NE(id, x->id) << x->name;
+        ids.push_back(x->id);
+    }
+    EXPECT_EQ(w[4]->name, "wall2");
+    EXPECT_EQ(w[4]->level, 2);
+    EXPECT_EQ(w[3]->name, "main_1South");
+    EXPECT_FLOAT_EQ(g.fMainZoneHeight, 4.9f);  // one wall height per storey
+}
+
+TEST_F(ZoneTest, FourWallsCaseBTwinsFollowTheirWalls) {
+    espr::EspGeometry g;
+    espr::EspConstructionFile c;
+    c.PlanShape = 1;
+    c.iStoreyCode = 3;
+    g.fPlanLongSide = 10;
+    g.fPlanShortSide = 7;
+    EspSurfaceNode* W[4] = {add_wall(c, 1, 0, 10, 5.0f), add_wall(c, 2, 0, 10, 5.0f), add_wall(c, 3, 0, 7, 5.0f),
+                            add_wall(c, 4, 0, 7, 5.0f)};
+    g.BuildMainZoneWalls(c, c.Walls);
+    EspSurfaceNode* east1 = named(c.Walls, "main_east1");
+    EspSurfaceNode* south1 = named(c.Walls, "main_south1");
+    ASSERT_TRUE(east1 && south1);
+    // W1 (10 m, side 7) is handled first, then W3 (7 m): each twin stands
+    // opposite its wall with the wall's length.
+    EXPECT_FLOAT_EQ(east1->length, W[0]->length);
+    EXPECT_EQ(east1->side, espr::EspConstructionFile::OppositeSide(W[0]->side));
+    EXPECT_FLOAT_EQ(south1->length, W[2]->length);
+    EXPECT_EQ(south1->side, espr::EspConstructionFile::OppositeSide(W[2]->side));
+    EXPECT_EQ(W[0]->level, 1);
+    EXPECT_EQ(W[2]->level, 1);
+    EXPECT_EQ(W[1]->level, 2);
+    EXPECT_FLOAT_EQ(W[0]->height, 2.5f);
+    EXPECT_EQ(c.ExteriorWallCount, 4 + 4 + 1);
+    // Each storey is one closed ring.
+    espr::EspConnections n;
+    espr::EspTmc tmc;
+    add_ceiling(c, 5, 0, 70, 10);
+    c.AppendFloor(c.NewFloor("floor", "1", 10, 70, 1));
+    g.MeasureWalls(c, c.Walls);
+    g.fMainWallHeight = 2.5f;
+    g.CeilingType = 5;
+    g.FoundationKind = 0;
+    g.BuildMainElevation(c, n, tmc, 1, 0, c.Walls);
+    const auto r = espr::CheckZone(g, 1, 10 * 7 * 5.0);
+    EXPECT_TRUE(r.ok()) << espr_test::problems_of(r);
+}
+
+TEST_F(ZoneTest, LHouseWithSeveralRecordsKeepsWallsAndOpenings) {
+    espr::EspGeometry g;
+    espr::EspConstructionFile c;
+    c.PlanShape = 3;
+    const int sides[5] = {7, 5, 3, 1, 3};
+    for (int k = 0; k < 5; ++k) add_wall(c, k + 1, sides[k], 5, 2.4f);
+    c.AddDoor("door", 4, 50, 1, 1, 2.0f, 0.9f, 1.8f, 0.8f);
+    c.AttachDoorsToWalls(c.Walls, false);
+    for (int k = 0; k < 5; ++k) add_window(c, 60 + k, k + 1, sides[k], 1, 1);
+    g.BuildMainZoneWalls(c, c.Walls);
+    const auto w = walls_of(c.Walls);
+    ASSERT_EQ(w.size(), 5u);
+    int windows = 0, doors = 0;
+    for (auto* x : w) {
+        for (auto* o = x->windows; o; o = o->next) ++windows;
+        for (auto* d = x->doors; d; d = d->next) ++doors;
+    }
+    EXPECT_EQ(windows, 5);
+    EXPECT_EQ(doors, 1);
+    EXPECT_FALSE(messages().empty());
+}
+
+TEST_F(ZoneTest, MeasureWallsByPlanShape) {
+    // Shape 1: the last wall on a side wins; shape 3 skips a wall without a
+    // side but counts its length; shape 1 refuses it.
+    espr::EspGeometry g;
+    espr::EspConstructionFile c;
+    c.PlanShape = 1;
+    add_wall(c, 1, 5, 4, 2.4f);
+    add_wall(c, 2, 5, 6, 2.4f);
+    EXPECT_EQ(g.MeasureWalls(c, c.Walls), 0);
+    EXPECT_FLOAT_EQ(g.fNorthWallLength, 6);
+    EXPECT_FLOAT_EQ(g.fMainNorthSegment1, 6);
+    EXPECT_FLOAT_EQ(g.fMainNorthSegment2, 0);
+    add_wall(c, 3, 0, 2, 2.4f);
+    const float before = g.fBsmtFloorLength;
+    EXPECT_EQ(g.MeasureWalls(c, c.Walls), 1);
+    EXPECT_FLOAT_EQ(g.fBsmtFloorLength, before);
+    c.PlanShape = 3;
+    EXPECT_EQ(g.MeasureWalls(c, c.Walls), 0);
+    EXPECT_FLOAT_EQ(g.fTotalWallLength, 12);
+}
+
+TEST_F(ZoneTest, RotationTurnsZonesOneToFour) {
+    espr::EspGeometry g;
+    g.fRotation[4] = 7;
+    for (int code : {0, 9}) {
+        g.iHouseOrientation = code;
+        g.SetRotation();
+        EXPECT_EQ(g.fRotation[0], 0);
+    }
+    g.iHouseOrientation = 4;
+    g.SetRotation();
+    EXPECT_EQ(g.fRotation[3], 225);
+    EXPECT_EQ(g.fRotation[4], 7);
+}
+
+// ---- wall surfaces -----------------------------------------------------------
+
+TEST_F(ZoneTest, RectangleRingSharesCorners) {
+    espr::EspTmc tmc;
+    const float lengths[4] = {8, 10, 8, 10};
+    const int sides[4] = {7, 5, 3, 1};
+    for (int k = 0; k < 4; ++k) add_wall(con, k + 1, sides[k], lengths[k], 2.4f);
+    geo.fWallBaseZ = 0;
+    EXPECT_EQ(geo.BuildWallSurfaces(con, cnn, 1, con.Walls, nullptr, 0, 0, 0), 4);
+    EXPECT_EQ(geo.iVertexCount[0], 8);
+    for (int s = 1; s <= 4; ++s) EXPECT_EQ(geo.SurfaceVertexCount(1, s), 4);
+    EXPECT_FLOAT_EQ(geo.fLevelZ, 2.4f);
+    EXPECT_EQ(geo.iRingVertexCount, 8);
+}
+
+TEST_F(ZoneTest, DoorAndWindowOnAWall) {
+    espr::EspTmc tmc;
+    int optics = 0;
+    espr::EspZoneSteps steps;
+    steps.windowOptics = [&optics](espr::EspTmc&, int, int, EspSurfaceNode*) { ++optics; };
+    espr::set_zone_steps(steps);
+    EspSurfaceNode* w = add_wall(con, 1, 5, 6, 2.4f);
+    con.AddDoor("door", 1, 50, 5, 1, 2.0f, 0.8f, 1.6f, 0.8f);
+    con.AttachDoorsToWalls(con.Walls, false);
+    add_window(con, 60, 1, 5, 1.0f, 1.0f);
+    con.PlaceWindows(999, con.Walls);
+    geo.fWallBaseZ = 0;
+    geo.BuildWallSurfaces(con, cnn, 1, con.Walls, nullptr, 0, 0, 0);
+    geo.CutWallOpenings(con, cnn, tmc, con.Walls, 1);
+    ASSERT_TRUE(w->doors && w->windows);
+    EXPECT_EQ(geo.SurfaceVertexCount(1, w->surface), 16);  // outline 5, two keyholes of 6, last S dropped
+    EXPECT_EQ(geo.SurfaceVertexCount(1, w->doors->surface), 4);
+    // The door starts 0.01 m along the wall, the window 0.82 m.
+    EXPECT_NEAR(geo.GetVertex(1, geo.SurfaceVertex(1, w->doors->surface, 1)).x, 0.01f, 1e-5);
+    EXPECT_NEAR(geo.GetVertex(1, geo.SurfaceVertex(1, w->windows->surface, 1)).x, 0.82f, 1e-5);
+    EXPECT_NEAR(geo.GetVertex(1, geo.SurfaceVertex(1, w->doors->surface, 1)).z, 0.01f, 1e-5);
+    EXPECT_EQ(optics, 1);
+    EXPECT_EQ(cnn.Optics[0][static_cast<std::size_t>(w->windows->surface - 1)], "TRAN");
+}
+
+TEST_F(ZoneTest, OneDoorMakesAKeyhole) {
+    espr::EspTmc tmc;
+    EspSurfaceNode* w = add_wall(con, 1, 7, 4, 2.4f);
+    con.AddDoor("door", 1, 50, 7, 1, 2.0f, 0.9f, 1.8f, 0.8f);
+    con.AttachDoorsToWalls(con.Walls, false);
+    geo.BuildWallSurfaces(con, cnn, 1, con.Walls, nullptr, 0, 0, 0);
+    geo.CutWallOpenings(con, cnn, tmc, con.Walls, 1);
+    EXPECT_EQ(geo.SurfaceVertexCount(1, w->surface), 10);
+    const int d = w->doors->surface;
+    const std::vector<int> expected = {1, 4, 3, 2, 1, geo.SurfaceVertex(1, d, 4), geo.SurfaceVertex(1, d, 3),
+                                       geo.SurfaceVertex(1, d, 2), geo.SurfaceVertex(1, d, 1),
+                                       geo.SurfaceVertex(1, d, 4)};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(geo.SurfaceVertex(1, w->surface, k + 1), expected[static_cast<std::size_t>(k)]);
+}
+
+TEST_F(ZoneTest, WindowHeightByZone) {
+    // Zone field 2 (basement): top 0.01 m below the wall's top; elsewhere
+    // centred.
+    const struct {
+        int zoneField;
+        float bottom;
+    } cases[] = {{2, 1.49f}, {1, 0.75f}};
+    for (const auto& k : cases) {
+        espr::EspGeometry g;
+        espr::EspConstructionFile c;
+        espr::EspConnections n;
+        espr::EspTmc tmc;
+        espr::EspComponent::ResetZoneIndices();
+        espr::iBsmtZone() = 2;
+        EspSurfaceNode* w = add_wall(c, 1, 7, 4, 2.0f);
+        w->zone = k.zoneField;
+        auto* o = new EspSurfaceNode;
+        o->kind = 3;
+        o->zone = k.zoneField;
+        o->side = 7;
+        o->width = 1;
+        o->height = 0.5f;
+        o->code = "200012";
+        c.AttachOpeningToWall(w, o);
+        g.BuildWallSurfaces(c, n, k.zoneField, c.Walls, nullptr, 0, 0, 0);
+        g.CutWallOpenings(c, n, tmc, c.Walls, k.zoneField);
+        ASSERT_GT(w->windows->surface, 0);
+        EXPECT_NEAR(g.GetVertex(k.zoneField, g.SurfaceVertex(k.zoneField, w->windows->surface, 1)).z, k.bottom, 1e-5);
+    }
+}
+
+TEST_F(ZoneTest, OpeningsThatDoNotFitAreCutOrLeftOut) {
+    // A window taller than its wall and a door longer than what remains
+    // are cut to size with a message; a window with no room left is left
+    // out; the zone still checks.
+    espr::EspTmc tmc;
+    add_ceiling(con, 5, 0, 16, 4);
+    con.AppendFloor(con.NewFloor("floor", "1", 4, 16, 1));
+    const int sides[4] = {7, 5, 3, 1};
+    for (int k = 0; k < 4; ++k) add_wall(con, k + 1, sides[k], 4, 2.4f);
+    con.AddDoor("door", 2, 50, 5, 1, 3.0f, 3.9f, 11.7f, 0.8f);
+    con.AttachDoorsToWalls(con.Walls, false);
+    add_window(con, 60, 1, 7, 1.0f, 3.0f);
+    add_window(con, 61, 2, 5, 1.0f, 1.0f);
+    con.PlaceWindows(999, con.Walls);
+    geo.CeilingType = 5;
+    geo.FoundationKind = 0;
+    geo.fMainFloorArea = 16;
+    geo.BuildMainElevation(con, cnn, tmc, 1, 0, con.Walls);
+    const auto r = espr::CheckZone(geo, 1, 16 * 2.4);
+    EXPECT_TRUE(r.ok()) << espr_test::problems_of(r);
+    EXPECT_GE(messages().size(), 3u);
+    EXPECT_EQ(con.Walls->next->windows->surface, 0);  // no room left beside the door
+}
+
+TEST_F(ZoneTest, MoreThanFifteenOpeningsAreRefused) {
+    espr::EspTmc tmc;
+    EspSurfaceNode* w = add_wall(con, 1, 5, 40, 2.4f);
+    for (int k = 0; k < 17; ++k) add_window(con, 60 + k, 1, 5, 0.5f, 0.5f);
+    con.PlaceWindows(999, con.Walls);
+    geo.BuildWallSurfaces(con, cnn, 1, con.Walls, nullptr, 0, 0, 0);
+    geo.CutWallOpenings(con, cnn, tmc, con.Walls, 1);
+    EXPECT_EQ(geo.SurfaceCounts[0], 16);
+    EXPECT_EQ(geo.SurfaceVertexCount(1, w->surface), 5 + 6 * 15 - 1);
+    EXPECT_EQ(messages().size(), 2u);
+}
+
+TEST_F(ZoneTest, InteriorWallsExteriorByStart) {
+    const struct {
+        int side;
+        float x, y;
+        const char* other;
+    } cases[] = {{7, 3.0f, 0, "ADIABATIC"}, {7, 0, 0, "EXTERIOR"}, {5, 0, 8, "EXTERIOR"}, {5, 0, 2, "ADIABATIC"},
+                 {1, 0, 0, "EXTERIOR"},     {1, 0, 1, "ADIABATIC"}, {3, 5, 5, "EXTERIOR"}};
+    geo.fWestWallLength = 8;
+    int s = 0;
+    for (const auto& k : cases) {
+        con.InteriorWalls = nullptr;
+        EspSurfaceNode* w = con.NewWall(1, 1, "1", 1, 5, k.side, 1, 0, 0, 2.4f, 3, 7.2f, "inner", 1, 1, 0, 0, "",
+                                        "SIMILIAR", "INTERIOR", 0, 0);
+        con.AppendInteriorWall(w);
+        geo.BuildInteriorWallSurfaces(con, cnn, 1, k.x, k.y);
+        ++s;
+        EXPECT_EQ(cnn.OtherSide[0][static_cast<std::size_t>(s - 1)], k.other) << k.side << " " << k.x << " " << k.y;
+        EXPECT_EQ(geo.SurfaceVertexCount(1, s), 4);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- wall list operations ------------------------------------------------------
+
+TEST_F(ZoneTest, ReferenceWallForShape8) {
+    const struct {
+        int shape, code, id;
+    } cases[] = {{8, 5, 5}, {8, 6, 6}, {8, 7, 7}, {8, 8, 8}, {8, 0, 0}, {1, 5, 0}, {3, 6, 0}};
+    for (const auto& k : cases) {
+        espr::EspConstructionFile c;
+        const int sides[8] = {3, 1, 5, 7, 3, 1, 5, 7};
+        for (int i = 0; i < 8; ++i) add_wall(c, i + 1, sides[i], 4, 2.4f);
+        c.PlanShape = k.shape;
+        c.iWallLayoutCode = k.code;
+        EspSurfaceNode* w = c.SelectReferenceWall();
+        EXPECT_EQ(w ? w->id : 0, k.id) << k.shape << " " << k.code;
+    }
+    espr::EspConstructionFile c;  // only one wall faces side 3
+    add_wall(c, 1, 3, 4, 2.4f);
+    c.PlanShape = 8;
+    c.iWallLayoutCode = 5;
+    EXPECT_EQ(c.SelectReferenceWall(), nullptr);
+}
+
+TEST_F(ZoneTest, AdjustWallsForShape8) {
+    // H = 2.5, L = 10; W2 area 10 gives b = 4; W3 area 7.5 gives 3; W8
+    // area 14 over 10 - 3 gives h8 = 2; W7 area 6 gives 3.
+    const struct {
+        int ceilings;
+        float w3Height;
+        bool changes;
+    } cases[] = {{3, 3.0f, true}, {2, 3.0f, false}, {3, 2.5f, false}};
+    for (const auto& k : cases) {
+        espr::EspConstructionFile c;
+        c.PlanShape = 8;
+        c.iWallLayoutCode = 7;
+        for (int i = 0; i < k.ceilings; ++i) add_ceiling(c, 2, 0.5f, 10, 5);
+        const float heights[9] = {2.5f, 2.0f, k.w3Height, 2.2f, 2.0f, 2.2f, 2.2f, 2.2f, 2.2f};
+        const float lengths[9] = {10, 5, 5, 5, 5, 5, 5, 5, 5};
+        const float areas[9] = {25, 10, 7.5f, 11, 10, 11, 6, 14, 11};
+        std::vector<EspSurfaceNode*> W;
+        for (int i = 0; i < 9; ++i) {
+            W.push_back(add_wall(c, i + 1, 7, lengths[i], heights[i]));
+            W.back()->area = areas[i];
+        }
+        c.AdjustWallsForShape8(c.Walls);
+        if (!k.changes) {
+            EXPECT_FLOAT_EQ(W[1]->length, 5) << k.ceilings << " " << k.w3Height;
+            continue;
+        }
+        EXPECT_FLOAT_EQ(W[1]->length, 4);
+        EXPECT_FLOAT_EQ(W[1]->height, 2.5f);
+        EXPECT_FLOAT_EQ(W[4]->length, 4);
+        EXPECT_FLOAT_EQ(W[2]->length, 3);
+        EXPECT_FLOAT_EQ(W[2]->height, 2.5f);
+        EXPECT_FLOAT_EQ(W[3]->length, 7);
+        EXPECT_FLOAT_EQ(W[3]->height, 2.5f);
+        EXPECT_FLOAT_EQ(W[5]->length, 7);
+        EXPECT_FLOAT_EQ(W[5]->area, 17.5f);
+        EXPECT_FLOAT_EQ(W[7]->length, 7);
+        for (int i : {5, 6, 7, 8}) EXPECT_FLOAT_EQ(W[static_cast<std::size_t>(i)]->height, 2) << i;
+        EXPECT_FLOAT_EQ(W[6]->length, 3);
+    }
+}
+
+TEST_F(ZoneTest, LayoutWallTakenByLengths) {
+    // Shape 3: a side-1 wall of length a and a side-7 wall of length b give
+    // code 7 and the side-7 wall is taken out of the list.
+    espr::EspConstructionFile c;
+    c.PlanShape = 3;
+    add_wall(c, 1, 7, 6, 2.4f);
+    add_wall(c, 2, 5, 10, 2.4f);
+    add_wall(c, 3, 1, 4, 2.4f);
+    EspSurfaceNode* t = c.TakeLayoutWall(1, 4, 6, c.Walls);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(c.iWallLayoutCode, 7);
+    EXPECT_EQ(t->id, 1);
+    EXPECT_EQ(t->parentId, 0);
+    EXPECT_EQ(c.Walls->id, 2);
+    // Shape 2 without a match takes nothing; other shapes set code 0.
+    espr::EspConstructionFile d;
+    d.PlanShape = 2;
+    add_wall(d, 1, 7, 6, 2.4f);
+    EXPECT_EQ(d.TakeLayoutWall(1, 99, 99, d.Walls), nullptr);
+    d.PlanShape = 1;
+    d.iWallLayoutCode = 5;
+    EXPECT_EQ(d.TakeLayoutWall(1, 6, 6, d.Walls), nullptr);
+    EXPECT_EQ(d.iWallLayoutCode, 0);
+}
+
+TEST_F(ZoneTest, AdditionWallsFromAnInteriorWall) {
+    espr::EspConstructionFile c;
+    add_wall(c, 1, 7, 6, 2.4f);
+    EspSurfaceNode* i = c.NewWall(1, 9, "1", 1, 5, 3, 1, 0, 0, 2.4f, 4, 9.6f, "inner", 1, 1, 0, 0, "", "SIMILIAR",
+                                  "INTERIOR", 0, 0);
+    i->sourcePerimeter = 12;
+    c.AppendInteriorWall(i);
+    c.AddAdditionWalls(3, 7);
+    ASSERT_TRUE(c.Walls->next);
+    EspSurfaceNode* a = c.Walls->next;
+    EXPECT_EQ(a->name, "AdditionWall1");
+    EXPECT_EQ(a->side, 7);
+    EXPECT_FLOAT_EQ(a->length, 12);
+    EXPECT_FLOAT_EQ(a->area, 1.2f);
+    EXPECT_EQ(a->id, 2);
+    ASSERT_TRUE(c.InteriorWalls->next);
+    EXPECT_EQ(c.InteriorWalls->next->name, "NewWall");
+    EXPECT_EQ(c.InteriorWalls->next->side, 3);
+    c.AddAdditionWalls(5, 1);  // no interior wall faces side 5
+    EXPECT_EQ(c.Walls->next->next, nullptr);
+}
+
+TEST_F(ZoneTest, WallsSplitByTheSidesOfTheirWindows) {
+    espr::EspConstructionFile c;
+    EspSurfaceNode* w = add_wall(c, 1, 0, 12, 2.5f);
+    for (int side : {5, 3, 5, 1}) {
+        auto* o = new EspSurfaceNode;
+        o->kind = 3;
+        o->side = side;
+        c.Adopt(o);
+        if (!w->windows) {
+            w->windows = o;
+        } else {
+            EspSurfaceNode* last = espr::EspConstructionFile::LastNode(w->windows);
+            last->next = o;
+            o->prev = last;
+        }
+    }
+    EXPECT_EQ(c.CountWindowsOnSide(w, 5), 2);
+    EXPECT_EQ(c.CountWindowsOnSide(w, 7), 0);
+    c.SplitWallsByWindowSides();
+    EXPECT_EQ(w->side, 5);  // the side of its first window
+    EXPECT_FLOAT_EQ(w->length, 4);
+    EXPECT_EQ(c.CountWindowsOnSide(w, 5), 2);
+    EXPECT_EQ(c.CountWindowsOnSide(w, 3), 0);
+    const std::vector<EspSurfaceNode*> all = walls_of(c.Walls);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1]->name, "wall1S");
+    EXPECT_EQ(all[2]->name, "wall1E");
+    EXPECT_EQ(c.CountWindowsOnSide(all[1], 1), 1);
+    EXPECT_EQ(c.CountWindowsOnSide(all[2], 3), 1);
+    EXPECT_FLOAT_EQ(all[2]->area, 10);
+}
+
+}  // namespace

@@ -41,7 +41,8 @@ CString CHousePage7::TypeText(int type) {
 }
 
 std::string CHousePage7::LibraryState(const CCodeEditDoc& lib, const CCodeEditData& code) {
-    const bool named = !lib.m_codes.IsNameUnique(code.m_name, code.m_codeNumber);
+    // Any library code of that name counts, the one of the same number too.
+    const bool named = !lib.m_codes.IsNameUnique(code.m_name, -1);
     const bool numbered = !lib.m_codes.IsCodeFree(code.m_kind, code.m_codeNumber, code.m_codeType);
     if (named) return numbered ? "Y" : "Y*";
     return numbered ? "N*" : "N";

@@ -136,10 +136,12 @@ void CHousePage2::LoadFromRecord() {
     m_water.LoadItemsSelectInt(6651, 6652, d.m_waterTable, 0);
     m_plan.LoadItemsSelectInt(6451, 6452, d.m_planShape, 0);
     m_plan.SetPictureControl(IDC_PLAN_PIC, 6529);
+    m_plan.UpdatePicture();
     m_front.LoadItemsSelectInt(6449, 6450, d.m_frontOrientation, -1);
     m_front.RemoveItem("0");
     if (m_front.GetCurSel() < 0 && m_front.GetCount() > 0) m_front.SelectIndex(0);
     m_front.SetPictureControl(IDC_FRONT_PIC, 6531);
+    m_front.UpdatePicture();
     m_mass.LoadItemsSelectInt(6455, 6456, d.m_thermalMass, 0);
     m_soil.LoadItemsSelectInt(6461, 6462, d.m_soilType, 0);
 
@@ -207,6 +209,7 @@ void CHousePage2::LoadHouseTypeList(bool keep) {
     else
         m_type.LoadItemsSelectInt(7154, 7155, m_pData->m_houseType, 0);
     m_type.SetPictureControl(IDC_HOUSETYPE_PIC, m_multi ? 7153 : 7152);
+    m_type.UpdatePicture();
     LoadStoreysList(keep);
 }
 

@@ -99,6 +99,18 @@ TEST_F(Codes, CopyAllCopiesTheMissingCodesWithTheLibrarysNextNumbers) {
     EXPECT_NE(back.FindCode(2002, 2), nullptr);
 }
 
+TEST_F(Codes, TheDefaultReferenceFixRewritesTheWalls) {
+    reset_code_library_steps();
+    auto& p = codesPage();
+    host.boxes.h.answers = {host::IDOK};
+    p.OnCopyMissingCodes();
+    std::vector<std::string> refs;
+    for (int i = 0; i < doc.GetObjectList().GetSize(); ++i)
+        if (auto* wall = doc.GetObjectList().GetAt(i)->GetDataAs<CWallData>()) refs.push_back(wall->m_code);
+    refs.resize(4);
+    EXPECT_EQ(refs, (std::vector<std::string>{"D2000", "D2001", "D2002", "D1004"}));
+}
+
 TEST_F(Codes, ASameNamedCodeIsRenamedOnlyAfterYes) {
     auto& p = codesPage();
     auto* list = p.Item<dv::CListCtrl>(CHousePage7::IDC_LIST);

@@ -525,3 +525,34 @@ TEST_F(Page6, APresetFillsTheLockedEditAndApplyStoresValueAndKey) {
     EXPECT_NEAR(house->m_value62, 2.5f, 1e-6);
     EXPECT_EQ(house->m_code61, 5);
 }
+
+// ---- a house template's sheet
+
+TEST_F(Sheet, TemplatePagesEditTheTemplateAndConvertItsRecords) {
+    CHouseTemplateDoc t;
+    t.m_pSelectedData = &t.m_house;
+    t.m_house.m_length64 = 10.0f;
+    t.m_wall.m_height = 2.5f;
+    openSheet(CreateHouseSheetFor(&t), &t);
+    auto& p2 = page<CHousePage2>(1);
+    p2.m_storeys.SelectFromUser(2);
+    EXPECT_EQ(t.m_house.m_storeys, 3);
+    EXPECT_TRUE(t.IsModified());
+    auto& p5 = page<CHousePage5>(2);
+    EXPECT_EQ(p5.m_mode, -1);
+    static_cast<dv::CButton*>(p5.GetDlgItem(CHousePage5::IDC_IMPERIAL))->Click();
+    EXPECT_EQ(t.m_unitSystem, 1);
+    EXPECT_NEAR(t.m_house.m_length64, 32.808f, 0.01f);
+    EXPECT_NEAR(t.m_wall.m_height, 8.2021f, 0.01f);
+    view.reset();  // the sheet goes before its template
+}
+
+TEST_F(Page2, ForcedStoreysOfARowHouseMarkTheHouse) {
+    house->m_houseType = 3;
+    house->m_storeys = 1;
+    openSheet(CreateHouseSheetFor(&doc));
+    auto& p = page<CHousePage2>(1);
+    EXPECT_EQ(house->m_storeys, 3);
+    EXPECT_EQ(p.m_storeys.Keys(), (std::vector<std::string>{"3", "4", "6", "7"}));
+    EXPECT_TRUE(doc.IsModified());
+}

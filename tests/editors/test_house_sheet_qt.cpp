@@ -78,6 +78,23 @@ TEST_F(DesktopSheet, StoreysChosenInQtAreSavedAndReopened) {
     EXPECT_NEAR(again.GetNatAirHeight(), 8.0f, 1e-4);
 }
 
+TEST_F(DesktopSheet, FrenchPagesScreenshots) {
+    dv::set_language(dv::French);
+    openSheet(CreateHouseSheetFor(&doc));
+    {
+        qthost::WindowWidget w(view.get());
+        w.resize(820, 760);
+        w.show();
+        for (int i = 0; i < 7; ++i) {
+            view->SetActivePage(i);
+            qthost::refresh_all();
+            EXPECT_TRUE(shoot(w, "house_page" + std::to_string(i + 1) + ".fr")) << i;
+        }
+    }
+    view.reset();
+    dv::set_language(dv::English);
+}
+
 TEST_F(DesktopSheet, JustificationDialogScreenshot) {
     CJustifyDiag dlg;
     dlg.m_pData = house;

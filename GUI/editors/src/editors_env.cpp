@@ -10,7 +10,10 @@
 #include "editors/house_sheet.h"
 #include "editors/house_sheet2.h"
 #include "libraries/code_doc.h"
+#include "model/envelope_data.h"
+#include "model/foundation_data.h"
 #include "model/model_context.h"
+#include "model/opening_data.h"
 #include "qor/blocks/filnam.h"
 #include "qor/weather.h"
 
@@ -56,6 +59,57 @@ EditorEnv default_env() {
     return e;
 }
 
+// Rewrites the code references of one component of a code type: each
+// reference equal to the former one takes the new text.
+void fix_component(CHouseObject& ob, int codeType, const CString& former, const CString& now) {
+    auto fix = [&](CString& ref) {
+        if (ref == former) ref = now;
+    };
+    switch (ob.m_type) {
+        case kTypeWall:
+            if (auto* w = ob.GetDataAs<CWallData>()) {
+                if (codeType == 2) fix(w->m_code);
+                if (codeType == 13) fix(w->m_lintelCode);
+            }
+            break;
+        case kTypeFloorHeader:
+            if (auto* h = ob.GetDataAs<CFloorHdrData>(); h && codeType == 19) fix(h->m_code);
+            break;
+        case kTypeWindow:
+            if (auto* w = ob.GetDataAs<CWindowData>(); w && codeType == 3) fix(w->m_code);
+            break;
+        case kTypeExposedFloor:
+            if (auto* f = ob.GetDataAs<CFloorData>(); f && codeType == 5) fix(f->m_code);
+            break;
+        case kTypeCeiling:
+        case kTypeCeilingKind45:
+            if (auto* c = ob.GetDataAs<CCeilingData>(); c && codeType == ob.m_type) fix(c->m_code);
+            break;
+        case kTypeFoundation:
+            if (auto* f = ob.GetDataAs<CFoundationData>()) {
+                if (codeType == 16) fix(f->slabCode);
+                if (codeType == 18) fix(f->floorAboveCode);
+                if (codeType == 15) fix(f->interiorWallCode);
+                if (codeType == 13) fix(f->lintelCode);
+                if (codeType == 17) fix(f->ponyWallCode);
+            }
+            break;
+        default: break;
+    }
+}
+
+// Until the code library installs its own: every component and upgrade
+// item of the house referring to the code's former number refers to the
+// new one.
+void fix_references(CHouseDoc& doc, CCodeEditData& code, int oldNumber, const CString& newRef) {
+    if (newRef.IsEmpty()) return;
+    CString former;
+    former.Format("%c%d", newRef[0], oldNumber);
+    CHouseObjectList& list = doc.GetObjectList();
+    for (int i = 0; i < list.GetSize(); ++i) fix_component(*list.GetAt(i), code.m_codeType, former, newRef);
+    for (int i = 0; CHouseObject* up = doc.m_upgrades.GetByIndex(i); ++i) fix_component(*up, code.m_codeType, former, newRef);
+}
+
 CodeLibrarySteps default_code_steps() {
     CodeLibrarySteps s;
     s.load = [](CCodeEditDoc& lib, const std::string& path) {
@@ -64,7 +118,7 @@ CodeLibrarySteps default_code_steps() {
         return lib.GetLastError().empty();
     };
     s.save = [](CCodeEditDoc& lib, const std::string& path) { return lib.OnSaveDocument(path); };
-    s.fixReference = [](CHouseDoc&, CCodeEditData&, int, const CString&) {};
+    s.fixReference = fix_references;
     return s;
 }
 

@@ -132,10 +132,9 @@ void CHousePage5::OnModeClicked() {
             Refill();
         }
     }
-    if (CHouseDoc* doc = AsHouseDoc(d)) {
+    // The frames' titles, which name the mode, follow the document's word.
+    if (CHouseDoc* doc = AsHouseDoc(d))
         if (m_mode >= 0) doc->m_programMode = static_cast<std::int16_t>(m_mode);
-        doc->UpdateAllViews(nullptr, 0, nullptr);
-    }
 }
 
 void CHousePage5::OnUnitClicked() {

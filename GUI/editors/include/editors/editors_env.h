@@ -48,7 +48,9 @@ void reset_editor_env();
 
 // The code library's services (built with the code library): reading the
 // library without a window (false when it could not be read), saving it
-// (false on failure), and rewriting a house's references to a copied code.
+// (false on failure), and rewriting a house's references to a copied code
+// (FixReferenceToCopiedCode of the code library; until it is installed the
+// default rewrites the code fields of every component and upgrade item).
 struct CodeLibrarySteps {
     std::function<bool(CCodeEditDoc& lib, const std::string& path)> load;
     std::function<bool(CCodeEditDoc& lib, const std::string& path)> save;

@@ -491,12 +491,14 @@ TEST_F(Page5, UnitSwitchConvertsEveryComponentOnce) {
     CNatAirData* nat = doc.GetNatAirData();
     ASSERT_NE(nat, nullptr);
     house->m_length64 = 10.0f;
+    house->m_insulationA = 0.26f;  // the wall's solar absorptivity
     openSheet(CreateHouseSheetFor(&doc));
     auto& p = page<CHousePage5>(4);
     auto click = [&](unsigned id) { static_cast<dv::CButton*>(p.GetDlgItem(id))->Click(); };
     click(CHousePage5::IDC_IMPERIAL);
     EXPECT_EQ(doc.m_unitSystem, 1);
     EXPECT_NEAR(house->m_length64, 32.808f, 0.01f);
+    EXPECT_FLOAT_EQ(house->m_insulationA, 0.26f) << "an absorptivity has no unit";
     click(CHousePage5::IDC_IMPERIAL);
     EXPECT_NEAR(house->m_length64, 32.808f, 0.01f) << "the selected button converts nothing";
     click(CHousePage5::IDC_METRIC);

@@ -70,12 +70,13 @@ TEST_F(Template, UnitStringPartsCountEmptyPartsBetweenSeparators) {
     } cases[] = {{"a;;c", 1, ""}, {"a;b;c", 1, "b"}, {"a;b;c", 2, "c"}, {"a;", 0, "a"},
                  {"a;", 1, ""},   {"m2", 0, "m2"},   {"m2", 1, ""},     {"", 0, ""}};
     for (const Case& c : cases) EXPECT_EQ(std::string(UnitStringPart(c.text, c.units)), c.part) << c.text;
-    // A house document's unit strings mark it modified.
+    // Reading a house document's unit label changes nothing: a page that
+    // only shows its labels leaves the house unmodified.
     CHouseDoc doc;
     doc.m_unitSystem = 1;
     doc.SetModifiedFlag(false);
     doc.GetUnitString(2848);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(Template, NewImperialTemplateConvertsAllFourteenRecordsOnce) {

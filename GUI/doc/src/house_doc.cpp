@@ -269,7 +269,7 @@ void CHouseDoc::ResolveLibraryPaths() {
 // Accessors
 
 CString CHouseDoc::GetUnitString(unsigned id) {
-    SetModifiedFlag(true);
+    // A label is only read: the house is not changed by it.
     return UnitStringPart(DocString(id), m_unitSystem);
 }
 

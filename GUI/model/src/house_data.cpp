@@ -121,8 +121,7 @@ void CHouseData::ConvertUnits(int d) {
     conv(m_atticArea2, 4);
     conv(m_atticVolume, 5);
     for (auto& x : m_atticInsulation) conv(x, 0);
-    conv(m_insulationA, 0);
-    conv(m_atticInsulation5, 0);
+    // Fields 39 and 40 are the wall and roof solar absorptivities: no unit.
     conv(m_length64, 3);
     conv(m_length65, 3);
 }

@@ -112,8 +112,8 @@ public:
     }
 
     // ---- accessors and small services
-    // Marks the document modified and returns the part of the string
-    // resource for the house's unit system.
+    // The part of the string resource for the house's unit system (the
+    // document stays as it is).
     CString GetUnitString(unsigned id);
     int GetNextObjectId() const;
     void ChangeCurrentObjectOwner(int newLinkId);

@@ -19,9 +19,8 @@ public:
     // date, the default region and city, from the model context.
     CHouseData();
     void Serialize(CArchive& ar) override;
-    // Attic areas (4), attic volume (5), attic insulation values 1-4,
-    // insulation value A, attic insulation value 5 (0), lengths 64 and 65
-    // (3).
+    // Attic areas (4), attic volume (5), attic insulation values 1-4 (0),
+    // lengths 64 and 65 (3); the absorptivities (39, 40) have no unit.
     void ConvertUnits(int direction) override;
 
     // House types that allow several foundations: 2, 6, 8, 11, 12, 14.

@@ -1,0 +1,60 @@
+// Small pieces the house editors share: the record a page edits when it
+// was given none, the unit label of a house or template document (without
+// touching the modified flag), the display form of directory names, and
+// numbered messages filled with numbers or texts.
+#pragma once
+#include <initializer_list>
+#include <string>
+
+#include "classlib/cstring.h"
+
+class CHouseData;
+class CHouseDoc;
+class CHouseTemplateDoc;
+namespace dv {
+class CDocument;
+}
+
+namespace dv {
+class CPropertyPage;
+}
+
+namespace editors {
+
+// Counts a page's own filling of its controls for the scope's lifetime.
+struct QuietScope {
+    explicit QuietScope(int& q) : q_(q) { ++q_; }
+    ~QuietScope() { --q_; }
+    QuietScope(const QuietScope&) = delete;
+    QuietScope& operator=(const QuietScope&) = delete;
+    int& q_;
+};
+// The page is the last page of the sheet of its editor view.
+bool IsLastPageOfSheet(dv::CPropertyPage* page);
+
+CHouseDoc* AsHouseDoc(dv::CDocument* doc);
+CHouseTemplateDoc* AsTemplateDoc(dv::CDocument* doc);
+// The record the document has selected, as a house record (null when none).
+CHouseData* SelectedHouseData(dv::CDocument* doc);
+// The document's unit-system word (0 for no document).
+int UnitSystemOf(dv::CDocument* doc);
+// The part of a unit-label string for the document's unit system.
+CString UnitLabel(dv::CDocument* doc, unsigned id);
+// Marks a document modified (nothing for none).
+void MarkModified(dv::CDocument* doc);
+// A numbered text.
+CString Text(unsigned id);
+// A numbered text whose "%d", "%s", "%f" and "%.Nf" fields take the values
+// in turn (the text is never used as a printf format itself).
+CString FillNumbers(const CString& text, std::initializer_list<double> values);
+CString FillStrings(const CString& text, std::initializer_list<std::string> values);
+// A directory name as shown: lower case, trailing blanks cut, the first
+// letter of each word (at the start, after a blank or a period) upper case.
+std::string DirectoryName(const std::string& raw);
+// Shows a numbered message in an OK box; returns the answer.
+int ShowMessage(const CString& text, int buttons = 0);
+// The number of a text as a float (0 when none), and a float as a text
+// with a number of decimals.
+std::string FormatFixed(double v, int decimals);
+
+}  // namespace editors

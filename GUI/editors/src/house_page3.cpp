@@ -1,0 +1,193 @@
+#include "editors/house_page3.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "doc/doc_env.h"
+#include "doc/house_doc.h"
+#include "docview/host.h"
+#include "editors/editors_env.h"
+#include "editor_util.h"
+#include "libraries/weather_doc.h"
+#include "model/house_data.h"
+#include "qor/blocks/dirwth.h"
+
+using namespace editors;
+
+CHousePage3::CHousePage3(CHouseData* record) : app::CEditorPage(IDD, 0), m_pData(record) {}
+CHousePage3::~CHousePage3() = default;
+
+const unsigned* CHousePage3::GetHelpIds() const {
+    static const unsigned ids[] = {0, 0};
+    return ids;
+}
+
+void CHousePage3::DoDataExchange(dv::CDataExchange* dx) {
+    dv::DDX_Control(dx, IDC_REGION, m_region);
+    dv::DDX_Control(dx, IDC_LOCATION, m_location);
+    dv::DDX_Text(dx, IDC_PATH, m_path);
+}
+
+bool CHousePage3::OnInitDialog() {
+    app::CEditorPage::OnInitDialog();
+    if (!m_pData) m_pData = SelectedHouseData(GetDocument());
+    LoadFromRecord();
+    Refill();
+    m_initialised = true;
+    return true;
+}
+
+bool CHousePage3::OnSetActive() {
+    QuietScope quiet(m_quiet);
+    return app::CEditorPage::OnSetActive();
+}
+
+bool CHousePage3::OnApply() {
+    SaveToRecord();
+    app::CEditorPage::OnApply();
+    return !IsLastPageOfSheet(this);
+}
+
+void CHousePage3::OnOK() {
+    SaveToRecord();
+    app::CEditorPage::OnOK();
+}
+
+void CHousePage3::OnCancel() {
+    Refill();
+    app::CEditorPage::OnCancel();
+}
+
+void CHousePage3::Refill() {
+    QuietScope quiet(m_quiet);
+    UpdateData(false);
+}
+
+bool CHousePage3::OpenWeatherSource() {
+    m_pWeather.reset();
+    m_bUnreadable = false;
+    std::string tail = m_path.size() >= 3 ? m_path.substr(m_path.size() - 3) : m_path;
+    for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (tail == "DIR") {
+        editor_env().selectWeatherDirectory(m_path);
+        m_bDirectory = true;
+        return true;
+    }
+    m_bDirectory = false;
+    if (!m_path.empty()) {
+        m_pWeather = std::make_unique<CWeatherDoc>();
+        if (!m_pWeather->LoadFromFile(m_path)) {
+            m_bUnreadable = true;
+            ShowMessage(Text(2869));
+            return false;
+        }
+    }
+    return true;
+}
+
+void CHousePage3::FillRegionList() {
+    const bool french = editor_env().french();
+    m_region.ResetList();
+    if (m_bDirectory) {
+        const int n = std::clamp<int>(qor::DIRWTH.NREGON, 0, 64);
+        for (int r = 1; r <= n; ++r)
+            m_region.AddItemInt(DirectoryName(french ? qor::DIRWTHC.FREGONS(r).trimmed() : qor::DIRWTHC.REGONS(r).trimmed()), r);
+    } else if (m_pWeather) {
+        const int n = std::min<int>(m_pWeather->GetRegionCount(), m_pWeather->m_regionIds.GetSize());
+        for (int r = 0; r < n; ++r)
+            m_region.AddItemInt(m_pWeather->m_regionNames[static_cast<std::size_t>(r)],
+                                static_cast<int>(m_pWeather->m_regionIds.GetAt(r)));
+    }
+    if (m_region.GetCount() > 0) m_region.SelectIndex(0);
+}
+
+void CHousePage3::FillLocationList() {
+    const bool french = editor_env().french();
+    m_location.ResetList();
+    const int region = m_region.GetCurSel() >= 0 ? m_region.GetSelectedKeyInt() : -1;
+    if (m_bDirectory) {
+        const int n = std::clamp<int>(qor::DIRWTH.NSTATN, 0, 256);
+        for (int s = 1; s <= n; ++s)
+            if (qor::DIRWTH.CTYPTR(s) == region)
+                m_location.AddItemInt(
+                    DirectoryName(french ? qor::DIRWTHC.FNAMCTY(s).trimmed() : qor::DIRWTHC.NAMCTY(s).trimmed()), s);
+    } else if (m_pWeather) {
+        const int n = std::min<int>(m_pWeather->GetCityCount(), m_pWeather->m_cityRegionIds.GetSize());
+        for (int c = 0; c < n; ++c)
+            if (static_cast<int>(m_pWeather->m_cityRegionIds.GetAt(c)) == region)
+                m_location.AddItemInt(m_pWeather->m_cityNames[static_cast<std::size_t>(c)], c);
+    }
+    if (m_location.GetCount() > 0) m_location.SelectIndex(0);
+}
+
+void CHousePage3::LoadFromRecord() {
+    CHouseDoc* doc = AsHouseDoc(GetDocument());
+    if (!m_pData || !doc) return;
+    m_path = doc->m_weatherPath;
+    OpenWeatherSource();
+    FillRegionList();
+    m_region.SelectKeyInt(m_pData->m_defaultRegion);
+    FillLocationList();
+    m_location.SelectKeyInt(m_pData->m_defaultCity);
+}
+
+void CHousePage3::SaveToRecord() {
+    CHouseDoc* doc = AsHouseDoc(GetDocument());
+    if (!m_pData || !doc) return;
+    {
+        QuietScope quiet(m_quiet);
+        UpdateData(true);
+    }
+    doc->m_weatherPath = m_path;
+    const int region = m_region.GetCurSel() >= 0 ? m_region.GetSelectedKeyInt() : 0;
+    const int location = m_location.GetCurSel() >= 0 ? m_location.GetSelectedKeyInt() : 0;
+    OpenWeatherSource();
+    // A library that could not be read lists nothing: the stored choices
+    // stay rather than becoming 0.
+    if (!m_bUnreadable || m_region.GetCount() > 0) {
+        m_pData->m_defaultRegion = region;
+        m_pData->m_defaultCity = location;
+    }
+    RunLoadWeatherStep(*doc, 1);
+}
+
+void CHousePage3::OnFieldChanged() {
+    SetModified(true);
+    MarkModified(GetDocument());
+    SaveToRecord();
+}
+
+void CHousePage3::OnBrowse() {
+    dv::FileDialogRequest req;
+    req.open = true;
+    req.default_ext = "dir;wea";
+    req.initial_name = "*.dir;*.wea";
+    req.filter = "Weather Libraries/Files|hWth;hWlb|Weather Libraries/Files (*.dir,*.wea)|*.dir;*.wea||";
+    const std::size_t slash = m_path.find_last_of("\\/");
+    req.initial_folder = slash == std::string::npos ? std::string() : m_path.substr(0, slash);
+    const std::vector<std::string> chosen = dv::app_host().file_dialog(req);
+    if (!chosen.empty()) {
+        m_path = chosen.front();
+        QuietScope quiet(m_quiet);
+        SetDlgItemText(IDC_PATH, m_path);
+        OpenWeatherSource();
+        FillRegionList();
+        FillLocationList();
+    }
+    SaveToRecord();
+}
+
+void CHousePage3::OnChildNotify(dv::CWnd* child, unsigned code) {
+    if (m_quiet || !m_initialised) return app::CEditorPage::OnChildNotify(child, code);
+    const unsigned id = child->GetDlgCtrlID();
+    if (code == dv::CBN_SELENDOK && id == IDC_REGION) {
+        {
+            QuietScope quiet(m_quiet);
+            FillLocationList();
+        }
+        return OnFieldChanged();
+    }
+    if (code == dv::CBN_SELENDOK && id == IDC_LOCATION) return OnFieldChanged();
+    if (code == dv::BN_CLICKED && id == IDC_BROWSE) return OnBrowse();
+    app::CEditorPage::OnChildNotify(child, code);
+}

@@ -444,4 +444,62 @@ TEST_F(OperationFiles, ElectricalGainsAndTableLimits) {
     EXPECT_FALSE(o.Write("nowhere", 7));
 }
 
+// Rates in m3/s: 0.5 ac/h in a 360 m3 zone is 0.5 x 360 / 3600 = 0.05.
+TEST_F(OperationFiles, FlowReport) {
+    espr::EspOperations o;
+    o.SetPaths();
+    o.SetPointTemperature = 20;
+    o.ZoneVolumes[0] = 360;
+    o.SetFixedAirFlow(1, 3, 1.0f, 0.5f, 2.0f);
+    o.SetZoneFlowControl(1, 3);
+    ASSERT_TRUE(o.WriteFlowReport("main", 1));
+    EXPECT_EQ(read_file(project() + "zones//main.vinf"),
+              " Description: nil_operations Control: infil & vent: ext db T  "
+              "Lower/Middle/High temp setpoints:   18.00   20.00   22.00 "
+              "Infil. ac/h m^3/s  Vent. ac/h m^3/s  from  data"
+              " Lower range data ,    0.500   0.0500      1.000   0.1000     2     21.000\n"
+              " Middle range data     0.500   0.0500      1.000   0.1000     2     21.000\n"
+              "  High range data      0.500   0.0500      1.000   0.1000     2     21.000\n"
+              "  Number of Weekday Sat Sun air change periods = 1 1 1\n "
+              "     Period   Infiltration   Ventilation     From Source\n"
+              "     id Hours Rate ac/h m3/s Rate ac/h m3/s  Zone Temp.\n"
+              "Wkd,  0   0 - 24      0.50   0.0500     2.00   0.2000    3     21.00\n"
+              "Sat,  0   0 - 24      0.50   0.0500     2.00   0.2000    3     21.00\n"
+              "Sun,  0   0 - 24      0.50   0.0500     2.00   0.2000    3     21.00\n");
+    o.SetControlKind(2, 9);
+    ASSERT_TRUE(o.WriteFlowReport("attic", 2));
+    EXPECT_EQ(read_file(project() + "zones//attic.vinf"),
+              " Description: nil_operations Control: unknown flow control    "
+              "Lower/Middle/High temp setpoints:    0.00    0.00    0.00 "
+              "Infil. ac/h m^3/s  Vent. ac/h m^3/s  from  data"
+              " Lower range data ,    0.000   0.0000      0.000   0.0000     0      0.000\n"
+              " Middle range data     0.000   0.0000      0.000   0.0000     0      0.000\n"
+              "  High range data      0.000   0.0000      0.000   0.0000     0      0.000\n"
+              "  Number of Weekday Sat Sun air change periods = 0 0 0\n ");
+    Write(o, "main", 1);
+    EXPECT_TRUE(o.Read("main"));
+    EXPECT_FALSE(o.Read("none"));
+}
+
+TEST_F(OperationFiles, HourlyGains) {
+    espr::EspOperations o;
+    o.AddHourlyGains(1, 1, 3, 50);
+    o.AddHourlyEquipmentGains(1, 3, 4, 70);
+    for (std::size_t d = 0; d < 3; ++d) {
+        EXPECT_EQ(o.Zones[0].gainCount[d], 3);
+        EXPECT_EQ(o.Zones[0].gains[d][1].type, 2);
+        EXPECT_EQ(o.Zones[0].gains[d][1].start, 1);
+        EXPECT_EQ(o.Zones[0].gains[d][1].stop, 2);
+        EXPECT_EQ(o.Zones[0].gains[d][2].type, 3);
+        EXPECT_FLOAT_EQ(o.Zones[0].gains[d][2].sensible, 70);
+    }
+    o.SetZoneOccupancy(1, 1, 0.5f, 0, 0, 0, 0, 1);
+    o.Zones[0].occupancy[0][0].rad = 0.3f;
+    o.ApplyOccupantSchedule(1);
+    EXPECT_FLOAT_EQ(o.Zones[0].gains[0][0].rad, 0.3f);
+    EXPECT_EQ(o.Zones[0].gains[0][0].type, 1);
+    o.ApplyOccupantGainsWithFractions(2, 1);
+    EXPECT_EQ(o.Zones[0].gainCount[1], 2);
+}
+
 }  // namespace

@@ -892,6 +892,38 @@ TEST_F(SystemFiles, BasesimpConfigurationNumbers) {
     }
 }
 
+TEST_F(SystemFiles, ReadersTakeWhatTheyFind) {
+    espr::EspBasement b;
+    b.SetPaths();
+    b.SetGeometry(8.0f, 10.0f, 2.0f, 1.5f, 0.5f);
+    ASSERT_TRUE(b.Write());  // width above length: the file ends after the width
+    espr::EspBasement r;
+    r.SetPaths();
+    r.FilePath = b.FilePath;
+    ASSERT_TRUE(r.Read());
+    EXPECT_FLOAT_EQ(r.Height, 2.0f);
+    EXPECT_FLOAT_EQ(r.Length, 10.0f);  // exchanged on reading
+    EXPECT_FLOAT_EQ(r.Width, 8.0f);
+    EXPECT_FLOAT_EQ(r.Overlap, 0.0f);
+    {
+        std::FILE* f = std::fopen(b.FilePath.c_str(), "w");
+        std::fputs("x\n", f);
+        std::fputs((std::string(600, '9') + "\nnot a number\n").c_str(), f);
+        std::fclose(f);
+    }
+    EXPECT_TRUE(r.Read());  // a short or corrupt file reads what it can
+    r.FilePath = project() + "bsm/none.bsm";
+    EXPECT_FALSE(r.Read());
+    espr::EspAim a;
+    a.SetPaths();
+    EXPECT_FALSE(a.Read());
+    espr::EspAirFlowNetwork n;
+    n.SetPaths();
+    EXPECT_FALSE(n.Read());
+    ASSERT_TRUE(n.Write(6));
+    EXPECT_TRUE(n.Read());
+}
+
 // --- unwritable files --------------------------------------------------------------------
 
 TEST_F(SystemFiles, FilesThatCannotBeWrittenAreReported) {

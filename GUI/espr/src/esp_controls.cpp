@@ -216,7 +216,7 @@ void EspControls::SetPlantComponentName(int k, const std::string& name) {
 
 // --- date texts --------------------------------------------------------------
 
-int EspControls::DayToMonth(int day, int* dayOfMonth) {
+int EspControls::DayToMonthDay(int day, int* dayOfMonth) {
     int m = 1;
     for (int i = 1; i < 12; ++i)
         if (kMonthEnds[i] < day) m = i + 1;
@@ -233,7 +233,7 @@ int EspControls::WeekdayOf(int month, int q) const {
 
 std::string EspControls::FormatDay(int day) const {
     int q = 0;
-    const int m = DayToMonth(day, &q);
+    const int m = DayToMonthDay(day, &q);
     return format("%s %2d %s", kWeekdayNames[WeekdayOf(m, q)], q, kMonthNames[m - 1]);
 }
 

@@ -45,7 +45,7 @@ void EspHvac::split(bool withBasement) {
     AtticShare = 0;
 }
 
-void EspHvac::SetZones(int zoneCount, int foundationKind, bool splitWithBasement) {
+void EspHvac::SetZones(int zoneCount, int foundationKind, bool splitWithBasement, const std::string&) {
     PrimaryPriority = 2;
     ServedZones[0] = 1;
     split(false);

@@ -259,6 +259,103 @@ void EspOperations::AddAllDayGain(int zone, int firstGain, int endGain, float se
         for (int d = 0; d < 3; ++d) SetGainNoLoad(d, zone, g, 5, 1, 24, sensible, 0, 0.5f, 0.5f);
 }
 
+void EspOperations::AddHourlyGains(int zone, int firstGain, int endGain, float sensible) {
+    for (int g = firstGain; g < endGain; ++g)
+        for (int d = 0; d < 3; ++d) SetGainNoLoad(d, zone, g, 2, g - 1, g, sensible, 0, 0.5f, 0.5f);
+}
+
+void EspOperations::AddHourlyEquipmentGains(int zone, int firstGain, int endGain, float sensible) {
+    for (int g = firstGain; g < endGain; ++g)
+        for (int d = 0; d < 3; ++d) SetGainNoLoad(d, zone, g, 3, g - 1, g, sensible, 0, 0.5f, 0.5f);
+}
+
+void EspOperations::ApplyOccupantSchedule(int zone) {
+    Zone* z = zone_at(zone, "zone");
+    if (!z) return;
+    for (int d = 0; d < 3; ++d) {
+        const std::size_t k = static_cast<std::size_t>(d);
+        const int n = z->occupancyCount[k] < kGains ? z->occupancyCount[k] : kGains;
+        for (int i = 1; i <= n; ++i) {
+            const Occupancy& o = z->occupancy[k][static_cast<std::size_t>(i - 1)];
+            SetGainNoLoad(d, zone, i, 1, o.start, o.stop, o.sensible, o.latent, o.rad, o.conv);
+        }
+    }
+}
+
+void EspOperations::ApplyOccupantGainsWithFractions(int count, int zone) {
+    Zone* z = zone_at(zone, "zone");
+    if (!z) return;
+    const int n = count < kOccupancy ? count : kOccupancy;
+    for (int d = 0; d < 3; ++d)
+        for (int i = 1; i <= n && i <= kGains; ++i) {
+            const Occupancy& o = z->occupancy[static_cast<std::size_t>(d)][static_cast<std::size_t>(i - 1)];
+            SetGainNoLoad(d, zone, i, 1, o.start, o.stop, o.sensible, o.latent, o.rad, o.conv);
+        }
+}
+
+void EspOperations::SetFixedAirFlow(int zone, int source, float bandVentilation, float infiltration,
+                                    float periodVentilation) {
+    const int basement = BasementZoneIndex();
+    SetLowerBand(zone, infiltration, bandVentilation, basement, 21.0f);
+    SetMiddleBand(zone, infiltration, bandVentilation, basement, 21.0f);
+    SetHighBand(zone, infiltration, bandVentilation, basement, 21.0f);
+    for (int d = 0; d < 3; ++d) SetFlowPeriod(d, zone, 1, 0, 24, infiltration, periodVentilation, source, 21.0f);
+}
+
+bool EspOperations::Read(const std::string& zoneName) {
+    std::FILE* f = std::fopen((Folder + "/" + zoneName + ".opr").c_str(), "r+");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+}
+
+bool EspOperations::WriteFlowReport(const std::string& zoneName, int zone) {
+    Zone* zp = zone_at(zone, "zone");
+    if (!zp) return false;
+    const Zone& z = *zp;
+    FilePath = Folder + "/" + zoneName + ".vinf";
+    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    if (!f) return false;
+    const double volume = static_cast<double>(ZoneVolumes[static_cast<std::size_t>(zone - 1)]);
+    auto m3s = [volume](float ach) { return static_cast<double>(ach) * volume / 3600.0; };
+    const char* text = ControlText(z.kind);
+    if (std::string(text) == "unknown flow control   ") text = "unknown flow control    ";
+    std::fprintf(f, " Description: %s", Description.c_str());
+    std::fprintf(f, " Control: %s", text);
+    if (z.kind != 0) {
+        std::fprintf(f, "Lower/Middle/High temp setpoints: %7.2f %7.2f %7.2f ", static_cast<double>(z.setPoints[0]),
+                     static_cast<double>(z.setPoints[1]), static_cast<double>(z.setPoints[2]));
+        std::fprintf(f, "Infil. ac/h m^3/s  Vent. ac/h m^3/s  from  data");
+        const char* rows[3] = {" Lower range data ,%9.3f %8.4f %10.3f %8.4f %5d %10.3f\n",
+                               " Middle range data %9.3f %8.4f %10.3f %8.4f %5d %10.3f\n",
+                               "  High range data  %9.3f %8.4f %10.3f %8.4f %5d %10.3f\n"};
+        for (std::size_t b = 0; b < 3; ++b) {
+            const Band& band = z.bands[b];
+            std::fprintf(f, rows[b], static_cast<double>(band.infil), m3s(band.infil), static_cast<double>(band.vent),
+                         m3s(band.vent), band.source, static_cast<double>(band.data));
+        }
+    }
+    std::fprintf(f, "  Number of Weekday Sat Sun air change periods = %d %d %d\n ", z.flowCount[0], z.flowCount[1],
+                 z.flowCount[2]);
+    if (z.flowCount[0] != 0 || z.flowCount[1] != 0 || z.flowCount[2] != 0) {
+        std::fprintf(f, "     Period   Infiltration   Ventilation     From Source\n");
+        std::fprintf(f, "     id Hours Rate ac/h m3/s Rate ac/h m3/s  Zone Temp.\n");
+        const char* rows[3] = {"Wkd,%3d %3d - %2d %9.2f %8.4f %8.2f %8.4f %4d %9.2f\n",
+                               "Sat,%3d %3d - %2d %9.2f %8.4f %8.2f %8.4f %4d %9.2f\n",
+                               "Sun,%3d %3d - %2d %9.2f %8.4f %8.2f %8.4f %4d %9.2f\n"};
+        for (std::size_t d = 0; d < 3; ++d) {
+            const int n = z.flowCount[d] < kFlowPeriods ? z.flowCount[d] : kFlowPeriods;
+            for (int i = 0; i < n; ++i) {
+                const FlowPeriod& p = z.flow[d][static_cast<std::size_t>(i)];
+                std::fprintf(f, rows[d], i, p.start, p.stop, static_cast<double>(p.infil), m3s(p.infil),
+                             static_cast<double>(p.vent), m3s(p.vent), p.source, static_cast<double>(p.data));
+            }
+        }
+    }
+    std::fclose(f);
+    return true;
+}
+
 bool EspOperations::Write(const std::string& zoneName, int zone) {
     writer_calls().push_back("opr " + std::to_string(zone));
     Zone* zp = zone_at(zone, "zone");

@@ -148,7 +148,7 @@ public:
     void SetPlantComponentName(int k, const std::string& name);  // k 1-16
 
     // Date texts.
-    static int DayToMonth(int day, int* dayOfMonth);
+    static int DayToMonthDay(int day, int* dayOfMonth);
     int WeekdayOf(int month, int dayOfMonth) const;
     std::string FormatDay(int day) const;
 
@@ -241,7 +241,8 @@ public:
     EspHvac();
     void SetPaths();
     void SetFurnaceType(int fuelCode);
-    void SetZones(int zoneCount, int foundationKind, bool splitWithBasement);
+    // The root name is taken as the callers pass it and not used.
+    void SetZones(int zoneCount, int foundationKind, bool splitWithBasement, const std::string& rootName = "");
     void SetCapacities(bool coolingPresent);
     bool Write(bool debug, int foundationKind);
 
@@ -525,6 +526,15 @@ public:
     void ComputeOccupantGains(int zone);
     void ApplyOccupantGains(int zone, float allDayGain);
     void AddAllDayGain(int zone, int firstGain, int endGain, float sensible);
+    void AddHourlyGains(int zone, int firstGain, int endGain, float sensible);
+    void AddHourlyEquipmentGains(int zone, int firstGain, int endGain, float sensible);
+    void ApplyOccupantSchedule(int zone);
+    void ApplyOccupantGainsWithFractions(int count, int zone);
+    void SetFixedAirFlow(int zone, int source, float bandVentilation, float infiltration, float periodVentilation);
+    // The flow report of a zone ("<zone>.vinf"); rates in m3/s use the
+    // zone's volume in ZoneVolumes (m3, 0 until set).
+    bool WriteFlowReport(const std::string& zoneName, int zone);
+    bool Read(const std::string& zoneName);
 
     struct Band {
         float infil = 0, vent = 0;
@@ -571,6 +581,7 @@ public:
     std::array<Zone, kMaxZones> Zones;
     float SetPointTemperature = 0, CoolingValue = 0;
     int Adults = 0, Children = 0, Infants = 0;
+    std::array<float, kMaxZones> ZoneVolumes{};
 
 private:
     Zone* zone_at(int zone, const char* what);

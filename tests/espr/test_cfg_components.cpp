@@ -73,4 +73,16 @@ TEST_F(CfgComponents, UnwrittenFilesAreNotNamed) {
     for (const std::string& msg : messages()) EXPECT_EQ(msg.rfind("Error: \"", 0), 0u) << msg;
 }
 
+// The ground loop's line 5 takes the selected location's ground values.
+TEST_F(CfgComponents, GroundLoopTakesTheLocationsGroundTemperatures) {
+    espr_test::load_locations();
+    espr::EspModel m;
+    ASSERT_TRUE(m.SetLocation("Toronto", "Ontario"));
+    const auto& db = espr::EspLocationDatabase::Instance();
+    EXPECT_FLOAT_EQ(m.Gshp.EarthMean, db.MeanGroundTemperature());
+    EXPECT_FLOAT_EQ(m.Gshp.SurfaceAmplitude, db.GroundTemperatureAmplitude());
+    EXPECT_FLOAT_EQ(m.Gshp.TimeOfMinimum, db.GroundTemperaturePhaseLag() * 180.0f / 3.1415f);
+    EXPECT_NE(m.Gshp.EarthMean, 0.0f);
+}
+
 }  // namespace

@@ -18,7 +18,8 @@ protected:
     void Name(EspModel& m, const std::string& root = "house") {
         names().BaseFolder = this->root + "/user/";
         names().ProjectFolder = names().BaseFolder + root + "/";
-        std::filesystem::create_directories(names().ProjectFolder + "cfg");
+        for (const char* sub : {"cfg", "aim", "ctl", "bsm", "rad", "hvac", "mvnt", "zones", "nets"})
+            std::filesystem::create_directories(names().ProjectFolder + sub);
         m.SetRootName(root);
         m.SetPaths();
     }
@@ -279,7 +280,7 @@ TEST_F(ModelTest, ZoneBlocksNameFilesAndCallWriters) {
                        "*con ../zones/main.con  # construction\n"
                        "*csm m.csm  # structured mesh\n*zend\n"),
               std::string::npos);
-    EXPECT_NE(cfg.find("*con ../zones/basement.con  # construction\n*bsm ../bsm/house.bsm  # BASESIMP input\n*zend\n"),
+    EXPECT_NE(cfg.find("*con ../zones/basement.con  # construction\n*bsm ../bsm/basement.bsm  # BASESIMP input\n*zend\n"),
               std::string::npos);
     EXPECT_EQ(cfg.find("*csm", cfg.find("*csm") + 1), std::string::npos);
     EXPECT_NE(cfg.find("*cnn    ../cfg/house.cnn # connections\n"), std::string::npos);
@@ -325,7 +326,7 @@ TEST_F(ModelTest, ConfigurationReadsBackZonesAndFiles) {
         EXPECT_EQ(z.sConFile, std::string("../zones/") + zones[i] + ".con");
     }
     EXPECT_EQ(espr::EspZoneArray()[0].sTmcFile, "../zones/main.tmc");
-    EXPECT_EQ(r.BasementFileRead, "../bsm/house.bsm");
+    EXPECT_EQ(r.BasementFileRead, "../bsm/basement.bsm");
     EXPECT_EQ(r.ConnectionsFileRead, "../cfg/house.cnn");
 }
 

@@ -361,6 +361,8 @@ bool EspModel::SetLocation(const std::string& city, const std::string& province)
     Hvac.SiteElevation = db.Elevation();
     Dhw.MeanGroundTemperature = db.MeanGroundTemperature();
     Dhw.GroundTemperatureAmplitude = db.GroundTemperatureAmplitude();
+    Gshp.SetGroundTemperatures(Dhw.MeanGroundTemperature, Dhw.GroundTemperatureAmplitude,
+                               db.GroundTemperaturePhaseLag());
     Basement.SetSoil(Dhw.MeanGroundTemperature, Dhw.GroundTemperatureAmplitude, db.GroundTemperaturePhaseLag(),
                      db.SoilConductivity(), db.WaterTableDepth());
     return true;

@@ -65,34 +65,25 @@ bool EspModel::WriteCfg(bool log) {
     std::fprintf(f, "*clm  %s\n", ClimateFileRel.c_str());
     std::fprintf(f, "*pdb  %s%s\n", db, PlantDb.c_str());
 
+    // Each component file is named only when it was written; a writer that
+    // could not write its file has reported it.
     if (ConfigIndex == 2 || (ConfigIndex == 3 && Hvac.PrimarySystemType == 5)) {
-        std::fprintf(f, "*pnt  %s\n", ElectricalNetwork.File.c_str());
-        ElectricalNetwork.Write(CfgFileName);
+        if (ElectricalNetwork.Write(CfgFileName)) std::fprintf(f, "*pnt  %s\n", ElectricalNetwork.File.c_str());
     }
-    if (PlantFlag) PlantNetwork.Write(DatabaseFolderRel + PlantDb);
+    const bool plantWritten = PlantFlag && PlantNetwork.Write(DatabaseFolderRel + PlantDb);
 
-    if (Hvac.Active) {
-        std::fprintf(f, "*hvac  %s\n", Hvac.File.c_str());
-        Hvac.Write(log, Geometry.FoundationKind);
-    }
-    if (Gshp.Active) {
-        std::fprintf(f, "*gshp  %s\n", Gshp.File.c_str());
-        Gshp.Write(log);
-    }
-    if (Dhw.Active) {
-        std::fprintf(f, "*dhw  %s\n", Dhw.File.c_str());
-        Dhw.Write();
-    }
-    if (Ventilation.Active) {
-        std::fprintf(f, "*mvnt  %s\n", Ventilation.File.c_str());
-        Ventilation.Write();
-    }
+    if (Hvac.Active && Hvac.Write(log, Geometry.FoundationKind)) std::fprintf(f, "*hvac  %s\n", Hvac.File.c_str());
+    if (Gshp.Active && Gshp.Write(log)) std::fprintf(f, "*gshp  %s\n", Gshp.File.c_str());
+    if (Dhw.Active && Dhw.Write()) std::fprintf(f, "*dhw  %s\n", Dhw.File.c_str());
+    if (Ventilation.Active && Ventilation.Write()) std::fprintf(f, "*mvnt  %s\n", Ventilation.File.c_str());
     if (Aim.Active) {
-        std::fprintf(f, "*aim  %s\n", Aim.File.c_str());
         if (Geometry.FoundationKind != 2) n.CrawlSpaceZoneIndex = 0;
-        Aim.Write();
+        if (Aim.Write()) std::fprintf(f, "*aim  %s\n", Aim.File.c_str());
     }
-    if (Controls.Active) std::fprintf(f, "*ctl  %s\n", Controls.File.c_str());
+    // The control file is written where it is named (an inactive one is
+    // still written with the building section, unnamed).
+    if (Controls.Active && Controls.Write(ZoneCount, Constructions.SurfaceNames))
+        std::fprintf(f, "*ctl  %s\n", Controls.File.c_str());
 
     if (ViewFlag)
         std::fprintf(f, "*vew %.1f %.1f %.1f %.1f %.1f %.1f %.1f\n", ViewValues[0], ViewValues[1], ViewValues[2],
@@ -116,7 +107,7 @@ bool EspModel::WriteCfg(bool log) {
         em("*spemis %.3f %.3f %.3f # small power emissions CO2,NOX,SOX\n", SmallPowerEmissions);
         em("*hwemis %.3f %.3f %.3f # dhw emissions CO2,NOX,SOX\n", HotWaterEmissions);
     }
-    if (Ipv.ipvInUse) std::fprintf(f, "*ipv  %s\n", Ipv.File.c_str());
+    if (Ipv.ipvInUse && Ipv.Write(DateStamp)) std::fprintf(f, "*ipv  %s\n", Ipv.File.c_str());
     if (named(DmdsFile)) std::fprintf(f, "*dmds  %s\n", DmdsFile.c_str());
     if (CpcalcFlag) {
         std::fprintf(f, "# CPCALC data\n");
@@ -127,7 +118,7 @@ bool EspModel::WriteCfg(bool log) {
                      CpcalcOrigin[1], CpcalcOrigin[2], CpcalcOrientation, CpcalcRoofType, CpcalcRoofAngle, CpcalcSbh,
                      CpcalcPad, CpcalcVexp);
     }
-    if (Rad.Active) std::fprintf(f, "*rif  %s\n", Rad.File.c_str());
+    if (Rad.Active && Rad.Write(DateStamp)) std::fprintf(f, "*rif  %s\n", Rad.File.c_str());
     if (NltFlag) std::fprintf(f, "*nlt  %s\n", NltFile.c_str());
     if (G1dFlag) std::fprintf(f, "*g1d  %s\n", G1dFile.c_str());
     if (SpfFlag != 0) std::fprintf(f, "*spf  %s\n", SpfFile.c_str());
@@ -190,44 +181,38 @@ bool EspModel::WriteCfg(bool log) {
         const std::string& zr = ZoneFolderRel;
         std::fprintf(f, "* Building\n%s\n", n.BuildingDescription.c_str());
         std::fprintf(f, "%7d  # no of zones\n", ZoneCount);
-        Controls.Write();
-        if (AirFlowNetwork.Active) AirFlowNetwork.Write();
-        if (Rad.Active) Rad.Write(DateStamp);
+        if (!Controls.Active) Controls.Write(ZoneCount, Constructions.SurfaceNames);
+        if (AirFlowNetwork.Active) AirFlowNetwork.Write(Connections.ConnectionCount);
         for (int z = 1; z <= ZoneCount && z <= kMaxZones; ++z) {
             const int k = z - 1;
             const char* nm = n.ZoneNames[k].c_str();
             std::fprintf(f, "*zon %3d  # reference for %s\n", z, nm);
-            Operations.Write(z);
-            std::fprintf(f, "*opr %s%s.opr  # schedules\n", zr.c_str(), nm);
+            if (Operations.Write(n.ZoneNames[k], z)) std::fprintf(f, "*opr %s%s.opr  # schedules\n", zr.c_str(), nm);
             Geometry.Write(Constructions.SurfaceNames, Connections, z);
             std::fprintf(f, "*geo %s%s.geo # geometry\n", zr.c_str(), nm);
             Constructions.Write(Connections.Construction, Geometry.SurfaceCounts[k], z);
             std::fprintf(f, "*con %s%s.con  # construction\n", zr.c_str(), nm);
             if (Basement.Defined) {
                 if (z == n.BasementZoneIndex) {
-                    std::fprintf(f, "*bsm %s%s.bsm  # BASESIMP input\n", Basement.FolderRel.c_str(),
-                                 Basement.BaseName.c_str());
-                    Basement.Write();
+                    if (Basement.Write())
+                        std::fprintf(f, "*bsm %s%s.bsm  # BASESIMP input\n", Basement.FolderRel.c_str(),
+                                     Basement.BaseName.c_str());
                 } else if (Geometry.FoundationKind == 3) {
-                    std::fprintf(f, "*bsm %s%s.bsm  # BASESIMP input\n", Basement.FolderRel.c_str(),
-                                 Basement.BaseName.c_str());
-                    Basement.WriteNamed(Basement.BaseName, 2);
+                    if (Basement.WriteNamed(2, Basement.BaseName))
+                        std::fprintf(f, "*bsm %s%s.bsm  # BASESIMP input\n", Basement.FolderRel.c_str(),
+                                     Basement.BaseName.c_str());
                     Basement.Defined = false;
                 }
             }
-            if (z == n.GarageZoneIndex) {
+            if (z == n.GarageZoneIndex && Basement.WriteNamed(z, Basement.BaseName2))
                 std::fprintf(f, "*bsm %s%s.bsm  # BASESIMP input\n", Basement.FolderRel.c_str(),
                              Basement.BaseName2.c_str());
-                Basement.WriteNamed(Basement.BaseName2, z);
-            }
             if (ZoneUtlFlag[k] == 1)
                 std::fprintf(f, "*utl %s%s   # utl [backward compatible)\n", zr.c_str(), ZoneUtlFile[k].c_str());
             if (ZoneObstructionFlag[k])
                 std::fprintf(f, "*obs %s%s   # obstructions\n", zr.c_str(), ZoneObstructionFile[k].c_str());
-            if (Tmc.hasTmc[k]) {
+            if (Tmc.hasTmc[k] && Tmc.Write(n.ZoneNames[k], z, Geometry.SurfaceCounts[k]))
                 std::fprintf(f, "*tmc %s%s   # transparent constr\n", zr.c_str(), ZoneTmcFile[k].c_str());
-                Tmc.Write(n.ZoneNames[k], z, Geometry.SurfaceCounts[k]);
-            }
             if (ZoneViewFactorFlag[k]) {
                 std::fprintf(f, "*ivf  %s%s # viewfactors\n", zr.c_str(), ZoneViewFactorFile[k].c_str());
                 Ipv.Write(DateStamp);
@@ -269,7 +254,7 @@ bool EspModel::WriteCfg(bool log) {
     }
     if (ConfigIndex == 2 || ConfigIndex == 3) {
         std::fprintf(f, "* Plant\n");
-        std::fprintf(f, "%s       # plant network description\n", PlantNetwork.File.c_str());
+        if (plantWritten) std::fprintf(f, "%s       # plant network description\n", PlantNetwork.File.c_str());
     }
     std::fclose(f);
     CfgFile = nullptr;

@@ -1,10 +1,8 @@
 // The model's components: one class per ESP-r file the exporter writes.
 // This header fixes what the model, its configuration writer and reader and
 // the model check use of each component: its file names, its active flag,
-// the values read elsewhere and its writer.  The writers here are
-// stand-ins that write nothing and only note that they were called (see
-// writer_calls); the component files replace them, keeping these
-// declarations.
+// the values read elsewhere and its writer.  The system and operation
+// components are declared in esp_systems.h.
 #pragma once
 #include <array>
 #include <cstdio>
@@ -361,25 +359,7 @@ TmcIndexTable& iTmcIndex();
 bool EspZoneInRange(int zone, const char* what);
 bool EspSurfaceInRange(int zone, int s, const char* what);
 
-class EspOperations {
-public:
-    EspOperations();
-    void SetPaths();
-    void Write(int zone);
-};
 
-class EspBasement {
-public:
-    EspBasement();
-    void SetPaths();
-    void Write();
-    void WriteNamed(const std::string& base, int n);
-    void SetName(const std::string& name);
-    void SetSoil(float mean, float amplitude, float phaseLag, float conductivity, float waterTable);
-    bool Defined = false;
-    std::string Name, BaseName, BaseName2, FolderRel;
-    float SoilMean = 0, SoilAmplitude = 0, SoilPhaseLag = 0, SoilConductivity = 0, WaterTableDepth = 0;
-};
 
 // The construction data of one surface.
 struct EspLayerSet {
@@ -596,96 +576,14 @@ public:
     void Apply(int zone, int s, EspConstructionFile& component);
 };
 
-class EspControls {
-public:
-    EspControls();
-    void SetPaths();
-    void Write();
-    bool Active = false;
-    int AssessmentYear = 2000;
-    int ZoneCount = 0;
-    std::string FolderRel, File;
-};
 
-class EspAim {
-public:
-    EspAim();
-    void SetPaths();
-    void Write();
-    bool Active = false;
-    int ZoneCount = 0;
-    std::string File;
-};
 
-class EspHvac {
-public:
-    EspHvac();
-    void SetPaths();
-    void Write(bool log, int foundationKind);
-    bool Active = false;
-    int PrimarySystemType = 0;
-    float HeatingCapacity = 0, BaseboardCapacity = 0;  // W
-    float SiteElevation = 0;
-    std::string File;
-};
 
-class EspGshp {
-public:
-    EspGshp();
-    void SetPaths();
-    void Write(bool log);
-    bool Active = false;
-    std::string File;
-};
 
-class EspDhw {
-public:
-    EspDhw();
-    void SetPaths();
-    void Write();
-    bool Active = false;
-    float MeanGroundTemperature = 0, GroundTemperatureAmplitude = 0;
-    std::string File;
-};
 
-class EspIpv {
-public:
-    EspIpv();
-    void SetPaths();
-    void Write(const std::string& dateStamp);
-    bool Active = false;
-    bool ipvInUse = false;
-    bool annualIpv = false;
-    std::string File;
-};
 
-class EspRad {
-public:
-    EspRad();
-    void SetPaths();
-    void Write(const std::string& dateStamp);
-    bool Active = false;
-    std::string FolderRel, File;
-};
 
-class EspAirFlowNetwork {
-public:
-    EspAirFlowNetwork();
-    void SetPaths();
-    void Write();
-    void WriteReport(int connections);
-    bool Active = false;
-    std::string ShortFolderRel, File;
-};
 
-class EspVentilation {
-public:
-    EspVentilation();
-    void SetPaths();
-    void Write();
-    bool Active = false;
-    std::string File;
-};
 
 // The connections component: what lies on the other side of every
 // surface, with each surface's optics, position, construction and
@@ -719,28 +617,9 @@ public:
     int iAtticFloorSurface = 999, iGarageBaseSurface = 0, iAtticSurface = 999;
 };
 
-class EspTmc {
-public:
-    EspTmc();
-    void SetPaths();
-    void Write(const std::string& zoneName, int zone, int surfaceCount);
-    std::array<bool, kMaxZones> hasTmc{};
-};
 
-class EspPlantNetwork {
-public:
-    EspPlantNetwork();
-    void SetPaths();
-    void Write(const std::string& plantDb);
-    std::string ElecLoadsFolderName, ElecLoadsFolderRel, File;
-};
 
-class EspElectricalNetwork {
-public:
-    EspElectricalNetwork();
-    void SetPaths();
-    void Write(const std::string& cfgFileName);
-    std::string File;
-};
 
 }  // namespace espr
+
+#include "espr/esp_systems.h"

@@ -22,11 +22,16 @@ float& last_basement_insulation() {
 namespace {
 EspZoneSteps default_steps() {
     EspZoneSteps s;
-    s.basementConfiguration = [](EspBasement&, const std::string&, int) { return 0; };
+    s.basementConfiguration = [](EspBasement&, const std::string& code, int variant) {
+        const int n = EspBasement::ConfigurationNumber(code, variant);
+        return n < 0 ? 0 : n;
+    };
     s.basementVariant = [](const EspBasement&) { return 1; };
     s.basementInsulationRsi = [](const EspBasement&) { return last_basement_insulation(); };
-    s.basementGeometry = [](EspBasement& b, float, float, float, float, float) { b.Defined = true; };
-    s.windowOptics = [](EspTmc&, int, int, EspSurfaceNode*) {};
+    s.basementGeometry = [](EspBasement& b, float length, float width, float height, float depth, float overlap) {
+        b.SetGeometry(length, width, height, depth, overlap);
+    };
+    s.windowOptics = [](EspTmc& t, int zone, int surface, EspSurfaceNode* node) { t.AddWindowOptics(zone, surface, node); };
     return s;
 }
 EspZoneSteps& steps_store() {

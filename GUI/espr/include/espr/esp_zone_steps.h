@@ -1,7 +1,7 @@
 // What the zone builders need of the basement (BASESIMP) and the
-// transparent-constructions components, reached through replaceable steps:
-// the component writers install the real operations; until then the safe
-// defaults below stand in.
+// transparent-constructions components, reached through replaceable steps
+// so that tests can watch them; the defaults are the components' own
+// operations.
 #pragma once
 #include <functional>
 #include <string>
@@ -12,7 +12,7 @@ namespace espr {
 
 struct EspZoneSteps {
     // EspBasement::SetConfiguration (code, variant) -> BASESIMP configuration
-    // number, 0 when unknown.  Default: 0.
+    // number, 0 when unknown.  Default: EspBasement::ConfigurationNumber.
     std::function<int(EspBasement&, const std::string& code, int variant)> basementConfiguration;
     // The configuration variant the basement component holds.  Default: 1.
     std::function<int(const EspBasement&)> basementVariant;
@@ -20,9 +20,9 @@ struct EspZoneSteps {
     // Default: the last value EspGeometry::SetBasementInsulation returned.
     std::function<float(const EspBasement&)> basementInsulationRsi;
     // EspBasement::SetGeometry (length, width, wall height, depth, overlap).
-    // Default: marks the basement as defined.
+    // Default: EspBasement::SetGeometry.
     std::function<void(EspBasement&, float, float, float, float, float)> basementGeometry;
-    // EspTmc::AddWindowOptics (zone, surface, node).  Default: nothing.
+    // EspTmc::AddWindowOptics (zone, surface, node).  Default: that operation.
     std::function<void(EspTmc&, int zone, int s, EspSurfaceNode* node)> windowOptics;
 };
 

@@ -71,6 +71,18 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
     CHouseObjectList& list = doc.GetObjectList();
     const std::vector<CHouseObject*> fnds = liveFoundations(list);
     const int count = static_cast<int>(fnds.size());
+    // The presence marks of the foundation kinds (crawl space, slab,
+    // basement or walkout) and the basement flag the core derives from them
+    // when it reads a house data file.
+    for (int k = 1; k <= 3; ++k) RAWCHR.BSMINS(k).blank();
+    for (CHouseObject* own : fnds) {
+        const CFoundationData* r = own->GetDataAs<CFoundationData>();
+        if (!r) continue;
+        if (r->foundationKind == 2) RAWCHR.BSMINS(1) = "I";
+        if (r->foundationKind == 3) RAWCHR.BSMINS(2) = "I";
+        if (r->foundationKind == 1 || r->foundationKind == 4) RAWCHR.BSMINS(3) = "I";
+    }
+    CALDAT.HtdBsm = !RAWCHR.BSMINS(3).is_blank() || !RAWCHR.BSMINS(4).is_blank() ? 1 : 0;
     for (int idx = 0; idx < count; ++idx) {
         const int n = idx + 1;
         if (n > kCoreFoundations) {
@@ -108,6 +120,11 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
         if (r->floorByPerimeter == 0) {
             BSMT96.RFNDATN(n, 4) = r->floorLength;
             BSMT96.RFNDATN(n, 18) = r->floorWidth;
+            // The core reads the floor's perimeter and area in both modes:
+            // a rectangle sends them too (a walkout's slots 3 and 5 are
+            // overwritten by its heights below).
+            BSMT96.RFNDATN(n, 3) = 2.0f * (r->floorLength + r->floorWidth);
+            BSMT96.RFNDATN(n, 5) = r->floorLength * r->floorWidth;
         } else {
             BSMT96.RFNDATN(n, 3) = r->floorLength;
             BSMT96.RFNDATN(n, 5) = r->floorWidth;
@@ -406,6 +423,10 @@ void CCoreBridge::TransferFoundationsBack(IBridgeDocument& doc, int fullImport) 
         } else if (R.ISPECEXPOSED(n) == 2) {
             r->exposureSpecified = 0;
             if (fnds.size() > 1) ShowMessage(2924);
+        } else if (R.ISPECEXPOSED(n) == 0) {
+            // No exposure given: the whole foundation is exposed, as a
+            // foundation attached to nothing.
+            r->exposureSpecified = 0;
         }
         const int groups[3][2] = {{198, 202}, {206, 210}, {190, 194}};
         for (int g = 0; g < 3; ++g) {

@@ -54,6 +54,8 @@ void CCoreBridge::TransferBaseLoads(IBridgeDocument& doc) {
         gain = gain + float(b->occupants[1]) * b->occupancyFractions[1] * 0.08f;
         gain = gain + float(b->occupants[2]) * b->occupancyFractions[2] * 0.08f;
         gain = gain / 10.0f;
+        // The occupant total the core derives when it reads a file.
+        RAWDAT.GENDES(32) = i16(RAWDAT.NUMOCC(1) + RAWDAT.NUMOCC(2) + RAWDAT.NUMOCC(3));
         RAWDAT.BASTOT = b->applianceLoad + b->interiorLighting + b->otherLoad + b->exteriorLoad;
         RAWDAT.RDR12 = gain;
         // 3

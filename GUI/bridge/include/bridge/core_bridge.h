@@ -66,6 +66,9 @@ public:
 
 class CCoreBridge;
 
+// The core's program-mode words for a program mode of the house (0-6).
+void SetCoreProgramMode(int programMode);
+
 // What the bridge needs of the application object.  The defaults describe
 // a program with no settings: the core is booted once on the module's
 // folder, reports follow the settings' units, favourites are empty and

@@ -12,6 +12,8 @@
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
 #include "docview/resources.h"
+#include "model/house_data.h"
+#include "libraries/fuel_doc.h"
 #include "model/model_context.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
@@ -65,7 +67,7 @@ protected:
         install_house_core_transfer(*bridge, [this] { return home.path.string(); });
         DocSettings s;
         s.programFolder = home.path.string() + "/";
-        s.weatherFile = (home.path / "WTH910.Dir").string();
+        s.weatherFile = "WTH910.Dir";
         set_doc_settings(s);
     }
     void TearDown() override {
@@ -100,49 +102,37 @@ TEST_F(ReferenceHouse, ThroughTheObjectModelGivesTheFilesFigures) {
     ctx.activeDocument = &doc;
     SetModelContext(ctx);
     doc.SetTitle("Reference.hse");
-    doc.ImportHouseFromCore(1);
+    doc.ImportHouseFromCore(0);
     ASSERT_GT(doc.GetObjectList().GetSize(), 10);
 
-    const int ok = bridge->Calculate(doc, 0, 1);
-    for (const CString& m : recorded_precheck().m_messages) ADD_FAILURE() << std::string(m);
-    ASSERT_EQ(ok, 1);
+    // The file's attic ceiling has length 0 (its length sits in the core's
+    // second ceiling real, which no ceiling field holds and the calculation
+    // does not read): the check refuses exactly that, so the run skips it.
+    // (On a copy: the check gives the single basement its whole perimeter
+    // as exposed perimeter, which moves the last digits.)
+    CHouseDoc checked(doc);
+    EXPECT_EQ(bridge->CheckHouseBeforeCalculation(checked), 0);
+    ASSERT_EQ(bridge->m_lastFindings.size(), 1u);
+    EXPECT_EQ(std::string(bridge->m_lastFindings[0]), "Ceiling \"Attic ceiling\": its length is 0.");
+
+    ASSERT_EQ(bridge->Calculate(doc, 0, 1), 1);
     EXPECT_EQ(summary(), own);
-}
 
-// Diagnostics (run by hand with RUVOVAR_DUMP_BLOCKS set): the house blocks
-// as the file is read and as the bridge transfers the imported house.
-#include <fstream>
-namespace {
-template <class T>
-void dumpBlock(const std::string& dir, const char* tag, const char* name, const T& block) {
-    std::ofstream f(dir + "/" + tag + "_" + name + ".bin", std::ios::binary);
-    f.write(reinterpret_cast<const char*>(&block), sizeof block);
-}
-void dumpAll(const std::string& dir, const char* tag) {
-    dumpBlock(dir, tag, "RAWDAT", RAWDAT);
-    dumpBlock(dir, tag, "RAWCHR", RAWCHR);
-    dumpBlock(dir, tag, "CALDAT", CALDAT);
-    dumpBlock(dir, tag, "BSMT96", BSMT96);
-    dumpBlock(dir, tag, "BSMT96C", BSMT96C);
-    dumpBlock(dir, tag, "HEATPM", HEATPM);
-    dumpBlock(dir, tag, "COOLCM", COOLCM);
-    dumpBlock(dir, tag, "HRVDAT", HRVDAT);
-    dumpBlock(dir, tag, "CODAT1", CODAT1);
-    dumpBlock(dir, tag, "CODAT2", CODAT2);
-}
-}  // namespace
-
-TEST_F(ReferenceHouse, DumpBlocks) {
-    const char* dir = std::getenv("RUVOVAR_DUMP_BLOCKS");
-    if (!dir) GTEST_SKIP();
-    load();
-    dumpAll(dir, "A");
-    CHouseDoc doc;
-    ModelContext ctx;
-    ctx.activeDocument = &doc;
+    // Saved as a house file and read again: the reader recomputes each
+    // wall's and door's area from its sizes (the file's main wall holds
+    // 190.62 m2 for a height times perimeter of 190.624, its doors 1.847 for
+    // 1.8473), so the heating moves in its last digits and nothing else.
+    const float heating = SUMMR1.SPCON;
+    const std::string hse = (home.path / "Reference.hse").string();
+    ASSERT_TRUE(doc.OnSaveDocument(hse));
+    CHouseDoc again;
+    ctx.activeDocument = &again;
     SetModelContext(ctx);
-    doc.SetTitle("Reference.hse");
-    doc.ImportHouseFromCore(1);
-    bridge->Calculate(doc, 1, 1);
-    dumpAll(dir, "B");
+    ASSERT_TRUE(again.LoadHouseFile(hse));
+    again.SetTitle("Reference.hse");
+    ASSERT_EQ(bridge->Calculate(again, 0, 1), 1);
+    EXPECT_NEAR(SUMMR1.SPCON, heating, 1e-4 * heating);
+    char line[64];
+    std::snprintf(line, sizeof line, "rating %.1f", double(RAWDAT.GENDAT(78)));
+    EXPECT_NE(own.find(line), std::string::npos) << line;
 }

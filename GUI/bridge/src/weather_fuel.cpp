@@ -9,6 +9,7 @@
 #include "libraries/weather_doc.h"
 #include "model/house_data.h"
 #include "qor/blocks/all.h"
+#include "qor/econ.h"
 
 using namespace qor;
 
@@ -170,6 +171,12 @@ void CCoreBridge::TransferFuelCosts(IBridgeDocument& doc) {
             const int rateId = static_cast<int>(house->GetRateId(pos));
             RAWDAT.FUELRT(f, m) = loaded ? lib.GetRateNumber(rateId, f - 1) : 0;
         }
+    // The rates' fuel codes, which the calculation reads back into rate
+    // numbers against the loaded library.
+    if (loaded) {
+        rt::int32 months = 0;
+        FRLOAD(1, months);
+    }
 }
 
 int CCoreBridge::ImportFuelCosts(const CString& path) {

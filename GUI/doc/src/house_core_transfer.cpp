@@ -11,6 +11,7 @@
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "libraries/code_records.h"
+#include "libraries/fuel_doc.h"
 #include "model/baseload_data.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
@@ -226,12 +227,14 @@ CString importCode(CHouseDoc& doc, const std::string& coreText, int kind, const 
 }  // namespace
 
 void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
-    (void)fuelFlag;
     CCoreBridge& bridge = house_core_bridge();
     const DocSettings settings = CurrentDocSettings();
     m_weatherPath = settings.weatherFile;
     m_economicsPath = settings.economicFile;
-    m_fuelCostPath = trimmed(FUELC02.FCFILN.str());
+    // The core keeps the file under its stored form; the document keeps the
+    // file's own path.
+    const std::string fuelFile = trimmed(FUELC02.FCFILN.str());
+    m_fuelCostPath = fuelFile.empty() ? std::string() : rt::resolve_path(fuelFile);
     const std::string unit = RAWCHR.IMUCHR().str();
     if (unit == "I") m_unitSystem = 1;
     if (unit == "M") m_unitSystem = 0;
@@ -253,6 +256,15 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
     if (auto* h = house->GetDataAs<CHouseData>()) {
         h->m_defaultRegion = RAWDAT.WTHREG;
         h->m_defaultCity = RAWDAT.WTHRF;
+        // The house's rates: the core's rate numbers as the library's ids.
+        CFuelCostDoc lib;
+        if (fuelFlag == 0 && FUELC01.FCFLdd == 1 && lib.LoadFromFile(std::string(m_fuelCostPath))) {
+            h->m_monthlyRates = 1;
+            for (int f = 1; f <= 5; ++f)
+                for (int m = 1; m <= 12; ++m)
+                    h->m_rateIds.SetAt((f - 1) + 5 * (m - 1),
+                                       static_cast<std::uint32_t>(lib.GetRateIdByNumber(f - 1, RAWDAT.FUELRT(f, m))));
+        }
     }
 
     // Foundations: every foundation the core describes.

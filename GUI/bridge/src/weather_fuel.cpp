@@ -173,9 +173,13 @@ void CCoreBridge::TransferFuelCosts(IBridgeDocument& doc) {
         }
     // The rates' fuel codes, which the calculation reads back into rate
     // numbers against the loaded library.
-    if (loaded) {
+    // A library the core does not hold (or holds without every fuel) leaves
+    // the codes and the flags as they are.
+    if (loaded && FUELC01.NUMFUEL > 0) {
+        const auto loadedFlag = FUELC01.FCFLdd, setFlag = FUELC01.FRSet;
         rt::int32 months = 0;
         FRLOAD(1, months);
+        if (months == 0) FUELC01.FCFLdd = loadedFlag, FUELC01.FRSet = setFlag;
     }
 }
 

@@ -105,17 +105,12 @@ TEST_F(ReferenceHouse, ThroughTheObjectModelGivesTheFilesFigures) {
     doc.ImportHouseFromCore(0);
     ASSERT_GT(doc.GetObjectList().GetSize(), 10);
 
-    // The file's attic ceiling has length 0 (its length sits in the core's
-    // second ceiling real, which no ceiling field holds and the calculation
-    // does not read): the check refuses exactly that, so the run skips it.
-    // (On a copy: the check gives the single basement its whole perimeter
-    // as exposed perimeter, which moves the last digits.)
-    CHouseDoc checked(doc);
-    EXPECT_EQ(bridge->CheckHouseBeforeCalculation(checked), 0);
-    ASSERT_EQ(bridge->m_lastFindings.size(), 1u);
-    EXPECT_EQ(std::string(bridge->m_lastFindings[0]), "Ceiling \"Attic ceiling\": its length is 0.");
-
-    ASSERT_EQ(bridge->Calculate(doc, 0, 1), 1);
+    // The file's attic ceiling has no length (the core's check gives it the
+    // square root of its area, and so does the import): the house passes
+    // the pre-calculation check, which gives the single basement its whole
+    // perimeter as exposed perimeter, and the run prints the file's figures.
+    ASSERT_EQ(bridge->Calculate(doc, 0, 0), 1);
+    EXPECT_TRUE(bridge->m_lastFindings.empty());
     EXPECT_EQ(summary(), own);
 
     // Saved as a house file and read again: the reader recomputes each

@@ -2,6 +2,8 @@
 // house the core holds, and the export command of one or several houses.
 #include "doc/house_core_transfer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -411,6 +413,15 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
     IBridgeDocument* previous = bridge.m_house;
     bridge.TransferHouseBack(*this, 1);
     bridge.DecipherWindowCode(*this);
+    // A ceiling without a length is given the one the core's own check
+    // gives it (the square root of its area), so that the house passes the
+    // pre-calculation check with the figures of its file.
+    for (int i = 0; i < m_objectList.GetSize(); ++i) {
+        CHouseObject* c = m_objectList.GetAt(i);
+        if (c->m_type != kTypeCeiling && c->m_type != kTypeCeilingKind45) continue;
+        auto* d = c->GetDataAs<CCeilingData>();
+        if (d && d->m_length < 0.1f) d->m_length = std::max(std::sqrt(std::max(d->m_area, 0.0f)), 0.1f);
+    }
     bridge.m_house = previous;
 }
 

@@ -10,6 +10,7 @@
 #include "model/house_data.h"
 #include "qor/blocks/all.h"
 #include "qor/econ.h"
+#include "rt/paths.h"
 
 using namespace qor;
 
@@ -159,7 +160,9 @@ void CCoreBridge::TransferFuelCosts(IBridgeDocument& doc) {
     const CString path = doc.GetFuelCostPath();
     if (path.empty()) return;
     CHouseData* house = lastHouseRecord(doc);
-    FUELC02.FCFILN = std::string_view(path);
+    // The core keeps file names in its stored form (the house data file
+    // writes it so).
+    FUELC02.FCFILN = rt::to_stored_path(std::string(path));
     FUELC01.FCFLdd = 1;
     FUELC01.FRSet = 1;
     if (!house) return;

@@ -79,6 +79,8 @@ int CHouseDoc::ExportHouse(const CString& path, CHouseDoc* house, int skipCheck)
     if (core.newhse) core.newhse();
     bridge.Host().BootCore(house->GetProgramMode(), bridge);
     rt::int32 status = bridge.TransferHouse(*house, skipCheck);
+    // The library first: the rates' fuel codes are written against it.
+    bridge.LoadFuelLibrary(house->GetFuelCostPath());
     bridge.TransferFuelCosts(*house);
     bridge.LoadWeather(*house, 1);
     if (status == 0) return 0;

@@ -13,6 +13,7 @@
 #include "doc/doc_env.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
+#include "docview/resources.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
@@ -24,6 +25,9 @@ namespace fs = std::filesystem;
 
 void set_up(const Context& ctx) {
     LoadDocStrings(ctx.data, false);
+    // The findings' texts are the program's resources.
+    std::string why;
+    dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     DocSettings s;
     s.programFolder = (fs::path(ctx.data) / "").string();
     s.weatherFile = (fs::path(ctx.data) / "WTH910.Dir").string();

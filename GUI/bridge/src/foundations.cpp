@@ -364,7 +364,9 @@ void CCoreBridge::TransferFoundationsBack(IBridgeDocument& doc, int fullImport) 
                 r->partialHeight = R.RFNDATN(n, 17);
                 r->ponyWallHeight = RAWDAT.WCFREL(15, 1, n);
                 r->hasPonyWall = r->ponyWallHeight > 0.01f ? 1 : 0;
-                r->totalWallHeight = R.RFNDATN(n, 1);
+                // The core holds the wall below the pony wall: the pony wall
+                // goes back on top (the transfer sent the total less it).
+                r->totalWallHeight = R.RFNDATN(n, 1) + (r->hasPonyWall ? r->ponyWallHeight : 0.0f);
                 break;
             case 2:
             case 3:

@@ -191,7 +191,7 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
         const char* option;
         std::vector<std::string> with;
     };
-    const Rule rules[] = {{"--save", {"--wizard", "--import", "--library", "--make-library", "--house", "--new-house",
+    const Rule rules[] = {{"--save", {"--wizard", "--import", "--library", "--make-library", "--house", "--new-house", "--to-hse", "--to-hdf",
                                       "--reconcile"}},
                           {"--report", {"--calculate"}},
                           {"--template", {"--new-house"}},

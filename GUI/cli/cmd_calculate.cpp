@@ -169,6 +169,11 @@ int calculate(cli::Context& ctx) {
 
     // Everything written goes to the user's data folder.
     if (!cli::use_user_folder(ctx)) return 1;
+    // A house file goes through the bridge into a house data file first.
+    if (fs::path(house).extension() == ".hse" || fs::path(house).extension() == ".HSE") {
+        house = cli::house_file_for_calculation(ctx, house);
+        if (house.empty()) return 1;
+    }
 
     reset_abnormal_ends();
     FILNAM.HFILE1 = rt::to_stored_path(house);

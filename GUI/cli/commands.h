@@ -78,4 +78,9 @@ bool check_save_target(const Context& ctx, const std::string& target);
 // there.  "" with a message when it cannot be copied.
 std::string copy_house_in(const Context& ctx, const std::string& given, const std::string& stem = "");
 
+// A house file (".hse") written through the bridge as a house data file in
+// the user's data folder, for the calculation; "" with the findings when
+// the pre-calculation check refuses it or it cannot be read.
+std::string house_file_for_calculation(const Context& ctx, const std::string& house);
+
 }  // namespace cli

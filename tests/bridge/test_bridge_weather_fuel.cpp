@@ -78,7 +78,7 @@ TEST_F(FuelTest, HouseRatesBecomeRateNumbersPerFuelAndMonth) {
     house->m_rateIds.SetAt(2, 1);  // oil: an electricity rate, none of oil
     house->m_rateIds.SetAt(6, 4);  // a monthly entry, unused without the switch
     bridge->TransferFuelCosts(doc);
-    EXPECT_EQ(FUELC02.FCFILN.trimmed(), path);
+    EXPECT_EQ(FUELC02.FCFILN.trimmed(), rt::to_stored_path(path));
     EXPECT_EQ(FUELC01.FCFLdd, 1);
     EXPECT_EQ(FUELC01.FRSet, 1);
     for (int m = 1; m <= 12; ++m) {

@@ -378,9 +378,10 @@ TEST_F(Page1, FoundationLoopExposureAndPonyWalls) {
     RAWDAT.NTRIES(15) = 3;
     RAWDAT.LOCPONY(1) = 2;
     RAWDAT.LOCPONY(2) = 0;  // an empty slot
-    RAWDAT.LOCPONY(3) = 2;
+    RAWDAT.LOCPONY(3) = 9;
     RAWCHR.WCFCOD(15, 2) = "1234567890";
     RAWCHR.LTLCOD(3, 2) = "N/A";
+    RAWCHR.LTLCOD(3, 9) = "034";  // the lintel of the pony wall after the gap
     const std::string r = page("p");
     EXPECT_EQ(boxes(), 0) << last_box();
     const std::vector<std::string> l = split_lines(r);
@@ -395,9 +396,11 @@ TEST_F(Page1, FoundationLoopExposureAndPonyWalls) {
     EXPECT_TRUE(has(r, "    Slab B")) << r;
     EXPECT_TRUE(has(r, "Exposed perimeter of Slab B\n     exposed perimeter    12.50 m \n")) << r;
     EXPECT_TRUE(has(r, "\np  Configuration: ")) << "text 2142 for the identifier form";
-    // The pony wall of the empty slot: its code cleared, the lintel error.
+    // The pony wall of the empty slot: its code cleared; the empty slot is
+    // skipped and the lintel after it listed.
     EXPECT_EQ(RAWCHR.WCFCOD(15, 2).trimmed(), "0000000000");
-    EXPECT_TRUE(has(r, "Error @Lintels in Pony walls   3   2   0")) << r;
+    EXPECT_FALSE(has(r, "Error @Lintels in Pony walls")) << r;
+    EXPECT_TRUE(has(r, "\n 034   ")) << r;
     // One lintel code line for the wall and the foundation.
     const std::size_t first012 = at(r, "\n 012   ");
     EXPECT_EQ(r.find("\n 012   ", first012 + 1), std::string::npos) << r;

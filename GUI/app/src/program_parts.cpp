@@ -11,6 +11,7 @@
 #include "app/shell_windows.h"
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"
+#include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
 #include "espr/esp_export.h"
 #include "qor/blocks/filnam.h"
@@ -165,6 +166,13 @@ void install_program_parts() {
     espr::set_shell(std::move(shell));
     // Houses open in the house window.
     install_house_window();
+
+    // The house documents' transfer with the core, through the program's
+    // bridge, whose transfers and pre-calculation check this installs.
+    install_house_core_transfer(program_bridge(), [dataFolder] {
+        CRuvovarApp* a = theApp();
+        return a ? a->DataFolder() : dataFolder;
+    });
 }
 
 }  // namespace app

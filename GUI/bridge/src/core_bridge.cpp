@@ -31,7 +31,22 @@ CString IBridgeDocument::GetCodeNameFromRef(const CString& ref, int codeType) {
 }
 
 // ------------------------------------------------------------ host
-void IBridgeHost::BootCore(int /*programMode*/, CCoreBridge& bridge) {
+void SetCoreProgramMode(int programMode) {
+    RAWDAT.GENDES(87) = 1;
+    switch (programMode) {
+        case 1: RAWDAT.GENDES(87) = 3; break;
+        case 2: RAWDAT.GENDES(87) = 2, RAWDAT.GENDES(166) = 2; break;
+        case 3: RAWDAT.GENDES(87) = 4; break;
+        case 4: RAWDAT.GENDES(87) = 6; break;
+        case 5: RAWDAT.GENDES(87) = 2, RAWDAT.GENDES(166) = 1; break;
+        case 6: RAWDAT.GENDES(87) = 7, RAWDAT.GENDAT(145) = 0.0f; break;
+        default: break;
+    }
+}
+
+void IBridgeHost::BootCore(int programMode, CCoreBridge& bridge) {
+    // Without an application the core's mode words follow the house.
+    SetCoreProgramMode(programMode);
     if (IsCoreBooted()) return;
     const rt::int32 st = bridge.Boot(GetModulePath());
     if (st != 0)

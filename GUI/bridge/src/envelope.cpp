@@ -278,14 +278,15 @@ void CCoreBridge::TransferWallsAndFloorHeadersBack(IBridgeDocument& doc, int wri
         } else if (c->m_type == kTypeFloorHeader) {
             const CHouseObject* parent = list.FindById(c->m_linkId);
             auto* d = c->GetDataAs<CFloorHdrData>();
-            if (parent && parent->m_type == kTypeWall) {
+            // A header on a wall, a room or the house shares the wall slots.
+            if (!parent || parent->m_type != kTypeFoundation) {
                 if (++s > kCoreElements || !d) continue;
                 d->m_headerCode = RAWDAT.WCFINT(2, 1, s);
                 d->m_height = RAWDAT.WCFREL(2, 1, s);
                 d->m_length = RAWDAT.WCFREL(2, 2, s);
                 d->m_area = CALDAT.ELAREA(2, s);
                 d->m_insulation = CALDAT.ELRVAL(2, s);
-            } else if (parent && parent->m_type == kTypeFoundation) {
+            } else {
                 if (++t > kCoreElements || !d) continue;
                 d->m_headerCode = RAWDAT.WCFINT(14, 1, t);
                 if (RAWCHR.WCFCOD(14, t).trimmed() == "0000000000") d->m_code = "1";

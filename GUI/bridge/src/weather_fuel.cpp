@@ -9,6 +9,8 @@
 #include "libraries/weather_doc.h"
 #include "model/house_data.h"
 #include "qor/blocks/all.h"
+#include "qor/econ.h"
+#include "rt/paths.h"
 
 using namespace qor;
 
@@ -158,7 +160,9 @@ void CCoreBridge::TransferFuelCosts(IBridgeDocument& doc) {
     const CString path = doc.GetFuelCostPath();
     if (path.empty()) return;
     CHouseData* house = lastHouseRecord(doc);
-    FUELC02.FCFILN = std::string_view(path);
+    // The core keeps file names in its stored form (the house data file
+    // writes it so).
+    FUELC02.FCFILN = rt::to_stored_path(std::string(path));
     FUELC01.FCFLdd = 1;
     FUELC01.FRSet = 1;
     if (!house) return;
@@ -170,6 +174,16 @@ void CCoreBridge::TransferFuelCosts(IBridgeDocument& doc) {
             const int rateId = static_cast<int>(house->GetRateId(pos));
             RAWDAT.FUELRT(f, m) = loaded ? lib.GetRateNumber(rateId, f - 1) : 0;
         }
+    // The rates' fuel codes, which the calculation reads back into rate
+    // numbers against the loaded library.
+    // A library the core does not hold (or holds without every fuel) leaves
+    // the codes and the flags as they are.
+    if (loaded && FUELC01.NUMFUEL > 0) {
+        const auto loadedFlag = FUELC01.FCFLdd, setFlag = FUELC01.FRSet;
+        rt::int32 months = 0;
+        FRLOAD(1, months);
+        if (months == 0) FUELC01.FCFLdd = loadedFlag, FUELC01.FRSet = setFlag;
+    }
 }
 
 int CCoreBridge::ImportFuelCosts(const CString& path) {

@@ -358,9 +358,12 @@ void lintels() {
         const int t = B().IFNDATN(i, 1);
         if (t >= 2 && t <= 7 && t != 3) take(BC().CFND3(i));
     }
+    // Pony walls keep their foundation's number, so the slots may have
+    // gaps: an empty slot (foundation 0) holds no pony wall and is skipped.
     for (int k = 1; k <= std::min<int>(Rd.NTRIES(15), 64); ++k) {
         const int f = Rd.LOCPONY(k);
-        if (f < 1) {
+        if (f == 0) continue;
+        if (f < 0) {
             lit("(A,3I4)", {"Error @Lintels in Pony walls", int(Rd.NTRIES(15)), k, f});
             break;
         }

@@ -51,9 +51,23 @@ public:
     // list of this type whose favourite reference "F<number>" equals ref;
     // empty when none.
     virtual CString GetCodeNameFromRef(const CString& ref, int codeType);
+    // Marks the document modified (a transfer or the check changed a value
+    // of the house).
+    virtual void MarkModified() {}
+    // The default base-load credit of the house and its two flags; 0 and
+    // both flags 0 when the document does not know it.
+    virtual void GetDefaultBaseloadCredit(float& value, int& flag1, int& flag2) {
+        value = 0;
+        flag1 = flag2 = 0;
+    }
+    // The house record's window parameter for the core's window routine.
+    virtual float GetWindowCalcParameter() { return 2.79f; }
 };
 
 class CCoreBridge;
+
+// The core's program-mode words for a program mode of the house (0-6).
+void SetCoreProgramMode(int programMode);
 
 // What the bridge needs of the application object.  The defaults describe
 // a program with no settings: the core is booted once on the module's
@@ -136,6 +150,7 @@ inline constexpr int kCoreCodeLayers = 10;    // layers of one user structure co
 inline constexpr int kCoreLintelCodes = 8;
 inline constexpr int kCoreWindowCodes = 32;
 inline constexpr int kCoreFuelRates = 80;
+inline constexpr int kCoreFoundations = 24;
 
 // The fuel-cost loader the core calls through FUELPROC (zero-terminated
 // file name): loads the library into the core's fuel blocks.
@@ -204,6 +219,41 @@ public:
     enum class CodeOwner { Ceiling, Wall, Lintel, FloorHeader, FoundationFloorHeader, Floor };
     CString ResolveCode(const CString& ref, const CString& codeName, int codeType, CodeOwner owner);
 
+    // Systems, rooms, foundations and generation, into the core and back
+    // (fullImport 0 after a run, 1 when the house is rebuilt from the core).
+    void TransferTemperatures(IBridgeDocument& doc);
+    void TransferTemperaturesBack(IBridgeDocument& doc, int fullImport);
+    void TransferBaseLoads(IBridgeDocument& doc);
+    void TransferBaseLoadsBack(IBridgeDocument& doc, int fullImport);
+    int IsGenerationEnabled(IBridgeDocument& doc);
+    void TransferFoundations(IBridgeDocument& doc);
+    void TransferFoundationsBack(IBridgeDocument& doc, int fullImport);
+    std::int16_t FindCoreConfigIndex(const CString& name);
+    CString DescribeFoundationConfig(const CString& name);
+    void TransferHeatingCooling(IBridgeDocument& doc);
+    void TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImport);
+    void TransferNaturalAir(IBridgeDocument& doc);
+    void TransferNaturalAirBack(IBridgeDocument& doc, int fullImport);
+    void TransferVentilation(IBridgeDocument& doc);
+    void TransferVentilationBack(IBridgeDocument& doc, int fullImport);
+    void TransferHotWater(IBridgeDocument& doc);
+    void TransferHotWaterBack(IBridgeDocument& doc, int fullImport);
+    void TransferRooms(IBridgeDocument& doc);
+    void TransferGeneration(IBridgeDocument& doc);
+    void TransferGenerationBack(IBridgeDocument& doc, int fullImport);
+
+    // The pre-calculation check: 1 when the house holds no error.  The
+    // findings go to the pre-check dialog (through the registered sink).
+    int CheckHouseBeforeCalculation(IBridgeDocument& doc);
+    static void AddCheckMessage(const CString& text, std::vector<CString>& list, int upgradeMark);
+    float GetOpeningArea(IBridgeDocument& doc, int componentId);
+    int IsMultiFoundationHouse(IBridgeDocument& doc);
+    static float ConvertCoolingEfficiency(float value);
+    // The findings of the last check, in the order they were made, and
+    // whether one was an error.
+    std::vector<CString> m_lastFindings;
+    bool m_lastCheckErrors = false;
+
     // A numbered message of the bridge, shown once.
     void ShowMessage(unsigned id);
     void ShowText(const CString& text);
@@ -216,6 +266,7 @@ public:
     std::int16_t m_structureCodeCount = 0, m_windowCodeCount = 0, m_lintelCodeCount = 0;
 
 private:
+    CString favouriteName(const CString& code, int codeType);
     CCodeEditData* findUserCode(const CString& codeRef, int codeType);
     CHouseObject* substitute(IBridgeDocument& doc, CHouseObject* c, std::initializer_list<int> items,
                              std::initializer_list<int> types);
@@ -260,7 +311,14 @@ inline constexpr unsigned kTooManyUserCodes = 10421;
 inline constexpr unsigned kTooManyLayers = 10422;
 inline constexpr unsigned kTooManyLintels = 10423;
 inline constexpr unsigned kTooManyWindowCodes = 10424;
+inline constexpr unsigned kTooManyRooms = 10425;
+inline constexpr unsigned kTooManyFoundations = 10426;
+inline constexpr unsigned kFoundationsAttached = 2924;
 }  // namespace bridgemsg
+
+// Fills every hook of BridgeSteps with the bridge's own transfers and its
+// pre-calculation check (the program's start-up calls it).
+void install_bridge_transfers();
 
 // A fixed-width core text as a string: trailing blanks removed, an
 // all-blank field gives one blank.

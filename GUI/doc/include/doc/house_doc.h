@@ -133,6 +133,28 @@ public:
     bool IsHouseTypeMultiFoundation();
     CString GetCodeNameFromRef(const CString& ref, int codeKind) const;
     void ApplyEditorViews() override;
+    void MarkModified() override { SetModifiedFlag(true); }
+    float GetWindowCalcParameter() override;
+
+    // ---- transfer with the core (house_core_transfer.cpp)
+    // Writes the house as a core house data file at the path; the status of
+    // the core's writer, 0 on failure (a refused check included).
+    static int ExportHouse(const CString& path, CHouseDoc* house, int skipCheck);
+    int ExportHouse(const CString& path);
+    // Writes the house beside its house file under a free ".hdf" name (an
+    // unsaved house: in the user's data folder under its title); the path,
+    // or empty on failure.
+    static CString ExportHouseFile(CHouseDoc* house);
+    CString ExportHouseFile();
+    bool ExportRudadFile(const CString& path);
+    // The export command after its file dialog: the chosen paths.
+    void OnExportMultipleFiles(const std::vector<std::string>& chosen);
+    // Each house file read and written as ".hdf" beside itself; the count.
+    static int ExportHouseFiles(const std::vector<std::string>& houses);
+    static int ExportHouseFolder(const std::string& folder);
+    // Fills this new, empty document from the house the core holds.
+    void ImportHouseFromCore(int fuelFlag);
+    CString ImportUserCode(const CString& name, int kind);
     void ApplyTemplate(const std::string& path);
     void SetLibraryPathsFromSettings();
     void ResolveLibraryPaths();
@@ -178,7 +200,7 @@ public:
     float GetVolumeLessOwnHeatingUnits();
     static float GetVolumeWeightedRoomTemperature(CHouseDoc* doc);
     static float GetVolumeWeightedBasementTemperature(CHouseDoc* doc);
-    void GetDefaultBaseloadCredit(float& value, int& flag1, int& flag2);
+    void GetDefaultBaseloadCredit(float& value, int& flag1, int& flag2) override;
     int GetFoundationOption();
     // Asks with message 3160 (OK, Cancel): OK sets the option word of every
     // live foundation to the value, Cancel to |value - 1|.

@@ -1,0 +1,408 @@
+// The heating and cooling record into the core's heating, heat-pump and
+// cooling blocks, and back: after a run the capacities, fan powers and flows
+// the core sized; on an import the whole record.
+#include "bridge/core_bridge.h"
+#include "bridge_util.h"
+#include "model/heatcool_data.h"
+#include "model/units.h"
+#include "qor/blocks/all.h"
+
+using namespace qor;
+using bridgeutil::live;
+
+namespace {
+
+std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
+
+// A capacity into the core: kW in a metric house, Btu/h otherwise, from a
+// record value whose unit flag says kW (1) or Btu/h (0).  False for a unit
+// system outside 0-2 (nothing is sent).
+bool capacityToCore(float value, int inKw, int units, float& out) {
+    if (units == units::kMetric) {
+        out = inKw ? value : ConvertUnit(8, units::kImperialToMetric, value);
+        return true;
+    }
+    if (units == units::kImperial || units == units::kUsCustomary) {
+        out = inKw ? ConvertUnit(8, units::kToImperial, value) : value;
+        return true;
+    }
+    return false;
+}
+
+// The inverse: the core's value in the record's unit.
+float capacityFromCore(float value, int inKw, int units) {
+    if (units == units::kMetric) return inKw ? value : ConvertUnit(8, units::kToImperial, value);
+    if (units == units::kImperial || units == units::kUsCustomary)
+        return inKw ? ConvertUnit(8, units::kImperialToMetric, value) : value;
+    return value;
+}
+
+}  // namespace
+
+namespace bridgewood {
+// Record fuel codes 5-8 are the kinds of wood; the core takes 5 and a kind.
+void toCore(int code, std::int16_t& fuel, std::int16_t& kind) {
+    if (code < 5) {
+        fuel = i16(code);
+        kind = 0;
+    } else {
+        static const std::int16_t kinds[4] = {3, 1, 2, 4};
+        fuel = 5;
+        if (code <= 8) kind = kinds[code - 5];
+    }
+}
+int fromCore(int fuel, int kind) {
+    if (fuel != 5) return fuel;
+    switch (kind) {
+        case 1: return 6;
+        case 2: return 7;
+        case 3: return 5;
+        case 4: return 8;
+        default: return 5;
+    }
+}
+}  // namespace bridgewood
+
+void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
+    CHouseObjectList& list = doc.GetObjectList();
+    const int units = doc.GetUnitSystem();
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CHouseObject* own = list.GetAt(i);
+        if (!live(own) || own->m_type != kTypeHeatCool) continue;
+        CHouseObject* c = substitute(doc, own, {8, 11}, {kTypeHeatCool});
+        const CHeatCoolData* r = c->GetDataAs<CHeatCoolData>();
+        if (!r) continue;
+        float v = 0;
+        // 1
+        COOLCM.ACTYPE = 4;
+        RAWCHR.HSEID0(7).blank();
+        RAWCHR.HSEID0(8).blank();
+        // 2
+        switch (r->systemKind) {
+            case 1:
+                RAWDAT.SPDWSQ(1) = 1;
+                RAWDAT.GENDES(71) = r->baseboardCapacityMode;
+                if (capacityToCore(r->baseboardCapacity, r->capacityInKw, units, v)) RAWDAT.SHCAP = v;
+                RAWDAT.GENDAT(67) = r->baseboardEfficiency;
+                RAWDAT.GENDES(85) = 1;
+                RAWCHR.HSEID0(7) = std::string_view(r->baseboardManufacturer);
+                RAWCHR.HSEID0(8) = std::string_view(r->baseboardModel);
+                break;
+            case 2:
+            case 3:
+            case 4:
+                RAWDAT.GENDES(71) = r->capacityMode;
+                if (r->systemKind == 4)
+                    RAWDAT.SPDWSQ(1) = r->fuel;
+                else
+                    bridgewood::toCore(r->fuel, RAWDAT.SPDWSQ(1), RAWDAT.GENDES(157));
+                RAWDAT.RDI2 = i16(r->equipmentType);
+                RAWCHR.HSEID0(7) = std::string_view(r->manufacturer);
+                RAWCHR.HSEID0(8) = std::string_view(r->model);
+                if (capacityToCore(r->capacity, r->capacityInKw, units, v)) RAWDAT.SHCAP = v;
+                RAWDAT.GENDAT(67) = r->efficiency;
+                RAWDAT.GENDES(85) = i16(r->efficiencyKind + 1);
+                HEATPM.PLECON = r->pilotLight;
+                RAWDAT.AIM2R(7) = r->flueDiameter;
+                RAWDAT.GENDES(132) = 0;
+                if (r->systemKind == 4) {
+                    RAWDAT.GENDES(132) = i16(r->comboPumpChoice == 1 ? 1 : 2);
+                    RAWDAT.GENDAT(121) = r->comboValue;
+                    RAWDAT.GENDES(133) = i16(r->comboChoice + 1);
+                }
+                break;
+            default: break;
+        }
+        // 3
+        RAWDAT.GENDAT(117) = r->sizeFactor;
+        RAWDAT.GENDAT(118) = r->coolingSizeFactor;
+        HEATPM.QFFAN = r->fanPower;
+        RAWDAT.GENDAT(97) = r->fanPowerValue;
+        HEATPM.FANMODE = r->fanMode;
+        COOLCM.AIRFLO() = r->coolingAirflow;
+        COOLCM.ACFANL = r->coolingFanMode;
+        COOLCM.ACqFan() = r->coolingFanPower;
+        RAWDAT.GENDES(104) = r->heatingOption;
+        RAWDAT.GENDES(105) = r->coolingOption;
+        RAWDAT.GENDES(122) = i16(r->heatingOption2 == 0 ? 1 : 2);
+        // 4
+        RAWCHR.HTPUMP() = "N";
+        RAWCHR.AIRCON() = "N";
+        if (r->systemKind == 2) RAWDAT.GENDES(111) = 1;
+        if (r->systemKind == 3) RAWDAT.GENDES(111) = 2;
+        // 5: heat pumps
+        if (r->heatPumpKind >= 1 && r->heatPumpKind <= 3) {
+            RAWCHR.HTPUMP() = "Y";
+            RAWCHR.HSEID0(11) = std::string_view(r->heatPumpManufacturer);
+            RAWCHR.HSEID0(12) = std::string_view(r->heatPumpModel);
+            if (capacityToCore(r->heatPumpCapacity, r->heatPumpCapacityInKw, units, v)) HEATPM.HPcap = v;
+            if (r->heatPumpCooling == 2) {
+                COOLCM.ACTYPE = r->heatPumpCoolingType;
+                RAWDAT.GENDES(101) = 1;
+            } else {
+                COOLCM.ACTYPE = 4;
+                RAWDAT.GENDES(101) = 0;
+            }
+            RAWDAT.GENDAT(80) = r->heatPumpEfficiency;
+            RAWDAT.GENDES(92) = i16(r->heatPumpEfficiencyKind + 1);
+            HEATPM.HPSOURCE = i16(r->heatPumpKind - 1);
+            RAWDAT.GENDAT(81) = r->heatPumpCoolingEfficiency;
+            RAWDAT.GENDES(93) = i16(r->heatPumpCoolingEfficiencyKind + 1);
+            HEATPM.HPCCH() = r->crankcaseHeater;
+            COOLCM.ACSHRA() = r->heatPumpSensibleHeatRatio;
+            COOLCM.VNTFLW = r->heatPumpFlow;
+            COOLCM.CCI4 = i16(r->heatPumpCoolingType == 3 ? r->coolingSubtype : 3);
+            HEATPM.HPCUTTYPE = r->cutOffType;
+            HEATPM.CUTTMP() = r->cutOffTemperature;
+            COOLCM.WINOPN = r->heatPumpGlazingPercent / 100;
+            if (r->heatPumpFunction == 1) RAWDAT.GENDES(59) = 2;
+            if (r->heatPumpFunction == 2) RAWDAT.GENDES(59) = 1;
+            RAWDAT.GENDAT(15) = r->heatPumpLength;
+            COOLCM.CCI1 = i16(r->heatPumpCoolingOperation + 1);
+            if (r->heatPumpCoolingOperation != 0) RAWCHR.AIRCON() = "Y";
+        }
+        // 6: air conditioner
+        if (r->heatPumpKind == 4) {
+            RAWCHR.AIRCON() = "Y";
+            COOLCM.ACTYPE = r->coolingSystemType;
+            COOLCM.CCI2 = i16(r->coolingCapacityMode + 1);
+            if (capacityToCore(r->coolingCapacity, r->coolingCapacityInKw, units, v))
+                COOLCM.AIRCAP() = units == units::kMetric ? v * 1000 : v;
+            RAWDAT.GENDAT(81) = r->coolingEfficiency;
+            RAWDAT.GENDES(93) = i16(r->coolingEfficiencyKind + 1);
+            COOLCM.ACCch = r->crankcaseHeater;
+            COOLCM.ACSHRA() = r->coolingSensibleHeatRatio;
+            COOLCM.VNTFLW = r->coolingVentilationFlow;
+            COOLCM.WINOPN = r->coolingGlazingPercent / 100;
+            COOLCM.CCI1 = i16(r->coolingOperation + 1);
+            RAWCHR.HSEID0(13) = std::string_view(r->coolingManufacturer);
+            RAWCHR.HSEID0(14) = std::string_view(r->coolingModel);
+            COOLCM.CCI4 = i16(r->coolingSystemType == 3 ? r->coolingSubtype : 3);
+        }
+        // 7
+        for (int m = 0; m < 12; ++m) RAWDAT.GENDAT(26 + m) = r->groundTemperatures[m];
+        // 8
+        if (r->radiantHeating == 0) {
+            RAWDAT.GENDES(62) = 1;
+        } else {
+            RAWDAT.GENDES(62) = 2;
+            for (int k = 1; k <= 6; ++k) {
+                RAWDAT.RADREL(1, 1, k) = r->radiantTemperatures[k - 1];
+                RAWDAT.RADREL(1, 2, k) = r->radiantFractions[k - 1];
+            }
+        }
+        // 9
+        if (r->extraFlues) {
+            RAWDAT.GENDES(8) = r->flue1Kind;
+            RAWDAT.GENDES(9) = r->flue2Kind;
+            RAWDAT.AIM2R(8) = r->flue1Diameter;
+            RAWDAT.GENDAT(23) = r->flue2Diameter;
+            RAWDAT.GENDES(117) = i16(r->flue1Reduced ? 1 : 2);
+            RAWDAT.GENDES(169) = i16(r->flue2Reduced ? 1 : 2);
+        }
+        // 10
+        RAWDAT.GENDES(94) = r->heatingSeasonStart;
+        RAWDAT.GENDES(95) = r->heatingSeasonEnd;
+        RAWDAT.GENDES(96) = r->heatingDesignMonth;
+        RAWDAT.GENDES(10) = r->coolingSeasonStart;
+        RAWDAT.GENDES(11) = r->coolingSeasonEnd;
+        RAWDAT.GENDES(12) = r->coolingDesignMonth;
+        // 11, 12: supplementary systems
+        const std::int32_t present[2] = {r->supplementary1Present, r->supplementary2Present};
+        RAWDAT.GENDES(24) = i16(present[0] ? 1 : 2);
+        RAWDAT.GENDES(25) = i16(present[1] ? 1 : 2);
+        for (int s = 1; s <= 2; ++s) {
+            if (!present[s - 1]) continue;
+            const int k = s - 1;
+            RAWCHR.SUPSTR(s, 1) = std::string_view(r->supplementaryText1[k]);
+            RAWCHR.SUPSTR(s, 2) = std::string_view(r->supplementaryText2[k]);
+            RAWCHR.SUPSTR(s, 3) = std::string_view(r->supplementaryText3[k]);
+            RAWDAT.SUPREL(s, 1) = r->supplementaryArea[k];
+            RAWDAT.SUPREL(s, 2) = r->supplementaryValue2[k];
+            RAWDAT.SUPREL(s, 3) = r->supplementaryValue3[k];
+            RAWDAT.SUPREL(s, 4) = r->supplementaryPilot[k];
+            RAWDAT.SUPREL(s, 5) = r->supplementaryFlueDiameter[k];
+            bridgewood::toCore(r->supplementaryType[k], RAWDAT.SUPINT(s, 1), RAWDAT.GENDES(159 + s));
+            RAWDAT.SUPINT(s, 2) = r->supplementaryCode2[k];
+            RAWDAT.SUPINT(s, 3) = r->supplementaryCode3[k];
+            RAWDAT.SUPINT(s, 4) = r->supplementaryScheduleKind[k];
+            RAWDAT.SUPINT(s, 5) = r->supplementaryCode5[k];
+            RAWDAT.SUPINT(s, 6) = r->supplementaryCode6[k];
+            RAWDAT.SUPINT(s, 7) = r->supplementaryCode7[k];
+            RAWDAT.SUPINT(s, 8) = r->supplementaryCode8[k];
+            for (int m = 1; m <= 12; ++m) {
+                const float x = r->supplementarySchedule[k][m - 1];
+                if (r->supplementaryScheduleKind[k] == 7) RAWDAT.SCHEDULE(3 + s, m) = x;
+                if (r->supplementaryScheduleKind[k] == 8) RAWDAT.SCHEDULE(3 + s, m) = x / 0.24f;
+            }
+        }
+    }
+}
+
+void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImport) {
+    CHouseObjectList& list = doc.GetObjectList();
+    const int units = doc.GetUnitSystem();
+    const bool metric = units == units::kMetric;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CHouseObject* c = list.GetAt(i);
+        if (!live(c) || c->m_type != kTypeHeatCool) continue;
+        CHeatCoolData* r = c->GetDataAs<CHeatCoolData>();
+        if (!r) continue;
+        const bool heatPump = RAWCHR.HTPUMP() == "Y";
+        if (!fullImport) {
+            r->equipmentType = RAWDAT.RDI2;
+            r->capacity = r->baseboardCapacity = RAWDAT.SHCAP;
+            r->capacityInKw = metric ? 1 : 0;
+            r->comboValue = RAWDAT.GENDAT(121);
+            const float ac = COOLCM.AIRCAP();
+            r->coolingCapacity = metric && ac != 0 ? ac / 1000 : ac;
+            r->coolingCapacityInKw = metric ? 1 : 0;
+            r->coolingAirflow = COOLCM.AIRFLO();
+            r->coolingFanPower = COOLCM.ACqFan();
+        } else {
+            r->equipmentType = RAWDAT.RDI2;
+            auto capacity = [&](int mode, float& field, std::int32_t& inKw) {
+                if (mode == 2) {
+                    field = RAWDAT.SHCAP;
+                    inKw = metric ? 1 : 0;
+                } else {
+                    field = capacityFromCore(RAWDAT.SHCAP, inKw, units);
+                }
+            };
+            if (RAWDAT.SPDWSQ(1) == 1 && RAWDAT.RDI2 != 2) {
+                r->baseboardCapacityMode = RAWDAT.GENDES(71);
+                capacity(r->baseboardCapacityMode, r->baseboardCapacity, r->capacityInKw);
+                r->baseboardEfficiency = RAWDAT.GENDAT(67);
+                r->baseboardManufacturer = RAWCHR.HSEID0(7).trimmed();
+                r->baseboardModel = RAWCHR.HSEID0(8).trimmed();
+            } else {
+                r->capacityMode = RAWDAT.GENDES(71);
+                r->fuel = i16(bridgewood::fromCore(RAWDAT.SPDWSQ(1), RAWDAT.GENDES(157)));
+                r->manufacturer = RAWCHR.HSEID0(7).trimmed();
+                r->model = RAWCHR.HSEID0(8).trimmed();
+                capacity(r->capacityMode, r->capacity, r->capacityInKw);
+                r->efficiency = RAWDAT.GENDAT(67);
+                r->pilotLight = HEATPM.PLECON;
+                r->flueDiameter = RAWDAT.AIM2R(7);
+                r->comboValue = RAWDAT.GENDAT(121);
+                r->efficiencyKind = RAWDAT.GENDES(85) - 1;
+            }
+            if (heatPump) {
+                r->heatPumpKind = i16(HEATPM.HPSOURCE + 1);
+                r->heatPumpManufacturer = RAWCHR.HSEID0(11).trimmed();
+                r->heatPumpModel = RAWCHR.HSEID0(12).trimmed();
+                r->heatPumpEfficiency = RAWDAT.GENDAT(80);
+                r->heatPumpCoolingEfficiency = RAWDAT.GENDAT(81);
+                r->crankcaseHeater = HEATPM.HPCCH();
+                r->heatPumpSensibleHeatRatio = COOLCM.ACSHRA();
+                r->heatPumpFlow = COOLCM.VNTFLW;
+                r->coolingSubtype = COOLCM.CCI4;
+                r->cutOffType = HEATPM.HPCUTTYPE;
+                r->cutOffTemperature = HEATPM.CUTTMP();
+                r->heatPumpGlazingPercent = COOLCM.WINOPN * 100;
+                r->heatPumpCapacity = capacityFromCore(HEATPM.HPcap, r->heatPumpCapacityInKw, units);
+                if (RAWDAT.GENDES(59) == 1) r->heatPumpFunction = 2;
+                else if (RAWDAT.GENDES(59) == 2) r->heatPumpFunction = 1;
+                r->heatPumpLength = RAWDAT.GENDAT(15);
+                r->heatPumpCoolingOperation = COOLCM.CCI1 - 1;
+                if (RAWDAT.GENDES(101) == 1) {
+                    r->heatPumpCoolingType = COOLCM.ACTYPE;
+                    r->heatPumpCooling = 2;
+                } else {
+                    r->heatPumpCooling = 1;
+                }
+                r->heatPumpEfficiencyKind = RAWDAT.GENDES(92) - 1;
+                r->heatPumpCoolingEfficiencyKind = RAWDAT.GENDES(93) - 1;
+            } else {
+                if (RAWCHR.AIRCON() == "Y") r->heatPumpKind = 4;
+                r->coolingSystemType = COOLCM.ACTYPE;
+                r->coolingManufacturer = RAWCHR.HSEID0(13).trimmed();
+                r->coolingModel = RAWCHR.HSEID0(14).trimmed();
+                r->coolingCapacityMode = i16(COOLCM.CCI2 - 1);
+                float ac = COOLCM.AIRCAP();
+                if (r->coolingCapacityMode == 1) {
+                    if (metric) ac /= 1000;
+                    r->coolingCapacity = capacityFromCore(ac, r->coolingCapacityInKw, units);
+                } else {
+                    r->coolingCapacity = metric && ac != 0 ? ac / 1000 : ac;
+                    r->coolingCapacityInKw = metric ? 1 : 0;
+                }
+                r->coolingEfficiency = RAWDAT.GENDAT(81);
+                r->crankcaseHeater = COOLCM.ACCch;
+                r->coolingSensibleHeatRatio = COOLCM.ACSHRA();
+                r->coolingVentilationFlow = COOLCM.VNTFLW;
+                r->coolingSubtype = COOLCM.CCI4;
+                r->coolingGlazingPercent = COOLCM.WINOPN * 100;
+                r->coolingOperation = COOLCM.CCI1 - 1;
+                r->coolingEfficiencyKind = RAWDAT.GENDES(93) - 1;
+            }
+            r->sizeFactor = RAWDAT.GENDAT(117);
+            r->coolingSizeFactor = RAWDAT.GENDAT(118);
+            r->fanMode = HEATPM.FANMODE;
+            r->coolingAirflow = COOLCM.AIRFLO();
+            r->coolingFanPower = COOLCM.ACqFan();
+            r->coolingFanMode = COOLCM.ACFANL;
+            r->heatingOption = RAWDAT.GENDES(104);
+            r->coolingOption = RAWDAT.GENDES(105);
+            for (int m = 0; m < 12; ++m) r->groundTemperatures[m] = RAWDAT.GENDAT(26 + m);
+            if (RAWDAT.GENDES(62) == 2) {
+                r->radiantHeating = 1;
+                for (int k = 1; k <= 6; ++k) {
+                    r->radiantTemperatures[k - 1] = RAWDAT.RADREL(1, 1, k);
+                    r->radiantFractions[k - 1] = RAWDAT.RADREL(1, 2, k);
+                }
+            } else {
+                r->radiantHeating = 0;
+            }
+            r->flue1Kind = RAWDAT.GENDES(8);
+            r->flue2Kind = RAWDAT.GENDES(9);
+            r->flue1Diameter = RAWDAT.AIM2R(8);
+            r->flue2Diameter = RAWDAT.GENDAT(23);
+            r->flue1Reduced = RAWDAT.GENDES(117) == 1 ? 1 : 0;
+            r->flue2Reduced = RAWDAT.GENDES(169) == 1 ? 1 : 0;
+            if (r->flue1Kind > 1 || r->flue2Kind > 1) r->extraFlues = 1;
+            r->supplementary1Present = RAWDAT.GENDES(24) == 1 ? 1 : 0;
+            r->supplementary2Present = RAWDAT.GENDES(25) == 1 ? 1 : 0;
+            const std::int32_t present[2] = {r->supplementary1Present, r->supplementary2Present};
+            for (int s = 1; s <= 2; ++s) {
+                if (!present[s - 1]) continue;
+                const int k = s - 1;
+                r->supplementaryText1[k] = StringFromCore(RAWCHR.SUPSTR(s, 1).view());
+                r->supplementaryText2[k] = StringFromCore(RAWCHR.SUPSTR(s, 2).view());
+                r->supplementaryText3[k] = StringFromCore(RAWCHR.SUPSTR(s, 3).view());
+                r->supplementaryArea[k] = RAWDAT.SUPREL(s, 1);
+                r->supplementaryValue2[k] = RAWDAT.SUPREL(s, 2);
+                r->supplementaryValue3[k] = RAWDAT.SUPREL(s, 3);
+                r->supplementaryPilot[k] = RAWDAT.SUPREL(s, 4);
+                r->supplementaryFlueDiameter[k] = RAWDAT.SUPREL(s, 5);
+                r->supplementaryType[k] = i16(bridgewood::fromCore(RAWDAT.SUPINT(s, 1), RAWDAT.GENDES(159 + s)));
+                r->supplementaryCode2[k] = RAWDAT.SUPINT(s, 2);
+                r->supplementaryCode3[k] = RAWDAT.SUPINT(s, 3);
+                r->supplementaryScheduleKind[k] = RAWDAT.SUPINT(s, 4);
+                r->supplementaryCode5[k] = RAWDAT.SUPINT(s, 5);
+                r->supplementaryCode6[k] = RAWDAT.SUPINT(s, 6);
+                r->supplementaryCode7[k] = RAWDAT.SUPINT(s, 7);
+                r->supplementaryCode8[k] = RAWDAT.SUPINT(s, 8);
+                for (int m = 1; m <= 12; ++m) {
+                    const float x = RAWDAT.SCHEDULE(3 + s, m);
+                    r->supplementarySchedule[k][m - 1] = r->supplementaryScheduleKind[k] == 8 ? x * 0.24f : x;
+                }
+            }
+            r->heatingSeasonStart = RAWDAT.GENDES(94);
+            r->heatingSeasonEnd = RAWDAT.GENDES(95);
+            r->heatingDesignMonth = RAWDAT.GENDES(96);
+            r->coolingDesignMonth = RAWDAT.GENDES(12);
+            r->coolingSeasonStart = RAWDAT.GENDES(10);
+            r->coolingSeasonEnd = RAWDAT.GENDES(11);
+        }
+        // The fan step.
+        r->fanPower = heatPump ? HEATPM.QHPFAN : HEATPM.QFFAN;
+        switch (r->fanMode) {
+            case 0: r->fanPower = 0, r->fanPowerValue = 0; break;
+            case 1:
+            case 2: r->fanPowerValue = 0; break;
+            case 3: r->fanPowerValue = RAWDAT.GENDAT(97); break;
+            default: break;
+        }
+    }
+}

@@ -1,0 +1,159 @@
+// The house file and the core's house data file, through the bridge:
+// --check FILE.hse prints the pre-calculation findings (newest first, as the
+// dialog lists them) and exits 1 on an error; --to-hse FILE.hdf and
+// --to-hdf FILE.hse convert one into the other (--save names the result,
+// else it goes to the user's data folder); --calculate takes a house file
+// through the same conversion.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "bridge/core_bridge.h"
+#include "cli/commands.h"
+#include "doc/doc_env.h"
+#include "doc/house_core_transfer.h"
+#include "doc/house_doc.h"
+#include "docview/resources.h"
+#include "model/model_context.h"
+#include "qor/blocks/all.h"
+#include "qor/house.h"
+#include "rt/paths.h"
+
+namespace cli {
+namespace {
+namespace fs = std::filesystem;
+
+void set_up(const Context& ctx) {
+    LoadDocStrings(ctx.data, false);
+    // The findings' texts are the program's resources.
+    std::string why;
+    dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
+    DocSettings s;
+    s.programFolder = (fs::path(ctx.data) / "").string();
+    s.weatherFile = (fs::path(ctx.data) / "WTH910.Dir").string();
+    set_doc_settings(s);
+    set_house_data_folder([folder = ctx.user_data] { return folder; });
+    // The command line has booted the core itself.
+    house_core_bridge().Host().SetCoreBooted(true);
+}
+
+// The house file read into the document (the model's active document).
+bool read_house(const std::string& path, CHouseDoc& doc) {
+    ModelContext c;
+    c.activeDocument = &doc;
+    SetModelContext(c);
+    if (!doc.LoadHouseFile(path)) {
+        std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", path.c_str(), doc.GetLastError().c_str());
+        return false;
+    }
+    doc.SetPathName(fs::absolute(path).string());
+    doc.SetTitle(fs::path(path).filename().string());
+    return true;
+}
+
+std::string target_of(const Context& ctx, const std::string& source, const char* extension) {
+    std::error_code ec;
+    if (ctx.has("--save") && !ctx.value("--save").empty()) return fs::absolute(ctx.value("--save"), ec).string();
+    return (fs::path(ctx.user_data) / (fs::path(source).stem().string() + extension)).string();
+}
+
+void print_findings(const CCoreBridge& bridge) {
+    for (auto it = bridge.m_lastFindings.rbegin(); it != bridge.m_lastFindings.rend(); ++it)
+        std::printf("%s\n", std::string(*it).c_str());
+}
+
+int check(Context& ctx) {
+    set_up(ctx);
+    CHouseDoc doc;
+    if (!read_house(ctx.value("--check"), doc)) return 1;
+    CCoreBridge& bridge = house_core_bridge();
+    const int ok = bridge.CheckHouseBeforeCalculation(doc);
+    print_findings(bridge);
+    if (bridge.m_lastFindings.empty()) std::printf("No findings.\n");
+    ResetModelContext();
+    return ok ? 0 : 1;
+}
+
+int to_hse(Context& ctx) {
+    set_up(ctx);
+    if (!use_user_folder(ctx)) return 1;
+    std::error_code ec;
+    const std::string source = fs::absolute(ctx.value("--to-hse"), ec).lexically_normal().string();
+    if (!fs::is_regular_file(source, ec)) {
+        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", source.c_str());
+        return 1;
+    }
+    qor::FILNAM.HFILE1 = rt::to_stored_path(source);
+    rt::int32 st = 0;
+    qor::HSEHND(2, st);
+    if (st != 1) {
+        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", source.c_str());
+        return 1;
+    }
+    CHouseDoc doc;
+    ModelContext c;
+    c.activeDocument = &doc;
+    SetModelContext(c);
+    doc.SetTitle(fs::path(source).stem().string() + ".hse");
+    doc.ImportHouseFromCore(0);
+    const std::string target = target_of(ctx, source, ".hse");
+    if (!check_save_target(ctx, target)) return 1;
+    const bool saved = doc.OnSaveDocument(target);
+    ResetModelContext();
+    if (!saved) {
+        std::fprintf(stderr, "ruvovar: cannot write %s: %s\n", target.c_str(), doc.GetLastError().c_str());
+        return 1;
+    }
+    std::printf("Saved %s\n", target.c_str());
+    return 0;
+}
+
+int to_hdf(Context& ctx) {
+    set_up(ctx);
+    if (!use_user_folder(ctx)) return 1;
+    const std::string source = ctx.value("--to-hdf");
+    CHouseDoc doc;
+    if (!read_house(source, doc)) return 1;
+    const std::string target = target_of(ctx, source, ".hdf");
+    if (!check_save_target(ctx, target)) return 1;
+    CCoreBridge& bridge = house_core_bridge();
+    const int st = CHouseDoc::ExportHouse(CString(target), &doc, 0);
+    ResetModelContext();
+    if (st == 0) {
+        print_findings(bridge);
+        std::fprintf(stderr, "ruvovar: %s was not written\n", target.c_str());
+        return 1;
+    }
+    std::printf("Saved %s\n", target.c_str());
+    return 0;
+}
+
+const Registration check_option{{"--check", "FILE.hse",
+                                 "print the pre-calculation findings of a house file (exit 1 on an error)",
+                                 Kind::action, check, 45}};
+const Registration to_hse_option{{"--to-hse", "FILE.hdf",
+                                  "write a house data file as a house file (--save OUT.hse)", Kind::action, to_hse,
+                                  46}};
+const Registration to_hdf_option{{"--to-hdf", "FILE.hse",
+                                  "write a house file as a house data file (--save OUT.hdf)", Kind::action, to_hdf,
+                                  47}};
+
+}  // namespace
+
+std::string house_file_for_calculation(const Context& ctx, const std::string& house) {
+    set_up(ctx);
+    CHouseDoc doc;
+    if (!read_house(house, doc)) return std::string();
+    CCoreBridge& bridge = house_core_bridge();
+    const std::string target = (fs::path(ctx.user_data) / (fs::path(house).stem().string() + ".hdf")).string();
+    const int st = CHouseDoc::ExportHouse(CString(target), &doc, 0);
+    ResetModelContext();
+    if (st == 0) {
+        print_findings(bridge);
+        std::fprintf(stderr, "ruvovar: %s failed its pre-calculation check\n", house.c_str());
+        return std::string();
+    }
+    return target;
+}
+
+}  // namespace cli

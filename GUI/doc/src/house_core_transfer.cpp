@@ -1,0 +1,433 @@
+// A house written as a core house data file, a house rebuilt from the
+// house the core holds, and the export command of one or several houses.
+#include "doc/house_core_transfer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bridge/bridge_dialogs.h"
+#include "bridge/core_bridge.h"
+#include "doc/doc_env.h"
+#include "doc/house_doc.h"
+#include "libraries/code_records.h"
+#include "libraries/fuel_doc.h"
+#include "model/baseload_data.h"
+#include "model/envelope_data.h"
+#include "model/foundation_data.h"
+#include "model/heatcool_data.h"
+#include "model/house_data.h"
+#include "model/opening_data.h"
+#include "model/system_data.h"
+#include "model/vent_data.h"
+#include "qor/blocks/all.h"
+#include "qor/calc/control.h"
+#include "qor/export.h"
+#include "qor/house.h"
+#include "rt/host.h"
+#include "rt/paths.h"
+
+using namespace qor;
+namespace fs = std::filesystem;
+
+namespace {
+CCoreBridge* g_bridge = nullptr;
+std::function<std::string()> g_dataFolder;
+
+CCoreBridge& ownBridge() {
+    static CCoreBridge bridge;
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        if (!bridge_steps().checkHouse) install_bridge_transfers();
+    }
+    return bridge;
+}
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    std::size_t b = 0;
+    while (b < s.size() && s[b] == ' ') ++b;
+    return s.substr(b);
+}
+
+// A code text of the core made only of zeros means no code.
+bool noCode(const std::string& code) {
+    if (code.empty()) return true;
+    return code.find_first_not_of('0') == std::string::npos;
+}
+}  // namespace
+
+void install_house_core_transfer(CCoreBridge& bridge, std::function<std::string()> dataFolder) {
+    g_bridge = &bridge;
+    g_dataFolder = std::move(dataFolder);
+    install_bridge_transfers();
+}
+
+CCoreBridge& house_core_bridge() { return g_bridge ? *g_bridge : ownBridge(); }
+void set_house_data_folder(std::function<std::string()> dataFolder) { g_dataFolder = std::move(dataFolder); }
+std::string house_data_folder() { return g_dataFolder ? g_dataFolder() : std::string(); }
+
+// ------------------------------------------------------------ export
+int CHouseDoc::ExportHouse(const CString& path, CHouseDoc* house, int skipCheck) {
+    if (!house) return 0;
+    CCoreBridge& bridge = house_core_bridge();
+    BridgeCoreCalls& core = bridge_core_calls();
+    if (core.calzer) core.calzer();
+    if (core.newhse) core.newhse();
+    bridge.Host().BootCore(house->GetProgramMode(), bridge);
+    rt::int32 status = bridge.TransferHouse(*house, skipCheck);
+    // The library first: the rates' fuel codes are written against it.
+    bridge.LoadFuelLibrary(house->GetFuelCostPath());
+    bridge.TransferFuelCosts(*house);
+    bridge.LoadWeather(*house, 1);
+    if (status == 0) return 0;
+    FILNAM.HFILE1 = rt::to_stored_path(std::string(path));
+    HSEHND(3, status);
+    return status;
+}
+
+int CHouseDoc::ExportHouse(const CString& path) { return ExportHouse(path, this, 0); }
+
+CString CHouseDoc::ExportHouseFile(CHouseDoc* house) {
+    if (!house) return CString();
+    std::string pathName = house->GetPathName();
+    if (pathName.empty()) {
+        // A house never saved goes to the user's data folder under its title.
+        std::string title = std::string(house->GetTitle());
+        if (title.empty()) title = "House.hse";
+        if (title.find('.') == std::string::npos) title += ".hse";
+        const std::string folder = house_data_folder();
+        pathName = folder.empty() ? title : (fs::path(folder) / title).string();
+    }
+    if (pathName.size() < 4) pathName += ".hse";
+    std::string name = pathName.substr(0, pathName.size() - 3) + "hdf";
+    std::error_code ec;
+    for (int i = 1; fs::exists(name, ec); ++i)
+        name = pathName.substr(0, pathName.size() - 4) + "-" + std::to_string(i) + ".hdf";
+    return ExportHouse(CString(name), house, 0) != 0 ? CString(name) : CString();
+}
+
+CString CHouseDoc::ExportHouseFile() { return ExportHouseFile(this); }
+
+bool CHouseDoc::ExportRudadFile(const CString& path) {
+    CCoreBridge& bridge = house_core_bridge();
+    if (!bridge.Calculate(*this, 0, 0)) {
+        bridge.ShowText("Calculations failed.");
+        return false;
+    }
+    FILNAM.HFILE1 = rt::to_stored_path(std::string(path));
+    rt::int32 status = 0;
+    FILEXP(status);
+    return status == 0;
+}
+
+int CHouseDoc::ExportHouseFiles(const std::vector<std::string>& houses) {
+    int exported = 0;
+    for (const std::string& file : houses) {
+        CHouseDoc scratch;
+        if (!scratch.LoadHouseFile(file)) continue;
+        if (file.size() < 4) continue;
+        if (ExportHouse(CString(file.substr(0, file.size() - 4) + ".hdf"), &scratch, 0) != 0) ++exported;
+    }
+    return exported;
+}
+
+int CHouseDoc::ExportHouseFolder(const std::string& folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        if (!e.is_regular_file(ec)) continue;
+        std::string ext = e.path().extension().string();
+        for (char& ch : ext) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+        if (ext == ".HSE") files.push_back(e.path().string());
+    }
+    return ExportHouseFiles(files);
+}
+
+void CHouseDoc::OnExportMultipleFiles(const std::vector<std::string>& chosen) {
+    if (chosen.empty()) return;
+    std::unique_ptr<IProgressDialog> progress = bridge_progress_dialog();
+    progress->SetRange(0, 3);
+    progress->SetPos(0);
+    progress->SetStatus(DocString(3222));
+    progress->SetPos(1);
+    std::string ext = chosen.size() == 1 ? fs::path(chosen[0]).extension().string() : std::string();
+    for (char& ch : ext) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+    int result = 1;
+    CCoreBridge& bridge = house_core_bridge();
+    if (ext == "TXT") {
+        result = ExportRudadFile(CString(chosen[0]));
+    } else if (ext == "HDF") {
+        result = ExportHouse(CString(chosen[0]));
+    } else if (ext == "ALL" || ext == "HSE" || ext.empty()) {
+        const int n = ext == "ALL" ? ExportHouseFolder(fs::path(chosen[0]).parent_path().string())
+                                   : ExportHouseFiles(chosen);
+        result = n;
+        bridge.ShowText(CString("Exported " + std::to_string(n) + " HDF files."));
+    }
+    progress->SetPos(2);
+    if (result == 0) bridge.ShowText("Export failed.");
+}
+
+// ------------------------------------------------------------ import
+CString CHouseDoc::ImportUserCode(const CString& name, int kind) {
+    for (int i = 0; i < m_codes.GetSize(); ++i) {
+        const CCodeEditData* c = m_codes.GetAt(i);
+        if (c && c->m_name == name) return CString("D" + std::to_string(c->m_codeNumber));
+    }
+    CString last;
+    const int count = std::min<int>(CODAT1.UCODCNT, kCoreUserCodes);
+    for (int n = 1; n <= count; ++n) {
+        if (trimmed(CODAT2.USTRCD(n).str()) != std::string(name)) continue;
+        auto* c = new CCodeEditData(m_nextUserCode++);
+        c->m_kind = CCodeEditData::kUserDefined;
+        c->m_codeType = kind;
+        c->m_name = std::string(name).size() > 2 ? CString(std::string(name).substr(2)) : CString();
+        c->m_description = trimmed(CODAT2.UCODSTR(n).str());
+        const int layers = std::min<int>(CODAT1.NUMLAY(n), kCoreCodeLayers);
+        for (int j = 1; j <= layers; ++j) {
+            static const int kinds[7] = {0, 0, 2, 3, 4, 0, 1};
+            const int coreType = CODAT1.UCODINT(n, j, 1);
+            auto* l = new CCodeLayer(coreType >= 2 && coreType <= 6 ? kinds[coreType] : 0);
+            l->m_choice3 = CODAT1.UCODINT(n, j, 2);
+            if (l->m_layerType == 3)
+                l->m_choice6 = CODAT1.UCODINT(n, j, 3);
+            else
+                l->m_choice4 = CODAT1.UCODINT(n, j, 3);
+            l->m_choice2 = CODAT1.UCODINT(n, j, 4);
+            l->m_list1 = static_cast<std::int16_t>(CODAT1.UCODINT(n, j, 5) - 1);
+            l->m_list3 = static_cast<std::int16_t>(CODAT1.UCODINT(n, j, 6) - 1);
+            l->m_list2 = static_cast<std::int16_t>(CODAT1.UCODINT(n, j, 7) - 1);
+            l->m_option = CODAT1.UCODINT(n, j, 8) == 2 ? 0 : 1;
+            float* r[9] = {&l->m_res1, &l->m_thickness, &l->m_len1, &l->m_len2, &l->m_res2,
+                           &l->m_len3, &l->m_len4,      &l->m_len6, &l->m_len7};
+            for (int k = 1; k <= 9; ++k) *r[k - 1] = CODAT1.UCODREL(n, j, k);
+            l->SetMaterialCode(CString(trimmed(CODAT2.UCODID(n, j, 1).str())));
+            l->SetSecondMaterialCode(CString(trimmed(CODAT2.UCODID(n, j, 2).str())));
+            c->m_layers.Add(l);
+        }
+        m_codes.Add(c);
+        last = CString("D" + std::to_string(c->m_codeNumber));
+    }
+    return last;
+}
+
+namespace {
+// A component's code from the core's text: no code, a user-defined code of
+// the document, or the standard code itself.
+CString importCode(CHouseDoc& doc, const std::string& coreText, int kind, const char* none) {
+    const std::string t = trimmed(coreText);
+    if (noCode(t)) return CString(none);
+    if (t.size() > 2 && t[1] == '1' && t[0] >= '1' && t[0] <= '4') {
+        const CString ref = doc.ImportUserCode(CString(t), kind);
+        if (!ref.empty()) return ref;
+    }
+    return CString(t);
+}
+}  // namespace
+
+void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
+    CCoreBridge& bridge = house_core_bridge();
+    const DocSettings settings = CurrentDocSettings();
+    m_weatherPath = settings.weatherFile;
+    m_economicsPath = settings.economicFile;
+    // The core keeps the file under its stored form; the document keeps the
+    // file's own path.
+    const std::string fuelFile = trimmed(FUELC02.FCFILN.str());
+    m_fuelCostPath = fuelFile.empty() ? std::string() : rt::resolve_path(fuelFile);
+    const std::string unit = RAWCHR.IMUCHR().str();
+    if (unit == "I") m_unitSystem = 1;
+    if (unit == "M") m_unitSystem = 0;
+    if (unit == "U") m_unitSystem = 2;
+    switch (RAWDAT.GENDES(87)) {
+        case 1: m_programMode = 0; break;
+        case 2: m_programMode = RAWDAT.GENDES(166) == 2 ? 2 : 5; break;
+        case 3: m_programMode = 1; break;
+        case 4: m_programMode = 3; break;
+        default: break;
+    }
+    int id = 0;
+    auto add = [&](int type, int link, const CString& name) {
+        auto* c = new CHouseObject(id++, link, name, type);
+        m_objectList.Add(c);
+        return c;
+    };
+    CHouseObject* house = add(kTypeHouse, 0, DocString(2904));
+    if (auto* h = house->GetDataAs<CHouseData>()) {
+        h->m_defaultRegion = RAWDAT.WTHREG;
+        h->m_defaultCity = RAWDAT.WTHRF;
+        // The house's rates: the core's rate numbers as the library's ids.
+        CFuelCostDoc lib;
+        if (fuelFlag == 0 && FUELC01.FCFLdd == 1 && lib.LoadFromFile(std::string(m_fuelCostPath))) {
+            h->m_monthlyRates = 1;
+            for (int f = 1; f <= 5; ++f)
+                for (int m = 1; m <= 12; ++m)
+                    h->m_rateIds.SetAt((f - 1) + 5 * (m - 1),
+                                       static_cast<std::uint32_t>(lib.GetRateIdByNumber(f - 1, RAWDAT.FUELRT(f, m))));
+        }
+    }
+
+    // Foundations: every foundation the core describes.
+    std::vector<int> foundations;
+    for (int n = 1; n <= kCoreFoundations; ++n) {
+        const int t = BSMT96.IFNDATN(n, 1);
+        if (t < 2 || t > 7) break;
+        CHouseObject* c = add(kTypeFoundation, 0, CString(trimmed(BSMT96C.FNDLABEL(n, 1).str())));
+        c->m_number = n;
+        auto* f = c->GetDataAs<CFoundationData>();
+        f->foundationKind = t == 2 ? 1 : t == 3 ? 3 : t == 7 ? 4 : 2;
+        f->entryMode = static_cast<std::int16_t>(BSMT96.IFNDATN(n, 2));
+        f->spaceType = BSMT96.IFNDATN(n, 5);
+        f->fileName = trimmed(BSMT96C.CFNDID(n, 1).str());
+        f->description = trimmed(BSMT96C.CFNDID(n, 2).str());
+        const std::string ext = BSMT96C.CFND2(n, 2).str();
+        f->exteriorWallType = static_cast<std::int16_t>(ext == "00" || ext == "  " ? 0 : ext[0]);
+        f->interiorWallLabel = trimmed(BSMT96C.FNDLABEL(n, 2).str());
+        f->slabLabel = trimmed(BSMT96C.FNDLABEL(n, 3).str());
+        f->floorAboveLabel = trimmed(BSMT96C.FNDLABEL(n, 4).str());
+        const int wallKind = f->foundationKind == 1 || f->foundationKind == 4 ? 15 : 17;
+        // The long form of the interior wall code, or its short form.
+        const std::string interior =
+            BSMT96C.CFND10(n, 1).is_blank() ? BSMT96C.CFND7(n).str() : BSMT96C.CFND10(n, 1).str();
+        f->interiorWallCode = importCode(*this, interior, wallKind, "1");
+        f->floorAboveCode = importCode(*this, BSMT96C.CFND10(n, 2).str(), 16, "1");
+        const std::string slab = trimmed(BSMT96C.CFND5(n).str());
+        f->slabCode = noCode(slab) ? CString("1") : CString(slab);
+        const std::string lintel = trimmed(BSMT96C.CFND3(n).str());
+        f->lintelCode = lintel.empty() ? CString("N/A") : CString(lintel);
+        f->lintelLabel = trimmed(BSMT96C.FNDLABEL(n, 5).str());
+        f->ponyWallCode = importCode(*this, RAWCHR.WCFCOD(15, n).str(), 17, "1");
+        f->ponyWallLabel = trimmed(RAWCHR.AGNAME(6, 2, n).str());
+        foundations.push_back(c->m_id);
+    }
+    // Walls and the floor headers among them.
+    int wallNumber = 0, headerNumber = 0;
+    for (int i = 1; i <= std::min<int>(RAWDAT.NTRIES(2), kCoreElements); ++i) {
+        const std::string code = trimmed(RAWCHR.WCFCOD(2, i).str());
+        const CString name = trimmed(RAWCHR.AGNAME(2, 1, i).str());
+        if (code.substr(0, 2) == "18") {
+            CHouseObject* c = add(kTypeFloorHeader, 0, name);
+            c->m_number = ++headerNumber;
+            auto* h = c->GetDataAs<CFloorHdrData>();
+            h->m_code = importCode(*this, code, 19, "1");
+            h->m_codeName = trimmed(RAWCHR.AGNAME(2, 2, i).str());
+        } else {
+            CHouseObject* c = add(kTypeWall, 0, name);
+            c->m_number = ++wallNumber;
+            auto* w = c->GetDataAs<CWallData>();
+            w->m_code = importCode(*this, code, 2, "1");
+            w->m_codeName = trimmed(RAWCHR.AGNAME(2, 2, i).str());
+            const std::string lintel = trimmed(RAWCHR.LTLCOD(1, i).str());
+            w->m_lintelCode = lintel.empty() ? CString("N/A") : CString(lintel);
+        }
+    }
+    // Floor headers of the foundations.
+    for (int t = 1; t <= std::min<int>(RAWDAT.NTRIES(14), kCoreElements); ++t) {
+        const int f = RAWDAT.LOCBSMHEADER(t);
+        const int link = f >= 1 && f <= int(foundations.size()) ? foundations[std::size_t(f - 1)] : 0;
+        CHouseObject* c = add(kTypeFloorHeader, link, CString(trimmed(RAWCHR.AGNAME(5, 1, t).str())));
+        c->m_number = ++headerNumber;
+        auto* h = c->GetDataAs<CFloorHdrData>();
+        h->m_code = importCode(*this, RAWCHR.WCFCOD(14, t).str(), 19, "1");
+        h->m_codeName = trimmed(RAWCHR.AGNAME(5, 2, t).str());
+    }
+    // Ceilings.
+    for (int s = 1; s <= std::min<int>(RAWDAT.NTRIES(1), kCoreElements); ++s) {
+        const int kind = RAWDAT.WCFINT(1, 1, s);
+        const int type = kind == 4 || kind == 5 ? kTypeCeilingKind45 : kTypeCeiling;
+        CHouseObject* c = add(type, 0, CString(trimmed(RAWCHR.AGNAME(1, 1, s).str())));
+        c->m_number = s;
+        auto* d = c->GetDataAs<CCeilingData>();
+        d->m_code = importCode(*this, RAWCHR.WCFCOD(1, s).str(), 1, "1");
+        d->m_codeName = trimmed(RAWCHR.AGNAME(1, 2, s).str());
+    }
+    // Doors, placed in their holders.
+    for (int s = 1; s <= std::min<int>(RAWDAT.NTRIES(3), kCoreElements); ++s) {
+        CHouseObject* c = add(kTypeDoor, 0, CString(trimmed(RAWCHR.AGNAME(3, 1, s).str())));
+        c->m_number = s;
+        const int host = m_objectList.GetIdByReference(CString(trimmed(RAWCHR.CMPLOC(9, s).str())));
+        if (host >= 0) {
+            c->m_linkId = host;
+            c->GetDataAs<CDoorData>()->m_parentId = static_cast<std::int16_t>(host);
+        }
+    }
+    // Windows by facing direction.
+    int windowNumber = 0;
+    for (int o = 1; o <= 8; ++o)
+        for (int s = 1; s <= std::min<int>(RAWDAT.NTRIES(17 + o), kCoreElements); ++s) {
+            CHouseObject* c = add(kTypeWindow, 0, CString(trimmed(RAWCHR.WINDOWNAME(o, 1, s).str())));
+            c->m_number = ++windowNumber;
+            auto* w = c->GetDataAs<CWindowData>();
+            const int host = m_objectList.GetIdByReference(CString(trimmed(RAWCHR.CMPLOC(o, s).str())));
+            if (host >= 0) {
+                c->m_linkId = host;
+                w->m_parentId = static_cast<std::int16_t>(host);
+            }
+            w->m_facing = static_cast<std::int16_t>(o);
+            const std::string code = trimmed(RAWCHR.WINCDE(o, s).str());
+            if (code != "000000") {
+                w->m_code = code;
+                w->m_codeName = code;
+            }
+            const std::string codeName = trimmed(RAWCHR.WINDOWNAME(o, 2, s).str());
+            if (!codeName.empty()) w->m_codeName = codeName;
+        }
+    // Exposed floors.
+    for (int s = 1; s <= std::min<int>(RAWDAT.NTRIES(4), kCoreElements); ++s) {
+        CHouseObject* c = add(kTypeExposedFloor, 0, CString(trimmed(RAWCHR.AGNAME(4, 1, s).str())));
+        c->m_number = s;
+        auto* d = c->GetDataAs<CFloorData>();
+        d->m_code = importCode(*this, RAWCHR.WCFCOD(4, s).str(), 5, "1");
+        d->m_codeName = trimmed(RAWCHR.AGNAME(4, 2, s).str());
+    }
+    // The single components.
+    add(kTypeNaturalAir, 0, DocString(2416));
+    if (RAWDAT.VNTTYP != 1 || HRVDAT.HRVPW1 != 0 || RAWDAT.GENDES(27) == 1 || RAWDAT.GENDES(27) == 3)
+        add(kTypeVentilation, 0, DocString(2413));
+    if (RAWDAT.NDHWTYP(3) == 6) {
+        RAWDAT.NDHWTYP(2) = 2;
+        RAWDAT.NDHWTYP(4) = 1;
+        RAWDAT.NDHWTYP(6) = 2;
+        RAWDAT.DHWDAT(2) = 113.6f;
+        RAWDAT.DHWDAT(4) = 0.845f;
+        RAWDAT.GENDES(57) = 0;
+        RAWDAT.CSIA = 10000.0f;
+    }
+    if (RAWDAT.NDHWTYP(3) != 7) add(kTypeHotWater, 0, DocString(2414));
+    CHouseObject* heating = add(kTypeHeatCool, 0, DocString(2415));
+    if (auto* hc = heating->GetDataAs<CHeatCoolData>()) {
+        // The system kind from the core's fuel, equipment and arrangement.
+        if (RAWDAT.SPDWSQ(1) == 1 && RAWDAT.RDI2 != 2)
+            hc->systemKind = 1;
+        else if (RAWDAT.GENDES(132) == 1 || RAWDAT.GENDES(132) == 2)
+            hc->systemKind = 4;
+        else
+            hc->systemKind = RAWDAT.GENDES(111) == 2 ? 3 : 2;
+    }
+    add(kTypeTemperatures, 0, DocString(2421));
+    add(kTypeBaseLoads, 0, DocString(2422));
+    add(kTypeGeneration, 0, DocString(2500));
+
+    IBridgeDocument* previous = bridge.m_house;
+    bridge.TransferHouseBack(*this, 1);
+    bridge.DecipherWindowCode(*this);
+    // A ceiling without a length is given the one the core's own check
+    // gives it (the square root of its area), so that the house passes the
+    // pre-calculation check with the figures of its file.
+    for (int i = 0; i < m_objectList.GetSize(); ++i) {
+        CHouseObject* c = m_objectList.GetAt(i);
+        if (c->m_type != kTypeCeiling && c->m_type != kTypeCeilingKind45) continue;
+        auto* d = c->GetDataAs<CCeilingData>();
+        if (d && d->m_length < 0.1f) d->m_length = std::max(std::sqrt(std::max(d->m_area, 0.0f)), 0.1f);
+    }
+    bridge.m_house = previous;
+}
+
+float CHouseDoc::GetWindowCalcParameter() {
+    const CHouseData* h = GetHouseData();
+    return h ? h->m_value62 : 2.79f;
+}

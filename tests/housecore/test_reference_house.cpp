@@ -1,0 +1,133 @@
+// The decisive case: the bundled reference house read from its house data
+// file into the object model (the core's reader, then the house document's
+// import) and calculated through the bridge gives the summary the core
+// gives for the file itself.
+#include <cstdio>
+#include <string>
+
+#include "bridge/bridge_dialogs.h"
+#include "bridge/core_bridge.h"
+#include "core_test.h"
+#include "doc/doc_env.h"
+#include "doc/house_core_transfer.h"
+#include "doc/house_doc.h"
+#include "docview/resources.h"
+#include "model/house_data.h"
+#include "libraries/fuel_doc.h"
+#include "model/model_context.h"
+#include "qor/blocks.h"
+#include "qor/blocks/all.h"
+#include "qor/calc/control.h"
+#include "qor/core.h"
+#include "qor/house.h"
+#include "rt/paths.h"
+
+using namespace qor;
+
+namespace {
+
+// The summary of `ruvovar --calculate`, to its printed digits.
+std::string summary() {
+    char line[160];
+    std::string out;
+    std::snprintf(line, sizeof line, "heating %.1f\nhot water %.1f\n", double(SUMMR1.SPCON), double(SUMMR1.DWCON));
+    out += line;
+    for (int f = 1; f <= 5; ++f) {
+        if (SUMMR1.FULCON(f, 5) <= 0) continue;
+        std::snprintf(line, sizeof line, "fuel %d %.1f %.2f\n", f, double(SUMMR1.FULCON(f, 5)), double(FUELC01.FCOSTA(f)));
+        out += line;
+    }
+    std::snprintf(line, sizeof line, "total %.2f\nrating %.1f\nghg %.1f\n", double(RAWDAT.GENDAT(77)),
+                  double(RAWDAT.GENDAT(78)), double(RAWDAT.GENDAT(103)));
+    return out + line;
+}
+
+class BootedHost : public IBridgeHost {
+public:
+    BootedHost() { SetCoreBooted(true); }
+};
+
+class ReferenceHouse : public coretest::CoreTest {
+protected:
+    coretest::TempDir home;
+    BootedHost host;
+    std::unique_ptr<CCoreBridge> bridge;
+
+    void SetUp() override {
+        CoreTest::SetUp();
+        std::string err;
+        ASSERT_TRUE(LoadDocStrings(RUVOVAR_TEST_DATA, false, &err)) << err;
+        ASSERT_TRUE(dv::load_program_resources(RUVOVAR_SOURCE_DIR "/data/resources", &err)) << err;
+        reset_bridge_core_calls();
+        reset_bridge_dialogs();
+        copy_bundled(home.path);
+        install_core_steps();
+        ASSERT_NE(boot(home.path, home.path), 0) << boot_info().message;
+        bridge = std::make_unique<CCoreBridge>(&host);
+        install_house_core_transfer(*bridge, [this] { return home.path.string(); });
+        DocSettings s;
+        s.programFolder = home.path.string() + "/";
+        s.weatherFile = "WTH910.Dir";
+        set_doc_settings(s);
+    }
+    void TearDown() override {
+        bridge.reset();
+        reset_bridge_steps();
+        reset_doc_settings();
+        reset_core_steps();
+        ResetModelContext();
+        CoreTest::TearDown();
+    }
+    void load(const std::string& file = "Reference.hdf") {
+        FILNAM.HFILE1 = rt::to_stored_path((home.path / file).string());
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        FILNAM.HFILES(1) = FILNAM.HFILE1;
+    }
+};
+
+}  // namespace
+
+TEST_F(ReferenceHouse, ThroughTheObjectModelGivesTheFilesFigures) {
+    load();
+    rt::int32 mode = 3;
+    CALRPT(mode);
+    ASSERT_GE(RAWDAT.GENDES(13), 1);
+    const std::string own = summary();
+
+    load();
+    CHouseDoc doc;
+    ModelContext ctx;
+    ctx.activeDocument = &doc;
+    SetModelContext(ctx);
+    doc.SetTitle("Reference.hse");
+    doc.ImportHouseFromCore(0);
+    ASSERT_GT(doc.GetObjectList().GetSize(), 10);
+
+    // The file's attic ceiling has no length (the core's check gives it the
+    // square root of its area, and so does the import): the house passes
+    // the pre-calculation check, which gives the single basement its whole
+    // perimeter as exposed perimeter, and the run prints the file's figures.
+    ASSERT_EQ(bridge->Calculate(doc, 0, 0), 1);
+    EXPECT_TRUE(bridge->m_lastFindings.empty());
+    EXPECT_EQ(summary(), own);
+
+    // Saved as a house file and read again: the reader recomputes each
+    // wall's and door's area from its sizes (the file's main wall holds
+    // 190.62 m2 for a height times perimeter of 190.624, its doors 1.847 for
+    // 1.8473), so the heating moves in its last digits and nothing else.
+    const float heating = SUMMR1.SPCON;
+    const std::string hse = (home.path / "Reference.hse").string();
+    ASSERT_TRUE(doc.OnSaveDocument(hse));
+    CHouseDoc again;
+    ctx.activeDocument = &again;
+    SetModelContext(ctx);
+    ASSERT_TRUE(again.LoadHouseFile(hse));
+    again.SetTitle("Reference.hse");
+    ASSERT_EQ(bridge->Calculate(again, 0, 1), 1);
+    EXPECT_NEAR(SUMMR1.SPCON, heating, 1e-4 * heating);
+    char line[64];
+    std::snprintf(line, sizeof line, "rating %.1f", double(RAWDAT.GENDAT(78)));
+    EXPECT_NE(own.find(line), std::string::npos) << line;
+}

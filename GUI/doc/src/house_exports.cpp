@@ -176,7 +176,9 @@ void CHouseDoc::OnRoomLoadsExport() {
         progress->Destroy();
         return;
     }
-    const bool heatedSlab = qor::RAWCHR.BSMINS(5).view() == "H";
+    // The fifth foundation mark is the storage of the crawl space's heated
+    // mark that follows the four presence marks.
+    const bool heatedSlab = qor::RAWCHR.CSBSMT(1).view() == "H";
     const std::string basement = DocString(IDS_BASEMENT);
     for (int fnd = 1; fnd <= 24; ++fnd) {
         const int type = qor::BSMT96.IFNDATN(fnd, 1);

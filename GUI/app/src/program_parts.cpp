@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/doc_manager.h"
+#include "app/frame_commands.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_ids.h"
@@ -162,6 +163,8 @@ void install_program_parts() {
         return a ? a->DataFolder() : dataFolder;
     };
     espr::set_shell(std::move(shell));
+
+    install_command_parts([]() -> CCoreBridge& { return program_bridge(); });
 }
 
 }  // namespace app

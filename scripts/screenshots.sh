@@ -26,6 +26,13 @@ catalogue=(
   "newhouse --show newhouse"
   "gallery --show gallery"
   "sheet --show sheet"
+  "prefs1 --show prefs1"
+  "prefs2 --show prefs2"
+  "prefs3 --show prefs3"
+  "prefs5 --show prefs5"
+  "prefs6 --show prefs6"
+  "rotate --show rotate"
+  "rules --show rules"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

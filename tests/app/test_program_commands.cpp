@@ -100,7 +100,7 @@ TEST_F(Commands, TurnKey8TakesOneToEightAndTwoToOneAndAreasCountTwice) {
         r.m_turn.SelectKey("8");
         r.OnTurnChanged();
         EXPECT_EQ(r.m_nRotation, 8);
-        EXPECT_EQ(r.m_picture.GetPicture(), 440u);
+        EXPECT_EQ(r.ShownPicture(), 440u);
         r.OnOK();
         return dv::IDOK;
     });

@@ -38,6 +38,12 @@ CPreferencesDlg::CPreferencesDlg(const std::string& caption, dv::CWnd* parent, i
     (void)firstPage;
 }
 
+bool CPreferencesDlg::OnInitDialog() {
+    const bool ok = dv::CPropertySheet::OnInitDialog();
+    if (dv::CButton* help = GetButton(dv::IDHELP)) help->ShowWindow(false);
+    return ok;
+}
+
 // ---------------------------------------------------------------------------
 
 CPrefsPage1::CPrefsPage1(CRuvovarApp& a) : CEditorPage(IDD, 0), app_(a) {
@@ -129,7 +135,9 @@ void CPrefsPage2::LoadWeatherLibrary() {
         qor::FILNAM.HFILE1 = stored;
         qor::FILNAM.HFILES(6) = stored;
         qor::FILNAM.WTHDIR = slash == std::string::npos ? stored : stored.substr(slash + 1);
-        if (app_.m_weatherDirectoryStep) app_.m_weatherDirectoryStep();
+        // A directory that is not there is not handed to the core (its
+        // question would stop the sheet); the core keeps the one it has.
+        if (app_.m_weatherDirectoryStep && rt::file_exists(p)) app_.m_weatherDirectoryStep();
         m_bWeatherFromCore = 1;
         return;
     }
@@ -300,6 +308,12 @@ bool CPrefsPage6::OnApply() {
 }
 
 // ---------------------------------------------------------------------------
+
+CPreferencesSheet::CPreferencesSheet(CRuvovarApp& a)
+    : CPreferencesDlg("Preferences", nullptr, 0), m_page1(a), m_page2(a), m_page3(a), m_page5(a), m_page6(a) {
+    for (dv::CPropertyPage* p : std::initializer_list<dv::CPropertyPage*>{&m_page1, &m_page2, &m_page3, &m_page5, &m_page6})
+        AddPage(p);
+}
 
 int RunPreferences(CRuvovarApp& a, const std::function<void(CPreferencesDlg&)>& configure) {
     const int language = a.m_nLanguage;

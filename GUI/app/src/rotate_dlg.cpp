@@ -47,7 +47,6 @@ std::vector<double> CRotateDlg::AreasByOrientation(CHouseDoc& doc) {
 bool CRotateDlg::OnInitDialog() {
     m_turn.SubclassDlgItem(IDC_TURN, this);
     m_table.SubclassDlgItem(IDC_TABLE, this);
-    m_picture.SubclassDlgItem(IDC_PICTURE, this);
     dv::CDialog::OnInitDialog();
     m_turn.LoadItemsSelectInt(IDS_ORIENTATIONS, IDS_ORIENTATION_KEYS, m_nFrontOrientation, 0);
     m_turn.RemoveItem("0");
@@ -57,7 +56,7 @@ bool CRotateDlg::OnInitDialog() {
     m_table.InsertColumn(0, "Before", dv::CListCtrl::LVCFMT_LEFT, 70);
     m_table.InsertColumn(1, "After", dv::CListCtrl::LVCFMT_LEFT, 70);
     m_table.InsertColumn(2, "Area", dv::CListCtrl::LVCFMT_RIGHT, 55);
-    m_picture.SetPicture(PictureOfTurn(m_nRotation));
+    showPicture();
     Refresh();
     return true;
 }
@@ -80,8 +79,17 @@ void CRotateDlg::Refresh() {
 void CRotateDlg::OnTurnChanged() {
     m_nRotation = m_turn.GetSelectedKey();
     if (m_nRotation < 2 || m_nRotation > 8) m_nRotation = 2;
-    m_picture.SetPicture(PictureOfTurn(m_nRotation));
+    showPicture();
     Refresh();
+}
+
+void CRotateDlg::showPicture() {
+    if (auto* p = Item<dv::CStatic>(IDC_PICTURE)) p->SetPicture(PictureOfTurn(m_nRotation));
+}
+
+unsigned CRotateDlg::ShownPicture() const {
+    auto* p = Item<dv::CStatic>(IDC_PICTURE);
+    return p ? p->GetPicture() : 0;
 }
 
 void CRotateDlg::OnChildNotify(dv::CWnd* child, unsigned code) {

@@ -21,8 +21,9 @@ class CRuvovarApp;
 class CPreferencesDlg : public dv::CPropertySheet {
 public:
     CPreferencesDlg(const std::string& caption, dv::CWnd* parent, int firstPage = 0);
-    // Hides the sheet's Help button (control 9).
-    bool HelpHidden() const { return true; }
+    // After the base initialisation, hides the sheet's Help button
+    // (control 9): these pages have no context help.
+    bool OnInitDialog() override;
 };
 
 class CPrefsPage1 : public CEditorPage {
@@ -115,6 +116,17 @@ public:
 
 private:
     CRuvovarApp& app_;
+};
+
+// The sheet with its five pages owned (the desktop host shows it alone).
+class CPreferencesSheet : public CPreferencesDlg {
+public:
+    explicit CPreferencesSheet(CRuvovarApp& app);
+    CPrefsPage1 m_page1;
+    CPrefsPage2 m_page2;
+    CPrefsPage3 m_page3;
+    CPrefsPage5 m_page5;
+    CPrefsPage6 m_page6;
 };
 
 // The main frame's preferences command (29788): the sheet run modally,

@@ -38,7 +38,11 @@ public:
     std::int16_t m_nRotation = 2;
     CPopupList m_turn;
     dv::CListCtrl m_table;
-    dv::CStatic m_picture;
+    // The picture the dialog shows now.
+    unsigned ShownPicture() const;
+
+private:
+    void showPicture();
 };
 
 // The house window's rotate command: the dialog on the house, run modally.

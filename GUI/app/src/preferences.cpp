@@ -113,9 +113,18 @@ std::string CPrefsPage2::NormalizeName(const std::string& name) {
 bool CPrefsPage2::OnInitDialog() {
     m_region.SubclassDlgItem(IDC_REGION, this);
     m_city.SubclassDlgItem(IDC_CITY, this);
+    m_bFilling = true;
     CEditorPage::OnInitDialog();
     InitWeatherLists();
+    m_bFilling = false;
     return true;
+}
+
+bool CPrefsPage2::OnSetActive() {
+    m_bFilling = true;
+    const bool ok = CEditorPage::OnSetActive();
+    m_bFilling = false;
+    return ok;
 }
 
 void CPrefsPage2::InitWeatherLists() {
@@ -232,6 +241,10 @@ void CPrefsPage2::OnButton(unsigned id) {
 
 void CPrefsPage2::OnChildNotify(dv::CWnd* child, unsigned code) {
     const unsigned id = child ? child->GetDlgCtrlID() : 0;
+    if (m_bFilling) {
+        CEditorPage::OnChildNotify(child, code);
+        return;
+    }
     if (id == IDC_REGION && code == dv::CBN_SELCHANGE) {
         FillCities();
         SetModified(true);

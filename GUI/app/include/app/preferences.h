@@ -51,6 +51,8 @@ public:
     const unsigned* GetHelpIds() const override { static const unsigned none[2] = {0, 0}; return none; }
     ~CPrefsPage2() override;
     bool OnInitDialog() override;
+    // Showing the values is no change of the user's: no modified mark.
+    bool OnSetActive() override;
     void DoDataExchange(dv::CDataExchange* dx) override;
     bool OnApply() override;
     void OnButton(unsigned id) override;
@@ -69,6 +71,7 @@ public:
     CPopupList m_region, m_city;
 
 private:
+    bool m_bFilling = false;
     CRuvovarApp& app_;
 };
 

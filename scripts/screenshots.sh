@@ -30,6 +30,13 @@ catalogue=(
   "summary --show summary"
   "precheck --show precheck"
   "progress --show progress"
+  "prefs1 --show prefs1"
+  "prefs2 --show prefs2"
+  "prefs3 --show prefs3"
+  "prefs5 --show prefs5"
+  "prefs6 --show prefs6"
+  "rotate --show rotate"
+  "rules --show rules"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

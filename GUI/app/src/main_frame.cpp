@@ -35,6 +35,12 @@ CMainFrame::CMainFrame(CRuvovarApp& app) : app_(app) {
         OnCommandHandler(id, [this, id] { OnModeCommand(id); });
         OnUpdateHandler(id, [this](dv::CCmdUI& ui) { OnUpdateMode(ui); });
     }
+    if (CommandInstaller()) CommandInstaller()(*this);
+}
+
+std::function<void(CMainFrame&)>& CMainFrame::CommandInstaller() {
+    static std::function<void(CMainFrame&)> installer;
+    return installer;
 }
 
 bool CMainFrame::LoadFrame(unsigned id) {

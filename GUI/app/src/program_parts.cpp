@@ -5,6 +5,7 @@
 
 #include "app/child_frame.h"
 #include "app/doc_manager.h"
+#include "app/frame_commands.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_ids.h"
@@ -173,6 +174,8 @@ void install_program_parts() {
         CRuvovarApp* a = theApp();
         return a ? a->DataFolder() : dataFolder;
     });
+
+    install_command_parts([]() -> CCoreBridge& { return program_bridge(); });
 }
 
 }  // namespace app

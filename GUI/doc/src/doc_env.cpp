@@ -103,6 +103,7 @@ void set_new_house_step(std::function<void()> step) { steps().newHouse = std::mo
 void set_load_weather_step(std::function<void(CHouseDoc&, int)> step) { steps().loadWeather = std::move(step); }
 void set_program_version_step(std::function<std::string()> step) { steps().version = std::move(step); }
 void reset_doc_steps() { steps() = Steps{}; }
+std::function<bool(NewHouseOptions&)> new_house_dialog_step() { return steps().dialog; }
 
 bool RunNewHouseDialog(NewHouseOptions& o) { return steps().dialog ? steps().dialog(o) : true; }
 void RunNewHouseStep() {

@@ -37,11 +37,15 @@ std::string upper(std::string s) {
 std::string file_name_of(const std::string& path) { return CPathParts(path).GetFileName(); }
 }  // namespace
 
-CHouseDoc::CHouseDoc() { m_unitSystem = static_cast<std::int16_t>(CurrentDocSettings().units); }
+CHouseDoc::CHouseDoc() {
+    m_unitSystem = static_cast<std::int16_t>(CurrentDocSettings().units);
+    RegisterCommands();
+}
 
 CHouseDoc::CHouseDoc(const CHouseDoc& other) : dv::CDocument(), IBridgeDocument() {
     m_unitSystem = static_cast<std::int16_t>(CurrentDocSettings().units);
     copyFrom(other);
+    RegisterCommands();
 }
 
 CHouseDoc& CHouseDoc::operator=(const CHouseDoc& other) {

@@ -5,7 +5,8 @@
 // opened.  For the screenshots it can show one of the shell's windows and
 // write a picture of it.
 //     ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]
-//                 [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress]
+//                 [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress|
+//                         prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules]
 //                 [--report FILE.htm] [--screenshot FILE.png] [FILE...]
 #include <QApplication>
 #include <QFontMetrics>
@@ -30,6 +31,11 @@
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "app/gallery.h"
+#include "app/preferences.h"
+#include "app/rotate_dlg.h"
+#include "app/rules_editor.h"
+#include "model/house_object.h"
+#include "model/opening_data.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_windows.h"
@@ -118,7 +124,8 @@ int main(int argc, char** argv) {
             ++i;
         else if (a == "--help") {
             std::printf("ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]\n"
-                        "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress]\n"
+                        "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress|\n"
+                        "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules]\n"
                         "            [--report FILE.htm]\n"
                         "            [--screenshot FILE.png] [FILE...]\n");
             return 0;
@@ -129,9 +136,9 @@ int main(int argc, char** argv) {
             files.push_back(a);
         }
     }
-    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress"};
-    if (std::none_of(std::begin(shows), std::end(shows), [&](const char* s) { return show == s; })) {
-        std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery, sheet, house, summary, precheck or progress\n");
+                        "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress|\n"
+                        "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules]\n"
+                        "            [--report FILE.htm]\n"
         return 2;
     }
     if (!lang.empty() && lang != "en" && lang != "fr") {
@@ -202,6 +209,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<qthost::MainWindow> main_window;
     std::unique_ptr<dv::CDialog> dialog;
     std::unique_ptr<app::GallerySheet> sheet;
+    std::unique_ptr<app::CPreferencesSheet> prefs;
+    std::unique_ptr<CHouseDoc> house;
     std::unique_ptr<qthost::WindowWidget> window;
     std::unique_ptr<qthost::ReportWindow> report_window;
     std::unique_ptr<QLabel> splash_label;
@@ -271,12 +280,36 @@ int main(int argc, char** argv) {
         if (!sheet->Create(nullptr, dv::WS_VISIBLE)) return 1;
         window = std::make_unique<qthost::WindowWidget>(sheet.get());
         shown = window.get();
+    } else if (show.rfind("prefs", 0) == 0) {
+        prefs = std::make_unique<app::CPreferencesSheet>(theApp);
+        if (!prefs->Create(nullptr, dv::WS_VISIBLE)) return 1;
+        const int page = show.back() - '1';
+        prefs->SetActivePage(page > 3 ? page - 1 : page);
+        window = std::make_unique<qthost::WindowWidget>(prefs.get());
+        shown = window.get();
     } else {
         if (show == "gallery")
             dialog = std::make_unique<app::GalleryDialog>();
         else if (show == "about")
             dialog = std::make_unique<app::CAboutDlg>(theApp.HasMenuOptions());
-        else if (show == "tip")
+        else if (show == "rules")
+            dialog = std::make_unique<app::CRulesEditor>(frame);
+        else if (show == "rotate") {
+            // A house with windows on most sides.
+            house = std::make_unique<CHouseDoc>();
+            house->m_objectList.Add(new CHouseObject(0, 0, "House", kTypeHouse, nullptr));
+            for (int o = 1; o <= 8; ++o) {
+                auto* w = new CHouseObject(o, 0, "Window", kTypeWindow, nullptr);
+                if (auto* d = w->GetDataAs<CWindowData>())
+                    d->m_facing = static_cast<std::int16_t>(o), d->m_count = static_cast<std::int16_t>(o % 3 + 1),
+                    d->m_area = 0.5f * static_cast<float>(o % 4 + 1);
+                house->m_objectList.Add(w);
+            }
+            auto rotate = std::make_unique<app::CRotateDlg>(frame);
+            rotate->m_pDoc = house.get();
+            rotate->m_nFrontOrientation = static_cast<std::int16_t>(house->GetFrontOrientation());
+            dialog = std::move(rotate);
+        } else if (show == "tip")
             dialog = std::make_unique<app::CTipDlg>(theApp, frame);
         else
             dialog = std::make_unique<app::CNewHseDialog>(frame);

@@ -53,6 +53,10 @@ public:
     // Bars that fail to be made (tests of the failure path).
     bool m_bFailToolBar = false, m_bFailStatusBar = false;
     std::string m_strTrace;  // debug traces sent
+    // Installs the commands of parts above the shell on each new main frame
+    // (preferences, import, comparison, geometry wizard ...); empty until
+    // the program's start-up sets it.
+    static std::function<void(CMainFrame&)>& CommandInstaller();
 
 private:
     void OnModeCommand(unsigned id);

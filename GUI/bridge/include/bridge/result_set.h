@@ -6,13 +6,18 @@
 // gas, propane, wood; B electricity, natural gas, oil, propane, wood; C
 // electricity, natural gas, propane, oil, wood.
 //
-// The record's operations (combining the runs of a multi-unit house, fuel
-// costs, rating, emissions) belong to the house document's results code;
-// here are its members, all zero (texts empty) after construction.
+// Its operations combine the runs of a multi-unit house and compute what
+// depends on the house rather than on the core: rating and reference
+// consumption, weighted energy, emissions, fuel quantities and costs.
+// Each operation works on the house it is given; without one, on the
+// house the set belongs to (m_house), and only then on the active house.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "classlib/cstring.h"
+
+class IBridgeDocument;
 
 class CResultSet {
 public:
@@ -20,6 +25,62 @@ public:
     virtual ~CResultSet() = default;
     CResultSet(const CResultSet&) = default;
     CResultSet& operator=(const CResultSet&) = default;
+
+    using Runs = CResultSet* const*;
+    // ---- collectors (the order of CHouseDoc::BuildResultSet)
+    void CollectBaseloadEnergy(IBridgeDocument* doc);
+    void CollectBaseloads(IBridgeDocument* doc);
+    void CopyHeaderValues(Runs runs);
+    void CopyClimateValues(Runs runs);
+    void CombineAirChange(IBridgeDocument* doc, Runs runs);
+    void CopyBuildingValue(Runs runs);
+    void CombineHeatLoss(IBridgeDocument* doc, Runs runs);
+    void CombineHeatingMonthly(IBridgeDocument* doc, Runs runs);
+    void CombineEndUseEnergy(IBridgeDocument* doc, Runs runs);
+    void CombineEnergyByFuel(IBridgeDocument* doc, Runs runs);
+    void CombineFuelConsumption(IBridgeDocument* doc, Runs runs);
+    void CombineRoomResults(IBridgeDocument* doc, Runs runs);
+    void CombineSystemValues(Runs runs);
+    void CombineDesignValues(IBridgeDocument* doc, Runs runs);
+    void CopySummaryValues(Runs runs);
+    void CombineSystemSummary(IBridgeDocument* doc, Runs runs);
+    void ComputeFuelCosts(IBridgeDocument* doc = nullptr);
+    void CollectBaseloadCredits(IBridgeDocument* doc);
+    void ComputeFuelQuantities(IBridgeDocument* doc = nullptr);
+    // After a single run: the energy of each fuel (in total, by month and
+    // by fuel code) and the space-heating and hot-water shares, from the
+    // core's consumer slots (their fuel types and monthly energies).
+    void CollectRunFuelEnergy();
+
+    // ---- computations
+    float GetRating(IBridgeDocument* doc = nullptr);
+    float GetRatingOfActiveHouse() { return GetRating(nullptr); }
+    float GetReferenceConsumption(IBridgeDocument* doc = nullptr);
+    float GetWeightedAnnualEnergy(IBridgeDocument* doc = nullptr);
+    float GetWeightedAnnualEnergyOfActiveHouse() { return GetWeightedAnnualEnergy(nullptr); }
+    float GetReferenceBaseload(IBridgeDocument* doc = nullptr);
+    float GetReferenceBaseloadOfActiveHouse() { return GetReferenceBaseload(nullptr); }
+    // Emissions (kg); target -999 for the house as it is.  The on-site
+    // credit is taken off a copy of the electricity energy: asking twice
+    // gives the same answer and the fuel energies stay as they were.
+    float GetGreenhouseGasEmissions(float targetRating, IBridgeDocument* doc = nullptr);
+    float GetUnitValue(int unit, IBridgeDocument* doc = nullptr);
+    float GetWeightedRoomAverage(IBridgeDocument* doc = nullptr);
+    static int DaysInMonth(int month);
+    // The on-site credit (kWh) of the house by its program kind.
+    static float GetOnSiteCredit(IBridgeDocument& doc);
+    // The house's reference space heating (kWh) from this set's volume,
+    // envelope area and degree-days.
+    float GetReferenceSpaceHeating(IBridgeDocument& doc) const;
+    // The house an operation works on: the one given, else the set's own,
+    // else the active house (may be null).
+    IBridgeDocument* HouseFor(IBridgeDocument* doc) const;
+
+    // The house the set belongs to (not owned); set by whoever fills it.
+    IBridgeDocument* m_house = nullptr;
+    // The number of runs of the multi-unit calculation the set was combined
+    // from (0 for a single run).
+    int m_runCount = 0;
 
     float m_houseVolume = 0;
     float m_coreValue2 = 0;
@@ -124,3 +185,8 @@ public:
     float m_baseloadCredits[2] = {};
     float m_generalTail[7] = {};
 };
+
+// The house of the active view of the main window; installed by the
+// program (default: none).
+void set_active_house_step(std::function<IBridgeDocument*()> step);
+IBridgeDocument* ActiveHouse();

@@ -60,6 +60,8 @@ void set_load_weather_step(std::function<void(CHouseDoc&, int)> step);
 // The five-character program version the core holds ("9.34c" by default).
 void set_program_version_step(std::function<std::string()> step);
 void reset_doc_steps();
+// The new-house dialog step in force (to set another one for a while).
+std::function<bool(NewHouseOptions&)> new_house_dialog_step();
 
 bool RunNewHouseDialog(NewHouseOptions& o);
 void RunNewHouseStep();

@@ -231,6 +231,42 @@ public:
     void ConvertFoundationWallAreas();
     void UpdateComponentAreas();
 
+    // ---- calculation, analysis, report and export commands
+    // (house_calc_commands.cpp, house_report_command.cpp, house_exports.cpp)
+    void RegisterCommands();
+    static CResultSet** CreateResultSets(int count);
+    static void DeleteResultSets(CResultSet** runs, int count);
+    static void BuildResultSet(CHouseDoc* house, CResultSet** runs, CResultSet* target);
+    // One run's results into a set that then belongs to this house.
+    void CaptureResults(CResultSet& set);
+    void OnCalculate();
+    void OnUpdateCalculate(dv::CCmdUI& ui);
+    void ShowCalcResults(CResultSet* base, CResultSet* upgraded);
+    void OnEnergyAnalysis() { DoEnergyAnalysis(); }
+    void OnUpdateEnergyAnalysis(dv::CCmdUI& ui) { OnUpdateCalculate(ui); }
+    void DoEnergyAnalysis();
+    void DoReport(int kind);
+    bool RunHeatCoolHeatingReport(CHouseDoc* base, CHouseDoc* upgraded, const std::string& baseStem,
+                                  std::string upgradedStem);
+    // Whether report command kind 1-6 is enabled.
+    bool IsReportEnabled(int kind);
+    void OnRudadExport();
+    void OnDavevorozExport();
+    void OnRoomLoadsExport();
+    CString TransferCodeToCore(const CString& reference, int codeType);
+    CString GetCodeReference(const CString& name);
+    CString GetUnitNameList();
+    static void FillRatingRecordA(CHouseDoc* upgraded, CHouseDoc* base, float recordA[128], CResultSet* baseSet,
+                                  CResultSet* upgradedSet);
+    static void FillRatingRecordB(CHouseDoc* upgraded, CHouseDoc* base, std::int32_t recordB[32],
+                                  CResultSet* baseSet, CResultSet* upgradedSet);
+    void WriteHeatingShareText();
+    void OnAddToUpgrades();
+    int GetRoomCountExcludingKind6() override;
+    int GetHouseListChoice();
+    // The path of the last file a command wrote (room loads, reports).
+    std::string m_lastCommandFile;
+
     // ---- members (declaration order of the house file's document)
     float m_fileVersion = kFileVersion;
     std::int16_t m_unitSystem = 0;

@@ -1,0 +1,435 @@
+#include "app/frame_commands.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "app/doc_manager.h"
+#include "app/main_frame.h"
+#include "app/preferences.h"
+#include "app/rotate_dlg.h"
+#include "app/ruvovar_app.h"
+#include "app/shell_ids.h"
+#include "bridge/core_bridge.h"
+#include "doc/doc_env.h"
+#include "doc/house_commands.h"
+#include "doc/house_doc.h"
+#include "docview/app.h"
+#include "qor/blocks/all.h"
+#include "qor/house.h"
+#include "qor/legacy_batch.h"
+#include "qor/runs.h"
+#include "rt/host.h"
+
+namespace fs = std::filesystem;
+
+namespace app {
+
+namespace {
+
+constexpr unsigned ID_PREFERENCES = 29788, ID_FILE_NEW_HOUSE = 57600, ID_IMPORT_OLD = 29809, ID_COMPARISON = 29794,
+                   ID_GEOMETRY_WIZARD = 11005, ID_CORE_DEBUG = 2843, ID_ROTATE_1 = 10038, ID_ROTATE_2 = 32907;
+constexpr unsigned IDS_NOT_AVAILABLE = 188, IDS_BAD_VERSION = 5464, IDS_VERSION_1 = 5465, IDP_FAILED_TO_CREATE = 61700;
+
+void message(const std::string& t) { host::message_box(t, "Ruvovar", host::Buttons::Ok); }
+
+std::function<CCoreBridge&()>& bridge_step() {
+    static std::function<CCoreBridge&()> b;
+    return b;
+}
+
+// The stand-in comparison report: one column per house with its rating,
+// energy and cost.
+class StandInComparison : public IComparisonReport {
+public:
+    void WriteSummary() override { html_ = "<html><body><h1>Comparison Report</h1><table border=\"1\">"; }
+    void AddHouseColumn(CHouseDoc& doc, CResultSet& set, const std::string& name) override {
+        float e = 0;
+        for (float v : set.m_fuelEnergy) e += v;
+        html_ += "<tr><td>" + name + "</td><td>" + std::to_string(set.GetRating(&doc)) + "</td><td>" +
+                 std::to_string(e / 1000.0f) + " GJ</td><td>" + std::to_string(set.m_totalCost) + "</td></tr>";
+    }
+    void WriteTable() override { html_ += "</table></body></html>\n"; }
+    std::string GenerateReport(const std::string& path) override {
+        std::ofstream out(path, std::ios::trunc);
+        out << html_;
+        out.close();
+        return out ? path : std::string();
+    }
+
+private:
+    std::string html_;
+};
+
+FrameCommandSteps standins() {
+    FrameCommandSteps s;
+    s.comparisonDialog = [](std::vector<ComparedHouse>&, int&) {
+        message(dv::load_string(IDS_NOT_AVAILABLE));
+        return false;
+    };
+    s.makeComparisonReport = [](const std::string&) { return std::unique_ptr<IComparisonReport>(new StandInComparison); };
+    s.geometryWizard = [] {
+        message(dv::load_string(IDS_NOT_AVAILABLE));
+        return static_cast<int>(dv::IDCANCEL);
+    };
+    s.importHouseFromCore = [](CHouseDoc& doc, int full) {
+        if (bridge_step()) bridge_step()().TransferHouseBack(doc, full);
+    };
+    s.whatVersion = [](const std::string& path) {
+        qor::FILNAM.HFILE1 = std::string_view(path);
+        rt::int32 v = 0;
+        qor::WHATVER(v);
+        return static_cast<int>(v);
+    };
+    s.vr8Import = [](int f) {
+        rt::int32 st = 0;
+        qor::VR8IMPORT(f, st);
+        return static_cast<int>(st);
+    };
+    s.importDhf = [] {
+        rt::log4 st = 0;
+        qor::IMPORTDHF(st);
+        return st ? 1 : 0;
+    };
+    s.fullHouseReport = [] { message(dv::load_string(IDS_NOT_AVAILABLE)); };
+    s.murbReport = [](CResultSet&) { message(dv::load_string(IDS_NOT_AVAILABLE)); };
+    s.coreDebugTool = [] { message(dv::load_string(IDS_NOT_AVAILABLE)); };
+    s.printFullReport = [](CHouseDoc&) {
+        message(dv::load_string(IDS_NOT_AVAILABLE));
+        return 0;
+    };
+    s.printMurbReport = [](CHouseDoc&, CResultSet&, int, int) {
+        message(dv::load_string(IDS_NOT_AVAILABLE));
+        return 0;
+    };
+    return s;
+}
+
+FrameCommandSteps& storage() {
+    static FrameCommandSteps s = standins();
+    return s;
+}
+
+CHouseDoc* active_house(CRuvovarApp& a) {
+    CMainFrame* f = a.GetMainFrame();
+    return f ? dynamic_cast<CHouseDoc*>(f->GetActiveDocument()) : nullptr;
+}
+
+CHouseDoc* open_house_titled(CRuvovarApp& a, const std::string& title) {
+    if (!a.m_pHouseDocTemplate) return nullptr;
+    for (const auto& d : a.m_pHouseDocTemplate->GetDocuments())
+        if (auto* h = dynamic_cast<CHouseDoc*>(d.get()); h && h->GetTitle() == title) return h;
+    return nullptr;
+}
+
+// A private temporary folder for the core files of one command.
+std::string private_temp_folder() {
+    std::error_code ec;
+    fs::path base = fs::temp_directory_path(ec);
+    for (int i = 0; i < 1000; ++i) {
+        fs::path p = base / ("ruvovar-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+        if (fs::create_directory(p, ec)) {
+            fs::permissions(p, fs::perms::owner_all, ec);
+            return p.string() + "/";
+        }
+    }
+    return std::string();
+}
+
+void install_frame(CMainFrame& f) {
+    auto app = [] { return theApp(); };
+    auto bind = [&f, app](unsigned id, void (*fn)(CRuvovarApp&)) {
+        f.OnCommandHandler(id, [app, fn] {
+            if (CRuvovarApp* a = app()) fn(*a);
+        });
+    };
+    bind(ID_PREFERENCES, &OnPreferences);
+    bind(ID_IMPORT_OLD, &OnImportOldHouse);
+    bind(ID_COMPARISON, &OnComparisonReport);
+    bind(ID_GEOMETRY_WIZARD, &OnGeometryWizard);
+    bind(ID_ROTATE_1, &OnRotateHouse);
+    bind(ID_ROTATE_2, &OnRotateHouse);
+    f.OnCommandHandler(ID_FILE_NEW_HOUSE, [app] {
+        if (CRuvovarApp* a = app(); a && a->m_pHouseDocTemplate)
+            a->m_pHouseDocTemplate->OpenDocumentFile("", a->GetMainFrame());
+    });
+    f.OnCommandHandler(ID_CORE_DEBUG, [] { storage().coreDebugTool(); });
+    auto noMenuOptions = [app](dv::CCmdUI& ui) {
+        CRuvovarApp* a = app();
+        ui.Enable(!(a && a->HasMenuOptions()));
+    };
+    f.OnUpdateHandler(ID_IMPORT_OLD, noMenuOptions);
+    f.OnUpdateHandler(ID_COMPARISON, noMenuOptions);
+    f.OnUpdateHandler(ID_GEOMETRY_WIZARD, [](dv::CCmdUI& ui) { ui.Enable(true); });
+    auto houseActive = [app](dv::CCmdUI& ui) {
+        CRuvovarApp* a = app();
+        ui.Enable(a && active_house(*a));
+    };
+    f.OnUpdateHandler(ID_ROTATE_1, houseActive);
+    f.OnUpdateHandler(ID_ROTATE_2, houseActive);
+}
+
+}  // namespace
+
+FrameCommandSteps& frame_command_steps() { return storage(); }
+void reset_frame_command_steps() { storage() = standins(); }
+
+void install_command_parts(std::function<CCoreBridge&()> bridge) {
+    bridge_step() = bridge;
+    HouseCommandSteps s;
+    s.bridge = bridge;
+    s.hasMenuOptions = [] {
+        CRuvovarApp* a = theApp();
+        return a && a->HasMenuOptions();
+    };
+    s.settings = [] {
+        CommandSettings c;
+        if (CRuvovarApp* a = theApp()) {
+            c.saveDoc = a->m_bSaveDoc != 0;
+            c.exportDelimiter = a->m_nExportDelimiter;
+            c.language = a->m_nLanguage;
+            c.margins[0] = a->m_fMarginLeft, c.margins[1] = a->m_fMarginRight;
+            c.margins[2] = a->m_fMarginTop, c.margins[3] = a->m_fMarginBottom;
+            c.programFolder = a->ProgramFolder();
+            c.dataFolder = a->DataFolder();
+        } else {
+            const DocSettings d = CurrentDocSettings();
+            c.programFolder = c.dataFolder = d.programFolder;
+        }
+        return c;
+    };
+    s.openReport = [](const std::string& path, const std::string& title, const float*, const std::string&,
+                      const std::string&) {
+        CRuvovarApp* a = theApp();
+        if (!a || !a->m_pHtmlReportDocTemplate) return;
+        if (dv::CDocument* d = a->m_pHtmlReportDocTemplate->OpenDocumentFile(path, a->GetMainFrame())) d->SetTitle(title);
+    };
+    s.exportHouseFile = [bridge](CHouseDoc& doc) -> std::string {
+        // Beside the house file: "<name>.hdf", or "<name>-<i>.hdf" when taken.
+        std::string stem = doc.GetPathName();
+        if (stem.empty()) {
+            CRuvovarApp* a = theApp();
+            stem = (a ? a->DataFolder() : std::string()) + doc.GetTitle();
+        }
+        const std::size_t dot = stem.find_last_of('.');
+        const std::size_t slash = stem.find_last_of("/\\");
+        if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) stem.resize(dot);
+        std::string name = stem + ".hdf";
+        for (int i = 1; fs::exists(name) && i < 10000; ++i) name = stem + "-" + std::to_string(i) + ".hdf";
+        CCoreBridge& b = bridge();
+        if (!b.Calculate(doc, 1, 1)) return std::string();
+        qor::FILNAM.HFILE1 = std::string_view(name);
+        rt::int32 st = 1;
+        qor::HSEHND(3, st);
+        return st != 0 && fs::exists(name) ? name : std::string();
+    };
+    set_house_command_steps(s);
+    set_active_house_step([]() -> IBridgeDocument* {
+        CRuvovarApp* a = theApp();
+        return a ? active_house(*a) : nullptr;
+    });
+    CMainFrame::CommandInstaller() = install_frame;
+}
+
+// ---------------------------------------------------------------------------
+
+void OnPreferences(CRuvovarApp& a) { RunPreferences(a); }
+
+void OnRotateHouse(CRuvovarApp& a) {
+    if (CHouseDoc* doc = active_house(a)) RotateHouse(*doc);
+}
+
+CHouseDoc* NewHouseWindow(CRuvovarApp& a) {
+    if (!a.m_pHouseDocTemplate) {
+        message(dv::load_string(IDP_FAILED_TO_CREATE));
+        return nullptr;
+    }
+    // The new document takes the defaults without the new-house dialog.
+    auto dialog = new_house_dialog_step();
+    set_new_house_dialog_step([](NewHouseOptions&) { return true; });
+    dv::CDocument* d = a.m_pHouseDocTemplate->OpenDocumentFile("", a.GetMainFrame());
+    set_new_house_dialog_step(dialog);
+    auto* h = dynamic_cast<CHouseDoc*>(d);
+    if (!h) message(dv::load_string(IDP_FAILED_TO_CREATE));
+    return h;
+}
+
+void OnImportOldHouse(CRuvovarApp& a) {
+    CCustomFileDialog dlg(true, "hdf", "*.hdf", 0, "House Files (*.hdf)|*.hdf||");
+    if (dlg.DoModal() != dv::IDOK) return;
+    ImportHouseFile(a, dlg.GetPathName());
+}
+
+void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
+    FrameCommandSteps& st = storage();
+    if (path.size() > 259) {
+        message("INTERNAL ERROR: File path specification longer than 256 characters!");
+        return;
+    }
+    const fs::path p(path);
+    const std::string name = p.stem().string();
+    const std::string textFile = (p.parent_path() / (name + ".txt")).string();
+    const int version = st.whatVersion(path);
+    int status = 0;
+    switch (version) {
+        case 1: message(dv::load_string(IDS_VERSION_1)); return;
+        case 2:
+        case 3: status = st.vr8Import(1); break;
+        case 7: status = st.importDhf(); break;
+        case 8:
+        case 9:
+            // Files of versions 8 and 9 are read by the legacy import, not
+            // by this command.
+            message("Import of v8 or v9 hdf file: open it with the legacy house import.");
+            return;
+        default: message(dv::load_string(IDS_BAD_VERSION)); return;
+    }
+    if (status == 0) {
+        message("Import Failed!");
+        return;
+    }
+    if (version == 7) {
+        if (CHouseDoc* doc = NewHouseWindow(a)) {
+            doc->SetTitle(name);
+            st.importHouseFromCore(*doc, 1);
+            doc->SetModifiedFlag(true);
+        }
+        return;
+    }
+    for (int i = 2; i <= status + 1; ++i) {
+        if (st.vr8Import(i + 2) != 0) {
+            message("Import Failed!");
+            continue;
+        }
+        CHouseDoc* doc = NewHouseWindow(a);
+        if (!doc) continue;
+        doc->SetTitle(i == 2 ? name : name + "u");
+        st.importHouseFromCore(*doc, 1);
+        doc->SetModifiedFlag(true);
+    }
+    if (CMainFrame* f = a.GetMainFrame()) f->MDINext();
+}
+
+void OnGeometryWizard(CRuvovarApp& a) {
+    FrameCommandSteps& st = storage();
+    if (st.geometryWizard() != static_cast<int>(dv::ID_WIZFINISH)) return;
+    CHouseDoc* doc = NewHouseWindow(a);
+    if (!doc) return;
+    doc->SetTitle(a.m_wizard.projectName.empty() ? std::string("WizHouse") : a.m_wizard.projectName);
+    qor::FUELC02.FCFILN = std::string_view(a.m_strFuelCostFile);
+    qor::FUELC01.FCFLdd = 1;
+    st.importHouseFromCore(*doc, 0);
+    doc->SetModifiedFlag(true);
+    doc->m_programMode = static_cast<std::int16_t>(a.m_wizard.appMode);
+}
+
+void OnComparisonReport(CRuvovarApp& a) {
+    FrameCommandSteps& st = storage();
+    HouseCommandSteps& hs = house_command_steps();
+    const int savedUnits = a.m_nReportUnits;
+    std::vector<ComparedHouse> houses;
+    int units = a.m_nReportUnits;
+    if (!st.comparisonDialog(houses, units) || houses.empty()) return;
+    houses.resize(std::min<std::size_t>(houses.size(), 4));
+    a.m_nReportUnits = units;
+    qor::CMPDAT.NUMCASE = static_cast<rt::int32>(houses.size());
+    std::unique_ptr<IHouseProgress> progress = hs.progress();
+    const int n = static_cast<int>(houses.size());
+    progress->SetRange(0, 2 * n + 2);
+    progress->SetPos(0);
+    progress->SetStatusText("Generating House Comparison Report...");
+    const std::string templ = a.ProgramFolder() + (a.m_nLanguage == 1 ? "T-CompReport-f.htm" : "T-CompReport.htm");
+    std::unique_ptr<IComparisonReport> report = st.makeComparisonReport(templ);
+    report->WriteSummary();
+    const std::string temp = private_temp_folder();
+    std::vector<std::string> coreFiles;
+    std::string failed;
+    CResultSet** runs = CHouseDoc::CreateResultSets(32);
+    int pos = 0;
+    for (int i = 0; i < n; ++i) {
+        progress->SetPos(++pos);
+        ComparedHouse& h = houses[static_cast<std::size_t>(i)];
+        std::unique_ptr<CHouseDoc> loaded;
+        CHouseDoc* doc = nullptr;
+        std::string path = h.path;
+        if (!h.open) {
+            loaded = std::make_unique<CHouseDoc>();
+            if (loaded->LoadHouseFile(path)) doc = loaded.get();
+        } else {
+            doc = open_house_titled(a, h.title);
+        }
+        if (path.empty()) path = h.title + ".hse";
+        std::string file = fs::path(path).stem().string();
+        CResultSet set;
+        std::string core = temp + file + (h.upgrade ? "-U.hdf" : ".hdf");
+        bool ok = false;
+        if (doc && !temp.empty()) {
+            int calc = 0;
+            if (doc->IsMURB()) {
+                std::unique_ptr<CHouseDoc> copy;
+                CHouseDoc* target = doc;
+                if (h.upgrade) {
+                    copy = std::make_unique<CHouseDoc>(*doc);
+                    hs.applySelectedUpgrades(*copy);
+                    target = copy.get();
+                }
+                calc = hs.calculateMurb(*target, runs);
+                if (calc) CHouseDoc::BuildResultSet(target, runs, &set);
+            } else {
+                calc = h.upgrade ? hs.bridge().CalculateSummary(*doc, 0) : hs.bridge().Calculate(*doc, 0, 0);
+                if (calc) doc->CaptureResults(set);
+            }
+            qor::FILNAM.HFILE1 = std::string_view(core);
+            rt::int32 status = 1;
+            if (calc && !doc->IsMURB()) qor::HSEHND(3, status);
+            ok = calc != 0 && status != 0;
+            const std::string caseName = file + (h.upgrade ? "-U" : "");
+            qor::CMPDA2.CASNAM(i + 1) = std::string_view(caseName.substr(0, 8));
+            report->AddHouseColumn(*doc, set, caseName);
+        }
+        coreFiles.push_back(doc ? core : file);
+        if (loaded) loaded->OnCloseDocument();
+        if (!ok && failed.empty()) failed = h.title.empty() ? path : h.title;
+        qor::CMPDA2.HSELST(i + 1) = std::string_view(core);
+    }
+    progress->SetPos(++pos);
+    progress->SetStatusText("Cleaning up...");
+    for (const std::string& f : coreFiles) {
+        progress->SetPos(++pos);
+        std::error_code ec;
+        fs::remove(f, ec);
+    }
+    if (!temp.empty()) {
+        std::error_code ec;
+        fs::remove_all(temp, ec);
+    }
+    progress->Destroy();
+    if (failed.empty()) {
+        report->WriteTable();
+        const std::string out = report->GenerateReport(a.DataFolder() + "QORCReport.htm");
+        if (out.empty())
+            message("The comparison report could not be written.");
+        else if (hs.openReport) {
+            const float margins[4] = {1, 1, 1, 1};
+            hs.openReport(out, "Comparison Report", margins, "", "&bPage &p of &P");
+        }
+    } else {
+        // The comparison names the house that could not be calculated.
+        message("The comparison report was not made: the house \"" + failed + "\" could not be calculated.");
+    }
+    a.m_nReportUnits = savedUnits;
+    CHouseDoc::DeleteResultSets(runs, 32);
+}
+
+int PrintFullReport(CRuvovarApp& a, CHouseDoc& doc) {
+    if (a.m_bRangeWarning) return 0;
+    return storage().printFullReport(doc);
+}
+
+int PrintMurbReport(CRuvovarApp& a, CHouseDoc& doc, CResultSet& set, int upgrade, int option) {
+    if (a.m_bRangeWarning) return 0;
+    return storage().printMurbReport(doc, set, upgrade, option);
+}
+
+}  // namespace app

@@ -1,0 +1,119 @@
+// What the house document's calculation, analysis, report and export
+// commands take from the program around them.  Each piece belongs to a
+// part built elsewhere (the progress dialog, the results and analysis
+// dialogs, the multi-unit runs of the bridge, the exporter's simulation,
+// the report generators); each is a step with a stand-in until its owner
+// installs it.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridge/core_bridge.h"
+#include "bridge/result_set.h"
+#include "classlib/cstring.h"
+
+class CHouseDoc;
+class CHouseObject;
+
+// The modeless progress dialog of a long command: range, position, status.
+class IHouseProgress {
+public:
+    virtual ~IHouseProgress() = default;
+    virtual void SetRange(int low, int high) = 0;
+    virtual void SetPos(int pos) = 0;
+    virtual void SetStatusText(const std::string& text) = 0;
+    // Takes the window off the screen (the object stays until deleted).
+    virtual void Destroy() = 0;
+};
+
+// The results dialogs of a calculation, chosen by the house document.
+enum class CalcResultsKind { Plain, Upgrade, Alt, AltUpgrade };
+
+// The settings the commands read beyond DocSettings.
+struct CommandSettings {
+    bool saveDoc = false;        // SAVE_DOC
+    int exportDelimiter = 0;     // EXP_DELIM
+    int language = 0;            // LANGUAGE: 0 English, 1 French
+    float margins[4] = {0, 0, 0, 0};  // MARGIN_L, MARGIN_R, MARGIN_T, MARGIN_B in inches
+    std::string programFolder;   // bundled data (templates), trailing separator
+    std::string dataFolder;      // where every file the commands write goes
+};
+
+// The HTML report of one report kind (the report generators' classes).
+class IHouseReport {
+public:
+    virtual ~IHouseReport() = default;
+    virtual bool LoadExportFiles(const std::string& stem) = 0;
+    virtual bool LoadExportFilePair(const std::string& base, const std::string& upgraded) = 0;
+    virtual void SetHeatingUpgradeRun(int flag) = 0;
+    virtual void SetResultSets(CResultSet* base, CResultSet* upgraded) = 0;
+    virtual void SetUpgradeList(CEnergyUpgradeData* data, int housesChosen) = 0;
+    virtual void Generate() = 0;
+    // Writes the report; the written file's path, empty when it could not
+    // be written.
+    virtual std::string GenerateReport(const std::string& path) = 0;
+};
+
+struct HouseCommandSteps {
+    std::function<CCoreBridge&()> bridge;
+    std::function<std::unique_ptr<IHouseProgress>()> progress;
+    std::function<bool()> hasMenuOptions;
+    std::function<CommandSettings()> settings;
+    // The results dialog: a stand-in that lists energy, costs and rating.
+    std::function<void(CalcResultsKind, CHouseDoc&, CResultSet* base, CResultSet* upgraded)> showResults;
+    // The upgrade analysis dialog (template 663) with its rows.
+    std::function<void(CHouseDoc&, const std::vector<EnergyAnalysisResult>&)> showAnalysis;
+    // The multi-unit runs of the bridge.
+    std::function<int(CHouseDoc&)> murbIterationCount;
+    std::function<int(CHouseDoc&, CResultSet** runs)> calculateMurb;
+    std::function<void(CHouseDoc&)> applySelectedUpgrades;
+    // The house written as a core house data file beside its own file
+    // ("<name>.hdf", or "<name>-<i>.hdf" when taken); "" on failure.  The
+    // house transfer's ExportHouseFile; the stand-in transfers the house
+    // and lets the core write it.
+    std::function<std::string(CHouseDoc&)> exportHouseFile;
+    // The exporter's simulation run; its result is not used.
+    std::function<bool(CHouseDoc&)> espRunSimulation;
+    // The report class of a template (report kind, form), null when none.
+    std::function<std::unique_ptr<IHouseReport>(const std::string& templatePath, int kind, int form)> makeReport;
+    // Opens a written HTML report in the report view with its title, print
+    // margins (left, right, top, bottom), header and footer.
+    std::function<void(const std::string& path, const std::string& title, const float margins[4],
+                       const std::string& header, const std::string& footer)>
+        openReport;
+    // The print-option dialogs of the report command: the HTML print
+    // choice (dialog 677) and the rating print options (template 158):
+    // false when not closed with OK; form and option out.
+    std::function<bool(int& upgradeRun)> htmlPrintDialog;
+    std::function<bool(int optionFlag, int& form, int& second)> ratingPrintDialog;
+};
+HouseCommandSteps& house_command_steps();
+void set_house_command_steps(HouseCommandSteps steps);
+// Back to the stand-ins.
+void reset_house_command_steps();
+
+// The stand-ins' record of what they were asked (tests and the command
+// line read it).
+struct CommandTranscript {
+    std::vector<std::string> progress;  // "range a b", "pos n", "text t", "destroy"
+    std::vector<std::pair<CalcResultsKind, CResultSet>> results;
+    std::vector<std::vector<EnergyAnalysisResult>> analyses;
+};
+CommandTranscript& command_transcript();
+
+// The lines the results stand-in shows for a set of a house: energy by
+// fuel, costs by fuel and in total, rating, emissions.
+std::vector<std::string> ResultsSummaryLines(CHouseDoc& doc, CResultSet& set);
+
+// The standard upgrade kind a component of this type (and, for a window,
+// orientation) belongs to; -1 for none.  A window of orientation 1-8 is of
+// sub-kind 12 + orientation (its kind 5 is selected with it).
+int UpgradeKindOfComponent(const CHouseObject& ob);
+
+// The template file of a house report (kind 1-6, form 0 report, 1 label,
+// 2 full label), English or French; and its extra print margins (left,
+// right, top, bottom) with the version-header and footer switches.
+std::string ReportTemplateName(int kind, int form, bool murb, bool french);
+void ReportLayout(int kind, int form, float margins[4], bool& versionHeader, bool& footer);

@@ -1,0 +1,278 @@
+// The house document's HTML house reports: the basic, upgrade, rating,
+// rating upgrade, before/after shares and new-format rating reports.  The
+// house (and its upgraded copy) go to core house data files, the core's
+// home report writes the text files the report reads, a report class fills
+// its template and "HouseReport.htm" is written into the user's data folder
+// and opened ready to print.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "doc/doc_env.h"
+#include "doc/house_commands.h"
+#include "doc/house_doc.h"
+#include "docview/host.h"
+#include "rt/host.h"
+#include "qor/blocks/all.h"
+#include "qor/runs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned IDS_EXPORTING = 3222;
+
+void message(const std::string& text) { host::message_box(text, "Ruvovar", host::Buttons::Ok); }
+
+bool readable(const std::string& path) { return std::ifstream(path).good(); }
+
+// The stand-in report until the report generators are installed: a page
+// naming the report and the text files it read.
+class StandInReport : public IHouseReport {
+public:
+    StandInReport(std::string templ, int kind) : templ_(std::move(templ)), kind_(kind) {}
+    bool LoadExportFiles(const std::string& stem) override { return note(stem + ".Txt"); }
+    bool LoadExportFilePair(const std::string& base, const std::string& up) override {
+        return note(base + ".Txt") && note(up + ".Txt");
+    }
+    void SetHeatingUpgradeRun(int) override {}
+    void SetResultSets(CResultSet* base, CResultSet*) override { base_ = base; }
+    void SetUpgradeList(CEnergyUpgradeData*, int) override {}
+    void Generate() override {}
+    std::string GenerateReport(const std::string& path) override {
+        std::ofstream out(path, std::ios::trunc);
+        if (!out) return std::string();
+        out << "<html><body><h1>House report " << kind_ << "</h1><p>Template: " << fs::path(templ_).filename().string()
+            << "</p>";
+        for (const std::string& f : files_) out << "<p>" << fs::path(f).filename().string() << "</p>";
+        if (base_) out << "<p>Rating " << base_->GetRating() << "</p>";
+        out << "</body></html>\n";
+        out.close();
+        return out ? path : std::string();
+    }
+
+private:
+    bool note(const std::string& f) {
+        files_.push_back(f);
+        return readable(f);
+    }
+    std::string templ_;
+    int kind_;
+    std::vector<std::string> files_;
+    CResultSet* base_ = nullptr;
+};
+
+// The template (English / French) of a report kind and form.
+std::string template_of(int kind, int form, bool murb, bool french) {
+    auto pick = [french](const char* en, const char* fr) { return std::string(french ? fr : en); };
+    switch (kind) {
+        case 1: return pick("T-Basic.htm", "T-Basicf.htm");
+        case 2: return pick("T-Upgrade.htm", "T-Upgradef.htm");
+        case 3:
+        case 4:
+            if (form == 1) return "T-TMLabel.htm";
+            if (form == 2) return "T-TMLabelFull.htm";
+            if (kind == 3)
+                return murb ? pick("T-DavevorozMURB.htm", "T-DavevorozMURBf.htm") : pick("T-Davevoroz.htm", "T-Davevorozf.htm");
+            return murb ? pick("T-DavevorozUpgMURB.htm", "T-DavevorozUpgMURBf.htm")
+                        : pick("T-DavevorozUpg.htm", "T-DavevorozUpgf.htm");
+        case 5: return "T-GCA.htm";
+        case 6:
+            if (form == 1) return pick("T-TMLabelNewe.htm", "T-TMLabelNewf.htm");
+            return pick("T-DavevorozNew.htm", "T-DavevorozNewf.htm");
+        default: return std::string();
+    }
+}
+
+// Extra margins L, R, T, B and the two switches of a kind and form.
+void layout_of(int kind, int form, float m[4], bool& versionHeader, bool& footer) {
+    auto set = [m](float l, float r, float t, float b) { m[0] = l, m[1] = r, m[2] = t, m[3] = b; };
+    set(1.0f, 0.5f, 0, 0);
+    versionHeader = kind <= 2;
+    footer = true;
+    if ((kind == 3 || kind == 4) && (form == 1 || form == 2)) set(2.25f, 0, 2.25f, 0), footer = false;
+    if (kind == 5) set(0.5f, 0.5f, 0.5f, 0.5f);
+    if (kind == 6 && form == 1) set(2.0f, 0, 1.75f, 0), footer = false;
+}
+
+std::string stem_of(const std::string& name) { return name.size() >= 4 ? name.substr(0, name.size() - 4) : name; }
+
+}  // namespace
+
+std::string ReportTemplateName(int kind, int form, bool murb, bool french) { return template_of(kind, form, murb, french); }
+void ReportLayout(int kind, int form, float margins[4], bool& versionHeader, bool& footer) {
+    layout_of(kind, form, margins, versionHeader, footer);
+}
+
+bool CHouseDoc::IsReportEnabled(int kind) {
+    const bool opts = house_command_steps().hasMenuOptions();
+    switch (kind) {
+        case 1:
+        case 2: return !IsMURB() && !opts;
+        case 3: return m_programMode == 2;
+        case 4: return !opts && m_programMode == 2;
+        case 5:
+            return !opts && !IsMURB() && m_programMode == 2 &&
+                   readable(house_command_steps().settings().programFolder + "T-GCA.htm");
+        case 6: return !opts && m_programMode == 5;
+        default: return false;
+    }
+}
+
+bool CHouseDoc::RunHeatCoolHeatingReport(CHouseDoc*, CHouseDoc*, const std::string&, std::string) {
+    // The base and the upgraded house are one document here, so their
+    // heating records never differ: no heating run is made.
+    return false;
+}
+
+void CHouseDoc::DoReport(int kind) {
+    HouseCommandSteps& st = house_command_steps();
+    const CommandSettings set = st.settings();
+    const bool french = set.language == 1;
+    UpdateAllViews(nullptr, HINT_COMMIT_EDITS);
+    if (set.saveDoc && !GetPathName().empty()) DoSave(GetPathName());
+    std::string title = GetTitle();
+    if (title.find('.') != std::string::npos && title.size() >= 4) title.resize(title.size() - 4);
+    std::string baseStem = set.dataFolder + title, upStem = baseStem;
+    int form = 0, upgradeRun = 0, second = 0;
+    const bool murb = IsMURB();
+    int mode = kind == 1 ? 1 : kind == 2 ? 2 : (kind == 3 || kind == 6) ? 3 : 4;
+    switch (kind) {
+        case 1:
+            if (st.htmlPrintDialog && !st.htmlPrintDialog(upgradeRun)) return;
+            break;
+        case 3:
+        case 4:
+        case 6:
+            if (st.ratingPrintDialog && !st.ratingPrintDialog(kind == 4 ? 1 : 0, form, second)) return;
+            if (kind != 4) upgradeRun = second;
+            if (kind == 6 && form > 1) return;
+            break;
+        default: break;
+    }
+    // Kind 4 with upgrade kind 11 compares the heating of the base house
+    // with the upgraded one; here both are this document, so nothing can be
+    // produced: say why instead of ending without a word.
+    if (kind == 4 && !murb && m_upgradeData.IsUpgradeSelected(11) && !m_upgradeData.IsUpgradeSelected(8)) {
+        message(DocString(188));
+        return;
+    }
+    const std::string templ = set.programFolder + template_of(kind, form, murb, french);
+    std::unique_ptr<IHouseReport> report =
+        st.makeReport ? st.makeReport(templ, kind, form) : std::unique_ptr<IHouseReport>(new StandInReport(templ, kind));
+    if (!report) return;
+    std::unique_ptr<IHouseProgress> progress = st.progress();
+    progress->SetRange(0, 3);
+    progress->SetPos(0);
+    progress->SetStatusText(DocString(IDS_EXPORTING));
+    progress->SetPos(1);
+
+    rt::int32 status = 0;
+    std::string baseHdf, upHdf;
+    const int n = murb ? st.murbIterationCount(*this) : 0;
+    CResultSet** runs = murb ? CreateResultSets(n) : nullptr;
+    auto baseSet = std::make_unique<CResultSet>(), upSet = std::make_unique<CResultSet>();
+    std::unique_ptr<CHouseDoc> copy;
+    CCoreBridge& bridge = st.bridge();
+    if (murb) {
+        if (mode == 1 || mode == 3) {
+            CHouseDoc* target = this;
+            if (upgradeRun) {
+                copy = std::make_unique<CHouseDoc>(*this);
+                st.applySelectedUpgrades(*copy);
+                target = copy.get();
+            }
+            status = st.calculateMurb(*target, runs);
+            if (status) BuildResultSet(target, runs, baseSet.get());
+            report->SetResultSets(baseSet.get(), nullptr);
+        } else {
+            status = st.calculateMurb(*this, runs);
+            if (status) {
+                BuildResultSet(this, runs, baseSet.get());
+                progress->SetPos(2);
+                report->SetResultSets(baseSet.get(), baseSet.get());
+                if (m_upgradeData.HasSelectedUpgrades()) {
+                    copy = std::make_unique<CHouseDoc>(*this);
+                    st.applySelectedUpgrades(*copy);
+                    status = st.calculateMurb(*copy, runs);
+                    if (status) {
+                        BuildResultSet(copy.get(), runs, upSet.get());
+                        report->SetResultSets(baseSet.get(), upSet.get());
+                    }
+                }
+            }
+        }
+    } else {
+        bridge.SetNoWriteBack(upgradeRun);
+        baseHdf = st.exportHouseFile ? st.exportHouseFile(*this) : std::string();
+        bridge.SetNoWriteBack(0);
+        if (baseHdf.empty()) {
+            progress->Destroy();
+            message("INTERNAL ERROR: DoReport - ExportHouse failed!");
+            return;
+        }
+        baseStem = stem_of(baseHdf);
+        qor::PFILE1.FILELIST(1) = std::string_view(baseStem + ".hdf");
+        qor::DEVICE.LSWTCH(14) = 0;  // no user export during report runs
+        if (mode == 2 || mode == 4) {
+            bridge.SetNoWriteBack(1);
+            upHdf = st.exportHouseFile(*this);
+            bridge.SetNoWriteBack(0);
+            if (upHdf.empty()) {
+                std::error_code ec;
+                fs::remove(baseHdf, ec);
+                progress->Destroy();
+                message("INTERNAL ERROR: DoReport - upgrade ExportHouse failed!");
+                return;
+            }
+            upStem = stem_of(upHdf);
+            qor::PFILE1.FILELIST(2) = std::string_view(upStem + ".hdf");
+        } else {
+            qor::PFILE1.FILELIST(2) = std::string_view("");
+        }
+        qor::HOMRPT(mode, status);
+    }
+    progress->SetPos(2);
+    if (status == 0) {
+        message("INTERNAL ERROR: DoReport - creating results failed (txt files or MURB run).");
+    } else {
+        bool loaded = true;
+        if (!murb) {
+            if (mode == 2 || mode == 4)
+                loaded = report->LoadExportFilePair(baseStem, upStem);
+            else
+                loaded = report->LoadExportFiles(baseStem);
+        }
+        if (!loaded) {
+            message("INTERNAL ERROR: DoReport - Couldn't set path to files - Report Failed!");
+        } else {
+            report->SetUpgradeList(&m_upgradeData, 0);
+            report->Generate();
+            const std::string out = set.dataFolder + "HouseReport.htm";
+            const std::string written = report->GenerateReport(out);
+            // The written file is tested: an empty name or a missing file
+            // is a failed report, said so rather than opened.
+            if (written.empty() || !readable(written)) {
+                message("INTERNAL ERROR: DoReport - the report file could not be written: " + out);
+            } else {
+                m_lastCommandFile = written;
+                float extra[4];
+                bool versionHeader = false, footer = true;
+                layout_of(kind, form, extra, versionHeader, footer);
+                const float margins[4] = {extra[0] + set.margins[0], extra[1] + set.margins[1], extra[2] + set.margins[2],
+                                          extra[3] + set.margins[3]};
+                const std::string header =
+                    versionHeader ? "Ruvovar Version " + std::string(qor::FILNAM.PRGVER.trimmed()) + "&b&b&d - &t" : "";
+                if (st.openReport) st.openReport(written, "House Report", margins, header, footer ? "&bPage &p" : "");
+            }
+        }
+    }
+    if (murb) {
+        DeleteResultSets(runs, n);
+    } else {
+        std::error_code ec;
+        fs::remove(baseStem + ".hdf", ec);
+        fs::remove(upStem + ".hdf", ec);
+    }
+    progress->Destroy();
+}

@@ -1,0 +1,446 @@
+// The results record's computations (rating, reference consumption,
+// default base loads, block costs, heating-season minimums, emissions) and
+// the house document's calculation, analysis, report and export commands
+// with the core's routines replaced by fakes.
+#include <cmath>
+#include <cstring>
+
+#include "bridge/core_bridge.h"
+#include "bridge/result_set.h"
+#include "doc/house_commands.h"
+#include "doc_test.h"
+#include "libraries/code_records.h"
+#include "libraries/fuel_doc.h"
+#include "model/baseload_data.h"
+#include "model/heatcool_data.h"
+#include "model/house_data.h"
+#include "model/house_object.h"
+#include "model/opening_data.h"
+#include "model/room_data.h"
+#include "qor/blocks/all.h"
+
+using namespace doctest;
+
+namespace {
+
+class CommandsTest : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        reset_house_command_steps();
+        HouseCommandSteps s;
+        s.settings = [this] {
+            CommandSettings c;
+            c.programFolder = settings.programFolder;
+            c.dataFolder = (dir / "data").string() + "/";
+            return c;
+        };
+        fs::create_directories(dir / "data");
+        set_house_command_steps(s);
+        doc.BuildNewHouse(NewHouseOptions{});
+        qor::DIRWTH.NREGON = 0;
+        qor::RAWDAT.WTHREG = 0;
+    }
+    void TearDown() override {
+        reset_house_command_steps();
+        reset_bridge_core_calls();
+        set_active_house_step(nullptr);
+        DocTest::TearDown();
+    }
+    // Adds n rooms of a kind.
+    void addRooms(CHouseDoc& d, int n, int kind) {
+        for (int i = 0; i < n; ++i) {
+            auto* ob = new CHouseObject(d.GetNextObjectId(), 0, "Unit", kTypeRoom, nullptr);
+            ob->GetDataAs<CRoomData>()->m_roomType = kind;
+            d.m_objectList.Add(ob);
+        }
+    }
+    // A fuel-cost library of rates (fuel type, units, min limit, min charge,
+    // limits and prices) written next to the house; the house names it.
+    std::string library(const std::string& name, const std::vector<CFuelCostData>& rates) {
+        CFuelCostDoc lib;
+        lib.OnNewDocument();
+        for (const CFuelCostData& r : rates) lib.rates.Add(std::make_unique<CFuelCostData>(r));
+        const std::string path = (dir / "program" / name).string();
+        EXPECT_TRUE(lib.OnSaveDocument(path));
+        return path;
+    }
+    static CFuelCostData rate(int id, int fuel, int units, float minCharge, std::initializer_list<float> blocks) {
+        CFuelCostData r;
+        r.id = id, r.fuelType = fuel, r.units = static_cast<std::int16_t>(units);
+        r.minimumLimit = 0, r.minimumCharge = minCharge;
+        int k = 0;
+        for (auto it = blocks.begin(); it != blocks.end() && k < 4; it += 2, ++k)
+            r.blockLimit[k] = *it, r.blockPrice[k] = *(it + 1);
+        return r;
+    }
+    void useRates(CHouseDoc& d, const std::string& path, std::initializer_list<int> ids) {
+        d.m_fuelCostPath = path;
+        CHouseData* h = d.GetHouseData();
+        h->m_monthlyRates = 0;
+        int i = 0;
+        for (int id : ids) h->m_rateIds.SetAt(i++, static_cast<std::uint32_t>(id));
+    }
+    CHouseDoc doc;
+};
+
+// ---------------------------------------------------------------------------
+
+TEST_F(CommandsTest, RatingIs80AtTheReferenceAndZeroAtFiveTimesIt) {
+    // Metric, no rooms, house type 1: s = 1; H = 6000 x 49 / 6000 x (250 /
+    // 2.5 + 40) = 6860 kWh; W = 0; B = 3942; R = 3.6 x 6860 + 3942 = 28638.
+    CResultSet rs;
+    rs.m_degreeDays = 6000, rs.m_houseVolume = 250, rs.m_mainsTemperature = 9.5f;
+    doc.m_programMode = 0;
+    EXPECT_NEAR(rs.GetReferenceConsumption(&doc), 28638.0f, 0.05f);
+    rs.m_fuelEnergy[0] = 28638.0f;
+    EXPECT_NEAR(rs.GetRating(&doc), 80.0f, 1e-3f);
+    rs.m_fuelEnergy[0] = 5 * 28638.0f;
+    EXPECT_EQ(rs.GetRating(&doc), 0.0f);
+    rs.m_fuelEnergy[0] = 6 * 28638.0f;  // negative raised to 0
+    EXPECT_EQ(rs.GetRating(&doc), 0.0f);
+    CResultSet empty;  // no energy: the best rating
+    EXPECT_EQ(empty.GetRating(&doc), 100.0f);
+}
+
+TEST_F(CommandsTest, SixRoomsGiveTheReferenceLoadsAndDefaultBaseloads) {
+    addRooms(doc, 6, 1);
+    addRooms(doc, 1, 6);  // a common area counts in neither n nor c
+    CResultSet rs;
+    rs.m_mainsTemperature = 9.5f;  // (55 - 9.5) / 45.5 = 1
+    doc.m_programMode = 1;
+    // The common room's floor area goes into B; take it out to see c.
+    const float G = doc.GetRoomData(7)->GetFloorArea();
+    const float B = rs.GetReferenceBaseload(&doc);
+    EXPECT_NEAR(B - G * 0.086f * 3.6f * 365.0f, 68.4f * 1314.0f + 3942.0f, 0.5f);
+    // W = 63774 x 1.136: H is 0 without degree-days.
+    EXPECT_NEAR(rs.GetReferenceConsumption(&doc) - B, 63774.0f * 1.136f, 0.5f);
+    rs.CollectBaseloads(&doc);
+    EXPECT_NEAR(rs.m_endUse[12], 48.0f * 1314.0f, 0.01f);
+    EXPECT_NEAR(rs.m_endUse[13], 10.2f * 1314.0f, 0.05f);
+    EXPECT_NEAR(rs.m_endUse[15], 840.0f, 1e-3f);
+    EXPECT_EQ(rs.m_endUse[14], 3942.0f);
+}
+
+TEST_F(CommandsTest, BlockCostsMinimumChargeAndUnknownUnits) {
+    // Electricity in GJ (0.001 / MJ): minimum 10, block 1 up to 5 GJ at 2,
+    // block 2 up to 100 at 1.  January 5000 MJ = 5 GJ exactly: 10 + 5 x 2 =
+    // 20; the other months the minimum charge; the year 130.  Gas has no
+    // quantity: no minimum charge.  Oil in units 9: no factor, no cost.
+    const std::string lib = library("a.flc", {rate(1, 0, 2, 10, {5, 2, 100, 1}), rate(2, 1, 1, 7, {}),
+                                              rate(3, 2, 9, 3, {1000, 1})});
+    useRates(doc, lib, {1, 2, 3, 0, 0});
+    CResultSet rs;
+    rs.m_house = &doc;
+    rs.m_fuelEnergy[0] = 5000, rs.m_monthlyFuelEnergy[0][0] = 5000, rs.m_monthlyByFuel[0][0] = 5000;
+    rs.m_monthlyFuelEnergy[2][0] = 4000;  // oil
+    rs.ComputeFuelCosts();
+    EXPECT_NEAR(rs.m_houseMonthlyCost[0][0], 20.0f, 1e-4f);
+    EXPECT_NEAR(rs.m_houseMonthlyCost[0][1], 10.0f, 1e-4f);
+    EXPECT_NEAR(rs.m_annualCostC[0], 130.0f, 1e-3f);
+    EXPECT_EQ(rs.m_annualCostC[1], 0.0f);  // gas
+    EXPECT_EQ(rs.m_fuelQuantity[2], 0.0f);  // oil: unknown units code gives factor 0
+    EXPECT_EQ(rs.m_annualCost[2], 0.0f);
+    EXPECT_NEAR(rs.m_totalCost, 130.0f, 1e-3f);
+    EXPECT_NEAR(rs.m_rateQuantity[0], 5.0f, 1e-5f);
+}
+
+TEST_F(CommandsTest, EachHouseGetsItsOwnCostsWhicheverIsActive) {
+    CHouseDoc other;
+    other.BuildNewHouse(NewHouseOptions{});
+    useRates(doc, library("a.flc", {rate(1, 0, 2, 0, {1000, 1})}), {1});
+    useRates(other, library("b.flc", {rate(1, 0, 2, 0, {1000, 3})}), {1});
+    set_active_house_step([&other] { return static_cast<IBridgeDocument*>(&other); });
+    CResultSet rs;
+    rs.m_house = &doc;
+    rs.m_fuelEnergy[0] = 2000, rs.m_monthlyFuelEnergy[0][0] = 2000;
+    rs.ComputeFuelCosts();
+    EXPECT_NEAR(rs.m_totalCost, 2.0f, 1e-4f);  // its own library, not the active one
+    rs.ComputeFuelCosts(&other);
+    EXPECT_NEAR(rs.m_totalCost, 6.0f, 1e-4f);
+}
+
+TEST_F(CommandsTest, HeatingSeasonTakesMarchAndSeptemberFrom3500DegreeDays) {
+    struct Case {
+        float degreeDays, expected;
+    };
+    doc.SetHouseVolume(400.0f);
+    ASSERT_GT(doc.GetNetHouseVolume(), 0.0f);
+    for (const Case c : {Case{3499.9f, 1.0f}, Case{3500.0f, 0.1f}}) {
+        CResultSet** runs = CHouseDoc::CreateResultSets(3);
+        runs[0]->m_houseVolume = doc.GetNetHouseVolume();
+        runs[0]->m_degreeDays = c.degreeDays;
+        for (int r = 0; r < 13; ++r) runs[1]->m_airChange[r][0] = runs[1]->m_airChange[r][1] = 1.0f;
+        runs[1]->m_airChange[2][0] = runs[1]->m_airChange[2][1] = 0.2f;  // March
+        runs[1]->m_airChange[8][0] = runs[1]->m_airChange[8][1] = 0.1f;  // September
+        runs[1]->m_airChange[5][0] = runs[1]->m_airChange[5][1] = 0.05f;  // June never counts
+        CResultSet rs;
+        rs.CopyHeaderValues(runs);
+        rs.CopyClimateValues(runs);
+        rs.CombineAirChange(&doc, runs);
+        EXPECT_NEAR(rs.m_seasonMinAirChangeA[0], c.expected, 1e-5f) << c.degreeDays;
+        EXPECT_NEAR(rs.m_seasonMinAirChangeB[0], c.expected, 1e-5f) << c.degreeDays;
+        CHouseDoc::DeleteResultSets(runs, 3);
+    }
+}
+
+TEST_F(CommandsTest, EmissionsFactorByRegionAndRepeatableWithTheCredit) {
+    CResultSet rs;
+    rs.m_fuelEnergy[0] = 1000;
+    qor::RAWDAT.WTHREG = 10;
+    qor::DIRWTH.NREGON = 12;
+    EXPECT_NEAR(rs.GetGreenhouseGasEmissions(-999, &doc), 150.6f, 1e-3f);
+    qor::DIRWTH.NREGON = 14;
+    EXPECT_NEAR(rs.GetGreenhouseGasEmissions(-999, &doc), 224.4f, 1e-3f);
+    // Program kind 2 counts the first two credits: 100 kWh = 360 MJ off.
+    doc.m_programMode = 2;
+    CBaseloadData* b = doc.GetBaseloadData();
+    ASSERT_NE(b, nullptr);
+    b->creditFlags[0] = 1, b->creditValues[0] = 100;
+    b->creditFlags[1] = 0;
+    qor::DIRWTH.NREGON = 12;
+    const float first = rs.GetGreenhouseGasEmissions(-999, &doc);
+    const float second = rs.GetGreenhouseGasEmissions(-999, &doc);
+    EXPECT_NEAR(first, 640.0f * 150.6f / 1000.0f, 1e-3f);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(rs.m_fuelEnergy[0], 1000.0f);
+}
+
+TEST_F(CommandsTest, ResultsSetsNullEntriesAndDaysInMonth) {
+    CResultSet** runs = CHouseDoc::CreateResultSets(4);
+    delete runs[2];
+    runs[2] = nullptr;
+    CHouseDoc::DeleteResultSets(runs, 4);  // no crash under the sanitizers
+    const int days[14] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 0};
+    for (int m = 0; m <= 13; ++m) EXPECT_EQ(CResultSet::DaysInMonth(m), days[m]) << m;
+}
+
+// ---------------------------------------------------------------------------
+// Commands with the core's routines replaced
+
+class FakeCoreTest : public CommandsTest {
+protected:
+    void SetUp() override {
+        CommandsTest::SetUp();
+        BridgeCoreCalls& c = bridge_core_calls();
+        c.bootit = [](rt::int32& st) { st = 1; };
+        c.newhse = [] {};
+        c.calzer = [] {};
+        c.wthand = [](rt::int32, rt::int32& st) { st = 0; };
+        c.lodwth = [](rt::int32, rt::int32& st) { st = 0; };
+        c.fuelhand = [](rt::int32, rt::int32& st) { st = 0; };
+        c.calrpt = [this](rt::int32&) {
+            ++runs;
+            qor::RAWDAT.GENDES(13) = fail ? 0 : 1;
+            qor::RAWDAT.GENDAT(77) = 100.0f + static_cast<float>(runs);
+            qor::RAWDAT.GENDAT(123) = 70.0f;
+            qor::FUELC01.FCOSTA(6) = 1000.0f;
+        };
+        host.boxes.h.answers.clear();
+    }
+    int runs = 0;
+    bool fail = false;
+};
+
+TEST_F(FakeCoreTest, AnalysisWithoutIndividualRunsListsTwoRows) {
+    doc.m_upgradeData.SetUpgradeSelected(2, 1);
+    doc.m_upgradeData.SetUpgradeCost(2, 1500.0);
+    doc.m_upgradeData.m_analyseIndividually = 0;
+    doc.DoEnergyAnalysis();
+    ASSERT_EQ(command_transcript().analyses.size(), 1u);
+    const auto& rows = command_transcript().analyses[0];
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::string(rows[0].label), std::string(DocString(3100)));
+    EXPECT_EQ(rows[0].values[1], 0.0f);
+    EXPECT_EQ(std::string(rows[1].label), std::string(DocString(3101)));
+    EXPECT_EQ(rows[1].values[1], 1500.0f);
+    EXPECT_EQ(rows[1].values[2], 102.0f);  // the second run's energy
+}
+
+TEST_F(FakeCoreTest, AnalysisOfKind5RunsEachSubKindThenKind5ThenAll) {
+    doc.m_upgradeData.m_analyseIndividually = 1;
+    for (int k : {5, 14, 17}) doc.m_upgradeData.SetUpgradeSelected(k, 1);
+    doc.DoEnergyAnalysis();
+    const auto& rows = command_transcript().analyses.at(0);
+    std::vector<std::string> labels;
+    for (const auto& r : rows) labels.push_back(std::string(r.label));
+    CString a, b, five;
+    doc.m_upgradeData.GetUpgradeKindName(a, 14);
+    doc.m_upgradeData.GetUpgradeKindName(b, 17);
+    doc.m_upgradeData.GetUpgradeKindName(five, 5);
+    EXPECT_EQ(labels, (std::vector<std::string>{std::string(DocString(3100)), std::string(a), std::string(b),
+                                                std::string(five), std::string(DocString(3101))}));
+    EXPECT_TRUE(doc.m_upgradeData.IsUpgradeSelected(14));  // the selection restored
+}
+
+TEST_F(FakeCoreTest, AFailedAnalysisRunKeepsItsRowWithoutThePreviousValues) {
+    doc.m_upgradeData.SetUpgradeSelected(2, 1);
+    bool firstDone = false;
+    bridge_core_calls().calrpt = [&](rt::int32&) {
+        qor::RAWDAT.GENDES(13) = firstDone ? 0 : 1;
+        qor::RAWDAT.GENDAT(77) = 123.0f;
+        firstDone = true;
+    };
+    doc.DoEnergyAnalysis();
+    const auto& rows = command_transcript().analyses.at(0);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].values[2], 123.0f);
+    EXPECT_EQ(rows[1].values[2], 0.0f);
+    EXPECT_EQ(rows[1].values[5], 1.0f);  // marked failed
+}
+
+TEST_F(FakeCoreTest, ResultsDialogChosenByUpgradesAndMode) {
+    struct Case {
+        bool upgrades;
+        int mode;
+        CalcResultsKind kind;
+    };
+    for (const Case c : {Case{true, 0, CalcResultsKind::Upgrade}, Case{true, 2, CalcResultsKind::AltUpgrade},
+                         Case{true, 5, CalcResultsKind::AltUpgrade}, Case{false, 5, CalcResultsKind::Alt},
+                         Case{false, 1, CalcResultsKind::Plain}}) {
+        command_transcript().results.clear();
+        doc.m_upgradeData.ClearSelections();
+        if (c.upgrades) doc.m_upgradeData.SetUpgradeSelected(1, 1);
+        doc.m_programMode = static_cast<std::int16_t>(c.mode);
+        doc.OnCalculate();
+        ASSERT_EQ(command_transcript().results.size(), 1u);
+        EXPECT_EQ(command_transcript().results[0].first, c.kind) << c.upgrades << " " << c.mode;
+    }
+}
+
+TEST_F(FakeCoreTest, MenuOptionsDisableCalculationAndAnalysis) {
+    HouseCommandSteps s;
+    s.hasMenuOptions = [] { return true; };
+    set_house_command_steps(s);
+    for (unsigned id : {29791u, 32885u}) {
+        dv::CCmdUI ui(id);
+        ASSERT_TRUE(doc.OnCmdMsg(id, &ui));
+        EXPECT_FALSE(ui.enabled) << id;
+    }
+}
+
+TEST_F(FakeCoreTest, RoomLoadsLinesAndAHouseWithoutRooms) {
+    bridge_core_calls().calrpt = [](rt::int32&) {
+        qor::RAWDAT.GENDES(13) = 1;
+        qor::ROOMDAT.NROOMS = 0;
+    };
+    doc.OnRoomLoadsExport();
+    const fs::path file = dir / "data" / "QORRoomLoads.txt";
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_FALSE(shown().empty());
+    EXPECT_NE(shown().back().find("no rooms"), std::string::npos);
+
+    bridge_core_calls().calrpt = [](rt::int32&) {
+        qor::RAWDAT.GENDES(13) = 1;
+        for (int f = 1; f <= 24; ++f) qor::BSMT96.IFNDATN(f, 1) = 0;
+        qor::BSMT96.IFNDATN(1, 1) = 3;  // never listed
+        qor::BSMT96.IFNDATN(2, 1) = 2;
+        qor::BSMT96C.FNDLABEL(2, 1) = std::string_view("Crawl");
+        qor::BSMT96.RFNDATN(2, 51) = 1234.4f;
+        qor::BSMT96.RFNDATN(2, 52) = 10.6f;
+        qor::ROOMDAT.NROOMS = 2;
+        qor::ROOMDAT.IROOMFLAGS(1, 1) = 2;
+        qor::ROOMDAT.IROOMFLAGS(2, 1) = 7;
+        qor::ROOMDATC.ROOMNAME(1) = std::string_view("Kitchen");
+        qor::ROOMDATC.ROOMNAME(2) = std::string_view("Den");
+        qor::ROOMDAT.ROOMSUMMARY(1, 4) = 500.5f, qor::ROOMDAT.ROOMSUMMARY(1, 5) = 300;
+        qor::ROOMDAT.ROOMSUMMARY(2, 4) = 99.4f, qor::ROOMDAT.ROOMSUMMARY(2, 5) = 0;
+    };
+    doc.OnRoomLoadsExport();
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, std::string(DocString(191)) + "\tCrawl\t1234\t11\nSecond\tKitchen\t500\t300\nn/a\tDen\t99\t0\n");
+}
+
+TEST_F(CommandsTest, CodePrefixesByType) {
+    struct Case {
+        int type;
+        const char* prefix;
+    };
+    for (const Case c : {Case{1, "21"}, Case{14, "21"}, Case{2, "11"}, Case{15, "11"}, Case{17, "11"}, Case{19, "11"},
+                         Case{3, "0"}, Case{5, "31"}, Case{16, "31"}, Case{18, "31"}, Case{13, "L"}, Case{7, "?"}}) {
+        auto* code = new CCodeEditData;
+        code->m_codeNumber = 1000;
+        code->m_codeType = c.type;
+        code->m_name = "W1";
+        code->m_layers.Add(new CCodeLayer(2));
+        doc.m_codes.Add(code);
+        qor::CODAT1.UCODCNT = 0;
+        qor::CALDAT.NUMUSRWCD = 0;
+        const std::size_t before = shown().size();
+        EXPECT_EQ(std::string(doc.TransferCodeToCore("D1000", c.type)), std::string(c.prefix) + "W1") << c.type;
+        const bool warned = shown().size() > before;
+        EXPECT_EQ(warned, std::string(c.prefix) == "?") << c.type;
+        if (warned) EXPECT_EQ(shown().back(), "INTERNAL ERROR: Illegal code type!");
+        code->m_deleted = 1;
+    }
+    EXPECT_EQ(std::string(doc.TransferCodeToCore("D999", 2)), "D999");  // no match: the reference
+    qor::CODAT1.UCODCNT = 0;
+    EXPECT_EQ(std::string(doc.GetCodeReference("Nothing")), "");
+}
+
+TEST_F(CommandsTest, AWindowFacing3AddedToTheUpgradesSelectsKinds15And5) {
+    CHouseObject* window = nullptr;
+    for (int i = 0; i < doc.m_objectList.GetSize(); ++i)
+        if (doc.m_objectList.GetAt(i)->m_type == kTypeWindow) window = doc.m_objectList.GetAt(i);
+    ASSERT_NE(window, nullptr);
+    window->GetDataAs<CWindowData>()->m_facing = 3;
+    doc.m_pCurrentObject = window;
+    doc.SetModifiedFlag(false);
+    doc.OnAddToUpgrades();
+    EXPECT_TRUE(doc.m_upgradeData.IsUpgradeSelected(15));
+    EXPECT_TRUE(doc.m_upgradeData.IsUpgradeSelected(5));
+    EXPECT_TRUE(doc.m_upgrades.HasUpgradeFor(window->m_id));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(CommandsTest, UnitListCutAt512AndHeatingShareWithoutCapacity) {
+    addRooms(doc, 40, 1);
+    for (int i = 1; i <= 40; ++i) doc.GetRoomData(i)->m_name = std::string(20, 'a' + static_cast<char>(i % 26));
+    const std::string list = doc.GetUnitNameList();
+    EXPECT_EQ(list.size(), 512u);
+    if (CHeatCoolData* h = doc.GetHeatCoolData()) h->capacity = h->baseboardCapacity = 0, h->heatPumpKind = 0;
+    for (int i = 1; i <= 40; ++i) doc.GetRoomData(i)->m_ownHeating = 0;
+    qor::QEM002.INFO4 = std::string_view("");
+    doc.WriteHeatingShareText();
+    EXPECT_EQ(qor::QEM002.INFO4.view().substr(0, 5), "0.0%,");
+}
+
+TEST_F(CommandsTest, ReportTemplatesAndMargins) {
+    struct Case {
+        int kind, form;
+        bool murb;
+        const char *en, *fr;
+    };
+    for (const Case c : {Case{1, 0, false, "T-Basic.htm", "T-Basicf.htm"},
+                         Case{2, 0, false, "T-Upgrade.htm", "T-Upgradef.htm"},
+                         Case{3, 0, false, "T-Davevoroz.htm", "T-Davevorozf.htm"},
+                         Case{3, 0, true, "T-DavevorozMURB.htm", "T-DavevorozMURBf.htm"},
+                         Case{4, 1, false, "T-TMLabel.htm", "T-TMLabel.htm"},
+                         Case{3, 2, false, "T-TMLabelFull.htm", "T-TMLabelFull.htm"},
+                         Case{4, 0, false, "T-DavevorozUpg.htm", "T-DavevorozUpgf.htm"},
+                         Case{4, 0, true, "T-DavevorozUpgMURB.htm", "T-DavevorozUpgMURBf.htm"},
+                         Case{5, 0, false, "T-GCA.htm", "T-GCA.htm"},
+                         Case{6, 0, false, "T-DavevorozNew.htm", "T-DavevorozNewf.htm"},
+                         Case{6, 1, false, "T-TMLabelNewe.htm", "T-TMLabelNewf.htm"}}) {
+        EXPECT_EQ(ReportTemplateName(c.kind, c.form, c.murb, false), c.en);
+        EXPECT_EQ(ReportTemplateName(c.kind, c.form, c.murb, true), c.fr);
+    }
+    float m[4];
+    bool version = false, footer = false;
+    ReportLayout(6, 1, m, version, footer);
+    EXPECT_EQ((std::vector<float>(m, m + 4)), (std::vector<float>{2.0f, 0, 1.75f, 0}));
+    EXPECT_FALSE(footer);
+    ReportLayout(1, 0, m, version, footer);
+    EXPECT_TRUE(version);
+    EXPECT_TRUE(footer);
+}
+
+TEST_F(CommandsTest, SharesReportNeedsItsTemplate) {
+    doc.m_programMode = 2;
+    EXPECT_FALSE(doc.IsReportEnabled(5));
+    write_file(dir / "program" / "T-GCA.htm", Bytes{'<'});
+    EXPECT_TRUE(doc.IsReportEnabled(5));
+}
+
+}  // namespace

@@ -30,7 +30,7 @@ namespace {
 
 constexpr unsigned ID_PREFERENCES = 29788, ID_FILE_NEW_HOUSE = 57600, ID_IMPORT_OLD = 29809, ID_COMPARISON = 29794,
                    ID_GEOMETRY_WIZARD = 11005, ID_CORE_DEBUG = 2843, ID_ROTATE_1 = 10038, ID_ROTATE_2 = 32907;
-constexpr unsigned IDS_NOT_AVAILABLE = 188, IDS_BAD_VERSION = 5464, IDS_VERSION_1 = 5465, IDP_FAILED_TO_CREATE = 61700;
+constexpr unsigned IDS_NOT_AVAILABLE = 10441, IDS_BAD_VERSION = 5464, IDS_VERSION_1 = 5465, IDP_FAILED_TO_CREATE = 61700;
 
 void message(const std::string& t) { host::message_box(t, "Ruvovar", host::Buttons::Ok); }
 

@@ -54,14 +54,14 @@ HouseCommandSteps standins() {
         command_transcript().results.emplace_back(k, *base);
         std::string text;
         for (const std::string& line : ResultsSummaryLines(doc, *base)) text += line + "\n";
-        host::message_box(text, std::string(DocString(187)), host::Buttons::Ok);
+        host::message_box(text, std::string(DocString(10440)), host::Buttons::Ok);
     };
     s.showAnalysis = [](CHouseDoc&, const std::vector<EnergyAnalysisResult>& rows) {
         command_transcript().analyses.push_back(rows);
     };
     s.murbIterationCount = [](CHouseDoc& doc) { return 3 + doc.GetRoomCount(); };
     s.calculateMurb = [](CHouseDoc&, CResultSet**) {
-        show_message(DocString(188));
+        show_message(DocString(10441));
         return 0;
     };
     s.applySelectedUpgrades = [](CHouseDoc& doc) {

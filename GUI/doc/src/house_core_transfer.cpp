@@ -427,7 +427,13 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
     bridge.m_house = previous;
 }
 
+// The parameter of the last house record, deleted or not; 0 without one.
 float CHouseDoc::GetWindowCalcParameter() {
-    const CHouseData* h = GetHouseData();
-    return h ? h->m_value62 : 2.79f;
+    float value = 0;
+    for (int i = 0; i < m_objectList.GetSize(); ++i) {
+        CHouseObject* ob = m_objectList.GetAt(i);
+        if (ob->m_type != kTypeHouse) continue;
+        if (auto* h = ob->GetDataAs<CHouseData>()) value = h->m_value62;
+    }
+    return value;
 }

@@ -655,3 +655,48 @@ void CHouseDoc::UpdateComponentAreas() {
         if (auto* h = ob->GetDataAs<CFloorHdrData>()) h->UpdateArea(imperial);
     }
 }
+
+// ---------------------------------------------------------------------------
+// The ENERGY STAR mark of the justification's "Other-" note.  The note (N)
+// and the "Other-" part of the justification string (M) carry "ESTAR" at
+// their head exactly when the heating and cooling record is marked; the
+// note's flag (o) says whether the "Other-" reason is given at all.
+
+namespace {
+// Every "ESTAR" taken out, the text around it joined and cut of blanks at
+// both ends after each removal.
+std::string without_estar(std::string t) {
+    for (std::string::size_type at; (at = t.find("ESTAR")) != std::string::npos;) {
+        t.erase(at, 5);
+        const auto first = t.find_first_not_of(' ');
+        t = first == std::string::npos ? std::string() : t.substr(first, t.find_last_not_of(' ') - first + 1);
+    }
+    return t;
+}
+}  // namespace
+
+void CHouseDoc::UpdateEnergyStarNote() {
+    CHouseData* h = GetHouseData();
+    if (!h) return;
+    CHeatCoolData* hc = GetHeatCoolData();
+    const bool marked = hc && hc->schema8Option != 0;
+    std::string note = without_estar(std::string(h->m_note1));
+    std::string reasons(h->m_note2);
+    const auto other = reasons.find("Other-");
+    const std::string head = other == std::string::npos ? reasons : reasons.substr(0, other);
+    const std::string tail = other == std::string::npos ? std::string() : reasons.substr(other + 6);
+    if (marked) {
+        note = "ESTAR " + note;
+        if (h->m_noteSplitFlag == 1) {
+            reasons = head + "Other-" + "ESTAR " + without_estar(tail);
+        } else {
+            h->m_noteSplitFlag = 1;
+            note = "ESTAR";
+            reasons += "Other-ESTAR";
+        }
+    } else if (h->m_noteSplitFlag == 1 && other != std::string::npos) {
+        reasons = head + "Other-" + without_estar(tail);
+    }
+    h->m_note1 = note;
+    h->m_note2 = reasons;
+}

@@ -154,7 +154,7 @@ void CHouseDoc::DoReport(int kind) {
     // with the upgraded one; here both are this document, so nothing can be
     // produced: say why instead of ending without a word.
     if (kind == 4 && !murb && m_upgradeData.IsUpgradeSelected(11) && !m_upgradeData.IsUpgradeSelected(8)) {
-        message(DocString(188));
+        message(DocString(10441));
         return;
     }
     const std::string templ = set.programFolder + template_of(kind, form, murb, french);

@@ -201,6 +201,9 @@ public:
     static float GetVolumeWeightedRoomTemperature(CHouseDoc* doc);
     static float GetVolumeWeightedBasementTemperature(CHouseDoc* doc);
     void GetDefaultBaseloadCredit(float& value, int& flag1, int& flag2) override;
+    // Keeps the "ESTAR" mark of the justification's "Other-" note in step
+    // with the heating and cooling record's ENERGY STAR flag.
+    void UpdateEnergyStarNote();
     int GetFoundationOption();
     // Asks with message 3160 (OK, Cancel): OK sets the option word of every
     // live foundation to the value, Cancel to |value - 1|.

@@ -46,11 +46,13 @@ void print_layers() {
 // Effective RSI (and R) of a wall, ceiling or floor code on a sample
 // assembly: a wall 2.44 m high with 30 m of perimeter, a flat ceiling or
 // an exposed floor of 73.2 m2.
-bool resistance(const std::string& text, float& rsi, float& r) {
+bool resistance(const std::string& text, bool user, float& rsi, float& r) {
     using namespace qor;
     if (text.empty() || text[0] < '1' || text[0] > '4') return false;
     std::string code = text;
-    if (code.size() < 32) code.append(32 - code.size(), code.size() >= 2 && code[1] == '1' && text.size() < 10 ? ' ' : '0');
+    // A user code's text is blank-padded as the core keeps it; a standard
+    // code is padded with "0".
+    if (code.size() < 32) code.append(32 - code.size(), user ? ' ' : '0');
     const int kind = text[0] == '1' ? 2 : text[0] == '2' ? 1 : 3;
     const int type = kind == 2 ? 2 : kind == 1 ? 1 : 5;
     for (int units = 1; units <= 2; ++units) {
@@ -134,7 +136,7 @@ int show_code(cli::Context& ctx) {
     }
     print_layers();
     float rsi = 0, r = 0;
-    if (resistance(text, rsi, r)) {
+    if (resistance(text, user, rsi, r)) {
         if (rsi < 0) {
             std::printf("effective resistance: the core refused the code\n");
             return 1;

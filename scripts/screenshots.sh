@@ -26,6 +26,8 @@ catalogue=(
   "newhouse --show newhouse"
   "gallery --show gallery"
   "sheet --show sheet"
+  "codelib --show codelib --no-splash"
+  "selector --show selector --no-splash"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

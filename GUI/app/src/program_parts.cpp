@@ -12,6 +12,7 @@
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "espr/esp_export.h"
+#include "libraries/code_services.h"
 #include "qor/blocks/filnam.h"
 
 namespace app {
@@ -162,6 +163,8 @@ void install_program_parts() {
         return a ? a->DataFolder() : dataFolder;
     };
     espr::set_shell(std::move(shell));
+
+    codelib::install_code_library_parts();
 }
 
 }  // namespace app

@@ -5,7 +5,7 @@
 // opened.  For the screenshots it can show one of the shell's windows and
 // write a picture of it.
 //     ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]
-//                 [--show main|splash|about|tip|newhouse|gallery|sheet]
+//                 [--show main|splash|about|tip|newhouse|gallery|sheet|codelib|selector]
 //                 [--report FILE.htm] [--screenshot FILE.png] [FILE...]
 #include <QApplication>
 #include <QFontMetrics>
@@ -24,6 +24,9 @@
 
 #include "app/program_parts.h"
 #include "app/gallery.h"
+#include "libraries/code_edit_tree_view.h"
+#include "libraries/code_selector.h"
+#include "libraries/library_frame.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_windows.h"
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
             ++i;
         else if (a == "--help") {
             std::printf("ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]\n"
-                        "            [--show main|splash|about|tip|newhouse|gallery|sheet] [--report FILE.htm]\n"
+                        "            [--show main|splash|about|tip|newhouse|gallery|sheet|codelib|selector] [--report FILE.htm]\n"
                         "            [--screenshot FILE.png] [FILE...]\n");
             return 0;
         } else if (a.rfind("-", 0) == 0) {
@@ -122,9 +125,9 @@ int main(int argc, char** argv) {
             files.push_back(a);
         }
     }
-    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet"};
+    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "codelib", "selector"};
     if (std::none_of(std::begin(shows), std::end(shows), [&](const char* s) { return show == s; })) {
-        std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery or sheet\n");
+        std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery, sheet, codelib or selector\n");
         return 2;
     }
     if (!lang.empty() && lang != "en" && lang != "fr") {
@@ -204,6 +207,27 @@ int main(int argc, char** argv) {
     } else if (show == "main" || show == "splash") {
         main_window = std::make_unique<qthost::MainWindow>(frame);
         shown = main_window.get();
+    } else if (show == "codelib") {
+        // The code library window on the library named (default the
+        // bundled one), with the first layer of its first user wall code
+        // selected.
+        const std::string path = files.empty() ? data + "/StdLibs/codeLib.cod" : files.front();
+        if (files.empty() && !theApp.OpenDocumentFile(path)) return 1;
+        CLibraryFrame* lib = nullptr;
+        for (auto& f : frame->GetChildFrames())
+            if (auto* l = dynamic_cast<CLibraryFrame*>(f.get())) lib = l;
+        if (!lib) return 1;
+        if (auto* tree = dynamic_cast<CCodeEditTreeView*>(lib->m_wndSplitter.GetPane(0, 0))) {
+            for (auto code : tree->Children(tree->FindRoot(2))) {
+                auto layers = tree->Children(code);
+                if (layers.empty()) continue;
+                tree->GetTreeCtrl().Expand(tree->FindRoot(2), true);
+                tree->GetTreeCtrl().SelectItem(layers.front());
+                break;
+            }
+        }
+        window = std::make_unique<qthost::WindowWidget>(lib);
+        shown = window.get();
     } else if (show == "sheet") {
         sheet = std::make_unique<app::GallerySheet>();
         if (!sheet->Create(nullptr, dv::WS_VISIBLE)) return 1;
@@ -212,6 +236,12 @@ int main(int argc, char** argv) {
     } else {
         if (show == "gallery")
             dialog = std::make_unique<app::GalleryDialog>();
+        else if (show == "selector") {
+            auto sel = std::make_unique<CCodeSelector>(frame);
+            sel->SetObjectType(2);
+            sel->m_strCode = "1010H01220";
+            dialog = std::move(sel);
+        }
         else if (show == "about")
             dialog = std::make_unique<app::CAboutDlg>(theApp.HasMenuOptions());
         else if (show == "tip")

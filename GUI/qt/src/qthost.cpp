@@ -182,7 +182,13 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
         return w;
     }
     auto* c = dynamic_cast<dv::CControl*>(child);
-    if (!c) return nullptr;
+    // Other windows (the panes of a frame: splitters and views) hold
+    // controls and windows of their own.
+    if (!c) {
+        auto* w = new WindowWidget(child, this);
+        w->move(child->GetRect().left, child->GetRect().top);
+        return w;
+    }
     QWidget* w = nullptr;
     using K = dv::ControlKind;
     switch (c->GetKind()) {

@@ -19,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "app/services.h"
 #include "classlib/cstring.h"
+#include "docview/windows.h"
 
 class CCodeEditData;
 class CCodeEditDataArray;
@@ -98,4 +100,16 @@ bool CopyHouseCodesToLibrary(IBridgeDocument& house, const std::function<void()>
 void OnCreateCodeLibraryFromHouse();
 constexpr unsigned ID_CREATE_CODELIB_FROM_HOUSE = 32894;
 
+}  // namespace codelib
+
+namespace codelib {
+// Joins the code library to the program at start-up: the code library
+// document type with its frame and tree, and the code services behind the
+// editor bases' services (favourite and library codes of the pop-up lists,
+// the code selector), forwarding everything else to the services in force.
+void install_code_library_parts();
+// Runs the code selector for a pop-up list's request; false on Cancel.
+bool RunCodeSelector(app::CodeSelection& sel);
+// Registers the application's command 32894 on the application object.
+void RegisterCodeLibraryCommands(dv::CCmdTarget& application);
 }  // namespace codelib

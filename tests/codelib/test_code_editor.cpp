@@ -23,6 +23,8 @@ protected:
         s.geometry = [this](const char*, int what) { return &geometry[what]; };
         s.maximise = [this] { return maximise; };
         s.freeClientHeight = [this] { return freeHeight; };
+        s.sizingBorderX = s.sizingBorderY = [] { return 4; };
+        s.captionHeight = [] { return 23; };
         CLibraryFrame::settings() = s;
     }
     void TearDown() override {
@@ -113,26 +115,28 @@ TEST_F(Editor, NewNamesFollowTheNextCodeNumber) {
 }
 
 TEST_F(Editor, CopyTakesTheNextFreeNameAndLayerLimitsHold) {
-    code(3, 2, 0, "Cod3", 10)->m_layers.GetAt(9)->m_deleted = 1;
+    code(1, 2, 0, "Big", 10)->m_layers.GetAt(9)->m_deleted = 1;
+    code(3, 2, 0, "Cod3", 2);
     code(4, 2, 0, "Cod3-2");
     open();
-    const HTREEITEM c3 = item(root(2), "Cod3");
-    t().SelectItem(c3);
+    t().SelectItem(item(root(2), "Big"));
     // Nine live layers: a tenth may come; ten in the array: no copy.
     EXPECT_TRUE(tree->IsCommandEnabled(CCodeEditTreeView::ID_ADD_LAYER0));
     EXPECT_FALSE(tree->IsCommandEnabled(CCodeEditTreeView::ID_COPY_CODE));
-    doc.m_codes.GetAt(0)->m_layers.GetAt(9)->m_deleted = 0;
-    doc.m_codes.GetAt(0)->m_layers.m_layers.pop_back();  // nine layers left
-    delete doc.m_codes.GetAt(0)->m_layers.GetAt(8);
-    doc.m_codes.GetAt(0)->m_layers.m_layers.pop_back();
+    command(CCodeEditTreeView::ID_ADD_LAYER0);
+    EXPECT_EQ(doc.m_codes.GetAt(0)->m_layers.GetLiveCount(), 10);
+    t().SelectItem(item(root(2), "Big"));
+    EXPECT_FALSE(tree->IsCommandEnabled(CCodeEditTreeView::ID_ADD_LAYER0));
+
+    t().SelectItem(item(root(2), "Cod3"));
     EXPECT_TRUE(tree->IsCommandEnabled(CCodeEditTreeView::ID_COPY_CODE));
     doc.SetModifiedFlag(false);
     command(CCodeEditTreeView::ID_COPY_CODE);
-    CCodeEditData* copy = doc.m_codes.GetAt(2);
+    CCodeEditData* copy = doc.m_codes.GetAt(3);
     EXPECT_EQ(copy->m_name, "Cod3-3");
     EXPECT_EQ(copy->m_description, "Copy of Cod3");
-    EXPECT_EQ(copy->m_layers.GetSize(), 8);
-    EXPECT_EQ(tree->Children(item(root(2), "Cod3-3")).size(), 8u);
+    EXPECT_EQ(copy->m_layers.GetSize(), 2);
+    EXPECT_EQ(tree->Children(item(root(2), "Cod3-3")).size(), 2u);
     EXPECT_TRUE(doc.IsModified());
 }
 

@@ -2,6 +2,10 @@
 // and updated through a temporary file, user codes sent into the core's
 // first slots (checked on the blocks' bytes) and a house's codes copied
 // into a library with its keys rewritten.
+#include <sys/wait.h>
+
+#include <cstdio>
+
 #include "codelib_test.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
@@ -334,6 +338,40 @@ TEST_F(CopyHouse, AnUnwritableLibraryLeavesTheHouseAsItWas) {
         EXPECT_FALSE(house.IsModified());
     }
     fs::permissions(dir, fs::perms::owner_all);
+}
+
+}  // namespace
+
+namespace {
+
+std::string run(const std::string& args, int& rc) {
+    const std::string cmd = std::string(RUVOVAR_BINARY) + " --data " + data_folder() + " " + args + " 2>&1";
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        rc = WEXITSTATUS(::pclose(p));
+    }
+    return out;
+}
+
+TEST_F(Services, CommandLinePrintsTheCodeAsTheCoreReceivesIt) {
+    const std::string user = " --user-data " + (dir / "user").string();
+    int rc = -1;
+    std::string out = run("--code D12 --type 2" + user, rc);
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("code: 11R24WALL"), std::string::npos) << out;
+    EXPECT_NE(out.find("layers: 5"), std::string::npos) << out;
+    EXPECT_NE(out.find("effective RSI: "), std::string::npos) << out;
+    // A favourite's standard code goes through the core's layer builder.
+    out = run("--code F1 --type 2" + user, rc);
+    EXPECT_NE(out.find("code: 1010H01220"), std::string::npos) << out;
+    // A key of another type is not found.
+    out = run("--code D12 --type 1" + user, rc);
+    EXPECT_EQ(rc, 1) << out;
+    out = run("--code D12 --type 4" + user, rc);
+    EXPECT_EQ(rc, 2) << out;
 }
 
 }  // namespace

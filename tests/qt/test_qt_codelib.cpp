@@ -23,9 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The Qt line edit of a control of any window inside the widget.
-QLineEdit* edit_of(QWidget& top, unsigned id) {
-    for (auto* w : top.findChildren<qthost::WindowWidget*>())
+QLineEdit* edit_of(QObject* o, unsigned id) {
+    if (auto* w = dynamic_cast<qthost::WindowWidget*>(o))
         if (auto* e = qobject_cast<QLineEdit*>(w->widgetFor(id)); e && e->isVisible()) return e;
+    for (QObject* c : o->children())
+        if (QLineEdit* e = edit_of(c, id)) return e;
     return nullptr;
 }
 
@@ -54,6 +56,10 @@ TEST(DesktopCodeLibrary, WallCodeOfTwoLayersBuiltInQtSurvivesSaveAndReopen) {
         CCodeEditFrame frame;
         frame.CreateWindow("Code library", dv::WS_VISIBLE, nullptr, 0);
         frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
+        // The walls open, so Qt shows their codes.
+        auto* tree = dynamic_cast<CCodeEditTreeView*>(frame.m_wndSplitter.GetPane(0, 0));
+        ASSERT_TRUE(tree);
+        tree->GetTreeCtrl().Expand(tree->FindRoot(2), true);
         qthost::WindowWidget w(&frame);
         w.show();
         QApplication::processEvents();
@@ -72,15 +78,19 @@ TEST(DesktopCodeLibrary, WallCodeOfTwoLayersBuiltInQtSurvivesSaveAndReopen) {
             QTreeWidgetItem* code = find_item(tw, QString::fromStdString(name));
             ASSERT_TRUE(code);
             tw->setCurrentItem(code);
+            QApplication::processEvents();
             frame.SendCommand(std::string(thickness) == "140" ? CCodeEditTreeView::ID_ADD_LAYER1
                                                              : CCodeEditTreeView::ID_ADD_LAYER0);
             qthost::refresh_all();
-            QLineEdit* e = edit_of(w, 1037);
+            QLineEdit* e = edit_of(&w, 1037);
             ASSERT_TRUE(e) << thickness;
             e->selectAll();
             QTest::keyClicks(e, thickness);
             QApplication::processEvents();
         }
+        qthost::refresh_all();
+        walls = find_item(tw, "Walls");
+        ASSERT_TRUE(walls);
         tw->setCurrentItem(walls);  // the page is applied
         QApplication::processEvents();
         EXPECT_TRUE(doc.IsModified());

@@ -222,6 +222,7 @@ int main(int argc, char** argv) {
                 auto layers = tree->Children(code);
                 if (layers.empty()) continue;
                 tree->GetTreeCtrl().Expand(tree->FindRoot(2), true);
+                tree->GetTreeCtrl().Expand(code, true);
                 tree->GetTreeCtrl().SelectItem(layers.front());
                 break;
             }

@@ -214,7 +214,10 @@ void CCodeSelector::fill(int k) {
                 if (!present && List(2).GetCount() > 0) List(2).SelectIndex(0);
             } else if (op) {
                 switch (k1()) {
-                    case 2: load(2, 6475, 6476); break;
+                    // A wood frame (0) takes its member sizes from the same
+                    // list as the second series: left empty, opening a
+                    // wood-frame code would turn its member size into 0.
+                    case 0: case 2: load(2, 6475, 6476); break;
                     case 3: load(2, 6477, 6478); break;
                     case 5: load(2, 6481, 6482); break;
                     case 6: load(2, 6499, 6500); break;

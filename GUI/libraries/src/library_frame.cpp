@@ -125,8 +125,10 @@ bool CLibraryFrame::ShowInRightPane(const ViewFactory& make) {
     dv::CView* v = view.get();
     // The document first, so the sheet's pages find it when they open.
     v->SetDocument(doc);
+    // The pane's size; the splitter places the view.
     const dv::CRect r = old ? old->GetRect() : dv::CRect();
-    v->Create(nullptr, "", dv::WS_CHILD | dv::WS_VISIBLE, r, &m_wndSplitter, dv::AFX_IDW_PANE_FIRST + 1, nullptr);
+    v->Create(nullptr, "", dv::WS_CHILD | dv::WS_VISIBLE, dv::CRect(0, 0, r.Width(), r.Height()), &m_wndSplitter,
+              dv::AFX_IDW_PANE_FIRST + 1, nullptr);
     m_wndSplitter.ReplaceView(0, 1, std::move(view), doc);
     if (doc) doc->m_bAutoDelete = true;
     m_wndSplitter.RecalcLayout();

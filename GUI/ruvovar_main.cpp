@@ -211,8 +211,11 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
         }
     }
     // Two actions: only one runs, so naming two is a mistake.
+    // (--library names the library of --code and --copy-house-codes.)
+    const bool libraryNamed = a == "--code" || a == "--copy-house-codes";
     for (const cli::Option& o : cli::options())
-        if (o.kind == cli::Kind::action && ctx.has(o.name) && action && o.name != action->name) {
+        if (o.kind == cli::Kind::action && ctx.has(o.name) && action && o.name != action->name &&
+            !(libraryNamed && o.name == "--library")) {
             std::fprintf(stderr, "ruvovar: %s and %s cannot be given together\n", action->name.c_str(),
                          o.name.c_str());
             return false;

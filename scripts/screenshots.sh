@@ -37,6 +37,8 @@ catalogue=(
   "prefs6 --show prefs6"
   "rotate --show rotate"
   "rules --show rules"
+  "codelib --show codelib --no-splash"
+  "selector --show selector --no-splash"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

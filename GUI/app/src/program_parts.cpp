@@ -15,6 +15,7 @@
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
 #include "espr/esp_export.h"
+#include "libraries/code_services.h"
 #include "qor/blocks/filnam.h"
 
 namespace app {
@@ -176,6 +177,8 @@ void install_program_parts() {
     });
 
     install_command_parts([]() -> CCoreBridge& { return program_bridge(); });
+
+    codelib::install_code_library_parts();
 }
 
 }  // namespace app

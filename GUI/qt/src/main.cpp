@@ -6,7 +6,7 @@
 // write a picture of it.
 //     ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]
 //                 [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress|
-//                         prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules]
+//                         prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector]
 //                 [--report FILE.htm] [--screenshot FILE.png] [FILE...]
 #include <QApplication>
 #include <QFontMetrics>
@@ -36,6 +36,9 @@
 #include "app/rules_editor.h"
 #include "model/house_object.h"
 #include "model/opening_data.h"
+#include "libraries/code_edit_tree_view.h"
+#include "libraries/code_selector.h"
+#include "libraries/library_frame.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_windows.h"
@@ -125,7 +128,7 @@ int main(int argc, char** argv) {
         else if (a == "--help") {
             std::printf("ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]\n"
                         "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress|\n"
-                        "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules]\n"
+                        "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector]\n"
                         "            [--report FILE.htm]\n"
                         "            [--screenshot FILE.png] [FILE...]\n");
             return 0;
@@ -136,9 +139,10 @@ int main(int argc, char** argv) {
             files.push_back(a);
         }
     }
-                        "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress|\n"
-                        "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules]\n"
-                        "            [--report FILE.htm]\n"
+    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress", "prefs1", "prefs2", "prefs3", "prefs5", "prefs6", "rotate", "rules", "codelib", "selector"};
+    if (std::none_of(std::begin(shows), std::end(shows), [&](const char* s) { return show == s; })) {
+        std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery, sheet, house, summary, "
+                             "precheck, progress, prefs1-prefs6, rotate, rules, codelib or selector\n");
         return 2;
     }
     if (!lang.empty() && lang != "en" && lang != "fr") {
@@ -274,6 +278,27 @@ int main(int argc, char** argv) {
         p->SetStatusText(dv::load_string(app::IDS_CALCULATING));
         dialog.reset(p);
         window = std::make_unique<qthost::WindowWidget>(p);
+    } else if (show == "codelib") {
+        // The code library window on the library named (default the
+        // bundled one), with the first layer of its first user wall code
+        // selected.
+        const std::string path = files.empty() ? data + "/StdLibs/codeLib.cod" : files.front();
+        if (files.empty() && !theApp.OpenDocumentFile(path)) return 1;
+        CLibraryFrame* lib = nullptr;
+        for (auto& f : frame->GetChildFrames())
+            if (auto* l = dynamic_cast<CLibraryFrame*>(f.get())) lib = l;
+        if (!lib) return 1;
+        if (auto* tree = dynamic_cast<CCodeEditTreeView*>(lib->m_wndSplitter.GetPane(0, 0))) {
+            for (auto code : tree->Children(tree->FindRoot(2))) {
+                auto layers = tree->Children(code);
+                if (layers.empty()) continue;
+                tree->GetTreeCtrl().Expand(tree->FindRoot(2), true);
+                tree->GetTreeCtrl().Expand(code, true);
+                tree->GetTreeCtrl().SelectItem(layers.front());
+                break;
+            }
+        }
+        window = std::make_unique<qthost::WindowWidget>(lib);
         shown = window.get();
     } else if (show == "sheet") {
         sheet = std::make_unique<app::GallerySheet>();
@@ -290,6 +315,12 @@ int main(int argc, char** argv) {
     } else {
         if (show == "gallery")
             dialog = std::make_unique<app::GalleryDialog>();
+        else if (show == "selector") {
+            auto sel = std::make_unique<CCodeSelector>(frame);
+            sel->SetObjectType(2);
+            sel->m_strCode = "1010H01220";
+            dialog = std::move(sel);
+        }
         else if (show == "about")
             dialog = std::make_unique<app::CAboutDlg>(theApp.HasMenuOptions());
         else if (show == "rules")

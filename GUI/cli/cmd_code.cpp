@@ -1,0 +1,191 @@
+// --code KEY --type T [--library FILE]: the construction code of a key as
+// the core receives it: the code text, its layers in the core's first
+// user-code slot and its effective resistance through the core's layer
+// routine, metric and imperial.  KEY is a standard code, a favourite "F<n>"
+// or a user-defined code "D<n>" of the library (default: the bundled
+// "StdLibs/codeLib.cod").
+// --copy-house-codes HOUSE --library FILE: copies the codes of a house file
+// into a library; both are saved through temporary files.
+#include <cctype>
+#include <cstdio>
+#include <memory>
+#include <filesystem>
+#include <string>
+
+#include "cli/commands.h"
+#include "doc/house_doc.h"
+#include "libraries/code_records.h"
+#include "libraries/code_services.h"
+#include "libraries/library_doc.h"
+#include "qor/blocks/all.h"
+#include "qor/codes.h"
+#include "rt/paths.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string library_of(const cli::Context& ctx) {
+    if (ctx.has("--library")) return ctx.value("--library");
+    return (fs::path(ctx.data) / "StdLibs" / "codeLib.cod").string();
+}
+
+void print_layers() {
+    using namespace qor;
+    const int n = CODAT1.NUMLAY(1);
+    std::printf("layers: %d\n", n);
+    for (int j = 1; j <= n && j <= 10; ++j) {
+        std::printf("  %2d  category %d  ints", j, int(CODAT1.UCODINT(1, j, 1)));
+        for (int k = 2; k <= 8; ++k) std::printf(" %d", int(CODAT1.UCODINT(1, j, k)));
+        std::printf("  values");
+        for (int k = 1; k <= 9; ++k) std::printf(" %.6g", double(CODAT1.UCODREL(1, j, k)));
+        std::printf("  materials \"%s\" \"%s\"\n", CODAT2.UCODID(1, j, 1).str().c_str(),
+                    CODAT2.UCODID(1, j, 2).str().c_str());
+    }
+}
+
+// Effective RSI (and R) of a wall, ceiling or floor code on a sample
+// assembly: a wall 2.44 m high with 30 m of perimeter, a flat ceiling or
+// an exposed floor of 73.2 m2.
+bool resistance(const std::string& text, bool user, float& rsi, float& r) {
+    using namespace qor;
+    if (text.empty() || text[0] < '1' || text[0] > '4') return false;
+    std::string code = text;
+    // A user code's text is blank-padded as the core keeps it; a standard
+    // code is padded with "0".
+    if (code.size() < 32) code.append(32 - code.size(), user ? ' ' : '0');
+    const int kind = text[0] == '1' ? 2 : text[0] == '2' ? 1 : 3;
+    const int type = kind == 2 ? 2 : kind == 1 ? 1 : 5;
+    for (int units = 1; units <= 2; ++units) {
+        CodeInts I;
+        CodeReals X;
+        I.fill(0);
+        X.fill(0);
+        const int iv[8] = {type, 1, kind, 0, 1, kind == 2 ? 4 : 0, 0, units};
+        for (int k = 1; k <= 8; ++k) I(k) = iv[k - 1];
+        const bool imp = units == 2;
+        X(1) = X(2) = imp ? 787.9f : 73.2f;
+        X(4) = imp ? 8.0f : 2.44f;
+        X(5) = imp ? 98.4f : 30.0f;
+        X(6) = imp ? 30.0f : 9.15f;
+        X(7) = imp ? 26.2f : 8.0f;
+        NCALLAYX(I, X, 0, code, std::string(32, '0'), "");
+        (imp ? r : rsi) = X(3);
+    }
+    return true;
+}
+
+int show_code(cli::Context& ctx) {
+    LoadLibraryStrings(ctx.data, false);
+    long type = 0;
+    if (!cli::parse_int(ctx.value("--type"), 1, 19, type) || !codelib::IsCodeType(int(type))) {
+        std::fprintf(stderr, "ruvovar: --type takes a code type (1, 2, 3, 5, 13 to 19)\n");
+        return 2;
+    }
+    const std::string key = ctx.value("--code");
+    if (key.empty()) {
+        std::fprintf(stderr, "ruvovar: --code takes a code or a library key\n");
+        return 2;
+    }
+    const std::string lib = library_of(ctx);
+    codelib::CodeLibrarySettings s;
+    s.libraryPath = [lib] { return lib; };
+    s.isOpenInEditor = [](const std::string&) { return false; };
+    codelib::set_code_library_settings(s);
+
+    std::string text = key;
+    bool user = false;
+    if (key[0] == 'F' && key.size() > 1 && std::isdigit(static_cast<unsigned char>(key[1]))) {
+        text = codelib::GetFavouriteCodeName(int(type), key);
+        if (text.empty()) {
+            std::fprintf(stderr, "ruvovar: %s holds no favourite %s of type %ld\n", lib.c_str(), key.c_str(), type);
+            return 1;
+        }
+    } else if (key[0] == 'D' && key.size() > 1 && std::isdigit(static_cast<unsigned char>(key[1]))) {
+        bool found = false;
+        text = codelib::ResolveUserCode(nullptr, key, int(type), &found);
+        if (!found) {
+            std::fprintf(stderr, "ruvovar: %s holds no user-defined code %s of type %ld\n", lib.c_str(), key.c_str(),
+                         type);
+            return 1;
+        }
+        user = true;
+    }
+    std::printf("code: %s\n", text.c_str());
+    if (type == 3 || type == 13) {
+        if (user && type == 3)
+            std::printf("window: choice %d  values %.6g %.6g %.6g %.6g %.6g\n", int(qor::CALDAT.UWCINT(1)),
+                        double(qor::CALDAT.UWCVAL(1, 1)), double(qor::CALDAT.UWCVAL(2, 1)),
+                        double(qor::CALDAT.UWCVAL(3, 1)), double(qor::CALDAT.UWCVAL(4, 1)),
+                        double(qor::CALDAT.UWCVAL(5, 1)));
+        if (user && type == 13)
+            std::printf("lintel: \"%s\" materials \"%s\" \"%s\"  categories %d %d  values %.6g %.6g %.6g\n",
+                        qor::CODAT2.LINTELNAME(1).str().c_str(), qor::CODAT2.LCODID(2, 1).str().c_str(),
+                        qor::CODAT2.LCODID(3, 1).str().c_str(), int(qor::CODAT1.LNTTYP(1, 1)),
+                        int(qor::CODAT1.LNTTYP(2, 1)), double(qor::CODAT1.LCODREL(1, 1)),
+                        double(qor::CODAT1.LCODREL(2, 1)), double(qor::CODAT1.LCODREL(3, 1)));
+        return 0;
+    }
+    if (!user) {
+        if (text.empty() || text[0] < '1' || text[0] > '4') {
+            std::printf("no layer list: the core builds this code's layers in its foundation routines\n");
+            return 0;
+        }
+        qor::GENLAY(1, text);
+    } else {
+        qor::CODAT1.UCODCNT = 1;
+    }
+    print_layers();
+    float rsi = 0, r = 0;
+    if (resistance(text, user, rsi, r)) {
+        if (rsi < 0) {
+            std::printf("effective resistance: the core refused the code\n");
+            return 1;
+        }
+        std::printf("effective RSI: %.3f m2K/W (R %.2f ft2Fh/Btu)\n", double(rsi), double(r));
+    }
+    return 0;
+}
+
+int copy_house_codes(cli::Context& ctx) {
+    LoadLibraryStrings(ctx.data, false);
+    if (!ctx.has("--library")) {
+        std::fprintf(stderr, "ruvovar: name the library to copy into with --library\n");
+        return 2;
+    }
+    const std::string lib = ctx.value("--library"), housePath = ctx.value("--copy-house-codes");
+    if (!cli::check_save_target(ctx, fs::absolute(lib).string()) ||
+        !cli::check_save_target(ctx, fs::absolute(housePath).string()))
+        return 1;
+    std::unique_ptr<dv::CDocument> made = CreateHouseDocument();
+    auto* house = dynamic_cast<CHouseDoc*>(made.get());
+    if (!house || !house->OnOpenDocument(housePath)) {
+        std::fprintf(stderr, "ruvovar: cannot read the house %s\n", housePath.c_str());
+        return 1;
+    }
+    codelib::CodeLibrarySettings s;
+    s.libraryPath = [lib] { return lib; };
+    s.isOpenInEditor = [](const std::string&) { return false; };
+    codelib::set_code_library_settings(s);
+    const int before = house->GetCodeList() ? house->GetCodeList()->GetSize() : 0;
+    if (!codelib::CopyHouseCodesToLibrary(*house)) {
+        std::fprintf(stderr, "ruvovar: the codes were not copied into %s\n", lib.c_str());
+        return 1;
+    }
+    if (house->IsModified() && !house->OnSaveDocument(housePath)) {
+        std::fprintf(stderr, "ruvovar: cannot save the house %s\n", housePath.c_str());
+        return 1;
+    }
+    std::printf("%d code(s) of %s copied into %s\n", before, housePath.c_str(), lib.c_str());
+    return 0;
+}
+
+cli::Registration code_reg{{"--code", "KEY",
+                            "prints a construction code (standard, F<n> favourite or D<n> user code of the "
+                            "library) as the core receives it, with its layers and effective RSI (with --type T)",
+                            cli::Kind::action, show_code, 55}};
+cli::Registration type_reg{{"--type", "T", "the code type of --code (2 wall, 1 ceiling, 5 floor, 3 window, ...)"}};
+cli::Registration copy_reg{{"--copy-house-codes", "HOUSE",
+                            "copies the codes of a house file into the library named by --library",
+                            cli::Kind::action, copy_house_codes, 56, false}};
+
+}  // namespace

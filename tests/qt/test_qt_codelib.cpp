@@ -1,0 +1,113 @@
+// The code library window through the desktop host, offscreen: the frame's
+// tree and pages drawn by Qt, a user wall code of two layers built with
+// input given to the Qt widgets, saved, closed and opened again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "docview/host.h"
+#include "docview/resources.h"
+#include "libraries/code_doc.h"
+#include "libraries/code_edit_pages.h"
+#include "libraries/code_edit_tree_view.h"
+#include "libraries/library_doc.h"
+#include "libraries/library_frame.h"
+#include "qthost/qthost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The Qt line edit of a control of any window inside the widget.
+QLineEdit* edit_of(QObject* o, unsigned id) {
+    if (auto* w = dynamic_cast<qthost::WindowWidget*>(o))
+        if (auto* e = qobject_cast<QLineEdit*>(w->widgetFor(id)); e && e->isVisible()) return e;
+    for (QObject* c : o->children())
+        if (QLineEdit* e = edit_of(c, id)) return e;
+    return nullptr;
+}
+
+QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
+    const auto items = tw->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+TEST(DesktopCodeLibrary, WallCodeOfTwoLayersBuiltInQtSurvivesSaveAndReopen) {
+    dv::ScopedHost host;
+    dv::reset_resources();
+    std::string err;
+    ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
+    ASSERT_TRUE(LoadLibraryStrings(RUVOVAR_DATA, false, &err)) << err;
+    qthost::init_units(QApplication::font());
+    set_code_library_unit_source([] { return 0; });
+    const fs::path dir = fs::temp_directory_path() / ("ruvovar_qt_codelib_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path lib = dir / "codeLib.cod";
+    fs::copy_file(RUVOVAR_DATA "/StdLibs/codeLib.cod", lib, fs::copy_options::overwrite_existing);
+
+    CCodeEditDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
+    const int before = doc.m_codes.GetSize();
+    {
+        CCodeEditFrame frame;
+        frame.CreateWindow("Code library", dv::WS_VISIBLE, nullptr, 0);
+        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
+        // The walls open, so Qt shows their codes.
+        auto* tree = dynamic_cast<CCodeEditTreeView*>(frame.m_wndSplitter.GetPane(0, 0));
+        ASSERT_TRUE(tree);
+        tree->GetTreeCtrl().Expand(tree->FindRoot(2), true);
+        qthost::WindowWidget w(&frame);
+        w.show();
+        QApplication::processEvents();
+        auto* tw = w.findChild<QTreeWidget*>();
+        ASSERT_TRUE(tw);
+        QTreeWidgetItem* walls = find_item(tw, "Walls");
+        ASSERT_TRUE(walls);
+        EXPECT_GE(walls->childCount(), 2);  // the bundled favourite and user wall
+        tw->setCurrentItem(walls);
+        QApplication::processEvents();
+        host.h.modal_scripts.push_back([](dv::CDialog&) { return int(dv::IDOK); });
+        frame.SendCommand(CCodeEditTreeView::ID_NEW_CODE);
+        const std::string name = doc.m_codes.GetAt(before)->m_name;
+        for (const char* thickness : {"12.7", "140"}) {
+            qthost::refresh_all();
+            QTreeWidgetItem* code = find_item(tw, QString::fromStdString(name));
+            ASSERT_TRUE(code);
+            tw->setCurrentItem(code);
+            QApplication::processEvents();
+            frame.SendCommand(std::string(thickness) == "140" ? CCodeEditTreeView::ID_ADD_LAYER1
+                                                             : CCodeEditTreeView::ID_ADD_LAYER0);
+            qthost::refresh_all();
+            QLineEdit* e = edit_of(&w, 1037);
+            ASSERT_TRUE(e) << thickness;
+            e->selectAll();
+            QTest::keyClicks(e, thickness);
+            QApplication::processEvents();
+        }
+        qthost::refresh_all();
+        walls = find_item(tw, "Walls");
+        ASSERT_TRUE(walls);
+        tw->setCurrentItem(walls);  // the page is applied
+        QApplication::processEvents();
+        EXPECT_TRUE(doc.IsModified());
+        ASSERT_TRUE(doc.OnSaveDocument(lib.string()));
+    }
+    CCodeEditDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(lib.string()));
+    ASSERT_EQ(back.m_codes.GetSize(), before + 1);
+    const CCodeEditData& c = *back.m_codes.GetAt(before);
+    EXPECT_EQ(c.m_codeType, 2);
+    ASSERT_EQ(c.m_layers.GetSize(), 2);
+    EXPECT_FLOAT_EQ(c.m_layers.GetAt(0)->m_thickness, 12.7f);
+    EXPECT_EQ(c.m_layers.GetAt(1)->m_layerType, 1);
+    EXPECT_FLOAT_EQ(c.m_layers.GetAt(1)->m_thickness, 140);
+    set_code_library_unit_source({});
+    dv::reset_resources();
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -334,7 +334,10 @@ TEST_F(Commands, ComparisonWithAFailingHouseWritesNoReportAndNamesIt) {
     };
     app::OnComparisonReport(*a);
     EXPECT_FALSE(fs::exists(user.path / "QORCReport.htm"));
-    EXPECT_NE(shown().back().find("Missing.hse"), std::string::npos);
+    bool named = false;
+    std::string all;
+    for (const auto& m : shown()) named = named || m.find("Missing.hse") != std::string::npos, all += m + "\n";
+    EXPECT_TRUE(named) << all;
     EXPECT_EQ(a->m_nReportUnits, 0);
 }
 

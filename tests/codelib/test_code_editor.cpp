@@ -221,7 +221,7 @@ TEST_F(Editor, PendingInputGoesToTheRecordThePageShowed) {
     page<CCodeEditPage2>()->SetDlgItemText(1037, "12");
     page<CCodeEditPage2>()->SetDlgItemText(1353, "abc");
     t().SelectItem(layers[0]);
-    EXPECT_EQ(shown().back(), FillTexts(text(2795), {"Resistance"}));
+    EXPECT_EQ(shown().back(), FillTexts(text(10442), {"Resistance"}));
     EXPECT_FLOAT_EQ(doc.m_codes.GetAt(0)->m_layers.GetAt(1)->m_thickness, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "app/hse_tree_view.h"
 #include "app/precheck_dlg.h"
 #include "app/program_parts.h"
+#include "libraries/code_services.h"
 #include "app/summary_view.h"
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"
@@ -37,6 +38,11 @@ protected:
         ASSERT_TRUE(LoadDocStrings(RUVOVAR_TEST_DATA, false, &why)) << why;
         app::install_program_parts();
         app::reset_house_window_steps();
+        // No code library: the code fields offer no library codes and say
+        // nothing about a library.
+        codelib::CodeLibrarySettings none;
+        none.libraryPath = [] { return std::string(); };
+        codelib::set_code_library_settings(none);
         reset_bridge_core_calls();
         BridgeCoreCalls& c = bridge_core_calls();
         c.bootit = [](rt::int32& st) { st = 1; };
@@ -56,6 +62,7 @@ protected:
         });
     }
     void TearDown() override {
+        codelib::reset_code_library_settings();
         app::reset_house_window_steps();
         reset_bridge_core_calls();
         reset_doc_steps();

@@ -135,7 +135,7 @@ TEST_F(Summary, TotalsSortingAndTheRowsThatOpenOrDeleteNothing) {
     select(g, {0, 4});
     EXPECT_TRUE(g.IsDeleteEnabled());
     g.DeleteSelectedComponents();
-    EXPECT_TRUE(boxes().empty());
+    EXPECT_TRUE(boxes().empty()) << (boxes().empty() ? "" : boxes().front().text);
     EXPECT_FALSE(w1->IsDeleted() || w2->IsDeleted());
     // Enter on a wall row opens its sheet (the grid goes).
     select(g, {0});

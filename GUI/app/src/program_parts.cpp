@@ -4,16 +4,24 @@
 #include <string>
 
 #include "app/child_frame.h"
+#include "app/precheck_dlg.h"
+#include "app/summary_view.h"
 #include "app/doc_manager.h"
 #include "app/frame_commands.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_ids.h"
 #include "app/shell_windows.h"
+#include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
+#include "editors/editors_env.h"
+#include "editors/global_change_dlg.h"
+#include "editors/house_sheet.h"
+#include "editors/house_sheet2.h"
+#include "editors/justify_diag.h"
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
 #include "qor/blocks/filnam.h"
@@ -61,7 +69,74 @@ public:
         CRuvovarApp* a = theApp();
         return a ? a->GetProfileString("USER_INFO", key, "") : IBridgeHost::GetUserInfo(key);
     }
+    CString GetFavouriteCodeName(const CString& ref, int codeType) override {
+        return codelib::GetFavouriteCodeName(codeType, ref);
+    }
 };
+
+// The house window's dialogs as the bridge sees them.
+class PrecheckAdapter : public IPrecheckDialog {
+public:
+    CString GetTitle() const override {
+        CPrecheckDlg* d = CPrecheckDlg::Current();
+        return d ? CString(d->GetWindowText()) : CString();
+    }
+    void SetTitle(const CString& title) override {
+        if (CPrecheckDlg* d = CPrecheckDlg::GetInstance()) d->SetWindowText(std::string(title));
+    }
+    void AddMessage(const CString& text, int upgrade) override {
+        if (CPrecheckDlg* d = CPrecheckDlg::GetInstance()) d->AddMessage(std::string(text), upgrade);
+    }
+};
+class ProgressAdapter : public IProgressDialog {
+public:
+    explicit ProgressAdapter(dv::CWnd* parent) : dlg_(parent) {}
+    void SetRange(int low, int high) override { dlg_.SetRange(low, high); }
+    void SetPos(int pos) override { dlg_.SetPos(pos); }
+    void SetStatus(const CString& text) override { dlg_.SetStatusText(std::string(text)); }
+
+private:
+    CProgressDlg dlg_;
+};
+
+// The parts that are joined only here, above all of them: the house
+// window's dialogs for the bridge, the component sheets, the global change
+// dialog and the code library's services for the house window and the
+// house sheet, the house document's ENERGY STAR note for the justification.
+void join_window_parts() {
+    BridgeDialogs dialogs;
+    dialogs.precheck = []() -> IPrecheckDialog& {
+        static PrecheckAdapter adapter;
+        return adapter;
+    };
+    dialogs.progress = []() -> std::unique_ptr<IProgressDialog> {
+        CRuvovarApp* a = theApp();
+        return std::make_unique<ProgressAdapter>(a ? static_cast<dv::CWnd*>(a->GetMainFrame()) : nullptr);
+    };
+    set_bridge_dialogs(std::move(dialogs));
+    set_component_sheet_factory([](const std::string& cls) -> std::unique_ptr<dv::CView> {
+        if (cls == "CHouseSheet") return std::unique_ptr<dv::CView>(new CHouseSheet());
+        if (cls == "CHouseSheet2") return std::unique_ptr<dv::CView>(new CHouseSheet2());
+        return nullptr;
+    });
+    set_global_change_step([](const GlobalChangeRequest& r, float& value) {
+        value = RunGlobalChange(r.min, r.max, r.resetLow, r.resetHigh);
+        return value != -1.0f;  // cancelled
+    });
+    set_window_calc_parameter_step([](CHouseDoc& d) { return d.GetWindowCalcParameter(); });
+    set_library_code_to_core_step([](const std::string& ref, int type) {
+        return std::string(codelib::TransferLibraryCodeToCore(CString(ref), type));
+    });
+    set_document_code_to_core_step([](CHouseDoc& d, const std::string& ref, int type) {
+        return std::string(codelib::TransferHouseCodeToCore(d, CString(ref), type));
+    });
+    CodeLibrarySteps codes;
+    codes.fixReference = [](CHouseDoc& d, CCodeEditData& code, int oldNumber, const CString& newRef) {
+        codelib::FixReferenceToCopiedCode(d, code, oldNumber, newRef);
+    };
+    set_code_library_steps(codes);
+    set_energy_star_note_step([](CHouseDoc& d) { d.UpdateEnergyStarNote(); });
+}
 
 CHouseDoc* as_house(dv::CDocument* d) { return dynamic_cast<CHouseDoc*>(d); }
 
@@ -179,6 +254,7 @@ void install_program_parts() {
     install_command_parts([]() -> CCoreBridge& { return program_bridge(); });
 
     codelib::install_code_library_parts();
+    join_window_parts();
 }
 
 }  // namespace app

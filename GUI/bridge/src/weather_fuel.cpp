@@ -71,7 +71,9 @@ int CCoreBridge::LoadWeather(IBridgeDocument& doc, int load) {
     rt::int32 st = 0;
     if (kind == "DIR") {
         if (load) {
-            FILNAM.HFILE1 = path;
+            // The core splits the folder from the name at its own
+            // separator: a path of this system goes in its stored form.
+            FILNAM.HFILE1 = rt::to_stored_path(path);
             const std::size_t cut = path.find_last_of("\\/");
             FILNAM.WTHDIR = cut == std::string::npos ? std::string_view(path) : std::string_view(path).substr(cut + 1);
             bridge_core_calls().wthand(11, st);

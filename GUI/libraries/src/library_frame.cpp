@@ -115,7 +115,7 @@ bool CLibraryFrame::ShowInRightPane(const ViewFactory& make) {
         auto* page = dynamic_cast<CCodeEditPageBase*>(sheet->GetActivePage());
         const std::string bad = page ? page->InvalidNumberField() : std::string();
         if (!bad.empty()) {
-            host::message_box(FillTexts(codelib::CodeLibText(2795), {bad}), "Ruvovar", host::Buttons::Ok,
+            host::message_box(FillTexts(codelib::CodeLibText(10442), {bad}), "Ruvovar", host::Buttons::Ok,
                               host::Icon::Warning);
         } else {
             sheet->Apply();

@@ -156,7 +156,7 @@ public:
 // Page 8: the library's unit system.
 class CCodeEditPage8 : public CCodeEditPageBase {
 public:
-    CCodeEditPage8() : CCodeEditPageBase(248) {}
+    CCodeEditPage8() : CCodeEditPageBase(2480) {}
     void DoDataExchange(dv::CDataExchange* dx) override;
     void LoadFromRecord() override;
     void SaveToRecord() override {}

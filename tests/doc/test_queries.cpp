@@ -211,3 +211,60 @@ TEST_F(Queries, FoundationOptionForAllAndTheLargestOwnHeatingUnit) {
     EXPECT_EQ(CHouseDoc::GetLargestOwnHeatingUnit(&doc, position), b->GetDataAs<CRoomData>());
     EXPECT_EQ(position, 3);
 }
+
+// The justification's "Other-" note follows the heating system's ENERGY STAR
+// mark: note N (m_note1), its flag o (m_noteSplitFlag) and the reasons
+// string M (m_note2).
+TEST_F(Queries, EnergyStarNoteFollowsTheHeatingSystem) {
+    CHouseData* h = doc.GetHouseData();
+    CHeatCoolData* hc = doc.GetHeatCoolData();
+    ASSERT_TRUE(h && hc);
+    struct Case {
+        int marked, flag;
+        const char *note, *reasons;
+        const char *wantNote, *wantReasons;
+        int wantFlag;
+    };
+    const Case cases[] = {
+        // Marked, reason not given yet: the reason becomes "ESTAR".
+        {1, 0, "old text", "NPlate;", "ESTAR", "NPlate;Other-ESTAR", 1},
+        // Marked, reason given: "ESTAR " at the head exactly once, in both.
+        {1, 1, "ESTAR  new ESTAR boiler", "NPlate;Other-ESTAR  new", "ESTAR new  boiler", "NPlate;Other-ESTAR new", 1},
+        // Not marked: every "ESTAR" goes, the text around it joined.
+        {0, 1, "ESTAR new boiler", "2bd;Other-ESTAR new boiler", "new boiler", "2bd;Other-new boiler", 1},
+        // Not marked and no "Other-" part: the reasons stay as they are.
+        {0, 1, " ESTAR ", "NPlate;", "", "NPlate;", 1},
+        {0, 0, "kept", "NPlate;Other-ESTAR", "kept", "NPlate;Other-ESTAR", 0},
+    };
+    for (const Case& c : cases) {
+        hc->schema8Option = c.marked;
+        h->m_noteSplitFlag = c.flag;
+        h->m_note1 = c.note;
+        h->m_note2 = c.reasons;
+        doc.UpdateEnergyStarNote();
+        EXPECT_EQ(std::string(h->m_note1), c.wantNote) << c.note;
+        EXPECT_EQ(std::string(h->m_note2), c.wantReasons) << c.reasons;
+        EXPECT_EQ(h->m_noteSplitFlag, c.wantFlag) << c.note;
+    }
+}
+
+// The window parameter of the last house record, deleted or not, and the
+// mode-2 list choice of the first live one.
+TEST_F(Queries, WindowParameterAndListChoiceOfTheHouseRecord) {
+    CHouseData* h = doc.GetHouseData();
+    ASSERT_TRUE(h);
+    h->m_value62 = 3.5f;
+    h->m_value86 = 2;
+    EXPECT_FLOAT_EQ(doc.GetWindowCalcParameter(), 3.5f);
+    EXPECT_EQ(doc.GetHouseListChoice(), 2);
+    auto* second = new CHouseObject(doc.GetNextObjectId(), 0, "House", kTypeHouse);
+    second->GetDataAs<CHouseData>()->m_value62 = 1.25f;
+    second->GetDataAs<CHouseData>()->m_value86 = 3;
+    second->MarkDeleted();
+    doc.m_objectList.Add(second);
+    EXPECT_FLOAT_EQ(doc.GetWindowCalcParameter(), 1.25f);
+    EXPECT_EQ(doc.GetHouseListChoice(), 2);
+    CHouseDoc empty;
+    EXPECT_FLOAT_EQ(empty.GetWindowCalcParameter(), 0.0f);
+    EXPECT_EQ(empty.GetHouseListChoice(), 0);
+}

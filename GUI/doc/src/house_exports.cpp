@@ -123,15 +123,6 @@ int CHouseDoc::GetRoomCountExcludingKind6() {
     return n;
 }
 
-int CHouseDoc::GetHouseListChoice() {
-    for (int i = 0; i < m_objectList.GetSize(); ++i) {
-        CHouseObject* ob = m_objectList.GetAt(i);
-        if (ob->IsDeleted() || ob->m_type != kTypeHouse) continue;
-        if (auto* h = ob->GetDataAs<CHouseData>()) return h->m_code61;
-        return 0;
-    }
-    return 0;
-}
 
 CString CHouseDoc::GetUnitNameList() {
     std::string s;

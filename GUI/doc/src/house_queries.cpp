@@ -656,6 +656,11 @@ void CHouseDoc::UpdateComponentAreas() {
     }
 }
 
+int CHouseDoc::GetHouseListChoice() {
+    CHouseData* h = live_record<CHouseData>(m_objectList, kTypeHouse, false);
+    return h ? h->m_value86 : 0;
+}
+
 // ---------------------------------------------------------------------------
 // The ENERGY STAR mark of the justification's "Other-" note.  The note (N)
 // and the "Other-" part of the justification string (M) carry "ESTAR" at

@@ -204,6 +204,9 @@ public:
     // Keeps the "ESTAR" mark of the justification's "Other-" note in step
     // with the heating and cooling record's ENERGY STAR flag.
     void UpdateEnergyStarNote();
+    // The choice of the house page's mode-2 list (7006/7007) of the first
+    // live house record; 0 without one.
+    int GetHouseListChoice();
     int GetFoundationOption();
     // Asks with message 3160 (OK, Cancel): OK sets the option word of every
     // live foundation to the value, Cancel to |value - 1|.
@@ -266,7 +269,6 @@ public:
     void WriteHeatingShareText();
     void OnAddToUpgrades();
     int GetRoomCountExcludingKind6() override;
-    int GetHouseListChoice();
     // The path of the last file a command wrote (room loads, reports).
     std::string m_lastCommandFile;
 

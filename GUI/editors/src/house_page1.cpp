@@ -46,7 +46,7 @@ const unsigned CHousePage1::kTextIds[20] = {IDC_FILEID, IDC_LASTNAME, IDC_FIRSTN
                                             IDC_MODE2_ID, IDC_TEXT1029, IDC_TEXT1019, IDC_TEXT1481, IDC_TEXT1482,
                                             IDC_TEXT1028};
 
-CHousePage1::CHousePage1(CHouseData* record) : app::CEditorPage(IDD, 0), m_pData(record) {}
+CHousePage1::CHousePage1(CHouseData* record) : CHouseDataPage(IDD, record) {}
 
 const unsigned* CHousePage1::GetHelpIds() const {
     static const unsigned ids[] = {0, 0};
@@ -72,39 +72,13 @@ void CHousePage1::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Text(dx, IDC_UNITS, m_units);
 }
 
-bool CHousePage1::OnInitDialog() {
-    app::CEditorPage::OnInitDialog();
-    if (!m_pData) m_pData = SelectedHouseData(GetDocument());
-    LoadFromRecord();
-    Refill();
-    m_initialised = true;
-    return true;
-}
-
 bool CHousePage1::OnSetActive() {
     const bool murb = m_pData && m_pData->IsMURB();
     if (dv::CWnd* w = GetDlgItem(IDC_UNITS)) w->ShowWindow(murb);
     if (dv::CWnd* w = GetDlgItem(IDC_UNITS_LABEL)) w->ShowWindow(murb);
     if (dv::CWnd* w = GetDlgItem(IDC_TEXT1019)) w->EnableWindow(programMode() != 5);
     UpdateModePopup();
-    QuietScope quiet(m_quiet);
-    return app::CEditorPage::OnSetActive();
-}
-
-bool CHousePage1::OnApply() {
-    SaveToRecord();
-    app::CEditorPage::OnApply();
-    return !IsLastPageOfSheet(this);
-}
-
-void CHousePage1::OnOK() {
-    SaveToRecord();
-    app::CEditorPage::OnOK();
-}
-
-void CHousePage1::OnCancel() {
-    Refill();
-    app::CEditorPage::OnCancel();
+    return CHouseDataPage::OnSetActive();
 }
 
 void CHousePage1::LoadFromRecord() {
@@ -319,11 +293,6 @@ void CHousePage1::OnJustify() {
     dlg.m_pData = m_pData;
     dlg.m_pDoc = GetDocument();
     if (dlg.DoModal() == dv::IDOK) OnFieldChanged();
-}
-
-void CHousePage1::Refill() {
-    QuietScope quiet(m_quiet);
-    UpdateData(false);
 }
 
 void CHousePage1::OnChildNotify(dv::CWnd* child, unsigned code) {

@@ -13,7 +13,7 @@
 
 using namespace editors;
 
-CHousePage2::CHousePage2(CHouseData* record) : app::CEditorPage(IDD, 0), m_pData(record) {}
+CHousePage2::CHousePage2(CHouseData* record) : CHouseDataPage(IDD, record) {}
 
 const unsigned* CHousePage2::GetHelpIds() const {
     static const unsigned ids[] = {0, 0};
@@ -59,41 +59,6 @@ void CHousePage2::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Check(dx, IDC_ROOFFLAG, m_roofFlag);
     dv::DDX_Check(dx, IDC_FOOTFLAG, m_footFlag);
     dv::DDX_Radio(dx, IDC_SINGLE, m_multi);
-}
-
-bool CHousePage2::OnInitDialog() {
-    app::CEditorPage::OnInitDialog();
-    if (!m_pData) m_pData = SelectedHouseData(GetDocument());
-    LoadFromRecord();
-    Refill();
-    m_initialised = true;
-    return true;
-}
-
-bool CHousePage2::OnSetActive() {
-    QuietScope quiet(m_quiet);
-    return app::CEditorPage::OnSetActive();
-}
-
-bool CHousePage2::OnApply() {
-    SaveToRecord();
-    app::CEditorPage::OnApply();
-    return !IsLastPageOfSheet(this);
-}
-
-void CHousePage2::OnOK() {
-    SaveToRecord();
-    app::CEditorPage::OnOK();
-}
-
-void CHousePage2::OnCancel() {
-    Refill();
-    app::CEditorPage::OnCancel();
-}
-
-void CHousePage2::Refill() {
-    QuietScope quiet(m_quiet);
-    UpdateData(false);
 }
 
 void CHousePage2::LoadFromRecord() {

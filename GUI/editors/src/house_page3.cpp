@@ -14,7 +14,7 @@
 
 using namespace editors;
 
-CHousePage3::CHousePage3(CHouseData* record) : app::CEditorPage(IDD, 0), m_pData(record) {}
+CHousePage3::CHousePage3(CHouseData* record) : CHouseDataPage(IDD, record) {}
 CHousePage3::~CHousePage3() = default;
 
 const unsigned* CHousePage3::GetHelpIds() const {
@@ -26,41 +26,6 @@ void CHousePage3::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Control(dx, IDC_REGION, m_region);
     dv::DDX_Control(dx, IDC_LOCATION, m_location);
     dv::DDX_Text(dx, IDC_PATH, m_path);
-}
-
-bool CHousePage3::OnInitDialog() {
-    app::CEditorPage::OnInitDialog();
-    if (!m_pData) m_pData = SelectedHouseData(GetDocument());
-    LoadFromRecord();
-    Refill();
-    m_initialised = true;
-    return true;
-}
-
-bool CHousePage3::OnSetActive() {
-    QuietScope quiet(m_quiet);
-    return app::CEditorPage::OnSetActive();
-}
-
-bool CHousePage3::OnApply() {
-    SaveToRecord();
-    app::CEditorPage::OnApply();
-    return !IsLastPageOfSheet(this);
-}
-
-void CHousePage3::OnOK() {
-    SaveToRecord();
-    app::CEditorPage::OnOK();
-}
-
-void CHousePage3::OnCancel() {
-    Refill();
-    app::CEditorPage::OnCancel();
-}
-
-void CHousePage3::Refill() {
-    QuietScope quiet(m_quiet);
-    UpdateData(false);
 }
 
 bool CHousePage3::OpenWeatherSource() {

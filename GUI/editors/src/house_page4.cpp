@@ -9,7 +9,7 @@
 
 using namespace editors;
 
-CHousePage4::CHousePage4(CHouseData* record) : app::CEditorPage(IDD, 0), m_pData(record) {}
+CHousePage4::CHousePage4(CHouseData* record) : CHouseDataPage(IDD, record) {}
 
 const unsigned* CHousePage4::GetHelpIds() const {
     static const unsigned ids[] = {0, 0};
@@ -23,40 +23,9 @@ void CHousePage4::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Check(dx, IDC_OPTION, m_option);
 }
 
-bool CHousePage4::OnInitDialog() {
-    app::CEditorPage::OnInitDialog();
-    if (!m_pData) m_pData = SelectedHouseData(GetDocument());
-    LoadFromRecord();
+void CHousePage4::ShowLoadedRecord() {
     UpdatePeriodLayout();
     Refill();
-    m_initialised = true;
-    return true;
-}
-
-bool CHousePage4::OnSetActive() {
-    QuietScope quiet(m_quiet);
-    return app::CEditorPage::OnSetActive();
-}
-
-bool CHousePage4::OnApply() {
-    SaveToRecord();
-    app::CEditorPage::OnApply();
-    return !IsLastPageOfSheet(this);
-}
-
-void CHousePage4::OnOK() {
-    SaveToRecord();
-    app::CEditorPage::OnOK();
-}
-
-void CHousePage4::OnCancel() {
-    Refill();
-    app::CEditorPage::OnCancel();
-}
-
-void CHousePage4::Refill() {
-    QuietScope quiet(m_quiet);
-    UpdateData(false);
 }
 
 void CHousePage4::LoadFromRecord() {

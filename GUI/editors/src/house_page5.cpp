@@ -11,7 +11,7 @@
 
 using namespace editors;
 
-CHousePage5::CHousePage5(CHouseData* record) : app::CEditorPage(IDD, 0), m_pData(record) {}
+CHousePage5::CHousePage5(CHouseData* record) : CHouseDataPage(IDD, record) {}
 
 const unsigned* CHousePage5::GetHelpIds() const {
     static const unsigned ids[] = {0, 0};
@@ -30,40 +30,11 @@ void CHousePage5::DoDataExchange(dv::CDataExchange* dx) {
     }
 }
 
-bool CHousePage5::OnInitDialog() {
-    app::CEditorPage::OnInitDialog();
-    if (!m_pData) m_pData = SelectedHouseData(GetDocument());
-    LoadFromDocument();
-    Refill();
-    m_initialised = true;
-    return true;
-}
-
-bool CHousePage5::OnSetActive() {
-    QuietScope quiet(m_quiet);
-    return app::CEditorPage::OnSetActive();
-}
-
 bool CHousePage5::OnApply() {
     SaveToDocument();
     editor_env().bootCore(m_mode);
     app::CEditorPage::OnApply();
     return !IsLastPageOfSheet(this);
-}
-
-void CHousePage5::OnOK() {
-    SaveToDocument();
-    app::CEditorPage::OnOK();
-}
-
-void CHousePage5::OnCancel() {
-    Refill();
-    app::CEditorPage::OnCancel();
-}
-
-void CHousePage5::Refill() {
-    QuietScope quiet(m_quiet);
-    UpdateData(false);
 }
 
 void CHousePage5::LoadFromDocument() {

@@ -5,7 +5,7 @@
 
 using namespace editors;
 
-CHousePage6::CHousePage6(CHouseData* record) : app::CEditorPage(IDD, 0), m_pData(record) {}
+CHousePage6::CHousePage6(CHouseData* record) : CHouseDataPage(IDD, record) {}
 
 const unsigned* CHousePage6::GetHelpIds() const {
     static const unsigned ids[] = {0, 0};
@@ -22,23 +22,11 @@ void CHousePage6::DoDataExchange(dv::CDataExchange* dx) {
         m_edit.SetValue(m_value);
 }
 
-bool CHousePage6::OnInitDialog() {
-    app::CEditorPage::OnInitDialog();
-    if (!m_pData) m_pData = SelectedHouseData(GetDocument());
-    LoadFromRecord();
-    {
-        QuietScope quiet(m_quiet);
-        UpdateData(false);
-        m_preset.UpdateLinkedControls();
-        UpdateData(true);
-    }
-    m_initialised = true;
-    return true;
-}
-
-bool CHousePage6::OnSetActive() {
+void CHousePage6::ShowLoadedRecord() {
     QuietScope quiet(m_quiet);
-    return app::CEditorPage::OnSetActive();
+    UpdateData(false);
+    m_preset.UpdateLinkedControls();
+    UpdateData(true);
 }
 
 bool CHousePage6::OnKillActive() {
@@ -52,9 +40,7 @@ bool CHousePage6::OnApply() {
         QuietScope quiet(m_quiet);
         UpdateData(true);
     }
-    SaveToRecord();
-    app::CEditorPage::OnApply();
-    return !IsLastPageOfSheet(this);
+    return CHouseDataPage::OnApply();
 }
 
 void CHousePage6::OnOK() {
@@ -62,16 +48,7 @@ void CHousePage6::OnOK() {
         QuietScope quiet(m_quiet);
         UpdateData(true);
     }
-    SaveToRecord();
-    app::CEditorPage::OnOK();
-}
-
-void CHousePage6::OnCancel() {
-    {
-        QuietScope quiet(m_quiet);
-        UpdateData(false);
-    }
-    app::CEditorPage::OnCancel();
+    CHouseDataPage::OnOK();
 }
 
 void CHousePage6::LoadFromRecord() {

@@ -26,7 +26,7 @@ double round2(double v) { return std::floor(v * 100.0 + 0.5) / 100.0; }
 int unitSlot(int line) { return line == 2 ? 0 : line == 5 ? 1 : line == 6 ? 2 : -1; }
 }  // namespace
 
-CRudadCredits::CRudadCredits(CBaseloadData* record) : app::CEditorPage(IDD, 0), m_pData(record) {}
+CRudadCredits::CRudadCredits(CBaseloadData* record) : CHouseRecordPage(IDD, 0), m_pData(record) {}
 
 const unsigned* CRudadCredits::GetHelpIds() const {
     static const unsigned ids[] = {0, 0};
@@ -68,47 +68,20 @@ void CRudadCredits::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Text(dx, IDC_DESC7, m_desc7);
 }
 
-void CRudadCredits::refill() {
-    QuietScope quiet(m_quiet);
-    UpdateData(false);
-}
-
 void CRudadCredits::read() {
     QuietScope quiet(m_quiet);
     UpdateData(true);
 }
 
-bool CRudadCredits::OnInitDialog() {
-    app::CEditorPage::OnInitDialog();
+void CRudadCredits::AttachRecord() {
     if (!m_pData) {
         if (CHouseDoc* doc = AsHouseDoc(GetDocument())) m_pData = doc->GetBaseloadData();
     }
-    LoadFromRecord();
-    refill();
-    m_initialised = true;
-    return true;
 }
 
 bool CRudadCredits::OnSetActive() {
     EnablingStep();
-    QuietScope quiet(m_quiet);
-    return app::CEditorPage::OnSetActive();
-}
-
-bool CRudadCredits::OnApply() {
-    SaveToRecord();
-    app::CEditorPage::OnApply();
-    return !IsLastPageOfSheet(this);
-}
-
-void CRudadCredits::OnOK() {
-    SaveToRecord();
-    app::CEditorPage::OnOK();
-}
-
-void CRudadCredits::OnCancel() {
-    refill();
-    app::CEditorPage::OnCancel();
+    return CHouseRecordPage::OnSetActive();
 }
 
 void CRudadCredits::LoadFromRecord() {
@@ -254,7 +227,7 @@ void CRudadCredits::OnChange(unsigned clicked) {
                 break;
             }
         dv::app_host().beep();
-        refill();
+        Refill();
     }
     (void)clicked;
     for (int i = 0; i < 7; ++i)
@@ -268,7 +241,7 @@ void CRudadCredits::OnChange(unsigned clicked) {
     EnablingStep();
     LightingValues();
     ComputeTotal();
-    refill();
+    Refill();
     SaveToRecord();
 }
 
@@ -289,7 +262,7 @@ void CRudadCredits::OnUnitButton(unsigned id) {
         m_total = static_cast<float>(round2(m_total));
     }
     UnitLabels();
-    refill();
+    Refill();
     SaveToRecord();
 }
 

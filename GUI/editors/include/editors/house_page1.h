@@ -4,10 +4,11 @@
 
 #include "app/popup_list.h"
 #include "app/prop_sheet_view.h"
+#include "editors/house_record_page.h"
 
 class CHouseData;
 
-class CHousePage1 : public app::CEditorPage {
+class CHousePage1 : public CHouseDataPage {
 public:
     enum : unsigned {
         IDD = 153,
@@ -22,15 +23,11 @@ public:
     explicit CHousePage1(CHouseData* record = nullptr);
     const unsigned* GetHelpIds() const override;
     void DoDataExchange(dv::CDataExchange* dx) override;
-    bool OnInitDialog() override;
     bool OnSetActive() override;
-    bool OnApply() override;
-    void OnOK() override;
-    void OnCancel() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
 
-    void LoadFromRecord();
-    void SaveToRecord();
+    void LoadFromRecord() override;
+    void SaveToRecord() override;
     void FillRegionLists();
     void UpdateModePopup();
     void OnFieldChanged();
@@ -49,19 +46,13 @@ public:
     // Splits a stored client name into last and first name.
     static void SplitClientName(const std::string& stored, std::string& last, std::string& first);
 
-    CHouseData* m_pData;
     // Texts by control id, in the order of kTextIds.
     static const unsigned kTextIds[20];
     std::string m_text[20];
     int m_units = 0;
     app::CPopupList m_list1178, m_list1179;
-    bool m_initialised = false;
-    // Set while the page fills its own controls: their notifications are
-    // not the user's changes.
-    int m_quiet = 0;
 
 private:
-    void Refill();
     int programMode() const;
     std::string& text(unsigned id);
 };

@@ -3,10 +3,11 @@
 #include "app/edit_controls.h"
 #include "app/popup_list.h"
 #include "app/prop_sheet_view.h"
+#include "editors/house_record_page.h"
 
 class CHouseData;
 
-class CHousePage2 : public app::CEditorPage {
+class CHousePage2 : public CHouseDataPage {
 public:
     enum : unsigned {
         IDD = 727,
@@ -19,15 +20,10 @@ public:
     explicit CHousePage2(CHouseData* record = nullptr);
     const unsigned* GetHelpIds() const override;
     void DoDataExchange(dv::CDataExchange* dx) override;
-    bool OnInitDialog() override;
-    bool OnSetActive() override;
-    bool OnApply() override;
-    void OnOK() override;
-    void OnCancel() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
 
-    void LoadFromRecord();
-    void SaveToRecord();
+    void LoadFromRecord() override;
+    void SaveToRecord() override;
     void LoadHouseTypeList(bool keepSelection);
     void LoadStoreysList(bool keepSelection);
     void OnFieldChanged();
@@ -40,7 +36,6 @@ public:
     // The natural-air building height of a storeys key, in metres or feet.
     static float StoreysHeight(int storeysKey, bool metric);
 
-    CHouseData* m_pData;
     float m_roofAbs = 0, m_wallAbs = 0, m_massFraction = 0;
     int m_year = 0;
     int m_roofFlag = 0, m_footFlag = 0;
@@ -48,9 +43,4 @@ public:
     app::CPopupList m_type, m_plan, m_storeys, m_front, m_soil, m_water, m_yearCat, m_wallCol, m_roofCol, m_mass;
     app::CNumericEdit m_yearEdit, m_wallAbsEdit, m_roofAbsEdit, m_massEdit;
     app::CCheckBox m_roofCheck, m_footCheck;
-    bool m_initialised = false;
-    int m_quiet = 0;
-
-private:
-    void Refill();
 };

@@ -7,22 +7,18 @@
 
 #include "app/popup_list.h"
 #include "app/prop_sheet_view.h"
+#include "editors/house_record_page.h"
 
 class CHouseData;
 class CWeatherDoc;
 
-class CHousePage3 : public app::CEditorPage {
+class CHousePage3 : public CHouseDataPage {
 public:
     enum : unsigned { IDD = 182, IDC_PATH = 1121, IDC_BROWSE = 1109, IDC_REGION = 1110, IDC_LOCATION = 1072 };
     explicit CHousePage3(CHouseData* record = nullptr);
     ~CHousePage3() override;
     const unsigned* GetHelpIds() const override;
     void DoDataExchange(dv::CDataExchange* dx) override;
-    bool OnInitDialog() override;
-    bool OnSetActive() override;
-    bool OnApply() override;
-    void OnOK() override;
-    void OnCancel() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
 
     // Opens the source named by the path; false when a weather library
@@ -30,12 +26,11 @@ public:
     bool OpenWeatherSource();
     void FillRegionList();
     void FillLocationList();
-    void LoadFromRecord();
-    void SaveToRecord();
+    void LoadFromRecord() override;
+    void SaveToRecord() override;
     void OnFieldChanged();
     void OnBrowse();
 
-    CHouseData* m_pData;
     std::string m_path;
     std::unique_ptr<CWeatherDoc> m_pWeather;
     bool m_bDirectory = false;
@@ -43,9 +38,4 @@ public:
     // and saving keeps the stored keys.
     bool m_bUnreadable = false;
     app::CPopupList m_region, m_location;
-    bool m_initialised = false;
-    int m_quiet = 0;
-
-private:
-    void Refill();
 };

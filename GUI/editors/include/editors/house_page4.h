@@ -6,10 +6,11 @@
 
 #include "app/popup_list.h"
 #include "app/prop_sheet_view.h"
+#include "editors/house_record_page.h"
 
 class CHouseData;
 
-class CHousePage4 : public app::CEditorPage {
+class CHousePage4 : public CHouseDataPage {
 public:
     enum : unsigned {
         IDD = 173, IDC_PATH = 1120, IDC_BROWSE = 1119, IDC_YEARLY = 1192, IDC_MONTHLY = 1193, IDC_OPTION = 1194,
@@ -19,15 +20,11 @@ public:
     explicit CHousePage4(CHouseData* record = nullptr);
     const unsigned* GetHelpIds() const override;
     void DoDataExchange(dv::CDataExchange* dx) override;
-    bool OnInitDialog() override;
-    bool OnSetActive() override;
-    bool OnApply() override;
-    void OnOK() override;
-    void OnCancel() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
+    void ShowLoadedRecord() override;
 
-    void LoadFromRecord();
-    void SaveToRecord();
+    void LoadFromRecord() override;
+    void SaveToRecord() override;
     // Fills the sixty lists from the library; false (lists unchanged) when
     // the path is empty or the library cannot be read.
     bool FillRateLists();
@@ -35,16 +32,10 @@ public:
     void OnFieldChanged();
     void OnBrowse();
 
-    CHouseData* m_pData;
     std::string m_path;
     int m_period = -1;
     int m_option = 1;
     // The lists hold a library's rates (they were filled at least once).
     bool m_bFilled = false;
     app::CPopupList m_rates[kLists];
-    bool m_initialised = false;
-    int m_quiet = 0;
-
-private:
-    void Refill();
 };

@@ -1,10 +1,11 @@
 // House page 5: the program mode and the unit system (template 248).
 #pragma once
 #include "app/prop_sheet_view.h"
+#include "editors/house_record_page.h"
 
 class CHouseData;
 
-class CHousePage5 : public app::CEditorPage {
+class CHousePage5 : public CHouseDataPage {
 public:
     enum : unsigned {
         IDD = 248, IDC_METRIC = 1329, IDC_IMPERIAL = 1330, IDC_US = 1331, IDC_MODE0 = 1105, IDC_MODE1 = 1106,
@@ -13,27 +14,19 @@ public:
     explicit CHousePage5(CHouseData* record = nullptr);
     const unsigned* GetHelpIds() const override;
     void DoDataExchange(dv::CDataExchange* dx) override;
-    bool OnInitDialog() override;
-    bool OnSetActive() override;
     bool OnApply() override;
-    void OnOK() override;
-    void OnCancel() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
 
     void LoadFromDocument();
     void SaveToDocument();
+    void LoadFromRecord() override { LoadFromDocument(); }
+    void SaveToRecord() override { SaveToDocument(); }
     void OnModeClicked();
     void OnUnitClicked();
     void SetModeInCore();
     void GetModeFromCore();
     void ConvertHouseUnits();
 
-    CHouseData* m_pData;
     int m_units = -1, m_previousUnits = -1;
     int m_mode = -1;
-    bool m_initialised = false;
-    int m_quiet = 0;
-
-private:
-    void Refill();
 };

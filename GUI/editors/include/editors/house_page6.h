@@ -4,31 +4,27 @@
 #include "app/edit_controls.h"
 #include "app/popup_list.h"
 #include "app/prop_sheet_view.h"
+#include "editors/house_record_page.h"
 
 class CHouseData;
 
-class CHousePage6 : public app::CEditorPage {
+class CHousePage6 : public CHouseDataPage {
 public:
     enum : unsigned { IDD = 422, IDC_PRESET = 1420, IDC_VALUE = 1082 };
     explicit CHousePage6(CHouseData* record = nullptr);
     const unsigned* GetHelpIds() const override;
     void DoDataExchange(dv::CDataExchange* dx) override;
-    bool OnInitDialog() override;
-    bool OnSetActive() override;
     bool OnKillActive() override;
     bool OnApply() override;
     void OnOK() override;
-    void OnCancel() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
-    void LoadFromRecord();
-    void SaveToRecord();
+    void ShowLoadedRecord() override;
+    void LoadFromRecord() override;
+    void SaveToRecord() override;
     void OnPresetChanged();
 
-    CHouseData* m_pData;
     // The value as of the page's last exchange with its controls.
     float m_value = 0;
     app::CPopupList m_preset;
     app::CNumericEdit m_edit;
-    bool m_initialised = false;
-    int m_quiet = 0;
 };

@@ -7,10 +7,11 @@
 
 #include "app/edit_controls.h"
 #include "app/prop_sheet_view.h"
+#include "editors/house_record_page.h"
 
 class CBaseloadData;
 
-class CRudadCredits : public app::CEditorPage {
+class CRudadCredits : public CHouseRecordPage {
 public:
     enum : unsigned { IDD = 731, IDC_EXTRA = 1731, IDC_EXTRA_VALUE = 1261, IDC_EXTRA_LABEL = 1241, IDC_TOTAL = 1066,
                       IDC_TOTAL_UNIT = 1668, IDC_DESC6 = 1658, IDC_DESC7 = 1659 };
@@ -22,15 +23,11 @@ public:
     explicit CRudadCredits(CBaseloadData* record = nullptr);
     const unsigned* GetHelpIds() const override;
     void DoDataExchange(dv::CDataExchange* dx) override;
-    bool OnInitDialog() override;
     bool OnSetActive() override;
-    bool OnApply() override;
-    void OnOK() override;
-    void OnCancel() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
 
-    void LoadFromRecord();
-    void SaveToRecord();
+    void LoadFromRecord() override;
+    void SaveToRecord() override;
     void DefaultStep();
     void EnablingStep();
     void UnitLabels();
@@ -56,11 +53,11 @@ public:
     float m_extra = 0;
     float m_total = 0;
     app::CNumericEdit m_lineEdit[7], m_lightEdit[6], m_extraEdit, m_totalEdit;
-    bool m_initialised = false;
-    int m_quiet = 0;
+
+protected:
+    void AttachRecord() override;
 
 private:
     int programMode() const;
-    void refill();
     void read();
 };

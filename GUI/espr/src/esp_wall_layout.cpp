@@ -172,19 +172,17 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
             fMainZoneHeight = storey_rule();
             break;
         case 2:
-            if (cf.ExteriorWallCount < 8 && single_record("T-shaped"))
-                fMainZoneHeight = cf.LayOutTShape(iBsmtId, fTotalWallLength, fMainFloorLength, fMainFloorWidth,
-                                                  fPlanLongSide, fPlanShortSide);
+        case 3: {
+            // The T and the L are laid out from one wall record below their
+            // wall limits; otherwise the walls stay as given.
+            const bool t = cf.PlanShape == 2;
+            if (cf.ExteriorWallCount < (t ? 8 : 6) && single_record(t ? "T-shaped" : "L-shaped"))
+                fMainZoneHeight = (cf.*(t ? &EspConstructionFile::LayOutTShape : &EspConstructionFile::LayOutLShape))(
+                    iBsmtId, fTotalWallLength, fMainFloorLength, fMainFloorWidth, fPlanLongSide, fPlanShortSide);
             else
                 fMainZoneHeight = storey_rule();
             break;
-        case 3:
-            if (cf.ExteriorWallCount < 6 && single_record("L-shaped"))
-                fMainZoneHeight = cf.LayOutLShape(iBsmtId, fTotalWallLength, fMainFloorLength, fMainFloorWidth,
-                                                  fPlanLongSide, fPlanShortSide);
-            else
-                fMainZoneHeight = storey_rule();
-            break;
+        }
         case 4:
         case 5:
         case 6:

@@ -227,22 +227,37 @@ float zone_at(int selector) {
 }
 }  // namespace
 
-void EspPlantNetwork::BuildSolarDhwSystem1(int zoneSelector, EspControls& c, float pump, int tankCode, int loc) {
-    (void)zoneSelector;
-    ProjectTitle = "SDHW system System1";
-    SimulationType = 3;
-    solar_components(c, pump, tankCode, 60, 8);
+void EspPlantNetwork::exchanger_connections(const EspPlantConnection& mainsFeed, const EspPlantConnection& dhwFeed) {
     AddConnection({"Heat_exch", 1, 3, "solar_collector", 1, 1.0f, 0, 0});
     AddConnection({"solar_tank", 1, 3, "mains_water", 1, 1.0f, 0, 0});
     AddConnection({"collector_pump", 1, 3, "Heat_exch", 1, 1.0f, 0, 0});
-    AddConnection({"mains_water", 1, 2, "collector_pump", 1, 20.0f, 0, 4});
+    AddConnection(mainsFeed);
     AddConnection({"solar_collector", 1, 3, "collector_pump", 1, 1.0f, 0, 0});
     AddConnection({"Heat_exch", 2, 3, "tank_pump", 1, 1.0f, 0, 0});
     AddConnection({"solar_tank", 1, 3, "Heat_exch", 2, 1.0f, 0, 0});
     AddConnection({"tank_pump", 1, 3, "solar_tank", 1, 0.5f, 0, 0});
     AddConnection({"water_draw", 1, 3, "solar_tank", 1, 0.5f, 0, 0});
     AddConnection({"dhw_tank", 1, 3, "water_draw", 1, 1.0f, 0, 0});
-    AddConnection({"dhw_tank", 1, 2, "tank_pump", 1, 20.0f, 0, 11});
+    AddConnection(dhwFeed);
+}
+
+void EspPlantNetwork::direct_connections(int collectorNode, int mainsNode) {
+    AddConnection({"collector_pump", 1, 3, "solar_collector", 1, 1.0f, 0, 0});
+    AddConnection({"solar_tank", collectorNode, 3, "collector_pump", 1, 1.0f, 0, 0});
+    AddConnection({"solar_collector", 1, 3, "solar_tank", collectorNode, 1.0f, 0, 0});
+    AddConnection({"mains_water", 1, 2, "collector_pump", 1, 0.0f, 20, 0});
+    AddConnection({"solar_tank", mainsNode, 3, "mains_water", 1, 1.0f, 0, 0});
+    AddConnection({"dhw_tank", 1, 3, "solar_tank", mainsNode, 1.0f, 0, 0});
+    AddConnection({"dhw_tank", 1, 2, "collector_pump", 1, 0.0f, 20, 0});
+}
+
+void EspPlantNetwork::BuildSolarDhwSystem1(int zoneSelector, EspControls& c, float pump, int tankCode, int loc) {
+    (void)zoneSelector;
+    ProjectTitle = "SDHW system System1";
+    SimulationType = 3;
+    solar_components(c, pump, tankCode, 60, 8);
+    exchanger_connections({"mains_water", 1, 2, "collector_pump", 1, 20.0f, 0, 4},
+                          {"dhw_tank", 1, 2, "tank_pump", 1, 20.0f, 0, 11});
     if (loc == 1)
         solar_containments(loc, 3.0f, 1.0f);
     else
@@ -253,17 +268,8 @@ void EspPlantNetwork::BuildSolarDhwSystem2(int zoneSelector, EspControls& c, flo
     ProjectTitle = "SDHW system System2";
     SimulationType = 3;
     solar_components(c, pump, tankCode, 60, 8);
-    AddConnection({"Heat_exch", 1, 3, "solar_collector", 1, 1.0f, 0, 0});
-    AddConnection({"solar_tank", 1, 3, "mains_water", 1, 1.0f, 0, 0});
-    AddConnection({"collector_pump", 1, 3, "Heat_exch", 1, 1.0f, 0, 0});
-    AddConnection({"mains_water", 1, 2, "collector_pump", 1, 0.0f, 20, 0});
-    AddConnection({"solar_collector", 1, 3, "collector_pump", 1, 1.0f, 0, 0});
-    AddConnection({"Heat_exch", 2, 3, "tank_pump", 1, 1.0f, 0, 0});
-    AddConnection({"solar_tank", 1, 3, "Heat_exch", 2, 1.0f, 0, 0});
-    AddConnection({"tank_pump", 1, 3, "solar_tank", 1, 0.5f, 0, 0});
-    AddConnection({"water_draw", 1, 3, "solar_tank", 1, 0.5f, 0, 0});
-    AddConnection({"dhw_tank", 1, 3, "water_draw", 1, 1.0f, 0, 0});
-    AddConnection({"dhw_tank", 1, 2, "tank_pump", 1, 0.0f, 20, 0});
+    exchanger_connections({"mains_water", 1, 2, "collector_pump", 1, 0.0f, 20, 0},
+                          {"dhw_tank", 1, 2, "tank_pump", 1, 0.0f, 20, 0});
     const float z = loc == 2 ? static_cast<float>(BasementZoneIndex()) : zone_at(zoneSelector);
     solar_containments(loc, z, z);
 }
@@ -272,13 +278,7 @@ void EspPlantNetwork::BuildSolarDhwSystem3(int zoneSelector, EspControls& c, flo
     ProjectTitle = "SDHW system System3";
     SimulationType = 3;
     solar_components(c, pump, tankCode, 78, 5);
-    AddConnection({"collector_pump", 1, 3, "solar_collector", 1, 1.0f, 0, 0});
-    AddConnection({"solar_tank", 2, 3, "collector_pump", 1, 1.0f, 0, 0});
-    AddConnection({"solar_collector", 1, 3, "solar_tank", 2, 1.0f, 0, 0});
-    AddConnection({"mains_water", 1, 2, "collector_pump", 1, 0.0f, 20, 0});
-    AddConnection({"solar_tank", 1, 3, "mains_water", 1, 1.0f, 0, 0});
-    AddConnection({"dhw_tank", 1, 3, "solar_tank", 1, 1.0f, 0, 0});
-    AddConnection({"dhw_tank", 1, 2, "collector_pump", 1, 0.0f, 20, 0});
+    direct_connections(2, 1);
     const float z = loc == 2 ? static_cast<float>(BasementZoneIndex()) : zone_at(zoneSelector);
     solar_containments(loc, z, z);
 }
@@ -287,13 +287,7 @@ void EspPlantNetwork::BuildSolarDhwSystem4(int zoneSelector, EspControls& c, flo
     ProjectTitle = "SDHW system System4";
     SimulationType = 3;
     solar_components(c, pump, tankCode, 78, 5);
-    AddConnection({"collector_pump", 1, 3, "solar_collector", 1, 1.0f, 0, 0});
-    AddConnection({"solar_tank", 1, 3, "collector_pump", 1, 1.0f, 0, 0});
-    AddConnection({"solar_collector", 1, 3, "solar_tank", 1, 1.0f, 0, 0});
-    AddConnection({"mains_water", 1, 2, "collector_pump", 1, 0.0f, 20, 0});
-    AddConnection({"solar_tank", 2, 3, "mains_water", 1, 1.0f, 0, 0});
-    AddConnection({"dhw_tank", 1, 3, "solar_tank", 2, 1.0f, 0, 0});
-    AddConnection({"dhw_tank", 1, 2, "collector_pump", 1, 0.0f, 20, 0});
+    direct_connections(1, 2);
     const float z = loc == 2 ? static_cast<float>(BasementZoneIndex()) : zone_at(zoneSelector);
     solar_containments(loc, z, z);
 }

@@ -172,19 +172,17 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
             fMainZoneHeight = storey_rule();
             break;
         case 2:
-            if (cf.ExteriorWallCount < 8 && single_record("T-shaped"))
-                fMainZoneHeight = cf.LayOutTShape(iBsmtId, fTotalWallLength, fMainFloorLength, fMainFloorWidth,
-                                                  fPlanLongSide, fPlanShortSide);
+        case 3: {
+            // The T and the L are laid out from one wall record below their
+            // wall limits; otherwise the walls stay as given.
+            const bool t = cf.PlanShape == 2;
+            if (cf.ExteriorWallCount < (t ? 8 : 6) && single_record(t ? "T-shaped" : "L-shaped"))
+                fMainZoneHeight = (cf.*(t ? &EspConstructionFile::LayOutTShape : &EspConstructionFile::LayOutLShape))(
+                    iBsmtId, fTotalWallLength, fMainFloorLength, fMainFloorWidth, fPlanLongSide, fPlanShortSide);
             else
                 fMainZoneHeight = storey_rule();
             break;
-        case 3:
-            if (cf.ExteriorWallCount < 6 && single_record("L-shaped"))
-                fMainZoneHeight = cf.LayOutLShape(iBsmtId, fTotalWallLength, fMainFloorLength, fMainFloorWidth,
-                                                  fPlanLongSide, fPlanShortSide);
-            else
-                fMainZoneHeight = storey_rule();
-            break;
+        }
         case 4:
         case 5:
         case 6:
@@ -536,37 +534,38 @@ int EspGeometry::MeasureWalls(EspConstructionFile& cf, EspSurfaceNode* first) {
     for (EspSurfaceNode* w = first; w; w = w->next) {
         const float x = w->length;
         const int s = w->side;
+        // Per side (north, east, south, west): the side number, its total
+        // length, its segments and its wall count.
+        struct SideFields {
+            int side;
+            float EspGeometry::*total;
+            float EspGeometry::*seg[3];
+            int EspGeometry::*count;
+        };
+        static const SideFields kSides[4] = {
+            {5, &EspGeometry::fNorthWallLength,
+             {&EspGeometry::fMainNorthSegment1, &EspGeometry::fMainNorthSegment2, &EspGeometry::fMainNorthSegment3},
+             &EspGeometry::iNorthWallCount},
+            {3, &EspGeometry::fEastWallLength,
+             {&EspGeometry::fMainEastSegment1, &EspGeometry::fMainEastSegment2, &EspGeometry::fMainEastSegment3},
+             &EspGeometry::iEastWallCount},
+            {1, &EspGeometry::fSouthWallLength,
+             {&EspGeometry::fMainSouthSegment1, &EspGeometry::fMainSouthSegment2, &EspGeometry::fMainSouthSegment3},
+             &EspGeometry::iSouthWallCount},
+            {7, &EspGeometry::fWestWallLength,
+             {&EspGeometry::fMainWestSegment1, &EspGeometry::fMainWestSegment2, &EspGeometry::fMainWestSegment3},
+             &EspGeometry::iWestWallCount}};
         float* total = nullptr;
         float* seg[3] = {nullptr, nullptr, nullptr};
         int* count = nullptr;
         int slot = -1;
-        switch (s) {
-            case 5:
-                total = &fNorthWallLength;
-                seg[0] = &fMainNorthSegment1, seg[1] = &fMainNorthSegment2, seg[2] = &fMainNorthSegment3;
-                count = &iNorthWallCount;
-                slot = 0;
-                break;
-            case 3:
-                total = &fEastWallLength;
-                seg[0] = &fMainEastSegment1, seg[1] = &fMainEastSegment2, seg[2] = &fMainEastSegment3;
-                count = &iEastWallCount;
-                slot = 1;
-                break;
-            case 1:
-                total = &fSouthWallLength;
-                seg[0] = &fMainSouthSegment1, seg[1] = &fMainSouthSegment2, seg[2] = &fMainSouthSegment3;
-                count = &iSouthWallCount;
-                slot = 2;
-                break;
-            case 7:
-                total = &fWestWallLength;
-                seg[0] = &fMainWestSegment1, seg[1] = &fMainWestSegment2, seg[2] = &fMainWestSegment3;
-                count = &iWestWallCount;
-                slot = 3;
-                break;
-            default: break;
-        }
+        for (int k = 0; k < 4; ++k)
+            if (kSides[k].side == s) {
+                total = &(this->*kSides[k].total);
+                for (int j = 0; j < 3; ++j) seg[j] = &(this->*kSides[k].seg[j]);
+                count = &(this->*kSides[k].count);
+                slot = k;
+            }
         const int shape = cf.PlanShape;
         if (!total) {
             if (shape != 3) valid = false;

@@ -61,6 +61,28 @@ std::string ModeText(int mode, int subMode) {
     return dv::load_string(id);
 }
 
+void WriteTitle(CReportBase& r, const std::string& houseFile, const std::string& modeText) {
+    using namespace qor;
+    long b = r.Block("Title");
+    r.Text("RUVOVARVER", CReportBase::FixedText(FILNAM.PRGVER.view()), b);
+    r.Data("ImagePath", ImageFolder(), b);
+    b = r.Block("FileInfo");
+    r.Text("HseId2(1)", houseFile, b);
+    r.Text("AppType2", modeText, b);
+    const std::string own = CReportBase::FixedText(FILNAM.HFILES(2).view());
+    if (own != " ") {
+        b = r.Block("UserWeather");
+        r.Text("WeatherFile", own, b);
+        r.Text("CTYNAM", CReportBase::FixedText(RAWCHR.CTYNAM.view()), b);
+        r.Text("USEPRV", CReportBase::FixedText(FILNAM.USEPRV.view()), b);
+    } else {
+        b = r.Block("LibraryWeather");
+        r.Text("CTYNAM", CReportBase::FixedText(RAWCHR.CTYNAM.view()), b);
+        const std::string region = CReportBase::FixedText(REPTCHC.RGNAME.view());
+        r.Text("USEPRV", region != " " ? region : CReportBase::FixedText(FILNAM.USEPRV.view()), b);
+    }
+}
+
 void WriteBuildingParameters(CReportBase& r, BuildingValues& v, const std::string& item7,
                              const std::string& item13, const std::string& text3114) {
     CHTMLReport& rep = *r.Report();
@@ -289,24 +311,7 @@ void CFullHouseReport::Generate() {
 void CFullHouseReport::AddTitleSection() {
     using namespace qor;
     trace("AddTitleSection");
-    long b = Block("Title");
-    Text("RUVOVARVER", FixedText(FILNAM.PRGVER.view()), b);
-    Data("ImagePath", ImageFolder(), b);
-    b = Block("FileInfo");
-    Text("HseId2(1)", FixedText(FILNAM.HFILES(1).view()), b);
-    Text("AppType2", ModeText(RAWDAT.GENDES(87), RAWDAT.GENDES(166)), b);
-    const std::string own = FixedText(FILNAM.HFILES(2).view());
-    if (own != " ") {
-        b = Block("UserWeather");
-        Text("WeatherFile", own, b);
-        Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
-        Text("USEPRV", FixedText(FILNAM.USEPRV.view()), b);
-    } else {
-        b = Block("LibraryWeather");
-        Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
-        const std::string region = FixedText(REPTCHC.RGNAME.view());
-        Text("USEPRV", region != " " ? region : FixedText(FILNAM.USEPRV.view()), b);
-    }
+    WriteTitle(*this, FixedText(FILNAM.HFILES(1).view()), ModeText(RAWDAT.GENDES(87), RAWDAT.GENDES(166)));
 }
 
 void CFullHouseReport::AddTitleAndFileSection() {

@@ -77,27 +77,10 @@ std::string CMurbTechReport::GetHouseTypeText() const {
 void CMurbTechReport::AddTitleSection() {
     using namespace qor;
     const MurbHouseInfo i = info();
-    long b = Block("Title");
-    Text("RUVOVARVER", FixedText(FILNAM.PRGVER.view()), b);
-    Data("ImagePath", ImageFolder(), b);
-    b = Block("FileInfo");
-    Text("HseId2(1)", i.pathName.empty() ? FixedText(FILNAM.HFILES(1).view()) : i.pathName, b);
     // The document's mode word 0-5 stands for the core modes 1, 3, 2, 4, 6, 2.
     static const int kCoreMode[6] = {1, 3, 2, 4, 6, 2};
     const int mode = g_info ? (i.modeWord >= 0 && i.modeWord <= 5 ? kCoreMode[i.modeWord] : 0) : RAWDAT.GENDES(87);
-    Text("AppType2", ModeText(mode, 2), b);
-    const std::string own = FixedText(FILNAM.HFILES(2).view());
-    if (own != " ") {
-        b = Block("UserWeather");
-        Text("WeatherFile", own, b);
-        Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
-        Text("USEPRV", FixedText(FILNAM.USEPRV.view()), b);
-    } else {
-        b = Block("LibraryWeather");
-        Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
-        const std::string region = FixedText(REPTCHC.RGNAME.view());
-        Text("USEPRV", region != " " ? region : FixedText(FILNAM.USEPRV.view()), b);
-    }
+    WriteTitle(*this, i.pathName.empty() ? FixedText(FILNAM.HFILES(1).view()) : i.pathName, ModeText(mode, 2));
 }
 
 void CMurbTechReport::AddTitleAndFileSection() {

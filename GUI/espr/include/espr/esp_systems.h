@@ -426,6 +426,11 @@ private:
     void set_items(int n, const double* v, int count, const char* what);
     void solar_components(EspControls& c, float pumpControl, int tankCode, int solarTankCode, int count);
     void solar_containments(int location, float solarTank, float dhwTank);
+    // The connections of the systems with a heat exchanger (the feeds of mains
+    // water and of the hot-water tank vary) and of those without one (the
+    // solar tank nodes on the collector loop and on the mains side vary).
+    void exchanger_connections(const EspPlantConnection& mainsFeed, const EspPlantConnection& dhwFeed);
+    void direct_connections(int collectorNode, int mainsNode);
 };
 
 // ---------------------------------------------------------------------------

@@ -122,6 +122,8 @@ namespace reports {
 // The section writers the twins share.
 void WriteBuildingParameters(CReportBase& r, BuildingValues& v, const std::string& list519Item7,
                              const std::string& list519Item13, const std::string& text3114);
+// The title, file and weather blocks that open both technical reports.
+void WriteTitle(CReportBase& r, const std::string& houseFile, const std::string& modeText);
 // An item of one of the core's numbered lists.
 std::string CoreListItem(int list, int item);
 // The program-mode text of a mode word and the rating sub-mode.

@@ -15,6 +15,7 @@
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"
+#include "doc/house_commands.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
 #include "editors/editors_env.h"
@@ -99,6 +100,25 @@ private:
     CProgressDlg dlg_;
 };
 
+// The house window's progress dialog as the house document's commands see it.
+class HouseProgressAdapter : public IHouseProgress {
+public:
+    explicit HouseProgressAdapter(dv::CWnd* parent) : dlg_(std::make_unique<CProgressDlg>(parent)) {}
+    void SetRange(int low, int high) override {
+        if (dlg_) dlg_->SetRange(static_cast<short>(low), static_cast<short>(high));
+    }
+    void SetPos(int pos) override {
+        if (dlg_) dlg_->SetPos(pos);
+    }
+    void SetStatusText(const std::string& text) override {
+        if (dlg_) dlg_->SetStatusText(text);
+    }
+    void Destroy() override { dlg_.reset(); }
+
+private:
+    std::unique_ptr<CProgressDlg> dlg_;
+};
+
 // The parts that are joined only here, above all of them: the house
 // window's dialogs for the bridge, the component sheets, the global change
 // dialog and the code library's services for the house window and the
@@ -136,6 +156,15 @@ void join_window_parts() {
     };
     set_code_library_steps(codes);
     set_energy_star_note_step([](CHouseDoc& d) { d.UpdateEnergyStarNote(); });
+    // The house commands' progress, house data file and import from the
+    // core are the house window's and the house transfer's own.
+    HouseCommandSteps& hs = house_command_steps();
+    hs.progress = []() -> std::unique_ptr<IHouseProgress> {
+        CRuvovarApp* a = theApp();
+        return std::make_unique<HouseProgressAdapter>(a ? static_cast<dv::CWnd*>(a->GetMainFrame()) : nullptr);
+    };
+    hs.exportHouseFile = [](CHouseDoc& d) { return std::string(CHouseDoc::ExportHouseFile(&d)); };
+    frame_command_steps().importHouseFromCore = [](CHouseDoc& d, int fullImport) { d.ImportHouseFromCore(fullImport); };
 }
 
 CHouseDoc* as_house(dv::CDocument* d) { return dynamic_cast<CHouseDoc*>(d); }

@@ -141,7 +141,7 @@ TEST_F(PrecheckTest, WindowsFacingOneDirection) {
     check();
     dv::set_language(dv::English);
     bool sud = false;
-    for (const std::string& f : findings()) sud = sud || f.find("513") == 0 && f.find("Sud") != std::string::npos;
+    for (const std::string& f : findings()) sud = sud || (f.find("513") == 0 && f.find("Sud") != std::string::npos);
     EXPECT_TRUE(sud);
 }
 

@@ -200,7 +200,7 @@ TEST_F(SystemsTest, RoomsInAreaModeAreSentAsRectangles) {
         EXPECT_FLOAT_EQ(ROOMDAT.RROOMDIM(1, 2), k.length) << k.perimeter << "/" << k.area;
         EXPECT_FLOAT_EQ(ROOMDAT.RROOMDIM(1, 3), k.width) << k.perimeter << "/" << k.area;
         EXPECT_EQ(boxes() - before, k.message ? 1 : 0);
-        if (k.message) EXPECT_EQ(box(boxes() - 1), "Impossible Room Dimensions");
+        if (k.message) { EXPECT_EQ(box(boxes() - 1), "Impossible Room Dimensions"); }
     }
 }
 

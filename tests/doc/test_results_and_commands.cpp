@@ -371,7 +371,7 @@ TEST_F(CommandsTest, CodePrefixesByType) {
         EXPECT_EQ(std::string(doc.TransferCodeToCore("D1000", c.type)), std::string(c.prefix) + "W1") << c.type;
         const bool warned = shown().size() > before;
         EXPECT_EQ(warned, std::string(c.prefix) == "?") << c.type;
-        if (warned) EXPECT_EQ(shown().back(), "INTERNAL ERROR: Illegal code type!");
+        if (warned) { EXPECT_EQ(shown().back(), "INTERNAL ERROR: Illegal code type!"); }
         code->m_deleted = 1;
     }
     EXPECT_EQ(std::string(doc.TransferCodeToCore("D999", 2)), "D999");  // no match: the reference

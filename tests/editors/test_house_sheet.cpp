@@ -223,7 +223,7 @@ TEST_F(Page1, JustificationListOnlyInTheStandardsModesAndTextsKeptWhenUnticked) 
         const bool on = mode == 1 || mode == 4 || mode == 5;
         EXPECT_EQ(dlg.m_popup.IsWindowEnabled(), on) << mode;
         EXPECT_EQ(dlg.m_popup.GetCount() > 0, on) << mode;
-        if (on) EXPECT_EQ(dlg.m_popup.GetSelectedKeyInt(), 3);
+        if (on) { EXPECT_EQ(dlg.m_popup.GetSelectedKeyInt(), 3); }
         EXPECT_TRUE(dlg.GetDlgItem(1825)->IsWindowEnabled());
         static_cast<dv::CButton*>(dlg.GetDlgItem(1824))->Click();
         EXPECT_FALSE(dlg.GetDlgItem(1825)->IsWindowEnabled());

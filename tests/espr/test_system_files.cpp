@@ -267,7 +267,7 @@ TEST_F(SystemFiles, HvacFileBySystem) {
         h.CapacityShares = {0, 0, 0, 1000.0f, 4000.0f, 0};
         ASSERT_TRUE(h.Write(false, c.foundation));
         EXPECT_EQ(read_file(project() + "hvac/house.hvac"), c.expected);
-        if (c.type == 4) EXPECT_EQ(h.CoolingMode, 0);
+        if (c.type == 4) { EXPECT_EQ(h.CoolingMode, 0); }
     }
     EXPECT_FALSE(fs::exists(project() + "hvac/FB.dbg"));
     EXPECT_FALSE(fs::exists(project() + "hvac/HP_H_C.dbg"));

@@ -125,10 +125,10 @@ TEST_F(HouseExport, ImportedOpeningsSitInTheComponentsTheirLocationsName) {
     EXPECT_EQ(doors, RAWDAT.NTRIES(3));
     // A component list resolves "M2" to the second wall.
     ASSERT_GE(walls.size(), 1u);
-    if (walls.size() >= 2) EXPECT_EQ(list.GetIdByReference("M2"), walls[1]);
+    if (walls.size() >= 2) { EXPECT_EQ(list.GetIdByReference("M2"), walls[1]); }
     // Codes: a core code of zeros is no code, a standard code stays.
     for (int i = 0; i < list.GetSize(); ++i) {
         const CHouseObject* c = list.GetAt(i);
-        if (c->m_type == kTypeWall) EXPECT_NE(std::string(c->GetDataAs<CWallData>()->m_code), "0000000000");
+        if (c->m_type == kTypeWall) { EXPECT_NE(std::string(c->GetDataAs<CWallData>()->m_code), "0000000000"); }
     }
 }

@@ -23,7 +23,7 @@ TEST_F(HouseWindow, NewHouseIsTheSingleExpandedRootWithItsComponentsBelow) {
         ++live;
         const int item = tree().FindItemById(root, o->m_id);
         ASSERT_NE(item, 0) << o->m_name;
-        if (o->m_id) EXPECT_EQ(t.GetItemData(t.GetParentItem(item)), static_cast<std::uintptr_t>(o->m_linkId));
+        if (o->m_id) { EXPECT_EQ(t.GetItemData(t.GetParentItem(item)), static_cast<std::uintptr_t>(o->m_linkId)); }
     }
     EXPECT_EQ(t.GetCount(), live);
     // Fixed labels come from the program's texts.
@@ -74,8 +74,8 @@ TEST_F(HouseWindow, ZonesAddUpTo32AndCopyOnlyBelowSix) {
         if (!v.CanAddComponent(kTypeZone)) break;
         v.AddComponent(kTypeZone, 0);
         ++adds;
-        if (d.m_objectList.CountType(kTypeZone, 99) == 5) EXPECT_TRUE(v.CanCopyComponent(kTypeZone));
-        if (d.m_objectList.CountType(kTypeZone, 99) == 6) EXPECT_FALSE(v.CanCopyComponent(kTypeZone));
+        if (d.m_objectList.CountType(kTypeZone, 99) == 5) { EXPECT_TRUE(v.CanCopyComponent(kTypeZone)); }
+        if (d.m_objectList.CountType(kTypeZone, 99) == 6) { EXPECT_FALSE(v.CanCopyComponent(kTypeZone)); }
     }
     EXPECT_EQ(adds, 32);
     // Room numbers come from the counter, one each.

@@ -289,9 +289,9 @@ void reset_summary_steps() {
 // ---------------------------------------------------------------- grid
 
 CSummaryView::CSummaryView() {
-    m_bmpEditable = dv::find_picture(IDB_EDITABLE).empty() ? 0 : IDB_EDITABLE;
+    m_bmpEditable = dv::find_picture(IDB_EDITABLE).empty() ? 0u : unsigned(IDB_EDITABLE);
     if (!m_bmpEditable) dv::trace("Failed to load editable bitmap");
-    m_bmpSortable = dv::find_picture(IDB_SORTABLE).empty() ? 0 : IDB_SORTABLE;
+    m_bmpSortable = dv::find_picture(IDB_SORTABLE).empty() ? 0u : unsigned(IDB_SORTABLE);
     if (!m_bmpSortable) dv::trace("Failed to load sortable bitmap");
     RegisterCommands();
 }

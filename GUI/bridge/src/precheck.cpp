@@ -170,7 +170,7 @@ inline constexpr unsigned kElements = 10430, kWindowsFacing = 10431, kRooms = 10
 }  // namespace precheckmsg
 
 int CCoreBridge::CheckHouseBeforeCalculation(IBridgeDocument& doc) {
-    Findings f{*this};
+    Findings f{*this, {}};
     CHouseObjectList& list = doc.GetObjectList();
     const int mode = doc.GetProgramMode();
     const int units = doc.GetUnitSystem();

@@ -85,7 +85,8 @@ int CCoreBridge::LoadWeather(IBridgeDocument& doc, int load) {
         if (load) {
             CWeatherDoc lib;
             lib.LoadFromFile(path);
-            const std::string name = path.substr(0, path.size() - 3) + "WTH";
+            std::string name(path, 0, path.size() - 3);
+            name.append("WTH");
             FILNAM.HFILE1 = name;
             FILNAM.WTHDIR = name;
             FILNAM.USEWTF = name;

@@ -22,8 +22,6 @@ const float CRudadCredits::kLightValue[6] = {110, 70, 65, 65, 17, 9};
 namespace {
 constexpr double kMBtuPerKwh = 0.0034122, kGJPerKwh = 0.0036, kMBtuPerGJ = 1.05504;
 double round2(double v) { return std::floor(v * 100.0 + 0.5) / 100.0; }
-// The unit slot (0-3) of a line index with a unit button, -1 for others.
-int unitSlot(int line) { return line == 2 ? 0 : line == 5 ? 1 : line == 6 ? 2 : -1; }
 }  // namespace
 
 CRudadCredits::CRudadCredits(CBaseloadData* record) : CHouseRecordPage(IDD, 0), m_pData(record) {}

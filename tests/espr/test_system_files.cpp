@@ -378,7 +378,7 @@ TEST_F(SystemFiles, HotWaterTanksByFuelAndLocation) {
     int tanks = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fuel);
-        espr::EspDhwTankSpec t;
+        espr::EspDhwTankEntry t;
         t.zone = 5;
         t.fuelType = c.fuel;
         t.tankType = 99;

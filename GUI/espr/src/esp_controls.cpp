@@ -463,7 +463,7 @@ void EspControls::free_period(int f, int d, int p, float start, int first, int l
 namespace {
 constexpr float kStarts[4] = {0.0f, 6.0f, 16.0f, 23.0f};
 // A day type's four periods: free, or heat with per-period values.
-struct Spec {
+struct DayPeriods {
     bool free = false;
     float heatValue = 0;
     std::array<float, 4> cool{}, heatSet{}, coolSet{};
@@ -477,8 +477,8 @@ void EspControls::SetFoundationZoneControl(int zone, int f, float H, float C, in
     const std::array<float, 4> per_heat = {NightHeatingSetPoint, DayHeatingSetPoint, EveningHeatingSetPoint,
                                            NightHeatingSetPoint};
     const std::array<float, 4> cool_day2 = {CoolingSetPoint, DayCoolingSetPoint, CoolingSetPoint, CoolingSetPoint};
-    const Spec freeSpec{true, 0, {}, {}, {}};
-    auto write = [&](int d, int first, int last, const Spec& s) {
+    const DayPeriods freeDay{true, 0, {}, {}, {}};
+    auto write = [&](int d, int first, int last, const DayPeriods& s) {
         for (int p = 1; p <= 4; ++p) {
             const std::size_t k = static_cast<std::size_t>(p - 1);
             if (s.free)
@@ -487,32 +487,32 @@ void EspControls::SetFoundationZoneControl(int zone, int f, float H, float C, in
                 heat(f, d, p, kStarts[k], s.heatValue, s.cool[k], s.heatSet[k], s.coolSet[k], first, last);
         }
     };
-    auto three = [&](const Spec& a, const Spec& c, const Spec& b) {
+    auto three = [&](const DayPeriods& a, const DayPeriods& c, const DayPeriods& b) {
         write(1, 1, HeatingAEnd, a);
         write(2, CoolingFirstDay, CoolingLastDay, c);
         write(3, HeatingBStart, 365, b);
     };
     if (!HeatingOn) {
         if (cooling)
-            three(freeSpec, freeSpec, freeSpec);
+            three(freeDay, freeDay, freeDay);
         else
-            write(1, 1, 365, freeSpec);
+            write(1, 1, 365, freeDay);
     } else if (!ScheduleFlag) {
-        const Spec a{false, H, all(0), single_heat, all(100.0f)};
+        const DayPeriods a{false, H, all(0), single_heat, all(100.0f)};
         if (!cooling) {
             write(1, 1, HeatingAEnd, a);
         } else {
-            const Spec c{false, 0, all(C), all(10.0f), all(CoolingSetPoint)};
+            const DayPeriods c{false, 0, all(C), all(10.0f), all(CoolingSetPoint)};
             three(a, c, a);
         }
     } else if (foundationType == 4) {
-        const Spec a{false, H, all(0), per_heat, all(100.0f)};
-        Spec c = a;
+        const DayPeriods a{false, H, all(0), per_heat, all(100.0f)};
+        DayPeriods c = a;
         c.coolSet = all(0.0f);
-        three(a, summerHeating ? c : freeSpec, a);
+        three(a, summerHeating ? c : freeDay, a);
     } else {
-        const Spec a{false, H, all(0), per_heat, all(0.0f)};
-        const Spec c{false, 0, all(C), all(0.0f), cool_day2};
+        const DayPeriods a{false, H, all(0), per_heat, all(0.0f)};
+        const DayPeriods c{false, 0, all(C), all(0.0f), cool_day2};
         three(a, summerHeating ? a : c, a);
     }
     LinkZone(zone, f);
@@ -527,8 +527,8 @@ void EspControls::SetMainZoneControl(int zone, int f, float H, float C, bool coo
     const std::array<float, 4> per_cool = {NightCoolingSetPoint, DayCoolingSetPoint, EveningCoolingSetPoint,
                                            NightCoolingSetPoint};
     const std::array<float, 4> ten_first_two = {10.0f, 10.0f, 0.0f, 0.0f};
-    const Spec freeSpec{true, 0, {}, {}, {}};
-    auto write = [&](int d, int first, int last, const Spec& s) {
+    const DayPeriods freeDay{true, 0, {}, {}, {}};
+    auto write = [&](int d, int first, int last, const DayPeriods& s) {
         for (int p = 1; p <= 4; ++p) {
             const std::size_t k = static_cast<std::size_t>(p - 1);
             if (s.free)
@@ -537,14 +537,14 @@ void EspControls::SetMainZoneControl(int zone, int f, float H, float C, bool coo
                 heat(f, d, p, kStarts[k], s.heatValue, s.cool[k], s.heatSet[k], s.coolSet[k], first, last);
         }
     };
-    auto three = [&](const Spec& a, const Spec& c, const Spec& b) {
+    auto three = [&](const DayPeriods& a, const DayPeriods& c, const DayPeriods& b) {
         write(1, 1, HeatingAEnd, a);
         write(2, CoolingFirstDay, CoolingLastDay, c);
         write(3, HeatingBStart, 365, b);
     };
     if (mode > 0) {
         if (cooling && !ScheduleFlag) {
-            const Spec a{false, H, all(0), single_heat, all(100.0f)};
+            const DayPeriods a{false, H, all(0), single_heat, all(100.0f)};
             three(a, {false, 0, all(C), all(10.0f), all(CoolingSetPoint)}, a);
         } else if (cooling) {
             three({false, H, all(0), per_heat_plain2, all(100.0f)}, {false, 0, all(C), all(10.0f), per_cool},
@@ -558,17 +558,17 @@ void EspControls::SetMainZoneControl(int zone, int f, float H, float C, bool coo
         }
     } else {
         if (cooling && !ScheduleFlag) {
-            const Spec both{false, H, all(C), single_heat, all(CoolingSetPoint)};
+            const DayPeriods both{false, H, all(C), single_heat, all(CoolingSetPoint)};
             write(1, CoolingFirstDay, CoolingLastDay, both);
             write(2, 1, HeatingAEnd, {false, H, all(0), single_heat, all(100.0f)});
             write(3, HeatingBStart, 365, both);
         } else if (cooling) {
-            const Spec a{false, H, all(C), per_heat_plain2, per_cool};
+            const DayPeriods a{false, H, all(C), per_heat_plain2, per_cool};
             three(a, {false, H, all(0), per_heat_plain2, all(100.0f)}, a);
         } else if (ScheduleFlag) {
-            three(freeSpec, {false, H, all(0), per_heat, all(100.0f)}, freeSpec);
+            three(freeDay, {false, H, all(0), per_heat, all(100.0f)}, freeDay);
         } else {
-            write(1, HeatingBStart, HeatingAEnd, freeSpec);
+            write(1, HeatingBStart, HeatingAEnd, freeDay);
         }
     }
     LinkZone(zone, f);

@@ -47,7 +47,7 @@ void EspDhw::SetZoneByLocationName(const std::string& name) {
         TankZone = 1;
 }
 
-void EspDhw::AddTank(EspDhwTankSpec t) {
+void EspDhw::AddTank(EspDhwTankEntry t) {
     TankZone = t.zone;
     FuelType = t.fuelType;
     BurnerCapacity = t.burnerCapacity;

@@ -142,16 +142,16 @@ void EspPlantNetwork::SetHeatingCoilComponent(int n, int, int) {
              {15.0, 500.0, 3.5, 2.0, 15.0, 0.33, 0.25, 0.001, 0.015}, false);
 }
 
-void EspPlantNetwork::AddComponent(EspControls& controls, EspPlantComponentSpec spec) {
+void EspPlantNetwork::AddComponent(EspControls& controls, EspPlantComponentEntry entry) {
     if (!EspInTable(ComponentCount + 1, 1, kComponents, kWhat, "component")) return;
     const int n = ++ComponentCount;
     Component& c = Components[static_cast<std::size_t>(n - 1)];
-    c.description = spec.description;
-    c.name = spec.name;
-    c.code = spec.code;
-    c.controlCount = spec.controlCount;
-    c.controlValue = static_cast<double>(spec.controlValue);
-    controls.SetPlantComponentName(n, spec.name);
+    c.description = entry.description;
+    c.name = entry.name;
+    c.code = entry.code;
+    c.controlCount = entry.controlCount;
+    c.controlValue = static_cast<double>(entry.controlValue);
+    controls.SetPlantComponentName(n, entry.name);
 }
 
 void EspPlantNetwork::BuildFuelCellSystem(int fuelCellType, int systemType) {
@@ -193,7 +193,7 @@ void EspPlantNetwork::BuildFuelCellSystem(int fuelCellType, int systemType) {
 
 void EspPlantNetwork::solar_components(EspControls& c, float pumpControl, int tankCode, int solarTankCode,
                                        int count) {
-    const EspPlantComponentSpec all[8] = {
+    const EspPlantComponentEntry all[8] = {
         {"Flat plate solar collector", "solar_collector", 80, 0, 0.0f},
         {"variable speed domestic WCH pump; 1 node model", "collector_pump", 15, 1, pumpControl},
         {"DHW tank - either electric or natural gas", "dhw_tank", tankCode, 1, 1.0f},

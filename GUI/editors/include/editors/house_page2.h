@@ -1,4 +1,4 @@
-// House page 2: house specifications (template 727).
+// House page 2: the house's type, shape, storeys, orientation, soil and age (template 727).
 #pragma once
 #include "app/edit_controls.h"
 #include "app/popup_list.h"

@@ -313,7 +313,7 @@ public:
 
 // ---------------------------------------------------------------------------
 // Domestic hot water (hvac/<root>.Dhw).
-struct EspDhwTankSpec {
+struct EspDhwTankEntry {
     int zone = 0, fuelType = 0, tankType = 0;
     float efficiency = 0, burnerCapacity = 0, pilotEnergy = 0, tankSize = 0, temperatureBand = 0, blanketRsi = 0;
     std::string locationName;
@@ -324,7 +324,7 @@ public:
     EspDhw();
     void SetPaths();
     void SetDefaults();
-    void AddTank(EspDhwTankSpec tank);
+    void AddTank(EspDhwTankEntry tank);
     void SetOccupants(int n) { Occupants = n; }
     void SetTankTypeByFuel(int fuel);
     void SetZoneByLocationName(const std::string& name);
@@ -355,7 +355,7 @@ struct EspPlantContainment {
     int type = 0;
     float s1 = 0, s2 = 0, s3 = 0;
 };
-struct EspPlantComponentSpec {
+struct EspPlantComponentEntry {
     std::string description, name;
     int code = 0, controlCount = 0;
     float controlValue = 0;
@@ -378,7 +378,7 @@ public:
     void SetCoilPumpComponent(int n, int fuelCellType, int systemType);
     void SetCoilFanComponent(int n, int fuelCellType, int systemType);
     void SetHeatingCoilComponent(int n, int fuelCellType, int systemType);
-    void AddComponent(EspControls& controls, EspPlantComponentSpec spec);
+    void AddComponent(EspControls& controls, EspPlantComponentEntry entry);
     void BuildFuelCellSystem(int fuelCellType, int systemType);
     void BuildSolarDhwSystem1(int zoneSelector, EspControls& c, float pumpControl, int tankCode, int location);
     void BuildSolarDhwSystem2(int zoneSelector, EspControls& c, float pumpControl, int tankCode, int location);

@@ -10,7 +10,7 @@
 namespace {
 
 using espr::EspSurfaceNode;
-using espr_test::HouseSpec;
+using espr_test::TestHouseShape;
 using espr_test::problems_of;
 using espr_test::ZoneTest;
 
@@ -28,8 +28,8 @@ void expect_point(const espr::EspGeometry& g, int zone, int v, float x, float y,
 }
 
 // A 10 x 8 m rectangle (W along x, D along y), one storey of 2.4 m.
-HouseSpec rectangle(int kind, int ceiling) {
-    HouseSpec h;
+TestHouseShape rectangle(int kind, int ceiling) {
+    TestHouseShape h;
     h.planShape = 1;
     h.foundationKind = kind;
     h.ceilingType = ceiling;
@@ -80,7 +80,7 @@ TEST_F(ZoneTest, MainZoneFloorByFoundation) {
         espr::EspConstructionFile c;
         espr::EspConnections n;
         espr::EspTmc tmc;
-        HouseSpec h = rectangle(k.kind, 2);
+        TestHouseShape h = rectangle(k.kind, 2);
         build(h, g, c, n);
         g.BuildMainElevation(c, n, tmc, 1, k.heating, c.Walls);
         EXPECT_EQ(c.SurfaceNames[0][4], k.name) << k.kind;
@@ -288,7 +288,7 @@ TEST_F(ZoneTest, RectangleRoofGableAndHip) {
         espr::EspGeometry g;
         espr::EspConstructionFile c;
         espr::EspConnections n;
-        HouseSpec h = rectangle(1, k.type);
+        TestHouseShape h = rectangle(1, k.type);
         build(h, g, c, n);
         // Basement walls 2.0 m: the attic floor at 2.0 + 2.4.
         const float z0 = 4.4f;
@@ -356,7 +356,7 @@ TEST_F(ZoneTest, HeeledRectangleRoof) {
 }
 
 TEST_F(ZoneTest, TShapedRoof) {
-    HouseSpec h;
+    TestHouseShape h;
     h.planShape = 2;
     h.foundationKind = 3;
     h.ceilingType = 2;
@@ -384,7 +384,7 @@ TEST_F(ZoneTest, TShapedRoof) {
 TEST_F(ZoneTest, FlatRoofsFaceUp) {
     // A first ceiling of type 5 under an attic: one "FlatRoof" over the
     // outline (eight vertices over the T), facing up.
-    HouseSpec h;
+    TestHouseShape h;
     h.planShape = 2;
     h.ceilingType = 2;
     h.wallLength = 48;
@@ -479,7 +479,7 @@ TEST_F(ZoneTest, EveryBuiltZoneChecks) {
                 auto g = std::make_unique<espr::EspGeometry>();
                 auto c = std::make_unique<espr::EspConstructionFile>();
                 auto n = std::make_unique<espr::EspConnections>();
-                HouseSpec h;
+                TestHouseShape h;
                 h.planShape = p.shape;
                 h.foundationKind = kind;
                 h.ceilingType = ceiling;
@@ -615,7 +615,7 @@ TEST_F(ZoneTest, LShapedHousesByCutCorner) {
             auto g = std::make_unique<espr::EspGeometry>();
             auto c = std::make_unique<espr::EspConstructionFile>();
             auto n = std::make_unique<espr::EspConnections>();
-            HouseSpec h;
+            TestHouseShape h;
             h.planShape = 3;
             h.foundationKind = 1;
             h.ceilingType = ceiling;
@@ -646,7 +646,7 @@ TEST_F(ZoneTest, HeeledLShapedRoofOverSixWalls) {
             auto g = std::make_unique<espr::EspGeometry>();
             auto c = std::make_unique<espr::EspConstructionFile>();
             auto n = std::make_unique<espr::EspConnections>();
-            HouseSpec h;
+            TestHouseShape h;
             h.planShape = 3;
             h.foundationKind = 3;
             h.ceilingType = ceiling;
@@ -688,7 +688,7 @@ TEST_F(ZoneTest, TShapedHousesByBarSide) {
             auto g = std::make_unique<espr::EspGeometry>();
             auto c = std::make_unique<espr::EspConstructionFile>();
             auto n = std::make_unique<espr::EspConnections>();
-            HouseSpec h;
+            TestHouseShape h;
             h.planShape = 2;
             h.foundationKind = 1;
             h.ceilingType = ceiling;
@@ -726,7 +726,7 @@ TEST_F(ZoneTest, TwoStoreyMainZonesClose) {
         auto g = std::make_unique<espr::EspGeometry>();
         auto c = std::make_unique<espr::EspConstructionFile>();
         auto n = std::make_unique<espr::EspConnections>();
-        HouseSpec h = rectangle(3, 2);
+        TestHouseShape h = rectangle(3, 2);
         h.ring = k.ring;
         h.wallHeight = k.height;
         h.storeyCode = k.storeyCode;

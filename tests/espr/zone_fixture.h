@@ -13,7 +13,7 @@
 
 namespace espr_test {
 
-struct HouseSpec {
+struct TestHouseShape {
     int planShape = 1;
     int foundationKind = 3;
     int ceilingType = 2;
@@ -68,7 +68,7 @@ protected:
 
     // Translates the house of `h` into the lists of g, c and runs the zone
     // builders: main zone, basement, attic, the links between them.
-    void build(const HouseSpec& h, espr::EspGeometry& g, espr::EspConstructionFile& c, espr::EspConnections& n) {
+    void build(const TestHouseShape& h, espr::EspGeometry& g, espr::EspConstructionFile& c, espr::EspConnections& n) {
         // Components reset the zone numbers when made: all are made first.
         espr::EspTmc tmc;
         espr::EspBasement b;

@@ -20,8 +20,7 @@
 #include "doc/house_doc.h"
 #include "editors/editors_env.h"
 #include "editors/global_change_dlg.h"
-#include "editors/house_sheet.h"
-#include "editors/house_sheet2.h"
+#include "editors/component_sheets.h"
 #include "editors/justify_diag.h"
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
@@ -134,11 +133,7 @@ void join_window_parts() {
         return std::make_unique<ProgressAdapter>(a ? static_cast<dv::CWnd*>(a->GetMainFrame()) : nullptr);
     };
     set_bridge_dialogs(std::move(dialogs));
-    set_component_sheet_factory([](const std::string& cls) -> std::unique_ptr<dv::CView> {
-        if (cls == "CHouseSheet") return std::unique_ptr<dv::CView>(new CHouseSheet());
-        if (cls == "CHouseSheet2") return std::unique_ptr<dv::CView>(new CHouseSheet2());
-        return nullptr;
-    });
+    set_component_sheet_factory(editors::CreateComponentSheet);
     set_global_change_step([](const GlobalChangeRequest& r, float& value) {
         value = RunGlobalChange(r.min, r.max, r.resetLow, r.resetHigh);
         return value != -1.0f;  // cancelled

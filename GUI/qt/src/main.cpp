@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
             ++i;
         else if (a == "--help") {
             std::printf("ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]\n"
-                        "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress|\n"
+                        "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|house:TYPE|summary|precheck|progress|\n"
                         "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector]\n"
                         "            [--report FILE.htm]\n"
                         "            [--screenshot FILE.png] [FILE...]\n");
@@ -140,6 +140,14 @@ int main(int argc, char** argv) {
         }
     }
     const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress", "prefs1", "prefs2", "prefs3", "prefs5", "prefs6", "rotate", "rules", "codelib", "selector"};
+    // "house:N" shows the bundled reference house with its first component
+    // of type N selected, so its sheet fills the right pane.
+    int show_type = -1;
+    if (show.rfind("house:", 0) == 0 && show.size() > 6 &&
+        std::all_of(show.begin() + 6, show.end(), [](char c) { return c >= '0' && c <= '9'; }) && show.size() < 9) {
+        show_type = std::stoi(show.substr(6));
+        show = "house";
+    }
     if (std::none_of(std::begin(shows), std::end(shows), [&](const char* s) { return show == s; })) {
         std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery, sheet, house, summary, "
                              "precheck, progress, prefs1-prefs6, rotate, rules, codelib or selector\n");
@@ -236,7 +244,8 @@ int main(int argc, char** argv) {
         // A picture is taken without a person: messages of the opening go
         // to standard error with their default answers.
         host::set_handler(nullptr);
-        dv::CDocument* doc = theApp.m_pHouseDocTemplate->OpenDocumentFile("", frame);
+        const std::string path = show_type >= 0 ? data + "/Reference.hse" : std::string();
+        dv::CDocument* doc = theApp.m_pHouseDocTemplate->OpenDocumentFile(path.c_str(), frame);
         host::set_handler(&qt_host);
         auto* child = doc ? dynamic_cast<app::CChildFrame*>(frame->MDIGetActive()) : nullptr;
         if (!child) return 1;
@@ -247,7 +256,7 @@ int main(int argc, char** argv) {
             auto* tree = dynamic_cast<app::CHseTreeView*>(child->GetTreeView());
             auto* house = dynamic_cast<CHouseDoc*>(doc);
             for (int i = 0; tree && house && i < house->m_objectList.GetSize(); ++i)
-                if (house->m_objectList.GetAt(i)->m_type == kTypeWall) {
+                if (house->m_objectList.GetAt(i)->m_type == (show_type >= 0 ? show_type : kTypeWall)) {
                     tree->m_tree.SelectItem(tree->FindItemById(tree->m_tree.GetRootItem(), house->m_objectList.GetAt(i)->m_id));
                     break;
                 }

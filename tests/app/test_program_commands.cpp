@@ -342,3 +342,14 @@ TEST_F(Commands, ComparisonWithAFailingHouseWritesNoReportAndNamesIt) {
 }
 
 }  // namespace
+
+TEST_F(Commands, CodeLibraryFromHouseIsAFrameCommand) {
+    start();
+    // The command asks for the house first; cancelling its file dialog
+    // leaves the library setting alone.
+    scripted().file_answers.push_back({});
+    const std::string before = a->m_strCodeLibFile;
+    EXPECT_TRUE(frame().SendCommand(32894));
+    ASSERT_FALSE(scripted().file_requests.empty());
+    EXPECT_EQ(a->m_strCodeLibFile, before);
+}

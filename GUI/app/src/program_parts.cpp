@@ -278,6 +278,13 @@ void install_program_parts() {
     install_command_parts([]() -> CCoreBridge& { return program_bridge(); });
 
     codelib::install_code_library_parts();
+    // The code library's own frame command (a library made from a house's
+    // codes) joins the frame commands installed above, which set the
+    // installer afresh on every call.
+    CMainFrame::CommandInstaller() = [frame = CMainFrame::CommandInstaller()](CMainFrame& f) {
+        if (frame) frame(f);
+        codelib::RegisterCodeLibraryCommands(f);
+    };
     join_window_parts();
 }
 

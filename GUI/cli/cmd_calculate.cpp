@@ -23,6 +23,7 @@
 
 namespace cli {
 int run_html_report(Context& ctx);  // cmd_html_report.cpp
+int print_house_results(Context& ctx, const std::string& path);  // cmd_house_runs.cpp
 }
 
 namespace {
@@ -170,7 +171,10 @@ int calculate(cli::Context& ctx) {
     // Everything written goes to the user's data folder.
     if (!cli::use_user_folder(ctx)) return 1;
     // A house file goes through the bridge into a house data file first.
-    if (fs::path(house).extension() == ".hse" || fs::path(house).extension() == ".HSE") {
+    const std::string houseFile = fs::path(house).extension() == ".hse" || fs::path(house).extension() == ".HSE"
+                                      ? house
+                                      : std::string();
+    if (!houseFile.empty()) {
         house = cli::house_file_for_calculation(ctx, house);
         if (house.empty()) return 1;
     }
@@ -265,6 +269,9 @@ int calculate(cli::Context& ctx) {
         }
         std::printf("%s %s\n", words().readable, readable.c_str());
     }
+    // A house file also shows its results record, as the desktop's
+    // calculation does.
+    if (!houseFile.empty()) return cli::print_house_results(ctx, houseFile);
     return 0;
 }
 

@@ -20,10 +20,9 @@
 #include "rt/paths.h"
 
 namespace cli {
-namespace {
 namespace fs = std::filesystem;
 
-void set_up(const Context& ctx) {
+void set_up_house_commands(const Context& ctx) {
     LoadDocStrings(ctx.data, false);
     // The findings' texts are the program's resources.
     std::string why;
@@ -37,8 +36,7 @@ void set_up(const Context& ctx) {
     house_core_bridge().Host().SetCoreBooted(true);
 }
 
-// The house file read into the document (the model's active document).
-bool read_house(const std::string& path, CHouseDoc& doc) {
+bool read_house_file(const std::string& path, CHouseDoc& doc) {
     ModelContext c;
     c.activeDocument = &doc;
     SetModelContext(c);
@@ -50,6 +48,8 @@ bool read_house(const std::string& path, CHouseDoc& doc) {
     doc.SetTitle(fs::path(path).filename().string());
     return true;
 }
+
+namespace {
 
 std::string target_of(const Context& ctx, const std::string& source, const char* extension) {
     std::error_code ec;
@@ -63,9 +63,9 @@ void print_findings(const CCoreBridge& bridge) {
 }
 
 int check(Context& ctx) {
-    set_up(ctx);
+    set_up_house_commands(ctx);
     CHouseDoc doc;
-    if (!read_house(ctx.value("--check"), doc)) return 1;
+    if (!read_house_file(ctx.value("--check"), doc)) return 1;
     CCoreBridge& bridge = house_core_bridge();
     const int ok = bridge.CheckHouseBeforeCalculation(doc);
     print_findings(bridge);
@@ -75,7 +75,7 @@ int check(Context& ctx) {
 }
 
 int to_hse(Context& ctx) {
-    set_up(ctx);
+    set_up_house_commands(ctx);
     if (!use_user_folder(ctx)) return 1;
     std::error_code ec;
     const std::string source = fs::absolute(ctx.value("--to-hse"), ec).lexically_normal().string();
@@ -109,11 +109,11 @@ int to_hse(Context& ctx) {
 }
 
 int to_hdf(Context& ctx) {
-    set_up(ctx);
+    set_up_house_commands(ctx);
     if (!use_user_folder(ctx)) return 1;
     const std::string source = ctx.value("--to-hdf");
     CHouseDoc doc;
-    if (!read_house(source, doc)) return 1;
+    if (!read_house_file(source, doc)) return 1;
     const std::string target = target_of(ctx, source, ".hdf");
     if (!check_save_target(ctx, target)) return 1;
     CCoreBridge& bridge = house_core_bridge();
@@ -141,9 +141,9 @@ const Registration to_hdf_option{{"--to-hdf", "FILE.hse",
 }  // namespace
 
 std::string house_file_for_calculation(const Context& ctx, const std::string& house) {
-    set_up(ctx);
+    set_up_house_commands(ctx);
     CHouseDoc doc;
-    if (!read_house(house, doc)) return std::string();
+    if (!read_house_file(house, doc)) return std::string();
     CCoreBridge& bridge = house_core_bridge();
     const std::string target = (fs::path(ctx.user_data) / (fs::path(house).stem().string() + ".hdf")).string();
     const int st = CHouseDoc::ExportHouse(CString(target), &doc, 0);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class CHouseDoc;
+
 namespace cli {
 
 // What the main routine hands every action.
@@ -82,5 +84,13 @@ std::string copy_house_in(const Context& ctx, const std::string& given, const st
 // the user's data folder, for the calculation; "" with the findings when
 // the pre-calculation check refuses it or it cannot be read.
 std::string house_file_for_calculation(const Context& ctx, const std::string& house);
+
+// The house document's commands on the command line: the program's
+// resources and settings on the program folder, files written to the
+// user's data folder, the core already booted.
+void set_up_house_commands(const Context& ctx);
+// The house file read into the document, which becomes the model's active
+// document; false with a message when it cannot be read.
+bool read_house_file(const std::string& path, CHouseDoc& doc);
 
 }  // namespace cli

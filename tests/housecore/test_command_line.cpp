@@ -89,3 +89,41 @@ TEST_F(HouseCommands, AHouseWithAnErrorIsRefused) {
     EXPECT_NE(check.out.find("insulation value"), std::string::npos) << check.out;
     EXPECT_EQ(run(ruvovar("--calculate '" + hse + "'")).status, 1);
 }
+
+// The house document's runs on the command line: the results record after
+// the core's summary, the analysis rows and the room loads.
+TEST_F(HouseCommands, HouseFileRunsPrintTheResultsRecordAndTheAnalysis) {
+    const std::string hse = std::string(RUVOVAR_TEST_DATA) + "/Reference.hse";
+    const RunResult calc = run(ruvovar("--calculate '" + hse + "'"));
+    ASSERT_EQ(calc.status, 0) << calc.out;
+    double core = 0, record = 0, rating = 0, analysed = 0, analysedRating = 0, all = 0;
+    ASSERT_EQ(std::sscanf(calc.out.c_str() + calc.out.find("Total energy:"), "Total energy: %lf", &core), 1);
+    const std::size_t rec = calc.out.find("Results record:");
+    ASSERT_NE(rec, std::string::npos) << calc.out;
+    ASSERT_EQ(std::sscanf(calc.out.c_str() + calc.out.find("Total", rec), "Total %lf", &record), 1);
+    EXPECT_NEAR(record, core, 0.051);  // GJ, one decimal against two
+    ASSERT_EQ(std::sscanf(calc.out.c_str() + calc.out.find("Rating:"), "Rating: %lf", &rating), 1);
+
+    // Without selected upgrades: the base house and "all upgrades" alike,
+    // each with the calculation's energy and rating and no cost.
+    const RunResult an = run(ruvovar("--analysis '" + hse + "'"));
+    ASSERT_EQ(an.status, 0) << an.out;
+    const std::size_t base = an.out.find("Base house");
+    ASSERT_NE(base, std::string::npos) << an.out;
+    double cost = -1, annual = 0;
+    ASSERT_EQ(std::sscanf(an.out.c_str() + base, "Base house %lf %lf %lf %lf", &cost, &analysed, &annual,
+                          &analysedRating), 4);
+    EXPECT_EQ(cost, 0.0);
+    EXPECT_NEAR(analysed, core, 0.005);
+    EXPECT_NEAR(analysedRating, rating, 0.05);
+    const std::size_t last = an.out.find("All selected upgrades");
+    ASSERT_NE(last, std::string::npos) << an.out;
+    ASSERT_EQ(std::sscanf(an.out.c_str() + last, "All selected upgrades %lf %lf", &cost, &all), 2);
+    EXPECT_EQ(all, analysed);
+
+    // The reference house describes no rooms: no file, and the reason.
+    const RunResult rooms = run(ruvovar("--room-loads '" + hse + "'"));
+    EXPECT_EQ(rooms.status, 1);
+    EXPECT_NE(rooms.out.find("no rooms"), std::string::npos) << rooms.out;
+    EXPECT_FALSE(fs::exists(user / "QORRoomLoads.txt"));
+}

@@ -1,0 +1,123 @@
+// The house document's own runs on a house file, as the desktop runs them:
+//   --analysis FILE.hse    the energy-upgrade analysis: a row for the base
+//                          house, one per selected upgrade when the house
+//                          asks for them one by one, and one for all of
+//                          them (label, cost, energy, annual cost, rating);
+//   --room-loads FILE.hse  the room-by-room design loads written to
+//                          QORRoomLoads.txt in the user's data folder;
+// and, for --calculate with a house file, the results record's rating,
+// costs by fuel and emissions after the core's summary.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bridge/core_bridge.h"
+#include "bridge/result_set.h"
+#include "cli/commands.h"
+#include "doc/house_commands.h"
+#include "doc/house_core_transfer.h"
+#include "doc/house_doc.h"
+#include "model/model_context.h"
+
+namespace cli {
+namespace {
+namespace fs = std::filesystem;
+
+// The document's command steps for a run without windows: the command
+// line's bridge, no progress window, files to the user's data folder, the
+// results and the analysis printed.
+void use_command_line_steps(const Context& ctx, bool& shown) {
+    HouseCommandSteps s;
+    s.bridge = []() -> CCoreBridge& { return house_core_bridge(); };
+    s.hasMenuOptions = [] { return false; };
+    s.settings = [folder = (fs::path(ctx.user_data) / "").string(), data = (fs::path(ctx.data) / "").string()] {
+        CommandSettings c;
+        c.dataFolder = folder;
+        c.programFolder = data;
+        return c;
+    };
+    s.showResults = [&shown](CalcResultsKind, CHouseDoc& doc, CResultSet* base, CResultSet* upgraded) {
+        shown = true;
+        std::printf("Results record:\n");
+        for (const std::string& line : ResultsSummaryLines(doc, *base)) std::printf("  %s\n", line.c_str());
+        if (upgraded && upgraded != base) {
+            std::printf("With the selected upgrades:\n");
+            for (const std::string& line : ResultsSummaryLines(doc, *upgraded)) std::printf("  %s\n", line.c_str());
+        }
+    };
+    s.showAnalysis = [&shown](CHouseDoc&, const std::vector<EnergyAnalysisResult>& rows) {
+        shown = true;
+        std::printf("%-40s %10s %10s %12s %7s\n", "Run", "Cost", "Energy", "Annual cost", "Rating");
+        for (const EnergyAnalysisResult& r : rows) {
+            if (r.values[5] != 0) {
+                std::printf("%-40s %10.2f %10s %12s %7s\n", std::string(r.label).c_str(), double(r.values[1]),
+                            "failed", "", "");
+                continue;
+            }
+            std::printf("%-40s %10.2f %10.2f %12.2f %7.1f\n", std::string(r.label).c_str(), double(r.values[1]),
+                        double(r.values[2]), double(r.values[3]), double(r.values[4]));
+        }
+    };
+    set_house_command_steps(std::move(s));
+}
+
+// Runs one of the document's commands on the house file; the exit code.
+template <class Run>
+int on_house(Context& ctx, const std::string& path, Run run) {
+    set_up_house_commands(ctx);
+    if (!use_user_folder(ctx)) return 1;
+    CHouseDoc doc;
+    if (!read_house_file(path, doc)) return 1;
+    bool shown = false;
+    use_command_line_steps(ctx, shown);
+    const int code = run(doc, shown);
+    reset_house_command_steps();
+    ResetModelContext();
+    return code;
+}
+
+int analysis(Context& ctx) {
+    const std::string path = ctx.value("--analysis");
+    return on_house(ctx, path, [&path](CHouseDoc& doc, bool& shown) {
+        doc.DoEnergyAnalysis();
+        if (!shown) std::fprintf(stderr, "ruvovar: the analysis of %s gave no rows\n", path.c_str());
+        return shown ? 0 : 1;
+    });
+}
+
+int room_loads(Context& ctx) {
+    const std::string path = ctx.value("--room-loads");
+    return on_house(ctx, path, [&path](CHouseDoc& doc, bool&) {
+        doc.OnRoomLoadsExport();
+        std::error_code ec;
+        const std::string written = doc.m_lastCommandFile;
+        if (written.empty() || !fs::is_regular_file(written, ec)) {
+            std::fprintf(stderr, "ruvovar: no room loads were written for %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("%s\n", written.c_str());
+        return 0;
+    });
+}
+
+const Registration analysis_option{{"--analysis", "FILE.hse",
+                                    "print the energy-upgrade analysis of a house file (base, each selected "
+                                    "upgrade when asked one by one, all upgrades)",
+                                    Kind::action, analysis, 48}};
+const Registration room_loads_option{{"--room-loads", "FILE.hse",
+                                      "write the room-by-room design loads of a house file (QORRoomLoads.txt in "
+                                      "your data folder)",
+                                      Kind::action, room_loads, 49}};
+
+}  // namespace
+
+int print_house_results(Context& ctx, const std::string& path) {
+    return on_house(ctx, path, [&path](CHouseDoc& doc, bool& shown) {
+        doc.OnCalculate();
+        if (!shown) std::fprintf(stderr, "ruvovar: %s gave no results record\n", path.c_str());
+        return shown ? 0 : 1;
+    });
+}
+
+}  // namespace cli

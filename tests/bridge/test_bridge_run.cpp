@@ -255,3 +255,57 @@ TEST_F(BridgeRunTest, SummaryRunFillsSlots3To23AndClearsTheUpgradeFlag) {
     EXPECT_EQ(bridge->m_summary.Slot(3), 3.0f);
     EXPECT_EQ(bridge->m_useUpgrades, 0);
 }
+
+// The upgrade swap: which components take their replacement under which
+// selection of upgrade kinds.
+TEST_F(BridgeTest, UpgradeSwapReplacesOnlyLiveComponentsOfSelectedKinds) {
+    struct Case {
+        std::vector<int> kinds;
+        std::vector<int> replacedIds;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{2}, {1}},                      // the wall; the deleted wall never
+        {{5}, {}},                       // windows need their direction's kind too
+        {{15}, {}},
+        {{5, 15}, {2}},                  // facing 3: kinds 5 and 12 + 3
+        {{5, 16}, {}},                   // facing 4, but no window upgrade held for direction 4
+        {{8}, {6}},
+        {{11}, {6}},
+        {{1}, {}},                       // no ceiling in the list
+    };
+    for (const Case& c : cases) {
+        TestDoc d;
+        auto addWith = [&d](int type, int id, int facing) {
+            auto* ob = new CHouseObject(id, 0, "own", type);
+            auto* up = new CHouseObject(id, 0, "upgrade", type);
+            if (type == kTypeWindow) {
+                ob->GetDataAs<CWindowData>()->m_facing = static_cast<std::int16_t>(facing);
+                // The replacement of the window facing 4 faces 5.
+                up->GetDataAs<CWindowData>()->m_facing = static_cast<std::int16_t>(facing == 4 ? 5 : facing);
+            }
+            d.list.Add(ob);
+            d.upgradeList.AddTail(up);
+            return ob;
+        };
+        addWith(kTypeWall, 1, 0);
+        addWith(kTypeWindow, 2, 3);
+        addWith(kTypeWindow, 3, 4);
+        addWith(kTypeBaseLoads, 4, 0);
+        addWith(kTypeWall, 5, 0)->MarkDeleted();
+        addWith(kTypeHeatCool, 6, 0);
+        for (int k : c.kinds) d.upgrades.SetUpgradeSelected(k, 1);
+        CCoreBridge::ApplySelectedUpgrades(d);
+        std::vector<int> replaced;
+        for (int i = 0; i < d.list.GetSize(); ++i)
+            if (std::string(d.list.GetAt(i)->m_name) == "upgrade") replaced.push_back(d.list.GetAt(i)->m_id);
+        EXPECT_EQ(replaced, c.replacedIds) << "kinds " << ::testing::PrintToString(c.kinds);
+    }
+    // Every kind selected: the base loads and the deleted wall stay.
+    TestDoc d;
+    d.list.Add(new CHouseObject(4, 0, "own", kTypeBaseLoads));
+    d.upgradeList.AddTail(new CHouseObject(4, 0, "upgrade", kTypeBaseLoads));
+    for (int k = 0; k <= 22; ++k) d.upgrades.SetUpgradeSelected(k, 1);
+    CCoreBridge::ApplySelectedUpgrades(d);
+    EXPECT_EQ(std::string(d.list.GetAt(0)->m_name), "own");
+}

@@ -64,21 +64,7 @@ HouseCommandSteps standins() {
         show_message(DocString(10441));
         return 0;
     };
-    s.applySelectedUpgrades = [](CHouseDoc& doc) {
-        // Each live component whose upgrade is selected takes the upgrade's
-        // record (the bridge's own operation replaces this stand-in).
-        CEnergyUpgradeList& ups = doc.m_upgrades;
-        CHouseObjectList& list = doc.m_objectList;
-        for (int i = 0; i < list.GetSize(); ++i) {
-            CHouseObject* ob = list.GetAt(i);
-            if (ob->IsDeleted()) continue;
-            CHouseObject* up = ups.FindUpgradeFor(ob->m_id);
-            if (!up || !up->m_pData) continue;
-            const int kind = UpgradeKindOfComponent(*ob);
-            if (kind < 0 || !doc.m_upgradeData.IsUpgradeSelected(kind)) continue;
-            ob->SetData(RecordTypeOf(ob->m_type).copy(*up->m_pData));
-        }
-    };
+    s.applySelectedUpgrades = [](CHouseDoc& doc) { CCoreBridge::ApplySelectedUpgrades(doc); };
     s.espRunSimulation = [](CHouseDoc&) { return false; };
     return s;
 }

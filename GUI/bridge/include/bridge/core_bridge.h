@@ -174,6 +174,10 @@ public:
     void TransferHouseBack(IBridgeDocument& doc, int fullImport);
     int CalculateSummary(IBridgeDocument& doc, int transferOnly);
     void SetNoWriteBack(int value) { m_useUpgrades = value; }
+    // Turns the document (as a rule a copy made for the purpose) into its
+    // upgraded house: every live component whose upgrade kind is selected
+    // and whose replacement the upgrade list holds takes the replacement.
+    static void ApplySelectedUpgrades(IBridgeDocument& doc);
 
     // The house-data file name of a document title.
     static CString HouseDataFileName(const CString& title);

@@ -12,6 +12,9 @@
 #include "libraries/code_records.h"
 #include "libraries/fuel_doc.h"
 #include "model/baseload_data.h"
+#include "model/foundation_data.h"
+#include "model/model_context.h"
+#include "model/system_data.h"
 #include "model/heatcool_data.h"
 #include "model/house_data.h"
 #include "model/house_object.h"
@@ -444,3 +447,144 @@ TEST_F(CommandsTest, SharesReportNeedsItsTemplate) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The multi-unit run
+
+class MurbRunTest : public FakeCoreTest {
+protected:
+    struct Seen {
+        std::vector<std::string> units;  // the live rooms' names
+        bool basement = false, ventilation = false;
+        int systemKind = 0, fuel = 0, supplementary = -1, mode = 0;
+        float ach = 0, leakage = -1, volume = 0;
+        int occupants = 0, laundryLocation = 0;
+        float fraction = 0, waterTemp = 0;
+    };
+    std::vector<Seen> seen;
+    CHouseObject *unitA = nullptr, *unitB = nullptr, *basement = nullptr;
+
+    void SetUp() override {
+        FakeCoreTest::SetUp();
+        doc.GetHouseData()->m_multiUnit = 1;
+        for (int i = 0; i < doc.m_objectList.GetSize(); ++i)
+            if (doc.m_objectList.GetAt(i)->m_type == kTypeFoundation) basement = doc.m_objectList.GetAt(i);
+        ASSERT_NE(basement, nullptr);
+        basement->GetDataAs<CFoundationData>()->foundationKind = 1;
+        auto unit = [this](const char* name, int level, int ownHeating, int occupants, float occupancy, float temp) {
+            auto* ob = new CHouseObject(doc.GetNextObjectId(), 0, name, kTypeRoom, nullptr);
+            auto* r = ob->GetDataAs<CRoomData>();
+            r->m_name = name;
+            r->m_level = level, r->m_foundationId = level == 0 ? basement->m_id : 0;
+            r->m_ownHeating = ownHeating, r->m_loadsLocked = 1;
+            r->m_heatingWords1to3[0] = 2, r->m_heatingWords1to3[1] = 2, r->m_heatingWords1to3[2] = 3;  // a gas furnace
+            r->m_occupants[0] = occupants, r->m_occupancy[0] = occupancy;
+            r->m_hotWaterUse = 100.0f, r->m_waterTemperature = temp;
+            doc.m_objectList.Add(ob);
+            return ob;
+        };
+        unitA = unit("Unit A", 0, 1, 1, 80.0f, 60.0f);
+        unitB = unit("Unit B", 1, 0, 2, 20.0f, 50.0f);
+        // Each full calculation records the house it was handed and reports
+        // a capacity of 10 times its place in the run.
+        bridge_core_calls().calrpt = [this](rt::int32&) {
+            auto* c = dynamic_cast<CHouseDoc*>(ActiveHouseDocument());
+            ASSERT_NE(c, nullptr);
+            Seen s;
+            for (int i = 0; i < c->m_objectList.GetSize(); ++i) {
+                CHouseObject* ob = c->m_objectList.GetAt(i);
+                if (ob->IsDeleted()) continue;
+                if (ob->m_type == kTypeRoom) s.units.push_back(std::string(ob->GetDataAs<CRoomData>()->m_name));
+                if (ob->m_id == basement->m_id) s.basement = true;
+                if (ob->m_type == kTypeVentilation) s.ventilation = true;
+            }
+            s.mode = c->m_programMode;
+            if (CHeatCoolData* h = c->GetHeatCoolData())
+                s.systemKind = h->systemKind, s.fuel = h->fuel, s.supplementary = h->supplementary1Present;
+            if (CNatAirData* n = c->GetNatAirData()) s.ach = n->airChangeAt50Pa, s.leakage = n->leakageArea, s.volume = n->houseVolume;
+            if (CBaseloadData* b = c->GetBaseloadData()) {
+                s.occupants = b->occupants[0], s.fraction = b->occupancyFractions[0];
+                s.laundryLocation = b->laundryLocation, s.waterTemp = b->hotWaterTemperature;
+            }
+            seen.push_back(s);
+            qor::RAWDAT.GENDES(13) = fail && seen.size() == 2 ? 0 : 1;
+            qor::RAWDAT.SHCAP = 10.0f * static_cast<float>(seen.size());
+        };
+    }
+};
+
+TEST_F(MurbRunTest, TwoUnitsAreFiveHousesCalculatedFromTheLastUnitToTheBuilding) {
+    ASSERT_EQ(GetMurbIterationCount(doc), 5);
+    CResultSet** runs = CHouseDoc::CreateResultSets(5);
+    const int ok = CalculateMurb(house_command_steps().bridge(), doc, runs);
+    ASSERT_EQ(ok, 1);
+    ASSERT_EQ(seen.size(), 5u);
+    using Units = std::vector<std::string>;
+    // Copies 4, 3, 2, 1, 0: unit B alone, unit A alone, the central hot
+    // water's part (no unit has its own), the central heating's part
+    // (unit A and the basement it begins on removed), the building.
+    EXPECT_EQ(seen[0].units, Units{"Unit B"});
+    EXPECT_EQ(seen[1].units, Units{"Unit A"});
+    EXPECT_EQ(seen[2].units, (Units{"Unit A", "Unit B"}));
+    EXPECT_EQ(seen[3].units, Units{"Unit B"});
+    EXPECT_EQ(seen[4].units, (Units{"Unit A", "Unit B"}));
+    EXPECT_EQ((std::vector<bool>{seen[0].basement, seen[1].basement, seen[2].basement, seen[3].basement,
+                                 seen[4].basement}),
+              (std::vector<bool>{false, true, true, false, true}));
+    for (const Seen& s : seen) EXPECT_EQ(s.mode, 6);
+    // Unit B, heated by the central system: near airtight, no supplementary
+    // heater, no ventilation of its own.
+    EXPECT_FLOAT_EQ(seen[0].ach, 0.05f);
+    EXPECT_EQ(seen[0].leakage, 0.0f);
+    EXPECT_EQ(seen[0].supplementary, 0);
+    EXPECT_FALSE(seen[0].ventilation);
+    // Unit A with its own gas furnace: fuel and kind from the unit, air
+    // tightness scaled to its share ("x") and its volume.
+    EXPECT_EQ(seen[1].systemKind, 2);
+    EXPECT_EQ(seen[1].fuel, 2);
+    // Each unit's own base loads: its occupants, occupancy, laundry
+    // location (its id + 1) and hot water temperature (the units' values
+    // as the house's defaults left them before the copies were made).
+    const CRoomData& a = *unitA->GetDataAs<CRoomData>();
+    const CRoomData& bb = *unitB->GetDataAs<CRoomData>();
+    EXPECT_EQ(seen[1].occupants, a.m_occupants[0]);
+    EXPECT_FLOAT_EQ(seen[1].fraction, a.m_occupancy[0]);
+    EXPECT_EQ(seen[1].laundryLocation, unitA->m_id + 1);
+    EXPECT_FLOAT_EQ(seen[1].waterTemp, a.m_waterTemperature);
+    EXPECT_EQ(seen[0].occupants, bb.m_occupants[0]);
+    EXPECT_FLOAT_EQ(seen[0].waterTemp, bb.m_waterTemperature);
+    EXPECT_NE(a.m_waterTemperature, bb.m_waterTemperature);
+    // The building: the house's own occupants plus the units', the
+    // occupancy weighted by the counts.
+    CBaseloadData* b = doc.GetBaseloadData();
+    ASSERT_NE(b, nullptr);
+    const float own = static_cast<float>(b->occupants[0]);
+    const float na = static_cast<float>(a.m_occupants[0]), nb = static_cast<float>(bb.m_occupants[0]);
+    EXPECT_EQ(seen[4].occupants, b->occupants[0] + a.m_occupants[0] + bb.m_occupants[0]);
+    EXPECT_FLOAT_EQ(seen[4].fraction, (own * b->occupancyFractions[0] + na * a.m_occupancy[0] + nb * bb.m_occupancy[0]) /
+                                          (own + na + nb));
+    // Capacities back into the house: copy 1's into the heating record,
+    // each unit's into its room (copy 3 unit A: the second run, 20).
+    EXPECT_FLOAT_EQ(unitA->GetDataAs<CRoomData>()->m_heatingCapacity, 20.0f);
+    EXPECT_FLOAT_EQ(unitB->GetDataAs<CRoomData>()->m_heatingCapacity, 10.0f);
+    CHeatCoolData* h = doc.GetHeatCoolData();
+    ASSERT_NE(h, nullptr);
+    if (h->systemKind == 1)
+        EXPECT_FLOAT_EQ(h->baseboardCapacity, 40.0f);
+    else
+        EXPECT_FLOAT_EQ(h->capacity, 40.0f);
+    EXPECT_FLOAT_EQ(runs[3]->m_systemValues[0], 20.0f);
+    CHouseDoc::DeleteResultSets(runs, 5);
+}
+
+TEST_F(MurbRunTest, AFailedCopyStopsTheRunAndKeepsTheEarlierResults) {
+    fail = true;
+    CResultSet** runs = CHouseDoc::CreateResultSets(5);
+    EXPECT_EQ(CalculateMurb(house_command_steps().bridge(), doc, runs), 0);
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_FLOAT_EQ(runs[4]->m_systemValues[0], 10.0f);
+    EXPECT_EQ(runs[3]->m_systemValues[0], 0.0f);
+    ASSERT_FALSE(host.boxes.h.shown.empty());
+    EXPECT_EQ(host.boxes.h.shown.back().text, "INTERNAL ERROR: MURB calculations failed for iteration 3!");
+    CHouseDoc::DeleteResultSets(runs, 5);
+}

@@ -37,6 +37,8 @@ CCoreBridge& default_bridge() {
 
 void show_message(const CString& text) { host::message_box(text, "Ruvovar", host::Buttons::Ok); }
 
+HouseCommandSteps& steps_storage();
+
 HouseCommandSteps standins() {
     HouseCommandSteps s;
     s.bridge = [] () -> CCoreBridge& { return default_bridge(); };
@@ -59,10 +61,9 @@ HouseCommandSteps standins() {
     s.showAnalysis = [](CHouseDoc&, const std::vector<EnergyAnalysisResult>& rows) {
         command_transcript().analyses.push_back(rows);
     };
-    s.murbIterationCount = [](CHouseDoc& doc) { return 3 + doc.GetRoomCount(); };
-    s.calculateMurb = [](CHouseDoc&, CResultSet**) {
-        show_message(DocString(10441));
-        return 0;
+    s.murbIterationCount = [](CHouseDoc& doc) { return GetMurbIterationCount(doc); };
+    s.calculateMurb = [](CHouseDoc& doc, CResultSet** runs) {
+        return CalculateMurb(steps_storage().bridge(), doc, runs);
     };
     s.applySelectedUpgrades = [](CHouseDoc& doc) { CCoreBridge::ApplySelectedUpgrades(doc); };
     s.espRunSimulation = [](CHouseDoc&) { return false; };

@@ -292,15 +292,27 @@ float CHouseDoc::GetFoundationAreaByKind(CHouseDoc* doc, int kind) {
     return s;
 }
 
+namespace {
+
+// The envelope area of one wall, exposed floor, ceiling or floor header
+// (0 for other records).
+float surface_envelope_area(CHouseObject& ob) {
+    if (auto* w = ob.GetDataAs<CWallData>()) return w->m_area;
+    if (auto* fl = ob.GetDataAs<CFloorData>()) return fl->m_area - fl->m_v1Value;
+    if (auto* c = ob.GetDataAs<CCeilingData>()) return c->m_area;
+    if (auto* h = ob.GetDataAs<CFloorHdrData>()) return h->m_area;
+    return 0;
+}
+
+}  // namespace
+
 float CHouseDoc::GetTotalEnvelopeArea(CHouseDoc* doc) {
     if (!doc) return 0;
     float s = 0;
     for (int i = 0; i < doc->m_objectList.GetSize(); ++i) {
         CHouseObject* ob = doc->m_objectList.GetAt(i);
         if (ob->IsDeleted()) continue;
-        if (auto* w = ob->GetDataAs<CWallData>()) {
-            s += w->m_area;
-        } else if (auto* f = ob->GetDataAs<CFoundationData>()) {
+        if (auto* f = ob->GetDataAs<CFoundationData>()) {
             if (f->foundationKind == 4) {
                 FoundationWallAreas a;
                 f->GetGrossWallAreas(a);
@@ -309,14 +321,50 @@ float CHouseDoc::GetTotalEnvelopeArea(CHouseDoc* doc) {
                 const float p = f->floorByPerimeter ? f->floorLength : 2 * (f->floorLength + f->floorWidth);
                 s += p * f->totalWallHeight + (f->floorByPerimeter ? f->floorWidth : f->floorLength * f->floorWidth);
             }
-        } else if (auto* fl = ob->GetDataAs<CFloorData>()) {
-            s += fl->m_area - fl->m_v1Value;
-        } else if (auto* c = ob->GetDataAs<CCeilingData>()) {
-            s += c->m_area;
-        } else if (auto* h = ob->GetDataAs<CFloorHdrData>()) {
-            s += h->m_area;
+        } else {
+            s += surface_envelope_area(*ob);
         }
     }
+    return s;
+}
+
+float CHouseDoc::GetRoomEnvelopeArea(CHouseDoc* doc, int roomId) {
+    if (!doc) return 0;
+    const int at = doc->m_objectList.FindIndexById(roomId);
+    CHouseObject* room = at < 0 ? nullptr : doc->m_objectList.GetAt(at);
+    auto* r = room ? room->GetDataAs<CRoomData>() : nullptr;
+    if (!r) return 0;
+    float s = 0;
+    for (int i = 0; i < doc->m_objectList.GetSize(); ++i) {
+        CHouseObject* ob = doc->m_objectList.GetAt(i);
+        if (ob->IsDeleted() || ob == room || !ob->IsDescendantOfInDoc(doc, roomId)) continue;
+        s += surface_envelope_area(*ob);
+    }
+    // A unit that begins at the foundation level has that foundation's
+    // exposed wall as part of its envelope.
+    if (r->m_level == 0 && r->m_foundationId != 0) {
+        const int fi = doc->m_objectList.FindIndexById(r->m_foundationId);
+        CHouseObject* fo = fi < 0 ? nullptr : doc->m_objectList.GetAt(fi);
+        auto* f = fo && !fo->IsDeleted() ? fo->GetDataAs<CFoundationData>() : nullptr;
+        if (f && f->foundationKind == 4) {
+            FoundationWallAreas a;
+            f->GetGrossWallAreas(a);
+            s += a.aboveGrade;
+        } else if (f && f->foundationKind == 1) {
+            const float p = f->floorByPerimeter ? f->floorLength : 2 * (f->floorLength + f->floorWidth);
+            s += (f->totalWallHeight - f->depthBelowGrade) * p;
+        }
+    }
+    return s;
+}
+
+float CHouseDoc::GetEnvelopeAreaLessFlaggedRooms(CHouseDoc* doc) {
+    if (!doc) return 0;
+    float s = GetTotalEnvelopeArea(doc);
+    each_live(doc->m_objectList, kTypeRoom, [&](CHouseObject& ob) {
+        auto* r = ob.GetDataAs<CRoomData>();
+        if (r && r->m_ownHeating != 0) s -= GetRoomEnvelopeArea(doc, ob.m_id);
+    });
     return s;
 }
 

@@ -117,3 +117,13 @@ int UpgradeKindOfComponent(const CHouseObject& ob);
 // right, top, bottom) with the version-header and footer switches.
 std::string ReportTemplateName(int kind, int form, bool murb, bool french);
 void ReportLayout(int kind, int form, float margins[4], bool& versionHeader, bool& footer);
+
+// The multi-unit run: the building, its part served by the central heating,
+// its part served by the central hot water and each unit alone, each a copy
+// of the house calculated in turn into its own results record (3 + the live
+// rooms: GetMurbIterationCount).  1 when every copy was calculated; 0 when
+// the building failed its check or a copy's calculation failed (the records
+// calculated before keep their results).  The calculated heating
+// capacities go back into the house's heating record and units.
+int GetMurbIterationCount(CHouseDoc& doc);
+int CalculateMurb(CCoreBridge& bridge, CHouseDoc& doc, CResultSet** results);

@@ -197,6 +197,13 @@ public:
     float GetFoundationPerimeter(int foundationId, int sectionKey, bool sumSections);
     static float GetFoundationAreaByKind(CHouseDoc* doc, int kind);
     static float GetTotalEnvelopeArea(CHouseDoc* doc);
+    // The envelope area of one room (unit): its live walls, exposed floors,
+    // ceilings and floor headers, and the above-grade wall of the
+    // foundation it begins on.
+    static float GetRoomEnvelopeArea(CHouseDoc* doc, int roomId);
+    // The total envelope area less that of the live units with their own
+    // heating.
+    static float GetEnvelopeAreaLessFlaggedRooms(CHouseDoc* doc);
     float GetVolumeLessOwnHeatingUnits();
     static float GetVolumeWeightedRoomTemperature(CHouseDoc* doc);
     static float GetVolumeWeightedBasementTemperature(CHouseDoc* doc);

@@ -588,3 +588,43 @@ TEST_F(MurbRunTest, AFailedCopyStopsTheRunAndKeepsTheEarlierResults) {
     EXPECT_EQ(host.boxes.h.shown.back().text, "INTERNAL ERROR: MURB calculations failed for iteration 3!");
     CHouseDoc::DeleteResultSets(runs, 5);
 }
+
+// ---------------------------------------------------------------------------
+// The full house text report
+
+TEST_F(FakeCoreTest, FullReportRunsTheReportModeAfterACalculationOrATransfer) {
+    doc.SetTitle("Full.hse");
+    for (const bool calcDoc : {false, true}) {
+        std::vector<int> modes;
+        bridge_core_calls().calrpt = [&modes](rt::int32& mode) {
+            modes.push_back(mode);
+            qor::RAWDAT.GENDES(13) = 1;
+        };
+        HouseCommandSteps s = house_command_steps();
+        s.settings = [calcDoc] {
+            CommandSettings c;
+            c.calcDoc = calcDoc;
+            return c;
+        };
+        set_house_command_steps(s);
+        qor::DEVICE.RPTFLAG(17) = 0;
+        EXPECT_EQ(PrintFullHouseReport(house_command_steps().bridge(), doc), 1);
+        EXPECT_EQ(modes, calcDoc ? (std::vector<int>{3, 2}) : (std::vector<int>{2})) << calcDoc;
+        EXPECT_EQ(qor::DEVICE.IFDESC, 1);
+        EXPECT_EQ(qor::RAWDAT.RPTKND, 4);
+        EXPECT_EQ(qor::DEVICE.IODFLT(5), 4);
+        EXPECT_EQ(qor::DEVICE.RPTFLAG(17), 1);
+        EXPECT_EQ(qor::FILNAM.HFILE1.trimmed(), "Full.hse");
+    }
+    // With upgrades selected the print-option dialog is asked; cancelling
+    // it runs nothing.
+    doc.m_upgradeData.SetUpgradeSelected(2, 1);
+    int asked = 0, runs = 0;
+    HouseCommandSteps s = house_command_steps();
+    s.htmlPrintDialog = [&asked](int&) { return ++asked, false; };
+    set_house_command_steps(s);
+    bridge_core_calls().calrpt = [&runs](rt::int32&) { ++runs; };
+    EXPECT_EQ(PrintFullHouseReport(house_command_steps().bridge(), doc), 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(runs, 0);
+}

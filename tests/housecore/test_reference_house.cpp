@@ -9,6 +9,7 @@
 #include "bridge/core_bridge.h"
 #include "core_test.h"
 #include "doc/doc_env.h"
+#include "doc/house_commands.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
 #include "docview/resources.h"
@@ -20,6 +21,7 @@
 #include "qor/calc/control.h"
 #include "qor/core.h"
 #include "qor/house.h"
+#include "qor/report.h"
 #include "rt/paths.h"
 
 using namespace qor;
@@ -130,4 +132,37 @@ TEST_F(ReferenceHouse, ThroughTheObjectModelGivesTheFilesFigures) {
     char line[64];
     std::snprintf(line, sizeof line, "rating %.1f", double(RAWDAT.GENDAT(78)));
     EXPECT_NE(own.find(line), std::string::npos) << line;
+}
+
+// The desktop's full house report of the reference house: the core writes
+// its text report of every section from the calculated house.
+TEST_F(ReferenceHouse, TheFullHouseTextReportIsWrittenByTheCore) {
+    load();
+    CHouseDoc doc;
+    ModelContext ctx;
+    ctx.activeDocument = &doc;
+    SetModelContext(ctx);
+    doc.SetTitle("Reference.hse");
+    doc.ImportHouseFromCore(0);
+    reset_house_command_steps();
+    HouseCommandSteps s;
+    s.settings = [] {
+        CommandSettings c;
+        c.calcDoc = true;
+        return c;
+    };
+    set_house_command_steps(s);
+    ASSERT_EQ(PrintFullHouseReport(*bridge, doc), 1);
+    reset_house_command_steps();
+    const std::string path = report_file_path();
+    ASSERT_FALSE(path.empty());
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr) << path;
+    std::string text(1 << 20, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), f));
+    std::fclose(f);
+    // The report of the house (its title) with the annual summary of its
+    // last section.
+    EXPECT_GT(text.size(), 20000u);
+    EXPECT_NE(text.find("Reference"), std::string::npos);
 }

@@ -187,6 +187,7 @@ void install_command_parts(std::function<CCoreBridge&()> bridge) {
         CommandSettings c;
         if (CRuvovarApp* a = theApp()) {
             c.saveDoc = a->m_bSaveDoc != 0;
+            c.calcDoc = a->m_bCalcDoc != 0;
             c.exportDelimiter = a->m_nExportDelimiter;
             c.language = a->m_nLanguage;
             c.margins[0] = a->m_fMarginLeft, c.margins[1] = a->m_fMarginRight;
@@ -230,6 +231,13 @@ void install_command_parts(std::function<CCoreBridge&()> bridge) {
         return a ? active_house(*a) : nullptr;
     });
     CMainFrame::CommandInstaller() = install_frame;
+    // The full house reports: the core's text report of a house, the
+    // results record of a multi-unit building.
+    FrameCommandSteps& f = storage();
+    f.printFullReport = [](CHouseDoc& doc) { return PrintFullHouseReport(bridge_step()(), doc); };
+    f.printMurbReport = [](CHouseDoc& doc, CResultSet& set, int choiceGiven, int choice) {
+        return PrintFullHouseReportMurb(bridge_step()(), doc, set, choiceGiven, choice);
+    };
 }
 
 // ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "app/child_frame.h"
 #include "app/precheck_dlg.h"
+#include "app/rotate_dlg.h"
 #include "app/summary_view.h"
 #include "app/doc_manager.h"
 #include "app/frame_commands.h"
@@ -160,6 +161,22 @@ void join_window_parts() {
     };
     hs.exportHouseFile = [](CHouseDoc& d) { return std::string(CHouseDoc::ExportHouseFile(&d)); };
     frame_command_steps().importHouseFromCore = [](CHouseDoc& d, int fullImport) { d.ImportHouseFromCore(fullImport); };
+    // The house window's report commands run through the frame's commands
+    // and the program's bridge; its rotate dialog is the frame's.
+    HouseWindowReportSteps& rs = report_steps();
+    rs.printFullReport = [](CHouseDoc& d) {
+        CRuvovarApp* a = theApp();
+        return a ? PrintFullReport(*a, d) : 0;
+    };
+    rs.printMurbReport = [](CHouseDoc& d, CResultSet& set, int choiceGiven, int choice) {
+        CRuvovarApp* a = theApp();
+        return a ? PrintMurbReport(*a, d, set, choiceGiven, choice) : 0;
+    };
+    rs.calculate = [](CHouseDoc& d, int transferOnly, int skipCheck) {
+        return program_bridge().Calculate(d, transferOnly, skipCheck);
+    };
+    rs.calculateSummary = [](CHouseDoc& d, int transferOnly) { return program_bridge().CalculateSummary(d, transferOnly); };
+    rs.rotateHouse = [](int, CHouseDoc& d) { RotateHouse(d); };
 }
 
 CHouseDoc* as_house(dv::CDocument* d) { return dynamic_cast<CHouseDoc*>(d); }

@@ -39,6 +39,7 @@ struct CommandSettings {
     float margins[4] = {0, 0, 0, 0};  // MARGIN_L, MARGIN_R, MARGIN_T, MARGIN_B in inches
     std::string programFolder;   // bundled data (templates), trailing separator
     std::string dataFolder;      // where every file the commands write goes
+    bool calcDoc = false;        // CALC_DOC: calculate before a report
 };
 
 // The HTML report of one report kind (the report generators' classes).
@@ -127,3 +128,13 @@ void ReportLayout(int kind, int form, float margins[4], bool& versionHeader, boo
 // capacities go back into the house's heating record and units.
 int GetMurbIterationCount(CHouseDoc& doc);
 int CalculateMurb(CCoreBridge& bridge, CHouseDoc& doc, CResultSet** results);
+
+// The core's full text report of the house (every section), written by
+// the core after a calculation ("CALC_DOC") or a transfer of the house; the
+// house with its selected upgrades when the print-option dialog asks for
+// it.  1 when the report was written, 0 when cancelled or failed.
+int PrintFullHouseReport(CCoreBridge& bridge, CHouseDoc& doc);
+// The same preparation for a multi-unit house, whose results record the
+// multi-unit run fills (the upgraded house when the choice, given or asked,
+// is not 0).  1 when the record was built.
+int PrintFullHouseReportMurb(CCoreBridge& bridge, CHouseDoc& doc, CResultSet& results, int choiceGiven, int choice);

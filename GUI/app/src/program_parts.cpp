@@ -22,6 +22,7 @@
 #include "editors/global_change_dlg.h"
 #include "editors/component_sheets.h"
 #include "editors/justify_diag.h"
+#include "espr/esp_house_doc.h"
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
 #include "qor/blocks/filnam.h"
@@ -279,6 +280,7 @@ void install_program_parts() {
 
     codelib::install_code_library_parts();
     join_window_parts();
+    espr::install_house_export([]() -> CCoreBridge& { return program_bridge(); });
 }
 
 }  // namespace app

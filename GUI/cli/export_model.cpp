@@ -16,6 +16,7 @@
 #include "doc/house_doc.h"
 #include "docview/resources.h"
 #include "espr/esp_house_doc.h"
+#include "espr/esp_message_log.h"
 #include "espr/esp_model_check.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
@@ -26,7 +27,20 @@ namespace cli {
 namespace {
 namespace fs = std::filesystem;
 
+// The exporter's findings (the pre-check dialog of the desktop) printed.
+class PrintedFindings : public espr::IPrecheckDialog {
+public:
+    std::string caption = "Pre-check";
+    std::string GetCaption() const override { return caption; }
+    void SetCaption(const std::string& c) override { caption = c; }
+    void AddMessage(const std::string& text, bool upgrade) override {
+        std::fprintf(stderr, "ruvovar: %s%s\n", text.c_str(), upgrade ? " (Upgrade)" : "");
+    }
+};
+
 void set_up(const Context& ctx) {
+    static PrintedFindings findings;
+    espr::set_precheck_dialog([] { return static_cast<espr::IPrecheckDialog*>(&findings); });
     LoadDocStrings(ctx.data, false);
     std::string why;
     dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);

@@ -113,6 +113,7 @@ inline void build_house(TestHouse& h, const HouseSpec& s) {
     ceiling.m_length = s.length;
     ceiling.m_area = s.length * s.width;
     ceiling.m_insulation = 5.0f;
+    ceiling.m_height = 0.3f;  // heel height
     if (s.foundationKind > 0) {
         auto& f = h.add<CFoundationData>(kTypeFoundation, 20, 1, "foundation");
         f.foundationKind = static_cast<std::int16_t>(s.foundationKind);

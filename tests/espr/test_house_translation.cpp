@@ -470,8 +470,28 @@ TEST_F(HouseTest, ImperialCalculatedCapacityEqualsMetric) {
 }
 
 TEST_F(HouseTest, ControlsByPrimarySystem) {
+    // Fuel cells (primary types 5, 6, 7) set up no basement and no attic
+    // control; a furnace sets up both.
+    for (int type : {5, 6, 7, 1}) {
+        SCOPED_TRACE(type);
+        auto p = project();
+        espr::EspModel& m = p->model;
+        m.Geometry.FoundationKind = 1;
+        m.BuildZoneList(false);
+        m.Hvac.PrimarySystemType = type;
+        EspHouseTranslator t;
+        t.SetUpBasementControls(m);
+        t.SetUpAtticControls(m);
+        const bool none = type >= 5;
+        EXPECT_EQ(m.Controls.FunctionNames[1].empty(), none);
+        EXPECT_EQ(m.Controls.FunctionNames[2].empty(), none);
+        if (!none) {
+            EXPECT_EQ(m.Controls.FunctionNames[1], "basement");
+            EXPECT_EQ(m.Controls.FunctionNames[2], "attic");
+        }
+    }
+    // Fuel-cell systems from the heating record.
     for (int word : {1, 2, 3}) {
-        SCOPED_TRACE(word);
         TestHouse h;
         HouseSpec s;
         s.heatingKind = 5;
@@ -480,16 +500,9 @@ TEST_F(HouseTest, ControlsByPrimarySystem) {
         auto p = project();
         EspHouseTranslator t;
         t.TranslateHouse(h, *p);
-        t.SetSimulationParameters(*p);
-        t.PlaceWindowOpenings(*p);
-        t.AssembleZones(*p);
-        const espr::EspModel& m = p->model;
-        EXPECT_EQ(m.Hvac.PrimarySystemType, 4 + word);
-        ASSERT_GT(espr::BasementZoneIndex(), 0);
-        // No basement and no attic control function.
-        EXPECT_TRUE(m.Controls.FunctionNames[static_cast<std::size_t>(espr::BasementZoneIndex() - 1)].empty());
-        if (espr::AtticZoneIndex() > 0)
-            EXPECT_TRUE(m.Controls.FunctionNames[static_cast<std::size_t>(espr::AtticZoneIndex() - 1)].empty());
+        EXPECT_EQ(p->model.Hvac.PrimarySystemType, 4 + word);
+        EXPECT_FALSE(p->model.Hvac.Active);
+        EXPECT_TRUE(p->model.PlantFlag);
     }
 }
 

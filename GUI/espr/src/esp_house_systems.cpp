@@ -3,6 +3,7 @@
 // assembly and the controls chosen by system.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "espr/esp_house_translator.h"
 #include "espr/esp_message_log.h"
@@ -428,6 +429,7 @@ int EspHouseTranslator::BuildSingleZoneHouse(EspProject& p) {
         // No foundation gave the plan: a square of the wall perimeter.
         g.fPlanLongSide = g.fPlanShortSide = g.fTotalWallLength / 4;
     }
+    c.Walls = OrderWallsBySide(g, c, c.Walls);
     c.PlanLongSide = g.fPlanLongSide;
     c.PlanShortSide = g.fPlanShortSide;
     g.BuildMainZoneWalls(c, c.Walls);
@@ -465,6 +467,82 @@ int EspHouseTranslator::BuildSingleZoneHouse(EspProject& p) {
     m.Connections.LinkCurrentSurfaces(kind);
     m.Connections.UpdateSurfaceTotal(m.ZoneCount);
     return 0;
+}
+
+int EspHouseTranslator::NextSide(int shape, int layout, int side) {
+    auto once = [&](int flag, int yes, int no) {
+        bool& f = SideFlags[static_cast<std::size_t>(flag)];
+        if (f) {
+            f = false;
+            return yes;
+        }
+        return no;
+    };
+    enum { A, B, C, D, E, F };
+    // The plain turn around a rectangle; also for a layout the tables of
+    // shapes 2, 3 and 8 do not list, where a side left unchanged would end
+    // the walk after one wall.
+    auto plain = [&] { return side == 1 ? 7 : side == 3 ? 1 : side == 5 ? 3 : side == 7 ? 5 : side; };
+    auto shape3 = [&](int lay) {
+        switch (lay) {
+            case 5: return side == 1 ? once(E, 3, 7) : side == 3 ? 1 : side == 5 ? 3 : side == 7 ? 5 : side;
+            case 6: return side == 1 ? 7 : side == 3 ? 1 : side == 5 ? 3 : side == 7 ? once(E, 5, 1) : side;
+            case 7: return side == 1 ? 7 : side == 3 ? once(E, 5, 1) : side == 5 ? 3 : side == 7 ? 5 : side;
+            case 8: return side == 1 ? 7 : side == 3 ? 1 : side == 5 ? once(E, 7, 3) : side == 7 ? 5 : side;
+            default: return plain();
+        }
+    };
+    if (shape == 2) {
+        switch (layout) {
+            case 1: return side == 1 ? once(D, 3, 7) : side == 3 ? 1 : side == 5 ? 3 : side == 7 ? once(A, 5, 1) : side;
+            case 2: return side == 1 ? 7 : side == 3 ? once(C, 5, 1) : side == 5 ? once(B, 7, 3) : side == 7 ? 5 : side;
+            case 3:
+                if (side == 1) {
+                    SideFlags[A] = false;
+                    return 7;
+                }
+                if (side == 7) return SideFlags[A] ? 5 : 1;
+                return side == 3 ? 1 : side == 5 ? once(B, 7, 3) : side;
+            case 4: return side == 1 ? once(A, 3, 7) : side == 3 ? once(C, 5, 1) : side == 5 ? 3 : side == 7 ? 5 : side;
+            default: return plain();
+        }
+    }
+    if (shape == 3) return shape3(layout);
+    if (shape == 8) {
+        if (layout == 7)
+            return side == 1 ? once(F, 1, 7) : side == 3 ? once(E, 5, 1) : side == 5 ? 3 : side == 7 ? 5 : side;
+        return shape3(layout);
+    }
+    return plain();
+}
+
+EspSurfaceNode* EspHouseTranslator::OrderWallsBySide(EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first) {
+    std::vector<EspSurfaceNode*> remaining, ordered;
+    for (EspSurfaceNode* w = first; w; w = w->next) remaining.push_back(w);
+    const int storeys = std::max(1, StoreyCount);
+    int position = 0;
+    for (int s = 1; s <= storeys; ++s) {
+        int side = 1;
+        for (std::size_t guard = 0; guard < 4 * remaining.size() + 8; ++guard) {
+            side = NextSide(c.PlanShape, c.iWallLayoutCode, side);
+            auto it = std::find_if(remaining.begin(), remaining.end(), [&](EspSurfaceNode* w) {
+                return w->level == s && w->side == side && w->category == 2;
+            });
+            if (it == remaining.end()) break;
+            (*it)->number = ++position;
+            ordered.push_back(*it);
+            remaining.erase(it);
+            if (remaining.empty() || remaining.front()->level != s) break;
+        }
+    }
+    (void)g;
+    // Walls the walk did not reach keep their order after the chain.
+    for (EspSurfaceNode* w : remaining) ordered.push_back(w);
+    for (std::size_t k = 0; k < ordered.size(); ++k) {
+        ordered[k]->prev = k ? ordered[k - 1] : nullptr;
+        ordered[k]->next = k + 1 < ordered.size() ? ordered[k + 1] : nullptr;
+    }
+    return ordered.empty() ? nullptr : ordered.front();
 }
 
 void EspHouseTranslator::BuildGroupZones(EspProject& p) {

@@ -473,14 +473,15 @@ bool EspHouseTranslator::TranslateCeiling(const CCeilingData& r, const std::stri
     EspSurfaceNode* n = c.NewCeiling(name, str(r.m_code), 2, r.m_ceilingKind, r.m_slope, 0, r.m_ceilingCode2,
                                      r.m_area, r.m_length, width, r.m_insulation);
     if (!n) return false;
-    n->extraValue = r.m_insulation;
+    // The value the ceiling step stores last: the heel height.
+    n->extraValue = r.m_height;
     n->heelHeight = r.m_height;
     c.AppendCeiling(n);
     g.fAtticFloorArea += r.m_area;
     g.CeilingType = r.m_ceilingKind;
     g.iAtticCeilingType = r.m_ceilingKind;
     g.fRoofSlope = r.m_slope;
-    CeilingValue = r.m_insulation;
+    CeilingValue = r.m_height;
     return true;
 }
 

@@ -112,6 +112,14 @@ public:
     void BuildGroupZones(EspProject& p);
     void BuildFoundationZone(EspProject& p, const std::string& zoneName, const std::string& description);
     bool AddFloorStrip(EspConstructionFile& c, float length, float width, float height);
+    // The exterior walls chained around the plan, storey by storey; walls
+    // the walk does not reach follow in their order.  Returns the new first
+    // wall.
+    EspSurfaceNode* OrderWallsBySide(EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first);
+    int NextSide(int planShape, int wallLayout, int side);
+    // One-shot side flags A to F of the turn tables (each answers once per
+    // export).
+    std::array<bool, 6> SideFlags{true, true, true, true, true, true};
     // ---- controls by system
     void SetUpMainZoneControls(EspProject& p);
     void SetUpMainZoneControlsByFoundation(EspProject& p, int storeysCode);

@@ -1,8 +1,12 @@
 // The house translation: houses built in the object model turned into the
 // exported model, step by step and end to end, with the structural check of
 // the written model.
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "espr/esp_location_database.h"
@@ -626,3 +630,85 @@ TEST_F(HouseTest, TwoHousesInOneProcessWriteWhatEachWritesAlone) {
 }
 
 }  // namespace
+
+// ---- the command line on the bundled house -----------------------------------------------
+
+#ifdef RUVOVAR_BIN
+namespace {
+
+struct Outcome {
+    int rc = -1;
+    std::string out;
+};
+
+Outcome run_program(const std::string& env, const std::string& args) {
+    const std::string cmd = env + " timeout 120 \"" + std::string(RUVOVAR_BIN) + "\" " + args + " 2>&1";
+    Outcome r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    const int st = ::pclose(p);
+    r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+class ExportCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        user = fs::absolute(fs::path("espr_work") / (std::string("cli.") + info->name()));
+        fs::remove_all(user);
+        // What an ESP-r installation supplies: the standard databases and the
+        // climate file the location table names for the house's place.
+        fs::create_directories(user / "espr/user/databases");
+        fs::create_directories(user / "espr/user/climate");
+        for (const char* db : {"constr.db1", "multicon.db1", "optics.db1", "pressc.db1", "profiles.db1", "plantc.db1"})
+            std::ofstream(user / "espr/user/databases" / db) << "standard database\n";
+        std::ofstream(user / "espr/user/climate/ottawa.cwec") << "climate\n";
+    }
+    std::string args(const std::string& more) const {
+        return "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() +
+               "\" --export-model " + more;
+    }
+    std::string cfg_folder() const { return (user / "espr/user/Reference/cfg/").string(); }
+    fs::path user;
+};
+
+TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
+    const Outcome o = run_program("", args(""));
+    ASSERT_EQ(o.rc, 0) << o.out;
+    EXPECT_NE(o.out.find(cfg_folder()), std::string::npos) << o.out;
+    const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg_folder() + "Reference.cfg");
+    EXPECT_TRUE(c.ok()) << problems_of(c);
+    EXPECT_TRUE(c.missingShared.empty());
+    EXPECT_GE(c.zones, 2);
+}
+
+TEST_F(ExportCommandTest, RunThroughTheStandInSimulator) {
+    const std::string bps = std::string(" --run --time-limit 60 --bps \"") + FAKE_BPS + "\"";
+    const Outcome ok = run_program("FAKE_BPS_STRICT=1", args(bps));
+    EXPECT_EQ(ok.rc, 0) << ok.out;
+    EXPECT_NE(ok.out.find("Simulation status: 0"), std::string::npos) << ok.out;
+    EXPECT_NE(ok.out.find("Results in " + cfg_folder()), std::string::npos) << ok.out;
+    EXPECT_FALSE(espr_test::read_file(cfg_folder() + "Reference_def.res").empty());
+    // A stand-in that ends with 0 without its "saved" line or results file.
+    const Outcome quiet = run_program("FAKE_BPS_STRICT=1 FAKE_BPS_MODE=nosave", args(bps));
+    EXPECT_EQ(quiet.rc, 1) << quiet.out;
+    EXPECT_NE(quiet.out.find("Simulation status: failed"), std::string::npos) << quiet.out;
+    // A model the simulator cannot read (its climate file gone) fails too.
+    fs::remove(user / "espr/user/climate/ottawa.cwec");
+    const Outcome noClimate = run_program("FAKE_BPS_STRICT=1", args(bps));
+    EXPECT_EQ(noClimate.rc, 1) << noClimate.out;
+}
+
+TEST_F(ExportCommandTest, BadOptionsAreRefused) {
+    EXPECT_EQ(run_program("", args("--run --bps relative/bps")).rc, 2);
+    EXPECT_EQ(run_program("", args("--time-limit -3")).rc, 2);
+    const Outcome missing = run_program("", args("\"" + (user / "none.hse").string() + "\""));
+    EXPECT_EQ(missing.rc, 1);
+    EXPECT_NE(missing.out.find("no such house file"), std::string::npos) << missing.out;
+}
+
+}  // namespace
+#endif

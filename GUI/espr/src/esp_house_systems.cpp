@@ -429,6 +429,9 @@ int EspHouseTranslator::BuildSingleZoneHouse(EspProject& p) {
         // No foundation gave the plan: a square of the wall perimeter.
         g.fPlanLongSide = g.fPlanShortSide = g.fTotalWallLength / 4;
     }
+    // Walls whose facing is not known take the free sides, west first (a
+    // single record then stands for the whole rectangle's perimeter).
+    if (!c.AllWallsHaveSide()) c.AssignWallSides();
     c.Walls = OrderWallsBySide(g, c, c.Walls);
     c.PlanLongSide = g.fPlanLongSide;
     c.PlanShortSide = g.fPlanShortSide;

@@ -279,6 +279,11 @@ void EspHouseTranslator::PlaceWindowOpenings(EspProject& p) {
         int n = 0;
         for (EspSurfaceNode* w = c.Walls; w; w = w->next) ++n;
         if (n == 4) c.PlanShape = 1;
+        // A house whose plan shape was never given (a house data file
+        // carries none) is exported as the rectangle its walls and
+        // foundation describe, not as a plan the builders cannot lay out.
+        if (c.PlanShape == 0 && c.Walls) c.PlanShape = 1;
+        g.iMainFloorShape = g.iAtticFloorShape = g.iBsmtFloorShape = c.PlanShape;
     }
     if (c.PlanShape >= 2 && c.PlanShape <= 7) {
         for (EspSurfaceNode* w = c.Walls; w; w = w->next) {

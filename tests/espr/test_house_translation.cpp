@@ -542,6 +542,59 @@ TEST_F(HouseTest, SeventhZoneGroupIsRefused) {
     EXPECT_NE(log().back().find("at most 6"), std::string::npos);
 }
 
+// ---- wall ordering ---------------------------------------------------------------------
+
+espr::EspSurfaceNode* wall(espr::EspConstructionFile& c, int id, int side, float length) {
+    espr::EspSurfaceNode* w = c.NewWall(1, id, "1", 2, 2, side, 1, 1, 1, 2.5f, length, 2.5f * length,
+                                        "w" + std::to_string(id), 2.0f, 1, 0, 0, "wall", "ext_wall", "EXTERIOR", 0, 0);
+    c.AppendNode(c.Walls, w);
+    return w;
+}
+
+std::vector<int> ids_of(const espr::EspSurfaceNode* first) {
+    std::vector<int> v;
+    for (; first; first = first->next) v.push_back(first->id);
+    return v;
+}
+
+TEST_F(HouseTest, RectangleChainsWestNorthEastSouth) {
+    auto p = project();
+    espr::EspConstructionFile& c = p->model.Constructions;
+    c.PlanShape = 1;
+    for (auto [id, side] : {std::pair{1, 1}, {2, 3}, {3, 5}, {4, 7}}) wall(c, id, side, 10);
+    EspHouseTranslator t;
+    espr::EspSurfaceNode* first = t.OrderWallsBySide(p->model.Geometry, c, c.Walls);
+    EXPECT_EQ(ids_of(first), (std::vector<int>{4, 3, 2, 1}));  // sides 7, 5, 3, 1
+    EXPECT_EQ(first->number, 1);
+    // Plan shape 2, layout 1: the first walk from a south wall turns east.
+    EspHouseTranslator u;
+    EXPECT_EQ(u.NextSide(2, 1, 1), 3);
+    EXPECT_EQ(u.NextSide(2, 1, 1), 7);
+}
+
+TEST_F(HouseTest, ShapeEightLayoutSixSwapsTheEastWalls) {
+    for (float west : {10.5f, 10.005f}) {
+        SCOPED_TRACE(west);
+        auto p = project();
+        espr::EspConstructionFile& c = p->model.Constructions;
+        c.PlanShape = 8;
+        c.iWallLayoutCode = 6;
+        wall(c, 1, 7, west);
+        wall(c, 2, 5, 6);
+        wall(c, 3, 3, 10.0f);
+        wall(c, 4, 1, 3);
+        wall(c, 5, 3, 4);
+        wall(c, 6, 1, 3);
+        EspHouseTranslator t;
+        espr::EspSurfaceNode* first = t.OrderWallsBySide(p->model.Geometry, c, c.Walls);
+        const espr::EspSurfaceNode* east1 = espr::EspConstructionFile::FindNthWall(1, first, 3, 1);
+        ASSERT_NE(east1, nullptr);
+        const bool swapped = west > 10.1f;
+        EXPECT_FLOAT_EQ(east1->length, swapped ? 4.0f : 10.0f);
+        EXPECT_EQ(east1->id, swapped ? 5 : 3);
+    }
+}
+
 // ---- the export end to end -------------------------------------------------------------
 
 TEST_F(HouseTest, CrawlSpaceHouseGetsItsZoneAndNoGarage) {

@@ -538,14 +538,66 @@ EspSurfaceNode* EspHouseTranslator::OrderWallsBySide(EspGeometry& g, EspConstruc
             if (remaining.empty() || remaining.front()->level != s) break;
         }
     }
-    (void)g;
     // Walls the walk did not reach keep their order after the chain.
     for (EspSurfaceNode* w : remaining) ordered.push_back(w);
     for (std::size_t k = 0; k < ordered.size(); ++k) {
         ordered[k]->prev = k ? ordered[k - 1] : nullptr;
         ordered[k]->next = k + 1 < ordered.size() ? ordered[k + 1] : nullptr;
     }
-    return ordered.empty() ? nullptr : ordered.front();
+    EspSurfaceNode* head = ordered.empty() ? nullptr : ordered.front();
+    if (c.PlanShape == 8)
+        for (int s = 1; s <= storeys; ++s) AlignShapeWalls(s, g, c, head, c.iWallLayoutCode);
+    return head;
+}
+
+void EspHouseTranslator::SwapWallData(EspSurfaceNode& a, EspSurfaceNode& b) {
+    EspSurfaceNode* ap = a.prev;
+    EspSurfaceNode* an = a.next;
+    EspSurfaceNode* bp = b.prev;
+    EspSurfaceNode* bn = b.next;
+    const std::string al = a.sideLabel, bl = b.sideLabel;
+    const int anum = a.number, bnum = b.number;
+    std::swap(a, b);
+    a.prev = ap, a.next = an, a.sideLabel = al, a.number = anum;
+    b.prev = bp, b.next = bn, b.sideLabel = bl, b.number = bnum;
+}
+
+void EspHouseTranslator::AlignShapeWalls(int storey, EspGeometry&, EspConstructionFile&, EspSurfaceNode* first,
+                                         int layout) {
+    auto nth = [&](int side, int n) { return EspConstructionFile::FindNthWall(storey, first, side, n); };
+    auto differ = [](const EspSurfaceNode* a, const EspSurfaceNode* b) {
+        return a && b && std::fabs(a->length - b->length) > 0.01f;
+    };
+    auto swap = [&](EspSurfaceNode* a, EspSurfaceNode* b, std::array<float, 2>& record) {
+        if (!a || !b) return;
+        SwapWallData(*a, *b);
+        record = {a->length, b->length};
+    };
+    switch (layout) {
+        case 5:
+            if (differ(nth(7, 1), nth(3, 2))) swap(nth(3, 1), nth(3, 2), Shape8Lengths1);
+            break;
+        case 6:
+            if (differ(nth(7, 1), nth(3, 1))) swap(nth(3, 1), nth(3, 2), Shape8Lengths1);
+            break;
+        case 7: {
+            EspSurfaceNode* n1 = nth(5, 1);
+            EspSurfaceNode* s2 = nth(1, 2);
+            if (n1 && s2 && n1->length - s2->length > 0.01f) {
+                swap(nth(1, 1), s2, Shape8Lengths2);
+                EspSurfaceNode* e1 = nth(3, 1);
+                EspSurfaceNode* e2 = nth(3, 2);
+                if (e1 && e2 && !(e1->height - e2->height >= 0.01f)) swap(e1, e2, Shape8Lengths2);
+            } else if (n1 && s2 && s2->length - n1->length > 0.01f) {
+                swap(n1, nth(5, 2), Shape8Lengths2);
+            }
+            break;
+        }
+        case 8:
+            if (differ(nth(5, 2), nth(1, 1))) swap(nth(1, 1), nth(1, 2), Shape8Lengths2);
+            break;
+        default: break;
+    }
 }
 
 void EspHouseTranslator::BuildGroupZones(EspProject& p) {

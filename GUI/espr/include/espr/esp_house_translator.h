@@ -117,6 +117,15 @@ public:
     // wall.
     EspSurfaceNode* OrderWallsBySide(EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first);
     int NextSide(int planShape, int wallLayout, int side);
+    // Plan shape 8: the walls of one storey swapped where the plan's
+    // layout needs its longer walls first.
+    void AlignShapeWalls(int storey, EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first, int wallLayout);
+    // Every value of two walls exchanged, but not their links, labels or
+    // position numbers.
+    static void SwapWallData(EspSurfaceNode& a, EspSurfaceNode& b);
+    // The lengths of the walls the alignment swapped (first and second
+    // pair).
+    std::array<float, 2> Shape8Lengths1{}, Shape8Lengths2{};
     // One-shot side flags A to F of the turn tables (each answers once per
     // export).
     std::array<bool, 6> SideFlags{true, true, true, true, true, true};

@@ -386,6 +386,10 @@ TEST_F(HouseTest, HotWaterTanksAndVentilation) {
     ASSERT_EQ(d.TankCount, 1);
     EXPECT_TRUE(d.Active);
     EXPECT_EQ(d.FuelType, 2);
+    EXPECT_FLOAT_EQ(d.BurnerCapacity, 2000.0f);
+    EXPECT_FLOAT_EQ(d.TemperatureBand, 10.0f);
+    EXPECT_FLOAT_EQ(d.TankSize, 180.0f);  // tank-size code 0, whatever the volume
+    EXPECT_EQ(d.TankZone, 2);  // location 2: "basement"
 
     CVentData v;
     v.ventKind = 1;

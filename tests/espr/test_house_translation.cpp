@@ -391,6 +391,21 @@ TEST_F(HouseTest, HotWaterTanksAndVentilation) {
     EXPECT_FLOAT_EQ(d.TankSize, 180.0f);  // tank-size code 0, whatever the volume
     EXPECT_EQ(d.TankZone, 2);  // location 2: "basement"
 
+    // A solar system whose storage tank has an energy factor of 0 is refused.
+    CHotWaterData solar;
+    solar.energySource[0] = 6;
+    solar.energySource[1] = 1;
+    solar.auxCode3 = 2;
+    solar.tankVolume[1] = 180;
+    solar.energyFactor[1] = 0;
+    EXPECT_FALSE(t.TranslateHotWater(solar, nullptr, *p));
+    ASSERT_FALSE(log().empty());
+    EXPECT_NE(log().back().find("energy factor of 0"), std::string::npos);
+    solar.energyFactor[1] = 0.9f;
+    EXPECT_TRUE(t.TranslateHotWater(solar, nullptr, *p));
+    EXPECT_TRUE(p->model.PlantFlag);
+    EXPECT_FALSE(p->model.Dhw.Active);  // systems 2 to 4 switch the hot-water file off
+
     CVentData v;
     v.ventKind = 1;
     v.airChangeRate = 0;

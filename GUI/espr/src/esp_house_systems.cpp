@@ -93,12 +93,14 @@ bool EspHouseTranslator::TranslateHotWater(const CHotWaterData& r, const CHeatCo
             const float A = surface(V, rad);
             const float EF = r.energyFactor[1];
             const float rsi = r.tankInsulationRsi[1];
+            if (!(EF > 0)) {
+                // The tank's loss is 1 / EF: an energy factor of 0 has none.
+                EspMessageLog::Add("Error: the solar system's hot-water tank has an energy factor of 0");
+                return false;
+            }
             if (r.energySource[1] == 1) {
-                // 1/EF with EF 0 has no value: the tank's loss is then taken
-                // as none rather than written as infinity.
-                const float U = EF > 0 && A > 0 ? ((1.0f / EF - 1.0f) * 15.25f) / A : 0.0f;
+                const float U = A > 0 ? ((1.0f / EF - 1.0f) * 15.25f) / A : 0.0f;
                 const float UA = U > 0 ? A / (1.0f / U + rsi) : 0.0f;
-                if (EF <= 0) EspMessageLog::Add("Error: the hot-water tank's energy factor is 0; its loss is left out");
                 n.SetDhwTankData7({V, 4200.0f, UA, r.auxValues2[7] * 1000.0f, 0, 0, 0});
             } else {
                 float s = 0;

@@ -280,7 +280,8 @@ void install_program_parts() {
 
     codelib::install_code_library_parts();
     join_window_parts();
-    espr::install_house_export([]() -> CCoreBridge& { return program_bridge(); });
+    espr::install_house_export([]() -> CCoreBridge& { return program_bridge(); },
+                               [](std::function<bool(CHouseDoc&)> run) { report_steps().espRunSimulation = run; });
 }
 
 }  // namespace app

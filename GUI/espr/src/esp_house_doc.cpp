@@ -38,8 +38,11 @@ void EspExportAndView(CHouseDoc& doc, std::function<CCoreBridge&()> bridge) {
     EspExportAndView(static_cast<IEspHouseDoc&>(d));
 }
 
-void install_house_export(std::function<CCoreBridge&()> bridge) {
-    house_command_steps().espRunSimulation = [bridge](CHouseDoc& doc) { return EspRunSimulation(doc, bridge); };
+void install_house_export(std::function<CCoreBridge&()> bridge,
+                          const std::function<void(std::function<bool(CHouseDoc&)>)>& installElsewhere) {
+    std::function<bool(CHouseDoc&)> run = [bridge](CHouseDoc& doc) { return EspRunSimulation(doc, bridge); };
+    house_command_steps().espRunSimulation = run;
+    if (installElsewhere) installElsewhere(run);
 }
 
 }  // namespace espr

@@ -32,9 +32,12 @@ private:
 bool EspRunSimulation(CHouseDoc& doc, std::function<CCoreBridge&()> bridge);
 void EspExportAndView(CHouseDoc& doc, std::function<CCoreBridge&()> bridge);
 
-// Joins the export to the house document's calculation command (the
-// detailed simulation in place of the core calculation when the marker file
-// is there), with the program's bridge for the calculated capacities.
-void install_house_export(std::function<CCoreBridge&()> bridge);
+// Joins the export to the house document's calculation command and the
+// house window's full-house and fuel-cell reports (the detailed simulation
+// in place of the core's when the marker file is there), with the program's
+// bridge for the calculated capacities.
+// `installElsewhere` hands the same operation to the house window's steps.
+void install_house_export(std::function<CCoreBridge&()> bridge,
+                          const std::function<void(std::function<bool(CHouseDoc&)>)>& installElsewhere = {});
 
 }  // namespace espr

@@ -4,6 +4,8 @@
 // notes what it was given in "fake_bps.args", and writes the results file.
 // FAKE_BPS_MODE picks a failure: "nosave" (ends with 0, saves nothing),
 // "exit3" (ends with 3), "hang" (never ends), "crash" (ends by a signal).
+// FAKE_BPS_STRICT=1 makes it refuse a model the real simulator could not
+// read (see below).
 #include <unistd.h>
 
 #include <csignal>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -39,8 +42,41 @@ int main(int argc, char** argv) {
         std::cerr << "bps: " << argv[4] << " is not a configuration file\n";
         return 1;
     }
-    while (std::getline(cfg, line))
+    // FAKE_BPS_STRICT=1: before it starts, check what the real simulator
+    // needs: the simulation sets ("*sps", the set named by "-p", its
+    // "*sblr"), every file the configuration names, the standard databases
+    // and the climate file among them.
+    const char* st = std::getenv("FAKE_BPS_STRICT");
+    const bool strict = st && std::string(st) == "1";
+    bool sps = false, setFound = false;
+    std::string problem;
+    static const char* kFileKeys[] = {"*opr", "*geo", "*con", "*tmc", "*bsm", "*cnn", "*ctl", "*hvac", "*dhw",
+                                      "*mvnt", "*aim", "*gshp", "*pnt", "*prm", "*mlc", "*opt", "*prs", "*evn",
+                                      "*clm", "*pdb"};
+    while (std::getline(cfg, line)) {
         if (line.rfind("*sblr ", 0) == 0 && results.empty()) results = line.substr(6);
+        if (line.rfind("*sps ", 0) == 0) sps = true;
+        if (sps && line.find("# period & name") != std::string::npos) {
+            std::istringstream l(line);
+            int a, b, c, d;
+            std::string name;
+            if (l >> a >> b >> c >> d >> name && name == argv[6]) setFound = true;
+        }
+        std::istringstream l(line);
+        std::string key, value;
+        l >> key >> value;
+        for (const char* k : kFileKeys)
+            if (key == k && problem.empty() && !std::ifstream(value)) problem = "missing " + key + " " + value;
+    }
+    if (strict) {
+        if (!sps) problem = "no simulation sets";
+        else if (!setFound) problem = std::string("no simulation set named ") + argv[6];
+        else if (results.empty()) problem = "no results file named";
+        if (!problem.empty()) {
+            std::cerr << "bps: " << problem << "\n";
+            return 1;
+        }
+    }
     if (mode == "nosave") {
         std::cout << "Simulation complete\n";
         return 0;

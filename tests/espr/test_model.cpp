@@ -70,13 +70,13 @@ TEST_F(ModelTest, ZoneListFollowsFoundationKindAndAtticRule) {
         {1, 4, 2, 0, false, 2, 1, 2, 0, "basement"},
         {1, 0, 5, 0, false, 2, 1, 2, 0, "basement"},  // flat roof: no attic either
         {3, 5, 2, 0, false, 1, 1, 0, 0, "basement"},
-        {0, 0, 2, 0, false, 3, 1, 0, 3, ""},
+        {0, 0, 2, 0, false, 2, 1, 0, 2, ""},  // no empty zone between main and attic
         {0, 4, 2, 0, false, 1, 1, 0, 0, ""},
         {1, 0, 2, 2, true, 4, 1, 3, 4, "basement"},
         {1, 5, 2, 2, true, 3, 1, 3, 0, "basement"},
         {3, 0, 2, 2, true, 3, 1, 0, 3, ""},
         {0, 0, 2, 2, true, 2, 1, 0, 0, ""},
-        {2, 0, 2, 0, false, 0, 1, 2, 3, ""},  // crawl space: nothing changes here
+        {2, 0, 2, 0, false, 3, 1, 2, 3, "crawl_space"},  // a crawl space is a zone of its own
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " house " + std::to_string(c.houseType) + " ceiling " +
@@ -97,7 +97,8 @@ TEST_F(ModelTest, ZoneListFollowsFoundationKindAndAtticRule) {
         EXPECT_EQ(espr::AtticZoneIndex(), c.attic);
         EXPECT_EQ(m.Basement.Name, c.basementName);
         EXPECT_EQ(names().BuildingDescription, "house " + std::to_string(c.count) + " zone model.");
-        if (c.basement) { EXPECT_EQ(names().ZoneNames[c.basement - 1], "basement"); }
+        if (c.basement) { EXPECT_EQ(names().ZoneNames[c.basement - 1], c.kind == 2 ? "crawl_space" : "basement"); }
+        EXPECT_EQ(espr::GarageZoneIndex(), 0);
         if (c.attic) { EXPECT_EQ(names().ZoneNames[c.attic - 1], "attic"); }
     }
 }
@@ -113,14 +114,15 @@ TEST_F(ModelTest, StandardLayoutNamesMainBasementAttic) {
     EXPECT_EQ(names().ZoneNames[3], "unknown");
     EXPECT_TRUE(m.ZonePresent[0] && m.ZonePresent[1] && m.ZonePresent[2]);
     EXPECT_FALSE(m.ZonePresent[3]);
-    // Kind 0 leaves zone 2 without name between main and attic.
+    // Without a foundation the attic is zone 2: no empty zone between.
     espr::reset_names();
     EspModel n;
     Name(n);
     n.Geometry.FoundationKind = 0;
     n.BuildZoneList(false);
-    EXPECT_EQ(names().ZoneNames[1], "unknown");
-    EXPECT_FALSE(n.ZonePresent[1]);
+    EXPECT_EQ(names().ZoneNames[1], "attic");
+    EXPECT_TRUE(n.ZonePresent[1]);
+    EXPECT_FALSE(n.ZonePresent[2]);
 }
 
 TEST_F(ModelTest, SettersStoreAndRefuseZonesOutsideTheTable) {

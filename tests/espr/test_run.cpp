@@ -189,7 +189,10 @@ TEST_F(RunTest, DataFolderInsideTheProgramFolderIsRefused) {
 TEST_F(RunTest, TranslationFailureStopsWithLogClosed) {
     translates = false;
     EXPECT_FALSE(espr::EspRunSimulation(doc));
-    EXPECT_TRUE(boxes().empty());
+    // The run that did not happen is said, not left silent.
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("Ruvovar data error"), std::string::npos);
+    host.boxes.h.shown.clear();
     EXPECT_EQ(espr::names().LogFile, nullptr);
     EXPECT_FALSE(fs::exists(cfg() + "fake_bps.args"));
     // The viewer's road says so.

@@ -23,6 +23,7 @@
 #include "editors/global_change_dlg.h"
 #include "editors/component_sheets.h"
 #include "editors/justify_diag.h"
+#include "espr/esp_house_doc.h"
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
 #include "qor/blocks/filnam.h"
@@ -303,6 +304,8 @@ void install_program_parts() {
         codelib::RegisterCodeLibraryCommands(f);
     };
     join_window_parts();
+    espr::install_house_export([]() -> CCoreBridge& { return program_bridge(); },
+                               [](std::function<bool(CHouseDoc&)> run) { report_steps().espRunSimulation = run; });
 }
 
 }  // namespace app

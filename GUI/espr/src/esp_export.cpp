@@ -11,6 +11,7 @@
 #include "docview/settings.h"
 #include "espr/esp_location_database.h"
 #include "espr/esp_message_log.h"
+#include "espr/esp_model_check.h"
 #include "rt/files.h"
 #include "rt/host.h"
 #include "rt/launch.h"
@@ -56,6 +57,10 @@ std::string& simulator_override() {
     static std::string s;
     return s;
 }
+double& time_limit_override() {
+    static double t = 0;
+    return t;
+}
 std::string with_slash(std::string s) {
     if (!s.empty() && s.back() != '/') s += '/';
     return s;
@@ -81,6 +86,18 @@ void reset_export_services() {
     shell() = EsprShell{};
     factory() = nullptr;
     simulator_override().clear();
+    time_limit_override() = 0;
+}
+
+bool UseTimeLimitOption(const std::string& text, std::string* why) {
+    char* end = nullptr;
+    const double t = std::strtod(text.c_str(), &end);
+    if (text.empty() || end == text.c_str() || *end != '\0' || !(t > 0) || t > 7 * 24 * 3600) {
+        if (why) *why = "the time limit must be a number of seconds above 0 and at most a week, not '" + text + "'";
+        return false;
+    }
+    time_limit_override() = t;
+    return true;
 }
 
 std::string ProgramFolder() { return shell().ProgramFolder ? with_slash(shell().ProgramFolder()) : std::string(); }
@@ -112,16 +129,12 @@ EsprSettings LoadSettings() {
         if (end != v->c_str() && *end == '\0' && t > 0 && t <= 7 * 24 * 3600) s.time_limit = t;
     }
     if (!simulator_override().empty()) s.simulator = simulator_override();
+    if (time_limit_override() > 0) s.time_limit = time_limit_override();
     return s;
 }
 
 // ---- translator ----------------------------------------------------------
 
-EspHouseTranslator::EspHouseTranslator() { EspComponent::ResetZoneIndices(); }
-bool EspHouseTranslator::TranslateHouse(IEspHouseDoc&, EspProject&) { return true; }
-void EspHouseTranslator::SetSimulationParameters(EspProject&) {}
-void EspHouseTranslator::PlaceWindowOpenings(EspProject&) {}
-int EspHouseTranslator::AssembleZones(EspProject&) { return 0; }
 
 bool EspHouseTranslator::CheckModel(IEspHouseDoc&, EspProject& project) {
     EspModel& m = project.model;
@@ -218,7 +231,13 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings&, b
         return Road::failed;
     }
     if (!translator->TranslateHouse(doc, project)) {
+        // The steps' own findings are in the message log; the failure itself
+        // is said in both operations, so a run that did not happen is never
+        // taken for one that did.
         if (view) box("Ruvovar data error");
+        else box("Ruvovar data error: the house could not be translated into an ESP-r model");
+        EspMessageLog::Show();
+        EspMessageLog::Clear();
         return Road::stopped;
     }
     // The soil class is known only once the house step has run: the
@@ -231,6 +250,18 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings&, b
     if (!translator->CheckModel(doc, project)) return Road::stopped;
     translator->AssembleZones(project);
     project.WriteModel();
+    // Every file the configuration names must be there: a component whose
+    // writer failed would otherwise leave the simulator a model it cannot
+    // read.
+    std::string missing;
+    for (const std::string& f : NamedModelFiles(project.CfgFolder() + project.model.CfgFileName, false)) {
+        std::error_code ec;
+        if (!fs::is_regular_file(project.CfgFolder() + f, ec)) missing += (missing.empty() ? "" : ", ") + f;
+    }
+    if (!missing.empty()) {
+        box("Error: the model names files that were not written: " + missing + " (in " + project.CfgFolder() + ")");
+        return Road::stopped;
+    }
     return Road::written;
 }
 
@@ -302,6 +333,20 @@ bool EspRunSimulation(IEspHouseDoc& doc) {
         return false;
     }
     return true;
+}
+
+bool EspExportModel(IEspHouseDoc& doc, std::string* cfgFolder) {
+    if (!ensure_locations()) return false;
+    const EsprSettings settings = LoadSettings();
+    EspProject project(espr_folder(), settings.installation);
+    const bool written = export_model(doc, project, settings, true) == Road::written;
+    if (written) {
+        copy_input_xml(project);
+        project.WriteRunScript();
+        if (cfgFolder) *cfgFolder = project.CfgFolder();
+    }
+    EspCloseLog();
+    return written;
 }
 
 void EspExportAndView(IEspHouseDoc& doc) {

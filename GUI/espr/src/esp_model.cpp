@@ -161,8 +161,11 @@ void EspModel::AssignFoundationZones(bool addToGroups) {
     int& att = AtticZoneIndex();
     int& gar = GarageZoneIndex();
     const char* basementName = nullptr;
-    if (kind == 1 || kind == 4) {
-        basementName = "basement";
+    gar = 0;
+    // A crawl space is a foundation zone of its own, as a basement is; no
+    // foundation kind sets up a garage.
+    if (kind == 1 || kind == 2 || kind == 4) {
+        basementName = kind == 2 ? "crawl_space" : "basement";
         if (!attic) {
             if (addToGroups) {
                 ZoneCount += 1;
@@ -216,9 +219,11 @@ void EspModel::AssignFoundationZones(bool addToGroups) {
         } else if (addToGroups) {
             att = 0;
         } else {
-            ZoneCount = 3;
+            // Without a foundation zone the attic is the second zone: a
+            // model never counts a zone that has no surfaces.
+            ZoneCount = 2;
             main = 1;
-            att = 3;
+            att = 2;
         }
     }
     if (basementName) Basement.SetName(basementName);
@@ -228,7 +233,7 @@ void EspModel::AssignFoundationZones(bool addToGroups) {
         names().ZoneNames[zone - 1] = text;
         ZonePresent[zone - 1] = true;
     };
-    if (bsm != 0) name(bsm, "basement");
+    if (bsm != 0) name(bsm, kind == 2 ? "crawl_space" : "basement");
     if (!addToGroups && main != 0) name(main, "main");
     if (att != 0) name(att, "attic");
     if (gar != 0) name(gar, "garage");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "espr/esp_house_translator.h"
 #include "espr/esp_project.h"
 
 namespace espr {
@@ -54,25 +55,12 @@ public:
     // The application setting that shows the HTML results in place of the
     // text results.
     virtual bool PreferHtmlResults() const { return false; }
+    // The house in the object model, for the translation; none for a
+    // document that only names a house (the translation then adds nothing).
+    virtual IEspHouseModel* Model() { return nullptr; }
 };
 
-// The house translation: its steps are a later part of the exporter; the
-// base class is a stand-in whose steps change nothing.
-class EspHouseTranslator {
-public:
-    EspHouseTranslator();
-    virtual ~EspHouseTranslator() = default;
-    virtual bool TranslateHouse(IEspHouseDoc& doc, EspProject& project);
-    virtual void SetSimulationParameters(EspProject& project);
-    virtual void PlaceWindowOpenings(EspProject& project);
-    virtual int AssembleZones(EspProject& project);
-    // True when the model has no error (warnings do not count).
-    bool CheckModel(IEspHouseDoc& doc, EspProject& project);
-    // The weather place the house step kept (display names).
-    std::string CityName, RegionName;
-};
-using TranslatorFactory = std::function<std::unique_ptr<EspHouseTranslator>()>;
-void set_translator_factory(TranslatorFactory f);
+
 
 // Services of the application shell.
 struct EsprShell {
@@ -108,6 +96,16 @@ void set_simulator_override(const std::string& path);
 // The same after checking that PATH is an absolute path to a program file;
 // false, with the reason, otherwise (the override then stays unchanged).
 bool UseSimulatorOption(const std::string& path, std::string* why);
+
+// "--time-limit SECONDS" of the command line: used in place of the
+// setting; false, with the reason, for a value that is not a number of
+// seconds above 0 and at most a week.
+bool UseTimeLimitOption(const std::string& text, std::string* why);
+
+// Exports the house as the two operations do, without running anything:
+// the model, "input.xml" and "runEspr.bat" are written; true with the cfg
+// folder when the model was written.
+bool EspExportModel(IEspHouseDoc& doc, std::string* cfgFolder);
 
 // The operations of the house document.
 bool EspRunSimulation(IEspHouseDoc& doc);

@@ -1,0 +1,147 @@
+// --export-model [HOUSE]: exports a house as an ESP-r model into
+// "<data folder>/espr/user/<root>/" and prints its cfg folder.  HOUSE is a
+// house file (".hse") or a house data file brought into the object model
+// through the bridge; without it, the bundled reference house.  --run then
+// starts the configured simulator in the cfg folder (--bps PATH names it,
+// --time-limit SECONDS bounds it) and prints its status and where its
+// results are.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "bridge/core_bridge.h"
+#include "cli/commands.h"
+#include "doc/doc_env.h"
+#include "doc/house_core_transfer.h"
+#include "doc/house_doc.h"
+#include "docview/resources.h"
+#include "espr/esp_house_doc.h"
+#include "espr/esp_message_log.h"
+#include "espr/esp_model_check.h"
+#include "model/model_context.h"
+#include "qor/blocks/all.h"
+#include "qor/house.h"
+#include "rt/paths.h"
+
+namespace cli {
+namespace {
+namespace fs = std::filesystem;
+
+// The exporter's findings (the pre-check dialog of the desktop) printed.
+class PrintedFindings : public espr::IPrecheckDialog {
+public:
+    std::string caption = "Pre-check";
+    std::string GetCaption() const override { return caption; }
+    void SetCaption(const std::string& c) override { caption = c; }
+    void AddMessage(const std::string& text, bool upgrade) override {
+        std::fprintf(stderr, "ruvovar: %s%s\n", text.c_str(), upgrade ? " (Upgrade)" : "");
+    }
+};
+
+void set_up(const Context& ctx) {
+    static PrintedFindings findings;
+    espr::set_precheck_dialog([] { return static_cast<espr::IPrecheckDialog*>(&findings); });
+    LoadDocStrings(ctx.data, false);
+    std::string why;
+    dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
+    DocSettings s;
+    s.programFolder = (fs::path(ctx.data) / "").string();
+    s.weatherFile = (fs::path(ctx.data) / "WTH910.Dir").string();
+    set_doc_settings(s);
+    set_house_data_folder([folder = ctx.user_data] { return folder; });
+    house_core_bridge().Host().SetCoreBooted(true);
+    espr::EsprShell shell;
+    shell.ProgramFolder = [folder = ctx.data] { return folder; };
+    shell.DataFolder = [folder = ctx.user_data] { return folder; };
+    shell.HasMenuOptions = [] { return true; };
+    espr::set_shell(std::move(shell));
+}
+
+// The house brought into the document: a house file read as it stands, a
+// house data file read by the core and imported into the object model.
+bool load_house(const std::string& path, CHouseDoc& doc) {
+    std::error_code ec;
+    const std::string source = fs::absolute(path, ec).lexically_normal().string();
+    if (!fs::is_regular_file(source, ec)) {
+        std::fprintf(stderr, "ruvovar: %s: no such house file\n", source.c_str());
+        return false;
+    }
+    std::string ext = fs::path(source).extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".hdf") {
+        qor::FILNAM.HFILE1 = rt::to_stored_path(source);
+        rt::int32 st = 0;
+        qor::HSEHND(2, st);
+        if (st != 1) {
+            std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", source.c_str());
+            return false;
+        }
+        doc.SetTitle(fs::path(source).stem().string() + ".hse");
+        doc.ImportHouseFromCore(0);
+        return true;
+    }
+    if (!doc.LoadHouseFile(source)) {
+        std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", source.c_str(), doc.GetLastError().c_str());
+        return false;
+    }
+    doc.SetPathName(source);
+    doc.SetTitle(fs::path(source).filename().string());
+    return true;
+}
+
+int export_model(Context& ctx) {
+    set_up(ctx);
+    if (!use_user_folder(ctx)) return 1;
+    std::string why;
+    if (ctx.has("--bps") && !espr::UseSimulatorOption(ctx.value("--bps"), &why)) {
+        std::fprintf(stderr, "ruvovar: --bps %s: %s\n", ctx.value("--bps").c_str(), why.c_str());
+        return 2;
+    }
+    if (ctx.has("--time-limit") && !espr::UseTimeLimitOption(ctx.value("--time-limit"), &why)) {
+        std::fprintf(stderr, "ruvovar: --time-limit: %s\n", why.c_str());
+        return 2;
+    }
+    std::string house = ctx.value("--export-model");
+    if (house.empty()) {
+        house = (fs::path(ctx.data) / "Reference.hse").string();
+        std::error_code ec;
+        if (!fs::is_regular_file(house, ec)) house = (fs::path(ctx.data) / "Reference.hdf").string();
+    }
+    CHouseDoc doc;
+    ModelContext c;
+    c.activeDocument = &doc;
+    SetModelContext(c);
+    int code = 0;
+    if (!load_house(house, doc)) {
+        code = 1;
+    } else {
+        espr::EspHouseDocument d(doc, []() -> CCoreBridge& { return house_core_bridge(); });
+        std::string cfg;
+        if (!espr::EspExportModel(d, &cfg)) {
+            std::fprintf(stderr, "ruvovar: the house was not exported\n");
+            code = 1;
+        } else {
+            std::printf("%s\n", cfg.c_str());
+            if (ctx.has("--run")) {
+                const bool ok = espr::EspRunSimulation(static_cast<espr::IEspHouseDoc&>(d));
+                std::printf("Simulation status: %s\n", ok ? "0 (the results were saved)" : "failed");
+                if (ok) std::printf("Results in %s\n", cfg.c_str());
+                code = ok ? 0 : 1;
+            }
+        }
+    }
+    ResetModelContext();
+    return code;
+}
+
+const Registration export_model_option{{"--export-model", "[HOUSE]",
+                                        "export a house (.hse or .hdf; default the reference house) as an ESP-r model "
+                                        "into espr/user/ of your data folder and print its cfg folder",
+                                        Kind::action, export_model, 120}};
+const Registration run_option{{"--run", "", "with --export-model: run the simulator on the exported model"}};
+const Registration bps_option{{"--bps", "PATH", "with --export-model --run: the ESP-r simulator to start"}};
+const Registration time_limit_option{
+    {"--time-limit", "SECONDS", "with --export-model --run: stop the simulator after this many seconds"}};
+
+}  // namespace
+}  // namespace cli

@@ -1,0 +1,43 @@
+// The exporter over a house document of the program: the document as the
+// export reads it, and the document's two operations and the calculation
+// command joined to the export.
+#pragma once
+#include <functional>
+
+#include "espr/esp_export.h"
+
+class CHouseDoc;
+class CCoreBridge;
+
+namespace espr {
+
+class EspHouseDocument : public IEspHouseDoc, public IEspHouseModel {
+public:
+    // `bridge` runs the core calculation of the house; none: no calculation.
+    explicit EspHouseDocument(CHouseDoc& doc, std::function<CCoreBridge&()> bridge = {});
+    std::string GetTitle() const override;
+    void CommitEdits() override;
+    int FuelCellSwitch() const override;
+    IEspHouseModel* Model() override { return this; }
+    IHouseDocument& House() override;
+    CCodeEditDataArray* Codes() override;
+    bool CalculateHouse() override;
+
+private:
+    CHouseDoc& doc_;
+    std::function<CCoreBridge&()> bridge_;
+};
+
+// The house document's operations on a document of the program.
+bool EspRunSimulation(CHouseDoc& doc, std::function<CCoreBridge&()> bridge);
+void EspExportAndView(CHouseDoc& doc, std::function<CCoreBridge&()> bridge);
+
+// Joins the export to the house document's calculation command and the
+// house window's full-house and fuel-cell reports (the detailed simulation
+// in place of the core's when the marker file is there), with the program's
+// bridge for the calculated capacities.
+// `installElsewhere` hands the same operation to the house window's steps.
+void install_house_export(std::function<CCoreBridge&()> bridge,
+                          const std::function<void(std::function<bool(CHouseDoc&)>)>& installElsewhere = {});
+
+}  // namespace espr

@@ -1,0 +1,194 @@
+// The house translation: the records of the open house (the object model)
+// turned into the contents of the exported model, component by component,
+// then the simulation set-up, the placement of the window openings, and the
+// assembly of the zones and their systems, operations and controls.
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "espr/esp_project.h"
+
+class IHouseDocument;
+class CCodeEditDataArray;
+class CHouseData;
+class CWallData;
+class CDoorData;
+class CWindowData;
+class CCeilingData;
+class CFloorData;
+class CFoundationData;
+class CTempData;
+class CNatAirData;
+class CHeatCoolData;
+class CHotWaterData;
+class CVentData;
+class CBaseloadData;
+class CRoomBase;
+class CStoredData;
+
+namespace espr {
+
+class IEspHouseDoc;
+
+// What the translation reads of the house document beyond the export's own
+// needs (IEspHouseDoc): the house in the object model, its construction
+// codes, and one core calculation of the house.
+class IEspHouseModel {
+public:
+    virtual ~IEspHouseModel() = default;
+    virtual IHouseDocument& House() = 0;
+    // The document's construction-code list; none when it has no codes.
+    virtual CCodeEditDataArray* Codes() { return nullptr; }
+    // One calculation of the house by the core, with the results copied back
+    // into the records (the calculated heating capacity among them); false
+    // when the calculation failed or cannot be run (the records unchanged).
+    virtual bool CalculateHouse() { return false; }
+};
+
+// Display names of the core's weather directory (region or station, both
+// 1-based); the default reads the directory the core has loaded.
+using WeatherNameStep = std::function<std::string(bool region, int index)>;
+void set_weather_name_step(WeatherNameStep step);
+
+// Zone groups the exported model can hold (rooms and zone records).
+inline constexpr int kMaxZoneGroups = kMaxZones;
+
+// The vintage and soil class that a house's vintage code gives.
+struct VintageOf {
+    int index = -1;  // -1: unchanged
+    int soilClass = -1;
+};
+VintageOf VintageForCode(int vintageCode);
+// Storey count of a storey code; `current` for a code outside the table.
+int StoreyCountOf(int storeyCode, int current);
+// The room kind name of a room type ("kitchen" ... "utilityRoom"), else the
+// component's name.
+std::string RoomKindName(int roomType, const std::string& componentName);
+// Airtightness class of the natural-air letter.
+int AirtightnessClass(const std::string& letter);
+
+class EspHouseTranslator {
+public:
+    EspHouseTranslator();
+    virtual ~EspHouseTranslator() = default;
+
+    // ---- the drivers (the export calls them in this order, the model
+    // check between the window placement and the zone assembly)
+    virtual bool TranslateHouse(IEspHouseDoc& doc, EspProject& project);
+    virtual void SetSimulationParameters(EspProject& project);
+    virtual void PlaceWindowOpenings(EspProject& project);
+    virtual int AssembleZones(EspProject& project);
+    // True when the model has no error (warnings do not count).
+    bool CheckModel(IEspHouseDoc& doc, EspProject& project);
+
+    // ---- the component steps
+    void ResetGeometry(EspModel& m);
+    bool TranslateHouseData(const CHouseData& r, EspProject& p);
+    void SetVintage(int vintageCode);
+    bool TranslateWall(const CWallData& r, const std::string& name, int id, int parentId, EspProject& p);
+    bool TranslateDoor(const CDoorData& r, const std::string& name, int parentId, int id, EspConstructionFile& c);
+    bool TranslateWindow(const CWindowData& r, const std::string& name, int parentId, EspProject& p);
+    bool AddWindowOpening(EspProject& p, const CWindowData& r, const std::string& name, int parentId);
+    bool TranslateCeiling(const CCeilingData& r, const std::string& name, EspProject& p);
+    bool TranslateExposedFloor(const CFloorData& r, const std::string& name, EspConstructionFile& c);
+    bool AddRoomWalls(const CRoomBase& r, const std::string& name, int roomId, EspConstructionFile& c);
+    bool AddZoneGroup(const CRoomBase& r, const std::string& name, int id, EspConstructionFile& c,
+                      EspGeometry& g);
+    bool TranslateTemperatures(const CTempData& r, const CHeatCoolData* hc, EspProject& p);
+    bool TranslateNaturalAir(const CNatAirData& r, const CHeatCoolData* hc, EspProject& p);
+    bool TranslateFoundation(const CFoundationData& r, const CStoredData* third, const std::string& name, int id,
+                             EspProject& p);
+    bool TranslateHotWater(const CHotWaterData& r, const CHeatCoolData* hc, EspProject& p);
+    bool TranslateVentilation(const CVentData& r, EspProject& p);
+    bool TranslateHeatingCooling(const CHeatCoolData& r, IEspHouseModel* house, EspProject& p);
+    void SetUpFuelCell(const CHeatCoolData& r, EspModel& m);
+    bool TranslateBaseLoads(const CBaseloadData& r, EspProject& p);
+
+    // ---- zones (the zone assembly)
+    int BuildSingleZoneHouse(EspProject& p);
+    void BuildGroupZones(EspProject& p);
+    void BuildFoundationZone(EspProject& p, const std::string& zoneName, const std::string& description);
+    bool AddFloorStrip(EspConstructionFile& c, float length, float width, float height);
+    // The exterior walls chained around the plan, storey by storey; walls
+    // the walk does not reach follow in their order.  Returns the new first
+    // wall.
+    EspSurfaceNode* OrderWallsBySide(EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first);
+    int NextSide(int planShape, int wallLayout, int side);
+    // Plan shape 8: the walls of one storey swapped where the plan's
+    // layout needs its longer walls first.
+    void AlignShapeWalls(int storey, EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first, int wallLayout);
+    // Every value of two walls exchanged, but not their links, labels or
+    // position numbers.
+    static void SwapWallData(EspSurfaceNode& a, EspSurfaceNode& b);
+    // The lengths of the walls the alignment swapped (first and second
+    // pair).
+    std::array<float, 2> Shape8Lengths1{}, Shape8Lengths2{};
+    // One-shot side flags A to F of the turn tables (each answers once per
+    // export).
+    std::array<bool, 6> SideFlags{true, true, true, true, true, true};
+    // ---- controls by system
+    void SetUpMainZoneControls(EspProject& p);
+    void SetUpMainZoneControlsByFoundation(EspProject& p, int storeysCode);
+    void SetUpBasementControls(EspModel& m);
+    void SetUpAtticControls(EspModel& m);
+    int ProcessZoneGroups(EspProject& p);
+    // False, with one message per export, when the model holds as many zone
+    // groups as it can.
+    bool ZoneGroupCountOk(EspConstructionFile& c);
+
+    // ---- values kept between the steps
+    // The weather place the house step kept (display names).
+    std::string CityName, RegionName;
+    int VintageIndex = 9;
+    int StoreyCode = 1, StoreyCount = 1;
+    float HighestWallHeight = 0, StoreyHeight = 0, WallRsi = 0;
+    float CeilingValue = 0, AirChanges50 = 0;
+    bool CoolingFlag = false;
+    int Occupants = 0;
+    int BaseLoadWord = 0;
+    std::array<int, 3> OccupantCounts{};
+    std::array<float, 3> OccupantShares{};
+    float VentilationFlow = 0;
+    float CollectorPumpControl = 0;
+    int SecondaryDhwType = 0;
+    int SolarSystemNumber = 0;
+    int HeatingKind = 0;
+    // Wall totals by side (south, east, north, west) and the wall area.
+    float SouthWallTotal = 0, EastWallTotal = 0, NorthWallTotal = 0, WestWallTotal = 0, TotalWallArea = 0;
+    // Thermostat switches of the temperatures step.
+    bool CoolingSwitch = false, HeatingControlFlag = false, CrawlSpaceFlag = false;
+    int AirtightnessClassValue = 6;
+    int FoundationKindValue = 0;
+    std::array<int, 3> ConfigNumbers{};
+    int FourthInsulationNumber = 0;
+    // Foundation values.
+    int FoundationId = 0;
+    std::string FoundationName, ConfigCode = "BCNN", FirstInsulationCode = "1", FloorCode = "00000",
+                FourthInsulationCode = "1", FloorInsulationText, ConstructionName;
+    int ConfigWord = 1;
+    float FoundationLength = 0, FoundationWidth = 0, FoundationArea = 0, FoundationPerimeter = 0;
+    float FoundationHeight = 0, FoundationDepth = 0, FoundationValue = 0, FoundationOverlap = 0;
+    float InsulationExterior = 0, InsulationInterior = 0, DefaultRsi = 0, FloorValue = 0, WalkoutValue = 0;
+    float FloorResistance = 0;
+    bool RectangleFlag = false;
+    // The zone being set up: occupant-gain fraction and flow factors.
+    float OccupantGainFraction = 0;
+    float FlowFactor1 = 0, FlowFactor2 = 0;
+    // The longest and shortest wall of plans 2 to 7 (window placement); each
+    // export starts from 0, so an export never depends on the one before.
+    float LongestWall = 0, ShortestWall = 0;
+    // Zone groups made (rooms and zone records) with their flag bytes.
+    std::vector<bool> GroupFlags;
+    bool ZoneGroupsFlag = false;
+    bool GroupLimitReported = false;
+    // Components the translation refused, counted as failures.
+    int Failures = 0;
+};
+
+using TranslatorFactory = std::function<std::unique_ptr<EspHouseTranslator>()>;
+void set_translator_factory(TranslatorFactory f);
+
+}  // namespace espr

@@ -1,0 +1,775 @@
+// The house translation's system steps (hot water, solar hot water,
+// ventilation, heating and cooling, fuel cell, base loads), the zone
+// assembly and the controls chosen by system.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "espr/esp_house_translator.h"
+#include "espr/esp_message_log.h"
+#include "espr/esp_zone_steps.h"
+#include "model/baseload_data.h"
+#include "model/heatcool_data.h"
+#include "model/system_data.h"
+#include "model/vent_data.h"
+
+namespace espr {
+
+namespace {
+
+int zone_selector(int location) {
+    switch (location) {
+        case 1: return 1;
+        case 2: case 4: return 2;
+        case 3: return 3;
+        case 5: return 4;
+        default: return 0;
+    }
+}
+
+// Share and factor of a secondary tank type (the types with a pilot are 2,
+// 4 and 6); false for a type outside 1 to 7.
+bool tank_share(int type, float& s) {
+    static const float kShare[] = {0.314113f, 0.393257f, 0.48962f, 0.624103f, 0.494467f, 0.633287f, 0.0f};
+    if (type < 1 || type > 7) return false;
+    s = kShare[type - 1];
+    return true;
+}
+
+}  // namespace
+
+// ---- hot water and ventilation ------------------------------------------------------
+
+bool EspHouseTranslator::TranslateHotWater(const CHotWaterData& r, const CHeatCoolData* hc, EspProject& p) {
+    EspModel& m = p.model;
+    EspDhw& d = m.Dhw;
+    d.HotSupplyTemperature = 55.0f;
+    d.TankSize = 0;
+    d.TemperatureBand = 10.0f;
+    const int primaryZone = zone_selector(r.tankLocation[0]);
+    const int secondaryZone = zone_selector(r.tankLocation[1]);
+    (void)primaryZone;
+    m.Aim.Flues[3] = r.flueDiameter[0];
+    m.Aim.Flues[4] = r.flueDiameter[1];
+    d.FuelType = r.energySource[0];
+    float volume[2];
+    for (int k = 0; k < 2; ++k) volume[k] = r.systemCode3[k] == 0 ? 180.0f : r.tankVolume[k];
+    const int heatingKind = hc ? hc->systemKind : 0;
+    const int fuelCellWord = hc ? hc->detailedPlantKind : 0;
+    d.Active = fuelCellWord == 5 || (heatingKind != 5 && r.energySource[0] != 6);
+    SecondaryDhwType = r.energySource[1];
+    if (r.energySource[0] == 6) {
+        // A solar hot-water system: the plant network carries it.
+        m.PlantFlag = true;
+        CollectorPumpControl = r.auxPower1 / 1000.0f;
+        const int tankCode = r.energySource[1] == 1 ? 58 : 57;
+        const int system = r.auxCode3;
+        SolarSystemNumber = system;
+        EspPlantNetwork& n = m.PlantNetwork;
+        switch (system) {
+            case 1: n.BuildSolarDhwSystem1(secondaryZone, m.Controls, CollectorPumpControl, tankCode, r.tankLocation[1]); break;
+            case 2: n.BuildSolarDhwSystem2(secondaryZone, m.Controls, CollectorPumpControl, tankCode, r.tankLocation[1]); break;
+            case 3: n.BuildSolarDhwSystem3(secondaryZone, m.Controls, CollectorPumpControl, tankCode, r.tankLocation[1]); break;
+            case 4: n.BuildSolarDhwSystem4(secondaryZone, m.Controls, CollectorPumpControl, tankCode, r.tankLocation[1]); break;
+            default: break;
+        }
+        if (system >= 2 && system <= 4) {
+            d.Active = false;
+            const float collectorFluid = r.auxCode5 == 1 ? 4200.0f : 3500.0f;
+            const float loopFluid = r.auxCode6 == 1 ? 4200.0f : 3500.0f;
+            const float area = r.auxArea;
+            n.SetCollectorData({area, static_cast<float>(r.auxCode4), r.auxValues1[0], r.auxValues1[1], r.auxValues1[2],
+                                r.auxValues1[5], collectorFluid, 1.0f, r.auxValues1[3], r.auxValues1[4], 5.0f},
+                               {0, 30, 45, 60, 70, 0, 0, 0, 0, 0},
+                               {1.0f, 0.994f, 0.964f, 0.828f, 0.74f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+                               {r.auxValue1, r.auxValue2, r.auxCode6 == 1 ? 0.0f : 50.0f, area * 17.36f, 322.0f});
+            n.SetCollectorPumpData({5.0f, 2250.0f, 0, r.auxFlow1, r.auxPower1 / 1000.0f, r.auxValue3 / 100.0f});
+            auto surface = [](float V, float& radius) {
+                radius = std::sqrt(V / (1.28f * 3141.59f));
+                return 3.14159f * radius * radius + 6.28318f * radius * 1.28f;
+            };
+            float rad = 0;
+            const float V = volume[1];
+            const float A = surface(V, rad);
+            const float EF = r.energyFactor[1];
+            const float rsi = r.tankInsulationRsi[1];
+            if (!(EF > 0)) {
+                // The tank's loss is 1 / EF: an energy factor of 0 has none.
+                EspMessageLog::Add("Error: the solar system's hot-water tank has an energy factor of 0");
+                return false;
+            }
+            if (r.energySource[1] == 1) {
+                const float U = A > 0 ? ((1.0f / EF - 1.0f) * 15.25f) / A : 0.0f;
+                const float UA = U > 0 ? A / (1.0f / U + rsi) : 0.0f;
+                n.SetDhwTankData7({V, 4200.0f, UA, r.auxValues2[7] * 1000.0f, 0, 0, 0});
+            } else {
+                float s = 0;
+                const int type = r.tankType[1];
+                const bool pilot = type == 2 || type == 4 || type == 6;
+                float f = 0, R = 0;
+                if (tank_share(type, s)) {
+                    const float k = 1.0f - s;
+                    const float L = pilot ? (1 - EF) - static_cast<float>(r.systemCode4[1]) * 0.00914f * r.pilotEnergy[1]
+                                          : (1 - EF);
+                    f = L * k;
+                    R = pilot ? ((EF * 0.005027f + 1) * EF + f) * 100.0f : (1 - (1 - EF) * s) * 100.0f;
+                } else {
+                    // A tank type outside the table: no loss, full recovery.
+                    R = 100.0f;
+                }
+                const float U = A > 0 && EF > 0 ? (f * 15.25f) / (A * EF) : 0.0f;
+                const float UA = U > 0 ? A / (1.0f / U + rsi) : 0.0f;
+                n.SetDhwTankData14({V, 4200.0f, UA, r.auxValues2[7] * 1000.0f, 0, R, 165.0f, 0.0176f, 0.0055f, 0.9476f,
+                                    0.027f, 0.0023f, 0, 0});
+            }
+            if (system == 2) {
+                n.SetSolarTankData3({volume[0], 1.0f / (r.tankInsulationRsi[0] + 1.5f), 4200.0f});
+            } else {
+                float r1 = 0;
+                const float A1 = surface(volume[0], r1);
+                n.SetSolarTankData13({r.tankVolume[0], 4200.0f, 5.0f, loopFluid, A1 / (r.tankInsulationRsi[0] + 1.35f),
+                                      r.auxValues2[8], 0.012f, 0.014f, 300.0f, 0.4f, 0.4f, 0.5f, 2.0f});
+            }
+            n.SetMainsWaterData(1, {6.55f, 5.77f, 6.55f, 8.69f, 11.61f, 14.53f, 16.67f, 17.46f, 16.67f, 14.53f, 11.61f, 8.69f},
+                                {0, 0, 0, 0, 0, 0, 10, 25, 25, 45, 25, 10, 5, 0, 0, 15, 25, 45, 25, 30, 10, 5, 0, 0});
+            if (system == 2) {
+                n.SetTankPumpData({5.0f, 2250.0f, 0, r.auxFlow2, r.auxValue5 / 1000.0f, r.auxValues3[0]});
+                n.SetHeatExchangerData({1.0f, 1.0f, r.auxValues2[0], 1.0f, 0, 2.0f});
+                n.SetWaterDrawData({0, 0, 0, 0, 0, 0, 0, 10, 25, 25, 45, 25, 10, 5, 0, 0, 15, 25, 45, 25, 30, 10, 5, 0});
+            }
+        }
+        return true;
+    }
+    auto tank = [&](int k) {
+        EspDhwTankEntry t;
+        t.zone = r.tankLocation[k];
+        t.fuelType = r.energySource[k];
+        t.tankType = r.tankType[k];
+        t.efficiency = 0;
+        t.burnerCapacity = 2000.0f;
+        t.pilotEnergy = r.pilotEnergy[k];
+        t.tankSize = volume[k];
+        t.temperatureBand = 10.0f;
+        t.blanketRsi = r.tankInsulationRsi[k];
+        t.locationName = r.tankLocation[k] == 2 ? "basement" : "main_floor";
+        d.AddTank(t);
+    };
+    tank(0);
+    if (r.tankVolume[1] > 0 && r.energySource[1] != 7) tank(1);
+    return true;
+}
+
+bool EspHouseTranslator::TranslateVentilation(const CVentData& r, EspProject& p) {
+    EspModel& m = p.model;
+    EspVentilation& v = m.Ventilation;
+    const int type = r.ventKind;
+    m.Hvac.PrimarySystemType = type;
+    v.SystemType = type;
+    v.Active = type == 2;
+    if (type == 2) {
+        v.HighTest = {r.hrvTestTemp1, r.hrvTestEfficiency1, r.hrvTestPower1};
+        v.LowTest = {r.hrvTestTemp2, r.hrvTestEfficiency2, r.hrvTestPower2};
+        v.PreheaterCapacity = r.preheaterCapacity;
+        v.SupplyFlow = r.supplyFlow;
+        v.ExhaustFlow = r.exhaustFlow;
+        v.CoolingEfficiency = r.hrvValue6;
+        v.LowTrip = r.controlTemp1a;
+        v.HighTrip = r.controlTemp1b;
+        v.SupplyDuct = {r.duct1Codes[0], r.duct1Codes[1], r.duct1Codes[2], r.duct1Length, r.duct1Diameter, r.duct1Rsi};
+        v.ExhaustDuct = {r.duct2Codes[0], r.duct2Codes[1], r.duct2Codes[2], r.duct2Length, r.duct2Diameter, r.duct2Rsi};
+    }
+    m.Hvac.DraftFanPower = r.ventValue1;
+    VentilationFlow = r.airChangeRate > 0 ? r.airChangeRate : r.requiredFlow * 0.001f * 60 * 60;
+    return true;
+}
+
+// ---- heating, cooling, fuel cell, base loads -----------------------------------------------
+
+bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHouseModel*, EspProject& p) {
+    EspModel& m = p.model;
+    EspHvac& h = m.Hvac;
+    h.PrimaryPriority = 1;
+    h.SystemCount = 1;
+    h.Active = true;
+    h.HeatingCapacity = r.capacity * 1000.0f;
+    m.Aim.Flues[0] = m.Aim.Flues[1] = m.Aim.Flues[2] = 0;
+    HeatingKind = r.systemKind;
+    const int fuelCellWord = r.detailedPlantKind;
+    auto fuel_cell_block = [&] {
+        m.PlantNetwork.TankB = 85.0;
+        m.PlantNetwork.TankC = r.detailedPower1;
+        m.PlantNetwork.TankD = r.detailedPower2;
+        m.PlantNetwork.CoilZoneIndex = 1;
+        for (int k = 0; k < 6; ++k) m.PlantNetwork.Loss[static_cast<std::size_t>(k)] = r.detailedCoefficients2[k];
+        SetUpFuelCell(r, m);
+    };
+    // The capacity the core calculated was written into the records before
+    // the translation (in the house's own units, then converted with the
+    // rest): it is read here like a capacity the user gave.
+    switch (r.systemKind) {
+        case 1:
+            h.PrimarySystemType = 3;
+            h.BaseboardCapacity = r.baseboardCapacityMode == 2 ? r.baseboardCapacity * 1000.0f
+                                                                : r.baseboardCapacity * r.sizeFactor * 1000.0f;
+            if (fuelCellWord == 2) fuel_cell_block();
+            else m.ElectricalNetwork.SetUpFuelCellNetwork(0);
+            break;
+        case 2:
+            h.PrimarySystemType = 1;
+            h.HeatingCapacity = r.capacityMode == 2 ? r.capacity * r.sizeFactor * 1000.0f : r.capacity * 1000.0f;
+            m.Aim.Flues[0] = r.flueDiameter;
+            if (fuelCellWord == 2) fuel_cell_block();
+            else m.ElectricalNetwork.SetUpFuelCellNetwork(0);
+            break;
+        case 3:
+            h.PrimarySystemType = 2;
+            m.Aim.Flues[0] = r.flueDiameter;
+            if (fuelCellWord == 2) fuel_cell_block();
+            else m.ElectricalNetwork.SetUpFuelCellNetwork(0);
+            break;
+        case 5: fuel_cell_block(); break;
+        default: break;  // kind 4: the type the ventilation step gave stays
+    }
+    if (r.supplementary1Present) {
+        if (r.flue1Kind != 0 || r.flue2Kind != 0) h.SecondarySystemType = 4;
+        else m.Aim.Flues[1] = r.flue1Diameter;
+    }
+    if (r.supplementary2Present) m.Aim.Flues[2] = r.flue2Diameter;
+    h.CoolingMode = 0;
+    switch (r.heatPumpKind) {
+        case 1: h.CoolingType = 7; h.HeatPumpType = 7; break;
+        case 2: case 4: h.CoolingType = 7; h.HeatPumpType = 7; h.CoolingMode = 1; break;
+        case 3: h.CoolingType = 8; h.HeatPumpType = 8; break;
+        default: h.CoolingType = 0; break;
+    }
+    const bool cooling = h.CoolingType != 0;
+    if (h.PrimarySystemType == 3) h.FuelType = 1;
+    else if (r.fuel >= 1 && r.fuel <= 4) h.FuelType = r.fuel;
+    else if (r.fuel >= 5 && r.fuel <= 8) h.FuelType = 5;
+    if (h.PrimarySystemType != 3) h.SetFurnaceType(r.fuel);
+    h.Efficiency = (h.FuelType == 1 ? r.baseboardEfficiency : r.efficiency) / 100.0f;
+    h.CirculationFanMode = r.fanMode;
+    h.HeatingFanPower = r.fanPower;
+    h.PilotEnergy = r.pilotLight;
+    h.DuctFlag = 1;
+    CoolingFlag = cooling;
+    h.CoolingCapacity = cooling ? r.coolingCapacity * 1000.0f : 0.0f;
+    m.Controls.HeatingStartMonth = r.heatingSeasonStart;
+    m.Controls.HeatingEndMonth = r.heatingSeasonEnd;
+    m.Controls.CoolingStartMonth = r.coolingSeasonStart;
+    m.Controls.CoolingEndMonth = r.coolingSeasonEnd;
+    m.Controls.SetSeasonDays(cooling);
+    switch (h.PrimarySystemType) {
+        case 1: case 2: case 3: h.SystemCount = cooling ? 2 : 1; break;
+        case 4: h.Active = false; break;
+        case 7: h.SystemCount = cooling ? 3 : 2; break;
+        case 8: m.Gshp.Active = true; h.SystemCount = cooling ? 3 : 2; break;
+        default: break;
+    }
+    return true;
+}
+
+void EspHouseTranslator::SetUpFuelCell(const CHeatCoolData& r, EspModel& m) {
+    EspPlantNetwork& n = m.PlantNetwork;
+    if (r.detailedCode1 >= 1 && r.detailedCode1 <= 5) n.TankA = r.detailedValue;
+    n.TankC = r.detailedPower1;
+    n.TankD = r.detailedPower2;
+    const int word = r.detailedPlantKind;
+    if (word >= 1 && word <= 3) {
+        m.Hvac.PrimarySystemType = 4 + word;  // 5 heating, 6 hot water, 7 both
+        m.Dhw.Active = word != 1;
+        m.Hvac.Active = false;
+        m.PlantFlag = true;
+        n.FuelCellA = r.detailedRating1;
+        n.FuelCellB = r.detailedRating2;
+        n.FuelCellC = r.detailedCoefficients1[0];
+        n.FuelCellD = r.detailedCoefficients1[1];
+        n.FuelCellE = r.detailedCoefficients1[2];
+        n.FuelCellF = 0.42;
+        n.FuelCellSwitch = r.detailedSwitch == 1;
+        n.BuildFuelCellSystem(r.detailedPlantModel, word);
+    } else {
+        m.ElectricalNetwork.SetUpFuelCellNetwork(0);
+    }
+    m.ElectricalNetwork.SetUpFuelCellNetwork(word);
+}
+
+bool EspHouseTranslator::TranslateBaseLoads(const CBaseloadData& r, EspProject& p) {
+    EspModel& m = p.model;
+    Occupants = r.occupants[0] + r.occupants[1];
+    m.Dhw.SetOccupants(Occupants);
+    for (int k = 0; k < 3; ++k) {
+        OccupantCounts[static_cast<std::size_t>(k)] = r.occupants[k];
+        OccupantShares[static_cast<std::size_t>(k)] = r.occupancyFractions[k];
+    }
+    const float share = r.gainSplit;
+    auto occupancy = [&] {
+        m.Operations.SetBasementOccupancy(r.occupants[0], r.occupancyFractions[0] / 100, r.occupants[1],
+                                          r.occupancyFractions[1] / 100, r.occupants[2], r.occupancyFractions[2] / 100,
+                                          share);
+        m.Operations.SetMainZoneOccupancy(r.occupants[0], r.occupancyFractions[0] / 100, r.occupants[1],
+                                          r.occupancyFractions[1] / 100, r.occupants[2], r.occupancyFractions[2] / 100,
+                                          1 - share);
+    };
+    if (r.loadEntryMode == 1) {
+        BaseLoadWord = r.applianceCount1;
+        occupancy();
+        m.ElectricalNetwork.SetLoadProfile(0);
+    } else if (r.loadEntryMode == 0) {
+        m.ElectricalNetwork.SetLoadProfile(0);
+        occupancy();
+    } else {
+        const int profile = r.blInt5 >= 1 && r.blInt5 <= 4 ? r.blInt5 : 1;
+        m.ElectricalNetwork.SetLoadProfile(profile);
+        m.Operations.SetBasementOccupancy(2, 0.5f, 0, 0, 0, 0, 0);
+        m.Operations.SetMainZoneOccupancy(r.occupants[0], r.occupancyFractions[0] / 100, r.occupants[1],
+                                          r.occupancyFractions[1] / 100, r.occupants[2], r.occupancyFractions[2] / 100,
+                                          1 - share);
+    }
+    return true;
+}
+
+// ---- zone assembly ----------------------------------------------------------------------
+
+int EspHouseTranslator::AssembleZones(EspProject& p) {
+    EspModel& m = p.model;
+    EspGeometry& g = m.Geometry;
+    m.SetCpcalcOrigin(0, 0, 0, 0);
+    m.SetGround("unknown", false, "", "", "", "");
+    m.SetZoneFiles(2, "", "", false, "", 0, 0, "");
+    m.SetView(0, 0, 0, 40.0f, false);
+    m.SetSkyViews(0, 0, 0);
+    m.UalFile = "unknown";
+    m.SetPrimaryEnergyConversion(0, 0, 0, 0, 0, 0, 0);
+    m.SetHeatingEmissions(0, 0, 0);
+    m.SetCoolingEmissions(0, 0, 0);
+    m.SetLightingEmissions(0, 0, 0);
+    m.SetFanEmissions(0, 0, 0);
+    m.SetSmallPowerEmissions(0, 0, 0);
+    m.SetHotWaterEmissions(0, 0, 0);
+    m.DmdsFile = "unknown";
+    m.SetCpcalc(false, 2, 0, 0, 0, 0);
+    m.SetCpcalcOrigin(0, 0, 0, 0);
+    m.NltFlag = m.G1dFlag = false;
+    m.G1dFile = "unknown";
+    m.SetSpfOutputs(false);
+    m.SpfFile = "unknown";
+    m.PntCount = 0;
+    m.PntFile = "unknown";
+    m.SetTdfItem(0, false, 0, "", "", "");
+
+    const int kind = g.FoundationKind;
+    const bool plant = m.PlantFlag;
+    OccupantGainFraction = plant ? ((kind == 1 || kind == 2 || kind == 4) ? 0.6f : 0.9f) : 0.0f;
+
+    // Zones first: the zone list fixes the zone numbers every later set-up
+    // uses.
+    if (ZoneGroupsFlag && m.Constructions.CountZoneGroups() > 0) {
+        BuildGroupZones(p);
+    } else {
+        BuildSingleZoneHouse(p);
+    }
+    m.Hvac.SetZones(m.ZoneCount, kind, m.Controls.HeatingOn, names().RootName);
+    m.Hvac.SetCapacities(CoolingFlag);
+    m.Operations.ComputeOccupantGains(1);
+    m.Operations.ApplyOccupantGains(MainZoneIndex(), OccupantGainFraction);
+    SetUpMainZoneControls(p);
+    if (ZoneGroupsFlag && m.ZoneCount > 3) {
+        for (EspZoneGroup* z = m.Constructions.ZoneGroups; z; z = z->next)
+            m.Operations.SetZoneOccupancy(z->groupNumber, OccupantCounts[0], OccupantShares[0] / 100,
+                                          OccupantCounts[1], OccupantShares[1] / 100, OccupantCounts[2],
+                                          OccupantShares[2] / 100, 1.0f);
+    }
+    m.Operations.SetZoneFlowControl(1, 0);
+    FlowFactor1 = 0.6f;
+    FlowFactor2 = 1.0f;
+    m.Operations.SetZoneFlowControl(MainZoneIndex(), 0);
+    m.Operations.SetMainZoneAirFlow(FlowFactor1 * VentilationFlow, FlowFactor2 * AirChanges50, g.fMainZoneVolume);
+    const int b = BasementZoneIndex();
+    if (b > 0) {
+        m.Operations.ComputeOccupantGains(2);
+        if (kind == 1 || kind == 4) {
+            FlowFactor1 = 0;
+            FlowFactor2 = 0.6f;
+            if (plant) OccupantGainFraction = 0.3f;
+            m.Operations.ApplyOccupantGains(b, OccupantGainFraction);
+            SetUpBasementControls(m);
+            m.Operations.SetZoneFlowControl(b, 0);
+            m.Operations.SetBasementAirFlow(0, 0.6f * AirChanges50, g.fBsmtFloorArea * g.fBsmtWallHeight);
+        } else if (kind == 2) {
+            FlowFactor1 = FlowFactor2 = 0;
+            if (plant) OccupantGainFraction = 0;
+            m.Hvac.BasementShare = 0;
+            m.Operations.ApplyOccupantGains(b, 0);
+            SetUpBasementControls(m);
+            m.Operations.SetZoneFlowControl(b, 0);
+            m.Operations.SetBasementAirFlow(0, 0, g.fBsmtFloorArea * g.fBsmtWallHeight);
+        }
+    }
+    if (AtticZoneIndex() > 0) {
+        SetUpAtticControls(m);
+        m.Operations.SetAtticAirFlow(0, 0, g.fAtticFloorArea);
+        m.Operations.SetZoneFlowControl(AtticZoneIndex(), 0);
+    }
+    if (GarageZoneIndex() > 0) {
+        m.Operations.SetGarageAirFlow();
+        m.Controls.LinkZone(GarageZoneIndex(), GarageZoneIndex());
+    }
+    if (m.Dhw.FuelType == 6) m.Controls.AddSolarHotWaterLoops(CollectorPumpControl, SecondaryDhwType, SolarSystemNumber);
+    return 0;
+}
+
+int EspHouseTranslator::BuildSingleZoneHouse(EspProject& p) {
+    EspModel& m = p.model;
+    EspGeometry& g = m.Geometry;
+    EspConstructionFile& c = m.Constructions;
+    const int kind = g.FoundationKind;
+    if (!c.Walls) return 1;
+    for (EspSurfaceNode* w = c.Walls; w; w = w->next)
+        if (w->level <= 0) w->level = 1;
+    if (g.fPlanLongSide <= 0.01f || g.fPlanShortSide <= 0.01f) {
+        // No foundation gave the plan: a square of the wall perimeter.
+        g.fPlanLongSide = g.fPlanShortSide = g.fTotalWallLength / 4;
+    }
+    // Walls whose facing is not known take the free sides, west first (a
+    // single record then stands for the whole rectangle's perimeter).
+    if (!c.AllWallsHaveSide()) c.AssignWallSides();
+    c.Walls = OrderWallsBySide(g, c, c.Walls);
+    c.PlanLongSide = g.fPlanLongSide;
+    c.PlanShortSide = g.fPlanShortSide;
+    g.BuildMainZoneWalls(c, c.Walls);
+    g.MeasureWalls(c, c.Walls);
+    m.BuildZoneList(false);
+    for (EspSurfaceNode* w = c.Walls; w; w = w->next) m.AssignWindowsToZone(w->id, c.WindowOpenings, 1);
+    const bool basement = BasementZoneIndex() > 0 && (kind == 1 || kind == 2 || kind == 4);
+    const float height = HighestWallHeight > 0 ? HighestWallHeight : 2.4f;
+    if (basement) {
+        const float perimeter = FoundationPerimeter > 0.01f ? FoundationPerimeter : g.fTotalWallLength;
+        const char placement = ConfigCode.size() > 2 ? ConfigCode[2] : 'N';
+        m.Basement.InsulationRsi = g.SetBasementInsulation(placement, InsulationInterior, DefaultRsi, InsulationExterior);
+        g.SetBasementDimensions(m.Basement, g.fBsmtFloorLength > 0 ? g.fBsmtFloorLength : g.fPlanLongSide,
+                                g.fBsmtFloorWidth > 0 ? g.fBsmtFloorWidth : g.fPlanShortSide,
+                                FoundationHeight > 0 ? FoundationHeight : 2.0f, perimeter,
+                                kind == 2 ? 0.05f : FoundationDepth, FoundationValue, g.fMainFloorArea);
+        g.BuildBasementWallsByShape(c, m.Basement, ConfigCode, g.fBsmtWallArea, g.iBsmtFloorShape);
+    }
+    g.SetStoreyHeights(height / std::max(1, StoreyCount), g.fMainFloorArea);
+    g.ComputeMainFloorArea(c.iWallLayoutCode);
+    c.NumberSurfaces();
+    m.ZoneTmcFile[0] = names().ZoneNames[0] + ".tmc";
+    const int heating = HeatingKind;
+    // The rooms' partitions belong to zones of their own, which this one-zone
+    // geometry does not build: they are kept out of the main zone, whose
+    // surfaces must close around it.
+    EspSurfaceNode* partitions = c.InteriorWalls;
+    c.InteriorWalls = nullptr;
+    g.BuildMainElevation(c, m.Connections, m.Tmc, MainZoneIndex(), heating == 4 ? 4 : 0, c.Walls);
+    c.InteriorWalls = partitions;
+    g.fMainZoneVolume = g.fMainFloorArea * height;
+    if (basement) BuildFoundationZone(p, "basement", "simplified basement elevation");
+    if (AtticZoneIndex() > 0) g.BuildAtticZone(c, m.Connections, c.PlanShape);
+    if (GarageZoneIndex() > 0) g.BuildGarageByLayout(c, m.Connections, m.Basement);
+    m.Connections.LinkCurrentSurfaces(kind);
+    m.Connections.UpdateSurfaceTotal(m.ZoneCount);
+    return 0;
+}
+
+int EspHouseTranslator::NextSide(int shape, int layout, int side) {
+    auto once = [&](int flag, int yes, int no) {
+        bool& f = SideFlags[static_cast<std::size_t>(flag)];
+        if (f) {
+            f = false;
+            return yes;
+        }
+        return no;
+    };
+    enum { A, B, C, D, E, F };
+    // The plain turn around a rectangle; also for a layout the tables of
+    // shapes 2, 3 and 8 do not list, where a side left unchanged would end
+    // the walk after one wall.
+    auto plain = [&] { return side == 1 ? 7 : side == 3 ? 1 : side == 5 ? 3 : side == 7 ? 5 : side; };
+    auto shape3 = [&](int lay) {
+        switch (lay) {
+            case 5: return side == 1 ? once(E, 3, 7) : side == 3 ? 1 : side == 5 ? 3 : side == 7 ? 5 : side;
+            case 6: return side == 1 ? 7 : side == 3 ? 1 : side == 5 ? 3 : side == 7 ? once(E, 5, 1) : side;
+            case 7: return side == 1 ? 7 : side == 3 ? once(E, 5, 1) : side == 5 ? 3 : side == 7 ? 5 : side;
+            case 8: return side == 1 ? 7 : side == 3 ? 1 : side == 5 ? once(E, 7, 3) : side == 7 ? 5 : side;
+            default: return plain();
+        }
+    };
+    if (shape == 2) {
+        switch (layout) {
+            case 1: return side == 1 ? once(D, 3, 7) : side == 3 ? 1 : side == 5 ? 3 : side == 7 ? once(A, 5, 1) : side;
+            case 2: return side == 1 ? 7 : side == 3 ? once(C, 5, 1) : side == 5 ? once(B, 7, 3) : side == 7 ? 5 : side;
+            case 3:
+                if (side == 1) {
+                    SideFlags[A] = false;
+                    return 7;
+                }
+                if (side == 7) return SideFlags[A] ? 5 : 1;
+                return side == 3 ? 1 : side == 5 ? once(B, 7, 3) : side;
+            case 4: return side == 1 ? once(A, 3, 7) : side == 3 ? once(C, 5, 1) : side == 5 ? 3 : side == 7 ? 5 : side;
+            default: return plain();
+        }
+    }
+    if (shape == 3) return shape3(layout);
+    if (shape == 8) {
+        if (layout == 7)
+            return side == 1 ? once(F, 1, 7) : side == 3 ? once(E, 5, 1) : side == 5 ? 3 : side == 7 ? 5 : side;
+        return shape3(layout);
+    }
+    return plain();
+}
+
+EspSurfaceNode* EspHouseTranslator::OrderWallsBySide(EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first) {
+    std::vector<EspSurfaceNode*> remaining, ordered;
+    for (EspSurfaceNode* w = first; w; w = w->next) remaining.push_back(w);
+    const int storeys = std::max(1, StoreyCount);
+    int position = 0;
+    for (int s = 1; s <= storeys; ++s) {
+        int side = 1;
+        for (std::size_t guard = 0; guard < 4 * remaining.size() + 8; ++guard) {
+            side = NextSide(c.PlanShape, c.iWallLayoutCode, side);
+            auto it = std::find_if(remaining.begin(), remaining.end(), [&](EspSurfaceNode* w) {
+                return w->level == s && w->side == side && w->category == 2;
+            });
+            if (it == remaining.end()) break;
+            (*it)->number = ++position;
+            ordered.push_back(*it);
+            remaining.erase(it);
+            if (remaining.empty() || remaining.front()->level != s) break;
+        }
+    }
+    // Walls the walk did not reach keep their order after the chain.
+    for (EspSurfaceNode* w : remaining) ordered.push_back(w);
+    for (std::size_t k = 0; k < ordered.size(); ++k) {
+        ordered[k]->prev = k ? ordered[k - 1] : nullptr;
+        ordered[k]->next = k + 1 < ordered.size() ? ordered[k + 1] : nullptr;
+    }
+    EspSurfaceNode* head = ordered.empty() ? nullptr : ordered.front();
+    if (c.PlanShape == 8)
+        for (int s = 1; s <= storeys; ++s) AlignShapeWalls(s, g, c, head, c.iWallLayoutCode);
+    return head;
+}
+
+void EspHouseTranslator::SwapWallData(EspSurfaceNode& a, EspSurfaceNode& b) {
+    EspSurfaceNode* ap = a.prev;
+    EspSurfaceNode* an = a.next;
+    EspSurfaceNode* bp = b.prev;
+    EspSurfaceNode* bn = b.next;
+    const std::string al = a.sideLabel, bl = b.sideLabel;
+    const int anum = a.number, bnum = b.number;
+    std::swap(a, b);
+    a.prev = ap, a.next = an, a.sideLabel = al, a.number = anum;
+    b.prev = bp, b.next = bn, b.sideLabel = bl, b.number = bnum;
+}
+
+void EspHouseTranslator::AlignShapeWalls(int storey, EspGeometry&, EspConstructionFile&, EspSurfaceNode* first,
+                                         int layout) {
+    auto nth = [&](int side, int n) { return EspConstructionFile::FindNthWall(storey, first, side, n); };
+    auto differ = [](const EspSurfaceNode* a, const EspSurfaceNode* b) {
+        return a && b && std::fabs(a->length - b->length) > 0.01f;
+    };
+    auto swap = [&](EspSurfaceNode* a, EspSurfaceNode* b, std::array<float, 2>& record) {
+        if (!a || !b) return;
+        SwapWallData(*a, *b);
+        record = {a->length, b->length};
+    };
+    switch (layout) {
+        case 5:
+            if (differ(nth(7, 1), nth(3, 2))) swap(nth(3, 1), nth(3, 2), Shape8Lengths1);
+            break;
+        case 6:
+            if (differ(nth(7, 1), nth(3, 1))) swap(nth(3, 1), nth(3, 2), Shape8Lengths1);
+            break;
+        case 7: {
+            EspSurfaceNode* n1 = nth(5, 1);
+            EspSurfaceNode* s2 = nth(1, 2);
+            if (n1 && s2 && n1->length - s2->length > 0.01f) {
+                swap(nth(1, 1), s2, Shape8Lengths2);
+                EspSurfaceNode* e1 = nth(3, 1);
+                EspSurfaceNode* e2 = nth(3, 2);
+                if (e1 && e2 && !(e1->height - e2->height >= 0.01f)) swap(e1, e2, Shape8Lengths2);
+            } else if (n1 && s2 && s2->length - n1->length > 0.01f) {
+                swap(n1, nth(5, 2), Shape8Lengths2);
+            }
+            break;
+        }
+        case 8:
+            if (differ(nth(5, 2), nth(1, 1))) swap(nth(1, 1), nth(1, 2), Shape8Lengths2);
+            break;
+        default: break;
+    }
+}
+
+void EspHouseTranslator::BuildGroupZones(EspProject& p) {
+    // Rooms and zone records each give the house one zone; the house's own
+    // walls stand around the first of them.
+    BuildSingleZoneHouse(p);
+}
+
+void EspHouseTranslator::BuildFoundationZone(EspProject& p, const std::string& zoneName, const std::string& description) {
+    EspModel& m = p.model;
+    EspGeometry& g = m.Geometry;
+    EspConstructionFile& c = m.Constructions;
+    const int b = BasementZoneIndex();
+    if (b >= 1 && b <= kMaxZones) g.sZoneDescription[static_cast<std::size_t>(b - 1)] = description;
+    m.Basement.BaseName = zoneName;
+    const int kind = g.FoundationKind;
+    const float L = g.fBsmtFloorLength, W = g.fBsmtFloorWidth;
+    if (kind == 1 || kind == 4) {
+        if (EspSurfaceNode* f = c.NewFloor(FoundationName, ConfigCode, L, W, FloorResistance)) {
+            f->code2 = FirstInsulationCode;
+            f->description = ConstructionName;
+            f->floorValue1 = InsulationExterior;
+            f->floorValue2 = InsulationInterior;
+            // The floor's resistance from the two insulation values.
+            f->rsi = (InsulationExterior + InsulationInterior) / 0.176f;
+            f->kind = 6;
+            c.AppendExposedFloor(f);
+        }
+    } else if (kind == 2) {
+        AddFloorStrip(c, L, W, 1.0f);
+        if (c.ExposedFloors) {
+            c.ExposedFloors->code2 = FirstInsulationCode;
+            c.ExposedFloors->description = ConstructionName;
+            c.ExposedFloors->kind = 6;
+        }
+    }
+    const float area = L * W;
+    if (FloorInsulationText == "User specified") {
+        if (EspSurfaceNode* f = c.NewFloor("slab", "userdefined", L, area, FloorValue)) c.AppendFloor(f);
+    } else if (EspSurfaceNode* f = c.NewFloor("floor_r", ConfigCode, L, area, 0.55f)) {
+        c.AppendFloor(f);
+    }
+    if (EspSurfaceNode* ceil = c.NewCeiling("floor_r", "userdefined", 0, 0, 0, 0, 0, area, L, W, FloorValue))
+        c.AppendFoundationCeiling(ceil);
+    g.ComputeRoofAreas();
+    g.BuildBasementElevation(m.Tmc, m.Basement, c, m.Connections, HeatingKind == 4 ? 4 : 0);
+}
+
+bool EspHouseTranslator::AddFloorStrip(EspConstructionFile& c, float length, float width, float height) {
+    const std::string name = FoundationName.empty() ? "strip_floor" : FoundationName + "_strip";
+    if (length < 1.0f) {
+        EspMessageLog::Add("Error: \"" + name + "\" Floor length set too small.");
+        return false;
+    }
+    if (EspSurfaceNode* f = c.NewFloor(name, ConfigCode, length, length * width, FloorResistance)) {
+        f->height = height;
+        f->kind = 5;
+        c.AppendExposedFloor(f);
+    }
+    return true;
+}
+
+// ---- controls by system -------------------------------------------------------------------
+
+namespace {
+void control_set_up(EspModel& m, int z, const std::array<int, 4>& actuator) {
+    if (z < 1 || z > kMaxZones) return;
+    m.Controls.SetFunctionName(z, names().ZoneNames[static_cast<std::size_t>(z - 1)]);
+    m.Controls.SetFunctionSensor(z, 0, 0, 0, 0, 0);
+    m.Controls.SetFunctionActuator(z, actuator[0], actuator[1], actuator[2], actuator[3]);
+}
+}  // namespace
+
+void EspHouseTranslator::SetUpMainZoneControls(EspProject& p) {
+    EspModel& m = p.model;
+    EspHvac& h = m.Hvac;
+    const int z = ProcessZoneGroups(p);
+    switch (h.PrimarySystemType) {
+        case 1: case 2: case 3:
+            m.Controls.SetMainZoneControl(z, z, h.MainShare, h.MainShare, CoolingFlag, false, 0);
+            control_set_up(m, z, {0, 0, 0, 0});
+            break;
+        case 4:
+            SetUpMainZoneControlsByFoundation(p, StoreyCode);
+            if (m.Dhw.FuelType == 6) m.Controls.SetCogenerationPlant();
+            break;
+        case 5: m.Controls.SetZonePlantHeating(h.ServedZones, m.ZoneCount); break;
+        case 6:
+            SetUpMainZoneControlsByFoundation(p, StoreyCode);
+            m.Controls.SetCogenerationPlant();
+            break;
+        case 7: m.Controls.SetZonePlantHeatingYearTank(h.ServedZones, m.ZoneCount); break;
+        default: {
+            const int mz = MainZoneIndex();
+            m.Controls.SetMainZoneControl(mz, mz, h.MainShare, h.MainShare, CoolingFlag, false, 0);
+            control_set_up(m, mz, {0, 0, 0, 0});
+            break;
+        }
+    }
+}
+
+void EspHouseTranslator::SetUpMainZoneControlsByFoundation(EspProject& p, int storeys) {
+    EspModel& m = p.model;
+    const int z = ProcessZoneGroups(p);
+    const int f = m.Geometry.FoundationKind;
+    std::array<int, 4> act{};
+    bool setUp = true;
+    if (storeys == 2 || storeys == 4) {
+        if (f == 0) act = {0, 0, 0, 0};
+        else if (f == 1 || f == 2 || f == 4) act = {1, 5, 6, 0};
+        else setUp = false;
+    } else {
+        if (f == 0 || f == 3) act = {1, 5, 7, 0};
+        else if (f == 1 || f == 2 || f == 4) act = {1, 6, 6, 0};
+        else setUp = false;
+    }
+    if (!setUp) return;
+    m.Controls.SetMainZoneControl(z, z, m.Hvac.MainShare, m.Hvac.MainShare, CoolingFlag, false, 0);
+    control_set_up(m, z, act);
+}
+
+void EspHouseTranslator::SetUpBasementControls(EspModel& m) {
+    const int b = BasementZoneIndex();
+    const int type = m.Hvac.PrimarySystemType;
+    const int f = m.Geometry.FoundationKind;
+    auto foundation = [&] {
+        m.Controls.SetFoundationZoneControl(b, b, m.Hvac.BasementShare, m.Hvac.BasementShare, f, CoolingFlag, false);
+    };
+    if (type == 5 || type == 6 || type == 7) return;
+    if (type == 4) {
+        const int s = StoreyCode;
+        if (s == 1 || s == 3 || s == 5) {
+            foundation();
+            control_set_up(m, b, m.Controls.HeatingOn ? std::array<int, 4>{2, 6, 7, 0} : std::array<int, 4>{0, 0, 0, 0});
+        } else if (f == 0 || f == 3) {
+            foundation();
+            control_set_up(m, b, {0, 0, 0, 0});
+        } else if (f == 1 || f == 2 || f == 4) {
+            foundation();
+            control_set_up(m, b, {0, 0, 0, 0});
+            foundation();
+            m.Controls.SetFunctionSensor(b, 0, 0, 0, 0, 0);
+            m.Controls.SetFunctionActuator(b, 0, 0, 0, 0);
+        }
+        return;
+    }
+    foundation();
+    control_set_up(m, b, {0, 0, 0, 0});
+}
+
+void EspHouseTranslator::SetUpAtticControls(EspModel& m) {
+    const int type = m.Hvac.PrimarySystemType;
+    if (type >= 5 && type <= 7) return;
+    const int a = AtticZoneIndex();
+    m.Controls.SetFreeFloatingControl(a, a);
+    control_set_up(m, a, {0, 0, 0, 0});
+}
+
+int EspHouseTranslator::ProcessZoneGroups(EspProject& p) {
+    // One pass over the groups: the first group with its flag set holds the
+    // main zone's controls; groups before it get the main zone's systems
+    // once each (they are never walked again, so the pass always ends).
+    EspModel& m = p.model;
+    int count = 0;
+    for (EspZoneGroup* z = m.Constructions.ZoneGroups; z; z = z->next) {
+        ++count;
+        const bool flag = static_cast<std::size_t>(count - 1) < GroupFlags.size() && GroupFlags[static_cast<std::size_t>(count - 1)];
+        if (flag) return count;
+    }
+    return 1;
+}
+
+}  // namespace espr

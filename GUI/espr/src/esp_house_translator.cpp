@@ -1,0 +1,711 @@
+// The house translation's drivers and its envelope steps: the house record,
+// walls, doors, windows, ceilings, floors, rooms and zone records, the
+// temperatures and natural-air records, and the foundation.
+#include "espr/esp_house_translator.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "espr/esp_export.h"
+#include "espr/esp_location_database.h"
+#include "espr/esp_materials.h"
+#include "espr/esp_message_log.h"
+#include "libraries/code_records.h"
+#include "model/envelope_data.h"
+#include "model/foundation_data.h"
+#include "model/heatcool_data.h"
+#include "model/house_data.h"
+#include "model/house_object_list.h"
+#include "model/model_context.h"
+#include "model/opening_data.h"
+#include "model/room_data.h"
+#include "model/system_data.h"
+#include "model/baseload_data.h"
+#include "model/vent_data.h"
+#include "model/units.h"
+#include "qor/blocks/dirwth.h"
+
+namespace espr {
+
+namespace {
+
+WeatherNameStep& weather_step() {
+    static WeatherNameStep s;
+    return s;
+}
+
+std::string trimmed(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    std::size_t a = 0;
+    while (a < s.size() && s[a] == ' ') ++a;
+    return s.substr(a);
+}
+
+std::string weather_name(bool region, int index) {
+    if (weather_step()) return weather_step()(region, index);
+    if (region) {
+        if (index < 1 || index > 64) return {};
+        return trimmed(std::string(qor::DIRWTHC.REGONS(index).trimmed()));
+    }
+    if (index < 1 || index > 256) return {};
+    return trimmed(std::string(qor::DIRWTHC.NAMCTY(index).trimmed()));
+}
+
+std::string str(const CString& s) { return std::string(s); }
+
+// The default resistance of a foundation configuration by its kind letter
+// (the second letter of the code): "B" and "W" 0.006, "C" 0.346, other
+// kinds 0.176 (RSI; the export works in metric units).
+float default_rsi_of(const std::string& code) {
+    const char k = code.size() > 1 ? code[1] : ' ';
+    if (k == 'B' || k == 'W') return 0.006f;
+    if (k == 'C') return 0.346f;
+    return 0.176f;
+}
+
+}  // namespace
+
+void set_weather_name_step(WeatherNameStep step) { weather_step() = std::move(step); }
+
+VintageOf VintageForCode(int code) {
+    switch (code) {
+        case 1: case 10: case 11: return {9, 7};
+        case 2: case 3: case 4: return {0, 5};
+        case 5: case 6: return {1, 5};
+        case 7: return {2, 5};
+        case 8: return {3, 5};
+        case 9: return {4, 5};
+        default: return {};
+    }
+}
+
+int StoreyCountOf(int code, int current) {
+    switch (code) {
+        case 1: case 2: return 1;
+        case 3: case 4: return 2;
+        case 5: return 3;
+        case 6: return 4;
+        case 999: return 3;
+        default: return current;
+    }
+}
+
+std::string RoomKindName(int type, const std::string& componentName) {
+    static const char* kNames[] = {"kitchen", "livingRoom", "diningRoom", "bedroom", "bathroom", "utilityRoom"};
+    if (type >= 1 && type <= 6) return kNames[type - 1];
+    return componentName;
+}
+
+int AirtightnessClass(const std::string& letter) {
+    const char c = letter.empty() ? ' ' : letter[0];
+    switch (c) {
+        case 'x': case 'X': return 1;
+        case 'a': case 'A': return 3;
+        case 'b': case 'B': return 4;
+        case 'c': case 'C': return 5;
+        default: return 6;
+    }
+}
+
+// ---- drivers ----------------------------------------------------------------
+
+EspHouseTranslator::EspHouseTranslator() { EspComponent::ResetZoneIndices(); }
+
+void EspHouseTranslator::ResetGeometry(EspModel& m) {
+    WallRsi = 0;
+    CeilingValue = 0;
+    HighestWallHeight = 0;
+    m.Geometry.Reset();
+    m.Reset();
+}
+
+bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
+    IEspHouseModel* hm = doc.Model();
+    if (!hm) return true;  // a document that only names a house
+    IHouseDocument& house = hm->House();
+    EspModel& m = p.model;
+    Failures = 0;
+    ResetGeometry(m);
+    // The model's own defaults of a house: the site and the zones' names
+    // and numbers start over for every export.
+    m.SetRootName(names().RootName);
+
+    if (CCodeEditDataArray* codes = hm->Codes()) EspMaterialTable::Instance()->RegisterHouseCodes(*codes);
+
+    // A capacity the core calculates is calculated first, on the house in
+    // its own units: the calculation writes its results back into the
+    // records, and the translation then reads them converted like every
+    // other value.
+    const CHouseObjectList& source = house.GetObjectList();
+    for (int i = 0; i < source.GetSize(); ++i) {
+        const CHouseObject* ob = source.GetAt(i);
+        if (ob->IsDeleted() || ob->m_type != kTypeHeatCool) continue;
+        if (const auto* hc = ob->GetDataAs<CHeatCoolData>()) {
+            if ((hc->systemKind == 1 && hc->baseboardCapacityMode == 2) ||
+                (hc->systemKind == 2 && hc->capacityMode == 2))
+                hm->CalculateHouse();
+        }
+        break;
+    }
+
+    // The steps read a metric copy of the house: the document's records stay
+    // exactly as they are, whatever its unit system.
+    CHouseObjectList list(house.GetObjectList());
+    const int units = house.GetUnitSystem();
+    if (units != units::kMetric) {
+        const int dir = GetConversionDirection(units, units::kMetric);
+        if (dir != units::kNoDirection) list.ConvertUnits(dir);
+    }
+    CHeatCoolData* hc = nullptr;
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (!list.GetAt(i)->IsDeleted() && list.GetAt(i)->m_type == kTypeHeatCool) {
+            hc = list.GetAt(i)->GetDataAs<CHeatCoolData>();
+            break;
+        }
+    const CStoredData* third = list.GetSize() > 2 ? list.GetAt(2)->GetData() : nullptr;
+
+    EspConstructionFile& c = m.Constructions;
+    EspGeometry& g = m.Geometry;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CHouseObject* ob = list.GetAt(i);
+        if (ob->IsDeleted()) continue;
+        CStoredData* r = ob->GetData();
+        if (!r) continue;
+        const std::string name = str(ob->m_name);
+        bool ok = true;
+        switch (ob->m_type) {
+            case kTypeHouse:
+                if (auto* d = dynamic_cast<CHouseData*>(r)) ok = TranslateHouseData(*d, p);
+                break;
+            case kTypeCeiling:
+            case kTypeCeilingKind45:
+                if (auto* d = dynamic_cast<CCeilingData*>(r)) ok = TranslateCeiling(*d, name, p);
+                break;
+            case kTypeWall:
+                if (auto* d = dynamic_cast<CWallData*>(r)) ok = TranslateWall(*d, name, ob->m_id, ob->m_linkId, p);
+                break;
+            case kTypeWindow:
+                if (auto* d = dynamic_cast<CWindowData*>(r)) ok = TranslateWindow(*d, name, ob->m_linkId, p);
+                break;
+            case kTypeDoor:
+                if (auto* d = dynamic_cast<CDoorData*>(r)) ok = TranslateDoor(*d, name, ob->m_linkId, ob->m_id, c);
+                break;
+            case kTypeExposedFloor:
+                if (auto* d = dynamic_cast<CFloorData*>(r)) ok = TranslateExposedFloor(*d, name, c);
+                break;
+            case kTypeFoundation:
+                if (auto* d = dynamic_cast<CFoundationData*>(r)) ok = TranslateFoundation(*d, third, name, ob->m_id, p);
+                break;
+            case kTypeTemperatures:
+                if (auto* d = dynamic_cast<CTempData*>(r)) ok = TranslateTemperatures(*d, hc, p);
+                break;
+            case kTypeBaseLoads:
+                if (auto* d = dynamic_cast<CBaseloadData*>(r)) ok = TranslateBaseLoads(*d, p);
+                break;
+            case kTypeNaturalAir:
+                if (auto* d = dynamic_cast<CNatAirData*>(r)) ok = TranslateNaturalAir(*d, hc, p);
+                break;
+            case kTypeVentilation:
+                if (auto* d = dynamic_cast<CVentData*>(r)) ok = TranslateVentilation(*d, p);
+                break;
+            case kTypeHeatCool:
+                if (auto* d = dynamic_cast<CHeatCoolData*>(r)) ok = TranslateHeatingCooling(*d, hm, p);
+                break;
+            case kTypeHotWater:
+                if (auto* d = dynamic_cast<CHotWaterData*>(r)) ok = TranslateHotWater(*d, hc, p);
+                break;
+            case kTypeFloorHeader: break;  // floor headers are not exported
+            case kTypeRoom:
+                if (auto* d = dynamic_cast<CRoomBase*>(r)) {
+                    if (ZoneGroupCountOk(c)) {
+                        ok = AddRoomWalls(*d, name, ob->m_id, c);
+                        ok = AddZoneGroup(*d, name, ob->m_id, c, g) && ok;
+                    } else {
+                        ok = false;
+                    }
+                }
+                break;
+            case kTypeZone:
+                if (auto* d = dynamic_cast<CRoomBase*>(r)) ok = ZoneGroupCountOk(c) && AddZoneGroup(*d, name, ob->m_id, c, g);
+                break;
+            default: break;  // garages, basement rooms, generation and the rest
+        }
+        if (!ok) ++Failures;
+    }
+    if (names().TraceFlag) c.DumpWindowData();
+    return Failures == 0;
+}
+
+bool EspHouseTranslator::ZoneGroupCountOk(EspConstructionFile& c) {
+    if (c.CountZoneGroups() < kMaxZoneGroups) return true;
+    if (!GroupLimitReported) {
+        EspMessageLog::Add("Error: the model holds at most " + std::to_string(kMaxZoneGroups) +
+                            " rooms and zones; the house has more");
+        GroupLimitReported = true;
+    }
+    return false;
+}
+
+void EspHouseTranslator::SetSimulationParameters(EspProject& p) {
+    EspModel& m = p.model;
+    m.Aim.Active = true;
+    m.Controls.Active = true;
+    m.Rad.Active = false;
+    m.AirFlowNetwork.Active = false;
+    m.Ipv.Active = false;
+    if (m.PlantFlag && m.Dhw.FuelType == 6) {
+        m.SetSimulationParameters(1, 1, 3, 60, 5, false, 0);
+        m.SetSimulationSet(1, 1, 4, 30, 9, "def", "silent");
+    } else if (m.PlantFlag) {
+        m.SetSimulationParameters(1, 1, 12, 1, 5, false, 0);
+        m.SetSimulationSet(1, 24, 1, 7, 2, "def", "silent");
+    } else {
+        m.SetSimulationParameters(1, 7, 1, 10, 5, false, 0);
+        m.SetSimulationSet(1, 1, 1, 31, 12, "def", "silent");
+    }
+    m.WeekendDay1 = 6;
+    m.WeekendDay2 = 7;
+    m.ConfigIndex = 1;
+}
+
+void EspHouseTranslator::PlaceWindowOpenings(EspProject& p) {
+    EspConstructionFile& c = p.model.Constructions;
+    EspGeometry& g = p.model.Geometry;
+    c.AttachDoorsToWalls(c.Walls, false);
+    c.PlaceWindows(g.iBsmtId, c.Walls);
+    if (c.PlanShape == 0 && c.CountZoneGroups() == 0) {
+        if (c.HasFourEqualWalls()) c.AssignWallSides();
+        int n = 0;
+        for (EspSurfaceNode* w = c.Walls; w; w = w->next) ++n;
+        if (n == 4) c.PlanShape = 1;
+        // A house whose plan shape was never given (a house data file
+        // carries none) is exported as the rectangle its walls and
+        // foundation describe, not as a plan the builders cannot lay out.
+        if (c.PlanShape == 0 && c.Walls) c.PlanShape = 1;
+        g.iMainFloorShape = g.iAtticFloorShape = g.iBsmtFloorShape = c.PlanShape;
+    }
+    if (c.PlanShape >= 2 && c.PlanShape <= 7) {
+        for (EspSurfaceNode* w = c.Walls; w; w = w->next) {
+            if (w->length < ShortestWall || ShortestWall < 0.01f) ShortestWall = w->length;
+            if (w->length > LongestWall || LongestWall < 0.01f) LongestWall = w->length;
+        }
+        if (ShortestWall > LongestWall) std::swap(ShortestWall, LongestWall);
+    }
+    if (c.iCeilingCount == 1 && c.Ceilings && LongestWall > 0.01f && ShortestWall > 0.01f) {
+        c.Ceilings->length = LongestWall;
+        c.Ceilings->width = ShortestWall;
+    }
+    c.AssignWallZones(StoreyCount);
+    c.ResolveWindowWalls(c.Walls);
+}
+
+// ---- house record -------------------------------------------------------------
+
+void EspHouseTranslator::SetVintage(int code) {
+    const VintageOf v = VintageForCode(code);
+    if (v.index >= 0) VintageIndex = v.index;
+    if (v.soilClass >= 0) EspLocationDatabase::Instance().soilClass = v.soilClass;
+}
+
+bool EspHouseTranslator::TranslateHouseData(const CHouseData& r, EspProject& p) {
+    EspModel& m = p.model;
+    EspGeometry& g = m.Geometry;
+    EspConstructionFile& c = m.Constructions;
+    m.Ipv.SetTitle(names().RootName);
+    m.Ipv.SetVersion(str(r.m_fileId));
+    m.Ipv.SetContact(str(r.m_fileId));
+    static const char* kSynopsis[] = {"The project `as-built` with standard", "operations and construction.", ": ",
+                                      ": ", ": "};
+    for (int k = 1; k <= 5; ++k) m.Ipv.SetSynopsis(k, kSynopsis[k - 1]);
+
+    g.SetHouseType(r.m_houseType);
+    c.PlanShape = r.m_planShape;
+    g.iMainFloorShape = g.iAtticFloorShape = g.iBsmtFloorShape = r.m_planShape;
+    StoreyCode = r.m_storeys;
+    g.iStoreyCode = c.iStoreyCode = r.m_storeys;
+    StoreyCount = StoreyCountOf(r.m_storeys, StoreyCount);
+
+    RegionName = weather_name(true, r.m_defaultRegion);
+    CityName = weather_name(false, r.m_defaultCity);
+    if (const auto comma = CityName.find(','); comma != std::string::npos && comma > 0)
+        CityName = CityName.substr(0, comma);
+    if (r.m_defaultRegion == 14) {
+        CityName = "Wellington";
+        RegionName.clear();
+        if (!m.SetLocation(CityName, RegionName)) return false;
+        m.Basement.SoilConductivity = 0.85f;
+        m.Basement.SoilMean = 11.9f;
+        m.Basement.SoilAmplitude = 10.6f;
+        m.Basement.SoilPhaseLag = 0.3825f;
+    } else if (!m.SetLocation(CityName, RegionName)) {
+        EspMessageLog::Add("Error: the weather location \"" + CityName + "\" (" + RegionName +
+                            ") is not known to the exporter");
+        return false;
+    }
+    g.SetRotation(r.m_frontOrientation);
+    SetVintage(r.m_yearBuiltCategory);
+    return true;
+}
+
+// ---- walls, doors, windows -------------------------------------------------------
+
+bool EspHouseTranslator::TranslateWall(const CWallData& r, const std::string& name, int id, int parentId,
+                                       EspProject& p) {
+    EspConstructionFile& c = p.model.Constructions;
+    EspGeometry& g = p.model.Geometry;
+    int side = r.m_facingEntry - 1;
+    const int single = StoreyCount == 1 ? 1 : 0;
+    if (r.m_height > StoreyHeight) {
+        HighestWallHeight = r.m_height;
+        StoreyHeight = StoreyCode != 0 ? r.m_height / static_cast<float>(StoreyCode) : r.m_height;
+    }
+    WallRsi = r.m_insulation;
+    if (side == 0 && c.WindowOpenings) side = c.GetWindowWallSide(id);
+    if (side < 0 || side > 8) {
+        EspMessageLog::Add("Error: \"" + name + "\" Wall facing not known");
+        return false;
+    }
+    const std::string code = str(r.m_code);
+    const std::string codeName = str(r.m_codeName);
+    EspSurfaceNode* last = nullptr;
+    auto make = [&](const std::string& surfaceName, int s, float length, float area) -> bool {
+        EspSurfaceNode* w =
+            c.NewWall(parentId, id, code, 2, 2, s, single, r.m_wallCode2, r.m_wallCode3, r.m_height, length, area,
+                      surfaceName, r.m_insulation, 0, r.m_v1Int, r.m_v1Value, codeName, "ext_wall", "EXTERIOR", 0, 0);
+        if (!w) return false;
+        // The house's walls stand around the main zone, rooms and zone
+        // records or not (their zones share the main zone's geometry).
+        w->zone = 1;
+        c.AppendNode(c.Walls, w);
+        last = w;
+        return true;
+    };
+    const float L = r.m_perimeter, A = r.m_area;
+    bool ok = true;
+    switch (side) {
+        case 0: ok = make(name, 0, L, A); break;
+        case 1: ok = make(name, 1, L, A); break;
+        case 2: ok = make(name + "S_SE", 2, L / 2, A / 2) && make(name + "E_SE", 2, L / 2, A / 2); break;
+        case 3: ok = make(name, 3, L, A); break;
+        case 4: ok = make(name + "N_NE", 4, L / 2, A / 2) && make(name + "E_NE", 4, L / 2, A / 2); break;
+        case 5: ok = make(name, 5, L, A); break;
+        case 6: ok = make(name + "N_NW", 6, L / 2, A / 2) && make(name + "W_NW", 7, L / 2, A / 2); break;
+        case 7: ok = make(name, 7, L, A); break;
+        case 8: ok = make(name + "S_SW", 1, L / 2, A / 2) && make(name + "W_SW", 7, L / 2, A / 2); break;
+        default: break;
+    }
+    if (!ok) return false;
+    switch (side) {
+        case 1: SouthWallTotal += L; break;
+        case 3: EastWallTotal += L; break;
+        case 5: NorthWallTotal += L; break;
+        case 7: WestWallTotal += L; break;
+        default: break;
+    }
+    if (last) {
+        g.fTotalWallLength += last->length;
+        TotalWallArea += last->length * last->height;
+    }
+    return true;
+}
+
+bool EspHouseTranslator::TranslateDoor(const CDoorData& r, const std::string& name, int parentId, int id,
+                                       EspConstructionFile& c) {
+    const int side = c.FindSideById(parentId, c.Walls);
+    if (c.AddDoor(name, parentId, id, side, r.m_doorType, r.m_height, r.m_width, r.m_area > 0 ? r.m_area : r.m_height * r.m_width,
+                  r.m_insulation))
+        return true;
+    EspMessageLog::Add("Error: \"" + name + "\" Door width set too small");
+    return false;
+}
+
+bool EspHouseTranslator::TranslateWindow(const CWindowData& r, const std::string& name, int parentId, EspProject& p) {
+    return AddWindowOpening(p, r, name, parentId);
+}
+
+bool EspHouseTranslator::AddWindowOpening(EspProject& p, const CWindowData& r, const std::string& componentName,
+                                          int parentId) {
+    EspConstructionFile& c = p.model.Constructions;
+    std::string name;
+    for (char ch : componentName)
+        if (ch != ' ') name += ch;
+    // One rule for the count of identical windows: the one opening stands
+    // for all of them, so its height carries the count (the width stays that
+    // of one window) and its area is that of all the windows together.
+    const int n = r.m_count > 0 ? r.m_count : 1;
+    auto* o = new (std::nothrow) EspSurfaceNode;
+    if (!o) {
+        EspMessageLog::Add("Error: \"" + name + "\" Memory error assigning window data.");
+        return false;
+    }
+    c.Adopt(o);
+    o->kind = 3;
+    o->width = r.m_width / 1000.0f;
+    o->height = r.m_height / 1000.0f * static_cast<float>(n);
+    o->area = o->width * o->height;
+    if (n != 1)
+        o->name = name + "_1";
+    else if (FoundationId != 0 && parentId == FoundationId)
+        o->name = name + "_b";
+    else
+        o->name = name;
+    o->code = str(r.m_code);
+    o->side = r.m_facing;
+    o->parentId = r.m_parentId;
+    o->hostId = r.m_parentId;
+    o->id = r.m_v1Int;
+    o->windowCount = n;
+    o->tilt = r.m_tiltKind;
+    o->sghc = r.m_windowFactor;
+    o->overhangWidth = r.m_lengthA / 1000.0f;
+    o->curtain = r.m_lengthB;
+    o->tiltValue = r.m_tiltAngle;
+    o->shutterValue = r.m_insulationA;
+    o->rsi = r.m_calcInsulation;
+    o->zone = c.GetWallKind(r.m_parentId, FoundationId);
+    o->windowLevel = c.GetWallZone(r.m_facing, r.m_parentId, FoundationId);
+    c.AttachWindow(o, FoundationId);
+    return true;
+}
+
+// ---- ceilings, floors, rooms, zone records ------------------------------------------
+
+bool EspHouseTranslator::TranslateCeiling(const CCeilingData& r, const std::string& name, EspProject& p) {
+    EspConstructionFile& c = p.model.Constructions;
+    EspGeometry& g = p.model.Geometry;
+    const float width = r.m_length > 0.01f ? r.m_area / r.m_length : 0.0f;
+    EspSurfaceNode* n = c.NewCeiling(name, str(r.m_code), 2, r.m_ceilingKind, r.m_slope, 0, r.m_ceilingCode2,
+                                     r.m_area, r.m_length, width, r.m_insulation);
+    if (!n) return false;
+    // The value the ceiling step stores last: the heel height.
+    n->extraValue = r.m_height;
+    n->heelHeight = r.m_height;
+    c.AppendCeiling(n);
+    g.fAtticFloorArea += r.m_area;
+    g.CeilingType = r.m_ceilingKind;
+    g.iAtticCeilingType = r.m_ceilingKind;
+    g.fRoofSlope = r.m_slope;
+    CeilingValue = r.m_height;
+    return true;
+}
+
+bool EspHouseTranslator::TranslateExposedFloor(const CFloorData& r, const std::string& name, EspConstructionFile& c) {
+    EspSurfaceNode* f = c.NewFloor(name, str(r.m_code), r.m_length, r.m_area, r.m_insulation);
+    if (!f) return false;
+    c.AppendFloor(f);
+    return true;
+}
+
+bool EspHouseTranslator::AddRoomWalls(const CRoomBase& r, const std::string& name, int roomId, EspConstructionFile& c) {
+    const std::string kind = RoomKindName(r.m_roomType, name);
+    static const struct {
+        const char* suffix;
+        int side;
+    } kWalls[] = {{"W", 7}, {"N", 5}, {"E", 3}, {"S", 1}};
+    int k = 0;
+    for (const auto& w : kWalls) {
+        ++k;
+        EspSurfaceNode* n = c.NewWall(roomId, roomId + k, "interior", 1, 2, w.side, 0, 4, 2, r.m_height,
+                                      r.m_lengthOrPerimeter, r.m_lengthOrPerimeter * r.m_widthOrArea, kind + w.suffix,
+                                      0.0f, 1, r.m_exportValue, 0.0f, "wall construction", "SIMILIAR", "INTERIOR", 5, 0);
+        if (n) c.AppendInteriorWall(n);
+    }
+    return true;
+}
+
+bool EspHouseTranslator::AddZoneGroup(const CRoomBase& r, const std::string& name, int id, EspConstructionFile& c,
+                                      EspGeometry&) {
+    auto* group = new (std::nothrow) EspZoneGroup;
+    if (!group) return false;
+    c.AppendZoneGroup(group);
+    group->groupNumber = c.CountZoneGroups();
+    group->parentId = id;
+    group->name = str(r.m_name).empty() ? name : str(r.m_name);
+    std::string zoneName;
+    for (char ch : group->name)
+        if (ch != ' ') zoneName += ch;
+    if (group->groupNumber >= 1 && group->groupNumber <= kMaxZones) names().ZoneNames[group->groupNumber - 1] = zoneName;
+    GroupFlags.push_back(r.m_ownHeating != 0);
+    ZoneGroupsFlag = true;
+    return true;
+}
+
+// ---- temperatures and natural air ------------------------------------------------------
+
+bool EspHouseTranslator::TranslateTemperatures(const CTempData& r, const CHeatCoolData* hc, EspProject& p) {
+    EspModel& m = p.model;
+    EspControls& k = m.Controls;
+    k.HeatingOn = r.basementHeated == 1;
+    CoolingSwitch = r.basementCooled == 1;
+    if (k.HeatingOn) {
+        HeatingControlFlag = r.basementFlagTs == 1;
+        m.Hvac.HeatingFlag = true;
+    } else {
+        HeatingControlFlag = false;
+        m.Hvac.HeatingFlag = false;
+        CrawlSpaceFlag = r.crawlSpaceHeated == 1;
+    }
+    k.FunctionCount = (hc && hc->systemKind == 5) ? 0 : m.ZoneCount;
+    k.OverallDescription += names().RootName;
+    k.ScheduleFlag = false;
+    k.HeatingSetPoint = k.NightHeatingSetPoint = k.DayHeatingSetPoint = k.EveningHeatingSetPoint = r.mainHeatingTemp;
+    m.Operations.SetPointTemperature = r.mainHeatingTemp;
+    if (CoolingFlag) {
+        k.CoolingSetPoint = k.DayCoolingSetPoint = k.EveningCoolingSetPoint = k.NightCoolingSetPoint =
+            r.coolingSetPoint;
+        m.Operations.CoolingValue = r.coolingSetPoint;
+    } else {
+        k.CoolingSetPoint = k.DayCoolingSetPoint = k.EveningCoolingSetPoint = k.NightCoolingSetPoint = 100.0f;
+        m.Operations.CoolingValue = 0;
+    }
+    return true;
+}
+
+bool EspHouseTranslator::TranslateNaturalAir(const CNatAirData& r, const CHeatCoolData*, EspProject& p) {
+    EspModel& m = p.model;
+    EspAim& a = m.Aim;
+    const int cls = AirtightnessClass(str(r.airTightnessType));
+    AirtightnessClassValue = cls;
+    a.AirChanges50 = r.airChangeAt50Pa;
+    AirChanges50 = r.airChangeAt50Pa;
+    a.LeakagePressure = r.leakageInputKey == 2 ? 4.0f : 10.0f;
+    a.LeakageAreaGiven = cls < 3;
+    a.LeakageArea = r.leakageArea;
+    a.InputType = 1;
+    if (r.natAirCode == 1) {
+        a.CeilingFraction = 0.2f;
+        a.WallFraction = 0.65f;
+        a.FloorFraction = 0.15f;
+    } else {
+        a.CeilingFraction = r.leakageFractionCeiling;
+        a.WallFraction = r.leakageFractionWalls;
+        a.FloorFraction = r.leakageFractionFloor;
+    }
+    a.Shielding = {r.stationTerrain, r.siteTerrain, r.wallShielding, r.flueShielding};
+    a.Terrain = r.anemometerHeight;
+    m.SetExposureFromTerrain(r.siteTerrain);
+    a.EavesHeight = r.buildingHeight;
+    a.DistributionGiven = 1;
+    return true;
+}
+
+// ---- foundation -------------------------------------------------------------------------
+
+bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CStoredData* third,
+                                             const std::string& name, int id, EspProject& p) {
+    EspModel& m = p.model;
+    EspGeometry& g = m.Geometry;
+    EspConstructionFile& c = m.Constructions;
+    ConfigCode = str(r.configCode);
+    ConfigWord = r.configSubtype;
+    const FoundationConfig cfg = FindFoundationConfigByCode(r.configCode, r.configSubtype);
+    DefaultRsi = default_rsi_of(str(cfg.code).empty() ? ConfigCode : str(cfg.code));
+    // The floor resistance of the foundation's floor surfaces: the
+    // configuration's default resistance.
+    FloorResistance = DefaultRsi;
+
+    FirstInsulationCode = str(r.interiorWallCode);
+    InsulationExterior = r.exteriorWallRsi;
+    InsulationInterior = r.interiorWallRsi;
+    FoundationId = id;
+    g.iBsmtId = id;
+    FoundationName = name;
+    if (r.exteriorWallType != 0) {
+        FloorCode.assign(1, static_cast<char>(r.exteriorWallType));
+        FloorCode += "0";
+    } else {
+        FloorCode = "00000";
+    }
+    if (const auto* w = dynamic_cast<const CWallData*>(third)) ConstructionName = str(w->m_codeName);
+    else ConstructionName = "foundation";
+    g.sMainWallCode = ConstructionName;
+    m.Basement.ConfigurationCode = ConfigCode;
+    g.PlanLayout = c.PlanShape;
+    m.Basement.Defined = true;
+    m.Tmc.hasTmc[1] = false;
+    g.sZoneDescription[1] = "simplified basement elevation";
+
+    FoundationValue = r.partialHeight;
+    FoundationDepth = r.depthBelowGrade;
+    m.Basement.Variant = r.configSubtype;
+    const int kind = r.foundationKind;
+    g.FoundationKind = kind;
+    FoundationKindValue = kind;
+    const int layout = g.PlanLayout;
+    const float d1 = r.floorLength, d2 = r.floorWidth;
+    auto rectangle = [&] {
+        FoundationLength = std::max(d1, d2);
+        FoundationWidth = std::min(d1, d2);
+        FoundationArea = FoundationLength * FoundationWidth;
+        FoundationPerimeter = 2 * (FoundationLength + FoundationWidth);
+    };
+    auto by_perimeter_strip = [&] {
+        FoundationPerimeter = d1;
+        FoundationLength = std::floor(FoundationPerimeter / 4 + 1);
+        FoundationArea = d2;
+        FoundationWidth = FoundationLength > 0 ? FoundationArea / FoundationLength : 0;
+    };
+    const bool byLength = layout <= 1 || layout > 3;
+    const char placement = ConfigCode.size() > 2 ? ConfigCode[2] : 'N';
+    switch (kind) {
+        case 1:
+            FoundationHeight = r.totalWallHeight;
+            if (byLength) {
+                rectangle();
+            } else {
+                FoundationPerimeter = d1;
+                FoundationArea = d2;
+                FoundationLength = FoundationWidth = 0;
+            }
+            m.Basement.InsulationRsi = g.SetBasementInsulation(placement, InsulationInterior, DefaultRsi, InsulationExterior);
+            break;
+        case 2:
+            byLength ? rectangle() : by_perimeter_strip();
+            m.Basement.InsulationRsi = g.SetBasementInsulation(placement, InsulationInterior, DefaultRsi, InsulationExterior);
+            FoundationHeight = r.totalWallHeight;
+            FoundationDepth = 0.05f;
+            break;
+        case 3:
+            byLength ? rectangle() : by_perimeter_strip();
+            m.Basement.InsulationRsi = g.SetBasementInsulation(placement, r.slabRsi, DefaultRsi, 0.0f);
+            FoundationHeight = 1.0f;
+            FoundationValue = 0.01f;
+            FoundationDepth = 0.05f;
+            break;
+        case 4:
+            FoundationHeight = r.totalWallHeight;
+            FoundationLength = std::max(r.walkoutLength1, r.walkoutLength2);
+            FoundationWidth = std::min(r.walkoutLength1, r.walkoutLength2);
+            if (FoundationLength <= 0.01f) rectangle();
+            // The walkout is entered as a rectangle when both its sides are
+            // given: its area and perimeter then follow from them.
+            RectangleFlag = FoundationLength > 0.01f && FoundationWidth > 0.01f;
+            if (RectangleFlag) {
+                FoundationArea = FoundationLength * FoundationWidth;
+                FoundationPerimeter = 2 * (FoundationLength + FoundationWidth);
+            } else {
+                FoundationPerimeter = 2 * (g.fBsmtFloorLength + g.fBsmtFloorWidth);
+            }
+            WalkoutValue = r.walkoutHeight1;
+            break;
+        default: break;
+    }
+    g.FoundationLength = FoundationLength;
+    g.FoundationWidth = FoundationWidth;
+    g.FoundationPerimeter = FoundationPerimeter;
+    g.fPlanLongSide = FoundationLength;
+    g.fPlanShortSide = FoundationWidth;
+    g.SetBasementDimensions(m.Basement, FoundationLength, FoundationWidth, FoundationHeight, FoundationPerimeter,
+                            FoundationDepth, FoundationValue, FoundationArea);
+    m.Basement.SetConfigurationNumber(ConfigWord);
+    m.Basement.ParseConfigurationCode(ConfigNumbers[0], ConfigNumbers[1], ConfigNumbers[2]);
+    g.SetInsolation(2, 3, 0, 0, 0, 0);
+    FourthInsulationCode = str(r.floorAboveCode);
+    FourthInsulationNumber = std::atoi(FourthInsulationCode.c_str());
+    FloorValue = r.floorAboveRsi;
+    FloorInsulationText = str(r.slabLabel);
+    return true;
+}
+
+}  // namespace espr

@@ -1,0 +1,169 @@
+// Houses built in the object model for the house translation's tests: a
+// document holding a component list (metric or imperial), with a scripted
+// core calculation, and a standard rectangular house to vary.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "espr/esp_house_translator.h"
+#include "espr/esp_model_check.h"
+#include "espr_fixture.h"
+#include "model/baseload_data.h"
+#include "model/envelope_data.h"
+#include "model/foundation_data.h"
+#include "model/heatcool_data.h"
+#include "model/house_data.h"
+#include "model/house_object_list.h"
+#include "model/model_context.h"
+#include "model/opening_data.h"
+#include "model/room_data.h"
+#include "model/system_data.h"
+#include "model/vent_data.h"
+
+namespace espr_test {
+
+struct TestHouse : espr::IEspHouseDoc, espr::IEspHouseModel, IHouseDocument {
+    CHouseObjectList list;
+    int units = 0;
+    std::string title = "house.hse";
+    int calculations = 0;
+    std::function<void(TestHouse&)> calculate;  // the core's back-copy
+
+    CHouseObjectList& GetObjectList() override { return list; }
+    int GetUnitSystem() const override { return units; }
+    int GetProgramMode() const override { return 0; }
+    int GetTotalOccupants() override { return 0; }
+    float GetHouseVolume(bool) override { return 0; }
+    float GetNetHouseVolume() override { return 0; }
+    CVentData* UpdateMurbVentRequirement() override { return nullptr; }
+    std::string GetTitle() const override { return title; }
+    espr::IEspHouseModel* Model() override { return this; }
+    IHouseDocument& House() override { return *this; }
+    bool CalculateHouse() override {
+        ++calculations;
+        if (calculate) calculate(*this);
+        return true;
+    }
+
+    template <class T>
+    T& add(int type, int id, int link, const char* name) {
+        auto* ob = new CHouseObject(id, link, CString(name), type);
+        list.Add(ob);
+        return *ob->GetDataAs<T>();
+    }
+    template <class T>
+    T* first(int type) {
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (list.GetAt(i)->m_type == type) return list.GetAt(i)->GetDataAs<T>();
+        return nullptr;
+    }
+};
+
+// Options of the standard house.
+struct HouseSpec {
+    int planShape = 1;
+    int storeys = 1;
+    int foundationKind = 1;  // 0: no foundation record
+    int ceilingKind = 2;
+    int region = 5;
+    float length = 10, width = 8, height = 2.5f;
+    int heatingKind = 2;        // furnace
+    float capacity = 20;        // kW
+    int capacityMode = 1;       // given by the user
+    int heatPumpKind = 0;
+    int fuelCellWord = 1;       // not 2: no hot-water fuel cell
+    int hotWaterSource = 2;     // gas
+    int solarSystem = 0;
+    int ventKind = 1;
+    bool windows = true;
+};
+
+// Weather names of the test directory: region 14 is abroad, any other
+// index gives Ontario and Toronto.
+inline void use_test_weather() {
+    espr::set_weather_name_step([](bool region, int index) -> std::string {
+        if (region) return index == 14 ? "Other countries" : "Ontario";
+        return "Toronto";
+    });
+}
+
+// A rectangular house: walls south, east, north, west; a ceiling; the
+// foundation; temperatures, natural air, base loads, ventilation, heating
+// and hot water.  Ids: house 1, walls 10-13, foundation 20, windows 30-33.
+inline void build_house(TestHouse& h, const HouseSpec& s) {
+    auto& house = h.add<CHouseData>(kTypeHouse, 1, 0, "house");
+    house.m_planShape = static_cast<std::int16_t>(s.planShape);
+    house.m_storeys = static_cast<std::int16_t>(s.storeys);
+    house.m_defaultRegion = s.region;
+    house.m_defaultCity = 3;
+    const int facings[4] = {2, 4, 6, 8};
+    const float lengths[4] = {s.length, s.width, s.length, s.width};
+    const float height = s.height * espr::StoreyCountOf(s.storeys, 1);
+    for (int k = 0; k < 4; ++k) {
+        auto& w = h.add<CWallData>(kTypeWall, 10 + k, 1, ("wall " + std::to_string(k + 1)).c_str());
+        w.m_facingEntry = static_cast<std::int16_t>(facings[k]);
+        w.m_perimeter = lengths[k];
+        w.m_height = height;
+        w.m_area = lengths[k] * height;
+        w.m_insulation = 2.5f;
+    }
+    auto& ceiling = h.add<CCeilingData>(s.ceilingKind == 4 || s.ceilingKind == 5 ? kTypeCeilingKind45 : kTypeCeiling,
+                                        5, 1, "ceiling");
+    ceiling.m_ceilingKind = static_cast<std::int16_t>(s.ceilingKind);
+    ceiling.m_length = s.length;
+    ceiling.m_area = s.length * s.width;
+    ceiling.m_insulation = 5.0f;
+    ceiling.m_height = 0.3f;  // heel height
+    if (s.foundationKind > 0) {
+        auto& f = h.add<CFoundationData>(kTypeFoundation, 20, 1, "foundation");
+        f.foundationKind = static_cast<std::int16_t>(s.foundationKind);
+        f.configCode = s.foundationKind == 2 ? "BCNN" : s.foundationKind == 3 ? "SCN" : "BCIN";
+        f.floorLength = s.length;
+        f.floorWidth = s.width;
+        f.interiorWallRsi = 1.5f;
+        if (s.foundationKind == 4) {
+            f.walkoutLength1 = s.length;
+            f.walkoutLength2 = s.width;
+            f.walkoutHeight1 = 1.2f;
+        }
+    }
+    if (s.windows) {
+        for (int k = 0; k < 4; ++k) {
+            auto& o = h.add<CWindowData>(kTypeWindow, 30 + k, 10 + k, ("window " + std::to_string(k + 1)).c_str());
+            o.m_facing = static_cast<std::int16_t>(facings[k] - 1);
+            o.m_parentId = static_cast<std::int16_t>(10 + k);
+            o.m_width = 1000;
+            o.m_height = 1200;
+            o.m_code = "200002";
+        }
+    }
+    h.add<CTempData>(kTypeTemperatures, 40, 1, "temperatures");
+    h.add<CBaseloadData>(kTypeBaseLoads, 41, 1, "base loads");
+    h.add<CNatAirData>(kTypeNaturalAir, 42, 1, "natural air");
+    auto& v = h.add<CVentData>(kTypeVentilation, 43, 1, "ventilation");
+    v.ventKind = static_cast<std::int16_t>(s.ventKind);
+    auto& hc = h.add<CHeatCoolData>(kTypeHeatCool, 44, 1, "heating");
+    hc.systemKind = static_cast<std::int16_t>(s.heatingKind);
+    hc.capacity = s.capacity;
+    hc.baseboardCapacity = s.capacity;
+    hc.capacityMode = static_cast<std::int16_t>(s.capacityMode);
+    hc.baseboardCapacityMode = static_cast<std::int16_t>(s.capacityMode);
+    hc.heatPumpKind = static_cast<std::int16_t>(s.heatPumpKind);
+    hc.detailedPlantKind = static_cast<std::int16_t>(s.fuelCellWord);
+    hc.fuel = 2;
+    hc.efficiency = 90;
+    auto& dhw = h.add<CHotWaterData>(kTypeHotWater, 45, 1, "hot water");
+    dhw.energySource[0] = static_cast<std::int16_t>(s.solarSystem ? 6 : s.hotWaterSource);
+    dhw.tankVolume[0] = 151.0f;
+    dhw.energyFactor[0] = 0.55f;
+    dhw.energyFactor[1] = 0.9f;
+    dhw.auxCode3 = static_cast<std::int16_t>(s.solarSystem);
+    dhw.auxArea = 4.0f;
+    if (s.solarSystem) {
+        dhw.energySource[1] = 1;
+        dhw.tankVolume[1] = 180.0f;
+        dhw.tankType[1] = 1;
+    }
+}
+
+}  // namespace espr_test

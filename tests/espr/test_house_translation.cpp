@@ -1,0 +1,786 @@
+// The house translation: houses built in the object model turned into the
+// exported model, step by step and end to end, with the structural check of
+// the written model.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "espr/esp_location_database.h"
+#include "espr/esp_message_log.h"
+#include "house_fixture.h"
+#include "model/units.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using espr::EspHouseTranslator;
+using espr::EspProject;
+using espr_test::build_house;
+using espr_test::HouseSpec;
+using espr_test::TestHouse;
+
+class HouseTest : public espr_test::EsprTest {
+protected:
+    void SetUp() override {
+        EsprTest::SetUp();
+        espr_test::load_locations();
+        espr_test::use_test_weather();
+    }
+    void TearDown() override {
+        espr::set_weather_name_step(nullptr);
+        EsprTest::TearDown();
+    }
+    // A project ready for the steps (folders made, the model's names set).
+    std::unique_ptr<EspProject> project(const std::string& title = "house.hse") {
+        auto p = std::make_unique<EspProject>(espr_folder());
+        EXPECT_TRUE(p->CreateProject(title));
+        return p;
+    }
+    // The whole export of a house; the cfg file's path, "" when not written.
+    std::string export_house(TestHouse& h) {
+        std::string cfg;
+        if (!espr::EspExportModel(h, &cfg)) return {};
+        return cfg + espr::EspProject::SafeRootName(espr::EspProject::RootFromTitle(h.title)) + ".cfg";
+    }
+    std::vector<std::string> log() const { return espr::EspMessageLog::Instance().messages; }
+};
+
+std::string problems_of(const espr::EspWrittenModelCheck& c) {
+    std::string s;
+    for (const auto& p : c.problems) s += p + "\n";
+    return s;
+}
+
+// ---- the component driver ---------------------------------------------------------
+
+TEST_F(HouseTest, ComponentTypesRunTheirSteps) {
+    TestHouse h;
+    build_house(h, {});
+    auto& room = h.add<CRoomData>(kTypeRoom, 60, 1, "room one");
+    room.m_roomType = 3;
+    h.add<CZoneData>(kTypeZone, 70, 1, "zone one");
+    for (int t : {21, 22, 23}) h.add<CStoredData>(t, 80 + t, 1, "skipped");
+    // A deleted wall is skipped whatever it holds.
+    auto& gone = h.add<CWallData>(kTypeWall, 90, 1, "deleted wall");
+    gone.m_facingEntry = 99;  // would fail the step
+    h.list.GetAt(h.list.GetSize() - 1)->MarkDeleted();
+
+    auto p = project();
+    EspHouseTranslator t;
+    EXPECT_TRUE(t.TranslateHouse(h, *p));
+    EXPECT_EQ(t.Failures, 0);
+    const espr::EspConstructionFile& c = p->model.Constructions;
+    EXPECT_EQ(c.CountZoneGroups(), 2);  // the room and the zone record
+    int partitions = 0;
+    for (auto* w = c.InteriorWalls; w; w = w->next) ++partitions;
+    EXPECT_EQ(partitions, 4);  // the room's walls only
+    int walls = 0;
+    for (auto* w = c.Walls; w; w = w->next) ++walls;
+    EXPECT_EQ(walls, 4);
+}
+
+TEST_F(HouseTest, ImperialHouseIsTranslatedInMetricAndLeftAsItWas) {
+    TestHouse metric, imperial;
+    build_house(metric, {});
+    build_house(imperial, {});
+    imperial.units = units::kImperial;
+    imperial.list.ConvertUnits(GetConversionDirection(units::kMetric, units::kImperial));
+    auto bytes = [](CHouseObjectList& l) {
+        CArchive ar;
+        l.Serialize(ar);
+        return ar.GetBuffer();
+    };
+    const auto before = bytes(imperial.list);
+    auto p1 = project();
+    EspHouseTranslator t1;
+    ASSERT_TRUE(t1.TranslateHouse(imperial, *p1));
+    EXPECT_EQ(bytes(imperial.list), before);
+    const float imperialLength = p1->model.Constructions.Walls->length;
+    auto p2 = project();
+    EspHouseTranslator t2;
+    ASSERT_TRUE(t2.TranslateHouse(metric, *p2));
+    EXPECT_NEAR(imperialLength, p2->model.Constructions.Walls->length, 1e-3);
+    EXPECT_NEAR(p1->model.Hvac.HeatingCapacity, p2->model.Hvac.HeatingCapacity, 0.5);
+}
+
+TEST_F(HouseTest, SimulationPeriodsByPlant) {
+    struct Case {
+        int solar;
+        int fuelCell;
+        int startup, zoneSteps, plantSteps, startDay, startMonth, endDay, endMonth;
+    };
+    const Case cases[] = {
+        {0, 1, 7, 1, 10, 1, 1, 31, 12},  // no plant: the whole year
+        {2, 1, 1, 3, 60, 1, 4, 30, 9},   // solar hot water: April to September
+        {0, 2, 1, 12, 1, 24, 1, 7, 2},   // a fuel cell: two winter weeks
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.solar * 10 + k.fuelCell);
+        TestHouse h;
+        HouseSpec s;
+        s.solarSystem = k.solar;
+        s.fuelCellWord = k.fuelCell;
+        build_house(h, s);
+        auto p = project();
+        EspHouseTranslator t;
+        t.TranslateHouse(h, *p);
+        t.SetSimulationParameters(*p);
+        const espr::EspModel& m = p->model;
+        EXPECT_EQ(m.StartupDays, k.startup);
+        EXPECT_EQ(m.ZoneTimeSteps, k.zoneSteps);
+        EXPECT_EQ(m.PlantTimeSteps, k.plantSteps);
+        EXPECT_EQ(m.SimStartDay[0], k.startDay);
+        EXPECT_EQ(m.SimStartMonth[0], k.startMonth);
+        EXPECT_EQ(m.SimEndDay[0], k.endDay);
+        EXPECT_EQ(m.SimEndMonth[0], k.endMonth);
+        EXPECT_EQ(m.SimPeriodName[0], "def");
+    }
+}
+
+TEST_F(HouseTest, FourEqualWallsWithoutPlanShapeMakeARectangle) {
+    TestHouse h;
+    HouseSpec s;
+    s.planShape = 0;
+    s.length = s.width = 9;
+    build_house(h, s);
+    auto p = project();
+    EspHouseTranslator t;
+    t.TranslateHouse(h, *p);
+    t.PlaceWindowOpenings(*p);
+    EXPECT_EQ(p->model.Constructions.PlanShape, 1);
+}
+
+// ---- house record, walls, doors, windows -------------------------------------------------
+
+TEST_F(HouseTest, StoreyCodesVintagesAndRegions) {
+    const int storeys[][3] = {{1, 5, 1}, {2, 5, 1}, {3, 5, 2}, {4, 5, 2}, {5, 5, 3}, {6, 5, 4}, {999, 5, 3}, {7, 5, 5}};
+    for (const auto& k : storeys) EXPECT_EQ(espr::StoreyCountOf(k[0], k[1]), k[2]) << k[0];
+    const int vintages[][3] = {{10, 9, 7}, {1, 9, 7}, {11, 9, 7}, {3, 0, 5}, {6, 1, 5}, {7, 2, 5}, {8, 3, 5}, {9, 4, 5},
+                               {12, -1, -1}};
+    for (const auto& k : vintages) {
+        EXPECT_EQ(espr::VintageForCode(k[0]).index, k[1]) << k[0];
+        EXPECT_EQ(espr::VintageForCode(k[0]).soilClass, k[2]) << k[0];
+    }
+    TestHouse h;
+    HouseSpec s;
+    s.region = 14;
+    build_house(h, s);
+    auto p = project();
+    EspHouseTranslator t;
+    EXPECT_TRUE(t.TranslateHouse(h, *p));
+    EXPECT_EQ(t.CityName, "Wellington");
+    EXPECT_EQ(t.RegionName, "");
+    EXPECT_EQ(t.VintageIndex, 9);  // vintage code 10, the default
+    EXPECT_EQ(espr::EspLocationDatabase::Instance().soilClass, 7);
+    EXPECT_FLOAT_EQ(p->model.Basement.SoilConductivity, 0.85f);
+}
+
+TEST_F(HouseTest, DiagonalWallsSplitInTwo) {
+    struct Case {
+        int facing;
+        const char* first;
+        const char* second;
+        int side1, side2;
+    };
+    const Case cases[] = {{3, "wallS_SE", "wallE_SE", 2, 2}, {5, "wallN_NE", "wallE_NE", 4, 4},
+                          {7, "wallN_NW", "wallW_NW", 6, 7}, {9, "wallS_SW", "wallW_SW", 1, 7}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.facing);
+        auto p = project();
+        EspHouseTranslator t;
+        CWallData w;
+        w.m_facingEntry = static_cast<std::int16_t>(k.facing);
+        w.m_perimeter = 10;
+        w.m_area = 25;
+        w.m_height = 2.5f;
+        const float before = p->model.Geometry.fTotalWallLength;
+        ASSERT_TRUE(t.TranslateWall(w, "wall", 10, 1, *p));
+        const espr::EspSurfaceNode* a = p->model.Constructions.Walls;
+        ASSERT_TRUE(a && a->next);
+        const espr::EspSurfaceNode* b = a->next;
+        EXPECT_EQ(a->name, k.first);
+        EXPECT_EQ(b->name, k.second);
+        EXPECT_EQ(a->side, k.side1);
+        EXPECT_EQ(b->side, k.side2);
+        EXPECT_FLOAT_EQ(a->length, 5.0f);
+        EXPECT_FLOAT_EQ(b->area, 12.5f);
+        EXPECT_FLOAT_EQ(p->model.Geometry.fTotalWallLength - before, 5.0f);
+        EXPECT_EQ(t.SouthWallTotal + t.EastWallTotal + t.NorthWallTotal + t.WestWallTotal, 0.0f);
+    }
+}
+
+TEST_F(HouseTest, WindowsDoorsAndNames) {
+    auto p = project();
+    EspHouseTranslator t;
+    CWallData w;
+    w.m_facingEntry = 2;
+    ASSERT_TRUE(t.TranslateWall(w, "south wall", 10, 1, *p));
+    EXPECT_EQ(p->model.Constructions.Walls->name, "southwall");
+    EXPECT_FLOAT_EQ(t.SouthWallTotal, w.m_perimeter);
+
+    CWindowData three;
+    three.m_count = 3;
+    three.m_width = 1000;
+    three.m_height = 1200;
+    three.m_parentId = 10;
+    ASSERT_TRUE(t.TranslateWindow(three, "big window", 10, *p));
+    CWindowData one;
+    one.m_parentId = 10;
+    ASSERT_TRUE(t.TranslateWindow(one, "small window", 10, *p));
+    std::vector<const espr::EspSurfaceNode*> openings;
+    for (auto* x = p->model.Constructions.WindowOpenings; x; x = x->next) openings.push_back(x);
+    for (auto* wl = p->model.Constructions.Walls; wl; wl = wl->next)
+        for (auto* x = wl->windows; x; x = x->next) openings.push_back(x);
+    ASSERT_EQ(openings.size(), 2u);
+    const espr::EspSurfaceNode* big = openings[0]->name == "bigwindow_1" ? openings[0] : openings[1];
+    EXPECT_EQ(big->name, "bigwindow_1");
+    EXPECT_FLOAT_EQ(big->width, 1.0f);
+    EXPECT_FLOAT_EQ(big->height, 3.6f);
+    EXPECT_FLOAT_EQ(big->area, 3.6f);
+    const espr::EspSurfaceNode* small = big == openings[0] ? openings[1] : openings[0];
+    EXPECT_EQ(small->name, "smallwindow");
+
+    CDoorData thin;
+    thin.m_width = 0.05f;
+    EXPECT_FALSE(t.TranslateDoor(thin, "back door", 10, 50, p->model.Constructions));
+    ASSERT_NE(p->model.Constructions.Doors, nullptr);  // still added
+    EXPECT_EQ(p->model.Constructions.Doors->name, "backdoor");
+    ASSERT_FALSE(log().empty());
+    EXPECT_EQ(log().back(), "Error: \"back door\" Door width set too small");
+    CDoorData fine;
+    EXPECT_TRUE(t.TranslateDoor(fine, "front door", 10, 51, p->model.Constructions));
+}
+
+// ---- ceilings, floors, rooms, records ----------------------------------------------------
+
+TEST_F(HouseTest, RoomWallsByKind) {
+    auto p = project();
+    EspHouseTranslator t;
+    CRoomData r;
+    r.m_roomType = 3;
+    r.m_lengthOrPerimeter = 4;
+    r.m_widthOrArea = 3;
+    r.m_height = 2.4f;
+    ASSERT_TRUE(t.AddRoomWalls(r, "my room", 40, p->model.Constructions));
+    const char* names[] = {"diningRoomW", "diningRoomN", "diningRoomE", "diningRoomS"};
+    const int sides[] = {7, 5, 3, 1};
+    int k = 0;
+    for (auto* w = p->model.Constructions.InteriorWalls; w; w = w->next, ++k) {
+        ASSERT_LT(k, 4);
+        EXPECT_EQ(w->name, names[k]);
+        EXPECT_EQ(w->id, 41 + k);
+        EXPECT_EQ(w->parentId, 40);
+        EXPECT_EQ(w->side, sides[k]);
+        EXPECT_FLOAT_EQ(w->length, 4.0f);
+        EXPECT_FLOAT_EQ(w->area, 12.0f);
+    }
+    EXPECT_EQ(k, 4);
+    EXPECT_EQ(espr::RoomKindName(7, "den"), "den");
+    EXPECT_EQ(espr::RoomKindName(1, "den"), "kitchen");
+}
+
+TEST_F(HouseTest, TemperaturesAndNaturalAir) {
+    auto p = project();
+    EspHouseTranslator t;
+    CTempData temps;
+    t.CoolingFlag = false;
+    t.TranslateTemperatures(temps, nullptr, *p);
+    const espr::EspControls& k = p->model.Controls;
+    EXPECT_FLOAT_EQ(k.CoolingSetPoint, 100.0f);
+    EXPECT_FLOAT_EQ(k.DayCoolingSetPoint, 100.0f);
+    EXPECT_FLOAT_EQ(k.EveningCoolingSetPoint, 100.0f);
+    EXPECT_FLOAT_EQ(k.NightCoolingSetPoint, 100.0f);
+    EXPECT_FLOAT_EQ(k.HeatingSetPoint, 21.0f);
+    t.CoolingFlag = true;
+    t.TranslateTemperatures(temps, nullptr, *p);
+    EXPECT_FLOAT_EQ(k.CoolingSetPoint, 25.0f);
+
+    const std::pair<const char*, int> letters[] = {{"d", 6}, {"A", 3}, {"a", 3}, {"x", 1}, {"B", 4}, {"c", 5}, {"", 6}};
+    for (const auto& l : letters) EXPECT_EQ(espr::AirtightnessClass(l.first), l.second) << l.first;
+    CNatAirData air;
+    air.airTightnessType = "A";
+    t.TranslateNaturalAir(air, nullptr, *p);
+    EXPECT_FALSE(p->model.Aim.LeakageAreaGiven);
+    EXPECT_FLOAT_EQ(p->model.Aim.CeilingFraction, 0.2f);
+    EXPECT_FLOAT_EQ(p->model.Aim.WallFraction, 0.65f);
+    air.airTightnessType = "X";
+    t.TranslateNaturalAir(air, nullptr, *p);
+    EXPECT_TRUE(p->model.Aim.LeakageAreaGiven);
+}
+
+TEST_F(HouseTest, FoundationDimensionsAndCodes) {
+    {
+        auto p = project();
+        EspHouseTranslator t;
+        p->model.Constructions.PlanShape = 2;  // the plan by perimeter and area
+        CFoundationData f;
+        f.foundationKind = 2;
+        f.floorLength = 40;
+        f.floorWidth = 100;
+        f.configCode = "BWIB";
+        f.exteriorWallType = '4';
+        ASSERT_TRUE(t.TranslateFoundation(f, nullptr, "crawl", 20, *p));
+        EXPECT_FLOAT_EQ(t.FoundationLength, 11.0f);  // integer part of 40 / 4 + 1
+        EXPECT_FLOAT_EQ(t.FoundationWidth, 100.0f / 11.0f);
+        EXPECT_EQ(t.ConfigNumbers[0], 1);
+        EXPECT_EQ(t.ConfigNumbers[1], 0);
+        EXPECT_EQ(t.ConfigNumbers[2], 2);
+        EXPECT_EQ(t.FloorCode, "40");
+    }
+    {
+        auto p = project();
+        EspHouseTranslator t;
+        p->model.Constructions.PlanShape = 2;
+        CFoundationData f;  // a basement by perimeter and area
+        f.floorLength = 40;
+        f.floorWidth = 100;
+        ASSERT_TRUE(t.TranslateFoundation(f, nullptr, "basement", 20, *p));
+        EXPECT_FLOAT_EQ(t.FoundationLength, 0.0f);
+        EXPECT_FLOAT_EQ(t.FoundationPerimeter, 40.0f);
+        EXPECT_EQ(t.FloorCode, "00000");
+        EXPECT_FLOAT_EQ(t.FloorResistance, t.DefaultRsi);
+    }
+}
+
+TEST_F(HouseTest, FloorAboveTheFoundationByInsulationText) {
+    for (const char* text : {"User specified", "Other"}) {
+        SCOPED_TRACE(text);
+        TestHouse h;
+        build_house(h, {});
+        h.first<CFoundationData>(kTypeFoundation)->slabLabel = text;
+        const std::string cfg = export_house(h);
+        ASSERT_FALSE(cfg.empty());
+    }
+    // The steps themselves: the floor and the foundation ceiling.
+    for (const char* text : {"User specified", "Other"}) {
+        auto p = project();
+        EspHouseTranslator t;
+        t.FloorInsulationText = text;
+        p->model.Geometry.FoundationKind = 3;
+        t.BuildFoundationZone(*p, "basement", "simplified basement elevation");
+        std::vector<std::string> floors;
+        for (auto* f = p->model.Constructions.Floors; f; f = f->next) floors.push_back(f->name);
+        ASSERT_EQ(floors.size(), 1u);
+        EXPECT_EQ(floors[0], std::string(text) == "User specified" ? "slab" : "floor_r");
+        ASSERT_NE(p->model.Constructions.FoundationCeilings, nullptr);
+        EXPECT_EQ(p->model.Constructions.FoundationCeilings->name, "floor_r");
+    }
+}
+
+// ---- systems ---------------------------------------------------------------------------
+
+TEST_F(HouseTest, HotWaterTanksAndVentilation) {
+    auto p = project();
+    EspHouseTranslator t;
+    CHotWaterData r;
+    r.energySource[0] = 2;
+    r.tankLocation[0] = 2;
+    r.systemCode3[0] = 0;  // the default tank size
+    r.tankVolume[0] = 151;
+    ASSERT_TRUE(t.TranslateHotWater(r, nullptr, *p));
+    const espr::EspDhw& d = p->model.Dhw;
+    ASSERT_EQ(d.TankCount, 1);
+    EXPECT_TRUE(d.Active);
+    EXPECT_EQ(d.FuelType, 2);
+    EXPECT_FLOAT_EQ(d.BurnerCapacity, 2000.0f);
+    EXPECT_FLOAT_EQ(d.TemperatureBand, 10.0f);
+    EXPECT_FLOAT_EQ(d.TankSize, 180.0f);  // tank-size code 0, whatever the volume
+    EXPECT_EQ(d.TankZone, 2);  // location 2: "basement"
+
+    // A solar system whose storage tank has an energy factor of 0 is refused.
+    CHotWaterData solar;
+    solar.energySource[0] = 6;
+    solar.energySource[1] = 1;
+    solar.auxCode3 = 2;
+    solar.tankVolume[1] = 180;
+    solar.energyFactor[1] = 0;
+    EXPECT_FALSE(t.TranslateHotWater(solar, nullptr, *p));
+    ASSERT_FALSE(log().empty());
+    EXPECT_NE(log().back().find("energy factor of 0"), std::string::npos);
+    solar.energyFactor[1] = 0.9f;
+    EXPECT_TRUE(t.TranslateHotWater(solar, nullptr, *p));
+    EXPECT_TRUE(p->model.PlantFlag);
+    EXPECT_FALSE(p->model.Dhw.Active);  // systems 2 to 4 switch the hot-water file off
+
+    CVentData v;
+    v.ventKind = 1;
+    v.airChangeRate = 0;
+    v.requiredFlow = 10;
+    t.TranslateVentilation(v, *p);
+    EXPECT_FLOAT_EQ(t.VentilationFlow, 36.0f);  // 10 L/s x 3.6
+    EXPECT_FALSE(p->model.Ventilation.Active);
+    v.ventKind = 2;
+    v.airChangeRate = 50;
+    t.TranslateVentilation(v, *p);
+    EXPECT_FLOAT_EQ(t.VentilationFlow, 50.0f);
+    EXPECT_TRUE(p->model.Ventilation.Active);
+}
+
+TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
+    struct Case {
+        int kind, mode, heatPump, fuelCell;
+        float capacity, factor;
+        int primary, cooling;
+        float heatingW, baseboardW;
+        int calculations;
+    };
+    const Case cases[] = {
+        {2, 1, 0, 1, 20, 1.2f, 1, 0, 20000, 0, 0},      // furnace, given: no calculation
+        {2, 2, 0, 1, 20, 1.2f, 1, 0, 24000, 0, 1},      // furnace, calculated: with the factor
+        {1, 2, 0, 1, 20, 1.2f, 3, 0, 20000, 20000, 1},  // baseboards, calculated: without it
+        {2, 1, 3, 1, 20, 1, 1, 8, 20000, 0, 0},         // heat pump kind 3: cooling type 8
+        {2, 1, 0, 2, 20, 1, 6, 0, 20000, 0, 0},         // a hot-water fuel cell with a furnace
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.kind * 1000 + k.mode * 100 + k.heatPump * 10 + k.fuelCell);
+        TestHouse h;
+        HouseSpec s;
+        s.heatingKind = k.kind;
+        s.capacityMode = k.mode;
+        s.heatPumpKind = k.heatPump;
+        s.fuelCellWord = k.fuelCell;
+        s.capacity = k.capacity;
+        build_house(h, s);
+        h.first<CHeatCoolData>(kTypeHeatCool)->sizeFactor = k.factor;
+        auto p = project();
+        EspHouseTranslator t;
+        t.TranslateHouse(h, *p);
+        const espr::EspModel& m = p->model;
+        EXPECT_EQ(h.calculations, k.calculations);
+        EXPECT_EQ(m.Hvac.PrimarySystemType, k.primary);
+        EXPECT_EQ(m.Hvac.CoolingType, k.cooling);
+        EXPECT_NEAR(m.Hvac.HeatingCapacity, k.heatingW, 0.5);
+        if (k.primary == 3) EXPECT_NEAR(m.Hvac.BaseboardCapacity, k.baseboardW, 0.5);
+        if (k.primary == 6) {
+            EXPECT_FALSE(m.Hvac.Active);
+            EXPECT_TRUE(m.Dhw.Active);
+            EXPECT_TRUE(m.PlantFlag);
+        }
+    }
+}
+
+TEST_F(HouseTest, ImperialCalculatedCapacityEqualsMetric) {
+    // The core's back-copy writes 12 kW into the record in the house's units.
+    auto run = [&](int unitSystem) {
+        TestHouse h;
+        HouseSpec s;
+        s.capacityMode = 2;
+        build_house(h, s);
+        h.first<CHeatCoolData>(kTypeHeatCool)->sizeFactor = 1.0f;
+        if (unitSystem != units::kMetric) {
+            h.units = unitSystem;
+            h.list.ConvertUnits(GetConversionDirection(units::kMetric, unitSystem));
+        }
+        h.calculate = [unitSystem](TestHouse& d) {
+            CHeatCoolData metric;
+            metric.capacity = metric.baseboardCapacity = 12.0f;
+            if (unitSystem != units::kMetric) metric.ConvertUnits(GetConversionDirection(units::kMetric, unitSystem));
+            d.first<CHeatCoolData>(kTypeHeatCool)->capacity = metric.capacity;
+        };
+        auto p = project();
+        EspHouseTranslator t;
+        t.TranslateHouse(h, *p);
+        EXPECT_EQ(h.calculations, 1);
+        return p->model.Hvac.HeatingCapacity;
+    };
+    const float metric = run(units::kMetric);
+    EXPECT_NEAR(metric, 12000.0f, 0.5f);
+    EXPECT_NEAR(run(units::kImperial), metric, 1.0f);
+}
+
+TEST_F(HouseTest, ControlsByPrimarySystem) {
+    // Fuel cells (primary types 5, 6, 7) set up no basement and no attic
+    // control; a furnace sets up both.
+    for (int type : {5, 6, 7, 1}) {
+        SCOPED_TRACE(type);
+        auto p = project();
+        espr::EspModel& m = p->model;
+        m.Geometry.FoundationKind = 1;
+        m.BuildZoneList(false);
+        m.Hvac.PrimarySystemType = type;
+        EspHouseTranslator t;
+        t.SetUpBasementControls(m);
+        t.SetUpAtticControls(m);
+        const bool none = type >= 5;
+        EXPECT_EQ(m.Controls.FunctionNames[1].empty(), none);
+        EXPECT_EQ(m.Controls.FunctionNames[2].empty(), none);
+        if (!none) {
+            EXPECT_EQ(m.Controls.FunctionNames[1], "basement");
+            EXPECT_EQ(m.Controls.FunctionNames[2], "attic");
+        }
+    }
+    // Fuel-cell systems from the heating record.
+    for (int word : {1, 2, 3}) {
+        TestHouse h;
+        HouseSpec s;
+        s.heatingKind = 5;
+        s.fuelCellWord = word;
+        build_house(h, s);
+        auto p = project();
+        EspHouseTranslator t;
+        t.TranslateHouse(h, *p);
+        EXPECT_EQ(p->model.Hvac.PrimarySystemType, 4 + word);
+        EXPECT_FALSE(p->model.Hvac.Active);
+        EXPECT_TRUE(p->model.PlantFlag);
+    }
+}
+
+TEST_F(HouseTest, ZoneGroupPassEndsWhateverTheFlags) {
+    for (bool firstFlagged : {false, true}) {
+        SCOPED_TRACE(firstFlagged);
+        TestHouse h;
+        build_house(h, {});
+        auto& a = h.add<CRoomData>(kTypeRoom, 60, 1, "a");
+        a.m_ownHeating = firstFlagged ? 1 : 0;
+        auto& b = h.add<CRoomData>(kTypeRoom, 61, 1, "b");
+        b.m_ownHeating = 1;
+        auto p = project();
+        EspHouseTranslator t;
+        t.TranslateHouse(h, *p);
+        EXPECT_EQ(t.ProcessZoneGroups(*p), firstFlagged ? 1 : 2);
+        t.SetSimulationParameters(*p);
+        t.PlaceWindowOpenings(*p);
+        EXPECT_EQ(t.AssembleZones(*p), 0);  // returns
+    }
+}
+
+TEST_F(HouseTest, SeventhZoneGroupIsRefused) {
+    TestHouse h;
+    build_house(h, {});
+    for (int k = 0; k < 7; ++k) h.add<CZoneData>(kTypeZone, 60 + k, 1, ("zone " + std::to_string(k)).c_str());
+    auto p = project();
+    EspHouseTranslator t;
+    EXPECT_FALSE(t.TranslateHouse(h, *p));
+    EXPECT_EQ(p->model.Constructions.CountZoneGroups(), 6);
+    EXPECT_EQ(t.Failures, 1);
+    ASSERT_FALSE(log().empty());
+    EXPECT_NE(log().back().find("at most 6"), std::string::npos);
+}
+
+// ---- wall ordering ---------------------------------------------------------------------
+
+espr::EspSurfaceNode* wall(espr::EspConstructionFile& c, int id, int side, float length) {
+    espr::EspSurfaceNode* w = c.NewWall(1, id, "1", 2, 2, side, 1, 1, 1, 2.5f, length, 2.5f * length,
+                                        "w" + std::to_string(id), 2.0f, 1, 0, 0, "wall", "ext_wall", "EXTERIOR", 0, 0);
+    c.AppendNode(c.Walls, w);
+    return w;
+}
+
+std::vector<int> ids_of(const espr::EspSurfaceNode* first) {
+    std::vector<int> v;
+    for (; first; first = first->next) v.push_back(first->id);
+    return v;
+}
+
+TEST_F(HouseTest, RectangleChainsWestNorthEastSouth) {
+    auto p = project();
+    espr::EspConstructionFile& c = p->model.Constructions;
+    c.PlanShape = 1;
+    for (auto [id, side] : {std::pair{1, 1}, {2, 3}, {3, 5}, {4, 7}}) wall(c, id, side, 10);
+    EspHouseTranslator t;
+    espr::EspSurfaceNode* first = t.OrderWallsBySide(p->model.Geometry, c, c.Walls);
+    EXPECT_EQ(ids_of(first), (std::vector<int>{4, 3, 2, 1}));  // sides 7, 5, 3, 1
+    EXPECT_EQ(first->number, 1);
+    // Plan shape 2, layout 1: the first walk from a south wall turns east.
+    EspHouseTranslator u;
+    EXPECT_EQ(u.NextSide(2, 1, 1), 3);
+    EXPECT_EQ(u.NextSide(2, 1, 1), 7);
+}
+
+TEST_F(HouseTest, ShapeEightLayoutSixSwapsTheEastWalls) {
+    for (float west : {10.5f, 10.005f}) {
+        SCOPED_TRACE(west);
+        auto p = project();
+        espr::EspConstructionFile& c = p->model.Constructions;
+        c.PlanShape = 8;
+        c.iWallLayoutCode = 6;
+        wall(c, 1, 7, west);
+        wall(c, 2, 5, 6);
+        wall(c, 3, 3, 10.0f);
+        wall(c, 4, 1, 3);
+        wall(c, 5, 3, 4);
+        wall(c, 6, 1, 3);
+        EspHouseTranslator t;
+        espr::EspSurfaceNode* first = t.OrderWallsBySide(p->model.Geometry, c, c.Walls);
+        const espr::EspSurfaceNode* east1 = espr::EspConstructionFile::FindNthWall(1, first, 3, 1);
+        ASSERT_NE(east1, nullptr);
+        const bool swapped = west > 10.1f;
+        EXPECT_FLOAT_EQ(east1->length, swapped ? 4.0f : 10.0f);
+        EXPECT_EQ(east1->id, swapped ? 5 : 3);
+    }
+}
+
+// ---- the export end to end -------------------------------------------------------------
+
+TEST_F(HouseTest, CrawlSpaceHouseGetsItsZoneAndNoGarage) {
+    TestHouse h;
+    HouseSpec s;
+    s.foundationKind = 2;
+    build_house(h, s);
+    const std::string cfg = export_house(h);
+    ASSERT_FALSE(cfg.empty());
+    const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
+    EXPECT_TRUE(c.ok()) << problems_of(c);
+    EXPECT_GE(c.zones, 2);
+    const std::string text = espr_test::read_file(cfg);
+    EXPECT_NE(text.find("crawl_space"), std::string::npos);
+    EXPECT_EQ(text.find("garage"), std::string::npos);
+}
+
+TEST_F(HouseTest, HousesOfEveryKindPassTheStructuralCheck) {
+    struct Case {
+        int shape, foundation, storeys, ceiling, units, heating, fuelCell, solar, heatPump, rooms;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 2, 0, 2, 1, 0, 0, 0}, {1, 0, 1, 2, 0, 2, 1, 0, 0, 0}, {1, 2, 1, 2, 0, 2, 1, 0, 0, 0},
+        {1, 3, 1, 2, 0, 2, 1, 0, 0, 0}, {1, 4, 1, 2, 0, 2, 1, 0, 0, 0}, {1, 1, 3, 2, 1, 2, 1, 0, 0, 0},
+        {8, 1, 1, 2, 0, 1, 1, 0, 2, 0}, {1, 1, 1, 4, 0, 2, 1, 0, 0, 0}, {1, 1, 1, 5, 1, 3, 1, 0, 3, 0},
+        {1, 1, 1, 2, 0, 5, 1, 0, 0, 0}, {1, 1, 1, 2, 0, 5, 2, 0, 0, 0}, {1, 1, 1, 2, 0, 5, 3, 0, 0, 0},
+        {1, 1, 1, 2, 0, 2, 1, 1, 0, 0}, {1, 1, 1, 2, 0, 2, 1, 2, 0, 0}, {1, 1, 1, 2, 0, 2, 1, 3, 0, 0},
+        {1, 1, 1, 2, 0, 2, 1, 4, 0, 0}, {1, 1, 1, 2, 0, 2, 1, 0, 1, 2}, {1, 3, 1, 2, 1, 2, 1, 0, 4, 1},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(++n);
+        TestHouse h;
+        h.title = "house" + std::to_string(n) + ".hse";
+        HouseSpec s;
+        s.planShape = k.shape;
+        s.foundationKind = k.foundation;
+        s.storeys = k.storeys;
+        s.ceilingKind = k.ceiling;
+        s.heatingKind = k.heating;
+        s.fuelCellWord = k.fuelCell;
+        s.solarSystem = k.solar;
+        s.heatPumpKind = k.heatPump;
+        build_house(h, s);
+        for (int r = 0; r < k.rooms; ++r) h.add<CRoomData>(kTypeRoom, 60 + r, 1, ("room " + std::to_string(r)).c_str());
+        if (k.units) {
+            h.units = k.units;
+            h.list.ConvertUnits(GetConversionDirection(units::kMetric, k.units));
+        }
+        const std::string cfg = export_house(h);
+        ASSERT_FALSE(cfg.empty());
+        const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
+        EXPECT_TRUE(c.ok()) << problems_of(c);
+    }
+}
+
+TEST_F(HouseTest, TwoHousesInOneProcessWriteWhatEachWritesAlone) {
+    auto files = [&](const std::string& cfg) {
+        std::map<std::string, std::string> m;
+        const fs::path project = fs::path(cfg).parent_path().parent_path();
+        for (const auto& e : fs::recursive_directory_iterator(project)) {
+            if (!e.is_regular_file() || e.path().extension() == ".log") continue;
+            m[fs::relative(e.path(), project).string()] = espr_test::read_file(e.path().string());
+        }
+        return m;
+    };
+    HouseSpec a;
+    HouseSpec b;
+    b.planShape = 1;
+    b.foundationKind = 3;
+    b.heatingKind = 1;
+    b.heatPumpKind = 2;
+    b.length = 12;
+    TestHouse first, second, again;
+    build_house(first, a);
+    build_house(second, b);
+    build_house(again, b);
+    ASSERT_FALSE(export_house(first).empty());
+    const auto afterFirst = files(export_house(second));
+    // Alone: a fresh start of the exporter's process-wide state.
+    espr::reset_names();
+    espr::reset_zone_array();
+    espr::EspLocationDatabase::Instance().ResetSelection();
+    const auto alone = files(export_house(again));
+    EXPECT_EQ(afterFirst, alone);
+}
+
+}  // namespace
+
+// ---- the command line on the bundled house -----------------------------------------------
+
+#ifdef RUVOVAR_BIN
+namespace {
+
+struct Outcome {
+    int rc = -1;
+    std::string out;
+};
+
+Outcome run_program(const std::string& env, const std::string& args) {
+    const std::string cmd = env + " timeout 120 \"" + std::string(RUVOVAR_BIN) + "\" " + args + " 2>&1";
+    Outcome r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    const int st = ::pclose(p);
+    r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+class ExportCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        user = fs::absolute(fs::path("espr_work") / (std::string("cli.") + info->name()));
+        fs::remove_all(user);
+        // What an ESP-r installation supplies: the standard databases and the
+        // climate file the location table names for the house's place.
+        fs::create_directories(user / "espr/user/databases");
+        fs::create_directories(user / "espr/user/climate");
+        for (const char* db : {"constr.db1", "multicon.db1", "optics.db1", "pressc.db1", "profiles.db1", "plantc.db1"})
+            std::ofstream(user / "espr/user/databases" / db) << "standard database\n";
+        std::ofstream(user / "espr/user/climate/ottawa.cwec") << "climate\n";
+    }
+    std::string args(const std::string& more) const {
+        return "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() +
+               "\" --export-model " + more;
+    }
+    std::string cfg_folder() const { return (user / "espr/user/Reference/cfg/").string(); }
+    fs::path user;
+};
+
+TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
+    const Outcome o = run_program("", args(""));
+    ASSERT_EQ(o.rc, 0) << o.out;
+    EXPECT_NE(o.out.find(cfg_folder()), std::string::npos) << o.out;
+    const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg_folder() + "Reference.cfg");
+    EXPECT_TRUE(c.ok()) << problems_of(c);
+    EXPECT_TRUE(c.missingShared.empty());
+    EXPECT_GE(c.zones, 2);
+}
+
+TEST_F(ExportCommandTest, RunThroughTheStandInSimulator) {
+    const std::string bps = std::string(" --run --time-limit 60 --bps \"") + FAKE_BPS + "\"";
+    const Outcome ok = run_program("FAKE_BPS_STRICT=1", args(bps));
+    EXPECT_EQ(ok.rc, 0) << ok.out;
+    EXPECT_NE(ok.out.find("Simulation status: 0"), std::string::npos) << ok.out;
+    EXPECT_NE(ok.out.find("Results in " + cfg_folder()), std::string::npos) << ok.out;
+    EXPECT_FALSE(espr_test::read_file(cfg_folder() + "Reference_def.res").empty());
+    // A stand-in that ends with 0 without its "saved" line or results file.
+    const Outcome quiet = run_program("FAKE_BPS_STRICT=1 FAKE_BPS_MODE=nosave", args(bps));
+    EXPECT_EQ(quiet.rc, 1) << quiet.out;
+    EXPECT_NE(quiet.out.find("Simulation status: failed"), std::string::npos) << quiet.out;
+    // A model the simulator cannot read (its climate file gone) fails too.
+    fs::remove(user / "espr/user/climate/ottawa.cwec");
+    const Outcome noClimate = run_program("FAKE_BPS_STRICT=1", args(bps));
+    EXPECT_EQ(noClimate.rc, 1) << noClimate.out;
+}
+
+TEST_F(ExportCommandTest, BadOptionsAreRefused) {
+    EXPECT_EQ(run_program("", args("--run --bps relative/bps")).rc, 2);
+    EXPECT_EQ(run_program("", args("--time-limit -3")).rc, 2);
+    const Outcome missing = run_program("", args("\"" + (user / "none.hse").string() + "\""));
+    EXPECT_EQ(missing.rc, 1);
+    EXPECT_NE(missing.out.find("no such house file"), std::string::npos) << missing.out;
+}
+
+}  // namespace
+#endif

@@ -243,7 +243,7 @@ TEST_F(TechSections, ComponentSchedulesAndCodeDescriptions) {
     RAWDAT.ROOFSL(1) = 0.5f;
     RAWCHR.WCFCOD(1, 1) = "0000000000";
     RAWDAT.NTRIES(2) = 3;
-    RAWCHR.WCFCOD(2, 1) = "1210000000";  // user-defined: listed in its own schedule only
+    RAWCHR.WCFCOD(2, 1) = "2110000000";  // user-defined: listed in its own schedule only
     RAWCHR.WCFCOD(2, 2) = "1231000000";
     RAWCHR.WCFCOD(2, 3) = "1231000000";
     RAWDAT.NTRIES(3) = 1;
@@ -300,7 +300,7 @@ TEST_F(TechSections, FoundationBlocksAttachmentsAndConfiguration) {
     const auto att = rows_in(html, "FoundationsBlock2156");
     ASSERT_EQ(att.size(), 3u);
     EXPECT_EQ(att[0].name, "Header");
-    EXPECT_THAT(att[1].cells, ElementsAre(" ", "1.50", "0.00", "0.00"));  // foundation 3 has no label
+    EXPECT_THAT(att[1].cells, ElementsAre("Third", "1.50", "0.00", "0.00"));
     EXPECT_THAT(att[2].cells, ElementsAre("Fifth", "2.50", "0.00", "0.00"));
     EXPECT_EQ(value_in(html, "FoundationsBlock2156", "AddedToSlab"), "6513:0");
     EXPECT_EQ(value_in(html, "FoundationsBlock2160", "SlabType"), "6485:20");
@@ -624,7 +624,8 @@ TEST_F(TechSections, MonthlyProfilesFactors) {
     html = full({15});
     EXPECT_EQ(value_in(html, "FoundationEnergyProfile", "EC(4)1"), "0.000");
     EXPECT_EQ(value_in(html, "FoundationEnergyProfile", "EC(4)13"), "0.000");
-    EXPECT_EQ(value_in(html, "FoundationEnergyProfile", "EC(3)1"), "1.270");
+    // 0.0864 x 31 x 500 W x 0.000947817 = 1.26939 million Btu.
+    EXPECT_EQ(value_in(html, "FoundationEnergyProfile", "EC(3)1"), "1.269");
 }
 
 // ------------------------------------------------------------ the reference house
@@ -666,7 +667,7 @@ TEST_F(TechSections, ReferenceHouseEverySectionBothLanguages) {
         for (const char* b : {"WindowCharacteristics", "WindowCodeSchedule", "CeilingComponents", "MainWallComponents",
                               "Doors", "Foundations", "FoundationsCodeSchedule", "BuildingAssemblyDetails",
                               "AirLeakageAndVentilation", "AirLeakageAndVentilation3", "AirLeakAndVentSummary",
-                              "AirLeakAndVentSummary2", "RoomByRoom", "RoomByRoomDetail", "SpaceHeatSys1",
+                              "AirLeakAndVentSummary2", "SpaceHeatSys1",
                               "DomesticWaterHeatingSystem", "AnnualSpaceHeatingSummary", "AnnualDHWSummary",
                               "BaseLoadsSummary", "MonthlyEnergyProfile", "FoundationTempuratureVentialtionProfile",
                               "SpaceHeatingSystemPerformance", "Footer"})

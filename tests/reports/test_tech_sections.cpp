@@ -15,7 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "bridge/result_set.h"
 #include "docview/resources.h"
+#include "model/foundation_data.h"
+#include "model/house_object.h"
+#include "model/house_object_list.h"
+#include "model/model_context.h"
+#include "model/room_data.h"
 #include "qor/blocks/all.h"
 #include "qor/calc.h"
 #include "qor/codes.h"
@@ -681,3 +687,104 @@ TEST_F(TechSections, ReferenceHouseEverySectionBothLanguages) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------ multi-unit
+namespace murb {
+class Doc : public IHouseDocument {
+public:
+    CHouseObjectList list;
+    CHouseObjectList& GetObjectList() override { return list; }
+    int GetUnitSystem() const override { return 0; }
+    int GetProgramMode() const override { return 2; }
+    int GetTotalOccupants() override { return 0; }
+    float GetHouseVolume(bool) override { return 0; }
+    float GetNetHouseVolume() override { return 0; }
+    CVentData* UpdateMurbVentRequirement() override { return GetVentData(); }
+    CHouseObject* Add(int id, int link, int type, const char* name) {
+        auto* c = new CHouseObject(id, link, name, type);
+        list.Add(c);
+        return c;
+    }
+};
+Doc* g_doc = nullptr;
+bool fill(MurbHouseInfo& i) {
+    i.doc = g_doc;
+    i.modeWord = 2;
+    return true;
+}
+}  // namespace murb
+
+class MurbSections : public TechSections {
+protected:
+    murb::Doc doc;
+    CResultSet results;
+    void SetUp() override {
+        TechSections::SetUp();
+        dv::StringTable t{{7139, "CENTRAL HEAT"}, {7140, "OWN HEAT"}, {7141, "CENTRAL WATER"}, {7142, "OWN WATER"},
+                          {7151, "ON"}};
+        dv::register_strings("murb-test", dv::English, t);
+        murb::g_doc = &doc;
+        set_murb_house_info_step(&murb::fill);
+        const fs::path src = fs::path(RUVOVAR_SOURCE_DIR) / "data" / "reports" / "T-QORTechMURBReport.htm";
+        probe = probe_of(coretest::read_file(src));
+    }
+    void TearDown() override {
+        set_murb_house_info_step(nullptr);
+        murb::g_doc = nullptr;
+        dv::unregister_strings("murb-test");
+        TechSections::TearDown();
+    }
+    std::string page(std::initializer_list<int> on) {
+        for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = 2;
+        for (int k : on) qor::DEVICE.RPTFLAG(k) = 1;
+        const auto path = dir->path / "probe.htm";
+        coretest::write_file(path, probe);
+        CHTMLReport report;
+        EXPECT_EQ(report.SelectTemplate(path.c_str(), -1), 1);
+        CMurbTechReport r(&report);
+        r.SetOption(&results);
+        r.Generate();
+        return report.GetHTML(0, -1);
+    }
+};
+
+TEST_F(MurbSections, UnitsFoundationsAndUnitRows) {
+    // No natural-air record: the air leakage section is left out.
+    EXPECT_THAT(section_blocks(page({9, 22})), ElementsAre());
+    doc.Add(1, 0, kTypeNaturalAir, "Air");
+    CHouseObject* bsmt = doc.Add(2, 0, kTypeFoundation, "Garage level");
+    bsmt->GetDataAs<CFoundationData>()->foundationKind = CFoundationData::kBasement;
+    doc.Add(3, 2, kTypeWall, "Wall of the garage level");
+    CHouseObject* unit = doc.Add(4, 0, kTypeRoom, "Unit 101");
+    CRoomData* room = unit->GetDataAs<CRoomData>();
+    ASSERT_NE(room, nullptr);
+    room->m_name = "Unit 101";
+    room->m_ownHeating = 0;
+    room->m_ownHotWater = 0;
+    room->m_foundationId = 2;
+    results.m_roomSummary[6][0] = 1234;  // ROOMSUMMARY(1, 4)
+    CHTMLReport scratch;
+    CMurbTechReport lookups(&scratch);
+    EXPECT_EQ(lookups.GetUnitCount(), 1);
+    EXPECT_EQ(lookups.GetFoundationCoreType(1), 2);
+    EXPECT_EQ(lookups.GetFoundationCoreType(2), 0);  // beyond the list
+    EXPECT_EQ(lookups.GetFoundationName(1), "Garage level");
+    EXPECT_EQ(lookups.CountFoundationEntries(1), 2);  // its entry and its wall
+    const std::string html = page({9, 22});
+    EXPECT_THAT(section_blocks(html), ElementsAre("AirLeakageAndVentilation", "AirTightness1269",
+                                                  "AirLeakageAndVentilation2", "EstimatedELArea",
+                                                  "AirLeakageAndVentilation3", "EstimatedELA", "RoomByRoom",
+                                                  "RoomByRoomDetail"));
+    const auto summary = rows_in(html, "RoomByRoom");
+    ASSERT_GE(summary.size(), 3u);
+    EXPECT_EQ(summary[1].cells[1], "Unit 101");
+    EXPECT_EQ(summary[1].cells[3], "1234") << ::testing::PrintToString(summary[1].cells);
+    EXPECT_EQ(summary[2].cells[1], "Garage level");
+    const auto detail = rows_in(html, "RoomByRoomDetail");
+    std::vector<std::string> unitRows;
+    for (const auto& r : detail)
+        if (r.name.rfind("Body", 0) == 0 && r.name >= "Body12" && r.name.size() == 6)
+            unitRows.push_back(r.name == "Body21" ? r.name : r.name + ":" + (r.cells.empty() ? "" : r.cells[0]));
+    EXPECT_THAT(unitRows, ElementsAre("Body12:", "Body13:CENTRAL HEAT", "Body15:", "Body16:CENTRAL WATER", "Body18:",
+                                      "Body21", "Body22:", "Body19:ON &nbsp Garage level", "Body20:"));
+}

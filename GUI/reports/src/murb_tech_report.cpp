@@ -41,6 +41,7 @@ std::string or_blank(const std::string& s) { return s.empty() ? std::string(" ")
 }  // namespace
 
 void set_murb_house_info_step(bool (*step)(MurbHouseInfo& info)) { g_info = step; }
+MurbHouseInfo CurrentMurbHouseInfo() { return info(); }
 
 CMurbTechReport::CMurbTechReport(CHTMLReport* report) {
     m_pReport = report;

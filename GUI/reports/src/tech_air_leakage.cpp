@@ -352,3 +352,103 @@ void CFullHouseReport::AddVentilationSummarySection() {
     v.netLeak = H.HVR11;
     WriteVentilationSummary(*this, v);
 }
+
+// ------------------------------------------------------------ multi-unit
+void CMurbTechReport::AddAirLeakageSection() {
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const CNatAirData* n = info.doc ? info.doc->GetNatAirData() : nullptr;
+    // Without its natural-air record or results the section is left out.
+    if (!n || !m_pResults) return;
+    const CVentData* vent = info.doc->GetVentData();
+    AirLeakageValues v;
+    v.murb = true;
+    v.sarea = m_pResults->m_envelopeArea;
+    v.estimated = m_pResults->m_buildingValue;
+    v.air50 = n->airChangeAt50Pa;
+    v.entered = n->leakageArea;
+    v.pressure = n->leakageInputKey;
+    v.terrain[0] = n->stationTerrain;
+    v.terrain[1] = n->siteTerrain;
+    v.shield[0] = n->wallShielding;
+    v.shield[1] = n->flueShielding;
+    v.height[0] = n->anemometerHeight;
+    v.height[1] = n->buildingHeight;
+    v.fraction[0] = n->leakageFractionCeiling;
+    v.fraction[1] = n->leakageFractionWalls;
+    v.fraction[2] = n->leakageFractionFloor;
+    v.type = std::string(n->airTightnessType.c_str());
+    v.listType = !v.type.empty() && v.type[0] >= 'A' && v.type[0] <= 'D';
+    if (vent) {
+        const int counts[6] = {vent->roomCount1, vent->roomCount2, vent->roomCount3,
+                               vent->roomCount4, vent->roomCount5, vent->roomCount6};
+        for (int i = 0; i < 6; ++i) v.rooms[i] = counts[i];
+    }
+    v.uniChr = GetUnitLabel(18);
+    v.vfl = GetUnitLabel(19);
+    if (m_units != 0) v.kf = 2.11888, v.ka = 0.155;
+    WriteAirLeakage(*this, v);
+}
+
+void CMurbTechReport::AddVentilationSummarySection() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    if (!info.doc || !m_pResults) return;
+    const CResultSet& r = *m_pResults;
+    const CVentData* vent = info.doc->GetVentData();
+    VentilationValues v;
+    if (m_units != 0) v.kf = 2.11888, v.ke = 0.9478314 / 1000.0;
+    v.record = vent != nullptr;
+    v.schedule = r.m_ventValues.gendes42;
+    v.runStatus = r.m_runStatus;
+    v.perv5 = r.m_ventScalars[1];
+    v.hcf = HRVDAT.HRVFAC;  // not among the result set's copies
+    v.mdeplm = HRVDAT.HVR13;
+    for (int m = 1; m <= 12; ++m) {
+        v.monthly[m - 1] = r.m_schedule[m - 1][0];
+        v.month[m - 1] = FixedText(REPTCHC.MONTH(m).view());
+    }
+    v.supplyAch = r.m_hrvValues[3][0];
+    v.exhaustAch = r.m_hrvValues[3][1];
+    v.devices = r.m_exhaustFlow[5][0];
+    v.centralFlow = RAWDAT.VNTFLO;  // not among the result set's copies
+    v.C = r.m_ventValues.rawValue;
+    v.volume = r.m_coreValue2;
+    v.gross = r.m_ventScalars[3];
+    v.hrvEff = r.m_hrvEfficiency[12];
+    v.fan1 = HRVDAT.HVR9;  // the core's values of the last unit calculated
+    v.fan2 = SUMMR1.VFANOS;
+    v.netLeak = HRVDAT.HVR11;
+    v.reqRate = "N.A.";
+    if (vent) {
+        v.type = vent->ventKind;
+        v.dryer = vent->laundryExhaustSetting;
+        v.otherFans = vent->ventCode2 + 1;
+        v.equip1 = vent->ventText1.empty() ? std::string(" ") : std::string(vent->ventText1.c_str());
+        v.equip2 = vent->ventText2.empty() ? std::string(" ") : std::string(vent->ventText2.c_str());
+        v.temp[0] = vent->hrvTestTemp1;
+        v.temp[1] = vent->hrvTestTemp2;
+        v.eff[0] = vent->hrvTestEfficiency1;
+        v.eff[1] = vent->hrvTestEfficiency2;
+        v.fanPower[0] = v.type == 2 ? vent->hrvTestPower1 : vent->ventValue1;
+        v.fanPower[1] = vent->hrvTestPower2;
+        v.preheater = vent->preheaterCapacity;
+        v.hrvtst = vent->hrvValue5;
+        for (int k = 0; k < 3; ++k) {
+            v.ductInt[0][k] = vent->duct1Codes[k];
+            v.ductInt[1][k] = vent->duct2Codes[k];
+        }
+        v.ductReal[0][0] = vent->duct1Length, v.ductReal[0][1] = vent->duct1Diameter, v.ductReal[0][2] = vent->duct1Rsi;
+        v.ductReal[1][0] = vent->duct2Length, v.ductReal[1][1] = vent->duct2Diameter, v.ductReal[1][2] = vent->duct2Rsi;
+        v.supply = vent->flowA1;
+        v.exhaust = vent->flowB1;
+        v.dryerFlow = vent->laundryExhaustFlow;
+        v.otherSupply = vent->flowA2;
+        v.otherExhaust = vent->flowB2;
+        v.ratedExhaust = vent->ventValue3;
+        v.S = vent->roomCount1 + vent->roomCount2 + vent->roomCount3 + vent->roomCount4 + vent->roomCount5;
+        v.reqRate = F("%.3f", vent->requiredFlow);
+        const double per = m_units == 0 ? 3.6 : 60.0;
+        v.reqAch = vent->ventVolume != 0 ? float(vent->requiredFlow * per / vent->ventVolume) : 0.0f;
+    }
+    WriteVentilationSummary(*this, v);
+}

@@ -4,6 +4,12 @@
 #include <algorithm>
 #include <string>
 
+#include "bridge/result_set.h"
+#include "model/baseload_data.h"
+#include "model/heatcool_data.h"
+#include "model/model_context.h"
+#include "model/system_data.h"
+#include "model/vent_data.h"
 #include "qor/blocks/all.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
@@ -381,5 +387,150 @@ void CFullHouseReport::AddEnergyConsumptionSummary() {
     v.R = RAWDAT.GENDAT(78);
     v.rating = RAWDAT.GENDAT(79);
     v.G = RAWDAT.GENDAT(103);
+    WriteEnergyConsumption(*this, v);
+}
+
+// ------------------------------------------------------------ multi-unit
+namespace {
+// Cooling as the heating and cooling record describes it: a heat pump that
+// cools, or an air conditioner.
+bool record_cools(const CHeatCoolData* hc) {
+    return hc && ((hc->heatPumpKind >= 1 && hc->heatPumpKind <= 3 && hc->heatPumpCoolingOperation != 0) ||
+                  hc->heatPumpKind == 4);
+}
+}  // namespace
+
+void CMurbTechReport::AddAnnualSummaries() {
+    AddAnnualSpaceHeatingSummary();
+    AddAnnualSpaceCoolingSummary();
+    AddAnnualHotWaterSummary();
+    AddBaseLoadsSummary();
+    AddFanOperationSummary();
+    AddEnergyConsumptionSummary();
+}
+
+void CMurbTechReport::AddAnnualSpaceHeatingSummary() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const CNatAirData* n = info.doc ? info.doc->GetNatAirData() : nullptr;
+    if (!n || !info.doc->GetHeatCoolData() || !m_pResults) return;
+    const CResultSet& rs = *m_pResults;
+    const CVentData* vent = info.doc->GetVentData();
+    const bool metric = m_units == 0;
+    const double Fw = metric ? 1.0 : kWtoBtuh, Fe = metric ? 1.0 : kMJtoMBtu, Fk = metric ? 3.6 : 0.001 * kWtoBtuh;
+    SpaceHeatingSummaryValues v;
+    v.designTemp = PARM.DHDBT;
+    v.designLoss = float(Fw * CALDAT.DSGNHL);  // the result set keeps no copy of it
+    v.volume = n->houseVolume;
+    v.hrv = vent && vent->ventKind == 2;
+    v.credit = float(Fw * HRVDAT.VNTHTC);
+    for (int m = 1; m <= 12; ++m) {
+        v.ehl += 0.0864 * CONDAT.DAYMON(m) * CALDAT.THRMLD(m);
+        v.eh += rs.m_heatingMonthly[m - 1] * Fk;
+    }
+    v.ehl *= Fe;
+    v.heatLoad = CALDAT.GHLANN;
+    v.internal = CALDAT.IGNANN;
+    v.internalPct = float(v.ehl != 0 ? v.internal / v.ehl * 100.0 : 0.0);
+    v.solar = CALDAT.SGNANN;
+    v.solarPct = CALDAT.SGNFRC * 100.0f;
+    v.aux = float(v.ehl - v.solar - v.internal);
+    v.furnaceBlocks = false;
+    WriteAnnualSpaceHeating(*this, v);
+}
+
+void CMurbTechReport::AddAnnualSpaceCoolingSummary() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const CHeatCoolData* hc = info.doc ? info.doc->GetHeatCoolData() : nullptr;
+    if (!record_cools(hc) || !m_pResults) return;
+    SpaceCoolingSummaryValues v;
+    v.options[0] = RAWDAT.GENDES(12);
+    v.options[1] = RAWDAT.GENDES(10);
+    v.options[2] = RAWDAT.GENDES(11);
+    v.designTemp = PARM.DCDBT;
+    v.capacity = COOLCM.ACDTOT;
+    v.ratio = COOLCM.ACSRAT;
+    v.val2 = m_pResults->m_endUse[23];
+    v.cop = COOLCM.ACMCOP(13);
+    WriteAnnualSpaceCooling(*this, v);
+}
+
+void CMurbTechReport::AddAnnualHotWaterSummary() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    if (!info.doc || !info.doc->GetHotWaterData() || !m_pResults) return;
+    CResultSet& rs = *m_pResults;
+    const double Fe = m_units == 0 ? 1.0 : 0.9478314 / 1000.0;
+    const std::string energy = core_unit(*this, 6);
+    long b = Block("AnnualDHWSummary");
+    Data("HOTWAT", F("%.2f", RAWDAT.HOTWAT), b);
+    Data("WLABL", core_unit(*this, 11), b);
+    Data("DHWDat(2)", F("%.2f", rs.GetWeightedRoomAverage()), b);
+    Data("DEGREZ", GetUnitLabel(10), b);
+    Data("CH71", F("%.2f", Fe * rs.m_endUse[16]), b);
+    Data("ELABL", energy, b);
+    b = Block("AnnualDHWEnergyConsumption");
+    Data("CH71Tot", F("%.2f", double(rs.m_hotWaterElectric) + rs.m_hotWaterFossil), b);
+    Data("ELABL", energy, b);
+}
+
+void CMurbTechReport::AddBaseLoadsSummary() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const CBaseloadData* base = info.doc ? info.doc->GetBaseloadData() : nullptr;
+    const CHeatCoolData* hc = info.doc ? info.doc->GetHeatCoolData() : nullptr;
+    if (!base || !hc || !m_pResults) return;
+    const CResultSet& rs = *m_pResults;
+    const CVentData* vent = info.doc->GetVentData();
+    BaseLoadsValues v;
+    v.daily[0] = RAWDAT.GENDAT(12);
+    v.daily[1] = RAWDAT.GENDAT(13);
+    v.daily[2] = RAWDAT.GENDAT(14);
+    v.daily[3] = RAWDAT.EXTELC;
+    v.dailyTotal = v.daily[0] + v.daily[1] + v.daily[2] + v.daily[3];
+    v.V = rs.m_endUse[19];
+    v.H = rs.m_endUse[20];
+    v.C = rs.m_endUse[21];
+    v.fans = (vent && vent->ventKind > 1) || HEATPM.HPI6 > 0 || RAWCHR.AIRCON()[0] == 'Y' || HRVDAT.HVR15 > 1.0f;
+    for (int j = 0; j < 2; ++j) {
+        v.extra[j].kind = RAWDAT.IFOSEQP(1, j + 1);
+        v.extra[j].location = RAWDAT.IFOSEQP(2, j + 1);
+        v.extra[j].energy = RAWDAT.RFOSEQP(1, j + 1) * 0.9478314 / 1000.0;
+    }
+    WriteBaseLoads(*this, v);
+}
+
+void CMurbTechReport::AddFanOperationSummary() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const CHeatCoolData* hc = info.doc ? info.doc->GetHeatCoolData() : nullptr;
+    if (!hc) return;
+    const CVentData* vent = info.doc->GetVentData();
+    const bool cools = record_cools(hc);
+    const bool fans = vent ? (vent->ventKind > 1 || HEATPM.HPI6 > 0 || cools || vent->ventValue3 > 1.0f)
+                           : (HEATPM.HPI6 > 0 || cools);
+    if (fans) WriteFanOperation(*this);
+}
+
+void CMurbTechReport::AddEnergyConsumptionSummary() {
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    if (!m_pResults) return;
+    CResultSet& rs = *m_pResults;
+    static const int kCoreMode[6] = {1, 3, 2, 4, 6, 2};
+    EnergyConsumptionValues v;
+    v.mode = info.modeWord >= 0 && info.modeWord <= 5 ? kCoreMode[info.modeWord] : 1;
+    v.SC = double(rs.m_spaceHeatingElectric) + rs.m_spaceHeatingFossil;
+    v.DC = double(rs.m_hotWaterElectric) + rs.m_hotWaterFossil;
+    v.VE = qor::HRVDAT.HVR9;  // the result set keeps no copy of it
+    v.A = v.SC + v.DC;
+    v.T = rs.GetWeightedAnnualEnergyOfActiveHouse();
+    v.R = rs.GetRatingOfActiveHouse();
+    v.rating = rs.m_statusValues[2];
+    // The emissions are worked out on a copy: the calculation lowers the
+    // copy's electricity by the credits, and the report leaves the
+    // caller's result set as the run left it.
+    CResultSet copy = rs;
+    v.G = copy.GetGreenhouseGasEmissions(-999);
     WriteEnergyConsumption(*this, v);
 }

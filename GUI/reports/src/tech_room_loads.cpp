@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "bridge/result_set.h"
+#include "docview/resources.h"
+#include "model/foundation_data.h"
+#include "model/house_object.h"
+#include "model/house_object_list.h"
+#include "model/model_context.h"
+#include "model/room_data.h"
+#include "model/system_data.h"
 #include "qor/blocks/all.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
@@ -178,5 +186,173 @@ void CFullHouseReport::AddRoomLoadsDetail() {
         const int T = BSMT96.IFNDATN(f, 1);
         if (T != 2 && T != 7) continue;
         WriteFoundationDetail(*this, t, f, FixedText(BSMT96C.FNDLABEL(f, 1).view()), BSMT96.IFNDDET(f));
+    }
+}
+
+// ------------------------------------------------------------ multi-unit
+namespace {
+// The live components of one type of the active house document, in list
+// order.
+std::vector<CHouseObject*> live_of(int type) {
+    std::vector<CHouseObject*> out;
+    IHouseDocument* doc = CurrentMurbHouseInfo().doc;
+    if (!doc) return out;
+    CHouseObjectList& list = doc->GetObjectList();
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CHouseObject* o = list.GetAt(i);
+        if (o && !o->IsDeleted() && o->m_type == type) out.push_back(o);
+    }
+    return out;
+}
+constexpr int kUnitType = 20, kFoundationType = 6;
+CHouseObject* foundation_at(int n) {
+    const auto v = live_of(kFoundationType);
+    return n >= 1 && n <= int(v.size()) ? v[std::size_t(n - 1)] : nullptr;
+}
+// Columns of the result set's room summary copies: ROOMSUMMARY(r, k) for
+// k = 12, 13, 10, 11, 8, 9, 4, 5, 6, 7.
+int summary_slot(int k) {
+    static const int cols[10] = {12, 13, 10, 11, 8, 9, 4, 5, 6, 7};
+    for (int a = 0; a < 10; ++a)
+        if (cols[a] == k) return a;
+    return 0;
+}
+}  // namespace
+
+int CMurbTechReport::GetUnitCount() const { return int(live_of(kUnitType).size()); }
+
+int CMurbTechReport::GetFoundationCoreType(int n) const {
+    const CHouseObject* o = foundation_at(n);
+    const CFoundationData* f = o ? o->GetDataAs<CFoundationData>() : nullptr;
+    if (!f) return 0;
+    switch (f->foundationKind) {
+    case 1: return 2;
+    case 3: return 3;
+    case 4: return 7;
+    case 2: return f->crawlSpaceKind == 1 ? 5 : f->crawlSpaceKind == 2 ? 6 : f->crawlSpaceKind == 3 ? 4 : 0;
+    default: return 0;
+    }
+}
+
+std::string CMurbTechReport::GetFoundationName(int n) const {
+    const CHouseObject* o = foundation_at(n);
+    return o ? std::string(o->m_name.c_str()) : std::string();
+}
+
+float CMurbTechReport::GetFoundationFloorArea(int n) const {
+    const CHouseObject* o = foundation_at(n);
+    const CFoundationData* f = o ? o->GetDataAs<CFoundationData>() : nullptr;
+    if (!f) return 0;
+    if (f->foundationKind == 4) return f->walkoutOption == 0 ? f->walkoutLength1 * f->walkoutLength2 : 0.0f;
+    return f->floorByPerimeter != 0 ? f->floorWidth : f->floorLength * f->floorWidth;
+}
+
+int CMurbTechReport::CountFoundationEntries(int n) const {
+    const CHouseObject* o = foundation_at(n);
+    const CFoundationData* f = o ? o->GetDataAs<CFoundationData>() : nullptr;
+    if (!f) return 0;
+    int count = f->entryMode != 0 ? 1 : 0;
+    IHouseDocument* doc = CurrentMurbHouseInfo().doc;
+    CHouseObjectList& list = doc->GetObjectList();
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CHouseObject* c = list.GetAt(i);
+        if (c && c != o && !c->IsDeleted() && c->IsDescendantOfInDoc(doc, o->m_id)) ++count;
+    }
+    return count;
+}
+
+void CMurbTechReport::AddRoomLoadsSummary() {
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const auto units = live_of(kUnitType);
+    if (!info.doc || !m_pResults || units.empty()) return;
+    const CResultSet& rs = *m_pResults;
+    RoomSummaryValues v;
+    for (std::size_t i = 0; i < units.size() && i < 32; ++i) {
+        const CRoomData* room = units[i]->GetDataAs<CRoomData>();
+        auto S = [&](int k) { return rs.m_roomSummary[summary_slot(k)][i]; };
+        v.rows.push_back({stripe(long(i)), room ? std::string(room->m_name.c_str()) : std::string(" "),
+                          room ? room->GetFloorArea() : 0.0f, S(4), S(5), S(6), S(7)});
+    }
+    const CTempData* temp = info.doc->GetTempData();
+    const bool heatedCrawl = temp && temp->crawlSpaceHeated != 0;
+    const int foundations = std::min<int>(int(live_of(kFoundationType).size()), 24);
+    for (int f = 1; f <= foundations; ++f) {
+        const int T = GetFoundationCoreType(f);
+        if (T <= 1 || T == 3 || T == 6 || ((T == 4 || T == 5) && !heatedCrawl)) continue;
+        v.rows.push_back({f % 2 == 1 ? "#EEEEEE" : "#FFFFFF", GetFoundationName(f), GetFoundationFloorArea(f),
+                          rs.m_foundationResults[0][f - 1], rs.m_foundationResults[1][f - 1],
+                          rs.m_foundationResults[2][f - 1], rs.m_foundationResults[3][f - 1]});
+    }
+    for (int k = 1; k <= 9; ++k) v.totals[k] = rs.m_roomTotals[k - 1];
+    v.latent = qor::RAWDAT.GENDAT(114);  // not among the result set's copies
+    WriteRoomSummary(*this, v);
+}
+
+void CMurbTechReport::AddRoomLoadsDetail() {
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const auto units = live_of(kUnitType);
+    if (!info.doc || !m_pResults || units.empty()) return;
+    const CResultSet& rs = *m_pResults;
+    const long b = Block("RoomByRoomDetail");
+    Table t{*m_pReport, b, "RoomTable"};
+    auto S = [](unsigned id) { return dv::load_string(id); };
+    const std::string sp = " &nbsp ", br = " <br> ";
+    for (std::size_t i = 0; i < units.size() && i < 32; ++i) {
+        const int r = int(i) + 1;
+        const CRoomData* room = units[i]->GetDataAs<CRoomData>();
+        const long h = t.header();
+        t.header_key(h, "RSI", GetUnitLabel(20));
+        t.header_key(h, "Ch3", GetUnitLabel(1));
+        t.header_key(h, "WATTS", GetUnitLabel(5));
+        t.row({"#EEEEEE", room ? esc(room->m_name.c_str()) : std::string(" ")}, "Body1");
+        int counts[26] = {};
+        for (int c = 1; c <= 25; ++c) counts[c] = rs.m_roomValues[c - 1][i];
+        float loss = 0, gain = 0;
+        WriteRoomEntries(t, r, counts, loss, gain);
+        auto V = [&](int k) { return rs.m_roomSummary[summary_slot(k)][i]; };
+        t.empty_row("Body3");
+        t.row({F("%.0f", loss), F("%.0f", gain)}, "Body4");
+        t.empty_row("Body5");
+        t.row({F("%.0f", V(10)), F("%.0f", V(11))}, "Body6");
+        t.row({F("%.0f", V(8))}, "Body7");
+        t.row({F("%.0f", V(9))}, "Body8");
+        t.empty_row("Body9");
+        t.row({F("%.0f", loss + V(10)), F("%.0f", gain + V(11) + V(8) + V(9))}, "Body10");
+        t.row({GetUnitLabel(19), F("%.0f", V(6)), F("%.0f", V(7))}, "Body11");
+        if (!room) continue;
+        // The unit's own heating, hot water and ventilation.
+        t.empty_row("Body12");
+        t.row({S(room->m_ownHeating ? 7140 : 7139)}, "Body13");
+        if (room->m_ownHeating)
+            t.row({S(7143) + sp + GetListTextByCode(7120, 7121, unsigned(room->m_heatingWords1to3[0])) + br + S(7144) + sp +
+                   GetListTextByCode(6540, 6541, unsigned(room->m_heatingWords1to3[1])) + br + S(7145) + sp +
+                   F("%.0f", room->m_heatingCapacity) + sp + (room->m_capacityInKw ? "kW" : "Btu/h") + br + S(7146) + sp +
+                   F("%.0f", room->m_heatingEfficiency) + sp + "%" + br + S(7147) + sp + F("%.0f", rs.m_unitSpaceHeating[i]) +
+                   sp + "MJ"},
+                  "Body14");
+        t.empty_row("Body15");
+        t.row({S(room->m_ownHotWater ? 7142 : 7141)}, "Body16");
+        if (room->m_ownHotWater)
+            t.row({S(7148) + sp + GetListTextByCode(6540, 6541, unsigned(room->m_waterKindA[0])) + br + S(7149) + sp +
+                   GetListTextByCode(6540, 6541, unsigned(room->m_waterKindA[1])) + br + S(7150) + sp +
+                   F("%.0f", rs.m_unitHotWater[i]) + sp + "MJ"},
+                  "Body17");
+        t.empty_row("Body18");
+        t.row({S(room->m_ownVentilation ? 7159 : 7158) + " </b><br> " + S(7176) + sp +
+               F("%.2f", rs.m_seasonMinAirChangeA[r]) + br + S(7177) + sp + F("%.2f", rs.m_seasonMinAirChangeB[r]) + br +
+               S(7186) + sp + F("%.2f", rs.m_requiredAirChange[r]) + sp + S(7187) + br + S(7185) + sp +
+               F("%.2f", rs.m_ventShortfall[r]) + sp + " L/s "},
+              "Body21");
+        t.empty_row("Body22");
+        if (room->m_spare == 0) {
+            const int at = info.doc->GetObjectList().GetOrdinalOfId(kFoundationType, room->m_foundationId);
+            t.row({S(7151) + sp + esc(at > 0 ? GetFoundationName(at) : std::string())}, "Body19");
+            t.empty_row("Body20");
+        }
+    }
+    for (int f = 1; f <= 24; ++f) {
+        const int T = GetFoundationCoreType(f);
+        if (T != 2 && T != 7) continue;
+        WriteFoundationDetail(*this, t, f, GetFoundationName(f), CountFoundationEntries(f));
     }
 }

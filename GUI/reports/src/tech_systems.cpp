@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "bridge/result_set.h"
 #include "docview/resources.h"
+#include "model/heatcool_data.h"
+#include "model/model_context.h"
+#include "model/system_data.h"
 #include "qor/blocks/all.h"
 #include "qor/services.h"
 #include "reports/tech_reports.h"
@@ -106,7 +110,7 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
     long b = block("SpaceHeatSys1");
     r.Text("Pri", r.GetListText(31478, v.H ? 2 : 1), b);
     r.Text("Fuel", v.fuelText, b);
-    r.Text("Equip", v.murb ? " " : CoreEquipmentName(qor::CONDAT.EQPTR(std::clamp(v.F, 1, 5)), v.E), b);
+    r.Text("Equip", CoreEquipmentName(qor::CONDAT.EQPTR(std::clamp(v.F, 1, 5)), v.E), b);
     r.Text("HseId0(7)", v.sysText1, b);
     r.Text("HseId0(8)", v.sysText2, b);
     if (v.capSource == 1) {
@@ -407,4 +411,144 @@ void CFullHouseReport::AddHotWaterSection() {
             h.equipment = h.F >= 1 && h.F <= 6 ? CoreEquipmentName(CONDAT.DHWPUL(h.F), h.E) : std::string(" ");
     }
     WriteHotWater(*this, v);
+}
+
+// ------------------------------------------------------------ multi-unit
+namespace {
+std::string text_or_blank(const CString& s) { return s.empty() ? std::string(" ") : std::string(s.c_str()); }
+}  // namespace
+
+void CMurbTechReport::AddSpaceHeatingSection() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const CHeatCoolData* hc = info.doc ? info.doc->GetHeatCoolData() : nullptr;
+    if (!hc || !m_pResults) return;  // left out without its record
+    const CResultSet& rs = *m_pResults;
+    const bool kind1 = hc->systemKind == 1;
+    SpaceHeatingValues v;
+    v.murb = true;
+    v.F = kind1 ? 1 : hc->fuel;
+    v.E = hc->equipmentType;
+    v.H = hc->heatPumpKind >= 1 && hc->heatPumpKind <= 3;
+    v.C = hc->systemKind == 4 ? (hc->comboPumpChoice == 1 ? 1 : 2) : 0;
+    v.S = HEATPM.HPSOURCE;
+    v.R = hc->heatPumpEfficiencyKind == 1;
+    v.K = hc->cutOffType;
+    v.hpText1 = text_or_blank(hc->heatPumpManufacturer);
+    v.hpText2 = text_or_blank(hc->heatPumpModel);
+    v.sysText1 = text_or_blank(kind1 ? hc->baseboardManufacturer : hc->manufacturer);
+    v.sysText2 = text_or_blank(kind1 ? hc->baseboardModel : hc->model);
+    v.fuelText = GetListText(6540, v.F);
+    v.capSource = kind1 ? hc->baseboardCapacityMode : hc->capacityMode;
+    // The record's output capacity as stored (the result set keeps no copy
+    // of the core's capacity).
+    v.capacity = kind1 ? hc->baseboardCapacity : hc->capacity;
+    v.V1 = RAWDAT.GENDAT(55);
+    v.V2 = RAWDAT.GENDAT(56);
+    v.sizeFactor = hc->sizeFactor;
+    v.pilot = hc->pilotLight;
+    v.effKind = kind1 ? 1 : hc->efficiencyKind + 1;
+    v.effEntered = kind1 ? hc->baseboardEfficiency : hc->efficiency;
+    v.sse = rs.m_statusValues[3];
+    v.hpCap = HEATPM.HPcap;
+    v.cop = HEATPM.Cop;
+    v.hpcch = hc->crankcaseHeater;
+    v.hspf = hc->heatPumpEfficiency;
+    v.cutTemp = hc->cutOffTemperature;
+    v.gasCop = HEATPM.GAUEFF;
+    v.gasElec = HEATPM.GAUELEC;
+    v.hpFan = hc->fanPower;
+    v.M = hc->fanMode;
+    v.centralEnergy = rs.m_spaceHeatingElectric + rs.m_spaceHeatingFossil;
+    if (hc->radiantHeating != 0) {
+        v.radiant = 2;
+        for (int i = 0; i < 6; ++i) {
+            v.real[2][i] = hc->radiantFractions[i];
+            v.real[0][i] = hc->radiantTemperatures[i];
+        }
+    } else if (RAWDAT.GENDES(62) == 3) {
+        v.radiant = 3;
+        for (int i = 0; i < 6; ++i)
+            for (int c = 0; c < 4; ++c) {
+                v.real[c][i] = RAWDAT.RADREL(c % 2 + 1, c / 2 + 1, i + 1);
+                v.integer[c][i] = RAWDAT.RADINT(c % 2 + 1, c / 2 + 1, i + 1);
+            }
+    }
+    WriteSpaceHeating(*this, v);
+}
+
+void CMurbTechReport::AddAirConditioningSection() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const CHeatCoolData* hc = info.doc ? info.doc->GetHeatCoolData() : nullptr;
+    if (!hc || RAWCHR.AIRCON()[0] != 'Y') return;
+    AirConditioningValues v;
+    v.murb = true;
+    v.rated = hc->coolingEfficiencyKind == 1;
+    v.sysType = GetListText(6736, COOLCM.ACTYPE);
+    v.text1 = text_or_blank(hc->coolingManufacturer);
+    v.text2 = text_or_blank(hc->coolingModel);
+    v.capacity = COOLCM.ACRCAP;
+    v.seer = hc->coolingEfficiency;
+    v.cop = COOLCM.ACRCOP;
+    v.shr = hc->heatPumpSensibleHeatRatio;
+    v.flow = hc->coolingAirflow;
+    v.fan = hc->coolingFanPower;
+    v.ventvntr = hc->coolingVentilationFlow;
+    v.accch = hc->crankcaseHeater;
+    v.fglz = hc->heatPumpGlazingPercent / 100.0f;
+    v.fill1 = GetListText(6594, hc->heatPumpCoolingType == 3 ? hc->coolingSubtype : 3);
+    v.fill2 = GetListText(6596, hc->coolingFanMode);
+    v.operation = COOLCM.CCI1 == 1;
+    WriteAirConditioning(*this, v);
+}
+
+void CMurbTechReport::AddHotWaterSection() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const CHotWaterData* hw = info.doc ? info.doc->GetHotWaterData() : nullptr;
+    HotWaterValues v;
+    v.murb = true;
+    if (hw) {
+        v.first = !(hw->energySource[0] == 7 && hw->energySource[1] == 7);
+        v.second = hw->energySource[1] != 7;
+        v.csia = hw->sharedValue;
+        for (int n = 0; n < 2; ++n) {
+            HotWaterSystem& s = v.sys[n];
+            s.F = hw->energySource[n] > 7 ? hw->energySource[n] - 8 : hw->energySource[n];
+            s.E = hw->tankType[n];
+            s.factor = hw->energyFactor[n];
+            s.man = text_or_blank(hw->systemText1[n]);
+            s.mod = text_or_blank(hw->systemText2[n]);
+            s.equipment = s.F >= 1 && s.F <= 6 ? CoreEquipmentName(CONDAT.DHWPUL(s.F), s.E) : std::string(" ");
+        }
+    }
+    WriteHotWater(*this, v);
+    if (!hw || !m_pResults) return;
+    // The annual hot water energies of the two systems and their
+    // efficiencies, as the core held them after the last unit.
+    const std::string energy = core_unit(*this, 6);
+    const std::string e1 = F("%.2f", SUMMR1.DHWEN1), e2 = F("%.2f", SUMMR1.DHWEN2);
+    const std::string w1 = F("%.2f", RAWDAT.SPDWEF(2)), w2 = F("%.2f", RAWDAT.SPDWEF(3));
+    if (v.sys[0].F == 6) {
+        const long b = Block("AnnualSolarDHWSummary");
+        Data("SECNDY", "Secondary", b);
+        Data("CH71", e1, b);
+        Data("CH72", e2, b);
+        Data("ELABL", energy, b);
+        Data("SPDWEF", w2, b);
+        return;
+    }
+    long b = Block("AnnualDHWEnergySummary");
+    Data("PRI", "Primary", b);
+    Data("CH71", e1, b);
+    Data("ELABL", energy, b);
+    Data("SPDWEF", w1, b);
+    if (hw->energySource[1] != 7) {
+        b = Block("AnnualDHWEnergySummary2");
+        Data("PRI", "Secondary", b);
+        Data("CH71", e2, b);
+        Data("ELABL", energy, b);
+        Data("SPDWEF", w2, b);
+    }
 }

@@ -11,6 +11,7 @@
 #include "reports/report_base.h"
 
 class CHouseData;
+class IHouseDocument;
 class CNatAirData;
 class CResultSet;
 
@@ -24,7 +25,10 @@ struct MurbHouseInfo {
     const CHouseData* house = nullptr;
     const CNatAirData* natAir = nullptr;
     std::string fuelCostLibrary;   // the document's fuel-cost library file
+    IHouseDocument* doc = nullptr;  // the house document whose records the sections read
 };
+// What the installed step gives (an empty record without one).
+MurbHouseInfo CurrentMurbHouseInfo();
 void set_murb_house_info_step(bool (*step)(MurbHouseInfo& info));
 
 // The house-type code of the active house document's house record, which

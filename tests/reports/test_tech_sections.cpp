@@ -607,6 +607,12 @@ TEST_F(TechSections, AnnualSummariesFormulas) {
     EXPECT_EQ(value_in(html, "DavevorozReport", "ERate"), "71");
     EXPECT_EQ(value_in(html, "FanOperationSummary", "FANSUM23"), "23.00");
     EXPECT_EQ(value_in(html, "FanOperationSummary", "FANSUM41"), "41.00");
+    const std::size_t fan = html.find("[[B:FanOperationSummary]]");
+    const std::string fanBlock = html.substr(fan, html.find("[[B:", fan + 1) - fan);
+    int filled = 0;
+    for (std::size_t p = fanBlock.find("FANSUM"); p != std::string::npos; p = fanBlock.find("FANSUM", p + 1))
+        filled += fanBlock.compare(p + 9, 1, "|") != 0 ? 1 : 0;  // "FANSUMjk=" followed by a value
+    EXPECT_EQ(filled, 12);
     RAWDAT.GENDES(87) = 6;
     EXPECT_THAT(section_blocks(full({14})), Contains("RudadReport"));
 }

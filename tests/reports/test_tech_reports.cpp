@@ -96,12 +96,17 @@ TEST_F(TechReports, SwitchesChooseTheSections) {
     };
     const Case cases[] = {
         {{}, {"AddTitleSection", "AddFooter"}},
-        {{5}, {"AddTitleSection", "AddFoundationSection", "AddLintelAndHeaderSchedules", "AddFooter"}},
-        {{3}, {"AddTitleSection", "AddComponentSchedules", "AddFoundationSection", "AddRoofCavitySection", "AddFooter"}},
+        {{5}, {"AddTitleSection", "AddFoundationsSection", "AddFoundationCodeSchedulesSection", "AddFooter"}},
+        {{3},
+         {"AddTitleSection", "AddComponentSchedulesSection", "AddFoundationsSection", "AddRoofCavitySection", "AddFooter"}},
         {{1}, {"AddTitleSection", "AddTitleAndFileSection", "AddFooter"}},
         {{18, 14},
-         {"AddTitleSection", "AddAnnualSummaries", "AddMonthlyEnergySection", "AddMonthlyPhotovoltaicSection",
-          "AddFooter"}},
+         {"AddTitleSection", "AddPhotovoltaicSummary", "AddAnnualSpaceHeatingSummary", "AddAnnualSpaceCoolingSummary",
+          "AddAnnualHotWaterSummary", "AddBaseLoadsSummary", "AddFanOperationSummary", "AddEnergyConsumptionSummary",
+          "AddMonthlyEnergySection", "AddMonthlyPhotovoltaicSection", "AddFooter"}},
+        {{22, 15, 16, 17},
+         {"AddTitleSection", "AddRoomLoadsSummary", "AddRoomLoadsDetail", "AddMonthlyEnergyProfiles",
+          "AddSpaceHeatingSystemPerformance", "AddAcSystemPerformance", "AddFooter"}},
     };
     for (const auto& c : cases) {
         for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = 2;

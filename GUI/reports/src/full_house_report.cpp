@@ -11,6 +11,7 @@
 #include "qor/blocks/all.h"
 #include "qor/services.h"
 #include "reports/tech_reports.h"
+#include "section_util.h"
 #include "zudovedad/HTMLReport.h"
 
 using namespace reports;
@@ -35,6 +36,7 @@ std::string key2(const char* pattern, int a, int b) {
 }  // namespace
 
 void set_section_trace(std::vector<std::string>* calls) { g_trace = calls; }
+void reports::trace_section(const char* name) { trace(name); }
 void set_report_house_type_step(bool (*step)(int& code)) { g_house_type = step; }
 
 namespace reports {
@@ -282,24 +284,27 @@ void CFullHouseReport::Generate() {
         AddTitleAndFileSection();
     else
         AddTitleSection();
-    if (on(4)) AddWindowSchedules();
-    if (on(3)) AddComponentSchedules();
-    if (on(3) || on(5)) AddFoundationSection();
-    if (on(5)) AddLintelAndHeaderSchedules();
+    if (on(4)) AddWindowSchedulesSection();
+    if (on(3)) AddComponentSchedulesSection();
+    if (on(3) || on(5)) AddFoundationsSection();
+    if (on(5)) AddFoundationCodeSchedulesSection();
     if (on(3)) AddRoofCavitySection();
-    if (on(20)) AddComponentDetails();
+    if (on(20)) AddAssemblyDetailsSection();
     if (on(2)) AddBuildingParametersSection();
     if (on(9)) AddAirLeakageSection();
-    if (on(10)) AddAirLeakageSummary();
-    if (on(22)) AddRoomByRoomSection();
+    if (on(10)) AddVentilationSummarySection();
+    if (on(22)) {
+        AddRoomLoadsSummary();
+        AddRoomLoadsDetail();
+    }
     if (on(11)) AddSpaceHeatingSection();
     if (on(12)) AddAirConditioningSection();
     if (on(13)) AddHotWaterSection();
     if (on(14)) AddAnnualSummaries();
     if (on(19)) AddFuelConsumptionSection();
-    if (on(15)) AddMonthlyProfile(1);
-    if (on(16)) AddMonthlyProfile(2);
-    if (on(17)) AddMonthlyProfile(3);
+    if (on(15)) AddMonthlyEnergyProfiles();
+    if (on(16)) AddSpaceHeatingSystemPerformance();
+    if (on(17)) AddAcSystemPerformance();
     if (on(18)) {
         AddMonthlyEnergySection();
         AddMonthlyPhotovoltaicSection();
@@ -590,19 +595,3 @@ void CFullHouseReport::AddMonthlyPhotovoltaicSection() {
     Data("PV(5)13", Format("%0.1f", ORBDAT.PV_SUMMARY(5)), b);
 }
 
-void CFullHouseReport::AddWindowSchedules() { trace("AddWindowSchedules"); }
-void CFullHouseReport::AddComponentSchedules() { trace("AddComponentSchedules"); }
-void CFullHouseReport::AddFoundationSection() { trace("AddFoundationSection"); }
-void CFullHouseReport::AddLintelAndHeaderSchedules() { trace("AddLintelAndHeaderSchedules"); }
-void CFullHouseReport::AddRoofCavitySection() { trace("AddRoofCavitySection"); }
-void CFullHouseReport::AddComponentDetails() { trace("AddComponentDetails"); }
-void CFullHouseReport::AddAirLeakageSection() { trace("AddAirLeakageSection"); }
-void CFullHouseReport::AddAirLeakageSummary() { trace("AddAirLeakageSummary"); }
-void CFullHouseReport::AddRoomByRoomSection() { trace("AddRoomByRoomSection"); }
-void CFullHouseReport::AddSpaceHeatingSection() { trace("AddSpaceHeatingSection"); }
-void CFullHouseReport::AddAirConditioningSection() { trace("AddAirConditioningSection"); }
-void CFullHouseReport::AddHotWaterSection() { trace("AddHotWaterSection"); }
-void CFullHouseReport::AddAnnualSummaries() { trace("AddAnnualSummaries"); }
-void CFullHouseReport::AddMonthlyProfile(int which) {
-    trace(which == 1 ? "AddMonthlyProfile1" : which == 2 ? "AddMonthlyProfile2" : "AddMonthlyProfile3");
-}

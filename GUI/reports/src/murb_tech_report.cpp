@@ -41,6 +41,7 @@ std::string or_blank(const std::string& s) { return s.empty() ? std::string(" ")
 }  // namespace
 
 void set_murb_house_info_step(bool (*step)(MurbHouseInfo& info)) { g_info = step; }
+MurbHouseInfo CurrentMurbHouseInfo() { return info(); }
 
 CMurbTechReport::CMurbTechReport(CHTMLReport* report) {
     m_pReport = report;
@@ -57,8 +58,11 @@ void CMurbTechReport::Generate() {
         AddTitleSection();
     if (on(2)) AddBuildingParametersSection();
     if (on(9)) AddAirLeakageSection();
-    if (on(10)) AddAirLeakageSummary();
-    if (on(22)) AddRoomByRoomSection();
+    if (on(10)) AddVentilationSummarySection();
+    if (on(22)) {
+        AddRoomLoadsSummary();
+        AddRoomLoadsDetail();
+    }
     if (on(11)) AddSpaceHeatingSection();
     if (on(12)) AddAirConditioningSection();
     if (on(13)) AddHotWaterSection();
@@ -259,10 +263,3 @@ void CMurbTechReport::AddMonthlyEnergySection() {
     Data("EC(6)13", Format("%.2f", total13), b);
 }
 
-void CMurbTechReport::AddAirLeakageSection() {}
-void CMurbTechReport::AddAirLeakageSummary() {}
-void CMurbTechReport::AddRoomByRoomSection() {}
-void CMurbTechReport::AddSpaceHeatingSection() {}
-void CMurbTechReport::AddAirConditioningSection() {}
-void CMurbTechReport::AddHotWaterSection() {}
-void CMurbTechReport::AddAnnualSummaries() {}

@@ -11,6 +11,7 @@
 #include "reports/report_base.h"
 
 class CHouseData;
+class IHouseDocument;
 class CNatAirData;
 class CResultSet;
 
@@ -24,7 +25,10 @@ struct MurbHouseInfo {
     const CHouseData* house = nullptr;
     const CNatAirData* natAir = nullptr;
     std::string fuelCostLibrary;   // the document's fuel-cost library file
+    IHouseDocument* doc = nullptr;  // the house document whose records the sections read
 };
+// What the installed step gives (an empty record without one).
+MurbHouseInfo CurrentMurbHouseInfo();
 void set_murb_house_info_step(bool (*step)(MurbHouseInfo& info));
 
 // The house-type code of the active house document's house record, which
@@ -73,21 +77,37 @@ public:
     void AddFuelConsumptionSection();
     void AddMonthlyEnergySection();
     void AddMonthlyPhotovoltaicSection();
-    // Sections that the second report issue fills (they add nothing yet).
-    void AddWindowSchedules();
-    void AddComponentSchedules();
-    void AddFoundationSection();
-    void AddLintelAndHeaderSchedules();
+    // Envelope schedules (core blocks, in the report's units).
+    void AddWindowSchedulesSection();
+    void AddComponentSchedulesSection();
+    // The description of a construction code, character by character.
+    std::string DescribeCode(const std::string& code, int kind) const;
+    void AddFoundationsSection();
+    void AddFoundationCodeSchedulesSection();
     void AddRoofCavitySection();
-    void AddComponentDetails();
+    void AddAssemblyDetailsSection();
+    // Air leakage, ventilation and room loads.
     void AddAirLeakageSection();
-    void AddAirLeakageSummary();
-    void AddRoomByRoomSection();
+    void AddVentilationSummarySection();
+    void AddRoomLoadsSummary();
+    void AddRoomLoadsDetail();
+    // Systems.
     void AddSpaceHeatingSection();
     void AddAirConditioningSection();
     void AddHotWaterSection();
+    // The seven annual summaries, in the driver's order.
     void AddAnnualSummaries();
-    void AddMonthlyProfile(int which);
+    void AddPhotovoltaicSummary();
+    void AddAnnualSpaceHeatingSummary();
+    void AddAnnualSpaceCoolingSummary();
+    void AddAnnualHotWaterSummary();
+    void AddBaseLoadsSummary();
+    void AddFanOperationSummary();
+    void AddEnergyConsumptionSummary();
+    // Monthly profiles.
+    void AddMonthlyEnergyProfiles();
+    void AddSpaceHeatingSystemPerformance();
+    void AddAcSystemPerformance();
 
 private:
     std::unique_ptr<reports::CoreSnapshot> m_keep;
@@ -106,13 +126,29 @@ public:
     void AddFuelConsumptionSection();
     void AddMonthlyEnergySection();
     void AddAirLeakageSection();
-    void AddAirLeakageSummary();
-    void AddRoomByRoomSection();
+    void AddVentilationSummarySection();
+    void AddRoomLoadsSummary();
+    void AddRoomLoadsDetail();
     void AddSpaceHeatingSection();
     void AddAirConditioningSection();
     void AddHotWaterSection();
+    // The six annual summaries, in the driver's order.
     void AddAnnualSummaries();
+    void AddAnnualSpaceHeatingSummary();
+    void AddAnnualSpaceCoolingSummary();
+    void AddAnnualHotWaterSummary();
+    void AddBaseLoadsSummary();
+    void AddFanOperationSummary();
+    void AddEnergyConsumptionSummary();
     std::string GetHouseTypeText() const;
+
+    // The dwelling units and foundations of the active house document
+    // (n counts from 1; a position beyond the list gives 0 or "").
+    int GetUnitCount() const;
+    int GetFoundationCoreType(int n) const;
+    std::string GetFoundationName(int n) const;
+    float GetFoundationFloorArea(int n) const;
+    int CountFoundationEntries(int n) const;
 
 private:
     CResultSet* m_pResults = nullptr;

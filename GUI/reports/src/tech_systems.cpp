@@ -1,0 +1,554 @@
+// The system sections of the two technical reports: space heating (heat
+// pump, main or combination system, radiant heating), air conditioning and
+// hot water.  Each report gathers its values; one writer per section adds
+// the blocks.
+#include <algorithm>
+#include <string>
+
+#include "bridge/result_set.h"
+#include "docview/resources.h"
+#include "model/heatcool_data.h"
+#include "model/model_context.h"
+#include "model/system_data.h"
+#include "qor/blocks/all.h"
+#include "qor/services.h"
+#include "reports/tech_reports.h"
+#include "section_util.h"
+
+using namespace reports;
+using namespace reports::sect;
+
+namespace reports {
+
+// Item `item` of the core's numbered list `list` (FORSTR); a blank for a
+// list that is not there.
+std::string CoreEquipmentName(int list, int item) {
+    if (list <= 0) return " ";
+    rt::FText<1024> buffer;
+    buffer.blank();
+    rt::int32 it = item;
+    qor::FORSTR(2, list, it, rt::TextRef(buffer));
+    const std::string_view v = buffer.view();
+    const std::size_t nul = v.find('\0');
+    return CReportBase::FixedText(v.substr(0, nul == std::string_view::npos ? v.size() : nul));
+}
+
+// The six radiant heating locations' texts (ceiling, walls ... basement).
+std::string RadiantLocationText(int i) {
+    static const unsigned ids[6] = {3013, 3014, 3015, 193, 3016, 191};
+    return i >= 0 && i < 6 ? dv::load_string(ids[i]) : std::string(" ");
+}
+
+struct SpaceHeatingValues {
+    bool murb = false;
+    int F = 1, E = 0, C = 0, S = 0, K = 0, M = 0, capSource = 0, effKind = 0;
+    bool H = false, R = false;
+    std::string fuelText, hpText1 = " ", hpText2 = " ", sysText1 = " ", sysText2 = " ";
+    float capacity = 0, V1 = 0, V2 = 0, sizeFactor = 0, pilot = 0, effEntered = 0, sse = 0;
+    float hpCap = 0, cop = 0, hpcch = 0, hspf = 0, cutTemp = 0, gasCop = 0, gasElec = 0, hpFan = 0;
+    float gendat97 = 0, qffan = 0, flue = 0;
+    // Combination tank and pump (full house report only).
+    float waterTemp = 0, dhw11 = 0, dhw9 = 0, tankInsulation = 0, gendat121 = 0;
+    int tankLocation = 0, gendes133 = 0;
+    float centralEnergy = 0;  // the multi-unit report's central space heating
+    // Radiant heating: 2 hydronic, 3 electric, anything else none.
+    int radiant = 0;
+    float real[4][6] = {};  // the radiant table's real columns 1-4 by location
+    int integer[4][6] = {};
+};
+
+void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
+    CHTMLReport& rep = *r.Report();
+    const std::string deg = r.GetUnitLabel(10), kw = r.GetUnitLabel(17);
+    const bool G = v.F % 2 == 0 && v.E == 6;
+    // 1. The heat pump.
+    if (v.H || G) {
+        r.Block("SpaceHeatingSummary");
+        long b = r.Block("GasFiredHeatPump");
+        r.Text("Pri", r.GetListText(31478, 1), b);
+        r.Text("Fuel", v.fuelText, b);
+        if (v.S >= 0 && v.S <= 2)
+            r.Data("Equip", v.S == 0 ? "Air Source" : v.S == 1 ? "Water Source" : "Ground Source", b);
+        r.Data("Equip2", G ? "Gas-Fired Heat Pump" : "Heat Pump", b);
+        if (G) r.Block("ElecModeOperation");
+        r.Text("HseId0(11)", v.hpText1, b);
+        r.Text("HseId0(12)", v.hpText2, b);
+        b = r.Block(v.R ? "ElecModeOperation2" : "ElecModeOperation1");
+        r.Data("XT3", "XT3", b);
+        r.Data("DEGREZ", deg, b);
+        r.Data("KW", kw, b);
+        r.Data("HPCAP", F("%.2f", v.hpCap), b);
+        r.Data("COP", F("%.2f", v.cop), b);
+        if (v.R) r.Data("HSPF", F("%.2f", v.hspf), b);
+        r.Data("HPCCH", F("%.2f", v.hpcch), b);
+        if (v.K == 2) {
+            b = r.Block("HPCutOff2");
+            r.Text("CutOff", r.GetListText(6615, v.K), b);
+            r.Data("CUTTMP", F("%.2f", v.cutTemp), b);
+            r.Data("DEGREZ", deg, b);
+        } else {
+            b = r.Block("HPCutOff1");
+            r.Text("CutOff", r.GetListText(6615, v.K), b);
+        }
+        if (G) {
+            b = r.Block("GasModeOp");
+            r.Data("XT3", "XT3", b);
+            r.Data("DEGREZ", deg, b);
+            r.Data("KW", kw, b);
+            r.Data("HPGCAP", F("%.2f", v.hpCap), b);
+            r.Data("COPGM", F("%.2f", v.gasCop), b);
+            r.Data("HPELEC", F("%.2f", v.gasElec), b);
+            r.Text("FanMode", r.GetListText(6596, v.M + 1), b);
+            r.Data("QHPFAN", F("%.2f", v.hpFan), b);
+        }
+    }
+    // 2./3. The main system, or the combination system.
+    const bool combo = G || v.C != 0;
+    const std::string pre = combo ? "Combo" : "";
+    auto block = [&](const char* name) { return r.Block((pre + name).c_str()); };
+    block("SpaceHeatingSummary");
+    long b = block("SpaceHeatSys1");
+    r.Text("Pri", r.GetListText(31478, v.H ? 2 : 1), b);
+    r.Text("Fuel", v.fuelText, b);
+    r.Text("Equip", CoreEquipmentName(qor::CONDAT.EQPTR(std::clamp(v.F, 1, 5)), v.E), b);
+    r.Text("HseId0(7)", v.sysText1, b);
+    r.Text("HseId0(8)", v.sysText2, b);
+    if (v.capSource == 1) {
+        b = block("SpecifiedOutputCapacity");
+        r.Data("SpecOut", F("%.2f", v.capacity), b);
+        r.Data("KW", kw, b);
+        if (v.V2 != 0 && 1.0 - double(v.V1) / double(v.V2) > 0.05) {
+            b = block("InsCap");
+            r.Data("val1", F("%.2f", v.V1), b);
+            r.Data("KW", kw, b);
+            r.Data("val2", F("%.2f", v.V2 >= 1.0f ? v.V2 : 1.0f), b);
+        }
+    } else {
+        b = block("CalculatedOutputCapacity");
+        r.Data("KW", kw, b);
+        r.Data("SpecOut", F("%.2f", v.capacity), b);
+        r.Data("SizeFactor", F("%.2f", v.sizeFactor), b);
+    }
+    if (v.pilot > 0.1f && (combo || !v.murb || v.F != 1)) {
+        b = block("PilotLight");
+        r.Data("PLECON", F("%.2f", v.pilot), b);
+        r.Data("LKAL", core_unit(r, 22), b);
+    }
+    if (v.effKind == 2) {
+        b = block("AFUE");
+        r.Data("AFUE", F("%.2f", v.effEntered), b);
+        r.Data("SSE", F("%.2f", v.sse), b);
+    } else {
+        b = block("SSE");
+        r.Data("SSE", F("%.2f", v.sse), b);
+    }
+    if (!v.murb) {
+        if (v.M > 0) {
+            b = block("FanMode");
+            r.Text("FanPower", r.GetListText(6596, v.M), b);
+            r.Data("GENDAT96", F("%.0f", v.gendat97), b);
+            r.Data("QFFAN", F("%.0f", v.qffan), b);
+        }
+        if (v.flue > 0.05f) {
+            b = block("FlueDiameter");
+            r.Data("Dia", F("%.2f", v.flue), b);
+            r.Data(combo ? "LKAL" : "FLUEDIAUNIT", core_unit(r, 3), b);
+        }
+        if (combo) {
+            b = r.Block("ComboTankandPump");
+            r.Data("WaterTemp", F("%.1f", v.waterTemp), b);
+            r.Data("DEGREZ", deg, b);
+            r.Data("DHWDat(11)", F("%.1f", v.dhw11), b);
+            r.Data("DHWDat(9)", F("%.1f", v.dhw9), b);
+            r.Data("Units_L", core_unit(r, 11), b);
+            // The key stands beside the thermal-resistance unit: it shows
+            // the first system's tank insulation.
+            r.Data("DHWDat(8)", F("%.1f", v.tankInsulation), b);
+            r.Data("Units_R", core_unit(r, 4), b);
+            r.Text("nDHWtyp(7)", r.GetListText(6548, v.tankLocation), b);
+            r.Text("GenDes(133)", r.GetListText(6497, v.gendes133 == 1 ? 0 : 1), b);
+            r.Text("GenDes(132)", r.GetListText(6590, v.C), b);
+            r.Data("GenDat(121)", F("%.1f", v.gendat121), b);
+        }
+    } else {
+        b = r.Block("CentSpHeatEnergy");
+        r.Data("CSHECON", F("%.2f", v.centralEnergy), b);
+        r.Data("LKAL", core_unit(r, 6), b);
+    }
+    // 4. Radiant heating.
+    if (v.radiant == 2) {
+        bool used = false;
+        for (int i = 0; i < 6; ++i) used |= v.real[2][i] > 0;
+        if (!used) {
+            r.Block("RadiantError");
+            return;
+        }
+        b = r.Block("RadiantHydronicHeat");
+        Table t{rep, b, "RadiantHydronicHeatTable"};
+        t.header_key(t.header(), "DEGREZ", deg);
+        for (int i = 0; i < 6; ++i)
+            if (v.real[2][i] > 0)
+                t.row({stripe(i), esc(RadiantLocationText(i)), F("%.2f", v.real[0][i]), F("%.2f", v.real[2][i])});
+    } else if (v.radiant == 3) {
+        int count = 0;
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 6; ++i) count += v.real[j + 2][i] > 0 ? 1 : 0;
+        if (count == 0) {
+            r.Block("RadiantError");
+            return;
+        }
+        b = r.Block("RadiantHeat");
+        Table t{rep, b, "RadiantHeatTable"};
+        t.header_key(t.header(), "DEGREZ", deg);
+        // Each row is named by its location's text.
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 6; ++i)
+                if (v.real[2][i] > 0)
+                    t.row({stripe(i), esc(RadiantLocationText(i)), I(v.integer[j + 2][i]), F("%.2f", v.real[j][i]),
+                           F("%.2f", v.real[j + 2][i])});
+    }
+}
+
+struct AirConditioningValues {
+    bool murb = false, rated = false;
+    std::string sysType, text1 = " ", text2 = " ", fill1, fill2;
+    float capacity = 0, seer = 0, cop = 0, shr = 0, flow = 0, fan = 0, ventvntr = 0, accch = 0, fglz = 0;
+    bool operation = false;
+};
+
+void WriteAirConditioning(CReportBase& r, const AirConditioningValues& v) {
+    r.Block("AirConSystem");
+    long b = r.Block(v.rated ? "AC1" : "AC2");
+    r.Text("SysType", v.sysType, b);
+    r.Text("HseId0(13)", v.text1, b);
+    r.Text("HseId0(14)", v.text2, b);
+    r.Data("AIRCAP", F("%.0f", v.capacity), b);
+    if (!v.murb) r.Data("WATTS", r.GetUnitLabel(5), b);
+    if (v.rated) r.Data("SEER", F("%.2f", v.seer), b);
+    r.Data("AIRCOP", F("%.1f", v.cop), b);
+    r.Data("ACSHRA", F("%.2f", v.shr), b);
+    r.Data("AIRFLO", F("%.2f", v.flow), b);
+    r.Data("VFL", core_unit(r, 19), b);
+    r.Data("ACqFan", F("%.2f", v.fan), b);
+    r.Data("Ventvntr", F("%.2f", v.ventvntr), b);
+    r.Data("ACCch", F("%.2f", v.accch), b);
+    r.Data("Fglz", F("%.2f", v.fglz), b);
+    b = r.Block("AC3");
+    r.Text("FILLST(1)", v.fill1, b);
+    r.Text("FILLST(2)", v.fill2, b);
+    if (v.operation) r.Block("AC4");
+}
+
+struct HotWaterSystem {
+    int F = 7, E = 0, tankLocation = 0;
+    float factor = 0, tank = 0, insulation = 0, pilot = 0, flue = 0;
+    std::string man = " ", mod = " ", equipment = " ";
+};
+struct HotWaterValues {
+    bool murb = false, first = false, second = false;
+    HotWaterSystem sys[2];
+    float csia = 0;
+};
+
+void WriteHotWater(CReportBase& r, const HotWaterValues& v) {
+    if (!v.first) {
+        r.Block("DHW1");
+    }
+    auto system = [&](int n) {
+        const HotWaterSystem& s = v.sys[n];
+        const std::string a = n == 0 ? "" : "a";
+        auto block = [&](const char* name) { return r.Block((name + a).c_str()); };
+        long b = block("DHW2");
+        r.Text("PRI", r.GetListText(31478, n + 1), b);
+        r.Text("FUELT", r.GetListText(6540, s.F), b);
+        r.Text("WaterHeatEquip", s.equipment, b);
+        if (s.F != 6) {
+            b = block(n == 0 ? "EnFac1" : "EnFac");
+            r.Data("EnFac", F("%.2f", s.factor), b);
+        }
+        b = block("DHW3");
+        r.Text("Man", s.man, b);
+        r.Text("Mod", s.mod, b);
+        if (s.F == 6) {
+            b = block("CSIA");
+            r.Data("CSIA", F("%.2f", v.csia), b);
+        }
+        if (!v.murb && s.F != 6) {
+            if (s.tank > 0.1f) {
+                b = block("DHW4");
+                r.Data("TankCap", F("%.2f", s.tank), b);
+                r.Data("TankUnits", core_unit(r, 11), b);
+                r.Data("Insul", F("%.2f", s.insulation), b);
+                r.Data("Ch3a", r.GetUnitLabel(4), b);
+                r.Text("TankLoc", r.GetListText(6548, s.tankLocation), b);
+            }
+            if (s.F >= 2 && s.F <= 4) {
+                b = block("FlueDia");
+                r.Data("PEn", F("%.2f", s.pilot), b);
+                r.Data("EnUnits", core_unit(r, 22), b);
+                r.Data("FlueDiameter", F("%.2f", s.flue), b);
+                r.Data("DiaUnits", core_unit(r, 3), b);
+            }
+        }
+    };
+    if (v.first) {
+        r.Block("DomesticWaterHeatingSystem");
+        system(0);
+    }
+    if (v.second) system(1);
+}
+
+}  // namespace reports
+
+// ------------------------------------------------------------ full house
+void CFullHouseReport::AddSpaceHeatingSection() {
+    using namespace qor;
+    trace_section("AddSpaceHeatingSection");
+    SpaceHeatingValues v;
+    v.F = RAWDAT.SPDWSQ(1);
+    v.E = RAWDAT.RDI2;
+    v.H = RAWCHR.HTPUMP()[0] == 'Y';
+    v.C = RAWDAT.GENDES(132);
+    v.S = HEATPM.HPSOURCE;
+    v.R = RAWDAT.GENDES(92) == 2;
+    v.K = HEATPM.HPCUTTYPE;
+    v.hpText1 = FixedText(RAWCHR.HSEID0(11).view());
+    v.hpText2 = FixedText(RAWCHR.HSEID0(12).view());
+    v.sysText1 = FixedText(RAWCHR.HSEID0(7).view());
+    v.sysText2 = FixedText(RAWCHR.HSEID0(8).view());
+    v.fuelText = v.F >= 1 && v.F <= 5 ? FixedText(REPTCHC.SRCE(v.F).view()) : std::string(" ");
+    v.capSource = RAWDAT.GENDES(71);
+    v.capacity = RAWDAT.SHCAP;
+    v.V1 = RAWDAT.GENDAT(55);
+    v.V2 = RAWDAT.GENDAT(56);
+    v.sizeFactor = RAWDAT.GENDAT(117);
+    v.pilot = HEATPM.PLECON;
+    v.effKind = RAWDAT.GENDES(85);
+    v.effEntered = RAWDAT.GENDAT(67);
+    v.sse = RAWDAT.SPDWEF(4);
+    v.hpCap = HEATPM.HPcap;
+    v.cop = HEATPM.Cop;
+    v.hpcch = HEATPM.HPOFFW;
+    v.hspf = RAWDAT.GENDAT(80);
+    v.cutTemp = HEATPM.HPCUTT;
+    v.gasCop = HEATPM.GAUEFF;
+    v.gasElec = HEATPM.GAUELEC;
+    v.hpFan = HEATPM.QHPFAN;
+    v.M = HEATPM.FANMODE;
+    v.gendat97 = RAWDAT.GENDAT(97);
+    v.qffan = HEATPM.QFFAN;
+    v.flue = RAWDAT.AIM2R(7);
+    v.waterTemp = RAWDAT.DHWDAT(2);
+    v.dhw11 = RAWDAT.DHWDAT(11);
+    v.dhw9 = RAWDAT.DHWDAT(9);
+    v.tankInsulation = RAWDAT.GENDAT(8);
+    v.tankLocation = RAWDAT.NDHWTYP(7);
+    v.gendes133 = RAWDAT.GENDES(133);
+    v.gendat121 = RAWDAT.GENDAT(121);
+    v.radiant = RAWDAT.GENDES(62);
+    // The radiant table: real and integer columns 1-4 of each location.
+    for (int i = 0; i < 6; ++i)
+        for (int c = 0; c < 4; ++c) {
+            v.real[c][i] = RAWDAT.RADREL(c % 2 + 1, c / 2 + 1, i + 1);
+            v.integer[c][i] = RAWDAT.RADINT(c % 2 + 1, c / 2 + 1, i + 1);
+        }
+    WriteSpaceHeating(*this, v);
+}
+
+void CFullHouseReport::AddAirConditioningSection() {
+    using namespace qor;
+    trace_section("AddAirConditioningSection");
+    if (RAWCHR.AIRCON()[0] != 'Y') return;
+    const auto& C = COOLCM;
+    AirConditioningValues v;
+    v.rated = RAWDAT.GENDES(93) == 2;
+    v.sysType = GetListText(6736, C.ACTYPE);
+    v.text1 = FixedText(RAWCHR.HSEID0(13).view());
+    v.text2 = FixedText(RAWCHR.HSEID0(14).view());
+    v.capacity = C.ACRCAP;
+    v.seer = RAWDAT.GENDAT(81);
+    v.cop = C.ACRCOP;
+    v.shr = C.ACRSHR;
+    v.flow = C.ACFLOW;
+    v.fan = C.ACFANW;
+    v.ventvntr = C.VNTFLW;
+    v.accch = C.ACCch;
+    v.fglz = C.WINOPN;
+    v.fill1 = GetListText(6594, C.CCI4);
+    v.fill2 = GetListText(6596, C.ACFANL);
+    v.operation = C.CCI1 == 1;
+    WriteAirConditioning(*this, v);
+}
+
+void CFullHouseReport::AddHotWaterSection() {
+    using namespace qor;
+    trace_section("AddHotWaterSection");
+    HotWaterValues v;
+    const int count = RAWDAT.SPDWSQ(2);
+    int p = 1, s = 2;
+    if (RAWDAT.SPDWSQ(3) > 0) p = RAWDAT.SPDWSQ(3), s = RAWDAT.SPDWSQ(4);
+    // The core writes only systems 1 and 2.
+    p = std::clamp(p, 1, 2);
+    s = std::clamp(s, 1, 2);
+    v.first = count >= 1;
+    v.second = count > 1;
+    v.csia = RAWDAT.CSIA;
+    const int index[2] = {p, s};
+    for (int n = 0; n < 2; ++n) {
+        const int i = index[n];
+        HotWaterSystem& h = v.sys[n];
+        h.F = RAWDAT.NDHWTYP(2 + i);
+        h.E = RAWDAT.NDHWTYP(i);
+        h.factor = RAWDAT.DHWDAT(10 + i);
+        h.man = FixedText(RAWCHR.HSEID0(2 * i + 1).view());
+        h.mod = FixedText(RAWCHR.HSEID0(2 * i + 2).view());
+        h.tank = RAWDAT.DHWDAT(8 + i);
+        h.insulation = RAWDAT.GENDAT(7 + i);
+        h.tankLocation = RAWDAT.NDHWTYP(6 + i);
+        h.pilot = RAWDAT.DHWDAT(4 + i);
+        h.flue = RAWDAT.DHWDAT(6 + i);
+        if ((v.first && n == 0) || (v.second && n == 1))
+            h.equipment = h.F >= 1 && h.F <= 6 ? CoreEquipmentName(CONDAT.DHWPUL(h.F), h.E) : std::string(" ");
+    }
+    WriteHotWater(*this, v);
+}
+
+// ------------------------------------------------------------ multi-unit
+namespace {
+std::string text_or_blank(const CString& s) { return s.empty() ? std::string(" ") : std::string(s.c_str()); }
+}  // namespace
+
+void CMurbTechReport::AddSpaceHeatingSection() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const CHeatCoolData* hc = info.doc ? info.doc->GetHeatCoolData() : nullptr;
+    if (!hc || !m_pResults) return;  // left out without its record
+    const CResultSet& rs = *m_pResults;
+    const bool kind1 = hc->systemKind == 1;
+    SpaceHeatingValues v;
+    v.murb = true;
+    v.F = kind1 ? 1 : hc->fuel;
+    v.E = hc->equipmentType;
+    v.H = hc->heatPumpKind >= 1 && hc->heatPumpKind <= 3;
+    v.C = hc->systemKind == 4 ? (hc->comboPumpChoice == 1 ? 1 : 2) : 0;
+    v.S = HEATPM.HPSOURCE;
+    v.R = hc->heatPumpEfficiencyKind == 1;
+    v.K = hc->cutOffType;
+    v.hpText1 = text_or_blank(hc->heatPumpManufacturer);
+    v.hpText2 = text_or_blank(hc->heatPumpModel);
+    v.sysText1 = text_or_blank(kind1 ? hc->baseboardManufacturer : hc->manufacturer);
+    v.sysText2 = text_or_blank(kind1 ? hc->baseboardModel : hc->model);
+    v.fuelText = GetListText(6540, v.F);
+    v.capSource = kind1 ? hc->baseboardCapacityMode : hc->capacityMode;
+    // The record's output capacity as stored (the result set keeps no copy
+    // of the core's capacity).
+    v.capacity = kind1 ? hc->baseboardCapacity : hc->capacity;
+    v.V1 = RAWDAT.GENDAT(55);
+    v.V2 = RAWDAT.GENDAT(56);
+    v.sizeFactor = hc->sizeFactor;
+    v.pilot = hc->pilotLight;
+    v.effKind = kind1 ? 1 : hc->efficiencyKind + 1;
+    v.effEntered = kind1 ? hc->baseboardEfficiency : hc->efficiency;
+    v.sse = rs.m_statusValues[3];
+    v.hpCap = HEATPM.HPcap;
+    v.cop = HEATPM.Cop;
+    v.hpcch = hc->crankcaseHeater;
+    v.hspf = hc->heatPumpEfficiency;
+    v.cutTemp = hc->cutOffTemperature;
+    v.gasCop = HEATPM.GAUEFF;
+    v.gasElec = HEATPM.GAUELEC;
+    v.hpFan = hc->fanPower;
+    v.M = hc->fanMode;
+    v.centralEnergy = rs.m_spaceHeatingElectric + rs.m_spaceHeatingFossil;
+    if (hc->radiantHeating != 0) {
+        v.radiant = 2;
+        for (int i = 0; i < 6; ++i) {
+            v.real[2][i] = hc->radiantFractions[i];
+            v.real[0][i] = hc->radiantTemperatures[i];
+        }
+    } else if (RAWDAT.GENDES(62) == 3) {
+        v.radiant = 3;
+        for (int i = 0; i < 6; ++i)
+            for (int c = 0; c < 4; ++c) {
+                v.real[c][i] = RAWDAT.RADREL(c % 2 + 1, c / 2 + 1, i + 1);
+                v.integer[c][i] = RAWDAT.RADINT(c % 2 + 1, c / 2 + 1, i + 1);
+            }
+    }
+    WriteSpaceHeating(*this, v);
+}
+
+void CMurbTechReport::AddAirConditioningSection() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const CHeatCoolData* hc = info.doc ? info.doc->GetHeatCoolData() : nullptr;
+    if (!hc || RAWCHR.AIRCON()[0] != 'Y') return;
+    AirConditioningValues v;
+    v.murb = true;
+    v.rated = hc->coolingEfficiencyKind == 1;
+    v.sysType = GetListText(6736, COOLCM.ACTYPE);
+    v.text1 = text_or_blank(hc->coolingManufacturer);
+    v.text2 = text_or_blank(hc->coolingModel);
+    v.capacity = COOLCM.ACRCAP;
+    v.seer = hc->coolingEfficiency;
+    v.cop = COOLCM.ACRCOP;
+    v.shr = hc->heatPumpSensibleHeatRatio;
+    v.flow = hc->coolingAirflow;
+    v.fan = hc->coolingFanPower;
+    v.ventvntr = hc->coolingVentilationFlow;
+    v.accch = hc->crankcaseHeater;
+    v.fglz = hc->heatPumpGlazingPercent / 100.0f;
+    v.fill1 = GetListText(6594, hc->heatPumpCoolingType == 3 ? hc->coolingSubtype : 3);
+    v.fill2 = GetListText(6596, hc->coolingFanMode);
+    v.operation = COOLCM.CCI1 == 1;
+    WriteAirConditioning(*this, v);
+}
+
+void CMurbTechReport::AddHotWaterSection() {
+    using namespace qor;
+    const MurbHouseInfo info = CurrentMurbHouseInfo();
+    const CHotWaterData* hw = info.doc ? info.doc->GetHotWaterData() : nullptr;
+    HotWaterValues v;
+    v.murb = true;
+    if (hw) {
+        v.first = !(hw->energySource[0] == 7 && hw->energySource[1] == 7);
+        v.second = hw->energySource[1] != 7;
+        v.csia = hw->sharedValue;
+        for (int n = 0; n < 2; ++n) {
+            HotWaterSystem& s = v.sys[n];
+            s.F = hw->energySource[n] > 7 ? hw->energySource[n] - 8 : hw->energySource[n];
+            s.E = hw->tankType[n];
+            s.factor = hw->energyFactor[n];
+            s.man = text_or_blank(hw->systemText1[n]);
+            s.mod = text_or_blank(hw->systemText2[n]);
+            s.equipment = s.F >= 1 && s.F <= 6 ? CoreEquipmentName(CONDAT.DHWPUL(s.F), s.E) : std::string(" ");
+        }
+    }
+    WriteHotWater(*this, v);
+    if (!hw || !m_pResults) return;
+    // The annual hot water energies of the two systems and their
+    // efficiencies, as the core held them after the last unit.
+    const std::string energy = core_unit(*this, 6);
+    const std::string e1 = F("%.2f", SUMMR1.DHWEN1), e2 = F("%.2f", SUMMR1.DHWEN2);
+    const std::string w1 = F("%.2f", RAWDAT.SPDWEF(2)), w2 = F("%.2f", RAWDAT.SPDWEF(3));
+    if (v.sys[0].F == 6) {
+        const long b = Block("AnnualSolarDHWSummary");
+        Data("SECNDY", "Secondary", b);
+        Data("CH71", e1, b);
+        Data("CH72", e2, b);
+        Data("ELABL", energy, b);
+        Data("SPDWEF", w2, b);
+        return;
+    }
+    long b = Block("AnnualDHWEnergySummary");
+    Data("PRI", "Primary", b);
+    Data("CH71", e1, b);
+    Data("ELABL", energy, b);
+    Data("SPDWEF", w1, b);
+    if (hw->energySource[1] != 7) {
+        b = Block("AnnualDHWEnergySummary2");
+        Data("PRI", "Secondary", b);
+        Data("CH71", e2, b);
+        Data("ELABL", energy, b);
+        Data("SPDWEF", w2, b);
+    }
+}

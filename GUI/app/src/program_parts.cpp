@@ -24,6 +24,7 @@
 #include "editors/justify_diag.h"
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
+#include "libraries/library_core.h"
 #include "qor/blocks/filnam.h"
 
 namespace app {
@@ -279,6 +280,7 @@ void install_program_parts() {
 
     codelib::install_code_library_parts();
     join_window_parts();
+    libcore::install_library_editor_parts();
 }
 
 }  // namespace app

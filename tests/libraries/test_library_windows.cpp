@@ -22,6 +22,17 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A city's weather as a station gives it (Ottawa-like monthly values).
+void realistic(CWeatherData& w) {
+    const float temp[12] = {-10.5f, -8.4f, -0.5f, 6.4f, 14.3f, 19.3f, 20.7f, 20.2f, 14.8f, 8.5f, 1.7f, -4.5f};
+    w.Station(2) = 4500, w.Station(3) = -25, w.Station(4) = 7.5f, w.Station(5) = 30, w.Station(6) = 23;
+    w.Station(7) = 0.6f;
+    for (int m = 1; m <= 12; ++m) {
+        w.Series(1, m) = 10, w.Series(2, m) = 5, w.Series(3, m) = temp[m - 1], w.Series(4, m) = temp[m - 1] - 1;
+        w.Series(5, m) = 10, w.Series(6, m) = 3, w.Series(7, m) = 14;
+    }
+}
 using coretest::read_file;
 using coretest::TempDir;
 using HTREEITEM = dv::CTreeCtrl::HTREEITEM;
@@ -119,6 +130,7 @@ TEST_F(LibWin, LegacyWeatherExportCutsNamesAndImportAsksBeforeOverwriting) {
     doc.OnNewDocument();
     const int region = doc.FindOrAddRegion("A region with a long name");
     const int city = doc.AddCity("Twenty-five characters!!", doc.m_regionIds.GetAt(region));
+    realistic(*doc.m_records.GetAt(city));
     doc.m_records.GetAt(city)->Series(3, 1) = -12.5f;
     doc.m_currentCity = std::int16_t(city);
     const std::string file = (userdir->path / "export.wth").string();
@@ -583,6 +595,7 @@ TEST_F(LibWin, ReportsGoToTheUserFolderAndReplaceTheirFile) {
     weather.SetPathName((userdir->path / "mine.wea").string());
     const int r = weather.FindOrAddRegion("Region");
     weather.m_currentCity = std::int16_t(weather.AddCity("Town", weather.m_regionIds.GetAt(r)));
+    realistic(*weather.m_records.GetAt(0));
     weather.m_records.GetAt(0)->Station(1) = 47.25f;
     const std::string w = libcore::WeatherReport(weather);
     ASSERT_FALSE(w.empty());

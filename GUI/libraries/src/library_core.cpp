@@ -296,6 +296,7 @@ std::string WeatherReport(CWeatherDoc& doc) {
         city_to_core(doc, city);
         rt::int32 st = 0;
         WTHAND(5, st);
+        if (st == 0) return {};  // the core said why; nothing to load
         RAWDAT.WTHRF = -13;
         RAWDAT.WTHREG = -13;
         mode = 2;
@@ -306,6 +307,8 @@ std::string WeatherReport(CWeatherDoc& doc) {
         std::error_code ec;
         std::filesystem::remove(userFile, ec);
     }
+    // A station that did not load would be reported with another's values.
+    if (st != 0) return {};
     DEVICE.LISTUN = 3;
     rt::int32 status = 0;
     WTHAND(6, status);

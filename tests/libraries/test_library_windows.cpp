@@ -621,3 +621,37 @@ TEST_F(LibWin, ReportsGoToTheUserFolderAndReplaceTheirFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The command line's library commands, run as the program.
+TEST(LibraryCommandLine, FuelFilesAndWeatherDirectoryRoundTrip) {
+    TempDir user;
+    const std::string bin = RUVOVAR_BINARY, data = RUVOVAR_TEST_DATA;
+    auto run = [&](const std::string& args) {
+        const std::string cmd = "'" + bin + "' --data '" + data + "' --user-data '" + user.path.string() + "' " + args +
+                                " >/dev/null 2>&1";
+        return std::system(cmd.c_str());
+    };
+    const std::string flc = (user.path / "on.flc").string(), cst = (user.path / "back.cst").string();
+    ASSERT_EQ(run("--fuel-import '" + data + "/Dat/Ontario.CST' --save '" + flc + "'"), 0);
+    CFuelCostDoc lib;
+    ASSERT_TRUE(lib.LoadFromFile(flc));
+    ASSERT_GT(lib.rates.GetSize(), 0);
+    EXPECT_EQ(lib.rates.GetAt(0)->id, 1);
+    ASSERT_EQ(run("--fuel-export '" + flc + "' --save '" + cst + "'"), 0);
+    EXPECT_TRUE(fs::is_regular_file(cst));
+    const std::string wea = (user.path / "dir.wea").string();
+    ASSERT_EQ(run("--weather-library '" + data + "/WTH910.Dir' --save '" + wea + "'"), 0);
+    CWeatherDoc w;
+    ASSERT_TRUE(w.LoadFromFile(wea));
+    EXPECT_GT(w.GetCityCount(), 0);
+    EXPECT_EQ(w.m_directory, 1u);
+    ASSERT_EQ(run("--library-report '" + wea + "' --city '" + std::string(w.m_cityNames[0]) + "'"), 0);
+    EXPECT_TRUE(fs::is_regular_file(user.path / "Reports" / "WeatherReport.htm"));
+    // --save is refused where the program's bundled data lie.
+    EXPECT_NE(run("--fuel-import '" + data + "/Dat/Ontario.CST' --save '" + data + "/x.flc'"), 0);
+    EXPECT_FALSE(fs::exists(fs::path(data) / "x.flc"));
+}
+
+}  // namespace

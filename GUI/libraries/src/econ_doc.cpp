@@ -171,6 +171,8 @@ void CEconDataDoc::OnCheckInputs() { show(CheckInputs() ? 5451 : 5450); }
 
 std::string CEconDataDoc::OnEconomicsReport() {
     std::string path = GetPathName();
+    libcore::ReportHost& rh = libcore::report_host();
+    if (!path.empty() && rh.saveFirst && rh.saveFirst()) OnSaveDocument(path);
     if (!CheckInputs()) {
         show(5450);
         return {};
@@ -186,7 +188,7 @@ std::string CEconDataDoc::OnEconomicsReport() {
     rt::int32 st = 0;
     ECOHND(4, st);
     ECOHND(5, st);
-    libcore::ReportHost& h = libcore::report_host();
+    libcore::ReportHost& h = rh;
     if (h.textReports && h.textReports()) {
         if (h.showTextReport) h.showTextReport("Browse.rpt");
         return {};

@@ -3,6 +3,7 @@
 // commands, and what the report commands need of the application.
 #include "app/doc_manager.h"
 #include "app/main_frame.h"
+#include "app/prop_sheet_view.h"
 #include "app/ruvovar_app.h"
 #include "libraries/econ_doc.h"
 #include "libraries/library_core.h"
@@ -29,6 +30,10 @@ ReportHost app_report_host() {
     h.textReports = [] {
         app::CRuvovarApp* a = app::theApp();
         return a && a->m_bReportTextFlag != 0;
+    };
+    h.saveFirst = [] {
+        app::CRuvovarApp* a = app::theApp();
+        return a && a->m_bSaveDoc != 0;
     };
     h.showTextReport = [](const std::string& file) {
         app::CRuvovarApp* a = app::theApp();
@@ -108,6 +113,10 @@ void install_library_editor_parts() {
     if (!hostSet) {
         hostSet = true;
         report_host() = app_report_host();
+        library_apply_views_step() = [](dv::CDocument& doc) {
+            for (dv::CView* v : doc.GetViews())
+                if (auto* s = dynamic_cast<app::CPropSheetView*>(v)) s->Apply();
+        };
         CWeatherDoc::DirectoryImportStep() = [](CWeatherDoc& doc, const std::string& path) {
             ImportWeatherDirectory(doc, path);
         };

@@ -11,6 +11,10 @@
 #include "libraries/report_text_doc.h"
 #include "libraries/weather_doc.h"
 
+// The step every library document runs before it saves: the pages of its
+// open sheets write their input (defined with the library documents).
+std::function<void(dv::CDocument&)>& library_apply_views_step();
+
 namespace libcore {
 
 // The core's file-name fields hold 256 characters: a longer path is
@@ -58,6 +62,9 @@ std::string RunEconomicsReport();
 // HTML report with its title.  The defaults: off, nothing shown.
 struct ReportHost {
     std::function<bool()> textReports;
+    // The save-before-calculation setting (the economics report saves a
+    // named document first).
+    std::function<bool()> saveFirst;
     std::function<void(const std::string& file)> showTextReport;
     std::function<void(const std::string& path, const std::string& title)> showHtml;
 };

@@ -9,7 +9,9 @@
 #include "libraries/library_core.h"
 #include "libraries/library_editors.h"
 #include "libraries/library_frame.h"
+#include "qor/blocks/all.h"
 #include "reports/report_base.h"
+#include "zudovedad/HTMLReportView.h"
 
 namespace libcore {
 namespace {
@@ -43,8 +45,19 @@ ReportHost app_report_host() {
     h.showHtml = [](const std::string& path, const std::string& title) {
         app::CRuvovarApp* a = app::theApp();
         if (!a || !a->m_pHtmlReportDocTemplate) return;
-        if (dv::CDocument* d = a->m_pHtmlReportDocTemplate->OpenDocumentFile(path, a->GetMainFrame()))
-            d->SetTitle(title);
+        dv::CDocument* d = a->m_pHtmlReportDocTemplate->OpenDocumentFile(path, a->GetMainFrame());
+        if (!d) return;
+        d->SetTitle(title);
+        // The print set-up of the library reports on the report's view.
+        for (dv::CView* v : d->GetViews())
+            if (auto* view = dynamic_cast<CHTMLReportView*>(v)) {
+                view->PromptForPrint(1);
+                view->SetPrintMargins(0.75, 0.75, 0.75, 0.75);
+                view->SetHTMLHeader(("Ruvovar Version " + qor::FILNAM.PRGVER.str() + "&b&b&d - &t").c_str());
+                view->SetHTMLFooter("&bPage &p of &P");
+                view->NavigateTo(path.c_str());
+                break;
+            }
     };
     return h;
 }

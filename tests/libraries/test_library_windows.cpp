@@ -210,6 +210,24 @@ TEST_F(LibWin, BundledDirectoryGivesOneCityPerStationWithTheLoadedValues) {
     EXPECT_EQ(kept.m_series, loaded.m_series);
 }
 
+TEST_F(LibWin, DirectoryCityOfNoRegionAddsNothing) {
+    boot_bundled();
+    // The last station's region number names no region of the directory.
+    TempDir copy;
+    fs::copy_file(bundled() / "WTH910.DAT", copy.path / "WTH910.DAT");
+    std::string text = read_file(bundled() / "WTH910.Dir");
+    const std::size_t at = text.find("   13   13   14");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 15, "   13   13   15");
+    coretest::write_file(copy.path / "WTH910.Dir", text);
+    CWeatherDoc doc;
+    doc.OnNewDocument();
+    const int added = libcore::ImportWeatherDirectory(doc, (copy.path / "WTH910.Dir").string());
+    EXPECT_EQ(added, qor::DIRWTH.NSTATN - 1);
+    const std::string last = qor::DIRWTHC.NAMCTY(qor::DIRWTH.NSTATN).trimmed();
+    for (const CString& name : doc.m_cityNames) EXPECT_NE(name, last);
+}
+
 TEST_F(LibWin, WeatherTreeRulesAndTheCityPages) {
     CWeatherDoc& doc = wdoc;
     doc.OnNewDocument();

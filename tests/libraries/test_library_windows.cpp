@@ -357,12 +357,13 @@ TEST_F(LibWin, FuelImportTakesAtMostTheCores80AndTypeOneIsTypeZero) {
     EXPECT_EQ(doc.rates.GetSize(), 80);
     EXPECT_EQ(doc.rates.GetAt(0)->fuelType, 0);
     EXPECT_EQ(doc.nextId, 81);
-    // More than 80 live rates cannot go to the core.
-    EXPECT_TRUE(libcore::ExportLegacyFuelCosts(doc, "/tmp/ruvovar-never-written.cst") ||
-                true);  // 80 fit
+    // More than 80 live rates cannot go to the core: nothing is written.
+    TempDir out;
+    const fs::path target = out.path / "many.cst";
     rate(doc, "X", 0);
-    EXPECT_FALSE(libcore::ExportLegacyFuelCosts(doc, "/tmp/ruvovar-never-written.cst"));
+    EXPECT_FALSE(libcore::ExportLegacyFuelCosts(doc, target.string()));
     EXPECT_NE(last().find("at most 80"), std::string::npos);
+    EXPECT_FALSE(fs::exists(target));
 }
 
 TEST_F(LibWin, FuelTreeCommandsAndTheRatePage) {
@@ -399,13 +400,13 @@ TEST_F(LibWin, FuelTreeCommandsAndTheRatePage) {
     EXPECT_EQ(last(), "Rate ID must be unique.");
     EXPECT_EQ(r->name, "Block 2");
     EXPECT_EQ(r->comment, "Winter rate");
+    // By hand: s = 3 keeps the last limit 0 in place; s = 2 swaps the first
+    // (limit 0) with the third (50); s = 1 finds 100 largest where it is.
     const float wantL[4] = {50, 100, 0, 0}, wantP[4] = {3, 2, 1, 4};
-    for (int b = 0; b < 4; ++b) EXPECT_EQ(r->blockLimit[b], wantL[b]) << b;
-    EXPECT_EQ(r->blockPrice[0], 3);
-    EXPECT_EQ(r->blockPrice[1], 2);
-    // The two blocks of limit 0 keep their prices, in either order.
-    EXPECT_EQ(r->blockPrice[2] + r->blockPrice[3], 5);
-    (void)wantP;
+    for (int b = 0; b < 4; ++b) {
+        EXPECT_EQ(r->blockLimit[b], wantL[b]) << b;
+        EXPECT_EQ(r->blockPrice[b], wantP[b]) << b;
+    }
 
     // Default rate: image 6, its sibling 5.
     t().SelectItem(kids(gas)[0]);

@@ -192,7 +192,8 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
         std::vector<std::string> with;
     };
     const Rule rules[] = {{"--save", {"--wizard", "--import", "--library", "--make-library", "--house", "--new-house", "--to-hse", "--to-hdf",
-                                      "--reconcile"}},
+                                      "--reconcile", "--weather-library", "--fuel-import", "--fuel-export"}},
+                          {"--city", {"--library-report"}},
                           {"--report", {"--calculate"}},
                           {"--template", {"--new-house"}},
                           {"--export-house", {"--export"}},

@@ -39,6 +39,10 @@ catalogue=(
   "rules --show rules"
   "codelib --show codelib --no-splash"
   "selector --show selector --no-splash"
+  "weatherlib --show weatherlib --no-splash"
+  "fuellib --show fuellib --no-splash"
+  "reptextlib --show reptextlib --no-splash"
+  "econlib --show econlib --no-splash"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

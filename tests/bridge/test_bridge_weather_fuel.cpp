@@ -95,7 +95,9 @@ TEST_F(FuelTest, HouseRatesBecomeRateNumbersPerFuelAndMonth) {
 }
 
 TEST_F(FuelTest, FuelCostFilesGoThroughTheCoresHandler) {
-    EXPECT_EQ(bridge->ImportFuelCosts("C:\\x\\in.flc"), 1);
+    // FUELHAND's status is non-zero when it loaded the file: the stand-in
+    // core here leaves it 0, so nothing was loaded.
+    EXPECT_EQ(bridge->ImportFuelCosts("C:\\x\\in.flc"), 0);
     EXPECT_EQ(FILNAM.HFILE1.trimmed(), "C:\\x\\in.flc");
     EXPECT_EQ(bridge->ExportFuelCosts("out.flc"), 1);
     CFuelCostDoc lib;
@@ -107,7 +109,7 @@ TEST_F(FuelTest, FuelCostFilesGoThroughTheCoresHandler) {
     EXPECT_EQ(FUELC01.FUELTYP(1), 4);
     EXPECT_EQ(counts.fuelhandModes, (std::vector<int>{2, 3, 7}));
     bridge_core_calls().fuelhand = [](rt::int32, rt::int32& st) { st = 9; };
-    EXPECT_EQ(bridge->ImportFuelCosts("in.flc"), 0);
+    EXPECT_EQ(bridge->ImportFuelCosts("in.flc"), 1);
 }
 
 class WeatherTest : public BridgeTest {

@@ -264,6 +264,8 @@ dv::CDocument* CRuvovarApp::OpenWeatherDirectory(const std::string& path) {
     qor::FILNAM.HFILES(6) = stored;
     qor::FILNAM.WTHDIR = name;
     if (m_weatherDirectoryStep) m_weatherDirectoryStep();
+    // The stations of the directory become the library's cities.
+    if (auto* w = dynamic_cast<CWeatherDoc*>(doc)) w->ImportDirectory(path);
     if (CMainFrame* f = GetMainFrame()) m_pWeatherDirDocTemplate->CreateNewFrame(doc, f);
     return doc;
 }

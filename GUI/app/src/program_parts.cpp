@@ -26,6 +26,7 @@
 #include "espr/esp_house_doc.h"
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
+#include "libraries/library_core.h"
 #include "qor/blocks/filnam.h"
 
 namespace app {
@@ -306,6 +307,7 @@ void install_program_parts() {
     join_window_parts();
     espr::install_house_export([]() -> CCoreBridge& { return program_bridge(); },
                                [](std::function<bool(CHouseDoc&)> run) { report_steps().espRunSimulation = run; });
+    libcore::install_library_editor_parts();
 }
 
 }  // namespace app

@@ -193,7 +193,8 @@ int CCoreBridge::ImportFuelCosts(const CString& path) {
     FILNAM.HFILE1 = std::string_view(path);
     rt::int32 st = 0;
     bridge_core_calls().fuelhand(2, st);
-    return st == 0 ? 1 : 0;
+    // FUELHAND's status is non-zero when it loaded the file: 1 "loaded".
+    return st != 0 ? 1 : 0;
 }
 
 int CCoreBridge::ExportFuelCosts(const CString& path) {

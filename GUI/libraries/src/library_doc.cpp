@@ -1,6 +1,7 @@
 #include "libraries/library_doc.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -144,7 +145,15 @@ bool CLibraryDocument::ReadFile(const std::string& path, bool clear) {
     return true;
 }
 
+// The step that makes the document's open pages write their input before
+// a save (installed with the library windows; none until then).
+std::function<void(dv::CDocument&)>& library_apply_views_step() {
+    static std::function<void(dv::CDocument&)> step;
+    return step;
+}
+
 bool CLibraryDocument::OnSaveDocument(const std::string& path) {
+    if (library_apply_views_step()) library_apply_views_step()(*this);
     if (!unreadable_path_.empty() && same_file_key(path) == unreadable_path_) {
         last_error_ = "\"" + path + "\" could not be read; it is not written over";
         host::message_box(last_error_, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);

@@ -10,6 +10,7 @@
 #include "libraries/code_edit_pages.h"
 #include "libraries/code_edit_tree_view.h"
 #include "libraries/code_services.h"
+#include "libraries/library_editors.h"
 #include "rt/host.h"
 
 namespace {
@@ -172,6 +173,9 @@ void CLibraryFrame::OnLibraryUnits() {
             // sheet then replaces it.
             t.SelectItem(t.GetRootItem());
         }
+    } else if (auto* lib = dynamic_cast<CLibraryTreeView*>(m_wndSplitter.GetPane(0, 0))) {
+        dv::CTreeCtrl& t = lib->GetTreeCtrl();
+        if (t.GetRootItem()) t.SelectItem(t.GetRootItem());
     }
     ShowInRightPane(m_kind.units);
 }
@@ -192,13 +196,16 @@ bool CLibraryFrame::IsCommandEnabled(unsigned id) const {
 CCodeEditFrame::CCodeEditFrame()
     : CLibraryFrame({"CODE", 254, 180, [] { return std::unique_ptr<dv::CView>(new CCodeEditTreeView); },
                      [] { return std::unique_ptr<dv::CView>(new CCodeEditSheet9); }}) {}
-// The weather, fuel-cost, report-text and economics trees and the weather
-// units sheet belong to their own libraries' editors; until they are
-// installed their frames show blank panes.
-CWeatherFrame::CWeatherFrame() : CLibraryFrame({"WEATHER", 180, 180, {}, {}}) {}
-CFuelCostFrame::CFuelCostFrame() : CLibraryFrame({"FUEL", 181, 180, {}, {}}) {}
-CReportTextFrame::CReportTextFrame() : CLibraryFrame({"TEXTREPLIB", 702, 702, {}, {}}) {}
-CEconDataFrame::CEconDataFrame() : CLibraryFrame({"ECON", 0, 0, {}, {}}) {}
+CWeatherFrame::CWeatherFrame()
+    : CLibraryFrame({"WEATHER", 180, 180, [] { return std::unique_ptr<dv::CView>(new CWeatherTreeView); },
+                     [] { return std::unique_ptr<dv::CView>(new CWeatherSheet2); }}) {}
+CFuelCostFrame::CFuelCostFrame()
+    : CLibraryFrame({"FUEL", 181, 180, [] { return std::unique_ptr<dv::CView>(new CFuelCostTreeView); }, {}}) {}
+CReportTextFrame::CReportTextFrame()
+    : CLibraryFrame(
+          {"TEXTREPLIB", 702, 702, [] { return std::unique_ptr<dv::CView>(new CReportTextTreeView); }, {}}) {}
+CEconDataFrame::CEconDataFrame()
+    : CLibraryFrame({"ECON", 0, 0, [] { return std::unique_ptr<dv::CView>(new CEconDataTreeView); }, {}}) {}
 
 void CLibraryFrameClient::OnInitialUpdate() {
     ShowWindow(false);

@@ -149,3 +149,12 @@ int CWeatherDoc::AddCity(const CString& name, std::uint32_t regionId) {
     SetModifiedFlag(true);
     return GetCityCount() - 1;
 }
+
+CWeatherDoc::DirectoryImport& CWeatherDoc::DirectoryImportStep() {
+    static DirectoryImport step;
+    return step;
+}
+
+void CWeatherDoc::ImportDirectory(const std::string& path) {
+    if (DirectoryImportStep()) DirectoryImportStep()(*this, path);
+}

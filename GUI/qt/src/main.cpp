@@ -37,6 +37,7 @@
 #include "model/house_object.h"
 #include "model/opening_data.h"
 #include "libraries/code_edit_tree_view.h"
+#include "libraries/library_editors.h"
 #include "libraries/code_selector.h"
 #include "libraries/library_frame.h"
 #include "app/main_frame.h"
@@ -128,7 +129,8 @@ int main(int argc, char** argv) {
         else if (a == "--help") {
             std::printf("ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]\n"
                         "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|house:TYPE|summary|precheck|progress|\n"
-                        "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector]\n"
+                        "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector|\n"
+                        "                    weatherlib|fuellib|reptextlib|econlib]\n"
                         "            [--report FILE.htm]\n"
                         "            [--screenshot FILE.png] [FILE...]\n");
             return 0;
@@ -139,7 +141,7 @@ int main(int argc, char** argv) {
             files.push_back(a);
         }
     }
-    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress", "prefs1", "prefs2", "prefs3", "prefs5", "prefs6", "rotate", "rules", "codelib", "selector"};
+    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress", "prefs1", "prefs2", "prefs3", "prefs5", "prefs6", "rotate", "rules", "codelib", "selector", "weatherlib", "fuellib", "reptextlib", "econlib"};
     // "house:N" shows the bundled reference house with its first component
     // of type N selected, so its sheet fills the right pane.
     int show_type = -1;
@@ -150,7 +152,8 @@ int main(int argc, char** argv) {
     }
     if (std::none_of(std::begin(shows), std::end(shows), [&](const char* s) { return show == s; })) {
         std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery, sheet, house, summary, "
-                             "precheck, progress, prefs1-prefs6, rotate, rules, codelib or selector\n");
+                             "precheck, progress, prefs1-prefs6, rotate, rules, codelib, selector, weatherlib, fuellib, "
+                             "reptextlib or econlib\n");
         return 2;
     }
     if (!lang.empty() && lang != "en" && lang != "fr") {
@@ -306,6 +309,27 @@ int main(int argc, char** argv) {
                 tree->GetTreeCtrl().SelectItem(layers.front());
                 break;
             }
+        }
+        window = std::make_unique<qthost::WindowWidget>(lib);
+        shown = window.get();
+    } else if (show == "weatherlib" || show == "fuellib" || show == "reptextlib" || show == "econlib") {
+        // A bundled library in its window with its first record selected.
+        const char* file = show == "weatherlib" ? "SampleWeather.wea"
+                           : show == "fuellib"  ? "FuelLib.flc"
+                           : show == "reptextlib" ? "ReportText.rpl"
+                                                  : "econLib.eda";
+        const std::string path = files.empty() ? data + "/StdLibs/" + file : files.front();
+        if (files.empty() && !theApp.OpenDocumentFile(path)) return 1;
+        CLibraryFrame* lib = nullptr;
+        for (auto& f : frame->GetChildFrames())
+            if (auto* l = dynamic_cast<CLibraryFrame*>(f.get())) lib = l;
+        if (!lib) return 1;
+        if (auto* tree = dynamic_cast<CLibraryTreeView*>(lib->m_wndSplitter.GetPane(0, 0))) {
+            dv::CTreeCtrl& t = tree->GetTreeCtrl();
+            const int root = t.GetRootItem();
+            const int first = root ? t.GetChildItem(root) : 0;
+            if (root) t.Expand(root, true);
+            t.SelectItem(first ? first : root);
         }
         window = std::make_unique<qthost::WindowWidget>(lib);
         shown = window.get();

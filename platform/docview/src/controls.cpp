@@ -462,6 +462,13 @@ bool CTreeCtrl::GetItemImage(HTREEITEM h, int& image, int& selected) const {
     image = it->image, selected = it->selected_image;
     return true;
 }
+bool CTreeCtrl::SetItemImage(HTREEITEM h, int image, int selected) {
+    Item* it = Find(h);
+    if (!it) return false;
+    it->image = image, it->selected_image = selected;
+    Invalidate();
+    return true;
+}
 CTreeCtrl::HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM h) const {
     const Item* it = Find(h);
     return it ? it->parent : 0;

@@ -2,6 +2,8 @@
 // one weather record of seven station values and seven monthly series.
 #pragma once
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "classlib/collections.h"
@@ -18,6 +20,10 @@ public:
     CWeatherData& operator=(const CWeatherData&) = default;
     // The 91 floats: station values, then month by month the seven series.
     void Serialize(CArchive& ar) override;
+    // Converts the record to the unit system (0 metric, 1 imperial) through
+    // the core's weather conversion (defined with the library's core
+    // exchange).
+    void ConvertUnits(int target);
 
     float& Station(int v) { return m_station.at(static_cast<std::size_t>(v - 1)); }  // 1..7
     float& Series(int s, int month) {                                                // 1..7, 1..12
@@ -31,6 +37,8 @@ public:
 class CWeatherDataArray : public librec::RecordArray<CWeatherData> {
 public:
     void Serialize(CArchive& ar);
+    // Every record in index order.
+    void ConvertUnits(int target);
 };
 
 class CWeatherDoc : public CLibraryDocument {
@@ -54,6 +62,11 @@ public:
     int GetRegionCount() const { return static_cast<int>(m_regionNames.size()); }
     // The name of the region with that id; empty when none.
     CString RegionNameOfId(std::uint32_t id) const;
+    // Fills the library from a core weather directory file through the
+    // step the library's core exchange installs (nothing until then).
+    void ImportDirectory(const std::string& path);
+    using DirectoryImport = std::function<void(CWeatherDoc&, const std::string&)>;
+    static DirectoryImport& DirectoryImportStep();
 
     float m_version = kVersion;
     std::int16_t m_selectedIndex = -1;

@@ -272,6 +272,7 @@ public:
     bool SetItemData(HTREEITEM item, std::uintptr_t data);
     std::uintptr_t GetItemData(HTREEITEM item) const;
     bool GetItemImage(HTREEITEM item, int& image, int& selected) const;
+    bool SetItemImage(HTREEITEM item, int image, int selected);
     HTREEITEM GetParentItem(HTREEITEM item) const;
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;

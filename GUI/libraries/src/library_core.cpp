@@ -1,0 +1,427 @@
+// The weather and fuel-cost libraries and the core: unit conversion of the
+// weather records, legacy weather and fuel-cost files read and written by
+// the core, a weather directory made into a library, and the libraries'
+// reports.  Every text handed to the core goes into its fixed-width field
+// (cut to the width); a path longer than the core's 256-character field is
+// refused instead of being cut.
+#include "libraries/library_core.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/doc_manager.h"
+#include "app/precheck_dlg.h"
+#include "app/prop_sheet_view.h"
+#include "bridge/core_bridge.h"
+#include "libraries/code_services.h"
+#include "qor/blocks/all.h"
+#include "qor/econ.h"
+#include "qor/weather.h"
+#include "reports/report_base.h"
+#include "reports/report_commands.h"
+#include "rt/host.h"
+#include "rt/paths.h"
+
+using namespace qor;
+
+namespace libcore {
+namespace {
+
+constexpr int kCoreFuels = 80;
+constexpr std::size_t kCorePath = 256;
+
+void warn(const std::string& t) { host::message_box(t, "Ruvovar", host::Buttons::Ok, host::Icon::Warning); }
+CString text(unsigned id) { return codelib::CodeLibText(id); }
+
+std::string trim_right(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+    return s;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string after_last_separator(const std::string& p) {
+    const std::size_t cut = p.find_last_of("\\/");
+    return cut == std::string::npos ? p : p.substr(cut + 1);
+}
+
+// The core's weather unit flag (DEVICE element 50): 1 metric, 0 imperial.
+void set_weather_units(int libraryUnits) { DEVICE.LSWTCH(4) = libraryUnits == 0 ? 1 : 0; }
+
+bool french() { return DEVICE.IODFLT(6) == 1; }
+
+}  // namespace
+
+bool PathFitsCore(const std::string& path) {
+    if (rt::to_stored_path(path).size() <= kCorePath) return true;
+    warn("The path " + path + " is longer than the 256 characters the calculation can take; choose a shorter one.");
+    return false;
+}
+
+ReportHost& report_host() {
+    static ReportHost h;
+    return h;
+}
+void reset_report_host() { report_host() = ReportHost{}; }
+
+// ---------------------------------------------------------------- weather
+
+void WeatherToCore(const CWeatherData& rc) {
+    CWeatherData& r = const_cast<CWeatherData&>(rc);
+    PARM.CTYLAT = r.Station(1);
+    PARM.DEGDAY = r.Station(2);
+    PARM.DHDBT = r.Station(3);
+    PARM.DGT = r.Station(4);
+    PARM.DCDBT = r.Station(5);
+    PARM.DCWBT = r.Station(6);
+    PARM.FINDEX = r.Station(7);
+    for (int m = 1; m <= 12; ++m) {
+        PARM.GLOBAL(m) = r.Series(1, m);
+        PARM.DIFUSE(m) = r.Series(2, m);
+        PARM.TEMP(m) = r.Series(3, m);
+        PARM.WBTEMP(m) = r.Series(4, m);
+        PARM.TMPAMP(m) = r.Series(5, m);
+        PARM.STDTMP(m) = r.Series(6, m);
+        PARM.WIND(m) = r.Series(7, m);
+    }
+}
+
+void WeatherFromCore(CWeatherData& r) {
+    r.Station(1) = PARM.CTYLAT;
+    r.Station(2) = PARM.DEGDAY;
+    r.Station(3) = PARM.DHDBT;
+    r.Station(4) = PARM.DGT;
+    r.Station(5) = PARM.DCDBT;
+    r.Station(6) = PARM.DCWBT;
+    r.Station(7) = PARM.FINDEX;
+    for (int m = 1; m <= 12; ++m) {
+        r.Series(1, m) = PARM.GLOBAL(m);
+        r.Series(2, m) = PARM.DIFUSE(m);
+        r.Series(3, m) = PARM.TEMP(m);
+        r.Series(4, m) = PARM.WBTEMP(m);
+        r.Series(5, m) = PARM.TMPAMP(m);
+        r.Series(6, m) = PARM.STDTMP(m);
+        r.Series(7, m) = PARM.WIND(m);
+    }
+}
+
+}  // namespace libcore
+
+void CWeatherData::ConvertUnits(int target) {
+    // Latitude and F index are not converted: the record's own values stay.
+    const float latitude = Station(1), findex = Station(7);
+    libcore::WeatherToCore(*this);
+    DEVICE.LSWTCH(4) = 0;
+    // The core's solar array is not this record's: it is left out of the
+    // conversion, which would otherwise scale it once per record.
+    const rt::int32 solar = DEVICE.LSWTCH(5);
+    DEVICE.LSWTCH(5) = 0;
+    CNVRTW(target + 1);
+    DEVICE.LSWTCH(5) = solar;
+    libcore::WeatherFromCore(*this);
+    Station(1) = latitude;
+    Station(7) = findex;
+}
+
+void CWeatherDataArray::ConvertUnits(int target) {
+    for (int i = 0; i < GetSize(); ++i) GetAt(i)->ConvertUnits(target);
+}
+
+namespace libcore {
+
+bool ImportLegacyWeather(CWeatherDoc& doc, const std::string& path) {
+    if (!PathFitsCore(path)) return false;
+    app::CProgressDlg progress;
+    progress.SetRange(0, 1);
+    progress.SetPos(0);
+    progress.SetStatusText("Importing weather data...");
+    FILNAM.HFILE1 = rt::to_stored_path(path);
+    rt::int32 st = 0;
+    LODWTH(2, st);
+    progress.SetPos(1);
+    if (st != 0) {
+        CString t = text(10050);
+        const std::size_t at = t.find("%1");
+        if (at != std::string::npos) t.replace(at, 2, path);
+        host::message_box(t, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        return false;
+    }
+    CWeatherData record;
+    WeatherFromCore(record);
+    const CString regionName = trim_right(FILNAM.USEPRV.str());
+    const CString cityName = trim_right(FILNAM.USECTY.str());
+    const int region = doc.FindOrAddRegion(regionName);
+    const int city = doc.AddCity(cityName, doc.m_regionIds.GetAt(region));
+    if (city < 0) return false;
+    *doc.m_records.GetAt(city) = record;
+    doc.SetModifiedFlag(true);
+    doc.UpdateAllViews(nullptr, 0, nullptr);
+    return true;
+}
+
+namespace {
+
+// The names and record of a city into the core's current station.
+void city_to_core(CWeatherDoc& doc, int city) {
+    const CString region = doc.RegionNameOfId(doc.m_cityRegionIds.GetAt(city));
+    const CString& name = doc.m_cityNames[std::size_t(city)];
+    REPTCHC.RGNAME = std::string_view(region);
+    FILNAM.USEPRV = std::string_view(region);
+    RAWCHR.CTYNAM = std::string_view(name);
+    FILNAM.USECTY = std::string_view(name);
+    WeatherToCore(*doc.m_records.GetAt(city));
+    set_weather_units(doc.m_units);
+}
+
+bool valid_city(const CWeatherDoc& doc) { return doc.m_currentCity >= 0 && doc.m_currentCity < doc.GetCityCount(); }
+
+}  // namespace
+
+bool ExportLegacyWeather(CWeatherDoc& doc, const std::string& path) {
+    if (!valid_city(doc) || !PathFitsCore(path)) return false;
+    app::CProgressDlg progress;
+    progress.SetRange(0, 2);
+    progress.SetPos(0);
+    progress.SetStatusText("Exporting weather data...");
+    FILNAM.HFILE1 = rt::to_stored_path(path);
+    city_to_core(doc, doc.m_currentCity);
+    progress.SetPos(1);
+    rt::int32 st = 0;
+    WTHAND(5, st);
+    progress.SetPos(2);
+    if (st == 0) {
+        host::message_box("Export failed!", "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+int ImportWeatherDirectory(CWeatherDoc& doc, const std::string& path) {
+    if (!PathFitsCore(path)) return 0;
+    const std::string stored = rt::to_stored_path(path);
+    FILNAM.HFILE1 = stored;
+    FILNAM.WTHDIR = after_last_separator(stored);
+    rt::int32 st = 0;
+    WTHAND(11, st);
+    if (st == 0 || DIRWTH.NREGON < 1) return 0;
+    const bool fr = french();
+    // The counts the core read, within its arrays.
+    const int regions = std::min<int>(DIRWTH.NREGON, 64), cities = std::min<int>(DIRWTH.NSTATN, 256);
+    int added = 0;
+    std::vector<std::string> failed;
+    for (int r = 1; r <= regions; ++r) {
+        const CString regionName = trim_right(fr ? DIRWTHC.FREGONS(r).str() : DIRWTHC.REGONS(r).str());
+        const int region = doc.FindOrAddRegion(regionName);
+        const std::uint32_t regionId = doc.m_regionIds.GetAt(region);
+        for (int c = 1; c <= cities; ++c) {
+            if (DIRWTH.CTYPTR(c) != r) continue;
+            const CString name = trim_right(fr ? DIRWTHC.FNAMCTY(c).str() : DIRWTHC.NAMCTY(c).str());
+            const int before = doc.GetCityCount();
+            const int city = doc.AddCity(name, regionId);
+            if (city < 0) continue;
+            // The station by its number in the directory and its own region.
+            RAWDAT.WTHRF = rt::int16(c);
+            RAWDAT.WTHREG = rt::int16(r);
+            rt::int32 loaded = 0;
+            LODWTH(1, loaded);
+            if (loaded != 0) {
+                failed.push_back(name);
+                // A city added for this station alone goes again.
+                if (city == before && doc.GetCityCount() == before + 1) {
+                    doc.m_cityNames.pop_back();
+                    doc.m_cityRegionIds.SetSize(before);
+                    doc.m_cityDeleted.pop_back();
+                    doc.m_records.items.pop_back();
+                }
+                continue;
+            }
+            WeatherFromCore(*doc.m_records.GetAt(city));
+            ++added;
+        }
+    }
+    if (!failed.empty()) {
+        std::string list;
+        for (const std::string& n : failed) list += "\n" + n;
+        warn("The weather of these stations could not be loaded; they are not in the library:" + list);
+    }
+    doc.UpdateAllViews(nullptr, 0, nullptr);
+    return added;
+}
+
+std::string WeatherReport(CWeatherDoc& doc) {
+    for (dv::CView* v : doc.GetViews())
+        if (auto* s = dynamic_cast<app::CPropSheetView*>(v)) s->Apply();
+    if (!valid_city(doc)) return {};
+    std::string path = doc.GetPathName();
+    if (path.empty()) path = doc.GetTitle() + ".wea";
+    const std::string kind = upper(path.size() >= 3 ? path.substr(path.size() - 3) : path);
+    const int city = doc.m_currentCity;
+    RAWDAT.WTHRF = rt::int16(city + 1);
+    int regionIndex = 0;
+    for (int r = 0; r < doc.m_regionIds.GetSize(); ++r)
+        if (doc.m_regionIds.GetAt(r) == doc.m_cityRegionIds.GetAt(city)) {
+            regionIndex = r;
+            break;
+        }
+    RAWDAT.WTHREG = rt::int16(regionIndex + 1);
+    rt::int32 mode = 1;
+    std::string userFile;
+    if (kind == "DIR") {
+        if (!PathFitsCore(path)) return {};
+        city_to_core(doc, city);
+        const std::string stored = rt::to_stored_path(path);
+        FILNAM.HFILE1 = stored;
+        FILNAM.WTHDIR = after_last_separator(stored);
+        rt::int32 st = 0;
+        WTHAND(11, st);
+    } else if (kind == "WEA") {
+        // The user weather file the core loads the station from is a
+        // private file of the user's data folder, removed afterwards: no
+        // file beside the library is written over.
+        const std::string folder = reports::UserFolder();
+        if (folder.empty() || qor::FILNAM.HFILES(7).is_blank()) return {};
+        static std::atomic<int> serial{0};
+        userFile = folder + "weather-report-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".WTH";
+        if (!PathFitsCore(userFile)) return {};
+        const std::string stored = rt::to_stored_path(userFile);
+        FILNAM.HFILE1 = stored;
+        FILNAM.WTHDIR = after_last_separator(stored);
+        FILNAM.USEWTF = stored;
+        city_to_core(doc, city);
+        rt::int32 st = 0;
+        WTHAND(5, st);
+        if (st == 0) return {};  // the core said why; nothing to load
+        RAWDAT.WTHRF = -13;
+        RAWDAT.WTHREG = -13;
+        mode = 2;
+    }
+    rt::int32 st = 0;
+    LODWTH(mode, st);
+    if (!userFile.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(userFile, ec);
+    }
+    // A station that did not load would be reported with another's values.
+    if (st != 0) return {};
+    DEVICE.LISTUN = 3;
+    rt::int32 status = 0;
+    WTHAND(6, status);
+    if (status == 0) return {};
+    ReportHost& h = report_host();
+    if (h.textReports && h.textReports()) {
+        if (h.showTextReport) h.showTextReport("Browse.rpt");
+        return {};
+    }
+    // The report unit word (DEVICE element 18) from the library's units.
+    DEVICE.IODFLT(4) = doc.m_units + 1;
+    const std::string out = reports::RunWeatherReport();
+    if (!out.empty() && h.showHtml) h.showHtml(out, "Weather Report");
+    return out;
+}
+
+// ---------------------------------------------------------------- fuel costs
+
+void RateToCore(int i, const CFuelCostData& r) {
+    FUELC02.FUELNAM(i) = std::string_view(r.name);
+    FUELC02.FUELDOC(i) = std::string_view(r.comment);
+    FUELC01.FUELUNT(i) = r.units;
+    FUELC01.FUELTYP(i) = r.fuelType + 1;
+    FUELC01.FUELDAT(i, 1) = r.minimumLimit;
+    FUELC01.FUELDAT(i, 2) = r.minimumCharge;
+    for (int b = 0; b < 4; ++b) {
+        FUELC01.FUELDAT(i, 3 + 2 * b) = r.blockLimit[b];
+        FUELC01.FUELDAT(i, 4 + 2 * b) = r.blockPrice[b];
+    }
+}
+
+bool ImportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
+    if (!PathFitsCore(path)) return false;
+    CCoreBridge bridge;
+    if (bridge.ImportFuelCosts(path) == 0) {
+        host::message_box("Something messed up!", "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        return false;
+    }
+    // The core holds at most 80 fuels: a larger count is not trusted
+    // beyond them.
+    int n = FUELC01.NUMFUEL;
+    if (n > kCoreFuels) n = kCoreFuels;
+    app::CProgressDlg progress;
+    progress.SetRange(0, short(std::max(n, 0)));
+    progress.SetPos(0);
+    progress.SetStatusText("Importing fuel cost blocks...");
+    for (int i = 1; i <= n; ++i) {
+        progress.SetPos(i);
+        const int index = doc.AddRate(trim_right(FUELC02.FUELNAM(i).str()), FUELC01.FUELTYP(i) - 1, doc.nextId);
+        CFuelCostData* r = doc.rates.GetAt(index);
+        r->id = doc.nextId++;
+        r->units = std::int16_t(FUELC01.FUELUNT(i));
+        r->fuelType = FUELC01.FUELTYP(i) - 1;
+        r->comment = FUELC02.FUELDOC(i).str();
+        r->minimumLimit = FUELC01.FUELDAT(i, 1);
+        r->minimumCharge = FUELC01.FUELDAT(i, 2);
+        for (int b = 0; b < 4; ++b) {
+            r->blockLimit[b] = FUELC01.FUELDAT(i, 3 + 2 * b);
+            r->blockPrice[b] = FUELC01.FUELDAT(i, 4 + 2 * b);
+        }
+    }
+    doc.UpdateAllViews(nullptr, 0, nullptr);
+    return true;
+}
+
+bool ExportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
+    std::vector<const CFuelCostData*> live;
+    for (const auto& r : doc.rates.items)
+        if (!r->deleted) live.push_back(r.get());
+    if (int(live.size()) > kCoreFuels) {
+        warn("The library holds " + std::to_string(live.size()) +
+             " rates; an older fuel cost file takes at most 80. Delete some rates and export again.");
+        return false;
+    }
+    if (!PathFitsCore(path)) return false;
+    FUELC01.NUMFUEL = int(live.size());
+    app::CProgressDlg progress;
+    progress.SetRange(0, short(live.size()));
+    progress.SetPos(0);
+    progress.SetStatusText("Exporting fuel cost blocks...");
+    for (std::size_t k = 0; k < live.size(); ++k) {
+        progress.SetPos(int(k));
+        RateToCore(int(k) + 1, *live[k]);
+    }
+    CCoreBridge bridge;
+    bridge.ExportFuelCosts(path);
+    return true;
+}
+
+std::string FuelCostReport(CFuelCostDoc& doc) {
+    std::string path = doc.GetPathName();
+    if (path.empty()) path = doc.GetTitle();
+    if (!PathFitsCore(path)) return {};
+    for (dv::CView* v : doc.GetViews())
+        if (auto* s = dynamic_cast<app::CPropSheetView*>(v)) s->Apply();
+    // The report shows the live rates, at most the core's 80.
+    FILNAM.HFILE1 = rt::to_stored_path(path);
+    int n = 0;
+    for (const auto& r : doc.rates.items)
+        if (!r->deleted && n < kCoreFuels) RateToCore(++n, *r);
+    FUELC01.NUMFUEL = n;
+    DEVICE.LISTUN = 3;
+    rt::int32 st = 0;
+    FUELHAND(7, st);
+    ReportHost& h = report_host();
+    if (h.textReports && h.textReports()) {
+        if (h.showTextReport) h.showTextReport("Browse.rpt");
+        return {};
+    }
+    FILNAM.HFILES(4) = rt::to_stored_path(path);
+    const std::string out = reports::RunFuelCostReport();
+    if (!out.empty() && h.showHtml) h.showHtml(out, "Fuel Cost Report");
+    return out;
+}
+
+}  // namespace libcore

@@ -1,0 +1,137 @@
+// The fuel-cost and weather library windows through the desktop host,
+// offscreen: a rate's block price and a city's January temperature typed
+// into the Qt widgets, saved, closed and opened again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "docview/host.h"
+#include "docview/resources.h"
+#include "libraries/library_editors.h"
+#include "libraries/library_frame.h"
+#include "qthost/qthost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QLineEdit* line_edit(QObject* o, unsigned id) {
+    if (auto* w = dynamic_cast<qthost::WindowWidget*>(o))
+        if (auto* e = qobject_cast<QLineEdit*>(w->widgetFor(id)); e && e->isVisible()) return e;
+    for (QObject* c : o->children())
+        if (QLineEdit* e = line_edit(c, id)) return e;
+    return nullptr;
+}
+
+QTreeWidgetItem* item_of(QTreeWidget* tw, const QString& text) {
+    const auto items = tw->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+class DesktopLibraries : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dv::reset_resources();
+        std::string err;
+        ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
+        ASSERT_TRUE(LoadLibraryStrings(RUVOVAR_DATA, false, &err)) << err;
+        qthost::init_units(QApplication::font());
+        dir = fs::temp_directory_path() / ("ruvovar_qt_libraries_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        dv::reset_resources();
+        fs::remove_all(dir);
+    }
+    // Types the text into a control of the window's shown page.
+    void type(qthost::WindowWidget& w, unsigned id, const char* text) {
+        qthost::refresh_all();
+        QLineEdit* e = line_edit(&w, id);
+        ASSERT_TRUE(e) << id;
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QApplication::processEvents();
+    }
+    dv::ScopedHost host;
+    fs::path dir;
+};
+
+TEST_F(DesktopLibraries, FuelRateBlockPriceSurvivesSaveAndReopen) {
+    const fs::path lib = dir / "fuel.flc";
+    {
+        CFuelCostDoc doc;
+        doc.OnNewDocument();
+        doc.AddRate("GAS1", 1, doc.nextId++);
+        ASSERT_TRUE(doc.OnSaveDocument(lib.string()));
+    }
+    CFuelCostDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
+    {
+        CFuelCostFrame frame;
+        frame.CreateWindow("Fuel costs", dv::WS_VISIBLE, nullptr, 0);
+        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
+        qthost::WindowWidget w(&frame);
+        w.show();
+        QApplication::processEvents();
+        auto* tw = w.findChild<QTreeWidget*>();
+        ASSERT_TRUE(tw);
+        QTreeWidgetItem* rate = item_of(tw, "GAS1");
+        ASSERT_TRUE(rate);
+        tw->setCurrentItem(rate);
+        QApplication::processEvents();
+        type(w, 1170, "0.3456");
+        tw->setCurrentItem(item_of(tw, "Natural gas"));  // the page is applied
+        QApplication::processEvents();
+        EXPECT_TRUE(doc.IsModified());
+        ASSERT_TRUE(doc.OnSaveDocument(lib.string()));
+    }
+    CFuelCostDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(lib.string()));
+    ASSERT_EQ(back.rates.GetSize(), 1);
+    EXPECT_FLOAT_EQ(back.rates.GetAt(0)->blockPrice[0], 0.3456f);
+}
+
+TEST_F(DesktopLibraries, CityJanuaryTemperatureSurvivesSaveAndReopen) {
+    const fs::path lib = dir / "weather.wea";
+    {
+        CWeatherDoc doc;
+        doc.OnNewDocument();
+        const int r = doc.FindOrAddRegion("Ontario");
+        doc.AddCity("Ottawa", doc.m_regionIds.GetAt(r));
+        ASSERT_TRUE(doc.OnSaveDocument(lib.string()));
+    }
+    CWeatherDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
+    {
+        CWeatherFrame frame;
+        frame.CreateWindow("Weather", dv::WS_VISIBLE, nullptr, 0);
+        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
+        qthost::WindowWidget w(&frame);
+        w.show();
+        QApplication::processEvents();
+        auto* tw = w.findChild<QTreeWidget*>();
+        ASSERT_TRUE(tw);
+        QTreeWidgetItem* city = item_of(tw, "Ottawa");
+        ASSERT_TRUE(city);
+        tw->setCurrentItem(city);
+        QApplication::processEvents();
+        auto* sheet = dynamic_cast<CLibrarySheet*>(frame.m_wndSplitter.GetPane(0, 1));
+        ASSERT_TRUE(sheet);
+        sheet->SetActivePage(1);
+        QApplication::processEvents();
+        type(w, CWeatherPage2::ControlOf(3, 1), "-10.5");
+        tw->setCurrentItem(item_of(tw, "Ontario"));
+        QApplication::processEvents();
+        ASSERT_TRUE(doc.OnSaveDocument(lib.string()));
+    }
+    CWeatherDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(lib.string()));
+    ASSERT_EQ(back.GetCityCount(), 1);
+    EXPECT_FLOAT_EQ(back.m_records.GetAt(0)->Series(3, 1), -10.5f);
+}
+
+}  // namespace

@@ -39,6 +39,11 @@ catalogue=(
   "rules --show rules"
   "codelib --show codelib --no-splash"
   "selector --show selector --no-splash"
+  "upgrades --show upgrades --no-splash"
+  "analysis --show analysis --no-splash"
+  "textreport --show textreport --no-splash"
+  "calculator --show calculator --no-splash"
+  "results --show results --no-splash"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

@@ -25,6 +25,7 @@
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
 #include "qor/blocks/filnam.h"
+#include "upgrades/upgrade_parts.h"
 
 namespace app {
 namespace {
@@ -160,6 +161,9 @@ void join_window_parts() {
     };
     hs.exportHouseFile = [](CHouseDoc& d) { return std::string(CHouseDoc::ExportHouseFile(&d)); };
     frame_command_steps().importHouseFromCore = [](CHouseDoc& d, int fullImport) { d.ImportHouseFromCore(fullImport); };
+    // The upgrade windows, the results and analysis dialogs, the report
+    // dialogs, the text report window and the small tools.
+    upgrades::install_upgrade_parts();
 }
 
 CHouseDoc* as_house(dv::CDocument* d) { return dynamic_cast<CHouseDoc*>(d); }

@@ -11,6 +11,7 @@
 #include "qor/blocks/summr1.h"
 #include "qor/blocks/texts.h"
 #include "upgrades/calc_results_dlg.h"
+#include "upgrades/upgrade_parts.h"
 #include "upgrades/upgrade_sheet.h"
 #include "upgrades/upgrade_tree.h"
 
@@ -23,6 +24,9 @@ class Upgrades : public HouseWindow {
 protected:
     void SetUp() override {
         HouseWindow::SetUp();
+        // The fixture resets the house window's steps: the upgrade views
+        // are joined again.
+        install_upgrade_parts();
         options.windows = 3;
         reset_report_text_library_steps();
     }
@@ -273,6 +277,7 @@ TEST_F(Upgrades, ResultsOfASingleHouseInBothUnitSystems) {
     set_label(276, "L prop  "), set_label(284, "gal prop");
     set_label(292, "cords   "), set_label(300, "cordsImp");
 
+    d.SetModifiedFlag(false);
     CCalcResultsDlg metric(321);
     metric.m_pDoc = &d;
     metric.m_nUnits = 0;

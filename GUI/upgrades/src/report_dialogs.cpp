@@ -426,6 +426,10 @@ bool CCoreDebugToolDlg::OnInitDialog() {
     m_table.SubclassDlgItem(IDC_TABLE, this);
     m_lines.SubclassDlgItem(IDC_LINES, this);
     dv::CDialog::OnInitDialog();
+    // The twelve tables come with the template's list.
+    if (m_table.GetCount() == 0 && GetTemplate())
+        if (const dv::ControlTemplate* t = GetTemplate()->Find(IDC_TABLE))
+            for (const std::string& name : app::SplitResourceList(t->text)) m_table.AddString(name);
     m_table.SetCurSel(0);
     Fill();
     return true;

@@ -114,8 +114,8 @@ bool CReportRichDoc::OnSaveDocument(const std::string& path) {
 
 // ------------------------------------------------------------ frame
 CReportFrame::CReportFrame() {
-    m_toolbar = {dv::ID_FILE_SAVE_AS, 0, CReportRichView::ID_PRINT, CReportRichView::ID_PRINT_PREVIEW, 0,
-                 CReportRichView::ID_REPORT_FONT};
+    // Toolbar 182: save as, print, print preview.
+    m_toolbar = {dv::ID_FILE_SAVE_AS, 0, CReportRichView::ID_PRINT, CReportRichView::ID_PRINT_PREVIEW};
 }
 
 CReportRichView* CReportFrame::GetReportView() const {

@@ -81,9 +81,15 @@ bool CEnUpgrOptionsPage::DestroyWindow() {
     return app::CEditorPage::DestroyWindow();
 }
 
+bool CEnUpgrOptionsPage::OnSetActive() {
+    if (!m_loaded) LoadFromDocument();
+    return true;
+}
+
 void CEnUpgrOptionsPage::LoadFromDocument() {
     CHouseDoc* d = GetHouseDoc();
     if (!d || !IsWindow()) return;
+    m_loaded = true;
     m_loading = true;
     for (int k = 0; k < 23; ++k) {
         CheckDlgButton(kCheckIds[k], d->m_upgradeData.IsUpgradeSelected(k) ? 1 : 0);
@@ -96,7 +102,8 @@ void CEnUpgrOptionsPage::LoadFromDocument() {
 
 void CEnUpgrOptionsPage::SaveToDocument() {
     CHouseDoc* d = GetHouseDoc();
-    if (!d || !IsWindow() || m_loading) return;
+    // A page that never showed the document's values has nothing to write.
+    if (!d || !IsWindow() || m_loading || !m_loaded) return;
     for (int k = 0; k < 23; ++k) {
         d->m_upgradeData.SetUpgradeSelected(k, IsDlgButtonChecked(kCheckIds[k]) ? 1 : 0);
         d->m_upgradeData.SetUpgradeCost(k, static_cast<double>(m_cost[k].GetValue()));
@@ -457,6 +464,10 @@ CEnUpgrSheet::CEnUpgrSheet() {
     m_ownedPages.push_back(m_texts);
     AddPage(m_options);
     AddPage(m_texts);
+}
+
+void CEnUpgrSheet::OnInitialUpdate() {
+    if (m_options->IsWindow()) m_options->LoadFromDocument();
 }
 
 void CEnUpgrSheet::OnUpdate(dv::CView* sender, long hint, void* object) {

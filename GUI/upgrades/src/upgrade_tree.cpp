@@ -124,20 +124,24 @@ void CEnUpgrTreeView::OnSelChanged() {
     CHouseObject* copy = id ? d->m_upgrades.FindUpgradeFor(id) : nullptr;
     // A child without a copy shows nothing editable.
     const int type = id == 0 ? 0 : copy ? copy->m_type : -1;
+    // The house tree selects the component the copy replaces first: its
+    // own selection points the document at the component, so the copy is
+    // made the current record after it.
     if (copy) {
+        if (CHouseObject* own = d->m_objectList.FindById(id)) {
+            own->m_type = copy->m_type;
+            d->UpdateAllViews(this, HINT_SELECT_OBJECT, own);
+        }
         // The component editors edit the copy's record.
         d->m_pSelectedObject = copy;
         d->m_pSelectedData = copy->GetData();
         d->m_pSelectedParentData = nullptr;
     }
     m_lastPane = PaneClassOf(type);
-    if (auto* frame = dynamic_cast<app::CChildFrame*>(GetParentFrame())) frame->ShowInBottomPane(m_lastPane);
-    if (copy) {
-        if (CHouseObject* own = d->m_objectList.FindById(id)) {
-            own->m_type = copy->m_type;
-            d->UpdateAllViews(this, HINT_SELECT_OBJECT, own);
-        }
-    }
+    // While the house window is still being built its lower right pane does
+    // not exist yet: it starts blank.
+    if (auto* frame = dynamic_cast<app::CChildFrame*>(GetParentFrame()))
+        if (frame->GetBottomView()) frame->ShowInBottomPane(m_lastPane);
 }
 
 void CEnUpgrTreeView::OnDeleteUpgrade() {

@@ -42,11 +42,13 @@ std::vector<std::string> lines(const std::string& s) {
     return v;
 }
 
-// The numbers of a printed row after its label.
-std::vector<std::string> fields(const std::string& row, std::size_t labelWidth) {
-    std::istringstream in(row.substr(labelWidth));
+// The seven figures of a printed row: its last seven words (a label may
+// hold blanks or run into the first column).
+std::vector<std::string> fields(const std::string& row, std::size_t) {
+    std::istringstream in(row);
     std::vector<std::string> f;
     for (std::string w; in >> w;) f.push_back(w);
+    if (f.size() > 7) f.erase(f.begin(), f.end() - 7);
     return f;
 }
 
@@ -90,9 +92,12 @@ protected:
         doc.m_pCurrentObject = heating;
         doc.OnAddToUpgrades();
         auto* ceil = doc.m_upgrades.FindUpgradeFor(ceiling->m_id)->GetDataAs<CCeilingData>();
-        // More cellulose in the attic: the code's insulation digit up, and the
-        // effective value doubled.
-        ceil->m_insulation = ceil->m_insulation > 0 ? 2 * ceil->m_insulation : 10.0f;
+        // More cellulose in the attic: the cavity insulation of the code
+        // (position 5) from 207 mm (7, RSI 4.91) to 380 mm (8, RSI 9.01).
+        std::string code(ceil->m_code);
+        EXPECT_EQ(code.size(), 10u) << code;
+        if (code.size() == 10) code[4] = '8';
+        ceil->m_code = code;
         auto* hc = doc.m_upgrades.FindUpgradeFor(heating->m_id)->GetDataAs<CHeatCoolData>();
         hc->efficiency = 98.0f;
         doc.m_upgradeData.SetUpgradeCost(1, 1500.0);
@@ -116,8 +121,10 @@ TEST_F(UpgradeAnalysisCli, PrintsTheBaseEachUpgradeAndTheFullRow) {
     const std::string house = upgradedHouse(true);
     ASSERT_FALSE(house.empty());
     int status = -1;
-    const std::vector<std::string> out = lines(run(command(house), status));
-    ASSERT_EQ(status, 0) << "stdout:\n" << (out.empty() ? "" : out[0]);
+    const std::string printed = run(command(house), status);
+    const std::vector<std::string> out = lines(printed);
+    ASSERT_EQ(status, 0) << printed;
+    std::printf("%s", printed.c_str());
     // Two header lines, the base, the ceilings, the heating, all upgrades.
     ASSERT_EQ(out.size(), 6u);
     EXPECT_NE(out[0].find("Energy use"), std::string::npos);
@@ -134,13 +141,15 @@ TEST_F(UpgradeAnalysisCli, PrintsTheBaseEachUpgradeAndTheFullRow) {
     const double eBase = std::stod(base[0]), eAll = std::stod(all[0]);
     const double cBase = std::stod(base[1]), cAll = std::stod(all[1]);
     EXPECT_GT(eBase - eAll, 0.05) << "the upgrades save energy";
-    EXPECT_NEAR(std::stod(all[2]), eBase - eAll, 0.051);
-    EXPECT_NEAR(std::stod(all[4]), cBase - cAll, 0.0051);
+    // Each figure is rounded in print: the differences agree to the last
+    // printed digit.
+    EXPECT_NEAR(std::stod(all[2]), eBase - eAll, 0.1001);
+    EXPECT_NEAR(std::stod(all[4]), cBase - cAll, 0.0101);
     EXPECT_EQ(all[5], "5700.00");
-    char payback[32];
-    std::snprintf(payback, sizeof payback, "%.1f", 5700.0 / std::stod(all[4]));
-    EXPECT_EQ(all[6], payback);
+    EXPECT_NEAR(std::stod(all[6]), 5700.0 / std::stod(all[4]), 0.1);
+    EXPECT_EQ(ceil[5], "1500.00");
     EXPECT_EQ(heat[5], "4200.00");
+    EXPECT_GT(std::stod(ceil[2]), 0.0) << "the ceiling copy replaced the ceiling";
     EXPECT_GT(std::stod(heat[2]), 0.0) << "the furnace copy replaced the furnace";
     // The whole saves at least what the better upgrade saves alone.
     EXPECT_GE(std::stod(all[2]) + 0.05, std::max(std::stod(ceil[2]), std::stod(heat[2])));

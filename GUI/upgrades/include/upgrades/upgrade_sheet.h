@@ -22,7 +22,8 @@ public:
     CEnUpgrOptionsPage() : app::CEditorPage(IDD, 0) {}
     const unsigned* GetHelpIds() const override;
     bool OnInitDialog() override;
-    bool OnSetActive() override { return true; }
+    // A page first shown before its view had its document loads then.
+    bool OnSetActive() override;
     bool OnKillActive() override { return true; }
     bool DestroyWindow() override;
     void OnButton(unsigned id) override;
@@ -38,6 +39,7 @@ public:
 
 private:
     bool m_loading = false;
+    bool m_loaded = false;
 };
 
 class CEnUpgRptTextPage : public app::CEditorPage {
@@ -84,6 +86,7 @@ private:
 class CEnUpgrSheet : public app::CPropSheetView {
 public:
     CEnUpgrSheet();
+    void OnInitialUpdate() override;
     void OnUpdate(dv::CView* sender, long hint, void* object) override;
     CEnUpgrOptionsPage* m_options;
     CEnUpgRptTextPage* m_texts;

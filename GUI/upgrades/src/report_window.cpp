@@ -19,6 +19,9 @@ namespace upgrades {
 namespace fs = std::filesystem;
 
 namespace {
+// The toolbar takes the top 30 pixels, the section list and the name the
+// next row, the text the rest.
+constexpr long kBarTop = 34, kViewTop = 60;
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -127,9 +130,9 @@ CReportRichView* CReportFrame::GetReportView() const {
 bool CReportFrame::OnCreateClient(dv::CDocument* doc) {
     if (!m_sections.IsWindow()) {
         m_sections.CreateWindow("", dv::WS_CHILD | dv::WS_VISIBLE | dv::WS_TABSTOP, this, IDC_SECTIONS);
-        m_sections.MoveWindow(dv::CRect(8, 4, 308, 24));
+        m_sections.MoveWindow(dv::CRect(8, kBarTop, 308, kBarTop + 20));
         m_name.CreateWindow("", dv::WS_CHILD | dv::WS_VISIBLE, this, IDC_NAME);
-        m_name.MoveWindow(dv::CRect(320, 6, 760, 22));
+        m_name.MoveWindow(dv::CRect(320, kBarTop + 2, 760, kBarTop + 18));
     }
     if (GetReportView()) return true;
     CReportRichView* v = static_cast<CReportRichView*>(AddView(std::make_unique<CReportRichView>(), doc));
@@ -141,8 +144,8 @@ bool CReportFrame::OnCreateClient(dv::CDocument* doc) {
 void CReportFrame::PreCreateWindow() {}
 void CReportFrame::OnSize(int, long cx, long cy) {
     if (CReportRichView* v = GetReportView()) {
-        v->MoveWindow(dv::CRect(0, 28, cx, cy));
-        v->OnSize(cx, cy - 28);
+        v->MoveWindow(dv::CRect(0, kViewTop, cx, cy));
+        v->OnSize(cx, cy - kViewTop);
     }
 }
 void CReportFrame::OnClose() { dv::CMDIChildWnd::OnClose(); }
@@ -176,9 +179,8 @@ CReportRichView::CReportRichView() {
 bool CReportRichView::Create(const char* cls, const char* name, unsigned long style, const dv::CRect& rect,
                              dv::CWnd* parent, unsigned id, void* ctx) {
     if (!dv::CView::Create(cls, name, style, rect, parent, id, ctx)) return false;
-    m_edit.CreateWindow("", dv::WS_CHILD | dv::WS_VISIBLE | dv::WS_TABSTOP, this, 1);
-    m_edit.MoveWindow(GetClientRect());
-    m_edit.SetReadOnly(true);
+    m_text.CreateWindow("", dv::WS_CHILD | dv::WS_VISIBLE | dv::WS_TABSTOP, this, 1);
+    m_text.MoveWindow(GetClientRect());
     return true;
 }
 
@@ -234,10 +236,8 @@ void CReportRichView::Build(dv::CComboBox* sections, dv::CStatic* name) {
         if (j < count && !m_shown[static_cast<std::size_t>(j)].empty()) m_shown[static_cast<std::size_t>(j)][0] = ' ';
     if (!m_shown.empty() && !m_shown[0].empty()) m_shown[0] = " ";
     m_programVersion = trim(qor::FILNAM.PRGVER.str().substr(0, 5));
-    std::string all;
-    for (const std::string& l : m_shown) all += l + "\n";
-    m_edit.SetWindowText(all);
-    m_edit.SetReadOnly(true);
+    m_text.ResetContent();
+    for (const std::string& l : m_shown) m_text.AddString(l);
     if (d) d->SetModifiedFlag(false);
 }
 
@@ -248,14 +248,14 @@ void CReportRichView::OnInitialUpdate() {
     if (frame) {
         if (!frame->m_sections.IsWindow()) frame->OnCreateClient(GetDocument());
         frame->m_pDoc = GetReportDoc();
-        MoveWindow(dv::CRect(0, 28, std::max(200L, frame->GetRect().Width()), std::max(200L, frame->GetRect().Height())));
-        m_edit.MoveWindow(GetClientRect());
+        const long w = std::max(400L, frame->GetRect().Width()), h = std::max(300L, frame->GetRect().Height());
+        MoveWindow(dv::CRect(0, kViewTop, w, h));
+        m_text.MoveWindow(GetClientRect());
     }
     Build(frame ? &frame->m_sections : nullptr, frame ? &frame->m_name : nullptr);
 }
 
 int CReportRichView::Find(const std::string& text) {
-    m_edit.SetSel(0, 0);
     if (text.empty()) return m_firstVisible;
     int found = -1;
     for (int pass = 0; pass < 2 && found < 0; ++pass)
@@ -269,7 +269,8 @@ int CReportRichView::Find(const std::string& text) {
         }
     // A text found nowhere scrolls the report back to its top.
     m_firstVisible = found < 0 ? 0 : found;
-    return found < 0 ? 0 : found;
+    m_text.SetCurSel(m_firstVisible);
+    return m_firstVisible;
 }
 
 void CReportRichView::OnUpdate(dv::CView*, long, void*) {

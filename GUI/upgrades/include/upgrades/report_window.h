@@ -69,7 +69,7 @@ public:
     using dv::CWnd::Create;
     void OnInitialUpdate() override;
     void OnUpdate(dv::CView* sender, long hint, void* object) override;
-    void OnSize(long cx, long cy) override { m_edit.MoveWindow(dv::CRect(0, 0, cx, cy)); }
+    void OnSize(long cx, long cy) override { m_text.MoveWindow(dv::CRect(0, 0, cx, cy)); }
     CReportRichDoc* GetReportDoc() const { return dynamic_cast<CReportRichDoc*>(GetDocument()); }
     std::string GetReportLine(int line, bool blankFirst) const;
     // Builds the shown text, the section lines and the report name from
@@ -100,7 +100,8 @@ public:
     // The text as shown, one entry per report line.
     std::vector<std::string> m_shown;
     int m_firstVisible = 0;
-    dv::CEdit m_edit;
+    // The read-only text: one list line per report line, never wrapped.
+    dv::CListBox m_text;
     std::string m_fontName = "Courier New";
     int m_fontHeight = 16;
 };

@@ -258,6 +258,7 @@ int main(int argc, char** argv) {
             }
         house->OnAddToUpgrades();
         house->m_upgradeData.SetUpgradeCost(1, 1500.0);
+        theApp.m_nEnUpgradePaneHeight = 470;
         child->SizeUpgradePane();
         if (auto* up = dynamic_cast<upgrades::CEnUpgrTreeView*>(child->GetUpgradeTreeView())) {
             up->m_tree.SelectItem(0);
@@ -281,6 +282,7 @@ int main(int argc, char** argv) {
         auto* child = dynamic_cast<dv::CFrameWnd*>(frame->MDIGetActive());
         if (!child) return 1;
         child->MoveWindow(dv::CRect(0, 0, 760, 480));
+        if (auto* report = dynamic_cast<upgrades::CReportFrame*>(child)) report->OnSize(0, 760, 480);
         window = std::make_unique<qthost::FrameWidget>(child);
         shown = window.get();
     } else if (show == "house" || show == "summary") {

@@ -238,6 +238,7 @@ void CReportRichView::Build(dv::CComboBox* sections, dv::CStatic* name) {
     m_programVersion = trim(qor::FILNAM.PRGVER.str().substr(0, 5));
     m_text.ResetContent();
     for (const std::string& l : m_shown) m_text.AddString(l);
+    m_text.SetCurSel(-1);
     if (d) d->SetModifiedFlag(false);
 }
 

@@ -386,3 +386,27 @@ TEST_F(Reports, CoreDataViewerTablesAndItsWindowsAreReleased) {
     v->OnButton(dv::IDCANCEL);
     EXPECT_EQ(OpenCoreDebugToolCount(), 1) << "a closed viewer is released";
 }
+
+TEST_F(Reports, ReportWindowOpensAtItsRememberedPlaceCutToTheFreeHeightAndRemembersItsSize) {
+    ReportFrameGeometry kept;
+    kept.x = 40, kept.y = 60, kept.width = 800, kept.height = 900;
+    show_report_steps().getGeometry = [&kept] { return kept; };
+    show_report_steps().setGeometry = [&kept](const ReportFrameGeometry& g) { kept = g; };
+    show_report_steps().freeClientHeight = [] { return 640L; };
+    CReportFrame f;
+    f.CreateWindow("report", dv::WS_VISIBLE, nullptr, 0);
+    f.PreCreateWindow();
+    EXPECT_EQ(f.GetRect().left, 40);
+    EXPECT_EQ(f.GetRect().top, 60);
+    EXPECT_EQ(f.GetRect().Width(), 800);
+    EXPECT_EQ(f.GetRect().Height(), 640) << "the free height of the main window";
+    f.OnSize(0, 700, 400);
+    EXPECT_EQ(kept.width, 708);
+    EXPECT_EQ(kept.height, 400 + 8 + 23);
+    f.OnSize(2, 1900, 1000);  // maximised: nothing remembered
+    EXPECT_EQ(kept.width, 708);
+    f.m_rectNormal = dv::CRect(120, 130, 500, 500);
+    f.OnClose();
+    EXPECT_EQ(kept.x, 120);
+    EXPECT_EQ(kept.y, 130);
+}

@@ -42,6 +42,11 @@ std::function<bool(ReportFont&)>& font_step() {
 }
 ShowReportSteps default_show_steps() {
     ShowReportSteps s;
+    static ReportFrameGeometry kept;
+    kept = ReportFrameGeometry();
+    s.getGeometry = [] { return kept; };
+    s.setGeometry = [](const ReportFrameGeometry& g) { kept = g; };
+    s.freeClientHeight = [] { return 100000L; };
     s.dataFolder = [] { return fs::temp_directory_path().string(); };
     s.fullHouseReport = [] {};
     s.open = [](const std::string&) { return false; };
@@ -141,14 +146,34 @@ bool CReportFrame::OnCreateClient(dv::CDocument* doc) {
     return true;
 }
 
-void CReportFrame::PreCreateWindow() {}
-void CReportFrame::OnSize(int, long cx, long cy) {
+void CReportFrame::PreCreateWindow() {
+    const ReportFrameGeometry g = show_report_steps().getGeometry();
+    const long height = std::min<long>(g.height, show_report_steps().freeClientHeight());
+    MoveWindow(dv::CRect(g.x, g.y, g.x + g.width, g.y + std::max(0L, height)));
+    m_rectNormal = GetRect();
+}
+
+void CReportFrame::OnSize(int type, long cx, long cy) {
+    // A restored window's size is remembered; maximising or minimising
+    // changes nothing.
+    if (type == 0) {
+        ReportFrameGeometry g = show_report_steps().getGeometry();
+        g.width = static_cast<int>(cx + 2 * kFrameBorder);
+        g.height = static_cast<int>(cy + 2 * kFrameBorder + kCaptionHeight);
+        show_report_steps().setGeometry(g);
+    }
     if (CReportRichView* v = GetReportView()) {
         v->MoveWindow(dv::CRect(0, kViewTop, cx, cy));
         v->OnSize(cx, cy - kViewTop);
     }
 }
-void CReportFrame::OnClose() { dv::CMDIChildWnd::OnClose(); }
+void CReportFrame::OnClose() {
+    ReportFrameGeometry g = show_report_steps().getGeometry();
+    g.x = static_cast<int>(m_rectNormal.left);
+    g.y = static_cast<int>(m_rectNormal.top);
+    show_report_steps().setGeometry(g);
+    dv::CMDIChildWnd::OnClose();
+}
 
 void CReportFrame::OnSectionChosen() {
     const int sel = m_sections.GetCurSel();
@@ -247,7 +272,10 @@ void CReportRichView::OnInitialUpdate() {
     m_fontHeight = report_font().height;
     auto* frame = dynamic_cast<CReportFrame*>(GetParentFrame());
     if (frame) {
-        if (!frame->m_sections.IsWindow()) frame->OnCreateClient(GetDocument());
+        if (!frame->m_sections.IsWindow()) {
+            frame->PreCreateWindow();
+            frame->OnCreateClient(GetDocument());
+        }
         frame->m_pDoc = GetReportDoc();
         const long w = std::max(400L, frame->GetRect().Width()), h = std::max(300L, frame->GetRect().Height());
         MoveWindow(dv::CRect(0, kViewTop, w, h));

@@ -139,6 +139,27 @@ void install_upgrade_parts() {
     };
 
     ShowReportSteps& ss = show_report_steps();
+    // The text report window's geometry is the application's "TEXTREP"
+    // window kind.
+    constexpr int kTextReport = 2;
+    ss.getGeometry = [] {
+        ReportFrameGeometry g;
+        if (app::CRuvovarApp* a = app::theApp())
+            g.x = a->m_nWinX[kTextReport], g.y = a->m_nWinY[kTextReport], g.width = a->m_nWinWidth[kTextReport],
+            g.height = a->m_nWinHeight[kTextReport];
+        return g;
+    };
+    ss.setGeometry = [](const ReportFrameGeometry& g) {
+        if (app::CRuvovarApp* a = app::theApp())
+            a->m_nWinX[kTextReport] = g.x, a->m_nWinY[kTextReport] = g.y, a->m_nWinWidth[kTextReport] = g.width,
+            a->m_nWinHeight[kTextReport] = g.height;
+    };
+    ss.freeClientHeight = [] {
+        app::CRuvovarApp* a = app::theApp();
+        app::CMainFrame* f = a ? a->GetMainFrame() : nullptr;
+        if (!f) return 100000L;
+        return f->GetClientRect().Height() - f->GetToolBarHeight() - f->GetStatusBarHeight();
+    };
     ss.dataFolder = data_folder;
     ss.fullHouseReport = [] { app::frame_command_steps().fullHouseReport(); };
     ss.open = [](const std::string& path) {

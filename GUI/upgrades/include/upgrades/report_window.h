@@ -43,6 +43,8 @@ public:
     // The remembered size and place, the height cut to the main window's
     // free client area.
     void PreCreateWindow();
+    // The sizing border and caption that OnSize adds to the client size.
+    static constexpr long kFrameBorder = 4, kCaptionHeight = 23;
     void OnSize(int type, long cx, long cy);
     void OnClose() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
@@ -121,7 +123,18 @@ void set_font_dialog_step(std::function<bool(ReportFont&)> step);
 // HTML report; a bare file name is the file in the user's data folder;
 // "BROWSE.RPT" (any case) is first copied to "BROWSE.rtf" there.  Returns
 // the path opened ("" when nothing was).
+// The remembered outer size and restored place of the text report window
+// (settings "WIN_WIDTH", "WIN_HEIGHT", "WIN_XPOS", "WIN_YPOS", key
+// "TEXTREP"; 750, 510, 5 and 25 by default).
+struct ReportFrameGeometry {
+    int x = 5, y = 25, width = 750, height = 510;
+};
 struct ShowReportSteps {
+    std::function<ReportFrameGeometry()> getGeometry;
+    std::function<void(const ReportFrameGeometry&)> setGeometry;
+    // The main window's client height less its visible toolbar and status
+    // bar.
+    std::function<long()> freeClientHeight;
     std::function<std::string()> dataFolder;
     std::function<void()> fullHouseReport;
     // Opens the path in the text report document type.

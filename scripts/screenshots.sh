@@ -43,6 +43,11 @@ catalogue=(
   "fuellib --show fuellib --no-splash"
   "reptextlib --show reptextlib --no-splash"
   "econlib --show econlib --no-splash"
+  "upgrades --show upgrades --no-splash"
+  "analysis --show analysis --no-splash"
+  "textreport --show textreport --no-splash"
+  "calculator --show calculator --no-splash"
+  "results --show results --no-splash"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

@@ -28,6 +28,7 @@
 #include "libraries/code_services.h"
 #include "libraries/library_core.h"
 #include "qor/blocks/filnam.h"
+#include "upgrades/upgrade_parts.h"
 
 namespace app {
 namespace {
@@ -179,6 +180,9 @@ void join_window_parts() {
     };
     rs.calculateSummary = [](CHouseDoc& d, int transferOnly) { return program_bridge().CalculateSummary(d, transferOnly); };
     rs.rotateHouse = [](int, CHouseDoc& d) { RotateHouse(d); };
+    // The upgrade windows, the results and analysis dialogs, the report
+    // dialogs, the text report window and the small tools.
+    upgrades::install_upgrade_parts();
 }
 
 CHouseDoc* as_house(dv::CDocument* d) { return dynamic_cast<CHouseDoc*>(d); }

@@ -6,7 +6,9 @@
 // write a picture of it.
 //     ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]
 //                 [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress|
-//                         prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector]
+//                         prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector|
+//                         weatherlib|fuellib|reptextlib|econlib|upgrades|analysis|textreport|
+//                         calculator|results]
 //                 [--report FILE.htm] [--screenshot FILE.png] [FILE...]
 #include <QApplication>
 #include <QFontMetrics>
@@ -28,6 +30,11 @@
 #include "app/precheck_dlg.h"
 #include "app/program_parts.h"
 #include "app/summary_view.h"
+#include "upgrades/analysis_dlg.h"
+#include "upgrades/calc_results_dlg.h"
+#include "upgrades/calculator_dlg.h"
+#include "upgrades/report_window.h"
+#include "upgrades/upgrade_tree.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "app/gallery.h"
@@ -130,7 +137,8 @@ int main(int argc, char** argv) {
             std::printf("ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]\n"
                         "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|house:TYPE|summary|precheck|progress|\n"
                         "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector|\n"
-                        "                    weatherlib|fuellib|reptextlib|econlib]\n"
+                        "                    weatherlib|fuellib|reptextlib|econlib|upgrades|analysis|textreport|\n"
+                        "                    calculator|results]\n"
                         "            [--report FILE.htm]\n"
                         "            [--screenshot FILE.png] [FILE...]\n");
             return 0;
@@ -141,7 +149,7 @@ int main(int argc, char** argv) {
             files.push_back(a);
         }
     }
-    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress", "prefs1", "prefs2", "prefs3", "prefs5", "prefs6", "rotate", "rules", "codelib", "selector", "weatherlib", "fuellib", "reptextlib", "econlib"};
+    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress", "prefs1", "prefs2", "prefs3", "prefs5", "prefs6", "rotate", "rules", "codelib", "selector", "weatherlib", "fuellib", "reptextlib", "econlib", "upgrades", "analysis", "textreport", "calculator", "results"};
     // "house:N" shows the bundled reference house with its first component
     // of type N selected, so its sheet fills the right pane.
     int show_type = -1;
@@ -153,7 +161,7 @@ int main(int argc, char** argv) {
     if (std::none_of(std::begin(shows), std::end(shows), [&](const char* s) { return show == s; })) {
         std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery, sheet, house, summary, "
                              "precheck, progress, prefs1-prefs6, rotate, rules, codelib, selector, weatherlib, fuellib, "
-                             "reptextlib or econlib\n");
+                             "reptextlib, econlib, upgrades, analysis, textreport, calculator or results\n");
         return 2;
     }
     if (!lang.empty() && lang != "en" && lang != "fr") {
@@ -235,6 +243,52 @@ int main(int argc, char** argv) {
     } else if (show == "main" || show == "splash") {
         main_window = std::make_unique<qthost::MainWindow>(frame);
         shown = main_window.get();
+    } else if (show == "upgrades") {
+        // The reference house with an upgrade of its attic ceiling, the
+        // upgrade tree's root selected: the options in the lower pane.
+        frame->MoveWindow(dv::CRect(0, 0, 1000, 760));
+        host::set_handler(nullptr);
+        dv::CDocument* doc = theApp.m_pHouseDocTemplate->OpenDocumentFile(data + "/Reference.hse", frame);
+        host::set_handler(&qt_host);
+        auto* child = doc ? dynamic_cast<app::CChildFrame*>(frame->MDIGetActive()) : nullptr;
+        auto* house = dynamic_cast<CHouseDoc*>(doc);
+        if (!child || !house) return 1;
+        child->MoveWindow(dv::CRect(0, 0, 960, 720));
+        child->OnSize(0, 960, 720);
+        for (int i = 0; i < house->m_objectList.GetSize(); ++i)
+            if (house->m_objectList.GetAt(i)->m_type == kTypeCeiling) {
+                house->m_pCurrentObject = house->m_objectList.GetAt(i);
+                break;
+            }
+        house->OnAddToUpgrades();
+        house->m_upgradeData.SetUpgradeCost(1, 1500.0);
+        theApp.m_nEnUpgradePaneHeight = 470;
+        child->SizeUpgradePane();
+        if (auto* up = dynamic_cast<upgrades::CEnUpgrTreeView*>(child->GetUpgradeTreeView())) {
+            up->m_tree.SelectItem(0);
+            up->m_tree.SelectItem(up->m_tree.GetRootItem());
+        }
+        window = std::make_unique<qthost::FrameWidget>(child);
+        shown = window.get();
+    } else if (show == "textreport") {
+        // A short core report in the text report window.
+        const std::string rpt = (std::filesystem::path(theApp.DataFolder()) / "Sample.Rpt").string();
+        if (FILE* f = std::fopen(rpt.c_str(), "w")) {
+            std::fputs("RUVOVAR report: Sample.RPT\n"
+                       "s HOUSE DESCRIPTION\n  House: Reference, Ottawa\n  Heated floor area     221.6 m2\n\n"
+                       "s ANNUAL ENERGY\n  Space heating        62 514 MJ\n  Hot water            18 925 MJ\n"
+                       "  Base loads           24 308 MJ\n\ns FUEL COSTS\n  Natural gas            1 412.50 $\n"
+                       "  Electricity              988.20 $\n",
+                       f);
+            std::fclose(f);
+        }
+        upgrades::ShowReport("Sample.Rpt");
+        auto* child = dynamic_cast<dv::CFrameWnd*>(frame->MDIGetActive());
+        if (!child) return 1;
+        child->MoveWindow(dv::CRect(0, 0, 760, 480));
+        if (auto* report = dynamic_cast<upgrades::CReportFrame*>(child)) report->OnSize(0, 760, 480);
+        window = std::make_unique<qthost::FrameWidget>(child);
+        shown = window.get();
     } else if (show == "house" || show == "summary") {
         // A new house of three walls and three windows in its house window,
         // in hierarchy mode with a wall selected, or in summary mode on
@@ -358,6 +412,29 @@ int main(int argc, char** argv) {
             dialog = std::make_unique<app::CAboutDlg>(theApp.HasMenuOptions());
         else if (show == "rules")
             dialog = std::make_unique<app::CRulesEditor>(frame);
+        else if (show == "calculator")
+            dialog = std::make_unique<upgrades::CCalculatorDlg>(frame);
+        else if (show == "results") {
+            auto r = std::make_unique<upgrades::CCalcResultsDlg>(321, frame);
+            house = std::make_unique<CHouseDoc>();
+            r->m_pDoc = house.get();
+            dialog = std::move(r);
+        } else if (show == "analysis") {
+            // The table of a house with two priced upgrades.
+            auto a = std::make_unique<upgrades::CEnUpAnalysisDlg>(frame);
+            const bool fr = theApp.m_nLanguage == 1;
+            auto add = [&a](const std::string& label, double cost, float energy, float fuel, float rating) {
+                upgrades::AnalysisRow r;
+                r.label = label, r.cost = cost, r.energy = energy, r.fuelCost = fuel, r.rating = rating;
+                a->AddRow(r);
+            };
+            add(dv::load_string(3100), 0, 128.4f, 2412.35f, 71.0f);
+            add(dv::load_string(3103), 1500, 121.9f, 2301.10f, 72.5f);
+            add(dv::load_string(3106), 4200, 117.2f, 2213.80f, 73.4f);
+            add(dv::load_string(3101), 5700, 111.0f, 2110.45f, 75.1f);
+            (void)fr;
+            dialog = std::move(a);
+        }
         else if (show == "rotate") {
             // A house with windows on most sides.
             house = std::make_unique<CHouseDoc>();

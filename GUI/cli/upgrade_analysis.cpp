@@ -1,0 +1,65 @@
+// --upgrade-analysis HOUSE.hse: the energy-upgrade analysis of a house file
+// (the base house, each selected upgrade by itself when the house asks for
+// it, all selected upgrades together), printed as the analysis dialog
+// prints its table.  A run that fails is named and the exit status is 1.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cli/commands.h"
+#include "doc/doc_env.h"
+#include "doc/house_core_transfer.h"
+#include "doc/house_doc.h"
+#include "docview/resources.h"
+#include "model/model_context.h"
+#include "upgrades/upgrade_analysis_run.h"
+
+namespace cli {
+namespace {
+namespace fs = std::filesystem;
+
+int upgrade_analysis(Context& ctx) {
+    if (!use_user_folder(ctx)) return 1;
+    LoadDocStrings(ctx.data, false);
+    std::string why;
+    dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
+    DocSettings s;
+    s.programFolder = (fs::path(ctx.data) / "").string();
+    s.weatherFile = (fs::path(ctx.data) / "WTH910.Dir").string();
+    set_doc_settings(s);
+    set_house_data_folder([folder = ctx.user_data] { return folder; });
+    house_core_bridge().Host().SetCoreBooted(true);
+
+    const std::string path = ctx.value("--upgrade-analysis");
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        std::fprintf(stderr, "ruvovar: %s: no such house file\n", path.c_str());
+        return 1;
+    }
+    CHouseDoc doc;
+    ModelContext c;
+    c.activeDocument = &doc;
+    SetModelContext(c);
+    if (!doc.LoadHouseFile(path)) {
+        std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", path.c_str(), doc.GetLastError().c_str());
+        ResetModelContext();
+        return 1;
+    }
+    doc.SetPathName(fs::absolute(path, ec).string());
+    doc.SetTitle(fs::path(path).filename().string());
+    if (!doc.m_upgradeData.HasSelectedUpgrades())
+        std::fprintf(stderr, "ruvovar: %s has no selected upgrade: every row is the base house\n", path.c_str());
+    const upgrades::UpgradeAnalysisOutcome out = upgrades::RunUpgradeAnalysis(doc);
+    for (const std::string& line : upgrades::AnalysisTableLines(out.rows, doc.m_unitSystem))
+        std::printf("%s\n", line.c_str());
+    ResetModelContext();
+    for (const std::string& run : out.failed) std::fprintf(stderr, "ruvovar: the run \"%s\" failed\n", run.c_str());
+    return out.failed.empty() && !out.rows.empty() ? 0 : 1;
+}
+
+const Registration option{{"--upgrade-analysis", "HOUSE.hse",
+                           "calculate a house with its selected upgrades and print the upgrade analysis table",
+                           Kind::action, upgrade_analysis, 48}};
+
+}  // namespace
+}  // namespace cli

@@ -1,0 +1,466 @@
+#include "upgrades/report_window.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
+#include "docview/resources.h"
+#include "qor/blocks/filnam.h"
+#include "rt/host.h"
+#include "rt/paths.h"
+#include "upgrades/print_device.h"
+
+namespace upgrades {
+
+namespace fs = std::filesystem;
+
+namespace {
+// The toolbar takes the top 30 pixels, the section list and the name the
+// next row, the text the rest.
+constexpr long kBarTop = 34, kViewTop = 60;
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+std::string trim(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return std::string();
+    const std::size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+std::function<bool(ReportFont&)>& font_step() {
+    static std::function<bool(ReportFont&)> f;
+    return f;
+}
+ShowReportSteps default_show_steps() {
+    ShowReportSteps s;
+    static ReportFrameGeometry kept;
+    kept = ReportFrameGeometry();
+    s.getGeometry = [] { return kept; };
+    s.setGeometry = [](const ReportFrameGeometry& g) { kept = g; };
+    s.freeClientHeight = [] { return 100000L; };
+    s.dataFolder = [] { return fs::temp_directory_path().string(); };
+    s.fullHouseReport = [] {};
+    s.open = [](const std::string&) { return false; };
+    s.pageMargins = [](int m[4]) {
+        m[0] = 1000, m[1] = 1500, m[2] = 1000, m[3] = 1500;
+    };
+    return s;
+}
+}  // namespace
+
+int MulDiv(int a, int b, int c) {
+    if (c == 0) return -1;
+    const long long p = static_cast<long long>(a) * b;
+    const long long half = (c > 0 ? c : -c) / 2;
+    return static_cast<int>((p >= 0) == (c > 0) ? (p + (p >= 0 ? half : -half)) / c : (p - (p >= 0 ? half : -half)) / c);
+}
+
+ReportFont& report_font() {
+    static ReportFont f;
+    return f;
+}
+void set_font_dialog_step(std::function<bool(ReportFont&)> step) { font_step() = std::move(step); }
+
+// ------------------------------------------------------------ document
+void CReportRichDoc::LoadText(const std::string& text) {
+    m_lines.assign(kMinLines, std::string());
+    std::size_t i = 0, pos = 0;
+    while (pos < text.size()) {
+        std::size_t e = text.find('\n', pos);
+        std::string line = text.substr(pos, e == std::string::npos ? std::string::npos : e - pos);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (i >= m_lines.size()) m_lines.resize(i + 10);
+        m_lines[i++] = std::move(line);
+        if (e == std::string::npos) break;
+        pos = e + 1;
+    }
+    if (m_lines.size() > static_cast<std::size_t>(kMinLines) && i < m_lines.size()) m_lines.resize(std::max<std::size_t>(i, kMinLines));
+}
+
+bool CReportRichDoc::OnOpenDocument(const std::string& path) {
+    dv::CDocument::OnOpenDocument(path);
+    std::ifstream f(path, std::ios::binary);
+    std::string text;
+    if (f) text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    LoadText(text);
+    return true;
+}
+
+bool CReportRichDoc::OnNewDocument() {
+    dv::CDocument::OnNewDocument();
+    m_lines.clear();
+    return true;
+}
+
+std::string CReportRichDoc::StoreText() const {
+    std::string out;
+    for (std::size_t i = 1; i < m_lines.size(); ++i) {
+        out += ' ';
+        if (m_lines[i].size() > 1) out += m_lines[i].substr(1);
+        out += '\n';
+    }
+    return out;
+}
+
+bool CReportRichDoc::OnSaveDocument(const std::string& path) {
+    if (!rt::write_file_atomic(path, StoreText())) {
+        host::message_box("Cannot write the report " + path + ".", dv::load_string(dv::IDS_APP_TITLE),
+                          host::Buttons::Ok);
+        return false;
+    }
+    return dv::CDocument::OnSaveDocument(path);
+}
+
+// ------------------------------------------------------------ frame
+CReportFrame::CReportFrame() {
+    // Toolbar 182: save as, print, print preview.
+    m_toolbar = {dv::ID_FILE_SAVE_AS, 0, CReportRichView::ID_PRINT, CReportRichView::ID_PRINT_PREVIEW};
+}
+
+CReportRichView* CReportFrame::GetReportView() const {
+    for (auto& v : views_)
+        if (auto* r = dynamic_cast<CReportRichView*>(v.get())) return r;
+    return nullptr;
+}
+
+bool CReportFrame::OnCreateClient(dv::CDocument* doc) {
+    if (!m_sections.IsWindow()) {
+        m_sections.CreateWindow("", dv::WS_CHILD | dv::WS_VISIBLE | dv::WS_TABSTOP, this, IDC_SECTIONS);
+        m_sections.MoveWindow(dv::CRect(8, kBarTop, 308, kBarTop + 20));
+        m_name.CreateWindow("", dv::WS_CHILD | dv::WS_VISIBLE, this, IDC_NAME);
+        m_name.MoveWindow(dv::CRect(320, kBarTop + 2, 760, kBarTop + 18));
+    }
+    if (GetReportView()) return true;
+    CReportRichView* v = static_cast<CReportRichView*>(AddView(std::make_unique<CReportRichView>(), doc));
+    SetActiveView(v);
+    v->OnInitialUpdate();
+    return true;
+}
+
+void CReportFrame::PreCreateWindow() {
+    const ReportFrameGeometry g = show_report_steps().getGeometry();
+    const long height = std::min<long>(g.height, show_report_steps().freeClientHeight());
+    MoveWindow(dv::CRect(g.x, g.y, g.x + g.width, g.y + std::max(0L, height)));
+    m_rectNormal = GetRect();
+}
+
+void CReportFrame::OnSize(int type, long cx, long cy) {
+    // A restored window's size is remembered; maximising or minimising
+    // changes nothing.
+    if (type == 0) {
+        ReportFrameGeometry g = show_report_steps().getGeometry();
+        g.width = static_cast<int>(cx + 2 * kFrameBorder);
+        g.height = static_cast<int>(cy + 2 * kFrameBorder + kCaptionHeight);
+        show_report_steps().setGeometry(g);
+    }
+    if (CReportRichView* v = GetReportView()) {
+        v->MoveWindow(dv::CRect(0, kViewTop, cx, cy));
+        v->OnSize(cx, cy - kViewTop);
+    }
+}
+void CReportFrame::OnClose() {
+    ReportFrameGeometry g = show_report_steps().getGeometry();
+    g.x = static_cast<int>(m_rectNormal.left);
+    g.y = static_cast<int>(m_rectNormal.top);
+    show_report_steps().setGeometry(g);
+    dv::CMDIChildWnd::OnClose();
+}
+
+void CReportFrame::OnSectionChosen() {
+    const int sel = m_sections.GetCurSel();
+    if (sel < 0) return;
+    m_findText = m_sections.GetLBText(sel);
+    if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
+}
+
+void CReportFrame::OnSectionTyped(const std::string& text) {
+    m_findText = text;
+    if (m_pDoc) m_pDoc->UpdateAllViews(nullptr);
+}
+
+void CReportFrame::OnChildNotify(dv::CWnd* child, unsigned code) {
+    if (child == &m_sections && code == dv::CBN_SELENDOK) OnSectionChosen();
+    else if (child == &m_sections && code == dv::EN_CHANGE) OnSectionTyped(m_sections.GetWindowText());
+}
+
+// ------------------------------------------------------------ view
+CReportRichView::CReportRichView() {
+    OnCommandHandler(ID_REPORT_FONT, [this] { OnReportFont(); });
+    OnCommandHandler(ID_PRINT, [this] { OnPrint(); });
+    OnCommandHandler(ID_PRINT_PREVIEW, [this] { OnPrint(); });
+    for (unsigned id : {ID_PRINT, ID_PRINT_PREVIEW, ID_REPORT_FONT})
+        OnUpdateHandler(id, [](dv::CCmdUI& ui) { ui.Enable(true); });
+}
+
+bool CReportRichView::Create(const char* cls, const char* name, unsigned long style, const dv::CRect& rect,
+                             dv::CWnd* parent, unsigned id, void* ctx) {
+    if (!dv::CView::Create(cls, name, style, rect, parent, id, ctx)) return false;
+    m_text.CreateWindow("", dv::WS_CHILD | dv::WS_VISIBLE | dv::WS_TABSTOP, this, 1);
+    m_text.MoveWindow(GetClientRect());
+    return true;
+}
+
+std::string CReportRichView::GetReportLine(int line, bool blankFirst) const {
+    const CReportRichDoc* d = GetReportDoc();
+    if (!d || line < 0 || line >= static_cast<int>(d->m_lines.size())) return std::string();
+    std::string s = d->m_lines[static_cast<std::size_t>(line)];
+    if (blankFirst && !s.empty()) s[0] = ' ';
+    return s;
+}
+
+void CReportRichView::Build(dv::CComboBox* sections, dv::CStatic* name) {
+    CReportRichDoc* d = GetReportDoc();
+    m_sectionLines.clear();
+    m_shown = d ? d->m_lines : std::vector<std::string>();
+    m_named = false;
+    m_reportName.clear();
+    const int count = static_cast<int>(m_shown.size());
+    for (int j = 0; j < count; ++j) {
+        std::string s = GetReportLine(j, false);
+        if (j == 0) {
+            const std::size_t colon = s.find(':');
+            if (colon != std::string::npos && colon >= 1) {
+                const std::size_t rpt = s.find(".RPT", colon);
+                m_reportName = rpt == std::string::npos || colon + 2 > s.size()
+                                   ? std::string()
+                                   : s.substr(colon + 2, rpt - colon + 2);
+                m_named = true;
+            } else {
+                m_reportName = s;
+            }
+            if (name) name->SetWindowText(m_reportName);
+        }
+        if (s.empty()) continue;
+        char c = s[0];
+        if (c == 'p' || c == 's') m_sectionLines.push_back(j);
+        if (m_named && c == '1') {
+            m_sectionLines.push_back(j);
+            ++j;
+            if (j >= count) break;
+            s = GetReportLine(j, false);
+            c = 's';
+            m_sectionLines.push_back(j);
+        }
+        if (c == 's') {
+            std::string t = s;
+            if (!t.empty()) t[0] = ' ';
+            t = trim(t);
+            if (!t.empty() && sections) sections->AddString(t);
+        }
+    }
+    for (int j : m_sectionLines)
+        if (j < count && !m_shown[static_cast<std::size_t>(j)].empty()) m_shown[static_cast<std::size_t>(j)][0] = ' ';
+    if (!m_shown.empty() && !m_shown[0].empty()) m_shown[0] = " ";
+    m_programVersion = trim(qor::FILNAM.PRGVER.str().substr(0, 5));
+    m_text.ResetContent();
+    for (const std::string& l : m_shown) m_text.AddString(l);
+    m_text.SetCurSel(-1);
+    if (d) d->SetModifiedFlag(false);
+}
+
+void CReportRichView::OnInitialUpdate() {
+    m_fontName = report_font().face;
+    m_fontHeight = report_font().height;
+    auto* frame = dynamic_cast<CReportFrame*>(GetParentFrame());
+    if (frame) {
+        if (!frame->m_sections.IsWindow()) {
+            frame->PreCreateWindow();
+            frame->OnCreateClient(GetDocument());
+        }
+        frame->m_pDoc = GetReportDoc();
+        const long w = std::max(400L, frame->GetRect().Width()), h = std::max(300L, frame->GetRect().Height());
+        MoveWindow(dv::CRect(0, kViewTop, w, h));
+        m_text.MoveWindow(GetClientRect());
+    }
+    Build(frame ? &frame->m_sections : nullptr, frame ? &frame->m_name : nullptr);
+}
+
+int CReportRichView::Find(const std::string& text) {
+    if (text.empty()) return m_firstVisible;
+    int found = -1;
+    for (int pass = 0; pass < 2 && found < 0; ++pass)
+        for (std::size_t j = 0; j < m_shown.size(); ++j) {
+            const bool hit = pass == 0 ? m_shown[j].find(text) != std::string::npos
+                                       : lower(m_shown[j]).find(lower(text)) != std::string::npos;
+            if (hit) {
+                found = static_cast<int>(j);
+                break;
+            }
+        }
+    // A text found nowhere scrolls the report back to its top.
+    m_firstVisible = found < 0 ? 0 : found;
+    m_text.SetCurSel(m_firstVisible);
+    return m_firstVisible;
+}
+
+void CReportRichView::OnUpdate(dv::CView*, long, void*) {
+    auto* frame = dynamic_cast<CReportFrame*>(GetParentFrame());
+    if (!frame) return;
+    Find(frame->m_findText);
+    frame->m_findText.clear();
+}
+
+void CReportRichView::ComputePrintMargins(const CPrintDevice& dc, const int pm[4]) {
+    const PrintMetrics& m = dc.Metrics();
+    m_margins[0] = MulDiv(pm[0], m.logPixelsX, 2540) - m.offsetX;
+    m_margins[1] = MulDiv(pm[1], m.logPixelsY, 2540) - m.offsetY;
+    m_margins[2] = MulDiv(pm[2], m.logPixelsX, 2540) - (m.physWidth - m.horzRes - m.offsetX);
+    m_margins[3] = MulDiv(pm[3], m.logPixelsY, 2540) - (m.physHeight - m.vertRes - m.offsetY);
+}
+
+int CReportRichView::BeginPrinting(int printableHeight, int lineHeight) {
+    m_blocks.clear();
+    m_printableHeight = printableHeight;
+    m_lineHeight = lineHeight > 0 ? lineHeight : 1;
+    m_linesPerPage = m_printableHeight / m_lineHeight + (m_named ? 1 : -1);
+    if (m_linesPerPage < 1) m_linesPerPage = 1;
+    const int lpp = m_linesPerPage;
+    int page = 1, remaining = lpp;
+    CReportPrintBlock cur;
+    // A block longer than a page continues on the following pages: it is
+    // cut into parts of at most a page each.
+    auto add = [&](CReportPrintBlock b) {
+        if (b.lineCount <= lpp) {
+            m_blocks.push_back(b);
+            return;
+        }
+        int first = b.firstLine;
+        int left = b.lineCount;
+        int p = b.page;
+        while (left > 0) {
+            CReportPrintBlock part;
+            part.firstLine = first;
+            part.lineCount = std::min(left, lpp);
+            part.lastLine = first + part.lineCount - 1;
+            part.page = p++;
+            m_blocks.push_back(part);
+            first += part.lineCount;
+            left -= part.lineCount;
+        }
+        page = p - 1;
+        const int lastPart = b.lineCount - (b.lineCount - 1) / lpp * lpp;
+        remaining = lpp - lastPart;
+    };
+    const int count = static_cast<int>(m_shown.size());
+    for (int i = 0; i < count; ++i) {
+        if (std::binary_search(m_sectionLines.begin(), m_sectionLines.end(), i)) {
+            if (cur.lineCount >= remaining) {
+                ++page;
+                remaining = lpp - cur.lineCount;
+            } else {
+                remaining -= cur.lineCount;
+            }
+            cur.page = page;
+            cur.lastLine = i - 1;
+            add(cur);
+            cur = CReportPrintBlock();
+            cur.firstLine = cur.lastLine = i;
+        }
+        cur.lastLine = i;
+        ++cur.lineCount;
+    }
+    if (cur.lineCount > remaining) ++page;
+    cur.page = page;
+    add(cur);
+    m_pageCount = page;
+    for (const CReportPrintBlock& b : m_blocks) m_pageCount = std::max(m_pageCount, b.page);
+    return m_pageCount;
+}
+
+void CReportRichView::PrintPage(CPrintDevice& dc, int page, const std::string& dateTime) {
+    if (page > m_pageCount) return;
+    const int W = dc.Metrics().horzRes;
+    int x = m_margins[0], y = m_margins[1];
+    if (!m_named) {
+        char b[64];
+        dc.TextOut(x, y, "RUVOVAR Version " + m_programVersion);
+        dc.TextOut(x + W / 3, y, m_reportName);
+        dc.TextOut(x + W / 2, y, dateTime);
+        std::snprintf(b, sizeof b, "Page %d of %d", page, m_pageCount);
+        dc.TextOut(x + (W / 4) * 3, y, b);
+        y = m_margins[1] + 2 * m_lineHeight;
+    }
+    for (const CReportPrintBlock& blk : m_blocks) {
+        if (blk.page != page) continue;
+        for (int j = blk.firstLine; j <= blk.lastLine; ++j) {
+            if (j == 0) continue;
+            dc.TextOut(x, y, GetReportLine(j, true));
+            y += m_lineHeight;
+        }
+    }
+}
+
+int CReportRichView::Print(CPrintDevice& dc, const int pageMargins[4], const std::string& dateTime) {
+    ComputePrintMargins(dc, pageMargins);
+    dc.SelectFont(0);
+    const int printable = dc.Metrics().vertRes - m_margins[1] - m_margins[3];
+    BeginPrinting(printable, dc.LineHeight());
+    dc.StartDoc(m_reportName.empty() ? std::string("Report") : m_reportName);
+    for (int p = 1; p <= m_pageCount; ++p) {
+        dc.StartPage();
+        PrintPage(dc, p, dateTime);
+        dc.EndPage();
+    }
+    dc.EndDoc();
+    const int pages = m_pageCount;
+    EndPrinting();
+    return pages;
+}
+
+void CReportRichView::OnPrint() {
+    if (!ask_to_print()) return;
+    std::unique_ptr<CPrintDevice> dc = make_print_device();
+    if (!dc) return;
+    int margins[4];
+    show_report_steps().pageMargins(margins);
+    char when[64] = "";
+    const std::time_t now = std::time(nullptr);
+    if (const std::tm* t = std::localtime(&now)) std::strftime(when, sizeof when, "%m/%d/%Y %I:%M %p", t);
+    Print(*dc, margins, when);
+}
+
+void CReportRichView::OnReportFont() {
+    ReportFont f = report_font();
+    if (!font_step() || !font_step()(f)) return;
+    report_font() = f;
+    m_fontName = f.face;
+    m_fontHeight = f.height;
+    Invalidate();
+}
+
+// ------------------------------------------------------------ ShowReport
+ShowReportSteps& show_report_steps() {
+    static ShowReportSteps s = default_show_steps();
+    return s;
+}
+void reset_show_report_steps() { show_report_steps() = default_show_steps(); }
+
+std::string ShowReport(const std::string& given) {
+    ShowReportSteps& s = show_report_steps();
+    if (given == "HTML") {
+        s.fullHouseReport();
+        return std::string();
+    }
+    const std::string folder = s.dataFolder();
+    std::string path = given;
+    if (given.find('\\') == std::string::npos && given.find('/') == std::string::npos)
+        path = rt::resolve_path((fs::path(folder) / given).string());
+    if (upper(given) == "BROWSE.RPT") {
+        const std::string copy = (fs::path(folder) / "BROWSE.rtf").string();
+        std::error_code ec;
+        fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec);
+        path = copy;
+    }
+    return s.open(path) ? path : std::string();
+}
+
+}  // namespace upgrades

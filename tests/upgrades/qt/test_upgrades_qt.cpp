@@ -1,0 +1,169 @@
+// The upgrade sheet in the desktop host, offscreen: in the reference house
+// an upgrade of the attic ceiling gets more insulation, its kind is checked
+// and its cost typed in Qt; the house is saved and reopened with the copy,
+// the kind and the cost.  Screenshots of the options page and of the
+// analysis dialog go to the build's screenshots folder.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "doc/doc_env.h"
+#include "doc/house_doc.h"
+#include "docview/host.h"
+#include "docview/resources.h"
+#include "model/envelope_data.h"
+#include "model/model_context.h"
+#include "qthost/qthost.h"
+#include "upgrades/analysis_dlg.h"
+#include "upgrades/upgrade_sheet.h"
+
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+namespace fs = std::filesystem;
+using namespace upgrades;
+
+namespace {
+
+class DesktopUpgrades : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        ASSERT_TRUE(LoadDocStrings(RUVOVAR_TEST_DATA, false, &why)) << why;
+        ASSERT_TRUE(dv::load_program_resources(std::string(RUVOVAR_TEST_DATA) + "/resources", &why)) << why;
+        DocSettings s;
+        s.programFolder = std::string(RUVOVAR_TEST_DATA) + "/";
+        set_doc_settings(s);
+        dir = fs::temp_directory_path() / ("ruvovar_upqt_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        fs::create_directories(RUVOVAR_SHOTS);
+        qthost::init_units(QApplication::font());
+        ModelContext c;
+        c.activeDocument = &doc;
+        SetModelContext(c);
+    }
+    void TearDown() override {
+        view.reset();
+        ResetModelContext();
+        reset_doc_settings();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    static bool shoot(QWidget& w, const std::string& name) {
+        QApplication::processEvents();
+        const QImage img = w.grab().toImage();
+        img.save(QString::fromStdString(std::string(RUVOVAR_SHOTS) + "/" + name + ".png"));
+        const QRgb first = img.pixel(0, 0);
+        for (int y = 0; y < img.height(); y += 7)
+            for (int x = 0; x < img.width(); x += 7)
+                if (img.pixel(x, y) != first) return true;
+        return false;
+    }
+    template <class W>
+    W* control(QWidget& w, unsigned id) {
+        for (W* c : w.findChildren<W*>())
+            if (c->objectName() == QStringLiteral("ctrl%1").arg(id) && c->isVisible()) return c;
+        return nullptr;
+    }
+    dv::ScopedHost host;
+    CHouseDoc doc;
+    dv::CFrameWnd frame;
+    std::unique_ptr<CEnUpgrSheet> view;
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(DesktopUpgrades, CeilingUpgradeKindAndCostSurviveSavingAndReopening) {
+    ASSERT_TRUE(doc.LoadHouseFile(std::string(RUVOVAR_TEST_DATA) + "/Reference.hse")) << doc.GetLastError();
+    CHouseObject* ceiling = nullptr;
+    for (int i = 0; i < doc.m_objectList.GetSize() && !ceiling; ++i)
+        if (doc.m_objectList.GetAt(i)->m_type == kTypeCeiling) ceiling = doc.m_objectList.GetAt(i);
+    ASSERT_NE(ceiling, nullptr);
+    doc.m_pCurrentObject = ceiling;
+    doc.OnAddToUpgrades();
+    auto* copy = doc.m_upgrades.FindUpgradeFor(ceiling->m_id)->GetDataAs<CCeilingData>();
+    const float before = ceiling->GetDataAs<CCeilingData>()->m_insulation;
+    copy->m_insulation = before + 3.5f;
+    doc.m_upgradeData.ClearSelections();
+
+    frame.CreateWindow("frame", dv::WS_VISIBLE, nullptr, 0);
+    view = std::make_unique<CEnUpgrSheet>();
+    view->SetDocument(&doc);
+    ASSERT_TRUE(view->Create(nullptr, "", dv::WS_CHILD | dv::WS_VISIBLE, dv::CRect(0, 0, 820, 600), &frame, 1, nullptr));
+    {
+        qthost::WindowWidget w(view.get());
+        w.resize(820, 600);
+        w.show();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        QCheckBox* kind1 = control<QCheckBox>(w, CEnUpgrOptionsPage::kCheckIds[1]);
+        ASSERT_NE(kind1, nullptr);
+        EXPECT_TRUE(kind1->isEnabled());
+        EXPECT_FALSE(control<QCheckBox>(w, CEnUpgrOptionsPage::kCheckIds[2])->isEnabled()) << "no wall copy";
+        kind1->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(doc.m_upgradeData.IsUpgradeSelected(1));
+        QLineEdit* cost = control<QLineEdit>(w, CEnUpgrOptionsPage::kCostIds[1]);
+        ASSERT_NE(cost, nullptr);
+        ASSERT_TRUE(cost->isEnabled());
+        // The cost typed into its edit; leaving it for the analysis check
+        // box stores it.
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(cost, &in);
+        cost->selectAll();
+        QTest::keyClicks(cost, "1500");
+        QCheckBox* each = control<QCheckBox>(w, CEnUpgrOptionsPage::IDC_INDIVIDUALLY);
+        QApplication::sendEvent(each, &in);
+        each->click();
+        QApplication::processEvents();
+        EXPECT_EQ(view->m_options->m_cost[1].GetWindowText(), "1500.00");
+        EXPECT_DOUBLE_EQ(doc.m_upgradeData.GetUpgradeCost(1), 1500.0);
+        EXPECT_TRUE(shoot(w, "upgrade_options.en"));
+    }
+    const std::string path = (dir / "Upgraded.hse").string();
+    view.reset();
+    ASSERT_TRUE(doc.OnSaveDocument(path)) << doc.GetLastError();
+    CHouseDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    CHouseObject* back = again.m_upgrades.FindUpgradeFor(ceiling->m_id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->GetDataAs<CCeilingData>()->m_insulation, before + 3.5f);
+    EXPECT_TRUE(again.m_upgradeData.IsUpgradeSelected(1));
+    EXPECT_DOUBLE_EQ(again.m_upgradeData.GetUpgradeCost(1), 1500.0);
+    EXPECT_EQ(again.m_upgradeData.m_analyseIndividually, 1);
+    EXPECT_EQ(again.m_upgradeData.m_upgradesActive, 1);
+}
+
+TEST_F(DesktopUpgrades, AnalysisDialogShowsItsTable) {
+    CEnUpAnalysisDlg dlg;
+    AnalysisRow r;
+    r.label = "Base house", r.energy = 128.4f, r.fuelCost = 2412.35f, r.rating = 71;
+    dlg.AddRow(r);
+    r.label = "All selected upgrades", r.cost = 5700, r.energy = 111.0f, r.fuelCost = 2110.45f, r.rating = 75;
+    dlg.AddRow(r);
+    ASSERT_TRUE(dlg.Create(CEnUpAnalysisDlg::IDD, nullptr));
+    qthost::WindowWidget w(&dlg);
+    w.show();
+    qthost::refresh_all();
+    EXPECT_TRUE(shoot(w, "analysis.en"));
+}
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    char tmpl[] = "/tmp/ruvovar-upqt-XXXXXX";
+    if (const char* d = mkdtemp(tmpl)) setenv("XDG_RUNTIME_DIR", d, 1);
+    QApplication qapp(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    const int rc = RUN_ALL_TESTS();
+    std::filesystem::remove_all(tmpl);
+    return rc;
+}

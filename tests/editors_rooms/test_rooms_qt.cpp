@@ -78,6 +78,9 @@ TEST_F(DesktopRooms, VentilationFlowTypedInQtIsSavedAndReopened) {
     CHouseDoc ref;
     ASSERT_TRUE(ref.OnOpenDocument(reference()));
     GetModelContext().activeDocument = &ref;
+    // The bundled house has no mechanical ventilation: added as the house
+    // tree's add command would.
+    if (!ref.GetVentData()) ref.m_objectList.Add(new CHouseObject(ref.GetNextObjectId(), 0, "Ventilation", kTypeVentilation));
     ref.m_pSelectedData = ref.GetVentData();
     ASSERT_NE(ref.m_pSelectedData, nullptr);
     openSheet(new CVentSheet(), &ref);
@@ -85,6 +88,17 @@ TEST_F(DesktopRooms, VentilationFlowTypedInQtIsSavedAndReopened) {
         qthost::WindowWidget w(view.get());
         w.resize(820, 760);
         w.show();
+        qthost::refresh_all();
+        // A heat-recovery ventilator first: its duct and test-point pages.
+        chooseInQt(w, CVentPage1::IDC_SYSTEM_KIND, 1);
+        qthost::refresh_all();
+        ASSERT_EQ(view->GetPageCount(), 3);
+        for (int i = 1; i < 3; ++i) {
+            view->SetActivePage(i);
+            qthost::refresh_all();
+            EXPECT_TRUE(shoot(w, "vent_hrv_page" + std::to_string(i + 1) + ".en")) << i;
+        }
+        view->SetActivePage(0);
         qthost::refresh_all();
         // Fans (key 3, the third item), then both main flows.
         chooseInQt(w, CVentPage1::IDC_SYSTEM_KIND, 2);
@@ -98,6 +112,7 @@ TEST_F(DesktopRooms, VentilationFlowTypedInQtIsSavedAndReopened) {
             EXPECT_TRUE(shoot(w, "vent_page" + std::to_string(i + 1) + ".en")) << i;
         }
         view->SetActivePage(0);
+        qthost::refresh_all();
         view->Apply();
     }
     ASSERT_TRUE(ref.OnSaveDocument(path));
@@ -167,6 +182,7 @@ TEST_F(DesktopRooms, ScreenshotsOfADwellingUnitGarageZoneAndRoomInputs) {
             EXPECT_TRUE(shoot(w, "unit_tab" + std::to_string(i + 1) + ".en")) << i;
         }
         view->SetActivePage(0);
+        qthost::refresh_all();
     }
     view.reset();
 
@@ -203,6 +219,8 @@ TEST_F(DesktopRooms, ScreenshotsOfADwellingUnitGarageZoneAndRoomInputs) {
     }
     view.reset();
 
+    doc.GetHouseData()->m_multiUnit = 1;
+    doc.m_objectList.Add(new CHouseObject(doc.GetNextObjectId(), 0, "Ventilation", kTypeVentilation));
     CRoomInputsDlg dlg;
     dlg.m_pData = doc.GetVentData();
     dlg.m_pDoc = &doc;

@@ -288,9 +288,12 @@ void CRoomPage::UpdateOptionalPages() {
 
 void CRoomPage::UpdateLabels() {
     if (m_ids.name != IDC_NAME) return;
-    for (unsigned id : kUnitOnly) ShowCtrl(id, m_murb);
-    for (unsigned id : kUnitAreas) ShowCtrl(id, m_murb);
-    if (m_murb) {
+    // Garages and basement rooms are no dwelling units: they keep the
+    // labels of a single house.
+    const bool unit = m_murb && m_kind == kTypeRoom;
+    for (unsigned id : kUnitOnly) ShowCtrl(id, unit);
+    for (unsigned id : kUnitAreas) ShowCtrl(id, unit);
+    if (unit) {
         SetDlgItemText(1741, Text(7108));
         SetDlgItemText(1748, Text(7102));
         SetDlgItemText(1749, Text(7104));

@@ -39,7 +39,6 @@ catalogue=(
   "rules --show rules"
   "codelib --show codelib --no-splash"
   "selector --show selector --no-splash"
-  "ventilation --show house:10"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

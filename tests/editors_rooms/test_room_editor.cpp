@@ -346,6 +346,8 @@ TEST_F(RoomEditor, UnitHotWaterLists) {
     EXPECT_EQ(w.m_tank[0].Keys().size(), app::SplitResourceList(DocString(6542)).size())
         << "a new unit's electric tank types";
     EXPECT_FALSE(w.GetDlgItem(1215)->IsWindowEnabled()) << "the source-6 value is for source 6 only";
+    const int cases[][3] = {{0, 7, 7}, {0, 8, 5}, {0, 10, 5}, {1, 8, 8}, {1, 10, 10}};
+    for (const auto& c : cases) EXPECT_EQ(CRoomPage2::CoreSourceKey(c[0], c[1]), c[2]) << c[0] << "/" << c[1];
 }
 
 TEST_F(RoomEditor, UnitVentilationFlows) {

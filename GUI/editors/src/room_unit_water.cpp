@@ -151,10 +151,8 @@ void CRoomPage2::UpdateSystem(int s, int operation) {
     rt::FArray<rt::int32, 16> iv;
     rt::FArray<rt::real4, 16> rv;
     for (int k = 1; k <= 16; ++k) iv(k) = 0, rv(k) = 0;
-    int source = m_source[s].GetSelectedKeyInt();
-    if (s == 0 && source > 7) source = 5;
-    int previous = m_previous[s][0];
-    if (s == 0 && previous > 7) previous = 5;
+    const int source = CoreSourceKey(s, m_source[s].GetSelectedKeyInt());
+    const int previous = CoreSourceKey(s, m_previous[s][0]);
     iv(1) = operation;
     iv(2) = source;
     iv(3) = m_tank[s].GetSelectedKeyInt();

@@ -162,6 +162,9 @@ public:
     // The core's hot-water rules for a system (0 primary, 1 secondary).
     void UpdateSystem(int system, int operation);
     void EnablingStep(int system);
+    // The energy source a system hands the core: the primary's keys above
+    // 7 go as 5, the secondary's as they are.
+    static int CoreSourceKey(int system, int key) { return system == 0 && key > 7 ? 5 : key; }
 
     std::string m_labels[2];
     float m_volume[2] = {}, m_factor[2] = {}, m_pilot[2] = {}, m_flue[2] = {}, m_rsi[2] = {}, m_source6 = 0;

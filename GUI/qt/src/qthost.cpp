@@ -402,7 +402,16 @@ void WindowWidget::refresh() {
             if (QWidget* w = make(child)) widgets_[child] = w;
     setWindowTitle(qs(wnd_->GetWindowText()));
     if (tabs_)
-        if (auto* sheet = dynamic_cast<dv::CPropertySheet*>(wnd_)) tabs_->setCurrentIndex(sheet->GetActiveIndex());
+        if (auto* sheet = dynamic_cast<dv::CPropertySheet*>(wnd_)) {
+            // Sheets whose pages follow their record add and remove pages.
+            while (tabs_->count() > sheet->GetPageCount()) tabs_->removeTab(tabs_->count() - 1);
+            while (tabs_->count() < sheet->GetPageCount()) tabs_->addTab(QString());
+            for (int i = 0; i < sheet->GetPageCount(); ++i) {
+                const QString caption = qs(sheet->GetPage(i)->GetCaption());
+                if (tabs_->tabText(i) != caption) tabs_->setTabText(i, caption);
+            }
+            tabs_->setCurrentIndex(sheet->GetActiveIndex());
+        }
     QWidget* focus_widget = nullptr;
     for (auto& [child, w] : widgets_) {
         w->setVisible(child->IsWindowVisible());

@@ -313,6 +313,11 @@ private:
     CFoundationData* liveFoundation(int id);
     void foundationValues(CFoundationData& f, float& wall, float& below, float& perimeter);
     std::string m_lastError;
+
+public:
+    // A live room (type 20) of another number sits on that foundation at
+    // level 0 (house_doc_rooms.cpp).
+    bool IsParentUsedByOtherRoom(int roomNumber, int foundationId);
 };
 
 // The open house documents of the program's document types (for the

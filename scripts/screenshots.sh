@@ -39,6 +39,12 @@ catalogue=(
   "rules --show rules"
   "codelib --show codelib --no-splash"
   "selector --show selector --no-splash"
+  "ceiling --show house:1"
+  "wall --show house:2"
+  "window --show house:3"
+  "door --show house:4"
+  "temperatures --show house:7"
+  "natural_air --show house:9"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

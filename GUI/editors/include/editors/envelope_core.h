@@ -1,0 +1,32 @@
+// The core routines the envelope editors call while the user edits: the
+// effective resistance of a construction code, a window code's values and
+// the standard's window test, and the air-tightness set-up.  Each goes
+// through a replaceable step (the core's routine by default) so that tests
+// record exactly what a page sends.
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+struct EnvelopeCoreSteps {
+    // NCALLAYX: eight integers, eight reals (the third receives the
+    // effective RSI), the flag argument and the three 32-character code
+    // fields.
+    std::function<void(std::array<int, 8>& ints, std::array<float, 8>& reals, int flag, const std::string& code,
+                       const std::string& second, const std::string& third)>
+        ncallayx;
+    // WINDOWCALC: the 32-character code field, metric flag, width, height,
+    // tilt and leakage parameter; RSI, SHGC and energy rating out.
+    std::function<void(const std::string& field, int metric, float width, float height, float tilt, float parameter,
+                       float& rsi, float& shgc, float& rating)>
+        windowcalc;
+    // ASTERPASS: non-zero when the code's rating passes.
+    std::function<int(const std::string& field, float rating)> asterpass;
+    // SPCE03 with the function number; the arrays are 1-based in the core,
+    // 0-based here.
+    std::function<void(int function, std::array<int, 16>& ints, std::array<float, 16>& reals)> spce03;
+};
+
+EnvelopeCoreSteps& envelope_core_steps();
+void set_envelope_core_steps(const EnvelopeCoreSteps& steps);
+void reset_envelope_core_steps();

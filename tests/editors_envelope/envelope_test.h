@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/services.h"
 #include "editors/envelope_core.h"
 #include "editors/envelope_page.h"
 #include "editors_test.h"
@@ -32,10 +33,21 @@ public:
     std::vector<long> hints;
 };
 
+// The numeric edits convert their limits to the house's units.
+class HouseUnits : public app::AppServices {
+public:
+    explicit HouseUnits(CHouseDoc& d) : doc_(d) {}
+    int DocumentUnits() const override { return doc_.m_unitSystem; }
+
+private:
+    CHouseDoc& doc_;
+};
+
 class EnvelopeTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
+        app::set_services(&units);
         reset_envelope_core_steps();
         EnvelopeCoreSteps s;
         s.ncallayx = [this](std::array<int, 8>& i, std::array<float, 8>& r, int, const std::string& a,
@@ -61,15 +73,18 @@ protected:
     }
     void TearDown() override {
         hints.SetDocument(nullptr);
+        app::set_services(nullptr);
         reset_envelope_core_steps();
         EditorTest::TearDown();
     }
-    // The first live component of the type, selected as the tree selects it.
+    // The first live component of the type (a ceiling of either type),
+    // selected as the tree selects it.
     CHouseObject* select(int type, int nth = 0) {
         CHouseObjectList& list = doc.GetObjectList();
         for (int i = 0; i < list.GetSize(); ++i) {
             CHouseObject* ob = list.GetAt(i);
-            if (ob->IsDeleted() || ob->m_type != type || nth-- > 0) continue;
+            const bool ceiling = type == kTypeCeiling && ob->m_type == kTypeCeilingKind45;
+            if (ob->IsDeleted() || (ob->m_type != type && !ceiling) || nth-- > 0) continue;
             return select(ob);
         }
         ADD_FAILURE() << "no component of type " << type;
@@ -112,6 +127,7 @@ protected:
     float rsiAnswer = 3.21f, ratingAnswer = 17.6f;
     int spceAlert = 0;
     HintView hints;
+    HouseUnits units{doc};
 };
 
 }  // namespace edtest

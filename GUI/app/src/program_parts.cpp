@@ -21,6 +21,7 @@
 #include "editors/editors_env.h"
 #include "editors/global_change_dlg.h"
 #include "editors/component_sheets.h"
+#include "editors/envelope_core.h"
 #include "editors/justify_diag.h"
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
@@ -160,6 +161,10 @@ void join_window_parts() {
     };
     hs.exportHouseFile = [](CHouseDoc& d) { return std::string(CHouseDoc::ExportHouseFile(&d)); };
     frame_command_steps().importHouseFromCore = [](CHouseDoc& d, int fullImport) { d.ImportHouseFromCore(fullImport); };
+    // The envelope editors' user codes: the code library, then the house.
+    set_user_code_step([](CHouseDoc* d, const std::string& key, int type, bool& found) {
+        return std::string(codelib::ResolveUserCode(d, CString(key), type, &found));
+    });
 }
 
 CHouseDoc* as_house(dv::CDocument* d) { return dynamic_cast<CHouseDoc*>(d); }

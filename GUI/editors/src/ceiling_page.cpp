@@ -41,8 +41,12 @@ void CCeilingPage::DoDataExchange(dv::CDataExchange* dx) {
         else
             b.e.SetValue(b.v);
     }
-    if (dx->m_bSaveAndValidate) ReadLabel();
-    else SetDlgItemText(IDC_LABEL, std::string(m_label));
+    if (dx->m_bSaveAndValidate) {
+        ReadLabel();
+    } else {
+        SetDlgItemText(IDC_LABEL, std::string(m_label));
+        if (m_coreFailed) SetDlgItemText(IDC_RSI, "n/a");
+    }
 }
 
 void CCeilingPage::ApplyFlatType(int typeKey) {
@@ -115,6 +119,7 @@ void CCeilingPage::ComputeRsi() {
     }
     m_coreFailed = !ok;
     if (!ok) return ShowNotAvailable(IDC_RSI);
+    m_rsi = rsi;
     QuietScope quiet(m_quiet);
     m_rsiEdit.SetValue(rsi);
 }

@@ -1,5 +1,6 @@
 #include "editors/envelope_core.h"
 
+#include "doc/house_doc.h"
 #include "qor/codes.h"
 #include "qor/econ.h"
 #include "qor/windows.h"
@@ -66,3 +67,21 @@ void set_envelope_core_steps(const EnvelopeCoreSteps& steps) {
 }
 
 void reset_envelope_core_steps() { envelope_core_steps() = default_steps(); }
+
+namespace {
+UserCodeStep& user_code_step() {
+    static UserCodeStep step;
+    return step;
+}
+}  // namespace
+
+void set_user_code_step(UserCodeStep step) { user_code_step() = std::move(step); }
+
+std::string SendUserCodeToCore(CHouseDoc* house, const std::string& key, int codeType, bool& found) {
+    found = false;
+    if (user_code_step()) return user_code_step()(house, key, codeType, found);
+    if (!house) return key;
+    const std::string text = house->TransferCodeToCore(CString(key), codeType);
+    found = text != key;
+    return text;
+}

@@ -6,7 +6,7 @@
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "editor_util.h"
-#include "libraries/code_services.h"
+#include "editors/envelope_core.h"
 #include "model/house_object.h"
 #include "model/house_object_list.h"
 
@@ -171,8 +171,7 @@ bool CEnvelopePage::CoreCodeField(const std::string& code, int codeType, std::st
     bool user = false;
     if (!text.empty() && text[0] == 'D') {
         bool found = false;
-        IBridgeDocument* house = HouseDoc();
-        text = std::string(codelib::ResolveUserCode(house, CString(text), codeType, &found));
+        text = SendUserCodeToCore(HouseDoc(), text, codeType, found);
         if (!found) return false;
         user = true;
     }

@@ -34,8 +34,12 @@ void CFloorHdrPage::DoDataExchange(dv::CDataExchange* dx) {
         else
             b.e.SetValue(b.v);
     }
-    if (dx->m_bSaveAndValidate) ReadLabel();
-    else SetDlgItemText(IDC_LABEL, std::string(m_label));
+    if (dx->m_bSaveAndValidate) {
+        ReadLabel();
+    } else {
+        SetDlgItemText(IDC_LABEL, std::string(m_label));
+        if (m_coreFailed) SetDlgItemText(IDC_RSI, "n/a");
+    }
 }
 
 void CFloorHdrPage::LoadFromRecord() {
@@ -94,6 +98,7 @@ void CFloorHdrPage::ComputeRsi() {
     }
     m_coreFailed = !ok;
     if (!ok) return ShowNotAvailable(IDC_RSI);
+    m_rsi = rsi;
     QuietScope quiet(m_quiet);
     m_rsiEdit.SetValue(rsi);
 }

@@ -72,6 +72,10 @@ void CNatAirPage1::DoDataExchange(dv::CDataExchange* dx) {
     }
     bind(dx, m_extraEdit, m_extra);
     dv::DDX_Check(dx, IDC_CRAWL, m_crawl);
+    if (!dx->m_bSaveAndValidate && m_coreFailed) {
+        SetDlgItemText(IDC_ACH, "n/a");
+        SetDlgItemText(IDC_LEAKAGE, "n/a");
+    }
 }
 
 void CNatAirPage1::LoadFromRecord() {
@@ -167,6 +171,7 @@ void CNatAirPage1::AirTightnessStep() {
     QuietScope quiet(m_quiet);
     // After a failed step the edits show "n/a": the stored values again.
     if (m_coreFailed) {
+        m_ach = d->airChangeAt50Pa, m_leakage = d->leakageArea;
         m_achEdit.SetValue(d->airChangeAt50Pa);
         m_leakageEdit.SetValue(d->leakageArea);
         m_coreFailed = false;
@@ -181,7 +186,10 @@ void CNatAirPage1::AirTightnessStep() {
     if (dv::CWnd* s = GetDlgItem(IDC_TEST_TEXT)) s->ShowWindow(!measured);
     m_known.EnableWindow(measured && !StandardMode());
     float preset = 0;
-    if (preset_ach(type, preset)) m_achEdit.SetValue(preset);
+    if (preset_ach(type, preset)) {
+        m_ach = preset;
+        m_achEdit.SetValue(preset);
+    }
     if (measured && m_rule.GetSelectedKeyInt() != 2) return;
 
     std::array<int, 16> ints{};
@@ -202,6 +210,7 @@ void CNatAirPage1::AirTightnessStep() {
         ShowNotAvailable(IDC_LEAKAGE);
         return;
     }
+    m_leakage = reals[2], m_ach = reals[1];
     m_leakageEdit.SetValue(reals[2]);
     m_achEdit.SetValue(reals[1]);
 }
@@ -211,6 +220,7 @@ void CNatAirPage1::ExtraListRule(bool mark) {
     {
         QuietScope quiet(m_quiet);
         if (key == 1 || key == 2) {
+            m_extra = key == 1 ? 999.0f : 888.0f;
             m_extraEdit.SetWindowText(key == 1 ? "999" : "888");
             m_extraEdit.EnableWindow(false);
         } else if (key == 3) {

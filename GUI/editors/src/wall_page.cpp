@@ -69,8 +69,12 @@ void CWallPage::DoDataExchange(dv::CDataExchange* dx) {
         else
             b.e.SetValue(b.v);
     }
-    if (dx->m_bSaveAndValidate) ReadLabel();
-    else SetDlgItemText(IDC_LABEL, std::string(m_label));
+    if (dx->m_bSaveAndValidate) {
+        ReadLabel();
+    } else {
+        SetDlgItemText(IDC_LABEL, std::string(m_label));
+        if (m_coreFailed) SetDlgItemText(IDC_RSI, "n/a");
+    }
 }
 
 void CWallPage::LoadFromRecord() {
@@ -90,11 +94,9 @@ void CWallPage::LoadFromRecord() {
     if (m_objectId < 0 && h && h->m_pSelectedObject && !m_upgrade) m_objectId = h->m_pSelectedObject->m_id;
     if (h && m_objectId != -1 && d->m_facingEntry != 1) {
         int common = 0;
-        if (CountWindowsBelow(*h, m_objectId, &common) > 0 && d->m_facingEntry != common + 1) {
-            d->m_facingEntry = static_cast<std::int16_t>(common + 1);
-            // The record changed: the house has to be saved again.
-            MarkModified(h);
-        }
+        // Derived from the windows each time the wall is shown: the user
+        // changed nothing, so the house is not marked.
+        if (CountWindowsBelow(*h, m_objectId, &common) > 0) d->m_facingEntry = static_cast<std::int16_t>(common + 1);
     }
 
     QuietScope quiet(m_quiet);
@@ -149,6 +151,11 @@ void CWallPage::SaveToRecord() {
     d->m_v1Value = m_garageArea;
 }
 
+void CWallPage::OnOK() {
+    UpdateArea();
+    CEnvelopePage::OnOK();
+}
+
 void CWallPage::UpdateArea() {
     m_area = m_heightEdit.GetValue() * m_perimeterEdit.GetValue();
     QuietScope quiet(m_quiet);
@@ -174,6 +181,7 @@ void CWallPage::ComputeRsi() {
     }
     m_coreFailed = !ok;
     if (!ok) return ShowNotAvailable(IDC_RSI);
+    m_rsi = rsi;
     QuietScope quiet(m_quiet);
     m_rsiEdit.SetValue(rsi);
 }

@@ -5,7 +5,6 @@
 #include "doc/house_doc.h"
 #include "editor_util.h"
 #include "editors/envelope_core.h"
-#include "libraries/code_services.h"
 #include "model/envelope_data.h"
 #include "model/house_object.h"
 #include "model/opening_data.h"
@@ -54,6 +53,8 @@ void CWindowPage::DoDataExchange(dv::CDataExchange* dx) {
     } else {
         SetDlgItemText(IDC_LABEL, std::string(m_label));
         SetDlgItemText(IDC_PASS, std::string(m_pass));
+        if (m_coreFailed)
+            for (unsigned id : {unsigned(IDC_RSI), unsigned(IDC_SHGC), unsigned(IDC_RATING)}) SetDlgItemText(id, "n/a");
     }
 }
 
@@ -185,7 +186,7 @@ void CWindowPage::Calculate() {
         ok = true;
         if (code[0] == 'D') {
             bool found = false;
-            code = std::string(codelib::ResolveUserCode(HouseDoc(), CString(code), 3, &found));
+            code = SendUserCodeToCore(HouseDoc(), code, 3, found);
             ok = found;
         }
         if (ok) {
@@ -210,6 +211,7 @@ void CWindowPage::Calculate() {
         return;
     }
     if (rating > -1 && rating < 0) rating = 0;
+    m_rsi = rsi, m_shgc = shgc, m_rating = rating;
     m_shgcEdit.SetValue(shgc);
     m_rsiEdit.SetValue(rsi);
     m_ratingEdit.SetValue(rating);

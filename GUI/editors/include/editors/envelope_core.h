@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+class CHouseDoc;
+
 struct EnvelopeCoreSteps {
     // NCALLAYX: eight integers, eight reals (the third receives the
     // effective RSI), the flag argument and the three 32-character code
@@ -30,3 +32,12 @@ struct EnvelopeCoreSteps {
 EnvelopeCoreSteps& envelope_core_steps();
 void set_envelope_core_steps(const EnvelopeCoreSteps& steps);
 void reset_envelope_core_steps();
+
+// A user-defined code ("D" and a number) sent into the core's code blocks:
+// from the code library, then from the house's own code list; the text
+// under which the core knows it, `found` false when neither holds it.  The
+// program installs the code library's service; until then only the
+// house's own list is asked.
+using UserCodeStep = std::function<std::string(CHouseDoc* house, const std::string& key, int codeType, bool& found)>;
+void set_user_code_step(UserCodeStep step);
+std::string SendUserCodeToCore(CHouseDoc* house, const std::string& key, int codeType, bool& found);

@@ -19,6 +19,7 @@ public:
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
     void LoadFromRecord() override;
     void SaveToRecord() override;
+    void OnOK() override;
     void AfterInit() override { ComputeRsi(); }
     void ComputeRsi();
     void UpdateArea();

@@ -83,15 +83,18 @@ TEST_F(DesktopEnvelope, WallHeightAndWindowCodeSurviveSavingAndReopening) {
     const std::string path = (dir / "house.hse").string();
     ASSERT_NE(pick(reference, kTypeWall), nullptr);
     openSheet(new CWallSheet(), &reference);
-    qthost::WindowWidget w(view.get());
-    w.resize(820, 600);
-    w.show();
-    auto& wall = page<CWallPage>(0);
-    type(wall, CWallPage::IDC_HEIGHT, "2.70");
-    qthost::refresh_all();
-    const std::string rsi = wall.GetDlgItemText(CWallPage::IDC_RSI);
-    EXPECT_GT(std::atof(rsi.c_str()), 0.5) << rsi;
-    view->Apply();
+    std::string rsi;
+    {
+        qthost::WindowWidget w(view.get());
+        w.resize(820, 600);
+        w.show();
+        auto& wall = page<CWallPage>(0);
+        type(wall, CWallPage::IDC_HEIGHT, "2.70");
+        qthost::refresh_all();
+        rsi = wall.GetDlgItemText(CWallPage::IDC_RSI);
+        EXPECT_GT(std::atof(rsi.c_str()), 0.5) << rsi;
+        view->Apply();
+    }
     view.reset();
 
     ASSERT_NE(pick(reference, kTypeWindow), nullptr);

@@ -63,6 +63,23 @@ TEST_F(Sheets, EachClassNameGivesItsSheetAndOpeningAndApplyingChangesNothing) {
     EXPECT_EQ(editors::CreateEnvelopeSheets("CFoundationSheet"), nullptr);
 }
 
+TEST_F(Sheets, PageCreatedBeforeItsViewHadADocumentLoadsOnceItHasOne) {
+    // The house window creates a pane's view first and attaches the
+    // document afterwards.
+    auto* d = select(kTypeWall)->GetDataAs<CWallData>();
+    d->m_height = 2.75f;
+    view.reset(new CWallSheet());
+    ASSERT_TRUE(view->Create(nullptr, "", dv::WS_CHILD | dv::WS_VISIBLE, dv::CRect(0, 0, 600, 600), &frame, 1, nullptr));
+    auto& p = page<CWallPage>(0);
+    EXPECT_EQ(p.m_pRecord, nullptr);
+    view->SetDocument(&doc);
+    view->OnInitialUpdate();
+    EXPECT_EQ(p.m_pRecord, d);
+    EXPECT_EQ(text(p, CWallPage::IDC_HEIGHT), "2.75");
+    EXPECT_EQ(text(p, CWallPage::IDC_LABEL), std::string(doc.m_pSelectedObject->m_name));
+    EXPECT_FALSE(doc.IsModified());
+}
+
 TEST_F(Sheets, TemplatePagesShowTheTemplatesLabelsAndTouchNoHouseObject) {
     CHouseTemplateDoc t;
     struct Case {
@@ -427,6 +444,19 @@ TEST_F(Window, KeyXKeepsTheCodeAndAZeroWidthCallsNoCore) {
     EXPECT_EQ(windowCalls.size(), before);
     EXPECT_EQ(text(p, CWindowPage::IDC_RSI), "n/a");
     EXPECT_EQ(p.m_pass, "n/a");
+}
+
+TEST_F(Window, CoreGetsTheHousesParameterOrItsDefaultForOneItWouldRefuse) {
+    struct Case {
+        float house, sent;
+    } cases[] = {{3.5f, 3.5f}, {0.0f, 2.79f}, {150.0f, 2.79f}};
+    for (const Case& c : cases) {
+        house->m_value62 = c.house;
+        select(kTypeWindow);
+        open<CWindowPage>(new CWindowSheet());
+        ASSERT_FALSE(windowCalls.empty());
+        EXPECT_FLOAT_EQ(windowCalls.back().reals[3], c.sent) << c.house;
+    }
 }
 
 TEST_F(Window, UpgradeCopyCannotChangeCountFacingOrOwner) {

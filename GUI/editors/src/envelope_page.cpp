@@ -18,9 +18,21 @@ const unsigned* CEnvelopePage::GetHelpIds() const {
 }
 
 bool CEnvelopePage::OnInitDialog() {
+    m_detached = GetDocument() == nullptr;
     CHouseRecordPage::OnInitDialog();
     AfterInit();
     return true;
+}
+
+void CEnvelopePage::ReloadIfDetached() {
+    if (!m_detached || !IsWindow() || !GetDocument()) return;
+    m_detached = false;
+    m_initialised = false;
+    AttachRecord();
+    LoadFromRecord();
+    ShowLoadedRecord();
+    m_initialised = true;
+    AfterInit();
 }
 
 void CEnvelopePage::OnOK() {
@@ -216,6 +228,12 @@ void CEnvelopeSheet::OnUpdate(dv::CView* sender, long hint, void* object) {
         return;
     }
     app::CPropSheetView::OnUpdate(sender, hint, object);
+}
+
+void CEnvelopeSheet::OnInitialUpdate() {
+    app::CPropSheetView::OnInitialUpdate();
+    for (dv::CPropertyPage* p : m_ownedPages)
+        if (auto* e = dynamic_cast<CEnvelopePage*>(p)) e->ReloadIfDetached();
 }
 
 void CEnvelopeSheet::Own(CEnvelopePage* page) {

@@ -64,6 +64,9 @@ void CWindowPage::LoadFromRecord() {
     LoadCommon({{1195, 2820}, {1197, 2820}, {1198, 2810}, {1196, 2809}, {1199, 2809}, {1201, 2812}, {1202, 2812}});
     CHouseDoc* h = HouseDoc();
     m_parameter = h ? h->GetWindowCalcParameter() : 2.79f;
+    // A parameter the core would refuse takes the core's default here, so
+    // that its message does not come back at every edit of every window.
+    if (!(m_parameter >= 0.01f && m_parameter <= 99.0f)) m_parameter = 2.79f;
     const int mode = ProgramMode();
     const bool standard = h && (mode == 1 || mode == 4);
     m_factor = standard ? 1.0f : d->m_windowFactor;

@@ -34,6 +34,10 @@ public:
     // object only, when the page edits an upgrade's copy).
     virtual void RefreshLabel(CHouseObject* ob);
     void OnLabelKillFocus();
+    // Loads the page again once its view has its document (a page created
+    // with the view's window, before the document was attached, found no
+    // record).
+    void ReloadIfDetached();
 
     CHouseDoc* HouseDoc() const;
     bool IsTemplate() const;
@@ -51,6 +55,8 @@ public:
     // The last core step failed: the result edit shows "n/a" and saving
     // keeps the record's stored value.
     bool m_coreFailed = false;
+    // The page was initialised before its view had a document.
+    bool m_detached = false;
 
 protected:
     void AttachRecord() override;
@@ -102,6 +108,7 @@ private:
 class CEnvelopeSheet : public app::CPropSheetView {
 public:
     void OnUpdate(dv::CView* sender, long hint, void* object) override;
+    void OnInitialUpdate() override;
 
 protected:
     void Own(CEnvelopePage* page);

@@ -48,6 +48,12 @@ catalogue=(
   "textreport --show textreport --no-splash"
   "calculator --show calculator --no-splash"
   "results --show results --no-splash"
+  "ceiling --show house:1"
+  "wall --show house:2"
+  "window --show house:3"
+  "door --show house:4"
+  "temperatures --show house:7"
+  "natural_air --show house:9"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

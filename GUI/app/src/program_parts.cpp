@@ -22,6 +22,7 @@
 #include "editors/editors_env.h"
 #include "editors/global_change_dlg.h"
 #include "editors/component_sheets.h"
+#include "editors/envelope_core.h"
 #include "editors/justify_diag.h"
 #include "espr/esp_house_doc.h"
 #include "espr/esp_export.h"
@@ -183,6 +184,10 @@ void join_window_parts() {
     // The upgrade windows, the results and analysis dialogs, the report
     // dialogs, the text report window and the small tools.
     upgrades::install_upgrade_parts();
+    // The envelope editors' user codes: the code library, then the house.
+    set_user_code_step([](CHouseDoc* d, const std::string& key, int type, bool& found) {
+        return std::string(codelib::ResolveUserCode(d, CString(key), type, &found));
+    });
 }
 
 CHouseDoc* as_house(dv::CDocument* d) { return dynamic_cast<CHouseDoc*>(d); }

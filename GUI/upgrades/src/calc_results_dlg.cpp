@@ -114,7 +114,7 @@ void CCalcResultsDlg::SetCaptions(bool alt, bool altUpgrade) {
     // house as it was.
     for (unsigned id : {1195u, 1238u, 1198u, 1196u}) SetDlgItemText(id, std::string(m_pDoc->GetUnitString(2901)));
     SetDlgItemText(1197, std::string(m_pDoc->GetUnitString(2902)));
-    if (alt) SetDlgItemText(1203, std::string(m_pDoc->GetUnitString(2817)));
+    if (alt) SetDlgItemText(1203, std::string(m_pDoc->GetUnitString(10443)));
     if (altUpgrade) SetDlgItemText(1239, std::string(m_pDoc->GetUnitString(2901)));
 }
 

@@ -8,6 +8,7 @@
 #include "doc/house_template_doc.h"
 #include "editor_util.h"
 #include "editors/editors_env.h"
+#include "model/model_context.h"
 #include "model/stored_data.h"
 #include "qor/windows.h"
 
@@ -37,6 +38,11 @@ void RunEquipmentDefaults(int function, rt::FArray<rt::int32, 16>& ints, rt::FAr
 }  // namespace editors
 
 using namespace editors;
+
+dv::CDocument* CSystemsPage::GetDocument() const {
+    if (dv::CDocument* d = app::CEditorPage::GetDocument()) return d;
+    return dynamic_cast<dv::CDocument*>(GetModelContext().activeDocument);
+}
 
 void CSystemsPage::Changed() {
     SetModified(true);

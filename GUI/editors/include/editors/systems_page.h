@@ -35,6 +35,9 @@ class CSystemsPage : public CHouseRecordPage {
 public:
     CSystemsPage(unsigned idd, unsigned caption) : CHouseRecordPage(idd, caption) {}
 
+    // The page's document; while its view is being created (before the
+    // view has its document) the active house document.
+    dv::CDocument* GetDocument() const;
     // The page and its document are changed.
     void Changed();
     // The controls into the members (the page's own exchange).

@@ -1,6 +1,9 @@
 // The systems editors' fixture: the house editors' fixture with the
 // house's systems records at hand and a sheet opened on one of them.
 #pragma once
+#include <cstdio>
+
+#include "app/services.h"
 #include "editors/baseload_sheet.h"
 #include "editors/heat_cool_sheet.h"
 #include "editors/hot_water_sheet.h"
@@ -12,16 +15,34 @@
 
 namespace systest {
 
+// A value as a numeric edit shows it with a number of decimals.
+inline std::string FormatFixedText(double v, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return buf;
+}
+
+// The application's services as far as the numeric edits ask them: the
+// unit system of the test's house.
+struct DocUnits : app::AppServices {
+    CHouseDoc* doc = nullptr;
+    int DocumentUnits() const override { return doc ? doc->m_unitSystem : 0; }
+};
+
 class SystemsTest : public edtest::EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
+        units.doc = &doc;
+        app::set_services(&units);
         editors::set_equipment_defaults_step(nullptr);
         editor_env().hasMenuOptions = [this] { return menu; };
         editor_env().french = [this] { return french; };
     }
     void TearDown() override {
         editors::set_equipment_defaults_step(nullptr);
+        view.reset();
+        app::set_services(nullptr);
         EditorTest::TearDown();
     }
     // The first live record of a component type.
@@ -55,6 +76,22 @@ protected:
         e->OnKillFocus(nullptr);
     }
     std::string text(dv::CWnd& page, unsigned id) { return page.GetDlgItem(id)->GetWindowText(); }
+    bool enabled(dv::CWnd& page, unsigned id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
+    // The user picks the item of a key in a pop-up list.
+    void pick(app::CPopupList& list, const std::string& key) {
+        const auto& k = list.Keys();
+        for (std::size_t i = 0; i < k.size(); ++i)
+            if (k[i] == key) return list.SelectFromUser(static_cast<int>(i));
+        ADD_FAILURE() << "no key " << key;
+    }
+    // A new component of a type with its default record, appended live.
+    template <class R>
+    R* add(int type) {
+        auto* o = new CHouseObject(900 + type, 0, "extra", type);
+        doc.GetObjectList().Add(o);
+        return o->GetDataAs<R>();
+    }
+    DocUnits units;
     bool menu = false;
     bool french = false;
 };

@@ -285,8 +285,9 @@ void CBaseloadPage::LoadLaundryLocations() {
     m_laundryKey = m_pData->laundryLocation;
     const int mode = Mode();
     if (mode == 1 || mode == 4) {
+        const bool none = m_laundry.GetCurSel() < 0 || m_laundry.GetSelectedKeyInt() == 0;
         m_laundry.RemoveItem("0");
-        if (m_laundry.GetCurSel() < 0) {
+        if (none) {
             m_pData->laundryLocation = 1;
             m_laundry.SelectIndex(0);
         }

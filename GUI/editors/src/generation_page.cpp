@@ -150,7 +150,7 @@ void CPVPage::LoadFromRecord() {
     m_valueEdit[2].SetDecimals(4);
     m_module.LoadItemsSelectInt(6900, 6901, r.genKind, 1);
     m_module.SetKeepValue();
-    for (unsigned id : {1786u, 1787u, 1788u}) m_module.LinkControl(id, 5);
+    for (unsigned id : {1786u, 1787u, 1788u}) Link(m_module, id, 5);
     m_module.UpdateLinkedControls();
     m_areaEdit.SetRangeConvertedInt(0, 1000, 0, 500, 4, units);
     m_slopeEdit.SetRangeInt(0, 90);

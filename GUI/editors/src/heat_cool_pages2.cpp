@@ -407,6 +407,9 @@ void CFuelCellPage::LoadFromRecord() {
     m_volume = r.detailedValue;
     m_power1 = r.detailedPower1;
     m_power2 = r.detailedPower2;
+    // Values show with a decimal so that saving keeps them (113.6 L stays
+    // 113.6).
+    for (app::CNumericEdit* e : {&m_rated1Edit, &m_rated2Edit, &m_volEdit, &m_p1Edit, &m_p2Edit}) e->SetDecimals(1);
     m_preset.LoadItemsSelectInt(6544, 6545, r.detailedCode2, -1);
     m_preset.RemoveItem("6");
     m_control.LoadItemsSelectInt(6811, 6812, r.detailedCount, -1);

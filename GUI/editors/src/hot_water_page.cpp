@@ -137,16 +137,16 @@ void CHotWaterPage::LoadFromRecord() {
         m_shared = r.sharedValue;
         m_fuel.SetItemKind(8, app::CPopupList::kUserSpecified);
         m_fuel.SetUseEnable();
-        m_fuel.LinkControl(IDC_SHARED, 8);
+        Link(m_fuel, IDC_SHARED, 8);
     }
     m_volPreset.LoadItemsSelectInt(6544, 6545, r.systemCode3[s], -1);
     if (menu && Sheet() && Sheet()->m_pSolar) m_volPreset.RemoveItem("7");
     m_efPreset.LoadItemsSelectInt(6546, 6547, r.systemCode4[s], -1);
     m_option3.LoadItemsSelectInt(6548, 6549, r.tankLocation[s], -1);
     m_volPreset.SetKeepValue();
-    m_volPreset.LinkControl(IDC_VOLUME, 0);
+    Link(m_volPreset, IDC_VOLUME, 0);
     m_efPreset.SetKeepValue();
-    m_efPreset.LinkControl(IDC_EF, 1);
+    Link(m_efPreset, IDC_EF, 1);
     ReloadTankTypes();
     m_tank.SelectKeyInt(r.tankType[s]);
     if (Mode() == 1 || Mode() == 4) {
@@ -247,9 +247,11 @@ void CHotWaterPage::RequestEquipmentDefaults(int code) {
 
 void CHotWaterPage::UpdateControlStates() {
     for (unsigned id : {unsigned(IDC_FUEL), unsigned(IDC_TANK), unsigned(IDC_VOLPRESET), unsigned(IDC_EFPRESET),
-                        unsigned(IDC_OPTION3), unsigned(IDC_EF), unsigned(IDC_FLUE), unsigned(IDC_VOLUME),
-                        unsigned(IDC_PILOT)})
+                        unsigned(IDC_OPTION3), unsigned(IDC_EF), unsigned(IDC_VOLUME)})
         Enable(id, !m_disabled);
+    // A pilot or flue the equipment does not have stays disabled.
+    Enable(IDC_PILOT, !m_disabled && m_pilotEdit.GetValue() != 0);
+    Enable(IDC_FLUE, !m_disabled && m_flueEdit.GetValue() != 0 && IsDlgButtonChecked(IDC_FLUEOPT) == 0);
     if (MenuOptions())
         for (unsigned id : {unsigned(IDC_SHARED), 1358u, 1200u}) Show(id, false);
 }

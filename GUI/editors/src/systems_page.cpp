@@ -79,6 +79,11 @@ app::CPropSheetView* CSystemsPage::View() const {
     return sheet ? dynamic_cast<app::CPropSheetView*>(sheet->GetParent()) : nullptr;
 }
 
+void CSystemsPage::Link(app::CPopupList& list, unsigned id, int item) {
+    list.SetItemKind(item, app::CPopupList::kUserSpecified);
+    list.LinkControl(id, item);
+}
+
 void CSystemsPage::Xf(dv::CDataExchange* dx, app::CNumericEdit& e, float& v) {
     if (!e.IsWindow()) return;
     if (dx->m_bSaveAndValidate)

@@ -56,6 +56,9 @@ public:
     void ReadOnly(unsigned id, bool on);
     app::CPropSheetView* View() const;
 
+    // Links a control to a user-specified item of a pop-up list: the
+    // control is live only while that item is selected.
+    static void Link(app::CPopupList& list, unsigned id, int item);
     // A float member in a numeric edit, both ways.
     static void Xf(dv::CDataExchange* dx, app::CNumericEdit& e, float& v);
 };

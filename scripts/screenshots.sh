@@ -39,6 +39,10 @@ catalogue=(
   "rules --show rules"
   "codelib --show codelib --no-splash"
   "selector --show selector --no-splash"
+  "heatcool --show house:11"
+  "hotwater --show house:12"
+  "baseloads --show house:8"
+  "generation --show house:23"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

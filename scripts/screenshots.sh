@@ -54,6 +54,10 @@ catalogue=(
   "door --show house:4"
   "temperatures --show house:7"
   "natural_air --show house:9"
+  "heatcool --show house:11"
+  "hotwater --show house:12"
+  "baseloads --show house:8"
+  "generation --show house:23"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

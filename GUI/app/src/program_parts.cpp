@@ -22,6 +22,7 @@
 #include "editors/global_change_dlg.h"
 #include "editors/component_sheets.h"
 #include "editors/justify_diag.h"
+#include "editors/foundation_env.h"
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
 #include "qor/blocks/filnam.h"
@@ -160,6 +161,10 @@ void join_window_parts() {
     };
     hs.exportHouseFile = [](CHouseDoc& d) { return std::string(CHouseDoc::ExportHouseFile(&d)); };
     frame_command_steps().importHouseFromCore = [](CHouseDoc& d, int fullImport) { d.ImportHouseFromCore(fullImport); };
+    // The foundation pages' user codes: the code library, then the house's.
+    foundation_core_steps().userCode = [](CHouseDoc* d, const CString& key, int type, bool& found) {
+        return codelib::ResolveUserCode(d, key, type, &found);
+    };
 }
 
 CHouseDoc* as_house(dv::CDocument* d) { return dynamic_cast<CHouseDoc*>(d); }

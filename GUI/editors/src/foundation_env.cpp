@@ -4,7 +4,6 @@
 
 #include "bridge/core_bridge.h"
 #include "doc/house_doc.h"
-#include "libraries/code_services.h"
 #include "qor/blocks/dirwth.h"
 #include "qor/house/walkout.h"
 
@@ -28,8 +27,14 @@ FoundationCoreSteps defaults() {
         for (int k = 0; k < 5; ++k) areas[k] = a(k + 1);
         status = st;
     };
+    // Until the program installs the code library's look-up: the house's
+    // own code list.
     s.userCode = [](CHouseDoc* house, const CString& key, int codeType, bool& found) {
-        return codelib::ResolveUserCode(house, key, codeType, &found);
+        found = false;
+        if (!house) return key;
+        const CString name = house->TransferCodeToCore(key, codeType);
+        found = name != key;
+        return name;
     };
     s.describeConfig = [](const std::string& name) {
         CCoreBridge bridge;

@@ -184,8 +184,7 @@ void CFoundationPage6::OnAdd() {
     WriteRow(row, *s);
     SelectRow(row);
     UpdateControls();
-    // The record changed: the house must be saved again.
-    SaveToRecord();
+    // A change of the page: the house must be saved again.
     Touch();
     m_object.SetFocus();
 }
@@ -321,7 +320,8 @@ void CFoundationPage6::UpdateMirrorSections() {
         auto* mirror = new CFndAttSection;
         mirror->m_key = m_id;
         mirror->m_name = m_ownName;
-        mirror->m_kindLabel = m_pFnd->GetKindLabel();
+        const int kind = m_pFnd->foundationKind;
+        if (kind >= 1 && kind <= 4) mirror->m_kindLabel = Text(static_cast<unsigned>(190 + kind));
         mirror->m_area1 = s->m_area1, mirror->m_area2 = s->m_area2, mirror->m_area3 = s->m_area3;
         other->attachedSections.AddTail(mirror);
     }

@@ -112,7 +112,7 @@ void CFoundationPage3::ComputeComponentRsi() {
         if (walkout) {
             A = L * W, R(2) = f.walkoutHeight2, R(4) = L, R(5) = W;
         } else {
-            A = floorArea, R(2) = P, R(5) = m_skirt;
+            A = floorArea, R(2) = P, R(5) = f.skirtRsi;
         }
         if (A > 0) {
             R(3) = std::sqrt(A);
@@ -142,7 +142,7 @@ void CFoundationPage3::ComputeComponentRsi() {
     if (interiorOn && kind != CFoundationData::kCrawlSpace && !walkout) {
         I(4) = 2, I(6) = 11, I(10) = 0;
         const float H = f.totalWallHeight - (f.hasPonyWall ? f.ponyWallHeight : 0.0f);
-        R(1) = H, R(2) = P, R(3) = 0, R(5) = m_skirt, R(8) = R(9) = H * P;
+        R(1) = H, R(2) = P, R(3) = 0, R(5) = f.skirtRsi, R(8) = R(9) = H * P;
         if (auto c1 = field(doc, interiorKey, 15, 10)) {
             put(C, 1, *c1);
             if (H != 0 && P != 0 && H * P != 0 && interiorKey.size() > 1) basement(m_interiorRsi, m_interiorEdit);

@@ -135,7 +135,9 @@ void CFoundationFirstPage::LoadName() {
     if (doc) {
         if (!m_upgrade) {
             CHouseObject* ob = doc->m_pSelectedObject ? doc->m_pSelectedObject : doc->m_pCurrentObject;
-            m_name = ob ? std::string(ob->m_name) : std::string();
+            // The name the tree shows (an object without a name of its own
+            // shows its kind's).
+            m_name = ob ? std::string(ob->GetDisplayName()) : std::string();
         } else {
             CHouseObject* up = dynamic_cast<CHouseObject*>(static_cast<CObject*>(doc->m_pSelectedParentData));
             CHouseObject* replaced = up ? doc->GetObjectList().FindById(up->m_id) : nullptr;
@@ -154,9 +156,9 @@ void CFoundationFirstPage::OnNameKillFocus() {
     CHouseObject* ob = doc->m_pSelectedObject ? doc->m_pSelectedObject : doc->m_pCurrentObject;
     if (!ob) return;
     if (m_name.empty()) {
-        m_name = ob->m_name;
+        m_name = ob->GetDisplayName();
         Refill();
-    } else if (CString(m_name) != ob->m_name) {
+    } else if (CString(m_name) != ob->GetDisplayName()) {
         ob->SetName(CString(m_name));
         doc->UpdateAllViews(nullptr, HINT_REFRESH_LABEL, ob);
         doc->SetModifiedFlag(true);
@@ -168,7 +170,7 @@ void CFoundationFirstPage::RefreshName(CHouseObject* object) {
     if (!m_initialised || !doc || !object) return;
     auto* up = dynamic_cast<CHouseObject*>(static_cast<CObject*>(doc->m_pSelectedParentData));
     if (m_upgrade && !(up && up->m_id == object->m_id)) return;
-    m_name = object->m_name;
+    m_name = object->GetDisplayName();
     QuietScope quiet(m_quiet);
     SetDlgItemText(IDC_NAME, m_name);
 }

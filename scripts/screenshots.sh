@@ -39,6 +39,7 @@ catalogue=(
   "rules --show rules"
   "codelib --show codelib --no-splash"
   "selector --show selector --no-splash"
+  "foundation --show house:6"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

@@ -19,6 +19,7 @@
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 using namespace fdntest;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -76,9 +77,8 @@ TEST_F(DesktopFoundation, WallHeightTypedInQtOnTheReferenceBasementIsSavedAndReo
             if (e->objectName() == QStringLiteral("ctrl%1").arg(CFoundationPage1::IDC_HEIGHT) && e->isVisible())
                 height = e;
         ASSERT_NE(height, nullptr);
-        auto& p1 = page<CFoundationPage1>(0);
-        p1.GetDlgItem(CFoundationPage1::IDC_HEIGHT)->SetFocus();
-        static_cast<dv::CEdit*>(p1.GetDlgItem(CFoundationPage1::IDC_HEIGHT))->SetSel(0, -1);
+        height->setFocus();
+        height->selectAll();
         QTest::keyClicks(height, "2.75");
         QTest::keyClick(height, Qt::Key_Tab);
         QApplication::processEvents();

@@ -56,6 +56,10 @@ CFoundationSheet::CFoundationSheet() {
 
 bool CFoundationSheet::Create(const char* cls, const char* name, unsigned long style, const dv::CRect& rect,
                               dv::CWnd* parent, unsigned id, void* ctx) {
+    // A pane creates its view before it attaches the document: the pages,
+    // created with the window, read the active house's names and units.
+    if (!GetDocument())
+        if (auto* house = dynamic_cast<CHouseDoc*>(GetModelContext().activeDocument)) SetDocument(house);
     if (m_ownedPages.empty()) {
         // Made before the view knew its document: the document's selection.
         void* upgrade = nullptr;

@@ -58,6 +58,7 @@ catalogue=(
   "hotwater --show house:12"
   "baseloads --show house:8"
   "generation --show house:23"
+  "foundation --show house:6"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

@@ -183,17 +183,19 @@ TEST_F(Queries, ModeNamesAndRecordLookups) {
     EXPECT_EQ(std::string(s), " ");
 }
 
+// The option is the exposed-perimeter option of each live foundation (the
+// record's exposure word), not its attachment code.
 TEST_F(Queries, FoundationOptionForAllAndTheLargestOwnHeatingUnit) {
     auto* second = new CHouseObject(doc.GetNextObjectId(), 0, "F2", kTypeFoundation);
     doc.m_objectList.Add(second);
     host.boxes.h.answers = {host::IDOK, host::IDCANCEL, host::IDCANCEL};
     doc.SetFoundationOptionAll(3);
     EXPECT_EQ(doc.GetFoundationOption(), 3);
-    EXPECT_EQ(second->GetDataAs<CFoundationData>()->foundationOption, 3);
+    EXPECT_EQ(second->GetDataAs<CFoundationData>()->exposureSpecified, 3);
     doc.SetFoundationOptionAll(0);  // Cancel: |0 - 1| = 1
     EXPECT_EQ(doc.GetFoundationOption(), 1);
     doc.SetFoundationOptionAll(3);  // Cancel: |3 - 1| = 2
-    EXPECT_EQ(second->GetDataAs<CFoundationData>()->foundationOption, 2);
+    EXPECT_EQ(second->GetDataAs<CFoundationData>()->exposureSpecified, 2);
     ASSERT_EQ(shown().size(), 3u);
     EXPECT_EQ(shown()[0], std::string(DocString(3160)));
 

@@ -25,6 +25,7 @@
 #include "editors/envelope_core.h"
 #include "editors/justify_diag.h"
 #include "espr/esp_house_doc.h"
+#include "editors/foundation_env.h"
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
 #include "libraries/library_core.h"
@@ -188,6 +189,10 @@ void join_window_parts() {
     set_user_code_step([](CHouseDoc* d, const std::string& key, int type, bool& found) {
         return std::string(codelib::ResolveUserCode(d, CString(key), type, &found));
     });
+    // The foundation pages' user codes: the code library, then the house's.
+    foundation_core_steps().userCode = [](CHouseDoc* d, const CString& key, int type, bool& found) {
+        return codelib::ResolveUserCode(d, key, type, &found);
+    };
 }
 
 CHouseDoc* as_house(dv::CDocument* d) { return dynamic_cast<CHouseDoc*>(d); }

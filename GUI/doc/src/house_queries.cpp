@@ -501,7 +501,7 @@ int CHouseDoc::GetFoundationOption() {
     int option = 1;
     bool found = false;
     each_live(m_objectList, kTypeFoundation, [&](CHouseObject& ob) {
-        if (auto* f = ob.GetDataAs<CFoundationData>(); f && !found) option = f->foundationOption, found = true;
+        if (auto* f = ob.GetDataAs<CFoundationData>(); f && !found) option = f->exposureSpecified, found = true;
     });
     return option;
 }
@@ -511,7 +511,7 @@ void CHouseDoc::SetFoundationOptionAll(int value) {
                     host::IDOK;
     const int v = ok ? value : std::abs(value - 1);
     each_live(m_objectList, kTypeFoundation, [&](CHouseObject& ob) {
-        if (auto* f = ob.GetDataAs<CFoundationData>()) f->foundationOption = static_cast<std::int16_t>(v);
+        if (auto* f = ob.GetDataAs<CFoundationData>()) f->exposureSpecified = v;
     });
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "editors/geom_wiz_core.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/econ.h"
@@ -22,7 +23,6 @@
 #include "rt/files.h"
 #include "rt/paths.h"
 #include "zezideda/DFTLIBForAccess.h"
-#include "zezideda/transfer.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -125,19 +125,18 @@ int wizard(cli::Context& ctx) {
             return 2;
         }
     }
-    CString key(a.key);
-    if (TransferLibraryRCDtoCMN(CString(library), key, int(a.number)) == 0) {
+    // The same core path as the wizard pages: transfer, then QORWIZARD 1 and 2.
+    const editors::geomwiz::GenerateResult built = editors::geomwiz::GenerateHouse(library, a.key, int(a.number));
+    if (!built.transferred) {
         std::fprintf(stderr, "ruvovar: no record %s|%ld could be taken from %s\n", a.key.c_str(), a.number,
                      library.c_str());
         return 1;
     }
-    rt::int32 st = 0;
-    QORWIZARD(1, st);
-    if (st != 0) {
-        std::fprintf(stderr, "ruvovar: the wizard could not build the house (status %d)\n", int(st));
+    if (built.status != 0) {
+        std::fprintf(stderr, "ruvovar: the wizard could not build the house (status %d)\n", built.status);
         return 1;
     }
-    QORWIZARD(2, st);
+    rt::int32 st = editors::geomwiz::RebuildHouse();
     if (st != 0) {
         std::fprintf(stderr, "ruvovar: the wizard could not rebuild the house (status %d)\n", int(st));
         return 1;

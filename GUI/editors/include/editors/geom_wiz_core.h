@@ -1,0 +1,84 @@
+#pragma once
+// The geometry wizard's core side and the value rules its pages share:
+// the house generation (library record transfer, then QORWIZARD 1 and 2),
+// which the wizard pages and `ruvovar --wizard` both run, the garage
+// presets of the garage page and the fuel coding of the systems page.
+#include <string>
+
+namespace editors::geomwiz {
+
+// The text shown when the library record cannot be transferred.
+inline constexpr const char* kGenerateFailed = "INTERNAL ERROR: Problem generating house data";
+
+struct GenerateResult {
+    bool transferred = false;  // a library record was copied into the core
+    int status = 0;            // QORWIZARD's status (0 = built); -1 when nothing ran
+    bool ok() const { return transferred && status == 0; }
+};
+
+// Copies the record KEY|NUMBER (or, from the pages, the station name and
+// the year of construction) of the structure default library at LIBRARY
+// into the core and runs QORWIZARD 1 on the WIZARD block's answers.  When
+// the transfer fails QORWIZARD is not called and status is -1, so a caller
+// never takes the answers of an earlier run for a built house.
+GenerateResult GenerateHouse(const std::string& library, const std::string& key, int number);
+// QORWIZARD 2: rebuilds the house with the detail values as they stand.
+int RebuildHouse();
+
+// Garage type keys: 0 none, 1 single, 2 double, 3 user-specified size.
+// Unit system: 1 metric, 2 or 3 imperial.
+// The standard size of a garage type; false (width and depth unchanged)
+// for type 3 and unknown types or unit systems.  Type 0 gives 0 x 0.
+bool GarageTypePreset(int type, int units, float& width, float& depth);
+// The part of the garage shared with the house for attachment keys 1-6;
+// false (values unchanged) for other types, keys or unit systems.  W and D
+// are the garage's width and depth as they stand (used for type 3).
+bool AttachmentPreset(int type, int attachment, int units, float W, float D, float& attached_width,
+                      float& attached_depth);
+
+// The core's fuel code and subcode of a fuel key of the systems page.
+// Keys 1-4, 6 and 7 pass with subcode 0; 5, 8, 9 and 10 become fuel 5 with
+// subcodes 3, 1, 2 and 4; any other key above 4 becomes fuel 5 and leaves
+// the subcode as it was.  Keys below 1 pass unchanged with subcode 0.
+void CodeFuel(int key, int& fuel, int& subcode);
+
+// The string ids (texts, keys) of the heating-system list for a heating
+// fuel key, and the key removed from it (0 = none); false for a fuel
+// outside the table (the list stays as it is).
+struct ListIds {
+    int texts = 0, keys = 0;
+};
+bool HeatingSystemList(int fuel, ListIds& ids, int& removed_key);
+// The same for the hot-water-system list; for fuel 7 the keys 2-6 are
+// removed from it (removes_2_to_6).
+bool HotWaterSystemList(int fuel, ListIds& ids, bool& removes_2_to_6);
+
+}  // namespace editors::geomwiz
+
+#include "app/ruvovar_app.h"
+
+namespace editors::geomwiz {
+
+// The garage page's answers as its Next takes them: into the wizard
+// settings and the WIZARD block (IWIZARD 18-20 and 22, RWIZARD 3-6).  The
+// lists' keys are written even when the lists are disabled (no garage).
+struct GarageAnswers {
+    int type = 0, location = 1, attachment = 1;
+    float width = 0, depth = 0, attached_width = 0, attached_depth = 0;
+};
+void WriteGarageAnswers(app::CRuvovarApp::Wizard& w, const GarageAnswers& a);
+
+// The systems page's answers (list keys) as its Next takes them.
+struct SystemsAnswers {
+    int heating_fuel = 2, heat_type = 3, dhw_fuel = 2, dhw_type = 1, cooling = 4, ventilation = 2;
+};
+// Writes the settings and IWIZARD 11-17, 27 and 28, then generates the
+// house from the record the library LIBRARY gives for the station
+// "CITYNAME" and the year IWIZARD(23).  Returns what the page's Next
+// returns: 0 to move to the summary page, -1 to stay.  A failed transfer
+// shows kGenerateFailed and stays (the core is not run, so the summary
+// never shows an earlier run's values as this one's); a non-zero status of
+// QORWIZARD 1 stays without a message of its own.
+long SystemsNext(app::CRuvovarApp::Wizard& w, const SystemsAnswers& a, const std::string& library);
+
+}  // namespace editors::geomwiz

@@ -1,0 +1,173 @@
+// The geometry wizard's core path and its page value rules.
+#include "editors/geom_wiz_core.h"
+
+#include "qor/quickentry.h"
+#include "zezideda/transfer.h"
+
+namespace editors::geomwiz {
+
+GenerateResult GenerateHouse(const std::string& library, const std::string& key, int number) {
+    GenerateResult r;
+    r.status = -1;
+    CString k(key.c_str());
+    if (TransferLibraryRCDtoCMN(CString(library.c_str()), k, number) == 0) return r;
+    r.transferred = true;
+    rt::int32 st = 0;
+    qor::QORWIZARD(1, st);
+    r.status = int(st);
+    return r;
+}
+
+int RebuildHouse() {
+    rt::int32 st = 0;
+    qor::QORWIZARD(2, st);
+    return int(st);
+}
+
+bool GarageTypePreset(int type, int units, float& width, float& depth) {
+    if (type == 0) {
+        width = depth = 0.0f;
+        return true;
+    }
+    if (type != 1 && type != 2) return false;
+    const bool metric = units == 1;
+    if (!metric && units != 2 && units != 3) return false;
+    if (type == 1) {
+        width = metric ? 3.0f : 10.0f;
+        depth = metric ? 6.1f : 20.0f;
+    } else {
+        width = metric ? 6.1f : 20.0f;
+        depth = metric ? 6.1f : 20.0f;
+    }
+    return true;
+}
+
+bool AttachmentPreset(int type, int attachment, int units, float W, float D, float& aw, float& ad) {
+    if (attachment < 1 || attachment > 6) return false;
+    if (type == 3) {
+        static const float wf[6] = {0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 0.25f};
+        static const float df[6] = {1.0f, 0.5f, 0.0f, 1.0f, 0.5f, 1.0f};
+        aw = W * wf[attachment - 1];
+        ad = D * df[attachment - 1];
+        return true;
+    }
+    if (type != 1 && type != 2) return false;
+    const bool metric = units == 1;
+    if (!metric && units != 2 && units != 3) return false;
+    // [type-1][attachment-1] = {metric width, metric depth, imperial width, imperial depth}
+    static const float t[2][6][4] = {
+        {{0, 6.1f, 0, 20}, {0, 3.0f, 0, 10}, {3.0f, 0, 10, 0}, {3.0f, 6.1f, 10, 20}, {3.0f, 3.0f, 10, 10},
+         {1.5f, 6.1f, 5, 20}},
+        {{0, 6.1f, 0, 20}, {0, 3.0f, 0, 10}, {6.1f, 0, 20, 0}, {6.1f, 6.1f, 20, 20}, {6.1f, 3.0f, 20, 10},
+         {3.0f, 6.1f, 10, 20}},
+    };
+    const float* c = t[type - 1][attachment - 1];
+    aw = metric ? c[0] : c[2];
+    ad = metric ? c[1] : c[3];
+    return true;
+}
+
+void CodeFuel(int key, int& fuel, int& subcode) {
+    switch (key) {
+        case 5: fuel = 5; subcode = 3; return;
+        case 8: fuel = 5; subcode = 1; return;
+        case 9: fuel = 5; subcode = 2; return;
+        case 10: fuel = 5; subcode = 4; return;
+        default: break;
+    }
+    if (key > 4 && key != 6 && key != 7) {
+        fuel = 5;  // subcode left as it was
+        return;
+    }
+    fuel = key;
+    subcode = 0;
+}
+
+bool HeatingSystemList(int fuel, ListIds& ids, int& removed_key) {
+    removed_key = 0;
+    switch (fuel) {
+        case 1: ids = {6786, 6787}; return true;
+        case 2:
+        case 4: ids = {6796, 6797}; return true;
+        case 3: ids = {6798, 6799}; return true;
+        case 5:
+        case 8:
+        case 9:
+        case 10: ids = {6606, 6607}; removed_key = 4; return true;
+        default: return false;
+    }
+}
+
+bool HotWaterSystemList(int fuel, ListIds& ids, bool& removes_2_to_6) {
+    removes_2_to_6 = false;
+    switch (fuel) {
+        case 1: ids = {6542, 6543}; return true;
+        case 2:
+        case 4: ids = {6660, 6661}; return true;
+        case 3: ids = {6662, 6663}; return true;
+        case 6: ids = {6666, 6667}; return true;
+        case 7: ids = {6542, 6543}; removes_2_to_6 = true; return true;
+        case 5:
+        case 8:
+        case 9:
+        case 10: ids = {6664, 6665}; return true;
+        default: return false;
+    }
+}
+
+}  // namespace editors::geomwiz
+
+#include "qor/blocks/all.h"
+#include "rt/host.h"
+
+namespace editors::geomwiz {
+
+void WriteGarageAnswers(app::CRuvovarApp::Wizard& w, const GarageAnswers& a) {
+    w.garageType = a.type;
+    w.garageLocation = a.location;
+    w.garageAttachment = a.attachment;
+    w.garageWidth = a.width;
+    w.garageDepth = a.depth;
+    w.attachWidth = a.attached_width;
+    w.attachDepth = a.attached_depth;
+    auto& W = qor::WIZARD;
+    W.IWIZARD(18) = a.type;
+    W.IWIZARD(22) = a.type != 0 ? 1 : 2;
+    W.IWIZARD(19) = 3 - a.location;
+    W.IWIZARD(20) = a.attachment;
+    W.RWIZARD(3) = a.width;
+    W.RWIZARD(4) = a.depth;
+    W.RWIZARD(5) = a.attached_width;
+    W.RWIZARD(6) = a.attached_depth;
+}
+
+long SystemsNext(app::CRuvovarApp::Wizard& w, const SystemsAnswers& a, const std::string& library) {
+    w.heatingFuel = a.heating_fuel;
+    w.heatType = a.heat_type;
+    w.dhwFuel = a.dhw_fuel;
+    w.dhwType = a.dhw_type;
+    w.coolingType = a.cooling;
+    w.ventilationType = a.ventilation;
+    auto& W = qor::WIZARD;
+    int fuel = W.IWIZARD(11), sub = W.IWIZARD(27);
+    CodeFuel(a.heating_fuel, fuel, sub);
+    W.IWIZARD(11) = fuel;
+    W.IWIZARD(27) = sub;
+    W.IWIZARD(12) = a.heat_type;
+    fuel = W.IWIZARD(13), sub = W.IWIZARD(28);
+    CodeFuel(a.dhw_fuel, fuel, sub);
+    W.IWIZARD(13) = fuel;
+    W.IWIZARD(28) = sub;
+    W.IWIZARD(14) = a.dhw_type;
+    W.IWIZARD(15) = 1;
+    W.IWIZARD(16) = a.cooling;
+    W.IWIZARD(17) = a.ventilation;
+    const GenerateResult r = GenerateHouse(library, w.cityName, int(W.IWIZARD(23)));
+    if (!r.transferred) {
+        host::message_box(kGenerateFailed, "", host::Buttons::Ok);
+        return -1;
+    }
+    return r.status == 0 ? 0 : -1;
+}
+
+}  // namespace editors::geomwiz

@@ -29,6 +29,8 @@ reports=(
   "full-imperial|--report full --units imperial"
   "upgrade|--report upgrade --report-of $base --upgraded $upgraded"
   "shares|--report shares --report-of $base --upgraded $upgraded"
+  "rating|--report rating --report-of $base"
+  "rating-upgrade|--report rating-upgrade --report-of $base --upgraded $upgraded"
   "fuel-cost|--report fuel-cost"
   "weather|--report weather --report-of 13"
 )

@@ -1,7 +1,8 @@
 // --report KIND: the HTML reports, written into the reports folder of your
 // data folder (their charts beside them) and their paths printed.
 //   --report full [--report-of HOUSE.hdf] [--sections 1,2,9] [--units metric|imperial|us]
-//   --report upgrade|shares --report-of BASE.hdf --upgraded UPGRADED.hdf
+//   --report upgrade|shares|rating-upgrade --report-of BASE.hdf --upgraded UPGRADED.hdf
+//   --report rating [--report-of HOUSE.hdf]
 //   --report fuel-cost [--report-of LIBRARY.flc]
 //   --report weather --report-of N
 //   --report murb-technical --report-of HOUSE.hse
@@ -22,6 +23,7 @@
 #include "qor/runs.h"
 #include "qor/services.h"
 #include "qor/weather.h"
+#include "reports/rating_reports.h"
 #include "reports/report_commands.h"
 #include "rt/host.h"
 #include "rt/paths.h"
@@ -102,10 +104,11 @@ int full_report(Context& ctx) {
     return finish(ctx, reports::RunFullHouseReport());
 }
 
-int pair_report(Context& ctx, bool upgrade) {
+int pair_report(Context& ctx, int which) {
+    const bool upgrade = which == 0;
     if (!ctx.has("--report-of") || !ctx.has("--upgraded")) {
         std::fprintf(stderr, "ruvovar: --report %s needs the house (--report-of BASE) and its upgraded copy "
-                             "(--upgraded FILE)\n", upgrade ? "upgrade" : "shares");
+                             "(--upgraded FILE)\n", upgrade ? "upgrade" : which == 1 ? "shares" : "rating-upgrade");
         return 2;
     }
     qor::install_runs_steps();
@@ -128,8 +131,27 @@ int pair_report(Context& ctx, bool upgrade) {
     }
     // No upgrade selection comes with the files: every category that the
     // upgraded copy improves is listed.
+    if (which == 2) return finish(ctx, reports::RunRatingUpgradeReport(a, b, nullptr, true));
     return finish(ctx, upgrade ? reports::RunUpgradeReport(a, b, nullptr, true)
                                : reports::RunSharesReport(a, b, nullptr, true));
+}
+
+// The rating report of one house (default the bundled reference house),
+// from the export file the home report run writes beside its copy.
+int rating_report(Context& ctx) {
+    std::string house = ctx.value("--report-of");
+    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
+    qor::install_runs_steps();
+    house = copy_house_in(ctx, house);
+    if (house.empty()) return 1;
+    qor::PFILE1.FILELIST(1) = rt::to_stored_path(house);
+    rt::int32 status = 0;
+    qor::HOMRPT(1, status);
+    if (status != 1) {
+        std::fprintf(stderr, "ruvovar: the home report run failed\n");
+        return 1;
+    }
+    return finish(ctx, reports::RunRatingReport(house));
 }
 
 int fuel_cost_report(Context& ctx) {
@@ -171,8 +193,10 @@ int run_html_report(Context& ctx) {
     if (!use_user_folder(ctx) || !load_resources(ctx)) return 1;
     const std::string kind = ctx.value("--report");
     if (kind == "full") return full_report(ctx);
-    if (kind == "upgrade") return pair_report(ctx, true);
-    if (kind == "shares") return pair_report(ctx, false);
+    if (kind == "upgrade") return pair_report(ctx, 0);
+    if (kind == "shares") return pair_report(ctx, 1);
+    if (kind == "rating-upgrade") return pair_report(ctx, 2);
+    if (kind == "rating") return rating_report(ctx);
     if (kind == "fuel-cost") return fuel_cost_report(ctx);
     if (kind == "weather") return weather_report(ctx);
     if (kind == "murb-technical") {
@@ -180,7 +204,7 @@ int run_html_report(Context& ctx) {
                              "document, which the program cannot make yet\n");
         return 1;
     }
-    std::fprintf(stderr, "ruvovar: --report takes full, upgrade, shares, fuel-cost, weather or murb-technical, "
+    std::fprintf(stderr, "ruvovar: --report takes full, upgrade, shares, rating, rating-upgrade, fuel-cost, weather or murb-technical, "
                          "not '%s'\n", kind.c_str());
     return 2;
 }
@@ -188,7 +212,7 @@ int run_html_report(Context& ctx) {
 namespace {
 const Registration report_of_option{
     {"--report-of", "FILE|N",
-     "with --report: the house data file (full, upgrade, shares), fuel-cost library (fuel-cost), station number "
+     "with --report: the house data file (full, upgrade, shares, rating, rating-upgrade), fuel-cost library (fuel-cost), station number "
      "(weather) or house file (murb-technical) the report is of",
      Kind::modifier, nullptr, 12}};
 const Registration open_option{

@@ -31,6 +31,9 @@ reports=(
   "shares|--report shares --report-of $base --upgraded $upgraded"
   "fuel-cost|--report fuel-cost"
   "weather|--report weather --report-of 13"
+  "basic|--report basic"
+  "economics|--report economics"
+  "comparison|--report comparison --report-of $base,$upgraded"
 )
 for lang in en fr; do
   for entry in "${reports[@]}"; do

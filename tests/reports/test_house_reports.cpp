@@ -429,7 +429,7 @@ TEST(ReportTemplates, HoldEveryNameTheirReportsFill) {
         }
         EXPECT_GT(names, 5) << name;
     }
-    EXPECT_EQ(templates, 9);
+    EXPECT_GE(templates, 12);
 }
 
 }  // namespace

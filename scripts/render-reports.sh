@@ -33,6 +33,9 @@ reports=(
   "rating-upgrade|--report rating-upgrade --report-of $base --upgraded $upgraded"
   "fuel-cost|--report fuel-cost"
   "weather|--report weather --report-of 13"
+  "basic|--report basic"
+  "economics|--report economics"
+  "comparison|--report comparison --report-of $base,$upgraded"
 )
 for lang in en fr; do
   for entry in "${reports[@]}"; do

@@ -3,6 +3,9 @@
 //   --report full [--report-of HOUSE.hdf] [--sections 1,2,9] [--units metric|imperial|us]
 //   --report upgrade|shares|rating-upgrade --report-of BASE.hdf --upgraded UPGRADED.hdf
 //   --report rating [--report-of HOUSE.hdf]
+//   --report basic [--report-of HOUSE.hdf]
+//   --report economics [--report-of FILE.eda]
+//   --report comparison --report-of A,B[,C,D] [--sections 1,2,...] [--units metric|imperial|us]
 //   --report fuel-cost [--report-of LIBRARY.flc]
 //   --report weather --report-of N
 //   --report murb-technical --report-of HOUSE.hse
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "docview/resources.h"
@@ -23,7 +27,10 @@
 #include "qor/runs.h"
 #include "qor/services.h"
 #include "qor/weather.h"
+#include "reports/basic_report.h"
+#include "reports/comparison_report.h"
 #include "reports/rating_reports.h"
+#include "zudovedad/HTMLReport.h"
 #include "reports/report_commands.h"
 #include "rt/host.h"
 #include "rt/paths.h"
@@ -154,6 +161,166 @@ int rating_report(Context& ctx) {
     return finish(ctx, reports::RunRatingReport(house));
 }
 
+// The basic report of one house: the core's home report run writes the
+// house's export file beside it.
+int basic_report(Context& ctx) {
+    std::string house = ctx.value("--report-of");
+    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
+    qor::install_runs_steps();
+    house = copy_house_in(ctx, house);
+    if (house.empty()) return 1;
+    qor::PFILE1.FILELIST(1) = rt::to_stored_path(house);
+    rt::int32 status = 0;
+    qor::HOMRPT(1, status);
+    if (status != 1) {
+        std::fprintf(stderr, "ruvovar: the home report run of %s failed\n", house.c_str());
+        return 1;
+    }
+    return finish(ctx, reports::RunBasicReport(house.substr(0, house.size() - 4) + ".Txt"));
+}
+
+// The economics report of an economics file: read, calculated, reported.
+int economics_report(Context& ctx) {
+    std::string file = ctx.value("--report-of");
+    if (file.empty()) file = (fs::path(ctx.data) / "StdLibs" / "econLib.eda").string();
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        std::fprintf(stderr, "ruvovar: no economics file %s\n", file.c_str());
+        return 1;
+    }
+    file = fs::absolute(file, ec).lexically_normal().string();
+    rt::int32 st = 0;
+    qor::ECOHND(6, st);
+    qor::FILNAM.HFILE1 = rt::to_stored_path(file);
+    st = 0;
+    qor::ECOHND(2, st);
+    if (st != 1) {
+        std::fprintf(stderr, "ruvovar: %s could not be read as an economics file\n", file.c_str());
+        return 1;
+    }
+    st = 0;
+    qor::ECOHND(4, st);
+    qor::FILNAM.HFILE1 = rt::to_stored_path(file);
+    return finish(ctx, reports::RunEconomicsReport());
+}
+
+// The comparison of two to four houses (house files or house data files,
+// separated by commas).  Each is copied into a private folder of the
+// user's data folder, calculated there and added as a column; the folder
+// is removed on every path, and the core, the report units and the
+// section switches are put back afterwards.
+int comparison_report(Context& ctx) {
+    std::vector<std::string> houses;
+    {
+        std::stringstream in(ctx.value("--report-of"));
+        std::string item;
+        while (std::getline(in, item, ','))
+            if (!item.empty()) houses.push_back(item);
+    }
+    if (houses.size() < 2 || houses.size() > 4) {
+        std::fprintf(stderr, "ruvovar: --report comparison needs two to four houses (--report-of A,B[,C,D])\n");
+        return 2;
+    }
+    int units = 1;
+    const std::string u = ctx.has("--units") ? ctx.value("--units") : "metric";
+    if (u == "metric") units = 1;
+    else if (u == "imperial") units = 2;
+    else if (u == "us") units = 3;
+    else {
+        std::fprintf(stderr, "ruvovar: --units takes metric, imperial or us, not '%s'\n", u.c_str());
+        return 2;
+    }
+    int flags[11];
+    for (int& f : flags) f = ctx.has("--sections") ? 2 : 1;
+    if (ctx.has("--sections")) {
+        std::stringstream in(ctx.value("--sections"));
+        std::string item;
+        while (std::getline(in, item, ',')) {
+            long n = 0;
+            if (!parse_int(item, 1, 11, n)) {
+                std::fprintf(stderr, "ruvovar: --sections takes numbers 1 to 11 separated by commas, not '%s'\n",
+                             item.c_str());
+                return 2;
+            }
+            flags[n - 1] = 1;
+        }
+    }
+    // The private folder of this run.
+    std::error_code ec;
+    const fs::path user = fs::path(ctx.user_data);
+    fs::path temp;
+    for (int i = 0; i < 1000 && temp.empty(); ++i) {
+        const fs::path p = user / ("comparison-run-" + std::to_string(i));
+        if (fs::create_directory(p, ec)) temp = p;
+    }
+    if (temp.empty()) {
+        std::fprintf(stderr, "ruvovar: no working folder could be made in %s\n", user.string().c_str());
+        return 1;
+    }
+    struct Cleanup {
+        fs::path dir;
+        rt::int32 units;
+        rt::int32 flags[11];
+        ~Cleanup() {
+            std::error_code e;
+            fs::remove_all(dir, e);
+            qor::DEVICE.IODFLT(4) = units;
+            for (int k = 0; k < 11; ++k) qor::CMPDAT.CMPFLG(k + 1) = flags[k];
+        }
+    } cleanup{temp, qor::DEVICE.IODFLT(4), {}};
+    for (int k = 0; k < 11; ++k) cleanup.flags[k] = qor::CMPDAT.CMPFLG(k + 1);
+    for (int k = 0; k < 11; ++k) qor::CMPDAT.CMPFLG(k + 1) = flags[k];
+    qor::DEVICE.IODFLT(4) = units;
+    qor::CMPDAT.NUMCASE = rt::int32(houses.size());
+
+    std::string path;
+    std::vector<std::string> failed;
+    {
+        CHTMLReport report;
+        if (!reports::SelectReportTemplate(report, qor::DEVICE.IODFLT(6) == 1 ? "T-CompReport-f.htm"
+                                                                             : "T-CompReport.htm"))
+            return 1;
+        CComparisonReport r;  // keeps the core as it is now and puts it back
+        r.Init(&report);
+        r.WriteSummary();
+        for (std::size_t i = 0; i < houses.size(); ++i) {
+            const std::string given = fs::absolute(houses[i], ec).lexically_normal().string();
+            const std::string ext = fs::path(given).extension().string();
+            std::string hdf;
+            if (ext == ".hse" || ext == ".HSE") {
+                const std::string written = house_file_for_calculation(ctx, given);
+                if (!written.empty()) {
+                    hdf = (temp / ("house-" + std::to_string(i + 1) + ".hdf")).string();
+                    fs::rename(written, hdf, ec);
+                    if (ec) hdf.clear();
+                }
+            } else if (fs::is_regular_file(given, ec)) {
+                hdf = (temp / ("house-" + std::to_string(i + 1) + ".hdf")).string();
+                fs::copy_file(given, hdf, fs::copy_options::overwrite_existing, ec);
+                if (ec) hdf.clear();
+            }
+            qor::CMPDA2.HSELST(int(i) + 1) = rt::to_stored_path(hdf.empty() ? given : hdf);
+            if (hdf.empty() || !calculate_house(hdf)) {
+                failed.push_back(houses[i]);
+                continue;
+            }
+            // The column's label: the house's own file name.
+            const std::string label = fs::path(given).filename().string();
+            r.AddHouseColumn(nullptr, nullptr, label);
+        }
+        if (failed.empty()) {
+            r.WriteTable();
+            path = reports::WriteComparisonReport(r);
+        }
+    }
+    if (!failed.empty()) {
+        for (const auto& f : failed)
+            std::fprintf(stderr, "ruvovar: the house %s could not be calculated: no comparison report\n", f.c_str());
+        return 1;
+    }
+    return finish(ctx, path);
+}
+
 int fuel_cost_report(Context& ctx) {
     std::string lib = ctx.value("--report-of");
     if (lib.empty()) lib = (fs::path(ctx.data) / "StdLibs" / "FuelLib.flc").string();
@@ -198,13 +365,17 @@ int run_html_report(Context& ctx) {
     if (kind == "rating-upgrade") return pair_report(ctx, 2);
     if (kind == "rating") return rating_report(ctx);
     if (kind == "fuel-cost") return fuel_cost_report(ctx);
+    if (kind == "basic") return basic_report(ctx);
+    if (kind == "economics") return economics_report(ctx);
+    if (kind == "comparison") return comparison_report(ctx);
     if (kind == "weather") return weather_report(ctx);
     if (kind == "murb-technical") {
         std::fprintf(stderr, "ruvovar: the multi-unit technical report needs the multi-unit run of a house "
                              "document, which the program cannot make yet\n");
         return 1;
     }
-    std::fprintf(stderr, "ruvovar: --report takes full, upgrade, shares, rating, rating-upgrade, fuel-cost, weather or murb-technical, "
+    std::fprintf(stderr, "ruvovar: --report takes full, basic, economics, comparison, upgrade, shares, rating, rating-upgrade, fuel-cost, weather or "
+                         "murb-technical, "
                          "not '%s'\n", kind.c_str());
     return 2;
 }
@@ -212,7 +383,7 @@ int run_html_report(Context& ctx) {
 namespace {
 const Registration report_of_option{
     {"--report-of", "FILE|N",
-     "with --report: the house data file (full, upgrade, shares, rating, rating-upgrade), fuel-cost library (fuel-cost), station number "
+     "with --report: the house data file (full, basic, upgrade, shares, rating, rating-upgrade), economics file (economics), houses A,B[,C,D] (comparison), fuel-cost library (fuel-cost), station number "
      "(weather) or house file (murb-technical) the report is of",
      Kind::modifier, nullptr, 12}};
 const Registration open_option{

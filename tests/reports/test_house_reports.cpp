@@ -429,7 +429,7 @@ TEST(ReportTemplates, HoldEveryNameTheirReportsFill) {
         }
         EXPECT_GT(names, 5) << name;
     }
-    EXPECT_GE(templates, 13);
+    EXPECT_GE(templates, 17);
 }
 
 }  // namespace

@@ -124,9 +124,11 @@ CHouseDoc* open_house_titled(CRuvovarApp& a, const std::string& title) {
 }
 
 // A private temporary folder for the core files of one command.
-std::string private_temp_folder() {
+// A private working folder inside the user's data folder (the temporary
+// folder of the system when no data folder is set).
+std::string private_temp_folder(const std::string& dataFolder) {
     std::error_code ec;
-    fs::path base = fs::temp_directory_path(ec);
+    fs::path base = dataFolder.empty() ? fs::temp_directory_path(ec) : fs::path(dataFolder);
     for (int i = 0; i < 1000; ++i) {
         fs::path p = base / ("ruvovar-" + std::to_string(::getpid()) + "-" + std::to_string(i));
         if (fs::create_directory(p, ec)) {
@@ -336,6 +338,8 @@ void OnComparisonReport(CRuvovarApp& a) {
     FrameCommandSteps& st = storage();
     HouseCommandSteps& hs = house_command_steps();
     const int savedUnits = a.m_nReportUnits;
+    // The dialog writes the core's report-units word too: put back after.
+    const rt::int32 savedUnitsWord = qor::DEVICE.IODFLT(4);
     std::vector<ComparedHouse> houses;
     int units = a.m_nReportUnits;
     if (!st.comparisonDialog(houses, units) || houses.empty()) return;
@@ -350,7 +354,7 @@ void OnComparisonReport(CRuvovarApp& a) {
     const std::string templ = a.ProgramFolder() + (a.m_nLanguage == 1 ? "T-CompReport-f.htm" : "T-CompReport.htm");
     std::unique_ptr<IComparisonReport> report = st.makeComparisonReport(templ);
     report->WriteSummary();
-    const std::string temp = private_temp_folder();
+    const std::string temp = private_temp_folder(a.DataFolder());
     std::vector<std::string> coreFiles;
     std::string failed;
     CResultSet** runs = CHouseDoc::CreateResultSets(32);
@@ -427,6 +431,7 @@ void OnComparisonReport(CRuvovarApp& a) {
         message("The comparison report was not made: the house \"" + failed + "\" could not be calculated.");
     }
     a.m_nReportUnits = savedUnits;
+    qor::DEVICE.IODFLT(4) = savedUnitsWord;
     CHouseDoc::DeleteResultSets(runs, 32);
 }
 

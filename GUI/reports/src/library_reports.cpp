@@ -89,12 +89,3 @@ void CWeatherReport::Generate() {
     }
     AddFooter();
 }
-
-CComparisonReport::~CComparisonReport() {
-    // The five arrays go last first.
-    m_flags.clear();
-    m_texts.clear();
-    m_files.clear();
-    m_names.clear();
-    m_columns.clear();
-}

@@ -1,0 +1,233 @@
+// The basic house report and the economics report.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qor/blocks/all.h"
+#include "reports/basic_report.h"
+#include "reports/house_reports.h"
+#include "reports_test.h"
+#include "rt/paths.h"
+
+namespace {
+using coretest::read_file;
+using coretest::write_file;
+using reporttest::select_probe;
+using reporttest::value_in;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class BasicEconomics : public coretest::CoreTest {
+protected:
+    std::unique_ptr<coretest::TempDir> dir;
+    void SetUp() override {
+        CoreTest::SetUp();
+        dir = std::make_unique<coretest::TempDir>();
+        qor::FILNAM.HFILES(7) = rt::to_stored_path(dir->path.string());
+        qor::FILNAM.HOMEDIR = rt::to_stored_path(dir->path.string());
+        qor::DEVICE.IODFLT(4) = 1;
+        qor::DEVICE.IODFLT(6) = 0;
+        qor::RAWCHR.IMUCHR() = "M";
+        set_report_text_file((dir->path / "none.rpl").string());
+    }
+    void TearDown() override {
+        set_report_text_file("");
+        CoreTest::TearDown();
+    }
+    std::string export_map(const std::string& name, const std::vector<std::pair<std::string, std::string>>& kv) {
+        std::string k, v;
+        for (const auto& p : kv) {
+            k += (k.empty() ? "" : "\t") + p.first;
+            v += (v.empty() ? "" : "\t") + p.second;
+        }
+        write_file(dir->path / name, k + "\n" + v + "\n");
+        return (dir->path / name).string();
+    }
+};
+
+const std::vector<std::string> kMainKeys = {"ImagePath",  "ClientName", "ClientAddress", "CityName",
+                                            "ProvName",   "PostalCode", "PhoneNum",      "FileID",
+                                            "HouseType",  "YearBuilt",  "AuditDate",     "Auditor",
+                                            "OrigSp+DHW", "EnImagePath", "HeatImagePath", "EnCompImagePath"};
+
+TEST_F(BasicEconomics, BasicReportFillsItsKeysFromTheExportFile) {
+    struct Case {
+        const char* date;
+        const char* shown;
+    };
+    // Fields of the date are decimal (08, 09 are a day and a month); a date
+    // that is not three numbers is shown as written.
+    for (const Case& c : {Case{"08/09/2004", "2004-09-08"}, Case{"sometime", "sometime"}, Case{"1/2", "1/2"}}) {
+        const std::string file = export_map("house.Txt", {{"ClientN", "Ann &amp; Bob"},
+                                                          {"AuditID", "F-17"},
+                                                          {"AuditDate", c.date},
+                                                          {"OrigSp+DHW", "31000"},
+                                                          {"AstTarget", "25000"},
+                                                          {"AnHeatEn", "0"}});
+        CHTMLReport report;
+        select_probe(report, dir->path, {{"Main", kMainKeys}, {"Comments", {"CommentHeader", "Comments"}}});
+        CBasicReport r(&report);
+        // The export file is found from the house data file's name.
+        ASSERT_TRUE(r.LoadExportFiles((dir->path / "house.hdf").string() + "   "));
+        EXPECT_EQ(r.ExportMap2(), nullptr);
+        r.Generate();
+        const std::string out = (dir->path / "out.htm").string();
+        ASSERT_NE(report.GenerateReport(out.c_str(), 0, -1), "");
+        const std::string html = read_file(out);
+        EXPECT_EQ(value_in(html, "Main", "FileID"), "F-17");
+        EXPECT_EQ(value_in(html, "Main", "ClientName"), "Ann &amp;amp; Bob");  // user text is escaped
+        EXPECT_EQ(value_in(html, "Main", "AuditDate"), c.shown) << c.date;
+        // Keys the file lacks show N/A, never the value of the key before.
+        EXPECT_EQ(value_in(html, "Main", "PostalCode"), "N/A");
+        EXPECT_EQ(value_in(html, "Main", "PhoneNum"), "N/A");
+        EXPECT_EQ(value_in(html, "Main", "OrigSp+DHW"), "31000");
+        EXPECT_THAT(value_in(html, "Main", "EnImagePath"), HasSubstr("AnnualEnergyConsumption.jpg"));
+        EXPECT_THAT(value_in(html, "Main", "HeatImagePath"), HasSubstr("HeatChart.jpg"));
+        EXPECT_THAT(value_in(html, "Main", "EnCompImagePath"), HasSubstr("CompChart.jpg"));
+    }
+    for (const char* chart : {"AnnualEnergyConsumption.jpg", "HeatChart.jpg", "CompChart.jpg"})
+        EXPECT_TRUE(coretest::fs::exists(dir->path / "Reports" / chart)) << chart;
+    // All seven energies 0: the total counts as 0.001 and every share is 0%.
+    const auto labels = reports::ShareLabels(std::vector<double>(7, 0.0),
+                                             {"Heating (%.0f%%)", "Cooling (%.0f%%)", "Hot Water (%.0f%%)",
+                                              "Lights (%.0f%%)", "Other (%.0f%%)", "Appliances (%.0f%%)",
+                                              "Exterior (%.0f%%)"});
+    EXPECT_THAT(labels, ElementsAre("Heating (0%)", "Cooling (0%)", "Hot Water (0%)", "Lights (0%)", "Other (0%)",
+                                    "Appliances (0%)", "Exterior (0%)"));
+    // A missing export file: no report.
+    CHTMLReport report;
+    CBasicReport r(&report);
+    EXPECT_FALSE(r.LoadExportFiles((dir->path / "absent.hdf").string()));
+}
+
+TEST_F(BasicEconomics, BasicReportTemplateFollowsTheLanguage) {
+    const std::string file = export_map("h.Txt", {{"ClientN", "C"}});
+    write_file(dir->path / "Reports" / "T-Basic.htm",
+               "<!--TemplateBlock:Header-->EN<!--EndTemplateBlock--><!--TemplateBlock:Footer-->."
+               "<!--EndTemplateBlock-->");
+    write_file(dir->path / "Reports" / "T-Basicf.htm",
+               "<!--TemplateBlock:Header-->FR<!--EndTemplateBlock--><!--TemplateBlock:Footer-->."
+               "<!--EndTemplateBlock-->");
+    for (int lang : {0, 1}) {
+        qor::DEVICE.IODFLT(6) = lang;
+        const std::string page = reports::RunBasicReport(file);
+        ASSERT_FALSE(page.empty());
+        EXPECT_EQ(page, (dir->path / "Reports" / "HouseReport.htm").string());
+        EXPECT_THAT(read_file(page), HasSubstr(lang == 1 ? "FR" : "EN"));
+    }
+}
+
+// A template whose forecast rows print their twelve values.
+std::string economics_probe() {
+    std::string t = "<!--TemplateBlock:Header-->[[HEADER]]<!--EndTemplateBlock-->\n"
+                    "<!--TemplateBlock:Footer-->[[FOOTER]]<!--EndTemplateBlock-->\n<!--TemplateBlock:Main-->[[B:Main]]";
+    for (const char* k : {"USEECO", "FuelEsc", "TaxRate", "MortAmort", "MortTerm", "HouseName1", "HouseName2",
+                          "EC(1)1", "EC(2)2", "EC(3)1", "EC(4)2", "EC(5)1", "EC(7)2", "EC(3)3", "EC(4)4",
+                          "EC(5)5", "EC(3)6", "IPBYR", "SPAY", "PVE", "MAXINP2", "PRNCA1", "PRNCA2"})
+        t += std::string(k) + "=[:" + k + ":]|";
+    t += "<!--Table:ForecastTable--><!--TableRow:Header-->{H}<!--EndTableRow--><!--TableRow:Body-->{R ";
+    for (int i = 0; i < 12; ++i) t += "[:c" + std::to_string(i) + ":]|";
+    t += "}<!--EndTableRow--><!--EndTable--><!--EndTemplateBlock-->\n";
+    return t;
+}
+
+TEST_F(BasicEconomics, EconomicsReportWritesTheCoreAnalysis) {
+    write_file(dir->path / "econ.htm", economics_probe());
+    auto& E = qor::ECODAT;
+    for (int years : {0, -3, 2}) {
+        E = qor::ECODAT_t{};
+        qor::ECODATC.HSENM(1) = "Bungalow";
+        qor::ECODATC.HSENM(2) = "";
+        qor::FILNAM.HFILE1 = "C:\\Plans\\two.eda";
+        E.CONDS(1) = 2.5f;
+        E.CONDS(5) = 1.25f;
+        E.ECOYRS(1) = years;
+        E.ECOYRS(2) = 25;
+        E.HSEPRM(1, 1) = 250000;  // price of house 1
+        E.HSEPRM(2, 2) = 40000;   // down payment of house 2
+        E.PRNCPL(1) = 200000;
+        E.PRNINT(2) = 1234.5f;
+        E.HSEPRM(1, 3) = 2100;    // annual energy cost of house 1
+        E.HSEPRM(2, 5) = 3300;    // property tax of house 2
+        E.CAPINV(1, 1, 1) = 5000;  // house 1's first later investment
+        E.CAPYRS(1, 2) = 7;        // year of house 1's second
+        E.CAPINV(2, 1, 2) = 150;   // annual saving of house 2's first
+        E.CAPINV(2, 2, 1) = 900;   // cost of house 2's second
+        E.IPBYR = 0;
+        E.SPAY = 6.25f;
+        E.PVE = -12.5f;
+        E.MAXINP(2) = 14.6f;
+        E.PRNCA(1) = 321.5f;
+        E.PRNCA(2) = 999;
+        for (int y = 1; y <= 2; ++y)
+            for (int h = 1; h <= 2; ++h) {
+                E.PIC(h, y) = 1000 * h + y;
+                E.MONTXI(h, y) = 100 * h + y;
+                E.ECOSTE(h, y) = 10 * h + y;
+                E.MONMNT(h, y) = h + 0.5f * y;
+                E.PITEM(h, y) = 2000 * h + y;
+            }
+        CHTMLReport report;
+        ASSERT_EQ(report.SelectTemplate((dir->path / "econ.htm").c_str(), -1), 1);
+        CEconomicsReport r;
+        r.Init(&report);
+        r.Generate();
+        const std::string out = (dir->path / "out.htm").string();
+        ASSERT_NE(report.GenerateReport(out.c_str(), 0, -1), "");
+        const std::string html = read_file(out);
+        auto v = [&](const char* k) { return value_in(html, "Main", k); };
+        EXPECT_EQ(v("USEECO"), "C:\\Plans\\two.eda");
+        EXPECT_EQ(v("FuelEsc"), "2.50");
+        EXPECT_EQ(v("TaxRate"), "1.25");
+        EXPECT_EQ(v("MortTerm"), "25");
+        EXPECT_EQ(v("HouseName1"), "Bungalow");
+        EXPECT_EQ(v("HouseName2"), " ");  // an empty name shows one blank
+        EXPECT_EQ(v("EC(1)1"), "250000.00");
+        EXPECT_EQ(v("EC(2)2"), "40000.00");
+        EXPECT_EQ(v("EC(3)1"), "200000.00");
+        EXPECT_EQ(v("EC(4)2"), "1234.50");
+        EXPECT_EQ(v("EC(5)1"), "2100.00");
+        EXPECT_EQ(v("EC(7)2"), "3300.00");
+        EXPECT_EQ(v("EC(3)3"), "5000.00");
+        EXPECT_EQ(v("EC(4)4"), "7");
+        EXPECT_EQ(v("EC(5)5"), "150.00");
+        EXPECT_EQ(v("EC(3)6"), "900.00");
+        EXPECT_EQ(v("IPBYR"), "");  // "%.i" writes nothing for 0
+        EXPECT_EQ(v("SPAY"), "6.25");
+        EXPECT_EQ(v("PVE"), "-12.50");
+        EXPECT_EQ(v("MAXINP2"), "15");
+        EXPECT_EQ(v("PRNCA1"), "321.50");
+        EXPECT_EQ(v("PRNCA2"), "321.50");  // the first analysis's result again
+        EXPECT_NE(html.find("{H}"), std::string::npos);
+        EXPECT_EQ(html.find("{H}"), html.rfind("{H}"));  // one header row
+        const auto rows = reporttest::rows_of(html, 'R');
+        if (years <= 0) {
+            EXPECT_TRUE(rows.empty()) << years;
+        } else {
+            ASSERT_EQ(rows.size(), 2u);
+            // Colour, year, then house 1 and house 2 of that year for each
+            // series.
+            EXPECT_EQ(rows[0], "#FFFFFF|1|1001.00|2001.00|101.00|201.00|11.00|21.00|1.50|2.50|2001.00|4001.00|");
+            EXPECT_EQ(rows[1], "#EEEEEE|2|1002.00|2002.00|102.00|202.00|12.00|22.00|2.00|3.00|2002.00|4002.00|");
+        }
+    }
+    E.IPBYR = 4;
+    CHTMLReport report;
+    ASSERT_EQ(report.SelectTemplate((dir->path / "econ.htm").c_str(), -1), 1);
+    CEconomicsReport r;
+    r.Init(&report);
+    r.Generate();
+    const std::string out = (dir->path / "out.htm").string();
+    report.GenerateReport(out.c_str(), 0, -1);
+    EXPECT_EQ(value_in(read_file(out), "Main", "IPBYR"), "4");
+
+    qor::FILNAM.PRGVER = "9.34c";
+    const auto ps = reports::EconomicsPrintSettings();
+    EXPECT_EQ(ps.margin, 0.75);
+    EXPECT_EQ(ps.header, "Ruvovar Version 9.34c&b&b&d - &t");
+    EXPECT_EQ(ps.footer, "&bPage &p of &P");
+}
+
+}  // namespace

@@ -30,23 +30,8 @@ void CCeilingPage::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Control(dx, IDC_SLOPE, m_slopeEdit);
     dv::DDX_Control(dx, IDC_RSI, m_rsiEdit);
     if (!m_rsiEdit.IsWindow()) return;
-    struct Bind {
-        app::CNumericEdit& e;
-        float& v;
-    } binds[] = {{m_lengthEdit, m_length}, {m_areaEdit, m_area}, {m_heelEdit, m_heel}, {m_slopeEdit, m_slope},
-                 {m_rsiEdit, m_rsi}};
-    for (Bind& b : binds) {
-        if (dx->m_bSaveAndValidate)
-            b.v = b.e.GetValue();
-        else
-            b.e.SetValue(b.v);
-    }
-    if (dx->m_bSaveAndValidate) {
-        ReadLabel();
-    } else {
-        SetDlgItemText(IDC_LABEL, std::string(m_label));
-        if (m_coreFailed) SetDlgItemText(IDC_RSI, "n/a");
-    }
+    ExchangeValues(dx, {{m_lengthEdit, m_length}, {m_areaEdit, m_area}, {m_heelEdit, m_heel}, {m_slopeEdit, m_slope}, {m_rsiEdit, m_rsi}});
+    ExchangeLabel(dx, IDC_LABEL, IDC_RSI);
 }
 
 void CCeilingPage::ApplyFlatType(int typeKey) {

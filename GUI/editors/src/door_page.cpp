@@ -23,19 +23,8 @@ void CDoorPage::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Control(dx, IDC_RSI, m_rsiEdit);
     dv::DDX_Control(dx, IDC_GARAGE_AREA, m_garageAreaEdit);
     if (!m_rsiEdit.IsWindow()) return;
-    struct Bind {
-        app::CNumericEdit& e;
-        float& v;
-    } binds[] = {{m_heightEdit, m_height}, {m_widthEdit, m_width}, {m_areaEdit, m_area}, {m_rsiEdit, m_rsi},
-                 {m_garageAreaEdit, m_garageArea}};
-    for (Bind& b : binds) {
-        if (dx->m_bSaveAndValidate)
-            b.v = b.e.GetValue();
-        else
-            b.e.SetValue(b.v);
-    }
-    if (dx->m_bSaveAndValidate) ReadLabel();
-    else SetDlgItemText(IDC_LABEL, std::string(m_label));
+    ExchangeValues(dx, {{m_heightEdit, m_height}, {m_widthEdit, m_width}, {m_areaEdit, m_area}, {m_rsiEdit, m_rsi}, {m_garageAreaEdit, m_garageArea}});
+    ExchangeLabel(dx, IDC_LABEL, 0);
 }
 
 void CDoorPage::LoadFromRecord() {

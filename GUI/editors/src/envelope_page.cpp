@@ -101,6 +101,24 @@ void CEnvelopePage::LoadCommon(std::initializer_list<std::pair<unsigned, unsigne
     SetDlgItemText(m_labelId, std::string(m_label));
 }
 
+void CEnvelopePage::ExchangeValues(dv::CDataExchange* dx, std::initializer_list<EditValue> values) {
+    for (const EditValue& v : values) {
+        if (dx->m_bSaveAndValidate)
+            v.value = v.edit.GetValue();
+        else
+            v.edit.SetValue(v.value);
+    }
+}
+
+void CEnvelopePage::ExchangeLabel(dv::CDataExchange* dx, unsigned labelId, unsigned rsiId) {
+    if (dx->m_bSaveAndValidate) {
+        ReadLabel();
+        return;
+    }
+    SetDlgItemText(labelId, std::string(m_label));
+    if (rsiId != 0 && m_coreFailed) SetDlgItemText(rsiId, "n/a");
+}
+
 void CEnvelopePage::ReadLabel() {
     if (m_labelId) m_label = GetDlgItemText(m_labelId);
 }

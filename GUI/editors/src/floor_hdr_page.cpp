@@ -24,22 +24,8 @@ void CFloorHdrPage::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Control(dx, IDC_AREA, m_areaEdit);
     dv::DDX_Control(dx, IDC_RSI, m_rsiEdit);
     if (!m_rsiEdit.IsWindow()) return;
-    struct Bind {
-        app::CNumericEdit& e;
-        float& v;
-    } binds[] = {{m_heightEdit, m_height}, {m_lengthEdit, m_length}, {m_areaEdit, m_area}, {m_rsiEdit, m_rsi}};
-    for (Bind& b : binds) {
-        if (dx->m_bSaveAndValidate)
-            b.v = b.e.GetValue();
-        else
-            b.e.SetValue(b.v);
-    }
-    if (dx->m_bSaveAndValidate) {
-        ReadLabel();
-    } else {
-        SetDlgItemText(IDC_LABEL, std::string(m_label));
-        if (m_coreFailed) SetDlgItemText(IDC_RSI, "n/a");
-    }
+    ExchangeValues(dx, {{m_heightEdit, m_height}, {m_lengthEdit, m_length}, {m_areaEdit, m_area}, {m_rsiEdit, m_rsi}});
+    ExchangeLabel(dx, IDC_LABEL, IDC_RSI);
 }
 
 void CFloorHdrPage::LoadFromRecord() {

@@ -29,17 +29,7 @@ void CTempPage::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Control(dx, IDC_BSMT_THERMOSTAT, m_bsmtThermostatCheck);
     dv::DDX_Control(dx, IDC_CRAWL_HEATED, m_crawlHeatedCheck);
     if (!m_crawlTempEdit.IsWindow()) return;
-    struct Bind {
-        app::CNumericEdit& e;
-        float& v;
-    } binds[] = {{m_mainHeatingEdit, m_mainHeating}, {m_mainCoolingEdit, m_mainCooling}, {m_basementEdit, m_basement},
-                 {m_heatEdit, m_heat},               {m_coolEdit, m_cool},               {m_crawlTempEdit, m_crawlTemp}};
-    for (Bind& b : binds) {
-        if (dx->m_bSaveAndValidate)
-            b.v = b.e.GetValue();
-        else
-            b.e.SetValue(b.v);
-    }
+    ExchangeValues(dx, {{m_mainHeatingEdit, m_mainHeating}, {m_mainCoolingEdit, m_mainCooling}, {m_basementEdit, m_basement}, {m_heatEdit, m_heat}, {m_coolEdit, m_cool}, {m_crawlTempEdit, m_crawlTemp}});
     dv::DDX_Check(dx, IDC_BSMT_HEATED, m_bsmtHeated);
     dv::DDX_Check(dx, IDC_BSMT_COOLED, m_bsmtCooled);
     dv::DDX_Check(dx, IDC_BSMT_THERMOSTAT, m_bsmtThermostat);

@@ -35,19 +35,7 @@ void CWindowPage::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Control(dx, IDC_SHGC, m_shgcEdit);
     dv::DDX_Control(dx, IDC_RATING, m_ratingEdit);
     if (!m_ratingEdit.IsWindow()) return;
-    struct Bind {
-        app::CNumericEdit& e;
-        float& v;
-    } binds[] = {{m_countEdit, m_count},   {m_widthEdit, m_width},     {m_heightEdit, m_height},
-                 {m_areaEdit, m_area},     {m_tiltEdit, m_tilt},       {m_factorEdit, m_factor},
-                 {m_lengthAEdit, m_lengthA}, {m_lengthBEdit, m_lengthB}, {m_extraRsiEdit, m_extraRsi},
-                 {m_rsiEdit, m_rsi},       {m_shgcEdit, m_shgc},       {m_ratingEdit, m_rating}};
-    for (Bind& b : binds) {
-        if (dx->m_bSaveAndValidate)
-            b.v = b.e.GetValue();
-        else
-            b.e.SetValue(b.v);
-    }
+    ExchangeValues(dx, {{m_countEdit, m_count}, {m_widthEdit, m_width}, {m_heightEdit, m_height}, {m_areaEdit, m_area}, {m_tiltEdit, m_tilt}, {m_factorEdit, m_factor}, {m_lengthAEdit, m_lengthA}, {m_lengthBEdit, m_lengthB}, {m_extraRsiEdit, m_extraRsi}, {m_rsiEdit, m_rsi}, {m_shgcEdit, m_shgc}, {m_ratingEdit, m_rating}});
     if (dx->m_bSaveAndValidate) {
         ReadLabel();
     } else {

@@ -10,14 +10,6 @@
 using namespace reports;
 
 namespace {
-std::string trim_right(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.pop_back();
-    return s;
-}
-bool ends_with(const std::string& s, const char* e) {
-    const std::string x(e);
-    return s.size() >= x.size() && s.compare(s.size() - x.size(), x.size(), x) == 0;
-}
 
 // A pie of seven shares of one whole with "Name (NN%)" labels.
 std::string pie(const ExportFileMap& m, const char* const keys[7], const char* const labels[7], int bold,
@@ -36,9 +28,9 @@ std::string pie(const ExportFileMap& m, const char* const keys[7], const char* c
 }  // namespace
 
 bool CBasicReport::LoadExportFiles(const std::string& given) {
-    std::string path = trim_right(given);
-    if (ends_with(path, ".hdf")) path.resize(path.size() - 4);
-    if (!ends_with(path, ".Txt")) path += ".Txt";
+    std::string path = TrimRight(given);
+    if (EndsWith(path, ".hdf")) path.resize(path.size() - 4);
+    if (!EndsWith(path, ".Txt")) path += ".Txt";
     m_pExportMap = LoadExportFile(path);
     return m_pExportMap != nullptr;
 }

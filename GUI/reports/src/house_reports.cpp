@@ -58,18 +58,11 @@ double result_value(const CResultSet& r, int position) {
     }
 }
 
-std::string trim_right(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.pop_back();
-    return s;
-}
 std::string clean(std::string_view field) {
     std::string s;
     for (char c : field)
         if (c != '\t' && c != '"') s += c;
-    return trim_right(s);
-}
-bool ends_with(const std::string& s, std::string_view e) {
-    return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
+    return TrimRight(s);
 }
 std::string pct(const char* pattern, double share) {
     char buf[96];
@@ -198,24 +191,24 @@ std::unique_ptr<ExportFileMap> CHouseReportBase::LoadExportFile(const std::strin
 }
 
 bool CHouseReportBase::LoadExportFiles(const std::string& given) {
-    std::string path = trim_right(given);
-    if (ends_with(path, ".hdf")) path.resize(path.size() - 4);
-    if (!ends_with(path, ".Txt")) path += ".Txt";
+    std::string path = TrimRight(given);
+    if (EndsWith(path, ".hdf")) path.resize(path.size() - 4);
+    if (!EndsWith(path, ".Txt")) path += ".Txt";
     m_pExportMap = LoadExportFile(path);
     std::string second = path;
-    if (ends_with(second, ".Txt") || ends_with(second, ".txt")) second.resize(second.size() - 4);
+    if (EndsWith(second, ".Txt") || EndsWith(second, ".txt")) second.resize(second.size() - 4);
     second += ".Txt";
     m_pExportMap2 = LoadExportFile(second);
     return m_pExportMap && m_pExportMap2;
 }
 
 bool CHouseReportBase::LoadExportFilePair(const std::string& given, const std::string& upgradedGiven) {
-    std::string path = trim_right(given);
-    if (ends_with(path, ".hdf")) path.resize(path.size() - 4);
-    if (!ends_with(path, ".Txt")) path += ".Txt";
+    std::string path = TrimRight(given);
+    if (EndsWith(path, ".hdf")) path.resize(path.size() - 4);
+    if (!EndsWith(path, ".Txt")) path += ".Txt";
     m_pExportMap = LoadExportFile(path);
     std::string up = upgradedGiven;
-    if (ends_with(up, ".Txt") || ends_with(up, ".txt") || ends_with(up, ".hdf")) up.resize(up.size() - 4);
+    if (EndsWith(up, ".Txt") || EndsWith(up, ".txt") || EndsWith(up, ".hdf")) up.resize(up.size() - 4);
     up += ".Txt";
     m_pExportMap2 = LoadExportFile(up);
     return m_pExportMap && m_pExportMap2;
@@ -504,7 +497,7 @@ void CGcaReport::Generate() {
     Text("DateOfEval", ReportDate(a.Get("AuditDate"), m_language), b);
     Data("TallyPos", Format("%.0f", float(R * 5)), b);
     Data("TallyTPos", Format("%.0f", float(R * 5 - 5)), b);
-    Text("HouseType", trim_right(a.Get("HouseType")), b);
+    Text("HouseType", TrimRight(a.Get("HouseType")), b);
     Text("YearBuilt", a.Get("YearBuilt"), b);
     Data("Sarea", Format("%.0f", a.Number("Volume") / 2.5 * 10.7584), b);
     Text("AIR50P", a.Get("AIR50P"), b);

@@ -11,30 +11,11 @@
 
 using namespace reports;
 
-namespace {
-std::string trim_right(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.pop_back();
-    return s;
-}
-bool ends_with(const std::string& s, std::string_view e) {
-    return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
-}
-// A language text used inside a printf pattern: its own '%' signs doubled.
-std::string as_pattern(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '%') out += '%';
-    }
-    return out;
-}
-}  // namespace
-
 namespace reports {
 std::string RatingExportPath(const std::string& given) {
-    std::string path = trim_right(given);
-    if (ends_with(path, ".hdf")) path.resize(path.size() - 4);
-    if (!ends_with(path, ".Txt")) path += ".Txt";
+    std::string path = TrimRight(given);
+    if (EndsWith(path, ".hdf")) path.resize(path.size() - 4);
+    if (!EndsWith(path, ".Txt")) path += ".Txt";
     return path;
 }
 }  // namespace reports
@@ -52,7 +33,7 @@ std::vector<std::pair<std::string, double>> CRatingReport::EnergySlices(const Ex
     const std::pair<double, unsigned> slices[3] = {{heat, 7601}, {dhw, 7600}, {lite + other + appl + ext, 7602}};
     std::vector<std::pair<std::string, double>> out;
     for (const auto& s : slices) {
-        const std::string pattern = as_pattern(dv::load_string(s.second)) + " (%.0f%%)";
+        const std::string pattern = AsPattern(dv::load_string(s.second)) + " (%.0f%%)";
         out.emplace_back(Format(pattern.c_str(), s.first / total * 100), s.first);
     }
     return out;
@@ -93,7 +74,7 @@ void CRatingReport::Generate() {
     Text("ProvName", a.Get("RegionName"), b);
     Text("PostalCode", a.Get("PostalCode"), b);
     Text("FileID", a.Get("AuditID"), b);
-    std::string type = trim_right(a.Get("HouseType"));
+    std::string type = TrimRight(a.Get("HouseType"));
     if (m_language == 1)
         type = (type == "D\xC3\xA9tach\xC3\xA9" || type == "D\xE9tach\xE9") ? " Maison individuelle"
                                                                            : " Maison en rang\xC3\xA9" "e";

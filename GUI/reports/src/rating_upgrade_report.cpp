@@ -15,23 +15,8 @@
 using namespace reports;
 
 namespace {
-std::string trim_right(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.pop_back();
-    return s;
-}
-bool ends_with(const std::string& s, std::string_view e) {
-    return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
-}
-std::string as_pattern(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '%') out += '%';
-    }
-    return out;
-}
 std::string share_label(unsigned id, double share) {
-    const std::string pattern = as_pattern(dv::load_string(id)) + " (%.0f%%)";
+    const std::string pattern = AsPattern(dv::load_string(id)) + " (%.0f%%)";
     return Format(pattern.c_str(), share);
 }
 }  // namespace
@@ -65,12 +50,12 @@ bool CRatingUpgradeReport::LoadHeatingFile(const std::string& path) {
 }
 
 bool CRatingUpgradeReport::LoadExportFilePair(const std::string& given, const std::string& upgradedGiven) {
-    std::string path = trim_right(given);
-    if (ends_with(path, ".hdf")) path.resize(path.size() - 4);
-    if (!ends_with(path, ".Txt")) path += ".Txt";
+    std::string path = TrimRight(given);
+    if (EndsWith(path, ".hdf")) path.resize(path.size() - 4);
+    if (!EndsWith(path, ".Txt")) path += ".Txt";
     m_pExportMap = LoadExportFile(path);
     std::string up = upgradedGiven;
-    if (ends_with(up, ".Txt") || ends_with(up, ".txt") || ends_with(up, ".hdf")) up.resize(up.size() - 4);
+    if (EndsWith(up, ".Txt") || EndsWith(up, ".txt") || EndsWith(up, ".hdf")) up.resize(up.size() - 4);
     up += ".Txt";
     m_pExportMap2 = LoadExportFile(up);
     if (m_bHeatingUpgradeRun && !LoadHeatingFile(path.substr(0, path.size() - 4) + "h.Txt")) return false;
@@ -78,16 +63,16 @@ bool CRatingUpgradeReport::LoadExportFilePair(const std::string& given, const st
 }
 
 bool CRatingUpgradeReport::LoadExportFiles(const std::string& given) {
-    std::string path = trim_right(given);
-    if (ends_with(path, ".hdf")) path.resize(path.size() - 4);
-    if (!ends_with(path, ".Txt")) path += ".Txt";
+    std::string path = TrimRight(given);
+    if (EndsWith(path, ".hdf")) path.resize(path.size() - 4);
+    if (!EndsWith(path, ".Txt")) path += ".Txt";
     m_pExportMap = LoadExportFile(path);
     m_pExportMap2 = m_pExportMap ? std::make_unique<ExportFileMap>(*m_pExportMap) : nullptr;
     bool ok = m_pExportMap != nullptr;
     if (m_bHeatingUpgradeRun) {
-        std::string h = trim_right(given);
-        if (ends_with(h, ".hdf")) h.resize(h.size() - 4);
-        if (!ends_with(h, "h.Txt")) h += "h.Txt";
+        std::string h = TrimRight(given);
+        if (EndsWith(h, ".hdf")) h.resize(h.size() - 4);
+        if (!EndsWith(h, "h.Txt")) h += "h.Txt";
         if (!LoadHeatingFile(h)) ok = false;
     }
     return ok;
@@ -109,7 +94,7 @@ void CRatingUpgradeReport::Generate() {
     Text("ProvName", a.Get("RegionName"), b);
     Text("PostalCode", a.Get("PostalCode"), b);
     Text("FileID", a.Get("AuditID"), b);
-    std::string type = trim_right(a.Get("HouseType"));
+    std::string type = TrimRight(a.Get("HouseType"));
     if (m_language == 1)
         type = (type == "D\xC3\xA9tach\xC3\xA9" || type == "D\xE9tach\xE9") ? " Maison individuelle"
                                                                            : " Maison en rang\xC3\xA9" "e";

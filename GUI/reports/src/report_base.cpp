@@ -201,6 +201,24 @@ void CoreSnapshot::Restore() {
     for (auto& a : saved_->areas) std::memcpy(a.at, a.bytes.data(), a.bytes.size());
 }
 
+std::string TrimRight(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.pop_back();
+    return s;
+}
+
+bool EndsWith(const std::string& s, std::string_view ending) {
+    return s.size() >= ending.size() && s.compare(s.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+std::string AsPattern(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '%') out += '%';
+    }
+    return out;
+}
+
 }  // namespace reports
 
 // ------------------------------------------------------------ CReportBase

@@ -69,6 +69,15 @@ protected:
     void ShowNotAvailable(unsigned id);
     // The label edit's text into the label member.
     void ReadLabel();
+    // The numeric edits and their values, in the direction of the exchange.
+    struct EditValue {
+        app::CNumericEdit& edit;
+        float& value;
+    };
+    static void ExchangeValues(dv::CDataExchange* dx, std::initializer_list<EditValue> values);
+    // The name edit, and "n/a" in the resistance edit (0: none) when the
+    // core's step failed.
+    void ExchangeLabel(dv::CDataExchange* dx, unsigned labelId, unsigned rsiId);
     CString UnitText(unsigned id) const;
 
     // ---- code lists

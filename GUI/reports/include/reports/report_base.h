@@ -25,6 +25,11 @@ namespace reports {
 // Numbers read and written in the C locale, whatever the process locale.
 std::string Format(const char* pattern, double value);
 std::string FormatInt(const char* pattern, long value);
+// A text with its trailing blanks, tabs and line ends cut.
+std::string TrimRight(std::string s);
+bool EndsWith(const std::string& s, std::string_view ending);
+// A language text used inside a printf pattern: its own '%' signs doubled.
+std::string AsPattern(const std::string& text);
 // The number at the start of a text (leading blanks skipped), 0 when none;
 // the C library's atof without its locale.
 double ToNumber(std::string_view text);

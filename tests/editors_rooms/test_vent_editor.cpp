@@ -119,7 +119,9 @@ TEST_F(VentEditor, TargetsFollowTheAirChangeRateAndTheRateFollowsTheSupplyTarget
         ASSERT_TRUE(choose(p.m_flowMode, c.mode));
         type(p, c.typed, c.value);
         EXPECT_EQ(textOf(p, CVentPage1::IDC_SUPPLY_TARGET), c.supply) << c.mode;
-        if (c.exhaust) EXPECT_EQ(textOf(p, CVentPage1::IDC_EXHAUST_TARGET), c.exhaust) << c.mode;
+        if (c.exhaust) {
+            EXPECT_EQ(textOf(p, CVentPage1::IDC_EXHAUST_TARGET), c.exhaust) << c.mode;
+        }
         EXPECT_EQ(textOf(p, CVentPage1::IDC_ACH), c.ach) << c.mode;
         view->Apply();
         EXPECT_NEAR(vent->supplyFlow, std::atof(c.supply), 0.05);

@@ -334,7 +334,9 @@ TEST_F(HeatCoolPages, FuelCellKeepsTheCoefficientsAndTheCompositionMustTotal100)
         click(fc, CFuelCellPage::IDC_COMPOSITION);
         EXPECT_EQ(stayed, !c.accepted) << c.last;
         EXPECT_EQ(shown().size(), c.accepted ? 0u : 1u) << c.last;
-        if (!c.accepted) EXPECT_EQ(shown()[0], "The components of composition 1 must add up to 100 %.");
+        if (!c.accepted) {
+            EXPECT_EQ(shown()[0], "The components of composition 1 must add up to 100 %.");
+        }
     }
     view->Apply();
     EXPECT_NEAR(hc->detailedCoefficients2[5], 0.20005, 1e-6);

@@ -454,7 +454,9 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
         EXPECT_EQ(m.Hvac.PrimarySystemType, k.primary);
         EXPECT_EQ(m.Hvac.CoolingType, k.cooling);
         EXPECT_NEAR(m.Hvac.HeatingCapacity, k.heatingW, 0.5);
-        if (k.primary == 3) EXPECT_NEAR(m.Hvac.BaseboardCapacity, k.baseboardW, 0.5);
+        if (k.primary == 3) {
+            EXPECT_NEAR(m.Hvac.BaseboardCapacity, k.baseboardW, 0.5);
+        }
         if (k.primary == 6) {
             EXPECT_FALSE(m.Hvac.Active);
             EXPECT_TRUE(m.Dhw.Active);

@@ -531,7 +531,9 @@ TEST_F(LibWin, EconomicsChecks) {
         doc.record.item[1][0].years = c.years;
         host.boxes.h.shown.clear();
         EXPECT_EQ(doc.CheckInputs(), c.ok) << c.years;
-        if (!c.ok) EXPECT_EQ(last(), EconText(5449));
+        if (!c.ok) {
+            EXPECT_EQ(last(), EconText(5449));
+        }
     }
 }
 

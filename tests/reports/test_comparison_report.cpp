@@ -214,7 +214,9 @@ TEST_F(Comparison, WidthsByHouseCountAndAtMostFourColumns) {
                           Case{4, "60%|10%|10%|10%|10%"}}) {
         start();
         for (int i = 0; i < c.houses; ++i) ASSERT_TRUE(gen->AddHouseColumn(nullptr, nullptr, "h"));
-        if (c.houses == 4) EXPECT_FALSE(gen->AddHouseColumn(nullptr, nullptr, "fifth"));
+        if (c.houses == 4) {
+            EXPECT_FALSE(gen->AddHouseColumn(nullptr, nullptr, "fifth"));
+        }
         EXPECT_EQ(gen->HouseCount(), c.houses);
         const std::string html = finish();
         std::string w;

@@ -186,7 +186,9 @@ TEST_F(Tools, CalculatorKeysAndResults) {
         CCalculatorDlg dlg;
         press(dlg, c.keys);
         EXPECT_EQ(dlg.Display(), c.display) << c.keys;
-        if (c.accumulator != 0) EXPECT_DOUBLE_EQ(dlg.m_accumulator, c.accumulator) << c.keys;
+        if (c.accumulator != 0) {
+            EXPECT_DOUBLE_EQ(dlg.m_accumulator, c.accumulator) << c.keys;
+        }
         EXPECT_FALSE(dlg.HasError()) << c.keys;
     }
 }

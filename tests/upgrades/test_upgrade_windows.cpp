@@ -165,7 +165,9 @@ TEST_F(Upgrades, OptionsPageEnablesWindowKindsOfTheCopiesAndSumsTheirCosts) {
     const auto* ck = CEnUpgrOptionsPage::kCheckIds;
     EXPECT_TRUE(enabled(p, ck[5]));
     for (int k = 0; k <= 22; ++k)
-        if (k != 5) EXPECT_FALSE(enabled(p, ck[k])) << k;
+        if (k != 5) {
+            EXPECT_FALSE(enabled(p, ck[k])) << k;
+        }
     EXPECT_TRUE(enabled(p, CEnUpgrOptionsPage::IDC_INDIVIDUALLY));
     // Kind 5 checked: only the window types 2 and 5 (kinds 14 and 17).
     p.CheckDlgButton(ck[5], 1);

@@ -69,7 +69,7 @@ void list_key(app::CMultiLineListCtrl& list, unsigned vk) {
     }
     if (to < 0) return;
     for (int i = 0; i < n; ++i)
-        list.SetItemState(i, i == to ? dv::CListCtrl::LVIS_SELECTED : 0, dv::CListCtrl::LVIS_SELECTED);
+        list.SetItemState(i, i == to ? unsigned(dv::CListCtrl::LVIS_SELECTED) : 0u, dv::CListCtrl::LVIS_SELECTED);
 }
 
 }  // namespace

@@ -14,10 +14,6 @@
 
 using namespace editors;
 
-namespace {
-std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
-}  // namespace
-
 // ---- page 2: electric baseboards
 
 void CHeatCoolPage2::DoDataExchange(dv::CDataExchange* dx) {

@@ -270,3 +270,87 @@ TEST_F(Queries, WindowParameterAndListChoiceOfTheHouseRecord) {
     EXPECT_FLOAT_EQ(empty.GetWindowCalcParameter(), 0.0f);
     EXPECT_EQ(empty.GetHouseListChoice(), 0);
 }
+
+TEST_F(Queries, MainWoodFuelKindIsTheFuelOfTheLargestWoodSupply) {
+    CHeatCoolData* h = doc.GetHeatCoolData();
+    CHotWaterData* w = doc.GetHotWaterData();
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(w, nullptr);
+    auto noWood = [&] {
+        h->fuel = 2, h->capacity = 12;
+        h->supplementary1Present = h->supplementary2Present = 0;
+        w->energySource[0] = 1, w->energySource[1] = 7;
+        w->tankVolume[0] = w->tankVolume[1] = 0;
+        doc.m_unitSystem = 0;
+    };
+    noWood();
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 0);
+    // Fuel codes 5 to 8 are the kinds of wood; the first found wins even at
+    // a capacity of 0.
+    h->fuel = 7, h->capacity = 0;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 7);
+    h->fuel = 6, h->capacity = 12;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 6);
+    // A supplementary system counts only when present; its capacity is its
+    // second value; an equal capacity does not win.
+    h->supplementaryType[0] = 5, h->supplementaryValue2[0] = 15;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 6);
+    h->supplementary1Present = 1;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 5);
+    h->supplementary2Present = 1, h->supplementaryType[1] = 8, h->supplementaryValue2[1] = 15;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 5);
+
+    // Water heaters: capacity = tank volume x 0.0406 (metric), 629.8
+    // (imperial), 524.4 (third unit system); sources 8 to 10 are the
+    // heating codes 6 to 8.  Against 15 kW: 370 L gives 15.022, 369 L 14.981.
+    w->energySource[1] = 9;
+    w->tankVolume[1] = 369;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 5);
+    w->tankVolume[1] = 370;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 7);
+    w->energySource[1] = 6;  // not wood
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 5);
+    struct Case {
+        int units;
+        float volume;
+        int kind;
+    };
+    // Against a 20000 Btu/h wood furnace (code 6), a wood water heater
+    // (source 5): 31.8 x 629.8 = 20027.6, 31.7 x 629.8 = 19964.7;
+    // 38.2 x 524.4 = 20032.1, 38.1 x 524.4 = 19979.6.
+    for (const Case& c : {Case{1, 31.8f, 5}, Case{1, 31.7f, 6}, Case{2, 38.2f, 5}, Case{2, 38.1f, 6}}) {
+        noWood();
+        doc.m_unitSystem = static_cast<std::int16_t>(c.units);
+        h->fuel = 6, h->capacity = 20000;
+        w->energySource[0] = 5, w->tankVolume[0] = c.volume;
+        EXPECT_EQ(doc.GetMainWoodFuelKind(), c.kind) << c.units << " " << c.volume;
+    }
+
+    // The units: their own heating and their own water heaters.
+    noWood();
+    h->fuel = 6, h->capacity = 12;
+    CHouseObject* a = addRoom(1, false, false);
+    CRoomData* ra = a->GetDataAs<CRoomData>();
+    ra->m_heatingWords1to3[1] = 7, ra->m_heatingCapacity = 99;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 6) << "the unit has no heating of its own";
+    ra->m_ownHeating = 1;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 7);
+    CRoomData* rb = addRoom(2)->GetDataAs<CRoomData>();
+    rb->m_waterKindA[1] = 10, rb->m_tankVolume[1] = 2500;  // 101.5 kW
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 7) << "without its own hot water";
+    rb->m_ownHotWater = 1;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 8) << "source 10 is wood code 8";
+    rb->m_waterKindA[1] = 8;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 6);
+    a->MarkDeleted();
+    rb->m_ownHotWater = 0;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 6);
+
+    // A unit's supplementary heater means wood (5) when nothing else does.
+    h->fuel = 2;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 0);
+    rb->m_heatingWord5 = 1;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 5);
+    h->fuel = 7;
+    EXPECT_EQ(doc.GetMainWoodFuelKind(), 7);
+}

@@ -9,6 +9,8 @@
 #include "bridge/result_set.h"
 #include "doc/house_commands.h"
 #include "doc_test.h"
+#include "libraries/calculator_command.h"
+#include "libraries/code_doc.h"
 #include "libraries/code_records.h"
 #include "libraries/fuel_doc.h"
 #include "model/baseload_data.h"
@@ -627,4 +629,27 @@ TEST_F(FakeCoreTest, FullReportRunsTheReportModeAfterACalculationOrATransfer) {
     EXPECT_EQ(PrintFullHouseReport(house_command_steps().bridge(), doc), 0);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(runs, 0);
+}
+
+TEST_F(CommandsTest, CalculatorCommandsOfTheHouseAndCodeLibraryRunTheInstalledCalculator) {
+    CHouseDoc house;
+    CCodeEditDoc library;
+    reset_calculator_command();
+    // Without a calculator the commands do nothing (and stay enabled).
+    EXPECT_TRUE(house.OnCmdMsg(ID_CALCULATOR, nullptr));
+    EXPECT_FALSE(RunCalculatorCommand());
+    int runs = 0;
+    set_calculator_command([&runs] { ++runs; });
+    for (unsigned id : {32855u, 32926u}) {
+        dv::CCmdUI ui(id);
+        ui.enabled = false;
+        EXPECT_TRUE(house.OnCmdMsg(id, &ui));
+        EXPECT_TRUE(ui.enabled);
+        EXPECT_TRUE(house.OnCmdMsg(id, nullptr));
+    }
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(library.OnCmdMsg(ID_CALCULATOR, nullptr));
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(library.OnCmdMsg(32926, nullptr)) << "the code library has the one command";
+    reset_calculator_command();
 }

@@ -113,6 +113,50 @@ TEST_F(Template, TreeSelectsTheRecordOfEachItem) {
     EXPECT_NE(dynamic_cast<CBlankView*>(frame.m_splitter.GetPane(0, 1)), nullptr);
 }
 
+namespace {
+// A sheet standing for the editors' component sheets.
+struct NamedSheet : dv::CView {
+    explicit NamedSheet(std::string c) : cls(std::move(c)) {}
+    std::string cls;
+};
+}  // namespace
+
+TEST_F(Template, RightPaneShowsTheComponentSheetOfEachItem) {
+    std::vector<std::string> asked;
+    set_template_sheet_factory([&asked](const std::string& cls) -> std::unique_ptr<dv::CView> {
+        asked.push_back(cls);
+        if (cls == "CTempSheet") return nullptr;  // a sheet the editors do not make
+        return std::make_unique<NamedSheet>(cls);
+    });
+    CHouseTemplateDoc t;
+    CHouseTemplateFrame frame;
+    ASSERT_TRUE(frame.CreateClient(&t));
+    auto* tree = dynamic_cast<CHouseTemplateView*>(frame.m_splitter.GetPane(0, 0));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_NE(dynamic_cast<CBlankView*>(frame.m_splitter.GetPane(0, 1)), nullptr) << "blank until a choice";
+    for (int i = 0; i < 14; ++i) tree->SelectItem(i);
+    EXPECT_EQ(asked, (std::vector<std::string>{"CHouseSheet2", "CCeilingSheet", "CWallSheet", "CWindowSheet",
+                                               "CDoorSheet", "CFloorSheet", "CFoundationSheet", "CTempSheet",
+                                               "CBaseloadSheet", "CNatAirSheet", "CVentSheet", "CHeatCoolSheet",
+                                               "CHotWaterSheet", "CFloorHdrSheet"}));
+    auto* sheet = dynamic_cast<NamedSheet*>(frame.m_splitter.GetPane(0, 1));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->cls, "CFloorHdrSheet");
+    EXPECT_EQ(sheet->GetDocument(), &t);
+    EXPECT_EQ(t.m_pSelectedData, &t.m_floorHeader);
+    // The right pane active: the new sheet takes its place as the active view.
+    frame.SetActiveView(sheet);
+    tree->SelectItem(2);
+    auto* wall = dynamic_cast<NamedSheet*>(frame.m_splitter.GetPane(0, 1));
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->cls, "CWallSheet");
+    EXPECT_EQ(frame.GetActiveView(), wall);
+    tree->SelectItem(7);
+    EXPECT_NE(dynamic_cast<CBlankView*>(frame.m_splitter.GetPane(0, 1)), nullptr) << "no sheet: the blank view";
+    EXPECT_EQ(t.m_pSelectedData, &t.m_temp);
+    set_template_sheet_factory(nullptr);
+}
+
 // ---------------------------------------------------------------------------
 // Window orientations
 

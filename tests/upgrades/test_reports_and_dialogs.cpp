@@ -17,6 +17,7 @@
 #include "qor/blocks/compare.h"
 #include "qor/blocks/device.h"
 #include "qor/blocks/rawdat.h"
+#include "rt/files.h"
 #include "upgrades/print_device.h"
 #include "upgrades/report_dialogs.h"
 #include "upgrades/report_window.h"
@@ -409,4 +410,90 @@ TEST_F(Reports, ReportWindowOpensAtItsRememberedPlaceCutToTheFreeHeightAndRememb
     f.OnClose();
     EXPECT_EQ(kept.x, 120);
     EXPECT_EQ(kept.y, 130);
+}
+
+TEST_F(Reports, FontCommandOffersFixedPitchFontsAndLaterWindowsTakeTheChoice) {
+    reset_report_font();
+    auto first = open("HEADER\n line\n");
+    first->view.OnInitialUpdate();
+    const dv::FontDescription courier = first->view.m_text.GetFont();
+    EXPECT_EQ(courier.face, "Courier New");
+    EXPECT_EQ(courier.height, 16);
+    EXPECT_EQ(courier.weight, 400);
+    EXPECT_TRUE(courier.fixed_pitch);
+
+    // Cancelled: nothing changes.  The dialog starts from the report font
+    // and offers fixed-pitch screen fonts only (flags 0x1, 0x100, 0x40,
+    // 0x400 and 0x4000).
+    EXPECT_TRUE(first->view.OnCmdMsg(CReportRichView::ID_REPORT_FONT, nullptr));
+    ASSERT_EQ(host.h.font_requests.size(), 1u);
+    EXPECT_EQ(host.h.font_requests[0].flags, 0x4541u);
+    EXPECT_EQ(host.h.font_requests[0].initial, courier);
+    EXPECT_EQ(report_font(), courier);
+    EXPECT_EQ(first->view.m_text.GetFont(), courier);
+
+    // A proportional font is not among the offered ones.
+    dv::FontDescription sans{"DejaVu Sans", 14, 400, false, false};
+    host.h.font_answers.push_back(sans);
+    first->view.OnReportFont();
+    EXPECT_EQ(report_font(), courier);
+
+    dv::FontDescription mono{"DejaVu Sans Mono", 20, 700, false, true};
+    host.h.font_answers.push_back(mono);
+    first->view.OnReportFont();
+    EXPECT_EQ(first->view.m_text.GetFont(), mono);
+    EXPECT_EQ(report_font(), mono);
+    auto second = open("HEADER\n other\n");
+    second->view.OnInitialUpdate();
+    EXPECT_EQ(second->view.m_text.GetFont(), mono) << "a report opened later takes the new font";
+
+    dv::FontDescription liberation{"Liberation Mono", 12, 400, true, true};
+    host.h.font_answers.push_back(liberation);
+    first->view.OnReportFont();
+    EXPECT_EQ(first->view.m_text.GetFont(), liberation);
+    EXPECT_EQ(second->view.m_text.GetFont(), mono) << "an open window keeps the font it has";
+    reset_report_font();
+}
+
+TEST_F(Reports, SaveAsWritesTheReportToTheChosenFileAndNeverOverAGoodOneHalfWritten) {
+    write(dir / "a.rpt", "HEADER\n1first\nslast\n");
+    CReportRichDoc d;
+    ASSERT_TRUE(d.OnOpenDocument((dir / "a.rpt").string()));
+    CReportRichView v;
+    v.SetDocument(&d);
+
+    // Cancelled: nothing is written.
+    EXPECT_FALSE(v.OnFileSaveAs());
+    ASSERT_EQ(host.h.file_requests.size(), 1u);
+    const dv::FileDialogRequest& r = host.h.file_requests[0];
+    EXPECT_FALSE(r.open);
+    EXPECT_EQ(r.default_ext, "rpt");
+    EXPECT_EQ(r.initial_name, "a.rpt");
+    EXPECT_EQ(fs::path(r.initial_folder), dir);
+    EXPECT_NE(r.filter.find("|*.rpt|"), std::string::npos);
+    EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "a.rpt");
+
+    // The toolbar's Save As: the text as the document stores it.
+    host.h.file_answers.push_back({(dir / "copy.rpt").string()});
+    EXPECT_TRUE(v.OnCmdMsg(dv::ID_FILE_SAVE_AS, nullptr));
+    const std::string saved = read(dir / "copy.rpt");
+    EXPECT_EQ(saved.substr(0, 14), " first\n last\n ");
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 999);
+    EXPECT_EQ(read(dir / "a.rpt"), "HEADER\n1first\nslast\n") << "the report opened stays as it was";
+
+    // A file that cannot be written over keeps its bytes, and the user is
+    // told.
+    const std::string kept = rt::protected_folder();
+    fs::create_directories(dir / "program");
+    write(dir / "program" / "good.rpt", "GOOD REPORT\n");
+    rt::set_protected_folder((dir / "program").string());
+    host.h.file_answers.push_back({(dir / "program" / "good.rpt").string()});
+    const std::size_t boxes = host.boxes.h.shown.size();
+    EXPECT_FALSE(v.OnFileSaveAs());
+    rt::set_protected_folder(kept);
+    EXPECT_EQ(read(dir / "program" / "good.rpt"), "GOOD REPORT\n");
+    EXPECT_EQ(host.boxes.h.shown.size(), boxes + 1);
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(dir / "program")) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1) << "no temporary is left beside it";
 }

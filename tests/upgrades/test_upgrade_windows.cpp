@@ -343,3 +343,32 @@ TEST_F(Upgrades, UpgradeResultsTakeTheKeptSummaryAndShowTheDifferences) {
     EXPECT_EQ(alt.GetDlgItemText(1606), "81");
     EXPECT_EQ(alt.GetDlgItemText(1617), "90500.000");
 }
+
+TEST_F(Upgrades, MultiUnitRatingFiguresComeFromTheCombinedResults) {
+    CHouseDoc& d = open();
+    d.GetHouseData()->m_multiUnit = 1;
+    ASSERT_TRUE(d.IsMURB());
+    // The combined house's figures: the ventilation still missing, its
+    // target air change (54 / 120 m3 = 0.45 per hour, above the 0.3 floor),
+    // and the two heating-season minimum air changes.
+    CResultSet base, upgraded;
+    base.m_ventShortfall[0] = 12.5f;
+    base.m_requiredAirChange[0] = 54.0f / 120.0f;
+    base.m_seasonMinAirChangeA[0] = 0.125f;
+    base.m_seasonMinAirChangeB[0] = 0.25f;
+    upgraded.m_requiredAirChange[0] = 0.3f;
+    CCalcResultsAltDlg alt;
+    alt.m_pDoc = &d;
+    alt.SetResults(&base, &upgraded);
+    ASSERT_TRUE(alt.Create(629, nullptr));
+    EXPECT_EQ(alt.GetDlgItemText(1601), "12.5");
+    EXPECT_EQ(alt.GetDlgItemText(1602), "0.450");
+    EXPECT_EQ(alt.GetDlgItemText(1603), "0.125");
+    EXPECT_EQ(alt.GetDlgItemText(1604), "0.250");
+    CCalcResultsAltUpgradeDlg both;
+    both.m_pDoc = &d;
+    both.SetResults(&base, &upgraded);
+    ASSERT_TRUE(both.Create(637, nullptr));
+    EXPECT_EQ(both.GetDlgItemText(1602), "0.450");
+    EXPECT_EQ(both.GetDlgItemText(1609), "0.300");
+}

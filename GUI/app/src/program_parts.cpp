@@ -19,6 +19,7 @@
 #include "doc/house_commands.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
+#include "doc/house_template_doc.h"
 #include "editors/editors_env.h"
 #include "editors/global_change_dlg.h"
 #include "editors/component_sheets.h"
@@ -322,6 +323,7 @@ void install_program_parts() {
     espr::install_house_export([]() -> CCoreBridge& { return program_bridge(); },
                                [](std::function<bool(CHouseDoc&)> run) { report_steps().espRunSimulation = run; });
     libcore::install_library_editor_parts();
+    set_template_sheet_factory(editors::CreateComponentSheet);
 }
 
 }  // namespace app

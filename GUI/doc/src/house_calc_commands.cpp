@@ -171,6 +171,10 @@ void CHouseDoc::RegisterCommands() {
     }
     OnUpdateHandler(29810, [](dv::CCmdUI& ui) { ui.Enable(!house_command_steps().hasMenuOptions()); });
     OnUpdateHandler(32937, [](dv::CCmdUI& ui) { ui.Enable(house_command_steps().hasMenuOptions()); });
+    for (unsigned id : {32855u, 32926u}) {
+        OnCommandHandler(id, [] { OnCalculator(); });
+        OnUpdateHandler(id, [](dv::CCmdUI& ui) { ui.Enable(true); });
+    }
 }
 
 CResultSet** CHouseDoc::CreateResultSets(int count) {

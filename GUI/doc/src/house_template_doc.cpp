@@ -1,6 +1,7 @@
 // The house template document, its file, its tree and its window.
 #include "doc/house_template_doc.h"
 
+#include "app/prop_sheet_view.h"
 #include "doc/doc_env.h"
 #include "libraries/library_doc.h"
 #include "model/units.h"
@@ -193,8 +194,20 @@ CStoredData* CHouseTemplateDoc::RecordOfType(int type) {
 // Tree and window
 
 const CHouseTemplateView::Item CHouseTemplateView::kItems[14] = {
-    {2848, 0}, {2851, 1}, {2853, 2},  {2852, 3},  {2849, 4},  {2850, 5},  {2856, 6},
-    {2854, 7}, {2855, 8}, {2858, 9}, {2859, 10}, {2415, 11}, {2860, 12}, {2427, 19}};
+    {2848, 0, "CHouseSheet2"},     {2851, 1, "CCeilingSheet"},  {2853, 2, "CWallSheet"},
+    {2852, 3, "CWindowSheet"},     {2849, 4, "CDoorSheet"},     {2850, 5, "CFloorSheet"},
+    {2856, 6, "CFoundationSheet"}, {2854, 7, "CTempSheet"},     {2855, 8, "CBaseloadSheet"},
+    {2858, 9, "CNatAirSheet"},     {2859, 10, "CVentSheet"},    {2415, 11, "CHeatCoolSheet"},
+    {2860, 12, "CHotWaterSheet"},  {2427, 19, "CFloorHdrSheet"}};
+
+namespace {
+TemplateSheetFactory& template_sheets() {
+    static TemplateSheetFactory f;
+    return f;
+}
+}  // namespace
+
+void set_template_sheet_factory(TemplateSheetFactory f) { template_sheets() = std::move(f); }
 
 void CHouseTemplateView::OnInitialUpdate() {
     if (m_built) return;
@@ -210,9 +223,12 @@ void CHouseTemplateView::SelectItem(int index) {
     if (index < 0 || index >= 14) return;
     CHouseTemplateDoc* doc = GetTemplateDoc();
     if (doc) doc->m_pSelectedData = doc->RecordOfType(kItems[index].type);
-    // The component sheets come with the editors; until then the right pane
-    // shows a blank view.
-    if (auto* frame = dynamic_cast<CHouseTemplateFrame*>(GetParentFrame())) frame->ReplaceRightView(std::make_unique<CBlankView>());
+    auto* frame = dynamic_cast<CHouseTemplateFrame*>(GetParentFrame());
+    if (!frame) return;
+    std::unique_ptr<dv::CView> sheet;
+    if (template_sheets()) sheet = template_sheets()(kItems[index].sheetClass);
+    if (!sheet) sheet = std::make_unique<CBlankView>();
+    frame->ReplaceRightView(std::move(sheet));
 }
 
 bool CHouseTemplateFrame::CreateClient(CHouseTemplateDoc* doc) {
@@ -228,6 +244,13 @@ bool CHouseTemplateFrame::CreateClient(CHouseTemplateDoc* doc) {
 
 void CHouseTemplateFrame::ReplaceRightView(std::unique_ptr<dv::CView> view) {
     dv::CDocument* doc = m_splitter.GetPane(0, 0) ? m_splitter.GetPane(0, 0)->GetDocument() : nullptr;
+    dv::CView* old = m_splitter.GetPane(0, 1);
+    const bool wasActive = old && GetActiveView() == old;
+    // The visible page writes its controls back into the record before the
+    // sheet goes.
+    if (auto* sheet = dynamic_cast<app::CPropSheetView*>(old)) sheet->Apply(1);
+    dv::CView* v = view.get();
     m_splitter.ReplaceView(0, 1, std::move(view), doc);
+    if (wasActive && m_splitter.GetPane(0, 1) == v) SetActiveView(v);
     m_splitter.RecalcLayout();
 }

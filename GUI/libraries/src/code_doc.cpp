@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "libraries/calculator_command.h"
 #include "model/model_context.h"
 #include "rt/host.h"
 
@@ -13,6 +14,15 @@ std::function<int()>& unit_source() {
 }  // namespace
 
 void set_code_library_unit_source(std::function<int()> source) { unit_source() = std::move(source); }
+
+CCodeEditDoc::CCodeEditDoc() {
+    // The handlers keep no pointer to the document: a copied document
+    // runs the same command.
+    OnCommandHandler(ID_CALCULATOR, [] { OnCalculator(); });
+    OnUpdateHandler(ID_CALCULATOR, [](dv::CCmdUI& ui) { ui.Enable(true); });
+}
+
+void CCodeEditDoc::OnCalculator() { RunCalculatorCommand(); }
 
 void CCodeEditDoc::DeleteContents() {
     m_codes.RemoveAll();

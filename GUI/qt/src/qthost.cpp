@@ -11,6 +11,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QCloseEvent>
@@ -426,6 +428,11 @@ void WindowWidget::refresh() {
             continue;
         }
         if (w->geometry() != qt_rect(child)) w->setGeometry(qt_rect(child));
+        // A control with a font of its own (the report text) draws in it.
+        if (auto* ctl = dynamic_cast<dv::CControl*>(child); ctl && !ctl->GetFont().face.empty()) {
+            const QFont f = qt_font(ctl->GetFont());
+            if (w->font() != f) w->setFont(f);
+        }
         if (dv::CWnd::GetFocus() == child) focus_widget = w;
         QString text = qs(child->GetWindowText());
         if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -917,6 +924,35 @@ std::vector<std::string> QtHost::file_dialog(const dv::FileDialogRequest& req) {
     }
 }
 
+QFont qt_font(const dv::FontDescription& d) {
+    QFont f(qs(d.face));
+    if (d.height > 0) f.setPixelSize(d.height);
+    f.setWeight(d.weight >= 600 ? QFont::Bold : QFont::Normal);
+    f.setItalic(d.italic);
+    // A fixed-pitch face that is not installed falls back to a monospaced
+    // one, never to the proportional default.
+    if (d.fixed_pitch) {
+        f.setStyleHint(QFont::TypeWriter);
+        f.setFixedPitch(true);
+    }
+    return f;
+}
+
+bool QtHost::font_dialog(const dv::FontDialogRequest& req, dv::FontDescription& chosen) {
+    QFontDialog::FontDialogOptions options;
+    if (req.flags & dv::CF_FIXEDPITCHONLY) options |= QFontDialog::MonospacedFonts;
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, qt_font(req.initial), nullptr, QString(), options);
+    if (!ok) return false;
+    const QFontInfo info(f);
+    chosen.face = info.family().toStdString();
+    chosen.height = f.pixelSize() > 0 ? f.pixelSize() : info.pixelSize();
+    chosen.weight = info.bold() ? 700 : 400;
+    chosen.italic = info.italic();
+    chosen.fixed_pitch = info.fixedPitch() || (req.flags & dv::CF_FIXEDPITCHONLY);
+    return true;
+}
+
 std::string QtHost::choose_folder(const std::string& title, const std::string& initial) {
     return QFileDialog::getExistingDirectory(nullptr, qs(title), qs(initial)).toStdString();
 }
@@ -944,13 +980,17 @@ FrameWidget::FrameWidget(dv::CFrameWnd* frame) : WindowWidget(frame), frame_(fra
         }
         // The command's text, else its item in the menu of the frame above
         // (without its key and mnemonic).
-        std::string text = dv::load_string(id);
+        // The frame's own menu names its commands first (a command number
+        // may also be the number of an unrelated text).
+        std::string text;
         std::function<void(const std::vector<dv::MenuItem>&)> look = [&](const std::vector<dv::MenuItem>& items) {
             for (const dv::MenuItem& it : items) {
                 if (text.empty() && it.id == id && !it.separator) text = it.text.substr(0, it.text.find('\t'));
                 look(it.items);
             }
         };
+        look(frame->m_menu);
+        if (text.empty()) text = dv::load_string(id);
         for (dv::CWnd* p = frame->GetParent(); p && text.empty(); p = p->GetParent())
             if (auto* f = dynamic_cast<dv::CFrameWnd*>(p)) look(f->m_menu);
         text.erase(std::remove(text.begin(), text.end(), '&'), text.end());

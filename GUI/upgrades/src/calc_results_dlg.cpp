@@ -79,8 +79,12 @@ ResultValues ValuesFromResultSet(CResultSet& set, CHouseDoc* doc, int unitFlag) 
     v.totalEnergy = energy * k;
     v.totalCost = cost;
     v.rating = set.GetRating(doc);
+    // The combined house's figures: the ventilation still missing, the
+    // target air change it is measured against (what the rating keeps as
+    // its target air change for a single house) and the two heating-season
+    // minimum air changes.
     v.ratingFigure[0] = set.m_ventShortfall[0];
-    v.ratingFigure[1] = 0;
+    v.ratingFigure[1] = set.m_requiredAirChange[0];
     v.ratingFigure[2] = set.m_seasonMinAirChangeA[0];
     v.ratingFigure[3] = set.m_seasonMinAirChangeB[0];
     return v;

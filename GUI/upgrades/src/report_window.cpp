@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "docview/host.h"
 #include "docview/resources.h"
 #include "qor/blocks/filnam.h"
 #include "rt/host.h"
@@ -22,6 +23,8 @@ namespace {
 // The toolbar takes the top 30 pixels, the section list and the name the
 // next row, the text the rest.
 constexpr long kBarTop = 34, kViewTop = 60;
+// The title and the report filter of the Save As prompt.
+constexpr unsigned kSaveAsTitle = 30661, kReportFilter = 30662;
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -36,8 +39,13 @@ std::string trim(const std::string& s) {
     const std::size_t b = s.find_last_not_of(" \t\r\n");
     return s.substr(a, b - a + 1);
 }
-std::function<bool(ReportFont&)>& font_step() {
-    static std::function<bool(ReportFont&)> f;
+dv::FontDescription default_report_font() {
+    dv::FontDescription f;
+    f.face = dv::load_string(30660);
+    if (f.face.empty()) f.face = "Courier New";
+    f.height = 16;
+    f.weight = 400;
+    f.fixed_pitch = true;
     return f;
 }
 ShowReportSteps default_show_steps() {
@@ -64,11 +72,11 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>((p >= 0) == (c > 0) ? (p + (p >= 0 ? half : -half)) / c : (p - (p >= 0 ? half : -half)) / c);
 }
 
-ReportFont& report_font() {
-    static ReportFont f;
+dv::FontDescription& report_font() {
+    static dv::FontDescription f = default_report_font();
     return f;
 }
-void set_font_dialog_step(std::function<bool(ReportFont&)> step) { font_step() = std::move(step); }
+void reset_report_font() { report_font() = default_report_font(); }
 
 // ------------------------------------------------------------ document
 void CReportRichDoc::LoadText(const std::string& text) {
@@ -123,7 +131,10 @@ bool CReportRichDoc::OnSaveDocument(const std::string& path) {
 // ------------------------------------------------------------ frame
 CReportFrame::CReportFrame() {
     // Toolbar 182: save as, print, print preview.
-    m_toolbar = {dv::ID_FILE_SAVE_AS, 0, CReportRichView::ID_PRINT, CReportRichView::ID_PRINT_PREVIEW};
+    m_toolbar = {dv::ID_FILE_SAVE_AS, 0, CReportRichView::ID_PRINT, CReportRichView::ID_PRINT_PREVIEW, 0,
+                 CReportRichView::ID_REPORT_FONT};
+    // The window's commands with their texts (the toolbar's labels).
+    if (const auto* m = dv::find_menu(IDR_TOOLBAR)) m_menu = *m;
 }
 
 CReportRichView* CReportFrame::GetReportView() const {
@@ -197,7 +208,8 @@ CReportRichView::CReportRichView() {
     OnCommandHandler(ID_REPORT_FONT, [this] { OnReportFont(); });
     OnCommandHandler(ID_PRINT, [this] { OnPrint(); });
     OnCommandHandler(ID_PRINT_PREVIEW, [this] { OnPrint(); });
-    for (unsigned id : {ID_PRINT, ID_PRINT_PREVIEW, ID_REPORT_FONT})
+    OnCommandHandler(dv::ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+    for (unsigned id : {ID_PRINT, ID_PRINT_PREVIEW, ID_REPORT_FONT, static_cast<unsigned>(dv::ID_FILE_SAVE_AS)})
         OnUpdateHandler(id, [](dv::CCmdUI& ui) { ui.Enable(true); });
 }
 
@@ -268,8 +280,8 @@ void CReportRichView::Build(dv::CComboBox* sections, dv::CStatic* name) {
 }
 
 void CReportRichView::OnInitialUpdate() {
-    m_fontName = report_font().face;
-    m_fontHeight = report_font().height;
+    m_font = report_font();
+    m_text.SetFont(m_font);
     auto* frame = dynamic_cast<CReportFrame*>(GetParentFrame());
     if (frame) {
         if (!frame->m_sections.IsWindow()) {
@@ -429,12 +441,35 @@ void CReportRichView::OnPrint() {
 }
 
 void CReportRichView::OnReportFont() {
-    ReportFont f = report_font();
-    if (!font_step() || !font_step()(f)) return;
-    report_font() = f;
-    m_fontName = f.face;
-    m_fontHeight = f.height;
+    dv::FontDialogRequest req;
+    req.initial = report_font();
+    req.flags = dv::CF_SCREENFONTS | dv::CF_EFFECTS | dv::CF_INITTOLOGFONTSTRUCT | dv::CF_SCRIPTSONLY |
+                dv::CF_FIXEDPITCHONLY;
+    dv::FontDescription chosen;
+    if (!dv::app_host().font_dialog(req, chosen)) return;
+    // Report windows already open keep the font they were built with.
+    report_font() = chosen;
+    m_font = chosen;
+    m_text.SetFont(m_font, true);
     Invalidate();
+}
+
+bool CReportRichView::OnFileSaveAs() {
+    CReportRichDoc* d = GetReportDoc();
+    if (!d) return false;
+    dv::FileDialogRequest req;
+    req.open = false;
+    req.title = dv::load_string(kSaveAsTitle);
+    std::string all = dv::load_string(61442);
+    if (all.empty()) all = "All Files (*.*)";
+    req.filter = dv::load_string(kReportFilter) + "|*.rpt|" + all + "|*.*||";
+    req.default_ext = "rpt";
+    const fs::path current(d->GetPathName());
+    req.initial_name = current.filename().string();
+    req.initial_folder = current.has_parent_path() ? current.parent_path().string() : show_report_steps().dataFolder();
+    const std::vector<std::string> names = dv::app_host().file_dialog(req);
+    if (names.empty()) return false;
+    return d->OnSaveDocument(names.front());
 }
 
 // ------------------------------------------------------------ ShowReport

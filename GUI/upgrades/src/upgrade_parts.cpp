@@ -10,6 +10,7 @@
 #include "app/shell_ids.h"
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
+#include "libraries/calculator_command.h"
 #include "upgrades/analysis_dlg.h"
 #include "upgrades/calc_results_dlg.h"
 #include "upgrades/calculator_dlg.h"
@@ -23,7 +24,7 @@ namespace upgrades {
 
 namespace {
 
-constexpr unsigned ID_CALCULATOR = 32855, ID_CUSTOM_POPUPS = 29842;
+constexpr unsigned ID_CUSTOM_POPUPS = 29842;
 
 std::string data_folder() {
     app::CRuvovarApp* a = app::theApp();
@@ -179,18 +180,8 @@ void install_upgrade_parts() {
     report.view = [] { return std::make_unique<CReportRichView>(); };
     app::set_document_type(app::IDR_RICHREPORTTYPE, report);
 
-    // The calculator command of every house document.
-    if (const app::DocumentType* t = app::find_document_type(app::IDR_HOUSETYPE)) {
-        app::DocumentType house = *t;
-        auto make = house.doc;
-        house.doc = [make]() -> std::unique_ptr<dv::CDocument> {
-            std::unique_ptr<dv::CDocument> d = make ? make() : CreateHouseDocument();
-            d->OnCommandHandler(ID_CALCULATOR, [] { OnCalculator(); });
-            d->OnUpdateHandler(ID_CALCULATOR, [](dv::CCmdUI& ui) { ui.Enable(true); });
-            return d;
-        };
-        app::set_document_type(app::IDR_HOUSETYPE, house);
-    }
+    // The calculator of the house and code library documents' command.
+    set_calculator_command([] { OnCalculator(); });
     // The pop-up list settings on every main frame, beside its other
     // commands.
     auto previous = app::CMainFrame::CommandInstaller();

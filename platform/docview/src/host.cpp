@@ -134,4 +134,14 @@ std::string ScriptedHost::choose_folder(const std::string&, const std::string&) 
     return f;
 }
 
+bool ScriptedHost::font_dialog(const FontDialogRequest& req, FontDescription& chosen) {
+    font_requests.push_back(req);
+    if (font_answers.empty()) return false;
+    FontDescription f = std::move(font_answers.front());
+    font_answers.pop_front();
+    if ((req.flags & CF_FIXEDPITCHONLY) && !f.fixed_pitch) return false;
+    chosen = std::move(f);
+    return true;
+}
+
 }  // namespace dv

@@ -11,7 +11,10 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QImage>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QToolBar>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +27,7 @@
 #include "model/model_context.h"
 #include "qthost/qthost.h"
 #include "upgrades/analysis_dlg.h"
+#include "upgrades/report_window.h"
 #include "upgrades/upgrade_sheet.h"
 
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
@@ -155,6 +159,33 @@ TEST_F(DesktopUpgrades, AnalysisDialogShowsItsTable) {
     w.show();
     qthost::refresh_all();
     EXPECT_TRUE(shoot(w, "analysis.en"));
+}
+
+TEST_F(DesktopUpgrades, TextReportShowsItsLinesInTheFixedPitchReportFont) {
+    reset_report_font();
+    CReportRichDoc report;
+    report.LoadText("RUVOVAR report: Sample.RPT\n"
+                    "s HOUSE DESCRIPTION\n  Heated floor area     221.6 m2\n\n"
+                    "s ANNUAL ENERGY\n  Space heating        62 514 MJ\n  Hot water            18 925 MJ\n");
+    CReportFrame frame;
+    frame.CreateWindow("Sample.RPT", dv::WS_VISIBLE, nullptr, 0);
+    frame.MoveWindow(dv::CRect(0, 0, 640, 360));
+    ASSERT_TRUE(frame.OnCreateClient(&report));
+    qthost::FrameWidget w(&frame);
+    w.show();
+    qthost::refresh_all();
+    QListWidget* text = nullptr;
+    for (QListWidget* l : w.findChildren<QListWidget*>())
+        if (l->count() >= 1000) text = l;
+    ASSERT_NE(text, nullptr) << "the report's lines";
+    EXPECT_TRUE(QFontInfo(text->font()).fixedPitch()) << QFontInfo(text->font()).family().toStdString();
+    EXPECT_EQ(text->font().pixelSize(), 16);
+    // The font command is on the toolbar under its own name.
+    QStringList labels;
+    for (QToolBar* b : w.findChildren<QToolBar*>())
+        for (QAction* a : b->actions()) labels << a->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("Font..."))) << labels.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(shoot(w, "textreport.en"));
 }
 
 int main(int argc, char** argv) {

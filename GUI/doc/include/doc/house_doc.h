@@ -318,6 +318,14 @@ public:
     // A live room (type 20) of another number sits on that foundation at
     // level 0 (house_doc_rooms.cpp).
     bool IsParentUsedByOtherRoom(int roomNumber, int foundationId);
+
+    // The calculator (commands 32855 and 32926): its value can go into the
+    // numeric field that has the focus (house_doc_tools.cpp).
+    static void OnCalculator();
+    // The fuel code (5 to 8) of the largest heating or hot-water supply of
+    // the house and its units that burns wood; 0 when none does
+    // (house_doc_tools.cpp).
+    int GetMainWoodFuelKind();
 };
 
 // The open house documents of the program's document types (for the

@@ -2,6 +2,7 @@
 // classes, edited in a window of a tree and a sheet pane and saved as a
 // template file; a new house takes its records from one.
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -84,12 +85,13 @@ public:
     struct Item {
         unsigned stringId;
         int type;
+        const char* sheetClass;  // the right pane's view
     };
     static const Item kItems[14];
     void OnInitialUpdate() override;
     // Selects the item at a position (0-13): the record becomes the
-    // document's selected data, and the frame puts the sheet view of the
-    // class into the right pane (a blank view until the editors exist).
+    // document's selected data, and the frame puts the component sheet of
+    // its class into the right pane (a blank view when no sheet is made).
     void SelectItem(int index);
     CHouseTemplateDoc* GetTemplateDoc() const { return dynamic_cast<CHouseTemplateDoc*>(GetDocument()); }
     dv::CTreeCtrl m_tree;
@@ -102,7 +104,16 @@ class CHouseTemplateFrame : public dv::CMDIChildWnd {
 public:
     // Builds the splitter with its two views on the document.
     bool CreateClient(CHouseTemplateDoc* doc);
-    // Replaces the right pane's view (the old one destroyed).
+    // Replaces the right pane's view: a sheet's visible page first writes
+    // its controls back, the old view is destroyed, and the new one becomes
+    // active when the old one was.
     void ReplaceRightView(std::unique_ptr<dv::CView> view);
     dv::CSplitterWnd m_splitter;
 };
+
+// The component sheets of the template window's right pane, made by class
+// name ("CHouseSheet2", "CWallSheet" ...).  The editors sit above the house
+// document, so the program installs them; without a factory, or for a
+// class it does not make, the pane shows a blank view.
+using TemplateSheetFactory = std::function<std::unique_ptr<dv::CView>(const std::string& className)>;
+void set_template_sheet_factory(TemplateSheetFactory f);

@@ -8,7 +8,8 @@
 class CCodeEditDoc : public CLibraryDocument {
 public:
     static constexpr float kVersion = 1.01f;
-    CCodeEditDoc() = default;
+    // Registers the document's commands (the calculator, 32855).
+    CCodeEditDoc();
 
     void Serialize(CArchive& ar) override;
     void DeleteContents() override;
@@ -26,6 +27,9 @@ public:
     int AddUserCode(int codeType, const CString& name);
     CCodeEditData* FindCode(int number, int type) const { return m_codes.FindCode(number, type); }
     CString GetUnitLabel(unsigned stringId) const;
+    // The calculator: its value can go into the numeric field that has the
+    // focus (the program's calculator command).
+    static void OnCalculator();
 
     float m_version = kVersion;
     std::int16_t m_nextCode = 1;

@@ -4,6 +4,7 @@
 // answers the framework's host requests with real dialogs, printing and
 // the desktop's opener.  It holds no program logic of its own.
 #pragma once
+#include <QFont>
 #include <QMainWindow>
 #include <QWidget>
 #include <map>
@@ -123,7 +124,12 @@ public:
     std::vector<std::string> file_dialog(const dv::FileDialogRequest& req) override;
     std::string choose_folder(const std::string& title, const std::string& initial) override;
     bool print_to_file(const std::string& content, const std::string& path) override;
+    bool font_dialog(const dv::FontDialogRequest& req, dv::FontDescription& chosen) override;
 };
+
+// The Qt font of a framework font (a fixed-pitch one falls back to a
+// monospaced face when its own is missing).
+QFont qt_font(const dv::FontDescription& d);
 
 // Text of a filter in the framework's form ("Name|*.a;*.b||") in Qt's
 // ("Name (*.a *.b);;...").

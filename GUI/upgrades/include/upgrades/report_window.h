@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "docview/controls.h"
+#include "docview/font.h"
 #include "docview/windows.h"
 
 namespace upgrades {
@@ -91,7 +92,14 @@ public:
     // The whole print on a device: margins, blocks, every page.
     int Print(CPrintDevice& dc, const int pageMargins[4], const std::string& dateTime);
     void OnPrint();
+    // The font command: the host's font dialog offers fixed-pitch screen
+    // fonts, starting from the report font; the chosen font becomes the
+    // report font of this view and of the report windows opened later.
     void OnReportFont();
+    // Save As: the report text goes to a file chosen in the host's file
+    // dialog; false when cancelled or not written (a failed write leaves
+    // any file of that name as it was).
+    bool OnFileSaveAs();
 
     int m_pageCount = 0, m_linesPerPage = 0, m_lineHeight = 0, m_printableHeight = 0;
     bool m_named = false;
@@ -104,20 +112,15 @@ public:
     int m_firstVisible = 0;
     // The read-only text: one list line per report line, never wrapped.
     dv::CListBox m_text;
-    std::string m_fontName = "Courier New";
-    int m_fontHeight = 16;
+    // The font the text is shown in: the report font when the view was
+    // built, or the one the font command chose.
+    dv::FontDescription m_font;
 };
 
-// The report font of the program: "Courier New", height 16, unless the
-// font command replaced it.
-struct ReportFont {
-    std::string face = "Courier New";
-    int height = 16;
-};
-ReportFont& report_font();
-// The font dialog of the font command (fixed-pitch screen fonts only):
-// false when cancelled.
-void set_font_dialog_step(std::function<bool(ReportFont&)> step);
+// The report font of the program: "Courier New", 16 pixels high, normal
+// weight, fixed pitch, unless the font command replaced it.
+dv::FontDescription& report_font();
+void reset_report_font();
 
 // Opens a report in the text report window.  "HTML" runs the full-house
 // HTML report; a bare file name is the file in the user's data folder;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "docview/font.h"
 #include "docview/resources.h"
 #include "docview/windows.h"
 
@@ -69,12 +70,20 @@ public:
     virtual void FromTemplate(const ControlTemplate& t) { SetWindowText(t.text); }
     void OnSetFocus(CWnd* old) override { Notify(EN_SETFOCUS); }
     void OnKillFocus(CWnd* next) override { Notify(EN_KILLFOCUS); }
+    // The font the host draws the control's text with (an empty face: the
+    // dialog's font); redrawn at once when asked.
+    void SetFont(const FontDescription& f, bool redraw = true) {
+        font_ = f;
+        if (redraw) Invalidate();
+    }
+    const FontDescription& GetFont() const { return font_; }
 
 protected:
     void Notify(unsigned code) {
         if (GetParent()) GetParent()->OnChildNotify(this, code);
     }
     ControlKind kind_;
+    FontDescription font_;
 };
 
 class CStatic : public CControl {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "docview/font.h"
 #include "rt/host.h"
 
 namespace dv {
@@ -60,6 +61,9 @@ public:
     // Milliseconds of the explicit clock.
     virtual std::uint64_t now_ms();
     virtual void beep() { host::handler().beep(); }
+    // The font dialog: true with the chosen font, false when cancelled
+    // (the default: no dialog, nothing chosen).
+    virtual bool font_dialog(const FontDialogRequest& req, FontDescription& chosen) { return false; }
 };
 
 Host& app_host();
@@ -92,6 +96,12 @@ public:
         return true;
     }
     std::uint64_t now_ms() override { return clock; }
+    // Font dialogs answer from a queue (an empty queue cancels); a font
+    // that is not fixed-pitch cannot be chosen where only fixed-pitch
+    // fonts are offered, and cancels too.
+    std::deque<FontDescription> font_answers;
+    std::vector<FontDialogRequest> font_requests;
+    bool font_dialog(const FontDialogRequest& req, FontDescription& chosen) override;
 };
 
 // Installs a scripted host (and a scripted message handler) for the

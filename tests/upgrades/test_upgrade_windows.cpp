@@ -5,6 +5,7 @@
 #include "housewin_fixture.h"
 #include "doc/house_commands.h"
 #include "model/envelope_data.h"
+#include "model/house_data.h"
 #include "model/opening_data.h"
 #include "qor/blocks/fuel.h"
 #include "qor/blocks/rawdat.h"

@@ -130,7 +130,7 @@ bool CReportRichDoc::OnSaveDocument(const std::string& path) {
 
 // ------------------------------------------------------------ frame
 CReportFrame::CReportFrame() {
-    // Toolbar 182: save as, print, print preview.
+    // Toolbar 182: save as, print, print preview, the report font.
     m_toolbar = {dv::ID_FILE_SAVE_AS, 0, CReportRichView::ID_PRINT, CReportRichView::ID_PRINT_PREVIEW, 0,
                  CReportRichView::ID_REPORT_FONT};
     // The window's commands with their texts (the toolbar's labels).

@@ -266,7 +266,9 @@ void CHeatCoolPage4::OnChildNotify(dv::CWnd* child, unsigned code) {
     }
     if (code == dv::BN_CLICKED && id == IDC_TEMPS) return OnTemperatures();
     if (code == dv::BN_CLICKED && id == IDC_UNIT) return OnUnitButton();
-    if (code == dv::CBN_SELENDOK || code == dv::EN_CHANGE) return Changed();
+    // The cooling efficiency kind and the option are the record's.
+    if (code == dv::CBN_SELENDOK || code == dv::EN_CHANGE || (code == dv::BN_CLICKED && id >= 1096 && id <= 1099))
+        return Changed();
     app::CEditorPage::OnChildNotify(child, code);
 }
 
@@ -388,7 +390,11 @@ void CHeatCoolPage5::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (!Active() || !m_pData) return app::CEditorPage::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
     if (code == dv::BN_CLICKED && id == IDC_UNIT) return OnUnitButton();
-    if (code == dv::BN_CLICKED && (id == 1302 || id == 1303)) return UpdateCapacityUnit();
+    // The efficiency kind is the record's: a new kind is a change to save.
+    if (code == dv::BN_CLICKED && (id == 1302 || id == 1303)) {
+        UpdateCapacityUnit();
+        return Changed();
+    }
     if (code == dv::CBN_SELENDOK || code == dv::EN_CHANGE || (code == dv::BN_CLICKED && (id == 1298 || id == 1299)))
         return Changed();
     app::CEditorPage::OnChildNotify(child, code);

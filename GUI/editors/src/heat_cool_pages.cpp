@@ -30,29 +30,20 @@ void CHeatCoolPage2::DoDataExchange(dv::CDataExchange* dx) {
 
 void CHeatCoolPage2::LoadFromRecord() {
     if (!m_pData) return;
-    m_kind.LoadItemsSelectInt(6590, 6591, m_pData->baseboardCapacityMode, 0);
-    m_kind.SetKeepValue();
-    Link(m_kind, IDC_CAPACITY, 0);
-    Link(m_kind, IDC_FACTOR, 1);
-    m_kind.UpdateLinkedControls();
+    LoadCapacityKind(m_kind, m_pData->baseboardCapacityMode, 0, IDC_CAPACITY, IDC_FACTOR);
     m_capEdit.SetDecimals(2);
-    m_factorEdit.SetDecimals(2);
-    m_effEdit.SetDecimals(1);
     m_capacity = m_pData->baseboardCapacity;
     m_efficiency = m_pData->baseboardEfficiency;
     m_maker = m_pData->baseboardManufacturer;
     m_model = m_pData->baseboardModel;
     m_inKw = m_pData->capacityInKw;
     m_factor = m_pData->sizeFactor;
-    m_effEdit.SetRangeInt(0, 100);
-    m_factorEdit.SetRange(0.75f, 2.0f);
+    SetUpEfficiency(m_effEdit);
+    SetUpSizingFactor(m_factorEdit);
     UpdateCapacityUnit();
 }
 
-void CHeatCoolPage2::UpdateCapacityUnit() {
-    SetDlgItemText(IDC_UNIT, CapacityCaption(m_inKw));
-    m_capEdit.SetRange(0, m_inKw == 1 ? 100.0f : 341200.0f);
-}
+void CHeatCoolPage2::UpdateCapacityUnit() { ShowCapacityUnit(IDC_UNIT, m_capEdit, m_inKw, 341200); }
 
 void CHeatCoolPage2::SaveToRecord() {
     if (!m_pData) return;
@@ -66,16 +57,7 @@ void CHeatCoolPage2::SaveToRecord() {
     m_pData->baseboardCapacityMode = m_kind.GetSelectedKey();
 }
 
-void CHeatCoolPage2::OnUnitButton() {
-    Read();
-    if (m_inKw == 1)
-        m_capacity *= 3412, m_inKw = 0;
-    else
-        m_capacity /= 3412, m_inKw = 1;
-    UpdateCapacityUnit();
-    Refill();
-    Changed();
-}
+void CHeatCoolPage2::OnUnitButton() { ToggleCapacityUnit(m_capacity, m_inKw, IDC_UNIT, m_capEdit, 341200); }
 
 void CHeatCoolPage2::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (!Active() || !m_pData) return app::CEditorPage::OnChildNotify(child, code);
@@ -202,8 +184,7 @@ void CHeatCoolPage4::LoadFromRecord() {
     }
     UpdateCoolingFunction();
     if (m_variant == 2) SetDlgItemText(1322, Text(2831));
-    SetDlgItemText(IDC_UNIT, CapacityCaption(m_inKw));
-    m_capEdit.SetRange(0, m_inKw == 1 ? 100.0f : 341200.0f);
+    ShowCapacityUnit(IDC_UNIT, m_capEdit, m_inKw, 341200);
 }
 
 void CHeatCoolPage4::UpdateCoolingFunction() {
@@ -213,17 +194,7 @@ void CHeatCoolPage4::UpdateCoolingFunction() {
         Enable(id, cools);
 }
 
-void CHeatCoolPage4::OnUnitButton() {
-    Read();
-    if (m_inKw == 1)
-        m_capacity *= 3412, m_inKw = 0;
-    else
-        m_capacity /= 3412, m_inKw = 1;
-    SetDlgItemText(IDC_UNIT, CapacityCaption(m_inKw));
-    m_capEdit.SetRange(0, m_inKw == 1 ? 100.0f : 341200.0f);
-    Refill();
-    Changed();
-}
+void CHeatCoolPage4::OnUnitButton() { ToggleCapacityUnit(m_capacity, m_inKw, IDC_UNIT, m_capEdit, 341200); }
 
 void CHeatCoolPage4::OnTemperatures() {
     CHPTempDlg dlg(nullptr);
@@ -303,10 +274,7 @@ void CHeatCoolPage5::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Text(dx, IDC_MODEL, m_model);
 }
 
-void CHeatCoolPage5::UpdateCapacityUnit() {
-    SetDlgItemText(IDC_UNIT, CapacityCaption(m_inKw));
-    m_capEdit.SetRange(0, m_inKw == 1 ? 100.0f : 99999.0f);
-}
+void CHeatCoolPage5::UpdateCapacityUnit() { ShowCapacityUnit(IDC_UNIT, m_capEdit, m_inKw, 99999); }
 
 void CHeatCoolPage5::LoadFromRecord() {
     if (!m_pData) return;
@@ -326,7 +294,6 @@ void CHeatCoolPage5::LoadFromRecord() {
     m_model = r.coolingModel;
     m_factor = r.coolingSizeFactor;
     m_capEdit.SetDecimals(2);
-    m_factorEdit.SetDecimals(2);
     m_effEdit.SetDecimals(3);
     m_flowEdit.SetDecimals(1);
     m_crankEdit.SetDecimals(1);
@@ -340,17 +307,13 @@ void CHeatCoolPage5::LoadFromRecord() {
     Link(m_coolType, IDC_SUBTYPE, 1);
     Link(m_coolType, 1359, 1);
     m_coolType.UpdateLinkedControls();
-    m_capKind.LoadItemsSelectInt(6590, 6591, r.coolingCapacityMode, 1);
-    m_capKind.SetKeepValue();
-    Link(m_capKind, IDC_CAPACITY, 0);
-    Link(m_capKind, IDC_FACTOR, 1);
-    m_capKind.UpdateLinkedControls();
+    LoadCapacityKind(m_capKind, r.coolingCapacityMode, 1, IDC_CAPACITY, IDC_FACTOR);
     m_subtype.LoadItemsSelectInt(6594, 6595, r.coolingSubtype, 0);
     m_flowEdit.SetRangeConverted(0, 10000, 0, 0, 12, Units());
     m_crankEdit.SetRangeInt(0, 20000);
     m_shrEdit.SetRange(0.5f, 1.0f);
     m_fglzEdit.SetRangeAndSuggestion(0, 100, 0, 60);
-    m_factorEdit.SetRange(0.75f, 2.0f);
+    SetUpSizingFactor(m_factorEdit);
     UpdateCapacityUnit();
 }
 
@@ -375,16 +338,7 @@ void CHeatCoolPage5::SaveToRecord() {
     r.coolingSubtype = m_subtype.GetSelectedKey();
 }
 
-void CHeatCoolPage5::OnUnitButton() {
-    Read();
-    if (m_inKw == 1)
-        m_capacity *= 3412, m_inKw = 0;
-    else
-        m_capacity /= 3412, m_inKw = 1;
-    UpdateCapacityUnit();
-    Refill();
-    Changed();
-}
+void CHeatCoolPage5::OnUnitButton() { ToggleCapacityUnit(m_capacity, m_inKw, IDC_UNIT, m_capEdit, 99999); }
 
 void CHeatCoolPage5::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (!Active() || !m_pData) return app::CEditorPage::OnChildNotify(child, code);

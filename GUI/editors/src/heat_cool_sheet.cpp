@@ -26,6 +26,45 @@ std::string CHeatCoolPageBase::CapacityCaption(int inKw) const {
     return French() ? "btu/h" : "btu/hr";
 }
 
+void CHeatCoolPageBase::ShowCapacityUnit(unsigned button, app::CNumericEdit& capacity, int inKw, float maxBtu) {
+    SetDlgItemText(button, CapacityCaption(inKw));
+    capacity.SetRange(0, inKw == 1 ? 100.0f : maxBtu);
+}
+
+void CHeatCoolPageBase::ToggleCapacityUnit(float& capacity, int& inKw, unsigned button, app::CNumericEdit& edit,
+                                           float maxBtu) {
+    Read();
+    if (inKw == 1) {
+        capacity *= 3412;
+        inKw = 0;
+    } else {
+        capacity /= 3412;
+        inKw = 1;
+    }
+    ShowCapacityUnit(button, edit, inKw, maxBtu);
+    Refill();
+    Changed();
+}
+
+void CHeatCoolPageBase::LoadCapacityKind(app::CPopupList& list, int key, int fallback, unsigned capacityId,
+                                         unsigned factorId) {
+    list.LoadItemsSelectInt(6590, 6591, key, fallback);
+    list.SetKeepValue();
+    Link(list, capacityId, 0);
+    Link(list, factorId, 1);
+    list.UpdateLinkedControls();
+}
+
+void CHeatCoolPageBase::SetUpSizingFactor(app::CNumericEdit& factor) {
+    factor.SetDecimals(2);
+    factor.SetRange(0.75f, 2.0f);
+}
+
+void CHeatCoolPageBase::SetUpEfficiency(app::CNumericEdit& efficiency) {
+    efficiency.SetDecimals(1);
+    efficiency.SetRangeInt(0, 100);
+}
+
 void CHeatCoolPageBase::ClearFirstBaseloadCredit() {
     CHouseDoc* doc = House();
     if (!doc) return;

@@ -50,6 +50,20 @@ public:
     // The caption of a capacity unit button: "kW", else "btu/hr" ("btu/h"
     // in French).
     std::string CapacityCaption(int inKw) const;
+    // The capacity's unit on its button, and the capacity edit's range:
+    // 0 to 100 kW, or 0 to maxBtu BTU/h.
+    void ShowCapacityUnit(unsigned button, app::CNumericEdit& capacity, int inKw, float maxBtu);
+    // The unit button: the capacity shown converted into the other unit
+    // with the factor 3412, the unit shown, the page changed.
+    void ToggleCapacityUnit(float& capacity, int& inKw, unsigned button, app::CNumericEdit& edit, float maxBtu);
+    // A capacity-kind list (6590/6591) with its stored key: its first item
+    // lets the user give the capacity, its second the sizing factor; the
+    // linked edits keep their values.
+    static void LoadCapacityKind(app::CPopupList& list, int key, int fallback, unsigned capacityId, unsigned factorId);
+    // A sizing factor: 0.75 to 2.0, two decimals.
+    static void SetUpSizingFactor(app::CNumericEdit& factor);
+    // A heating efficiency in percent: 0 to 100, one decimal.
+    static void SetUpEfficiency(app::CNumericEdit& efficiency);
 };
 
 // The system choices (template 234).

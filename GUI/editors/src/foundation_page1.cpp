@@ -30,7 +30,6 @@ void CFoundationPage1::DoDataExchange(dv::CDataExchange* dx) {
                        {m_ponyEdit, m_ponyHeight},
                        {m_exposedEdit, m_exposed}}))
         return;
-    dv::DDX_Text(dx, IDC_NAME, m_name);
     dv::DDX_Check(dx, IDC_PONY, m_pony);
     dv::DDX_Radio(dx, IDC_RECT, m_floorMode);
     dv::DDX_Radio(dx, IDC_OPT0, m_option);
@@ -41,8 +40,7 @@ void CFoundationPage1::LoadFromRecord() {
     CFoundationData& f = *m_pFnd;
     QuietScope quiet(m_quiet);
     const int units = Units();
-    for (unsigned id : {1195u, 1196u, 1197u, 1199u, 1200u, 1201u, 1202u}) Label(id, kLength);
-    for (unsigned id : {1198u, 1237u, 1238u, 1239u, 1240u}) Label(id, kArea);
+    LabelSizes({1195u, 1196u, 1197u, 1199u, 1200u, 1201u, 1202u});
     LoadName();
 
     m_openingArea = f.openingArea;
@@ -85,10 +83,7 @@ void CFoundationPage1::LoadFromRecord() {
 
 void CFoundationPage1::ShowLoadedRecord() {
     if (!m_initialised && m_pFnd) {
-        if (CHouseDoc* doc = AsHouseDoc(GetDocument())) {
-            m_option = doc->GetFoundationOption() != 0 ? 1 : 0;
-            m_pFnd->exposureSpecified = m_option;
-        }
+        TakeExposureOption(m_option);
         UpdateVisibility();
     }
     ArrangePages();
@@ -98,9 +93,7 @@ void CFoundationPage1::ShowLoadedRecord() {
 void CFoundationPage1::SaveToRecord() {
     if (!m_pFnd) return;
     CFoundationData& f = *m_pFnd;
-    f.openingArea = m_openingArea;
-    f.entryMode = m_dataType.GetSelectedKey();
-    f.openingChoice = m_opening.GetSelectedKey();
+    SaveSizeLists(f);
     f.crawlSpaceKind = m_crawl.GetSelectedKey();
     f.depthBelowGrade = m_depth;
     f.fndLength1 = m_extra;

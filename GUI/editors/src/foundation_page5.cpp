@@ -7,7 +7,6 @@
 using namespace editors;
 
 namespace {
-constexpr unsigned kLength = 2809, kArea = 2810;
 // The dimension edits with their two labels.
 struct Dim {
     unsigned edit, label, unit;
@@ -39,7 +38,6 @@ void CFoundationPage5::DoDataExchange(dv::CDataExchange* dx) {
                        {m_ponyEdit, m_ponyHeight},
                        {m_levelEdit, m_levelLength}}))
         return;
-    dv::DDX_Text(dx, IDC_NAME, m_name);
     dv::DDX_Check(dx, IDC_PONY, m_pony);
     dv::DDX_Radio(dx, IDC_LEVEL, m_shape);
     dv::DDX_Radio(dx, IDC_OPT0, m_option);
@@ -50,8 +48,7 @@ void CFoundationPage5::LoadFromRecord() {
     CFoundationData& f = *m_pFnd;
     QuietScope quiet(m_quiet);
     const int units = Units();
-    for (unsigned id : {1195u, 1196u, 1197u, 1199u, 1200u, 1201u, 1202u, 1203u, 1207u, 1208u}) Label(id, kLength);
-    for (unsigned id : {1198u, 1237u, 1238u, 1239u, 1240u}) Label(id, kArea);
+    LabelSizes({1195u, 1196u, 1197u, 1199u, 1200u, 1201u, 1202u, 1203u, 1207u, 1208u});
     LoadName();
     m_openingArea = f.openingArea;
     m_depth[0] = f.walkoutHeight1, m_depth[1] = f.walkoutHeight2, m_depth[2] = f.walkoutHeight3,
@@ -92,10 +89,7 @@ void CFoundationPage5::LoadFromRecord() {
 
 void CFoundationPage5::ShowLoadedRecord() {
     if (!m_initialised && m_pFnd) {
-        if (CHouseDoc* doc = AsHouseDoc(GetDocument())) {
-            m_option = doc->GetFoundationOption() != 0 ? 1 : 0;
-            m_pFnd->exposureSpecified = m_option;
-        }
+        TakeExposureOption(m_option);
     }
     ArrangePages();
     Refill();
@@ -104,9 +98,7 @@ void CFoundationPage5::ShowLoadedRecord() {
 void CFoundationPage5::SaveToRecord() {
     if (!m_pFnd) return;
     CFoundationData& f = *m_pFnd;
-    f.openingArea = m_openingArea;
-    f.entryMode = m_dataType.GetSelectedKey();
-    f.openingChoice = m_opening.GetSelectedKey();
+    SaveSizeLists(f);
     f.walkoutHeight1 = m_depth[0], f.walkoutHeight2 = m_depth[1], f.walkoutHeight3 = m_depth[2],
     f.walkoutHeight4 = m_depth[3];
     f.walkoutLength1 = m_length, f.walkoutLength2 = m_width, f.walkoutLength3 = m_full;

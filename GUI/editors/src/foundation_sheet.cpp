@@ -166,6 +166,7 @@ bool CFoundationFirstPage::ExchangeSizes(dv::CDataExchange* dx, std::initializer
     ExchangeValues(dx, own);
     ExchangeValues(dx, {{m_areaEdit[0], m_area[0]}, {m_areaEdit[1], m_area[1]}, {m_areaEdit[2], m_area[2]},
                         {m_areaEdit[3], m_area[3]}});
+    dv::DDX_Text(dx, IDC_NAME, m_name);
     return true;
 }
 
@@ -182,6 +183,25 @@ void CFoundationFirstPage::LoadSizeLists(const CFoundationData& f, int units) {
     m_opening.UpdateLinkedControls();
     m_openingArea = m_openingEdit.GetValue();
     m_openingEdit.SetRangeConverted(0, 9999, 0, 9999, 4, units);
+}
+
+void CFoundationFirstPage::LabelSizes(std::initializer_list<unsigned> lengths) {
+    constexpr unsigned kLength = 2809, kArea = 2810;
+    for (unsigned id : lengths) Label(id, kLength);
+    for (unsigned id : {1198u, 1237u, 1238u, 1239u, 1240u}) Label(id, kArea);
+}
+
+void CFoundationFirstPage::SaveSizeLists(CFoundationData& f) const {
+    f.openingArea = m_openingArea;
+    f.entryMode = m_dataType.GetSelectedKey();
+    f.openingChoice = m_opening.GetSelectedKey();
+}
+
+void CFoundationFirstPage::TakeExposureOption(int& option) {
+    if (CHouseDoc* doc = AsHouseDoc(GetDocument())) {
+        option = doc->GetFoundationOption() != 0 ? 1 : 0;
+        m_pFnd->exposureSpecified = option;
+    }
 }
 
 void CFoundationFirstPage::LoadName() {

@@ -104,12 +104,20 @@ protected:
     };
     static void ExchangeValues(dv::CDataExchange* dx, std::initializer_list<EditValue> values);
     // The shared lists and edits bound to their controls; with the page's
-    // own edits, the opening area and the wall areas exchanged (false when
-    // the page has no controls yet: nothing was exchanged).
+    // own edits, the opening area, the wall areas and the name exchanged
+    // (false when the page has no controls yet: nothing was exchanged).
     bool ExchangeSizes(dv::CDataExchange* dx, std::initializer_list<EditValue> own);
     // The shared lists from the record, the opening list's user item linked
     // to the opening-area edit, that edit's value and range.
     void LoadSizeLists(const CFoundationData& f, int units);
+    // The unit labels: lengths, and the opening and wall areas.
+    void LabelSizes(std::initializer_list<unsigned> lengths);
+    // The opening area and the keys of the data-type and opening lists
+    // into the record.
+    void SaveSizeLists(CFoundationData& f) const;
+    // A page set up for the first time takes the document's
+    // exposed-perimeter option, into the record too.
+    void TakeExposureOption(int& option);
     void LoadName();
     // Copies the foundation's size into the room built on it (multi-unit
     // houses).

@@ -151,15 +151,7 @@ void CHeatCoolPage4::LoadFromRecord() {
                                  &m_shrEdit, &m_fglzEdit, &m_lengthEdit})
         e->SetDecimals(2);
     m_cutEdit.AllowNegative();
-    m_coolType.LoadItemsSelectInt(6592, 6593, r.heatPumpCoolingType, 0);
-    m_coolType.SetUseEnable();
-    Link(m_coolType, IDC_FLOW, 2);
-    Link(m_coolType, 1358, 2);
-    Link(m_coolType, 1196, 2);
-    Link(m_coolType, IDC_SUBTYPE, 1);
-    Link(m_coolType, 1359, 1);
-    m_coolType.UpdateLinkedControls();
-    m_subtype.LoadItemsSelectInt(6594, 6595, r.coolingSubtype, 0);
+    LoadCoolingType(m_coolType, r.heatPumpCoolingType, m_subtype, r.coolingSubtype, IDC_FLOW, IDC_SUBTYPE);
     m_perfKind.LoadItemsSelectInt(6590, 6591, r.heatPumpFunction, 1);
     m_cutKind.LoadItemsSelectInt(6615, 6616, r.cutOffType, 0);
     m_cutKind.SetUseEnable();
@@ -171,12 +163,9 @@ void CHeatCoolPage4::LoadFromRecord() {
     m_perfKind.SetUseEnable();
     Link(m_perfKind, IDC_TEMPS, 0);
     m_perfKind.UpdateLinkedControls();
-    m_flowEdit.SetRangeConverted(0, 10000, 0, 0, 12, units);
+    SetCoolingRanges(m_flowEdit, m_crankEdit, m_shrEdit, m_fglzEdit, units);
     m_cutEdit.SetRangeConverted(-25, 20, -10, 5, 13, units);
     m_lengthEdit.SetRangeConverted(0, 9999, 0, 0, 3, units);
-    m_crankEdit.SetRangeInt(0, 20000);
-    m_shrEdit.SetRange(0.5f, 1.0f);
-    m_fglzEdit.SetRangeAndSuggestion(0, 100, 0, 60);
     if (Mode() == 1) {
         m_pData->heatPumpCooling = 1;
         m_function.LoadItemsSelectInt(6612, 6613, 1, 0);
@@ -299,20 +288,9 @@ void CHeatCoolPage5::LoadFromRecord() {
     m_crankEdit.SetDecimals(1);
     m_shrEdit.SetDecimals(3);
     m_fglzEdit.SetDecimals(3);
-    m_coolType.LoadItemsSelectInt(6592, 6593, r.coolingSystemType, 0);
-    m_coolType.SetUseEnable();
-    Link(m_coolType, IDC_FLOW, 2);
-    Link(m_coolType, 1358, 2);
-    Link(m_coolType, 1196, 2);
-    Link(m_coolType, IDC_SUBTYPE, 1);
-    Link(m_coolType, 1359, 1);
-    m_coolType.UpdateLinkedControls();
+    LoadCoolingType(m_coolType, r.coolingSystemType, m_subtype, r.coolingSubtype, IDC_FLOW, IDC_SUBTYPE);
     LoadCapacityKind(m_capKind, r.coolingCapacityMode, 1, IDC_CAPACITY, IDC_FACTOR);
-    m_subtype.LoadItemsSelectInt(6594, 6595, r.coolingSubtype, 0);
-    m_flowEdit.SetRangeConverted(0, 10000, 0, 0, 12, Units());
-    m_crankEdit.SetRangeInt(0, 20000);
-    m_shrEdit.SetRange(0.5f, 1.0f);
-    m_fglzEdit.SetRangeAndSuggestion(0, 100, 0, 60);
+    SetCoolingRanges(m_flowEdit, m_crankEdit, m_shrEdit, m_fglzEdit, Units());
     SetUpSizingFactor(m_factorEdit);
     UpdateCapacityUnit();
 }

@@ -64,6 +64,16 @@ public:
     static void SetUpSizingFactor(app::CNumericEdit& factor);
     // A heating efficiency in percent: 0 to 100, one decimal.
     static void SetUpEfficiency(app::CNumericEdit& efficiency);
+    // The cooling system type list (6592/6593) with its sub-type list
+    // (6594/6595): type item 2 unlocks the flow edit and its labels 1358
+    // and 1196, item 1 the sub-type list and its label 1359.
+    static void LoadCoolingType(app::CPopupList& type, int typeKey, app::CPopupList& subtype, int subtypeKey,
+                                unsigned flowId, unsigned subtypeId);
+    // The cooling edits' limits: the flow 0 to 10000 (converted), the
+    // crankcase heater 0 to 20000 W, the sensible heat ratio 0.5 to 1.0 and
+    // the glazing percentage 0 to 100 (suggested 0 to 60).
+    static void SetCoolingRanges(app::CNumericEdit& flow, app::CNumericEdit& crankcase, app::CNumericEdit& shr,
+                                 app::CNumericEdit& fglz, int units);
 };
 
 // The system choices (template 234).

@@ -179,6 +179,47 @@ TEST_F(Furnace, CombinationKeepsHotWaterAndBaseLoadsInStep) {
     EXPECT_FLOAT_EQ(bl->hotWaterTemperature, 140.0f);
 }
 
+TEST_F(Furnace, EfficiencyKindRadiosKeepTheCapacityUnitAndAreSavedAsAChange) {
+    // Furnace AFUE, air conditioner and heat pump cooling efficiency kinds,
+    // each page in BTU/h: the click keeps the unit's caption and limit.
+    struct Case {
+        int heating, cooling;
+        unsigned radio;
+        const char* caption;
+        float max;
+    };
+    const Case cases[] = {{2, 0, CHeatCoolPage3::IDC_AFUE, "btu/hr", 341200},
+                          {1, 4, 1303, "btu/hr", 99999},
+                          {1, 1, 1098, "btu/hr", 341200}};
+    for (const Case& c : cases) {
+        auto* hc = record<CHeatCoolData>(11);
+        *hc = CHeatCoolData();
+        hc->systemKind = static_cast<std::int16_t>(c.heating);
+        hc->heatPumpKind = static_cast<std::int16_t>(c.cooling);
+        hc->capacityInKw = hc->coolingCapacityInKw = hc->heatPumpCapacityInKw = 0;
+        hc->heatPumpCooling = 2;
+        auto& s = open<CHeatCoolSheet>(hc);
+        dv::CPropertyPage* p = c.cooling == 4 ? static_cast<dv::CPropertyPage*>(s.m_pAirConditioner)
+                               : c.cooling == 1 ? static_cast<dv::CPropertyPage*>(s.m_pAirSource)
+                                                : static_cast<dv::CPropertyPage*>(s.m_pFurnace);
+        ASSERT_NE(p, nullptr) << c.radio;
+        s.SetActivePage(s.GetPageIndex(p));
+        EXPECT_FALSE(doc.IsModified());
+        click(*p, c.radio);
+        EXPECT_TRUE(doc.IsModified()) << c.radio << ": a new kind is a change to save";
+        const unsigned unit = c.cooling == 1 ? unsigned(CHeatCoolPage4::IDC_UNIT) : 1177u;
+        const unsigned capacity = c.cooling == 4 ? unsigned(CHeatCoolPage5::IDC_CAPACITY) : 1313u;
+        EXPECT_EQ(text(*p, unit), c.caption) << c.radio;
+        EXPECT_FLOAT_EQ(static_cast<app::CNumericEdit*>(p->GetDlgItem(capacity))->GetMax(), c.max) << c.radio;
+        view->Apply();
+        const int kind = c.cooling == 4   ? hc->coolingEfficiencyKind
+                         : c.cooling == 1 ? hc->heatPumpCoolingEfficiencyKind
+                                          : hc->efficiencyKind;
+        EXPECT_EQ(kind, 1) << c.radio;
+        view.reset();
+    }
+}
+
 // ---- the other heating and cooling pages
 
 TEST_F(HeatCoolPages, SeasonsRadiantFireplacesAndSupplementaryHeater) {

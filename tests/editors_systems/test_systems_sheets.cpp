@@ -269,6 +269,99 @@ TEST_F(HotWaterSheet, FuelCellBoxWorksWithoutAHeatingRecordAndBringsItsPage) {
     EXPECT_EQ(s2.m_pFuelCell, nullptr);
 }
 
+TEST_F(HotWaterSheet, SolarModelOptionDecidesWhatTheSystemPagesOffer) {
+    menu = true;
+    auto* hw = record<CHotWaterData>(12);
+    hw->energySource[0] = 6;
+    hw->tankType[0] = 2;
+    hw->systemCode3[0] = 7;
+    hw->pilotEnergy[0] = 17.7f;
+    hw->flueDiameter[0] = 76.2f;
+    hw->energySource[1] = 3;
+    hw->tankType[1] = 2;
+    hw->auxCode3 = 1;
+    std::vector<std::pair<int, int>> requests;  // (code, fuel sent)
+    editors::set_equipment_defaults_step([&](int, rt::FArray<rt::int32, 16>& iv, rt::FArray<rt::real4, 16>&) {
+        requests.emplace_back(iv(1), iv(2));
+    });
+    auto visible = [](dv::CWnd& p, unsigned id) { return p.GetDlgItem(id)->IsWindowVisible(); };
+    // The controls a solar system's primary page hides in both model options.
+    const unsigned hiddenWithSolar[] = {1086, 1169, 1908, 1087, 1907, 1210, 1910, 1909,
+                                        1209, 1211, 1358, 1200, 1008, 1199, 1196};
+    using Keys = std::vector<std::string>;
+
+    auto& s = open<CHotWaterSheet>(hw);
+    ASSERT_NE(s.m_pSolar, nullptr);
+    auto& primary = page<CHotWaterPage>(0);
+    // First option: the collector model decides the tank; only fuel and tank type are asked.
+    for (unsigned id : hiddenWithSolar) EXPECT_FALSE(visible(primary, id)) << id;
+    EXPECT_TRUE(enabled(primary, CHotWaterPage::IDC_FUEL));
+    EXPECT_TRUE(enabled(primary, CHotWaterPage::IDC_TANK));
+    for (unsigned id : {1085u, 1206u, 1207u, 1011u}) EXPECT_FALSE(enabled(primary, id)) << id;
+    const Keys& volumes = primary.m_volPreset.Keys();
+    EXPECT_EQ(std::count(volumes.begin(), volumes.end(), "7"), 0);
+    auto& secondary = page<CHotWaterPage>(1);
+    EXPECT_EQ(secondary.m_fuel.Keys(), (Keys{"1", "2"})) << "the back-up burns electricity or gas";
+    EXPECT_EQ(secondary.m_fuel.GetSelectedKeyInt(), 1) << "oil is not offered: electricity instead";
+    for (unsigned id : {1084u, 1086u, 1085u, 1087u, 1169u, 1207u, 1209u}) EXPECT_FALSE(enabled(secondary, id)) << id;
+    EXPECT_TRUE(enabled(secondary, CHotWaterPage::IDC_FLUE)) << "fuel key 1";
+    EXPECT_FALSE(doc.IsModified()) << "opening and looking changes nothing";
+
+    // Second option: the page sizes an electric back-up tank.
+    s.SetActivePage(s.GetPageIndex(s.m_pSolar));
+    click(*s.m_pSolar, 1001);
+    EXPECT_EQ(hw->auxCode3, 0);
+    requests.clear();
+    page<CHotWaterPage>(0);
+    for (unsigned id : hiddenWithSolar) EXPECT_FALSE(visible(primary, id)) << id;
+    EXPECT_EQ(primary.m_tank.Keys(), (Keys{"2"}));
+    EXPECT_EQ(primary.m_tank.GetSelectedKeyInt(), 2);
+    EXPECT_EQ(primary.m_volPreset.GetSelectedKeyInt(), 1) << "the stored 7 is not a solar volume";
+    for (unsigned id : {1085u, 1206u, 1207u}) EXPECT_TRUE(enabled(primary, id)) << id;
+    EXPECT_FALSE(enabled(primary, CHotWaterPage::IDC_FUELCELL));
+    EXPECT_EQ(primary.m_fuel.GetSelectedKeyInt(), 6) << "the request's electric tank is not kept";
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.front(), std::make_pair(4, 1)) << "the volume preset asked for an electric tank";
+    page<CHotWaterPage>(1);
+    EXPECT_EQ(secondary.m_tank.Keys(), (Keys{"2"}));
+    for (unsigned id : {1084u, 1085u, 1086u, 1169u, 1207u}) EXPECT_TRUE(enabled(secondary, id)) << id;
+    EXPECT_TRUE(visible(secondary, CHotWaterPage::IDC_OPTION3));
+    EXPECT_FALSE(enabled(secondary, CHotWaterPage::IDC_FLUE)) << "fuel key 1";
+    EXPECT_FALSE(enabled(secondary, CHotWaterPage::IDC_PILOT));
+
+    // No solar system: everything comes back.
+    page<CHotWaterPage>(0);
+    pick(primary.m_fuel, "2");
+    EXPECT_EQ(s.m_pSolar, nullptr);
+    for (unsigned id : {1086u, 1169u, 1908u, 1087u, 1907u, 1210u, 1910u, 1909u, 1209u, 1008u, 1199u, 1196u})
+        EXPECT_TRUE(visible(primary, id)) << id;
+    EXPECT_TRUE(enabled(primary, CHotWaterPage::IDC_BLANKET));
+    EXPECT_TRUE(enabled(primary, CHotWaterPage::IDC_FUELCELL));
+    EXPECT_EQ(std::count(volumes.begin(), volumes.end(), "7"), 1);
+    EXPECT_EQ(primary.m_volPreset.GetSelectedKeyInt(), 1) << "the preset shown is kept";
+    page<CHotWaterPage>(1);
+    EXPECT_EQ(secondary.m_fuel.Keys(), (Keys{"1", "2", "3", "4", "5", "7", "8", "9", "10"}));
+    EXPECT_EQ(secondary.m_fuel.GetSelectedKeyInt(), 1);
+    page<CHotWaterPage>(0);
+    pick(primary.m_fuel, "7");
+    view->Apply();
+    page<CHotWaterPage>(1);
+    EXPECT_EQ(secondary.m_fuel.GetSelectedKeyInt(), 7) << "no primary system: no secondary one";
+}
+
+TEST_F(HotWaterSheet, FuelCellBoxStaysDisabledWhereLoadingDisabledIt) {
+    menu = true;
+    auto* hc = record<CHeatCoolData>(11);
+    hc->detailedPlantModel = 1;
+    auto* hw = record<CHotWaterData>(12);
+    hw->energySource[0] = 2;
+    open<CHotWaterSheet>(hw);
+    page<CHotWaterPage>(1);
+    auto& p = page<CHotWaterPage>(0);
+    EXPECT_TRUE(p.GetDlgItem(CHotWaterPage::IDC_FUELCELL)->IsWindowVisible());
+    EXPECT_FALSE(enabled(p, CHotWaterPage::IDC_FUELCELL)) << "fuel-cell mode 1";
+}
+
 // ---- base loads
 
 TEST_F(BaseloadSheet, CreditsPageIsOwnedAndDeletedOnceWithTheView) {

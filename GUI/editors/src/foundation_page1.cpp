@@ -14,17 +14,7 @@ constexpr unsigned kLength = 2809, kArea = 2810;
 CFoundationPage1::CFoundationPage1(CFoundationData* record, void* upgrade)
     : CFoundationFirstPage(IDD, record, upgrade) {}
 
-float CFoundationPage1::RoundTo(float value, int decimals) {
-    const float p = std::pow(10.0f, static_cast<float>(decimals));
-    return std::floor(value * p + 0.5f) / p;
-}
-
 void CFoundationPage1::DoDataExchange(dv::CDataExchange* dx) {
-    dv::DDX_Control(dx, IDC_DATATYPE, m_dataType);
-    dv::DDX_Control(dx, IDC_CRAWL, m_crawl);
-    dv::DDX_Control(dx, IDC_OPENING, m_opening);
-    dv::DDX_Control(dx, IDC_ROOM, m_room);
-    dv::DDX_Control(dx, IDC_OPENAREA, m_openingEdit);
     dv::DDX_Control(dx, IDC_HEIGHT, m_heightEdit);
     dv::DDX_Control(dx, IDC_DEPTH, m_depthEdit);
     dv::DDX_Control(dx, IDC_LENGTH, m_lengthEdit);
@@ -32,22 +22,14 @@ void CFoundationPage1::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Control(dx, IDC_EXTRA, m_extraEdit);
     dv::DDX_Control(dx, IDC_PONYHEIGHT, m_ponyEdit);
     dv::DDX_Control(dx, IDC_EXPOSED, m_exposedEdit);
-    for (unsigned k = 0; k < 4; ++k) dv::DDX_Control(dx, IDC_A1 + k, m_areaEdit[k]);
-    if (!m_heightEdit.IsWindow()) return;
-    struct Pair {
-        app::CNumericEdit& e;
-        float& v;
-    } pairs[] = {{m_openingEdit, m_openingArea}, {m_heightEdit, m_height}, {m_depthEdit, m_depth},
-                 {m_lengthEdit, m_length},       {m_widthEdit, m_width},   {m_extraEdit, m_extra},
-                 {m_ponyEdit, m_ponyHeight},     {m_exposedEdit, m_exposed}, {m_areaEdit[0], m_area[0]},
-                 {m_areaEdit[1], m_area[1]},     {m_areaEdit[2], m_area[2]}, {m_areaEdit[3], m_area[3]}};
-    for (Pair& p : pairs) {
-        if (dx->m_bSaveAndValidate)
-            p.v = p.e.GetValue();
-        else
-            p.e.SetValue(p.v);
-    }
-    dv::DDX_Text(dx, IDC_NAME, m_name);
+    if (!ExchangeSizes(dx, {{m_heightEdit, m_height},
+                       {m_depthEdit, m_depth},
+                       {m_lengthEdit, m_length},
+                       {m_widthEdit, m_width},
+                       {m_extraEdit, m_extra},
+                       {m_ponyEdit, m_ponyHeight},
+                       {m_exposedEdit, m_exposed}}))
+        return;
     dv::DDX_Check(dx, IDC_PONY, m_pony);
     dv::DDX_Radio(dx, IDC_RECT, m_floorMode);
     dv::DDX_Radio(dx, IDC_OPT0, m_option);
@@ -58,8 +40,7 @@ void CFoundationPage1::LoadFromRecord() {
     CFoundationData& f = *m_pFnd;
     QuietScope quiet(m_quiet);
     const int units = Units();
-    for (unsigned id : {1195u, 1196u, 1197u, 1199u, 1200u, 1201u, 1202u}) Label(id, kLength);
-    for (unsigned id : {1198u, 1237u, 1238u, 1239u, 1240u}) Label(id, kArea);
+    LabelSizes({1195u, 1196u, 1197u, 1199u, 1200u, 1201u, 1202u});
     LoadName();
 
     m_openingArea = f.openingArea;
@@ -81,19 +62,9 @@ void CFoundationPage1::LoadFromRecord() {
                                  &m_areaEdit[3]})
         e->SetDecimals(2);
 
-    m_crawl.LoadItemsSelectInt(6631, 6632, f.crawlSpaceKind, -1);
-    m_dataType.LoadItemsSelectInt(6658, 6659, f.entryMode, -1);
-    m_room.LoadItemsSelectInt(6752, 6753, f.spaceType, -1);
-    m_opening.LoadItemsWithValuesSelectInt(6619, 6620, units != 0 ? 6685 : 6630, f.openingChoice, -1);
-    m_opening.LinkControl(IDC_OPENAREA, 3);
-    m_opening.SetValueControl(IDC_OPENAREA);
-    m_opening.SetItemKind(3, app::CPopupList::kUserSpecified);
-    m_openingEdit.SetValue(m_openingArea);
-    m_opening.UpdateLinkedControls();
-    m_openingArea = m_openingEdit.GetValue();
+    LoadSizeLists(f, units);
 
     const int conv = units;
-    m_openingEdit.SetRangeConverted(0, 9999, 0, 9999, 4, conv);
     m_heightEdit.SetRangeConverted(0.01f, 50, 0.01f, 10, 3, conv);
     m_depthEdit.SetRangeConverted(0, 50, 0, 10, 3, conv);
     m_lengthEdit.SetRangeConverted(0, 100, 1, 30, 3, conv);
@@ -112,10 +83,7 @@ void CFoundationPage1::LoadFromRecord() {
 
 void CFoundationPage1::ShowLoadedRecord() {
     if (!m_initialised && m_pFnd) {
-        if (CHouseDoc* doc = AsHouseDoc(GetDocument())) {
-            m_option = doc->GetFoundationOption() != 0 ? 1 : 0;
-            m_pFnd->exposureSpecified = m_option;
-        }
+        TakeExposureOption(m_option);
         UpdateVisibility();
     }
     ArrangePages();
@@ -125,9 +93,7 @@ void CFoundationPage1::ShowLoadedRecord() {
 void CFoundationPage1::SaveToRecord() {
     if (!m_pFnd) return;
     CFoundationData& f = *m_pFnd;
-    f.openingArea = m_openingArea;
-    f.entryMode = m_dataType.GetSelectedKey();
-    f.openingChoice = m_opening.GetSelectedKey();
+    SaveSizeLists(f);
     f.crawlSpaceKind = m_crawl.GetSelectedKey();
     f.depthBelowGrade = m_depth;
     f.fndLength1 = m_extra;
@@ -246,10 +212,6 @@ void CFoundationPage1::UpdateVisibility() {
     for (unsigned id : {1617u, 1618u, 1619u, 1620u, 1621u, 1622u, 1237u, 1238u, 1239u, 1240u, 1635u, 1636u, 1637u,
                         1638u})
         Show(id, several && k != CFoundationData::kSlab);
-}
-
-void CFoundationPage1::UpdateDataTypeFlag() {
-    if (CFoundationSheet* s = Sheet()) s->m_coefficients = m_dataType.GetCurSel() >= 0 && m_dataType.GetSelectedKey() == 2;
 }
 
 void CFoundationPage1::ArrangePages() {

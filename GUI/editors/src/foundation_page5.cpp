@@ -7,7 +7,6 @@
 using namespace editors;
 
 namespace {
-constexpr unsigned kLength = 2809, kArea = 2810;
 // The dimension edits with their two labels.
 struct Dim {
     unsigned edit, label, unit;
@@ -20,17 +19,7 @@ constexpr Dim kDims[] = {{1064, 1473, 1199}, {1065, 1474, 1200}, {1067, 1424, 12
 CFoundationPage5::CFoundationPage5(CFoundationData* record, void* upgrade)
     : CFoundationFirstPage(IDD, record, upgrade) {}
 
-float CFoundationPage5::RoundTo(float value, int decimals) {
-    const float p = std::pow(10.0f, static_cast<float>(decimals));
-    return std::floor(value * p + 0.5f) / p;
-}
-
 void CFoundationPage5::DoDataExchange(dv::CDataExchange* dx) {
-    dv::DDX_Control(dx, IDC_DATATYPE, m_dataType);
-    dv::DDX_Control(dx, IDC_OPENING, m_opening);
-    dv::DDX_Control(dx, IDC_CRAWL, m_crawl);
-    dv::DDX_Control(dx, IDC_ROOM, m_room);
-    dv::DDX_Control(dx, IDC_OPENAREA, m_openingEdit);
     for (unsigned k = 0; k < 4; ++k) dv::DDX_Control(dx, IDC_D1 + k, m_depthEdit[k]);
     dv::DDX_Control(dx, IDC_LENGTH, m_lengthEdit);
     dv::DDX_Control(dx, IDC_WIDTH, m_widthEdit);
@@ -38,23 +27,17 @@ void CFoundationPage5::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Control(dx, IDC_HEIGHT, m_heightEdit);
     dv::DDX_Control(dx, IDC_PONYHEIGHT, m_ponyEdit);
     dv::DDX_Control(dx, IDC_LEVELLEN, m_levelEdit);
-    for (unsigned k = 0; k < 4; ++k) dv::DDX_Control(dx, 1635 + k, m_areaEdit[k]);
-    if (!m_heightEdit.IsWindow()) return;
-    struct Pair {
-        app::CNumericEdit& e;
-        float& v;
-    } pairs[] = {{m_openingEdit, m_openingArea}, {m_depthEdit[0], m_depth[0]}, {m_depthEdit[1], m_depth[1]},
-                 {m_depthEdit[2], m_depth[2]},   {m_depthEdit[3], m_depth[3]}, {m_lengthEdit, m_length},
-                 {m_widthEdit, m_width},         {m_fullEdit, m_full},         {m_heightEdit, m_height},
-                 {m_ponyEdit, m_ponyHeight},     {m_levelEdit, m_levelLength}, {m_areaEdit[0], m_area[0]},
-                 {m_areaEdit[1], m_area[1]},     {m_areaEdit[2], m_area[2]},   {m_areaEdit[3], m_area[3]}};
-    for (Pair& p : pairs) {
-        if (dx->m_bSaveAndValidate)
-            p.v = p.e.GetValue();
-        else
-            p.e.SetValue(p.v);
-    }
-    dv::DDX_Text(dx, IDC_NAME, m_name);
+    if (!ExchangeSizes(dx, {{m_depthEdit[0], m_depth[0]},
+                       {m_depthEdit[1], m_depth[1]},
+                       {m_depthEdit[2], m_depth[2]},
+                       {m_depthEdit[3], m_depth[3]},
+                       {m_lengthEdit, m_length},
+                       {m_widthEdit, m_width},
+                       {m_fullEdit, m_full},
+                       {m_heightEdit, m_height},
+                       {m_ponyEdit, m_ponyHeight},
+                       {m_levelEdit, m_levelLength}}))
+        return;
     dv::DDX_Check(dx, IDC_PONY, m_pony);
     dv::DDX_Radio(dx, IDC_LEVEL, m_shape);
     dv::DDX_Radio(dx, IDC_OPT0, m_option);
@@ -65,8 +48,7 @@ void CFoundationPage5::LoadFromRecord() {
     CFoundationData& f = *m_pFnd;
     QuietScope quiet(m_quiet);
     const int units = Units();
-    for (unsigned id : {1195u, 1196u, 1197u, 1199u, 1200u, 1201u, 1202u, 1203u, 1207u, 1208u}) Label(id, kLength);
-    for (unsigned id : {1198u, 1237u, 1238u, 1239u, 1240u}) Label(id, kArea);
+    LabelSizes({1195u, 1196u, 1197u, 1199u, 1200u, 1201u, 1202u, 1203u, 1207u, 1208u});
     LoadName();
     m_openingArea = f.openingArea;
     m_depth[0] = f.walkoutHeight1, m_depth[1] = f.walkoutHeight2, m_depth[2] = f.walkoutHeight3,
@@ -83,21 +65,11 @@ void CFoundationPage5::LoadFromRecord() {
                                  &m_depthEdit[3], &m_depthEdit[2], &m_depthEdit[1], &m_depthEdit[0], &m_levelEdit,
                                  &m_ponyEdit, &m_areaEdit[0], &m_areaEdit[1], &m_areaEdit[2], &m_areaEdit[3]})
         e->SetDecimals(2);
-    m_crawl.LoadItemsSelectInt(6631, 6632, f.crawlSpaceKind, -1);
-    m_dataType.LoadItemsSelectInt(6658, 6659, f.entryMode, -1);
+    LoadSizeLists(f, units);
     m_dataType.RemoveItem("2");
-    m_room.LoadItemsSelectInt(6752, 6753, f.spaceType, -1);
-    m_opening.LoadItemsWithValuesSelectInt(6619, 6620, units != 0 ? 6685 : 6630, f.openingChoice, -1);
-    m_opening.LinkControl(IDC_OPENAREA, 3);
-    m_opening.SetValueControl(IDC_OPENAREA);
-    m_opening.SetItemKind(3, app::CPopupList::kUserSpecified);
-    m_openingEdit.SetValue(m_openingArea);
-    m_opening.UpdateLinkedControls();
-    m_openingArea = m_openingEdit.GetValue();
     // The page fills the ventilation list but never stores it: not shown.
     Show(IDC_CRAWL, false);
 
-    m_openingEdit.SetRangeConverted(0, 9999, 0, 9999, 4, units);
     for (app::CNumericEdit* e : {&m_depthEdit[0], &m_depthEdit[1], &m_depthEdit[2], &m_depthEdit[3], &m_ponyEdit})
         e->SetRangeConverted(0.09f, 50, 0.09f, 2.5f, 3, units);
     for (app::CNumericEdit* e : {&m_lengthEdit, &m_widthEdit, &m_fullEdit, &m_levelEdit})
@@ -117,10 +89,7 @@ void CFoundationPage5::LoadFromRecord() {
 
 void CFoundationPage5::ShowLoadedRecord() {
     if (!m_initialised && m_pFnd) {
-        if (CHouseDoc* doc = AsHouseDoc(GetDocument())) {
-            m_option = doc->GetFoundationOption() != 0 ? 1 : 0;
-            m_pFnd->exposureSpecified = m_option;
-        }
+        TakeExposureOption(m_option);
     }
     ArrangePages();
     Refill();
@@ -129,9 +98,7 @@ void CFoundationPage5::ShowLoadedRecord() {
 void CFoundationPage5::SaveToRecord() {
     if (!m_pFnd) return;
     CFoundationData& f = *m_pFnd;
-    f.openingArea = m_openingArea;
-    f.entryMode = m_dataType.GetSelectedKey();
-    f.openingChoice = m_opening.GetSelectedKey();
+    SaveSizeLists(f);
     f.walkoutHeight1 = m_depth[0], f.walkoutHeight2 = m_depth[1], f.walkoutHeight3 = m_depth[2],
     f.walkoutHeight4 = m_depth[3];
     f.walkoutLength1 = m_length, f.walkoutLength2 = m_width, f.walkoutLength3 = m_full;
@@ -182,10 +149,6 @@ void CFoundationPage5::OnDataTypeChanged() {
     OnFieldChanged();
     UpdateDataTypeFlag();
     ArrangePages();
-}
-
-void CFoundationPage5::UpdateDataTypeFlag() {
-    if (CFoundationSheet* s = Sheet()) s->m_coefficients = m_dataType.GetCurSel() >= 0 && m_dataType.GetSelectedKey() == 2;
 }
 
 void CFoundationPage5::ArrangePages() {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "app/services.h"
 #include "doc/house_doc.h"
@@ -131,6 +132,77 @@ int CFoundationRecordPage::ShownObjectId() const {
 }
 
 // ------------------------------------------------------- the first page
+
+float CFoundationFirstPage::RoundTo(float value, int decimals) {
+    const float p = std::pow(10.0f, static_cast<float>(decimals));
+    return std::floor(value * p + 0.5f) / p;
+}
+
+void CFoundationFirstPage::UpdateDataTypeFlag() {
+    if (CFoundationSheet* s = Sheet()) s->m_coefficients = m_dataType.GetCurSel() >= 0 && m_dataType.GetSelectedKey() == 2;
+}
+
+void CFoundationFirstPage::ExchangeValues(dv::CDataExchange* dx, std::initializer_list<EditValue> values) {
+    for (const EditValue& p : values) {
+        if (dx->m_bSaveAndValidate)
+            p.value = p.edit.GetValue();
+        else
+            p.edit.SetValue(p.value);
+    }
+}
+
+// The first pages' shared controls: the lists, the opening area and the
+// four wall areas (the same control ids on both pages).
+bool CFoundationFirstPage::ExchangeSizes(dv::CDataExchange* dx, std::initializer_list<EditValue> own) {
+    enum : unsigned { kDataType = 1087, kCrawl = 1083, kOpening = 1081, kOpeningArea = 1082, kRoom = 1084, kArea1 = 1635 };
+    dv::DDX_Control(dx, kDataType, m_dataType);
+    dv::DDX_Control(dx, kCrawl, m_crawl);
+    dv::DDX_Control(dx, kOpening, m_opening);
+    dv::DDX_Control(dx, kRoom, m_room);
+    dv::DDX_Control(dx, kOpeningArea, m_openingEdit);
+    for (unsigned k = 0; k < 4; ++k) dv::DDX_Control(dx, kArea1 + k, m_areaEdit[k]);
+    if (!m_openingEdit.IsWindow()) return false;
+    ExchangeValues(dx, {{m_openingEdit, m_openingArea}});
+    ExchangeValues(dx, own);
+    ExchangeValues(dx, {{m_areaEdit[0], m_area[0]}, {m_areaEdit[1], m_area[1]}, {m_areaEdit[2], m_area[2]},
+                        {m_areaEdit[3], m_area[3]}});
+    dv::DDX_Text(dx, IDC_NAME, m_name);
+    return true;
+}
+
+void CFoundationFirstPage::LoadSizeLists(const CFoundationData& f, int units) {
+    const unsigned openingArea = 1082;
+    m_crawl.LoadItemsSelectInt(6631, 6632, f.crawlSpaceKind, -1);
+    m_dataType.LoadItemsSelectInt(6658, 6659, f.entryMode, -1);
+    m_room.LoadItemsSelectInt(6752, 6753, f.spaceType, -1);
+    m_opening.LoadItemsWithValuesSelectInt(6619, 6620, units != 0 ? 6685 : 6630, f.openingChoice, -1);
+    m_opening.LinkControl(openingArea, 3);
+    m_opening.SetValueControl(openingArea);
+    m_opening.SetItemKind(3, app::CPopupList::kUserSpecified);
+    m_openingEdit.SetValue(m_openingArea);
+    m_opening.UpdateLinkedControls();
+    m_openingArea = m_openingEdit.GetValue();
+    m_openingEdit.SetRangeConverted(0, 9999, 0, 9999, 4, units);
+}
+
+void CFoundationFirstPage::LabelSizes(std::initializer_list<unsigned> lengths) {
+    constexpr unsigned kLength = 2809, kArea = 2810;
+    for (unsigned id : lengths) Label(id, kLength);
+    for (unsigned id : {1198u, 1237u, 1238u, 1239u, 1240u}) Label(id, kArea);
+}
+
+void CFoundationFirstPage::SaveSizeLists(CFoundationData& f) const {
+    f.openingArea = m_openingArea;
+    f.entryMode = m_dataType.GetSelectedKey();
+    f.openingChoice = m_opening.GetSelectedKey();
+}
+
+void CFoundationFirstPage::TakeExposureOption(int& option) {
+    if (CHouseDoc* doc = AsHouseDoc(GetDocument())) {
+        option = doc->GetFoundationOption() != 0 ? 1 : 0;
+        m_pFnd->exposureSpecified = option;
+    }
+}
 
 void CFoundationFirstPage::LoadName() {
     dv::CDocument* d = GetDocument();

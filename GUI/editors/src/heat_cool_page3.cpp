@@ -154,26 +154,20 @@ void CHeatCoolPage3::LoadFromRecord() {
     m_inKw = r.capacityInKw;
     m_factor = r.sizeFactor;
     m_estar = r.schema8Option;
-    m_effEdit.SetDecimals(1);
     m_capEdit.SetDecimals(1);
     m_flueEdit.SetDecimals(1);
     m_pumpEdit.SetDecimals(1);
     m_pilotEdit.SetDecimals(1);
-    m_factorEdit.SetDecimals(2);
     m_fuel.LoadItemsSelectInt(6598, 6599, r.fuel, 1);
     if (m_variant == Combination)
         for (const char* k : {"1", "5", "6", "7", "8"}) m_fuel.RemoveItem(k);
     if (m_variant != Furnace && m_fuel.GetCurSel() < 0 && m_fuel.GetCount() > 0) m_fuel.SelectIndex(0);
-    m_capKind.LoadItemsSelectInt(6590, 6591, r.capacityMode, 0);
-    m_capKind.SetKeepValue();
-    Link(m_capKind, IDC_CAPACITY, 0);
-    Link(m_capKind, IDC_FACTOR, 1);
-    m_capKind.UpdateLinkedControls();
+    LoadCapacityKind(m_capKind, r.capacityMode, 0, IDC_CAPACITY, IDC_FACTOR);
     if (CHeatCoolSheet* s = Sheet()) s->m_capacityCalculated = r.capacityMode == 2 ? 1 : 0;
-    m_effEdit.SetRangeInt(0, 100);
+    SetUpEfficiency(m_effEdit);
     m_flueEdit.SetRangeConverted(0, 500, 75, 200, 1, m_units);
     m_pilotEdit.SetRangeConverted(0, 100, 0, 100, 9, m_units);
-    m_factorEdit.SetRange(0.75f, 2.0f);
+    SetUpSizingFactor(m_factorEdit);
     LoadEquipmentList();
     UpdateCapacityUnit();
     if (m_variant == Combination) {
@@ -296,27 +290,9 @@ void CHeatCoolPage3::OnEquipmentChanged() {
     if (m_variant == Combination) UpdateCombinationEnergyFactor();
 }
 
-void CHeatCoolPage3::UpdateCapacityUnit() {
-    SetDlgItemText(IDC_UNIT, CapacityCaption(m_inKw));
-    if (m_inKw == 1)
-        m_capEdit.SetRange(0, 100);
-    else
-        m_capEdit.SetRange(0, 341200);
-}
+void CHeatCoolPage3::UpdateCapacityUnit() { ShowCapacityUnit(IDC_UNIT, m_capEdit, m_inKw, 341200); }
 
-void CHeatCoolPage3::OnUnitButton() {
-    Read();
-    if (m_inKw == 1) {
-        m_capacity *= 3412;
-        m_inKw = 0;
-    } else {
-        m_capacity /= 3412;
-        m_inKw = 1;
-    }
-    UpdateCapacityUnit();
-    Refill();
-    Changed();
-}
+void CHeatCoolPage3::OnUnitButton() { ToggleCapacityUnit(m_capacity, m_inKw, IDC_UNIT, m_capEdit, 341200); }
 
 void CHeatCoolPage3::OnEfficiencyLeft() {
     Read();

@@ -30,29 +30,20 @@ void CHeatCoolPage2::DoDataExchange(dv::CDataExchange* dx) {
 
 void CHeatCoolPage2::LoadFromRecord() {
     if (!m_pData) return;
-    m_kind.LoadItemsSelectInt(6590, 6591, m_pData->baseboardCapacityMode, 0);
-    m_kind.SetKeepValue();
-    Link(m_kind, IDC_CAPACITY, 0);
-    Link(m_kind, IDC_FACTOR, 1);
-    m_kind.UpdateLinkedControls();
+    LoadCapacityKind(m_kind, m_pData->baseboardCapacityMode, 0, IDC_CAPACITY, IDC_FACTOR);
     m_capEdit.SetDecimals(2);
-    m_factorEdit.SetDecimals(2);
-    m_effEdit.SetDecimals(1);
     m_capacity = m_pData->baseboardCapacity;
     m_efficiency = m_pData->baseboardEfficiency;
     m_maker = m_pData->baseboardManufacturer;
     m_model = m_pData->baseboardModel;
     m_inKw = m_pData->capacityInKw;
     m_factor = m_pData->sizeFactor;
-    m_effEdit.SetRangeInt(0, 100);
-    m_factorEdit.SetRange(0.75f, 2.0f);
+    SetUpEfficiency(m_effEdit);
+    SetUpSizingFactor(m_factorEdit);
     UpdateCapacityUnit();
 }
 
-void CHeatCoolPage2::UpdateCapacityUnit() {
-    SetDlgItemText(IDC_UNIT, CapacityCaption(m_inKw));
-    m_capEdit.SetRange(0, m_inKw == 1 ? 100.0f : 341200.0f);
-}
+void CHeatCoolPage2::UpdateCapacityUnit() { ShowCapacityUnit(IDC_UNIT, m_capEdit, m_inKw, 341200); }
 
 void CHeatCoolPage2::SaveToRecord() {
     if (!m_pData) return;
@@ -66,16 +57,7 @@ void CHeatCoolPage2::SaveToRecord() {
     m_pData->baseboardCapacityMode = m_kind.GetSelectedKey();
 }
 
-void CHeatCoolPage2::OnUnitButton() {
-    Read();
-    if (m_inKw == 1)
-        m_capacity *= 3412, m_inKw = 0;
-    else
-        m_capacity /= 3412, m_inKw = 1;
-    UpdateCapacityUnit();
-    Refill();
-    Changed();
-}
+void CHeatCoolPage2::OnUnitButton() { ToggleCapacityUnit(m_capacity, m_inKw, IDC_UNIT, m_capEdit, 341200); }
 
 void CHeatCoolPage2::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (!Active() || !m_pData) return app::CEditorPage::OnChildNotify(child, code);
@@ -169,15 +151,7 @@ void CHeatCoolPage4::LoadFromRecord() {
                                  &m_shrEdit, &m_fglzEdit, &m_lengthEdit})
         e->SetDecimals(2);
     m_cutEdit.AllowNegative();
-    m_coolType.LoadItemsSelectInt(6592, 6593, r.heatPumpCoolingType, 0);
-    m_coolType.SetUseEnable();
-    Link(m_coolType, IDC_FLOW, 2);
-    Link(m_coolType, 1358, 2);
-    Link(m_coolType, 1196, 2);
-    Link(m_coolType, IDC_SUBTYPE, 1);
-    Link(m_coolType, 1359, 1);
-    m_coolType.UpdateLinkedControls();
-    m_subtype.LoadItemsSelectInt(6594, 6595, r.coolingSubtype, 0);
+    LoadCoolingType(m_coolType, r.heatPumpCoolingType, m_subtype, r.coolingSubtype, IDC_FLOW, IDC_SUBTYPE);
     m_perfKind.LoadItemsSelectInt(6590, 6591, r.heatPumpFunction, 1);
     m_cutKind.LoadItemsSelectInt(6615, 6616, r.cutOffType, 0);
     m_cutKind.SetUseEnable();
@@ -189,12 +163,9 @@ void CHeatCoolPage4::LoadFromRecord() {
     m_perfKind.SetUseEnable();
     Link(m_perfKind, IDC_TEMPS, 0);
     m_perfKind.UpdateLinkedControls();
-    m_flowEdit.SetRangeConverted(0, 10000, 0, 0, 12, units);
+    SetCoolingRanges(m_flowEdit, m_crankEdit, m_shrEdit, m_fglzEdit, units);
     m_cutEdit.SetRangeConverted(-25, 20, -10, 5, 13, units);
     m_lengthEdit.SetRangeConverted(0, 9999, 0, 0, 3, units);
-    m_crankEdit.SetRangeInt(0, 20000);
-    m_shrEdit.SetRange(0.5f, 1.0f);
-    m_fglzEdit.SetRangeAndSuggestion(0, 100, 0, 60);
     if (Mode() == 1) {
         m_pData->heatPumpCooling = 1;
         m_function.LoadItemsSelectInt(6612, 6613, 1, 0);
@@ -202,8 +173,7 @@ void CHeatCoolPage4::LoadFromRecord() {
     }
     UpdateCoolingFunction();
     if (m_variant == 2) SetDlgItemText(1322, Text(2831));
-    SetDlgItemText(IDC_UNIT, CapacityCaption(m_inKw));
-    m_capEdit.SetRange(0, m_inKw == 1 ? 100.0f : 341200.0f);
+    ShowCapacityUnit(IDC_UNIT, m_capEdit, m_inKw, 341200);
 }
 
 void CHeatCoolPage4::UpdateCoolingFunction() {
@@ -213,17 +183,7 @@ void CHeatCoolPage4::UpdateCoolingFunction() {
         Enable(id, cools);
 }
 
-void CHeatCoolPage4::OnUnitButton() {
-    Read();
-    if (m_inKw == 1)
-        m_capacity *= 3412, m_inKw = 0;
-    else
-        m_capacity /= 3412, m_inKw = 1;
-    SetDlgItemText(IDC_UNIT, CapacityCaption(m_inKw));
-    m_capEdit.SetRange(0, m_inKw == 1 ? 100.0f : 341200.0f);
-    Refill();
-    Changed();
-}
+void CHeatCoolPage4::OnUnitButton() { ToggleCapacityUnit(m_capacity, m_inKw, IDC_UNIT, m_capEdit, 341200); }
 
 void CHeatCoolPage4::OnTemperatures() {
     CHPTempDlg dlg(nullptr);
@@ -266,7 +226,9 @@ void CHeatCoolPage4::OnChildNotify(dv::CWnd* child, unsigned code) {
     }
     if (code == dv::BN_CLICKED && id == IDC_TEMPS) return OnTemperatures();
     if (code == dv::BN_CLICKED && id == IDC_UNIT) return OnUnitButton();
-    if (code == dv::CBN_SELENDOK || code == dv::EN_CHANGE) return Changed();
+    // The cooling efficiency kind and the option are the record's.
+    if (code == dv::CBN_SELENDOK || code == dv::EN_CHANGE || (code == dv::BN_CLICKED && id >= 1096 && id <= 1099))
+        return Changed();
     app::CEditorPage::OnChildNotify(child, code);
 }
 
@@ -301,10 +263,7 @@ void CHeatCoolPage5::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Text(dx, IDC_MODEL, m_model);
 }
 
-void CHeatCoolPage5::UpdateCapacityUnit() {
-    SetDlgItemText(IDC_UNIT, CapacityCaption(m_inKw));
-    m_capEdit.SetRange(0, m_inKw == 1 ? 100.0f : 99999.0f);
-}
+void CHeatCoolPage5::UpdateCapacityUnit() { ShowCapacityUnit(IDC_UNIT, m_capEdit, m_inKw, 99999); }
 
 void CHeatCoolPage5::LoadFromRecord() {
     if (!m_pData) return;
@@ -324,31 +283,15 @@ void CHeatCoolPage5::LoadFromRecord() {
     m_model = r.coolingModel;
     m_factor = r.coolingSizeFactor;
     m_capEdit.SetDecimals(2);
-    m_factorEdit.SetDecimals(2);
     m_effEdit.SetDecimals(3);
     m_flowEdit.SetDecimals(1);
     m_crankEdit.SetDecimals(1);
     m_shrEdit.SetDecimals(3);
     m_fglzEdit.SetDecimals(3);
-    m_coolType.LoadItemsSelectInt(6592, 6593, r.coolingSystemType, 0);
-    m_coolType.SetUseEnable();
-    Link(m_coolType, IDC_FLOW, 2);
-    Link(m_coolType, 1358, 2);
-    Link(m_coolType, 1196, 2);
-    Link(m_coolType, IDC_SUBTYPE, 1);
-    Link(m_coolType, 1359, 1);
-    m_coolType.UpdateLinkedControls();
-    m_capKind.LoadItemsSelectInt(6590, 6591, r.coolingCapacityMode, 1);
-    m_capKind.SetKeepValue();
-    Link(m_capKind, IDC_CAPACITY, 0);
-    Link(m_capKind, IDC_FACTOR, 1);
-    m_capKind.UpdateLinkedControls();
-    m_subtype.LoadItemsSelectInt(6594, 6595, r.coolingSubtype, 0);
-    m_flowEdit.SetRangeConverted(0, 10000, 0, 0, 12, Units());
-    m_crankEdit.SetRangeInt(0, 20000);
-    m_shrEdit.SetRange(0.5f, 1.0f);
-    m_fglzEdit.SetRangeAndSuggestion(0, 100, 0, 60);
-    m_factorEdit.SetRange(0.75f, 2.0f);
+    LoadCoolingType(m_coolType, r.coolingSystemType, m_subtype, r.coolingSubtype, IDC_FLOW, IDC_SUBTYPE);
+    LoadCapacityKind(m_capKind, r.coolingCapacityMode, 1, IDC_CAPACITY, IDC_FACTOR);
+    SetCoolingRanges(m_flowEdit, m_crankEdit, m_shrEdit, m_fglzEdit, Units());
+    SetUpSizingFactor(m_factorEdit);
     UpdateCapacityUnit();
 }
 
@@ -373,22 +316,17 @@ void CHeatCoolPage5::SaveToRecord() {
     r.coolingSubtype = m_subtype.GetSelectedKey();
 }
 
-void CHeatCoolPage5::OnUnitButton() {
-    Read();
-    if (m_inKw == 1)
-        m_capacity *= 3412, m_inKw = 0;
-    else
-        m_capacity /= 3412, m_inKw = 1;
-    UpdateCapacityUnit();
-    Refill();
-    Changed();
-}
+void CHeatCoolPage5::OnUnitButton() { ToggleCapacityUnit(m_capacity, m_inKw, IDC_UNIT, m_capEdit, 99999); }
 
 void CHeatCoolPage5::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (!Active() || !m_pData) return app::CEditorPage::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
     if (code == dv::BN_CLICKED && id == IDC_UNIT) return OnUnitButton();
-    if (code == dv::BN_CLICKED && (id == 1302 || id == 1303)) return UpdateCapacityUnit();
+    // The efficiency kind is the record's: a new kind is a change to save.
+    if (code == dv::BN_CLICKED && (id == 1302 || id == 1303)) {
+        UpdateCapacityUnit();
+        return Changed();
+    }
     if (code == dv::CBN_SELENDOK || code == dv::EN_CHANGE || (code == dv::BN_CLICKED && (id == 1298 || id == 1299)))
         return Changed();
     app::CEditorPage::OnChildNotify(child, code);

@@ -26,6 +26,66 @@ std::string CHeatCoolPageBase::CapacityCaption(int inKw) const {
     return French() ? "btu/h" : "btu/hr";
 }
 
+void CHeatCoolPageBase::ShowCapacityUnit(unsigned button, app::CNumericEdit& capacity, int inKw, float maxBtu) {
+    SetDlgItemText(button, CapacityCaption(inKw));
+    capacity.SetRange(0, inKw == 1 ? 100.0f : maxBtu);
+}
+
+void CHeatCoolPageBase::ToggleCapacityUnit(float& capacity, int& inKw, unsigned button, app::CNumericEdit& edit,
+                                           float maxBtu) {
+    Read();
+    if (inKw == 1) {
+        capacity *= 3412;
+        inKw = 0;
+    } else {
+        capacity /= 3412;
+        inKw = 1;
+    }
+    ShowCapacityUnit(button, edit, inKw, maxBtu);
+    Refill();
+    Changed();
+}
+
+void CHeatCoolPageBase::LoadCapacityKind(app::CPopupList& list, int key, int fallback, unsigned capacityId,
+                                         unsigned factorId) {
+    list.LoadItemsSelectInt(6590, 6591, key, fallback);
+    list.SetKeepValue();
+    Link(list, capacityId, 0);
+    Link(list, factorId, 1);
+    list.UpdateLinkedControls();
+}
+
+void CHeatCoolPageBase::LoadCoolingType(app::CPopupList& type, int typeKey, app::CPopupList& subtype, int subtypeKey,
+                                        unsigned flowId, unsigned subtypeId) {
+    type.LoadItemsSelectInt(6592, 6593, typeKey, 0);
+    type.SetUseEnable();
+    Link(type, flowId, 2);
+    Link(type, 1358, 2);
+    Link(type, 1196, 2);
+    Link(type, subtypeId, 1);
+    Link(type, 1359, 1);
+    type.UpdateLinkedControls();
+    subtype.LoadItemsSelectInt(6594, 6595, subtypeKey, 0);
+}
+
+void CHeatCoolPageBase::SetCoolingRanges(app::CNumericEdit& flow, app::CNumericEdit& crankcase, app::CNumericEdit& shr,
+                                         app::CNumericEdit& fglz, int units) {
+    flow.SetRangeConverted(0, 10000, 0, 0, 12, units);
+    crankcase.SetRangeInt(0, 20000);
+    shr.SetRange(0.5f, 1.0f);
+    fglz.SetRangeAndSuggestion(0, 100, 0, 60);
+}
+
+void CHeatCoolPageBase::SetUpSizingFactor(app::CNumericEdit& factor) {
+    factor.SetDecimals(2);
+    factor.SetRange(0.75f, 2.0f);
+}
+
+void CHeatCoolPageBase::SetUpEfficiency(app::CNumericEdit& efficiency) {
+    efficiency.SetDecimals(1);
+    efficiency.SetRangeInt(0, 100);
+}
+
 void CHeatCoolPageBase::ClearFirstBaseloadCredit() {
     CHouseDoc* doc = House();
     if (!doc) return;

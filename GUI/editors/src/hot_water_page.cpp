@@ -1,10 +1,12 @@
 // The hot water editor: each water-heating system's equipment kept
 // consistent through the core's equipment defaults, and the solar hot water
 // page of the detailed simulation.
+#include <algorithm>
 #include <cmath>
 
 #include "doc/house_doc.h"
 #include "editor_util.h"
+#include "editors/editors_env.h"
 #include "editors/heat_cool_sheet.h"
 #include "editors/hot_water_sheet.h"
 #include "model/heatcool_data.h"
@@ -19,6 +21,12 @@ CHotWaterSheet::CHotWaterSheet() {
     auto* record = dynamic_cast<CHotWaterData*>(static_cast<CStoredData*>(GetSelectedData()));
     AddOwnedPage(new CHotWaterPage(record, 0));
     AddOwnedPage(new CHotWaterPage(record, 1, 2808));
+    // A solar system's page is there before the system pages set
+    // themselves up, so that they follow its model option at once.
+    if (record && record->energySource[0] == 6 && editor_env().hasMenuOptions && editor_env().hasMenuOptions()) {
+        m_pSolar = new CHotWaterSDHWPage(record);
+        AddOptional(m_pSolar);
+    }
 }
 
 unsigned CHotWaterPage::TankTypeList(int fuel) {
@@ -87,10 +95,13 @@ void CHotWaterPage::LoadFromRecord() {
         Show(IDC_FUELCELL, true);
         if (mode == 1 || mode == 3) {
             Enable(IDC_FUELCELL, false), m_fuelCell = 0, Show(1596, mode == 3);
+            m_fuelCellAllowed = false;
         } else if (mode == 2) {
             Enable(IDC_FUELCELL, true), m_fuelCell = 1, Show(1596, true);
+            m_fuelCellAllowed = true;
         } else {
             Enable(IDC_FUELCELL, true), m_fuelCell = r.auxCode1 != 0, Show(1596, false);
+            m_fuelCellAllowed = true;
         }
         cellHeats = mode == 2 || mode == 3 || ((mode != 1) && m_fuelCell);
     }
@@ -99,6 +110,7 @@ void CHotWaterPage::LoadFromRecord() {
     if (m_combination) {
         m_flueOpt = r.systemFlag[s];
         Enable(IDC_FUELCELL, false);
+        m_fuelCellAllowed = false;
     }
     m_disabled = m_combination || cellHeats;
     m_ef = r.energyFactor[s];
@@ -245,6 +257,12 @@ void CHotWaterPage::RequestEquipmentDefaults(int code) {
     UpdateData(true);
 }
 
+int CHotWaterPage::SolarModel() const {
+    CHotWaterSheet* s = Sheet();
+    if (!MenuOptions() || !s || !s->m_pSolar || !m_pData) return -1;
+    return m_pData->auxCode3 == 1 ? 1 : 0;
+}
+
 void CHotWaterPage::UpdateControlStates() {
     for (unsigned id : {unsigned(IDC_FUEL), unsigned(IDC_TANK), unsigned(IDC_VOLPRESET), unsigned(IDC_EFPRESET),
                         unsigned(IDC_OPTION3), unsigned(IDC_EF), unsigned(IDC_VOLUME)})
@@ -252,8 +270,92 @@ void CHotWaterPage::UpdateControlStates() {
     // A pilot or flue the equipment does not have stays disabled.
     Enable(IDC_PILOT, !m_disabled && m_pilotEdit.GetValue() != 0);
     Enable(IDC_FLUE, !m_disabled && m_flueEdit.GetValue() != 0 && IsDlgButtonChecked(IDC_FLUEOPT) == 0);
-    if (MenuOptions())
-        for (unsigned id : {unsigned(IDC_SHARED), 1358u, 1200u}) Show(id, false);
+    const bool menu = MenuOptions();
+    const int model = SolarModel();
+    // A solar system has no "not applicable" volume; without one the full
+    // list comes back with the preset the page shows.
+    const auto& volumes = m_volPreset.Keys();
+    if (model >= 0) {
+        m_volPreset.RemoveItem("7");
+    } else if (!volumes.empty() && std::find(volumes.begin(), volumes.end(), "7") == volumes.end()) {
+        const int key = m_initialised ? m_volPreset.GetSelectedKeyInt() : (m_pData ? m_pData->systemCode3[m_system] : 0);
+        m_volPreset.LoadItemsSelectInt(6544, 6545, key, -1);
+        m_volPreset.SetItemKind(0, app::CPopupList::kUserSpecified);
+        m_volPreset.UpdateLinkedControls();
+    }
+    if (!menu) return;
+    for (unsigned id : {unsigned(IDC_SHARED), 1358u, 1200u}) Show(id, false);
+    if (model >= 0)
+        ShowSolarModel(model == 1);
+    else
+        ShowWithoutSolar();
+}
+
+void CHotWaterPage::ShowSolarModel(bool first) {
+    if (m_system == 0) {
+        Enable(IDC_FUEL, true);
+        Enable(IDC_TANK, true);
+        if (first) {
+            Enable(IDC_VOLPRESET, false);
+            Enable(IDC_VOLUME, false);
+        } else {
+            Enable(IDC_VOLPRESET, true);
+            const int shown = m_volPreset.GetSelectedKeyInt();
+            if (shown == 7 || shown <= 0)
+                m_volPreset.SelectKeyInt(1);
+            else
+                m_volPreset.SelectKeyInt(m_prevVolume);
+            ApplyVolumePreset();
+            // The preset's request reloads the tank types of the fuel: the
+            // collector system is the only tank type of this model.
+            m_tank.RemoveItem("1");
+            m_tank.SelectKeyInt(2);
+            Enable(IDC_VOLUME, true);
+        }
+        for (unsigned id : {unsigned(IDC_EFPRESET), unsigned(IDC_EF), 1908u, unsigned(IDC_OPTION3), 1907u,
+                            unsigned(IDC_FLUE), 1910u, 1909u, unsigned(IDC_PILOT), unsigned(IDC_SHARED), 1358u, 1200u,
+                            unsigned(IDC_FLUEOPT), 1199u, 1196u})
+            Show(id, false);
+        Enable(IDC_BLANKET, !first);
+        Enable(IDC_FUELCELL, false);
+        return;
+    }
+    // The back-up heater of a solar system burns electricity or gas.
+    Enable(IDC_FUEL, true);
+    for (int key = 3; key <= 10; ++key) m_fuel.RemoveItem(std::to_string(key));
+    if (m_fuel.GetSelectedKeyInt() <= 0) m_fuel.SelectKeyInt(1);
+    const bool electric = m_fuel.GetSelectedKeyInt() == 1;
+    if (first) {
+        for (unsigned id : {unsigned(IDC_TANK), unsigned(IDC_EFPRESET), unsigned(IDC_VOLPRESET), unsigned(IDC_OPTION3),
+                            unsigned(IDC_EF), unsigned(IDC_BLANKET)})
+            Enable(id, false);
+        Enable(IDC_FLUE, electric);
+    } else {
+        Enable(IDC_TANK, true);
+        m_tank.RemoveItem("1");
+        for (int key = 3; key <= 11; ++key) m_tank.RemoveItem(std::to_string(key));
+        m_tank.SelectKeyInt(2);
+        for (unsigned id : {unsigned(IDC_VOLPRESET), unsigned(IDC_EFPRESET), unsigned(IDC_EF), unsigned(IDC_BLANKET)})
+            Enable(id, true);
+        Show(IDC_OPTION3, true);
+        if (electric) Enable(IDC_FLUE, false);
+    }
+    Enable(IDC_PILOT, false);
+}
+
+void CHotWaterPage::ShowWithoutSolar() {
+    if (m_system == 0) {
+        for (unsigned id : {unsigned(IDC_OPTION3), 1907u, unsigned(IDC_EFPRESET), unsigned(IDC_EF), 1908u, 1910u, 1909u,
+                            unsigned(IDC_FLUE), unsigned(IDC_PILOT), unsigned(IDC_FLUEOPT), 1199u, 1196u})
+            Show(id, true);
+        Enable(IDC_BLANKET, true);
+        Enable(IDC_FUELCELL, m_fuelCellAllowed);
+        return;
+    }
+    const int key = m_fuel.GetSelectedKeyInt();
+    m_fuel.LoadItemsSelectInt(6540, 6541, key, -1);
+    m_fuel.RemoveItem("6");
+    if (m_pData && m_pData->energySource[0] == 7) m_fuel.SelectKeyInt(7);
 }
 
 void CHotWaterPage::UpdateSolarPage() {
@@ -302,6 +404,10 @@ void CHotWaterPage::OnFuelChanged() {
 
 void CHotWaterPage::OnVolumePresetChanged() {
     Changed();
+    ApplyVolumePreset();
+}
+
+void CHotWaterPage::ApplyVolumePreset() {
     if (!MenuOptions() || m_fuel.GetSelectedKeyInt() != 6) return RequestEquipmentDefaults(4);
     const int fuel = m_fuel.GetSelectedKeyInt(), tank = m_tank.GetSelectedKeyInt();
     bool message = false;

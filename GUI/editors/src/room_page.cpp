@@ -273,10 +273,7 @@ void CRoomPage::UpdateOptionalPages() {
     // multi-unit house are no dwelling units and get no unit pages.
     auto* sheet = dynamic_cast<CRoomSheet*>(SheetView());
     if (!sheet || m_kind != kTypeRoom) return;
-    DeleteSheetPage(sheet, sheet->m_pPage5);
-    DeleteSheetPage(sheet, sheet->m_pPage3);
-    DeleteSheetPage(sheet, sheet->m_pPage2);
-    DeleteSheetPage(sheet, sheet->m_pPage4);
+    sheet->DropUnitPages();
     CRoomData* room = Room();
     if (!m_murb || !room) return;
     sheet->m_pPage5 = new CRoomPage5(room);
@@ -576,6 +573,17 @@ Page* mainPage(app::CPropSheetView& v) {
     return v.m_ownedPages.empty() ? nullptr : dynamic_cast<Page*>(v.m_ownedPages.front());
 }
 }  // namespace
+
+void CRoomUnitSheet::DropUnitPages() {
+    DeleteSheetPage(this, m_pPage5);
+    DeleteSheetPage(this, m_pPage3);
+    DeleteSheetPage(this, m_pPage2);
+    DeleteSheetPage(this, m_pPage4);
+}
+
+CRoomUnitPage::CRoomUnitPage(unsigned idd, CRoomData* record) : CComponentPageOf<CRoomData>(idd, record) {}
+
+bool CRoomUnitPage::Selected(unsigned code) { return code == dv::CBN_SELENDOK || code == dv::CBN_SELCHANGE; }
 
 CRoomSheet::CRoomSheet() {
     auto* record = dynamic_cast<CRoomBase*>(static_cast<CStoredData*>(GetSelectedData()));

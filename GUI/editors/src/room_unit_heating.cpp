@@ -73,7 +73,7 @@ bool pick(const Defaults (&table)[N], int equipment, Defaults& out) {
 }
 }  // namespace
 
-CRoomPage3::CRoomPage3(CRoomData* record) : CComponentPageOf<CRoomData>(IDD, record) {}
+CRoomPage3::CRoomPage3(CRoomData* record) : CRoomUnitPage(IDD, record) {}
 
 void CRoomPage3::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Text(dx, IDC_LABEL1, m_label1);
@@ -314,9 +314,9 @@ void CRoomPage3::OnChanged() {
 }
 
 void CRoomPage3::OnChildNotify(dv::CWnd* child, unsigned code) {
-    if (m_quiet || !m_initialised || !m_pData) return app::CEditorPage::OnChildNotify(child, code);
+    if (NotTheUser()) return app::CEditorPage::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
-    const bool selected = code == dv::CBN_SELENDOK || code == dv::CBN_SELCHANGE;
+    const bool selected = Selected(code);
     CRoomData& r = *m_pData;
     if (selected && (id == IDC_TYPE || id == IDC_SOURCE || id == IDC_EQUIPMENT)) {
         const int slot = id == IDC_TYPE ? 0 : id == IDC_SOURCE ? 1 : 2;

@@ -35,7 +35,7 @@ constexpr unsigned kLoads[3] = {1416, 1247, 1249};
 constexpr unsigned kDefaultLocked[] = {1264, 1265, 1249, 1247, 1416, 1414, 1415, 1254, 1256, 1257, 1258};
 }  // namespace
 
-CRoomPage5::CRoomPage5(CRoomData* record) : CComponentPageOf<CRoomData>(IDD, record) {}
+CRoomPage5::CRoomPage5(CRoomData* record) : CRoomUnitPage(IDD, record) {}
 
 float CRoomPage5::DefaultHotWaterUse(int units, int unitWord) {
     double litres = units <= 0 ? 0 : units == 1 ? 225 : units == 2 ? 140 : units == 3 ? 141.7 : 140;
@@ -277,9 +277,9 @@ void CRoomPage5::OnChanged() {
 }
 
 void CRoomPage5::OnChildNotify(dv::CWnd* child, unsigned code) {
-    if (m_quiet || !m_initialised || !m_pData) return app::CEditorPage::OnChildNotify(child, code);
+    if (NotTheUser()) return app::CEditorPage::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
-    const bool selected = code == dv::CBN_SELENDOK || code == dv::CBN_SELCHANGE;
+    const bool selected = Selected(code);
     if (selected && id == IDC_ENTRY) {
         OnChanged();
         return EntryModeStep();

@@ -29,7 +29,7 @@ constexpr unsigned kEditIds[20] = {IDC_ACH, IDC_SUPPLY_TARGET, IDC_EXHAUST_TARGE
 constexpr unsigned kTestEdits[] = {1230, 1231, 1232, 1233, 1234, 1235, 1236, 1073};
 }  // namespace
 
-CRoomPage4::CRoomPage4(CRoomData* record) : CComponentPageOf<CRoomData>(IDD, record) {}
+CRoomPage4::CRoomPage4(CRoomData* record) : CRoomUnitPage(IDD, record) {}
 
 void CRoomPage4::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Control(dx, IDC_FLOW_MODE, m_flowMode);
@@ -227,9 +227,9 @@ bool CRoomPage4::OnSetActive() {
 }
 
 void CRoomPage4::OnChildNotify(dv::CWnd* child, unsigned code) {
-    if (m_quiet || !m_initialised || !m_pData) return app::CEditorPage::OnChildNotify(child, code);
+    if (NotTheUser()) return app::CEditorPage::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
-    const bool selected = code == dv::CBN_SELENDOK || code == dv::CBN_SELCHANGE;
+    const bool selected = Selected(code);
     CRoomData& r = *m_pData;
     if (selected) {
         switch (id) {

@@ -36,7 +36,7 @@ unsigned tankTexts(int source, bool primary) {
 }
 }  // namespace
 
-CRoomPage2::CRoomPage2(CRoomData* record) : CComponentPageOf<CRoomData>(IDD, record) {}
+CRoomPage2::CRoomPage2(CRoomData* record) : CRoomUnitPage(IDD, record) {}
 
 void CRoomPage2::DoDataExchange(dv::CDataExchange* dx) {
     int n = 0;
@@ -216,9 +216,9 @@ void CRoomPage2::OnChanged() {
 }
 
 void CRoomPage2::OnChildNotify(dv::CWnd* child, unsigned code) {
-    if (m_quiet || !m_initialised || !m_pData) return app::CEditorPage::OnChildNotify(child, code);
+    if (NotTheUser()) return app::CEditorPage::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
-    const bool selected = code == dv::CBN_SELENDOK || code == dv::CBN_SELCHANGE;
+    const bool selected = Selected(code);
     for (int s = 0; s < 2; ++s) {
         const SystemIds& i = kIds[s];
         if (selected && id == i.source) {

@@ -32,21 +32,66 @@ CVentSheet::CVentSheet() {
     AddOwnedPage(new CVentPage1(record));
 }
 
-// ---- fan page
+// ---- pages with two temperature controls
 
-CVentPage2::CVentPage2(CVentData* record) : CComponentPageOf<CVentData>(IDD, record) {}
+CVentControlPage::CVentControlPage(unsigned idd, CVentData* record, const ControlIds& ids)
+    : CComponentPageOf<CVentData>(idd, record), m_ids(ids) {}
 
-void CVentPage2::DoDataExchange(dv::CDataExchange* dx) {
-    const unsigned ids[5] = {IDC_FAN_POWER, IDC_LOW1, IDC_HIGH1, IDC_LOW2, IDC_HIGH2};
-    float* v[5] = {&m_fanPower, &m_low1, &m_high1, &m_low2, &m_high2};
+void CVentControlPage::ExchangeControls(dv::CDataExchange* dx, float& power) {
+    const unsigned ids[5] = {m_ids.power, m_ids.low1, m_ids.high1, m_ids.low2, m_ids.high2};
+    float* v[5] = {&power, &m_low1, &m_high1, &m_low2, &m_high2};
     for (int i = 0; i < 5; ++i) {
         dv::DDX_Control(dx, ids[i], m_edits[i]);
         DDX_Value(dx, m_edits[i], *v[i]);
     }
+    dv::DDX_Check(dx, m_ids.control1, m_control1);
+    dv::DDX_Check(dx, m_ids.control2, m_control2);
+}
+
+void CVentControlPage::LoadControls(const StoredControl& first, const StoredControl& second) {
+    m_edits[0].SetDecimals(2);
+    m_edits[0].SetRangeInt(0, 1000);
+    temperatureSetup(m_edits[1], m_edits[2]);
+    temperatureSetup(m_edits[3], m_edits[4]);
+    if (StandardMode()) {
+        m_control1 = m_control2 = 0;
+        m_low1 = m_high1 = m_low2 = m_high2 = 0;
+        EnableCtrl(m_ids.control1, false);
+        EnableCtrl(m_ids.control2, false);
+    } else {
+        m_control1 = first.kind, m_low1 = first.low, m_high1 = first.high;
+        m_control2 = second.kind, m_low2 = second.low, m_high2 = second.high;
+    }
+    EnablingStep();
+    const int imperial = UnitWord() != 0 ? 1 : 0;
+    temperatureRanges(m_edits[1], m_edits[2], imperial);
+    temperatureRanges(m_edits[3], m_edits[4], imperial);
+}
+
+void CVentControlPage::EnablingStep() {
+    const bool on1 = m_initialised ? IsDlgButtonChecked(m_ids.control1) != 0 : m_control1 != 0;
+    const bool on2 = m_initialised ? IsDlgButtonChecked(m_ids.control2) != 0 : m_control2 != 0;
+    EnableCtrl(m_ids.low1, on1);
+    EnableCtrl(m_ids.high1, on1);
+    EnableCtrl(m_ids.low2, on2);
+    EnableCtrl(m_ids.high2, on2);
+}
+
+bool CVentControlPage::OnControlClicked(unsigned id, unsigned code) {
+    if (code != dv::BN_CLICKED || (id != m_ids.control1 && id != m_ids.control2)) return false;
+    EnablingStep();
+    return true;
+}
+
+// ---- fan page
+
+CVentPage2::CVentPage2(CVentData* record)
+    : CVentControlPage(IDD, record, {IDC_FAN_POWER, IDC_CONTROL1, IDC_LOW1, IDC_HIGH1, IDC_CONTROL2, IDC_LOW2, IDC_HIGH2}) {}
+
+void CVentPage2::DoDataExchange(dv::CDataExchange* dx) {
+    ExchangeControls(dx, m_fanPower);
     dv::DDX_Text(dx, IDC_DESC1, m_desc1);
     dv::DDX_Text(dx, IDC_DESC2, m_desc2);
-    dv::DDX_Check(dx, IDC_CONTROL1, m_control1);
-    dv::DDX_Check(dx, IDC_CONTROL2, m_control2);
 }
 
 void CVentPage2::LoadFromRecord() {
@@ -57,34 +102,9 @@ void CVentPage2::LoadFromRecord() {
     m_fanPower = d.ventValue1;
     m_desc1 = d.ventText1;
     m_desc2 = d.ventText2;
-    m_edits[0].SetDecimals(2);
-    m_edits[0].SetRangeInt(0, 1000);
-    temperatureSetup(m_edits[1], m_edits[2]);
-    temperatureSetup(m_edits[3], m_edits[4]);
     if (auto* e = Item<dv::CEdit>(IDC_DESC1)) e->SetLimitText(30);
     if (auto* e = Item<dv::CEdit>(IDC_DESC2)) e->SetLimitText(30);
-    if (StandardMode()) {
-        m_control1 = m_control2 = 0;
-        m_low1 = m_high1 = m_low2 = m_high2 = 0;
-        EnableCtrl(IDC_CONTROL1, false);
-        EnableCtrl(IDC_CONTROL2, false);
-    } else {
-        m_control1 = d.controlKind1, m_low1 = d.controlTemp1a, m_high1 = d.controlTemp1b;
-        m_control2 = d.controlKind2, m_low2 = d.controlTemp2a, m_high2 = d.controlTemp2b;
-    }
-    EnablingStep();
-    const int imperial = UnitWord() != 0 ? 1 : 0;
-    temperatureRanges(m_edits[1], m_edits[2], imperial);
-    temperatureRanges(m_edits[3], m_edits[4], imperial);
-}
-
-void CVentPage2::EnablingStep() {
-    const bool on1 = m_initialised ? IsDlgButtonChecked(IDC_CONTROL1) != 0 : m_control1 != 0;
-    const bool on2 = m_initialised ? IsDlgButtonChecked(IDC_CONTROL2) != 0 : m_control2 != 0;
-    EnableCtrl(IDC_LOW1, on1);
-    EnableCtrl(IDC_HIGH1, on1);
-    EnableCtrl(IDC_LOW2, on2);
-    EnableCtrl(IDC_HIGH2, on2);
+    LoadControls({d.controlKind1, d.controlTemp1a, d.controlTemp1b}, {d.controlKind2, d.controlTemp2a, d.controlTemp2b});
 }
 
 void CVentPage2::SaveToRecord() {
@@ -104,7 +124,7 @@ void CVentPage2::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (m_quiet || !m_initialised) return app::CEditorPage::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
     if (code == dv::EN_CHANGE && (id == IDC_FAN_POWER || id == IDC_DESC1 || id == IDC_DESC2)) return MarkChanged();
-    if (code == dv::BN_CLICKED && (id == IDC_CONTROL1 || id == IDC_CONTROL2)) return EnablingStep();
+    if (OnControlClicked(id, code)) return;
     app::CEditorPage::OnChildNotify(child, code);
 }
 
@@ -270,18 +290,10 @@ void CVentPage4::OnChildNotify(dv::CWnd* child, unsigned code) {
 
 // ---- secondary-device page
 
-CVentPage5::CVentPage5(CVentData* record) : CComponentPageOf<CVentData>(IDD, record) {}
+CVentPage5::CVentPage5(CVentData* record)
+    : CVentControlPage(IDD, record, {IDC_POWER, IDC_CONTROL1, IDC_LOW1, IDC_HIGH1, IDC_CONTROL2, IDC_LOW2, IDC_HIGH2}) {}
 
-void CVentPage5::DoDataExchange(dv::CDataExchange* dx) {
-    const unsigned ids[5] = {IDC_POWER, IDC_LOW1, IDC_HIGH1, IDC_LOW2, IDC_HIGH2};
-    float* v[5] = {&m_power, &m_low1, &m_high1, &m_low2, &m_high2};
-    for (int i = 0; i < 5; ++i) {
-        dv::DDX_Control(dx, ids[i], m_edits[i]);
-        DDX_Value(dx, m_edits[i], *v[i]);
-    }
-    dv::DDX_Check(dx, IDC_CONTROL1, m_control1);
-    dv::DDX_Check(dx, IDC_CONTROL2, m_control2);
-}
+void CVentPage5::DoDataExchange(dv::CDataExchange* dx) { ExchangeControls(dx, m_power); }
 
 void CVentPage5::LoadFromRecord() {
     if (!m_pData) return;
@@ -289,32 +301,7 @@ void CVentPage5::LoadFromRecord() {
     CVentData& d = *m_pData;
     SetUnitLabel(1195, 2818);
     m_power = d.ventValue3;
-    m_edits[0].SetDecimals(2);
-    m_edits[0].SetRangeInt(0, 1000);
-    temperatureSetup(m_edits[1], m_edits[2]);
-    temperatureSetup(m_edits[3], m_edits[4]);
-    if (StandardMode()) {
-        m_control1 = m_control2 = 0;
-        m_low1 = m_high1 = m_low2 = m_high2 = 0;
-        EnableCtrl(IDC_CONTROL1, false);
-        EnableCtrl(IDC_CONTROL2, false);
-    } else {
-        m_control1 = d.controlKind6, m_low1 = d.controlTemp6a, m_high1 = d.controlTemp6b;
-        m_control2 = d.controlKind5, m_low2 = d.controlTemp5a, m_high2 = d.controlTemp5b;
-    }
-    EnablingStep();
-    const int imperial = UnitWord() != 0 ? 1 : 0;
-    temperatureRanges(m_edits[1], m_edits[2], imperial);
-    temperatureRanges(m_edits[3], m_edits[4], imperial);
-}
-
-void CVentPage5::EnablingStep() {
-    const bool on1 = m_initialised ? IsDlgButtonChecked(IDC_CONTROL1) != 0 : m_control1 != 0;
-    const bool on2 = m_initialised ? IsDlgButtonChecked(IDC_CONTROL2) != 0 : m_control2 != 0;
-    EnableCtrl(IDC_LOW2, on2);
-    EnableCtrl(IDC_HIGH2, on2);
-    EnableCtrl(IDC_LOW1, on1);
-    EnableCtrl(IDC_HIGH1, on1);
+    LoadControls({d.controlKind6, d.controlTemp6a, d.controlTemp6b}, {d.controlKind5, d.controlTemp5a, d.controlTemp5b});
 }
 
 void CVentPage5::SaveToRecord() {
@@ -330,6 +317,6 @@ void CVentPage5::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (m_quiet || !m_initialised) return app::CEditorPage::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
     if (code == dv::EN_CHANGE && id == IDC_POWER) return MarkChanged();
-    if (code == dv::BN_CLICKED && (id == IDC_CONTROL1 || id == IDC_CONTROL2)) return EnablingStep();
+    if (OnControlClicked(id, code)) return;
     app::CEditorPage::OnChildNotify(child, code);
 }

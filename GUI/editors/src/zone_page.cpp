@@ -81,12 +81,7 @@ void CZonePage::RefreshValues() { CRoomPage::RefreshValues(); }
 
 void CZonePage::UpdateOptionalPages() {
     // The zone sheet keeps its single page.
-    if (auto* sheet = dynamic_cast<CZoneSheet*>(SheetView())) {
-        DeleteSheetPage(sheet, sheet->m_pPage5);
-        DeleteSheetPage(sheet, sheet->m_pPage3);
-        DeleteSheetPage(sheet, sheet->m_pPage2);
-        DeleteSheetPage(sheet, sheet->m_pPage4);
-    }
+    if (auto* sheet = dynamic_cast<CZoneSheet*>(SheetView())) sheet->DropUnitPages();
 }
 
 void CZonePage::FillFoundationList() {

@@ -4,6 +4,7 @@
 // The first page arranges the others while the user edits; the pages it
 // adds belong to the sheet view.
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -83,9 +84,40 @@ public:
     // with message 3160 (Cancel keeps the previous option).
     void ChangeExposedPerimeterOption(int before, int now);
 
+    // Rounds a value to a number of decimals as the pages show it.
+    static float RoundTo(float value, int decimals);
+    // The sheet's coefficients flag: the data-type list asks for them.
+    void UpdateDataTypeFlag();
+
     std::string m_name;
+    // The size set-up both first pages share: the data type, crawl space,
+    // opening and room lists, the opening area and the four wall areas.
+    float m_openingArea = 0, m_area[4] = {};
+    app::CPopupList m_dataType, m_crawl, m_opening, m_room;
+    app::CNumericEdit m_openingEdit, m_areaEdit[4];
 
 protected:
+    // An edit and the member it shows.
+    struct EditValue {
+        app::CNumericEdit& edit;
+        float& value;
+    };
+    static void ExchangeValues(dv::CDataExchange* dx, std::initializer_list<EditValue> values);
+    // The shared lists and edits bound to their controls; with the page's
+    // own edits, the opening area, the wall areas and the name exchanged
+    // (false when the page has no controls yet: nothing was exchanged).
+    bool ExchangeSizes(dv::CDataExchange* dx, std::initializer_list<EditValue> own);
+    // The shared lists from the record, the opening list's user item linked
+    // to the opening-area edit, that edit's value and range.
+    void LoadSizeLists(const CFoundationData& f, int units);
+    // The unit labels: lengths, and the opening and wall areas.
+    void LabelSizes(std::initializer_list<unsigned> lengths);
+    // The opening area and the keys of the data-type and opening lists
+    // into the record.
+    void SaveSizeLists(CFoundationData& f) const;
+    // A page set up for the first time takes the document's
+    // exposed-perimeter option, into the record too.
+    void TakeExposureOption(int& option);
     void LoadName();
     // Copies the foundation's size into the room built on it (multi-unit
     // houses).
@@ -123,17 +155,13 @@ public:
     void UpdateAreas();
     void UpdateFloorUnits();
     void UpdateVisibility();
-    void UpdateDataTypeFlag();
     void ArrangePages();
-    static float RoundTo(float value, int decimals);
 
-    float m_openingArea = 0, m_depth = 0, m_width = 0, m_height = 0, m_length = 0, m_extra = 0, m_ponyHeight = 0;
-    float m_exposed = 0, m_area[4] = {};
+    float m_depth = 0, m_width = 0, m_height = 0, m_length = 0, m_extra = 0, m_ponyHeight = 0;
+    float m_exposed = 0;
     int m_floorMode = 0, m_pony = 0, m_option = 0;
     bool m_warned = false;
-    app::CPopupList m_dataType, m_crawl, m_opening, m_room;
-    app::CNumericEdit m_openingEdit, m_heightEdit, m_depthEdit, m_lengthEdit, m_widthEdit, m_extraEdit, m_ponyEdit,
-        m_exposedEdit, m_areaEdit[4];
+    app::CNumericEdit m_heightEdit, m_depthEdit, m_lengthEdit, m_widthEdit, m_extraEdit, m_ponyEdit, m_exposedEdit;
 
 protected:
     void ShowLoadedRecord() override;
@@ -228,7 +256,6 @@ public:
     void SaveToRecord() override;
     void OnFieldChanged();
     void OnDataTypeChanged();
-    void UpdateDataTypeFlag();
     void ArrangePages();
     void UpdateShapeControls();
     void OnPictureClicked();
@@ -244,16 +271,12 @@ public:
     void OnExposedPerimeterOptionClicked();
     void UpdateSingleFoundationExposure();
     void UpdateAreas();
-    static float RoundTo(float value, int decimals);
 
-    float m_openingArea = 0, m_depth[4] = {}, m_length = 0, m_width = 0, m_full = 0, m_height = 0, m_ponyHeight = 0,
-          m_levelLength = 0, m_area[4] = {};
+    float m_depth[4] = {}, m_length = 0, m_width = 0, m_full = 0, m_height = 0, m_ponyHeight = 0, m_levelLength = 0;
     int m_pony = 0, m_shape = 0, m_option = -1;
     bool m_lengthWarning = false, m_widthWarning = false;
     unsigned m_picture = 0;
-    app::CPopupList m_dataType, m_opening, m_crawl, m_room;
-    app::CNumericEdit m_openingEdit, m_depthEdit[4], m_lengthEdit, m_widthEdit, m_fullEdit, m_heightEdit, m_ponyEdit,
-        m_levelEdit, m_areaEdit[4];
+    app::CNumericEdit m_depthEdit[4], m_lengthEdit, m_widthEdit, m_fullEdit, m_heightEdit, m_ponyEdit, m_levelEdit;
 
 protected:
     void ShowLoadedRecord() override;

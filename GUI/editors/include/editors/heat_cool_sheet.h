@@ -50,6 +50,30 @@ public:
     // The caption of a capacity unit button: "kW", else "btu/hr" ("btu/h"
     // in French).
     std::string CapacityCaption(int inKw) const;
+    // The capacity's unit on its button, and the capacity edit's range:
+    // 0 to 100 kW, or 0 to maxBtu BTU/h.
+    void ShowCapacityUnit(unsigned button, app::CNumericEdit& capacity, int inKw, float maxBtu);
+    // The unit button: the capacity shown converted into the other unit
+    // with the factor 3412, the unit shown, the page changed.
+    void ToggleCapacityUnit(float& capacity, int& inKw, unsigned button, app::CNumericEdit& edit, float maxBtu);
+    // A capacity-kind list (6590/6591) with its stored key: its first item
+    // lets the user give the capacity, its second the sizing factor; the
+    // linked edits keep their values.
+    static void LoadCapacityKind(app::CPopupList& list, int key, int fallback, unsigned capacityId, unsigned factorId);
+    // A sizing factor: 0.75 to 2.0, two decimals.
+    static void SetUpSizingFactor(app::CNumericEdit& factor);
+    // A heating efficiency in percent: 0 to 100, one decimal.
+    static void SetUpEfficiency(app::CNumericEdit& efficiency);
+    // The cooling system type list (6592/6593) with its sub-type list
+    // (6594/6595): type item 2 unlocks the flow edit and its labels 1358
+    // and 1196, item 1 the sub-type list and its label 1359.
+    static void LoadCoolingType(app::CPopupList& type, int typeKey, app::CPopupList& subtype, int subtypeKey,
+                                unsigned flowId, unsigned subtypeId);
+    // The cooling edits' limits: the flow 0 to 10000 (converted), the
+    // crankcase heater 0 to 20000 W, the sensible heat ratio 0.5 to 1.0 and
+    // the glazing percentage 0 to 100 (suggested 0 to 60).
+    static void SetCoolingRanges(app::CNumericEdit& flow, app::CNumericEdit& crankcase, app::CNumericEdit& shr,
+                                 app::CNumericEdit& fglz, int units);
 };
 
 // The system choices (template 234).

@@ -34,11 +34,22 @@ public:
     void RequestEquipmentDefaults(int code);
     void RememberSelections();
     void UpdateControlStates();
+    // The solar page's model option as the water-heating pages follow it:
+    // 1 the first option, 0 the second, -1 without the detailed options
+    // or without a solar page.
+    int SolarModel() const;
+    // What each system page shows and lets the user edit for a solar
+    // system of either model option, and without one.
+    void ShowSolarModel(bool first);
+    void ShowWithoutSolar();
     void UpdateSolarPage();
     void UpdateFuelCellPage();
     void UpdateTabCaptions();
     void OnFuelChanged();
     void OnVolumePresetChanged();
+    // The volume preset's defaults (a solar system asks for those of an
+    // electric tank), without marking anything modified.
+    void ApplyVolumePreset();
     void OnFuelCellCheckClicked();
     CHotWaterSheet* Sheet() const { return dynamic_cast<CHotWaterSheet*>(View()); }
     bool FurnaceOrBoiler() const;
@@ -50,6 +61,10 @@ public:
     int m_prevFuel = 0, m_prevTank = 0, m_prevVolume = 0;
     float m_volume = 0, m_ef = 0, m_blanket = 0, m_pilot = 0, m_flue = 0, m_shared = 0;
     int m_flueOpt = 0, m_fuelCell = 0;
+    // The fuel-cell box may be ticked (set by loading: the detailed
+    // options, the primary page, a fuel-cell mode that allows it and no
+    // combination system).
+    bool m_fuelCellAllowed = false;
     std::string m_maker, m_model;
     app::CPopupList m_fuel, m_tank, m_volPreset, m_efPreset, m_option3;
     app::CNumericEdit m_volEdit, m_efEdit, m_blanketEdit, m_pilotEdit, m_flueEdit, m_sharedEdit;

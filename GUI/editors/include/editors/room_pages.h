@@ -91,15 +91,23 @@ protected:
     const Ids& m_ids;
 };
 
-// The sheet of a room (type 20): with the unit pages of a multi-unit house.
-class CRoomSheet : public app::CPropSheetView {
+// A sheet with slots for the four dwelling-unit pages (null while a page
+// is absent).
+class CRoomUnitSheet : public app::CPropSheetView {
 public:
-    CRoomSheet();
-    void OnUpdate(dv::CView* sender, long hint, void* object) override;
+    // Takes every unit page out of the sheet and deletes it.
+    void DropUnitPages();
     CRoomPage5* m_pPage5 = nullptr;
     CRoomPage2* m_pPage2 = nullptr;
     CRoomPage3* m_pPage3 = nullptr;
     CRoomPage4* m_pPage4 = nullptr;
+};
+
+// The sheet of a room (type 20): with the unit pages of a multi-unit house.
+class CRoomSheet : public CRoomUnitSheet {
+public:
+    CRoomSheet();
+    void OnUpdate(dv::CView* sender, long hint, void* object) override;
 };
 
 class CGarageSheet : public app::CPropSheetView {
@@ -135,21 +143,33 @@ public:
     void OnLevelChanged() override;
 };
 
-class CZoneSheet : public app::CPropSheetView {
+// Slots like a room sheet's; the zone page never fills them.
+class CZoneSheet : public CRoomUnitSheet {
 public:
     CZoneSheet();
     void OnUpdate(dv::CView* sender, long hint, void* object) override;
-    // Slots like a room sheet's; the zone page never fills them.
-    CRoomPage5* m_pPage5 = nullptr;
-    CRoomPage2* m_pPage2 = nullptr;
-    CRoomPage3* m_pPage3 = nullptr;
-    CRoomPage4* m_pPage4 = nullptr;
 };
 
 // ---- the dwelling-unit pages
 
+// A dwelling-unit page: it edits the room's record and takes the user's
+// changes once it is set up.
+class CRoomUnitPage : public CComponentPageOf<CRoomData> {
+public:
+    CRoomUnitPage(unsigned idd, CRoomData* record);
+    // A user's change: the page's own follow-up, marks and save.
+    virtual void OnChanged() = 0;
+
+protected:
+    // The page is filling itself, not set up yet, or has no record: a
+    // control's notice is not the user's.
+    bool NotTheUser() const { return m_quiet || !m_initialised || !m_pData; }
+    // A list's selection was made.
+    static bool Selected(unsigned code);
+};
+
 // Hot water of a unit: a primary and a secondary system.
-class CRoomPage2 : public CComponentPageOf<CRoomData> {
+class CRoomPage2 : public CRoomUnitPage {
 public:
     enum : unsigned { IDD = 759 };
     explicit CRoomPage2(CRoomData* record = nullptr);
@@ -157,7 +177,7 @@ public:
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
     void LoadFromRecord() override;
     void SaveToRecord() override;
-    void OnChanged();
+    void OnChanged() override;
     void ReloadTankTypes();
     // The core's hot-water rules for a system (0 primary, 1 secondary).
     void UpdateSystem(int system, int operation);
@@ -174,7 +194,7 @@ public:
 };
 
 // Space heating of a unit.
-class CRoomPage3 : public CComponentPageOf<CRoomData> {
+class CRoomPage3 : public CRoomUnitPage {
 public:
     enum : unsigned { IDD = 760 };
     explicit CRoomPage3(CRoomData* record = nullptr);
@@ -187,7 +207,7 @@ public:
     void LabelsAndEnabling();
     void ToggleCapacityUnit();
     void ShowCapacityUnit();
-    void OnChanged();
+    void OnChanged() override;
 
     std::string m_label1, m_label2;
     float m_sizing = 0, m_efficiency = 0, m_pilot = 0, m_flue = 0, m_option1 = 0, m_option2 = 0, m_option3 = 0,
@@ -198,7 +218,7 @@ public:
 };
 
 // Ventilation of a unit.
-class CRoomPage4 : public CComponentPageOf<CRoomData> {
+class CRoomPage4 : public CRoomUnitPage {
 public:
     enum : unsigned { IDD = 758 };
     explicit CRoomPage4(CRoomData* record = nullptr);
@@ -211,7 +231,7 @@ public:
     void Totals();
     void FlowModeStep();
     void DeviceStep();
-    void OnChanged();
+    void OnChanged() override;
     float UnitVolume() const;
 
     float m_ach = 0, m_supplyTarget = 0, m_exhaustTarget = 0, m_flows[4] = {}, m_deviceFlow = 0, m_totalSupply = 0,
@@ -223,7 +243,7 @@ public:
 };
 
 // Internal gains and base loads of a unit.
-class CRoomPage5 : public CComponentPageOf<CRoomData> {
+class CRoomPage5 : public CRoomUnitPage {
 public:
     enum : unsigned { IDD = 761 };
     explicit CRoomPage5(CRoomData* record = nullptr);
@@ -238,7 +258,7 @@ public:
     void ApplianceStep();
     void HouseWideAppliance(int which);
     void ExhaustDevicesStep();
-    void OnChanged();
+    void OnChanged() override;
     // The default hot-water use of a unit by the units of the house, in the
     // document's units.
     static float DefaultHotWaterUse(int units, int unitWord);

@@ -4,6 +4,7 @@
 // device are chosen; and the room-inputs dialog that sets the room counts of
 // the required flow.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -135,8 +136,43 @@ private:
     CVentSheet* ventSheet() const;
 };
 
+// A page with a power edit and two temperature controls, each a check box
+// with a low and a high temperature edit (the fan page and the secondary
+// device's page).
+class CVentControlPage : public CComponentPageOf<CVentData> {
+public:
+    struct ControlIds {
+        unsigned power, control1, low1, high1, control2, low2, high2;
+    };
+    // One stored control: its kind (ticked when not 0) and temperatures.
+    struct StoredControl {
+        std::int32_t kind;
+        float low, high;
+    };
+    CVentControlPage(unsigned idd, CVentData* record, const ControlIds& ids);
+    // Each control's temperatures are live only while its box is ticked.
+    void EnablingStep();
+
+    int m_control1 = 0, m_control2 = 0;
+    float m_low1 = 0, m_high1 = 0, m_low2 = 0, m_high2 = 0;
+    // The power, then the low and high temperature of each control.
+    app::CNumericEdit m_edits[5];
+
+protected:
+    // The power and the two controls with their members.
+    void ExchangeControls(dv::CDataExchange* dx, float& power);
+    // The edits set up and the controls taken from the record; the
+    // standard modes have no temperature controls (cleared and locked).
+    void LoadControls(const StoredControl& first, const StoredControl& second);
+    // A click on either box (true when it was one).
+    bool OnControlClicked(unsigned id, unsigned code);
+
+private:
+    ControlIds m_ids;
+};
+
 // The fan page (system kind 3).
-class CVentPage2 : public CComponentPageOf<CVentData> {
+class CVentPage2 : public CVentControlPage {
 public:
     enum : unsigned {
         IDD = 231, IDC_FAN_POWER = 1229, IDC_DESC1 = 1203, IDC_DESC2 = 1204, IDC_CONTROL1 = 1723, IDC_CONTROL2 = 1724,
@@ -147,13 +183,9 @@ public:
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
     void LoadFromRecord() override;
     void SaveToRecord() override;
-    void EnablingStep();
 
     float m_fanPower = 0;
     std::string m_desc1, m_desc2;
-    int m_control1 = 0, m_control2 = 0;
-    float m_low1 = 0, m_high1 = 0, m_low2 = 0, m_high2 = 0;
-    app::CNumericEdit m_edits[5];
 };
 
 // The heat-recovery ventilator's test points, values and temperature
@@ -201,7 +233,7 @@ public:
 };
 
 // The secondary device's power and temperature control.
-class CVentPage5 : public CComponentPageOf<CVentData> {
+class CVentPage5 : public CVentControlPage {
 public:
     enum : unsigned {
         IDD = 277, IDC_POWER = 1229, IDC_CONTROL2 = 1730, IDC_LOW2 = 1725, IDC_HIGH2 = 1726, IDC_CONTROL1 = 1729,
@@ -212,10 +244,6 @@ public:
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
     void LoadFromRecord() override;
     void SaveToRecord() override;
-    void EnablingStep();
 
     float m_power = 0;
-    int m_control1 = 0, m_control2 = 0;
-    float m_low1 = 0, m_high1 = 0, m_low2 = 0, m_high2 = 0;
-    app::CNumericEdit m_edits[5];
 };

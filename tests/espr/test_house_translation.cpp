@@ -617,6 +617,50 @@ TEST_F(HouseTest, ShapeEightLayoutSixSwapsTheEastWalls) {
     }
 }
 
+TEST_F(HouseTest, ShapeEightLayoutSevenSplitsTheAdditionAtTheReferenceWall) {
+    // Plan shape 8, layout 7, two reference walls: the first east wall (4 m)
+    // gets "main_addition" after it, as long as the east walls' total less
+    // its own length (10 - 4 = 6 m), and "addition_main" of that length on
+    // the opposite side (west) goes before the two walls that followed it.
+    auto p = project();
+    espr::EspConstructionFile& c = p->model.Constructions;
+    c.PlanShape = 8;
+    c.iWallLayoutCode = 7;
+    wall(c, 1, 7, 8)->layoutMatch = 1;
+    wall(c, 2, 5, 6);
+    wall(c, 3, 3, 4);  // the first east wall
+    wall(c, 4, 5, 4);
+    wall(c, 5, 3, 6);
+    wall(c, 6, 1, 10)->layoutMatch = 1;
+    p->model.Geometry.fEastWallLength = 10;
+    EspHouseTranslator t;
+    t.NumberFoundationSurfaces(c, p->model.Geometry);
+    std::vector<std::string> order;
+    for (const espr::EspSurfaceNode* w = c.Walls; w; w = w->next) order.push_back(w->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"w1", "w2", "w3", "main_addition", "w6", "addition_main", "w4", "w5"}));
+    const espr::EspSurfaceNode* a = c.Walls->next->next->next;
+    EXPECT_FLOAT_EQ(a->length, 6.0f);
+    EXPECT_FLOAT_EQ(a->area, 15.0f);  // 6 m x 2.5 m
+    EXPECT_EQ(a->side, 3);
+    const espr::EspSurfaceNode* b = a->next->next;
+    EXPECT_FLOAT_EQ(b->length, 6.0f);
+    EXPECT_EQ(b->side, 7);
+    // One reference wall: nothing is split, the ceiling follows the walls.
+    auto q = project("other.hse");
+    espr::EspConstructionFile& d = q->model.Constructions;
+    d.PlanShape = 8;
+    d.iWallLayoutCode = 7;
+    wall(d, 1, 7, 8)->layoutMatch = 1;
+    for (int k = 2; k <= 6; ++k) wall(d, k, 1, 3);
+    espr::EspSurfaceNode* ceiling = d.NewCeiling("ceiling", "1", 2, 2, 0, 0, 4, 20, 5, 4, 0.3f);
+    d.AppendCeiling(ceiling);
+    t.NumberFoundationSurfaces(d, q->model.Geometry);
+    int walls = 0;
+    for (const espr::EspSurfaceNode* w = d.Walls; w; w = w->next) ++walls;
+    EXPECT_EQ(walls, 6);
+    EXPECT_EQ(ceiling->ceilingNumber, 7);
+}
+
 // ---- the export end to end -------------------------------------------------------------
 
 TEST_F(HouseTest, CrawlSpaceHouseGetsItsZoneAndNoGarage) {
@@ -724,6 +768,9 @@ TEST_F(HouseTest, RoomsAndZonesGetZonesOfTheirOwn) {
     TestHouse h;
     build_house(h, {});
     add_groups(h);
+    auto* loads = h.first<CBaseloadData>(kTypeBaseLoads);
+    loads->loadEntryMode = 1;
+    loads->gainSplit = 0.4f;
     auto p = project();
     EspHouseTranslator t;
     ASSERT_TRUE(t.TranslateHouse(h, *p));
@@ -760,6 +807,11 @@ TEST_F(HouseTest, RoomsAndZonesGetZonesOfTheirOwn) {
     EXPECT_FLOAT_EQ(g.GetVertex(3, 1).x, 16.0f);
     EXPECT_FLOAT_EQ(g.GetVertex(3, 3).x, 20.0f);
     EXPECT_TRUE(espr::CheckZone(g, 3, 28.8).problems.empty());
+    // The occupants are counted once: the three groups share the main
+    // zone's 60 % (20 % each), the basement keeps its 40 %.
+    for (int z = 1; z <= 3; ++z)
+        EXPECT_FLOAT_EQ(m.Operations.Zones[static_cast<std::size_t>(z - 1)].occupancyShare, 0.2f) << z;
+    EXPECT_FLOAT_EQ(m.Operations.Zones[3].occupancyShare, 0.4f);
     // Per-group set-ups: every zone has its function; the office, the first
     // group with heating of its own, took the main-zone controls, and the
     // other groups' zones are controlled as it is.

@@ -303,6 +303,7 @@ bool EspHouseTranslator::TranslateBaseLoads(const CBaseloadData& r, EspProject& 
         OccupantShares[static_cast<std::size_t>(k)] = r.occupancyFractions[k];
     }
     const float share = r.gainSplit;
+    BasementOccupancyShare = r.loadEntryMode == 0 || r.loadEntryMode == 1 ? share : 0.0f;
     auto occupancy = [&] {
         m.Operations.SetBasementOccupancy(r.occupants[0], r.occupancyFractions[0] / 100, r.occupants[1],
                                           r.occupancyFractions[1] / 100, r.occupants[2], r.occupancyFractions[2] / 100,
@@ -386,11 +387,22 @@ int EspHouseTranslator::AssembleZones(EspProject& p) {
             SetUpGroupZones(m, mainZone);
         }
     }
-    if (ZoneGroupsFlag && m.ZoneCount > 3) {
+    if (ZoneGroupsFlag && m.Constructions.CountZoneGroups() > 0) {
+        // The occupants the main zone had are shared among the groups' zones,
+        // so that each occupant is counted once in the house.
+        const int groups = std::min(m.Constructions.CountZoneGroups(), m.ZoneCount);
+        const float share = (1.0f - BasementOccupancyShare) / static_cast<float>(std::max(1, groups));
         for (EspZoneGroup* z = m.Constructions.ZoneGroups; z; z = z->next)
-            m.Operations.SetZoneOccupancy(z->groupNumber, OccupantCounts[0], OccupantShares[0] / 100,
+            if (z->groupNumber <= m.ZoneCount)
+                m.Operations.SetZoneOccupancy(z->groupNumber, OccupantCounts[0], OccupantShares[0] / 100,
+                                              OccupantCounts[1], OccupantShares[1] / 100, OccupantCounts[2],
+                                              OccupantShares[2] / 100, share);
+        // The foundation zone follows the groups: its occupancy, set for
+        // zone 2 by the base loads, is set again for its own number.
+        if (BasementZoneIndex() > 0)
+            m.Operations.SetZoneOccupancy(BasementZoneIndex(), OccupantCounts[0], OccupantShares[0] / 100,
                                           OccupantCounts[1], OccupantShares[1] / 100, OccupantCounts[2],
-                                          OccupantShares[2] / 100, 1.0f);
+                                          OccupantShares[2] / 100, BasementOccupancyShare);
     }
     m.Operations.SetZoneFlowControl(1, 0);
     FlowFactor1 = 0.6f;
@@ -470,6 +482,7 @@ int EspHouseTranslator::BuildEnvelopeZones(EspProject& p, bool groups) {
     }
     g.SetStoreyHeights(height / std::max(1, StoreyCount), g.fMainFloorArea);
     g.ComputeMainFloorArea(c.iWallLayoutCode);
+    NumberFoundationSurfaces(c, g);
     c.NumberSurfaces();
     m.ZoneTmcFile[0] = names().ZoneNames[0] + ".tmc";
     const int heating = HeatingKind;
@@ -565,6 +578,31 @@ EspSurfaceNode* EspHouseTranslator::OrderWallsBySide(EspGeometry& g, EspConstruc
     if (c.PlanShape == 8)
         for (int s = 1; s <= storeys; ++s) AlignShapeWalls(s, g, c, head, c.iWallLayoutCode);
     return head;
+}
+
+void EspHouseTranslator::NumberFoundationSurfaces(EspConstructionFile& c, EspGeometry& g) {
+    int n = c.NumberWalls();
+    switch (c.PlanShape) {
+        case 1: case 2: case 3:
+            for (EspSurfaceNode* x = c.Ceilings; x; x = x->next) x->ceilingNumber = ++n;
+            break;
+        case 8: {
+            // The reference walls: the walls the plan's layout was found on
+            // (one per storey).
+            int references = 0;
+            for (EspSurfaceNode* w = c.Walls; w; w = w->next)
+                if (w->layoutMatch) ++references;
+            if (references == 1) {
+                if (c.Ceilings) c.Ceilings->ceilingNumber = n + 1;
+            } else if (c.iWallLayoutCode == 7) {
+                EspSurfaceNode* reference = c.SelectReferenceWall();
+                c.SplitAdditionWalls(1, 3, g.fEastWallLength, reference);
+                c.AdjustWallsForShape8(reference);
+            }
+            break;
+        }
+        default: break;
+    }
 }
 
 void EspHouseTranslator::SwapWallData(EspSurfaceNode& a, EspSurfaceNode& b) {

@@ -137,6 +137,11 @@ public:
     // wall.
     EspSurfaceNode* OrderWallsBySide(EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first);
     int NextSide(int planShape, int wallLayout, int side);
+    // The walls numbered, then the ceilings after them (plans 1 to 3); for
+    // plan shape 8 the first ceiling after the walls when the plan has one
+    // reference wall, otherwise, for wall layout 7, the addition's walls
+    // split at the reference wall and the shape-8 heights adjusted.
+    void NumberFoundationSurfaces(EspConstructionFile& c, EspGeometry& g);
     // Plan shape 8: the walls of one storey swapped where the plan's
     // layout needs its longer walls first.
     void AlignShapeWalls(int storey, EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first, int wallLayout);
@@ -174,6 +179,8 @@ public:
     int BaseLoadWord = 0;
     std::array<int, 3> OccupantCounts{};
     std::array<float, 3> OccupantShares{};
+    // The foundation zone's share of the occupants (base loads).
+    float BasementOccupancyShare = 0;
     float VentilationFlow = 0;
     float CollectorPumpControl = 0;
     int SecondaryDhwType = 0;

@@ -689,6 +689,8 @@ TEST_F(HouseTest, HousesOfEveryKindPassTheStructuralCheck) {
         {1, 1, 1, 2, 0, 5, 1, 0, 0, 0}, {1, 1, 1, 2, 0, 5, 2, 0, 0, 0}, {1, 1, 1, 2, 0, 5, 3, 0, 0, 0},
         {1, 1, 1, 2, 0, 2, 1, 1, 0, 0}, {1, 1, 1, 2, 0, 2, 1, 2, 0, 0}, {1, 1, 1, 2, 0, 2, 1, 3, 0, 0},
         {1, 1, 1, 2, 0, 2, 1, 4, 0, 0}, {1, 1, 1, 2, 0, 2, 1, 0, 1, 2}, {1, 3, 1, 2, 1, 2, 1, 0, 4, 1},
+        {2, 1, 1, 2, 0, 2, 1, 0, 0, 1}, {3, 4, 1, 2, 1, 2, 1, 0, 0, 2}, {8, 2, 3, 2, 0, 2, 1, 0, 0, 3},
+        {2, 0, 3, 2, 1, 1, 1, 0, 0, 0}, {3, 2, 1, 2, 0, 5, 2, 0, 0, 0},
     };
     int n = 0;
     for (const Case& k : cases) {
@@ -704,6 +706,7 @@ TEST_F(HouseTest, HousesOfEveryKindPassTheStructuralCheck) {
         s.fuelCellWord = k.fuelCell;
         s.solarSystem = k.solar;
         s.heatPumpKind = k.heatPump;
+        s.singleWall = k.shape == 2 || k.shape == 3;  // the L and T are entered by their perimeter
         build_house(h, s);
         for (int r = 0; r < k.rooms; ++r) h.add<CRoomData>(kTypeRoom, 60 + r, 1, ("room " + std::to_string(r)).c_str());
         if (k.units) {

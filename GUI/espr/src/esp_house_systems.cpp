@@ -674,9 +674,9 @@ void EspHouseTranslator::BuildGroupZones(EspProject& p) {
 
 namespace {
 // The resistance of the partitions around a room's zone: a wood-stud wall
-// with 12.7 mm gypsum board on both faces and an air space, about
-// 0.4 m2K/W.
-constexpr float kPartitionRsi = 0.4f;
+// with 12.7 mm gypsum board on both faces (0.08 m2K/W each) and an air
+// space (0.17), without the surface films the simulator adds.
+constexpr float kPartitionRsi = 0.33f;
 }  // namespace
 
 void EspHouseTranslator::BuildGroupBox(EspModel& m, const EspZoneGroup& group, float& x0) {
@@ -822,6 +822,11 @@ bool EspHouseTranslator::BuildWalkoutSurfaces(EspModel& m, float L, float W) {
             host = w;
             break;
         }
+    if (!host) {
+        const std::string text = "Warning: No foundation wall is " + std::to_string(W) +
+                                 " m long; the walkout's exposed wall \"bsmt\" has no place in the foundation zone.";
+        EspMessageLog::Post(text.c_str());
+    }
     // The construction comes from the wall's resistance (code "1"): the
     // construction name is a name to show, not a code the layers are read
     // from.

@@ -124,8 +124,10 @@ int export_model(Context& ctx) {
             std::printf("%s\n", cfg.c_str());
             if (ctx.has("--run")) {
                 const bool ok = espr::EspRunSimulation(static_cast<espr::IEspHouseDoc&>(d));
+                const espr::EspRunRecord& r = espr::LastRunRecord();
                 std::printf("Simulation status: %s\n", ok ? "0 (the results were saved)" : "failed");
-                if (ok) std::printf("Results in %s\n", cfg.c_str());
+                if (ok) std::printf("Results in %s\n", r.resultsFile.c_str());
+                else if (!r.message.empty()) std::fprintf(stderr, "ruvovar: %s\n", r.message.c_str());
                 code = ok ? 0 : 1;
             }
         }

@@ -76,6 +76,9 @@ struct HouseSpec {
     int solarSystem = 0;
     int ventKind = 1;
     bool windows = true;
+    // One wall record for the whole perimeter (as the L and T plans are
+    // entered), facing south.
+    bool singleWall = false;
 };
 
 // Weather names of the test directory: region 14 is abroad, any other
@@ -99,12 +102,13 @@ inline void build_house(TestHouse& h, const HouseSpec& s) {
     const int facings[4] = {2, 4, 6, 8};
     const float lengths[4] = {s.length, s.width, s.length, s.width};
     const float height = s.height * espr::StoreyCountOf(s.storeys, 1);
-    for (int k = 0; k < 4; ++k) {
+    const int wallRecords = s.singleWall ? 1 : 4;
+    for (int k = 0; k < wallRecords; ++k) {
         auto& w = h.add<CWallData>(kTypeWall, 10 + k, 1, ("wall " + std::to_string(k + 1)).c_str());
         w.m_facingEntry = static_cast<std::int16_t>(facings[k]);
-        w.m_perimeter = lengths[k];
+        w.m_perimeter = s.singleWall ? 2 * (s.length + s.width) : lengths[k];
         w.m_height = height;
-        w.m_area = lengths[k] * height;
+        w.m_area = w.m_perimeter * height;
         w.m_insulation = 2.5f;
     }
     auto& ceiling = h.add<CCeilingData>(s.ceilingKind == 4 || s.ceilingKind == 5 ? kTypeCeilingKind45 : kTypeCeiling,
@@ -128,7 +132,7 @@ inline void build_house(TestHouse& h, const HouseSpec& s) {
         }
     }
     if (s.windows) {
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < wallRecords; ++k) {
             auto& o = h.add<CWindowData>(kTypeWindow, 30 + k, 10 + k, ("window " + std::to_string(k + 1)).c_str());
             o.m_facing = static_cast<std::int16_t>(facings[k] - 1);
             o.m_parentId = static_cast<std::int16_t>(10 + k);

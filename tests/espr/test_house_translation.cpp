@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "espr/esp_geometry_check.h"
 #include "espr/esp_location_database.h"
 #include "espr/esp_message_log.h"
 #include "house_fixture.h"
@@ -616,6 +617,50 @@ TEST_F(HouseTest, ShapeEightLayoutSixSwapsTheEastWalls) {
     }
 }
 
+TEST_F(HouseTest, ShapeEightLayoutSevenSplitsTheAdditionAtTheReferenceWall) {
+    // Plan shape 8, layout 7, two reference walls: the first east wall (4 m)
+    // gets "main_addition" after it, as long as the east walls' total less
+    // its own length (10 - 4 = 6 m), and "addition_main" of that length on
+    // the opposite side (west) goes before the two walls that followed it.
+    auto p = project();
+    espr::EspConstructionFile& c = p->model.Constructions;
+    c.PlanShape = 8;
+    c.iWallLayoutCode = 7;
+    wall(c, 1, 7, 8)->layoutMatch = 1;
+    wall(c, 2, 5, 6);
+    wall(c, 3, 3, 4);  // the first east wall
+    wall(c, 4, 5, 4);
+    wall(c, 5, 3, 6);
+    wall(c, 6, 1, 10)->layoutMatch = 1;
+    p->model.Geometry.fEastWallLength = 10;
+    EspHouseTranslator t;
+    t.NumberFoundationSurfaces(c, p->model.Geometry);
+    std::vector<std::string> order;
+    for (const espr::EspSurfaceNode* w = c.Walls; w; w = w->next) order.push_back(w->name);
+    EXPECT_EQ(order, (std::vector<std::string>{"w1", "w2", "w3", "main_addition", "w6", "addition_main", "w4", "w5"}));
+    const espr::EspSurfaceNode* a = c.Walls->next->next->next;
+    EXPECT_FLOAT_EQ(a->length, 6.0f);
+    EXPECT_FLOAT_EQ(a->area, 15.0f);  // 6 m x 2.5 m
+    EXPECT_EQ(a->side, 3);
+    const espr::EspSurfaceNode* b = a->next->next;
+    EXPECT_FLOAT_EQ(b->length, 6.0f);
+    EXPECT_EQ(b->side, 7);
+    // One reference wall: nothing is split, the ceiling follows the walls.
+    auto q = project("other.hse");
+    espr::EspConstructionFile& d = q->model.Constructions;
+    d.PlanShape = 8;
+    d.iWallLayoutCode = 7;
+    wall(d, 1, 7, 8)->layoutMatch = 1;
+    for (int k = 2; k <= 6; ++k) wall(d, k, 1, 3);
+    espr::EspSurfaceNode* ceiling = d.NewCeiling("ceiling", "1", 2, 2, 0, 0, 4, 20, 5, 4, 0.3f);
+    d.AppendCeiling(ceiling);
+    t.NumberFoundationSurfaces(d, q->model.Geometry);
+    int walls = 0;
+    for (const espr::EspSurfaceNode* w = d.Walls; w; w = w->next) ++walls;
+    EXPECT_EQ(walls, 6);
+    EXPECT_EQ(ceiling->ceilingNumber, 7);
+}
+
 // ---- the export end to end -------------------------------------------------------------
 
 TEST_F(HouseTest, CrawlSpaceHouseGetsItsZoneAndNoGarage) {
@@ -644,6 +689,8 @@ TEST_F(HouseTest, HousesOfEveryKindPassTheStructuralCheck) {
         {1, 1, 1, 2, 0, 5, 1, 0, 0, 0}, {1, 1, 1, 2, 0, 5, 2, 0, 0, 0}, {1, 1, 1, 2, 0, 5, 3, 0, 0, 0},
         {1, 1, 1, 2, 0, 2, 1, 1, 0, 0}, {1, 1, 1, 2, 0, 2, 1, 2, 0, 0}, {1, 1, 1, 2, 0, 2, 1, 3, 0, 0},
         {1, 1, 1, 2, 0, 2, 1, 4, 0, 0}, {1, 1, 1, 2, 0, 2, 1, 0, 1, 2}, {1, 3, 1, 2, 1, 2, 1, 0, 4, 1},
+        {2, 1, 1, 2, 0, 2, 1, 0, 0, 1}, {3, 4, 1, 2, 1, 2, 1, 0, 0, 2}, {8, 2, 3, 2, 0, 2, 1, 0, 0, 3},
+        {2, 0, 3, 2, 1, 1, 1, 0, 0, 0}, {3, 2, 1, 2, 0, 5, 2, 0, 0, 0},
     };
     int n = 0;
     for (const Case& k : cases) {
@@ -659,6 +706,7 @@ TEST_F(HouseTest, HousesOfEveryKindPassTheStructuralCheck) {
         s.fuelCellWord = k.fuelCell;
         s.solarSystem = k.solar;
         s.heatPumpKind = k.heatPump;
+        s.singleWall = k.shape == 2 || k.shape == 3;  // the L and T are entered by their perimeter
         build_house(h, s);
         for (int r = 0; r < k.rooms; ++r) h.add<CRoomData>(kTypeRoom, 60 + r, 1, ("room " + std::to_string(r)).c_str());
         if (k.units) {
@@ -670,6 +718,200 @@ TEST_F(HouseTest, HousesOfEveryKindPassTheStructuralCheck) {
         const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
         EXPECT_TRUE(c.ok()) << problems_of(c);
     }
+}
+
+// ---- rooms and zone records: a zone each --------------------------------------------------
+
+TEST_F(HouseTest, GroupFootprintByLengthOrByPerimeterAndArea) {
+    struct Case {
+        int areaMode;
+        float a, b, length, width;
+    };
+    const Case cases[] = {
+        {0, 4.0f, 3.0f, 4.0f, 3.0f},               // as entered
+        {1, 14.0f, 12.0f, 4.0f, 3.0f},             // x2 - 7x + 12 = (x - 4)(x - 3)
+        {1, 10.0f, 12.0f, 3.4641016f, 3.4641016f}, // 2.5^2 < 12: no rectangle, the square of 12 m2
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.a);
+        CRoomData r;
+        r.m_areaMode = k.areaMode;
+        r.m_lengthOrPerimeter = k.a;
+        r.m_widthOrArea = k.b;
+        float L = 0, W = 0;
+        espr::GroupFootprint(r, L, W);
+        EXPECT_NEAR(L, k.length, 1e-4);
+        EXPECT_NEAR(W, k.width, 1e-4);
+    }
+}
+
+// A 10 x 8 m house with a basement and three groups: a room that holds the
+// envelope, a dining room 4 x 3 x 2.5 m, and a zone record of perimeter 14 m
+// and area 12 m2, 2.4 m high, with its own heating.
+void add_groups(TestHouse& h) {
+    auto& living = h.add<CRoomData>(kTypeRoom, 60, 1, "living");
+    living.m_name = "living";
+    living.m_roomType = 2;
+    auto& dining = h.add<CRoomData>(kTypeRoom, 65, 1, "room two");
+    dining.m_name = "dining";
+    dining.m_roomType = 3;
+    dining.m_lengthOrPerimeter = 4;
+    dining.m_widthOrArea = 3;
+    dining.m_height = 2.5f;
+    auto& office = h.add<CZoneData>(kTypeZone, 70, 1, "office");
+    office.m_name = "office";
+    office.m_areaMode = 1;
+    office.m_lengthOrPerimeter = 14;
+    office.m_widthOrArea = 12;
+    office.m_height = 2.4f;
+    office.m_ownHeating = 1;
+}
+
+TEST_F(HouseTest, RoomsAndZonesGetZonesOfTheirOwn) {
+    TestHouse h;
+    build_house(h, {});
+    add_groups(h);
+    auto* loads = h.first<CBaseloadData>(kTypeBaseLoads);
+    loads->loadEntryMode = 1;
+    loads->gainSplit = 0.4f;
+    auto p = project();
+    EspHouseTranslator t;
+    ASSERT_TRUE(t.TranslateHouse(h, *p));
+    t.SetSimulationParameters(*p);
+    t.PlaceWindowOpenings(*p);
+    ASSERT_TRUE(t.CheckModel(h, *p));
+    t.AssembleZones(*p);
+    espr::EspModel& m = p->model;
+    const espr::EspGeometry& g = m.Geometry;
+    // The groups first, then the foundation and the attic.
+    ASSERT_GT(espr::AtticZoneIndex(), 0);
+    EXPECT_EQ(espr::BasementZoneIndex(), 4);
+    EXPECT_EQ(espr::AtticZoneIndex(), 5);
+    EXPECT_EQ(m.ZoneCount, 5);
+    EXPECT_EQ(espr::names().ZoneNames[0], "living");
+    EXPECT_EQ(espr::names().ZoneNames[1], "dining");
+    EXPECT_EQ(espr::names().ZoneNames[2], "office");
+    // The dining room stands 1 m east of the house (x 10 m): corners
+    // (11, 0, 0) and (15, 3, 2.5); floor 4 x 3 = 12 m2 facing down; 30 m3.
+    EXPECT_EQ(g.SurfaceCounts[1], 6);
+    const espr::EspPoint a = g.GetVertex(2, 1), b = g.GetVertex(2, 7);
+    EXPECT_FLOAT_EQ(a.x, 11.0f);
+    EXPECT_FLOAT_EQ(a.y, 0.0f);
+    EXPECT_FLOAT_EQ(b.x, 15.0f);
+    EXPECT_FLOAT_EQ(b.y, 3.0f);
+    EXPECT_FLOAT_EQ(b.z, 2.5f);
+    const auto floor = espr::SurfaceAreaVector(g, 2, 5);
+    EXPECT_NEAR(floor[2], -12.0, 1e-4);
+    EXPECT_TRUE(espr::CheckZone(g, 2, 30.0).problems.empty());
+    const char* walls[] = {"diningRoomW", "diningRoomN", "diningRoomE", "diningRoomS"};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(m.Constructions.SurfaceNames[1][static_cast<std::size_t>(k)], walls[k]);
+    // The office, 4 x 3 m from its perimeter and area, after a 1 m gap:
+    // x from 16 to 20, 28.8 m3.
+    EXPECT_FLOAT_EQ(g.GetVertex(3, 1).x, 16.0f);
+    EXPECT_FLOAT_EQ(g.GetVertex(3, 3).x, 20.0f);
+    EXPECT_TRUE(espr::CheckZone(g, 3, 28.8).problems.empty());
+    // The occupants are counted once: the three groups share the main
+    // zone's 60 % (20 % each), the basement keeps its 40 %.
+    for (int z = 1; z <= 3; ++z)
+        EXPECT_FLOAT_EQ(m.Operations.Zones[static_cast<std::size_t>(z - 1)].occupancyShare, 0.2f) << z;
+    EXPECT_FLOAT_EQ(m.Operations.Zones[3].occupancyShare, 0.4f);
+    // Per-group set-ups: every zone has its function; the office, the first
+    // group with heating of its own, took the main-zone controls, and the
+    // other groups' zones are controlled as it is.
+    const espr::EspControls& k = m.Controls;
+    EXPECT_EQ(k.FunctionCount, m.ZoneCount);
+    for (int z = 1; z <= 3; ++z) EXPECT_EQ(k.Links[static_cast<std::size_t>(z - 1)], z);
+    auto laws = [&](int f) {
+        std::vector<int> v;
+        const auto& fn = k.Functions[static_cast<std::size_t>(f - 1)];
+        for (int d = 0; d < fn.dayTypeCount; ++d)
+            for (int q = 0; q < fn.dayTypes[static_cast<std::size_t>(d)].periodCount; ++q)
+                v.push_back(fn.dayTypes[static_cast<std::size_t>(d)].periods[static_cast<std::size_t>(q)].law);
+        return v;
+    };
+    EXPECT_EQ(t.ProcessZoneGroups(*p), 3);
+    const std::vector<int> main = laws(3);
+    ASSERT_FALSE(main.empty());
+    EXPECT_EQ(laws(1), main);
+    EXPECT_EQ(laws(2), main);
+    for (int f : {1, 2}) {
+        EXPECT_EQ(k.Functions[static_cast<std::size_t>(f - 1)].dayTypes[0].firstDay, k.Functions[2].dayTypes[0].firstDay);
+        EXPECT_EQ(k.Functions[static_cast<std::size_t>(f - 1)].dayTypes[0].lastDay, k.Functions[2].dayTypes[0].lastDay);
+    }
+}
+
+TEST_F(HouseTest, HousesWithRoomsWriteAModelThatChecks) {
+    for (int foundation : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(foundation);
+        TestHouse h;
+        h.title = "rooms" + std::to_string(foundation) + ".hse";
+        HouseSpec s;
+        s.foundationKind = foundation;
+        build_house(h, s);
+        add_groups(h);
+        const std::string cfg = export_house(h);
+        ASSERT_FALSE(cfg.empty());
+        const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
+        EXPECT_TRUE(c.ok()) << problems_of(c);
+        EXPECT_GE(c.zones, 4);  // three groups and the attic at least
+        const std::string text = espr_test::read_file(cfg);
+        EXPECT_NE(text.find("dining"), std::string::npos);
+        EXPECT_NE(text.find("office"), std::string::npos);
+    }
+}
+
+TEST_F(HouseTest, RoomsBeyondTheModelsZonesAreRefused) {
+    // Five rooms, the basement and the attic: seven zones for a model of six.
+    TestHouse h;
+    build_house(h, {});
+    for (int k = 0; k < 5; ++k) h.add<CRoomData>(kTypeRoom, 60 + 5 * k, 1, ("room " + std::to_string(k)).c_str());
+    auto p = project();
+    EspHouseTranslator t;
+    EXPECT_FALSE(t.TranslateHouse(h, *p));
+    ASSERT_FALSE(log().empty());
+    EXPECT_NE(log().back().find("need 7"), std::string::npos) << log().back();
+}
+
+TEST_F(HouseTest, WalkoutGetsItsExposedWallAndSlabFloor) {
+    TestHouse h;
+    HouseSpec s;
+    s.foundationKind = 4;
+    build_house(h, s);
+    h.first<CFoundationData>(kTypeFoundation)->totalWallHeight = 2.4f;
+    auto p = project();
+    EspHouseTranslator t;
+    ASSERT_TRUE(t.TranslateHouse(h, *p));
+    t.SetSimulationParameters(*p);
+    t.PlaceWindowOpenings(*p);
+    t.AssembleZones(*p);
+    const espr::EspConstructionFile& c = p->model.Constructions;
+    // The walkout's exposed wall takes the place of the ring's 8 m wall: as
+    // high as the foundation (2.4 m), as long as it is wide (8 m), 19.2 m2,
+    // facing the outside.
+    const espr::EspSurfaceNode* bsmt = nullptr;
+    int ring = 0;
+    for (const espr::EspSurfaceNode* w = c.BasementWalls; w; w = w->next, ++ring)
+        if (w->name == "bsmt") bsmt = w;
+    ASSERT_NE(bsmt, nullptr);
+    EXPECT_EQ(ring, 4);
+    EXPECT_FLOAT_EQ(bsmt->height, 2.4f);
+    EXPECT_FLOAT_EQ(bsmt->length, 8.0f);
+    EXPECT_FLOAT_EQ(bsmt->area, 19.2f);
+    EXPECT_EQ(bsmt->use2, "EXTERIOR");
+    const int b = espr::BasementZoneIndex();
+    ASSERT_GT(b, 0);
+    bool found = false;
+    for (int k = 0; k < p->model.Geometry.SurfaceCounts[static_cast<std::size_t>(b - 1)]; ++k)
+        if (c.SurfaceNames[static_cast<std::size_t>(b - 1)][static_cast<std::size_t>(k)] == "bsmt") found = true;
+    EXPECT_TRUE(found);
+    // Its slab floor, named and coded by the configuration, heads the
+    // foundation's floors; the strip floor follows.
+    ASSERT_NE(c.ExposedFloors, nullptr);
+    EXPECT_EQ(c.ExposedFloors->name, "BCIN");
+    EXPECT_EQ(c.ExposedFloors->kind, 6);
+    ASSERT_NE(c.ExposedFloors->next, nullptr);
+    EXPECT_EQ(c.ExposedFloors->next->kind, 5);
+    EXPECT_TRUE(espr::CheckZone(p->model.Geometry, b, -1).problems.empty());
 }
 
 TEST_F(HouseTest, TwoHousesInOneProcessWriteWhatEachWritesAlone) {

@@ -75,7 +75,7 @@ TEST_F(ModelTest, ZoneListFollowsFoundationKindAndAtticRule) {
         {1, 0, 2, 2, true, 4, 1, 3, 4, "basement"},
         {1, 5, 2, 2, true, 3, 1, 3, 0, "basement"},
         {3, 0, 2, 2, true, 3, 1, 0, 3, ""},
-        {0, 0, 2, 2, true, 2, 1, 0, 0, ""},
+        {0, 0, 2, 2, true, 3, 1, 0, 3, ""},  // the attic follows the groups: the first one's ceiling meets it
         {2, 0, 2, 0, false, 3, 1, 2, 3, "crawl_space"},  // a crawl space is a zone of its own
     };
     for (const Case& c : cases) {

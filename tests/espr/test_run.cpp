@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "doc/house_commands.h"
+#include "doc/house_doc.h"
+#include "espr/esp_house_doc.h"
 #include "espr/esp_location_database.h"
 #include "espr_fixture.h"
 #include "rt/launch.h"
@@ -108,6 +111,14 @@ TEST_F(RunTest, SimulatorThatSavesItsResultsIsSuccess) {
     EXPECT_NE(model.find("43.670  -4.630    # Latitude"), std::string::npos);
     EXPECT_NE(model.find("*clm  ../../climate/toronto.cwec\n"), std::string::npos);
     EXPECT_NE(model.find("*zon   3  # reference for attic\n"), std::string::npos);
+    // The run's record: where it ran, its status and its results file.
+    const espr::EspRunRecord& r = espr::LastRunRecord();
+    EXPECT_TRUE(r.ran);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.cfgFolder, cfg());
+    EXPECT_EQ(r.resultsFile, cfg() + "house_def.res");
+    EXPECT_TRUE(r.message.empty());
 }
 
 TEST_F(RunTest, RunsThatFailSayWhy) {
@@ -129,6 +140,11 @@ TEST_F(RunTest, RunsThatFailSayWhy) {
         EXPECT_NE(boxes()[0].find(c.message), std::string::npos) << boxes()[0];
         EXPECT_NE(boxes()[0].find(cfg()), std::string::npos) << boxes()[0];
         EXPECT_FALSE(fs::exists(cfg() + "house_def.res"));
+        const espr::EspRunRecord& r = espr::LastRunRecord();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.resultsFile.empty());
+        EXPECT_EQ(r.message, boxes()[0]);
+        EXPECT_TRUE(r.shown);
     }
 }
 
@@ -432,6 +448,40 @@ TEST_F(RunTest, CommandsNeedTheMarker) {
     doc.fuelCell = 2;
     espr::EspOnFuelCellReport(doc);
     EXPECT_TRUE(doc.shown.empty());
+}
+
+TEST_F(RunTest, FailedRunIsRecordedAndShownOnce) {
+    // The translation fails: the export shows its message once and the
+    // record keeps it, marked as seen, so the calculation command adds none.
+    translates = false;
+    CHouseDoc house;
+    house.SetTitle("house.hse");
+    EXPECT_FALSE(espr::EspRunSimulationReported(house, {}));
+    const espr::EspRunRecord& r = espr::LastRunRecord();
+    EXPECT_FALSE(r.ran);
+    EXPECT_FALSE(r.message.empty());
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_TRUE(r.shown);
+}
+
+TEST_F(RunTest, ExportAndViewIsTheDocumentsCommand32937) {
+    HouseCommandSteps st;
+    bool marker = false;
+    int calls = 0;
+    st.hasMenuOptions = [&] { return marker; };
+    st.espExportAndView = [&](CHouseDoc&) { ++calls; };
+    set_house_command_steps(st);
+    CHouseDoc house;
+    EXPECT_TRUE(house.OnCmdMsg(espr::ID_ESPR_EXPORT_VIEW, nullptr));
+    EXPECT_EQ(calls, 0);  // no marker, no export
+    marker = true;
+    house.OnCmdMsg(espr::ID_ESPR_EXPORT_VIEW, nullptr);
+    EXPECT_EQ(calls, 1);
+    // The exporter's install puts its export and view there.
+    reset_house_command_steps();
+    espr::install_house_export({});
+    EXPECT_TRUE(static_cast<bool>(house_command_steps().espExportAndView));
+    reset_house_command_steps();
 }
 
 TEST_F(RunTest, MarkerFileInTheProgramFolder) {

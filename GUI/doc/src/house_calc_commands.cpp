@@ -67,6 +67,7 @@ HouseCommandSteps standins() {
     };
     s.applySelectedUpgrades = [](CHouseDoc& doc) { CCoreBridge::ApplySelectedUpgrades(doc); };
     s.espRunSimulation = [](CHouseDoc&) { return false; };
+    s.espExportAndView = [](CHouseDoc&) {};
     return s;
 }
 
@@ -105,6 +106,7 @@ void set_house_command_steps(HouseCommandSteps s) {
     keep(d.applySelectedUpgrades, s.applySelectedUpgrades), keep(d.exportHouseFile, s.exportHouseFile);
     keep(d.espRunSimulation, s.espRunSimulation), keep(d.makeReport, s.makeReport), keep(d.openReport, s.openReport);
     keep(d.htmlPrintDialog, s.htmlPrintDialog), keep(d.ratingPrintDialog, s.ratingPrintDialog);
+    keep(d.espExportAndView, s.espExportAndView);
     steps_storage() = std::move(d);
 }
 
@@ -175,6 +177,11 @@ void CHouseDoc::RegisterCommands() {
         OnCommandHandler(id, [] { OnCalculator(); });
         OnUpdateHandler(id, [](dv::CCmdUI& ui) { ui.Enable(true); });
     }
+    OnCommandHandler(32937, [this] {
+        if (!house_command_steps().hasMenuOptions()) return;
+        UpdateAllViews(nullptr, HINT_COMMIT_EDITS);
+        house_command_steps().espExportAndView(*this);
+    });
 }
 
 CResultSet** CHouseDoc::CreateResultSets(int count) {

@@ -44,6 +44,10 @@ std::string EsprText(unsigned id) {
 
 // ---- services ------------------------------------------------------------
 
+void ShowExportMessage(const std::string& text) {
+    host::message_box(text, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+}
+
 namespace {
 EsprShell& shell() {
     static EsprShell s;
@@ -65,7 +69,7 @@ std::string with_slash(std::string s) {
     if (!s.empty() && s.back() != '/') s += '/';
     return s;
 }
-void box(const std::string& text) { host::message_box(text, "Ruvovar", host::Buttons::Ok, host::Icon::Warning); }
+void box(const std::string& text) { ShowExportMessage(text); }
 }  // namespace
 
 void set_shell(EsprShell s) { shell() = std::move(s); }
@@ -87,6 +91,7 @@ void reset_export_services() {
     factory() = nullptr;
     simulator_override().clear();
     time_limit_override() = 0;
+    reset_run_record();
 }
 
 bool UseTimeLimitOption(const std::string& text, std::string* why) {
@@ -281,14 +286,45 @@ bool has_saved_line(const std::string& path) {
 
 }  // namespace
 
+namespace {
+EspRunRecord& run_record() {
+    static EspRunRecord r;
+    return r;
+}
+}  // namespace
+
+const EspRunRecord& LastRunRecord() { return run_record(); }
+void reset_run_record() { run_record() = EspRunRecord{}; }
+
 bool EspRunSimulation(IEspHouseDoc& doc) {
-    if (!ensure_locations()) return false;
+    EspRunRecord& rec = run_record();
+    rec = EspRunRecord{};
+    // The run's outcome, kept in the record; `shown` when the user saw it.
+    auto fail = [&rec](const std::string& message, bool shown) {
+        rec.message = message;
+        rec.shown = shown;
+        if (shown) box(message);
+        return false;
+    };
+    if (!ensure_locations()) {
+        // ensure_locations showed why.
+        rec.message = "Error: the exporter's climate and location tables could not be read";
+        rec.shown = true;
+        return false;
+    }
     const EsprSettings settings = LoadSettings();
     EspProject project(espr_folder(), settings.installation);
     const Road road = export_model(doc, project, settings, false);
-    if (road != Road::written) return false;
+    if (road != Road::written) {
+        // The export showed what stopped it (a message, or the pre-check
+        // dialog with its findings).
+        rec.message = "Error: the house was not exported as an ESP-r model; nothing was simulated";
+        rec.shown = true;
+        return false;
+    }
 
     const std::string cfg = project.CfgFolder();
+    rec.cfgFolder = cfg;
     for (const char* old : {"input.xml", "output.xml", "test_output.html", "out.xml"}) {
         std::error_code ec;
         fs::remove(cfg + old, ec);
@@ -307,31 +343,30 @@ bool EspRunSimulation(IEspHouseDoc& doc) {
     const rt::LaunchResult r = rt::run_program(req);
     switch (r.status) {
     case rt::LaunchStatus::not_started:
-        box("Error: the simulator bps could not be started: " + r.error);
-        return false;
+        return fail("Error: the simulator bps could not be started: " + r.error, true);
     case rt::LaunchStatus::timed_out:
-        box("Error: bps.exe did not end within " + std::to_string(static_cast<long>(settings.time_limit)) +
-            " s and was stopped, in path " + cfg);
-        return false;
+        rec.ran = true;
+        return fail("Error: bps.exe did not end within " + std::to_string(static_cast<long>(settings.time_limit)) +
+                        " s and was stopped, in path " + cfg,
+                    true);
     case rt::LaunchStatus::signalled:
-        box("Error: bps.exe was stopped by signal " + std::to_string(r.signal) + " in path " + cfg);
-        return false;
+        rec.ran = true;
+        return fail("Error: bps.exe was stopped by signal " + std::to_string(r.signal) + " in path " + cfg, true);
     case rt::LaunchStatus::exited: break;
     }
-    if (r.exit_code != 0) {
-        box("Error: There has been an error running bps.exe in path " + cfg);
-        return false;
-    }
+    rec.ran = true;
+    rec.status = r.exit_code;
+    if (r.exit_code != 0) return fail("Error: There has been an error running bps.exe in path " + cfg, true);
     // The simulator can end with 0 after a failure: its own "saved" line and
     // a results file with something in it are the proof of a run.
     const std::string results = m.ConfigIndex == 2 ? m.PlantResults[0] : m.BuildingResults[0];
     std::error_code ec;
     const bool resultsOk = !results.empty() && results.find('/') == std::string::npos &&
                            fs::is_regular_file(cfg + results, ec) && fs::file_size(cfg + results, ec) > 0;
-    if (!resultsOk || !has_saved_line(req.output_path)) {
-        box("Error: bps.exe ended without saving its results (" + results + ") in path " + cfg);
-        return false;
-    }
+    if (!resultsOk || !has_saved_line(req.output_path))
+        return fail("Error: bps.exe ended without saving its results (" + results + ") in path " + cfg, true);
+    rec.ok = true;
+    rec.resultsFile = cfg + results;
     return true;
 }
 

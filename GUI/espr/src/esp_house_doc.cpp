@@ -38,10 +38,22 @@ void EspExportAndView(CHouseDoc& doc, std::function<CCoreBridge&()> bridge) {
     EspExportAndView(static_cast<IEspHouseDoc&>(d));
 }
 
+bool EspRunSimulationReported(CHouseDoc& doc, std::function<CCoreBridge&()> bridge) {
+    const bool ok = EspRunSimulation(doc, std::move(bridge));
+    const EspRunRecord& r = LastRunRecord();
+    // The calculation command takes no results from the run: a failure the
+    // user has not seen yet is shown here, so that no run ends unreported.
+    if (!ok && !r.shown && !r.message.empty()) ShowExportMessage(r.message);
+    return ok;
+}
+
 void install_house_export(std::function<CCoreBridge&()> bridge,
                           const std::function<void(std::function<bool(CHouseDoc&)>)>& installElsewhere) {
-    std::function<bool(CHouseDoc&)> run = [bridge](CHouseDoc& doc) { return EspRunSimulation(doc, bridge); };
+    std::function<bool(CHouseDoc&)> run = [bridge](CHouseDoc& doc) { return EspRunSimulationReported(doc, bridge); };
     house_command_steps().espRunSimulation = run;
+    // Command 32937 of the house document: export the house and start the
+    // results viewer on it.
+    house_command_steps().espExportAndView = [bridge](CHouseDoc& doc) { EspExportAndView(doc, bridge); };
     if (installElsewhere) installElsewhere(run);
 }
 

@@ -303,6 +303,7 @@ bool EspHouseTranslator::TranslateBaseLoads(const CBaseloadData& r, EspProject& 
         OccupantShares[static_cast<std::size_t>(k)] = r.occupancyFractions[k];
     }
     const float share = r.gainSplit;
+    BasementOccupancyShare = r.loadEntryMode == 0 || r.loadEntryMode == 1 ? share : 0.0f;
     auto occupancy = [&] {
         m.Operations.SetBasementOccupancy(r.occupants[0], r.occupancyFractions[0] / 100, r.occupants[1],
                                           r.occupancyFractions[1] / 100, r.occupants[2], r.occupancyFractions[2] / 100,
@@ -374,11 +375,34 @@ int EspHouseTranslator::AssembleZones(EspProject& p) {
     m.Operations.ComputeOccupantGains(1);
     m.Operations.ApplyOccupantGains(MainZoneIndex(), OccupantGainFraction);
     SetUpMainZoneControls(p);
-    if (ZoneGroupsFlag && m.ZoneCount > 3) {
+    if (ZoneGroupsFlag && m.Constructions.CountZoneGroups() > 0) {
+        // The zone that took the main-zone controls above; plant-heated
+        // houses (types 5 and 7) control their zones through the plant.
+        const int type = m.Hvac.PrimarySystemType;
+        const int mainZone = (type >= 1 && type <= 4) || type == 6 ? ProcessZoneGroups(p) : MainZoneIndex();
+        if (type == 5 || type == 7) {
+            for (EspZoneGroup* z = m.Constructions.ZoneGroups; z; z = z->next)
+                if (z->groupNumber <= m.ZoneCount) m.Operations.SetZoneFlowControl(z->groupNumber, 0);
+        } else {
+            SetUpGroupZones(m, mainZone);
+        }
+    }
+    if (ZoneGroupsFlag && m.Constructions.CountZoneGroups() > 0) {
+        // The occupants the main zone had are shared among the groups' zones,
+        // so that each occupant is counted once in the house.
+        const int groups = std::min(m.Constructions.CountZoneGroups(), m.ZoneCount);
+        const float share = (1.0f - BasementOccupancyShare) / static_cast<float>(std::max(1, groups));
         for (EspZoneGroup* z = m.Constructions.ZoneGroups; z; z = z->next)
-            m.Operations.SetZoneOccupancy(z->groupNumber, OccupantCounts[0], OccupantShares[0] / 100,
+            if (z->groupNumber <= m.ZoneCount)
+                m.Operations.SetZoneOccupancy(z->groupNumber, OccupantCounts[0], OccupantShares[0] / 100,
+                                              OccupantCounts[1], OccupantShares[1] / 100, OccupantCounts[2],
+                                              OccupantShares[2] / 100, share);
+        // The foundation zone follows the groups: its occupancy, set for
+        // zone 2 by the base loads, is set again for its own number.
+        if (BasementZoneIndex() > 0)
+            m.Operations.SetZoneOccupancy(BasementZoneIndex(), OccupantCounts[0], OccupantShares[0] / 100,
                                           OccupantCounts[1], OccupantShares[1] / 100, OccupantCounts[2],
-                                          OccupantShares[2] / 100, 1.0f);
+                                          OccupantShares[2] / 100, BasementOccupancyShare);
     }
     m.Operations.SetZoneFlowControl(1, 0);
     FlowFactor1 = 0.6f;
@@ -419,7 +443,9 @@ int EspHouseTranslator::AssembleZones(EspProject& p) {
     return 0;
 }
 
-int EspHouseTranslator::BuildSingleZoneHouse(EspProject& p) {
+int EspHouseTranslator::BuildSingleZoneHouse(EspProject& p) { return BuildEnvelopeZones(p, false); }
+
+int EspHouseTranslator::BuildEnvelopeZones(EspProject& p, bool groups) {
     EspModel& m = p.model;
     EspGeometry& g = m.Geometry;
     EspConstructionFile& c = m.Constructions;
@@ -439,7 +465,8 @@ int EspHouseTranslator::BuildSingleZoneHouse(EspProject& p) {
     c.PlanShortSide = g.fPlanShortSide;
     g.BuildMainZoneWalls(c, c.Walls);
     g.MeasureWalls(c, c.Walls);
-    m.BuildZoneList(false);
+    if (groups) m.ZoneCount = 0;
+    m.BuildZoneList(groups);
     for (EspSurfaceNode* w = c.Walls; w; w = w->next) m.AssignWindowsToZone(w->id, c.WindowOpenings, 1);
     const bool basement = BasementZoneIndex() > 0 && (kind == 1 || kind == 2 || kind == 4);
     const float height = HighestWallHeight > 0 ? HighestWallHeight : 2.4f;
@@ -455,6 +482,7 @@ int EspHouseTranslator::BuildSingleZoneHouse(EspProject& p) {
     }
     g.SetStoreyHeights(height / std::max(1, StoreyCount), g.fMainFloorArea);
     g.ComputeMainFloorArea(c.iWallLayoutCode);
+    NumberFoundationSurfaces(c, g);
     c.NumberSurfaces();
     m.ZoneTmcFile[0] = names().ZoneNames[0] + ".tmc";
     const int heating = HeatingKind;
@@ -552,6 +580,31 @@ EspSurfaceNode* EspHouseTranslator::OrderWallsBySide(EspGeometry& g, EspConstruc
     return head;
 }
 
+void EspHouseTranslator::NumberFoundationSurfaces(EspConstructionFile& c, EspGeometry& g) {
+    int n = c.NumberWalls();
+    switch (c.PlanShape) {
+        case 1: case 2: case 3:
+            for (EspSurfaceNode* x = c.Ceilings; x; x = x->next) x->ceilingNumber = ++n;
+            break;
+        case 8: {
+            // The reference walls: the walls the plan's layout was found on
+            // (one per storey).
+            int references = 0;
+            for (EspSurfaceNode* w = c.Walls; w; w = w->next)
+                if (w->layoutMatch) ++references;
+            if (references == 1) {
+                if (c.Ceilings) c.Ceilings->ceilingNumber = n + 1;
+            } else if (c.iWallLayoutCode == 7) {
+                EspSurfaceNode* reference = c.SelectReferenceWall();
+                c.SplitAdditionWalls(1, 3, g.fEastWallLength, reference);
+                c.AdjustWallsForShape8(reference);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
 void EspHouseTranslator::SwapWallData(EspSurfaceNode& a, EspSurfaceNode& b) {
     EspSurfaceNode* ap = a.prev;
     EspSurfaceNode* an = a.next;
@@ -603,9 +656,111 @@ void EspHouseTranslator::AlignShapeWalls(int storey, EspGeometry&, EspConstructi
 }
 
 void EspHouseTranslator::BuildGroupZones(EspProject& p) {
-    // Rooms and zone records each give the house one zone; the house's own
-    // walls stand around the first of them.
-    BuildSingleZoneHouse(p);
+    // Rooms and zone records each give the house a zone of its own: the
+    // zones are numbered after them (the foundation and attic zones follow).
+    // The house's exterior walls, with their doors and windows, stand around
+    // the first group's zone, which also meets the foundation and the attic;
+    // every later group is the box its record describes.
+    EspModel& m = p.model;
+    EspGeometry& g = m.Geometry;
+    BuildEnvelopeZones(p, true);
+    float x0 = 0;
+    for (int v = 1; v <= g.iVertexCount[0]; ++v) x0 = std::max(x0, g.GetVertex(1, v).x);
+    x0 += 1.0f;
+    for (EspZoneGroup* z = m.Constructions.ZoneGroups; z; z = z->next)
+        if (z->groupNumber >= 2) BuildGroupBox(m, *z, x0);
+    m.Connections.UpdateSurfaceTotal(m.ZoneCount);
+}
+
+namespace {
+// The resistance of the partitions around a room's zone: a wood-stud wall
+// with 12.7 mm gypsum board on both faces (0.08 m2K/W each) and an air
+// space (0.17), without the surface films the simulator adds.
+constexpr float kPartitionRsi = 0.33f;
+}  // namespace
+
+void EspHouseTranslator::BuildGroupBox(EspModel& m, const EspZoneGroup& group, float& x0) {
+    EspGeometry& g = m.Geometry;
+    EspConstructionFile& c = m.Constructions;
+    const int z = group.groupNumber;
+    if (z < 2 || z > kMaxZones || z > m.ZoneCount) return;
+    const std::size_t q = static_cast<std::size_t>(z - 1);
+    float L = group.length, W = group.width, H = group.height;
+    if (!(L >= 0.1f) || !(W >= 0.1f) || !(H >= 0.1f)) {
+        const std::string text = "Warning: \"" + group.name +
+                                 "\" has no length, width or height; its zone takes 3.0 m x 6.1 m x 2.5 m.";
+        EspMessageLog::Post(text.c_str());
+        L = 3.0f, W = 6.1f, H = 2.5f;
+    }
+    g.iVertexCount[q] = 0;
+    g.SurfaceCounts[q] = 0;
+    g.fRotation[q] = 0;
+    g.sZoneDescription[q] = "simplified elevation of " + names().ZoneNames[q];
+    g.SetInsolation(z, 3, 0, 0, 0, 0);
+    m.Tmc.hasTmc[q] = false;
+    // Corners 1-4 on the floor (south-west first, counter-clockwise seen
+    // from above), 5-8 above them.
+    const float xs[4] = {x0, x0 + L, x0 + L, x0}, ys[4] = {0, 0, W, W};
+    for (int k = 0; k < 4; ++k) g.SetVertex(z, k + 1, xs[k], ys[k], 0);
+    for (int k = 0; k < 4; ++k) g.SetVertex(z, k + 5, xs[k], ys[k], H);
+    // The room's own wall names (kind name and side letter) where it has
+    // them; a zone record's walls take its name.
+    auto wall_name = [&](int side, const char* letter) {
+        for (EspSurfaceNode* w = c.InteriorWalls; w; w = w->next)
+            if (w->parentId == group.parentId && w->side == side) return w->name;
+        return names().ZoneNames[q] + letter;
+    };
+    struct Face {
+        int v[4];
+        std::string name;
+        const char* position;
+        const char* construction;
+        int kind;
+    };
+    const Face faces[6] = {
+        {{4, 1, 5, 8}, wall_name(7, "W"), "VERT", "partition", 2},
+        {{3, 4, 8, 7}, wall_name(5, "N"), "VERT", "partition", 2},
+        {{2, 3, 7, 6}, wall_name(3, "E"), "VERT", "partition", 2},
+        {{1, 2, 6, 5}, wall_name(1, "S"), "VERT", "partition", 2},
+        {{1, 4, 3, 2}, "floor", "FLOR", "floors", 5},
+        {{5, 6, 7, 8}, "ceiling", "CEIL", "ceiling", 1},
+    };
+    int s = 0;
+    for (const Face& f : faces) {
+        ++s;
+        g.SetSurface4(z, s, f.v[0], f.v[1], f.v[2], f.v[3]);
+        m.Connections.AddConnection(s, z, 0, c, f.name, "OPAQ", f.position, f.construction, "ADIABATIC", 5, 0, 0);
+        EspSurfaceNode layer;
+        layer.kind = f.kind;
+        layer.rsi = kPartitionRsi;
+        c.AssignRsiConstruction(z, s, &layer);
+    }
+    g.SurfaceCounts[q] = s;
+    g.iBaseSurface[q][0] = 5;
+    for (int k = 1; k < 6; ++k) g.iBaseSurface[q][k] = 0;
+    g.fBaseArea[q] = L * W;
+    x0 += L + 1.0f;
+}
+
+void EspHouseTranslator::SetUpGroupZones(EspModel& m, int mainControlZone) {
+    int highest = m.Controls.FunctionCount;
+    for (EspZoneGroup* z = m.Constructions.ZoneGroups; z; z = z->next) {
+        const int n = z->groupNumber;
+        if (n < 1 || n > m.ZoneCount || n > kMaxZones) continue;
+        m.Operations.SetZoneFlowControl(n, 0);
+        if (n == mainControlZone) continue;
+        // A room without heating of its own is heated by the house's system,
+        // one with its own by that: either way its zone keeps the house's set
+        // points.
+        m.Controls.SetMainZoneControl(n, n, m.Hvac.MainShare, m.Hvac.MainShare, CoolingFlag, false, 0);
+        m.Controls.SetFunctionName(n, names().ZoneNames[static_cast<std::size_t>(n - 1)]);
+        m.Controls.SetFunctionSensor(n, 0, 0, 0, 0, 0);
+        m.Controls.SetFunctionActuator(n, 0, 0, 0, 0);
+        highest = std::max(highest, n);
+    }
+    // The function count is the highest function set up (each set-up leaves
+    // its own number there).
+    m.Controls.FunctionCount = std::max(m.Controls.FunctionCount, highest);
 }
 
 void EspHouseTranslator::BuildFoundationZone(EspProject& p, const std::string& zoneName, const std::string& description) {
@@ -617,7 +772,9 @@ void EspHouseTranslator::BuildFoundationZone(EspProject& p, const std::string& z
     m.Basement.BaseName = zoneName;
     const int kind = g.FoundationKind;
     const float L = g.fBsmtFloorLength, W = g.fBsmtFloorWidth;
-    if (kind == 1 || kind == 4) {
+    if (kind == 4) {
+        if (!BuildWalkoutSurfaces(m, L, W)) return;
+    } else if (kind == 1) {
         if (EspSurfaceNode* f = c.NewFloor(FoundationName, ConfigCode, L, W, FloorResistance)) {
             f->code2 = FirstInsulationCode;
             f->description = ConstructionName;
@@ -646,6 +803,71 @@ void EspHouseTranslator::BuildFoundationZone(EspProject& p, const std::string& z
         c.AppendFoundationCeiling(ceil);
     g.ComputeRoofAreas();
     g.BuildBasementElevation(m.Tmc, m.Basement, c, m.Connections, HeatingKind == 4 ? 4 : 0);
+}
+
+bool EspHouseTranslator::BuildWalkoutSurfaces(EspModel& m, float L, float W) {
+    EspGeometry& g = m.Geometry;
+    EspConstructionFile& c = m.Constructions;
+    g.FoundationKind = 4;
+    const char placement = ConfigCode.size() > 2 ? ConfigCode[2] : 'N';
+    m.Basement.InsulationRsi = g.SetBasementInsulation(placement, InsulationInterior, DefaultRsi, InsulationExterior);
+    // The walkout's exposed wall: as high as the foundation zone, as long as
+    // the zone is wide, facing the outside.  It takes the place of the
+    // foundation ring's wall of that length, so the zone stays closed.
+    const int configuration = m.Basement.SetConfiguration(ConstructionName, ConfigWord);
+    const float H = g.fBsmtWallHeight;
+    EspSurfaceNode* host = nullptr;
+    for (EspSurfaceNode* w = c.BasementWalls; w; w = w->next)
+        if (std::fabs(w->length - W) < 0.01f) {
+            host = w;
+            break;
+        }
+    if (!host) {
+        const std::string text = "Warning: No foundation wall is " + std::to_string(W) +
+                                 " m long; the walkout's exposed wall \"bsmt\" has no place in the foundation zone.";
+        EspMessageLog::Post(text.c_str());
+    }
+    // The construction comes from the wall's resistance (code "1"): the
+    // construction name is a name to show, not a code the layers are read
+    // from.
+    EspSurfaceNode* bsmt = c.NewWall(FoundationId, FoundationId, "1", configuration, 6, host ? host->side : 0, 1, 4, 0,
+                                     H, W, H * W, "bsmt", DefaultRsi, BasementZoneIndex(), 1, 0.0f, ConstructionName,
+                                     "ext_wall", "EXTERIOR", 0, 0);
+    if (!bsmt) return false;
+    bsmt->code2 = FirstInsulationCode;
+    bsmt->description = ConstructionName;
+    bsmt->floorValue1 = InsulationExterior;
+    bsmt->floorValue2 = InsulationInterior;
+    bsmt->level = host ? host->level : -1;
+    if (host) {
+        // In the ring, in the host's place.
+        bsmt->prev = host->prev;
+        bsmt->next = host->next;
+        if (host->prev) host->prev->next = bsmt;
+        else c.BasementWalls = bsmt;
+        if (host->next) host->next->prev = bsmt;
+        host->prev = host->next = nullptr;
+        bsmt->windows = host->windows;
+        bsmt->doors = host->doors;
+        host->windows = host->doors = nullptr;
+        c.Adopt(host);
+        c.Adopt(bsmt);
+    } else {
+        c.AppendNode(c.BasementWalls, bsmt);
+    }
+    // The walkout's slab floor: the foundation zone's floor takes its
+    // construction, as a basement's floor does.
+    EspSurfaceNode* f = c.NewFloor(ConfigCode, ConfigCode, L, W, FloorResistance);
+    if (!f) return false;
+    f->code2 = FirstInsulationCode;
+    f->description = ConstructionName;
+    f->floorValue1 = InsulationExterior;
+    f->floorValue2 = InsulationInterior;
+    f->kind = 6;
+    c.AppendExposedFloor(f);
+    g.SetBasementDimensions(m.Basement, L, W, H, 2 * (L + W), WalkoutValue, FoundationValue, L * W);
+    AddFloorStrip(c, L, W, H);
+    return true;
 }
 
 bool EspHouseTranslator::AddFloorStrip(EspConstructionFile& c, float length, float width, float height) {

@@ -233,6 +233,8 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
         }
         if (!ok) ++Failures;
     }
+    // A house already refused for its number of groups is not refused twice.
+    if (!GroupLimitReported && !ZoneTotalOk(m)) ++Failures;
     if (names().TraceFlag) c.DumpWindowData();
     return Failures == 0;
 }
@@ -522,13 +524,58 @@ bool EspHouseTranslator::AddZoneGroup(const CRoomBase& r, const std::string& nam
     group->groupNumber = c.CountZoneGroups();
     group->parentId = id;
     group->name = str(r.m_name).empty() ? name : str(r.m_name);
+    group->height = r.m_height;
+    GroupFootprint(r, group->length, group->width);
+    group->exportValue = r.m_exportValue;
+    group->flag = r.m_ownHeating != 0;
+    // The zone's name names its files: no blanks, and never the name of an
+    // earlier zone or of a zone the house's envelope makes.
     std::string zoneName;
     for (char ch : group->name)
         if (ch != ' ') zoneName += ch;
+    if (zoneName.empty()) zoneName = "zone";
+    auto taken = [&](const std::string& n) {
+        for (const char* own : {"basement", "crawl_space", "attic", "garage", "main", "unknown"})
+            if (n == own) return true;
+        for (int k = 1; k < group->groupNumber && k <= kMaxZones; ++k)
+            if (names().ZoneNames[static_cast<std::size_t>(k - 1)] == n) return true;
+        return false;
+    };
+    if (taken(zoneName)) zoneName += "_" + std::to_string(group->groupNumber);
     if (group->groupNumber >= 1 && group->groupNumber <= kMaxZones) names().ZoneNames[group->groupNumber - 1] = zoneName;
-    GroupFlags.push_back(r.m_ownHeating != 0);
+    GroupFlags.push_back(group->flag);
     ZoneGroupsFlag = true;
     return true;
+}
+
+void GroupFootprint(const CRoomBase& r, float& length, float& width) {
+    if (r.m_areaMode == 0) {
+        length = r.m_lengthOrPerimeter;
+        width = r.m_widthOrArea;
+        return;
+    }
+    // Perimeter P and area A: the sides are the roots of x2 - (P/2)x + A.
+    const double P = r.m_lengthOrPerimeter, A = r.m_widthOrArea;
+    const double half = P / 4, d = half * half - A;
+    if (A > 0 && d >= 0) {
+        length = static_cast<float>(half + std::sqrt(d));
+        width = static_cast<float>(half - std::sqrt(d));
+    } else {
+        length = width = A > 0 ? static_cast<float>(std::sqrt(A)) : 0.0f;
+    }
+}
+
+bool EspHouseTranslator::ZoneTotalOk(EspModel& m) {
+    const int groups = m.Constructions.CountZoneGroups();
+    if (groups == 0) return true;
+    const int kind = m.Geometry.FoundationKind;
+    const int needed = groups + ((kind == 1 || kind == 2 || kind == 4) ? 1 : 0) +
+                       (HasAtticZone(m.Geometry.HouseType, m.Geometry.CeilingType) ? 1 : 0);
+    if (needed <= kMaxZones) return true;
+    EspMessageLog::Add("Error: the model holds at most " + std::to_string(kMaxZones) + " zones; the house's " +
+                        std::to_string(groups) + " rooms and zones with its foundation and attic need " +
+                        std::to_string(needed));
+    return false;
 }
 
 // ---- temperatures and natural air ------------------------------------------------------

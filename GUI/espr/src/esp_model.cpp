@@ -217,7 +217,10 @@ void EspModel::AssignFoundationZones(bool addToGroups) {
                 main = 1;
             }
         } else if (addToGroups) {
-            att = 0;
+            // The attic follows the rooms and zone records: the ceiling of
+            // the first one's zone meets it.
+            ZoneCount += 1;
+            att = ZoneCount;
         } else {
             // Without a foundation zone the attic is the second zone: a
             // model never counts a zone that has no surfaces.

@@ -89,6 +89,9 @@ struct HouseCommandSteps {
     // false when not closed with OK; form and option out.
     std::function<bool(int& upgradeRun)> htmlPrintDialog;
     std::function<bool(int optionFlag, int& form, int& second)> ratingPrintDialog;
+    // The exporter's export and view (command 32937); the stand-in does
+    // nothing.
+    std::function<void(CHouseDoc&)> espExportAndView;
 };
 HouseCommandSteps& house_command_steps();
 void set_house_command_steps(HouseCommandSteps steps);

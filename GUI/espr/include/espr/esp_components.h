@@ -76,6 +76,11 @@ struct EspZoneGroup {
     int groupNumber = 0;
     int parentId = 0;
     std::string name;
+    // What the room or zone record gives its zone: the box it stands in
+    // (m), its further integer and its own-heating flag.
+    float height = 0, length = 0, width = 0;
+    int exportValue = 0;
+    bool flag = false;
 };
 
 // Zones as read back from ESP-r files (the configuration reader fills the

@@ -37,6 +37,9 @@ enum EsprText : unsigned {
 // resources are not loaded.
 std::string EsprText(unsigned id);
 
+// A message box of the exporter (OK button).
+void ShowExportMessage(const std::string& text);
+
 // What the exporter uses of the house document.
 class IEspHouseDoc {
 public:
@@ -106,6 +109,21 @@ bool UseTimeLimitOption(const std::string& text, std::string* why);
 // the model, "input.xml" and "runEspr.bat" are written; true with the cfg
 // folder when the model was written.
 bool EspExportModel(IEspHouseDoc& doc, std::string* cfgFolder);
+
+// The record of the last simulation run, filled by every
+// EspRunSimulation: whether the simulator ran and saved its results, its
+// exit status, where it ran and its results file, or what went wrong.
+struct EspRunRecord {
+    bool ran = false;         // the simulator was started and ended or was stopped
+    bool ok = false;          // status 0 with its results saved
+    int status = -1;          // exit status; -1 when it did not end by itself
+    std::string cfgFolder;    // the folder it ran in
+    std::string resultsFile;  // the results file it saved (full path); "" when none
+    std::string message;      // what went wrong; "" when ok
+    bool shown = false;       // the user has seen the message (a box or the pre-check dialog)
+};
+const EspRunRecord& LastRunRecord();
+void reset_run_record();
 
 // The operations of the house document.
 bool EspRunSimulation(IEspHouseDoc& doc);

@@ -31,6 +31,9 @@ private:
 // The house document's operations on a document of the program.
 bool EspRunSimulation(CHouseDoc& doc, std::function<CCoreBridge&()> bridge);
 void EspExportAndView(CHouseDoc& doc, std::function<CCoreBridge&()> bridge);
+// EspRunSimulation for the calculation command, which takes no result: a
+// failure the user has not been shown (LastRunRecord) is shown.
+bool EspRunSimulationReported(CHouseDoc& doc, std::function<CCoreBridge&()> bridge);
 
 // Joins the export to the house document's calculation command and the
 // house window's full-house and fuel-cell reports (the detailed simulation

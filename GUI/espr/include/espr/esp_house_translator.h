@@ -69,6 +69,10 @@ int StoreyCountOf(int storeyCode, int current);
 std::string RoomKindName(int roomType, const std::string& componentName);
 // Airtightness class of the natural-air letter.
 int AirtightnessClass(const std::string& letter);
+// Length and width (m) of a room or zone record: as entered, or, for a
+// record entered by perimeter and floor area, the rectangle with that
+// perimeter and area (a square of that area when no rectangle has both).
+void GroupFootprint(const CRoomBase& r, float& length, float& width);
 
 class EspHouseTranslator {
 public:
@@ -109,14 +113,35 @@ public:
 
     // ---- zones (the zone assembly)
     int BuildSingleZoneHouse(EspProject& p);
+    // The house's envelope: its exterior walls around zone 1, the
+    // foundation, attic and garage zones; `groups` numbers the zones after
+    // the rooms and zone records.
+    int BuildEnvelopeZones(EspProject& p, bool groups);
     void BuildGroupZones(EspProject& p);
+    // The zone of a room or zone record after the first: a box of the
+    // record's length, width and height whose six faces are adiabatic
+    // partitions, standing at x0 (moved on past the box and a 1 m gap).
+    void BuildGroupBox(EspModel& m, const EspZoneGroup& group, float& x0);
+    // The per-group set-ups of the zone assembly: each group's zone gets its
+    // air-flow control, and each one other than the zone holding the
+    // main-zone controls gets a control with the main zone's set points
+    // (rooms are heated, by the house's system or their own).
+    void SetUpGroupZones(EspModel& m, int mainControlZone);
     void BuildFoundationZone(EspProject& p, const std::string& zoneName, const std::string& description);
     bool AddFloorStrip(EspConstructionFile& c, float length, float width, float height);
+    // The walkout's surfaces: its exposed "bsmt" wall, its slab floor and
+    // its strip floor; false when a surface could not be made.
+    bool BuildWalkoutSurfaces(EspModel& m, float length, float width);
     // The exterior walls chained around the plan, storey by storey; walls
     // the walk does not reach follow in their order.  Returns the new first
     // wall.
     EspSurfaceNode* OrderWallsBySide(EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first);
     int NextSide(int planShape, int wallLayout, int side);
+    // The walls numbered, then the ceilings after them (plans 1 to 3); for
+    // plan shape 8 the first ceiling after the walls when the plan has one
+    // reference wall, otherwise, for wall layout 7, the addition's walls
+    // split at the reference wall and the shape-8 heights adjusted.
+    void NumberFoundationSurfaces(EspConstructionFile& c, EspGeometry& g);
     // Plan shape 8: the walls of one storey swapped where the plan's
     // layout needs its longer walls first.
     void AlignShapeWalls(int storey, EspGeometry& g, EspConstructionFile& c, EspSurfaceNode* first, int wallLayout);
@@ -138,6 +163,9 @@ public:
     // False, with one message per export, when the model holds as many zone
     // groups as it can.
     bool ZoneGroupCountOk(EspConstructionFile& c);
+    // False, with a message, when the rooms and zone records together with
+    // the foundation and attic zones need more zones than the model holds.
+    bool ZoneTotalOk(EspModel& m);
 
     // ---- values kept between the steps
     // The weather place the house step kept (display names).
@@ -151,6 +179,8 @@ public:
     int BaseLoadWord = 0;
     std::array<int, 3> OccupantCounts{};
     std::array<float, 3> OccupantShares{};
+    // The foundation zone's share of the occupants (base loads).
+    float BasementOccupancyShare = 0;
     float VentilationFlow = 0;
     float CollectorPumpControl = 0;
     int SecondaryDhwType = 0;

@@ -89,6 +89,10 @@ struct HouseCommandSteps {
     // false when not closed with OK; form and option out.
     std::function<bool(int& upgradeRun)> htmlPrintDialog;
     std::function<bool(int optionFlag, int& form, int& second)> ratingPrintDialog;
+    // The house written as a core house data file into `folder` (the
+    // private working folder of a report run, ending with a separator):
+    // "<title>.hdf", or "<title>-<i>.hdf" when taken; "" on failure.
+    std::function<std::string(CHouseDoc&, const std::string& folder)> exportHouseFileTo;
 };
 HouseCommandSteps& house_command_steps();
 void set_house_command_steps(HouseCommandSteps steps);

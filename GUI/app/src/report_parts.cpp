@@ -22,6 +22,7 @@
 #include "reports/report_windows.h"
 #include "reports/tech_reports.h"
 #include "rt/host.h"
+#include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
 
 namespace fs = std::filesystem;
@@ -40,10 +41,12 @@ bool load_template(CHTMLReport& html, const std::string& path) {
 }
 
 // The settings the generators read at each run: the report-text library
-// the preferences name ("" keeps the bundled one of the language).
+// the preferences name, a stored path made this system's ("" keeps the
+// bundled one of the language).
 void use_report_settings() {
     CRuvovarApp* a = theApp();
-    set_report_text_file(a ? a->m_strReportTextFile : std::string());
+    const std::string stored = a ? a->m_strReportTextFile : std::string();
+    set_report_text_file(stored.empty() ? std::string() : rt::resolve_path(stored));
 }
 
 CHouseDoc* active_house() { return dynamic_cast<CHouseDoc*>(ActiveHouseDocument()); }

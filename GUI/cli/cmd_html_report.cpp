@@ -8,7 +8,7 @@
 //   --report comparison --report-of A,B[,C,D] [--sections 1,2,...] [--units metric|imperial|us]
 //   --report fuel-cost [--report-of LIBRARY.flc]
 //   --report weather --report-of N
-//   --report murb-technical --report-of HOUSE.hse
+//   --report murb-technical --report-of HOUSE.hse [--sections 1,2,9] [--units metric|imperial|us]
 // --open hands the written report to the desktop's browser.  With
 // --calculate, --report keeps its meaning of the readable text report
 // (cmd_calculate.cpp hands every other use here).
@@ -18,7 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "bridge/result_set.h"
 #include "cli/commands.h"
+#include "doc/house_commands.h"
+#include "doc/house_core_transfer.h"
+#include "doc/house_doc.h"
+#include "model/model_context.h"
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/calc.h"
@@ -79,13 +84,10 @@ int finish(const Context& ctx, const std::string& path) {
     return 0;
 }
 
-int full_report(Context& ctx) {
-    std::string house = ctx.value("--report-of");
-    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
-    house = copy_house_in(ctx, house);
-    if (house.empty()) return 1;
-    if (!calculate_house(house)) return 1;
-    // The report's units and sections.
+// The technical reports' units (--units) and sections (--sections, every
+// section without it) set in the core's report words; 0, or the exit code
+// of a bad value.
+int technical_report_switches(Context& ctx) {
     const std::string units = ctx.has("--units") ? ctx.value("--units") : "metric";
     if (units == "metric") qor::DEVICE.IODFLT(4) = 1;
     else if (units == "imperial") qor::DEVICE.IODFLT(4) = 2;
@@ -94,8 +96,8 @@ int full_report(Context& ctx) {
         std::fprintf(stderr, "ruvovar: --units takes metric, imperial or us, not '%s'\n", units.c_str());
         return 2;
     }
+    for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = ctx.has("--sections") ? 2 : 1;
     if (ctx.has("--sections")) {
-        for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = 2;
         std::stringstream in(ctx.value("--sections"));
         std::string item;
         while (std::getline(in, item, ',')) {
@@ -108,7 +110,53 @@ int full_report(Context& ctx) {
             qor::DEVICE.RPTFLAG(int(n)) = 1;
         }
     }
+    return 0;
+}
+
+int full_report(Context& ctx) {
+    std::string house = ctx.value("--report-of");
+    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
+    house = copy_house_in(ctx, house);
+    if (house.empty()) return 1;
+    if (!calculate_house(house)) return 1;
+    if (const int bad = technical_report_switches(ctx)) return bad;
     return finish(ctx, reports::RunFullHouseReport());
+}
+
+// The multi-unit technical report of a multi-unit house file: the house
+// document is calculated unit by unit as the desktop does (the building,
+// its centrally heated part, its centrally served hot-water part, each
+// unit) and the report reads the building's results record and the
+// document's records.
+int murb_technical_report(Context& ctx) {
+    const std::string path = ctx.value("--report-of");
+    if (path.empty()) {
+        std::fprintf(stderr, "ruvovar: --report murb-technical needs the house file (--report-of HOUSE.hse)\n");
+        return 2;
+    }
+    set_up_house_commands(ctx);
+    CHouseDoc doc;
+    if (!read_house_file(path, doc)) return 1;
+    struct Reset {
+        ~Reset() { ResetModelContext(); }
+    } reset;
+    if (!doc.IsMURB()) {
+        std::fprintf(stderr, "ruvovar: %s is not a multi-unit house (its technical report is --report full)\n",
+                     path.c_str());
+        return 1;
+    }
+    const int n = GetMurbIterationCount(doc);
+    CResultSet** runs = CHouseDoc::CreateResultSets(n);
+    CResultSet results;
+    const int ok = CalculateMurb(house_core_bridge(), doc, runs);
+    if (ok) CHouseDoc::BuildResultSet(&doc, runs, &results);
+    CHouseDoc::DeleteResultSets(runs, n);
+    if (!ok) {
+        std::fprintf(stderr, "ruvovar: the multi-unit run of %s failed: no report\n", path.c_str());
+        return 1;
+    }
+    if (const int bad = technical_report_switches(ctx)) return bad;
+    return finish(ctx, reports::RunMurbTechReport(&results));
 }
 
 int pair_report(Context& ctx, int which) {
@@ -369,11 +417,7 @@ int run_html_report(Context& ctx) {
     if (kind == "economics") return economics_report(ctx);
     if (kind == "comparison") return comparison_report(ctx);
     if (kind == "weather") return weather_report(ctx);
-    if (kind == "murb-technical") {
-        std::fprintf(stderr, "ruvovar: the multi-unit technical report needs the multi-unit run of a house "
-                             "document, which the program cannot make yet\n");
-        return 1;
-    }
+    if (kind == "murb-technical") return murb_technical_report(ctx);
     std::fprintf(stderr, "ruvovar: --report takes full, basic, economics, comparison, upgrade, shares, rating, rating-upgrade, fuel-cost, weather or "
                          "murb-technical, "
                          "not '%s'\n", kind.c_str());

@@ -8,6 +8,9 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <unistd.h>
 
 #include "app/child_frame.h"
@@ -26,6 +29,7 @@
 #include "qor/blocks.h"
 #include "qor/blocks/rawdat.h"
 #include "qthost/qthost.h"
+#include "qor/blocks/all.h"
 
 namespace {
 
@@ -134,6 +138,77 @@ TEST(HouseWindowDesktop, RenamedWallAndBulkHeightHoldAfterSaveAndReopen) {
                 EXPECT_FLOAT_EQ(w->m_area, 2.6f * w->m_perimeter);
             }
         EXPECT_EQ(walls, 3);
+        a.ExitInstance();
+    }
+    app::reset_house_window_steps();
+    reset_bridge_core_calls();
+    reset_doc_steps();
+    app::reset_document_types();
+    dv::reset_resources();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+// The bundled reference house opened in the desktop with the real core:
+// its upgrade report command (no print-option dialog) writes the report
+// through the report generator into the user's reports folder, and the
+// report window shows it (the screenshot is looked at by a person).
+TEST(HouseWindowDesktop, ReferenceHouseUpgradeReportCommandWritesAndShowsTheReport) {
+    dv::ScopedHost host;
+    qor::reset_all_blocks();
+    dv::reset_resources();
+    std::string err;
+    ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
+    ASSERT_TRUE(LoadDocStrings(RUVOVAR_DATA, false, &err)) << err;
+    dv::set_language(dv::English);
+    qthost::init_units(QApplication::font());
+    const fs::path root = fs::temp_directory_path() / ("ruvovar_qt_report_" + std::to_string(::getpid()));
+    fs::create_directories(root / "user");
+    app::reset_document_types();
+    app::install_program_parts();
+    reset_bridge_core_calls();
+    const fs::path shots = fs::current_path() / "screens";
+    fs::create_directories(shots);
+    {
+        app::CRuvovarApp a;
+        a.SetFolders(std::string(RUVOVAR_DATA) + "/", (root / "user").string() + "/");
+        a.m_startOptions.splash = false;
+        a.m_preferStep = [] {};
+        ASSERT_TRUE(a.InitInstance());
+        ASSERT_EQ(a.m_bCoreBooted, 1);
+        auto* doc = dynamic_cast<CHouseDoc*>(
+            a.m_pHouseDocTemplate->OpenDocumentFile(std::string(RUVOVAR_DATA) + "/Reference.hse", a.GetMainFrame()));
+        ASSERT_NE(doc, nullptr);
+        auto* child = dynamic_cast<app::CChildFrame*>(a.GetMainFrame()->MDIGetActive());
+        ASSERT_NE(child, nullptr);
+        qthost::FrameWidget fw(child);
+        qthost::refresh_all();
+        host.boxes.h.shown.clear();
+        ASSERT_TRUE(child->SendCommand(11003));
+        // No message of the report run (the code library's and the core's
+        // missing wall list are not the report's).
+        for (const auto& m : host.boxes.h.shown)
+            EXPECT_TRUE(m.text.find("Report") == std::string::npos && m.text.find("INTERNAL ERROR") == std::string::npos)
+                << m.text;
+        const fs::path written = root / "user" / "Reports" / "HouseReport.htm";
+        ASSERT_EQ(doc->m_lastCommandFile, written.string());
+        std::ifstream in(written);
+        std::stringstream page;
+        page << in.rdbuf();
+        EXPECT_NE(page.str().find("<title>Energy upgrade report</title>"), std::string::npos);
+        // Nothing of the command's house data files is left beside the house.
+        for (const auto& e : fs::directory_iterator(root / "user")) EXPECT_NE(e.path().extension(), ".hdf");
+
+        qthost::ReportWindow win(written.string());
+        win.resize(900, 1000);
+        win.show();
+        QApplication::processEvents();
+        const QImage img = win.grab().toImage();
+        ASSERT_TRUE(img.save(QString::fromStdString((shots / "housereport.en.png").string()), "PNG"));
+        std::set<QRgb> colours;
+        for (int y = 0; y < img.height(); y += 3)
+            for (int x = 0; x < img.width(); x += 3) colours.insert(img.pixel(x, y));
+        EXPECT_GT(colours.size(), 8u);
         a.ExitInstance();
     }
     app::reset_house_window_steps();

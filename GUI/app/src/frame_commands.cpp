@@ -353,6 +353,12 @@ void OnComparisonReport(CRuvovarApp& a) {
     progress->SetStatusText("Generating House Comparison Report...");
     const std::string templ = a.ProgramFolder() + (a.m_nLanguage == 1 ? "T-CompReport-f.htm" : "T-CompReport.htm");
     std::unique_ptr<IComparisonReport> report = st.makeComparisonReport(templ);
+    if (!report) {  // the template could not be read (the generator said so)
+        progress->Destroy();
+        a.m_nReportUnits = savedUnits;
+        qor::DEVICE.IODFLT(4) = savedUnitsWord;
+        return;
+    }
     report->WriteSummary();
     const std::string temp = private_temp_folder(a.DataFolder());
     std::vector<std::string> coreFiles;

@@ -10,6 +10,7 @@
 #include "app/doc_manager.h"
 #include "app/frame_commands.h"
 #include "app/main_frame.h"
+#include "app/report_parts.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_ids.h"
 #include "app/shell_windows.h"
@@ -324,6 +325,7 @@ void install_program_parts() {
                                [](std::function<bool(CHouseDoc&)> run) { report_steps().espRunSimulation = run; });
     libcore::install_library_editor_parts();
     set_template_sheet_factory(editors::CreateComponentSheet);
+    install_report_parts();
 }
 
 }  // namespace app

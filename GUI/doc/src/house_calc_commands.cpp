@@ -4,6 +4,7 @@
 // and analysis dialogs, the bridge's multi-unit runs).
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "doc/doc_env.h"
 #include "doc/house_commands.h"
@@ -68,6 +69,16 @@ HouseCommandSteps standins() {
     s.applySelectedUpgrades = [](CHouseDoc& doc) { CCoreBridge::ApplySelectedUpgrades(doc); };
     s.espRunSimulation = [](CHouseDoc&) { return false; };
     s.espExportAndView = [](CHouseDoc&) {};
+    s.exportHouseFileTo = [](CHouseDoc& doc, const std::string& folder) -> std::string {
+        std::string title = doc.GetTitle();
+        const std::size_t dot = title.find_last_of('.');
+        if (dot != std::string::npos && dot > 0) title.resize(dot);
+        if (title.empty()) title = "House";
+        std::string name = folder + title + ".hdf";
+        std::error_code ec;
+        for (int i = 1; std::filesystem::exists(name, ec); ++i) name = folder + title + "-" + std::to_string(i) + ".hdf";
+        return CHouseDoc::ExportHouse(CString(name), &doc, 0) != 0 ? name : std::string();
+    };
     return s;
 }
 
@@ -107,6 +118,7 @@ void set_house_command_steps(HouseCommandSteps s) {
     keep(d.espRunSimulation, s.espRunSimulation), keep(d.makeReport, s.makeReport), keep(d.openReport, s.openReport);
     keep(d.htmlPrintDialog, s.htmlPrintDialog), keep(d.ratingPrintDialog, s.ratingPrintDialog);
     keep(d.espExportAndView, s.espExportAndView);
+    keep(d.exportHouseFileTo, s.exportHouseFileTo);
     steps_storage() = std::move(d);
 }
 

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "doc/doc_env.h"
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
@@ -97,6 +99,75 @@ void layout_of(int kind, int form, float m[4], bool& versionHeader, bool& footer
 
 std::string stem_of(const std::string& name) { return name.size() >= 4 ? name.substr(0, name.size() - 4) : name; }
 
+// The bundled templates live in "Reports/" of the program folder; a
+// template directly in the program folder is taken when that has none.
+std::string template_path(const std::string& programFolder, const std::string& name) {
+    const std::string bundled = programFolder + "Reports/" + name;
+    return readable(bundled) ? bundled : programFolder + name;
+}
+
+// A private working folder for the core's files of one report run, in
+// the user's data folder; "" when none can be made.
+std::string private_work_folder(const std::string& dataFolder) {
+    std::error_code ec;
+    const fs::path base = dataFolder.empty() ? fs::temp_directory_path(ec) : fs::path(dataFolder);
+    for (int i = 0; i < 1000; ++i) {
+        const fs::path p = base / ("report-run-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+        if (fs::create_directory(p, ec)) {
+            fs::permissions(p, fs::perms::owner_all, ec);
+            return p.string() + "/";
+        }
+    }
+    return std::string();
+}
+
+// The heating report run of a rating upgrade report with upgrade kind 8
+// selected: the house with every selected upgrade but kind 8 is exported
+// and run through the core's rating report; its text file is kept as
+// "<stem>h.Txt", which the report compares the heating systems with.  Kind
+// 8 is selected again and the run's own files are removed on every path.
+// False (with the message) when the run failed.
+bool heating_upgrade_run(CHouseDoc& doc, HouseCommandSteps& st, IHouseReport& report, const std::string& work) {
+    struct Reselect {
+        CEnergyUpgradeData& data;
+        ~Reselect() { data.SetUpgradeSelected(8, 1); }
+    } reselect{doc.m_upgradeData};
+    doc.m_upgradeData.SetUpgradeSelected(8, 0);
+    report.SetHeatingUpgradeRun(1);
+    CCoreBridge& bridge = st.bridge();
+    bridge.SetNoWriteBack(1);
+    const std::string hdf = st.exportHouseFileTo(doc, work);
+    bridge.SetNoWriteBack(0);
+    if (hdf.empty()) {
+        message("INTERNAL ERROR: DoReport - ExportHouse failed during heating upgrade run!");
+        return false;
+    }
+    const std::string h = stem_of(hdf);
+    struct Remove {
+        std::string h;
+        ~Remove() {
+            std::error_code ec;
+            fs::remove(h + ".hdf", ec);
+            fs::remove(h + ".Txt", ec);
+        }
+    } remove{h};
+    qor::PFILE1.FILELIST(1) = std::string_view(h + ".hdf");
+    qor::PFILE1.FILELIST(2) = std::string_view("");
+    rt::int32 status = 0;
+    qor::HOMRPT(3, status);
+    if (status == 0) {
+        message("INTERNAL ERROR: DoReport - Heating Report failed.");
+        return false;
+    }
+    std::error_code ec;
+    fs::copy_file(h + ".Txt", h + "h.Txt", fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        message("INTERNAL ERROR: DoReport - Cannot copy export file");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string ReportTemplateName(int kind, int form, bool murb, bool french) { return template_of(kind, form, murb, french); }
@@ -113,7 +184,7 @@ bool CHouseDoc::IsReportEnabled(int kind) {
         case 4: return !opts && m_programMode == 2;
         case 5:
             return !opts && !IsMURB() && m_programMode == 2 &&
-                   readable(house_command_steps().settings().programFolder + "T-GCA.htm");
+                   readable(template_path(house_command_steps().settings().programFolder, "T-GCA.htm"));
         case 6: return !opts && m_programMode == 5;
         default: return false;
     }
@@ -157,10 +228,24 @@ void CHouseDoc::DoReport(int kind) {
         message(DocString(10441));
         return;
     }
-    const std::string templ = set.programFolder + template_of(kind, form, murb, french);
+    const std::string templ = template_path(set.programFolder, template_of(kind, form, murb, french));
     std::unique_ptr<IHouseReport> report =
         st.makeReport ? st.makeReport(templ, kind, form) : std::unique_ptr<IHouseReport>(new StandInReport(templ, kind));
     if (!report) return;
+    // The house data files and the core's text files of this run live in a
+    // private folder of the user's data folder, removed on every path.
+    const std::string work = murb ? std::string() : private_work_folder(set.dataFolder);
+    if (!murb && work.empty()) {
+        message("The report's working folder cannot be made in " + set.dataFolder + "; no report was made.");
+        return;
+    }
+    struct RemoveWork {
+        std::string folder;
+        ~RemoveWork() {
+            std::error_code ec;
+            if (!folder.empty()) fs::remove_all(folder, ec);
+        }
+    } removeWork{work};
     std::unique_ptr<IHouseProgress> progress = st.progress();
     progress->SetRange(0, 3);
     progress->SetPos(0);
@@ -203,8 +288,12 @@ void CHouseDoc::DoReport(int kind) {
             }
         }
     } else {
+        if (kind == 4 && m_upgradeData.IsUpgradeSelected(8) && !heating_upgrade_run(*this, st, *report, work)) {
+            progress->Destroy();
+            return;
+        }
         bridge.SetNoWriteBack(upgradeRun);
-        baseHdf = st.exportHouseFile ? st.exportHouseFile(*this) : std::string();
+        baseHdf = st.exportHouseFileTo(*this, work);
         bridge.SetNoWriteBack(0);
         if (baseHdf.empty()) {
             progress->Destroy();
@@ -216,7 +305,7 @@ void CHouseDoc::DoReport(int kind) {
         qor::DEVICE.LSWTCH(14) = 0;  // no user export during report runs
         if (mode == 2 || mode == 4) {
             bridge.SetNoWriteBack(1);
-            upHdf = st.exportHouseFile(*this);
+            upHdf = st.exportHouseFileTo(*this, work);
             bridge.SetNoWriteBack(0);
             if (upHdf.empty()) {
                 std::error_code ec;

@@ -20,9 +20,12 @@ using namespace reports;
 
 namespace {
 bool (*g_info)(MurbHouseInfo&) = nullptr;
+// The installed step's record; an empty one when there is no step or no
+// house document to fill it.
+bool have_info(MurbHouseInfo& i) { return g_info && g_info(i); }
 MurbHouseInfo info() {
     MurbHouseInfo i;
-    if (g_info) g_info(i);
+    if (!have_info(i)) i = MurbHouseInfo();
     return i;
 }
 bool on(int n) { return qor::DEVICE.RPTFLAG(n) == 1; }
@@ -80,10 +83,11 @@ std::string CMurbTechReport::GetHouseTypeText() const {
 
 void CMurbTechReport::AddTitleSection() {
     using namespace qor;
-    const MurbHouseInfo i = info();
+    MurbHouseInfo i;
+    const bool fromDoc = have_info(i);
     // The document's mode word 0-5 stands for the core modes 1, 3, 2, 4, 6, 2.
     static const int kCoreMode[6] = {1, 3, 2, 4, 6, 2};
-    const int mode = g_info ? (i.modeWord >= 0 && i.modeWord <= 5 ? kCoreMode[i.modeWord] : 0) : RAWDAT.GENDES(87);
+    const int mode = fromDoc ? (i.modeWord >= 0 && i.modeWord <= 5 ? kCoreMode[i.modeWord] : 0) : RAWDAT.GENDES(87);
     WriteTitle(*this, i.pathName.empty() ? FixedText(FILNAM.HFILES(1).view()) : i.pathName, ModeText(mode, 2));
 }
 

@@ -92,6 +92,10 @@ struct HouseCommandSteps {
     // The exporter's export and view (command 32937); the stand-in does
     // nothing.
     std::function<void(CHouseDoc&)> espExportAndView;
+    // The house written as a core house data file into `folder` (the
+    // private working folder of a report run, ending with a separator):
+    // "<title>.hdf", or "<title>-<i>.hdf" when taken; "" on failure.
+    std::function<std::string(CHouseDoc&, const std::string& folder)> exportHouseFileTo;
 };
 HouseCommandSteps& house_command_steps();
 void set_house_command_steps(HouseCommandSteps steps);

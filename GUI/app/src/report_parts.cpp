@@ -1,0 +1,215 @@
+// The HTML report generators behind the program's report commands.
+#include "app/report_parts.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "app/child_frame.h"
+#include "app/frame_commands.h"
+#include "app/main_frame.h"
+#include "app/ruvovar_app.h"
+#include "doc/house_commands.h"
+#include "doc/house_doc.h"
+#include "model/house_data.h"
+#include "model/model_context.h"
+#include "qor/blocks/all.h"
+#include "reports/basic_report.h"
+#include "reports/comparison_report.h"
+#include "reports/house_reports.h"
+#include "reports/rating_reports.h"
+#include "reports/report_commands.h"
+#include "reports/report_windows.h"
+#include "reports/tech_reports.h"
+#include "rt/host.h"
+#include "rt/paths.h"
+#include "zudovedad/HTMLReport.h"
+
+namespace fs = std::filesystem;
+
+namespace app {
+namespace {
+
+void message(const std::string& t) { host::message_box(t, "Ruvovar", host::Buttons::Ok); }
+
+// A template read from the path given, or by its file name from the
+// bundled templates (which say so when they cannot read it).
+bool load_template(CHTMLReport& html, const std::string& path) {
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec) && html.SelectTemplate(path.c_str(), -1) != 0) return true;
+    return reports::SelectReportTemplate(html, fs::path(path).filename().string());
+}
+
+// The settings the generators read at each run: the report-text library
+// the preferences name, a stored path made this system's ("" keeps the
+// bundled one of the language).
+void use_report_settings() {
+    CRuvovarApp* a = theApp();
+    const std::string stored = a ? a->m_strReportTextFile : std::string();
+    set_report_text_file(stored.empty() ? std::string() : rt::resolve_path(stored));
+}
+
+CHouseDoc* active_house() { return dynamic_cast<CHouseDoc*>(ActiveHouseDocument()); }
+
+// One generator of the house report command behind the command's
+// interface; it owns the HTML report it fills.
+template <class Report>
+class BoundHouseReport : public IHouseReport {
+public:
+    explicit BoundHouseReport(std::unique_ptr<CHTMLReport> html) : html_(std::move(html)), report_(html_.get()) {}
+    bool LoadExportFiles(const std::string& stem) override { return report_.LoadExportFiles(stem); }
+    // The generator's own pair loader where it has one (the rating
+    // upgrade report also reads the heating run's file).
+    bool LoadExportFilePair(const std::string& base, const std::string& upgraded) override {
+        return report_.LoadExportFilePair(base, upgraded);
+    }
+    void SetHeatingUpgradeRun(int flag) override {
+        if constexpr (requires(Report& r) { r.SetHeatingUpgradeRun(true); }) report_.SetHeatingUpgradeRun(flag != 0);
+    }
+    void SetResultSets(CResultSet* base, CResultSet* upgraded) override { report_.SetResultSets(base, upgraded); }
+    void SetUpgradeList(CEnergyUpgradeData* data, int housesChosen) override {
+        report_.SetUpgradeList(data, housesChosen != 0);
+    }
+    void Generate() override { report_.Generate(); }
+    // Into the reports folder of the user's data folder, under the file
+    // name the command gives.
+    std::string GenerateReport(const std::string& path) override {
+        return reports::WriteReport(*html_, fs::path(path).filename().string());
+    }
+
+private:
+    std::unique_ptr<CHTMLReport> html_;
+    Report report_;
+};
+
+using HouseReportFactory = std::unique_ptr<IHouseReport> (*)(std::unique_ptr<CHTMLReport>);
+template <class Report>
+std::unique_ptr<IHouseReport> bound(std::unique_ptr<CHTMLReport> html) {
+    return std::make_unique<BoundHouseReport<Report>>(std::move(html));
+}
+
+// The generator of each report kind and template (English and French
+// names; one line per report the command makes).
+struct HouseReportClass {
+    int kind;
+    const char* english;
+    const char* french;
+    HouseReportFactory make;
+};
+const HouseReportClass kHouseReports[] = {
+    {1, "T-Basic.htm", "T-Basicf.htm", &bound<CBasicReport>},
+    {2, "T-Upgrade.htm", "T-Upgradef.htm", &bound<CUpgradeReport>},
+    {3, "T-Davevoroz.htm", "T-Davevorozf.htm", &bound<CRatingReport>},
+    {4, "T-DavevorozUpg.htm", "T-DavevorozUpgf.htm", &bound<CRatingUpgradeReport>},
+    {5, "T-GCA.htm", "T-GCA.htm", &bound<CGcaReport>},
+};
+
+// The comparison report's generator behind the frame's interface.
+class BoundComparison : public IComparisonReport {
+public:
+    explicit BoundComparison(std::unique_ptr<CHTMLReport> html) : html_(std::move(html)) { report_.Init(html_.get()); }
+    void WriteSummary() override { report_.WriteSummary(); }
+    void AddHouseColumn(CHouseDoc& doc, CResultSet& set, const std::string& caseName) override {
+        report_.AddHouseColumn(&doc, &set, caseName);
+    }
+    void WriteTable() override { report_.WriteTable(); }
+    std::string GenerateReport(const std::string&) override { return reports::WriteComparisonReport(report_); }
+
+private:
+    std::unique_ptr<CHTMLReport> html_;
+    CComparisonReport report_;  // puts the core back as it found it when destroyed
+};
+
+// What the generators read of the active house document.
+bool murb_house_info(MurbHouseInfo& i) {
+    CHouseDoc* d = active_house();
+    if (!d) return false;
+    i.pathName = d->GetPathName();
+    i.modeWord = d->m_programMode;
+    i.isMurb = d->IsMURB();
+    i.house = d->GetHouseData();
+    i.natAir = d->GetNatAirData();
+    i.fuelCostLibrary = std::string(d->m_fuelCostPath);
+    i.doc = d;
+    return true;
+}
+bool house_type(int& code) {
+    CHouseDoc* d = active_house();
+    CHouseData* h = d ? d->GetHouseData() : nullptr;
+    if (!h) return false;
+    code = h->m_houseType;
+    return true;
+}
+bool main_frame_metrics(MainFrameMetrics& m) {
+    CRuvovarApp* a = theApp();
+    CMainFrame* f = a ? a->GetMainFrame() : nullptr;
+    if (!f) return false;
+    m.clientHeight = int(f->GetClientRect().Height());
+    m.toolBarHeight = f->GetToolBarHeight();
+    m.statusBarHeight = f->GetStatusBarHeight();
+    return true;
+}
+
+void open_report(const std::string& path, const std::string& title, const std::string& header,
+                 const std::string& footer) {
+    HouseCommandSteps& hs = house_command_steps();
+    const float margins[4] = {0.75f, 0.75f, 0.75f, 0.75f};
+    if (hs.openReport) hs.openReport(path, title, margins, header, footer);
+}
+
+}  // namespace
+
+std::unique_ptr<IHouseReport> MakeHouseReport(const std::string& templatePath, int kind) {
+    use_report_settings();
+    const std::string name = fs::path(templatePath).filename().string();
+    for (const HouseReportClass& c : kHouseReports) {
+        if (c.kind != kind || (name != c.english && name != c.french)) continue;
+        auto html = std::make_unique<CHTMLReport>();
+        if (!load_template(*html, templatePath)) return nullptr;
+        return c.make(std::move(html));
+    }
+    message("The report " + name + " cannot be made by this version of the program; no report was made.");
+    return nullptr;
+}
+
+std::unique_ptr<IComparisonReport> MakeComparisonReport(const std::string& templatePath) {
+    auto html = std::make_unique<CHTMLReport>();
+    if (!load_template(*html, templatePath)) return nullptr;
+    return std::make_unique<BoundComparison>(std::move(html));
+}
+
+std::string ShowFullHouseReport() {
+    use_report_settings();
+    const std::string path = reports::RunFullHouseReport();
+    if (!path.empty()) open_report(path, "Full House Report", "", "");
+    return path;
+}
+
+std::string ShowMurbTechReport(CResultSet& results) {
+    use_report_settings();
+    const std::string path = reports::RunMurbTechReport(&results);
+    if (!path.empty())
+        open_report(path, "MURB Technical Report", CChildFrame::PrintHeader("Ruvovar Version "),
+                    CChildFrame::kPrintFooter);
+    return path;
+}
+
+void install_report_parts() {
+    set_report_house_is_murb_step([] {
+        CHouseDoc* d = active_house();
+        return d && d->IsMURB();
+    });
+    set_murb_house_info_step(murb_house_info);
+    set_report_house_type_step(house_type);
+    set_main_frame_metrics_step(main_frame_metrics);
+    use_report_settings();
+
+    house_command_steps().makeReport = [](const std::string& templ, int kind, int) { return MakeHouseReport(templ, kind); };
+    FrameCommandSteps& f = frame_command_steps();
+    f.makeComparisonReport = MakeComparisonReport;
+    f.fullHouseReport = [] { ShowFullHouseReport(); };
+    f.murbReport = [](CResultSet& set) { ShowMurbTechReport(set); };
+    report_steps().showMurbReport = [](CResultSet& set) { frame_command_steps().murbReport(set); };
+}
+
+}  // namespace app

@@ -318,6 +318,9 @@ public:
     // A live room (type 20) of another number sits on that foundation at
     // level 0 (house_doc_rooms.cpp).
     bool IsParentUsedByOtherRoom(int roomNumber, int foundationId);
+    // The export command (29810): its file dialog, then the export of the
+    // chosen files (house_core_transfer.cpp).
+    void OnExportMultipleFiles();
 };
 
 // The open house documents of the program's document types (for the

@@ -5,6 +5,7 @@
 #include "app/services.h"
 #include "editors/component_sheets.h"
 #include "editors/house_page1.h"
+#include "model/house_data.h"
 #include "housewin_fixture.h"
 #include "rt/paths.h"
 
@@ -308,7 +309,7 @@ TEST_F(HouseWindow, TheHouseSheetsPagesStartWithTheHouseAndShowNoMessage) {
     // The tree's selection of the house shows the house sheet.
     tree().m_tree.SelectItem(itemOf(d, kTypeWall));
     tree().m_tree.SelectItem(tree().m_tree.GetRootItem());
-    ASSERT_EQ(d.m_pSelectedData, static_cast<CStoredData*>(d.GetHouseData()));
+    ASSERT_EQ(static_cast<void*>(d.m_pSelectedData), static_cast<void*>(d.GetHouseData()));
     auto* sheet = dynamic_cast<app::CPropSheetView*>(w.GetSheetView());
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->GetDocument(), &d);

@@ -314,7 +314,7 @@ TEST_F(EnvelopeTest, UnitConversionOfEachRecord) {
     g.m_v2Int = 1, g.m_v2Value = 10.0f;
     g.ConvertUnits(0);
     EXPECT_FLOAT_EQ(g.m_v2Value, 107.6391f);
-    g.ConvertUnits(GetConversionDirection(1, 0));
+    g.ConvertUnits(2);  // imperial to metric
     EXPECT_NEAR(g.m_v2Value, 10.0f, 1e-4f);
 
     CWindowData win;

@@ -198,6 +198,27 @@ TEST_F(GeneralDataTest, AnImportRebuildsTheRecordFromTheCore) {
     EXPECT_EQ(fresh->m_noteSplitFlag, 1);
     EXPECT_EQ(fresh->m_note1, "Split");
     EXPECT_EQ(fresh->m_switch67, 0);
+
+    // A house the core built itself holds no window air-leakage class and
+    // no rate; the core's check takes class 1 and its rate, 2.79.  The
+    // import takes what the calculation would: an unset rate is the rate of
+    // its class (2.79, 1.65, 0.55, 0.25), a set one stays.
+    struct Case {
+        int coreClass;
+        float coreRate;
+        int code;
+        float value;
+    };
+    const Case cases[] = {{0, 0.0f, 1, 2.79f}, {-1, 0.0f, 1, 2.79f}, {3, 0.0f, 3, 0.55f},
+                          {4, 0.0f, 4, 0.25f}, {2, 3.5f, 2, 3.5f},   {5, 1.2f, 5, 1.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coreClass);
+        RAWDAT.GENDES(23) = static_cast<rt::int16>(c.coreClass);
+        RAWDAT.GENDAT(24) = c.coreRate;
+        bridge->TransferGeneralDataBack(doc, 1);
+        EXPECT_EQ(fresh->m_code61, c.code);
+        EXPECT_FLOAT_EQ(fresh->m_value62, c.value);
+    }
 }
 
 TEST_F(GeneralDataTest, ControlStringsComeFromTheUserSettings) {

@@ -5,6 +5,7 @@
 #include "model/baseload_data.h"
 #include "model/heatcool_data.h"
 #include "model/room_data.h"
+#include "model/system_data.h"
 #include "model/vent_data.h"
 
 using namespace bridgetest;
@@ -162,4 +163,105 @@ TEST_F(PrecheckTest, RoomsAboveTheHouseAndFoundationsUnderRooms) {
     house->m_storeys = 9;
     check();
     for (const std::string& f : findings()) EXPECT_EQ(f.find("above the highest storey"), std::string::npos);
+}
+
+// Placement, the units of a multi-unit house and the estimated height.  The
+// height of the fixture: a basement 2.5 high, 2.0 below grade (0.5 above);
+// a one-storey room on level 1 2.5 high with a wall 2.25 high (storey 1:
+// the smaller, 2.25); a two-storey room on level 2 5.0 high (2.5 to storeys
+// 2 and 3).  0.5 + 2.25 + 2.5 + 2.5 = 7.75.
+TEST_F(PrecheckTest, PlacementUnitsAndHeight) {
+    struct Case {
+        const char* what;
+        bool murb;
+        int heating, hotWater, vent;  // own-system flags of the two units (bit 0: first unit)
+        bool hotWaterRecord, ventRecord, wallLinked;
+        int units;
+        float buildingHeight;
+        std::vector<unsigned> present, absent;
+    };
+    const std::string height = "The estimated height of the house (7.75) is more than the building height of the "
+                               "infiltration (6.50).";
+    const Case cases[] = {
+        {"house: exactly the allowance", false, 0, 0, 0, true, true, true, 0, 6.75f, {}, {2912, 2926}},
+        {"house: unlinked wall, too low", false, 0, 0, 0, true, true, false, 0, 6.5f, {2912, 2926}, {}},
+        {"imperial allowance 3.28", false, 0, 0, 0, true, true, true, 1, 6.5f, {}, {2926}},
+        {"units sharing every system", true, 1, 2, 0, true, true, true, 0, 10, {}, {7181, 7182, 10061, 10062}},
+        {"every unit heats itself", true, 3, 0, 0, true, true, true, 0, 10, {7181}, {7182, 10062}},
+        {"every unit has its hot water", true, 0, 3, 0, true, true, true, 0, 10, {7182}, {7181, 10062}},
+        {"a unit needs the central ventilation", true, 0, 0, 1, true, false, true, 0, 10, {10062}, {10061}},
+        {"every unit ventilates itself", true, 0, 0, 3, true, false, true, 0, 10, {}, {10062}},
+        {"no central ventilation and no hot water", true, 0, 0, 0, false, false, true, 0, 10, {10061, 10062}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc.list.DeleteAll();
+        house = doc.add<CHouseData>(kTypeHouse, 0);
+        house->m_multiUnit = c.murb ? 1 : 0;
+        doc.units = c.units;
+        auto* b = doc.add<CFoundationData>(kTypeFoundation, 1, 0, "Bsmt");
+        b->foundationKind = 1, b->totalWallHeight = 2.5f, b->depthBelowGrade = 2.0f;
+        auto* r1 = doc.add<CRoomData>(kTypeRoom, 2, 0, "Unit 1");
+        r1->m_level = 1, r1->m_storeys = 1, r1->m_height = 2.5f;
+        auto* r2 = doc.add<CRoomData>(kTypeRoom, 3, 0, "Unit 2");
+        r2->m_level = 2, r2->m_storeys = 2, r2->m_height = 5.0f;
+        CRoomData* rooms[2] = {r1, r2};
+        for (int k = 0; k < 2; ++k) {
+            rooms[k]->m_ownHeating = (c.heating >> k) & 1;
+            rooms[k]->m_ownHotWater = (c.hotWater >> k) & 1;
+            rooms[k]->m_ownVentilation = (c.vent >> k) & 1;
+        }
+        doc.add<CWallData>(kTypeWall, 4, c.wallLinked ? 2 : 0, "Wall")->m_height = 2.25f;
+        doc.add<CNatAirData>(kTypeNaturalAir, 5, 0, "Air")->buildingHeight = c.buildingHeight;
+        if (c.hotWaterRecord) doc.add<CHotWaterData>(kTypeHotWater, 6, 0, "DHW");
+        if (c.ventRecord) doc.add<CVentData>(kTypeVentilation, 7, 0, "Vent")->ventMode = 4;
+        EXPECT_FLOAT_EQ(bridge->EstimateHouseHeight(doc), 7.75f);
+        check();
+        for (unsigned id : c.present) {
+            if (id == 2926)
+                EXPECT_TRUE(found(height));
+            else
+                EXPECT_TRUE(found(text(id))) << id;
+        }
+        for (unsigned id : c.absent) {
+            if (id == 2926) {
+                for (const std::string& m : findings()) EXPECT_EQ(m.find("estimated height"), std::string::npos);
+            } else {
+                EXPECT_FALSE(found(text(id))) << id;
+            }
+        }
+    }
+}
+
+// The storeys the rooms and walls offer: each storey keeps its smallest
+// height; the foundation part is the highest above grade.
+TEST_F(PrecheckTest, EstimatedHeightOfFoundationsRoomsAndWalls) {
+    // A walkout 3.0 high with both lower heights set: without pony wall and
+    // with its option, 3.0 - min(1.0, 0.5) = 2.5.
+    auto* w = doc.add<CFoundationData>(kTypeFoundation, 1, 0, "Walkout");
+    w->foundationKind = 4, w->totalWallHeight = 3.0f, w->walkoutOption = 1, w->hasPonyWall = 0;
+    w->walkoutHeight2 = 1.0f, w->walkoutHeight3 = 0.5f;
+    EXPECT_FLOAT_EQ(bridge->EstimateHouseHeight(doc), 2.5f);
+    w->hasPonyWall = 1;  // 3.0 - 1.0
+    EXPECT_FLOAT_EQ(bridge->EstimateHouseHeight(doc), 2.0f);
+    w->walkoutOption = 0;  // the whole wall
+    EXPECT_FLOAT_EQ(bridge->EstimateHouseHeight(doc), 3.0f);
+    // A crawl space counts only heated and with the infiltration's crawl-space setting.
+    auto* cs = doc.add<CFoundationData>(kTypeFoundation, 2, 0, "Crawl");
+    cs->foundationKind = 2, cs->totalWallHeight = 4.0f;
+    auto* air = doc.add<CNatAirData>(kTypeNaturalAir, 3, 0, "Air");
+    auto* t = doc.add<CTempData>(kTypeTemperatures, 4, 0, "Temp");
+    air->natAirFlag2 = 1;
+    EXPECT_FLOAT_EQ(bridge->EstimateHouseHeight(doc), 3.0f);
+    t->crawlSpaceHeated = 1;
+    EXPECT_FLOAT_EQ(bridge->EstimateHouseHeight(doc), 4.0f);
+    // A level-0 room of 4 storeys, 9.0 high: 3.0 to each storey; a wall of
+    // that room, 2.0 high, to storey 1.
+    auto* r = doc.add<CRoomData>(kTypeRoom, 5, 0, "Tall");
+    r->m_level = 0, r->m_storeys = 4, r->m_height = 9.0f;
+    EXPECT_FLOAT_EQ(bridge->EstimateHouseHeight(doc), 4.0f + 9.0f);
+    doc.add<CWallData>(kTypeWall, 6, 5, "Low")->m_height = 2.0f;  // 4 + 2 + 3 + 3
+    EXPECT_FLOAT_EQ(bridge->EstimateHouseHeight(doc), 12.0f);
+    r->m_storeys = 3;  // 4.5 to storeys 1 and 2; the wall to both: 4 + 2 + 2
+    EXPECT_FLOAT_EQ(bridge->EstimateHouseHeight(doc), 8.0f);
 }

@@ -147,6 +147,26 @@ TEST_F(SystemsTest, NaturalAirTakesTheCoresLeakageFractionsWhenTheCoreComputesTh
     RAWDAT.AIM2R(4) = 0.9f;
     bridge->TransferNaturalAirBack(doc, 0);
     EXPECT_EQ(n->leakageFractionCeiling, 0.3f);
+
+    // An import takes the core's building height; none (below 0.2 m) is
+    // the one the core's check uses: (storeys + 1) x 2.5 / 2 + 0.5, the
+    // storeys code held within 1-5 (above 5: 2).
+    struct Case {
+        float core;
+        int storeys, units;
+        float height;
+    };
+    const Case cases[] = {{0.0f, 3, 0, 5.5f},  {0.1f, 1, 0, 3.0f},          {0.0f, 0, 0, 3.0f},
+                          {0.0f, 7, 0, 4.25f}, {0.0f, 3, 1, 5.5f * 3.28084f}, {6.1f, 3, 0, 6.1f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storeys);
+        doc.units = c.units;
+        RAWDAT.AIM2R(2) = c.core;
+        RAWDAT.GENDES(2) = static_cast<rt::int16>(c.storeys);
+        bridge->TransferNaturalAirBack(doc, 1);
+        EXPECT_FLOAT_EQ(n->buildingHeight, c.height);
+    }
+    doc.units = 0;
 }
 
 TEST_F(SystemsTest, VentilationWithoutARecordAndTheTemperatureGroups) {

@@ -168,6 +168,44 @@ TEST_F(Framework, DocumentManagerNewOpenSaveAndSaveIfModified) {
     EXPECT_TRUE(main.GetChildFrames().empty());
 }
 
+// A view builds its children (a sheet's pages) while it is created: they
+// find the document from the start, whether the pane is made or replaced.
+TEST_F(Framework, APanesViewHasItsDocumentWhileItIsCreated) {
+    struct Seeing : CView {
+        CDocument* seen = nullptr;
+        int updates = 0;
+        bool Create(const char* c, const char* n, unsigned long st, const CRect& r, CWnd* p, unsigned id,
+                    void* ctx) override {
+            seen = GetDocument();
+            return CView::Create(c, n, st, r, p, id, ctx);
+        }
+        void OnInitialUpdate() override { ++updates; }
+    };
+    Doc doc;
+    CFrameWnd frame;
+    frame.CreateWindow("f", WS_VISIBLE, nullptr, 0);
+    CSplitterWnd s;
+    ASSERT_TRUE(s.CreateStatic(&frame, 1, 2));
+    auto first = std::make_unique<Seeing>();
+    Seeing* v = first.get();
+    ASSERT_TRUE(s.CreateView(0, 0, std::move(first), {}, &doc));
+    EXPECT_EQ(v->seen, &doc);
+    EXPECT_EQ(v->updates, 1);
+    auto second = std::make_unique<Seeing>();
+    Seeing* w = second.get();
+    ASSERT_TRUE(s.ReplaceView(0, 0, std::move(second), &doc));
+    EXPECT_EQ(w->seen, &doc);
+    EXPECT_EQ(doc.GetViews().size(), 1u);
+    // A view refused by its window leaves the document as it was.
+    struct Refusing : CView {
+        bool Create(const char*, const char*, unsigned long, const CRect&, CWnd*, unsigned, void*) override {
+            return false;
+        }
+    };
+    EXPECT_FALSE(s.CreateView(0, 1, std::make_unique<Refusing>(), {}, &doc));
+    EXPECT_EQ(doc.GetViews().size(), 1u);
+}
+
 TEST_F(Framework, SplitterReplacesAPanesViewAndKeepsSizes) {
     Doc doc;
     CFrameWnd frame;

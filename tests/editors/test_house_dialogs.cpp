@@ -13,6 +13,7 @@
 #include "libraries/code_doc.h"
 #include "model/baseload_data.h"
 #include "model/envelope_data.h"
+#include "model/foundation_data.h"
 
 using namespace edtest;
 
@@ -109,6 +110,37 @@ TEST_F(Codes, TheDefaultReferenceFixRewritesTheWalls) {
         if (auto* wall = doc.GetObjectList().GetAt(i)->GetDataAs<CWallData>()) refs.push_back(wall->m_code);
     refs.resize(4);
     EXPECT_EQ(refs, (std::vector<std::string>{"D2000", "D2001", "D2002", "D1004"}));
+}
+
+// A foundation's codes by their code types: 13 lintel, 15 interior wall
+// of a basement or walkout, 16 floor above, 17 interior wall of a crawl
+// space or slab and pony wall, 18 slab.
+TEST_F(Codes, TheDefaultReferenceFixFollowsTheFoundationsCodeTypes) {
+    reset_code_library_steps();
+    auto* ob = new CHouseObject(900, 0, "Fnd", kTypeFoundation);
+    doc.GetObjectList().Add(ob);
+    auto* f = ob->GetDataAs<CFoundationData>();
+    struct Case {
+        int kind, codeType;
+        const char* changed;  // the field that takes the new reference
+    };
+    const Case cases[] = {{1, 13, "lintel"}, {1, 15, "interior"}, {1, 16, "floorAbove"}, {1, 17, "pony"},
+                          {1, 18, "slab"},   {2, 17, "interior"}, {3, 17, "interior"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.codeType));
+        f->foundationKind = static_cast<decltype(f->foundationKind)>(c.kind);
+        f->lintelCode = f->interiorWallCode = f->floorAboveCode = f->slabCode = f->ponyWallCode = "D1500";
+        CCodeEditData code(2500);
+        code.m_codeType = c.codeType;
+        code_library_steps().fixReference(doc, code, 1500, "D2500");
+        const std::string want = c.changed;
+        EXPECT_EQ(std::string(f->lintelCode), want == "lintel" ? "D2500" : "D1500");
+        EXPECT_EQ(std::string(f->interiorWallCode), want == "interior" ? "D2500" : "D1500");
+        EXPECT_EQ(std::string(f->floorAboveCode), want == "floorAbove" ? "D2500" : "D1500");
+        EXPECT_EQ(std::string(f->slabCode), want == "slab" ? "D2500" : "D1500");
+        // A crawl space's interior wall shares type 17 with the pony wall.
+        EXPECT_EQ(std::string(f->ponyWallCode), want == "pony" || (c.codeType == 17) ? "D2500" : "D1500");
+    }
 }
 
 TEST_F(Codes, ASameNamedCodeIsRenamedOnlyAfterYes) {

@@ -11,8 +11,11 @@
 #include "doc/doc_env.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
+#include "docview/host.h"
 #include "docview/resources.h"
+#include "libraries/code_records.h"
 #include "model/envelope_data.h"
+#include "model/foundation_data.h"
 #include "model/model_context.h"
 #include "model/opening_data.h"
 #include "qor/blocks.h"
@@ -104,6 +107,46 @@ TEST_F(HouseExport, TheFolderExportCountsItsHouses) {
     EXPECT_EQ(recorded_progress().m_high, 3);
 }
 
+// The command's file dialog: without the marker file a save dialog for
+// this house (its title without extension); with it an open dialog of
+// several house files, each written beside itself.
+TEST_F(HouseExport, TheExportCommandAsksForItsFilesFirst) {
+    const fs::path dir = home.path / "chosen";
+    fs::create_directories(dir);
+    {
+        dv::ScopedHost h;
+        h.h.file_answers.push_back({});  // cancelled: nothing written
+        h.h.file_answers.push_back({(dir / "Mine.hdf").string()});
+        ASSERT_TRUE(doc.OnCmdMsg(29810, nullptr));
+        EXPECT_TRUE(fs::is_empty(dir));
+        doc.OnExportMultipleFiles();
+        ASSERT_EQ(h.h.file_requests.size(), 2u);
+        const dv::FileDialogRequest& r = h.h.file_requests[1];
+        EXPECT_FALSE(r.open);
+        EXPECT_FALSE(r.multiple);
+        EXPECT_EQ(r.default_ext, "hdf");
+        EXPECT_EQ(r.initial_name, "Reference");
+        EXPECT_EQ(r.filter, "Legacy House Files (*.hdf)|*.hdf|Rudad Export (*.txt)|*.txt||");
+        EXPECT_GT(fs::file_size(dir / "Mine.hdf"), 100u);
+    }
+    touch(home.path / "ExportSpecial.dat");
+    for (const char* n : {"one.hse", "two.hse"}) ASSERT_TRUE(doc.OnSaveDocument((dir / n).string()));
+    dv::ScopedHost h;
+    h.h.file_answers.push_back({(dir / "one.hse").string(), (dir / "two.hse").string()});
+    doc.OnExportMultipleFiles();
+    ASSERT_EQ(h.h.file_requests.size(), 1u);
+    const dv::FileDialogRequest& r = h.h.file_requests[0];
+    EXPECT_TRUE(r.open);
+    EXPECT_TRUE(r.multiple);
+    EXPECT_EQ(r.default_ext, "hse");
+    EXPECT_EQ(r.title, "Export Multiple HDF Files");
+    EXPECT_EQ(r.filter, "RUVOVAR House Files (*.hse)|*.hse|Legacy House Files (*.hdf)|*.hdf||");
+    EXPECT_TRUE(fs::exists(dir / "one.hdf"));
+    EXPECT_TRUE(fs::exists(dir / "two.hdf"));
+    ASSERT_FALSE(h.boxes.h.shown.empty());
+    EXPECT_EQ(h.boxes.h.shown.back().text, "Exported 2 HDF files.");
+}
+
 TEST_F(HouseExport, ImportedOpeningsSitInTheComponentsTheirLocationsName) {
     // Every door and window of the reference house sits in the component its
     // core location names ("M2": the second wall).
@@ -130,5 +173,83 @@ TEST_F(HouseExport, ImportedOpeningsSitInTheComponentsTheirLocationsName) {
     for (int i = 0; i < list.GetSize(); ++i) {
         const CHouseObject* c = list.GetAt(i);
         if (c->m_type == kTypeWall) { EXPECT_NE(std::string(c->GetDataAs<CWallData>()->m_code), "0000000000"); }
+    }
+}
+
+// A user-defined window code of the core ("0" and its name, its values in
+// the core's table) becomes one window code of the house, which every
+// window with that text refers to; a standard code stays.
+TEST_F(HouseExport, UserWindowCodesOfTheCoreBecomeCodesOfTheHouse) {
+    FILNAM.HFILE1 = rt::to_stored_path((home.path / "Reference.hdf").string());
+    rt::int32 st = 0;
+    HSEHND(2, st);
+    ASSERT_EQ(st, 1);
+    RAWCHR.WINCDE(1, 1) = "0Triple";
+    RAWCHR.WINCDE(3, 1) = "0Triple";
+    CALDAT.NUMUSRWCD = 2;
+    CALDATC.USRWCD(1) = "0Other";
+    CALDATC.USRWCD(2) = "0Triple";
+    RAWCHR.UWCDES(2) = "Triple glazed, argon";
+    CALDAT.UWCINT(2) = 3;
+    const float values[5] = {0.95f, 1.1f, 1.2f, 1.3f, 0.41f};
+    for (int k = 1; k <= 5; ++k) CALDAT.UWCVAL(k, 2) = values[k - 1];
+    CHouseDoc again;
+    again.SetTitle("Imported.hse");
+    ModelContext ctx;
+    ctx.activeDocument = &again;
+    SetModelContext(ctx);
+    again.ImportHouseFromCore(0);
+    std::vector<std::string> codes;
+    for (int i = 0; i < again.GetObjectList().GetSize(); ++i)
+        if (auto* w = again.GetObjectList().GetAt(i)->GetDataAs<CWindowData>()) codes.push_back(std::string(w->m_code));
+    EXPECT_EQ(codes, (std::vector<std::string>{"D1000", "D1000", "234004", "234004"}));
+    ASSERT_EQ(again.m_codes.GetSize(), 1);
+    const CCodeEditData* c = again.m_codes.GetAt(0);
+    EXPECT_EQ(c->m_codeNumber, 1000);
+    EXPECT_EQ(c->m_codeType, 3);
+    EXPECT_EQ(std::string(c->m_name), "Triple");
+    EXPECT_EQ(std::string(c->m_description), "Triple glazed, argon");
+    ASSERT_EQ(c->m_layers.GetSize(), 1);
+    const CCodeLayer* l = c->m_layers.GetAt(0);
+    EXPECT_EQ(l->m_windowChoice, 3);
+    EXPECT_FLOAT_EQ(l->m_res1, 0.95f);
+    EXPECT_FLOAT_EQ(l->m_res2, 1.1f);
+    EXPECT_FLOAT_EQ(l->m_res3, 1.2f);
+    EXPECT_FLOAT_EQ(l->m_len5, 1.3f);
+    EXPECT_FLOAT_EQ(l->m_plain, 0.41f);
+    EXPECT_EQ(again.m_nextUserCode, 1001);
+}
+
+// Foundations that name no insulation configuration are of the form before
+// 9.1: each takes its gross wall areas as its exposed areas.  The
+// reference basement: 36.8 m of perimeter, 2.44 m high, 1.8 m below grade:
+// 0.64 x 36.8 = 23.552 m2 above grade, 1.8 x 36.8 = 66.24 m2 below.
+TEST_F(HouseExport, FoundationsWithoutAConfigurationTakeTheirWallAreas) {
+    auto basement = [](CHouseDoc& d) -> CFoundationData* {
+        for (int i = 0; i < d.GetObjectList().GetSize(); ++i)
+            if (auto* f = d.GetObjectList().GetAt(i)->GetDataAs<CFoundationData>()) return f;
+        return nullptr;
+    };
+    for (int config : {1, 0}) {
+        SCOPED_TRACE(config);
+        FILNAM.HFILE1 = rt::to_stored_path((home.path / "Reference.hdf").string());
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        BSMT96.IFNDATN(1, 11) = config;
+        for (int k = 1; k <= 4; ++k) BSMT96.RSPECEXPOSED(1, k) = 0;
+        CHouseDoc again;
+        ModelContext ctx;
+        ctx.activeDocument = &again;
+        SetModelContext(ctx);
+        again.ImportHouseFromCore(0);
+        const CFoundationData* f = basement(again);
+        ASSERT_NE(f, nullptr);
+        if (config == 0) {
+            EXPECT_NEAR(f->exposedAboveGradeArea, 23.552f, 1e-3f);
+            EXPECT_NEAR(f->exposedBelowGradeArea, 66.24f, 1e-3f);
+        } else {
+            EXPECT_NEAR(f->exposedAboveGradeArea, 0.0f, 1e-6f);
+        }
     }
 }

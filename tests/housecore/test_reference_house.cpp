@@ -106,6 +106,17 @@ TEST_F(ReferenceHouse, ThroughTheObjectModelGivesTheFilesFigures) {
     doc.SetTitle("Reference.hse");
     doc.ImportHouseFromCore(0);
     ASSERT_GT(doc.GetObjectList().GetSize(), 10);
+    // Every window has the name the file gives it, and the house the rate
+    // of its window air-leakage class (class 1: 2.79), never 0.
+    int windows = 0;
+    for (int i = 0; i < doc.GetObjectList().GetSize(); ++i) {
+        const CHouseObject* c = doc.GetObjectList().GetAt(i);
+        if (c->m_type != kTypeWindow) continue;
+        ++windows;
+        EXPECT_NE(std::string(c->m_name).find(" windows"), std::string::npos) << "[" << c->m_name << "]";
+    }
+    EXPECT_EQ(windows, 4);
+    EXPECT_FLOAT_EQ(doc.GetWindowCalcParameter(), 2.79f);
 
     // The file's attic ceiling has no length (the core's check gives it the
     // square root of its area, and so does the import): the house passes

@@ -2,6 +2,10 @@
 // upgrade row and the sizes kept in the settings, the title and the core's
 // mode, the report commands; and the check and progress dialogs.
 #include "app/prop_sheet_view.h"
+#include "app/services.h"
+#include "editors/component_sheets.h"
+#include "editors/house_page1.h"
+#include "model/house_data.h"
 #include "housewin_fixture.h"
 #include "rt/paths.h"
 
@@ -291,4 +295,45 @@ TEST_F(HouseWindow, ProgressDialogPassesThroughAndCloses) {
     EXPECT_EQ(app::CProgressDlg::LiveCount(), 0);
 }
 
+}  // namespace
+
+namespace {
+// The house sheet of the program in the house window: its first page is
+// built while the sheet view is created.
+TEST_F(HouseWindow, TheHouseSheetsPagesStartWithTheHouseAndShowNoMessage) {
+    app::set_component_sheet_factory(editors::CreateComponentSheet);
+    CHouseDoc& d = open();
+    d.m_programMode = 2;  // the rating's file identifier holds 10 characters
+    const std::size_t before = boxes().size();
+    CChildFrame& w = window();
+    // The tree's selection of the house shows the house sheet.
+    tree().m_tree.SelectItem(itemOf(d, kTypeWall));
+    tree().m_tree.SelectItem(tree().m_tree.GetRootItem());
+    ASSERT_EQ(static_cast<void*>(d.m_pSelectedData), static_cast<void*>(d.GetHouseData()));
+    auto* sheet = dynamic_cast<app::CPropSheetView*>(w.GetSheetView());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetDocument(), &d);
+    auto* page = dynamic_cast<CHousePage1*>(sheet->GetActivePage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetDocument(), &d);
+    auto* id = page->Item<dv::CEdit>(CHousePage1::IDC_FILEID);
+    ASSERT_NE(id, nullptr);
+    EXPECT_EQ(id->GetLimitText(), 10);
+    EXPECT_EQ(boxes().size(), before) << texts().back();
+}
+
+// The pages' record is the one the house tree selected in the active
+// house window.
+TEST_F(HouseWindow, EditorPagesFindTheRecordTheTreeSelected) {
+    EXPECT_EQ(app::services().GetSelectedData(), nullptr);
+    EXPECT_EQ(app::services().GetSelectedObjectKey(), -1);
+    CHouseDoc& d = open();
+    app::CHseTreeView& v = tree();
+    v.m_tree.SelectItem(itemOf(d, kTypeWindow));
+    CHouseObject* win = first(d, kTypeWindow);
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(app::services().GetSelectedData(), static_cast<void*>(win->GetDataAs<CWindowData>()));
+    EXPECT_EQ(app::services().GetSelectedParentData(), static_cast<void*>(d.m_pSelectedParentData));
+    EXPECT_EQ(app::services().GetSelectedObjectKey(), win->m_id);
+}
 }  // namespace

@@ -308,6 +308,14 @@ TEST_F(EnvelopeTest, UnitConversionOfEachRecord) {
     EXPECT_FLOAT_EQ(d.m_width, 0.81f * 3.28084f);
     EXPECT_FLOAT_EQ(d.m_area, 1.6767f * 10.76391f);
     EXPECT_FLOAT_EQ(d.m_insulation, 5.678263f);
+    // The adjoining garage's area is an area of the house's units too:
+    // 10 m2 = 107.6391 ft2, and back.
+    CDoorData g;
+    g.m_v2Int = 1, g.m_v2Value = 10.0f;
+    g.ConvertUnits(0);
+    EXPECT_FLOAT_EQ(g.m_v2Value, 107.6391f);
+    g.ConvertUnits(2);  // imperial to metric
+    EXPECT_NEAR(g.m_v2Value, 10.0f, 1e-4f);
 
     CWindowData win;
     win.m_lengthA = 1.0f;

@@ -13,6 +13,8 @@
 #include "app/summary_view.h"
 #include "bridge/result_set.h"
 #include "doc/house_doc.h"
+#include "doc/house_template_doc.h"
+#include "app/services.h"
 #include "docview/resources.h"
 #include "model/heatcool_data.h"
 #include "model/model_context.h"
@@ -140,6 +142,21 @@ void install_house_window() {
     t.frame = [] { return std::make_unique<CChildFrame>(); };
     t.view = [] { return std::make_unique<CHouseWindowSeed>(); };
     set_document_type(IDR_HOUSETYPE, std::move(t));
+    // The editor pages' record: the one the house tree or the template's
+    // tree selected.
+    set_selection_reader("house", [](dv::CDocument& d, SelectedRecord& s) {
+        if (auto* h = dynamic_cast<CHouseDoc*>(&d)) {
+            s.data = h->m_pSelectedData;
+            s.parent = h->m_pSelectedParentData;
+            s.key = h->m_pSelectedObject ? h->m_pSelectedObject->m_id : -1;
+            return true;
+        }
+        if (auto* t = dynamic_cast<CHouseTemplateDoc*>(&d)) {
+            s.data = t->m_pSelectedData;
+            return true;
+        }
+        return false;
+    });
     // The components' fixed labels (temperatures, base loads ...) are texts
     // of the program's resources in the language in force.
     if (!GetModelContext().loadString)

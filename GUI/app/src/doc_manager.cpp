@@ -45,6 +45,7 @@ int CCustomFileDialog::DoModal() {
     std::vector<std::string> names = dv::app_host().file_dialog(req);
     if (names.empty()) return dv::IDCANCEL;
     path_ = names.front();
+    paths_ = std::move(names);
     return dv::IDOK;
 }
 

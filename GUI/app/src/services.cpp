@@ -2,7 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "docview/app.h"
+#include "docview/windows.h"
 #include "model/units.h"
 
 namespace app {
@@ -49,6 +54,47 @@ int ConvertUnitInt(int q, int d, int v) {
     if (!(std::fabs(r) < 2147483520.0f)) return r < 0 ? -2147483647 : 2147483647;
     return static_cast<int>(r);
 }
+
+std::vector<std::pair<std::string, SelectionReader>>& readers() {
+    static std::vector<std::pair<std::string, SelectionReader>> r;
+    return r;
+}
+
+void set_selection_reader(const std::string& kind, SelectionReader reader) {
+    auto& all = readers();
+    for (auto it = all.begin(); it != all.end(); ++it)
+        if (it->first == kind) {
+            all.erase(it);
+            break;
+        }
+    if (reader) all.emplace_back(kind, std::move(reader));
+}
+void reset_selection_readers() { readers().clear(); }
+
+dv::CDocument* ActiveDocument() {
+    dv::CWinApp* a = dv::AfxGetApp();
+    auto* main = a ? dynamic_cast<dv::CFrameWnd*>(a->m_pMainWnd) : nullptr;
+    if (!main) return nullptr;
+    dv::CFrameWnd* frame = main->GetActiveFrame();
+    return frame ? frame->GetActiveDocument() : nullptr;
+}
+
+namespace {
+SelectedRecord selection() {
+    SelectedRecord s;
+    dv::CDocument* doc = ActiveDocument();
+    if (!doc) return s;
+    for (const auto& r : readers()) {
+        SelectedRecord got;
+        if (r.second(*doc, got)) return got;
+    }
+    return s;
+}
+}  // namespace
+
+void* AppServices::GetSelectedData() const { return selection().data; }
+void* AppServices::GetSelectedParentData() const { return selection().parent; }
+int AppServices::GetSelectedObjectKey() const { return selection().key; }
 
 AppServices& services() { return in_force() ? *in_force() : defaults(); }
 

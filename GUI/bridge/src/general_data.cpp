@@ -176,8 +176,16 @@ void CCoreBridge::TransferGeneralDataBack(IBridgeDocument& doc, int fullImport) 
             d->m_quickEntryText[1] = back(QEM002.INFO2);
             d->m_quickEntryText[2] = back(QEM002.INFO3);
             d->m_quickEntryText[3] = back(QEM002.INFO4);
-            d->m_code61 = RAWDAT.GENDES(23);
-            d->m_value62 = RAWDAT.GENDAT(24);
+            // The window air-leakage class and rate.  A house the core
+            // built itself (quick entry, older files) holds neither; the
+            // core's check then takes class 1, and a class 1-4 its rate of
+            // the window standard.  The record takes what the calculation
+            // uses, so the window routine is never given a rate of 0.
+            const int leakClass = RAWDAT.GENDES(23) < 1 ? 1 : RAWDAT.GENDES(23);
+            float leakRate = RAWDAT.GENDAT(24);
+            if (leakClass <= 4 && !(leakRate >= 0.01f && leakRate <= 99.0f)) leakRate = CONDAT.CSA440(leakClass);
+            d->m_code61 = static_cast<decltype(d->m_code61)>(leakClass);
+            d->m_value62 = leakRate;
             d->m_identityText20 = back(RAWCHR.PreviousFileID);
             d->m_text22 = back(QEM005.QEMTX3);
             d->m_text24 = back(QEM005.INFO5);

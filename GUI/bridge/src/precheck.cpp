@@ -126,6 +126,40 @@ bool hasFoundationKind(CHouseObjectList& list, std::initializer_list<int> kinds)
     return false;
 }
 
+template <class T>
+T* lastLive(CHouseObjectList& list, int type) {
+    T* found = nullptr;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CHouseObject* c = list.GetAt(i);
+        if (live(c) && c->m_type == type)
+            if (T* r = c->GetDataAs<T>()) found = r;
+    }
+    return found;
+}
+
+template <class Pred>
+bool someRoom(CHouseObjectList& list, Pred&& pred) {
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CHouseObject* c = list.GetAt(i);
+        if (!live(c) || c->m_type != kTypeRoom) continue;
+        if (const auto* r = c->GetDataAs<CRoomData>(); r && pred(*r)) return true;
+    }
+    return false;
+}
+
+// A live ceiling, wall, exposed floor or floor header placed nowhere.
+bool hasUnlinkedEnvelope(CHouseObjectList& list) {
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CHouseObject* c = list.GetAt(i);
+        if (!live(c) || c->m_linkId != 0) continue;
+        const int t = c->m_type;
+        if (t == kTypeCeiling || t == kTypeWall || t == kTypeExposedFloor || t == kTypeCeilingKind45 ||
+            t == kTypeFloorHeader)
+            return true;
+    }
+    return false;
+}
+
 struct FoundationArea {
     int id;
     CString name;
@@ -655,6 +689,7 @@ int CCoreBridge::CheckHouseBeforeCalculation(IBridgeDocument& doc) {
     for (int o = 0; o <= 8; ++o)
         if (facing[o] > 512) f.error(2895, {n(facing[o]), s(CString(french ? kFrenchFacing[o] : kEnglishFacing[o]))});
     if (hasRooms) {
+        if (hasUnlinkedEnvelope(list)) f.warning(2912);
         bool mark1 = true, mark2 = true;
         const CHouseData* h = houseRecord(list);
         // The storey bound of the storeys code; a code outside 1-7 has none,
@@ -689,7 +724,14 @@ int CCoreBridge::CheckHouseBeforeCalculation(IBridgeDocument& doc) {
         if (!murb && mark1) f.error(3209);
     }
     if (murb) {
+        // Copies 1 and 2 of the multi-unit run hold the units served by the
+        // central heating and the central hot water: each needs one; a unit
+        // without its own ventilation needs the central ventilation.
+        if (!someRoom(list, [](const CRoomData& r) { return r.m_ownHeating == 0; })) f.error(7181);
+        if (!someRoom(list, [](const CRoomData& r) { return r.m_ownHotWater == 0; })) f.error(7182);
         if (!hotWaterSeen) f.error(10061);
+        if (someRoom(list, [](const CRoomData& r) { return r.m_ownVentilation == 0; }) && !ventilationSeen)
+            f.error(10062);
         for (int i = 0; i < list.GetSize(); ++i) {
             const CHouseObject* c = list.GetAt(i);
             if (!live(c) || c->m_type != kTypeRoom) continue;
@@ -699,7 +741,12 @@ int CCoreBridge::CheckHouseBeforeCalculation(IBridgeDocument& doc) {
             if (r->m_foundationId == 0 && r->m_level == 0) f.error(7184);
         }
     }
-    (void)ventilationSeen;
+    {
+        const float allowance = units != 0 ? 3.28f : 1.0f;
+        const CNatAirData* na = lastLive<CNatAirData>(list, kTypeNaturalAir);
+        const float estimate = EstimateHouseHeight(doc);
+        if (na && na->buildingHeight + allowance < estimate) f.warning(2926, {d(estimate), d(na->buildingHeight)});
+    }
 
     // The core's limits (our own findings).
     for (int k = 1; k <= 4; ++k)
@@ -785,6 +832,93 @@ int CCoreBridge::CheckHouseBeforeCalculation(IBridgeDocument& doc) {
     m_lastFindings = f.list;
     m_lastCheckErrors = f.errorFlag == 0;
     return f.errorFlag;
+}
+
+float CCoreBridge::EstimateHouseHeight(IBridgeDocument& doc) {
+    CHouseObjectList& list = doc.GetObjectList();
+    const CNatAirData* na = lastLive<CNatAirData>(list, kTypeNaturalAir);
+    const CTempData* temp = firstLive<CTempData>(list, kTypeTemperatures);
+    const bool crawlCounts = na && na->natAirFlag2 != 0 && temp && temp->crawlSpaceHeated != 0;
+    // The part above grade: the highest foundation.
+    float h0 = 0;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CHouseObject* c = list.GetAt(i);
+        if (!live(c) || c->m_type != kTypeFoundation) continue;
+        const auto* f = c->GetDataAs<CFoundationData>();
+        if (!f) continue;
+        float above = 0;
+        switch (f->foundationKind) {
+            case 1: above = f->totalWallHeight - f->depthBelowGrade; break;
+            case 2: above = crawlCounts ? f->totalWallHeight : 0; break;
+            case 4:
+                if (f->walkoutOption && f->hasPonyWall)
+                    above = f->totalWallHeight - f->walkoutHeight2;
+                else if (f->walkoutOption)
+                    above = f->totalWallHeight - std::min(f->walkoutHeight2, f->walkoutHeight3);
+                else
+                    above = f->totalWallHeight;
+                break;
+            default: break;
+        }
+        h0 = std::max(h0, above);
+    }
+    // Storeys 1-3: each keeps the smallest height offered to it.
+    float h[4] = {0, 0, 0, 0};
+    auto offer = [&](int storey, float v) {
+        if (v != 0 && (h[storey] == 0 || v < h[storey])) h[storey] = v;
+    };
+    bool anyRoom = false;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CHouseObject* c = list.GetAt(i);
+        if (!live(c) || c->m_type != kTypeRoom) continue;
+        const auto* r = c->GetDataAs<CRoomData>();
+        if (!r) continue;
+        anyRoom = true;
+        const float H = r->m_height;
+        const int st = r->m_storeys;
+        switch (r->m_level) {
+            case 0:
+                if (st == 2) offer(1, H);
+                if (st == 3) offer(1, H / 2), offer(2, H / 2);
+                if (st == 4) offer(1, H / 3), offer(2, H / 3), offer(3, H / 3);
+                break;
+            case 1:
+                if (st == 0 || st == 1) offer(1, H);
+                if (st == 2) offer(1, H / 2), offer(2, H / 2);
+                if (st == 3) offer(1, H / 3), offer(2, H / 3), offer(3, H / 3);
+                break;
+            case 2:
+                if (st == 0 || st == 1) offer(2, H);
+                if (st == 2) offer(2, H / 2), offer(3, H / 2);
+                break;
+            case 3:
+                if (st == 0 || st == 1) offer(3, H);
+                break;
+            default: break;
+        }
+    }
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CHouseObject* c = list.GetAt(i);
+        if (!live(c) || c->m_type != kTypeWall) continue;
+        const auto* w = c->GetDataAs<CWallData>();
+        if (!w) continue;
+        const CRoomData* room = nullptr;
+        if (anyRoom) {
+            for (int k = 0; k < list.GetSize() && !room; ++k) {
+                const CHouseObject* rc = list.GetAt(k);
+                if (live(rc) && rc->m_type == kTypeRoom && rc->m_id == c->m_linkId) room = rc->GetDataAs<CRoomData>();
+            }
+        }
+        const int level = room ? room->m_level : 1;
+        const float W = w->m_height;
+        if (level == 0) {
+            offer(1, W);
+            if (room && room->m_storeys == 3) offer(2, W);
+        } else if (level >= 1 && level <= 3) {
+            offer(level, W);
+        }
+    }
+    return h0 + h[1] + h[2] + h[3];
 }
 
 float CCoreBridge::ConvertCoolingEfficiency(float value) {

@@ -115,6 +115,17 @@ void CCoreBridge::TransferNaturalAirBack(IBridgeDocument& doc, int fullImport) {
             n->leakageArea = RAWDAT.LEAKAR;
             n->anemometerHeight = RAWDAT.AIM2R(1);
             n->buildingHeight = RAWDAT.AIM2R(2);
+            // A house the core built itself may hold no building height;
+            // the core's check then takes 1.25 m per storey and 0.5 m
+            // ((storeys + 1) x 2.5 / 2 + 0.5, the storeys code held within
+            // 1-5), and the record takes what the calculation uses.
+            const float toHouse = doc.GetUnitSystem() != 0 ? 3.28084f : 1.0f;
+            if (n->buildingHeight / toHouse < 0.2f) {
+                int storeys = RAWDAT.GENDES(2);
+                if (storeys < 1) storeys = 1;
+                if (storeys > 5) storeys = 2;
+                n->buildingHeight = (2.5f * float(storeys + 1) / 2.0f + 0.5f) * toHouse;
+            }
             n->natAirFlag1 = RAWDAT.GENDES(103) == 1;
             n->natAirFlag2 = RAWDAT.GENDES(127) == 2 ? 0 : 1;
             n->natAirCode2 = RAWDAT.GENDES(151);

@@ -183,6 +183,7 @@ void CHouseDoc::RegisterCommands() {
         OnCommandHandler(id, [this] { OnAddToUpgrades(); });
         OnUpdateHandler(id, [](dv::CCmdUI& ui) { ui.Enable(false); });
     }
+    OnCommandHandler(29810, [this] { OnExportMultipleFiles(); });
     OnUpdateHandler(29810, [](dv::CCmdUI& ui) { ui.Enable(!house_command_steps().hasMenuOptions()); });
     OnUpdateHandler(32937, [](dv::CCmdUI& ui) { ui.Enable(house_command_steps().hasMenuOptions()); });
     for (unsigned id : {32855u, 32926u}) {

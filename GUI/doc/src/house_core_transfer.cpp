@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/doc_manager.h"
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"
@@ -173,6 +174,31 @@ void CHouseDoc::OnExportMultipleFiles(const std::vector<std::string>& chosen) {
     if (result == 0) bridge.ShowText("Export failed.");
 }
 
+void CHouseDoc::OnExportMultipleFiles() {
+    std::string title = GetTitle();
+    if (const std::size_t dot = title.find('.'); dot != std::string::npos) title.erase(dot);
+    std::error_code ec;
+    const std::string folder = CurrentDocSettings().programFolder;
+    const bool special = !folder.empty() && fs::exists(fs::path(folder) / "ExportSpecial.dat", ec);
+    // With the marker file several house files are chosen to be written as
+    // house data files; otherwise this house is saved as one, or as the
+    // standard's export.
+    std::unique_ptr<app::CCustomFileDialog> dlg;
+    if (special) {
+        dlg = std::make_unique<app::CCustomFileDialog>(
+            true, "hse", "", 0, "RUVOVAR House Files (*.hse)|*.hse|Legacy House Files (*.hdf)|*.hdf||");
+        dlg->m_ofn.multiple = true;
+        dlg->m_ofn.title = "Export Multiple HDF Files";
+    } else {
+        dlg = std::make_unique<app::CCustomFileDialog>(false, "hdf", title, 0,
+                                                       "Legacy House Files (*.hdf)|*.hdf|Rudad Export (*.txt)|*.txt||");
+    }
+    if (dlg->DoModal() != host::IDOK) return;
+    const std::vector<std::string> chosen = dlg->GetPathNames();
+    dlg.reset();
+    OnExportMultipleFiles(chosen);
+}
+
 // ------------------------------------------------------------ import
 CString CHouseDoc::ImportUserCode(const CString& name, int kind) {
     for (int i = 0; i < m_codes.GetSize(); ++i) {
@@ -226,6 +252,42 @@ CString importCode(CHouseDoc& doc, const std::string& coreText, int kind, const 
         const CString ref = doc.ImportUserCode(CString(t), kind);
         if (!ref.empty()) return ref;
     }
+    return CString(t);
+}
+
+// A window's code from the core's text.  A user-defined window code is
+// "0" followed by the code's name, its values in the core's table of user
+// window codes: it becomes a window code of the document (one per name)
+// and the window refers to it; a standard code stays as its text.
+CString importWindowCode(CHouseDoc& doc, const std::string& coreText) {
+    const std::string t = trimmed(coreText);
+    if (t.size() < 2 || t[0] != '0' || noCode(t)) return CString(t);
+    const std::string name = t.substr(1);
+    for (int i = 0; i < doc.m_codes.GetSize(); ++i) {
+        const CCodeEditData* c = doc.m_codes.GetAt(i);
+        if (c && c->m_codeType == 3 && std::string(c->m_name) == name)
+            return CString("D" + std::to_string(c->m_codeNumber));
+    }
+    const int count = std::min<int>(CALDAT.NUMUSRWCD, kCoreWindowCodes);
+    for (int n = 1; n <= count; ++n) {
+        if (trimmed(CALDATC.USRWCD(n).str()) != t) continue;
+        auto* c = new CCodeEditData(doc.m_nextUserCode++);
+        c->m_kind = CCodeEditData::kUserDefined;
+        c->m_codeType = 3;
+        c->m_name = name;
+        c->m_description = trimmed(RAWCHR.UWCDES(n).str());
+        auto* l = new CCodeLayer(6);
+        l->m_windowChoice = CALDAT.UWCINT(n);
+        l->m_res1 = CALDAT.UWCVAL(1, n);
+        l->m_res2 = CALDAT.UWCVAL(2, n);
+        l->m_res3 = CALDAT.UWCVAL(3, n);
+        l->m_len5 = CALDAT.UWCVAL(4, n);
+        l->m_plain = CALDAT.UWCVAL(5, n);
+        c->m_layers.Add(l);
+        doc.m_codes.Add(c);
+        return CString("D" + std::to_string(c->m_codeNumber));
+    }
+    // Not in the table: the text stays, as the core has it.
     return CString(t);
 }
 }  // namespace
@@ -369,8 +431,8 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
             }
             w->m_facing = static_cast<std::int16_t>(o);
             const std::string code = trimmed(RAWCHR.WINCDE(o, s).str());
-            if (code != "000000") {
-                w->m_code = code;
+            if (!code.empty() && code != "000000") {
+                w->m_code = importWindowCode(*this, code);
                 w->m_codeName = code;
             }
             const std::string codeName = trimmed(RAWCHR.WINDOWNAME(o, 2, s).str());
@@ -424,6 +486,16 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         auto* d = c->GetDataAs<CCeilingData>();
         if (d && d->m_length < 0.1f) d->m_length = std::max(std::sqrt(std::max(d->m_area, 0.0f)), 0.1f);
     }
+    // A core house whose foundations name no insulation configuration is
+    // of the form older than 9.1: its foundations take their wall areas
+    // as their exposed areas, as an older house file does when read.
+    bool configured = false;
+    for (int n = 1; n <= kCoreFoundations; ++n) {
+        const int t = BSMT96.IFNDATN(n, 1);
+        if (t < 2 || t > 7) break;
+        if (BSMT96.IFNDATN(n, 11) > 0) configured = true;
+    }
+    if (!configured) ConvertFoundationWallAreas();
     bridge.m_house = previous;
 }
 

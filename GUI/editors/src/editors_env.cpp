@@ -87,9 +87,12 @@ void fix_component(CHouseObject& ob, int codeType, const CString& former, const 
             break;
         case kTypeFoundation:
             if (auto* f = ob.GetDataAs<CFoundationData>()) {
-                if (codeType == 16) fix(f->slabCode);
-                if (codeType == 18) fix(f->floorAboveCode);
-                if (codeType == 15) fix(f->interiorWallCode);
+                // The interior wall of a basement or walkout is of type 15,
+                // that of a crawl space or slab of type 17 (with the pony wall).
+                const bool basement = f->foundationKind == 1 || f->foundationKind == 4;
+                if (codeType == 16) fix(f->floorAboveCode);
+                if (codeType == 18) fix(f->slabCode);
+                if (codeType == (basement ? 15 : 17)) fix(f->interiorWallCode);
                 if (codeType == 13) fix(f->lintelCode);
                 if (codeType == 17) fix(f->ponyWallCode);
             }

@@ -30,6 +30,8 @@ void CDoorData::ConvertUnits(int d) {
     conv(m_width, kLength, d);
     conv(m_area, kArea, d);
     conv(m_insulation, kInsulation, d);
+    // The area of the garage the door opens into, shown in the house's units.
+    conv(m_v2Value, kArea, d);
 }
 
 void CDoorData::UpdateArea(bool) { m_area = m_height * m_width; }

@@ -463,11 +463,14 @@ bool CSplitterWnd::CreateView(int row, int col, std::unique_ptr<CView> view, CSi
     if (row < 0 || col < 0 || row >= rows_ || col >= cols_ || !view) return false;
     auto& slot = panes_[static_cast<std::size_t>(row * cols_ + col)];
     if (slot) return false;
+    // The document first, as the framework's creation context gives it: a
+    // view builds its children (a sheet's pages) while it is created, and
+    // they look for their document then.
+    view->SetDocument(doc);
     if (!view->IsWindow() &&
         !view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(), this,
                       AFX_IDW_PANE_FIRST + static_cast<unsigned>(row * 16 + col), nullptr))
         return false;
-    view->SetDocument(doc);
     if (size.cx > 0) col_w_[static_cast<std::size_t>(col)] = size.cx;
     if (size.cy > 0) row_h_[static_cast<std::size_t>(row)] = size.cy;
     slot = std::move(view);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "docview/app.h"
 #include "docview/host.h"
@@ -29,11 +30,15 @@ public:
     // default folder written at exit); always accepts.
     bool OnFileNameOK(const std::string& path);
     const std::string& GetPathName() const { return path_; }
+    // Every chosen file, in the dialog's order (several with multiple
+    // selection).
+    const std::vector<std::string>& GetPathNames() const { return paths_; }
     dv::FileDialogRequest m_ofn;
     int m_nFilterIndex = 0;
 
 private:
     std::string path_;
+    std::vector<std::string> paths_;
 };
 
 class CCustomDocManager : public dv::CDocManager {

@@ -4,6 +4,7 @@
 // from plain state (no document, metric units, no codes) so the controls
 // work alone and in tests.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,14 +51,32 @@ public:
     virtual std::string GetFavouriteCodeName(const std::string& key, int code_type) const { return {}; }
     // Runs the code selector; false on Cancel.
     virtual bool ChooseCode(CodeSelection& sel) { return false; }
-    // The record the active document's editor pages edit (null when none).
-    virtual void* GetSelectedData() const { return nullptr; }
-    virtual void* GetSelectedParentData() const { return nullptr; }
-    virtual int GetSelectedObjectKey() const { return -1; }
+    // The record the active document's editor pages edit, its parent record
+    // and the selected object's id: asked of the active document of the
+    // main window's active frame through the reader its kind installed
+    // (null, null and -1 without a document or a reader).
+    virtual void* GetSelectedData() const;
+    virtual void* GetSelectedParentData() const;
+    virtual int GetSelectedObjectKey() const;
     // Escape on an editor page, after the focus went back to the tree:
     // the house window in summary mode puts its summary in the right pane.
     virtual void AfterEditorEscape(dv::CWnd* page) {}
 };
+
+// What a document kind tells of its selection.
+struct SelectedRecord {
+    void* data = nullptr;
+    void* parent = nullptr;
+    int key = -1;
+};
+// A reader answers for the documents of its kind (true) and leaves the
+// others to the next reader (false).  The owner of a document kind
+// installs its reader under a name; installing again replaces it.
+using SelectionReader = std::function<bool(dv::CDocument&, SelectedRecord&)>;
+void set_selection_reader(const std::string& kind, SelectionReader reader);
+void reset_selection_readers();
+// The active document of the main window's active frame; null when none.
+dv::CDocument* ActiveDocument();
 
 AppServices& services();
 // Installs the application's services; nullptr restores the defaults.

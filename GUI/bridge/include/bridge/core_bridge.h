@@ -253,6 +253,9 @@ public:
     float GetOpeningArea(IBridgeDocument& doc, int componentId);
     int IsMultiFoundationHouse(IBridgeDocument& doc);
     static float ConvertCoolingEfficiency(float value);
+    // The height of the house above grade: the highest foundation above
+    // grade and one height per storey from the rooms and walls.
+    float EstimateHouseHeight(IBridgeDocument& doc);
     // The findings of the last check, in the order they were made, and
     // whether one was an error.
     std::vector<CString> m_lastFindings;

@@ -326,6 +326,9 @@ public:
     // the house and its units that burns wood; 0 when none does
     // (house_doc_tools.cpp).
     int GetMainWoodFuelKind();
+    // The export command (29810): its file dialog, then the export of the
+    // chosen files (house_core_transfer.cpp).
+    void OnExportMultipleFiles();
 };
 
 // The open house documents of the program's document types (for the

@@ -15,7 +15,7 @@ public:
     static constexpr int kVersion = 2;
     CDoorData() = default;
     void Serialize(CArchive& ar) override;
-    // height, width (3), area (4), insulation value (0).
+    // height, width (3), area (4), insulation value (0), garage area (4).
     void ConvertUnits(int direction) override;
     // area := height x width.
     void UpdateArea(bool imperial = false);
@@ -30,7 +30,7 @@ public:
     float m_area = 0.0f;  // set by UpdateArea
     float m_insulation = 0.0f;
     std::int32_t m_v2Int = 0;
-    float m_v2Value = 0.0f;
+    float m_v2Value = 0.0f;  // the adjoining garage's area (4)
     std::int32_t m_v1Int = 0;
 };
 

@@ -355,6 +355,8 @@ int weather_report(Context& ctx) {
 
 }  // namespace
 
+int rating_kind_report(Context& ctx, const std::string& kind);  // cmd_rating_reports.cpp
+
 // The HTML report named by --report.
 int run_html_report(Context& ctx) {
     if (!use_user_folder(ctx) || !load_resources(ctx)) return 1;
@@ -369,6 +371,12 @@ int run_html_report(Context& ctx) {
     if (kind == "economics") return economics_report(ctx);
     if (kind == "comparison") return comparison_report(ctx);
     if (kind == "weather") return weather_report(ctx);
+    if (kind == "label") return rating_kind_report(ctx, kind);
+    if (kind == "label-full") return rating_kind_report(ctx, kind);
+    if (kind == "rating-new") return rating_kind_report(ctx, kind);
+    if (kind == "label-new") return rating_kind_report(ctx, kind);
+    if (kind == "rating-murb") return rating_kind_report(ctx, kind);
+    if (kind == "rating-upgrade-murb") return rating_kind_report(ctx, kind);
     if (kind == "murb-technical") {
         std::fprintf(stderr, "ruvovar: the multi-unit technical report needs the multi-unit run of a house "
                              "document, which the program cannot make yet\n");

@@ -1,5 +1,5 @@
 // The block fillers the rating reports share.
-#include "rating_blocks.h"
+#include "reports/rating_blocks.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -11,7 +11,7 @@
 #include "model/house_data.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
-#include "rating_blocks.h"
+#include "reports/rating_blocks.h"
 #include "reports/rating_reports.h"
 #include "zudovedad/HTMLReport.h"
 

@@ -13,7 +13,7 @@
 #include "model/model_context.h"
 #include "model/room_data.h"
 #include "qor/blocks/all.h"
-#include "rating_blocks.h"
+#include "reports/rating_blocks.h"
 #include "reports/rating_reports.h"
 #include "rt/host.h"
 #include "zudovedad/HTMLReport.h"

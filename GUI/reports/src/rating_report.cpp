@@ -8,7 +8,7 @@
 #include "libraries/report_text_doc.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
-#include "rating_blocks.h"
+#include "reports/rating_blocks.h"
 
 using namespace reports;
 

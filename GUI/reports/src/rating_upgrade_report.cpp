@@ -11,7 +11,7 @@
 #include "reports/rating_reports.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
-#include "rating_blocks.h"
+#include "reports/rating_blocks.h"
 
 using namespace reports;
 

@@ -615,6 +615,34 @@ TEST(RatingTexts, MonthNamesOfTheProgramInBothLanguages) {
     dv::unregister_strings("program");
 }
 
+TEST_F(RatingReport, ReportObjectByKindAndLayout) {
+    // kind, layout, multi-unit, the class made (empty: none).
+    struct Case {
+        int kind, form;
+        bool murb;
+        const char* made;
+    };
+    const Case cases[] = {{3, 0, false, "CRatingReport"},           {3, 0, true, "CRatingMurbReport"},
+                          {4, 0, false, "CRatingUpgradeReport"},    {4, 0, true, "CRatingUpgradeMurbReport"},
+                          {3, 1, false, "CRatingLabelReport"},      {4, 2, true, "CRatingLabelReport"},
+                          {6, 0, false, "CRatingNewReport"},        {6, 1, true, "CRatingLabelNewReport"},
+                          {6, 2, false, ""},                        {1, 0, false, ""},
+                          {5, 0, false, ""}};
+    CHTMLReport report;
+    for (const auto& c : cases) {
+        const auto r = reports::MakeRatingReport(&report, c.kind, c.form, c.murb);
+        std::string made;
+        if (dynamic_cast<CRatingUpgradeMurbReport*>(r.get())) made = "CRatingUpgradeMurbReport";
+        else if (dynamic_cast<CRatingMurbReport*>(r.get())) made = "CRatingMurbReport";
+        else if (dynamic_cast<CRatingLabelReport*>(r.get())) made = "CRatingLabelReport";
+        else if (dynamic_cast<CRatingUpgradeReport*>(r.get())) made = "CRatingUpgradeReport";
+        else if (dynamic_cast<CRatingReport*>(r.get())) made = "CRatingReport";
+        else if (dynamic_cast<CRatingNewReport*>(r.get())) made = "CRatingNewReport";
+        else if (dynamic_cast<CRatingLabelNewReport*>(r.get())) made = "CRatingLabelNewReport";
+        EXPECT_EQ(made, c.made) << c.kind << " " << c.form << " " << c.murb;
+    }
+}
+
 // ------------------------------------------------------------ multi-unit reports
 class MurbHouse : public IBridgeDocument {
 public:

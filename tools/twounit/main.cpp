@@ -118,6 +118,14 @@ int main(int argc, char** argv) {
             hc->baseboardCapacity = 20.0f;  // kW of electric baseboards for the building
             hc->capacity = 20.0f;
             hc->capacityInKw = 1;
+        } else if (CHotWaterData* w = ob->GetDataAs<CHotWaterData>()) {
+            // The building's water heater: a 151 L natural-gas storage tank
+            // in the basement, energy factor 0.62, as the reference house.
+            w->energySource[0] = 2;
+            w->tankType[0] = 2;
+            w->tankLocation[0] = 2;
+            w->tankVolume[0] = 151.4f;
+            w->energyFactor[0] = 0.62f;
         } else if (CNatAirData* n = ob->GetDataAs<CNatAirData>()) {
             n->houseVolume = 592.0f;  // 2 x 8 x 10 x 2.5 + 8 x 10 x 2.4
         }

@@ -262,6 +262,19 @@ void CRatingUpgradeMurbReport::Generate() {
 }
 
 namespace reports {
+std::unique_ptr<CHouseReportBase> MakeRatingReport(CHTMLReport* report, int kind, int form, bool murb) {
+    if ((kind == 3 || kind == 4) && (form == 1 || form == 2)) return std::make_unique<CRatingLabelReport>(report);
+    if (kind == 3 && form == 0)
+        return murb ? std::unique_ptr<CHouseReportBase>(std::make_unique<CRatingMurbReport>(report))
+                    : std::make_unique<CRatingReport>(report);
+    if (kind == 4 && form == 0)
+        return murb ? std::unique_ptr<CHouseReportBase>(std::make_unique<CRatingUpgradeMurbReport>(report))
+                    : std::make_unique<CRatingUpgradeReport>(report);
+    if (kind == 6 && form == 0) return std::make_unique<CRatingNewReport>(report);
+    if (kind == 6 && form == 1) return std::make_unique<CRatingLabelNewReport>(report);
+    return nullptr;
+}
+
 std::string RunRatingMurbReport(CResultSet& base, CResultSet* upgraded, CEnergyUpgradeData* upgrades) {
     const bool french = qor::DEVICE.IODFLT(6) == 1;
     CHTMLReport report;

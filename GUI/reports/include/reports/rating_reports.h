@@ -228,6 +228,13 @@ std::string RunRatingLabelNewReport(const std::string& house);
 // "" when a template is missing or the building is refused.
 std::string RunRatingMurbReport(CResultSet& base, CResultSet* upgraded, CEnergyUpgradeData* upgrades);
 
+// The rating report object of a kind of the house document's report
+// command (3 rating, 4 rating with upgrades, 6 new format) and its layout
+// (0 report, 1 label, 2 full label; the new format has no full label):
+// for a multi-unit house the multi-unit reports.  Null for any other kind
+// or layout.
+std::unique_ptr<CHouseReportBase> MakeRatingReport(CHTMLReport* report, int kind, int form, bool murb);
+
 // The energy advisor's details (profile section "USER_INFO": NAME,
 // COMPANY, ADDRESS, CITY, PROVINCE, PHONE, EMAIL).  Default: the "USER_INFO"
 // key of the settings store in force; the program installs its profile.

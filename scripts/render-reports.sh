@@ -36,6 +36,12 @@ reports=(
   "basic|--report basic"
   "economics|--report economics"
   "comparison|--report comparison --report-of $base,$upgraded"
+  "label|--report label --report-of $base"
+  "label-full|--report label-full --report-of $base"
+  "rating-new|--report rating-new --report-of $base"
+  "label-new|--report label-new --report-of $base"
+  "rating-murb|--report rating-murb"
+  "rating-upgrade-murb|--report rating-upgrade-murb"
 )
 for lang in en fr; do
   for entry in "${reports[@]}"; do

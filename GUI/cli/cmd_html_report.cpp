@@ -403,6 +403,8 @@ int weather_report(Context& ctx) {
 
 }  // namespace
 
+int rating_kind_report(Context& ctx, const std::string& kind);  // cmd_rating_reports.cpp
+
 // The HTML report named by --report.
 int run_html_report(Context& ctx) {
     if (!use_user_folder(ctx) || !load_resources(ctx)) return 1;
@@ -418,6 +420,12 @@ int run_html_report(Context& ctx) {
     if (kind == "comparison") return comparison_report(ctx);
     if (kind == "weather") return weather_report(ctx);
     if (kind == "murb-technical") return murb_technical_report(ctx);
+    if (kind == "label") return rating_kind_report(ctx, kind);
+    if (kind == "label-full") return rating_kind_report(ctx, kind);
+    if (kind == "rating-new") return rating_kind_report(ctx, kind);
+    if (kind == "label-new") return rating_kind_report(ctx, kind);
+    if (kind == "rating-murb") return rating_kind_report(ctx, kind);
+    if (kind == "rating-upgrade-murb") return rating_kind_report(ctx, kind);
     std::fprintf(stderr, "ruvovar: --report takes full, basic, economics, comparison, upgrade, shares, rating, rating-upgrade, fuel-cost, weather or "
                          "murb-technical, "
                          "not '%s'\n", kind.c_str());

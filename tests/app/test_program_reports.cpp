@@ -176,6 +176,7 @@ TEST_F(DesktopReports, EachHouseReportKindWritesItsPageAndRemovesItsHouseFiles) 
         {3, "<title>Home energy rating</title>", false},
         {4, "<title>Home energy rating with upgrades</title>", false},
         {5, "<title>Before and after evaluation</title>", false},
+        {6, "<title>Home energy evaluation</title>", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -190,9 +191,10 @@ TEST_F(DesktopReports, EachHouseReportKindWritesItsPageAndRemovesItsHouseFiles) 
         EXPECT_NE(page.find(c.mark), std::string::npos) << c.mark;
         EXPECT_NE(page.find("</html>"), std::string::npos);
         EXPECT_EQ(leftBehind(), std::vector<std::string>{});
+        // Kind 5's extra margins are a half inch on every side.
+        if (c.kind == 5) EXPECT_EQ(opened[0].margins[2], 0.5f);
     }
-    // Kind 5's extra margins are a half inch on every side.
-    EXPECT_EQ(opened[0].margins[2], 0.5f);
+
 }
 
 // The rating upgrade report with the heating upgrade selected runs the

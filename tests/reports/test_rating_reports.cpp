@@ -4,15 +4,26 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "bridge/core_bridge.h"
+#include "bridge/result_set.h"
 #include "docview/resources.h"
+#include "docview/settings.h"
+#include "model/house_data.h"
+#include "model/house_object.h"
+#include "model/house_object_list.h"
+#include "model/model_context.h"
+#include "model/room_data.h"
 #include "qor/blocks/all.h"
 #include "reports/rating_reports.h"
 #include "reports_test.h"
 #include "rt/paths.h"
+#include "reports/rating_blocks.h"
 
 namespace {
 using reporttest::blocks_of;
@@ -332,6 +343,502 @@ TEST_F(RatingUpgradeReport, HeatingUpgradeFile) {
     ASSERT_TRUE(one.LoadExportFiles(base + ".hdf"));
     EXPECT_EQ(one.ExportMap2()->Get("AnHeatEn"), "100");
     EXPECT_EQ(one.HeatingMap()->Get("AnHeatEn"), "90");
+}
+
+
+// ------------------------------------------------------------ rating label
+class RatingLabel : public RatingReport {
+protected:
+    std::string label(const std::vector<std::pair<std::string, std::string>>& kv) {
+        CHTMLReport report;
+        select_probe(report, dir->path, label_probe());
+        CRatingLabelReport r(&report);
+        EXPECT_TRUE(r.LoadExportFiles(export_map("house.Txt", kv)));
+        r.Generate();
+        return report.GetHTML(0, -1);
+    }
+    static std::vector<reporttest::ProbeBlock> label_probe() {
+        return {{"Main", {"yOffset", "Addr1", "AuditID", "CheersRate", "DavevorozPos", "DavevorozTextPos",
+                          "PrefName+Company", "PrefTele+Email", "AuditDate", "DateVPos", "VPosFuels"}},
+                {"ElectricityComp", {"ElectricEn", "kWh"}},
+                {"GasComp", {"NatGasEn", "GasUnit"}},
+                {"OilComp", {"OilEnLitres"}},
+                {"PropaneComp", {"PropaneEnLitres"}},
+                {"WoodComp", {"WoodEnCords", "WoodUnit"}},
+                {"PVComp", {"PVEnkWh"}},
+                {"WindComp", {"WindEnkWh", "WindUnit"}},
+                {"Main2", {}}};
+    }
+};
+
+TEST_F(RatingLabel, ScaleOfTheLabel) {
+    // 360 px for 100 points, the marker 10 px and the text 24 px left of
+    // the rating's place; the unrounded rating is scaled.
+    const std::vector<std::vector<const char*>> cases = {
+        {"80", "80", "278", "264"}, {"72.4", "72", "251", "237"}, {"0", "0", "-10", "-24"}, {"100", "100", "350", "336"}};
+    for (const auto& c : cases) {
+        const std::string html = label({{"CheersRate", c[0]}});
+        EXPECT_EQ(value_in(html, "Main", "CheersRate"), c[1]) << c[0];
+        EXPECT_EQ(value_in(html, "Main", "DavevorozPos"), c[2]) << c[0];
+        EXPECT_EQ(value_in(html, "Main", "DavevorozTextPos"), c[3]) << c[0];
+        EXPECT_EQ(value_in(html, "Main", "yOffset"), "200");
+    }
+}
+
+TEST_F(RatingLabel, FuelBlocksAndTheirPlaces) {
+    // A gas-heated house without credits: two blocks; 20000 kWh of gas x
+    // 0.0966 = 1932 cu. m.
+    std::string html = label({{"ElectricEn", "9000"}, {"NatGasEn", "20000"}, {"OilEn", "0"}, {"AuditDate", "09/03/2011"}});
+    EXPECT_THAT(blocks_of(html), ElementsAre("Main", "ElectricityComp", "GasComp", "Main2"));
+    EXPECT_EQ(value_in(html, "ElectricityComp", "ElectricEn"), "9000");
+    EXPECT_EQ(value_in(html, "GasComp", "NatGasEn"), "1932");
+    EXPECT_EQ(value_in(html, "Main", "DateVPos"), "332");
+    EXPECT_EQ(value_in(html, "Main", "VPosFuels"), "272");
+    EXPECT_EQ(value_in(html, "Main", "AuditDate"), "2011-03-09");
+    // Every amount above 0: seven blocks; 6666 kWh of wood = 1.0 cord,
+    // 1000 kWh of oil x 0.0935 = 94 L, of propane x 0.14 = 140 L.
+    html = label({{"ElectricEn", "1"}, {"NatGasEn", "1"}, {"OilEn", "1000"}, {"PropaneEn", "1000"}, {"WoodEn", "6666"},
+                  {"PV_Credit", "500"}, {"WindCredit", "250"}});
+    EXPECT_EQ(blocks_of(html).size(), 9u);
+    EXPECT_EQ(value_in(html, "OilComp", "OilEnLitres"), "94");
+    EXPECT_EQ(value_in(html, "PropaneComp", "PropaneEnLitres"), "140");
+    EXPECT_EQ(value_in(html, "WoodComp", "WoodEnCords"), "1.0");
+    EXPECT_EQ(value_in(html, "PVComp", "PVEnkWh"), "500");
+    EXPECT_EQ(value_in(html, "WindComp", "WindUnit"), "kWh");
+    EXPECT_EQ(value_in(html, "Main", "DateVPos"), "344");
+    EXPECT_EQ(value_in(html, "Main", "VPosFuels"), "258");
+    // The places by the number of blocks; none takes those of one to four.
+    const std::pair<const char*, const char*> places[8] = {{"332", "272"}, {"332", "272"}, {"332", "272"},
+                                                           {"332", "272"}, {"332", "272"}, {"332", "262"},
+                                                           {"340", "262"}, {"344", "258"}};
+    for (int n = 0; n <= 7; ++n) {
+        EXPECT_EQ(CRatingLabelReport::VerticalPositions(n).first, places[n].first) << n;
+        EXPECT_EQ(CRatingLabelReport::VerticalPositions(n).second, places[n].second) << n;
+    }
+    // A house that uses nothing: no fuel block, the places still defined.
+    html = label({{"ElectricEn", "0"}});
+    EXPECT_THAT(blocks_of(html), ElementsAre("Main", "Main2"));
+    EXPECT_EQ(value_in(html, "Main", "DateVPos"), "332");
+}
+
+TEST_F(RatingLabel, AdvisorLinesAndMissingKeys) {
+    EXPECT_EQ(CRatingLabelReport::NameAndCompany("  ", "Acme"), "");
+    EXPECT_EQ(CRatingLabelReport::NameAndCompany(" A. Advisor ", " Acme "), "A. Advisor, Acme");
+    EXPECT_EQ(CRatingLabelReport::TelephoneAndEmail("", "a@b.ca"), ",   Email: a@b.ca");
+    EXPECT_EQ(CRatingLabelReport::TelephoneAndEmail(" 555-1234 ", ""), "Tel: 555-1234");
+    EXPECT_EQ(CRatingLabelReport::TelephoneAndEmail("555", "a@b.ca"), "Tel: 555,   Email: a@b.ca");
+    // "Addr1" missing: "N/A", not the text read before it.
+    const std::string html = label({{"AuditID", "F-1"}, {"PrefName", ""}, {"PrefComp", "Acme"}, {"PrefEmail", "a@b"}});
+    EXPECT_EQ(value_in(html, "Main", "Addr1"), "N/A");
+    EXPECT_EQ(value_in(html, "Main", "AuditID"), "F-1");
+    EXPECT_EQ(value_in(html, "Main", "PrefName+Company"), "");
+}
+
+TEST_F(RatingLabel, InTheRatingUpgradeKindTheLabelShowsTheBaseHouse) {
+    export_map("house.Txt", {{"CheersRate", "61"}, {"ElectricEn", "9000"}});
+    export_map("houseU.Txt", {{"CheersRate", "75"}, {"ElectricEn", "5000"}});
+    CHTMLReport report;
+    select_probe(report, dir->path, label_probe());
+    CRatingLabelReport r(&report);
+    ASSERT_TRUE(r.LoadExportFilePair((dir->path / "house").string(), (dir->path / "houseU").string()));
+    r.Generate();
+    const std::string html = report.GetHTML(0, -1);
+    EXPECT_EQ(value_in(html, "Main", "CheersRate"), "61");
+    EXPECT_EQ(value_in(html, "ElectricityComp", "ElectricEn"), "9000");
+}
+
+// ------------------------------------------------------------ new-format report and label
+class RatingNew : public RatingReport {
+protected:
+    void SetUp() override {
+        RatingReport::SetUp();
+        // Lists whose texts name their codes: the month number must be
+        // looked up as code month - 1 in the short list and as code month
+        // in the long one.
+        dv::StringTable t{{7135, "s0;s1;s2;s3;s4;s5;s6;s7;s8;s9;s10;s11"}, {7136, "0;1;2;3;4;5;6;7;8;9;10;11"},
+                          {6586, "l1;l2;l3;l4;l5;l6;l7;l8;l9;l10;l11;l12"}, {6587, "1;2;3;4;5;6;7;8;9;10;11;12"},
+                          {5488, "cut by"}, {5489, "now"}, {5490, "t less"}, {5491, "t a year"},
+                          {3240, "E"}, {3241, "G"}, {3242, "O"}, {2846, "P"}, {3243, "W"}, {2502, "PV"}, {3244, "Wind"}};
+        dv::register_strings("rating-new-test", dv::English, t);
+        dv::register_strings("rating-new-test", dv::French, t);
+    }
+    void TearDown() override {
+        dv::unregister_strings("rating-new-test");
+        RatingReport::TearDown();
+    }
+    std::string page(const std::vector<std::pair<std::string, std::string>>& kv) {
+        CHTMLReport report;
+        select_probe(report, dir->path,
+                     {{"Page1", {"DateOfEval", "CheersRate", "DavevorozPos", "DavevorozTPos", "YearBuilt"}},
+                      {"Page2", {"TotalEn", "ElectricEn", "NatGasEnCubicMeters", "OilEnLitres", "PropaneEnLitres",
+                                 "GHGSentence"}},
+                      {"Page3", {}}, {"Page4", {}}, {"Spillage", {}}, {"ENERGYSTAR", {}},
+                      {"Page5", {"DateOfEval", "ClientFullAddress", "FileID"}},
+                      {"Page6", {"EvaluationDate", "HouseAddress"}}});
+        CRatingNewReport r(&report);
+        EXPECT_TRUE(r.LoadExportFiles(export_map("house.Txt", kv)));
+        r.Generate();
+        return report.GetHTML(0, -1);
+    }
+};
+
+TEST_F(RatingNew, FiveSegmentScale) {
+    struct Case {
+        const char* rating;
+        const char* pos;
+        const char* tpos;
+    };
+    // 50: 50 / 65 x 2 = 1.54; 72.5: 124 + 2.5 / 5 x 122 = 185; 81: 360;
+    // 100: 360 + 19 / 20 x 121 = 474.95; 67.5: 2 + 2.5 / 5 x 122 = 63;
+    // 78: 246 + 3 / 6 x 106 = 299; 101 and -13: segment 0 (3.1 and -0.4).
+    const Case cases[] = {{"50", "2", "0"},     {"72.5", "185", "161"}, {"81", "360", "336"}, {"100", "475", "451"},
+                          {"67.5", "63", "39"}, {"78", "299", "275"},   {"101", "3", "0"},    {"-13", "-0", "0"}};
+    for (const auto& c : cases) {
+        const std::string html = page({{"CheersRate", c.rating}});
+        EXPECT_EQ(value_in(html, "Page1", "DavevorozPos"), c.pos) << c.rating;
+        EXPECT_EQ(value_in(html, "Page1", "DavevorozTPos"), c.tpos) << c.rating;
+    }
+    // The label's own segments: 65 starts segment 1 at 12; 100 gives
+    // 253 + 19 / 20 x 84 = 332.8; 72 gives 96 + 2 / 5 x 84 = 129.6; 101 is
+    // on segment 0 again: 10 + 101 / 65 x 2.
+    EXPECT_FLOAT_EQ(CRatingLabelNewReport::ScalePosition(65), 12.0f);
+    EXPECT_NEAR(CRatingLabelNewReport::ScalePosition(100), 332.8f, 1e-3);
+    EXPECT_NEAR(CRatingLabelNewReport::ScalePosition(72), 129.6f, 1e-3);
+    EXPECT_NEAR(CRatingLabelNewReport::ScalePosition(78), 216.5f, 1e-3);
+    EXPECT_NEAR(CRatingLabelNewReport::ScalePosition(101), 10 + 101.0f / 65 * 2, 1e-3);
+    EXPECT_NEAR(CRatingLabelNewReport::ScalePosition(-5), 10 - 5.0f / 65 * 2, 1e-3);
+}
+
+TEST_F(RatingNew, WrittenDates) {
+    CHTMLReport report;
+    CRatingNewReport r(&report);
+    EXPECT_EQ(r.ShortDate("2011/03/09"), "s2. 09, 2011");
+    EXPECT_EQ(r.LongDate("2011/03/09"), "l3 09, 2011");
+    EXPECT_EQ(r.LongDate("2011/12/31"), "l12 31, 2011");
+    // Texts too short for the form give shorter pieces, never a read past
+    // their end; a month outside the list is "N/A".
+    EXPECT_EQ(r.ShortDate("2011"), "N/A. 11, 2011");
+    EXPECT_EQ(r.LongDate(""), "N/A , ");
+    EXPECT_EQ(r.LongDate("7"), "N/A 7, 7");
+    qor::DEVICE.IODFLT(6) = 1;
+    CHTMLReport fr;
+    CRatingNewReport f(&fr);
+    EXPECT_EQ(f.ShortDate("2011/03/09"), "le 09 s2 2011");
+    EXPECT_EQ(f.LongDate("2011/03/09"), "le 09 l3 2011");
+    // Without a house document the export file's date is written out.
+    const std::string html = page({{"AuditDate", "09/03/2011"}});
+    EXPECT_EQ(value_in(html, "Page1", "DateOfEval"), "le 09 s2 2011");
+    EXPECT_EQ(value_in(html, "Page6", "EvaluationDate"), "le 09 l3 2011");
+}
+
+TEST_F(RatingNew, FuelsEmissionsAndSpillage) {
+    // No oil: "0"; 20000 kWh of gas = 1932 cu. m; (10000 + 20000) kWh
+    // x 0.0036 = 108 GJ.  Emissions 12000 kg at 68 against 9800 now: cut
+    // by 2.2 tonnes.
+    std::string html = page({{"ElectricEn", "10000"}, {"NatGasEn", "20000"}, {"OilEn", "0"},
+                             {"GreenHouseGas68", "12000"}, {"GreenHouseGas", "9800"}});
+    EXPECT_EQ(value_in(html, "Page2", "OilEnLitres"), "0");
+    EXPECT_EQ(value_in(html, "Page2", "PropaneEnLitres"), "0");
+    EXPECT_EQ(value_in(html, "Page2", "NatGasEnCubicMeters"), "1932");
+    EXPECT_EQ(value_in(html, "Page2", "TotalEn"), "108");
+    EXPECT_EQ(value_in(html, "Page2", "GHGSentence"), "cut by 2.2 t less");
+    EXPECT_EQ(CRatingNewReport::GreenhouseSentence(9000, 9800), "now 9.8 t a year");
+    EXPECT_EQ(CRatingNewReport::GreenhouseSentence(9800, 9800), "now 9.8 t a year");
+    // Spillage only below -5 and not -999 or -888.
+    const std::pair<const char*, bool> spill[] = {{"-6", true}, {"-5", false}, {"-999", false}, {"-888", false}, {"0", false}};
+    for (const auto& c : spill) {
+        const auto blocks = blocks_of(page({{"DepressExhaust", c.first}}));
+        EXPECT_EQ(std::count(blocks.begin(), blocks.end(), "Spillage"), c.second ? 1 : 0) << c.first;
+        EXPECT_EQ(std::count(blocks.begin(), blocks.end(), "ENERGYSTAR"), 1) << c.first;
+    }
+}
+
+TEST_F(RatingNew, LabelFuelLineAndAdvisor) {
+    CHTMLReport report;
+    CRatingLabelNewReport r(&report);
+    const std::string dot = "<FONT COLOR=\"FFFFFF\">.</FONT>";
+    // Nothing above 0: no line (and no block).
+    const float none[7] = {0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(r.FuelLine(none), "");
+    // Electricity 0 beside gas: written with 0; 1000 kWh of gas x 0.0966 =
+    // 97 cu. m; a blank after every segment but the wind one.
+    const float gas[7] = {0, 1000, 0, 0, 0, 0, 0};
+    EXPECT_EQ(r.FuelLine(gas), "E:" + dot + "0" + dot + "kWh&nbsp;&nbsp; G:" + dot + "97" + dot + "m&sup3;&nbsp;&nbsp; ");
+    const float all[7] = {5000, 0, 1000, 1000, 6666, 300, 200};
+    EXPECT_EQ(r.FuelLine(all), "E:" + dot + "5000" + dot + "kWh&nbsp;&nbsp; O:" + dot + "94" + dot + "L&nbsp;&nbsp; P:" +
+                                   dot + "140" + dot + "L&nbsp;&nbsp; W:" + dot + "1" + dot + "cords&nbsp;&nbsp; PV:" +
+                                   dot + "300" + dot + "kWh&nbsp;&nbsp; Wind:" + dot + "200" + dot + "kWh&nbsp;&nbsp;");
+    EXPECT_EQ(CRatingLabelNewReport::NameAndTelephone("", "555-1234"), "");
+    EXPECT_EQ(CRatingLabelNewReport::NameAndTelephone(" Ann ", " 555 "), "Ann, 555");
+    // The label page: no fuel, no "FuelBlock1"; the advisor from the
+    // profile section USER_INFO of the settings store.
+    dv::MemorySettings mem;
+    dv::SettingsStore* before = dv::set_settings(&mem);
+    mem.set("USER_INFO", "NAME", "");
+    mem.set("USER_INFO", "PHONE", "555");
+    mem.set("USER_INFO", "COMPANY", " Acme ");
+    CHTMLReport label;
+    select_probe(label, dir->path,
+                 {{"Main", {"CheersRate", "DavevorozPos", "DavevorozTPos", "PrefName+Tele", "PrefCompany", "AuditDate"}},
+                  {"FuelBlock1", {"FuelString1"}}});
+    CRatingLabelNewReport l(&label);
+    ASSERT_TRUE(l.LoadExportFiles(export_map("house.Txt", {{"CheersRate", "65"}, {"ElectricEn", "0"}, {"AuditDate", "09/03/2011"}})));
+    l.Generate();
+    dv::set_settings(before);
+    const std::string html = label.GetHTML(0, -1);
+    EXPECT_THAT(blocks_of(html), ElementsAre("Main"));
+    EXPECT_EQ(value_in(html, "Main", "DavevorozPos"), "12");
+    EXPECT_EQ(value_in(html, "Main", "DavevorozTPos"), "2");
+    EXPECT_EQ(value_in(html, "Main", "PrefName+Tele"), "");
+    EXPECT_EQ(value_in(html, "Main", "PrefCompany"), " Acme ");
+    EXPECT_EQ(value_in(html, "Main", "AuditDate"), "s2. 09, 2011");
+}
+
+TEST(RatingTexts, MonthNamesOfTheProgramInBothLanguages) {
+    // The program's own lists: months by number (long) and by number - 1
+    // (short), in English and French.
+    std::string why;
+    ASSERT_TRUE(dv::load_program_resources((coretest::fs::path(RUVOVAR_TEST_DATA) / "resources").string(), &why)) << why;
+    struct Lang : CReportBase {
+        explicit Lang(int l) { m_language = l; }
+    };
+    dv::set_language(dv::English);
+    EXPECT_EQ(reports::rating::WrittenDate(Lang(0), "2011/03/09", false), "Mar. 09, 2011");
+    EXPECT_EQ(reports::rating::WrittenDate(Lang(0), "2011/03/09", true), "March 09, 2011");
+    EXPECT_EQ(dv::load_string(3240), "Electricity");
+    dv::set_language(dv::French);
+    EXPECT_EQ(reports::rating::WrittenDate(Lang(1), "2011/03/09", true), "le 09 mars 2011");
+    EXPECT_EQ(reports::rating::WrittenDate(Lang(1), "2011/02/09", false), "le 09 f\xC3\xA9vr. 2011");
+    EXPECT_EQ(dv::load_string(3240), "\xC3\x89lectricit\xC3\xA9");
+    EXPECT_EQ(dv::load_string(5489), "Les \xC3\xA9missions de gaz \xC3\xA0 effet de serre de votre maison sont de");
+    dv::set_language(dv::English);
+    dv::unregister_strings("program");
+}
+
+TEST_F(RatingReport, ReportObjectByKindAndLayout) {
+    // kind, layout, multi-unit, the class made (empty: none).
+    struct Case {
+        int kind, form;
+        bool murb;
+        const char* made;
+    };
+    const Case cases[] = {{3, 0, false, "CRatingReport"},           {3, 0, true, "CRatingMurbReport"},
+                          {4, 0, false, "CRatingUpgradeReport"},    {4, 0, true, "CRatingUpgradeMurbReport"},
+                          {3, 1, false, "CRatingLabelReport"},      {4, 2, true, "CRatingLabelReport"},
+                          {6, 0, false, "CRatingNewReport"},        {6, 1, true, "CRatingLabelNewReport"},
+                          {6, 2, false, ""},                        {1, 0, false, ""},
+                          {5, 0, false, ""}};
+    CHTMLReport report;
+    for (const auto& c : cases) {
+        const auto r = reports::MakeRatingReport(&report, c.kind, c.form, c.murb);
+        std::string made;
+        if (dynamic_cast<CRatingUpgradeMurbReport*>(r.get())) made = "CRatingUpgradeMurbReport";
+        else if (dynamic_cast<CRatingMurbReport*>(r.get())) made = "CRatingMurbReport";
+        else if (dynamic_cast<CRatingLabelReport*>(r.get())) made = "CRatingLabelReport";
+        else if (dynamic_cast<CRatingUpgradeReport*>(r.get())) made = "CRatingUpgradeReport";
+        else if (dynamic_cast<CRatingReport*>(r.get())) made = "CRatingReport";
+        else if (dynamic_cast<CRatingNewReport*>(r.get())) made = "CRatingNewReport";
+        else if (dynamic_cast<CRatingLabelNewReport*>(r.get())) made = "CRatingLabelNewReport";
+        EXPECT_EQ(made, c.made) << c.kind << " " << c.form << " " << c.murb;
+    }
+}
+
+// ------------------------------------------------------------ multi-unit reports
+class MurbHouse : public IBridgeDocument {
+public:
+    CHouseObjectList list;
+    int units = 0;
+    CHouseObjectList& GetObjectList() override { return list; }
+    int GetUnitSystem() const override { return units; }
+    int GetProgramMode() const override { return 0; }
+    int GetTotalOccupants() override { return 0; }
+    float GetHouseVolume(bool) override { return 0; }
+    float GetNetHouseVolume() override { return 0; }
+    CVentData* UpdateMurbVentRequirement() override { return nullptr; }
+};
+
+class RatingMurb : public RatingReport {
+protected:
+    MurbHouse house;
+    CResultSet set;
+    void SetUp() override {
+        RatingReport::SetUp();
+        dv::StringTable t{{7139, "central heating"}, {7140, "own heating"}, {7141, "central water"}, {7142, "own water"},
+                          {7158, "central vent"}, {7159, "own vent"}, {6457, "User specified;1984-1993"},
+                          {6458, "1;10"}, {6540, "Electricity;Natural gas"}, {6541, "1;2"},
+                          {7120, "Baseboards;Furnace"}, {7121, "1;2"}};
+        dv::register_strings("rating-murb-test", dv::English, t);
+        auto* h = new CHouseObject(1, 0, "House", kTypeHouse);
+        CHouseData* d = h->GetDataAs<CHouseData>();
+        d->m_multiUnit = 1;
+        d->m_yearBuiltCategory = 1;
+        d->m_yearBuilt = 1987;
+        d->m_evaluationDate = "2011/03/09";
+        house.list.Add(h);
+        ModelContext c;
+        c.activeDocument = &house;
+        SetModelContext(c);
+    }
+    void TearDown() override {
+        ResetModelContext();
+        dv::unregister_strings("rating-murb-test");
+        RatingReport::TearDown();
+    }
+    CRoomData* unit(const char* name, bool own) {
+        auto* ob = new CHouseObject(int(house.list.GetSize()) + 1, 0, name, kTypeRoom);
+        CRoomData* r = ob->GetDataAs<CRoomData>();
+        r->m_name = name;
+        r->m_ownHeating = r->m_ownHotWater = r->m_ownVentilation = own ? 1 : 0;
+        r->m_heatingWords1to3[0] = 2, r->m_heatingWords1to3[1] = 2;
+        r->m_waterKindA[0] = 1, r->m_waterKindA[1] = 2;
+        house.list.Add(ob);
+        return r;
+    }
+    std::vector<reporttest::ProbeBlock> probe() {
+        const std::vector<std::string> fuels = {"ElectricEn", "NatGasEnCubicMeters", "NatGasEnCubicMetersI",
+                                                "NatGasEnCubicMetersS", "NatGasEnCubicMetersSPer", "NgCstSPer",
+                                                "OilEnLitres", "OilEnLitresI", "OilEnLitresS", "OilEnLitresSPer",
+                                                "TotalEn", "TotalEnSPer", "WoodEnCords", "NgCst", "TotCst"};
+        return {{"Page1", {"YearBuilt", "DateOfEval", "NumUnits"}},
+                {"Page2", fuels},
+                {"Page4", {"PercentSavings"}},
+                {"IndividualUnitPage", {"UnitID"}},
+                {"IndependantUnitHeating", {"UnitHeatLoad", "HeatSysDep", "HeatSysType", "HeatSysFuel", "HeatSysCons"}},
+                {"CentralUnitHeating", {"UnitHeatLoad", "HeatSysDep", "HeatSysCons"}},
+                {"IndependantUnitDHW", {"UnitDHWLoad", "DHWSysDep", "DHWPriSysFuel", "DHWSecSysCons"}},
+                {"CentralUnitDHW", {"UnitDHWLoad", "DHWSysDep", "DHWPriSysCons"}},
+                {"UnitVent", {"VentSysDep", "VentAddedTMHMecVent"}},
+                {"UnitBaseloads", {"UnitElBase"}}};
+    }
+    template <class Report>
+    std::string page(CResultSet* base, CResultSet* upgraded) {
+        CHTMLReport report;
+        select_probe(report, dir->path, probe());
+        Report r(&report);
+        r.SetResultSets(base, upgraded);
+        r.Generate();
+        EXPECT_FALSE(r.Refused());
+        return report.GetHTML(0, -1);
+    }
+};
+
+TEST_F(RatingMurb, OneGroupPerUnitInRoomOrder) {
+    unit("Unit 1", true);
+    unit("Unit 2", false);
+    unit("Unit 3", false)->m_hotWaterUse = 50;
+    set.m_unitSpaceHeating[0] = 30000;
+    set.m_unitHotWaterSecondary[0] = 1234.4f;
+    set.m_fuelEnergy[0] = 36000;  // MJ: 10000 kWh
+    set.m_fuelEnergy[2] = 10000;  // MJ of gas x 0.0268392 = 268 cu. m
+    const std::string html = page<CRatingMurbReport>(&set, nullptr);
+    const auto blocks = blocks_of(html);
+    EXPECT_EQ(std::count(blocks.begin(), blocks.end(), "IndividualUnitPage"), 3);
+    EXPECT_EQ(value_in(html, "IndividualUnitPage", "UnitID", 0), "Unit 1");
+    EXPECT_EQ(value_in(html, "IndividualUnitPage", "UnitID", 2), "Unit 3");
+    EXPECT_EQ(value_in(html, "IndependantUnitHeating", "HeatSysDep"), "own heating");
+    EXPECT_EQ(value_in(html, "IndependantUnitHeating", "HeatSysType"), "Furnace");
+    EXPECT_EQ(value_in(html, "IndependantUnitHeating", "HeatSysFuel"), "Natural gas");
+    EXPECT_EQ(value_in(html, "IndependantUnitHeating", "HeatSysCons"), "30000");
+    EXPECT_EQ(value_in(html, "IndependantUnitDHW", "DHWPriSysFuel"), "Electricity");
+    EXPECT_EQ(value_in(html, "IndependantUnitDHW", "DHWSecSysCons"), "1234");
+    // The shared units: the central texts, no consumption keys.
+    EXPECT_EQ(value_in(html, "CentralUnitHeating", "HeatSysDep", 1), "central heating");
+    EXPECT_EQ(value_in(html, "CentralUnitHeating", "HeatSysCons", 1), "");
+    EXPECT_EQ(value_in(html, "CentralUnitDHW", "DHWSysDep", 1), "central water");
+    EXPECT_EQ(value_in(html, "CentralUnitDHW", "UnitDHWLoad", 1), "50");
+    EXPECT_EQ(value_in(html, "UnitVent", "VentSysDep", 0), "own vent");
+    EXPECT_EQ(value_in(html, "UnitVent", "VentSysDep", 1), "central vent");
+    // An explicit year built shows the year; the record's own date form
+    // reads.  36000 MJ / 3.6 = 10000 kWh; 46000 MJ x 0.001 = 46 GJ.
+    EXPECT_EQ(value_in(html, "Page1", "YearBuilt"), "1987");
+    EXPECT_EQ(value_in(html, "Page1", "DateOfEval"), "2011-03-09");
+    EXPECT_EQ(value_in(html, "Page2", "ElectricEn"), "10000");
+    EXPECT_EQ(value_in(html, "Page2", "NatGasEnCubicMeters"), "268");
+    EXPECT_EQ(value_in(html, "Page2", "OilEnLitres"), "&nbsp;");
+    EXPECT_EQ(value_in(html, "Page2", "TotalEn"), "46");
+    EXPECT_EQ(value_in(html, "Page2", "NgCst"), "");
+}
+
+TEST_F(RatingMurb, ImperialUnitsAndTheHeatLossItems) {
+    house.units = 1;
+    CRoomData* r = unit("Unit 1", true);
+    r->m_hotWaterUse = 50;       // imperial gallons a day: 227 L
+    set.m_ventShortfall[1] = 10;  // cfm of added ventilation: 4.72 L/s
+    const auto f = CRatingMurbReport::UnitFiguresOf(set, *r, 0, 1, &house);
+    EXPECT_EQ(f.hotWaterLoad, "227");
+    EXPECT_EQ(f.addedVentilation, "4.72");
+    EXPECT_EQ(CRatingMurbReport::UnitFiguresOf(set, *r, 0, 2, &house).hotWaterLoad, "189");  // US: 50 x 3.7854
+    EXPECT_EQ(CRatingMurbReport::UnitFiguresOf(set, *r, 0, 0, &house).addedVentilation, "10.00");
+    // Every component has an item: 0.05 GJ of floor (below 0.1) is 0,
+    // 0.05 GJ of ceiling is kept, 0.005 GJ of wall is 0 (metric, MJ).
+    set.m_heatLoss[7] = 50;  // floors
+    set.m_heatLoss[4] = 50;  // ceilings
+    set.m_heatLoss[3] = 5;   // main walls
+    set.m_heatLoss[0] = 3000;  // air leakage and ventilation
+    const auto items = CRatingMurbReport::HeatLossChartItems(set, 0);
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_NEAR(items[0], 0.05, 1e-6);
+    EXPECT_EQ(items[1], 0.0);
+    EXPECT_EQ(items[2], 0.0);
+    EXPECT_NEAR(items[6], 3.0, 1e-6);
+    // Millions of Btu by 1.055056 GJ.
+    EXPECT_NEAR(CRatingMurbReport::HeatLossChartItems(set, 1)[6], 3165.168, 1e-3);
+    EXPECT_EQ(CRatingUpgradeMurbReport::UnitChartValue(10), 0.0);
+    EXPECT_NEAR(CRatingUpgradeMurbReport::UnitChartValue(20), 0.02, 1e-9);
+}
+
+TEST_F(RatingMurb, MoreUnitsThanTheResultSetHoldsAreRefused) {
+    for (int i = 0; i < 33; ++i) unit("U", false);
+    CHTMLReport report;
+    select_probe(report, dir->path, probe());
+    CRatingMurbReport r(&report);
+    r.SetResultSets(&set, nullptr);
+    r.Generate();
+    EXPECT_TRUE(r.Refused());
+    EXPECT_TRUE(blocks_of(report.GetHTML(0, -1)).empty());
+}
+
+TEST_F(RatingMurb, UpgradeReportSavingsAndTheSetsLeftAlone) {
+    unit("Unit 1", false);
+    unit("Unit 2", false);
+    CResultSet up;
+    // Gas in the base case only: the upgraded cells blank, all of it saved.
+    set.m_fuelEnergy[2] = 10000, set.m_annualCost[1] = 500;
+    // Oil only after the upgrades (a fuel switch): negative, "n/a".
+    up.m_fuelEnergy[1] = 1000, up.m_annualCost[3] = 80;
+    set.m_fuelEnergy[0] = up.m_fuelEnergy[0] = 36000;
+    const std::string html = page<CRatingUpgradeMurbReport>(&set, &up);
+    EXPECT_EQ(value_in(html, "Page1", "NumUnits"), "2");
+    EXPECT_EQ(value_in(html, "Page2", "NatGasEnCubicMeters"), "268");
+    EXPECT_EQ(value_in(html, "Page2", "NgCst"), "500");
+    EXPECT_EQ(value_in(html, "Page2", "NatGasEnCubicMetersI"), "&nbsp;");
+    EXPECT_EQ(value_in(html, "Page2", "NatGasEnCubicMetersS"), "268");
+    EXPECT_EQ(value_in(html, "Page2", "NatGasEnCubicMetersSPer"), "100%");
+    EXPECT_EQ(value_in(html, "Page2", "NgCstSPer"), "100%");
+    // 1000 MJ of oil x 0.0259578 = 26 L.
+    EXPECT_EQ(value_in(html, "Page2", "OilEnLitres"), "&nbsp;");
+    EXPECT_EQ(value_in(html, "Page2", "OilEnLitresI"), "26");
+    EXPECT_EQ(value_in(html, "Page2", "OilEnLitresS"), "-26");
+    EXPECT_EQ(value_in(html, "Page2", "OilEnLitresSPer"), "n/a");
+    // (46000 - 37000) / 46000 = 19.6 %.
+    EXPECT_EQ(value_in(html, "Page2", "TotalEnSPer"), "20%");
+    EXPECT_EQ(value_in(html, "Page2", "TotCst"), "500");
+    EXPECT_EQ(reports::rating::SavingPercent(0, 5), "n/a");
+    EXPECT_EQ(reports::rating::SavingPercent(200, 150), "25%");
+    // A saving of 0.05 %: "PercentSavings" 0 (base whole 2000 MJ of
+    // heating, upgraded 1999).
+    CResultSet a, b;
+    a.m_endUse[0] = 2000;
+    b.m_endUse[0] = 1999;
+    EXPECT_EQ(value_in(page<CRatingUpgradeMurbReport>(&a, &b), "Page4", "PercentSavings"), "0");
+    // Without upgrades the base set is both cases; the report leaves it
+    // byte for byte as it was.
+    set.m_baseloadCredits[0] = 2000;
+    std::vector<unsigned char> before(sizeof(CResultSet));
+    std::memcpy(before.data(), static_cast<const void*>(&set), sizeof(CResultSet));
+    page<CRatingUpgradeMurbReport>(&set, &set);
+    page<CRatingMurbReport>(&set, nullptr);
+    EXPECT_EQ(std::memcmp(before.data(), static_cast<const void*>(&set), sizeof(CResultSet)), 0);
 }
 
 }  // namespace

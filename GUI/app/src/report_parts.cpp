@@ -102,6 +102,14 @@ const HouseReportClass kHouseReports[] = {
     {3, "T-Davevoroz.htm", "T-Davevorozf.htm", &bound<CRatingReport>},
     {4, "T-DavevorozUpg.htm", "T-DavevorozUpgf.htm", &bound<CRatingUpgradeReport>},
     {5, "T-GCA.htm", "T-GCA.htm", &bound<CGcaReport>},
+    {3, "T-TMLabel.htm", "T-TMLabel.htm", &bound<CRatingLabelReport>},
+    {4, "T-TMLabel.htm", "T-TMLabel.htm", &bound<CRatingLabelReport>},
+    {3, "T-TMLabelFull.htm", "T-TMLabelFull.htm", &bound<CRatingLabelReport>},
+    {4, "T-TMLabelFull.htm", "T-TMLabelFull.htm", &bound<CRatingLabelReport>},
+    {3, "T-DavevorozMURB.htm", "T-DavevorozMURBf.htm", &bound<CRatingMurbReport>},
+    {4, "T-DavevorozUpgMURB.htm", "T-DavevorozUpgMURBf.htm", &bound<CRatingUpgradeMurbReport>},
+    {6, "T-DavevorozNew.htm", "T-DavevorozNewf.htm", &bound<CRatingNewReport>},
+    {6, "T-TMLabelNewe.htm", "T-TMLabelNewf.htm", &bound<CRatingLabelNewReport>},
 };
 
 // The comparison report's generator behind the frame's interface.

@@ -8,6 +8,7 @@
 #include "libraries/report_text_doc.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
+#include "reports/rating_blocks.h"
 
 using namespace reports;
 
@@ -23,32 +24,49 @@ std::string RatingExportPath(const std::string& given) {
 std::string CRatingReport::ScalePos(float rating) { return Format("%.0f", float(rating * 500 / 100)); }
 std::string CRatingReport::ScaleTextPos(float rating) { return Format("%.0f", float(rating * 500 / 100 - 5)); }
 
-std::vector<std::pair<std::string, double>> CRatingReport::EnergySlices(const ExportFileMap& a) {
-    const double heat = a.Number("AnHeatEn"), cool = a.Number("AnCoolEn"), dhw = a.Number("AnDHWEn"),
-                 lite = a.Number("AnLiteEn"), other = a.Number("AnOtherEn"), appl = a.Number("AnApplEn"),
-                 ext = a.Number("AnExteriorEn");
-    double total = heat + cool + dhw + lite + other + appl + ext;
-    if (total == 0) total = 0.001;
-    // Cooling has no slice of its own but counts in the whole.
-    const std::pair<double, unsigned> slices[3] = {{heat, 7601}, {dhw, 7600}, {lite + other + appl + ext, 7602}};
-    std::vector<std::pair<std::string, double>> out;
-    for (const auto& s : slices) {
-        const std::string pattern = AsPattern(dv::load_string(s.second)) + " (%.0f%%)";
-        out.emplace_back(Format(pattern.c_str(), s.first / total * 100), s.first);
+rating::EndUses CRatingReport::EndUsesOf(const ExportFileMap& a) {
+    rating::EndUses e;
+    e.heat = a.Number("AnHeatEn");
+    e.hotWater = a.Number("AnDHWEn");
+    e.rest = a.Number("AnLiteEn") + a.Number("AnOtherEn") + a.Number("AnApplEn") + a.Number("AnExteriorEn");
+    e.cooling = a.Number("AnCoolEn");
+    return e;
+}
+
+rating::FuelColumn CRatingReport::FuelsOf(const CHouseReportBase& r, const ExportFileMap& a) {
+    static const char* const en[5] = {"ElectricEn", "NatGasEn", "OilEn", "PropaneEn", "WoodEn"};
+    static const char* const cost[5] = {"ElectricCst", "NatGasCst", "OilCst", "PropaneCst", "WoodCst"};
+    const float factor[5] = {1.0f, r.m_gasFactor, r.m_oilFactor, r.m_propaneFactor, r.m_woodFactor};
+    rating::FuelColumn f;
+    float energy = 0;
+    for (int i = 0; i < 5; ++i) {
+        const float e = float(a.Number(en[i])), c = float(a.Number(cost[i]));
+        f.Set(i, float(e * factor[i]), c, e);
+        energy += e;
+        f.totalCost += c;
     }
-    return out;
+    f.totalEnergy = float(energy * r.m_totalFactor);
+    return f;
+}
+
+std::vector<std::pair<std::string, double>> CRatingReport::EnergySlices(const ExportFileMap& a) {
+    const rating::EndUses e = EndUsesOf(a);
+    return rating::Slices(e, e.Whole());
+}
+
+rating::HeatLoss CRatingReport::HeatLossOf(const ExportFileMap& a, double toGJ) {
+    static const char* const keys[7] = {"CeilHL", "MainWallHL", "FloorsHL", "WindowHL",
+                                        "DoorHL", "BasementHL", "AirVentHL"};
+    rating::HeatLoss gj;
+    for (const char* k : keys) gj.push_back(a.Number(k) * toGJ);
+    return gj;
 }
 
 std::vector<std::pair<std::string, double>> CRatingReport::HeatLossItems(const ExportFileMap& a, double toGJ) {
-    static const std::pair<const char*, unsigned> parts[7] = {
-        {"CeilHL", 7607}, {"MainWallHL", 7610}, {"FloorsHL", 7609}, {"WindowHL", 7608},
-        {"DoorHL", 7606}, {"BasementHL", 7605}, {"AirVentHL", 7604}};
+    const auto bars = rating::HeatLossBarsOf(HeatLossOf(a, toGJ));
     std::vector<std::pair<std::string, double>> out;
-    for (int i = 0; i < 7; ++i) {
-        const double gj = a.Number(parts[i].first) * toGJ;
-        const double limit = (i == 2 || i == 3) ? 0.1 : 0.01;
-        if (gj > limit) out.emplace_back(dv::load_string(parts[i].second), gj);
-    }
+    for (std::size_t i = 0; i < 7; ++i)
+        if (bars[i] > 0) out.emplace_back(dv::load_string(rating::HeatLossLabels()[i]), bars[i]);
     return out;
 }
 
@@ -68,19 +86,7 @@ void CRatingReport::Generate() {
     // value of the key read before it).
     long b = Block("Page1");
     Data("ImagePath", ImageFolder(), b);
-    Text("ClientName", a.Get("ClientN"), b);
-    Text("ClientAddress", a.Get("Addr1"), b);
-    Text("CityName", a.Get("LocName"), b);
-    Text("ProvName", a.Get("RegionName"), b);
-    Text("PostalCode", a.Get("PostalCode"), b);
-    Text("FileID", a.Get("AuditID"), b);
-    std::string type = TrimRight(a.Get("HouseType"));
-    if (m_language == 1)
-        type = (type == "D\xC3\xA9tach\xC3\xA9" || type == "D\xE9tach\xE9") ? " Maison individuelle"
-                                                                           : " Maison en rang\xC3\xA9" "e";
-    Text("HouseType", type, b);
-    Text("YearBuilt", a.Get("YearBuilt"), b);
-    Text("DateOfEval", ReportDate(a.Get("AuditDate"), m_language), b);
+    rating::ClientKeys(*this, a, b);
     const float rating = float(a.Number("CheersRate"));
     Data("CheersRate", Format("%.0f", rating), b);
     Data("DavevorozPos", ScalePos(rating), b);
@@ -88,47 +94,16 @@ void CRatingReport::Generate() {
 
     // Energy use and cost by fuel.
     b = Block("Page2");
-    const float eE = float(a.Number("ElectricEn")), eC = float(a.Number("ElectricCst"));
-    const float gE = float(a.Number("NatGasEn")), gC = float(a.Number("NatGasCst"));
-    const float oE = float(a.Number("OilEn")), oC = float(a.Number("OilCst"));
-    const float pE = float(a.Number("PropaneEn")), pC = float(a.Number("PropaneCst"));
-    const float wE = float(a.Number("WoodEn")), wC = float(a.Number("WoodCst"));
-    Data("TotalEn", Format("%.0f", float((eE + gE + oE + pE + wE) * m_totalFactor)), b);
-    Data("TotCst", Format("%.0f", eC + gC + oC + pC + wC), b);
+    const rating::FuelColumn fuels = FuelsOf(*this, a);
+    rating::FuelCells(*this, fuels, "", b, true);
     Data("TotalUnit", m_totalUnit, b);
-    Text("ConsumptionSentence", dv::load_string(5526), b);
-    Data("kWh", "kWh", b);
-    Data("GasUnit", m_gasUnit, b);
-    Data("OilUnit", m_oilUnit, b);
-    Data("PropaneUnit", m_propaneUnit, b);
-    Data("WoodUnit", m_woodUnit, b);
-    Data("ElectricEn", Format("%.0f", eE), b);
-    Data("ElCst", Format("%.0f", eC), b);
-    auto fuel = [&](const char* qtyKey, const char* costKey, float energy, float cost, float factor,
-                    const char* pattern) {
-        const bool used = energy > 0;
-        Data(qtyKey, used ? Format(pattern, float(energy * factor)) : "&nbsp;", b);
-        Data(costKey, used ? Format("%.0f", cost) : "&nbsp;", b);
-    };
-    fuel("NatGasEnCubicMeters", "NgCst", gE, gC, m_gasFactor, "%.0f");
-    fuel("OilEnLitres", "OilCst", oE, oC, m_oilFactor, "%.0f");
-    fuel("PropaneEnLitres", "ProCst", pE, pC, m_propaneFactor, "%.0f");
-    fuel("WoodEnCords", "WdCst", wE, wC, m_woodFactor, "%.1f");
+    rating::FuelUnitKeys(*this, b);
     Text("Table1Note", dv::load_string(5528), b);
-    if (wE > 0) Text("Table1Note2", dv::load_string(5533), b);
+    if (fuels.used[4]) Text("Table1Note2", dv::load_string(5533), b);
 
     // The two charts, written beside the report.
     b = Block("Page3");
-    {
-        CHTMLReportChart chart;
-        chart.ChartSetup(1250, 416, 0xFFFFFF);
-        chart.DefineGraph(7, dv::CRect(0, 0, 70, 100), "Arial", 16, 1, 0, 0, 0);
-        chart.AddLegend(dv::CRect(60, 20, 100, 80), "Arial", 16, 0, 0, 0, 0);
-        chart.NameDataGroup(0, "Current");
-        long n = 0;
-        for (const auto& slice : EnergySlices(a)) chart.AddData(0, n++, slice.second, slice.first.c_str());
-        Data("EnImagePath", chart.GenerateChart(ChartPath("AnnualEnergyConsumption.jpg").c_str()), b);
-    }
+    Data("EnImagePath", rating::EnergyPie(*this, EndUsesOf(a), "AnnualEnergyConsumption.jpg", 416, 60, false), b);
     {
         CHTMLReportChart chart;
         chart.ChartSetup(1041, 458, 0xFFFFFF);

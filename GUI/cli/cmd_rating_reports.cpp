@@ -1,0 +1,110 @@
+// --report KIND for the rating labels, the new-format rating report and
+// the multi-unit rating reports:
+//   --report label|label-full|rating-new|label-new [--report-of HOUSE.hdf]
+//   --report rating-murb|rating-upgrade-murb [--report-of HOUSE.hse]
+// A single house (default the bundled reference house) is copied into the
+// user's data folder, where the core's home report writes its export file;
+// a multi-unit house file (default the bundled two-unit house) is read
+// into a house document and calculated unit by unit.  The report goes to
+// the reports folder of the user's data folder and its path is printed.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bridge/core_bridge.h"
+#include "bridge/result_set.h"
+#include "cli/commands.h"
+#include "doc/house_commands.h"
+#include "doc/house_core_transfer.h"
+#include "doc/house_doc.h"
+#include "model/model_context.h"
+#include "qor/blocks/all.h"
+#include "qor/runs.h"
+#include "reports/rating_reports.h"
+#include "rt/paths.h"
+
+namespace cli {
+namespace {
+namespace fs = std::filesystem;
+
+// The single house's export file written by the core's home report; the
+// house copy's path, or "" with a message.
+std::string house_with_export(Context& ctx) {
+    std::string house = ctx.value("--report-of");
+    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
+    qor::install_runs_steps();
+    house = copy_house_in(ctx, house);
+    if (house.empty()) return {};
+    qor::PFILE1.FILELIST(1) = rt::to_stored_path(house);
+    rt::int32 status = 0;
+    qor::HOMRPT(1, status);
+    if (status != 1) {
+        std::fprintf(stderr, "ruvovar: the home report run of %s failed\n", house.c_str());
+        return {};
+    }
+    return house;
+}
+
+// The multi-unit run of a house file and its rating report (with the
+// upgrade kind also the run of a copy with the selected upgrades; the
+// base case twice when none is selected).
+std::string murb_report(Context& ctx, bool upgrade) {
+    std::string path = ctx.value("--report-of");
+    if (path.empty()) path = (fs::path(ctx.data) / "TwoUnit.hse").string();
+    set_up_house_commands(ctx);
+    CHouseDoc doc;
+    if (!read_house_file(path, doc)) return {};
+    if (!doc.IsMURB()) {
+        std::fprintf(stderr, "ruvovar: %s is not a multi-unit house\n", path.c_str());
+        ResetModelContext();
+        return {};
+    }
+    CCoreBridge& bridge = house_core_bridge();
+    const int n = GetMurbIterationCount(doc);
+    CResultSet** runs = CHouseDoc::CreateResultSets(n);
+    auto base = std::make_unique<CResultSet>(), up = std::make_unique<CResultSet>();
+    std::string written;
+    bool ok = CalculateMurb(bridge, doc, runs) != 0;
+    if (ok) CHouseDoc::BuildResultSet(&doc, runs, base.get());
+    std::unique_ptr<CHouseDoc> copy;
+    bool upgraded = false;
+    if (ok && upgrade && doc.m_upgradeData.HasSelectedUpgrades()) {
+        copy = std::make_unique<CHouseDoc>(doc);
+        CCoreBridge::ApplySelectedUpgrades(*copy);
+        ok = CalculateMurb(bridge, *copy, runs) != 0;
+        if (ok) {
+            CHouseDoc::BuildResultSet(copy.get(), runs, up.get());
+            upgraded = true;
+        }
+    }
+    // The reports read the active house document.
+    GetModelContext().activeDocument = &doc;
+    if (!ok)
+        std::fprintf(stderr, "ruvovar: the multi-unit run of %s failed\n", path.c_str());
+    else
+        written = reports::RunRatingMurbReport(*base, upgrade ? (upgraded ? up.get() : base.get()) : nullptr,
+                                               &doc.m_upgradeData);
+    CHouseDoc::DeleteResultSets(runs, n);
+    ResetModelContext();
+    return written;
+}
+
+int finish(Context& ctx, const std::string& path) {
+    (void)ctx;
+    if (path.empty()) return 1;
+    std::printf("%s\n", path.c_str());
+    return 0;
+}
+}  // namespace
+
+int rating_kind_report(Context& ctx, const std::string& kind) {
+    if (kind == "rating-murb" || kind == "rating-upgrade-murb") return finish(ctx, murb_report(ctx, kind != "rating-murb"));
+    const std::string house = house_with_export(ctx);
+    if (house.empty()) return 1;
+    if (kind == "label" || kind == "label-full") return finish(ctx, reports::RunRatingLabelReport(house, kind == "label-full"));
+    if (kind == "rating-new") return finish(ctx, reports::RunRatingNewReport(house));
+    return finish(ctx, reports::RunRatingLabelNewReport(house));
+}
+
+}  // namespace cli

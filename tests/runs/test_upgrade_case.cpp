@@ -3,7 +3,9 @@
 // evaluation with its cases, costs and paybacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "core_test.h"
 #include "qor/blocks/all.h"
@@ -169,6 +171,89 @@ TEST_F(ImportFuel, ANameStartingWithTheExtensionIsKept) {
     VR8IMPORT(1, st);
     EXPECT_EQ(st, 1);
     EXPECT_EQ(FUELC02.FCFILN.trimmed(), "X.CST");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+namespace {
+using namespace qor;
+
+// The bundled quick-entry house with its upgrade case (QuickUpgrade.hdf,
+// built by the wizard and saved in the quick-entry edition): a condensing
+// furnace of 95 % (measure 13) and air sealing to 2.5 air changes at 50 Pa
+// (measure 11), costing 6500 and 900.
+class BundledUpgrade : public coretest::CoreTest {
+protected:
+    std::string before;
+    void SetUp() override {
+        CoreTest::SetUp();
+        reset_house_file_state();
+        reset_quickentry();
+        boot_bundled();
+        install_core_steps();
+        install_runs_steps();
+        std::filesystem::copy_file(bundled() / "QuickUpgrade.hdf", userdir->path / "QuickUpgrade.hdf");
+        FILNAM.HFILE1 = rt::to_stored_path((userdir->path / "QuickUpgrade.hdf").string());
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        FILNAM.HFILES(1) = FILNAM.HFILE1;
+        rt::int32 q = 0;
+        save_house_image(before, q);
+    }
+};
+
+TEST_F(BundledUpgrade, TheHouseFileKeepsItsUpgradeCase) {
+    const auto& q = QEM001;
+    const auto& L = LIBREC1;
+    EXPECT_EQ(q.QEMOPT(66), 1);
+    EXPECT_EQ(q.QEMOPT(67), 1);
+    // The upgraded column: condensing gas furnace (system 9) of 95 %, a
+    // blower-door test of 2.5 air changes; the base column keeps the
+    // wizard's spark-ignition furnace and its air tightness.
+    EXPECT_EQ(L.QEMOPTA(2, 11), 9);
+    EXPECT_EQ(L.QEMRELA(2, 11), 95.0f);
+    EXPECT_EQ(L.QEMOPTA(2, 23), 1);
+    EXPECT_EQ(L.QEMRELA(2, 5), 2.5f);
+    EXPECT_EQ(L.QEMOPTA(1, 11), 3);
+    EXPECT_LT(L.QEMRELA(1, 11), 95.0f);
+    EXPECT_NE(L.QEMOPTA(1, 23), 1);
+    // The base house is the one in the quick-entry records.
+    EXPECT_EQ(q.QEMOPT(11), 3);
+    EXPECT_EQ(q.ECMDATA(11), 900.0f);
+    EXPECT_EQ(q.ECMDATA(13), 6500.0f);
+    for (int k = 2; k <= 17; ++k) EXPECT_EQ(q.ECMFLAG(k) != 0, k == 11 || k == 13) << "measure " << k;
+}
+
+TEST_F(BundledUpgrade, ItsMeasuresAreEvaluatedWithTheirCosts) {
+    auto& q = QEM001;
+    q.ECMFLAG(32) = 1;
+    rt::int32 st = -1;
+    MEMTRAN(6, st);
+    ASSERT_EQ(q.QEMOPT(66), 1);
+    VRFUN(1, st);
+    EXPECT_EQ(st, 0) << (boxes() ? last_box() : "");
+    const int want[5] = {1, 11, 13, 18, 0};
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(q.IECMOPT(n), want[n - 1]) << "case " << n;
+    // Costs: each measure's own, the combined case 900 + 6500 = 7400.
+    EXPECT_EQ(q.ECMRESULTS(5, 2), 900.0f);
+    EXPECT_EQ(q.ECMRESULTS(5, 3), 6500.0f);
+    EXPECT_EQ(q.ECMRESULTS(5, 4), 7400.0f);
+    for (int n = 2; n <= 4; ++n) {
+        // Both measures save energy and money; payback = cost / cost saving.
+        EXPECT_GT(q.ECMRESULTS(3, n), 0.0f) << n;
+        ASSERT_GT(q.ECMRESULTS(4, n), 0.1f) << n;
+        EXPECT_NEAR(q.ECMRESULTS(6, n), q.ECMRESULTS(5, n) / q.ECMRESULTS(4, n), 1e-3f * q.ECMRESULTS(6, n)) << n;
+        EXPECT_GE(q.ECMRESULTS(7, n), q.ECMRESULTS(7, 1)) << n << ": the rating does not fall";
+    }
+    // Together they save more than either alone.
+    EXPECT_GT(q.ECMRESULTS(3, 4), std::max(q.ECMRESULTS(3, 2), q.ECMRESULTS(3, 3)));
+    std::string after;
+    rt::int32 s2 = 0;
+    save_house_image(after, s2);
+    EXPECT_EQ(after, before) << "the core holds its house again";
 }
 
 }  // namespace

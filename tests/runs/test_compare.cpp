@@ -14,6 +14,7 @@
 #include "qor/house.h"
 #include "qor/quickentry.h"
 #include "qor/report.h"
+#include "qor/run_outcome.h"
 #include "qor/runs.h"
 #include "qor/services.h"
 #include "rt/paths.h"

@@ -182,8 +182,8 @@ using namespace qor;
 
 // The bundled quick-entry house with its upgrade case (QuickUpgrade.hdf,
 // built by the wizard and saved in the quick-entry edition): a condensing
-// furnace of 95 % (measure 13) and air sealing to 2.5 air changes at 50 Pa
-// (measure 11), costing 6500 and 900.
+// furnace of 95 % (measure 13) and a water heater of energy factor 0.80
+// (measure 14), costing 6500 and 1800.
 class BundledUpgrade : public coretest::CoreTest {
 protected:
     std::string before;
@@ -210,21 +210,23 @@ TEST_F(BundledUpgrade, TheHouseFileKeepsItsUpgradeCase) {
     const auto& L = LIBREC1;
     EXPECT_EQ(q.QEMOPT(66), 1);
     EXPECT_EQ(q.QEMOPT(67), 1);
-    // The upgraded column: condensing gas furnace (system 9) of 95 %, a
-    // blower-door test of 2.5 air changes; the base column keeps the
-    // wizard's spark-ignition furnace and its air tightness.
+    // The upgraded column: condensing gas furnace (system 9) of 95 %, water
+    // heater of 0.80; the base column keeps the wizard's spark-ignition
+    // furnace (system 3) and its water heater.
     EXPECT_EQ(L.QEMOPTA(2, 11), 9);
     EXPECT_EQ(L.QEMRELA(2, 11), 95.0f);
-    EXPECT_EQ(L.QEMOPTA(2, 23), 1);
-    EXPECT_EQ(L.QEMRELA(2, 5), 2.5f);
+    EXPECT_EQ(L.QEMRELA(2, 12), 0.80f);
     EXPECT_EQ(L.QEMOPTA(1, 11), 3);
     EXPECT_LT(L.QEMRELA(1, 11), 95.0f);
-    EXPECT_NE(L.QEMOPTA(1, 23), 1);
-    // The base house is the one in the quick-entry records.
+    EXPECT_LT(L.QEMRELA(1, 12), 0.80f);
+    // Everything else is the base house in both columns.
+    EXPECT_EQ(L.QEMRELA(1, 104), L.QEMRELA(2, 104));
+    EXPECT_EQ(L.QEMOPTA(1, 23), L.QEMOPTA(2, 23));
+    // The quick-entry records hold the base house.
     EXPECT_EQ(q.QEMOPT(11), 3);
-    EXPECT_EQ(q.ECMDATA(11), 900.0f);
     EXPECT_EQ(q.ECMDATA(13), 6500.0f);
-    for (int k = 2; k <= 17; ++k) EXPECT_EQ(q.ECMFLAG(k) != 0, k == 11 || k == 13) << "measure " << k;
+    EXPECT_EQ(q.ECMDATA(14), 1800.0f);
+    for (int k = 2; k <= 17; ++k) EXPECT_EQ(q.ECMFLAG(k) != 0, k == 13 || k == 14) << "measure " << k;
 }
 
 TEST_F(BundledUpgrade, ItsMeasuresAreEvaluatedWithTheirCosts) {
@@ -235,21 +237,23 @@ TEST_F(BundledUpgrade, ItsMeasuresAreEvaluatedWithTheirCosts) {
     ASSERT_EQ(q.QEMOPT(66), 1);
     VRFUN(1, st);
     EXPECT_EQ(st, 0) << (boxes() ? last_box() : "");
-    const int want[5] = {1, 11, 13, 18, 0};
+    const int want[5] = {1, 13, 14, 18, 0};
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(q.IECMOPT(n), want[n - 1]) << "case " << n;
-    // Costs: each measure's own, the combined case 900 + 6500 = 7400.
-    EXPECT_EQ(q.ECMRESULTS(5, 2), 900.0f);
-    EXPECT_EQ(q.ECMRESULTS(5, 3), 6500.0f);
-    EXPECT_EQ(q.ECMRESULTS(5, 4), 7400.0f);
+    // Costs: each measure's own, the combined case 6500 + 1800 = 8300.
+    EXPECT_EQ(q.ECMRESULTS(5, 2), 6500.0f);
+    EXPECT_EQ(q.ECMRESULTS(5, 3), 1800.0f);
+    EXPECT_EQ(q.ECMRESULTS(5, 4), 8300.0f);
+    // Metric house: energy in MJ (GENDAT(77) x 1000), tens of GJ a year.
+    EXPECT_GT(q.ECMRESULTS(1, 1), 1.0e4f);
     for (int n = 2; n <= 4; ++n) {
-        // Both measures save energy and money; payback = cost / cost saving.
+        // Each measure saves energy: row 3 = base energy - the case's.
         EXPECT_GT(q.ECMRESULTS(3, n), 0.0f) << n;
-        ASSERT_GT(q.ECMRESULTS(4, n), 0.1f) << n;
-        EXPECT_NEAR(q.ECMRESULTS(6, n), q.ECMRESULTS(5, n) / q.ECMRESULTS(4, n), 1e-3f * q.ECMRESULTS(6, n)) << n;
+        EXPECT_FLOAT_EQ(q.ECMRESULTS(3, n), q.ECMRESULTS(1, 1) - q.ECMRESULTS(1, n)) << n;
         EXPECT_GE(q.ECMRESULTS(7, n), q.ECMRESULTS(7, 1)) << n << ": the rating does not fall";
     }
-    // Together they save more than either alone.
-    EXPECT_GT(q.ECMRESULTS(3, 4), std::max(q.ECMRESULTS(3, 2), q.ECMRESULTS(3, 3)));
+    // The furnace saves more than the water heater; both together the most.
+    EXPECT_GT(q.ECMRESULTS(3, 2), q.ECMRESULTS(3, 3));
+    EXPECT_GT(q.ECMRESULTS(3, 4), q.ECMRESULTS(3, 2));
     std::string after;
     rt::int32 s2 = 0;
     save_house_image(after, s2);

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core_test.h"
 #include "qor/blocks/all.h"
@@ -49,7 +51,23 @@ TEST_F(UpgradeCommand, RefusesAHouseWithoutUpgradeCaseAndBadCosts) {
 }
 
 // The bundled quick-entry house with its upgrade case, end to end: a line
-// per case, the measures' costs from the house file or from a costs file.
+// per case with its measure cost, and payback = measure cost / cost saved;
+// the costs from the house file or from a costs file.
+std::vector<double> fields(const std::string& out, const std::string& head) {
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream l(line);
+        std::string first;
+        l >> first;
+        if (first != head) continue;
+        std::vector<double> v;
+        for (double d; l >> d;) v.push_back(d);
+        return v;
+    }
+    return {};
+}
+
 TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
     coretest::TempDir dir;
     const std::string user = " --user-data \"" + dir.path.string() + "\"";
@@ -57,22 +75,31 @@ TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
     const auto written = std::filesystem::last_write_time(house);
     std::string out;
     ASSERT_EQ(run("--upgrade-measures \"" + house + "\"" + user, out, dir.path / "m.txt"), 0) << out;
-    auto line_of = [&](const std::string& head) {
-        const auto p = out.find("\n" + head + " ");
-        return p == std::string::npos ? std::string() : out.substr(p + 1, out.find('\n', p + 1) - p - 1);
-    };
-    EXPECT_NE(line_of("base"), "") << out;
-    EXPECT_NE(line_of("11").find(" 900.00 "), std::string::npos) << out;
-    EXPECT_NE(line_of("13").find(" 6500.00 "), std::string::npos) << out;
-    EXPECT_NE(line_of("all").find(" 7400.00 "), std::string::npos) << out;
+    // energy, cost, energy saved, saved, measure cost, payback, rating
+    const struct {
+        const char* head;
+        double cost;
+    } cases[] = {{"13", 6500.0}, {"14", 1800.0}, {"all", 8300.0}};
+    const auto base = fields(out, "base");
+    ASSERT_EQ(base.size(), 3u) << out;
+    for (const auto& c : cases) {
+        const auto v = fields(out, c.head);
+        ASSERT_EQ(v.size(), 7u) << c.head << "\n" << out;
+        EXPECT_EQ(v[4], c.cost) << c.head;
+        EXPECT_NEAR(v[2], base[0] - v[0], 0.2) << c.head;
+        EXPECT_NEAR(v[3], base[1] - v[1], 0.011) << c.head;
+        ASSERT_GT(v[3], 0.1) << c.head << ": fuel costs are saved";
+        EXPECT_NEAR(v[5], c.cost / v[3], 0.051) << c.head;
+    }
     // A costs file replaces the house's cost of measure 13 only.
     coretest::write_file(dir.path / "costs.txt", "# furnace\n13 5000\n");
     ASSERT_EQ(run("--upgrade-measures \"" + house + "\" --costs \"" + (dir.path / "costs.txt").string() + "\"" + user,
                   out, dir.path / "c.txt"),
               0)
         << out;
-    EXPECT_NE(line_of("13").find(" 5000.00 "), std::string::npos) << out;
-    EXPECT_NE(line_of("all").find(" 5900.00 "), std::string::npos) << out;
+    EXPECT_EQ(fields(out, "13").at(4), 5000.0);
+    EXPECT_EQ(fields(out, "14").at(4), 1800.0);
+    EXPECT_EQ(fields(out, "all").at(4), 6800.0);
     // The runs work on a copy in the user's folder: the bundled file is not
     // written and no temporary house file is left.
     EXPECT_EQ(std::filesystem::last_write_time(house), written);

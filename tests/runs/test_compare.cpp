@@ -45,8 +45,10 @@ protected:
         FILNAM.HFILES(1) = FILNAM.HFILE1;
         before = image();
         labels_before = labels();
+        // House1.Hdf is also a bundled house: the reference house replaces it.
         for (const char* n : {"House1.Hdf", "longhousename.hdf", "Copy.hdf"})
-            std::filesystem::copy_file(home.path / "Reference.hdf", home.path / n);
+            std::filesystem::copy_file(home.path / "Reference.hdf", home.path / n,
+                                       std::filesystem::copy_options::overwrite_existing);
         DEVICE.IODFLT(4) = 1;
     }
     std::string stored(const std::string& name) const { return rt::to_stored_path((home.path / name).string()); }
@@ -208,10 +210,19 @@ protected:
         reset_export_state();
         reset_quickentry();
         set_compare_test_folder("");
+        // Every house of the list as it is (no case marks of an earlier
+        // comparison).
+        for (int k = 1; k <= 4; ++k) CMPDAT.CASPTR(k) = 0;
         boot_bundled();
         install_core_steps();
         install_runs_steps();
         DEVICE.IODFLT(4) = 1;
+    }
+    // The language is the process's: English again for the tests that follow.
+    void TearDown() override {
+        std::string why;
+        if (DEVICE.IODFLT(6) != 0) use_language('E', why);
+        CoreTest::TearDown();
     }
     std::string compare() {
         rt::int32 st = -1;

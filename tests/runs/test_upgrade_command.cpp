@@ -79,7 +79,7 @@ TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
     const struct {
         const char* head;
         double cost;
-    } cases[] = {{"13", 6500.0}, {"14", 1800.0}, {"all", 8300.0}};
+    } cases[] = {{"11", 900.0}, {"13", 6500.0}, {"14", 1800.0}, {"all", 9200.0}};
     const auto base = fields(out, "base");
     ASSERT_EQ(base.size(), 3u) << out;
     for (const auto& c : cases) {
@@ -99,7 +99,7 @@ TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
         << out;
     EXPECT_EQ(fields(out, "13").at(4), 5000.0);
     EXPECT_EQ(fields(out, "14").at(4), 1800.0);
-    EXPECT_EQ(fields(out, "all").at(4), 6800.0);
+    EXPECT_EQ(fields(out, "all").at(4), 7700.0);
     // The runs work on a copy in the user's folder: the bundled file is not
     // written and no temporary house file is left.
     EXPECT_EQ(std::filesystem::last_write_time(house), written);

@@ -8,6 +8,10 @@
 //   edition 2001         save in the quick-entry edition, so that the house
 //                        file keeps its quick-entry answers (and its upgrade
 //                        case)
+//   answer opt N VALUE   a quick-entry answer the wizard has no page for:
+//   answer rel N VALUE   option QEMOPT(N) or value QEMREL(N), set after the
+//                        wizard's build; the wizard's rebuild then builds
+//                        the house with it
 //   upgrade opt N VALUE  the upgraded house's quick-entry option QEMOPT(N)
 //   upgrade rel N VALUE  its quick-entry value QEMREL(N)
 //   cost K VALUE         the cost of upgrade measure K (2..17)
@@ -48,6 +52,7 @@ struct Change {
 struct Extra {
     std::string name;
     int edition = 2000;
+    std::vector<Change> answers;
     std::vector<Change> upgrades;
     std::vector<std::pair<int, double>> costs;
 };
@@ -74,13 +79,13 @@ bool split(std::string& text, Extra& x) {
             if (x.name.empty() || x.name.size() > 30) return fail(where + "a name of 1 to 30 characters");
         } else if (word == "edition") {
             if (!(l >> x.edition) || (x.edition != 2000 && x.edition != 2001)) return fail(where + "edition 2000 or 2001");
-        } else if (word == "upgrade") {
+        } else if (word == "upgrade" || word == "answer") {
             std::string kind;
             Change c;
             if (!(l >> kind >> c.index >> c.value) || (kind != "opt" && kind != "rel") || c.index < 1 || c.index > 256)
-                return fail(where + "upgrade opt|rel N VALUE with N 1..256");
+                return fail(where + word + " opt|rel N VALUE with N 1..256");
             c.option = kind == "opt";
-            x.upgrades.push_back(c);
+            (word == "upgrade" ? x.upgrades : x.answers).push_back(c);
         } else if (word == "cost") {
             int k = 0;
             double v = 0;
@@ -128,6 +133,11 @@ void name_fuel_rates() {
     FUELC02.FCFILN = FILNAM.FUELLIB.view();
 }
 
+void set(const Change& c) {
+    if (c.option) qor::QEM001.QEMOPT(c.index) = rt::int32(c.value);
+    else qor::QEM001.QEMREL(c.index) = rt::real4(c.value);
+}
+
 // The upgrade case: both columns take the built house, the upgraded column
 // the changed items; the core works out the measures that differ.
 bool make_upgrade_case(const Extra& x) {
@@ -140,10 +150,7 @@ bool make_upgrade_case(const Extra& x) {
     q.QEMOPT(66) = 1;
     q.QEMOPT(67) = 1;
     MEMTRAN(1, st);
-    for (const Change& c : x.upgrades) {
-        if (c.option) q.QEMOPT(c.index) = rt::int32(c.value);
-        else q.QEMREL(c.index) = rt::real4(c.value);
-    }
+    for (const Change& c : x.upgrades) set(c);
     MEMTRAN(2, st);  // the upgraded house
     MEMTRAN(3, st);  // the quick-entry records hold the base house again
     MEMTRAN(6, st);  // the measures that differ
@@ -176,6 +183,7 @@ bool build(const fs::path& program, std::string answers, const fs::path& output,
         return fail("no record " + a.key + " in " + library);
     QORWIZARD(1, st);
     if (st != 0) return fail("the wizard could not build the house (status " + std::to_string(st) + ")");
+    for (const Change& c : x.answers) set(c);
     QORWIZARD(2, st);
     if (st != 0) return fail("the wizard could not rebuild the house (status " + std::to_string(st) + ")");
     name_fuel_rates();

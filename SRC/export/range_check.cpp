@@ -265,7 +265,10 @@ void TSV_CHECK(rt::int32& status, IExtra& ix, RExtra& rx) {
         for (int k : {6, 7, 8, 9, 12, 13, 16, 17, 4}) a += K.AREA(k);
         range(248, a, 2);
     }
-    real(54, R.SPDWEF(1), t.HS_MINEFF(m, heat_fuel, heat_type), 100.0f, 0);
+    // The house's space-heating efficiency in per cent, as entered
+    // (SPDWEF(4)); SPDWEF(1) is the calculation's seasonal fraction.
+    const float heat_eff = R.SPDWEF(4);
+    real(54, heat_eff, t.HS_MINEFF(m, heat_fuel, heat_type), 100.0f, 0);
     if (RAWCHR.HTPUMP()[0] == 'Y') range(63, HEATPM.Cop, 0);
     // Hot-water efficiency against the lowest of its fuel and type.
     auto dhw = [&](int v, int f, int ty, float value) {
@@ -370,9 +373,9 @@ void TSV_CHECK(rt::int32& status, IExtra& ix, RExtra& rx) {
             GETTGL(96, it, tx);
             return tx.trimmed();
         };
-        if (R.SPDWSQ(1) == ix(2) && rx(1) < R.SPDWEF(1)) {
+        if (R.SPDWSQ(1) == ix(2) && rx(1) < heat_eff) {
             const std::string nm = fuel_name(ix(2));
-            say(1609, {std::string_view(nm), rx(1), R.SPDWEF(1)});
+            say(1609, {std::string_view(nm), rx(1), heat_eff});
         }
         const float vv = rx(3) < 0.01f ? rx(4) : rx(3);
         if (R.NDHWTYP(3) == ix(5) && vv < R.DHWDAT(11)) {

@@ -163,6 +163,38 @@ TEST_F(HouseChecks, TwoFailuresGiveOneMessageWithTheirCount) {
     EXPECT_EQ(last_box().rfind(qor::fill_numbered(1635, {2}), 0), 0u) << last_box();
 }
 
+// The house's heating efficiency is checked in per cent (SPDWEF(4)), at and
+// just past each limit: the lowest of its fuel and equipment type (95, the
+// tolerance 0.001 below 100) and 100 (tolerance 0.1 from 100 on).  The
+// calculation's seasonal fraction SPDWEF(1) plays no part.
+TEST_F(HouseChecks, TheHeatingEfficiencyIsCheckedInPerCentAtItsLimits) {
+    all_wide();
+    auto& R = qor::RAWDAT;
+    R.SPDWSQ(1) = 2;
+    R.RDI2 = 5;
+    range_tables().HS_MINEFF(1, 2, 5) = 95.0f;
+    R.SPDWEF(1) = 0.92f;
+    const struct {
+        float percent;
+        int fails;
+    } cases[] = {{95.0f, 0}, {94.9995f, 0}, {94.998f, 1}, {92.0f, 1}, {100.0f, 0}, {100.09f, 0}, {100.2f, 1}};
+    for (const auto& c : cases) {
+        R.SPDWEF(4) = c.percent;
+        EXPECT_EQ(run(0), c.fails ? 0 : 1) << c.percent;
+        EXPECT_EQ(qor::exportst::last_check_failures().size(), std::size_t(c.fails)) << c.percent;
+    }
+    // The run's efficiency (REXTRA(1)) below the house's, same fuel: 1609.
+    R.SPDWEF(4) = 96.0f;
+    ix(2) = 2;
+    rx(1) = 96.0f;
+    EXPECT_EQ(run(0), 1);
+    rx(1) = 95.99f;
+    EXPECT_EQ(run(0), 0);
+    ASSERT_EQ(qor::exportst::last_check_failures().size(), 1u);
+    EXPECT_EQ(qor::exportst::last_check_failures()[0], qor::fill_numbered(1609, {std::string_view("Natural gas"), 95.99f, 96.0f}))
+        << "fuel name of list 96";
+}
+
 TEST_F(HouseChecks, AMissingRangeFileIsSaidOnceAndSkipped) {
     qor::FILNAM.HOMEDIR = rt::to_stored_path(userdir->path.string());
     const int before = boxes();

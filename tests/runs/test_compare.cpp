@@ -14,6 +14,7 @@
 #include "qor/house.h"
 #include "qor/quickentry.h"
 #include "qor/report.h"
+#include "qor/run_outcome.h"
 #include "qor/runs.h"
 #include "qor/services.h"
 #include "rt/paths.h"
@@ -44,8 +45,10 @@ protected:
         FILNAM.HFILES(1) = FILNAM.HFILE1;
         before = image();
         labels_before = labels();
+        // House1.Hdf is also a bundled house: the reference house replaces it.
         for (const char* n : {"House1.Hdf", "longhousename.hdf", "Copy.hdf"})
-            std::filesystem::copy_file(home.path / "Reference.hdf", home.path / n);
+            std::filesystem::copy_file(home.path / "Reference.hdf", home.path / n,
+                                       std::filesystem::copy_options::overwrite_existing);
         DEVICE.IODFLT(4) = 1;
     }
     std::string stored(const std::string& name) const { return rt::to_stored_path((home.path / name).string()); }
@@ -193,6 +196,89 @@ TEST_F(Compare, IllegalOperationsAndUnitsAreToldAndEndNothing) {
     EXPECT_EQ(CMPDAT.NUMCASE, 4);
     EXPECT_EQ(CMPDA2.HSELST(2).trimmed(), stored("") + "House1.Hdf");
     set_compare_test_folder("");
+}
+
+// The comparison's test list: the four bundled houses of the program folder
+// (no test hook), each loaded and calculated; the columns show the kinds of
+// house they are.
+class BundledCompare : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        reset_runs_state();
+        reset_house_file_state();
+        reset_export_state();
+        reset_quickentry();
+        set_compare_test_folder("");
+        // Every house of the list as it is (no case marks of an earlier
+        // comparison).
+        for (int k = 1; k <= 4; ++k) CMPDAT.CASPTR(k) = 0;
+        boot_bundled();
+        install_core_steps();
+        install_runs_steps();
+        DEVICE.IODFLT(4) = 1;
+    }
+    // The language is the process's: English again for the tests that follow.
+    void TearDown() override {
+        std::string why;
+        if (DEVICE.IODFLT(6) != 0) use_language('E', why);
+        CoreTest::TearDown();
+    }
+    std::string compare() {
+        rt::int32 st = -1;
+        CMPHND(802, st);
+        EXPECT_EQ(st, 1);
+        CMPHND(882, st);
+        EXPECT_EQ(st, 1);
+        return read_file(userdir->path / "Browse.Rpt");
+    }
+};
+
+TEST_F(BundledCompare, TheTestListRunsTheFourBundledHouses) {
+    const std::string report = compare();
+    std::string told;
+    for (int k = 0; k < boxes(); ++k) told.append(1, '[').append(box(k)).append(1, ']');
+    ASSERT_EQ(CMPDAT.NUMCASE, 4) << told;
+    const char* names[4] = {"OldBrick", "House1", "RptTest", "Crawl1v"};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(CMPDA2.CASNAM(k).trimmed(), names[k - 1]);
+        EXPECT_NE(report.find(std::string(" File # ") + char('0' + k) + " --> " + names[k - 1] + ".hse"),
+                  std::string::npos)
+            << names[k - 1];
+        EXPECT_GT(CMPDAT.CMPDTA(k, 48), 100.0f) << names[k - 1] << ": its volume in m3";
+        EXPECT_GT(CMPDAT.CMPDTA(k, 112), 0.0f) << names[k - 1] << ": its rating";
+    }
+    // Annual fuel use by fuel (items 85 electricity, 86 gas, 87 oil): the old
+    // brick house burns oil, the typical and the report-test houses gas, the
+    // crawl-space house is all electric.
+    const auto D = [](int k, int i) { return CMPDAT.CMPDTA(k, i); };
+    EXPECT_GT(D(1, 87), 0.0f);
+    EXPECT_EQ(D(1, 86), 0.0f);
+    EXPECT_GT(D(2, 86), 0.0f);
+    EXPECT_EQ(D(2, 87), 0.0f);
+    EXPECT_GT(D(3, 86), 0.0f);
+    EXPECT_GT(D(4, 85), 0.0f);
+    EXPECT_EQ(D(4, 86) + D(4, 87), 0.0f);
+    // Only the report-test house has a heat-recovery ventilator (item 55,
+    // its recovery efficiency).
+    EXPECT_GT(D(3, 55), 0.0f);
+    for (int k : {1, 2, 4}) EXPECT_EQ(D(k, 55), 0.0f) << names[k - 1];
+    // The leaky old brick house has more air changes than the 1990 house
+    // (item 50, the average natural air change rate per hour).
+    EXPECT_GT(D(1, 50), D(2, 50));
+}
+
+// Under French the report's line labels are French.
+TEST_F(BundledCompare, TheFrenchReportHasFrenchLabels) {
+    std::string why;
+    ASSERT_TRUE(use_language('F', why)) << why;
+    const std::string report = compare();
+    EXPECT_EQ(DEVICE.IODFLT(6), 1);
+    for (const char* fr : {"Chaleur récupérée", "Pertes brutes", "Rendement, système 1", "Valeur de la cote"})
+        EXPECT_NE(report.find(fr), std::string::npos) << fr;
+    for (const char* en : {"Heat recovered", "Gross heat loss", "Efficiency, system", "Rating value",
+                           "Compressor energy", "Heat supplied"})
+        EXPECT_EQ(report.find(en), std::string::npos) << en;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "qor/runs.h"
 #include "qor/services.h"
 #include "rt/paths.h"
+#include "range_check.h"
 #include "runs_state.h"
 
 namespace {
@@ -158,6 +159,28 @@ TEST_F(RatingExport, TheUnroundedFlagFileIsReadAtTheFirstCallOnly) {
     const float unrounded = rating_column(read_file(home.path / "Base.TSV"));
     EXPECT_NE(unrounded, rounded);
     EXPECT_EQ(std::round(unrounded), rounded);
+}
+
+// The range check of the export sees the base house as entered: its
+// furnace of 92 % against the lowest gas-furnace efficiency of the range
+// file (95 %), in per cent; the seasonal fraction of the calculation
+// (about 0.9) is not what is checked.
+TEST_F(RatingExport, TheRangeCheckTakesTheHeatingEfficiencyInPerCent) {
+    // The range file is bundled data of the program folder.
+    FILNAM.HOMEDIR = stored("");
+    start();
+    ASSERT_EQ(run(), 1);
+    const auto& failed = exportst::last_check_failures();
+    const std::string name = AUDECM.VARLIST(54).trimmed();
+    std::string line;
+    for (const auto& f : failed)
+        if (f.find(name) != std::string::npos) line = f;
+    std::string told;
+    for (int k = 0; k < boxes(); ++k) told.append(1, '[').append(box(k)).append(1, ']');
+    ASSERT_NE(line, "") << failed.size() << told;
+    EXPECT_NE(line.find("92.0"), std::string::npos) << line;
+    EXPECT_NE(line.find("95.0"), std::string::npos) << line;
+    EXPECT_EQ(line.find(" 0.9"), std::string::npos) << line;
 }
 
 TEST_F(RatingExport, ABlankUpgradedNameUsesTheCoresHouse) {

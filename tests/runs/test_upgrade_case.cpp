@@ -3,7 +3,9 @@
 // evaluation with its cases, costs and paybacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "core_test.h"
 #include "qor/blocks/all.h"
@@ -169,6 +171,101 @@ TEST_F(ImportFuel, ANameStartingWithTheExtensionIsKept) {
     VR8IMPORT(1, st);
     EXPECT_EQ(st, 1);
     EXPECT_EQ(FUELC02.FCFILN.trimmed(), "X.CST");
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+namespace {
+using namespace qor;
+
+// The bundled quick-entry house with its upgrade case (QuickUpgrade.hdf,
+// built by the wizard and saved in the quick-entry edition): a condensing
+// furnace of 95 % (measure 13), a water heater of energy factor 0.80
+// (measure 14) and air sealing from 4.6 to 2.5 air changes at 50 Pa
+// (measure 11), costing 6500, 1800 and 900.
+class BundledUpgrade : public coretest::CoreTest {
+protected:
+    std::string before;
+    void SetUp() override {
+        CoreTest::SetUp();
+        reset_house_file_state();
+        reset_quickentry();
+        boot_bundled();
+        install_core_steps();
+        install_runs_steps();
+        std::filesystem::copy_file(bundled() / "QuickUpgrade.hdf", userdir->path / "QuickUpgrade.hdf");
+        FILNAM.HFILE1 = rt::to_stored_path((userdir->path / "QuickUpgrade.hdf").string());
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        FILNAM.HFILES(1) = FILNAM.HFILE1;
+        rt::int32 q = 0;
+        save_house_image(before, q);
+    }
+};
+
+TEST_F(BundledUpgrade, TheHouseFileKeepsItsUpgradeCase) {
+    const auto& q = QEM001;
+    const auto& L = LIBREC1;
+    EXPECT_EQ(q.QEMOPT(66), 1);
+    EXPECT_EQ(q.QEMOPT(67), 1);
+    // The upgraded column: condensing gas furnace (system 9) of 95 %, water
+    // heater of 0.80, 2.5 air changes; the base column keeps the wizard's
+    // spark-ignition furnace (system 3), its water heater and the 4.6 air
+    // changes of the blower-door answer.
+    EXPECT_EQ(L.QEMOPTA(2, 11), 9);
+    EXPECT_EQ(L.QEMRELA(2, 11), 95.0f);
+    EXPECT_EQ(L.QEMRELA(2, 12), 0.80f);
+    EXPECT_EQ(L.QEMRELA(2, 5), 2.5f);
+    EXPECT_EQ(L.QEMOPTA(1, 11), 3);
+    EXPECT_LT(L.QEMRELA(1, 11), 95.0f);
+    EXPECT_LT(L.QEMRELA(1, 12), 0.80f);
+    EXPECT_EQ(L.QEMRELA(1, 5), 4.6f);
+    // Everything else is the base house in both columns.
+    EXPECT_EQ(L.QEMRELA(1, 104), L.QEMRELA(2, 104));
+    EXPECT_EQ(L.QEMOPTA(1, 23), 1);
+    EXPECT_EQ(L.QEMOPTA(2, 23), 1);
+    // The quick-entry records hold the base house.
+    EXPECT_EQ(q.QEMOPT(11), 3);
+    EXPECT_EQ(q.ECMDATA(11), 900.0f);
+    EXPECT_EQ(q.ECMDATA(13), 6500.0f);
+    EXPECT_EQ(q.ECMDATA(14), 1800.0f);
+    for (int k = 2; k <= 17; ++k)
+        EXPECT_EQ(q.ECMFLAG(k) != 0, k == 11 || k == 13 || k == 14) << "measure " << k;
+}
+
+TEST_F(BundledUpgrade, ItsMeasuresAreEvaluatedWithTheirCosts) {
+    auto& q = QEM001;
+    q.ECMFLAG(32) = 1;
+    rt::int32 st = -1;
+    MEMTRAN(6, st);
+    ASSERT_EQ(q.QEMOPT(66), 1);
+    VRFUN(1, st);
+    EXPECT_EQ(st, 0) << (boxes() ? last_box() : "");
+    const int want[6] = {1, 11, 13, 14, 18, 0};
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(q.IECMOPT(n), want[n - 1]) << "case " << n;
+    // Costs: each measure's own, the combined case 900 + 6500 + 1800 = 9200.
+    EXPECT_EQ(q.ECMRESULTS(5, 2), 900.0f);
+    EXPECT_EQ(q.ECMRESULTS(5, 3), 6500.0f);
+    EXPECT_EQ(q.ECMRESULTS(5, 4), 1800.0f);
+    EXPECT_EQ(q.ECMRESULTS(5, 5), 9200.0f);
+    // Metric house: energy in MJ (GENDAT(77) x 1000), tens of GJ a year.
+    EXPECT_GT(q.ECMRESULTS(1, 1), 1.0e4f);
+    for (int n = 2; n <= 5; ++n) {
+        // Each measure saves energy: row 3 = base energy - the case's.
+        EXPECT_GT(q.ECMRESULTS(3, n), 0.0f) << n;
+        EXPECT_FLOAT_EQ(q.ECMRESULTS(3, n), q.ECMRESULTS(1, 1) - q.ECMRESULTS(1, n)) << n;
+        EXPECT_GE(q.ECMRESULTS(7, n), q.ECMRESULTS(7, 1)) << n << ": the rating does not fall";
+    }
+    // The furnace saves the most of the three; all together more still.
+    EXPECT_GT(q.ECMRESULTS(3, 3), std::max(q.ECMRESULTS(3, 2), q.ECMRESULTS(3, 4)));
+    EXPECT_GT(q.ECMRESULTS(3, 5), q.ECMRESULTS(3, 3));
+    std::string after;
+    rt::int32 s2 = 0;
+    save_house_image(after, s2);
+    EXPECT_EQ(after, before) << "the core holds its house again";
 }
 
 }  // namespace

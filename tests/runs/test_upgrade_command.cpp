@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core_test.h"
 #include "qor/blocks/all.h"
@@ -46,6 +48,62 @@ TEST_F(UpgradeCommand, RefusesAHouseWithoutUpgradeCaseAndBadCosts) {
                   out, dir.path / "b.txt"),
               0);
     EXPECT_NE(out.find("line 1"), std::string::npos) << out;
+}
+
+// The bundled quick-entry house with its upgrade case, end to end: a line
+// per case with its measure cost, and payback = measure cost / cost saved;
+// the costs from the house file or from a costs file.
+std::vector<double> fields(const std::string& out, const std::string& head) {
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream l(line);
+        std::string first;
+        l >> first;
+        if (first != head) continue;
+        std::vector<double> v;
+        for (double d; l >> d;) v.push_back(d);
+        return v;
+    }
+    return {};
+}
+
+TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
+    coretest::TempDir dir;
+    const std::string user = " --user-data \"" + dir.path.string() + "\"";
+    const std::string house = std::string(RUVOVAR_TEST_DATA) + "/QuickUpgrade.hdf";
+    const auto written = std::filesystem::last_write_time(house);
+    std::string out;
+    ASSERT_EQ(run("--upgrade-measures \"" + house + "\"" + user, out, dir.path / "m.txt"), 0) << out;
+    // energy, cost, energy saved, saved, measure cost, payback, rating
+    const struct {
+        const char* head;
+        double cost;
+    } cases[] = {{"11", 900.0}, {"13", 6500.0}, {"14", 1800.0}, {"all", 9200.0}};
+    const auto base = fields(out, "base");
+    ASSERT_EQ(base.size(), 3u) << out;
+    for (const auto& c : cases) {
+        const auto v = fields(out, c.head);
+        ASSERT_EQ(v.size(), 7u) << c.head << "\n" << out;
+        EXPECT_EQ(v[4], c.cost) << c.head;
+        EXPECT_NEAR(v[2], base[0] - v[0], 0.2) << c.head;
+        EXPECT_NEAR(v[3], base[1] - v[1], 0.011) << c.head;
+        ASSERT_GT(v[3], 0.1) << c.head << ": fuel costs are saved";
+        EXPECT_NEAR(v[5], c.cost / v[3], 0.051) << c.head;
+    }
+    // A costs file replaces the house's cost of measure 13 only.
+    coretest::write_file(dir.path / "costs.txt", "# furnace\n13 5000\n");
+    ASSERT_EQ(run("--upgrade-measures \"" + house + "\" --costs \"" + (dir.path / "costs.txt").string() + "\"" + user,
+                  out, dir.path / "c.txt"),
+              0)
+        << out;
+    EXPECT_EQ(fields(out, "13").at(4), 5000.0);
+    EXPECT_EQ(fields(out, "14").at(4), 1800.0);
+    EXPECT_EQ(fields(out, "all").at(4), 7700.0);
+    // The runs work on a copy in the user's folder: the bundled file is not
+    // written and no temporary house file is left.
+    EXPECT_EQ(std::filesystem::last_write_time(house), written);
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "LocalTmp.HDF"));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "editors/justify_diag.h"
 #include "espr/esp_house_doc.h"
 #include "editors/foundation_env.h"
+#include "editors/geom_wiz_pages.h"
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
 #include "libraries/library_core.h"
@@ -322,6 +323,7 @@ void install_program_parts() {
     espr::install_house_export([]() -> CCoreBridge& { return program_bridge(); },
                                [](std::function<bool(CHouseDoc&)> run) { report_steps().espRunSimulation = run; });
     libcore::install_library_editor_parts();
+    frame_command_steps().geometryWizard = editors::geomwiz::GeometryWizardCommand();
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "editors/geom_wiz_pages.h"
 #include "libraries/weather_doc.h"
 #include "qor/blocks/all.h"
+#include "rt/paths.h"
 
 using namespace editors;
 
@@ -79,7 +80,13 @@ void CGeomWiz1::LoadStationDirectory() {
     std::string tail = path.size() >= 3 ? path.substr(path.size() - 3) : path;
     for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (tail == "DIR") {
-        editor_env().selectWeatherDirectory(path);
+        // The core opens the stored form of the file it finds (the setting
+        // may name it in another case, and a folder of this system followed
+        // by the program's "Dat\Wth910.dir").
+        std::string native = path;
+        if (!native.empty() && native[0] == '/') std::replace(native.begin(), native.end(), '\\', '/');
+        editor_env().selectWeatherDirectory(rt::file_exists(native) ? rt::to_stored_path(rt::resolve_path(native))
+                                                                    : path);
         m_bDirectory = true;
     } else if (!path.empty()) {
         m_pWeather = std::make_unique<CWeatherDoc>();

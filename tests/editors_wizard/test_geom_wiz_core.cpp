@@ -16,6 +16,8 @@
 #include "editors/editors_env.h"
 #include "editors/geom_wiz_core.h"
 #include "editors/geom_wiz_pages.h"
+#include "doc/house_doc.h"
+#include "model/house_object.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "qor/quickentry.h"
@@ -764,6 +766,28 @@ TEST_F(WizPages, PagesAndAnswersFileBuildTheSameHouse) {
     ASSERT_EQ(RebuildHouse(), 0);
     EXPECT_FLOAT_EQ(RAWDAT.HSEVOL, volume);
     for (int i = 0; i < 15; ++i) EXPECT_FLOAT_EQ(WIZARD.RWIZARD(73 + i), summary[i]) << 73 + i;
+}
+
+// Finish's house, copied from the core into a new house document as the
+// main frame does, is saved and opened again whole.
+TEST_F(WizPages, FinishedHouseSavesAndReopens) {
+    w.projectName = "Lakeside";
+    w.width = 11, w.depth = 8;
+    open();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(next()) << i;
+    ASSERT_TRUE(finish());
+    CHouseDoc doc;
+    doc.SetTitle(w.projectName);
+    doc.ImportHouseFromCore(0);
+    doc.SetModifiedFlag(true);
+    const int components = doc.m_objectList.GetSize();
+    EXPECT_GT(components, 5);
+    const std::string path = (userdir->path / (w.projectName + ".hse")).string();
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    CHouseDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    EXPECT_EQ(again.m_objectList.GetSize(), components);
+    EXPECT_NE(path.find("Lakeside"), std::string::npos);
 }
 
 // The main frame's command without an application ends as Cancel.

@@ -303,7 +303,7 @@ protected:
         w.occupants = 4, w.houseAttachment = 1, w.foundation = 1, w.hasPonyWalls = 0, w.ceiling = 1;
         w.heatingFuel = 2, w.heatType = 3, w.dhwFuel = 2, w.dhwType = 1, w.coolingType = 4, w.ventilationType = 2;
         ctx.settings = &w;
-        ctx.weatherFile = "C:\\Ruvovar\\Wth910.dir";
+        ctx.weatherFile = (bundled() / "Wth910.dir").string();
         ctx.library = library();
         ASSERT_GT(qor::DIRWTH.NSTATN, 0);
     }
@@ -443,14 +443,25 @@ TEST_F(WizPages, LocationPageNamesSourcesAndNext) {
 }
 
 TEST_F(WizPages, WeatherSourceByExtension) {
-    for (const char* f : {"C:\\Data\\Wth910.dir", "C:\\Data\\WTH910.DIR"}) {
+    for (const char* name : {"Wth910.dir", "WTH910.DIR"}) {
         directories.clear();
-        ctx.weatherFile = f;
+        ctx.weatherFile = (bundled() / name).string();
         open();
-        EXPECT_EQ(directories, std::vector<std::string>{f});
+        ASSERT_EQ(directories.size(), 1u) << name;
+        EXPECT_EQ(rt::resolve_path(directories[0]), (bundled() / "WTH910.Dir").string());
         EXPECT_GT(p1->m_region.GetCount(), 0);
         close();
     }
+    // A directory file that is not there is not handed to the core (which
+    // would ask, then fall back to the directory it has).
+    directories.clear();
+    ctx.weatherFile = (bundled() / "Dat" / "Missing.dir").string();
+    script.h.shown.clear();
+    open();
+    EXPECT_TRUE(directories.empty());
+    EXPECT_EQ(boxes(), 0);
+    EXPECT_GT(p1->m_station.GetCount(), 0);
+    close();
     // Another extension is a weather library.
     directories.clear();
     ctx.weatherFile = (bundled() / "StdLibs" / "SampleWeather.wea").string();
@@ -710,7 +721,7 @@ TEST_F(WizPages, BackAndNextAgainRegenerates) {
 // pages 1 and 2 keeps their answers and leaves the garage's.
 TEST_F(WizPages, CancelOnTheGaragePageKeepsEarlierAnswers) {
     w.garageType = 2;
-    dvhost.modal_scripts.push_back([this](dv::CDialog& d) {
+    dvhost.modal_scripts.push_back([](dv::CDialog& d) {
         auto* s = dynamic_cast<dv::CPropertySheet*>(d.ModalContent());
         if (!s) return int(dv::IDCANCEL);
         auto* page1 = dynamic_cast<CGeomWiz1*>(s->GetActivePage());

@@ -81,12 +81,13 @@ void CGeomWiz1::LoadStationDirectory() {
     for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (tail == "DIR") {
         // The core opens the stored form of the file it finds (the setting
-        // may name it in another case, and a folder of this system followed
-        // by the program's "Dat\Wth910.dir").
+        // may name it in another case, or as a folder of this system
+        // followed by the program's "Dat\\Wth910.dir").  A directory file
+        // that is not there is not handed on: the core keeps the directory
+        // it loaded at boot, which it would fall back to after a message.
         std::string native = path;
         if (!native.empty() && native[0] == '/') std::replace(native.begin(), native.end(), '\\', '/');
-        editor_env().selectWeatherDirectory(rt::file_exists(native) ? rt::to_stored_path(rt::resolve_path(native))
-                                                                    : path);
+        if (rt::file_exists(native)) editor_env().selectWeatherDirectory(rt::to_stored_path(rt::resolve_path(native)));
         m_bDirectory = true;
     } else if (!path.empty()) {
         m_pWeather = std::make_unique<CWeatherDoc>();

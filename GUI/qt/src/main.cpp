@@ -57,7 +57,6 @@
 #include "qthost/qthost.h"
 #include "rt/files.h"
 #include "editors/geom_wiz_pages.h"
-#include "rt/paths.h"
 
 extern "C" const char* __asan_default_options() {
     // The desktop libraries keep their caches until the process ends.
@@ -401,9 +400,6 @@ int main(int argc, char** argv) {
         shown = window.get();
     } else if (wizard_page > 0) {
         wizard_ctx = editors::geomwiz::ContextOf(theApp);
-        // A weather setting that names no file would stop the picture at
-        // the core's question: the bundled directory stands in.
-        if (!rt::file_exists(wizard_ctx.weatherFile)) wizard_ctx.weatherFile = data + "/WTH910.Dir";
         wizard = std::make_unique<editors::geomwiz::WizardSheet>(wizard_ctx);
         if (!wizard->sheet.Create(nullptr, dv::WS_VISIBLE)) return 1;
         for (int p = 1; p < wizard_page && p < 5; ++p) wizard->sheet.PressButton(dv::CPropertySheet::PSBTN_NEXT);

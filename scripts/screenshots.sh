@@ -59,6 +59,7 @@ catalogue=(
   "baseloads --show house:8"
   "generation --show house:23"
   "foundation --show house:6"
+  "wizard --show wizard"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

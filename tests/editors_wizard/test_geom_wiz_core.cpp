@@ -2,12 +2,22 @@
 // garage presets of the garage page and the fuel coding of the systems page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/rules_editor.h"
 #include "core_test.h"
+#include "docview/host.h"
+#include "docview/resources.h"
+#include "editors/editors_env.h"
 #include "editors/geom_wiz_core.h"
+#include "editors/geom_wiz_pages.h"
+#include "doc/house_doc.h"
+#include "model/house_object.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "qor/quickentry.h"
@@ -235,6 +245,604 @@ TEST_F(GeomWizGenerate, AnswerSampleBuildsAHouse) {
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(RebuildHouse(), 0);
     EXPECT_GT(RAWDAT.HSEVOL, 50);
+}
+
+// A house kind that the structure library does not list copies nothing
+// and runs no core (the transfer alone would take the library's first
+// house); the pages' key follows the house answers.
+TEST_F(GeomWizGenerate, UnknownLibraryKeyIsRefused) {
+    using namespace qor;
+    for (int i = 1; i <= 96; ++i) WIZARD.RWIZARD(i) = rt::real4(i);
+    const GenerateResult r = GenerateHouse(library(), "Castle", 1985);
+    EXPECT_TRUE(r.unknownKey);
+    EXPECT_FALSE(r.transferred);
+    for (int i = 1; i <= 96; ++i) EXPECT_EQ(WIZARD.RWIZARD(i), rt::real4(i)) << i;
+    EXPECT_FALSE(GenerateHouse(library(), "row HOUSE  ", 1985).unknownKey);  // case and blanks aside
+    struct {
+        int attachment, type;
+        const char* key;
+    } const keys[] = {{1, 1, "Bungalow"}, {1, 3, "Bungalow"}, {1, 4, "Two-storey"}, {1, 7, "Two-storey"},
+                      {2, 4, "Semi-detached"}, {3, 1, "Semi-detached"}, {4, 4, "Row house"}};
+    for (const auto& k : keys) EXPECT_EQ(LibraryKey(k.attachment, k.type), k.key) << k.attachment << " " << k.type;
+}
+
+// ---------------------------------------------------------------------------
+// The wizard's sheet and pages, headless.
+
+using app::CRuvovarApp;
+
+class WizPages : public GeomWizGenerate {
+protected:
+    dv::ScriptedHost dvhost;
+    dv::Host* prev = nullptr;
+    CRuvovarApp::Wizard w;
+    WizardContext ctx;
+    std::unique_ptr<CGeometryWizard> sheet;
+    std::unique_ptr<CGeomWiz1> p1;
+    std::unique_ptr<CGeomWiz2> p2;
+    std::unique_ptr<CGeomWiz3> p3;
+    std::unique_ptr<CGeomWiz5> p5;
+    std::unique_ptr<CGeomWiz6> p6;
+    std::vector<std::string> directories;
+
+    void SetUp() override {
+        GeomWizGenerate::SetUp();
+        std::string why;
+        ASSERT_TRUE(dv::load_program_resources(std::string(RUVOVAR_TEST_DATA) + "/resources", &why)) << why;
+        prev = dv::set_host(&dvhost);
+        reset_editor_env();
+        // The bundled directory is the core's already (boot): the page's
+        // directory load is recorded.
+        editor_env().selectWeatherDirectory = [this](const std::string& p) { directories.push_back(p); };
+        // The profile's defaults.
+        w.region = 1, w.city = 1, w.cityName = "Toronto", w.orientation = 1, w.yearBuilt = 2001;
+        w.projectName = "WizHouse", w.appMode = 1;
+        w.houseType = 1, w.planShape = 1, w.glassAlloc = 1, w.units = 0, w.dimensionType = 0;
+        w.width = 10, w.depth = 10, w.perimeter = 0, w.area = 0;
+        w.garageType = 0, w.garageLocation = 1, w.garageAttachment = 1;
+        w.occupants = 4, w.houseAttachment = 1, w.foundation = 1, w.hasPonyWalls = 0, w.ceiling = 1;
+        w.heatingFuel = 2, w.heatType = 3, w.dhwFuel = 2, w.dhwType = 1, w.coolingType = 4, w.ventilationType = 2;
+        ctx.settings = &w;
+        ctx.weatherFile = (bundled() / "Wth910.dir").string();
+        ctx.library = library();
+        ASSERT_GT(qor::DIRWTH.NSTATN, 0);
+    }
+    void TearDown() override {
+        close();
+        dv::set_host(prev);
+        reset_editor_env();
+        GeomWizGenerate::TearDown();
+    }
+    void open() {
+        sheet = std::make_unique<CGeometryWizard>(2842u);
+        p1 = std::make_unique<CGeomWiz1>(ctx);
+        p2 = std::make_unique<CGeomWiz2>(ctx);
+        p3 = std::make_unique<CGeomWiz3>(ctx);
+        p5 = std::make_unique<CGeomWiz5>(ctx);
+        p6 = std::make_unique<CGeomWiz6>(ctx);
+        for (dv::CPropertyPage* p : pages()) sheet->AddPage(p);
+        sheet->SetWizardMode();
+        ASSERT_TRUE(sheet->CreateWindow(sheet->GetCaption(), dv::WS_VISIBLE, nullptr, 0));
+        sheet->OnInitDialog();
+    }
+    std::vector<dv::CPropertyPage*> pages() { return {p1.get(), p2.get(), p3.get(), p5.get(), p6.get()}; }
+    void close() {
+        if (!sheet) return;
+        for (dv::CPropertyPage* p : pages()) sheet->RemovePage(p);
+        if (sheet->IsWindow()) sheet->DestroyWindow();
+        sheet.reset();
+    }
+    bool next() { return sheet->PressButton(dv::CPropertySheet::PSBTN_NEXT); }
+    bool back() { return sheet->PressButton(dv::CPropertySheet::PSBTN_BACK); }
+    bool finish() { return sheet->PressButton(dv::CPropertySheet::PSBTN_FINISH); }
+    int at() const { return sheet->GetActiveIndex(); }
+    bool on(unsigned button) const {
+        dv::CButton* b = sheet->GetButton(button);
+        return b && b->IsWindowVisible() && b->IsWindowEnabled();
+    }
+    static std::vector<std::string> keys(app::CPopupList& l) { return l.Keys(); }
+    static void choose(app::CPopupList& l, const std::string& key) {
+        const auto& k = l.Keys();
+        const auto it = std::find(k.begin(), k.end(), key);
+        ASSERT_NE(it, k.end()) << key;
+        l.SelectFromUser(int(it - k.begin()));
+    }
+    static void type(dv::CPropertyPage& page, unsigned id, const std::string& text) {
+        dv::CWnd* c = page.GetDlgItem(id);
+        ASSERT_NE(c, nullptr) << id;
+        c->SetWindowText(text);
+        c->OnKillFocus(nullptr);  // the field is left
+    }
+    static void click(dv::CPropertyPage& page, unsigned id) {
+        auto* b = dynamic_cast<dv::CButton*>(page.GetDlgItem(id));
+        ASSERT_NE(b, nullptr) << id;
+        b->Click();
+    }
+    // Answers of pages 1, 2 and 3 that the core builds: the defaults.
+    void toSystemsPage() {
+        open();
+        ASSERT_TRUE(next());
+        ASSERT_TRUE(next());
+        ASSERT_TRUE(next());
+        ASSERT_EQ(at(), 3);
+    }
+};
+
+// The wizard buttons of each page: Finish is shown from the first page on
+// (where Cancel was; Help hidden) and can be pressed only on the summary.
+TEST_F(WizPages, ButtonsByPageAndFinishOnlyOnTheSummary) {
+    open();
+    EXPECT_FALSE(sheet->GetButton(dv::IDHELP)->IsWindowVisible());
+    EXPECT_TRUE(sheet->GetButton(dv::ID_WIZFINISH)->IsWindowVisible());
+    struct {
+        int page;
+        bool back, next, finish;
+    } const rows[] = {{0, false, true, false}, {1, true, true, false}, {2, true, true, false},
+                      {3, true, true, false},  {4, true, false, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.page);
+        ASSERT_EQ(at(), r.page);
+        EXPECT_EQ(on(dv::ID_WIZBACK), r.back);
+        EXPECT_EQ(on(dv::ID_WIZNEXT), r.next);
+        EXPECT_EQ(on(dv::ID_WIZFINISH), r.finish);
+        if (r.page < 4) {
+            EXPECT_FALSE(finish());
+            EXPECT_EQ(at(), r.page);
+            ASSERT_TRUE(next());
+        }
+    }
+}
+
+// Page 1: the core's directory names in title case, the weather source by
+// the file's extension, the orientation list, the year's limits, the
+// project name and what Next writes.
+TEST_F(WizPages, LocationPageNamesSourcesAndNext) {
+    qor::DIRWTHC.REGONS(1) = "NEW BRUNSWICK";
+    qor::DIRWTH.CTYPTR(1) = 1, qor::DIRWTH.CTYPTR(2) = 1, qor::DIRWTH.CTYPTR(3) = 1;
+    qor::DIRWTHC.NAMCTY(1) = "ST. JOHN'S";
+    qor::DIRWTHC.NAMCTY(2) = "SAINTE-FOY";
+    w.region = 0, w.city = 0;
+    open();
+    ASSERT_EQ(directories.size(), 1u);
+    EXPECT_EQ(p1->m_region.GetSelectedText(), "New Brunswick");
+    EXPECT_EQ(p1->m_station.GetLBText(0), "St. John's");
+    EXPECT_EQ(p1->m_station.GetLBText(1), "Sainte-foy");
+    // Eight orientations, none with key 0.
+    EXPECT_EQ(keys(p1->m_orientation), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    // The year edit refuses what lies outside 1-3000.
+    script.h.shown.clear();
+    type(*p1, CGeomWiz1::IDC_YEAR, "4000");
+    EXPECT_NE(last_box().find("out of range"), std::string::npos) << last_box();
+    EXPECT_EQ(p1->GetDlgItemText(CGeomWiz1::IDC_YEAR), "3000");
+    type(*p1, CGeomWiz1::IDC_YEAR, "1985");
+    // An empty project name keeps Next off once the field is left.
+    type(*p1, CGeomWiz1::IDC_PROJECT, "");
+    EXPECT_FALSE(on(dv::ID_WIZNEXT));
+    EXPECT_FALSE(next());
+    type(*p1, CGeomWiz1::IDC_PROJECT, "Cabin");
+    EXPECT_TRUE(on(dv::ID_WIZNEXT));
+    choose(p1->m_station, "2");
+    choose(p1->m_orientation, "6");
+    click(*p1, 1107);  // program mode button 2
+    ASSERT_TRUE(next());
+    EXPECT_EQ(qor::WIZARD.IWIZARD(1), 2);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(2), 6);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(23), 1985);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(26), 2);
+    EXPECT_EQ(w.region, 0);
+    EXPECT_EQ(w.city, 1);
+    EXPECT_EQ(w.cityName, "Sainte-foy");
+    EXPECT_EQ(w.orientation, 6);
+    EXPECT_EQ(w.yearBuilt, 1985);
+    EXPECT_EQ(w.appMode, 2);
+    EXPECT_EQ(w.projectName, "Cabin");
+    // Program-mode buttons and their codes.
+    const int codes[] = {1, 3, 2, 4};
+    for (int b = 0; b < 4; ++b) EXPECT_EQ(CGeomWiz1::ModeCode(b), codes[b]);
+    EXPECT_EQ(CGeomWiz1::ModeCode(-1), 1);
+}
+
+TEST_F(WizPages, WeatherSourceByExtension) {
+    for (const char* name : {"Wth910.dir", "WTH910.DIR"}) {
+        directories.clear();
+        ctx.weatherFile = (bundled() / name).string();
+        open();
+        ASSERT_EQ(directories.size(), 1u) << name;
+        EXPECT_EQ(rt::resolve_path(directories[0]), (bundled() / "WTH910.Dir").string());
+        EXPECT_GT(p1->m_region.GetCount(), 0);
+        close();
+    }
+    // A directory file that is not there is not handed to the core (which
+    // would ask, then fall back to the directory it has).
+    directories.clear();
+    ctx.weatherFile = (bundled() / "Dat" / "Missing.dir").string();
+    script.h.shown.clear();
+    open();
+    EXPECT_TRUE(directories.empty());
+    EXPECT_EQ(boxes(), 0);
+    EXPECT_GT(p1->m_station.GetCount(), 0);
+    close();
+    // Another extension is a weather library.
+    directories.clear();
+    ctx.weatherFile = (bundled() / "StdLibs" / "SampleWeather.wea").string();
+    w.region = 0, w.city = 0;
+    open();
+    EXPECT_TRUE(directories.empty());
+    EXPECT_GT(p1->m_region.GetCount(), 0);
+    EXPECT_GT(p1->m_station.GetCount(), 0);
+    EXPECT_TRUE(on(dv::ID_WIZNEXT));
+}
+
+// A weather library that cannot be read: message 2869, empty lists, and
+// Next stays off, so the remembered station is kept (mended: it used to be
+// replaced by station 0 and an empty name).
+TEST_F(WizPages, UnreadableWeatherSourceKeepsTheRememberedStation) {
+    ctx.weatherFile = (userdir->path / "missing.wea").string();
+    qor::WIZARD.IWIZARD(1) = 7;
+    script.h.shown.clear();
+    open();
+    EXPECT_EQ(last_box(), std::string(dv::load_string(2869)));
+    EXPECT_EQ(p1->m_station.GetCount(), 0);
+    EXPECT_FALSE(on(dv::ID_WIZNEXT));
+    EXPECT_FALSE(next());
+    EXPECT_EQ(at(), 0);
+    EXPECT_EQ(w.cityName, "Toronto");
+    EXPECT_EQ(w.city, 1);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(1), 7);
+}
+
+// Page 2: unit conversion, the dimension kind, the pony-wall box and Next.
+TEST_F(WizPages, ShapePageConvertsClearsAndWrites) {
+    open();
+    ASSERT_TRUE(next());
+    type(*p2, CGeomWiz2::IDC_WIDTH, "10");
+    click(*p2, CGeomWiz2::IDC_METRIC);  // already selected: nothing converted
+    EXPECT_EQ(p2->GetDlgItemText(CGeomWiz2::IDC_WIDTH), "10.0");
+    click(*p2, CGeomWiz2::IDC_IMPERIAL);
+    EXPECT_EQ(p2->GetDlgItemText(CGeomWiz2::IDC_WIDTH), "32.8");
+    EXPECT_EQ(p2->GetDlgItemText(1195), "ft");
+    // Area and perimeter clear width and depth.
+    click(*p2, CGeomWiz2::IDC_BY_AREA);
+    EXPECT_EQ(p2->GetDlgItemText(CGeomWiz2::IDC_WIDTH), "0.0");
+    EXPECT_FALSE(p2->GetDlgItem(CGeomWiz2::IDC_WIDTH)->IsWindowEnabled());
+    EXPECT_TRUE(p2->GetDlgItem(CGeomWiz2::IDC_AREA)->IsWindowEnabled());
+    click(*p2, CGeomWiz2::IDC_METRIC);
+    type(*p2, CGeomWiz2::IDC_AREA, "100");
+    type(*p2, CGeomWiz2::IDC_PERIMETER, "40");
+    click(*p2, CGeomWiz2::IDC_IMPERIAL);
+    EXPECT_EQ(p2->GetDlgItemText(CGeomWiz2::IDC_AREA), "1076.4");
+    EXPECT_EQ(p2->GetDlgItemText(CGeomWiz2::IDC_PERIMETER), "131.2");
+    // A foundation key of 7 or more disables the pony-wall box, which
+    // keeps its mark and still sends 1.
+    click(*p2, CGeomWiz2::IDC_PONY);
+    choose(p2->m_foundation, "8");
+    EXPECT_FALSE(p2->GetDlgItem(CGeomWiz2::IDC_PONY)->IsWindowEnabled());
+    choose(p2->m_foundation, "6");
+    EXPECT_TRUE(p2->GetDlgItem(CGeomWiz2::IDC_PONY)->IsWindowEnabled());
+    choose(p2->m_foundation, "7");
+    choose(p2->m_houseType, "4");
+    choose(p2->m_planShape, "1");
+    choose(p2->m_attachment, "2");
+    choose(p2->m_ceiling, "11");
+    choose(p2->m_glazing, "5");
+    choose(p2->m_occupants, "3");
+    ASSERT_TRUE(next());
+    const auto& IW = qor::WIZARD.IWIZARD;
+    const auto& RW = qor::WIZARD.RWIZARD;
+    EXPECT_EQ(IW(4), 2);
+    EXPECT_EQ(IW(24), 2);
+    EXPECT_EQ(IW(25), 1);
+    EXPECT_EQ(IW(8), 7);
+    EXPECT_EQ(IW(5), 4);
+    EXPECT_EQ(IW(6), 0);  // rectangular
+    EXPECT_EQ(IW(7), 2);
+    EXPECT_EQ(IW(9), 11);
+    EXPECT_EQ(IW(10), 5);
+    EXPECT_EQ(IW(3), 3);
+    EXPECT_FLOAT_EQ(RW(1), 0);
+    EXPECT_FLOAT_EQ(RW(2), 0);
+    EXPECT_FLOAT_EQ(RW(72), 1076.4f);
+    EXPECT_FLOAT_EQ(RW(71), 131.2f);
+    EXPECT_EQ(w.units, 1);
+    EXPECT_EQ(w.dimensionType, 1);
+    EXPECT_EQ(w.hasPonyWalls, 1);
+    EXPECT_FLOAT_EQ(w.area, 1076.4f);
+    EXPECT_EQ(w.planShape, 1);
+}
+
+// Page 3: the presets as the page applies them, in the units of page 2.
+TEST_F(WizPages, GaragePagePresets) {
+    open();
+    ASSERT_TRUE(next());
+    ASSERT_TRUE(next());
+    ASSERT_EQ(at(), 2);
+    // No garage: sizes 0, the lists off.
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_WIDTH), "0.0");
+    EXPECT_FALSE(p3->m_location.IsWindowEnabled());
+    EXPECT_FALSE(p3->m_attachment.IsWindowEnabled());
+    choose(p3->m_type, "1");
+    EXPECT_TRUE(p3->m_attachment.IsWindowEnabled());
+    choose(p3->m_attachment, "6");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_WIDTH), "3.0");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_DEPTH), "6.1");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_WIDTH), "1.5");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_DEPTH), "6.1");
+    EXPECT_FALSE(p3->GetDlgItem(CGeomWiz3::IDC_WIDTH)->IsWindowEnabled());
+    // The location list holds keys 1 and 2 only.
+    EXPECT_EQ(keys(p3->m_location), (std::vector<std::string>{"1", "2"}));
+    // User-specified 8 x 5 with attachment 2, then a depth of 6.
+    choose(p3->m_type, "3");
+    EXPECT_TRUE(p3->GetDlgItem(CGeomWiz3::IDC_WIDTH)->IsWindowEnabled());
+    type(*p3, CGeomWiz3::IDC_WIDTH, "8");
+    type(*p3, CGeomWiz3::IDC_DEPTH, "5");
+    choose(p3->m_attachment, "2");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_WIDTH), "0.0");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_DEPTH), "2.5");
+    type(*p3, CGeomWiz3::IDC_DEPTH, "6");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_DEPTH), "3.0");
+    choose(p3->m_location, "2");
+    ASSERT_TRUE(next());
+    EXPECT_EQ(qor::WIZARD.IWIZARD(18), 3);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(22), 1);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(19), 1);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(20), 2);
+    EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(3), 8);
+    EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(6), 3);
+    // Back to page 2, imperial, a double garage with attachment 5: 20 x 20
+    // attached 20 and 10.
+    ASSERT_TRUE(back());
+    ASSERT_TRUE(back());
+    click(*p2, CGeomWiz2::IDC_IMPERIAL);
+    ASSERT_TRUE(next());
+    choose(p3->m_type, "2");
+    choose(p3->m_attachment, "5");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_WIDTH), "20.0");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_WIDTH), "20.0");
+    EXPECT_EQ(p3->GetDlgItemText(CGeomWiz3::IDC_ATT_DEPTH), "10.0");
+    // No garage sends 2 for IWIZARD(22), the lists' keys still written.
+    choose(p3->m_type, "0");
+    ASSERT_TRUE(next());
+    EXPECT_EQ(qor::WIZARD.IWIZARD(22), 2);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(20), 5);
+    EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(3), 0);
+}
+
+// Page 5: the system lists follow the fuels; Next codes the fuels and
+// generates; a failed transfer and a core status keep the page.
+TEST_F(WizPages, SystemsPageListsAndGeneration) {
+    toSystemsPage();
+    choose(p5->m_heatFuel, "9");
+    const std::vector<std::string> heat = keys(p5->m_heatType);
+    EXPECT_EQ(std::find(heat.begin(), heat.end(), "4"), heat.end());
+    EXPECT_EQ(heat.size(), 9u);
+    EXPECT_EQ(keys(p5->m_heatFuel).size(), 8u);  // keys 6 and 7 removed
+    choose(p5->m_dhwFuel, "7");
+    EXPECT_EQ(keys(p5->m_dhwType), (std::vector<std::string>{"1", "7"}));
+    // A library that cannot be read: the message, and the page stays.
+    ctx.library = library() + ".missing";
+    script.h.shown.clear();
+    EXPECT_FALSE(next());
+    EXPECT_EQ(at(), 3);
+    EXPECT_EQ(last_box(), kGenerateFailed);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(11), 5);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(27), 2);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(13), 7);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(28), 0);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(15), 1);
+    // The bundled library: the model is generated and the summary shown.
+    ctx.library = library();
+    choose(p5->m_heatFuel, "3");
+    choose(p5->m_dhwFuel, "2");
+    choose(p5->m_dhwType, "2");
+    ASSERT_TRUE(next());
+    EXPECT_EQ(at(), 4);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(11), 3);
+    EXPECT_EQ(qor::WIZARD.IWIZARD(27), 0);
+    EXPECT_GT(qor::WIZARD.RWIZARD(73), 0.0f);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.2f", double(qor::WIZARD.RWIZARD(73)));
+    EXPECT_EQ(p6->GetDlgItemText(1409), shown);
+}
+
+// Page 6: the facade names, the details dialog's enabling, Cancel and OK.
+TEST_F(WizPages, SummaryFacadesAndDetails) {
+    struct {
+        int o;
+        int names[4];
+    } const rows[] = {{1, {1, 7, 5, 3}}, {6, {6, 4, 2, 8}}, {2, {2, 8, 6, 4}}};
+    const auto parts = CRuvovarApp::SplitList(dv::load_string(6449));
+    for (const auto& r : rows)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(CGeomWiz6::OrientationName(r.o - 2 * k), parts.at(std::size_t(r.names[k] - 1))) << r.o;
+
+    // Enabling rules of the details dialog by foundation and house type.
+    const unsigned upper[] = {1413, 1414, 1420, 1421, 1079, 1080};
+    auto enabled = [](unsigned control, int f, int h, int pony) {
+        for (const auto& v : CGeomWiz7::kValues)
+            if (v.control == control) return CGeomWiz7::Enabled(v.rule, f, h, pony);
+        ADD_FAILURE() << control;
+        return false;
+    };
+    for (int h = 1; h <= 3; ++h)
+        for (unsigned c : upper) EXPECT_FALSE(enabled(c, 1, h, 2)) << c << " house type " << h;
+    for (unsigned c : upper) EXPECT_TRUE(enabled(c, 1, 7, 2)) << c;
+    for (unsigned c : {1411u, 1418u}) EXPECT_TRUE(enabled(c, 10, 1, 2)) << c;
+    for (unsigned c : {1409u, 1410u, 1416u, 1417u, 1456u, 1077u}) EXPECT_FALSE(enabled(c, 10, 1, 2)) << c;
+    EXPECT_TRUE(enabled(1078, 1, 1, 1));
+    EXPECT_FALSE(enabled(1078, 1, 1, 2));
+    int written = 0;
+    for (const auto& v : CGeomWiz7::kValues) written += v.written ? 1 : 0;
+    EXPECT_EQ(written, 25);
+
+    toSystemsPage();
+    ASSERT_TRUE(next());
+    ASSERT_EQ(at(), 4);
+    float before[97];
+    for (int i = 1; i <= 96; ++i) before[i] = qor::WIZARD.RWIZARD(i);
+    // Cancel writes nothing.
+    dvhost.modal_scripts.push_back([](dv::CDialog& d) {
+        d.SetDlgItemText(1412, "999");
+        return int(dv::IDCANCEL);
+    });
+    click(*p6, CGeomWiz6::IDC_DETAILS);
+    for (int i = 1; i <= 96; ++i) EXPECT_EQ(qor::WIZARD.RWIZARD(i), before[i]) << i;
+    // OK writes the marked values back (and rebuilds); the reference
+    // values are never written.
+    bool disabledUpper = false;
+    dvhost.modal_scripts.push_back([&disabledUpper](dv::CDialog& d) {
+        disabledUpper = !d.GetDlgItem(1413)->IsWindowEnabled();
+        d.SetDlgItemText(1412, "123.45");
+        d.SetDlgItemText(1430, "77");
+        d.OnOK();
+        return int(dv::IDOK);
+    });
+    click(*p6, CGeomWiz6::IDC_DETAILS);
+    EXPECT_TRUE(disabledUpper);  // house type 1
+    EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(49), 123.45f);
+    EXPECT_EQ(qor::WIZARD.RWIZARD(35), before[35]);
+    // Finish builds the house.
+    EXPECT_TRUE(finish());
+    EXPECT_EQ(sheet->GetResult(), int(dv::ID_WIZFINISH));
+}
+
+// Going back from the summary and pressing Next again re-runs the
+// generation, which replaces the values adjusted in the details dialog.
+TEST_F(WizPages, BackAndNextAgainRegenerates) {
+    toSystemsPage();
+    ASSERT_TRUE(next());
+    const float area = qor::WIZARD.RWIZARD(49);
+    qor::WIZARD.RWIZARD(49) = area + 50;
+    ASSERT_TRUE(back());
+    ASSERT_TRUE(next());
+    EXPECT_FLOAT_EQ(qor::WIZARD.RWIZARD(49), area);
+}
+
+// The whole run through the modal sheet: Cancel on page 3 after Next on
+// pages 1 and 2 keeps their answers and leaves the garage's.
+TEST_F(WizPages, CancelOnTheGaragePageKeepsEarlierAnswers) {
+    w.garageType = 2;
+    dvhost.modal_scripts.push_back([](dv::CDialog& d) {
+        auto* s = dynamic_cast<dv::CPropertySheet*>(d.ModalContent());
+        if (!s) return int(dv::IDCANCEL);
+        auto* page1 = dynamic_cast<CGeomWiz1*>(s->GetActivePage());
+        if (!page1) return int(dv::IDCANCEL);
+        type(*page1, CGeomWiz1::IDC_PROJECT, "Lakeside");
+        s->PressButton(dv::CPropertySheet::PSBTN_NEXT);
+        auto* page2 = dynamic_cast<CGeomWiz2*>(s->GetActivePage());
+        if (!page2) return int(dv::IDCANCEL);
+        choose(page2->m_houseType, "4");
+        s->PressButton(dv::CPropertySheet::PSBTN_NEXT);
+        auto* page3 = dynamic_cast<CGeomWiz3*>(s->GetActivePage());
+        if (!page3) return int(dv::IDCANCEL);
+        choose(page3->m_type, "0");
+        s->PressButton(dv::CPropertySheet::PSBTN_CANCEL);
+        return int(dv::IDCANCEL);
+    });
+    EXPECT_EQ(RunGeometryWizard(ctx), int(dv::IDCANCEL));
+    EXPECT_EQ(dvhost.modal_runs, 1);
+    EXPECT_EQ(w.projectName, "Lakeside");
+    EXPECT_EQ(w.houseType, 4);
+    EXPECT_EQ(w.garageType, 2);
+}
+
+// The same answers through the pages and through `ruvovar --wizard`'s
+// answers file give the same house.
+TEST_F(WizPages, PagesAndAnswersFileBuildTheSameHouse) {
+    using namespace qor;
+    // The bungalow sample (plan shape 0: rectangular, station 1).
+    std::ifstream in(std::string(RUVOVAR_SOURCE_DATA) + "/wizard/bungalow_basement.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    // The pages' answers: station 1 is the first of its region.
+    const int region = DIRWTH.CTYPTR(1);
+    w.region = region - 1, w.city = 0;
+    w.orientation = 1, w.yearBuilt = 1985, w.appMode = 2;  // IWIZARD(26) 2
+    w.occupants = 3, w.units = 0, w.houseType = 1, w.planShape = 1, w.houseAttachment = 1, w.foundation = 2;
+    w.ceiling = 1, w.glassAlloc = 2, w.width = 12, w.depth = 9, w.hasPonyWalls = 0, w.dimensionType = 0;
+    w.heatingFuel = 2, w.heatType = 3, w.dhwFuel = 2, w.dhwType = 2, w.coolingType = 4, w.ventilationType = 1;
+    w.garageType = 0;
+    open();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(next()) << i;
+    ASSERT_TRUE(finish());
+    const float volume = RAWDAT.HSEVOL;
+    float summary[15];
+    for (int i = 0; i < 15; ++i) summary[i] = WIZARD.RWIZARD(73 + i);
+    close();
+
+    for (int i = 1; i <= 32; ++i) WIZARD.IWIZARD(i) = 0;
+    for (int i = 1; i <= 96; ++i) WIZARD.RWIZARD(i) = 0;
+    const WizardAnswers a = read_wizard_answers(text.str());
+    ASSERT_EQ(a.error, "");
+    ASSERT_TRUE(GenerateHouse(library(), a.key, int(a.number)).ok());
+    ASSERT_EQ(RebuildHouse(), 0);
+    EXPECT_FLOAT_EQ(RAWDAT.HSEVOL, volume);
+    for (int i = 0; i < 15; ++i) EXPECT_FLOAT_EQ(WIZARD.RWIZARD(73 + i), summary[i]) << 73 + i;
+}
+
+// Finish's house, copied from the core into a new house document as the
+// main frame does, is saved and opened again whole.
+TEST_F(WizPages, FinishedHouseSavesAndReopens) {
+    w.projectName = "Lakeside";
+    w.width = 11, w.depth = 8;
+    open();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(next()) << i;
+    ASSERT_TRUE(finish());
+    CHouseDoc doc;
+    doc.SetTitle(w.projectName);
+    doc.ImportHouseFromCore(0);
+    doc.SetModifiedFlag(true);
+    const int components = doc.m_objectList.GetSize();
+    EXPECT_GT(components, 5);
+    const std::string path = (userdir->path / (w.projectName + ".hse")).string();
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    CHouseDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    EXPECT_EQ(again.m_objectList.GetSize(), components);
+    EXPECT_NE(path.find("Lakeside"), std::string::npos);
+}
+
+// The main frame's command without an application ends as Cancel.
+TEST_F(WizPages, CommandWithoutApplicationCancels) {
+    EXPECT_EQ(GeometryWizardCommand()(), int(dv::IDCANCEL));
+    EXPECT_EQ(dvhost.modal_runs, 0);
+}
+
+// ---------------------------------------------------------------------------
+// The wizard's rules.
+
+TEST(GeomWizRules, DefaultRuleLayoutFindAndRemove) {
+    app::CRuleList rules;
+    rules.AddTail(new app::CRule);
+    const std::vector<std::uint8_t> bytes = app::StoreRules(rules);
+    // Count, class tag (new class: 0xFFFF, schema, name), then the rule:
+    // empty name (1 byte), units (4), 29 floats (116) = 121 bytes.
+    const std::string tag = "CRule";
+    const std::size_t head = 2 + 2 + 2 + 2 + tag.size();
+    ASSERT_EQ(bytes.size(), head + 121);
+    EXPECT_EQ(bytes[head], 0);  // empty name
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(bytes[head + std::size_t(k)], 0);
+    float first = 0, last = 0;
+    std::memcpy(&first, &bytes[head + 5], 4);
+    std::memcpy(&last, &bytes[head + 5 + 28 * 4], 4);
+    EXPECT_FLOAT_EQ(first, 0.25f);
+    EXPECT_FLOAT_EQ(last, 0.2f);
+
+    auto* a = new app::CRule;
+    a->m_name = "Twin";
+    auto* b = new app::CRule;
+    b->m_name = "Twin";
+    b->m_units = 1;
+    rules.AddTail(a);
+    rules.AddTail(b);
+    EXPECT_EQ(rules.FindRule("Twin"), b);
+    EXPECT_EQ(rules.FindRule("twin"), nullptr);
+    EXPECT_FALSE(rules.RemoveRule("Nobody"));
+    EXPECT_EQ(rules.GetCount(), 3);
+    EXPECT_TRUE(rules.RemoveRule("Twin"));
+    EXPECT_EQ(rules.GetCount(), 1);
+    EXPECT_EQ(rules.FindRule("Twin"), nullptr);
+    app::CRuleList empty;
+    EXPECT_EQ(empty.FindRule(""), nullptr);
 }
 
 }  // namespace

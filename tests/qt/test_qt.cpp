@@ -7,6 +7,7 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QStyleOptionViewItem>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -38,6 +39,8 @@
 #include "app/prop_sheet_view.h"
 #include "docview/host.h"
 #include "docview/resources.h"
+#include "editors/editors_env.h"
+#include "editors/geom_wiz_pages.h"
 #include "qthost/qthost.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
@@ -328,6 +331,53 @@ TEST_F(Desktop, MainFrameInFrenchFollowsTheFramework) {
 TEST_F(Desktop, QtFilterText) {
     EXPECT_EQ(qthost::qt_filter("House files (*.hse)|*.hse|All|*.hse;*.txt||"),
               "House files (*.hse);;All (*.hse *.txt)");
+}
+
+// The geometry wizard in Qt: its first pages follow the framework, a name
+// typed into Qt reaches the page, Next pressed in Qt moves on, and a unit
+// switch clicked in Qt converts the width the page shows.
+TEST_F(Desktop, GeometryWizardPagesFollowTheFramework) {
+    reset_editor_env();
+    app::CRuvovarApp::Wizard answers;
+    answers.projectName = "WizHouse", answers.region = 0, answers.city = 0, answers.orientation = 1;
+    answers.yearBuilt = 2001, answers.appMode = 1, answers.houseType = 1, answers.planShape = 1;
+    answers.width = 10, answers.depth = 10, answers.foundation = 1, answers.occupants = 4;
+    editors::geomwiz::WizardContext ctx;
+    ctx.settings = &answers;
+    ctx.weatherFile = RUVOVAR_DATA "/StdLibs/SampleWeather.wea";
+    editors::geomwiz::WizardSheet wiz(ctx);
+    ASSERT_TRUE(wiz.sheet.Create(nullptr, dv::WS_VISIBLE));
+    qthost::WindowWidget w(&wiz.sheet);
+    w.show();
+    QApplication::processEvents();
+    auto visible = [&w](unsigned id) -> QWidget* {
+        for (QWidget* q : w.findChildren<QWidget*>(QStringLiteral("ctrl%1").arg(id)))
+            if (q->isVisibleTo(&w)) return q;
+        return nullptr;
+    };
+    auto* name = qobject_cast<QLineEdit*>(visible(CGeomWiz1::IDC_PROJECT));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "WizHouse");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "Lakeside");
+    auto* next = qobject_cast<QPushButton*>(visible(dv::ID_WIZNEXT));
+    ASSERT_TRUE(next);
+    next->setFocus();  // the name field is left
+    QApplication::processEvents();
+    ASSERT_TRUE(next->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(wiz.sheet.GetActiveIndex(), 1);
+    EXPECT_EQ(answers.projectName, "Lakeside");
+    auto* imperial = qobject_cast<QAbstractButton*>(visible(CGeomWiz2::IDC_IMPERIAL));
+    ASSERT_TRUE(imperial);
+    QTest::mouseClick(imperial, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* width = qobject_cast<QLineEdit*>(visible(CGeomWiz2::IDC_WIDTH));
+    ASSERT_TRUE(width);
+    EXPECT_EQ(width->text(), "32.8");
+    reset_editor_env();
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "editors/justify_diag.h"
 #include "espr/esp_house_doc.h"
 #include "editors/foundation_env.h"
+#include "editors/geom_wiz_pages.h"
 #include "espr/esp_export.h"
 #include "libraries/code_services.h"
 #include "libraries/library_core.h"
@@ -326,6 +327,7 @@ void install_program_parts() {
     libcore::install_library_editor_parts();
     set_template_sheet_factory(editors::CreateComponentSheet);
     install_report_parts();
+    frame_command_steps().geometryWizard = editors::geomwiz::GeometryWizardCommand();
 }
 
 }  // namespace app

@@ -1,14 +1,61 @@
 // The geometry wizard's core path and its page value rules.
 #include "editors/geom_wiz_core.h"
 
+#include <cctype>
+
 #include "qor/quickentry.h"
+#include "zezideda/DFTLIBForAccess.h"
 #include "zezideda/transfer.h"
 
 namespace editors::geomwiz {
 
+namespace {
+
+std::string upper_trimmed(std::string t) {
+    const std::size_t end = t.find_last_not_of(' ');
+    t.erase(end == std::string::npos ? 0 : end + 1);
+    for (char& c : t) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return t;
+}
+
+enum class Listed { Unreadable, Unknown, Known };
+
+// Whether the library's index names the key (case and trailing blanks
+// aside), as the transfer compares them.
+Listed library_lists(const std::string& library, const std::string& key) {
+    CDFTLIBForAccess lib(1);
+    const bool read = lib.OnOpenDocument(CString(library));
+    bool known = false;
+    if (read)
+        for (const auto& e : lib.m_IndexEntries)
+            known = known || upper_trimmed(std::string(e.key)) == upper_trimmed(key);
+    lib.OnCloseDocument();
+    return !read ? Listed::Unreadable : known ? Listed::Known : Listed::Unknown;
+}
+
+}  // namespace
+
+std::string UnknownKeyMessage(const std::string& key) {
+    return "The structure default library has no record for \"" + key + "\": no house was generated.";
+}
+
+std::string LibraryKey(int houseAttachment, int houseType) {
+    switch (houseAttachment) {
+        case 2:
+        case 3: return "Semi-detached";
+        case 4: return "Row house";
+        default: return houseType <= 3 ? "Bungalow" : "Two-storey";
+    }
+}
+
 GenerateResult GenerateHouse(const std::string& library, const std::string& key, int number) {
     GenerateResult r;
     r.status = -1;
+    switch (library_lists(library, key)) {
+        case Listed::Unreadable: return r;
+        case Listed::Unknown: r.unknownKey = true; return r;
+        case Listed::Known: break;
+    }
     CString k(key.c_str());
     if (TransferLibraryRCDtoCMN(CString(library.c_str()), k, number) == 0) return r;
     r.transferred = true;
@@ -162,7 +209,12 @@ long SystemsNext(app::CRuvovarApp::Wizard& w, const SystemsAnswers& a, const std
     W.IWIZARD(15) = 1;
     W.IWIZARD(16) = a.cooling;
     W.IWIZARD(17) = a.ventilation;
-    const GenerateResult r = GenerateHouse(library, w.cityName, int(W.IWIZARD(23)));
+    const std::string key = LibraryKey(w.houseAttachment, w.houseType);
+    const GenerateResult r = GenerateHouse(library, key, int(W.IWIZARD(23)));
+    if (r.unknownKey) {
+        host::message_box(UnknownKeyMessage(key), "", host::Buttons::Ok);
+        return -1;
+    }
     if (!r.transferred) {
         host::message_box(kGenerateFailed, "", host::Buttons::Ok);
         return -1;

@@ -9,6 +9,7 @@
 //                         prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector|
 //                         weatherlib|fuellib|reptextlib|econlib|upgrades|analysis|textreport|
 //                         calculator|results]
+//                 [--show wizard|wizard:N]  (the geometry wizard's page N, 6 its details dialog)
 //                 [--report FILE.htm] [--screenshot FILE.png] [FILE...]
 #include <QApplication>
 #include <QFontMetrics>
@@ -55,6 +56,7 @@
 #include "docview/timers.h"
 #include "qthost/qthost.h"
 #include "rt/files.h"
+#include "editors/geom_wiz_pages.h"
 
 extern "C" const char* __asan_default_options() {
     // The desktop libraries keep their caches until the process ends.
@@ -139,6 +141,7 @@ int main(int argc, char** argv) {
                         "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector|\n"
                         "                    weatherlib|fuellib|reptextlib|econlib|upgrades|analysis|textreport|\n"
                         "                    calculator|results]\n"
+                        "            [--show wizard|wizard:N]   (geometry wizard page N 1-5, 6 its details)\n"
                         "            [--report FILE.htm]\n"
                         "            [--screenshot FILE.png] [FILE...]\n");
             return 0;
@@ -158,6 +161,12 @@ int main(int argc, char** argv) {
         show_type = std::stoi(show.substr(6));
         show = "house";
     }
+    // "wizard" or "wizard:N" shows the geometry wizard on its page N (1-5;
+    // 6 the details dialog of the summary page).
+    int wizard_page = 0;
+    if (show == "wizard") wizard_page = 1;
+    if (show.size() == 8 && show.rfind("wizard:", 0) == 0 && show[7] >= '1' && show[7] <= '6') wizard_page = show[7] - '0';
+    if (wizard_page > 0) show = "sheet";
     if (std::none_of(std::begin(shows), std::end(shows), [&](const char* s) { return show == s; })) {
         std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery, sheet, house, summary, "
                              "precheck, progress, prefs1-prefs6, rotate, rules, codelib, selector, weatherlib, fuellib, "
@@ -233,6 +242,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<dv::CDialog> dialog;
     std::unique_ptr<app::GallerySheet> sheet;
     std::unique_ptr<app::CPreferencesSheet> prefs;
+    editors::geomwiz::WizardContext wizard_ctx;
+    std::unique_ptr<editors::geomwiz::WizardSheet> wizard;
     std::unique_ptr<CHouseDoc> house;
     std::unique_ptr<qthost::WindowWidget> window;
     std::unique_ptr<qthost::ReportWindow> report_window;
@@ -386,6 +397,19 @@ int main(int argc, char** argv) {
             t.SelectItem(first ? first : root);
         }
         window = std::make_unique<qthost::WindowWidget>(lib);
+        shown = window.get();
+    } else if (wizard_page > 0) {
+        wizard_ctx = editors::geomwiz::ContextOf(theApp);
+        wizard = std::make_unique<editors::geomwiz::WizardSheet>(wizard_ctx);
+        if (!wizard->sheet.Create(nullptr, dv::WS_VISIBLE)) return 1;
+        for (int p = 1; p < wizard_page && p < 5; ++p) wizard->sheet.PressButton(dv::CPropertySheet::PSBTN_NEXT);
+        if (wizard_page == 6) {
+            dialog = std::make_unique<CGeomWiz7>(frame);
+            if (!dialog->Create()) return 1;
+            window = std::make_unique<qthost::WindowWidget>(dialog.get());
+        } else {
+            window = std::make_unique<qthost::WindowWidget>(&wizard->sheet);
+        }
         shown = window.get();
     } else if (show == "sheet") {
         sheet = std::make_unique<app::GallerySheet>();

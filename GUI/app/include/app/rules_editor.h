@@ -42,6 +42,9 @@ public:
     CRule* FindByName(const std::string& name) const;
     // Deletes every rule of exactly this name; 1 when one was removed.
     int RemoveByName(const std::string& name);
+    // The same under the names the wizard's rules give them.
+    CRule* FindRule(const std::string& name) const { return FindByName(name); }
+    bool RemoveRule(const std::string& name) { return RemoveByName(name) != 0; }
     void DeleteAll();
 };
 

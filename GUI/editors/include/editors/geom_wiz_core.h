@@ -13,13 +13,26 @@ inline constexpr const char* kGenerateFailed = "INTERNAL ERROR: Problem generati
 struct GenerateResult {
     bool transferred = false;  // a library record was copied into the core
     int status = 0;            // QORWIZARD's status (0 = built); -1 when nothing ran
+    // The library lists no record under the key: nothing was copied (the
+    // transfer itself would take the library's first house).
+    bool unknownKey = false;
     bool ok() const { return transferred && status == 0; }
 };
 
-// Copies the record KEY|NUMBER (or, from the pages, the station name and
+// The text shown when the library has no record for the house's key.
+std::string UnknownKeyMessage(const std::string& key);
+// The key of the structure default library for the house the wizard's
+// answers describe: the library is keyed by house kind, from the
+// house-attachment key (1 detached, 2 and 3 semi-detached, 4 row house) and,
+// for a detached house, the house-type key (up to 3 one storey and a half,
+// above two storeys).
+std::string LibraryKey(int houseAttachment, int houseType);
+
+// Copies the record KEY|NUMBER (from the pages, the house kind's key and
 // the year of construction) of the structure default library at LIBRARY
-// into the core and runs QORWIZARD 1 on the WIZARD block's answers.  When
-// the transfer fails QORWIZARD is not called and status is -1, so a caller
+// into the core and runs QORWIZARD 1 on the WIZARD block's answers.  A key
+// that the library does not list copies nothing (unknownKey).  When the
+// transfer fails QORWIZARD is not called and status is -1, so a caller
 // never takes the answers of an earlier run for a built house.
 GenerateResult GenerateHouse(const std::string& library, const std::string& key, int number);
 // QORWIZARD 2: rebuilds the house with the detail values as they stand.
@@ -73,12 +86,13 @@ struct SystemsAnswers {
     int heating_fuel = 2, heat_type = 3, dhw_fuel = 2, dhw_type = 1, cooling = 4, ventilation = 2;
 };
 // Writes the settings and IWIZARD 11-17, 27 and 28, then generates the
-// house from the record the library LIBRARY gives for the station
-// "CITYNAME" and the year IWIZARD(23).  Returns what the page's Next
+// house from the record the library LIBRARY gives for the house kind of
+// the answers (LibraryKey) and the year IWIZARD(23).  Returns what the page's Next
 // returns: 0 to move to the summary page, -1 to stay.  A failed transfer
 // shows kGenerateFailed and stays (the core is not run, so the summary
 // never shows an earlier run's values as this one's); a non-zero status of
-// QORWIZARD 1 stays without a message of its own.
+// QORWIZARD 1 stays without a message of its own; a house kind that the
+// library does not list shows UnknownKeyMessage and stays.
 long SystemsNext(app::CRuvovarApp::Wizard& w, const SystemsAnswers& a, const std::string& library);
 
 }  // namespace editors::geomwiz

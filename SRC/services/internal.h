@@ -1,6 +1,7 @@
 // Shared inside the services library: the in-memory text store, the raw
 // look-ups behind GETSTR/GETTGL/ALERT, and small helpers.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,13 +15,22 @@ namespace qor::svc {
 // ---------------------------------------------------------------- texts
 // The loaded language files.  Texts, lists and alerts keep the records of
 // the text file as they were read; a list's head is parsed when it is used.
+// An entry's records are 64-character stretches of the text file's bytes,
+// held once by the store; a list added at run time holds its own.
 struct StoreEntry {
-    rt::int32 number;
-    std::vector<std::string> recs;  // 64-character records
+    rt::int32 number = 0;
+    const char* base = nullptr;  // first record, inside the store's bytes
+    std::size_t count = 0;       // records
+    std::string own;             // the records of a list added at run time
+
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    std::string_view rec(std::size_t k) const;
 };
 struct TextStore {
     bool loaded = false;
     char letter = ' ';
+    std::shared_ptr<const std::string> bytes;  // the text file as read
     std::vector<StoreEntry> texts, lists, alerts;  // each sorted by number
     // Lists added at run time (question lists), by slot 1..768 of ZEMNQU.
     std::vector<StoreEntry> added;

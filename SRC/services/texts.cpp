@@ -7,6 +7,7 @@
 #include "qor/blocks/services_all.h"
 #include "qor/langfiles.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 #include "rt/units.h"
 
@@ -41,11 +42,16 @@ const StoreEntry* find_list(rt::int32 number) {
     return find_entry(s.lists, number);
 }
 
+std::string_view StoreEntry::rec(std::size_t k) const {
+    const char* b = own.empty() ? base : own.data();
+    return std::string_view(b + k * std::size_t(lf::kRecordLength), std::size_t(lf::kRecordLength));
+}
+
 namespace {
 
 std::string joined(const StoreEntry& e) {
     std::string t;
-    for (auto& r : e.recs) t += r;
+    for (std::size_t k = 0; k < e.size(); ++k) t += e.rec(k);
     return trim_right(t);
 }
 
@@ -106,9 +112,17 @@ bool load_language(const std::string& home, char letter, std::string& why) {
     const std::string L(1, letter);
     const std::string ndx_name = native_in_program(L + "QORNDX8.DAT");
     const std::string res_name = native_in_program(L + "QORres8.DAT");
-    std::string ndx, res;
-    if (!read_whole_file(ndx_name, ndx, why, kMaxIndexBytes) || !read_whole_file(res_name, res, why, kMaxTextBytes))
+    std::string ndx;
+    if (!read_whole_file(ndx_name, ndx, why, kMaxIndexBytes)) return false;
+    // The text file's bytes are shared with the file cache and kept by the
+    // store: the entries point into them, nothing is copied.
+    std::shared_ptr<const std::string> bytes;
+    std::string error;
+    if (!rt::read_regular_file_cached(res_name, std::size_t(kMaxTextBytes), bytes, &error)) {
+        why = "cannot read " + res_name + (error.empty() ? std::string() : ": " + error);
         return false;
+    }
+    const std::string& res = *bytes;
 
     const std::size_t head = 8 + 4 * lf::kHeaderWords;
     auto bad = [&](const std::string& what) {
@@ -129,6 +143,7 @@ bool load_language(const std::string& home, char letter, std::string& why) {
     const int max_recs[3] = {lf::kMaxTextRecords, 1 + lf::kContinuationItem, lf::kMaxAlertRecords};
     TextStore fresh;
     fresh.letter = letter;
+    fresh.bytes = bytes;
     std::vector<StoreEntry>* groups[3] = {&fresh.texts, &fresh.lists, &fresh.alerts};
     std::size_t at = head;
     for (int g = 0; g < 3; ++g) {
@@ -139,8 +154,10 @@ bool load_language(const std::string& home, char letter, std::string& why) {
             if (first < 1 || n < 1 || n > std::uint32_t(max_recs[g]) || std::uint64_t(first) + n - 1 > nrec)
                 return bad("entry " + std::to_string(number) + " points outside the text file");
             if (!groups[g]->empty() && groups[g]->back().number >= number) return bad("entries not in order");
-            StoreEntry e{number, {}};
-            for (std::uint32_t r = 0; r < n; ++r) e.recs.push_back(res.substr(std::size_t(first - 1 + r) * recl, recl));
+            StoreEntry e;
+            e.number = number;
+            e.base = bytes->data() + std::size_t(first - 1) * recl;
+            e.count = n;
             groups[g]->push_back(std::move(e));
         }
     }
@@ -180,22 +197,22 @@ namespace {
 
 // Item count in a list head ("ZeMnLo"), -1 when it does not read.
 int head_count(const StoreEntry& e) {
-    if (e.recs.empty()) return -1;
+    if (e.empty()) return -1;
     rt::int32 n = -1;
-    if (!parse_int(std::string_view(e.recs[0]).substr(0, 8), n)) return -1;
-    if (n < 0 || n > lf::kContinuationItem || std::size_t(n) + 1 > e.recs.size()) return -1;
+    if (!parse_int(e.rec(0).substr(0, 8), n)) return -1;
+    if (n < 0 || n > lf::kContinuationItem || std::size_t(n) + 1 > e.size()) return -1;
     return n;
 }
 
 // The continuation list number held in item 24; 0 when it does not read.
 rt::int32 continuation(const StoreEntry& e) {
     rt::int32 c = 0;
-    if (!parse_int(e.recs[std::size_t(lf::kContinuationItem)], c)) return 0;
+    if (!parse_int(e.rec(std::size_t(lf::kContinuationItem)), c)) return 0;
     return c > 0 ? c : 0;
 }
 
 void gettgl_failure(rt::int32 list, const StoreEntry* e, int status, rt::TextRef text) {
-    std::string first20 = e && !e->recs.empty() ? e->recs[0].substr(0, 20) : std::string(20, ' ');
+    std::string first20 = e && !e->empty() ? std::string(e->rec(0).substr(0, 20)) : std::string(20, ' ');
     REPTCHC.ASTRING = "FATAL ERROR in GETTGL, trying to read ZeMnLo =" + first20 + " status " +
                       std::to_string(status) + " list " + std::to_string(list);
     WINMB(REPTCHC.ASTRING.view());
@@ -225,7 +242,7 @@ bool get_item(rt::int32 list, rt::int32& item, rt::TextRef text, int depth) {
     if (item < 1 || item > own) item = 1;
     // The item (64 characters at most) fills the caller's field, blank-padded
     // to its whole length and cut at its end.
-    text = item <= own ? std::string_view(e->recs[std::size_t(item)]) : std::string_view();
+    text = item <= own ? e->rec(std::size_t(item)) : std::string_view();
     return true;
 }
 
@@ -287,14 +304,16 @@ void SETQUE(rt::int32& list, const rt::int32& nlines, const rt::FText<64>* lines
         slot = ++hi;
     }
     const rt::int32 number = lf::kFirstAddedList + slot - 1;
-    if (s.added.size() < std::size_t(slot)) s.added.resize(std::size_t(slot), StoreEntry{0, {}});
-    StoreEntry e{number, {}};
+    if (s.added.size() < std::size_t(slot)) s.added.resize(std::size_t(slot), StoreEntry{});
+    StoreEntry e;
+    e.number = number;
     char head[16];
     std::snprintf(head, sizeof head, "%8d", int(nlines));
     std::string h(head);
     h.resize(lf::kRecordLength, ' ');
-    e.recs.push_back(h);
-    for (int k = 0; k < nlines; ++k) e.recs.push_back(lines[k].str());
+    e.own = h;
+    for (int k = 0; k < nlines; ++k) e.own += lines[k].str();
+    e.count = std::size_t(nlines) + 1;
     s.added[std::size_t(slot - 1)] = std::move(e);
     REPTCH.ZEMNQU(slot) = number;
     list = number;

@@ -29,6 +29,7 @@
 #include "model/house_object.h"
 #include "model/model_context.h"
 #include "model/room_data.h"
+#include "model/vent_data.h"
 #include "qor/core.h"
 #include "reports/house_reports.h"
 #include "reports/report_windows.h"
@@ -145,7 +146,7 @@ protected:
         return kept;
     }
     // Two dwelling units over the reference house's basement: the house
-    // becomes a multi-unit building.
+    // becomes a multi-unit building with a central ventilation.
     void makeMultiUnit(CHouseDoc& d) {
         d.GetHouseData()->m_multiUnit = 1;
         d.GetHouseData()->m_houseType = 9;  // a detached duplex
@@ -157,6 +158,14 @@ protected:
             r->m_lengthOrPerimeter = 10.0f, r->m_widthOrArea = 8.0f, r->m_lengthB = 8.0f, r->m_height = 2.4f;
             d.m_objectList.Add(ob);
         }
+        // The units have no ventilation of their own: the building's
+        // central ventilation serves them.
+        auto* vent = new CHouseObject(d.GetNextObjectId(), 0, "Ventilation", kTypeVentilation, nullptr);
+        auto* v = vent->GetDataAs<CVentData>();
+        v->ventKind = 3;  // exhaust fans
+        v->flowB1 = 30.0f;
+        v->ventValue1 = 40.0f;
+        d.m_objectList.Add(vent);
     }
 };
 

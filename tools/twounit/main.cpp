@@ -18,6 +18,7 @@
 #include "model/opening_data.h"
 #include "model/room_data.h"
 #include "model/system_data.h"
+#include "model/vent_data.h"
 
 namespace {
 
@@ -141,6 +142,17 @@ int main(int argc, char** argv) {
     a->m_heatingCapacity = 12.0f;  // kW
     a->m_capacityInKw = 1;
     add_unit(doc, "Unit B", 1, basement);
+    // Neither unit has a ventilation system of its own: the building's
+    // central exhaust fans serve both, 30 L/s (15 L/s per unit, the
+    // continuous exhaust of a small dwelling) at 40 W.
+    auto* vent = new CHouseObject(doc.GetNextObjectId(), 0, "Ventilation", kTypeVentilation, nullptr);
+    if (CVentData* v = vent->GetDataAs<CVentData>()) {
+        v->ventKind = 3;  // fans
+        v->flowA1 = 0.0f;
+        v->flowB1 = 30.0f;
+        v->ventValue1 = 40.0f;
+    }
+    doc.m_objectList.Add(vent);
     if (!doc.OnSaveDocument(argv[2])) {
         std::fprintf(stderr, "twounit: cannot write %s: %s\n", argv[2], doc.GetLastError().c_str());
         return 1;

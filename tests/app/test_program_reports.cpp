@@ -201,7 +201,9 @@ TEST_F(DesktopReports, EachHouseReportKindWritesItsPageAndRemovesItsHouseFiles) 
         EXPECT_NE(page.find("</html>"), std::string::npos);
         EXPECT_EQ(leftBehind(), std::vector<std::string>{});
         // Kind 5's extra margins are a half inch on every side.
-        if (c.kind == 5) EXPECT_EQ(opened[0].margins[2], 0.5f);
+        if (c.kind == 5) {
+            EXPECT_EQ(opened[0].margins[2], 0.5f);
+        }
     }
 
 }

@@ -282,4 +282,14 @@ HeatLoss HeatLossGJ(const SetFigures& f, int unitSystem) {
     return out;
 }
 
+float ScalePosition(const ScaleSegment (&seg)[5], float R) {
+    int s = 0;
+    for (int i = 0; i < 5; ++i)
+        if (seg[i].start <= R && R < seg[i].start + seg[i].width) {
+            s = i;
+            break;
+        }
+    return (R - seg[s].start) / seg[s].width * seg[s].length + seg[s].pos;
+}
+
 }  // namespace reports::rating

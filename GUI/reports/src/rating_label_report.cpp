@@ -164,17 +164,8 @@ void CRatingLabelReport::Generate() {
 // ------------------------------------------------------------ new-format label
 
 float CRatingLabelNewReport::ScalePosition(float R) {
-    struct Segment {
-        float start, width, pos, length;
-    };
-    static const Segment seg[5] = {{0, 65, 10, 2}, {65, 5, 12, 84}, {70, 5, 96, 84}, {75, 6, 180, 73}, {81, 20, 253, 84}};
-    int s = 0;
-    for (int i = 0; i < 5; ++i)
-        if (seg[i].start <= R && R < seg[i].start + seg[i].width) {
-            s = i;
-            break;
-        }
-    return (R - seg[s].start) / seg[s].width * seg[s].length + seg[s].pos;
+    static const rating::ScaleSegment seg[5] = {{0, 65, 10, 2}, {65, 5, 12, 84}, {70, 5, 96, 84}, {75, 6, 180, 73}, {81, 20, 253, 84}};
+    return rating::ScalePosition(seg, R);
 }
 
 std::string CRatingLabelNewReport::NameAndTelephone(const std::string& name, const std::string& phone) {

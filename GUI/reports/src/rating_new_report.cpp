@@ -22,17 +22,8 @@ std::string str(const CString& s) { return std::string(s.c_str()); }
 }  // namespace
 
 float CRatingNewReport::ScalePosition(float R) {
-    struct Segment {
-        float start, width, pos, length;
-    };
-    static const Segment seg[5] = {{0, 65, 0, 2}, {65, 5, 2, 122}, {70, 5, 124, 122}, {75, 6, 246, 106}, {81, 20, 360, 121}};
-    int s = 0;
-    for (int i = 0; i < 5; ++i)
-        if (seg[i].start <= R && R < seg[i].start + seg[i].width) {
-            s = i;
-            break;
-        }
-    return (R - seg[s].start) / seg[s].width * seg[s].length + seg[s].pos;
+    static const rating::ScaleSegment seg[5] = {{0, 65, 0, 2}, {65, 5, 2, 122}, {70, 5, 124, 122}, {75, 6, 246, 106}, {81, 20, 360, 121}};
+    return rating::ScalePosition(seg, R);
 }
 
 std::string CRatingNewReport::ShortDate(const std::string& d) const { return rating::WrittenDate(*this, d, false); }

@@ -133,4 +133,12 @@ FuelColumn MurbFuels(const CHouseReportBase& r, const SetFigures& f, const char*
 // The heat losses in GJ: x 0.001 for a metric house, x 1.055056 otherwise.
 HeatLoss HeatLossGJ(const SetFigures& f, int unitSystem);
 
+// A rating's place on a scale drawn in five segments: each covers the
+// ratings from `start` for `width` and is drawn from `pos` over `length`
+// pixels; a rating outside every segment takes the first.
+struct ScaleSegment {
+    float start, width, pos, length;
+};
+float ScalePosition(const ScaleSegment (&seg)[5], float R);
+
 }  // namespace reports::rating

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
-# clang and its run-time libraries (libFuzzer) build the fuzz targets.
+# clang and its run-time libraries (libFuzzer) build the fuzz targets; lld
+# links the (sanitized) programs faster than the default linker.
 pkgs=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev
-      libboost-filesystem-dev libboost-date-time-dev libjpeg-dev clang libclang-rt-dev
+      libboost-filesystem-dev libboost-date-time-dev libjpeg-dev clang libclang-rt-dev lld
       qt6-base-dev qt6-svg-dev fonts-dejavu-core)
 # qt6-base-dev and qt6-svg-dev build the desktop program; its tests and
 # screenshots run on Qt's offscreen platform (part of libqt6gui6) with the

@@ -111,6 +111,11 @@ protected:
         reset_doc_settings();
         qor::reset_core_steps();
         espr::set_shell({});
+        // Without an application the program's bridge host keeps the
+        // booted flag itself, and the document steps stay installed: both
+        // as before the test.
+        app::program_bridge_host().SetCoreBooted(false);
+        reset_doc_steps();
         dv::reset_resources();
         CoreTest::TearDown();
     }

@@ -21,6 +21,9 @@
 #if __has_include("qor/weather.h")
 #include "qor/weather.h"
 #endif
+#if __has_include("qor/calc/balance.h")
+#include "qor/calc/balance.h"
+#endif
 
 namespace coretest {
 namespace fs = std::filesystem;
@@ -60,6 +63,12 @@ protected:
         rt::unit_close_all();
         qor::reset_all_blocks();
         qor::reset_services();
+#if __has_include("qor/calc/balance.h")
+        // The balance builds the standard temperature bins into the blocks
+        // at its first run only: with the blocks cleared, it must run as
+        // the first one again.
+        qor::reset_balance();
+#endif
     }
     void TearDown() override {
         qor::reset_services();

@@ -238,6 +238,7 @@ void loader(rt::int32& status) {
 
 TEST_F(Repairs, WeatherDirectoryOfAnEarlierRelease) {
     NEWHSE();
+    g_loaded = 0;
     fake_directory(dir / "Weather", "wth910.dir");
     FILNAM.HFILES(6).blank();
     set_weather_directory_loader(loader);

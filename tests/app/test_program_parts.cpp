@@ -5,12 +5,18 @@
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
+#include "editors/editors_env.h"
 #include "espr/esp_export.h"
+#include "libraries/code_doc.h"
+#include "libraries/code_services.h"
+#include "libraries/fuel_doc.h"
+#include "upgrades/upgrade_sheet.h"
 #include "shell_fixture.h"
 
 namespace {
 
 using shelltest::ShellApp;
+namespace fs = std::filesystem;
 
 class ProgramParts : public ShellApp {
 protected:
@@ -122,6 +128,43 @@ TEST_F(ProgramParts, ExporterAndBridgeAskTheApplication) {
     const int resets = newhse;
     RunNewHouseStep();
     EXPECT_EQ(newhse, resets);
+}
+
+// The preferences keep the stored form of the libraries' names
+// ("StdLibs\\codeLib.cod" under the program folder); every reader of the
+// code library, and the upgrade sheet's report-text library, gets the
+// native name, so the bundled library is found and no file named with a
+// backslash is ever made.
+TEST_F(ProgramParts, TheLibrariesOfThePreferencesAreReadUnderTheirNativeNames) {
+    fs::create_directories(program.path / "StdLibs");
+    CCodeEditDoc made;
+    made.AddUserCode(2, "Lib");
+    const std::vector<std::uint8_t> bytes = made.StoreBytes();
+    write(program.path / "StdLibs" / "codeLib.cod", std::string(bytes.begin(), bytes.end()));
+    start();
+    reset_doc_settings();
+    reset_editor_env();
+    codelib::reset_code_library_settings();
+    EXPECT_EQ(a->m_strCodeLibFile, program.path.string() + "/StdLibs\\codeLib.cod") << "the stored form is kept";
+    const std::string native = (program.path / "StdLibs" / "codeLib.cod").string();
+    EXPECT_EQ(app::program_bridge_host().GetCodeLibraryPath(), native);
+    EXPECT_EQ(editor_env().codeLibraryPath(), native);
+    EXPECT_EQ(codelib::CodeLibraryPath(), native);
+    EXPECT_EQ(upgrades::report_text_library_steps().libraryPath(),
+              (program.path / "StdLibs" / "ReportText.rpl").string());
+    CCodeEditDoc lib;
+    EXPECT_TRUE(code_library_steps().load(lib, editor_env().codeLibraryPath())) << lib.GetLastError();
+    EXPECT_EQ(lib.m_codes.GetSize(), 1);
+    // The fuel-cost library of the preferences ("StdLibs\\fuelLib.flc", the
+    // bundled file being "FuelLib.flc") is read as well.
+    fs::copy_file(fs::path(RUVOVAR_TEST_DATA) / "StdLibs" / "FuelLib.flc", program.path / "StdLibs" / "FuelLib.flc");
+    EXPECT_EQ(a->m_strFuelCostFile, program.path.string() + "/StdLibs\\fuelLib.flc");
+    CFuelCostDoc fuel;
+    EXPECT_TRUE(fuel.LoadFromFile(a->m_strFuelCostFile));
+    EXPECT_EQ(fuel.rates.GetSize(), 70);
+    // A name the user chose elsewhere is kept as it is.
+    a->m_strCodeLibFile = (user.path / "mine.cod").string();
+    EXPECT_EQ(editor_env().codeLibraryPath(), (user.path / "mine.cod").string());
 }
 
 }  // namespace

@@ -119,14 +119,10 @@ protected:
         dv::reset_resources();
         CoreTest::TearDown();
     }
-    // The messages shown.  The core's home report run looks up the wall
-    // construction in its list 67, which its bundled texts do not hold yet:
-    // that box of the core is left out here.
+    // The messages shown (the core's own boxes among them).
     std::vector<std::string> shown() const {
         std::vector<std::string> t;
-        for (const auto& m : dvhost.boxes.h.shown)
-            if (m.text.rfind("FATAL ERROR in GETTGL", 0) != 0 || m.text.find("list 67") == std::string::npos)
-                t.push_back(m.text);
+        for (const auto& m : dvhost.boxes.h.shown) t.push_back(m.text);
         return t;
     }
     // The user's data folder's entries but the reports folder.
@@ -211,6 +207,85 @@ TEST_F(DesktopReports, EachHouseReportKindWritesItsPageAndRemovesItsHouseFiles) 
         }
     }
 
+}
+
+// The standard's and the rating exports write the house's export file
+// ("TSV" for the last three characters of its name) beside the house, but
+// never into the program folder: a bundled house has its export in the
+// user's data folder under the same name.  The house data files and the
+// core's output are working files of a private folder, gone afterwards.
+TEST_F(DesktopReports, ExportsOfABundledHouseGoToTheDataFolderAndLeaveNoWorkingFiles) {
+    coretest::TempDir program;
+    fs::copy_file(home / "Reference.hse", program.path / "Reference.hse");
+    fs::create_directory(home / "houses");
+    fs::copy_file(home / "Reference.hse", home / "houses" / "Reference.hse");
+    before = entries();
+    std::string dataFolder = home.string() + "/";
+    house_command_steps().settings = [&] {
+        CommandSettings c;
+        c.programFolder = program.path.string() + "/";
+        c.dataFolder = dataFolder;
+        return c;
+    };
+    auto names = [](const fs::path& folder) {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    // What the exports left in the data folder (the core keeps its own
+    // configuration file there as well).
+    auto added = [&] {
+        std::vector<std::string> out, now = entries(), kept;
+        std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(out));
+        for (const std::string& n : out)
+            if (n != "CONFIG.QOR") kept.push_back(n);
+        return kept;
+    };
+    struct Case {
+        const char* name;
+        int mode;
+        void (CHouseDoc::*command)();
+    };
+    for (const Case& c : {Case{"standard", 1, &CHouseDoc::OnRudadExport}, Case{"rating", 5, &CHouseDoc::OnDavevorozExport}}) {
+        SCOPED_TRACE(c.name);
+        doc.m_programMode = static_cast<std::int16_t>(c.mode);
+        doc.SetPathName((program.path / "Reference.hse").string());
+        dvhost.boxes.h.shown.clear();
+        (doc.*c.command)();
+        const fs::path inData = home / "Reference.TSV";
+        // The core's own findings on the house come first.
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(shown().back(), "File created: " + inData.string());
+        ASSERT_TRUE(fs::is_regular_file(inData));
+        EXPECT_GT(fs::file_size(inData), 0u);
+        EXPECT_EQ(names(program.path), std::vector<std::string>{"Reference.hse"});
+        EXPECT_EQ(added(), std::vector<std::string>{"Reference.TSV"});
+        fs::remove(inData);
+
+        // A house of the user's own: beside it.
+        doc.SetPathName((home / "houses" / "Reference.hse").string());
+        dvhost.boxes.h.shown.clear();
+        (doc.*c.command)();
+        const fs::path beside = home / "houses" / "Reference.TSV";
+        ASSERT_FALSE(shown().empty());
+        EXPECT_EQ(shown().back(), "File created: " + beside.string());
+        EXPECT_TRUE(fs::is_regular_file(beside));
+        EXPECT_EQ(names(home / "houses"), (std::vector<std::string>{"Reference.TSV", "Reference.hse"}));
+        EXPECT_EQ(added(), std::vector<std::string>{});
+        fs::remove(beside);
+    }
+    // No working folder can be made: nothing is exported, and the message
+    // says why.
+    dataFolder = (home / "missing").string() + "/";
+    doc.m_programMode = 1;
+    doc.SetPathName((program.path / "Reference.hse").string());
+    dvhost.boxes.h.shown.clear();
+    doc.OnRudadExport();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_NE(shown()[0].find("working folder"), std::string::npos) << shown()[0];
+    EXPECT_EQ(names(program.path), std::vector<std::string>{"Reference.hse"});
+    EXPECT_EQ(added(), std::vector<std::string>{});
 }
 
 // The rating upgrade report with the heating upgrade selected runs the
@@ -341,6 +416,43 @@ TEST_F(DesktopReports, MultiUnitTechnicalReportOfATwoUnitBuilding) {
     EXPECT_NE(page.find("Unit A"), std::string::npos);
     EXPECT_NE(page.find("Unit B"), std::string::npos);
     EXPECT_NE(page.find((home / "Reference.hse").string()), std::string::npos);
+}
+
+// The bundled two-unit building is priced with the bundled library's
+// Ontario rates.  Natural gas (Enbridge, a customer charge of $25.00 a
+// month and $0.450 a cubic metre, 0.0268392 m3 a MJ) is bought by the
+// building (its central water heater) and by unit A (its own furnace):
+// 2 x 12 x 25.00 plus 0.450 a cubic metre of all the gas.
+TEST_F(DesktopReports, TheBundledTwoUnitBuildingHasItsFuelCosts) {
+    CHouseDoc two;
+    ModelContext c;
+    c.activeDocument = &two;
+    SetModelContext(c);
+    ASSERT_TRUE(two.LoadHouseFile(RUVOVAR_TEST_DATA "/TwoUnit.hse")) << two.GetLastError();
+    two.SetPathName(RUVOVAR_TEST_DATA "/TwoUnit.hse");
+    ASSERT_TRUE(two.IsMURB());
+    const int n = GetMurbIterationCount(two);
+    CResultSet** runs = CHouseDoc::CreateResultSets(n);
+    CResultSet set;
+    const int ok = CalculateMurb(app::program_bridge(), two, runs);
+    if (ok) CHouseDoc::BuildResultSet(&two, runs, &set);
+    CHouseDoc::DeleteResultSets(runs, n);
+    ASSERT_EQ(ok, 1);
+    EXPECT_EQ(shown(), std::vector<std::string>{});
+    const float gasMJ = set.m_fuelEnergy[2];
+    ASSERT_GT(gasMJ, 1000.0f);
+    EXPECT_GT(set.m_fuelEnergy[0], 1000.0f) << "electricity";
+    EXPECT_GT(set.m_annualCostC[0], 12 * 38.00f) << "electricity: at least the customer charge";
+    const float gas = 2 * 12 * 25.00f + 0.450f * 0.0268392f * gasMJ;
+    EXPECT_NEAR(set.m_annualCostC[1], gas, 0.05f) << gasMJ;
+    // The building's water heater burns gas: its energy is no electricity.
+    EXPECT_GT(set.m_hotWaterFossil, 1000.0f);
+    EXPECT_EQ(set.m_hotWaterElectric, 0.0f);
+    // The building's own account is that water heater's gas alone (unit A
+    // pays for its furnace's).
+    EXPECT_NEAR(set.m_houseAnnualCost[1], 12 * 25.00f + 0.450f * 0.0268392f * set.m_hotWaterFossil, 0.05f);
+    EXPECT_EQ(set.m_annualCostC[2], 0.0f) << "no propane";
+    EXPECT_EQ(set.m_annualCostC[3], 0.0f) << "no oil";
 }
 
 // The command line's multi-unit technical report of a house file.

@@ -150,6 +150,32 @@ TEST_F(CommandsTest, BlockCostsMinimumChargeAndUnknownUnits) {
     EXPECT_NEAR(rs.m_rateQuantity[0], 5.0f, 1e-5f);
 }
 
+// A building of one unit: its totals hold the unit's gas too.  Gas in GJ
+// (0.001 / MJ): a customer charge of 5 a month and 2 a GJ.  January: the
+// building 1000 MJ of which the unit's own 400.  The unit pays 5 + 0.4 x 2
+// = 5.8 and 5 the other months, 60.8; the building's common part 5 + 0.6 x
+// 2 = 6.2 and 5 the other months, 61.2: 122.0 in all (the unit's 0.4 GJ is
+// not charged twice).  When all the gas is the unit's, the building has no
+// gas account: 60.8.
+TEST_F(CommandsTest, BlockCostsChargeAUnitsFuelToTheUnitAlone) {
+    useRates(doc, library("a.flc", {rate(7, 1, 1, 5, {1000, 2})}), {0, 7});
+    struct Case {
+        float building, unit, unitCost, total;
+    };
+    for (const Case c : {Case{1000, 400, 60.8f, 122.0f}, Case{400, 400, 60.8f, 60.8f}}) {
+        CResultSet rs;
+        rs.m_house = &doc;
+        rs.m_runCount = 4;  // the building's three runs and one unit
+        rs.m_fuelEnergy[2] = c.building;
+        rs.m_monthlyFuelEnergy[1][0] = c.building;
+        rs.m_unitMonthlyFuelEnergy[1][0][0] = c.unit;
+        rs.ComputeFuelCosts();
+        EXPECT_NEAR(rs.m_unitAnnualCost[1][0], c.unitCost, 1e-3f) << c.building;
+        EXPECT_NEAR(rs.m_houseAnnualCost[1], c.total - c.unitCost, 1e-3f) << c.building;
+        EXPECT_NEAR(rs.m_annualCostC[1], c.total, 1e-3f) << c.building;
+    }
+}
+
 TEST_F(CommandsTest, EachHouseGetsItsOwnCostsWhicheverIsActive) {
     CHouseDoc other;
     other.BuildNewHouse(NewHouseOptions{});

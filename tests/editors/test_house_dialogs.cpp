@@ -217,6 +217,25 @@ TEST_F(Codes, CopyAllWithNothingMissingLeavesTheFileAlone) {
     EXPECT_NE(shown().back().find("0 "), std::string::npos) << shown().back();
 }
 
+// The preferences give the library in its stored form, a backslash before
+// the file name as in "StdLibs\\codeLib.cod": the page reads and writes
+// the file that name stands for, and makes no file named with a backslash.
+TEST_F(Codes, ALibraryNamedInItsStoredFormIsReadAndWritten) {
+    DocSettings s = CurrentDocSettings();
+    s.codeLibFile = dir.string() + "\\codes.cod";
+    set_doc_settings(s);
+    auto& p = codesPage();
+    EXPECT_EQ(column(p, 3), (std::vector<std::string>{"N", "N", "N", "Y"}));
+    host.boxes.h.answers = {host::IDOK};
+    p.OnCopyMissingCodes();
+    EXPECT_EQ(column(p, 3), (std::vector<std::string>{"Y", "Y", "Y", "Y"}));
+    CCodeEditDoc back;
+    back.LoadFromFile(library);
+    EXPECT_EQ(back.m_codes.GetSize(), 5);
+    EXPECT_NE(shown().back().find("codes.cod"), std::string::npos) << shown().back();
+    EXPECT_FALSE(fs::exists(dir.string() + "\\codes.cod"));
+}
+
 // ---- the global change dialog
 
 TEST_F(Dialogs, GlobalChangeRefusesValuesOutsideTheLimits) {

@@ -22,6 +22,7 @@
 #include "qor/blocks/all.h"
 #include "qor/core.h"
 #include "qor/house.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 using namespace qor;
@@ -145,6 +146,39 @@ TEST_F(HouseExport, TheExportCommandAsksForItsFilesFirst) {
     EXPECT_TRUE(fs::exists(dir / "two.hdf"));
     ASSERT_FALSE(h.boxes.h.shown.empty());
     EXPECT_EQ(h.boxes.h.shown.back().text, "Exported 2 HDF files.");
+}
+
+// The export never writes into the program folder: a file chosen there is
+// refused with a message and nothing is written; the dialog of a bundled
+// house (one in the program folder) offers the user's data folder.
+TEST_F(HouseExport, TheProgramFolderIsNeverAnExportTarget) {
+    const fs::path program = home.path / "program";
+    fs::create_directories(program);
+    ASSERT_TRUE(doc.OnSaveDocument((program / "Bundled.hse").string()));
+    rt::set_protected_folder(program.string());
+    struct Unprotect {
+        ~Unprotect() { rt::set_protected_folder(""); }
+    } unprotect;
+    doc.SetPathName((program / "Bundled.hse").string());
+    dv::ScopedHost h;
+    h.h.file_answers.push_back({(program / "Mine.hdf").string()});
+    doc.OnExportMultipleFiles();
+    ASSERT_EQ(h.h.file_requests.size(), 1u);
+    EXPECT_EQ(h.h.file_requests[0].initial_folder, home.path.string());
+    ASSERT_EQ(h.boxes.h.shown.size(), 1u);
+    EXPECT_NE(h.boxes.h.shown[0].text.find("program folder"), std::string::npos) << h.boxes.h.shown[0].text;
+    EXPECT_FALSE(fs::exists(program / "Mine.hdf"));
+    // The standard's export and the house data files of chosen houses alike.
+    doc.OnExportMultipleFiles({(program / "Mine.txt").string()});
+    doc.OnExportMultipleFiles({(program / "Bundled.hse").string()});
+    doc.OnExportMultipleFiles({(program / "x.all").string()});
+    EXPECT_EQ(h.boxes.h.shown.size(), 4u);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(program)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"Bundled.hse"});
+    // Where the user chose, outside it: written.
+    doc.OnExportMultipleFiles({(home.path / "Mine.hdf").string()});
+    EXPECT_GT(fs::file_size(home.path / "Mine.hdf"), 100u);
 }
 
 TEST_F(HouseExport, ImportedOpeningsSitInTheComponentsTheirLocationsName) {

@@ -263,6 +263,11 @@ TEST_F(BundledCompare, TheTestListRunsTheFourBundledHouses) {
     // its recovery efficiency).
     EXPECT_GT(D(3, 55), 0.0f);
     for (int k : {1, 2, 4}) EXPECT_EQ(D(k, 55), 0.0f) << names[k - 1];
+    // Only the report-test house is cooled: its air conditioner's annual
+    // compressor energy (item 105) and total cooling energy (item 108).
+    EXPECT_GT(D(3, 105), 100.0f);
+    EXPECT_GE(D(3, 108), D(3, 105));
+    for (int k : {1, 2, 4}) EXPECT_EQ(D(k, 105), 0.0f) << names[k - 1];
     // The leaky old brick house has more air changes than the 1990 house
     // (item 50, the average natural air change rate per hour).
     EXPECT_GT(D(1, 50), D(2, 50));

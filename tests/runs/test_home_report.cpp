@@ -15,6 +15,7 @@
 #include "qor/export.h"
 #include "qor/quickentry.h"
 #include "qor/house.h"
+#include "qor/run_outcome.h"
 #include "qor/runs.h"
 #include "qor/services.h"
 #include "rt/paths.h"
@@ -145,6 +146,44 @@ TEST_F(HomeTable, ColumnValuesFollowTheirRules) {
     }
 }
 
+// The wall construction is item GENDES(3) of list 67, item 1 outside 1 to
+// 9, in the language of the core's texts; no list look-up fails.
+TEST_F(HomeTable, TheWallConstructionIsAnItemOfItsList) {
+    boot_bundled();  // the core's texts of both languages
+    struct Case {
+        int code;
+        const char* en;
+        const char* fr;
+    };
+    const Case cases[] = {{0, "Wood frame", "Ossature de bois"},        {1, "Wood frame", "Ossature de bois"},
+                          {2, "Concrete block", "Blocs de béton"},      {7, "Log", "Rondins"},
+                          {9, "Solid brick or stone", "Maçonnerie pleine de brique ou de pierre"},
+                          {10, "Wood frame", "Ossature de bois"},       {-3, "Wood frame", "Ossature de bois"}};
+    auto text = [this](const std::string& v) {
+        EXPECT_EQ(v.size(), 66u) << v;  // A64 in quotes
+        std::string t = v.size() > 2 ? v.substr(1, v.size() - 2) : v;
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return t;
+    };
+    for (const Case& c : cases) {
+        RAWDAT.GENDES(3) = rt::int16(c.code);
+        EXPECT_EQ(text(value("WallConstr")), c.en) << c.code;
+    }
+    std::string why;
+    ASSERT_TRUE(use_language('F', why)) << why;
+    struct English {
+        ~English() {
+            std::string ignored;
+            use_language('E', ignored);
+        }
+    } back;
+    for (const Case& c : cases) {
+        RAWDAT.GENDES(3) = rt::int16(c.code);
+        EXPECT_EQ(text(value("WallConstr")), c.fr) << c.code;
+    }
+    EXPECT_EQ(boxes(), 0) << last_box();
+}
+
 TEST_F(HomeTable, ATabOrQuoteInsideAValueNeverSplitsTheLine) {
     RAWCHR.HSEID0(1) = "Smith\tand \"Co\"\r\n";
     EXPECT_EQ(value("ClientN"), "\"Smith and  Co                 \"");
@@ -263,6 +302,7 @@ protected:
 TEST_F(HomeRuns, OneHouseWritesItsFileThePassFileAndTheSchema) {
     list(stored("House1.hdf"));
     ASSERT_EQ(run(1), 1) << (boxes() ? last_box() : "");
+    EXPECT_EQ(boxes(), 0) << last_box();
     const auto l = lines(read_file(home.path / "House1.Txt"));
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0].size(), 964u);

@@ -5,10 +5,12 @@
 // readable resources name the components).  The values set here are
 // listed in data/README.md.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
+#include "libraries/fuel_doc.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
 #include "model/heatcool_data.h"
@@ -55,11 +57,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "twounit: %s\n", why.c_str());
         return 1;
     }
+    // The fuel library of the data folder the house is written into, named
+    // by its full path as the house files the program itself writes name
+    // it: the costs are priced with its rates.
+    std::error_code ec;
+    const std::filesystem::path out = std::filesystem::absolute(argv[2], ec);
+    const std::string fuelLibrary = (out.parent_path() / "StdLibs" / "FuelLib.flc").string();
+    CFuelCostDoc rates;
+    if (!rates.LoadFromFile(fuelLibrary)) {
+        std::fprintf(stderr, "twounit: cannot read the fuel library %s\n", fuelLibrary.c_str());
+        return 1;
+    }
     DocSettings s;
     s.programFolder = data;
-    // Library files by name: the program finds them in its own folder.
+    // The weather library by name: the core finds it in its own folder.
     s.weatherFile = "WTH910.Dir";
-    s.fuelCostFile = "FuelLib.FLC";
+    s.fuelCostFile = fuelLibrary;
     set_doc_settings(s);
     CHouseDoc doc;
     ModelContext c;
@@ -74,6 +87,11 @@ int main(int argc, char** argv) {
     CHouseData* h = doc.GetHouseData();
     if (!h) return 1;
     h->m_multiUnit = 1;
+    // One rate a fuel for the whole year: the library's default rate of
+    // each fuel type (Ontario's), as the house page selects them.
+    h->m_monthlyRates = 0;
+    for (int f = 0; f < 5; ++f)
+        h->m_rateIds.SetAt(f, f < rates.defaultRateIds.GetSize() ? rates.defaultRateIds.GetAt(f) : 0u);
     h->m_defaultRegion = 5;  // Ontario
     h->m_defaultCity = 13;   // Ottawa, as the bundled reference house
     h->m_clientName = "Two-unit sample";

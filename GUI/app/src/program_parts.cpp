@@ -33,6 +33,7 @@
 #include "libraries/code_services.h"
 #include "libraries/library_core.h"
 #include "qor/blocks/filnam.h"
+#include "rt/paths.h"
 #include "upgrades/upgrade_parts.h"
 
 namespace app {
@@ -72,7 +73,7 @@ public:
     }
     std::string GetCodeLibraryPath() override {
         CRuvovarApp* a = theApp();
-        return a ? a->m_strCodeLibFile : IBridgeHost::GetCodeLibraryPath();
+        return a ? rt::resolve_path(a->m_strCodeLibFile) : IBridgeHost::GetCodeLibraryPath();
     }
     std::string GetUserInfo(const std::string& key) override {
         CRuvovarApp* a = theApp();

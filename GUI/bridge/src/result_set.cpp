@@ -34,8 +34,9 @@
 //               with capacityInKw; supplementary k present
 //               supplementary1Present / supplementary2Present, type
 //               supplementaryType[k], fuel supplementaryCode2[k].
-//   hot water:  system kind energySource[0] (7 none), the two fuel codes
-//               systemCode3[0..1].
+//   hot water:  system kind energySource[0] (7 none); the two fuel codes
+//               are the two systems' energy sources energySource[0..1]
+//               (systemCode3 is the tank's volume preset, no fuel).
 //   house:      house type m_houseType, monthly-rates flag m_monthlyRates,
 //               rate ids m_rateIds.
 #include "bridge/result_set.h"
@@ -198,6 +199,11 @@ float block_cost(float q, const float R[10]) {
     for (int b = 1; b <= 4; ++b) cost += std::max(0.0f, std::min(q - L[b - 1], L[b] - L[b - 1])) * P[b];
     return cost;
 }
+
+// The fuel code of a hot-water energy source: sources from 11 on are water
+// heated by the combination space-heating system, of the same source less
+// 11.
+int water_fuel(int source) { return source >= 11 ? source - 11 : source; }
 
 // The run of unit j (0-based) or null.
 const CResultSet* unit_run(CResultSet::Runs runs, int runCount, int j) {
@@ -777,8 +783,8 @@ void CResultSet::CombineEnergyByFuel(IBridgeDocument* doc, Runs runs) {
     }
     // 5. Central hot water (run 2).
     if (CHotWaterData* hw = d->GetHotWaterData()) {
-        charge(r2.m_endUse[2], r2.m_endUseMonthly[2], hw->systemCode3[0], Use::HotWater, -1);
-        charge(r2.m_endUse[3], r2.m_endUseMonthly[3], hw->systemCode3[1], Use::HotWater, -1);
+        charge(r2.m_endUse[2], r2.m_endUseMonthly[2], water_fuel(hw->energySource[0]), Use::HotWater, -1);
+        charge(r2.m_endUse[3], r2.m_endUseMonthly[3], water_fuel(hw->energySource[1]), Use::HotWater, -1);
     }
     // 6. The units with their own systems.
     for (std::size_t j = 0; j < rooms.size(); ++j) {
@@ -804,8 +810,8 @@ void CResultSet::CombineEnergyByFuel(IBridgeDocument* doc, Runs runs) {
         }
         if (r.m_ownHeating || r.m_ownVentilation) charge(u->m_endUse[7], u->m_endUseMonthly[5], 1, Use::Other, uj);
         if (r.m_ownHotWater) {
-            charge(u->m_endUse[2], u->m_endUseMonthly[2], r.m_waterKindA[0], Use::HotWater, uj);
-            charge(u->m_endUse[3], u->m_endUseMonthly[3], r.m_waterKindA[1], Use::HotWater, uj);
+            charge(u->m_endUse[2], u->m_endUseMonthly[2], water_fuel(r.m_waterKindA[0]), Use::HotWater, uj);
+            charge(u->m_endUse[3], u->m_endUseMonthly[3], water_fuel(r.m_waterKindA[1]), Use::HotWater, uj);
         }
     }
 }
@@ -1007,14 +1013,26 @@ void CResultSet::ComputeFuelCosts(IBridgeDocument* doc) {
                 m_unitFuelQuantity[i][j] += m_unitMonthlyFuelQuantity[i][j][m];
             }
         }
-    // The four-block cost rule.
+    // The four-block cost rule.  The house's quantities hold the units'
+    // own quantities as well (the building's totals); the units pay for
+    // theirs, so the house is charged for the rest, its common part, and a
+    // unit's fuel is not charged twice.
     for (int i = 0; i < 5; ++i) {
         m_houseAnnualCost[i] = 0;
         for (int j = 0; j < 32; ++j) m_unitAnnualCost[i][j] = 0;
+        float common[12];
+        float commonYear = 0;
+        for (int m = 0; m < 12; ++m) {
+            float q = m_monthlyFuelQuantity[i][m];
+            for (int j = 0; j < units; ++j) q -= m_unitMonthlyFuelQuantity[i][j][m];
+            // What rounding leaves of the units' share is no quantity.
+            common[m] = q > 1e-4f * m_monthlyFuelQuantity[i][m] ? q : 0.0f;
+            commonYear += common[m];
+        }
         for (int m = 0; m < 12; ++m) {
             float R[10];
             for (int g = 0; g < 10; ++g) R[g] = m_rateTable[i][g][m];
-            const float house = m_fuelQuantity[i] > 0 ? block_cost(m_monthlyFuelQuantity[i][m], R) : 0.0f;
+            const float house = commonYear > 0 ? block_cost(common[m], R) : 0.0f;
             m_houseMonthlyCost[i][m] = house;
             m_houseAnnualCost[i] += house;
             float all = house;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/doc_manager.h"
+#include "app/ruvovar_app.h"
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"
@@ -27,6 +28,7 @@
 #include "qor/calc/control.h"
 #include "qor/export.h"
 #include "qor/house.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 
@@ -58,6 +60,16 @@ std::string trimmed(std::string s) {
 bool noCode(const std::string& code) {
     if (code.empty()) return true;
     return code.find_first_not_of('0') == std::string::npos;
+}
+
+// True when `path` lies in the program folder, which is never written: the
+// folder the writers protect, or the running program's own folder.
+bool inProgramFolder(const std::string& path) {
+    if (path.empty()) return false;
+    const std::string& guarded = rt::protected_folder();
+    if (!guarded.empty() && rt::path_inside(path, guarded)) return true;
+    auto* a = dynamic_cast<app::CRuvovarApp*>(dv::AfxGetApp());
+    return a && !a->ProgramFolder().empty() && rt::path_inside(path, a->ProgramFolder());
 }
 }  // namespace
 
@@ -150,14 +162,31 @@ int CHouseDoc::ExportHouseFolder(const std::string& folder) {
 
 void CHouseDoc::OnExportMultipleFiles(const std::vector<std::string>& chosen) {
     if (chosen.empty()) return;
+    std::string ext = chosen.size() == 1 ? fs::path(chosen[0]).extension().string() : std::string();
+    for (char& ch : ext) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+    if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+    // The files this export writes: the chosen file, or the house data file
+    // beside each chosen house.  None may lie in the program folder.
+    std::vector<std::string> targets;
+    if (ext == "TXT" || ext == "HDF") {
+        targets.push_back(chosen[0]);
+    } else if (ext == "ALL") {
+        targets.push_back(fs::path(chosen[0]).parent_path().string() + "/");
+    } else {
+        for (const std::string& f : chosen) targets.push_back(fs::path(f).replace_extension(".hdf").string());
+    }
+    for (const std::string& t : targets)
+        if (inProgramFolder(t)) {
+            host::message_box(t + " lies in the program folder, which is never written: nothing was exported. "
+                                  "Choose a folder of your own.",
+                              "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+            return;
+        }
     std::unique_ptr<IProgressDialog> progress = bridge_progress_dialog();
     progress->SetRange(0, 3);
     progress->SetPos(0);
     progress->SetStatus(DocString(3222));
     progress->SetPos(1);
-    std::string ext = chosen.size() == 1 ? fs::path(chosen[0]).extension().string() : std::string();
-    for (char& ch : ext) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
     int result = 1;
     CCoreBridge& bridge = house_core_bridge();
     if (ext == "TXT") {
@@ -193,6 +222,9 @@ void CHouseDoc::OnExportMultipleFiles() {
         dlg = std::make_unique<app::CCustomFileDialog>(false, "hdf", title, 0,
                                                        "Legacy House Files (*.hdf)|*.hdf|Rudad Export (*.txt)|*.txt||");
     }
+    // A house of the program folder (a bundled house) offers the user's
+    // data folder, where its export may be written.
+    if (inProgramFolder(GetPathName()) && !house_data_folder().empty()) dlg->m_ofn.initial_folder = house_data_folder();
     if (dlg->DoModal() != host::IDOK) return;
     const std::vector<std::string> chosen = dlg->GetPathNames();
     dlg.reset();

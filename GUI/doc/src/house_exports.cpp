@@ -17,7 +17,9 @@
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
 #include "docview/host.h"
+#include "rt/files.h"
 #include "rt/host.h"
+#include "rt/paths.h"
 #include "model/baseload_data.h"
 #include "model/foundation_data.h"
 #include "model/heatcool_data.h"
@@ -63,14 +65,62 @@ void remove_quietly(const std::string& p) {
     fs::remove(p, ec);
 }
 
-// The core's output moved onto the export name when the two differ.
-void settle_output(const std::string& hdf, const std::string& exportName, int status) {
-    const std::string out = tsv_name(hdf);
-    if (out != exportName && status != 0) {
-        std::error_code ec;
-        fs::remove(exportName, ec);
-        fs::rename(out, exportName, ec);
+// The export file of the house: its name with "TSV" for the last three
+// characters, beside the house.  The program folder is never written: the
+// export of a house there (a bundled house), or of one never saved, goes to
+// the user's data folder under that file name.
+std::string export_target(CHouseDoc& doc, const CommandSettings& set) {
+    const std::string path = doc.GetPathName();
+    auto inside = [&path](const std::string& folder) { return !folder.empty() && rt::path_inside(path, folder); };
+    if (!path.empty() && !inside(set.programFolder) && !inside(rt::protected_folder())) return tsv_name(path);
+    std::string name;
+    if (!path.empty()) {
+        name = tsv_name(fs::path(path).filename().string());
+    } else {
+        name = fs::path(std::string(doc.GetTitle())).stem().string();
+        name = (name.empty() ? std::string("House") : name) + ".TSV";
     }
+    return set.dataFolder + name;
+}
+
+// A private working folder for one export run, removed with everything in
+// it (the house data files and whatever the core left) on every path.
+struct WorkFolder {
+    std::string path;
+    explicit WorkFolder(const CommandSettings& set) : path(MakePrivateWorkFolder(set.dataFolder, "export-run")) {
+        if (path.empty()) message("The export's working folder cannot be made in " + set.dataFolder + "; nothing was exported.");
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+};
+
+// The core's output (the house data file's name with "TSV" for its last
+// three characters) becomes the export file: moved there, or copied whole
+// when the two lie on different file systems; a file already there is
+// replaced only by a complete one.  "" when done, else why not.
+std::string deliver_output(const std::string& hdf, const std::string& target) {
+    // The core names its output as the system it was written for does,
+    // whatever the case of the extension ("Tsv"): the file of that name.
+    const std::string out = rt::resolve_path(tsv_name(hdf));
+    if (std::string why = rt::save_target_problem(target, rt::protected_folder()); !why.empty()) return why;
+    std::error_code ec;
+    fs::rename(out, target, ec);
+    if (!ec) return {};
+    std::string bytes, why;
+    if (!rt::read_regular_file(out, std::size_t(1) << 30, bytes, &why)) return why;
+    if (!rt::write_file_atomic(target, bytes)) return "cannot write " + target;
+    return {};
+}
+
+// The closing message of an export: the file made, or why none was.
+void report_export(int status, const std::string& hdf, const std::string& target) {
+    const std::string why = status != 0 && !hdf.empty() ? deliver_output(hdf, target) : std::string("-");
+    if (why.empty())
+        message("File created: " + target);
+    else
+        message(why == "-" ? std::string("Export failed.") : "Export failed.\n" + why);
 }
 
 }  // namespace
@@ -420,28 +470,31 @@ void CHouseDoc::FillRatingRecordB(CHouseDoc* up, CHouseDoc* base, std::int32_t R
 
 void CHouseDoc::OnRudadExport() {
     HouseCommandSteps& st = house_command_steps();
-    const std::string exportName = tsv_name(GetPathName());
     UpdateAllViews(nullptr, HINT_COMMIT_EDITS);
     if (IsModified()) SaveModified();
     if (IsModified()) {
         message("Export cancelled.");
         return;
     }
+    const CommandSettings set = st.settings();
+    const std::string exportName = export_target(*this, set);
+    // The house data file and the core's output are working files.
+    const WorkFolder work(set);
+    if (work.path.empty()) return;
     std::unique_ptr<IHouseProgress> progress = st.progress();
     progress->SetRange(0, 3);
     progress->SetPos(0);
-    const std::string hdf = st.exportHouseFile ? st.exportHouseFile(*this) : std::string();
-    qor::DEVICE.LSWTCH(13) = st.settings().exportDelimiter;
+    const std::string hdf = st.exportHouseFileTo(*this, work.path);
+    qor::DEVICE.LSWTCH(13) = set.exportDelimiter;
     qor::PFILE1.FILELIST(1) = std::string_view(hdf);
     progress->SetStatusText(DocString(IDS_EXPORTING));
     progress->SetPos(1);
     rt::int32 status = 0;
     if (!hdf.empty()) qor::ASTEXPORT(status);
     if (!hdf.empty()) remove_quietly(hdf);
-    if (!hdf.empty()) settle_output(hdf, exportName, status);
     progress->SetPos(2);
     progress->Destroy();
-    message(status != 0 ? "File created: " + exportName : std::string("Export failed."));
+    report_export(status, hdf, exportName);
 }
 
 // ---------------------------------------------------------------------------
@@ -451,8 +504,9 @@ void CHouseDoc::OnRudadExport() {
 void CHouseDoc::OnDavevorozExport() {
     HouseCommandSteps& st = house_command_steps();
     UpdateAllViews(nullptr, HINT_COMMIT_EDITS);
-    qor::DEVICE.LSWTCH(13) = st.settings().exportDelimiter;
-    std::string exportName = tsv_name(GetPathName());
+    const CommandSettings set = st.settings();
+    qor::DEVICE.LSWTCH(13) = set.exportDelimiter;
+    const std::string exportName = export_target(*this, set);
     if (m_programMode == 2) {
         const int c = GetHouseListChoice();
         if (c < 1 || c > 3) {
@@ -460,6 +514,9 @@ void CHouseDoc::OnDavevorozExport() {
             return;
         }
     }
+    // The house data files and the core's output are working files.
+    const WorkFolder work(set);
+    if (work.path.empty()) return;
     CCoreBridge& bridge = st.bridge();
     std::unique_ptr<IHouseProgress> progress = st.progress();
     progress->SetRange(0, 3);
@@ -473,10 +530,10 @@ void CHouseDoc::OnDavevorozExport() {
         CResultSet base, upgraded;
         auto copy = std::make_unique<CHouseDoc>(*this);
         st.applySelectedUpgrades(*copy);
-        upHdf = st.exportHouseFile ? st.exportHouseFile(*copy) : std::string();
+        upHdf = st.exportHouseFileTo(*copy, work.path);
         if (!upHdf.empty() && st.calculateMurb(*copy, runs)) BuildResultSet(copy.get(), runs, &upgraded);
         progress->SetPos(1);
-        baseHdf = st.exportHouseFile ? st.exportHouseFile(*this) : std::string();
+        baseHdf = st.exportHouseFileTo(*this, work.path);
         if (!baseHdf.empty() && st.calculateMurb(*this, runs)) BuildResultSet(this, runs, &base);
         progress->SetPos(2);
         qor::IExtra ie{};
@@ -494,7 +551,7 @@ void CHouseDoc::OnDavevorozExport() {
         if (!baseHdf.empty()) qor::UPGRPT_MURB(ie, re, units, window, status);
         DeleteResultSets(runs, n);
     } else {
-        baseHdf = st.exportHouseFile ? st.exportHouseFile(*this) : std::string();
+        baseHdf = st.exportHouseFileTo(*this, work.path);
         if (baseHdf.empty()) {
             progress->Destroy();
             message("INTERNAL ERROR: OnDavevorozExport - upgrade ExportHouse failed!");
@@ -506,7 +563,7 @@ void CHouseDoc::OnDavevorozExport() {
             return;
         }
         bridge.SetNoWriteBack(1);
-        upHdf = st.exportHouseFile(*this);
+        upHdf = st.exportHouseFileTo(*this, work.path);
         bridge.SetNoWriteBack(0);
         if (upHdf.empty()) {
             message("INTERNAL ERROR: OnDavevorozExport - upgrade ExportHouse failed!");
@@ -522,9 +579,8 @@ void CHouseDoc::OnDavevorozExport() {
     }
     if (!baseHdf.empty()) remove_quietly(baseHdf);
     if (!upHdf.empty()) remove_quietly(upHdf);
-    if (!baseHdf.empty()) settle_output(baseHdf, exportName, status);
     progress->Destroy();
-    message(status != 0 ? "File created: " + exportName : std::string("Export failed."));
+    report_export(status, baseHdf, exportName);
 }
 
 void CHouseDoc::WriteHeatingShareText() {

@@ -106,20 +106,6 @@ std::string template_path(const std::string& programFolder, const std::string& n
     return readable(bundled) ? bundled : programFolder + name;
 }
 
-// A private working folder for the core's files of one report run, in
-// the user's data folder; "" when none can be made.
-std::string private_work_folder(const std::string& dataFolder) {
-    std::error_code ec;
-    const fs::path base = dataFolder.empty() ? fs::temp_directory_path(ec) : fs::path(dataFolder);
-    for (int i = 0; i < 1000; ++i) {
-        const fs::path p = base / ("report-run-" + std::to_string(::getpid()) + "-" + std::to_string(i));
-        if (fs::create_directory(p, ec)) {
-            fs::permissions(p, fs::perms::owner_all, ec);
-            return p.string() + "/";
-        }
-    }
-    return std::string();
-}
 
 // The heating report run of a rating upgrade report with upgrade kind 8
 // selected: the house with every selected upgrade but kind 8 is exported
@@ -169,6 +155,19 @@ bool heating_upgrade_run(CHouseDoc& doc, HouseCommandSteps& st, IHouseReport& re
 }
 
 }  // namespace
+
+std::string MakePrivateWorkFolder(const std::string& dataFolder, const std::string& prefix) {
+    std::error_code ec;
+    const fs::path base = dataFolder.empty() ? fs::temp_directory_path(ec) : fs::path(dataFolder);
+    for (int i = 0; i < 1000; ++i) {
+        const fs::path p = base / (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+        if (fs::create_directory(p, ec)) {
+            fs::permissions(p, fs::perms::owner_all, ec);
+            return p.string() + "/";
+        }
+    }
+    return std::string();
+}
 
 std::string ReportTemplateName(int kind, int form, bool murb, bool french) { return template_of(kind, form, murb, french); }
 void ReportLayout(int kind, int form, float margins[4], bool& versionHeader, bool& footer) {
@@ -234,7 +233,7 @@ void CHouseDoc::DoReport(int kind) {
     if (!report) return;
     // The house data files and the core's text files of this run live in a
     // private folder of the user's data folder, removed on every path.
-    const std::string work = murb ? std::string() : private_work_folder(set.dataFolder);
+    const std::string work = murb ? std::string() : MakePrivateWorkFolder(set.dataFolder, "report-run");
     if (!murb && work.empty()) {
         message("The report's working folder cannot be made in " + set.dataFolder + "; no report was made.");
         return;

@@ -16,6 +16,7 @@
 #include "model/opening_data.h"
 #include "qor/blocks/filnam.h"
 #include "qor/weather.h"
+#include "rt/paths.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ EditorEnv default_env() {
     e.bootCore = [](int mode) {
         if (app::CRuvovarApp* a = app::theApp()) a->BootCore(mode);
     };
-    e.codeLibraryPath = [] { return CurrentDocSettings().codeLibFile; };
+    // The preference holds the stored form ("…StdLibs\\codeLib.cod"); the
+    // library is read, written and compared with open windows under the
+    // native name it stands for.
+    e.codeLibraryPath = [] { return rt::resolve_path(CurrentDocSettings().codeLibFile); };
     e.isDocumentOpen = [](const std::string& path) {
         app::CRuvovarApp* a = app::theApp();
         return a ? a->IsDocumentOpen(path) : false;

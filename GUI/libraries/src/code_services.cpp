@@ -32,7 +32,9 @@ CodeLibrarySettings app_settings() {
     CodeLibrarySettings s;
     s.libraryPath = [] {
         app::CRuvovarApp* a = app::theApp();
-        return a ? a->m_strCodeLibFile : std::string();
+        // The native name of the stored preference: the open-window checks
+        // compare it with the documents' own names.
+        return a ? rt::resolve_path(a->m_strCodeLibFile) : std::string();
     };
     s.setLibraryPath = [](const std::string& p) {
         if (app::CRuvovarApp* a = app::theApp()) a->m_strCodeLibFile = p;

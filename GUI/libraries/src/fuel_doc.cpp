@@ -1,6 +1,7 @@
 #include "libraries/fuel_doc.h"
 
 #include "rt/host.h"
+#include "rt/paths.h"
 
 RUVO_IMPLEMENT_SERIAL(CFuelCostData, CObject, 0)
 
@@ -109,13 +110,16 @@ void CFuelCostDoc::Serialize(CArchive& ar) {
 }
 
 bool CFuelCostDoc::LoadFromFile(const std::string& path) {
+    // A house or the preferences may hold the stored form of the name
+    // ("…StdLibs\\fuelLib.flc"): the file it stands for is read.
+    const std::string native = rt::resolve_path(path);
     std::vector<std::uint8_t> probe;
-    if (!CArchive::LoadBytesFromFile(path, probe)) {
+    if (!CArchive::LoadBytesFromFile(native, probe)) {
         const CString text = FillTexts(LibString(2870), {path});
         host::message_box(text, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
         return false;
     }
-    return ReadFile(path, true);
+    return ReadFile(native, true);
 }
 
 int CFuelCostDoc::AddRate(const CString& rateName, int fuelType, int rateId) {

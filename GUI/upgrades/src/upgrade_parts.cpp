@@ -19,6 +19,7 @@
 #include "upgrades/report_window.h"
 #include "upgrades/upgrade_sheet.h"
 #include "upgrades/upgrade_tree.h"
+#include "rt/paths.h"
 
 namespace upgrades {
 
@@ -85,7 +86,7 @@ void install_upgrade_parts() {
     ReportTextLibrarySteps& rt = report_text_library_steps();
     rt.libraryPath = [] {
         app::CRuvovarApp* a = app::theApp();
-        return a ? a->m_strReportTextFile : std::string();
+        return a ? rt::resolve_path(a->m_strReportTextFile) : std::string();
     };
     rt.isOpenInWindow = [](const std::string& path) {
         app::CRuvovarApp* a = app::theApp();

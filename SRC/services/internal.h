@@ -16,12 +16,15 @@ namespace qor::svc {
 // The loaded language files.  Texts, lists and alerts keep the records of
 // the text file as they were read; a list's head is parsed when it is used.
 // An entry's records are 64-character stretches of the text file's bytes,
-// held once by the store; a list added at run time holds its own.
+// held once by the store; a list added at run time holds its own.  Loading
+// a language reads its index and checks the text file against it; the text
+// file's bytes are read when a first record is used (a command that shows
+// no text never reads them).
 struct StoreEntry {
     rt::int32 number = 0;
-    const char* base = nullptr;  // first record, inside the store's bytes
-    std::size_t count = 0;       // records
-    std::string own;             // the records of a list added at run time
+    std::size_t at = 0;     // first record: its offset in the text file
+    std::size_t count = 0;  // records
+    std::string own;        // the records of a list added at run time
 
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }
@@ -30,7 +33,9 @@ struct StoreEntry {
 struct TextStore {
     bool loaded = false;
     char letter = ' ';
-    std::shared_ptr<const std::string> bytes;  // the text file as read
+    std::string text_file;  // native name of the text file
+    std::size_t text_size = 0;  // its size, which the index was checked against
+    std::shared_ptr<const std::string> bytes;  // the text file as read, once used
     std::vector<StoreEntry> texts, lists, alerts;  // each sorted by number
     // Lists added at run time (question lists), by slot 1..768 of ZEMNQU.
     std::vector<StoreEntry> added;
@@ -85,6 +90,9 @@ bool us_gallons();
 // Reading a whole file through a numbered unit: only a regular file of at
 // most `max_bytes` (its format's largest size) is read.
 bool read_whole_file(const std::string& native, std::string& out, std::string& why, long max_bytes);
+// The same, the bytes shared with the file cache (not copied).
+bool read_whole_file(const std::string& native, std::shared_ptr<const std::string>& out, std::string& why,
+                     long max_bytes);
 
 // Forget the IMPUS state (reset_services).
 void reset_units();

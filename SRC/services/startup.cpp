@@ -132,14 +132,15 @@ void LODMEN(rt::int32& status) {
     status = 1;
     const char letter = store().loaded ? store().letter : (DEVICE.IODFLT(6) == 0 ? 'E' : 'F');
     const std::string name = std::string(1, letter) + "QORMEN8.DAT";
-    std::string bytes, why;
+    std::shared_ptr<const std::string> bytes;
+    std::string why;
     std::vector<std::string_view> recs;
     auto bad = [&](const std::string& what) {
         WINMSG(" Bad Program resource file format");
         set_boot_message(name + ": " + what);
     };
     if (!read_whole_file(native_in_program(name), bytes, why, kMaxMenuBytes)) return bad(why);
-    if (!split_records(bytes, recs) || recs.size() != 18) return bad(" Bad Program resource file format");
+    if (!split_records(*bytes, recs) || recs.size() != 18) return bad(" Bad Program resource file format");
 
     // Everything is read into copies first: a bad file changes nothing.
     struct Menu {
@@ -256,14 +257,15 @@ void LODMEN(rt::int32& status) {
 void GETPRM8(rt::int32& status) {
     namespace cf = corefile;
     status = 1;
-    std::string bytes, why;
+    std::shared_ptr<const std::string> bytes;
+    std::string why;
     std::vector<std::string_view> recs;
     auto bad = [&](const std::string& what) { set_boot_message("PARAM8.DAT: " + what); };
     // The count record and at most kMaxParamSets sets, each framed by two
     // length words.
     constexpr long kMaxParamBytes = (8 + 4) + long(cf::kMaxParamSets) * (8 + cf::kParamRecordBytes);
     if (!read_whole_file(native_in_program("PARAM8.DAT"), bytes, why, kMaxParamBytes)) return bad(why);
-    if (!split_records(bytes, recs) || recs.empty()) return bad("not a sequential unformatted file");
+    if (!split_records(*bytes, recs) || recs.empty()) return bad("not a sequential unformatted file");
     RecordReader head{recs[0]};
     const rt::int32 n = head.i32();
     if (!head.done() || n < 0 || n > cf::kMaxParamSets) return bad("bad number of parameter sets");

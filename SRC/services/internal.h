@@ -1,6 +1,7 @@
 // Shared inside the services library: the in-memory text store, the raw
 // look-ups behind GETSTR/GETTGL/ALERT, and small helpers.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,11 +21,12 @@ namespace qor::svc {
 // a language reads its index and checks the text file against it; the text
 // file's bytes are read when a first record is used (a command that shows
 // no text never reads them).
+// An entry is 16 bytes: the index of a language holds about a thousand.
 struct StoreEntry {
     rt::int32 number = 0;
-    std::size_t at = 0;     // first record: its offset in the text file
-    std::size_t count = 0;  // records
-    std::string own;        // the records of a list added at run time
+    std::uint32_t count = 0;  // records
+    std::uint32_t first = 0;  // first record: its place in the text file (from 0)
+    std::uint32_t added = 0;  // a list added at run time: its slot (1..768), whose records the store holds
 
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }
@@ -37,8 +39,10 @@ struct TextStore {
     std::size_t text_size = 0;  // its size, which the index was checked against
     std::shared_ptr<const std::string> bytes;  // the text file as read, once used
     std::vector<StoreEntry> texts, lists, alerts;  // each sorted by number
-    // Lists added at run time (question lists), by slot 1..768 of ZEMNQU.
+    // Lists added at run time (question lists), by slot 1..768 of ZEMNQU,
+    // and their records.
     std::vector<StoreEntry> added;
+    std::vector<std::string> added_records;
 };
 TextStore& store();
 

@@ -103,17 +103,30 @@ struct RecordReader {
         std::memcpy(&f, &i, 4);
         return f;
     }
+    // With take false the values are only read (checked), not stored.
+    bool take = true;
     template <class A>
     void reals(A& a) {
-        for (auto& e : a) e = r4();
+        for (auto& e : a) {
+            const rt::real4 v = r4();
+            if (take && ok) e = v;
+        }
     }
     template <class A>
     void ints(A& a) {
-        for (auto& e : a) e = i32();
+        for (auto& e : a) {
+            const rt::int32 v = i32();
+            if (take && ok) e = v;
+        }
+    }
+    template <class T>
+    void text(T& t) {
+        const std::string_view v = bytes(t.size());
+        if (take && ok) t = v;
     }
     template <class A>
     void texts(A& a) {
-        for (auto& e : a) e = bytes(e.size());
+        for (auto& e : a) text(e);
     }
     bool done() const { return ok && at == r.size(); }
 };
@@ -142,114 +155,73 @@ void LODMEN(rt::int32& status) {
     if (!read_whole_file(native_in_program(name), bytes, why, kMaxMenuBytes)) return bad(why);
     if (!split_records(*bytes, recs) || recs.size() != 18) return bad(" Bad Program resource file format");
 
-    // Everything is read into copies first: a bad file changes nothing.
-    struct Menu {
-        decltype(REPTCHC.MONTH) month;
-        decltype(REPTCHC.MIH) mih;
-        rt::FText<8> gal_imp, gal_us;
-        decltype(REPTCHC.SRCE) srce;
-        decltype(CTLCHR.EGOPW) egopw;
-        decltype(REPTCHC.COMPNM) compnm;
-        decltype(REPTCHC.FOUND) found;
-        decltype(REPTCHC.FILDSC) fildsc;
-        decltype(CTLCHR.DEGCFF) degcff;
-        decltype(CTLCHR.ABCD) abcd;
-        decltype(CTLCHR.LOCLET) loclet;
-        decltype(CONDAT.HSEVNT) hsevnt;
-        decltype(CONDAT.C8AR) c8ar;
-        decltype(CONDAT.CVRPTR) cvrptr;
-        decltype(PARM.CGUVAL) cguval;
-        decltype(PARM.EGUVAL) eguval;
-        decltype(PARM.GCAWID) gcawid;
-        decltype(PARM.FRAMEU) frameu;
-        decltype(PARM.FRAMEH) frameh;
-        decltype(PARM.CGSHGC) cgshgc;
-        rt::int32 numvar;
-        decltype(MCP002.ARRFL) arrfl;
-    };
-    auto m = std::make_unique<Menu>();
-    std::vector<std::string> varlist, fmts;
-    std::vector<rt::int32> arrfmt;
     RecordReader r1{recs[0]};
     std::string_view magic = r1.bytes(8);
     if (!r1.ok || magic.substr(0, 7) != cf::menu_magic() || magic[7] != letter || r1.i32() != cf::kMenuVersion || !r1.done())
         return bad("not a program resource file of language " + std::string(1, letter));
-    bool ok = true;
-    auto rec = [&](int k, auto&& fill) {
-        RecordReader rr{recs[std::size_t(k)]};
-        fill(rr);
-        ok = ok && rr.done();
+    // Two passes over the records: the first only checks them (a bad file
+    // changes nothing), the second puts them into the blocks.  (Copies of
+    // everything made first were a dozen pages of memory at every start.)
+    auto pass = [&](bool take) {
+        bool ok = true;
+        auto rec = [&](int k, auto&& fill) {
+            RecordReader rr{recs[std::size_t(k)]};
+            rr.take = take;
+            fill(rr);
+            ok = ok && rr.done();
+        };
+        rec(1, [&](RecordReader& r) { r.texts(REPTCHC.MONTH); });
+        rec(2, [&](RecordReader& r) {
+            r.texts(REPTCHC.MIH);
+            const std::string_view imperial = r.bytes(8), us = r.bytes(8);
+            if (r.take && r.ok) set_gallon_labels(imperial, us);
+        });
+        rec(3, [&](RecordReader& r) {
+            r.texts(REPTCHC.SRCE);
+            r.text(CTLCHR.EGOPW);
+        });
+        rec(4, [&](RecordReader& r) { r.texts(REPTCHC.COMPNM); });
+        rec(5, [&](RecordReader& r) { r.texts(REPTCHC.FOUND); });
+        rec(6, [&](RecordReader& r) { r.texts(REPTCHC.FILDSC); });
+        rec(7, [&](RecordReader& r) {
+            r.texts(CTLCHR.DEGCFF);
+            r.text(CTLCHR.ABCD);
+            r.text(CTLCHR.LOCLET);
+        });
+        rec(8, [&](RecordReader& r) { r.reals(CONDAT.HSEVNT); });
+        rec(9, [&](RecordReader& r) { r.reals(CONDAT.C8AR); });
+        rec(10, [&](RecordReader& r) { r.ints(CONDAT.CVRPTR); });
+        rec(11, [&](RecordReader& r) { r.reals(PARM.CGUVAL); });
+        rec(12, [&](RecordReader& r) { r.reals(PARM.EGUVAL); });
+        rec(13, [&](RecordReader& r) { r.reals(PARM.GCAWID); });
+        rec(14, [&](RecordReader& r) { r.reals(PARM.FRAMEU); });
+        rec(15, [&](RecordReader& r) { r.reals(PARM.FRAMEH); });
+        rec(16, [&](RecordReader& r) { r.reals(PARM.CGSHGC); });
+        rec(17, [&](RecordReader& r) {
+            const rt::int32 numvar = r.i32();
+            if (numvar < 0 || numvar > cf::kMaxExportVars) {
+                r.ok = false;
+                return;
+            }
+            r.ints(MCP002.ARRFL);
+            for (int v = 1; v <= numvar && r.ok; ++v) {
+                r.text(AUDECM.VARLIST(v));
+                r.text(MCP002.FMTS(v));
+                const rt::int32 format = r.i32();
+                if (r.take) MCP002.ARRFMT(v) = format;
+            }
+            if (!r.take || !r.ok) return;
+            MCP002.NumVar = numvar;
+            for (int v = numvar + 1; v <= 512; ++v) {
+                AUDECM.VARLIST(v) = std::string_view("");
+                MCP002.FMTS(v) = std::string_view("");
+                MCP002.ARRFMT(v) = 0;
+            }
+        });
+        return ok;
     };
-    rec(1, [&](RecordReader& r) { r.texts(m->month); });
-    rec(2, [&](RecordReader& r) {
-        r.texts(m->mih);
-        m->gal_imp = r.bytes(8);
-        m->gal_us = r.bytes(8);
-    });
-    rec(3, [&](RecordReader& r) {
-        r.texts(m->srce);
-        m->egopw = r.bytes(5);
-    });
-    rec(4, [&](RecordReader& r) { r.texts(m->compnm); });
-    rec(5, [&](RecordReader& r) { r.texts(m->found); });
-    rec(6, [&](RecordReader& r) { r.texts(m->fildsc); });
-    rec(7, [&](RecordReader& r) {
-        r.texts(m->degcff);
-        m->abcd = r.bytes(4);
-        m->loclet = r.bytes(8);
-    });
-    rec(8, [&](RecordReader& r) { r.reals(m->hsevnt); });
-    rec(9, [&](RecordReader& r) { r.reals(m->c8ar); });
-    rec(10, [&](RecordReader& r) { r.ints(m->cvrptr); });
-    rec(11, [&](RecordReader& r) { r.reals(m->cguval); });
-    rec(12, [&](RecordReader& r) { r.reals(m->eguval); });
-    rec(13, [&](RecordReader& r) { r.reals(m->gcawid); });
-    rec(14, [&](RecordReader& r) { r.reals(m->frameu); });
-    rec(15, [&](RecordReader& r) { r.reals(m->frameh); });
-    rec(16, [&](RecordReader& r) { r.reals(m->cgshgc); });
-    rec(17, [&](RecordReader& r) {
-        m->numvar = r.i32();
-        if (m->numvar < 0 || m->numvar > cf::kMaxExportVars) {
-            r.ok = false;
-            return;
-        }
-        r.ints(m->arrfl);
-        for (int v = 0; v < m->numvar && r.ok; ++v) {
-            varlist.emplace_back(r.bytes(16));
-            fmts.emplace_back(r.bytes(8));
-            arrfmt.push_back(r.i32());
-        }
-    });
-    if (!ok) return bad(" Bad Program resource file format");
-
-    REPTCHC.MONTH = m->month;
-    REPTCHC.MIH = m->mih;
-    set_gallon_labels(m->gal_imp.view(), m->gal_us.view());
-    REPTCHC.SRCE = m->srce;
-    CTLCHR.EGOPW = m->egopw;
-    REPTCHC.COMPNM = m->compnm;
-    REPTCHC.FOUND = m->found;
-    REPTCHC.FILDSC = m->fildsc;
-    CTLCHR.DEGCFF = m->degcff;
-    CTLCHR.ABCD = m->abcd;
-    CTLCHR.LOCLET = m->loclet;
-    CONDAT.HSEVNT = m->hsevnt;
-    CONDAT.C8AR = m->c8ar;
-    CONDAT.CVRPTR = m->cvrptr;
-    PARM.CGUVAL = m->cguval;
-    PARM.EGUVAL = m->eguval;
-    PARM.GCAWID = m->gcawid;
-    PARM.FRAMEU = m->frameu;
-    PARM.FRAMEH = m->frameh;
-    PARM.CGSHGC = m->cgshgc;
-    MCP002.NumVar = m->numvar;
-    MCP002.ARRFL = m->arrfl;
-    for (int v = 1; v <= 512; ++v) {
-        const bool has = v <= m->numvar;
-        AUDECM.VARLIST(v) = has ? std::string_view(varlist[std::size_t(v - 1)]) : std::string_view("");
-        MCP002.FMTS(v) = has ? std::string_view(fmts[std::size_t(v - 1)]) : std::string_view("");
-        MCP002.ARRFMT(v) = has ? arrfmt[std::size_t(v - 1)] : 0;
-    }
+    if (!pass(false)) return bad(" Bad Program resource file format");
+    pass(true);
     status = 0;
 }
 
@@ -769,6 +741,7 @@ void BOOTIT(rt::int32& status) {
     REPTCH.QADDHI = 0;
     REPTCH.ZEMNQU.fill(0);
     store().added.clear();
+    store().added_records.clear();
 
     WINBOOT(status);
     b.booted = status != 0;

@@ -70,8 +70,9 @@ const std::string& text_bytes() {
 }  // namespace
 
 std::string_view StoreEntry::rec(std::size_t k) const {
-    const char* b = own.empty() ? text_bytes().data() + at : own.data();
-    return std::string_view(b + k * std::size_t(lf::kRecordLength), std::size_t(lf::kRecordLength));
+    constexpr std::size_t L = lf::kRecordLength;
+    if (added) return std::string_view(store().added_records[added - 1].data() + k * L, L);
+    return std::string_view(text_bytes().data() + (first + k) * L, L);
 }
 
 namespace {
@@ -205,7 +206,7 @@ bool load_language(const std::string& home, char letter, std::string& why) {
             if (!groups[g]->empty() && groups[g]->back().number >= number) return bad("entries not in order");
             StoreEntry e;
             e.number = number;
-            e.at = std::size_t(first - 1) * recl;
+            e.first = first - 1;
             e.count = n;
             groups[g]->push_back(std::move(e));
         }
@@ -354,16 +355,19 @@ void SETQUE(rt::int32& list, const rt::int32& nlines, const rt::FText<64>* lines
     }
     const rt::int32 number = lf::kFirstAddedList + slot - 1;
     if (s.added.size() < std::size_t(slot)) s.added.resize(std::size_t(slot), StoreEntry{});
+    if (s.added_records.size() < std::size_t(slot)) s.added_records.resize(std::size_t(slot));
     StoreEntry e;
     e.number = number;
+    e.added = std::uint32_t(slot);
     char head[16];
     std::snprintf(head, sizeof head, "%8d", int(nlines));
     std::string h(head);
     h.resize(lf::kRecordLength, ' ');
-    e.own = h;
-    for (int k = 0; k < nlines; ++k) e.own += lines[k].str();
-    e.count = std::size_t(nlines) + 1;
-    s.added[std::size_t(slot - 1)] = std::move(e);
+    std::string& records = s.added_records[std::size_t(slot - 1)];
+    records = h;
+    for (int k = 0; k < nlines; ++k) records += lines[k].str();
+    e.count = std::uint32_t(nlines) + 1;
+    s.added[std::size_t(slot - 1)] = e;
     REPTCH.ZEMNQU(slot) = number;
     list = number;
 }

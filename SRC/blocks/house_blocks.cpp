@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "blank_text_block.h"
 #include "qor/blocks/house_all.h"
 
 namespace qor {
@@ -23,28 +24,12 @@ PARMCH_t PARMCH;
 GARAGEDAT_t GARAGEDAT;
 
 // The large text blocks (RAWCHR, ROOMDATC, BSMT96C, GARAGEDATC: 2.8 MB)
-// hold blanks from load on as initialised data of the program, laid down by
-// the assembler since the language cannot give objects of this size their
-// blanks at compile time.  Their pages stay those of the program file until
-// something writes them, so start-up touches none of them: blanking them at
-// start-up cost 700 page faults, more than half of a short command's.  A
-// name that does not match its block's declaration fails the link; the
-// sizes are held below.
-#define QOR_BLANK_TEXT_BLOCK(symbol, size)                   \
-    asm(".pushsection .data." symbol ",\"aw\",@progbits\n" \
-        ".globl " symbol "\n"                                 \
-        ".type " symbol ", @object\n"                         \
-        ".size " symbol ", " #size "\n"                       \
-        ".balign 64\n" symbol ":\n"                           \
-        ".fill " #size ", 1, 0x20\n"                          \
-        ".popsection\n")
+// hold blanks from load on (blank_text_block.h): blanking them at start-up
+// cost 700 page faults, more than half of a short command's.
 QOR_BLANK_TEXT_BLOCK("_ZN3qor6RAWCHRE", 132120);
 QOR_BLANK_TEXT_BLOCK("_ZN3qor8ROOMDATCE", 2481152);
 QOR_BLANK_TEXT_BLOCK("_ZN3qor7BSMT96CE", 212304);
 QOR_BLANK_TEXT_BLOCK("_ZN3qor10GARAGEDATCE", 32160);
-#undef QOR_BLANK_TEXT_BLOCK
-template <class B, std::size_t N>
-constexpr bool blank_text_block = sizeof(B) == N && alignof(B) == 1 && std::is_trivially_copyable_v<B>;
 static_assert(blank_text_block<RAWCHR_t, 132120>);
 static_assert(blank_text_block<ROOMDATC_t, 2481152>);
 static_assert(blank_text_block<BSMT96C_t, 212304>);

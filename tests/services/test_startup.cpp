@@ -1,5 +1,6 @@
 // Start-up of the core on the bundled data folder and on damaged copies,
 // the configuration file, the language switch and the fuel-cost callback.
+#include <cstring>
 #include <cmath>
 
 #include <sys/stat.h>
@@ -115,6 +116,7 @@ TEST_F(Startup, DamagedStartupFilesFailTheBoot) {
         {"PARAM8.DAT", -1, "PARAM8.DAT"},
         {"EQORNDX8.DAT", 30, "EQORNDX8.DAT"},
         {"EQORres8.DAT", 70, "EQORres8.DAT"},
+        {"EQORres8.DAT", -1, "EQORres8.DAT"},
         {"EQORMEN8.DAT", 500, "EQORMEN8.DAT"},
         {"Dat/NRC_NBC-DesTemps_2005.Dat", -1, "NRC_NBC-DesTemps_2005.Dat"},
     };
@@ -394,6 +396,40 @@ TEST_F(Startup, LanguageWithoutItsFilesIsNotTaken) {
     EXPECT_EQ(REPTCHC.COMPNM(1).trimmed(), "Ceilings");
     reset_all_blocks();
     EXPECT_NE(boot(t.path), 0) << boot_info().message;
+}
+
+// A program resource file that reads up to its last record and fails
+// there changes nothing: every block it fills keeps the language in force.
+TEST_F(Startup, ResourceFileFailingInItsLastRecordChangesNothing) {
+    TempDir t;
+    copy_bundled(t.path);
+    // The last record (the export variables) begins with their count: one
+    // far above what the blocks hold.
+    std::string men = read_file(t.path / "FQORMEN8.DAT");
+    auto get32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        std::memcpy(&v, men.data() + at, 4);
+        return v;
+    };
+    std::size_t at = 0;
+    for (int k = 0; k < 17; ++k) at += 8 + get32(at);
+    ASSERT_LT(at + 8, men.size());
+    const std::uint32_t huge = 0x7fffffff;
+    std::memcpy(men.data() + at + 4, &huge, 4);
+    write_file(t.path / "FQORMEN8.DAT", men);
+    ASSERT_NE(boot(t.path), 0) << boot_info().message;
+    const std::string month = REPTCHC.MONTH(1).trimmed(), first_var = AUDECM.VARLIST(1).trimmed();
+    const rt::int32 vars = MCP002.NumVar;
+    ASSERT_GT(vars, 0);
+    DEVICE.IODFLT(6) = 1;
+    PREFER();
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_NE(last_box().find("FQORMEN8.DAT"), std::string::npos) << last_box();
+    EXPECT_EQ(REPTCHC.COMPNM(1).trimmed(), "Ceilings");
+    EXPECT_EQ(REPTCHC.MONTH(1).trimmed(), month);
+    EXPECT_EQ(AUDECM.VARLIST(1).trimmed(), first_var);
+    EXPECT_EQ(MCP002.NumVar, vars);
+    EXPECT_EQ(read_file(t.path / "LANGUAGE.QOR").substr(0, 2), "E ");
 }
 
 TEST_F(Startup, BootKeepsTheHostWindowAndCallbacks) {

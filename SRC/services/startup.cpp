@@ -44,6 +44,14 @@ BootWeatherStep& boot_weather_step() {
     return s;
 }
 
+// The parameter sets the blocks may hold something in: none at program
+// start (static storage is zero), the file's count after a load, every set
+// after a reset (the blocks may have been written meanwhile).
+int& parameter_sets_held() {
+    static int held = 0;
+    return held;
+}
+
 // Names and provinces of the design-temperature cities, and the favourites.
 struct StartupData {
     std::vector<std::string> favourites;
@@ -266,12 +274,19 @@ void GETPRM8(rt::int32& status) {
         if (walk < 0 || walk > n) return bad(set + "its walkout slab is not a set");
         if ((f[3] != 0 && f[3] != 1) || (f[4] != 0 && f[4] != 1)) return bad(set + "flags 4 and 5 must be 0 or 1");
     }
-    // The file is whole: take it.
-    PARM.BSMTP7.fill(0.0f);
-    PARM.IUNINSUL.fill(0);
-    PARM.WALKSLAB.fill(0);
-    PARM.IFNDFLAG.fill(0);
-    for (int s = 1; s <= 256; ++s) PARMCH.BSMNAM(s).blank();
+    // The file is whole: take it.  Each set of the file is written whole;
+    // the sets past its count are cleared as far as a set may hold
+    // something (none at the first start: the pages of the unused sets are
+    // then never taken).
+    int& held = parameter_sets_held();
+    for (int s = n + 1; s <= std::min(held, 256); ++s) {
+        PARMCH.BSMNAM(s).blank();
+        for (int k = 1; k <= 40; ++k) PARM.BSMTP7(k, s) = 0.0f;
+        PARM.IUNINSUL(s) = 0;
+        PARM.WALKSLAB(s) = 0;
+        for (int k = 1; k <= 16; ++k) PARM.IFNDFLAG(s, k) = 0;
+    }
+    held = n;
     for (rt::int32 s = 1; s <= n; ++s) {
         RecordReader r{recs[std::size_t(s)]};
         PARMCH.BSMNAM(s) = r.bytes(8);
@@ -758,6 +773,7 @@ void reset_services() {
     reset_units();
     info() = BootInfo{};
     sdata() = StartupData{};
+    parameter_sets_held() = 256;
 }
 
 }  // namespace qor

@@ -398,6 +398,50 @@ TEST_F(Startup, LanguageWithoutItsFilesIsNotTaken) {
     EXPECT_NE(boot(t.path), 0) << boot_info().message;
 }
 
+// A parameter file of fewer sets than the one loaded before leaves nothing
+// of the sets past its count, whether the blocks were reset in between or
+// not; the sets it holds are taken whole.
+TEST_F(Startup, FewerParameterSetsLeaveNothingOfTheSetsBefore) {
+    TempDir t;
+    copy_bundled(t.path);
+    const std::string full = read_file(t.path / "PARAM8.DAT");
+    ASSERT_NE(boot(t.path), 0) << boot_info().message;
+    const rt::int32 sets = DIRWTH.NPARM;
+    ASSERT_GT(sets, 3);
+    const rt::real4 a1_of_2 = PARM.BSMTP7(1, 2);
+    const std::string name_of_2 = PARMCH.BSMNAM(2).trimmed();
+    ASSERT_NE(PARMCH.BSMNAM(sets).trimmed(), "");
+    // The count record (4 bytes framed by two length words), then two sets.
+    std::string two = full;
+    const std::int32_t n2 = 2;
+    std::memcpy(two.data() + 4, &n2, 4);
+    std::uint32_t rec = 0;
+    std::memcpy(&rec, full.data() + 12, 4);
+    two.resize(12 + 2 * (8 + std::size_t(rec)));
+    // Their uninsulated twins and walkout slabs must be among the two: none.
+    for (std::size_t set = 0; set < 2; ++set)
+        std::memset(two.data() + 12 + set * (8 + rec) + 4 + 8 + 40 * 4, 0, 8);
+    for (const bool reset_between : {false, true}) {
+        SCOPED_TRACE(reset_between ? "services reset in between" : "loaded again in one run");
+        write_file(t.path / "PARAM8.DAT", full);
+        ASSERT_NE(boot(t.path), 0) << boot_info().message;
+        ASSERT_EQ(DIRWTH.NPARM, sets);
+        if (reset_between) reset_services();
+        write_file(t.path / "PARAM8.DAT", two);
+        ASSERT_NE(boot(t.path), 0) << boot_info().message;
+        EXPECT_EQ(DIRWTH.NPARM, 2);
+        EXPECT_EQ(PARM.BSMTP7(1, 2), a1_of_2);
+        EXPECT_EQ(PARMCH.BSMNAM(2).trimmed(), name_of_2);
+        for (const int s : {3, sets}) {
+            EXPECT_EQ(PARMCH.BSMNAM(s).trimmed(), "") << s;
+            for (int k = 1; k <= 40; ++k) EXPECT_EQ(PARM.BSMTP7(k, s), 0.0f) << s << " " << k;
+            EXPECT_EQ(PARM.IUNINSUL(s), 0);
+            EXPECT_EQ(PARM.WALKSLAB(s), 0);
+            for (int k = 1; k <= 16; ++k) EXPECT_EQ(PARM.IFNDFLAG(s, k), 0) << s << " " << k;
+        }
+    }
+}
+
 // A program resource file that reads up to its last record and fails
 // there changes nothing: every block it fills keeps the language in force.
 TEST_F(Startup, ResourceFileFailingInItsLastRecordChangesNothing) {

@@ -99,11 +99,14 @@ struct RecordReader {
         return v;
     }
     rt::int32 i32() {
-        std::string_view v = bytes(4);
-        if (!ok) return 0;
-        std::uint32_t u = std::uint32_t((unsigned char)v[0]) | std::uint32_t((unsigned char)v[1]) << 8 |
-                          std::uint32_t((unsigned char)v[2]) << 16 | std::uint32_t((unsigned char)v[3]) << 24;
-        return rt::int32(u);
+        if (!ok || r.size() - at < 4) {
+            ok = false;
+            return 0;
+        }
+        const auto* v = reinterpret_cast<const unsigned char*>(r.data() + at);
+        at += 4;
+        return rt::int32(std::uint32_t(v[0]) | std::uint32_t(v[1]) << 8 | std::uint32_t(v[2]) << 16 |
+                         std::uint32_t(v[3]) << 24);
     }
     rt::real4 r4() {
         rt::int32 i = i32();
@@ -265,14 +268,15 @@ void GETPRM8(rt::int32& status) {
         const rt::int32 twin = r.i32(), walk = r.i32();
         rt::int32 f[16];
         for (auto& x : f) x = r.i32();
-        const std::string set = "set " + std::to_string(s) + ": ";
+        // The message is made only for a set that fails.
+        auto refuse = [&](const char* why) { bad("set " + std::to_string(s) + ": " + why); };
         for (rt::real4 x : a)
-            if (!std::isfinite(x)) return bad(set + "a coefficient is not a number");
+            if (!std::isfinite(x)) return refuse("a coefficient is not a number");
         const int T = std::isfinite(a[38]) && std::fabs(a[38]) < 1000.0f ? int(a[38] + 0.01f) : 0;
-        if (!((T >= 1 && T <= 8) || T == 98 || T == 99)) return bad(set + "its corner type (a39) is not 1 to 8, 98 or 99");
-        if (twin < 0 || twin > n) return bad(set + "its uninsulated twin is not a set");
-        if (walk < 0 || walk > n) return bad(set + "its walkout slab is not a set");
-        if ((f[3] != 0 && f[3] != 1) || (f[4] != 0 && f[4] != 1)) return bad(set + "flags 4 and 5 must be 0 or 1");
+        if (!((T >= 1 && T <= 8) || T == 98 || T == 99)) return refuse("its corner type (a39) is not 1 to 8, 98 or 99");
+        if (twin < 0 || twin > n) return refuse("its uninsulated twin is not a set");
+        if (walk < 0 || walk > n) return refuse("its walkout slab is not a set");
+        if ((f[3] != 0 && f[3] != 1) || (f[4] != 0 && f[4] != 1)) return refuse("flags 4 and 5 must be 0 or 1");
     }
     // The file is whole: take it.  Each set of the file is written whole;
     // the sets past its count are cleared as far as a set may hold

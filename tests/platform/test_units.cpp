@@ -134,7 +134,7 @@ TEST_F(UnitsTest, LinesAndRecordsLongerThanTheReadBuffer) {
         EXPECT_EQ(l, big);
         ASSERT_EQ(rt::unit_read_line(10, l), 0);
         EXPECT_EQ(l, "end");
-        EXPECT_GT(rt::unit_read_line(10, l), 0) << "the end of the file";
+        EXPECT_EQ(rt::unit_read_line(10, l), rt::IOSTAT_END);
         rt::unit_close(10);
     }
     EXPECT_EQ(rt::file_cache_counts().reads, 1u);

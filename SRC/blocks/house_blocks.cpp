@@ -3,52 +3,41 @@
 #include <cstring>
 #include <type_traits>
 
+#include "blank_text_block.h"
 #include "qor/blocks/house_all.h"
 
 namespace qor {
 
 RAWDAT_t RAWDAT;
 CALDAT_t CALDAT;
-CALDATC_t CALDATC;
 ROOMDAT_t ROOMDAT;
 BSMT96_t BSMT96;
 CODAT1_t CODAT1;
-CODAT2_t CODAT2;
 HEATPM_t HEATPM;
 COOLCM_t COOLCM;
 HRVDAT_t HRVDAT;
 SUMMR1_t SUMMR1;
 PARM_t PARM;
-PARMCH_t PARMCH;
 GARAGEDAT_t GARAGEDAT;
 
-// The large text blocks (RAWCHR, ROOMDATC, BSMT96C, GARAGEDATC: 2.8 MB)
-// hold blanks from load on as initialised data of the program, laid down by
-// the assembler since the language cannot give objects of this size their
-// blanks at compile time.  Their pages stay those of the program file until
-// something writes them, so start-up touches none of them: blanking them at
-// start-up cost 700 page faults, more than half of a short command's.  A
-// name that does not match its block's declaration fails the link; the
-// sizes are held below.
-#define QOR_BLANK_TEXT_BLOCK(symbol, size)                   \
-    asm(".pushsection .data." symbol ",\"aw\",@progbits\n" \
-        ".globl " symbol "\n"                                 \
-        ".type " symbol ", @object\n"                         \
-        ".size " symbol ", " #size "\n"                       \
-        ".balign 64\n" symbol ":\n"                           \
-        ".fill " #size ", 1, 0x20\n"                          \
-        ".popsection\n")
+// The text blocks (RAWCHR, ROOMDATC, BSMT96C, GARAGEDATC: 2.8 MB, and the
+// small CALDATC, CODAT2, PARMCH) hold blanks from load on
+// (blank_text_block.h): blanking them at start-up cost 700 page faults,
+// more than half of a short command's.
 QOR_BLANK_TEXT_BLOCK("_ZN3qor6RAWCHRE", 132120);
 QOR_BLANK_TEXT_BLOCK("_ZN3qor8ROOMDATCE", 2481152);
 QOR_BLANK_TEXT_BLOCK("_ZN3qor7BSMT96CE", 212304);
 QOR_BLANK_TEXT_BLOCK("_ZN3qor10GARAGEDATCE", 32160);
-#undef QOR_BLANK_TEXT_BLOCK
-template <class B, std::size_t N>
-constexpr bool blank_text_block = sizeof(B) == N && alignof(B) == 1 && std::is_trivially_copyable_v<B>;
+QOR_BLANK_TEXT_BLOCK("_ZN3qor7CALDATCE", 1024);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor6CODAT2E", 8304);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor6PARMCHE", 2048);
 static_assert(blank_text_block<RAWCHR_t, 132120>);
 static_assert(blank_text_block<ROOMDATC_t, 2481152>);
 static_assert(blank_text_block<BSMT96C_t, 212304>);
 static_assert(blank_text_block<GARAGEDATC_t, 32160>);
+static_assert(blank_text_block<CALDATC_t, 1024>);
+static_assert(blank_text_block<CODAT2_t, 8304>);
+static_assert(blank_text_block<PARMCH_t, 2048>);
 
 namespace {
 
@@ -72,18 +61,14 @@ void fill_summr1_initial(SUMMR1_t& s) {
 // blocks are zero already (static storage of trivially constructed types is
 // zero-initialised): writing their zeros again would only make the system
 // give the process every page of them (4.4 MB of room blocks alone) at
-// start-up.  Only the character blocks and the non-zero contents are set.
+// start-up; the text blocks are blank already.  Only the non-zero
+// contents are set.
 template <class... B>
 constexpr bool zero_initialised = (std::is_trivially_default_constructible_v<B> && ...);
 static_assert(zero_initialised<RAWDAT_t, CALDAT_t, ROOMDAT_t, BSMT96_t, CODAT1_t, HEATPM_t, COOLCM_t, HRVDAT_t,
                                SUMMR1_t, PARM_t, GARAGEDAT_t>);
 struct LoadTimeContents {
-    LoadTimeContents() {
-        blank_block(CALDATC);
-        blank_block(CODAT2);
-        fill_summr1_initial(SUMMR1);
-        blank_block(PARMCH);
-    }
+    LoadTimeContents() { fill_summr1_initial(SUMMR1); }
 } load_time_contents;
 
 // ---------------------------------------------------------- room blocks

@@ -5,47 +5,64 @@
 
 #include <type_traits>
 
+#include "blank_text_block.h"
 #include "qor/blocks/services_all.h"
 
 namespace qor {
 
 DEVICE_t DEVICE;
-FILNAM_t FILNAM;
-CTLCHR_t CTLCHR;
 REPTCH_t REPTCH;
-REPTCHC_t REPTCHC;
 JUSTIFYDLG_t JUSTIFYDLG;
 PAGBRK_t PAGBRK;
 CONDAT_t CONDAT;
-CONDATC_t CONDATC;
 DIRWTH_t DIRWTH;
-DIRWTHC_t DIRWTHC;
 DIRNRC_t DIRNRC;
 AUDECM_t AUDECM;
 ORBDAT_t ORBDAT;
 FUELC01_t FUELC01;
-FUELC02_t FUELC02;
 ECODAT_t ECODAT;
-ECODATC_t ECODATC;
 ECODEA_t ECODEA;
-ECODEC_t ECODEC;
 CMPDAT_t CMPDAT;
-CMPDA2_t CMPDA2;
 QEM001_t QEM001;
-QEM002_t QEM002;
-QEM005_t QEM005;
 QEM006_t QEM006;
 WIZARD_t WIZARD;
 LIBREC1_t LIBREC1;
-LIBREC2_t LIBREC2;
-PFILE1_t PFILE1;
 METER01_t METER01;
-METER02_t METER02;
 MCP001_t MCP001;
 MCP002_t MCP002;
 ASCIIT_t ASCIIT;
 ASCIITC_t ASCIITC;
 HostFields HOST;
+
+// The blocks of texts only hold blanks from load on (blank_text_block.h).
+QOR_BLANK_TEXT_BLOCK("_ZN3qor6FILNAME", 14685);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor6CTLCHRE", 566);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor7REPTCHCE", 4112);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor7CONDATCE", 640);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor7DIRWTHCE", 12800);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor7FUELC02E", 3296);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor7ECODATCE", 64);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor6ECODECE", 306);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor6CMPDA2E", 1184);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor6QEM002E", 6128);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor6QEM005E", 232);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor7LIBREC2E", 512);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor6PFILE1E", 2048);
+QOR_BLANK_TEXT_BLOCK("_ZN3qor7METER02E", 240);
+static_assert(blank_text_block<FILNAM_t, 14685>);
+static_assert(blank_text_block<CTLCHR_t, 566>);
+static_assert(blank_text_block<REPTCHC_t, 4112>);
+static_assert(blank_text_block<CONDATC_t, 640>);
+static_assert(blank_text_block<DIRWTHC_t, 12800>);
+static_assert(blank_text_block<FUELC02_t, 3296>);
+static_assert(blank_text_block<ECODATC_t, 64>);
+static_assert(blank_text_block<ECODEC_t, 306>);
+static_assert(blank_text_block<CMPDA2_t, 1184>);
+static_assert(blank_text_block<QEM002_t, 6128>);
+static_assert(blank_text_block<QEM005_t, 232>);
+static_assert(blank_text_block<LIBREC2_t, 512>);
+static_assert(blank_text_block<PFILE1_t, 2048>);
+static_assert(blank_text_block<METER02_t, 240>);
 
 namespace {
 
@@ -374,9 +391,9 @@ void fill_condat_constants() {
 
 namespace {
 // Every services block reset.  At load time (zeros false) the numeric blocks
-// are zero already, being static storage of trivially constructed types:
-// writing their zeros again would only make the system give the process
-// their pages at start-up.
+// are zero already, being static storage of trivially constructed types,
+// and the blocks of texts only blank: writing their zeros or blanks again
+// would only make the system give the process their pages at start-up.
 void services_contents(bool zeros) {
     // Blocks of numbers (texts inside them blanked afterwards).
     if (zeros) zero_block(DEVICE);
@@ -421,21 +438,23 @@ void services_contents(bool zeros) {
     // The plot package's character table is zero at load, not blank.
     if (zeros) zero_block(ASCIITC);
 
-    // Blocks of texts only.
-    blank_block(FILNAM);
-    blank_block(CTLCHR);
-    blank_block(REPTCHC);
-    blank_block(CONDATC);
-    blank_block(DIRWTHC);
-    blank_block(FUELC02);
-    blank_block(ECODATC);
-    blank_block(ECODEC);
-    blank_block(CMPDA2);
-    blank_block(QEM002);
-    blank_block(QEM005);
-    blank_block(LIBREC2);
-    blank_block(PFILE1);
-    blank_block(METER02);
+    // Blocks of texts only (blank at load time already).
+    if (zeros) {
+        blank_block(FILNAM);
+        blank_block(CTLCHR);
+        blank_block(REPTCHC);
+        blank_block(CONDATC);
+        blank_block(DIRWTHC);
+        blank_block(FUELC02);
+        blank_block(ECODATC);
+        blank_block(ECODEC);
+        blank_block(CMPDA2);
+        blank_block(QEM002);
+        blank_block(QEM005);
+        blank_block(LIBREC2);
+        blank_block(PFILE1);
+        blank_block(METER02);
+    }
 
     HOST = HostFields{};
 

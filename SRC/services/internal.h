@@ -1,6 +1,7 @@
 // Shared inside the services library: the in-memory text store, the raw
 // look-ups behind GETSTR/GETTGL/ALERT, and small helpers.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,12 +17,16 @@ namespace qor::svc {
 // The loaded language files.  Texts, lists and alerts keep the records of
 // the text file as they were read; a list's head is parsed when it is used.
 // An entry's records are 64-character stretches of the text file's bytes,
-// held once by the store; a list added at run time holds its own.
+// held once by the store; a list added at run time holds its own.  Loading
+// a language reads its index and checks the text file against it; the text
+// file's bytes are read when a first record is used (a command that shows
+// no text never reads them).
+// An entry is 16 bytes: the index of a language holds about a thousand.
 struct StoreEntry {
     rt::int32 number = 0;
-    const char* base = nullptr;  // first record, inside the store's bytes
-    std::size_t count = 0;       // records
-    std::string own;             // the records of a list added at run time
+    std::uint32_t count = 0;  // records
+    std::uint32_t first = 0;  // first record: its place in the text file (from 0)
+    std::uint32_t added = 0;  // a list added at run time: its slot (1..768), whose records the store holds
 
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }
@@ -30,10 +35,14 @@ struct StoreEntry {
 struct TextStore {
     bool loaded = false;
     char letter = ' ';
-    std::shared_ptr<const std::string> bytes;  // the text file as read
+    std::string text_file;  // native name of the text file
+    std::size_t text_size = 0;  // its size, which the index was checked against
+    std::shared_ptr<const std::string> bytes;  // the text file as read, once used
     std::vector<StoreEntry> texts, lists, alerts;  // each sorted by number
-    // Lists added at run time (question lists), by slot 1..768 of ZEMNQU.
+    // Lists added at run time (question lists), by slot 1..768 of ZEMNQU,
+    // and their records.
     std::vector<StoreEntry> added;
+    std::vector<std::string> added_records;
 };
 TextStore& store();
 
@@ -85,6 +94,9 @@ bool us_gallons();
 // Reading a whole file through a numbered unit: only a regular file of at
 // most `max_bytes` (its format's largest size) is read.
 bool read_whole_file(const std::string& native, std::string& out, std::string& why, long max_bytes);
+// The same, the bytes shared with the file cache (not copied).
+bool read_whole_file(const std::string& native, std::shared_ptr<const std::string>& out, std::string& why,
+                     long max_bytes);
 
 // Forget the IMPUS state (reset_services).
 void reset_units();

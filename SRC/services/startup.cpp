@@ -44,6 +44,14 @@ BootWeatherStep& boot_weather_step() {
     return s;
 }
 
+// The parameter sets the blocks may hold something in: none at program
+// start (static storage is zero), the file's count after a load, every set
+// after a reset (the blocks may have been written meanwhile).
+int& parameter_sets_held() {
+    static int held = 0;
+    return held;
+}
+
 // Names and provinces of the design-temperature cities, and the favourites.
 struct StartupData {
     std::vector<std::string> favourites;
@@ -91,11 +99,14 @@ struct RecordReader {
         return v;
     }
     rt::int32 i32() {
-        std::string_view v = bytes(4);
-        if (!ok) return 0;
-        std::uint32_t u = std::uint32_t((unsigned char)v[0]) | std::uint32_t((unsigned char)v[1]) << 8 |
-                          std::uint32_t((unsigned char)v[2]) << 16 | std::uint32_t((unsigned char)v[3]) << 24;
-        return rt::int32(u);
+        if (!ok || r.size() - at < 4) {
+            ok = false;
+            return 0;
+        }
+        const auto* v = reinterpret_cast<const unsigned char*>(r.data() + at);
+        at += 4;
+        return rt::int32(std::uint32_t(v[0]) | std::uint32_t(v[1]) << 8 | std::uint32_t(v[2]) << 16 |
+                         std::uint32_t(v[3]) << 24);
     }
     rt::real4 r4() {
         rt::int32 i = i32();
@@ -103,17 +114,30 @@ struct RecordReader {
         std::memcpy(&f, &i, 4);
         return f;
     }
+    // With take false the values are only read (checked), not stored.
+    bool take = true;
     template <class A>
     void reals(A& a) {
-        for (auto& e : a) e = r4();
+        for (auto& e : a) {
+            const rt::real4 v = r4();
+            if (take && ok) e = v;
+        }
     }
     template <class A>
     void ints(A& a) {
-        for (auto& e : a) e = i32();
+        for (auto& e : a) {
+            const rt::int32 v = i32();
+            if (take && ok) e = v;
+        }
+    }
+    template <class T>
+    void text(T& t) {
+        const std::string_view v = bytes(t.size());
+        if (take && ok) t = v;
     }
     template <class A>
     void texts(A& a) {
-        for (auto& e : a) e = bytes(e.size());
+        for (auto& e : a) text(e);
     }
     bool done() const { return ok && at == r.size(); }
 };
@@ -132,123 +156,83 @@ void LODMEN(rt::int32& status) {
     status = 1;
     const char letter = store().loaded ? store().letter : (DEVICE.IODFLT(6) == 0 ? 'E' : 'F');
     const std::string name = std::string(1, letter) + "QORMEN8.DAT";
-    std::string bytes, why;
+    std::shared_ptr<const std::string> bytes;
+    std::string why;
     std::vector<std::string_view> recs;
     auto bad = [&](const std::string& what) {
         WINMSG(" Bad Program resource file format");
         set_boot_message(name + ": " + what);
     };
     if (!read_whole_file(native_in_program(name), bytes, why, kMaxMenuBytes)) return bad(why);
-    if (!split_records(bytes, recs) || recs.size() != 18) return bad(" Bad Program resource file format");
+    if (!split_records(*bytes, recs) || recs.size() != 18) return bad(" Bad Program resource file format");
 
-    // Everything is read into copies first: a bad file changes nothing.
-    struct Menu {
-        decltype(REPTCHC.MONTH) month;
-        decltype(REPTCHC.MIH) mih;
-        rt::FText<8> gal_imp, gal_us;
-        decltype(REPTCHC.SRCE) srce;
-        decltype(CTLCHR.EGOPW) egopw;
-        decltype(REPTCHC.COMPNM) compnm;
-        decltype(REPTCHC.FOUND) found;
-        decltype(REPTCHC.FILDSC) fildsc;
-        decltype(CTLCHR.DEGCFF) degcff;
-        decltype(CTLCHR.ABCD) abcd;
-        decltype(CTLCHR.LOCLET) loclet;
-        decltype(CONDAT.HSEVNT) hsevnt;
-        decltype(CONDAT.C8AR) c8ar;
-        decltype(CONDAT.CVRPTR) cvrptr;
-        decltype(PARM.CGUVAL) cguval;
-        decltype(PARM.EGUVAL) eguval;
-        decltype(PARM.GCAWID) gcawid;
-        decltype(PARM.FRAMEU) frameu;
-        decltype(PARM.FRAMEH) frameh;
-        decltype(PARM.CGSHGC) cgshgc;
-        rt::int32 numvar;
-        decltype(MCP002.ARRFL) arrfl;
-    };
-    auto m = std::make_unique<Menu>();
-    std::vector<std::string> varlist, fmts;
-    std::vector<rt::int32> arrfmt;
     RecordReader r1{recs[0]};
     std::string_view magic = r1.bytes(8);
     if (!r1.ok || magic.substr(0, 7) != cf::menu_magic() || magic[7] != letter || r1.i32() != cf::kMenuVersion || !r1.done())
         return bad("not a program resource file of language " + std::string(1, letter));
-    bool ok = true;
-    auto rec = [&](int k, auto&& fill) {
-        RecordReader rr{recs[std::size_t(k)]};
-        fill(rr);
-        ok = ok && rr.done();
+    // Two passes over the records: the first only checks them (a bad file
+    // changes nothing), the second puts them into the blocks.  (Copies of
+    // everything made first were a dozen pages of memory at every start.)
+    auto pass = [&](bool take) {
+        bool ok = true;
+        auto rec = [&](int k, auto&& fill) {
+            RecordReader rr{recs[std::size_t(k)]};
+            rr.take = take;
+            fill(rr);
+            ok = ok && rr.done();
+        };
+        rec(1, [&](RecordReader& r) { r.texts(REPTCHC.MONTH); });
+        rec(2, [&](RecordReader& r) {
+            r.texts(REPTCHC.MIH);
+            const std::string_view imperial = r.bytes(8), us = r.bytes(8);
+            if (r.take && r.ok) set_gallon_labels(imperial, us);
+        });
+        rec(3, [&](RecordReader& r) {
+            r.texts(REPTCHC.SRCE);
+            r.text(CTLCHR.EGOPW);
+        });
+        rec(4, [&](RecordReader& r) { r.texts(REPTCHC.COMPNM); });
+        rec(5, [&](RecordReader& r) { r.texts(REPTCHC.FOUND); });
+        rec(6, [&](RecordReader& r) { r.texts(REPTCHC.FILDSC); });
+        rec(7, [&](RecordReader& r) {
+            r.texts(CTLCHR.DEGCFF);
+            r.text(CTLCHR.ABCD);
+            r.text(CTLCHR.LOCLET);
+        });
+        rec(8, [&](RecordReader& r) { r.reals(CONDAT.HSEVNT); });
+        rec(9, [&](RecordReader& r) { r.reals(CONDAT.C8AR); });
+        rec(10, [&](RecordReader& r) { r.ints(CONDAT.CVRPTR); });
+        rec(11, [&](RecordReader& r) { r.reals(PARM.CGUVAL); });
+        rec(12, [&](RecordReader& r) { r.reals(PARM.EGUVAL); });
+        rec(13, [&](RecordReader& r) { r.reals(PARM.GCAWID); });
+        rec(14, [&](RecordReader& r) { r.reals(PARM.FRAMEU); });
+        rec(15, [&](RecordReader& r) { r.reals(PARM.FRAMEH); });
+        rec(16, [&](RecordReader& r) { r.reals(PARM.CGSHGC); });
+        rec(17, [&](RecordReader& r) {
+            const rt::int32 numvar = r.i32();
+            if (numvar < 0 || numvar > cf::kMaxExportVars) {
+                r.ok = false;
+                return;
+            }
+            r.ints(MCP002.ARRFL);
+            for (int v = 1; v <= numvar && r.ok; ++v) {
+                r.text(AUDECM.VARLIST(v));
+                r.text(MCP002.FMTS(v));
+                const rt::int32 format = r.i32();
+                if (r.take) MCP002.ARRFMT(v) = format;
+            }
+            if (!r.take || !r.ok) return;
+            MCP002.NumVar = numvar;
+            for (int v = numvar + 1; v <= 512; ++v) {
+                AUDECM.VARLIST(v) = std::string_view("");
+                MCP002.FMTS(v) = std::string_view("");
+                MCP002.ARRFMT(v) = 0;
+            }
+        });
+        return ok;
     };
-    rec(1, [&](RecordReader& r) { r.texts(m->month); });
-    rec(2, [&](RecordReader& r) {
-        r.texts(m->mih);
-        m->gal_imp = r.bytes(8);
-        m->gal_us = r.bytes(8);
-    });
-    rec(3, [&](RecordReader& r) {
-        r.texts(m->srce);
-        m->egopw = r.bytes(5);
-    });
-    rec(4, [&](RecordReader& r) { r.texts(m->compnm); });
-    rec(5, [&](RecordReader& r) { r.texts(m->found); });
-    rec(6, [&](RecordReader& r) { r.texts(m->fildsc); });
-    rec(7, [&](RecordReader& r) {
-        r.texts(m->degcff);
-        m->abcd = r.bytes(4);
-        m->loclet = r.bytes(8);
-    });
-    rec(8, [&](RecordReader& r) { r.reals(m->hsevnt); });
-    rec(9, [&](RecordReader& r) { r.reals(m->c8ar); });
-    rec(10, [&](RecordReader& r) { r.ints(m->cvrptr); });
-    rec(11, [&](RecordReader& r) { r.reals(m->cguval); });
-    rec(12, [&](RecordReader& r) { r.reals(m->eguval); });
-    rec(13, [&](RecordReader& r) { r.reals(m->gcawid); });
-    rec(14, [&](RecordReader& r) { r.reals(m->frameu); });
-    rec(15, [&](RecordReader& r) { r.reals(m->frameh); });
-    rec(16, [&](RecordReader& r) { r.reals(m->cgshgc); });
-    rec(17, [&](RecordReader& r) {
-        m->numvar = r.i32();
-        if (m->numvar < 0 || m->numvar > cf::kMaxExportVars) {
-            r.ok = false;
-            return;
-        }
-        r.ints(m->arrfl);
-        for (int v = 0; v < m->numvar && r.ok; ++v) {
-            varlist.emplace_back(r.bytes(16));
-            fmts.emplace_back(r.bytes(8));
-            arrfmt.push_back(r.i32());
-        }
-    });
-    if (!ok) return bad(" Bad Program resource file format");
-
-    REPTCHC.MONTH = m->month;
-    REPTCHC.MIH = m->mih;
-    set_gallon_labels(m->gal_imp.view(), m->gal_us.view());
-    REPTCHC.SRCE = m->srce;
-    CTLCHR.EGOPW = m->egopw;
-    REPTCHC.COMPNM = m->compnm;
-    REPTCHC.FOUND = m->found;
-    REPTCHC.FILDSC = m->fildsc;
-    CTLCHR.DEGCFF = m->degcff;
-    CTLCHR.ABCD = m->abcd;
-    CTLCHR.LOCLET = m->loclet;
-    CONDAT.HSEVNT = m->hsevnt;
-    CONDAT.C8AR = m->c8ar;
-    CONDAT.CVRPTR = m->cvrptr;
-    PARM.CGUVAL = m->cguval;
-    PARM.EGUVAL = m->eguval;
-    PARM.GCAWID = m->gcawid;
-    PARM.FRAMEU = m->frameu;
-    PARM.FRAMEH = m->frameh;
-    PARM.CGSHGC = m->cgshgc;
-    MCP002.NumVar = m->numvar;
-    MCP002.ARRFL = m->arrfl;
-    for (int v = 1; v <= 512; ++v) {
-        const bool has = v <= m->numvar;
-        AUDECM.VARLIST(v) = has ? std::string_view(varlist[std::size_t(v - 1)]) : std::string_view("");
-        MCP002.FMTS(v) = has ? std::string_view(fmts[std::size_t(v - 1)]) : std::string_view("");
-        MCP002.ARRFMT(v) = has ? arrfmt[std::size_t(v - 1)] : 0;
-    }
+    if (!pass(false)) return bad(" Bad Program resource file format");
+    pass(true);
     status = 0;
 }
 
@@ -256,14 +240,15 @@ void LODMEN(rt::int32& status) {
 void GETPRM8(rt::int32& status) {
     namespace cf = corefile;
     status = 1;
-    std::string bytes, why;
+    std::shared_ptr<const std::string> bytes;
+    std::string why;
     std::vector<std::string_view> recs;
     auto bad = [&](const std::string& what) { set_boot_message("PARAM8.DAT: " + what); };
     // The count record and at most kMaxParamSets sets, each framed by two
     // length words.
     constexpr long kMaxParamBytes = (8 + 4) + long(cf::kMaxParamSets) * (8 + cf::kParamRecordBytes);
     if (!read_whole_file(native_in_program("PARAM8.DAT"), bytes, why, kMaxParamBytes)) return bad(why);
-    if (!split_records(bytes, recs) || recs.empty()) return bad("not a sequential unformatted file");
+    if (!split_records(*bytes, recs) || recs.empty()) return bad("not a sequential unformatted file");
     RecordReader head{recs[0]};
     const rt::int32 n = head.i32();
     if (!head.done() || n < 0 || n > cf::kMaxParamSets) return bad("bad number of parameter sets");
@@ -283,21 +268,29 @@ void GETPRM8(rt::int32& status) {
         const rt::int32 twin = r.i32(), walk = r.i32();
         rt::int32 f[16];
         for (auto& x : f) x = r.i32();
-        const std::string set = "set " + std::to_string(s) + ": ";
+        // The message is made only for a set that fails.
+        auto refuse = [&](const char* why) { bad("set " + std::to_string(s) + ": " + why); };
         for (rt::real4 x : a)
-            if (!std::isfinite(x)) return bad(set + "a coefficient is not a number");
+            if (!std::isfinite(x)) return refuse("a coefficient is not a number");
         const int T = std::isfinite(a[38]) && std::fabs(a[38]) < 1000.0f ? int(a[38] + 0.01f) : 0;
-        if (!((T >= 1 && T <= 8) || T == 98 || T == 99)) return bad(set + "its corner type (a39) is not 1 to 8, 98 or 99");
-        if (twin < 0 || twin > n) return bad(set + "its uninsulated twin is not a set");
-        if (walk < 0 || walk > n) return bad(set + "its walkout slab is not a set");
-        if ((f[3] != 0 && f[3] != 1) || (f[4] != 0 && f[4] != 1)) return bad(set + "flags 4 and 5 must be 0 or 1");
+        if (!((T >= 1 && T <= 8) || T == 98 || T == 99)) return refuse("its corner type (a39) is not 1 to 8, 98 or 99");
+        if (twin < 0 || twin > n) return refuse("its uninsulated twin is not a set");
+        if (walk < 0 || walk > n) return refuse("its walkout slab is not a set");
+        if ((f[3] != 0 && f[3] != 1) || (f[4] != 0 && f[4] != 1)) return refuse("flags 4 and 5 must be 0 or 1");
     }
-    // The file is whole: take it.
-    PARM.BSMTP7.fill(0.0f);
-    PARM.IUNINSUL.fill(0);
-    PARM.WALKSLAB.fill(0);
-    PARM.IFNDFLAG.fill(0);
-    for (int s = 1; s <= 256; ++s) PARMCH.BSMNAM(s).blank();
+    // The file is whole: take it.  Each set of the file is written whole;
+    // the sets past its count are cleared as far as a set may hold
+    // something (none at the first start: the pages of the unused sets are
+    // then never taken).
+    int& held = parameter_sets_held();
+    for (int s = n + 1; s <= std::min(held, 256); ++s) {
+        PARMCH.BSMNAM(s).blank();
+        for (int k = 1; k <= 40; ++k) PARM.BSMTP7(k, s) = 0.0f;
+        PARM.IUNINSUL(s) = 0;
+        PARM.WALKSLAB(s) = 0;
+        for (int k = 1; k <= 16; ++k) PARM.IFNDFLAG(s, k) = 0;
+    }
+    held = n;
     for (rt::int32 s = 1; s <= n; ++s) {
         RecordReader r{recs[std::size_t(s)]};
         PARMCH.BSMNAM(s) = r.bytes(8);
@@ -767,6 +760,7 @@ void BOOTIT(rt::int32& status) {
     REPTCH.QADDHI = 0;
     REPTCH.ZEMNQU.fill(0);
     store().added.clear();
+    store().added_records.clear();
 
     WINBOOT(status);
     b.booted = status != 0;
@@ -783,6 +777,7 @@ void reset_services() {
     reset_units();
     info() = BootInfo{};
     sdata() = StartupData{};
+    parameter_sets_held() = 256;
 }
 
 }  // namespace qor

@@ -1,5 +1,7 @@
 // Numbered texts, lists and alerts of the language files: the store and
 // GETSTR, GETTGL, SETQUE, FORSTR.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -42,9 +44,35 @@ const StoreEntry* find_list(rt::int32 number) {
     return find_entry(s.lists, number);
 }
 
+namespace {
+
+// The text file's bytes, read on the first use of a record.  A file that
+// no longer reads, or no longer has the size its index was checked
+// against, gives blank records (reported once in the diagnostics log):
+// the offsets checked at loading stay inside them.
+const std::string& text_bytes() {
+    TextStore& s = store();
+    if (!s.bytes) {
+        std::string error;
+        std::shared_ptr<const std::string> b;
+        const bool read = rt::read_regular_file_cached(s.text_file, s.text_size, b, &error);
+        if (read && b->size() == s.text_size) {
+            s.bytes = std::move(b);
+        } else {
+            s.bytes = std::make_shared<const std::string>(s.text_size, ' ');
+            WINMSG(" Texts not read, shown blank: " +
+                   (read ? s.text_file + ": size does not match its index" : error));
+        }
+    }
+    return *s.bytes;
+}
+
+}  // namespace
+
 std::string_view StoreEntry::rec(std::size_t k) const {
-    const char* b = own.empty() ? base : own.data();
-    return std::string_view(b + k * std::size_t(lf::kRecordLength), std::size_t(lf::kRecordLength));
+    constexpr std::size_t L = lf::kRecordLength;
+    if (added) return std::string_view(store().added_records[added - 1].data() + k * L, L);
+    return std::string_view(text_bytes().data() + (first + k) * L, L);
 }
 
 namespace {
@@ -80,6 +108,21 @@ std::optional<std::string> alert_of(rt::int32 number) {
 constexpr long kMaxIndexBytes = 1L << 20;
 constexpr long kMaxTextBytes = 16L << 20;
 
+bool read_whole_file(const std::string& native, std::shared_ptr<const std::string>& out, std::string& why,
+                     long max_bytes) {
+    // The bytes the file cache keeps for a regular file of at most
+    // max_bytes; every other case (a missing or too large file, a folder)
+    // through the numbered unit, which gives the messages.
+    struct stat st {};
+    if (max_bytes >= 0 && ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= max_bytes &&
+        rt::read_regular_file_cached(native, std::size_t(max_bytes), out))
+        return true;
+    std::string bytes;
+    if (!read_whole_file(native, bytes, why, max_bytes)) return false;
+    out = std::make_shared<const std::string>(std::move(bytes));
+    return true;
+}
+
 bool read_whole_file(const std::string& native, std::string& out, std::string& why, long max_bytes) {
     const int unit = rt::unit_free(60);
     rt::OpenSpec how;
@@ -112,17 +155,23 @@ bool load_language(const std::string& home, char letter, std::string& why) {
     const std::string L(1, letter);
     const std::string ndx_name = native_in_program(L + "QORNDX8.DAT");
     const std::string res_name = native_in_program(L + "QORres8.DAT");
-    std::string ndx;
-    if (!read_whole_file(ndx_name, ndx, why, kMaxIndexBytes)) return false;
-    // The text file's bytes are shared with the file cache and kept by the
-    // store: the entries point into them, nothing is copied.
-    std::shared_ptr<const std::string> bytes;
-    std::string error;
-    if (!rt::read_regular_file_cached(res_name, std::size_t(kMaxTextBytes), bytes, &error)) {
-        why = "cannot read " + res_name + (error.empty() ? std::string() : ": " + error);
-        return false;
+    std::shared_ptr<const std::string> index;
+    if (!read_whole_file(ndx_name, index, why, kMaxIndexBytes)) return false;
+    const std::string& ndx = *index;
+    // The text file is checked against the index here and read when a
+    // first record is used; its bytes are then shared with the file cache
+    // and kept by the store, the entries giving offsets into them.
+    struct stat res_st {};
+    if (::stat(res_name.c_str(), &res_st) != 0 || !S_ISREG(res_st.st_mode) || res_st.st_size > kMaxTextBytes) {
+        // The reader's own message (missing, not a regular file, too large).
+        std::shared_ptr<const std::string> bytes;
+        std::string error;
+        if (!rt::read_regular_file_cached(res_name, std::size_t(kMaxTextBytes), bytes, &error)) {
+            why = "cannot read " + res_name + (error.empty() ? std::string() : ": " + error);
+            return false;
+        }
     }
-    const std::string& res = *bytes;
+    const std::uint64_t res_size = std::uint64_t(res_st.st_size);
 
     const std::size_t head = 8 + 4 * lf::kHeaderWords;
     auto bad = [&](const std::string& what) {
@@ -136,14 +185,15 @@ bool load_language(const std::string& home, char letter, std::string& why) {
     if (version != std::uint32_t(lf::kVersion) || recl != std::uint32_t(lf::kRecordLength)) return bad("unknown version");
     const std::uint64_t entries = std::uint64_t(count[0]) + count[1] + count[2];
     if (ndx.size() != head + 12 * entries) return bad("size does not match its counts");
-    if (res.size() != std::uint64_t(nrec) * recl) {
+    if (res_size != std::uint64_t(nrec) * recl) {
         why = res_name + ": size does not match its index";
         return false;
     }
     const int max_recs[3] = {lf::kMaxTextRecords, 1 + lf::kContinuationItem, lf::kMaxAlertRecords};
     TextStore fresh;
     fresh.letter = letter;
-    fresh.bytes = bytes;
+    fresh.text_file = res_name;
+    fresh.text_size = std::size_t(res_size);
     std::vector<StoreEntry>* groups[3] = {&fresh.texts, &fresh.lists, &fresh.alerts};
     std::size_t at = head;
     for (int g = 0; g < 3; ++g) {
@@ -156,7 +206,7 @@ bool load_language(const std::string& home, char letter, std::string& why) {
             if (!groups[g]->empty() && groups[g]->back().number >= number) return bad("entries not in order");
             StoreEntry e;
             e.number = number;
-            e.base = bytes->data() + std::size_t(first - 1) * recl;
+            e.first = first - 1;
             e.count = n;
             groups[g]->push_back(std::move(e));
         }
@@ -305,16 +355,19 @@ void SETQUE(rt::int32& list, const rt::int32& nlines, const rt::FText<64>* lines
     }
     const rt::int32 number = lf::kFirstAddedList + slot - 1;
     if (s.added.size() < std::size_t(slot)) s.added.resize(std::size_t(slot), StoreEntry{});
+    if (s.added_records.size() < std::size_t(slot)) s.added_records.resize(std::size_t(slot));
     StoreEntry e;
     e.number = number;
+    e.added = std::uint32_t(slot);
     char head[16];
     std::snprintf(head, sizeof head, "%8d", int(nlines));
     std::string h(head);
     h.resize(lf::kRecordLength, ' ');
-    e.own = h;
-    for (int k = 0; k < nlines; ++k) e.own += lines[k].str();
-    e.count = std::size_t(nlines) + 1;
-    s.added[std::size_t(slot - 1)] = std::move(e);
+    std::string& records = s.added_records[std::size_t(slot - 1)];
+    records = h;
+    for (int k = 0; k < nlines; ++k) records += lines[k].str();
+    e.count = std::uint32_t(nlines) + 1;
+    s.added[std::size_t(slot - 1)] = e;
     REPTCH.ZEMNQU(slot) = number;
     list = number;
 }

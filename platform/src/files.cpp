@@ -82,25 +82,36 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
         return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)");
     }
     if (const int fl = ::fcntl(fd, F_GETFL); fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
+    // Read straight into the bytes kept, as many as the file holds; what a
+    // file that grows meanwhile adds comes through a small buffer.  (Read
+    // through a large buffer and copied, every page of both was the
+    // process's to take, a good share of a short command's start.)
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    char more[4096];
     for (;;) {
-        const ssize_t r = ::read(fd, buf, sizeof buf);
+        const bool inside = got < bytes.size();
+        char* to = inside ? bytes.data() + got : more;
+        const std::size_t room = inside ? bytes.size() - got : sizeof more;
+        const ssize_t r = ::read(fd, to, room);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) {
             ::close(fd);
             return fail("cannot read " + path + ": " + std::strerror(errno));
         }
         if (r == 0) break;
-        // A file that grows while it is read is held to the same limit.
-        if (bytes.size() + static_cast<std::size_t>(r) > limit) {
-            ::close(fd);
-            return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)");
+        if (!inside) {
+            // A file that grows while it is read is held to the same limit.
+            if (bytes.size() + static_cast<std::size_t>(r) > limit) {
+                ::close(fd);
+                return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)");
+            }
+            bytes.append(more, static_cast<std::size_t>(r));
         }
-        bytes.append(buf, static_cast<std::size_t>(r));
+        got += static_cast<std::size_t>(r);
     }
     ::close(fd);
+    bytes.resize(got);  // a file that shrank while it was read
     out = std::move(bytes);
     return true;
 }

@@ -111,9 +111,17 @@ bool unit_pwrite(Unit& u, const void* buf, std::size_t n, long off) {
 
 // Fill the cache with the file's bytes from off on.  False on a read error.
 bool refill(Unit& u, long off) {
-    u.cache.resize(kChunk);
+    // A unit on bytes in memory takes no more than what is left of them: a
+    // short file (a weather directory) does not make the process take a
+    // whole chunk's pages.
+    std::size_t want = kChunk;
+    if (u.image) {
+        const long size = static_cast<long>(u.image->size());
+        want = off < size ? std::min(kChunk, static_cast<std::size_t>(size - off)) : 0;
+    }
+    u.cache.resize(want);
     std::size_t got = 0;
-    bool ok = unit_pread(u, u.cache.data(), kChunk, off, got);
+    bool ok = unit_pread(u, u.cache.data(), want, off, got);
     u.cache.resize(ok ? got : 0);
     u.cache_off = off;
     return ok;

@@ -63,6 +63,31 @@ TEST(RegularFileReader, ReadsWholeFilesWithinTheLimitOnly) {
     EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
 }
 
+// Read straight into the bytes kept: a file of many pages comes byte for
+// byte, and one that holds more than its stated size (a system file
+// stating 0, a file growing while it is read) whole, held to the limit all
+// the same.
+TEST(RegularFileReader, ReadsPastTheStatedSizeWithinTheLimit) {
+    Folder d;
+    std::string big(70000, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = char('a' + i % 23);
+    put(d.path / "big", big);
+    std::string out, why;
+    ASSERT_TRUE(rt::read_regular_file((d.path / "big").string(), big.size(), out, &why)) << why;
+    EXPECT_EQ(out, big);
+
+    struct stat st {};
+    ASSERT_EQ(::stat("/proc/self/status", &st), 0);
+    ASSERT_EQ(st.st_size, 0) << "a file stating no size";
+    ASSERT_TRUE(rt::read_regular_file("/proc/self/status", 1 << 20, out, &why)) << why;
+    EXPECT_EQ(out.rfind("Name:", 0), 0u) << out;
+    EXPECT_NE(out.find("\nPid:"), std::string::npos) << out;
+    out = "kept";
+    EXPECT_FALSE(rt::read_regular_file("/proc/self/status", 16, out, &why));
+    EXPECT_EQ(out, "kept");
+    EXPECT_NE(why.find("too large"), std::string::npos) << why;
+}
+
 TEST(RegularFileReader, RefusesDevicesAndPipesWithoutBlocking) {
     Folder d;
     std::string out, why;

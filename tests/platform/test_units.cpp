@@ -116,14 +116,29 @@ TEST_F(UnitsTest, LinesAndRecordsLongerThanTheReadBuffer) {
     std::string big(200000, 'x');
     big[70000] = 'y';
     put(f, "s\n" + big + "\r\nend");
-    ASSERT_EQ(rt::unit_open(10, text(f, rt::OpenStatus::Old)), 0);
-    EXPECT_EQ(lines(10), (Lines{"s", big, "end"}));
-    ASSERT_EQ(rt::unit_backspace(10), 0);  // behind "end"
-    ASSERT_EQ(rt::unit_backspace(10), 0);  // before "end"
-    ASSERT_EQ(rt::unit_backspace(10), 0);  // before the long line
-    std::string l;
-    ASSERT_EQ(rt::unit_read_line(10, l), 0);
-    EXPECT_EQ(l, big);
+    // Read from the file and from its kept bytes (a unit on bytes in memory).
+    rt::reset_file_cache();
+    rt::set_file_cache_settling(0);
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept bytes" : "file");
+        rt::OpenSpec how = text(f, rt::OpenStatus::Old);
+        how.action = kept ? rt::Action::Read : how.action;
+        how.cached = kept;
+        ASSERT_EQ(rt::unit_open(10, how), 0);
+        EXPECT_EQ(lines(10), (Lines{"s", big, "end"}));
+        ASSERT_EQ(rt::unit_backspace(10), 0);  // behind "end"
+        ASSERT_EQ(rt::unit_backspace(10), 0);  // before "end"
+        ASSERT_EQ(rt::unit_backspace(10), 0);  // before the long line
+        std::string l;
+        ASSERT_EQ(rt::unit_read_line(10, l), 0);
+        EXPECT_EQ(l, big);
+        ASSERT_EQ(rt::unit_read_line(10, l), 0);
+        EXPECT_EQ(l, "end");
+        EXPECT_EQ(rt::unit_read_line(10, l), rt::IOSTAT_END);
+        rt::unit_close(10);
+    }
+    EXPECT_EQ(rt::file_cache_counts().reads, 1u);
+    rt::reset_file_cache();
 
     std::string u = file("long.bin");
     ASSERT_EQ(rt::unit_open(11, binary(u, rt::Access::Sequential, rt::OpenStatus::Replace)), 0);

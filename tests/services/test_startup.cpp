@@ -1,5 +1,6 @@
 // Start-up of the core on the bundled data folder and on damaged copies,
 // the configuration file, the language switch and the fuel-cost callback.
+#include <cstring>
 #include <cmath>
 
 #include <sys/stat.h>
@@ -115,6 +116,7 @@ TEST_F(Startup, DamagedStartupFilesFailTheBoot) {
         {"PARAM8.DAT", -1, "PARAM8.DAT"},
         {"EQORNDX8.DAT", 30, "EQORNDX8.DAT"},
         {"EQORres8.DAT", 70, "EQORres8.DAT"},
+        {"EQORres8.DAT", -1, "EQORres8.DAT"},
         {"EQORMEN8.DAT", 500, "EQORMEN8.DAT"},
         {"Dat/NRC_NBC-DesTemps_2005.Dat", -1, "NRC_NBC-DesTemps_2005.Dat"},
     };
@@ -394,6 +396,84 @@ TEST_F(Startup, LanguageWithoutItsFilesIsNotTaken) {
     EXPECT_EQ(REPTCHC.COMPNM(1).trimmed(), "Ceilings");
     reset_all_blocks();
     EXPECT_NE(boot(t.path), 0) << boot_info().message;
+}
+
+// A parameter file of fewer sets than the one loaded before leaves nothing
+// of the sets past its count, whether the blocks were reset in between or
+// not; the sets it holds are taken whole.
+TEST_F(Startup, FewerParameterSetsLeaveNothingOfTheSetsBefore) {
+    TempDir t;
+    copy_bundled(t.path);
+    const std::string full = read_file(t.path / "PARAM8.DAT");
+    ASSERT_NE(boot(t.path), 0) << boot_info().message;
+    const rt::int32 sets = DIRWTH.NPARM;
+    ASSERT_GT(sets, 3);
+    const rt::real4 a1_of_2 = PARM.BSMTP7(1, 2);
+    const std::string name_of_2 = PARMCH.BSMNAM(2).trimmed();
+    ASSERT_NE(PARMCH.BSMNAM(sets).trimmed(), "");
+    // The count record (4 bytes framed by two length words), then two sets.
+    std::string two = full;
+    const std::int32_t n2 = 2;
+    std::memcpy(two.data() + 4, &n2, 4);
+    std::uint32_t rec = 0;
+    std::memcpy(&rec, full.data() + 12, 4);
+    two.resize(12 + 2 * (8 + std::size_t(rec)));
+    // Their uninsulated twins and walkout slabs must be among the two: none.
+    for (std::size_t set = 0; set < 2; ++set)
+        std::memset(two.data() + 12 + set * (8 + rec) + 4 + 8 + 40 * 4, 0, 8);
+    for (const bool reset_between : {false, true}) {
+        SCOPED_TRACE(reset_between ? "services reset in between" : "loaded again in one run");
+        write_file(t.path / "PARAM8.DAT", full);
+        ASSERT_NE(boot(t.path), 0) << boot_info().message;
+        ASSERT_EQ(DIRWTH.NPARM, sets);
+        if (reset_between) reset_services();
+        write_file(t.path / "PARAM8.DAT", two);
+        ASSERT_NE(boot(t.path), 0) << boot_info().message;
+        EXPECT_EQ(DIRWTH.NPARM, 2);
+        EXPECT_EQ(PARM.BSMTP7(1, 2), a1_of_2);
+        EXPECT_EQ(PARMCH.BSMNAM(2).trimmed(), name_of_2);
+        for (const int s : {3, sets}) {
+            EXPECT_EQ(PARMCH.BSMNAM(s).trimmed(), "") << s;
+            for (int k = 1; k <= 40; ++k) EXPECT_EQ(PARM.BSMTP7(k, s), 0.0f) << s << " " << k;
+            EXPECT_EQ(PARM.IUNINSUL(s), 0);
+            EXPECT_EQ(PARM.WALKSLAB(s), 0);
+            for (int k = 1; k <= 16; ++k) EXPECT_EQ(PARM.IFNDFLAG(s, k), 0) << s << " " << k;
+        }
+    }
+}
+
+// A program resource file that reads up to its last record and fails
+// there changes nothing: every block it fills keeps the language in force.
+TEST_F(Startup, ResourceFileFailingInItsLastRecordChangesNothing) {
+    TempDir t;
+    copy_bundled(t.path);
+    // The last record (the export variables) begins with their count: one
+    // far above what the blocks hold.
+    std::string men = read_file(t.path / "FQORMEN8.DAT");
+    auto get32 = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        std::memcpy(&v, men.data() + at, 4);
+        return v;
+    };
+    std::size_t at = 0;
+    for (int k = 0; k < 17; ++k) at += 8 + get32(at);
+    ASSERT_LT(at + 8, men.size());
+    const std::uint32_t huge = 0x7fffffff;
+    std::memcpy(men.data() + at + 4, &huge, 4);
+    write_file(t.path / "FQORMEN8.DAT", men);
+    ASSERT_NE(boot(t.path), 0) << boot_info().message;
+    const std::string month = REPTCHC.MONTH(1).trimmed(), first_var = AUDECM.VARLIST(1).trimmed();
+    const rt::int32 vars = MCP002.NumVar;
+    ASSERT_GT(vars, 0);
+    DEVICE.IODFLT(6) = 1;
+    PREFER();
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_NE(last_box().find("FQORMEN8.DAT"), std::string::npos) << last_box();
+    EXPECT_EQ(REPTCHC.COMPNM(1).trimmed(), "Ceilings");
+    EXPECT_EQ(REPTCHC.MONTH(1).trimmed(), month);
+    EXPECT_EQ(AUDECM.VARLIST(1).trimmed(), first_var);
+    EXPECT_EQ(MCP002.NumVar, vars);
+    EXPECT_EQ(read_file(t.path / "LANGUAGE.QOR").substr(0, 2), "E ");
 }
 
 TEST_F(Startup, BootKeepsTheHostWindowAndCallbacks) {

@@ -77,6 +77,44 @@ TEST_F(Texts, UnknownTextIsReportedOnceAndTheCallerGoesOn) {
     EXPECT_EQ(reqstr(), "Plain text");
 }
 
+// Loading a language reads its index and checks the text file's size; the
+// text file itself is read when a first text is used.  One gone or changed
+// in size since then gives blank texts and one line in the diagnostics
+// log: the records the index points to are never looked for outside it.
+TEST_F(Texts, TextFileIsReadOnFirstUseAndOneChangedMeanwhileGivesBlanks) {
+    write_file(dir.path / "ROutStr.Qor", "\n");
+    const std::string res = read_file(dir.path / "EQORres8.DAT");
+    ASSERT_GT(res.size(), 64u * 4);
+    struct Case {
+        const char* what;
+        std::string bytes;  // the text file after loading ("" removed)
+    };
+    const Case cases[] = {{"removed", ""}, {"cut to one record", res.substr(0, 64)}, {"one record longer", res + std::string(64, 'x')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file(dir.path / "EQORres8.DAT", res);
+        ASSERT_NE(boot(dir.path), 0) << boot_info().message;
+        if (c.bytes.empty())
+            fs::remove(dir.path / "EQORres8.DAT");
+        else
+            write_file(dir.path / "EQORres8.DAT", c.bytes);
+        GETSTR(101);
+        EXPECT_EQ(reqstr(), "");
+        EXPECT_EQ(REPTCH.REQLEN, 1);
+        rt::int32 item = 1;
+        rt::FText<64> t;
+        FORSTR(1, 102, item, rt::TextRef(t.c, t.size()));
+        EXPECT_EQ(boxes(), 0);
+        reset_winmsg();
+        EXPECT_NE(read_file(dir.path / "ROutStr.Txt").find("Texts not read, shown blank"), std::string::npos);
+    }
+    // The file in place again: the next loading reads it on first use.
+    write_file(dir.path / "EQORres8.DAT", res);
+    ASSERT_NE(boot(dir.path), 0);
+    GETSTR(101);
+    EXPECT_EQ(reqstr(), "Plain text");
+}
+
 TEST_F(Texts, GettglItemsAndRangeFallback) {
     struct Case {
         rt::int32 list, item, item_after;

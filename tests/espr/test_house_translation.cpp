@@ -3,6 +3,8 @@
 // the written model.
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -659,6 +661,162 @@ TEST_F(HouseTest, ShapeEightLayoutSevenSplitsTheAdditionAtTheReferenceWall) {
     for (const espr::EspSurfaceNode* w = d.Walls; w; w = w->next) ++walls;
     EXPECT_EQ(walls, 6);
     EXPECT_EQ(ceiling->ceilingNumber, 7);
+}
+
+// ---- plan shape 8: main part and addition ---------------------------------------------
+
+// The first corner (x, y) of each wall of the main zone's ring, in ring order.
+std::vector<std::pair<float, float>> ring_corners(const espr::EspModel& m) {
+    std::vector<const espr::EspSurfaceNode*> ring;
+    for (const espr::EspSurfaceNode* w = m.Constructions.Walls; w; w = w->next)
+        if (w->ringPosition > 0) ring.push_back(w);
+    std::sort(ring.begin(), ring.end(), [](auto* a, auto* b) { return a->ringPosition < b->ringPosition; });
+    std::vector<std::pair<float, float>> v;
+    for (const espr::EspSurfaceNode* w : ring) {
+        const espr::EspPoint p = m.Geometry.GetVertex(1, m.Geometry.SurfaceVertex(1, w->surface, 1));
+        v.emplace_back(p.x, p.y);
+    }
+    return v;
+}
+
+// Areas of the main zone: floor, ceiling, and everything between them (the
+// walls with their doors and windows).
+struct MainZoneAreas {
+    double floor = 0, ceiling = 0, walls = 0;
+};
+MainZoneAreas main_zone_areas(const espr::EspModel& m) {
+    const espr::EspGeometry& g = m.Geometry;
+    MainZoneAreas a;
+    for (int s = 1; s <= g.SurfaceCounts[0]; ++s) {
+        const auto v = espr::SurfaceAreaVector(g, 1, s);
+        const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        if (s == m.Connections.iMainFloorSurface)
+            a.floor = v[2];
+        else if (s == m.Connections.iMainCeilingSurface)
+            a.ceiling = v[2];
+        else
+            a.walls += n;
+    }
+    return a;
+}
+
+TEST_F(HouseTest, ShapeEightLayOutsMainPartAndAddition) {
+    // An L 14 m x 8 m without a corner 4 m x 3 m: the main part 10 m x 8 m
+    // and the addition 4 m x 5 m, walls 2.5 m high, no foundation.  Layout
+    // 7 walks south (14), west (8), north (10), east (3), north (4), east
+    // (5); the ring is laid from the west wall, so its corners are (0,0),
+    // (0,8), (10,8), (10,5), (14,5), (14,0).
+    // Floor 14 x 8 - 4 x 3 = 100 m2; walls 2 x (14 + 8) x 2.5 = 110 m2
+    // (the windows included); volume 250 m3.
+    TestHouse h;
+    HouseSpec s;
+    s.planShape = 8;
+    s.additionLayout = 7;
+    s.length = 14;
+    s.width = 8;
+    s.foundationKind = 0;
+    build_house(h, s);
+    auto p = project();
+    EspHouseTranslator t;
+    ASSERT_TRUE(t.TranslateHouse(h, *p));
+    t.SetSimulationParameters(*p);
+    t.PlaceWindowOpenings(*p);
+    ASSERT_TRUE(t.CheckModel(h, *p));
+    t.AssembleZones(*p);
+    const espr::EspModel& m = p->model;
+    const espr::EspGeometry& g = m.Geometry;
+    EXPECT_EQ(m.Constructions.PlanShape, 8);
+    EXPECT_EQ(m.Constructions.iWallLayoutCode, 7);
+    EXPECT_EQ(g.iMainFloorShape, 8);
+    const std::vector<std::pair<float, float>> corners{{0, 0}, {0, 8}, {10, 8}, {10, 5}, {14, 5}, {14, 0}};
+    const auto got = ring_corners(m);
+    ASSERT_EQ(got.size(), corners.size());
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        EXPECT_NEAR(got[k].first, corners[k].first, 1e-4) << k;
+        EXPECT_NEAR(got[k].second, corners[k].second, 1e-4) << k;
+    }
+    EXPECT_FLOAT_EQ(g.fMainFloorArea, 100.0f);
+    const MainZoneAreas a = main_zone_areas(m);
+    EXPECT_NEAR(a.floor, -100.0, 1e-3);  // facing down
+    EXPECT_NEAR(a.ceiling, 100.0, 1e-3);
+    EXPECT_NEAR(a.walls, 110.0, 1e-3);
+    const espr::EspZoneCheck zone = espr::CheckZone(g, 1, 250.0);
+    EXPECT_TRUE(zone.problems.empty()) << (zone.problems.empty() ? "" : zone.problems.front());
+    // The addition is split off at the first east wall (3 m): the wall
+    // between main part and addition runs from the free corner to the south
+    // wall, 8 - 3 = 5 m (12.5 m2), on both faces; inside the one zone it
+    // makes no surface.
+    int between = 0;
+    for (const espr::EspSurfaceNode* w = m.Constructions.Walls; w; w = w->next) {
+        if (w->name != "main_addition" && w->name != "addition_main") continue;
+        ++between;
+        EXPECT_FLOAT_EQ(w->length, 5.0f);
+        EXPECT_FLOAT_EQ(w->area, 12.5f);
+        EXPECT_EQ(w->surface, 0);
+    }
+    EXPECT_EQ(between, 2);
+}
+
+TEST_F(HouseTest, ShapeEightHousesOfEveryLayoutPassTheChecks) {
+    // Each layout leaves its corner free (notch 4 m x 3 m of a 14 m x 8 m
+    // box): 100 m2 of floor and 110 m2 of wall whatever the layout, metric
+    // or imperial, with every foundation kind.
+    struct Case {
+        int layout;
+        bool splitSouth;
+        int foundation, units, ceiling;
+    };
+    const Case cases[] = {
+        {5, false, 1, 0, 2}, {6, false, 1, 1, 2}, {7, false, 1, 0, 2}, {8, false, 1, 1, 2}, {7, true, 1, 0, 2},
+        {5, false, 0, 1, 2}, {6, false, 2, 0, 2}, {7, false, 3, 1, 2}, {8, false, 4, 0, 2}, {7, true, 2, 1, 2},
+        {6, false, 3, 0, 5}, {8, false, 1, 1, 4},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "layout " << k.layout << (k.splitSouth ? " split" : "") << " foundation "
+                                          << k.foundation << " units " << k.units << " ceiling " << k.ceiling);
+        TestHouse h;
+        h.title = "shape8_" + std::to_string(++n) + ".hse";
+        HouseSpec s;
+        s.planShape = 8;
+        s.additionLayout = k.layout;
+        s.splitSouth = k.splitSouth;
+        s.length = 14;
+        s.width = 8;
+        s.foundationKind = k.foundation;
+        s.ceilingKind = k.ceiling;
+        build_house(h, s);
+        if (k.units) {
+            h.units = k.units;
+            h.list.ConvertUnits(GetConversionDirection(units::kMetric, k.units));
+        }
+        {
+            auto p = project("mem_" + h.title);
+            EspHouseTranslator t;
+            ASSERT_TRUE(t.TranslateHouse(h, *p));
+            t.SetSimulationParameters(*p);
+            t.PlaceWindowOpenings(*p);
+            ASSERT_TRUE(t.CheckModel(h, *p));
+            t.AssembleZones(*p);
+            const espr::EspModel& m = p->model;
+            EXPECT_EQ(m.Constructions.iWallLayoutCode, k.layout);
+            EXPECT_EQ(m.Geometry.iMainFloorShape, 8);
+            EXPECT_NEAR(m.Geometry.fMainFloorArea, 100.0f, 1e-3);
+            const MainZoneAreas a = main_zone_areas(m);
+            EXPECT_NEAR(a.floor, -100.0, 1e-3);
+            EXPECT_NEAR(a.walls, 110.0, 1e-3);
+            for (int z = 1; z <= m.ZoneCount; ++z) {
+                const espr::EspZoneCheck c = espr::CheckZone(m.Geometry, z);
+                EXPECT_TRUE(c.problems.empty()) << "zone " << z << ": " << c.problems.front();
+            }
+            const auto faces = espr::CheckConnectedAreas(m.Geometry, m.Connections);
+            EXPECT_TRUE(faces.empty()) << faces.front();
+        }
+        const std::string cfg = export_house(h);
+        ASSERT_FALSE(cfg.empty());
+        const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
+        EXPECT_TRUE(c.ok()) << problems_of(c);
+    }
 }
 
 // ---- the export end to end -------------------------------------------------------------

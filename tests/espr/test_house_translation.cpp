@@ -819,6 +819,56 @@ TEST_F(HouseTest, ShapeEightHousesOfEveryLayoutPassTheChecks) {
     }
 }
 
+TEST_F(HouseTest, ShapeEightWallsThatDoNotCloseAreLaidOutAsOneRectangle) {
+    // The south wall 1 m too long: the six walls no longer close around a
+    // main part and an addition.  They make one rectangle: south and north
+    // (15 and 10 + 4) evened out to 14.5 m, west and east (8 and 3 + 5) stay
+    // 8 m; the south wall 15 x 14.5/15 = 14.5 m, the north walls 10 and 4 x
+    // 14.5/14; floor 14.5 x 8 = 116 m2.
+    TestHouse h;
+    HouseSpec s;
+    s.planShape = 8;
+    s.additionLayout = 7;
+    s.length = 14;
+    s.width = 8;
+    build_house(h, s);
+    h.first<CWallData>(kTypeWall)->m_perimeter = 15;
+    {
+        auto p = project("open.hse");
+        EspHouseTranslator t;
+        ASSERT_TRUE(t.TranslateHouse(h, *p));
+        t.SetSimulationParameters(*p);
+        t.PlaceWindowOpenings(*p);
+        ASSERT_TRUE(t.CheckModel(h, *p));
+        t.AssembleZones(*p);
+        const espr::EspModel& m = p->model;
+        EXPECT_FLOAT_EQ(m.Geometry.fMainFloorArea, 116.0f);
+        const std::vector<std::pair<float, float>> corners{{0, 0}, {0, 8}, {10 * 14.5f / 14, 8}, {14.5f, 8}, {14.5f, 5},
+                                                           {14.5f, 0}};
+        const auto got = ring_corners(m);
+        ASSERT_EQ(got.size(), corners.size());
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            EXPECT_NEAR(got[k].first, corners[k].first, 1e-4) << k;
+            EXPECT_NEAR(got[k].second, corners[k].second, 1e-4) << k;
+        }
+        EXPECT_NEAR(main_zone_areas(m).walls, 2 * (14.5 + 8) * 2.5, 1e-3);
+        bool noted = false;
+        for (const std::string& text : log())
+            noted = noted || text.find("laid out as one rectangle 14.50 m by 8.00 m") != std::string::npos;
+        EXPECT_TRUE(noted);
+        for (int z = 1; z <= p->model.ZoneCount; ++z) {
+            const espr::EspZoneCheck c = espr::CheckZone(p->model.Geometry, z);
+            EXPECT_TRUE(c.problems.empty()) << "zone " << z << ": " << c.problems.front();
+        }
+        const auto faces = espr::CheckConnectedAreas(m.Geometry, m.Connections);
+        EXPECT_TRUE(faces.empty()) << faces.front();
+    }
+    const std::string cfg = export_house(h);
+    ASSERT_FALSE(cfg.empty());
+    const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
+    EXPECT_TRUE(c.ok()) << problems_of(c);
+}
+
 // ---- the export end to end -------------------------------------------------------------
 
 TEST_F(HouseTest, CrawlSpaceHouseGetsItsZoneAndNoGarage) {

@@ -170,6 +170,13 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
         cf.PlaceWindows(iBsmtId, cf.Walls);
         return;
     }
+    if (cf.PlanShape == 8 && list_length(cf.Walls) > 4 && LayOutWallsAsRectangle(cf)) {
+        iMainFloorShape = iBsmtFloorShape = iAtticFloorShape = 8;
+        fMainZoneHeight = storey_rule();
+        FinishMainZoneLayout(cf);
+        cf.PlaceWindows(iBsmtId, cf.Walls);
+        return;
+    }
     if (cf.PlanShape == 8 && cf.Walls && cf.Walls->next)
         EspMessageLog::Post("Note: The walls of the plan-shape-8 house do not close around a main part and an "
                             "addition; the house is laid out as one rectangle.");
@@ -261,6 +268,41 @@ bool EspGeometry::LayOutMainAndAddition(EspConstructionFile& cf) {
         w->level = 1;
     }
     fOutlineArea = static_cast<float>(-twice / 2);
+    return true;
+}
+
+bool EspGeometry::LayOutWallsAsRectangle(EspConstructionFile& cf) {
+    // Walls that close around no outline: each side's walls in a row, west,
+    // north, east and south, evened out so that opposite sides are equally
+    // long (the mean of the two); lengths and areas scale alike.
+    std::vector<EspSurfaceNode*> walls;
+    float total[8] = {};
+    for (EspSurfaceNode* w = cf.Walls; w; w = w->next) {
+        if (w->category != 2 || w->level > 1 || !(w->length > 0.01f)) return false;
+        if (w->side != 1 && w->side != 3 && w->side != 5 && w->side != 7) return false;
+        total[w->side] += w->length;
+        walls.push_back(w);
+    }
+    for (int side : {1, 3, 5, 7})
+        if (!(total[side] > 0.01f)) return false;
+    const float X = (total[1] + total[5]) / 2, Y = (total[3] + total[7]) / 2;
+    std::stable_sort(walls.begin(), walls.end(),
+                     [](const EspSurfaceNode* a, const EspSurfaceNode* b) { return side_rank(a->side) < side_rank(b->side); });
+    int position = 0;
+    for (EspSurfaceNode* w : walls) {
+        const float f = (w->side == 1 || w->side == 5 ? X : Y) / total[w->side];
+        w->length *= f;
+        w->area *= f;
+        w->ringPosition = ++position;
+        w->level = 1;
+    }
+    fOutlineArea = X * Y;
+    char text[240];
+    std::snprintf(text, sizeof text,
+                  "Note: The walls of the plan-shape-8 house do not close around a main part and an addition; they "
+                  "are laid out as one rectangle %.2f m by %.2f m.",
+                  static_cast<double>(X), static_cast<double>(Y));
+    EspMessageLog::Post(text);
     return true;
 }
 

@@ -116,7 +116,13 @@ void EspGeometry::BuildAtticZone(EspConstructionFile& cf, EspConnections& cnn, i
             }
         }
     } else if (!heeled) {
-        const int n = SurfaceVertexCount(MainZoneIndex(), cnn.iMainCeilingSurface);
+        int n = SurfaceVertexCount(MainZoneIndex(), cnn.iMainCeilingSurface);
+        // A ring with walls in line (a plan of shape 8 laid out as one
+        // rectangle) has corners of its own only where it turns.
+        if (planShape == 8) {
+            const int corners = static_cast<int>(main_ring_corners(*this).size());
+            if (corners >= 3 && corners < n) n = corners;
+        }
         const int made = SurfaceCounts[q];
         // The floor reads the first corner of the roof's first n surfaces;
         // where these were not made it is the floor outline 1 to n itself.

@@ -276,6 +276,10 @@ public:
     // Plan shape 8: the walls as one closed outline of the main part and its
     // addition; false (nothing changed) when they do not close.
     bool LayOutMainAndAddition(EspConstructionFile& cf);
+    // Plan shape 8 with more than four walls that close around no outline:
+    // one rectangle of the walls, opposite sides evened out; false (nothing
+    // changed) for walls of other sides or storeys.
+    bool LayOutWallsAsRectangle(EspConstructionFile& cf);
     void MeasureSides(EspSurfaceNode* firstWall, float& smaller, float& larger);
     void SetRotation();  // from iHouseOrientation, zones 1 to 4
     int GetSurfaceFirstVertex(int zone, int s, float& x, float& y) const;

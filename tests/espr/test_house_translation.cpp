@@ -765,16 +765,18 @@ TEST_F(HouseTest, ShapeEightHousesOfEveryLayoutPassTheChecks) {
         int layout;
         bool splitSouth;
         int foundation, units, ceiling;
+        int storeys = 1;
     };
     const Case cases[] = {
         {5, false, 1, 0, 2}, {6, false, 1, 1, 2}, {7, false, 1, 0, 2}, {8, false, 1, 1, 2}, {7, true, 1, 0, 2},
         {5, false, 0, 1, 2}, {6, false, 2, 0, 2}, {7, false, 3, 1, 2}, {8, false, 4, 0, 2}, {7, true, 2, 1, 2},
-        {6, false, 3, 0, 5}, {8, false, 1, 1, 4},
+        {6, false, 3, 0, 5}, {8, false, 1, 1, 4}, {7, false, 1, 0, 2, 3}, {5, false, 1, 1, 3, 3},
     };
     int n = 0;
     for (const Case& k : cases) {
         SCOPED_TRACE(::testing::Message() << "layout " << k.layout << (k.splitSouth ? " split" : "") << " foundation "
-                                          << k.foundation << " units " << k.units << " ceiling " << k.ceiling);
+                                          << k.foundation << " units " << k.units << " ceiling " << k.ceiling
+                                          << " storey code " << k.storeys);
         TestHouse h;
         h.title = "shape8_" + std::to_string(++n) + ".hse";
         HouseSpec s;
@@ -785,11 +787,13 @@ TEST_F(HouseTest, ShapeEightHousesOfEveryLayoutPassTheChecks) {
         s.width = 8;
         s.foundationKind = k.foundation;
         s.ceilingKind = k.ceiling;
+        s.storeys = k.storeys;
         build_house(h, s);
         if (k.units) {
             h.units = k.units;
             h.list.ConvertUnits(GetConversionDirection(units::kMetric, k.units));
         }
+        const double height = 2.5 * espr::StoreyCountOf(k.storeys, 1);
         {
             auto p = project("mem_" + h.title);
             EspHouseTranslator t;
@@ -804,13 +808,22 @@ TEST_F(HouseTest, ShapeEightHousesOfEveryLayoutPassTheChecks) {
             EXPECT_NEAR(m.Geometry.fMainFloorArea, 100.0f, 1e-3);
             const MainZoneAreas a = main_zone_areas(m);
             EXPECT_NEAR(a.floor, -100.0, 1e-3);
-            EXPECT_NEAR(a.walls, 110.0, 1e-3);
+            EXPECT_NEAR(a.walls, 44 * height, 1e-3);
             for (int z = 1; z <= m.ZoneCount; ++z) {
                 const espr::EspZoneCheck c = espr::CheckZone(m.Geometry, z);
                 EXPECT_TRUE(c.problems.empty()) << "zone " << z << ": " << c.problems.front();
             }
             const auto faces = espr::CheckConnectedAreas(m.Geometry, m.Connections);
             EXPECT_TRUE(faces.empty()) << faces.front();
+            // The attic stands on the main zone's walls.
+            const int attic = espr::AtticZoneIndex();
+            if (attic > 0 && m.Geometry.iVertexCount[static_cast<std::size_t>(attic - 1)] > 0) {
+                float top = -1e9f, bottom = 1e9f;
+                for (int v = 1; v <= m.Geometry.iVertexCount[0]; ++v) top = std::max(top, m.Geometry.GetVertex(1, v).z);
+                for (int v = 1; v <= m.Geometry.iVertexCount[static_cast<std::size_t>(attic - 1)]; ++v)
+                    bottom = std::min(bottom, m.Geometry.GetVertex(attic, v).z);
+                EXPECT_NEAR(bottom, top, 1e-3);
+            }
         }
         const std::string cfg = export_house(h);
         ASSERT_FALSE(cfg.empty());

@@ -496,7 +496,8 @@ void EspGeometry::CopyMainZoneIntoAttic(EspConstructionFile& cf) {
     if (A < 1 || A > kMaxZones) return;
     const std::size_t q = static_cast<std::size_t>(A - 1);
     fHeelHeight = cf.Ceilings ? cf.Ceilings->heelHeight : 0.0f;
-    const float top = fBsmtWallHeight + fMainWallHeight;
+    // the top of the main zone's walls, where its ceiling lies
+    const float top = fLevelZ;
     SurfaceCounts[q] = 0;
     iVertexCount[q] = 0;
     const std::vector<EspPoint> corners = main_ring_corners(*this);

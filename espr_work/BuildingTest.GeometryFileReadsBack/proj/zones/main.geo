@@ -1,0 +1,24 @@
+# geometry of main defined in: /work/wt/i63/espr_work/BuildingTest.GeometryFileReadsBack/proj/zones/main.geo
+GEN  main    # type, name, descr
+       4        2 -45.000    # vertices, surfaces, rotation angle
+#  X co-ord, Y co-ord, Z co-ord
+    0.00000  0.00000  0.00000   # vert 1  
+    4.00000  0.00000  0.00000   # vert 2  
+    4.00000  0.00000  2.50000   # vert 3  
+    0.00000  0.00000  2.50000   # vert 4  
+# no of vertices followed by list of associated vert
+   5,   1,   4,   3,   2,   1,
+   3,   1,   2,   3,
+# unused index
+ 0   0  
+# surfaces indentation (m)
+0.000 0.000 
+    0    0    0    0  # default insolation distribution
+# surface attributes follow: 
+# id surface       geom  loc/   mlc db      environment
+# no name          type  posn   name        other side
+  1, south         OPAQ  VERT  ext_wall     EXTERIOR       
+ Surf-2
+  2,               OPAQ  unknown  unknown      unknown        
+# base
+2   0   0   0   0   0   12.50    

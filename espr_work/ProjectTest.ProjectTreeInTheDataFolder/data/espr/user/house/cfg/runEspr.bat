@@ -1,0 +1,2 @@
+cls
+..\..\..\bps.exe -mode text -file house.cfg -p def silent

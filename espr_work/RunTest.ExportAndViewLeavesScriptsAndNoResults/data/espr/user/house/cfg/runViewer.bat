@@ -1,0 +1,8 @@
+cls
+cd ..\
+cd ..\
+cd ..\
+ZphViewer house
+cd user
+cd SolarDHW
+cd cfg

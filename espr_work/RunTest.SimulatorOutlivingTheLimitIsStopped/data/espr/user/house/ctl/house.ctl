@@ -1,0 +1,6 @@
+control for   # overall descr 
+* Building
+  # bld descr
+   0  # No. of functions
+# Function:Zone links
+0 0 0 

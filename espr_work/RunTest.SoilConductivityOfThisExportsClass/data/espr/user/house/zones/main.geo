@@ -1,0 +1,15 @@
+# geometry of main defined in: /work/wt/i63/espr_work/RunTest.SoilConductivityOfThisExportsClass/data/espr/user/house/zones/main.geo
+GEN  main    # type, name, descr
+       0        0 0.000    # vertices, surfaces, rotation angle
+#  X co-ord, Y co-ord, Z co-ord
+# no of vertices followed by list of associated vert
+# unused index
+
+# surfaces indentation (m)
+
+    0    0    0    0  # default insolation distribution
+# surface attributes follow: 
+# id surface       geom  loc/   mlc db      environment
+# no name          type  posn   name        other side
+# base
+0   0   0   0   0   0   0.00     

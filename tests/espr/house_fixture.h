@@ -4,6 +4,8 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "espr/esp_house_translator.h"
 #include "espr/esp_model_check.h"
@@ -79,7 +81,35 @@ struct HouseSpec {
     // One wall record for the whole perimeter (as the L and T plans are
     // entered), facing south.
     bool singleWall = false;
+    // Plan shape 8 (main part and addition) as the outline of an L: the
+    // length x width box without the corner notchX x notchY that wall
+    // layout 5 (south-east), 6 (south-west), 7 (north-east) or 8
+    // (north-west) leaves free; 0 keeps the rectangle.  splitSouth gives
+    // layout 7 the main part's and the addition's south walls.
+    int additionLayout = 0;
+    float notchX = 4, notchY = 3;
+    bool splitSouth = false;
 };
+
+// The wall records of a house: facing word (2 south, 4 east, 6 north,
+// 8 west) and length, in the order they are entered.
+inline std::vector<std::pair<int, float>> wall_records(const HouseSpec& s) {
+    const float X = s.length, Y = s.width, nx = s.notchX, ny = s.notchY;
+    if (s.singleWall) return {{2, 2 * (X + Y)}};
+    // The walk round an L takes the first wall of a side first and, for
+    // layout 5 (and 7 with the south in two), swaps the two east walls
+    // when their lengths ask for it: each order below gives the free
+    // corner notchX wide and notchY deep.
+    switch (s.additionLayout) {
+        case 5: return {{2, X - nx}, {2, nx}, {4, Y - ny}, {4, ny}, {6, X}, {8, Y}};
+        case 6: return {{2, X - nx}, {2, nx}, {4, Y}, {6, X}, {8, Y - ny}, {8, ny}};
+        case 7:
+            if (s.splitSouth) return {{2, X - nx}, {2, nx}, {4, Y - ny}, {4, ny}, {6, X - nx}, {6, nx}, {8, Y}};
+            return {{2, X}, {4, ny}, {4, Y - ny}, {6, X - nx}, {6, nx}, {8, Y}};
+        case 8: return {{2, X}, {4, Y}, {6, nx}, {6, X - nx}, {8, Y - ny}, {8, ny}};
+        default: return {{2, X}, {4, Y}, {6, X}, {8, Y}};
+    }
+}
 
 // Weather names of the test directory: region 14 is abroad, any other
 // index gives Ontario and Toronto.
@@ -92,21 +122,21 @@ inline void use_test_weather() {
 
 // A rectangular house: walls south, east, north, west; a ceiling; the
 // foundation; temperatures, natural air, base loads, ventilation, heating
-// and hot water.  Ids: house 1, walls 10-13, foundation 20, windows 30-33.
+// and hot water.  Ids: house 1, walls from 10, foundation 20, windows from 30
+// (one per wall).
 inline void build_house(TestHouse& h, const HouseSpec& s) {
     auto& house = h.add<CHouseData>(kTypeHouse, 1, 0, "house");
     house.m_planShape = static_cast<std::int16_t>(s.planShape);
     house.m_storeys = static_cast<std::int16_t>(s.storeys);
     house.m_defaultRegion = s.region;
     house.m_defaultCity = 3;
-    const int facings[4] = {2, 4, 6, 8};
-    const float lengths[4] = {s.length, s.width, s.length, s.width};
     const float height = s.height * espr::StoreyCountOf(s.storeys, 1);
-    const int wallRecords = s.singleWall ? 1 : 4;
+    const std::vector<std::pair<int, float>> records = wall_records(s);
+    const int wallRecords = static_cast<int>(records.size());
     for (int k = 0; k < wallRecords; ++k) {
         auto& w = h.add<CWallData>(kTypeWall, 10 + k, 1, ("wall " + std::to_string(k + 1)).c_str());
-        w.m_facingEntry = static_cast<std::int16_t>(facings[k]);
-        w.m_perimeter = s.singleWall ? 2 * (s.length + s.width) : lengths[k];
+        w.m_facingEntry = static_cast<std::int16_t>(records[static_cast<std::size_t>(k)].first);
+        w.m_perimeter = records[static_cast<std::size_t>(k)].second;
         w.m_height = height;
         w.m_area = w.m_perimeter * height;
         w.m_insulation = 2.5f;
@@ -115,7 +145,7 @@ inline void build_house(TestHouse& h, const HouseSpec& s) {
                                         5, 1, "ceiling");
     ceiling.m_ceilingKind = static_cast<std::int16_t>(s.ceilingKind);
     ceiling.m_length = s.length;
-    ceiling.m_area = s.length * s.width;
+    ceiling.m_area = s.length * s.width - (s.additionLayout ? s.notchX * s.notchY : 0.0f);
     ceiling.m_insulation = 5.0f;
     ceiling.m_height = 0.3f;  // heel height
     if (s.foundationKind > 0) {
@@ -134,7 +164,7 @@ inline void build_house(TestHouse& h, const HouseSpec& s) {
     if (s.windows) {
         for (int k = 0; k < wallRecords; ++k) {
             auto& o = h.add<CWindowData>(kTypeWindow, 30 + k, 10 + k, ("window " + std::to_string(k + 1)).c_str());
-            o.m_facing = static_cast<std::int16_t>(facings[k] - 1);
+            o.m_facing = static_cast<std::int16_t>(records[static_cast<std::size_t>(k)].first - 1);
             o.m_parentId = static_cast<std::int16_t>(10 + k);
             o.m_width = 1000;
             o.m_height = 1200;

@@ -3,6 +3,8 @@
 // the written model.
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -659,6 +661,225 @@ TEST_F(HouseTest, ShapeEightLayoutSevenSplitsTheAdditionAtTheReferenceWall) {
     for (const espr::EspSurfaceNode* w = d.Walls; w; w = w->next) ++walls;
     EXPECT_EQ(walls, 6);
     EXPECT_EQ(ceiling->ceilingNumber, 7);
+}
+
+// ---- plan shape 8: main part and addition ---------------------------------------------
+
+// The first corner (x, y) of each wall of the main zone's ring, in ring order.
+std::vector<std::pair<float, float>> ring_corners(const espr::EspModel& m) {
+    std::vector<const espr::EspSurfaceNode*> ring;
+    for (const espr::EspSurfaceNode* w = m.Constructions.Walls; w; w = w->next)
+        if (w->ringPosition > 0) ring.push_back(w);
+    std::sort(ring.begin(), ring.end(), [](auto* a, auto* b) { return a->ringPosition < b->ringPosition; });
+    std::vector<std::pair<float, float>> v;
+    for (const espr::EspSurfaceNode* w : ring) {
+        const espr::EspPoint p = m.Geometry.GetVertex(1, m.Geometry.SurfaceVertex(1, w->surface, 1));
+        v.emplace_back(p.x, p.y);
+    }
+    return v;
+}
+
+// Areas of the main zone: floor, ceiling, and everything between them (the
+// walls with their doors and windows).
+struct MainZoneAreas {
+    double floor = 0, ceiling = 0, walls = 0;
+};
+MainZoneAreas main_zone_areas(const espr::EspModel& m) {
+    const espr::EspGeometry& g = m.Geometry;
+    MainZoneAreas a;
+    for (int s = 1; s <= g.SurfaceCounts[0]; ++s) {
+        const auto v = espr::SurfaceAreaVector(g, 1, s);
+        const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        if (s == m.Connections.iMainFloorSurface)
+            a.floor = v[2];
+        else if (s == m.Connections.iMainCeilingSurface)
+            a.ceiling = v[2];
+        else
+            a.walls += n;
+    }
+    return a;
+}
+
+TEST_F(HouseTest, ShapeEightLayOutsMainPartAndAddition) {
+    // An L 14 m x 8 m without a corner 4 m x 3 m: the main part 10 m x 8 m
+    // and the addition 4 m x 5 m, walls 2.5 m high, no foundation.  Layout
+    // 7 walks south (14), west (8), north (10), east (3), north (4), east
+    // (5); the ring is laid from the west wall, so its corners are (0,0),
+    // (0,8), (10,8), (10,5), (14,5), (14,0).
+    // Floor 14 x 8 - 4 x 3 = 100 m2; walls 2 x (14 + 8) x 2.5 = 110 m2
+    // (the windows included); volume 250 m3.
+    TestHouse h;
+    HouseSpec s;
+    s.planShape = 8;
+    s.additionLayout = 7;
+    s.length = 14;
+    s.width = 8;
+    s.foundationKind = 0;
+    build_house(h, s);
+    auto p = project();
+    EspHouseTranslator t;
+    ASSERT_TRUE(t.TranslateHouse(h, *p));
+    t.SetSimulationParameters(*p);
+    t.PlaceWindowOpenings(*p);
+    ASSERT_TRUE(t.CheckModel(h, *p));
+    t.AssembleZones(*p);
+    const espr::EspModel& m = p->model;
+    const espr::EspGeometry& g = m.Geometry;
+    EXPECT_EQ(m.Constructions.PlanShape, 8);
+    EXPECT_EQ(m.Constructions.iWallLayoutCode, 7);
+    EXPECT_EQ(g.iMainFloorShape, 8);
+    const std::vector<std::pair<float, float>> corners{{0, 0}, {0, 8}, {10, 8}, {10, 5}, {14, 5}, {14, 0}};
+    const auto got = ring_corners(m);
+    ASSERT_EQ(got.size(), corners.size());
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        EXPECT_NEAR(got[k].first, corners[k].first, 1e-4) << k;
+        EXPECT_NEAR(got[k].second, corners[k].second, 1e-4) << k;
+    }
+    EXPECT_FLOAT_EQ(g.fMainFloorArea, 100.0f);
+    const MainZoneAreas a = main_zone_areas(m);
+    EXPECT_NEAR(a.floor, -100.0, 1e-3);  // facing down
+    EXPECT_NEAR(a.ceiling, 100.0, 1e-3);
+    EXPECT_NEAR(a.walls, 110.0, 1e-3);
+    const espr::EspZoneCheck zone = espr::CheckZone(g, 1, 250.0);
+    EXPECT_TRUE(zone.problems.empty()) << (zone.problems.empty() ? "" : zone.problems.front());
+    // The addition is split off at the first east wall (3 m): the wall
+    // between main part and addition runs from the free corner to the south
+    // wall, 8 - 3 = 5 m (12.5 m2), on both faces; inside the one zone it
+    // makes no surface.
+    int between = 0;
+    for (const espr::EspSurfaceNode* w = m.Constructions.Walls; w; w = w->next) {
+        if (w->name != "main_addition" && w->name != "addition_main") continue;
+        ++between;
+        EXPECT_FLOAT_EQ(w->length, 5.0f);
+        EXPECT_FLOAT_EQ(w->area, 12.5f);
+        EXPECT_EQ(w->surface, 0);
+    }
+    EXPECT_EQ(between, 2);
+}
+
+TEST_F(HouseTest, ShapeEightHousesOfEveryLayoutPassTheChecks) {
+    // Each layout leaves its corner free (notch 4 m x 3 m of a 14 m x 8 m
+    // box): 100 m2 of floor and 110 m2 of wall whatever the layout, metric
+    // or imperial, with every foundation kind.
+    struct Case {
+        int layout;
+        bool splitSouth;
+        int foundation, units, ceiling;
+        int storeys = 1;
+    };
+    const Case cases[] = {
+        {5, false, 1, 0, 2}, {6, false, 1, 1, 2}, {7, false, 1, 0, 2}, {8, false, 1, 1, 2}, {7, true, 1, 0, 2},
+        {5, false, 0, 1, 2}, {6, false, 2, 0, 2}, {7, false, 3, 1, 2}, {8, false, 4, 0, 2}, {7, true, 2, 1, 2},
+        {6, false, 3, 0, 5}, {8, false, 1, 1, 4}, {7, false, 1, 0, 2, 3}, {5, false, 1, 1, 3, 3},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "layout " << k.layout << (k.splitSouth ? " split" : "") << " foundation "
+                                          << k.foundation << " units " << k.units << " ceiling " << k.ceiling
+                                          << " storey code " << k.storeys);
+        TestHouse h;
+        h.title = "shape8_" + std::to_string(++n) + ".hse";
+        HouseSpec s;
+        s.planShape = 8;
+        s.additionLayout = k.layout;
+        s.splitSouth = k.splitSouth;
+        s.length = 14;
+        s.width = 8;
+        s.foundationKind = k.foundation;
+        s.ceilingKind = k.ceiling;
+        s.storeys = k.storeys;
+        build_house(h, s);
+        if (k.units) {
+            h.units = k.units;
+            h.list.ConvertUnits(GetConversionDirection(units::kMetric, k.units));
+        }
+        const double height = 2.5 * espr::StoreyCountOf(k.storeys, 1);
+        {
+            auto p = project("mem_" + h.title);
+            EspHouseTranslator t;
+            ASSERT_TRUE(t.TranslateHouse(h, *p));
+            t.SetSimulationParameters(*p);
+            t.PlaceWindowOpenings(*p);
+            ASSERT_TRUE(t.CheckModel(h, *p));
+            t.AssembleZones(*p);
+            const espr::EspModel& m = p->model;
+            EXPECT_EQ(m.Constructions.iWallLayoutCode, k.layout);
+            EXPECT_EQ(m.Geometry.iMainFloorShape, 8);
+            EXPECT_NEAR(m.Geometry.fMainFloorArea, 100.0f, 1e-3);
+            const MainZoneAreas a = main_zone_areas(m);
+            EXPECT_NEAR(a.floor, -100.0, 1e-3);
+            EXPECT_NEAR(a.walls, 44 * height, 1e-3);
+            for (int z = 1; z <= m.ZoneCount; ++z) {
+                const espr::EspZoneCheck c = espr::CheckZone(m.Geometry, z);
+                EXPECT_TRUE(c.problems.empty()) << "zone " << z << ": " << c.problems.front();
+            }
+            const auto faces = espr::CheckConnectedAreas(m.Geometry, m.Connections);
+            EXPECT_TRUE(faces.empty()) << faces.front();
+            // The attic stands on the main zone's walls.
+            const int attic = espr::AtticZoneIndex();
+            if (attic > 0 && m.Geometry.iVertexCount[static_cast<std::size_t>(attic - 1)] > 0) {
+                float top = -1e9f, bottom = 1e9f;
+                for (int v = 1; v <= m.Geometry.iVertexCount[0]; ++v) top = std::max(top, m.Geometry.GetVertex(1, v).z);
+                for (int v = 1; v <= m.Geometry.iVertexCount[static_cast<std::size_t>(attic - 1)]; ++v)
+                    bottom = std::min(bottom, m.Geometry.GetVertex(attic, v).z);
+                EXPECT_NEAR(bottom, top, 1e-3);
+            }
+        }
+        const std::string cfg = export_house(h);
+        ASSERT_FALSE(cfg.empty());
+        const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
+        EXPECT_TRUE(c.ok()) << problems_of(c);
+    }
+}
+
+TEST_F(HouseTest, ShapeEightWallsThatDoNotCloseAreLaidOutAsOneRectangle) {
+    // The south wall 1 m too long: the six walls no longer close around a
+    // main part and an addition.  They make one rectangle: south and north
+    // (15 and 10 + 4) evened out to 14.5 m, west and east (8 and 3 + 5) stay
+    // 8 m; the south wall 15 x 14.5/15 = 14.5 m, the north walls 10 and 4 x
+    // 14.5/14; floor 14.5 x 8 = 116 m2.
+    TestHouse h;
+    HouseSpec s;
+    s.planShape = 8;
+    s.additionLayout = 7;
+    s.length = 14;
+    s.width = 8;
+    build_house(h, s);
+    h.first<CWallData>(kTypeWall)->m_perimeter = 15;
+    {
+        auto p = project("open.hse");
+        EspHouseTranslator t;
+        ASSERT_TRUE(t.TranslateHouse(h, *p));
+        t.SetSimulationParameters(*p);
+        t.PlaceWindowOpenings(*p);
+        ASSERT_TRUE(t.CheckModel(h, *p));
+        t.AssembleZones(*p);
+        const espr::EspModel& m = p->model;
+        EXPECT_FLOAT_EQ(m.Geometry.fMainFloorArea, 116.0f);
+        const std::vector<std::pair<float, float>> corners{{0, 0}, {0, 8}, {10 * 14.5f / 14, 8}, {14.5f, 8}, {14.5f, 5},
+                                                           {14.5f, 0}};
+        const auto got = ring_corners(m);
+        ASSERT_EQ(got.size(), corners.size());
+        for (std::size_t k = 0; k < corners.size(); ++k) {
+            EXPECT_NEAR(got[k].first, corners[k].first, 1e-4) << k;
+            EXPECT_NEAR(got[k].second, corners[k].second, 1e-4) << k;
+        }
+        EXPECT_NEAR(main_zone_areas(m).walls, 2 * (14.5 + 8) * 2.5, 1e-3);
+        bool noted = false;
+        for (const std::string& text : log())
+            noted = noted || text.find("laid out as one rectangle 14.50 m by 8.00 m") != std::string::npos;
+        EXPECT_TRUE(noted);
+        for (int z = 1; z <= p->model.ZoneCount; ++z) {
+            const espr::EspZoneCheck c = espr::CheckZone(p->model.Geometry, z);
+            EXPECT_TRUE(c.problems.empty()) << "zone " << z << ": " << c.problems.front();
+        }
+        const auto faces = espr::CheckConnectedAreas(m.Geometry, m.Connections);
+        EXPECT_TRUE(faces.empty()) << faces.front();
+    }
+    const std::string cfg = export_house(h);
+    ASSERT_FALSE(cfg.empty());
+    const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
+    EXPECT_TRUE(c.ok()) << problems_of(c);
 }
 
 // ---- the export end to end -------------------------------------------------------------

@@ -460,6 +460,9 @@ int EspHouseTranslator::BuildEnvelopeZones(EspProject& p, bool groups) {
     // Walls whose facing is not known take the free sides, west first (a
     // single record then stands for the whole rectangle's perimeter).
     if (!c.AllWallsHaveSide()) c.AssignWallSides();
+    // A plan of shape 8 walks round its main part and addition by the corner
+    // the addition leaves free, when no step named it.
+    if (c.PlanShape == 8 && (c.iWallLayoutCode < 5 || c.iWallLayoutCode > 8)) c.iWallLayoutCode = c.AdditionLayoutCode();
     c.Walls = OrderWallsBySide(g, c, c.Walls);
     c.PlanLongSide = g.fPlanLongSide;
     c.PlanShortSide = g.fPlanShortSide;
@@ -611,10 +614,10 @@ void EspHouseTranslator::SwapWallData(EspSurfaceNode& a, EspSurfaceNode& b) {
     EspSurfaceNode* bp = b.prev;
     EspSurfaceNode* bn = b.next;
     const std::string al = a.sideLabel, bl = b.sideLabel;
-    const int anum = a.number, bnum = b.number;
+    const int anum = a.number, bnum = b.number, aring = a.ringPosition, bring = b.ringPosition;
     std::swap(a, b);
-    a.prev = ap, a.next = an, a.sideLabel = al, a.number = anum;
-    b.prev = bp, b.next = bn, b.sideLabel = bl, b.number = bnum;
+    a.prev = ap, a.next = an, a.sideLabel = al, a.number = anum, a.ringPosition = aring;
+    b.prev = bp, b.next = bn, b.sideLabel = bl, b.number = bnum, b.ringPosition = bring;
 }
 
 void EspHouseTranslator::AlignShapeWalls(int storey, EspGeometry&, EspConstructionFile&, EspSurfaceNode* first,

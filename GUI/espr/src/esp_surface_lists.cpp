@@ -436,6 +436,29 @@ EspSurfaceNode* EspConstructionFile::SelectReferenceWall() const {
     return nullptr;
 }
 
+int EspConstructionFile::AdditionLayoutCode() const {
+    // Walls per side (south, east, north, west) of the ground storey.
+    int count[8] = {};
+    for (EspSurfaceNode* w = Walls; w; w = w->next) {
+        if (w->category != 2 || w->level > 1) continue;
+        if (w->side != 1 && w->side != 3 && w->side != 5 && w->side != 7) return 0;
+        ++count[w->side];
+    }
+    for (int side : {1, 3, 5, 7})
+        if (count[side] < 1 || count[side] > 2) return 0;
+    const bool s = count[1] == 2, e = count[3] == 2, n = count[5] == 2, w = count[7] == 2;
+    // The two sides that meet at the free corner hold two walls each; the
+    // south also in two (the main part's and the addition's) leaves the
+    // north-east corner free.
+    if (e && n && s && !w) return 7;
+    if (s + e + n + w != 2) return 0;
+    if (e && s) return 5;
+    if (w && s) return 6;
+    if (e && n) return 7;
+    if (w && n) return 8;
+    return 0;
+}
+
 void EspConstructionFile::SetWallSideById(int id, int side) {
     for (EspSurfaceNode* w = Walls; w; w = w->next)
         if (w->id == id) w->side = side;

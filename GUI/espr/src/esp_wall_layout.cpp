@@ -77,6 +77,7 @@ void EspGeometry::ResetBuilderValues() {
     fAtticNorth1 = fAtticNorth2 = fAtticWest1 = fAtticWest2 = 0;
     fAtticSouth1 = fAtticSouth2 = fAtticEast1 = fAtticEast2 = 0;
     fWingHipInset[0] = fWingHipInset[1] = 0;
+    fOutlineArea = 0;
 }
 
 // ---- helpers ------------------------------------------------------------------
@@ -162,6 +163,23 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
         }
         return false;
     };
+    if (cf.PlanShape == 8 && LayOutMainAndAddition(cf)) {
+        iMainFloorShape = iBsmtFloorShape = iAtticFloorShape = 8;
+        fMainZoneHeight = storey_rule();
+        FinishMainZoneLayout(cf);
+        cf.PlaceWindows(iBsmtId, cf.Walls);
+        return;
+    }
+    if (cf.PlanShape == 8 && list_length(cf.Walls) > 4 && LayOutWallsAsRectangle(cf)) {
+        iMainFloorShape = iBsmtFloorShape = iAtticFloorShape = 8;
+        fMainZoneHeight = storey_rule();
+        FinishMainZoneLayout(cf);
+        cf.PlaceWindows(iBsmtId, cf.Walls);
+        return;
+    }
+    if (cf.PlanShape == 8 && cf.Walls && cf.Walls->next)
+        EspMessageLog::Post("Note: The walls of the plan-shape-8 house do not close around a main part and an "
+                            "addition; the house is laid out as one rectangle.");
     switch (cf.PlanShape) {
         case 1:
         case 8:
@@ -191,6 +209,101 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
     }
     FinishMainZoneLayout(cf);
     cf.PlaceWindows(iBsmtId, cf.Walls);
+}
+
+bool EspGeometry::LayOutMainAndAddition(EspConstructionFile& cf) {
+    // The walls, ordered by the walk around the plan, stand corner to corner
+    // (west walls run north, north walls east, east walls south, south walls
+    // west).  Main part and addition are one zone: the outline must close on
+    // itself without crossing, turning clockwise as the rectangle does.
+    std::vector<EspSurfaceNode*> ring;
+    for (EspSurfaceNode* w = cf.Walls; w; w = w->next) {
+        if (w->category != 2 || w->level > 1 || !(w->length > 0.01f)) return false;
+        if (w->side != 1 && w->side != 3 && w->side != 5 && w->side != 7) return false;
+        ring.push_back(w);
+    }
+    if (ring.size() < 6) return false;
+    struct Corner {
+        double x, y;
+    };
+    std::vector<Corner> c{{0, 0}};
+    for (const EspSurfaceNode* w : ring) {
+        const double L = w->length;
+        Corner p = c.back();
+        switch (w->side) {
+            case 7: p.y += L; break;
+            case 5: p.x += L; break;
+            case 3: p.y -= L; break;
+            default: p.x -= L; break;
+        }
+        c.push_back(p);
+    }
+    if (std::fabs(c.back().x) > 0.01 || std::fabs(c.back().y) > 0.01) return false;
+    c.back() = c.front();
+    const std::size_t n = ring.size();
+    double twice = 0;
+    for (std::size_t k = 0; k < n; ++k) twice += c[k].x * c[k + 1].y - c[k + 1].x * c[k].y;
+    if (!(twice < -0.01)) return false;  // clockwise seen from above
+    // No two walls that do not meet at a corner may touch.
+    auto touch = [&](std::size_t a, std::size_t b) {
+        const double ax0 = std::min(c[a].x, c[a + 1].x), ax1 = std::max(c[a].x, c[a + 1].x);
+        const double ay0 = std::min(c[a].y, c[a + 1].y), ay1 = std::max(c[a].y, c[a + 1].y);
+        const double bx0 = std::min(c[b].x, c[b + 1].x), bx1 = std::max(c[b].x, c[b + 1].x);
+        const double by0 = std::min(c[b].y, c[b + 1].y), by1 = std::max(c[b].y, c[b + 1].y);
+        return ax0 <= bx1 + 0.001 && bx0 <= ax1 + 0.001 && ay0 <= by1 + 0.001 && by0 <= ay1 + 0.001;
+    };
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 2; b < n; ++b)
+            if (!(a == 0 && b == n - 1) && touch(a, b)) return false;
+    // The walk of layout 7 sets out along the south side; the ring is laid
+    // from the west wall on, as the other plans are, so that it starts at
+    // the south-west corner.
+    std::size_t start = 0;
+    if (ring[0]->side == 1)
+        while (start < n && ring[start]->side != 7) ++start;
+    if (start == n) start = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        EspSurfaceNode* w = ring[(start + k) % n];
+        w->ringPosition = static_cast<int>(k) + 1;
+        w->level = 1;
+    }
+    fOutlineArea = static_cast<float>(-twice / 2);
+    return true;
+}
+
+bool EspGeometry::LayOutWallsAsRectangle(EspConstructionFile& cf) {
+    // Walls that close around no outline: each side's walls in a row, west,
+    // north, east and south, evened out so that opposite sides are equally
+    // long (the mean of the two); lengths and areas scale alike.
+    std::vector<EspSurfaceNode*> walls;
+    float total[8] = {};
+    for (EspSurfaceNode* w = cf.Walls; w; w = w->next) {
+        if (w->category != 2 || w->level > 1 || !(w->length > 0.01f)) return false;
+        if (w->side != 1 && w->side != 3 && w->side != 5 && w->side != 7) return false;
+        total[w->side] += w->length;
+        walls.push_back(w);
+    }
+    for (int side : {1, 3, 5, 7})
+        if (!(total[side] > 0.01f)) return false;
+    const float X = (total[1] + total[5]) / 2, Y = (total[3] + total[7]) / 2;
+    std::stable_sort(walls.begin(), walls.end(),
+                     [](const EspSurfaceNode* a, const EspSurfaceNode* b) { return side_rank(a->side) < side_rank(b->side); });
+    int position = 0;
+    for (EspSurfaceNode* w : walls) {
+        const float f = (w->side == 1 || w->side == 5 ? X : Y) / total[w->side];
+        w->length *= f;
+        w->area *= f;
+        w->ringPosition = ++position;
+        w->level = 1;
+    }
+    fOutlineArea = X * Y;
+    char text[240];
+    std::snprintf(text, sizeof text,
+                  "Note: The walls of the plan-shape-8 house do not close around a main part and an addition; they "
+                  "are laid out as one rectangle %.2f m by %.2f m.",
+                  static_cast<double>(X), static_cast<double>(Y));
+    EspMessageLog::Post(text);
+    return true;
 }
 
 float EspConstructionFile::LayOutLShape(int, float P, float& lengthOut, float& widthOut, float& planLong,

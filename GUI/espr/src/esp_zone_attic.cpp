@@ -39,6 +39,8 @@ int next_surface(EspGeometry& g, int A) {
 
 }  // namespace
 
+static std::vector<EspPoint> main_ring_corners(const EspGeometry& g);
+
 void EspGeometry::BuildAtticZone(EspConstructionFile& cf, EspConnections& cnn, int planShape) {
     const int A = iAtticZone();
     if (A < 1 || A > kMaxZones) return;
@@ -72,9 +74,10 @@ void EspGeometry::BuildAtticZone(EspConstructionFile& cf, EspConnections& cnn, i
             break;
         }
         case 8:
-            // The layout step lays a plan of shape 8 out as a rectangle; the
-            // heel ring of the L-shaped roof needs a main zone of six walls.
-            if (iWallSurfaceCount == 6) {
+            // The heel ring of the L-shaped roof stands on the six corners
+            // of the main part and its addition; a plan of shape 8 laid out
+            // as a rectangle gets the rectangle's roof.
+            if (main_ring_corners(*this).size() == 6) {
                 // The cut corner of the L, named as for plan shape 3 by the
                 // numbers of west and south walls, when no step named it.
                 if (cf.iWallLayoutCode < 5 || cf.iWallLayoutCode > 8) {
@@ -113,7 +116,13 @@ void EspGeometry::BuildAtticZone(EspConstructionFile& cf, EspConnections& cnn, i
             }
         }
     } else if (!heeled) {
-        const int n = SurfaceVertexCount(MainZoneIndex(), cnn.iMainCeilingSurface);
+        int n = SurfaceVertexCount(MainZoneIndex(), cnn.iMainCeilingSurface);
+        // A ring with walls in line (a plan of shape 8 laid out as one
+        // rectangle) has corners of its own only where it turns.
+        if (planShape == 8) {
+            const int corners = static_cast<int>(main_ring_corners(*this).size());
+            if (corners >= 3 && corners < n) n = corners;
+        }
         const int made = SurfaceCounts[q];
         // The floor reads the first corner of the roof's first n surfaces;
         // where these were not made it is the floor outline 1 to n itself.
@@ -464,18 +473,38 @@ constexpr int kHeelBase[7] = {0, 1, 4, 6, 8, 10, 12};
 constexpr int kHeelTop[7] = {0, 2, 3, 5, 7, 9, 11};
 }  // namespace
 
+// The corners of the main zone's ring of walls (its first surfaces, one
+// per wall), leaving out a corner where two walls run on in one line.
+static std::vector<EspPoint> main_ring_corners(const EspGeometry& g) {
+    std::vector<EspPoint> p;
+    const int main = MainZoneIndex();
+    for (int k = 1; k <= g.iWallSurfaceCount; ++k) p.push_back(g.GetVertex(main, g.SurfaceVertex(main, k, 1)));
+    std::vector<EspPoint> corners;
+    const std::size_t n = p.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const EspPoint& a = p[(k + n - 1) % n];
+        const EspPoint& b = p[k];
+        const EspPoint& c = p[(k + 1) % n];
+        const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        if (std::fabs(turn) > 1e-4f) corners.push_back(b);
+    }
+    return corners;
+}
+
 void EspGeometry::CopyMainZoneIntoAttic(EspConstructionFile& cf) {
     const int A = iAtticZone();
     if (A < 1 || A > kMaxZones) return;
     const std::size_t q = static_cast<std::size_t>(A - 1);
     fHeelHeight = cf.Ceilings ? cf.Ceilings->heelHeight : 0.0f;
-    const float top = fBsmtWallHeight + fMainWallHeight;
+    // the top of the main zone's walls, where its ceiling lies
+    const float top = fLevelZ;
     SurfaceCounts[q] = 0;
     iVertexCount[q] = 0;
-    if (iWallSurfaceCount != 6) return;
+    const std::vector<EspPoint> corners = main_ring_corners(*this);
+    if (corners.size() != 6) return;
     // The six heels stand on the main walls, each facing out like its wall.
     for (int k = 1; k <= 6; ++k) {
-        const EspPoint p = GetVertex(MainZoneIndex(), SurfaceVertex(MainZoneIndex(), k, 1));
+        const EspPoint p = corners[static_cast<std::size_t>(k - 1)];
         SetVertex(A, kHeelBase[k], p.x, p.y, top + fHeelHeight);
         SetVertex(A, kHeelTop[k], p.x, p.y, top);
     }

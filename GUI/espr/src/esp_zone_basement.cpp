@@ -1,6 +1,7 @@
 // The basement zone: its insulation and dimensions, its wall records by
 // plan shape, and its walls, openings, ground-coupled floor and ceiling
 // towards the main zone.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -55,12 +56,7 @@ void EspGeometry::BuildBasementElevation(EspTmc& tmc, EspBasement& b, EspConstru
     const int c = rsi >= 0.0f ? 1 : 10;
     fWallBaseZ = 0;
     EspSurfaceNode* first = cf.BasementWalls;
-    if (iMainFloorShape == 8) {
-        iWallSurfaceCount = BuildWallSurfaces(cf, cnn, z, first, cf.SelectReferenceWall(), 0, 0, c);
-        BuildBasementFloorAndCeiling(cf, cnn, z, heating, rsi);
-        const float y = first && first->next ? first->next->length : 0;
-        cnn.iBsmtCeilingSurface = BuildWallSurfaces(cf, cnn, z, first, nullptr, fNorthWallLength, y, c);
-    } else {
+    {
         float y = 0;
         if (iMainFloorShape == 3 && cf.iWallLayoutCode == 6 && cf.Walls) y = fEastWallLength - cf.Walls->length;
         if (iMainFloorShape == 2 && cf.iWallLayoutCode == 1) y = fMainWestSegment2;
@@ -80,9 +76,6 @@ void EspGeometry::BuildBasementFloorAndCeiling(EspConstructionFile& cf, EspConne
                                                float r) {
     if (!EspZoneInRange(z, "Basement floor")) return;
     const std::size_t q = static_cast<std::size_t>(z - 1);
-    // A plan of shape 8 gets one floor and one ceiling, made at the first
-    // of the two calls.
-    if (iMainFloorShape == 8 && cnn.iBsmtSurface >= 1 && cnn.iBsmtSurface <= SurfaceCounts[q]) return;
     // Ring of k walls laid clockwise from the first wall's start corner:
     // lower corners 1, 2, 5, 7, 9, ...; upper corners 4, 3, 6, 8, 10, ...
     auto ring = [](int k, std::vector<int>& floor, std::vector<int>& ceiling) {
@@ -95,8 +88,16 @@ void EspGeometry::BuildBasementFloorAndCeiling(EspConstructionFile& cf, EspConne
     std::vector<int> floor, ceiling;
     bool copy = false;
     switch (iMainFloorShape) {
-        case 1:
-        case 8: ring(4, floor, ceiling); break;
+        case 1: ring(4, floor, ceiling); break;
+        case 8: {
+            // under the outline of the main part and its addition, or under
+            // the rectangle it was laid out as
+            int k = 0;
+            for (EspSurfaceNode* w = cf.BasementWalls; w; w = w->next)
+                if (w->surface >= 1) ++k;
+            ring(fOutlineArea > 0 && k >= 4 ? k : 4, floor, ceiling);
+            break;
+        }
         case 2: ring(8, floor, ceiling); break;
         case 3: ring(6, floor, ceiling); break;
         default: copy = true; break;
@@ -171,8 +172,13 @@ static bool make_basement_wall(EspGeometry& g, EspConstructionFile& cf, EspBasem
 void EspGeometry::BuildBasementWallsByShape(EspConstructionFile& cf, EspBasement& b, std::string code, float gross,
                                             int shape) {
     switch (shape) {
-        case 1:
-        case 8: BuildBasementWallsRectangle(cf, b, code, gross); break;
+        case 1: BuildBasementWallsRectangle(cf, b, code, gross); break;
+        case 8:
+            if (fOutlineArea > 0)
+                BuildBasementWallsUnderRing(cf, b, code, gross);
+            else
+                BuildBasementWallsRectangle(cf, b, code, gross);
+            break;
         case 2: BuildBasementWallsShape2(cf, b, code, gross); break;
         case 3: BuildBasementWallsShape3(cf, b, code, gross); break;
         default: break;
@@ -273,6 +279,27 @@ void EspGeometry::BuildBasementWallsShape3(EspConstructionFile& cf, EspBasement&
             break;
         default: return;
     }
+    make_shaped_walls(*this, cf, b, code, gross, rows);
+}
+
+void EspGeometry::BuildBasementWallsUnderRing(EspConstructionFile& cf, EspBasement& b, std::string code,
+                                              float gross) {
+    // The foundation of a plan-shape-8 house follows the outline of its
+    // main part and addition: one wall under each wall of the ring.
+    if (FoundationKind != 1 && FoundationKind != 2 && FoundationKind != 4) return;
+    std::vector<const EspSurfaceNode*> ring;
+    for (const EspSurfaceNode* w = cf.Walls; w; w = w->next)
+        if (w->ringPosition > 0) ring.push_back(w);
+    std::stable_sort(ring.begin(), ring.end(),
+                     [](const EspSurfaceNode* a, const EspSurfaceNode* b) { return a->ringPosition < b->ringPosition; });
+    std::vector<std::string> names;
+    int seen[8] = {};
+    for (const EspSurfaceNode* w : ring) {
+        const char* word = w->side == 7 ? "West" : w->side == 5 ? "North" : w->side == 3 ? "East" : "South";
+        names.push_back("bsm_" + std::string(word) + std::to_string(++seen[w->side]));
+    }
+    std::vector<WallRow> rows;
+    for (std::size_t k = 0; k < ring.size(); ++k) rows.push_back({names[k].c_str(), ring[k]->side, ring[k]->length});
     make_shaped_walls(*this, cf, b, code, gross, rows);
 }
 

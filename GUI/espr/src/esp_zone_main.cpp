@@ -1,6 +1,7 @@
 // The main zone: its ring of walls by plan shape, one floor towards the
 // foundation, one ceiling towards the attic or the outside, the interior
 // walls and the openings; its floor area and volume.
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -10,6 +11,17 @@
 
 namespace espr {
 
+namespace {
+// Links the walls into the constructions component's wall list in the
+// given order.
+void relink(EspConstructionFile& cf, const std::vector<EspSurfaceNode*>& order) {
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        order[k]->prev = k ? order[k - 1] : nullptr;
+        order[k]->next = k + 1 < order.size() ? order[k + 1] : nullptr;
+    }
+    if (!order.empty()) cf.Walls = order.front();
+}
+}  // namespace
 
 void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, int zone,
                                      int floorHeating, EspSurfaceNode* firstWall) {
@@ -26,15 +38,25 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
         for (EspSurfaceNode* o = firstWall->windows; o; o = o->next) o->zone = zoneNumber;
     }
     float sx = 0, sy = 0;
+    // Plan shape 8: the walls stand in the order of the outline around the
+    // main part and its addition; the walls between the two (made when the
+    // addition was split off at the reference wall) are inside the one zone
+    // and make no surface.  The list order is put back afterwards.
+    std::vector<EspSurfaceNode*> listOrder;
     if (iMainFloorShape == 8) {
-        EspSurfaceNode* w = cf.SelectReferenceWall();
-        iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, w, 0, 0, 0);
+        for (EspSurfaceNode* w = cf.Walls; w; w = w->next) listOrder.push_back(w);
+        std::vector<EspSurfaceNode*> ring, rest;
+        for (EspSurfaceNode* w : listOrder) (w->ringPosition > 0 ? ring : rest).push_back(w);
+        std::stable_sort(ring.begin(), ring.end(), [](const EspSurfaceNode* a, const EspSurfaceNode* b) {
+            return a->ringPosition < b->ringPosition;
+        });
+        const std::size_t ringSize = ring.size();
+        ring.insert(ring.end(), rest.begin(), rest.end());
+        relink(cf, ring);
+        firstWall = cf.Walls;
+        EspSurfaceNode* stop = ringSize < ring.size() ? ring[ringSize] : nullptr;
+        iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, stop, 0, 0, 0);
         BuildMainFloorAndCeiling(cf, cnn, iWallSurfaceCount, floorHeating, zone);
-        if (w) {
-            sx = fNorthWallLength;
-            sy = w->next ? w->next->length : 0;
-            iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, w, nullptr, sx, sy, 0);
-        }
     } else {
         if (iMainFloorShape == 2 && cf.iWallLayoutCode == 1) sy = fMainWestSegment2;
         if (iMainFloorShape == 2 && cf.iWallLayoutCode == 3)
@@ -67,6 +89,7 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
     iBaseSurface[q][0] = cnn.iMainFloorSurface;
     for (int k = 1; k < 6; ++k) iBaseSurface[q][k] = 0;
     fBaseArea[q] = fMainFloorArea;
+    if (!listOrder.empty()) relink(cf, listOrder);
 }
 
 void EspGeometry::BuildMainFloorAndCeiling(EspConstructionFile& cf, EspConnections& cnn, int n, int heating,
@@ -169,6 +192,9 @@ void EspGeometry::ComputeMainFloorArea(int c) {
             case 8: fMainFloorArea = fEastWallLength * fSouthWallLength - fMainWestSegment1 * fMainNorthSegment2; break;
             default: break;
         }
+    } else if (iMainFloorShape == 8 && fOutlineArea > 0) {
+        // main part and addition: the area inside their outline
+        fMainFloorArea = fOutlineArea;
     } else {
         fMainFloorArea = fMainFloorLength * fMainFloorWidth;
     }

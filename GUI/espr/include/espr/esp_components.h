@@ -62,6 +62,9 @@ struct EspSurfaceNode {
     // height at which a wall stands
     int surface = 0;
     float baseZ = 0;
+    // plan shape 8: the wall's place in the outline ring of the main part
+    // and its addition (1, 2, ...; 0 for a wall outside the ring)
+    int ringPosition = 0;
 };
 using EspWallNode = EspSurfaceNode;
 using EspFloorNode = EspSurfaceNode;
@@ -270,6 +273,13 @@ public:
     void BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode* firstWall);
     int MeasureWalls(EspConstructionFile& cf, EspSurfaceNode* firstWall);
     void FinishMainZoneLayout(EspConstructionFile& cf);
+    // Plan shape 8: the walls as one closed outline of the main part and its
+    // addition; false (nothing changed) when they do not close.
+    bool LayOutMainAndAddition(EspConstructionFile& cf);
+    // Plan shape 8 with more than four walls that close around no outline:
+    // one rectangle of the walls, opposite sides evened out; false (nothing
+    // changed) for walls of other sides or storeys.
+    bool LayOutWallsAsRectangle(EspConstructionFile& cf);
     void MeasureSides(EspSurfaceNode* firstWall, float& smaller, float& larger);
     void SetRotation();  // from iHouseOrientation, zones 1 to 4
     int GetSurfaceFirstVertex(int zone, int s, float& x, float& y) const;
@@ -300,6 +310,7 @@ public:
     void BuildBasementWallsRectangle(EspConstructionFile& cf, EspBasement& b, std::string code, float grossArea);
     void BuildBasementWallsShape2(EspConstructionFile& cf, EspBasement& b, std::string code, float grossArea);
     void BuildBasementWallsShape3(EspConstructionFile& cf, EspBasement& b, std::string code, float grossArea);
+    void BuildBasementWallsUnderRing(EspConstructionFile& cf, EspBasement& b, std::string code, float grossArea);
     void BuildBasementWalls(EspConstructionFile& cf, EspBasement& b, int zoneNumber, std::string code);
     // Attic zone and roofs.
     void BuildAtticZone(EspConstructionFile& cf, EspConnections& cnn, int planShape);
@@ -346,6 +357,9 @@ public:
     float fAtticNorth1 = 0, fAtticNorth2 = 0, fAtticWest1 = 0, fAtticWest2 = 0;
     float fAtticSouth1 = 0, fAtticSouth2 = 0, fAtticEast1 = 0, fAtticEast2 = 0;
     float fWingHipInset[2] = {0, 0};
+    // Floor area of the plan-shape-8 outline (0 when the walls were laid out
+    // as one rectangle).
+    float fOutlineArea = 0;
     void ResetBuilderValues();
 
 private:
@@ -488,6 +502,10 @@ public:
     static int OppositeSide(int side);
     static int NextSideClockwise(int side);
     EspSurfaceNode* SelectReferenceWall() const;
+    // Plan shape 8: the wall layout by the corner the addition leaves free
+    // (5 south-east, 6 south-west, 7 north-east, 8 north-west), read from
+    // the sides that hold two walls; 0 when the walls name no such corner.
+    int AdditionLayoutCode() const;
     void SetWallSideById(int id, int side);
     void ReleaseWallsAfterFirst();
 

@@ -1,8 +1,0 @@
-cls
-cd ..\
-cd ..\
-cd ..\
-ZphViewer house
-cd user
-cd SolarDHW
-cd cfg

@@ -1,2 +1,0 @@
-cls
-..\..\..\bps.exe -mode text -file x___touch_pwned__rm_-rf__.cfg -p def silent

@@ -1,6 +1,0 @@
-control for   # overall descr 
-* Building
-  # bld descr
-   0  # No. of functions
-# Function:Zone links
-0 0 0 

@@ -1,2 +1,0 @@
-cls
-..\..\..\bps.exe -mode text -file house.cfg -p def silent

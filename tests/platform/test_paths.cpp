@@ -82,11 +82,11 @@ TEST_F(PathsTest, FolderListingKeptWhileTheFolderIsUnchanged) {
     rt::set_file_cache_settling(0);
     touch(fs::path(tmp) / "Data" / "WTH910.Dir");
     const std::string folder = tmp + "/Data";
-    EXPECT_EQ(rt::resolve_path("C:\Data\Pendix.QOR"), folder + "/Pendix.QOR");
-    EXPECT_EQ(rt::resolve_path("C:\Data\Pendix.QOR"), folder + "/Pendix.QOR");
+    EXPECT_EQ(rt::resolve_path("C:\\Data\\Pendix.QOR"), folder + "/Pendix.QOR");
+    EXPECT_EQ(rt::resolve_path("C:\\Data\\Pendix.QOR"), folder + "/Pendix.QOR");
     EXPECT_EQ(rt::file_cache_counts().listings, 1u);
     EXPECT_EQ(rt::file_cache_counts().listing_hits, 1u);
-    EXPECT_FALSE(rt::file_exists("C:\Data\Pendix.QOR"));
+    EXPECT_FALSE(rt::file_exists("C:\\Data\\Pendix.QOR"));
 
     const struct {
         const char* what;
@@ -109,7 +109,7 @@ TEST_F(PathsTest, FolderListingKeptWhileTheFolderIsUnchanged) {
         t[0].tv_sec = t[1].tv_sec = st.st_mtim.tv_sec + 10;
         ::utimensat(AT_FDCWD, folder.c_str(), t, 0);
         const auto before = rt::file_cache_counts();
-        EXPECT_EQ(rt::resolve_path("C:\DATA\Pendix.QOR"), folder + k.found);
+        EXPECT_EQ(rt::resolve_path("C:\\Data\\Pendix.QOR"), folder + k.found);
         EXPECT_EQ(rt::file_cache_counts().listings, before.listings + 1);
     }
     // Settling: a folder changed within the settling time is listed at every
@@ -117,8 +117,8 @@ TEST_F(PathsTest, FolderListingKeptWhileTheFolderIsUnchanged) {
     rt::set_file_cache_settling(60'000);
     touch(fs::path(folder) / "Other");
     const auto before = rt::file_cache_counts();
-    rt::resolve_path("C:\Data\Marvex.QOR");
-    rt::resolve_path("C:\Data\Marvex.QOR");
+    rt::resolve_path("C:\\Data\\Marvex.QOR");
+    rt::resolve_path("C:\\Data\\Marvex.QOR");
     EXPECT_EQ(rt::file_cache_counts().listings, before.listings + 2);
     rt::reset_file_cache();
 }

@@ -175,13 +175,80 @@ void clear_room_blocks() {
     clear_entries(C.CWINDOWNAME, used, ' ');
 }
 
-void clear_other_house_blocks() {
+// ------------------------------------------------ foundation detail lines
+// The foundations' detail lines (RFNDDET, FNDDETCH: 330 KB) are the room
+// loads' lines of each foundation, line n the last index.  Foundation i
+// holds lines 1..IFNDDET(i) + 3 (its components, then three fixed lines);
+// the room loads fill them and set the count, keeping the extent first
+// (keep_foundation_detail_extent) so lines left past a lowered count are
+// still cleared.  Clearing therefore stops at the largest count + 3 of any
+// foundation, three lines at least (a quick-entry house names line 1 of
+// foundation 1); a count outside 0..263 clears every line.
+
+constexpr int kDetailLines = 266;
+
+int& kept_detail_extent() {
+    static int kept = 0;
+    return kept;
+}
+
+int detail_extent() {
+    int used = 3;
+    for (int f = 1; f <= 24; ++f) {
+        const rt::int32 n = BSMT96.IFNDDET(f);
+        if (n < 0 || n > kDetailLines - 3) return kDetailLines;
+        used = std::max(used, int(n) + 3);
+    }
+    return used;
+}
+
+template <class T, int... D>
+void clear_lines(rt::FArray<T, D...>& a, int used, unsigned char fill) {
+    static_assert(rt::FArray<T, D...>::extents.back() == kDetailLines, "the line number must be the last index");
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memset(static_cast<void*>(&a), fill, sizeof(a) / kDetailLines * std::size_t(used));
+}
+
+constexpr std::size_t kBsmt96Members = sizeof(BSMT96_t::IFNDATN) + sizeof(BSMT96_t::RFNDATN) +
+                                       sizeof(BSMT96_t::RFNDDET) + sizeof(BSMT96_t::IFNDDET) +
+                                       sizeof(BSMT96_t::IATTACHTO) + sizeof(BSMT96_t::RATTACHTO) +
+                                       sizeof(BSMT96_t::ISPECEXPOSED) + sizeof(BSMT96_t::RSPECEXPOSED);
+static_assert(kBsmt96Members == sizeof(BSMT96_t), "every member of BSMT96 is cleared");
+constexpr std::size_t kBsmt96cMembers = sizeof(BSMT96C_t::CFND2) + sizeof(BSMT96C_t::CFND3) +
+                                        sizeof(BSMT96C_t::CFND5) + sizeof(BSMT96C_t::CFND7) +
+                                        sizeof(BSMT96C_t::CFNDID) + sizeof(BSMT96C_t::CFND10) +
+                                        sizeof(BSMT96C_t::FNDLABEL) + sizeof(BSMT96C_t::FNDDETCH);
+static_assert(kBsmt96cMembers == sizeof(BSMT96C_t), "every member of BSMT96C is cleared");
+
+void clear_foundation_blocks(bool whole) {
+    const int used = whole ? kDetailLines : std::max(detail_extent(), kept_detail_extent());
+    kept_detail_extent() = 0;
+    auto& B = BSMT96;
+    clear_whole(B.IFNDATN, 0);
+    clear_whole(B.RFNDATN, 0);
+    clear_lines(B.RFNDDET, used, 0);
+    clear_whole(B.IFNDDET, 0);
+    clear_whole(B.IATTACHTO, 0);
+    clear_whole(B.RATTACHTO, 0);
+    clear_whole(B.ISPECEXPOSED, 0);
+    clear_whole(B.RSPECEXPOSED, 0);
+    auto& C = BSMT96C;
+    clear_whole(C.CFND2, ' ');
+    clear_whole(C.CFND3, ' ');
+    clear_whole(C.CFND5, ' ');
+    clear_whole(C.CFND7, ' ');
+    clear_whole(C.CFNDID, ' ');
+    clear_whole(C.CFND10, ' ');
+    clear_whole(C.FNDLABEL, ' ');
+    clear_lines(C.FNDDETCH, used, ' ');
+}
+
+void clear_other_house_blocks(bool whole) {
     zero_block(RAWDAT);
     blank_block(RAWCHR);
     zero_block(CALDAT);
     blank_block(CALDATC);
-    zero_block(BSMT96);
-    blank_block(BSMT96C);
+    clear_foundation_blocks(whole);
     zero_block(CODAT1);
     blank_block(CODAT2);
     zero_block(HEATPM);
@@ -195,13 +262,23 @@ void clear_other_house_blocks() {
 
 }  // namespace
 
+void keep_foundation_detail_extent() { kept_detail_extent() = std::max(kept_detail_extent(), detail_extent()); }
+
 void keep_room_entry_extent() {
     kept_room_entry_extent() = std::max(kept_room_entry_extent(), room_entry_extent());
 }
 
+int room_entry_extent_in_use() { return std::max(room_entry_extent(), kept_room_entry_extent()); }
+
+void clear_room_entry_loads() {
+    const int used = room_entry_extent_in_use();
+    clear_entries(ROOMDAT.RAGHTR, used, 0);
+    clear_entries(ROOMDAT.RWNDHTR, used, 0);
+}
+
 void clear_house_description() {
     clear_room_blocks();
-    clear_other_house_blocks();
+    clear_other_house_blocks(false);
 }
 
 void reset_house_blocks() {
@@ -209,7 +286,7 @@ void reset_house_blocks() {
     zero_block(ROOMDAT);
     blank_block(ROOMDATC);
     kept_room_entry_extent() = 0;
-    clear_other_house_blocks();
+    clear_other_house_blocks(true);
     zero_block(PARM);
     blank_block(PARMCH);
 }

@@ -81,8 +81,10 @@ void CALZER() {
     M.RFNDHTR.fill(0);
     for (int r = 1; r <= 32; ++r)
         for (int c = 2; c <= 16; ++c) M.ROOMSUMMARY(r, c) = 0;
-    M.RWNDHTR.fill(0);
-    M.RAGHTR.fill(0);
+    // The rooms' component and window loads: entries past the largest
+    // entry count in use hold zeros already (the room loads write them only
+    // up to the counts), so only the entries in use are cleared.
+    clear_room_entry_loads();
 }
 
 }  // namespace qor

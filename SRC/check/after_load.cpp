@@ -15,7 +15,7 @@ void CHECK_AS_OP() {
     QEM001_t& q = QEM001;
     const bool metric = q.QEMOPT(6) <= 1;
     if (!(q.QEMOPT(65) == 2 && q.QEMOPT(66) > 0)) return;
-    hsechk::trace(rt::fwrite("('CHECK_AS_OP',3(1PG14.6))", {q.QEMREL(5), q.QEMREL(4), q.QEMREL(243)}));
+    hsechk::trace("('CHECK_AS_OP',3(1PG14.6))", {q.QEMREL(5), q.QEMREL(4), q.QEMREL(243)});
     if (q.QEMREL(243) >= 0.01f && q.QEMREL(243) <= 0.99f) return;
     rt::real4 v = q.QEMREL(4);
     if (!metric) v /= 35.314671f;
@@ -23,7 +23,7 @@ void CHECK_AS_OP() {
     rt::real4 a = q.QEMREL(5);
     rt::real4 l = q.QEMREL(6);
     if (!metric) l /= 0.155f;
-    hsechk::trace(rt::fwrite("(' ChkAsOp Air50p, LeakAR',2(1PG14.6))", {a, l}));
+    hsechk::trace("(' ChkAsOp Air50p, LeakAR',2(1PG14.6))", {a, l});
     rt::real4 p = 10.0f, k = 1.1155f;
     if (q.QEMOPT(28) == 2) {
         p = 4.0f;
@@ -34,7 +34,7 @@ void CHECK_AS_OP() {
     const rt::real4 n = std::log(a * v * k / l) / std::log(50.0f / p);
     CALDAT.FLOEXN = n;
     CALDAT.FLOCOF = l / (12699.1f * std::pow(p, n - 0.5f));
-    hsechk::trace(rt::fwrite("('CHECK_AS_OP fix',2(1PG14.6))", {CALDAT.FLOEXN, CALDAT.FLOCOF}));
+    hsechk::trace("('CHECK_AS_OP fix',2(1PG14.6))", {CALDAT.FLOEXN, CALDAT.FLOCOF});
     if (n > 1.0f || n < 0.5f) CALDAT.FLOEXN = 0.68f;
     q.QEMREL(243) = CALDAT.FLOEXN;
     LIBREC1.QEMRELA(1, 243) = CALDAT.FLOEXN;

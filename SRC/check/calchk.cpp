@@ -55,9 +55,9 @@ int type_index() {
 // The exponent failure: logged, and for check 1 shown as alert 110.
 void exponent_failure(const rt::int32& check, rt::int32& status, rt::int32& alert, rt::real4 a50, rt::real4 l) {
     using hsechk::trace;
-    trace(rt::fwrite("(' FLOEXN, FLOCOF',2(1PG14.6))", {CALDAT.FLOEXN, CALDAT.FLOCOF}));
+    trace("(' FLOEXN, FLOCOF',2(1PG14.6))", {CALDAT.FLOEXN, CALDAT.FLOCOF});
     trace("  AIR50P,HSEVOL,VCON,LEAKAR,CM2IN2");
-    trace(rt::fwrite("(5(1PG13.5))", {a50, CALDAT.VolHse, JUSTIFYDLG.VCON, l, JUSTIFYDLG.CM2IN2}));
+    trace("(5(1PG13.5))", {a50, CALDAT.VolHse, JUSTIFYDLG.VCON, l, JUSTIFYDLG.CM2IN2});
     if (hsechk::trace_on()) {
         const char c = RAWCHR.HSETYP()[0];
         const std::string letter(1, c == '\0' ? 'N' : c);
@@ -67,7 +67,7 @@ void exponent_failure(const rt::int32& check, rt::int32& status, rt::int32& aler
     }
     REPTCHC.ASTRING = hsechk::format_text(1160, {CALDAT.FLOCOF, CALDAT.FLOEXN});
     if (check == 1) hsechk::alert_with(110, REPTCHC.ASTRING.trimmed());
-    trace(rt::fwrite("('Alert # ',I6)", {110}));
+    trace("('Alert # ',I6)", {110});
     alert = 1;
     status = 0;
 }
@@ -78,7 +78,7 @@ bool air_leakage(const rt::int32& check, rt::int32& status, rt::int32& alert) {
     CALDAT_t& c = CALDAT;
     const JUSTIFYDLG_t& j = JUSTIFYDLG;
     rt::real4 a50 = d.AIR50P, l = d.LEAKAR;
-    hsechk::trace(rt::fwrite("(' CALCHK Air50p, LeakAR',2(1PG14.6))", {a50, l}));
+    hsechk::trace("(' CALCHK Air50p, LeakAR',2(1PG14.6))", {a50, l});
 
     const bool four_pa = d.GENDES(58) == 2;
     rt::real4 coef = four_pa ? 0.316624f : 0.373398f;
@@ -99,7 +99,7 @@ bool air_leakage(const rt::int32& check, rt::int32& status, rt::int32& alert) {
             alert = 1075;
             rt::int32 answer = 0;
             ALERT(1075, 10007, answer);
-            hsechk::trace(rt::fwrite("('Alert # ',I6)", {1075}));
+            hsechk::trace("('Alert # ',I6)", {1075});
             status = 0;
             return false;
         }
@@ -120,8 +120,8 @@ bool air_leakage(const rt::int32& check, rt::int32& status, rt::int32& alert) {
         d.AIR50P = CONDAT.ACR50P(p);
         d.LEAKAR = c.FLOCOF * 12699.1f * std::pow(10.0f, c.FLOEXN - 0.5f) * j.CM2IN2;
         c.LEAKAC = d.LEAKAR;
-        hsechk::trace(rt::fwrite("(' CALCHK type',I3,5(1PG13.5))",
-                                 {p, c.FLOEXN, c.FLOCOF, d.AIR50P, d.LEAKAR, c.VolHse}));
+        hsechk::trace("(' CALCHK type',I3,5(1PG13.5))",
+                                 {p, c.FLOEXN, c.FLOCOF, d.AIR50P, d.LEAKAR, c.VolHse});
         return true;
     }
     a50 = std::max(a50, 0.01f);
@@ -132,7 +132,7 @@ bool air_leakage(const rt::int32& check, rt::int32& status, rt::int32& alert) {
         exponent_failure(check, status, alert, a50, l);
         return false;
     }
-    hsechk::trace(rt::fwrite("(' CALCHK FLOEXN, FLOCOF',2(1PG14.6))", {c.FLOEXN, c.FLOCOF}));
+    hsechk::trace("(' CALCHK FLOEXN, FLOCOF',2(1PG14.6))", {c.FLOEXN, c.FLOCOF});
     if (d.LEAKAR < 0.1f) d.LEAKAR = l;
     return true;
 }
@@ -191,7 +191,7 @@ void infiltration_inputs() {
         } else {
             const int f = leakage_foundation_code();
             for (int k = 1; k <= 3; ++k) d.AIM2R(3 + k) = CONDAT.LEAKDIS(t, f, s, k);
-            hsechk::trace(rt::fwrite("('Aim-2 LeakDis',2I4,3F8.3)", {f, s, d.AIM2R(4), d.AIM2R(5), d.AIM2R(6)}));
+            hsechk::trace("('Aim-2 LeakDis',2I4,3F8.3)", {f, s, d.AIM2R(4), d.AIM2R(5), d.AIM2R(6)});
         }
     }
     for (int k = 1; k <= 4; ++k)

@@ -21,6 +21,10 @@ void trace(const std::string& line) {
     if (trace_on()) WINMSG(line);
 }
 
+void trace(std::string_view format, std::initializer_list<rt::OutItem> items) {
+    if (trace_on()) WINMSG(rt::fwrite(format, items));
+}
+
 void alert_with(rt::int32 n, const std::string& detail) {
     const std::size_t used = std::size_t(rt::len_trim(detail));
     REPTCHC.REQSTR = std::string_view(detail).substr(0, used);

@@ -24,6 +24,9 @@ using check_detail::box_and_log;
 using check_detail::trace_on;
 // A diagnostics line, written only while the log is on.
 void trace(const std::string& line);
+// The same for a line of `items` formatted by `format`: formatted only
+// while the log is on.
+void trace(std::string_view format, std::initializer_list<rt::OutItem> items);
 // Puts `detail` into the common text buffer and shows alert n (OK) with it
 // below the alert's own text.
 void alert_with(rt::int32 n, const std::string& detail);

@@ -76,9 +76,11 @@ void summaries_before_attic() {
     basement_totals();
     rt::real4 unused = 0;
     CRAWLHL(-1, unused);
-    std::string line = "HSECHK GD 136-142  =";
-    for (int k = 136; k <= 142; ++k) line += rt::fwrite("(F10.2)", {RAWDAT.GENDAT(k)});
-    WINMSG(line);
+    if (winmsg_on()) {
+        std::string line = "HSECHK GD 136-142  =";
+        for (int k = 136; k <= 142; ++k) line += rt::fwrite("(F10.2)", {RAWDAT.GENDAT(k)});
+        WINMSG(line);
+    }
     window_zone_sums();
 }
 
@@ -116,7 +118,7 @@ void ceiling_sums_and_envelope(Run& r) {
     const auto& a = CALDAT.AREA;
     const auto& g = RAWDAT.GENDAT;
     CALDAT.Sarea = a(1) + a(2) + a(4) + a(14) + g(136) + g(138) + g(140) + g(141) + a(8) + a(9);
-    trace(rt::fwrite("('HSECHK Sarea correction',F12.2)", {CALDAT.Sarea}));
+    trace("('HSECHK Sarea correction',F12.2)", {CALDAT.Sarea});
 }
 
 }  // namespace qor::hsechk

@@ -69,7 +69,7 @@ void bi_energy() {
     if (rt::fread_from(QEM005.INFO5.view(), "(9X,F10.0)", {t}) != 0) t = -12.0f;
     RAWDAT.GENDAT(143) = t;
     h.HPCUTT = t;
-    trace(rt::fwrite("(' BI-Energy test Dec 14/04',F8.1)", {t}));
+    trace("(' BI-Energy test Dec 14/04',F8.1)", {t});
 }
 
 // "PV": the stock photovoltaic model.

@@ -50,7 +50,7 @@ bool ventilation_setup(Run& r) {
     }
     rt::real4 m = 0;
     if (RAWDAT.VNTTYP > 1) {
-        trace(rt::fwrite("('HSECHK VentSysChk',I4,2F10.3)", {RAWDAT.VNTTYP, h.VNTSUP, h.VNTEXH}));
+        trace("('HSECHK VentSysChk',I4,2F10.3)", {RAWDAT.VNTTYP, h.VNTSUP, h.VNTEXH});
         m = std::max(h.VNTSUP, h.VNTEXH);
         const rt::real4 dm = std::fabs(h.VNTSUP - h.VNTEXH);
         if (m < 0.0001f) {
@@ -169,7 +169,7 @@ void supplementary_capacity(Run& r) {
             }
         }
         if (loc == 1 || loc == 2)
-            trace(rt::fwrite("(' SupCal HSECHK',5F10.2,3I4)", {x, a, heated, ratio, stored, j, loc, slot}));
+            trace("(' SupCal HSECHK',5F10.2,3I4)", {x, a, heated, ratio, stored, j, loc, slot});
         if (error == 0) continue;
         std::string detail;
         if (error == 595) {
@@ -307,7 +307,7 @@ void heating_efficiency() {
         rv(1) = d.GENDAT(67);
         SPCE03(3, iv, rv);
         d.SPDWEF(4) = rv(1);
-        trace(rt::fwrite("(' HSECHK EFF/AFUE',4I4,2F10.3)", {iv(1), iv(2), iv(3), iv(4), d.GENDAT(67), rv(1)}));
+        trace("(' HSECHK EFF/AFUE',4I4,2F10.3)", {iv(1), iv(2), iv(3), iv(4), d.GENDAT(67), rv(1)});
     } else if (d.GENDAT(67) >= 0.01f) {
         d.GENDES(85) = 1;
         d.SPDWEF(4) = d.GENDAT(67);
@@ -321,7 +321,7 @@ void heating_efficiency() {
 void fan_powers_and_combination() {
     RAWDAT_t& d = RAWDAT;
     HEATPM_t& h = HEATPM;
-    trace(rt::fwrite("(' GenDes(104), FURFAN',3I4,F10.2)", {d.GENDES(104), h.FANMODE, d.GENDES(122), d.SHCAP}));
+    trace("(' GenDes(104), FURFAN',3I4,F10.2)", {d.GENDES(104), h.FANMODE, d.GENDES(122), d.SHCAP});
     if (d.GENDES(104) == 1 || h.FANMODE < 1) {
         if (h.FANMODE < 1) {
             d.GENDAT(97) = 0;
@@ -344,7 +344,7 @@ void fan_powers_and_combination() {
                 h.QHPFAN = q;
             }
         }
-        trace(rt::fwrite("(' Low/High speed power',3F10.2)", {d.GENDAT(97), h.QFFAN, h.QHPFAN}));
+        trace("(' Low/High speed power',3F10.2)", {d.GENDAT(97), h.QFFAN, h.QHPFAN});
     }
     if (d.GENDES(132) == 1 || d.GENDES(132) == 2) {
         if (d.GENDES(132) == 2) d.GENDAT(121) = d.GENDES(133) == 2 ? 57.0f : 92.0f;
@@ -354,7 +354,7 @@ void fan_powers_and_combination() {
     } else {
         d.GENDAT(121) = 0;
     }
-    trace(rt::fwrite("(' Combo System Pump Power',2I4,F10.2)", {d.GENDES(132), d.GENDES(133), d.GENDAT(121)}));
+    trace("(' Combo System Pump Power',2I4,F10.2)", {d.GENDES(132), d.GENDES(133), d.GENDAT(121)});
 }
 
 // ------------------------------------------------- heat pump and cooling
@@ -417,7 +417,7 @@ void cooling_rules() {
             RAWCHR.AIRCON() = "N";
         }
         if (c.COOLTS < d.TMAIN) {
-            trace(rt::fwrite("(' HseChk COOLTS will be fixed',2F8.2)", {c.COOLTS, d.TMAIN}));
+            trace("(' HseChk COOLTS will be fixed',2F8.2)", {c.COOLTS, d.TMAIN});
             c.COOLTS = d.TMAIN + 3.0f;
         }
         if (d.GENDES(18) != 1 && d.GENDES(19) == 1 && CALDAT.HtdBsm != 0) {
@@ -468,7 +468,8 @@ void rooms_and_gains() {
     for (int f = 1; f <= 24; ++f) basements += BSMT96.IFNDATN(f, 1) == 2 || BSMT96.IFNDATN(f, 1) == 7;
     const rt::int16 kind = RAWDAT.GENDES(128), number = RAWDAT.GENDES(129);
     int laundry = kind == 1 && number > 0 ? number : 0;
-    WINMSG(rt::fwrite("(' Number of special rooms',6I5)", {kitchens, living, dining, laundry, kind, number}));
+    if (winmsg_on())
+        WINMSG(rt::fwrite("(' Number of special rooms',6I5)", {kitchens, living, dining, laundry, kind, number}));
 
     const bool tell = ROOMDAT.NROOMS > 0 && RAWDAT.GENDES(155) != 1;
     // The trimmed name keeps at least one character.
@@ -521,7 +522,7 @@ void blower_door_and_design_temperatures(Run& r) {
     } else {
         c = RAWDAT.WTHRF;
     }
-    WINMSG(rt::fwrite("(' DHDBT, DCDBT, DCWBT',3F8.1,I4)", {PARM.DHDBT, PARM.DCDBT, PARM.DCWBT, c}));
+    if (winmsg_on()) WINMSG(rt::fwrite("(' DHDBT, DCDBT, DCWBT',3F8.1,I4)", {PARM.DHDBT, PARM.DCDBT, PARM.DCWBT, c}));
 }
 
 void final_trace(const Run& r) {

@@ -83,7 +83,7 @@ void heat_recovery_powers(rt::int32& status, rt::int32& alert) {
     }
     if (p > 0) {
         const rt::real4 t = (w2 - w1) / std::max(h.VNTSUP * 1.177f * 1005.0f / 1000.0f, 0.001f) + h.HRVTST(1, 2);
-        hsechk::trace(rt::fwrite("(' HRV preheated supply temperature',F10.2)", {t}));
+        hsechk::trace("(' HRV preheated supply temperature',F10.2)", {t});
         const rt::real4 tf = 1.8f * t + 32.0f;
         if (t > 5.0f || t < -20.0f) {
             WINMB(hsechk::format_text(1632, {t, tf}));
@@ -94,7 +94,7 @@ void heat_recovery_powers(rt::int32& status, rt::int32& alert) {
         }
     }
     if (code != 0) {
-        hsechk::trace(rt::fwrite("('Alert # ',I6)", {code}));
+        hsechk::trace("('Alert # ',I6)", {code});
         alert = 1;
         status = 0;
     }
@@ -133,7 +133,7 @@ void cold_weather(rt::int32& status, rt::int32& alert) {
     const bool bad_preheat = h.HRVPW1 >= h.HRVPW2 && h.HRVPRE > 0 && h.HRVTST(2, 1) <= h.HRVTST(2, 2);
     const bool bad_points = h.HRVTST(1, 1) <= h.HRVTST(1, 2);
     if (bad_preheat || bad_points) {
-        hsechk::trace(rt::fwrite("('Alert # ',I6)", {98}));
+        hsechk::trace("('Alert # ',I6)", {98});
         alert = 1;
         status = 0;
     }

@@ -82,8 +82,10 @@ double framed_fraction(const Geometry& g, int j, double w, double s4, double r8,
         if (S < 1) {
             const double sect = q >= 1 && q <= 11 && g.c >= 1 && g.c <= 64 ? RAWDAT.SECTAD(q, 1, g.c) : 0;
             WINMB(line("Zero SectAD(j,1,iC)=%3d%3d%10.4f", q, g.c, sect));
-            WINMB(line(" NCALLAY - Calculate effective RSI for LayCode=%s", std::string(g.code).c_str()) +
-                  std::string(g.call_values));
+            std::string call_values;
+            for (int v : g.call_ints) call_values += line("%6d", v);
+            for (double v : g.call_reals) call_values += line("%10.3f", v);
+            WINMB(line(" NCALLAY - Calculate effective RSI for LayCode=%s", std::string(g.code).c_str()) + call_values);
             S = 1000 * std::sqrt(std::max(g.Ag, 0.0));
         }
     }

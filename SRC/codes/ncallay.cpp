@@ -170,10 +170,8 @@ void NCALLAY(CodeInts& INTVAL, CodeReals& REALVAL, const rt::int32& floor_film, 
     g.code = code;
     g.slot = s;
     g.diag = diag;
-    std::string call_values;
-    for (int q = 1; q <= 7; ++q) call_values += line("%6d", int(INTVAL(q)));
-    for (int q = 1; q <= 8; ++q) call_values += line("%10.3f", double(REALVAL(q)));
-    g.call_values = call_values;
+    for (int q = 1; q <= 7; ++q) g.call_ints[q - 1] = int(INTVAL(q));
+    for (int q = 1; q <= 8; ++q) g.call_reals[q - 1] = double(REALVAL(q));
     g.H_entered = 1000.0 * REALVAL(4);
     if (k == 2) {
         g.H = 1000.0 * REALVAL(4);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "qor/blocks.h"
 #include "qor/house.h"
 #include "qor/rooms.h"
 #include "rooms_internal.h"
@@ -183,6 +184,7 @@ void BASEMENT2_DESIGN_HEAT_LOSS_GAIN(const rt::int32& i, FoundationLoads& loads,
         WINMSG(buf);
     }
     const int N = n;
+    keep_foundation_detail_extent();
     BSMT96.IFNDDET(i) = N;
 
     // Above-grade wall.

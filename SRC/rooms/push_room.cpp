@@ -12,6 +12,9 @@ void PUSH_ROOM() {
     // Room 1's counts become the house's, which may be lower: its texts past
     // them stay.
     keep_room_entry_extent();
+    // Entries past the extent in use hold zeros already: only those up to
+    // it are set to zero past the new counts.
+    const int used = room_entry_extent_in_use();
     auto& R = ROOMDAT;
     auto& RC = ROOMDATC;
     for (int t = 1; t <= 4; ++t) {
@@ -36,7 +39,7 @@ void PUSH_ROOM() {
             }
         }
         R.INTRIES(1, t) = n;
-        for (int e = n + 1; e <= 64; ++e) {
+        for (int e = n + 1; e <= used; ++e) {
             R.RELAREA(1, t, e) = 0.0f;
             R.RELRVAL(1, t, e) = 0.0f;
             for (int s = 1; s <= 2; ++s) R.RSECTAD(1, t, s, e) = R.RWCFREL(1, t, s, e) = 0.0f;
@@ -55,7 +58,7 @@ void PUSH_ROOM() {
             for (int j = 1; j <= 8; ++j) R.RWINDOW(1, k, j, e) = RAWDAT.WINDOW(k, j, e);
             R.RELAREA(1, k + 17, e) = CALDAT.ELAREA(k + 17, e);
         }
-        for (int e = n + 1; e <= 64; ++e) {
+        for (int e = n + 1; e <= used; ++e) {
             R.INUMWIN(1, k, e) = 0;
             for (int j = 1; j <= 8; ++j) R.RWINDOW(1, k, j, e) = 0.0f;
         }

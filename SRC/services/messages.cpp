@@ -218,6 +218,12 @@ void WINMSG(std::string_view text) {
     if (s.boxes) WINMB(line);
 }
 
+bool winmsg_on() {
+    LogState& s = log_state();
+    if (!s.decided) decide_log();
+    return s.open;
+}
+
 void reset_winmsg() {
     LogState& s = log_state();
     if (s.open) rt::unit_close(kLogUnit);

@@ -120,12 +120,15 @@ rt::real4 superpose(const Aim2Record& r, rt::real4 t_out, rt::real4 dt, const Fl
     const rt::real4 w1 = 1.0f - furn_lf;
     const rt::real4 w2 = w1 > 0.9999f ? 0.0f : 1.0f - w1;
     const rt::real4 rho = 352.981f / (t_out + 273.15f);
+    // The pressure powers are the same for both flue states.
+    const rt::real4 rho_n = pos_pow(rho, n);
+    const rt::real4 rho_dt_n = dt > 0.0f ? pos_pow(rho * dt, n) : 0.0f;
     rt::real4 total = 0.0f;
     for (int i = 1; i <= 2; ++i) {
         const rt::real4 w = i == 1 ? w1 : w2;
         if (i == 2 && w == 0.0f) break;
-        const rt::real4 qw = r.A2COEF(i, 4) * pos_pow(rho, n);
-        const rt::real4 qs = dt > 0.0f ? r.A2COEF(i, 3) * pos_pow(rho * dt, n) : 0.0f;
+        const rt::real4 qw = r.A2COEF(i, 4) * rho_n;
+        const rt::real4 qs = dt > 0.0f ? r.A2COEF(i, 3) * rho_dt_n : 0.0f;
         rt::real4 nat = pos_pow(qw, inv_n) + pos_pow(qs, inv_n) - 0.333333f * pos_pow(qw * qs, r.half_inv_n);
         if (nat < 0.0f) nat = 0.0f;
         // The burner's exhaust flows while the burner runs, which is the

@@ -132,8 +132,15 @@ struct KeptFile {
 // one step with the same size would show the same times.  Files the program
 // reads again and again (installed data) are far older.
 constexpr long kDefaultSettleMs = 1000;
+struct KeptListing {
+    struct stat st {};
+    std::shared_ptr<const std::vector<std::string>> names;
+};
+// Listings kept at most: past this many the kept listings start again.
+constexpr std::size_t kKeptListingLimit = 256;
 struct FileCache {
     std::map<std::string, KeptFile> files;
+    std::map<std::string, KeptListing> listings;
     std::size_t total = 0;
     FileCacheCounts counts;
     long settle_ms = kDefaultSettleMs;
@@ -199,6 +206,37 @@ bool read_regular_file_cached(const std::string& path, std::size_t limit, std::s
         c.total += kept->size();
     }
     out = std::move(kept);
+    return true;
+}
+
+bool list_folder_cached(const std::string& dir, std::shared_ptr<const std::vector<std::string>>& names,
+                        const struct stat* known) {
+    auto& c = file_cache();
+    struct stat before {};
+    if (known)
+        before = *known;
+    else if (::stat(dir.c_str(), &before) != 0)
+        return false;
+    if (!S_ISDIR(before.st_mode)) return false;
+    if (const auto it = c.listings.find(dir); it != c.listings.end() && same_file_state(it->second.st, before)) {
+        ++c.counts.listing_hits;
+        names = it->second.names;
+        return true;
+    }
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return false;
+    auto listed = std::make_shared<std::vector<std::string>>();
+    while (const dirent* e = ::readdir(d)) listed->emplace_back(e->d_name);
+    ::closedir(d);
+    ++c.counts.listings;
+    // Kept only when the folder was the same before and after the listing
+    // and its times have settled, as kept files are.
+    struct stat after {};
+    if (::stat(dir.c_str(), &after) == 0 && same_file_state(before, after) && settled(after, c.settle_ms)) {
+        if (c.listings.size() >= kKeptListingLimit) c.listings.clear();
+        c.listings[dir] = KeptListing{after, listed};
+    }
+    names = std::move(listed);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -71,22 +72,29 @@ std::string join(const std::string& base, std::string_view comp) {
     return out;
 }
 
+// The real name of `comp` in folder `dir` when no entry has that exact
+// name: the first case variant in sorted order.  The folder's listing is
+// kept while the folder is unchanged (`dir_state`, when given, is its state
+// just taken), so a name looked up again and again (a flag file that is
+// not there) costs no new listing.
+std::optional<std::string> find_case_variant(const std::string& dir, std::string_view comp,
+                                             const struct stat* dir_state = nullptr) {
+    std::shared_ptr<const std::vector<std::string>> names;
+    if (!list_folder_cached(dir, names, dir_state)) return std::nullopt;
+    const std::string* best = nullptr;
+    for (const std::string& name : *names)
+        if (same_ignoring_case(name, comp) && (!best || name < *best)) best = &name;
+    if (!best) return std::nullopt;
+    return *best;
+}
+
 // The real name of `comp` in folder `dir`: the exact name when it exists,
 // else the first case variant in sorted order.
 std::optional<std::string> find_entry(const std::string& dir, std::string_view comp) {
     std::string exact = join(dir == "." ? std::string() : dir, comp);
     struct stat st {};
     if (::lstat(exact.c_str(), &st) == 0) return std::string(comp);
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return std::nullopt;
-    std::vector<std::string> matches;
-    while (dirent* e = ::readdir(d)) {
-        std::string_view name(e->d_name);
-        if (same_ignoring_case(name, comp)) matches.emplace_back(name);
-    }
-    ::closedir(d);
-    if (matches.empty()) return std::nullopt;
-    return *std::min_element(matches.begin(), matches.end());
+    return find_case_variant(dir, comp);
 }
 
 bool stat_stored(std::string_view stored, struct stat& st) {
@@ -137,6 +145,19 @@ std::string resolve_path(std::string_view stored) {
         }
         struct stat st {};
         if (!exact.empty() && ::lstat(exact.c_str(), &st) == 0) return exact;
+        // Else, when the folder holding the last component exists as
+        // given (a folder, not a link), every component before it is found
+        // under its own name, as above: only the last one is searched.
+        const auto slash = exact.rfind('/');
+        if (slash != std::string::npos && slash + 1 < exact.size()) {
+            const std::string folder = slash == 0 ? std::string("/") : exact.substr(0, slash);
+            const std::string_view last = std::string_view(exact).substr(slash + 1);
+            if (last != "." && last != ".." && folder.size() >= base.size() && ::lstat(folder.c_str(), &st) == 0 &&
+                S_ISDIR(st.st_mode)) {
+                const auto real = find_case_variant(folder, last, &st);
+                return join(folder, real ? std::string_view(*real) : last);
+            }
+        }
     }
     bool searching = true;
     while (!rest.empty()) {

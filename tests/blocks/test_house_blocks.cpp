@@ -421,3 +421,73 @@ TEST_F(HouseBlocks, ClearingReachesEveryRoomEntryInUse) {
 }
 
 }  // namespace
+
+namespace {
+// Line j (the last index) of a foundation detail array, for every
+// foundation and every other index.
+template <class A>
+void dirty_line(A& a, int j) {
+    const std::size_t slice = sizeof(A) / 266;
+    std::memset(reinterpret_cast<char*>(&a) + slice * std::size_t(j - 1), 0x5A, slice);
+}
+}  // namespace
+
+// The foundations' detail lines are cleared up to the largest detail count
+// + 3 of any foundation (3 lines at least); a damaged count clears every
+// line; a count lowered after its extent was kept still clears what lay up
+// to the kept extent.  Past the extent the lines are left as they are.
+TEST_F(HouseBlocks, ClearingReachesEveryFoundationDetailLineInUse) {
+    const struct {
+        const char* what;
+        int foundation, count;  // the one count set
+        int line;               // the line dirtied for every foundation
+        int lowered;            // count after keeping the extent (-1: not kept)
+    } cases[] = {
+        {"no lines counted: the three fixed lines", 1, 0, 3, -1},
+        {"foundation 24, count 263, last line", 24, 263, 266, -1},
+        {"foundation 5, count 10, line 13", 5, 10, 13, -1},
+        {"damaged count -1", 2, -1, 266, -1},
+        {"damaged count 264", 2, 264, 266, -1},
+        {"count lowered to 1 after the extent was kept", 7, 40, 43, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        reset_house_blocks();
+        dirty_line(BSMT96.RFNDDET, k.line);
+        dirty_line(BSMT96C.FNDDETCH, k.line);
+        BSMT96.IFNDDET(k.foundation) = k.count;
+        if (k.lowered >= 0) {
+            keep_foundation_detail_extent();
+            BSMT96.IFNDDET(k.foundation) = k.lowered;
+        }
+        clear_house_description();
+        EXPECT_TRUE(all_bytes(BSMT96, 0));
+        EXPECT_TRUE(all_bytes(BSMT96C, ' '));
+    }
+    // A line past the extent is not touched: the clearing stops there.
+    reset_house_blocks();
+    BSMT96.IFNDDET(3) = 4;
+    BSMT96.RFNDDET(3, 4, 8) = 5.0f;
+    clear_house_description();
+    EXPECT_EQ(BSMT96.RFNDDET(3, 4, 8), 5.0f);
+    reset_house_blocks();
+    EXPECT_TRUE(all_bytes(BSMT96, 0));
+}
+
+// The rooms' component and window loads are zeroed up to the room entries
+// in use (or the extent kept); the rest of the room blocks stays.
+TEST_F(HouseBlocks, RoomLoadsClearedUpToTheEntriesInUse) {
+    reset_house_blocks();
+    ROOMDAT.INTRIES(4, 2) = 12;
+    ROOMDAT.RAGHTR(32, 2, 4, 12) = 1.0f;
+    ROOMDAT.RWNDHTR(1, 1, 8, 12) = 2.0f;
+    ROOMDAT.RELAREA(4, 2, 12) = 3.0f;
+    ROOMDAT.RAGHTR(1, 1, 1, 13) = 4.0f;  // past the extent: not touched
+    clear_room_entry_loads();
+    EXPECT_EQ(ROOMDAT.RAGHTR(32, 2, 4, 12), 0.0f);
+    EXPECT_EQ(ROOMDAT.RWNDHTR(1, 1, 8, 12), 0.0f);
+    EXPECT_EQ(ROOMDAT.RELAREA(4, 2, 12), 3.0f);
+    EXPECT_EQ(ROOMDAT.RAGHTR(1, 1, 1, 13), 4.0f);
+    EXPECT_EQ(room_entry_extent_in_use(), 12);
+    reset_house_blocks();
+}

@@ -42,6 +42,9 @@ void dirty_results() {
     ROOMDAT.ROOMSUMMARY(32, 2) = 1;
     ROOMDAT.ROOMSUMMARY(1, 1) = 41.6f;  // floor areas: input
     ROOMDAT.ROOMSUMMARY(32, 1) = 83.2f;
+    // The room loads of a run reach entry 64 only in a room that counts 64
+    // entries.
+    ROOMDAT.INTRIES(32, 4) = 64;
     ROOMDAT.RAGHTR(32, 2, 4, 64) = 1;
     ROOMDAT.RWNDHTR(32, 2, 8, 64) = 1;
     HRVDAT.FANHTD = 1;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace fs = std::filesystem;
@@ -69,6 +72,55 @@ TEST_F(PathsTest, ExactNamePreferredElseFirstSortedVariant) {
     EXPECT_EQ(rt::resolve_path("C:\\v\\Abc"), tmp + "/v/Abc");
     EXPECT_EQ(rt::resolve_path("C:\\v\\abc"), tmp + "/v/abc");
     EXPECT_EQ(rt::resolve_path("C:\\v\\aBc"), tmp + "/v/ABC");
+}
+
+// A name looked up again and again in an unchanged folder (a flag file that
+// is not there) lists the folder once; an entry added or renamed changes the
+// folder, so the next look-up lists it again and finds the new name.
+TEST_F(PathsTest, FolderListingKeptWhileTheFolderIsUnchanged) {
+    rt::reset_file_cache();
+    rt::set_file_cache_settling(0);
+    touch(fs::path(tmp) / "Data" / "WTH910.Dir");
+    const std::string folder = tmp + "/Data";
+    EXPECT_EQ(rt::resolve_path("C:\\Data\\Pendix.QOR"), folder + "/Pendix.QOR");
+    EXPECT_EQ(rt::resolve_path("C:\\Data\\Pendix.QOR"), folder + "/Pendix.QOR");
+    EXPECT_EQ(rt::file_cache_counts().listings, 1u);
+    EXPECT_EQ(rt::file_cache_counts().listing_hits, 1u);
+    EXPECT_FALSE(rt::file_exists("C:\\Data\\Pendix.QOR"));
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::string found;
+    } cases[] = {
+        {"added under another case", [&] { touch(fs::path(folder) / "PENDIX.qor"); }, "/PENDIX.qor"},
+        {"renamed to another case",
+         [&] { fs::rename(fs::path(folder) / "PENDIX.qor", fs::path(folder) / "pendix.Qor"); }, "/pendix.Qor"},
+        {"removed", [&] { fs::remove(fs::path(folder) / "pendix.Qor"); }, "/Pendix.QOR"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        // The folder's times move in steps: a change within the step of the
+        // last listing would keep them.
+        struct stat st {};
+        ::stat(folder.c_str(), &st);
+        k.change();
+        struct timespec t[2] = {st.st_mtim, st.st_mtim};
+        t[0].tv_sec = t[1].tv_sec = st.st_mtim.tv_sec + 10;
+        ::utimensat(AT_FDCWD, folder.c_str(), t, 0);
+        const auto before = rt::file_cache_counts();
+        EXPECT_EQ(rt::resolve_path("C:\\Data\\Pendix.QOR"), folder + k.found);
+        EXPECT_EQ(rt::file_cache_counts().listings, before.listings + 1);
+    }
+    // Settling: a folder changed within the settling time is listed at every
+    // look-up.
+    rt::set_file_cache_settling(60'000);
+    touch(fs::path(folder) / "Other");
+    const auto before = rt::file_cache_counts();
+    rt::resolve_path("C:\\Data\\Marvex.QOR");
+    rt::resolve_path("C:\\Data\\Marvex.QOR");
+    EXPECT_EQ(rt::file_cache_counts().listings, before.listings + 2);
+    rt::reset_file_cache();
 }
 
 TEST_F(PathsTest, DriveMapping) {

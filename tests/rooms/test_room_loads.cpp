@@ -264,7 +264,10 @@ TEST_F(RoomLoads, GeneratedRoomCopiesTheHouse) {
     for (int e = 1; e <= 3; ++e) RAWDAT.ROOFSL(e) = 0.25f * e;
     CALDAT.ELAREA(2, 4) = 12.0f;
     CALDAT.ELRVAL(2, 4) = 2.5f;
-    ROOMDAT.RELAREA(1, 4, 3) = 9.0f;   // left over from an earlier run
+    // Left over from an earlier run, which counted 3 entries of type 4:
+    // entries past every count a run set hold zeros already.
+    ROOMDAT.INTRIES(1, 4) = 3;
+    ROOMDAT.RELAREA(1, 4, 3) = 9.0f;
     RAWCHR.CMPLOC(1, 1) = "M2";
     RAWCHR.WINCDE(1, 1) = "200004";
     RAWDAT.WINDOW(1, 3, 1) = 1.5f;

@@ -11,6 +11,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+struct stat;
 
 namespace rt {
 
@@ -32,9 +35,21 @@ bool read_regular_file_cached(const std::string& path, std::size_t limit, std::s
 struct FileCacheCounts {
     std::size_t reads = 0;
     std::size_t hits = 0;
+    // The same for folder listings (list_folder_cached).
+    std::size_t listings = 0;
+    std::size_t listing_hits = 0;
 };
 FileCacheCounts file_cache_counts();
-// Forgets every kept file and the counts, and sets the settling time back
+// The names in folder `dir` ("." and ".." among them, as the system lists
+// them), kept as files are: while the folder stays the same one with the
+// same modification and change times (adding, removing or renaming an
+// entry changes them) and only once those times have settled.  `known`,
+// when given, is the folder's state just taken (stat or lstat of a folder
+// that is not a link), which spares taking it again.  False when the
+// folder cannot be listed.
+bool list_folder_cached(const std::string& dir, std::shared_ptr<const std::vector<std::string>>& names,
+                        const struct stat* known = nullptr);
+// Forgets every kept file and listing and the counts, and sets the settling time back
 // (tests).
 void reset_file_cache();
 // A file whose modification or change time lies less than this long in the

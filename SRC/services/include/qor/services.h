@@ -105,6 +105,10 @@ rt::int32 DEVPLOT(rt::int32 op);
 // log when the flag file "ROutStr.Qor" is in the home folder and sets the
 // diagnostics switch LSWTCH(10) to 1 (else 0).
 void WINMSG(std::string_view text);
+// True when WINMSG writes its lines (the log is open; decided as the first
+// WINMSG decides): a line built only for the log need not be formatted
+// when this is false.
+bool winmsg_on();
 // Close the log and forget the first-call decision (tests, reboot).
 void reset_winmsg();
 // Native path of the open log ("" when the log is off).

@@ -148,8 +148,9 @@ struct Geometry {
     int slot = 32;
     bool diag = false;
     // The caller's INTVAL(1..7) and REALVAL(1..8), shown when a ceiling or
-    // floor has no section length (may be empty).
-    std::string_view call_values;
+    // floor has no section length (formatted only then).
+    int call_ints[7] = {};
+    double call_reals[8] = {};
 };
 // Framing fraction of framed layer j of slot s (member width w, spacing s4;
 // r8, r9 the ceiling-edge values).  Not limited to 0..1.

@@ -159,7 +159,7 @@ TEST_F(HomeTable, TheWallConstructionIsAnItemOfItsList) {
                           {2, "Concrete block", "Blocs de béton"},      {7, "Log", "Rondins"},
                           {9, "Solid brick or stone", "Maçonnerie pleine de brique ou de pierre"},
                           {10, "Wood frame", "Ossature de bois"},       {-3, "Wood frame", "Ossature de bois"}};
-    auto text = [this](const std::string& v) {
+    auto text = [](const std::string& v) {
         EXPECT_EQ(v.size(), 66u) << v;  // A64 in quotes
         std::string t = v.size() > 2 ? v.substr(1, v.size() - 2) : v;
         while (!t.empty() && t.back() == ' ') t.pop_back();

@@ -40,6 +40,7 @@ namespace qor {
 void reset_econ() {
     econ::reset_fuel_state();
     econ::reset_standard_state();
+    econ::reset_kept_fuel_library();
     set_default_fuel_rates(nullptr);
 }
 }  // namespace qor

@@ -232,17 +232,52 @@ bool read_fuel_library(const std::string& native_path, FuelLibrary& lib, std::st
     return parse_fuel_library(*bytes, lib, why);
 }
 
+namespace {
+// The library last parsed by the loader, with the file cache's bytes it came
+// from, and how many times the loader parsed a library's bytes.
+struct KeptLibrary {
+    std::shared_ptr<const std::string> bytes;
+    FuelLibrary lib;
+    std::size_t parses = 0;
+};
+KeptLibrary& kept_library() {
+    static KeptLibrary k;
+    return k;
+}
+}  // namespace
+
+namespace econ {
+void reset_kept_fuel_library() { kept_library() = KeptLibrary{}; }
+}  // namespace econ
+
+std::size_t fuel_library_parses() { return kept_library().parses; }
+
 void load_fuel_library_into_core(const char* file_name) {
     auto& F = FUELC01;
     auto& C = FUELC02;
     F.NUMFUEL = 0;
     if (!file_name) return;
-    FuelLibrary lib;
     std::string why;
-    if (!read_fuel_library(rt::resolve_path(file_name), lib, why)) {
+    // Every house load fills the blocks from the library; its bytes are
+    // parsed again only when the file cache gives other bytes than those
+    // parsed last (the file changed, or it is another file).  The blocks are
+    // always filled again: another step may have changed them since.
+    std::shared_ptr<const std::string> bytes;
+    KeptLibrary& kept = kept_library();
+    if (!rt::read_regular_file_cached(rt::resolve_path(file_name), kMaxFuelLibraryBytes, bytes, &why)) {
         WINMSG(" Fuel library not loaded: " + std::string(file_name) + ": " + why);
         return;
     }
+    if (bytes != kept.bytes) {
+        kept.bytes.reset();
+        ++kept.parses;
+        if (!parse_fuel_library(*bytes, kept.lib, why)) {
+            WINMSG(" Fuel library not loaded: " + std::string(file_name) + ": " + why);
+            return;
+        }
+        kept.bytes = std::move(bytes);
+    }
+    const FuelLibrary& lib = kept.lib;
     const int cap = F.NMAXFUEL >= 1 && F.NMAXFUEL <= 80 ? F.NMAXFUEL : 80;
     const int n = int(lib.rates.size()) < cap ? int(lib.rates.size()) : cap;
     for (int i = 1; i <= n; ++i) {

@@ -29,5 +29,7 @@ void clear_fuel_entry(int i);
 // Forgets the unit names and the flag files (reset_econ).
 void reset_fuel_state();
 void reset_standard_state();
+// Forgets the library the fuel-cost loader parsed last (reset_econ).
+void reset_kept_fuel_library();
 
 }  // namespace qor::econ

@@ -42,6 +42,84 @@ int read_regions_of_stations(int unit, int count, rt::FArray<rt::int32, 256>& ct
 
 }  // namespace
 
+// What a parse of the directory's bytes put in the blocks (names already
+// converted), kept with those bytes.
+struct wth::ParsedDirectory {
+    std::shared_ptr<const std::string> bytes;
+    rt::int32 nst = 0, nreg = 0;
+    rt::FText<12> dname;
+    rt::FArray<rt::int32, 256> ctyptr{};
+    DIRWTHC_t names{};
+};
+
+namespace {
+
+// Keeps what the parse of `bytes` just filled.
+void keep_directory(wth::State& ws, std::shared_ptr<const std::string> bytes, const rt::FText<12>& dname) {
+    if (!bytes) return;  // read straight from the file: nothing says the bytes stay the same
+    auto kept = std::make_shared<wth::ParsedDirectory>();
+    kept->bytes = std::move(bytes);
+    kept->nst = DIRWTH.NSTATN;
+    kept->nreg = DIRWTH.NREGON;
+    kept->dname = dname;
+    for (int i = 1; i <= kept->nst; ++i) {
+        kept->ctyptr(i) = DIRWTH.CTYPTR(i);
+        kept->names.NAMCTY(i) = DIRWTHC.NAMCTY(i);
+        kept->names.FNAMCTY(i) = DIRWTHC.FNAMCTY(i);
+    }
+    for (int r = 1; r <= kept->nreg; ++r) {
+        kept->names.REGONS(r) = DIRWTHC.REGONS(r);
+        kept->names.FREGONS(r) = DIRWTHC.FREGONS(r);
+    }
+    ws.directory = std::move(kept);
+}
+
+// Fills the blocks as a parse of the kept directory's bytes fills them.
+void fill_from_kept(const wth::ParsedDirectory& kept) {
+    DIRWTH.NSTATN = kept.nst;
+    DIRWTH.NREGON = kept.nreg;
+    for (int i = 1; i <= kept.nst; ++i) {
+        DIRWTH.CTYPTR(i) = kept.ctyptr(i);
+        DIRWTHC.NAMCTY(i) = kept.names.NAMCTY(i);
+        DIRWTHC.FNAMCTY(i) = kept.names.FNAMCTY(i);
+    }
+    for (int r = 1; r <= kept.nreg; ++r) {
+        DIRWTHC.REGONS(r) = kept.names.REGONS(r);
+        DIRWTHC.FREGONS(r) = kept.names.FREGONS(r);
+    }
+}
+
+// The end of WFDIR: the units closed, the station data file named by the
+// directory opened for direct access.
+void open_station_data(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef folder,
+                       rt::TextRef fullname, const rt::FText<12>& dname, rt::int32& status) {
+    const bool dg = wth::diag();
+    wth::State& ws = wth::state();
+    // 9., 10.
+    rt::unit_close(dirunit);
+    rt::unit_close(dataunit);
+    if (dname[0] != ' ') FILNAM.WTHFIL = dname;
+
+    // 11., 12. The station data file, kept open for direct access.
+    rt::int32 st = 0;
+    GETFIL(1, FILNAM.WTHFIL.view(), folder, fullname, st);
+    if (st == 0) ATTACHF(5, dataunit, fullname.view(), st);
+    if (st != 0) {
+        if (dg) wth::diag_numbered(1223, {int(st)});
+        rt::unit_close(dataunit);
+        DIRWTH.NSTATN = 0;
+        status = st;
+        ws.directory_problem =
+            "weather data file " + FILNAM.WTHFIL.trimmed() + " of " + rt::resolve_path(FILNAM.HFILES(6).trimmed()) +
+            (st == 7007 ? " not found (neither beside it nor in the alternate folders)"
+                        : " cannot be opened: " + rt::resolve_path(fullname.trimmed()));
+        return;
+    }
+    if (dg) wth::diag_numbered(1224, {fullname.trimmed(), int(dataunit)});
+}
+
+}  // namespace
+
 void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef folder, rt::TextRef fullname,
            rt::int32& status) {
     const bool dg = wth::diag();
@@ -78,6 +156,19 @@ void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef fold
                                " cannot be read (not a regular file of a directory's size)";
         return;
     }
+
+    // The directory unit reads the very bytes parsed last time: the blocks
+    // are filled from that parse (another step may have changed them since)
+    // without parsing again.
+    if (const auto bytes = rt::unit_kept_bytes(dirunit); bytes && ws.directory && ws.directory->bytes == bytes) {
+        const wth::ParsedDirectory& kept = *ws.directory;
+        fill_from_kept(kept);
+        FILNAM.HFILES(6) = fullname.trimmed();
+        if (dg) wth::diag_numbered(1221, {fullname.trimmed(), int(kept.nst), int(kept.nreg)});
+        open_station_data(dirunit, dataunit, folder, fullname, kept.dname, status);
+        return;
+    }
+    ++ws.directory_parses;
 
     // 3.-5. Header and the English lists, read aside: the blocks take them
     // only when every list read.
@@ -138,27 +229,8 @@ void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef fold
         if (fst == 0) ASCIIANSI(DIRWTHC.FNAMCTY(i));
     }
 
-    // 9., 10.
-    rt::unit_close(dirunit);
-    rt::unit_close(dataunit);
-    if (dname[0] != ' ') FILNAM.WTHFIL = dname;
-
-    // 11., 12. The station data file, kept open for direct access.
-    rt::int32 st = 0;
-    GETFIL(1, FILNAM.WTHFIL.view(), folder, fullname, st);
-    if (st == 0) ATTACHF(5, dataunit, fullname.view(), st);
-    if (st != 0) {
-        if (dg) wth::diag_numbered(1223, {int(st)});
-        rt::unit_close(dataunit);
-        DIRWTH.NSTATN = 0;
-        status = st;
-        ws.directory_problem =
-            "weather data file " + FILNAM.WTHFIL.trimmed() + " of " + rt::resolve_path(FILNAM.HFILES(6).trimmed()) +
-            (st == 7007 ? " not found (neither beside it nor in the alternate folders)"
-                        : " cannot be opened: " + rt::resolve_path(fullname.trimmed()));
-        return;
-    }
-    if (dg) wth::diag_numbered(1224, {fullname.trimmed(), int(dataunit)});
+    keep_directory(ws, rt::unit_kept_bytes(dirunit), dname);
+    open_station_data(dirunit, dataunit, folder, fullname, dname, status);
 }
 
 void ASCIIANSI(rt::TextRef text) {
@@ -220,5 +292,7 @@ void load_configured_directory(rt::int32& status, std::string& why) {
 void install_weather_steps() { set_boot_weather_loader(load_configured_directory); }
 
 const std::string& weather_directory_problem() { return wth::state().directory_problem; }
+
+std::size_t weather_directory_parses() { return wth::state().directory_parses; }
 
 }  // namespace qor

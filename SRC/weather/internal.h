@@ -2,7 +2,9 @@
 // calls, numbered-text lines, and the sun tables and station sky of the
 // blocks.
 #pragma once
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,9 @@
 #include "rt/types.h"
 
 namespace qor::wth {
+
+// A weather directory as WFDIR last parsed it (defined with WFDIR).
+struct ParsedDirectory;
 
 // The month's daily values of the hourly solar model (computed at the
 // first point of a month, used by its other points).
@@ -30,6 +35,10 @@ struct State {
     rt::int32 cached_station = 0;
     // WFDIR: what kept the last directory from loading ("" when it loaded).
     std::string directory_problem;
+    // WFDIR: the last directory parsed, with the file cache's bytes it came
+    // from, and how many times a directory's bytes were parsed.
+    std::shared_ptr<const ParsedDirectory> directory;
+    std::size_t directory_parses = 0;
     // SETWLA: whether "Ecode.Alb" lay in the current folder at the first call.
     bool marker_decided = false;
     bool albedo_marker = false;

@@ -593,6 +593,11 @@ std::string unit_name(int unit) {
     return u ? u->name : std::string();
 }
 
+std::shared_ptr<const std::string> unit_kept_bytes(int unit) {
+    Unit* u = find(unit);
+    return u ? u->kept : nullptr;
+}
+
 int unit_of_name(std::string_view native_path) {
     std::string path(native_path);
     struct stat st {};

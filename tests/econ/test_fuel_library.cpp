@@ -3,8 +3,10 @@
 // (FRLOAD, SETFUELRATE).
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "econ_support.h"
+#include "rt/files.h"
 
 namespace econ_test {
 namespace {
@@ -105,6 +107,54 @@ TEST_F(FuelLibraryFile, LoaderFillsTheBlocks) {
     EXPECT_EQ(FUELC01.NUMFUEL, 2);
     load_fuel_library_into_core(stored("missing.flc").c_str());
     EXPECT_EQ(FUELC01.NUMFUEL, 0);
+}
+
+// A library whose bytes the file cache keeps unchanged is parsed once: later
+// loads fill the blocks from that parse, exactly as a fresh parse fills
+// them, even after another step changed them; a changed file is parsed
+// again, and a damaged one loads nothing.
+TEST_F(FuelLibraryFile, UnchangedLibraryIsFilledFromItsLastParse) {
+    boot_bundled();
+    struct Settled {
+        Settled() { rt::set_file_cache_settling(0); }
+        ~Settled() { rt::reset_file_cache(); }
+    } settled;
+    write_file(native("lib.flc"), fuel_library_bytes(three_rates()));
+    const std::size_t parses = fuel_library_parses();
+    load_fuel_library_into_core(stored("lib.flc").c_str());
+    EXPECT_EQ(fuel_library_parses(), parses + 1);
+    ASSERT_EQ(FUELC01.NUMFUEL, 3);
+    const auto fresh1 = std::make_unique<FUELC01_t>(FUELC01);
+    const auto fresh2 = std::make_unique<FUELC02_t>(FUELC02);
+
+    // Another step changes the entries.
+    FUELC02.FUELNAM(2) = "EDITED";
+    FUELC02.FUELDOC(3) = "Edited";
+    FUELC01.FUELDAT(1, 4) = 9.0f;
+    FUELC01.FUELTYP(3) = 5;
+    FUELC01.NUMFUEL = 1;
+    load_fuel_library_into_core(stored("lib.flc").c_str());
+    EXPECT_EQ(fuel_library_parses(), parses + 1);
+    EXPECT_EQ(std::memcmp(&FUELC01, fresh1.get(), sizeof(FUELC01_t)), 0);
+    EXPECT_EQ(std::memcmp(&FUELC02, fresh2.get(), sizeof(FUELC02_t)), 0);
+
+    // The file changed: parsed again.
+    FuelLibrary two = three_rates();
+    two.rates.pop_back();
+    two.rates[1].name = "OTHER";
+    write_file(native("lib.flc"), fuel_library_bytes(two));
+    load_fuel_library_into_core(stored("lib.flc").c_str());
+    EXPECT_EQ(fuel_library_parses(), parses + 2);
+    ASSERT_EQ(FUELC01.NUMFUEL, 2);
+    EXPECT_EQ(FUELC02.FUELNAM(2).trimmed(), "OTHER");
+
+    // Damaged: nothing loads, and nothing of the last parse is kept for it.
+    write_file(native("lib.flc"), fuel_library_bytes(two).substr(0, 30));
+    load_fuel_library_into_core(stored("lib.flc").c_str());
+    EXPECT_EQ(FUELC01.NUMFUEL, 0);
+    load_fuel_library_into_core(stored("lib.flc").c_str());
+    EXPECT_EQ(FUELC01.NUMFUEL, 0);
+    EXPECT_EQ(fuel_library_parses(), parses + 4);
 }
 
 // The bundled library loads through FUELLD on the default name, and every

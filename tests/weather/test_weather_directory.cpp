@@ -3,6 +3,10 @@
 // the house's station.
 #include <sys/stat.h>
 
+#include <cstring>
+#include <memory>
+
+#include "rt/files.h"
 #include "support.h"
 
 using namespace qor;
@@ -20,6 +24,10 @@ protected:
     rt::int32 read(const std::string& text, const std::string& data = "T.DAT", int records = 3) {
         write_file(t.path / "T.DIR", text);
         if (!data.empty()) write_file(t.path / data, std::string(608 * records, '\0'));
+        return reread();
+    }
+    // Reads "T.DIR" of the scratch folder again as it stands.
+    rt::int32 reread() {
         FILNAM.WTHDIR = "T.DIR";
         rt::FText<256> folder, full;
         folder = stored(t.path) + "\\";
@@ -112,6 +120,56 @@ TEST_F(Directory, ListsAreReadAsLaidOut) {
     EXPECT_EQ(DIRWTHC.FREGONS(1).trimmed(), "Qu\xE9" "bec");
     EXPECT_EQ(DIRWTHC.FNAMCTY(1).trimmed(), "Qu\xE9" "bec");
     EXPECT_EQ(DIRWTHC.NAMCTY(1).trimmed(), "Quebec");
+}
+
+// A directory whose bytes the file cache keeps unchanged is not parsed
+// again: the blocks are filled from the last parse, exactly as a fresh parse
+// fills them, even after another step changed them; a changed directory is
+// parsed again.
+TEST_F(Directory, UnchangedDirectoryIsFilledFromItsLastParse) {
+    struct Settled {
+        Settled() { rt::set_file_cache_settling(0); }
+        ~Settled() { rt::reset_file_cache(); }
+    } settled;
+    const std::string text = "    2    1     T2.DAT\n" + names4({"Qu\x82" "bec"}) + "    1    1\n" +
+                             names4({"Quebec", "Gasp\x82"}) + names4({"Qu\x82" "bec"}) +
+                             names4({"Qu\x82" "bec", "Gasp\x82"});
+    const std::size_t parses = weather_directory_parses();
+    ASSERT_EQ(read(text, "T2.DAT"), 0);
+    EXPECT_EQ(weather_directory_parses(), parses + 1);
+    const DIRWTH_t fresh = DIRWTH;
+    const auto fresh_names = std::make_unique<DIRWTHC_t>(DIRWTHC);
+    const std::string fresh_hfile = FILNAM.HFILES(6).str();
+
+    // Another step changes what the parse filled.
+    DIRWTH.NSTATN = 0;
+    DIRWTH.NREGON = 7;
+    DIRWTH.CTYPTR(2) = 9;
+    DIRWTHC.NAMCTY(1) = "Elsewhere";
+    DIRWTHC.FNAMCTY(2) = "Ailleurs";
+    DIRWTHC.REGONS(1) = "Nowhere";
+    DIRWTHC.FREGONS(1) = "Nulle part";
+    FILNAM.WTHFIL = "OTHER.DAT";
+    FILNAM.HFILES(6) = "X";
+
+    ASSERT_EQ(reread(), 0);
+    EXPECT_EQ(weather_directory_parses(), parses + 1);
+    EXPECT_EQ(std::memcmp(&DIRWTH, &fresh, sizeof fresh), 0);
+    EXPECT_EQ(std::memcmp(&DIRWTHC, fresh_names.get(), sizeof(DIRWTHC_t)), 0);
+    EXPECT_EQ(DIRWTHC.FNAMCTY(2).trimmed(), "Gasp\xE9");
+    EXPECT_EQ(FILNAM.WTHFIL.trimmed(), "T2.DAT");
+    EXPECT_EQ(FILNAM.HFILES(6).str(), fresh_hfile);
+    EXPECT_EQ(fs::path(rt::resolve_path(last_full)), t.path / "T2.DAT");
+    EXPECT_TRUE(rt::unit_is_open(kDataUnit));
+    EXPECT_FALSE(rt::unit_is_open(kDirUnit));
+
+    // The file changed: parsed again.
+    const std::string changed = "    1    1     T2.DAT\n" + names4({"Yukon"}) + "    1\n" + names4({"Whitehorse"});
+    ASSERT_EQ(read(changed, "T2.DAT"), 0);
+    EXPECT_EQ(weather_directory_parses(), parses + 2);
+    EXPECT_EQ(DIRWTH.NSTATN, 1);
+    EXPECT_EQ(DIRWTHC.NAMCTY(1).trimmed(), "Whitehorse");
+    EXPECT_EQ(DIRWTHC.FREGONS(1).trimmed(), "Yukon");
 }
 
 // Directories that cannot be loaded leave station count 0 and both units

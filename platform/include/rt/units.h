@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ int unit_backspace(int unit);
 bool unit_is_open(int unit);
 // Inquiry by unit: the native file name ("" when not open).
 std::string unit_name(int unit);
+// The file cache's kept bytes a unit reads from (null when the unit is not
+// open or reads its file directly): the same pointer means the same bytes.
+std::shared_ptr<const std::string> unit_kept_bytes(int unit);
 // Inquiry by name: the unit the file is open on, or 0.
 int unit_of_name(std::string_view native_path);
 // Lowest free unit number at or above `from`.

@@ -99,6 +99,9 @@ std::string fuel_library_bytes(const FuelLibrary& lib);
 bool parse_fuel_library(const std::string& bytes, FuelLibrary& lib, std::string& why);
 // Reads a library file (native path).
 bool read_fuel_library(const std::string& native_path, FuelLibrary& lib, std::string& why);
+// How many times the fuel-cost loader parsed a library's bytes since
+// reset_econ (bytes the file cache keeps unchanged are parsed once).
+std::size_t fuel_library_parses();
 
 // The main program's fuel-cost loader: loads the library file named by the
 // stored path `file_name` into FUELC01/FUELC02 (at most NMAXFUEL rates;

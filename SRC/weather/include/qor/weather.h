@@ -10,6 +10,7 @@
 // by entry, as the callers expect them: LODWTH and GETWTH return 0 for
 // success, WTHAND returns 1 for success and 0 for failure.
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "rt/farray.h"
@@ -37,6 +38,9 @@ void WFDIR(const rt::int32& dirunit, const rt::int32& dataunit, rt::TextRef fold
 // What kept the last WFDIR from loading, naming the file (native path) that
 // is missing or bad; "" after a directory loaded.
 const std::string& weather_directory_problem();
+// How many times WFDIR parsed a directory's bytes since reset_weather (a
+// directory whose kept bytes are unchanged is filled from its last parse).
+std::size_t weather_directory_parses();
 // Installs the weather area's start-up step (the configured directory
 // loaded by BOOTIT).  Called by qor::install_core_steps().
 void install_weather_steps();

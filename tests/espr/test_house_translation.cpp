@@ -700,6 +700,35 @@ MainZoneAreas main_zone_areas(const espr::EspModel& m) {
     return a;
 }
 
+// The translation steps up to the assembled zones, as the export runs them.
+void assemble(TestHouse& h, EspProject& p) {
+    EspHouseTranslator t;
+    ASSERT_TRUE(t.TranslateHouse(h, p));
+    t.SetSimulationParameters(p);
+    t.PlaceWindowOpenings(p);
+    ASSERT_TRUE(t.CheckModel(h, p));
+    t.AssembleZones(p);
+}
+
+void expect_ring_corners(const espr::EspModel& m, const std::vector<std::pair<float, float>>& corners) {
+    const auto got = ring_corners(m);
+    ASSERT_EQ(got.size(), corners.size());
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        EXPECT_NEAR(got[k].first, corners[k].first, 1e-4) << k;
+        EXPECT_NEAR(got[k].second, corners[k].second, 1e-4) << k;
+    }
+}
+
+// Every zone closed and every connected pair of faces of equal area.
+void expect_zones_pass_their_checks(const espr::EspModel& m) {
+    for (int z = 1; z <= m.ZoneCount; ++z) {
+        const espr::EspZoneCheck c = espr::CheckZone(m.Geometry, z);
+        EXPECT_TRUE(c.problems.empty()) << "zone " << z << ": " << c.problems.front();
+    }
+    const auto faces = espr::CheckConnectedAreas(m.Geometry, m.Connections);
+    EXPECT_TRUE(faces.empty()) << faces.front();
+}
+
 TEST_F(HouseTest, ShapeEightLayOutsMainPartAndAddition) {
     // An L 14 m x 8 m without a corner 4 m x 3 m: the main part 10 m x 8 m
     // and the addition 4 m x 5 m, walls 2.5 m high, no foundation.  Layout
@@ -717,24 +746,14 @@ TEST_F(HouseTest, ShapeEightLayOutsMainPartAndAddition) {
     s.foundationKind = 0;
     build_house(h, s);
     auto p = project();
-    EspHouseTranslator t;
-    ASSERT_TRUE(t.TranslateHouse(h, *p));
-    t.SetSimulationParameters(*p);
-    t.PlaceWindowOpenings(*p);
-    ASSERT_TRUE(t.CheckModel(h, *p));
-    t.AssembleZones(*p);
+    assemble(h, *p);
+    if (HasFatalFailure()) return;
     const espr::EspModel& m = p->model;
     const espr::EspGeometry& g = m.Geometry;
     EXPECT_EQ(m.Constructions.PlanShape, 8);
     EXPECT_EQ(m.Constructions.iWallLayoutCode, 7);
     EXPECT_EQ(g.iMainFloorShape, 8);
-    const std::vector<std::pair<float, float>> corners{{0, 0}, {0, 8}, {10, 8}, {10, 5}, {14, 5}, {14, 0}};
-    const auto got = ring_corners(m);
-    ASSERT_EQ(got.size(), corners.size());
-    for (std::size_t k = 0; k < corners.size(); ++k) {
-        EXPECT_NEAR(got[k].first, corners[k].first, 1e-4) << k;
-        EXPECT_NEAR(got[k].second, corners[k].second, 1e-4) << k;
-    }
+    expect_ring_corners(m, {{0, 0}, {0, 8}, {10, 8}, {10, 5}, {14, 5}, {14, 0}});
     EXPECT_FLOAT_EQ(g.fMainFloorArea, 100.0f);
     const MainZoneAreas a = main_zone_areas(m);
     EXPECT_NEAR(a.floor, -100.0, 1e-3);  // facing down
@@ -796,12 +815,8 @@ TEST_F(HouseTest, ShapeEightHousesOfEveryLayoutPassTheChecks) {
         const double height = 2.5 * espr::StoreyCountOf(k.storeys, 1);
         {
             auto p = project("mem_" + h.title);
-            EspHouseTranslator t;
-            ASSERT_TRUE(t.TranslateHouse(h, *p));
-            t.SetSimulationParameters(*p);
-            t.PlaceWindowOpenings(*p);
-            ASSERT_TRUE(t.CheckModel(h, *p));
-            t.AssembleZones(*p);
+            assemble(h, *p);
+            if (HasFatalFailure()) return;
             const espr::EspModel& m = p->model;
             EXPECT_EQ(m.Constructions.iWallLayoutCode, k.layout);
             EXPECT_EQ(m.Geometry.iMainFloorShape, 8);
@@ -809,12 +824,7 @@ TEST_F(HouseTest, ShapeEightHousesOfEveryLayoutPassTheChecks) {
             const MainZoneAreas a = main_zone_areas(m);
             EXPECT_NEAR(a.floor, -100.0, 1e-3);
             EXPECT_NEAR(a.walls, 44 * height, 1e-3);
-            for (int z = 1; z <= m.ZoneCount; ++z) {
-                const espr::EspZoneCheck c = espr::CheckZone(m.Geometry, z);
-                EXPECT_TRUE(c.problems.empty()) << "zone " << z << ": " << c.problems.front();
-            }
-            const auto faces = espr::CheckConnectedAreas(m.Geometry, m.Connections);
-            EXPECT_TRUE(faces.empty()) << faces.front();
+            expect_zones_pass_their_checks(m);
             // The attic stands on the main zone's walls.
             const int attic = espr::AtticZoneIndex();
             if (attic > 0 && m.Geometry.iVertexCount[static_cast<std::size_t>(attic - 1)] > 0) {
@@ -848,33 +858,17 @@ TEST_F(HouseTest, ShapeEightWallsThatDoNotCloseAreLaidOutAsOneRectangle) {
     h.first<CWallData>(kTypeWall)->m_perimeter = 15;
     {
         auto p = project("open.hse");
-        EspHouseTranslator t;
-        ASSERT_TRUE(t.TranslateHouse(h, *p));
-        t.SetSimulationParameters(*p);
-        t.PlaceWindowOpenings(*p);
-        ASSERT_TRUE(t.CheckModel(h, *p));
-        t.AssembleZones(*p);
+        assemble(h, *p);
+        if (HasFatalFailure()) return;
         const espr::EspModel& m = p->model;
         EXPECT_FLOAT_EQ(m.Geometry.fMainFloorArea, 116.0f);
-        const std::vector<std::pair<float, float>> corners{{0, 0}, {0, 8}, {10 * 14.5f / 14, 8}, {14.5f, 8}, {14.5f, 5},
-                                                           {14.5f, 0}};
-        const auto got = ring_corners(m);
-        ASSERT_EQ(got.size(), corners.size());
-        for (std::size_t k = 0; k < corners.size(); ++k) {
-            EXPECT_NEAR(got[k].first, corners[k].first, 1e-4) << k;
-            EXPECT_NEAR(got[k].second, corners[k].second, 1e-4) << k;
-        }
+        expect_ring_corners(m, {{0, 0}, {0, 8}, {10 * 14.5f / 14, 8}, {14.5f, 8}, {14.5f, 5}, {14.5f, 0}});
         EXPECT_NEAR(main_zone_areas(m).walls, 2 * (14.5 + 8) * 2.5, 1e-3);
         bool noted = false;
         for (const std::string& text : log())
             noted = noted || text.find("laid out as one rectangle 14.50 m by 8.00 m") != std::string::npos;
         EXPECT_TRUE(noted);
-        for (int z = 1; z <= p->model.ZoneCount; ++z) {
-            const espr::EspZoneCheck c = espr::CheckZone(p->model.Geometry, z);
-            EXPECT_TRUE(c.problems.empty()) << "zone " << z << ": " << c.problems.front();
-        }
-        const auto faces = espr::CheckConnectedAreas(m.Geometry, m.Connections);
-        EXPECT_TRUE(faces.empty()) << faces.front();
+        expect_zones_pass_their_checks(m);
     }
     const std::string cfg = export_house(h);
     ASSERT_FALSE(cfg.empty());

@@ -171,10 +171,12 @@ bool settled(const struct stat& st, long settle_ms) {
 }  // namespace
 
 bool read_regular_file_cached(const std::string& path, std::size_t limit, std::shared_ptr<const std::string>& out,
-                              std::string* error) {
+                              std::string* error, const struct stat* state) {
     auto& c = file_cache();
     struct stat before {};
-    const bool known = ::stat(path.c_str(), &before) == 0 && S_ISREG(before.st_mode);
+    if (state)
+        before = *state;
+    const bool known = (state || ::stat(path.c_str(), &before) == 0) && S_ISREG(before.st_mode);
     if (known) {
         const auto it = c.files.find(path);
         if (it != c.files.end() && same_file_state(it->second.st, before) &&

@@ -77,10 +77,13 @@ std::string join(const std::string& base, std::string_view comp) {
 // kept while the folder is unchanged (`dir_state`, when given, is its state
 // just taken), so a name looked up again and again (a flag file that is
 // not there) costs no new listing.
+// `listed`, when given, tells whether the folder could be listed at all.
 std::optional<std::string> find_case_variant(const std::string& dir, std::string_view comp,
-                                             const struct stat* dir_state = nullptr) {
+                                             const struct stat* dir_state = nullptr, bool* listed = nullptr) {
     std::shared_ptr<const std::vector<std::string>> names;
+    if (listed) *listed = false;
     if (!list_folder_cached(dir, names, dir_state)) return std::nullopt;
+    if (listed) *listed = true;
     const std::string* best = nullptr;
     for (const std::string& name : *names)
         if (same_ignoring_case(name, comp) && (!best || name < *best)) best = &name;
@@ -97,12 +100,8 @@ std::optional<std::string> find_entry(const std::string& dir, std::string_view c
     return find_case_variant(dir, comp);
 }
 
-bool stat_stored(std::string_view stored, struct stat& st) {
-    std::string p = resolve_path(stored);
-    return !p.empty() && ::stat(p.c_str(), &st) == 0;
-}
-
 }  // namespace
+
 
 void set_drive_root(char drive, const std::string& native_folder) {
     int k = upper(drive) - 'A';
@@ -118,7 +117,17 @@ void clear_drive_roots() {
     for (auto& r : drive_roots()) r.reset();
 }
 
-std::string resolve_path(std::string_view stored) {
+// What a look-up learnt of the name it gave back, so that asking whether
+// it exists takes no second system call: `exists` with its state (the name
+// exists as given and is not a link, so lstat and stat agree), `missing`
+// (its folder's listing, taken just now, holds no case variant of it), or
+// `unknown`.
+namespace {
+enum class Found { unknown, exists, missing };
+}  // namespace
+
+static std::string resolve_path_state(std::string_view stored, struct stat* state, Found* found) {
+    if (found) *found = Found::unknown;
     std::string s = clean_stored(stored);
     if (s.empty()) return s;
     std::string base;
@@ -144,18 +153,30 @@ std::string resolve_path(std::string_view stored) {
             if (!comp.empty()) exact = join(exact, comp);
         }
         struct stat st {};
-        if (!exact.empty() && ::lstat(exact.c_str(), &st) == 0) return exact;
+        if (!exact.empty() && ::lstat(exact.c_str(), &st) == 0) {
+            if (found && state && !S_ISLNK(st.st_mode)) {
+                *state = st;
+                *found = Found::exists;
+            }
+            return exact;
+        }
         // Else, when the folder holding the last component exists as
         // given (a folder, not a link), every component before it is found
         // under its own name, as above: only the last one is searched.
+        // A single relative component lies in the working folder.
         const auto slash = exact.rfind('/');
-        if (slash != std::string::npos && slash + 1 < exact.size()) {
-            const std::string folder = slash == 0 ? std::string("/") : exact.substr(0, slash);
-            const std::string_view last = std::string_view(exact).substr(slash + 1);
+        const bool single = slash == std::string::npos && base.empty();
+        if (single || (slash != std::string::npos && slash + 1 < exact.size())) {
+            const std::string folder =
+                single ? std::string(".") : (slash == 0 ? std::string("/") : exact.substr(0, slash));
+            const std::string_view last = single ? std::string_view(exact) : std::string_view(exact).substr(slash + 1);
             if (last != "." && last != ".." && folder.size() >= base.size() && ::lstat(folder.c_str(), &st) == 0 &&
                 S_ISDIR(st.st_mode)) {
-                const auto real = find_case_variant(folder, last, &st);
-                return join(folder, real ? std::string_view(*real) : last);
+                bool listed = false;
+                const auto real = find_case_variant(folder, last, &st, &listed);
+                if (!real && listed && found) *found = Found::missing;
+                const std::string_view name = real ? std::string_view(*real) : last;
+                return single ? std::string(name) : join(folder, name);
             }
         }
     }
@@ -176,6 +197,24 @@ std::string resolve_path(std::string_view stored) {
     }
     return base;
 }
+
+std::string resolve_path(std::string_view stored) { return resolve_path_state(stored, nullptr, nullptr); }
+
+namespace {
+
+bool stat_stored(std::string_view stored, struct stat& st) {
+    struct stat known {};
+    Found found = Found::unknown;
+    const std::string p = resolve_path_state(stored, &known, &found);
+    if (p.empty() || found == Found::missing) return false;
+    if (found == Found::exists) {
+        st = known;
+        return true;
+    }
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+}  // namespace
 
 bool file_exists(std::string_view stored) {
     struct stat st {};

@@ -502,7 +502,7 @@ int unit_open(int unit, const OpenSpec& how) {
             // A file that cannot be kept (too large, gone meanwhile) is
             // opened as any other.
             std::shared_ptr<const std::string> bytes;
-            if (read_regular_file_cached(how.file, kKeptUnitLimit, bytes)) {
+            if (read_regular_file_cached(how.file, kKeptUnitLimit, bytes, nullptr, &st)) {
                 u.kept = std::move(bytes);
                 // Never written through: the unit only reads.
                 u.image = const_cast<std::string*>(u.kept.get());

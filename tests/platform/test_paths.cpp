@@ -152,6 +152,40 @@ TEST_F(PathsTest, ExistenceOfFilesAndFolders) {
     EXPECT_FALSE(rt::folder_exists("C:\\nothing"));
 }
 
+// The existence answers come from the look-up itself (a name that exists as
+// given and is not a link, a name its folder's listing does not hold): links
+// are followed, and a name alone is looked for in the working folder.
+TEST_F(PathsTest, ExistenceThroughLinksAndInTheWorkingFolder) {
+    const fs::path data = fs::path(tmp) / "Data";
+    touch(data / "WTH910.Dir");
+    fs::create_directories(data / "Sub");
+    fs::create_symlink(data / "WTH910.Dir", data / "ToFile");
+    fs::create_symlink(data / "Sub", data / "ToFolder");
+    fs::create_symlink(data / "Gone", data / "Dangling");
+    const struct {
+        const char* stored;
+        bool file, folder;
+    } cases[] = {
+        {"C:\\Data\\ToFile", true, false},   {"C:\\data\\tofile", true, false},
+        {"C:\\Data\\ToFolder", false, true}, {"C:\\Data\\Dangling", false, false},
+        {"C:\\Data\\Sub", false, true},      {"C:\\Data\\Missing.QOR", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rt::file_exists(c.stored), c.file) << c.stored;
+        EXPECT_EQ(rt::folder_exists(c.stored), c.folder) << c.stored;
+    }
+    const fs::path before = fs::current_path();
+    fs::current_path(data);
+    EXPECT_EQ(rt::resolve_path("wth910.DIR"), "WTH910.Dir");
+    EXPECT_EQ(rt::resolve_path("Missing.QOR"), "Missing.QOR");
+    EXPECT_TRUE(rt::file_exists("wth910.dir"));
+    EXPECT_FALSE(rt::file_exists("Missing.QOR"));
+    EXPECT_TRUE(rt::folder_exists("sub"));
+    touch(data / "missing.qor");
+    EXPECT_TRUE(rt::file_exists("Missing.QOR"));
+    fs::current_path(before);
+}
+
 TEST_F(PathsTest, StoredFormLongestRootWins) {
     fs::create_directories(fs::path(tmp) / "sub" / "deep");
     rt::set_drive_root('D', tmp + "/sub/");

@@ -28,8 +28,10 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
 // file stays the same one (device and inode) with the same size,
 // modification and change times; a file changed in any of these is read
 // again.  The bytes are shared and never change.
+// `state`, when given, is the file's state just taken (stat), which spares
+// taking it again.
 bool read_regular_file_cached(const std::string& path, std::size_t limit, std::shared_ptr<const std::string>& out,
-                              std::string* error = nullptr);
+                              std::string* error = nullptr, const struct stat* state = nullptr);
 // How often a file's bytes were read from the system for the cache, and how
 // often kept bytes were given out instead.
 struct FileCacheCounts {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "internal.h"
@@ -113,24 +114,81 @@ Flows mechanical_flows(const Aim2Record& r, rt::real4 fx, rt::real4 t_out, rt::r
     return f;
 }
 
-// Total air change over the two flue states.
-rt::real4 superpose(const Aim2Record& r, rt::real4 t_out, rt::real4 dt, const Flows& f, rt::real4 furn_lf) {
+// What a bin's air change was last worked out from.  Through the heating
+// passes of a month a bin's temperatures and the month's pressure
+// coefficients stay the same while the furnace's share of the hours and the
+// fans' flows may change: the natural (wind and stack) flow of each flue
+// state is kept with the values it came from, and the total with every
+// value it came from.  Values are compared bit for bit, so a kept result is
+// exactly the one the same working would give again.
+struct BinFlows {
+    // t_out, dt, n, 1/n, 1/(2n), then A2COEF(i, 3) and A2COEF(i, 4) of both
+    // states.
+    rt::real4 natural_key[9] = {};
+    rt::real4 nat[3] = {};
+    bool nat_known[3] = {false, false, false};
+    // balanced, unbalanced, the furnace's share and its exhaust.
+    rt::real4 total_key[4] = {};
+    rt::real4 total = 0;
+    bool total_known = false;
+};
+// One per bin of the month's air leakage (AIM2MN).
+BinFlows g_bin_flows[51];
+
+bool same_bits(const rt::real4* a, const rt::real4* b, std::size_t n) {
+    return std::memcmp(a, b, n * sizeof(rt::real4)) == 0;
+}
+
+// Total air change over the two flue states; `kept`, when given, holds the
+// bin's last values and results.
+rt::real4 superpose(const Aim2Record& r, rt::real4 t_out, rt::real4 dt, const Flows& f, rt::real4 furn_lf,
+                    BinFlows* kept = nullptr) {
     const rt::real4 n = r.n;
     const rt::real4 inv_n = r.inv_n;
+    if (kept) {
+        const rt::real4 natural_key[9] = {t_out,          dt,             n,
+                                          inv_n,          r.half_inv_n,   r.A2COEF(1, 3),
+                                          r.A2COEF(1, 4), r.A2COEF(2, 3), r.A2COEF(2, 4)};
+        const rt::real4 total_key[4] = {f.balanced, f.unbalanced, furn_lf, r.furn_exhaust};
+        if (!same_bits(natural_key, kept->natural_key, 9)) {
+            std::memcpy(kept->natural_key, natural_key, sizeof natural_key);
+            kept->nat_known[1] = kept->nat_known[2] = false;
+            kept->total_known = false;
+        } else if (kept->total_known && same_bits(total_key, kept->total_key, 4)) {
+            return kept->total;
+        }
+        std::memcpy(kept->total_key, total_key, sizeof total_key);
+        kept->total_known = false;
+    }
     const rt::real4 w1 = 1.0f - furn_lf;
     const rt::real4 w2 = w1 > 0.9999f ? 0.0f : 1.0f - w1;
-    const rt::real4 rho = 352.981f / (t_out + 273.15f);
-    // The pressure powers are the same for both flue states.
-    const rt::real4 rho_n = pos_pow(rho, n);
-    const rt::real4 rho_dt_n = dt > 0.0f ? pos_pow(rho * dt, n) : 0.0f;
+    // The pressure powers are the same for both flue states; worked out
+    // only when a state's natural flow is not kept.
+    bool powers = false;
+    rt::real4 rho_n = 0.0f, rho_dt_n = 0.0f;
     rt::real4 total = 0.0f;
     for (int i = 1; i <= 2; ++i) {
         const rt::real4 w = i == 1 ? w1 : w2;
         if (i == 2 && w == 0.0f) break;
-        const rt::real4 qw = r.A2COEF(i, 4) * rho_n;
-        const rt::real4 qs = dt > 0.0f ? r.A2COEF(i, 3) * rho_dt_n : 0.0f;
-        rt::real4 nat = pos_pow(qw, inv_n) + pos_pow(qs, inv_n) - 0.333333f * pos_pow(qw * qs, r.half_inv_n);
-        if (nat < 0.0f) nat = 0.0f;
+        rt::real4 nat;
+        if (kept && kept->nat_known[i]) {
+            nat = kept->nat[i];
+        } else {
+            if (!powers) {
+                const rt::real4 rho = 352.981f / (t_out + 273.15f);
+                rho_n = pos_pow(rho, n);
+                rho_dt_n = dt > 0.0f ? pos_pow(rho * dt, n) : 0.0f;
+                powers = true;
+            }
+            const rt::real4 qw = r.A2COEF(i, 4) * rho_n;
+            const rt::real4 qs = dt > 0.0f ? r.A2COEF(i, 3) * rho_dt_n : 0.0f;
+            nat = pos_pow(qw, inv_n) + pos_pow(qs, inv_n) - 0.333333f * pos_pow(qw * qs, r.half_inv_n);
+            if (nat < 0.0f) nat = 0.0f;
+            if (kept) {
+                kept->nat[i] = nat;
+                kept->nat_known[i] = true;
+            }
+        }
         // The burner's exhaust flows while the burner runs, which is the
         // whole of state 2; the state's weight applies once, to its flow.
         rt::real4 u = f.unbalanced;
@@ -141,6 +199,10 @@ rt::real4 superpose(const Aim2Record& r, rt::real4 t_out, rt::real4 dt, const Fl
         else
             q = f.balanced + pos_pow(nat, n);
         total += q * w;
+    }
+    if (kept) {
+        kept->total = total;
+        kept->total_known = true;
     }
     return total;
 }
@@ -166,6 +228,7 @@ bool aim2_flues_adjusted() { return g_flues.active; }
 
 void reset_aim2() {
     g_month_rec = Aim2Record{};
+    for (auto& k : g_bin_flows) k = BinFlows{};
     g_flues = Flues{};
     g_height_warned = false;
 }
@@ -439,7 +502,7 @@ void AIM2MN(rt::int32& month, const rt::real4& spread, rt::real4& result, rt::in
             const Flows f = mechanical_flows(r, p.fx, to, PARM.CVSOPT(b));
             PARM.BINVAR(17) = f.balanced;
             PARM.BINVAR(18) = f.unbalanced;
-            total = superpose(r, to, dt, f, PARM.FURNLF(b));
+            total = superpose(r, to, dt, f, PARM.FURNLF(b), b < int(std::size(g_bin_flows)) ? &g_bin_flows[b] : nullptr);
             const rt::real4 ib = total - f.balanced - f.unbalanced;
             sum += ib * AUDECM.BINHRS(b);  // the bin's own share of the month's hours
             PARM.SCTCH4(b) = ib + f.larger_one_sided;

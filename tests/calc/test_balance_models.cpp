@@ -1,6 +1,7 @@
 // The balance's sub-models: gain utilisation, temperature bins, ground-wave
 // coefficients, the heat-recovery ventilator, hot water and AIM-2.
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "balance_fixture.h"
@@ -587,6 +588,82 @@ TEST_F(Infiltration, MonthMeanWeighsEachBinWithItsOwnHours) {
     EXPECT_NEAR(PARM.TOTACH(2) / first, 1.60627, 1e-4);
     EXPECT_NEAR(PARM.TOTACH(3) / first, 2.14194, 1e-4);
     EXPECT_NEAR(ach / first, 1.64572, 1e-4);
+}
+
+// Through the heating passes a month's bins are worked out again and again;
+// a bin's flows are kept with the values they came from.  Whichever value
+// changes between two passes (the furnace's share, the ventilation's share,
+// the bin's temperatures, the wind, the house's temperature, the burner's
+// size), the month's air changes are those a first working gives.  A gas
+// furnace with a flue makes the two flue states differ, so the furnace's
+// share matters.
+TEST_F(Infiltration, KeptBinFlowsFollowEveryChangedValue) {
+    boot_bundled();
+    fill_house();
+    CALDAT.FLOCOF = (5.0f * 400.0f / 3600.0f) / std::pow(50.0f, 0.65f);
+    RAWDAT.SPDWSQ(1) = 2;  // gas furnace
+    RAWDAT.RDI2 = 3;       // with a flue damper: half the flue while off
+    RAWDAT.AIM2R(7) = 100.0f;
+    RAWDAT.SPDWEF(4) = 80.0f;
+    HEATPM.FURNP = 20.0f;
+    HRVDAT.HRVTST(1, 4) = 0.2f;
+    HRVDAT.HRVTST(2, 4) = 0.1f;
+    PARM.WIND(1) = 15.0f;
+    NORBIN(-1, 0.0f);
+    const int saved = AUDECM.NBINS;
+    AUDECM.NBINS = 3;
+    const float tod[3] = {10.0f, 0.0f, -10.0f}, hours[3] = {0.2f, 0.5f, 0.3f}, colder[3] = {0.8f, 0.3f, 0.0f};
+    for (int b = 1; b <= 3; ++b) {
+        PARM.TOD(b) = tod[b - 1];
+        PARM.TINDR(b) = 20.0f;
+        AUDECM.BINHRS(b) = hours[b - 1];
+        AUDECM.CUMHRS(b) = colder[b - 1];
+        PARM.CVSOPT(b) = 1.0f;
+        PARM.FURNLF(b) = 0.3f;
+    }
+    struct Month {
+        float bins[3], ach;
+    };
+    auto month = [] {
+        rt::int32 m = 1, st = 0;
+        rt::real4 ach = 0.0f;
+        AIM2MN(m, 10.0f, ach, st);
+        EXPECT_EQ(st, 0);
+        return Month{{PARM.TOTACH(1), PARM.TOTACH(2), PARM.TOTACH(3)}, ach};
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"furnace share", [] { PARM.FURNLF(2) = 0.6f; }},
+        {"ventilation share", [] { PARM.CVSOPT(2) = 0.5f; }},
+        {"bin indoor temperature", [] { PARM.TINDR(2) = 22.0f; }},
+        {"bin outdoor temperature", [] { PARM.TOD(2) = -1.0f; }},
+        {"both bin temperatures, the same difference",
+         [] {
+             PARM.TOD(2) -= 5.0f;
+             PARM.TINDR(2) -= 5.0f;
+         }},
+        {"wind", [] { PARM.WIND(1) = 25.0f; }},
+        {"house temperature", [] { RAWDAT.TIN() += 1.0f; }},
+        {"burner size", [] { HEATPM.FURNP = 30.0f; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Month before = month();
+        const Month again = month();
+        c.change();
+        const Month kept = month();
+        reset_aim2();
+        const Month fresh = month();
+        for (int b = 0; b < 3; ++b) {
+            EXPECT_EQ(again.bins[b], before.bins[b]) << b + 1;
+            EXPECT_EQ(kept.bins[b], fresh.bins[b]) << b + 1;
+        }
+        EXPECT_EQ(kept.ach, fresh.ach);
+        EXPECT_NE(kept.bins[1], before.bins[1]);
+    }
+    AUDECM.NBINS = saved;
 }
 
 // A house with one fireplace of 150 mm in the as-operated variant.

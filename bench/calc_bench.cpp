@@ -5,9 +5,11 @@
 // image in memory; and the annual summary alone.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
@@ -47,6 +49,16 @@ struct Setup {
         rt::int32 st = 0;
         qor::BOOTIT(st);
         house = rt::to_stored_path((folder / "Reference.hdf").string());
+        // One calculation first: it saves the settings it changes (once).
+        if (load()) {
+            rt::int32 mode = 3;
+            qor::CALRPT(mode);
+        }
+        // Installed data files and folders are old: the file cache keeps a
+        // file or a folder's listing only once its times have settled, so the
+        // fresh copies and the settings written above are given that time,
+        // or the first benchmark reads and lists them at each use.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     }
     ~Setup() {
         std::error_code ec;

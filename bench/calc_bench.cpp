@@ -134,6 +134,41 @@ void BM_AnnualBalance(benchmark::State& state) {
 }
 BENCHMARK(BM_AnnualBalance)->Unit(benchmark::kMillisecond);
 
+// The monthly balance as a whole calculation runs it: the rating runs
+// replace the house's ventilation (the base case without it, then the
+// added ventilation the house lacks) and leave the house in the last
+// case's state, so the balance of the house after one whole calculation is
+// the one each of a calculation's two balances is.  It takes more heating
+// passes a month than the house as loaded (four instead of two in most
+// months), so it costs more than BM_AnnualBalance.
+void BM_RatingBalance(benchmark::State& state) {
+    if (!setup().load()) {
+        state.SkipWithError("the reference house did not load");
+        return;
+    }
+    calculate();
+    if (qor::RAWDAT.GENDES(13) <= 0) {
+        state.SkipWithError("the reference house did not calculate");
+        return;
+    }
+    const bool convert = qor::DEVICE.LSWTCH(4) == 0;
+    if (convert) qor::CNVRTW(1);
+    rt::int32 st = 1;
+    qor::HSECHK(1, st);
+    if (st != 0) {
+        if (convert) qor::CNVRTW(2);
+        state.SkipWithError("the calculated house failed its checks");
+        return;
+    }
+    for (auto _ : state) {
+        qor::ANNCAL();
+        benchmark::DoNotOptimize(qor::HEATPM.FURNEN(13));
+    }
+    state.counters["valid"] = qor::RAWDAT.GENDES(13) > 0 ? 1 : 0;
+    if (convert) qor::CNVRTW(2);
+}
+BENCHMARK(BM_RatingBalance)->Unit(benchmark::kMillisecond);
+
 // A round trip through a house data file: the house written (beside the
 // target, then renamed over it) and read again (over the defaults of a new
 // house, with the steps after a load).

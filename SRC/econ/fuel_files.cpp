@@ -1,5 +1,7 @@
 // The fuel library: loading a fuel-cost file (FUELLD) and the library
 // handler (FUELHAND: clear, load, write, report).
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -81,7 +83,10 @@ void FUELLD(rt::TextRef fullname, const rt::int32& flag, rt::int32& status) {
         int unit = DEVICE.GENUNIT > 0 ? DEVICE.GENUNIT : 2;
         if (rt::unit_is_open(unit)) unit = rt::unit_free(60);
         rt::OpenSpec how;
-        how.file = rt::resolve_path(fullname.trimmed());
+        struct stat state {};
+        bool known = false;
+        how.file = rt::resolve_path(fullname.trimmed(), state, known);
+        if (known) how.state = &state;
         how.status = rt::OpenStatus::Old;
         how.action = rt::Action::Read;
         how.cached = true;  // read once while unchanged

@@ -115,7 +115,7 @@ bool read_whole_file(const std::string& native, std::shared_ptr<const std::strin
     // through the numbered unit, which gives the messages.
     struct stat st {};
     if (max_bytes >= 0 && ::stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= max_bytes &&
-        rt::read_regular_file_cached(native, std::size_t(max_bytes), out))
+        rt::read_regular_file_cached(native, std::size_t(max_bytes), out, nullptr, &st))
         return true;
     std::string bytes;
     if (!read_whole_file(native, bytes, why, max_bytes)) return false;

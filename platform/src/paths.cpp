@@ -200,6 +200,13 @@ static std::string resolve_path_state(std::string_view stored, struct stat* stat
 
 std::string resolve_path(std::string_view stored) { return resolve_path_state(stored, nullptr, nullptr); }
 
+std::string resolve_path(std::string_view stored, struct stat& state, bool& known) {
+    Found found = Found::unknown;
+    std::string p = resolve_path_state(stored, &state, &found);
+    known = found == Found::exists;
+    return p;
+}
+
 namespace {
 
 bool stat_stored(std::string_view stored, struct stat& st) {

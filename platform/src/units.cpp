@@ -485,7 +485,8 @@ int unit_open(int unit, const OpenSpec& how) {
     } else {
         if (how.file.empty()) return IOSTAT_BAD_OPEN;
         struct stat st {};
-        bool exists = ::stat(how.file.c_str(), &st) == 0;
+        if (how.state) st = *how.state;
+        bool exists = how.state || ::stat(how.file.c_str(), &st) == 0;
         if (exists) {
             // Only regular files: a device never ends (/dev/zero) and a
             // pipe can block for ever.

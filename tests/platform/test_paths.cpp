@@ -186,6 +186,34 @@ TEST_F(PathsTest, ExistenceThroughLinksAndInTheWorkingFolder) {
     fs::current_path(before);
 }
 
+// The state a look-up hands back is the file's own, and only for a name
+// met as given that is not a link (a case variant or a link is not known).
+TEST_F(PathsTest, LookUpHandsBackTheStateOfANameMetAsGiven) {
+    const fs::path data = fs::path(tmp) / "Data";
+    touch(data / "WTH910.Dir", "twelve bytes");
+    fs::create_symlink(data / "WTH910.Dir", data / "Link");
+    const struct {
+        const char* stored;
+        std::string native;
+        bool known;
+    } cases[] = {
+        {"C:\\Data\\WTH910.Dir", tmp + "/Data/WTH910.Dir", true},
+        {"C:\\data\\wth910.dir", tmp + "/Data/WTH910.Dir", false},
+        {"C:\\Data\\Link", tmp + "/Data/Link", false},
+        {"C:\\Data\\Missing", tmp + "/Data/Missing", false},
+    };
+    for (const auto& c : cases) {
+        struct stat st {};
+        bool known = true;
+        EXPECT_EQ(rt::resolve_path(c.stored, st, known), c.native) << c.stored;
+        EXPECT_EQ(known, c.known) << c.stored;
+        if (known) {
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_EQ(st.st_size, 12);
+        }
+    }
+}
+
 TEST_F(PathsTest, StoredFormLongestRootWins) {
     fs::create_directories(fs::path(tmp) / "sub" / "deep");
     rt::set_drive_root('D', tmp + "/sub/");

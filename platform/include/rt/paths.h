@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace rt {
 
 // Map drive letter (A-Z, either case) to a native folder.
@@ -15,6 +17,10 @@ void clear_drive_roots();
 // disk under another case are replaced by their real names; the rest are
 // kept as given.  Relative names stay relative to the current folder.
 std::string resolve_path(std::string_view stored);
+// The same, and when the look-up met the name as given and it is not a
+// link, its state (as stat gives it) in `state` with `known` true, which
+// spares the caller taking it again.
+std::string resolve_path(std::string_view stored, struct stat& state, bool& known);
 // True when the stored name names an existing file (not a folder).
 bool file_exists(std::string_view stored);
 bool folder_exists(std::string_view stored);

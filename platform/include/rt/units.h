@@ -19,6 +19,8 @@
 
 #include "rt/fmtio.h"
 
+struct stat;
+
 namespace rt {
 
 enum class Access { Sequential, Stream, Direct };
@@ -38,6 +40,9 @@ struct OpenSpec {
     // bytes come from rt::read_regular_file_cached (read once while the file
     // is unchanged).  Only for Action::Read of an existing file.
     bool cached = false;
+    // The file's state just taken (stat of `file`, as resolve_path with a
+    // state gives it), which spares taking it again; null when not known.
+    const struct stat* state = nullptr;
 };
 
 int unit_open(int unit, const OpenSpec& how);

@@ -200,18 +200,24 @@ void KALRPT(rt::int32& mode, rt::int32& status) {
         R.GENDAT(68) = elapsed;
 
         const auto& S = SUMMR1;
-        std::string line;
-        if (letter == "M")
-            line = " Annual Space Heat + DHW energy consumption =" + rt::fwrite("(F8.0)", {S.ASDHEC}) + " MJ\r\r" +
-                   " Rudad Target =" + rt::fwrite("(F8.0)", {S.ASTTAR}) + " MJ" + rt::fwrite("(F10.2)", {S.FULCON(1, 2)});
-        else
-            line = " Annual Space Heat + DHW energy consumption =" +
-                   rt::fwrite("(F8.3)", {S.ASDHEC * 0.000947817f}) + " Mil.BTU\r\r" + " Rudad Target =" +
-                   rt::fwrite("(F8.3)", {S.ASTTAR * 0.000947817f}) + " Mil.BTU";
-        if (X.HSEID2(4).sub(1, 6) == "KQV507") WINMB(line);
-        if (R.GENDES(87) != 2 && diag()) {
-            WINMSG(line);
-            WINMSG(calc::text_line(1031, {elapsed}));
+        // The energy line, made only when it is shown or logged.
+        const bool shown = X.HSEID2(4).sub(1, 6) == "KQV507";
+        const bool logged = R.GENDES(87) != 2 && diag();
+        if (shown || logged) {
+            std::string line;
+            if (letter == "M")
+                line = " Annual Space Heat + DHW energy consumption =" + rt::fwrite("(F8.0)", {S.ASDHEC}) +
+                       " MJ\r\r" + " Rudad Target =" + rt::fwrite("(F8.0)", {S.ASTTAR}) + " MJ" +
+                       rt::fwrite("(F10.2)", {S.FULCON(1, 2)});
+            else
+                line = " Annual Space Heat + DHW energy consumption =" +
+                       rt::fwrite("(F8.3)", {S.ASDHEC * 0.000947817f}) + " Mil.BTU\r\r" + " Rudad Target =" +
+                       rt::fwrite("(F8.3)", {S.ASTTAR * 0.000947817f}) + " Mil.BTU";
+            if (shown) WINMB(line);
+            if (logged) {
+                WINMSG(line);
+                WINMSG(calc::text_line(1031, {elapsed}));
+            }
         }
 
         if (std::fabs(equipment - R.SHCAP) > 0.01f * R.SHCAP && R.GENDES(71) != 2) {

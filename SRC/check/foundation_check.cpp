@@ -93,7 +93,7 @@ void FNDCHK(const rt::int32& pass, const rt::int32& units, rt::int32& status) {
     if (c < 1 || c > 3) c = 2;
     s.water_table = kWaterTable[c - 1];
     RAWDAT.GENDAT(66) = s.water_table;
-    WINMSG(fmt("(' Water table level=',2I3,F8.1)", {c, int(RAWDAT.GENDES(79)), s.water_table}));
+    if (winmsg_on()) WINMSG(fmt("(' Water table level=',2I3,F8.1)", {c, int(RAWDAT.GENDES(79)), s.water_table}));
     s.house_type_flag = RAWDAT.GENDES(1) == 6 || RAWDAT.GENDES(1) == 8;
 
     // 3. The pass.

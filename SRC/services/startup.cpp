@@ -563,8 +563,9 @@ void CONFIG(const rt::int32& op, rt::int32& status) {
         // was the dearest file operation of a whole calculation.
         const std::string target = native_in_home("CONFIG.QOR");
         const std::string text = config_text();
-        std::string held, why;
-        if (read_whole_file(target, held, why, kMaxConfigBytes) && held == text) {
+        std::shared_ptr<const std::string> held;
+        std::string why;
+        if (read_whole_file(target, held, why, kMaxConfigBytes) && *held == text) {
             status = 0;
             return;
         }

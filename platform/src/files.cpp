@@ -242,6 +242,12 @@ bool list_folder_cached(const std::string& dir, std::shared_ptr<const std::vecto
     return true;
 }
 
+std::shared_ptr<const std::vector<std::string>> kept_listing(const std::string& dir) {
+    const auto& c = file_cache();
+    const auto it = c.listings.find(dir);
+    return it == c.listings.end() ? nullptr : it->second.names;
+}
+
 FileCacheCounts file_cache_counts() { return file_cache().counts; }
 
 void reset_file_cache() { file_cache() = FileCache{}; }

@@ -152,8 +152,26 @@ static std::string resolve_path_state(std::string_view stored, struct stat* stat
             left = cut == std::string_view::npos ? std::string_view() : left.substr(cut + 1);
             if (!comp.empty()) exact = join(exact, comp);
         }
+        // The folder holding the last component and that component; a
+        // single relative component lies in the working folder.
+        const auto slash = exact.rfind('/');
+        const bool single = slash == std::string::npos && base.empty();
+        const bool split = single || (slash != std::string::npos && slash + 1 < exact.size());
+        const std::string folder =
+            !split ? std::string() : single ? std::string(".") : (slash == 0 ? std::string("/") : exact.substr(0, slash));
+        const std::string_view last =
+            !split ? std::string_view() : single ? std::string_view(exact) : std::string_view(exact).substr(slash + 1);
+        const bool searchable = split && last != "." && last != ".." && folder.size() >= base.size();
+        // A name the folder's kept listing does not hold under any case (a
+        // flag file looked for at every run) is first looked for there: one
+        // look-up of the folder tells whether that listing still holds.
+        bool listed_absent = false;
+        if (searchable)
+            if (const auto names = kept_listing(folder))
+                listed_absent = std::none_of(names->begin(), names->end(),
+                                             [&](const std::string& n) { return same_ignoring_case(n, last); });
         struct stat st {};
-        if (!exact.empty() && ::lstat(exact.c_str(), &st) == 0) {
+        if (!listed_absent && !exact.empty() && ::lstat(exact.c_str(), &st) == 0) {
             if (found && state && !S_ISLNK(st.st_mode)) {
                 *state = st;
                 *found = Found::exists;
@@ -163,15 +181,8 @@ static std::string resolve_path_state(std::string_view stored, struct stat* stat
         // Else, when the folder holding the last component exists as
         // given (a folder, not a link), every component before it is found
         // under its own name, as above: only the last one is searched.
-        // A single relative component lies in the working folder.
-        const auto slash = exact.rfind('/');
-        const bool single = slash == std::string::npos && base.empty();
-        if (single || (slash != std::string::npos && slash + 1 < exact.size())) {
-            const std::string folder =
-                single ? std::string(".") : (slash == 0 ? std::string("/") : exact.substr(0, slash));
-            const std::string_view last = single ? std::string_view(exact) : std::string_view(exact).substr(slash + 1);
-            if (last != "." && last != ".." && folder.size() >= base.size() && ::lstat(folder.c_str(), &st) == 0 &&
-                S_ISDIR(st.st_mode)) {
+        if (searchable) {
+            if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
                 bool listed = false;
                 const auto real = find_case_variant(folder, last, &st, &listed);
                 if (!real && listed && found) *found = Found::missing;

@@ -51,6 +51,10 @@ FileCacheCounts file_cache_counts();
 // folder cannot be listed.
 bool list_folder_cached(const std::string& dir, std::shared_ptr<const std::vector<std::string>>& names,
                         const struct stat* known = nullptr);
+// The listing of `dir` the cache keeps, as last taken (null when none), with
+// no look-up of the folder: whether it still holds is for list_folder_cached
+// to tell.
+std::shared_ptr<const std::vector<std::string>> kept_listing(const std::string& dir);
 // Forgets every kept file and listing and the counts, and sets the settling time back
 // (tests).
 void reset_file_cache();

@@ -116,21 +116,22 @@ Flows mechanical_flows(const Aim2Record& r, rt::real4 fx, rt::real4 t_out, rt::r
 
 // What a bin's air change was last worked out from.  Through the heating
 // passes of a month a bin's temperatures and the month's pressure
-// coefficients stay the same while the furnace's share of the hours and the
-// fans' flows may change: the natural (wind and stack) flow of each flue
-// state is kept with the values it came from, and the total with every
-// value it came from.  Values are compared bit for bit, so a kept result is
-// exactly the one the same working would give again.
+// coefficients stay the same while the furnace's share of the hours (the
+// weights of the two flue states) and the fans' flows may change: each flue
+// state's natural (wind and stack) flow is kept with the values it came
+// from, and its flow with the fans with every value that came from.  Values
+// are compared bit for bit, so a kept result is exactly the one the same
+// working would give again.
 struct BinFlows {
     // t_out, dt, n, 1/n, 1/(2n), then A2COEF(i, 3) and A2COEF(i, 4) of both
     // states.
     rt::real4 natural_key[9] = {};
     rt::real4 nat[3] = {};
     bool nat_known[3] = {false, false, false};
-    // balanced, unbalanced, the furnace's share and its exhaust.
-    rt::real4 total_key[4] = {};
-    rt::real4 total = 0;
-    bool total_known = false;
+    // balanced, unbalanced and the burner's exhaust.
+    rt::real4 flow_key[3] = {};
+    rt::real4 q[3] = {};
+    bool q_known[3] = {false, false, false};
 };
 // One per bin of the month's air leakage (AIM2MN).
 BinFlows g_bin_flows[51];
@@ -149,16 +150,16 @@ rt::real4 superpose(const Aim2Record& r, rt::real4 t_out, rt::real4 dt, const Fl
         const rt::real4 natural_key[9] = {t_out,          dt,             n,
                                           inv_n,          r.half_inv_n,   r.A2COEF(1, 3),
                                           r.A2COEF(1, 4), r.A2COEF(2, 3), r.A2COEF(2, 4)};
-        const rt::real4 total_key[4] = {f.balanced, f.unbalanced, furn_lf, r.furn_exhaust};
+        const rt::real4 flow_key[3] = {f.balanced, f.unbalanced, r.furn_exhaust};
         if (!same_bits(natural_key, kept->natural_key, 9)) {
             std::memcpy(kept->natural_key, natural_key, sizeof natural_key);
             kept->nat_known[1] = kept->nat_known[2] = false;
-            kept->total_known = false;
-        } else if (kept->total_known && same_bits(total_key, kept->total_key, 4)) {
-            return kept->total;
+            kept->q_known[1] = kept->q_known[2] = false;
         }
-        std::memcpy(kept->total_key, total_key, sizeof total_key);
-        kept->total_known = false;
+        if (!same_bits(flow_key, kept->flow_key, 3)) {
+            std::memcpy(kept->flow_key, flow_key, sizeof flow_key);
+            kept->q_known[1] = kept->q_known[2] = false;
+        }
     }
     const rt::real4 w1 = 1.0f - furn_lf;
     const rt::real4 w2 = w1 > 0.9999f ? 0.0f : 1.0f - w1;
@@ -170,39 +171,43 @@ rt::real4 superpose(const Aim2Record& r, rt::real4 t_out, rt::real4 dt, const Fl
     for (int i = 1; i <= 2; ++i) {
         const rt::real4 w = i == 1 ? w1 : w2;
         if (i == 2 && w == 0.0f) break;
-        rt::real4 nat;
-        if (kept && kept->nat_known[i]) {
-            nat = kept->nat[i];
+        rt::real4 q;
+        if (kept && kept->q_known[i]) {
+            q = kept->q[i];
         } else {
-            if (!powers) {
-                const rt::real4 rho = 352.981f / (t_out + 273.15f);
-                rho_n = pos_pow(rho, n);
-                rho_dt_n = dt > 0.0f ? pos_pow(rho * dt, n) : 0.0f;
-                powers = true;
+            rt::real4 nat;
+            if (kept && kept->nat_known[i]) {
+                nat = kept->nat[i];
+            } else {
+                if (!powers) {
+                    const rt::real4 rho = 352.981f / (t_out + 273.15f);
+                    rho_n = pos_pow(rho, n);
+                    rho_dt_n = dt > 0.0f ? pos_pow(rho * dt, n) : 0.0f;
+                    powers = true;
+                }
+                const rt::real4 qw = r.A2COEF(i, 4) * rho_n;
+                const rt::real4 qs = dt > 0.0f ? r.A2COEF(i, 3) * rho_dt_n : 0.0f;
+                nat = pos_pow(qw, inv_n) + pos_pow(qs, inv_n) - 0.333333f * pos_pow(qw * qs, r.half_inv_n);
+                if (nat < 0.0f) nat = 0.0f;
+                if (kept) {
+                    kept->nat[i] = nat;
+                    kept->nat_known[i] = true;
+                }
             }
-            const rt::real4 qw = r.A2COEF(i, 4) * rho_n;
-            const rt::real4 qs = dt > 0.0f ? r.A2COEF(i, 3) * rho_dt_n : 0.0f;
-            nat = pos_pow(qw, inv_n) + pos_pow(qs, inv_n) - 0.333333f * pos_pow(qw * qs, r.half_inv_n);
-            if (nat < 0.0f) nat = 0.0f;
+            // The burner's exhaust flows while the burner runs, which is the
+            // whole of state 2; the state's weight applies once, to its flow.
+            rt::real4 u = f.unbalanced;
+            if (i == 2) u += r.furn_exhaust;
+            if (u > 0.0001f)
+                q = f.balanced + pos_pow(nat + pos_pow(u / 2.0f, inv_n), n) + u / 2.0f;
+            else
+                q = f.balanced + pos_pow(nat, n);
             if (kept) {
-                kept->nat[i] = nat;
-                kept->nat_known[i] = true;
+                kept->q[i] = q;
+                kept->q_known[i] = true;
             }
         }
-        // The burner's exhaust flows while the burner runs, which is the
-        // whole of state 2; the state's weight applies once, to its flow.
-        rt::real4 u = f.unbalanced;
-        if (i == 2) u += r.furn_exhaust;
-        rt::real4 q;
-        if (u > 0.0001f)
-            q = f.balanced + pos_pow(nat + pos_pow(u / 2.0f, inv_n), n) + u / 2.0f;
-        else
-            q = f.balanced + pos_pow(nat, n);
         total += q * w;
-    }
-    if (kept) {
-        kept->total = total;
-        kept->total_known = true;
     }
     return total;
 }

@@ -606,8 +606,15 @@ TEST_F(Infiltration, KeptBinFlowsFollowEveryChangedValue) {
     RAWDAT.AIM2R(7) = 100.0f;
     RAWDAT.SPDWEF(4) = 80.0f;
     HEATPM.FURNP = 20.0f;
-    HRVDAT.HRVTST(1, 4) = 0.2f;
-    HRVDAT.HRVTST(2, 4) = 0.1f;
+    // Flows in air changes that add and subtract without rounding: 360 m3,
+    // balanced supply 0.25 and exhaust 0.125, fans of 25 L/s = 0.25.
+    CALDAT.VolHse = 360.0f;
+    HRVDAT.HRVTST(1, 4) = 0.25f;
+    HRVDAT.HRVTST(2, 4) = 0.125f;
+    // The fans run at every outdoor temperature.
+    RAWDAT.GENDES(43) = 3;
+    RAWDAT.GENDAT(46) = -99.0f;
+    RAWDAT.GENDAT(47) = 99.0f;
     PARM.WIND(1) = 15.0f;
     NORBIN(-1, 0.0f);
     const int saved = AUDECM.NBINS;
@@ -637,6 +644,14 @@ TEST_F(Infiltration, KeptBinFlowsFollowEveryChangedValue) {
     } cases[] = {
         {"furnace share", [] { PARM.FURNLF(2) = 0.6f; }},
         {"ventilation share", [] { PARM.CVSOPT(2) = 0.5f; }},
+        // Equal fans raise the balanced flow alone, a supply fan the
+        // unbalanced alone.
+        {"balanced flow alone",
+         [] {
+             HRVDAT.VNTOEX += 25.0f;
+             RAWDAT.GENDAT(63) += 25.0f;
+         }},
+        {"unbalanced flow alone", [] { RAWDAT.GENDAT(63) += 25.0f; }},
         {"bin indoor temperature", [] { PARM.TINDR(2) = 22.0f; }},
         {"bin outdoor temperature", [] { PARM.TOD(2) = -1.0f; }},
         {"both bin temperatures, the same difference",

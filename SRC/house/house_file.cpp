@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "internal.h"
@@ -127,12 +129,25 @@ std::string numbered_line(rt::int32 n, std::initializer_list<rt::OutItem> items)
     return fill_numbered(n, items);
 }
 
+// The room and garage checks' save area in the library record (the
+// component pointers, wall layers and first scratch array, 100 KB): each
+// check writes it before it reads it, so it holds nothing between two
+// checks and a failed reading has nothing of it to put back.
+constexpr std::size_t kScratchBegin = offsetof(LIBREC1_t, ICMPPTR);
+constexpr std::size_t kScratchEnd = offsetof(LIBREC1_t, RSV113792);
+static_assert(kScratchEnd - kScratchBegin == sizeof(LIBREC1_t::ICMPPTR) + sizeof(LIBREC1_t::INUMLTL) +
+                                                 sizeof(LIBREC1_t::RWALLLT) + sizeof(LIBREC1_t::SAVESCTCH1),
+              "the save area is the four arrays, side by side");
+static_assert(std::is_trivially_copyable_v<LIBREC1_t>);
+
 // Blocks that a reading writes besides those NEWHSE sets.
 struct ReaderSideBlocks::Data {
     QEM001_t qem001;
     QEM002_t qem002;
     QEM005_t qem005;
-    LIBREC1_t librec1;
+    // The library record but its save area.
+    unsigned char librec1_head[kScratchBegin];
+    unsigned char librec1_tail[sizeof(LIBREC1_t) - kScratchEnd];
     METER01_t meter01;
     METER02_t meter02;
     MCP002_t mcp002;
@@ -149,7 +164,9 @@ ReaderSideBlocks::ReaderSideBlocks() : d_(new Data) {
     d_->qem001 = QEM001;
     d_->qem002 = QEM002;
     d_->qem005 = QEM005;
-    d_->librec1 = LIBREC1;
+    std::memcpy(d_->librec1_head, &LIBREC1, kScratchBegin);
+    std::memcpy(d_->librec1_tail, reinterpret_cast<const unsigned char*>(&LIBREC1) + kScratchEnd,
+                sizeof d_->librec1_tail);
     d_->meter01 = METER01;
     d_->meter02 = METER02;
     d_->mcp002 = MCP002;
@@ -166,7 +183,9 @@ void ReaderSideBlocks::restore() const {
     QEM001 = d_->qem001;
     QEM002 = d_->qem002;
     QEM005 = d_->qem005;
-    LIBREC1 = d_->librec1;
+    std::memcpy(&LIBREC1, d_->librec1_head, kScratchBegin);
+    std::memcpy(reinterpret_cast<unsigned char*>(&LIBREC1) + kScratchEnd, d_->librec1_tail,
+                sizeof d_->librec1_tail);
     METER01 = d_->meter01;
     METER02 = d_->meter02;
     MCP002 = d_->mcp002;

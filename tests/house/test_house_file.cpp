@@ -7,6 +7,7 @@
 #include "full_house.h"
 #include "qor/blocks.h"
 #include "house_support.h"
+#include "internal.h"
 #include "rt/files.h"
 
 namespace house_test {
@@ -497,6 +498,32 @@ TEST_F(HouseFile, FailuresLoseNothing) {
     RAWCHR.HSEID0(1) = "Previous";
     EXPECT_EQ(load(dir / "missing.hdf"), 0);
     EXPECT_EQ(RAWCHR.HSEID0(1).trimmed(), "Previous");
+}
+
+// What a failed reading puts back of the library record: all of it but
+// the room and garage checks' save area, which each check writes before it
+// reads.  The fields on both sides of that area come back.
+TEST_F(HouseFile, FailedReadingPutsTheLibraryRecordBack) {
+    auto& L = LIBREC1;
+    L.LIBINT(1) = 5;
+    L.HEATINGSYSTEMMODELA(2) = "Model B";
+    L.F280_LOADS(2, 32) = 1.5f;
+    L.RSV113792(1) = 7;
+    L.BATFIL = "batch.txt";
+    const house::ReaderSideBlocks before;
+    L.LIBINT(1) = 6;
+    L.HEATINGSYSTEMMODELA(2) = "Other";
+    L.F280_LOADS(2, 32) = 2.5f;
+    L.ICMPPTR(1, 1, 1) = 9;
+    L.SAVESCTCH1(180) = 4.0f;
+    L.RSV113792(1) = 8;
+    L.BATFIL = "other.txt";
+    before.restore();
+    EXPECT_EQ(L.LIBINT(1), 5);
+    EXPECT_EQ(L.HEATINGSYSTEMMODELA(2).trimmed(), "Model B");
+    EXPECT_EQ(L.F280_LOADS(2, 32), 1.5f);
+    EXPECT_EQ(L.RSV113792(1), 7);
+    EXPECT_EQ(L.BATFIL.trimmed(), "batch.txt");
 }
 
 // A house file name that is a device, a pipe or a folder: refused at once

@@ -160,7 +160,18 @@ struct ReaderSideBlocks::Data {
     decltype(PARM.TBMEAN) tbmean;
 };
 
-ReaderSideBlocks::ReaderSideBlocks() : d_(new Data) {
+namespace {
+// The snapshot's storage (90 KB) is kept for the next reading: one
+// allocation per process, not one per reading, which the allocator would
+// give back to the system and take again each time.  A reading within a
+// reading gets its own.
+std::unique_ptr<ReaderSideBlocks::Data>& spare_snapshot() {
+    static std::unique_ptr<ReaderSideBlocks::Data> spare;
+    return spare;
+}
+}  // namespace
+
+ReaderSideBlocks::ReaderSideBlocks() : d_(spare_snapshot() ? spare_snapshot().release() : new Data) {
     d_->qem001 = QEM001;
     d_->qem002 = QEM002;
     d_->qem005 = QEM005;
@@ -178,7 +189,12 @@ ReaderSideBlocks::ReaderSideBlocks() : d_(new Data) {
     d_->orbdat = ORBDAT;
     d_->tbmean = PARM.TBMEAN;
 }
-ReaderSideBlocks::~ReaderSideBlocks() { delete d_; }
+ReaderSideBlocks::~ReaderSideBlocks() {
+    if (spare_snapshot())
+        delete d_;
+    else
+        spare_snapshot().reset(d_);
+}
 void ReaderSideBlocks::restore() const {
     QEM001 = d_->qem001;
     QEM002 = d_->qem002;

@@ -41,9 +41,10 @@ public:
     ReaderSideBlocks();
     ~ReaderSideBlocks();
     void restore() const;
+    // The snapshot's storage.
+    struct Data;
 
 private:
-    struct Data;
     Data* d_;
 };
 

@@ -107,22 +107,18 @@ void BM_CalculateFromFile(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateFromFile)->Unit(benchmark::kMillisecond);
 
-// The monthly balance alone (ANNCAL: set-up, twelve months, summary) of the
-// house already in memory, checked once as a calculation checks it first.
-void BM_AnnualBalance(benchmark::State& state) {
-    if (!setup().load()) {
-        state.SkipWithError("the reference house did not load");
-        return;
-    }
-    // The station's weather in metric units and the derived values of the
-    // house check, as the calculation has them when it runs the balance.
+// The monthly balance (ANNCAL: set-up, twelve months, summary) of the house
+// in memory, checked once as a calculation checks it first, with the
+// station's weather in metric units and the derived values of the house
+// check, as the calculation has them when it runs the balance.
+void time_balance(benchmark::State& state) {
     const bool convert = qor::DEVICE.LSWTCH(4) == 0;
     if (convert) qor::CNVRTW(1);
     rt::int32 st = 1;
     qor::HSECHK(1, st);
     if (st != 0) {
         if (convert) qor::CNVRTW(2);
-        state.SkipWithError("the reference house failed its checks");
+        state.SkipWithError("the house failed its checks");
         return;
     }
     for (auto _ : state) {
@@ -131,6 +127,15 @@ void BM_AnnualBalance(benchmark::State& state) {
     }
     state.counters["valid"] = qor::RAWDAT.GENDES(13) > 0 ? 1 : 0;
     if (convert) qor::CNVRTW(2);
+}
+
+// The monthly balance alone of the house as loaded.
+void BM_AnnualBalance(benchmark::State& state) {
+    if (!setup().load()) {
+        state.SkipWithError("the reference house did not load");
+        return;
+    }
+    time_balance(state);
 }
 BENCHMARK(BM_AnnualBalance)->Unit(benchmark::kMillisecond);
 
@@ -151,21 +156,7 @@ void BM_RatingBalance(benchmark::State& state) {
         state.SkipWithError("the reference house did not calculate");
         return;
     }
-    const bool convert = qor::DEVICE.LSWTCH(4) == 0;
-    if (convert) qor::CNVRTW(1);
-    rt::int32 st = 1;
-    qor::HSECHK(1, st);
-    if (st != 0) {
-        if (convert) qor::CNVRTW(2);
-        state.SkipWithError("the calculated house failed its checks");
-        return;
-    }
-    for (auto _ : state) {
-        qor::ANNCAL();
-        benchmark::DoNotOptimize(qor::HEATPM.FURNEN(13));
-    }
-    state.counters["valid"] = qor::RAWDAT.GENDES(13) > 0 ? 1 : 0;
-    if (convert) qor::CNVRTW(2);
+    time_balance(state);
 }
 BENCHMARK(BM_RatingBalance)->Unit(benchmark::kMillisecond);
 

@@ -547,6 +547,25 @@ TEST_F(Infiltration, ExhaustFanAndCalmMonth) {
     EXPECT_NEAR(c.total, 0.0, 1e-7);
 }
 
+// A month of three bins at 10, 0 and -10 degC under a 20 degC house, with
+// 0.2, 0.5 and 0.3 of the hours, the ventilation's share and the furnace's
+// share of each bin given; the number of bins before comes back.
+static int three_bin_month(float ventilation_share, float furnace_share) {
+    NORBIN(-1, 0.0f);
+    const int saved = AUDECM.NBINS;
+    AUDECM.NBINS = 3;
+    const float tod[3] = {10.0f, 0.0f, -10.0f}, hours[3] = {0.2f, 0.5f, 0.3f}, colder[3] = {0.8f, 0.3f, 0.0f};
+    for (int b = 1; b <= 3; ++b) {
+        PARM.TOD(b) = tod[b - 1];
+        PARM.TINDR(b) = 20.0f;
+        AUDECM.BINHRS(b) = hours[b - 1];
+        AUDECM.CUMHRS(b) = colder[b - 1];
+        PARM.CVSOPT(b) = ventilation_share;
+        PARM.FURNLF(b) = furnace_share;
+    }
+    return saved;
+}
+
 // The month's natural air change weighs each bin's infiltration with the
 // bin's own hours, as the air-leakage loss does.  Three bins of a calm
 // month at 10, 0 and -10 degC under a 20 degC house hold 0.2, 0.5 and 0.3
@@ -562,17 +581,7 @@ TEST_F(Infiltration, MonthMeanWeighsEachBinWithItsOwnHours) {
     RAWDAT.AIM2R(7) = 0.0f;  // no flue: the exponent stays the measured one
     PARM.WIND(1) = 0.0f;
     HEATPM.FURNP = 10.0f;
-    NORBIN(-1, 0.0f);
-    const int saved = AUDECM.NBINS;
-    AUDECM.NBINS = 3;
-    const float tod[3] = {10.0f, 0.0f, -10.0f}, hours[3] = {0.2f, 0.5f, 0.3f}, colder[3] = {0.8f, 0.3f, 0.0f};
-    for (int b = 1; b <= 3; ++b) {
-        PARM.TOD(b) = tod[b - 1];
-        PARM.TINDR(b) = 20.0f;
-        AUDECM.BINHRS(b) = hours[b - 1];
-        AUDECM.CUMHRS(b) = colder[b - 1];
-        PARM.CVSOPT(b) = PARM.FURNLF(b) = 0.0f;
-    }
+    const int saved = three_bin_month(0.0f, 0.0f);
     Aim2Record r;
     rt::int32 st = 0;
     AIM2INIT(1, r, st);
@@ -616,18 +625,7 @@ TEST_F(Infiltration, KeptBinFlowsFollowEveryChangedValue) {
     RAWDAT.GENDAT(46) = -99.0f;
     RAWDAT.GENDAT(47) = 99.0f;
     PARM.WIND(1) = 15.0f;
-    NORBIN(-1, 0.0f);
-    const int saved = AUDECM.NBINS;
-    AUDECM.NBINS = 3;
-    const float tod[3] = {10.0f, 0.0f, -10.0f}, hours[3] = {0.2f, 0.5f, 0.3f}, colder[3] = {0.8f, 0.3f, 0.0f};
-    for (int b = 1; b <= 3; ++b) {
-        PARM.TOD(b) = tod[b - 1];
-        PARM.TINDR(b) = 20.0f;
-        AUDECM.BINHRS(b) = hours[b - 1];
-        AUDECM.CUMHRS(b) = colder[b - 1];
-        PARM.CVSOPT(b) = 1.0f;
-        PARM.FURNLF(b) = 0.3f;
-    }
+    const int saved = three_bin_month(1.0f, 0.3f);
     struct Month {
         float bins[3], ach;
     };

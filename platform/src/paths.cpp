@@ -102,7 +102,6 @@ std::optional<std::string> find_entry(const std::string& dir, std::string_view c
 
 }  // namespace
 
-
 void set_drive_root(char drive, const std::string& native_folder) {
     int k = upper(drive) - 'A';
     if (k < 0 || k >= 26) return;
@@ -117,16 +116,16 @@ void clear_drive_roots() {
     for (auto& r : drive_roots()) r.reset();
 }
 
+namespace {
+
 // What a look-up learnt of the name it gave back, so that asking whether
 // it exists takes no second system call: `exists` with its state (the name
 // exists as given and is not a link, so lstat and stat agree), `missing`
 // (its folder's listing, taken just now, holds no case variant of it), or
 // `unknown`.
-namespace {
 enum class Found { unknown, exists, missing };
-}  // namespace
 
-static std::string resolve_path_state(std::string_view stored, struct stat* state, Found* found) {
+std::string resolve_path_state(std::string_view stored, struct stat* state, Found* found) {
     if (found) *found = Found::unknown;
     std::string s = clean_stored(stored);
     if (s.empty()) return s;
@@ -208,6 +207,8 @@ static std::string resolve_path_state(std::string_view stored, struct stat* stat
     }
     return base;
 }
+
+}  // namespace
 
 std::string resolve_path(std::string_view stored) { return resolve_path_state(stored, nullptr, nullptr); }
 

@@ -84,9 +84,7 @@ void FUELLD(rt::TextRef fullname, const rt::int32& flag, rt::int32& status) {
         if (rt::unit_is_open(unit)) unit = rt::unit_free(60);
         rt::OpenSpec how;
         struct stat state {};
-        bool known = false;
-        how.file = rt::resolve_path(fullname.trimmed(), state, known);
-        if (known) how.state = &state;
+        rt::resolve_open_file(how, fullname.trimmed(), state);
         how.status = rt::OpenStatus::Old;
         how.action = rt::Action::Read;
         how.cached = true;  // read once while unchanged

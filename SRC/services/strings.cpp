@@ -167,9 +167,7 @@ void GETFIL(const rt::int32& mode, std::string_view name, rt::TextRef folder, rt
 void ATTACHF(const rt::int32& mode, const rt::int32& unit, std::string_view name, rt::int32& status) {
     rt::OpenSpec how;
     struct stat state {};
-    bool known = false;
-    how.file = rt::resolve_path(trim_right(name), state, known);
-    if (known) how.state = &state;
+    rt::resolve_open_file(how, trim_right(name), state);
     how.status = rt::OpenStatus::Old;
     how.action = rt::Action::Read;
     // Data files (strings, weather directory and data): read once while

@@ -8,6 +8,7 @@
 #include "rt/units.h"
 
 #include "rt/files.h"
+#include "rt/paths.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -534,6 +535,12 @@ int unit_open(int unit, const OpenSpec& how) {
     if (how.append) u.pos = u.size;
     units()[unit] = std::move(u);
     return IOSTAT_OK;
+}
+
+void resolve_open_file(OpenSpec& how, std::string_view stored, struct stat& state) {
+    bool known = false;
+    how.file = resolve_path(stored, state, known);
+    how.state = known ? &state : nullptr;
 }
 
 int unit_open_image(int unit, std::string& image, Action action, const std::string& name) {

@@ -46,6 +46,10 @@ struct OpenSpec {
 };
 
 int unit_open(int unit, const OpenSpec& how);
+// `how.file` set to the native name of the stored name `stored`, with the
+// state its look-up found (kept in `state`, which must outlive the opening)
+// when it found one.
+void resolve_open_file(OpenSpec& how, std::string_view stored, struct stat& state);
 // A binary stream unit over bytes in memory instead of a file: reads and
 // writes go to `image` (which must outlive the unit; Write empties it
 // first).  `name` is what unit_name reports.  Nothing touches the file

@@ -119,7 +119,7 @@ Flows mechanical_flows(const Aim2Record& r, rt::real4 fx, rt::real4 t_out, rt::r
 // coefficients stay the same while the furnace's share of the hours (the
 // weights of the two flue states) and the fans' flows may change: each flue
 // state's natural (wind and stack) flow is kept with the values it came
-// from, and its flow with the fans with every value that came from.  Values
+// from, and its flow with the fans with every value that one came from.  Values
 // are compared bit for bit, so a kept result is exactly the one the same
 // working would give again.
 struct BinFlows {
@@ -507,7 +507,8 @@ void AIM2MN(rt::int32& month, const rt::real4& spread, rt::real4& result, rt::in
             const Flows f = mechanical_flows(r, p.fx, to, PARM.CVSOPT(b));
             PARM.BINVAR(17) = f.balanced;
             PARM.BINVAR(18) = f.unbalanced;
-            total = superpose(r, to, dt, f, PARM.FURNLF(b), b < int(std::size(g_bin_flows)) ? &g_bin_flows[b] : nullptr);
+            BinFlows* kept = b < int(std::size(g_bin_flows)) ? &g_bin_flows[b] : nullptr;
+            total = superpose(r, to, dt, f, PARM.FURNLF(b), kept);
             const rt::real4 ib = total - f.balanced - f.unbalanced;
             sum += ib * AUDECM.BINHRS(b);  // the bin's own share of the month's hours
             PARM.SCTCH4(b) = ib + f.larger_one_sided;

@@ -154,8 +154,14 @@ TEST_F(Page1, HeadingNamesTheHouseFileAndTheMode) {
 
     RAWDAT.GENDES(87) = 7;
     EXPECT_TRUE(has(page(), "General, with Ast Ventilation Rules"));
+    // Mode 5 runs as the new-house standard and is named so.
     RAWDAT.GENDES(87) = 5;
-    EXPECT_TRUE(has(page(), "OUT OF RANGE, PROGRAM BUG $%#@&(*]]   5"));
+    r = page();
+    EXPECT_TRUE(has(r, item3.trimmed() + "\n")) << r;
+    EXPECT_FALSE(has(r, "(xxxx)")) << r;
+    EXPECT_FALSE(has(r, "OUT OF RANGE")) << r;
+    RAWDAT.GENDES(87) = 8;
+    EXPECT_TRUE(has(page(), "OUT OF RANGE, PROGRAM BUG $%#@&(*]]   8"));
 
     // A wizard run prints the name cut three characters after its last ".".
     DEVICE.IODFLT(23) = 2001;

@@ -175,7 +175,8 @@ void heading() {
     }
     // H4
     const int mode = RAWDAT.GENDES(87);
-    const int M = mode == 6 ? 3 : mode;
+    // Modes 5 and 6 are the new-house standard's runs (6 marked as such).
+    const int M = mode == 6 || mode == 5 ? 3 : mode;
     std::string prmt1;
     if (M <= 4) {
         prmt1 = item(37, M);

@@ -21,38 +21,12 @@ using windows_internal::format_text;
 
 // AIM2MN's record, prepared in January and for a design month.
 Aim2Record g_month_rec;
-// Working copy of the flue diameters the blower-door adjustment reduced.
-struct Flues {
-    bool active = false;
-    rt::real4 d[6] = {0, 0, 0, 0, 0, 0};     // 1, 2 fireplaces, 3, 4 hot water, 5 furnace
-    rt::real4 entered[6] = {0, 0, 0, 0, 0, 0};  // the house's diameters it started from
-};
-Flues g_flues;
 bool g_height_warned = false;
-void house_flues(rt::real4 (&d)[6]) {
-    d[1] = RAWDAT.AIM2R(8);
-    d[2] = RAWDAT.GENDAT(23);
-    d[3] = RAWDAT.DHWDAT(7);
-    d[4] = RAWDAT.DHWDAT(8);
-    d[5] = RAWDAT.AIM2R(7);
-}
-// The working copy serves the as-operated variant of the house it was made
-// for: a house whose entered diameters differ is another house.
-bool use_copy() {
-    if (!g_flues.active || !aim2_as_operated()) return false;
-    rt::real4 now[6];
-    house_flues(now);
-    for (int k = 1; k <= 5; ++k)
-        if (now[k] != g_flues.entered[k]) return false;
-    return true;
-}
 
-// Flue diameters as the set-up uses them: the adjusted working copy in the
-// as-operated variant while an adjustment is in force, else the house's.
-rt::real4 fp1() { return use_copy() ? g_flues.d[1] : RAWDAT.AIM2R(8); }
-rt::real4 fp2() { return use_copy() ? g_flues.d[2] : RAWDAT.GENDAT(23); }
-rt::real4 dhw_flue(int k) { return use_copy() ? g_flues.d[2 + k] : RAWDAT.DHWDAT(6 + k); }
-rt::real4 furnace_flue() { return use_copy() ? g_flues.d[5] : RAWDAT.AIM2R(7); }
+rt::real4 fp1() { return RAWDAT.AIM2R(8); }
+rt::real4 fp2() { return RAWDAT.GENDAT(23); }
+rt::real4 dhw_flue(int k) { return RAWDAT.DHWDAT(6 + k); }
+rt::real4 furnace_flue() { return RAWDAT.AIM2R(7); }
 
 rt::real4 house_volume() { return CALDAT.VolHse; }
 // Air changes per hour of a flow in L/s (0 for a house without volume).
@@ -228,13 +202,9 @@ bool aim2_as_operated() {
     return letters.find(c) == std::string_view::npos && RAWDAT.GENDES(103) == 1;
 }
 
-rt::real4 aim2_flue(int k) { return (k >= 1 && k <= 5) ? g_flues.d[k] : 0.0f; }
-bool aim2_flues_adjusted() { return g_flues.active; }
-
 void reset_aim2() {
     g_month_rec = Aim2Record{};
     for (auto& k : g_bin_flows) k = BinFlows{};
-    g_flues = Flues{};
     g_height_warned = false;
 }
 
@@ -257,26 +227,27 @@ void AS_OP_BLOWERDOOR(const rt::int32& state, rt::real4& diameter, rt::real4& cf
     cflue = 0.0f;
     const rt::real4 c = CALDAT.FLOCOF;
     if (flue) {
-        // The open flues' own flow law, Q = cf x P^0.54 (cf the flow at 1 Pa,
-        // 10^0.54 = 3.4673686 times that at 10 Pa), is taken out of the
-        // measured law C x P^n0 at 1 and 10 Pa; what is left is the
-        // envelope's law ca x P^n.
+        // The blower door measured the house with its flues open: C x P^n0
+        // is the flow of envelope and flues together at every pressure, and
+        // the set-up keeps it whole (C and n0 as measured).  What the flues
+        // decide is their share of it, which the stack and wind
+        // coefficients distribute differently from the envelope's.  The
+        // flues' own law is cf x P^0.54 (cf their flow at 1 Pa); their share
+        // is taken at 4 Pa, where natural infiltration is driven, as the
+        // plain variant does: y = cf x 4^0.54 / (C x 4^n0).  In the law of
+        // exponent n0 the flues get y x C = cf x 4^(0.54 - n0) and the
+        // envelope the rest.
         const rt::real4 cf = 0.775f * 2.5e-7f * CONDAT.PI * s;
-        const rt::real4 ca = c - cf;
+        const rt::real4 n0 = CALDAT.FLOEXN;
+        const rt::real4 share = cf * std::pow(4.0f, 0.54f - n0);
+        const rt::real4 ca = c - share;
         if (c > 0.0f && ca / c >= 0.1f) {
-            const rt::real4 n0 = CALDAT.FLOEXN;
-            const rt::real4 q = (c * std::pow(10.0f, n0) - 3.4673686f * cf) / ca;
-            set_exponent(rec, q > 0.0f ? std::log10(q) : 0.0f);
-            n_plus_1 = rec.n + 1.0f;
+            n_plus_1 = n0 + 1.0f;
             cenv = ca;
-            // The set-up carries envelope and flues with the one exponent n:
-            // the flues' coefficient in that law gives their own flow at
-            // 4 Pa, as for a house tested with its flues sealed, so that
-            // envelope plus flues give back the measured flow there (taken
-            // at 1 Pa with the envelope's exponent, the flues' flow would
-            // grow far past the test's at every pressure above 1 Pa).
-            cflue = rec.n > 0.0f ? cf * std::pow(4.0f, 0.54f - rec.n) : cf;
+            cflue = share;
         } else {
+            // Flues that would take more than nine tenths of the measured
+            // flow: the test is taken as the envelope's alone.
             flue = 0;
             cflue = 0.0f;
         }
@@ -423,46 +394,12 @@ void AIM2INIT(const rt::int32& month, Aim2Record& rec, rt::int32& status) {
 }
 
 void ADJUST_AS_OP_BLOWERDOOR(rt::int32& status) {
-    // Every adjustment starts from the diameters the user entered.
-    g_flues = Flues{};
-    house_flues(g_flues.d);
-    house_flues(g_flues.entered);
-    g_flues.active = true;
+    // The correction keeps the measured exponent, so no flue size can move
+    // it into 0.5 to 1: the set-up either succeeds as entered or fails on
+    // the test's own exponent, which is reported.
     Aim2Record rec;
     AIM2INIT(1, rec, status);
     if (diagnostics_on()) WINMSG(line(" Adjust_As_OP_BlowerDoor", {double(status)}));
-    if (status == 0) return;
-
-    // Shrinks one flue; true when a set-up succeeded with n <= 0.9.
-    auto shrink = [&](rt::real4& d, const char* label, int heater) {
-        d = std::max(d - 10.0f, 0.0f);
-        while (d > 0.1f) {
-            AIM2INIT(1, rec, status);
-            if (diagnostics_on()) {
-                if (heater > 0)
-                    WINMSG(line(label, {double(heater), double(status), d, rec.n}));
-                else
-                    WINMSG(line(label, {double(status), d, rec.n}));
-            }
-            if (status == 0 && rec.n <= 0.9f) return true;
-            d = std::max(d - 10.0f, 0.0f);
-        }
-        return false;
-    };
-    bool done = shrink(g_flues.d[1], " Adjust FP1", 0);
-    if (!done && status != 0) done = shrink(g_flues.d[2], " Adjust FP2", 0);
-    if (!done && status != 0) {
-        for (int k = 1; k <= hot_water_heaters(); ++k) {
-            if (RAWDAT.GENDES(112 + k) != 1 || g_flues.d[5] < 0.1f) {
-                shrink(g_flues.d[2 + k], " Adjust DHW", k);
-                if (status == 0) {
-                    done = true;
-                    break;
-                }
-            }
-        }
-        if (!done && status != 0) shrink(g_flues.d[5], " Adjust FF", 0);
-    }
     if (status != 0) show_exponent_failure(rec);
 }
 

@@ -697,34 +697,22 @@ static void fireplace_house(float c) {
     CALDAT.FLOCOF = c;
 }
 
-TEST_F(Infiltration, BlowerDoorAdjustmentShrinksAWorkingCopy) {
+// A large fireplace in a tight house once pushed the refitted exponent past
+// 1 and had its flue shrunk; with the measured law kept whole the set-up
+// succeeds as entered, with the test's own exponent.
+TEST_F(Infiltration, BlowerDoorAdjustmentKeepsTheFluesAsEntered) {
     boot_bundled();
-    // n = 1.13 at 150 mm, 0.91 at 140 mm (set-up passes, still above 0.9),
-    // 0.82 at 130 mm.
     fireplace_house(0.01525f);
     ASSERT_TRUE(aim2_as_operated());
     Aim2Record r;
-    rt::int32 st = 0;
+    rt::int32 st = -1;
     AIM2INIT(1, r, st);
-    EXPECT_EQ(st, 1014);
+    EXPECT_EQ(st, 0);
+    EXPECT_FLOAT_EQ(r.n, 0.65f);
     ADJUST_AS_OP_BLOWERDOOR(st);
     EXPECT_EQ(st, 0);
-    EXPECT_FLOAT_EQ(aim2_flue(1), 130.0f);
-    EXPECT_FLOAT_EQ(RAWDAT.AIM2R(8), 150.0f);  // the house keeps what the user entered
-    AIM2INIT(1, r, st);
-    EXPECT_EQ(st, 0);
-    EXPECT_NEAR(r.n, 0.8163f, 1e-3f);
+    EXPECT_FLOAT_EQ(RAWDAT.AIM2R(8), 150.0f);
     EXPECT_EQ(boxes(), 0);
-    // Another house (other entered diameters) does not take this copy.
-    RAWDAT.AIM2R(8) = 140.0f;
-    AIM2INIT(1, r, st);
-    EXPECT_NEAR(r.n, 0.9056f, 1e-3f);
-
-    // Succeeds at once: nothing shrinks.
-    fireplace_house(0.0145f);
-    ADJUST_AS_OP_BLOWERDOOR(st);
-    EXPECT_EQ(st, 0);
-    EXPECT_FLOAT_EQ(aim2_flue(1), 150.0f);
 
     // A measured n of 0.45: the as-operated variant cannot succeed; the
     // plain variant accepts it.
@@ -733,7 +721,7 @@ TEST_F(Infiltration, BlowerDoorAdjustmentShrinksAWorkingCopy) {
     ADJUST_AS_OP_BLOWERDOOR(st);
     EXPECT_EQ(st, 1014);
     ASSERT_EQ(boxes(), 1);
-    EXPECT_NE(box(0).find(" 0.44"), std::string::npos) << box(0);
+    EXPECT_NE(box(0).find(" 0.4500"), std::string::npos) << box(0);
     RAWDAT.GENDES(103) = 0;
     AIM2INIT(1, r, st);
     EXPECT_EQ(st, 0);

@@ -38,49 +38,75 @@ protected:
     }
 };
 
-// The corrected law, envelope (ca, n) plus flues carried with the same
-// exponent n, must give back the measured flow C x P^0.65 at the pressures
-// that drive natural infiltration.  By hand for 3 ACH50 and one flue of
-// 225 mm: C = 3 x 634 / 3600 / 50^0.65 = 0.041551 m3/s at 1 Pa; the flue's
-// coefficient 0.775 x 2.5e-7 x pi x 225^2 = 0.030815; the envelope's
-// ca = 0.010736 and n = log10((C x 10^0.65 - 3.4673686 x 0.030815) / ca)
-// = 0.86543.  The flue's own flow at 4 Pa, 0.030815 x 4^0.54, in the law of
-// exponent n: 0.030815 x 4^(0.54 - n) = 0.019626.  At 4 Pa the model gives
-// (0.010736 + 0.019626) x 4^0.86543 = 0.10078 against 0.10231 measured
-// (the flue at its 1 Pa coefficient would give 0.13792, 35 % more).
+// A house tested with its flues open: the measured law C x P^0.65 is the
+// flow of envelope and flues together, kept whole (n stays 0.65), and the
+// flues' share of it is their own flow at 4 Pa.  By hand for 3 ACH50 and one
+// flue of 225 mm: C = 3 x 634 / 3600 / 50^0.65 = 0.041551 m3/s at 1 Pa; the
+// flue's own law 0.775 x 2.5e-7 x pi x 225^2 = 0.030815 x P^0.54 gives
+// 0.065143 at 4 Pa against 0.102310 measured, a share of 0.63673, so the
+// flue's coefficient in the law of exponent 0.65 is 0.030815 x 4^(0.54 -
+// 0.65) = 0.026456 and the envelope's 0.015094.  Envelope plus flue give the
+// test back at 1, 4, 10 and 50 Pa: 0.041551, 0.102310, 0.185600 and
+// 0.528333 m3/s (3.00 ACH50).
 TEST_F(AirLeakage, OpenFluesTakenOutOfTheTestGiveTheMeasuredFlowBack) {
     const double c = tested_house(3.0, 225.0f, 0.0f);
     ASSERT_TRUE(aim2_as_operated());
     Aim2Record rec;
+    rec.n = CALDAT.FLOEXN;
     rt::real4 d = 0.0f, cf = -1.0f, cenv = CALDAT.FLOCOF, np1 = 0.0f;
     rt::int32 flue = 0, st = -1;
     AS_OP_BLOWERDOOR(2, d, cf, cenv, 0.0f, flue, rec, np1, st);
     ASSERT_EQ(st, 0);
     EXPECT_EQ(flue, 1);
     EXPECT_FLOAT_EQ(d, 225.0f * 225.0f);
-    EXPECT_NEAR(cenv, 0.010736, 2e-6);
-    EXPECT_NEAR(rec.n, 0.86543, 2e-4);
-    EXPECT_NEAR(cf, 0.019626, 5e-6);
-    EXPECT_NEAR((cenv + cf) * std::pow(4.0, rec.n), 0.10078, 5e-5);
-    EXPECT_NEAR(c * std::pow(4.0, 0.65), 0.10231, 5e-5);
+    EXPECT_FLOAT_EQ(rec.n, 0.65f);
+    EXPECT_FLOAT_EQ(np1, 1.65f);
+    EXPECT_NEAR(c, 0.041551, 1e-6);
+    EXPECT_NEAR(cf, 0.026456, 2e-6);
+    EXPECT_NEAR(cenv, 0.015094, 2e-6);
+    EXPECT_NEAR(cf * std::pow(4.0, 0.65), 0.065143, 5e-6);  // the flue's own flow at 4 Pa
+    const struct {
+        double pa, flow;
+    } test[] = {{1, 0.041551}, {4, 0.102310}, {10, 0.185600}, {50, 0.528333}};
+    for (const auto& t : test) {
+        SCOPED_TRACE(t.pa);
+        EXPECT_NEAR((cenv + cf) * std::pow(t.pa, rec.n), t.flow, 5e-6);
+    }
+    EXPECT_NEAR((cenv + cf) * std::pow(50.0, rec.n) * 3600.0 / 634.0, 3.0, 1e-4);
 
-    // A leakier house with two flues: within 1 % of the test at 4 Pa.
+    // Leakier houses and two flues: the flues' share at 4 Pa by hand, the
+    // whole flow as measured.
     struct Case {
         double ach50;
         float d1, d2;
-    } cases[] = {{10.0, 225.0f, 0.0f}, {10.0, 225.0f, 150.0f}, {3.0, 225.0f, 0.0f}, {5.0, 150.0f, 100.0f}};
+        double share;
+    } cases[] = {{10.0, 225.0f, 0.0f, 0.19102}, {10.0, 225.0f, 150.0f, 0.27591}, {5.0, 150.0f, 100.0f, 0.24526}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.ach50 * 1000 + k.d2);
         const double ck = tested_house(k.ach50, k.d1, k.d2);
         Aim2Record r;
+        r.n = CALDAT.FLOEXN;
         d = 0.0f;
         cenv = CALDAT.FLOCOF;
         AS_OP_BLOWERDOOR(2, d, cf, cenv, 0.0f, flue, r, np1, st);
         ASSERT_EQ(st, 0);
-        const double measured = ck * std::pow(4.0, 0.65);
-        EXPECT_TRUE(wintest::near_rel((cenv + cf) * std::pow(4.0, r.n), measured, 0.02));
-        EXPECT_FLOAT_EQ(np1, r.n + 1.0f);
+        EXPECT_NEAR(cf / ck, k.share, 2e-5);
+        EXPECT_NEAR(cenv + cf, ck, 1e-6);
+        EXPECT_FLOAT_EQ(r.n, 0.65f);
     }
+
+    // Flues of more than nine tenths of the measured flow: the test is the
+    // envelope's alone.
+    tested_house(1.0, 225.0f, 0.0f);
+    Aim2Record r;
+    r.n = CALDAT.FLOEXN;
+    d = 0.0f;
+    cenv = CALDAT.FLOCOF;
+    AS_OP_BLOWERDOOR(2, d, cf, cenv, 0.0f, flue, r, np1, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(flue, 0);
+    EXPECT_EQ(cf, 0.0f);
+    EXPECT_FLOAT_EQ(cenv, CALDAT.FLOCOF);
 }
 
 // The burner's exhaust (record byte 132) is an air change while the burner

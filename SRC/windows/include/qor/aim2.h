@@ -57,19 +57,19 @@ static_assert(offsetof(Aim2Record, wind_factor) == 128);
 // 1014 from the as-operated blower-door correction.
 void AIM2INIT(const rt::int32& month, Aim2Record& rec, rt::int32& status);
 
-// The flue coefficient of the as-operated variant (state 1 or 2).  diameter
-// in: the state's flue diameter, out: the sum of squared flue diameters;
-// cenv in/out: the envelope coefficient, reduced by the flue; n and its
-// derived words of rec may be replaced.  status 0 or 1014.
+// The flue coefficient of the as-operated variant (state 1 or 2): the
+// measured law (C, n) is the flow of envelope and flues together, the flues'
+// share taken at 4 Pa.  diameter in: the state's flue diameter, out: the sum
+// of squared flue diameters; cflue out: the flues' coefficient in the law of
+// exponent n; cenv in/out: the envelope coefficient, C less the flues'.
+// status 0, or 1014 when the measured n lies outside 0.5 to 1.
 void AS_OP_BLOWERDOOR(const rt::int32& state, rt::real4& diameter, rt::real4& cflue, rt::real4& cenv,
                       const rt::real4& furnace_diameter, rt::int32& flue, Aim2Record& rec, rt::real4& n_plus_1,
                       rt::int32& status);
 
-// Shrinks the flues (10 mm at a time) until the as-operated set-up succeeds
-// with an exponent of at most 0.9.  The reduced diameters are a working copy
-// that the as-operated set-up uses for the rest of the run; the house
-// description keeps the diameters the user entered.  status: that of the
-// last set-up (0 when it succeeded).
+// The input check's run of the as-operated set-up: status 0, or 1014 (shown
+// to the user) when the measured exponent lies outside 0.5 to 1.  The flues
+// stay as entered: their share never moves the exponent.
 void ADJUST_AS_OP_BLOWERDOOR(rt::int32& status);
 
 // Natural infiltration of month |month| (a negative month asks for a fresh
@@ -85,13 +85,7 @@ void AIM2CALC(const rt::int32& month, rt::int32& setup, Aim2Record& rec, rt::int
 // True when the house takes the as-operated variant of the set-up.
 bool aim2_as_operated();
 
-// Flue diameters of the as-operated working copy (mm): 1 first fireplace,
-// 2 second fireplace, 3 and 4 hot-water heaters, 5 furnace.  Valid only
-// while an adjustment is in force (aim2_flues_adjusted()).
-rt::real4 aim2_flue(int k);
-bool aim2_flues_adjusted();
-
-// Forgets the working copies (AIM2MN's record, the adjusted flues).
+// Forgets AIM2MN's record.
 void reset_aim2();
 
 }  // namespace qor

@@ -148,7 +148,16 @@ void CONVENTIONAL_AC(const rt::int32& bin, const rt::int32& diag, const rt::real
         return;
     }
     rt::real4 rho = 1.2f, w2 = w;
-    int n = 0, clamps = 0;
+    int n = 0;
+    // Humidity ratios known to lie below the balance (the moisture gained
+    // exceeds what the coil removes) and above it.  The proportional step
+    // alone can overshoot the balance and swing between two states for
+    // ever in a lightly loaded bin; once the balance is bracketed the
+    // bracket is halved instead, until it is narrower than kWTolerance.
+    constexpr rt::real4 kWTolerance = 1e-6f;
+    rt::real4 below = 0.0f, above = 0.0f;
+    bool have_below = false, have_above = false;
+    bool dry = false;
     while (true) {
         ++n;
         const rt::real4 cp = SPEC_HEAT_AIR(w);
@@ -172,6 +181,7 @@ void CONVENTIONAL_AC(const rt::int32& bin, const rt::int32& diag, const rt::real
         if (shr >= 1.0f) {
             w2 = w1;
             ql = 0.0f;
+            dry = true;
             break;
         }
         ql = std::max(0.0f, mx * (wout - w) * hfg + glat);
@@ -180,17 +190,34 @@ void CONVENTIONAL_AC(const rt::int32& bin, const rt::int32& diag, const rt::real
         // Moisture balance of the indoor air (kg/s).
         const rt::real4 gain = std::max(0.0f, glat / kHfgBalance + (wout - w) * mx);
         const rt::real4 removal = std::max(0.0f, run * (w - w2) * rho * v);
-        const rt::real4 e = std::fabs(gain - removal) / std::max(1e-7f, gain + removal);
-        rt::real4 step = 0.001f * e;
-        if (removal > gain) step = -step;
-        if (std::fabs(step) < 0.00001f) {
-            step = step < 0.0f ? -0.00001f : 0.00001f;
-            ++clamps;
+        if (removal > gain) {
+            above = w;
+            have_above = true;
+        } else {
+            below = w;
+            have_below = true;
         }
-        w += step;
+        bool done = false;
+        if (have_below && have_above) {
+            w = 0.5f * (below + above);
+            done = above - below < kWTolerance;
+        } else {
+            const rt::real4 e = std::fabs(gain - removal) / std::max(1e-7f, gain + removal);
+            rt::real4 step = 0.001f * e;
+            if (removal > gain) step = -step;
+            // Near the balance the step is held at 0.00001, so that it
+            // crosses the balance rather than creeping up to it.
+            if (std::fabs(step) < 0.00001f) step = step < 0.0f ? -0.00001f : 0.00001f;
+            w += step;
+            // A balance not reached in 31 passes.
+            done = n > 30;
+        }
         if (diag != 0) WINMSG(values(" AC iter", {double(bin), double(n), w, w2, gain, removal, run}));
-        if (n > 30 || clamps > 2) break;
+        // (A bracket halves to the tolerance in at most 30 further passes.)
+        if (done || n > 80) break;
     }
+    // The latent load at the humidity the iteration ended with.
+    if (!dry) ql = std::max(0.0f, mx * (wout - w) * hfg + glat);
     const rt::real4 x = std::min(1.0f, PART_LOAD_RATIO(qs + ql, cap, -fanc, C.ACFANL));
     run = x / std::max(0.001f, ASHP_PLF(1, x));
     rt::real4 wt = w, twr = 0.0f, tdp = 0.0f;

@@ -221,6 +221,46 @@ TEST_F(CoolingEntry, AHouseWithoutVolumeOrSpreadStillGivesFiniteResults) {
     for (int k : {15, 16, 20}) EXPECT_TRUE(std::isfinite(PARM.BINVAR(k))) << k;
 }
 
+// The indoor humidity of a bin is the root of the moisture balance: gain
+// Glat / 2.256e6 + (Wout - W) MX against the coil's removal R (W - W2) rho V.
+// Worked by hand (double precision) for a heat pump of kind 1 (capacity
+// 1.06396 x 7000 W, fixed), rated and operating flow 350 L/s, rated SHR
+// 0.75 (bypass factor 0.099154), fan 300 W in the coil stream, indoors
+// 24 degC, outdoor humidity 0.0095.
+//  - A light bin: QS 800 W, Glat 2 W, MX 0.001 kg/s.  The proportional step
+//    overshoots and swings wider every pass (0.005433, 0.006211, 0.005542
+//    at passes 29 to 31); the balance lies at W = 0.0055894, where
+//    QL = 0.001 x (0.0095 - W) x 2.45e6 + 2 = 11.581 W and the running
+//    fraction R = 0.14122.
+//  - A busier bin: QS 500 W, Glat 100 W, MX 0.05 kg/s, Wout 0.012.  The
+//    steps converge but stop on their third minimum step at 0.0104824; the
+//    balance is at W = 0.0104903, QL = 284.93 W, R = 0.13701.
+TEST_F(Cooling, MoistureBalanceOfABinIsItsRoot) {
+    auto& C = COOLCM;
+    C.ACCAPF = 7000.0f;
+    C.ACSHR = 0.75f;
+    C.ACFLOW = 350.0f;
+    C.ACRFLW = 350.0f;
+    C.ACFANW = 300.0f;
+    C.ACFANL = 1;
+    C.ACRCOP = 3.0f;
+    const struct {
+        rt::real4 qs, glat, wout, mx;
+        double w, ql, run;
+    } bins[] = {{800.0f, 2.0f, 0.0095f, 0.001f, 0.0055894, 11.581, 0.14122},
+                {500.0f, 100.0f, 0.012f, 0.05f, 0.0104903, 284.93, 0.13701}};
+    for (const auto& b : bins) {
+        SCOPED_TRACE(b.qs);
+        rt::real4 zero = 9, w = 0, ql = 0, cap = 0, run = 0, cop = 0;
+        CONVENTIONAL_AC(1, 0, 24.0f, zero, 26.0f, w, b.qs, b.glat, 300.0f, 1, b.wout, 2.45e6f, b.mx, ql, cap, run,
+                        cop);
+        EXPECT_NEAR(w, b.w, 2e-6);
+        EXPECT_NEAR(ql, b.ql, 0.05);
+        EXPECT_NEAR(run, b.run, 1e-4);
+        EXPECT_FLOAT_EQ(cap, 1.06396f * 7000.0f);
+    }
+}
+
 TEST_F(Cooling, OlderModelWetCoilBalancesTheMoistureBelowSaturation) {
     auto& C = COOLCM;
     C.ACBF = 0.00117119f;

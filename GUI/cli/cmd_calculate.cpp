@@ -14,6 +14,7 @@
 #include "qor/calc.h"
 #include "qor/house.h"
 #include "qor/house/station_match.h"
+#include "qor/hvac.h"
 #include "qor/run_outcome.h"
 #include "qor/weather.h"
 #include "qor/report.h"
@@ -32,21 +33,23 @@ namespace fs = std::filesystem;
 // The summary's own lines in the language of the run.
 struct SummaryWords {
     const char *house, *weather, *station, *heating, *hot_water, *fuels, *default_rate, *no_cost, *total, *rating,
-        *ghg, *report, *readable, *standard_run;
+        *ghg, *report, *readable, *standard_run, *not_supplied, *short_months;
 };
 constexpr SummaryWords kEnglish{"House:", "Weather:", "station", "Annual space heating:", "Annual hot water:",
                                 "Fuel use and cost:", " (default rate of 50 $/GJ)",
                                 "cost not computed (no fuel-cost library)", "Total energy:", "Rating:",
                                 "Greenhouse gases:", "Report:", "Readable report:",
                                 "Energy rating: the figures above are those of the run at the rating's standard "
-                                "conditions (set points, occupants, base loads), not at the house's own"};
+                                "conditions (set points, occupants, base loads), not at the house's own",
+                                "Heat not supplied:", "the heating capacity falls short in"};
 constexpr SummaryWords kFrench{"Maison :", "Météo :", "station", "Chauffage annuel des locaux :",
                                "Eau chaude annuelle :", "Combustibles et coûts :", " (taux par défaut de 50 $/GJ)",
                                "coût non calculé (pas de bibliothèque de coûts)", "Énergie totale :", "Cote :",
                                "Gaz à effet de serre :", "Rapport :", "Rapport lisible :",
                                "Cote énergétique : les valeurs ci-dessus sont celles du calcul aux conditions "
                                "normalisées de la cote (consignes, occupants, charges de base), non à celles de la "
-                               "maison"};
+                               "maison",
+                               "Chaleur non fournie :", "puissance de chauffage insuffisante en"};
 
 // A text padded with blanks to `width` characters (not bytes: accented
 // letters take two bytes in UTF-8 and one column).
@@ -72,6 +75,11 @@ void print_summary(const std::string& house) {
     else
         std::printf("%s%s\n", pad(w.weather, 10).c_str(), RAWCHR.CTYNAM.trimmed().c_str());
     std::printf("%s%12.1f MJ\n", pad(w.heating, 30).c_str(), double(S.SPCON));
+    // A heating system too small for the house leaves part of the load
+    // unheated: the heating figure above is then what it supplied.
+    if (const float shortfall = heating_shortfall(13); shortfall > 0.01f)
+        std::printf("%s%12.1f MJ (%s %s)\n", pad(w.not_supplied, 30).c_str(), double(shortfall) * 3.6,
+                    w.short_months, heating_shortfall_month_names().c_str());
     std::printf("%s%12.1f MJ\n", pad(w.hot_water, 30).c_str(), double(S.DWCON));
     std::printf("%s\n", w.fuels);
     const bool priced = F.FCFLdd != 0 && F.FRSet != 0 && F.FCCalc != 0;

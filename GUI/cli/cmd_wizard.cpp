@@ -153,9 +153,10 @@ int wizard(cli::Context& ctx) {
     // measured inside them, so it is smaller than length x width.
     const bool imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
     const char* u = imperial ? "ft" : "m";
-    std::printf("Plan %.1f x %.1f %s outside, heated floor %.1f %s2 inside, volume %.1f m3\n",
+    // The house volume is held in the house's own unit, as the plan is.
+    std::printf("Plan %.1f x %.1f %s outside, heated floor %.1f %s2 inside, volume %.1f %s3\n",
                 double(QEM001.QEMREL(1)), double(QEM001.QEMREL(2)), u, double(QEM001.QEMREL(26)), u,
-                double(RAWDAT.HSEVOL));
+                double(RAWDAT.HSEVOL), u);
     const int region = RAWDAT.WTHRF >= 1 && RAWDAT.WTHRF <= DIRWTH.NSTATN ? DIRWTH.CTYPTR(RAWDAT.WTHRF) : 0;
     if (priced)
         std::printf("Fuel costs: %s, rates of %s\n", FILNAM.FUELLIB.trimmed().c_str(),

@@ -103,6 +103,7 @@ void bal::annual_balance(const BalanceForm& form) {
     const rt::real4 pi = CONDAT.PI;
     g_run = bal::RunValues{};
     bal::RunValues& r = g_run;
+    clear_heating_shortfall();
     r.volcap = CALDAT.VolHse * CONDAT.AIRCAP;
     HRVDAT.VNTHTC = RAWDAT.VNTACH * r.volcap;
     const rt::real4 design_dt = RAWDAT.GENDAT(10) - PARM.DHDBT;

@@ -1,9 +1,11 @@
 // The text report's steps into the areas above the report library: the
 // calculation report driver for the calculation, the rating summary of the
-// economics area and the weather report for the results page.
+// economics area, the weather report and the heating system's shortfall for
+// the results page.
 #include "qor/calc/control.h"
 #include "qor/core.h"
 #include "qor/econ.h"
+#include "qor/hvac.h"
 #include "qor/report.h"
 #include "qor/report/page1.h"
 #include "qor/report/page2.h"
@@ -23,6 +25,10 @@ void weather_report() {
     rt::int32 status = 0;
     WTHAND(6, status);
 }
+float heating_shortfall_of_year(std::string& months) {
+    months = heating_shortfall_month_names();
+    return heating_shortfall(13);
+}
 
 }  // namespace
 
@@ -33,6 +39,7 @@ void install_report_steps() {
     set_report_page(3, &REPPG3);
     set_rating_summary(&rating_summary);
     set_weather_report(&weather_report);
+    set_heating_shortfall(&heating_shortfall_of_year);
 }
 
 }  // namespace qor

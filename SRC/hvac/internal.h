@@ -26,6 +26,9 @@ struct CoolingState {
 };
 CoolingState& cooling_state();
 
+// Heat not supplied by month (kWh), index 1..12.
+rt::real4 (&heating_shortfall_months())[13];
+
 // The number of times the older wet-bulb search has failed in this process.
 int& wet_bulb1_failures();
 

@@ -46,6 +46,13 @@ struct Plant {
     // all of them at full output, none below its cut-off).  The off-cycle
     // power is drawn for the rest of the month.
     rt::real4 qhpon = 0;
+    // Load the equipment could not meet: the bins' loads above its
+    // capacity, times their hours.
+    rt::real4 qshort = 0;
+    void short_of(int i, rt::real4 load, rt::real4 capacity) {
+        flag(i) = 1;
+        if (load > capacity) qshort += h(i) * (load - capacity);
+    }
     int jcut = 1, jbal = 1;
     rt::FArray<rt::int32, 50> flag;
     bool diag = false;
@@ -88,7 +95,7 @@ struct Plant {
             rt::real4 y = std::max(0.0f, r / (qfanht + qfurn + 0.00001f));
             if (y > 1.0f) {
                 y = 1.0f;
-                flag(i) = 1;
+                short_of(i, r, qfanht + qfurn);
             }
             if (y > 0.0f && y <= 0.9999f) qfuel += (b + y) * h(i) * input / a;
             if (y > 0.9999f) qfuel += h(i) * input;
@@ -107,7 +114,7 @@ struct Plant {
             rt::real4 y = r / (qfanht + qfurn + 0.00001f);
             if (y > 1.0f) {
                 y = 1.0f;
-                flag(i) = 1;
+                short_of(i, r, qfanht + qfurn);
                 if (diag) WINMSG(values(" Furnace capXCD", {double(i), PARM.HLR(i), PARM.SCTCH6(i), r, qfurn, qfanht}));
             }
             qrun += h(i);
@@ -131,7 +138,7 @@ struct Plant {
                 else plf = std::sqrt(plr + 0.5551f) * 0.502f + 0.374f;
             } else {
                 plr = 1.0f;
-                flag(i) = 1;
+                short_of(i, PARM.HLR(i), qfanht + capg);
             }
             const rt::real4 effg = HEATPM.GAUEFF * (t * 0.000619072f + 0.9962f);
             const rt::real4 p = effg > 1e-6f ? capg / effg : capg;
@@ -216,7 +223,7 @@ struct Plant {
         }
         if (HEATPM.HPBACKUP == 0) {
             for (int i = jbal; i <= jcut; ++i) {
-                flag(i) = 1;
+                short_of(i, PARM.HLR(i), cap(i) > 0.0f ? qfanht + cap(i) : 0.0f);
                 const rt::real4 p = cap(i) > 0.0f ? std::max(0.0f, pwr(i)) : 0.0f;
                 qrun += h(i);
                 qhpon += h(i);
@@ -245,7 +252,7 @@ struct Plant {
                     y = r / (qfurn + 0.000001f);
                     if (y > 1.0f) {
                         y = 1.0f;
-                        flag(i) = 1;
+                        short_of(i, r, qfurn);
                     }
                     qfuel += y * h(i) * input;
                     qfane += h(i) * qcirc;
@@ -284,7 +291,8 @@ struct Plant {
             rt::real4 plr = x * plf;
             rt::real4 y = (1.0f - x) * a - b;
             if (plr > 1.0f || y > 1.0f) {
-                flag(i) = 1;
+                // At most the heat pump and the back-up both at full output.
+                short_of(i, l, c + qfurn);
                 plr = std::clamp(plr, 0.0f, 1.0f);
                 y = std::clamp(y, 0.0f, 1.0f);
                 x = std::clamp(x, 0.0f, 1.0f);
@@ -327,6 +335,7 @@ struct Plant {
         HEATPM.FURNEN(m) = hk * qfuel;
         PARM.SUPCAL(16 + m) = qsup1;
         PARM.SUPCAL(40 + m) = qsup2;
+        hvac::heating_shortfall_months()[m] = hk * qshort;
         HEATPM.MONFLG(m) = rt::int16(flag(nb + 1));
         if (ix < nb) {
             HEATPM.MONFLG(m) = 3;
@@ -444,7 +453,7 @@ void BI_ENERGY(const rt::int32& month, const rt::int32& heat_pump, const rt::rea
             if (r <= 0.01f) continue;
             rt::real4 y = r / (p.qfurn + p.qfanht + 0.00001f);
             if (y > 1.0f) {
-                p.flag(i) = 1;
+                p.short_of(i, r, p.qfurn + p.qfanht);
                 y = 1.0f;
                 if (p.diag)
                     WINMSG(values(" Furnace capXCD", {double(i), PARM.HLR(i), PARM.SCTCH6(i), r, p.qfurn, p.qfanht}));

@@ -23,6 +23,7 @@ namespace {
 struct Steps {
     RatingSummary rating = nullptr;
     WeatherReport weather = nullptr;
+    HeatingShortfall shortfall = nullptr;
     ReportPage pages[3] = {nullptr, nullptr, &REPPG3};
 };
 Steps& steps() {
@@ -264,6 +265,11 @@ void annual_summary(const Page& p) {
                        p.f8(S.FULSUM(7) + S.FULSUM(8)), p.ul[7]});
         else
             put(1291, {R.SPDWEF(1), p.f8(S.FULSUM(2)), p.ul[7]});
+        // A system whose capacity falls short says so, with the months.
+        std::string months;
+        const float kwh = steps().shortfall ? steps().shortfall(months) : 0.0f;
+        if (kwh > 0.01f)
+            put(19504, {p.f8(kwh * (p.metric ? 3.6f : CONDAT.CVRT(2, 7) * 0.001f)), p.ul[7], months});
     }
     if (cooling() && p.hasres && (sw(14) || sw(12))) {
         float tdesc = PARM.DCDBT;
@@ -665,6 +671,7 @@ void REPPG3(std::string_view pg) {
 
 void set_rating_summary(RatingSummary step) { steps().rating = step; }
 void set_weather_report(WeatherReport step) { steps().weather = step; }
+void set_heating_shortfall(HeatingShortfall step) { steps().shortfall = step; }
 void report_weather() {
     if (steps().weather) steps().weather();
 }

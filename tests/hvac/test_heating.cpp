@@ -133,12 +133,31 @@ TEST_F(Heating, FurnaceAndElectricHeatByBins) {
     EXPECT_EQ(HEATPM.MONFLG(1), 3);
     EXPECT_FLOAT_EQ(HEATPM.TODXCD(1), 0.0f);
     EXPECT_NEAR(HEATPM.FURNEN(1), 0.25f * (1000 + 1500 + 1800 + 1800) * 0.72f, 0.01f);
+    // What it cannot deliver: 200 and 700 W over a quarter of 720 h each,
+    // 162 kWh, the load less the energy delivered.
+    EXPECT_NEAR(heating_shortfall(1), 0.25f * (200 + 700) * 0.72f, 0.01f);
+    EXPECT_NEAR(heating_shortfall(13), 162.0f, 0.01f);
+    EXPECT_NEAR(HEATPM.ESPHR(1) - HEATPM.FURNEN(1), heating_shortfall(1), 0.01f);
+    EXPECT_EQ(heating_shortfall(2), 0.0f);
 
-    // Unmet only in bin NB: no flag.
+    // Unmet only in bin NB: no flag, but 300 W short over 180 h, 54 kWh.
     furnace(1, 1, 2.2f, 100.0f, 1);
     heat();
     EXPECT_EQ(HEATPM.MONFLG(1), 0);
     EXPECT_FLOAT_EQ(HEATPM.TODXCD(1), -99.9f);
+    EXPECT_NEAR(heating_shortfall(1), 54.0f, 0.01f);
+
+    // A gas furnace of 2 kW: bin 4 is 500 W short, 90 kWh; a run that
+    // starts clears the months.
+    furnace(2, 1, 2.0f, 80.0f, 2);
+    heat();
+    EXPECT_NEAR(heating_shortfall(1), 90.0f, 0.01f);
+    clear_heating_shortfall();
+    EXPECT_EQ(heating_shortfall(13), 0.0f);
+    // A system that meets the load leaves nothing short.
+    furnace(2, 1, 3.0f, 80.0f, 2);
+    heat();
+    EXPECT_EQ(heating_shortfall(1), 0.0f);
 }
 
 TEST_F(Heating, FuelFiredLoadFactorAbove09999UsesTheFullInput) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "core_test.h"
 #include "qor/house.h"
@@ -100,7 +101,63 @@ TEST_F(WizardCommand, SampleHousesCalculate) {
         // square metre) to a leaky old one.
         EXPECT_GT(heating_gj, 0.1 * floor) << calculated;
         EXPECT_LT(heating_gj, 1.5 * floor) << calculated;
+        // Their heating systems heat them.
+        EXPECT_EQ(calculated.find("Heat not supplied"), std::string::npos) << calculated;
     }
+}
+
+// The heated floor is measured inside the walls, 0.61 m a wall (the
+// builder's default wall thickness): the two-storey sample of 10 m x 8 m
+// outside has 2 x 8.78 x 6.78 = 119.1 m2.  The same house answered in feet
+// (32.8 x 26.2 ft) prints its floor and its volume in feet: 2 x (32.8 -
+// 4.0) x (26.2 - 4.0) = 1278.5 ft2, and a volume in ft3 that is the metric
+// house's m3 (306.9) within the rounding of the plan.
+TEST_F(WizardCommand, HeatedFloorAndVolumeInTheHousesUnits) {
+    coretest::TempDir dir;
+    const std::string user = " --user-data \"" + dir.path.string() + "\"";
+    const std::string sample = std::string(RUVOVAR_SOURCE_DATA) + "/wizard/two_storey_slab.txt";
+    std::string out;
+    ASSERT_EQ(run_capture("--wizard \"" + sample + "\" --save \"" + (dir.path / "m.hdf").string() + "\"" + user, out,
+                          dir.path / "m.txt"),
+              0)
+        << out;
+    EXPECT_NE(out.find("Plan 10.0 x 8.0 m outside, heated floor 119.1 m2 inside, volume "), std::string::npos) << out;
+    const double m3 = number_after(out, "inside, volume ");
+    EXPECT_NE(out.find(" m3\n"), std::string::npos) << out;
+
+    std::string text = bytes(sample);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\ni 4 1\n", "\ni 4 2\n"},
+                                   {"\nr 1 10\n", "\nr 1 32.8\n"},
+                                   {"\nr 2 8\n", "\nr 2 26.2\n"}}) {
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    const fs::path imperial = dir.path / "imperial.txt";
+    std::ofstream(imperial, std::ios::binary) << text;
+    ASSERT_EQ(run_capture("--wizard \"" + imperial.string() + "\" --save \"" + (dir.path / "i.hdf").string() + "\"" +
+                              user,
+                          out, dir.path / "i.txt"),
+              0)
+        << out;
+    EXPECT_NE(out.find("Plan 32.8 x 26.2 ft outside, heated floor 1278.5 ft2 inside, volume "), std::string::npos)
+        << out;
+    EXPECT_NE(out.find(" ft3\n"), std::string::npos) << out;
+    EXPECT_NEAR(number_after(out, "inside, volume ") * 0.3048 * 0.3048 * 0.3048, m3, 0.01 * m3) << out;
+}
+
+// The bundled two-unit building's baseboards heat it: its whole load is
+// supplied.
+TEST_F(WizardCommand, TheBundledTwoUnitBuildingIsHeated) {
+    coretest::TempDir dir;
+    std::string out;
+    ASSERT_EQ(run_capture("--calculate \"" + std::string(RUVOVAR_TEST_DATA) + "/TwoUnit.hse\" --user-data \"" +
+                              dir.path.string() + "\"",
+                          out, dir.path / "out.txt"),
+              0)
+        << out;
+    EXPECT_EQ(out.find("Heat not supplied"), std::string::npos) << out;
+    EXPECT_GT(number_after(out, "Annual space heating:"), 30000) << out;
 }
 
 // A wizard house takes, of each fuel, the bundled library's rate of its

@@ -7,6 +7,8 @@
 
 #include "core_test.h"
 #include "rt/paths.h"
+#include "qor/core.h"
+#include "qor/hvac.h"
 #include "qor/report.h"
 #include "qor/report/results.h"
 
@@ -355,6 +357,42 @@ TEST_F(Results, AnnualHeatingSummaryValues) {
     EXPECT_GE(find_line(w, "Design heat loss at   -4.0 "), 0);
     EXPECT_GE(find_line(w, rt::fwrite("(F12.1)", {5000.0f * CONDAT.CVRT(2, 7)})), 0);
     EXPECT_GE(find_line(w, " Heat loss (monthly sum)    29.890 MBtu"), 0);
+}
+
+// A heating system too small for its loads: the summary says how much heat
+// it did not supply and in which months.  January and December, four bins
+// of 180 h at 1000, 1500, 2000 and 2500 W, electric heat of 1.8 kW: 200
+// and 700 W short over 180 h each, 162 kWh a month, 324 kWh = 1166.4 MJ.
+TEST_F(Results, HeatNotSuppliedIsSaidWithItsMonths) {
+    DEVICE.RPTFLAG(14) = 1;
+    install_report_steps();
+    AUDECM.NBINS = 4;
+    PARM.BINVAR(1) = 5.0f;
+    PARM.BINVAR(4) = 10.0f;
+    for (int i = 1; i <= 4; ++i) {
+        AUDECM.BINHRS(i) = 0.25f;
+        AUDECM.CUMHRS(i) = 0.25f * float(4 - i);
+        PARM.TOD(i) = 10.0f - 5.0f * float(i - 1);
+    }
+    RAWDAT.SPDWSQ(1) = 1;
+    RAWDAT.SPDWEF(4) = 100.0f;
+    HEATPM.FURNP = 1.8f;
+    HEATPM.HPBACKUP = 1;
+    clear_heating_shortfall();
+    for (int m : {1, 12}) {
+        CALDAT.F2WG(m) = 2000.0f;
+        CALDAT.AUXHT(m) = 1750.0f;
+        SPACEHT(m, 0, 720.0f, 100.0f);
+    }
+    EXPECT_NEAR(heating_shortfall(13), 324.0f, 0.01f);
+    auto v = page3();
+    EXPECT_GE(find_line(v, " Heat not supplied           1166. MJ        the capacity falls short in: Jan Dec"), 0);
+    // A system that meets its loads: no such line.
+    clear_heating_shortfall();
+    reset_report_driver();
+    v = page3();
+    EXPECT_LT(find_line(v, "Heat not supplied"), 0);
+    set_heating_shortfall(nullptr);
 }
 
 TEST_F(Results, HotWaterHeadingSuppressedButSecondSystemAndPhotovoltaicsStay) {

@@ -134,7 +134,12 @@ int main(int argc, char** argv) {
             f->slabRsi = 0.0f;
             f->floorAboveRsi = 0.3f;  // the uninsulated floor above the basement
         } else if (CHeatCoolData* hc = ob->GetDataAs<CHeatCoolData>()) {
-            hc->baseboardCapacity = 20.0f;  // kW of electric baseboards for the building
+            // 20 kW of electric baseboards for the building, as entered: the
+            // units describe no envelope of their own, so a capacity sized
+            // from their room-by-room loads (the basement's alone) would
+            // leave most of the building unheated.
+            hc->baseboardCapacityMode = 1;
+            hc->baseboardCapacity = 20.0f;
             hc->capacity = 20.0f;
             hc->capacityInKw = 1;
         } else if (CHotWaterData* w = ob->GetDataAs<CHotWaterData>()) {

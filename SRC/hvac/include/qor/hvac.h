@@ -8,6 +8,7 @@
 // blocks of the one house in memory and reports through its arguments,
 // the result blocks and status words; none ends the process.
 #pragma once
+#include <string>
 #include "rt/types.h"
 
 namespace qor {
@@ -128,6 +129,15 @@ rt::real4 DROUND(const rt::real4& x, const rt::int32& n);
 void BASELOADS(const rt::int32& occupants, const rt::int32& fuel1, const rt::int32& fuel2, rt::int32& dryer,
                rt::real4& total, rt::real4& lights, rt::real4& appliances, rt::real4& other, rt::real4& exterior,
                rt::real4& energy1, rt::real4& energy2);
+
+// Heat the space-heating system could not supply in month m, 1..12 (kWh:
+// the bins' loads above its capacity, as its last call for the month left
+// them), or over the year for m = 13.  A run clears them at its start.
+rt::real4 heating_shortfall(int m);
+void clear_heating_shortfall();
+// The months with heat not supplied, by the first three letters of their
+// names in the loaded language (numbered list 38), separated by blanks.
+std::string heating_shortfall_month_names();
 
 // Forgets what the models keep between calls (tests, a new process).
 void reset_hvac();

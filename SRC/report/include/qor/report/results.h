@@ -32,6 +32,10 @@ using WeatherReport = void (*)();
 void set_weather_report(WeatherReport step);
 // Runs the installed weather report (nothing without one).
 void report_weather();
+// The heat the space-heating system could not supply over the year (kWh)
+// and the months, for the annual heating summary.  Default: none.
+using HeatingShortfall = float (*)(std::string& months);
+void set_heating_shortfall(HeatingShortfall step);
 
 // A page of the calculation report (1 description, 2 ventilation and
 // heating, 3 results), called with the page-control letter.  Page 3 is

@@ -29,6 +29,22 @@ rt::real4 design_capacity(rt::real4 factor, rt::real4 load) {
     return rt::real4(n) * 0.001f;
 }
 
+CeilingZone ceiling_zone(int m) {
+    const rt::real4 tin = RAWDAT.TIN();
+    CeilingZone z{tin, 0.0f};
+    if (m < 1 || m > 12 || RAWDAT.GENDES(62) != 2) return z;
+    for (int j = 1; j <= 2; ++j) {
+        const rt::real4 share = RAWDAT.RADREL(1, 2, j) * 0.01f;
+        if (share <= 0.0001f) continue;
+        // A source set below 21 degC is taken at 31.
+        const rt::real4 t = RAWDAT.RADREL(1, 1, j) < 21.0f ? 31.0f : RAWDAT.RADREL(1, 1, j);
+        const rt::real4 lift = share * PARM.NHRBTM(m) * (t - tin);
+        if (j == 1) z.t1 = tin + lift;
+        else z.e2 = lift;
+    }
+    return z;
+}
+
 std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items) {
     return fill_numbered(n, items, " ", false);
 }
@@ -171,17 +187,6 @@ void bal::annual_balance(const BalanceForm& form) {
                                       RAWDAT.ATTICC(5), RAWDAT.ATTICC(6)}));
         }
     }
-    // Temperature-controlled side spaces.
-    struct Side {
-        bool on = false;
-        rt::real4 f = 0, t = 0;
-    } side[2];
-    for (int j = 0; j < 2; ++j) {
-        const rt::real4 t = RAWDAT.RADREL(1, 1, j + 1), pct = RAWDAT.RADREL(1, 2, j + 1);
-        side[j].on = RAWDAT.GENDES(62) == 2 && pct * 0.01f > 0.0001f;
-        side[j].f = pct * 0.01f;
-        side[j].t = t < 21.0f ? 31.0f : t;
-    }
     // Opaque above-grade components 1 to 4.
     for (int k = 1; k <= 4; ++k) {
         if (CALDAT.ARNET(k) <= 0.00001f) continue;
@@ -205,8 +210,8 @@ void bal::annual_balance(const BalanceForm& form) {
             } else if (k == 2) {
                 q = u * (tin - PARM.TMEAN(m) - CALDAT.TSOLAR(m));
             } else if (k == 1) {
-                const rt::real4 t1 = side[0].on ? tin + side[0].f * PARM.NHRBTM(m) * (side[0].t - tin) : tin;
-                const rt::real4 e2 = side[1].on ? side[1].f * PARM.NHRBTM(m) * (side[1].t - tin) : 0.0f;
+                const bal::CeilingZone z = bal::ceiling_zone(m);
+                const rt::real4 t1 = z.t1, e2 = z.e2;
                 const rt::real4 s = roof_factor * PARM.GLOBAL(m);
                 if (attic) {
                     RAWDAT.ATTIC1(m) = ctot > 0.0f ? (cu * s + cv * CALDAT.TSOLAR(m)) / ctot : 0.0f;
@@ -439,12 +444,16 @@ void bal::annual_balance(const BalanceForm& form) {
             CALDAT.CRLSPC(1, m) = CALDAT.CRLSPC(2, m) = 0.0f;
         }
         // The loss as a line in the outdoor temperature To: F2WG - YUCON(2) x To.
-        // The ceiling under the attic loses ATTICC(1) x (TIN - Ta) with the
-        // attic at Ta = ATTICC(2) x TIN + ATTIC1 + ATTICC(3) x To, which is
-        // ATTICC(1) x (ATTICC(3) x TIN - ATTIC1) less ATTICC(1) x ATTICC(3)
-        // x To (ATTICC(2) + ATTICC(3) = 1).
+        // The ceiling under the attic loses ATTICC(1) x (T1 - Ta) from the
+        // zone temperature T1 under it, with the attic at Ta = ATTICC(2) x
+        // T1 + ATTIC1 + ATTICC(3) x To, which is ATTICC(1) x (ATTICC(3) x T1
+        // - ATTIC1) less ATTICC(1) x ATTICC(3) x To (ATTICC(2) + ATTICC(3) =
+        // 1); its own coefficient (in UAOPQ, at TIN) carries the second heat
+        // source's E2 as the ceiling's loss does.
+        const bal::CeilingZone zone = bal::ceiling_zone(m);
+        const rt::real4 ceiling_u = CALDAT.ARNET(1) > 0.00001f ? RAWDAT.ATTICC(5) : 0.0f;
         CALDAT.F2WG(m) = (r.uaopq + CALDAT.UWINDO(m)) * tin + cr1 + qf + r.uawall * (tin - CALDAT.TSOLAR(m)) +
-                         RAWDAT.ATTICC(1) * (RAWDAT.ATTICC(3) * tin - RAWDAT.ATTIC1(m));
+                         RAWDAT.ATTICC(1) * (RAWDAT.ATTICC(3) * zone.t1 - RAWDAT.ATTIC1(m)) + ceiling_u * zone.e2;
         CALDAT.YUCON(2, m) = r.uaopq + CALDAT.UWINDO(m) + r.uawall + cr2 + RAWDAT.ATTICC(1) * RAWDAT.ATTICC(3);
         if (mdiag)
             WINMSG(values(" F2WG", {double(m), r.uaopq, CALDAT.UWINDO(m), cr1, qf, r.uawall, CALDAT.TSOLAR(m),

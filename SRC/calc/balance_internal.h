@@ -18,6 +18,16 @@ std::string numbered(rt::int32 n, std::initializer_list<rt::OutItem> items);
 // multiple of 500 W above it.
 rt::real4 design_capacity(rt::real4 factor, rt::real4 load);
 
+// The temperature the ceiling loses from in month m (1..12) with the two
+// temperature-controlled heat sources over it (GENDES(62) = 2, RADREL k =
+// 1, 2): source 1 raises the zone under the ceiling to t1 for its share of
+// the heating hours, source 2 adds e2 to the ceiling's own temperature
+// difference.  Without them t1 is the main-floor set point and e2 is 0.
+struct CeilingZone {
+    rt::real4 t1 = 0, e2 = 0;
+};
+CeilingZone ceiling_zone(int m);
+
 // Mains-water lag (months) and amplitude (K) of the last set-up.
 extern int g_mains_lag;
 extern rt::real4 g_mains_amplitude;

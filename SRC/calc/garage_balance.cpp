@@ -18,20 +18,6 @@ namespace qor {
 void ANNCAL2() { bal::annual_balance(bal::kGarageBalance); }
 
 namespace {
-struct HeatSource {
-    bool on = false;
-    rt::real4 share = 0, t = 0;
-};
-// Heat source j (1, 2) of the attic: active with GENDES(62) = 2 and a share
-// above 0.01 %; a temperature below 21 is taken as 31.
-HeatSource attic_source(int j) {
-    HeatSource s;
-    const rt::real4 t = RAWDAT.RADREL(1, 1, j), pct = RAWDAT.RADREL(1, 2, j);
-    s.share = pct * 0.01f;
-    s.on = RAWDAT.GENDES(62) == 2 && s.share > 0.0001f;
-    s.t = t < 21.0f ? 31.0f : t;
-    return s;
-}
 std::string coefficients_line(const char* label, std::initializer_list<double> v) { return log_values(label, v); }
 }  // namespace
 
@@ -58,16 +44,14 @@ void ATTIC(rt::int32& month) {
                                                  RAWDAT.ATTICC(4), RAWDAT.ATTICC(5), RAWDAT.ATTICC(6)}));
         }
     }
-    const HeatSource s1 = attic_source(1), s2 = attic_source(2);
     if (CALDAT.ARNET(1) <= 0.00001f) return;
 
     const rt::real4 ti = RAWDAT.TIN();
     const rt::real4 uc = RAWDAT.ATTICC(5);
     PARM.SCTCH1(13) = uc;
     const rt::real4 dt = ti - PARM.TMEAN(m);
-    rt::real4 g2 = 0.0f, t1 = ti;
-    if (s1.on) t1 = ti + s1.share * PARM.NHRBTM(m) * (s1.t - ti);
-    if (s2.on) g2 = s2.share * PARM.NHRBTM(m) * (s2.t - ti);
+    const bal::CeilingZone zone = bal::ceiling_zone(m);
+    const rt::real4 t1 = zone.t1, g2 = zone.e2;
     const rt::real4 sr = roof_factor * PARM.GLOBAL(m);
     rt::real4 loss;
     if (attic) {

@@ -1,7 +1,9 @@
 // The monthly balance end to end on the fixture house and bundled stations:
 // the set-up's checks, the month driver's bookkeeping and the physics that
 // must hold.
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "balance_fixture.h"
 
@@ -343,6 +345,55 @@ TEST_F(Balance, AtticCeilingLossAsALineInTheOutdoorTemperature) {
         EXPECT_NEAR(line, sunny.q1[m - 1], 2e-2) << m;
         EXPECT_GT(RAWDAT.ATTIC1(m), 0.1f) << m;
     }
+}
+
+// The two temperature-controlled heat sources over the ceiling: source 1
+// (35 degC over 40 %) raises the zone under it to T1 = 21 + 0.4 x NHRBTM x
+// 14 = 21 + 5.6 NHRBTM, source 2 (28 degC over 30 %) adds E2 = 0.3 x NHRBTM
+// x 7 = 2.1 NHRBTM to the ceiling's own difference (10 W/K).  The loss line
+// loses from the same zone temperature as the ceiling: against the house
+// without them it gains c1 x ATTICC(3) x 5.6 NHRBTM + 10 x 2.1 NHRBTM =
+// (39.4045 x 5.6 + 21) NHRBTM = 241.665 NHRBTM W, as the ceiling's loss
+// does, and its slope stays.
+TEST_F(Balance, HeatSourcesOverTheCeilingRaiseItsLossLine) {
+    auto year = [&](bool sources) {
+        house_on(kOttawa);
+        RAWDAT.ATTICC(5) = 10.0f;
+        RAWDAT.GENDAT(4) = 143.0f;
+        RAWDAT.GENDAT(5) = 3.25f;
+        RAWDAT.ATTREL(4) = 150.0f;
+        RAWDAT.GENDAT(7) = 0.5f;
+        RAWDAT.ATTREL(1) = 0.0f;
+        RAWDAT.GENDAT(6) = 1.0f;
+        RAWDAT.ATTREL(8) = 98.0f;
+        RAWDAT.ATTREL(9) = 2.4f;
+        RAWDAT.ATTINT(7) = 1;
+        RAWDAT.ATTREL(7) = 0.0f;
+        if (sources) {
+            RAWDAT.GENDES(62) = 2;
+            RAWDAT.RADREL(1, 1, 1) = 35.0f;
+            RAWDAT.RADREL(1, 2, 1) = 40.0f;
+            RAWDAT.RADREL(1, 1, 2) = 28.0f;
+            RAWDAT.RADREL(1, 2, 2) = 30.0f;
+        }
+        run();
+        EXPECT_EQ(RAWDAT.GENDES(13), 1);
+        std::vector<std::array<float, 4>> months;
+        for (int m = 1; m <= 12; ++m)
+            months.push_back({CALDAT.F2WG(m), CALDAT.YUCON(2, m), CALDAT.Q(m, 1), PARM.NHRBTM(m)});
+        return months;
+    };
+    const auto plain = year(false), heated = year(true);
+    int lifted = 0;
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(m + 1);
+        const float nh = heated[m][3];
+        EXPECT_NEAR(heated[m][2] - plain[m][2], 241.665 * nh, 2e-2);
+        EXPECT_NEAR(heated[m][0] - plain[m][0], 241.665 * nh, 2e-2);
+        EXPECT_FLOAT_EQ(heated[m][1], plain[m][1]);
+        lifted += nh > 0.5f;
+    }
+    EXPECT_GE(lifted, 5);
 }
 
 TEST_F(Balance, FailingSetUpOrRoomLoadsWriteNoMonth) {

@@ -76,11 +76,16 @@ TEST_F(RoomPins, DailyRangeAbove14KelvinUsesTheSecondColumn) {
         {14.0f, -3.3f, 15.0f, {-2.2f, 0.6f, 1.7f, -0.6f, -3.8f, -0.6f, 1.7f, 0.6f, -0.3f}},
         {14.1f, -6.1f, 12.2f, {-5.5f, -2.2f, -1.1f, -3.3f, -6.7f, -3.3f, -1.1f, -2.2f, -3.1f}},
     };
+    // The reference house's ceilings are attic ceilings; taken again as
+    // cathedral ceilings (type 4) they take the cathedral offset.
+    for (const bool cathedral : {false, true})
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.range);
+        SCOPED_TRACE(c.range + (cathedral ? 100 : 0));
         PARM.TMPAMP(month) = c.range;
+        if (cathedral)
+            for (int k = 1; k <= RAWDAT.NTRIES(1); ++k) RAWDAT.WCFINT(1, 1, k) = 4;
         room_by_room();
-        int walls = 0, ceilings = 0;
+        int walls = 0, ceilings = 0, cathedrals = 0;
         for (int k = 1; k <= ROOMDAT.INTRIES(1, 1); ++k) {
             const float a = ROOMDAT.RELANET(1, 1, k), r = ROOMDAT.RELRVAL(1, 1, k);
             if (a <= 0.001f) continue;
@@ -88,7 +93,9 @@ TEST_F(RoomPins, DailyRangeAbove14KelvinUsesTheSecondColumn) {
             const float cltd = dtc + ((t == 4 || t == 5) ? c.cathedral_offset : c.floor_offset);
             EXPECT_NEAR(ROOMDAT.RAGHTR(1, 2, 1, k), cltd * a / r, 1e-3f * std::fabs(cltd * a / r) + 1e-4f);
             ++ceilings;
+            cathedrals += t == 4;
         }
+        EXPECT_EQ(cathedrals > 0, cathedral);
         for (int k = 1; k <= ROOMDAT.INTRIES(1, 2); ++k) {
             const float a = ROOMDAT.RELANET(1, 2, k), r = ROOMDAT.RELRVAL(1, 2, k);
             if (a <= 0.001f) continue;

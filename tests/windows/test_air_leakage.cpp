@@ -95,6 +95,32 @@ TEST_F(AirLeakage, OpenFluesTakenOutOfTheTestGiveTheMeasuredFlowBack) {
         EXPECT_FLOAT_EQ(r.n, 0.65f);
     }
 
+    // A fireplace the house says is counted at 0.258 of its area (GENDES
+    // 117 for the first, 169 for the second): 10 ACH50, flues of 225 and
+    // 150 mm.  The first alone: S = 0.258 x 225^2 + 150^2 = 35561.25 mm2, a
+    // share of 0.775 x 2.5e-7 x pi x S x 4^(0.54 - 0.65) / C = 0.13418;
+    // both: S = 0.258 x (225^2 + 150^2) = 18866.25, a share of 0.071186.
+    const struct {
+        int first, second;
+        float sum;
+        double share;
+    } reduced[] = {{1, 0, 35561.25f, 0.13418}, {1, 1, 18866.25f, 0.071186}, {0, 1, 56430.0f, 0.21292}};
+    for (const auto& k : reduced) {
+        SCOPED_TRACE(k.first * 10 + k.second);
+        const double ck = tested_house(10.0, 225.0f, 150.0f);
+        RAWDAT.GENDES(117) = rt::int16(k.first);
+        RAWDAT.GENDES(169) = rt::int16(k.second);
+        Aim2Record r;
+        r.n = CALDAT.FLOEXN;
+        d = 0.0f;
+        cenv = CALDAT.FLOCOF;
+        AS_OP_BLOWERDOOR(2, d, cf, cenv, 0.0f, flue, r, np1, st);
+        ASSERT_EQ(st, 0);
+        EXPECT_FLOAT_EQ(d, k.sum);
+        EXPECT_NEAR(cf / ck, k.share, 2e-5);
+    }
+    RAWDAT.GENDES(117) = RAWDAT.GENDES(169) = 0;
+
     // Flues of more than nine tenths of the measured flow: the test is the
     // envelope's alone.
     tested_house(1.0, 225.0f, 0.0f);

@@ -61,6 +61,41 @@ TEST_F(MendingTest, MonthsBetweenTwoReadingsAddUpToTheirDifference) {
     EXPECT_GT(W.GOODRT(1, 1), 0.0f);
 }
 
+// The fit's points: x the mean daily temperature over the days of each
+// reading interval, y its mean daily consumption.  Days at -10 degC in
+// January, -5 in February, 0 in March, 5 in April; readings on 31
+// December, 20 January, 15 February, 10 March and 30 April:
+//   days 1-20: x = -10;  days 21-46: (11 x -10 + 15 x -5) / 26 = -7.115385;
+//   days 47-69: (13 x -5 + 10 x 0) / 23 = -2.826087;
+//   days 70-120: (21 x 0 + 30 x 5) / 51 = 2.941176.
+// The readings follow y = 20 - 1.5 x exactly (700, 797.5, 557.5 and 795 a
+// interval), so the line is intercept 20, slope -1.5, r2 1.
+TEST_F(MendingTest, FitPointsAreTheMeanTemperaturesOfTheIntervals) {
+    boot_core();
+    year_2001();
+    auto& W = qor::MCP001;
+    W.ANFLAG(12) = 4;
+    real4 sum = 0;
+    for (int k = 1; k <= 365; ++k) {
+        sum += k <= 31 ? -10.0f : k <= 59 ? -5.0f : k <= 90 ? 0.0f : k <= 120 ? 5.0f : 10.0f;
+        W.CTEMP(k) = sum;
+    }
+    readings(1, {{jd(2000, 12, 31), 0}, {jd(2001, 1, 20), 700}, {jd(2001, 2, 15), 1497.5f},
+                 {jd(2001, 3, 10), 2055}, {jd(2001, 4, 30), 2850}});
+    qor::FITMET(1, 0);
+    ASSERT_EQ(W.FITOK(1), 1) << last_box();
+    const real4 x[] = {-10.0f, -7.115385f, -2.826087f, 2.941176f};
+    const real4 y[] = {35.0f, 30.673077f, 24.239130f, 15.588235f};
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(W.FITTMP(1, i), x[i - 1], 1e-4f);
+        EXPECT_NEAR(W.FITDTA(1, i), y[i - 1], 1e-4f);
+    }
+    EXPECT_NEAR(W.FITDAT(1, 1), 20.0f, 1e-3f);
+    EXPECT_NEAR(W.FITDAT(1, 2), -1.5f, 1e-4f);
+    EXPECT_NEAR(W.FITDAT(1, 4), 1.0f, 1e-5f);
+}
+
 TEST_F(MendingTest, WindowEndsBeforeTheMonthOfTheEarliestLastReading) {
     boot_core();
     year_2001();
@@ -145,6 +180,13 @@ TEST_F(CompareTest, MeanBiasAndRootMeanSquare) {
     two_months(5);
     qor::COMPIT(1, 2, 0);
     EXPECT_NEAR(W.QOR(1), 26.8392f, 1e-3f);
+    // Gas in unit 2: 0.000947 per MJ, 31000 x 0.000947 / 31 = 0.947 and
+    // 56000 x 0.000947 / 28 = 1.894 a day.
+    two_months(2);
+    qor::COMPIT(1, 2, 0);
+    EXPECT_EQ(W.RESINT(5), 2);
+    EXPECT_NEAR(W.QOR(1), 0.947f, 1e-5f);
+    EXPECT_NEAR(W.QOR(2), 1.894f, 1e-5f);
 }
 
 TEST_F(CompareTest, ComparisonsWithoutAMeaningAreRefused) {

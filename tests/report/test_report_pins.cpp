@@ -105,4 +105,21 @@ TEST_F(ResultsPins, BaseLoadsPerDayAndPerYear) {
     EXPECT_TRUE(has(" Net base load            22.00     8030.00"));
 }
 
+// The generation block's last line is the electricity generated: the year's
+// generation GENDAT(135), held in MJ, over 3.6: 9000 MJ is 2500.0 kWh; the
+// thermal line (GENDAT 127 over 3.6) only above 0.1 kWh.
+TEST_F(ResultsPins, ElectricityGeneratedInKilowattHours) {
+    RAWCHR.OUTUNT() = "M";
+    DEVICE.RPTFLAG(14) = 1;
+    RAWDAT.GENDAT(135) = 9000.0f;
+    RAWDAT.GENDAT(127) = 0.0f;
+    const auto v = page3();
+    int found = 0;
+    for (const auto& l : v) found += l == " Electricity generated     2500.0 kWh";
+    EXPECT_EQ(found, 1);
+    RAWDAT.GENDAT(135) = 0.05f;
+    reset_report_driver();
+    for (const auto& l : page3()) EXPECT_EQ(l.find("Electricity generated"), std::string::npos) << l;
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The upgrade tree and sheet in the house window, and the results dialogs,
 // headless through the house window of a started application.
+#include <cstdlib>
 #include <cstring>
 
 #include "housewin_fixture.h"
@@ -11,6 +12,7 @@
 #include "qor/blocks/rawdat.h"
 #include "qor/blocks/summr1.h"
 #include "qor/blocks/texts.h"
+#include "libraries/fuel_doc.h"
 #include "upgrades/calc_results_dlg.h"
 #include "upgrades/upgrade_parts.h"
 #include "upgrades/upgrade_sheet.h"
@@ -343,6 +345,46 @@ TEST_F(Upgrades, UpgradeResultsTakeTheKeptSummaryAndShowTheDifferences) {
     EXPECT_EQ(alt.GetDlgItemText(1600), "72");
     EXPECT_EQ(alt.GetDlgItemText(1606), "81");
     EXPECT_EQ(alt.GetDlgItemText(1617), "90500.000");
+}
+
+// A multi-unit house's fuels in the dialog's rows: electricity, natural
+// gas, oil, propane, wood, quantities and costs alike, though the result
+// set holds its energies in another order.  Gas of 3000 MJ a month at the
+// bundled default rate (m3, 25 $ a month and 0.45 $/m3): 3000 x 0.0268392
+// = 80.5176 m3 a month, 966.2 m3 and 12 x (25 + 0.45 x 80.5176) = 734.80 $
+// a year; oil of 1500 MJ a month (L, 1.85 $/L): 1500 x 0.0259578 x 12 =
+// 467.2 L and 864.40 $.
+TEST_F(Upgrades, MultiUnitFuelsInTheirRows) {
+    CHouseDoc& d = open();
+    d.GetHouseData()->m_multiUnit = 1;
+    ASSERT_TRUE(d.IsMURB());
+    const std::string library = std::string(RUVOVAR_TEST_DATA) + "/StdLibs/FuelLib.flc";
+    CFuelCostDoc rates;
+    ASSERT_TRUE(rates.LoadFromFile(library));
+    d.m_fuelCostPath = library;
+    CHouseData* h = d.GetHouseData();
+    h->m_monthlyRates = 0;
+    for (int f = 0; f < 5; ++f) h->m_rateIds.SetAt(f, rates.defaultRateIds.GetAt(f));
+    CResultSet set;
+    for (int m = 0; m < 12; ++m) {
+        set.m_monthlyFuelEnergy[1][m] = 3000.0f;  // natural gas, MJ
+        set.m_monthlyFuelEnergy[2][m] = 1500.0f;  // oil
+    }
+    set.m_fuelEnergy[2] = 36000.0f;  // the same, in the set's energy order
+    set.m_fuelEnergy[1] = 18000.0f;
+    CCalcResultsDlg dlg(321);
+    dlg.m_pDoc = &d;
+    dlg.SetResults(&set);
+    ASSERT_TRUE(dlg.Create(321, nullptr));
+    auto value = [&](unsigned id) { return std::atof(dlg.GetDlgItemText(id).c_str()); };
+    EXPECT_EQ(dlg.GetDlgItemText(1592), "966.2");  // natural gas
+    EXPECT_EQ(dlg.GetDlgItemText(1596), "467.2");  // oil
+    EXPECT_EQ(dlg.GetDlgItemText(1594), "0.0");    // propane
+    EXPECT_NEAR(value(1593), 734.80, 0.011);
+    EXPECT_NEAR(value(1597), 864.40, 0.011);
+    EXPECT_EQ(dlg.GetDlgItemText(1595), "0.00");
+    EXPECT_NEAR(value(1607), 734.80 + 864.40, 0.02);
+    EXPECT_EQ(dlg.GetDlgItemText(1605), "54000.0");
 }
 
 TEST_F(Upgrades, MultiUnitRatingFiguresComeFromTheCombinedResults) {

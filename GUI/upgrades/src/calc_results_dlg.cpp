@@ -66,15 +66,15 @@ ResultValues ValuesFromResultSet(CResultSet& set, CHouseDoc* doc, int unitFlag) 
     v.spaceWater = (space + set.m_hotWaterElectric + set.m_hotWaterFossil) * k;
     v.space = space * k;
     v.fuelUse = set.m_endUse[8] / 3.6f;
-    // Electricity, natural gas, oil, propane, wood: the set holds its fuels
-    // in the order electricity, oil, natural gas, propane, wood.
-    static const int order[5] = {0, 2, 1, 3, 4};
+    // The rows are electricity, natural gas, oil, propane, wood: the order
+    // of the set's priced quantities and of their annual costs (its
+    // energies, in another order, only add up to the total).
     float energy = 0, cost = 0;
     for (int i = 0; i < 5; ++i) {
-        v.quantity[i] = set.m_fuelQuantity[order[i]];
+        v.quantity[i] = set.m_fuelQuantity[i];
         energy += set.m_fuelEnergy[i];
-        v.cost[i] = set.m_annualCostC[i];
-        cost += set.m_annualCostC[i];
+        v.cost[i] = set.m_annualCost[i];
+        cost += set.m_annualCost[i];
     }
     v.totalEnergy = energy * k;
     v.totalCost = cost;

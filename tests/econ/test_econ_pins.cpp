@@ -63,6 +63,34 @@ TEST_F(EconomicsPins, TwoHousesComparedByHand) {
     EXPECT_NEAR(ECODAT.PVE, 5814.84f, 0.5f);
 }
 
+// The year the dearer house becomes the cheaper to own counts a tie: no
+// escalation, inflation or mortgage rate, 5 years.  House 1: 60000 and 2400
+// a year of energy, 60000 / 60 + 200 = 1200 a month; house 2: 66000 and
+// 1200, 66000 / 60 + 100 = 1200 a month too, from year 1.  A cent a month
+// more of energy for house 2 and it never does: years + 1.
+TEST_F(EconomicsPins, PaybackYearOnAnExactTie) {
+    boot_bundled();
+    rt::int32 st = -5;
+    ECOHND(6, st);
+    ECODAT.CONDS(1) = 0;
+    ECODAT.CONDS(2) = 0;
+    ECODAT.CONDS(3) = 0;
+    ECODAT.ECOYRS(1) = 5;
+    ECODAT.HSEFLG(1) = ECODAT.HSEFLG(2) = 1;
+    ECODAT.HSEPRM(1, 1) = 60000;
+    ECODAT.HSEPRM(1, 3) = 2400;
+    ECODAT.HSEPRM(2, 1) = 66000;
+    ECODAT.HSEPRM(2, 3) = 1200;
+    ECOHND(4, st);
+    ASSERT_EQ(ECODAT.PITEM(1, 1), 1200.0f);
+    ASSERT_EQ(ECODAT.PITEM(2, 1), 1200.0f);
+    EXPECT_EQ(ECODAT.IPBYR, 1);
+    ECODAT.HSEPRM(2, 3) = 1200.12f;
+    ECOHND(4, st);
+    EXPECT_GT(ECODAT.PITEM(2, 5), ECODAT.PITEM(1, 5));
+    EXPECT_EQ(ECODAT.IPBYR, 6);
+}
+
 // The standard's summary lines give the house's energy and the target in
 // MJ and, divided by 3.6, in kWh.
 TEST_F(EconomicsPins, TargetOfTheStandardInKilowattHours) {

@@ -51,12 +51,19 @@ protected:
 TEST_F(AirLeakage, OpenFluesTakenOutOfTheTestGiveTheMeasuredFlowBack) {
     const double c = tested_house(3.0, 225.0f, 0.0f);
     ASSERT_TRUE(aim2_as_operated());
-    Aim2Record rec;
-    rec.n = CALDAT.FLOEXN;
-    rt::real4 d = 0.0f, cf = -1.0f, cenv = CALDAT.FLOCOF, np1 = 0.0f;
+    rt::real4 d = 0.0f, cf = -1.0f, cenv = 0.0f, np1 = 0.0f;
     rt::int32 flue = 0, st = -1;
-    AS_OP_BLOWERDOOR(2, d, cf, cenv, 0.0f, flue, rec, np1, st);
-    ASSERT_EQ(st, 0);
+    // The correction of the house as it stands, on a record with the
+    // measured exponent.
+    auto correct = [&](Aim2Record& r) {
+        r.n = CALDAT.FLOEXN;
+        d = 0.0f;
+        cenv = CALDAT.FLOCOF;
+        AS_OP_BLOWERDOOR(2, d, cf, cenv, 0.0f, flue, r, np1, st);
+        return st;
+    };
+    Aim2Record rec;
+    ASSERT_EQ(correct(rec), 0);
     EXPECT_EQ(flue, 1);
     EXPECT_FLOAT_EQ(d, 225.0f * 225.0f);
     EXPECT_FLOAT_EQ(rec.n, 0.65f);
@@ -85,11 +92,7 @@ TEST_F(AirLeakage, OpenFluesTakenOutOfTheTestGiveTheMeasuredFlowBack) {
         SCOPED_TRACE(k.ach50 * 1000 + k.d2);
         const double ck = tested_house(k.ach50, k.d1, k.d2);
         Aim2Record r;
-        r.n = CALDAT.FLOEXN;
-        d = 0.0f;
-        cenv = CALDAT.FLOCOF;
-        AS_OP_BLOWERDOOR(2, d, cf, cenv, 0.0f, flue, r, np1, st);
-        ASSERT_EQ(st, 0);
+        ASSERT_EQ(correct(r), 0);
         EXPECT_NEAR(cf / ck, k.share, 2e-5);
         EXPECT_NEAR(cenv + cf, ck, 1e-6);
         EXPECT_FLOAT_EQ(r.n, 0.65f);
@@ -111,11 +114,7 @@ TEST_F(AirLeakage, OpenFluesTakenOutOfTheTestGiveTheMeasuredFlowBack) {
         RAWDAT.GENDES(117) = rt::int16(k.first);
         RAWDAT.GENDES(169) = rt::int16(k.second);
         Aim2Record r;
-        r.n = CALDAT.FLOEXN;
-        d = 0.0f;
-        cenv = CALDAT.FLOCOF;
-        AS_OP_BLOWERDOOR(2, d, cf, cenv, 0.0f, flue, r, np1, st);
-        ASSERT_EQ(st, 0);
+        ASSERT_EQ(correct(r), 0);
         EXPECT_FLOAT_EQ(d, k.sum);
         EXPECT_NEAR(cf / ck, k.share, 2e-5);
     }
@@ -125,11 +124,7 @@ TEST_F(AirLeakage, OpenFluesTakenOutOfTheTestGiveTheMeasuredFlowBack) {
     // envelope's alone.
     tested_house(1.0, 225.0f, 0.0f);
     Aim2Record r;
-    r.n = CALDAT.FLOEXN;
-    d = 0.0f;
-    cenv = CALDAT.FLOCOF;
-    AS_OP_BLOWERDOOR(2, d, cf, cenv, 0.0f, flue, r, np1, st);
-    EXPECT_EQ(st, 0);
+    EXPECT_EQ(correct(r), 0);
     EXPECT_EQ(flue, 0);
     EXPECT_EQ(cf, 0.0f);
     EXPECT_FLOAT_EQ(cenv, CALDAT.FLOCOF);

@@ -96,7 +96,7 @@ int room_loads(Context& ctx) {
             std::fprintf(stderr, "ruvovar: no room loads were written for %s\n", path.c_str());
             return 1;
         }
-        std::printf("%s\n", written.c_str());
+        // The document's own message has named the file written.
         return 0;
     });
 }

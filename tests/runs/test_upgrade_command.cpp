@@ -61,8 +61,14 @@ std::vector<double> fields(const std::string& out, const std::string& head) {
         std::string first;
         l >> first;
         if (first != head) continue;
+        // The measure's name, then its figures.
         std::vector<double> v;
-        for (double d; l >> d;) v.push_back(d);
+        for (std::string word; l >> word;) {
+            char* end = nullptr;
+            const double d = std::strtod(word.c_str(), &end);
+            if (*end == '\0') v.push_back(d);
+            else if (!v.empty()) break;
+        }
         return v;
     }
     return {};
@@ -82,6 +88,10 @@ TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
     } cases[] = {{"11", 900.0}, {"13", 6500.0}, {"14", 1800.0}, {"all", 9200.0}};
     const auto base = fields(out, "base");
     ASSERT_EQ(base.size(), 3u) << out;
+    // Each measure named, the energy's unit given, the base row explained.
+    for (const char* shown : {"11 air tightness", "13 space heating", "14 hot water", "all measures", "energy MJ",
+                              "rebuilt from its quick-entry answers"})
+        EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
     for (const auto& c : cases) {
         const auto v = fields(out, c.head);
         ASSERT_EQ(v.size(), 7u) << c.head << "\n" << out;

@@ -137,13 +137,21 @@ int upgrade_measures(cli::Context& ctx) {
                      house.c_str());
         return 1;
     }
+    // The cases are quick-entry houses rebuilt from their answers: they run
+    // as the quick-entry edition runs them, which loads the house's fuel
+    // library again for each rebuild, so each case is priced at the
+    // house's own rates (the standard edition's rebuild names no library
+    // and every fuel took the first rate of its type).
+    const rt::int32 edition = DEVICE.IODFLT(23);
+    DEVICE.IODFLT(23) = 2001;
     VRFUN(1, st);
+    DEVICE.IODFLT(23) = edition;
     if (st != 0) std::fprintf(stderr, "ruvovar: a calculation of the upgrade cases failed (status %d)\n", st);
     const bool metric = RAWCHR.IUNITS()[0] == 'M';
     const std::string energy = metric ? std::string("MJ") : REPTCHC.MIH(2, 20).trimmed();
-    std::printf("Every row is the house rebuilt from its quick-entry answers and calculated, the base house\n"
-                "with no measure, then each measure alone and all together; a house file's own calculation\n"
-                "(--calculate) runs the house as saved, so its figures can differ from the base row.\n");
+    std::printf("Every row is the house rebuilt from its quick-entry answers and calculated: the base house\n"
+                "with no measure, then each measure alone and all together.  The calculation of the file\n"
+                "(--calculate) runs the house as saved, so its figures can differ a little from the base row.\n");
     std::printf("%-20s %14s %10s %14s %10s %10s %8s %7s\n", "measure", ("energy " + energy).c_str(), "cost $",
                 ("saved " + energy).c_str(), "saved $", "measure $", "payback", "rating");
     for (int c = 1; c <= 32 && q.IECMOPT(c) != 0; ++c) {

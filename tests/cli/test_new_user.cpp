@@ -4,6 +4,7 @@
 // an unrelated file of the log's name, wizard houses with a name, and an
 // ESP-r export that fails leaving nothing behind.
 #include <regex>
+#include <vector>
 
 #include "cli_support.h"
 
@@ -113,6 +114,20 @@ TEST_F(NewUser, WizardHousesHaveAName) {
     ASSERT_EQ(run(both() + "--wizard " + q(user / "named.txt") + " --save " + q(user / "n.hdf")).rc, 0);
     r = run(both() + "--calculate " + q(user / "n.hdf"));
     EXPECT_NE(r.out.find("House:    Corner row house ("), std::string::npos) << r.out;
+}
+
+// An export that fails removes the folders and files it made and keeps
+// what was there: here its project's name is taken by a file of the user's.
+TEST_F(NewUser, FailedModelExportRemovesWhatItMade) {
+    fs::create_directories(user / "espr" / "user");
+    std::ofstream(user / "espr" / "user" / "Reference") << "mine\n";
+    const Outcome r = run(both() + "--export-model " + bundled("Reference.hse"));
+    ASSERT_EQ(r.rc, 1) << r.out;
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(user / "espr"))
+        left.push_back(fs::relative(e.path(), user / "espr").string());
+    EXPECT_EQ(left, (std::vector<std::string>{"user", "user/Reference"})) << r.out;
+    EXPECT_EQ(read(user / "espr" / "user" / "Reference"), "mine\n");
 }
 
 // An export that fails removes the folders it made; one that succeeds

@@ -99,13 +99,31 @@ const Option* registered(const std::string& name) {
     return nullptr;
 }
 
+// An option and its text: the text in a column of its own from column 29,
+// its lines broken between words before column 100.
 void line(std::FILE* to, int indent, const std::string& name, const std::string& argument,
           const std::string& text) {
+    constexpr std::size_t kColumn = 28, kWidth = 100;
     const std::string left = std::string(indent, ' ') + name + (argument.empty() ? "" : " " + argument);
-    if (left.size() <= 27)
-        std::fprintf(to, "%-28s%s\n", left.c_str(), text.c_str());
-    else
-        std::fprintf(to, "%s\n%-28s%s\n", left.c_str(), "", text.c_str());
+    std::string out = left.size() < kColumn ? left + std::string(kColumn - left.size(), ' ')
+                                            : left + "\n" + std::string(kColumn, ' ');
+    std::size_t used = kColumn, at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        if (used > kColumn && used + 1 + word.size() > kWidth) {
+            out += "\n" + std::string(kColumn, ' ');
+            used = kColumn;
+        } else if (used > kColumn) {
+            out += ' ';
+            ++used;
+        }
+        out += word;
+        used += word.size();
+        at = end + 1;
+    }
+    std::fprintf(to, "%s\n", out.c_str());
 }
 
 void option_line(std::FILE* to, int indent, const std::string& name, const char* argument, const char* text,

@@ -50,17 +50,7 @@ const cli::Registration language_option{
 const cli::Registration version_option{
     {"--version", "", "print the program's version", cli::Kind::action, nullptr, 90, false}};
 
-void usage(std::FILE* to) {
-    std::fputs("usage: ruvovar [OPTION ...]\n", to);
-    for (const cli::Option& o : cli::options()) {
-        std::string left = o.name + (o.argument.empty() ? "" : " " + o.argument);
-        std::fprintf(to, "  %-22s %s\n", left.c_str(), o.help.c_str());
-    }
-    std::fputs("  -h, --help             this text\n", to);
-    std::fputs("exit status: 0 done; 1 the job failed (a house that does not calculate, a file that cannot\n"
-               "be read or written); 2 a usage error (an unknown option, a bad value, options that do not\n"
-               "go together)\n", to);
-}
+void usage(std::FILE* to) { cli::print_help(to); }
 
 const cli::Option* find_option(const char* name) {
     for (const cli::Option& o : cli::options())
@@ -114,7 +104,7 @@ public:
                 if (b == std::string::npos) continue;
                 shown += (shown.empty() ? "" : "\n  ") + line.substr(b);
             }
-            std::fprintf(stderr, "ruvovar: %s\n", shown.c_str());
+            cli::say(shown);
         }
         std::fflush(stderr);
         return host::default_answer(m.buttons);
@@ -358,7 +348,7 @@ int main(int argc, char** argv) {
                      "ruvovar: your data folder %s is, or lies inside, the program folder %s, which is never "
                      "written: give another --user-data\n",
                      ctx.user_data.c_str(), ctx.data.c_str());
-        return 1;
+        return 2;
     }
     if (!prepare_user_folder(ctx.user_data)) return 1;
 

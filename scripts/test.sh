@@ -2,7 +2,8 @@
 # Builds everything once with clang under the address and undefined-behaviour
 # sanitizers (array indices checked, -O1, the fuzz targets instrumented for
 # libFuzzer), runs every test in that build, then runs every fuzz target over
-# its seed corpus from the same build.
+# its seed corpus from the same build; the README's example commands run
+# against that build too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 stage() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
@@ -16,6 +17,8 @@ CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-test -j "$jobs"
 stage "tests (address and undefined-behaviour sanitizers)"
 ctest --test-dir build-test -j "$jobs" --output-on-failure
+stage "the README's examples"
+bash scripts/readme-check.sh build-test
 stage "fuzz targets over their seed corpus"
 FUZZ_BUILD=build-test FUZZ_JOBS=$jobs bash scripts/fuzz.sh 0
 stage "done in $(( $(date +%s) - t0 )) s"

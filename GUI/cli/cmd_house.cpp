@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
+#include "docview/resources.h"
 #include "model/model_context.h"
 #include "rt/files.h"
 
@@ -41,6 +42,10 @@ bool save_house(const cli::Context& ctx, CHouseDoc& doc) {
 
 int show_house(cli::Context& ctx) {
     set_up(ctx);
+    // The program modes' names are the shell's texts, in the program's
+    // resources.
+    std::string why;
+    dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     const std::string path = ctx.value("--house");
     CHouseDoc doc;
     if (!doc.LoadHouseFile(path)) {

@@ -93,10 +93,12 @@ int room_loads(Context& ctx) {
         std::error_code ec;
         const std::string written = doc.m_lastCommandFile;
         if (written.empty() || !fs::is_regular_file(written, ec)) {
-            std::fprintf(stderr, "ruvovar: no room loads were written for %s\n", path.c_str());
+            // Once the document has named the file it has said why none is
+            // there (no rooms, a file that cannot be written).
+            if (written.empty()) std::fprintf(stderr, "ruvovar: no room loads were written for %s\n", path.c_str());
             return 1;
         }
-        std::printf("%s\n", written.c_str());
+        // The document's own message has named the file written.
         return 0;
     });
 }

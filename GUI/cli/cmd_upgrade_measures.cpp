@@ -61,6 +61,30 @@ std::string read_costs(const std::string& path, Costs& out) {
     return "";
 }
 
+// The measures by number: the parts of the quick-entry house that each
+// carries from the upgraded house into the base house.
+std::string measure_name(int m) {
+    static const char* const names[] = {"",
+                                        "base house",
+                                        "first ceiling",
+                                        "second ceiling",
+                                        "main walls",
+                                        "foundation",
+                                        "exposed floor",
+                                        "windows, side 1",
+                                        "windows, side 2",
+                                        "windows, side 3",
+                                        "windows, side 4",
+                                        "air tightness",
+                                        "doors",
+                                        "space heating",
+                                        "hot water"};
+    if (m == 1) return "base house";
+    if (m == 18) return "all measures";
+    if (m >= 2 && m <= 14) return std::to_string(m) + " " + names[m];
+    return std::to_string(m);
+}
+
 int upgrade_measures(cli::Context& ctx) {
     using namespace qor;
     std::error_code ec;
@@ -113,21 +137,35 @@ int upgrade_measures(cli::Context& ctx) {
                      house.c_str());
         return 1;
     }
+    // The cases are quick-entry houses rebuilt from their answers: they run
+    // as the quick-entry edition runs them, which loads the house's fuel
+    // library again for each rebuild, so each case is priced at the
+    // house's own rates (the standard edition's rebuild names no library
+    // and every fuel took the first rate of its type).
+    const rt::int32 edition = DEVICE.IODFLT(23);
+    DEVICE.IODFLT(23) = 2001;
     VRFUN(1, st);
+    DEVICE.IODFLT(23) = edition;
     if (st != 0) std::fprintf(stderr, "ruvovar: a calculation of the upgrade cases failed (status %d)\n", st);
-    std::printf("%-8s %14s %10s %14s %10s %10s %8s %7s\n", "measure", "energy", "cost", "energy saved",
-                "saved", "measure $", "payback", "rating");
+    const bool metric = RAWCHR.IUNITS()[0] == 'M';
+    const std::string energy = metric ? std::string("MJ") : REPTCHC.MIH(2, 20).trimmed();
+    std::printf("Every row is the house rebuilt from its quick-entry answers and calculated: the base house\n"
+                "with no measure, then each measure alone and all together.  The calculation of the file\n"
+                "(--calculate) runs the house as saved, so its figures can differ a little from the base row.\n");
+    std::printf("%-20s %14s %10s %14s %10s %10s %8s %7s\n", "measure", ("energy " + energy).c_str(), "cost $",
+                ("saved " + energy).c_str(), "saved $", "measure $", "payback", "rating");
     for (int c = 1; c <= 32 && q.IECMOPT(c) != 0; ++c) {
         const int m = q.IECMOPT(c);
-        const std::string name = m == 1 ? "base" : m == 18 ? "all" : std::to_string(m);
+        const std::string name = measure_name(m);
         if (c == 1)
-            std::printf("%-8s %14.1f %10.2f %14s %10s %10s %8s %7.1f\n", name.c_str(), q.ECMRESULTS(1, c),
+            std::printf("%-20s %14.1f %10.2f %14s %10s %10s %8s %7.1f\n", name.c_str(), q.ECMRESULTS(1, c),
                         q.ECMRESULTS(2, c), "", "", "", "", q.ECMRESULTS(7, c));
         else
-            std::printf("%-8s %14.1f %10.2f %14.1f %10.2f %10.2f %8.1f %7.1f\n", name.c_str(), q.ECMRESULTS(1, c),
+            std::printf("%-20s %14.1f %10.2f %14.1f %10.2f %10.2f %8.1f %7.1f\n", name.c_str(), q.ECMRESULTS(1, c),
                         q.ECMRESULTS(2, c), q.ECMRESULTS(3, c), q.ECMRESULTS(4, c), q.ECMRESULTS(5, c),
                         q.ECMRESULTS(6, c), q.ECMRESULTS(7, c));
     }
+    std::printf("(payback in years: the measure's cost over its yearly saving)\n");
     return st == 0 ? 0 : 1;
 }
 

@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "qor/blocks/all.h"
 #include "qor/report.h"
+#include "qor/report/readable.h"
 #include "qor/services.h"
 #include "qor/weather.h"
 #include "rt/paths.h"
@@ -15,7 +16,8 @@
 namespace {
 
 // Loads station n of the configured weather directory, writes the weather
-// report to Weather.Rpt in the user's data folder and prints it.
+// report to Weather.Rpt in the user's data folder and prints it as a person
+// reads it.
 int print_station_weather(cli::Context& ctx) {
     long n = 0;
     if (!cli::parse_int(ctx.value("--weather"), 1, 256, n)) {
@@ -67,14 +69,22 @@ int print_station_weather(cli::Context& ctx) {
     }
     if (had && !rt::write_file_atomic(calc_report.string(), kept))
         std::fprintf(stderr, "ruvovar: %s could not be put back\n", calc_report.c_str());
-    std::FILE* f = ok ? std::fopen(weather_report.c_str(), "rb") : nullptr;
-    if (!f) {
+    // The file keeps the report viewers' marker column; the terminal gets
+    // the report as a person reads it, as --report gives the calculation's.
+    std::string text;
+    if (ok) {
+        std::ifstream in(weather_report, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        ok = bool(in) || in.eof();
+        text = all.str();
+    }
+    if (!ok) {
         std::fprintf(stderr, "ruvovar: the weather report was not written\n");
         return 1;
     }
-    char buf[4096];
-    for (std::size_t k; (k = std::fread(buf, 1, sizeof buf, f)) > 0;) std::fwrite(buf, 1, k, stdout);
-    std::fclose(f);
+    const std::string shown = qor::readable_report(text);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
     std::fprintf(stderr, "ruvovar: weather report written to %s\n", weather_report.c_str());
     return 0;
 }

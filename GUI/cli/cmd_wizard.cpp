@@ -141,6 +141,11 @@ int wizard(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: the wizard could not rebuild the house (status %d)\n", int(st));
         return 1;
     }
+    // The house's name: the answers' own, else that of the library record
+    // it was built from.
+    std::string name = a.name.empty() ? a.key + " " + std::to_string(a.number) : a.name;
+    if (name.size() > 30) name.resize(30);
+    RAWCHR.HSEID0(1) = name;
     const bool priced = name_fuel_rates();
     FILNAM.HFILE1 = rt::to_stored_path(house);
     HSEHND(3, st);

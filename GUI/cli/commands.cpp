@@ -1,9 +1,11 @@
 #include "cli/commands.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "qor/blocks/all.h"
 #include "qor/services.h"
@@ -25,6 +27,15 @@ Registration::Registration(Option o) { registry().push_back(std::move(o)); }
 const std::vector<Option>& options() { return registry(); }
 DefaultAction::DefaultAction(int (*run)(Context&)) { default_slot() = run; }
 int (*default_action())(Context&) { return default_slot(); }
+
+bool first_message(const std::string& text) {
+    static std::set<std::string> shown;
+    return shown.insert(text).second;
+}
+
+void say(const std::string& text) {
+    if (first_message(text)) std::fprintf(stderr, "ruvovar: %s\n", text.c_str());
+}
 
 bool parse_int(const std::string& text, long lo, long hi, long& out) {
     // Digits with an optional minus sign, nothing else (no blanks, no "+").
@@ -78,6 +89,15 @@ std::string copy_house_in(const Context& ctx, const std::string& given, const st
     const std::string house = fs::absolute(given, ec).lexically_normal().string();
     if (!fs::is_regular_file(house, ec)) {
         std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
+        return "";
+    }
+    std::string ext = fs::path(house).extension().string();
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".hse") {
+        std::fprintf(stderr,
+                     "ruvovar: %s is a house file; this command reads house data files (.hdf): write one with "
+                     "ruvovar --to-hdf %s --save HOUSE.hdf\n",
+                     house.c_str(), given.c_str());
         return "";
     }
     const fs::path folder(ctx.user_data);

@@ -8,6 +8,7 @@
 // works (the data folder, a file to save to).  At most one action runs; with
 // none, the default action runs.
 #pragma once
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ struct Registration {
 
 const std::vector<Option>& options();
 
+// Writes the --help text: the options grouped by task, each action with the
+// options that go with it.
+void print_help(std::FILE* to);
+
 // The action run when none is named on the command line (registered with
 // set_default_action; without one the program prints what the core loaded).
 struct DefaultAction {
@@ -63,6 +68,14 @@ int (*default_action())(Context&);
 // Strict numbers of option values: the whole text must be a decimal whole
 // number (digits, an optional leading minus) in [lo, hi]; otherwise false.
 bool parse_int(const std::string& text, long lo, long hi, long& out);
+
+// Messages for the user go to standard error once a run: the same text
+// given again (a check the core runs twice, a command repeating what a
+// message of the core already said) is not printed again.  first_message
+// records the text and is true the first time it is given; say prints
+// "ruvovar: TEXT" the first time.
+bool first_message(const std::string& text);
+void say(const std::string& text);
 
 // Makes the user's data folder (ctx.user_data) the core's folder for every
 // file it writes, creating it when missing; false, with a message, when it

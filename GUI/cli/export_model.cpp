@@ -5,9 +5,11 @@
 // starts the configured simulator in the cfg folder (--bps PATH names it,
 // --time-limit SECONDS bounds it) and prints its status and where its
 // results are.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bridge/core_bridge.h"
 #include "cli/commands.h"
@@ -89,6 +91,44 @@ bool load_house(const std::string& path, CHouseDoc& doc) {
     return true;
 }
 
+// What an export that fails leaves: the folders and files it made under
+// espr/ of the user's data folder (the project folder, and the shared
+// folders of a first export) are removed; what was there before stays.
+class MadeUnder {
+public:
+    explicit MadeUnder(const fs::path& root) : root_(root) {
+        std::error_code ec;
+        had_root_ = fs::exists(root_, ec);
+        if (had_root_)
+            for (const fs::path& p : entries()) before_.push_back(p);
+    }
+    void remove_made() const {
+        std::error_code ec;
+        if (!had_root_) {
+            fs::remove_all(root_, ec);
+            return;
+        }
+        for (const fs::path& p : entries())
+            if (std::find(before_.begin(), before_.end(), p) == before_.end()) fs::remove_all(p, ec);
+    }
+
+private:
+    // The root's entries and those of its folders (espr/user/<project>).
+    std::vector<fs::path> entries() const {
+        std::vector<fs::path> out;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(root_, ec)) {
+            out.push_back(e.path());
+            if (e.is_directory(ec) && !e.is_symlink(ec))
+                for (const auto& f : fs::directory_iterator(e.path(), ec)) out.push_back(f.path());
+        }
+        return out;
+    }
+    fs::path root_;
+    bool had_root_ = false;
+    std::vector<fs::path> before_;
+};
+
 int export_model(Context& ctx) {
     set_up(ctx);
     if (!use_user_folder(ctx)) return 1;
@@ -117,7 +157,9 @@ int export_model(Context& ctx) {
     } else {
         espr::EspHouseDocument d(doc, []() -> CCoreBridge& { return house_core_bridge(); });
         std::string cfg;
+        const MadeUnder made(fs::path(ctx.user_data) / "espr");
         if (!espr::EspExportModel(d, &cfg)) {
+            made.remove_made();
             std::fprintf(stderr, "ruvovar: the house was not exported\n");
             code = 1;
         } else {
@@ -127,7 +169,7 @@ int export_model(Context& ctx) {
                 const espr::EspRunRecord& r = espr::LastRunRecord();
                 std::printf("Simulation status: %s\n", ok ? "0 (the results were saved)" : "failed");
                 if (ok) std::printf("Results in %s\n", r.resultsFile.c_str());
-                else if (!r.message.empty()) std::fprintf(stderr, "ruvovar: %s\n", r.message.c_str());
+                else if (!r.message.empty()) say(r.message);
                 code = ok ? 0 : 1;
             }
         }

@@ -120,14 +120,31 @@ void report(const std::string& msg) {
 // house stays loaded).  The log is written beside its file and replaces it
 // only when complete.
 void write_log(rt::log4& status) {
-    const std::string name = log_name();
-    const std::string target = rt::resolve_path(name);
+    std::string name = log_name();
+    std::string target = rt::resolve_path(name);
     const LogLines lines;
     std::error_code ec;
     if (fs::exists(target, ec) && !replaceable(target, lines)) {
-        report(numbered_format(10203, {name}));
-        status = 0;
-        return;
+        // Another file holds the log's name (names are matched whatever
+        // their case): it is kept, and the log takes the first free name
+        // "<name>-N.Txt" beside it.
+        const std::string stem = name.substr(0, name.size() - 4);
+        bool found = false;
+        for (int k = 1; k < 1000 && !found; ++k) {
+            const std::string other = stem + "-" + std::to_string(k) + ".Txt";
+            const std::string resolved = rt::resolve_path(other);
+            if (!fs::exists(resolved, ec) || replaceable(resolved, lines)) {
+                name = other;
+                target = resolved;
+                found = true;
+            }
+        }
+        if (!found) {
+            report(numbered_format(10203, {name}));
+            status = 0;
+            return;
+        }
+        REPTCHC.ASTRING = name;
     }
     DEVICE.LO = DEVICE.LUNRPT > 0 ? DEVICE.LUNRPT : rt::unit_free(60);
     const int unit = DEVICE.LO;

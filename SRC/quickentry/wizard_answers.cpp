@@ -45,6 +45,7 @@ WizardAnswers read_wizard_answers(const std::string& text) {
     auto fail = [&](const std::string& why) {
         a.error = "line " + std::to_string(n) + ": " + why;
         a.key.clear();
+        a.name.clear();
         a.number = 0;
         clear_wizard();
         return a;
@@ -71,6 +72,13 @@ WizardAnswers read_wizard_answers(const std::string& text) {
             num.erase(num.find_last_not_of(" \t") + 1);
             if (a.key.empty() || !whole(num, 0, 99999, a.number)) return fail("library needs KEY|NUMBER");
             a.library_line = n;
+        } else if (word == "name") {
+            std::string rest;
+            std::getline(ls, rest);
+            rest.erase(0, rest.find_first_not_of(" \t"));
+            rest.erase(rest.find_last_not_of(" \t") + 1);
+            if (rest.empty() || rest.size() > 30) return fail("name needs a text of 1 to 30 characters");
+            a.name = rest;
         } else if (word == "i" || word == "r") {
             std::string ns, vs, extra;
             ls >> ns >> vs;

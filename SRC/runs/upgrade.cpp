@@ -75,7 +75,9 @@ void VR8IMPORT(const rt::int32& function, rt::int32& status) {
                 D.IODFLT(27) = D.IODFLT(26);
                 D.IODFLT(26) = 0;
                 WINMSG(" VR8Import: version 8 import marked");
-                if (RAWDAT.WTHRF <= 0) {
+                // A file that could not be read has said so: no weather
+                // station is taken for a house never loaded.
+                if (st == 1 && RAWDAT.WTHRF <= 0) {
                     const std::string w = FILNAM.HFILES(2).trimmed();
                     WINMB(fill_numbered(1585, {std::string_view(w.empty() ? std::string(" ") : w)}));
                     FILNAM.HFILES(2).blank();

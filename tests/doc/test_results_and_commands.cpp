@@ -380,7 +380,8 @@ TEST_F(FakeCoreTest, RoomLoadsLinesAndAHouseWithoutRooms) {
     doc.OnRoomLoadsExport();
     std::ifstream in(file);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, std::string(DocString(191)) + "\tCrawl\t1234\t11\nSecond\tKitchen\t500\t300\nn/a\tDen\t99\t0\n");
+    EXPECT_EQ(text, "Level\tName\tHeat loss (W)\tHeat gain (W)\n" + std::string(DocString(191)) +
+                        "\tCrawl\t1234\t11\nSecond\tKitchen\t500\t300\nn/a\tDen\t99\t0\n");
 }
 
 TEST_F(CommandsTest, CodePrefixesByType) {

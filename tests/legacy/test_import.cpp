@@ -78,22 +78,29 @@ TEST_F(Import, RefusedFilesGiveFalseAndNoLog) {
     EXPECT_FALSE(fs::exists(dir / "MISSING.Txt"));
 }
 
-// A file of the log's name that is not this import's log is kept; a log
+// A file of the log's name that is not this import's log (names match
+// whatever their case) is kept and the log takes the next free name; a log
 // that cannot be opened is reported.  The house stays loaded either way.
 TEST_F(Import, LogThatMustNotOrCannotBeWritten) {
     const fs::path f = dir / "HOUSE.HDF";
     house_file(f);
-    coretest::write_file(dir / "HOUSE.Txt", "my own notes\n");
-    EXPECT_EQ(import(f), 0);
-    EXPECT_EQ(coretest::read_file(dir / "HOUSE.Txt"), "my own notes\n");
-    EXPECT_EQ(last_box(), " The import log " + stored(dir / "HOUSE.Txt") +
-                              " is not written: a file of that name exists and is not the log of this import; it is "
-                              "kept.");
+    coretest::write_file(dir / "house.txt", "my own notes\n");
+    EXPECT_EQ(import(f), 1);
+    EXPECT_EQ(coretest::read_file(dir / "house.txt"), "my own notes\n");
+    EXPECT_EQ(lines(dir / "HOUSE-1.Txt"), (std::vector<std::string>{heading(f), kClosing}));
+    EXPECT_EQ(REPTCHC.ASTRING.trimmed(), stored(dir / "HOUSE-1.Txt"));
     EXPECT_EQ(RAWCHR.HSEID0(1).trimmed(), "Imported house");
+    // Imported again: the same log is rewritten, no third file.
+    EXPECT_EQ(import(f), 1);
+    EXPECT_FALSE(fs::exists(dir / "HOUSE-2.Txt"));
 
     // The log of another house file of the same stem is not this import's.
-    coretest::write_file(dir / "HOUSE.Txt", heading(dir / "OTHER" / "HOUSE.HDF") + "\n");
-    EXPECT_EQ(import(f), 0);
+    coretest::write_file(dir / "HOUSE-1.Txt", heading(dir / "OTHER" / "HOUSE.HDF") + "\n");
+    EXPECT_EQ(import(f), 1);
+    EXPECT_EQ(lines(dir / "HOUSE-2.Txt").front(), heading(f));
+    fs::remove(dir / "house.txt");
+    fs::remove(dir / "HOUSE-1.Txt");
+    fs::remove(dir / "HOUSE-2.Txt");
 
     // A log that cannot replace its file (here: the folder is one no file
     // may be written into) is said so, with nothing left behind.

@@ -107,9 +107,13 @@ TEST_F(Import, AFailedLoadStillMarksTheImport) {
     FILNAM.HFILE1 = (userdir->path / "missing.hdf").string();
     DEVICE.IODFLT(26) = 900;
     rt::int32 st = 9;
+    RAWDAT.WTHRF = 0;
     VR8IMPORT(1, st);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(DEVICE.IODFLT(27), 900);
+    // The file said it could not be read: no weather station is taken.
+    EXPECT_EQ(RAWDAT.WTHRF, 0);
+    for (int k = 0; k < boxes(); ++k) EXPECT_EQ(box(k).find("names no weather station"), std::string::npos) << box(k);
     VR8IMPORT(5, st);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(DEVICE.IODFLT(27), 0);

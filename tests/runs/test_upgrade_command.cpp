@@ -61,8 +61,14 @@ std::vector<double> fields(const std::string& out, const std::string& head) {
         std::string first;
         l >> first;
         if (first != head) continue;
+        // The measure's name, then its figures.
         std::vector<double> v;
-        for (double d; l >> d;) v.push_back(d);
+        for (std::string word; l >> word;) {
+            char* end = nullptr;
+            const double d = std::strtod(word.c_str(), &end);
+            if (*end == '\0') v.push_back(d);
+            else if (!v.empty()) break;
+        }
         return v;
     }
     return {};
@@ -82,6 +88,10 @@ TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
     } cases[] = {{"11", 900.0}, {"13", 6500.0}, {"14", 1800.0}, {"all", 9200.0}};
     const auto base = fields(out, "base");
     ASSERT_EQ(base.size(), 3u) << out;
+    // Each measure named, the energy's unit given, the base row explained.
+    for (const char* shown : {"11 air tightness", "13 space heating", "14 hot water", "all measures", "energy MJ",
+                              "rebuilt from its quick-entry answers"})
+        EXPECT_NE(out.find(shown), std::string::npos) << shown << "\n" << out;
     for (const auto& c : cases) {
         const auto v = fields(out, c.head);
         ASSERT_EQ(v.size(), 7u) << c.head << "\n" << out;
@@ -91,6 +101,19 @@ TEST_F(UpgradeCommand, EvaluatesTheBundledQuickEntryHouse) {
         ASSERT_GT(v[3], 0.1) << c.head << ": fuel costs are saved";
         EXPECT_NEAR(v[5], c.cost / v[3], 0.051) << c.head;
     }
+    // The base row is priced at the house's own rates: its cost is that of
+    // the house's calculation, but for the small difference of the house
+    // rebuilt from its answers (its energy within 0.1 %).
+    std::string calc;
+    ASSERT_EQ(run("--calculate \"" + house + "\"" + user, calc, dir.path / "calc.txt"), 0) << calc;
+    double cost = 0, energy = 0;
+    std::istringstream lines(calc);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.size() > 2 && line.back() == '$') cost += std::atof(line.substr(line.rfind("  ", line.size() - 3)).c_str());
+        if (line.rfind("Total energy:", 0) == 0) energy = std::atof(line.substr(13).c_str());
+    }
+    EXPECT_NEAR(base[0] / 1000, energy, energy * 0.001) << calc;
+    EXPECT_NEAR(base[1], cost, cost * 0.002) << calc << out;
     // A costs file replaces the house's cost of measure 13 only.
     coretest::write_file(dir.path / "costs.txt", "# furnace\n13 5000\n");
     ASSERT_EQ(run("--upgrade-measures \"" + house + "\" --costs \"" + (dir.path / "costs.txt").string() + "\"" + user,

@@ -1,7 +1,8 @@
 # The program on a copy of the bundled data folder used as its program
 # folder, with a separate data folder of the user's:
 # `ruvovar --data FOLDER --user-data USER --weather 13` prints the weather
-# report of station 13 (Ottawa) with the figures of its statistics file;
+# report of station 13 (Ottawa) with the figures of its statistics file, as
+# a person reads it (no marker column);
 # `--stations` lists the stations; bad option values and data folders are
 # refused with messages that name the native paths; nothing is ever
 # written into the program folder.
@@ -43,9 +44,9 @@ foreach(expected
     "weather stations:          33"
     "Location: Ottawa, Ontario\n"
     "Degree days \\(deg C\\)   4307\\."
-    "\n Jan      -10\\.5 [^\n]*       8\\.1 "
-    "\n Jul       20\\.7 [^\n]*      10\\.1 "
-    "\n Jan       5\\.63      2\\.94 ")
+    "\nJan      -10\\.5 [^\n]*       8\\.1 "
+    "\nJul       20\\.7 [^\n]*      10\\.1 "
+    "\nJan       5\\.63      2\\.94 ")
   if(NOT out MATCHES "${expected}")
     message(FATAL_ERROR "no match for \"${expected}\" in:\n${out}")
   endif()

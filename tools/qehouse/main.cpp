@@ -131,6 +131,14 @@ void name_fuel_rates() {
     FUELC01.FCCalc = 1;
     RAWDAT.GENDES(21) = 1;
     FUELC02.FCFILN = FILNAM.FUELLIB.view();
+    // The house's and the mailing address's region: the station's, as the
+    // quick-entry edition asks for them when it reads the house.
+    if (region >= 1 && region <= 64) {
+        QEM001.QEMOPT(149) = region;
+        QEM001.QEMOPT(150) = region;
+        RAWCHR.HSEID1(2) = DIRWTHC.REGONS(region).view();
+        RAWCHR.HSEID1(4) = DIRWTHC.REGONS(region).view();
+    }
 }
 
 void set(const Change& c) {

@@ -37,7 +37,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr unsigned IDS_CALCULATING = 186, IDS_BASEMENT = 191, IDS_ROOMS_WRITTEN = 3204, IDS_NO_ROOMS = 3205,
-                   IDS_CANNOT_DELETE = 3206, IDS_CANNOT_OPEN = 3207, IDS_EXPORTING = 3222, IDS_LIST_CHOICE = 7520;
+                   IDS_CANNOT_DELETE = 3206, IDS_CANNOT_OPEN = 3207, IDS_ROOMS_HEADINGS = 3225,
+                   IDS_EXPORTING = 3222, IDS_LIST_CHOICE = 7520;
 
 void message(const std::string& text) { host::message_box(text, "Ruvovar", host::Buttons::Ok); }
 
@@ -217,6 +218,11 @@ void CHouseDoc::OnRoomLoadsExport() {
         progress->Destroy();
         return;
     }
+    // A line of column headings, then one line per foundation and room.
+    std::string headings(DocString(IDS_ROOMS_HEADINGS));
+    for (char& c : headings)
+        if (c == ';') c = '\t';
+    std::fprintf(f, "%s\n", headings.c_str());
     // The fifth foundation mark is the storage of the crawl space's heated
     // mark that follows the four presence marks.
     const bool heatedSlab = qor::RAWCHR.CSBSMT(1).view() == "H";

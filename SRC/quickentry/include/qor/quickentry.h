@@ -97,6 +97,7 @@ void CHECK_HEADER_CODE(rt::TextRef code, rt::int32& status);
 //   r N VALUE            RWIZARD(N) = VALUE (N 1..96)
 struct WizardAnswers {
     std::string key;      // library key ("" none given)
+    std::string name;     // the house's name, 1 to 30 characters ("" none given)
     long number = 0;      // its selection number
     std::string error;    // "" when the whole file was read
     int library_line = 0;  // line of the library entry (0 none)

@@ -1,0 +1,149 @@
+// What a new user meets on the command line: the help grouped by task,
+// each message once, files it cannot read said so, a house file's program
+// mode by name, the weather report as a person reads it, an import beside
+// an unrelated file of the log's name, wizard houses with a name, and an
+// ESP-r export that fails leaving nothing behind.
+#include <regex>
+#include <vector>
+
+#include "cli_support.h"
+
+namespace {
+using namespace cli_test;
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+class NewUser : public Command {
+protected:
+    std::string both() const { return data() + "--user-data " + q(user) + " "; }
+    std::string bundled(const char* name) const { return q(program / name); }
+};
+
+// The headings in order; each action's options under it, before the next
+// heading; every option placed.
+TEST_F(NewUser, HelpGroupsTheActionsByTask) {
+    const Outcome r = run("--help");
+    ASSERT_EQ(r.rc, 0) << r.out;
+    std::size_t at = 0;
+    for (const char* heading : {"\nGeneral options", "\nCalculate a house\n", "\nBuild a house\n", "\nConvert ",
+                                "\nReports\n", "\nExport\n", "\nCompare houses\n", "\nReconcile ", "\nLibraries\n",
+                                "\nESP-r\n", "\nExit status"}) {
+        const std::size_t next = r.out.find(heading, at);
+        ASSERT_NE(next, std::string::npos) << heading << "\n" << r.out;
+        at = next;
+    }
+    EXPECT_EQ(r.out.find("Other options"), std::string::npos) << r.out;
+    struct Under {
+        const char* action;
+        const char* option;
+    };
+    for (const Under u : {Under{"\n  --upgrade-measures", "\n      --costs"}, Under{"\n  --compare", "\n      --house2"},
+                          Under{"\n  --new-house", "\n      --template"}, Under{"\n  --export-model", "\n      --time-limit"},
+                          Under{"\n  --fuel-import", "\n      --save LIB.flc"}, Under{"\n  --code", "\n      --type"}}) {
+        const std::size_t a = r.out.find(u.action), o = r.out.find(u.option, a);
+        ASSERT_NE(a, std::string::npos) << u.action;
+        ASSERT_NE(o, std::string::npos) << u.option;
+        EXPECT_LT(r.out.find(u.option, a), r.out.find("\n\n", a)) << u.option << " under " << u.action;
+    }
+}
+
+// A check the core makes twice in one run says so once.
+TEST_F(NewUser, EachMessageOnce) {
+    const Outcome r = run(both() + "--export standard");
+    ASSERT_EQ(r.rc, 0) << r.out;
+    EXPECT_EQ(count(r.out, "do not supply the ventilation"), 1u) << r.out;
+}
+
+// --compare takes house data files: a house file is named as such, with
+// the way to convert it, and no weather station is taken for it.
+TEST_F(NewUser, CompareOfHouseFilesSaysWhatItTakes) {
+    const Outcome r = run(both() + "--compare " + bundled("Reference.hse") + " --house2 " + bundled("TwoUnit.hse"));
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_NE(r.out.find("is a house file"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--to-hdf"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("weather station"), std::string::npos) << r.out;
+}
+
+// A file the core cannot read as a house data file says so alone.
+TEST_F(NewUser, CompareOfAnUnreadableFileSaysItCannotBeRead) {
+    std::ofstream(user / "junk.hdf") << "not a house\n";
+    const Outcome r = run(both() + "--compare " + q(user / "junk.hdf") + " --house2 " + bundled("House1.Hdf"));
+    EXPECT_NE(r.out.find("cannot be read"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("names no weather station"), std::string::npos) << r.out;
+}
+
+TEST_F(NewUser, HouseListingNamesTheProgramMode) {
+    const Outcome r = run(both() + "--house " + bundled("Reference.hse"));
+    ASSERT_EQ(r.rc, 0) << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("Program mode: [0-9]+ \\([A-Z][^)]+\\)"))) << r.out;
+}
+
+// The terminal gets the readable form; the file keeps the marker column.
+TEST_F(NewUser, WeatherReportAsAPersonReadsIt) {
+    const Outcome r = run(both() + "--weather 13");
+    ASSERT_EQ(r.rc, 0) << r.out;
+    EXPECT_NE(r.out.find("\nWeather data\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("sWeather data"), std::string::npos) << r.out;
+    EXPECT_NE(read(user / "Weather.Rpt").find("sWeather data"), std::string::npos);
+}
+
+// An unrelated file of the import log's name, whatever its case, is kept
+// and the import goes ahead with a log of another name.
+TEST_F(NewUser, ImportBesideAnUnrelatedFileOfTheLogsName) {
+    const fs::path folder = root / "houses";
+    fs::create_directories(folder);
+    fs::copy_file(program / "Reference.hdf", folder / "Reference.hdf");
+    std::ofstream(folder / "Reference.txt") << "my notes\n";
+    const Outcome r = run(both() + "--import " + q(folder / "Reference.hdf"));
+    ASSERT_EQ(r.rc, 0) << r.out;
+    EXPECT_EQ(read(folder / "Reference.txt"), "my notes\n");
+    EXPECT_TRUE(fs::is_regular_file(folder / "Reference-1.Txt")) << r.out;
+    EXPECT_TRUE(fs::is_regular_file(user / "Reference.hdf"));
+}
+
+// A wizard house takes the answers' name, else its library record's.
+TEST_F(NewUser, WizardHousesHaveAName) {
+    ASSERT_EQ(run(both() + "--wizard " + q(answers()) + " --save " + q(user / "w.hdf")).rc, 0);
+    Outcome r = run(both() + "--calculate " + q(user / "w.hdf"));
+    EXPECT_NE(r.out.find("House:    Row house 1970 ("), std::string::npos) << r.out;
+    std::ofstream(user / "named.txt") << read(answers()) << "name Corner row house\n";
+    ASSERT_EQ(run(both() + "--wizard " + q(user / "named.txt") + " --save " + q(user / "n.hdf")).rc, 0);
+    r = run(both() + "--calculate " + q(user / "n.hdf"));
+    EXPECT_NE(r.out.find("House:    Corner row house ("), std::string::npos) << r.out;
+}
+
+// An export that fails removes the folders and files it made and keeps
+// what was there: here its project's name is taken by a file of the user's.
+TEST_F(NewUser, FailedModelExportRemovesWhatItMade) {
+    fs::create_directories(user / "espr" / "user");
+    std::ofstream(user / "espr" / "user" / "Reference") << "mine\n";
+    const Outcome r = run(both() + "--export-model " + bundled("Reference.hse"));
+    ASSERT_EQ(r.rc, 1) << r.out;
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(user / "espr"))
+        left.push_back(fs::relative(e.path(), user / "espr").string());
+    EXPECT_EQ(left, (std::vector<std::string>{"user", "user/Reference"})) << r.out;
+    EXPECT_EQ(read(user / "espr" / "user" / "Reference"), "mine\n");
+}
+
+// An export that fails removes the folders it made; one that succeeds
+// keeps its project.  (Which bundled house the exporter refuses may
+// change; the case holds for whichever outcome each gives.)
+TEST_F(NewUser, FailedModelExportLeavesNoFolders) {
+    for (const char* house : {"TwoUnit.hse", "Reference.hse"}) {
+        SCOPED_TRACE(house);
+        fs::remove_all(user / "espr");
+        const Outcome r = run(both() + "--export-model " + bundled(house));
+        if (r.rc == 0) {
+            EXPECT_TRUE(fs::is_directory(user / "espr" / "user" / fs::path(house).stem())) << r.out;
+        } else {
+            EXPECT_FALSE(fs::exists(user / "espr")) << r.out;
+        }
+    }
+}
+
+}  // namespace

@@ -136,7 +136,8 @@ TEST_F(HomeTable, ColumnValuesFollowTheirRules) {
     // Blank file identifier: the file name, extension included.
     FILNAM.HFILN = "longhousename.hse";
     RAWCHR.FileID.blank();
-    EXPECT_EQ(value("AuditID"), "\"longhousename.\"");
+    // The whole identifier, not its first 14 characters.
+    EXPECT_EQ(value("AuditID"), "\"longhousename.hse" + std::string(15, ' ') + "\"");
     EXPECT_EQ(value("Builder"), "\"               \"");
     // Storeys: 1, 1, 2, 2, 3 for 1..5, 2 above.
     const int storeys[][2] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 2}};
@@ -184,9 +185,11 @@ TEST_F(HomeTable, TheWallConstructionIsAnItemOfItsList) {
     EXPECT_EQ(boxes(), 0) << last_box();
 }
 
-TEST_F(HomeTable, ATabOrQuoteInsideAValueNeverSplitsTheLine) {
+// A tab or line end inside a value never splits the line; a double quote
+// is doubled inside the quoted field, as a reader of quoted fields takes it.
+TEST_F(HomeTable, ATabOrLineEndNeverSplitsTheLineAndQuotesAreDoubled) {
     RAWCHR.HSEID0(1) = "Smith\tand \"Co\"\r\n";
-    EXPECT_EQ(value("ClientN"), "\"Smith and  Co                 \"");
+    EXPECT_EQ(value("ClientN"), "\"Smith and \"\"Co\"\"  " + std::string(14, ' ') + "\"");
 }
 
 TEST_F(HomeTable, TheFuelUseFileSumsByFuelAndEndUse) {
@@ -313,8 +316,9 @@ TEST_F(HomeRuns, OneHouseWritesItsFileThePassFileAndTheSchema) {
     EXPECT_EQ(p[0], " 1 1 1 1");
     EXPECT_EQ(p[1], stored("House1.Txt"));
     const std::string schema = read_file(home.path / "SCHEMA.INI");
-    const std::string sect = "ColNameHeader=True\r\nFormat=TabDelimited\r\nCharacterSet=ANSI\r\n";
-    EXPECT_EQ(schema, "[House1.Txt]\r\n" + sect + "[House1.Sup]\r\n" + sect);
+    // UTF-8 files; the fuel-use file is named only where it is written.
+    const std::string sect = "ColNameHeader=True\r\nFormat=TabDelimited\r\nCharacterSet=65001\r\n";
+    EXPECT_EQ(schema, "[House1.Txt]\r\n" + sect);
     EXPECT_FALSE(std::filesystem::exists(home.path / "House1.Sup")) << "only under application class 12";
 }
 

@@ -106,6 +106,9 @@ void TSVAL2(const rt::int32& itype, std::string_view cval, const rt::real4& rval
     const char sep = separator();
     std::string v = rtrim1(format_value(itype, cval, rval, ival, ifmt));
     v = tsv_clean(v, sep);
+    // A double quote may stand only inside a quoted field: such a value is
+    // quoted, its quotes doubled, as readers of quoted fields take it back.
+    if (v.find('"') != std::string::npos) v = "\"" + quoted_inner(v) + "\"";
     if (MCP002.CsvLen > 0) v = std::string(1, sep) + v;
     append(v, " TSval2");
 }

@@ -38,15 +38,28 @@ TEST_F(Exports, UserExportAppendsALinePerCalculationAcrossRuns) {
     const fs::path csv = userdir->path / "Export.CSV";
     auto lines = lines_of(csv);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "\"FileID\",\"HouseVolume\",\"Rating\" ");
+    // The heading ends at its closing quote: a strict reader takes it.
+    EXPECT_EQ(lines[0], "\"FileID\",\"HouseVolume\",\"Rating\"");
     std::vector<std::string> f;
+    ASSERT_TRUE(rfc4180_fields(lines[0], f)) << lines[0];
     ASSERT_TRUE(rfc4180_fields(lines[1], f)) << lines[1];
     EXPECT_EQ(f.size(), 3u);
     EXPECT_EQ(lines[1], lines[2]);
-    // A new run of the program continues the file under the same heading.
+    // The report pass after a calculation adds no line of its own.
+    rt::int32 report = 2;
+    qor::CALRPT(report);
+    EXPECT_EQ(lines_of(csv).size(), 3u);
+    // A new run of the program continues the file under the same heading;
+    // a heading with the blank earlier versions wrote after it is the same
+    // heading, mended.
+    lines[0] += " ";
+    std::string text;
+    for (const auto& l : lines) text += l + "\r\n";
+    write_file(csv, text);
     qor::reset_export_state();
     ASSERT_TRUE(calculate());
     EXPECT_EQ(lines_of(csv).size(), 4u);
+    EXPECT_EQ(lines_of(csv)[0], "\"FileID\",\"HouseVolume\",\"Rating\"");
     // Another selection keeps the old file as a backup.
     qor::reset_export_state();
     write_file(userdir->path / "Export.Qor", "FileID\nENDSELECT\n");

@@ -1,7 +1,9 @@
 // --export standard|values|description: calculates a house data file (the
 // bundled reference house unless --export-house names one) and writes into the
 // user's data folder the standard's HOUSE.TSV (--separator tab|bar), the
-// one-line file export HOUSE.txt, or the house description HOUSE-Marvex.Txt.
+// one-line file export HOUSE-values.txt, or the house description
+// HOUSE-Marvex.Txt.  (HOUSE.Txt is the home report's file: names are found
+// without regard to case, so the file export has a name of its own.)
 // --export-variables lists the export variables (number, name, format).
 #include <cstdio>
 #include <filesystem>
@@ -78,7 +80,7 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
 int export_values(const cli::Context& ctx, const std::string& house) {
     using namespace qor;
     if (!load_and_calculate(house)) return 1;
-    const fs::path target = fs::path(ctx.user_data) / (fs::path(house).stem().string() + ".txt");
+    const fs::path target = fs::path(ctx.user_data) / (fs::path(house).stem().string() + "-values.txt");
     if (!cli::check_save_target(ctx, target.string())) return 1;
     FILNAM.HFILE1 = rt::to_stored_path(target.string());
     rt::int32 status = 0;
@@ -133,7 +135,7 @@ int list_variables(cli::Context&) {
 const cli::Registration export_option{
     {"--export", "KIND",
      "calculate the house (--export-house FILE, else the reference house) and write into your data folder the "
-     "standard's HOUSE.TSV (KIND standard), the one-line file export HOUSE.txt (values) or the house "
+     "standard's HOUSE.TSV (KIND standard), the one-line file export HOUSE-values.txt (values) or the house "
      "description HOUSE-Marvex.Txt (description)",
      cli::Kind::action, run_export, 30}};
 const cli::Registration house_option{

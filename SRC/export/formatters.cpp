@@ -68,10 +68,12 @@ std::string tsv_clean(std::string s, char sep) {
     return s;
 }
 
-// A text inside double quotes with its own quotes doubled (RFC 4180).
+// A text inside double quotes with its own quotes doubled (RFC 4180); a CR
+// or LF becomes a blank, so that every record of the file is one line.
 std::string quoted_inner(std::string_view s) {
     std::string r;
     for (char c : s) {
+        if (c == '\r' || c == '\n') c = ' ';
         r += c;
         if (c == '"') r += '"';
     }

@@ -147,6 +147,25 @@ TEST_F(HomeTable, ColumnValuesFollowTheirRules) {
     }
 }
 
+// The base loads of a day as a year (x 365) and the volume of an
+// imperial house in m3 (ft3 / 35.31467), worked out by hand.
+TEST_F(HomeTable, AnnualBaseLoadsAndTheVolumeOfAnImperialHouse) {
+    RAWCHR.IUNITS() = "M";
+    RAWDAT.GENDAT(12) = 3.0f;   // lighting, kWh/day
+    RAWDAT.GENDAT(13) = 14.0f;  // appliances
+    RAWDAT.GENDAT(14) = 2.5f;   // other
+    RAWDAT.EXTELC = 4.0f;       // exterior use
+    EXPECT_EQ(value("AnLiteEn"), "  1095.0");
+    EXPECT_EQ(value("AnApplEn"), "  5110.0");
+    EXPECT_EQ(value("AnOtherEn"), "   912.5");
+    EXPECT_EQ(value("AnExteriorEn"), "  1460.0");
+    RAWDAT.HSEVOL = 634.0f;
+    EXPECT_EQ(value("Volume"), " 634.00");
+    RAWCHR.IUNITS() = "I";
+    RAWDAT.HSEVOL = 17657.335f;  // 500 m3 in ft3
+    EXPECT_EQ(value("Volume"), " 500.00");
+}
+
 // The wall construction is item GENDES(3) of list 67, item 1 outside 1 to
 // 9, in the language of the core's texts; no list look-up fails.
 TEST_F(HomeTable, TheWallConstructionIsAnItemOfItsList) {
@@ -320,6 +339,35 @@ TEST_F(HomeRuns, OneHouseWritesItsFileThePassFileAndTheSchema) {
     const std::string sect = "ColNameHeader=True\r\nFormat=TabDelimited\r\nCharacterSet=65001\r\n";
     EXPECT_EQ(schema, "[House1.Txt]\r\n" + sect);
     EXPECT_FALSE(std::filesystem::exists(home.path / "House1.Sup")) << "only under application class 12";
+}
+
+// Houses read from working copies, the files written into the folder the
+// caller names: two houses of one name in two folders give the base and
+// upgrade files there, and the pass file names them.
+TEST_F(HomeRuns, TheFilesGoToTheNamedFolderNamedAfterTheirHouses) {
+    namespace fs = std::filesystem;
+    for (const char* d : {"w1", "w2", "out"}) fs::create_directory(home.path / d);
+    fs::copy_file(home.path / "House1.hdf", home.path / "w1" / "House1.hdf");
+    fs::copy_file(home.path / "House1.hdf", home.path / "w2" / "House1.hdf");
+    list(stored("w1/House1.hdf"), stored("w2/House1.hdf"));
+    set_home_report_folder(stored("out"));
+    ASSERT_EQ(run(2), 1) << (boxes() ? last_box() : "");
+    set_home_report_folder("");
+    EXPECT_TRUE(fs::exists(home.path / "out" / "House1-B.Txt"));
+    EXPECT_TRUE(fs::exists(home.path / "out" / "House1-U.Txt"));
+    EXPECT_TRUE(fs::exists(home.path / "out" / "SCHEMA.INI"));
+    for (const char* d : {"w1", "w2"}) {
+        EXPECT_FALSE(fs::exists(home.path / d / "House1.Txt")) << d;
+        EXPECT_FALSE(fs::exists(home.path / d / "SCHEMA.INI")) << d;
+    }
+    const auto p = lines(read_file(home.path / "CheersRM.Qor"));
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[1], stored("out/House1-B.Txt"));
+    EXPECT_EQ(p[2], stored("out/House1-U.Txt"));
+    // Unset, the files go beside the houses again.
+    list(stored("w1/House1.hdf"));
+    ASSERT_EQ(run(1), 1);
+    EXPECT_TRUE(fs::exists(home.path / "w1" / "House1.Txt"));
 }
 
 TEST_F(HomeRuns, TheSameHouseTwiceGivesBaseAndUpgradeFiles) {

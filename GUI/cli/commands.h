@@ -75,10 +75,11 @@ bool use_user_folder(const Context& ctx);
 bool check_save_target(const Context& ctx, const std::string& target);
 
 // The private working folder of one run, in the user's data folder
-// (".ruvovar-work.<pid>-XXXXXX"): the copies of the houses the run
-// calculates and the files the core writes beside them go there, and it is
-// removed with everything in it when the object goes.  Making one first
-// removes the folders of runs that were stopped (their process is gone).
+// (".ruvovar-work.<pid>-XXXXXX", made by MakePrivateWorkFolder): the copies
+// of the houses the run calculates and the files the core writes beside
+// them go there, and it is removed with everything in it when the object
+// goes.  Making one first removes the folders of runs that were stopped
+// (their process is gone).
 class WorkFolder {
 public:
     explicit WorkFolder(const Context& ctx);
@@ -113,10 +114,6 @@ private:
 // failed.
 std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder& work, int mode,
                                            const std::string& house, const std::string& upgraded = "");
-
-// Removes from the user's data folder the working folders whose run has
-// ended without removing them; how many went.
-int remove_stale_work_folders(const std::string& user_folder);
 
 // A house file (".hse") written through the bridge as a house data file
 // "<stem>.hdf" in `folder` (a run's working folder: never a name of the

@@ -4,20 +4,17 @@
 // over their stable names in the user's data folder, so a reader always
 // finds a whole file (the last run's), and the folder goes with everything
 // in it when the run ends.  Folders of runs that were stopped (killed) are
-// removed by the next run that makes one.
-#include <sys/types.h>
-#include <unistd.h>
-
+// removed by the next run that makes one (the house document's working
+// folders, the same kind).
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "doc/house_commands.h"
 #include "qor/blocks/all.h"
 #include "qor/runs.h"
 #include "rt/paths.h"
@@ -26,51 +23,15 @@
 namespace cli {
 namespace {
 namespace fs = std::filesystem;
-
-constexpr const char* kPrefix = ".ruvovar-work.";
-
-// The process id of a working folder's name ("" when the name is not one of
-// ours): ".ruvovar-work.<pid>-XXXXXX".
-std::string owner(const std::string& name) {
-    if (name.compare(0, std::strlen(kPrefix), kPrefix) != 0) return {};
-    const std::string rest = name.substr(std::strlen(kPrefix));
-    const std::size_t dash = rest.find('-');
-    if (dash == 0 || dash == std::string::npos || rest.size() != dash + 7) return {};
-    if (rest.find_first_not_of("0123456789") != dash) return {};
-    return rest.substr(0, dash);
-}
-
-bool gone(const std::string& pid) {
-    const long p = std::strtol(pid.c_str(), nullptr, 10);
-    if (p <= 0 || p == long(::getpid())) return false;
-    return ::kill(pid_t(p), 0) != 0 && errno == ESRCH;
-}
-
 }  // namespace
 
-int remove_stale_work_folders(const std::string& user_folder) {
-    int removed = 0;
-    std::error_code ec;
-    for (fs::directory_iterator it(user_folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        const std::string pid = owner(name);
-        if (pid.empty() || !gone(pid)) continue;
-        std::error_code e;
-        if (!it->is_directory(e) || it->is_symlink(e)) continue;
-        fs::remove_all(it->path(), e);
-        if (!e) ++removed;
-    }
-    return removed;
-}
-
 WorkFolder::WorkFolder(const Context& ctx) : user_(ctx.user_data) {
-    remove_stale_work_folders(user_);
-    std::string name = (fs::path(user_) / (std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
-    if (::mkdtemp(name.data()))
-        path_ = name;
-    else
+    path_ = MakePrivateWorkFolder(user_, "work");
+    if (path_.empty())
         std::fprintf(stderr, "ruvovar: no working folder could be made in %s (%s)\n", user_.c_str(),
                      std::strerror(errno));
+    else
+        path_.pop_back();  // the separator
 }
 
 WorkFolder::~WorkFolder() {

@@ -95,12 +95,22 @@ if(standard STREQUAL rating)
   message(FATAL_ERROR "the rating export wrote over the standard's export")
 endif()
 
-# A run's language is for that run: no preference file is written.
+# A run's language is for that run: no preference file is written, and
+# the desktop's choice in one is left as it is.
 run(--export standard --language fr)
 run(--report full --language fr)
 if(EXISTS ${OUT}/LANGUAGE.QOR)
   message(FATAL_ERROR "a run's --language was saved in LANGUAGE.QOR")
 endif()
+file(WRITE ${OUT}/LANGUAGE.QOR "E\n")
+run(--export standard --language fr)
+run(--rating-export ${HOUSE} --upgraded ${UPGRADED} --language fr)
+run(--report full --language fr)
+file(READ ${OUT}/LANGUAGE.QOR choice)
+if(NOT choice STREQUAL "E\n")
+  message(FATAL_ERROR "a run's --language changed the desktop's choice to '${choice}'")
+endif()
+file(REMOVE ${OUT}/LANGUAGE.QOR)
 
 # The reports: one stable file per kind and house, replaced whole.
 foreach(round 1 2)
@@ -141,6 +151,44 @@ if(NOT own STREQUAL "the user's own file")
   message(FATAL_ERROR "the run of a house file changed Reference.hdf in the data folder")
 endif()
 file(REMOVE ${OUT}/Reference.hdf)
+
+# A comparison of a house file converts it privately too.
+file(WRITE ${OUT}/Reference.hdf "the user's own file")
+run(--report comparison --report-of ${DATA}/Reference.hse,${HOUSE})
+file(READ ${OUT}/Reference.hdf own)
+if(NOT own STREQUAL "the user's own file")
+  message(FATAL_ERROR "the comparison of a house file changed Reference.hdf in the data folder")
+endif()
+file(REMOVE ${OUT}/Reference.hdf ${OUT}/Reports/Reference-Reference-comparison.htm)
+
+# Two different house files of one name, calculated at once, each give
+# their own figures, as they do alone.
+file(MAKE_DIRECTORY ${WORK}/a ${WORK}/b)
+file(COPY_FILE ${DATA}/Reference.hse ${WORK}/a/House.hse)
+run(--to-hse ${UPGRADED} --save ${WORK}/b/House.hse)
+foreach(h a b)
+  execute_process(COMMAND ${PROGRAM} --data ${DATA} --user-data ${OUT} --calculate ${WORK}/${h}/House.hse
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE alone_${h} ERROR_QUIET)
+  string(REGEX MATCH "Annual hot water: +[0-9.]+" alone_${h} "${alone_${h}}")
+endforeach()
+if(alone_a STREQUAL alone_b OR NOT alone_a)
+  message(FATAL_ERROR "the two houses do not differ: '${alone_a}' '${alone_b}'")
+endif()
+foreach(round RANGE 1 4)
+  execute_process(COMMAND sh -c "\"$1\" --data \"$2\" --user-data \"$3\" --calculate \"$4/a/House.hse\" >\"$4/a.out\" 2>/dev/null & a=$!; \"$1\" --data \"$2\" --user-data \"$3\" --calculate \"$4/b/House.hse\" >\"$4/b.out\" 2>/dev/null & b=$!; wait $a || exit 1; wait $b"
+                          sh ${PROGRAM} ${DATA} ${OUT} ${WORK}
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "two house files of one name at once ended with ${rc}")
+  endif()
+  foreach(h a b)
+    file(READ ${WORK}/${h}.out printed)
+    string(REGEX MATCH "Annual hot water: +[0-9.]+" printed "${printed}")
+    if(NOT printed STREQUAL alone_${h})
+      message(FATAL_ERROR "house ${h} printed '${printed}', not its own '${alone_${h}}'")
+    endif()
+  endforeach()
+endforeach()
 
 # The working folder of a run that was stopped goes with the next run.
 file(MAKE_DIRECTORY ${OUT}/.ruvovar-work.99999999-Ab3dEf/1)

@@ -182,31 +182,21 @@ int pair_report(Context& ctx, int which) {
                                : reports::RunSharesReport(a, b, nullptr, true));
 }
 
-// The home report file of one house (default the bundled reference house),
-// written by the core's home report run into the user's data folder, which
-// the rating and basic reports read; "" with a message.
-std::string single_home_report(const Context& ctx, const WorkFolder& work) {
-    std::string house = ctx.value("--report-of");
-    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
-    const std::vector<std::string> files = home_report_files(ctx, work, 1, house);
-    return files.empty() ? std::string() : files[0];
+// The rating or the basic report of one house (default the bundled
+// reference house), from the home report file the core's run writes.
+int home_file_report(Context& ctx, std::string (*report)(const std::string& txt)) {
+    WorkFolder work(ctx);
+    if (!work.ok()) return 1;
+    const std::string txt = home_report_of(ctx, work);
+    if (txt.empty()) return 1;
+    return finish(ctx, report(txt));
 }
 
 int rating_report(Context& ctx) {
-    WorkFolder work(ctx);
-    if (!work.ok()) return 1;
-    const std::string txt = single_home_report(ctx, work);
-    if (txt.empty()) return 1;
-    return finish(ctx, reports::RunRatingReport(txt));
+    return home_file_report(ctx, [](const std::string& txt) { return reports::RunRatingReport(txt); });
 }
 
-int basic_report(Context& ctx) {
-    WorkFolder work(ctx);
-    if (!work.ok()) return 1;
-    const std::string txt = single_home_report(ctx, work);
-    if (txt.empty()) return 1;
-    return finish(ctx, reports::RunBasicReport(txt));
-}
+int basic_report(Context& ctx) { return home_file_report(ctx, &reports::RunBasicReport); }
 
 // The economics report of an economics file: read, calculated, reported.
 int economics_report(Context& ctx) {

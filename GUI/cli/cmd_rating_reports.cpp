@@ -33,12 +33,9 @@ namespace fs = std::filesystem;
 // run into the user's data folder from a copy in the run's working folder;
 // its path, or "" with a message.
 std::string house_with_export(Context& ctx) {
-    std::string house = ctx.value("--report-of");
-    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
     WorkFolder work(ctx);
     if (!work.ok()) return {};
-    const std::vector<std::string> files = home_report_files(ctx, work, 1, house);
-    return files.empty() ? std::string() : files[0];
+    return home_report_of(ctx, work);
 }
 
 // The multi-unit run of a house file and its rating report (with the

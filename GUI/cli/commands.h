@@ -114,6 +114,9 @@ private:
 // failed.
 std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder& work, int mode,
                                            const std::string& house, const std::string& upgraded = "");
+// The home report file of the house of --report-of (the bundled reference
+// house without it): the run of mode 1 above; "" with a message.
+std::string home_report_of(const Context& ctx, const WorkFolder& work);
 
 // A house file (".hse") written through the bridge as a house data file
 // "<stem>.hdf" in `folder` (a run's working folder: never a name of the

@@ -118,4 +118,11 @@ std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder&
     return written;
 }
 
+std::string home_report_of(const Context& ctx, const WorkFolder& work) {
+    std::string house = ctx.value("--report-of");
+    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
+    const std::vector<std::string> files = home_report_files(ctx, work, 1, house);
+    return files.empty() ? std::string() : files[0];
+}
+
 }  // namespace cli

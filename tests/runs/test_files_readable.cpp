@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core_test.h"
+#include "runs_support.h"
+#include "separated_values.h"
 #include "home_table.h"
 #include "qor/blocks/all.h"
 #include "qor/calc.h"
@@ -27,64 +29,8 @@ using coretest::read_file;
 using coretest::write_file;
 namespace fs = std::filesystem;
 
-using Records = std::vector<std::vector<std::string>>;
-
-// Reads a whole file under the strict rules of RFC 4180 with `sep` between
-// fields: every record ends in CR LF, the last one too; a quoted field may
-// hold separators, CR, LF and doubled quotes and ends at its closing quote;
-// an unquoted field holds no quote, CR or LF.  False, with the place, when
-// the text breaks a rule.
-bool read_strict(const std::string& text, char sep, Records& out, std::string& why) {
-    out.clear();
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        std::vector<std::string> record;
-        for (;;) {
-            std::string f;
-            if (i < n && text[i] == '"') {
-                ++i;
-                for (;;) {
-                    if (i >= n) {
-                        why = "a quoted field runs to the end of the file";
-                        return false;
-                    }
-                    if (text[i] == '"') {
-                        if (i + 1 < n && text[i + 1] == '"') {
-                            f += '"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    f += text[i++];
-                }
-            } else {
-                while (i < n && text[i] != sep && text[i] != '\r') {
-                    if (text[i] == '"' || text[i] == '\n') {
-                        why = "a bare quote or line end at byte " + std::to_string(i);
-                        return false;
-                    }
-                    f += text[i++];
-                }
-            }
-            record.push_back(f);
-            if (i < n && text[i] == sep) {
-                ++i;
-                continue;
-            }
-            if (i + 1 < n && text[i] == '\r' && text[i + 1] == '\n') {
-                i += 2;
-                break;
-            }
-            why = "record " + std::to_string(out.size() + 1) + " does not end in CR LF at byte " + std::to_string(i);
-            return false;
-        }
-        out.push_back(record);
-    }
-    return true;
-}
+using coretest::read_strict;
+using coretest::Records;
 
 std::string rtrim(std::string s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -104,24 +50,13 @@ const char* const kClient = "Dupont, \"Élise\" & Fils\nLtée";
 const char* const kClientRead = "Dupont, \"Élise\" & Fils Ltée";  // the line end becomes a blank
 const char* const kFile = "Maison \"Côté\", n°1.hdf";
 
-class HostileHouse : public coretest::CoreTest {
+class HostileHouse : public runstest::RunsTest {
 protected:
-    coretest::TempDir home;
     void SetUp() override {
-        CoreTest::SetUp();
-        reset_runs_state();
-        reset_house_file_state();
-        reset_export_state();
-        reset_quickentry();
-        copy_bundled(home.path);
-        ASSERT_NE(boot(home.path), 0) << boot_info().message;
-        install_core_steps();
-        install_runs_steps();
+        RunsTest::SetUp();
+        if (HasFatalFailure()) return;
         // The reference house under a hostile name, client and identifier.
-        FILNAM.HFILE1 = stored("Reference.hdf");
         rt::int32 st = 0;
-        HSEHND(2, st);
-        ASSERT_EQ(st, 1);
         RAWCHR.HSEID0(1) = kClient;
         RAWCHR.HSEID0(2) = "12, rue \"du Lac\"";
         RAWCHR.FileID = "ID, \"7\"\né";
@@ -134,7 +69,6 @@ protected:
         ASSERT_EQ(st, 1);
         FILNAM.HFILES(1) = FILNAM.HFILE1;
     }
-    std::string stored(const std::string& name) const { return rt::to_stored_path((home.path / name).string()); }
     // The file read whole by the strict reader; every record with as many
     // fields as the first when `rows` says so.
     Records read(const fs::path& p, char sep, bool rows = true) {

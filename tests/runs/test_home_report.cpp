@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core_test.h"
+#include "runs_support.h"
 #include "home_table.h"
 #include "qor/blocks/all.h"
 #include "qor/core.h"
@@ -252,37 +253,16 @@ TEST_F(HomeTable, TheFuelUseFileSumsByFuelAndEndUse) {
 
 // ---------------------------------------------------------------------------
 
-class HomeRuns : public coretest::CoreTest {
+class HomeRuns : public runstest::RunsTest {
 protected:
-    coretest::TempDir home;
     std::string before;
     std::string labels_before;
     void SetUp() override {
-        CoreTest::SetUp();
-        reset_runs_state();
-        reset_house_file_state();
-        reset_export_state();
-        reset_quickentry();
-        copy_bundled(home.path);
-        ASSERT_NE(boot(home.path), 0) << boot_info().message;
-        install_core_steps();
-        install_runs_steps();
-        // The core holds the reference house.
-        FILNAM.HFILE1 = stored("Reference.hdf");
-        rt::int32 st = 0;
-        HSEHND(2, st);
-        ASSERT_EQ(st, 1);
-        FILNAM.HFILES(1) = FILNAM.HFILE1;
+        RunsTest::SetUp();  // the core holds the reference house
+        if (HasFatalFailure()) return;
         before = image();
         labels_before = labels();
         std::filesystem::copy_file(home.path / "Reference.hdf", home.path / "House1.hdf");
-    }
-    std::string stored(const std::string& name) const { return rt::to_stored_path((home.path / name).string()); }
-    static std::string image() {
-        std::string i;
-        rt::int32 st = 0;
-        save_house_image(i, st);
-        return i;
     }
     static std::string labels() {
         return std::string(reinterpret_cast<const char*>(&JUSTIFYDLG), sizeof(JUSTIFYDLG));

@@ -21,6 +21,11 @@ class RunsTest : public coretest::CoreTest {
 protected:
     coretest::TempDir home;
     void SetUp() override {
+        prepare_home();
+        start_core();
+    }
+    // The state as at load and the copy of the bundled data.
+    void prepare_home() {
         using namespace qor;
         CoreTest::SetUp();
         reset_runs_state();
@@ -28,6 +33,10 @@ protected:
         reset_export_state();
         reset_quickentry();
         copy_bundled(home.path);
+    }
+    // The boot on it, the steps and the reference house in the core.
+    void start_core() {
+        using namespace qor;
         ASSERT_NE(boot(home.path), 0) << boot_info().message;
         install_core_steps();
         install_runs_steps();

@@ -87,6 +87,11 @@ foreach(round 1 2 3)
   whole(${OUT}/Reference.Txt 2 "\t")
   run(TWICE --export values)
   whole(${OUT}/Reference-values.txt 1 "")
+  run(TWICE --export description)
+  file(READ ${OUT}/Reference-Marvex.Txt description)
+  if(NOT description MATCHES "^\"ExportEE\"" OR NOT description MATCHES "\r\n$")
+    message(FATAL_ERROR "Reference-Marvex.Txt is not whole")
+  endif()
 endforeach()
 # The standard's export and the rating export are two files.
 file(READ ${OUT}/Reference.TSV standard)
@@ -193,10 +198,20 @@ endforeach()
 # The working folder of a run that was stopped goes with the next run.
 file(MAKE_DIRECTORY ${OUT}/.ruvovar-work.99999999-Ab3dEf/1)
 file(WRITE ${OUT}/.ruvovar-work.99999999-Ab3dEf/1/Reference.hdf "left by a stopped run")
+# Nothing else goes: a folder of the user's whose name only looks like
+# one, and a file of a working folder's name.
+file(MAKE_DIRECTORY ${OUT}/.ruvovar-notes ${OUT}/.ruvovar-work.99999999-Ab3dEfG)
+file(WRITE ${OUT}/.ruvovar-work.99999998-Ab3dEf "a file of the user's")
 run(--report full)
 if(EXISTS ${OUT}/.ruvovar-work.99999999-Ab3dEf)
   message(FATAL_ERROR "the working folder of a stopped run was not removed")
 endif()
+foreach(kept .ruvovar-notes .ruvovar-work.99999999-Ab3dEfG .ruvovar-work.99999998-Ab3dEf)
+  if(NOT EXISTS ${OUT}/${kept})
+    message(FATAL_ERROR "the clean-up of working folders removed ${kept}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${OUT}/.ruvovar-notes ${OUT}/.ruvovar-work.99999999-Ab3dEfG ${OUT}/.ruvovar-work.99999998-Ab3dEf)
 
 # Only the named outputs are left.
 file(GLOB left RELATIVE ${OUT} LIST_DIRECTORIES true ${OUT}/* ${OUT}/.*)

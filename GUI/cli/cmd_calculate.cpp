@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -178,12 +179,16 @@ int calculate(cli::Context& ctx) {
 
     // Everything written goes to the user's data folder.
     if (!cli::use_user_folder(ctx)) return 1;
-    // A house file goes through the bridge into a house data file first.
+    // A house file goes through the bridge into a house data file first,
+    // in this run's own working folder: never over a file of the user's.
     const std::string houseFile = fs::path(house).extension() == ".hse" || fs::path(house).extension() == ".HSE"
                                       ? house
                                       : std::string();
+    std::optional<cli::WorkFolder> work;
     if (!houseFile.empty()) {
-        house = cli::house_file_for_calculation(ctx, house);
+        work.emplace(ctx);
+        if (!work->ok()) return 1;
+        house = cli::house_file_for_calculation(ctx, house, work->slot(1));
         if (house.empty()) return 1;
     }
 
@@ -251,7 +256,7 @@ int calculate(cli::Context& ctx) {
     CALRPT(mode);
     RAWDAT.GENDES(13) = status_word;
     if (core_gave_up(house)) return 1;
-    print_summary(house);
+    print_summary(houseFile.empty() ? house : houseFile);
     const std::string report = report_file_path();
     if (!report.empty()) std::printf("%s%s\n", pad(words().report, 10).c_str(), report.c_str());
     if (ctx.has("--report")) {

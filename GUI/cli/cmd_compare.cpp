@@ -1,8 +1,8 @@
 // --compare A --house2 B [--house3 C] [--house4 D] [--units metric|imperial|us]
 // [--sections 1,4,8]: the comparison of two to four houses side by side.
-// The houses are first copied into the user's data folder, where the main
-// program writes its house data files; the comparison is written as the
-// core's text report there and its name printed.  The command line takes
+// The core reads copies of the houses in the run's working folder; the
+// comparison is written as the core's text report into the user's data
+// folder and its name printed.  The command line takes
 // one value per option, so the houses after the first are named with
 // --house2, --house3 and --house4.
 #include <cstdio>
@@ -56,9 +56,11 @@ int compare(cli::Context& ctx) {
                             ctx.value("--house4")};
     int n = 0;
     for (int k = 0; k < 4; ++k) CMPDA2.HSELST(k + 1).blank();
+    cli::WorkFolder work(ctx);
+    if (!work.ok()) return 1;
     for (int k = 0; k < 4; ++k) {
         if (names[k].empty()) continue;
-        const std::string copy = cli::copy_house_in(ctx, names[k]);
+        const std::string copy = work.copy_house(names[k], k + 1);
         if (copy.empty()) return 1;
         ++n;
         CMPDA2.HSELST(n) = rt::to_stored_path(copy);

@@ -140,12 +140,12 @@ const Registration to_hdf_option{{"--to-hdf", "FILE.hse",
 
 }  // namespace
 
-std::string house_file_for_calculation(const Context& ctx, const std::string& house) {
+std::string house_file_for_calculation(const Context& ctx, const std::string& house, const std::string& folder) {
     set_up_house_commands(ctx);
     CHouseDoc doc;
     if (!read_house_file(house, doc)) return std::string();
     CCoreBridge& bridge = house_core_bridge();
-    const std::string target = (fs::path(ctx.user_data) / (fs::path(house).stem().string() + ".hdf")).string();
+    const std::string target = (fs::path(folder) / (fs::path(house).stem().string() + ".hdf")).string();
     const int st = CHouseDoc::ExportHouse(CString(target), &doc, 0);
     ResetModelContext();
     if (st == 0) {

@@ -1,7 +1,9 @@
 // --export standard|values|description: calculates a house data file (the
 // bundled reference house unless --export-house names one) and writes into the
 // user's data folder the standard's HOUSE.TSV (--separator tab|bar), the
-// one-line file export HOUSE.txt, or the house description HOUSE-Marvex.Txt.
+// one-line file export HOUSE-values.txt, or the house description
+// HOUSE-Marvex.Txt.  (HOUSE.Txt is the home report's file: names are found
+// without regard to case, so the file export has a name of its own.)
 // --export-variables lists the export variables (number, name, format).
 #include <cstdio>
 #include <filesystem>
@@ -23,14 +25,6 @@ std::string house_of(const cli::Context& ctx) {
     if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
     std::error_code ec;
     return fs::absolute(house, ec).lexically_normal().string();
-}
-
-// A free name "<stem>.hdf", else "<stem>-N.hdf", in the data folder.
-fs::path free_house_copy(const fs::path& folder, const std::string& stem) {
-    fs::path p = folder / (stem + ".hdf");
-    std::error_code ec;
-    for (int k = 1; fs::exists(p, ec) && k < 10000; ++k) p = folder / (stem + "-" + std::to_string(k) + ".hdf");
-    return p;
 }
 
 // Loads and calculates the house; false, with a message, when it fails.
@@ -60,37 +54,25 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
         std::fprintf(stderr, "ruvovar: --separator takes tab or bar, not '%s'\n", sep.c_str());
         return 2;
     }
-    const fs::path folder(ctx.user_data);
+    // The core writes the export beside the house it reads: a copy in this
+    // run's working folder, whose export is then renamed over HOUSE.TSV.
     const std::string stem = fs::path(house).stem().string();
-    const fs::path copy = free_house_copy(folder, stem);
-    std::error_code ec;
-    fs::copy_file(house, copy, ec);
-    if (ec) {
-        std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder (%s)\n", house.c_str(),
-                     ec.message().c_str());
-        return 1;
-    }
+    const fs::path target = fs::path(ctx.user_data) / (stem + ".TSV");
+    if (!cli::check_save_target(ctx, target.string())) return 1;
+    cli::WorkFolder work(ctx);
+    if (!work.ok()) return 1;
+    const std::string copy = work.copy_house(house, 1, stem);
+    if (copy.empty()) return 1;
     DEVICE.LSWTCH(13) = sep == "bar" ? 0 : 1;
     DEVICE.LSWTCH(12) = 0;
-    PFILE1.FILELIST(1) = rt::to_stored_path(copy.string());
+    PFILE1.FILELIST(1) = rt::to_stored_path(copy);
     rt::int32 status = 0;
     ASTEXPORT(status);
-    fs::remove(copy, ec);
-    const std::string made = copy.string().substr(0, copy.string().size() - 3) + "Tsv";
-    const fs::path target = folder / (stem + ".TSV");
     if (status == 0) {
-        fs::remove(made, ec);
         std::fprintf(stderr, "ruvovar: export failed\n");
         return 1;
     }
-    if (made != target.string()) {
-        fs::remove(target, ec);
-        fs::rename(made, target, ec);
-        if (ec) {
-            std::fprintf(stderr, "ruvovar: %s could not be renamed to %s\n", made.c_str(), target.c_str());
-            return 1;
-        }
-    }
+    if (!work.deliver(copy.substr(0, copy.size() - 3) + "Tsv", target.string())) return 1;
     std::printf("File created: %s\n", target.c_str());
     return 0;
 }
@@ -98,7 +80,7 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
 int export_values(const cli::Context& ctx, const std::string& house) {
     using namespace qor;
     if (!load_and_calculate(house)) return 1;
-    const fs::path target = fs::path(ctx.user_data) / (fs::path(house).stem().string() + ".txt");
+    const fs::path target = fs::path(ctx.user_data) / (fs::path(house).stem().string() + "-values.txt");
     if (!cli::check_save_target(ctx, target.string())) return 1;
     FILNAM.HFILE1 = rt::to_stored_path(target.string());
     rt::int32 status = 0;
@@ -153,7 +135,7 @@ int list_variables(cli::Context&) {
 const cli::Registration export_option{
     {"--export", "KIND",
      "calculate the house (--export-house FILE, else the reference house) and write into your data folder the "
-     "standard's HOUSE.TSV (KIND standard), the one-line file export HOUSE.txt (values) or the house "
+     "standard's HOUSE.TSV (KIND standard), the one-line file export HOUSE-values.txt (values) or the house "
      "description HOUSE-Marvex.Txt (description)",
      cli::Kind::action, run_export, 30}};
 const cli::Registration house_option{

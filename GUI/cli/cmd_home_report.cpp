@@ -1,13 +1,14 @@
 // --home-report HOUSE [--upgraded FILE] [--mode 1..6]: the home report run
 // of a house data file (and, for the modes of two houses, its upgraded
-// copy).  The named houses are first copied into the user's data folder,
-// where the main program writes its house data files; the home report
-// files, the pass file "CheersRM.Qor" and SCHEMA.INI are written there.
+// copy).  The core reads copies of the named houses in the run's working
+// folder; the home report files (named after the houses), the pass file
+// "CheersRM.Qor" and SCHEMA.INI are written into the user's data folder.
 // The command line takes one value per option, so the upgraded house is
 // named with --upgraded rather than as a second positional name.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "qor/blocks/all.h"
@@ -31,33 +32,25 @@ int home_report(cli::Context& ctx) {
         return 2;
     }
     if (!cli::use_user_folder(ctx)) return 1;
-    install_runs_steps();
-    PFILE1.FILELIST(1).blank();
-    PFILE1.FILELIST(2).blank();
-    std::string copies[2];
+    std::vector<std::string> written;
     if (mode <= 4) {
-        copies[0] = cli::copy_house_in(ctx, ctx.value("--home-report"));
-        if (copies[0].empty()) return 1;
-        PFILE1.FILELIST(1) = rt::to_stored_path(copies[0]);
-        if (two) {
-            copies[1] = cli::copy_house_in(ctx, ctx.value("--upgraded"));
-            if (copies[1].empty()) return 1;
-            PFILE1.FILELIST(2) = rt::to_stored_path(copies[1]);
+        cli::WorkFolder work(ctx);
+        if (!work.ok()) return 1;
+        written = cli::home_report_files(ctx, work, int(mode), ctx.value("--home-report"),
+                                         two ? ctx.value("--upgraded") : std::string());
+        if (written.empty()) return 1;
+    } else {
+        install_runs_steps();
+        PFILE1.FILELIST(1).blank();
+        PFILE1.FILELIST(2).blank();
+        rt::int32 status = 0;
+        HOMRPT(rt::int32(mode), status);
+        if (status != 1) {
+            std::fprintf(stderr, "ruvovar: the home report run failed\n");
+            return 1;
         }
     }
-    rt::int32 status = 0;
-    HOMRPT(rt::int32(mode), status);
-    if (status != 1) {
-        std::fprintf(stderr, "ruvovar: the home report run failed\n");
-        return 1;
-    }
-    const int n = mode <= 4 ? (two ? 2 : 1) : 0;
-    for (int d = 0; d < n; ++d) {
-        std::string txt = copies[d].substr(0, copies[d].size() - 3) + "Txt";
-        if (two && copies[0] == copies[1])
-            txt = copies[d].substr(0, copies[d].size() - 4) + (d == 0 ? "-B.Txt" : "-U.Txt");
-        std::printf("File created: %s\n", txt.c_str());
-    }
+    for (const std::string& txt : written) std::printf("File created: %s\n", txt.c_str());
     std::printf("File created: %s\n", (fs::path(ctx.user_data) / "CheersRM.Qor").string().c_str());
     return 0;
 }

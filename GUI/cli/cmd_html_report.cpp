@@ -116,7 +116,9 @@ int technical_report_switches(Context& ctx) {
 int full_report(Context& ctx) {
     std::string house = ctx.value("--report-of");
     if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
-    house = copy_house_in(ctx, house);
+    WorkFolder work(ctx);
+    if (!work.ok()) return 1;
+    house = work.copy_house(house, 1);
     if (house.empty()) return 1;
     if (!calculate_house(house)) return 1;
     if (const int bad = technical_report_switches(ctx)) return bad;
@@ -166,24 +168,13 @@ int pair_report(Context& ctx, int which) {
                              "(--upgraded FILE)\n", upgrade ? "upgrade" : which == 1 ? "shares" : "rating-upgrade");
         return 2;
     }
-    qor::install_runs_steps();
-    const std::string base = copy_house_in(ctx, ctx.value("--report-of"));
-    if (base.empty()) return 1;
-    const std::string up = copy_house_in(ctx, ctx.value("--upgraded"));
-    if (up.empty()) return 1;
-    qor::PFILE1.FILELIST(1) = rt::to_stored_path(base);
-    qor::PFILE1.FILELIST(2) = rt::to_stored_path(up);
-    rt::int32 status = 0;
-    qor::HOMRPT(2, status);
-    if (status != 1) {
-        std::fprintf(stderr, "ruvovar: the home report run failed\n");
-        return 1;
-    }
-    std::string a = base.substr(0, base.size() - 4) + ".Txt", b = up.substr(0, up.size() - 4) + ".Txt";
-    if (base == up) {
-        a = base.substr(0, base.size() - 4) + "-B.Txt";
-        b = base.substr(0, base.size() - 4) + "-U.Txt";
-    }
+    WorkFolder work(ctx);
+    if (!work.ok()) return 1;
+    const std::vector<std::string> files =
+        home_report_files(ctx, work, 2, ctx.value("--report-of"), ctx.value("--upgraded"));
+    if (files.size() != 2) return 1;
+    const std::string& a = files[0];
+    const std::string& b = files[1];
     // No upgrade selection comes with the files: every category that the
     // upgraded copy improves is listed.
     if (which == 2) return finish(ctx, reports::RunRatingUpgradeReport(a, b, nullptr, true));
@@ -191,41 +182,21 @@ int pair_report(Context& ctx, int which) {
                                : reports::RunSharesReport(a, b, nullptr, true));
 }
 
-// The rating report of one house (default the bundled reference house),
-// from the export file the home report run writes beside its copy.
-int rating_report(Context& ctx) {
-    std::string house = ctx.value("--report-of");
-    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
-    qor::install_runs_steps();
-    house = copy_house_in(ctx, house);
-    if (house.empty()) return 1;
-    qor::PFILE1.FILELIST(1) = rt::to_stored_path(house);
-    rt::int32 status = 0;
-    qor::HOMRPT(1, status);
-    if (status != 1) {
-        std::fprintf(stderr, "ruvovar: the home report run failed\n");
-        return 1;
-    }
-    return finish(ctx, reports::RunRatingReport(house));
+// The rating or the basic report of one house (default the bundled
+// reference house), from the home report file the core's run writes.
+int home_file_report(Context& ctx, std::string (*report)(const std::string& txt)) {
+    WorkFolder work(ctx);
+    if (!work.ok()) return 1;
+    const std::string txt = home_report_of(ctx, work);
+    if (txt.empty()) return 1;
+    return finish(ctx, report(txt));
 }
 
-// The basic report of one house: the core's home report run writes the
-// house's export file beside it.
-int basic_report(Context& ctx) {
-    std::string house = ctx.value("--report-of");
-    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
-    qor::install_runs_steps();
-    house = copy_house_in(ctx, house);
-    if (house.empty()) return 1;
-    qor::PFILE1.FILELIST(1) = rt::to_stored_path(house);
-    rt::int32 status = 0;
-    qor::HOMRPT(1, status);
-    if (status != 1) {
-        std::fprintf(stderr, "ruvovar: the home report run of %s failed\n", house.c_str());
-        return 1;
-    }
-    return finish(ctx, reports::RunBasicReport(house.substr(0, house.size() - 4) + ".Txt"));
+int rating_report(Context& ctx) {
+    return home_file_report(ctx, [](const std::string& txt) { return reports::RunRatingReport(txt); });
 }
+
+int basic_report(Context& ctx) { return home_file_report(ctx, &reports::RunBasicReport); }
 
 // The economics report of an economics file: read, calculated, reported.
 int economics_report(Context& ctx) {
@@ -295,27 +266,16 @@ int comparison_report(Context& ctx) {
     }
     // The private folder of this run.
     std::error_code ec;
-    const fs::path user = fs::path(ctx.user_data);
-    fs::path temp;
-    for (int i = 0; i < 1000 && temp.empty(); ++i) {
-        const fs::path p = user / ("comparison-run-" + std::to_string(i));
-        if (fs::create_directory(p, ec)) temp = p;
-    }
-    if (temp.empty()) {
-        std::fprintf(stderr, "ruvovar: no working folder could be made in %s\n", user.string().c_str());
-        return 1;
-    }
+    WorkFolder work(ctx);
+    if (!work.ok()) return 1;
     struct Cleanup {
-        fs::path dir;
         rt::int32 units;
         rt::int32 flags[11];
         ~Cleanup() {
-            std::error_code e;
-            fs::remove_all(dir, e);
             qor::DEVICE.IODFLT(4) = units;
             for (int k = 0; k < 11; ++k) qor::CMPDAT.CMPFLG(k + 1) = flags[k];
         }
-    } cleanup{temp, qor::DEVICE.IODFLT(4), {}};
+    } cleanup{qor::DEVICE.IODFLT(4), {}};
     for (int k = 0; k < 11; ++k) cleanup.flags[k] = qor::CMPDAT.CMPFLG(k + 1);
     for (int k = 0; k < 11; ++k) qor::CMPDAT.CMPFLG(k + 1) = flags[k];
     qor::DEVICE.IODFLT(4) = units;
@@ -335,18 +295,10 @@ int comparison_report(Context& ctx) {
             const std::string given = fs::absolute(houses[i], ec).lexically_normal().string();
             const std::string ext = fs::path(given).extension().string();
             std::string hdf;
-            if (ext == ".hse" || ext == ".HSE") {
-                const std::string written = house_file_for_calculation(ctx, given);
-                if (!written.empty()) {
-                    hdf = (temp / ("house-" + std::to_string(i + 1) + ".hdf")).string();
-                    fs::rename(written, hdf, ec);
-                    if (ec) hdf.clear();
-                }
-            } else if (fs::is_regular_file(given, ec)) {
-                hdf = (temp / ("house-" + std::to_string(i + 1) + ".hdf")).string();
-                fs::copy_file(given, hdf, fs::copy_options::overwrite_existing, ec);
-                if (ec) hdf.clear();
-            }
+            if (ext == ".hse" || ext == ".HSE")
+                hdf = house_file_for_calculation(ctx, given, work.slot(int(i) + 1));
+            else if (fs::is_regular_file(given, ec))
+                hdf = work.copy_house(given, int(i) + 1);
             qor::CMPDA2.HSELST(int(i) + 1) = rt::to_stored_path(hdf.empty() ? given : hdf);
             if (hdf.empty() || !calculate_house(hdf)) {
                 failed.push_back(houses[i]);
@@ -405,10 +357,32 @@ int weather_report(Context& ctx) {
 
 int rating_kind_report(Context& ctx, const std::string& kind);  // cmd_rating_reports.cpp
 
-// The HTML report named by --report.
-int run_html_report(Context& ctx) {
-    if (!use_user_folder(ctx) || !load_resources(ctx)) return 1;
-    const std::string kind = ctx.value("--report");
+namespace {
+// The stable file name of a report: "<HOUSE>-<kind>.htm" after the file it
+// is of (the bundled default's name without --report-of; the houses' names
+// joined for a comparison, "weather-<N>" for a station), so that each kind
+// and house keeps its own file, replaced whole by the next run.
+std::string report_file_name(const Context& ctx, const std::string& kind) {
+    const std::string of = ctx.value("--report-of");
+    std::string stem;
+    if (kind == "weather") return "weather-" + of + ".htm";
+    if (kind == "comparison") {
+        std::stringstream in(of);
+        std::string item;
+        while (std::getline(in, item, ','))
+            if (!item.empty()) stem += (stem.empty() ? "" : "-") + fs::path(item).stem().string();
+    } else if (!of.empty()) {
+        stem = fs::path(of).stem().string();
+    } else {
+        stem = kind == "economics"                                     ? "econLib"
+               : kind == "fuel-cost"                                   ? "FuelLib"
+               : kind == "rating-murb" || kind == "rating-upgrade-murb" ? "TwoUnit"
+                                                                       : "Reference";
+    }
+    return stem + "-" + kind + ".htm";
+}
+
+int run_report_kind(Context& ctx, const std::string& kind) {
     if (kind == "full") return full_report(ctx);
     if (kind == "upgrade") return pair_report(ctx, 0);
     if (kind == "shares") return pair_report(ctx, 1);
@@ -420,12 +394,27 @@ int run_html_report(Context& ctx) {
     if (kind == "comparison") return comparison_report(ctx);
     if (kind == "weather") return weather_report(ctx);
     if (kind == "murb-technical") return murb_technical_report(ctx);
-    if (kind == "label") return rating_kind_report(ctx, kind);
-    if (kind == "label-full") return rating_kind_report(ctx, kind);
-    if (kind == "rating-new") return rating_kind_report(ctx, kind);
-    if (kind == "label-new") return rating_kind_report(ctx, kind);
-    if (kind == "rating-murb") return rating_kind_report(ctx, kind);
-    if (kind == "rating-upgrade-murb") return rating_kind_report(ctx, kind);
+    return rating_kind_report(ctx, kind);
+}
+}  // namespace
+
+// The HTML report named by --report.
+int run_html_report(Context& ctx) {
+    const std::string kind = ctx.value("--report");
+    static const char* const kinds[] = {"full",  "upgrade",  "shares",    "rating-upgrade", "rating",
+                                        "fuel-cost", "basic", "economics", "comparison", "weather",
+                                        "murb-technical", "label", "label-full", "rating-new", "label-new",
+                                        "rating-murb", "rating-upgrade-murb"};
+    bool known = false;
+    for (const char* k : kinds) known = known || kind == k;
+    if (known) {
+        if (!use_user_folder(ctx) || !load_resources(ctx)) return 1;
+        struct Name {
+            ~Name() { reports::SetReportFileName(""); }
+        } name;
+        reports::SetReportFileName(report_file_name(ctx, kind));
+        return run_report_kind(ctx, kind);
+    }
     std::fprintf(stderr, "ruvovar: --report takes full, basic, economics, comparison, upgrade, shares, rating, rating-upgrade, fuel-cost, weather or "
                          "murb-technical, "
                          "not '%s'\n", kind.c_str());

@@ -1,8 +1,7 @@
 // --rating-export BASE --upgraded FILE [--separator tab|bar]: the rating
-// export of a house and its upgraded copy.  Both houses are first copied
-// into the user's data folder, where the main program writes its house
-// data files; the export file "<BASE>.TSV" is written there and the two
-// copies are removed afterwards.  The command line takes one value per
+// export of a house and its upgraded copy, written as "<BASE>-rating.TSV"
+// into the user's data folder (the two house copies the core reads live in
+// the run's working folder and go with it).  The command line takes one value per
 // option, so the upgraded house is named with --upgraded.
 #include <cstdio>
 #include <filesystem>
@@ -30,42 +29,36 @@ int rating_export(cli::Context& ctx) {
     }
     if (!cli::use_user_folder(ctx)) return 1;
     install_runs_steps();
+    // Both houses are copied into this run's working folder; the core
+    // writes the export beside the base copy, and it is renamed from there
+    // over BASE-rating.TSV (BASE.TSV is the standard's export of the house).
     const std::string stem = fs::path(ctx.value("--rating-export")).stem().string();
-    const std::string base = cli::copy_house_in(ctx, ctx.value("--rating-export"), stem + "-base");
+    const fs::path target = fs::path(ctx.user_data) / (stem + "-rating.TSV");
+    if (!cli::check_save_target(ctx, target.string())) return 1;
+    cli::WorkFolder work(ctx);
+    if (!work.ok()) return 1;
+    const std::string base = work.copy_house(ctx.value("--rating-export"), 1, stem + "-base");
     if (base.empty()) return 1;
-    const std::string upgraded = cli::copy_house_in(ctx, ctx.value("--upgraded"), stem + "-upgraded");
-    std::error_code ec;
-    if (upgraded.empty()) {
-        fs::remove(base, ec);
-        return 1;
-    }
+    const std::string upgraded = work.copy_house(ctx.value("--upgraded"), 2, stem + "-upgraded");
+    if (upgraded.empty()) return 1;
     DEVICE.LSWTCH(13) = sep == "bar" ? 0 : 1;
     DEVICE.LSWTCH(12) = 0;
     PFILE1.FILELIST(1) = rt::to_stored_path(base);
     PFILE1.FILELIST(2) = rt::to_stored_path(upgraded);
     rt::int32 status = 0;
     UPGRPT(status);
-    fs::remove(base, ec);
-    fs::remove(upgraded, ec);
-    const std::string made = base.substr(0, base.size() - 3) + "TSV";
-    const fs::path target = fs::path(ctx.user_data) / (stem + ".TSV");
     if (status != 1) {
-        fs::remove(made, ec);
         std::fprintf(stderr, "ruvovar: Export failed.\n");
         return 1;
     }
-    fs::rename(made, target, ec);
-    if (ec) {
-        std::fprintf(stderr, "ruvovar: %s could not be renamed to %s\n", made.c_str(), target.c_str());
-        return 1;
-    }
+    if (!work.deliver(base.substr(0, base.size() - 3) + "TSV", target.string())) return 1;
     std::printf("File created: %s\n", target.c_str());
     return 0;
 }
 
 const cli::Registration rating_export_option{
     {"--rating-export", "BASE",
-     "write the rating export of the house BASE and its upgraded copy (--upgraded FILE) as BASE.TSV into "
+     "write the rating export of the house BASE and its upgraded copy (--upgraded FILE) as BASE-rating.TSV into "
      "your data folder (--separator tab|bar)",
      cli::Kind::action, rating_export, 45}};
 

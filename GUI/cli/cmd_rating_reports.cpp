@@ -2,8 +2,8 @@
 // the multi-unit rating reports:
 //   --report label|label-full|rating-new|label-new [--report-of HOUSE.hdf]
 //   --report rating-murb|rating-upgrade-murb [--report-of HOUSE.hse]
-// A single house (default the bundled reference house) is copied into the
-// user's data folder, where the core's home report writes its export file;
+// A single house (default the bundled reference house) goes through the
+// core's home report run, whose export file the report reads;
 // a multi-unit house file (default the bundled two-unit house) is read
 // into a house document and calculated unit by unit.  The report goes to
 // the reports folder of the user's data folder and its path is printed.
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bridge/core_bridge.h"
 #include "bridge/result_set.h"
@@ -28,22 +29,13 @@ namespace cli {
 namespace {
 namespace fs = std::filesystem;
 
-// The single house's export file written by the core's home report; the
-// house copy's path, or "" with a message.
+// The single house's home report file, written by the core's home report
+// run into the user's data folder from a copy in the run's working folder;
+// its path, or "" with a message.
 std::string house_with_export(Context& ctx) {
-    std::string house = ctx.value("--report-of");
-    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
-    qor::install_runs_steps();
-    house = copy_house_in(ctx, house);
-    if (house.empty()) return {};
-    qor::PFILE1.FILELIST(1) = rt::to_stored_path(house);
-    rt::int32 status = 0;
-    qor::HOMRPT(1, status);
-    if (status != 1) {
-        std::fprintf(stderr, "ruvovar: the home report run of %s failed\n", house.c_str());
-        return {};
-    }
-    return house;
+    WorkFolder work(ctx);
+    if (!work.ok()) return {};
+    return home_report_of(ctx, work);
 }
 
 // The multi-unit run of a house file and its rating report (with the

@@ -1,6 +1,6 @@
 // --upgrade-measures HOUSE [--costs FILE]: the upgrade evaluation of a house
-// data file that carries an upgrade case.  The house is copied into the
-// user's data folder and loaded; the measures are worked out from the
+// data file that carries an upgrade case.  A copy of the house in the
+// run's working folder is loaded; the measures are worked out from the
 // differences between the base and the upgraded house (MEMTRAN 6), their
 // costs taken from the house file or from the costs file, and every case
 // is calculated (VRFUN 1) and printed: measure, energy, fuel cost, energy
@@ -104,18 +104,12 @@ int upgrade_measures(cli::Context& ctx) {
     }
     if (!cli::use_user_folder(ctx)) return 1;
     install_runs_steps();
-    const fs::path folder(ctx.user_data);
-    fs::path copy = folder / (fs::path(house).stem().string() + ".hdf");
-    if (!fs::equivalent(house, copy, ec)) {
-        for (int k = 1; fs::exists(copy, ec) && k < 10000; ++k)
-            copy = folder / (fs::path(house).stem().string() + "-" + std::to_string(k) + ".hdf");
-        fs::copy_file(house, copy, ec);
-        if (ec) {
-            std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder\n", house.c_str());
-            return 1;
-        }
-    }
-    FILNAM.HFILE1 = rt::to_stored_path(copy.string());
+    // The core reads a copy in this run's working folder.
+    const cli::WorkFolder work(ctx);
+    if (!work.ok()) return 1;
+    const std::string copy = work.copy_house(house, 1);
+    if (copy.empty()) return 1;
+    FILNAM.HFILE1 = rt::to_stored_path(copy);
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) {

@@ -83,36 +83,4 @@ bool check_save_target(const Context& ctx, const std::string& target) {
     return false;
 }
 
-std::string copy_house_in(const Context& ctx, const std::string& given, const std::string& stem) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const std::string house = fs::absolute(given, ec).lexically_normal().string();
-    if (!fs::is_regular_file(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
-        return "";
-    }
-    std::string ext = fs::path(house).extension().string();
-    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (ext == ".hse") {
-        std::fprintf(stderr,
-                     "ruvovar: %s is a house file; this command reads house data files (.hdf): write one with "
-                     "ruvovar --to-hdf %s --save HOUSE.hdf\n",
-                     house.c_str(), given.c_str());
-        return "";
-    }
-    const fs::path folder(ctx.user_data);
-    const std::string name = stem.empty() ? fs::path(house).stem().string() : stem;
-    fs::path target = folder / (name + ".hdf");
-    if (fs::equivalent(house, target, ec)) return target.string();
-    for (int k = 1; fs::exists(target, ec) && k < 10000; ++k)
-        target = folder / (name + "-" + std::to_string(k) + ".hdf");
-    fs::copy_file(house, target, ec);
-    if (ec) {
-        std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder (%s)\n", house.c_str(),
-                     ec.message().c_str());
-        return "";
-    }
-    return target.string();
-}
-
 }  // namespace cli

@@ -87,16 +87,55 @@ bool use_user_folder(const Context& ctx);
 // message, when the file may not be written.
 bool check_save_target(const Context& ctx, const std::string& target);
 
-// Copies the house data file `given` into the user's data folder as
-// "<stem>.hdf" (stem: the file's own when empty), or "<stem>-N.hdf" when
-// that name is taken by another file; the file itself when it already lies
-// there.  "" with a message when it cannot be copied.
-std::string copy_house_in(const Context& ctx, const std::string& given, const std::string& stem = "");
+// The private working folder of one run, in the user's data folder
+// (".ruvovar-work.<pid>-XXXXXX", made by MakePrivateWorkFolder): the copies
+// of the houses the run calculates and the files the core writes beside
+// them go there, and it is removed with everything in it when the object
+// goes.  Making one first removes the folders of runs that were stopped
+// (their process is gone).
+class WorkFolder {
+public:
+    explicit WorkFolder(const Context& ctx);
+    ~WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    // False (the message already out) when no folder could be made.
+    bool ok() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+    // Subfolder `n` of the working folder, made when missing ("" when it
+    // cannot be): one per house, so that houses of the same name keep
+    // their own name.
+    std::string slot(int n) const;
+    // The house data file `given` copied into slot `n` as "<stem>.hdf"
+    // (its own stem when `stem` is empty); "" with a message when it
+    // cannot be.
+    std::string copy_house(const std::string& given, int n, const std::string& stem = "") const;
+    // The finished file `made` (in the working folder) renamed over
+    // `target`, which is so replaced whole; false with a message.
+    bool deliver(const std::string& made, const std::string& target) const;
 
-// A house file (".hse") written through the bridge as a house data file in
-// the user's data folder, for the calculation; "" with the findings when
-// the pre-calculation check refuses it or it cannot be read.
-std::string house_file_for_calculation(const Context& ctx, const std::string& house);
+private:
+    std::string user_;
+    std::string path_;
+};
+// The core's home report run (HOMRPT `mode`, 1 to 4) of `house` and, for
+// the modes of two houses, `upgraded`: both copied into `work` (slots 1 and
+// 2), the home report files written into the user's data folder named
+// after the houses ("<stem>.Txt"; "<stem>-B.Txt" and "<stem>-U.Txt" when
+// both have one name) with SCHEMA.INI beside them and the pass file.  The
+// home report files written, in order; none, with a message, when the run
+// failed.
+std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder& work, int mode,
+                                           const std::string& house, const std::string& upgraded = "");
+// The home report file of the house of --report-of (the bundled reference
+// house without it): the run of mode 1 above; "" with a message.
+std::string home_report_of(const Context& ctx, const WorkFolder& work);
+
+// A house file (".hse") written through the bridge as a house data file
+// "<stem>.hdf" in `folder` (a run's working folder: never a name of the
+// user's), for the calculation; "" with the findings when the
+// pre-calculation check refuses it or it cannot be read.
+std::string house_file_for_calculation(const Context& ctx, const std::string& house, const std::string& folder);
 
 // The house document's commands on the command line: the program's
 // resources and settings on the program folder, files written to the

@@ -192,9 +192,11 @@ void CALRPT(rt::int32& mode) {
     // The user export converts an imperial house to metric for its row and
     // back, and only while it is on: a conversion there and back is not
     // exact, so a run without the export leaves the house as it was.
+    // One line per house calculated: a report pass runs the house that was
+    // just calculated once more and adds none.
     if (R.GENDES(13) > 0) {
         R.GENDAT(71) = R.GENDAT(78) = R.GENDAT(123);
-        calc::user_export();
+        if (!report_pass) calc::user_export();
     }
     // 19.
     if (diag())

@@ -12,6 +12,7 @@
 #include "qor/house.h"
 #include "qor/quickentry.h"
 #include "qor/report.h"
+#include "qor/run_outcome.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
 #include "rt/paths.h"
@@ -48,6 +49,17 @@ rt::int32 calculate(char& letter) {
 }
 
 }  // namespace
+
+void export_texts_english() {
+    std::string why;
+    if (!use_language('E', why)) WINMSG(" " + why);
+}
+
+void restore_export_texts(rt::int32 language) {
+    std::string why;
+    if (!use_language(language == 0 ? 'E' : 'F', why)) WINMSG(" " + why);
+    DEVICE.IODFLT(6) = language;
+}
 
 void ASTEXPORT(rt::int32& status) {
     auto& s = st();
@@ -152,8 +164,7 @@ void ASTEXPORT(rt::int32& status) {
         INISEL(1078);
         WINMSG(" Ast export list #" + rt::fwrite("(2I5)", {1078, MCP002.nSelect}) + "   # of selections");
         if (language > 0) {
-            D.IODFLT(6) = 0;
-            PREFER();
+            export_texts_english();
             language_changed = true;
         }
         start_row();
@@ -181,8 +192,7 @@ void ASTEXPORT(rt::int32& status) {
     }();
 
     if (language_changed) {
-        D.IODFLT(6) = language;
-        PREFER();
+        restore_export_texts(language);
     }
     if (kept) {
         WINMSG("Export DONE, now Calling QEMFUN #35");

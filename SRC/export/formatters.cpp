@@ -68,10 +68,12 @@ std::string tsv_clean(std::string s, char sep) {
     return s;
 }
 
-// A text inside double quotes with its own quotes doubled (RFC 4180).
+// A text inside double quotes with its own quotes doubled (RFC 4180); a CR
+// or LF becomes a blank, so that every record of the file is one line.
 std::string quoted_inner(std::string_view s) {
     std::string r;
     for (char c : s) {
+        if (c == '\r' || c == '\n') c = ' ';
         r += c;
         if (c == '"') r += '"';
     }
@@ -106,6 +108,9 @@ void TSVAL2(const rt::int32& itype, std::string_view cval, const rt::real4& rval
     const char sep = separator();
     std::string v = rtrim1(format_value(itype, cval, rval, ival, ifmt));
     v = tsv_clean(v, sep);
+    // A double quote may stand only inside a quoted field: such a value is
+    // quoted, its quotes doubled, as readers of quoted fields take it back.
+    if (v.find('"') != std::string::npos) v = "\"" + quoted_inner(v) + "\"";
     if (MCP002.CsvLen > 0) v = std::string(1, sep) + v;
     append(v, " TSval2");
 }

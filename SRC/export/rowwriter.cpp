@@ -342,7 +342,9 @@ bool first_half(Writer& w) {
     case 118: case 119: case 120: case 121: case 122: case 123: case 124:
         w.rval = CALDAT.el_r4((18472 + 4 * (n - 118)) / 4);
         return true;
-    case 125: w.rval = RAWDAT.el_r4(47288 / 4); return true;
+    // The hot-water tank temperature (degC); the word at byte 47288 that
+    // stood here is the occupants' internal-gain input (kWh/day).
+    case 125: w.rval = RAWDAT.DHWDAT(2); return true;
     case 126: w.rval = w.file && !metric() ? K.Sarea * 0.09290304f : K.Sarea; return true;
     case 127: w.rval = CALDAT.el_r4(18544 / 4); return true;
     case 128: w.rval = CALDAT.el_r4(18512 / 4); return true;
@@ -879,9 +881,12 @@ bool second_half(Writer& w) {
     case 431: w.text(R.GENDES(162) == 1 ? tb(RAWCHR, 131108, 512) : std::string(" ")); return true;
     case 432: w.ival = w.IX(20); return true;
     case 437: {
+        // The house's air-tightness category by name (list 16, items 2 to
+        // 5, as the report writes it), not the label of the entry kind; a
+        // house of a blower-door test gives the kind of test.
         const char t = X.HSETYP()[0];
-        const bool typed = t != ' ' && CTLCHR.ABCD.view().find(t) != std::string_view::npos;
-        w.text(typed ? item(280, 1) : item(1047, R.GENDES(103) == 1 ? 2 : 1));
+        const std::size_t p = t == ' ' ? std::string_view::npos : CTLCHR.ABCD.view().find(t);
+        w.text(p != std::string_view::npos ? item(16, int(p) + 2) : item(1047, R.GENDES(103) == 1 ? 2 : 1));
         return true;
     }
     case 438: w.ival = !(R.AIM2R(8) > 1.0f) ? 2 : R.GENDES(117) == 1 ? 0 : 1; return true;

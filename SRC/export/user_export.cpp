@@ -4,8 +4,14 @@
 //
 // The file is kept across runs of the program: a new run appends under the
 // same heading; a file with another heading is kept as a numbered backup
-// (Export-1.CSV, ...) before a new one is started.  Every write goes through
-// a temporary renamed over the file; lines end in CR LF and are UTF-8.
+// (Export-1.CSV, ...) before a new one is started.  Every change is made
+// under a lock of the folder, through a temporary renamed over the file;
+// lines end in CR LF and are UTF-8.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <algorithm>
 #include <string>
@@ -88,34 +94,57 @@ void decide() {
             WINMSG(rt::fwrite("(3I5,I3)", {k, MCP002.LOCLCS(3 * k - 2), MCP002.LOCLCS(3 * k - 1), MCP002.LOCLCS(3 * k)}));
         WINMSG(" The Vars are -->" + heading.substr(0, 1024) + " <--");
     }
-    s.user_heading = report_utf8(heading + " ");
-    // An existing file with the same heading is continued; any other is
-    // kept as a backup.
-    std::string old;
-    std::error_code ec;
-    if (fs::exists(s.user_file, ec)) {
-        if (rt::read_regular_file(s.user_file, kExportLimit, old) && first_line(old) == s.user_heading) {
-            s.user_on = true;
-            start_row();
-            return;
-        }
-        if (!keep_as_backup(s.user_file)) {
-            WINMB(" EXPORT_USER_CSV: " + s.user_file + " cannot be kept as a backup; the export is off");
-            return;
-        }
-    }
-    s.user_on = rt::write_file_atomic(s.user_file, s.user_heading + "\r\n");
-    if (!s.user_on) WINMB(" EXPORT_USER_CSV: " + s.user_file + " cannot be written; the export is off");
+    // The heading ends at its last name's closing quote: a blank after it
+    // is a field outside the quotes that strict readers refuse.
+    s.user_heading = report_utf8(heading);
+    s.user_on = true;
     start_row();
 }
 
-// Appends one line; false when the file cannot be read or written.
+// The folder of Export.CSV locked against the other runs of the program for
+// one change of the file (read, add the line, replace it whole): two runs
+// at once each keep their line.  The lock goes with the object.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder)
+        : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0)
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// Appends one line under the heading; false when the file cannot be read
+// or written.  A file of the same heading is continued (also one whose
+// heading ends in the blank earlier versions wrote, which goes); a file
+// with another heading is kept as a numbered backup and a new one begun.
 bool append_line(const std::string& line) {
+    auto& s = st();
+    const FolderLock lock(fs::path(s.user_file).parent_path().string());
     std::string text;
-    if (!rt::read_regular_file(st().user_file, kExportLimit, text)) return false;
-    if (!text.empty() && text.back() != '\n') text += "\r\n";
+    std::error_code ec;
+    if (fs::exists(s.user_file, ec)) {
+        if (!rt::read_regular_file(s.user_file, kExportLimit, text)) return false;
+        const std::string first = first_line(text);
+        if (first == s.user_heading + " ") {
+            text = s.user_heading + text.substr(first.size());
+        } else if (first != s.user_heading) {
+            if (!keep_as_backup(s.user_file)) return false;
+            text.clear();
+        }
+    }
+    if (text.empty()) text = s.user_heading + "\r\n";
+    if (text.back() != '\n') text += "\r\n";
     text += line + "\r\n";
-    return rt::write_file_atomic(st().user_file, text);
+    return rt::write_file_atomic(s.user_file, text);
 }
 
 }  // namespace

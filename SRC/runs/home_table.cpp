@@ -59,13 +59,18 @@ std::string rtrim(std::string s) {
     return s;
 }
 
-// A tab, CR, LF or double quote inside a value would split the line or end
-// a quoted field early for the reader of the file: such characters become
-// blanks.
+// A text value inside its double quotes: a tab, CR or LF would split the
+// line or the column for the line-by-line readers of the file and becomes a
+// blank; a double quote is doubled, as a reader of quoted fields (RFC 4180)
+// takes it back.
 std::string tab_safe(std::string s) {
-    for (char& c : s)
-        if (c == '\t' || c == '\r' || c == '\n' || c == '"') c = ' ';
-    return s;
+    std::string r;
+    for (char c : s) {
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+        r += c;
+        if (c == '"') r += '"';
+    }
+    return r;
 }
 
 std::string item(int list, int n) {
@@ -200,7 +205,12 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
         int ifmt = j >= 1 && j <= 85 ? t.FMTPTR(j) : 5;
         const int itype = t.VTYPES(ifmt);
         switch (j) {
-            case 1: cval = C.FileID.is_blank() ? hfiln.substr(0, 32) : C.FileID.str(); break;
+            case 1:
+                cval = C.FileID.is_blank() ? hfiln.substr(0, 32) : C.FileID.str();
+                // The whole identifier (32 characters, as the house file's
+                // name column): a cut identifier names another house.
+                ifmt = t.FMTPTR(3);
+                break;
             case 2: ival = 0; break;
             case 3: {
                 std::string h = rtrim(hfiln);

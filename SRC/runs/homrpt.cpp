@@ -103,7 +103,18 @@ void HOMRPT(const rt::int32& mode, rt::int32& status) {
             }
             thefile[d] = PFILE1.FILELIST(d).str().substr(0, std::size_t(len));
         }
-        const bool two_names = nfil == 2 && thefile[1] == thefile[2];
+        // The home report file's name before its extension changes: beside
+        // the house data file, or in the folder the caller named.
+        auto out_of = [&](int d) {
+            if (s.home_folder.empty()) return thefile[d];
+            std::string folder, name;
+            split(thefile[d], folder, name);
+            rt::FText<256> f;
+            f = s.home_folder;
+            FIXPATH(f);
+            return rtrim(f.str()) + name;
+        };
+        const bool two_names = nfil == 2 && out_of(1) == out_of(2);
         bool junit_set = false;
         int junit = 1;
         for (int d = 1; d <= nfil; ++d) {
@@ -162,7 +173,7 @@ void HOMRPT(const rt::int32& mode, rt::int32& status) {
                 rt::FText<256> full;
                 full = thefile[d];
                 PARSEP(full, FILNAM.HPATH, FILNAM.HFILN);
-                std::string out = thefile[d];
+                std::string out = out_of(d);
                 if (two_names)
                     out = out.substr(0, out.size() >= 4 ? out.size() - 4 : 0) + (d == 1 ? "-B.Txt" : "-U.Txt");
                 else
@@ -225,11 +236,15 @@ void HOMRPT(const rt::int32& mode, rt::int32& status) {
         // another folder.
         std::string names[3], folders[3];
         for (int d = 1; d <= nfil; ++d) split(thefile[d], folders[d], names[d]);
+        // The files are UTF-8 (code page 65001); the fuel-use file ".Sup" is
+        // named only where it is written (application 12).
         std::string schema;
         for (int d = 1; d <= nfil; ++d) {
             const std::string sup = names[d].substr(0, names[d].size() >= 3 ? names[d].size() - 3 : 0) + "Sup";
-            for (const std::string& n : {names[d], sup})
-                schema += "[" + n + "]\r\nColNameHeader=True\r\nFormat=TabDelimited\r\nCharacterSet=ANSI\r\n";
+            for (const std::string& n : {names[d], sup}) {
+                if (n == sup && app != 12) continue;
+                schema += "[" + n + "]\r\nColNameHeader=True\r\nFormat=TabDelimited\r\nCharacterSet=65001\r\n";
+            }
         }
         for (int k = 1; k <= nfil; ++k) {
             if (!write(folders[k] + "SCHEMA.INI", schema)) {

@@ -42,6 +42,8 @@ void LabelKeep::restore() const {
 }
 }  // namespace runsst
 
+void set_home_report_folder(const std::string& stored_folder) { runsst::st().home_folder = stored_folder; }
+
 void reset_runs_state() {
     runsst::st() = runsst::State{};
     reset_home_table();

@@ -14,6 +14,7 @@ struct State {
     bool nocheck = false;    // "NoTSV_Check.Qor": no range checks
     IExtra iextra{};         // the rating export's extra values
     RExtra rextra{};
+    std::string home_folder;  // where the home report files go ("" beside each house)
 };
 State& st();
 

@@ -211,8 +211,7 @@ bool write_rating_file(const std::string& target, const IExtra& ix, const RExtra
     INISEL(118);
     WINMSG(rt::fwrite("(I5)", {MCP002.nSelect}) + " # of selections");
     if (D.IODFLT(6) > 0) {
-        D.IODFLT(6) = 0;
-        PREFER();
+        export_texts_english();
         language_changed = true;
     }
     start_row();
@@ -368,8 +367,7 @@ void UPGRPT(rt::int32& status) {
     }();
 
     if (language_changed) {
-        D.IODFLT(6) = language;
-        PREFER();
+        restore_export_texts(language);
     }
     if (saved) {
         WINMSG("Export DONE, now Calling QEMFUN #35");
@@ -428,8 +426,7 @@ void UPGRPT_MURB(const IExtra& iextra, const RExtra& rextra, std::string_view un
         tell_written(target);
     }
     if (language_changed) {
-        D.IODFLT(6) = language;
-        PREFER();
+        restore_export_texts(language);
     }
     WINMSG("Export ALL DONE, now returning to caller");
 }

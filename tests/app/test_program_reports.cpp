@@ -142,7 +142,7 @@ protected:
         std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::back_inserter(out));
         for (const std::string& n : out) {
             const std::string ext = fs::path(n).extension().string();
-            if (ext == ".hdf" || ext == ".Txt" || n.rfind("report-run-", 0) == 0) kept.push_back(n);
+            if (ext == ".hdf" || ext == ".Txt" || n.rfind(".ruvovar-", 0) == 0) kept.push_back(n);
         }
         return kept;
     }
@@ -476,8 +476,10 @@ TEST_F(DesktopReports, CommandLineMultiUnitTechnicalReport) {
     };
     std::string text;
     ASSERT_EQ(run(murb, text), 0) << text;
-    EXPECT_EQ(text, (out / "Reports" / "MURBFullReport.htm").string() + "\n");
-    const std::string page = read_file(out / "Reports" / "MURBFullReport.htm");
+    // The report is named after its house and kind.
+    const fs::path written = out / "Reports" / (fs::path(murb).stem().string() + "-murb-technical.htm");
+    EXPECT_EQ(text, written.string() + "\n");
+    const std::string page = read_file(written);
     EXPECT_NE(page.find("Unit B"), std::string::npos);
     // A house of one unit has no multi-unit report.
     EXPECT_EQ(run((home / "Reference.hse").string(), text), 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../common/core_test.h"
+#include "../common/separated_values.h"
 #include "qor/calc.h"
 #include "qor/core.h"
 #include "qor/export.h"
@@ -87,41 +88,17 @@ protected:
     static std::string row() { return qor::row_text(); }
 };
 
-// The fields of one CSV record under the strict rules of RFC 4180 (quoted
-// fields with doubled quotes, no bare quotes); false when it breaks them.
+// The fields of one CSV record (a line without its end) under the strict
+// rules of RFC 4180 (quoted fields with doubled quotes, no bare quotes);
+// false when it breaks them.
 inline bool rfc4180_fields(const std::string& line, std::vector<std::string>& out) {
+    Records r;
+    std::string why;
     out.clear();
-    std::size_t i = 0;
-    for (;;) {
-        std::string f;
-        if (i < line.size() && line[i] == '"') {
-            ++i;
-            for (;;) {
-                if (i >= line.size()) return false;
-                if (line[i] == '"') {
-                    if (i + 1 < line.size() && line[i + 1] == '"') {
-                        f += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                f += line[i++];
-            }
-            if (i < line.size() && line[i] != ',') return false;
-        } else {
-            while (i < line.size() && line[i] != ',') {
-                if (line[i] == '"' || line[i] == '\r' || line[i] == '\n') return false;
-                f += line[i++];
-            }
-        }
-        out.push_back(f);
-        if (i >= line.size()) return true;
-        ++i;  // the comma
-    }
+    if (!read_strict(line, ',', r, why, false) || r.size() != 1) return false;
+    out = r[0];
+    return true;
 }
-
 // The lines of a text ended by CR LF (false when a line ends otherwise).
 inline bool crlf_lines(const std::string& text, std::vector<std::string>& lines) {
     lines.clear();

@@ -63,7 +63,7 @@ TEST_F(Codes, TheMostUsedWindowCodeIsTheLargestTotalAreaFirstMet) {
 TEST_F(Codes, LayerRecordsOfAnEmptyAndOfConvertedFoundationCodes) {
     std::string out, code = "0000000000";
     qor::EXPLAY(out, 1, code);
-    EXPECT_EQ(out, "\"0000000000" + std::string(22, ' ') + "\"\t  0\t   \"Number of Layers\"\t   \"<---Warning : No Layers\"\r\n");
+    EXPECT_EQ(out, "\"0000000000" + std::string(22, ' ') + "\"\t  0\t\"   Number of Layers\"\t\"   <---Warning : No Layers\"\r\n");
     out.clear();
     code = "12345";
     qor::EXPLAY(out, 3, code);
@@ -98,7 +98,7 @@ TEST_F(Description, WrittenOnlyWithTheFlagFileAndWalkableByTabAndCrLf) {
     // The count records say how many records of their kind follow.
     int foundations = -1;
     for (const std::string& l : lines)
-        if (l.find("\"# of Foundations\"") != std::string::npos) foundations = std::stoi(l.substr(0, 3));
+        if (l.find("\"   # of Foundations\"") != std::string::npos) foundations = std::stoi(l.substr(0, 3));
     EXPECT_EQ(foundations, 1);
 }
 
@@ -124,7 +124,7 @@ TEST_F(Description, WindowsOfADoorAreWrittenOnceUnderThatDoorAndHostsPast9Match)
     for (int k = 0; k < int(lines.size()); ++k) {
         if (lines[k].rfind("\"Door three", 0) == 0) door3 = k;
         if (lines[k].rfind("\"Door window", 0) == 0) ++count, win = k;
-        if (lines[k].rfind(" 10\t  1\t  0\t \"Main Wall #", 0) == 0) ++count;
+        if (lines[k].rfind(" 10\t  1\t  0\t\" Main Wall #", 0) == 0) ++count;
     }
     EXPECT_EQ(count, 2);  // the door window once, the tenth wall's count of 1
     EXPECT_EQ(win, door3 + 1);

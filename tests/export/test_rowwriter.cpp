@@ -235,6 +235,38 @@ TEST_F(Formulas, WindowFiguresLargestLossAndEnergyUnits) {
     EXPECT_NEAR(one(454).real, 586.142f + 831.684f, 1e-2f);
 }
 
+// The area sums: AREA(c) holds 2^c, so that each sum names its component
+// types by its bits and a type added, dropped or swapped shows.
+TEST_F(Formulas, AreaSumsAndTheHeadingOfTheDoubledVariables) {
+    boot_core();
+    auto& C = qor::CALDAT;
+    for (int c = 1; c <= 26; ++c) C.AREA(c) = float(1 << c) / 1024.0f;
+    // 248: types 6, 7, 8, 9, 12, 13, 16, 17 and 4.
+    const float s248 = float((1 << 6) + (1 << 7) + (1 << 8) + (1 << 9) + (1 << 12) + (1 << 13) + (1 << 16) +
+                             (1 << 17) + (1 << 4)) / 1024.0f;
+    EXPECT_EQ(one(248).real, s248);  // 234.265625
+    // 365: types 2, 5, 10, 14 and 15.
+    const float s365 = float((1 << 2) + (1 << 5) + (1 << 10) + (1 << 14) + (1 << 15)) / 1024.0f;
+    EXPECT_EQ(one(365).real, s365);  // 49.03515625
+    // The heading row: 210 to 213 give their names twice, their
+    // neighbours once, tab-separated with none at the end.
+    qor::DEVICE.LSWTCH(13) = 1;
+    select({209, 210, 211, 212, 213, 214});
+    qor::start_row();
+    qor::EXPNAM2();
+    auto name = [](int v) { return qor::AUDECM.VARLIST(v).trimmed(); };
+    std::string want = name(209);
+    for (int v = 210; v <= 213; ++v) want += "\t" + name(v) + "\t" + name(v);
+    want += "\t" + name(214);
+    EXPECT_EQ(row(), want);
+    // With the bar switch, bars.
+    qor::DEVICE.LSWTCH(13) = 0;
+    select({210});
+    qor::start_row();
+    qor::EXPNAM2();
+    EXPECT_EQ(row(), name(210) + "|" + name(210));
+}
+
 TEST_F(Formulas, ExtraValuesOfTheUserExport) {
     boot_core();
     auto& R = qor::RAWDAT;

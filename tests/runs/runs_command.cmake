@@ -44,9 +44,9 @@ endif()
 
 run(--home-report ${DATA}/Reference.hdf --upgraded ${DATA}/Reference.hdf --mode 2)
 run(--rating-export ${DATA}/Reference.hdf --upgraded ${DATA}/Reference.hdf --separator bar)
-two_lines(${WORK}/out/Reference.TSV "[|]" 0)
+two_lines(${WORK}/out/Reference-rating.TSV "[|]" 0)
 run(--rating-export ${DATA}/Reference.hdf --upgraded ${DATA}/Reference.hdf)
-two_lines(${WORK}/out/Reference.TSV "\t" 0)
+two_lines(${WORK}/out/Reference-rating.TSV "\t" 0)
 
 # The reference house carries no upgrade case: refused with a message.
 execute_process(COMMAND ${PROGRAM} --data ${DATA} --user-data ${WORK}/out --upgrade-measures ${DATA}/Reference.hdf
@@ -65,7 +65,7 @@ endif()
 # the fuel-cost section are equal.
 run(--compare ${DATA}/Reference.hdf --house2 ${DATA}/Reference.hdf --units us --sections 1,4,9)
 file(READ ${WORK}/out/Browse.Rpt report)
-if(NOT report MATCHES "File # 1 --> Reference[-0-9]*[.]hse" OR NOT report MATCHES "File # 2 --> Reference-[0-9]+[.]hse")
+if(NOT report MATCHES "File # 1 --> Reference[.]hse" OR NOT report MATCHES "File # 2 --> Reference[.]hse")
   message(FATAL_ERROR "the comparison's file list: ${report}")
 endif()
 string(REGEX MATCH "Total +([0-9.]+) +([0-9.]+)" total "${report}")

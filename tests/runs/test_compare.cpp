@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core_test.h"
+#include "runs_support.h"
 #include "qor/blocks/all.h"
 #include "qor/core.h"
 #include "qor/export.h"
@@ -23,26 +24,13 @@ namespace {
 using namespace qor;
 using coretest::read_file;
 
-class Compare : public coretest::CoreTest {
+class Compare : public runstest::RunsTest {
 protected:
-    coretest::TempDir home;
     std::string before, labels_before;
     void SetUp() override {
-        CoreTest::SetUp();
-        reset_runs_state();
-        reset_house_file_state();
-        reset_export_state();
-        reset_quickentry();
-        copy_bundled(home.path);
-        ASSERT_NE(boot(home.path), 0) << boot_info().message;
-        install_core_steps();
-        install_runs_steps();
-        FILNAM.HFILE1 = stored("Reference.hdf");
-        rt::int32 st = 0;
-        HSEHND(2, st);
-        ASSERT_EQ(st, 1);
+        RunsTest::SetUp();
+        if (HasFatalFailure()) return;
         METSET(1, 'M');
-        FILNAM.HFILES(1) = FILNAM.HFILE1;
         before = image();
         labels_before = labels();
         // House1.Hdf is also a bundled house: the reference house replaces it.
@@ -50,13 +38,6 @@ protected:
             std::filesystem::copy_file(home.path / "Reference.hdf", home.path / n,
                                        std::filesystem::copy_options::overwrite_existing);
         DEVICE.IODFLT(4) = 1;
-    }
-    std::string stored(const std::string& name) const { return rt::to_stored_path((home.path / name).string()); }
-    static std::string image() {
-        std::string i;
-        rt::int32 st = 0;
-        save_house_image(i, st);
-        return i;
     }
     static std::string labels() {
         return std::string(reinterpret_cast<const char*>(&JUSTIFYDLG), sizeof(JUSTIFYDLG)) +

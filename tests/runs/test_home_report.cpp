@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core_test.h"
+#include "runs_support.h"
 #include "home_table.h"
 #include "qor/blocks/all.h"
 #include "qor/core.h"
@@ -136,7 +137,8 @@ TEST_F(HomeTable, ColumnValuesFollowTheirRules) {
     // Blank file identifier: the file name, extension included.
     FILNAM.HFILN = "longhousename.hse";
     RAWCHR.FileID.blank();
-    EXPECT_EQ(value("AuditID"), "\"longhousename.\"");
+    // The whole identifier, not its first 14 characters.
+    EXPECT_EQ(value("AuditID"), "\"longhousename.hse" + std::string(15, ' ') + "\"");
     EXPECT_EQ(value("Builder"), "\"               \"");
     // Storeys: 1, 1, 2, 2, 3 for 1..5, 2 above.
     const int storeys[][2] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 2}};
@@ -144,6 +146,25 @@ TEST_F(HomeTable, ColumnValuesFollowTheirRules) {
         RAWDAT.GENDES(2) = rt::int16(s[0]);
         EXPECT_EQ(value("NumStorey"), std::to_string(s[1])) << s[0];
     }
+}
+
+// The base loads of a day as a year (x 365) and the volume of an
+// imperial house in m3 (ft3 / 35.31467), worked out by hand.
+TEST_F(HomeTable, AnnualBaseLoadsAndTheVolumeOfAnImperialHouse) {
+    RAWCHR.IUNITS() = "M";
+    RAWDAT.GENDAT(12) = 3.0f;   // lighting, kWh/day
+    RAWDAT.GENDAT(13) = 14.0f;  // appliances
+    RAWDAT.GENDAT(14) = 2.5f;   // other
+    RAWDAT.EXTELC = 4.0f;       // exterior use
+    EXPECT_EQ(value("AnLiteEn"), "  1095.0");
+    EXPECT_EQ(value("AnApplEn"), "  5110.0");
+    EXPECT_EQ(value("AnOtherEn"), "   912.5");
+    EXPECT_EQ(value("AnExteriorEn"), "  1460.0");
+    RAWDAT.HSEVOL = 634.0f;
+    EXPECT_EQ(value("Volume"), " 634.00");
+    RAWCHR.IUNITS() = "I";
+    RAWDAT.HSEVOL = 17657.335f;  // 500 m3 in ft3
+    EXPECT_EQ(value("Volume"), " 500.00");
 }
 
 // The wall construction is item GENDES(3) of list 67, item 1 outside 1 to
@@ -184,9 +205,11 @@ TEST_F(HomeTable, TheWallConstructionIsAnItemOfItsList) {
     EXPECT_EQ(boxes(), 0) << last_box();
 }
 
-TEST_F(HomeTable, ATabOrQuoteInsideAValueNeverSplitsTheLine) {
+// A tab or line end inside a value never splits the line; a double quote
+// is doubled inside the quoted field, as a reader of quoted fields takes it.
+TEST_F(HomeTable, ATabOrLineEndNeverSplitsTheLineAndQuotesAreDoubled) {
     RAWCHR.HSEID0(1) = "Smith\tand \"Co\"\r\n";
-    EXPECT_EQ(value("ClientN"), "\"Smith and  Co                 \"");
+    EXPECT_EQ(value("ClientN"), "\"Smith and \"\"Co\"\"  " + std::string(14, ' ') + "\"");
 }
 
 TEST_F(HomeTable, TheFuelUseFileSumsByFuelAndEndUse) {
@@ -230,37 +253,16 @@ TEST_F(HomeTable, TheFuelUseFileSumsByFuelAndEndUse) {
 
 // ---------------------------------------------------------------------------
 
-class HomeRuns : public coretest::CoreTest {
+class HomeRuns : public runstest::RunsTest {
 protected:
-    coretest::TempDir home;
     std::string before;
     std::string labels_before;
     void SetUp() override {
-        CoreTest::SetUp();
-        reset_runs_state();
-        reset_house_file_state();
-        reset_export_state();
-        reset_quickentry();
-        copy_bundled(home.path);
-        ASSERT_NE(boot(home.path), 0) << boot_info().message;
-        install_core_steps();
-        install_runs_steps();
-        // The core holds the reference house.
-        FILNAM.HFILE1 = stored("Reference.hdf");
-        rt::int32 st = 0;
-        HSEHND(2, st);
-        ASSERT_EQ(st, 1);
-        FILNAM.HFILES(1) = FILNAM.HFILE1;
+        RunsTest::SetUp();  // the core holds the reference house
+        if (HasFatalFailure()) return;
         before = image();
         labels_before = labels();
         std::filesystem::copy_file(home.path / "Reference.hdf", home.path / "House1.hdf");
-    }
-    std::string stored(const std::string& name) const { return rt::to_stored_path((home.path / name).string()); }
-    static std::string image() {
-        std::string i;
-        rt::int32 st = 0;
-        save_house_image(i, st);
-        return i;
     }
     static std::string labels() {
         return std::string(reinterpret_cast<const char*>(&JUSTIFYDLG), sizeof(JUSTIFYDLG));
@@ -313,9 +315,39 @@ TEST_F(HomeRuns, OneHouseWritesItsFileThePassFileAndTheSchema) {
     EXPECT_EQ(p[0], " 1 1 1 1");
     EXPECT_EQ(p[1], stored("House1.Txt"));
     const std::string schema = read_file(home.path / "SCHEMA.INI");
-    const std::string sect = "ColNameHeader=True\r\nFormat=TabDelimited\r\nCharacterSet=ANSI\r\n";
-    EXPECT_EQ(schema, "[House1.Txt]\r\n" + sect + "[House1.Sup]\r\n" + sect);
+    // UTF-8 files; the fuel-use file is named only where it is written.
+    const std::string sect = "ColNameHeader=True\r\nFormat=TabDelimited\r\nCharacterSet=65001\r\n";
+    EXPECT_EQ(schema, "[House1.Txt]\r\n" + sect);
     EXPECT_FALSE(std::filesystem::exists(home.path / "House1.Sup")) << "only under application class 12";
+}
+
+// Houses read from working copies, the files written into the folder the
+// caller names: two houses of one name in two folders give the base and
+// upgrade files there, and the pass file names them.
+TEST_F(HomeRuns, TheFilesGoToTheNamedFolderNamedAfterTheirHouses) {
+    namespace fs = std::filesystem;
+    for (const char* d : {"w1", "w2", "out"}) fs::create_directory(home.path / d);
+    fs::copy_file(home.path / "House1.hdf", home.path / "w1" / "House1.hdf");
+    fs::copy_file(home.path / "House1.hdf", home.path / "w2" / "House1.hdf");
+    list(stored("w1/House1.hdf"), stored("w2/House1.hdf"));
+    set_home_report_folder(stored("out"));
+    ASSERT_EQ(run(2), 1) << (boxes() ? last_box() : "");
+    set_home_report_folder("");
+    EXPECT_TRUE(fs::exists(home.path / "out" / "House1-B.Txt"));
+    EXPECT_TRUE(fs::exists(home.path / "out" / "House1-U.Txt"));
+    EXPECT_TRUE(fs::exists(home.path / "out" / "SCHEMA.INI"));
+    for (const char* d : {"w1", "w2"}) {
+        EXPECT_FALSE(fs::exists(home.path / d / "House1.Txt")) << d;
+        EXPECT_FALSE(fs::exists(home.path / d / "SCHEMA.INI")) << d;
+    }
+    const auto p = lines(read_file(home.path / "CheersRM.Qor"));
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[1], stored("out/House1-B.Txt"));
+    EXPECT_EQ(p[2], stored("out/House1-U.Txt"));
+    // Unset, the files go beside the houses again.
+    list(stored("w1/House1.hdf"));
+    ASSERT_EQ(run(1), 1);
+    EXPECT_TRUE(fs::exists(home.path / "w1" / "House1.Txt"));
 }
 
 TEST_F(HomeRuns, TheSameHouseTwiceGivesBaseAndUpgradeFiles) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core_test.h"
+#include "runs_support.h"
 #include "qor/blocks/all.h"
 #include "qor/core.h"
 #include "qor/export.h"
@@ -39,42 +40,23 @@ std::vector<std::string> lines(const std::string& text) {
 }
 int count(const std::string& s, char c) { return int(std::count(s.begin(), s.end(), c)); }
 
-class RatingExport : public coretest::CoreTest {
+// The core is started by each test (after the flag files it puts in the
+// data folder).
+class RatingExport : public runstest::RunsTest {
 protected:
-    coretest::TempDir home;
     std::string before, labels_before;
     static std::string labels() {
         return std::string(reinterpret_cast<const char*>(&JUSTIFYDLG), sizeof(JUSTIFYDLG));
     }
-    void SetUp() override {
-        CoreTest::SetUp();
-        reset_runs_state();
-        reset_house_file_state();
-        reset_export_state();
-        reset_quickentry();
-        copy_bundled(home.path);
-    }
+    void SetUp() override { prepare_home(); }
     void start() {
-        ASSERT_NE(boot(home.path), 0) << boot_info().message;
-        install_core_steps();
-        install_runs_steps();
-        FILNAM.HFILE1 = stored("Reference.hdf");
-        rt::int32 st = 0;
-        HSEHND(2, st);
-        ASSERT_EQ(st, 1);
-        FILNAM.HFILES(1) = FILNAM.HFILE1;
+        start_core();
+        if (HasFatalFailure()) return;
         METSET(1, 'M');
         before = image();
         labels_before = labels();
         std::filesystem::copy_file(home.path / "Reference.hdf", home.path / "Base.hdf");
         std::filesystem::copy_file(home.path / "Reference.hdf", home.path / "Upgraded.hdf");
-    }
-    std::string stored(const std::string& name) const { return rt::to_stored_path((home.path / name).string()); }
-    static std::string image() {
-        std::string i;
-        rt::int32 st = 0;
-        save_house_image(i, st);
-        return i;
     }
     rt::int32 run(const std::string& upgraded = "Upgraded.hdf") {
         PFILE1.FILELIST(1) = stored("Base.hdf");

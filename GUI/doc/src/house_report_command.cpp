@@ -8,7 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <signal.h>
+#include <stdlib.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "doc/doc_env.h"
 #include "doc/house_commands.h"
@@ -156,17 +160,45 @@ bool heating_upgrade_run(CHouseDoc& doc, HouseCommandSteps& st, IHouseReport& re
 
 }  // namespace
 
+namespace {
+// The process id in the name of a working folder (".ruvovar-<prefix>.<pid>-
+// XXXXXX"); "" for any other name.
+std::string work_folder_owner(const std::string& name) {
+    static const std::string start = ".ruvovar-";
+    if (name.compare(0, start.size(), start) != 0) return {};
+    const std::size_t dot = name.find('.', start.size());
+    if (dot == std::string::npos || dot == start.size()) return {};
+    const std::size_t dash = name.find('-', dot + 1);
+    if (dash == std::string::npos || dash == dot + 1 || name.size() != dash + 7) return {};
+    const std::string pid = name.substr(dot + 1, dash - dot - 1);
+    if (pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9) return {};
+    return pid;
+}
+}  // namespace
+
+int RemoveStaleWorkFolders(const std::string& dataFolder) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string pid = work_folder_owner(it->path().filename().string());
+        if (pid.empty()) continue;
+        const long p = std::stol(pid);
+        if (p <= 0 || p == long(::getpid()) || ::kill(pid_t(p), 0) == 0 || errno != ESRCH) continue;
+        std::error_code e;
+        if (it->is_symlink(e) || !it->is_directory(e)) continue;
+        if (fs::remove_all(it->path(), e) > 0 && !e) ++removed;
+    }
+    return removed;
+}
+
 std::string MakePrivateWorkFolder(const std::string& dataFolder, const std::string& prefix) {
     std::error_code ec;
     const fs::path base = dataFolder.empty() ? fs::temp_directory_path(ec) : fs::path(dataFolder);
-    for (int i = 0; i < 1000; ++i) {
-        const fs::path p = base / (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(i));
-        if (fs::create_directory(p, ec)) {
-            fs::permissions(p, fs::perms::owner_all, ec);
-            return p.string() + "/";
-        }
-    }
-    return std::string();
+    RemoveStaleWorkFolders(base.string());
+    // mkdtemp makes a new folder of a unique name, readable by its owner only.
+    std::string name = (base / (".ruvovar-" + prefix + "." + std::to_string(::getpid()) + "-XXXXXX")).string();
+    if (!::mkdtemp(name.data())) return std::string();
+    return name + "/";
 }
 
 std::string ReportTemplateName(int kind, int form, bool murb, bool french) { return template_of(kind, form, murb, french); }

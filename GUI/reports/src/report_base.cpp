@@ -145,10 +145,19 @@ bool SelectReportTemplate(CHTMLReport& report, const std::string& templateName) 
     return true;
 }
 
+namespace {
+std::string& report_name_slot() {
+    static std::string name;
+    return name;
+}
+}  // namespace
+
+void SetReportFileName(const std::string& name) { report_name_slot() = name; }
+
 std::string WriteReport(CHTMLReport& report, const std::string& fileName) {
     const std::string folder = ReportFolder();
     if (folder.empty()) return {};
-    const std::string path = folder + fileName;
+    const std::string path = folder + (report_name_slot().empty() ? fileName : report_name_slot());
     if (!rt::write_file_atomic(path, report.GetHTML(0, -1))) {
         host::message_box("The report " + path + " cannot be written.", "Ruvovar");
         return {};

@@ -98,11 +98,16 @@ struct HouseCommandSteps {
     std::function<std::string(CHouseDoc&, const std::string& folder)> exportHouseFileTo;
 };
 HouseCommandSteps& house_command_steps();
-// A private working folder "<prefix>-<pid>-<n>/" for the core's files of
-// one command run, made in the user's data folder (the temporary folder
-// when none is given) and readable by its owner only; "" when none can be
-// made.  The caller removes it with everything in it.
+// A private working folder ".ruvovar-<prefix>.<pid>-XXXXXX/" (a new,
+// unique name) for the core's files of one command run, made in the user's
+// data folder (the temporary folder when none is given) and readable by
+// its owner only; "" when none can be made.  The caller removes it with
+// everything in it; the folders of runs that were stopped before they
+// could are removed first.
 std::string MakePrivateWorkFolder(const std::string& dataFolder, const std::string& prefix);
+// Removes from `dataFolder` the working folders whose process is gone;
+// how many went.
+int RemoveStaleWorkFolders(const std::string& dataFolder);
 void set_house_command_steps(HouseCommandSteps steps);
 // Back to the stand-ins.
 void reset_house_command_steps();

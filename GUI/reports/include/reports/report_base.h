@@ -63,6 +63,11 @@ bool SelectReportTemplate(CHTMLReport& report, const std::string& templateName);
 // Writes the whole report to the reports folder under `fileName` through a
 // temporary file; the path written, or "" with a message.
 std::string WriteReport(CHTMLReport& report, const std::string& fileName);
+// The name the reports are written under in place of their kind's own
+// (`fileName` above): the command line names each report after its house
+// and kind, so that every kind keeps its own file.  "" (the default) puts
+// the kinds' own names back.
+void SetReportFileName(const std::string& name);
 
 // A copy of every core block a report may change (house description,
 // results, weather, fuel costs, unit labels); Restore puts them back.

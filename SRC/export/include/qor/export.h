@@ -126,6 +126,13 @@ bool write_house_description(const std::string& path);
 // sections 2 and 3.
 void EXPLAY(std::string& out, rt::int32 section, std::string& laycode);
 
+// The export files are always written with the English texts:
+// export_texts_english loads them for this run only (the language
+// preference file, the desktop's setting, is left as it is);
+// restore_export_texts loads the texts of `language` (an IODFLT(6) value)
+// again and puts the word back.
+void export_texts_english();
+void restore_export_texts(rt::int32 language);
 // ---------------------------------------------------------------------------
 // Range checks of the standard's batch export
 // ---------------------------------------------------------------------------

@@ -1,0 +1,138 @@
+// The private working folder of one command run: the copies of the houses a
+// run calculates and the files the core writes beside them live there, never
+// under a name of the user's; the finished outputs are renamed from there
+// over their stable names in the user's data folder, so a reader always
+// finds a whole file (the last run's), and the folder goes with everything
+// in it when the run ends.  Folders of runs that were stopped (killed) are
+// removed by the next run that makes one (the house document's working
+// folders, the same kind).
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "doc/house_commands.h"
+#include "qor/blocks/all.h"
+#include "qor/runs.h"
+#include "rt/paths.h"
+#include "rt/files.h"
+
+namespace cli {
+namespace {
+namespace fs = std::filesystem;
+}  // namespace
+
+WorkFolder::WorkFolder(const Context& ctx) : user_(ctx.user_data) {
+    path_ = MakePrivateWorkFolder(user_, "work");
+    if (path_.empty())
+        std::fprintf(stderr, "ruvovar: no working folder could be made in %s (%s)\n", user_.c_str(),
+                     std::strerror(errno));
+    else
+        path_.pop_back();  // the separator
+}
+
+WorkFolder::~WorkFolder() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+std::string WorkFolder::slot(int n) const {
+    if (path_.empty()) return {};
+    const fs::path p = fs::path(path_) / std::to_string(n);
+    std::error_code ec;
+    fs::create_directory(p, ec);
+    return fs::is_directory(p, ec) ? p.string() : std::string();
+}
+
+std::string WorkFolder::copy_house(const std::string& given, int n, const std::string& stem) const {
+    std::error_code ec;
+    const std::string house = fs::absolute(given, ec).lexically_normal().string();
+    if (!fs::is_regular_file(house, ec)) {
+        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
+        return {};
+    }
+    std::string ext = fs::path(house).extension().string();
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".hse") {
+        std::fprintf(stderr,
+                     "ruvovar: %s is a house file; this command reads house data files (.hdf): write one with "
+                     "ruvovar --to-hdf %s --save HOUSE.hdf\n",
+                     house.c_str(), given.c_str());
+        return {};
+    }
+    const std::string dir = slot(n);
+    if (dir.empty()) return {};
+    const fs::path target = fs::path(dir) / ((stem.empty() ? fs::path(house).stem().string() : stem) + ".hdf");
+    fs::copy_file(house, target, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::fprintf(stderr, "ruvovar: %s could not be copied into the run's working folder (%s)\n", house.c_str(),
+                     ec.message().c_str());
+        fs::remove(target, ec);
+        return {};
+    }
+    return target.string();
+}
+
+bool WorkFolder::deliver(const std::string& made, const std::string& target) const {
+    std::error_code ec;
+    if (!fs::is_regular_file(made, ec)) {
+        std::fprintf(stderr, "ruvovar: the run wrote no %s\n", fs::path(target).filename().c_str());
+        return false;
+    }
+    const std::string why = rt::save_target_problem(target, rt::protected_folder());
+    if (!why.empty()) {
+        std::fprintf(stderr, "ruvovar: not saved: %s\n", why.c_str());
+        return false;
+    }
+    fs::rename(made, target, ec);
+    if (ec) {
+        std::fprintf(stderr, "ruvovar: %s could not be written (%s)\n", target.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder& work, int mode,
+                                           const std::string& house, const std::string& upgraded) {
+    using namespace qor;
+    install_runs_steps();
+    PFILE1.FILELIST(1).blank();
+    PFILE1.FILELIST(2).blank();
+    const std::string given[2] = {house, upgraded};
+    std::string stems[2];
+    const int n = upgraded.empty() ? 1 : 2;
+    for (int d = 0; d < n; ++d) {
+        const std::string copy = work.copy_house(given[d], d + 1);
+        if (copy.empty()) return {};
+        PFILE1.FILELIST(d + 1) = rt::to_stored_path(copy);
+        stems[d] = fs::path(copy).stem().string();
+    }
+    set_home_report_folder(rt::to_stored_path(ctx.user_data));
+    rt::int32 status = 0;
+    HOMRPT(rt::int32(mode), status);
+    set_home_report_folder("");
+    if (status != 1) {
+        std::fprintf(stderr, "ruvovar: the home report run of %s failed\n", house.c_str());
+        return {};
+    }
+    std::vector<std::string> written;
+    const bool same = n == 2 && stems[0] == stems[1];
+    for (int d = 0; d < n; ++d)
+        written.push_back(
+            (fs::path(ctx.user_data) / (stems[d] + (same ? (d == 0 ? "-B.Txt" : "-U.Txt") : ".Txt"))).string());
+    return written;
+}
+
+std::string home_report_of(const Context& ctx, const WorkFolder& work) {
+    std::string house = ctx.value("--report-of");
+    if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
+    const std::vector<std::string> files = home_report_files(ctx, work, 1, house);
+    return files.empty() ? std::string() : files[0];
+}
+
+}  // namespace cli

@@ -15,3 +15,13 @@ void install_house_core_transfer(CCoreBridge& bridge, std::function<std::string(
 CCoreBridge& house_core_bridge();
 void set_house_data_folder(std::function<std::string()> dataFolder);
 std::string house_data_folder();
+
+class CHouseDoc;
+
+// Reads the core house data file at `path` into the core and builds the new,
+// empty document `doc` from it.  Returns an empty text, or why it could not.
+std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc);
+// Why the house of `doc` could not be calculated, and so could not be kept
+// by a conversion: the errors of the pre-calculation check, one a line;
+// empty when it has none.
+std::string HouseConversionProblem(CHouseDoc& doc);

@@ -39,6 +39,9 @@ void CCoreBridge::TransferVentilation(IBridgeDocument& doc) {
         RAWDAT.GENDAT(63) = v->flowA2;
         HRVDAT.VNTOEX = v->flowB2;
         HRVDAT.HVR15 = v->ventValue3;
+        // The house data file keeps the heat-recovery record only with the
+        // ventilator's switch on.
+        RAWCHR.SWCH04() = v->ventKind == 2 ? "Y" : "N";
         if (v->ventKind == 2) {
             RAWCHR.HSEID0(9) = std::string_view(v->ventText1);
             RAWCHR.HSEID0(10) = std::string_view(v->ventText2);

@@ -136,6 +136,10 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             RAWCHR.HSEID0(11) = std::string_view(r->heatPumpManufacturer);
             RAWCHR.HSEID0(12) = std::string_view(r->heatPumpModel);
             if (capacityToCore(r->heatPumpCapacity, r->heatPumpCapacityInKw, units, v)) HEATPM.HPcap = v;
+            HEATPM.HPMODEL = r->heatPumpModel2;
+            HEATPM.GAUCAP = r->gasStageCapacity;
+            HEATPM.GAUEFF = r->gasStageEfficiency;
+            HEATPM.GAUELEC = r->gasStageElectricInput;
             if (r->heatPumpCooling == 2) {
                 COOLCM.ACTYPE = r->heatPumpCoolingType;
                 RAWDAT.GENDES(101) = 1;
@@ -301,6 +305,10 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                 r->cutOffTemperature = HEATPM.CUTTMP();
                 r->heatPumpGlazingPercent = COOLCM.WINOPN * 100;
                 r->heatPumpCapacity = capacityFromCore(HEATPM.HPcap, r->heatPumpCapacityInKw, units);
+                r->heatPumpModel2 = HEATPM.HPMODEL;
+                r->gasStageCapacity = HEATPM.GAUCAP;
+                r->gasStageEfficiency = HEATPM.GAUEFF;
+                r->gasStageElectricInput = HEATPM.GAUELEC;
                 if (RAWDAT.GENDES(59) == 1) r->heatPumpFunction = 2;
                 else if (RAWDAT.GENDES(59) == 2) r->heatPumpFunction = 1;
                 r->heatPumpLength = RAWDAT.GENDAT(15);

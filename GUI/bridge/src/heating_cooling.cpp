@@ -81,6 +81,10 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
         switch (r->systemKind) {
             case 1:
                 RAWDAT.SPDWSQ(1) = 1;
+                // The kind of electric equipment a house read from the core
+                // named (radiant panels, say); a new record's 0 leaves the
+                // core's default, and 2 is the electric furnace of kind 2.
+                if (r->equipmentType >= 1 && r->equipmentType != 2) RAWDAT.RDI2 = i16(r->equipmentType);
                 RAWDAT.GENDES(71) = r->baseboardCapacityMode;
                 if (capacityToCore(r->baseboardCapacity, r->capacityInKw, units, v)) RAWDAT.SHCAP = v;
                 RAWDAT.GENDAT(67) = r->baseboardEfficiency;

@@ -167,7 +167,9 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             if (r->heatPumpFunction == 2) RAWDAT.GENDES(59) = 1;
             RAWDAT.GENDAT(15) = r->heatPumpLength;
             COOLCM.CCI1 = i16(r->heatPumpCoolingOperation + 1);
-            if (r->heatPumpCoolingOperation != 0) RAWCHR.AIRCON() = "Y";
+            // A core house without a cooling operation (0) reads back as -1:
+            // neither cools.
+            if (r->heatPumpCoolingOperation > 0) RAWCHR.AIRCON() = "Y";
         }
         // 6: air conditioner
         if (r->heatPumpKind == 4) {

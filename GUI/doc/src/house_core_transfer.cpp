@@ -240,8 +240,10 @@ namespace {
 // when the house file can hold all of it.
 std::string coreHouseLoss() {
     // The heating record holds a heat pump or an air conditioner: a heat
-    // pump that does not cool beside an air conditioner of its own is two.
-    if (RAWCHR.HTPUMP() == "Y" && RAWCHR.AIRCON() == "Y" && RAWDAT.GENDES(101) != 1)
+    // pump that does not cool, with no cooling operation of its own (which
+    // the record sends as the air conditioner), beside an air conditioner
+    // is two.
+    if (RAWCHR.HTPUMP() == "Y" && RAWCHR.AIRCON() == "Y" && RAWDAT.GENDES(101) != 1 && COOLCM.CCI1 <= 1)
         return "it has a heat pump and a separate air conditioner, and a house file holds one of the two";
     return std::string();
 }

@@ -175,8 +175,14 @@ int calculate(cli::Context& ctx) {
                                       ? house
                                       : std::string();
     if (!houseFile.empty()) {
-        house = cli::house_file_for_calculation(ctx, house);
+        bool multiUnit = false;
+        house = cli::house_file_for_calculation(ctx, house, &multiUnit);
         if (house.empty()) return 1;
+        // A multi-unit building is calculated unit by unit: its figures are
+        // the building's results record alone.
+        if (multiUnit) return cli::print_house_results(ctx, houseFile);
+        std::printf("Calculation of the house file %s, through the house data file %s:\n", houseFile.c_str(),
+                    house.c_str());
     }
 
     reset_abnormal_ends();

@@ -83,7 +83,9 @@ std::string copy_house_in(const Context& ctx, const std::string& given, const st
 // A house file (".hse") written through the bridge as a house data file in
 // the user's data folder, for the calculation; "" with the findings when
 // the pre-calculation check refuses it or it cannot be read.
-std::string house_file_for_calculation(const Context& ctx, const std::string& house);
+// `multiUnit`, when given, is set when the house file is a multi-unit
+// building (whose figures are the results record's only).
+std::string house_file_for_calculation(const Context& ctx, const std::string& house, bool* multiUnit = nullptr);
 
 // The house document's commands on the command line: the program's
 // resources and settings on the program folder, files written to the

@@ -172,7 +172,8 @@ protected:
         ASSERT_EQ(want.size(), got.size());
         for (std::size_t k = 0; k < want.size(); ++k) {
             const double a = want[k].value, b = got[k].value;
-            EXPECT_LE(std::fabs(a - b), 1e-4 * std::max(std::fabs(a), 1e-3) + 1e-3)
+            // 0.01 %, and half the last printed decimal of a figure near 0.
+            EXPECT_LE(std::fabs(a - b), std::max(1e-4 * std::fabs(a), 0.05))
                 << what << ": " << want[k].name << " " << a << " became " << b;
         }
     }
@@ -193,6 +194,7 @@ protected:
             const fs::path back = dir / ("r" + std::to_string(round) + ".hdf");
             const std::string a = to_hse(hdf, hse);
             if (round == 1 && mayRefuse && !a.empty()) {
+                if (std::getenv("SHOW_REFUSALS")) std::printf("refused %s: %s\n", name.c_str(), a.substr(0, 300).c_str());
                 EXPECT_FALSE(fs::exists(hse)) << "a refused conversion wrote " << hse;
                 return false;
             }
@@ -260,7 +262,7 @@ std::string wizard_answers(int k, int stations) {
     struct Answer {
         int element, lo, hi;
     };
-    static const Answer answers[] = {{2, 1, 8},   {3, 0, 6},   {6, 0, 0},   {7, 1, 4},  {8, 1, 10}, {9, 1, 12},
+    static const Answer answers[] = {{2, 1, 8},   {3, 0, 6},   {6, 0, 7},   {7, 1, 4},  {8, 1, 10}, {9, 1, 12},
                                      {10, 1, 7},  {11, 1, 5},  {12, 1, 16}, {13, 1, 6}, {14, 1, 16}, {16, 1, 4},
                                      {17, 1, 5},  {22, 1, 2},  {24, 1, 2},  {25, 1, 2}, {26, 1, 4}};
     static const int years[] = {1925, 1950, 1965, 1975, 1985, 1995, 2005, 2012};
@@ -275,11 +277,11 @@ std::string wizard_answers(int k, int stations) {
         return int(h % std::uint32_t(count));
     };
     for (const Answer& a : answers) v[a.element] = a.lo + pick(a.element, a.hi - a.lo + 1);
-    // Not yet kept by the transfers, so left out of the table: plan shapes
-    // other than the rectangle (a floor header's corners have no place in
-    // its record) and foundation 6 (its exposure and a pony wall's
-    // windows change).
-    if (v[8] == 6) v[8] = 5;
+    // Not yet kept, so left out: a walkout (foundations 3 to 6) with a pony
+    // wall, whose exposed areas the pre-calculation check of a house file
+    // takes from the record's geometry, which splits them between the pony
+    // wall and the walls below it otherwise than the wizard's builder.
+    if (v[8] >= 3 && v[8] <= 6) v[25] = 2;
     v[1] = 1 + pick(1, stations);
     // One storey, two, or three (the storey counts the library's records take).
     static const int storeys[] = {1, 4, 7};
@@ -303,7 +305,7 @@ std::string wizard_answers(int k, int stations) {
     return o.str();
 }
 
-TEST_F(RoundTrip, DISABLED_GeneratedWizardHouses) {
+TEST_F(RoundTrip, GeneratedWizardHouses) {
     // Answers the wizard's builder refuses (a system its fuel does not
     // offer, a plan its foundation cannot take) are passed over; the houses
     // built must still take every value of every choice.
@@ -356,6 +358,10 @@ TEST_F(RoundTrip, DISABLED_Dump) {
         for (int k = 1; k <= 12; ++k) std::printf(" I%d=%d", k, int(BSMT96.IFNDATN(n, k)));
         std::printf("\n");
         for (int k = 1; k <= 30; ++k) std::printf(" R%d=%g", k, double(BSMT96.RFNDATN(n, k)));
+        std::printf("spec %d %g %g %g %g pony h %g p %g a %g loc %d ints %d %d %d\n", int(BSMT96.ISPECEXPOSED(n)), BSMT96.RSPECEXPOSED(n, 1),
+                    BSMT96.RSPECEXPOSED(n, 2), BSMT96.RSPECEXPOSED(n, 3), BSMT96.RSPECEXPOSED(n, 4), RAWDAT.WCFREL(15, 1, n),
+                    RAWDAT.WCFREL(15, 2, n), CALDAT.ELAREA(15, n), int(RAWDAT.LOCPONY(n)), int(RAWDAT.WCFINT(15, 1, n)), int(RAWDAT.WCFINT(15, 2, n)), int(RAWDAT.WCFINT(15, 3, n)));
+        for (int m = 1; m <= 2; ++m) std::printf("att %d: %d %g %g %g %g\n", m, int(BSMT96.IATTACHTO(n, m)), BSMT96.RATTACHTO(n, m, 1), BSMT96.RATTACHTO(n, m, 2), BSMT96.RATTACHTO(n, m, 3), BSMT96.RATTACHTO(n, m, 4));
         for (auto t : {BSMT96C.CFND10(n, 1).str(), BSMT96C.CFND10(n, 2).str(), BSMT96C.FNDLABEL(n, 1).str(),
                        BSMT96C.FNDLABEL(n, 4).str(), BSMT96C.CFND7(n).str(), BSMT96C.CFND5(n).str()}) {
             std::string v;
@@ -382,6 +388,7 @@ TEST_F(RoundTrip, DISABLED_Vent) {
         for (int k = 1; k <= 150; ++k) std::printf("GENDAT %d %g\n", k, RAWDAT.GENDAT(k));
     }
     std::printf("htpump %s aircon %s hpsource %d cci1 %d actype %d g101 %d spdwsq1 %d\n", RAWCHR.HTPUMP().str().c_str(), RAWCHR.AIRCON().str().c_str(), int(HEATPM.HPSOURCE), int(COOLCM.CCI1), int(COOLCM.ACTYPE), int(RAWDAT.GENDES(101)), int(RAWDAT.SPDWSQ(1)));
+    std::printf("hpcap %g g71 %d shcap %g rdi2 %d g117 %g hpcch %g accch %g qffan %g fanmode %d hpbackup %d g85 %d\n", HEATPM.HPcap, int(RAWDAT.GENDES(71)), RAWDAT.SHCAP, int(RAWDAT.RDI2), RAWDAT.GENDAT(117), HEATPM.HPCCH(), COOLCM.ACCch, HEATPM.QFFAN, int(HEATPM.FANMODE), int(HEATPM.HPBACKUP), int(RAWDAT.GENDES(85)));
     std::printf("pv %d g164 %d g143 %d g131 %g mode %d\n", int(RETSCR.PV_Module), int(RAWDAT.GENDES(164)), int(RAWDAT.GENDES(143)), RAWDAT.GENDAT(131), int(RAWDAT.GENDES(87)));
     std::printf("occ %d %d %d %g %g %g rdr12 %g\n", int(RAWDAT.NUMOCC(1)), int(RAWDAT.NUMOCC(2)), int(RAWDAT.NUMOCC(3)),
                 RAWDAT.OCCFRC(1), RAWDAT.OCCFRC(2), RAWDAT.OCCFRC(3), RAWDAT.RDR12);

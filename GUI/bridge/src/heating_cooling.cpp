@@ -141,6 +141,7 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             RAWCHR.HSEID0(12) = std::string_view(r->heatPumpModel);
             if (capacityToCore(r->heatPumpCapacity, r->heatPumpCapacityInKw, units, v)) HEATPM.HPcap = v;
             HEATPM.HPMODEL = r->heatPumpModel2;
+            RAWDAT.GENDES(167) = r->heatPumpSizedFromCapacity;
             HEATPM.GAUCAP = r->gasStageCapacity;
             HEATPM.GAUEFF = r->gasStageEfficiency;
             HEATPM.GAUELEC = r->gasStageElectricInput;
@@ -171,8 +172,9 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             // neither cools.
             if (r->heatPumpCoolingOperation > 0) RAWCHR.AIRCON() = "Y";
         }
-        // 6: air conditioner
-        if (r->heatPumpKind == 4) {
+        // 6: air conditioner, alone or beside a heat pump that does not cool
+        const bool heatPumpOnly = r->heatPumpKind >= 1 && r->heatPumpKind <= 3 && r->heatPumpCooling != 2;
+        if (r->heatPumpKind == 4 || (heatPumpOnly && r->separateAirConditioner)) {
             RAWCHR.AIRCON() = "Y";
             COOLCM.ACTYPE = r->coolingSystemType;
             COOLCM.CCI2 = i16(r->coolingCapacityMode + 1);
@@ -180,7 +182,7 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
                 COOLCM.AIRCAP() = units == units::kMetric ? v * 1000 : v;
             RAWDAT.GENDAT(81) = r->coolingEfficiency;
             RAWDAT.GENDES(93) = i16(r->coolingEfficiencyKind + 1);
-            COOLCM.ACCch = r->crankcaseHeater;
+            COOLCM.ACCch = r->heatPumpKind == 4 ? r->crankcaseHeater : r->separateCrankcaseHeater;
             COOLCM.ACSHRA() = r->coolingSensibleHeatRatio;
             COOLCM.VNTFLW = r->coolingVentilationFlow;
             COOLCM.WINOPN = r->coolingGlazingPercent / 100;
@@ -312,6 +314,7 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                 r->heatPumpGlazingPercent = COOLCM.WINOPN * 100;
                 r->heatPumpCapacity = capacityFromCore(HEATPM.HPcap, r->heatPumpCapacityInKw, units);
                 r->heatPumpModel2 = HEATPM.HPMODEL;
+                r->heatPumpSizedFromCapacity = RAWDAT.GENDES(167);
                 r->gasStageCapacity = HEATPM.GAUCAP;
                 r->gasStageEfficiency = HEATPM.GAUEFF;
                 r->gasStageElectricInput = HEATPM.GAUELEC;
@@ -327,8 +330,15 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                 }
                 r->heatPumpEfficiencyKind = RAWDAT.GENDES(92) - 1;
                 r->heatPumpCoolingEfficiencyKind = RAWDAT.GENDES(93) - 1;
-            } else {
-                if (RAWCHR.AIRCON() == "Y") r->heatPumpKind = 4;
+            }
+            // An air conditioner beside a heat pump that does not cool (and
+            // has no cooling operation of its own, which the heat pump's
+            // values send as the air conditioner).
+            const bool separateAc =
+                heatPump && RAWCHR.AIRCON() == "Y" && RAWDAT.GENDES(101) != 1 && COOLCM.CCI1 <= 1;
+            if (heatPump) r->separateAirConditioner = separateAc ? 1 : 0;
+            if (!heatPump || separateAc) {
+                if (!heatPump && RAWCHR.AIRCON() == "Y") r->heatPumpKind = 4;
                 r->coolingSystemType = COOLCM.ACTYPE;
                 r->coolingManufacturer = RAWCHR.HSEID0(13).trimmed();
                 r->coolingModel = RAWCHR.HSEID0(14).trimmed();
@@ -342,7 +352,10 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                     r->coolingCapacityInKw = metric ? 1 : 0;
                 }
                 r->coolingEfficiency = RAWDAT.GENDAT(81);
-                r->crankcaseHeater = COOLCM.ACCch;
+                if (heatPump)
+                    r->separateCrankcaseHeater = COOLCM.ACCch;
+                else
+                    r->crankcaseHeater = COOLCM.ACCch;
                 r->coolingSensibleHeatRatio = COOLCM.ACSHRA();
                 r->coolingVentilationFlow = COOLCM.VNTFLW;
                 r->coolingSubtype = COOLCM.CCI4;
@@ -409,8 +422,10 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
             r->coolingSeasonStart = RAWDAT.GENDES(10);
             r->coolingSeasonEnd = RAWDAT.GENDES(11);
         }
-        // The fan step.
-        r->fanPower = heatPump ? HEATPM.QHPFAN : HEATPM.QFFAN;
+        // The fan step.  A house rebuilt from the core takes the fan power
+        // the forward transfer sends back (the furnace fan's); after a
+        // calculation the heat pump's fan, which the core sized, is shown.
+        r->fanPower = heatPump && fullImport != 1 ? HEATPM.QHPFAN : HEATPM.QFFAN;
         switch (r->fanMode) {
             case 0: r->fanPower = 0, r->fanPowerValue = 0; break;
             case 1:

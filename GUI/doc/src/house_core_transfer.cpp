@@ -235,27 +235,11 @@ void CHouseDoc::OnExportMultipleFiles() {
     OnExportMultipleFiles(chosen);
 }
 
-namespace {
-// What of the house the core holds a house file has no place for; empty
-// when the house file can hold all of it.
-std::string coreHouseLoss() {
-    // The heating record holds a heat pump or an air conditioner: a heat
-    // pump that does not cool, with no cooling operation of its own (which
-    // the record sends as the air conditioner), beside an air conditioner
-    // is two.
-    if (RAWCHR.HTPUMP() == "Y" && RAWCHR.AIRCON() == "Y" && RAWDAT.GENDES(101) != 1 && COOLCM.CCI1 <= 1)
-        return "it has a heat pump and a separate air conditioner, and a house file holds one of the two";
-    return std::string();
-}
-}  // namespace
-
 std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc) {
     FILNAM.HFILE1 = rt::to_stored_path(path);
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) return path + " could not be read as a house data file";
-    const std::string loss = coreHouseLoss();
-    if (!loss.empty()) return path + " cannot be kept as a house file: " + loss;
     doc.ImportHouseFromCore(0);
     return std::string();
 }

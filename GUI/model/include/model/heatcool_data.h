@@ -149,6 +149,14 @@ struct CHeatCoolValues {
     float gasStageCapacity = 0;
     float gasStageEfficiency = 0;
     float gasStageElectricInput = 0;
+    // A heat pump that does not cool, beside an air conditioner of its own
+    // (the cooling values): 1.
+    std::int16_t separateAirConditioner = 0;
+    // That air conditioner's crankcase heater (W); the heat pump keeps its own.
+    float separateCrankcaseHeater = 0;
+    // 1: the heat pump is sized from the heating capacity (a house the
+    // core's builder made); 0 by its own capacity.
+    std::int16_t heatPumpSizedFromCapacity = 0;
 };
 
 // Version 9, versionable.  The stored order (by version) is in Serialize.

@@ -143,6 +143,12 @@ int to_hdf(Context& ctx) {
     const std::string source = ctx.value("--to-hdf");
     CHouseDoc doc;
     if (!read_house_file(source, doc)) return 1;
+    const std::string loss = HouseDataFileLoss(doc);
+    if (!loss.empty()) {
+        ResetModelContext();
+        std::fprintf(stderr, "ruvovar: %s was not converted: %s\n", source.c_str(), loss.c_str());
+        return 1;
+    }
     const std::string target = target_of(ctx, source, ".hdf");
     if (!check_save_target(ctx, target)) return 1;
     CCoreBridge& bridge = house_core_bridge();

@@ -148,6 +148,7 @@ protected:
         if (!doc.LoadHouseFile(hse.string())) why = "not read: " + doc.GetLastError();
         doc.SetPathName(hse.string());
         doc.SetTitle(hse.filename().string());
+        if (why.empty()) why = HouseDataFileLoss(doc);
         if (why.empty() && CHouseDoc::ExportHouse(CString(hdf.string()), &doc, 0) == 0)
             why = "not written: " + HouseConversionProblem(doc);
         ResetModelContext();
@@ -243,6 +244,14 @@ TEST_F(RoundTrip, BundledHouses) {
         round_trip(data / h, fs::path(h).stem().string());
 }
 
+// The two-unit building is calculated unit by unit: a house data file,
+// which holds one house, cannot keep it, and none is written.
+TEST_F(RoundTrip, MultiUnitBuildingIsNotConverted) {
+    const fs::path hdf = user / "TwoUnit.hdf";
+    EXPECT_NE(to_hdf(data / "TwoUnit.hse", hdf).find("multi-unit building"), std::string::npos);
+    EXPECT_FALSE(fs::exists(hdf));
+}
+
 TEST_F(RoundTrip, BundledWizardSamples) {
     for (const char* w : {"bungalow_basement", "row_house_crawl", "two_storey_slab"}) {
         const fs::path hdf = user / (std::string(w) + ".hdf");
@@ -310,8 +319,9 @@ TEST_F(RoundTrip, GeneratedWizardHouses) {
     // offer, a plan its foundation cannot take) are passed over; the houses
     // built must still take every value of every choice.
     std::map<int, std::set<int>> seen;
-    int built = 0, refused = 0;
+    int built = 0, refused = 0, last = 0;
     for (int k = 0; k < 400 && built < 54; ++k) {
+        last = k;
         const std::string answers = wizard_answers(k, qor::DIRWTH.NSTATN);
         const fs::path hdf = user / ("wizard" + std::to_string(k) + ".hdf");
         bool calculates = false;
@@ -337,12 +347,12 @@ TEST_F(RoundTrip, GeneratedWizardHouses) {
         }
     }
     EXPECT_GE(built, 50);
-    std::printf("%d houses through the house file, %d refused by their own check\n", built, refused);
-    for (const auto& [e, values] : seen) {
-        std::string list;
-        for (int v : values) list += " " + std::to_string(v);
-        std::printf("i %d:%s\n", e, list.c_str());
-    }
+    std::printf("%d houses through the house file (of %d answers), %d refused by their own check\n", built,
+                last + 1, refused);
+    // Every choice took several values, the plan both units.
+    for (int e : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 22, 24, 25, 26})
+        EXPECT_GE(seen[e].size(), 2u) << "choice i " << e << " took one value";
+    EXPECT_EQ(seen[4].size(), 2u) << "metric and imperial";
 }
 
 }  // namespace

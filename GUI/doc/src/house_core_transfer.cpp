@@ -244,6 +244,12 @@ std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc) {
     return std::string();
 }
 
+std::string HouseDataFileLoss(CHouseDoc& doc) {
+    if (!doc.IsMURB()) return std::string();
+    return "it is a multi-unit building, calculated unit by unit with the units' own records, and a house data "
+           "file holds one house without them";
+}
+
 std::string HouseConversionProblem(CHouseDoc& doc) {
     CCoreBridge& bridge = house_core_bridge();
     if (bridge.CheckHouseBeforeCalculation(doc) != 0) return std::string();

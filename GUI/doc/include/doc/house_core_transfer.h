@@ -25,3 +25,7 @@ std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc);
 // by a conversion: the errors of the pre-calculation check, one a line;
 // empty when it has none.
 std::string HouseConversionProblem(CHouseDoc& doc);
+// Why the house of `doc` cannot be kept by a house data file, which holds
+// one house: a multi-unit building is calculated unit by unit, with the
+// units' own records; empty when it can.
+std::string HouseDataFileLoss(CHouseDoc& doc);

@@ -37,7 +37,6 @@
 #include "qor/services.h"
 #include "rt/host.h"
 #include "rt/paths.h"
-#include "model/vent_data.h"
 #include "zezideda/transfer.h"
 
 namespace {
@@ -195,7 +194,6 @@ protected:
             const fs::path back = dir / ("r" + std::to_string(round) + ".hdf");
             const std::string a = to_hse(hdf, hse);
             if (round == 1 && mayRefuse && !a.empty()) {
-                if (std::getenv("SHOW_REFUSALS")) std::printf("refused %s: %s\n", name.c_str(), a.substr(0, 300).c_str());
                 EXPECT_FALSE(fs::exists(hse)) << "a refused conversion wrote " << hse;
                 return false;
             }
@@ -216,6 +214,8 @@ protected:
         EXPECT_TRUE(read_bytes(hdfs[1]) == read_bytes(hdfs[2])) << "the house data file changed in the third round";
         return true;
     }
+    void generated_table(int first);
+
     // `--wizard`: the house the wizard builds from the answers; "" or why not.
     static std::string build_wizard(const std::string& answers, const fs::path& hdf) {
         using namespace qor;
@@ -314,13 +314,15 @@ std::string wizard_answers(int k, int stations) {
     return o.str();
 }
 
-TEST_F(RoundTrip, GeneratedWizardHouses) {
-    // Answers the wizard's builder refuses (a system its fuel does not
-    // offer, a plan its foundation cannot take) are passed over; the houses
-    // built must still take every value of every choice.
+// Half the table: the answers of every other number, from `first` on.
+// Answers the wizard's builder refuses (a system its fuel does not offer,
+// a plan its foundation cannot take) and houses whose house data file does
+// not calculate are passed over; the houses built must still take several
+// values of every choice, and both units.
+void RoundTrip::generated_table(int first) {
     std::map<int, std::set<int>> seen;
     int built = 0, refused = 0, last = 0;
-    for (int k = 0; k < 400 && built < 54; ++k) {
+    for (int k = first; k < 800 && built < 27; k += 2) {
         last = k;
         const std::string answers = wizard_answers(k, qor::DIRWTH.NSTATN);
         const fs::path hdf = user / ("wizard" + std::to_string(k) + ".hdf");
@@ -329,7 +331,7 @@ TEST_F(RoundTrip, GeneratedWizardHouses) {
         const bool converted = round_trip(hdf, "wizard" + std::to_string(k), true);
         if (HasFailure()) {
             ADD_FAILURE() << "house " << k << ":\n" << answers;
-            break;
+            return;
         }
         if (!converted) {
             ++refused;
@@ -341,106 +343,17 @@ TEST_F(RoundTrip, GeneratedWizardHouses) {
         int e = 0, v = 0;
         while (in >> word)
             if (word == "i" && in >> e >> v) seen[e].insert(v);
-        if (HasFailure()) {
-            ADD_FAILURE() << "house " << k << ":\n" << answers;
-            break;
-        }
     }
-    EXPECT_GE(built, 50);
-    std::printf("%d houses through the house file (of %d answers), %d refused by their own check\n", built,
-                last + 1, refused);
-    // Every choice took several values, the plan both units.
+    EXPECT_GE(built, 27);
+    std::printf("%d houses through the house file (answers %d to %d), %d refused by their own check\n", built,
+                first, last, refused);
     for (int e : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 22, 24, 25, 26})
         EXPECT_GE(seen[e].size(), 2u) << "choice i " << e << " took one value";
     EXPECT_EQ(seen[4].size(), 2u) << "metric and imperial";
 }
 
-}  // namespace
-namespace {
-TEST_F(RoundTrip, DISABLED_Dump) {
-    using namespace qor;
-    const char* h = std::getenv("DUMP_HOUSE");
-    FILNAM.HFILE1 = rt::to_stored_path(h);
-    rt::int32 st = 0;
-    HSEHND(2, st);
-    for (int n = 1; n <= 2; ++n) {
-        std::printf("fnd %d:", n);
-        for (int k = 1; k <= 12; ++k) std::printf(" I%d=%d", k, int(BSMT96.IFNDATN(n, k)));
-        std::printf("\n");
-        for (int k = 1; k <= 30; ++k) std::printf(" R%d=%g", k, double(BSMT96.RFNDATN(n, k)));
-        std::printf("spec %d %g %g %g %g pony h %g p %g a %g loc %d ints %d %d %d\n", int(BSMT96.ISPECEXPOSED(n)), BSMT96.RSPECEXPOSED(n, 1),
-                    BSMT96.RSPECEXPOSED(n, 2), BSMT96.RSPECEXPOSED(n, 3), BSMT96.RSPECEXPOSED(n, 4), RAWDAT.WCFREL(15, 1, n),
-                    RAWDAT.WCFREL(15, 2, n), CALDAT.ELAREA(15, n), int(RAWDAT.LOCPONY(n)), int(RAWDAT.WCFINT(15, 1, n)), int(RAWDAT.WCFINT(15, 2, n)), int(RAWDAT.WCFINT(15, 3, n)));
-        for (int m = 1; m <= 2; ++m) std::printf("att %d: %d %g %g %g %g\n", m, int(BSMT96.IATTACHTO(n, m)), BSMT96.RATTACHTO(n, m, 1), BSMT96.RATTACHTO(n, m, 2), BSMT96.RATTACHTO(n, m, 3), BSMT96.RATTACHTO(n, m, 4));
-        for (auto t : {BSMT96C.CFND10(n, 1).str(), BSMT96C.CFND10(n, 2).str(), BSMT96C.FNDLABEL(n, 1).str(),
-                       BSMT96C.FNDLABEL(n, 4).str(), BSMT96C.CFND7(n).str(), BSMT96C.CFND5(n).str()}) {
-            std::string v;
-            for (char ch : t) v += ch ? ch : '~';
-            std::printf("\n[%s]", v.c_str());
-        }
-        std::printf("\n");
-    }
-}
-}  // namespace
-namespace {
-TEST_F(RoundTrip, DISABLED_Vent) {
-    using namespace qor;
-    const char* h = std::getenv("DUMP_HOUSE");
-    CHouseDoc doc;
-    ModelContext c;
-    c.activeDocument = &doc;
-    SetModelContext(c);
-    FILNAM.HFILE1 = rt::to_stored_path(h);
-    rt::int32 st = 0;
-    HSEHND(2, st);
-    if (std::getenv("DUMP_ALL")) {
-        for (int k = 1; k <= 180; ++k) std::printf("GENDES %d %d\n", k, int(RAWDAT.GENDES(k)));
-        for (int k = 1; k <= 150; ++k) std::printf("GENDAT %d %g\n", k, RAWDAT.GENDAT(k));
-    }
-    std::printf("htpump %s aircon %s hpsource %d cci1 %d actype %d g101 %d spdwsq1 %d\n", RAWCHR.HTPUMP().str().c_str(), RAWCHR.AIRCON().str().c_str(), int(HEATPM.HPSOURCE), int(COOLCM.CCI1), int(COOLCM.ACTYPE), int(RAWDAT.GENDES(101)), int(RAWDAT.SPDWSQ(1)));
-    std::printf("hpcap %g g71 %d shcap %g rdi2 %d g117 %g hpcch %g accch %g qffan %g fanmode %d hpbackup %d g85 %d\n", HEATPM.HPcap, int(RAWDAT.GENDES(71)), RAWDAT.SHCAP, int(RAWDAT.RDI2), RAWDAT.GENDAT(117), HEATPM.HPCCH(), COOLCM.ACCch, HEATPM.QFFAN, int(HEATPM.FANMODE), int(HEATPM.HPBACKUP), int(RAWDAT.GENDES(85)));
-    std::printf("pv %d g164 %d g143 %d g131 %g mode %d\n", int(RETSCR.PV_Module), int(RAWDAT.GENDES(164)), int(RAWDAT.GENDES(143)), RAWDAT.GENDAT(131), int(RAWDAT.GENDES(87)));
-    std::printf("occ %d %d %d %g %g %g rdr12 %g\n", int(RAWDAT.NUMOCC(1)), int(RAWDAT.NUMOCC(2)), int(RAWDAT.NUMOCC(3)),
-                RAWDAT.OCCFRC(1), RAWDAT.OCCFRC(2), RAWDAT.OCCFRC(3), RAWDAT.RDR12);
-    std::printf("core: VNTTYP %d PW1 %g PW2 %g T %g %g E %g %g\n", int(RAWDAT.VNTTYP), HRVDAT.HRVPW1, HRVDAT.HRVPW2,
-                HRVDAT.HRVTST(1, 1), HRVDAT.HRVTST(1, 2), HRVDAT.HRVTST(2, 1), HRVDAT.HRVTST(2, 2));
-    doc.ImportHouseFromCore(0);
-    for (int i = 0; i < doc.m_objectList.GetSize(); ++i) {
-        auto* v = doc.m_objectList.GetAt(i)->GetDataAs<CVentData>();
-        if (!v) continue;
-        std::printf("doc: kind %d PW1 %g PW2 %g T %g %g\n", v->ventKind, v->hrvTestPower1, v->hrvTestPower2,
-                    v->hrvTestTemp1, v->hrvTestTemp2);
-    }
-    doc.OnSaveDocument("/tmp/br/x.hse");
-    CHouseDoc d2;
-    d2.LoadHouseFile("/tmp/br/x.hse");
-    for (int i = 0; i < d2.m_objectList.GetSize(); ++i) {
-        auto* v = d2.m_objectList.GetAt(i)->GetDataAs<CVentData>();
-        if (!v) continue;
-        std::printf("loaded: kind %d PW1 %g PW2 %g T %g %g\n", v->ventKind, v->hrvTestPower1, v->hrvTestPower2,
-                    v->hrvTestTemp1, v->hrvTestTemp2);
-    }
-    CHouseDoc::ExportHouse(CString("/tmp/br/x2.hdf"), &d2, 0);
-    std::printf("core: VNTTYP %d PW1 %g PW2 %g T %g %g E %g %g\n", int(RAWDAT.VNTTYP), HRVDAT.HRVPW1, HRVDAT.HRVPW2,
-                HRVDAT.HRVTST(1, 1), HRVDAT.HRVTST(1, 2), HRVDAT.HRVTST(2, 1), HRVDAT.HRVTST(2, 2));
-    ResetModelContext();
-}
-}  // namespace
-namespace {
-TEST_F(RoundTrip, DISABLED_Probe) {
-    const std::string base = read_bytes(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "two_storey_slab.txt");
-    struct A { int e, lo, hi; };
-    for (A a : {A{2,1,8},A{3,0,20},A{4,1,3},A{5,1,7},A{6,0,7},A{7,1,4},A{8,1,10},A{9,1,12},A{10,1,7},A{11,1,5},A{12,1,16},A{13,1,6},A{14,1,16},A{16,1,4},A{17,1,5},A{22,1,2},A{24,1,2},A{25,1,2},A{26,1,7}}) {
-        std::string bad;
-        for (int v = a.lo; v <= a.hi; ++v) {
-            std::string t = base + "i " + std::to_string(a.e) + " " + std::to_string(v) + "\n";
-            if (a.e == 24 && v == 2) t += "r 71 36\nr 72 80\n";
-            if (a.e == 22 && v == 1) t += "i 18 1\ni 19 1\ni 20 1\nr 3 3\nr 4 6.1\nr 5 0\nr 6 6.1\n";
-            if (a.e == 5) t = "library " + std::string(v <= 3 ? "Bungalow" : "Two-storey") + "|2010\n" + t;
-            const std::string why = build_wizard(t, user / "probe.hdf");
-            if (!why.empty()) bad += " " + std::to_string(v) + "(" + why + ")";
-        }
-        std::printf("i %d bad:%s\n", a.e, bad.c_str());
-    }
-}
+// The table in two halves, which the test's two processes run side by side.
+TEST_F(RoundTrip, GeneratedWizardHousesEven) { generated_table(0); }
+TEST_F(RoundTrip, GeneratedWizardHousesOdd) { generated_table(1); }
+
 }  // namespace

@@ -108,29 +108,11 @@ int to_hse(Context& ctx) {
         std::fprintf(stderr, "ruvovar: %s: no such house data file\n", source.c_str());
         return 1;
     }
-    CHouseDoc doc;
-    ModelContext c;
-    c.activeDocument = &doc;
-    SetModelContext(c);
-    doc.SetTitle(fs::path(source).stem().string() + ".hse");
-    std::string why = ImportCoreHouseFile(source, doc);
-    // A house file that its own check refuses would not calculate: the
-    // conversion did not keep the house, and writes nothing.
-    if (why.empty()) {
-        why = HouseConversionProblem(doc);
-        if (!why.empty()) why = "the house file made of it would be refused by its pre-calculation check:\n" + why;
-    }
-    if (!why.empty()) {
-        ResetModelContext();
-        std::fprintf(stderr, "ruvovar: %s was not converted: %s\n", source.c_str(), why.c_str());
-        return 1;
-    }
     const std::string target = target_of(ctx, source, ".hse");
     if (!check_save_target(ctx, target)) return 1;
-    const bool saved = doc.OnSaveDocument(target);
-    ResetModelContext();
-    if (!saved) {
-        std::fprintf(stderr, "ruvovar: cannot write %s: %s\n", target.c_str(), doc.GetLastError().c_str());
+    const std::string why = WriteHouseFileFromCore(source, target);
+    if (!why.empty()) {
+        std::fprintf(stderr, "ruvovar: %s was not converted: %s\n", source.c_str(), why.c_str());
         return 1;
     }
     std::printf("Saved %s\n", target.c_str());
@@ -143,20 +125,12 @@ int to_hdf(Context& ctx) {
     const std::string source = ctx.value("--to-hdf");
     CHouseDoc doc;
     if (!read_house_file(source, doc)) return 1;
-    const std::string loss = HouseDataFileLoss(doc);
-    if (!loss.empty()) {
-        ResetModelContext();
-        std::fprintf(stderr, "ruvovar: %s was not converted: %s\n", source.c_str(), loss.c_str());
-        return 1;
-    }
     const std::string target = target_of(ctx, source, ".hdf");
     if (!check_save_target(ctx, target)) return 1;
-    CCoreBridge& bridge = house_core_bridge();
-    const int st = CHouseDoc::ExportHouse(CString(target), &doc, 0);
+    const std::string why = WriteCoreFileFromHouse(doc, target);
     ResetModelContext();
-    if (st == 0) {
-        print_findings(bridge);
-        std::fprintf(stderr, "ruvovar: %s was not written\n", target.c_str());
+    if (!why.empty()) {
+        std::fprintf(stderr, "ruvovar: %s was not converted: %s\n", source.c_str(), why.c_str());
         return 1;
     }
     std::printf("Saved %s\n", target.c_str());

@@ -123,35 +123,16 @@ protected:
         return f;
     }
 
-    // `--to-hse`: the house data file as a house file; "" or why not.
+    // `--to-hse` and `--to-hdf`: "" or why not.
     static std::string to_hse(const fs::path& hdf, const fs::path& hse) {
-        CHouseDoc doc;
-        ModelContext c;
-        c.activeDocument = &doc;
-        SetModelContext(c);
-        doc.SetTitle(hdf.stem().string() + ".hse");
-        std::string why = ImportCoreHouseFile(hdf.string(), doc);
-        if (why.empty()) why = HouseConversionProblem(doc);
-        if (why.empty() && !doc.OnSaveDocument(hse.string())) why = doc.GetLastError();
-        ResetModelContext();
-        return why;
+        return WriteHouseFileFromCore(hdf.string(), hse.string());
     }
-
-    // `--to-hdf`: the house file as a house data file; "" or why not.
     static std::string to_hdf(const fs::path& hse, const fs::path& hdf) {
         CHouseDoc doc;
-        ModelContext c;
-        c.activeDocument = &doc;
-        SetModelContext(c);
-        std::string why;
-        if (!doc.LoadHouseFile(hse.string())) why = "not read: " + doc.GetLastError();
+        if (!doc.LoadHouseFile(hse.string())) return "not read: " + doc.GetLastError();
         doc.SetPathName(hse.string());
         doc.SetTitle(hse.filename().string());
-        if (why.empty()) why = HouseDataFileLoss(doc);
-        if (why.empty() && CHouseDoc::ExportHouse(CString(hdf.string()), &doc, 0) == 0)
-            why = "not written: " + HouseConversionProblem(doc);
-        ResetModelContext();
-        return why;
+        return WriteCoreFileFromHouse(doc, hdf.string());
     }
 
     // The `--house` listing of a house file: units, mode, libraries and

@@ -21,6 +21,7 @@
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
 #include "model/heatcool_data.h"
+#include "model/model_context.h"
 #include "model/house_data.h"
 #include "model/opening_data.h"
 #include "model/system_data.h"
@@ -256,6 +257,45 @@ std::string HouseConversionProblem(CHouseDoc& doc) {
     std::string why;
     for (const CString& m : bridge.m_lastFindings) why += (why.empty() ? "" : "\n") + trimmed(std::string(m));
     return why.empty() ? std::string("the house fails its pre-calculation check") : why;
+}
+
+namespace {
+// The document as the model's active one for the lifetime of the object.
+struct ActiveDocument {
+    explicit ActiveDocument(CHouseDoc& doc) {
+        ModelContext c;
+        c.activeDocument = &doc;
+        SetModelContext(c);
+    }
+    ~ActiveDocument() { ResetModelContext(); }
+};
+}  // namespace
+
+std::string WriteHouseFileFromCore(const std::string& hdf, const std::string& hse) {
+    CHouseDoc doc;
+    ActiveDocument active(doc);
+    doc.SetTitle(fs::path(hdf).stem().string() + ".hse");
+    std::string why = ImportCoreHouseFile(hdf, doc);
+    // A house file that its own check refuses would not calculate: the
+    // conversion did not keep the house.
+    if (why.empty()) {
+        why = HouseConversionProblem(doc);
+        if (!why.empty()) why = "the house file made of it would be refused by its pre-calculation check:\n" + why;
+    }
+    if (why.empty() && !doc.OnSaveDocument(hse)) why = "cannot write " + hse + ": " + doc.GetLastError();
+    return why;
+}
+
+std::string WriteCoreFileFromHouse(CHouseDoc& doc, const std::string& hdf) {
+    ActiveDocument active(doc);
+    std::string why = HouseDataFileLoss(doc);
+    if (why.empty() && CHouseDoc::ExportHouse(CString(hdf), &doc, 0) == 0) {
+        std::string findings;
+        for (const CString& m : house_core_bridge().m_lastFindings)
+            findings += (findings.empty() ? "" : "\n") + trimmed(std::string(m));
+        why = findings.empty() ? hdf + " could not be written" : findings;
+    }
+    return why;
 }
 
 // ------------------------------------------------------------ import

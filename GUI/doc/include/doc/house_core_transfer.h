@@ -29,3 +29,11 @@ std::string HouseConversionProblem(CHouseDoc& doc);
 // one house: a multi-unit building is calculated unit by unit, with the
 // units' own records; empty when it can.
 std::string HouseDataFileLoss(CHouseDoc& doc);
+
+// The two conversions, each with the document as the model's active one
+// while it runs: the core house data file `hdf` written as the house file
+// `hse`, and the house file read into `doc` written as the house data file
+// `hdf`.  Each returns an empty text, or why the house was not kept, and
+// then writes nothing.
+std::string WriteHouseFileFromCore(const std::string& hdf, const std::string& hse);
+std::string WriteCoreFileFromHouse(CHouseDoc& doc, const std::string& hdf);

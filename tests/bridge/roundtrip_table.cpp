@@ -24,6 +24,7 @@
 #include "doc/doc_env.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
+#include "model/house_data.h"
 #include "docview/resources.h"
 #include "model/model_context.h"
 #include "qor/blocks.h"
@@ -231,6 +232,24 @@ TEST_F(RoundTrip, MultiUnitBuildingIsNotConverted) {
     const fs::path hdf = user / "TwoUnit.hdf";
     EXPECT_NE(to_hdf(data / "TwoUnit.hse", hdf).find("multi-unit building"), std::string::npos);
     EXPECT_FALSE(fs::exists(hdf));
+}
+
+// A house described room by room sends its rooms to the core, which are not
+// built back into a house file: the way back refuses it and writes nothing.
+TEST_F(RoundTrip, AHouseWithRoomsIsNotBuiltBack) {
+    CHouseDoc doc;
+    ASSERT_TRUE(doc.LoadHouseFile((data / "TwoUnit.hse").string()));
+    doc.SetTitle("Rooms.hse");
+    doc.GetHouseData()->m_multiUnit = 0;
+    const fs::path hdf = user / "Rooms.hdf", hse = user / "Rooms.hse";
+    ModelContext c;
+    c.activeDocument = &doc;
+    SetModelContext(c);
+    const int written = CHouseDoc::ExportHouse(CString(hdf.string()), &doc, 1);  // its rooms as they are
+    ResetModelContext();
+    ASSERT_NE(written, 0);
+    EXPECT_NE(to_hse(hdf, hse).find("room by room (2 rooms)"), std::string::npos);
+    EXPECT_FALSE(fs::exists(hse));
 }
 
 TEST_F(RoundTrip, BundledWizardSamples) {

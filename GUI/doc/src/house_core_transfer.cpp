@@ -241,6 +241,11 @@ std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc) {
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) return path + " could not be read as a house data file";
+    // The rooms of a house described room by room go to the core, and are
+    // not built back: a house file made of it would lose them.
+    if (ROOMDAT.NROOMS > 0)
+        return path + " describes its house room by room (" + std::to_string(int(ROOMDAT.NROOMS)) +
+               " rooms), and a house file is not rebuilt with its rooms";
     doc.ImportHouseFromCore(0);
     return std::string();
 }

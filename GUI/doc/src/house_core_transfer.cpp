@@ -58,10 +58,10 @@ std::string trimmed(std::string s) {
     return s.substr(b);
 }
 
-// A code text of the core made only of zeros means no code.
 // The core's text of a foundation component without insulation.
 constexpr const char* kEmptyFoundationCode = "0000000000";
 
+// A code text of the core made only of zeros means no code.
 bool noCode(const std::string& code) {
     if (code.empty()) return true;
     return code.find_first_not_of('0') == std::string::npos;
@@ -256,11 +256,19 @@ std::string HouseDataFileLoss(CHouseDoc& doc) {
            "file holds one house without them";
 }
 
+namespace {
+// The findings of the bridge's last pre-calculation check, one a line.
+std::string lastFindings() {
+    std::string text;
+    for (const CString& m : house_core_bridge().m_lastFindings)
+        text += (text.empty() ? "" : "\n") + trimmed(std::string(m));
+    return text;
+}
+}  // namespace
+
 std::string HouseConversionProblem(CHouseDoc& doc) {
-    CCoreBridge& bridge = house_core_bridge();
-    if (bridge.CheckHouseBeforeCalculation(doc) != 0) return std::string();
-    std::string why;
-    for (const CString& m : bridge.m_lastFindings) why += (why.empty() ? "" : "\n") + trimmed(std::string(m));
+    if (house_core_bridge().CheckHouseBeforeCalculation(doc) != 0) return std::string();
+    const std::string why = lastFindings();
     return why.empty() ? std::string("the house fails its pre-calculation check") : why;
 }
 
@@ -295,10 +303,8 @@ std::string WriteCoreFileFromHouse(CHouseDoc& doc, const std::string& hdf) {
     ActiveDocument active(doc);
     std::string why = HouseDataFileLoss(doc);
     if (why.empty() && CHouseDoc::ExportHouse(CString(hdf), &doc, 0) == 0) {
-        std::string findings;
-        for (const CString& m : house_core_bridge().m_lastFindings)
-            findings += (findings.empty() ? "" : "\n") + trimmed(std::string(m));
-        why = findings.empty() ? hdf + " could not be written" : findings;
+        why = lastFindings();
+        if (why.empty()) why = hdf + " could not be written";
     }
     return why;
 }

@@ -188,8 +188,14 @@ int calculate(cli::Context& ctx) {
     if (!houseFile.empty()) {
         work.emplace(ctx);
         if (!work->ok()) return 1;
-        house = cli::house_file_for_calculation(ctx, house, work->slot(1));
+        bool multiUnit = false;
+        house = cli::house_file_for_calculation(ctx, house, work->slot(1), &multiUnit);
         if (house.empty()) return 1;
+        // A multi-unit building is calculated unit by unit: its figures are
+        // the building's results record alone.
+        if (multiUnit) return cli::print_house_results(ctx, houseFile);
+        std::printf("Calculation of the house file %s, through the house data file %s:\n", houseFile.c_str(),
+                    house.c_str());
     }
 
     reset_abnormal_ends();

@@ -4,6 +4,7 @@
 // --to-hdf FILE.hse convert one into the other (--save names the result,
 // else it goes to the user's data folder); --calculate takes a house file
 // through the same conversion.
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -36,10 +37,34 @@ void set_up_house_commands(const Context& ctx) {
     house_core_bridge().Host().SetCoreBooted(true);
 }
 
+namespace {
+// A core house data file: named ".hdf", or beginning with the version text
+// the core's writer puts first ("9.34c").
+bool looks_like_house_data_file(const std::string& path) {
+    std::string ext = fs::path(path).extension().string();
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".hdf") return true;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char head[4] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return n == 4 && std::isdigit(static_cast<unsigned char>(head[0])) && head[1] == '.' &&
+           std::isdigit(static_cast<unsigned char>(head[2])) && std::isdigit(static_cast<unsigned char>(head[3]));
+}
+}  // namespace
+
 bool read_house_file(const std::string& path, CHouseDoc& doc) {
     ModelContext c;
     c.activeDocument = &doc;
     SetModelContext(c);
+    if (looks_like_house_data_file(path)) {
+        std::fprintf(stderr,
+                     "ruvovar: %s is a house data file of the core, not a house file (.hse); convert it first: "
+                     "ruvovar --to-hse %s --save HOUSE.hse\n",
+                     path.c_str(), path.c_str());
+        return false;
+    }
     if (!doc.LoadHouseFile(path)) {
         std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", path.c_str(), doc.GetLastError().c_str());
         return false;
@@ -83,25 +108,11 @@ int to_hse(Context& ctx) {
         std::fprintf(stderr, "ruvovar: %s: no such house data file\n", source.c_str());
         return 1;
     }
-    qor::FILNAM.HFILE1 = rt::to_stored_path(source);
-    rt::int32 st = 0;
-    qor::HSEHND(2, st);
-    if (st != 1) {
-        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", source.c_str());
-        return 1;
-    }
-    CHouseDoc doc;
-    ModelContext c;
-    c.activeDocument = &doc;
-    SetModelContext(c);
-    doc.SetTitle(fs::path(source).stem().string() + ".hse");
-    doc.ImportHouseFromCore(0);
     const std::string target = target_of(ctx, source, ".hse");
     if (!check_save_target(ctx, target)) return 1;
-    const bool saved = doc.OnSaveDocument(target);
-    ResetModelContext();
-    if (!saved) {
-        std::fprintf(stderr, "ruvovar: cannot write %s: %s\n", target.c_str(), doc.GetLastError().c_str());
+    const std::string why = WriteHouseFileFromCore(source, target);
+    if (!why.empty()) {
+        std::fprintf(stderr, "ruvovar: %s was not converted: %s\n", source.c_str(), why.c_str());
         return 1;
     }
     std::printf("Saved %s\n", target.c_str());
@@ -116,12 +127,10 @@ int to_hdf(Context& ctx) {
     if (!read_house_file(source, doc)) return 1;
     const std::string target = target_of(ctx, source, ".hdf");
     if (!check_save_target(ctx, target)) return 1;
-    CCoreBridge& bridge = house_core_bridge();
-    const int st = CHouseDoc::ExportHouse(CString(target), &doc, 0);
+    const std::string why = WriteCoreFileFromHouse(doc, target);
     ResetModelContext();
-    if (st == 0) {
-        print_findings(bridge);
-        std::fprintf(stderr, "ruvovar: %s was not written\n", target.c_str());
+    if (!why.empty()) {
+        std::fprintf(stderr, "ruvovar: %s was not converted: %s\n", source.c_str(), why.c_str());
         return 1;
     }
     std::printf("Saved %s\n", target.c_str());
@@ -140,10 +149,12 @@ const Registration to_hdf_option{{"--to-hdf", "FILE.hse",
 
 }  // namespace
 
-std::string house_file_for_calculation(const Context& ctx, const std::string& house, const std::string& folder) {
+std::string house_file_for_calculation(const Context& ctx, const std::string& house, const std::string& folder,
+                                       bool* multiUnit) {
     set_up_house_commands(ctx);
     CHouseDoc doc;
     if (!read_house_file(house, doc)) return std::string();
+    if (multiUnit) *multiUnit = doc.IsMURB();
     CCoreBridge& bridge = house_core_bridge();
     const std::string target = (fs::path(folder) / (fs::path(house).stem().string() + ".hdf")).string();
     const int st = CHouseDoc::ExportHouse(CString(target), &doc, 0);

@@ -39,7 +39,14 @@ void use_command_line_steps(const Context& ctx, bool& shown) {
     };
     s.showResults = [&shown](CalcResultsKind, CHouseDoc& doc, CResultSet* base, CResultSet* upgraded) {
         shown = true;
-        std::printf("Results record:\n");
+        // The results record's own rating is 100 - 20 x the house's energy
+        // use / the reference house's: not the energy rating above.
+        if (doc.IsMURB())
+            std::printf("Results record of the multi-unit building (all its units together; rating: 100 - 20 x "
+                        "energy use / the reference building's use):\n");
+        else
+            std::printf("Results record of the house file's own run (rating: 100 - 20 x energy use / the reference "
+                        "house's use, not the energy rating above):\n");
         for (const std::string& line : ResultsSummaryLines(doc, *base)) std::printf("  %s\n", line.c_str());
         if (upgraded && upgraded != base) {
             std::printf("With the selected upgrades:\n");

@@ -134,8 +134,11 @@ std::string home_report_of(const Context& ctx, const WorkFolder& work);
 // A house file (".hse") written through the bridge as a house data file
 // "<stem>.hdf" in `folder` (a run's working folder: never a name of the
 // user's), for the calculation; "" with the findings when the
-// pre-calculation check refuses it or it cannot be read.
-std::string house_file_for_calculation(const Context& ctx, const std::string& house, const std::string& folder);
+// pre-calculation check refuses it or it cannot be read.  `multiUnit`, when
+// given, is set when the house file is a multi-unit building (whose figures
+// are the results record's only).
+std::string house_file_for_calculation(const Context& ctx, const std::string& house, const std::string& folder,
+                                       bool* multiUnit = nullptr);
 
 // The house document's commands on the command line: the program's
 // resources and settings on the program folder, files written to the

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "internal.h"
+#include "qor/econ.h"
 
 namespace qor {
 namespace {
@@ -190,6 +191,31 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
         return at(a.r_line[12]) + "the depth below grade (r 12) must be 0 up to the wall height, not " +
                fmt_value(RW(12));
     return {};
+}
+
+bool name_wizard_fuel_rates() {
+    rt::FText<256> name;
+    name = FILNAM.FUELLIB.view();
+    if (name.is_blank()) return false;
+    const rt::FText<256> house = FILNAM.HFILE1;
+    const rt::int32 loaded = load_fuel_file_or_library(name);
+    FILNAM.HFILE1 = house;
+    if (loaded == 0) return false;
+    const int station = RAWDAT.WTHRF;
+    const int region = station >= 1 && station <= DIRWTH.NSTATN ? DIRWTH.CTYPTR(station) : 1;
+    for (int t = 1; t <= 5; ++t) {
+        int of_type = 0;
+        for (int i = 1; i <= FUELC01.NUMFUEL && i <= 80; ++i)
+            if (FUELC01.FUELTYP(i) == t) ++of_type;
+        if (of_type == 0) return false;
+        const int rate = region >= 1 && region <= of_type ? region : 1;
+        for (int m = 1; m <= 12; ++m) RAWDAT.FUELRT(t, m) = rt::int16(rate);
+    }
+    FUELC01.FRSet = 1;
+    FUELC01.FCCalc = 1;
+    RAWDAT.GENDES(21) = 1;
+    FUELC02.FCFILN = FILNAM.FUELLIB.view();
+    return true;
 }
 
 }  // namespace qor

@@ -83,7 +83,7 @@ TEST_F(EnvelopeTest, WallsAndFloorHeadersShareTheWallSlots) {
     EXPECT_EQ(RAWDAT.WCFINT(2, 2, 2), 4);
     EXPECT_EQ(RAWDAT.WCFINT(2, 3, 2), 4);
     EXPECT_EQ(RAWDAT.WCFREL(2, 2, 2), 10.0f);
-    EXPECT_TRUE(RAWCHR.LTLCOD(1, 2).is_blank());
+    EXPECT_EQ(RAWCHR.LTLCOD(1, 2).trimmed(), "N/A");  // a header has no lintel: the core's no-lintel text
     EXPECT_EQ(RAWCHR.WCFCOD(2, 3).trimmed(), "1211000000");
     EXPECT_EQ(RAWDAT.WCFINT(2, 1, 3), 3);
     EXPECT_EQ(RAWDAT.WCFINT(2, 2, 3), 5);

@@ -56,6 +56,57 @@ TEST_F(SystemsTest, CapacitiesReachTheCoreInTheHousesUnitAndComeBackWithItsFlag)
     EXPECT_NEAR(RAWDAT.SHCAP, 34121.41f, 0.1f);
 }
 
+// The glazing of a heat pump's or an air conditioner's room is entered in
+// percent; the core takes the fraction: 37.5 % -> 0.375, and back.
+TEST_F(SystemsTest, GlazingPercentagesGoAsFractions) {
+    auto* h = heating();
+    h->heatPumpKind = 1, h->heatPumpGlazingPercent = 37.5f, h->coolingGlazingPercent = 80.0f;
+    bridge->TransferHeatingCooling(doc);
+    EXPECT_FLOAT_EQ(COOLCM.WINOPN, 0.375f);
+    h->heatPumpKind = 4;
+    bridge->TransferHeatingCooling(doc);
+    EXPECT_FLOAT_EQ(COOLCM.WINOPN, 0.8f);
+    COOLCM.WINOPN = 0.25f;
+    RAWCHR.HTPUMP() = "Y";
+    bridge->TransferHeatingCoolingBack(doc, 1);
+    EXPECT_FLOAT_EQ(h->heatPumpGlazingPercent, 25.0f);
+}
+
+// What a house rebuilt from the core keeps of its heat pump: the gas stage
+// of the outdoor unit, the sizing from the heating capacity, an air
+// conditioner of its own beside a heat pump that does not cool (with its
+// crankcase heater apart from the heat pump's), and the fan power the
+// forward transfer sends again.
+TEST_F(SystemsTest, AHeatPumpRebuiltFromTheCoreIsSentAsItCame) {
+    auto* h = heating();
+    RAWCHR.HTPUMP() = "Y", RAWCHR.AIRCON() = "Y";
+    RAWDAT.GENDES(101) = 0, COOLCM.CCI1 = 1, COOLCM.ACTYPE = 2;
+    HEATPM.HPSOURCE = 0, HEATPM.HPMODEL = 2, HEATPM.GAUCAP = 14.6f, HEATPM.GAUEFF = 0.93f, HEATPM.GAUELEC = 4.6f;
+    HEATPM.HPCCH() = 0, COOLCM.ACCch = 60, HEATPM.QFFAN = 0, HEATPM.QHPFAN = 350;
+    RAWDAT.GENDES(167) = 1;
+    bridge->TransferHeatingCoolingBack(doc, 1);
+    EXPECT_EQ(h->heatPumpKind, 1);
+    EXPECT_EQ(h->separateAirConditioner, 1);
+    EXPECT_EQ(h->fanPower, 0.0f);
+    HEATPM.HPMODEL = 1, HEATPM.GAUCAP = HEATPM.GAUEFF = HEATPM.GAUELEC = 0, COOLCM.ACCch = 0, HEATPM.QFFAN = 9;
+    RAWCHR.AIRCON() = "N", COOLCM.ACTYPE = 4, RAWDAT.GENDES(167) = 0;
+    bridge->TransferHeatingCooling(doc);
+    EXPECT_EQ(HEATPM.HPMODEL, 2);
+    EXPECT_EQ(HEATPM.GAUCAP, 14.6f);
+    EXPECT_EQ(HEATPM.GAUEFF, 0.93f);
+    EXPECT_EQ(HEATPM.GAUELEC, 4.6f);
+    EXPECT_EQ(RAWDAT.GENDES(167), 1);
+    EXPECT_EQ(RAWCHR.AIRCON().str(), "Y");
+    EXPECT_EQ(COOLCM.ACTYPE, 2);
+    EXPECT_EQ(HEATPM.HPCCH(), 0.0f);
+    EXPECT_EQ(COOLCM.ACCch, 60.0f);
+    EXPECT_EQ(HEATPM.QFFAN, 0.0f);
+    // A heat pump without a cooling operation (the core's 0) sends none.
+    h->separateAirConditioner = 0, h->heatPumpCoolingOperation = -1;
+    bridge->TransferHeatingCooling(doc);
+    EXPECT_EQ(RAWCHR.AIRCON().str(), "N");
+}
+
 TEST_F(SystemsTest, WoodFuelsGoAsFiveWithTheirKindAndComeBack) {
     auto* h = heating();
     h->systemKind = 2;
@@ -147,6 +198,9 @@ TEST_F(SystemsTest, NaturalAirTakesTheCoresLeakageFractionsWhenTheCoreComputesTh
     RAWDAT.AIM2R(4) = 0.9f;
     bridge->TransferNaturalAirBack(doc, 0);
     EXPECT_EQ(n->leakageFractionCeiling, 0.3f);
+    // A house rebuilt from the core keeps the split it calculates with.
+    bridge->TransferNaturalAirBack(doc, 1);
+    EXPECT_EQ(n->leakageFractionCeiling, 0.9f);
 
     // An import takes the core's building height; none (below 0.2 m) is
     // the one the core's check uses: (storeys + 1) x 2.5 / 2 + 0.5, the
@@ -177,8 +231,14 @@ TEST_F(SystemsTest, VentilationWithoutARecordAndTheTemperatureGroups) {
     auto* v = doc.add<CVentData>(kTypeVentilation, 62, 0, "Vent");
     v->controlKind1 = 1, v->controlTemp1a = 1, v->controlTemp1b = 2;
     v->controlKind3 = 1, v->controlTemp3a = 3, v->controlTemp3b = 4;
-    v->ventKind = 3, v->ventValue1 = 44;
+    v->ventKind = 3, v->ventValue1 = 44, v->ventText1 = "Maker";
+    RAWCHR.SWCH04() = "N";
     bridge->TransferVentilation(doc);
+    // The house data file keeps a ventilator's record (its fan power) only
+    // with the switch on, whatever its kind.
+    EXPECT_EQ(RAWCHR.SWCH04().str(), "Y");
+    EXPECT_EQ(HRVDAT.HRVPW1, 44.0f);
+    EXPECT_EQ(RAWCHR.HSEID0(9).trimmed(), "Maker");
     EXPECT_EQ(RAWDAT.GENDES(42), 3);
     EXPECT_EQ(RAWDAT.GENDAT(44), 3.0f);
     EXPECT_EQ(RAWDAT.GENDAT(45), 4.0f);
@@ -200,6 +260,40 @@ TEST_F(SystemsTest, OccupantGainAndCreditsByProgramMode) {
     bridge->TransferBaseLoads(doc);
     EXPECT_EQ(RAWDAT.GENDES(143), 1);
     EXPECT_EQ(RAWDAT.GENDAT(131), 7.0f);
+}
+
+// The fuel-using appliances' deductions are entered in kWh a day; the core
+// takes MJ: 2.5 kWh -> 9 MJ, 10 kWh -> 36 MJ, and back.
+TEST_F(SystemsTest, ApplianceDeductionsGoInMegajoules) {
+    auto* b = doc.add<CBaseloadData>(kTypeBaseLoads, 63, 0, "Loads");
+    b->applianceDeduction = 2.5f, b->derivedLoad = 10.0f;
+    bridge->TransferBaseLoads(doc);
+    EXPECT_FLOAT_EQ(RAWDAT.RFOSEQP(1, 1), 9.0f);
+    EXPECT_FLOAT_EQ(RAWDAT.RFOSEQP(1, 2), 36.0f);
+    RAWDAT.RFOSEQP(1, 1) = 18.0f;
+    bridge->TransferBaseLoadsBack(doc, 1);
+    EXPECT_FLOAT_EQ(b->applianceDeduction, 5.0f);
+}
+
+// A house the core's builder made may give its occupants' gain without
+// their shares of time at home: the record takes the one share that gives
+// that gain again, and the credits the house names.
+TEST_F(SystemsTest, ABaseLoadRecordRebuiltFromTheCoreGivesTheSameGain) {
+    auto* b = doc.add<CBaseloadData>(kTypeBaseLoads, 63, 0, "Loads");
+    RAWDAT.NUMOCC(1) = 2, RAWDAT.NUMOCC(2) = 2, RAWDAT.NUMOCC(3) = 0;
+    RAWDAT.OCCFRC(1) = RAWDAT.OCCFRC(2) = RAWDAT.OCCFRC(3) = 0;
+    RAWDAT.RDR12 = 2.4f;
+    RAWDAT.GENDES(141) = 0, RAWDAT.GENDES(143) = 1, RAWDAT.GENDAT(131) = 7;
+    bridge->TransferBaseLoadsBack(doc, 1);
+    // (2 x 0.16 + 2 x 0.08) / 10 = 0.048 a percent: 2.4 / 0.048 = 50 %.
+    for (float f : b->occupancyFractions) EXPECT_FLOAT_EQ(f, 50.0f);
+    EXPECT_EQ(b->creditFlags[1], 0);
+    EXPECT_EQ(b->creditFlags[3], 1);
+    EXPECT_EQ(b->creditValues[3], 7.0f);
+    doc.mode = 2;
+    bridge->TransferBaseLoads(doc);
+    EXPECT_FLOAT_EQ(RAWDAT.RDR12, 2.4f);
+    EXPECT_EQ(RAWDAT.GENDES(143), 1);
 }
 
 TEST_F(SystemsTest, RoomsInAreaModeAreSentAsRectangles) {

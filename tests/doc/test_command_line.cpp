@@ -113,3 +113,36 @@ TEST_F(CommandLine, BundledTemplatesReadInTheirUnits) {
         EXPECT_FLOAT_EQ(t.m_wall.m_height, c.wallHeight);
     }
 }
+
+// The conversions with the core's house data file: a house data file given
+// where a house file is expected says how to convert it; a multi-unit
+// building, which a house data file cannot keep, is not written; a house
+// file's calculation says which run each set of figures is, a multi-unit
+// building's being its results record alone.
+TEST_F(CommandLine, ConversionsSayWhatTheyCannotKeepAndFiguresSayWhichRunTheyAre) {
+    const std::string bundled = data_folder();
+    RunResult r = run(ruvovar("--check '" + bundled + "/House1.Hdf'"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("not a house file (.hse); convert it first: ruvovar --to-hse"), std::string::npos) << r.out;
+
+    const fs::path twoUnit = dir / "TwoUnit.hdf";
+    r = run(ruvovar("--to-hdf '" + bundled + "/TwoUnit.hse' --save '" + twoUnit.string() + "'"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("multi-unit building"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(twoUnit));
+    r = run(ruvovar("--calculate '" + bundled + "/TwoUnit.hse'"));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Results record of the multi-unit building"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Annual space heating"), std::string::npos) << r.out;
+
+    const fs::path hse = dir / "Reference.hse";
+    r = run(ruvovar("--to-hse '" + bundled + "/Reference.hdf' --save '" + hse.string() + "'"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    r = run(ruvovar("--calculate '" + hse.string() + "'"));
+    EXPECT_EQ(r.status, 0) << r.out;
+    const std::size_t run1 = r.out.find("through the house data file"), figures = r.out.find("Annual space heating"),
+                      record = r.out.find("Results record of the house file's own run");
+    EXPECT_LT(run1, figures) << r.out;
+    EXPECT_LT(figures, record) << r.out;
+    EXPECT_NE(record, std::string::npos) << r.out;
+}

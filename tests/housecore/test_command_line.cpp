@@ -98,7 +98,7 @@ TEST_F(HouseCommands, HouseFileRunsPrintTheResultsRecordAndTheAnalysis) {
     ASSERT_EQ(calc.status, 0) << calc.out;
     double core = 0, record = 0, rating = 0, analysed = 0, analysedRating = 0, all = 0;
     ASSERT_EQ(std::sscanf(calc.out.c_str() + calc.out.find("Total energy:"), "Total energy: %lf", &core), 1);
-    const std::size_t rec = calc.out.find("Results record:");
+    const std::size_t rec = calc.out.find("Results record of the house file's own run");
     ASSERT_NE(rec, std::string::npos) << calc.out;
     ASSERT_EQ(std::sscanf(calc.out.c_str() + calc.out.find("Total", rec), "Total %lf", &record), 1);
     EXPECT_NEAR(record, core, 0.051);  // GJ, one decimal against two

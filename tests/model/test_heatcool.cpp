@@ -53,6 +53,7 @@ Bytes hc_fields(int v) {
     if (v >= 6) b.i32(5);
     if (v >= 7) b.i32(1).i32(0);
     if (v >= 8) b.i32(9);
+    if (v >= 9) b.i16(2).f32(14.6f).f32(0.93f).f32(4.6f).i16(1).f32(60.0f).i16(1);
     return b.b;
 }
 }  // namespace
@@ -119,12 +120,32 @@ TEST_F(HeatCoolTest, Schema8LoadsEveryGroupInItsPlace) {
     EXPECT_EQ(h->detailedCount, 5);
     EXPECT_EQ(h->flue1Reduced, 1);
     EXPECT_EQ(h->schema8Option, 9);
-    EXPECT_EQ(StoreObject(*h), obj(8, hc_fields(8)));
+    // Schema 9's group keeps its defaults.
+    EXPECT_EQ(h->heatPumpModel2, 1);
+    EXPECT_EQ(h->separateAirConditioner, 0);
     ExpectEveryCutFails<CHeatCoolData>(obj(8, hc_fields(8)));
+}
+
+// Schema 9 adds what a house rebuilt from the core's house data file
+// carries: a gas stage of the heat pump's outdoor unit, an air conditioner
+// beside a heat pump with its crankcase heater, and the heat pump sized
+// from the heating capacity.
+TEST_F(HeatCoolTest, Schema9KeepsTheHeatPumpsFurtherValues) {
+    auto h = LoadObject<CHeatCoolData>(obj(9, hc_fields(9)));
+    EXPECT_EQ(h->schema8Option, 9);
+    EXPECT_EQ(h->heatPumpModel2, 2);
+    EXPECT_EQ(h->gasStageCapacity, 14.6f);
+    EXPECT_EQ(h->gasStageEfficiency, 0.93f);
+    EXPECT_EQ(h->gasStageElectricInput, 4.6f);
+    EXPECT_EQ(h->separateAirConditioner, 1);
+    EXPECT_EQ(h->separateCrankcaseHeater, 60.0f);
+    EXPECT_EQ(h->heatPumpSizedFromCapacity, 1);
+    EXPECT_EQ(StoreObject(*h), obj(9, hc_fields(9)));
+    ExpectEveryCutFails<CHeatCoolData>(obj(9, hc_fields(9)));
 
     std::string what;
-    EXPECT_EQ(LoadFailure<CHeatCoolData>(obj(9, hc_fields(8)), &what), CArchiveException::badSchema);
-    EXPECT_EQ(what, "INTERNAL ERROR: Problem deserializing heating and cooling data - file version 9 not supported.");
+    EXPECT_EQ(LoadFailure<CHeatCoolData>(obj(10, hc_fields(9)), &what), CArchiveException::badSchema);
+    EXPECT_EQ(what, "INTERNAL ERROR: Problem deserializing heating and cooling data - file version 10 not supported.");
 }
 
 TEST_F(HeatCoolTest, OlderSchemasKeepTheDefaultsOfLaterGroups) {

@@ -156,8 +156,10 @@ TEST_F(WizardCommand, TheBundledTwoUnitBuildingIsHeated) {
                           out, dir.path / "out.txt"),
               0)
         << out;
+    // A multi-unit building prints the building's results record alone.
+    EXPECT_NE(out.find("Results record of the multi-unit building"), std::string::npos) << out;
     EXPECT_EQ(out.find("Heat not supplied"), std::string::npos) << out;
-    EXPECT_GT(number_after(out, "Annual space heating:"), 30000) << out;
+    EXPECT_GT(number_after(out, "Electricity"), 90) << out;
 }
 
 // A wizard house takes, of each fuel, the bundled library's rate of its

@@ -101,38 +101,16 @@ bool split(std::string& text, Extra& x) {
     return true;
 }
 
-// The wizard builds with the fuel-cost load held back: the house takes the
-// program's fuel library and, of each fuel type, the rate of its station's
-// region (the bundled library lists one rate of each type per region), as
-// the wizard command of the program does; the quick-entry answers name the
-// same rates.
+// The wizard's fuel rates (name_wizard_fuel_rates), which the quick-entry
+// runs also price each fuel by.
 void name_fuel_rates() {
     using namespace qor;
-    rt::FText<256> name;
-    name = FILNAM.FUELLIB.view();
-    if (name.is_blank()) return;
-    const rt::FText<256> house = FILNAM.HFILE1;
-    const rt::int32 loaded = load_fuel_file_or_library(name);
-    FILNAM.HFILE1 = house;
-    if (loaded == 0) return;
-    const int station = RAWDAT.WTHRF;
-    const int region = station >= 1 && station <= DIRWTH.NSTATN ? DIRWTH.CTYPTR(station) : 1;
-    for (int t = 1; t <= 5; ++t) {
-        int of_type = 0;
-        for (int i = 1; i <= FUELC01.NUMFUEL && i <= 80; ++i)
-            if (FUELC01.FUELTYP(i) == t) ++of_type;
-        if (of_type == 0) return;
-        const int rate = region >= 1 && region <= of_type ? region : 1;
-        for (int m = 1; m <= 12; ++m) RAWDAT.FUELRT(t, m) = rt::int16(rate);
-        // The quick-entry runs price each fuel by its rate number here.
-        QEM001.QEMOPT(102 + t) = rate;
-    }
-    FUELC01.FRSet = 1;
-    FUELC01.FCCalc = 1;
-    RAWDAT.GENDES(21) = 1;
-    FUELC02.FCFILN = FILNAM.FUELLIB.view();
+    if (!name_wizard_fuel_rates()) return;
+    for (int t = 1; t <= 5; ++t) QEM001.QEMOPT(102 + t) = RAWDAT.FUELRT(t, 1);
     // The house's and the mailing address's region: the station's, as the
     // quick-entry edition asks for them when it reads the house.
+    const int station = RAWDAT.WTHRF;
+    const int region = station >= 1 && station <= DIRWTH.NSTATN ? DIRWTH.CTYPTR(station) : 1;
     if (region >= 1 && region <= 64) {
         QEM001.QEMOPT(149) = region;
         QEM001.QEMOPT(150) = region;

@@ -23,6 +23,10 @@ namespace {
 
 std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 
+// The lintel text of a wall slot without lintel: a floor header in a wall
+// slot has none, and a blank text would name a lintel the core cannot find.
+constexpr const char* kNoLintel = "N/A";
+
 // House level (roomIndex -1) or the arrays of room r = roomIndex + 1.
 struct Level {
     bool room = false;
@@ -60,6 +64,17 @@ struct Slots {
 CString location(char letter, int position) { return CString(std::string(1, letter) + std::to_string(position)); }
 
 const CFoundationData* foundationOf(const CHouseObject* c) { return c ? c->GetDataAs<CFoundationData>() : nullptr; }
+
+// Whether a component takes a slot of the core's walls, which the location
+// "M<slot>" of a door or window names: a wall, or a floor header on a wall,
+// a room or the house (a header on a foundation has slots of its own).
+bool takesWallSlot(const CHouseObjectList& list, const CHouseObject* h) {
+    if (h->m_type == kTypeWall) return true;
+    if (h->m_type != kTypeFloorHeader) return false;
+    const CHouseObject* parent = list.FindById(h->m_linkId);
+    const int parentType = parent ? parent->m_type : (h->m_linkId == 0 ? kTypeHouse : -1);
+    return parentType == kTypeWall || parentType == kTypeRoom || parentType == kTypeHouse;
+}
 
 }  // namespace
 
@@ -204,7 +219,7 @@ void CCoreBridge::TransferWallsAndFloorHeaders(IBridgeDocument& doc, int roomId,
                 if (lv.room) {
                     const int r = lv.r;
                     ROOMDATC.CWCFCOD(r, 2, n) = std::string_view(code);
-                    ROOMDATC.CLTLCOD(r, n).blank();
+                    ROOMDATC.CLTLCOD(r, n) = std::string_view(kNoLintel);
                     ROOMDAT.IWCFINT(r, 2, 1, n) = d->m_headerCode;
                     ROOMDAT.IWCFINT(r, 2, 2, n) = 4;
                     ROOMDAT.IWCFINT(r, 2, 3, n) = 4;
@@ -217,7 +232,7 @@ void CCoreBridge::TransferWallsAndFloorHeaders(IBridgeDocument& doc, int roomId,
                     ROOMDAT.INTRIES(r, 2) = n;
                 } else {
                     RAWCHR.WCFCOD(2, n) = std::string_view(code);
-                    RAWCHR.LTLCOD(1, n).blank();
+                    RAWCHR.LTLCOD(1, n) = std::string_view(kNoLintel);
                     RAWDAT.WCFINT(2, 1, n) = d->m_headerCode;
                     RAWDAT.WCFINT(2, 2, n) = 4;
                     RAWDAT.WCFINT(2, 3, n) = 4;
@@ -373,7 +388,7 @@ void CCoreBridge::TransferDoors(IBridgeDocument& doc, int roomId, int roomIndex)
             const CHouseObject* h = list.GetAt(j);
             if (!live(h)) continue;
             const bool holder = h->m_id == d->m_parentId;
-            if (h->m_type == kTypeWall) {
+            if (takesWallSlot(list, h)) {
                 if (lv.takes(*h)) ++wallPos;
                 if (holder) {
                     loc = location('M', wallPos);
@@ -511,7 +526,7 @@ void CCoreBridge::TransferWindows(IBridgeDocument& doc, int roomId, int roomInde
                 const bool holder = h->m_id == d->m_parentId;
                 int slot = -1;
                 char letter = 0;
-                if (h->m_type == kTypeWall) {
+                if (takesWallSlot(list, h)) {
                     slot = 0;
                     letter = 'M';
                 } else if (bridgeutil::isCeiling(h->m_type)) {

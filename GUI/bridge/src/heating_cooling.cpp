@@ -81,6 +81,10 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
         switch (r->systemKind) {
             case 1:
                 RAWDAT.SPDWSQ(1) = 1;
+                // The kind of electric equipment a house read from the core
+                // named (radiant panels, say); a new record's 0 leaves the
+                // core's default, and 2 is the electric furnace of kind 2.
+                if (r->equipmentType >= 1 && r->equipmentType != 2) RAWDAT.RDI2 = i16(r->equipmentType);
                 RAWDAT.GENDES(71) = r->baseboardCapacityMode;
                 if (capacityToCore(r->baseboardCapacity, r->capacityInKw, units, v)) RAWDAT.SHCAP = v;
                 RAWDAT.GENDAT(67) = r->baseboardEfficiency;
@@ -136,6 +140,11 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             RAWCHR.HSEID0(11) = std::string_view(r->heatPumpManufacturer);
             RAWCHR.HSEID0(12) = std::string_view(r->heatPumpModel);
             if (capacityToCore(r->heatPumpCapacity, r->heatPumpCapacityInKw, units, v)) HEATPM.HPcap = v;
+            HEATPM.HPMODEL = r->heatPumpModel2;
+            RAWDAT.GENDES(167) = r->heatPumpSizedFromCapacity;
+            HEATPM.GAUCAP = r->gasStageCapacity;
+            HEATPM.GAUEFF = r->gasStageEfficiency;
+            HEATPM.GAUELEC = r->gasStageElectricInput;
             if (r->heatPumpCooling == 2) {
                 COOLCM.ACTYPE = r->heatPumpCoolingType;
                 RAWDAT.GENDES(101) = 1;
@@ -159,10 +168,13 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             if (r->heatPumpFunction == 2) RAWDAT.GENDES(59) = 1;
             RAWDAT.GENDAT(15) = r->heatPumpLength;
             COOLCM.CCI1 = i16(r->heatPumpCoolingOperation + 1);
-            if (r->heatPumpCoolingOperation != 0) RAWCHR.AIRCON() = "Y";
+            // A core house without a cooling operation (0) reads back as -1:
+            // neither cools.
+            if (r->heatPumpCoolingOperation > 0) RAWCHR.AIRCON() = "Y";
         }
-        // 6: air conditioner
-        if (r->heatPumpKind == 4) {
+        // 6: air conditioner, alone or beside a heat pump that does not cool
+        const bool heatPumpOnly = r->heatPumpKind >= 1 && r->heatPumpKind <= 3 && r->heatPumpCooling != 2;
+        if (r->heatPumpKind == 4 || (heatPumpOnly && r->separateAirConditioner)) {
             RAWCHR.AIRCON() = "Y";
             COOLCM.ACTYPE = r->coolingSystemType;
             COOLCM.CCI2 = i16(r->coolingCapacityMode + 1);
@@ -170,7 +182,7 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
                 COOLCM.AIRCAP() = units == units::kMetric ? v * 1000 : v;
             RAWDAT.GENDAT(81) = r->coolingEfficiency;
             RAWDAT.GENDES(93) = i16(r->coolingEfficiencyKind + 1);
-            COOLCM.ACCch = r->crankcaseHeater;
+            COOLCM.ACCch = r->heatPumpKind == 4 ? r->crankcaseHeater : r->separateCrankcaseHeater;
             COOLCM.ACSHRA() = r->coolingSensibleHeatRatio;
             COOLCM.VNTFLW = r->coolingVentilationFlow;
             COOLCM.WINOPN = r->coolingGlazingPercent / 100;
@@ -301,6 +313,11 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                 r->cutOffTemperature = HEATPM.CUTTMP();
                 r->heatPumpGlazingPercent = COOLCM.WINOPN * 100;
                 r->heatPumpCapacity = capacityFromCore(HEATPM.HPcap, r->heatPumpCapacityInKw, units);
+                r->heatPumpModel2 = HEATPM.HPMODEL;
+                r->heatPumpSizedFromCapacity = RAWDAT.GENDES(167);
+                r->gasStageCapacity = HEATPM.GAUCAP;
+                r->gasStageEfficiency = HEATPM.GAUEFF;
+                r->gasStageElectricInput = HEATPM.GAUELEC;
                 if (RAWDAT.GENDES(59) == 1) r->heatPumpFunction = 2;
                 else if (RAWDAT.GENDES(59) == 2) r->heatPumpFunction = 1;
                 r->heatPumpLength = RAWDAT.GENDAT(15);
@@ -313,8 +330,15 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                 }
                 r->heatPumpEfficiencyKind = RAWDAT.GENDES(92) - 1;
                 r->heatPumpCoolingEfficiencyKind = RAWDAT.GENDES(93) - 1;
-            } else {
-                if (RAWCHR.AIRCON() == "Y") r->heatPumpKind = 4;
+            }
+            // An air conditioner beside a heat pump that does not cool (and
+            // has no cooling operation of its own, which the heat pump's
+            // values send as the air conditioner).
+            const bool separateAc =
+                heatPump && RAWCHR.AIRCON() == "Y" && RAWDAT.GENDES(101) != 1 && COOLCM.CCI1 <= 1;
+            if (heatPump) r->separateAirConditioner = separateAc ? 1 : 0;
+            if (!heatPump || separateAc) {
+                if (!heatPump && RAWCHR.AIRCON() == "Y") r->heatPumpKind = 4;
                 r->coolingSystemType = COOLCM.ACTYPE;
                 r->coolingManufacturer = RAWCHR.HSEID0(13).trimmed();
                 r->coolingModel = RAWCHR.HSEID0(14).trimmed();
@@ -328,7 +352,10 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                     r->coolingCapacityInKw = metric ? 1 : 0;
                 }
                 r->coolingEfficiency = RAWDAT.GENDAT(81);
-                r->crankcaseHeater = COOLCM.ACCch;
+                if (heatPump)
+                    r->separateCrankcaseHeater = COOLCM.ACCch;
+                else
+                    r->crankcaseHeater = COOLCM.ACCch;
                 r->coolingSensibleHeatRatio = COOLCM.ACSHRA();
                 r->coolingVentilationFlow = COOLCM.VNTFLW;
                 r->coolingSubtype = COOLCM.CCI4;
@@ -395,8 +422,10 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
             r->coolingSeasonStart = RAWDAT.GENDES(10);
             r->coolingSeasonEnd = RAWDAT.GENDES(11);
         }
-        // The fan step.
-        r->fanPower = heatPump ? HEATPM.QHPFAN : HEATPM.QFFAN;
+        // The fan step.  A house rebuilt from the core takes the fan power
+        // the forward transfer sends back (the furnace fan's); after a
+        // calculation the heat pump's fan, which the core sized, is shown.
+        r->fanPower = heatPump && fullImport != 1 ? HEATPM.QHPFAN : HEATPM.QFFAN;
         switch (r->fanMode) {
             case 0: r->fanPower = 0, r->fanPowerValue = 0; break;
             case 1:

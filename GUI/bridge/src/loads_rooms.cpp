@@ -167,6 +167,18 @@ void CCoreBridge::TransferBaseLoadsBack(IBridgeDocument& doc, int fullImport) {
             b->occupants[k - 1] = RAWDAT.NUMOCC(k);
             b->occupancyFractions[k - 1] = RAWDAT.OCCFRC(k);
         }
+        // A house built by the core may give its occupants' gain without
+        // the shares of time at home that the record derives it from: the
+        // record takes the one share, the same for all, that gives that gain.
+        const float weight = (0.16f * float(RAWDAT.NUMOCC(1)) + 0.08f * float(RAWDAT.NUMOCC(2) + RAWDAT.NUMOCC(3))) / 10.0f;
+        if (RAWDAT.OCCFRC(1) == 0 && RAWDAT.OCCFRC(2) == 0 && RAWDAT.OCCFRC(3) == 0 && RAWDAT.RDR12 > 0 && weight > 0)
+            for (float& f : b->occupancyFractions) f = RAWDAT.RDR12 / weight;
+        // The base-load credits the house names (1 taken, anything else not).
+        // Their values, but the second, which the house's default gives.
+        for (int k = 0; k < 7; ++k) {
+            b->creditFlags[k] = RAWDAT.GENDES(140 + k) == 1 ? 1 : 0;
+            if (k != 1) b->creditValues[k] = RAWDAT.GENDAT(128 + k);
+        }
         b->hotWaterLoad = RAWDAT.HOTWAT;
         b->hotWaterTemperature = RAWDAT.DHWDAT(2);
         b->blInts3[10] = RAWDAT.GENDES(49) == 1 ? 1 : 0;

@@ -131,7 +131,9 @@ void CCoreBridge::TransferNaturalAirBack(IBridgeDocument& doc, int fullImport) {
             n->natAirCode2 = RAWDAT.GENDES(151);
             n->natAirValue = RAWDAT.GENDAT(126);
         }
-        if (RAWDAT.GENDES(16) == 1) {
+        // A house rebuilt from the core takes the leakage split the core
+        // calculates with, whatever its air-tightness entry.
+        if (RAWDAT.GENDES(16) == 1 || fullImport == 1) {
             n->leakageFractionCeiling = RAWDAT.AIM2R(4);
             n->leakageFractionWalls = RAWDAT.AIM2R(5);
             n->leakageFractionFloor = RAWDAT.AIM2R(6);

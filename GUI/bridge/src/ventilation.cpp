@@ -39,9 +39,14 @@ void CCoreBridge::TransferVentilation(IBridgeDocument& doc) {
         RAWDAT.GENDAT(63) = v->flowA2;
         HRVDAT.VNTOEX = v->flowB2;
         HRVDAT.HVR15 = v->ventValue3;
+        // The house data file keeps the ventilator's record (its fan
+        // power, and the heat recovery of a heat-recovery ventilator) only
+        // with the ventilator's switch on; the calculation's own check sets
+        // it by the ventilator's kind.
+        RAWCHR.SWCH04() = "Y";
+        RAWCHR.HSEID0(9) = std::string_view(v->ventText1);
+        RAWCHR.HSEID0(10) = std::string_view(v->ventText2);
         if (v->ventKind == 2) {
-            RAWCHR.HSEID0(9) = std::string_view(v->ventText1);
-            RAWCHR.HSEID0(10) = std::string_view(v->ventText2);
             HRVDAT.HRVTST(1, 1) = v->hrvTestTemp1;
             HRVDAT.HRVTST(2, 1) = v->hrvTestEfficiency1;
             HRVDAT.HRVTST(1, 2) = v->hrvTestTemp2;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
 #include "model/heatcool_data.h"
+#include "model/model_context.h"
 #include "model/house_data.h"
 #include "model/opening_data.h"
 #include "model/system_data.h"
@@ -55,6 +57,9 @@ std::string trimmed(std::string s) {
     while (b < s.size() && s[b] == ' ') ++b;
     return s.substr(b);
 }
+
+// The core's text of a foundation component without insulation.
+constexpr const char* kEmptyFoundationCode = "0000000000";
 
 // A code text of the core made only of zeros means no code.
 bool noCode(const std::string& code) {
@@ -231,6 +236,79 @@ void CHouseDoc::OnExportMultipleFiles() {
     OnExportMultipleFiles(chosen);
 }
 
+std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc) {
+    FILNAM.HFILE1 = rt::to_stored_path(path);
+    rt::int32 st = 0;
+    HSEHND(2, st);
+    if (st != 1) return path + " could not be read as a house data file";
+    // The rooms of a house described room by room go to the core, and are
+    // not built back: a house file made of it would lose them.
+    if (ROOMDAT.NROOMS > 0)
+        return path + " describes its house room by room (" + std::to_string(int(ROOMDAT.NROOMS)) +
+               " rooms), and a house file is not rebuilt with its rooms";
+    doc.ImportHouseFromCore(0);
+    return std::string();
+}
+
+std::string HouseDataFileLoss(CHouseDoc& doc) {
+    if (!doc.IsMURB()) return std::string();
+    return "it is a multi-unit building, calculated unit by unit with the units' own records, and a house data "
+           "file holds one house without them";
+}
+
+namespace {
+// The findings of the bridge's last pre-calculation check, one a line.
+std::string lastFindings() {
+    std::string text;
+    for (const CString& m : house_core_bridge().m_lastFindings)
+        text += (text.empty() ? "" : "\n") + trimmed(std::string(m));
+    return text;
+}
+}  // namespace
+
+std::string HouseConversionProblem(CHouseDoc& doc) {
+    if (house_core_bridge().CheckHouseBeforeCalculation(doc) != 0) return std::string();
+    const std::string why = lastFindings();
+    return why.empty() ? std::string("the house fails its pre-calculation check") : why;
+}
+
+namespace {
+// The document as the model's active one for the lifetime of the object.
+struct ActiveDocument {
+    explicit ActiveDocument(CHouseDoc& doc) {
+        ModelContext c;
+        c.activeDocument = &doc;
+        SetModelContext(c);
+    }
+    ~ActiveDocument() { ResetModelContext(); }
+};
+}  // namespace
+
+std::string WriteHouseFileFromCore(const std::string& hdf, const std::string& hse) {
+    CHouseDoc doc;
+    ActiveDocument active(doc);
+    doc.SetTitle(fs::path(hdf).stem().string() + ".hse");
+    std::string why = ImportCoreHouseFile(hdf, doc);
+    // A house file that its own check refuses would not calculate: the
+    // conversion did not keep the house.
+    if (why.empty()) {
+        why = HouseConversionProblem(doc);
+        if (!why.empty()) why = "the house file made of it would be refused by its pre-calculation check:\n" + why;
+    }
+    if (why.empty() && !doc.OnSaveDocument(hse)) why = "cannot write " + hse + ": " + doc.GetLastError();
+    return why;
+}
+
+std::string WriteCoreFileFromHouse(CHouseDoc& doc, const std::string& hdf) {
+    ActiveDocument active(doc);
+    std::string why = HouseDataFileLoss(doc);
+    if (why.empty() && CHouseDoc::ExportHouse(CString(hdf), &doc, 0) == 0) {
+        why = lastFindings();
+        if (why.empty()) why = hdf + " could not be written";
+    }
+    return why;
+}
+
 // ------------------------------------------------------------ import
 CString CHouseDoc::ImportUserCode(const CString& name, int kind) {
     for (int i = 0; i < m_codes.GetSize(); ++i) {
@@ -398,8 +476,10 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         f->ponyWallLabel = trimmed(RAWCHR.AGNAME(6, 2, n).str());
         foundations.push_back(c->m_id);
     }
-    // Walls and the floor headers among them.
+    // Walls and the floor headers among them; a door's or a window's
+    // location "M<n>" names the core's wall slot n, headers included.
     int wallNumber = 0, headerNumber = 0;
+    std::vector<int> wallSlots;
     for (int i = 1; i <= std::min<int>(RAWDAT.NTRIES(2), kCoreElements); ++i) {
         const std::string code = trimmed(RAWCHR.WCFCOD(2, i).str());
         const CString name = trimmed(RAWCHR.AGNAME(2, 1, i).str());
@@ -409,6 +489,7 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
             auto* h = c->GetDataAs<CFloorHdrData>();
             h->m_code = importCode(*this, code, 19, "1");
             h->m_codeName = trimmed(RAWCHR.AGNAME(2, 2, i).str());
+            wallSlots.push_back(c->m_id);
         } else {
             CHouseObject* c = add(kTypeWall, 0, name);
             c->m_number = ++wallNumber;
@@ -417,8 +498,18 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
             w->m_codeName = trimmed(RAWCHR.AGNAME(2, 2, i).str());
             const std::string lintel = trimmed(RAWCHR.LTLCOD(1, i).str());
             w->m_lintelCode = lintel.empty() ? CString("N/A") : CString(lintel);
+            wallSlots.push_back(c->m_id);
         }
     }
+    // The component a location of the core names.
+    auto holderOf = [&](const std::string& location) {
+        const std::string loc = trimmed(location);
+        if (loc.size() >= 2 && loc[0] == 'M') {
+            const int slot = std::atoi(loc.c_str() + 1);
+            return slot >= 1 && slot <= int(wallSlots.size()) ? wallSlots[std::size_t(slot - 1)] : -1;
+        }
+        return m_objectList.GetIdByReference(CString(loc));
+    };
     // Floor headers of the foundations.
     for (int t = 1; t <= std::min<int>(RAWDAT.NTRIES(14), kCoreElements); ++t) {
         const int f = RAWDAT.LOCBSMHEADER(t);
@@ -443,7 +534,7 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
     for (int s = 1; s <= std::min<int>(RAWDAT.NTRIES(3), kCoreElements); ++s) {
         CHouseObject* c = add(kTypeDoor, 0, CString(trimmed(RAWCHR.AGNAME(3, 1, s).str())));
         c->m_number = s;
-        const int host = m_objectList.GetIdByReference(CString(trimmed(RAWCHR.CMPLOC(9, s).str())));
+        const int host = holderOf(RAWCHR.CMPLOC(9, s).str());
         if (host >= 0) {
             c->m_linkId = host;
             c->GetDataAs<CDoorData>()->m_parentId = static_cast<std::int16_t>(host);
@@ -456,7 +547,7 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
             CHouseObject* c = add(kTypeWindow, 0, CString(trimmed(RAWCHR.WINDOWNAME(o, 1, s).str())));
             c->m_number = ++windowNumber;
             auto* w = c->GetDataAs<CWindowData>();
-            const int host = m_objectList.GetIdByReference(CString(trimmed(RAWCHR.CMPLOC(o, s).str())));
+            const int host = holderOf(RAWCHR.CMPLOC(o, s).str());
             if (host >= 0) {
                 c->m_linkId = host;
                 w->m_parentId = static_cast<std::int16_t>(host);
@@ -517,6 +608,24 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         if (c->m_type != kTypeCeiling && c->m_type != kTypeCeilingKind45) continue;
         auto* d = c->GetDataAs<CCeilingData>();
         if (d && d->m_length < 0.1f) d->m_length = std::max(std::sqrt(std::max(d->m_area, 0.0f)), 0.1f);
+    }
+    // A component the foundation's configuration has but the core holds
+    // with neither a code nor an RSI is one the core calculates with its
+    // least resistance: the record keeps the core's empty code, which it
+    // sends back as it came, so that the house is not refused for a
+    // missing entry that its house data file calculates with.
+    for (int i = 0; i < m_objectList.GetSize(); ++i) {
+        CHouseObject* c = m_objectList.GetAt(i);
+        if (c->m_type != kTypeFoundation || c->m_number < 1 || c->m_number > kCoreFoundations) continue;
+        auto* f = c->GetDataAs<CFoundationData>();
+        if (!f || f->IsModeTwo()) continue;
+        const int n = c->m_number;
+        if (f->ConfigHasComponent1() && !f->HasComponent1Entry() && noCode(trimmed(BSMT96C.CFND10(n, 1).str())))
+            f->interiorWallCode = CString(kEmptyFoundationCode);
+        if (f->ConfigHasComponent3() && !f->HasComponent3Entry() && noCode(trimmed(BSMT96C.CFND5(n).str())))
+            f->slabCode = CString(kEmptyFoundationCode);
+        if (f->ConfigHasComponent4() && !f->HasComponent4Entry() && noCode(trimmed(BSMT96C.CFND10(n, 2).str())))
+            f->floorAboveCode = CString(kEmptyFoundationCode);
     }
     // A core house whose foundations name no insulation configuration is
     // of the form older than 9.1: its foundations take their wall areas

@@ -71,6 +71,8 @@ void CHeatCoolData::Serialize(CArchive& ar) {
     if (v >= 6) io(detailedCount);
     if (v >= 7) io(flue1Reduced, flue2Reduced);
     if (v >= 8) io(schema8Option);
+    if (v >= 9) io(heatPumpModel2, gasStageCapacity, gasStageEfficiency, gasStageElectricInput, separateAirConditioner,
+                   separateCrankcaseHeater, heatPumpSizedFromCapacity);
 }
 
 void CHeatCoolData::ConvertUnits(int d) {

@@ -15,3 +15,25 @@ void install_house_core_transfer(CCoreBridge& bridge, std::function<std::string(
 CCoreBridge& house_core_bridge();
 void set_house_data_folder(std::function<std::string()> dataFolder);
 std::string house_data_folder();
+
+class CHouseDoc;
+
+// Reads the core house data file at `path` into the core and builds the new,
+// empty document `doc` from it.  Returns an empty text, or why it could not.
+std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc);
+// Why the house of `doc` could not be calculated, and so could not be kept
+// by a conversion: the errors of the pre-calculation check, one a line;
+// empty when it has none.
+std::string HouseConversionProblem(CHouseDoc& doc);
+// Why the house of `doc` cannot be kept by a house data file, which holds
+// one house: a multi-unit building is calculated unit by unit, with the
+// units' own records; empty when it can.
+std::string HouseDataFileLoss(CHouseDoc& doc);
+
+// The two conversions, each with the document as the model's active one
+// while it runs: the core house data file `hdf` written as the house file
+// `hse`, and the house file read into `doc` written as the house data file
+// `hdf`.  Each returns an empty text, or why the house was not kept, and
+// then writes nothing.
+std::string WriteHouseFileFromCore(const std::string& hdf, const std::string& hse);
+std::string WriteCoreFileFromHouse(CHouseDoc& doc, const std::string& hdf);

@@ -142,13 +142,28 @@ struct CHeatCoolValues {
     std::int32_t flue1Reduced = 0;
     std::int32_t flue2Reduced = 0;
     std::int32_t schema8Option = 0;
+    // A heat pump whose outdoor unit has a gas stage (model 2; 1 a plain
+    // heat pump): the stage's output (kW), efficiency and electric input at
+    // full output (kW).
+    std::int16_t heatPumpModel2 = 1;
+    float gasStageCapacity = 0;
+    float gasStageEfficiency = 0;
+    float gasStageElectricInput = 0;
+    // A heat pump that does not cool, beside an air conditioner of its own
+    // (the cooling values): 1.
+    std::int16_t separateAirConditioner = 0;
+    // That air conditioner's crankcase heater (W); the heat pump keeps its own.
+    float separateCrankcaseHeater = 0;
+    // 1: the heat pump is sized from the heating capacity (a house the
+    // core's builder made); 0 by its own capacity.
+    std::int16_t heatPumpSizedFromCapacity = 0;
 };
 
-// Version 8, versionable.  The stored order (by version) is in Serialize.
+// Version 9, versionable.  The stored order (by version) is in Serialize.
 class CHeatCoolData : public CStoredData, public CHeatCoolValues {
     RUVO_DECLARE_SERIAL(CHeatCoolData)
 public:
-    static constexpr int kVersion = 8;
+    static constexpr int kVersion = 9;
     // The three capacity unit flags are 1 when the application's unit
     // setting is metric, else 0.
     CHeatCoolData();

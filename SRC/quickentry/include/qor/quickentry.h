@@ -112,6 +112,14 @@ WizardAnswers read_wizard_answers(const std::string& text);
 // be built, else "line N: ..." (or what is missing).  `stations` is the
 // number of stations of the loaded weather directory.
 std::string check_wizard_answers(const WizardAnswers& a, int stations);
+// The wizard builds with the fuel-cost load held back, so its house names
+// no rates.  The house takes the program's fuel library instead (the name
+// stored as the library is named) and, of each fuel type, the rate of its
+// station's region: the bundled library lists one rate of each type per
+// region of the bundled weather directory, in region order (a type short of
+// rates takes its first).  False, the house left as built, when the library
+// does not load or lacks a fuel type.
+bool name_wizard_fuel_rates();
 
 // ---------------------------------------------------------------------------
 // Steps of higher areas, installation, reset

@@ -146,6 +146,9 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
         r.Text("HseId0(9)", v.equip1, b);
         r.Text("HseId0(10)", v.equip2, b);
         if (v.type == 2) {
+            // The test data only of a heat recovery ventilator.
+            const long hrv = r.Block("CentVentHRV");
+            const long b = hrv;
             r.Data("DEGREZ", r.GetUnitLabel(10), b);
             r.Data("VFL", U, b);
             r.Data("Temp1", F("%.1f", v.temp[0]), b);
@@ -153,9 +156,7 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
             r.Data("Temp2", F("%.1f", v.temp[1]), b);
             r.Data("PHTKW2", F("%.0f", v.fanPower[1]), b);
             r.Data("PRHCAP", F("%.0f", v.preheater), b);
-            r.Data("Temp3", F("%.1f", v.temp[0]), b);
             r.Data("HRVTST1", F("%.0f", v.eff[0]), b);
-            r.Data("Temp4", F("%.1f", v.temp[1]), b);
             r.Data("HRVTST2", F("%.0f", v.eff[1]), b);
             r.Data("HRVTST", F("%.0f", v.hrvtst), b);
             r.Data("PERV5", I(long(std::floor(v.kf * v.perv5 + 0.5))), b);

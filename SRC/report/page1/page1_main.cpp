@@ -1,6 +1,7 @@
 // Page 1 of the calculation report: set-up, heading, general description,
 // window tables and codes, opaque component tables and their code lists.
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,30 @@ std::string label(int k, int n) {
 }
 
 std::string utf8_text(std::string_view s) { return report_utf8(s); }
+
+std::string entry_date(int year, int month, int day) {
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31) return " ";
+    char b[24];
+    std::snprintf(b, sizeof b, "%04d-%02d-%02d", year, month, day);
+    return b;
+}
+
+int colour_item(int selector, rt::real4 typed) {
+    if (selector == 1 && (typed > 1.0f || typed < 0.0f)) return 10;
+    return selector < 1 || selector > 11 ? 10 : selector;
+}
+
+rt::real4 solar_absorptance(int selector, rt::real4 typed) {
+    const int n = colour_item(selector, typed);
+    if (n == 1) return typed;
+    rt::FText<64> text;
+    text.blank();
+    rt::int32 k = n;
+    GETTGL(88, k, rt::TextRef(text));
+    rt::real4 v = 0.4f;
+    if (!read_fixed_number(text.view(), 15, 20, v)) v = 0.4f;
+    return v;
+}
 
 rt::real4 window_tilt(rt::real4 value, int t, int c) {
     if (value <= 180.0f) return value;
@@ -217,13 +242,19 @@ void general() {
     Page& P = page();
     RAWDAT_t& R = RAWDAT;
     RAWCHR_t& X = RAWCHR;
-    line(1249, {X.FileID, X.HSEID0(15), int(R.GENDES(67)), int(R.GENDES(66)), int(R.GENDES(65)), X.Company});
+    line(1249, {X.FileID, X.HSEID0(15), entry_date(R.GENDES(65), R.GENDES(66), R.GENDES(67)), X.Company});
     line(1250, {X.HSEID0(1), X.HSEID0(2), X.HSEID1(1), X.HSEID1(2), X.HSEID2(3), X.RCT1});
     if (LENSTR(X.HSEID0(16)) >= 2) line(1362, {X.HSEID0(16), X.HSEID1(3), X.HSEID1(4), X.HSEID2(4)});
     line(1363, {P.LEAD, item(62, R.GENDES(1)), item(63, R.GENDES(2))});
     line(1371, {item(544, R.GENDES(68)), item(34, R.GENDES(69))});
-    line(1364, {R.GENDES(6) >= 2 ? item(64, R.GENDES(6)) : trim(rt::fwrite("(I5)", {int(R.GENDES(7))}))});
-    line(1368, {item(88, R.GENDES(14)), R.RDR8, item(88, R.ATTINT(7)), R.ATTREL(7)});
+    // A year only when the house gives one.
+    line(1364, {R.GENDES(6) >= 2 ? item(64, R.GENDES(6))
+                : R.GENDES(7) > 0 ? trim(rt::fwrite("(I5)", {int(R.GENDES(7))}))
+                                  : P.NATXT});
+    // Each colour with the absorptance the calculation takes for it (the
+    // typed value only for a colour the user specified).
+    line(1368, {item(88, colour_item(R.GENDES(14), R.RDR8)), solar_absorptance(R.GENDES(14), R.RDR8),
+                item(88, colour_item(R.ATTINT(7), R.ATTREL(7))), solar_absorptance(R.ATTINT(7), R.ATTREL(7))});
     line(1367, {item(2, R.GENDES(5)), item(681, R.GENDES(79))});
     GETSTR(10146);
     const std::string T = reqstr();

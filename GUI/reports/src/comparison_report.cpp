@@ -367,7 +367,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         if (murb) {
             T = (zoneRan[0] ? zoneTotal[0] + set.m_heatLoss[6] : 0.0f) + zoneTotal[1] + zoneTotal[2];
         }
-        key(b, 1, "%.0f", P * K.DSGNHL);
+        key(b, 1, "%.0f", K.DSGNHL);  // W in every unit system, as its label says
         key(b, 2, "%.1f", T);
         key(b, 3, "%.2f", R.RDR12);
         key(b, 4, "%.1f", G1);
@@ -423,18 +423,20 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         int i1 = 1, i2 = 2;
         if (R.SPDWSQ(3) > 0) i1 = R.SPDWSQ(3), i2 = R.SPDWSQ(4);
         auto eff = [&](int i) { return i + 1 >= 1 && i + 1 <= 4 ? R.SPDWEF(i + 1) : 0.0f; };
-        const float use = m_units == 0 ? 4.546092f : m_units == 1 ? 1.0f : 1.20095f;
         const float load = S.DHWANN, prim = murb ? murbPrimary : S.DHWEN1,
                     sec = murb ? murbSecondary : S.DHWEN2;
-        key(b, 1, "%.1f", R.HOTWAT * use);
-        key(b, 2, "%.1f", P * load);
-        key(b, 3, "%.1f", P * prim);
+        // The house is held in the report's units: litres, imperial or US
+        // gallons a day as they are.
+        key(b, 1, "%.1f", R.HOTWAT);
+        // The energies are MJ (MBtu in the other unit systems).
+        key(b, 2, "%.1f", E * load);
+        key(b, 3, "%.1f", E * prim);
         if (murb) Key(b, D(4), "N.A.");
         else key(b, 4, "%.1f", eff(i1));
-        key(b, 5, "%.1f", P * sec);
+        key(b, 5, "%.1f", E * sec);
         if (murb) Key(b, D(6), "N.A.");
         else key(b, 6, "%.1f", eff(i2));
-        key(b, 7, "%.1f", P * (prim + sec));
+        key(b, 7, "%.1f", E * (prim + sec));
         const BlockId l = AnnualLAF;
         key(l, 1, "%.1f", (R.GENDAT(12) + R.GENDAT(13) + R.GENDAT(14) + R.EXTELC) * 365.0f);
         key(l, 2, "%.1f", S.FANSUM(4, 1));

@@ -12,6 +12,7 @@
 #include "qor/report/page1.h"
 #include "qor/services.h"
 #include "reports/tech_reports.h"
+#include "rt/paths.h"
 #include "section_util.h"
 #include "zudovedad/HTMLReport.h"
 
@@ -357,7 +358,10 @@ void CFullHouseReport::Generate() {
 void CFullHouseReport::AddTitleSection() {
     using namespace qor;
     trace("AddTitleSection");
-    WriteTitle(*this, FixedText(FILNAM.HFILES(1).view()), ModeText(RAWDAT.GENDES(87), RAWDAT.GENDES(166)));
+    // The house file by its path on this machine (the core keeps it in the
+    // stored form, with a drive letter and backslashes).
+    WriteTitle(*this, rt::resolve_path(FixedText(FILNAM.HFILES(1).view())),
+               ModeText(RAWDAT.GENDES(87), RAWDAT.GENDES(166)));
 }
 
 void CFullHouseReport::AddTitleAndFileSection() {
@@ -522,7 +526,7 @@ void CFullHouseReport::AddFuelConsumptionSection() {
     }
     if (!(FUELC01.FCFLdd != 0 && FUELC01.FCCalc != 0)) return;
     b = Block("EstimatedAnnualFuelCostsSummary");
-    Text("FuelCostLibrary", FixedText(FUELC02.FCFILN.view()), b);
+    Text("FuelCostLibrary", rt::resolve_path(FixedText(FUELC02.FCFILN.view())), b);
     std::string names[5];
     for (int f = 0; f < 5; ++f) {
         const int i = rate_record(f, 1);

@@ -14,6 +14,7 @@
 #include "model/system_data.h"
 #include "qor/blocks/all.h"
 #include "reports/tech_reports.h"
+#include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
 
 using namespace reports;
@@ -88,7 +89,8 @@ void CMurbTechReport::AddTitleSection() {
     // The document's mode word 0-5 stands for the core modes 1, 3, 2, 4, 6, 2.
     static const int kCoreMode[6] = {1, 3, 2, 4, 6, 2};
     const int mode = fromDoc ? (i.modeWord >= 0 && i.modeWord <= 5 ? kCoreMode[i.modeWord] : 0) : RAWDAT.GENDES(87);
-    WriteTitle(*this, i.pathName.empty() ? FixedText(FILNAM.HFILES(1).view()) : i.pathName, ModeText(mode, 2));
+    WriteTitle(*this, i.pathName.empty() ? rt::resolve_path(FixedText(FILNAM.HFILES(1).view())) : i.pathName,
+               ModeText(mode, 2));
 }
 
 void CMurbTechReport::AddTitleAndFileSection() {

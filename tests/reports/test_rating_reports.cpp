@@ -184,9 +184,14 @@ TEST_F(RatingReport, MissingKeyShowsNotAvailable) {
 
 TEST_F(RatingReport, FrenchHouseTypeAndDate) {
     qor::DEVICE.IODFLT(6) = 1;
+    // A detached house by any of its names is a maison individuelle; other
+    // types keep their own name (a duplex is no row house).
     const std::pair<const char*, const char*> cases[] = {{"D\xC3\xA9tach\xC3\xA9  ", " Maison individuelle"},
-                                                         {"Duplex", " Maison en rang\xC3\xA9" "e"},
-                                                         {"Mobile home", " Maison en rang\xC3\xA9" "e"}};
+                                                         {"Maison individuelle", " Maison individuelle"},
+                                                         {"Single detached", " Maison individuelle"},
+                                                         {"Duplex", " Duplex"},
+                                                         {"Maison en rang\xC3\xA9" "e, unit\xC3\xA9 centrale",
+                                                          " Maison en rang\xC3\xA9" "e, unit\xC3\xA9 centrale"}};
     for (const auto& c : cases) {
         const std::string html = page({{"HouseType", c.first}, {"AuditDate", "09/03/2011"}});
         EXPECT_EQ(value_in(html, "Page1", "HouseType"), c.second) << c.first;

@@ -1,6 +1,7 @@
 // The house comparison report.
 #include "reports/comparison_report.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,15 @@ const int kWidths[5][5] = {{60, 0, 0, 0, 0}, {60, 40, 0, 0, 0}, {60, 20, 20, 0, 
                            {60, 10, 10, 10, 10}};
 
 std::string component_name(int g) { return CReportBase::FixedText(qor::REPTCHC.COMPNM(g).str()); }
+
+// A window row: the component name, with " Windows" only when the name
+// does not already say it ("S windows" stays as it is).
+std::string window_row_name(int g) {
+    std::string name = component_name(g), lower = name;
+    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return lower.find("window") != std::string::npos || lower.find("fen") != std::string::npos ? name
+                                                                                               : name + " Windows";
+}
 
 // Item `item` of the core's component list 519.
 std::string list_text(int item) {
@@ -193,7 +203,8 @@ void CComparisonReport::SetColumnWidths(int component, int h1, int h2, int h3, i
     m_widths[3] = h3;
     m_widths[4] = h4;
     for (BlockId id : {TableHeader, ComponentAnnualHeatLoss, Zone1Total, InterZone, Zone2Total, Zone3Total, Ventilation,
-                       AirLeakageAndVentilation, AnnualSpaceHeating, SpaceCooling, AnnualDHW, AnnualLAF, FuelCostTotal,
+                       AirLeakageAndVentilation, AnnualSpaceHeating, Davevoroz, SpaceCooling, AnnualDHW, AnnualLAF,
+                       FuelCostTotal,
                        SpaceHeatPerf, AirConPerf})
         if (m_blocks[id] >= 0) WriteUnitAndWidthKeys(m_blocks[id]);
 }
@@ -274,7 +285,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
             if (!component(1, g, v)) continue;
             zoneTotal[0] += v;
             std::string name;
-            if (g >= 18) name = component_name(g) + " Windows";
+            if (g >= 18) name = window_row_name(g);
             else if (g >= 4) name = list_text(g - 3);
             else name = component_name(g);
             WriteRow(0, name, f1(v));

@@ -13,6 +13,7 @@
 #include "model/room_data.h"
 
 #include "docview/resources.h"
+#include "reports/tech_reports.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
 
@@ -21,8 +22,14 @@ namespace reports::rating {
 std::string HouseTypeText(const std::string& exported, int language) {
     const std::string type = TrimRight(exported);
     if (language != 1) return type;
-    return (type == "D\xC3\xA9tach\xC3\xA9" || type == "D\xE9tach\xE9") ? " Maison individuelle"
-                                                                       : " Maison en rang\xC3\xA9" "e";
+    // A detached house by any of its names is a "maison individuelle";
+    // any other type keeps the name the export gives it (the core's list
+    // of house types, in the core's language), never a guessed row house.
+    const std::string detached = reports::CoreListItem(62, 1);
+    if (type == "D\xC3\xA9tach\xC3\xA9" || type == "D\xE9tach\xE9" || type == "Single detached" ||
+        type == "Maison individuelle" || type == detached)
+        return " Maison individuelle";
+    return type.empty() ? type : " " + type;
 }
 
 void ClientKeys(CReportBase& r, const ExportFileMap& a, long b) {

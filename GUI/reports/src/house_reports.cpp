@@ -337,10 +337,26 @@ void CHouseReportBase::AddUpgradeList(double threshold) {
         }
 }
 
+void CHouseReportBase::AddAdvisorNotice(const std::string& name, const std::string& company,
+                                        const std::string& telephone) {
+    // "N/A" is what a missing export key reads as.
+    auto given = [](const std::string& t) { return t.find_first_not_of(' ') != std::string::npos && t != "N/A"; };
+    if (!given(name) && !given(company) && !given(telephone)) return;
+    const long b = Block("NoticeBlock");
+    Text("AdvisorName", name, b);
+    Text("AdvisorComp", company, b);
+    Text("AdvisorTel", telephone, b);
+}
+
 void CHouseReportBase::AddComments() {
+    if (!m_pReportLibrary) return;
     const CReportTextDoc& lib = *m_pReportLibrary;
+    bool headed = false;
     for (int i = 0; i < lib.comments.GetSize(); ++i)
         if (const CReportTextData* r = entry_of(lib, lib.comments.GetAt(i))) {
+            // The heading only above comments the advisor wrote.
+            if (!headed) Block("CommentsHeading");
+            headed = true;
             const long b = Block("Comments");
             Text("CommentHeader", r->title, b);
             Text("Comments", r->text, b);
@@ -348,6 +364,7 @@ void CHouseReportBase::AddComments() {
 }
 
 void CHouseReportBase::AddRecommendations() {
+    if (!m_pReportLibrary) return;
     const CReportTextDoc& lib = *m_pReportLibrary;
     if (lib.recommendations.GetSize() == 0) return;
     Block("RecommendationsHeader");
@@ -390,7 +407,8 @@ void CUpgradeReport::Generate() {
     const char* ids[][2] = {{"ClientName", "ClientN"}, {"ClientAddress", "Addr1"}, {"CityName", "LocName"},
                             {"ProvName", "RegionName"}, {"PostalCode", "PostalCode"}, {"PhoneNum", "Phone"},
                             {"FileID", "AuditID"},     {"HouseType", "HouseType"}, {"YearBuilt", "YearBuilt"}};
-    for (auto& k : ids) Text(k[0], a.Get(k[1]), b);
+    for (auto& k : ids)
+        Text(k[0], std::string(k[0]) == "YearBuilt" ? EnteredValue(a.Get(k[1])) : a.Get(k[1]), b);
     Text("AuditDate", ReportDate(a.Get("AuditDate"), m_language), b);
     Text("Auditor", a.Get("DataInBy"), b);
 
@@ -485,7 +503,8 @@ void CGcaReport::Generate() {
     Data("ImagePath", ImageFolder(), b);
     const char* ids[][2] = {{"ClientName", "ClientN"}, {"ClientAddress", "Addr1"}, {"CityName", "LocName"},
                             {"ProvName", "RegionName"}, {"PostalCode", "PostalCode"}, {"FileID", "AuditID"}};
-    for (auto& k : ids) Text(k[0], a.Get(k[1]), b);
+    for (auto& k : ids)
+        Text(k[0], std::string(k[0]) == "YearBuilt" ? EnteredValue(a.Get(k[1])) : a.Get(k[1]), b);
     const float R = float(a.Number("CheersRate")), R2 = float(u.Number("CheersRate"));
     const double Rn = ToNumber(Format("%.0f", R)), Rn2 = ToNumber(Format("%.0f", R2));
     Data("TallyBasePos", Format("%.0f", Rn * 5), b);
@@ -498,7 +517,7 @@ void CGcaReport::Generate() {
     Data("TallyPos", Format("%.0f", float(R * 5)), b);
     Data("TallyTPos", Format("%.0f", float(R * 5 - 5)), b);
     Text("HouseType", TrimRight(a.Get("HouseType")), b);
-    Text("YearBuilt", a.Get("YearBuilt"), b);
+    Text("YearBuilt", EnteredValue(a.Get("YearBuilt")), b);
     Data("Sarea", Format("%.0f", a.Number("Volume") / 2.5 * 10.7584), b);
     Text("AIR50P", a.Get("AIR50P"), b);
     Data("LeakAR", Format("%.0f", a.Number("LEAKAR") * 0.155), b);

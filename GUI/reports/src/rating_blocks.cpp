@@ -40,7 +40,7 @@ void ClientKeys(CReportBase& r, const ExportFileMap& a, long b) {
     r.Text("PostalCode", a.Get("PostalCode"), b);
     r.Text("FileID", a.Get("AuditID"), b);
     r.Text("HouseType", HouseTypeText(a.Get("HouseType"), r.Language()), b);
-    r.Text("YearBuilt", a.Get("YearBuilt"), b);
+    r.Text("YearBuilt", EnteredValue(a.Get("YearBuilt")), b);
     r.Text("DateOfEval", ReportDate(a.Get("AuditDate"), r.Language()), b);
 }
 
@@ -221,6 +221,7 @@ std::string TrimBoth(const std::string& s) {
 std::string WrittenDate(const CReportBase& r, const std::string& date, bool longForm) {
     // Year: the first four characters; month: the number in characters 6
     // and 7; day: the last two characters.
+    if (EnteredValue(date).empty()) return "";  // no date entered
     const std::string year = date.substr(0, 4);
     const std::string monthText = date.size() > 5 ? date.substr(5, 2) : std::string();
     const int month = std::atoi(monthText.c_str());

@@ -157,11 +157,8 @@ void CRatingMurbReport::Generate() {
         Data("HeatImagePath", chart.GenerateChart((ReportFolder() + "AnnualHeatLoss.jpg").c_str()), b);
     }
 
-    Block("Recommendations");
-    b = Block("NoticeBlock");
-    Text("AdvisorName", AdvisorInfo("NAME"), b);
-    Text("AdvisorComp", AdvisorInfo("COMPANY"), b);
-    Text("AdvisorTel", AdvisorInfo("PHONE"), b);
+    // No empty "Recommendations" title: this report lists none.
+    AddAdvisorNotice(AdvisorInfo("NAME"), AdvisorInfo("COMPANY"), AdvisorInfo("PHONE"));
     AddComments();
     UnitGroups(*doc, set);
     AddFooter();

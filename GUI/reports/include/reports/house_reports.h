@@ -69,6 +69,9 @@ public:
 
     void AddUpgradeList(double threshold);
     void AddComments();
+    // The advisor's block, only when the house names its advisor (a name,
+    // a company or a telephone number).
+    void AddAdvisorNotice(const std::string& name, const std::string& company, const std::string& telephone);
     void AddRecommendations();
 
     ExportFileMap* ExportMap() const { return m_pExportMap.get(); }

@@ -103,6 +103,18 @@ std::string entry_date(int year, int month, int day) {
     return b;
 }
 
+int ceiling_type_item(int type) {
+    // The house's ceiling types are 2 attic (gable), 3 attic (hip), 4
+    // cathedral, 5 flat and 6 scissor; list 468 holds gable, hip, scissor,
+    // cathedral, flat, raised heel.
+    switch (type) {
+        case 2: return 1;
+        case 3: return 2;
+        case 6: return 3;
+        default: return type;
+    }
+}
+
 int colour_item(int selector, rt::real4 typed) {
     if (selector == 1 && (typed > 1.0f || typed < 0.0f)) return 10;
     return selector < 1 || selector > 11 ? 10 : selector;
@@ -455,7 +467,7 @@ bool opaque_components() {
                 P.marker = P.PG;
             }
             const std::string pitch = pitch_text(R.ROOFSL(i));
-            line(1024, {X.AGNAME(1, 1, i), item(468, R.WCFINT(1, 1, i)), X.AGNAME(1, 2, i), first(pitch, 7),
+            line(1024, {X.AGNAME(1, 1, i), item(468, ceiling_type_item(R.WCFINT(1, 1, i))), X.AGNAME(1, 2, i), first(pitch, 7),
                         R.WCFREL(1, 1, i), C.ELAREA(1, i), C.ELRVAL(1, i)});
         }
         code_list(1);

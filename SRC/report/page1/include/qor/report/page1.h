@@ -61,6 +61,8 @@ rt::real4 solar_absorptance(int selector, rt::real4 typed);
 // The date of data entry as "2009-03-01"; a blank for a date not entered
 // (or not a date).
 std::string entry_date(int year, int month, int day);
+// The item of ceiling-type list 468 that names the house's ceiling type.
+int ceiling_type_item(int type);
 // The item of list 88 that selector names, as the calculation reads it.
 int colour_item(int selector, rt::real4 typed);
 }  // namespace page1

@@ -853,3 +853,20 @@ TEST_F(MurbSections, UnitsFoundationsAndUnitRows) {
     EXPECT_THAT(unitRows, ElementsAre("Body12:", "Body13:CENTRAL HEAT", "Body15:", "Body16:CENTRAL WATER", "Body18:",
                                       "Body21", "Body22:", "Body19:ON &nbsp Garage level", "Body20:"));
 }
+
+// The multi-unit report's internal-gain share is its own: the annual
+// internal gains over the monthly heat loss summed, x 100.
+// Ehl = 0.0864 x 31 days x 1000 W = 2678.4 MJ; 669.6 / 2678.4 x 100 = 25.00.
+TEST_F(MurbSections, InternalGainShareOfTheMonthlyHeatLoss) {
+    using namespace qor;
+    doc.Add(1, 0, kTypeNaturalAir, "Air");
+    doc.Add(2, 0, kTypeHeatCool, "Heating");
+    for (int m = 1; m <= 12; ++m) CONDAT.DAYMON(m) = 30, CALDAT.THRMLD(m) = 0;
+    CONDAT.DAYMON(1) = 31;
+    CALDAT.THRMLD(1) = 1000;
+    CALDAT.IGNANN = 669.6f;
+    CALDAT.IGNFRC = 0.9f;  // the core's own fraction is not the one shown
+    const std::string html = page({14});
+    EXPECT_EQ(value_in(html, "AnnualSpaceHeatingSummary2", "CH85"), "2678.40");
+    EXPECT_EQ(value_in(html, "AnnualSpaceHeatingSummary2", "AIGF"), "25.00");
+}

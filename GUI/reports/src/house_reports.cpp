@@ -596,7 +596,7 @@ void CGcaReport::Generate() {
                      L2 = u.Number("AnApplEn") + u.Number("AnLiteEn");
         double A = H2 + W2 + L2;
         if (A == 0) A = 0.001;
-        const double s = (1 - A / B) * 100;
+        const double s = reports::SavingsShare(A, B);
         // Each group's labels show that group's own shares: the before
         // group from the house, the after group from the upgraded house.
         chart.AddData(0, 0, H / B * 100, pct2("Heating (%.0f%% to %.0f%%)", H / B * 100, H2 / A * 100).c_str(),
@@ -621,3 +621,11 @@ void CGcaReport::Generate() {
     AddComments();
     AddFooter();
 }
+
+namespace reports {
+double SavingsShare(double after, double before) {
+    if (after == 0) after = 0.001;
+    if (before == 0) before = 0.001;
+    return (1 - after / before) * 100;
+}
+}  // namespace reports

@@ -120,3 +120,9 @@ public:
 private:
     int m_bHeatingUpgradeRun = 0;
 };
+
+namespace reports {
+// The share of the energy an upgrade saves, in per cent: (1 - after /
+// before) x 100 (a total of 0 counts as 0.001).
+double SavingsShare(double after, double before);
+}  // namespace reports

@@ -61,6 +61,30 @@ TEST_F(MendingTest, MonthsBetweenTwoReadingsAddUpToTheirDifference) {
     EXPECT_GT(W.GOODRT(1, 1), 0.0f);
 }
 
+// A fit point is the mean daily temperature and the mean daily use of one
+// reading interval: (CTEMP(D - D0) - CTEMP(P - D0)) / (D - P) and
+// (reading - previous) / (D - P).  Days 1-20 at -5 C and 21-40 at +3 C:
+// the first two points are (-5, 100 / 20) and (3, 50 / 20).
+TEST_F(MendingTest, FitPointsAreMeansOfTheirReadingIntervals) {
+    boot_core();
+    year_2001();
+    auto& W = qor::MCP001;
+    const real4 old40 = W.CTEMP(40);
+    real4 sum = 0;
+    for (int k = 1; k <= 40; ++k) W.CTEMP(k) = (sum += k <= 20 ? -5.0f : 3.0f);
+    for (int k = 41; k <= 365; ++k) W.CTEMP(k) += sum - old40;
+    W.ANFLAG(12) = 4;
+    readings(1, {{jd(2000, 12, 31), 0}, {jd(2001, 1, 20), 100}, {jd(2001, 2, 9), 150},
+                 {jd(2001, 3, 10), 300}, {jd(2001, 4, 30), 400}});
+    qor::FITMET(1, 0);
+    ASSERT_EQ(W.FITOK(1), 1) << last_box();
+    EXPECT_FLOAT_EQ(W.FITTMP(1, 1), -5.0f);
+    EXPECT_FLOAT_EQ(W.FITDTA(1, 1), 5.0f);
+    EXPECT_FLOAT_EQ(W.FITTMP(1, 2), 3.0f);
+    EXPECT_FLOAT_EQ(W.FITDTA(1, 2), 2.5f);
+    EXPECT_EQ(W.FITDTE(1, 2), jd(2001, 2, 9));
+}
+
 TEST_F(MendingTest, WindowEndsBeforeTheMonthOfTheEarliestLastReading) {
     boot_core();
     year_2001();

@@ -114,6 +114,17 @@ endforeach()
 set(report_name "multi-unit technical report")
 run(MURBFullReport.htm --report murb-technical --report-of ${DATA}/TwoUnit.hse --language en)
 expect_shares_whole()
+# No empty unit, no zero leakage distribution, the year's air change (not
+# a ventilation flow), a flow beside each share of the operating schedule.
+foreach(wrong "( )" "()" "0.000, 0.000, 0.000" "Air change rate (ach)</td><td>40" "Z:\\")
+  string(FIND "${page}" "${wrong}" at)
+  if(NOT at LESS 0)
+    message(FATAL_ERROR "multi-unit technical report: '${wrong}' is shown")
+  endif()
+endforeach()
+if(page MATCHES "<td>[A-Z][a-z][a-z]</td><td class=\"n\">[1-9][0-9.]*</td><td class=\"n\">0.00</td>")
+  message(FATAL_ERROR "multi-unit technical report: a month of the schedule runs with no flow")
+endif()
 # The comparison shows the daily hot water the houses use, in litres.
 set(report_name "comparison")
 run(QORCReport.htm --report comparison --report-of ${DATA}/Reference.hdf,${DATA}/ReferenceUpgraded.hdf --language en)

@@ -186,10 +186,13 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
             r.Text("OperSchedName", r.GetListText(6558, v.type), b);
             Table t{rep, b, "OperSched1Table"};
             t.header_key(t.header(), "Rate", U);
+            // The share of the system's flow: its supply, or its exhaust for
+            // a system that only exhausts.
+            const double flow = v.supply > 0 ? v.supply : v.exhaust;
             for (int m = 1; m <= 6; ++m)
                 t.row({m % 2 == 1 ? "#FFFFFF" : "#EEEEEE", esc(v.month[m - 1]), F("%.2f", v.monthly[m - 1]),
-                       F("%.2f", v.monthly[m - 1] * v.supply * 0.01), esc(v.month[m + 5]), F("%.2f", v.monthly[m + 5]),
-                       F("%.2f", v.monthly[m + 5] * v.supply * 0.01)});
+                       F("%.2f", v.monthly[m - 1] * flow * 0.01), esc(v.month[m + 5]), F("%.2f", v.monthly[m + 5]),
+                       F("%.2f", v.monthly[m + 5] * flow * 0.01)});
         } else if (v.schedule == 3) {
             b = r.Block("MechVentFanPow");
             r.Data("PHTKW1", F("%.2f", v.fanPower[0]), b);
@@ -377,6 +380,10 @@ void CMurbTechReport::AddAirLeakageSection() {
     v.fraction[0] = n->leakageFractionCeiling;
     v.fraction[1] = n->leakageFractionWalls;
     v.fraction[2] = n->leakageFractionFloor;
+    // A record without fractions leaves the distribution to the
+    // calculation: show the fractions the calculation took.
+    if (v.fraction[0] + v.fraction[1] + v.fraction[2] <= 0)
+        for (int i = 0; i < 3; ++i) v.fraction[i] = qor::RAWDAT.AIM2R(4 + i);
     v.type = std::string(n->airTightnessType.c_str());
     v.listType = !v.type.empty() && v.type[0] >= 'A' && v.type[0] <= 'D';
     if (vent) {

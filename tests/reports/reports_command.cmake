@@ -90,6 +90,8 @@ expect_pair("Date of entry" "</td>")
 expect_pair("Province" "Ontario")
 expect_pair("System" "Primary")
 expect_pair("Daily hot water use (L)" "225.00")
+# The house file the user gave, not the working copy in the data folder.
+expect_pair("House file" "${DATA}/Reference.hdf")
 expect_shares_whole()
 # The air change of the leakage section is the balance's year (the last
 # row of the monthly air-change table).

@@ -360,7 +360,7 @@ void CFullHouseReport::AddTitleSection() {
     trace("AddTitleSection");
     // The house file by its path on this machine (the core keeps it in the
     // stored form, with a drive letter and backslashes).
-    WriteTitle(*this, rt::resolve_path(FixedText(FILNAM.HFILES(1).view())),
+    WriteTitle(*this, m_houseFile.empty() ? rt::resolve_path(FixedText(FILNAM.HFILES(1).view())) : m_houseFile,
                ModeText(RAWDAT.GENDES(87), RAWDAT.GENDES(166)));
 }
 

@@ -70,6 +70,9 @@ public:
     explicit CFullHouseReport(CHTMLReport* report);
     ~CFullHouseReport() override;
     void Generate();
+    // The house file the report names (the file the user gave, when the
+    // core holds a working copy of it); empty: the core's house file.
+    void SetHouseFile(const std::string& path) { m_houseFile = path; }
 
     void AddTitleSection();
     void AddTitleAndFileSection();
@@ -111,6 +114,9 @@ public:
 
 private:
     std::unique_ptr<reports::CoreSnapshot> m_keep;
+
+private:
+    std::string m_houseFile;
 };
 
 class CMurbTechReport : public CReportBase {

@@ -357,11 +357,13 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         key(b, 2, "%.1f", r4(K, 18524));
         key(b, 3, "%.3f", murb ? set.m_airChange[12][0] : K.AACHR(1, 13));
         key(b, 4, "%.1f", R.LEAKAR);
-        key(b, 5, "%.3f", r4(HRVDAT, 344));
-        key(b, 6, "%.3f", r4(HRVDAT, 344));
         // Supply and exhaust flows as air changes of the ventilated volume:
         // L/s x 3.6 / m3 in metric, cfm x 60 / ft3 otherwise.
         const float V = K.VolHse > 0 ? K.VolHse : 1.0f, f = m_units == 0 ? 3.6f : 60.0f;
+        // The central system's air changes, and those of the other exhaust
+        // fans (a flow, turned into air changes like the two below).
+        key(b, 5, "%.3f", R.VNTACH);
+        key(b, 6, "%.3f", r4(HRVDAT, 344) * f / V);
         key(b, 7, "%.3f", R.GENDAT(63) * f / V);
         key(b, 8, "%.3f", HRVDAT.VNTEXH * f / V);
         key(b, 9, "%.1f", HRVDAT.HRVEFF(13));

@@ -446,9 +446,12 @@ void CFullHouseReport::AddTitleAndFileSection() {
     }
     if (CALDAT.HtdBsm != 0) {
         b = Block("BasementHeated");
-        Data("HtYesNo", RAWDAT.GENDES(18) == 1 ? "YES" : "NO", b);
-        Data("ClYesNo", RAWDAT.GENDES(19) == 1 ? "YES" : "NO", b);
-        Data("TSYesNo", RAWDAT.GENDES(22) == 1 ? "YES" : "NO", b);
+        // Yes and no in the report's language.
+        const bool fr = m_language != 0;
+        auto yes_no = [&](int v) { return std::string(v == 1 ? (fr ? "OUI" : "YES") : (fr ? "NON" : "NO")); };
+        Data("HtYesNo", yes_no(RAWDAT.GENDES(18)), b);
+        Data("ClYesNo", yes_no(RAWDAT.GENDES(19)), b);
+        Data("TSYesNo", yes_no(RAWDAT.GENDES(22)), b);
         Data("SplitGn", Format("%.3f", RAWDAT.SplitGn), b);
     }
     b = Block("HouseTempuratures3");

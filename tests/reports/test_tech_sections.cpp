@@ -689,6 +689,9 @@ void expect_reference_figures(const std::string& html) {
     const auto doors = rows_in(html, "Doors");
     ASSERT_GE(doors.size(), 2u);
     EXPECT_EQ(doors[1].cells.at(3), "Steel, medium-density foam core");
+    const auto wallRows = rows_in(html, "MainWallComponents");
+    ASSERT_GE(wallRows.size(), 2u);
+    EXPECT_EQ(wallRows[1].cells.at(4), "Main wall");  // the wall's type, not a front orientation
     const auto walls = rows_in(html, "WallCodeSchedule");
     ASSERT_GE(walls.size(), 2u);
     EXPECT_THAT(walls[1].cells.at(3), HasSubstr("38 x 140 mm (2 x 6)"));

@@ -221,7 +221,7 @@ void CFullHouseReport::AddComponentSchedulesSection() {
         CodeSchedule s{"WallCodeSchedule", "WallCodeScheTable", -1, {}};
         for (int k = 1; k <= walls; ++k) {
             t.row({stripe(k - 1), cell(RAWCHR.AGNAME(2, 1, k).view()), cell(RAWCHR.AGNAME(2, 2, k).view()),
-                   cell(RAWCHR.LTLCOD(1, k).view()), esc(GetListText(6449, RAWDAT.WCFINT(2, 1, k) - 1)),
+                   cell(RAWCHR.LTLCOD(1, k).view()), esc(CoreListItem(449, RAWDAT.WCFINT(2, 1, k))),
                    I(RAWDAT.WCFINT(2, 2, k)), I(RAWDAT.WCFINT(2, 3, k)), F("%.2f", RAWDAT.WCFREL(2, 1, k)),
                    F("%.2f", RAWDAT.WCFREL(2, 2, k)), F("%.2f", CALDAT.ELAREA(2, k)), F("%.2f", CALDAT.ELRVAL(2, k))});
             const std::string_view code = RAWCHR.WCFCOD(2, k).view();

@@ -467,8 +467,8 @@ bool opaque_components() {
                 P.marker = P.PG;
             }
             const std::string pitch = pitch_text(R.ROOFSL(i));
-            line(1024, {X.AGNAME(1, 1, i), item(468, ceiling_type_item(R.WCFINT(1, 1, i))), X.AGNAME(1, 2, i), first(pitch, 7),
-                        R.WCFREL(1, 1, i), C.ELAREA(1, i), C.ELRVAL(1, i)});
+            line(1024, {X.AGNAME(1, 1, i), item(468, ceiling_type_item(R.WCFINT(1, 1, i))), X.AGNAME(1, 2, i),
+                        first(pitch, 7), R.WCFREL(1, 1, i), C.ELAREA(1, i), C.ELRVAL(1, i)});
         }
         code_list(1);
         for (int i = 1; i <= std::min<int>(R.NTRIES(2), 64); ++i) {

@@ -168,18 +168,25 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
         } else {
             r.Block("NoVentCombApp");
         }
-        b = r.Block("CentVentSys2");
-        r.Data("u1", r.GetUnitLabel(0), b);
-        r.Data("u2", r.GetUnitLabel(3), b);
-        r.Data("u3", core_unit(r, 4), b);
-        for (int d = 0; d < 2; ++d) {
-            const std::string s = d == 0 ? "" : "2";
-            r.Text(("Loc" + s).c_str(), r.GetListText(6572, v.ductInt[d][0]), b);
-            r.Text(("Type" + s).c_str(), r.GetListText(6574, v.ductInt[d][1]), b);
-            r.Data(("Len" + s).c_str(), F("%.1f", v.ductReal[d][0]), b);
-            r.Data(("Dia" + s).c_str(), F("%.1f", v.ductReal[d][1]), b);
-            r.Data(("Insualtion" + s).c_str(), F("%.1f", v.ductReal[d][2]), b);
-            r.Text(("SealChar" + s).c_str(), r.GetListText(6576, v.ductInt[d][2]), b);
+        // The ducts only when the house describes some (a location or a
+        // length), never two lines of "N/A" and zeros.
+        bool ducts = false;
+        for (int d = 0; d < 2; ++d)
+            ducts = ducts || v.ductInt[d][0] > 0 || v.ductInt[d][1] > 0 || v.ductReal[d][0] > 0;
+        if (ducts) {
+            b = r.Block("CentVentSys2");
+            r.Data("u1", r.GetUnitLabel(0), b);
+            r.Data("u2", r.GetUnitLabel(3), b);
+            r.Data("u3", core_unit(r, 4), b);
+            for (int d = 0; d < 2; ++d) {
+                const std::string s = d == 0 ? "" : "2";
+                r.Text(("Loc" + s).c_str(), r.GetListText(6572, v.ductInt[d][0]), b);
+                r.Text(("Type" + s).c_str(), r.GetListText(6574, v.ductInt[d][1]), b);
+                r.Data(("Len" + s).c_str(), F("%.1f", v.ductReal[d][0]), b);
+                r.Data(("Dia" + s).c_str(), F("%.1f", v.ductReal[d][1]), b);
+                r.Data(("Insualtion" + s).c_str(), F("%.1f", v.ductReal[d][2]), b);
+                r.Text(("SealChar" + s).c_str(), r.GetListText(6576, v.ductInt[d][2]), b);
+            }
         }
         if (v.schedule == 2) {
             b = r.Block("OperSched1");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "page1_internal.h"
+#include "qor/calc/balance.h"
 #include "qor/house.h"
 #include "qor/report.h"
 #include "qor/services.h"
@@ -122,14 +123,7 @@ int colour_item(int selector, rt::real4 typed) {
 
 rt::real4 solar_absorptance(int selector, rt::real4 typed) {
     const int n = colour_item(selector, typed);
-    if (n == 1) return typed;
-    rt::FText<64> text;
-    text.blank();
-    rt::int32 k = n;
-    GETTGL(88, k, rt::TextRef(text));
-    rt::real4 v = 0.4f;
-    if (!read_fixed_number(text.view(), 15, 20, v)) v = 0.4f;
-    return v;
+    return n == 1 ? typed : colour_absorptance(n);
 }
 
 rt::real4 window_tilt(rt::real4 value, int t, int c) {

@@ -116,13 +116,16 @@ int technical_report_switches(Context& ctx) {
 int full_report(Context& ctx) {
     std::string house = ctx.value("--report-of");
     if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
+    std::error_code ec;
+    const std::string given = fs::absolute(house, ec).lexically_normal().string();
     WorkFolder work(ctx);
     if (!work.ok()) return 1;
     house = work.copy_house(house, 1);
     if (house.empty()) return 1;
     if (!calculate_house(house)) return 1;
     if (const int bad = technical_report_switches(ctx)) return bad;
-    return finish(ctx, reports::RunFullHouseReport());
+    // The report names the user's house file, not the working copy.
+    return finish(ctx, reports::RunFullHouseReport(given));
 }
 
 // The multi-unit technical report of a multi-unit house file: the house

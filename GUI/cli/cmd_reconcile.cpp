@@ -22,6 +22,7 @@
 #include "qor/quickentry.h"
 #include "qor/reconcile.h"
 #include "qor/report.h"
+#include "qor/report/readable.h"
 #include "qor/services.h"
 #include "rt/files.h"
 #include "rt/paths.h"
@@ -210,7 +211,9 @@ int reconcile(cli::Context& ctx) {
     const std::string report = report_file_path();
     if (!report.empty() && regular(report)) {
         std::string text;
-        if (rt::read_regular_file(report, 16 * 1024 * 1024, text)) ok = write_into(user, "Reconcile.Rpt", text, written) && ok;
+        // The report as a person reads it (as Browse.txt): no marker column.
+        if (rt::read_regular_file(report, 16 * 1024 * 1024, text))
+            ok = write_into(user, "Reconcile.Rpt", qor::readable_report(text), written) && ok;
     }
     for (int s = 1; s <= 5; ++s) {
         FitPoints fp;

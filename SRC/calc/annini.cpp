@@ -18,17 +18,6 @@
 namespace qor {
 namespace {
 
-// Absorptance of entry n of toggle list 88 (0.4 when it reads as no
-// number).
-rt::real4 absorptance_of(rt::int32 n) {
-    rt::FText<64> text;
-    text.blank();
-    rt::int32 item = n;
-    GETTGL(88, item, rt::TextRef(text));
-    rt::real4 v = 0.4f;
-    if (!read_fixed_number(text.view(), 15, 20, v)) v = 0.4f;
-    return v;
-}
 
 // The selector of an absorptance: 1 keeps the user's value (0..1), 2..11
 // take a list entry; anything else becomes 10.  Returns the absorptance.
@@ -37,7 +26,7 @@ rt::real4 select_absorptance(rt::int16& selector, rt::real4 user) {
     if (n == 1 && (user > 1.0f || user < 0.0f)) n = 10;
     if (n != 1 && (n < 1 || n > 11)) n = 10;
     if (n != selector) selector = rt::int16(n);
-    return n == 1 ? user : absorptance_of(n);
+    return n == 1 ? user : colour_absorptance(n);
 }
 
 std::string e14(std::initializer_list<double> v) {
@@ -51,6 +40,16 @@ std::string e14(std::initializer_list<double> v) {
 }
 
 }  // namespace
+
+rt::real4 colour_absorptance(rt::int32 n) {
+    rt::FText<64> text;
+    text.blank();
+    rt::int32 item = n;
+    GETTGL(88, item, rt::TextRef(text));
+    rt::real4 v = 0.4f;
+    if (!read_fixed_number(text.view(), 15, 20, v)) v = 0.4f;
+    return v;
+}
 
 void ANNINI(rt::int32& status) {
     CALZER();

@@ -488,7 +488,7 @@ void reading_periods(int count, int kind, const real4* values, const int32* date
         const int32 J = dates[i - 1];
         int32 y = 0, mo = 0, d = 0;
         ymd(J, y, mo, d);
-        const int yy = y % 100;
+        const int yy = y;  // the full year: one date form in every report
         if (i == 1) {
             w.L = R;
             w.B = R;
@@ -640,14 +640,13 @@ void RPTFIT(int32 s, int32 N, int32 first, const int32* THEDTE, const real4* X, 
         recon::listing_line(kMeterFitDoc, layout(5001, {title}));
         recon::listing_line(kMeterFitDoc, layout(3000, {int(s), Nm.RAWNAM(s).view()}));
         recon::listing_line(kMeterFitDoc, layout(3001, {list_item(96, W.RAWINT(s, 3)), unit}));
-        recon::listing_line(kMeterFitDoc, layout(5002, {unit, R[13], " ", R[12]}));
+        recon::listing_line(kMeterFitDoc, layout(5002, {unit, R[13], R[12] < 0 ? " - " : " + ", std::fabs(R[12])}));
         recon::listing_line(kMeterFitDoc, layout(5003, {R[14], R[15]}));
         recon::listing_line(kMeterFitDoc, layout(5004, {R[10], R[11], unit}));
         int32 y1, m1, d1, y2, m2, d2;
         ymd(first, y1, m1, d1);
         ymd(THEDTE[N - 1], y2, m2, d2);
-        recon::listing_line(kMeterFitDoc, layout(5005, {int(N), int(d1), int(m1), int(y1 % 100), int(d2), int(m2),
-                                                        int(y2 % 100)}));
+        recon::listing_line(kMeterFitDoc, layout(5005, {int(N), int(y1), int(m1), int(d1), int(y2), int(m2), int(d2)}));
         recon::listing_line(kMeterFitDoc, layout(5006, {}));
     }
     real4 V = 0;

@@ -129,10 +129,10 @@ void RECREP() {
                     C = 0;
                     used = 1;
                     first = lastday = J;
-                    lay(3006, {i, y % 100, int(mo), int(d), 0, R, 0.0f});
+                    lay(3006, {i, int(y), int(mo), int(d), 0, R, 0.0f});
                 } else if (kind == 1 && J == P) {
                     L = R;
-                    lay(3007, {i, y % 100, int(mo), int(d), R});
+                    lay(3007, {i, int(y), int(mo), int(d), R});
                 } else {
                     if (kind == 1 && R < L) L = L - std::pow(10.0f, real4(int(std::log10(L) - 0.00001f) + 1));
                     if (kind == 2) {
@@ -144,7 +144,7 @@ void RECREP() {
                         L = 0;
                     }
                     if (J > P)
-                        lay(3006, {i, y % 100, int(mo), int(d), int(J - P), R, real4(R - L + C),
+                        lay(3006, {i, int(y), int(mo), int(d), int(J - P), R, real4(R - L + C),
                                    real4((R - L) / (real4(J - P) + 1e-9f))});
                     C = R - L + C;
                     L = R;
@@ -183,13 +183,14 @@ void RECREP() {
             auto write_heading = [&]() {
                 put(3000, {m, N.RAWNAM(m).view()});
                 put(3001, {fuel, unit});
-                put(5002, {unit, A, " ", B});
+                // "a - b x" for a falling line, never "a + -b x".
+                put(5002, {unit, A, B < 0 ? " - " : " + ", std::fabs(B)});
                 put(5004, {W.FITDAT(m, 4), W.FITDAT(m, 5), unit});
                 int32 y1, m1, d1, y2, m2, d2;
                 int32 a = W.ANDATE(m + 3), b = W.FITDTE(m, npts);
                 JGDATE(2, a, y1, m1, d1);
                 JGDATE(2, b, y2, m2, d2);
-                put(5005, {npts, int(d1), int(m1), int(y1 % 100), int(d2), int(m2), int(y2 % 100)});
+                put(5005, {npts, int(y1), int(m1), int(d1), int(y2), int(m2), int(d2)});
                 put(5006, {});
                 D.LINCNT += 13;
                 heading = false;
@@ -227,8 +228,10 @@ void RECREP() {
                 put(5013, {unit});
                 heading = false;
             }
+            // Every difference of the section is calculated - metered, and
+            // its share is of the metered use: the signs agree.
             const real4 O = W.OBS(k), Q = W.QOR(k);
-            real4 d = O - Q;
+            real4 d = Q - O;
             sum += std::fabs(d);
             if (++month > 12) {
                 month = 1;
@@ -248,8 +251,9 @@ void RECREP() {
         const int n = W.RESINT(3) > 0 ? W.RESINT(3) : 1;
         const real4 mean = sum / real4(n);
         const real4 meanpct = std::fabs(r1) > 0.001f ? mean * 100.0f / r1 : 0.0f;
-        put(5010, {marker, r1, W.RESREL(2), real4(r1 - W.RESREL(2)), W.RESREL(3), mean, meanpct, W.RESREL(4), pct});
-        put(5011, {marker, W.RESREL(5), W.RESREL(6), W.RESREL(7), W.RESREL(8), unit});
+        put(5010, {marker, r1, W.RESREL(2), real4(W.RESREL(2) - r1), W.RESREL(3), mean, meanpct, W.RESREL(4), pct});
+        const real4 slope = W.RESREL(6);
+        put(5011, {marker, W.RESREL(5), slope < 0 ? " - " : " + ", std::fabs(slope), W.RESREL(7), W.RESREL(8), unit});
     }
 }
 

@@ -214,11 +214,18 @@ void NEWPG() {
         if (nuls > 0)
             WINMB("NewPG has discovered that there were" + rt::fwrite("(I5)", {nuls}) +
                   " NULL characters in the file name passed for the report");
-        for (int i = 1; i <= l; ++i) {
-            const unsigned char c = static_cast<unsigned char>(s.hname.at1(std::size_t(i)));
-            if (c < 32 || c > 126) {
-                REPTCHC.ASTRING.at1(std::size_t(i)) = '~';
+        // A name in UTF-8 is written as it is ("Zoé"): only control
+        // characters and bytes that form no UTF-8 letter are replaced.
+        const std::string name(REPTCHC.ASTRING.sub(1, std::size_t(l)));
+        for (std::size_t i = 0; i < name.size();) {
+            const unsigned char c = static_cast<unsigned char>(name[i]);
+            const std::size_t n = c >= 128 ? utf8_sequence(name, i) : 1;
+            if (n == 0 || c < 32 || c == 127) {
+                REPTCHC.ASTRING.at1(i + 1) = '~';
                 ++bad;
+                ++i;
+            } else {
+                i += n;
             }
         }
         if (bad > 0) {

@@ -95,9 +95,6 @@ void LOADCMP(rt::int32& igot, const rt::int32& ilist) {
 void GETCMP(rt::int32& igot, rt::int32& icase, const rt::int32& ilist) {
     auto& C = CMPDAT;
     auto& T = CMPDA2;
-    auto& K = CALDAT;
-    auto& R = RAWDAT;
-    auto& S = SUMMR1;
     const std::string kept = FILNAM.HFILE1.str();
     LOADCMP(igot, ilist);
     if (!igot) return;
@@ -141,6 +138,16 @@ void GETCMP(rt::int32& igot, rt::int32& icase, const rt::int32& ilist) {
         CVUNIT(std::string(1, letter), "M");
         RAWCHR.IUNITS() = "M";
     }
+    capture_compare_items(j);
+}
+
+// The items of case column j from the house and the results the core holds
+// (in metric units).
+void capture_compare_items(int j) {
+    auto& C = CMPDAT;
+    auto& K = CALDAT;
+    auto& R = RAWDAT;
+    auto& S = SUMMR1;
     auto& D = C.CMPDTA;
     // Zones.
     int n = 0;

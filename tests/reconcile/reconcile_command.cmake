@@ -21,6 +21,21 @@ foreach(f Reference-reconcile.hdf Reconcile.svg Reconcile.Rpt MeterFit1.svg Mete
     message(FATAL_ERROR "no ${f} in the data folder: ${out}")
   endif()
 endforeach()
+# The report as a person reads it: no marker column, dates in one form
+# (year-month-day), a falling fit line written "a - b x", and a difference
+# whose sign agrees with its percentage (calculated - metered).
+file(READ ${WORK}/user/Reconcile.Rpt rpt)
+foreach(want "\nMeter readings\n" "\n  2 2014-02-27 " "points from 2014-01-06 to " "=    9.2451 -     0.4298 x"
+        "calculated - metered    -0.600 \\(   -9.4 %\\)")
+  if(NOT rpt MATCHES "${want}")
+    message(FATAL_ERROR "no \"${want}\" in the reconciliation report: ${rpt}")
+  endif()
+endforeach()
+foreach(wrong "\npMeter" "\nsMeter" "yy/mm/dd" "[0-9][0-9]/[0-9][0-9]/[0-9][0-9]" "\\+ +-")
+  if(rpt MATCHES "${wrong}")
+    message(FATAL_ERROR "\"${wrong}\" in the reconciliation report")
+  endif()
+endforeach()
 file(READ ${WORK}/user/Reconcile.svg svg)
 if(NOT svg MATCHES "<svg" OR NOT svg MATCHES "Calculated")
   message(FATAL_ERROR "the comparison plot is not a picture with its legend")

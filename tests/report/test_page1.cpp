@@ -400,7 +400,7 @@ TEST_F(Page1, FoundationLoopExposureAndPonyWalls) {
     EXPECT_TRUE(has(r, "Attachments of Bsmt A:")) << r;
     EXPECT_TRUE(has(r, "    this foundation")) << r;
     EXPECT_TRUE(has(r, "    Slab B")) << r;
-    EXPECT_TRUE(has(r, "Exposed perimeter of Slab B\n     exposed perimeter    12.50 m \n")) << r;
+    EXPECT_TRUE(has(r, "Exposure of Slab B:\n     exposed perimeter    12.50 m \n")) << r;
     EXPECT_TRUE(has(r, "\np  Configuration: ")) << "text 2142 for the identifier form";
     // The pony wall of the empty slot: its code cleared; the empty slot is
     // skipped and the lintel after it listed.
@@ -701,4 +701,29 @@ TEST_F(Page1, WindowValueTextMovedToANewLineLosesItsFirstCharacter) {
     EXPECT_EQ(L(m).trimmed(), " 1.5" + x) << "moved: the mark is lost";
     EXPECT_EQ(L(m - 1).trimmed().back(), ',');
     EXPECT_EQ(boxes(), 0);
+}
+
+// The date of entry in year-month-day order (blank when never entered), the
+// ceiling type by the house's codes and the absorptance the calculation
+// takes for a colour selector.
+TEST_F(Page1, EntryDateCeilingTypeAndAbsorptance) {
+    EXPECT_EQ(page1::entry_date(2009, 3, 1), "2009-03-01");
+    EXPECT_EQ(page1::entry_date(0, 0, 0), " ");
+    EXPECT_EQ(page1::entry_date(2009, 13, 1), " ");
+    const std::pair<int, const char*> ceilings[] = {{2, "Attic/gable"}, {3, "Attic/hip"}, {4, "Cathedral"},
+                                                    {5, "Flat"},        {6, "Scissor"}};
+    for (const auto& c : ceilings) {
+        rt::FText<64> t;
+        rt::int32 k = page1::ceiling_type_item(c.first);
+        GETTGL(468, k, rt::TextRef(t));
+        EXPECT_EQ(std::string(t.trimmed()), c.second) << c.first;
+    }
+    // List 88: item 4 light grey 0.45, item 10 typical 0.40; selector 1 is
+    // the typed value when it lies in 0..1, item 10 otherwise.
+    EXPECT_FLOAT_EQ(page1::solar_absorptance(4, 0.9f), 0.45f);
+    EXPECT_FLOAT_EQ(page1::solar_absorptance(10, 0.9f), 0.40f);
+    EXPECT_FLOAT_EQ(page1::solar_absorptance(1, 0.33f), 0.33f);
+    EXPECT_FLOAT_EQ(page1::solar_absorptance(1, 1.5f), 0.40f);
+    EXPECT_FLOAT_EQ(page1::solar_absorptance(0, 0.9f), 0.40f);
+    EXPECT_EQ(page1::colour_item(12, 0), 10);
 }

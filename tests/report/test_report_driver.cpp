@@ -61,6 +61,16 @@ TEST_F(Driver, ReportNameAndFile) {
     close();
     EXPECT_EQ(file(), "Ab~c\n");
     EXPECT_EQ(boxes(), 1);
+    // A UTF-8 name is written as it is, without a message; a byte that is
+    // no UTF-8 letter is replaced.
+    ASSERT_EQ(open("C:\\x\\Zo\xc3\xa9 Grand.hse"), 1);
+    close();
+    EXPECT_EQ(file(), "ZO\xc3\xa9 GRAND\n");
+    EXPECT_EQ(boxes(), 1);
+    ASSERT_EQ(open("C:\\x\\Zo\xe9.hse"), 1);
+    close();
+    EXPECT_EQ(file(), "Zo~.hse\n");  // as a name with a tab: the case kept
+    EXPECT_EQ(boxes(), 2);
 
     // The upgrade report file under the report-file switch.
     DEVICE.UPGSW() = 1;

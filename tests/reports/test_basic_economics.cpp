@@ -178,7 +178,7 @@ TEST_F(BasicEconomics, EconomicsReportWritesTheCoreAnalysis) {
         ASSERT_NE(report.GenerateReport(out.c_str(), 0, -1), "");
         const std::string html = read_file(out);
         auto v = [&](const char* k) { return value_in(html, "Main", k); };
-        EXPECT_EQ(v("USEECO"), "C:\\Plans\\two.eda");
+        EXPECT_EQ(v("USEECO"), rt::resolve_path("C:\\Plans\\two.eda"));  // this machine's path
         EXPECT_EQ(v("FuelEsc"), "2.50");
         EXPECT_EQ(v("TaxRate"), "1.25");
         EXPECT_EQ(v("MortTerm"), "25");

@@ -296,12 +296,16 @@ TEST_F(Comparison, ColumnValuesByUnitsAndHouseKind) {
         const char* d18;
         const char* d51;
         const char* d71;
+        const char* d16;  // the other exhaust fans' 20 L/s (cfm) as air changes
     };
     // Flow 10 and 5 into a ventilated volume of 360: x 3.6 / 360 metric,
-    // x 60 / 360 otherwise.  Design heat loss 1000 W x 3.412141 = 3412 Btu/h.
-    // Daily hot water 50: x 4.546092 metric, x 1 imperial, x 1.20095 US.
-    for (const Case& c : {Case{1, "0.100", "0.050", "1000", "227.3"}, Case{2, "1.667", "0.833", "3412", "50.0"},
-                          Case{3, "1.667", "0.833", "3412", "60.0"}}) {
+    // x 60 / 360 otherwise.  The design heat loss stays 1000 W (its label
+    // says Watts in every unit system).  The daily hot water is held in the
+    // report's units (litres, imperial or US gallons) and shown as it is:
+    // 50 litres are never multiplied by 4.546.
+    for (const Case& c : {Case{1, "0.100", "0.050", "1000", "50.0", "0.200"},
+                          Case{2, "1.667", "0.833", "1000", "50.0", "3.333"},
+                          Case{3, "1.667", "0.833", "1000", "50.0", "3.333"}}) {
         clear_house();
         DEVICE.IODFLT(4) = c.units;
         RAWCHR.IMUCHR() = c.units == 1 ? "M" : c.units == 2 ? "I" : "U";
@@ -311,8 +315,10 @@ TEST_F(Comparison, ColumnValuesByUnitsAndHouseKind) {
         CALDAT.VolHse = 360;
         CALDAT.DSGNHL = 1000;
         RAWDAT.HOTWAT = 50;
+        HRVDAT.VNTOEX = 20;
         ASSERT_TRUE(gen->AddHouseColumn(nullptr, nullptr, "h"));
         const std::string html = finish();
+        EXPECT_EQ(value_in(html, "AirLeakageAndVentilation", "D16"), c.d16) << c.units;
         EXPECT_EQ(value_in(html, "AirLeakageAndVentilation", "D17"), c.d17) << c.units;
         EXPECT_EQ(value_in(html, "AirLeakageAndVentilation", "D18"), c.d18) << c.units;
         EXPECT_EQ(value_in(html, "AnnualSpaceHeating", "D11"), c.d51) << c.units;
@@ -401,7 +407,7 @@ TEST_F(Comparison, SwitchedOffSectionsWriteNothingAndTheCoreIsPutBack) {
     ASSERT_TRUE(gen->AddHouseColumn(nullptr, nullptr, "h"));
     const std::string html = finish();
     EXPECT_EQ(value_in(html, "Zone1", "F1Width"), "<no block>");
-    EXPECT_EQ(value_in(html, "AnnualSpaceHeating", "D11"), "3412");
+    EXPECT_EQ(value_in(html, "AnnualSpaceHeating", "D11"), "1000");  // W, as labelled
     EXPECT_TRUE(rows_in(html, "Zone1").empty());
     gen.reset();
     EXPECT_EQ(std::memcmp(raw.data(), &RAWDAT, raw.size()), 0);

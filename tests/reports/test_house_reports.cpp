@@ -393,6 +393,14 @@ TEST_F(Reports, ReportWindowSizeAndPlace) {
     dv::set_settings(before);
 }
 
+// ------------------------------------------------------------ savings share
+// The before/after shares report's saving: (1 - after / before) x 100.
+TEST(SharesReport, SavingsShareWorkedByHand) {
+    EXPECT_DOUBLE_EQ(reports::SavingsShare(15000, 20000), 25.0);   // 1 - 0.75
+    EXPECT_DOUBLE_EQ(reports::SavingsShare(25000, 20000), -25.0);  // more after: negative
+    EXPECT_DOUBLE_EQ(reports::SavingsShare(0, 20000), (1 - 0.001 / 20000) * 100);
+}
+
 // ------------------------------------------------------------ templates
 TEST(ReportTemplates, HoldEveryNameTheirReportsFill) {
     const path src = path(RUVOVAR_SOURCE_DIR) / "data" / "reports";

@@ -70,8 +70,9 @@ protected:
     std::string page(const std::vector<std::pair<std::string, std::string>>& kv) {
         CHTMLReport report;
         select_probe(report, dir->path,
-                     {{"Page1", kPage1}, {"Page2", kPage2}, {"Page3", {"EnImagePath"}}, {"Recommendations", {}},
-                      {"RecommendationsHeader", {}}, {"VermiculiteWarning", {}}, {"VermiculiteRenovations", {}},
+                     {{"Page1", kPage1}, {"Page2", kPage2}, {"Page3", {"EnImagePath"}}, {"RecommendationsTitle", {}},
+                      {"Recommendations", {}}, {"RecommendationsHeader", {}}, {"NoRecommendations", {}},
+                      {"VermiculiteWarning", {}}, {"VermiculiteRenovations", {}},
                       {"NoticeBlock", {"AdvisorName", "AdvisorTel"}}});
         CRatingReport r(&report);
         EXPECT_TRUE(r.LoadExportFiles(export_map("house.Txt", kv)));
@@ -159,11 +160,15 @@ TEST_F(RatingReport, ChartItems) {
 }
 
 TEST_F(RatingReport, NoticesAndBlocks) {
-    // The recommendation library is empty: its header follows; only the
-    // exact "Vermiculite" gives the warning.
+    // The recommendation library is empty: the title is followed by the
+    // sentence that there are none; only the exact "Vermiculite" gives the
+    // warning; a house that names no advisor has no advisor's block (no
+    // "carried out by" without a name).
     EXPECT_THAT(blocks_of(page({{"AudCompany", "Vermiculite"}})),
-                ElementsAre("Page1", "Page2", "Page3", "Recommendations", "RecommendationsHeader",
-                            "VermiculiteWarning", "NoticeBlock"));
+                ElementsAre("Page1", "Page2", "Page3", "RecommendationsTitle", "NoRecommendations",
+                            "VermiculiteWarning"));
+    EXPECT_THAT(blocks_of(page({{"PrefName", "A. Advisor"}})), ::testing::Contains("NoticeBlock"));
+    EXPECT_THAT(blocks_of(page({{"PrefTele", "555-0100"}})), ::testing::Contains("NoticeBlock"));
     for (const char* c : {"vermiculite", "Acme", ""}) {
         const auto blocks = blocks_of(page({{"AudCompany", c}}));
         EXPECT_THAT(blocks, ::testing::Contains("VermiculiteRenovations")) << c;
@@ -184,9 +189,14 @@ TEST_F(RatingReport, MissingKeyShowsNotAvailable) {
 
 TEST_F(RatingReport, FrenchHouseTypeAndDate) {
     qor::DEVICE.IODFLT(6) = 1;
+    // A detached house by any of its names is a maison individuelle; other
+    // types keep their own name (a duplex is no row house).
     const std::pair<const char*, const char*> cases[] = {{"D\xC3\xA9tach\xC3\xA9  ", " Maison individuelle"},
-                                                         {"Duplex", " Maison en rang\xC3\xA9" "e"},
-                                                         {"Mobile home", " Maison en rang\xC3\xA9" "e"}};
+                                                         {"Maison individuelle", " Maison individuelle"},
+                                                         {"Single detached", " Maison individuelle"},
+                                                         {"Duplex", " Duplex"},
+                                                         {"Maison en rang\xC3\xA9" "e, unit\xC3\xA9 centrale",
+                                                          " Maison en rang\xC3\xA9" "e, unit\xC3\xA9 centrale"}};
     for (const auto& c : cases) {
         const std::string html = page({{"HouseType", c.first}, {"AuditDate", "09/03/2011"}});
         EXPECT_EQ(value_in(html, "Page1", "HouseType"), c.second) << c.first;
@@ -228,6 +238,7 @@ protected:
                       {"Page4", {"HSysSave1", "HSysSave2"}},
                       {"StartOfPage5", {}},
                       {"RecommendationsHeader", {}},
+                      {"NoRecommendations", {}},
                       {"VermiculiteRenovations", {}},
                       {"NoticeBlock", {}}});
         CRatingUpgradeReport r(&report);
@@ -256,7 +267,7 @@ TEST_F(RatingUpgradeReport, RatingsOnTheScaleAndEmissions) {
     EXPECT_EQ(value_in(html, "GHGBox", "GHG"), "2.5");
     EXPECT_EQ(value_in(html, "NegativeGHGBox", "GHG"), "<no block>");
     EXPECT_THAT(blocks_of(html), ElementsAre("Page1", "GHGBox", "Page2", "Page3", "Page4", "StartOfPage5",
-                                             "RecommendationsHeader", "VermiculiteRenovations", "NoticeBlock"));
+                                             "NoRecommendations", "VermiculiteRenovations"));
 }
 
 TEST_F(RatingUpgradeReport, ConsumptionBeforeAfterAndSavings) {
@@ -518,7 +529,9 @@ TEST_F(RatingNew, WrittenDates) {
     // Texts too short for the form give shorter pieces, never a read past
     // their end; a month outside the list is "N/A".
     EXPECT_EQ(r.ShortDate("2011"), "N/A. 11, 2011");
-    EXPECT_EQ(r.LongDate(""), "N/A , ");
+    EXPECT_EQ(r.LongDate(""), "");  // never entered: no date at all
+    EXPECT_EQ(r.LongDate("0000/00/00"), "");
+    EXPECT_EQ(r.ShortDate("00/00/0000"), "");
     EXPECT_EQ(r.LongDate("7"), "N/A 7, 7");
     qor::DEVICE.IODFLT(6) = 1;
     CHTMLReport fr;

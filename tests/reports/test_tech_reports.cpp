@@ -51,7 +51,10 @@ const std::vector<ProbeBlock> kProbe = {
     {"MonthlyDHWSolarProfile", {"SDHWT"}},
     {"EstimatedFuelCosts", {"EC(6)13"}},
     {"MonthlyVariableFuelRates", {}, {"VariableRateTable"}},
-    {"PhotovoltaicMonthlyPerformance", {"PV(2)1"}},
+    {"PhotovoltaicMonthlyPerformance", {"PV(1)1", "PV(2)1", "PV(2)13", "PV(4)1"}},
+    {"AnnualSpaceHeatingSummary2", {"CH75", "AIGF"}},
+    {"BaseLoadsSummary", {"IntLight", "AIntLight", "AApp", "AOther", "AExtElc"}},
+    {"OtherVentExRate", {"ReqVentRate1", "MACH2"}},
 };
 
 class TechReports : public coretest::CoreTest {
@@ -258,13 +261,16 @@ TEST_F(TechReports, MonthlyEnergyColumnsAndChangingRates) {
     FUELC01.ECONMN(5, 1) = 100;
     FUELC01.ECONMN(10, 1) = 3.6f;
     FUELC01.ECONMN(11, 1) = 7.2f;
+    FUELC01.ECONMN(12, 1) = 10.8f;
+    FUELC01.ECONMN(13, 1) = 14.4f;
     FUELC01.ECONMN(2, 1) = 1;
     FUELC01.ECONMN(8, 1) = 2;
     FUELC01.ECONMN(9, 1) = 4;
     FUELC01.ECONAN(1) = 1000;
     std::string html = full();
-    // 3.6 x ((3.6 + 7.2) / 3.6 + 100) = 370.8; column 2 = 1 + 2 + 4.
-    EXPECT_EQ(value_in(html, "MonthlyEnergyConsumptionProfile", "EC(5)1"), "370.8");
+    // 3.6 x ((3.6 + 7.2 + 10.8 + 14.4) / 3.6 + 100) = 3.6 x 110 = 396.0;
+    // column 2 = 1 + 2 + 4.
+    EXPECT_EQ(value_in(html, "MonthlyEnergyConsumptionProfile", "EC(5)1"), "396.0");
     EXPECT_EQ(value_in(html, "MonthlyEnergyConsumptionProfile", "EC(2)1"), "7.0");
     EXPECT_EQ(value_in(html, "MonthlyEnergyConsumptionProfile", "EC(1)13"), "1000.0");
     EXPECT_THAT(blocks_of(html), ::testing::Not(::testing::Contains("MonthlyDHWSolarProfile")));
@@ -274,6 +280,22 @@ TEST_F(TechReports, MonthlyEnergyColumnsAndChangingRates) {
     RAWCHR.IMUCHR() = "I";
     html = full();
     EXPECT_EQ(value_in(html, "MonthlyEnergyConsumptionProfile", "EC(1)13"), "0.948");
+    // Column 5: 110 x 3.6 x 0.000947817 = 0.37534.
+    EXPECT_EQ(value_in(html, "MonthlyEnergyConsumptionProfile", "EC(5)1"), "0.375");
+    // The photovoltaic table in imperial units: 10 MJ/m2/day x 3.66892 =
+    // 36.69; -10 C = 14.0 F; the annual values and the system's figures as
+    // the core holds them.
+    ORBDAT.PV_Module = 1;
+    PARM.GLOBAL(1) = 10;
+    PARM.TEMP(1) = -10;
+    ORBDAT.PV_SUMMARY(2) = -3.5f;
+    ORBDAT.PV_MONTHLY(1, 1) = 250;
+    html = full();
+    EXPECT_EQ(value_in(html, "PhotovoltaicMonthlyPerformance", "PV(1)1"), "36.69");
+    EXPECT_EQ(value_in(html, "PhotovoltaicMonthlyPerformance", "PV(2)1"), "14.0");
+    EXPECT_EQ(value_in(html, "PhotovoltaicMonthlyPerformance", "PV(2)13"), "-3.5");
+    EXPECT_EQ(value_in(html, "PhotovoltaicMonthlyPerformance", "PV(4)1"), "250.0");
+    ORBDAT.PV_Module = 0;
     DEVICE.IODFLT(4) = 1;
     RAWCHR.IMUCHR() = "M";
     // Fuel costs with electricity's rate changing in June.
@@ -292,6 +314,39 @@ TEST_F(TechReports, MonthlyEnergyColumnsAndChangingRates) {
     EXPECT_THAT(rows_of(html, 'R'),
                 ElementsAre("#FFFFFF|Electricity|MA|WINTER||||||", "#EEEEEE|Electricity|MF|SUMMER||||||",
                             "#FFFFFF|Electricity|MJ|WINTER||||||"));
+}
+
+// The annual summaries' own arithmetic, worked by hand: the base loads a
+// year are 365 times a day's, the internal gains' share is the fraction x
+// 100, and the air changes of the other exhaust fans are L/s x 3.6 / m3 in
+// metric and cfm x 60 / ft3 in imperial reports.
+TEST_F(TechReports, AnnualFiguresWorkedByHand) {
+    using namespace qor;
+    for (int k = 1; k <= 32; ++k) DEVICE.RPTFLAG(k) = 2;
+    DEVICE.RPTFLAG(10) = 1;
+    DEVICE.RPTFLAG(14) = 1;
+    RAWDAT.GENDAT(12) = 3.0f, RAWDAT.GENDAT(13) = 14.5f, RAWDAT.GENDAT(14) = 2.25f, RAWDAT.EXTELC = 4.0f;
+    CALDAT.IGNFRC = 0.2825f;
+    CALDAT.IGNANN = 1234.5f;
+    RAWDAT.GENDES(91) = 2;  // the other fans count
+    HRVDAT.VNTOEX = 20;     // L/s
+    CALDAT.VolHse = 400;    // m3
+    std::string html = full();
+    EXPECT_EQ(value_in(html, "BaseLoadsSummary", "IntLight"), "3.00");
+    EXPECT_EQ(value_in(html, "BaseLoadsSummary", "AIntLight"), "1095.00");  // 3 x 365
+    EXPECT_EQ(value_in(html, "BaseLoadsSummary", "AApp"), "5292.50");       // 14.5 x 365
+    EXPECT_EQ(value_in(html, "BaseLoadsSummary", "AOther"), "821.25");      // 2.25 x 365
+    EXPECT_EQ(value_in(html, "BaseLoadsSummary", "AExtElc"), "1460.00");    // 4 x 365
+    EXPECT_EQ(value_in(html, "AnnualSpaceHeatingSummary2", "AIGF"), "28.25");
+    EXPECT_EQ(value_in(html, "OtherVentExRate", "MACH2"), "0.18");  // 20 x 3.6 / 400
+    // Imperial: the flow is in cfm and the volume in ft3 (the core is not
+    // converted for these two here: 20 x 60 / 400 = 3.00).
+    DEVICE.IODFLT(4) = 2;
+    RAWCHR.IMUCHR() = "I";
+    html = full();
+    EXPECT_EQ(value_in(html, "OtherVentExRate", "MACH2"), "3.00");
+    DEVICE.IODFLT(4) = 1;
+    RAWCHR.IMUCHR() = "M";
 }
 
 // A full report in imperial units of the calculated metric reference house

@@ -266,17 +266,10 @@ TEST_F(TechSections, ComponentSchedulesAndCodeDescriptions) {
 
     CHTMLReport report;
     CFullHouseReport r(&report);
-    // A 10-character code describes characters 2 to 10, a 6-character one
-    // characters 1 to 6.
-    EXPECT_EQ(split(r.DescribeCode("1234567890", 2), ", ").size(), 9u);
+    // A 6-character code (no describer of its own) describes characters 1
+    // to 6 by the report's lists.
     EXPECT_EQ(split(r.DescribeCode("123456", 3), ", ").size(), 6u);
     EXPECT_EQ(r.DescribeCode("123456", 3), "6517:1, 6519:2, 6521:3, 6527:4, 6523:5, 6525:6");
-    // Second character "7": no list in steps 3 to 5.
-    const auto seven = split(r.DescribeCode("2712345670", 2), ", ");
-    ASSERT_EQ(seven.size(), 9u);
-    EXPECT_THAT(seven, ElementsAre("6473:7", "6503:1", "N/A", "N/A", "N/A", "6489:5", "6491:6", "6493:7", "6495:0"));
-    // Second character "6" with a third from "0" to "4": list 6501 in step 3.
-    EXPECT_EQ(split(r.DescribeCode("1623456789", 19), ", ")[5], "N/A");  // kind 19: no list in step 6
 }
 
 // ------------------------------------------------------------ foundations
@@ -641,6 +634,73 @@ TEST_F(TechSections, MonthlyProfilesFactors) {
 }
 
 // ------------------------------------------------------------ the reference house
+// The figures of the reference house's full report, label by label, against
+// the house file and the calculation that was just run.
+void expect_reference_figures(const std::string& html) {
+    using namespace qor;
+    char buf[32];
+    auto f = [&](const char* fmt, double v) {
+        std::snprintf(buf, sizeof buf, fmt, v);
+        return std::string(buf);
+    };
+    struct Pair {
+        const char *block, *key;
+        std::string want;
+    };
+    const Pair pairs[] = {
+        // The house file: soil class 2, a rectangular plan facing south, no
+        // year of construction and no date of entry.
+        {"GeneralHouseCharacteristics", "SoilType", "Normal conductivity: clay or loam"},
+        {"GeneralHouseCharacteristics", "PlnShape544", "Rectangular"},
+        {"GeneralHouseCharacteristics", "FrtOrt34", "South"},
+        {"GeneralHouseCharacteristics", "YrBuilt64", "N/A"},
+        {"FileInfo2", "DateOfEntry", ""},
+        // The colours by the calculation's list, with the absorptances the
+        // calculation took (wall 0.40, roof: light grey 0.45).
+        {"GeneralHouseCharacteristics", "WlColour88", "Typical"},
+        {"GeneralHouseCharacteristics", "WallAB", f("%.2f", RAWDAT.RDR8)},
+        {"GeneralHouseCharacteristics", "RoofC", "Light grey"},
+        {"GeneralHouseCharacteristics", "RoofAB", f("%.2f", RAWDAT.ATTREL(7))},
+        // The year's mean air change of the balance.
+        {"Ventilation", "AirChange", f("%.3f", CALDAT.AACHR(2, 13))},
+        {"AnnualDHWSummary", "HOTWAT", "225.00"},
+        {"RoofCavityBlock2", "SheathingMaterial", "Fibreboard, 11 mm"},
+        {"RoofCavityBlock2", "ExteriorMaterial", "Vinyl siding"},
+        {"RoofCavityBlock3", "ExteriorMaterial2", "Asphalt shingles"},
+    };
+    for (const Pair& p : pairs) EXPECT_EQ(value_in(html, p.block, p.key), p.want) << p.block << " " << p.key;
+    EXPECT_EQ(RAWDAT.RDR8, 0.4f);
+    EXPECT_FLOAT_EQ(RAWDAT.ATTREL(7), 0.45f);
+    // The shares of the zones and of the air leakage add up to the whole.
+    double share = std::stod(value_in(html, "Ventilation", "PerHeatLoss"));
+    for (const char* zone : {"Zone1", "Zone2"}) {
+        const auto rows = rows_in(html, zone);
+        ASSERT_FALSE(rows.empty()) << zone;
+        ASSERT_EQ(rows.back().name, "Footer") << zone;
+        std::string pct;
+        for (const std::string& c : rows.back().cells)
+            if (c.rfind("ZonePercent=", 0) == 0) pct = c.substr(12);
+        ASSERT_FALSE(pct.empty()) << zone;
+        share += std::stod(pct);
+    }
+    EXPECT_NEAR(share, 100.0, 0.02);
+    // The doors as the house gives them (type 5), the wall code with its
+    // framing and insulation.
+    const auto doors = rows_in(html, "Doors");
+    ASSERT_GE(doors.size(), 2u);
+    EXPECT_EQ(doors[1].cells.at(3), "Steel, medium-density foam core");
+    const auto wallRows = rows_in(html, "MainWallComponents");
+    ASSERT_GE(wallRows.size(), 2u);
+    EXPECT_EQ(wallRows[1].cells.at(4), "Main wall");  // the wall's type, not a front orientation
+    const auto walls = rows_in(html, "WallCodeSchedule");
+    ASSERT_GE(walls.size(), 2u);
+    EXPECT_THAT(walls[1].cells.at(3), HasSubstr("38 x 140 mm (2 x 6)"));
+    EXPECT_THAT(walls[1].cells.at(3), HasSubstr("mineral-wool batt, 140 mm"));
+    EXPECT_THAT(value_in(html, "FileInfo", "HseId2(1)"), Not(HasSubstr(":\\")));
+    EXPECT_EQ(std::string(html).find("[[B:CentVentHRV]]"), std::string::npos) << "an HRV table for a fan-only house";
+}
+
+
 // Every section of the reference house's report, in English and French, on
 // the real templates; the core is given back byte for byte.
 TEST_F(TechSections, ReferenceHouseEverySectionBothLanguages) {
@@ -675,7 +735,9 @@ TEST_F(TechSections, ReferenceHouseEverySectionBothLanguages) {
             CFullHouseReport r(&report);
             r.Generate();
         }
-        const auto blocks = blocks_of(report.GetHTML(0, -1));
+        const std::string html = report.GetHTML(0, -1);
+        if (std::string(name) == "T-QORFHReport.htm") expect_reference_figures(html);
+        const auto blocks = blocks_of(html);
         for (const char* b : {"WindowCharacteristics", "WindowCodeSchedule", "CeilingComponents", "MainWallComponents",
                               "Doors", "Foundations", "FoundationsCodeSchedule", "BuildingAssemblyDetails",
                               "AirLeakageAndVentilation", "AirLeakageAndVentilation3", "AirLeakAndVentSummary",
@@ -793,4 +855,21 @@ TEST_F(MurbSections, UnitsFoundationsAndUnitRows) {
             unitRows.push_back(r.name == "Body21" ? r.name : r.name + ":" + (r.cells.empty() ? "" : r.cells[0]));
     EXPECT_THAT(unitRows, ElementsAre("Body12:", "Body13:CENTRAL HEAT", "Body15:", "Body16:CENTRAL WATER", "Body18:",
                                       "Body21", "Body22:", "Body19:ON &nbsp Garage level", "Body20:"));
+}
+
+// The multi-unit report's internal-gain share is its own: the annual
+// internal gains over the monthly heat loss summed, x 100.
+// Ehl = 0.0864 x 31 days x 1000 W = 2678.4 MJ; 669.6 / 2678.4 x 100 = 25.00.
+TEST_F(MurbSections, InternalGainShareOfTheMonthlyHeatLoss) {
+    using namespace qor;
+    doc.Add(1, 0, kTypeNaturalAir, "Air");
+    doc.Add(2, 0, kTypeHeatCool, "Heating");
+    for (int m = 1; m <= 12; ++m) CONDAT.DAYMON(m) = 30, CALDAT.THRMLD(m) = 0;
+    CONDAT.DAYMON(1) = 31;
+    CALDAT.THRMLD(1) = 1000;
+    CALDAT.IGNANN = 669.6f;
+    CALDAT.IGNFRC = 0.9f;  // the core's own fraction is not the one shown
+    const std::string html = page({14});
+    EXPECT_EQ(value_in(html, "AnnualSpaceHeatingSummary2", "CH85"), "2678.40");
+    EXPECT_EQ(value_in(html, "AnnualSpaceHeatingSummary2", "AIGF"), "25.00");
 }

@@ -260,11 +260,31 @@ TEST_F(BundledCompare, TheFrenchReportHasFrenchLabels) {
     ASSERT_TRUE(use_language('F', why)) << why;
     const std::string report = compare();
     EXPECT_EQ(DEVICE.IODFLT(6), 1);
-    for (const char* fr : {"Chaleur récupérée", "Pertes brutes", "Rendement, système 1", "Valeur de la cote"})
+    for (const char* fr : {"Pertes nettes de ventil.", "Pertes brutes", "Rendement, système 1", "Valeur de la cote"})
         EXPECT_NE(report.find(fr), std::string::npos) << fr;
-    for (const char* en : {"Heat recovered", "Gross heat loss", "Efficiency, system", "Rating value",
+    for (const char* en : {"Net ventilation loss", "Gross heat loss", "Efficiency, system", "Rating value",
                            "Compressor energy", "Heat supplied"})
         EXPECT_EQ(report.find(en), std::string::npos) << en;
 }
 
 }  // namespace
+
+// Items worked by hand from the core's values: 54 the other exhaust fans'
+// air changes (flow x 3.6 x VCON / (volume x LS2CFM)), 57 the ventilation
+// fans' heating-season energy from kWh to MJ (x 3.6), 81 a year of the
+// daily base loads less the photovoltaic credit (365 x daily - item 118).
+TEST_F(Compare, ItemsWorkedByHand) {
+    RAWDAT.HSEVOL = 400;
+    reinterpret_cast<char*>(&RAWCHR)[132103] = ' ';  // no crawl space: the whole volume is ventilated
+    HRVDAT.VNTOEX = 20;
+    JUSTIFYDLG.VCON = 2;
+    JUSTIFYDLG.LS2CFM = 4;
+    HRVDAT.HVR9 = 143.05f;
+    RAWDAT.BASTOT = 24;
+    RAWDAT.GENDAT(144) = 100;
+    capture_compare_items(1);
+    EXPECT_FLOAT_EQ(CMPDAT.CMPDTA(1, 54), 0.09f);     // 20 x 3.6 x 2 / (400 x 4)
+    EXPECT_FLOAT_EQ(CMPDAT.CMPDTA(1, 57), 514.98f);   // 143.05 x 3.6
+    EXPECT_FLOAT_EQ(CMPDAT.CMPDTA(1, 81), 8660.0f);   // 365 x 24 - 100
+    EXPECT_FLOAT_EQ(CMPDAT.CMPDTA(1, 118), 100.0f);
+}

@@ -47,7 +47,8 @@ void CBasicReport::Generate() {
     const char* ids[][2] = {{"ClientName", "ClientN"}, {"ClientAddress", "Addr1"}, {"CityName", "LocName"},
                             {"ProvName", "RegionName"}, {"PostalCode", "PostalCode"}, {"PhoneNum", "Phone"},
                             {"FileID", "AuditID"},     {"HouseType", "HouseType"}, {"YearBuilt", "YearBuilt"}};
-    for (auto& k : ids) Text(k[0], a.Get(k[1]), b);
+    for (auto& k : ids)
+        Text(k[0], std::string(k[0]) == "YearBuilt" ? EnteredValue(a.Get(k[1])) : a.Get(k[1]), b);
     Text("AuditDate", ReportDate(a.Get("AuditDate"), m_language), b);
     Text("Auditor", a.Get("DataInBy"), b);
     Text("OrigSp+DHW", a.Get("OrigSp+DHW"), b);

@@ -1,6 +1,7 @@
 // The house comparison report.
 #include "reports/comparison_report.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,15 @@ const int kWidths[5][5] = {{60, 0, 0, 0, 0}, {60, 40, 0, 0, 0}, {60, 20, 20, 0, 
                            {60, 10, 10, 10, 10}};
 
 std::string component_name(int g) { return CReportBase::FixedText(qor::REPTCHC.COMPNM(g).str()); }
+
+// A window row: the component name, with " Windows" only when the name
+// does not already say it ("S windows" stays as it is).
+std::string window_row_name(int g) {
+    std::string name = component_name(g), lower = name;
+    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return lower.find("window") != std::string::npos || lower.find("fen") != std::string::npos ? name
+                                                                                               : name + " Windows";
+}
 
 // Item `item` of the core's component list 519.
 std::string list_text(int item) {
@@ -193,7 +203,8 @@ void CComparisonReport::SetColumnWidths(int component, int h1, int h2, int h3, i
     m_widths[3] = h3;
     m_widths[4] = h4;
     for (BlockId id : {TableHeader, ComponentAnnualHeatLoss, Zone1Total, InterZone, Zone2Total, Zone3Total, Ventilation,
-                       AirLeakageAndVentilation, AnnualSpaceHeating, SpaceCooling, AnnualDHW, AnnualLAF, FuelCostTotal,
+                       AirLeakageAndVentilation, AnnualSpaceHeating, Davevoroz, SpaceCooling, AnnualDHW, AnnualLAF,
+                       FuelCostTotal,
                        SpaceHeatPerf, AirConPerf})
         if (m_blocks[id] >= 0) WriteUnitAndWidthKeys(m_blocks[id]);
 }
@@ -274,7 +285,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
             if (!component(1, g, v)) continue;
             zoneTotal[0] += v;
             std::string name;
-            if (g >= 18) name = component_name(g) + " Windows";
+            if (g >= 18) name = window_row_name(g);
             else if (g >= 4) name = list_text(g - 3);
             else name = component_name(g);
             WriteRow(0, name, f1(v));
@@ -346,11 +357,13 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         key(b, 2, "%.1f", r4(K, 18524));
         key(b, 3, "%.3f", murb ? set.m_airChange[12][0] : K.AACHR(1, 13));
         key(b, 4, "%.1f", R.LEAKAR);
-        key(b, 5, "%.3f", r4(HRVDAT, 344));
-        key(b, 6, "%.3f", r4(HRVDAT, 344));
         // Supply and exhaust flows as air changes of the ventilated volume:
         // L/s x 3.6 / m3 in metric, cfm x 60 / ft3 otherwise.
         const float V = K.VolHse > 0 ? K.VolHse : 1.0f, f = m_units == 0 ? 3.6f : 60.0f;
+        // The central system's air changes, and those of the other exhaust
+        // fans (a flow, turned into air changes like the two below).
+        key(b, 5, "%.3f", R.VNTACH);
+        key(b, 6, "%.3f", r4(HRVDAT, 344) * f / V);
         key(b, 7, "%.3f", R.GENDAT(63) * f / V);
         key(b, 8, "%.3f", HRVDAT.VNTEXH * f / V);
         key(b, 9, "%.1f", HRVDAT.HRVEFF(13));
@@ -367,7 +380,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         if (murb) {
             T = (zoneRan[0] ? zoneTotal[0] + set.m_heatLoss[6] : 0.0f) + zoneTotal[1] + zoneTotal[2];
         }
-        key(b, 1, "%.0f", P * K.DSGNHL);
+        key(b, 1, "%.0f", K.DSGNHL);  // W in every unit system, as its label says
         key(b, 2, "%.1f", T);
         key(b, 3, "%.2f", R.RDR12);
         key(b, 4, "%.1f", G1);
@@ -423,18 +436,20 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         int i1 = 1, i2 = 2;
         if (R.SPDWSQ(3) > 0) i1 = R.SPDWSQ(3), i2 = R.SPDWSQ(4);
         auto eff = [&](int i) { return i + 1 >= 1 && i + 1 <= 4 ? R.SPDWEF(i + 1) : 0.0f; };
-        const float use = m_units == 0 ? 4.546092f : m_units == 1 ? 1.0f : 1.20095f;
         const float load = S.DHWANN, prim = murb ? murbPrimary : S.DHWEN1,
                     sec = murb ? murbSecondary : S.DHWEN2;
-        key(b, 1, "%.1f", R.HOTWAT * use);
-        key(b, 2, "%.1f", P * load);
-        key(b, 3, "%.1f", P * prim);
+        // The house is held in the report's units: litres, imperial or US
+        // gallons a day as they are.
+        key(b, 1, "%.1f", R.HOTWAT);
+        // The energies are MJ (MBtu in the other unit systems).
+        key(b, 2, "%.1f", E * load);
+        key(b, 3, "%.1f", E * prim);
         if (murb) Key(b, D(4), "N.A.");
         else key(b, 4, "%.1f", eff(i1));
-        key(b, 5, "%.1f", P * sec);
+        key(b, 5, "%.1f", E * sec);
         if (murb) Key(b, D(6), "N.A.");
         else key(b, 6, "%.1f", eff(i2));
-        key(b, 7, "%.1f", P * (prim + sec));
+        key(b, 7, "%.1f", E * (prim + sec));
         const BlockId l = AnnualLAF;
         key(l, 1, "%.1f", (R.GENDAT(12) + R.GENDAT(13) + R.GENDAT(14) + R.EXTELC) * 365.0f);
         key(l, 2, "%.1f", S.FANSUM(4, 1));

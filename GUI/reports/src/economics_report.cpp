@@ -6,6 +6,7 @@
 
 #include "qor/blocks/all.h"
 #include "reports/basic_report.h"
+#include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
 
 using namespace reports;
@@ -27,7 +28,7 @@ void CEconomicsReport::Generate() {
     auto fi = [&](const char* key, int v) { Data(key, int_text("%i", v), b); };
     // The economics file the run came from: the command puts its path (or
     // the document's title) into the core's file-name field.
-    Text("USEECO", FixedText(qor::FILNAM.HFILE1.str()), b);
+    Text("USEECO", rt::resolve_path(FixedText(qor::FILNAM.HFILE1.str())), b);  // the native path
     f2("FuelEsc", E.CONDS(1));
     f2("AnnInflation", E.CONDS(2));
     f2("AnnMortgage", E.CONDS(3));

@@ -5,10 +5,12 @@
 // code, character by character.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "qor/blocks/all.h"
+#include "qor/report/page1.h"
 #include "qor/windows.h"
 #include "reports/tech_reports.h"
 #include "rt/host.h"
@@ -219,7 +221,7 @@ void CFullHouseReport::AddComponentSchedulesSection() {
         CodeSchedule s{"WallCodeSchedule", "WallCodeScheTable", -1, {}};
         for (int k = 1; k <= walls; ++k) {
             t.row({stripe(k - 1), cell(RAWCHR.AGNAME(2, 1, k).view()), cell(RAWCHR.AGNAME(2, 2, k).view()),
-                   cell(RAWCHR.LTLCOD(1, k).view()), esc(GetListText(6449, RAWDAT.WCFINT(2, 1, k) - 1)),
+                   cell(RAWCHR.LTLCOD(1, k).view()), esc(CoreListItem(449, RAWDAT.WCFINT(2, 1, k))),
                    I(RAWDAT.WCFINT(2, 2, k)), I(RAWDAT.WCFINT(2, 3, k)), F("%.2f", RAWDAT.WCFREL(2, 1, k)),
                    F("%.2f", RAWDAT.WCFREL(2, 2, k)), F("%.2f", CALDAT.ELAREA(2, k)), F("%.2f", CALDAT.ELRVAL(2, k))});
             const std::string_view code = RAWCHR.WCFCOD(2, k).view();
@@ -242,7 +244,7 @@ void CFullHouseReport::AddComponentSchedulesSection() {
         for (int k = 1; k <= doors; ++k) {
             const std::string name = CReportBase::FixedText(RAWCHR.AGNAME(3, 1, k).view());
             const std::string where = LocationText(ReadLocation(RAWCHR.CMPLOC(9, k).view()), "Door", name);
-            t.row({stripe(k - 1), esc(name), where, esc(GetListText(6515, RAWDAT.WCFINT(3, 1, k))),
+            t.row({stripe(k - 1), esc(name), where, esc(CoreListItem(267, RAWDAT.WCFINT(3, 1, k))),
                    F("%.2f", RAWDAT.WCFREL(3, 1, k)), F("%.2f", RAWDAT.WCFREL(3, 2, k)), F("%.2f", CALDAT.ELAREA(3, k)),
                    F("%.2f", CALDAT.ELRVAL(3, k))});
         }
@@ -262,6 +264,26 @@ void CFullHouseReport::AddComponentSchedulesSection() {
 std::string CFullHouseReport::DescribeCode(const std::string& text, int kind) const {
     const std::string code = text.substr(0, std::size_t(rt::len_trim(text)));
     const int len = int(code.size());
+    // A standard code is described by the calculation's own describers,
+    // layer by layer, in the words of the text report.
+    {
+        auto lines = std::make_unique<qor::CodeLines>();
+        rt::int32 n = 0;
+        if (len == 10) qor::STRSTR(code, n, *lines, 64);
+        else if (len == 7) qor::BSMST7(code, n, *lines, 64);
+        else if (len == 5) qor::BSMST5(code, n, *lines, 64);
+        std::string out;
+        for (int i = 1; i <= std::min<int>(n, 480); ++i) {
+            std::string l = CReportBase::FixedText((*lines)(i).view());
+            const std::size_t b = l.find_first_not_of(' ');
+            if (b == std::string::npos) continue;
+            if (!out.empty()) out += ' ';
+            out += l.substr(b);
+        }
+        // A code the describers cannot read (they say so in the lines) is
+        // described character by character below.
+        if (!out.empty() && out.find("ERROR") == std::string::npos) return out;
+    }
     const char c1 = len > 1 ? code[1] : ' ', c2 = len > 2 ? code[2] : ' ';
     auto in = [](char c, char a, char b) { return c >= a && c <= b; };
     auto list_of = [&](int step) -> int {

@@ -15,6 +15,8 @@ void CFullHouseReport::AddRoofCavitySection() {
     trace_section("AddRoofCavitySection");
     if (!(RAWDAT.ATTINT(1) > 0 || RAWDAT.ATTINT(2) > 0)) return;
     auto A = [](int k) { return F("%.2f", RAWDAT.ATTREL(k)); };
+    // The materials by the calculation's own lists (those the text report
+    // names them by).
     Block("RoofCavityBlock");
     if (RAWDAT.ATTINT(1) > 0) {
         const long b = Block("RoofCavityBlock2");
@@ -22,9 +24,9 @@ void CFullHouseReport::AddRoofCavitySection() {
         Data("Ch3a", GetUnitLabel(4), b);
         Data("Vol3", GetUnitLabel(2), b);
         Data("TotalArea", A(1), b);
-        Text("SheathingMaterial", GetListText(6463, RAWDAT.ATTINT(3)), b);
+        Text("SheathingMaterial", CoreListItem(486, RAWDAT.ATTINT(3)), b);
         Data("RV1", A(2), b);
-        Text("ExteriorMaterial", GetListText(6465, RAWDAT.ATTINT(4)), b);
+        Text("ExteriorMaterial", CoreListItem(487, RAWDAT.ATTINT(4)), b);
         Data("RV2", A(3), b);
     }
     const long b = Block("RoofCavityBlock3");
@@ -32,9 +34,9 @@ void CFullHouseReport::AddRoofCavitySection() {
     Data("Ch3a", GetUnitLabel(4), b);
     Data("Vol3", GetUnitLabel(2), b);
     Data("TotalArea2", A(4), b);
-    Text("SheathingMaterial2", GetListText(6463, RAWDAT.ATTINT(5)), b);
+    Text("SheathingMaterial2", CoreListItem(486, RAWDAT.ATTINT(5)), b);
     Data("RV3", A(5), b);
-    Text("ExteriorMaterial2", GetListText(6467, RAWDAT.ATTINT(6)), b);
+    Text("ExteriorMaterial2", CoreListItem(488, RAWDAT.ATTINT(6)), b);
     Data("RV4", A(6), b);
     Data("TotVol", F("%.1f", RAWDAT.ATTREL(8)), b);
     Data("VentRate", A(9), b);

@@ -9,8 +9,10 @@
 
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
+#include "qor/report/page1.h"
 #include "qor/services.h"
 #include "reports/tech_reports.h"
+#include "rt/paths.h"
 #include "section_util.h"
 #include "zudovedad/HTMLReport.h"
 
@@ -48,6 +50,40 @@ std::string CoreListItem(int list, int item) {
     return CReportBase::FixedText(t.view());
 }
 
+std::string EntryDate(int y, int m, int d, int language, bool userFormat) {
+    if (qor::page1::entry_date(y, m, d) == " ") return "";  // not entered
+    std::string date = userFormat ? ShortDate(y, m, d, language) : std::string();
+    if (date.empty()) date = FormatInt("%i", d) + "/" + FormatInt("%i", m) + "/" + FormatInt("%i", y);
+    return date;
+}
+
+void WriteHouseCodes(CReportBase& r, long b, const HouseCodes& c) {
+    r.Text("NumStor63", r.GetListTextByCode(6453, 6454, unsigned(c.storeys)), b);
+    r.Text("PlnShape544", CoreListItem(544, c.planShape), b);
+    r.Text("FrtOrt34", CoreListItem(34, c.front), b);
+    // A year only when the house gives one; a period by its label.
+    std::string built = c.yearCode == 1 && c.year > 0 ? FormatInt("%i", c.year)
+                        : c.yearCode >= 2 ? r.GetListTextByCode(6457, 6458, unsigned(c.yearCode))
+                                          : std::string("N/A");
+    r.Text("YrBuilt64", built, b);
+    // The colour as the calculation's list names it (its first 14
+    // characters) and the absorptance the calculation takes for it.
+    auto colour = [&](int selector, float typed, const char* nameKey, const char* valueKey) {
+        const int n = qor::page1::colour_item(selector, typed);
+        std::string name = CoreListItem(88, n);
+        if (n != 1 && name.size() > 14) name = TrimRight(name.substr(0, 14));
+        r.Text(nameKey, name, b);
+        r.Data(valueKey, Format("%.2f", qor::page1::solar_absorptance(selector, typed)), b);
+    };
+    colour(c.wallColour, c.wallUser, "WlColour88", "WallAB");
+    colour(c.roofColour, c.roofUser, "RoofC", "RoofAB");
+    r.Text("SoilType", CoreListItem(2, c.soil), b);
+    r.Text("WaterTableLevel", CoreListItem(681, c.waterTable), b);
+    char mark[8];
+    std::snprintf(mark, sizeof mark, "(%c) ", char(64 + std::clamp(c.mass, 1, 4)));
+    r.Text("HseThermalMass", mark + r.GetListTextByCode(6455, 6456, unsigned(c.mass)), b);
+}
+
 // The program-mode text of a mode word (the full house report tests the
 // rating sub-mode, the multi-unit report passes a sub-mode of 2).
 std::string ModeText(int mode, int subMode) {
@@ -80,7 +116,13 @@ void WriteTitle(CReportBase& r, const std::string& houseFile, const std::string&
     } else {
         b = r.Block("LibraryWeather");
         r.Text("CTYNAM", CReportBase::FixedText(RAWCHR.CTYNAM.view()), b);
-        const std::string region = CReportBase::FixedText(REPTCHC.RGNAME.view());
+        // The province of the library's location: the region the run
+        // named, else the weather directory's region of the house (in
+        // the report's language), else the weather file's own.
+        std::string region = CReportBase::FixedText(REPTCHC.RGNAME.view());
+        const int reg = RAWDAT.IREG();
+        if (region == " " && reg >= 1 && reg <= 64)
+            region = CReportBase::FixedText(r.Language() != 0 ? DIRWTHC.FREGONS(reg).view() : DIRWTHC.REGONS(reg).view());
         r.Text("USEPRV", region != " " ? region : CReportBase::FixedText(FILNAM.USEPRV.view()), b);
     }
 }
@@ -316,7 +358,10 @@ void CFullHouseReport::Generate() {
 void CFullHouseReport::AddTitleSection() {
     using namespace qor;
     trace("AddTitleSection");
-    WriteTitle(*this, FixedText(FILNAM.HFILES(1).view()), ModeText(RAWDAT.GENDES(87), RAWDAT.GENDES(166)));
+    // The house file by its path on this machine (the core keeps it in the
+    // stored form, with a drive letter and backslashes).
+    WriteTitle(*this, m_houseFile.empty() ? rt::resolve_path(FixedText(FILNAM.HFILES(1).view())) : m_houseFile,
+               ModeText(RAWDAT.GENDES(87), RAWDAT.GENDES(166)));
 }
 
 void CFullHouseReport::AddTitleAndFileSection() {
@@ -328,9 +373,7 @@ void CFullHouseReport::AddTitleAndFileSection() {
     Text("HseId0(15)", FixedText(RAWCHR.HSEID0(15).view()), b);
     {
         const int y = RAWDAT.GENDES(65), m = RAWDAT.GENDES(66), d = RAWDAT.GENDES(67);
-        std::string date = ShortDate(y, m, d, m_language);
-        if (date.empty()) date = FormatInt("%i", d) + "/" + FormatInt("%i", m) + "/" + FormatInt("%i", y);
-        Data("DateOfEntry", date, b);
+        Data("DateOfEntry", EntryDate(y, m, d, m_language, true), b);
     }
     Text("Company", FixedText(RAWCHR.Company.view()), b);
     Text("HseId0(1)", FixedText(RAWCHR.HSEID0(1).view()), b);
@@ -349,25 +392,22 @@ void CFullHouseReport::AddTitleAndFileSection() {
     b = Block("GeneralHouseCharacteristics");
     int houseType = RAWDAT.GENDES(1);
     if (g_house_type) g_house_type(houseType);
-    auto G = [](int n) { return unsigned(RAWDAT.GENDES(n)); };
+    auto G = [](int n) { return int(RAWDAT.GENDES(n)); };
     Text("HseTyp62", GetListTextByCode(7154, 7155, unsigned(houseType)), b);
-    Text("NumStor63", GetListTextByCode(6453, 6454, G(2)), b);
-    Text("PlnShape544", GetListTextByCode(6451, 6452, G(68)), b);
-    Text("FrtOrt34", GetListTextByCode(6449, 6450, G(69)), b);
-    Text("YrBuilt64", RAWDAT.GENDES(6) == 1 ? FormatInt("%i", RAWDAT.GENDES(7)) : GetListTextByCode(6457, 6458, G(6)),
-         b);
-    Text("WlColour88", GetListTextByCode(6459, 6460, G(14)), b);
-    Text("WallAB", GetListTextByCode(6650, 6460, G(14)), b);
-    const unsigned roof = unsigned(RAWDAT.ATTINT(7));
-    Text("RoofC", GetListTextByCode(6459, 6460, roof), b);
-    Text("RoofAB", GetListTextByCode(6650, 6460, roof), b);
-    Text("SoilType", GetListTextByCode(6461, 6462, G(5)), b);
-    Text("WaterTableLevel", GetListTextByCode(6651, 6652, G(79)), b);
-    {
-        char mark[8];
-        std::snprintf(mark, sizeof mark, "(%c) ", char(64 + RAWDAT.GENDES(4)));
-        Text("HseThermalMass", mark + GetListTextByCode(6455, 6456, G(4)), b);
-    }
+    HouseCodes codes;
+    codes.storeys = G(2);
+    codes.planShape = G(68);
+    codes.front = G(69);
+    codes.yearCode = G(6);
+    codes.year = RAWDAT.GENDES(7);
+    codes.wallColour = G(14);
+    codes.wallUser = RAWDAT.RDR8;
+    codes.roofColour = RAWDAT.ATTINT(7);
+    codes.roofUser = RAWDAT.ATTREL(7);
+    codes.soil = G(5);
+    codes.waterTable = G(79);
+    codes.mass = G(4);
+    WriteHouseCodes(*this, b, codes);
     Data("EffMF", Format("%.3f", CALDAT.EffMF), b);
     for (int k = 1; k <= 3; ++k) {
         Data(key1("NumOcc(%i)", k).c_str(), FormatInt("%i", RAWDAT.NUMOCC(k)), b);
@@ -406,9 +446,12 @@ void CFullHouseReport::AddTitleAndFileSection() {
     }
     if (CALDAT.HtdBsm != 0) {
         b = Block("BasementHeated");
-        Data("HtYesNo", RAWDAT.GENDES(18) == 1 ? "YES" : "NO", b);
-        Data("ClYesNo", RAWDAT.GENDES(19) == 1 ? "YES" : "NO", b);
-        Data("TSYesNo", RAWDAT.GENDES(22) == 1 ? "YES" : "NO", b);
+        // Yes and no in the report's language.
+        const bool fr = m_language != 0;
+        auto yes_no = [&](int v) { return std::string(v == 1 ? (fr ? "OUI" : "YES") : (fr ? "NON" : "NO")); };
+        Data("HtYesNo", yes_no(RAWDAT.GENDES(18)), b);
+        Data("ClYesNo", yes_no(RAWDAT.GENDES(19)), b);
+        Data("TSYesNo", yes_no(RAWDAT.GENDES(22)), b);
         Data("SplitGn", Format("%.3f", RAWDAT.SplitGn), b);
     }
     b = Block("HouseTempuratures3");
@@ -429,9 +472,12 @@ void CFullHouseReport::AddBuildingParametersSection() {
         v.arnet[c] = CALDAT.ARNET(c);
         v.rvalue[c] = CALDAT.RVALUE(c);
     }
+    // The shares are of the house's own heat loss: the floor between the
+    // main floors and the basement passes heat between two heated zones and
+    // is no loss of the house.
     for (int c = 1; c <= 27; ++c) {
         v.qcomp[c] = CALDAT.QCOMP(c);
-        v.totalHeatLoss += CALDAT.QCOMP(c);
+        if (c != 26) v.totalHeatLoss += CALDAT.QCOMP(c);
     }
     for (int z = 1; z <= 3; ++z)
         for (int w = 1; w <= 9; ++w)
@@ -442,7 +488,7 @@ void CFullHouseReport::AddBuildingParametersSection() {
     v.basement = CALDAT.HtdBsm;
     v.crawl = RAWCHR.BSMINS(1)[0];
     v.houseVolume = RAWDAT.HSEVOL;
-    v.airChange = RAWDAT.GENDAT(120);
+    v.airChange = CALDAT.AACHR(2, 13);  // the year's mean air change
     for (int c = 1; c <= 25; ++c) v.compName[c] = FixedText(REPTCHC.COMPNM(c).view());
     std::string lower = dv::load_string(3114);
     for (auto& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
@@ -483,7 +529,7 @@ void CFullHouseReport::AddFuelConsumptionSection() {
     }
     if (!(FUELC01.FCFLdd != 0 && FUELC01.FCCalc != 0)) return;
     b = Block("EstimatedAnnualFuelCostsSummary");
-    Text("FuelCostLibrary", FixedText(FUELC02.FCFILN.view()), b);
+    Text("FuelCostLibrary", rt::resolve_path(FixedText(FUELC02.FCFILN.view())), b);
     std::string names[5];
     for (int f = 0; f < 5; ++f) {
         const int i = rate_record(f, 1);

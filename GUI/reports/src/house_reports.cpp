@@ -337,10 +337,26 @@ void CHouseReportBase::AddUpgradeList(double threshold) {
         }
 }
 
+void CHouseReportBase::AddAdvisorNotice(const std::string& name, const std::string& company,
+                                        const std::string& telephone) {
+    // "N/A" is what a missing export key reads as.
+    auto given = [](const std::string& t) { return t.find_first_not_of(' ') != std::string::npos && t != "N/A"; };
+    if (!given(name) && !given(company) && !given(telephone)) return;
+    const long b = Block("NoticeBlock");
+    Text("AdvisorName", name, b);
+    Text("AdvisorComp", company, b);
+    Text("AdvisorTel", telephone, b);
+}
+
 void CHouseReportBase::AddComments() {
+    if (!m_pReportLibrary) return;
     const CReportTextDoc& lib = *m_pReportLibrary;
+    bool headed = false;
     for (int i = 0; i < lib.comments.GetSize(); ++i)
         if (const CReportTextData* r = entry_of(lib, lib.comments.GetAt(i))) {
+            // The heading only above comments the advisor wrote.
+            if (!headed) Block("CommentsHeading");
+            headed = true;
             const long b = Block("Comments");
             Text("CommentHeader", r->title, b);
             Text("Comments", r->text, b);
@@ -348,6 +364,7 @@ void CHouseReportBase::AddComments() {
 }
 
 void CHouseReportBase::AddRecommendations() {
+    if (!m_pReportLibrary) return;
     const CReportTextDoc& lib = *m_pReportLibrary;
     if (lib.recommendations.GetSize() == 0) return;
     Block("RecommendationsHeader");
@@ -390,7 +407,8 @@ void CUpgradeReport::Generate() {
     const char* ids[][2] = {{"ClientName", "ClientN"}, {"ClientAddress", "Addr1"}, {"CityName", "LocName"},
                             {"ProvName", "RegionName"}, {"PostalCode", "PostalCode"}, {"PhoneNum", "Phone"},
                             {"FileID", "AuditID"},     {"HouseType", "HouseType"}, {"YearBuilt", "YearBuilt"}};
-    for (auto& k : ids) Text(k[0], a.Get(k[1]), b);
+    for (auto& k : ids)
+        Text(k[0], std::string(k[0]) == "YearBuilt" ? EnteredValue(a.Get(k[1])) : a.Get(k[1]), b);
     Text("AuditDate", ReportDate(a.Get("AuditDate"), m_language), b);
     Text("Auditor", a.Get("DataInBy"), b);
 
@@ -485,7 +503,8 @@ void CGcaReport::Generate() {
     Data("ImagePath", ImageFolder(), b);
     const char* ids[][2] = {{"ClientName", "ClientN"}, {"ClientAddress", "Addr1"}, {"CityName", "LocName"},
                             {"ProvName", "RegionName"}, {"PostalCode", "PostalCode"}, {"FileID", "AuditID"}};
-    for (auto& k : ids) Text(k[0], a.Get(k[1]), b);
+    for (auto& k : ids)
+        Text(k[0], std::string(k[0]) == "YearBuilt" ? EnteredValue(a.Get(k[1])) : a.Get(k[1]), b);
     const float R = float(a.Number("CheersRate")), R2 = float(u.Number("CheersRate"));
     const double Rn = ToNumber(Format("%.0f", R)), Rn2 = ToNumber(Format("%.0f", R2));
     Data("TallyBasePos", Format("%.0f", Rn * 5), b);
@@ -498,7 +517,7 @@ void CGcaReport::Generate() {
     Data("TallyPos", Format("%.0f", float(R * 5)), b);
     Data("TallyTPos", Format("%.0f", float(R * 5 - 5)), b);
     Text("HouseType", TrimRight(a.Get("HouseType")), b);
-    Text("YearBuilt", a.Get("YearBuilt"), b);
+    Text("YearBuilt", EnteredValue(a.Get("YearBuilt")), b);
     Data("Sarea", Format("%.0f", a.Number("Volume") / 2.5 * 10.7584), b);
     Text("AIR50P", a.Get("AIR50P"), b);
     Data("LeakAR", Format("%.0f", a.Number("LEAKAR") * 0.155), b);
@@ -577,7 +596,7 @@ void CGcaReport::Generate() {
                      L2 = u.Number("AnApplEn") + u.Number("AnLiteEn");
         double A = H2 + W2 + L2;
         if (A == 0) A = 0.001;
-        const double s = (1 - A / B) * 100;
+        const double s = reports::SavingsShare(A, B);
         // Each group's labels show that group's own shares: the before
         // group from the house, the after group from the upgraded house.
         chart.AddData(0, 0, H / B * 100, pct2("Heating (%.0f%% to %.0f%%)", H / B * 100, H2 / A * 100).c_str(),
@@ -602,3 +621,11 @@ void CGcaReport::Generate() {
     AddComments();
     AddFooter();
 }
+
+namespace reports {
+double SavingsShare(double after, double before) {
+    if (after == 0) after = 0.001;
+    if (before == 0) before = 0.001;
+    return (1 - after / before) * 100;
+}
+}  // namespace reports

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qor/blocks/all.h"
+#include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
 
 using namespace reports;
@@ -17,7 +18,7 @@ void CFuelCostReport::Generate() {
     m_pReport->AddHeader("Header");
     m_pReport->AddPage();
     const long main = Block("Main");
-    Text("USEFUEL", FixedText(FILNAM.HFILES(4).view()), main);
+    Text("USEFUEL", rt::resolve_path(FixedText(FILNAM.HFILES(4).view())), main);  // the native path
     const int count = std::min<int>(FUELC01.NUMFUEL, 80);
     for (int i = 1; i <= count; ++i) {
         const long b = Block("FuelRecord");
@@ -52,7 +53,7 @@ void CWeatherReport::Generate() {
     Data("KPH", GetUnitLabel(25), b);
     Data("SUnits", GetUnitLabel(24), b);
     const std::string own = FixedText(FILNAM.USEWTF.view());
-    Text("USEWTH", own != " " ? own : FixedText(FILNAM.HFILES(6).view()), b);
+    Text("USEWTH", rt::resolve_path(own != " " ? own : FixedText(FILNAM.HFILES(6).view())), b);
     Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
     Text("USEPRV", FixedText(FILNAM.USEPRV.view()), b);
     Data("CTYLAT", Format("%.2f", PARM.CTYLAT), b);

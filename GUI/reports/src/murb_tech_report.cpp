@@ -14,6 +14,7 @@
 #include "model/system_data.h"
 #include "qor/blocks/all.h"
 #include "reports/tech_reports.h"
+#include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
 
 using namespace reports;
@@ -88,7 +89,8 @@ void CMurbTechReport::AddTitleSection() {
     // The document's mode word 0-5 stands for the core modes 1, 3, 2, 4, 6, 2.
     static const int kCoreMode[6] = {1, 3, 2, 4, 6, 2};
     const int mode = fromDoc ? (i.modeWord >= 0 && i.modeWord <= 5 ? kCoreMode[i.modeWord] : 0) : RAWDAT.GENDES(87);
-    WriteTitle(*this, i.pathName.empty() ? FixedText(FILNAM.HFILES(1).view()) : i.pathName, ModeText(mode, 2));
+    WriteTitle(*this, i.pathName.empty() ? rt::resolve_path(FixedText(FILNAM.HFILES(1).view())) : i.pathName,
+               ModeText(mode, 2));
 }
 
 void CMurbTechReport::AddTitleAndFileSection() {
@@ -100,10 +102,7 @@ void CMurbTechReport::AddTitleAndFileSection() {
     long b = Block("FileInfo2");
     Text("FileID", core(RAWCHR.FileID.view()), b);
     Text("HseId0(15)", h ? or_blank(cstr(h->m_advisorName)) : core(RAWCHR.HSEID0(15).view()), b);
-    Data("DateOfEntry",
-         FormatInt("%i", RAWDAT.GENDES(67)) + "/" + FormatInt("%i", RAWDAT.GENDES(66)) + "/" +
-             FormatInt("%i", RAWDAT.GENDES(65)),
-         b);
+    Data("DateOfEntry", EntryDate(RAWDAT.GENDES(65), RAWDAT.GENDES(66), RAWDAT.GENDES(67), m_language, false), b);
     Text("Company", h ? or_blank(cstr(h->m_advisorCompany)) : core(RAWCHR.Company.view()), b);
     Text("HseId0(1)", h ? or_blank(cstr(h->m_clientName)) : core(RAWCHR.HSEID0(1).view()), b);
     Text("HseId0(2)", h ? or_blank(cstr(h->m_clientAddress)) : core(RAWCHR.HSEID0(2).view()), b);
@@ -122,25 +121,20 @@ void CMurbTechReport::AddTitleAndFileSection() {
     b = Block("GeneralHouseCharacteristics");
     auto code = [&](int record, int gendes) { return unsigned(h ? record : RAWDAT.GENDES(gendes)); };
     Text("HseTyp62", GetHouseTypeText(), b);
-    Text("NumStor63", GetListTextByCode(6453, 6454, code(h ? h->m_storeys : 0, 2)), b);
-    Text("PlnShape544", GetListTextByCode(6451, 6452, code(h ? h->m_planShape : 0, 68)), b);
-    Text("FrtOrt34", GetListTextByCode(6449, 6450, code(h ? h->m_frontOrientation : 0, 69)), b);
-    const unsigned yearCode = code(h ? h->m_yearBuiltCategory : 0, 6);
-    Text("YrBuilt64",
-         yearCode == 1 ? FormatInt("%i", h ? h->m_yearBuilt : RAWDAT.GENDES(7)) : GetListTextByCode(6457, 6458, yearCode),
-         b);
-    const unsigned wall = code(h ? h->m_wallColour : 0, 14);
-    Text("WlColour88", GetListTextByCode(6459, 6460, wall), b);
-    Text("WallAB", GetListTextByCode(6650, 6460, wall), b);
-    const unsigned roof = h ? unsigned(h->m_roofColour) : unsigned(RAWDAT.ATTINT(7));
-    Text("RoofC", GetListTextByCode(6459, 6460, roof), b);
-    Text("RoofAB", GetListTextByCode(6650, 6460, roof), b);
-    Text("SoilType", GetListTextByCode(6461, 6462, code(h ? h->m_soilType : 0, 5)), b);
-    Text("WaterTableLevel", GetListTextByCode(6651, 6652, unsigned(RAWDAT.GENDES(79))), b);
-    const unsigned mass = code(h ? h->m_thermalMass : 0, 4);
-    char mark[8];
-    std::snprintf(mark, sizeof mark, "(%c) ", char(64 + int(mass)));
-    Text("HseThermalMass", mark + GetListTextByCode(6455, 6456, mass), b);
+    HouseCodes codes;
+    codes.storeys = int(code(h ? h->m_storeys : 0, 2));
+    codes.planShape = int(code(h ? h->m_planShape : 0, 68));
+    codes.front = int(code(h ? h->m_frontOrientation : 0, 69));
+    codes.yearCode = int(code(h ? h->m_yearBuiltCategory : 0, 6));
+    codes.year = h ? h->m_yearBuilt : RAWDAT.GENDES(7);
+    codes.wallColour = int(code(h ? h->m_wallColour : 0, 14));
+    codes.roofColour = h ? h->m_roofColour : RAWDAT.ATTINT(7);
+    codes.wallUser = RAWDAT.RDR8;
+    codes.roofUser = RAWDAT.ATTREL(7);
+    codes.soil = int(code(h ? h->m_soilType : 0, 5));
+    codes.waterTable = RAWDAT.GENDES(79);
+    codes.mass = int(code(h ? h->m_thermalMass : 0, 4));
+    WriteHouseCodes(*this, b, codes);
     Data("EffMF", Format("%.3f", h ? h->m_effectiveMassFraction : CALDAT.EffMF), b);
 }
 
@@ -157,7 +151,7 @@ void CMurbTechReport::AddBuildingParametersSection() {
     }
     for (int c = 1; c <= 27; ++c) {
         v.qcomp[c] = r.m_componentHeatLoss[c - 1];
-        v.totalHeatLoss += v.qcomp[c];
+        if (c != 26) v.totalHeatLoss += v.qcomp[c];  // the interzone floor is no loss
     }
     for (int z = 0; z < 3; ++z)
         for (int w = 0; w < 9; ++w)
@@ -169,7 +163,7 @@ void CMurbTechReport::AddBuildingParametersSection() {
     v.crawl = r.m_codeLetters[0] ? r.m_codeLetters[0] : ' ';
     const MurbHouseInfo i = info();
     v.houseVolume = i.natAir ? i.natAir->houseVolume : r.m_houseVolume;
-    v.airChange = r.m_ventValues.calValue;
+    v.airChange = r.m_airChange[12][1];  // the year's mean air change
     for (int c = 1; c <= 25; ++c) v.compName[c] = FixedText(std::string_view(r.m_componentNames[c - 1].c_str()));
     std::string lower = dv::load_string(3114);
     for (auto& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));

@@ -13,6 +13,7 @@
 #include "model/room_data.h"
 
 #include "docview/resources.h"
+#include "reports/tech_reports.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
 
@@ -21,8 +22,14 @@ namespace reports::rating {
 std::string HouseTypeText(const std::string& exported, int language) {
     const std::string type = TrimRight(exported);
     if (language != 1) return type;
-    return (type == "D\xC3\xA9tach\xC3\xA9" || type == "D\xE9tach\xE9") ? " Maison individuelle"
-                                                                       : " Maison en rang\xC3\xA9" "e";
+    // A detached house by any of its names is a "maison individuelle";
+    // any other type keeps the name the export gives it (the core's list
+    // of house types, in the core's language), never a guessed row house.
+    const std::string detached = reports::CoreListItem(62, 1);
+    if (type == "D\xC3\xA9tach\xC3\xA9" || type == "D\xE9tach\xE9" || type == "Single detached" ||
+        type == "Maison individuelle" || type == detached)
+        return " Maison individuelle";
+    return type.empty() ? type : " " + type;
 }
 
 void ClientKeys(CReportBase& r, const ExportFileMap& a, long b) {
@@ -33,7 +40,7 @@ void ClientKeys(CReportBase& r, const ExportFileMap& a, long b) {
     r.Text("PostalCode", a.Get("PostalCode"), b);
     r.Text("FileID", a.Get("AuditID"), b);
     r.Text("HouseType", HouseTypeText(a.Get("HouseType"), r.Language()), b);
-    r.Text("YearBuilt", a.Get("YearBuilt"), b);
+    r.Text("YearBuilt", EnteredValue(a.Get("YearBuilt")), b);
     r.Text("DateOfEval", ReportDate(a.Get("AuditDate"), r.Language()), b);
 }
 
@@ -214,6 +221,7 @@ std::string TrimBoth(const std::string& s) {
 std::string WrittenDate(const CReportBase& r, const std::string& date, bool longForm) {
     // Year: the first four characters; month: the number in characters 6
     // and 7; day: the last two characters.
+    if (EnteredValue(date).empty()) return "";  // no date entered
     const std::string year = date.substr(0, 4);
     const std::string monthText = date.size() > 5 ? date.substr(5, 2) : std::string();
     const int month = std::atoi(monthText.c_str());

@@ -48,12 +48,10 @@ void CRatingMurbReport::HouseKeys(IHouseDocument& doc, long b) {
     Text("PostalCode", str(house.m_postalCode), b);
     Text("FileID", str(house.m_fileId), b);
     Text("HouseType", GetListTextByCode(7156, 7157, unsigned(house.m_houseType)), b);
-    // The year-built period; an explicit year ("User..." / "Défi...") shows
-    // the year itself.
+    // The year-built period; an explicit year (code 1, whatever the
+    // language calls that choice) shows the year itself.
     std::string year = GetListTextByCode(6457, 6458, unsigned(house.m_yearBuiltCategory));
-    if (year.rfind("User", 0) == 0 || year.rfind("D\xC3\xA9" "fi", 0) == 0 || year.rfind("Specify", 0) == 0 ||
-        year.rfind("Indiquer", 0) == 0)
-        year = FormatInt("%d", house.m_yearBuilt);
+    if (house.m_yearBuiltCategory == 1) year = house.m_yearBuilt > 0 ? FormatInt("%d", house.m_yearBuilt) : "";
     Text("YearBuilt", year, b);
     Text("DateOfEval", ReportDate(str(house.m_evaluationDate), m_language), b);
 }
@@ -159,11 +157,8 @@ void CRatingMurbReport::Generate() {
         Data("HeatImagePath", chart.GenerateChart((ReportFolder() + "AnnualHeatLoss.jpg").c_str()), b);
     }
 
-    Block("Recommendations");
-    b = Block("NoticeBlock");
-    Text("AdvisorName", AdvisorInfo("NAME"), b);
-    Text("AdvisorComp", AdvisorInfo("COMPANY"), b);
-    Text("AdvisorTel", AdvisorInfo("PHONE"), b);
+    // No empty "Recommendations" title: this report lists none.
+    AddAdvisorNotice(AdvisorInfo("NAME"), AdvisorInfo("COMPANY"), AdvisorInfo("PHONE"));
     AddComments();
     UnitGroups(*doc, set);
     AddFooter();

@@ -75,7 +75,7 @@ void CRatingNewReport::Generate() {
         Text("ProvName", house ? str(house->m_province) : std::string(), b);
         Text("PostalCode", house ? str(house->m_postalCode) : std::string(), b);
         Text("FileID", house ? str(house->m_fileId) : std::string(), b);
-        Data("YearBuilt", FormatInt("%d", house ? house->m_yearBuilt : 0), b);
+        Data("YearBuilt", house && house->m_yearBuilt > 0 ? FormatInt("%d", house->m_yearBuilt) : "", b);
         Text("BuilderName", house ? str(house->m_builderName) : std::string(), b);
         R = set ? set->GetRatingOfActiveHouse() : 0.0f;
     } else {
@@ -85,7 +85,7 @@ void CRatingNewReport::Generate() {
         Text("ProvName", a.Get("RegionName"), b);
         Text("PostalCode", a.Get("PostalCode"), b);
         Text("FileID", a.Get("AuditID"), b);
-        Text("YearBuilt", a.Get("YearBuilt"), b);
+        Text("YearBuilt", EnteredValue(a.Get("YearBuilt")), b);
         Text("BuilderName", a.Get("BuilderName"), b);
         R = float(a.Number("CheersRate"));
     }

@@ -115,13 +115,15 @@ void CRatingReport::Generate() {
         Data("HeatImagePath", chart.GenerateChart(ChartPath("AnnualHeatLoss.jpg").c_str()), b);
     }
 
-    Block("Recommendations");
-    if (m_pReportLibrary && m_pReportLibrary->recommendations.GetSize() == 0) Block("RecommendationsHeader");
+    // The advisor's recommendations under their title, or a sentence that
+    // there are none (never an empty title).
+    Block("RecommendationsTitle");
+    if (m_pReportLibrary && m_pReportLibrary->recommendations.GetSize() > 0)
+        AddRecommendations();
+    else
+        Block("NoRecommendations");
     Block(a.Get("AudCompany") == "Vermiculite" ? "VermiculiteWarning" : "VermiculiteRenovations");
-    b = Block("NoticeBlock");
-    Text("AdvisorName", a.Get("PrefName"), b);
-    Text("AdvisorComp", a.Get("PrefComp"), b);
-    Text("AdvisorTel", a.Get("PrefTele"), b);
+    AddAdvisorNotice(a.Get("PrefName"), a.Get("PrefComp"), a.Get("PrefTele"));
     AddComments();
     AddFooter();
 }

@@ -132,12 +132,9 @@ void CRatingUpgradeReport::Generate() {
     Block("StartOfPage5");
     AddUpgradeList(0.001);
     AddRecommendations();
-    if (m_pReportLibrary && m_pReportLibrary->recommendations.GetSize() == 0) Block("RecommendationsHeader");
+    if (!m_pReportLibrary || m_pReportLibrary->recommendations.GetSize() == 0) Block("NoRecommendations");
     Block(a.Get("AudCompany") == "Vermiculite" ? "VermiculiteWarning" : "VermiculiteRenovations");
-    b = Block("NoticeBlock");
-    Text("AdvisorName", a.Get("PrefName"), b);
-    Text("AdvisorComp", a.Get("PrefComp"), b);
-    Text("AdvisorTel", a.Get("PrefTele"), b);
+    AddAdvisorNotice(a.Get("PrefName"), a.Get("PrefComp"), a.Get("PrefTele"));
     AddComments();
     AddFooter();
 }

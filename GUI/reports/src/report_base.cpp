@@ -102,7 +102,18 @@ bool ParseDate(std::string_view text, int& year, int& month, int& day) {
     return valid_day(year, month, day);
 }
 
+std::string EnteredValue(std::string_view text) {
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '1' && c <= '9') return std::string(text);
+        if (c == '0') digit = true;
+        else if (c != ' ' && c != '/' && c != '-' && c != '.') return std::string(text);
+    }
+    return digit ? std::string() : std::string(text);
+}
+
 std::string ReportDate(std::string_view text, int language) {
+    if (EnteredValue(text).empty()) return "";
     int y = 0, m = 0, d = 0;
     if (!ParseDate(text, y, m, d)) return std::string(text);
     return ShortDate(y, m, d, language);

@@ -12,12 +12,13 @@ namespace {
 bool french() { return qor::DEVICE.IODFLT(6) == 1; }
 }  // namespace
 
-std::string RunFullHouseReport() {
+std::string RunFullHouseReport(const std::string& houseFile) {
     CHTMLReport report;
     if (!SelectReportTemplate(report, french() ? "T-QORFHReport-f.htm" : "T-QORFHReport.htm")) return {};
     std::string path;
     {
         CFullHouseReport r(&report);
+        r.SetHouseFile(houseFile);
         r.Generate();
     }
     return WriteReport(report, "FullReport.htm");

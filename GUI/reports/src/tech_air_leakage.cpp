@@ -146,6 +146,9 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
         r.Text("HseId0(9)", v.equip1, b);
         r.Text("HseId0(10)", v.equip2, b);
         if (v.type == 2) {
+            // The test data only of a heat recovery ventilator.
+            const long hrv = r.Block("CentVentHRV");
+            const long b = hrv;
             r.Data("DEGREZ", r.GetUnitLabel(10), b);
             r.Data("VFL", U, b);
             r.Data("Temp1", F("%.1f", v.temp[0]), b);
@@ -153,9 +156,7 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
             r.Data("Temp2", F("%.1f", v.temp[1]), b);
             r.Data("PHTKW2", F("%.0f", v.fanPower[1]), b);
             r.Data("PRHCAP", F("%.0f", v.preheater), b);
-            r.Data("Temp3", F("%.1f", v.temp[0]), b);
             r.Data("HRVTST1", F("%.0f", v.eff[0]), b);
-            r.Data("Temp4", F("%.1f", v.temp[1]), b);
             r.Data("HRVTST2", F("%.0f", v.eff[1]), b);
             r.Data("HRVTST", F("%.0f", v.hrvtst), b);
             r.Data("PERV5", I(long(std::floor(v.kf * v.perv5 + 0.5))), b);
@@ -167,28 +168,38 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
         } else {
             r.Block("NoVentCombApp");
         }
-        b = r.Block("CentVentSys2");
-        r.Data("u1", r.GetUnitLabel(0), b);
-        r.Data("u2", r.GetUnitLabel(3), b);
-        r.Data("u3", core_unit(r, 4), b);
-        for (int d = 0; d < 2; ++d) {
-            const std::string s = d == 0 ? "" : "2";
-            r.Text(("Loc" + s).c_str(), r.GetListText(6572, v.ductInt[d][0]), b);
-            r.Text(("Type" + s).c_str(), r.GetListText(6574, v.ductInt[d][1]), b);
-            r.Data(("Len" + s).c_str(), F("%.1f", v.ductReal[d][0]), b);
-            r.Data(("Dia" + s).c_str(), F("%.1f", v.ductReal[d][1]), b);
-            r.Data(("Insualtion" + s).c_str(), F("%.1f", v.ductReal[d][2]), b);
-            r.Text(("SealChar" + s).c_str(), r.GetListText(6576, v.ductInt[d][2]), b);
+        // The ducts only when the house describes some (a location or a
+        // length), never two lines of "N/A" and zeros.
+        bool ducts = false;
+        for (int d = 0; d < 2; ++d)
+            ducts = ducts || v.ductInt[d][0] > 0 || v.ductInt[d][1] > 0 || v.ductReal[d][0] > 0;
+        if (ducts) {
+            b = r.Block("CentVentSys2");
+            r.Data("u1", r.GetUnitLabel(0), b);
+            r.Data("u2", r.GetUnitLabel(3), b);
+            r.Data("u3", core_unit(r, 4), b);
+            for (int d = 0; d < 2; ++d) {
+                const std::string s = d == 0 ? "" : "2";
+                r.Text(("Loc" + s).c_str(), r.GetListText(6572, v.ductInt[d][0]), b);
+                r.Text(("Type" + s).c_str(), r.GetListText(6574, v.ductInt[d][1]), b);
+                r.Data(("Len" + s).c_str(), F("%.1f", v.ductReal[d][0]), b);
+                r.Data(("Dia" + s).c_str(), F("%.1f", v.ductReal[d][1]), b);
+                r.Data(("Insualtion" + s).c_str(), F("%.1f", v.ductReal[d][2]), b);
+                r.Text(("SealChar" + s).c_str(), r.GetListText(6576, v.ductInt[d][2]), b);
+            }
         }
         if (v.schedule == 2) {
             b = r.Block("OperSched1");
             r.Text("OperSchedName", r.GetListText(6558, v.type), b);
             Table t{rep, b, "OperSched1Table"};
             t.header_key(t.header(), "Rate", U);
+            // The share of the system's flow: its supply, or its exhaust for
+            // a system that only exhausts.
+            const double flow = v.supply > 0 ? v.supply : v.exhaust;
             for (int m = 1; m <= 6; ++m)
                 t.row({m % 2 == 1 ? "#FFFFFF" : "#EEEEEE", esc(v.month[m - 1]), F("%.2f", v.monthly[m - 1]),
-                       F("%.2f", v.monthly[m - 1] * v.supply * 0.01), esc(v.month[m + 5]), F("%.2f", v.monthly[m + 5]),
-                       F("%.2f", v.monthly[m + 5] * v.supply * 0.01)});
+                       F("%.2f", v.monthly[m - 1] * flow * 0.01), esc(v.month[m + 5]), F("%.2f", v.monthly[m + 5]),
+                       F("%.2f", v.monthly[m + 5] * flow * 0.01)});
         } else if (v.schedule == 3) {
             b = r.Block("MechVentFanPow");
             r.Data("PHTKW1", F("%.2f", v.fanPower[0]), b);
@@ -376,6 +387,10 @@ void CMurbTechReport::AddAirLeakageSection() {
     v.fraction[0] = n->leakageFractionCeiling;
     v.fraction[1] = n->leakageFractionWalls;
     v.fraction[2] = n->leakageFractionFloor;
+    // A record without fractions leaves the distribution to the
+    // calculation: show the fractions the calculation took.
+    if (v.fraction[0] + v.fraction[1] + v.fraction[2] <= 0)
+        for (int i = 0; i < 3; ++i) v.fraction[i] = qor::RAWDAT.AIM2R(4 + i);
     v.type = std::string(n->airTightnessType.c_str());
     v.listType = !v.type.empty() && v.type[0] >= 'A' && v.type[0] <= 'D';
     if (vent) {

@@ -97,13 +97,20 @@ void WriteRoomEntries(Table& t, int r, const int* counts, float& loss, float& ga
     }
 }
 
+// A header row of a room-detail table with its units (the resistance, the
+// area, the power).
+void RoomDetailHeader(CReportBase& r, Table& t) {
+    const long h = t.header();
+    t.header_key(h, "RSI", r.GetUnitLabel(4));
+    t.header_key(h, "Ch3", r.GetUnitLabel(1));
+    t.header_key(h, "WATTS", r.GetUnitLabel(5));
+}
+
 // The detail table of basement or walkout f, with `entries` heat-transfer
 // entries before the three fixed ones.
 void WriteFoundationDetail(CReportBase& r, Table& t, int f, const std::string& name, int entries) {
     using namespace qor;
-    const long h = t.header();
-    t.header_key(h, "Ch3", r.GetUnitLabel(1));
-    t.header_key(h, "WATTS", r.GetUnitLabel(5));
+    RoomDetailHeader(r, t);
     t.row({"#EEEEEE", esc(name)}, "Body1");
     const int rows = std::clamp(entries + 3, 0, 266);
     for (int n = 1; n <= rows; ++n)
@@ -155,9 +162,7 @@ void CFullHouseReport::AddRoomLoadsDetail() {
     const long b = Block("RoomByRoomDetail");
     Table t{*m_pReport, b, "RoomTable"};
     for (int r = 1; r <= rooms; ++r) {
-        const long h = t.header();
-        t.header_key(h, "Ch3", GetUnitLabel(1));
-        t.header_key(h, "WATTS", GetUnitLabel(5));
+        RoomDetailHeader(*this, t);
         t.row({"#EEEEEE", cell(ROOMDATC.ROOMNAME(r).view())}, "Body1");
         int counts[26] = {};
         for (int c = 1; c <= 25; ++c) counts[c] = ROOMDAT.INTRIES(r, c);
@@ -300,10 +305,7 @@ void CMurbTechReport::AddRoomLoadsDetail() {
     for (std::size_t i = 0; i < units.size() && i < 32; ++i) {
         const int r = int(i) + 1;
         const CRoomData* room = units[i]->GetDataAs<CRoomData>();
-        const long h = t.header();
-        t.header_key(h, "RSI", GetUnitLabel(20));
-        t.header_key(h, "Ch3", GetUnitLabel(1));
-        t.header_key(h, "WATTS", GetUnitLabel(5));
+        RoomDetailHeader(*this, t);
         t.row({"#EEEEEE", room ? esc(room->m_name.c_str()) : std::string(" ")}, "Body1");
         int counts[26] = {};
         for (int c = 1; c <= 25; ++c) counts[c] = rs.m_roomValues[c - 1][i];

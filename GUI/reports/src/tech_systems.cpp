@@ -19,6 +19,9 @@ using namespace reports;
 using namespace reports::sect;
 
 namespace reports {
+// The labels of a primary and a secondary system (codes 1 and 2).
+constexpr unsigned kSystemRank = 3017;
+
 
 // Item `item` of the core's numbered list `list` (FORSTR); a blank for a
 // list that is not there.
@@ -65,7 +68,7 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
     if (v.H || G) {
         r.Block("SpaceHeatingSummary");
         long b = r.Block("GasFiredHeatPump");
-        r.Text("Pri", r.GetListText(31478, 1), b);
+        r.Text("Pri", r.GetListText(kSystemRank, 1), b);
         r.Text("Fuel", v.fuelText, b);
         if (v.S >= 0 && v.S <= 2)
             r.Data("Equip", v.S == 0 ? "Air Source" : v.S == 1 ? "Water Source" : "Ground Source", b);
@@ -108,7 +111,7 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
     auto block = [&](const char* name) { return r.Block((pre + name).c_str()); };
     block("SpaceHeatingSummary");
     long b = block("SpaceHeatSys1");
-    r.Text("Pri", r.GetListText(31478, v.H ? 2 : 1), b);
+    r.Text("Pri", r.GetListText(kSystemRank, v.H ? 2 : 1), b);
     r.Text("Fuel", v.fuelText, b);
     r.Text("Equip", CoreEquipmentName(qor::CONDAT.EQPTR(std::clamp(v.F, 1, 5)), v.E), b);
     r.Text("HseId0(7)", v.sysText1, b);
@@ -259,7 +262,7 @@ void WriteHotWater(CReportBase& r, const HotWaterValues& v) {
         const std::string a = n == 0 ? "" : "a";
         auto block = [&](const char* name) { return r.Block((name + a).c_str()); };
         long b = block("DHW2");
-        r.Text("PRI", r.GetListText(31478, n + 1), b);
+        r.Text("PRI", r.GetListText(kSystemRank, n + 1), b);
         r.Text("FUELT", r.GetListText(6540, s.F), b);
         r.Text("WaterHeatEquip", s.equipment, b);
         if (s.F != 6) {

@@ -1,10 +1,12 @@
 // Page 1 of the calculation report: set-up, heading, general description,
 // window tables and codes, opaque component tables and their code lists.
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "page1_internal.h"
+#include "qor/calc/balance.h"
 #include "qor/house.h"
 #include "qor/report.h"
 #include "qor/services.h"
@@ -94,6 +96,35 @@ std::string label(int k, int n) {
 }
 
 std::string utf8_text(std::string_view s) { return report_utf8(s); }
+
+std::string entry_date(int year, int month, int day) {
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31) return " ";
+    char b[24];
+    std::snprintf(b, sizeof b, "%04d-%02d-%02d", year, month, day);
+    return b;
+}
+
+int ceiling_type_item(int type) {
+    // The house's ceiling types are 2 attic (gable), 3 attic (hip), 4
+    // cathedral, 5 flat and 6 scissor; list 468 holds gable, hip, scissor,
+    // cathedral, flat, raised heel.
+    switch (type) {
+        case 2: return 1;
+        case 3: return 2;
+        case 6: return 3;
+        default: return type;
+    }
+}
+
+int colour_item(int selector, rt::real4 typed) {
+    if (selector == 1 && (typed > 1.0f || typed < 0.0f)) return 10;
+    return selector < 1 || selector > 11 ? 10 : selector;
+}
+
+rt::real4 solar_absorptance(int selector, rt::real4 typed) {
+    const int n = colour_item(selector, typed);
+    return n == 1 ? typed : colour_absorptance(n);
+}
 
 rt::real4 window_tilt(rt::real4 value, int t, int c) {
     if (value <= 180.0f) return value;
@@ -218,13 +249,19 @@ void general() {
     Page& P = page();
     RAWDAT_t& R = RAWDAT;
     RAWCHR_t& X = RAWCHR;
-    line(1249, {X.FileID, X.HSEID0(15), int(R.GENDES(67)), int(R.GENDES(66)), int(R.GENDES(65)), X.Company});
+    line(1249, {X.FileID, X.HSEID0(15), entry_date(R.GENDES(65), R.GENDES(66), R.GENDES(67)), X.Company});
     line(1250, {X.HSEID0(1), X.HSEID0(2), X.HSEID1(1), X.HSEID1(2), X.HSEID2(3), X.RCT1});
     if (LENSTR(X.HSEID0(16)) >= 2) line(1362, {X.HSEID0(16), X.HSEID1(3), X.HSEID1(4), X.HSEID2(4)});
     line(1363, {P.LEAD, item(62, R.GENDES(1)), item(63, R.GENDES(2))});
     line(1371, {item(544, R.GENDES(68)), item(34, R.GENDES(69))});
-    line(1364, {R.GENDES(6) >= 2 ? item(64, R.GENDES(6)) : trim(rt::fwrite("(I5)", {int(R.GENDES(7))}))});
-    line(1368, {item(88, R.GENDES(14)), R.RDR8, item(88, R.ATTINT(7)), R.ATTREL(7)});
+    // A year only when the house gives one.
+    line(1364, {R.GENDES(6) >= 2 ? item(64, R.GENDES(6))
+                : R.GENDES(7) > 0 ? trim(rt::fwrite("(I5)", {int(R.GENDES(7))}))
+                                  : P.NATXT});
+    // Each colour with the absorptance the calculation takes for it (the
+    // typed value only for a colour the user specified).
+    line(1368, {item(88, colour_item(R.GENDES(14), R.RDR8)), solar_absorptance(R.GENDES(14), R.RDR8),
+                item(88, colour_item(R.ATTINT(7), R.ATTREL(7))), solar_absorptance(R.ATTINT(7), R.ATTREL(7))});
     line(1367, {item(2, R.GENDES(5)), item(681, R.GENDES(79))});
     GETSTR(10146);
     const std::string T = reqstr();
@@ -425,8 +462,8 @@ bool opaque_components() {
                 P.marker = P.PG;
             }
             const std::string pitch = pitch_text(R.ROOFSL(i));
-            line(1024, {X.AGNAME(1, 1, i), item(468, R.WCFINT(1, 1, i)), X.AGNAME(1, 2, i), first(pitch, 7),
-                        R.WCFREL(1, 1, i), C.ELAREA(1, i), C.ELRVAL(1, i)});
+            line(1024, {X.AGNAME(1, 1, i), item(468, ceiling_type_item(R.WCFINT(1, 1, i))), X.AGNAME(1, 2, i),
+                        first(pitch, 7), R.WCFREL(1, 1, i), C.ELAREA(1, i), C.ELRVAL(1, i)});
         }
         code_list(1);
         for (int i = 1; i <= std::min<int>(R.NTRIES(2), 64); ++i) {

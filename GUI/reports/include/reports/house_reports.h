@@ -69,6 +69,9 @@ public:
 
     void AddUpgradeList(double threshold);
     void AddComments();
+    // The advisor's block, only when the house names its advisor (a name,
+    // a company or a telephone number).
+    void AddAdvisorNotice(const std::string& name, const std::string& company, const std::string& telephone);
     void AddRecommendations();
 
     ExportFileMap* ExportMap() const { return m_pExportMap.get(); }
@@ -117,3 +120,9 @@ public:
 private:
     int m_bHeatingUpgradeRun = 0;
 };
+
+namespace reports {
+// The share of the energy an upgrade saves, in per cent: (1 - after /
+// before) x 100 (a total of 0 counts as 0.001).
+double SavingsShare(double after, double before);
+}  // namespace reports

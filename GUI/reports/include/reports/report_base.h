@@ -44,6 +44,9 @@ std::string ShortDate(int year, int month, int day, int language);
 bool ParseDate(std::string_view text, int& year, int& month, int& day);
 // ParseDate then ShortDate; the text unchanged when it is not a date.
 std::string ReportDate(std::string_view text, int language);
+// A value that was never entered (a year or a date of zeros, "0",
+// "00/00/0000") becomes an empty text; any other text stays as it is.
+std::string EnteredValue(std::string_view text);
 
 // The program folder (bundled data, read only), ending with '/'.
 std::string ProgramFolder();

@@ -13,7 +13,9 @@ class CResultSet;
 
 namespace reports {
 
-std::string RunFullHouseReport();
+// houseFile: the file the report names (the user's own, when the core holds
+// a working copy of it); empty names the core's house file.
+std::string RunFullHouseReport(const std::string& houseFile = {});
 std::string RunMurbTechReport(CResultSet* results);
 // The house's and the upgraded house's export files (the core's home
 // report files, named as the house data files with ".Txt").

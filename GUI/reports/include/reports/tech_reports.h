@@ -70,6 +70,9 @@ public:
     explicit CFullHouseReport(CHTMLReport* report);
     ~CFullHouseReport() override;
     void Generate();
+    // The house file the report names (the file the user gave, when the
+    // core holds a working copy of it); empty: the core's house file.
+    void SetHouseFile(const std::string& path) { m_houseFile = path; }
 
     void AddTitleSection();
     void AddTitleAndFileSection();
@@ -111,6 +114,9 @@ public:
 
 private:
     std::unique_ptr<reports::CoreSnapshot> m_keep;
+
+private:
+    std::string m_houseFile;
 };
 
 class CMurbTechReport : public CReportBase {
@@ -164,4 +170,16 @@ void WriteTitle(CReportBase& r, const std::string& houseFile, const std::string&
 std::string CoreListItem(int list, int item);
 // The program-mode text of a mode word and the rating sub-mode.
 std::string ModeText(int mode, int subMode);
+// The codes of the house that the general characteristics name, read
+// through the calculation's own lists (the labels the text report prints).
+struct HouseCodes {
+    int storeys = 0, planShape = 0, front = 0, yearCode = 0, year = 0;
+    int wallColour = 0, roofColour = 0, soil = 0, waterTable = 0, mass = 0;
+    float wallUser = 0, roofUser = 0;  // the typed absorptances (selector 1)
+};
+// The date of data entry: the user's short date format (userFormat) or
+// day/month/year; empty for a date not entered.
+std::string EntryDate(int year, int month, int day, int language, bool userFormat);
+// The storeys to the thermal mass of block "GeneralHouseCharacteristics".
+void WriteHouseCodes(CReportBase& r, long block, const HouseCodes& c);
 }  // namespace reports

@@ -53,6 +53,9 @@ void CMPHND(const rt::int32& iop, rt::int32& istat);
 void GETCMP(rt::int32& igot, rt::int32& icase, const rt::int32& ilist);
 // Loads and runs the house of HFILE1; igot 1 when run.
 void LOADCMP(rt::int32& igot, const rt::int32& ilist);
+// The comparison items of case column j (1 to 4) taken from the house and
+// the results the core holds, in metric units.
+void capture_compare_items(int j);
 // The comparison section of the open report.
 void CMPREP();
 // Numbered text nstr into REQSTR with "4f10." made "<ncol>f10." (ncol < 4).

@@ -30,6 +30,9 @@ void ATTIC(rt::int32& month);
 // below 0.2 (box shown, set-up stopped at that month); 110 the flow
 // exponent is outside 0.5..1 (alert shown, set-up complete).
 void ANNINI(rt::int32& status);
+// The solar absorptance that item n (2..11) of colour list 88 carries in
+// its characters 15-20 (0.4 when they read as no number).
+rt::real4 colour_absorptance(rt::int32 n);
 
 // Monthly below-grade ground-wave terms FHLMON of every foundation.
 void FOUNDATION_BG_HLCOEFF();

@@ -53,6 +53,18 @@ std::string first(std::string_view s, std::size_t n);
 // A text of the blocks as UTF-8: bytes that do not form UTF-8 are taken as
 // Windows-1252 (station names of the weather directory).
 std::string utf8_text(std::string_view s);
+// The solar absorptance the calculation takes for a wall or roof colour
+// selector: the typed value for 1 (when it lies in 0..1), otherwise the
+// value that item n of colour list 88 carries (item 10 for a selector
+// outside 1..11).
+rt::real4 solar_absorptance(int selector, rt::real4 typed);
+// The date of data entry as "2009-03-01"; a blank for a date not entered
+// (or not a date).
+std::string entry_date(int year, int month, int day);
+// The item of ceiling-type list 468 that names the house's ceiling type.
+int ceiling_type_item(int type);
+// The item of list 88 that selector names, as the calculation reads it.
+int colour_item(int selector, rt::real4 typed);
 }  // namespace page1
 
 // Forget what the describers keep between calls (tests).

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ofstream(results) << "results of " << argv[4] << "\n";
-    std::cout << "Simulation results saved in " << results << "\n";
+    // The real simulator reports its results in these words.
+    std::cout << "Saved building result-set 1 in " << results << "\n";
     return 0;
 }

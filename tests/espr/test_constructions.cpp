@@ -151,6 +151,22 @@ TEST_F(BuildingTest, CeilingConstructionSizedToItsRsi) {
     EXPECT_EQ(messages().size(), 1u);
 }
 
+// The resistance of a written layer set: solid layers by thickness and
+// conductivity, air layers by their gap resistance.
+double layer_set_rsi(const espr::EspLayerSet& l) {
+    double r = 0;
+    for (int i = 0; i < l.iLayerCount; ++i) {
+        bool gap = false;
+        for (int g = 0; g < l.iAirGapCount && g < 3; ++g)
+            if (l.iAirGapPosition[g] == i + 1) {
+                r += l.fAirGapResistance[g];
+                gap = true;
+            }
+        if (!gap && l.fConductivity[i] > 0) r += l.fThickness[i] / l.fConductivity[i];
+    }
+    return r;
+}
+
 TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
     EspConstruction lib = EspConstruction::Empty();
     lib.AddLayer({2.5f, 1, 1, 0.01f});
@@ -165,9 +181,13 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
         int layers;
         float firstConductivity;
     } cases[] = {
-        {2, "D3", 1, 2.5f},     // library construction 3
-        {2, "D12", 1, 2.5f},    // the whole number
-        {2, "1", 5, 0.96f},     // RSI wall build-up
+        // Library construction 3 (RSI 0.004): insulation after its layer
+        // makes up the wall's RSI 2.
+        {2, "D3", 2, 2.5f},
+        {2, "D12", 2, 2.5f},    // the whole number
+        // The RSI wall build-up gives 2.592 (0.1/0.96 + gap 0.17 + 0.0125/0.15
+        // + 1.577 + 0.125/0.19): its solid layers conduct 2.422/1.83 better.
+        {2, "1", 5, 0.96f * (2.592395f - 0.17f) / (2.0f - 0.17f)},
         {3, "1", 1, 0.15f},     // a window opening: the window build-up (default single glazing)
         {3, "D3", 3, 0.9f},     // a window opening with a library window code
     };
@@ -177,7 +197,8 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
         n.code = c.code;
         con.AssignSurfaceConstruction(1, s, &n, false);
         EXPECT_EQ(con.LayerSet(1, s).iLayerCount, c.layers) << c.kind << " " << c.code;
-        EXPECT_FLOAT_EQ(con.LayerSet(1, s).fConductivity[0], c.firstConductivity) << c.kind << " " << c.code;
+        EXPECT_NEAR(con.LayerSet(1, s).fConductivity[0], c.firstConductivity, 1e-4) << c.kind << " " << c.code;
+        if (c.kind == 2) EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, s)), 2.0, 0.04) << c.code;
         ++s;
     }
     // Reversed: the RSI wall's gap at 2 of 5 moves to 4.
@@ -185,7 +206,8 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
     n.code = "1";
     con.AssignWallConstruction(1, 10, &n, true);
     EXPECT_EQ(con.LayerSet(1, 10).iAirGapPosition[0], 4);
-    EXPECT_FLOAT_EQ(con.LayerSet(1, 10).fConductivity[0], 0.19f);
+    EXPECT_NEAR(con.LayerSet(1, 10).fConductivity[0], 0.19f * (2.592395f - 0.17f) / (2.0f - 0.17f), 1e-4);
+    EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, 10)), 2.0, 0.04);
     // A floor without a node: the default floor node and the RSI 0.55 floor.
     con.PlanLongSide = 10;
     con.PlanShortSide = 8;

@@ -100,7 +100,9 @@ TEST_F(ControlFiles, SeasonDays) {
     };
     const Case cases[] = {{true, 4, 5, 8, 120, 244, 121, 243},  {true, 4, 6, 9, 151, 274, 152, 273},
                           {false, 4, 6, 9, 120, 1, 0, 0},       {false, 12, 0, 0, 365, 1, 0, 0},
-                          {true, 0, 0, 0, -1, 1, 0, 0}};
+                          // No season months: no day 0 or -1 (the simulator
+                          // takes days 1 to 365); no end month heats all year.
+                          {true, 0, 0, 0, 1, 1, 1, 1},          {false, 0, 0, 0, 365, 1, 0, 0}};
     for (const Case& k : cases) {
         espr::EspControls c;
         c.HeatingEndMonth = k.heatEnd;
@@ -163,8 +165,8 @@ TEST_F(ControlFiles, FoundationAndMainZoneFunctions) {
     EXPECT_EQ(m.dayTypes[2].firstDay, 244);
     EXPECT_EQ(c.FunctionCount, 1);
 
-    // Main zone without cooling, mode 0: free floating up to the end of the
-    // heating season, nothing else.
+    // Main zone without cooling, mode 0: heated by the house's system up to
+    // the end of the heating season, nothing else.
     espr::EspControls d;
     d.HeatingEndMonth = 4;
     d.SetSeasonDays(false);
@@ -172,7 +174,8 @@ TEST_F(ControlFiles, FoundationAndMainZoneFunctions) {
     ASSERT_EQ(d.Functions[0].dayTypeCount, 1);
     EXPECT_EQ(d.Functions[0].dayTypes[0].firstDay, 1);
     EXPECT_EQ(d.Functions[0].dayTypes[0].lastDay, 120);
-    EXPECT_EQ(d.Functions[0].dayTypes[0].periods[3].law, 2);
+    EXPECT_EQ(d.Functions[0].dayTypes[0].periods[3].law, 1);
+    EXPECT_FLOAT_EQ(d.Functions[0].dayTypes[0].periods[3].slots[0], 8000);
 
     d.SetFreeFloatingControl(3, 3);
     EXPECT_EQ(d.Links[2], 3);

@@ -102,14 +102,16 @@ TEST_F(RunTest, SimulatorThatSavesItsResultsIsSuccess) {
     EXPECT_GE(doc.commits, 1);
     const std::string args = read_file(cfg() + "fake_bps.args");
     EXPECT_EQ(args, "-mode text -file house.cfg -p def silent\n" + fs::canonical(cfg()).string() + "\n");
-    EXPECT_NE(read_file(cfg() + "bps.out").find("saved"), std::string::npos);
+    // The simulator's own words, capital S: the run check takes them.
+    EXPECT_NE(read_file(cfg() + "bps.out").find("Saved building result-set 1"), std::string::npos);
     EXPECT_FALSE(read_file(cfg() + "house_def.res").empty());
     EXPECT_EQ(read_file(cfg() + "input.xml"), read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/espr/input.xml"));
     EXPECT_TRUE(fs::exists(cfg() + "runEspr.bat"));
     EXPECT_EQ(espr::names().LogFile, nullptr);
     const std::string model = read_file(cfg() + "house.cfg");
     EXPECT_NE(model.find("43.670  -4.630    # Latitude"), std::string::npos);
-    EXPECT_NE(model.find("*clm  ../../climate/toronto.cwec\n"), std::string::npos);
+    // Toronto's weather under the name ESP-r 13 ships it.
+    EXPECT_NE(model.find("*clm  ../../climate/CAN_ON_Toronto_CWEC\n"), std::string::npos);
     EXPECT_NE(model.find("*zon   3  # reference for attic\n"), std::string::npos);
     // The run's record: where it ran, its status and its results file.
     const espr::EspRunRecord& r = espr::LastRunRecord();

@@ -7,6 +7,29 @@
 
 namespace espr {
 
+std::string EspSurfaceName(const std::string& name, const std::array<std::string, kMaxSurfaces>& zone,
+                           std::size_t index) {
+    auto taken = [&](const std::string& n) {
+        for (std::size_t j = 0; j < zone.size(); ++j)
+            if (j != index && zone[j] == n) return true;
+        return false;
+    };
+    std::string base;
+    for (char c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        base += (u > ' ' && u < 127 && c != ',' && c != '#') ? c : '_';
+    }
+    if (base.empty()) base = "surf";
+    std::string n = base.substr(0, kMaxSurfaceNameLength);
+    // A cut name that another surface of the zone already has ends in a
+    // number that tells the two apart.
+    for (int k = 1; taken(n) && k < 1000; ++k) {
+        const std::string tail = "_" + std::to_string(k);
+        n = base.substr(0, kMaxSurfaceNameLength - tail.size()) + tail;
+    }
+    return n;
+}
+
 EspConnections::EspConnections() {
     EspComponent::ResetZoneIndices();
     for (auto& zone : Table)
@@ -33,7 +56,7 @@ void EspConnections::AddConnection(int s, int z, int otherZone, EspConstructionF
     if (!EspSurfaceInRange(z, s, "Connection")) return;
     const std::size_t i = static_cast<std::size_t>(z - 1), k = static_cast<std::size_t>(s - 1);
     EspZoneArray()[i].iSurfaceCount += 1;
-    cf.SurfaceNames[i][k] = name;
+    cf.SurfaceNames[i][k] = EspSurfaceName(name, cf.SurfaceNames[i], k);
     // The texts are fixed-width fields of the file.
     Optics[i][k] = optics.substr(0, 14);
     Position[i][k] = position.substr(0, 14);
@@ -46,7 +69,7 @@ void EspConnections::AddConnection(int s, int z, int otherZone, EspConstructionF
     e.otherZone = type == 5 ? 2 : otherZone;
     e.otherSurface = type == 6 ? basesimpValue : otherSurface;
     iZoneConnCount[i] = s;
-    sConnDescription[i][k] = name + " " + otherSide;
+    sConnDescription[i][k] = cf.SurfaceNames[i][k] + " " + otherSide;
     iTmcIndex()[i][k] = 0;
 }
 

@@ -232,11 +232,26 @@ std::int16_t library_number(const std::string& code) {
     return static_cast<std::int16_t>(n);
 }
 
-EspConstruction opaque_construction(EspSurfaceNode& node) {
+// The layers of a wall, ceiling or floor of the house, made to give the
+// surface's effective RSI whichever road built them (a code's materials, a
+// library entry or the RSI alone).
+EspConstruction layers_of(EspSurfaceNode& node) {
     if (node.code == "1") return EspConstructionBuilder::BuildFromRSI(node.kind, node.rsi);
     if (!node.code.empty() && node.code[0] == 'D')
         return EspMaterialTable::Instance()->GetLibraryConstruction(library_number(node.code));
     return EspConstructionBuilder::BuildFromSurfaceCode(node);
+}
+EspConstruction opaque_construction(EspSurfaceNode& node) {
+    EspConstruction c = layers_of(node);
+    // Basement codes carry the foundation's own layers (the ground side is
+    // BASESIMP's).
+    if (node.code.empty() || node.code[0] != 'B') c.MatchRsi(node.rsi);
+    return c;
+}
+EspConstruction rsi_construction(const EspSurfaceNode& node) {
+    EspConstruction c = EspConstructionBuilder::BuildFromRSI(node.kind, node.rsi);
+    c.MatchRsi(node.rsi);
+    return c;
 }
 }  // namespace
 
@@ -254,7 +269,7 @@ void EspConstructionFile::AssignWallConstruction(int zone, int s, EspSurfaceNode
 
 void EspConstructionFile::AssignRsiConstruction(int zone, int s, EspSurfaceNode* node) {
     if (!node) return;
-    EspConstructionBuilder::BuildFromRSI(node->kind, node->rsi).WriteToLayerSet(*this, zone, s, false);
+    rsi_construction(*node).WriteToLayerSet(*this, zone, s, false);
 }
 
 void EspConstructionFile::AssignWindowConstruction(int zone, int s, EspSurfaceNode* opening, bool reversed) {
@@ -288,14 +303,14 @@ void EspConstructionFile::AssignFloorConstruction(int zone, int s, EspSurfaceNod
     } else if (floor->kind == 6) {
         c = EspConstructionBuilder::BuildFoundationFloor(*floor);
     } else {
-        c = EspConstructionBuilder::BuildFromRSI(floor->kind, floor->rsi);
+        c = rsi_construction(*floor);
     }
     c.WriteToLayerSet(*this, zone, s, reversed);
 }
 
 void EspConstructionFile::AssignCeilingConstruction(int zone, int s, EspSurfaceNode* ceiling, bool reversed) {
     if (!ceiling) return;
-    EspConstructionBuilder::BuildFromRSI(ceiling->kind, ceiling->rsi).WriteToLayerSet(*this, zone, s, reversed);
+    rsi_construction(*ceiling).WriteToLayerSet(*this, zone, s, reversed);
 }
 
 namespace {

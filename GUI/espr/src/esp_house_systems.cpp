@@ -216,7 +216,9 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
             break;
         case 2:
             h.PrimarySystemType = 1;
-            h.HeatingCapacity = r.capacityMode == 2 ? r.capacity * r.sizeFactor * 1000.0f : r.capacity * 1000.0f;
+            // A capacity the program calculated is taken as calculated: the
+            // core has sized it already (a size factor of 0 would make it 0).
+            h.HeatingCapacity = r.capacity * 1000.0f;
             m.Aim.Flues[0] = r.flueDiameter;
             if (fuelCellWord == 2) fuel_cell_block();
             else m.ElectricalNetwork.SetUpFuelCellNetwork(0);

@@ -137,21 +137,23 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     // its own units: the calculation writes its results back into the
     // records, and the translation then reads them converted like every
     // other value.
-    const CHouseObjectList& source = house.GetObjectList();
-    for (int i = 0; i < source.GetSize(); ++i) {
-        const CHouseObject* ob = source.GetAt(i);
-        if (ob->IsDeleted() || ob->m_type != kTypeHeatCool) continue;
-        if (const auto* hc = ob->GetDataAs<CHeatCoolData>()) {
-            if ((hc->systemKind == 1 && hc->baseboardCapacityMode == 2) ||
-                (hc->systemKind == 2 && hc->capacityMode == 2))
-                hm->CalculateHouse();
-        }
-        break;
-    }
+    // The same calculation gives the effective RSI of every envelope
+    // component, which the exported layers must reproduce.
+    hm->CalculateHouse();
+    const std::map<int, float> effective = hm->EffectiveRsi();
 
     // The steps read a metric copy of the house: the document's records stay
     // exactly as they are, whatever its unit system.
     CHouseObjectList list(house.GetObjectList());
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CHouseObject* ob = list.GetAt(i);
+        const auto it = effective.find(ob->m_id);
+        if (ob->IsDeleted() || it == effective.end()) continue;
+        if (auto* w = ob->GetDataAs<CWallData>()) w->m_insulation = it->second;
+        else if (auto* c = ob->GetDataAs<CCeilingData>()) c->m_insulation = it->second;
+        else if (auto* f = ob->GetDataAs<CFloorData>()) f->m_insulation = it->second;
+        else if (auto* d = ob->GetDataAs<CDoorData>()) d->m_insulation = it->second;
+    }
     const int units = house.GetUnitSystem();
     if (units != units::kMetric) {
         const int dir = GetConversionDirection(units, units::kMetric);
@@ -256,15 +258,18 @@ void EspHouseTranslator::SetSimulationParameters(EspProject& p) {
     m.Rad.Active = false;
     m.AirFlowNetwork.Active = false;
     m.Ipv.Active = false;
+    // Save level 4 (zone and surface results): the simulator writes no
+    // results file at level 5.  The sets name no performance-view file: the
+    // simulator's set reader takes none.
     if (m.PlantFlag && m.Dhw.FuelType == 6) {
-        m.SetSimulationParameters(1, 1, 3, 60, 5, false, 0);
-        m.SetSimulationSet(1, 1, 4, 30, 9, "def", "silent");
+        m.SetSimulationParameters(1, 1, 3, 60, kSaveLevel, false, 0);
+        m.SetSimulationSet(1, 1, 4, 30, 9, "def", "");
     } else if (m.PlantFlag) {
-        m.SetSimulationParameters(1, 1, 12, 1, 5, false, 0);
-        m.SetSimulationSet(1, 24, 1, 7, 2, "def", "silent");
+        m.SetSimulationParameters(1, 1, 12, 1, kSaveLevel, false, 0);
+        m.SetSimulationSet(1, 24, 1, 7, 2, "def", "");
     } else {
-        m.SetSimulationParameters(1, 7, 1, 10, 5, false, 0);
-        m.SetSimulationSet(1, 1, 1, 31, 12, "def", "silent");
+        m.SetSimulationParameters(1, 7, 1, 10, kSaveLevel, false, 0);
+        m.SetSimulationSet(1, 1, 1, 31, 12, "def", "");
     }
     m.WeekendDay1 = 6;
     m.WeekendDay2 = 7;
@@ -356,7 +361,9 @@ bool EspHouseTranslator::TranslateWall(const CWallData& r, const std::string& na
                                        EspProject& p) {
     EspConstructionFile& c = p.model.Constructions;
     EspGeometry& g = p.model.Geometry;
-    int side = r.m_facingEntry - 1;
+    // Facing entry 1 is "all around" (side 0); a wall stored with no facing
+    // entry (0) stands all around too.
+    int side = r.m_facingEntry > 0 ? r.m_facingEntry - 1 : 0;
     const int single = StoreyCount == 1 ? 1 : 0;
     if (r.m_height > StoreyHeight) {
         HighestWallHeight = r.m_height;
@@ -597,6 +604,8 @@ bool EspHouseTranslator::TranslateTemperatures(const CTempData& r, const CHeatCo
     k.OverallDescription += names().RootName;
     k.ScheduleFlag = false;
     k.HeatingSetPoint = k.NightHeatingSetPoint = k.DayHeatingSetPoint = k.EveningHeatingSetPoint = r.mainHeatingTemp;
+    // The foundation zone keeps the house's own foundation set point.
+    k.FoundationHeatingSetPoint = r.basementHeatingTemp > 0 ? r.basementHeatingTemp : r.mainHeatingTemp;
     m.Operations.SetPointTemperature = r.mainHeatingTemp;
     if (CoolingFlag) {
         k.CoolingSetPoint = k.DayCoolingSetPoint = k.EveningCoolingSetPoint = k.NightCoolingSetPoint =
@@ -630,7 +639,8 @@ bool EspHouseTranslator::TranslateNaturalAir(const CNatAirData& r, const CHeatCo
         a.FloorFraction = r.leakageFractionFloor;
     }
     a.Shielding = {r.stationTerrain, r.siteTerrain, r.wallShielding, r.flueShielding};
-    a.Terrain = r.anemometerHeight;
+    // No anemometer height: the standard 10 m, as the core's own check takes.
+    a.Terrain = r.anemometerHeight > 0 && std::isfinite(r.anemometerHeight) ? r.anemometerHeight : 10.0f;
     m.SetExposureFromTerrain(r.siteTerrain);
     a.EavesHeight = r.buildingHeight;
     a.DistributionGiven = 1;

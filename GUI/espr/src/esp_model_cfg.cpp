@@ -142,7 +142,6 @@ bool EspModel::WriteCfg(bool log) {
             if (ConfigIndex == 2 || ConfigIndex == 3) std::fprintf(f, "*splr %s\n", PlantResults[k].c_str());
             if (SpfFlag > 0) std::fprintf(f, "*spvr %s\n", SpvrResults[k].c_str());
             if (MoistureResultsFlag) std::fprintf(f, "*smstr %s\n", MoistureResults[k].c_str());
-            if (named(IpvResults[k])) std::fprintf(f, "*sipv %s\n", IpvResults[k].c_str());
             std::fprintf(f, "*selr %s.eres\n", n.RootName.c_str());
             std::fprintf(f, "*end_set\n");
         }

@@ -164,8 +164,14 @@ bool EspAim::Write() {
     std::fprintf(f, "#---Zone indices------------------------------------------\n");
     std::fprintf(f, "%d                  # Zone whose temperature used to calculate density of indoor air.\n",
                  DensityZone);
-    std::fprintf(f, "%d  ", ZoneCount);
-    for (int z = 1; z <= ZoneCount && z <= kMaxZones; ++z) std::fprintf(f, "%d  ", z);
+    // The attic takes its air from the roof vents, not from the house's
+    // leakage: every other zone receives infiltration.
+    auto receives = [](int z) { return names().ZoneNames[static_cast<std::size_t>(z - 1)] != "attic"; };
+    int receiving = 0;
+    for (int z = 1; z <= ZoneCount && z <= kMaxZones; ++z) receiving += receives(z);
+    std::fprintf(f, "%d  ", receiving);
+    for (int z = 1; z <= ZoneCount && z <= kMaxZones; ++z)
+        if (receives(z)) std::fprintf(f, "%d  ", z);
     std::fprintf(f, "           # Total number of zones receiving infil; indices of zones receive infil.\n");
     // The basement line: the basement zone, 0 when the model has none, and
     // the crawl-space index the configuration writer keeps.

@@ -22,8 +22,10 @@ public:
     IHouseDocument& House() override;
     CCodeEditDataArray* Codes() override;
     bool CalculateHouse() override;
+    std::map<int, float> EffectiveRsi() const override { return rsi_; }
 
 private:
+    std::map<int, float> rsi_;
     CHouseDoc& doc_;
     std::function<CCoreBridge&()> bridge_;
 };

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     // into the records (the calculated heating capacity among them); false
     // when the calculation failed or cannot be run (the records unchanged).
     virtual bool CalculateHouse() { return false; }
+    // The effective RSI the last successful CalculateHouse found for each
+    // wall, ceiling, exposed floor and door, by component id, in the house's
+    // own units; empty when none was calculated.
+    virtual std::map<int, float> EffectiveRsi() const { return {}; }
 };
 
 // Display names of the core's weather directory (region or station, both

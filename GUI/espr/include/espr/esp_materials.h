@@ -44,6 +44,14 @@ public:
     void SetDoorDataWithRSI(float rsi);
     void SetCeilingDataWithRSI(float rsi);
     void WriteToLayerSet(EspConstructionFile& cf, int zone, int s, bool reversed) const;
+    // The resistance of the layers (solid layers by thickness and
+    // conductivity, air layers by their gap resistance), films not counted.
+    float LayerRsi() const;
+    // Makes the layers give `rsi` (within 2 %): an insulation layer makes up
+    // what is missing, the solid layers' conductivities rise together when
+    // they give too much, and a surface with no layer gets one of that
+    // resistance.  A target of 0.01 or less (or not a number) changes nothing.
+    void MatchRsi(float rsi);
 
     std::vector<EspLayer> layers;
     std::map<int, float> gaps;

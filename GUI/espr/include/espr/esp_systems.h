@@ -209,6 +209,8 @@ public:
     // Thermostat values and seasons.
     bool HeatingOn = false, ScheduleFlag = false;
     float HeatingSetPoint = 0, NightHeatingSetPoint = 0, DayHeatingSetPoint = 0, EveningHeatingSetPoint = 0;
+    // The heating set point of a heated foundation zone (0: the main one).
+    float FoundationHeatingSetPoint = 0;
     float CoolingSetPoint = 0, DayCoolingSetPoint = 0, EveningCoolingSetPoint = 0, NightCoolingSetPoint = 0;
     int HeatingStartMonth = 0, HeatingEndMonth = 0, CoolingStartMonth = 0, CoolingEndMonth = 0;
     int HeatingAEnd = 0, HeatingBStart = 0, CoolingFirstDay = 0, CoolingLastDay = 0;

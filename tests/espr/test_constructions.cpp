@@ -43,16 +43,16 @@ TEST_F(BuildingTest, ConstructionFileLines) {
     EXPECT_EQ(l[3], "     2,     2  #  1 south        ext_wall    ");
     EXPECT_EQ(l[4], "     0,     0  #  2 floor        slab        ");
     EXPECT_EQ(l[5], "# air gap position & resistance for surface  1");
-    EXPECT_EQ(l[6], "  2,   0.170");
-    EXPECT_EQ(l[7], "  3,   0.200");
+    // Both gaps on one line: the simulator reads a surface's gaps so.
+    EXPECT_EQ(l[6], "  2,   0.170,  3,   0.200");
     // The dependency type 1.9 is cut to 1; the surface's factors come from
     // its last layer call.
-    EXPECT_EQ(l[10], "     0.9000,    2470.0,     750.0,  0.0030,   1,  20.00, 0.50000, 0.25000  #  1  1");
-    EXPECT_EQ(l[11], "     0.0400,      16.0,     840.0,  0.1000,   0,  20.00, 0.50000, 0.25000  #     2");
-    EXPECT_EQ(l[12], "# for each surface            : inside face emissivity");
-    EXPECT_EQ(l[13], "#    1    2");
-    EXPECT_EQ(l[14], " 0.91 0.00");
-    EXPECT_EQ(l[16], " 0.50 0.00");
+    EXPECT_EQ(l[9], "     0.9000,    2470.0,     750.0,  0.0030,   1,  20.00, 0.50000, 0.25000  #  1  1");
+    EXPECT_EQ(l[10], "     0.0400,      16.0,     840.0,  0.1000,   0,  20.00, 0.50000, 0.25000  #     2");
+    EXPECT_EQ(l[11], "# for each surface            : inside face emissivity");
+    EXPECT_EQ(l[12], "#    1    2");
+    EXPECT_EQ(l[13], " 0.91 0.00");
+    EXPECT_EQ(l[15], " 0.50 0.00");
 }
 
 TEST_F(BuildingTest, PropertyLinesSplitAtTwentyFourSurfaces) {

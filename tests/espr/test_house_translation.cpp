@@ -327,8 +327,11 @@ TEST_F(HouseTest, FoundationDimensionsAndCodes) {
         f.configCode = "BWIB";
         f.exteriorWallType = '4';
         ASSERT_TRUE(t.TranslateFoundation(f, nullptr, "crawl", 20, *p));
-        EXPECT_FLOAT_EQ(t.FoundationLength, 11.0f);  // integer part of 40 / 4 + 1
-        EXPECT_FLOAT_EQ(t.FoundationWidth, 100.0f / 11.0f);
+        // The rectangle of perimeter 40 and area 100 (a 10 m square), not a
+        // whole-metre 11 with 100 / 11, whose perimeter is 40.2.
+        EXPECT_FLOAT_EQ(t.FoundationLength, 10.0f);
+        EXPECT_FLOAT_EQ(t.FoundationWidth, 10.0f);
+        EXPECT_FLOAT_EQ(t.FoundationPerimeter, 40.0f);
         EXPECT_EQ(t.ConfigNumbers[0], 1);
         EXPECT_EQ(t.ConfigNumbers[1], 0);
         EXPECT_EQ(t.ConfigNumbers[2], 2);
@@ -337,13 +340,19 @@ TEST_F(HouseTest, FoundationDimensionsAndCodes) {
     {
         auto p = project();
         EspHouseTranslator t;
-        p->model.Constructions.PlanShape = 2;
-        CFoundationData f;  // a basement by perimeter and area
-        f.floorLength = 40;
-        f.floorWidth = 100;
+        // A rectangular plan whose basement floor is entered by perimeter and
+        // area (as the wizard enters it): perimeter 44 and area 105 give the
+        // 15 m x 7 m rectangle (roots of x2 - 22x + 105, 11 +- 4), never a
+        // length of 44 and a width of 105.
+        p->model.Constructions.PlanShape = 1;
+        CFoundationData f;
+        f.floorLength = 44;
+        f.floorWidth = 105;
+        f.floorByPerimeter = 1;
         ASSERT_TRUE(t.TranslateFoundation(f, nullptr, "basement", 20, *p));
-        EXPECT_FLOAT_EQ(t.FoundationLength, 0.0f);
-        EXPECT_FLOAT_EQ(t.FoundationPerimeter, 40.0f);
+        EXPECT_FLOAT_EQ(t.FoundationLength, 15.0f);
+        EXPECT_FLOAT_EQ(t.FoundationWidth, 7.0f);
+        EXPECT_FLOAT_EQ(t.FoundationPerimeter, 44.0f);
         EXPECT_EQ(t.FloorCode, "00000");
         EXPECT_FLOAT_EQ(t.FloorResistance, t.DefaultRsi);
     }

@@ -354,9 +354,11 @@ void EspConstructionFile::Write(const SurfaceNameTable& table, int surfaceCount,
     for (int s = 1; s <= n; ++s) {
         if (gap_count(s - 1) <= 0) continue;
         std::fprintf(f, "# air gap position & resistance for surface %2d\n", s);
+        // All the gaps of a surface on one line, as the simulator reads them.
         for (int g = 0; g < gap_count(s - 1); ++g)
-            std::fprintf(f, " %2d,%8.3f\n", sets[s - 1].iAirGapPosition[g],
+            std::fprintf(f, "%s%2d,%8.3f", g ? ", " : " ", sets[s - 1].iAirGapPosition[g],
                          static_cast<double>(sets[s - 1].fAirGapResistance[g]));
+        std::fprintf(f, "\n");
     }
     std::fprintf(f, "# conduc-  |  density | specific | thick- |dpnd|  ref. |  temp. |moisture| surf|lyr\n");
     std::fprintf(f, "# tivity   |          | heat     | ness(m)|type|  temp | factor | factor |     |\n");

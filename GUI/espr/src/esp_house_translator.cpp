@@ -561,8 +561,12 @@ void GroupFootprint(const CRoomBase& r, float& length, float& width) {
         width = r.m_widthOrArea;
         return;
     }
+    RectangleOf(r.m_lengthOrPerimeter, r.m_widthOrArea, length, width);
+}
+
+void RectangleOf(float perimeter, float area, float& length, float& width) {
     // Perimeter P and area A: the sides are the roots of x2 - (P/2)x + A.
-    const double P = r.m_lengthOrPerimeter, A = r.m_widthOrArea;
+    const double P = perimeter, A = area;
     const double half = P / 4, d = half * half - A;
     if (A > 0 && d >= 0) {
         length = static_cast<float>(half + std::sqrt(d));
@@ -697,24 +701,22 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
         FoundationArea = FoundationLength * FoundationWidth;
         FoundationPerimeter = 2 * (FoundationLength + FoundationWidth);
     };
+    // A floor given by its perimeter and area: the rectangle with both (a
+    // whole-metre length with the area's width would not close the
+    // perimeter).
     auto by_perimeter_strip = [&] {
         FoundationPerimeter = d1;
-        FoundationLength = std::floor(FoundationPerimeter / 4 + 1);
         FoundationArea = d2;
-        FoundationWidth = FoundationLength > 0 ? FoundationArea / FoundationLength : 0;
+        RectangleOf(d1, d2, FoundationLength, FoundationWidth);
     };
-    const bool byLength = layout <= 1 || layout > 3;
+    // A floor entered by its perimeter and area is never
+    // read as a length and a width.
+    const bool byLength = r.floorByPerimeter == 0 && (layout <= 1 || layout > 3);
     const char placement = ConfigCode.size() > 2 ? ConfigCode[2] : 'N';
     switch (kind) {
         case 1:
             FoundationHeight = r.totalWallHeight;
-            if (byLength) {
-                rectangle();
-            } else {
-                FoundationPerimeter = d1;
-                FoundationArea = d2;
-                FoundationLength = FoundationWidth = 0;
-            }
+            byLength ? rectangle() : by_perimeter_strip();
             m.Basement.InsulationRsi = g.SetBasementInsulation(placement, InsulationInterior, DefaultRsi, InsulationExterior);
             break;
         case 2:

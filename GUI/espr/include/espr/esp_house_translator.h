@@ -78,6 +78,9 @@ int AirtightnessClass(const std::string& letter);
 // record entered by perimeter and floor area, the rectangle with that
 // perimeter and area (a square of that area when no rectangle has both).
 void GroupFootprint(const CRoomBase& r, float& length, float& width);
+// The rectangle of a perimeter and an area (a square of the area when no
+// rectangle has both), longer side first.
+void RectangleOf(float perimeter, float area, float& length, float& width);
 
 class EspHouseTranslator {
 public:

@@ -88,7 +88,9 @@ TEST_F(BuildingTest, ConstructionFileThatCannotOpenIsLoggedAndReadSaysSo) {
     con.sZonesPath = root + "/missing/";
     con.Write(espr::SurfaceNameTable{}, 1, 1);
     espr::EspCloseLog();
-    EXPECT_EQ(read_file(log), "CON file" + root + "/missing/main.con failed to open for write\n");
+    // The reason first, then the writer's own line.
+    EXPECT_EQ(read_file(log), "Not written: no temporary file can be made beside " + root + "/missing/main.con\nCON file" +
+                                  root + "/missing/main.con failed to open for write\n");
     espr::EspZoneArray()[0].sZoneFileStem = root + "/missing/main";
     EXPECT_FALSE(con.Read(1));
 

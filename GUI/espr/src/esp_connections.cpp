@@ -1,5 +1,6 @@
 // The surface connections of the exported building and the ".cnn" file.
 #include <cstdio>
+#include "espr/esp_files.h"
 #include <cstring>
 
 #include "espr/esp_components.h"
@@ -121,7 +122,7 @@ int EspConnections::ResolvePendingSurface(int key, int zone, int value, int coun
 void EspConnections::Write(int zoneCount, int connections, const SurfaceNameTable& names_, const std::string&,
                            const std::string& dateStamp) {
     writer_calls().push_back("cnn");
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspLog("CNN file%s fialed to open for write\n", FilePath.c_str());
         return;
@@ -154,7 +155,7 @@ void EspConnections::Write(int zoneCount, int connections, const SurfaceNameTabl
             }
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
 }
 
 bool EspConnections::Read() {
@@ -163,7 +164,7 @@ bool EspConnections::Read() {
     char line[256];
     for (int i = 0; i < 6; ++i)
         if (!std::fgets(line, sizeof line, f)) {
-            std::fclose(f);
+            EspCloseWritten(f);
             return true;
         }
     while (std::fgets(line, sizeof line, f)) {
@@ -176,7 +177,7 @@ bool EspConnections::Read() {
         e = Entry{ic1, ie1, ic2, ie2, ict};
         sConnDescription[static_cast<std::size_t>(ic1 - 1)][static_cast<std::size_t>(ie1 - 1)] = word;
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The constructions component: layer sets, fixed constructions, the
 // construction assignments and the zone constructions (".con") files.
 #include <cstdio>
+#include "espr/esp_files.h"
 #include <cstdlib>
 #include <cstring>
 
@@ -333,7 +334,7 @@ void EspConstructionFile::Write(const SurfaceNameTable& table, int surfaceCount,
     const int z = zone - 1;
     const std::size_t zz = static_cast<std::size_t>(z);
     sConFilePath = sZonesPath + names().ZoneNames[zz] + ".con";
-    std::FILE* f = std::fopen(sConFilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(sConFilePath);
     if (!f) {
         EspLog("CON file%s failed to open for write\n", sConFilePath.c_str());
         return;
@@ -387,7 +388,7 @@ void EspConstructionFile::Write(const SurfaceNameTable& table, int surfaceCount,
     property_line(f, sets, n, &EspLayerSet::fInsideAbsorptivity);
     std::fprintf(f, "#                             : outside face solar absorptivity\n");
     property_line(f, sets, n, &EspLayerSet::fOutsideAbsorptivity);
-    std::fclose(f);
+    EspCloseWritten(f);
 }
 
 bool EspConstructionFile::Read(int zone) {
@@ -420,7 +421,7 @@ bool EspConstructionFile::Read(int zone) {
             r.SurfaceConstructions[static_cast<std::size_t>(s)] = construction;
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

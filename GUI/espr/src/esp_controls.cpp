@@ -2,6 +2,7 @@
 // plant control loops, the record operations that fill them, and the
 // comment and date texts the file carries.
 #include <cstdarg>
+#include "espr/esp_files.h"
 #include <cstdio>
 
 #include "espr/esp_components.h"
@@ -339,7 +340,7 @@ void EspControls::write_day_types(std::FILE* f, int fn) {
 
 bool EspControls::Write(int zoneCount, const SurfaceNameTable& surfaces) {
     writer_calls().push_back("ctl");
-    std::FILE* f = std::fopen(Path.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(Path);
     if (!f) {
         EspReportUnwritten(kWhat, Path);
         return false;
@@ -422,7 +423,7 @@ bool EspControls::Write(int zoneCount, const SurfaceNameTable& surfaces) {
             }
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "docview/resources.h"
 #include "docview/settings.h"
+#include "espr/esp_files.h"
 #include "espr/esp_location_database.h"
 #include "espr/esp_message_log.h"
 #include "espr/esp_model_check.h"
@@ -275,9 +276,7 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings&, b
 }
 
 void copy_input_xml(const EspProject& project) {
-    std::error_code ec;
-    fs::copy_file(ProgramFolder() + "espr/input.xml", project.CfgFolder() + "input.xml",
-                  fs::copy_options::overwrite_existing, ec);
+    EspCopyFile(ProgramFolder() + "espr/input.xml", project.CfgFolder() + "input.xml");
 }
 
 // The simulator's report of its saved results ("Saved building result-set

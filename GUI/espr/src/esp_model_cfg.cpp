@@ -1,5 +1,6 @@
 // The system configuration file: writer and reader.
 #include <cstring>
+#include "espr/esp_files.h"
 
 #include "espr/esp_model.h"
 
@@ -8,7 +9,7 @@ namespace espr {
 static bool named(const std::string& s) { return !s.empty() && s != "unknown"; }
 
 bool EspModel::WriteCfg(bool log) {
-    CfgFile = std::fopen(CfgFilePath.c_str(), "w+");
+    CfgFile = EspOpenForWrite(CfgFilePath);
     if (!CfgFile) {
         if (log) EspLog("Failed to open for write CFG file:%s\n", CfgFilePath.c_str());
         return false;
@@ -172,7 +173,7 @@ bool EspModel::WriteCfg(bool log) {
 
     if (ConfigIndex == 0) {
         std::fprintf(f, "%s\n", n.BuildingDescription.c_str());
-        std::fclose(f);
+        EspCloseWritten(f);
         CfgFile = nullptr;
         return true;
     }
@@ -255,7 +256,7 @@ bool EspModel::WriteCfg(bool log) {
         std::fprintf(f, "* Plant\n");
         if (plantWritten) std::fprintf(f, "%s       # plant network description\n", PlantNetwork.File.c_str());
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     CfgFile = nullptr;
     if (log) AirFlowNetwork.WriteReport(Connections.ConnectionCount);
     return true;
@@ -353,7 +354,7 @@ bool EspModel::ReadCfg() {
         if (!t.next(word)) break;
         if (word == "Building") ReadBuildingSection(f);
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The zone operations files: air-flow control, flow periods and casual gains
 // of each zone, and the occupancy schedule the gains come from.
 #include <cstdio>
+#include "espr/esp_files.h"
 
 #include "espr/esp_components.h"
 #include "espr/esp_message_log.h"
@@ -303,9 +304,9 @@ void EspOperations::SetFixedAirFlow(int zone, int source, float bandVentilation,
 }
 
 bool EspOperations::Read(const std::string& zoneName) {
-    std::FILE* f = std::fopen((Folder + "/" + zoneName + ".opr").c_str(), "r+");
+    std::FILE* f = std::fopen((Folder + "/" + zoneName + ".opr").c_str(), "r");
     if (!f) return false;
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -314,7 +315,7 @@ bool EspOperations::WriteFlowReport(const std::string& zoneName, int zone) {
     if (!zp) return false;
     const Zone& z = *zp;
     FilePath = Folder + "/" + zoneName + ".vinf";
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) return false;
     const double volume = static_cast<double>(ZoneVolumes[static_cast<std::size_t>(zone - 1)]);
     auto m3s = [volume](float ach) { return static_cast<double>(ach) * volume / 3600.0; };
@@ -352,7 +353,7 @@ bool EspOperations::WriteFlowReport(const std::string& zoneName, int zone) {
             }
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -362,7 +363,7 @@ bool EspOperations::Write(const std::string& zoneName, int zone) {
     if (!zp) return false;
     const Zone& z = *zp;
     FilePath = Folder + zoneName + ".opr";
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspReportUnwritten(kWhat, FilePath);
         return false;
@@ -438,7 +439,7 @@ bool EspOperations::Write(const std::string& zoneName, int zone) {
     std::fprintf(f, "# Labels for gain types \n");
     for (std::size_t t = 0; t < 3; ++t) std::fprintf(f, "%s ", z.labels[t].c_str());
     std::fprintf(f, "\n");
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The mechanical ventilation file and the AIM-2 infiltration file.
 #include <cstdio>
+#include "espr/esp_files.h"
 
 #include "espr/esp_components.h"
 #include "espr/esp_message_log.h"
@@ -33,7 +34,7 @@ void EspVentilation::SetPaths() {
 
 bool EspVentilation::Write() {
     writer_calls().push_back("mvnt");
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspLog(" Mech Vent: Cannot assign input unit#.");
         EspReportUnwritten("Ventilation", FilePath, false);
@@ -86,7 +87,7 @@ bool EspVentilation::Write() {
         std::fprintf(f, "# Supply, Exhaust flow(L/s), Total fan power(watts)\n");
         std::fprintf(f, "    %.1f           %.1f             %.1f\n", d(OtherSupply), d(OtherExhaust), d(OtherPower));
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -131,7 +132,7 @@ void EspAim::SetEavesHeightByStoreys(int storeys) {
 
 bool EspAim::Write() {
     writer_calls().push_back("aim");
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspLog("AIM file%s failed to open for write\n", FilePath.c_str());
         EspReportUnwritten("AIM-2", FilePath, false);
@@ -179,14 +180,14 @@ bool EspAim::Write() {
     std::fprintf(f, "%d %d               # Index of basement zone (=0 if no basement).\n", basement,
                  CrawlSpaceZoneIndex());
     std::fprintf(f, "#----------------------------------------------------------------------\n");
-    std::fclose(f);
+    EspCloseWritten(f);
     if (EspLogFile()) Read();
     SetDefaults();
     return true;
 }
 
 bool EspAim::Read() {
-    std::FILE* f = std::fopen(FilePath.c_str(), "r+");
+    std::FILE* f = std::fopen(FilePath.c_str(), "r");
     if (!f) return false;
     // Only the blower-door line is read back; what is read is not kept.
     char line[256];
@@ -195,7 +196,7 @@ bool EspAim::Read() {
     int type = 0;
     float ach = 0;
     if (std::fgets(line, sizeof line, f)) std::sscanf(line, "%d %f", &type, &ach);
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

@@ -165,6 +165,25 @@ TEST_F(RunTest, SimulatorOutlivingTheLimitIsStopped) {
     EXPECT_NE(boxes()[0].find("was stopped"), std::string::npos);
 }
 
+// A simulator whose child makes a session of its own: the time limit ends
+// the child too, not only the simulator's process group.
+TEST_F(RunTest, SimulatorChildInItsOwnSessionIsStoppedWithIt) {
+    settings.set(espr::kSettingsKey, "TimeLimit", "1");
+    setenv("FAKE_BPS_MODE", "session", 1);
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    const int child = std::atoi(read_file(cfg() + "fake_bps.child").c_str());
+    ASSERT_GT(child, 1);
+    // Gone, or a zombie waiting for its new parent to collect it.
+    auto alive = [child] {
+        const std::string stat = read_file("/proc/" + std::to_string(child) + "/stat");
+        const std::size_t close = stat.rfind(')');
+        return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+    };
+    for (int i = 0; i < 200 && alive(); ++i) usleep(10000);
+    EXPECT_FALSE(alive());
+    if (alive()) ::kill(child, SIGKILL);
+}
+
 TEST_F(RunTest, SimulatorThatCannotStartFails) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "no program is set"},

@@ -28,6 +28,7 @@ CCodeEditDataArray* EspHouseDocument::Codes() { return doc_.GetCodeList(); }
 
 bool EspHouseDocument::CalculateHouse() {
     rsi_.clear();
+    foundationRsi_.clear();
     if (!bridge_) return false;
     // The house's pre-calculation findings are the calculation command's:
     // this calculation only sizes the system and finds the effective RSIs.
@@ -36,7 +37,7 @@ bool EspHouseDocument::CalculateHouse() {
     // components: ceilings, walls with the floor headers that are not on a
     // foundation, exposed floors and doors each count on their own.
     const CHouseObjectList& list = doc_.GetObjectList();
-    int ceilings = 0, walls = 0, floors = 0, doors = 0;
+    int ceilings = 0, walls = 0, floors = 0, doors = 0, foundations = 0;
     constexpr int kSlots = 64;
     for (int i = 0; i < list.GetSize(); ++i) {
         const CHouseObject* c = list.GetAt(i);
@@ -58,6 +59,14 @@ bool EspHouseDocument::CalculateHouse() {
                 }
                 break;
             }
+            case kTypeFoundation:
+                if (foundations < 4) {
+                    ++foundations;
+                    const auto& F = qor::BSMT96.RFNDATN;
+                    foundationRsi_[c->m_id] = {F(foundations, 15), F(foundations, 19), F(foundations, 14),
+                                               F(foundations, 16)};
+                }
+                break;
             case kTypeExposedFloor: take(4, floors); break;
             case kTypeDoor: take(3, doors); break;
             default: break;

@@ -141,12 +141,23 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     // component, which the exported layers must reproduce.
     hm->CalculateHouse();
     const std::map<int, float> effective = hm->EffectiveRsi();
+    const std::map<int, std::array<float, 4>> foundationRsi = hm->FoundationRsi();
 
     // The steps read a metric copy of the house: the document's records stay
     // exactly as they are, whatever its unit system.
     CHouseObjectList list(house.GetObjectList());
     for (int i = 0; i < list.GetSize(); ++i) {
         CHouseObject* ob = list.GetAt(i);
+        const auto f = foundationRsi.find(ob->m_id);
+        if (!ob->IsDeleted() && f != foundationRsi.end()) {
+            if (auto* d = ob->GetDataAs<CFoundationData>()) {
+                auto value = [](float v, float own) { return std::isfinite(v) && v > 0 ? v : own; };
+                d->interiorWallRsi = value(f->second[0], d->interiorWallRsi);
+                d->exteriorWallRsi = value(f->second[1], d->exteriorWallRsi);
+                d->slabRsi = value(f->second[2], d->slabRsi);
+                d->floorAboveRsi = value(f->second[3], d->floorAboveRsi);
+            }
+        }
         const auto it = effective.find(ob->m_id);
         if (ob->IsDeleted() || it == effective.end()) continue;
         if (auto* w = ob->GetDataAs<CWallData>()) w->m_insulation = it->second;

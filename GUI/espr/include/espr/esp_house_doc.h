@@ -23,9 +23,11 @@ public:
     CCodeEditDataArray* Codes() override;
     bool CalculateHouse() override;
     std::map<int, float> EffectiveRsi() const override { return rsi_; }
+    std::map<int, std::array<float, 4>> FoundationRsi() const override { return foundationRsi_; }
 
 private:
     std::map<int, float> rsi_;
+    std::map<int, std::array<float, 4>> foundationRsi_;
     CHouseDoc& doc_;
     std::function<CCoreBridge&()> bridge_;
 };

@@ -51,6 +51,10 @@ public:
     // wall, ceiling, exposed floor and door, by component id, in the house's
     // own units; empty when none was calculated.
     virtual std::map<int, float> EffectiveRsi() const { return {}; }
+    // The foundation RSIs the same calculation found, by foundation id:
+    // interior wall, exterior wall, slab and floor above, in the house's
+    // own units.
+    virtual std::map<int, std::array<float, 4>> FoundationRsi() const { return {}; }
 };
 
 // Display names of the core's weather directory (region or station, both

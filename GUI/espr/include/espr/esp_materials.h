@@ -80,6 +80,11 @@ struct EspOpticsRecord {
 class EspMaterialTable {
 public:
     static EspMaterialTable* Instance();
+    // The solid layers (0-based, outside in) and the layer count of a
+    // glazing by its code's first character; `row`, when given, is an optics
+    // row of a code the character does not name (its count of values).
+    static const std::vector<int>& GlazingSolidLayers(char c, const float* row);
+    static int GlazingLayerCount(char c, const float* row);
 
     EspLayer GetMaterial(const std::string& key) const;
     EspLayer GetLayerAt(const std::string& code, int position) const;

@@ -388,20 +388,32 @@ TEST_F(OperationFiles, OccupantGains) {
     EXPECT_NE(got.find("     3  # number of Weekday casual gains \n"
                        "# Weekdays: <<<<<<<<<<<<<No zone electrical load>>>>>>>>>>>>>>\n"
                        "# typ, sta, fin,      sen,      lat,   rad,   con, pf, +/-, pwr, volt, pha\n"
-                       "    1,   0,   6,    799.2,    799.2, 0.500, 0.500\n"
+                       // 2 adults at 66.6 W each through the period (a
+                       // power, not the 799.2 W h of its six hours).
+                       "    1,   0,   6,    133.2,    133.2, 0.500, 0.500\n"
                        "    1,   6,  18,      0.0,      0.0, 0.500, 0.500\n"
-                       "    1,  18,  24,    799.2,    799.2, 0.500, 0.500\n"
+                       "    1,  18,  24,    133.2,    133.2, 0.500, 0.500\n"
                        "     3  # number of Saturday casual gains\n# Saturday: (3)\n"
                        "# typ, sta, stop,sensible,   latent, rad_frac, conv_frac\n"),
               std::string::npos);
     EXPECT_NE(got.find("     3  # number of Sunday casual gains\n# Sun:\n"
                        "# typ, sta, stop,sensible,   latent, rad_frac, conv_frac\n"),
               std::string::npos);
-    // Children count at half an adult: 2 adults and 2 children for one hour.
+    // Children count at half an adult: 2 adults and 2 children, half of
+    // them in the zone, whatever the period's length.
     espr::EspOperations k;
     k.SetMainZoneOccupancy(2, 1.0f, 2, 0, 0, 0, 0.5f);
     k.ComputeOccupantGains(1);
-    EXPECT_NEAR(k.Zones[0].occupancy[0][0].sensible, 12 * 0.5 * (66.6 * 2 + 33.3 * 2), 1e-3);
+    EXPECT_NEAR(k.Zones[0].occupancy[0][0].sensible, 0.5 * (66.6 * 2 + 33.3 * 2), 1e-3);
+    // The weekly mean of the gains: 133.2 W for 12 h of 24, every day.
+    EXPECT_NEAR(o.MeanSensibleGain(1), 66.6, 1e-3);
+    // Lights and appliances: an equipment gain after the others, all day.
+    o.AddBaseLoadGain(1, 500.0f);
+    EXPECT_NE(Write(o, "main", 1).find("    1,  18,  24,    133.2,    133.2, 0.500, 0.500\n"
+                                       "    3,   0,  24,    500.0,      0.0, 0.500, 0.500\n"),
+              std::string::npos);
+    EXPECT_NEAR(o.MeanSensibleGain(1), 566.6, 1e-3);
+    o.ApplyOccupantGains(1, 0);
     // An all-day gain replaces the third period with a type-5 gain, 1 to 24.
     o.ApplyOccupantGains(1, 300.0f);
     EXPECT_NE(Write(o, "main", 1).find("    1,   6,  18,      0.0,      0.0, 0.500, 0.500\n"

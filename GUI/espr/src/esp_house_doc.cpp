@@ -29,10 +29,17 @@ CCodeEditDataArray* EspHouseDocument::Codes() { return doc_.GetCodeList(); }
 bool EspHouseDocument::CalculateHouse() {
     rsi_.clear();
     foundationRsi_.clear();
+    gains_ = {0, 0};
     if (!bridge_) return false;
     // The house's pre-calculation findings are the calculation command's:
     // this calculation only sizes the system and finds the effective RSIs.
     if (bridge_().Calculate(doc_, 0, 1) <= 0) return false;
+    for (int k = 0; k < 2; ++k) {
+        double sum = 0;
+        for (int m = 1; m <= 12; ++m) sum += qor::CALDAT.HGRINT(k + 1, m);
+        const double mean = sum / 12;
+        gains_[static_cast<std::size_t>(k)] = std::isfinite(mean) && mean > 0 ? static_cast<float>(mean) : 0.0f;
+    }
     // The core's element slots, filled in the order of the house's
     // components: ceilings, walls with the floor headers that are not on a
     // foundation, exposed floors and doors each count on their own.

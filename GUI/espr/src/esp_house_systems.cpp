@@ -432,6 +432,16 @@ int EspHouseTranslator::AssembleZones(EspProject& p) {
             m.Operations.SetBasementAirFlow(0, 0, g.fBsmtFloorArea * g.fBsmtWallHeight);
         }
     }
+    // Lights, appliances and the rest of the house's internal gains: what
+    // the house's calculation counted beyond the occupants' gains above, all
+    // day, in the main zone and a heated foundation's zone as it split them.
+    {
+        const bool foundationShare = b > 0 && (kind == 1 || kind == 4);
+        const float mainGain = HouseGains[0] + (foundationShare ? 0.0f : HouseGains[1]);
+        const int mz = MainZoneIndex();
+        m.Operations.AddBaseLoadGain(mz, mainGain - m.Operations.MeanSensibleGain(mz));
+        if (foundationShare) m.Operations.AddBaseLoadGain(b, HouseGains[1] - m.Operations.MeanSensibleGain(b));
+    }
     if (AtticZoneIndex() > 0) {
         SetUpAtticControls(m);
         m.Operations.SetAtticAirFlow(0, 0, g.fAtticFloorArea);

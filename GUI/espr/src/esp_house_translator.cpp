@@ -140,6 +140,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     // The same calculation gives the effective RSI of every envelope
     // component, which the exported layers must reproduce.
     hm->CalculateHouse();
+    HouseGains = hm->InternalGains();
     const std::map<int, float> effective = hm->EffectiveRsi();
     const std::map<int, std::array<float, 4>> foundationRsi = hm->FoundationRsi();
 

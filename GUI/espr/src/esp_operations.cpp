@@ -1,5 +1,6 @@
 // The zone operations files: air-flow control, flow periods and casual gains
 // of each zone, and the occupancy schedule the gains come from.
+#include <algorithm>
 #include <cstdio>
 #include "espr/esp_files.h"
 
@@ -232,9 +233,11 @@ void EspOperations::ComputeOccupantGains(int zone) {
             o.sensible = 0;
             o.latent = 0;
             if (i == 1) continue;  // the time away
-            for (int h = o.start; h < o.stop; ++h) {
-                o.sensible += sensibleHour;
-                o.latent += latentHour;
+            // A casual gain is a power through its period (W), not the
+            // energy of its hours.
+            if (o.stop > o.start) {
+                o.sensible = sensibleHour;
+                o.latent = latentHour;
             }
         }
     }
@@ -258,6 +261,30 @@ void EspOperations::AddAllDayGain(int zone, int firstGain, int endGain, float se
     if (!(sensible > 0)) return;
     for (int g = firstGain; g < endGain; ++g)
         for (int d = 0; d < 3; ++d) SetGainNoLoad(d, zone, g, 5, 1, 24, sensible, 0, 0.5f, 0.5f);
+}
+
+float EspOperations::MeanSensibleGain(int zone) const {
+    if (zone < 1 || zone > kMaxZones) return 0;
+    const Zone& z = Zones[static_cast<std::size_t>(zone - 1)];
+    // Weekdays five days of seven, Saturday and Sunday one each.
+    const double weight[3] = {5.0 / 7, 1.0 / 7, 1.0 / 7};
+    double mean = 0;
+    for (std::size_t d = 0; d < 3; ++d)
+        for (int i = 0; i < z.gainCount[d] && i < kGains; ++i) {
+            const Gain& g = z.gains[d][static_cast<std::size_t>(i)];
+            mean += weight[d] * g.sensible * std::max(0, g.stop - g.start) / 24.0;
+        }
+    return static_cast<float>(mean);
+}
+
+void EspOperations::AddBaseLoadGain(int zone, float sensible) {
+    Zone* z = zone_at(zone, "zone");
+    if (!z || !(sensible > 0)) return;
+    for (int d = 0; d < 3; ++d) {
+        const int next = z->gainCount[static_cast<std::size_t>(d)] + 1;
+        if (next > kGains) continue;
+        SetGainNoLoad(d, zone, next, 3, 0, 24, sensible, 0, 0.5f, 0.5f);
+    }
 }
 
 void EspOperations::AddHourlyGains(int zone, int firstGain, int endGain, float sensible) {

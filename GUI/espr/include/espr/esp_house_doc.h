@@ -24,10 +24,12 @@ public:
     bool CalculateHouse() override;
     std::map<int, float> EffectiveRsi() const override { return rsi_; }
     std::map<int, std::array<float, 4>> FoundationRsi() const override { return foundationRsi_; }
+    std::array<float, 2> InternalGains() const override { return gains_; }
 
 private:
     std::map<int, float> rsi_;
     std::map<int, std::array<float, 4>> foundationRsi_;
+    std::array<float, 2> gains_{};
     CHouseDoc& doc_;
     std::function<CCoreBridge&()> bridge_;
 };

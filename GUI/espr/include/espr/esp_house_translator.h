@@ -55,6 +55,10 @@ public:
     // interior wall, exterior wall, slab and floor above, in the house's
     // own units.
     virtual std::map<int, std::array<float, 4>> FoundationRsi() const { return {}; }
+    // The internal gains the same calculation counted (occupants, lights,
+    // appliances, fans, water-heater losses), as yearly means in W: the
+    // main floor's and the basement's; none when nothing was calculated.
+    virtual std::array<float, 2> InternalGains() const { return {0, 0}; }
 };
 
 // Display names of the core's weather directory (region or station, both
@@ -185,6 +189,9 @@ public:
     int VintageIndex = 9;
     int StoreyCode = 1, StoreyCount = 1;
     float HighestWallHeight = 0, StoreyHeight = 0, WallRsi = 0;
+    // The house's internal gains (W, main floor and basement) from its
+    // calculation.
+    std::array<float, 2> HouseGains{};
     float CeilingValue = 0, AirChanges50 = 0;
     bool CoolingFlag = false;
     int Occupants = 0;

@@ -538,6 +538,11 @@ public:
     void ApplyOccupantSchedule(int zone);
     void ApplyOccupantGainsWithFractions(int count, int zone);
     void SetFixedAirFlow(int zone, int source, float bandVentilation, float infiltration, float periodVentilation);
+    // The zone's casual gains as a weekly mean of their sensible power (W).
+    float MeanSensibleGain(int zone) const;
+    // An equipment gain of `sensible` W all day, every day type, after the
+    // zone's other gains.
+    void AddBaseLoadGain(int zone, float sensible);
     // The flow report of a zone ("<zone>.vinf"); rates in m3/s use the
     // zone's volume in ZoneVolumes (m3, 0 until set).
     bool WriteFlowReport(const std::string& zoneName, int zone);

@@ -30,10 +30,14 @@ bool EspHouseDocument::CalculateHouse() {
     rsi_.clear();
     foundationRsi_.clear();
     gains_ = {0, 0};
+    ventilation_ = {};
     if (!bridge_) return false;
     // The house's pre-calculation findings are the calculation command's:
     // this calculation only sizes the system and finds the effective RSIs.
     if (bridge_().Calculate(doc_, 0, 1) <= 0) return false;
+    auto finite = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
+    ventilation_ = {qor::RAWDAT.VNTTYP, finite(qor::HRVDAT.VNTSUP), finite(qor::HRVDAT.VNTEXH),
+                    finite(qor::HRVDAT.HRVPW1)};
     for (int k = 0; k < 2; ++k) {
         double sum = 0;
         for (int m = 1; m <= 12; ++m) sum += qor::CALDAT.HGRINT(k + 1, m);

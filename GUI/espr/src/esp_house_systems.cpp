@@ -165,18 +165,31 @@ bool EspHouseTranslator::TranslateVentilation(const CVentData& r, EspProject& p)
     const int type = r.ventKind;
     m.Hvac.PrimarySystemType = type;
     v.SystemType = type;
-    v.Active = type == 2;
+    // A heat-recovery ventilator and central fans without heat recovery
+    // both ventilate the house: each is exported.
+    v.Active = type == 2 || type == 3;
+    // The central system's flows as the house's calculation takes them
+    // (its supply and exhaust flows); none entered: the required flow,
+    // balanced.
+    const bool noFlows = !(r.flowA1 > 0) && !(r.flowB1 > 0);
+    v.SupplyFlow = noFlows ? r.requiredFlow : r.flowA1;
+    v.ExhaustFlow = noFlows ? r.requiredFlow : r.flowB1;
+    v.ControlFlag = r.controlKind1 >= 1 && r.controlKind1 <= 7 ? r.controlKind1 : 1;
+    v.LowTrip = r.controlTemp1a;
+    v.HighTrip = r.controlTemp1b;
+    v.FanPower = type == 2 ? r.hrvTestPower1 : r.ventValue1;
     if (type == 2) {
         v.HighTest = {r.hrvTestTemp1, r.hrvTestEfficiency1, r.hrvTestPower1};
         v.LowTest = {r.hrvTestTemp2, r.hrvTestEfficiency2, r.hrvTestPower2};
         v.PreheaterCapacity = r.preheaterCapacity;
-        v.SupplyFlow = r.supplyFlow;
-        v.ExhaustFlow = r.exhaustFlow;
         v.CoolingEfficiency = r.hrvValue6;
-        v.LowTrip = r.controlTemp1a;
-        v.HighTrip = r.controlTemp1b;
-        v.SupplyDuct = {r.duct1Codes[0], r.duct1Codes[1], r.duct1Codes[2], r.duct1Length, r.duct1Diameter, r.duct1Rsi};
-        v.ExhaustDuct = {r.duct2Codes[0], r.duct2Codes[1], r.duct2Codes[2], r.duct2Length, r.duct2Diameter, r.duct2Rsi};
+        // Duct codes outside the simulator's ranges (location 1-4, type and
+        // sealing 1-3) take the record's defaults: main zone, flexible, sealed.
+        auto code = [](int v, int low, int high, int fallback) { return v >= low && v <= high ? v : fallback; };
+        v.SupplyDuct = {code(r.duct1Codes[0], 1, 4, 1), code(r.duct1Codes[1], 1, 3, 1), code(r.duct1Codes[2], 1, 3, 2),
+                        r.duct1Length, r.duct1Diameter, r.duct1Rsi};
+        v.ExhaustDuct = {code(r.duct2Codes[0], 1, 4, 1), code(r.duct2Codes[1], 1, 3, 1), code(r.duct2Codes[2], 1, 3, 2),
+                         r.duct2Length, r.duct2Diameter, r.duct2Rsi};
     }
     m.Hvac.DraftFanPower = r.ventValue1;
     VentilationFlow = r.airChangeRate > 0 ? r.airChangeRate : r.requiredFlow * 0.001f * 60 * 60;

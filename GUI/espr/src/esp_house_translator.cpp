@@ -141,6 +141,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     // component, which the exported layers must reproduce.
     hm->CalculateHouse();
     HouseGains = hm->InternalGains();
+    HouseVentilation = hm->RunVentilation();
     const std::map<int, float> effective = hm->EffectiveRsi();
     const std::map<int, std::array<float, 4>> foundationRsi = hm->FoundationRsi();
 
@@ -246,6 +247,31 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
             default: break;  // garages, basement rooms, generation and the rest
         }
         if (!ok) ++Failures;
+    }
+    // The central ventilation of the house's calculation (the rating run's
+    // standard system when the house names none), flows and power as run.
+    const EspRunVentilation& rv = HouseVentilation;
+    if (rv.type == 2 || rv.type == 3) {
+        EspVentilation& v = m.Ventilation;
+        if (v.SystemType != rv.type) {
+            // A system the house's record does not describe: the record's
+            // defaults for its test data and ducts.
+            // (The ventilation step's own settings of the heating system and
+            // the air flows stay as the house's records made them.)
+            const int primary = m.Hvac.PrimarySystemType;
+            const float draft = m.Hvac.DraftFanPower, flow = VentilationFlow;
+            CVentData defaults;
+            defaults.ventKind = static_cast<std::int16_t>(rv.type);
+            TranslateVentilation(defaults, p);
+            m.Hvac.PrimarySystemType = primary;
+            m.Hvac.DraftFanPower = draft;
+            VentilationFlow = flow;
+        }
+        v.SystemType = rv.type;
+        v.Active = true;
+        v.SupplyFlow = rv.supply;
+        v.ExhaustFlow = rv.exhaust;
+        v.FanPower = rv.power;
     }
     // A house already refused for its number of groups is not refused twice.
     if (!GroupLimitReported && !ZoneTotalOk(m)) ++Failures;

@@ -72,18 +72,19 @@ bool EspVentilation::Write() {
         std::fprintf(f, "    %d    %d    %d    %.1f    %.1f    %.1f  # Exhaust duct\n", e.location, e.type, e.sealing,
                      d(e.length), d(e.diameter), d(e.rsi));
     } else if (SystemType == 3) {
-        std::fprintf(f, "#       End of Part 1: Central ventilation system inputs\n");
-        std::fprintf(f, "#\n");
-        std::fprintf(f, "#       Part 2 (replaces part 1 if Fans, No Heat recovery)\n");
+        // Fans without heat recovery, in the simulator's order: the flows
+        // and the fans' power, then the control line.
         std::fprintf(f, "#   CVS supply, exhaust air flow rates (L/s), total fan power(watts)\n");
-        std::fprintf(f, "   %d  %.1f   %.1f\n", SystemType, d(SupplyFlow), d(ExhaustFlow));
+        std::fprintf(f, "%.1f   %.1f   %.1f\n", d(SupplyFlow), d(ExhaustFlow), d(FanPower));
         std::fprintf(f, "# CVS temperature control data (flag,low temperature trip, high temperature trip)\n");
-        std::fprintf(f, "#  %d   %.1f    %.1f  # flag 3 = Temperature controlled, or 1,2,4,5,6,7 = N/A\n", ControlFlag,
+        std::fprintf(f, "%d   %.1f    %.1f  # flag 3 = Temperature controlled, or 1,2,4,5,6,7 = N/A\n", ControlFlag,
                      d(LowTrip), d(HighTrip));
-        std::fprintf(f, "#       End of Part 2\n");
-        std::fprintf(f, "#\n");
-        std::fprintf(f, "#    Part 3 : Other fans (point exhaust and supply fans)\n");
-        std::fprintf(f, "   %d   # Type (1=None, 2=Other)\n", OtherFansType);
+    }
+    // Every system type ends with the other fans (point exhaust and supply
+    // fans), which the simulator always reads.
+    std::fprintf(f, "#    Other fans (point exhaust and supply fans)\n");
+    std::fprintf(f, "   %d   # Type (1=None, 2=Other)\n", OtherFansType == 2 ? 2 : 1);
+    if (OtherFansType == 2) {
         std::fprintf(f, "# Supply, Exhaust flow(L/s), Total fan power(watts)\n");
         std::fprintf(f, "    %.1f           %.1f             %.1f\n", d(OtherSupply), d(OtherExhaust), d(OtherPower));
     }

@@ -34,6 +34,13 @@ namespace espr {
 
 class IEspHouseDoc;
 
+// The central ventilation a calculation of the house ran: its type (1
+// none, 2 heat recovery, 3 fans without), flows (L/s) and fans' power (W).
+struct EspRunVentilation {
+    int type = 0;
+    float supply = 0, exhaust = 0, power = 0;
+};
+
 // What the translation reads of the house document beyond the export's own
 // needs (IEspHouseDoc): the house in the object model, its construction
 // codes, and one core calculation of the house.
@@ -59,6 +66,9 @@ public:
     // appliances, fans, water-heater losses), as yearly means in W: the
     // main floor's and the basement's; none when nothing was calculated.
     virtual std::array<float, 2> InternalGains() const { return {0, 0}; }
+    // The central ventilation the same calculation ran (the rating run's
+    // when the house has none of its own); type 0 when none was calculated.
+    virtual EspRunVentilation RunVentilation() const { return {}; }
 };
 
 // Display names of the core's weather directory (region or station, both
@@ -192,6 +202,7 @@ public:
     // The house's internal gains (W, main floor and basement) from its
     // calculation.
     std::array<float, 2> HouseGains{};
+    EspRunVentilation HouseVentilation{};
     float CeilingValue = 0, AirChanges50 = 0;
     bool CoolingFlag = false;
     int Occupants = 0;

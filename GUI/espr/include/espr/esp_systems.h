@@ -622,6 +622,8 @@ public:
     };
     Duct SupplyDuct, ExhaustDuct;
     int OtherFansType = 1;
+    // The central fans' power (W) of a system without heat recovery.
+    float FanPower = 0;
     float OtherSupply = 0, OtherExhaust = 0, OtherPower = 0;
 };
 

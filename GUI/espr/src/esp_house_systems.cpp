@@ -186,10 +186,14 @@ bool EspHouseTranslator::TranslateVentilation(const CVentData& r, EspProject& p)
         // Duct codes outside the simulator's ranges (location 1-4, type and
         // sealing 1-3) take the record's defaults: main zone, flexible, sealed.
         auto code = [](int v, int low, int high, int fallback) { return v >= low && v <= high ? v : fallback; };
+        // A duct of no length, diameter or insulation gives the simulator's
+        // duct model nothing to divide by (its results go to NaN): such
+        // values take the record's defaults too (1.5 m, 152.4 mm, RSI 0.7).
+        auto size = [](float v, float fallback) { return v > 0 && std::isfinite(v) ? v : fallback; };
         v.SupplyDuct = {code(r.duct1Codes[0], 1, 4, 1), code(r.duct1Codes[1], 1, 3, 1), code(r.duct1Codes[2], 1, 3, 2),
-                        r.duct1Length, r.duct1Diameter, r.duct1Rsi};
+                        size(r.duct1Length, 1.5f), size(r.duct1Diameter, 152.4f), size(r.duct1Rsi, 0.7f)};
         v.ExhaustDuct = {code(r.duct2Codes[0], 1, 4, 1), code(r.duct2Codes[1], 1, 3, 1), code(r.duct2Codes[2], 1, 3, 2),
-                         r.duct2Length, r.duct2Diameter, r.duct2Rsi};
+                         size(r.duct2Length, 1.5f), size(r.duct2Diameter, 152.4f), size(r.duct2Rsi, 0.7f)};
     }
     m.Hvac.DraftFanPower = r.ventValue1;
     VentilationFlow = r.airChangeRate > 0 ? r.airChangeRate : r.requiredFlow * 0.001f * 60 * 60;

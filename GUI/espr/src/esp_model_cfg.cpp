@@ -76,6 +76,10 @@ bool EspModel::WriteCfg(bool log) {
     if (Hvac.Active && Hvac.Write(log, Geometry.FoundationKind)) std::fprintf(f, "*hvac  %s\n", Hvac.File.c_str());
     if (Gshp.Active && Gshp.Write(log)) std::fprintf(f, "*gshp  %s\n", Gshp.File.c_str());
     if (Dhw.Active && Dhw.Write()) std::fprintf(f, "*dhw  %s\n", Dhw.File.c_str());
+    // A duct in a zone the model does not have (the simulator's results go
+    // to NaN) runs in the main zone.
+    for (EspVentilation::Duct* d : {&Ventilation.SupplyDuct, &Ventilation.ExhaustDuct})
+        if (d->location < 1 || d->location > ZoneCount) d->location = 1;
     if (Ventilation.Active && Ventilation.Write()) std::fprintf(f, "*mvnt  %s\n", Ventilation.File.c_str());
     if (Aim.Active) {
         if (Geometry.FoundationKind != 2) n.CrawlSpaceZoneIndex = 0;

@@ -16,6 +16,7 @@
 #include "espr/esp_message_log.h"
 #include "house_fixture.h"
 #include "model/units.h"
+#include "model/vent_data.h"
 
 namespace {
 
@@ -356,6 +357,44 @@ TEST_F(HouseTest, FoundationDimensionsAndCodes) {
         EXPECT_EQ(t.FloorCode, "00000");
         EXPECT_FLOAT_EQ(t.FloorResistance, t.DefaultRsi);
     }
+}
+
+// The central ventilation as the house's calculation runs it: its supply
+// and exhaust flows (the required flow, balanced, when none is entered),
+// fans without heat recovery as well as ventilators, and ducts the
+// simulator can model.
+TEST_F(HouseTest, VentilationAsTheHousesCalculationRunsIt) {
+    auto p = project();
+    EspHouseTranslator t;
+    CVentData v;
+    v.ventKind = 2;
+    v.requiredFlow = 20;
+    v.duct1Codes[0] = v.duct1Codes[1] = v.duct1Codes[2] = 0;
+    v.duct1Length = v.duct1Diameter = v.duct1Rsi = 0;
+    ASSERT_TRUE(t.TranslateVentilation(v, *p));
+    const espr::EspVentilation& m = p->model.Ventilation;
+    EXPECT_TRUE(m.Active);
+    EXPECT_FLOAT_EQ(m.SupplyFlow, 20);
+    EXPECT_FLOAT_EQ(m.ExhaustFlow, 20);
+    EXPECT_EQ(m.SupplyDuct.location, 1);
+    EXPECT_EQ(m.SupplyDuct.type, 1);
+    EXPECT_EQ(m.SupplyDuct.sealing, 2);
+    EXPECT_FLOAT_EQ(m.SupplyDuct.length, 1.5f);
+    EXPECT_FLOAT_EQ(m.SupplyDuct.diameter, 152.4f);
+    EXPECT_FLOAT_EQ(m.SupplyDuct.rsi, 0.7f);
+    v.ventKind = 3;
+    v.flowA1 = 30;
+    v.flowB1 = 25;
+    v.ventValue1 = 40;
+    ASSERT_TRUE(t.TranslateVentilation(v, *p));
+    EXPECT_TRUE(m.Active);
+    EXPECT_EQ(m.SystemType, 3);
+    EXPECT_FLOAT_EQ(m.SupplyFlow, 30);
+    EXPECT_FLOAT_EQ(m.ExhaustFlow, 25);
+    EXPECT_FLOAT_EQ(m.FanPower, 40);
+    v.ventKind = 1;
+    ASSERT_TRUE(t.TranslateVentilation(v, *p));
+    EXPECT_FALSE(m.Active);
 }
 
 TEST_F(HouseTest, FloorAboveTheFoundationByInsulationText) {

@@ -439,8 +439,17 @@ TEST_F(HouseTest, HotWaterTanksAndVentilation) {
     EXPECT_EQ(d.FuelType, 2);
     EXPECT_FLOAT_EQ(d.BurnerCapacity, 2000.0f);
     EXPECT_FLOAT_EQ(d.TemperatureBand, 10.0f);
-    EXPECT_FLOAT_EQ(d.TankSize, 180.0f);  // tank-size code 0, whatever the volume
+    // The house's own volume (tank-size code 0 gave 180 L whatever the
+    // house's tank); no energy factor: the fuel's standard tank.
+    EXPECT_FLOAT_EQ(d.TankSize, 151.0f);
+    EXPECT_FLOAT_EQ(d.Efficiency, 0.55f);
     EXPECT_EQ(d.TankZone, 2);  // location 2: "basement"
+    r.energyFactor[0] = 0.62f;
+    ASSERT_TRUE(t.TranslateHotWater(r, nullptr, *p));
+    EXPECT_FLOAT_EQ(p->model.Dhw.Efficiency, 0.62f);
+    r.tankVolume[0] = 0;  // no volume: the standard 180 L
+    ASSERT_TRUE(t.TranslateHotWater(r, nullptr, *p));
+    EXPECT_FLOAT_EQ(p->model.Dhw.TankSize, 180.0f);
 
     // A solar system whose storage tank has an energy factor of 0 is refused.
     CHotWaterData solar;

@@ -148,11 +148,14 @@ bool EspHouseTranslator::TranslateHotWater(const CHotWaterData& r, const CHeatCo
         t.efficiency = 0;
         t.burnerCapacity = 2000.0f;
         t.pilotEnergy = r.pilotEnergy[k];
-        t.tankSize = volume[k];
+        // The house's own tank when it gives one: its volume, and its energy
+        // factor as the tank's efficiency (the fuel's standard tank otherwise).
+        t.tankSize = r.tankVolume[k] > 0 ? r.tankVolume[k] : volume[k];
         t.temperatureBand = 10.0f;
         t.blanketRsi = r.tankInsulationRsi[k];
         t.locationName = r.tankLocation[k] == 2 ? "basement" : "main_floor";
         d.AddTank(t);
+        if (r.energyFactor[k] > 0 && r.energyFactor[k] <= 1) d.Efficiency = r.energyFactor[k];
     };
     tank(0);
     if (r.tankVolume[1] > 0 && r.energySource[1] != 7) tank(1);

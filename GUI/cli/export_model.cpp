@@ -17,6 +17,8 @@
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
 #include "docview/resources.h"
+#include "docview/settings.h"
+#include "espr/esp_export.h"
 #include "espr/esp_house_doc.h"
 #include "espr/esp_message_log.h"
 #include "espr/esp_model_check.h"
@@ -141,6 +143,18 @@ int export_model(Context& ctx) {
         std::fprintf(stderr, "ruvovar: --time-limit: %s\n", why.c_str());
         return 2;
     }
+    if (ctx.has("--espr-installation")) {
+        // The installation whose databases and weather files the exported
+        // models name; they are copied into the user's espr/ folder.
+        const std::string dir = ctx.value("--espr-installation");
+        std::error_code ec;
+        if (dir.empty() || !fs::is_directory(fs::path(dir) / "databases", ec)) {
+            std::fprintf(stderr, "ruvovar: --espr-installation %s: not an ESP-r installation (no databases folder)\n",
+                         dir.c_str());
+            return 2;
+        }
+        dv::settings().set(espr::kSettingsKey, "Installation", fs::absolute(dir, ec).lexically_normal().string());
+    }
     std::string house = ctx.value("--export-model");
     if (house.empty()) {
         house = (fs::path(ctx.data) / "Reference.hse").string();
@@ -169,7 +183,9 @@ int export_model(Context& ctx) {
                 const espr::EspRunRecord& r = espr::LastRunRecord();
                 std::printf("Simulation status: %s\n", ok ? "0 (the results were saved)" : "failed");
                 if (ok) std::printf("Results in %s\n", r.resultsFile.c_str());
-                else if (!r.message.empty()) say(r.message);
+                // A message the run has shown (printed by the message box)
+                // is not printed again.
+                else if (!r.message.empty() && !r.shown) say(r.message);
                 code = ok ? 0 : 1;
             }
         }
@@ -184,6 +200,9 @@ const Registration export_model_option{{"--export-model", "[HOUSE]",
                                         Kind::action, export_model, 120}};
 const Registration run_option{{"--run", "", "with --export-model: run the simulator on the exported model"}};
 const Registration bps_option{{"--bps", "PATH", "with --export-model --run: the ESP-r simulator to start"}};
+const Registration installation_option{{"--espr-installation", "DIR",
+                                         "with --export-model: the ESP-r installation whose databases and weather "
+                                         "files are copied beside the exported models"}};
 const Registration time_limit_option{
     {"--time-limit", "SECONDS", "with --export-model --run: stop the simulator after this many seconds"}};
 

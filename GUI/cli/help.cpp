@@ -85,7 +85,7 @@ const std::vector<Group>& groups() {
           {"--fuel-import", {{"--save", "LIB.flc", "the fuel-cost library to write"}}},
           {"--fuel-export", {{"--save", "FILE.CST", "the fuel cost file to write"}}},
           {"--library-report", {{"--city"}}}}},
-        {"ESP-r", {{"--export-model", {{"--run"}, {"--bps"}, {"--time-limit"}}}}},
+        {"ESP-r", {{"--export-model", {{"--run"}, {"--bps"}, {"--time-limit"}, {"--espr-installation"}}}}},
     };
     return g;
 }

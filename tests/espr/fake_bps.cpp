@@ -3,7 +3,8 @@
 // simulator reads it (its first line, the results file of the first set),
 // notes what it was given in "fake_bps.args", and writes the results file.
 // FAKE_BPS_MODE picks a failure: "nosave" (ends with 0, saves nothing),
-// "exit3" (ends with 3), "hang" (never ends), "crash" (ends by a signal).
+// "exit3" (ends with 3), "hang" (never ends), "crash" (ends by a signal),
+// "session" (never ends, with a child in a session of its own).
 // FAKE_BPS_STRICT=1 makes it refuse a model the real simulator could not
 // read (see below).
 #include <unistd.h>
@@ -27,6 +28,17 @@ int main(int argc, char** argv) {
         args << (getcwd(cwd, sizeof cwd) ? cwd : "?") << "\n";
         for (const char* old : {"out.xml", "output.xml", "test_output.html"})
             if (std::ifstream(old)) args << "stale " << old << "\n";
+    }
+    if (mode == "session") {
+        // A child in a session of its own (out of the simulator's process
+        // group), its number in "fake_bps.child"; both wait for ever.
+        const pid_t child = fork();
+        if (child == 0) {
+            setsid();
+            std::ofstream("fake_bps.child") << getpid() << "\n";
+            for (;;) pause();
+        }
+        for (;;) pause();
     }
     if (mode == "hang")
         for (;;) pause();
@@ -86,6 +98,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ofstream(results) << "results of " << argv[4] << "\n";
-    std::cout << "Simulation results saved in " << results << "\n";
+    // The real simulator reports its results in these words.
+    std::cout << "Saved building result-set 1 in " << results << "\n";
     return 0;
 }

@@ -43,16 +43,16 @@ TEST_F(BuildingTest, ConstructionFileLines) {
     EXPECT_EQ(l[3], "     2,     2  #  1 south        ext_wall    ");
     EXPECT_EQ(l[4], "     0,     0  #  2 floor        slab        ");
     EXPECT_EQ(l[5], "# air gap position & resistance for surface  1");
-    EXPECT_EQ(l[6], "  2,   0.170");
-    EXPECT_EQ(l[7], "  3,   0.200");
+    // Both gaps on one line: the simulator reads a surface's gaps so.
+    EXPECT_EQ(l[6], "  2,   0.170,  3,   0.200");
     // The dependency type 1.9 is cut to 1; the surface's factors come from
     // its last layer call.
-    EXPECT_EQ(l[10], "     0.9000,    2470.0,     750.0,  0.0030,   1,  20.00, 0.50000, 0.25000  #  1  1");
-    EXPECT_EQ(l[11], "     0.0400,      16.0,     840.0,  0.1000,   0,  20.00, 0.50000, 0.25000  #     2");
-    EXPECT_EQ(l[12], "# for each surface            : inside face emissivity");
-    EXPECT_EQ(l[13], "#    1    2");
-    EXPECT_EQ(l[14], " 0.91 0.00");
-    EXPECT_EQ(l[16], " 0.50 0.00");
+    EXPECT_EQ(l[9], "     0.9000,    2470.0,     750.0,  0.0030,   1,  20.00, 0.50000, 0.25000  #  1  1");
+    EXPECT_EQ(l[10], "     0.0400,      16.0,     840.0,  0.1000,   0,  20.00, 0.50000, 0.25000  #     2");
+    EXPECT_EQ(l[11], "# for each surface            : inside face emissivity");
+    EXPECT_EQ(l[12], "#    1    2");
+    EXPECT_EQ(l[13], " 0.91 0.00");
+    EXPECT_EQ(l[15], " 0.50 0.00");
 }
 
 TEST_F(BuildingTest, PropertyLinesSplitAtTwentyFourSurfaces) {
@@ -88,7 +88,9 @@ TEST_F(BuildingTest, ConstructionFileThatCannotOpenIsLoggedAndReadSaysSo) {
     con.sZonesPath = root + "/missing/";
     con.Write(espr::SurfaceNameTable{}, 1, 1);
     espr::EspCloseLog();
-    EXPECT_EQ(read_file(log), "CON file" + root + "/missing/main.con failed to open for write\n");
+    // The reason first, then the writer's own line.
+    EXPECT_EQ(read_file(log), "Not written: no temporary file can be made beside " + root + "/missing/main.con\nCON file" +
+                                  root + "/missing/main.con failed to open for write\n");
     espr::EspZoneArray()[0].sZoneFileStem = root + "/missing/main";
     EXPECT_FALSE(con.Read(1));
 
@@ -151,6 +153,22 @@ TEST_F(BuildingTest, CeilingConstructionSizedToItsRsi) {
     EXPECT_EQ(messages().size(), 1u);
 }
 
+// The resistance of a written layer set: solid layers by thickness and
+// conductivity, air layers by their gap resistance.
+double layer_set_rsi(const espr::EspLayerSet& l) {
+    double r = 0;
+    for (int i = 0; i < l.iLayerCount; ++i) {
+        bool gap = false;
+        for (int g = 0; g < l.iAirGapCount && g < 3; ++g)
+            if (l.iAirGapPosition[g] == i + 1) {
+                r += l.fAirGapResistance[g];
+                gap = true;
+            }
+        if (!gap && l.fConductivity[i] > 0) r += l.fThickness[i] / l.fConductivity[i];
+    }
+    return r;
+}
+
 TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
     EspConstruction lib = EspConstruction::Empty();
     lib.AddLayer({2.5f, 1, 1, 0.01f});
@@ -165,9 +183,13 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
         int layers;
         float firstConductivity;
     } cases[] = {
-        {2, "D3", 1, 2.5f},     // library construction 3
-        {2, "D12", 1, 2.5f},    // the whole number
-        {2, "1", 5, 0.96f},     // RSI wall build-up
+        // Library construction 3 (RSI 0.004): insulation after its layer
+        // makes up the wall's RSI 2.
+        {2, "D3", 2, 2.5f},
+        {2, "D12", 2, 2.5f},    // the whole number
+        // The RSI wall build-up gives 2.592 (0.1/0.96 + gap 0.17 + 0.0125/0.15
+        // + 1.577 + 0.125/0.19): its solid layers conduct 2.422/1.83 better.
+        {2, "1", 5, 0.96f * (2.592395f - 0.17f) / (2.0f - 0.17f)},
         {3, "1", 1, 0.15f},     // a window opening: the window build-up (default single glazing)
         {3, "D3", 3, 0.9f},     // a window opening with a library window code
     };
@@ -177,7 +199,8 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
         n.code = c.code;
         con.AssignSurfaceConstruction(1, s, &n, false);
         EXPECT_EQ(con.LayerSet(1, s).iLayerCount, c.layers) << c.kind << " " << c.code;
-        EXPECT_FLOAT_EQ(con.LayerSet(1, s).fConductivity[0], c.firstConductivity) << c.kind << " " << c.code;
+        EXPECT_NEAR(con.LayerSet(1, s).fConductivity[0], c.firstConductivity, 1e-4) << c.kind << " " << c.code;
+        if (c.kind == 2) EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, s)), 2.0, 0.04) << c.code;
         ++s;
     }
     // Reversed: the RSI wall's gap at 2 of 5 moves to 4.
@@ -185,7 +208,8 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
     n.code = "1";
     con.AssignWallConstruction(1, 10, &n, true);
     EXPECT_EQ(con.LayerSet(1, 10).iAirGapPosition[0], 4);
-    EXPECT_FLOAT_EQ(con.LayerSet(1, 10).fConductivity[0], 0.19f);
+    EXPECT_NEAR(con.LayerSet(1, 10).fConductivity[0], 0.19f * (2.592395f - 0.17f) / (2.0f - 0.17f), 1e-4);
+    EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, 10)), 2.0, 0.04);
     // A floor without a node: the default floor node and the RSI 0.55 floor.
     con.PlanLongSide = 10;
     con.PlanShortSide = 8;

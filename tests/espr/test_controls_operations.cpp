@@ -100,7 +100,9 @@ TEST_F(ControlFiles, SeasonDays) {
     };
     const Case cases[] = {{true, 4, 5, 8, 120, 244, 121, 243},  {true, 4, 6, 9, 151, 274, 152, 273},
                           {false, 4, 6, 9, 120, 1, 0, 0},       {false, 12, 0, 0, 365, 1, 0, 0},
-                          {true, 0, 0, 0, -1, 1, 0, 0}};
+                          // No season months: no day 0 or -1 (the simulator
+                          // takes days 1 to 365); no end month heats all year.
+                          {true, 0, 0, 0, 1, 1, 1, 1},          {false, 0, 0, 0, 365, 1, 0, 0}};
     for (const Case& k : cases) {
         espr::EspControls c;
         c.HeatingEndMonth = k.heatEnd;
@@ -163,8 +165,8 @@ TEST_F(ControlFiles, FoundationAndMainZoneFunctions) {
     EXPECT_EQ(m.dayTypes[2].firstDay, 244);
     EXPECT_EQ(c.FunctionCount, 1);
 
-    // Main zone without cooling, mode 0: free floating up to the end of the
-    // heating season, nothing else.
+    // Main zone without cooling, mode 0: heated by the house's system up to
+    // the end of the heating season, nothing else.
     espr::EspControls d;
     d.HeatingEndMonth = 4;
     d.SetSeasonDays(false);
@@ -172,7 +174,8 @@ TEST_F(ControlFiles, FoundationAndMainZoneFunctions) {
     ASSERT_EQ(d.Functions[0].dayTypeCount, 1);
     EXPECT_EQ(d.Functions[0].dayTypes[0].firstDay, 1);
     EXPECT_EQ(d.Functions[0].dayTypes[0].lastDay, 120);
-    EXPECT_EQ(d.Functions[0].dayTypes[0].periods[3].law, 2);
+    EXPECT_EQ(d.Functions[0].dayTypes[0].periods[3].law, 1);
+    EXPECT_FLOAT_EQ(d.Functions[0].dayTypes[0].periods[3].slots[0], 8000);
 
     d.SetFreeFloatingControl(3, 3);
     EXPECT_EQ(d.Links[2], 3);
@@ -385,20 +388,32 @@ TEST_F(OperationFiles, OccupantGains) {
     EXPECT_NE(got.find("     3  # number of Weekday casual gains \n"
                        "# Weekdays: <<<<<<<<<<<<<No zone electrical load>>>>>>>>>>>>>>\n"
                        "# typ, sta, fin,      sen,      lat,   rad,   con, pf, +/-, pwr, volt, pha\n"
-                       "    1,   0,   6,    799.2,    799.2, 0.500, 0.500\n"
+                       // 2 adults at 66.6 W each through the period (a
+                       // power, not the 799.2 W h of its six hours).
+                       "    1,   0,   6,    133.2,    133.2, 0.500, 0.500\n"
                        "    1,   6,  18,      0.0,      0.0, 0.500, 0.500\n"
-                       "    1,  18,  24,    799.2,    799.2, 0.500, 0.500\n"
+                       "    1,  18,  24,    133.2,    133.2, 0.500, 0.500\n"
                        "     3  # number of Saturday casual gains\n# Saturday: (3)\n"
                        "# typ, sta, stop,sensible,   latent, rad_frac, conv_frac\n"),
               std::string::npos);
     EXPECT_NE(got.find("     3  # number of Sunday casual gains\n# Sun:\n"
                        "# typ, sta, stop,sensible,   latent, rad_frac, conv_frac\n"),
               std::string::npos);
-    // Children count at half an adult: 2 adults and 2 children for one hour.
+    // Children count at half an adult: 2 adults and 2 children, half of
+    // them in the zone, whatever the period's length.
     espr::EspOperations k;
     k.SetMainZoneOccupancy(2, 1.0f, 2, 0, 0, 0, 0.5f);
     k.ComputeOccupantGains(1);
-    EXPECT_NEAR(k.Zones[0].occupancy[0][0].sensible, 12 * 0.5 * (66.6 * 2 + 33.3 * 2), 1e-3);
+    EXPECT_NEAR(k.Zones[0].occupancy[0][0].sensible, 0.5 * (66.6 * 2 + 33.3 * 2), 1e-3);
+    // The weekly mean of the gains: 133.2 W for 12 h of 24, every day.
+    EXPECT_NEAR(o.MeanSensibleGain(1), 66.6, 1e-3);
+    // Lights and appliances: an equipment gain after the others, all day.
+    o.AddBaseLoadGain(1, 500.0f);
+    EXPECT_NE(Write(o, "main", 1).find("    1,  18,  24,    133.2,    133.2, 0.500, 0.500\n"
+                                       "    3,   0,  24,    500.0,      0.0, 0.500, 0.500\n"),
+              std::string::npos);
+    EXPECT_NEAR(o.MeanSensibleGain(1), 566.6, 1e-3);
+    o.ApplyOccupantGains(1, 0);
     // An all-day gain replaces the third period with a type-5 gain, 1 to 24.
     o.ApplyOccupantGains(1, 300.0f);
     EXPECT_NE(Write(o, "main", 1).find("    1,   6,  18,      0.0,      0.0, 0.500, 0.500\n"

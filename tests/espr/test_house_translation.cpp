@@ -16,6 +16,7 @@
 #include "espr/esp_message_log.h"
 #include "house_fixture.h"
 #include "model/units.h"
+#include "model/vent_data.h"
 
 namespace {
 
@@ -327,8 +328,11 @@ TEST_F(HouseTest, FoundationDimensionsAndCodes) {
         f.configCode = "BWIB";
         f.exteriorWallType = '4';
         ASSERT_TRUE(t.TranslateFoundation(f, nullptr, "crawl", 20, *p));
-        EXPECT_FLOAT_EQ(t.FoundationLength, 11.0f);  // integer part of 40 / 4 + 1
-        EXPECT_FLOAT_EQ(t.FoundationWidth, 100.0f / 11.0f);
+        // The rectangle of perimeter 40 and area 100 (a 10 m square), not a
+        // whole-metre 11 with 100 / 11, whose perimeter is 40.2.
+        EXPECT_FLOAT_EQ(t.FoundationLength, 10.0f);
+        EXPECT_FLOAT_EQ(t.FoundationWidth, 10.0f);
+        EXPECT_FLOAT_EQ(t.FoundationPerimeter, 40.0f);
         EXPECT_EQ(t.ConfigNumbers[0], 1);
         EXPECT_EQ(t.ConfigNumbers[1], 0);
         EXPECT_EQ(t.ConfigNumbers[2], 2);
@@ -337,16 +341,60 @@ TEST_F(HouseTest, FoundationDimensionsAndCodes) {
     {
         auto p = project();
         EspHouseTranslator t;
-        p->model.Constructions.PlanShape = 2;
-        CFoundationData f;  // a basement by perimeter and area
-        f.floorLength = 40;
-        f.floorWidth = 100;
+        // A rectangular plan whose basement floor is entered by perimeter and
+        // area (as the wizard enters it): perimeter 44 and area 105 give the
+        // 15 m x 7 m rectangle (roots of x2 - 22x + 105, 11 +- 4), never a
+        // length of 44 and a width of 105.
+        p->model.Constructions.PlanShape = 1;
+        CFoundationData f;
+        f.floorLength = 44;
+        f.floorWidth = 105;
+        f.floorByPerimeter = 1;
         ASSERT_TRUE(t.TranslateFoundation(f, nullptr, "basement", 20, *p));
-        EXPECT_FLOAT_EQ(t.FoundationLength, 0.0f);
-        EXPECT_FLOAT_EQ(t.FoundationPerimeter, 40.0f);
+        EXPECT_FLOAT_EQ(t.FoundationLength, 15.0f);
+        EXPECT_FLOAT_EQ(t.FoundationWidth, 7.0f);
+        EXPECT_FLOAT_EQ(t.FoundationPerimeter, 44.0f);
         EXPECT_EQ(t.FloorCode, "00000");
         EXPECT_FLOAT_EQ(t.FloorResistance, t.DefaultRsi);
     }
+}
+
+// The central ventilation as the house's calculation runs it: its supply
+// and exhaust flows (the required flow, balanced, when none is entered),
+// fans without heat recovery as well as ventilators, and ducts the
+// simulator can model.
+TEST_F(HouseTest, VentilationAsTheHousesCalculationRunsIt) {
+    auto p = project();
+    EspHouseTranslator t;
+    CVentData v;
+    v.ventKind = 2;
+    v.requiredFlow = 20;
+    v.duct1Codes[0] = v.duct1Codes[1] = v.duct1Codes[2] = 0;
+    v.duct1Length = v.duct1Diameter = v.duct1Rsi = 0;
+    ASSERT_TRUE(t.TranslateVentilation(v, *p));
+    const espr::EspVentilation& m = p->model.Ventilation;
+    EXPECT_TRUE(m.Active);
+    EXPECT_FLOAT_EQ(m.SupplyFlow, 20);
+    EXPECT_FLOAT_EQ(m.ExhaustFlow, 20);
+    EXPECT_EQ(m.SupplyDuct.location, 1);
+    EXPECT_EQ(m.SupplyDuct.type, 1);
+    EXPECT_EQ(m.SupplyDuct.sealing, 2);
+    EXPECT_FLOAT_EQ(m.SupplyDuct.length, 1.5f);
+    EXPECT_FLOAT_EQ(m.SupplyDuct.diameter, 152.4f);
+    EXPECT_FLOAT_EQ(m.SupplyDuct.rsi, 0.7f);
+    v.ventKind = 3;
+    v.flowA1 = 30;
+    v.flowB1 = 25;
+    v.ventValue1 = 40;
+    ASSERT_TRUE(t.TranslateVentilation(v, *p));
+    EXPECT_TRUE(m.Active);
+    EXPECT_EQ(m.SystemType, 3);
+    EXPECT_FLOAT_EQ(m.SupplyFlow, 30);
+    EXPECT_FLOAT_EQ(m.ExhaustFlow, 25);
+    EXPECT_FLOAT_EQ(m.FanPower, 40);
+    v.ventKind = 1;
+    ASSERT_TRUE(t.TranslateVentilation(v, *p));
+    EXPECT_FALSE(m.Active);
 }
 
 TEST_F(HouseTest, FloorAboveTheFoundationByInsulationText) {
@@ -391,8 +439,17 @@ TEST_F(HouseTest, HotWaterTanksAndVentilation) {
     EXPECT_EQ(d.FuelType, 2);
     EXPECT_FLOAT_EQ(d.BurnerCapacity, 2000.0f);
     EXPECT_FLOAT_EQ(d.TemperatureBand, 10.0f);
-    EXPECT_FLOAT_EQ(d.TankSize, 180.0f);  // tank-size code 0, whatever the volume
+    // The house's own volume (tank-size code 0 gave 180 L whatever the
+    // house's tank); no energy factor: the fuel's standard tank.
+    EXPECT_FLOAT_EQ(d.TankSize, 151.0f);
+    EXPECT_FLOAT_EQ(d.Efficiency, 0.55f);
     EXPECT_EQ(d.TankZone, 2);  // location 2: "basement"
+    r.energyFactor[0] = 0.62f;
+    ASSERT_TRUE(t.TranslateHotWater(r, nullptr, *p));
+    EXPECT_FLOAT_EQ(p->model.Dhw.Efficiency, 0.62f);
+    r.tankVolume[0] = 0;  // no volume: the standard 180 L
+    ASSERT_TRUE(t.TranslateHotWater(r, nullptr, *p));
+    EXPECT_FLOAT_EQ(p->model.Dhw.TankSize, 180.0f);
 
     // A solar system whose storage tank has an energy factor of 0 is refused.
     CHotWaterData solar;
@@ -432,11 +489,13 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
         int calculations;
     };
     const Case cases[] = {
-        {2, 1, 0, 1, 20, 1.2f, 1, 0, 20000, 0, 0},      // furnace, given: no calculation
-        {2, 2, 0, 1, 20, 1.2f, 1, 0, 24000, 0, 1},      // furnace, calculated: with the factor
+        // One calculation of the house in every case: it gives the effective
+        // RSIs the layers reproduce, and a calculated capacity.
+        {2, 1, 0, 1, 20, 1.2f, 1, 0, 20000, 0, 1},      // furnace, given
+        {2, 2, 0, 1, 20, 1.2f, 1, 0, 20000, 0, 1},      // furnace, calculated: as the core sized it
         {1, 2, 0, 1, 20, 1.2f, 3, 0, 20000, 20000, 1},  // baseboards, calculated: without it
-        {2, 1, 3, 1, 20, 1, 1, 8, 20000, 0, 0},         // heat pump kind 3: cooling type 8
-        {2, 1, 0, 2, 20, 1, 6, 0, 20000, 0, 0},         // a hot-water fuel cell with a furnace
+        {2, 1, 3, 1, 20, 1, 1, 8, 20000, 0, 1},         // heat pump kind 3: cooling type 8
+        {2, 1, 0, 2, 20, 1, 6, 0, 20000, 0, 1},         // a hot-water fuel cell with a furnace
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.kind * 1000 + k.mode * 100 + k.heatPump * 10 + k.fuelCell);
@@ -1190,20 +1249,21 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         user = fs::absolute(fs::path("espr_work") / (std::string("cli.") + info->name()));
         fs::remove_all(user);
-        // What an ESP-r installation supplies: the standard databases and the
-        // climate file the location table names for the house's place.
-        fs::create_directories(user / "espr/user/databases");
-        fs::create_directories(user / "espr/user/climate");
-        for (const char* db : {"constr.db1", "multicon.db1", "optics.db1", "pressc.db1", "profiles.db1", "plantc.db1"})
-            std::ofstream(user / "espr/user/databases" / db) << "standard database\n";
-        std::ofstream(user / "espr/user/climate/ottawa.cwec") << "climate\n";
+        // An ESP-r 13 installation: its standard databases and the weather
+        // file of the house's place, under the names it ships them.
+        install = user / "esp-r";
+        fs::create_directories(install / "databases");
+        fs::create_directories(install / "climate");
+        for (const char* db : {"material.db", "multicon.db", "optics.db", "pressc.db1", "profiles.db2.a", "plantc.db1"})
+            std::ofstream(install / "databases" / db) << "standard database\n";
+        std::ofstream(install / "climate/can_ottawa") << "climate\n";
     }
     std::string args(const std::string& more) const {
         return "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() +
-               "\" --export-model " + more;
+               "\" --espr-installation \"" + install.string() + "\" --export-model " + more;
     }
     std::string cfg_folder() const { return (user / "espr/user/Reference/cfg/").string(); }
-    fs::path user;
+    fs::path user, install;
 };
 
 TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
@@ -1212,8 +1272,82 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
     EXPECT_NE(o.out.find(cfg_folder()), std::string::npos) << o.out;
     const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg_folder() + "Reference.cfg");
     EXPECT_TRUE(c.ok()) << problems_of(c);
-    EXPECT_TRUE(c.missingShared.empty());
+    // The installation's databases and weather file were copied in.
+    EXPECT_TRUE(c.missingShared.empty()) << c.missingShared.size();
     EXPECT_GE(c.zones, 2);
+    const std::string cfg = espr_test::read_file(cfg_folder() + "Reference.cfg");
+    for (const char* line : {"*prm  ../../databases/material.db\n", "*mlc  ../../databases/multicon.db\n",
+                             "*opt  ../../databases/optics.db\n", "*evn  ../../databases/profiles.db2.a\n",
+                             "*clm  ../../climate/can_ottawa\n", "*sps     1     7     1    10     4\n"})
+        EXPECT_NE(cfg.find(line), std::string::npos) << line << cfg;
+    EXPECT_EQ(cfg.find("*sipv"), std::string::npos);
+    // The rating run's set points: 21 C in the main zone, 19 C in the basement;
+    // both heated all year.
+    const std::string ctl = espr_test::read_file(user.string() + "/espr/user/Reference/ctl/Reference.ctl");
+    EXPECT_NE(ctl.find("0.700 0.000 0.000 0.000 21.000 100.000"), std::string::npos) << ctl;
+    EXPECT_NE(ctl.find("0.300 0.000 0.000 0.000 19.000 100.000"), std::string::npos) << ctl;
+    // The attic takes no house leakage; the anemometer stands at 10 m.
+    const std::string aim = espr_test::read_file(user.string() + "/espr/user/Reference/aim/Reference.aim");
+    EXPECT_NE(aim.find("\n3 7 3 2 10.0\n"), std::string::npos) << aim;
+    EXPECT_NE(aim.find("\n2  1  2  "), std::string::npos) << aim;
+}
+
+// Every bundled house exports, and the model it writes holds to what the
+// simulator needs to load it: surface names of at most 12 characters,
+// unique in their zone; at least one layer per surface; save level 4 and no
+// set tag it does not take; control days 1 to 365; an anemometer height.
+TEST_F(ExportCommandTest, EveryBundledHouseExportsAModelTheSimulatorLoads) {
+    for (const char* house : {"Reference.hse", "Reference.hdf", "ReferenceUpgraded.hdf", "TwoUnit.hse", "Crawl1v.Hdf",
+                              "House1.Hdf", "OldBrick.Hdf", "QuickUpgrade.hdf", "RptTest.Hdf"}) {
+        SCOPED_TRACE(house);
+        const fs::path path = fs::path(RUVOVAR_TEST_DATA) / house;
+        if (!fs::exists(path)) continue;  // the wizard houses are built with the whole data folder
+        const Outcome o = run_program("", args("\"" + path.string() + "\""));
+        ASSERT_EQ(o.rc, 0) << o.out;
+        const std::string stem = fs::path(house).stem().string();
+        const std::string cfg = (user / "espr/user" / stem / "cfg" / (stem + ".cfg")).string();
+        const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
+        EXPECT_TRUE(c.ok()) << problems_of(c);
+    }
+}
+
+// The check of the written files finds each fault the simulator stops at.
+TEST_F(ExportCommandTest, TheWrittenModelCheckFindsWhatTheSimulatorRefuses) {
+    ASSERT_EQ(run_program("", args("")).rc, 0);
+    const std::string folder = user.string() + "/espr/user/Reference/";
+    const std::string cfgPath = cfg_folder() + "Reference.cfg";
+    auto replaced = [](const std::string& path, const std::string& from, const std::string& to) {
+        std::string text = espr_test::read_file(path);
+        const std::size_t at = text.find(from);
+        if (at == std::string::npos) return false;
+        text.replace(at, from.size(), to);
+        std::ofstream(path, std::ios::binary) << text;
+        return true;
+    };
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* problem;
+    } cases[] = {
+        {"cfg/Reference.cfg", "*selr", "*sipv silent\n*selr", "the tag *sipv"},
+        {"cfg/Reference.cfg", "10     4\n", "10     5\n", "save level"},
+        {"zones/main.con", "main_west1  ", "main_westwall1", "more than 12"},
+        {"zones/main.con", "main_north1 ", "main_west1  ", "another surface"},
+        {"zones/attic.con", "     2,     0  #  1", "     0,     0  #  1", "0 layers"},
+        {"ctl/Reference.ctl", "1  365  # valid", "1  0  # valid", "to day 0"},
+        {"aim/Reference.aim", "3 7 3 2 10.0", "3 7 3 2 0.0", "anemometer"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.problem);
+        const std::string path = folder + k.file;
+        const std::string good = espr_test::read_file(path);
+        ASSERT_TRUE(replaced(path, k.from, k.to));
+        const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfgPath);
+        EXPECT_NE(problems_of(c).find(k.problem), std::string::npos) << problems_of(c);
+        std::ofstream(path, std::ios::binary) << good;
+    }
+    EXPECT_TRUE(espr::CheckWrittenModel(cfgPath).ok());
 }
 
 TEST_F(ExportCommandTest, RunThroughTheStandInSimulator) {
@@ -1227,8 +1361,14 @@ TEST_F(ExportCommandTest, RunThroughTheStandInSimulator) {
     const Outcome quiet = run_program("FAKE_BPS_STRICT=1 FAKE_BPS_MODE=nosave", args(bps));
     EXPECT_EQ(quiet.rc, 1) << quiet.out;
     EXPECT_NE(quiet.out.find("Simulation status: failed"), std::string::npos) << quiet.out;
+    // The run's failure is said once.
+    const std::string said = "ended without saving its results";
+    const std::size_t first = quiet.out.find(said);
+    ASSERT_NE(first, std::string::npos) << quiet.out;
+    EXPECT_EQ(quiet.out.find(said, first + 1), std::string::npos) << quiet.out;
     // A model the simulator cannot read (its climate file gone) fails too.
-    fs::remove(user / "espr/user/climate/ottawa.cwec");
+    fs::remove(user / "espr/user/climate/can_ottawa");
+    fs::remove(install / "climate/can_ottawa");
     const Outcome noClimate = run_program("FAKE_BPS_STRICT=1", args(bps));
     EXPECT_EQ(noClimate.rc, 1) << noClimate.out;
 }

@@ -71,29 +71,35 @@ TEST_F(BuildingTest, MissingMaterialGivesTheDefaultLayerAndAWarningEachTime) {
 }
 
 TEST_F(BuildingTest, OpticsRowsMergeBySlot) {
-    // "10": the 60-degree row (t = p2 = 0.105, layer 1 = p1 = 0.752) holds slot 2.
+    // A row is the transmission (p1) and the absorptions of the solid
+    // layers, outside in.  "10" (single glass): the 60-degree row
+    // (t = 0.752, glass 0.105) holds slot 2.
     const auto& t = table().Transmission().at("10");
-    EXPECT_FLOAT_EQ(t[0], 0.088f);
-    EXPECT_FLOAT_EQ(t[2], 0.105f);
-    EXPECT_FLOAT_EQ(table().Absorption().at("10")[0][2], 0.752f);
-    // "31": four values: t = p4, rows p1, 0.01, p2, p3.
+    EXPECT_FLOAT_EQ(t[0], 0.837f);
+    EXPECT_FLOAT_EQ(t[2], 0.752f);
+    EXPECT_FLOAT_EQ(table().Absorption().at("10")[0][2], 0.105f);
+    // "31" (three panes, two gaps): t = 0.062, panes 0.145, 0.083, 0.06 at
+    // layers 1, 3 and 5.
     const auto& a31 = table().Absorption().at("31");
-    ASSERT_EQ(a31.size(), 4u);
-    EXPECT_FLOAT_EQ(table().Transmission().at("31")[4], 0.06f);
-    EXPECT_FLOAT_EQ(a31[0][4], 0.062f);
-    EXPECT_FLOAT_EQ(a31[1][4], 0.01f);
-    EXPECT_FLOAT_EQ(a31[2][4], 0.145f);
-    EXPECT_FLOAT_EQ(a31[3][4], 0.083f);
-    // "80": five values: t = p5, rows p1, p2, 0.01, p3, p4.
+    ASSERT_EQ(a31.size(), 5u);
+    EXPECT_FLOAT_EQ(table().Transmission().at("31")[4], 0.062f);
+    EXPECT_FLOAT_EQ(a31[0][4], 0.145f);
+    EXPECT_FLOAT_EQ(a31[1][4], 0.0f);
+    EXPECT_FLOAT_EQ(a31[2][4], 0.083f);
+    EXPECT_FLOAT_EQ(a31[3][4], 0.0f);
+    EXPECT_FLOAT_EQ(a31[4][4], 0.06f);
+    // "80" (glass, film, gap, film, glass): t = 0.157 at 70 degrees.
     const auto& a80 = table().Absorption().at("80");
     ASSERT_EQ(a80.size(), 5u);
-    EXPECT_FLOAT_EQ(table().Transmission().at("80")[3], 0.027f);
-    EXPECT_FLOAT_EQ(a80[1][3], 0.15f);
-    EXPECT_FLOAT_EQ(a80[2][3], 0.01f);
-    EXPECT_FLOAT_EQ(a80[4][3], 0.06f);
-    // "20": three values: t = p3, rows p1, 0.01, p2.
-    EXPECT_FLOAT_EQ(table().Transmission().at("20")[1], 0.08f);
-    EXPECT_FLOAT_EQ(table().Absorption().at("20")[2][1], 0.103f);
+    EXPECT_FLOAT_EQ(table().Transmission().at("80")[3], 0.157f);
+    EXPECT_FLOAT_EQ(a80[0][3], 0.15f);
+    EXPECT_FLOAT_EQ(a80[1][3], 0.109f);
+    EXPECT_FLOAT_EQ(a80[2][3], 0.0f);
+    EXPECT_FLOAT_EQ(a80[4][3], 0.027f);
+    // "20" (double glass): t = 0.678 at 40 degrees, panes at layers 1 and 3.
+    EXPECT_FLOAT_EQ(table().Transmission().at("20")[1], 0.678f);
+    EXPECT_FLOAT_EQ(table().Absorption().at("20")[0][1], 0.103f);
+    EXPECT_FLOAT_EQ(table().Absorption().at("20")[2][1], 0.08f);
 
     // Rows at 10, 20 and 30 degrees change nothing.
     const float p[5] = {0.5f, 0.5f, -1, -1, -1};
@@ -108,12 +114,16 @@ TEST_F(BuildingTest, GlazingLayersAreBoundedByTheRowsHeld) {
     const espr::EspOpticsRecord one = table().GetGlazingLayers("100000");
     EXPECT_EQ(one.layerCount, 1);
     EXPECT_FLOAT_EQ(one.visible, 0.88f);
-    EXPECT_FLOAT_EQ(one.absorption[0][0], 0.837f);
+    EXPECT_FLOAT_EQ(one.transmission[0], 0.837f);
+    EXPECT_FLOAT_EQ(one.absorption[0][0], 0.088f);
     EXPECT_FLOAT_EQ(one.absorption[1][0], 0.0f);
-    const espr::EspOpticsRecord four = table().GetGlazingLayers("310000");
-    EXPECT_EQ(four.layerCount, 5);
-    EXPECT_FLOAT_EQ(four.absorption[3][0], 0.1f);
-    EXPECT_FLOAT_EQ(four.absorption[4][0], 0.0f);  // the key has four rows
+    const espr::EspOpticsRecord three = table().GetGlazingLayers("310000");
+    EXPECT_EQ(three.layerCount, 5);
+    EXPECT_FLOAT_EQ(three.transmission[0], 0.333f);
+    EXPECT_FLOAT_EQ(three.absorption[2][0], 0.1f);
+    EXPECT_FLOAT_EQ(three.absorption[4][0], 0.133f);
+    // A film window: four layers, as its construction has.
+    EXPECT_EQ(table().GetGlazingLayers("600000").layerCount, 4);
     const espr::EspOpticsRecord none = table().GetGlazingLayers("9Z0000");
     EXPECT_FLOAT_EQ(none.transmission[0], 0.0f);
     EXPECT_FLOAT_EQ(none.absorption[0][0], 0.0f);

@@ -36,14 +36,14 @@ TEST_F(ModelTest, FreshModelHasTheDefaults) {
     EXPECT_EQ(m.StartupDays, 7);
     EXPECT_EQ(m.ZoneTimeSteps, 1);
     EXPECT_EQ(m.PlantTimeSteps, 10);
-    EXPECT_EQ(m.SaveLevel, 5);
+    EXPECT_EQ(m.SaveLevel, 4);
     EXPECT_EQ(m.SiteExposure, 1);
     EXPECT_EQ(m.Controls.AssessmentYear, 2000);
-    EXPECT_EQ(m.PrimitiveDb, "constr.db1");
-    EXPECT_EQ(m.MultilayerDb, "multicon.db1");
-    EXPECT_EQ(m.OpticsDb, "optics.db1");
+    EXPECT_EQ(m.PrimitiveDb, "material.db");
+    EXPECT_EQ(m.MultilayerDb, "multicon.db");
+    EXPECT_EQ(m.OpticsDb, "optics.db");
     EXPECT_EQ(m.PressureDb, "pressc.db1");
-    EXPECT_EQ(m.EventDb, "profiles.db1");
+    EXPECT_EQ(m.EventDb, "profiles.db2.a");
     EXPECT_EQ(m.PlantDb, "plantc.db1");
     EXPECT_EQ(m.ZoneCount, 0);
     EXPECT_EQ(m.MeshZone, 999);
@@ -190,19 +190,19 @@ TEST_F(ModelTest, ConfigurationHeaderSiteAndDatabases) {
         "43.670  -4.630    # Latitude & Longitude (diff from meridian)\n"
         "      1  0.200   # Site exposure & ground reflectivity\n"
         "* DATABASES\n"
-        "*prm  ../../databases/constr.db1\n"
-        "*mlc  ../../databases/multicon.db1\n"
-        "*opt  ../../databases/optics.db1\n"
+        "*prm  ../../databases/material.db\n"
+        "*mlc  ../../databases/multicon.db\n"
+        "*opt  ../../databases/optics.db\n"
         "*prs  ../../databases/pressc.db1\n"
-        "*evn  ../../databases/profiles.db1\n"
+        "*evn  ../../databases/profiles.db2.a\n"
         "*clm  ../../climate/unknown\n"
         "*pdb  ../../databases/plantc.db1\n"
         "*year  2000 # assessment year\n"
         "# sim setup: no. sets startup zone_ts plant_ts save_lv\n"
-        "*sps     1     7     1    10     5\n"
+        "*sps     1     7     1    10     4\n"
         "    0    0    0    0      # period & name\n"
         "*sblr house_def.res\n"
-        "*sipv house_ipv.rep\n"
+        
         "*selr house.eres\n"
         "*end_set\n"
         "*end_sps\n"

@@ -1,7 +1,11 @@
 // The export operations end to end with the project's stand-in simulator:
 // every status of the run, the model check and its dialog, the commands,
 // and the launcher itself.
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <chrono>
 #include <cstdlib>
@@ -9,6 +13,7 @@
 
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
+#include "espr/esp_files.h"
 #include "espr/esp_house_doc.h"
 #include "espr/esp_location_database.h"
 #include "espr_fixture.h"
@@ -102,14 +107,16 @@ TEST_F(RunTest, SimulatorThatSavesItsResultsIsSuccess) {
     EXPECT_GE(doc.commits, 1);
     const std::string args = read_file(cfg() + "fake_bps.args");
     EXPECT_EQ(args, "-mode text -file house.cfg -p def silent\n" + fs::canonical(cfg()).string() + "\n");
-    EXPECT_NE(read_file(cfg() + "bps.out").find("saved"), std::string::npos);
+    // The simulator's own words, capital S: the run check takes them.
+    EXPECT_NE(read_file(cfg() + "bps.out").find("Saved building result-set 1"), std::string::npos);
     EXPECT_FALSE(read_file(cfg() + "house_def.res").empty());
     EXPECT_EQ(read_file(cfg() + "input.xml"), read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/espr/input.xml"));
     EXPECT_TRUE(fs::exists(cfg() + "runEspr.bat"));
     EXPECT_EQ(espr::names().LogFile, nullptr);
     const std::string model = read_file(cfg() + "house.cfg");
     EXPECT_NE(model.find("43.670  -4.630    # Latitude"), std::string::npos);
-    EXPECT_NE(model.find("*clm  ../../climate/toronto.cwec\n"), std::string::npos);
+    // Toronto's weather under the name ESP-r 13 ships it.
+    EXPECT_NE(model.find("*clm  ../../climate/CAN_ON_Toronto_CWEC\n"), std::string::npos);
     EXPECT_NE(model.find("*zon   3  # reference for attic\n"), std::string::npos);
     // The run's record: where it ran, its status and its results file.
     const espr::EspRunRecord& r = espr::LastRunRecord();
@@ -156,6 +163,25 @@ TEST_F(RunTest, SimulatorOutlivingTheLimitIsStopped) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_NE(boxes()[0].find("was stopped"), std::string::npos);
+}
+
+// A simulator whose child makes a session of its own: the time limit ends
+// the child too, not only the simulator's process group.
+TEST_F(RunTest, SimulatorChildInItsOwnSessionIsStoppedWithIt) {
+    settings.set(espr::kSettingsKey, "TimeLimit", "1");
+    setenv("FAKE_BPS_MODE", "session", 1);
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    const int child = std::atoi(read_file(cfg() + "fake_bps.child").c_str());
+    ASSERT_GT(child, 1);
+    // Gone, or a zombie waiting for its new parent to collect it.
+    auto alive = [child] {
+        const std::string stat = read_file("/proc/" + std::to_string(child) + "/stat");
+        const std::size_t close = stat.rfind(')');
+        return close != std::string::npos && close + 2 < stat.size() && stat[close + 2] != 'Z';
+    };
+    for (int i = 0; i < 200 && alive(); ++i) usleep(10000);
+    EXPECT_FALSE(alive());
+    if (alive()) ::kill(child, SIGKILL);
 }
 
 TEST_F(RunTest, SimulatorThatCannotStartFails) {
@@ -494,6 +520,73 @@ TEST_F(RunTest, MarkerFileInTheProgramFolder) {
     EXPECT_TRUE(espr::HasMenuOptions());
     espr::reset_export_services();
     EXPECT_FALSE(espr::HasMenuOptions());  // no program folder known
+}
+
+// Links in the user's espr/ folder never lead a write out of it into the
+// program folder: not a link where a model file goes, not a project folder
+// that is a link.
+TEST_F(RunTest, WritesNeverFollowLinksIntoTheProgramFolder) {
+    const std::string program = root + "/program/";
+    fs::create_directories(program + "espr");
+    fs::copy_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/espr/input.xml", program + "espr/input.xml");
+    std::ofstream(program + "CONFIG.QOR") << "the program's settings\n";
+    espr::EsprShell shell;
+    shell.DataFolder = [this] { return root + "/data"; };
+    shell.ProgramFolder = [program] { return program; };
+    shell.HasMenuOptions = [] { return true; };
+    espr::set_shell(shell);
+    auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::recursive_directory_iterator(program)) names.push_back(e.path().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = listing();
+
+    fs::create_directories(cfg());
+    fs::create_symlink(program + "CONFIG.QOR", cfg() + "house.cfg");
+    espr::EspRunSimulation(doc);
+    EXPECT_EQ(read_file(program + "CONFIG.QOR"), "the program's settings\n");
+    EXPECT_EQ(listing(), before);
+
+    fs::remove_all(espr_folder() + "user/house");
+    fs::create_symlink(program, espr_folder() + "user/house");
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    EXPECT_EQ(read_file(program + "CONFIG.QOR"), "the program's settings\n");
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(espr::EspOpenWrites(), 0);
+}
+
+// A writer killed part way (kill -9 between its writes) leaves the file it
+// replaces whole: the new text goes to a temporary beside it.
+TEST_F(RunTest, WriterKilledMidWriteLeavesTheOldFileWhole) {
+    const std::string target = root + "/data/Reference.cfg";
+    std::ofstream(target) << "* CONFIGURATION3.0\nthe whole old model\n";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::FILE* f = espr::EspOpenForWrite(target);
+        if (f) {
+            std::fputs("* CONFIGURATION3.0\n", f);
+            std::fflush(f);
+        }
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(3);
+    }
+    int st = 0;
+    ::waitpid(child, &st, 0);
+    EXPECT_TRUE(WIFSIGNALED(st));
+    EXPECT_EQ(read_file(target), "* CONFIGURATION3.0\nthe whole old model\n");
+    // A complete write replaces it.
+    std::FILE* f = espr::EspOpenForWrite(target);
+    ASSERT_NE(f, nullptr);
+    std::fputs("new\n", f);
+    EXPECT_TRUE(espr::EspCloseWritten(f));
+    EXPECT_EQ(read_file(target), "new\n");
+    // A folder is never written over.
+    std::string why;
+    EXPECT_EQ(espr::EspOpenForWrite(root + "/data", &why), nullptr);
+    EXPECT_FALSE(why.empty());
 }
 
 TEST(Launcher, ProgramProblems) {

@@ -662,8 +662,11 @@ TEST_F(SystemFiles, VentilationFileBySystemType) {
     espr::EspVentilation v;
     v.SetPaths();
     ASSERT_TRUE(v.Write());
+    // Every type ends with the other fans, which the simulator reads.
+    const std::string others = "#    Other fans (point exhaust and supply fans)\n   1   # Type (1=None, 2=Other)\n";
     EXPECT_EQ(read_file(project() + "mvnt/house.vnt"),
-              head + "1 # Central Ventilation System (CVS) type (1=None, 2=HRV, 3=Fans with no heat recovery)\n");
+              head + "1 # Central Ventilation System (CVS) type (1=None, 2=HRV, 3=Fans with no heat recovery)\n" +
+                  others);
     v.SystemType = 2;
     v.HighTest = {0, 75, 50};
     v.LowTest = {-25, 64, 50};
@@ -685,13 +688,22 @@ TEST_F(SystemFiles, VentilationFileBySystemType) {
                   "# Sealing Characteristic: # 1=Very Tight, 2=Sealed, 3=Unsealed\n#\n"
                   "# Location,Type,Sealing, Length(m), Diameter(mm),Insul.RSI\n"
                   "    1    2    3    1.5    152.4    0.7  # Supply duct\n"
-                  "    0    0    0    0.0    0.0    0.0  # Exhaust duct\n");
+                  "    0    0    0    0.0    0.0    0.0  # Exhaust duct\n" + others);
+    // Fans without heat recovery as the simulator reads them: flows and the
+    // fans' power, then the control line (not commented out).
     v.SystemType = 3;
+    v.FanPower = 60;
     ASSERT_TRUE(v.Write());
     const std::string fans = read_file(project() + "mvnt/house.vnt");
-    EXPECT_NE(fans.find("(watts)\n   3  30.0   30.0\n"), std::string::npos);
-    EXPECT_NE(fans.find("#  7   0.0    0.0  # flag 3"), std::string::npos);
-    EXPECT_NE(fans.find("   1   # Type (1=None, 2=Other)\n"), std::string::npos);
+    EXPECT_NE(fans.find("(watts)\n30.0   30.0   60.0\n"), std::string::npos) << fans;
+    EXPECT_NE(fans.find("\n7   0.0    0.0  # flag 3"), std::string::npos) << fans;
+    EXPECT_NE(fans.find(others), std::string::npos);
+    v.OtherFansType = 2;
+    v.OtherSupply = 10;
+    ASSERT_TRUE(v.Write());
+    EXPECT_NE(read_file(project() + "mvnt/house.vnt").find("   2   # Type (1=None, 2=Other)\n# Supply, Exhaust flow(L/s), "
+                                                          "Total fan power(watts)\n    10.0"),
+              std::string::npos);
 }
 
 TEST_F(SystemFiles, AimFileAndItsDefaultsAfterWriting) {

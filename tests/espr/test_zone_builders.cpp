@@ -168,11 +168,12 @@ TEST_F(ZoneTest, BasementInsulationAndDimensions) {
 }
 
 TEST_F(ZoneTest, BasementUnderARectangle) {
-    // Insulation RSI 1.1 gives floor configuration 1, 1.09 gives 10.
+    // One foundation configuration per zone: the slab takes its walls'
+    // (4), whatever its insulation (RSI 1.1 alone would give 1, 1.09 10).
     const struct {
         float rsi;
         int configuration;
-    } cases[] = {{1.1f, 1}, {1.09f, 10}};
+    } cases[] = {{1.1f, 4}, {1.09f, 4}};
     for (const auto& k : cases) {
         espr::EspGeometry g;
         espr::EspConstructionFile c;

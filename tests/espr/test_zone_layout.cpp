@@ -348,9 +348,10 @@ TEST_F(ZoneTest, WindowHeightByZone) {
 }
 
 TEST_F(ZoneTest, OpeningsThatDoNotFitAreCutOrLeftOut) {
-    // A window taller than its wall and a door longer than what remains
-    // are cut to size with a message; a window with no room left is left
-    // out; the zone still checks.
+    // A window taller than its wall keeps its area, lower and wider (it
+    // may stand for several windows); a door larger than what remains is
+    // cut to size with a message; a window with no room left is left out;
+    // the zone still checks.
     espr::EspTmc tmc;
     add_ceiling(con, 5, 0, 16, 4);
     con.AppendFloor(con.NewFloor("floor", "1", 4, 16, 1));
@@ -367,7 +368,11 @@ TEST_F(ZoneTest, OpeningsThatDoNotFitAreCutOrLeftOut) {
     geo.BuildMainElevation(con, cnn, tmc, 1, 0, con.Walls);
     const auto r = espr::CheckZone(geo, 1, 16 * 2.4);
     EXPECT_TRUE(r.ok()) << espr_test::problems_of(r);
-    EXPECT_GE(messages().size(), 3u);
+    EXPECT_GE(messages().size(), 2u);
+    std::string all;
+    for (const std::string& m : messages()) all += m + "\n";
+    EXPECT_EQ(all.find("Opening \"win60\" is larger"), std::string::npos) << all;
+    EXPECT_NE(all.find("is larger than what remains"), std::string::npos) << all;  // the door
     EXPECT_EQ(con.Walls->next->windows->surface, 0);  // no room left beside the door
 }
 

@@ -1,6 +1,7 @@
 // The air-flow network: a fixed infiltration-only network of boundary nodes,
 // leakage components and connections, its ".afn" file and its description.
 #include <cstdio>
+#include "espr/esp_files.h"
 #include <string>
 
 #include "espr/esp_components.h"
@@ -174,7 +175,7 @@ int EspAirFlowNetwork::clamp_connections(int connections) const {
 
 bool EspAirFlowNetwork::Write(int connections) {
     writer_calls().push_back("afn");
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspLog("AFN file%s failed to open for write\n", FilePath.c_str());
         EspReportUnwritten(kWhat, FilePath, false);
@@ -212,13 +213,13 @@ bool EspAirFlowNetwork::Write(int connections) {
                      component_name(c.component).c_str(), node_name(c.suppl1).c_str(), node_name(c.suppl2).c_str());
     }
     std::fprintf(f, "# infiltration only mass flow network for %s\n", FileName.c_str());
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
 bool EspAirFlowNetwork::WriteReport(int connections) {
     writer_calls().push_back("afn report");
-    std::FILE* f = std::fopen(ReportPath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(ReportPath);
     if (!f) return false;
     const int n = clamp_connections(connections);
     std::fprintf(f, "Flow Network Description\n\n");
@@ -272,17 +273,17 @@ bool EspAirFlowNetwork::WriteReport(int connections) {
             std::fprintf(f, " MFLIST: no more information available!\n");
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
 bool EspAirFlowNetwork::Read() {
-    std::FILE* f = std::fopen(FilePath.c_str(), "r+");
+    std::FILE* f = std::fopen(FilePath.c_str(), "r");
     if (!f) return false;
     char word[128];
     while (std::fscanf(f, "%127s", word) == 1) {
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

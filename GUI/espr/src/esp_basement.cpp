@@ -1,6 +1,7 @@
 // The BASESIMP basement files and the configuration numbers of the
 // foundation's BASESIMP configuration code.
 #include <cstdio>
+#include "espr/esp_files.h"
 #include <cstring>
 #include <utility>
 
@@ -114,7 +115,7 @@ bool EspBasement::Write() {
     if (Height > 2.5f) Height = 2.5f;
     if (Height < 1.0f) Height = 1.0f;
     FilePath = Folder + BaseName + ".bsm";
-    std::FILE* f = BaseName == "unknown" || BaseName.empty() ? nullptr : std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = BaseName == "unknown" || BaseName.empty() ? nullptr : EspOpenForWrite(FilePath);
     if (!f) {
         EspLog("BSM file%s failed to open for write\n", FilePath.c_str());
         if (BaseName != "unknown") EspReportUnwritten("BASESIMP", FilePath, false);
@@ -140,7 +141,7 @@ bool EspBasement::Write() {
             std::fprintf(f, "%.7f # phase lag of ground temp's annual sine wave\n", d(SoilPhaseLag));
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -150,7 +151,7 @@ bool EspBasement::WriteNamed(int zone, const std::string& name) {
     // a name "unknown" or empty names no file either.
     if (BaseName == "unknown" || name.empty() || name == "unknown") return false;
     FilePath = Folder + name + ".bsm";
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspReportUnwritten("BASESIMP", FilePath);
         return false;
@@ -171,7 +172,7 @@ bool EspBasement::WriteNamed(int zone, const std::string& name) {
             std::fprintf(f, "%.2f      # phase lag of ground temp's annual sine wave\n", d(SoilPhaseLag));
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -181,7 +182,7 @@ bool EspBasement::Read() {
     char line[256];
     for (int i = 0; i < 3; ++i)
         if (!std::fgets(line, sizeof line, f)) {
-            std::fclose(f);
+            EspCloseWritten(f);
             return true;
         }
     float* fields[] = {&Height, &Depth, &Length, &Width, &Overlap, &InsulationRsi, &SoilConductivity,
@@ -192,7 +193,7 @@ bool EspBasement::Read() {
         if (std::sscanf(line, "%f", &v) == 1) *fields[i] = v;
         if (i == 3 && Width > Length) std::swap(Width, Length);
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

@@ -1,11 +1,35 @@
 // The surface connections of the exported building and the ".cnn" file.
 #include <cstdio>
+#include "espr/esp_files.h"
 #include <cstring>
 
 #include "espr/esp_components.h"
 #include "espr/esp_message_log.h"
 
 namespace espr {
+
+std::string EspSurfaceName(const std::string& name, const std::array<std::string, kMaxSurfaces>& zone,
+                           std::size_t index) {
+    auto taken = [&](const std::string& n) {
+        for (std::size_t j = 0; j < zone.size(); ++j)
+            if (j != index && zone[j] == n) return true;
+        return false;
+    };
+    std::string base;
+    for (char c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        base += (u > ' ' && u < 127 && c != ',' && c != '#') ? c : '_';
+    }
+    if (base.empty()) base = "surf";
+    std::string n = base.substr(0, kMaxSurfaceNameLength);
+    // A cut name that another surface of the zone already has ends in a
+    // number that tells the two apart.
+    for (int k = 1; taken(n) && k < 1000; ++k) {
+        const std::string tail = "_" + std::to_string(k);
+        n = base.substr(0, kMaxSurfaceNameLength - tail.size()) + tail;
+    }
+    return n;
+}
 
 EspConnections::EspConnections() {
     EspComponent::ResetZoneIndices();
@@ -33,7 +57,7 @@ void EspConnections::AddConnection(int s, int z, int otherZone, EspConstructionF
     if (!EspSurfaceInRange(z, s, "Connection")) return;
     const std::size_t i = static_cast<std::size_t>(z - 1), k = static_cast<std::size_t>(s - 1);
     EspZoneArray()[i].iSurfaceCount += 1;
-    cf.SurfaceNames[i][k] = name;
+    cf.SurfaceNames[i][k] = EspSurfaceName(name, cf.SurfaceNames[i], k);
     // The texts are fixed-width fields of the file.
     Optics[i][k] = optics.substr(0, 14);
     Position[i][k] = position.substr(0, 14);
@@ -46,7 +70,7 @@ void EspConnections::AddConnection(int s, int z, int otherZone, EspConstructionF
     e.otherZone = type == 5 ? 2 : otherZone;
     e.otherSurface = type == 6 ? basesimpValue : otherSurface;
     iZoneConnCount[i] = s;
-    sConnDescription[i][k] = name + " " + otherSide;
+    sConnDescription[i][k] = cf.SurfaceNames[i][k] + " " + otherSide;
     iTmcIndex()[i][k] = 0;
 }
 
@@ -98,7 +122,7 @@ int EspConnections::ResolvePendingSurface(int key, int zone, int value, int coun
 void EspConnections::Write(int zoneCount, int connections, const SurfaceNameTable& names_, const std::string&,
                            const std::string& dateStamp) {
     writer_calls().push_back("cnn");
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspLog("CNN file%s fialed to open for write\n", FilePath.c_str());
         return;
@@ -131,7 +155,7 @@ void EspConnections::Write(int zoneCount, int connections, const SurfaceNameTabl
             }
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
 }
 
 bool EspConnections::Read() {
@@ -140,7 +164,7 @@ bool EspConnections::Read() {
     char line[256];
     for (int i = 0; i < 6; ++i)
         if (!std::fgets(line, sizeof line, f)) {
-            std::fclose(f);
+            EspCloseWritten(f);
             return true;
         }
     while (std::fgets(line, sizeof line, f)) {
@@ -153,7 +177,7 @@ bool EspConnections::Read() {
         e = Entry{ic1, ie1, ic2, ie2, ict};
         sConnDescription[static_cast<std::size_t>(ic1 - 1)][static_cast<std::size_t>(ie1 - 1)] = word;
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

@@ -139,6 +139,65 @@ void EspConstruction::SetCeilingDataWithRSI(float R) {
 
 void EspConstruction::SetDoorDataWithRSI(float R) { AddLayer(rsi_layer(R)); }
 
+float EspConstruction::LayerRsi() const {
+    double r = 0;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const EspLayer& l = layers[i];
+        const auto gap = gaps.find(static_cast<int>(i) + 1);
+        if (gap != gaps.end())
+            r += gap->second;
+        else if (l.conductivity > 0 && l.thickness > 0)
+            r += l.thickness / l.conductivity;
+    }
+    return static_cast<float>(r);
+}
+
+void EspConstruction::MatchRsi(float rsi) {
+    if (!(rsi > 0.01f) || !std::isfinite(rsi)) return;
+    if (layers.empty()) {
+        AddLayer(rsi_layer(rsi));
+        return;
+    }
+    const float have = LayerRsi();
+    if (std::fabs(have - rsi) <= 0.02f * rsi) return;
+    if (have < rsi) {
+        // Insulation (k 0.04) in the middle of the layers; the air gaps
+        // behind it move one place on.
+        const EspLayer fill{0.04f, 16, 840, 0.04f * (rsi - have)};
+        if (layers.size() >= 8) {
+            // A full layer set: the thickest solid layer takes the difference.
+            EspLayer* best = nullptr;
+            for (std::size_t i = 0; i < layers.size(); ++i)
+                if (!gaps.count(static_cast<int>(i) + 1) && layers[i].conductivity > 0 &&
+                    (!best || layers[i].thickness > best->thickness))
+                    best = &layers[i];
+            if (best) best->thickness += best->conductivity * (rsi - have);
+            return;
+        }
+        const int at = (static_cast<int>(layers.size()) + 1) / 2;  // 0-based place of the new layer
+        layers.insert(layers.begin() + at, fill);
+        std::map<int, float> moved;
+        for (const auto& [position, resistance] : gaps) moved[position > at ? position + 1 : position] = resistance;
+        gaps = std::move(moved);
+        return;
+    }
+    // Too much resistance: every solid layer conducts better by the same
+    // factor, which leaves the gaps as they are.
+    float gapR = 0, solidR = 0;
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const auto gap = gaps.find(static_cast<int>(i) + 1);
+        if (gap != gaps.end())
+            gapR += gap->second;
+        else if (layers[i].conductivity > 0 && layers[i].thickness > 0)
+            solidR += layers[i].thickness / layers[i].conductivity;
+    }
+    if (!(solidR > 0)) return;
+    if (rsi <= gapR) return;  // the gaps alone give more: nothing sensible to change
+    const float factor = solidR / (rsi - gapR);
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (!gaps.count(static_cast<int>(i) + 1) && layers[i].conductivity > 0) layers[i].conductivity *= factor;
+}
+
 void EspConstruction::WriteToLayerSet(EspConstructionFile& cf, int zone, int s, bool reversed) const {
     // The layer set holds 8 layers and 3 air gaps; more are refused.
     const int n = static_cast<int>(layers.size());

@@ -1,6 +1,7 @@
 // The constructions component: layer sets, fixed constructions, the
 // construction assignments and the zone constructions (".con") files.
 #include <cstdio>
+#include "espr/esp_files.h"
 #include <cstdlib>
 #include <cstring>
 
@@ -232,11 +233,26 @@ std::int16_t library_number(const std::string& code) {
     return static_cast<std::int16_t>(n);
 }
 
-EspConstruction opaque_construction(EspSurfaceNode& node) {
+// The layers of a wall, ceiling or floor of the house, made to give the
+// surface's effective RSI whichever road built them (a code's materials, a
+// library entry or the RSI alone).
+EspConstruction layers_of(EspSurfaceNode& node) {
     if (node.code == "1") return EspConstructionBuilder::BuildFromRSI(node.kind, node.rsi);
     if (!node.code.empty() && node.code[0] == 'D')
         return EspMaterialTable::Instance()->GetLibraryConstruction(library_number(node.code));
     return EspConstructionBuilder::BuildFromSurfaceCode(node);
+}
+EspConstruction opaque_construction(EspSurfaceNode& node) {
+    EspConstruction c = layers_of(node);
+    // Basement codes carry the foundation's own layers (the ground side is
+    // BASESIMP's).
+    if (node.code.empty() || node.code[0] != 'B') c.MatchRsi(node.rsi);
+    return c;
+}
+EspConstruction rsi_construction(const EspSurfaceNode& node) {
+    EspConstruction c = EspConstructionBuilder::BuildFromRSI(node.kind, node.rsi);
+    c.MatchRsi(node.rsi);
+    return c;
 }
 }  // namespace
 
@@ -254,7 +270,7 @@ void EspConstructionFile::AssignWallConstruction(int zone, int s, EspSurfaceNode
 
 void EspConstructionFile::AssignRsiConstruction(int zone, int s, EspSurfaceNode* node) {
     if (!node) return;
-    EspConstructionBuilder::BuildFromRSI(node->kind, node->rsi).WriteToLayerSet(*this, zone, s, false);
+    rsi_construction(*node).WriteToLayerSet(*this, zone, s, false);
 }
 
 void EspConstructionFile::AssignWindowConstruction(int zone, int s, EspSurfaceNode* opening, bool reversed) {
@@ -288,14 +304,14 @@ void EspConstructionFile::AssignFloorConstruction(int zone, int s, EspSurfaceNod
     } else if (floor->kind == 6) {
         c = EspConstructionBuilder::BuildFoundationFloor(*floor);
     } else {
-        c = EspConstructionBuilder::BuildFromRSI(floor->kind, floor->rsi);
+        c = rsi_construction(*floor);
     }
     c.WriteToLayerSet(*this, zone, s, reversed);
 }
 
 void EspConstructionFile::AssignCeilingConstruction(int zone, int s, EspSurfaceNode* ceiling, bool reversed) {
     if (!ceiling) return;
-    EspConstructionBuilder::BuildFromRSI(ceiling->kind, ceiling->rsi).WriteToLayerSet(*this, zone, s, reversed);
+    rsi_construction(*ceiling).WriteToLayerSet(*this, zone, s, reversed);
 }
 
 namespace {
@@ -318,7 +334,7 @@ void EspConstructionFile::Write(const SurfaceNameTable& table, int surfaceCount,
     const int z = zone - 1;
     const std::size_t zz = static_cast<std::size_t>(z);
     sConFilePath = sZonesPath + names().ZoneNames[zz] + ".con";
-    std::FILE* f = std::fopen(sConFilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(sConFilePath);
     if (!f) {
         EspLog("CON file%s failed to open for write\n", sConFilePath.c_str());
         return;
@@ -339,9 +355,11 @@ void EspConstructionFile::Write(const SurfaceNameTable& table, int surfaceCount,
     for (int s = 1; s <= n; ++s) {
         if (gap_count(s - 1) <= 0) continue;
         std::fprintf(f, "# air gap position & resistance for surface %2d\n", s);
+        // All the gaps of a surface on one line, as the simulator reads them.
         for (int g = 0; g < gap_count(s - 1); ++g)
-            std::fprintf(f, " %2d,%8.3f\n", sets[s - 1].iAirGapPosition[g],
+            std::fprintf(f, "%s%2d,%8.3f", g ? ", " : " ", sets[s - 1].iAirGapPosition[g],
                          static_cast<double>(sets[s - 1].fAirGapResistance[g]));
+        std::fprintf(f, "\n");
     }
     std::fprintf(f, "# conduc-  |  density | specific | thick- |dpnd|  ref. |  temp. |moisture| surf|lyr\n");
     std::fprintf(f, "# tivity   |          | heat     | ness(m)|type|  temp | factor | factor |     |\n");
@@ -370,7 +388,7 @@ void EspConstructionFile::Write(const SurfaceNameTable& table, int surfaceCount,
     property_line(f, sets, n, &EspLayerSet::fInsideAbsorptivity);
     std::fprintf(f, "#                             : outside face solar absorptivity\n");
     property_line(f, sets, n, &EspLayerSet::fOutsideAbsorptivity);
-    std::fclose(f);
+    EspCloseWritten(f);
 }
 
 bool EspConstructionFile::Read(int zone) {
@@ -403,7 +421,7 @@ bool EspConstructionFile::Read(int zone) {
             r.SurfaceConstructions[static_cast<std::size_t>(s)] = construction;
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

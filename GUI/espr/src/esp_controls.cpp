@@ -2,6 +2,7 @@
 // plant control loops, the record operations that fill them, and the
 // comment and date texts the file carries.
 #include <cstdarg>
+#include "espr/esp_files.h"
 #include <cstdio>
 
 #include "espr/esp_components.h"
@@ -339,7 +340,7 @@ void EspControls::write_day_types(std::FILE* f, int fn) {
 
 bool EspControls::Write(int zoneCount, const SurfaceNameTable& surfaces) {
     writer_calls().push_back("ctl");
-    std::FILE* f = std::fopen(Path.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(Path);
     if (!f) {
         EspReportUnwritten(kWhat, Path);
         return false;
@@ -422,7 +423,7 @@ bool EspControls::Write(int zoneCount, const SurfaceNameTable& surfaces) {
             }
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -446,7 +447,17 @@ void EspControls::SetSeasonDays(bool cooling) {
         HeatingBStart = CoolingLastDay + 1;
     } else {
         HeatingBStart = 1;
-        HeatingAEnd = LastDayOfMonth(HeatingEndMonth);
+        // No heating-season end month: heating all year.
+        HeatingAEnd = HeatingEndMonth >= 1 && HeatingEndMonth <= 12 ? LastDayOfMonth(HeatingEndMonth) : 365;
+    }
+    // Every period the file holds starts on day 1 at the earliest and ends
+    // by day 365 (a season month outside 1-12 gives no day 0).
+    auto day = [](int d) { return d < 1 ? 1 : d > 365 ? 365 : d; };
+    HeatingAEnd = day(HeatingAEnd);
+    if (cooling) {
+        HeatingBStart = day(HeatingBStart);
+        CoolingFirstDay = day(CoolingFirstDay);
+        CoolingLastDay = day(CoolingLastDay);
     }
 }
 
@@ -473,9 +484,9 @@ std::array<float, 4> all(float v) { return {v, v, v, v}; }
 
 void EspControls::SetFoundationZoneControl(int zone, int f, float H, float C, int foundationType, bool cooling,
                                            bool summerHeating) {
-    const auto single_heat = all(HeatingSetPoint);
-    const std::array<float, 4> per_heat = {NightHeatingSetPoint, DayHeatingSetPoint, EveningHeatingSetPoint,
-                                           NightHeatingSetPoint};
+    const float own = FoundationHeatingSetPoint > 0 ? FoundationHeatingSetPoint : HeatingSetPoint;
+    const auto single_heat = all(own);
+    const std::array<float, 4> per_heat = all(own);
     const std::array<float, 4> cool_day2 = {CoolingSetPoint, DayCoolingSetPoint, CoolingSetPoint, CoolingSetPoint};
     const DayPeriods freeDay{true, 0, {}, {}, {}};
     auto write = [&](int d, int first, int last, const DayPeriods& s) {
@@ -568,7 +579,9 @@ void EspControls::SetMainZoneControl(int zone, int f, float H, float C, bool coo
         } else if (ScheduleFlag) {
             three(freeDay, {false, H, all(0), per_heat, all(100.0f)}, freeDay);
         } else {
-            write(1, HeatingBStart, HeatingAEnd, freeDay);
+            // The house's heating keeps the main zone at its set point
+            // through the heating season (all year with no season end).
+            write(1, HeatingBStart, HeatingAEnd, {false, H, all(0), single_heat, all(100.0f)});
         }
     }
     LinkZone(zone, f);

@@ -1,5 +1,6 @@
 // The domestic hot-water file and the electrical network file.
 #include <cstdio>
+#include "espr/esp_files.h"
 
 #include "espr/esp_components.h"
 
@@ -62,7 +63,7 @@ void EspDhw::AddTank(EspDhwTankEntry t) {
 
 bool EspDhw::Write() {
     writer_calls().push_back("dhw");
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspReportUnwritten("DHW", FilePath);
         return false;
@@ -84,7 +85,7 @@ bool EspDhw::Write() {
     std::fprintf(f, "%f    # Tank Size\n", static_cast<double>(TankSize));
     std::fprintf(f, "%f    # Temperature Band\n", static_cast<double>(TemperatureBand));
     std::fprintf(f, "%f    # Blanket RSI\n", static_cast<double>(BlanketRsi));
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -207,7 +208,7 @@ void EspElectricalNetwork::SetUpFuelCellNetwork(int systemType) {
 
 bool EspElectricalNetwork::Write(const std::string& cfgFileName) {
     writer_calls().push_back("enf");
-    std::FILE* f = std::fopen(Path.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(Path);
     if (!f) {
         EspLog("Enf file %s failed to open for write\n", Path.c_str());
         EspReportUnwritten("Electrical network", Path, false);
@@ -317,7 +318,7 @@ bool EspElectricalNetwork::Write(const std::string& cfgFileName) {
     }
     std::fprintf(f, "** end connections\n");
     std::fprintf(f, "** electrical network end\n");
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

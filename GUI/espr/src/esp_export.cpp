@@ -1,5 +1,6 @@
 #include "espr/esp_export.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "docview/resources.h"
 #include "docview/settings.h"
+#include "espr/esp_files.h"
 #include "espr/esp_location_database.h"
 #include "espr/esp_message_log.h"
 #include "espr/esp_model_check.h"
@@ -181,7 +183,10 @@ bool EspHouseTranslator::CheckModel(IEspHouseDoc&, EspProject& project) {
     for (const EspSurfaceNode* c = m.Constructions.Ceilings; c; c = c->next) {
         if (c->length < 0.01f) error(IDS_ESP_CEILING_LENGTH);
         if (c->width < 0.01f) error(IDS_ESP_CEILING_WIDTH);
-        if (c->extraValue < 0.01f) error(IDS_ESP_CEILING_VALUE);
+        // A ceiling under a roof of its own slope may stand on no heel (a
+        // heel height of 0 is an ordinary value): only a ceiling with
+        // neither gives no roof.
+        if (c->extraValue < 0.01f && !(c->roofSlope >= 0.01f)) error(IDS_ESP_CEILING_VALUE);
     }
     for (const EspSurfaceNode* f = m.Constructions.Floors; f; f = f->next)
         if (f->rsi < 0.01f) error(IDS_ESP_FLOOR_RSI);
@@ -271,16 +276,18 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings&, b
 }
 
 void copy_input_xml(const EspProject& project) {
-    std::error_code ec;
-    fs::copy_file(ProgramFolder() + "espr/input.xml", project.CfgFolder() + "input.xml",
-                  fs::copy_options::overwrite_existing, ec);
+    EspCopyFile(ProgramFolder() + "espr/input.xml", project.CfgFolder() + "input.xml");
 }
 
+// The simulator's report of its saved results ("Saved building result-set
+// 1"), in whichever case it writes the word.
 bool has_saved_line(const std::string& path) {
     std::ifstream in(path);
     std::string line;
-    while (std::getline(in, line))
+    while (std::getline(in, line)) {
+        for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (line.find("saved") != std::string::npos) return true;
+    }
     return false;
 }
 

@@ -1,6 +1,7 @@
 // The zones of the exported building: vertices, surface outlines, zone
 // header values and the zone geometry files.
 #include <algorithm>
+#include "espr/esp_files.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -424,7 +425,7 @@ void EspGeometry::Write(const SurfaceNameTable& names_, EspConnections& cnn, int
     const std::size_t qq = static_cast<std::size_t>(q);
     const std::string& zoneName = names().ZoneNames[qq];
     sGeoFilePath = ZoneFolder + zoneName + ".geo";
-    std::FILE* f = std::fopen(sGeoFilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(sGeoFilePath);
     if (!f) return;
     // Counts beyond the tables are written as the tables hold them.
     const int nv = std::min(std::max(iVertexCount[qq], 0), kMaxVertices);
@@ -480,7 +481,7 @@ void EspGeometry::Write(const SurfaceNameTable& names_, EspConnections& cnn, int
     std::fprintf(f, "# base\n");
     std::fprintf(f, "%-4d%-4d%-4d%-4d%-4d%-4d%-9.2f\n", iBaseSurface[q][0], iBaseSurface[q][1], iBaseSurface[q][2],
                  iBaseSurface[q][3], iBaseSurface[q][4], iBaseSurface[q][5], fBaseArea[qq]);
-    std::fclose(f);
+    EspCloseWritten(f);
 }
 
 }  // namespace espr
@@ -531,7 +532,7 @@ bool EspGeometry::Read(int zone) {
             }
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

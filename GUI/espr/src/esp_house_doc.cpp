@@ -1,9 +1,12 @@
 #include "espr/esp_house_doc.h"
 
+#include <cmath>
+
 #include "bridge/core_bridge.h"
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
 #include "model/heatcool_data.h"
+#include "qor/blocks/all.h"
 
 namespace espr {
 
@@ -24,8 +27,63 @@ IHouseDocument& EspHouseDocument::House() { return doc_; }
 CCodeEditDataArray* EspHouseDocument::Codes() { return doc_.GetCodeList(); }
 
 bool EspHouseDocument::CalculateHouse() {
+    rsi_.clear();
+    foundationRsi_.clear();
+    gains_ = {0, 0};
+    ventilation_ = {};
     if (!bridge_) return false;
-    return bridge_().Calculate(doc_, 0, 0) > 0;
+    // The house's pre-calculation findings are the calculation command's:
+    // this calculation only sizes the system and finds the effective RSIs.
+    if (bridge_().Calculate(doc_, 0, 1) <= 0) return false;
+    auto finite = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
+    ventilation_ = {qor::RAWDAT.VNTTYP, finite(qor::HRVDAT.VNTSUP), finite(qor::HRVDAT.VNTEXH),
+                    finite(qor::HRVDAT.HRVPW1)};
+    for (int k = 0; k < 2; ++k) {
+        double sum = 0;
+        for (int m = 1; m <= 12; ++m) sum += qor::CALDAT.HGRINT(k + 1, m);
+        const double mean = sum / 12;
+        gains_[static_cast<std::size_t>(k)] = std::isfinite(mean) && mean > 0 ? static_cast<float>(mean) : 0.0f;
+    }
+    // The core's element slots, filled in the order of the house's
+    // components: ceilings, walls with the floor headers that are not on a
+    // foundation, exposed floors and doors each count on their own.
+    const CHouseObjectList& list = doc_.GetObjectList();
+    int ceilings = 0, walls = 0, floors = 0, doors = 0, foundations = 0;
+    constexpr int kSlots = 64;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CHouseObject* c = list.GetAt(i);
+        if (!c || c->IsDeleted()) continue;
+        auto take = [&](int kind, int& n) {
+            if (n >= kSlots) return;
+            ++n;
+            const float r = qor::CALDAT.ELRVAL(kind, n);
+            if (std::isfinite(r) && r > 0) rsi_[c->m_id] = r;
+        };
+        switch (c->m_type) {
+            case kTypeCeiling:
+            case kTypeCeilingKind45: take(1, ceilings); break;
+            case kTypeWall: take(2, walls); break;
+            case kTypeFloorHeader: {
+                const CHouseObject* parent = list.FindById(c->m_linkId);
+                if (!parent || parent->m_type != kTypeFoundation) {
+                    if (walls < kSlots) ++walls;
+                }
+                break;
+            }
+            case kTypeFoundation:
+                if (foundations < 4) {
+                    ++foundations;
+                    const auto& F = qor::BSMT96.RFNDATN;
+                    foundationRsi_[c->m_id] = {F(foundations, 15), F(foundations, 19), F(foundations, 14),
+                                               F(foundations, 16)};
+                }
+                break;
+            case kTypeExposedFloor: take(4, floors); break;
+            case kTypeDoor: take(3, doors); break;
+            default: break;
+        }
+    }
+    return true;
 }
 
 bool EspRunSimulation(CHouseDoc& doc, std::function<CCoreBridge&()> bridge) {

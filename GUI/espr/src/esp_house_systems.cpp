@@ -148,11 +148,14 @@ bool EspHouseTranslator::TranslateHotWater(const CHotWaterData& r, const CHeatCo
         t.efficiency = 0;
         t.burnerCapacity = 2000.0f;
         t.pilotEnergy = r.pilotEnergy[k];
-        t.tankSize = volume[k];
+        // The house's own tank when it gives one: its volume, and its energy
+        // factor as the tank's efficiency (the fuel's standard tank otherwise).
+        t.tankSize = r.tankVolume[k] > 0 ? r.tankVolume[k] : volume[k];
         t.temperatureBand = 10.0f;
         t.blanketRsi = r.tankInsulationRsi[k];
         t.locationName = r.tankLocation[k] == 2 ? "basement" : "main_floor";
         d.AddTank(t);
+        if (r.energyFactor[k] > 0 && r.energyFactor[k] <= 1) d.Efficiency = r.energyFactor[k];
     };
     tank(0);
     if (r.tankVolume[1] > 0 && r.energySource[1] != 7) tank(1);
@@ -165,18 +168,35 @@ bool EspHouseTranslator::TranslateVentilation(const CVentData& r, EspProject& p)
     const int type = r.ventKind;
     m.Hvac.PrimarySystemType = type;
     v.SystemType = type;
-    v.Active = type == 2;
+    // A heat-recovery ventilator and central fans without heat recovery
+    // both ventilate the house: each is exported.
+    v.Active = type == 2 || type == 3;
+    // The central system's flows as the house's calculation takes them
+    // (its supply and exhaust flows); none entered: the required flow,
+    // balanced.
+    const bool noFlows = !(r.flowA1 > 0) && !(r.flowB1 > 0);
+    v.SupplyFlow = noFlows ? r.requiredFlow : r.flowA1;
+    v.ExhaustFlow = noFlows ? r.requiredFlow : r.flowB1;
+    v.ControlFlag = r.controlKind1 >= 1 && r.controlKind1 <= 7 ? r.controlKind1 : 1;
+    v.LowTrip = r.controlTemp1a;
+    v.HighTrip = r.controlTemp1b;
+    v.FanPower = type == 2 ? r.hrvTestPower1 : r.ventValue1;
     if (type == 2) {
         v.HighTest = {r.hrvTestTemp1, r.hrvTestEfficiency1, r.hrvTestPower1};
         v.LowTest = {r.hrvTestTemp2, r.hrvTestEfficiency2, r.hrvTestPower2};
         v.PreheaterCapacity = r.preheaterCapacity;
-        v.SupplyFlow = r.supplyFlow;
-        v.ExhaustFlow = r.exhaustFlow;
         v.CoolingEfficiency = r.hrvValue6;
-        v.LowTrip = r.controlTemp1a;
-        v.HighTrip = r.controlTemp1b;
-        v.SupplyDuct = {r.duct1Codes[0], r.duct1Codes[1], r.duct1Codes[2], r.duct1Length, r.duct1Diameter, r.duct1Rsi};
-        v.ExhaustDuct = {r.duct2Codes[0], r.duct2Codes[1], r.duct2Codes[2], r.duct2Length, r.duct2Diameter, r.duct2Rsi};
+        // Duct codes outside the simulator's ranges (location 1-4, type and
+        // sealing 1-3) take the record's defaults: main zone, flexible, sealed.
+        auto code = [](int v, int low, int high, int fallback) { return v >= low && v <= high ? v : fallback; };
+        // A duct of no length, diameter or insulation gives the simulator's
+        // duct model nothing to divide by (its results go to NaN): such
+        // values take the record's defaults too (1.5 m, 152.4 mm, RSI 0.7).
+        auto size = [](float v, float fallback) { return v > 0 && std::isfinite(v) ? v : fallback; };
+        v.SupplyDuct = {code(r.duct1Codes[0], 1, 4, 1), code(r.duct1Codes[1], 1, 3, 1), code(r.duct1Codes[2], 1, 3, 2),
+                        size(r.duct1Length, 1.5f), size(r.duct1Diameter, 152.4f), size(r.duct1Rsi, 0.7f)};
+        v.ExhaustDuct = {code(r.duct2Codes[0], 1, 4, 1), code(r.duct2Codes[1], 1, 3, 1), code(r.duct2Codes[2], 1, 3, 2),
+                         size(r.duct2Length, 1.5f), size(r.duct2Diameter, 152.4f), size(r.duct2Rsi, 0.7f)};
     }
     m.Hvac.DraftFanPower = r.ventValue1;
     VentilationFlow = r.airChangeRate > 0 ? r.airChangeRate : r.requiredFlow * 0.001f * 60 * 60;
@@ -216,7 +236,9 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
             break;
         case 2:
             h.PrimarySystemType = 1;
-            h.HeatingCapacity = r.capacityMode == 2 ? r.capacity * r.sizeFactor * 1000.0f : r.capacity * 1000.0f;
+            // A capacity the program calculated is taken as calculated: the
+            // core has sized it already (a size factor of 0 would make it 0).
+            h.HeatingCapacity = r.capacity * 1000.0f;
             m.Aim.Flues[0] = r.flueDiameter;
             if (fuelCellWord == 2) fuel_cell_block();
             else m.ElectricalNetwork.SetUpFuelCellNetwork(0);
@@ -429,6 +451,16 @@ int EspHouseTranslator::AssembleZones(EspProject& p) {
             m.Operations.SetZoneFlowControl(b, 0);
             m.Operations.SetBasementAirFlow(0, 0, g.fBsmtFloorArea * g.fBsmtWallHeight);
         }
+    }
+    // Lights, appliances and the rest of the house's internal gains: what
+    // the house's calculation counted beyond the occupants' gains above, all
+    // day, in the main zone and a heated foundation's zone as it split them.
+    {
+        const bool foundationShare = b > 0 && (kind == 1 || kind == 4);
+        const float mainGain = HouseGains[0] + (foundationShare ? 0.0f : HouseGains[1]);
+        const int mz = MainZoneIndex();
+        m.Operations.AddBaseLoadGain(mz, mainGain - m.Operations.MeanSensibleGain(mz));
+        if (foundationShare) m.Operations.AddBaseLoadGain(b, HouseGains[1] - m.Operations.MeanSensibleGain(b));
     }
     if (AtticZoneIndex() > 0) {
         SetUpAtticControls(m);

@@ -137,21 +137,36 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     // its own units: the calculation writes its results back into the
     // records, and the translation then reads them converted like every
     // other value.
-    const CHouseObjectList& source = house.GetObjectList();
-    for (int i = 0; i < source.GetSize(); ++i) {
-        const CHouseObject* ob = source.GetAt(i);
-        if (ob->IsDeleted() || ob->m_type != kTypeHeatCool) continue;
-        if (const auto* hc = ob->GetDataAs<CHeatCoolData>()) {
-            if ((hc->systemKind == 1 && hc->baseboardCapacityMode == 2) ||
-                (hc->systemKind == 2 && hc->capacityMode == 2))
-                hm->CalculateHouse();
-        }
-        break;
-    }
+    // The same calculation gives the effective RSI of every envelope
+    // component, which the exported layers must reproduce.
+    hm->CalculateHouse();
+    HouseGains = hm->InternalGains();
+    HouseVentilation = hm->RunVentilation();
+    const std::map<int, float> effective = hm->EffectiveRsi();
+    const std::map<int, std::array<float, 4>> foundationRsi = hm->FoundationRsi();
 
     // The steps read a metric copy of the house: the document's records stay
     // exactly as they are, whatever its unit system.
     CHouseObjectList list(house.GetObjectList());
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CHouseObject* ob = list.GetAt(i);
+        const auto f = foundationRsi.find(ob->m_id);
+        if (!ob->IsDeleted() && f != foundationRsi.end()) {
+            if (auto* d = ob->GetDataAs<CFoundationData>()) {
+                auto value = [](float v, float own) { return std::isfinite(v) && v > 0 ? v : own; };
+                d->interiorWallRsi = value(f->second[0], d->interiorWallRsi);
+                d->exteriorWallRsi = value(f->second[1], d->exteriorWallRsi);
+                d->slabRsi = value(f->second[2], d->slabRsi);
+                d->floorAboveRsi = value(f->second[3], d->floorAboveRsi);
+            }
+        }
+        const auto it = effective.find(ob->m_id);
+        if (ob->IsDeleted() || it == effective.end()) continue;
+        if (auto* w = ob->GetDataAs<CWallData>()) w->m_insulation = it->second;
+        else if (auto* c = ob->GetDataAs<CCeilingData>()) c->m_insulation = it->second;
+        else if (auto* f = ob->GetDataAs<CFloorData>()) f->m_insulation = it->second;
+        else if (auto* d = ob->GetDataAs<CDoorData>()) d->m_insulation = it->second;
+    }
     const int units = house.GetUnitSystem();
     if (units != units::kMetric) {
         const int dir = GetConversionDirection(units, units::kMetric);
@@ -233,6 +248,31 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
         }
         if (!ok) ++Failures;
     }
+    // The central ventilation of the house's calculation (the rating run's
+    // standard system when the house names none), flows and power as run.
+    const EspRunVentilation& rv = HouseVentilation;
+    if (rv.type == 2 || rv.type == 3) {
+        EspVentilation& v = m.Ventilation;
+        if (v.SystemType != rv.type) {
+            // A system the house's record does not describe: the record's
+            // defaults for its test data and ducts.
+            // (The ventilation step's own settings of the heating system and
+            // the air flows stay as the house's records made them.)
+            const int primary = m.Hvac.PrimarySystemType;
+            const float draft = m.Hvac.DraftFanPower, flow = VentilationFlow;
+            CVentData defaults;
+            defaults.ventKind = static_cast<std::int16_t>(rv.type);
+            TranslateVentilation(defaults, p);
+            m.Hvac.PrimarySystemType = primary;
+            m.Hvac.DraftFanPower = draft;
+            VentilationFlow = flow;
+        }
+        v.SystemType = rv.type;
+        v.Active = true;
+        v.SupplyFlow = rv.supply;
+        v.ExhaustFlow = rv.exhaust;
+        v.FanPower = rv.power;
+    }
     // A house already refused for its number of groups is not refused twice.
     if (!GroupLimitReported && !ZoneTotalOk(m)) ++Failures;
     if (names().TraceFlag) c.DumpWindowData();
@@ -256,15 +296,18 @@ void EspHouseTranslator::SetSimulationParameters(EspProject& p) {
     m.Rad.Active = false;
     m.AirFlowNetwork.Active = false;
     m.Ipv.Active = false;
+    // Save level 4 (zone and surface results): the simulator writes no
+    // results file at level 5.  The sets name no performance-view file: the
+    // simulator's set reader takes none.
     if (m.PlantFlag && m.Dhw.FuelType == 6) {
-        m.SetSimulationParameters(1, 1, 3, 60, 5, false, 0);
-        m.SetSimulationSet(1, 1, 4, 30, 9, "def", "silent");
+        m.SetSimulationParameters(1, 1, 3, 60, kSaveLevel, false, 0);
+        m.SetSimulationSet(1, 1, 4, 30, 9, "def", "");
     } else if (m.PlantFlag) {
-        m.SetSimulationParameters(1, 1, 12, 1, 5, false, 0);
-        m.SetSimulationSet(1, 24, 1, 7, 2, "def", "silent");
+        m.SetSimulationParameters(1, 1, 12, 1, kSaveLevel, false, 0);
+        m.SetSimulationSet(1, 24, 1, 7, 2, "def", "");
     } else {
-        m.SetSimulationParameters(1, 7, 1, 10, 5, false, 0);
-        m.SetSimulationSet(1, 1, 1, 31, 12, "def", "silent");
+        m.SetSimulationParameters(1, 7, 1, 10, kSaveLevel, false, 0);
+        m.SetSimulationSet(1, 1, 1, 31, 12, "def", "");
     }
     m.WeekendDay1 = 6;
     m.WeekendDay2 = 7;
@@ -356,7 +399,9 @@ bool EspHouseTranslator::TranslateWall(const CWallData& r, const std::string& na
                                        EspProject& p) {
     EspConstructionFile& c = p.model.Constructions;
     EspGeometry& g = p.model.Geometry;
-    int side = r.m_facingEntry - 1;
+    // Facing entry 1 is "all around" (side 0); a wall stored with no facing
+    // entry (0) stands all around too.
+    int side = r.m_facingEntry > 0 ? r.m_facingEntry - 1 : 0;
     const int single = StoreyCount == 1 ? 1 : 0;
     if (r.m_height > StoreyHeight) {
         HighestWallHeight = r.m_height;
@@ -554,8 +599,12 @@ void GroupFootprint(const CRoomBase& r, float& length, float& width) {
         width = r.m_widthOrArea;
         return;
     }
+    RectangleOf(r.m_lengthOrPerimeter, r.m_widthOrArea, length, width);
+}
+
+void RectangleOf(float perimeter, float area, float& length, float& width) {
     // Perimeter P and area A: the sides are the roots of x2 - (P/2)x + A.
-    const double P = r.m_lengthOrPerimeter, A = r.m_widthOrArea;
+    const double P = perimeter, A = area;
     const double half = P / 4, d = half * half - A;
     if (A > 0 && d >= 0) {
         length = static_cast<float>(half + std::sqrt(d));
@@ -597,6 +646,8 @@ bool EspHouseTranslator::TranslateTemperatures(const CTempData& r, const CHeatCo
     k.OverallDescription += names().RootName;
     k.ScheduleFlag = false;
     k.HeatingSetPoint = k.NightHeatingSetPoint = k.DayHeatingSetPoint = k.EveningHeatingSetPoint = r.mainHeatingTemp;
+    // The foundation zone keeps the house's own foundation set point.
+    k.FoundationHeatingSetPoint = r.basementHeatingTemp > 0 ? r.basementHeatingTemp : r.mainHeatingTemp;
     m.Operations.SetPointTemperature = r.mainHeatingTemp;
     if (CoolingFlag) {
         k.CoolingSetPoint = k.DayCoolingSetPoint = k.EveningCoolingSetPoint = k.NightCoolingSetPoint =
@@ -630,7 +681,8 @@ bool EspHouseTranslator::TranslateNaturalAir(const CNatAirData& r, const CHeatCo
         a.FloorFraction = r.leakageFractionFloor;
     }
     a.Shielding = {r.stationTerrain, r.siteTerrain, r.wallShielding, r.flueShielding};
-    a.Terrain = r.anemometerHeight;
+    // No anemometer height: the standard 10 m, as the core's own check takes.
+    a.Terrain = r.anemometerHeight > 0 && std::isfinite(r.anemometerHeight) ? r.anemometerHeight : 10.0f;
     m.SetExposureFromTerrain(r.siteTerrain);
     a.EavesHeight = r.buildingHeight;
     a.DistributionGiven = 1;
@@ -687,24 +739,22 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
         FoundationArea = FoundationLength * FoundationWidth;
         FoundationPerimeter = 2 * (FoundationLength + FoundationWidth);
     };
+    // A floor given by its perimeter and area: the rectangle with both (a
+    // whole-metre length with the area's width would not close the
+    // perimeter).
     auto by_perimeter_strip = [&] {
         FoundationPerimeter = d1;
-        FoundationLength = std::floor(FoundationPerimeter / 4 + 1);
         FoundationArea = d2;
-        FoundationWidth = FoundationLength > 0 ? FoundationArea / FoundationLength : 0;
+        RectangleOf(d1, d2, FoundationLength, FoundationWidth);
     };
-    const bool byLength = layout <= 1 || layout > 3;
+    // A floor entered by its perimeter and area is never
+    // read as a length and a width.
+    const bool byLength = r.floorByPerimeter == 0 && (layout <= 1 || layout > 3);
     const char placement = ConfigCode.size() > 2 ? ConfigCode[2] : 'N';
     switch (kind) {
         case 1:
             FoundationHeight = r.totalWallHeight;
-            if (byLength) {
-                rectangle();
-            } else {
-                FoundationPerimeter = d1;
-                FoundationArea = d2;
-                FoundationLength = FoundationWidth = 0;
-            }
+            byLength ? rectangle() : by_perimeter_strip();
             m.Basement.InsulationRsi = g.SetBasementInsulation(placement, InsulationInterior, DefaultRsi, InsulationExterior);
             break;
         case 2:

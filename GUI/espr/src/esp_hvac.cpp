@@ -1,6 +1,7 @@
 // The HVAC file (furnaces, boilers, baseboards, heat pumps and their cooling
 // blocks) and the ground-source heat pump loop file.
 #include <cstdio>
+#include "espr/esp_files.h"
 
 #include "espr/esp_components.h"
 
@@ -205,7 +206,7 @@ void EspHvac::furnace_block(std::FILE* f, bool debug) {
     }
     if (!debug) return;
     const std::string path = Folder + "/" + "FB.dbg";
-    std::FILE* d = std::fopen(path.c_str(), "w+");
+    std::FILE* d = EspOpenForWrite(path);
     if (!d) return;
     std::fprintf(d, "(Sys type)          iPrimSystemType       = %d\n", PrimarySystemType);
     std::fprintf(d, "(Priority)          iPrimPriority         = %d\n", PrimaryPriority);
@@ -223,7 +224,7 @@ void EspHvac::furnace_block(std::FILE* f, bool debug) {
     std::fprintf(d, "(Draft)  fDraftFanPower      =%f \n", static_cast<double>(DraftFanPower));
     std::fprintf(d, "(Pilot)  fPilotEnergy        =%f \n", static_cast<double>(PilotEnergy));
     std::fprintf(d, "(Duct)   iDuctFlag           =%d \n", DuctFlag);
-    std::fclose(d);
+    EspCloseWritten(d);
 }
 
 void EspHvac::baseboard_block(std::FILE* f) {
@@ -289,7 +290,7 @@ void EspHvac::cooling_block(std::FILE* f, int type, int priority, bool debug) {
                  CoolingControlFunction);
     if (!debug) return;
     const std::string path = Folder + "/" + "HP_H_C.dbg";
-    std::FILE* d = std::fopen(path.c_str(), "w+");
+    std::FILE* d = EspOpenForWrite(path);
     if (!d) return;
     std::fprintf(d, "Field (9a -> 9b )\n");
     std::fprintf(d, "(Sys type)          iPrimSystemType       = %d\n", type);
@@ -312,12 +313,12 @@ void EspHvac::cooling_block(std::FILE* f, int type, int priority, bool debug) {
     std::fprintf(d, "Field (15a ->15b)\n");
     std::fprintf(d, "(Heat sys)          iHeatingSystemNumber  = %d\n", HeatingSystemNumber);
     std::fprintf(d, "(Cool fn)           iCoolingControlFn     = %d\n", CoolingControlFunction);
-    std::fclose(d);
+    EspCloseWritten(d);
 }
 
 bool EspHvac::Write(bool debug, int fk) {
     writer_calls().push_back("hvac");
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspReportUnwritten("HVAC", FilePath);
         return false;
@@ -384,7 +385,7 @@ bool EspHvac::Write(bool debug, int fk) {
         break;
     default: break;
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -445,7 +446,7 @@ void EspGshp::SetGroundTemperatures(float mean, float amplitude, float phase) {
 
 bool EspGshp::Write(bool) {
     writer_calls().push_back("gshp");
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspReportUnwritten("GSHP", FilePath);
         return false;
@@ -477,7 +478,7 @@ bool EspGshp::Write(bool) {
                  "cond.(W/mK)\n",
                  PipingSpace, SurfaceDistance, BoreDiameter, GroutConductivity);
     std::fprintf(f, "%d      %d                 # Flag for Nbore/Dbottom, Number of Boreholes\n", DepthFlag, Boreholes);
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

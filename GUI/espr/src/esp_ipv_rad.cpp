@@ -1,5 +1,6 @@
 // The performance view ("* IPV") and the visualisation scenes file.
 #include <cstdio>
+#include "espr/esp_files.h"
 
 #include "espr/esp_components.h"
 
@@ -76,7 +77,7 @@ void EspIpv::SetSynopsis(int n, const std::string& t) {
 
 bool EspIpv::Write(const std::string& date) {
     writer_calls().push_back("ipv");
-    std::FILE* f = std::fopen(Path.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(Path);
     if (!f) {
         EspReportUnwritten("IPV", Path);
         return false;
@@ -117,7 +118,7 @@ bool EspIpv::Write(const std::string& date) {
     const auto& d = Demands;
     std::fprintf(f, "*dmds %3d %3d %3d %3d %3d %3d %3d\n", d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
     std::fprintf(f, "*end\n");
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -149,7 +150,7 @@ void EspRad::SetPaths() {
 
 bool EspRad::Write(const std::string& date) {
     writer_calls().push_back("rad");
-    std::FILE* f = std::fopen(Path.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(Path);
     if (!f) {
         EspReportUnwritten("RAD", Path);
         return false;
@@ -180,7 +181,7 @@ bool EspRad::Write(const std::string& date) {
         std::fprintf(f, "*sceneEND\n");
     }
     std::fprintf(f, "*end\n");
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "espr/esp_location_database.h"
+
+#include <initializer_list>
 #include "espr/esp_names.h"
 
 namespace espr {
@@ -455,6 +457,36 @@ float EspVintageTable::First(int region, int slot) const {
     float a, b, c;
     GetValues(region, slot, h, a, b, c);
     return a;
+}
+
+std::string EsprClimateFile(const std::string& weather) {
+    // The Canadian files of ESP-r 13 and the places each stands for (the
+    // nearest of them in climate).
+    static const struct {
+        const char* file;
+        std::initializer_list<const char*> places;
+    } kFiles[] = {
+        {"can_ottawa", {"ottawa", "trenton", "north_bay", "muskoka"}},
+        {"can_montreal", {"montreal", "sherbrooke", "fredericton", "saintjohn"}},
+        {"CAN_PQ_Quebec_CWEC", {"quebec", "schefferville", "goosebay", "charlottetown"}},
+        {"CAN_ON_Toronto_CWEC", {"toronto", "london", "windsor", "sault_ste_marie"}},
+        {"CAN_MB_Winnipeg_CWEC", {"winnipeg", "thunderbay", "le_pas", "churchill"}},
+        {"CAN_SK_Saskatoon_CWEC", {"regina", "estevan", "swift_current", "north_battleford"}},
+        {"CAN_AB_Calgary_CWEC", {"calgary", "edmonton", "medicine_hat", "fort_mcmurray", "fort_st_john",
+                                 "prince_george"}},
+        {"CAN_BC_Vancouver_CWEC", {"vancouver", "victoria", "abbotsford", "port_hardy", "prince_rupert",
+                                   "kamloops", "summerland"}},
+        {"CAN_YT_Whitehorse_CWEC", {"whitehorse", "inuvik", "yellowknife", "resolute"}},
+        {"CAN_NS_Shearwater_CWEC", {"halifax", "sydney"}},
+        {"CAN_NF_St.Johns_CWEC", {"stjohns", "stephenville"}},
+        {"nzl_wellington_iwec", {"nzl_wellington", "NZChristchurch", "NZAuckland"}},
+    };
+    const std::size_t dot = weather.find('.');
+    const std::string place = weather.substr(0, dot);
+    for (const auto& f : kFiles)
+        for (const char* p : f.places)
+            if (place == p) return f.file;
+    return weather;
 }
 
 }  // namespace espr

@@ -248,6 +248,33 @@ EspMaterialTable::EspMaterialTable() {
                 kFrameWidths[type][frame];
 }
 
+namespace {
+// The layers of a glazing by the code's first character: glass (1); glass,
+// gap, glass (2, 5); three panes with two gaps (3, 4); glass, film, gap,
+// glass (6, 7); glass, film, gap, film, glass (8).  Another character: by
+// the count of values of its optics row.
+int layout_of(char c, const float* p) {
+    switch (c) {
+        case '1': return 1;
+        case '2': case '5': return 2;
+        case '3': case '4': return 3;
+        case '6': case '7': return 4;
+        case '8': return 5;
+        default: break;
+    }
+    if (!p || p[2] < 0) return 1;
+    if (p[3] < 0) return 2;
+    return p[4] < 0 ? 4 : 5;
+}
+const std::vector<int> kSolidLayers[6] = {{0}, {0}, {0, 2}, {0, 2, 4}, {0, 1, 3}, {0, 1, 3, 4}};
+constexpr int kLayerCounts[6] = {1, 1, 3, 5, 4, 5};
+}  // namespace
+
+const std::vector<int>& EspMaterialTable::GlazingSolidLayers(char c, const float* p) {
+    return kSolidLayers[layout_of(c, p)];
+}
+int EspMaterialTable::GlazingLayerCount(char c, const float* p) { return kLayerCounts[layout_of(c, p)]; }
+
 void EspMaterialTable::MergeOpticsRow(const std::string& key, int angle, const float p[5]) {
     int slot;
     switch (angle) {
@@ -259,59 +286,19 @@ void EspMaterialTable::MergeOpticsRow(const std::string& key, int angle, const f
         case 80: slot = 4; break;
         default: return;
     }
-    int n;
-    float t;
-    if (p[2] < 0) {
-        n = 1;
-        t = p[1];
-    } else if (p[3] < 0) {
-        n = 3;
-        t = p[2];
-    } else if (p[4] < 0) {
-        n = 4;
-        t = p[3];
-    } else {
-        n = 5;
-        t = p[4];
-    }
-    transmission[key][static_cast<std::size_t>(slot)] = t;
+    // A row is the glazing's solar transmission (p1) and the absorptions of
+    // its solid layers, outside in (p2 on), laid out as the window's
+    // construction is built; gaps absorb nothing.
+    const std::vector<int>& solid = GlazingSolidLayers(key.empty() ? '0' : key[0], p);
+    const int n = GlazingLayerCount(key.empty() ? '0' : key[0], p);
+    transmission[key][static_cast<std::size_t>(slot)] = p[0];
     auto it = absorption.find(key);
     std::vector<std::array<float, 5>> rows;
-    if (it != absorption.end()) {
-        rows = it->second;
-    } else {
-        std::array<float, 5> filled;
-        filled.fill(0.01f);
-        rows.assign(static_cast<std::size_t>(n), filled);
-    }
+    if (it != absorption.end()) rows = it->second;
     // A later row may carry more values than the key's first row.
-    if (rows.size() < static_cast<std::size_t>(n)) {
-        std::array<float, 5> filled;
-        filled.fill(0.01f);
-        rows.resize(static_cast<std::size_t>(n), filled);
-    }
+    if (rows.size() < static_cast<std::size_t>(n)) rows.resize(static_cast<std::size_t>(n), std::array<float, 5>{});
     const std::size_t sl = static_cast<std::size_t>(slot);
-    switch (n) {
-        case 1: rows[0][sl] = p[0]; break;
-        case 3:
-            rows[0][sl] = p[0];
-            rows[1][sl] = 0.01f;
-            rows[2][sl] = p[1];
-            break;
-        case 4:
-            rows[0][sl] = p[0];
-            rows[1][sl] = 0.01f;
-            rows[2][sl] = p[1];
-            rows[3][sl] = p[2];
-            break;
-        default:
-            rows[0][sl] = p[0];
-            rows[1][sl] = p[1];
-            rows[2][sl] = 0.01f;
-            rows[3][sl] = p[2];
-            rows[4][sl] = p[3];
-            break;
-    }
+    for (std::size_t k = 0; k < solid.size(); ++k) rows[static_cast<std::size_t>(solid[k])][sl] = p[k + 1];
     absorption[key] = rows;
 }
 
@@ -407,9 +394,8 @@ EspOpticsRecord EspMaterialTable::GetGlazingLayers(const std::string& code) {
     auto t = transmission.find(key);
     if (t != transmission.end())
         for (int i = 0; i < 5; ++i) r.transmission[i] = t->second[static_cast<std::size_t>(i)];
-    int wanted = 1;
-    if (!code.empty() && code[0] >= '2') wanted = 3;
-    if (!code.empty() && code[0] >= '3') wanted = 5;
+    // As many rows as the window's construction has layers.
+    const int wanted = code.empty() ? 1 : GlazingLayerCount(code[0], nullptr);
     // Rows the table does not hold for the key read as no absorption.
     auto a = absorption.find(key);
     if (a != absorption.end())

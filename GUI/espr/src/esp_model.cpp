@@ -364,7 +364,7 @@ bool EspModel::SetLocation(const std::string& city, const std::string& province)
     Latitude = db.Latitude();
     LongitudeDiff = db.LongitudeDifference();
     Longitude = db.Longitude();
-    SetClimateFile(db.WeatherFile());
+    SetClimateFile(EsprClimateFile(db.WeatherFile()));
     GroundReflectivity = db.GroundReflectivity();
     Hvac.SiteElevation = db.Elevation();
     Dhw.MeanGroundTemperature = db.MeanGroundTemperature();
@@ -402,15 +402,16 @@ void EspModel::SetFolders(const std::string& base, const std::string& project) {
 void EspModel::SetDefaultDatabases() {
     MeshZone = kNoZone;
     SiteExposure = 1;
-    PrimitiveDb = "constr.db1";
-    MultilayerDb = "multicon.db1";
-    OpticsDb = "optics.db1";
+    // The databases as an ESP-r 13 installation ships them.
+    PrimitiveDb = "material.db";
+    MultilayerDb = "multicon.db";
+    OpticsDb = "optics.db";
     PressureDb = "pressc.db1";
-    EventDb = "profiles.db1";
+    EventDb = "profiles.db2.a";
     PlantDb = "plantc.db1";
     Controls.AssessmentYear = 2000;
     ImageCount = 0;
-    SetSimulationParameters(1, 7, 1, 10, 5, false, 0);
+    SetSimulationParameters(1, 7, 1, 10, kSaveLevel, false, 0);
 }
 
 void EspModel::SetRootName(const std::string& r) {

@@ -1,5 +1,6 @@
 // The system configuration file: writer and reader.
 #include <cstring>
+#include "espr/esp_files.h"
 
 #include "espr/esp_model.h"
 
@@ -8,7 +9,7 @@ namespace espr {
 static bool named(const std::string& s) { return !s.empty() && s != "unknown"; }
 
 bool EspModel::WriteCfg(bool log) {
-    CfgFile = std::fopen(CfgFilePath.c_str(), "w+");
+    CfgFile = EspOpenForWrite(CfgFilePath);
     if (!CfgFile) {
         if (log) EspLog("Failed to open for write CFG file:%s\n", CfgFilePath.c_str());
         return false;
@@ -75,6 +76,10 @@ bool EspModel::WriteCfg(bool log) {
     if (Hvac.Active && Hvac.Write(log, Geometry.FoundationKind)) std::fprintf(f, "*hvac  %s\n", Hvac.File.c_str());
     if (Gshp.Active && Gshp.Write(log)) std::fprintf(f, "*gshp  %s\n", Gshp.File.c_str());
     if (Dhw.Active && Dhw.Write()) std::fprintf(f, "*dhw  %s\n", Dhw.File.c_str());
+    // A duct in a zone the model does not have (the simulator's results go
+    // to NaN) runs in the main zone.
+    for (EspVentilation::Duct* d : {&Ventilation.SupplyDuct, &Ventilation.ExhaustDuct})
+        if (d->location < 1 || d->location > ZoneCount) d->location = 1;
     if (Ventilation.Active && Ventilation.Write()) std::fprintf(f, "*mvnt  %s\n", Ventilation.File.c_str());
     if (Aim.Active) {
         if (Geometry.FoundationKind != 2) n.CrawlSpaceZoneIndex = 0;
@@ -142,7 +147,6 @@ bool EspModel::WriteCfg(bool log) {
             if (ConfigIndex == 2 || ConfigIndex == 3) std::fprintf(f, "*splr %s\n", PlantResults[k].c_str());
             if (SpfFlag > 0) std::fprintf(f, "*spvr %s\n", SpvrResults[k].c_str());
             if (MoistureResultsFlag) std::fprintf(f, "*smstr %s\n", MoistureResults[k].c_str());
-            if (named(IpvResults[k])) std::fprintf(f, "*sipv %s\n", IpvResults[k].c_str());
             std::fprintf(f, "*selr %s.eres\n", n.RootName.c_str());
             std::fprintf(f, "*end_set\n");
         }
@@ -173,7 +177,7 @@ bool EspModel::WriteCfg(bool log) {
 
     if (ConfigIndex == 0) {
         std::fprintf(f, "%s\n", n.BuildingDescription.c_str());
-        std::fclose(f);
+        EspCloseWritten(f);
         CfgFile = nullptr;
         return true;
     }
@@ -256,7 +260,7 @@ bool EspModel::WriteCfg(bool log) {
         std::fprintf(f, "* Plant\n");
         if (plantWritten) std::fprintf(f, "%s       # plant network description\n", PlantNetwork.File.c_str());
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     CfgFile = nullptr;
     if (log) AirFlowNetwork.WriteReport(Connections.ConnectionCount);
     return true;
@@ -354,7 +358,7 @@ bool EspModel::ReadCfg() {
         if (!t.next(word)) break;
         if (word == "Building") ReadBuildingSection(f);
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

@@ -59,6 +59,13 @@ std::vector<double> numbers(const std::string& text) {
     return v;
 }
 
+// A number of a file as a count or index: -1 when it is not a whole number
+// an int can hold (a corrupt file's 1e300 or NaN).
+int to_int(double d) {
+    if (!(d >= -1e9 && d <= 1e9)) return -1;
+    return static_cast<int>(d);
+}
+
 struct GeoFile {
     bool read = false;
     int vertices = 0, surfaces = 0;
@@ -92,8 +99,8 @@ GeoFile read_geo(const std::string& path) {
         g.error = "has no vertex and surface counts";
         return g;
     }
-    g.vertices = static_cast<int>(c[0]);
-    g.surfaces = static_cast<int>(c[1]);
+    g.vertices = to_int(c[0]);
+    g.surfaces = to_int(c[1]);
     for (int k = 0; k < g.vertices; ++k) {
         const std::string* l = next_data();
         const std::vector<double> p = l ? numbers(*l) : std::vector<double>{};
@@ -109,7 +116,9 @@ GeoFile read_geo(const std::string& path) {
         if (!l) break;
         list = numbers(*l);
         if (list.empty()) break;
-        const std::size_t want = static_cast<std::size_t>(list[0]) + 1;
+        const int count = to_int(list[0]);
+        if (count < 0 || count > kMaxListEntries) break;
+        const std::size_t want = static_cast<std::size_t>(count) + 1;
         while (list.size() < want) {
             const std::string* more = next_data();
             if (!more) break;
@@ -118,7 +127,7 @@ GeoFile read_geo(const std::string& path) {
         }
         if (list.size() < want) break;
         std::vector<int> surface;
-        for (std::size_t j = 1; j < want; ++j) surface.push_back(static_cast<int>(list[j]));
+        for (std::size_t j = 1; j < want; ++j) surface.push_back(to_int(list[j]));
         g.s.push_back(surface);
     }
     if (static_cast<int>(g.s.size()) != g.surfaces) {
@@ -129,8 +138,10 @@ GeoFile read_geo(const std::string& path) {
     return g;
 }
 
-// The summary lines of a constructions file: "layers, gaps  # n name db".
-int con_surfaces(const std::string& path, bool* readable) {
+// The summary lines of a constructions file: "layers, gaps  # n name db";
+// each surface's name and layer count go to `names` and `layers`.
+int con_surfaces(const std::string& path, bool* readable, std::vector<std::string>* names = nullptr,
+                 std::vector<int>* layers = nullptr) {
     std::ifstream in(path);
     *readable = static_cast<bool>(in);
     int n = 0;
@@ -148,10 +159,77 @@ int con_surfaces(const std::string& path, bool* readable) {
         }
         const std::size_t hash = line.find('#');
         if (hash == std::string::npos) break;
-        if (numbers(line.substr(0, hash)).size() == 2) ++n;
-        else break;
+        const std::vector<double> v = numbers(line.substr(0, hash));
+        if (v.size() != 2) break;
+        ++n;
+        std::istringstream rest(line.substr(hash + 1));
+        std::string number, name;
+        rest >> number >> name;
+        if (names) names->push_back(name);
+        if (layers) layers->push_back(to_int(v[0]));
     }
     return n;
+}
+
+// The simulation sets: a save level that writes a results file (1 to 4)
+// and, inside each set, only the tags the simulator's set reader takes.
+void CheckSimulationSets(const std::string& cfgPath, EspWrittenModelCheck& r) {
+    static const std::set<std::string> kSetTags = {"*sblr", "*sflr", "*splr", "*spvr", "*smstr", "*selr", "*end_set"};
+    std::ifstream in(cfgPath);
+    std::string line;
+    bool inSets = false;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        std::string key;
+        s >> key;
+        if (key == "*sps") {
+            inSets = true;
+            std::string rest;
+            std::getline(s, rest);
+            const std::vector<double> v = numbers(rest);
+            if (v.size() < 5 || to_int(v[4]) < 1 || to_int(v[4]) > 4)
+                r.problems.push_back("the simulation sets' save level is not 1 to 4 (no results file is saved)");
+            continue;
+        }
+        if (key == "*end_sps") inSets = false;
+        if (inSets && !key.empty() && key[0] == '*' && !kSetTags.count(key))
+            r.problems.push_back("a simulation set holds the tag " + key + ", which the simulator does not take");
+    }
+}
+
+// The days of every control period ("first last  # valid ..."): 1 to 365,
+// the first not after the last.
+void CheckControlDays(const std::string& path, EspWrittenModelCheck& r) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t at = line.find("# valid");
+        if (at == std::string::npos) continue;
+        const std::vector<double> v = numbers(line.substr(0, at));
+        if (v.size() < 2) continue;
+        const int first = to_int(v[0]), last = to_int(v[1]);
+        if (first < 1 || last > 365 || first > last)
+            r.problems.push_back("a control period runs from day " + std::to_string(first) + " to day " +
+                                 std::to_string(last));
+    }
+}
+
+// The AIM-2 file's anemometer height (the last value of the shielding and
+// terrain line): above 0.
+void CheckAimHeight(const std::string& path, EspWrittenModelCheck& r) {
+    std::ifstream in(path);
+    std::string line;
+    bool next = false;
+    while (std::getline(in, line)) {
+        if (line.find("Shielding and terrain") != std::string::npos) {
+            next = true;
+            continue;
+        }
+        if (!next) continue;
+        const std::vector<double> v = numbers(line);
+        if (v.size() < 5 || !(v[4] > 0)) r.problems.push_back("the AIM-2 anemometer height is not above 0");
+        return;
+    }
 }
 
 }  // namespace
@@ -180,6 +258,12 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath) {
         if (!exists(f)) r.problems.push_back("the configuration names " + f + ", which is not there");
     for (const std::string& f : NamedModelFiles(cfgPath, true))
         if (!exists(f)) r.missingShared.push_back(f);
+
+    CheckSimulationSets(cfgPath, r);
+    for (const Line& l : lines) {
+        if (l.key == "*ctl" && named(l.value)) CheckControlDays((cfg / l.value).string(), r);
+        if (l.key == "*aim" && named(l.value)) CheckAimHeight((cfg / l.value).string(), r);
+    }
 
     // Zones: "*zon N" ... "*zend", with their files.
     struct Zone {
@@ -214,12 +298,12 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath) {
             if (line.empty() || line[0] == '*' || line[0] == '#') continue;
             const std::vector<double> v = numbers(line);
             if (declared < 0) {
-                if (!v.empty()) declared = static_cast<int>(v[0]);
+                if (!v.empty()) declared = to_int(v[0]);
                 continue;
             }
             if (v.size() < 5) continue;
             ++listed;
-            const int z = static_cast<int>(v[0]);
+            const int z = to_int(v[0]);
             if (z >= 1 && z <= static_cast<int>(zones.size())) ++connections[static_cast<std::size_t>(z)];
             else r.problems.push_back("a connection names zone " + std::to_string(z));
         }
@@ -245,7 +329,18 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath) {
         }
         r.surfaces.push_back(g.surfaces);
         bool conRead = false;
-        const int conSurfaces = con_surfaces((cfg / z.con).string(), &conRead);
+        std::vector<std::string> surfaceNames;
+        std::vector<int> layers;
+        const int conSurfaces = con_surfaces((cfg / z.con).string(), &conRead, &surfaceNames, &layers);
+        std::set<std::string> seen;
+        for (std::size_t s = 0; s < surfaceNames.size(); ++s) {
+            const std::string sn = zn + " surface " + std::to_string(s + 1) + " (" + surfaceNames[s] + ")";
+            if (surfaceNames[s].size() > kMaxSurfaceNameLength)
+                r.problems.push_back(sn + ": a name of more than " + std::to_string(kMaxSurfaceNameLength) +
+                                     " characters");
+            if (!seen.insert(surfaceNames[s]).second) r.problems.push_back(sn + ": a name another surface has");
+            if (layers[s] < 1 || layers[s] > 8) r.problems.push_back(sn + ": " + std::to_string(layers[s]) + " layers");
+        }
         if (conRead && conSurfaces != g.surfaces)
             r.problems.push_back(zn + ": " + std::to_string(g.surfaces) + " surfaces in " + z.geo + ", " +
                                  std::to_string(conSurfaces) + " in " + z.con);

@@ -1,4 +1,5 @@
 #include "espr/esp_names.h"
+#include "espr/esp_files.h"
 
 #include <cstdarg>
 
@@ -20,7 +21,7 @@ void EspLog(const char* fmt, ...) {
 
 void EspCloseLog() {
     if (names().LogFile) {
-        std::fclose(names().LogFile);
+        EspCloseWritten(names().LogFile);
         names().LogFile = nullptr;
     }
 }

@@ -1,6 +1,8 @@
 // The zone operations files: air-flow control, flow periods and casual gains
 // of each zone, and the occupancy schedule the gains come from.
+#include <algorithm>
 #include <cstdio>
+#include "espr/esp_files.h"
 
 #include "espr/esp_components.h"
 #include "espr/esp_message_log.h"
@@ -231,9 +233,11 @@ void EspOperations::ComputeOccupantGains(int zone) {
             o.sensible = 0;
             o.latent = 0;
             if (i == 1) continue;  // the time away
-            for (int h = o.start; h < o.stop; ++h) {
-                o.sensible += sensibleHour;
-                o.latent += latentHour;
+            // A casual gain is a power through its period (W), not the
+            // energy of its hours.
+            if (o.stop > o.start) {
+                o.sensible = sensibleHour;
+                o.latent = latentHour;
             }
         }
     }
@@ -257,6 +261,30 @@ void EspOperations::AddAllDayGain(int zone, int firstGain, int endGain, float se
     if (!(sensible > 0)) return;
     for (int g = firstGain; g < endGain; ++g)
         for (int d = 0; d < 3; ++d) SetGainNoLoad(d, zone, g, 5, 1, 24, sensible, 0, 0.5f, 0.5f);
+}
+
+float EspOperations::MeanSensibleGain(int zone) const {
+    if (zone < 1 || zone > kMaxZones) return 0;
+    const Zone& z = Zones[static_cast<std::size_t>(zone - 1)];
+    // Weekdays five days of seven, Saturday and Sunday one each.
+    const double weight[3] = {5.0 / 7, 1.0 / 7, 1.0 / 7};
+    double mean = 0;
+    for (std::size_t d = 0; d < 3; ++d)
+        for (int i = 0; i < z.gainCount[d] && i < kGains; ++i) {
+            const Gain& g = z.gains[d][static_cast<std::size_t>(i)];
+            mean += weight[d] * g.sensible * std::max(0, g.stop - g.start) / 24.0;
+        }
+    return static_cast<float>(mean);
+}
+
+void EspOperations::AddBaseLoadGain(int zone, float sensible) {
+    Zone* z = zone_at(zone, "zone");
+    if (!z || !(sensible > 0)) return;
+    for (int d = 0; d < 3; ++d) {
+        const int next = z->gainCount[static_cast<std::size_t>(d)] + 1;
+        if (next > kGains) continue;
+        SetGainNoLoad(d, zone, next, 3, 0, 24, sensible, 0, 0.5f, 0.5f);
+    }
 }
 
 void EspOperations::AddHourlyGains(int zone, int firstGain, int endGain, float sensible) {
@@ -303,9 +331,9 @@ void EspOperations::SetFixedAirFlow(int zone, int source, float bandVentilation,
 }
 
 bool EspOperations::Read(const std::string& zoneName) {
-    std::FILE* f = std::fopen((Folder + "/" + zoneName + ".opr").c_str(), "r+");
+    std::FILE* f = std::fopen((Folder + "/" + zoneName + ".opr").c_str(), "r");
     if (!f) return false;
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -314,7 +342,7 @@ bool EspOperations::WriteFlowReport(const std::string& zoneName, int zone) {
     if (!zp) return false;
     const Zone& z = *zp;
     FilePath = Folder + "/" + zoneName + ".vinf";
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) return false;
     const double volume = static_cast<double>(ZoneVolumes[static_cast<std::size_t>(zone - 1)]);
     auto m3s = [volume](float ach) { return static_cast<double>(ach) * volume / 3600.0; };
@@ -352,7 +380,7 @@ bool EspOperations::WriteFlowReport(const std::string& zoneName, int zone) {
             }
         }
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -362,7 +390,7 @@ bool EspOperations::Write(const std::string& zoneName, int zone) {
     if (!zp) return false;
     const Zone& z = *zp;
     FilePath = Folder + zoneName + ".opr";
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspReportUnwritten(kWhat, FilePath);
         return false;
@@ -438,7 +466,7 @@ bool EspOperations::Write(const std::string& zoneName, int zone) {
     std::fprintf(f, "# Labels for gain types \n");
     for (std::size_t t = 0; t < 3; ++t) std::fprintf(f, "%s ", z.labels[t].c_str());
     std::fprintf(f, "\n");
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The plant network file and its component catalogue: the fuel-cell plant
 // and the four solar hot-water systems.
 #include <cstdio>
+#include "espr/esp_files.h"
 
 #include "espr/esp_components.h"
 
@@ -347,7 +348,7 @@ void EspPlantNetwork::SetWaterDrawData(const std::array<int, 24>& v) {
 
 bool EspPlantNetwork::Write(const std::string& plantDb) {
     writer_calls().push_back("pln");
-    std::FILE* f = std::fopen(Path.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(Path);
     if (!f) {
         EspLog("Pln file %s failed to open for write\n", Path.c_str());
         EspReportUnwritten(kWhat, Path, false);
@@ -425,7 +426,7 @@ bool EspPlantNetwork::Write(const std::string& plantDb) {
     }
     std::fprintf(f, "# No mass flow network defined.\n");
     std::fprintf(f, "%d\n", MassFlow);
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

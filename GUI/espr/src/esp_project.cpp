@@ -1,5 +1,9 @@
 #include "espr/esp_project.h"
 
+#include "espr/esp_export.h"
+#include "rt/files.h"
+#include "espr/esp_files.h"
+
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -149,20 +153,21 @@ void EspProject::EnsureSharedFolders() {
             for (const auto& e : fs::directory_iterator(source, ec)) {
                 if (!e.is_regular_file(ec)) continue;
                 const fs::path target = fs::path(folder) / e.path().filename();
-                if (!fs::exists(target, ec)) fs::copy_file(e.path(), target, ec);
+                // A name already there (a link among them) is kept as it is.
+                if (!fs::exists(fs::symlink_status(target, ec))) EspCopyFile(e.path().string(), target.string());
                 filled = true;
             }
         }
         if (!filled) {
             const std::string note = folder + "/README.txt";
-            if (!fs::exists(note, ec)) {
-                if (std::FILE* f = std::fopen(note.c_str(), "w")) {
+            if (!fs::exists(fs::symlink_status(note, ec))) {
+                if (std::FILE* f = EspOpenForWrite(note)) {
                     std::fprintf(f,
                                  "This folder holds the ESP-r %s files the exported models name.\n"
                                  "Copy them from an ESP-r installation, or set the installation in the\n"
                                  "program's ESP-r settings so that the next export copies them here.\n",
                                  name);
-                    std::fclose(f);
+                    EspCloseWritten(f);
                 }
             }
         }
@@ -171,6 +176,18 @@ void EspProject::EnsureSharedFolders() {
 
 bool EspProject::CreateFolders() {
     EspNames& n = names();
+    // A link on the way (the project folder, the user folder) never takes
+    // the model into the program folder.
+    for (const std::string& protectedFolder : {ProgramFolder(), rt::protected_folder()}) {
+        if (protectedFolder.empty()) continue;
+        for (const std::string& folder : {n.BaseFolder, n.ProjectFolder}) {
+            if (!rt::path_inside(folder, protectedFolder)) continue;
+            SetError("the folder " + folder + " lies in the program folder, which is never written");
+            logOpen_ = false;
+            n.TraceFlag = false;
+            return false;
+        }
+    }
     if (!EnsureUserFolder() || !EnsureProjectFolder()) {
         logOpen_ = false;
         n.TraceFlag = false;
@@ -181,7 +198,7 @@ bool EspProject::CreateFolders() {
                             "nets/"})
         CreateFolder(n.ProjectFolder + sub);
     EspCloseLog();
-    n.LogFile = std::fopen(n.LogFilePath.c_str(), "w+");
+    n.LogFile = EspOpenForWrite(n.LogFilePath);
     if (!n.LogFile) {
         logOpen_ = false;
         SetError("cannot open the log " + n.LogFilePath);
@@ -200,7 +217,7 @@ void EspProject::WriteModel() {
 }
 
 void EspProject::WriteEsprc(const std::string& folder) {
-    std::FILE* f = std::fopen((folder + "ESPRC").c_str(), "w+");
+    std::FILE* f = EspOpenForWrite((folder + "ESPRC"));
     if (!f) return;
     static const char* kLines[] = {
         "*ESPRC\n",
@@ -237,28 +254,28 @@ void EspProject::WriteEsprc(const std::string& folder) {
         "*end\n",
     };
     for (const char* line : kLines) std::fputs(line, f);
-    std::fclose(f);
+    EspCloseWritten(f);
 }
 
 bool EspProject::WriteRunScript() {
     const std::string path = cfgFolder_ + "runEspr.bat";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = EspOpenForWrite(path);
     if (!f) return false;
     std::fprintf(f, "cls\n..\\..\\..\\bps.exe -mode text -file %s.cfg -p def silent", names().RootName.c_str());
-    std::fclose(f);
+    EspCloseWritten(f);
     EspCloseLog();
     return true;
 }
 
 bool EspProject::WriteViewerScript() {
     const std::string path = cfgFolder_ + "runViewer.bat";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = EspOpenForWrite(path);
     if (!f) return false;
     std::fprintf(f, "cls\n");
     for (int i = 0; i < 3; ++i) std::fprintf(f, "cd ..\\\n");
     std::fprintf(f, "ZphViewer %s\n", names().RootName.c_str());
     std::fprintf(f, "cd user\ncd SolarDHW\ncd cfg\n");
-    std::fclose(f);
+    EspCloseWritten(f);
     EspCloseLog();
     return true;
 }

@@ -1,6 +1,7 @@
 // The transparent multilayer constructions: one type per window surface of
 // a zone, written as the zone's ".tmc" file.
 #include <cmath>
+#include "espr/esp_files.h"
 #include <cstdio>
 
 #include "espr/esp_components.h"
@@ -87,7 +88,7 @@ bool EspTmc::Write(const std::string& zoneName, int zone, int surfaceCount) {
     writer_calls().push_back("tmc " + std::to_string(zone));
     if (!EspInTable(zone, 1, kMaxZones, "TMC", "zone")) return false;
     const std::string path = Folder + zoneName + ".tmc";
-    std::FILE* f = std::fopen(path.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(path);
     if (!f) {
         EspReportUnwritten("TMC", path);
         return false;
@@ -116,7 +117,7 @@ bool EspTmc::Write(const std::string& zoneName, int zone, int surfaceCount) {
         }
         std::fprintf(f, "%d   # blind/shutter control flag\n", controlFlag[z][k]);
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

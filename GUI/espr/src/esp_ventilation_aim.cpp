@@ -1,5 +1,6 @@
 // The mechanical ventilation file and the AIM-2 infiltration file.
 #include <cstdio>
+#include "espr/esp_files.h"
 
 #include "espr/esp_components.h"
 #include "espr/esp_message_log.h"
@@ -33,7 +34,7 @@ void EspVentilation::SetPaths() {
 
 bool EspVentilation::Write() {
     writer_calls().push_back("mvnt");
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspLog(" Mech Vent: Cannot assign input unit#.");
         EspReportUnwritten("Ventilation", FilePath, false);
@@ -71,22 +72,23 @@ bool EspVentilation::Write() {
         std::fprintf(f, "    %d    %d    %d    %.1f    %.1f    %.1f  # Exhaust duct\n", e.location, e.type, e.sealing,
                      d(e.length), d(e.diameter), d(e.rsi));
     } else if (SystemType == 3) {
-        std::fprintf(f, "#       End of Part 1: Central ventilation system inputs\n");
-        std::fprintf(f, "#\n");
-        std::fprintf(f, "#       Part 2 (replaces part 1 if Fans, No Heat recovery)\n");
+        // Fans without heat recovery, in the simulator's order: the flows
+        // and the fans' power, then the control line.
         std::fprintf(f, "#   CVS supply, exhaust air flow rates (L/s), total fan power(watts)\n");
-        std::fprintf(f, "   %d  %.1f   %.1f\n", SystemType, d(SupplyFlow), d(ExhaustFlow));
+        std::fprintf(f, "%.1f   %.1f   %.1f\n", d(SupplyFlow), d(ExhaustFlow), d(FanPower));
         std::fprintf(f, "# CVS temperature control data (flag,low temperature trip, high temperature trip)\n");
-        std::fprintf(f, "#  %d   %.1f    %.1f  # flag 3 = Temperature controlled, or 1,2,4,5,6,7 = N/A\n", ControlFlag,
+        std::fprintf(f, "%d   %.1f    %.1f  # flag 3 = Temperature controlled, or 1,2,4,5,6,7 = N/A\n", ControlFlag,
                      d(LowTrip), d(HighTrip));
-        std::fprintf(f, "#       End of Part 2\n");
-        std::fprintf(f, "#\n");
-        std::fprintf(f, "#    Part 3 : Other fans (point exhaust and supply fans)\n");
-        std::fprintf(f, "   %d   # Type (1=None, 2=Other)\n", OtherFansType);
+    }
+    // Every system type ends with the other fans (point exhaust and supply
+    // fans), which the simulator always reads.
+    std::fprintf(f, "#    Other fans (point exhaust and supply fans)\n");
+    std::fprintf(f, "   %d   # Type (1=None, 2=Other)\n", OtherFansType == 2 ? 2 : 1);
+    if (OtherFansType == 2) {
         std::fprintf(f, "# Supply, Exhaust flow(L/s), Total fan power(watts)\n");
         std::fprintf(f, "    %.1f           %.1f             %.1f\n", d(OtherSupply), d(OtherExhaust), d(OtherPower));
     }
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 
@@ -131,7 +133,7 @@ void EspAim::SetEavesHeightByStoreys(int storeys) {
 
 bool EspAim::Write() {
     writer_calls().push_back("aim");
-    std::FILE* f = std::fopen(FilePath.c_str(), "w+");
+    std::FILE* f = EspOpenForWrite(FilePath);
     if (!f) {
         EspLog("AIM file%s failed to open for write\n", FilePath.c_str());
         EspReportUnwritten("AIM-2", FilePath, false);
@@ -164,8 +166,14 @@ bool EspAim::Write() {
     std::fprintf(f, "#---Zone indices------------------------------------------\n");
     std::fprintf(f, "%d                  # Zone whose temperature used to calculate density of indoor air.\n",
                  DensityZone);
-    std::fprintf(f, "%d  ", ZoneCount);
-    for (int z = 1; z <= ZoneCount && z <= kMaxZones; ++z) std::fprintf(f, "%d  ", z);
+    // The attic takes its air from the roof vents, not from the house's
+    // leakage: every other zone receives infiltration.
+    auto receives = [](int z) { return names().ZoneNames[static_cast<std::size_t>(z - 1)] != "attic"; };
+    int receiving = 0;
+    for (int z = 1; z <= ZoneCount && z <= kMaxZones; ++z) receiving += receives(z);
+    std::fprintf(f, "%d  ", receiving);
+    for (int z = 1; z <= ZoneCount && z <= kMaxZones; ++z)
+        if (receives(z)) std::fprintf(f, "%d  ", z);
     std::fprintf(f, "           # Total number of zones receiving infil; indices of zones receive infil.\n");
     // The basement line: the basement zone, 0 when the model has none, and
     // the crawl-space index the configuration writer keeps.
@@ -173,14 +181,14 @@ bool EspAim::Write() {
     std::fprintf(f, "%d %d               # Index of basement zone (=0 if no basement).\n", basement,
                  CrawlSpaceZoneIndex());
     std::fprintf(f, "#----------------------------------------------------------------------\n");
-    std::fclose(f);
+    EspCloseWritten(f);
     if (EspLogFile()) Read();
     SetDefaults();
     return true;
 }
 
 bool EspAim::Read() {
-    std::FILE* f = std::fopen(FilePath.c_str(), "r+");
+    std::FILE* f = std::fopen(FilePath.c_str(), "r");
     if (!f) return false;
     // Only the blower-door line is read back; what is read is not kept.
     char line[256];
@@ -189,7 +197,7 @@ bool EspAim::Read() {
     int type = 0;
     float ach = 0;
     if (std::fgets(line, sizeof line, f)) std::sscanf(line, "%d %f", &type, &ach);
-    std::fclose(f);
+    EspCloseWritten(f);
     return true;
 }
 

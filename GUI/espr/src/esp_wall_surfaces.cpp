@@ -162,8 +162,18 @@ bool fit_opening(EspSurfaceNode* o, const EspSurfaceNode* host, float room, floa
         return false;
     }
     if (width > room || height > tall) {
-        width = std::min(width, room);
+        // An opening standing for several windows (their count in its
+        // height) keeps its area when the room left holds it: as tall as
+        // fits, as wide as that area then needs.
+        const float area = width * height;
         height = std::min(height, tall);
+        width = area / height;
+        if (width > room) {
+            width = room;
+            height = std::min(tall, area / room);
+        }
+    }
+    if (width * height < o->width * o->height * 0.999f) {
         std::snprintf(text, sizeof text, "Warning: Opening \"%s\" is larger than what remains of \"%s\"; it was cut to "
                       "%.2f m x %.2f m.", o->name.c_str(), host->name.c_str(), static_cast<double>(width),
                       static_cast<double>(height));

@@ -115,7 +115,14 @@ void EspGeometry::BuildBasementFloorAndCeiling(EspConstructionFile& cf, EspConne
     SurfaceCounts[q] = f;
     cnn.iBsmtSurface = f;
     const bool floorMade = set_valid_outline(*this, z, f, outline(f, floor), "slab");
-    const int configuration = r >= 1.1f ? 1 : 10;
+    // BASESIMP takes one foundation configuration per zone: the slab keeps
+    // the one its walls were given (by its own RSI only with no walls).
+    int configuration = r >= 1.1f ? 1 : 10;
+    for (const EspSurfaceNode* w = cf.BasementWalls; w; w = w->next)
+        if (w->connKind == 6 && w->category > 0) {
+            configuration = w->category;
+            break;
+        }
     if (FoundationKind == 0 || FoundationKind == 3) {
         if (floorMade) {
             cnn.AddConnection(f, z, 28, cf, "to_bsm", "OPAQ", "FLOR", heating == 4 ? "radiant_slab" : "slab_floor",

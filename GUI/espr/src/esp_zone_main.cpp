@@ -165,6 +165,10 @@ void EspGeometry::BuildMainFloorAndCeiling(EspConstructionFile& cf, EspConnectio
         // A sloped ceiling over a plan that is not rectangular is laid flat
         // on the walls, under the outside.
         cnn.AddConnection(ceilS, zone, 0, cf, "ceiling", "OPAQ", "CEIL", "ceiling", "EXTERIOR", 0, 0, 0);
+    else if (!HasAtticZone(HouseType, CeilingType))
+        // No attic zone over it (the house's type makes none): the ceiling
+        // is the roof, under the outside.
+        cnn.AddConnection(ceilS, zone, 0, cf, "ceiling", "OPAQ", "CEIL", "ceiling", "EXTERIOR", 0, 0, 0);
     else
         cnn.AddConnection(ceilS, zone, iAtticZone(), cf, "to_attic", "OPAQ", "CEIL", "ceiling", "attic", 3,
                           cnn.iAtticFloorSurface, 0);

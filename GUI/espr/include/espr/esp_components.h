@@ -116,6 +116,14 @@ using SurfaceNameTable = std::array<std::array<std::string, 50>, kMaxZones>;
 
 class EspConnections;
 
+// ESP-r takes surface names of at most 12 characters, unique in a zone.
+inline constexpr std::size_t kMaxSurfaceNameLength = 12;
+// `name` as a surface name of surface `index` (0-based) of a zone whose
+// names are `zone`: printable characters without blanks, commas or '#', cut
+// to 12 characters, and numbered at its end when another surface of the
+// zone has it.
+std::string EspSurfaceName(const std::string& name, const std::array<std::string, 50>& zone, std::size_t index);
+
 inline constexpr int kMaxVertices = 100;      // a zone
 inline constexpr int kMaxSurfaces = 50;       // a zone
 inline constexpr int kMaxListEntries = 100;   // a surface outline

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,13 @@ namespace espr {
 
 class IEspHouseDoc;
 
+// The central ventilation a calculation of the house ran: its type (1
+// none, 2 heat recovery, 3 fans without), flows (L/s) and fans' power (W).
+struct EspRunVentilation {
+    int type = 0;
+    float supply = 0, exhaust = 0, power = 0;
+};
+
 // What the translation reads of the house document beyond the export's own
 // needs (IEspHouseDoc): the house in the object model, its construction
 // codes, and one core calculation of the house.
@@ -46,6 +54,21 @@ public:
     // into the records (the calculated heating capacity among them); false
     // when the calculation failed or cannot be run (the records unchanged).
     virtual bool CalculateHouse() { return false; }
+    // The effective RSI the last successful CalculateHouse found for each
+    // wall, ceiling, exposed floor and door, by component id, in the house's
+    // own units; empty when none was calculated.
+    virtual std::map<int, float> EffectiveRsi() const { return {}; }
+    // The foundation RSIs the same calculation found, by foundation id:
+    // interior wall, exterior wall, slab and floor above, in the house's
+    // own units.
+    virtual std::map<int, std::array<float, 4>> FoundationRsi() const { return {}; }
+    // The internal gains the same calculation counted (occupants, lights,
+    // appliances, fans, water-heater losses), as yearly means in W: the
+    // main floor's and the basement's; none when nothing was calculated.
+    virtual std::array<float, 2> InternalGains() const { return {0, 0}; }
+    // The central ventilation the same calculation ran (the rating run's
+    // when the house has none of its own); type 0 when none was calculated.
+    virtual EspRunVentilation RunVentilation() const { return {}; }
 };
 
 // Display names of the core's weather directory (region or station, both
@@ -73,6 +96,9 @@ int AirtightnessClass(const std::string& letter);
 // record entered by perimeter and floor area, the rectangle with that
 // perimeter and area (a square of that area when no rectangle has both).
 void GroupFootprint(const CRoomBase& r, float& length, float& width);
+// The rectangle of a perimeter and an area (a square of the area when no
+// rectangle has both), longer side first.
+void RectangleOf(float perimeter, float area, float& length, float& width);
 
 class EspHouseTranslator {
 public:
@@ -173,6 +199,10 @@ public:
     int VintageIndex = 9;
     int StoreyCode = 1, StoreyCount = 1;
     float HighestWallHeight = 0, StoreyHeight = 0, WallRsi = 0;
+    // The house's internal gains (W, main floor and basement) from its
+    // calculation.
+    std::array<float, 2> HouseGains{};
+    EspRunVentilation HouseVentilation{};
     float CeilingValue = 0, AirChanges50 = 0;
     bool CoolingFlag = false;
     int Occupants = 0;

@@ -106,4 +106,10 @@ private:
     float records_[8][10][4];
 };
 
+// The weather file of an ESP-r 13 installation for a weather name of the
+// location table ("ottawa.cwec" gives "can_ottawa"): the installation's own
+// file of that place, else the nearest one it ships; a name it does not
+// know is kept.
+std::string EsprClimateFile(const std::string& weather);
+
 }  // namespace espr

@@ -44,6 +44,14 @@ public:
     void SetDoorDataWithRSI(float rsi);
     void SetCeilingDataWithRSI(float rsi);
     void WriteToLayerSet(EspConstructionFile& cf, int zone, int s, bool reversed) const;
+    // The resistance of the layers (solid layers by thickness and
+    // conductivity, air layers by their gap resistance), films not counted.
+    float LayerRsi() const;
+    // Makes the layers give `rsi` (within 2 %): an insulation layer makes up
+    // what is missing, the solid layers' conductivities rise together when
+    // they give too much, and a surface with no layer gets one of that
+    // resistance.  A target of 0.01 or less (or not a number) changes nothing.
+    void MatchRsi(float rsi);
 
     std::vector<EspLayer> layers;
     std::map<int, float> gaps;
@@ -72,6 +80,11 @@ struct EspOpticsRecord {
 class EspMaterialTable {
 public:
     static EspMaterialTable* Instance();
+    // The solid layers (0-based, outside in) and the layer count of a
+    // glazing by its code's first character; `row`, when given, is an optics
+    // row of a code the character does not name (its count of values).
+    static const std::vector<int>& GlazingSolidLayers(char c, const float* row);
+    static int GlazingLayerCount(char c, const float* row);
 
     EspLayer GetMaterial(const std::string& key) const;
     EspLayer GetLayerAt(const std::string& code, int position) const;

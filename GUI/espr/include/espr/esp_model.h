@@ -14,6 +14,9 @@
 namespace espr {
 
 inline constexpr int kMaxSets = 5;
+// The results save level of every simulation set: zone and surface
+// results (the simulator saves no results file at level 5).
+inline constexpr int kSaveLevel = 4;
 
 class EspModel {
 public:
@@ -134,7 +137,7 @@ public:
     std::string DateStamp;
 
     // Simulation sets.
-    int SimSetCount = 1, StartupDays = 7, ZoneTimeSteps = 1, PlantTimeSteps = 10, SaveLevel = 5;
+    int SimSetCount = 1, StartupDays = 7, ZoneTimeSteps = 1, PlantTimeSteps = 10, SaveLevel = kSaveLevel;
     std::array<int, kMaxSets> SimStartDay{}, SimStartMonth{}, SimEndDay{}, SimEndMonth{};
     std::array<std::string, kMaxSets> SimPeriodName, BuildingResults, FlowResults, PlantResults, MoistureResults,
         IpvResults, SpvrResults;

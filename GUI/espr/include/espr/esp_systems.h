@@ -209,6 +209,8 @@ public:
     // Thermostat values and seasons.
     bool HeatingOn = false, ScheduleFlag = false;
     float HeatingSetPoint = 0, NightHeatingSetPoint = 0, DayHeatingSetPoint = 0, EveningHeatingSetPoint = 0;
+    // The heating set point of a heated foundation zone (0: the main one).
+    float FoundationHeatingSetPoint = 0;
     float CoolingSetPoint = 0, DayCoolingSetPoint = 0, EveningCoolingSetPoint = 0, NightCoolingSetPoint = 0;
     int HeatingStartMonth = 0, HeatingEndMonth = 0, CoolingStartMonth = 0, CoolingEndMonth = 0;
     int HeatingAEnd = 0, HeatingBStart = 0, CoolingFirstDay = 0, CoolingLastDay = 0;
@@ -536,6 +538,11 @@ public:
     void ApplyOccupantSchedule(int zone);
     void ApplyOccupantGainsWithFractions(int count, int zone);
     void SetFixedAirFlow(int zone, int source, float bandVentilation, float infiltration, float periodVentilation);
+    // The zone's casual gains as a weekly mean of their sensible power (W).
+    float MeanSensibleGain(int zone) const;
+    // An equipment gain of `sensible` W all day, every day type, after the
+    // zone's other gains.
+    void AddBaseLoadGain(int zone, float sensible);
     // The flow report of a zone ("<zone>.vinf"); rates in m3/s use the
     // zone's volume in ZoneVolumes (m3, 0 until set).
     bool WriteFlowReport(const std::string& zoneName, int zone);
@@ -615,6 +622,8 @@ public:
     };
     Duct SupplyDuct, ExhaustDuct;
     int OtherFansType = 1;
+    // The central fans' power (W) of a system without heat recovery.
+    float FanPower = 0;
     float OtherSupply = 0, OtherExhaust = 0, OtherPower = 0;
 };
 

@@ -1,0 +1,25 @@
+// Every file the exporter writes goes through these: the target must pass
+// the program's save-target check (never into the program folder, never
+// over a folder, a device or a link's target there), and it is written into
+// a unique temporary beside it that replaces the target only once it is
+// complete and on disk.  A run stopped part way leaves the old file whole.
+#pragma once
+#include <cstdio>
+#include <string>
+
+namespace espr {
+
+// Opens a temporary for `path`, or null (with the reason in the exporter's
+// log and in `why`) when `path` may not be written or no temporary can be
+// made.  The handle is closed with EspCloseWritten.
+std::FILE* EspOpenForWrite(const std::string& path, std::string* why = nullptr);
+// Closes a handle of EspOpenForWrite and puts the written file in place
+// (flushed and synced first); false when anything failed, the target then
+// unchanged.  A handle the exporter did not open this way is only closed.
+bool EspCloseWritten(std::FILE* f);
+// Copies the regular file `from` to `to` the same way.
+bool EspCopyFile(const std::string& from, const std::string& to, std::string* why = nullptr);
+// The open temporaries (tests).
+int EspOpenWrites();
+
+}  // namespace espr

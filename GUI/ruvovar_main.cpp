@@ -276,6 +276,17 @@ int main(int argc, char** argv) {
     ctx.data = RUVOVAR_DEFAULT_DATA;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            // The help is in the language asked for, from the resources of
+            // the program folder named (the options are not parsed yet).
+            std::string folder = ctx.data, lang;
+            for (int k = 1; k + 1 < argc; ++k) {
+                if (!std::strcmp(argv[k], "--data")) folder = argv[k + 1];
+                if (!std::strcmp(argv[k], "--language")) lang = argv[k + 1];
+            }
+            if (!lang.empty()) ctx.options["--language"] = lang;
+            char letter = ' ';
+            if (!language_letter(ctx, letter)) return 2;
+            cli::load_texts(absolute_folder(folder), letter == 'F');
             usage(stdout);
             return 0;
         }
@@ -326,7 +337,10 @@ int main(int argc, char** argv) {
     if (!check_combination(ctx, action)) return 2;
     int (*run)(cli::Context&) = action ? action->run : cli::default_action();
     if (!run) run = print_boot_summary;
-    if (action && !action->needs_core) return run(ctx);
+    if (action && !action->needs_core) {
+        cli::load_texts(ctx.data, language == 'F');
+        return run(ctx);
+    }
 
     if (!check_program_folder(ctx.data)) return 1;
     // What the application writes into the core before it boots it: the
@@ -385,6 +399,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    cli::load_texts(ctx.data, qor::DEVICE.IODFLT(6) == 1);
     if (ctx.has("--verbose") && run != print_boot_summary) print_boot_summary(ctx);
     return run(ctx);
 }

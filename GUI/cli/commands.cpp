@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/services.h"
 #include "rt/files.h"
@@ -27,6 +28,38 @@ Registration::Registration(Option o) { registry().push_back(std::move(o)); }
 const std::vector<Option>& options() { return registry(); }
 DefaultAction::DefaultAction(int (*run)(Context&)) { default_slot() = run; }
 int (*default_action())(Context&) { return default_slot(); }
+
+void load_texts(const std::string& data, bool in_french) {
+    std::string why;
+    dv::load_program_resources((std::filesystem::path(data) / "resources").string(), &why);
+    dv::set_language(in_french ? dv::French : dv::English);
+}
+
+bool french() { return dv::language() == dv::French; }
+
+std::string text(unsigned id, const std::vector<std::string>& args) {
+    bool found = false;
+    const std::string t = dv::load_string(id, &found);
+    if (!found) return "[text " + std::to_string(id) + "]";
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char d = i + 1 < t.size() ? t[i + 1] : '\0';
+        if (t[i] == '%' && d >= '1' && d <= '9') {
+            const std::size_t k = std::size_t(d - '1');
+            if (k < args.size()) out += args[k];
+            ++i;
+        } else {
+            out += t[i];
+        }
+    }
+    return out;
+}
+
+std::string number(const char* format, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, value);
+    return buf;
+}
 
 bool first_message(const std::string& text) {
     static std::set<std::string> shown;

@@ -23,7 +23,7 @@ namespace cli {
 namespace fs = std::filesystem;
 
 void set_up_house_commands(const Context& ctx) {
-    LoadDocStrings(ctx.data, false);
+    LoadDocStrings(ctx.data, french());
     // The findings' texts are the program's resources.
     std::string why;
     dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
@@ -104,7 +104,7 @@ int to_hse(Context& ctx) {
         std::fprintf(stderr, "ruvovar: cannot write %s: %s\n", target.c_str(), doc.GetLastError().c_str());
         return 1;
     }
-    std::printf("Saved %s\n", target.c_str());
+    std::printf("%s\n", text(40311, {target}).c_str());
     return 0;
 }
 
@@ -124,7 +124,7 @@ int to_hdf(Context& ctx) {
         std::fprintf(stderr, "ruvovar: %s was not written\n", target.c_str());
         return 1;
     }
-    std::printf("Saved %s\n", target.c_str());
+    std::printf("%s\n", text(40311, {target}).c_str());
     return 0;
 }
 

@@ -61,6 +61,14 @@ std::string number(const char* format, double value) {
     return buf;
 }
 
+std::string pad(const std::string& t, int width) {
+    std::size_t chars = 0;
+    for (unsigned char c : t) chars += (c & 0xC0) != 0x80;
+    const std::size_t w = std::size_t(width < 0 ? -width : width);
+    if (chars >= w) return t;
+    return width < 0 ? t + std::string(w - chars, ' ') : std::string(w - chars, ' ') + t;
+}
+
 bool first_message(const std::string& text) {
     static std::set<std::string> shown;
     return shown.insert(text).second;

@@ -77,6 +77,11 @@ std::string text(unsigned id, const std::vector<std::string>& args = {});
 // A number as printf writes it with `format` (one conversion of a double).
 std::string number(const char* format, double value);
 
+// A text padded with blanks to `width` characters (UTF-8 characters, not
+// bytes): on the left (right-aligned) for a positive width, on the right
+// for a negative one; a longer text is kept whole.
+std::string pad(const std::string& text, int width);
+
 // Strict numbers of option values: the whole text must be a decimal whole
 // number (digits, an optional leading minus) in [lo, hi]; otherwise false.
 bool parse_int(const std::string& text, long lo, long hi, long& out);

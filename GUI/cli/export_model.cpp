@@ -43,7 +43,7 @@ public:
 void set_up(const Context& ctx) {
     static PrintedFindings findings;
     espr::set_precheck_dialog([] { return static_cast<espr::IPrecheckDialog*>(&findings); });
-    LoadDocStrings(ctx.data, false);
+    LoadDocStrings(ctx.data, french());
     std::string why;
     dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     DocSettings s;

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 int upgrade_analysis(Context& ctx) {
     if (!use_user_folder(ctx)) return 1;
-    LoadDocStrings(ctx.data, false);
+    LoadDocStrings(ctx.data, french());
     std::string why;
     dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     DocSettings s;

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,10 +55,7 @@ int show_house(cli::Context& ctx) {
     }
     std::map<int, int> byType;
     for (int i = 0; i < doc.m_objectList.GetSize(); ++i) ++byType[doc.m_objectList.GetAt(i)->m_type];
-    std::vector<std::string> units;
-    std::stringstream names(cli::text(40303));
-    for (std::string u; std::getline(names, u, ';');) units.push_back(u);
-    units.resize(4);
+    const std::vector<std::string> units = cli::items(40303, 4);
     const int unit = doc.m_unitSystem >= 0 && doc.m_unitSystem <= 2 ? doc.m_unitSystem : 3;
     std::printf("%s\n", cli::text(40300, {path, doc.m_converted ? cli::text(40301) : ""}).c_str());
     std::printf("%s\n", cli::text(40302, {units[std::size_t(unit)]}).c_str());

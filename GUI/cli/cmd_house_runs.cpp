@@ -9,7 +9,6 @@
 // costs by fuel and emissions after the core's summary.
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,10 +48,7 @@ void use_command_line_steps(const Context& ctx, bool& shown) {
     };
     s.showAnalysis = [&shown](CHouseDoc&, const std::vector<EnergyAnalysisResult>& rows) {
         shown = true;
-        std::vector<std::string> h;
-        std::stringstream names(text(40322));
-        for (std::string n; std::getline(names, n, ';');) h.push_back(n);
-        h.resize(5);
+        const std::vector<std::string> h = items(40322, 5);
         std::printf("%s %s %s %s %s\n", pad(h[0], -40).c_str(), pad(h[1], 10).c_str(), pad(h[2], 10).c_str(),
                     pad(h[3], 12).c_str(), pad(h[4], 7).c_str());
         for (const EnergyAnalysisResult& r : rows) {

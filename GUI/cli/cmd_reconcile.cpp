@@ -193,15 +193,19 @@ int reconcile(cli::Context& ctx) {
         return 1;
     }
     const std::string unit(rec.UNITLBL, std::size_t(rt::len_trim(std::string_view(rec.UNITLBL, 16))));
-    std::printf("Reconciliation of %s\n", house.c_str());
-    std::printf("  compared months   %d (%.3s %d to %.3s %d)\n", int(rec.NMONTHS), rec.STARTMN, int(rec.STARTYR),
-                rec.ENDMN, int(rec.ENDYR));
-    std::printf("  mean metered      %12.3f %s per day\n", double(rec.MEANMET), unit.c_str());
-    std::printf("  mean calculated   %12.3f %s per day\n", double(rec.MEANCAL), unit.c_str());
-    std::printf("  bias              %12.1f %%\n", double(rec.PCTDIF));
-    std::printf("  RMS difference    %12.3f %s per day (%.1f %%)\n", double(rec.RMSDIF), unit.c_str(),
-                double(rec.PCTRMS));
-
+    const std::vector<std::string> months = cli::items(40369, 12);
+    const auto month = [&months](int m) { return m >= 1 && m <= 12 ? months[std::size_t(m - 1)] : std::to_string(m); };
+    const auto row = [](unsigned label, const std::string& value) {
+        std::printf("  %s %s\n", cli::pad(cli::text(label), -17).c_str(), value.c_str());
+    };
+    std::printf("%s\n", cli::text(40360, {house}).c_str());
+    row(40361, cli::text(40362, {std::to_string(rec.NMONTHS), month(rec.STARTMO), std::to_string(rec.STARTYR),
+                                 month(rec.ENDMO), std::to_string(rec.ENDYR)}));
+    row(40363, cli::text(40367, {cli::number("%12.3f", rec.MEANMET), unit}));
+    row(40364, cli::text(40367, {cli::number("%12.3f", rec.MEANCAL), unit}));
+    row(40365, cli::number("%12.1f", rec.PCTDIF) + " %");
+    row(40366, cli::text(40367, {cli::number("%12.3f", rec.RMSDIF), unit}) + " (" + cli::number("%.1f", rec.PCTRMS) +
+                   " %)");
     bool ok = true;
     RECONCILE(3, rec, status);
     std::vector<std::string> pages = finish_pages();
@@ -228,7 +232,7 @@ int reconcile(cli::Context& ctx) {
     const ListingFiles& l = listing_files();
     for (const std::string* f : {&l.meter_doc, &l.meterfit_doc, &l.cmeter_doc, &l.imeter_doc, &l.meter_rpt})
         if (!f->empty()) written.push_back(*f);
-    std::printf("Files written:\n");
+    std::printf("%s\n", cli::text(40368).c_str());
     for (const std::string& f : written) std::printf("  %s\n", f.c_str());
     return ok ? 0 : 1;
 }

@@ -55,15 +55,31 @@ std::string text(unsigned id, const std::vector<std::string>& args) {
     return out;
 }
 
+std::vector<std::string> items(unsigned id, std::size_t count, const std::vector<std::string>& args) {
+    std::vector<std::string> out;
+    const std::string t = text(id, args);
+    for (std::size_t at = 0; out.size() < count;) {
+        const std::size_t end = t.find(';', at);
+        out.push_back(at <= t.size() ? t.substr(at, end == std::string::npos ? std::string::npos : end - at) : "");
+        at = end == std::string::npos ? t.size() + 1 : end + 1;
+    }
+    return out;
+}
+
 std::string number(const char* format, double value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, format, value);
     return buf;
 }
 
+std::size_t characters(const std::string& t) {
+    std::size_t n = 0;
+    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 std::string pad(const std::string& t, int width) {
-    std::size_t chars = 0;
-    for (unsigned char c : t) chars += (c & 0xC0) != 0x80;
+    const std::size_t chars = characters(t);
     const std::size_t w = std::size_t(width < 0 ? -width : width);
     if (chars >= w) return t;
     return width < 0 ? t + std::string(w - chars, ' ') : std::string(w - chars, ' ') + t;

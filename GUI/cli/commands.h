@@ -74,9 +74,14 @@ int (*default_action())(Context&);
 void load_texts(const std::string& data, bool french);
 bool french();
 std::string text(unsigned id, const std::vector<std::string>& args = {});
+// The ";"-separated items of text id, exactly `count` of them (missing
+// ones empty).
+std::vector<std::string> items(unsigned id, std::size_t count, const std::vector<std::string>& args = {});
 // A number as printf writes it with `format` (one conversion of a double).
 std::string number(const char* format, double value);
 
+// The characters of a UTF-8 text (its bytes less the continuation bytes).
+std::size_t characters(const std::string& text);
 // A text padded with blanks to `width` characters (UTF-8 characters, not
 // bytes): on the left (right-aligned) for a positive width, on the right
 // for a negative one; a longer text is kept whole.

@@ -168,13 +168,6 @@ const Option* registered(const std::string& name) {
     return nullptr;
 }
 
-// The characters of a UTF-8 text (its bytes less the continuation bytes).
-std::size_t width(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
 // An option and its text: the text in a column of its own from column 29,
 // its lines broken between words before column 100.
 void line(std::FILE* to, int indent, const std::string& name, const std::string& argument,
@@ -188,7 +181,7 @@ void line(std::FILE* to, int indent, const std::string& name, const std::string&
         std::size_t end = text.find(' ', at);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(at, end - at);
-        if (used > kColumn && used + 1 + width(word) > kWidth) {
+        if (used > kColumn && used + 1 + characters(word) > kWidth) {
             out += "\n" + std::string(kColumn, ' ');
             used = kColumn;
         } else if (used > kColumn) {
@@ -196,7 +189,7 @@ void line(std::FILE* to, int indent, const std::string& name, const std::string&
             ++used;
         }
         out += word;
-        used += width(word);
+        used += characters(word);
         at = end + 1;
     }
     std::fprintf(to, "%s\n", out.c_str());
@@ -212,7 +205,7 @@ void wrapped(std::FILE* to, const std::string& paragraph) {
             continue;
         }
         if (word.empty()) continue;
-        if (used > 0 && used + 1 + width(word) > 100) {
+        if (used > 0 && used + 1 + characters(word) > 100) {
             out += '\n';
             used = 0;
         } else if (used > 0) {
@@ -220,7 +213,7 @@ void wrapped(std::FILE* to, const std::string& paragraph) {
             ++used;
         }
         out += word;
-        used += width(word);
+        used += characters(word);
         word.clear();
     }
     std::fprintf(to, "%s\n", out.c_str());

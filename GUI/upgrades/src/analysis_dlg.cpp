@@ -49,6 +49,9 @@ AnalysisRow RowFromAnalysisResult(const EnergyAnalysisResult& r) {
 
 std::vector<std::string> AnalysisCells(const AnalysisRow& r, const AnalysisRow& b) {
     std::vector<std::string> c(CEnUpAnalysisDlg::kColumns);
+    bool found = false;
+    std::string none = dv::load_string(7509, &found);
+    if (!found) none = "N/A";
     c[0] = r.label;
     c[1] = fmt("%.1f", r.energy);
     c[2] = fmt("%.2f", r.fuelCost);
@@ -59,11 +62,11 @@ std::vector<std::string> AnalysisCells(const AnalysisRow& r, const AnalysisRow& 
         const float s = b.fuelCost - r.fuelCost;
         c[5] = fmt("%.2f", s);
         c[6] = fmt("%.2f", r.cost);
-        c[7] = s == 0.0f ? std::string("N/A") : fmt("%.1f", r.cost / s);
+        c[7] = s == 0.0f ? none : fmt("%.1f", r.cost / s);
     } else {
         c[3] = c[4] = c[5] = fmt("%.1f", 0.0);
         c[6] = fmt("%.2f", r.cost);
-        c[7] = "N/A";
+        c[7] = none;
     }
     return c;
 }

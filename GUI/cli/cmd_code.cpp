@@ -175,7 +175,7 @@ int copy_house_codes(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: cannot save the house %s\n", housePath.c_str());
         return 1;
     }
-    std::printf("%d code(s) of %s copied into %s\n", before, housePath.c_str(), lib.c_str());
+    std::printf("%s\n", cli::text(40419, {std::to_string(before), housePath, lib}).c_str());
     return 0;
 }
 

@@ -70,11 +70,12 @@ int compare(cli::Context& ctx) {
     rt::int32 status = 0;
     CMPHND(882, status);
     if (CMPDAT.NUMCASE < 1) {
-        std::fprintf(stderr, "ruvovar: no house could be compared\n");
+        cli::say(cli::text(40432));
         return 1;
     }
     const std::string report = report_file_path();
-    std::printf("Houses compared: %d\nReport: %s\n", int(CMPDAT.NUMCASE), report.c_str());
+    std::printf("%s\n%s\n", cli::text(40414, {std::to_string(int(CMPDAT.NUMCASE))}).c_str(),
+                cli::text(40415, {report}).c_str());
     return CMPDAT.NUMCASE == n ? 0 : 1;
 }
 

@@ -69,7 +69,7 @@ int check(Context& ctx) {
     CCoreBridge& bridge = house_core_bridge();
     const int ok = bridge.CheckHouseBeforeCalculation(doc);
     print_findings(bridge);
-    if (bridge.m_lastFindings.empty()) std::printf("No findings.\n");
+    if (bridge.m_lastFindings.empty()) std::printf("%s\n", text(40439).c_str());
     ResetModelContext();
     return ok ? 0 : 1;
 }
@@ -150,7 +150,7 @@ std::string house_file_for_calculation(const Context& ctx, const std::string& ho
     ResetModelContext();
     if (st == 0) {
         print_findings(bridge);
-        std::fprintf(stderr, "ruvovar: %s failed its pre-calculation check\n", house.c_str());
+        say(text(40438, {house}));
         return std::string();
     }
     return target;

@@ -47,7 +47,7 @@ bool load_and_calculate(const std::string& house) {
     rt::int32 mode = 3;
     CALRPT(mode);
     if (mode != 3 || RAWDAT.GENDES(13) < 1) {
-        std::fprintf(stderr, "ruvovar: %s failed its checks or gave no valid result\n", house.c_str());
+        cli::say(cli::text(40436, {house}));
         return false;
     }
     return true;
@@ -80,7 +80,7 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
     const fs::path target = folder / (stem + ".TSV");
     if (status == 0) {
         fs::remove(made, ec);
-        std::fprintf(stderr, "ruvovar: export failed\n");
+        cli::say(cli::text(40435));
         return 1;
     }
     if (made != target.string()) {
@@ -91,7 +91,7 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
             return 1;
         }
     }
-    std::printf("File created: %s\n", target.c_str());
+    std::printf("%s\n", cli::text(40410, {target}).c_str());
     return 0;
 }
 
@@ -104,10 +104,10 @@ int export_values(const cli::Context& ctx, const std::string& house) {
     rt::int32 status = 0;
     FILEXP(status);
     if (status != 0) {
-        std::fprintf(stderr, "ruvovar: export failed\n");
+        cli::say(cli::text(40435));
         return 1;
     }
-    std::printf("File created: %s\n", target.c_str());
+    std::printf("%s\n", cli::text(40410, {target}).c_str());
     return 0;
 }
 
@@ -120,7 +120,7 @@ int export_description(const cli::Context& ctx, const std::string& house) {
         std::fprintf(stderr, "ruvovar: %s could not be written\n", target.c_str());
         return 1;
     }
-    std::printf("File created: %s\n", target.c_str());
+    std::printf("%s\n", cli::text(40410, {target}).c_str());
     return 0;
 }
 

@@ -48,7 +48,7 @@ int home_report(cli::Context& ctx) {
     rt::int32 status = 0;
     HOMRPT(rt::int32(mode), status);
     if (status != 1) {
-        std::fprintf(stderr, "ruvovar: the home report run failed\n");
+        cli::say(cli::text(40433));
         return 1;
     }
     const int n = mode <= 4 ? (two ? 2 : 1) : 0;
@@ -56,9 +56,9 @@ int home_report(cli::Context& ctx) {
         std::string txt = copies[d].substr(0, copies[d].size() - 3) + "Txt";
         if (two && copies[0] == copies[1])
             txt = copies[d].substr(0, copies[d].size() - 4) + (d == 0 ? "-B.Txt" : "-U.Txt");
-        std::printf("File created: %s\n", txt.c_str());
+        std::printf("%s\n", cli::text(40410, {txt}).c_str());
     }
-    std::printf("File created: %s\n", (fs::path(ctx.user_data) / "CheersRM.Qor").string().c_str());
+    std::printf("%s\n", cli::text(40410, {(fs::path(ctx.user_data) / "CheersRM.Qor").string()}).c_str());
     return 0;
 }
 

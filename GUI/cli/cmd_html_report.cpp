@@ -70,7 +70,7 @@ bool calculate_house(const std::string& house) {
     rt::int32 mode = 3;
     CALRPT(mode);
     if (mode != 3 || RAWDAT.GENDES(13) < 1) {
-        std::fprintf(stderr, "ruvovar: %s failed its checks or gave no valid result\n", house.c_str());
+        say(text(40436, {house}));
         return false;
     }
     return true;
@@ -176,7 +176,7 @@ int pair_report(Context& ctx, int which) {
     rt::int32 status = 0;
     qor::HOMRPT(2, status);
     if (status != 1) {
-        std::fprintf(stderr, "ruvovar: the home report run failed\n");
+        say(text(40433));
         return 1;
     }
     std::string a = base.substr(0, base.size() - 4) + ".Txt", b = up.substr(0, up.size() - 4) + ".Txt";
@@ -203,7 +203,7 @@ int rating_report(Context& ctx) {
     rt::int32 status = 0;
     qor::HOMRPT(1, status);
     if (status != 1) {
-        std::fprintf(stderr, "ruvovar: the home report run failed\n");
+        say(text(40433));
         return 1;
     }
     return finish(ctx, reports::RunRatingReport(house));

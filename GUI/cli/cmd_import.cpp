@@ -76,9 +76,8 @@ int import_house(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: the house could not be saved to %s\n", target.c_str());
         return 1;
     }
-    std::printf("House imported from %s\n", source.c_str());
-    std::printf("  saved as   %s\n", target.c_str());
-    std::printf("  import log %s\n", log.c_str());
+    std::printf("%s\n%s\n%s\n", cli::text(40406, {source}).c_str(), cli::text(40407, {target}).c_str(),
+                cli::text(40408, {log}).c_str());
     return 0;
 }
 

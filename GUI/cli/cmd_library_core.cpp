@@ -61,7 +61,8 @@ int weather_library(cli::Context& ctx) {
         return 1;
     }
     if (!doc.OnSaveDocument(out)) return 1;
-    std::printf("%d cities in %d regions written to %s\n", doc.GetCityCount(), doc.GetRegionCount(), out.c_str());
+    std::printf("%s\n", cli::text(40416, {std::to_string(doc.GetCityCount()), std::to_string(doc.GetRegionCount()), out})
+                             .c_str());
     return 0;
 }
 
@@ -73,7 +74,7 @@ int fuel_import(cli::Context& ctx) {
     doc.OnNewDocument();
     if (!libcore::ImportLegacyFuelCosts(doc, full(ctx.value("--fuel-import")))) return 1;
     if (!doc.OnSaveDocument(out)) return 1;
-    std::printf("%d rates written to %s\n", doc.rates.GetSize(), out.c_str());
+    std::printf("%s\n", cli::text(40417, {std::to_string(doc.rates.GetSize()), out}).c_str());
     return 0;
 }
 
@@ -88,7 +89,7 @@ int fuel_export(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: %s was not written\n", out.c_str());
         return 1;
     }
-    std::printf("%s written\n", out.c_str());
+    std::printf("%s\n", cli::text(40418, {out}).c_str());
     return 0;
 }
 

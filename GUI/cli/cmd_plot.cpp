@@ -118,7 +118,7 @@ int plot_demo(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: %s could not be written\n", out.string().c_str());
         return 1;
     }
-    std::printf("plot written to %s\n", out.string().c_str());
+    std::printf("%s\n", cli::text(40409, {out.string()}).c_str());
     return 0;
 }
 

@@ -51,7 +51,7 @@ int rating_export(cli::Context& ctx) {
     const fs::path target = fs::path(ctx.user_data) / (stem + ".TSV");
     if (status != 1) {
         fs::remove(made, ec);
-        std::fprintf(stderr, "ruvovar: Export failed.\n");
+        cli::say(cli::text(40435));
         return 1;
     }
     fs::rename(made, target, ec);
@@ -59,7 +59,7 @@ int rating_export(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: %s could not be renamed to %s\n", made.c_str(), target.c_str());
         return 1;
     }
-    std::printf("File created: %s\n", target.c_str());
+    std::printf("%s\n", cli::text(40410, {target}).c_str());
     return 0;
 }
 

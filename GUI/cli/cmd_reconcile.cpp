@@ -188,7 +188,7 @@ int reconcile(cli::Context& ctx) {
     }
     RECONCILE(2, rec, status);
     if (status != 0) {
-        std::fprintf(stderr, "ruvovar: the reconciliation failed (status %d); see the messages above\n", int(status));
+        cli::say(cli::text(40437, {std::to_string(int(status))}));
         set_plot_proc(nullptr);
         return 1;
     }

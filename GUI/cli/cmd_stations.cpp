@@ -17,14 +17,14 @@ int list_stations(cli::Context&) {
         return 1;
     }
     const bool french = qor::DEVICE.IODFLT(6) != 0;
-    std::printf("Weather stations of %s (%d):\n", qor::FILNAM.WTHDIR.trimmed().c_str(), n);
+    std::printf("%s\n", cli::text(40400, {qor::FILNAM.WTHDIR.trimmed(), std::to_string(n)}).c_str());
     for (int s = 1; s <= n; ++s) {
         const std::string name = french ? qor::DIRWTHC.FNAMCTY(s).trimmed() : qor::DIRWTHC.NAMCTY(s).trimmed();
         const int r = qor::DIRWTH.CTYPTR(s);
         std::string region;
         if (r >= 1 && r <= qor::DIRWTH.NREGON)
             region = french ? qor::DIRWTHC.FREGONS(r).trimmed() : qor::DIRWTHC.REGONS(r).trimmed();
-        std::printf("  %3d  %-20s %s\n", s, name.c_str(), region.c_str());
+        std::printf("  %3d  %s %s\n", s, cli::pad(name, -20).c_str(), region.c_str());
     }
     return 0;
 }

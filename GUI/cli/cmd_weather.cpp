@@ -85,7 +85,7 @@ int print_station_weather(cli::Context& ctx) {
     }
     const std::string shown = qor::readable_report(text);
     std::fwrite(shown.data(), 1, shown.size(), stdout);
-    std::fprintf(stderr, "ruvovar: weather report written to %s\n", weather_report.c_str());
+    cli::say(cli::text(40434, {weather_report}));
     return 0;
 }
 

@@ -153,22 +153,27 @@ int wizard(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: the house could not be saved to %s\n", house.c_str());
         return 1;
     }
-    std::printf("House built by the wizard: %s\n", house.c_str());
+    std::printf("%s\n", cli::text(40401, {house}).c_str());
     // The plan answered is the outside of the walls; the heated floor is
     // measured inside them, so it is smaller than length x width.
     const bool imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
     const char* u = imperial ? "ft" : "m";
     // The house volume is held in the house's own unit, as the plan is.
-    std::printf("Plan %.1f x %.1f %s outside, heated floor %.1f %s2 inside, volume %.1f %s3\n",
-                double(QEM001.QEMREL(1)), double(QEM001.QEMREL(2)), u, double(QEM001.QEMREL(26)), u,
-                double(RAWDAT.HSEVOL), u);
+    std::printf("%s\n", cli::text(40402, {cli::number("%.1f", QEM001.QEMREL(1)), cli::number("%.1f", QEM001.QEMREL(2)), u,
+                                         cli::number("%.1f", QEM001.QEMREL(26)), u, cli::number("%.1f", RAWDAT.HSEVOL),
+                                         u})
+                             .c_str());
     const int region = RAWDAT.WTHRF >= 1 && RAWDAT.WTHRF <= DIRWTH.NSTATN ? DIRWTH.CTYPTR(RAWDAT.WTHRF) : 0;
     if (priced)
-        std::printf("Fuel costs: %s, rates of %s\n", FILNAM.FUELLIB.trimmed().c_str(),
-                    region >= 1 && region <= 64 ? report_utf8(DIRWTHC.REGONS(region).trimmed()).c_str()
-                                                : "the library's first region");
+        std::printf("%s\n", cli::text(40403, {FILNAM.FUELLIB.trimmed(),
+                                             region >= 1 && region <= 64
+                                                 ? report_utf8((cli::french() ? DIRWTHC.FREGONS(region)
+                                                                              : DIRWTHC.REGONS(region))
+                                                                   .trimmed())
+                                                 : cli::text(40404)})
+                                 .c_str());
     else
-        std::printf("Fuel costs: no fuel library could be loaded; the house names no rates\n");
+        std::printf("%s\n", cli::text(40405).c_str());
     return 0;
 }
 

@@ -160,15 +160,15 @@ int export_model(Context& ctx) {
         const MadeUnder made(fs::path(ctx.user_data) / "espr");
         if (!espr::EspExportModel(d, &cfg)) {
             made.remove_made();
-            std::fprintf(stderr, "ruvovar: the house was not exported\n");
+            say(text(40420));
             code = 1;
         } else {
             std::printf("%s\n", cfg.c_str());
             if (ctx.has("--run")) {
                 const bool ok = espr::EspRunSimulation(static_cast<espr::IEspHouseDoc&>(d));
                 const espr::EspRunRecord& r = espr::LastRunRecord();
-                std::printf("Simulation status: %s\n", ok ? "0 (the results were saved)" : "failed");
-                if (ok) std::printf("Results in %s\n", r.resultsFile.c_str());
+                std::printf("%s\n", text(ok ? 40411 : 40412).c_str());
+                if (ok) std::printf("%s\n", text(40413, {r.resultsFile}).c_str());
                 else if (!r.message.empty()) say(r.message);
                 code = ok ? 0 : 1;
             }

@@ -48,12 +48,12 @@ int upgrade_analysis(Context& ctx) {
     doc.SetPathName(fs::absolute(path, ec).string());
     doc.SetTitle(fs::path(path).filename().string());
     if (!doc.m_upgradeData.HasSelectedUpgrades())
-        std::fprintf(stderr, "ruvovar: %s has no selected upgrade: every row is the base house\n", path.c_str());
+        say(text(40430, {path}));
     const upgrades::UpgradeAnalysisOutcome out = upgrades::RunUpgradeAnalysis(doc);
     for (const std::string& line : upgrades::AnalysisTableLines(out.rows, doc.m_unitSystem))
         std::printf("%s\n", line.c_str());
     ResetModelContext();
-    for (const std::string& run : out.failed) std::fprintf(stderr, "ruvovar: the run \"%s\" failed\n", run.c_str());
+    for (const std::string& run : out.failed) say(text(40431, {run}));
     return out.failed.empty() && !out.rows.empty() ? 0 : 1;
 }
 

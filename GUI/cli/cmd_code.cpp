@@ -78,12 +78,12 @@ int show_code(cli::Context& ctx) {
     LoadLibraryStrings(ctx.data, false);
     long type = 0;
     if (!cli::parse_int(ctx.value("--type"), 1, 19, type) || !codelib::IsCodeType(int(type))) {
-        std::fprintf(stderr, "ruvovar: --type takes a code type (1, 2, 3, 5, 13 to 19)\n");
+        cli::say(cli::text(40500));
         return 2;
     }
     const std::string key = ctx.value("--code");
     if (key.empty()) {
-        std::fprintf(stderr, "ruvovar: --code takes a code or a library key\n");
+        cli::say(cli::text(40501));
         return 2;
     }
     const std::string lib = library_of(ctx);
@@ -97,15 +97,14 @@ int show_code(cli::Context& ctx) {
     if (key[0] == 'F' && key.size() > 1 && std::isdigit(static_cast<unsigned char>(key[1]))) {
         text = codelib::GetFavouriteCodeName(int(type), key);
         if (text.empty()) {
-            std::fprintf(stderr, "ruvovar: %s holds no favourite %s of type %ld\n", lib.c_str(), key.c_str(), type);
+            cli::say(cli::text(40502, {lib, key, std::to_string(type)}));
             return 1;
         }
     } else if (key[0] == 'D' && key.size() > 1 && std::isdigit(static_cast<unsigned char>(key[1]))) {
         bool found = false;
         text = codelib::ResolveUserCode(nullptr, key, int(type), &found);
         if (!found) {
-            std::fprintf(stderr, "ruvovar: %s holds no user-defined code %s of type %ld\n", lib.c_str(), key.c_str(),
-                         type);
+            cli::say(cli::text(40503, {lib, key, std::to_string(type)}));
             return 1;
         }
         user = true;
@@ -149,7 +148,7 @@ int show_code(cli::Context& ctx) {
 int copy_house_codes(cli::Context& ctx) {
     LoadLibraryStrings(ctx.data, false);
     if (!ctx.has("--library")) {
-        std::fprintf(stderr, "ruvovar: name the library to copy into with --library\n");
+        cli::say(cli::text(40504));
         return 2;
     }
     const std::string lib = ctx.value("--library"), housePath = ctx.value("--copy-house-codes");
@@ -159,7 +158,7 @@ int copy_house_codes(cli::Context& ctx) {
     std::unique_ptr<dv::CDocument> made = CreateHouseDocument();
     auto* house = dynamic_cast<CHouseDoc*>(made.get());
     if (!house || !house->OnOpenDocument(housePath)) {
-        std::fprintf(stderr, "ruvovar: cannot read the house %s\n", housePath.c_str());
+        cli::say(cli::text(40505, {housePath}));
         return 1;
     }
     codelib::CodeLibrarySettings s;
@@ -168,11 +167,11 @@ int copy_house_codes(cli::Context& ctx) {
     codelib::set_code_library_settings(s);
     const int before = house->GetCodeList() ? house->GetCodeList()->GetSize() : 0;
     if (!codelib::CopyHouseCodesToLibrary(*house)) {
-        std::fprintf(stderr, "ruvovar: the codes were not copied into %s\n", lib.c_str());
+        cli::say(cli::text(40506, {lib}));
         return 1;
     }
     if (house->IsModified() && !house->OnSaveDocument(housePath)) {
-        std::fprintf(stderr, "ruvovar: cannot save the house %s\n", housePath.c_str());
+        cli::say(cli::text(40507, {housePath}));
         return 1;
     }
     std::printf("%s\n", cli::text(40419, {std::to_string(before), housePath, lib}).c_str());

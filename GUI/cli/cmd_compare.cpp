@@ -28,7 +28,7 @@ int compare(cli::Context& ctx) {
     else if (units == "imperial") u = 2;
     else if (units == "us") u = 3;
     if (u == 0) {
-        std::fprintf(stderr, "ruvovar: --units takes metric, imperial or us, not '%s'\n", units.c_str());
+        cli::say(cli::text(40508, {units}));
         return 2;
     }
     int flags[12] = {};
@@ -38,7 +38,7 @@ int compare(cli::Context& ctx) {
         while (std::getline(in, part, ',')) {
             long k = 0;
             if (!cli::parse_int(part, 1, 11, k)) {
-                std::fprintf(stderr, "ruvovar: --sections takes section numbers 1 to 11 separated by commas\n");
+                cli::say(cli::text(40509));
                 return 2;
             }
             flags[k] = 1;
@@ -47,7 +47,7 @@ int compare(cli::Context& ctx) {
         for (int k = 1; k <= 11; ++k) flags[k] = 1;
     }
     if (!ctx.has("--house2")) {
-        std::fprintf(stderr, "ruvovar: --compare needs a second house (--house2 FILE)\n");
+        cli::say(cli::text(40510));
         return 2;
     }
     if (!cli::use_user_folder(ctx)) return 1;

@@ -41,7 +41,7 @@ bool read_house_file(const std::string& path, CHouseDoc& doc) {
     c.activeDocument = &doc;
     SetModelContext(c);
     if (!doc.LoadHouseFile(path)) {
-        std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", path.c_str(), doc.GetLastError().c_str());
+        say(text(40511, {path, doc.GetLastError()}));
         return false;
     }
     doc.SetPathName(fs::absolute(path).string());
@@ -80,14 +80,14 @@ int to_hse(Context& ctx) {
     std::error_code ec;
     const std::string source = fs::absolute(ctx.value("--to-hse"), ec).lexically_normal().string();
     if (!fs::is_regular_file(source, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", source.c_str());
+        say(text(40512, {source}));
         return 1;
     }
     qor::FILNAM.HFILE1 = rt::to_stored_path(source);
     rt::int32 st = 0;
     qor::HSEHND(2, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", source.c_str());
+        say(text(40513, {source}));
         return 1;
     }
     CHouseDoc doc;
@@ -101,7 +101,7 @@ int to_hse(Context& ctx) {
     const bool saved = doc.OnSaveDocument(target);
     ResetModelContext();
     if (!saved) {
-        std::fprintf(stderr, "ruvovar: cannot write %s: %s\n", target.c_str(), doc.GetLastError().c_str());
+        say(text(40514, {target, doc.GetLastError()}));
         return 1;
     }
     std::printf("%s\n", text(40311, {target}).c_str());
@@ -121,7 +121,7 @@ int to_hdf(Context& ctx) {
     ResetModelContext();
     if (st == 0) {
         print_findings(bridge);
-        std::fprintf(stderr, "ruvovar: %s was not written\n", target.c_str());
+        say(text(40515, {target}));
         return 1;
     }
     std::printf("%s\n", text(40311, {target}).c_str());

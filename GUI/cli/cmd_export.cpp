@@ -40,7 +40,7 @@ bool load_and_calculate(const std::string& house) {
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", house.c_str());
+        cli::say(cli::text(40513, {house}));
         return false;
     }
     FILNAM.HFILES(1) = rt::to_stored_path(house);
@@ -57,7 +57,7 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
     using namespace qor;
     const std::string sep = ctx.value("--separator");
     if (!sep.empty() && sep != "tab" && sep != "bar") {
-        std::fprintf(stderr, "ruvovar: --separator takes tab or bar, not '%s'\n", sep.c_str());
+        cli::say(cli::text(40516, {sep}));
         return 2;
     }
     const fs::path folder(ctx.user_data);
@@ -66,8 +66,7 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
     std::error_code ec;
     fs::copy_file(house, copy, ec);
     if (ec) {
-        std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder (%s)\n", house.c_str(),
-                     ec.message().c_str());
+        cli::say(cli::text(40517, {house, ec.message()}));
         return 1;
     }
     DEVICE.LSWTCH(13) = sep == "bar" ? 0 : 1;
@@ -87,7 +86,7 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
         fs::remove(target, ec);
         fs::rename(made, target, ec);
         if (ec) {
-            std::fprintf(stderr, "ruvovar: %s could not be renamed to %s\n", made.c_str(), target.c_str());
+            cli::say(cli::text(40518, {made, target}));
             return 1;
         }
     }
@@ -117,7 +116,7 @@ int export_description(const cli::Context& ctx, const std::string& house) {
     const fs::path target = fs::path(ctx.user_data) / (fs::path(house).stem().string() + "-Marvex.Txt");
     if (!cli::check_save_target(ctx, target.string())) return 1;
     if (!write_house_description(target.string())) {
-        std::fprintf(stderr, "ruvovar: %s could not be written\n", target.c_str());
+        cli::say(cli::text(40519, {target}));
         return 1;
     }
     std::printf("%s\n", cli::text(40410, {target}).c_str());
@@ -127,13 +126,13 @@ int export_description(const cli::Context& ctx, const std::string& house) {
 int run_export(cli::Context& ctx) {
     const std::string kind = ctx.value("--export");
     if (kind != "standard" && kind != "values" && kind != "description") {
-        std::fprintf(stderr, "ruvovar: --export takes standard, values or description, not '%s'\n", kind.c_str());
+        cli::say(cli::text(40520, {kind}));
         return 2;
     }
     const std::string house = house_of(ctx);
     std::error_code ec;
     if (!fs::is_regular_file(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
+        cli::say(cli::text(40512, {house}));
         return 1;
     }
     if (!cli::use_user_folder(ctx)) return 1;

@@ -22,12 +22,12 @@ int home_report(cli::Context& ctx) {
     using namespace qor;
     long mode = 1;
     if (ctx.has("--mode") && !cli::parse_int(ctx.value("--mode"), 1, 6, mode)) {
-        std::fprintf(stderr, "ruvovar: --mode takes 1 to 6, not '%s'\n", ctx.value("--mode").c_str());
+        cli::say(cli::text(40521, {ctx.value("--mode")}));
         return 2;
     }
     const bool two = mode == 2 || mode == 4;
     if (two && !ctx.has("--upgraded")) {
-        std::fprintf(stderr, "ruvovar: --mode %ld needs the upgraded house (--upgraded FILE)\n", mode);
+        cli::say(cli::text(40522, {std::to_string(mode)}));
         return 2;
     }
     if (!cli::use_user_folder(ctx)) return 1;

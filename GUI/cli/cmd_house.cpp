@@ -34,7 +34,7 @@ bool save_house(const cli::Context& ctx, CHouseDoc& doc) {
     const fs::path target = fs::absolute(ctx.value("--save"), ec);
     if (!cli::check_save_target(ctx, target.string())) return false;
     if (!doc.OnSaveDocument(target.string())) {
-        std::fprintf(stderr, "ruvovar: cannot write %s: %s\n", target.c_str(), doc.GetLastError().c_str());
+        cli::say(cli::text(40514, {target, doc.GetLastError()}));
         return false;
     }
     std::printf("%s\n", cli::text(40311, {target.string()}).c_str());
@@ -50,7 +50,7 @@ int show_house(cli::Context& ctx) {
     const std::string path = ctx.value("--house");
     CHouseDoc doc;
     if (!doc.LoadHouseFile(path)) {
-        std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", path.c_str(), doc.GetLastError().c_str());
+        cli::say(cli::text(40511, {path, doc.GetLastError()}));
         return 1;
     }
     std::map<int, int> byType;
@@ -78,13 +78,13 @@ int show_house(cli::Context& ctx) {
 int new_house(cli::Context& ctx) {
     set_up(ctx);
     if (!ctx.has("--save")) {
-        std::fprintf(stderr, "ruvovar: --new-house needs --save OUT.hse\n");
+        cli::say(cli::text(40523));
         return 2;
     }
     NewHouseOptions o;
     o.templatePath = ctx.value("--template");
     if (!o.templatePath.empty() && !fs::is_regular_file(o.templatePath)) {
-        std::fprintf(stderr, "ruvovar: the template %s is not a file\n", o.templatePath.c_str());
+        cli::say(cli::text(40524, {o.templatePath}));
         return 1;
     }
     CHouseDoc doc;

@@ -21,11 +21,11 @@ int rating_export(cli::Context& ctx) {
     using namespace qor;
     const std::string sep = ctx.value("--separator");
     if (!sep.empty() && sep != "tab" && sep != "bar") {
-        std::fprintf(stderr, "ruvovar: --separator takes tab or bar, not '%s'\n", sep.c_str());
+        cli::say(cli::text(40516, {sep}));
         return 2;
     }
     if (!ctx.has("--upgraded")) {
-        std::fprintf(stderr, "ruvovar: --rating-export needs the upgraded house (--upgraded FILE)\n");
+        cli::say(cli::text(40568));
         return 2;
     }
     if (!cli::use_user_folder(ctx)) return 1;
@@ -56,7 +56,7 @@ int rating_export(cli::Context& ctx) {
     }
     fs::rename(made, target, ec);
     if (ec) {
-        std::fprintf(stderr, "ruvovar: %s could not be renamed to %s\n", made.c_str(), target.c_str());
+        cli::say(cli::text(40518, {made, target}));
         return 1;
     }
     std::printf("%s\n", cli::text(40410, {target}).c_str());

@@ -40,7 +40,7 @@ std::string house_with_export(Context& ctx) {
     rt::int32 status = 0;
     qor::HOMRPT(1, status);
     if (status != 1) {
-        std::fprintf(stderr, "ruvovar: the home report run of %s failed\n", house.c_str());
+        say(text(40532, {house}));
         return {};
     }
     return house;
@@ -56,7 +56,7 @@ std::string murb_report(Context& ctx, bool upgrade) {
     CHouseDoc doc;
     if (!read_house_file(path, doc)) return {};
     if (!doc.IsMURB()) {
-        std::fprintf(stderr, "ruvovar: %s is not a multi-unit house\n", path.c_str());
+        say(text(40569, {path}));
         ResetModelContext();
         return {};
     }
@@ -81,7 +81,7 @@ std::string murb_report(Context& ctx, bool upgrade) {
     // The reports read the active house document.
     GetModelContext().activeDocument = &doc;
     if (!ok)
-        std::fprintf(stderr, "ruvovar: the multi-unit run of %s failed\n", path.c_str());
+        say(text(40570, {path}));
     else
         written = reports::RunRatingMurbReport(*base, upgrade ? (upgraded ? up.get() : base.get()) : nullptr,
                                                &doc.m_upgradeData);

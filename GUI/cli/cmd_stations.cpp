@@ -13,7 +13,7 @@ int list_stations(cli::Context&) {
     const int n = qor::DIRWTH.NSTATN;
     if (n < 1) {
         const std::string& why = qor::boot_info().weather;
-        std::fprintf(stderr, "ruvovar: %s\n", why.empty() ? "no weather directory loaded" : why.c_str());
+        cli::say(why.empty() ? cli::text(40422) : why);
         return 1;
     }
     const bool french = qor::DEVICE.IODFLT(6) != 0;

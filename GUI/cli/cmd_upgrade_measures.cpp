@@ -78,7 +78,7 @@ int upgrade_measures(cli::Context& ctx) {
     std::error_code ec;
     const std::string house = fs::absolute(ctx.value("--upgrade-measures"), ec).lexically_normal().string();
     if (!fs::is_regular_file(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
+        cli::say(cli::text(40512, {house}));
         return 1;
     }
     // The costs file is checked before anything runs.
@@ -86,7 +86,7 @@ int upgrade_measures(cli::Context& ctx) {
     if (ctx.has("--costs")) {
         const std::string why = read_costs(ctx.value("--costs"), costs);
         if (!why.empty()) {
-            std::fprintf(stderr, "ruvovar: %s: %s\n", ctx.value("--costs").c_str(), why.c_str());
+            cli::say(cli::text(40555, {ctx.value("--costs"), why}));
             return 2;
         }
     }
@@ -99,7 +99,7 @@ int upgrade_measures(cli::Context& ctx) {
             copy = folder / (fs::path(house).stem().string() + "-" + std::to_string(k) + ".hdf");
         fs::copy_file(house, copy, ec);
         if (ec) {
-            std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder\n", house.c_str());
+            cli::say(cli::text(40581, {house}));
             return 1;
         }
     }
@@ -107,7 +107,7 @@ int upgrade_measures(cli::Context& ctx) {
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", house.c_str());
+        cli::say(cli::text(40513, {house}));
         return 1;
     }
     FILNAM.HFILES(1) = FILNAM.HFILE1;

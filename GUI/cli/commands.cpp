@@ -111,21 +111,19 @@ bool use_user_folder(const Context& ctx) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (rt::path_inside(ctx.user_data, ctx.data)) {
-        std::fprintf(stderr, "ruvovar: your data folder %s lies in the program folder, which is never written\n",
-                     ctx.user_data.c_str());
+        say(text(40593, {ctx.user_data}));
         return false;
     }
     fs::create_directories(ctx.user_data, ec);
     if (!fs::is_directory(ctx.user_data)) {
-        std::fprintf(stderr, "ruvovar: cannot use the data folder %s\n", ctx.user_data.c_str());
+        say(text(40594, {ctx.user_data}));
         return false;
     }
     // Everything the commands write goes here: a folder that takes no file
     // (read only, full) is said to be so before anything is calculated.
     std::string why;
     if (!rt::folder_writable(ctx.user_data, &why)) {
-        std::fprintf(stderr, "ruvovar: your data folder %s cannot be written (%s)\n", ctx.user_data.c_str(),
-                     why.c_str());
+        say(text(40595, {ctx.user_data, why}));
         return false;
     }
     qor::FILNAM.HFILES(7) = rt::to_stored_path(fs::absolute(ctx.user_data, ec).string());
@@ -136,7 +134,7 @@ bool use_user_folder(const Context& ctx) {
 bool check_save_target(const Context& ctx, const std::string& target) {
     const std::string why = rt::save_target_problem(target, ctx.data);
     if (why.empty()) return true;
-    std::fprintf(stderr, "ruvovar: not saved: %s\n", why.c_str());
+    say(text(40596, {why}));
     return false;
 }
 
@@ -145,16 +143,13 @@ std::string copy_house_in(const Context& ctx, const std::string& given, const st
     std::error_code ec;
     const std::string house = fs::absolute(given, ec).lexically_normal().string();
     if (!fs::is_regular_file(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
+        say(text(40512, {house}));
         return "";
     }
     std::string ext = fs::path(house).extension().string();
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (ext == ".hse") {
-        std::fprintf(stderr,
-                     "ruvovar: %s is a house file; this command reads house data files (.hdf): write one with "
-                     "ruvovar --to-hdf %s --save HOUSE.hdf\n",
-                     house.c_str(), given.c_str());
+        say(text(40597, {house, given}));
         return "";
     }
     const fs::path folder(ctx.user_data);
@@ -165,8 +160,7 @@ std::string copy_house_in(const Context& ctx, const std::string& given, const st
         target = folder / (name + "-" + std::to_string(k) + ".hdf");
     fs::copy_file(house, target, ec);
     if (ec) {
-        std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder (%s)\n", house.c_str(),
-                     ec.message().c_str());
+        say(text(40517, {house, ec.message()}));
         return "";
     }
     return target.string();

@@ -35,8 +35,8 @@ public:
     std::string caption = "Pre-check";
     std::string GetCaption() const override { return caption; }
     void SetCaption(const std::string& c) override { caption = c; }
-    void AddMessage(const std::string& text, bool upgrade) override {
-        std::fprintf(stderr, "ruvovar: %s%s\n", text.c_str(), upgrade ? " (Upgrade)" : "");
+    void AddMessage(const std::string& message, bool upgrade) override {
+        say(upgrade ? cli::text(40421, {message}) : message);
     }
 };
 
@@ -65,7 +65,7 @@ bool load_house(const std::string& path, CHouseDoc& doc) {
     std::error_code ec;
     const std::string source = fs::absolute(path, ec).lexically_normal().string();
     if (!fs::is_regular_file(source, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house file\n", source.c_str());
+        say(text(40599, {source}));
         return false;
     }
     std::string ext = fs::path(source).extension().string();
@@ -75,7 +75,7 @@ bool load_house(const std::string& path, CHouseDoc& doc) {
         rt::int32 st = 0;
         qor::HSEHND(2, st);
         if (st != 1) {
-            std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", source.c_str());
+            say(text(40513, {source}));
             return false;
         }
         doc.SetTitle(fs::path(source).stem().string() + ".hse");
@@ -83,7 +83,7 @@ bool load_house(const std::string& path, CHouseDoc& doc) {
         return true;
     }
     if (!doc.LoadHouseFile(source)) {
-        std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", source.c_str(), doc.GetLastError().c_str());
+        say(text(40511, {source, doc.GetLastError()}));
         return false;
     }
     doc.SetPathName(source);
@@ -134,11 +134,11 @@ int export_model(Context& ctx) {
     if (!use_user_folder(ctx)) return 1;
     std::string why;
     if (ctx.has("--bps") && !espr::UseSimulatorOption(ctx.value("--bps"), &why)) {
-        std::fprintf(stderr, "ruvovar: --bps %s: %s\n", ctx.value("--bps").c_str(), why.c_str());
+        say(text(40600, {ctx.value("--bps"), why}));
         return 2;
     }
     if (ctx.has("--time-limit") && !espr::UseTimeLimitOption(ctx.value("--time-limit"), &why)) {
-        std::fprintf(stderr, "ruvovar: --time-limit: %s\n", why.c_str());
+        say(text(40601, {why}));
         return 2;
     }
     std::string house = ctx.value("--export-model");

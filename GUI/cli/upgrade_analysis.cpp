@@ -33,7 +33,7 @@ int upgrade_analysis(Context& ctx) {
     const std::string path = ctx.value("--upgrade-analysis");
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house file\n", path.c_str());
+        say(text(40599, {path}));
         return 1;
     }
     CHouseDoc doc;
@@ -41,7 +41,7 @@ int upgrade_analysis(Context& ctx) {
     c.activeDocument = &doc;
     SetModelContext(c);
     if (!doc.LoadHouseFile(path)) {
-        std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", path.c_str(), doc.GetLastError().c_str());
+        say(text(40511, {path, doc.GetLastError()}));
         ResetModelContext();
         return 1;
     }

@@ -62,13 +62,17 @@ const cli::Option* find_option(const char* name) {
 // and no default action is registered.
 int print_boot_summary(cli::Context& ctx) {
     const qor::BootInfo& b = qor::boot_info();
-    std::printf("Ruvovar: core started on data folder %s\n", ctx.data.c_str());
-    std::printf("  your data folder:          %s\n", ctx.user_data.c_str());
-    std::printf("  language:                  %s\n", b.language == 0 ? "English" : "French");
-    std::printf("  numbered texts:            %d (lists %d, alerts %d)\n", b.texts, b.lists, b.alerts);
-    std::printf("  parameter sets:            %d\n", b.parameter_sets);
-    std::printf("  design-temperature cities: %d\n", b.design_cities);
-    std::printf("  weather stations:          %d\n", b.stations);
+    const std::vector<std::string> label = cli::items(40441, 6), language = cli::items(40442, 2);
+    const auto row = [&label](std::size_t k, const std::string& value) {
+        std::printf("  %s %s\n", cli::pad(label[k], -26).c_str(), value.c_str());
+    };
+    std::printf("%s\n", cli::text(40440, {ctx.data}).c_str());
+    row(0, ctx.user_data);
+    row(1, language[b.language == 0 ? 0 : 1]);
+    row(2, cli::text(40443, {std::to_string(b.texts), std::to_string(b.lists), std::to_string(b.alerts)}));
+    row(3, std::to_string(b.parameter_sets));
+    row(4, std::to_string(b.design_cities));
+    row(5, std::to_string(b.stations));
     if (!b.weather.empty()) std::printf("  (%s)\n", b.weather.c_str());
     return 0;
 }

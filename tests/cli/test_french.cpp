@@ -118,7 +118,7 @@ TEST_F(French, EveryCommandPrintsNoEnglishWordOfItsTexts) {
         "--home-report " + bundled("Reference.hdf"),
         "--report full",
         "--weather 13",
-        "--stations",
+        "--stations --verbose",
         "--plot-demo p.svg",
         "--export-model " + bundled("Reference.hse"),
         "--fuel-export " + q(program / "StdLibs" / "FuelLib.flc") + " --save " + q(user / "f.CST"),

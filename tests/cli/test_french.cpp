@@ -119,6 +119,7 @@ TEST_F(French, EveryCommandPrintsNoEnglishWordOfItsTexts) {
         "--report full",
         "--weather 13",
         "--stations --verbose",
+        "--code 1010H01220 --type 2",
         "--plot-demo p.svg",
         "--export-model " + bundled("Reference.hse"),
         "--fuel-export " + q(program / "StdLibs" / "FuelLib.flc") + " --save " + q(user / "f.CST"),

@@ -62,13 +62,17 @@ const cli::Option* find_option(const char* name) {
 // and no default action is registered.
 int print_boot_summary(cli::Context& ctx) {
     const qor::BootInfo& b = qor::boot_info();
-    std::printf("Ruvovar: core started on data folder %s\n", ctx.data.c_str());
-    std::printf("  your data folder:          %s\n", ctx.user_data.c_str());
-    std::printf("  language:                  %s\n", b.language == 0 ? "English" : "French");
-    std::printf("  numbered texts:            %d (lists %d, alerts %d)\n", b.texts, b.lists, b.alerts);
-    std::printf("  parameter sets:            %d\n", b.parameter_sets);
-    std::printf("  design-temperature cities: %d\n", b.design_cities);
-    std::printf("  weather stations:          %d\n", b.stations);
+    const std::vector<std::string> label = cli::items(40441, 6), language = cli::items(40442, 2);
+    const auto row = [&label](std::size_t k, const std::string& value) {
+        std::printf("  %s %s\n", cli::pad(label[k], -26).c_str(), value.c_str());
+    };
+    std::printf("%s\n", cli::text(40440, {ctx.data}).c_str());
+    row(0, ctx.user_data);
+    row(1, language[b.language == 0 ? 0 : 1]);
+    row(2, cli::text(40443, {std::to_string(b.texts), std::to_string(b.lists), std::to_string(b.alerts)}));
+    row(3, std::to_string(b.parameter_sets));
+    row(4, std::to_string(b.design_cities));
+    row(5, std::to_string(b.stations));
     if (!b.weather.empty()) std::printf("  (%s)\n", b.weather.c_str());
     return 0;
 }
@@ -276,6 +280,17 @@ int main(int argc, char** argv) {
     ctx.data = RUVOVAR_DEFAULT_DATA;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            // The help is in the language asked for, from the resources of
+            // the program folder named (the options are not parsed yet).
+            std::string folder = ctx.data, lang;
+            for (int k = 1; k + 1 < argc; ++k) {
+                if (!std::strcmp(argv[k], "--data")) folder = argv[k + 1];
+                if (!std::strcmp(argv[k], "--language")) lang = argv[k + 1];
+            }
+            if (!lang.empty()) ctx.options["--language"] = lang;
+            char letter = ' ';
+            if (!language_letter(ctx, letter)) return 2;
+            cli::load_texts(absolute_folder(folder), letter == 'F');
             usage(stdout);
             return 0;
         }
@@ -326,7 +341,10 @@ int main(int argc, char** argv) {
     if (!check_combination(ctx, action)) return 2;
     int (*run)(cli::Context&) = action ? action->run : cli::default_action();
     if (!run) run = print_boot_summary;
-    if (action && !action->needs_core) return run(ctx);
+    if (action && !action->needs_core) {
+        cli::load_texts(ctx.data, language == 'F');
+        return run(ctx);
+    }
 
     if (!check_program_folder(ctx.data)) return 1;
     // What the application writes into the core before it boots it: the
@@ -385,6 +403,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    cli::load_texts(ctx.data, qor::DEVICE.IODFLT(6) == 1);
     if (ctx.has("--verbose") && run != print_boot_summary) print_boot_summary(ctx);
     return run(ctx);
 }

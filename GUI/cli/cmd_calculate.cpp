@@ -194,8 +194,7 @@ int calculate(cli::Context& ctx) {
         // A multi-unit building is calculated unit by unit: its figures are
         // the building's results record alone.
         if (multiUnit) return cli::print_house_results(ctx, houseFile);
-        std::printf("Calculation of the house file %s, through the house data file %s:\n", houseFile.c_str(),
-                    house.c_str());
+        std::printf("%s\n", cli::text(40329, {houseFile, house}).c_str());
     }
 
     reset_abnormal_ends();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "doc/house_doc.h"
@@ -29,16 +30,24 @@ std::string library_of(const cli::Context& ctx) {
     return (fs::path(ctx.data) / "StdLibs" / "codeLib.cod").string();
 }
 
+// Figures as the listing writes them: "%.6g" each, one blank between.
+std::string values(std::initializer_list<float> v) {
+    std::string out;
+    for (float x : v) out += (out.empty() ? "" : " ") + cli::number("%.6g", x);
+    return out;
+}
+
 void print_layers() {
     using namespace qor;
     const int n = CODAT1.NUMLAY(1);
-    std::printf("layers: %d\n", n);
+    std::printf("%s\n", cli::text(40450, {std::to_string(n)}).c_str());
+    const std::vector<std::string> w = cli::items(40451, 4);
     for (int j = 1; j <= n && j <= 10; ++j) {
-        std::printf("  %2d  category %d  ints", j, int(CODAT1.UCODINT(1, j, 1)));
+        std::printf("  %2d  %s %d  %s", j, w[0].c_str(), int(CODAT1.UCODINT(1, j, 1)), w[1].c_str());
         for (int k = 2; k <= 8; ++k) std::printf(" %d", int(CODAT1.UCODINT(1, j, k)));
-        std::printf("  values");
+        std::printf("  %s", w[2].c_str());
         for (int k = 1; k <= 9; ++k) std::printf(" %.6g", double(CODAT1.UCODREL(1, j, k)));
-        std::printf("  materials \"%s\" \"%s\"\n", CODAT2.UCODID(1, j, 1).str().c_str(),
+        std::printf("  %s \"%s\" \"%s\"\n", w[3].c_str(), CODAT2.UCODID(1, j, 1).str().c_str(),
                     CODAT2.UCODID(1, j, 2).str().c_str());
     }
 }
@@ -75,15 +84,15 @@ bool resistance(const std::string& text, bool user, float& rsi, float& r) {
 }
 
 int show_code(cli::Context& ctx) {
-    LoadLibraryStrings(ctx.data, false);
+    LoadLibraryStrings(ctx.data, cli::french());
     long type = 0;
     if (!cli::parse_int(ctx.value("--type"), 1, 19, type) || !codelib::IsCodeType(int(type))) {
-        std::fprintf(stderr, "ruvovar: --type takes a code type (1, 2, 3, 5, 13 to 19)\n");
+        cli::say(cli::text(40500));
         return 2;
     }
     const std::string key = ctx.value("--code");
     if (key.empty()) {
-        std::fprintf(stderr, "ruvovar: --code takes a code or a library key\n");
+        cli::say(cli::text(40501));
         return 2;
     }
     const std::string lib = library_of(ctx);
@@ -97,37 +106,39 @@ int show_code(cli::Context& ctx) {
     if (key[0] == 'F' && key.size() > 1 && std::isdigit(static_cast<unsigned char>(key[1]))) {
         text = codelib::GetFavouriteCodeName(int(type), key);
         if (text.empty()) {
-            std::fprintf(stderr, "ruvovar: %s holds no favourite %s of type %ld\n", lib.c_str(), key.c_str(), type);
+            cli::say(cli::text(40502, {lib, key, std::to_string(type)}));
             return 1;
         }
     } else if (key[0] == 'D' && key.size() > 1 && std::isdigit(static_cast<unsigned char>(key[1]))) {
         bool found = false;
         text = codelib::ResolveUserCode(nullptr, key, int(type), &found);
         if (!found) {
-            std::fprintf(stderr, "ruvovar: %s holds no user-defined code %s of type %ld\n", lib.c_str(), key.c_str(),
-                         type);
+            cli::say(cli::text(40503, {lib, key, std::to_string(type)}));
             return 1;
         }
         user = true;
     }
-    std::printf("code: %s\n", text.c_str());
+    std::printf("%s\n", cli::text(40452, {text}).c_str());
     if (type == 3 || type == 13) {
         if (user && type == 3)
-            std::printf("window: choice %d  values %.6g %.6g %.6g %.6g %.6g\n", int(qor::CALDAT.UWCINT(1)),
-                        double(qor::CALDAT.UWCVAL(1, 1)), double(qor::CALDAT.UWCVAL(2, 1)),
-                        double(qor::CALDAT.UWCVAL(3, 1)), double(qor::CALDAT.UWCVAL(4, 1)),
-                        double(qor::CALDAT.UWCVAL(5, 1)));
+            std::printf("%s\n", cli::text(40453, {std::to_string(int(qor::CALDAT.UWCINT(1))),
+                                                 values({qor::CALDAT.UWCVAL(1, 1), qor::CALDAT.UWCVAL(2, 1),
+                                                         qor::CALDAT.UWCVAL(3, 1), qor::CALDAT.UWCVAL(4, 1),
+                                                         qor::CALDAT.UWCVAL(5, 1)})})
+                                     .c_str());
         if (user && type == 13)
-            std::printf("lintel: \"%s\" materials \"%s\" \"%s\"  categories %d %d  values %.6g %.6g %.6g\n",
-                        qor::CODAT2.LINTELNAME(1).str().c_str(), qor::CODAT2.LCODID(2, 1).str().c_str(),
-                        qor::CODAT2.LCODID(3, 1).str().c_str(), int(qor::CODAT1.LNTTYP(1, 1)),
-                        int(qor::CODAT1.LNTTYP(2, 1)), double(qor::CODAT1.LCODREL(1, 1)),
-                        double(qor::CODAT1.LCODREL(2, 1)), double(qor::CODAT1.LCODREL(3, 1)));
+            std::printf("%s\n", cli::text(40454, {qor::CODAT2.LINTELNAME(1).str(), qor::CODAT2.LCODID(2, 1).str(),
+                                                 qor::CODAT2.LCODID(3, 1).str(),
+                                                 std::to_string(int(qor::CODAT1.LNTTYP(1, 1))),
+                                                 std::to_string(int(qor::CODAT1.LNTTYP(2, 1))),
+                                                 values({qor::CODAT1.LCODREL(1, 1), qor::CODAT1.LCODREL(2, 1),
+                                                         qor::CODAT1.LCODREL(3, 1)})})
+                                     .c_str());
         return 0;
     }
     if (!user) {
         if (text.empty() || text[0] < '1' || text[0] > '4') {
-            std::printf("no layer list: the core builds this code's layers in its foundation routines\n");
+            std::printf("%s\n", cli::text(40455).c_str());
             return 0;
         }
         qor::GENLAY(1, text);
@@ -138,18 +149,18 @@ int show_code(cli::Context& ctx) {
     float rsi = 0, r = 0;
     if (resistance(text, user, rsi, r)) {
         if (rsi < 0) {
-            std::printf("effective resistance: the core refused the code\n");
+            std::printf("%s\n", cli::text(40456).c_str());
             return 1;
         }
-        std::printf("effective RSI: %.3f m2K/W (R %.2f ft2Fh/Btu)\n", double(rsi), double(r));
+        std::printf("%s\n", cli::text(40457, {cli::number("%.3f", rsi), cli::number("%.2f", r)}).c_str());
     }
     return 0;
 }
 
 int copy_house_codes(cli::Context& ctx) {
-    LoadLibraryStrings(ctx.data, false);
+    LoadLibraryStrings(ctx.data, cli::french());
     if (!ctx.has("--library")) {
-        std::fprintf(stderr, "ruvovar: name the library to copy into with --library\n");
+        cli::say(cli::text(40504));
         return 2;
     }
     const std::string lib = ctx.value("--library"), housePath = ctx.value("--copy-house-codes");
@@ -159,7 +170,7 @@ int copy_house_codes(cli::Context& ctx) {
     std::unique_ptr<dv::CDocument> made = CreateHouseDocument();
     auto* house = dynamic_cast<CHouseDoc*>(made.get());
     if (!house || !house->OnOpenDocument(housePath)) {
-        std::fprintf(stderr, "ruvovar: cannot read the house %s\n", housePath.c_str());
+        cli::say(cli::text(40505, {housePath}));
         return 1;
     }
     codelib::CodeLibrarySettings s;
@@ -168,14 +179,14 @@ int copy_house_codes(cli::Context& ctx) {
     codelib::set_code_library_settings(s);
     const int before = house->GetCodeList() ? house->GetCodeList()->GetSize() : 0;
     if (!codelib::CopyHouseCodesToLibrary(*house)) {
-        std::fprintf(stderr, "ruvovar: the codes were not copied into %s\n", lib.c_str());
+        cli::say(cli::text(40506, {lib}));
         return 1;
     }
     if (house->IsModified() && !house->OnSaveDocument(housePath)) {
-        std::fprintf(stderr, "ruvovar: cannot save the house %s\n", housePath.c_str());
+        cli::say(cli::text(40507, {housePath}));
         return 1;
     }
-    std::printf("%d code(s) of %s copied into %s\n", before, housePath.c_str(), lib.c_str());
+    std::printf("%s\n", cli::text(40419, {std::to_string(before), housePath, lib}).c_str());
     return 0;
 }
 

@@ -28,7 +28,7 @@ int compare(cli::Context& ctx) {
     else if (units == "imperial") u = 2;
     else if (units == "us") u = 3;
     if (u == 0) {
-        std::fprintf(stderr, "ruvovar: --units takes metric, imperial or us, not '%s'\n", units.c_str());
+        cli::say(cli::text(40508, {units}));
         return 2;
     }
     int flags[12] = {};
@@ -38,7 +38,7 @@ int compare(cli::Context& ctx) {
         while (std::getline(in, part, ',')) {
             long k = 0;
             if (!cli::parse_int(part, 1, 11, k)) {
-                std::fprintf(stderr, "ruvovar: --sections takes section numbers 1 to 11 separated by commas\n");
+                cli::say(cli::text(40509));
                 return 2;
             }
             flags[k] = 1;
@@ -47,7 +47,7 @@ int compare(cli::Context& ctx) {
         for (int k = 1; k <= 11; ++k) flags[k] = 1;
     }
     if (!ctx.has("--house2")) {
-        std::fprintf(stderr, "ruvovar: --compare needs a second house (--house2 FILE)\n");
+        cli::say(cli::text(40510));
         return 2;
     }
     if (!cli::use_user_folder(ctx)) return 1;
@@ -72,11 +72,12 @@ int compare(cli::Context& ctx) {
     rt::int32 status = 0;
     CMPHND(882, status);
     if (CMPDAT.NUMCASE < 1) {
-        std::fprintf(stderr, "ruvovar: no house could be compared\n");
+        cli::say(cli::text(40432));
         return 1;
     }
     const std::string report = report_file_path();
-    std::printf("Houses compared: %d\nReport: %s\n", int(CMPDAT.NUMCASE), report.c_str());
+    std::printf("%s\n%s\n", cli::text(40414, {std::to_string(int(CMPDAT.NUMCASE))}).c_str(),
+                cli::text(40415, {report}).c_str());
     return CMPDAT.NUMCASE == n ? 0 : 1;
 }
 

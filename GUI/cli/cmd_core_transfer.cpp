@@ -24,7 +24,7 @@ namespace cli {
 namespace fs = std::filesystem;
 
 void set_up_house_commands(const Context& ctx) {
-    LoadDocStrings(ctx.data, false);
+    LoadDocStrings(ctx.data, french());
     // The findings' texts are the program's resources.
     std::string why;
     dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
@@ -66,7 +66,7 @@ bool read_house_file(const std::string& path, CHouseDoc& doc) {
         return false;
     }
     if (!doc.LoadHouseFile(path)) {
-        std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", path.c_str(), doc.GetLastError().c_str());
+        say(text(40511, {path, doc.GetLastError()}));
         return false;
     }
     doc.SetPathName(fs::absolute(path).string());
@@ -94,7 +94,7 @@ int check(Context& ctx) {
     CCoreBridge& bridge = house_core_bridge();
     const int ok = bridge.CheckHouseBeforeCalculation(doc);
     print_findings(bridge);
-    if (bridge.m_lastFindings.empty()) std::printf("No findings.\n");
+    if (bridge.m_lastFindings.empty()) std::printf("%s\n", text(40439).c_str());
     ResetModelContext();
     return ok ? 0 : 1;
 }
@@ -105,17 +105,17 @@ int to_hse(Context& ctx) {
     std::error_code ec;
     const std::string source = fs::absolute(ctx.value("--to-hse"), ec).lexically_normal().string();
     if (!fs::is_regular_file(source, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", source.c_str());
+        say(text(40512, {source}));
         return 1;
     }
     const std::string target = target_of(ctx, source, ".hse");
     if (!check_save_target(ctx, target)) return 1;
     const std::string why = WriteHouseFileFromCore(source, target);
     if (!why.empty()) {
-        std::fprintf(stderr, "ruvovar: %s was not converted: %s\n", source.c_str(), why.c_str());
+        say(text(40602, {source, why}));
         return 1;
     }
-    std::printf("Saved %s\n", target.c_str());
+    std::printf("%s\n", text(40311, {target}).c_str());
     return 0;
 }
 
@@ -130,10 +130,10 @@ int to_hdf(Context& ctx) {
     const std::string why = WriteCoreFileFromHouse(doc, target);
     ResetModelContext();
     if (!why.empty()) {
-        std::fprintf(stderr, "ruvovar: %s was not converted: %s\n", source.c_str(), why.c_str());
+        say(text(40602, {source, why}));
         return 1;
     }
-    std::printf("Saved %s\n", target.c_str());
+    std::printf("%s\n", text(40311, {target}).c_str());
     return 0;
 }
 
@@ -161,7 +161,7 @@ std::string house_file_for_calculation(const Context& ctx, const std::string& ho
     ResetModelContext();
     if (st == 0) {
         print_findings(bridge);
-        std::fprintf(stderr, "ruvovar: %s failed its pre-calculation check\n", house.c_str());
+        say(text(40438, {house}));
         return std::string();
     }
     return target;

@@ -34,14 +34,14 @@ bool load_and_calculate(const std::string& house) {
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", house.c_str());
+        cli::say(cli::text(40513, {house}));
         return false;
     }
     FILNAM.HFILES(1) = rt::to_stored_path(house);
     rt::int32 mode = 3;
     CALRPT(mode);
     if (mode != 3 || RAWDAT.GENDES(13) < 1) {
-        std::fprintf(stderr, "ruvovar: %s failed its checks or gave no valid result\n", house.c_str());
+        cli::say(cli::text(40436, {house}));
         return false;
     }
     return true;
@@ -51,7 +51,7 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
     using namespace qor;
     const std::string sep = ctx.value("--separator");
     if (!sep.empty() && sep != "tab" && sep != "bar") {
-        std::fprintf(stderr, "ruvovar: --separator takes tab or bar, not '%s'\n", sep.c_str());
+        cli::say(cli::text(40516, {sep}));
         return 2;
     }
     // The core writes the export beside the house it reads: a copy in this
@@ -69,11 +69,11 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
     rt::int32 status = 0;
     ASTEXPORT(status);
     if (status == 0) {
-        std::fprintf(stderr, "ruvovar: export failed\n");
+        cli::say(cli::text(40435));
         return 1;
     }
     if (!work.deliver(copy.substr(0, copy.size() - 3) + "Tsv", target.string())) return 1;
-    std::printf("File created: %s\n", target.c_str());
+    std::printf("%s\n", cli::text(40410, {target.string()}).c_str());
     return 0;
 }
 
@@ -86,10 +86,10 @@ int export_values(const cli::Context& ctx, const std::string& house) {
     rt::int32 status = 0;
     FILEXP(status);
     if (status != 0) {
-        std::fprintf(stderr, "ruvovar: export failed\n");
+        cli::say(cli::text(40435));
         return 1;
     }
-    std::printf("File created: %s\n", target.c_str());
+    std::printf("%s\n", cli::text(40410, {target}).c_str());
     return 0;
 }
 
@@ -99,23 +99,23 @@ int export_description(const cli::Context& ctx, const std::string& house) {
     const fs::path target = fs::path(ctx.user_data) / (fs::path(house).stem().string() + "-Marvex.Txt");
     if (!cli::check_save_target(ctx, target.string())) return 1;
     if (!write_house_description(target.string())) {
-        std::fprintf(stderr, "ruvovar: %s could not be written\n", target.c_str());
+        cli::say(cli::text(40519, {target}));
         return 1;
     }
-    std::printf("File created: %s\n", target.c_str());
+    std::printf("%s\n", cli::text(40410, {target}).c_str());
     return 0;
 }
 
 int run_export(cli::Context& ctx) {
     const std::string kind = ctx.value("--export");
     if (kind != "standard" && kind != "values" && kind != "description") {
-        std::fprintf(stderr, "ruvovar: --export takes standard, values or description, not '%s'\n", kind.c_str());
+        cli::say(cli::text(40520, {kind}));
         return 2;
     }
     const std::string house = house_of(ctx);
     std::error_code ec;
     if (!fs::is_regular_file(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
+        cli::say(cli::text(40512, {house}));
         return 1;
     }
     if (!cli::use_user_folder(ctx)) return 1;

@@ -23,12 +23,12 @@ int home_report(cli::Context& ctx) {
     using namespace qor;
     long mode = 1;
     if (ctx.has("--mode") && !cli::parse_int(ctx.value("--mode"), 1, 6, mode)) {
-        std::fprintf(stderr, "ruvovar: --mode takes 1 to 6, not '%s'\n", ctx.value("--mode").c_str());
+        cli::say(cli::text(40521, {ctx.value("--mode")}));
         return 2;
     }
     const bool two = mode == 2 || mode == 4;
     if (two && !ctx.has("--upgraded")) {
-        std::fprintf(stderr, "ruvovar: --mode %ld needs the upgraded house (--upgraded FILE)\n", mode);
+        cli::say(cli::text(40522, {std::to_string(mode)}));
         return 2;
     }
     if (!cli::use_user_folder(ctx)) return 1;
@@ -50,8 +50,8 @@ int home_report(cli::Context& ctx) {
             return 1;
         }
     }
-    for (const std::string& txt : written) std::printf("File created: %s\n", txt.c_str());
-    std::printf("File created: %s\n", (fs::path(ctx.user_data) / "CheersRM.Qor").string().c_str());
+    for (const std::string& txt : written) std::printf("%s\n", cli::text(40410, {txt}).c_str());
+    std::printf("%s\n", cli::text(40410, {(fs::path(ctx.user_data) / "CheersRM.Qor").string()}).c_str());
     return 0;
 }
 

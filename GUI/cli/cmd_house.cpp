@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "doc/doc_env.h"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 // The house document's settings on the command line: the program folder,
 // the default libraries of the bundled data, metric units.
 void set_up(const cli::Context& ctx) {
-    LoadDocStrings(ctx.data, false);
+    LoadDocStrings(ctx.data, cli::french());
     DocSettings s;
     s.programFolder = (fs::path(ctx.data) / "").string();
     s.weatherFile = (fs::path(ctx.data) / "Dat" / "wth860.dir").string();
@@ -33,10 +34,10 @@ bool save_house(const cli::Context& ctx, CHouseDoc& doc) {
     const fs::path target = fs::absolute(ctx.value("--save"), ec);
     if (!cli::check_save_target(ctx, target.string())) return false;
     if (!doc.OnSaveDocument(target.string())) {
-        std::fprintf(stderr, "ruvovar: cannot write %s: %s\n", target.c_str(), doc.GetLastError().c_str());
+        cli::say(cli::text(40514, {target, doc.GetLastError()}));
         return false;
     }
-    std::printf("Saved %s\n", target.c_str());
+    std::printf("%s\n", cli::text(40311, {target.string()}).c_str());
     return true;
 }
 
@@ -49,22 +50,26 @@ int show_house(cli::Context& ctx) {
     const std::string path = ctx.value("--house");
     CHouseDoc doc;
     if (!doc.LoadHouseFile(path)) {
-        std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", path.c_str(), doc.GetLastError().c_str());
+        cli::say(cli::text(40511, {path, doc.GetLastError()}));
         return 1;
     }
     std::map<int, int> byType;
     for (int i = 0; i < doc.m_objectList.GetSize(); ++i) ++byType[doc.m_objectList.GetAt(i)->m_type];
-    static const char* const units[] = {"metric", "imperial", "US"};
-    std::printf("House file %s%s\n", path.c_str(), doc.m_converted ? " (converted from an older version)" : "");
-    std::printf("Units: %s\n", doc.m_unitSystem >= 0 && doc.m_unitSystem <= 2 ? units[doc.m_unitSystem] : "unknown");
-    std::printf("Program mode: %d (%s)\n", doc.m_programMode, doc.GetAppModeName().c_str());
-    std::printf("Weather library: %s\nFuel-cost library: %s\nEconomics library: %s\n", doc.m_weatherPath.c_str(),
-                doc.m_fuelCostPath.c_str(), doc.m_economicsPath.c_str());
-    std::printf("Components by type:\n");
-    for (const auto& [type, count] : byType) std::printf("  type %2d: %d\n", type, count);
+    const std::vector<std::string> units = cli::items(40303, 4);
+    const int unit = doc.m_unitSystem >= 0 && doc.m_unitSystem <= 2 ? doc.m_unitSystem : 3;
+    std::printf("%s\n", cli::text(40300, {path, doc.m_converted ? cli::text(40301) : ""}).c_str());
+    std::printf("%s\n", cli::text(40302, {units[std::size_t(unit)]}).c_str());
+    std::printf("%s\n", cli::text(40304, {std::to_string(doc.m_programMode), doc.GetAppModeName()}).c_str());
+    std::printf("%s\n%s\n%s\n", cli::text(40305, {doc.m_weatherPath}).c_str(),
+                cli::text(40306, {doc.m_fuelCostPath}).c_str(), cli::text(40307, {doc.m_economicsPath}).c_str());
+    std::printf("%s\n", cli::text(40308).c_str());
+    for (const auto& [type, count] : byType)
+        std::printf("  %s\n", cli::text(40309, {cli::number("%2.0f", type), std::to_string(count)}).c_str());
     for (int i = 0; i < doc.m_objectList.GetSize(); ++i) {
         const CHouseObject* ob = doc.m_objectList.GetAt(i);
-        std::printf("  %4d  type %2d  link %4d  %s\n", ob->m_id, ob->m_type, ob->m_linkId, ob->m_name.c_str());
+        std::printf("  %s\n", cli::text(40310, {cli::number("%4.0f", ob->m_id), cli::number("%2.0f", ob->m_type),
+                                                cli::number("%4.0f", ob->m_linkId), std::string(ob->m_name)})
+                                      .c_str());
     }
     if (ctx.has("--save") && !save_house(ctx, doc)) return 1;
     return 0;
@@ -73,13 +78,13 @@ int show_house(cli::Context& ctx) {
 int new_house(cli::Context& ctx) {
     set_up(ctx);
     if (!ctx.has("--save")) {
-        std::fprintf(stderr, "ruvovar: --new-house needs --save OUT.hse\n");
+        cli::say(cli::text(40523));
         return 2;
     }
     NewHouseOptions o;
     o.templatePath = ctx.value("--template");
     if (!o.templatePath.empty() && !fs::is_regular_file(o.templatePath)) {
-        std::fprintf(stderr, "ruvovar: the template %s is not a file\n", o.templatePath.c_str());
+        cli::say(cli::text(40524, {o.templatePath}));
         return 1;
     }
     CHouseDoc doc;

@@ -41,28 +41,25 @@ void use_command_line_steps(const Context& ctx, bool& shown) {
         shown = true;
         // The results record's own rating is 100 - 20 x the house's energy
         // use / the reference house's: not the energy rating above.
-        if (doc.IsMURB())
-            std::printf("Results record of the multi-unit building (all its units together; rating: 100 - 20 x "
-                        "energy use / the reference building's use):\n");
-        else
-            std::printf("Results record of the house file's own run (rating: 100 - 20 x energy use / the reference "
-                        "house's use, not the energy rating above):\n");
+        std::printf("%s\n", text(doc.IsMURB() ? 40327 : 40328).c_str());
         for (const std::string& line : ResultsSummaryLines(doc, *base)) std::printf("  %s\n", line.c_str());
         if (upgraded && upgraded != base) {
-            std::printf("With the selected upgrades:\n");
+            std::printf("%s\n", text(40321).c_str());
             for (const std::string& line : ResultsSummaryLines(doc, *upgraded)) std::printf("  %s\n", line.c_str());
         }
     };
     s.showAnalysis = [&shown](CHouseDoc&, const std::vector<EnergyAnalysisResult>& rows) {
         shown = true;
-        std::printf("%-40s %10s %10s %12s %7s\n", "Run", "Cost", "Energy", "Annual cost", "Rating");
+        const std::vector<std::string> h = items(40322, 5);
+        std::printf("%s %s %s %s %s\n", pad(h[0], -40).c_str(), pad(h[1], 10).c_str(), pad(h[2], 10).c_str(),
+                    pad(h[3], 12).c_str(), pad(h[4], 7).c_str());
         for (const EnergyAnalysisResult& r : rows) {
             if (r.values[5] != 0) {
-                std::printf("%-40s %10.2f %10s %12s %7s\n", std::string(r.label).c_str(), double(r.values[1]),
-                            "failed", "", "");
+                std::printf("%s %10.2f %s %12s %7s\n", pad(std::string(r.label), -40).c_str(), double(r.values[1]),
+                            pad(text(40323), 10).c_str(), "", "");
                 continue;
             }
-            std::printf("%-40s %10.2f %10.2f %12.2f %7.1f\n", std::string(r.label).c_str(), double(r.values[1]),
+            std::printf("%s %10.2f %10.2f %12.2f %7.1f\n", pad(std::string(r.label), -40).c_str(), double(r.values[1]),
                         double(r.values[2]), double(r.values[3]), double(r.values[4]));
         }
     };
@@ -88,7 +85,7 @@ int analysis(Context& ctx) {
     const std::string path = ctx.value("--analysis");
     return on_house(ctx, path, [&path](CHouseDoc& doc, bool& shown) {
         doc.DoEnergyAnalysis();
-        if (!shown) std::fprintf(stderr, "ruvovar: the analysis of %s gave no rows\n", path.c_str());
+        if (!shown) say(text(40324, {path}));
         return shown ? 0 : 1;
     });
 }
@@ -102,7 +99,7 @@ int room_loads(Context& ctx) {
         if (written.empty() || !fs::is_regular_file(written, ec)) {
             // Once the document has named the file it has said why none is
             // there (no rooms, a file that cannot be written).
-            if (written.empty()) std::fprintf(stderr, "ruvovar: no room loads were written for %s\n", path.c_str());
+            if (written.empty()) say(text(40325, {path}));
             return 1;
         }
         // The document's own message has named the file written.
@@ -124,7 +121,7 @@ const Registration room_loads_option{{"--room-loads", "FILE.hse",
 int print_house_results(Context& ctx, const std::string& path) {
     return on_house(ctx, path, [&path](CHouseDoc& doc, bool& shown) {
         doc.OnCalculate();
-        if (!shown) std::fprintf(stderr, "ruvovar: %s gave no results record\n", path.c_str());
+        if (!shown) say(text(40326, {path}));
         return shown ? 0 : 1;
     });
 }

@@ -47,7 +47,7 @@ namespace fs = std::filesystem;
 bool load_resources(const Context& ctx) {
     std::string why;
     if (!dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why)) {
-        std::fprintf(stderr, "ruvovar: the program's texts could not be read: %s\n", why.c_str());
+        say(text(40525, {why}));
         return false;
     }
     dv::set_language(qor::DEVICE.IODFLT(6) == 1 ? dv::French : dv::English);
@@ -62,7 +62,7 @@ bool calculate_house(const std::string& house) {
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", house.c_str());
+        say(text(40513, {house}));
         return false;
     }
     FILNAM.HFILES(1) = rt::to_stored_path(house);
@@ -70,7 +70,7 @@ bool calculate_house(const std::string& house) {
     rt::int32 mode = 3;
     CALRPT(mode);
     if (mode != 3 || RAWDAT.GENDES(13) < 1) {
-        std::fprintf(stderr, "ruvovar: %s failed its checks or gave no valid result\n", house.c_str());
+        say(text(40436, {house}));
         return false;
     }
     return true;
@@ -80,7 +80,7 @@ int finish(const Context& ctx, const std::string& path) {
     if (path.empty()) return 1;
     std::printf("%s\n", path.c_str());
     if (ctx.has("--open") && !host::handler().open_document(path))
-        std::fprintf(stderr, "ruvovar: the report could not be handed to the browser\n");
+        say(text(40526));
     return 0;
 }
 
@@ -93,7 +93,7 @@ int technical_report_switches(Context& ctx) {
     else if (units == "imperial") qor::DEVICE.IODFLT(4) = 2;
     else if (units == "us") qor::DEVICE.IODFLT(4) = 3;
     else {
-        std::fprintf(stderr, "ruvovar: --units takes metric, imperial or us, not '%s'\n", units.c_str());
+        say(text(40508, {units}));
         return 2;
     }
     for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = ctx.has("--sections") ? 2 : 1;
@@ -103,8 +103,7 @@ int technical_report_switches(Context& ctx) {
         while (std::getline(in, item, ',')) {
             long n = 0;
             if (!parse_int(item, 1, 32, n)) {
-                std::fprintf(stderr, "ruvovar: --sections takes numbers 1 to 32 separated by commas, not '%s'\n",
-                             item.c_str());
+                say(text(40527, {item}));
                 return 2;
             }
             qor::DEVICE.RPTFLAG(int(n)) = 1;
@@ -136,7 +135,7 @@ int full_report(Context& ctx) {
 int murb_technical_report(Context& ctx) {
     const std::string path = ctx.value("--report-of");
     if (path.empty()) {
-        std::fprintf(stderr, "ruvovar: --report murb-technical needs the house file (--report-of HOUSE.hse)\n");
+        say(text(40528));
         return 2;
     }
     set_up_house_commands(ctx);
@@ -146,8 +145,7 @@ int murb_technical_report(Context& ctx) {
         ~Reset() { ResetModelContext(); }
     } reset;
     if (!doc.IsMURB()) {
-        std::fprintf(stderr, "ruvovar: %s is not a multi-unit house (its technical report is --report full)\n",
-                     path.c_str());
+        say(text(40529, {path}));
         return 1;
     }
     const int n = GetMurbIterationCount(doc);
@@ -157,7 +155,7 @@ int murb_technical_report(Context& ctx) {
     if (ok) CHouseDoc::BuildResultSet(&doc, runs, &results);
     CHouseDoc::DeleteResultSets(runs, n);
     if (!ok) {
-        std::fprintf(stderr, "ruvovar: the multi-unit run of %s failed: no report\n", path.c_str());
+        say(text(40530, {path}));
         return 1;
     }
     if (const int bad = technical_report_switches(ctx)) return bad;
@@ -167,8 +165,7 @@ int murb_technical_report(Context& ctx) {
 int pair_report(Context& ctx, int which) {
     const bool upgrade = which == 0;
     if (!ctx.has("--report-of") || !ctx.has("--upgraded")) {
-        std::fprintf(stderr, "ruvovar: --report %s needs the house (--report-of BASE) and its upgraded copy "
-                             "(--upgraded FILE)\n", upgrade ? "upgrade" : which == 1 ? "shares" : "rating-upgrade");
+        say(text(40531, {std::string(upgrade ? "upgrade" : which == 1 ? "shares" : "rating-upgrade")}));
         return 2;
     }
     WorkFolder work(ctx);
@@ -207,7 +204,7 @@ int economics_report(Context& ctx) {
     if (file.empty()) file = (fs::path(ctx.data) / "StdLibs" / "econLib.eda").string();
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {
-        std::fprintf(stderr, "ruvovar: no economics file %s\n", file.c_str());
+        say(text(40533, {file}));
         return 1;
     }
     file = fs::absolute(file, ec).lexically_normal().string();
@@ -217,7 +214,7 @@ int economics_report(Context& ctx) {
     st = 0;
     qor::ECOHND(2, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: %s could not be read as an economics file\n", file.c_str());
+        say(text(40534, {file}));
         return 1;
     }
     st = 0;
@@ -240,7 +237,7 @@ int comparison_report(Context& ctx) {
             if (!item.empty()) houses.push_back(item);
     }
     if (houses.size() < 2 || houses.size() > 4) {
-        std::fprintf(stderr, "ruvovar: --report comparison needs two to four houses (--report-of A,B[,C,D])\n");
+        say(text(40535));
         return 2;
     }
     int units = 1;
@@ -249,7 +246,7 @@ int comparison_report(Context& ctx) {
     else if (u == "imperial") units = 2;
     else if (u == "us") units = 3;
     else {
-        std::fprintf(stderr, "ruvovar: --units takes metric, imperial or us, not '%s'\n", u.c_str());
+        say(text(40508, {u}));
         return 2;
     }
     int flags[11];
@@ -260,8 +257,7 @@ int comparison_report(Context& ctx) {
         while (std::getline(in, item, ',')) {
             long n = 0;
             if (!parse_int(item, 1, 11, n)) {
-                std::fprintf(stderr, "ruvovar: --sections takes numbers 1 to 11 separated by commas, not '%s'\n",
-                             item.c_str());
+                say(text(40536, {item}));
                 return 2;
             }
             flags[n - 1] = 1;
@@ -318,7 +314,7 @@ int comparison_report(Context& ctx) {
     }
     if (!failed.empty()) {
         for (const auto& f : failed)
-            std::fprintf(stderr, "ruvovar: the house %s could not be calculated: no comparison report\n", f.c_str());
+            say(text(40538, {f}));
         return 1;
     }
     return finish(ctx, path);
@@ -330,7 +326,7 @@ int fuel_cost_report(Context& ctx) {
     std::error_code ec;
     lib = fs::absolute(lib, ec).lexically_normal().string();
     if (!fs::is_regular_file(lib, ec)) {
-        std::fprintf(stderr, "ruvovar: no fuel-cost library %s\n", lib.c_str());
+        say(text(40539, {lib}));
         return 1;
     }
     const std::string stored = rt::to_stored_path(lib);
@@ -342,7 +338,7 @@ int fuel_cost_report(Context& ctx) {
 int weather_report(Context& ctx) {
     long n = 0;
     if (!parse_int(ctx.value("--report-of"), 1, 256, n) || qor::DIRWTH.NSTATN < 1 || n > qor::DIRWTH.NSTATN) {
-        std::fprintf(stderr, "ruvovar: --report weather needs a station number of the directory (--report-of N)\n");
+        say(text(40540));
         return 2;
     }
     qor::RAWDAT.WTHRF = rt::int16(n);
@@ -350,7 +346,7 @@ int weather_report(Context& ctx) {
     rt::int32 st = 0;
     qor::LODWTH(1, st);
     if (st != 0) {
-        std::fprintf(stderr, "ruvovar: weather station %ld not loaded (status %d)\n", n, int(st));
+        say(text(40541, {std::to_string(n), std::to_string(int(st))}));
         return 1;
     }
     return finish(ctx, reports::RunWeatherReport());
@@ -418,9 +414,7 @@ int run_html_report(Context& ctx) {
         reports::SetReportFileName(report_file_name(ctx, kind));
         return run_report_kind(ctx, kind);
     }
-    std::fprintf(stderr, "ruvovar: --report takes full, basic, economics, comparison, upgrade, shares, rating, rating-upgrade, fuel-cost, weather or "
-                         "murb-technical, "
-                         "not '%s'\n", kind.c_str());
+    say(text(40542, {kind}));
     return 2;
 }
 

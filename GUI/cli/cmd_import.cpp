@@ -30,12 +30,12 @@ int import_house(cli::Context& ctx) {
     std::error_code ec;
     const fs::path source = full_path(ctx.value("--import"));
     if (!fs::is_regular_file(source, ec)) {
-        std::fprintf(stderr, "ruvovar: cannot read the house file %s\n", source.c_str());
+        cli::say(cli::text(40543, {source}));
         return 2;
     }
     const std::string stored = rt::to_stored_path(source.string());
     if (stored.size() >= 256) {
-        std::fprintf(stderr, "ruvovar: INTERNAL ERROR: File path specification longer than 256 characters!\n");
+        cli::say(cli::text(40544));
         return 2;
     }
     // Where the house goes, settled before anything is imported.
@@ -43,28 +43,27 @@ int import_house(cli::Context& ctx) {
     const fs::path target = named ? full_path(ctx.value("--save"))
                                   : full_path((fs::path(ctx.user_data) / source.stem()).string() + ".hdf");
     if (fs::equivalent(target, source, ec) || target == source) {
-        std::fprintf(stderr, "ruvovar: the imported house is not saved over the file it was imported from\n");
+        cli::say(cli::text(40545));
         return 1;
     }
     if (!cli::check_save_target(ctx, target.string())) return 1;
     if (!named && fs::exists(target, ec)) {
-        std::fprintf(stderr, "ruvovar: %s exists; name the file to save with --save\n", target.c_str());
+        cli::say(cli::text(40546, {target}));
         return 1;
     }
     FILNAM.HFILE1 = stored;
     rt::int32 kind = 0;
     WHATVER(kind);
     if (kind != 2 && kind != 3 && kind != 7) {
-        std::fprintf(stderr, "ruvovar: %s is not a house data file of a version this program imports\n",
-                     source.c_str());
+        cli::say(cli::text(40547, {source}));
         return 1;
     }
     FILNAM.HFILE1 = stored;
     rt::log4 ok = 0;
     IMPORTDHF(ok);
     if (ok == 0) {
-        std::fprintf(stderr, "ruvovar: Import Failed! (%s)\n", source.c_str());
-        if (kind == 7) std::fprintf(stderr, "ruvovar: house data files of version 7 cannot be read by this program\n");
+        cli::say(cli::text(40548, {source}));
+        if (kind == 7) cli::say(cli::text(40549));
         return 1;
     }
     const std::string log = rt::resolve_path(REPTCHC.ASTRING.trimmed());
@@ -73,12 +72,11 @@ int import_house(cli::Context& ctx) {
     rt::int32 st = 0;
     HSEHND(3, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: the house could not be saved to %s\n", target.c_str());
+        cli::say(cli::text(40550, {target}));
         return 1;
     }
-    std::printf("House imported from %s\n", source.c_str());
-    std::printf("  saved as   %s\n", target.c_str());
-    std::printf("  import log %s\n", log.c_str());
+    std::printf("%s\n%s\n%s\n", cli::text(40406, {source}).c_str(), cli::text(40407, {target}).c_str(),
+                cli::text(40408, {log}).c_str());
     return 0;
 }
 

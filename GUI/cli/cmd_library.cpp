@@ -30,14 +30,14 @@ int list_library(cli::Context& ctx) {
     const std::string path = ctx.value("--library");
     const libtext::Kind kind = libtext::KindOfPath(path);
     if (kind == libtext::Kind::unknown) {
-        std::fprintf(stderr, "ruvovar: %s is not a library (.cod, .wea, .flc or .rpl)\n", path.c_str());
+        cli::say(cli::text(40551, {path}));
         return 2;
     }
     auto doc = libtext::NewDocument(kind);
     std::vector<std::uint8_t> bytes;
     std::string why;
     if (!CArchive::LoadBytesFromFile(path, bytes, &why) || !doc->LoadBytes(bytes, &why)) {
-        std::fprintf(stderr, "ruvovar: cannot read the library %s: %s\n", path.c_str(), why.c_str());
+        cli::say(cli::text(40552, {path, why}));
         return 1;
     }
     const std::string text = libtext::ToText(*doc);
@@ -48,7 +48,7 @@ int list_library(cli::Context& ctx) {
     fs::path target;
     if (!save_target(ctx, target)) return 1;
     if (!rt::write_file_atomic(target.string(), text)) {
-        std::fprintf(stderr, "ruvovar: cannot write %s\n", target.c_str());
+        cli::say(cli::text(40553, {target}));
         return 1;
     }
     return 0;
@@ -60,22 +60,22 @@ int make_library(cli::Context& ctx) {
     // A library's text form: a few megabytes at the most.
     std::string text, why;
     if (!rt::read_regular_file(source, std::size_t(64) << 20, text, &why)) {
-        std::fprintf(stderr, "ruvovar: cannot read %s: %s\n", source.c_str(), why.c_str());
+        cli::say(cli::text(40554, {source, why}));
         return 2;
     }
     auto doc = libtext::FromText(text, why);
     if (!doc) {
-        std::fprintf(stderr, "ruvovar: %s: %s\n", source.c_str(), why.c_str());
+        cli::say(cli::text(40555, {source, why}));
         return 1;
     }
     if (!ctx.has("--save")) {
-        std::fprintf(stderr, "ruvovar: name the library to write with --save\n");
+        cli::say(cli::text(40556));
         return 2;
     }
     fs::path target;
     if (!save_target(ctx, target)) return 1;
     if (libtext::KindOfPath(target.string()) != libtext::KindOfText(text)) {
-        std::fprintf(stderr, "ruvovar: %s does not name a library of the text's kind\n", target.c_str());
+        cli::say(cli::text(40557, {target}));
         return 2;
     }
     if (!doc->OnSaveDocument(target.string())) return 1;

@@ -34,7 +34,7 @@ std::string extension(const std::string& p) {
 
 bool target(const cli::Context& ctx, std::string& out) {
     if (!ctx.has("--save") || ctx.value("--save").empty()) {
-        std::fprintf(stderr, "ruvovar: name the file to write with --save FILE\n");
+        cli::say(cli::text(40558));
         return false;
     }
     out = full(ctx.value("--save"));
@@ -49,7 +49,7 @@ int weather_library(cli::Context& ctx) {
     if (!target(ctx, out) || !cli::use_user_folder(ctx)) return 1;
     const std::string dir = full(ctx.value("--weather-library"));
     if (!fs::is_regular_file(dir)) {
-        std::fprintf(stderr, "ruvovar: no weather directory %s\n", dir.c_str());
+        cli::say(cli::text(40559, {dir}));
         return 1;
     }
     CWeatherDoc doc;
@@ -57,11 +57,12 @@ int weather_library(cli::Context& ctx) {
     doc.m_directory = 1;
     const int n = libcore::ImportWeatherDirectory(doc, dir);
     if (n == 0) {
-        std::fprintf(stderr, "ruvovar: the weather directory %s gave no city\n", dir.c_str());
+        cli::say(cli::text(40560, {dir}));
         return 1;
     }
     if (!doc.OnSaveDocument(out)) return 1;
-    std::printf("%d cities in %d regions written to %s\n", doc.GetCityCount(), doc.GetRegionCount(), out.c_str());
+    std::printf("%s\n", cli::text(40416, {std::to_string(doc.GetCityCount()), std::to_string(doc.GetRegionCount()), out})
+                             .c_str());
     return 0;
 }
 
@@ -73,7 +74,7 @@ int fuel_import(cli::Context& ctx) {
     doc.OnNewDocument();
     if (!libcore::ImportLegacyFuelCosts(doc, full(ctx.value("--fuel-import")))) return 1;
     if (!doc.OnSaveDocument(out)) return 1;
-    std::printf("%d rates written to %s\n", doc.rates.GetSize(), out.c_str());
+    std::printf("%s\n", cli::text(40417, {std::to_string(doc.rates.GetSize()), out}).c_str());
     return 0;
 }
 
@@ -85,10 +86,10 @@ int fuel_export(cli::Context& ctx) {
     if (!doc.LoadFromFile(full(ctx.value("--fuel-export")))) return 1;
     if (!libcore::ExportLegacyFuelCosts(doc, out)) return 1;
     if (!fs::is_regular_file(out)) {
-        std::fprintf(stderr, "ruvovar: %s was not written\n", out.c_str());
+        cli::say(cli::text(40515, {out}));
         return 1;
     }
-    std::printf("%s written\n", out.c_str());
+    std::printf("%s\n", cli::text(40418, {out}).c_str());
     return 0;
 }
 
@@ -109,7 +110,7 @@ int library_report(cli::Context& ctx) {
                 break;
             }
         if (doc.m_currentCity < 0) {
-            std::fprintf(stderr, "ruvovar: no city %s in %s\n", city.c_str(), lib.c_str());
+            cli::say(cli::text(40561, {city, lib}));
             return 1;
         }
         html = libcore::WeatherReport(doc);
@@ -123,11 +124,11 @@ int library_report(cli::Context& ctx) {
         if (!doc.OnOpenDocument(lib)) return 1;
         html = doc.OnEconomicsReport();
     } else {
-        std::fprintf(stderr, "ruvovar: %s is not a weather, fuel-cost or economics library\n", lib.c_str());
+        cli::say(cli::text(40562, {lib}));
         return 2;
     }
     if (html.empty()) {
-        std::fprintf(stderr, "ruvovar: no report was made\n");
+        cli::say(cli::text(40563));
         return 1;
     }
     std::printf("%s\n", html.c_str());

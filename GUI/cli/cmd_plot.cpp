@@ -22,19 +22,18 @@ int plot_demo(cli::Context& ctx) {
     const fs::path asked(ctx.value("--plot-demo"));
     const std::string name = asked.filename().string();
     if (name.empty() || name == "." || name == "..") {
-        std::fprintf(stderr, "ruvovar: --plot-demo needs a file name\n");
+        cli::say(cli::text(40564));
         return 2;
     }
     std::string ext = asked.extension().string();
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (ext != ".svg") {
-        std::fprintf(stderr, "ruvovar: --plot-demo writes SVG pictures only: name the file FILE.svg, not %s\n",
-                     name.c_str());
+        cli::say(cli::text(40565, {name}));
         return 2;
     }
     for (const auto& part : asked)
         if (part == "..") {
-            std::fprintf(stderr, "ruvovar: --plot-demo: a path inside your data folder cannot go up with \"..\"\n");
+            cli::say(cli::text(40566));
             return 2;
         }
     const fs::path user(ctx.user_data);
@@ -54,8 +53,7 @@ int plot_demo(cli::Context& ctx) {
             ++p;
         }
         if (inside) {
-            std::fprintf(stderr, "ruvovar: %s lies in the program folder, which is never written\n",
-                         out.string().c_str());
+            cli::say(cli::text(40567, {out.string()}));
             return 1;
         }
     }
@@ -115,10 +113,10 @@ int plot_demo(cli::Context& ctx) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!rt::write_file_atomic(out.string(), host.svg())) {
-        std::fprintf(stderr, "ruvovar: %s could not be written\n", out.string().c_str());
+        cli::say(cli::text(40519, {out.string()}));
         return 1;
     }
-    std::printf("plot written to %s\n", out.string().c_str());
+    std::printf("%s\n", cli::text(40409, {out.string()}).c_str());
     return 0;
 }
 

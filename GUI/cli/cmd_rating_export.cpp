@@ -20,11 +20,11 @@ int rating_export(cli::Context& ctx) {
     using namespace qor;
     const std::string sep = ctx.value("--separator");
     if (!sep.empty() && sep != "tab" && sep != "bar") {
-        std::fprintf(stderr, "ruvovar: --separator takes tab or bar, not '%s'\n", sep.c_str());
+        cli::say(cli::text(40516, {sep}));
         return 2;
     }
     if (!ctx.has("--upgraded")) {
-        std::fprintf(stderr, "ruvovar: --rating-export needs the upgraded house (--upgraded FILE)\n");
+        cli::say(cli::text(40568));
         return 2;
     }
     if (!cli::use_user_folder(ctx)) return 1;
@@ -48,11 +48,11 @@ int rating_export(cli::Context& ctx) {
     rt::int32 status = 0;
     UPGRPT(status);
     if (status != 1) {
-        std::fprintf(stderr, "ruvovar: Export failed.\n");
+        cli::say(cli::text(40435));
         return 1;
     }
     if (!work.deliver(base.substr(0, base.size() - 3) + "TSV", target.string())) return 1;
-    std::printf("File created: %s\n", target.c_str());
+    std::printf("%s\n", cli::text(40410, {target.string()}).c_str());
     return 0;
 }
 

@@ -48,7 +48,7 @@ std::string murb_report(Context& ctx, bool upgrade) {
     CHouseDoc doc;
     if (!read_house_file(path, doc)) return {};
     if (!doc.IsMURB()) {
-        std::fprintf(stderr, "ruvovar: %s is not a multi-unit house\n", path.c_str());
+        say(text(40569, {path}));
         ResetModelContext();
         return {};
     }
@@ -73,7 +73,7 @@ std::string murb_report(Context& ctx, bool upgrade) {
     // The reports read the active house document.
     GetModelContext().activeDocument = &doc;
     if (!ok)
-        std::fprintf(stderr, "ruvovar: the multi-unit run of %s failed\n", path.c_str());
+        say(text(40570, {path}));
     else
         written = reports::RunRatingMurbReport(*base, upgrade ? (upgraded ? up.get() : base.get()) : nullptr,
                                                &doc.m_upgradeData);

@@ -68,7 +68,7 @@ bool write_into(const fs::path& folder, const std::string& name, const std::stri
                 std::vector<std::string>& written) {
     const fs::path p = folder / name;
     if (!rt::write_file_atomic(p.string(), text)) {
-        std::fprintf(stderr, "ruvovar: %s could not be written\n", p.string().c_str());
+        cli::say(cli::text(40519, {p.string()}));
         return false;
     }
     written.push_back(p.string());
@@ -85,23 +85,23 @@ int reconcile(cli::Context& ctx) {
     std::error_code ec;
     const std::string house = fs::absolute(ctx.value("--reconcile"), ec).lexically_normal().string();
     if (!regular(house)) {
-        std::fprintf(stderr, "ruvovar: %s is not a house data file\n", house.c_str());
+        cli::say(cli::text(40571, {house}));
         return 1;
     }
     if (!ctx.has("--weather-file") || !ctx.has("--years")) {
-        std::fprintf(stderr, "ruvovar: --reconcile needs --weather-file FIRST.WTH and --years N\n");
+        cli::say(cli::text(40572));
         return 2;
     }
     long years = 0;
     if (!cli::parse_int(ctx.value("--years"), 1, 4, years)) {
-        std::fprintf(stderr, "ruvovar: --years takes 1 to 4 weather years, not \"%s\"\n", ctx.value("--years").c_str());
+        cli::say(cli::text(40573, {ctx.value("--years")}));
         return 2;
     }
     // The weather file of the first year: only a regular file is opened;
     // the later years are looked for beside it.
     const std::string weather = fs::absolute(ctx.value("--weather-file"), ec).lexically_normal().string();
     if (!regular(weather)) {
-        std::fprintf(stderr, "ruvovar: %s is not a weather file\n", weather.c_str());
+        cli::say(cli::text(40574, {weather}));
         return 1;
     }
     if (!cli::use_user_folder(ctx)) return 1;
@@ -112,18 +112,18 @@ int reconcile(cli::Context& ctx) {
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", house.c_str());
+        cli::say(cli::text(40513, {house}));
         return 1;
     }
     if (ctx.has("--meters")) {
         const std::string meters = fs::absolute(ctx.value("--meters"), ec).lexically_normal().string();
         std::string text, why;
         if (!rt::read_regular_file(meters, kMaxMeterFile, text, &why)) {
-            std::fprintf(stderr, "ruvovar: %s cannot be read: %s\n", meters.c_str(), why.c_str());
+            cli::say(cli::text(40575, {meters, why}));
             return 1;
         }
         if (!read_meter_file(text, why)) {
-            std::fprintf(stderr, "ruvovar: %s: %s\n", meters.c_str(), why.c_str());
+            cli::say(cli::text(40555, {meters, why}));
             return 1;
         }
     }
@@ -131,7 +131,7 @@ int reconcile(cli::Context& ctx) {
     for (int m = 1; m <= 5; ++m)
         if (METER01.MSPECS(m, 1) > 0) ++meters;
     if (meters == 0) {
-        std::fprintf(stderr, "ruvovar: %s holds no meter readings; name a meter file with --meters\n", house.c_str());
+        cli::say(cli::text(40576, {house}));
         return 1;
     }
 
@@ -140,7 +140,7 @@ int reconcile(cli::Context& ctx) {
                                  ? fs::absolute(ctx.value("--save"), ec).lexically_normal().string()
                                  : (user / (fs::path(house).stem().string() + "-reconcile.hdf")).string();
     if (copy == house) {
-        std::fprintf(stderr, "ruvovar: the working copy is not saved over the house it is made from\n");
+        cli::say(cli::text(40577));
         return 1;
     }
     if (!cli::check_save_target(ctx, copy)) return 1;
@@ -164,7 +164,7 @@ int reconcile(cli::Context& ctx) {
     HSEHND(3, st);
     DEVICE.RUNMODE() = run_mode;
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: the working copy could not be saved to %s\n", copy.c_str());
+        cli::say(cli::text(40578, {copy}));
         return 1;
     }
     FILNAM.HFILES(1) = rt::to_stored_path(copy);
@@ -183,26 +183,30 @@ int reconcile(cli::Context& ctx) {
     rt::int32 status = 0;
     RECONCILE(1, rec, status);
     if (status != 0) {
-        std::fprintf(stderr, "ruvovar: the reconciliation could not be set up (status %d)\n", int(status));
+        cli::say(cli::text(40579, {std::to_string(int(status))}));
         set_plot_proc(nullptr);
         return 1;
     }
     RECONCILE(2, rec, status);
     if (status != 0) {
-        std::fprintf(stderr, "ruvovar: the reconciliation failed (status %d); see the messages above\n", int(status));
+        cli::say(cli::text(40437, {std::to_string(int(status))}));
         set_plot_proc(nullptr);
         return 1;
     }
     const std::string unit(rec.UNITLBL, std::size_t(rt::len_trim(std::string_view(rec.UNITLBL, 16))));
-    std::printf("Reconciliation of %s\n", house.c_str());
-    std::printf("  compared months   %d (%.3s %d to %.3s %d)\n", int(rec.NMONTHS), rec.STARTMN, int(rec.STARTYR),
-                rec.ENDMN, int(rec.ENDYR));
-    std::printf("  mean metered      %12.3f %s per day\n", double(rec.MEANMET), unit.c_str());
-    std::printf("  mean calculated   %12.3f %s per day\n", double(rec.MEANCAL), unit.c_str());
-    std::printf("  bias              %12.1f %%\n", double(rec.PCTDIF));
-    std::printf("  RMS difference    %12.3f %s per day (%.1f %%)\n", double(rec.RMSDIF), unit.c_str(),
-                double(rec.PCTRMS));
-
+    const std::vector<std::string> months = cli::items(40369, 12);
+    const auto month = [&months](int m) { return m >= 1 && m <= 12 ? months[std::size_t(m - 1)] : std::to_string(m); };
+    const auto row = [](unsigned label, const std::string& value) {
+        std::printf("  %s %s\n", cli::pad(cli::text(label), -17).c_str(), value.c_str());
+    };
+    std::printf("%s\n", cli::text(40360, {house}).c_str());
+    row(40361, cli::text(40362, {std::to_string(rec.NMONTHS), month(rec.STARTMO), std::to_string(rec.STARTYR),
+                                 month(rec.ENDMO), std::to_string(rec.ENDYR)}));
+    row(40363, cli::text(40367, {cli::number("%12.3f", rec.MEANMET), unit}));
+    row(40364, cli::text(40367, {cli::number("%12.3f", rec.MEANCAL), unit}));
+    row(40365, cli::number("%12.1f", rec.PCTDIF) + " %");
+    row(40366, cli::text(40367, {cli::number("%12.3f", rec.RMSDIF), unit}) + " (" + cli::number("%.1f", rec.PCTRMS) +
+                   " %)");
     bool ok = true;
     RECONCILE(3, rec, status);
     std::vector<std::string> pages = finish_pages();
@@ -231,7 +235,7 @@ int reconcile(cli::Context& ctx) {
     const ListingFiles& l = listing_files();
     for (const std::string* f : {&l.meter_doc, &l.meterfit_doc, &l.cmeter_doc, &l.imeter_doc, &l.meter_rpt})
         if (!f->empty()) written.push_back(*f);
-    std::printf("Files written:\n");
+    std::printf("%s\n", cli::text(40368).c_str());
     for (const std::string& f : written) std::printf("  %s\n", f.c_str());
     return ok ? 0 : 1;
 }

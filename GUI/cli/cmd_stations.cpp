@@ -13,18 +13,18 @@ int list_stations(cli::Context&) {
     const int n = qor::DIRWTH.NSTATN;
     if (n < 1) {
         const std::string& why = qor::boot_info().weather;
-        std::fprintf(stderr, "ruvovar: %s\n", why.empty() ? "no weather directory loaded" : why.c_str());
+        cli::say(why.empty() ? cli::text(40422) : why);
         return 1;
     }
     const bool french = qor::DEVICE.IODFLT(6) != 0;
-    std::printf("Weather stations of %s (%d):\n", qor::FILNAM.WTHDIR.trimmed().c_str(), n);
+    std::printf("%s\n", cli::text(40400, {qor::FILNAM.WTHDIR.trimmed(), std::to_string(n)}).c_str());
     for (int s = 1; s <= n; ++s) {
         const std::string name = french ? qor::DIRWTHC.FNAMCTY(s).trimmed() : qor::DIRWTHC.NAMCTY(s).trimmed();
         const int r = qor::DIRWTH.CTYPTR(s);
         std::string region;
         if (r >= 1 && r <= qor::DIRWTH.NREGON)
             region = french ? qor::DIRWTHC.FREGONS(r).trimmed() : qor::DIRWTHC.REGONS(r).trimmed();
-        std::printf("  %3d  %-20s %s\n", s, name.c_str(), region.c_str());
+        std::printf("  %3d  %s %s\n", s, cli::pad(name, -20).c_str(), region.c_str());
     }
     return 0;
 }

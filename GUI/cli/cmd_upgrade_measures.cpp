@@ -9,12 +9,14 @@
 // The costs file holds one measure a line, "MEASURE COST" (measure 2 to
 // 17, the cost a number of at most 1e9); blank lines and lines starting
 // with "#" are skipped.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "qor/blocks/all.h"
@@ -64,24 +66,10 @@ std::string read_costs(const std::string& path, Costs& out) {
 // The measures by number: the parts of the quick-entry house that each
 // carries from the upgraded house into the base house.
 std::string measure_name(int m) {
-    static const char* const names[] = {"",
-                                        "base house",
-                                        "first ceiling",
-                                        "second ceiling",
-                                        "main walls",
-                                        "foundation",
-                                        "exposed floor",
-                                        "windows, side 1",
-                                        "windows, side 2",
-                                        "windows, side 3",
-                                        "windows, side 4",
-                                        "air tightness",
-                                        "doors",
-                                        "space heating",
-                                        "hot water"};
-    if (m == 1) return "base house";
-    if (m == 18) return "all measures";
-    if (m >= 2 && m <= 14) return std::to_string(m) + " " + names[m];
+    if (m == 1) return cli::text(40344);
+    if (m == 18) return cli::text(40345);
+    const std::vector<std::string> names = cli::items(40346, 13);
+    if (m >= 2 && m <= 14) return std::to_string(m) + " " + names[std::size_t(m - 2)];
     return std::to_string(m);
 }
 
@@ -90,7 +78,7 @@ int upgrade_measures(cli::Context& ctx) {
     std::error_code ec;
     const std::string house = fs::absolute(ctx.value("--upgrade-measures"), ec).lexically_normal().string();
     if (!fs::is_regular_file(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
+        cli::say(cli::text(40512, {house}));
         return 1;
     }
     // The costs file is checked before anything runs.
@@ -98,7 +86,7 @@ int upgrade_measures(cli::Context& ctx) {
     if (ctx.has("--costs")) {
         const std::string why = read_costs(ctx.value("--costs"), costs);
         if (!why.empty()) {
-            std::fprintf(stderr, "ruvovar: %s: %s\n", ctx.value("--costs").c_str(), why.c_str());
+            cli::say(cli::text(40555, {ctx.value("--costs"), why}));
             return 2;
         }
     }
@@ -113,13 +101,13 @@ int upgrade_measures(cli::Context& ctx) {
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", house.c_str());
+        cli::say(cli::text(40513, {house}));
         return 1;
     }
     FILNAM.HFILES(1) = FILNAM.HFILE1;
     auto& q = QEM001;
     if (q.QEMOPT(66) < 1) {
-        std::fprintf(stderr, "ruvovar: %s carries no upgrade case\n", house.c_str());
+        cli::say(cli::text(40348, {house}));
         return 1;
     }
     for (int k = 2; k <= 17; ++k)
@@ -127,8 +115,7 @@ int upgrade_measures(cli::Context& ctx) {
     q.ECMFLAG(32) = 1;
     MEMTRAN(6, st);
     if (q.QEMOPT(66) < 1) {
-        std::fprintf(stderr, "ruvovar: the upgraded house of %s does not differ from its base house\n",
-                     house.c_str());
+        cli::say(cli::text(40349, {house}));
         return 1;
     }
     // The cases are quick-entry houses rebuilt from their answers: they run
@@ -140,26 +127,31 @@ int upgrade_measures(cli::Context& ctx) {
     DEVICE.IODFLT(23) = 2001;
     VRFUN(1, st);
     DEVICE.IODFLT(23) = edition;
-    if (st != 0) std::fprintf(stderr, "ruvovar: a calculation of the upgrade cases failed (status %d)\n", st);
+    if (st != 0) cli::say(cli::text(40350, {std::to_string(st)}));
     const bool metric = RAWCHR.IUNITS()[0] == 'M';
     const std::string energy = metric ? std::string("MJ") : REPTCHC.MIH(2, 20).trimmed();
-    std::printf("Every row is the house rebuilt from its quick-entry answers and calculated: the base house\n"
-                "with no measure, then each measure alone and all together.  The calculation of the file\n"
-                "(--calculate) runs the house as saved, so its figures can differ a little from the base row.\n");
-    std::printf("%-20s %14s %10s %14s %10s %10s %8s %7s\n", "measure", ("energy " + energy).c_str(), "cost $",
-                ("saved " + energy).c_str(), "saved $", "measure $", "payback", "rating");
+    for (unsigned id : {40340u, 40341u, 40342u}) std::printf("%s\n", cli::text(id).c_str());
+    const std::vector<std::string> h = cli::items(40343, 8, {energy});
+    // The measures' column as wide as its longest name, at least 20.
+    int nameWidth = 20;
+    for (int c = 1; c <= 32 && q.IECMOPT(c) != 0; ++c)
+        nameWidth = std::max(nameWidth, int(cli::characters(measure_name(q.IECMOPT(c)))));
+    std::printf("%s %s %s %s %s %s %s %s\n", cli::pad(h[0], -nameWidth).c_str(), cli::pad(h[1], 14).c_str(),
+                cli::pad(h[2], 10).c_str(), cli::pad(h[3], 14).c_str(), cli::pad(h[4], 10).c_str(),
+                cli::pad(h[5], 10).c_str(), cli::pad(h[6], 8).c_str(), cli::pad(h[7], 7).c_str());
     for (int c = 1; c <= 32 && q.IECMOPT(c) != 0; ++c) {
         const int m = q.IECMOPT(c);
         const std::string name = measure_name(m);
         if (c == 1)
-            std::printf("%-20s %14.1f %10.2f %14s %10s %10s %8s %7.1f\n", name.c_str(), q.ECMRESULTS(1, c),
+            std::printf("%s %14.1f %10.2f %14s %10s %10s %8s %7.1f\n", cli::pad(name, -nameWidth).c_str(), q.ECMRESULTS(1, c),
                         q.ECMRESULTS(2, c), "", "", "", "", q.ECMRESULTS(7, c));
         else
-            std::printf("%-20s %14.1f %10.2f %14.1f %10.2f %10.2f %8.1f %7.1f\n", name.c_str(), q.ECMRESULTS(1, c),
+            std::printf("%s %14.1f %10.2f %14.1f %10.2f %10.2f %8.1f %7.1f\n", cli::pad(name, -nameWidth).c_str(),
+                        q.ECMRESULTS(1, c),
                         q.ECMRESULTS(2, c), q.ECMRESULTS(3, c), q.ECMRESULTS(4, c), q.ECMRESULTS(5, c),
                         q.ECMRESULTS(6, c), q.ECMRESULTS(7, c));
     }
-    std::printf("(payback in years: the measure's cost over its yearly saving)\n");
+    std::printf("%s\n", cli::text(40347).c_str());
     return st == 0 ? 0 : 1;
 }
 

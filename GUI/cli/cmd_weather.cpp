@@ -21,26 +21,24 @@ namespace {
 int print_station_weather(cli::Context& ctx) {
     long n = 0;
     if (!cli::parse_int(ctx.value("--weather"), 1, 256, n)) {
-        std::fprintf(stderr, "ruvovar: --weather needs a station number from 1 to 256, not '%s'\n",
-                     ctx.value("--weather").c_str());
+        cli::say(cli::text(40582, {ctx.value("--weather")}));
         return 2;
     }
     rt::int32 st = 0;
     if (qor::DIRWTH.NSTATN < 1) {
         const std::string& why = qor::boot_info().weather;
-        std::fprintf(stderr, "ruvovar: %s\n", why.empty() ? "no weather directory loaded" : why.c_str());
+        cli::say(why.empty() ? cli::text(40422) : why);
         return 1;
     }
     if (n > qor::DIRWTH.NSTATN) {
-        std::fprintf(stderr, "ruvovar: no weather station %ld (the directory has 1 to %d)\n", n,
-                     qor::DIRWTH.NSTATN);
+        cli::say(cli::text(40583, {std::to_string(n), std::to_string(qor::DIRWTH.NSTATN)}));
         return 2;
     }
     qor::RAWDAT.WTHRF = rt::int16(n);
     qor::RAWDAT.WTHREG = rt::int16(qor::DIRWTH.CTYPTR(int(n)));
     qor::LODWTH(1, st);
     if (st != 0) {
-        std::fprintf(stderr, "ruvovar: weather station %ld not loaded (status %d)\n", n, st);
+        cli::say(cli::text(40541, {std::to_string(n), std::to_string(st)}));
         return 1;
     }
     // The report unit writes the calculation's report file; the weather
@@ -68,7 +66,7 @@ int print_station_weather(cli::Context& ctx) {
         ok = !ec;
     }
     if (had && !rt::write_file_atomic(calc_report.string(), kept))
-        std::fprintf(stderr, "ruvovar: %s could not be put back\n", calc_report.c_str());
+        cli::say(cli::text(40584, {calc_report}));
     // The file keeps the report viewers' marker column; the terminal gets
     // the report as a person reads it, as --report gives the calculation's.
     std::string text;
@@ -80,12 +78,12 @@ int print_station_weather(cli::Context& ctx) {
         text = all.str();
     }
     if (!ok) {
-        std::fprintf(stderr, "ruvovar: the weather report was not written\n");
+        cli::say(cli::text(40585));
         return 1;
     }
     const std::string shown = qor::readable_report(text);
     std::fwrite(shown.data(), 1, shown.size(), stdout);
-    std::fprintf(stderr, "ruvovar: weather report written to %s\n", weather_report.c_str());
+    cli::say(cli::text(40434, {weather_report}));
     return 0;
 }
 

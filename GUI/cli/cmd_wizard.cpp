@@ -36,22 +36,22 @@ int wizard(cli::Context& ctx) {
     // file of at most 64 KiB (a device or a pipe is never read).
     std::string text, why;
     if (!rt::read_regular_file(answers_path, kMaxAnswersBytes, text, &why)) {
-        std::fprintf(stderr, "ruvovar: cannot read the wizard answers: %s\n", why.c_str());
+        cli::say(cli::text(40586, {why}));
         return 2;
     }
     const WizardAnswers a = read_wizard_answers(text);
     if (!a.error.empty()) {
-        std::fprintf(stderr, "ruvovar: %s: %s\n", answers_path.c_str(), a.error.c_str());
+        cli::say(cli::text(40555, {answers_path, a.error}));
         return 2;
     }
     if (a.key.empty()) {
-        std::fprintf(stderr, "ruvovar: %s names no library record (library KEY|NUMBER)\n", answers_path.c_str());
+        cli::say(cli::text(40587, {answers_path}));
         return 2;
     }
 
     const std::string problem = check_wizard_answers(a, DIRWTH.NSTATN);
     if (!problem.empty()) {
-        std::fprintf(stderr, "ruvovar: %s: %s\n", answers_path.c_str(), problem.c_str());
+        cli::say(cli::text(40555, {answers_path, problem}));
         return 2;
     }
 
@@ -70,7 +70,7 @@ int wizard(cli::Context& ctx) {
     {
         CDFTLIBForAccess lib(1);
         if (!lib.OnOpenDocument(CString(library))) {
-            std::fprintf(stderr, "ruvovar: the structure default library %s cannot be read\n", library.c_str());
+            cli::say(cli::text(40588, {library}));
             return 1;
         }
         std::string keys;
@@ -86,25 +86,23 @@ int wizard(cli::Context& ctx) {
         }
         lib.OnCloseDocument();
         if (!known) {
-            std::fprintf(stderr, "ruvovar: %s: line %d: no library record \"%s\" (the library has: %s)\n",
-                         answers_path.c_str(), a.library_line, a.key.c_str(), keys.c_str());
+            cli::say(cli::text(40589, {answers_path, std::to_string(a.library_line), a.key, keys}));
             return 2;
         }
     }
     // The same core path as the wizard pages: transfer, then QORWIZARD 1 and 2.
     const editors::geomwiz::GenerateResult built = editors::geomwiz::GenerateHouse(library, a.key, int(a.number));
     if (!built.transferred) {
-        std::fprintf(stderr, "ruvovar: no record %s|%ld could be taken from %s\n", a.key.c_str(), a.number,
-                     library.c_str());
+        cli::say(cli::text(40590, {a.key, std::to_string(a.number), library}));
         return 1;
     }
     if (built.status != 0) {
-        std::fprintf(stderr, "ruvovar: the wizard could not build the house (status %d)\n", built.status);
+        cli::say(cli::text(40591, {std::to_string(built.status)}));
         return 1;
     }
     rt::int32 st = editors::geomwiz::RebuildHouse();
     if (st != 0) {
-        std::fprintf(stderr, "ruvovar: the wizard could not rebuild the house (status %d)\n", int(st));
+        cli::say(cli::text(40592, {std::to_string(int(st))}));
         return 1;
     }
     // The house's name: the answers' own, else that of the library record
@@ -116,25 +114,30 @@ int wizard(cli::Context& ctx) {
     FILNAM.HFILE1 = rt::to_stored_path(house);
     HSEHND(3, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: the house could not be saved to %s\n", house.c_str());
+        cli::say(cli::text(40550, {house}));
         return 1;
     }
-    std::printf("House built by the wizard: %s\n", house.c_str());
+    std::printf("%s\n", cli::text(40401, {house}).c_str());
     // The plan answered is the outside of the walls; the heated floor is
     // measured inside them, so it is smaller than length x width.
     const bool imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
     const char* u = imperial ? "ft" : "m";
     // The house volume is held in the house's own unit, as the plan is.
-    std::printf("Plan %.1f x %.1f %s outside, heated floor %.1f %s2 inside, volume %.1f %s3\n",
-                double(QEM001.QEMREL(1)), double(QEM001.QEMREL(2)), u, double(QEM001.QEMREL(26)), u,
-                double(RAWDAT.HSEVOL), u);
+    std::printf("%s\n", cli::text(40402, {cli::number("%.1f", QEM001.QEMREL(1)), cli::number("%.1f", QEM001.QEMREL(2)), u,
+                                         cli::number("%.1f", QEM001.QEMREL(26)), u, cli::number("%.1f", RAWDAT.HSEVOL),
+                                         u})
+                             .c_str());
     const int region = RAWDAT.WTHRF >= 1 && RAWDAT.WTHRF <= DIRWTH.NSTATN ? DIRWTH.CTYPTR(RAWDAT.WTHRF) : 0;
     if (priced)
-        std::printf("Fuel costs: %s, rates of %s\n", FILNAM.FUELLIB.trimmed().c_str(),
-                    region >= 1 && region <= 64 ? report_utf8(DIRWTHC.REGONS(region).trimmed()).c_str()
-                                                : "the library's first region");
+        std::printf("%s\n", cli::text(40403, {FILNAM.FUELLIB.trimmed(),
+                                             region >= 1 && region <= 64
+                                                 ? report_utf8((cli::french() ? DIRWTHC.FREGONS(region)
+                                                                              : DIRWTHC.REGONS(region))
+                                                                   .trimmed())
+                                                 : cli::text(40404)})
+                                 .c_str());
     else
-        std::printf("Fuel costs: no fuel library could be loaded; the house names no rates\n");
+        std::printf("%s\n", cli::text(40405).c_str());
     return 0;
 }
 

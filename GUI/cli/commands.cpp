@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/services.h"
 #include "rt/files.h"
@@ -27,6 +28,62 @@ Registration::Registration(Option o) { registry().push_back(std::move(o)); }
 const std::vector<Option>& options() { return registry(); }
 DefaultAction::DefaultAction(int (*run)(Context&)) { default_slot() = run; }
 int (*default_action())(Context&) { return default_slot(); }
+
+void load_texts(const std::string& data, bool in_french) {
+    std::string why;
+    dv::load_program_resources((std::filesystem::path(data) / "resources").string(), &why);
+    dv::set_language(in_french ? dv::French : dv::English);
+}
+
+bool french() { return dv::language() == dv::French; }
+
+std::string text(unsigned id, const std::vector<std::string>& args) {
+    bool found = false;
+    const std::string t = dv::load_string(id, &found);
+    if (!found) return "[text " + std::to_string(id) + "]";
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char d = i + 1 < t.size() ? t[i + 1] : '\0';
+        if (t[i] == '%' && d >= '1' && d <= '9') {
+            const std::size_t k = std::size_t(d - '1');
+            if (k < args.size()) out += args[k];
+            ++i;
+        } else {
+            out += t[i];
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> items(unsigned id, std::size_t count, const std::vector<std::string>& args) {
+    std::vector<std::string> out;
+    const std::string t = text(id, args);
+    for (std::size_t at = 0; out.size() < count;) {
+        const std::size_t end = t.find(';', at);
+        out.push_back(at <= t.size() ? t.substr(at, end == std::string::npos ? std::string::npos : end - at) : "");
+        at = end == std::string::npos ? t.size() + 1 : end + 1;
+    }
+    return out;
+}
+
+std::string number(const char* format, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, value);
+    return buf;
+}
+
+std::size_t characters(const std::string& t) {
+    std::size_t n = 0;
+    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string pad(const std::string& t, int width) {
+    const std::size_t chars = characters(t);
+    const std::size_t w = std::size_t(width < 0 ? -width : width);
+    if (chars >= w) return t;
+    return width < 0 ? t + std::string(w - chars, ' ') : std::string(w - chars, ' ') + t;
+}
 
 bool first_message(const std::string& text) {
     static std::set<std::string> shown;
@@ -54,21 +111,19 @@ bool use_user_folder(const Context& ctx) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (rt::path_inside(ctx.user_data, ctx.data)) {
-        std::fprintf(stderr, "ruvovar: your data folder %s lies in the program folder, which is never written\n",
-                     ctx.user_data.c_str());
+        say(text(40593, {ctx.user_data}));
         return false;
     }
     fs::create_directories(ctx.user_data, ec);
     if (!fs::is_directory(ctx.user_data)) {
-        std::fprintf(stderr, "ruvovar: cannot use the data folder %s\n", ctx.user_data.c_str());
+        say(text(40594, {ctx.user_data}));
         return false;
     }
     // Everything the commands write goes here: a folder that takes no file
     // (read only, full) is said to be so before anything is calculated.
     std::string why;
     if (!rt::folder_writable(ctx.user_data, &why)) {
-        std::fprintf(stderr, "ruvovar: your data folder %s cannot be written (%s)\n", ctx.user_data.c_str(),
-                     why.c_str());
+        say(text(40595, {ctx.user_data, why}));
         return false;
     }
     qor::FILNAM.HFILES(7) = rt::to_stored_path(fs::absolute(ctx.user_data, ec).string());
@@ -79,7 +134,7 @@ bool use_user_folder(const Context& ctx) {
 bool check_save_target(const Context& ctx, const std::string& target) {
     const std::string why = rt::save_target_problem(target, ctx.data);
     if (why.empty()) return true;
-    std::fprintf(stderr, "ruvovar: not saved: %s\n", why.c_str());
+    say(text(40596, {why}));
     return false;
 }
 

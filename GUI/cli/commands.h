@@ -65,6 +65,28 @@ struct DefaultAction {
 };
 int (*default_action())(Context&);
 
+// The command line's own texts are the program's resources (numbers 40000
+// to 40999 of data/resources/cli.*.txt), in the language in force.
+// load_texts reads the resources of the program folder `data` and takes
+// the language (French when `french`); text(id, args) is text id with
+// "%1" to "%9" replaced by args (a number the resources lack reads as
+// "[text N]", so a missing text shows rather than vanishes).
+void load_texts(const std::string& data, bool french);
+bool french();
+std::string text(unsigned id, const std::vector<std::string>& args = {});
+// The ";"-separated items of text id, exactly `count` of them (missing
+// ones empty).
+std::vector<std::string> items(unsigned id, std::size_t count, const std::vector<std::string>& args = {});
+// A number as printf writes it with `format` (one conversion of a double).
+std::string number(const char* format, double value);
+
+// The characters of a UTF-8 text (its bytes less the continuation bytes).
+std::size_t characters(const std::string& text);
+// A text padded with blanks to `width` characters (UTF-8 characters, not
+// bytes): on the left (right-aligned) for a positive width, on the right
+// for a negative one; a longer text is kept whole.
+std::string pad(const std::string& text, int width);
+
 // Strict numbers of option values: the whole text must be a decimal whole
 // number (digits, an optional leading minus) in [lo, hi]; otherwise false.
 bool parse_int(const std::string& text, long lo, long hi, long& out);

@@ -37,15 +37,15 @@ public:
     std::string caption = "Pre-check";
     std::string GetCaption() const override { return caption; }
     void SetCaption(const std::string& c) override { caption = c; }
-    void AddMessage(const std::string& text, bool upgrade) override {
-        std::fprintf(stderr, "ruvovar: %s%s\n", text.c_str(), upgrade ? " (Upgrade)" : "");
+    void AddMessage(const std::string& message, bool upgrade) override {
+        say(upgrade ? cli::text(40421, {message}) : message);
     }
 };
 
 void set_up(const Context& ctx) {
     static PrintedFindings findings;
     espr::set_precheck_dialog([] { return static_cast<espr::IPrecheckDialog*>(&findings); });
-    LoadDocStrings(ctx.data, false);
+    LoadDocStrings(ctx.data, french());
     std::string why;
     dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     DocSettings s;
@@ -67,7 +67,7 @@ bool load_house(const std::string& path, CHouseDoc& doc) {
     std::error_code ec;
     const std::string source = fs::absolute(path, ec).lexically_normal().string();
     if (!fs::is_regular_file(source, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house file\n", source.c_str());
+        say(text(40599, {source}));
         return false;
     }
     std::string ext = fs::path(source).extension().string();
@@ -77,7 +77,7 @@ bool load_house(const std::string& path, CHouseDoc& doc) {
         rt::int32 st = 0;
         qor::HSEHND(2, st);
         if (st != 1) {
-            std::fprintf(stderr, "ruvovar: %s could not be read as a house data file\n", source.c_str());
+            say(text(40513, {source}));
             return false;
         }
         doc.SetTitle(fs::path(source).stem().string() + ".hse");
@@ -85,7 +85,7 @@ bool load_house(const std::string& path, CHouseDoc& doc) {
         return true;
     }
     if (!doc.LoadHouseFile(source)) {
-        std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", source.c_str(), doc.GetLastError().c_str());
+        say(text(40511, {source, doc.GetLastError()}));
         return false;
     }
     doc.SetPathName(source);
@@ -136,11 +136,11 @@ int export_model(Context& ctx) {
     if (!use_user_folder(ctx)) return 1;
     std::string why;
     if (ctx.has("--bps") && !espr::UseSimulatorOption(ctx.value("--bps"), &why)) {
-        std::fprintf(stderr, "ruvovar: --bps %s: %s\n", ctx.value("--bps").c_str(), why.c_str());
+        say(text(40600, {ctx.value("--bps"), why}));
         return 2;
     }
     if (ctx.has("--time-limit") && !espr::UseTimeLimitOption(ctx.value("--time-limit"), &why)) {
-        std::fprintf(stderr, "ruvovar: --time-limit: %s\n", why.c_str());
+        say(text(40601, {why}));
         return 2;
     }
     if (ctx.has("--espr-installation")) {
@@ -174,15 +174,15 @@ int export_model(Context& ctx) {
         const MadeUnder made(fs::path(ctx.user_data) / "espr");
         if (!espr::EspExportModel(d, &cfg)) {
             made.remove_made();
-            std::fprintf(stderr, "ruvovar: the house was not exported\n");
+            say(text(40420));
             code = 1;
         } else {
             std::printf("%s\n", cfg.c_str());
             if (ctx.has("--run")) {
                 const bool ok = espr::EspRunSimulation(static_cast<espr::IEspHouseDoc&>(d));
                 const espr::EspRunRecord& r = espr::LastRunRecord();
-                std::printf("Simulation status: %s\n", ok ? "0 (the results were saved)" : "failed");
-                if (ok) std::printf("Results in %s\n", r.resultsFile.c_str());
+                std::printf("%s\n", text(ok ? 40411 : 40412).c_str());
+                if (ok) std::printf("%s\n", text(40413, {r.resultsFile}).c_str());
                 // A message the run has shown (printed by the message box)
                 // is not printed again.
                 else if (!r.message.empty() && !r.shown) say(r.message);

@@ -1,9 +1,11 @@
 // `ruvovar --help`: the options grouped by task under headings, each action
-// followed by the options that go with it.  The lines' texts are those the
-// command files register; a modifier that several actions share may carry
-// a text of its own under one of them.  An option registered but placed in
-// no group is listed under "Other options", so none is ever left out.
+// followed by the options that go with it.  The texts are the command
+// line's resources (cli::text): the registered options' texts by option
+// name, the headings and the texts a modifier carries under one action.
+// An option registered but placed in no group is listed under "Other
+// options", so none is ever left out.
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,85 +15,153 @@
 namespace cli {
 namespace {
 
-// A modifier under an action; argument and text "" take the registered ones.
+// A modifier under an action; argument "" and text 0 take the registered ones.
 struct With {
     const char* name;
     const char* argument = "";
-    const char* text = "";
+    unsigned text = 0;
 };
 struct Entry {
     const char* action;
     std::vector<With> with = {};
     const char* argument = "";  // "" the registered one
-    const char* text = "";      // "" the registered one
+    unsigned text = 0;          // 0 the registered one
 };
 struct Group {
-    const char* heading;
+    unsigned heading;
     std::vector<Entry> entries;
 };
 
 const std::vector<Group>& groups() {
     static const std::vector<Group> g = {
-        {"Calculate a house",
+        {40010,
          {{"--calculate",
-           {{"--report", "[FILE]",
-             "also write the report as a person reads it to FILE (default: Browse.txt in your data folder)"}}},
+           {{"--report", "[FILE]", 40200}}},
           {"--check"},
           {"--analysis"},
           {"--upgrade-analysis"},
           {"--upgrade-measures", {{"--costs"}}},
           {"--room-loads"}}},
-        {"Build a house",
-         {{"--wizard", {{"--save", "FILE", "the house data file to write (default: Wizard.hdf in your data folder)"}}},
-          {"--new-house", {{"--save", "OUT.hse", "the house file to write"}, {"--template"}}},
-          {"--house", {{"--save", "OUT.hse", "write the house file in the current layout"}}},
-          {"--import", {{"--save", "FILE", "the house data file to write (default: NAME.hdf in your data folder)"}}}}},
-        {"Convert between house files and house data files",
-         {{"--to-hse", {{"--save", "OUT.hse", "the house file to write"}}},
-          {"--to-hdf", {{"--save", "OUT.hdf", "the house data file to write"}}}}},
-        {"Reports",
+        {40011,
+         {{"--wizard", {{"--save", "FILE", 40201}}},
+          {"--new-house", {{"--save", "OUT.hse", 40202}, {"--template"}}},
+          {"--house", {{"--save", "OUT.hse", 40203}}},
+          {"--import", {{"--save", "FILE", 40204}}}}},
+        {40012,
+         {{"--to-hse", {{"--save", "OUT.hse", 40202}}},
+          {"--to-hdf", {{"--save", "OUT.hdf", 40206}}}}},
+        {40013,
          {{"--report",
            {{"--report-of"},
-            {"--upgraded", "FILE", "with upgrade, shares and rating-upgrade: the upgraded copy of the house"},
-            {"--sections", "LIST", "with full, comparison and murb-technical: the sections, numbers separated by commas"},
-            {"--units", "metric|imperial|us", "with full, comparison and murb-technical: the report's units"},
+            {"--upgraded", "FILE", 40207},
+            {"--sections", "LIST", 40208},
+            {"--units", "metric|imperial|us", 40209},
             {"--open"}},
-           "KIND",
-           "write the HTML report KIND (full, basic, economics, comparison, upgrade, shares, rating, "
-           "rating-upgrade, fuel-cost, weather, murb-technical, label, label-full, rating-new, label-new, "
-           "rating-murb, rating-upgrade-murb) into your data folder"},
+           "KIND", 40210},
           {"--home-report", {{"--upgraded"}, {"--mode"}}},
           {"--weather"},
           {"--stations"},
           {"--plot-demo"}}},
-        {"Export",
+        {40014,
          {{"--export", {{"--export-house"}, {"--separator"}}},
           {"--export-variables"},
-          {"--rating-export", {{"--upgraded", "FILE", "the upgraded copy of the house"}, {"--separator"}}}}},
-        {"Compare houses",
+          {"--rating-export", {{"--upgraded", "FILE", 40211}, {"--separator"}}}}},
+        {40015,
          {{"--compare", {{"--house2"}, {"--house3"}, {"--house4"}, {"--units"}, {"--sections"}}}}},
-        {"Reconcile with meter readings",
+        {40016,
          {{"--reconcile",
            {{"--weather-file"},
             {"--years"},
             {"--meters"},
-            {"--save", "OUT.hdf", "the working copy of the house (default: NAME-reconcile.hdf in your data folder)"}}}}},
-        {"Libraries",
-         {{"--library", {{"--save", "TEXT", "write the text form to TEXT instead of printing it"}}},
-          {"--make-library", {{"--save", "FILE", "the library to write"}}},
-          {"--code", {{"--type"}, {"--library", "FILE", "the code library (default: the bundled StdLibs/codeLib.cod)"}}},
-          {"--copy-house-codes", {{"--library", "FILE", "the code library the codes are copied into"}}},
-          {"--weather-library", {{"--save", "LIB.wea", "the weather library to write"}}},
-          {"--fuel-import", {{"--save", "LIB.flc", "the fuel-cost library to write"}}},
-          {"--fuel-export", {{"--save", "FILE.CST", "the fuel cost file to write"}}},
+            {"--save", "OUT.hdf", 40212}}}}},
+        {40017,
+         {{"--library", {{"--save", "TEXT", 40213}}},
+          {"--make-library", {{"--save", "FILE", 40214}}},
+          {"--code", {{"--type"}, {"--library", "FILE", 40215}}},
+          {"--copy-house-codes", {{"--library", "FILE", 40216}}},
+          {"--weather-library", {{"--save", "LIB.wea", 40217}}},
+          {"--fuel-import", {{"--save", "LIB.flc", 40218}}},
+          {"--fuel-export", {{"--save", "FILE.CST", 40219}}},
           {"--library-report", {{"--city"}}}}},
-        {"ESP-r", {{"--export-model", {{"--run"}, {"--bps"}, {"--time-limit"}, {"--espr-installation"}}}}},
+        {40018, {{"--export-model", {{"--run"}, {"--bps"}, {"--time-limit"}, {"--espr-installation"}}}}},
     };
     return g;
 }
 
 // Options that go with every action.
 const char* const kGeneral[] = {"--data", "--user-data", "--language", "--verbose", "--version"};
+
+// The resource number of each registered option's text.
+const std::map<std::string, unsigned>& option_texts() {
+    static const std::map<std::string, unsigned> m = {
+    {"--calculate", 40100},
+    {"--report", 40101},
+    {"--code", 40102},
+    {"--type", 40103},
+    {"--copy-house-codes", 40104},
+    {"--compare", 40105},
+    {"--house2", 40106},
+    {"--house3", 40107},
+    {"--house4", 40108},
+    {"--units", 40109},
+    {"--sections", 40110},
+    {"--check", 40111},
+    {"--to-hse", 40112},
+    {"--to-hdf", 40113},
+    {"--export", 40114},
+    {"--export-house", 40115},
+    {"--separator", 40116},
+    {"--export-variables", 40117},
+    {"--home-report", 40118},
+    {"--upgraded", 40119},
+    {"--mode", 40120},
+    {"--house", 40121},
+    {"--new-house", 40122},
+    {"--template", 40123},
+    {"--analysis", 40124},
+    {"--room-loads", 40125},
+    {"--report-of", 40126},
+    {"--open", 40127},
+    {"--import", 40128},
+    {"--library", 40129},
+    {"--make-library", 40130},
+    {"--weather-library", 40131},
+    {"--fuel-import", 40132},
+    {"--fuel-export", 40133},
+    {"--library-report", 40134},
+    {"--city", 40135},
+    {"--plot-demo", 40136},
+    {"--rating-export", 40137},
+    {"--reconcile", 40138},
+    {"--weather-file", 40139},
+    {"--years", 40140},
+    {"--meters", 40141},
+    {"--stations", 40142},
+    {"--upgrade-measures", 40143},
+    {"--costs", 40144},
+    {"--weather", 40145},
+    {"--wizard", 40146},
+    {"--save", 40147},
+    {"--export-model", 40148},
+    {"--run", 40149},
+    {"--bps", 40150},
+    {"--time-limit", 40151},
+    {"--espr-installation", 40158},
+    {"--upgrade-analysis", 40152},
+    {"--data", 40153},
+    {"--user-data", 40154},
+    {"--verbose", 40155},
+    {"--language", 40156},
+    {"--version", 40157}};
+    return m;
+}
+
+// An option's text in the language in force; the registered text of an
+// option that has none in the resources.
+std::string option_text(const Option& o) {
+    const auto it = option_texts().find(o.name);
+    return it == option_texts().end() ? o.help : text(it->second);
+}
 
 const Option* registered(const std::string& name) {
     for (const Option& o : options())
@@ -112,7 +182,7 @@ void line(std::FILE* to, int indent, const std::string& name, const std::string&
         std::size_t end = text.find(' ', at);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(at, end - at);
-        if (used > kColumn && used + 1 + word.size() > kWidth) {
+        if (used > kColumn && used + 1 + characters(word) > kWidth) {
             out += "\n" + std::string(kColumn, ' ');
             used = kColumn;
         } else if (used > kColumn) {
@@ -120,33 +190,55 @@ void line(std::FILE* to, int indent, const std::string& name, const std::string&
             ++used;
         }
         out += word;
-        used += word.size();
+        used += characters(word);
         at = end + 1;
     }
     std::fprintf(to, "%s\n", out.c_str());
 }
 
-void option_line(std::FILE* to, int indent, const std::string& name, const char* argument, const char* text,
+// A paragraph broken between words before column 100.
+void wrapped(std::FILE* to, const std::string& paragraph) {
+    std::string out, word;
+    std::size_t used = 0;
+    for (std::size_t at = 0; at <= paragraph.size(); ++at) {
+        if (at < paragraph.size() && paragraph[at] != ' ') {
+            word += paragraph[at];
+            continue;
+        }
+        if (word.empty()) continue;
+        if (used > 0 && used + 1 + characters(word) > 100) {
+            out += '\n';
+            used = 0;
+        } else if (used > 0) {
+            out += ' ';
+            ++used;
+        }
+        out += word;
+        used += characters(word);
+        word.clear();
+    }
+    std::fprintf(to, "%s\n", out.c_str());
+}
+
+void option_line(std::FILE* to, int indent, const std::string& name, const char* argument, unsigned text_id,
                  std::set<std::string>& placed) {
     const Option* o = registered(name);
     if (!o) return;  // a command not built into this program
     placed.insert(name);
-    line(to, indent, name, *argument ? argument : o->argument, *text ? text : o->help);
+    line(to, indent, name, *argument ? argument : o->argument, text_id ? cli::text(text_id) : option_text(*o));
 }
 
 }  // namespace
 
 void print_help(std::FILE* to) {
     std::set<std::string> placed;
-    std::fputs("usage: ruvovar [ACTION [OPTION ...]] [GENERAL OPTION ...]\n"
-               "With no action, ruvovar calculates the bundled reference house.  One action a run; the\n"
-               "options under an action go with it.\n",
-               to);
-    std::fputs("\nGeneral options (with any action)\n", to);
-    for (const char* name : kGeneral) option_line(to, 2, name, "", "", placed);
-    line(to, 2, "-h, --help", "", "this text");
+    std::fprintf(to, "%s\n", text(40000).c_str());
+    wrapped(to, text(40001));
+    std::fprintf(to, "\n%s\n", text(40002).c_str());
+    for (const char* name : kGeneral) option_line(to, 2, name, "", 0, placed);
+    line(to, 2, "-h, --help", "", text(40003));
     for (const Group& g : groups()) {
-        std::fprintf(to, "\n%s\n", g.heading);
+        std::fprintf(to, "\n%s\n", text(g.heading).c_str());
         for (const Entry& e : g.entries) {
             option_line(to, 2, e.action, e.argument, e.text, placed);
             if (!registered(e.action)) continue;
@@ -156,14 +248,12 @@ void print_help(std::FILE* to) {
     bool heading = false;
     for (const Option& o : options()) {
         if (placed.count(o.name)) continue;
-        if (!heading) std::fputs("\nOther options\n", to);
+        if (!heading) std::fprintf(to, "\n%s\n", text(40004).c_str());
         heading = true;
-        line(to, 2, o.name, o.argument, o.help);
+        line(to, 2, o.name, o.argument, option_text(o));
     }
-    std::fputs("\nExit status: 0 done; 1 the job failed (a house that does not calculate, a file that cannot\n"
-               "be read or written); 2 a usage error (an unknown option, a bad value, options that do not\n"
-               "go together).\n",
-               to);
+    std::fputs("\n", to);
+    wrapped(to, text(40005));
 }
 
 }  // namespace cli

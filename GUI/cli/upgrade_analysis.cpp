@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 int upgrade_analysis(Context& ctx) {
     if (!use_user_folder(ctx)) return 1;
-    LoadDocStrings(ctx.data, false);
+    LoadDocStrings(ctx.data, french());
     std::string why;
     dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     DocSettings s;
@@ -33,7 +33,7 @@ int upgrade_analysis(Context& ctx) {
     const std::string path = ctx.value("--upgrade-analysis");
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house file\n", path.c_str());
+        say(text(40599, {path}));
         return 1;
     }
     CHouseDoc doc;
@@ -41,19 +41,19 @@ int upgrade_analysis(Context& ctx) {
     c.activeDocument = &doc;
     SetModelContext(c);
     if (!doc.LoadHouseFile(path)) {
-        std::fprintf(stderr, "ruvovar: cannot read the house file %s: %s\n", path.c_str(), doc.GetLastError().c_str());
+        say(text(40511, {path, doc.GetLastError()}));
         ResetModelContext();
         return 1;
     }
     doc.SetPathName(fs::absolute(path, ec).string());
     doc.SetTitle(fs::path(path).filename().string());
     if (!doc.m_upgradeData.HasSelectedUpgrades())
-        std::fprintf(stderr, "ruvovar: %s has no selected upgrade: every row is the base house\n", path.c_str());
+        say(text(40430, {path}));
     const upgrades::UpgradeAnalysisOutcome out = upgrades::RunUpgradeAnalysis(doc);
     for (const std::string& line : upgrades::AnalysisTableLines(out.rows, doc.m_unitSystem))
         std::printf("%s\n", line.c_str());
     ResetModelContext();
-    for (const std::string& run : out.failed) std::fprintf(stderr, "ruvovar: the run \"%s\" failed\n", run.c_str());
+    for (const std::string& run : out.failed) say(text(40431, {run}));
     return out.failed.empty() && !out.rows.empty() ? 0 : 1;
 }
 

@@ -29,8 +29,7 @@ namespace fs = std::filesystem;
 WorkFolder::WorkFolder(const Context& ctx) : user_(ctx.user_data) {
     path_ = MakePrivateWorkFolder(user_, "work");
     if (path_.empty())
-        std::fprintf(stderr, "ruvovar: no working folder could be made in %s (%s)\n", user_.c_str(),
-                     std::strerror(errno));
+        say(text(40603, {user_, std::strerror(errno)}));
     else
         path_.pop_back();  // the separator
 }
@@ -53,16 +52,13 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
     std::error_code ec;
     const std::string house = fs::absolute(given, ec).lexically_normal().string();
     if (!fs::is_regular_file(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such house data file\n", house.c_str());
+        say(text(40512, {house}));
         return {};
     }
     std::string ext = fs::path(house).extension().string();
     for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (ext == ".hse") {
-        std::fprintf(stderr,
-                     "ruvovar: %s is a house file; this command reads house data files (.hdf): write one with "
-                     "ruvovar --to-hdf %s --save HOUSE.hdf\n",
-                     house.c_str(), given.c_str());
+        say(text(40597, {house, given}));
         return {};
     }
     const std::string dir = slot(n);
@@ -70,8 +66,7 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
     const fs::path target = fs::path(dir) / ((stem.empty() ? fs::path(house).stem().string() : stem) + ".hdf");
     fs::copy_file(house, target, fs::copy_options::overwrite_existing, ec);
     if (ec) {
-        std::fprintf(stderr, "ruvovar: %s could not be copied into the run's working folder (%s)\n", house.c_str(),
-                     ec.message().c_str());
+        say(text(40604, {house, ec.message()}));
         fs::remove(target, ec);
         return {};
     }
@@ -81,17 +76,17 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
 bool WorkFolder::deliver(const std::string& made, const std::string& target) const {
     std::error_code ec;
     if (!fs::is_regular_file(made, ec)) {
-        std::fprintf(stderr, "ruvovar: the run wrote no %s\n", fs::path(target).filename().c_str());
+        say(text(40605, {fs::path(target).filename().string()}));
         return false;
     }
     const std::string why = rt::save_target_problem(target, rt::protected_folder());
     if (!why.empty()) {
-        std::fprintf(stderr, "ruvovar: not saved: %s\n", why.c_str());
+        say(text(40596, {why}));
         return false;
     }
     fs::rename(made, target, ec);
     if (ec) {
-        std::fprintf(stderr, "ruvovar: %s could not be written (%s)\n", target.c_str(), ec.message().c_str());
+        say(text(40606, {target, ec.message()}));
         return false;
     }
     return true;
@@ -117,7 +112,7 @@ std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder&
     HOMRPT(rt::int32(mode), status);
     set_home_report_folder("");
     if (status != 1) {
-        std::fprintf(stderr, "ruvovar: the home report run of %s failed\n", house.c_str());
+        say(text(40607, {house}));
         return {};
     }
     std::vector<std::string> written;

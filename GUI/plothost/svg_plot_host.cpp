@@ -1,6 +1,7 @@
 #include "svg_plot_host.h"
 
 #include <string>
+#include <vector>
 
 #include "qor/blocks/host_fields.h"
 #include "qor/blocks/plot.h"
@@ -17,20 +18,28 @@ SvgPlot*& current() {
 constexpr int kHeight = 781;
 int sy(int y) { return kHeight - 1 - y; }
 
-std::string escape(std::string_view s) {
-    std::string o;
-    for (char c : s) {
-        switch (c) {
-            case '&': o += "&amp;"; break;
-            case '<': o += "&lt;"; break;
-            case '>': o += "&gt;"; break;
-            case '"': o += "&quot;"; break;
-            default:
-                if (static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 127) o += c;
-                else o += ' ';
-        }
+// The characters of a text: each a complete UTF-8 sequence; a byte that
+// starts none (a stray or cut sequence, a control code) reads as a blank.
+std::vector<std::string> characters(std::string_view s) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        bool whole = n > 0 && i + n <= s.size() && !(n == 1 && (c < 32 || c == 127));
+        for (std::size_t k = 1; whole && k < n; ++k) whole = (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+        if (whole && n == 2) whole = c >= 0xC2;  // no overlong forms
+        out.push_back(whole ? std::string(s.substr(i, n)) : std::string(" "));
+        i += whole ? n : 1;
     }
-    return o;
+    return out;
+}
+
+std::string escape(const std::string& c) {
+    if (c == "&") return "&amp;";
+    if (c == "<") return "&lt;";
+    if (c == ">") return "&gt;";
+    if (c == "\"") return "&quot;";
+    return c;
 }
 
 }  // namespace
@@ -96,19 +105,21 @@ void SvgPlot::on(int op) {
         case 9: {
             flush_path();
             const int n = qor::ASCIIT.ASCIIT(7);
-            const std::string text(qor::ASCIITC.MESAGE.view().substr(0, n > 0 && n <= 72 ? std::size_t(n) : 0));
+            const std::vector<std::string> text =
+                characters(qor::ASCIITC.MESAGE.view().substr(0, n > 0 && n <= 72 ? std::size_t(n) : 0));
             if (text.empty()) break;
             // Every character at its own cell, so the text is as wide as the
             // package counts it whatever the font's own advance.
-            std::string xs;
+            std::string xs, shown;
             for (std::size_t i = 0; i < text.size(); ++i) {
                 if (i) xs += ' ';
                 xs += std::to_string(x + int(i) * kCharWidth);
+                shown += escape(text[i]);
             }
             std::string attrs = "x=\"" + xs + "\" y=\"" + std::to_string(sy(y)) + "\"";
             if (op == 9)
                 attrs += " transform=\"rotate(-90 " + std::to_string(x) + " " + std::to_string(sy(y)) + ")\"";
-            body_ += "<text " + attrs + " xml:space=\"preserve\">" + escape(text) + "</text>\n";
+            body_ += "<text " + attrs + " xml:space=\"preserve\">" + shown + "</text>\n";
             break;
         }
         default:

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qor/blocks/device.h"
 #include "qor/blocks/plot.h"
 #include "qor/services.h"
 #include "state.h"
@@ -24,6 +25,11 @@ constexpr int32 kBlank = 32;
 constexpr int kLabelMax = 20;   // a tick label
 constexpr int kRemoteMax = 25;  // the remote label
 
+// Calendar names in French: the French texts' names and abbreviations,
+// which need up to 6 bytes where the English capitals are cut to 3.
+bool french_calendar() { return DEVICE.IODFLT(6) == 1; }
+constexpr int32 kFrenchNameWidth = 6;
+
 }  // namespace
 
 void JUSTER(const int32& width, const int32* codes, const int32& just, const int32& fill, int32& count,
@@ -33,7 +39,7 @@ void JUSTER(const int32& width, const int32* codes, const int32& just, const int
     count = width - i + 1;
     int32 c = count;
     for (int32 k = i; k <= width; ++k)
-        if (codes[k - 1] >= -127 && codes[k - 1] <= -1) --c;
+        if ((codes[k - 1] >= -127 && codes[k - 1] <= -1) || (codes[k - 1] >= 0x80 && codes[k - 1] <= 0xBF)) --c;
     int32 w = 0, h = 0;
     CHRCEL(w, h);
     if (just > 0) shift = -(w * c) + (2 * w) / 7;
@@ -49,8 +55,9 @@ void NOTATE(const int32& x, const int32& y, const int32& n, const int32* codes) 
     for (int32 i = 1; i <= count; ++i) {
         const int32 c = codes[i - 1];
         // The exponent marker between 10 and its exponent reads as "^";
-        // other codes outside 1..127 as a blank.
-        ASCIITC.MESAGE[std::size_t(i - 1)] = c >= 1 && c <= 127 ? char(c) : c == -1 ? '^' : ' ';
+        // other codes outside 1..255 as a blank (128..255 are the bytes of
+        // UTF-8 characters).
+        ASCIITC.MESAGE[std::size_t(i - 1)] = c >= 1 && c <= 255 ? char(c) : c == -1 ? '^' : ' ';
     }
     DEVPLOT(PLOT_TEXT);
 }
@@ -60,6 +67,23 @@ void ALFSET(const real4& value, const int32& width, const int32& t, int32* codes
     if (t == 6) offset = 0;
     else if (t == 3) offset = 12;
     const int32 name = std::clamp(trunc(value) + offset, 1, 19);
+    if (french_calendar()) {
+        // The full name when it fits, else its abbreviation (UTF-8 bytes,
+        // one code each), right-justified.
+        rt::FText<64> full, brief;
+        int32 item = name;
+        GETTGL(19151, item, full);
+        item = name;
+        GETTGL(19152, item, brief);
+        std::string text = full.trimmed();
+        if (int32(text.size()) > width) text = brief.trimmed();
+        std::size_t n = std::min(text.size(), std::size_t(std::max(width, 0)));
+        while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+        for (int32 i = 0; i < width; ++i) codes[i] = kBlank;
+        for (std::size_t i = 0; i < n; ++i)
+            codes[std::size_t(width) - n + i] = int32(static_cast<unsigned char>(text[i]));
+        return;
+    }
     const int32 start = kPointr[name], len = kPointr[name + 1] - start;
     const int32 k = std::min(width, len);
     for (int32 i = 1; i <= width - k; ++i) codes[i - 1] = kBlank;
@@ -73,7 +97,7 @@ void LABEL(const int32& base) {
     if (t == 0) return;
     const real4 amodd[9] = {0, C(3), C(3), 7, 52, 13, 12, 4, 1.0e11f};
     const int32 a = PI(base, 2), n = PI(base, 5), L = PI(base, 6);
-    const int32 W = std::clamp(PI(base, 17), 0, kLabelMax);
+    int32 W = std::clamp(PI(base, 17), 0, kLabelMax);
     const int32 s = std::max(PI(base, 19), 1);
     const int32 p = PI(base, 18);
     const real4 s13 = P(base, 13), s14 = P(base, 14), d26 = P(base, 26), d27 = P(base, 27);
@@ -81,6 +105,7 @@ void LABEL(const int32& base) {
     const int32 lo = std::min(PI(other, 13), PI(other, 14));
     const bool stagger = P(base, 20) == 2.0f;
     const bool calendar = std::abs(t) >= 3 && std::abs(t) <= 8;
+    if ((t == 3 || t == 6) && W > 0 && french_calendar()) W = std::max(W, kFrenchNameWidth);
 
     const real4 f = std::pow(10.0f, real4(-p));
     const int32 m = std::max(n / s, 1);
@@ -155,10 +180,14 @@ void REMLAB(const int32& base, const int32& a, const int32& t, const int32& x, c
             if (at == 3) {
                 int32 yo = 0, mo = 0, dd = 0;
                 YDYMD(year, doy, yo, mo, dd);
-                int32 day[2], name[3];
+                int32 day[2], name[kFrenchNameWidth];
                 IFORM(real4(dd), 2, day, kBlank);
-                ALFSET(real4(mo), 3, 6, name);
-                part.insert(part.end(), {day[0], day[1], kBlank, name[0], name[1], name[2], kBlank});
+                const int32 nw = french_calendar() ? kFrenchNameWidth : 3;
+                ALFSET(real4(mo), nw, 6, name);
+                part.insert(part.end(), {day[0], day[1], kBlank});
+                for (int32 i = 0; i < nw; ++i)
+                    if (name[i] != kBlank || nw == 3) part.push_back(name[i]);
+                part.push_back(kBlank);
             }
             int32 yy[4];
             IFORM(real4(year), 4, yy, kBlank);

@@ -65,7 +65,9 @@ void ANSTR(const int32& NCHAR, const int32* IADE) {
         n = std::min(n, total - k + 1);
         for (int32 i = 0; i < n; ++i) {
             const int32 code = IADE[k - 1 + i];
-            ASCIITC.MESAGE[std::size_t(i)] = code >= 1 && code <= 127 ? code_char(code) : '*';
+            // 128..255: the bytes of a UTF-8 character, passed on as they are.
+            ASCIITC.MESAGE[std::size_t(i)] =
+                code >= 1 && code <= 127 ? code_char(code) : code >= 128 && code <= 255 ? char(code) : '*';
         }
         ASCIIT.ASCIIT(6) = Y();
         ASCIIT.ASCIIT(5) = X();

@@ -230,7 +230,11 @@ void GET_DATE(rt::int32& year, rt::int32& month, rt::int32& day) {
 void WHEN(rt::TextRef date, rt::TextRef time) {
     const Now n = now();
     char d[16], t[16];
-    std::snprintf(d, sizeof d, "%.3s %2d/%02d ", REPTCHC.MONTH(n.month).data(), n.day, n.year % 100);
+    // French texts: the date as Canadian French writes it in figures.
+    if (DEVICE.IODFLT(6) == 1)
+        std::snprintf(d, sizeof d, "%04d-%02d-%02d", n.year % 10000, n.month % 100, n.day % 100);
+    else
+        std::snprintf(d, sizeof d, "%.3s %2d/%02d ", REPTCHC.MONTH(n.month).data(), n.day, n.year % 100);
     std::snprintf(t, sizeof t, "%02d:%02d:%02d  ", n.hour, n.minute, n.second);
     date = d;
     time = t;

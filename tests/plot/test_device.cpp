@@ -227,12 +227,14 @@ TEST_F(Device, TextAtTheCursor) {
     plot_ib(25) = 0;
     plot_ib(26) = 600;
     std::vector<int32> codes(100, 66);
-    codes[0] = 200;  // outside 1..127: sent as "*"
+    codes[0] = 300;  // outside 1..255: sent as "*"
+    codes[1] = 0xC3;  // 128..255: the bytes of a UTF-8 character, as they are
+    codes[2] = 0xA9;
     ANSTR(100, codes.data());
     auto v = ops();
     ASSERT_EQ(v.size(), 2u);
     EXPECT_EQ(v[0].text.size(), 71u);
-    EXPECT_EQ(v[0].text[0], '*');
+    EXPECT_EQ(v[0].text.substr(0, 4), "*\xC3\xA9" "B");
     EXPECT_EQ(v[0].y, 600);
     // The rest continues on the next line at the left margin.
     EXPECT_EQ(v[1], (Op{7, 0, 578, std::string(29, 'B')}));

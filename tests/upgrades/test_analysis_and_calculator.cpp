@@ -92,6 +92,15 @@ TEST_F(Tools, PrintLayoutSplitsHeadersAtTheParenthesisAndDropsNarrowColumns) {
     EXPECT_EQ(l.header2.substr(49, 13), "Rating change");
     narrow[2] = 11;
     EXPECT_NE(LayoutAnalysisPrint(headers, narrow, cells).header1.find("Cost"), std::string::npos);
+
+    // A label longer than the first column (33 characters, 34 bytes) moves
+    // every later column right by 33 + 2 - 20 = 15 characters.
+    const std::vector<std::vector<std::string>> french = {
+        {"Toutes les am\xC3\xA9liorations choisies", "100.0", "2000.00", "0.0", "0.0", "0.0", "0.00", "S/O"}};
+    l = LayoutAnalysisPrint(headers, wide, french);
+    EXPECT_EQ(l.header1.find("Energy "), 35u);
+    EXPECT_EQ(l.rows[0].find(" 100.0"), 34u + 2u) << l.rows[0];  // character 35, one byte more
+    EXPECT_EQ(l.header2.find("Rating change"), 64u + 15u);
 }
 
 TEST_F(Tools, AnalysisDialogListsRowsAndPrintsLandscapeAcrossPages) {

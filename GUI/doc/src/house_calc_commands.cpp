@@ -135,25 +135,37 @@ CommandTranscript& command_transcript() {
 std::vector<std::string> ResultsSummaryLines(CHouseDoc& doc, CResultSet& set) {
     set.ComputeFuelQuantities(&doc);
     set.ComputeFuelCosts(&doc);
-    static const char* const fuels[5] = {"Electricity", "Natural gas", "Oil", "Propane", "Wood"};  // order B
+    // The fuels' names in order B (electricity, natural gas, oil, propane,
+    // wood), each padded to 12 characters.
+    static const unsigned fuels[5] = {2417, 2418, 2419, 2846, 2420};
     static const int toA[5] = {0, 2, 1, 3, 4}, toC[5] = {0, 1, 3, 2, 4};
+    const auto label = [](unsigned id) {
+        std::string t(DocString(id));
+        std::size_t chars = 0;
+        for (unsigned char c : t) chars += (c & 0xC0) != 0x80;
+        return t + std::string(chars < 12 ? 12 - chars : 0, ' ');
+    };
+    const auto with_value = [](unsigned id, const char* format, double value) {
+        char v[32];
+        std::snprintf(v, sizeof v, format, value);
+        std::string t(DocString(id));
+        const std::size_t at = t.find("%s");
+        return at == std::string::npos ? t + " " + v : t.replace(at, 2, v);
+    };
     std::vector<std::string> out;
     char buf[160];
     float total = 0;
     for (int i = 0; i < 5; ++i) {
-        std::snprintf(buf, sizeof buf, "%-12s %10.1f GJ  %10.2f $", fuels[i], set.m_fuelEnergy[toA[i]] / 1000.0,
-                      static_cast<double>(set.m_annualCostC[toC[i]]));
+        std::snprintf(buf, sizeof buf, "%s %10.1f GJ  %10.2f $", label(fuels[i]).c_str(),
+                      set.m_fuelEnergy[toA[i]] / 1000.0, static_cast<double>(set.m_annualCostC[toC[i]]));
         out.push_back(buf);
         total += set.m_fuelEnergy[toA[i]];
     }
-    std::snprintf(buf, sizeof buf, "%-12s %10.1f GJ  %10.2f $", "Total", total / 1000.0,
+    std::snprintf(buf, sizeof buf, "%s %10.1f GJ  %10.2f $", label(10444).c_str(), total / 1000.0,
                   static_cast<double>(set.m_totalCost));
     out.push_back(buf);
-    std::snprintf(buf, sizeof buf, "Rating %.1f", static_cast<double>(set.GetRating(&doc)));
-    out.push_back(buf);
-    std::snprintf(buf, sizeof buf, "Emissions %.2f t/year",
-                  static_cast<double>(set.GetGreenhouseGasEmissions(-999.0f, &doc)) / 1000.0);
-    out.push_back(buf);
+    out.push_back(with_value(10445, "%.1f", static_cast<double>(set.GetRating(&doc))));
+    out.push_back(with_value(10446, "%.2f", static_cast<double>(set.GetGreenhouseGasEmissions(-999.0f, &doc)) / 1000.0));
     return out;
 }
 

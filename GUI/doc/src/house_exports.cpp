@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "doc/doc_env.h"
 #include "doc/house_commands.h"
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr unsigned IDS_CALCULATING = 186, IDS_BASEMENT = 191, IDS_ROOMS_WRITTEN = 3204, IDS_NO_ROOMS = 3205,
-                   IDS_CANNOT_DELETE = 3206, IDS_CANNOT_OPEN = 3207, IDS_ROOMS_HEADINGS = 3225,
+                   IDS_CANNOT_DELETE = 3206, IDS_CANNOT_OPEN = 3207, IDS_ROOMS_HEADINGS = 3225, IDS_ROOM_LEVELS = 3226,
                    IDS_EXPORTING = 3222, IDS_LIST_CHOICE = 7520;
 
 void message(const std::string& text) { host::message_box(text, "Ruvovar", host::Buttons::Ok); }
@@ -235,10 +236,14 @@ void CHouseDoc::OnRoomLoadsExport() {
                      static_cast<double>(qor::BSMT96.RFNDATN(fnd, 51)), static_cast<double>(qor::BSMT96.RFNDATN(fnd, 52)));
     }
     progress->SetPos(3);
+    // The levels' names: ground, second and third storey, none.
+    std::vector<std::string> levels;
+    std::stringstream names{std::string(DocString(IDS_ROOM_LEVELS))};
+    for (std::string l; std::getline(names, l, ';');) levels.push_back(l);
+    levels.resize(4);
     for (int r = 1; r <= std::min(rooms, 32); ++r) {
         const int lv = qor::ROOMDAT.IROOMFLAGS(r, 1);
-        const char* level = lv == 1 ? "Ground" : lv == 2 ? "Second" : lv == 3 ? "Third" : "n/a";
-        std::fprintf(f, "%s\t%s\t%.0f\t%.0f\n", level, trimmed(qor::ROOMDATC.ROOMNAME(r).view()).c_str(),
+        std::fprintf(f, "%s\t%s\t%.0f\t%.0f\n", levels[lv >= 1 && lv <= 3 ? lv - 1 : 3].c_str(), trimmed(qor::ROOMDATC.ROOMNAME(r).view()).c_str(),
                      static_cast<double>(qor::ROOMDAT.ROOMSUMMARY(r, 4)),
                      static_cast<double>(qor::ROOMDAT.ROOMSUMMARY(r, 5)));
     }

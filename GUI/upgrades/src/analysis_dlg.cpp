@@ -30,8 +30,17 @@ void split_header(const std::string& h, std::string& l1, std::string& l2) {
     }
 }
 
+// Widths in characters: the French headers and labels hold accented
+// letters of two bytes.
+int chars(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 void pad_to(std::string& line, int column) {
-    if (static_cast<int>(line.size()) < column) line.append(static_cast<std::size_t>(column) - line.size(), ' ');
+    const int used = chars(line);
+    if (used < column) line.append(static_cast<std::size_t>(column - used), ' ');
 }
 
 }  // namespace
@@ -49,6 +58,9 @@ AnalysisRow RowFromAnalysisResult(const EnergyAnalysisResult& r) {
 
 std::vector<std::string> AnalysisCells(const AnalysisRow& r, const AnalysisRow& b) {
     std::vector<std::string> c(CEnUpAnalysisDlg::kColumns);
+    bool found = false;
+    std::string none = dv::load_string(7509, &found);
+    if (!found) none = "N/A";
     c[0] = r.label;
     c[1] = fmt("%.1f", r.energy);
     c[2] = fmt("%.2f", r.fuelCost);
@@ -59,11 +71,11 @@ std::vector<std::string> AnalysisCells(const AnalysisRow& r, const AnalysisRow& 
         const float s = b.fuelCost - r.fuelCost;
         c[5] = fmt("%.2f", s);
         c[6] = fmt("%.2f", r.cost);
-        c[7] = s == 0.0f ? std::string("N/A") : fmt("%.1f", r.cost / s);
+        c[7] = s == 0.0f ? none : fmt("%.1f", r.cost / s);
     } else {
         c[3] = c[4] = c[5] = fmt("%.1f", 0.0);
         c[6] = fmt("%.2f", r.cost);
-        c[7] = "N/A";
+        c[7] = none;
     }
     return c;
 }
@@ -74,12 +86,18 @@ AnalysisPrintLayout LayoutAnalysisPrint(const std::vector<std::string>& headers,
     const int n = CEnUpAnalysisDlg::kColumns;
     // The start of each printed column: a column narrowed to 10 pixels or
     // less is left out and every later column moves one start position left.
+    // A label longer than the first column moves every later column right.
+    int longest = 0;
+    for (const auto& row : cells)
+        if (!row.empty()) longest = std::max(longest, chars(row[0]));
+    const int shift = std::max(0, longest + 2 - kStarts[1]);
     std::vector<int> start(static_cast<std::size_t>(n), -1);
     int slot = 0;
     for (int c = 0; c < n; ++c) {
         const int w = c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : 100;
         if (w <= 10) continue;
-        start[static_cast<std::size_t>(c)] = kStarts[slot++];
+        start[static_cast<std::size_t>(c)] = kStarts[slot] + (slot > 0 ? shift : 0);
+        ++slot;
     }
     std::vector<std::string> l1(static_cast<std::size_t>(n)), l2(static_cast<std::size_t>(n));
     for (int c = 1; c < n && c < static_cast<int>(headers.size()); ++c)
@@ -90,7 +108,7 @@ AnalysisPrintLayout LayoutAnalysisPrint(const std::vector<std::string>& headers,
         pad_to(out.header1, start[i]);
         out.header1 += l1[i];
         pad_to(out.header2, start[i]);
-        const int pad = static_cast<int>(l1[i].size()) - static_cast<int>(l2[i].size()) - 1;
+        const int pad = chars(l1[i]) - chars(l2[i]) - 1;
         if (pad > 0) out.header2.append(static_cast<std::size_t>(pad), ' ');
         out.header2 += l2[i];
     }
@@ -100,7 +118,7 @@ AnalysisPrintLayout LayoutAnalysisPrint(const std::vector<std::string>& headers,
             const auto i = static_cast<std::size_t>(c);
             if (start[i] < 0) continue;
             pad_to(line, start[i]);
-            const int pad = static_cast<int>(l1[i].size()) - static_cast<int>(row[i].size()) - 1;
+            const int pad = chars(l1[i]) - chars(row[i]) - 1;
             if (pad > 0) line.append(static_cast<std::size_t>(pad), ' ');
             line += row[i];
         }

@@ -10,6 +10,16 @@
 namespace qor::page1 {
 namespace {
 
+// The lintel code of foundation i; "N/A" (no lintels) in the report's
+// language.
+std::string lintel_text(int i) {
+    const std::string code = trim(BSMT96C.CFND3(i).view());
+    std::string t = code == "N/A" ? page().NATXT : BSMT96C.CFND3(i).str();
+    t.resize(std::max<std::size_t>(t.size(), 32), ' ');  // the code's 32 columns
+    return t;
+}
+
+
 BSMT96_t& B() { return BSMT96; }
 BSMT96C_t& BC() { return BSMT96C; }
 
@@ -49,7 +59,7 @@ void full_form(int i, int t, const std::string& lab, std::string kind, const std
         }
         const std::string ext = exterior_wall_text(i);
         const std::string slab = slab_text(i);
-        line(2156, {BC().FNDLABEL(i, 2), r(15), R(), ext, r(19), R(), int(B().IFNDATN(i, 3)), BC().CFND3(i), slab,
+        line(2156, {BC().FNDLABEL(i, 2), r(15), R(), ext, r(19), R(), int(B().IFNDATN(i, 3)), lintel_text(i), slab,
                     r(14), R(), BC().FNDLABEL(i, 4), r(16), R()});
     } else if (t == 3) {
         kind = item(501, 3);
@@ -66,7 +76,7 @@ void full_form(int i, int t, const std::string& lab, std::string kind, const std
             line(2159, {r(1), L(), r(3), L(), r(5), A()});
         else
             line(2158, {r(1), L(), r(4), L(), r(18), L()});
-        line(2160, {BC().FNDLABEL(i, 2), r(15), R(), int(B().IFNDATN(i, 3)), BC().CFND3(i), slab_text(i), r(14), R(),
+        line(2160, {BC().FNDLABEL(i, 2), r(15), R(), int(B().IFNDATN(i, 3)), lintel_text(i), slab_text(i), r(14), R(),
                     BC().FNDLABEL(i, 4), r(16), R()});
     }
     if (DEVICE.DIAGON() != 0) {
@@ -85,7 +95,7 @@ void identifier_form(int i, int t, const std::string& lab, std::string kind, con
             line(2179, {r(1), L(), r(2), L(), r(3), L(), r(5), A()});
         else
             line(2178, {r(1), L(), r(2), L(), r(4), L(), r(18), L()});
-        line(2180, {BC().CFND3(i), BC().FNDLABEL(i, 4), r(16), R()});
+        line(2180, {lintel_text(i), BC().FNDLABEL(i, 4), r(16), R()});
     } else if (t == 3) {
         kind = item(501, 3);
         line(2181, {lab, kind, dtype});
@@ -100,7 +110,7 @@ void identifier_form(int i, int t, const std::string& lab, std::string kind, con
             line(2159, {r(1), L(), r(3), L(), r(5), A()});
         else
             line(2158, {r(1), L(), r(4), L(), r(18), L()});
-        line(2183, {BC().FNDLABEL(i, 2), r(15), R(), BC().CFND3(i), BC().FNDLABEL(i, 4), r(16), R()});
+        line(2183, {BC().FNDLABEL(i, 2), r(15), R(), lintel_text(i), BC().FNDLABEL(i, 4), r(16), R()});
     } else {
         lit("(A)", {" USER DEFINED WALKOUTS NOT allowed"});
         line(2177, {lab, kind, r(26), V(), dtype, r(6), A()});
@@ -395,7 +405,7 @@ std::string slab_text(int i) {
         const char ch = c.at1(3);
         const std::size_t p0 = ch == ' ' ? std::string_view::npos : CTLCHR.CODALF.view().find(ch);
         const int p = p0 == std::string_view::npos ? 0 : int(p0) + 1;
-        if (p < 2) return "N/A";
+        if (p < 2) return page().NATXT;
         rt::FText<64> t;
         rt::int32 it = p;
         GETTGL(671, it, rt::TextRef(t));

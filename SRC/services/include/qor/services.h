@@ -140,7 +140,8 @@ void ATTACHF(const rt::int32& mode, const rt::int32& unit, std::string_view name
 // First unit of unit+1..unit+10 not connected: status 0; else status 1.
 void GET_NEXT_UNIT(rt::int32& unit, rt::int32& status);
 void GET_DATE(rt::int32& year, rt::int32& month, rt::int32& day);
-// "Mon dd/yy " and "hh:mm:ss  "; also refreshes the core's date text RPTDATE.
+// "Mon dd/yy " (French texts: "yyyy-mm-dd") and "hh:mm:ss  "; also refreshes
+// the core's date text RPTDATE.
 void WHEN(rt::TextRef date, rt::TextRef time);
 // Time of day in seconds.
 void LOCALT(rt::real4& seconds);

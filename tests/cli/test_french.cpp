@@ -1,0 +1,225 @@
+// The command line in French: every command run with --language fr over
+// the bundled houses prints no English word of the command line's own
+// texts; the reconciliation plots keep their accented letters and French
+// months; the French text report's tables keep their numbers in one column.
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "cli_support.h"
+
+namespace {
+using namespace cli_test;
+
+// The texts of a resource source: what follows "|" on each line.
+std::vector<std::string> texts(const fs::path& source) {
+    std::vector<std::string> out;
+    std::istringstream in(read(source));
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == '|') out.push_back(line.substr(1));
+    return out;
+}
+
+// The words of a text in lower case: runs of ASCII letters, leaving out
+// option names ("--house2"), file names and paths (a run touching ".",
+// "/", "_" or "$"), placeholders and words of fewer than four letters.
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string token; in >> token;) {
+        if (token.rfind("--", 0) == 0 || token.find_first_of("/._$\\") != std::string::npos) continue;
+        // Capitals are names: option values (FILE, HOUSE), keys, files.
+        if (token.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos) continue;
+        // Letters are ASCII letters and the bytes of UTF-8 letters; a word
+        // holding any of the latter is no English word.
+        std::string w;
+        bool ascii = true;
+        for (std::size_t i = 0; i <= token.size(); ++i) {
+            const unsigned char c = i < token.size() ? static_cast<unsigned char>(token[i]) : ' ';
+            if (c >= 0x80 || std::isalpha(c)) {
+                ascii = ascii && c < 0x80;
+                w += char(std::tolower(c));
+                continue;
+            }
+            if (ascii && w.size() >= 4) out.push_back(w);
+            w.clear();
+            ascii = true;
+        }
+    }
+    return out;
+}
+
+// The English words of the command line's texts that its French texts do
+// not use (option values such as "full" or "metric" stay as they are in
+// both and so drop out).
+std::set<std::string> english_words() {
+    const fs::path res = fs::path(RUVOVAR_SOURCE_DATA) / "resources";
+    std::set<std::string> french;
+    for (const std::string& t : texts(res / "cli.fr.txt"))
+        for (const std::string& w : words(t)) french.insert(w);
+    std::set<std::string> english;
+    for (const std::string& t : texts(res / "cli.en.txt"))
+        for (const std::string& w : words(t))
+            if (!french.count(w)) english.insert(w);
+    return english;
+}
+
+class French : public Command {
+protected:
+    std::string fr() const { return data() + "--user-data " + q(user) + " --language fr "; }
+    std::string bundled(const char* name) const { return q(program / name); }
+    // The names the bundled files carry (house, rooms, meters, regions):
+    // the user's data, which no language changes.
+    static std::string without_data_names(std::string out) {
+        // The names of a house file's records, as --house lists them.
+        std::istringstream in(out);
+        std::string kept;
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t link = line.find("  lien ");
+            kept += (link == std::string::npos ? line : line.substr(0, link)) + "\n";
+        }
+        out = kept;
+        for (const char* name : {"Reference house", "Gas meter, outside wall", "Northwest Territory", "British Columbia",
+                                 "Foundations - 1", "Unit A", "Unit B", "Row house"})
+            for (std::size_t at = out.find(name); at != std::string::npos; at = out.find(name))
+                out.erase(at, std::string(name).size());
+        return out;
+    }
+};
+
+TEST_F(French, EveryCommandPrintsNoEnglishWordOfItsTexts) {
+    const std::set<std::string> english = english_words();
+    ASSERT_GT(english.size(), 100u);
+    for (const char* w : {"written", "compared", "metered", "payback", "selected", "findings"})
+        EXPECT_TRUE(english.count(w)) << w;
+    const std::string meters = q(program / "Reconcile" / "Reference.meters");
+    const std::string weather = q(program / "Reconcile" / "Ottawa2014.WTH");
+    const std::vector<std::string> commands = {
+        "--help",
+        "--check " + bundled("TwoUnit.hse"),
+        "--analysis " + bundled("Reference.hse"),
+        "--upgrade-analysis " + bundled("Reference.hse"),
+        "--upgrade-measures " + bundled("QuickUpgrade.hdf"),
+        "--room-loads " + bundled("TwoUnit.hse"),
+        "--calculate " + bundled("Reference.hse"),
+        "--house " + bundled("Reference.hse"),
+        "--house " + bundled("TwoUnit.hse") + " --save " + q(user / "t.hse"),
+        "--new-house --save " + q(user / "n.hse"),
+        "--wizard " + q(answers()) + " --save " + q(user / "w.hdf"),
+        "--import " + bundled("OldBrick.Hdf"),
+        "--to-hdf " + bundled("Reference.hse") + " --save " + q(user / "r.hdf"),
+        "--to-hse " + bundled("Reference.hdf") + " --save " + q(user / "r.hse"),
+        "--reconcile " + bundled("Reference.hdf") + " --weather-file " + weather + " --years 2 --meters " + meters,
+        "--compare " + bundled("Reference.hdf") + " --house2 " + bundled("ReferenceUpgraded.hdf"),
+        "--export standard",
+        "--rating-export " + bundled("Reference.hdf") + " --upgraded " + bundled("ReferenceUpgraded.hdf"),
+        "--home-report " + bundled("Reference.hdf"),
+        "--report full",
+        "--weather 13",
+        "--stations --verbose",
+        "--code 1010H01220 --type 2",
+        "--plot-demo p.svg",
+        "--export-model " + bundled("Reference.hse"),
+        "--fuel-export " + q(program / "StdLibs" / "FuelLib.flc") + " --save " + q(user / "f.CST"),
+    };
+    for (std::size_t k = 0; k < commands.size(); ++k) {
+        const std::string& c = commands[k];
+        SCOPED_TRACE(c);
+        // Each command in a data folder of its own, as a first run.
+        const fs::path folder = user / ("run" + std::to_string(k));
+        fs::create_directories(folder);
+        Outcome r = run(data() + "--user-data " + q(folder) + " --language fr " + c);
+        if (c.rfind("--room-loads", 0) == 0) r.out += read(folder / "QORRoomLoads.txt");
+        std::set<std::string> found;
+        for (const std::string& w : words(without_data_names(r.out)))
+            if (english.count(w)) found.insert(w);
+        std::string list;
+        for (const std::string& w : found) list += " " + w;
+        EXPECT_TRUE(found.empty()) << "English words:" << list << "\n" << r.out;
+    }
+    // The language of the environment does the same.
+    EXPECT_NE(run("--help").out.find("\nCalculate a house\n"), std::string::npos);
+    const std::string cmd = std::string("LANG=fr_CA.UTF-8 LC_ALL= LC_MESSAGES= \"") + RUVOVAR_BIN + "\" --help 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    ::pclose(p);
+    EXPECT_NE(out.find("\nCalculer une maison\n"), std::string::npos) << out;
+}
+
+// The plots of a reconciliation: UTF-8 text, French words and months.
+TEST_F(French, ReconciliationPlotsKeepTheirAccents) {
+    const Outcome r = run(fr() + "--reconcile " + bundled("Reference.hdf") + " --weather-file " +
+                          q(program / "Reconcile" / "Ottawa2014.WTH") + " --years 2 --meters " +
+                          q(program / "Reconcile" / "Reference.meters"));
+    ASSERT_EQ(r.rc, 0) << r.out;
+    EXPECT_NE(r.out.find("(févr. 2014 à nov. 2015)"), std::string::npos) << r.out;
+    const std::string comparison = read(user / "Reconcile.svg"), fit = read(user / "MeterFit1.svg"),
+                      dates = read(user / "MeterFit1-dates.svg");
+    EXPECT_NE(comparison.find(">Mesuré<"), std::string::npos) << comparison;
+    EXPECT_NE(comparison.find(">Calculé<"), std::string::npos);
+    EXPECT_NE(fit.find("température"), std::string::npos) << fit;
+    EXPECT_NE(fit.find("r carré"), std::string::npos);
+    // The calendar axis: French months, none of the English capitals.
+    EXPECT_NE(dates.find(">déc.<"), std::string::npos) << dates;
+    EXPECT_NE(dates.find(">juin<"), std::string::npos);
+    EXPECT_EQ(dates.find(">DEC<"), std::string::npos);
+    // Every text is whole UTF-8: no byte of a cut character, no blank in a word.
+    EXPECT_EQ(comparison.find("Mesur "), std::string::npos);
+    for (const std::string* svg : {&comparison, &fit, &dates}) {
+        std::size_t i = 0;
+        while (i < svg->size()) {
+            const unsigned char c = static_cast<unsigned char>((*svg)[i]);
+            const std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
+            for (std::size_t k = 1; k < n; ++k)
+                ASSERT_EQ(static_cast<unsigned char>((*svg)[i + k]) & 0xC0, 0x80) << "byte " << i;
+            i += n;
+        }
+    }
+}
+
+// The character column (not byte) where the last figure of a line ends.
+std::size_t end_column(const std::string& line, const std::string& before = "") {
+    const std::size_t stop = before.empty() ? line.find_last_not_of(' ') + 1 : line.find(before);
+    std::size_t col = 0;
+    for (std::size_t i = 0; i < stop && i < line.size(); ++i)
+        col += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+    return col;
+}
+
+// The lines of a table: from its heading to the first empty line.
+std::vector<std::string> table(const std::string& report, const std::string& heading) {
+    std::vector<std::string> out;
+    std::size_t at = report.find("\n" + heading);
+    if (at == std::string::npos) return out;
+    std::istringstream in(report.substr(at + 1));
+    for (std::string line; std::getline(in, line) && !line.empty();) out.push_back(line);
+    return out;
+}
+
+TEST_F(French, ReportTablesKeepTheirNumbersInOneColumn) {
+    const fs::path report = user / "b.txt";
+    const Outcome r = run(fr() + "--calculate " + bundled("Reference.hdf") + " --report " + q(report));
+    ASSERT_EQ(r.rc, 0) << r.out;
+    const std::string text = read(report);
+    const std::vector<std::string> loads = table(text, "CHARGES DE BASE");
+    ASSERT_EQ(loads.size(), 9u) << text;
+    for (const std::string& line : loads) EXPECT_EQ(end_column(line), end_column(loads[1])) << line;
+    // The heading's units stand over the two columns of figures.
+    EXPECT_EQ(end_column(loads[0], " kWh/an") + std::string(" kWh/an").size(), end_column(loads[1]));
+    const std::vector<std::string> fans = table(text, "VRC/VENTILATEURS");
+    ASSERT_EQ(fans.size(), 5u) << text;
+    for (std::size_t i = 1; i < fans.size(); ++i) EXPECT_EQ(end_column(fans[i], " MJ"), end_column(fans[1], " MJ")) << fans[i];
+    // A fan named for heat recovery only where the system recovers heat:
+    // the reference house's balanced system without recovery has none.
+    EXPECT_EQ(fans[2].find("VRC"), std::string::npos) << fans[2];
+    // Not applicable is "S/O" in French.
+    EXPECT_EQ(text.find("N/A"), std::string::npos);
+    EXPECT_NE(text.find("Dalle : S/O"), std::string::npos);
+}
+
+}  // namespace

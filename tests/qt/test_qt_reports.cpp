@@ -29,6 +29,8 @@
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
+#include "model/heatcool_data.h"
+#include "model/house_object.h"
 #include "docview/dialog.h"
 #include "docview/host.h"
 #include "docview/printing.h"
@@ -295,4 +297,45 @@ TEST_F(ReportDesktop, TextReportPreviewShowsItsPagesAndPageSetupChangesTheNextPr
     ASSERT_FALSE(printed.jobs[0].pages.empty());
     // 20 mm at 600 pixels to the inch.
     EXPECT_EQ(printed.jobs[0].pages[0].front().x, 472);
+}
+
+// The rating upgrade report of the reference house with a heating-system
+// upgrade (its heating/cooling record upgraded to a better efficiency,
+// upgrade kind 11): the heating run is made and the report opens; the
+// house keeps its own heating and its selection.
+TEST_F(ReportDesktop, RatingUpgradeReportWithAHeatingSystemUpgradeIsMade) {
+    auto* doc = dynamic_cast<CHouseDoc*>(
+        a->m_pHouseDocTemplate->OpenDocumentFile(std::string(RUVOVAR_DATA) + "/Reference.hse", a->GetMainFrame()));
+    ASSERT_NE(doc, nullptr);
+    CHouseObject* heating = nullptr;
+    for (int i = 0; i < doc->m_objectList.GetSize() && !heating; ++i)
+        if (doc->m_objectList.GetAt(i)->m_type == kTypeHeatCool) heating = doc->m_objectList.GetAt(i);
+    ASSERT_NE(heating, nullptr);
+    const float own = heating->GetDataAs<CHeatCoolData>()->efficiency;
+    doc->m_pCurrentObject = heating;
+    doc->OnAddToUpgrades();
+    CHouseObject* up = doc->m_upgrades.FindUpgradeFor(heating->m_id);
+    ASSERT_NE(up, nullptr);
+    up->GetDataAs<CHeatCoolData>()->efficiency = own + 10;
+    doc->m_upgradeData.SetUpgradeSelected(11, 1);
+    doc->m_upgradeData.SetUpgradeSelected(8, 0);
+    host.boxes.h.shown.clear();
+    host.h.modal_scripts.push_back([](dv::CDialog& d) {
+        EXPECT_EQ(d.GetTemplateID(), 158u);
+        return dv::IDOK;
+    });
+    doc->DoReport(4);
+    for (const auto& m : host.boxes.h.shown)
+        EXPECT_TRUE(m.text.find("INTERNAL ERROR") == std::string::npos && m.text.find("not in this program") == std::string::npos)
+            << m.text;
+    ASSERT_EQ(a->m_pHtmlReportDocTemplate->GetDocuments().size(), 1u);
+    EXPECT_EQ(a->m_pHtmlReportDocTemplate->GetDocuments().front()->GetTitle(), "House Report");
+    EXPECT_EQ(heating->GetDataAs<CHeatCoolData>()->efficiency, own);
+    EXPECT_TRUE(doc->m_upgradeData.IsUpgradeSelected(11));
+    // The same upgrade with the house's own heating makes no heating run and
+    // no report (the two records agree).
+    up->GetDataAs<CHeatCoolData>()->efficiency = own;
+    host.h.modal_scripts.push_back([](dv::CDialog&) { return dv::IDOK; });
+    doc->DoReport(4);
+    EXPECT_EQ(a->m_pHtmlReportDocTemplate->GetDocuments().size(), 1u);
 }

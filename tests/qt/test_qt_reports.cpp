@@ -110,6 +110,17 @@ struct ReportDesktop : ::testing::Test {
     }
 };
 
+// The report window in the desktop, 900 by 1000 pixels.
+std::unique_ptr<qthost::FrameWidget> ShowReportWindow(dv::CFrameWnd* frame, dv::CView* view) {
+    frame->MoveWindow(dv::CRect(0, 0, 900, 1000));
+    view->MoveWindow(dv::CRect(0, 0, 900, 1000));
+    auto fw = std::make_unique<qthost::FrameWidget>(frame);
+    fw->show();
+    qthost::refresh_all();
+    QApplication::processEvents();
+    return fw;
+}
+
 // Closes a print dialog from a timer after `act` ran on it.
 void answer_dialogs(std::function<void(QDialog*)> act) {
     qthost::set_print_dialog_hook([act](QDialog* d) {
@@ -140,12 +151,7 @@ TEST_F(ReportDesktop, FullHouseReportOfTheReferenceHouseShowsItsTablesAndChartsA
     auto* frame = dynamic_cast<dv::CFrameWnd*>(view->GetParent());
     ASSERT_NE(frame, nullptr);
 
-    frame->MoveWindow(dv::CRect(0, 0, 900, 1000));
-    view->MoveWindow(dv::CRect(0, 0, 900, 1000));
-    qthost::FrameWidget fw(frame);
-    fw.show();
-    qthost::refresh_all();
-    QApplication::processEvents();
+    auto fw = ShowReportWindow(frame, view);
     QTextBrowser* browser = qthost::report_browser(view);
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->isVisible());
@@ -167,7 +173,7 @@ TEST_F(ReportDesktop, FullHouseReportOfTheReferenceHouseShowsItsTablesAndChartsA
     }
     EXPECT_GT(tables, 10);
     EXPECT_GE(pictures, 1);
-    const QImage img = fw.grab().toImage();
+    const QImage img = fw->grab().toImage();
     ASSERT_TRUE(img.save(QString::fromStdString((shots() / "reportwindow.en.png").string()), "PNG"));
     std::set<QRgb> colours;
     long dark = 0;
@@ -220,12 +226,7 @@ TEST_F(ReportDesktop, BasicHouseReportAsksItsOptionsAndShowsItsCharts) {
     EXPECT_EQ(view->GetHTMLFooter(), "&bPage &p");
     EXPECT_EQ(view->GetHTMLHeader().rfind("Ruvovar Version ", 0), 0u);
     auto* frame = dynamic_cast<dv::CFrameWnd*>(view->GetParent());
-    frame->MoveWindow(dv::CRect(0, 0, 900, 1000));
-    view->MoveWindow(dv::CRect(0, 0, 900, 1000));
-    qthost::FrameWidget fw(frame);
-    fw.show();
-    qthost::refresh_all();
-    QApplication::processEvents();
+    auto fw = ShowReportWindow(frame, view);
     QTextBrowser* browser = qthost::report_browser(view);
     ASSERT_NE(browser, nullptr);
     QTextDocument* shown = browser->document();
@@ -246,7 +247,7 @@ TEST_F(ReportDesktop, BasicHouseReportAsksItsOptionsAndShowsItsCharts) {
     browser->setTextCursor(at);
     browser->ensureCursorVisible();
     QApplication::processEvents();
-    const QImage img = fw.grab().toImage();
+    const QImage img = fw->grab().toImage();
     ASSERT_TRUE(img.save(QString::fromStdString((shots() / "reportchart.en.png").string()), "PNG"));
     std::set<QRgb> colours;
     for (int y = 0; y < img.height(); y += 2)

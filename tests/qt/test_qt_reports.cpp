@@ -77,6 +77,7 @@ struct ReportDesktop : ::testing::Test {
         qthost::set_print_dialog_hook(nullptr);
         qthost::set_view_widget_maker(nullptr);
         zud::SetBrowserFactory(nullptr);
+        CHTMLReportView::SetBlankPageFolder("");
         dv::set_print_host(nullptr);
         app::reset_house_window_steps();
         reset_bridge_core_calls();
@@ -145,6 +146,8 @@ TEST_F(ReportDesktop, FullHouseReportOfTheReferenceHouseShowsItsTablesAndChartsA
     ASSERT_EQ(a->m_pHtmlReportDocTemplate->GetDocuments().size(), 1u);
     dv::CDocument* rep = a->m_pHtmlReportDocTemplate->GetDocuments().front().get();
     EXPECT_EQ(rep->GetTitle(), "Full House Report");
+    // The view's blank page was written into the user's data folder.
+    EXPECT_TRUE(fs::exists(root / "user" / "blank.htm"));
     ASSERT_EQ(rep->GetViews().size(), 1u);
     auto* view = dynamic_cast<CHTMLReportView*>(rep->GetViews().front());
     ASSERT_NE(view, nullptr);

@@ -222,7 +222,12 @@ void install_report_parts() {
     DocumentType html;
     html.doc = [] { return std::make_unique<CHTMLReportDoc>(); };
     html.frame = [] { return MakeHTMLReportFrame(); };
-    html.view = [] { return std::make_unique<CHTMLReportView>(); };
+    html.view = [] {
+        // The view's blank page goes to the user's data folder, never the
+        // folder the program was started in.
+        if (CRuvovarApp* a = theApp()) CHTMLReportView::SetBlankPageFolder(a->DataFolder());
+        return std::make_unique<CHTMLReportView>();
+    };
     set_document_type(IDR_HTMLREPORTTYPE, html);
     house_command_steps().openReport = [](const std::string& path, const std::string& title, const float* m,
                                           const std::string& header, const std::string& footer) {

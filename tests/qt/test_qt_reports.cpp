@@ -27,7 +27,9 @@
 #include "app/program_parts.h"
 #include "app/ruvovar_app.h"
 #include "bridge/core_bridge.h"
+#include "doc/doc_dialogs.h"
 #include "doc/doc_env.h"
+#include "doc/house_commands.h"
 #include "doc/house_doc.h"
 #include "model/heatcool_data.h"
 #include "model/house_object.h"
@@ -341,5 +343,47 @@ TEST_F(ReportDesktop, RatingUpgradeReportWithAHeatingSystemUpgradeIsMade) {
     up->GetDataAs<CHeatCoolData>()->efficiency = own;
     host.h.modal_scripts.push_back([](dv::CDialog&) { return dv::IDOK; });
     doc->DoReport(4);
+    EXPECT_EQ(a->m_pHtmlReportDocTemplate->GetDocuments().size(), 1u);
+}
+
+// "Choose the houses": the rating upgrade report of two open houses, the
+// second with a better heating system, chosen in the selection dialog
+// (template 490); the heating run compares the two houses' records.
+TEST_F(ReportDesktop, RatingUpgradeReportOfTwoChosenHouses) {
+    const fs::path other = root / "user" / "Other.hse";
+    fs::copy_file(std::string(RUVOVAR_DATA) + "/Reference.hse", other);
+    auto* base = dynamic_cast<CHouseDoc*>(
+        a->m_pHouseDocTemplate->OpenDocumentFile(std::string(RUVOVAR_DATA) + "/Reference.hse", a->GetMainFrame()));
+    auto* upgraded = dynamic_cast<CHouseDoc*>(a->m_pHouseDocTemplate->OpenDocumentFile(other.string(), a->GetMainFrame()));
+    ASSERT_TRUE(base && upgraded);
+    base->m_programMode = upgraded->m_programMode = 2;
+    for (int i = 0; i < upgraded->m_objectList.GetSize(); ++i)
+        if (upgraded->m_objectList.GetAt(i)->m_type == kTypeHeatCool)
+            upgraded->m_objectList.GetAt(i)->GetDataAs<CHeatCoolData>()->efficiency += 10;
+    upgraded->m_upgradeData.SetUpgradeSelected(11, 1);
+    // The rating options: the report, with its second option (choose the houses).
+    house_command_steps().ratingPrintDialog = [](int, int& form, int& second) {
+        form = 0;
+        second = 1;
+        return true;
+    };
+    std::vector<std::string> listed;
+    host.h.modal_scripts.push_back([&](dv::CDialog& d) {
+        auto* sel = dynamic_cast<CUpgradeSelectDlg*>(&d);
+        if (!sel) return dv::IDCANCEL;
+        for (int i = 0; i < sel->m_first.GetCount(); ++i) listed.push_back(sel->m_first.GetLBText(i));
+        sel->m_first.SetCurSel(0);
+        sel->m_second.SetCurSel(1);
+        sel->OnOK();
+        return dv::IDOK;
+    });
+    host.boxes.h.shown.clear();
+    base->DoReport(4);
+    EXPECT_EQ(listed.size(), 2u);
+    for (const auto& m : host.boxes.h.shown) EXPECT_EQ(m.text.find("INTERNAL ERROR"), std::string::npos) << m.text;
+    ASSERT_EQ(a->m_pHtmlReportDocTemplate->GetDocuments().size(), 1u);
+    // Cancelling the selection makes no report.
+    host.h.modal_scripts.push_back([](dv::CDialog&) { return dv::IDCANCEL; });
+    base->DoReport(4);
     EXPECT_EQ(a->m_pHtmlReportDocTemplate->GetDocuments().size(), 1u);
 }

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 
+#include "doc/doc_dialogs.h"
 #include "doc/doc_env.h"
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
@@ -122,16 +123,20 @@ std::string template_path(const std::string& programFolder, const std::string& n
 // selected upgrades but the upgrade kind `kind` (8 the heating-system
 // upgrade, 11 the heating/cooling record), reported by the core in
 // rating mode and kept as "<stem>h.Txt" beside the later base export.
+// With `kind` -1 the house is exported as it is, without its upgrades.
+// The result is "<stem>h.Txt" of the export, or `keepAs` when given.
 bool heating_export_run(CHouseDoc& doc, HouseCommandSteps& st, const std::string& work, int kind,
-                        const char* exportFailed) {
+                        const char* exportFailed, const std::string& keepAs = std::string()) {
     struct Reselect {
         CEnergyUpgradeData& data;
         int kind;
-        ~Reselect() { data.SetUpgradeSelected(kind, 1); }
+        ~Reselect() {
+            if (kind >= 0) data.SetUpgradeSelected(kind, 1);
+        }
     } reselect{doc.m_upgradeData, kind};
-    doc.m_upgradeData.SetUpgradeSelected(kind, 0);
+    if (kind >= 0) doc.m_upgradeData.SetUpgradeSelected(kind, 0);
     CCoreBridge& bridge = st.bridge();
-    bridge.SetNoWriteBack(1);
+    bridge.SetNoWriteBack(kind >= 0 ? 1 : 0);
     const std::string hdf = st.exportHouseFileTo(doc, work);
     bridge.SetNoWriteBack(0);
     if (hdf.empty()) {
@@ -156,7 +161,7 @@ bool heating_export_run(CHouseDoc& doc, HouseCommandSteps& st, const std::string
         return false;
     }
     std::error_code ec;
-    fs::copy_file(h + ".Txt", h + "h.Txt", fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(h + ".Txt", keepAs.empty() ? h + "h.Txt" : keepAs, fs::copy_options::overwrite_existing, ec);
     if (ec) {
         message("INTERNAL ERROR: DoReport - Cannot copy export file");
         return false;
@@ -285,14 +290,12 @@ bool CHouseDoc::RunHeatCoolHeatingReport(CHouseDoc* base, CHouseDoc* upgraded, c
         CHouseObject* mine;
         ~PutBack() { list.SetAt(at, mine); }
     } putBack{upgraded->m_objectList, at, mine};
-    // The upgraded house as it is (its upgrade kind 11 chosen again after).
-    CEnergyUpgradeData& sel = upgraded->m_upgradeData;
-    const bool was = sel.IsUpgradeSelected(11);
-    sel.SetUpgradeSelected(11, 1);
-    const bool ok = heating_export_run(*upgraded, house_command_steps(), folder, 11,
-                                       "INTERNAL ERROR: DoReport - ExportHouse failed!");
-    sel.SetUpgradeSelected(11, was ? 1 : 0);
-    return ok;
+    // The report reads the heating run beside the base house's export:
+    // the run's file takes the base house's name.
+    std::string baseTitle = base->GetTitle();
+    if (baseTitle.find('.') != std::string::npos && baseTitle.size() >= 4) baseTitle.resize(baseTitle.size() - 4);
+    return heating_export_run(*upgraded, house_command_steps(), folder, -1,
+                              "INTERNAL ERROR: DoReport - ExportHouse failed!", folder + baseTitle + "h.Txt");
 }
 
 void CHouseDoc::DoReport(int kind) {
@@ -305,6 +308,9 @@ void CHouseDoc::DoReport(int kind) {
     if (title.find('.') != std::string::npos && title.size() >= 4) title.resize(title.size() - 4);
     std::string baseStem = set.dataFolder + title, upStem = baseStem;
     int form = 0, upgradeRun = 0, second = 0;
+    CHouseDoc* baseDoc = this;
+    CHouseDoc* upDoc = this;
+    bool chosen = false;
     const bool murb = IsMURB();
     int mode = kind == 1 ? 1 : kind == 2 ? 2 : (kind == 3 || kind == 6) ? 3 : 4;
     switch (kind) {
@@ -316,6 +322,15 @@ void CHouseDoc::DoReport(int kind) {
         case 6:
             if (st.ratingPrintDialog && !st.ratingPrintDialog(kind == 4 ? 1 : 0, form, second)) return;
             if (kind != 4) upgradeRun = second;
+            if (kind == 4 && second && !IsMURB()) {
+                // Choose the houses: the base and the upgraded house are two
+                // open houses.
+                CUpgradeSelectDlg sel(nullptr);
+                if (sel.DoModal() != host::IDOK || !sel.m_pFirstDoc || !sel.m_pSecondDoc) return;
+                baseDoc = sel.m_pFirstDoc;
+                upDoc = sel.m_pSecondDoc;
+                chosen = true;
+            }
             if (kind == 6 && form > 1) return;
             break;
         default: break;
@@ -380,21 +395,21 @@ void CHouseDoc::DoReport(int kind) {
             }
         }
     } else {
-        if (kind == 4 && m_upgradeData.IsUpgradeSelected(8)) {
+        if (kind == 4 && !chosen && m_upgradeData.IsUpgradeSelected(8)) {
             if (!heating_upgrade_run(*this, st, *report, work)) {
                 progress->Destroy();
                 return;
             }
-        } else if (kind == 4 && m_upgradeData.IsUpgradeSelected(11)) {
-            // The upgraded heating/cooling record against the house's own.
-            if (!RunHeatCoolHeatingReport(this, this, baseStem, work + title)) {
+        } else if (kind == 4 && upDoc->m_upgradeData.IsUpgradeSelected(11)) {
+            // The upgraded heating/cooling record against the base house's.
+            if (!RunHeatCoolHeatingReport(baseDoc, upDoc, baseStem, work + title)) {
                 progress->Destroy();
                 return;
             }
             report->SetHeatingUpgradeRun(1);
         }
         bridge.SetNoWriteBack(upgradeRun);
-        baseHdf = st.exportHouseFileTo(*this, work);
+        baseHdf = st.exportHouseFileTo(*baseDoc, work);
         bridge.SetNoWriteBack(0);
         if (baseHdf.empty()) {
             progress->Destroy();
@@ -405,8 +420,8 @@ void CHouseDoc::DoReport(int kind) {
         qor::PFILE1.FILELIST(1) = std::string_view(baseStem + ".hdf");
         qor::DEVICE.LSWTCH(14) = 0;  // no user export during report runs
         if (mode == 2 || mode == 4) {
-            bridge.SetNoWriteBack(1);
-            upHdf = st.exportHouseFileTo(*this, work);
+            bridge.SetNoWriteBack(chosen ? 0 : 1);
+            upHdf = st.exportHouseFileTo(*upDoc, work);
             bridge.SetNoWriteBack(0);
             if (upHdf.empty()) {
                 std::error_code ec;
@@ -436,7 +451,7 @@ void CHouseDoc::DoReport(int kind) {
         if (!loaded) {
             message("INTERNAL ERROR: DoReport - Couldn't set path to files - Report Failed!");
         } else {
-            report->SetUpgradeList(&m_upgradeData, 0);
+            report->SetUpgradeList(&m_upgradeData, chosen ? 1 : 0);
             report->Generate();
             const std::string out = set.dataFolder + "HouseReport.htm";
             const std::string written = report->GenerateReport(out);

@@ -155,6 +155,10 @@ TEST_F(ReportDesktop, FullHouseReportOfTheReferenceHouseShowsItsTablesAndChartsA
     ASSERT_NE(view, nullptr);
     auto* frame = dynamic_cast<dv::CFrameWnd*>(view->GetParent());
     ASSERT_NE(frame, nullptr);
+    // Printed with the print dialog, 0.75 inch margins, the view's own
+    // header (title, date) and footer (page numbers).
+    EXPECT_EQ(view->GetHTMLHeader(), "&w&b&d");
+    EXPECT_EQ(view->GetHTMLFooter(), "&bPage &p of &P");
 
     auto fw = ShowReportWindow(frame, view);
     QTextBrowser* browser = qthost::report_browser(view);

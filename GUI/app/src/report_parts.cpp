@@ -193,7 +193,8 @@ std::unique_ptr<IComparisonReport> MakeComparisonReport(const std::string& templ
 std::string ShowFullHouseReport() {
     use_report_settings();
     const std::string path = reports::RunFullHouseReport();
-    if (!path.empty()) open_report(path, "Full House Report", "", "");
+    // The command sets no page header or footer: the view's own print.
+    if (!path.empty()) open_report(path, "Full House Report", "&w&b&d", "&bPage &p of &P");
     return path;
 }
 

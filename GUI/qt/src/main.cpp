@@ -292,8 +292,10 @@ int main(int argc, char** argv) {
         // A short core report in the text report window.
         const std::string rpt = (std::filesystem::path(theApp.DataFolder()) / "Sample.Rpt").string();
         if (FILE* f = std::fopen(rpt.c_str(), "w")) {
-            std::fputs("RUVOVAR report: Sample.RPT\n"
-                       "s HOUSE DESCRIPTION\n  House: Reference, Ottawa\n  Heated floor area     221.6 m2\n\n"
+            // The preview's report has no file name in its first line: its
+            // printed pages carry the page header.
+            std::fputs(print_dialog.empty() ? "RUVOVAR report: Sample.RPT\n" : "Sample report\n", f);
+            std::fputs("s HOUSE DESCRIPTION\n  House: Reference, Ottawa\n  Heated floor area     221.6 m2\n\n"
                        "s ANNUAL ENERGY\n  Space heating        62 514 MJ\n  Hot water            18 925 MJ\n"
                        "  Base loads           24 308 MJ\n\ns FUEL COSTS\n  Natural gas            1 412.50 $\n"
                        "  Electricity              988.20 $\n",

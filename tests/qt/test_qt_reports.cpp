@@ -194,6 +194,24 @@ TEST_F(ReportDesktop, FullHouseReportOfTheReferenceHouseShowsItsTablesAndChartsA
     EXPECT_GT(colours.size(), 20u);
     EXPECT_GT(dark, 500);
 
+    // Its printed pages: the title and date above, the page numbers below.
+    {
+        QPrintPreviewWidget preview(&qthost::program_printer());
+        int pages = 0;
+        QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, &preview, [&](QPrinter* pr) {
+            std::unique_ptr<QTextDocument> doc(shown->clone());
+            zud::PrintSettings s{"0.75", "0.75", "0.75", "0.75", view->GetHTMLHeader(), view->GetHTMLFooter(), "yes"};
+            pages = qthost::paint_html(*pr, *doc, s, "Full House Report", view->GetDocument()->GetPathName());
+        });
+        preview.resize(700, 900);
+        preview.show();
+        preview.updatePreview();
+        QApplication::processEvents();
+        EXPECT_GT(pages, 3);
+        EXPECT_EQ(preview.pageCount(), pages);
+        preview.grab().toImage().save(QString::fromStdString((shots() / "reportprint.en.png").string()), "PNG");
+    }
+
     // Print: the print dialog, to a PDF file, with the report's margins.
     const fs::path pdf = root / "user" / "FullReport.pdf";
     qthost::program_printer().setOutputFormat(QPrinter::PdfFormat);

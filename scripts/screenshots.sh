@@ -60,6 +60,9 @@ catalogue=(
   "generation --show house:23"
   "foundation --show house:6"
   "wizard --show wizard"
+  "reportwin --show reportwin --no-splash"
+  "printpreview --show printpreview --no-splash"
+  "pagesetup --show pagesetup --no-splash"
 )
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.

@@ -361,7 +361,8 @@ TEST_F(DesktopReports, FullHouseAndComparisonReportsOfTheCalculatedHouse) {
     EXPECT_EQ(opened[0].path, (home / "Reports" / "FullReport.htm").string());
     EXPECT_EQ(opened[0].title, "Full House Report");
     EXPECT_EQ(opened[0].margins[0], 0.75f);
-    EXPECT_EQ(opened[0].header, "");
+    // No header or footer of its own: the report view's own.
+    EXPECT_EQ(opened[0].header, "&w&b&d");
     const std::string full = read_file(opened[0].path);
     EXPECT_NE(full.find("Reference"), std::string::npos);
 

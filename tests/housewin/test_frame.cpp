@@ -8,6 +8,7 @@
 #include "model/house_data.h"
 #include "housewin_fixture.h"
 #include "rt/paths.h"
+#include "docview/printing.h"
 
 namespace {
 
@@ -275,6 +276,38 @@ TEST_F(HouseWindow, PrintedFindingsRunOnToFurtherPages) {
     EXPECT_EQ(host.h.printed[0].second, user.path.string() + "/check.pdf");
     EXPECT_NE(host.h.printed[0].first.find('\f'), std::string::npos);
     app::CPrecheckDlg::PrintPath().clear();
+}
+
+// Through the desktop's print dialog the findings print as lines of text
+// in a 10-point font, each wrapped within the page, on as many pages as
+// they need; a cancelled dialog prints nothing.
+TEST_F(HouseWindow, PrintedFindingsGoThroughThePrintDialogWrappedOnPages) {
+    start();
+    dv::ScriptedPrintHost printer;
+    dv::PrintHost* prev = dv::set_print_host(&printer);
+    auto* dlg = app::CPrecheckDlg::GetInstance();
+    dlg->AddMessage(std::string(300, 'x').replace(100, 1, " "), 0);
+    for (int i = 0; i < 60; ++i) dlg->AddMessage("finding " + std::to_string(i), 0);
+    EXPECT_FALSE(dlg->PrintList()) << "cancelled";
+    printer.print_answers_ok = 1;
+    EXPECT_TRUE(dlg->PrintList());
+    dv::set_print_host(prev);
+    EXPECT_TRUE(host.h.printed.empty());
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const auto& pages = printer.jobs[0].pages;
+    ASSERT_GE(pages.size(), 2u);
+    // 10 points at 600 pixels to the inch: 83 pixels; lines 83 + 10 apart.
+    EXPECT_EQ(pages[0][0].fontHeight, -83);
+    EXPECT_EQ(pages[0][0].x, 250);
+    EXPECT_EQ(pages[0][0].y, 200);
+    EXPECT_EQ(pages[0][0].text, dlg->GetWindowText());
+    // The long finding (added first, so listed last) is wrapped at its
+    // blank and within the 4300 pixels between the page's edges.
+    const auto& last = pages.back();
+    ASSERT_GE(last.size(), 2u);
+    for (const auto& r : last) EXPECT_LE(long(r.text.size()) * 49, 4800 - 500) << r.text;
+    EXPECT_EQ(last[last.size() - 1].y - last[last.size() - 2].y, 93);
+    app::CPrecheckDlg::Reset();
 }
 
 TEST_F(HouseWindow, ProgressDialogPassesThroughAndCloses) {

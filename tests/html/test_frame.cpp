@@ -165,3 +165,24 @@ TEST(HtmlReportDoc, KeepsItsPathForTheView) {
     EXPECT_TRUE(doc.OnOpenDocument("/tmp/report.htm"));
     EXPECT_EQ(doc.GetPathName(), "/tmp/report.htm");
 }
+
+// The page header and footer codes of the browser, as printed.
+TEST(HtmlPageCodes, ExpandIntoLeftCentreAndRight) {
+    struct Case {
+        const char* codes;
+        zud::PageLine want;
+    } cases[] = {
+        {"&w&b&d", {"Full House Report", "12/19/26", ""}},
+        {"&bPage &p of &P", {"", "Page 2 of 5", ""}},
+        {"&bPage &p", {"", "Page 2", ""}},
+        {"Ruvovar Version 9.34c&b&b&d - &t", {"Ruvovar Version 9.34c", "", "12/19/26 - 8:40 AM"}},
+        {"a && b&x&u", {"a & b/r/FullReport.htm", "", ""}},
+        {"one&btwo&bthree&bfour", {"one", "two", "threefour"}},
+        {"", {"", "", ""}},
+        {"trailing &", {"trailing &", "", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zud::ExpandPageCodes(c.codes, "Full House Report", "/r/FullReport.htm", 2, 5, "12/19/26", "8:40 AM"),
+                  c.want)
+            << c.codes;
+}

@@ -12,6 +12,7 @@
 #include "classlib/archive.h"
 #include "doc/house_doc.h"
 #include "docview/host.h"
+#include "docview/printing.h"
 #include "docview/resources.h"
 #include "qor/blocks/caldat.h"
 #include "qor/blocks/compare.h"
@@ -199,6 +200,34 @@ TEST_F(Reports, PrintedPagesCarryTheHeaderOfAnUnnamedReportOnly) {
     EXPECT_EQ(page[4].text, " body 1");
     EXPECT_EQ(page[4].y, o->view.m_margins[1] + 100) << "two lines below the top margin";
     EXPECT_TRUE(o->view.m_blocks.empty()) << "the blocks go when printing ends";
+}
+
+// Print and print preview go through the desktop's print dialog: the job
+// is laid out for the chosen printer, the document's empty lines after the
+// report's end make no pages of blank paper, and a cancelled dialog prints
+// nothing anywhere.
+TEST_F(Reports, PrintAndPreviewGoThroughThePrintDialogWithoutBlankPages) {
+    dv::ScriptedPrintHost printer;
+    dv::PrintHost* prev = dv::set_print_host(&printer);
+    auto o = open("unnamed\nsFIRST\n line one\nsSECOND\n line two\n");
+    ASSERT_GE(o->doc.m_lines.size(), 1000u);
+    o->view.OnPrint(true);
+    EXPECT_TRUE(printer.jobs.empty()) << "cancelled";
+    EXPECT_TRUE(host.h.printed.empty()) << "no file printed instead";
+    printer.print_answers_ok = 2;
+    o->view.OnPrint(true);
+    o->view.OnPrint(false);
+    dv::set_print_host(prev);
+    ASSERT_EQ(printer.jobs.size(), 2u);
+    EXPECT_TRUE(printer.jobs[0].preview);
+    EXPECT_FALSE(printer.jobs[1].preview);
+    ASSERT_EQ(printer.jobs[0].pages.size(), 1u) << "one page, not one for every 60 empty lines";
+    const dv::PrintedPage& page = printer.jobs[0].pages[0];
+    ASSERT_GE(page.size(), 8u);
+    EXPECT_EQ(page[0].text, "RUVOVAR Version " + o->view.m_programVersion);
+    EXPECT_EQ(page[3].text, "Page 1 of 1");
+    EXPECT_EQ(page[0].x, 236) << "the page margin at the printer's 600 pixels to the inch";
+    EXPECT_EQ(page[5].text, " line one");
 }
 
 TEST_F(Reports, ShowReportOpensBareNamesInTheDataFolderAndCopiesTheBrowseReport) {

@@ -16,6 +16,7 @@
 #include "app/shell_windows.h"
 #include "docview/dialog.h"
 #include "docview/host.h"
+#include "docview/printing.h"
 #include "docview/resources.h"
 #include "libraries/code_doc.h"
 #include "libraries/fuel_doc.h"
@@ -438,7 +439,15 @@ void CRuvovarApp::RegisterCommands() {
             qor::DEVICE.IODFLT(4) = k + 1;
             UpdateReportUnitsMenu();
         });
-    OnCommandHandler(dv::ID_FILE_PAGE_SETUP, [] {});
+    // Page setup: the desktop's dialog on the page margins (hundredths of a
+    // millimetre, the unit the text reports print with); confirmed
+    // margins are kept for the next print.
+    OnCommandHandler(dv::ID_FILE_PAGE_SETUP, [this] {
+        dv::PageMargins m{m_rectPageMargins[0], m_rectPageMargins[1], m_rectPageMargins[2], m_rectPageMargins[3]};
+        if (!dv::print_host().page_setup(m)) return;
+        m_rectPageMargins[0] = m.left, m_rectPageMargins[1] = m.top;
+        m_rectPageMargins[2] = m.right, m_rectPageMargins[3] = m.bottom;
+    });
     OnCommandHandler(dv::ID_APP_ABOUT, [this] { OnAppAbout(); });
     OnCommandHandler(ID_HELP_TIP, [this] { OnHelpTip(); });
     OnCommandHandler(dv::ID_APP_EXIT, [this] {

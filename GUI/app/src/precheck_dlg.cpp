@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
 #include "docview/host.h"
+#include "docview/printing.h"
 
 namespace app {
 namespace {
@@ -144,7 +145,53 @@ std::vector<CPrecheckDlg::PrintLine> CPrecheckDlg::LayOutPages(
     return out;
 }
 
+namespace {
+// A text cut into lines of at most `width` characters, at blanks where
+// there are any.
+std::vector<std::string> wrap_text(const std::string& text, std::size_t width) {
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t n = std::min(width, text.size() - pos);
+        if (pos + n < text.size()) {
+            const std::size_t blank = text.rfind(' ', pos + n);
+            if (blank != std::string::npos && blank > pos) n = blank - pos + 1;
+        }
+        out.push_back(text.substr(pos, n));
+        pos += n;
+    }
+    if (out.empty()) out.emplace_back();
+    return out;
+}
+}  // namespace
+
 bool CPrecheckDlg::PrintList() {
+    // The desktop's print dialog: the list laid out for the printer chosen
+    // there, in a 10-point font, each finding wrapped within the page.
+    dv::PrintJob job;
+    job.name = GetWindowText();
+    const std::string caption = GetWindowText();
+    const std::vector<std::string> items = Messages();
+    job.layout = [&](const dv::PrinterMetrics& m) {
+        const int font = -((10 * m.logPixelsX + 36) / 72);
+        const long line = std::abs(font) + std::abs(font) / 8;
+        const long left = 250, right = std::max<long>(left + 1, m.horzRes - 250);
+        const std::size_t width = static_cast<std::size_t>(std::max<long>(1, (right - left) / std::max(1, std::abs(font) * 3 / 5)));
+        const auto lines = LayOutPages(caption, items, m.vertRes, line,
+                                       [&](const std::string& t) { return long(wrap_text(t, width).size()) * line; });
+        std::vector<dv::PrintedPage> pages;
+        for (const PrintLine& l : lines) {
+            while (static_cast<int>(pages.size()) < l.page) pages.emplace_back();
+            long y = l.top;
+            for (const std::string& part : wrap_text(l.text, width)) {
+                pages[l.page - 1].push_back({int(left), int(y), part, font});
+                y += line;
+            }
+        }
+        return pages;
+    };
+    const dv::PrintResult printed = dv::print_host().print(job);
+    if (printed != dv::PrintResult::NoPrinter) return printed == dv::PrintResult::Printed;
     // A letter page at 300 dots per inch; the 10-point font is
     // 10 x 300 / 72 dots high.
     constexpr long kPageHeight = 3300, kLine = 10 * 300 / 72, kWidth = 2550 - 500;

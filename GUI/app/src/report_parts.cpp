@@ -24,6 +24,10 @@
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
+#include "zudovedad/HTMLReportDoc.h"
+#include "zudovedad/HTMLReportView.h"
+#include "app/doc_manager.h"
+#include "app/shell_ids.h"
 
 namespace fs = std::filesystem;
 
@@ -189,7 +193,8 @@ std::unique_ptr<IComparisonReport> MakeComparisonReport(const std::string& templ
 std::string ShowFullHouseReport() {
     use_report_settings();
     const std::string path = reports::RunFullHouseReport();
-    if (!path.empty()) open_report(path, "Full House Report", "", "");
+    // The command sets no page header or footer: the view's own print.
+    if (!path.empty()) open_report(path, "Full House Report", "&w&b&d", "&bPage &p of &P");
     return path;
 }
 
@@ -213,6 +218,32 @@ void install_report_parts() {
     use_report_settings();
 
     house_command_steps().makeReport = [](const std::string& templ, int kind, int) { return MakeHouseReport(templ, kind); };
+    // HTML reports open in the report document type (190): the library's
+    // document and view in the report frame that remembers its place.
+    DocumentType html;
+    html.doc = [] { return std::make_unique<CHTMLReportDoc>(); };
+    html.frame = [] { return MakeHTMLReportFrame(); };
+    html.view = [] {
+        // The view's blank page goes to the user's data folder, never the
+        // folder the program was started in.
+        if (CRuvovarApp* a = theApp()) CHTMLReportView::SetBlankPageFolder(a->DataFolder());
+        return std::make_unique<CHTMLReportView>();
+    };
+    set_document_type(IDR_HTMLREPORTTYPE, html);
+    house_command_steps().openReport = [](const std::string& path, const std::string& title, const float* m,
+                                          const std::string& header, const std::string& footer) {
+        CRuvovarApp* a = theApp();
+        if (!a || !a->m_pHtmlReportDocTemplate) return;
+        const double margins[4] = {m[0], m[1], m[2], m[3]};
+        OpenHTMLReport(*a->m_pHtmlReportDocTemplate, a->GetMainFrame(), path, title, margins, header, footer);
+    };
+    // The report options before a basic house report (dialog 677).
+    house_command_steps().htmlPrintDialog = [](int& upgradeRun) {
+        CHTMLPrntDiag dlg(nullptr);
+        if (dlg.DoModal() != dv::IDOK) return false;
+        upgradeRun = dlg.m_option;
+        return true;
+    };
     FrameCommandSteps& f = frame_command_steps();
     f.makeComparisonReport = MakeComparisonReport;
     f.fullHouseReport = [] { ShowFullHouseReport(); };

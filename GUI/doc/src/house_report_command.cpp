@@ -14,9 +14,11 @@
 
 #include <cerrno>
 
+#include "doc/doc_dialogs.h"
 #include "doc/doc_env.h"
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
+#include "model/heatcool_data.h"
 #include "docview/host.h"
 #include "rt/host.h"
 #include "qor/blocks/all.h"
@@ -117,19 +119,28 @@ std::string template_path(const std::string& programFolder, const std::string& n
 // "<stem>h.Txt", which the report compares the heating systems with.  Kind
 // 8 is selected again and the run's own files are removed on every path.
 // False (with the message) when the run failed.
-bool heating_upgrade_run(CHouseDoc& doc, HouseCommandSteps& st, IHouseReport& report, const std::string& work) {
+// A heating run of a rating upgrade report: the house exported with its
+// selected upgrades but the upgrade kind `kind` (8 the heating-system
+// upgrade, 11 the heating/cooling record), reported by the core in
+// rating mode and kept as "<stem>h.Txt" beside the later base export.
+// With `kind` -1 the house is exported as it is, without its upgrades.
+// The result is "<stem>h.Txt" of the export, or `keepAs` when given.
+bool heating_export_run(CHouseDoc& doc, HouseCommandSteps& st, const std::string& work, int kind,
+                        const char* exportFailed, const std::string& keepAs = std::string()) {
     struct Reselect {
         CEnergyUpgradeData& data;
-        ~Reselect() { data.SetUpgradeSelected(8, 1); }
-    } reselect{doc.m_upgradeData};
-    doc.m_upgradeData.SetUpgradeSelected(8, 0);
-    report.SetHeatingUpgradeRun(1);
+        int kind;
+        ~Reselect() {
+            if (kind >= 0) data.SetUpgradeSelected(kind, 1);
+        }
+    } reselect{doc.m_upgradeData, kind};
+    if (kind >= 0) doc.m_upgradeData.SetUpgradeSelected(kind, 0);
     CCoreBridge& bridge = st.bridge();
-    bridge.SetNoWriteBack(1);
+    bridge.SetNoWriteBack(kind >= 0 ? 1 : 0);
     const std::string hdf = st.exportHouseFileTo(doc, work);
     bridge.SetNoWriteBack(0);
     if (hdf.empty()) {
-        message("INTERNAL ERROR: DoReport - ExportHouse failed during heating upgrade run!");
+        message(exportFailed);
         return false;
     }
     const std::string h = stem_of(hdf);
@@ -150,12 +161,38 @@ bool heating_upgrade_run(CHouseDoc& doc, HouseCommandSteps& st, IHouseReport& re
         return false;
     }
     std::error_code ec;
-    fs::copy_file(h + ".Txt", h + "h.Txt", fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(h + ".Txt", keepAs.empty() ? h + "h.Txt" : keepAs, fs::copy_options::overwrite_existing, ec);
     if (ec) {
         message("INTERNAL ERROR: DoReport - Cannot copy export file");
         return false;
     }
     return true;
+}
+
+bool heating_upgrade_run(CHouseDoc& doc, HouseCommandSteps& st, IHouseReport& report, const std::string& work) {
+    report.SetHeatingUpgradeRun(1);
+    return heating_export_run(doc, st, work, 8,
+                              "INTERNAL ERROR: DoReport - ExportHouse failed during heating upgrade run!");
+}
+
+// The first heating/cooling record of a house that is not deleted.
+const CHouseObject* first_heat_cool(CHouseDoc& doc) {
+    for (int i = 0; i < doc.m_objectList.GetSize(); ++i) {
+        const CHouseObject* o = doc.m_objectList.GetAt(i);
+        if (o && !o->IsDeleted() && o->m_type == kTypeHeatCool) return o;
+    }
+    return nullptr;
+}
+
+// Whether two heating/cooling records give the core a different system:
+// its kind with its fuel, and its efficiency.
+bool heating_differs(const CHouseObject* a, const CHouseObject* b) {
+    const CHeatCoolData* x = a ? a->GetDataAs<CHeatCoolData>() : nullptr;
+    const CHeatCoolData* y = b ? b->GetDataAs<CHeatCoolData>() : nullptr;
+    if (!x || !y) return false;
+    const float ex = x->systemKind == 1 ? x->baseboardEfficiency : x->efficiency;
+    const float ey = y->systemKind == 1 ? y->baseboardEfficiency : y->efficiency;
+    return x->systemKind != y->systemKind || x->fuel != y->fuel || ex != ey;
 }
 
 }  // namespace
@@ -221,10 +258,44 @@ bool CHouseDoc::IsReportEnabled(int kind) {
     }
 }
 
-bool CHouseDoc::RunHeatCoolHeatingReport(CHouseDoc*, CHouseDoc*, const std::string&, std::string) {
-    // The base and the upgraded house are one document here, so their
-    // heating records never differ: no heating run is made.
-    return false;
+bool CHouseDoc::RunHeatCoolHeatingReport(CHouseDoc* base, CHouseDoc* upgraded, const std::string&,
+                                          std::string upgradedStem) {
+    if (!base || !upgraded) return false;
+    // The run's files go beside the upgraded stem.
+    const std::string folder = fs::path(upgradedStem).parent_path().string() + "/";
+    const CHouseObject* own = first_heat_cool(*base);
+    const CHouseObject* up = first_heat_cool(*upgraded);
+    // One document for both houses: its upgraded heating is the heating
+    // record of its upgrade list (upgrade kind 11).
+    if (base == upgraded && up)
+        if (const CHouseObject* u = upgraded->m_upgrades.FindUpgradeFor(up->m_id)) up = u;
+    if (!heating_differs(own, up)) return false;
+    // The upgraded house with the base house's heating: with one document,
+    // its selected upgrades without the heating record's.
+    if (base == upgraded)
+        return heating_export_run(*upgraded, house_command_steps(), folder, 11,
+                                  "INTERNAL ERROR: DoReport - ExportHouse failed!");
+    // Two houses: the base house's record put in the upgraded house's
+    // place for the run, and the upgraded house's own put back after it.
+    int at = -1;
+    for (int i = 0; i < upgraded->m_objectList.GetSize() && at < 0; ++i)
+        if (upgraded->m_objectList.GetAt(i) == up) at = i;
+    if (at < 0) return false;
+    CHouseObject* mine = upgraded->m_objectList.GetAt(at);
+    auto swapped = std::make_unique<CHouseObject>(*own);
+    upgraded->m_objectList.SetAt(at, swapped.get());
+    struct PutBack {
+        CHouseObjectList& list;
+        int at;
+        CHouseObject* mine;
+        ~PutBack() { list.SetAt(at, mine); }
+    } putBack{upgraded->m_objectList, at, mine};
+    // The report reads the heating run beside the base house's export:
+    // the run's file takes the base house's name.
+    std::string baseTitle = base->GetTitle();
+    if (baseTitle.find('.') != std::string::npos && baseTitle.size() >= 4) baseTitle.resize(baseTitle.size() - 4);
+    return heating_export_run(*upgraded, house_command_steps(), folder, -1,
+                              "INTERNAL ERROR: DoReport - ExportHouse failed!", folder + baseTitle + "h.Txt");
 }
 
 void CHouseDoc::DoReport(int kind) {
@@ -237,6 +308,9 @@ void CHouseDoc::DoReport(int kind) {
     if (title.find('.') != std::string::npos && title.size() >= 4) title.resize(title.size() - 4);
     std::string baseStem = set.dataFolder + title, upStem = baseStem;
     int form = 0, upgradeRun = 0, second = 0;
+    CHouseDoc* baseDoc = this;
+    CHouseDoc* upDoc = this;
+    bool chosen = false;
     const bool murb = IsMURB();
     int mode = kind == 1 ? 1 : kind == 2 ? 2 : (kind == 3 || kind == 6) ? 3 : 4;
     switch (kind) {
@@ -248,16 +322,18 @@ void CHouseDoc::DoReport(int kind) {
         case 6:
             if (st.ratingPrintDialog && !st.ratingPrintDialog(kind == 4 ? 1 : 0, form, second)) return;
             if (kind != 4) upgradeRun = second;
+            if (kind == 4 && second && !IsMURB()) {
+                // Choose the houses: the base and the upgraded house are two
+                // open houses.
+                CUpgradeSelectDlg sel(nullptr);
+                if (sel.DoModal() != host::IDOK || !sel.m_pFirstDoc || !sel.m_pSecondDoc) return;
+                baseDoc = sel.m_pFirstDoc;
+                upDoc = sel.m_pSecondDoc;
+                chosen = true;
+            }
             if (kind == 6 && form > 1) return;
             break;
         default: break;
-    }
-    // Kind 4 with upgrade kind 11 compares the heating of the base house
-    // with the upgraded one; here both are this document, so nothing can be
-    // produced: say why instead of ending without a word.
-    if (kind == 4 && !murb && m_upgradeData.IsUpgradeSelected(11) && !m_upgradeData.IsUpgradeSelected(8)) {
-        message(DocString(10441));
-        return;
     }
     const std::string templ = template_path(set.programFolder, template_of(kind, form, murb, french));
     std::unique_ptr<IHouseReport> report =
@@ -319,12 +395,21 @@ void CHouseDoc::DoReport(int kind) {
             }
         }
     } else {
-        if (kind == 4 && m_upgradeData.IsUpgradeSelected(8) && !heating_upgrade_run(*this, st, *report, work)) {
-            progress->Destroy();
-            return;
+        if (kind == 4 && !chosen && m_upgradeData.IsUpgradeSelected(8)) {
+            if (!heating_upgrade_run(*this, st, *report, work)) {
+                progress->Destroy();
+                return;
+            }
+        } else if (kind == 4 && upDoc->m_upgradeData.IsUpgradeSelected(11)) {
+            // The upgraded heating/cooling record against the base house's.
+            if (!RunHeatCoolHeatingReport(baseDoc, upDoc, baseStem, work + title)) {
+                progress->Destroy();
+                return;
+            }
+            report->SetHeatingUpgradeRun(1);
         }
         bridge.SetNoWriteBack(upgradeRun);
-        baseHdf = st.exportHouseFileTo(*this, work);
+        baseHdf = st.exportHouseFileTo(*baseDoc, work);
         bridge.SetNoWriteBack(0);
         if (baseHdf.empty()) {
             progress->Destroy();
@@ -335,8 +420,8 @@ void CHouseDoc::DoReport(int kind) {
         qor::PFILE1.FILELIST(1) = std::string_view(baseStem + ".hdf");
         qor::DEVICE.LSWTCH(14) = 0;  // no user export during report runs
         if (mode == 2 || mode == 4) {
-            bridge.SetNoWriteBack(1);
-            upHdf = st.exportHouseFileTo(*this, work);
+            bridge.SetNoWriteBack(chosen ? 0 : 1);
+            upHdf = st.exportHouseFileTo(*upDoc, work);
             bridge.SetNoWriteBack(0);
             if (upHdf.empty()) {
                 std::error_code ec;
@@ -366,7 +451,7 @@ void CHouseDoc::DoReport(int kind) {
         if (!loaded) {
             message("INTERNAL ERROR: DoReport - Couldn't set path to files - Report Failed!");
         } else {
-            report->SetUpgradeList(&m_upgradeData, 0);
+            report->SetUpgradeList(&m_upgradeData, chosen ? 1 : 0);
             report->Generate();
             const std::string out = set.dataFolder + "HouseReport.htm";
             const std::string written = report->GenerateReport(out);

@@ -55,6 +55,8 @@
 #include "docview/resources.h"
 #include "docview/timers.h"
 #include "qthost/qthost.h"
+#include "qthost/report_window.h"
+#include <QDialog>
 #include "rt/files.h"
 #include "editors/geom_wiz_pages.h"
 
@@ -152,7 +154,7 @@ int main(int argc, char** argv) {
             files.push_back(a);
         }
     }
-    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress", "prefs1", "prefs2", "prefs3", "prefs5", "prefs6", "rotate", "rules", "codelib", "selector", "weatherlib", "fuellib", "reptextlib", "econlib", "upgrades", "analysis", "textreport", "calculator", "results"};
+    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress", "prefs1", "prefs2", "prefs3", "prefs5", "prefs6", "rotate", "rules", "codelib", "selector", "weatherlib", "fuellib", "reptextlib", "econlib", "upgrades", "analysis", "textreport", "calculator", "results", "reportwin", "printpreview", "pagesetup"};
     // "house:N" shows the bundled reference house with its first component
     // of type N selected, so its sheet fills the right pane.
     int show_type = -1;
@@ -167,6 +169,10 @@ int main(int argc, char** argv) {
     if (show == "wizard") wizard_page = 1;
     if (show.size() == 8 && show.rfind("wizard:", 0) == 0 && show[7] >= '1' && show[7] <= '6') wizard_page = show[7] - '0';
     if (wizard_page > 0) show = "sheet";
+    // The print preview and the page-setup dialog are pictured over the
+    // text report window.
+    std::string print_dialog;
+    if (show == "printpreview" || show == "pagesetup") print_dialog = show, show = "textreport";
     if (std::none_of(std::begin(shows), std::end(shows), [&](const char* s) { return show == s; })) {
         std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery, sheet, house, summary, "
                              "precheck, progress, prefs1-prefs6, rotate, rules, codelib, selector, weatherlib, fuellib, "
@@ -207,6 +213,7 @@ int main(int argc, char** argv) {
     app::text_metrics().line_width = [fm](const std::string& s) { return fm.horizontalAdvance(QString::fromStdString(s)); };
     qthost::QtHost qt_host;
     dv::set_host(&qt_host);
+    qthost::install_report_printing();
     host::set_handler(&qt_host);
     if (QScreen* s = qapp.primaryScreen())
         app::CMainFrame::s_screen = {s->availableGeometry().width(), s->availableGeometry().height()};
@@ -285,8 +292,10 @@ int main(int argc, char** argv) {
         // A short core report in the text report window.
         const std::string rpt = (std::filesystem::path(theApp.DataFolder()) / "Sample.Rpt").string();
         if (FILE* f = std::fopen(rpt.c_str(), "w")) {
-            std::fputs("RUVOVAR report: Sample.RPT\n"
-                       "s HOUSE DESCRIPTION\n  House: Reference, Ottawa\n  Heated floor area     221.6 m2\n\n"
+            // The preview's report has no file name in its first line: its
+            // printed pages carry the page header.
+            std::fputs(print_dialog.empty() ? "RUVOVAR report: Sample.RPT\n" : "Sample report\n", f);
+            std::fputs("s HOUSE DESCRIPTION\n  House: Reference, Ottawa\n  Heated floor area     221.6 m2\n\n"
                        "s ANNUAL ENERGY\n  Space heating        62 514 MJ\n  Hot water            18 925 MJ\n"
                        "  Base loads           24 308 MJ\n\ns FUEL COSTS\n  Natural gas            1 412.50 $\n"
                        "  Electricity              988.20 $\n",
@@ -299,6 +308,20 @@ int main(int argc, char** argv) {
         child->MoveWindow(dv::CRect(0, 0, 760, 480));
         if (auto* report = dynamic_cast<upgrades::CReportFrame*>(child)) report->OnSize(0, 760, 480);
         window = std::make_unique<qthost::FrameWidget>(child);
+        shown = window.get();
+    } else if (show == "reportwin") {
+        // The reference house's full house report in its report window.
+        frame->MoveWindow(dv::CRect(0, 0, 1000, 760));
+        host::set_handler(nullptr);
+        dv::CDocument* doc = theApp.m_pHouseDocTemplate->OpenDocumentFile(data + "/Reference.hse", frame);
+        auto* child = doc ? dynamic_cast<dv::CFrameWnd*>(frame->MDIGetActive()) : nullptr;
+        if (child) child->SendCommand(29792);
+        host::set_handler(&qt_host);
+        auto* report = dynamic_cast<dv::CFrameWnd*>(frame->MDIGetActive());
+        if (!report || report == child || !report->GetActiveView()) return 1;
+        report->MoveWindow(dv::CRect(0, 0, 900, 700));
+        report->GetActiveView()->MoveWindow(dv::CRect(0, 0, 900, 700));
+        window = std::make_unique<qthost::FrameWidget>(report);
         shown = window.get();
     } else if (show == "house" || show == "summary") {
         // A new house of three walls and three windows in its house window,
@@ -516,7 +539,23 @@ int main(int argc, char** argv) {
     });
     pump.start(50);
 
-    if (!shot.empty()) {
+    if (!shot.empty() && !print_dialog.empty()) {
+        // The dialog pictured as soon as it shows, then closed.
+        qthost::set_print_dialog_hook([&](QDialog* d) {
+            d->resize(760, 820);
+            QTimer::singleShot(300, d, [d, &shot] {
+                const int rc = d->grab().save(QString::fromStdString(shot), "PNG") ? 0 : 1;
+                d->reject();
+                QApplication::exit(rc);
+            });
+        });
+        QTimer::singleShot(200, [&] {
+            qthost::refresh_all();
+            auto* report = window ? dynamic_cast<dv::CFrameWnd*>(window->window()) : nullptr;
+            if (print_dialog == "printpreview" && report) report->SendCommand(57609);
+            else frame->SendCommand(dv::ID_FILE_PAGE_SETUP);
+        });
+    } else if (!shot.empty()) {
         QTimer::singleShot(200, [&] {
             qthost::refresh_all();
             if (main_window) main_window->refresh();

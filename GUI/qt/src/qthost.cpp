@@ -182,7 +182,14 @@ void WindowWidget::build() {
     }
 }
 
+namespace {
+QWidget* (*g_view_maker)(dv::CWnd*, QWidget*) = nullptr;
+}
+void set_view_widget_maker(QWidget* (*maker)(dv::CWnd*, QWidget*)) { g_view_maker = maker; }
+
 QWidget* WindowWidget::make(dv::CWnd* child) {
+    if (g_view_maker)
+        if (QWidget* w = g_view_maker(child, this)) return w;
     // Pages, dialogs and sheets inside a window (a sheet embedded in a
     // view) are windows of their own.
     if (dynamic_cast<dv::CDialog*>(child) || dynamic_cast<dv::CPropertySheet*>(child)) {

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "docview/app.h"
 #include "docview/settings.h"
+#include "zudovedad/HTMLReportView.h"
 
 namespace {
 bool (*g_metrics)(MainFrameMetrics&) = nullptr;
@@ -69,4 +71,34 @@ void CHTMLReportFrm::OnClose() {
     g.top = int(m_rectNormal.top);
     g.Save();
     dv::CMDIChildWnd::OnClose();
+}
+
+std::unique_ptr<dv::CMDIChildWnd> MakeHTMLReportFrame() {
+    auto f = std::make_unique<CHTMLReportFrm>();
+    ReportCreateStruct cs;
+    f->PreCreateWindow(cs);
+    const dv::CRect r(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
+    f->MoveWindow(r);
+    f->m_rectNormal = r;
+    return f;
+}
+
+dv::CDocument* OpenHTMLReport(dv::CDocTemplate& type, dv::CMDIFrameWnd* main, const std::string& path,
+                              const std::string& title, const double margins[4], const std::string& header,
+                              const std::string& footer) {
+    dv::CDocument* d = type.OpenDocumentFile(path, main);
+    if (!d) return nullptr;
+    d->SetTitle(title);
+    for (dv::CView* v : d->GetViews()) {
+        auto* view = dynamic_cast<CHTMLReportView*>(v);
+        if (!view) continue;
+        if (auto* frame = dynamic_cast<dv::CFrameWnd*>(view->GetParent())) frame->SetWindowText(title);
+        view->PromptForPrint(1);
+        view->SetPrintMargins(margins[0], margins[1], margins[2], margins[3]);
+        view->SetHTMLHeader(header.c_str());
+        view->SetHTMLFooter(footer.c_str());
+        view->NavigateTo(path.c_str());
+        break;
+    }
+    return d;
 }

@@ -222,6 +222,10 @@ bool CEnUpAnalysisDlg::PrintTo(CPrintDevice& dc) {
 }
 
 void CEnUpAnalysisDlg::OnPrint() {
+    // The desktop's print dialog, else the program's own device.
+    if (print_with_host(GetWindowText(), false, [this](CPrintDevice& dc) { PrintTo(dc); }) !=
+        dv::PrintResult::NoPrinter)
+        return;
     std::unique_ptr<CPrintDevice> dc = make_print_device();
     if (dc) PrintTo(*dc);
 }

@@ -59,7 +59,7 @@ int CPrintDevice::CharWidth() const {
 }
 void CPrintDevice::TextOut(int x, int y, const std::string& text) {
     if (m_pages.empty()) m_pages.emplace_back();
-    m_pages.back().push_back({x, y, text});
+    m_pages.back().push_back({x, y, text, m_fontHeight});
 }
 
 int CPrintDevice::DrawTextWrapped(int x, int y, int right, int bottom, const std::string& text) {
@@ -120,6 +120,31 @@ void CHostPrintDevice::EndDoc() {
             c = '_';
     m_lastFile = (std::filesystem::path(m_folder) / (name + ".pdf")).string();
     if (!dv::app_host().print_to_file(html, m_lastFile)) m_lastFile.clear();
+}
+
+dv::PrintResult print_with_host(const std::string& name, bool preview,
+                                const std::function<void(CPrintDevice&)>& draw) {
+    dv::PrintJob job;
+    job.name = name;
+    job.preview = preview;
+    job.layout = [&draw](const dv::PrinterMetrics& pm) {
+        PrintMetrics m;
+        m.horzRes = pm.horzRes, m.vertRes = pm.vertRes;
+        m.logPixelsX = pm.logPixelsX, m.logPixelsY = pm.logPixelsY;
+        m.physWidth = pm.physWidth, m.physHeight = pm.physHeight;
+        m.offsetX = pm.offsetX, m.offsetY = pm.offsetY;
+        m.defaultLineHeight = pm.lineHeight, m.defaultCharWidth = pm.charWidth;
+        CPrintDevice dc(m);
+        draw(dc);
+        std::vector<dv::PrintedPage> pages;
+        for (const auto& page : dc.m_pages) {
+            dv::PrintedPage out;
+            for (const PrintedText& t : page) out.push_back({t.x, t.y, t.text, t.fontHeight});
+            pages.push_back(std::move(out));
+        }
+        return pages;
+    };
+    return dv::print_host().print(job);
 }
 
 void set_print_device_factory(PrintDeviceFactory f) { factory() = std::move(f); }

@@ -206,8 +206,8 @@ void CReportFrame::OnChildNotify(dv::CWnd* child, unsigned code) {
 // ------------------------------------------------------------ view
 CReportRichView::CReportRichView() {
     OnCommandHandler(ID_REPORT_FONT, [this] { OnReportFont(); });
-    OnCommandHandler(ID_PRINT, [this] { OnPrint(); });
-    OnCommandHandler(ID_PRINT_PREVIEW, [this] { OnPrint(); });
+    OnCommandHandler(ID_PRINT, [this] { OnPrint(false); });
+    OnCommandHandler(ID_PRINT_PREVIEW, [this] { OnPrint(true); });
     OnCommandHandler(dv::ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
     for (unsigned id : {ID_PRINT, ID_PRINT_PREVIEW, ID_REPORT_FONT, static_cast<unsigned>(dv::ID_FILE_SAVE_AS)})
         OnUpdateHandler(id, [](dv::CCmdUI& ui) { ui.Enable(true); });
@@ -338,6 +338,9 @@ int CReportRichView::BeginPrinting(int printableHeight, int lineHeight) {
     const int lpp = m_linesPerPage;
     int page = 1, remaining = lpp;
     CReportPrintBlock cur;
+    int lastText = -1;
+    for (int i = 0; i < static_cast<int>(m_shown.size()); ++i)
+        if (m_shown[i].find_first_not_of(' ') != std::string::npos) lastText = i;
     // A block longer than a page continues on the following pages: it is
     // cut into parts of at most a page each.
     auto add = [&](CReportPrintBlock b) {
@@ -348,7 +351,9 @@ int CReportRichView::BeginPrinting(int printableHeight, int lineHeight) {
         int first = b.firstLine;
         int left = b.lineCount;
         int p = b.page;
-        while (left > 0) {
+        // Parts that hold only the empty lines after the report's end (the
+        // document keeps at least 1000 lines) make no pages of blank paper.
+        while (left > 0 && (first <= lastText || p == b.page)) {
             CReportPrintBlock part;
             part.firstLine = first;
             part.lineCount = std::min(left, lpp);
@@ -380,7 +385,10 @@ int CReportRichView::BeginPrinting(int printableHeight, int lineHeight) {
         cur.lastLine = i;
         ++cur.lineCount;
     }
-    if (cur.lineCount > remaining) ++page;
+    // The final block holds the empty lines after the report's end: they
+    // never push its text onto a page of its own.
+    const int finalText = lastText >= cur.firstLine ? lastText - cur.firstLine + 1 : 1;
+    if (std::min(cur.lineCount, finalText) > remaining) ++page;
     cur.page = page;
     add(cur);
     m_pageCount = page;
@@ -428,15 +436,21 @@ int CReportRichView::Print(CPrintDevice& dc, const int pageMargins[4], const std
     return pages;
 }
 
-void CReportRichView::OnPrint() {
-    if (!ask_to_print()) return;
-    std::unique_ptr<CPrintDevice> dc = make_print_device();
-    if (!dc) return;
+void CReportRichView::OnPrint(bool preview) {
     int margins[4];
     show_report_steps().pageMargins(margins);
     char when[64] = "";
     const std::time_t now = std::time(nullptr);
     if (const std::tm* t = std::localtime(&now)) std::strftime(when, sizeof when, "%m/%d/%Y %I:%M %p", t);
+    // The desktop's print dialog or preview, laid out for the printer
+    // chosen there; without a printer, the program's own device.
+    const std::string name = m_reportName.empty() ? std::string("Report") : m_reportName;
+    const dv::PrintResult r =
+        print_with_host(name, preview, [&](CPrintDevice& dc) { Print(dc, margins, when); });
+    if (r != dv::PrintResult::NoPrinter) return;
+    if (!ask_to_print()) return;
+    std::unique_ptr<CPrintDevice> dc = make_print_device();
+    if (!dc) return;
     Print(*dc, margins, when);
 }
 

@@ -13,6 +13,35 @@ extern char** environ;
 
 namespace zud {
 
+PageLine ExpandPageCodes(const std::string& codes, const std::string& title, const std::string& address, int page,
+                         int pages, const std::string& date, const std::string& time) {
+    PageLine line;
+    std::string* part[3] = {&line.left, &line.centre, &line.right};
+    int at = 0;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] != '&' || i + 1 == codes.size()) {
+            *part[at] += codes[i];
+            continue;
+        }
+        switch (codes[++i]) {
+            case 'w': *part[at] += title; break;
+            case 'u': *part[at] += address; break;
+            case 'd':
+            case 'D': *part[at] += date; break;
+            case 't':
+            case 'T': *part[at] += time; break;
+            case 'p': *part[at] += std::to_string(page); break;
+            case 'P': *part[at] += std::to_string(pages); break;
+            case '&': *part[at] += '&'; break;
+            case 'b':
+                if (at < 2) ++at;
+                break;
+            default: break;
+        }
+    }
+    return line;
+}
+
 bool RecordingBrowserHost::Create(CCustomControlSite* site) {
     if (fail_create) return false;
     created = true;

@@ -23,6 +23,11 @@ namespace {
 const char* kCompany = "Microsoft";
 const char* kApplication = "Internet Explorer";
 
+std::string& blank_folder() {
+    static std::string f;
+    return f;
+}
+
 std::string format2(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", v);
@@ -75,8 +80,11 @@ void CHTMLReportView::NavigateTo(const char* address) {
     if (m_pBrowser) m_pBrowser->Navigate(address ? address : "");
 }
 
+void CHTMLReportView::SetBlankPageFolder(const std::string& folder) { blank_folder() = folder; }
+
 void CHTMLReportView::NavigateToBlank() {
-    const std::string name = "blank.htm";
+    std::string name = "blank.htm";
+    if (!blank_folder().empty()) name = (std::filesystem::path(blank_folder()) / name).string();
     errno = 0;
     if (!rt::write_file_atomic(name, "   ")) dv::trace("Can't open file :error = %u\n", static_cast<unsigned>(errno));
     std::error_code ec;

@@ -32,6 +32,9 @@ QRect qt_rect(const dv::CWnd* c);
 QPixmap picture_pixmap(unsigned id, QSize size);
 // Brings every shown framework window up to date (after any input).
 void refresh_all();
+// The maker of widgets for views that draw themselves (a report view's
+// browser): a widget, or nullptr to draw the view as a plain window.
+void set_view_widget_maker(QWidget* (*maker)(dv::CWnd* view, QWidget* parent));
 
 // A framework window with its controls (a dialog, a page, a sheet).
 class WindowWidget : public QWidget {

@@ -2,6 +2,9 @@
 // report document type, which opens with the size and place the user last
 // gave a report window and keeps within the main frame.
 #pragma once
+#include <memory>
+#include <string>
+
 #include "docview/dialog.h"
 #include "docview/windows.h"
 
@@ -44,3 +47,13 @@ public:
     void OnSize(int type, long cx, long cy);
     void OnClose() override;
 };
+
+// Opens a written HTML report through the HTML report document type: the
+// document gets the title; its view prints with the print dialog, with the
+// margins (left, right, top, bottom, inches), page header and footer given,
+// and shows the file.  The document, or null when it cannot be opened.
+dv::CDocument* OpenHTMLReport(dv::CDocTemplate& type, dv::CMDIFrameWnd* main, const std::string& path,
+                              const std::string& title, const double margins[4], const std::string& header,
+                              const std::string& footer);
+// A report frame placed where the user last had one (PreCreateWindow).
+std::unique_ptr<dv::CMDIChildWnd> MakeHTMLReportFrame();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "docview/printing.h"
+
 namespace upgrades {
 
 struct PrintMetrics {
@@ -23,6 +25,7 @@ struct PrintMetrics {
 struct PrintedText {
     int x = 0, y = 0;
     std::string text;
+    int fontHeight = 0;  // the font in use (0 the printer's default)
 };
 
 class CPrintDevice {
@@ -80,6 +83,14 @@ bool ask_to_print();
 void reset_print_steps();
 // The folder the host device writes into (the user's data folder).
 void set_print_folder(std::function<std::string()> folder);
+
+// Prints through the desktop's print host: its print dialog (or its
+// preview with `preview`), then `draw` lays the document out on a device
+// with the chosen printer's metrics and the host prints its pages.
+// NoPrinter when the host has no printer (the caller then prints its own
+// way).
+dv::PrintResult print_with_host(const std::string& name, bool preview,
+                                const std::function<void(CPrintDevice&)>& draw);
 
 // The default printer's orientation that the analysis print switches to
 // landscape and back.

@@ -91,7 +91,8 @@ public:
     void EndPrinting() { m_blocks.clear(); }
     // The whole print on a device: margins, blocks, every page.
     int Print(CPrintDevice& dc, const int pageMargins[4], const std::string& dateTime);
-    void OnPrint();
+    // Print (57607) or print preview (57609).
+    void OnPrint(bool preview = false);
     // The font command: the host's font dialog offers fixed-pitch screen
     // fonts, starting from the report font; the chosen font becomes the
     // report font of this view and of the report windows opened later.

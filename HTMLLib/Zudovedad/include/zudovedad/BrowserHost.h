@@ -19,6 +19,19 @@ struct PrintSettings {
     std::string margin_left, margin_right, margin_top, margin_bottom, header, footer, print_background;
 };
 
+// A printed page header or footer written in the browser's codes: "&w"
+// the window title, "&u" the page's address, "&d" the date, "&t" the time,
+// "&p" the page number, "&P" the page count, "&&" an ampersand; "&b"
+// breaks the line into its left, centred and right parts (text after the
+// first "&b" is centred, after the second right-aligned).  Other "&"
+// codes print nothing.
+struct PageLine {
+    std::string left, centre, right;
+    bool operator==(const PageLine&) const = default;
+};
+PageLine ExpandPageCodes(const std::string& codes, const std::string& title, const std::string& address, int page,
+                         int pages, const std::string& date, const std::string& time);
+
 class IBrowserHost {
 public:
     virtual ~IBrowserHost() = default;

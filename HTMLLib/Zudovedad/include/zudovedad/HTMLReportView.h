@@ -50,6 +50,9 @@ public:
     static void RestorePrintSettings(dv::CWnd* wnd, unsigned message, unsigned long id, unsigned long time);
     // Forgets a pending restore and the saved values (tests).
     static void ResetPrintState();
+    // The folder the views write their blank page into ("" the current
+    // folder, the default); the program gives the user's data folder.
+    static void SetBlankPageFolder(const std::string& folder);
 
     void OnInitialUpdate() override;
     void OnDocumentComplete(const std::string& url);

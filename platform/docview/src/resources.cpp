@@ -27,6 +27,7 @@ std::map<int, ResourceSet>& program_sets() {
 
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(std::count(s.begin(), s.end(), sep)) + 1);
     for (std::size_t at = 0;;) {
         const std::size_t end = s.find(sep, at);
         if (end == std::string::npos) {
@@ -35,6 +36,22 @@ std::vector<std::string> split(const std::string& s, char sep) {
         }
         out.emplace_back(s, at, end - at);
         at = end + 1;
+    }
+}
+
+// The words of a text separated by white space, as a stream reads them
+// (one word after another with >>).
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+std::vector<std::string> words(std::string_view s) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (true) {
+        while (at < s.size() && is_blank(s[at])) ++at;
+        if (at == s.size()) return out;
+        std::size_t end = at;
+        while (end < s.size() && !is_blank(s[end])) ++end;
+        out.emplace_back(s.substr(at, end - at));
+        at = end;
     }
 }
 
@@ -177,18 +194,20 @@ bool parse_resources(const std::string& text, ResourceSet& out, std::string* err
         if (line.empty() || line[0] == '#') continue;
         if (line[0] == '@') {
             if (!finish()) return false;
-            std::istringstream ls(line.substr(1));
-            ls >> kind;
-            std::string rest;
-            std::getline(ls, rest);
+            // "@kind number|rest": the kind is the line's first word.
+            std::size_t at = 1;
+            while (at < line.size() && is_blank(line[at])) ++at;
+            std::size_t end = at;
+            while (end < line.size() && !is_blank(line[end])) ++end;
+            kind = line.substr(at, end - at);
+            const std::string rest = line.substr(end);
             std::string numtext = rest;
             std::string after;
             std::size_t bar = rest.find('|');
             if (bar != std::string::npos) numtext = rest.substr(0, bar), after = rest.substr(bar + 1);
-            std::istringstream ns(numtext);
             long n = -1;
-            std::string word;
-            ns >> word;
+            const std::vector<std::string> numwords = words(numtext);
+            const std::string word = numwords.empty() ? std::string() : numwords[0];
             if (!to_int(word, 0, 65535, &n)) return fail("a number from 0 to 65535 is expected after @" + kind);
             num = static_cast<unsigned>(n);
             static const std::set<std::string> kinds = {"text",  "dialog",   "menu",    "toolbar",
@@ -251,9 +270,7 @@ bool parse_resources(const std::string& text, ResourceSet& out, std::string* err
                 ct.id = static_cast<unsigned>(id);
                 ct.x = static_cast<int>(a), ct.y = static_cast<int>(b);
                 ct.cx = static_cast<int>(c), ct.cy = static_cast<int>(e);
-                std::istringstream ss(f[7]);
-                std::string st;
-                while (ss >> st) {
+                for (std::string& st : words(f[7])) {
                     if (st == "tabstop")
                         ct.style |= WS_TABSTOP;
                     else if (st == "group")

@@ -76,6 +76,13 @@ struct Desktop {
         auto* child = dynamic_cast<app::CChildFrame*>(frame->MDIGetActive());
         return child && child->SendCommand(id);
     }
+    // The message boxes shown so far; the boxes per iteration since then
+    // as the benchmark's "messages" (each one a box the user must close).
+    std::size_t messages() const { return host.boxes.h.shown.size(); }
+    void count_messages(benchmark::State& state, std::size_t before) const {
+        state.counters["messages"] = benchmark::Counter(static_cast<double>(messages() - before),
+                                                        benchmark::Counter::kAvgIterations);
+    }
     // Closes the windows a report opened, as the user does before the next
     // report: the house window stays.
     void close_reports() {
@@ -96,20 +103,24 @@ Desktop& desktop() {
 void BM_DesktopCalculate(benchmark::State& state) {
     Desktop& d = desktop();
     if (!d.ok) return state.SkipWithError("the desktop did not start with the reference house");
+    const std::size_t shown = d.messages();
     for (auto _ : state)
         if (!d.command(ID_CALCULATE)) return state.SkipWithError("Calculate was not taken");
+    d.count_messages(state, shown);
 }
 BENCHMARK(BM_DesktopCalculate)->Unit(benchmark::kMillisecond);
 
 void BM_DesktopFullHouseReport(benchmark::State& state) {
     Desktop& d = desktop();
     if (!d.ok) return state.SkipWithError("the desktop did not start with the reference house");
+    const std::size_t shown = d.messages();
     for (auto _ : state) {
         if (!d.command(app::ID_PRINT_FULL_REPORT)) return state.SkipWithError("the report was not taken");
         state.PauseTiming();
         d.close_reports();
         state.ResumeTiming();
     }
+    d.count_messages(state, shown);
 }
 BENCHMARK(BM_DesktopFullHouseReport)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in release mode (build-bench/) and runs them.
+# Builds the benchmarks in release mode (build-bench/) and runs them: the
+# calculation's, then the desktop commands' beside the command line's.
 # Extra arguments go to the benchmark programs (e.g. --benchmark_filter=...).
 # Then the start-up figure: `ruvovar --stations` as a whole process against
 # /bin/true, run alternately (RUVOVAR_BENCH_STARTS runs of each, default 200),
@@ -8,8 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench --target bench_calc ruvovar ruvovar_data
+cmake --build build-bench --target bench_calc bench_desktop ruvovar ruvovar_data house_reference_hse
 ./build-bench/bench/bench_calc "$@"
+./build-bench/bench/bench_desktop "$@"
 
 runs="${RUVOVAR_BENCH_STARTS:-200}"
 user="$(mktemp -d)"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "docview/format.h"
 #include "docview/resources.h"
 #include "docview/trace.h"
@@ -151,6 +155,40 @@ TEST(Resources, BundledProgramResourcesLoadInBothLanguages) {
     EXPECT_TRUE(find_picture(1).empty());
     reset_resources();
     EXPECT_FALSE(load_program_resources("/no/such/folder", &err));
+}
+
+// A folder loaded again is read again: a changed source gives its new
+// entries, a source broken since gives its error, and a folder whose
+// sources are the same again gives the same entries after a reset.
+TEST(Resources, AFolderLoadedAgainGivesItsSourcesAsTheyAreNow) {
+    namespace fs = std::filesystem;
+    std::string tmpl = (fs::temp_directory_path() / "ruvovar-res-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(tmpl.data());
+    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; };
+    write("a.en.txt", "@text 5\n|First\n");
+    write("b.en.txt", "@text 6\n|Sixth\n");
+    write("notes.txt", "not a source\n");
+    std::string err;
+    set_language(English);
+    for (const char* five : {"First", "Second"}) {
+        reset_resources();
+        write("a.en.txt", std::string("@text 5\n|") + five + "\n");
+        ASSERT_TRUE(load_program_resources(dir.string(), &err)) << err;
+        EXPECT_EQ(load_string(5), five);
+        EXPECT_EQ(load_string(6), "Sixth");
+        reset_resources();
+        ASSERT_TRUE(load_program_resources(dir.string(), &err)) << err;  // the same sources again
+        EXPECT_EQ(load_string(5), five);
+    }
+    write("b.en.txt", "@text 5\n|Again\n");
+    reset_resources();
+    EXPECT_FALSE(load_program_resources(dir.string(), &err));
+    EXPECT_EQ(err, (dir / "b.en.txt").string() + ": text 5 is also defined in another file");
+    write("b.en.txt", "@text 6\n");
+    EXPECT_FALSE(load_program_resources(dir.string(), &err));
+    EXPECT_EQ(err, (dir / "b.en.txt").string() + ": line 2: text 6 has no \"|\" line");
+    reset_resources();
+    fs::remove_all(dir);
 }
 
 TEST(Resources, DialogUnitsScaleWithTheFont) {

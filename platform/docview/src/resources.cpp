@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace dv {
 namespace {
@@ -26,17 +27,32 @@ std::map<int, ResourceSet>& program_sets() {
 
 std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
-    std::string cur;
-    for (char c : s) {
-        if (c == sep) {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
+    out.reserve(static_cast<std::size_t>(std::count(s.begin(), s.end(), sep)) + 1);
+    for (std::size_t at = 0;;) {
+        const std::size_t end = s.find(sep, at);
+        if (end == std::string::npos) {
+            out.emplace_back(s, at);
+            return out;
         }
+        out.emplace_back(s, at, end - at);
+        at = end + 1;
     }
-    out.push_back(cur);
-    return out;
+}
+
+// The words of a text separated by white space, as a stream reads them
+// (one word after another with >>).
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+std::vector<std::string> words(std::string_view s) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (true) {
+        while (at < s.size() && is_blank(s[at])) ++at;
+        if (at == s.size()) return out;
+        std::size_t end = at;
+        while (end < s.size() && !is_blank(s[end])) ++end;
+        out.emplace_back(s.substr(at, end - at));
+        at = end;
+    }
 }
 
 // "\n" and "\t" written out in a source become the characters.
@@ -178,18 +194,20 @@ bool parse_resources(const std::string& text, ResourceSet& out, std::string* err
         if (line.empty() || line[0] == '#') continue;
         if (line[0] == '@') {
             if (!finish()) return false;
-            std::istringstream ls(line.substr(1));
-            ls >> kind;
-            std::string rest;
-            std::getline(ls, rest);
+            // "@kind number|rest": the kind is the line's first word.
+            std::size_t at = 1;
+            while (at < line.size() && is_blank(line[at])) ++at;
+            std::size_t end = at;
+            while (end < line.size() && !is_blank(line[end])) ++end;
+            kind = line.substr(at, end - at);
+            const std::string rest = line.substr(end);
             std::string numtext = rest;
             std::string after;
             std::size_t bar = rest.find('|');
             if (bar != std::string::npos) numtext = rest.substr(0, bar), after = rest.substr(bar + 1);
-            std::istringstream ns(numtext);
             long n = -1;
-            std::string word;
-            ns >> word;
+            const std::vector<std::string> numwords = words(numtext);
+            const std::string word = numwords.empty() ? std::string() : numwords[0];
             if (!to_int(word, 0, 65535, &n)) return fail("a number from 0 to 65535 is expected after @" + kind);
             num = static_cast<unsigned>(n);
             static const std::set<std::string> kinds = {"text",  "dialog",   "menu",    "toolbar",
@@ -252,9 +270,7 @@ bool parse_resources(const std::string& text, ResourceSet& out, std::string* err
                 ct.id = static_cast<unsigned>(id);
                 ct.x = static_cast<int>(a), ct.y = static_cast<int>(b);
                 ct.cx = static_cast<int>(c), ct.cy = static_cast<int>(e);
-                std::istringstream ss(f[7]);
-                std::string st;
-                while (ss >> st) {
+                for (std::string& st : words(f[7])) {
                     if (st == "tabstop")
                         ct.style |= WS_TABSTOP;
                     else if (st == "group")
@@ -343,6 +359,41 @@ std::vector<std::string> compare_languages(const ResourceSet& en, const Resource
     return out;
 }
 
+namespace {
+
+// The sets of the folder parsed last, with the name and bytes of each
+// source they were parsed from.  The program and its tests load the same
+// folder again and again; a load whose sources are byte for byte those of
+// the kept sets takes the kept sets instead of parsing every source again.
+// Being keyed by the sources' bytes, the kept sets never stand for other
+// sources and need no reset.
+struct ParsedFolder {
+    std::string folder;
+    std::vector<std::pair<std::string, std::string>> sources;
+    std::map<int, ResourceSet> sets;
+};
+ParsedFolder& parsed_folder() {
+    static ParsedFolder p;
+    return p;
+}
+
+// Whether a source holds numbered entries: the first line that is not a
+// comment or blank starts with '@'.
+bool numbered_source(const std::string& bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) end = bytes.size();
+        const std::string_view line(bytes.data() + at, end - at);
+        at = end + 1;
+        if (line.empty() || line[0] == '#' || line == "\r") continue;
+        return line[0] == '@';
+    }
+    return false;
+}
+
+}  // namespace
+
 bool load_program_resources(const std::string& folder, std::string* error) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -354,7 +405,10 @@ bool load_program_resources(const std::string& folder, std::string* error) {
         return false;
     }
     std::sort(files.begin(), files.end());
-    std::map<int, ResourceSet> sets;
+    // The sources of each language ("<name>.en.txt", "<name>.fr.txt") and
+    // their bytes; a source that cannot be read is not one.
+    std::vector<std::pair<std::string, std::string>> sources;
+    std::vector<int> languages;
     for (auto& p : files) {
         std::string name = p.filename().string();
         int lang;
@@ -364,26 +418,36 @@ bool load_program_resources(const std::string& folder, std::string* error) {
             lang = French;
         else
             continue;
-        // Only sources of numbered entries: the first line that is not a
-        // comment or blank starts with '@'.
-        std::ifstream f(p);
-        std::string line;
-        bool numbered = false;
-        while (std::getline(f, line)) {
-            if (line.empty() || line[0] == '#' || line == "\r") continue;
-            numbered = line[0] == '@';
-            break;
-        }
-        if (!numbered) continue;
+        std::ifstream f(p, std::ios::binary);
+        if (!f) continue;
+        std::ostringstream bytes;
+        bytes << f.rdbuf();
+        sources.emplace_back(p.string(), bytes.str());
+        languages.push_back(lang);
+    }
+    ParsedFolder& kept = parsed_folder();
+    if (kept.folder == folder && kept.sources == sources) {
+        for (auto& [lang, s] : kept.sets) register_resources(static_cast<Language>(lang), s);
+        return true;
+    }
+    std::map<int, ResourceSet> sets;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const std::string& path = sources[i].first;
+        const std::string& bytes = sources[i].second;
+        if (!numbered_source(bytes)) continue;
         ResourceSet one;
-        if (!load_resource_file(p.string(), one, error)) return false;
-        ResourceSet& all = sets[lang];
+        std::string e;
+        if (!parse_resources(bytes, one, &e)) {
+            if (error) *error = path + ": " + e;
+            return false;
+        }
+        ResourceSet& all = sets[languages[i]];
         for (auto& [k, v] : one.pictures) v = (fs::path(folder) / v).string();
         for (auto& [k, v] : one.icons) v = (fs::path(folder) / v).string();
         auto merge = [&](auto& to, auto& from, const char* what) {
             for (auto& [k, v] : from) {
                 if (to.count(k)) {
-                    if (error) *error = p.string() + ": " + what + " " + std::to_string(k) + " is also defined in another file";
+                    if (error) *error = path + ": " + what + " " + std::to_string(k) + " is also defined in another file";
                     return false;
                 }
                 to[k] = v;
@@ -397,6 +461,9 @@ bool load_program_resources(const std::string& folder, std::string* error) {
             return false;
     }
     for (auto& [lang, s] : sets) register_resources(static_cast<Language>(lang), s);
+    kept.folder = folder;
+    kept.sources = std::move(sources);
+    kept.sets = std::move(sets);
     return true;
 }
 

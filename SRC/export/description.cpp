@@ -33,7 +33,7 @@ std::string clean(std::string s) {
 }
 // A text as one quoted field: it never splits a record, and its own double
 // quotes are doubled, as a reader of quoted fields (RFC 4180) takes them.
-std::string quoted(std::string_view s) {
+std::string quote_field(std::string_view s) {
     std::string r(1, '"');
     for (char c : clean(std::string(s))) {
         r += c;
@@ -48,16 +48,16 @@ std::string label_field(std::string_view s) {
     const std::size_t q = s.find('"');
     if (q == std::string_view::npos || s.find_first_not_of(' ') != q || s.size() < q + 2 || s.back() != '"')
         return std::string(s);
-    return quoted(std::string(s.substr(0, q)) + std::string(s.substr(q + 1, s.size() - q - 2)));
+    return quote_field(std::string(s.substr(0, q)) + std::string(s.substr(q + 1, s.size() - q - 2)));
 }
 
 // One record: fields joined by TAB, ended by CR LF.
 struct Record {
     std::vector<std::string> fields;
-    Record& text(std::string_view s, std::size_t width) { return add(quoted(exportst::pad(s, width))); }
+    Record& text(std::string_view s, std::size_t width) { return add(quote_field(exportst::pad(s, width))); }
     Record& trimmed(std::string_view s) {
         std::string t = rtrim(std::string(s));
-        return add(quoted(t.empty() ? " " : t));
+        return add(quote_field(t.empty() ? " " : t));
     }
     Record& bare(std::string_view s) {
         std::string t = rtrim(std::string(s));
@@ -315,7 +315,7 @@ void EXPLAY(std::string& out, rt::int32 section, std::string& laycode) {
     auto& C2 = CODAT2;
     laycode = exportst::pad(laycode, 32);
     auto header = [&](int n) {
-        out += quoted(laycode) + "\t" + rt::fwrite("(I3)", {n}) + "\t" + label_field("   \"Number of Layers\"");
+        out += quote_field(laycode) + "\t" + rt::fwrite("(I3)", {n}) + "\t" + label_field("   \"Number of Layers\"");
     };
     if (laycode.compare(0, 10, "0000000000") == 0) {
         header(0);
@@ -359,9 +359,9 @@ void EXPLAY(std::string& out, rt::int32 section, std::string& laycode) {
     out += "\r\n";
     auto name = [&](int list, int& num) {
         std::string t = list_item(list, num);
-        return quoted(t.empty() ? " " : t);
+        return quote_field(t.empty() ? " " : t);
     };
-    auto id = [&](int i, int k) { return quoted(C2.UCODID(slot, i, k).view()); };
+    auto id = [&](int i, int k) { return quote_field(C2.UCODID(slot, i, k).view()); };
     auto R = [&](int i, int k, const char* fmt) { return rt::fwrite(fmt, {C1.UCODREL(slot, i, k)}); };
     for (int i = 1; i <= n; ++i) {
         int kind = C1.UCODINT(slot, i, 1);

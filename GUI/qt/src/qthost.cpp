@@ -172,12 +172,36 @@ void refresh_all() {
 // ---- windows ----
 
 WindowWidget::WindowWidget(dv::CWnd* wnd, QWidget* parent) : QWidget(parent), wnd_(wnd) {
+    static const bool hooked = [] {
+        dv::set_window_destroyed_hook([](dv::CWnd* w) { WindowWidget::forget(w); });
+        return true;
+    }();
+    (void)hooked;
     live().insert(this);
     build();
     refresh();
 }
 
 WindowWidget::~WindowWidget() { live().erase(this); }
+
+void WindowWidget::forget(dv::CWnd* gone) {
+    for (WindowWidget* w : std::set<WindowWidget*>(live())) {
+        if (!live().count(w)) continue;
+        if (w->wnd_ == gone) {
+            w->detach();
+            continue;
+        }
+        auto it = w->widgets_.find(gone);
+        if (it == w->widgets_.end()) continue;
+        QWidget* q = it->second;
+        w->widgets_.erase(it);
+        if (auto* inner = dynamic_cast<WindowWidget*>(q)) inner->detach();
+        // Deleted once the event being handled is over (a signal of the
+        // widget itself may be running).
+        q->hide();
+        q->deleteLater();
+    }
+}
 
 void WindowWidget::detach() {
     // (The widgets have no meta-object of their own: found by their type.)
@@ -861,6 +885,7 @@ void MainWindow::syncChildren() {
         it->second.widget->detach();
         if (auto* holder = dynamic_cast<FrameHolder*>(it->second.widget->parentWidget())) holder->forget();
         if (auto* s = dynamic_cast<SubFrame*>(it->second.sub)) s->gone = true;
+        mdi_->removeSubWindow(it->second.sub);
         it->second.sub->hide();
         it->second.sub->deleteLater();
         it = children_.erase(it);
@@ -922,6 +947,7 @@ bool MainWindow::closeChild(QMdiSubWindow* sub) {
         it->second.widget->detach();
         if (auto* holder = dynamic_cast<FrameHolder*>(it->second.widget->parentWidget())) holder->forget();
         if (auto* s = dynamic_cast<SubFrame*>(it->second.sub)) s->gone = true;
+        mdi_->removeSubWindow(it->second.sub);
         it->second.sub->deleteLater();
         children_.erase(it);
     }

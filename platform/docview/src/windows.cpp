@@ -75,7 +75,17 @@ bool CCmdTarget::OnCmdMsg(unsigned id, CCmdUI* ui) {
 
 // ---- CWnd ----
 
+namespace {
+std::function<void(CWnd*)>& destroyed_hook() {
+    static std::function<void(CWnd*)> h;
+    return h;
+}
+}  // namespace
+
+void set_window_destroyed_hook(std::function<void(CWnd*)> hook) { destroyed_hook() = std::move(hook); }
+
 CWnd::~CWnd() {
+    if (destroyed_hook()) destroyed_hook()(this);
     if (focus_window() == this) focus_window() = nullptr;
     if (parent_) {
         auto& s = parent_->children_;

@@ -51,6 +51,8 @@ public:
     // The framework window is going away: this widget and those inside it
     // are no longer refreshed and pass no more input.
     void detach();
+    // A framework window was destroyed: the widgets that showed it go.
+    static void forget(dv::CWnd* gone);
 
 protected:
     void closeEvent(QCloseEvent* ev) override;

@@ -134,6 +134,10 @@ private:
     std::map<unsigned, Handler> handlers_;
 };
 
+// Called as each window object is destroyed (a host drops what it showed
+// of it at once, before any input can reach it); nullptr for none.
+void set_window_destroyed_hook(std::function<void(class CWnd*)> hook);
+
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;

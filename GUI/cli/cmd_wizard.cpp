@@ -29,40 +29,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxAnswersBytes = 64 * 1024;
 
-// The wizard builds with the fuel-cost load held back, so its house names
-// no rates and no fuel cost could be computed for it.  The house takes the
-// program's fuel library instead (the name stored as the library is named,
-// so the house finds it wherever the program is) and, of each fuel type,
-// the rate of its station's region: the bundled library lists one rate of
-// each type per region of the bundled weather directory, in region order.
-// A library that does not load, or has fewer rates of a type, leaves the
-// house as the wizard built it (a type short of rates takes its first).
-bool name_fuel_rates() {
-    using namespace qor;
-    rt::FText<256> name;
-    name = FILNAM.FUELLIB.view();
-    if (name.is_blank()) return false;
-    const rt::FText<256> house = FILNAM.HFILE1;
-    const rt::int32 loaded = load_fuel_file_or_library(name);
-    FILNAM.HFILE1 = house;
-    if (loaded == 0) return false;
-    const int station = RAWDAT.WTHRF;
-    const int region = station >= 1 && station <= DIRWTH.NSTATN ? DIRWTH.CTYPTR(station) : 1;
-    for (int t = 1; t <= 5; ++t) {
-        int of_type = 0;
-        for (int i = 1; i <= FUELC01.NUMFUEL && i <= 80; ++i)
-            if (FUELC01.FUELTYP(i) == t) ++of_type;
-        if (of_type == 0) return false;
-        const int rate = region >= 1 && region <= of_type ? region : 1;
-        for (int m = 1; m <= 12; ++m) RAWDAT.FUELRT(t, m) = rt::int16(rate);
-    }
-    FUELC01.FRSet = 1;
-    FUELC01.FCCalc = 1;
-    RAWDAT.GENDES(21) = 1;
-    FUELC02.FCFILN = FILNAM.FUELLIB.view();
-    return true;
-}
-
 int wizard(cli::Context& ctx) {
     using namespace qor;
     const std::string answers_path = ctx.value("--wizard");
@@ -136,12 +102,14 @@ int wizard(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: the wizard could not build the house (status %d)\n", built.status);
         return 1;
     }
-    rt::int32 st = editors::geomwiz::RebuildHouse();
-    if (st != 0) {
-        std::fprintf(stderr, "ruvovar: the wizard could not rebuild the house (status %d)\n", int(st));
+    // The same last step as the wizard's Finish: QORWIZARD 2, the fuel rates.
+    const editors::geomwiz::FinishResult finished = editors::geomwiz::FinishHouse();
+    if (finished.status != 0) {
+        std::fprintf(stderr, "ruvovar: the wizard could not rebuild the house (status %d)\n", finished.status);
         return 1;
     }
-    const bool priced = name_fuel_rates();
+    const bool priced = finished.priced;
+    rt::int32 st = 0;
     FILNAM.HFILE1 = rt::to_stored_path(house);
     HSEHND(3, st);
     if (st != 1) {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -31,15 +33,31 @@
 #include "app/doc_manager.h"
 #include "app/shell_ids.h"
 #include "app/main_frame.h"
+#include "app/popup_list.h"
 #include "app/program_parts.h"
 #include "app/ruvovar_app.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
+#include "docview/controls.h"
 #include "docview/resources.h"
 #include "model/envelope_data.h"
+#include "model/house_data.h"
 #include "qor/blocks.h"
 #include "qor/blocks/rawdat.h"
+#include "qor/blocks/all.h"
+#include "qor/bins.h"
+#include "qor/codes.h"
+#include "qor/econ.h"
+#include "qor/foundation.h"
+#include "qor/report.h"
+#include "qor/runs.h"
+#include "qor/house.h"
+#include "qor/hvac.h"
+#include "qor/quickentry.h"
+#include "qor/services.h"
+#include "qor/weather.h"
 #include "qthost/desktop.h"
+#include "rt/files.h"
 #include "qthost/qthost.h"
 
 namespace {
@@ -79,6 +97,51 @@ void click_button(QWidget* w, const QString& text) {
         }
     ADD_FAILURE() << "no button " << text.toStdString();
     if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+}
+
+
+// The modal window's visible widget of a control id.
+template <class W>
+W* visible(QWidget* dlg, unsigned id) {
+    for (W* w : dlg->findChildren<W*>(QStringLiteral("ctrl%1").arg(id)))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+// The item of a pop-up list whose key is `key`, chosen as a user chooses it.
+void choose_key(QWidget* dlg, unsigned id, int key) {
+    auto* combo = visible<QComboBox>(dlg, id);
+    ASSERT_NE(combo, nullptr) << id;
+    auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(combo));
+    ASSERT_NE(list, nullptr) << id;
+    const auto& keys = list->Keys();
+    int at = -1;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == std::to_string(key)) at = static_cast<int>(i);
+    ASSERT_GE(at, 0) << "no key " << key << " in list " << id;
+    emit combo->activated(at);
+    qthost::refresh_all();
+    ASSERT_EQ(list->GetSelectedKeyInt(), key) << id;
+}
+
+// A field's text replaced by typing, then left with Tab.
+void type_into(QWidget* dlg, unsigned id, const QString& text) {
+    auto* edit = visible<QLineEdit>(dlg, id);
+    ASSERT_NE(edit, nullptr) << id;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_End);
+    for (int n = static_cast<int>(edit->text().size()); n > 0; --n) QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    qthost::refresh_all();
+}
+
+void click_control(QWidget* dlg, unsigned id) {
+    auto* b = visible<QAbstractButton>(dlg, id);
+    ASSERT_NE(b, nullptr) << id;
+    ASSERT_TRUE(b->isEnabled()) << id;
+    QTest::mouseClick(b, Qt::LeftButton);
+    qthost::refresh_all();
 }
 
 QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
@@ -142,7 +205,6 @@ struct Program : ::testing::Test {
         fs::remove_all(root);
         fs::create_directories(root / "user");
         fs::create_directories(root / "cli");
-        qor::reset_all_blocks();
         dv::reset_resources();
         app::reset_document_types();
         std::string err;
@@ -293,6 +355,119 @@ TEST_F(Program, ReferenceHouseEditedCalculatedSavedAndReopened) {
     EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(active_house(), doc);
     EXPECT_EQ(mw->mdiArea()->activeSubWindow(), mw->subWindowOf(desk->Frame()->MDIGetActive()));
+}
+
+// The geometry wizard's pages answered through their widgets with the
+// answers of data/wizard/two_storey_slab.txt: Finish builds the house that
+// `ruvovar --wizard` builds from that file, with the same figures, and the
+// house keeps them after a save and a reopen.
+TEST_F(Program, GeometryWizardBuildsTheHouseOfTheCommandLineWizard) {
+    bool finished = false;
+    on_next_modal([&finished](QWidget* dlg) {
+        // Page 1: the station of key 1, front facing 3, 2010, the evaluation mode.
+        // (The station list is the chosen region's: the region holding it first.)
+        auto* region = visible<QComboBox>(dlg, 1110);
+        ASSERT_NE(region, nullptr);
+        ASSERT_GT(visible<QComboBox>(dlg, 1014)->count(), 0) << "no weather stations";
+        auto* stations = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, 1014)));
+        ASSERT_NE(stations, nullptr);
+        auto holds = [stations] {
+            for (const std::string& k : stations->Keys())
+                if (k == "1") return true;
+            return false;
+        };
+        for (int r = 0; r < region->count() && !holds(); ++r) {
+            emit region->activated(r);
+            qthost::refresh_all();
+        }
+        choose_key(dlg, 1014, 1);
+        choose_key(dlg, 1033, 3);
+        type_into(dlg, 1035, QStringLiteral("2010"));
+        type_into(dlg, 1538, QStringLiteral("TwoStorey"));
+        click_control(dlg, 1107);
+        click_control(dlg, dv::ID_WIZNEXT);
+        // Page 2: metric, 10 m x 8 m, two storeys, rectangular, slab.
+        click_control(dlg, 1169);
+        click_control(dlg, 1486);
+        choose_key(dlg, 1027, 4);
+        choose_key(dlg, 1029, 1);
+        choose_key(dlg, 1028, 1);
+        choose_key(dlg, 1116, 1);
+        choose_key(dlg, 1112, 10);
+        choose_key(dlg, 1115, 1);
+        choose_key(dlg, 1113, 4);
+        type_into(dlg, 1074, QStringLiteral("10"));
+        type_into(dlg, 1174, QStringLiteral("8"));
+        click_control(dlg, dv::ID_WIZNEXT);
+        // Page 3: no garage.
+        choose_key(dlg, 1453, 0);
+        click_control(dlg, dv::ID_WIZNEXT);
+        // Page 5: gas furnace, gas water heater, heat-recovery ventilator.
+        choose_key(dlg, 1118, 2);
+        choose_key(dlg, 1119, 5);
+        choose_key(dlg, 1120, 2);
+        choose_key(dlg, 1121, 2);
+        choose_key(dlg, 1123, 4);
+        choose_key(dlg, 1125, 2);
+        click_control(dlg, dv::ID_WIZNEXT);
+        // Page 6: Finish.
+        click_control(dlg, dv::ID_WIZFINISH);
+        finished = true;
+    });
+    ASSERT_TRUE(mw->action(11005)->isEnabled());
+    mw->action(11005)->trigger();
+    qthost::refresh_all();
+    front();
+    ASSERT_TRUE(finished);
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    // One house record and the envelope the wizard built.
+    int houses = 0, walls = 0, foundations = 0;
+    for (int i = 0; i < doc->m_objectList.GetSize(); ++i) {
+        const CHouseObject* o = doc->m_objectList.GetAt(i);
+        houses += o->m_type == kTypeHouse;
+        walls += o->m_type == kTypeWall;
+        foundations += o->m_type == kTypeFoundation;
+    }
+    EXPECT_EQ(houses, 1);
+    EXPECT_GT(walls, 0);
+    EXPECT_EQ(foundations, 1);
+    const QString gas = calculate();
+    ASSERT_NE(gas, QStringLiteral("none"));
+
+    // The command line's wizard on the same answers, then its figures.
+    const std::string hdf = (root / "cli" / "Wizard.hdf").string();
+    {
+        QProcess p;
+        p.start(RUVOVAR_CLI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString((root / "cli").string()),
+                              "--wizard", RUVOVAR_SOURCE_DATA "/wizard/two_storey_slab.txt", "--save",
+                              QString::fromStdString(hdf)});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    // The house of the command line's wizard, calculated in the core as it
+    // built it: the program's house (the core's house copied into the
+    // document and back) is within 0.5 % of it.
+    const std::string cli = calculate_with_cli((root / "cli").string(), hdf);
+    const double gasCli = figure(cli, R"(Natural gas\s+([0-9.]+) m3)");
+    EXPECT_NEAR(number(gas), gasCli, gasCli * 0.005) << cli;
+    EXPECT_NE(cli.find("Kamloops (station 1)"), std::string::npos) << cli;
+
+    // Saved (Ctrl+S asks for the name of a new house), closed, reopened.
+    const std::string saved = (root / "user" / "TwoStorey.hse").string();
+    key_with_file(Qt::Key_S, saved);
+    ASSERT_TRUE(fs::exists(saved));
+    // The house the program built calculates as `ruvovar` calculates its
+    // saved file.
+    const std::string cliSaved = calculate_with_cli((root / "cli").string(), saved);
+    EXPECT_NEAR(number(gas), figure(cliSaved, R"(Natural gas\s+([0-9.]+) m3)"), 0.051) << cliSaved;
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 0);
+    key_with_file(Qt::Key_O, saved);
+    ASSERT_NE(active_house(), nullptr);
+    EXPECT_EQ(calculate(), gas);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "qor/blocks/all.h"
+#include "qor/econ.h"
 #include "qor/quickentry.h"
 #include "zezideda/DFTLIBForAccess.h"
 #include "zezideda/transfer.h"
@@ -69,6 +71,39 @@ int RebuildHouse() {
     rt::int32 st = 0;
     qor::QORWIZARD(2, st);
     return int(st);
+}
+
+bool NameFuelRates() {
+    using namespace qor;
+    rt::FText<256> name;
+    name = FILNAM.FUELLIB.view();
+    if (name.is_blank()) return false;
+    const rt::FText<256> house = FILNAM.HFILE1;
+    const rt::int32 loaded = load_fuel_file_or_library(name);
+    FILNAM.HFILE1 = house;
+    if (loaded == 0) return false;
+    const int station = RAWDAT.WTHRF;
+    const int region = station >= 1 && station <= DIRWTH.NSTATN ? DIRWTH.CTYPTR(station) : 1;
+    for (int t = 1; t <= 5; ++t) {
+        int of_type = 0;
+        for (int i = 1; i <= FUELC01.NUMFUEL && i <= 80; ++i)
+            if (FUELC01.FUELTYP(i) == t) ++of_type;
+        if (of_type == 0) return false;
+        const int rate = region >= 1 && region <= of_type ? region : 1;
+        for (int m = 1; m <= 12; ++m) RAWDAT.FUELRT(t, m) = rt::int16(rate);
+    }
+    FUELC01.FRSet = 1;
+    FUELC01.FCCalc = 1;
+    RAWDAT.GENDES(21) = 1;
+    FUELC02.FCFILN = FILNAM.FUELLIB.view();
+    return true;
+}
+
+FinishResult FinishHouse() {
+    FinishResult r;
+    r.status = RebuildHouse();
+    if (r.status == 0) r.priced = NameFuelRates();
+    return r;
 }
 
 bool GarageTypePreset(int type, int units, float& width, float& depth) {

@@ -203,6 +203,13 @@ void WindowWidget::forget(dv::CWnd* gone) {
     }
 }
 
+dv::CWnd* WindowWidget::controlOf(const QWidget* q) {
+    for (WindowWidget* w : live())
+        for (auto& [c, widget] : w->widgets_)
+            if (widget == q) return c;
+    return nullptr;
+}
+
 void WindowWidget::detach() {
     // (The widgets have no meta-object of their own: found by their type.)
     for (QWidget* q : findChildren<QWidget*>())

@@ -53,6 +53,8 @@ public:
     void detach();
     // A framework window was destroyed: the widgets that showed it go.
     static void forget(dv::CWnd* gone);
+    // The framework control a widget shows (nullptr: none).
+    static dv::CWnd* controlOf(const QWidget* w);
 
 protected:
     void closeEvent(QCloseEvent* ev) override;

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     std::string data = RUVOVAR_DEFAULT_DATA, user, lang, show = "main", shot, report;
     bool splash = true;
     std::vector<std::string> files;
+    std::vector<unsigned> commands;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&](std::string& v) {
@@ -103,6 +104,17 @@ int main(int argc, char** argv) {
             next(show);
         else if (a == "--screenshot")
             next(shot);
+        else if (a == "--command") {
+            std::string id;
+            next(id);
+            char* end = nullptr;
+            const unsigned long n = std::strtoul(id.c_str(), &end, 10);
+            if (id.empty() || *end || n == 0 || n > 65535) {
+                std::fprintf(stderr, "ruvovar-gui: --command takes a command number\n");
+                return 2;
+            }
+            commands.push_back(static_cast<unsigned>(n));
+        }
         else if (a == "--report")
             next(report);
         else if (a == "--no-splash")
@@ -128,6 +140,7 @@ int main(int argc, char** argv) {
                         "                    calculator|results]\n"
                         "            [--show wizard|wizard:N]   (geometry wizard page N 1-5, 6 its details)\n"
                         "            [--report FILE.htm]\n"
+                        "            [--command N]...   (the main window's command N run after the start, as if chosen)\n"
                         "            [--screenshot FILE.png]   (with the main window and FILEs: the window with them open)\n");
             return 0;
         } else if (a.rfind("-", 0) == 0) {
@@ -197,6 +210,7 @@ int main(int argc, char** argv) {
     app::CRuvovarApp& theApp = desk.App();
     app::CMainFrame* frame = desk.Frame();
     qthost::QtHost& qt_host = desk.Host();
+    qt_host.no_dialogs = !shot.empty();
 
     QWidget* shown = nullptr;
     std::unique_ptr<dv::CDialog> dialog;
@@ -213,6 +227,10 @@ int main(int argc, char** argv) {
         shown = report_window.get();
     } else if (show == "main" || show == "splash") {
         shown = desk.ShowMainWindow();
+        for (unsigned id : commands) {
+            frame->SendCommand(id);
+            qthost::refresh_all();
+        }
     } else if (show == "upgrades") {
         // The reference house with an upgrade of its attic ceiling, the
         // upgrade tree's root selected: the options in the lower pane.

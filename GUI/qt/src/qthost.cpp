@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -150,6 +151,20 @@ void init_units(const QFont& font) {
 }
 
 void refresh_all() {
+    // A refresh that leads to another (a focus moved while widgets are
+    // brought up to date, and a field that refuses to lose it) runs the
+    // second once the first is over, never inside it.
+    static bool running = false, again = false;
+    if (running) {
+        if (!again) QTimer::singleShot(0, [] { refresh_all(); });
+        again = true;
+        return;
+    }
+    running = true;
+    again = false;
+    struct Done {
+        ~Done() { running = false; }
+    } done;
     // The document windows follow the framework's first (a closed frame's
     // widgets are dropped before anything reads them), then the menus'
     // states.
@@ -772,6 +787,12 @@ public:
         w->move(0, 0);
     }
     void forget() { frame_ = nullptr; }
+    // The frame's size (the sub-window is made to fit it).
+    QSize sizeHint() const override {
+        if (!frame_) return QWidget::sizeHint();
+        const dv::CRect r = frame_->GetRect();
+        return QSize(std::max(1L, r.Width()), std::max(1L, r.Height()));
+    }
 
 protected:
     void resizeEvent(QResizeEvent* ev) override {
@@ -832,8 +853,31 @@ MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame), mdiFrame_(dynamic_
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("documents"));
     setCentralWidget(mdi_);
+    // The user's activations only (a click, a key): focus given back to a
+    // window after a dialog closes is not a choice of the user's, and the
+    // framework's active window stays in front.
+    struct InputClock : QObject {
+        // Counts of the user's presses and of the windows a closing dialog
+        // gave back: an activation follows a press made since.
+        unsigned long presses = 0, unblocked = 0, pressAtUnblock = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) ++presses;
+            if (e->type() == QEvent::WindowUnblocked) pressAtUnblock = presses;
+            return false;
+        }
+        bool userChose() const { return presses > pressAtUnblock; }
+    };
+    static InputClock* clock = [] {
+        auto* c = new InputClock;
+        qApp->installEventFilter(c);
+        return c;
+    }();
     QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (syncing_ || !sub || !mdiFrame_) return;
+        if (!clock->userChose() || QApplication::activeModalWidget()) {
+            QTimer::singleShot(0, this, [] { refresh_all(); });
+            return;
+        }
         dv::CMDIChildWnd* child = childOf(sub);
         if (!child || child == mdiFrame_->MDIGetActive()) return;
         mdiFrame_->MDIActivate(child);
@@ -927,8 +971,12 @@ void MainWindow::syncChildren() {
     // the focus, as activation gives it (the house window puts the core in
     // its house's mode).
     dv::CMDIChildWnd* active = mdiFrame_->MDIGetActive();
-    if (active && children_.count(active) && mdi_->activeSubWindow() != children_[active].sub)
+    if (active && children_.count(active) && mdi_->activeSubWindow() != children_[active].sub) {
+        // The keyboard focus goes with it (the area would otherwise give the
+        // window holding the focus back its place in front).
         mdi_->setActiveSubWindow(children_[active].sub);
+        children_[active].sub->setFocus(Qt::OtherFocusReason);
+    }
     const bool changed = active && (active != lastActive_ || active->Serial() != lastActiveSerial_);
     lastActive_ = active;
     lastActiveSerial_ = active ? active->Serial() : 0;
@@ -1232,7 +1280,13 @@ void QtHost::arrange_windows(dv::CMDIFrameWnd& frame, unsigned how) {
 void QtHost::beep() { QApplication::beep(); }
 
 int QtHost::run_modal(dv::CDialog& dlg) {
-    QDialog q;
+    if (no_dialogs) {
+        // Taking a picture: a dialog nobody would see is cancelled.
+        std::fprintf(stderr, "ruvovar-gui: dialog \"%s\" cancelled\n", dlg.GetWindowText().c_str());
+        dlg.EndDialog(dv::IDCANCEL);
+        return dv::IDCANCEL;
+    }
+    QDialog q(QApplication::activeWindow());
     q.setWindowTitle(qs(dlg.GetWindowText()));
     auto* lay = new QVBoxLayout(&q);
     lay->setContentsMargins(0, 0, 0, 0);

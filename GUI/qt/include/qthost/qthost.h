@@ -167,6 +167,8 @@ public:
     // message box is not shown: it is answered with its default, and the
     // text and answer are written to standard error.
     bool unattended = false;
+    // Taking a picture: modal dialogs are not run (cancelled, and said).
+    bool no_dialogs = false;
     int message_box(const host::Message& m) override;
     unsigned track_popup_menu(const std::vector<dv::MenuItem>& items, long x, long y) override;
     void arrange_windows(dv::CMDIFrameWnd& frame, unsigned how) override;

@@ -4,7 +4,8 @@
 #     bash scripts/screenshots.sh [FOLDER]      (default: screenshots/)
 # Uses the test build (build-test) when it has the program, else builds a
 # plain one in build-gui.  The catalogue below is what later windows add to:
-# one line per window, "NAME ARGUMENTS-OF-ruvovar-gui".
+# one line per window, "NAME ARGUMENTS-OF-ruvovar-gui" (@DATA@ is the data
+# folder; "--command N" runs a main-window command after the start).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-screenshots}
@@ -60,6 +61,9 @@ catalogue=(
   "generation --show house:23"
   "foundation --show house:6"
   "wizard --show wizard"
+  "main_house --show main --no-splash @DATA@/Reference.hse"
+  "main_codelib --show main --no-splash --command 29789"
+  "main_report --show main --no-splash @DATA@/Reference.hse --command 29792"
   "reportwin --show reportwin --no-splash"
   "printpreview --show printpreview --no-splash"
   "pagesetup --show pagesetup --no-splash"
@@ -67,14 +71,21 @@ catalogue=(
 runtime=$(mktemp -d)
 # The program's settings and files of these runs go to a folder of their own.
 user=$(mktemp -d)
-trap 'rm -rf "$runtime" "$user"' EXIT
+# The report window's picture shows the text report: a settings folder of
+# its own asks for text reports.
+textuser=$(mktemp -d)
+printf '[RUVOVAR]\nREPTEXT_FLAG=Y\n' >"$textuser/RUVOVAR.INI"
+trap 'rm -rf "$runtime" "$user" "$textuser"' EXIT
 for lang in en fr; do
   for entry in "${catalogue[@]}"; do
     name=${entry%% *}
     args=${entry#* }
+    args=${args//@DATA@/$build/data}
+    folder=$user
+    [ "$name" = main_report ] && folder=$textuser
     # shellcheck disable=SC2086
     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
-      "$build/GUI/qt/ruvovar-gui" --data "$build/data" --user-data "$user" --lang "$lang" $args --screenshot "$out/$name.$lang.png"
+      "$build/GUI/qt/ruvovar-gui" --data "$build/data" --user-data "$folder" --language "$lang" $args --screenshot "$out/$name.$lang.png"
     echo "$out/$name.$lang.png"
   done
 done

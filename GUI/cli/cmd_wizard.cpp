@@ -100,9 +100,10 @@ int wizard(cli::Context& ctx) {
         cli::say(cli::text(40591, {std::to_string(built.status)}));
         return 1;
     }
-    rt::int32 st = editors::geomwiz::RebuildHouse();
-    if (st != 0) {
-        cli::say(cli::text(40592, {std::to_string(int(st))}));
+    // The same last step as the wizard's Finish: QORWIZARD 2, the fuel rates.
+    const editors::geomwiz::FinishResult finished = editors::geomwiz::FinishHouse();
+    if (finished.status != 0) {
+        cli::say(cli::text(40592, {std::to_string(finished.status)}));
         return 1;
     }
     // The house's name: the answers' own, else that of the library record
@@ -110,7 +111,8 @@ int wizard(cli::Context& ctx) {
     std::string name = a.name.empty() ? a.key + " " + std::to_string(a.number) : a.name;
     if (name.size() > 30) name.resize(30);
     RAWCHR.HSEID0(1) = name;
-    const bool priced = name_wizard_fuel_rates();
+    const bool priced = finished.priced;
+    rt::int32 st = 0;
     FILNAM.HFILE1 = rt::to_stored_path(house);
     HSEHND(3, st);
     if (st != 1) {

@@ -45,7 +45,6 @@
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
 
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
@@ -381,15 +380,3 @@ TEST_F(Desktop, GeometryWizardPagesFollowTheFramework) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Offscreen, with a runtime folder of its own.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    char tmpl[] = "/tmp/ruvovar-qt-XXXXXX";
-    if (const char* d = mkdtemp(tmpl)) setenv("XDG_RUNTIME_DIR", d, 1);
-    QApplication qapp(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    int rc = RUN_ALL_TESTS();
-    fs::remove_all(tmpl);
-    return rc;
-}

@@ -111,6 +111,7 @@ bool CRuvovarApp::InitInstance() {
     // data folder.
     CSplashWnd::EnableSplashScreen(m_startOptions.splash);
     LoadSettings();
+    if (m_startOptions.language == 0 || m_startOptions.language == 1) m_nLanguage = m_startOptions.language;
     LoadLanguageDll();
     SetDocManager(std::make_unique<CCustomDocManager>());
     CreateDocumentTypes();
@@ -138,8 +139,12 @@ bool CRuvovarApp::InitInstance() {
     }();
     BootCore(0);
     qor::FILNAM.PRGVER = "9.34c";
-    m_mainFrame->SetStatusText("");
     TransferWeatherDirectoryToCore();
+    // The main window shown, its active document window has the focus: the
+    // core carries the mode of the house opened from the command line, not
+    // the start-up's general mode.
+    if (dv::CMDIChildWnd* active = m_mainFrame->MDIGetActive()) active->OnSetFocus(nullptr);
+    m_mainFrame->SetStatusText("");
     return true;
 }
 

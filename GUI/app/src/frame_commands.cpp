@@ -21,6 +21,7 @@
 #include "qor/legacy_batch.h"
 #include "qor/runs.h"
 #include "rt/host.h"
+#include "rt/paths.h"
 
 namespace fs = std::filesystem;
 
@@ -250,19 +251,24 @@ void OnRotateHouse(CRuvovarApp& a) {
     if (CHouseDoc* doc = active_house(a)) RotateHouse(*doc);
 }
 
-CHouseDoc* NewHouseWindow(CRuvovarApp& a) {
+CHouseDoc* NewHouseDocument(CRuvovarApp& a) {
     if (!a.m_pHouseDocTemplate) {
         message(dv::load_string(IDP_FAILED_TO_CREATE));
         return nullptr;
     }
-    // The new document takes the defaults without the new-house dialog.
+    // The new document takes the defaults without the new-house dialog; its
+    // window comes once it is filled (ShowHouseWindow).
     auto dialog = new_house_dialog_step();
     set_new_house_dialog_step([](NewHouseOptions&) { return true; });
-    dv::CDocument* d = a.m_pHouseDocTemplate->OpenDocumentFile("", a.GetMainFrame());
+    dv::CDocument* d = a.m_pHouseDocTemplate->OpenDocumentFile("", nullptr);
     set_new_house_dialog_step(dialog);
     auto* h = dynamic_cast<CHouseDoc*>(d);
     if (!h) message(dv::load_string(IDP_FAILED_TO_CREATE));
     return h;
+}
+
+void ShowHouseWindow(CRuvovarApp& a, CHouseDoc& doc) {
+    if (CMainFrame* f = a.GetMainFrame()) a.m_pHouseDocTemplate->CreateNewFrame(&doc, f);
 }
 
 void OnImportOldHouse(CRuvovarApp& a) {
@@ -300,10 +306,11 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
         return;
     }
     if (version == 7) {
-        if (CHouseDoc* doc = NewHouseWindow(a)) {
+        if (CHouseDoc* doc = NewHouseDocument(a)) {
             doc->SetTitle(name);
             st.importHouseFromCore(*doc, 1);
             doc->SetModifiedFlag(true);
+            ShowHouseWindow(a, *doc);
         }
         return;
     }
@@ -312,11 +319,12 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
             message("Import Failed!");
             continue;
         }
-        CHouseDoc* doc = NewHouseWindow(a);
+        CHouseDoc* doc = NewHouseDocument(a);
         if (!doc) continue;
         doc->SetTitle(i == 2 ? name : name + "u");
         st.importHouseFromCore(*doc, 1);
         doc->SetModifiedFlag(true);
+        ShowHouseWindow(a, *doc);
     }
     if (CMainFrame* f = a.GetMainFrame()) f->MDINext();
 }
@@ -324,14 +332,33 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
 void OnGeometryWizard(CRuvovarApp& a) {
     FrameCommandSteps& st = storage();
     if (st.geometryWizard() != static_cast<int>(dv::ID_WIZFINISH)) return;
-    CHouseDoc* doc = NewHouseWindow(a);
+    // A new house document resets the core: the house the wizard built
+    // there is kept in a house data file of the user's folder meanwhile and
+    // read back into the core before it is copied into the document.
+    const std::string folder = private_temp_folder(a.DataFolder());
+    const std::string kept = folder + "GeomWizard.hdf";
+    rt::int32 status = 0;
+    if (!folder.empty()) {
+        qor::FILNAM.HFILE1 = rt::to_stored_path(kept);
+        qor::HSEHND(3, status);
+    }
+    const bool keptOk = status == 1;
+    CHouseDoc* doc = NewHouseDocument(a);
+    if (doc && keptOk) {
+        qor::FILNAM.HFILE1 = rt::to_stored_path(kept);
+        qor::HSEHND(2, status);
+    }
+    std::error_code ec;
+    if (!folder.empty()) fs::remove_all(folder, ec);
     if (!doc) return;
+    if (!keptOk || status != 1) message("INTERNAL ERROR: Problem generating house data");
     doc->SetTitle(a.m_wizard.projectName.empty() ? std::string("WizHouse") : a.m_wizard.projectName);
     qor::FUELC02.FCFILN = std::string_view(a.m_strFuelCostFile);
     qor::FUELC01.FCFLdd = 1;
     st.importHouseFromCore(*doc, 0);
     doc->SetModifiedFlag(true);
     doc->m_programMode = static_cast<std::int16_t>(a.m_wizard.appMode);
+    ShowHouseWindow(a, *doc);
 }
 
 void OnComparisonReport(CRuvovarApp& a) {

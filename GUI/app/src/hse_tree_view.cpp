@@ -8,6 +8,7 @@
 #include "app/services.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
+#include "docview/host.h"
 #include "docview/resources.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
@@ -77,6 +78,19 @@ const char* CHseTreeView::SheetClassOf(int type) {
 
 bool CHseTreeCtrl::OnEndLabelEdit(HTREEITEM item, const std::string& text) { return view_.RenameComponent(item, text); }
 bool CHseTreeCtrl::OnDrop(HTREEITEM item, HTREEITEM target) { return view_.DropOnTarget(item, target); }
+bool CHseTreeCtrl::OnKeyDown(int vk) {
+    // The delete command's update pass runs before the key, as the idle
+    // update of the menus would have run it by then.
+    if (vk == CHseTreeView::kVkDelete) {
+        dv::CCmdUI ui(ID_DELETE_COMPONENT);
+        view_.OnCmdMsg(ID_DELETE_COMPONENT, &ui);
+    }
+    return view_.OnKeyDown(vk);
+}
+bool CHseTreeCtrl::OnContextMenu(dv::CPoint screen) {
+    view_.OnContextMenu(screen);
+    return true;
+}
 
 CHseTreeView::CHseTreeView() : m_tree(*this) { RegisterCommands(); }
 
@@ -613,6 +627,36 @@ void CHseTreeView::OnContextMenu(dv::CPoint at) {
     }
     m_contextMenuAt = at;
     ++m_contextMenus;
+    const std::vector<dv::MenuItem>* menu = dv::find_menu(IDR_TREE_CONTEXT);
+    if (menu->empty()) return;
+    // The tree becomes the active view of its window, and the menu's
+    // commands go through the main frame as menu commands do.
+    dv::CFrameWnd* frame = GetParentFrame();
+    dv::CFrameWnd* owner = frame;
+    if (frame) {
+        frame->SetActiveView(this);
+        if (auto* main = dynamic_cast<dv::CMDIFrameWnd*>(frame->GetParent())) {
+            if (auto* child = dynamic_cast<dv::CMDIChildWnd*>(frame)) main->MDIActivate(child);
+            owner = main;
+        }
+    }
+    if (!owner) return;
+    std::vector<dv::MenuItem> items = menu->front().items;
+    std::function<void(std::vector<dv::MenuItem>&)> state = [&](std::vector<dv::MenuItem>& list) {
+        for (dv::MenuItem& it : list) {
+            if (it.separator) continue;
+            if (!it.items.empty()) {
+                state(it.items);
+                continue;
+            }
+            const dv::CCmdUI ui = owner->QueryCommand(it.id);
+            it.grayed = !ui.enabled;
+            it.checked = ui.checked;
+        }
+    };
+    state(items);
+    const unsigned chosen = dv::app_host().track_popup_menu(items, at.x, at.y);
+    if (chosen) owner->SendCommand(chosen);
 }
 
 void CHseTreeView::OnUpdate(dv::CView*, long hint, void* object) {

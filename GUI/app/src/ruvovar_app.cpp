@@ -3,6 +3,7 @@
 #include "app/shell_windows.h"
 #include "app/main_frame.h"
 #include "rt/host.h"
+#include "rt/paths.h"
 
 #include <algorithm>
 #include <cctype>
@@ -299,7 +300,13 @@ void CRuvovarApp::LoadSettings() {
     const char* R = "RUVOVAR";
 
     m_strEconomicFile = r.str(R, "ECONOMIC_FILE", pf + "StdLibs\\econLib.eda");
-    m_strWeatherFile = r.str(R, "WEATHER_FILE", pf + "Dat\\Wth910.dir");
+    // The weather directory in the program's "Dat" folder, or the one the
+    // program folder bundles beside its station files when "Dat" has none
+    // (a default naming no file would fail every new house's weather).
+    const std::string datWeather = pf + "Dat\\Wth910.dir";
+    m_strWeatherFile = r.str(R, "WEATHER_FILE",
+                             rt::file_exists(datWeather) || !rt::file_exists(pf + "WTH910.Dir") ? datWeather
+                                                                                              : pf + "WTH910.Dir");
     m_strFuelCostFile = r.str(R, "FUELCOST_FILE", pf + "StdLibs\\fuelLib.flc");
     m_strCodeLibFile = r.str(R, "CODELIB_FILE", pf + "StdLibs\\codeLib.cod");
     r.yes_no(R, "REPTEXT_FLAG", "N", m_bReportTextFlag, false);

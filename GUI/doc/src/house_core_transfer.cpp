@@ -404,6 +404,11 @@ CString importWindowCode(CHouseDoc& doc, const std::string& coreText) {
 
 void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
     CCoreBridge& bridge = house_core_bridge();
+    // The core's house takes the place of the components the document held
+    // (a new document's defaults): one house record, ids from 0.
+    m_objectList.DeleteAll();
+    m_pCurrentObject = m_pSelectedObject = nullptr;
+    m_pSelectedData = m_pSelectedParentData = nullptr;
     const DocSettings settings = CurrentDocSettings();
     m_weatherPath = settings.weatherFile;
     m_economicsPath = settings.economicFile;

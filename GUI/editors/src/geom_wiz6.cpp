@@ -73,7 +73,9 @@ void CGeomWiz6::OnEditDetails() {
     if (dlg.DoModal() == static_cast<int>(dv::IDOK)) ShowSummary();
 }
 
-bool CGeomWiz6::OnWizardFinish() { return RebuildHouse() == 0; }
+// The house finished as `ruvovar --wizard` finishes it (its fuel rates
+// named), so both build the same house from the same answers.
+bool CGeomWiz6::OnWizardFinish() { return FinishHouse().status == 0; }
 
 void CGeomWiz6::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (m_bInit && child && child->GetDlgCtrlID() == IDC_DETAILS && code == dv::BN_CLICKED) {

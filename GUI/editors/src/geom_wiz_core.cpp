@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "qor/blocks/all.h"
+#include "qor/econ.h"
 #include "qor/quickentry.h"
 #include "zezideda/DFTLIBForAccess.h"
 #include "zezideda/transfer.h"
@@ -69,6 +71,13 @@ int RebuildHouse() {
     rt::int32 st = 0;
     qor::QORWIZARD(2, st);
     return int(st);
+}
+
+FinishResult FinishHouse() {
+    FinishResult r;
+    r.status = RebuildHouse();
+    if (r.status == 0) r.priced = qor::name_wizard_fuel_rates();
+    return r;
 }
 
 bool GarageTypePreset(int type, int units, float& width, float& depth) {

@@ -4,7 +4,7 @@
 // in the language of the settings; files named on the command line are
 // opened.  For the screenshots it can show one of the shell's windows and
 // write a picture of it.
-//     ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]
+//     ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--language en|fr] [--no-splash]
 //                 [--show main|splash|about|tip|newhouse|gallery|sheet|house|summary|precheck|progress|
 //                         prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector|
 //                         weatherlib|fuellib|reptextlib|econlib|upgrades|analysis|textreport|
@@ -54,6 +54,7 @@
 #include "docview/app.h"
 #include "docview/resources.h"
 #include "docview/timers.h"
+#include "qthost/desktop.h"
 #include "qthost/qthost.h"
 #include "qthost/report_window.h"
 #include <QDialog>
@@ -69,6 +70,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kVersion = "0.1";
+
 std::string default_user_data() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg == '/') return (fs::path(xdg) / "ruvovar").string();
@@ -77,41 +80,13 @@ std::string default_user_data() {
     return {};
 }
 
-std::string with_slash(std::string s) {
-    if (!s.empty() && s.back() != '/') s += '/';
-    return s;
-}
-
-// Key and mouse presses go to the application's pre-translation first
-// (the splash hides); they reach their windows all the same.
-class InputWatch : public QObject {
-public:
-    explicit InputWatch(app::CRuvovarApp& a) : app_(a) {}
-    bool eventFilter(QObject* o, QEvent* ev) override {
-        unsigned msg = 0;
-        switch (ev->type()) {
-            case QEvent::KeyPress: msg = dv::WM_KEYDOWN; break;
-            case QEvent::MouseButtonPress: msg = app::WM_LBUTTONDOWN; break;
-            default: break;
-        }
-        if (msg) {
-            dv::MSG m;
-            m.message = msg;
-            app_.PreTranslateMessage(&m);
-        }
-        return QObject::eventFilter(o, ev);
-    }
-
-private:
-    app::CRuvovarApp& app_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string data = RUVOVAR_DEFAULT_DATA, user, lang, show = "main", shot, report;
     bool splash = true;
     std::vector<std::string> files;
+    std::vector<unsigned> commands;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&](std::string& v) {
@@ -125,27 +100,50 @@ int main(int argc, char** argv) {
             next(data);
         else if (a == "--user-data")
             next(user);
-        else if (a == "--lang")
+        else if (a == "--language" || a == "--lang")
             next(lang);
         else if (a == "--show")
             next(show);
         else if (a == "--screenshot")
             next(shot);
+        else if (a == "--command") {
+            std::string id;
+            next(id);
+            char* end = nullptr;
+            const unsigned long n = std::strtoul(id.c_str(), &end, 10);
+            if (id.empty() || *end || n == 0 || n > 65535) {
+                std::fprintf(stderr, "ruvovar-gui: --command takes a command number\n");
+                return 2;
+            }
+            commands.push_back(static_cast<unsigned>(n));
+        }
         else if (a == "--report")
             next(report);
         else if (a == "--no-splash")
             splash = false;
         else if (a == "-platform")
             ++i;
-        else if (a == "--help") {
-            std::printf("ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--lang en|fr] [--no-splash]\n"
+        else if (a == "--version") {
+            std::printf("ruvovar-gui %s (core 9.34c)\n", kVersion);
+            return 0;
+        } else if (a == "--help" || a == "-h") {
+            std::printf("ruvovar-gui: the Ruvovar desktop program.\n"
+                        "ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--language en|fr] [--no-splash] [FILE...]\n"
+                        "  --data FOLDER       the bundled data (default: the build's data folder)\n"
+                        "  --user-data FOLDER  settings and everything the program writes (default: the XDG data folder)\n"
+                        "  --language en|fr    the language of the windows (--lang is the same)\n"
+                        "  --no-splash         no splash window at the start\n"
+                        "  FILE...             houses and libraries to open\n"
+                        "  --version           the program's version\n"
+                        "Pictures of single windows (scripts/screenshots.sh):\n"
                         "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|house:TYPE|summary|precheck|progress|\n"
                         "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector|\n"
                         "                    weatherlib|fuellib|reptextlib|econlib|upgrades|analysis|textreport|\n"
                         "                    calculator|results]\n"
                         "            [--show wizard|wizard:N]   (geometry wizard page N 1-5, 6 its details)\n"
                         "            [--report FILE.htm]\n"
-                        "            [--screenshot FILE.png] [FILE...]\n");
+                        "            [--command N]...   (the main window's command N run after the start, as if chosen)\n"
+                        "            [--screenshot FILE.png]   (with the main window and FILEs: the window with them open)\n");
             return 0;
         } else if (a.rfind("-", 0) == 0) {
             std::fprintf(stderr, "ruvovar-gui: unknown option %s\n", a.c_str());
@@ -180,7 +178,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!lang.empty() && lang != "en" && lang != "fr") {
-        std::fprintf(stderr, "ruvovar-gui: --lang takes en or fr\n");
+        std::fprintf(stderr, "ruvovar-gui: --language takes en or fr\n");
         return 2;
     }
     if (user.empty()) user = default_user_data();
@@ -199,53 +197,28 @@ int main(int argc, char** argv) {
     }
 
     QApplication qapp(argc, argv);
+    // The program, its resources and its host.  With nobody to see the
+    // windows (offscreen, or taking a picture) message boxes are answered
+    // with their defaults and written to standard error.
+    qthost::Desktop desk;
+    qthost::DesktopOptions opts;
+    opts.data = data;
+    opts.user = user;
+    opts.language = lang.empty() ? -1 : lang == "fr" ? 1 : 0;
+    opts.splash = splash && (show == "main" || show == "splash");
+    opts.files = files;
+    opts.unattended = !shot.empty() || QGuiApplication::platformName() == QLatin1String("offscreen");
     std::string err;
-    if (!dv::load_program_resources(data + "/resources", &err)) {
+    if (!desk.Start(opts, &err)) {
         std::fprintf(stderr, "ruvovar-gui: %s\n", err.c_str());
         return 1;
     }
-    qthost::init_units(qapp.font());
-    // Multi-line lists and links measure their texts with the real font.
-    QFontMetrics fm(qapp.font());
-    app::text_metrics().wrapped_height = [fm](const std::string& s, int width) {
-        return fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, QString::fromStdString(s)).height();
-    };
-    app::text_metrics().line_width = [fm](const std::string& s) { return fm.horizontalAdvance(QString::fromStdString(s)); };
-    qthost::QtHost qt_host;
-    dv::set_host(&qt_host);
-    qthost::install_report_printing();
-    host::set_handler(&qt_host);
-    if (QScreen* s = qapp.primaryScreen())
-        app::CMainFrame::s_screen = {s->availableGeometry().width(), s->availableGeometry().height()};
-
-    // The program folder is read only; everything written goes to the
-    // user's folder.
-    rt::set_protected_folder(data);
-    app::install_program_parts();
-    app::CRuvovarApp theApp;
-    theApp.SetFolders(with_slash(data), with_slash(user));
-    theApp.m_startOptions.files = files;
-    theApp.m_startOptions.splash = splash && (show == "main" || show == "splash");
-    if (!theApp.InitInstance()) {
-        dv::set_host(nullptr);
-        host::set_handler(nullptr);
-        return 1;
-    }
-    app::CMainFrame* frame = theApp.GetMainFrame();
-    frame->m_measure = [fm](const std::string& s) { return static_cast<long>(fm.horizontalAdvance(QString::fromStdString(s))); };
-    if (!lang.empty() && (lang == "fr") != (theApp.m_nLanguage == 1)) {
-        theApp.m_nLanguage = lang == "fr" ? 1 : 0;
-        theApp.LoadLanguageDll();
-        // The mode name in the language now in force.
-        theApp.BootCore(0);
-        frame->SetStatusText("");
-    }
-
-    InputWatch watch(theApp);
-    qapp.installEventFilter(&watch);
+    app::CRuvovarApp& theApp = desk.App();
+    app::CMainFrame* frame = desk.Frame();
+    qthost::QtHost& qt_host = desk.Host();
+    qt_host.no_dialogs = !shot.empty();
 
     QWidget* shown = nullptr;
-    std::unique_ptr<qthost::MainWindow> main_window;
     std::unique_ptr<dv::CDialog> dialog;
     std::unique_ptr<app::GallerySheet> sheet;
     std::unique_ptr<app::CPreferencesSheet> prefs;
@@ -259,8 +232,11 @@ int main(int argc, char** argv) {
         report_window = std::make_unique<qthost::ReportWindow>(report);
         shown = report_window.get();
     } else if (show == "main" || show == "splash") {
-        main_window = std::make_unique<qthost::MainWindow>(frame);
-        shown = main_window.get();
+        shown = desk.ShowMainWindow();
+        for (unsigned id : commands) {
+            frame->SendCommand(id);
+            qthost::refresh_all();
+        }
     } else if (show == "upgrades") {
         // The reference house with an upgrade of its attic ceiling, the
         // upgrade tree's root selected: the options in the lower pane.
@@ -378,6 +354,7 @@ int main(int argc, char** argv) {
         p->SetStatusText(dv::load_string(app::IDS_CALCULATING));
         dialog.reset(p);
         window = std::make_unique<qthost::WindowWidget>(p);
+        shown = window.get();
     } else if (show == "codelib") {
         // The code library window on the library named (default the
         // bundled one), with the first layer of its first user wall code
@@ -513,7 +490,7 @@ int main(int argc, char** argv) {
         app::CSplashWnd* s = app::CSplashWnd::Current();
         if (!s) {
             if (splash_label) splash_label->hide();
-            if (main_window) main_window->refresh();
+            if (desk.Main()) desk.Main()->refresh();
             return;
         }
         if (!splash_label) {
@@ -527,16 +504,8 @@ int main(int argc, char** argv) {
         }
     };
     sync_splash();
-    // The framework's timers run on the real clock.
-    auto start = std::chrono::steady_clock::now();
     QTimer pump;
-    QObject::connect(&pump, &QTimer::timeout, [&] {
-        const auto now = std::chrono::steady_clock::now();
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
-        start = now;
-        dv::ui_timers().advance(static_cast<std::uint64_t>(ms));
-        sync_splash();
-    });
+    QObject::connect(&pump, &QTimer::timeout, [&] { sync_splash(); });
     pump.start(50);
 
     if (!shot.empty() && !print_dialog.empty()) {
@@ -558,7 +527,7 @@ int main(int argc, char** argv) {
     } else if (!shot.empty()) {
         QTimer::singleShot(200, [&] {
             qthost::refresh_all();
-            if (main_window) main_window->refresh();
+            if (desk.Main()) desk.Main()->refresh();
             QPixmap pm = shown->grab();
             if (show == "splash" && splash_label && splash_label->isVisible()) {
                 // The splash is a window of its own: drawn over the frame's picture.
@@ -574,15 +543,11 @@ int main(int argc, char** argv) {
     int rc = qapp.exec();
     pump.stop();
     splash_label.reset();
-    if (main_window && main_window->isVisible()) main_window->close();
+    if (desk.Main() && desk.Main()->isVisible()) desk.Main()->close();
     window.reset();
     app::CPrecheckDlg::Reset();
     dialog.reset();
     sheet.reset();
-    main_window.reset();
     app::CSplashWnd::Reset();
-    theApp.ExitInstance();
-    dv::set_host(nullptr);
-    host::set_handler(nullptr);
     return rc;
 }

@@ -22,7 +22,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -43,6 +50,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <functional>
 #include <set>
 
 #include "docview/controls.h"
@@ -55,6 +64,11 @@ namespace {
 std::set<WindowWidget*>& live() {
     static std::set<WindowWidget*> s;
     return s;
+}
+
+std::map<const dv::CWnd*, MainWindow*>& main_windows() {
+    static std::map<const dv::CWnd*, MainWindow*> m;
+    return m;
 }
 
 QColor color(dv::COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
@@ -137,6 +151,24 @@ void init_units(const QFont& font) {
 }
 
 void refresh_all() {
+    // A refresh that leads to another (a focus moved while widgets are
+    // brought up to date, and a field that refuses to lose it) runs the
+    // second once the first is over, never inside it.
+    static bool running = false, again = false;
+    if (running) {
+        if (!again) QTimer::singleShot(0, [] { refresh_all(); });
+        again = true;
+        return;
+    }
+    running = true;
+    again = false;
+    struct Done {
+        ~Done() { running = false; }
+    } done;
+    // The document windows follow the framework's first (a closed frame's
+    // widgets are dropped before anything reads them), then the menus'
+    // states.
+    for (auto& [f, m] : std::map<const dv::CWnd*, MainWindow*>(main_windows())) m->syncChildren();
     // Windows inside another framework window are refreshed by it (a view
     // the framework has replaced is dropped there before it is read).
     auto nested = [](const QWidget* w) {
@@ -145,18 +177,64 @@ void refresh_all() {
         return false;
     };
     for (WindowWidget* w : std::set<WindowWidget*>(live()))
-        if (live().count(w) && !nested(w)) w->refresh();
+        if (live().count(w) && !nested(w)) {
+            w->refresh();
+            if (auto* fw = dynamic_cast<FrameWidget*>(w)) fw->refreshBar();
+        }
+    for (auto& [f, m] : std::map<const dv::CWnd*, MainWindow*>(main_windows())) m->refresh();
 }
 
 // ---- windows ----
 
 WindowWidget::WindowWidget(dv::CWnd* wnd, QWidget* parent) : QWidget(parent), wnd_(wnd) {
+    static const bool hooked = [] {
+        dv::set_window_destroyed_hook([](dv::CWnd* w) { WindowWidget::forget(w); });
+        return true;
+    }();
+    (void)hooked;
     live().insert(this);
     build();
     refresh();
 }
 
 WindowWidget::~WindowWidget() { live().erase(this); }
+
+void WindowWidget::forget(dv::CWnd* gone) {
+    for (WindowWidget* w : std::set<WindowWidget*>(live())) {
+        if (!live().count(w)) continue;
+        if (w->wnd_ == gone) {
+            w->detach();
+            continue;
+        }
+        auto it = w->widgets_.find(gone);
+        if (it == w->widgets_.end()) continue;
+        QWidget* q = it->second;
+        w->widgets_.erase(it);
+        if (auto* inner = dynamic_cast<WindowWidget*>(q)) inner->detach();
+        // Deleted once the event being handled is over (a signal of the
+        // widget itself may be running).
+        q->hide();
+        q->deleteLater();
+    }
+}
+
+dv::CWnd* WindowWidget::controlOf(const QWidget* q) {
+    for (WindowWidget* w : live())
+        for (auto& [c, widget] : w->widgets_)
+            if (widget == q) return c;
+    return nullptr;
+}
+
+void WindowWidget::detach() {
+    // (The widgets have no meta-object of their own: found by their type.)
+    for (QWidget* q : findChildren<QWidget*>())
+        if (auto* w = dynamic_cast<WindowWidget*>(q)) {
+            live().erase(w);
+            w->refreshing_ = true;
+        }
+    live().erase(this);
+    refreshing_ = true;
+}
 
 QWidget* WindowWidget::widgetFor(unsigned id) const {
     for (auto& [w, q] : widgets_)
@@ -328,6 +406,14 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
             tw->setDragDropMode(QAbstractItemView::InternalMove);
             tw->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
             auto* tree = static_cast<dv::CTreeCtrl*>(c);
+            // The context menu is the framework tree's.
+            tw->setContextMenuPolicy(Qt::CustomContextMenu);
+            QObject::connect(tw, &QWidget::customContextMenuRequested, this, [this, tw, tree](const QPoint& at) {
+                if (refreshing_) return;
+                const QPoint g = tw->viewport()->mapToGlobal(at);
+                tree->OnContextMenu(dv::CPoint{g.x(), g.y()});
+                refresh_all();
+            });
             QObject::connect(tw, &QTreeWidget::itemChanged, this, [this, tree](QTreeWidgetItem* it, int) {
                 if (refreshing_) return;
                 auto h = it->data(0, Qt::UserRole).toInt();
@@ -647,6 +733,21 @@ bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
         unsigned ch;
         framework_key(k, vk, ch);
         if (k->key() == Qt::Key_Backtab) dv::set_key_down(dv::VK_SHIFT, true);
+        // A tree's own keys (Delete, the arrows that expand and collapse)
+        // go to the framework tree first.
+        if (auto* tree = dynamic_cast<dv::CTreeCtrl*>(ctrl); tree && !tree->GetEditItem()) {
+            int tvk = 0;
+            switch (k->key()) {
+                case Qt::Key_Delete: tvk = 0x2E; break;
+                case Qt::Key_Left: tvk = 0x25; break;
+                case Qt::Key_Right: tvk = 0x27; break;
+                default: break;
+            }
+            if (tvk && tree->OnKeyDown(tvk)) {
+                refresh_all();
+                return true;
+            }
+        }
         auto* line = qobject_cast<QLineEdit*>(w);
         // Keys other than characters and Tab/Escape are the widget's own
         // (arrows in lists, editing keys of a tree's label editor).
@@ -669,7 +770,83 @@ bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
 
 // ---- main frame ----
 
-MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame) {
+namespace {
+
+// The menus compared without their check marks (those are set on the
+// actions): only a change of items makes the menu bar again.
+bool same_items(const std::vector<dv::MenuItem>& a, const std::vector<dv::MenuItem>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].id != b[i].id || a[i].text != b[i].text || a[i].separator != b[i].separator ||
+            !same_items(a[i].items, b[i].items))
+            return false;
+    return true;
+}
+
+// The document window's area in its sub-window: its size is the
+// framework frame's client size, so a sub-window sized by the user sizes
+// the frame.
+class FrameHolder : public QWidget {
+public:
+    FrameHolder(dv::CFrameWnd* frame, FrameWidget* w, const bool& syncing)
+        : frame_(frame), widget_(w), syncing_(syncing) {
+        w->setParent(this);
+        w->move(0, 0);
+    }
+    void forget() { frame_ = nullptr; }
+    // The frame's size (the sub-window is made to fit it).
+    QSize sizeHint() const override {
+        if (!frame_) return QWidget::sizeHint();
+        const dv::CRect r = frame_->GetRect();
+        return QSize(std::max(1L, r.Width()), std::max(1L, r.Height()));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* ev) override {
+        QWidget::resizeEvent(ev);
+        if (!frame_ || width() <= 0 || height() <= 0) return;
+        const dv::CRect r = frame_->GetRect();
+        if (r.Width() == width() && r.Height() == height()) return;
+        auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+        frame_->m_bMaximized = sub && sub->isMaximized();
+        frame_->OnSize(frame_->m_bMaximized ? 2 : 0, width(), height());
+        widget_->fit();
+        if (!syncing_) refresh_all();
+    }
+
+private:
+    dv::CFrameWnd* frame_;
+    FrameWidget* widget_;
+    const bool& syncing_;
+};
+
+// A document window's sub-window: its close is the framework frame's.
+class SubFrame : public QMdiSubWindow {
+public:
+    explicit SubFrame(MainWindow* main) : main_(main) {}
+    bool gone = false;
+
+protected:
+    void closeEvent(QCloseEvent* ev) override {
+        if (gone || main_->closeChild(this))
+            ev->accept();
+        else
+            ev->ignore();
+    }
+
+private:
+    MainWindow* main_;
+};
+
+}  // namespace
+
+MainWindow* MainWindow::of(const dv::CWnd* frame) {
+    auto it = main_windows().find(frame);
+    return it == main_windows().end() ? nullptr : it->second;
+}
+
+MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame), mdiFrame_(dynamic_cast<dv::CMDIFrameWnd*>(frame)) {
+    main_windows()[frame] = this;
     setWindowTitle(qs(frame->GetWindowText()));
     rebuildMenus();
     for (int i = 0; i < dv::CFrameWnd::kStatusPanes; ++i) {
@@ -679,17 +856,201 @@ MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame) {
         else
             statusBar()->addPermanentWidget(panes_[i]);
     }
-    auto* centre = new QLabel(this);
-    if (QPixmap pm = picture(128, QSize(96, 96)); !pm.isNull()) centre->setPixmap(pm);
-    centre->setAlignment(Qt::AlignCenter);
-    centre->setStyleSheet(QStringLiteral("background: #7f8c99;"));
-    setCentralWidget(centre);
+    // The document windows' area keeps the desktop's workspace colour.
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("documents"));
+    setCentralWidget(mdi_);
+    // The user's activations only (a click, a key): focus given back to a
+    // window after a dialog closes is not a choice of the user's, and the
+    // framework's active window stays in front.
+    struct InputClock : QObject {
+        // Counts of the user's presses and of the windows a closing dialog
+        // gave back: an activation follows a press made since.
+        unsigned long presses = 0, unblocked = 0, pressAtUnblock = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress) ++presses;
+            if (e->type() == QEvent::WindowUnblocked) pressAtUnblock = presses;
+            return false;
+        }
+        bool userChose() const { return presses > pressAtUnblock; }
+    };
+    static InputClock* clock = [] {
+        auto* c = new InputClock;
+        qApp->installEventFilter(c);
+        return c;
+    }();
+    QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (syncing_ || !sub || !mdiFrame_) return;
+        if (!clock->userChose() || QApplication::activeModalWidget()) {
+            QTimer::singleShot(0, this, [] { refresh_all(); });
+            return;
+        }
+        dv::CMDIChildWnd* child = childOf(sub);
+        if (!child || child == mdiFrame_->MDIGetActive()) return;
+        mdiFrame_->MDIActivate(child);
+        refresh_all();
+    });
     const dv::CRect r = frame->GetRect();
     if (r.Width() > 0 && r.Height() > 0)
         setGeometry(r.left, r.top, r.Width(), r.Height());
     else
         resize(800, 560);
+    syncChildren();
     refresh();
+}
+
+MainWindow::~MainWindow() {
+    main_windows().erase(frame_);
+    QObject::disconnect(mdi_, nullptr, this, nullptr);
+    for (auto& [c, ch] : children_) {
+        if (ch.widget) ch.widget->detach();
+        if (auto* s = dynamic_cast<SubFrame*>(ch.sub)) s->gone = true;
+    }
+}
+
+dv::CMDIChildWnd* MainWindow::childOf(QMdiSubWindow* sub) const {
+    for (auto& [c, ch] : children_)
+        if (ch.sub == sub) return c;
+    return nullptr;
+}
+
+QMdiSubWindow* MainWindow::subWindowOf(const dv::CWnd* child) const {
+    for (auto& [c, ch] : children_)
+        if (c == child) return ch.sub;
+    return nullptr;
+}
+
+FrameWidget* MainWindow::frameWidgetOf(const dv::CWnd* child) const {
+    for (auto& [c, ch] : children_)
+        if (c == child) return ch.widget;
+    return nullptr;
+}
+
+void MainWindow::syncChildren() {
+    if (!mdiFrame_ || syncing_) return;
+    syncing_ = true;
+    // Windows the framework closed (a frame's address may be taken again by
+    // a new frame: the serial tells them apart).
+    std::map<dv::CMDIChildWnd*, std::uint64_t> live;
+    if (frame_->IsWindow())
+        for (const auto& c : mdiFrame_->GetChildFrames()) live[c.get()] = c->Serial();
+    for (auto it = children_.begin(); it != children_.end();) {
+        auto found = live.find(it->first);
+        if (found != live.end() && found->second == it->second.serial) {
+            ++it;
+            continue;
+        }
+        it->second.widget->detach();
+        if (auto* holder = dynamic_cast<FrameHolder*>(it->second.widget->parentWidget())) holder->forget();
+        if (auto* s = dynamic_cast<SubFrame*>(it->second.sub)) s->gone = true;
+        mdi_->removeSubWindow(it->second.sub);
+        it->second.sub->hide();
+        it->second.sub->deleteLater();
+        it = children_.erase(it);
+    }
+    // New windows: shown as the framework placed them (maximised when the
+    // frame says so).
+    if (frame_->IsWindow())
+        for (const auto& c : mdiFrame_->GetChildFrames()) {
+            if (children_.count(c.get())) continue;
+            auto* fw = new FrameWidget(c.get());
+            auto* sub = new SubFrame(this);
+            sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            sub->setWidget(new FrameHolder(c.get(), fw, syncing_));
+            sub->setWindowTitle(qs(c->GetWindowText()));
+            if (QPixmap pm = picture(128, QSize(16, 16)); !pm.isNull()) sub->setWindowIcon(QIcon(pm));
+            mdi_->addSubWindow(sub);
+            children_[c.get()] = Child{c->Serial(), sub, fw};
+            const dv::CRect r = c->GetRect();
+            sub->widget()->resize(std::max(1L, r.Width()), std::max(1L, r.Height()));
+            sub->adjustSize();
+            sub->move(std::max(0L, r.left), std::max(0L, r.top));
+            if (c->m_bMaximized)
+                sub->showMaximized();
+            else
+                sub->show();
+        }
+    for (auto& [c, ch] : children_) {
+        const QString title = qs(c->GetWindowText());
+        if (ch.sub->windowTitle() != title) ch.sub->setWindowTitle(title);
+    }
+    // The framework's active window in front.  A newly active window has
+    // the focus, as activation gives it (the house window puts the core in
+    // its house's mode).
+    dv::CMDIChildWnd* active = mdiFrame_->MDIGetActive();
+    if (active && children_.count(active) && mdi_->activeSubWindow() != children_[active].sub) {
+        // The keyboard focus goes with it (the area would otherwise give the
+        // window holding the focus back its place in front).
+        mdi_->setActiveSubWindow(children_[active].sub);
+        children_[active].sub->setFocus(Qt::OtherFocusReason);
+    }
+    const bool changed = active && (active != lastActive_ || active->Serial() != lastActiveSerial_);
+    lastActive_ = active;
+    lastActiveSerial_ = active ? active->Serial() : 0;
+    syncing_ = false;
+    if (changed) active->OnSetFocus(nullptr);
+}
+
+bool MainWindow::closeChild(QMdiSubWindow* sub) {
+    dv::CMDIChildWnd* child = childOf(sub);
+    if (!child) return true;
+    const std::uint64_t serial = child->Serial();
+    child->OnClose();
+    bool still = false;
+    if (mdiFrame_)
+        for (const auto& c : mdiFrame_->GetChildFrames()) still = still || (c.get() == child && c->Serial() == serial);
+    if (still) {
+        refresh_all();
+        return false;
+    }
+    // Closed: the rest follows at the next refresh (after this event).
+    auto it = children_.find(child);
+    if (it != children_.end()) {
+        it->second.widget->detach();
+        if (auto* holder = dynamic_cast<FrameHolder*>(it->second.widget->parentWidget())) holder->forget();
+        if (auto* s = dynamic_cast<SubFrame*>(it->second.sub)) s->gone = true;
+        mdi_->removeSubWindow(it->second.sub);
+        it->second.sub->deleteLater();
+        children_.erase(it);
+    }
+    QTimer::singleShot(0, this, [] { refresh_all(); });
+    return true;
+}
+
+void MainWindow::arrange(unsigned how) {
+    // The framework's windows leave their maximised state first.
+    for (auto& [c, ch] : children_)
+        if (ch.sub->isMaximized()) ch.sub->showNormal();
+    if (how == dv::ID_WINDOW_CASCADE)
+        mdi_->cascadeSubWindows();
+    else if (how == dv::ID_WINDOW_TILE_HORZ)
+        mdi_->tileSubWindows();
+    else
+        for (auto& [c, ch] : children_)
+            if (ch.sub->isMinimized()) ch.sub->showMinimized();
+}
+
+void MainWindow::fillWindowMenu(QMenu* menu) {
+    for (QAction* a : windowList_) {
+        menu->removeAction(a);
+        delete a;
+    }
+    windowList_.clear();
+    if (!mdiFrame_) return;
+    const std::vector<dv::MenuItem> items = mdiFrame_->WindowListItems();
+    if (items.empty()) return;
+    windowList_.push_back(menu->addSeparator());
+    for (const dv::MenuItem& it : items) {
+        QAction* a = menu->addAction(qs(it.text));
+        a->setCheckable(true);
+        a->setChecked(it.checked);
+        const unsigned id = it.id;
+        QObject::connect(a, &QAction::triggered, this, [this, id] {
+            frame_->SendCommand(id);
+            refresh_all();
+        });
+        windowList_.push_back(a);
+    }
 }
 
 void MainWindow::rebuildMenus() {
@@ -697,6 +1058,7 @@ void MainWindow::rebuildMenus() {
     frame_->OnInitMenu();
     menuBar()->clear();
     actions_.clear();
+    windowList_.clear();
     if (toolbar_) {
         removeToolBar(toolbar_);
         delete toolbar_;
@@ -715,25 +1077,38 @@ void MainWindow::rebuildMenus() {
                 unsigned id = it.id;
                 QObject::connect(a, &QAction::triggered, this, [this, id] {
                     frame_->SendCommand(id);
-                    refresh();
                     refresh_all();
                 });
                 actions_[id] = a;
             }
         }
     };
-    for (const dv::MenuItem& top : frame_->m_menu) {
+    const int windowMenu = mdiFrame_ ? mdiFrame_->GetWindowMenuPopup() : -1;
+    for (std::size_t i = 0; i < frame_->m_menu.size(); ++i) {
+        const dv::MenuItem& top = frame_->m_menu[i];
         QMenu* m = menuBar()->addMenu(qs(top.text));
         fill(m, top.items);
-        QObject::connect(m, &QMenu::aboutToShow, this, [this] {
+        const bool windows = static_cast<int>(i) == windowMenu;
+        QObject::connect(m, &QMenu::aboutToShow, this, [this, m, windows] {
+            // Trimming runs on each opening; an opened menu is never made
+            // again under the mouse (a changed menu is made again once it
+            // has closed).
             frame_->OnInitMenu();
-            if (frame_->m_menu != built_menu_) QTimer::singleShot(0, this, [this] { rebuildMenus(); });
+            if (windows) fillWindowMenu(m);
             refresh();
         });
     }
     built_menu_ = frame_->m_menu;
+    // The frame's keys (Ctrl+S ...) are its commands' shortcuts.
+    if (const auto* keys = dv::find_accelerators(128))
+        for (const dv::Accelerator& k : *keys)
+            if (QAction* a = action(k.command)) {
+                a->setShortcut(QKeySequence(qs(k.keys)));
+                a->setShortcutContext(Qt::WindowShortcut);
+            }
     if (!frame_->m_toolbar.empty()) {
         toolbar_ = addToolBar(QStringLiteral("main"));
+        toolbar_->setObjectName(QStringLiteral("maintoolbar"));
         toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
         for (unsigned id : frame_->m_toolbar) {
             if (!id) {
@@ -751,7 +1126,7 @@ void MainWindow::refresh() {
         QTimer::singleShot(0, this, [this] { close(); });
         return;
     }
-    if (frame_->m_menu != built_menu_) rebuildMenus();
+    if (!same_items(frame_->m_menu, built_menu_) && !QApplication::activePopupWidget()) rebuildMenus();
     // Check marks set on the menu items themselves.
     std::map<unsigned, bool> marked;
     std::function<void(const std::vector<dv::MenuItem>&)> walk = [&](const std::vector<dv::MenuItem>& items) {
@@ -764,9 +1139,9 @@ void MainWindow::refresh() {
     for (auto& [id, a] : actions_) {
         dv::CCmdUI ui = frame_->QueryCommand(id);
         const bool checked = ui.checked || marked.count(id);
-        a->setEnabled(ui.enabled);
-        a->setCheckable(checked);
-        a->setChecked(checked);
+        if (a->isEnabled() != ui.enabled) a->setEnabled(ui.enabled);
+        if (a->isCheckable() != checked) a->setCheckable(checked);
+        if (a->isChecked() != checked) a->setChecked(checked);
         if (ui.text) a->setText(qs(*ui.text));
     }
     for (int i = 0; i < dv::CFrameWnd::kStatusPanes; ++i) panes_[i]->setText(qs(frame_->m_status[i]));
@@ -782,10 +1157,13 @@ void MainWindow::closeEvent(QCloseEvent* ev) {
     frame_->m_rectNormal = dv::CRect(n.left(), n.top(), n.left() + n.width(), n.top() + n.height());
     frame_->m_bMaximized = isMaximized();
     frame_->OnClose();
-    if (frame_->IsWindow())
+    if (frame_->IsWindow()) {
         ev->ignore();
-    else
+        refresh_all();
+    } else {
+        syncChildren();
         ev->accept();
+    }
 }
 
 // ---- report window ----
@@ -830,7 +1208,17 @@ bool ReportWindow::openInBrowser() { return dv::app_host().open_with_desktop(pat
 // ---- host ----
 
 int QtHost::message_box(const host::Message& m) {
-    QMessageBox box;
+    if (unattended) {
+        // Nobody can answer: the default answer, said where it can be read.
+        const int a = host::default_answer(m.buttons);
+        const char* names[] = {"", "OK", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"};
+        std::fprintf(stderr, "ruvovar-gui: message \"%s\" answered %s\n", m.text.c_str(),
+                     a >= 1 && a <= 7 ? names[a] : "?");
+        return a;
+    }
+    // Over the window in front, modal for the whole program.
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
     box.setText(qs(m.text));
     box.setWindowTitle(qs(m.caption.empty() ? dv::load_string(dv::IDS_APP_TITLE) : m.caption));
     using B = host::Buttons;
@@ -844,6 +1232,12 @@ int QtHost::message_box(const host::Message& m) {
         case B::AbortRetryIgnore: bs = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
     }
     box.setStandardButtons(bs);
+    switch (host::default_answer(m.buttons)) {
+        case host::IDYES: box.setDefaultButton(QMessageBox::Yes); break;
+        case host::IDRETRY: box.setDefaultButton(QMessageBox::Retry); break;
+        case host::IDABORT: box.setDefaultButton(QMessageBox::Abort); break;
+        default: box.setDefaultButton(QMessageBox::Ok); break;
+    }
     switch (m.icon) {
         case host::Icon::Information: box.setIcon(QMessageBox::Information); break;
         case host::Icon::Warning:
@@ -863,10 +1257,43 @@ int QtHost::message_box(const host::Message& m) {
     }
 }
 
+unsigned QtHost::track_popup_menu(const std::vector<dv::MenuItem>& items, long x, long y) {
+    QMenu menu(QApplication::activeWindow());
+    menu.setObjectName(QStringLiteral("popup"));
+    std::map<QAction*, unsigned> ids;
+    std::function<void(QMenu*, const std::vector<dv::MenuItem>&)> fill = [&](QMenu* m, const std::vector<dv::MenuItem>& list) {
+        for (const dv::MenuItem& it : list) {
+            if (it.separator) {
+                m->addSeparator();
+            } else if (!it.items.empty()) {
+                fill(m->addMenu(qs(it.text)), it.items);
+            } else {
+                QAction* a = m->addAction(qs(it.text));
+                a->setEnabled(!it.grayed);
+                if (it.checked) a->setCheckable(true), a->setChecked(true);
+                ids[a] = it.id;
+            }
+        }
+    };
+    fill(&menu, items);
+    QAction* chosen = menu.exec(QPoint(static_cast<int>(x), static_cast<int>(y)));
+    return chosen && ids.count(chosen) ? ids[chosen] : 0;
+}
+
+void QtHost::arrange_windows(dv::CMDIFrameWnd& frame, unsigned how) {
+    if (MainWindow* m = MainWindow::of(&frame)) m->arrange(how);
+}
+
 void QtHost::beep() { QApplication::beep(); }
 
 int QtHost::run_modal(dv::CDialog& dlg) {
-    QDialog q;
+    if (no_dialogs) {
+        // Taking a picture: a dialog nobody would see is cancelled.
+        std::fprintf(stderr, "ruvovar-gui: dialog \"%s\" cancelled\n", dlg.GetWindowText().c_str());
+        dlg.EndDialog(dv::IDCANCEL);
+        return dv::IDCANCEL;
+    }
+    QDialog q(QApplication::activeWindow());
     q.setWindowTitle(qs(dlg.GetWindowText()));
     auto* lay = new QVBoxLayout(&q);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -1011,7 +1438,14 @@ FrameWidget::FrameWidget(dv::CFrameWnd* frame) : WindowWidget(frame), frame_(fra
         actions_[id] = a;
     }
     bar_->setGeometry(0, 0, std::max(1L, frame->GetRect().Width()), 30);
+    bar_->setVisible(!frame->m_toolbar.empty());
     refreshBar();
+}
+
+void FrameWidget::fit() {
+    const dv::CRect r = frame_->GetRect();
+    if (r.Width() > 0 && r.Height() > 0 && size() != QSize(r.Width(), r.Height())) setFixedSize(r.Width(), r.Height());
+    bar_->setGeometry(0, 0, std::max(1L, r.Width()), 30);
 }
 
 void FrameWidget::refreshBar() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "docview/format.h"
 #include "docview/host.h"
@@ -130,9 +131,24 @@ CDocument* CDocManager::OnFileOpen() {
 
 CDocument* CDocManager::OpenDocumentFile(const std::string& path) {
     if (templates_.empty() || path.empty()) return nullptr;
+    // A document already open on the file (under this name or another of
+    // the same file) is brought forward, not opened twice.
+    auto same = [&path](const std::string& p) {
+        if (p == path) return true;
+        std::error_code ec;
+        return !p.empty() && std::filesystem::equivalent(p, path, ec) && !ec;
+    };
     for (auto& t : templates_)
         for (auto& d : t->GetDocuments())
-            if (d->GetPathName() == path) return d.get();
+            if (same(d->GetPathName())) {
+                if (m_pMainFrame)
+                    for (auto& f : m_pMainFrame->GetChildFrames())
+                        if (f->GetActiveDocument() == d.get()) {
+                            m_pMainFrame->MDIActivate(f.get());
+                            break;
+                        }
+                return d.get();
+            }
     CDocTemplate* use = templates_.front().get();
     for (auto& t : templates_)
         if (t->MatchesFile(path)) {

@@ -134,6 +134,14 @@ std::string ScriptedHost::choose_folder(const std::string&, const std::string&) 
     return f;
 }
 
+unsigned ScriptedHost::track_popup_menu(const std::vector<MenuItem>& items, long, long) {
+    menus_shown.push_back(items);
+    if (menu_answers.empty()) return 0;
+    const unsigned id = menu_answers.front();
+    menu_answers.pop_front();
+    return id;
+}
+
 bool ScriptedHost::font_dialog(const FontDialogRequest& req, FontDescription& chosen) {
     font_requests.push_back(req);
     if (font_answers.empty()) return false;

@@ -75,7 +75,17 @@ bool CCmdTarget::OnCmdMsg(unsigned id, CCmdUI* ui) {
 
 // ---- CWnd ----
 
+namespace {
+std::function<void(CWnd*)>& destroyed_hook() {
+    static std::function<void(CWnd*)> h;
+    return h;
+}
+}  // namespace
+
+void set_window_destroyed_hook(std::function<void(CWnd*)> hook) { destroyed_hook() = std::move(hook); }
+
 CWnd::~CWnd() {
+    if (destroyed_hook()) destroyed_hook()(this);
     if (focus_window() == this) focus_window() = nullptr;
     if (parent_) {
         auto& s = parent_->children_;
@@ -232,6 +242,35 @@ long CWnd::WindowProc(unsigned msg, std::uintptr_t w, std::intptr_t l) {
 }
 
 // ---- documents ----
+CDocument::CDocument() {
+    OnCommandHandler(ID_FILE_SAVE, [this] { DoFileSave(); });
+    OnCommandHandler(ID_FILE_SAVE_AS, [this] { DoSave(std::string()); });
+    OnCommandHandler(ID_FILE_CLOSE, [this] { OnFileClose(); });
+}
+
+std::vector<CFrameWnd*> CDocument::GetFrames() const {
+    std::vector<CFrameWnd*> out;
+    for (CView* v : views_)
+        if (CFrameWnd* f = v->GetParentFrame())
+            if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
+    return out;
+}
+
+void CDocument::OnFileClose() {
+    if (!SaveModified()) return;
+    // Asked once: the windows close without asking again.  The document is
+    // deleted with its last window, so nothing of it is used after.
+    SetModifiedFlag(false);
+    std::vector<CFrameWnd*> frames = GetFrames();
+    for (CFrameWnd* f : frames) {
+        auto* child = dynamic_cast<CMDIChildWnd*>(f);
+        CMDIFrameWnd* main = child ? child->GetMDIFrame() : nullptr;
+        if (main)
+            main->CloseChild(child);
+        else
+            f->DestroyWindow();
+    }
+}
 
 void CDocument::AddView(CView* v) {
     if (std::find(views_.begin(), views_.end(), v) == views_.end()) views_.push_back(v);
@@ -275,7 +314,15 @@ bool CDocument::DoSave(const std::string& path, bool replace) {
         target = names.front();
     }
     if (!OnSaveDocument(target)) return false;
-    if (replace) path_ = target;
+    if (replace && target != path) {
+        // Saved under a new name: the document and its windows take it.
+        path_ = target;
+        std::size_t slash = target.find_last_of("/\\");
+        title_ = slash == std::string::npos ? target : target.substr(slash + 1);
+        for (CFrameWnd* f : GetFrames()) f->SetWindowText(title_);
+    } else if (replace) {
+        path_ = target;
+    }
     return true;
 }
 
@@ -334,6 +381,15 @@ void CFrameWnd::OnClose() {
     DestroyWindow();
 }
 
+void CFrameWnd::OnSize(int, long cx, long cy) {
+    const CRect r = GetRect();
+    const CRect before = GetClientRect();
+    MoveWindow(CRect(r.left, r.top, r.left + cx, r.top + cy));
+    // Views that filled the window fill it again.
+    for (auto& v : views_)
+        if (v->GetRect() == before && before.Width() > 0) v->MoveWindow(GetClientRect());
+}
+
 void CFrameWnd::UpdateDialogControls(CDialogBar& bar) const {
     for (const auto& [id, c] : bar.controls()) bar.EnableControl(id, IsCommandEnabled(id));
 }
@@ -387,8 +443,52 @@ bool CFrameWnd::DestroyWindow() {
     return CWnd::DestroyWindow();
 }
 
+CMDIFrameWnd::CMDIFrameWnd() {
+    OnCommandHandler(ID_WINDOW_NEW, [this] {
+        CDocument* d = GetActiveDocument();
+        if (d && d->GetDocTemplate()) d->GetDocTemplate()->CreateNewFrame(d, this);
+    });
+    OnUpdateHandler(ID_WINDOW_NEW, [this](CCmdUI& ui) { ui.Enable(GetActiveDocument() && GetActiveDocument()->GetDocTemplate()); });
+    for (unsigned id : {ID_WINDOW_ARRANGE, ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ}) {
+        OnCommandHandler(id, [this, id] { app_host().arrange_windows(*this, id); });
+        OnUpdateHandler(id, [this](CCmdUI& ui) { ui.Enable(!children_frames_.empty()); });
+    }
+}
+
+namespace {
+std::uint64_t& child_serials() {
+    static std::uint64_t n = 0;
+    return n;
+}
+}  // namespace
+
+int CMDIFrameWnd::GetWindowMenuPopup() const {
+    std::function<bool(const std::vector<MenuItem>&)> holds = [&](const std::vector<MenuItem>& items) {
+        for (const MenuItem& it : items)
+            if ((!it.separator && it.id == ID_WINDOW_CASCADE) || holds(it.items)) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < m_menu.size(); ++i)
+        if (holds(m_menu[i].items)) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<MenuItem> CMDIFrameWnd::WindowListItems() const {
+    std::vector<MenuItem> out;
+    for (std::size_t i = 0; i < children_frames_.size(); ++i) {
+        MenuItem m;
+        m.id = AFX_IDM_FIRST_MDICHILD + static_cast<unsigned>(i);
+        // The first nine are reached by their digit.
+        m.text = (i < 9 ? "&" : "") + std::to_string(i + 1) + " " + children_frames_[i]->GetWindowText();
+        m.checked = children_frames_[i].get() == active_child_;
+        out.push_back(m);
+    }
+    return out;
+}
+
 CMDIChildWnd* CMDIFrameWnd::AddChild(std::unique_ptr<CMDIChildWnd> child) {
     CMDIChildWnd* c = child.get();
+    c->serial_ = ++child_serials();
     if (!c->IsWindow()) c->CreateWindow("", WS_CHILD | WS_VISIBLE, this, 0);
     children_frames_.push_back(std::move(child));
     active_child_ = c;
@@ -424,6 +524,15 @@ CDocument* CMDIFrameWnd::GetActiveDocument() const {
 }
 
 bool CMDIFrameWnd::OnCmdMsg(unsigned id, CCmdUI* ui) {
+    if (id >= AFX_IDM_FIRST_MDICHILD && id < AFX_IDM_FIRST_MDICHILD + 0x100) {
+        const std::size_t i = id - AFX_IDM_FIRST_MDICHILD;
+        if (i >= children_frames_.size()) return false;
+        if (ui)
+            ui->SetCheck(children_frames_[i].get() == active_child_), ui->Enable(true);
+        else
+            MDIActivate(children_frames_[i].get());
+        return true;
+    }
     if (active_child_ && active_child_->OnCmdMsg(id, ui)) return true;
     return CFrameWnd::OnCmdMsg(id, ui);
 }

@@ -160,7 +160,7 @@ public:
     void OnRotateHouse();
     void OnBeforeAfterList();
     // Messages.
-    void OnSize(int type, long cx, long cy);
+    void OnSize(int type, long cx, long cy) override;
     void OnSetFocus(dv::CWnd* old) override;
     void OnClose() override;
 

@@ -76,8 +76,10 @@ void OnGeometryWizard(CRuvovarApp& app);
 void OnRotateHouse(CRuvovarApp& app);
 int PrintFullReport(CRuvovarApp& app, CHouseDoc& doc);
 int PrintMurbReport(CRuvovarApp& app, CHouseDoc& doc, CResultSet& set, int upgrade, int option);
-// A new house document and window without the new-house dialog; null
-// (message 61700) when either cannot be made.
-CHouseDoc* NewHouseWindow(CRuvovarApp& app);
+// A new house document without the new-house dialog and without a window
+// yet; null (message 61700) when it cannot be made.
+CHouseDoc* NewHouseDocument(CRuvovarApp& app);
+// The window of a house document filled after it was made.
+void ShowHouseWindow(CRuvovarApp& app, CHouseDoc& doc);
 
 }  // namespace app

@@ -22,6 +22,9 @@ public:
     explicit CHseTreeCtrl(CHseTreeView& v) : view_(v) {}
     bool OnEndLabelEdit(HTREEITEM item, const std::string& text) override;
     bool OnDrop(HTREEITEM item, HTREEITEM target) override;
+    // Keys and the context menu of the control go to the view.
+    bool OnKeyDown(int vk) override;
+    bool OnContextMenu(dv::CPoint screen) override;
 
 private:
     CHseTreeView& view_;

@@ -27,6 +27,9 @@ public:
     struct StartOptions {
         std::vector<std::string> files;
         bool splash = true;
+        // A language chosen at the start (0 English, 1 French) over the
+        // settings' one; -1 keeps the settings'.
+        int language = -1;
     };
     StartOptions m_startOptions;
     // Settings, language, the ten document types, the main frame, the

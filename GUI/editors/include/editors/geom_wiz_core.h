@@ -37,6 +37,15 @@ std::string LibraryKey(int houseAttachment, int houseType);
 GenerateResult GenerateHouse(const std::string& library, const std::string& key, int number);
 // QORWIZARD 2: rebuilds the house with the detail values as they stand.
 int RebuildHouse();
+// The wizard builds with the fuel-cost load held back, so its house names
+// no rates: FinishHouse names them (qor::name_wizard_fuel_rates).
+// The wizard's last step, for its Finish and for `ruvovar --wizard`:
+// QORWIZARD 2, then (when it built the house) the fuel rates named.
+struct FinishResult {
+    int status = 0;       // QORWIZARD 2's status (0 = built)
+    bool priced = false;  // the fuel rates were named
+};
+FinishResult FinishHouse();
 
 // Garage type keys: 0 none, 1 single, 2 double, 3 user-specified size.
 // Unit system: 1 metric, 2 or 3 imperial.

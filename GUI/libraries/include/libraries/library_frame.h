@@ -36,7 +36,7 @@ public:
     int ActivateFrame(int showCommand = -1);
     void PreCreateWindow(CreateStruct& cs);
     // Size type 0: restored.
-    void OnSize(int sizeType, long cx, long cy);
+    void OnSize(int sizeType, long cx, long cy) override;
     void OnClose() override;
     void OnLibraryUnits();
     bool OnCommand(unsigned id) override;

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QWidget>
+#include <cstdint>
 #include <map>
 #include <vector>
 #include <string>
@@ -19,6 +20,9 @@ class QTabBar;
 class QAction;
 class QLabel;
 class QToolBar;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
 
 namespace qthost {
 
@@ -47,6 +51,13 @@ public:
     // Framework state to the widgets.
     void refresh();
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    // The framework window is going away: this widget and those inside it
+    // are no longer refreshed and pass no more input.
+    void detach();
+    // A framework window was destroyed: the widgets that showed it go.
+    static void forget(dv::CWnd* gone);
+    // The framework control a widget shows (nullptr: none).
+    static dv::CWnd* controlOf(const QWidget* w);
 
 protected:
     void closeEvent(QCloseEvent* ev) override;
@@ -67,6 +78,9 @@ public:
     explicit FrameWidget(dv::CFrameWnd* frame);
     // The buttons' enabled and checked states from the frame's commands.
     void refreshBar();
+    // The widget takes the frame's size again (after the frame was sized).
+    void fit();
+    dv::CFrameWnd* frame() const { return frame_; }
 
 private:
     dv::CFrameWnd* frame_;
@@ -74,10 +88,14 @@ private:
     std::map<unsigned, QAction*> actions_;
 };
 
-// The main frame: menus, toolbar and status bar of a framework frame.
+// The main frame: menus, toolbar and status bar of a framework frame, and
+// the framework's document windows as sub-windows of its centre.  Which
+// window is active and which windows exist is the framework's: the host
+// follows it, and passes the user's activations, sizes and closes back.
 class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(dv::CFrameWnd* frame);
+    ~MainWindow() override;
     void refresh();
     // The menu bar made again from the frame's menu.
     void rebuildMenus();
@@ -86,6 +104,20 @@ public:
         return it == actions_.end() ? nullptr : it->second;
     }
     QLabel* pane(int i) const { return panes_[i]; }
+    QMdiArea* mdiArea() const { return mdi_; }
+    // The sub-window of a document window (nullptr: none).
+    QMdiSubWindow* subWindowOf(const dv::CWnd* child) const;
+    FrameWidget* frameWidgetOf(const dv::CWnd* child) const;
+    // Sub-windows for the framework's document windows: new ones shown,
+    // closed ones removed, the active one brought forward.
+    void syncChildren();
+    // Cascade, tile or arrange (the framework's Window commands).
+    void arrange(unsigned how);
+    // The main window of a framework frame (nullptr: not shown).
+    static MainWindow* of(const dv::CWnd* frame);
+    // A sub-window's close: the framework's document window closes (or
+    // stays, when its document refuses).
+    bool closeChild(QMdiSubWindow* sub);
 
 protected:
     // The window's restored rectangle goes to the frame, which then closes
@@ -93,11 +125,25 @@ protected:
     void closeEvent(QCloseEvent* ev) override;
 
 private:
+    struct Child {
+        std::uint64_t serial = 0;
+        QMdiSubWindow* sub = nullptr;
+        FrameWidget* widget = nullptr;
+    };
+    void fillWindowMenu(QMenu* menu);
+    dv::CMDIChildWnd* childOf(QMdiSubWindow* sub) const;
     dv::CFrameWnd* frame_;
+    dv::CMDIFrameWnd* mdiFrame_ = nullptr;
     std::vector<dv::MenuItem> built_menu_;
     QToolBar* toolbar_ = nullptr;
     std::map<unsigned, QAction*> actions_;
+    std::vector<QAction*> windowList_;
     QLabel* panes_[dv::CFrameWnd::kStatusPanes] = {};
+    QMdiArea* mdi_ = nullptr;
+    std::map<dv::CMDIChildWnd*, Child> children_;
+    dv::CMDIChildWnd* lastActive_ = nullptr;
+    std::uint64_t lastActiveSerial_ = 0;
+    bool syncing_ = false;
 };
 
 // The report window of the HTML report document type: shows a report with
@@ -120,7 +166,15 @@ private:
 // folder dialogs, printing, the beep.
 class QtHost : public dv::Host, public host::MessageHandler {
 public:
+    // With nobody to see the windows (offscreen, or taking a picture) a
+    // message box is not shown: it is answered with its default, and the
+    // text and answer are written to standard error.
+    bool unattended = false;
+    // Taking a picture: modal dialogs are not run (cancelled, and said).
+    bool no_dialogs = false;
     int message_box(const host::Message& m) override;
+    unsigned track_popup_menu(const std::vector<dv::MenuItem>& items, long x, long y) override;
+    void arrange_windows(dv::CMDIFrameWnd& frame, unsigned how) override;
     void beep() override;
     bool open_document(const std::string& f) override { return open_with_desktop(f); }
     int run_modal(dv::CDialog& dlg) override;

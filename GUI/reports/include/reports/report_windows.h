@@ -44,7 +44,7 @@ public:
     enum SizeType { SIZE_RESTORED = 0, SIZE_MINIMIZED = 1, SIZE_MAXIMIZED = 2 };
 
     bool PreCreateWindow(ReportCreateStruct& cs);
-    void OnSize(int type, long cx, long cy);
+    void OnSize(int type, long cx, long cy) override;
     void OnClose() override;
 };
 

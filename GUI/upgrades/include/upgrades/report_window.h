@@ -46,7 +46,7 @@ public:
     void PreCreateWindow();
     // The sizing border and caption that OnSize adds to the client size.
     static constexpr long kFrameBorder = 4, kCaptionHeight = 23;
-    void OnSize(int type, long cx, long cy);
+    void OnSize(int type, long cx, long cy) override;
     void OnClose() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
     void OnSectionChosen();

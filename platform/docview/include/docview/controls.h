@@ -315,6 +315,11 @@ public:
     // Ends the drag at a point; true when a target took it.
     bool Drop(CPoint p);
     virtual bool OnDrop(HTREEITEM item, HTREEITEM target) { return false; }
+    // A key the tree does not take as typing (arrows, Delete: virtual key
+    // codes); true when its owner handled it.
+    virtual bool OnKeyDown(int vk) { return false; }
+    // The context menu asked for at a screen point; true when shown.
+    virtual bool OnContextMenu(CPoint screen) { return false; }
     std::pair<HTREEITEM, HTREEITEM> LastDrop() const { return last_drop_; }
 
 private:

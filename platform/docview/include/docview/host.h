@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "docview/font.h"
+#include "docview/windows.h"
 #include "rt/host.h"
 
 namespace dv {
@@ -64,6 +65,13 @@ public:
     // The font dialog: true with the chosen font, false when cancelled
     // (the default: no dialog, nothing chosen).
     virtual bool font_dialog(const FontDialogRequest& req, FontDescription& chosen) { return false; }
+    // A pop-up menu at a screen point: the command chosen, 0 when none
+    // (the default: nothing chosen).
+    virtual unsigned track_popup_menu(const std::vector<MenuItem>& items, long x, long y) { return 0; }
+    // Cascades (ID_WINDOW_CASCADE), tiles (ID_WINDOW_TILE_HORZ) or lines up
+    // the iconised (ID_WINDOW_ARRANGE) document windows of a main frame;
+    // the windows' places are the host's (none headless).
+    virtual void arrange_windows(CMDIFrameWnd& frame, unsigned how) {}
 };
 
 Host& app_host();
@@ -102,6 +110,13 @@ public:
     std::deque<FontDescription> font_answers;
     std::vector<FontDialogRequest> font_requests;
     bool font_dialog(const FontDialogRequest& req, FontDescription& chosen) override;
+    // Pop-up menus answer from a queue (an empty queue chooses nothing);
+    // each menu shown is kept with its point.
+    std::deque<unsigned> menu_answers;
+    std::vector<std::vector<MenuItem>> menus_shown;
+    unsigned track_popup_menu(const std::vector<MenuItem>& items, long x, long y) override;
+    std::vector<unsigned> arranged;
+    void arrange_windows(CMDIFrameWnd&, unsigned how) override { arranged.push_back(how); }
 };
 
 // Installs a scripted host (and a scripted message handler) for the

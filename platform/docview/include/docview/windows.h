@@ -48,8 +48,14 @@ enum StandardCommand : unsigned {
     ID_FILE_PAGE_SETUP = 57605,
     ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_PRINT = 57607,
+    ID_WINDOW_NEW = 57648,
+    ID_WINDOW_ARRANGE = 57649,
+    ID_WINDOW_CASCADE = 57650,
+    ID_WINDOW_TILE_HORZ = 57651,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,
+    // The Window menu's list of document windows: one command per window.
+    AFX_IDM_FIRST_MDICHILD = 0xFF00,
 };
 // Id of a frame's main pane.
 constexpr unsigned AFX_IDW_PANE_FIRST = 0xE900;
@@ -127,6 +133,10 @@ private:
     };
     std::map<unsigned, Handler> handlers_;
 };
+
+// Called as each window object is destroyed (a host drops what it showed
+// of it at once, before any input can reach it); nullptr for none.
+void set_window_destroyed_hook(std::function<void(class CWnd*)> hook);
 
 class CWnd : public CCmdTarget {
 public:
@@ -222,8 +232,12 @@ private:
 class CView;
 class CDocTemplate;
 
+class CFrameWnd;
+
 class CDocument : public CCmdTarget {
 public:
+    // File Save, Save As and Close are the document's commands.
+    CDocument();
     ~CDocument() override = default;
     virtual bool OnNewDocument() {
         path_.clear();
@@ -264,6 +278,11 @@ public:
     // Saves under a name; an empty name (or save-as) asks the host for one.
     bool DoSave(const std::string& path, bool replace = true);
     bool DoFileSave() { return DoSave(path_); }
+    // File Close: asks to save when modified, then closes every window on
+    // the document (the document goes with its last window).
+    void OnFileClose();
+    // The frames whose views show this document.
+    std::vector<CFrameWnd*> GetFrames() const;
     CDocTemplate* GetDocTemplate() const { return template_; }
     void SetDocTemplate(CDocTemplate* t) { template_ = t; }
 
@@ -328,6 +347,7 @@ struct MenuItem {
     bool separator = false;
     std::vector<MenuItem> items;  // a pop-up's items
     bool checked = false;         // a check mark set on the item itself
+    bool grayed = false;          // shown disabled (a pop-up menu's state when tracked)
     bool operator==(const MenuItem&) const = default;
 };
 
@@ -343,6 +363,10 @@ public:
     // The menu bar is opening (hosts call it before showing a menu); a
     // frame may change m_menu here.
     virtual void OnInitMenu() {}
+    // The window's client area became cx x cy (type 0 restored, 2
+    // maximised): the frame lays its contents out again.  By default the
+    // frame takes the size and its views fill it.
+    virtual void OnSize(int type, long cx, long cy);
     // Sets the enabled state of every control of the bar that is also a
     // command of this frame from the frame's update handlers.
     void UpdateDialogControls(CDialogBar& bar) const;
@@ -386,6 +410,10 @@ class CMDIChildWnd;
 // The main frame of a multiple-document program: child frames, one active.
 class CMDIFrameWnd : public CFrameWnd {
 public:
+    // The Window menu's commands: a new window on the active document,
+    // the arrangements (done by the host, which places the windows) and
+    // the list of windows.
+    CMDIFrameWnd();
     CMDIChildWnd* AddChild(std::unique_ptr<CMDIChildWnd> child);
     // Closes and deletes a child frame (after asking its document).
     bool CloseChild(CMDIChildWnd* child);
@@ -396,6 +424,12 @@ public:
     CDocument* GetActiveDocument() const override;
     bool OnCmdMsg(unsigned id, CCmdUI* ui) override;
     bool DestroyWindow() override;
+    // The pop-up of the menu bar that holds the window arrangements (the
+    // Window menu), where the list of windows is shown; -1 when none.
+    int GetWindowMenuPopup() const;
+    // The list of windows: "&1 title" ... with commands
+    // AFX_IDM_FIRST_MDICHILD + i, the active window checked.
+    std::vector<MenuItem> WindowListItems() const;
 
 private:
     std::vector<std::unique_ptr<CMDIChildWnd>> children_frames_;
@@ -406,6 +440,13 @@ class CMDIChildWnd : public CFrameWnd {
 public:
     CMDIFrameWnd* GetMDIFrame() const { return dynamic_cast<CMDIFrameWnd*>(GetParent()); }
     void OnClose() override;
+    // A number no other child frame of the run has had (hosts tell a new
+    // frame from a closed one at the same address).
+    std::uint64_t Serial() const { return serial_; }
+
+private:
+    friend class CMDIFrameWnd;
+    std::uint64_t serial_ = 0;
 };
 
 // A static splitter: rows x columns of panes, each a view; a pane's view

@@ -1,0 +1,507 @@
+// The desktop program as a user drives it, offscreen: its main window with
+// the document windows, the menus, keys and toolbar buttons clicked and
+// typed on, the modal windows answered through their widgets.  The figures
+// the program shows are compared with those `ruvovar` gives for the saved
+// file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <unistd.h>
+
+#include "app/child_frame.h"
+#include "app/doc_manager.h"
+#include "app/shell_ids.h"
+#include "app/main_frame.h"
+#include "app/popup_list.h"
+#include "app/program_parts.h"
+#include "app/ruvovar_app.h"
+#include "doc/doc_env.h"
+#include "doc/house_doc.h"
+#include "docview/controls.h"
+#include "docview/resources.h"
+#include "model/envelope_data.h"
+#include "model/house_data.h"
+#include "qor/blocks.h"
+#include "qor/blocks/rawdat.h"
+#include "qor/blocks/all.h"
+#include "qor/bins.h"
+#include "qor/codes.h"
+#include "qor/econ.h"
+#include "qor/foundation.h"
+#include "qor/report.h"
+#include "qor/runs.h"
+#include "qor/house.h"
+#include "qor/hvac.h"
+#include "qor/quickentry.h"
+#include "qor/services.h"
+#include "qor/weather.h"
+#include "qthost/desktop.h"
+#include "rt/files.h"
+#include "qthost/qthost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs `act` on the next modal window that opens (a file dialog, the
+// results), polled while the program's own loop runs.
+void on_next_modal(std::function<void(QWidget*)> act) {
+    auto* t = new QTimer;
+    t->setInterval(20);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [t, act, waited] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) {
+            // Nothing came within 20 s: the step waited for is missing.
+            if (++*waited > 1000) {
+                t->stop();
+                t->deleteLater();
+                ADD_FAILURE() << "no modal window came";
+            }
+            return;
+        }
+        t->stop();
+        t->deleteLater();
+        act(w);
+    });
+    t->start();
+}
+
+// A modal window left open by a failed step is closed (the test then
+// fails instead of waiting).
+struct ModalWatchdog {
+    QTimer timer;
+    QWidget* seen = nullptr;
+    int ticks = 0;
+    ModalWatchdog() {
+        timer.setInterval(100);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w != seen) seen = w, ticks = 0;
+            if (w && ++ticks > 300) {
+                ADD_FAILURE() << "a modal window stayed open: " << w->windowTitle().toStdString();
+                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            }
+        });
+        timer.start();
+    }
+};
+
+// Chooses a path in an open file dialog.
+void answer_file_dialog(QWidget* w, const std::string& path) {
+    auto* fd = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(fd, nullptr) << "no file dialog";
+    // (The dialog is the desktop's, not the program's: chosen directly.)
+
+    fd->setDirectory(QString::fromStdString(fs::path(path).parent_path().string()));
+    fd->selectFile(QString::fromStdString(fs::path(path).filename().string()));
+    static_cast<QDialog*>(fd)->done(QDialog::Accepted);
+}
+
+// Clicks the button of a modal window that has this text.
+void click_button(QWidget* w, const QString& text) {
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no button " << text.toStdString();
+    if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+}
+
+
+// The modal window's visible widget of a control id.
+template <class W>
+W* visible(QWidget* dlg, unsigned id) {
+    for (W* w : dlg->findChildren<W*>(QStringLiteral("ctrl%1").arg(id)))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+// The item of a pop-up list whose key is `key`, chosen as a user chooses it.
+void choose_key(QWidget* dlg, unsigned id, int key) {
+    auto* combo = visible<QComboBox>(dlg, id);
+    ASSERT_NE(combo, nullptr) << id;
+    auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(combo));
+    ASSERT_NE(list, nullptr) << id;
+    const auto& keys = list->Keys();
+    int at = -1;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == std::to_string(key)) at = static_cast<int>(i);
+    ASSERT_GE(at, 0) << "no key " << key << " in list " << id;
+    emit combo->activated(at);
+    qthost::refresh_all();
+    ASSERT_EQ(list->GetSelectedKeyInt(), key) << id;
+}
+
+// A field's text replaced by typing, then left with Tab.
+void type_into(QWidget* dlg, unsigned id, const QString& text) {
+    auto* edit = visible<QLineEdit>(dlg, id);
+    ASSERT_NE(edit, nullptr) << id;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_End);
+    for (int n = static_cast<int>(edit->text().size()); n > 0; --n) QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    qthost::refresh_all();
+}
+
+void click_control(QWidget* dlg, unsigned id) {
+    auto* b = visible<QAbstractButton>(dlg, id);
+    ASSERT_NE(b, nullptr) << id;
+    ASSERT_TRUE(b->isEnabled()) << id;
+    QTest::mouseClick(b, Qt::LeftButton);
+    qthost::refresh_all();
+}
+
+QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
+    for (QTreeWidgetItemIterator it(tw); *it; ++it)
+        if ((*it)->text(0) == text) return *it;
+    return nullptr;
+}
+
+// The house tree of the active document window.
+QTreeWidget* house_tree(qthost::MainWindow* mw) {
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    if (!sub) return nullptr;
+    for (QTreeWidget* tw : sub->findChildren<QTreeWidget*>())
+        if (tw->isHeaderHidden() && tw->isVisible() && find_item(tw, QStringLiteral("House"))) return tw;
+    return nullptr;
+}
+
+void click_item(QTreeWidget* tw, QTreeWidgetItem* it) {
+    tw->scrollToItem(it);
+    QTest::mouseClick(tw->viewport(), Qt::LeftButton, {}, tw->visualItemRect(it).center());
+}
+
+void click_toolbar(qthost::MainWindow* mw, unsigned id) {
+    QToolBar* bar = mw->findChild<QToolBar*>(QStringLiteral("maintoolbar"));
+    ASSERT_NE(bar, nullptr);
+    QAction* a = mw->action(id);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled()) << id;
+    QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
+}
+
+// The texts of a window's labels by control id ("ctrl1592" ...).
+QString label_text(QWidget* w, unsigned id) {
+    auto* l = w->findChild<QLabel*>(QStringLiteral("ctrl%1").arg(id));
+    return l ? l->text() : QString();
+}
+
+// `ruvovar --calculate FILE`: its output.
+std::string calculate_with_cli(const std::string& user, const std::string& file) {
+    QProcess p;
+    p.start(RUVOVAR_CLI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString(user), "--calculate",
+                          QString::fromStdString(file)});
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput().toStdString();
+}
+
+double figure(const std::string& out, const std::string& pattern) {
+    std::smatch m;
+    if (!std::regex_search(out, m, std::regex(pattern))) return -1;
+    return std::stod(m[1].str());
+}
+
+// The program started on the bundled data, in English, its main window
+// shown and in front.
+struct Program : ::testing::Test {
+    ModalWatchdog watchdog;
+    fs::path root;
+    std::unique_ptr<qthost::Desktop> desk;
+    qthost::MainWindow* mw = nullptr;
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("ruvovar_qt_program_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "user");
+        fs::create_directories(root / "cli");
+        dv::reset_resources();
+        app::reset_document_types();
+        std::string err;
+        ASSERT_TRUE(LoadDocStrings(RUVOVAR_DATA, false, &err)) << err;
+        desk = std::make_unique<qthost::Desktop>();
+        qthost::DesktopOptions o;
+        o.data = RUVOVAR_DATA;
+        o.user = (root / "user").string();
+        o.language = 0;
+        o.splash = false;
+        o.unattended = true;
+        ASSERT_TRUE(desk->Start(o, &err)) << err;
+        mw = desk->ShowMainWindow();
+        ASSERT_NE(mw, nullptr);
+        mw->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mw));
+    }
+    void TearDown() override {
+        desk.reset();
+        app::reset_house_window_steps();
+        reset_doc_steps();
+        app::reset_document_types();
+        dv::reset_resources();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    // Ctrl+key on the main window, with the file dialog it opens answered.
+    void key_with_file(Qt::Key k, const std::string& path) {
+        on_next_modal([path](QWidget* w) { answer_file_dialog(w, path); });
+        key(k);
+    }
+    // Ctrl+key on the main window, in front again after any modal window.
+    void key(Qt::Key k) {
+        QTest::keyClick(mw, k, Qt::ControlModifier);
+        qthost::refresh_all();
+        front();
+        // What the host does after the event (it follows the framework).
+        QTest::qWait(50);
+    }
+    void front() {
+        mw->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mw));
+    }
+    // Calculate on the toolbar; the results window's natural gas quantity,
+    // read before its OK is clicked.
+    QString calculate() {
+        QString gas = QStringLiteral("none");
+        on_next_modal([&gas](QWidget* w) {
+            gas = label_text(w, 1592);
+            click_button(w, QStringLiteral("OK"));
+        });
+        click_toolbar(mw, 29791);
+        qthost::refresh_all();
+        front();
+        return gas;
+    }
+    CHouseDoc* active_house() const {
+        return dynamic_cast<CHouseDoc*>(desk->Frame()->GetActiveDocument());
+    }
+};
+
+double number(QString s) { return s.remove(QLatin1Char(',')).remove(QLatin1Char(' ')).toDouble(); }
+
+TEST_F(Program, ReferenceHouseEditedCalculatedSavedAndReopened) {
+    // The bundled house copied to the user's folder (the program folder is
+    // never written).
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    const auto bytes = fs::file_size(house);
+    // Ctrl+O: the house opens in a window of its own, in front.
+    key_with_file(Qt::Key_O, house);
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->IsModified());
+    // The house's own program mode, not the start-up's.
+    EXPECT_EQ(doc->m_programMode, 5);
+    EXPECT_EQ(mw->pane(1)->text().toStdString(), dv::load_string(app::IDS_MODE_NEW_RATING));
+    EXPECT_TRUE(mw->action(dv::ID_FILE_SAVE)->isEnabled());
+    EXPECT_TRUE(mw->action(dv::ID_FILE_SAVE_AS)->isEnabled());
+    EXPECT_TRUE(mw->action(dv::ID_FILE_CLOSE)->isEnabled());
+
+    // The main walls chosen in the tree; their height typed in the editor.
+    QTreeWidget* tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* walls = find_item(tree, QStringLiteral("Main walls"));
+    ASSERT_NE(walls, nullptr);
+    click_item(tree, walls);
+    qthost::refresh_all();
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    auto* height = sub->findChild<QLineEdit*>(QStringLiteral("ctrl1061"));
+    ASSERT_NE(height, nullptr);
+    ASSERT_TRUE(height->isVisible());
+    auto wall_height = [](CHouseDoc* d) {
+        for (int i = 0; i < d->m_objectList.GetSize(); ++i)
+            if (auto* w = d->m_objectList.GetAt(i)->GetDataAs<CWallData>()) return w->m_height;
+        return 0.0f;
+    };
+    const float before = wall_height(doc);
+    QTest::mouseClick(height, Qt::LeftButton);
+    QTest::keyClick(height, Qt::Key_End);
+    for (int i = 0; i < 6; ++i) QTest::keyClick(height, Qt::Key_Backspace);
+    QTest::keyClicks(height, QStringLiteral("6.5"));
+    EXPECT_EQ(height->text(), QStringLiteral("6.5"));
+    QTest::keyClick(height, Qt::Key_Tab);
+    qthost::refresh_all();
+
+    // Calculate: the results shown; Ctrl+S writes the house.
+    const QString gasShown = calculate();
+    ASSERT_NE(gasShown, QStringLiteral("none")) << "no results window";
+    EXPECT_GT(number(gasShown), 0.0) << gasShown.toStdString();
+    doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->IsModified());
+    key(Qt::Key_S);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_NE(fs::file_size(house), 0u);
+
+    // File > Close: the window goes, Save and Close are disabled.
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    QApplication::processEvents();
+    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 0);
+    EXPECT_FALSE(mw->action(dv::ID_FILE_SAVE)->isEnabled());
+    EXPECT_FALSE(mw->action(dv::ID_FILE_CLOSE)->isEnabled());
+
+    // Reopened: the height is kept, the figures are those of `ruvovar`.
+    key_with_file(Qt::Key_O, house);
+    doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FLOAT_EQ(wall_height(doc), 6.5f);
+    EXPECT_NE(before, 6.5f);
+    EXPECT_EQ(calculate(), gasShown);
+
+    const std::string cliSaved = calculate_with_cli((root / "cli").string(), house);
+    const std::string cliBundled = calculate_with_cli((root / "cli").string(), RUVOVAR_DATA "/Reference.hse");
+    const double gasCli = figure(cliSaved, R"(Natural gas\s+([0-9.]+) m3)");
+    EXPECT_NEAR(number(gasShown), gasCli, 0.051) << cliSaved;
+    const double heatSaved = figure(cliSaved, R"(Annual space heating:\s+([0-9.]+) MJ)");
+    const double heatBundled = figure(cliBundled, R"(Annual space heating:\s+([0-9.]+) MJ)");
+    EXPECT_GT(heatSaved, heatBundled * 1.05) << cliSaved << cliBundled;
+    (void)bytes;
+
+    // Opening the house already open brings its window forward, no copy.
+    on_next_modal([](QWidget* w) { click_button(w, QStringLiteral("OK")); });
+    key(Qt::Key_N);
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2);
+    EXPECT_NE(active_house(), doc);
+    key_with_file(Qt::Key_O, house);
+    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(active_house(), doc);
+}
+
+// The geometry wizard's pages answered through their widgets with the
+// answers of data/wizard/two_storey_slab.txt: Finish builds the house that
+// `ruvovar --wizard` builds from that file, with the same figures, and the
+// house keeps them after a save and a reopen.
+TEST_F(Program, GeometryWizardBuildsTheHouseOfTheCommandLineWizard) {
+    bool finished = false;
+    on_next_modal([&finished](QWidget* dlg) {
+        // Page 1: the station of key 1, front facing 3, 2010, the evaluation mode.
+        // (The station list is the chosen region's: the region holding it first.)
+        auto* region = visible<QComboBox>(dlg, 1110);
+        ASSERT_NE(region, nullptr);
+        ASSERT_GT(visible<QComboBox>(dlg, 1014)->count(), 0) << "no weather stations";
+        auto* stations = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, 1014)));
+        ASSERT_NE(stations, nullptr);
+        auto holds = [stations] {
+            for (const std::string& k : stations->Keys())
+                if (k == "1") return true;
+            return false;
+        };
+        for (int r = 0; r < region->count() && !holds(); ++r) {
+            emit region->activated(r);
+            qthost::refresh_all();
+        }
+        choose_key(dlg, 1014, 1);
+        choose_key(dlg, 1033, 3);
+        type_into(dlg, 1035, QStringLiteral("2010"));
+        type_into(dlg, 1538, QStringLiteral("TwoStorey"));
+        click_control(dlg, 1107);
+        click_control(dlg, dv::ID_WIZNEXT);
+        // Page 2: metric, 10 m x 8 m, two storeys, rectangular, slab.
+        click_control(dlg, 1169);
+        click_control(dlg, 1486);
+        choose_key(dlg, 1027, 4);
+        choose_key(dlg, 1029, 1);
+        choose_key(dlg, 1028, 1);
+        choose_key(dlg, 1116, 1);
+        choose_key(dlg, 1112, 10);
+        choose_key(dlg, 1115, 1);
+        choose_key(dlg, 1113, 4);
+        type_into(dlg, 1074, QStringLiteral("10"));
+        type_into(dlg, 1174, QStringLiteral("8"));
+        click_control(dlg, dv::ID_WIZNEXT);
+        // Page 3: no garage.
+        choose_key(dlg, 1453, 0);
+        click_control(dlg, dv::ID_WIZNEXT);
+        // Page 5: gas furnace, gas water heater, heat-recovery ventilator.
+        choose_key(dlg, 1118, 2);
+        choose_key(dlg, 1119, 5);
+        choose_key(dlg, 1120, 2);
+        choose_key(dlg, 1121, 2);
+        choose_key(dlg, 1123, 4);
+        choose_key(dlg, 1125, 2);
+        click_control(dlg, dv::ID_WIZNEXT);
+        // Page 6: Finish.
+        click_control(dlg, dv::ID_WIZFINISH);
+        finished = true;
+    });
+    ASSERT_TRUE(mw->action(11005)->isEnabled());
+    mw->action(11005)->trigger();
+    qthost::refresh_all();
+    front();
+    ASSERT_TRUE(finished);
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    // One house record and the envelope the wizard built.
+    int houses = 0, walls = 0, foundations = 0;
+    for (int i = 0; i < doc->m_objectList.GetSize(); ++i) {
+        const CHouseObject* o = doc->m_objectList.GetAt(i);
+        houses += o->m_type == kTypeHouse;
+        walls += o->m_type == kTypeWall;
+        foundations += o->m_type == kTypeFoundation;
+    }
+    EXPECT_EQ(houses, 1);
+    EXPECT_GT(walls, 0);
+    EXPECT_EQ(foundations, 1);
+    const QString gas = calculate();
+    ASSERT_NE(gas, QStringLiteral("none"));
+
+    // The command line's wizard on the same answers, then its figures.
+    const std::string hdf = (root / "cli" / "Wizard.hdf").string();
+    {
+        QProcess p;
+        p.start(RUVOVAR_CLI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString((root / "cli").string()),
+                              "--wizard", RUVOVAR_SOURCE_DATA "/wizard/two_storey_slab.txt", "--save",
+                              QString::fromStdString(hdf)});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    // The house of the command line's wizard, calculated in the core as it
+    // built it: the program's house (the core's house copied into the
+    // document and back) is within 0.5 % of it.
+    const std::string cli = calculate_with_cli((root / "cli").string(), hdf);
+    const double gasCli = figure(cli, R"(Natural gas\s+([0-9.]+) m3)");
+    EXPECT_NEAR(number(gas), gasCli, gasCli * 0.005) << cli;
+    EXPECT_NE(cli.find("Kamloops (station 1)"), std::string::npos) << cli;
+
+    // Saved (Ctrl+S asks for the name of a new house), closed, reopened.
+    const std::string saved = (root / "user" / "TwoStorey.hse").string();
+    key_with_file(Qt::Key_S, saved);
+    ASSERT_TRUE(fs::exists(saved));
+    // The house the program built calculates as `ruvovar` calculates its
+    // saved file.
+    const std::string cliSaved = calculate_with_cli((root / "cli").string(), saved);
+    EXPECT_NEAR(number(gas), figure(cliSaved, R"(Natural gas\s+([0-9.]+) m3)"), 0.051) << cliSaved;
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 0);
+    key_with_file(Qt::Key_O, saved);
+    ASSERT_NE(active_house(), nullptr);
+    EXPECT_EQ(calculate(), gas);
+}
+
+}  // namespace

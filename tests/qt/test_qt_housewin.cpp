@@ -87,7 +87,7 @@ TEST(HouseWindowDesktop, RenamedWallAndBulkHeightHoldAfterSaveAndReopen) {
         for (QTreeWidget* tw : fw.findChildren<QTreeWidget*>())
             if (tw->isHeaderHidden()) houseTree = tw;
         ASSERT_NE(houseTree, nullptr);
-        QTreeWidgetItem* wall = find_item(houseTree, QString::fromStdString(std::string(DocString(2395)) + " - 1"));
+        QTreeWidgetItem* wall = find_item(houseTree, QString::fromStdString(std::string(DocString(2853)) + " - 1"));
         ASSERT_NE(wall, nullptr);
         wall->setText(0, "North wall");
         qthost::refresh_all();

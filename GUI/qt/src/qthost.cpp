@@ -502,7 +502,8 @@ void WindowWidget::refresh() {
         } else if (auto* tw = qobject_cast<QTreeWidget*>(w)) {
             if (auto* list = dynamic_cast<dv::CListCtrl*>(child)) {
                 int cols = std::max(1, list->GetColumnCount());
-                if (tw->topLevelItemCount() != list->GetItemCount() || tw->columnCount() != cols) {
+                const bool rebuilt = tw->topLevelItemCount() != list->GetItemCount() || tw->columnCount() != cols;
+                if (rebuilt) {
                     tw->clear();
                     tw->setColumnCount(cols);
                     QStringList heads;
@@ -532,6 +533,13 @@ void WindowWidget::refresh() {
                     }
                     it->setSelected(list->GetItemState(i, dv::CListCtrl::LVIS_SELECTED) != 0);
                 }
+                // Nor is a cell's text: a new table's columns widen to their rows.
+                if (rebuilt)
+                    for (int c = 0; c < cols; ++c) {
+                        const int was = tw->columnWidth(c);
+                        tw->resizeColumnToContents(c);
+                        if (tw->columnWidth(c) < was) tw->setColumnWidth(c, was);
+                    }
             } else if (auto* tree = dynamic_cast<dv::CTreeCtrl*>(child)) {
                 std::vector<int> shown = tree->VisibleItems();
                 std::vector<QTreeWidgetItem*> items;

@@ -78,7 +78,10 @@ const char* CHseTreeView::SheetClassOf(int type) {
 bool CHseTreeCtrl::OnEndLabelEdit(HTREEITEM item, const std::string& text) { return view_.RenameComponent(item, text); }
 bool CHseTreeCtrl::OnDrop(HTREEITEM item, HTREEITEM target) { return view_.DropOnTarget(item, target); }
 
-CHseTreeView::CHseTreeView() : m_tree(*this) { RegisterCommands(); }
+CHseTreeView::CHseTreeView() : m_tree(*this) {
+    m_tree.SetImageList({std::begin(kImages), std::end(kImages)});
+    RegisterCommands();
+}
 
 bool CHseTreeView::Create(const char* cls, const char* name, unsigned long style, const dv::CRect& rect,
                           dv::CWnd* parent, unsigned id, void* ctx) {

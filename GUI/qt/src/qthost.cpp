@@ -1,4 +1,5 @@
 #include "qthost/qthost.h"
+#include "icons.h"
 
 #include <QAbstractItemView>
 #include <algorithm>
@@ -561,8 +562,10 @@ void WindowWidget::refresh() {
                 } else {
                     for (std::size_t i = 0; i < items.size(); ++i) made[shown[i]] = items[i];
                 }
-                for (auto& [h, it] : made)
+                for (auto& [h, it] : made) {
                     if (it->text(0) != qs(tree->GetItemText(h))) it->setText(0, qs(tree->GetItemText(h)));
+                    show_tree_picture(it, *tree, h);
+                }
                 if (made.count(tree->GetSelectedItem())) tw->setCurrentItem(made[tree->GetSelectedItem()]);
             }
         } else if (auto* pr = qobject_cast<QProgressBar*>(w)) {
@@ -735,11 +738,13 @@ void MainWindow::rebuildMenus() {
     built_menu_ = frame_->m_menu;
     if (!frame_->m_toolbar.empty()) {
         toolbar_ = addToolBar(QStringLiteral("main"));
-        toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Pictures alone (their names as tips): the main bar's buttons fit the window.
+        toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
         for (unsigned id : frame_->m_toolbar) {
             if (!id) {
                 toolbar_->addSeparator();
             } else if (actions_.count(id)) {
+                set_tool_icon(actions_[id], id);
                 toolbar_->addAction(actions_[id]);
             }
         }
@@ -980,7 +985,7 @@ bool QtHost::print_to_file(const std::string& content, const std::string& path) 
 
 FrameWidget::FrameWidget(dv::CFrameWnd* frame) : WindowWidget(frame), frame_(frame) {
     bar_ = new QToolBar(this);
-    bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (unsigned id : frame->m_toolbar) {
         if (!id) {
             bar_->addSeparator();
@@ -1004,6 +1009,7 @@ FrameWidget::FrameWidget(dv::CFrameWnd* frame) : WindowWidget(frame), frame_(fra
         text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
         if (text.empty()) text = "#" + std::to_string(id);
         QAction* a = bar_->addAction(qs(text));
+        set_tool_icon(a, id);
         QObject::connect(a, &QAction::triggered, this, [this, id] {
             frame_->SendCommand(id);
             refresh_all();

@@ -469,6 +469,13 @@ bool CTreeCtrl::SetItemImage(HTREEITEM h, int image, int selected) {
     Invalidate();
     return true;
 }
+unsigned CTreeCtrl::GetItemPicture(HTREEITEM h) const {
+    const Item* it = Find(h);
+    if (!it) return 0;
+    const int image = h == selected_ ? it->selected_image : it->image;
+    return image >= 0 && static_cast<std::size_t>(image) < image_list_.size() ? image_list_[static_cast<std::size_t>(image)]
+                                                                              : 0;
+}
 CTreeCtrl::HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM h) const {
     const Item* it = Find(h);
     return it ? it->parent : 0;

@@ -282,6 +282,11 @@ public:
     std::uintptr_t GetItemData(HTREEITEM item) const;
     bool GetItemImage(HTREEITEM item, int& image, int& selected) const;
     bool SetItemImage(HTREEITEM item, int image, int selected);
+    // The image list: the picture number of each image index.
+    void SetImageList(std::vector<unsigned> pictures) { image_list_ = std::move(pictures); }
+    // The picture an item shows (its selected image while selected); 0 when
+    // the item or its image has none.
+    unsigned GetItemPicture(HTREEITEM item) const;
     HTREEITEM GetParentItem(HTREEITEM item) const;
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
@@ -326,6 +331,7 @@ private:
         bool expanded = true;
     };
     std::vector<std::pair<HTREEITEM, Item>> items_;  // in insertion order
+    std::vector<unsigned> image_list_;
     const Item* Find(HTREEITEM h) const;
     Item* Find(HTREEITEM h);
     void Visible(HTREEITEM parent, std::vector<HTREEITEM>& out) const;

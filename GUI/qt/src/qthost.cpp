@@ -1,5 +1,6 @@
 #include "qthost/qthost.h"
 #include "icons.h"
+#include "multiline.h"
 
 #include <QAbstractItemView>
 #include <algorithm>
@@ -228,6 +229,10 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
             break;
         }
         case K::Edit: {
+            if (static_cast<dv::CEdit*>(c)->IsMultiLine()) {
+                w = make_multiline_edit(this);
+                break;
+            }
             auto* e = new QLineEdit(this);
             w = e;
             break;
@@ -451,9 +456,14 @@ void WindowWidget::refresh() {
             }
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             g->setTitle(text);
+        } else if (show_multiline_edit(w, child)) {
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             auto* edit = static_cast<dv::CEdit*>(child);
-            if (e->text() != text) e->setText(text);
+            if (e->text() != text) {
+                e->setText(text);
+                // A value longer than its box shows its start, unless typed in.
+                if (dv::CWnd::GetFocus() != child) e->setCursorPosition(0);
+            }
             e->setReadOnly(edit->IsReadOnly());
         } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
             cb->setText(text);
@@ -655,8 +665,11 @@ bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
         // Keys other than characters and Tab/Escape are the widget's own
         // (arrows in lists, editing keys of a tree's label editor).
         if (!vk && !ch) return false;
-        if (!line && vk != dv::VK_TAB && vk != dv::VK_ESCAPE && vk != dv::VK_RETURN) return false;
+        auto* edit = dynamic_cast<dv::CEdit*>(ctrl);
+        const bool multiline = edit && edit->IsMultiLine();
+        if (!line && !multiline && vk != dv::VK_TAB && vk != dv::VK_ESCAPE && vk != dv::VK_RETURN) return false;
         if (dv::CWnd::GetFocus() != ctrl) ctrl->SetFocus();
+        if (multiline) take_multiline_selection(w, *edit);
         if (line)
             if (auto* edit = dynamic_cast<dv::CEdit*>(ctrl)) {
                 QString t = line->text();

@@ -113,6 +113,9 @@ public:
     int GetLimitText() const { return limit_; }
     void SetReadOnly(bool ro = true) { read_only_ = ro, Invalidate(); }
     bool IsReadOnly() const { return read_only_; }
+    // A multi-line edit (template style "multiline") holds lines ended by
+    // "\r\n"; Return types a line break.
+    bool IsMultiLine() const { return multi_line_; }
     // A typed character (the host's key press); the default inserts it at
     // the selection (backspace deletes).  Subclasses filter.
     void OnChar(unsigned ch, unsigned repeat = 1, unsigned flags = 0) override;
@@ -122,6 +125,7 @@ private:
     int sel_start_ = 0, sel_end_ = 0;
     int limit_ = 0;  // 0: none
     bool read_only_ = false;
+    bool multi_line_ = false;
 };
 
 class CButton : public CControl {

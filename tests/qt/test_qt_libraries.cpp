@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
+#include <memory>
 
 #include "docview/host.h"
 #include "docview/resources.h"
@@ -59,6 +60,15 @@ protected:
         QTest::keyClicks(e, text);
         QApplication::processEvents();
     }
+    // Shows a library in its window, the window's tree filled.
+    std::unique_ptr<qthost::WindowWidget> show(CLibraryFrame& frame, const char* title, dv::CDocument& doc) {
+        frame.CreateWindow(title, dv::WS_VISIBLE, nullptr, 0);
+        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
+        auto w = std::make_unique<qthost::WindowWidget>(&frame);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
     dv::ScopedHost host;
     fs::path dir;
 };
@@ -75,11 +85,8 @@ TEST_F(DesktopLibraries, FuelRateBlockPriceSurvivesSaveAndReopen) {
     ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
     {
         CFuelCostFrame frame;
-        frame.CreateWindow("Fuel costs", dv::WS_VISIBLE, nullptr, 0);
-        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
-        qthost::WindowWidget w(&frame);
-        w.show();
-        QApplication::processEvents();
+        const std::unique_ptr<qthost::WindowWidget> shown = show(frame, "Fuel costs", doc);
+        qthost::WindowWidget& w = *shown;
         auto* tw = w.findChild<QTreeWidget*>();
         ASSERT_TRUE(tw);
         QTreeWidgetItem* rate = item_of(tw, "GAS1");
@@ -111,11 +118,8 @@ TEST_F(DesktopLibraries, CityJanuaryTemperatureSurvivesSaveAndReopen) {
     ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
     {
         CWeatherFrame frame;
-        frame.CreateWindow("Weather", dv::WS_VISIBLE, nullptr, 0);
-        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
-        qthost::WindowWidget w(&frame);
-        w.show();
-        QApplication::processEvents();
+        const std::unique_ptr<qthost::WindowWidget> shown = show(frame, "Weather", doc);
+        qthost::WindowWidget& w = *shown;
         auto* tw = w.findChild<QTreeWidget*>();
         ASSERT_TRUE(tw);
         QTreeWidgetItem* city = item_of(tw, "Ottawa");
@@ -149,11 +153,8 @@ TEST_F(DesktopLibraries, ReportTextOfThreeTypedLinesSurvivesSaveAndReopen) {
     const std::string title = std::string(doc.records.GetAt(0)->title);
     {
         CReportTextFrame frame;
-        frame.CreateWindow("Report texts", dv::WS_VISIBLE, nullptr, 0);
-        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
-        qthost::WindowWidget w(&frame);
-        w.show();
-        QApplication::processEvents();
+        const std::unique_ptr<qthost::WindowWidget> shown = show(frame, "Report texts", doc);
+        qthost::WindowWidget& w = *shown;
         auto* tw = w.findChild<QTreeWidget*>();
         ASSERT_TRUE(tw);
         QTreeWidgetItem* record = item_of(tw, QString::fromStdString(title));

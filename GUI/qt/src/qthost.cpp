@@ -1031,6 +1031,9 @@ FrameWidget::FrameWidget(dv::CFrameWnd* frame) : WindowWidget(frame), frame_(fra
         actions_[id] = a;
     }
     bar_->setGeometry(0, 0, std::max(1L, frame->GetRect().Width()), 30);
+    // Names beside the pictures while they fit; the pictures alone (names as
+    // tips) when the bar would be cut.
+    if (bar_->sizeHint().width() > bar_->width()) bar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     refreshBar();
 }
 

@@ -15,6 +15,7 @@
 #include "espr/esp_export.h"
 #include "model/house_object.h"
 #include "model/opening_data.h"
+#include "rt/paths.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -267,10 +268,29 @@ TEST_F(Commands, CodeLibraryChooserWithAHouseOpenShows10052) {
     ASSERT_NE(a->m_pHouseDocTemplate->OpenDocumentFile("", nullptr), nullptr);
     app::CPrefsPage2 page(*a);
     ASSERT_TRUE(page.Create(app::CPrefsPage2::IDD, nullptr));
-    const std::string before = a->m_strCodeLibFile;
+    const std::string before = page.m_strCodeLibFile;
     page.OnButton(1117);
     EXPECT_EQ(shown().back(), dv::load_string(10052));
     EXPECT_EQ(page.m_strCodeLibFile, before);
+}
+
+// The library page shows the native names of the stored settings; a name the
+// user left alone goes back in its stored form, an edited one as typed.
+TEST_F(Commands, LibraryPageShowsNativeNamesAndKeepsTheStoredOnes) {
+    start();
+    const std::string stored = a->m_strEconomicFile, fuel = a->m_strFuelCostFile;
+    ASSERT_NE(stored.find('\\'), std::string::npos) << stored;
+    app::CPrefsPage2 page(*a);
+    ASSERT_TRUE(page.Create(app::CPrefsPage2::IDD, nullptr));
+    for (const std::string* shown : {&page.m_strEconomicFile, &page.m_strFuelCostFile, &page.m_strWeatherFile,
+                                     &page.m_strCodeLibFile, &page.m_strReportTextFile})
+        EXPECT_EQ(shown->find('\\'), std::string::npos) << *shown;
+    EXPECT_EQ(page.m_strEconomicFile, rt::resolve_path(stored));
+    page.m_strFuelCostFile = "/elsewhere/fuel.flc";
+    page.OnApply();
+    EXPECT_EQ(a->m_strEconomicFile, stored);
+    EXPECT_EQ(a->m_strFuelCostFile, "/elsewhere/fuel.flc");
+    EXPECT_NE(fuel, a->m_strFuelCostFile);
 }
 
 // ---------------------------------------------------------------------------

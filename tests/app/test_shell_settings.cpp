@@ -47,7 +47,7 @@ TEST_F(ShellSettings, FirstStartGivesTheDefaults) {
     EXPECT_EQ(a.m_strFuelCostFile, pf() + "StdLibs\\fuelLib.flc");
     EXPECT_EQ(a.m_strCodeLibFile, pf() + "StdLibs\\codeLib.cod");
     EXPECT_EQ(a.m_strReportTextFile, pf() + "StdLibs\\ReportText.rpl");
-    EXPECT_EQ(a.m_strDefDirectory, pf() + "User");
+    EXPECT_EQ(a.m_strDefDirectory, data.path.string() + "/");  // not the read-only program folder
     EXPECT_FLOAT_EQ(a.m_fMarginLeft, 0.25f);
     EXPECT_FLOAT_EQ(a.m_fMarginTop, 0.30f);
     EXPECT_FLOAT_EQ(a.m_fMarginRight, 0.25f);

@@ -82,7 +82,7 @@ protected:
         }
         out = kept;
         for (const char* name : {"Reference house", "Gas meter, outside wall", "Northwest Territory", "British Columbia",
-                                 "Foundations - 1", "Unit A", "Unit B", "Row house"})
+                                 "Foundations - 1", "Foundation - 1", "Unit A", "Unit B", "Row house"})
             for (std::size_t at = out.find(name); at != std::string::npos; at = out.find(name))
                 out.erase(at, std::string(name).size());
         return out;

@@ -34,9 +34,11 @@ TEST_F(NewHouse, DefaultsGiveTheComponentsInOrderWithIdsLinksAndLabels) {
         EXPECT_EQ(ob->m_type, types[i]) << i;
         EXPECT_EQ(ob->m_id, i);
     }
+    // One form for every kind: the kind in the singular and its number.
+    const unsigned singular[] = {2853, 2852, 2849, 2851, 2856, 2850};
     for (int i : {1, 2, 3, 4, 5, 6}) {
         const std::string name = doc.m_objectList.GetAt(i)->m_name;
-        EXPECT_TRUE(name.size() > 4 && name.substr(name.size() - 4) == " - 1") << name;
+        EXPECT_EQ(name, std::string(DocString(singular[i - 1])) + " - 1");
     }
     EXPECT_EQ(doc.m_objectList.GetAt(2)->m_linkId, 1);
     EXPECT_EQ(doc.m_objectList.GetAt(3)->m_linkId, 1);

@@ -246,6 +246,15 @@ TEST_F(Dialogs, ControlStates) {
     int img, sel;
     tree.GetItemImage(wall, img, sel);
     EXPECT_EQ(img * 10 + sel, 23);
+    // The image list names the pictures: the selected image while selected,
+    // none past the list's end.
+    tree.SetImageList({130, 131, 132, 133});
+    EXPECT_EQ(tree.GetItemPicture(wall), 132u);
+    tree.SelectItem(wall);
+    EXPECT_EQ(tree.GetItemPicture(wall), 133u);
+    EXPECT_EQ(tree.GetItemPicture(door), 0u);
+    EXPECT_EQ(tree.GetItemPicture(999), 0u);
+    tree.SelectItem(0);
     tree.SetLabelLimit(6);
     ASSERT_TRUE(tree.EditLabel(wall));
     EXPECT_TRUE(tree.EndEditLabel("North wall", false));

@@ -73,6 +73,7 @@ key|Ctrl+N|57600
 @document 60
 |\nHouse\nHouse\nHouse files\n.hse
 @picture 70|icons/house.svg
+@tool 57600|icons/new.svg
 )";
 
 TEST(Resources, ReadsEveryKind) {
@@ -103,6 +104,7 @@ TEST(Resources, ReadsEveryKind) {
     EXPECT_EQ(r.accelerators.at(50)[0].keys, "Ctrl+N");
     EXPECT_EQ(r.documents.at(60), "\nHouse\nHouse\nHouse files\n.hse");
     EXPECT_EQ(r.pictures.at(70), "icons/house.svg");
+    EXPECT_EQ(r.tools.at(57600), "icons/new.svg");
 }
 
 TEST(Resources, RefusesMalformedSources) {
@@ -115,6 +117,7 @@ TEST(Resources, RefusesMalformedSources) {
         {"@dialog 1\ncontrol|1|slider|0|0|1|1||\n", "line 2: unknown control kind \"slider\""},
         {"@dialog 1\ncontrol|1|edit|0|0|1|99999||\n", "line 2: a control's position and size are whole dialog units from 0 to 2000"},
         {"@picture 1|../../etc/passwd\n", "line 1: picture 1 needs a file name inside the folder"},
+        {"@tool 57600|/etc/passwd\n", "line 1: tool 57600 needs a file name inside the folder"},
         {"@sound 1\n", "line 1: unknown entry @sound"},
         {"@toolbar 1\nbutton|x\n", "line 2: unexpected toolbar line"},
         {"|orphan\n", "line 1: a line outside any entry"},
@@ -153,6 +156,14 @@ TEST(Resources, BundledProgramResourcesLoadInBothLanguages) {
     set_language(English);
     EXPECT_NE(find_picture(30100).find("icons/house.svg"), std::string::npos);
     EXPECT_TRUE(find_picture(1).empty());
+    // Every toolbar button has a picture, and it exists.
+    for (unsigned bar : {128u, 149u, 180u, 181u, 182u, 254u, 702u})
+        for (unsigned command : *find_toolbar(bar))
+            if (command) {
+                const std::string file = find_tool_picture(command);
+                EXPECT_FALSE(file.empty()) << "toolbar " << bar << ", command " << command;
+                EXPECT_TRUE(file.empty() || std::filesystem::exists(file)) << file;
+            }
     reset_resources();
     EXPECT_FALSE(load_program_resources("/no/such/folder", &err));
 }

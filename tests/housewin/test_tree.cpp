@@ -145,13 +145,13 @@ TEST_F(HouseWindow, CopiesGainTheSuffixOnceLabelsAreLimitedAndCountersNeverGoBac
     v.m_tree.SelectItem(v.m_tree.GetRootItem());
     v.AddComponent(kTypeWall, 0);
     CHouseObject* w2 = d.m_objectList.GetAt(d.m_objectList.GetSize() - 1);
-    EXPECT_EQ(std::string(w2->m_name), std::string(DocString(2395)) + " - 2");
+    EXPECT_EQ(std::string(w2->m_name), std::string(DocString(2853)) + " - 2");
     answer(host::IDYES);
     v.OnDeleteComponent();
     v.m_tree.SelectItem(v.m_tree.GetRootItem());
     v.AddComponent(kTypeWall, 0);
     EXPECT_EQ(std::string(d.m_objectList.GetAt(d.m_objectList.GetSize() - 1)->m_name),
-              std::string(DocString(2395)) + " - 3");
+              std::string(DocString(2853)) + " - 3");
     EXPECT_EQ(log.count(HINT_RELOAD), 0);  // AddComponent alone; the command adds hint 8
     v.m_tree.SelectItem(v.m_tree.GetRootItem());
     window().SendCommand(app::ID_ADD_WALL);

@@ -87,8 +87,10 @@ TEST(HouseWindowDesktop, RenamedWallAndBulkHeightHoldAfterSaveAndReopen) {
         for (QTreeWidget* tw : fw.findChildren<QTreeWidget*>())
             if (tw->isHeaderHidden()) houseTree = tw;
         ASSERT_NE(houseTree, nullptr);
-        QTreeWidgetItem* wall = find_item(houseTree, QString::fromStdString(std::string(DocString(2395)) + " - 1"));
+        QTreeWidgetItem* wall = find_item(houseTree, QString::fromStdString(std::string(DocString(2853)) + " - 1"));
         ASSERT_NE(wall, nullptr);
+        // Each component kind shows its picture.
+        for (QTreeWidgetItemIterator it(houseTree); *it; ++it) EXPECT_FALSE((*it)->icon(0).isNull()) << (*it)->text(0).toStdString();
         wall->setText(0, "North wall");
         qthost::refresh_all();
         const std::string path = (root / "user" / "house.hse").string();

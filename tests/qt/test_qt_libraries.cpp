@@ -1,18 +1,22 @@
-// The fuel-cost and weather library windows through the desktop host,
-// offscreen: a rate's block price and a city's January temperature typed
-// into the Qt widgets, saved, closed and opened again.
+// The fuel-cost, weather and report-text library windows through the
+// desktop host, offscreen: a rate's block price, a city's January
+// temperature and a report text of three lines typed into the Qt widgets,
+// saved, closed and opened again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
+#include <memory>
 
 #include "docview/host.h"
 #include "docview/resources.h"
 #include "libraries/library_editors.h"
 #include "libraries/library_frame.h"
+#include "libraries/report_text_doc.h"
 #include "qthost/qthost.h"
 
 namespace {
@@ -56,6 +60,15 @@ protected:
         QTest::keyClicks(e, text);
         QApplication::processEvents();
     }
+    // Shows a library in its window, the window's tree filled.
+    std::unique_ptr<qthost::WindowWidget> show(CLibraryFrame& frame, const char* title, dv::CDocument& doc) {
+        frame.CreateWindow(title, dv::WS_VISIBLE, nullptr, 0);
+        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
+        auto w = std::make_unique<qthost::WindowWidget>(&frame);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
     dv::ScopedHost host;
     fs::path dir;
 };
@@ -72,11 +85,8 @@ TEST_F(DesktopLibraries, FuelRateBlockPriceSurvivesSaveAndReopen) {
     ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
     {
         CFuelCostFrame frame;
-        frame.CreateWindow("Fuel costs", dv::WS_VISIBLE, nullptr, 0);
-        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
-        qthost::WindowWidget w(&frame);
-        w.show();
-        QApplication::processEvents();
+        const std::unique_ptr<qthost::WindowWidget> shown = show(frame, "Fuel costs", doc);
+        qthost::WindowWidget& w = *shown;
         auto* tw = w.findChild<QTreeWidget*>();
         ASSERT_TRUE(tw);
         QTreeWidgetItem* rate = item_of(tw, "GAS1");
@@ -108,11 +118,8 @@ TEST_F(DesktopLibraries, CityJanuaryTemperatureSurvivesSaveAndReopen) {
     ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
     {
         CWeatherFrame frame;
-        frame.CreateWindow("Weather", dv::WS_VISIBLE, nullptr, 0);
-        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
-        qthost::WindowWidget w(&frame);
-        w.show();
-        QApplication::processEvents();
+        const std::unique_ptr<qthost::WindowWidget> shown = show(frame, "Weather", doc);
+        qthost::WindowWidget& w = *shown;
         auto* tw = w.findChild<QTreeWidget*>();
         ASSERT_TRUE(tw);
         QTreeWidgetItem* city = item_of(tw, "Ottawa");
@@ -135,3 +142,45 @@ TEST_F(DesktopLibraries, CityJanuaryTemperatureSurvivesSaveAndReopen) {
 }
 
 }  // namespace
+
+// The report text is a multi-line box: three typed lines are three lines in
+// the widget, in the framework's edit and in the saved library.
+TEST_F(DesktopLibraries, ReportTextOfThreeTypedLinesSurvivesSaveAndReopen) {
+    const fs::path lib = dir / "texts.rpl";
+    fs::copy_file(RUVOVAR_DATA "/StdLibs/ReportText.rpl", lib);
+    CReportTextDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
+    const std::string title = std::string(doc.records.GetAt(0)->title);
+    {
+        CReportTextFrame frame;
+        const std::unique_ptr<qthost::WindowWidget> shown = show(frame, "Report texts", doc);
+        qthost::WindowWidget& w = *shown;
+        auto* tw = w.findChild<QTreeWidget*>();
+        ASSERT_TRUE(tw);
+        QTreeWidgetItem* record = item_of(tw, QString::fromStdString(title));
+        ASSERT_TRUE(record) << title;
+        tw->setCurrentItem(record);
+        QApplication::processEvents();
+        qthost::refresh_all();
+        QPlainTextEdit* text = nullptr;
+        for (QPlainTextEdit* e : w.findChildren<QPlainTextEdit*>())
+            if (e->isVisible()) text = e;
+        ASSERT_TRUE(text) << "the report text is drawn as a multi-line box";
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClicks(text, "First line");
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, "Second line");
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, "Third line");
+        QApplication::processEvents();
+        EXPECT_EQ(text->toPlainText().toStdString(), "First line\nSecond line\nThird line");
+        EXPECT_EQ(text->document()->blockCount(), 3);
+        tw->setCurrentItem(record->parent());  // the page is applied
+        QApplication::processEvents();
+        ASSERT_TRUE(doc.OnSaveDocument(lib.string()));
+    }
+    CReportTextDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(lib.string()));
+    EXPECT_EQ(std::string(back.records.GetAt(0)->text), "First line\r\nSecond line\r\nThird line");
+}

@@ -172,9 +172,11 @@ TEST_F(Upgrades, OptionsPageEnablesWindowKindsOfTheCopiesAndSumsTheirCosts) {
             EXPECT_FALSE(enabled(p, ck[k])) << k;
         }
     EXPECT_TRUE(enabled(p, CEnUpgrOptionsPage::IDC_INDIVIDUALLY));
+    EXPECT_FALSE(p.m_cost[5].IsWindowEnabled()) << "the windows' cost follows its unchecked box";
     // Kind 5 checked: only the window types 2 and 5 (kinds 14 and 17).
     p.CheckDlgButton(ck[5], 1);
     p.OnButton(ck[5]);
+    EXPECT_TRUE(p.m_cost[5].IsWindowEnabled());
     for (int k = 13; k <= 20; ++k) EXPECT_EQ(enabled(p, ck[k]), k == 14 || k == 17) << k;
     // Kinds 13 and 14 with costs 100 and 50: the window cost is 150.00.
     d.m_upgrades.AddTail(new CHouseObject(*w[2]));

@@ -53,11 +53,12 @@ int main(int argc, char** argv) {
         all.documents.merge(one.documents);
         all.pictures.merge(one.pictures);
         all.icons.merge(one.icons);
+        all.tools.merge(one.tools);
     }
     auto diffs = dv::compare_languages(sets[0], sets[1], "English", "French");
     for (auto& d : diffs) std::fprintf(stderr, "rescheck: %s\n", d.c_str());
     if (!diffs.empty()) return 1;
-    for (auto* pics : {&sets[0].pictures, &sets[0].icons, &sets[1].pictures, &sets[1].icons})
+    for (auto* pics : {&sets[0].pictures, &sets[0].icons, &sets[0].tools, &sets[1].pictures, &sets[1].icons, &sets[1].tools})
         for (auto& [id, file] : *pics)
             if (!fs::exists(fs::path(argv[1]) / file)) {
                 std::fprintf(stderr, "rescheck: picture %u: \"%s\" is missing\n", id, file.c_str());

@@ -92,7 +92,10 @@ bool CHseTreeCtrl::OnContextMenu(dv::CPoint screen) {
     return true;
 }
 
-CHseTreeView::CHseTreeView() : m_tree(*this) { RegisterCommands(); }
+CHseTreeView::CHseTreeView() : m_tree(*this) {
+    m_tree.SetImageList({std::begin(kImages), std::end(kImages)});
+    RegisterCommands();
+}
 
 bool CHseTreeView::Create(const char* cls, const char* name, unsigned long style, const dv::CRect& rect,
                           dv::CWnd* parent, unsigned id, void* ctx) {
@@ -399,15 +402,16 @@ void CHseTreeView::AddComponent(int type, int kind) {
     int link = 0;
     if (type == 1 || type == 2 || type == 3 || type == 4 || type == 5 || type == 6 || type == 19)
         link = sel ? sel->m_id : 0;
-    // The name: a text and the type's counter, which never goes back.
+    // The name: the kind in the singular and the type's counter, which never
+    // goes back.
     unsigned textId = 0;
     std::int16_t* counter = nullptr;
     switch (type) {
-        case 1: textId = 2397, counter = &doc->m_nextCeiling; break;
-        case 2: textId = 2395, counter = &doc->m_nextWall; break;
-        case 3: textId = 2394, counter = &doc->m_nextWindow; break;
-        case 4: textId = 2396, counter = &doc->m_nextDoor; break;
-        case 5: textId = 2398, counter = &doc->m_nextFloor; break;
+        case 1: textId = 2851, counter = &doc->m_nextCeiling; break;
+        case 2: textId = 2853, counter = &doc->m_nextWall; break;
+        case 3: textId = 2852, counter = &doc->m_nextWindow; break;
+        case 4: textId = 2849, counter = &doc->m_nextDoor; break;
+        case 5: textId = 2850, counter = &doc->m_nextFloor; break;
         case 6:
             textId = kind == 2 ? 192 : kind == 3 ? 193 : kind == 4 ? 194 : 191;
             counter = &doc->m_nextFoundation;

@@ -31,6 +31,29 @@ std::string folder_of(const std::string& path) {
     return at == std::string::npos ? std::string() : path.substr(0, at);
 }
 
+// The five library settings, in the application and on the page.
+struct LibrarySetting {
+    std::string CRuvovarApp::*stored;
+    std::string CPrefsPage2::*shown;
+};
+const LibrarySetting kLibrarySettings[5] = {
+    {&CRuvovarApp::m_strEconomicFile, &CPrefsPage2::m_strEconomicFile},
+    {&CRuvovarApp::m_strFuelCostFile, &CPrefsPage2::m_strFuelCostFile},
+    {&CRuvovarApp::m_strWeatherFile, &CPrefsPage2::m_strWeatherFile},
+    {&CRuvovarApp::m_strCodeLibFile, &CPrefsPage2::m_strCodeLibFile},
+    {&CRuvovarApp::m_strReportTextFile, &CPrefsPage2::m_strReportTextFile},
+};
+
+// A stored file or folder name as the user reads it: the native name it
+// stands for.
+std::string shown_path(const std::string& stored) { return stored.empty() ? stored : rt::resolve_path(stored); }
+
+// What goes back into a setting: the stored name while the user left the
+// shown one as it was, so settings read from a profile keep their form.
+std::string stored_path(const std::string& shown, const std::string& stored) {
+    return shown == shown_path(stored) ? stored : shown;
+}
+
 }  // namespace
 
 CPreferencesDlg::CPreferencesDlg(const std::string& caption, dv::CWnd* parent, int firstPage)
@@ -90,9 +113,7 @@ void CPrefsPage1::OnChildNotify(dv::CWnd* child, unsigned code) {
 // ---------------------------------------------------------------------------
 
 CPrefsPage2::CPrefsPage2(CRuvovarApp& a) : CEditorPage(IDD, 0), app_(a) {
-    m_strEconomicFile = a.m_strEconomicFile, m_strFuelCostFile = a.m_strFuelCostFile;
-    m_strWeatherFile = a.m_strWeatherFile, m_strCodeLibFile = a.m_strCodeLibFile;
-    m_strReportTextFile = a.m_strReportTextFile;
+    for (const LibrarySetting& s : kLibrarySettings) this->*s.shown = shown_path(a.*s.stored);
 }
 
 CPrefsPage2::~CPrefsPage2() = default;
@@ -197,9 +218,7 @@ void CPrefsPage2::DoDataExchange(dv::CDataExchange* dx) {
 }
 
 bool CPrefsPage2::OnApply() {
-    app_.m_strEconomicFile = m_strEconomicFile, app_.m_strFuelCostFile = m_strFuelCostFile;
-    app_.m_strWeatherFile = m_strWeatherFile, app_.m_strCodeLibFile = m_strCodeLibFile;
-    app_.m_strReportTextFile = m_strReportTextFile;
+    for (const LibrarySetting& s : kLibrarySettings) app_.*s.stored = stored_path(this->*s.shown, app_.*s.stored);
     app_.m_nDefRegion = m_region.GetSelectedKeyInt();
     app_.m_nDefCity = m_city.GetSelectedKeyInt();
     return dv::CPropertyPage::OnApply();
@@ -280,7 +299,8 @@ void CPrefsPage3::OnChildNotify(dv::CWnd* child, unsigned code) {
 // ---------------------------------------------------------------------------
 
 CPrefsPage5::CPrefsPage5(CRuvovarApp& a)
-    : CEditorPage(IDD, 0), m_strDefDirectory(a.m_strDefDirectory), m_nOpenSaveDirectory(a.m_nOpenSaveDirectory), app_(a) {}
+    : CEditorPage(IDD, 0), m_strDefDirectory(shown_path(a.m_strDefDirectory)), m_nOpenSaveDirectory(a.m_nOpenSaveDirectory),
+      app_(a) {}
 
 void CPrefsPage5::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Text(dx, 1476, m_strDefDirectory);
@@ -288,7 +308,7 @@ void CPrefsPage5::DoDataExchange(dv::CDataExchange* dx) {
 }
 
 bool CPrefsPage5::OnApply() {
-    app_.m_strDefDirectory = m_strDefDirectory;
+    app_.m_strDefDirectory = stored_path(m_strDefDirectory, app_.m_strDefDirectory);
     app_.m_nOpenSaveDirectory = m_nOpenSaveDirectory;
     return dv::CPropertyPage::OnApply();
 }

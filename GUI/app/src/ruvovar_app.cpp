@@ -339,7 +339,9 @@ void CRuvovarApp::LoadSettings() {
         m_nComparisonReport[k] =
             static_cast<std::int16_t>(r.integer(R, ("COMPARISON_REPORT_" + num(k)).c_str(), 1));
     m_nOpenSaveDirectory = r.str(R, "OPENSAVE_DIRECTORY", "LASTUSED") == "LASTUSED" ? 0 : 1;
-    m_strDefDirectory = r.str(R, "DEF_DIRECTORY", pf + "User");
+    // Houses are opened from and saved to the user's data folder at first:
+    // the program folder is read-only.
+    m_strDefDirectory = r.str(R, "DEF_DIRECTORY", m_strDataFolder);
     m_nAstWarningFlag = r.integer(R, "ASTWARNINGFLAG", 1);
     // The core's report units follow the setting.
     qor::DEVICE.IODFLT(4) = m_nReportUnits + 1;

@@ -116,6 +116,8 @@ bool CHouseDoc::OnNewDocument() {
 bool CHouseDoc::BuildNewHouse(const NewHouseOptions& o) {
     if (!dv::CDocument::OnNewDocument()) return false;
     int id = 0;
+    // Each component is named by its kind in the singular and its number,
+    // as the tree names the components added later.
     auto label = [](unsigned stringId, std::int16_t& counter) {
         CString s;
         s.Format("%s - %d", DocString(stringId).c_str(), static_cast<int>(counter));
@@ -127,10 +129,10 @@ bool CHouseDoc::BuildNewHouse(const NewHouseOptions& o) {
     for (int i = 0; i < std::clamp(o.walls, 0, 10); ++i) {
         const int wid = id++;
         if (i == 0) firstWall = wid;
-        m_objectList.Add(new CHouseObject(wid, 0, label(2395, m_nextWall), kTypeWall));
+        m_objectList.Add(new CHouseObject(wid, 0, label(2853, m_nextWall), kTypeWall));
     }
     for (int i = 1; i <= std::clamp(o.windows, 0, 80); ++i) {
-        auto* ob = new CHouseObject(id++, firstWall, label(2394, m_nextWindow), kTypeWindow);
+        auto* ob = new CHouseObject(id++, firstWall, label(2852, m_nextWindow), kTypeWindow);
         if (auto* w = ob->GetDataAs<CWindowData>()) {
             w->m_parentId = static_cast<std::int16_t>(firstWall);
             w->m_facing = static_cast<std::int16_t>((i - 1) / 10 + 1);
@@ -138,16 +140,16 @@ bool CHouseDoc::BuildNewHouse(const NewHouseOptions& o) {
         m_objectList.Add(ob);
     }
     for (int i = 0; i < std::clamp(o.doors, 0, 10); ++i) {
-        auto* ob = new CHouseObject(id++, firstWall, label(2396, m_nextDoor), kTypeDoor);
+        auto* ob = new CHouseObject(id++, firstWall, label(2849, m_nextDoor), kTypeDoor);
         if (auto* d = ob->GetDataAs<CDoorData>()) d->m_parentId = static_cast<std::int16_t>(firstWall);
         m_objectList.Add(ob);
     }
     for (int i = 0; i < std::clamp(o.ceilings, 0, 10); ++i)
-        m_objectList.Add(new CHouseObject(id++, 0, label(2397, m_nextCeiling), kTypeCeilingKind45));
+        m_objectList.Add(new CHouseObject(id++, 0, label(2851, m_nextCeiling), kTypeCeilingKind45));
     for (int i = 0; i < std::clamp(o.foundations, 0, 6); ++i)
-        m_objectList.Add(new CHouseObject(id++, 0, label(2399, m_nextFoundation), kTypeFoundation));
+        m_objectList.Add(new CHouseObject(id++, 0, label(2856, m_nextFoundation), kTypeFoundation));
     for (int i = 0; i < std::clamp(o.floors, 0, 10); ++i)
-        m_objectList.Add(new CHouseObject(id++, 0, label(2398, m_nextFloor), kTypeExposedFloor));
+        m_objectList.Add(new CHouseObject(id++, 0, label(2850, m_nextFloor), kTypeExposedFloor));
     m_objectList.Add(new CHouseObject(id++, 0, DocString(2416), kTypeNaturalAir));
     if (o.ventilation) m_objectList.Add(new CHouseObject(id++, 0, DocString(2413), kTypeVentilation));
     if (o.hotWater) m_objectList.Add(new CHouseObject(id++, 0, DocString(2414), kTypeHotWater));

@@ -38,6 +38,7 @@ bool CCodeTreeCtrl::OnEndLabelEdit(HTREEITEM item, const std::string& text) {
 }
 
 CCodeEditTreeView::CCodeEditTreeView() {
+    m_tree.SetImageList({std::begin(kImageBitmaps), std::end(kImageBitmaps)});
     m_tree.m_pView = this;
     OnCommandHandler(ID_NEW_FAVOURITE, [this] { OnNewFavourite(); });
     OnCommandHandler(ID_NEW_CODE, [this] { OnNewCode(); });

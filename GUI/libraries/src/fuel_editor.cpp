@@ -27,6 +27,7 @@ std::pair<unsigned, unsigned> FuelUnitList(int fuelType) {
 // ---------------------------------------------------------------- tree
 
 CFuelCostTreeView::CFuelCostTreeView() {
+    m_tree.SetImageList({std::begin(kBitmaps), std::end(kBitmaps)});
     AddCommand(ID_NEW_RATE, [this] { OnNewRate(); });
     AddCommand(ID_DELETE_RATE, [this] { OnDeleteRate(); });
     AddCommand(ID_MAKE_DEFAULT, [this] { OnMakeDefaultRate(); });

@@ -53,6 +53,7 @@ int CReportTextTreeView::Renumbered(int category) {
 }
 
 CReportTextTreeView::CReportTextTreeView() {
+    m_tree.SetImageList({std::begin(kBitmaps), std::end(kBitmaps)});
     AddCommand(ID_ADD_TEXT, [this] { OnAddText(); });
     AddCommand(ID_DELETE_TEXT, [this] { OnDeleteText(); });
     AddCommand(ID_CHOOSE_TEXT, [this] { OnChooseText(); });

@@ -21,6 +21,7 @@ float temperature(int units, float c) { return units == 0 ? c : c * 1.8f + 32.0f
 // ---------------------------------------------------------------- tree
 
 CWeatherTreeView::CWeatherTreeView() {
+    m_tree.SetImageList({std::begin(kBitmaps), std::end(kBitmaps)});
     AddCommand(ID_NEW_CITY, [this] { OnNewCity(); });
     AddCommand(ID_DELETE_ITEM, [this] { OnDeleteItem(); });
     AddCommand(ID_NEW_REGION, [this] { OnNewRegion(); });

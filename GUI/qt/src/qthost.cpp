@@ -1,4 +1,6 @@
 #include "qthost/qthost.h"
+#include "icons.h"
+#include "multiline.h"
 
 #include <QAbstractItemView>
 #include <algorithm>
@@ -312,6 +314,10 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
             break;
         }
         case K::Edit: {
+            if (static_cast<dv::CEdit*>(c)->IsMultiLine()) {
+                w = make_multiline_edit(this);
+                break;
+            }
             auto* e = new QLineEdit(this);
             w = e;
             break;
@@ -543,9 +549,14 @@ void WindowWidget::refresh() {
             }
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             g->setTitle(text);
+        } else if (show_multiline_edit(w, child)) {
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             auto* edit = static_cast<dv::CEdit*>(child);
-            if (e->text() != text) e->setText(text);
+            if (e->text() != text) {
+                e->setText(text);
+                // A value longer than its box shows its start, unless typed in.
+                if (dv::CWnd::GetFocus() != child) e->setCursorPosition(0);
+            }
             e->setReadOnly(edit->IsReadOnly());
         } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
             cb->setText(text);
@@ -595,7 +606,8 @@ void WindowWidget::refresh() {
         } else if (auto* tw = qobject_cast<QTreeWidget*>(w)) {
             if (auto* list = dynamic_cast<dv::CListCtrl*>(child)) {
                 int cols = std::max(1, list->GetColumnCount());
-                if (tw->topLevelItemCount() != list->GetItemCount() || tw->columnCount() != cols) {
+                const bool rebuilt = tw->topLevelItemCount() != list->GetItemCount() || tw->columnCount() != cols;
+                if (rebuilt) {
                     tw->clear();
                     tw->setColumnCount(cols);
                     QStringList heads;
@@ -625,6 +637,13 @@ void WindowWidget::refresh() {
                     }
                     it->setSelected(list->GetItemState(i, dv::CListCtrl::LVIS_SELECTED) != 0);
                 }
+                // Nor is a cell's text: a new table's columns widen to their rows.
+                if (rebuilt)
+                    for (int c = 0; c < cols; ++c) {
+                        const int was = tw->columnWidth(c);
+                        tw->resizeColumnToContents(c);
+                        if (tw->columnWidth(c) < was) tw->setColumnWidth(c, was);
+                    }
             } else if (auto* tree = dynamic_cast<dv::CTreeCtrl*>(child)) {
                 std::vector<int> shown = tree->VisibleItems();
                 std::vector<QTreeWidgetItem*> items;
@@ -646,8 +665,10 @@ void WindowWidget::refresh() {
                 } else {
                     for (std::size_t i = 0; i < items.size(); ++i) made[shown[i]] = items[i];
                 }
-                for (auto& [h, it] : made)
+                for (auto& [h, it] : made) {
                     if (it->text(0) != qs(tree->GetItemText(h))) it->setText(0, qs(tree->GetItemText(h)));
+                    show_tree_picture(it, *tree, h);
+                }
                 if (made.count(tree->GetSelectedItem())) tw->setCurrentItem(made[tree->GetSelectedItem()]);
             }
         } else if (auto* pr = qobject_cast<QProgressBar*>(w)) {
@@ -752,8 +773,11 @@ bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
         // Keys other than characters and Tab/Escape are the widget's own
         // (arrows in lists, editing keys of a tree's label editor).
         if (!vk && !ch) return false;
-        if (!line && vk != dv::VK_TAB && vk != dv::VK_ESCAPE && vk != dv::VK_RETURN) return false;
+        auto* edit = dynamic_cast<dv::CEdit*>(ctrl);
+        const bool multiline = edit && edit->IsMultiLine();
+        if (!line && !multiline && vk != dv::VK_TAB && vk != dv::VK_ESCAPE && vk != dv::VK_RETURN) return false;
         if (dv::CWnd::GetFocus() != ctrl) ctrl->SetFocus();
+        if (multiline) take_multiline_selection(w, *edit);
         if (line)
             if (auto* edit = dynamic_cast<dv::CEdit*>(ctrl)) {
                 QString t = line->text();
@@ -1109,11 +1133,13 @@ void MainWindow::rebuildMenus() {
     if (!frame_->m_toolbar.empty()) {
         toolbar_ = addToolBar(QStringLiteral("main"));
         toolbar_->setObjectName(QStringLiteral("maintoolbar"));
-        toolbar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Pictures alone (their names as tips): the main bar's buttons fit the window.
+        toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
         for (unsigned id : frame_->m_toolbar) {
             if (!id) {
                 toolbar_->addSeparator();
             } else if (actions_.count(id)) {
+                set_tool_icon(actions_[id], id);
                 toolbar_->addAction(actions_[id]);
             }
         }
@@ -1406,7 +1432,7 @@ bool QtHost::print_to_file(const std::string& content, const std::string& path) 
 
 FrameWidget::FrameWidget(dv::CFrameWnd* frame) : WindowWidget(frame), frame_(frame) {
     bar_ = new QToolBar(this);
-    bar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     for (unsigned id : frame->m_toolbar) {
         if (!id) {
             bar_->addSeparator();
@@ -1430,6 +1456,7 @@ FrameWidget::FrameWidget(dv::CFrameWnd* frame) : WindowWidget(frame), frame_(fra
         text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
         if (text.empty()) text = "#" + std::to_string(id);
         QAction* a = bar_->addAction(qs(text));
+        set_tool_icon(a, id);
         QObject::connect(a, &QAction::triggered, this, [this, id] {
             frame_->SendCommand(id);
             refresh_all();
@@ -1439,6 +1466,9 @@ FrameWidget::FrameWidget(dv::CFrameWnd* frame) : WindowWidget(frame), frame_(fra
     }
     bar_->setGeometry(0, 0, std::max(1L, frame->GetRect().Width()), 30);
     bar_->setVisible(!frame->m_toolbar.empty());
+    // Names beside the pictures while they fit; the pictures alone (names as
+    // tips) when the bar would be cut.
+    if (bar_->sizeHint().width() > bar_->width()) bar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     refreshBar();
 }
 

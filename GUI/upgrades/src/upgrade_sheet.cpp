@@ -123,10 +123,10 @@ void CEnUpgrOptionsPage::UpdateControlStates() {
         for (int k = 13; k <= 20; ++k) CheckDlgButton(kCheckIds[k], 0);
     for (int k = 13; k <= 20; ++k)
         if (dv::CWnd* c = GetDlgItem(kCheckIds[k])) c->EnableWindow(windows && kind_available(d, k));
-    for (int k = 0; k <= 22; ++k) {
-        if (k == 5) continue;
+    // A cost is open while its kind is available and checked; the windows'
+    // cost (a read-only sum of the window types') follows its box the same way.
+    for (int k = 0; k <= 22; ++k)
         m_cost[k].EnableWindow(kind_available(d, k) && IsDlgButtonChecked(kCheckIds[k]) != 0);
-    }
 }
 
 void CEnUpgrOptionsPage::RecomputeWindowCost() {

@@ -65,6 +65,7 @@ void CStatic::FromTemplate(const ControlTemplate& t) {
 void CEdit::FromTemplate(const ControlTemplate& t) {
     SetWindowText(t.text);
     read_only_ = t.HasStyle("readonly");
+    multi_line_ = t.HasStyle("multiline");
 }
 
 void CEdit::SetWindowText(const std::string& t) {
@@ -105,6 +106,10 @@ void CEdit::OnChar(unsigned ch, unsigned, unsigned) {
     if (ch == VK_BACK) {
         if (sel_start_ == sel_end_ && sel_start_ > 0) --sel_start_;
         ReplaceSel("");
+        return;
+    }
+    if (ch == '\r' && multi_line_) {
+        ReplaceSel("\r\n");
         return;
     }
     if (ch < 32 || ch > 255) return;
@@ -468,6 +473,13 @@ bool CTreeCtrl::SetItemImage(HTREEITEM h, int image, int selected) {
     it->image = image, it->selected_image = selected;
     Invalidate();
     return true;
+}
+unsigned CTreeCtrl::GetItemPicture(HTREEITEM h) const {
+    const Item* it = Find(h);
+    if (!it) return 0;
+    const int image = h == selected_ ? it->selected_image : it->image;
+    return image >= 0 && static_cast<std::size_t>(image) < image_list_.size() ? image_list_[static_cast<std::size_t>(image)]
+                                                                              : 0;
 }
 CTreeCtrl::HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM h) const {
     const Item* it = Find(h);

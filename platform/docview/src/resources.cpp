@@ -167,6 +167,7 @@ std::vector<std::pair<std::string, unsigned>> ResourceSet::Keys() const {
     for (auto& [id, v] : documents) k.emplace_back("document", id);
     for (auto& [id, v] : pictures) k.emplace_back("picture", id);
     for (auto& [id, v] : icons) k.emplace_back("icon", id);
+    for (auto& [id, v] : tools) k.emplace_back("tool", id);
     return k;
 }
 
@@ -211,7 +212,7 @@ bool parse_resources(const std::string& text, ResourceSet& out, std::string* err
             if (!to_int(word, 0, 65535, &n)) return fail("a number from 0 to 65535 is expected after @" + kind);
             num = static_cast<unsigned>(n);
             static const std::set<std::string> kinds = {"text",  "dialog",   "menu",    "toolbar",
-                                                        "accel", "document", "picture", "icon"};
+                                                        "accel", "document", "picture", "icon", "tool"};
             if (!kinds.count(kind)) return fail("unknown entry @" + kind);
             if (!seen.insert({kind, num}).second) return fail(kind + " " + std::to_string(num) + " is defined twice");
             menu_stack.clear();
@@ -226,12 +227,12 @@ bool parse_resources(const std::string& text, ResourceSet& out, std::string* err
                 out.toolbars[num];
             } else if (kind == "accel") {
                 out.accelerators[num];
-            } else if (kind == "picture" || kind == "icon") {
+            } else if (kind == "picture" || kind == "icon" || kind == "tool") {
                 std::string file = after;
                 while (!file.empty() && file.back() == ' ') file.pop_back();
                 if (file.empty() || file.find("..") != std::string::npos || file[0] == '/')
                     return fail(kind + " " + std::to_string(num) + " needs a file name inside the folder");
-                (kind == "picture" ? out.pictures : out.icons)[num] = file;
+                (kind == "picture" ? out.pictures : kind == "icon" ? out.icons : out.tools)[num] = file;
                 kind.clear();
             }
             continue;
@@ -444,6 +445,7 @@ bool load_program_resources(const std::string& folder, std::string* error) {
         ResourceSet& all = sets[languages[i]];
         for (auto& [k, v] : one.pictures) v = (fs::path(folder) / v).string();
         for (auto& [k, v] : one.icons) v = (fs::path(folder) / v).string();
+        for (auto& [k, v] : one.tools) v = (fs::path(folder) / v).string();
         auto merge = [&](auto& to, auto& from, const char* what) {
             for (auto& [k, v] : from) {
                 if (to.count(k)) {
@@ -457,7 +459,8 @@ bool load_program_resources(const std::string& folder, std::string* error) {
         if (!merge(all.strings, one.strings, "text") || !merge(all.dialogs, one.dialogs, "dialog") ||
             !merge(all.menus, one.menus, "menu") || !merge(all.toolbars, one.toolbars, "toolbar") ||
             !merge(all.accelerators, one.accelerators, "accel") || !merge(all.documents, one.documents, "document") ||
-            !merge(all.pictures, one.pictures, "picture") || !merge(all.icons, one.icons, "icon"))
+            !merge(all.pictures, one.pictures, "picture") || !merge(all.icons, one.icons, "icon") ||
+            !merge(all.tools, one.tools, "tool"))
             return false;
     }
     for (auto& [lang, s] : sets) register_resources(static_cast<Language>(lang), s);
@@ -477,6 +480,7 @@ void register_resources(Language lang, const ResourceSet& set) {
     for (auto& [k, v] : set.documents) s.documents[k] = v;
     for (auto& [k, v] : set.pictures) s.pictures[k] = v;
     for (auto& [k, v] : set.icons) s.icons[k] = v;
+    for (auto& [k, v] : set.tools) s.tools[k] = v;
     register_strings("program", lang, s.strings);
 }
 
@@ -504,6 +508,10 @@ std::string find_picture(unsigned id) {
 }
 std::string find_icon(unsigned id) {
     const std::string* s = lookup(&ResourceSet::icons, id);
+    return s ? *s : std::string();
+}
+std::string find_tool_picture(unsigned command) {
+    const std::string* s = lookup(&ResourceSet::tools, command);
     return s ? *s : std::string();
 }
 

@@ -65,6 +65,7 @@ public:
     // (a word starts after a blank or a full stop).
     static std::string NormalizeName(const std::string& name);
 
+    // The five library files as shown: native names of the stored ones.
     std::string m_strEconomicFile, m_strFuelCostFile, m_strWeatherFile, m_strCodeLibFile, m_strReportTextFile;
     int m_bWeatherFromCore = 0;
     std::unique_ptr<CWeatherDoc> m_pWeatherDoc;

@@ -113,6 +113,9 @@ public:
     int GetLimitText() const { return limit_; }
     void SetReadOnly(bool ro = true) { read_only_ = ro, Invalidate(); }
     bool IsReadOnly() const { return read_only_; }
+    // A multi-line edit (template style "multiline") holds lines ended by
+    // "\r\n"; Return types a line break.
+    bool IsMultiLine() const { return multi_line_; }
     // A typed character (the host's key press); the default inserts it at
     // the selection (backspace deletes).  Subclasses filter.
     void OnChar(unsigned ch, unsigned repeat = 1, unsigned flags = 0) override;
@@ -122,6 +125,7 @@ private:
     int sel_start_ = 0, sel_end_ = 0;
     int limit_ = 0;  // 0: none
     bool read_only_ = false;
+    bool multi_line_ = false;
 };
 
 class CButton : public CControl {
@@ -282,6 +286,11 @@ public:
     std::uintptr_t GetItemData(HTREEITEM item) const;
     bool GetItemImage(HTREEITEM item, int& image, int& selected) const;
     bool SetItemImage(HTREEITEM item, int image, int selected);
+    // The image list: the picture number of each image index.
+    void SetImageList(std::vector<unsigned> pictures) { image_list_ = std::move(pictures); }
+    // The picture an item shows (its selected image while selected); 0 when
+    // the item or its image has none.
+    unsigned GetItemPicture(HTREEITEM item) const;
     HTREEITEM GetParentItem(HTREEITEM item) const;
     HTREEITEM GetChildItem(HTREEITEM item) const;
     HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
@@ -331,6 +340,7 @@ private:
         bool expanded = true;
     };
     std::vector<std::pair<HTREEITEM, Item>> items_;  // in insertion order
+    std::vector<unsigned> image_list_;
     const Item* Find(HTREEITEM h) const;
     Item* Find(HTREEITEM h);
     void Visible(HTREEITEM parent, std::vector<HTREEITEM>& out) const;

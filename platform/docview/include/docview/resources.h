@@ -28,6 +28,7 @@
 //     |\nHouse\nHouse\nHouse files (*.hse)\n.hse
 //     @picture 301|icons/house.svg
 //     @icon 128|icons/ruvovar.svg
+//     @tool 57600|icons/tool_new.svg     (the picture of a command's toolbar button)
 // A number is defined once per kind and file.
 #pragma once
 #include <map>
@@ -110,6 +111,7 @@ struct ResourceSet {
     std::map<unsigned, std::string> documents;  // document strings, fields split by '\n'
     std::map<unsigned, std::string> pictures;   // numbered pictures: file names of SVG files
     std::map<unsigned, std::string> icons;
+    std::map<unsigned, std::string> tools;  // toolbar button pictures, by command number
     // Every (kind, number) pair defined, for the language check.
     std::vector<std::pair<std::string, unsigned>> Keys() const;
 };
@@ -138,6 +140,8 @@ std::string find_document_string(unsigned id);
 // Full path of a numbered picture or icon; empty when none.
 std::string find_picture(unsigned id);
 std::string find_icon(unsigned id);
+// Full path of the picture of a command's toolbar button; empty when none.
+std::string find_tool_picture(unsigned command);
 // Whether the program's resources hold anything of this language (the
 // language's resource bundle is present).
 bool has_language_resources(Language lang);

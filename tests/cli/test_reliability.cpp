@@ -68,4 +68,29 @@ TEST_F(Reliability, FuelImportRefusesWhatHoldsNoRate) {
     }
 }
 
+// A house named as a pipe or a device is refused at once, house data file
+// or house file, never opened in a way that waits for a writer.
+TEST_F(Reliability, CalculateRefusesPipesAndDevicesAtOnce) {
+    for (const char* name : {"pipe.hdf", "pipe.hse"}) ASSERT_EQ(::mkfifo((root / name).c_str(), 0600), 0);
+    for (const fs::path& f : {root / "pipe.hdf", root / "pipe.hse", fs::path("/dev/zero")}) {
+        SCOPED_TRACE(f);
+        const Outcome r = run(data() + "--user-data " + q(user) + " --calculate " + q(f));
+        EXPECT_EQ(r.rc, 1) << r.out;
+        EXPECT_NE(r.out.find("not a regular file"), std::string::npos) << r.out;
+    }
+}
+
+// The comparison report writes the houses' file names as text: a name
+// that reads as markup stays text on the page.
+TEST_F(Reliability, ComparisonEscapesFileNames) {
+    const fs::path odd = root / "<img src=x onerror=alert(1)>.hdf";
+    fs::copy_file(program / "Reference.hdf", odd);
+    const Outcome r = run(data() + "--user-data " + q(user) + " --report comparison --report-of " +
+                          q(odd.string() + "," + (program / "Reference.hdf").string()));
+    ASSERT_EQ(r.rc, 0) << r.out;
+    const std::string page = read(user / "Reports" / "QORCReport.htm");
+    EXPECT_EQ(page.find("<img src=x"), std::string::npos);
+    EXPECT_NE(page.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
+}
+
 }  // namespace

@@ -18,12 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The house document's settings on the command line: the program folder,
-// the default libraries of the bundled data, metric units.
+// the bundled weather directory and fuel library (a new house names them),
+// metric units.
 void set_up(const cli::Context& ctx) {
     LoadDocStrings(ctx.data, false);
     DocSettings s;
     s.programFolder = (fs::path(ctx.data) / "").string();
-    s.weatherFile = (fs::path(ctx.data) / "Dat" / "wth860.dir").string();
+    s.weatherFile = (fs::path(ctx.data) / "WTH910.Dir").string();
+    s.fuelCostFile = (fs::path(ctx.data) / "StdLibs" / "FuelLib.flc").string();
     set_doc_settings(s);
 }
 

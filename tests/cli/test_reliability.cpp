@@ -93,4 +93,17 @@ TEST_F(Reliability, ComparisonEscapesFileNames) {
     EXPECT_NE(page.find("&lt;img src=x onerror=alert(1)&gt;"), std::string::npos);
 }
 
+// A fuel-cost report of a file that gives no rate fails and writes no
+// report; the bundled library's report is written.
+TEST_F(Reliability, FuelCostReportOfGarbageFails) {
+    std::ofstream(root / "junk.flc") << "garbage\n";
+    const std::string u = data() + "--user-data " + q(user) + " --report fuel-cost";
+    Outcome r = run(u + " --report-of " + q(root / "junk.flc"));
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_FALSE(fs::exists(user / "Reports" / "FuelCostReport.htm"));
+    r = run(u);
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_TRUE(fs::exists(user / "Reports" / "FuelCostReport.htm"));
+}
+
 }  // namespace

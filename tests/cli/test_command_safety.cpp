@@ -116,16 +116,18 @@ TEST_F(Command, StaleTemporariesRemovedAtStart) {
     int st = 0;
     ::waitpid(c, &st, 0);
     const std::string dead = std::to_string(c), live = std::to_string(::getpid());
-    for (const std::string& n : {"TMideTmp-" + dead + ".HDF", "TMideTmp-" + dead + ".HDF.tmp~",
-                                 "Browse.Rpt." + dead + "-Ab12Cd.tmp~", "TMideTmp-" + live + ".HDF",
-                                 std::string("mine.tmp~")})
+    for (const std::string& n : {"TMideTmp-" + dead + ".HDF", "TMideTmp-" + dead + ".HDF.ruvovar-" + dead + "-Xy12Zw.tmp~",
+                                 "Browse.Rpt.ruvovar-" + dead + "-Ab12Cd.tmp~", "TMideTmp-" + live + ".HDF",
+                                 std::string("mine.tmp~"), "notes." + dead + "-Ab12Cd.tmp~"})
         std::ofstream(user / n) << "x";
     ASSERT_EQ(run(data() + "--user-data " + q(user) + " --stations").rc, 0);
     EXPECT_FALSE(fs::exists(user / ("TMideTmp-" + dead + ".HDF")));
-    EXPECT_FALSE(fs::exists(user / ("TMideTmp-" + dead + ".HDF.tmp~")));
-    EXPECT_FALSE(fs::exists(user / ("Browse.Rpt." + dead + "-Ab12Cd.tmp~")));
+    EXPECT_FALSE(fs::exists(user / ("TMideTmp-" + dead + ".HDF.ruvovar-" + dead + "-Xy12Zw.tmp~")));
+    EXPECT_FALSE(fs::exists(user / ("Browse.Rpt.ruvovar-" + dead + "-Ab12Cd.tmp~")));
     EXPECT_TRUE(fs::exists(user / ("TMideTmp-" + live + ".HDF")));
     EXPECT_TRUE(fs::exists(user / "mine.tmp~"));
+    // A user's file of the old pattern, without the program's mark, stays.
+    EXPECT_TRUE(fs::exists(user / ("notes." + dead + "-Ab12Cd.tmp~")));
 }
 
 // A folder that takes no file is named as the fault, not the house.

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <fstream>
 
 #include "cli_run.h"
@@ -104,6 +106,86 @@ TEST_F(Reliability, FuelCostReportOfGarbageFails) {
     r = run(u);
     EXPECT_EQ(r.rc, 0) << r.out;
     EXPECT_TRUE(fs::exists(user / "Reports" / "FuelCostReport.htm"));
+}
+
+// The program under strace (for its system calls, or to kill it at one of
+// them); false when strace cannot trace here.
+bool strace_works() {
+    static const bool ok = std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
+    return ok;
+}
+// The start of a traced run (the leak checker of a sanitizer build cannot
+// work under a tracer).
+std::string traced(const std::string& options) {
+    return "ASAN_OPTIONS=detect_leaks=0 strace -f -qq " + options + " \"" + RUVOVAR_BIN + "\" ";
+}
+
+// A save reaches the disk before its name replaces the old file's, and the
+// folder's entry after: the temporary is flushed, renamed over the target,
+// then the folder is flushed.
+TEST_F(Reliability, SavesAreFlushedBeforeAndAfterTheRename) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const fs::path house = root / "w.hdf", log = root / "calls.txt";
+    const std::string cmd = traced("-e trace=openat,fsync,rename -o " + q(log)) + data() + "--user-data " + q(user) + " --wizard " + q(answers()) + " --save " + q(house) +
+                            " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(log);
+    std::string line, temp, temp_fd;
+    bool temp_synced = false, renamed = false, folder_synced = false;
+    while (std::getline(in, line)) {
+        const std::string target = "\"" + house.string() + "\"";
+        if (!renamed && line.find("openat(") != std::string::npos && line.find(house.string() + ".ruvovar-") != std::string::npos) {
+            const auto eq = line.rfind("= ");
+            temp_fd = line.substr(eq + 2);
+            temp_synced = false;
+        } else if (!renamed && !temp_fd.empty() && line.find("fsync(" + temp_fd + ")") != std::string::npos) {
+            temp_synced = true;
+        } else if (line.find("rename(") != std::string::npos && line.find(", " + target) != std::string::npos) {
+            renamed = true;
+            EXPECT_TRUE(temp_synced) << "renamed before the temporary was flushed";
+        } else if (renamed && line.find("fsync(") != std::string::npos) {
+            folder_synced = true;
+        }
+    }
+    EXPECT_TRUE(renamed);
+    EXPECT_TRUE(folder_synced) << "the folder was not flushed after the rename";
+}
+
+// A save killed at any one of its writes leaves the old file whole or the
+// new one whole; the next run removes what the killed one left.
+TEST_F(Reliability, KilledAtTheNthWriteLeavesOldOrNew) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const fs::path house = user / "w.hdf";
+    const std::string save = data() + "--user-data " + q(user) + " --wizard " + q(answers()) + " --save " + q(house);
+    std::ofstream(house, std::ios::binary) << "the old house";
+    ASSERT_EQ(run(save).rc, 0);
+    const std::string fresh = read(house);
+    ASSERT_FALSE(fresh.empty());
+    int killed = 0;
+    for (int n = 1; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        std::ofstream(house, std::ios::binary | std::ios::trunc) << "the old house";
+        const std::string cmd =
+            traced("-o /dev/null -e trace=write -e inject=write:signal=KILL:when=" + std::to_string(n)) + save +
+            " >/dev/null 2>&1";
+        const int st = std::system(cmd.c_str());
+        const std::string left = read(house);
+        // A whole new house differs from the first only in the time it was made.
+        auto whole = [&] {
+            if (left.size() != fresh.size()) return false;
+            for (std::size_t i = 0; i < left.size(); ++i)
+                if (left[i] != fresh[i] && !(std::isdigit((unsigned char)left[i]) && std::isdigit((unsigned char)fresh[i])))
+                    return false;
+            return true;
+        };
+        EXPECT_TRUE(left == "the old house" || whole()) << left.size() << " bytes left";
+        if (st == 0) break;  // no n-th write: the run ended whole
+        ++killed;
+    }
+    EXPECT_GT(killed, 3);
+    ASSERT_EQ(run(data() + "--user-data " + q(user) + " --stations").rc, 0);
+    for (const auto& e : fs::directory_iterator(user))
+        EXPECT_EQ(e.path().filename().string().find(".tmp~"), std::string::npos) << e.path();
 }
 
 }  // namespace

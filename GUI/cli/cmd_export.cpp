@@ -13,6 +13,7 @@
 #include "qor/export.h"
 #include "qor/house.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace {
@@ -64,7 +65,7 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
     const std::string stem = fs::path(house).stem().string();
     const fs::path copy = free_house_copy(folder, stem);
     std::error_code ec;
-    fs::copy_file(house, copy, ec);
+    ec = rt::copy_file_whole(house, copy.string());  // never a cut copy
     if (ec) {
         std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder (%s)\n", house.c_str(),
                      ec.message().c_str());

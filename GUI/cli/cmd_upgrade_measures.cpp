@@ -85,7 +85,7 @@ int upgrade_measures(cli::Context& ctx) {
     if (!fs::equivalent(house, copy, ec)) {
         for (int k = 1; fs::exists(copy, ec) && k < 10000; ++k)
             copy = folder / (fs::path(house).stem().string() + "-" + std::to_string(k) + ".hdf");
-        fs::copy_file(house, copy, ec);
+        ec = rt::copy_file_whole(house, copy.string());  // never a cut copy
         if (ec) {
             std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder\n", house.c_str());
             return 1;

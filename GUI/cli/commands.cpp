@@ -86,7 +86,7 @@ std::string copy_house_in(const Context& ctx, const std::string& given, const st
     if (fs::equivalent(house, target, ec)) return target.string();
     for (int k = 1; fs::exists(target, ec) && k < 10000; ++k)
         target = folder / (name + "-" + std::to_string(k) + ".hdf");
-    fs::copy_file(house, target, ec);
+    ec = rt::copy_file_whole(house, target);  // never a cut copy
     if (ec) {
         std::fprintf(stderr, "ruvovar: %s could not be copied into your data folder (%s)\n", house.c_str(),
                      ec.message().c_str());

@@ -1,6 +1,7 @@
 // Bounded reads of regular files, unique temporaries renamed over their
 // targets, and the checks of every file the program writes.
 #include "rt/files.h"
+#include "rt/paths.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -349,6 +350,16 @@ std::string make_temporary_beside(const std::string& target) {
     if (fd < 0) return {};
     ::close(fd);
     return name;
+}
+
+std::error_code copy_file_whole(const std::string& from, const std::string& to, std::size_t limit) {
+    std::string bytes;
+    errno = 0;
+    if (!read_regular_file(from, limit, bytes))
+        return std::make_error_code(errno != 0 ? std::errc(errno) : std::errc::invalid_argument);
+    errno = 0;
+    if (!write_file_atomic(to, bytes)) return std::make_error_code(errno != 0 ? std::errc(errno) : std::errc::io_error);
+    return {};
 }
 
 void set_synced_writes(bool on) { synced_slot() = on; }

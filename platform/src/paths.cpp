@@ -319,7 +319,9 @@ bool write_file_atomic(const std::string& target, std::string_view content) {
     }
     if (::close(fd) != 0) ok = false;
     if (!ok) {
+        const int err = errno;  // the write's reason, kept for the caller
         ::unlink(tmp.c_str());
+        errno = err;
         return false;
     }
     return replace_file(tmp, target);

@@ -188,4 +188,22 @@ TEST_F(Reliability, KilledAtTheNthWriteLeavesOldOrNew) {
         EXPECT_EQ(e.path().filename().string().find(".tmp~"), std::string::npos) << e.path();
 }
 
+// A user folder that fills up while a report copies a house in (here a
+// file-size limit ends the run at the point the folder would be full)
+// leaves no cut copy under a house's name; the next run removes the
+// temporary.
+TEST_F(Reliability, FullUserFolderLeavesNoCutHouseCopy) {
+    const fs::path house = root / "big.hdf";
+    fs::copy_file(program / "Reference.hdf", house);
+    fs::resize_file(house, 100000);
+    const std::string cmd = "ulimit -f 40; exec \"" + std::string(RUVOVAR_BIN) + "\" " + data() + "--user-data " +
+                            q(user) + " --report full --report-of " + q(house) + " >/dev/null 2>&1";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    for (const auto& e : fs::directory_iterator(user))
+        if (e.path().extension() == ".hdf") EXPECT_EQ(read(e.path()), read(house)) << e.path() << " is cut";
+    ASSERT_EQ(run(data() + "--user-data " + q(user) + " --stations").rc, 0);
+    for (const auto& e : fs::directory_iterator(user))
+        EXPECT_EQ(e.path().filename().string().find(".tmp~"), std::string::npos) << e.path();
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 struct stat;
@@ -95,6 +96,13 @@ std::string make_temporary_beside(const std::string& target);
 // temporary flushed to the disk before and the folder after (see
 // set_synced_writes); removes `temp` on failure.
 bool replace_file(const std::string& temp, const std::string& target, std::string* error = nullptr);
+
+// Copies the regular file `from` (at most `limit` bytes) to `to` through
+// write_file_atomic: `to` is the whole copy or is left as it was, never a
+// cut copy (a full disk, a run killed meanwhile).  The error of the read or
+// the write, or none.
+std::error_code copy_file_whole(const std::string& from, const std::string& to,
+                                std::size_t limit = std::size_t(256) << 20);
 
 // Flushes the file (or the folder) `path` to the disk; false, with errno,
 // when that fails.  True at once while synced writes are off.

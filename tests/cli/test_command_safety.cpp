@@ -164,7 +164,8 @@ TEST_F(Command, LongestUserFolderNames) {
     ASSERT_EQ(2 + longest.string().size(), 235u);
     Outcome r = run(data() + "--user-data " + q(over));
     EXPECT_NE(r.rc, 0) << r.out;
-    EXPECT_NE(r.out.find("too long"), std::string::npos) << r.out;
+    // The length and the limit as the name is written ("Z:" aside).
+    EXPECT_NE(r.out.find("too long (234 characters, at most 233)"), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(over));
     r = run(data() + "--user-data " + q(longest));
     EXPECT_EQ(r.rc, 0) << r.out;

@@ -12,6 +12,7 @@
 
 #include "app/program_parts.h"
 #include "cli/commands.h"
+#include "docview/host.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/core.h"
@@ -119,6 +120,9 @@ public:
         std::fflush(stderr);
         return host::default_answer(m.buttons);
     }
+    // A written report handed to the desktop's browser (--open): the
+    // desktop's opener, started without a shell.
+    bool open_document(const std::string& file) override { return dv::app_host().open_with_desktop(file); }
 
 private:
     std::ofstream out_;

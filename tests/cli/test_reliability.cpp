@@ -206,4 +206,17 @@ TEST_F(Reliability, FullUserFolderLeavesNoCutHouseCopy) {
         EXPECT_EQ(e.path().filename().string().find(".tmp~"), std::string::npos) << e.path();
 }
 
+// --open hands the written report to the desktop's opener (here a
+// stand-in that notes what it was given), as an argument, with no shell.
+TEST_F(Reliability, OpenHandsTheReportToTheDesktop) {
+    const fs::path bin = root / "bin", noted = root / "opened.txt";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" << noted.string() << "'\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string cmd = "PATH=" + q(bin) + ":\"$PATH\" \"" + std::string(RUVOVAR_BIN) + "\" " + data() +
+                            "--user-data " + q(user) + " --report fuel-cost --open 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(read(noted), (user / "Reports" / "FuelCostReport.htm").string() + "\n");
+}
+
 }  // namespace

@@ -68,6 +68,13 @@ TEST_F(Reliability, FuelImportRefusesWhatHoldsNoRate) {
         EXPECT_EQ(r.out.find("rates written"), std::string::npos) << r.out;
         EXPECT_FALSE(fs::exists(root / "o.flc"));
     }
+    // A library far larger than any fuel-cost library is not read whole.
+    std::ofstream(root / "big.flc").flush();
+    fs::resize_file(root / "big.flc", std::uintmax_t(300) << 20);  // sparse
+    const Outcome r = run(data() + "--user-data " + q(user) + " --fuel-export " + q(root / "big.flc") + " --save " +
+                          q(root / "o.CST"));
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_FALSE(fs::exists(root / "o.CST"));
 }
 
 // A house named as a pipe or a device is refused at once, house data file

@@ -79,6 +79,12 @@ int new_house(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: the template %s is not a file\n", o.templatePath.c_str());
         return 1;
     }
+    // An empty file holds no template: the default house would pass for it.
+    std::error_code ec;
+    if (!o.templatePath.empty() && fs::file_size(o.templatePath, ec) == 0) {
+        std::fprintf(stderr, "ruvovar: the template %s is empty\n", o.templatePath.c_str());
+        return 1;
+    }
     CHouseDoc doc;
     if (!doc.BuildNewHouse(o)) return 1;
     return save_house(ctx, doc) ? 0 : 1;

@@ -177,8 +177,8 @@ TEST_F(CommandLine, NewHousesNameTheBundledLibrariesAndCalculate) {
     }
 }
 
-// A damaged template (cut short, or of an unknown unit system) makes no new
-// house: the command fails and writes nothing, and the template document
+// A damaged template (cut short, of an unknown unit system, empty) makes no
+// new house: the command fails and writes nothing, and the template document
 // keeps nothing of the file, its unit system neither.
 TEST_F(CommandLine, DamagedTemplatesMakeNoHouse) {
     CHouseTemplateDoc good;
@@ -187,7 +187,8 @@ TEST_F(CommandLine, DamagedTemplatesMakeNoHouse) {
     cut.resize(cut.size() / 2);
     good.m_unitSystem = 62;
     const Bytes units62 = good.StoreBytes();
-    for (const auto& [name, bytes] : {std::pair{"cut.htp", cut}, std::pair{"units62.htp", units62}}) {
+    for (const auto& [name, bytes] :
+         {std::pair{"cut.htp", cut}, std::pair{"units62.htp", units62}, std::pair{"empty.htp", Bytes{}}}) {
         SCOPED_TRACE(name);
         const fs::path tmpl = dir / name, house = dir / "new.hse";
         write_file(tmpl, bytes);
@@ -195,6 +196,7 @@ TEST_F(CommandLine, DamagedTemplatesMakeNoHouse) {
             run(ruvovar("--new-house --template '" + tmpl.string() + "' --save '" + house.string() + "'"));
         EXPECT_EQ(r.status, 1) << r.out;
         EXPECT_FALSE(fs::exists(house));
+        if (bytes.empty()) continue;  // the empty file opens as an empty template
         CHouseTemplateDoc t;
         ASSERT_EQ(t.m_unitSystem, 0);
         EXPECT_FALSE(t.OnOpenDocument(tmpl.string()));

@@ -12,6 +12,7 @@
 
 #include "app/program_parts.h"
 #include "cli/commands.h"
+#include "docview/host.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/core.h"
@@ -113,6 +114,9 @@ public:
         std::fflush(stderr);
         return host::default_answer(m.buttons);
     }
+    // A written report handed to the desktop's browser (--open): the
+    // desktop's opener, started without a shell.
+    bool open_document(const std::string& file) override { return dv::app_host().open_with_desktop(file); }
 
 private:
     std::ofstream out_;
@@ -351,16 +355,18 @@ int main(int argc, char** argv) {
     // program folder (read only) and the user's data folder (everything
     // written) apart.  Both names are checked before any folder is made.
     const std::string home_stored = rt::to_stored_path(ctx.data), user_stored = rt::to_stored_path(ctx.user_data);
-    if (home_stored.size() > kMaxProgramFolder) {
-        std::fprintf(stderr, "ruvovar: the folder name %s is too long (at most %zu characters)\n", ctx.data.c_str(),
-                     kMaxProgramFolder);
+    // The limits hold for the stored form ("Z:" before the name, or a
+    // drive in place of its root): a name is told its length and its limit
+    // as written.
+    auto too_long = [](const std::string& name, const std::string& stored, std::size_t limit) {
+        if (stored.size() <= limit) return false;
+        const std::size_t extra = stored.size() > name.size() ? stored.size() - name.size() : 0;
+        std::fprintf(stderr, "ruvovar: the folder name %s is too long (%zu characters, at most %zu)\n", name.c_str(),
+                     name.size(), limit > extra ? limit - extra : 0);
+        return true;
+    };
+    if (too_long(ctx.data, home_stored, kMaxProgramFolder) || too_long(ctx.user_data, user_stored, kMaxUserFolder))
         return 1;
-    }
-    if (user_stored.size() > kMaxUserFolder) {
-        std::fprintf(stderr, "ruvovar: the folder name %s is too long (at most %zu characters)\n",
-                     ctx.user_data.c_str(), kMaxUserFolder);
-        return 1;
-    }
     if (!ctx.user_data.empty() && rt::path_inside(ctx.user_data, ctx.data)) {
         std::fprintf(stderr,
                      "ruvovar: your data folder %s is, or lies inside, the program folder %s, which is never "

@@ -1,7 +1,8 @@
 // Shared by the fuzz targets: one boot of the core per process on a private
 // copy of the build's data folder (the program folder) with a private user
-// data folder, quiet message boxes, whole-file writes, and a check that
-// stops the run with a message when a property fails.
+// data folder, quiet message boxes, whole-file writes (not flushed to the
+// disk), and a check that stops the run with a message when a property
+// fails.
 #pragma once
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "qor/blocks/all.h"
 #include "qor/weather.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "rt/units.h"
@@ -68,6 +70,8 @@ inline const Folders& folders() {
         fs::create_directories(r.user);
         static Quiet quiet;
         host::set_handler(&quiet);
+        // The files written are thrown away: not flushed to the disk.
+        rt::set_synced_writes(false);
         // Removed at exit (the path is kept apart: the folders may be gone
         // by then).
         static const std::string* gone = new std::string(base.string());

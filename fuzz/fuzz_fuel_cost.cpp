@@ -1,6 +1,6 @@
 // The core's fuel-cost text files (".CST", FUELHAND load and write).
-// Properties: a file that loads is written, loads again and is written to
-// the same bytes; the rate count stays within the table either way.
+// Properties: a file that loads and is written loads again and is written
+// to the same bytes; the rate count stays within the table either way.
 #include "common.h"
 #include "qor/econ.h"
 
@@ -34,11 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The file carries its own name: written again under the same name.
     const std::string once = fuzz::read_bytes(out1);
     qor::FUELHAND(1, st);
-    // The text layout carries values only within its fixed columns and
-    // names without quotes or line ends: a library read with others is
-    // written in a form its reader refuses (a known limit of the writer),
-    // so only a written file that reads back is held to the same bytes.
-    if (hand(2, out1) == 0) return 0;
+    // The writer refuses a rate its reader would not take back as it is
+    // (a value too wide for its column, a line end in a name), so what it
+    // wrote loads, accented names included, and is written to the same bytes.
+    FUZZ_CHECK(hand(2, out1) != 0);
     FUZZ_CHECK(hand(3, out1) != 0);
     FUZZ_CHECK(fuzz::read_bytes(out1) == once);
     return 0;

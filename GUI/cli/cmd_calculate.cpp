@@ -1,6 +1,11 @@
 // The main job of the program: calculate a house data file (the bundled
 // reference house when none is named) on its weather station, write the
 // text report to the user's data folder and print a short summary.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -119,16 +124,29 @@ bool usable_house_file(const std::string& house) {
         std::fprintf(stderr, "ruvovar: %s is a folder, not a house data file\n", house.c_str());
         return false;
     }
-    // A text description: the first line that is not a comment.
-    std::FILE* f = std::fopen(house.c_str(), "rb");
-    if (!f) {
+    // Opened without blocking (a pipe with no writer would never open)
+    // and taken only when it is a regular file: a pipe or a device never
+    // ends.
+    const int fd = ::open(house.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
         std::fprintf(stderr, "ruvovar: %s cannot be read\n", house.c_str());
         return false;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        std::fprintf(stderr, "ruvovar: %s is not a regular file, not a house data file\n", house.c_str());
+        return false;
+    }
+    // A text description: the first line that is not a comment.
     static char buf[65536];
-    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-    std::fclose(f);
-    buf[n] = '\0';
+    std::size_t n = 0;
+    for (ssize_t r; n < sizeof buf && (r = ::read(fd, buf + n, sizeof buf - n)) != 0;) {
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) break;
+        n += std::size_t(r);
+    }
+    ::close(fd);
     std::string head(buf, n);
     if (head.find('\0') == std::string::npos) {
         std::size_t at = 0;

@@ -15,6 +15,7 @@
 #include "qor/export.h"
 #include "qor/house.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace {

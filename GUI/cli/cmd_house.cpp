@@ -20,12 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // The house document's settings on the command line: the program folder,
-// the default libraries of the bundled data, metric units.
+// the bundled weather directory and fuel library (a new house names them),
+// metric units.
 void set_up(const cli::Context& ctx) {
     LoadDocStrings(ctx.data, cli::french());
     DocSettings s;
     s.programFolder = (fs::path(ctx.data) / "").string();
-    s.weatherFile = (fs::path(ctx.data) / "Dat" / "wth860.dir").string();
+    s.weatherFile = (fs::path(ctx.data) / "WTH910.Dir").string();
+    s.fuelCostFile = (fs::path(ctx.data) / "StdLibs" / "FuelLib.flc").string();
     set_doc_settings(s);
 }
 
@@ -85,6 +87,12 @@ int new_house(cli::Context& ctx) {
     o.templatePath = ctx.value("--template");
     if (!o.templatePath.empty() && !fs::is_regular_file(o.templatePath)) {
         cli::say(cli::text(40524, {o.templatePath}));
+        return 1;
+    }
+    // An empty file holds no template: the default house would pass for it.
+    std::error_code ec;
+    if (!o.templatePath.empty() && fs::file_size(o.templatePath, ec) == 0) {
+        std::fprintf(stderr, "ruvovar: the template %s is empty\n", o.templatePath.c_str());
         return 1;
     }
     CHouseDoc doc;

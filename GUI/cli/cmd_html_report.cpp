@@ -331,6 +331,11 @@ int fuel_cost_report(Context& ctx) {
     }
     const std::string stored = rt::to_stored_path(lib);
     qor::load_fuel_library_into_core(stored.c_str());
+    // A file that gave no rate (not a library, damaged, empty) has no report.
+    if (qor::FUELC01.NUMFUEL < 1) {
+        std::fprintf(stderr, "ruvovar: %s holds no fuel-cost rate that can be read: no report\n", lib.c_str());
+        return 1;
+    }
     qor::FILNAM.HFILES(4) = stored;
     return finish(ctx, reports::RunFuelCostReport());
 }

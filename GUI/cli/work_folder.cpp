@@ -64,7 +64,7 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
     const std::string dir = slot(n);
     if (dir.empty()) return {};
     const fs::path target = fs::path(dir) / ((stem.empty() ? fs::path(house).stem().string() : stem) + ".hdf");
-    fs::copy_file(house, target, fs::copy_options::overwrite_existing, ec);
+    ec = rt::copy_file_whole(house, target.string());  // never a cut copy
     if (ec) {
         say(text(40604, {house, ec.message()}));
         fs::remove(target, ec);

@@ -19,11 +19,14 @@ namespace {
 
 // The record format of the entry lines the core writes.
 constexpr const char* kEntryFormat = "(1x,a8, 3x, a30, 2x, 2i3,   5(f8.1,f10.3) )";
+// The same columns as written: the texts in quotes, then the values.
+constexpr const char* kLineFormat = "('\"',a8,'\",\"',a30,'\",',2i3,5(f8.1,f10.3))";
 
 DefaultFuelRates g_default_rates = nullptr;
 
 struct FuelState {
     bool units_read = false;
+    int defaults_added = 0;  // default rates the last load added
     rt::FArray<rt::FText<8>, 5, 5> FUNIT;  // unit name (unit, fuel type)
 };
 FuelState& fstate() {
@@ -56,6 +59,8 @@ void cut_at_nul(rt::FText<N>& t) {
 }  // namespace
 
 void set_default_fuel_rates(DefaultFuelRates step) { g_default_rates = step; }
+
+int fuel_default_rates_added() { return fstate().defaults_added; }
 
 // ------------------------------------------------------------------ FUELLD
 void FUELLD(rt::TextRef fullname, const rt::int32& flag, rt::int32& status) {
@@ -144,11 +149,14 @@ void FUELLD(rt::TextRef fullname, const rt::int32& flag, rt::int32& status) {
         }
     }
 
+    fstate().defaults_added = 0;
     if (status != 0) {
         if (g_default_rates) {
             rt::FArray<rt::int32, 5> added;
             added.fill(0);
             g_default_rates(added, status);
+            for (int t = 1; t <= 5; ++t)
+                if (added(t) != 0) ++fstate().defaults_added;
         } else if (F.NUMFUEL < 1) {
             // Without the default rates an empty library is no library.
             status = 0;
@@ -182,8 +190,44 @@ void read_unit_names() {
     }
 }
 
+// One rate as the entry line the reader takes back: the name and the
+// description in their fixed columns, counted in characters as the reader
+// counts them (a name with accented letters is padded to its 8 columns, so
+// the values after it stay in theirs).
+int entry_line(const rt::FText<8>& name, const rt::FText<30>& doc, rt::int32 type, rt::int32 unit, const float* dat,
+               std::string& line) {
+    // A line end inside a text would split the entry in two records.
+    for (std::string_view t : {name.view(), doc.view()})
+        if (t.find_first_of("\r\n") != std::string_view::npos) return rt::IOSTAT_BAD_RECORD;
+    std::vector<rt::OutItem> items{name, doc, int(type), int(unit)};
+    for (int j = 0; j < 10; ++j) items.emplace_back(dat[j]);
+    std::vector<std::string> rec;
+    const int ierr = rt::format_write(kLineFormat, items, rec);
+    if (ierr != 0) return ierr;
+    if (rec.size() != 1) return rt::IOSTAT_BAD_RECORD;
+    line = rec.front();
+    return 0;
+}
+
+// Zero when the entry line reads back, with the reader's own format, as a
+// rate that is written to the same line: what the reader would take back
+// differently (a value too wide for its column) is refused, not written.
+int reads_back(const std::string& line) {
+    rt::FText<8> name;
+    rt::FText<30> doc;
+    rt::int32 type = 0, unit = 0;
+    float dat[10] = {};
+    std::vector<rt::InItem> items{name, doc, type, unit};
+    for (float& v : dat) items.emplace_back(v);
+    if (rt::read_internal(line, kEntryFormat, items) != 0) return rt::IOSTAT_BAD_RECORD;
+    std::string again;
+    if (entry_line(name, doc, type, unit, dat, again) != 0 || again != line) return rt::IOSTAT_BAD_RECORD;
+    return 0;
+}
+
 // Operation 3: the library as a fuel-cost text file, written whole through
-// a temporary file renamed over the target.
+// a temporary file renamed over the target; a rate the reader would not
+// take back as it is refuses the whole file.
 void write_library(rt::int32& status) {
     auto& F = FUELC01;
     auto& C = FUELC02;
@@ -210,19 +254,15 @@ void write_library(rt::int32& status) {
     add("\"" + std::string(kEntryFormat) + "~\"");
     for (int i = 1; i <= F.NUMFUEL && ierr == 0; ++i) {
         if (C.FUELNAM(i).is_blank()) continue;
-        std::vector<rt::OutItem> items;
-        items.emplace_back(int(F.FUELTYP(i)));
-        items.emplace_back(int(F.FUELUNT(i)));
-        for (int j = 1; j <= 10; ++j) items.emplace_back(F.FUELDAT(i, j));
-        std::vector<std::string> rec;
-        ierr = rt::format_write("(2I3,5(F8.1,F10.3))", items, rec);
-        if (ierr != 0 || rec.size() != 1) {
-            if (ierr == 0) ierr = rt::IOSTAT_BAD_RECORD;
-            break;
-        }
-        add(std::string("\"").append(C.FUELNAM(i).str()) + "\",\"" + C.FUELDOC(i).str() + "\"," + rec.front());
+        float dat[10];
+        for (int j = 1; j <= 10; ++j) dat[j - 1] = F.FUELDAT(i, j);
+        std::string line;
+        ierr = entry_line(C.FUELNAM(i), C.FUELDOC(i), F.FUELTYP(i), F.FUELUNT(i), dat, line);
+        if (ierr == 0) ierr = reads_back(line);
+        if (ierr == 0) add(line);
     }
     if (ierr != 0) {
+        status = 0;
         econ::to_reqstr(econ::numbered(1041, {ierr}));
         rt::int32 answer = 0;
         ALERT(263, -10007, answer);

@@ -285,7 +285,8 @@ void load_fuel_library_into_core(const char* file_name) {
         C.FUELNAM(i) = r.name;
         C.FUELDOC(i) = r.comment;
         F.FUELUNT(i) = r.units;
-        F.FUELTYP(i) = r.fuel_type + 1;
+        // A type outside the five fuels (a damaged file) names none.
+        F.FUELTYP(i) = r.fuel_type >= 0 && r.fuel_type <= 4 ? r.fuel_type + 1 : 0;
         F.FUELDAT(i, 1) = r.minimum_limit;
         F.FUELDAT(i, 2) = r.minimum_charge;
         for (int k = 0; k < 4; ++k) {

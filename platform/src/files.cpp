@@ -1,6 +1,7 @@
 // Bounded reads of regular files, unique temporaries renamed over their
 // targets, and the checks of every file the program writes.
 #include "rt/files.h"
+#include "rt/paths.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,6 +26,11 @@ std::string& protected_slot() {
     return folder;
 }
 
+bool& synced_slot() {
+    static bool on = true;
+    return on;
+}
+
 bool all_digits(std::string_view s) {
     if (s.empty() || s.size() > 9) return false;
     for (char c : s)
@@ -32,32 +38,73 @@ bool all_digits(std::string_view s) {
     return true;
 }
 
-// True when no process of that number runs.
-bool process_gone(std::string_view digits) {
+// The seconds since the epoch at which process `pid` started, or -1 when
+// they cannot be told (the system's process table gives the start in clock
+// ticks since boot).
+long long process_start(long pid) {
+    auto read_small = [](const std::string& path, std::string& out) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        char buf[4096];
+        const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+        ::close(fd);
+        if (n <= 0) return false;
+        out.assign(buf, std::size_t(n));
+        return true;
+    };
+    std::string stat, sys;
+    if (!read_small("/proc/" + std::to_string(pid) + "/stat", stat) || !read_small("/proc/stat", sys)) return -1;
+    // Field 22 of the process's line, counted after its name in brackets.
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return -1;
+    const char* p = stat.c_str() + close + 1;
+    for (int field = 3; field < 22 && *p; ++field) {
+        while (*p == ' ') ++p;
+        while (*p && *p != ' ') ++p;
+    }
+    char* end = nullptr;
+    const long long ticks = std::strtoll(p, &end, 10);
+    const auto bt = sys.find("\nbtime ");
+    const long hz = ::sysconf(_SC_CLK_TCK);
+    if (end == p || bt == std::string::npos || hz <= 0) return -1;
+    return std::strtoll(sys.c_str() + bt + 7, nullptr, 10) + ticks / hz;
+}
+
+// True when the run that made a temporary last changed at `changed` is
+// over: no process of that number runs, or the one that does started after
+// the file was last changed (the number was given again to another
+// process).
+bool run_over(std::string_view digits, std::time_t changed) {
     const long pid = std::strtol(std::string(digits).c_str(), nullptr, 10);
     if (pid <= 0) return false;
     if (pid == static_cast<long>(::getpid())) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0) return errno == ESRCH;
+    const long long started = process_start(pid);
+    return started >= 0 && started > static_cast<long long>(changed) + 1;
 }
+
+constexpr std::string_view kTempMark = ".ruvovar-", kTempEnd = ".tmp~";
 
 // The process number a temporary of this program's patterns carries, or ""
 // when the name is of none of them.
 std::string_view owner_of(std::string_view name) {
-    constexpr std::string_view tmp = ".tmp~", ide = "TMideTmp-";
-    if (name.size() > tmp.size() && name.substr(name.size() - tmp.size()) == tmp) {
-        // "<target>.<pid>-XXXXXX.tmp~"
-        std::string_view stem = name.substr(0, name.size() - tmp.size());
-        if (stem.size() > 8 && stem[stem.size() - 7] == '-') {
+    constexpr std::string_view ide = "TMideTmp-", hdf = ".HDF";
+    if (name.size() > kTempEnd.size() && name.substr(name.size() - kTempEnd.size()) == kTempEnd) {
+        // "<target>.ruvovar-<pid>-XXXXXX.tmp~"
+        std::string_view stem = name.substr(0, name.size() - kTempEnd.size());
+        if (stem.size() > 7 && stem[stem.size() - 7] == '-') {
             std::string_view head = stem.substr(0, stem.size() - 7);
-            const auto dot = head.rfind('.');
-            if (dot != std::string_view::npos && all_digits(head.substr(dot + 1))) return head.substr(dot + 1);
+            const auto mark = head.rfind(kTempMark);
+            if (mark != std::string_view::npos && all_digits(head.substr(mark + kTempMark.size())))
+                return head.substr(mark + kTempMark.size());
         }
+        return {};
     }
-    // "TMideTmp-<pid>.HDF" and the temporaries of its saves.
-    if (name.substr(0, ide.size()) == ide) {
-        std::string_view rest = name.substr(ide.size());
-        const auto dot = rest.find('.');
-        if (dot != std::string_view::npos && all_digits(rest.substr(0, dot))) return rest.substr(0, dot);
+    // "TMideTmp-<pid>.HDF", the calculation's temporary house file.
+    if (name.size() > ide.size() + hdf.size() && name.substr(0, ide.size()) == ide &&
+        name.substr(name.size() - hdf.size()) == hdf) {
+        const std::string_view digits = name.substr(ide.size(), name.size() - ide.size() - hdf.size());
+        if (all_digits(digits)) return digits;
     }
     return {};
 }
@@ -298,11 +345,37 @@ std::string make_temporary_beside(const std::string& target) {
         errno = EINVAL;
         return {};
     }
-    std::string name = target + "." + std::to_string(::getpid()) + "-XXXXXX.tmp~";
+    std::string name = target + std::string(kTempMark) + std::to_string(::getpid()) + "-XXXXXX.tmp~";
     const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC);
     if (fd < 0) return {};
     ::close(fd);
     return name;
+}
+
+std::error_code copy_file_whole(const std::string& from, const std::string& to, std::size_t limit) {
+    std::string bytes;
+    errno = 0;
+    if (!read_regular_file(from, limit, bytes))
+        return std::make_error_code(errno != 0 ? std::errc(errno) : std::errc::invalid_argument);
+    errno = 0;
+    if (!write_file_atomic(to, bytes)) return std::make_error_code(errno != 0 ? std::errc(errno) : std::errc::io_error);
+    return {};
+}
+
+void set_synced_writes(bool on) { synced_slot() = on; }
+bool synced_writes() { return synced_slot(); }
+
+bool sync_file(const std::string& path, bool folder) {
+    if (!synced_slot()) return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : O_NOFOLLOW));
+    if (fd < 0) return false;
+    int r;
+    do r = ::fsync(fd);
+    while (r != 0 && errno == EINTR);
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return r == 0;
 }
 
 bool folder_writable(const std::string& folder, std::string* error) {
@@ -349,9 +422,17 @@ bool folder_writable(const std::string& folder, std::string* error) {
 
 bool replace_file(const std::string& temp, const std::string& target, std::string* error) {
     std::string why = save_target_problem(target, protected_folder());
+    // The temporary's bytes reach the disk before its name replaces the
+    // target's, and the folder's new entry after: a power loss leaves the
+    // old file or the new one, never an empty one.
+    if (why.empty() && !sync_file(temp, false)) why = "cannot write " + temp + ": " + std::strerror(errno);
     if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0)
         why = "cannot replace " + target + ": " + std::strerror(errno);
-    if (why.empty()) return true;
+    if (why.empty()) {
+        const std::string::size_type cut = target.find_last_of('/');
+        sync_file(cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut), true);
+        return true;
+    }
     ::unlink(temp.c_str());
     if (error) *error = why;
     return false;
@@ -364,10 +445,10 @@ int remove_stale_temporaries(const std::string& folder) {
     while (dirent* e = ::readdir(d)) {
         const std::string_view name(e->d_name);
         const std::string_view pid = owner_of(name);
-        if (pid.empty() || !process_gone(pid)) continue;
+        if (pid.empty()) continue;
         const std::string path = folder + (folder.back() == '/' ? "" : "/") + std::string(name);
         struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !run_over(pid, st.st_mtime)) continue;
         if (::unlink(path.c_str()) == 0) ++removed;
     }
     ::closedir(d);

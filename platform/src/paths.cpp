@@ -309,9 +309,19 @@ bool write_file_atomic(const std::string& target, std::string_view content) {
         if (r <= 0) ok = false;
         else done += static_cast<std::size_t>(r);
     }
+    // A full disk may only say so when the bytes are flushed: the write
+    // fails then, and the old file stays.
+    if (ok && synced_writes()) {
+        int r;
+        do r = ::fsync(fd);
+        while (r != 0 && errno == EINTR);
+        if (r != 0) ok = false;
+    }
     if (::close(fd) != 0) ok = false;
     if (!ok) {
+        const int err = errno;  // the write's reason, kept for the caller
         ::unlink(tmp.c_str());
+        errno = err;
         return false;
     }
     return replace_file(tmp, target);

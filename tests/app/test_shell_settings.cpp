@@ -3,6 +3,8 @@
 // failed write reported with the old file intact.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -237,17 +239,44 @@ TEST_F(ShellSettings, FailedWriteIsReportedAndTheOldFileKept) {
     write_ini("[RUVOVAR]\nUNITS=I\n");
     a.LoadSettings();
     a.m_nUnits = 2;
-    // The temporary cannot be created: a folder stands in its place.
-    fs::create_directory(data.path / "RUVOVAR.INI.tmp");
-    EXPECT_FALSE(a.SaveSettings());
+    // The folder is full: no write gets past its first bytes.
+    {
+        coretest::FileSizeLimit full(8);
+        EXPECT_FALSE(a.SaveSettings());
+    }
     EXPECT_NE(a.m_strSettingsError.find("RUVOVAR.INI"), std::string::npos);
     EXPECT_EQ(coretest::read_file(ini()), "[RUVOVAR]\nUNITS=I\n");
-    EXPECT_TRUE(fs::is_directory(data.path / "RUVOVAR.INI.tmp"));
+    for (const auto& e : fs::directory_iterator(data.path)) EXPECT_EQ(e.path(), ini());  // no temporary left
     // A data folder that does not exist is reported as well.
     CRuvovarApp b;
     b.SetFolders(program.path.string(), (data.path / "missing").string());
     b.LoadSettings();
     EXPECT_FALSE(b.SaveSettings());
+}
+
+// A profile that is a pipe or larger than a profile can be is not read (no
+// wait, no large read) and never written over; a key the file could not
+// hold is refused.
+TEST_F(ShellSettings, UnreadableProfilesAreNeitherReadNorReplaced) {
+    ASSERT_EQ(::mkfifo(ini().c_str(), 0600), 0);
+    a.LoadSettings();
+    EXPECT_EQ(a.m_strEconomicFile, pf() + "StdLibs\\econLib.eda");
+    EXPECT_FALSE(a.SaveSettings());
+    EXPECT_FALSE(a.WriteProfileString("RUVOVAR", "UNITS", "I"));
+    EXPECT_TRUE(fs::is_fifo(ini()));
+    fs::remove(ini());
+    write_ini("[RUVOVAR]\nUNITS=I\n");
+    fs::resize_file(ini(), (std::uintmax_t(1) << 20) + 1);
+    a.LoadSettings();
+    EXPECT_EQ(a.m_nUnits, 0);
+    EXPECT_FALSE(a.SaveSettings());
+    EXPECT_EQ(fs::file_size(ini()), (std::uintmax_t(1) << 20) + 1);
+    fs::remove(ini());
+    EXPECT_FALSE(a.WriteProfileString("RUVOVAR", "A=B", "x"));
+    EXPECT_FALSE(a.WriteProfileString("RU]VOVAR", "A", "x"));
+    EXPECT_FALSE(a.WriteProfileString("RUVOVAR", "A", "two\nlines"));
+    EXPECT_TRUE(a.WriteProfileString("RUVOVAR=2", "A", "x"));
+    EXPECT_EQ(a.GetProfileString("RUVOVAR=2", "A", "-"), "x");
 }
 
 }  // namespace

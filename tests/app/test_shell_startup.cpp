@@ -219,8 +219,10 @@ TEST_F(ShellApp, ExitWritesTheSettingsAndReportsAFailedWrite) {
     a->ExitInstance();
     EXPECT_TRUE(boxes().empty());
     EXPECT_EQ(a->GetProfileInt("APPWINDOW", "X_POS", -1), 40);
-    fs::create_directory(user.path / "RUVOVAR.INI.tmp");  // the temporary cannot be made
-    a->ExitInstance();
+    {
+        coretest::FileSizeLimit full(8);  // the folder is full
+        a->ExitInstance();
+    }
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_NE(boxes()[0].text.find("RUVOVAR.INI"), std::string::npos);
 }

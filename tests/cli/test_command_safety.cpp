@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "cli_support.h"
@@ -115,16 +116,18 @@ TEST_F(Command, StaleTemporariesRemovedAtStart) {
     int st = 0;
     ::waitpid(c, &st, 0);
     const std::string dead = std::to_string(c), live = std::to_string(::getpid());
-    for (const std::string& n : {"TMideTmp-" + dead + ".HDF", "TMideTmp-" + dead + ".HDF.tmp~",
-                                 "Browse.Rpt." + dead + "-Ab12Cd.tmp~", "TMideTmp-" + live + ".HDF",
-                                 std::string("mine.tmp~")})
+    for (const std::string& n : {"TMideTmp-" + dead + ".HDF", "TMideTmp-" + dead + ".HDF.ruvovar-" + dead + "-Xy12Zw.tmp~",
+                                 "Browse.Rpt.ruvovar-" + dead + "-Ab12Cd.tmp~", "TMideTmp-" + live + ".HDF",
+                                 std::string("mine.tmp~"), "notes." + dead + "-Ab12Cd.tmp~"})
         std::ofstream(user / n) << "x";
     ASSERT_EQ(run(data() + "--user-data " + q(user) + " --stations").rc, 0);
     EXPECT_FALSE(fs::exists(user / ("TMideTmp-" + dead + ".HDF")));
-    EXPECT_FALSE(fs::exists(user / ("TMideTmp-" + dead + ".HDF.tmp~")));
-    EXPECT_FALSE(fs::exists(user / ("Browse.Rpt." + dead + "-Ab12Cd.tmp~")));
+    EXPECT_FALSE(fs::exists(user / ("TMideTmp-" + dead + ".HDF.ruvovar-" + dead + "-Xy12Zw.tmp~")));
+    EXPECT_FALSE(fs::exists(user / ("Browse.Rpt.ruvovar-" + dead + "-Ab12Cd.tmp~")));
     EXPECT_TRUE(fs::exists(user / ("TMideTmp-" + live + ".HDF")));
     EXPECT_TRUE(fs::exists(user / "mine.tmp~"));
+    // A user's file of the old pattern, without the program's mark, stays.
+    EXPECT_TRUE(fs::exists(user / ("notes." + dead + "-Ab12Cd.tmp~")));
 }
 
 // A folder that takes no file is named as the fault, not the house.
@@ -161,7 +164,8 @@ TEST_F(Command, LongestUserFolderNames) {
     ASSERT_EQ(2 + longest.string().size(), 235u);
     Outcome r = run(data() + "--user-data " + q(over));
     EXPECT_NE(r.rc, 0) << r.out;
-    EXPECT_NE(r.out.find("too long"), std::string::npos) << r.out;
+    // The length and the limit as the name is written ("Z:" aside).
+    EXPECT_NE(r.out.find("too long (234 characters, at most 233)"), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(over));
     r = run(data() + "--user-data " + q(longest));
     EXPECT_EQ(r.rc, 0) << r.out;

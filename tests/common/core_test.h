@@ -4,6 +4,9 @@
 // data folder (RUVOVAR_TEST_DATA) or a copy of it.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +43,21 @@ inline void write_file(const fs::path& p, const std::string& text) {
 }
 
 // A scratch folder removed at the end of the test.
+// While it lives, no file of this process grows past `bytes` (a write
+// beyond fails with EFBIG, as on a full disk; the signal is ignored).
+struct FileSizeLimit {
+    rlimit old{};
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit now{bytes, old.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &now);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+};
+
 struct TempDir {
     fs::path path;
     TempDir() {

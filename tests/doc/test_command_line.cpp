@@ -7,6 +7,11 @@
 #include "doc_test.h"
 #include "doc/house_template_doc.h"
 #include "model/envelope_data.h"
+#include "model/foundation_data.h"
+#include "model/heatcool_data.h"
+#include "model/house_data.h"
+#include "model/vent_data.h"
+#include "model/opening_data.h"
 
 using namespace doctest;
 
@@ -145,4 +150,89 @@ TEST_F(CommandLine, ConversionsSayWhatTheyCannotKeepAndFiguresSayWhichRunTheyAre
     EXPECT_LT(run1, figures) << r.out;
     EXPECT_LT(figures, record) << r.out;
     EXPECT_NE(record, std::string::npos) << r.out;
+}
+
+// A new house, with the defaults and from each bundled template, names the
+// bundled weather directory and fuel library, asks nothing, loads and
+// stores to the same bytes, and calculates once its envelope is entered.
+TEST_F(CommandLine, NewHousesNameTheBundledLibrariesAndCalculate) {
+    // The bundled libraries are found by name in the program folder.
+    settings.programFolder = data_folder() + "/";
+    useSettings();
+    int region = 0, city = 0;
+    {
+        CHouseDoc sample;
+        ASSERT_TRUE(sample.LoadHouseFile(data_folder() + "/TwoUnit.hse"));
+        const CHouseData* h = sample.m_objectList.GetAt(0)->GetDataAs<CHouseData>();
+        ASSERT_TRUE(h);
+        region = h->m_defaultRegion, city = h->m_defaultCity;
+    }
+    for (const std::string& tmpl : {std::string(), data_folder() + "/Templates/Bungalow1980.htp",
+                                   data_folder() + "/Templates/TwoStorey1995.htp"}) {
+        SCOPED_TRACE(tmpl);
+        const fs::path house = dir / "new.hse";
+        fs::remove(house);
+        RunResult r = run(ruvovar("--new-house " + (tmpl.empty() ? "" : "--template '" + tmpl + "' ") + "--save '" +
+                                  house.string() + "'"));
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(r.out.find("[OK"), std::string::npos) << r.out;
+        CHouseDoc doc;
+        ASSERT_TRUE(doc.LoadHouseFile(house.string()));
+        EXPECT_TRUE(shown().empty()) << shown().front();
+        EXPECT_TRUE(fs::is_regular_file(doc.m_weatherPath.c_str())) << doc.m_weatherPath;
+        EXPECT_TRUE(fs::is_regular_file(doc.m_fuelCostPath.c_str())) << doc.m_fuelCostPath;
+        EXPECT_TRUE(doc.StoreBytes() == read_file(house)) << "the first load changed the house";
+        // What a user enters: the place (the bundled sample's station), the
+        // envelope's insulation values, the exposed floor's length, the
+        // floor above the foundation, the house volume, the heating
+        // capacity.
+        for (int i = 0; i < doc.m_objectList.GetSize(); ++i) {
+            CHouseObject* ob = doc.m_objectList.GetAt(i);
+            if (auto* h = ob->GetDataAs<CHouseData>()) h->m_defaultRegion = region, h->m_defaultCity = city;
+            if (auto* n = ob->GetDataAs<CNatAirData>())
+                if (n->houseVolume == 0) n->houseVolume = 400, n->buildingHeight = 5;
+            if (auto* hc = ob->GetDataAs<CHeatCoolData>()) hc->capacity = 30;
+            if (auto* w = ob->GetDataAs<CWallData>()) w->m_insulation = 2.1f;
+            if (auto* c = ob->GetDataAs<CCeilingData>()) c->m_insulation = 3.5f;
+            if (auto* d = ob->GetDataAs<CDoorData>()) d->m_insulation = 0.4f;
+            if (auto* f = ob->GetDataAs<CFloorData>()) f->m_length = 3, f->m_area = 9, f->m_insulation = 2;
+            if (auto* f = ob->GetDataAs<CFoundationData>()) {
+                if (f->floorLength == 0) f->floorLength = 10, f->floorWidth = 8;
+                if (f->totalWallHeight == 0) f->totalWallHeight = 2.4f, f->depthBelowGrade = 1.8f;
+                f->floorAboveRsi = 1;
+            }
+        }
+        write_file(house, doc.StoreBytes());
+        r = run(ruvovar("--calculate '" + house.string() + "'"));
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find("Annual space heating:"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("[OK"), std::string::npos) << r.out;
+    }
+}
+
+// A damaged template (cut short, of an unknown unit system, empty) makes no
+// new house: the command fails and writes nothing, and the template document
+// keeps nothing of the file, its unit system neither.
+TEST_F(CommandLine, DamagedTemplatesMakeNoHouse) {
+    CHouseTemplateDoc good;
+    ASSERT_TRUE(good.OnOpenDocument(data_folder() + "/Templates/Bungalow1980.htp"));
+    Bytes cut = good.StoreBytes();
+    cut.resize(cut.size() / 2);
+    good.m_unitSystem = 62;
+    const Bytes units62 = good.StoreBytes();
+    for (const auto& [name, bytes] :
+         {std::pair{"cut.htp", cut}, std::pair{"units62.htp", units62}, std::pair{"empty.htp", Bytes{}}}) {
+        SCOPED_TRACE(name);
+        const fs::path tmpl = dir / name, house = dir / "new.hse";
+        write_file(tmpl, bytes);
+        const RunResult r =
+            run(ruvovar("--new-house --template '" + tmpl.string() + "' --save '" + house.string() + "'"));
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_FALSE(fs::exists(house));
+        if (bytes.empty()) continue;  // the empty file opens as an empty template
+        CHouseTemplateDoc t;
+        ASSERT_EQ(t.m_unitSystem, 0);
+        EXPECT_FALSE(t.OnOpenDocument(tmpl.string()));
+        EXPECT_EQ(t.m_unitSystem, 0);
+    }
 }

@@ -99,6 +99,64 @@ TEST_F(FuelFiles, WriteIntoAMissingFolderFails) {
     EXPECT_NE(last_box().find("not found or not opened"), std::string::npos) << last_box();
 }
 
+// Rates the reader would not take back as they are refuse the whole file
+// (status 0, text 1041): a value wider than its column, a line end in a
+// name.  A file already there keeps its content.
+TEST_F(FuelFiles, RatesThatWouldReadBackOtherwiseAreRefused) {
+    struct Case {
+        const char* code;
+        const char* name;
+        float limit;
+    };
+    for (const Case& c : {Case{"E", "x", 1e9f}, Case{"E", "x", -1e8f}, Case{"E\nX", "x", 99999},
+                          Case{"E", "two\r\nlines", 99999}}) {
+        SCOPED_TRACE(c.code + std::string("/") + c.name);
+        boot_bundled();
+        write_file(native("keep.cst"), "precious\n");
+        FUELC01.NUMFUEL = 2;
+        set_entry(1, "GOOD", "fine", 2, 1, {0, 0, 99999, 0.5f});
+        set_entry(2, c.code, c.name, 1, 1, {0, 0, c.limit, 0.1f});
+        rt::int32 st = 1;
+        write_library(stored("keep.cst"), st);
+        EXPECT_EQ(st, 0);
+        EXPECT_GE(boxes(), 1);
+        EXPECT_EQ(read_file(native("keep.cst")), "precious\n");
+    }
+}
+
+// Accented codes and names fill their columns counted in characters, as
+// the reader counts them: the values stay in theirs and read back as
+// written, and the file written again is the same.
+TEST_F(FuelFiles, AccentedNamesKeepTheirColumns) {
+    boot_bundled();
+    FUELC01.NUMFUEL = 2;
+    set_entry(1, "QC-ÉLEC", "Hydro-Québec tarif D", 1, 1, {0, 14.04f, 1215, 0.1097f, 99999, 0.103f});
+    set_entry(2, "ÉÉÉÉ", "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ", 2, 4, {0, 17, 99999, 0.6f});  // 8 and 30 bytes
+    rt::int32 st = 0;
+    write_library(stored("acc.cst"), st);
+    ASSERT_EQ(st, 1) << last_box();
+    const std::string once = read_file(native("acc.cst"));
+    const auto lines = lines_of(once);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2].rfind("\"QC-ÉLEC \",\"Hydro-Québec tarif D          \",  1  1     0.0    14.040", 0), 0u)
+        << lines[2];
+    EXPECT_EQ(lines[3].rfind("\"ÉÉÉÉ    \",\"ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ               \",  2  4", 0), 0u) << lines[3];
+    FUELHAND(1, st);
+    ASSERT_EQ(load(stored("acc.cst")), 1) << last_box();
+    ASSERT_EQ(FUELC01.NUMFUEL, 2);
+    EXPECT_EQ(FUELC02.FUELNAM(1).trimmed(), "QC-ÉLEC");
+    EXPECT_EQ(FUELC02.FUELDOC(1).trimmed(), "Hydro-Québec tarif D");
+    EXPECT_NEAR(FUELC01.FUELDAT(1, 4), 0.110f, 1e-6);  // three decimals
+    EXPECT_NEAR(FUELC01.FUELDAT(1, 5), 99999, 1e-3);
+    EXPECT_NEAR(FUELC01.FUELDAT(1, 6), 0.103f, 1e-6);
+    EXPECT_EQ(FUELC02.FUELNAM(2).trimmed(), "ÉÉÉÉ");
+    EXPECT_EQ(FUELC02.FUELDOC(2).trimmed(), "ÉÉÉÉÉÉÉÉÉÉÉÉÉÉÉ");
+    EXPECT_EQ(FUELC01.FUELUNT(2), 4);
+    write_library(stored("acc.cst"), st);
+    ASSERT_EQ(st, 1) << last_box();
+    EXPECT_EQ(read_file(native("acc.cst")), once);
+}
+
 // A count line of 90 with 90 entry lines loads the first 80.
 TEST_F(FuelFiles, CountAboveCapacityLoadsEighty) {
     boot_bundled();

@@ -109,6 +109,20 @@ TEST_F(FuelLibraryFile, LoaderFillsTheBlocks) {
     EXPECT_EQ(FUELC01.NUMFUEL, 0);
 }
 
+// A rate of a fuel type outside the five (a damaged file) names no fuel in
+// the core, with no overflow of the largest type number.
+TEST_F(FuelLibraryFile, RatesOfNoKnownFuelTypeNameNone) {
+    boot_bundled();
+    FuelLibrary lib = three_rates();
+    lib.rates[0].fuel_type = 2147483647;
+    lib.rates[1].fuel_type = -1;
+    lib.rates[2].fuel_type = 5;
+    write_file(native("odd.flc"), fuel_library_bytes(lib));
+    load_fuel_library_into_core(stored("odd.flc").c_str());
+    ASSERT_EQ(FUELC01.NUMFUEL, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(FUELC01.FUELTYP(i), 0) << i;
+}
+
 // A library whose bytes the file cache keeps unchanged is parsed once: later
 // loads fill the blocks from that parse, exactly as a fresh parse fills
 // them, even after another step changed them; a changed file is parsed

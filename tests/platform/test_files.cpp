@@ -1,10 +1,12 @@
 // Bounded reads of regular files, the checks of every file written, unique
 // temporaries and the removal of temporaries left by stopped runs.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -178,7 +180,7 @@ TEST(Temporaries, EachWriterHasItsOwn) {
     ASSERT_FALSE(t2.empty());
     EXPECT_NE(t1, t2);
     const std::string pid = std::to_string(::getpid());
-    EXPECT_EQ(t1.rfind(target + "." + pid + "-", 0), 0u) << t1;
+    EXPECT_EQ(t1.rfind(target + ".ruvovar-" + pid + "-", 0), 0u) << t1;
     EXPECT_EQ(t1.substr(t1.size() - 5), ".tmp~");
     EXPECT_EQ(get(target + ".tmp~"), "another save in progress");
     // A name too long for the folder is an error, never a cut name.
@@ -188,16 +190,47 @@ TEST(Temporaries, EachWriterHasItsOwn) {
 TEST(Temporaries, StaleOnesOfEndedRunsAreRemoved) {
     Folder d;
     const std::string dead = std::to_string(dead_pid()), live = std::to_string(::getpid());
-    const std::string gone[] = {"TMideTmp-" + dead + ".HDF", "TMideTmp-" + dead + ".HDF.tmp~",
-                                "Browse.Rpt." + dead + "-a1B2c3.tmp~",
-                                "TMideTmp-" + dead + ".HDF." + dead + "-zzzzzz.tmp~"};
-    const std::string kept[] = {"TMideTmp-" + live + ".HDF", "Browse.Rpt." + live + "-a1B2c3.tmp~", "notes.tmp~",
-                                "house.tmp~", "Browse.Rpt", "x." + dead + "-abc.tmp~", "TMideTmp-x.HDF"};
+    const std::string gone[] = {"TMideTmp-" + dead + ".HDF", "Browse.Rpt.ruvovar-" + dead + "-a1B2c3.tmp~",
+                                "TMideTmp-" + dead + ".HDF.ruvovar-" + dead + "-zzzzzz.tmp~"};
+    // A user's files that only look like temporaries stay, whatever their
+    // number: the program's mark is missing or the name goes on.
+    const std::string kept[] = {"TMideTmp-" + live + ".HDF", "Browse.Rpt.ruvovar-" + live + "-a1B2c3.tmp~",
+                                "notes.tmp~", "house.tmp~", "Browse.Rpt", "x.ruvovar-" + dead + "-abc.tmp~",
+                                "TMideTmp-x.HDF", "Browse.Rpt." + dead + "-a1B2c3.tmp~",
+                                "TMideTmp-" + dead + ".HDF.tmp~", "TMideTmp-" + dead + ".HDF.bak",
+                                "house.ruvovar-" + dead + "-a1B2c3.tmp~.txt"};
     for (const auto& n : gone) put(d.path / n, "t");
     for (const auto& n : kept) put(d.path / n, "t");
-    EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 4);
+    // A link of the pattern is no temporary of ours either.
+    fs::create_symlink(d.path / "Browse.Rpt", d.path / ("TMideTmp-" + dead + "1.HDF"));
+    EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 3);
     for (const auto& n : gone) EXPECT_FALSE(fs::exists(d.path / n)) << n;
     for (const auto& n : kept) EXPECT_TRUE(fs::exists(d.path / n)) << n;
+}
+
+// A number given again to a process that started after the temporary last
+// changed is another run: the temporary is stale.  One changed after its
+// process started is that run's own.
+TEST(Temporaries, ANumberGivenAgainIsAnotherRun) {
+    Folder d;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::sleep(30);
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    const std::string pid = std::to_string(child);
+    const fs::path older = d.path / ("a.hdf.ruvovar-" + pid + "-a1B2c3.tmp~"), newer = d.path / ("TMideTmp-" + pid + ".HDF");
+    put(older, "t");
+    put(newer, "t");
+    // Changed an hour before the process started.
+    fs::last_write_time(older, fs::last_write_time(older) - std::chrono::hours(1));
+    EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 1);
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_TRUE(fs::exists(newer));
+    ::kill(child, SIGKILL);
+    int st = 0;
+    ::waitpid(child, &st, 0);
 }
 
 TEST(Folders, WritableOrNot) {

@@ -2,6 +2,7 @@
 // the report option, comparison, pop-up list and core data dialogs.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -101,6 +102,21 @@ TEST_F(Reports, DocumentLoadsWholeLinesAtLeastAThousandAndSavesWithoutTheHeader)
     CReportRichDoc none;
     none.OnOpenDocument((dir / "missing.rpt").string());
     EXPECT_EQ(none.m_lines.size(), 1000u);
+}
+
+// A report named as a pipe, a device or a file larger than any report is
+// refused at once with a message, never read.
+TEST_F(Reports, DocumentReadsOnlyABoundedRegularFile) {
+    const fs::path fifo = dir / "pipe.rpt", big = dir / "big.rpt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    write(big, "HEADER\n");
+    fs::resize_file(big, (std::uintmax_t(64) << 20) + 1);
+    for (const fs::path& p : {fifo, fs::path("/dev/zero"), big}) {
+        SCOPED_TRACE(p);
+        CReportRichDoc d;
+        EXPECT_FALSE(d.OnOpenDocument(p.string()));
+    }
+    EXPECT_EQ(shown().size(), 3u);
 }
 
 TEST_F(Reports, ViewFindsTheNameSectionsAndBlanksTheCarriageControls) {

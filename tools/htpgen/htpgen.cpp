@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
             {"heating.system", [&d](float v) { d.m_heatCool.systemKind = static_cast<std::int16_t>(v); }},
             {"heating.fuel", [&d](float v) { d.m_heatCool.fuel = static_cast<std::int16_t>(v); }},
             {"heating.efficiency", [&d](float v) { d.m_heatCool.efficiency = v; }},
+            {"heating.fanmode", [&d](float v) { d.m_heatCool.fanMode = static_cast<std::int16_t>(v); }},
             {"baseloads.occupants", [&d](float v) { d.m_baseload.occupants[0] = static_cast<std::int32_t>(v); }},
         };
     };

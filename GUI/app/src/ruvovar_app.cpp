@@ -2,6 +2,7 @@
 #include "app/services.h"
 #include "app/shell_windows.h"
 #include "app/main_frame.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -43,8 +45,18 @@ std::string lower(std::string s) {
 // does not know (the recent-file list) are kept as they stand.
 class Profile {
 public:
+    // At most this many bytes are read; a larger file is no profile.
+    static constexpr std::size_t kMaxBytes = std::size_t(1) << 20;
+    // Reads a regular file of at most kMaxBytes; a missing file is an empty
+    // profile.  One that is there but cannot be read so (a pipe, a device,
+    // too large) leaves the profile empty and marked, and is never written
+    // over.
     void load(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
+        std::string text;
+        std::error_code ec;
+        if (!rt::read_regular_file(path, kMaxBytes, text))
+            unreadable_ = std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+        std::istringstream in(text);
         std::string line;
         Section* cur = nullptr;
         while (std::getline(in, line)) {
@@ -70,8 +82,16 @@ public:
                     if (lower(kv.first) == lower(key)) return &kv.second;
         return nullptr;
     }
-    void set(const std::string& sec, const std::string& key, const std::string& value) {
+    bool unreadable() const { return unreadable_; }
+    // A section or key the file's lines could not hold as it is (a line
+    // end, "]" in a section, "=" in a key) is refused.
+    bool set(const std::string& sec, const std::string& key, const std::string& value) {
+        if (sec.empty() || key.empty() || sec.find_first_of("]\r\n") != std::string::npos ||
+            key.find_first_of("=[\r\n") != std::string::npos || key[0] == ';' ||
+            value.find_first_of("\r\n") != std::string::npos)
+            return false;
         put(section(sec), key, value);
+        return true;
     }
     std::string text() const {
         std::ostringstream o;
@@ -103,22 +123,14 @@ private:
         s.entries.emplace_back(key, value);
     }
     std::vector<Section> sections_;
+    bool unreadable_ = false;
 };
 
-// One write of the whole file through a temporary beside it; the old file
-// is replaced only when the new one is complete.
+// One write of the whole file through a unique temporary beside it; the
+// old file is replaced only when the new one is complete, and a file that
+// could not be read is not replaced at all.
 bool write_profile(const std::string& path, const Profile& p) {
-    const std::string tmp = path + ".tmp";
-    const std::string text = p.text();
-    bool ok = false;
-    if (FILE* f = std::fopen(tmp.c_str(), "wb")) {
-        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        ok = (std::fflush(f) == 0) && ok;
-        ok = (std::fclose(f) == 0) && ok;
-        if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
-        if (!ok) ::unlink(tmp.c_str());
-    }
-    return ok;
+    return !p.unreadable() && rt::write_file_atomic(path, p.text());
 }
 
 // Reading with the rules of the platform's profile functions.
@@ -525,8 +537,7 @@ int CRuvovarApp::GetProfileInt(const std::string& section, const std::string& ke
 bool CRuvovarApp::WriteProfileString(const std::string& section, const std::string& key, const std::string& value) {
     Profile p;
     p.load(ProfilePath());
-    p.set(section, key, value);
-    return write_profile(ProfilePath(), p);
+    return p.set(section, key, value) && write_profile(ProfilePath(), p);
 }
 
 bool CRuvovarApp::WriteProfileInt(const std::string& section, const std::string& key, int value) {

@@ -167,7 +167,12 @@ bool CHouseDoc::BuildNewHouse(const NewHouseOptions& o) {
         }
     }
     if (!o.templatePath.empty()) {
-        ApplyTemplate(o.templatePath);
+        // A template that does not open makes no house: the default house
+        // in its place would pass for the one asked for.
+        if (!ApplyTemplate(o.templatePath)) {
+            DeleteContents();
+            return false;
+        }
         // The template's window and door records replaced the hosts.
         for (int i = 0; i < m_objectList.GetSize(); ++i) {
             CHouseObject* ob = m_objectList.GetAt(i);
@@ -175,15 +180,18 @@ bool CHouseDoc::BuildNewHouse(const NewHouseOptions& o) {
             if (auto* d = ob->GetDataAs<CDoorData>()) d->m_parentId = static_cast<std::int16_t>(firstWall);
         }
     }
+    // The areas a load works out from the sizes, so that the new house is
+    // stored as it loads.
+    UpdateComponentAreas();
     RunLoadWeatherStep(*this, 1);
     SetModifiedFlag(true);
     return true;
 }
 
-void CHouseDoc::ApplyTemplate(const std::string& path) {
-    if (path.empty()) return;
+bool CHouseDoc::ApplyTemplate(const std::string& path) {
+    if (path.empty()) return true;
     auto tmpl = std::make_unique<CHouseTemplateDoc>();
-    if (!tmpl->OnOpenDocument(path)) return;
+    if (!tmpl->OnOpenDocument(path)) return false;
     if (tmpl->m_unitSystem != m_unitSystem) {
         const int direction = GetConversionDirection(tmpl->m_unitSystem, m_unitSystem);
         if (direction != units::kNoDirection) tmpl->ConvertAll(direction);
@@ -195,6 +203,7 @@ void CHouseDoc::ApplyTemplate(const std::string& path) {
         if (!source) continue;
         ob->SetData(RecordTypeOf(ob->m_type).copy(*source));
     }
+    return true;
 }
 
 void CHouseDoc::SetLibraryPathsFromSettings() {

@@ -104,6 +104,7 @@ void CHouseTemplateDoc::Serialize(CArchive& ar) {
             r->Serialize(ar);
         }
         ar >> units;
+        if (units > 2) ar.Fail(CArchiveException::badIndex, "template of an unknown unit system");
         m_unitSystem = static_cast<std::int16_t>(units);
         if (v > 1.0f) m_floorHeader.Serialize(ar);
         m_version = kVersion;
@@ -111,6 +112,7 @@ void CHouseTemplateDoc::Serialize(CArchive& ar) {
     }
     for (CStoredData* r : fileRecords()) read_into(ar, *r);
     ar >> units;
+    if (units > 2) ar.Fail(CArchiveException::badIndex, "template of an unknown unit system");
     m_unitSystem = static_cast<std::int16_t>(units);
     read_into(ar, m_floorHeader);
     m_version = kVersion;
@@ -139,10 +141,13 @@ bool CHouseTemplateDoc::LoadBytes(const std::vector<std::uint8_t>& bytes, std::s
 bool CHouseTemplateDoc::OnOpenDocument(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::string why;
+    const std::int16_t units = m_unitSystem;
     bool ok = CArchive::LoadBytesFromFile(rt::resolve_path(path), bytes, &why);
     if (ok && !bytes.empty()) ok = LoadBytes(bytes, &why);
     if (!ok) {
+        // Nothing of the file stays, its unit system neither.
         DeleteContents();
+        m_unitSystem = units;
         host::message_box(FailedToOpenText(path) + "\n" + why, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
         return false;
     }

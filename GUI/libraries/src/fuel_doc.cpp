@@ -109,12 +109,18 @@ void CFuelCostDoc::Serialize(CArchive& ar) {
     ArchiveExchange(ar, nextId);
 }
 
+namespace {
+constexpr std::size_t kMaxFuelLibraryBytes = std::size_t(4) << 20;
+}  // namespace
+
 bool CFuelCostDoc::LoadFromFile(const std::string& path) {
     // A house or the preferences may hold the stored form of the name
     // ("…StdLibs\\fuelLib.flc"): the file it stands for is read.
     const std::string native = rt::resolve_path(path);
     std::vector<std::uint8_t> probe;
-    if (!CArchive::LoadBytesFromFile(native, probe)) {
+    // A fuel-cost library is small (the core takes at most 4 MB of one):
+    // a larger file is not read whole.
+    if (!CArchive::LoadBytesFromFile(native, probe, nullptr, kMaxFuelLibraryBytes)) {
         const CString text = FillTexts(LibString(2870), {path});
         host::message_box(text, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
         return false;

@@ -22,6 +22,7 @@
 #include "qor/weather.h"
 #include "reports/report_base.h"
 #include "reports/report_commands.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 
@@ -32,6 +33,18 @@ namespace {
 
 constexpr int kCoreFuels = 80;
 constexpr std::size_t kCorePath = 256;
+// An older fuel cost file holds at most 80 rates of one line each (the
+// main program's library form, which the core also takes, is of the same
+// order): a larger file is refused unread.
+constexpr std::size_t kMaxFuelCostFile = std::size_t(1) << 20;
+
+// The first bytes of `s` that fit `n`, cut between characters, never
+// inside one (a fixed text of the core holds bytes).
+std::string_view whole_characters(std::string_view s, std::size_t n) {
+    if (s.size() <= n) return s;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n);
+}
 
 void warn(const std::string& t) { host::message_box(t, "Ruvovar", host::Buttons::Ok, host::Icon::Warning); }
 CString text(unsigned id) { return codelib::CodeLibText(id); }
@@ -328,8 +341,8 @@ std::string WeatherReport(CWeatherDoc& doc) {
 // ---------------------------------------------------------------- fuel costs
 
 void RateToCore(int i, const CFuelCostData& r) {
-    FUELC02.FUELNAM(i) = std::string_view(r.name);
-    FUELC02.FUELDOC(i) = std::string_view(r.comment);
+    FUELC02.FUELNAM(i) = whole_characters(r.name, 8);
+    FUELC02.FUELDOC(i) = whole_characters(r.comment, 30);
     FUELC01.FUELUNT(i) = r.units;
     FUELC01.FUELTYP(i) = r.fuelType + 1;
     FUELC01.FUELDAT(i, 1) = r.minimumLimit;
@@ -342,9 +355,25 @@ void RateToCore(int i, const CFuelCostData& r) {
 
 bool ImportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
     if (!PathFitsCore(path)) return false;
+    // A file that is there is handed to the core only when it is a regular
+    // file of a size a rate file can have: a pipe or a device would never
+    // end, a huge file is no rate file.  (One that is not there the core
+    // looks for in its other folders.)
+    std::string bytes, why;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !rt::read_regular_file(path, kMaxFuelCostFile, bytes, &why)) {
+        warn("The fuel cost file cannot be read: " + why + ".");
+        return false;
+    }
     CCoreBridge bridge;
     if (bridge.ImportFuelCosts(path) == 0) {
         host::message_box("Something messed up!", "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        return false;
+    }
+    // The core fills the fuels a file leaves out with default rates: a
+    // file that gave no rate of its own is no fuel cost file.
+    if (FUELC01.NUMFUEL - fuel_default_rates_added() < 1) {
+        warn("The file " + path + " holds no fuel cost rate that can be read; nothing was imported.");
         return false;
     }
     // The core holds at most 80 fuels: a larger count is not trusted
@@ -393,9 +422,11 @@ bool ExportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
         progress.SetPos(int(k));
         RateToCore(int(k) + 1, *live[k]);
     }
-    CCoreBridge bridge;
-    bridge.ExportFuelCosts(path);
-    return true;
+    // The core writes the file whole or not at all, and says why not.
+    FILNAM.HFILE1 = std::string_view(path);
+    rt::int32 st = 0;
+    FUELHAND(3, st);
+    return st != 0;
 }
 
 std::string FuelCostReport(CFuelCostDoc& doc) {

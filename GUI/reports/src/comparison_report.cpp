@@ -265,7 +265,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         }
     }
     const std::string col = std::to_string(c);
-    Key(TableHeader, "File" + col, ColumnLabel(label));
+    Text(("File" + col).c_str(), ColumnLabel(label), m_blocks[TableHeader]);  // a user's file name: escaped
     const float E = energy_factor(m_units), P = power_factor(m_units);
     // The building's primary and secondary hot-water energy: the sums over
     // its units.

@@ -11,6 +11,7 @@
 #include "docview/host.h"
 #include "docview/resources.h"
 #include "qor/blocks/filnam.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "upgrades/print_device.h"
@@ -79,6 +80,11 @@ dv::FontDescription& report_font() {
 void reset_report_font() { report_font() = default_report_font(); }
 
 // ------------------------------------------------------------ document
+namespace {
+// The largest text report shown (a report of a house is some 100 kB).
+constexpr std::size_t kMaxReportBytes = std::size_t(64) << 20;
+}  // namespace
+
 void CReportRichDoc::LoadText(const std::string& text) {
     m_lines.assign(kMinLines, std::string());
     std::size_t i = 0, pos = 0;
@@ -95,10 +101,17 @@ void CReportRichDoc::LoadText(const std::string& text) {
 }
 
 bool CReportRichDoc::OnOpenDocument(const std::string& path) {
+    // A text report is read only from a regular file of a report's size: a
+    // pipe or a device would never end.  A report not written yet shows
+    // an empty window.
+    std::string text, why;
+    std::error_code ec;
+    if (!rt::read_regular_file(path, kMaxReportBytes, text, &why) && std::filesystem::exists(path, ec)) {
+        host::message_box("The report cannot be shown: " + why + ".", "Ruvovar", host::Buttons::Ok,
+                          host::Icon::Warning);
+        return false;
+    }
     dv::CDocument::OnOpenDocument(path);
-    std::ifstream f(path, std::ios::binary);
-    std::string text;
-    if (f) text.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     LoadText(text);
     return true;
 }

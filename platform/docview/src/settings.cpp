@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace dv {
@@ -100,7 +101,16 @@ std::size_t MemorySettings::size() const {
 ProfileFileSettings::ProfileFileSettings(std::string path) : path_(std::move(path)) { load(); }
 
 void ProfileFileSettings::load() {
-    std::ifstream in(rt::resolve_path(path_), std::ios::binary);
+    const std::string file = rt::resolve_path(path_);
+    std::string text;
+    std::error_code ec;
+    if (!rt::read_regular_file(file, kMaxBytes, text)) {
+        // A missing file is an empty profile; anything else there stays
+        // as it is.
+        unreadable_ = std::filesystem::symlink_status(file, ec).type() != std::filesystem::file_type::not_found;
+        return;
+    }
+    std::istringstream in(text);
     std::string line, section;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -108,38 +118,45 @@ void ProfileFileSettings::load() {
         if (t.empty() || t[0] == ';') continue;
         if (t.front() == '[' && t.back() == ']') {
             section = trim(t.substr(1, t.size() - 2));
-            shown_names_[norm_key(section)] = section;
+            shown_keys_[norm_key(section)] = section;
             keys_[norm_key(section)];
             continue;
         }
         auto eq = t.find('=');
         if (eq == std::string::npos || section.empty()) continue;
         std::string name = trim(t.substr(0, eq));
-        shown_names_[norm_key(section) + "=" + lower(name)] = name;
+        shown_entries_[{norm_key(section), lower(name)}] = name;
         keys_[norm_key(section)][lower(name)] = trim(t.substr(eq + 1));
     }
 }
 
 bool ProfileFileSettings::save() {
+    if (unreadable_) return false;
     std::ostringstream out;
     for (const auto& [k, entries] : keys_) {
-        auto shown = shown_names_.find(k);
-        out << '[' << (shown != shown_names_.end() ? shown->second : k) << "]\n";
+        auto shown = shown_keys_.find(k);
+        out << '[' << (shown != shown_keys_.end() ? shown->second : k) << "]\n";
         for (const auto& [e, v] : entries) {
-            auto n = shown_names_.find(k + "=" + e);
-            out << (n != shown_names_.end() ? n->second : e) << '=' << v << '\n';
+            auto n = shown_entries_.find({k, e});
+            out << (n != shown_entries_.end() ? n->second : e) << '=' << v << '\n';
         }
     }
     return rt::write_file_atomic(rt::resolve_path(path_), out.str());
 }
 
 bool ProfileFileSettings::set(const std::string& key, const std::string& entry, const std::string& value) {
-    // Line ends would break the file's lines apart.
-    if (value.find_first_of("\r\n") != std::string::npos || entry.find_first_of("=\r\n[]") != std::string::npos)
+    // What the file's lines could not hold as it is: a line end anywhere,
+    // brackets in a section name, "=" or brackets in an entry name, blanks
+    // around either (the reader trims them).
+    auto plain = [](const std::string& s, const char* bad) {
+        return !s.empty() && s.find_first_of(bad) == std::string::npos && trim(s) == s;
+    };
+    if (unreadable_ || value.find_first_of("\r\n") != std::string::npos || !plain(key, "[]\r\n") ||
+        !plain(entry, "=[]\r\n") || entry[0] == ';')
         return false;
     if (!MemorySettings::set(key, entry, value)) return false;
-    shown_names_.emplace(norm_key(key), key);
-    shown_names_.emplace(norm_key(key) + "=" + lower(entry), entry);
+    shown_keys_.emplace(norm_key(key), key);
+    shown_entries_.emplace(std::make_pair(norm_key(key), lower(entry)), entry);
     return save();
 }
 

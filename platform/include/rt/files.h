@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 struct stat;
@@ -86,18 +87,35 @@ const std::string& protected_folder();
 bool folder_writable(const std::string& folder, std::string* error = nullptr);
 
 // Creates a new empty file with a unique name beside `target`
-// ("<target>.<pid>-XXXXXX.tmp~") and returns its name, or "" (with errno
+// ("<target>.ruvovar-<pid>-XXXXXX.tmp~") and returns its name, or "" (with errno
 // set) when none can be made.  The caller writes it and renames it over
 // the target (`replace_file`), or removes it.
 std::string make_temporary_beside(const std::string& target);
 // Renames the complete temporary `temp` over `target`, after the same
-// checks as save_target_problem against the protected folder; removes
-// `temp` on failure.
+// checks as save_target_problem against the protected folder, with the
+// temporary flushed to the disk before and the folder after (see
+// set_synced_writes); removes `temp` on failure.
 bool replace_file(const std::string& temp, const std::string& target, std::string* error = nullptr);
 
-// Removes, from `folder`, temporaries of this program's own patterns whose
-// process is gone ("*.<pid>-XXXXXX.tmp~" and "TMideTmp-<pid>.HDF" with
-// its own temporaries); returns how many were removed.
+// Copies the regular file `from` (at most `limit` bytes) to `to` through
+// write_file_atomic: `to` is the whole copy or is left as it was, never a
+// cut copy (a full disk, a run killed meanwhile).  The error of the read or
+// the write, or none.
+std::error_code copy_file_whole(const std::string& from, const std::string& to,
+                                std::size_t limit = std::size_t(256) << 20);
+
+// Flushes the file (or the folder) `path` to the disk; false, with errno,
+// when that fails.  True at once while synced writes are off.
+bool sync_file(const std::string& path, bool folder);
+// Whether saves are flushed to the disk: on unless set off, which only
+// the fuzz targets do (their files are thrown away at once).
+void set_synced_writes(bool on);
+bool synced_writes();
+
+// Removes, from `folder`, regular files of this program's own temporary
+// patterns ("*.ruvovar-<pid>-XXXXXX.tmp~" and "TMideTmp-<pid>.HDF") whose
+// run is over: no process of that number runs, or the one that does started
+// after the file last changed; returns how many were removed.
 int remove_stale_temporaries(const std::string& folder);
 
 }  // namespace rt

@@ -155,7 +155,9 @@ public:
     // Fills this new, empty document from the house the core holds.
     void ImportHouseFromCore(int fuelFlag);
     CString ImportUserCode(const CString& name, int kind);
-    void ApplyTemplate(const std::string& path);
+    // The template's records over this house's; false (the template said
+    // why) when the template does not open.
+    bool ApplyTemplate(const std::string& path);
     void SetLibraryPathsFromSettings();
     void ResolveLibraryPaths();
 

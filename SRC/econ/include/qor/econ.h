@@ -67,6 +67,9 @@ rt::int32 load_fuel_file_or_library(rt::TextRef name);
 using DefaultFuelRates = void (*)(rt::FArray<rt::int32, 5>& added, rt::int32& status);
 void set_default_fuel_rates(DefaultFuelRates step);
 
+// How many default rates the last FUELLD added to what its file gave.
+int fuel_default_rates_added();
+
 // ---------------------------------------------------------------------------
 // The main program's fuel library file (".flc")
 // ---------------------------------------------------------------------------

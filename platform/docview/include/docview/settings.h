@@ -48,6 +48,10 @@ protected:
 // A profile file of sections ("[section]") and entries ("name=value");
 // the key is the section name.  Every write rewrites the file whole
 // through a temporary file, so a failed write leaves the old file intact.
+// The file is read only when it is a regular file of at most kMaxBytes; one
+// that is there but cannot be read so is never written over (every write
+// fails).  A key or entry the file could not hold as it is (a line end,
+// brackets, "=" in an entry) is refused.
 class ProfileFileSettings : public MemorySettings {
 public:
     explicit ProfileFileSettings(std::string path);
@@ -55,12 +59,16 @@ public:
     bool erase_value(const std::string& key, const std::string& entry) override;
     bool erase_key(const std::string& key) override;
     const std::string& path() const { return path_; }
+    static constexpr std::size_t kMaxBytes = std::size_t(1) << 20;
 
 private:
     bool save();
     void load();
     std::string path_;
-    std::map<std::string, std::string> shown_names_;  // lower-cased -> as written
+    bool unreadable_ = false;  // there, but not read: never written over
+    // Names as written, by lower-cased key, and by lower-cased key and entry.
+    std::map<std::string, std::string> shown_keys_;
+    std::map<std::pair<std::string, std::string>, std::string> shown_entries_;
 };
 
 // The store in force (an in-memory store unless replaced).

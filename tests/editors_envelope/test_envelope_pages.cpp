@@ -225,7 +225,9 @@ TEST_F(Wall, HeightAndPerimeterGiveTheAreaAndTheCoreTheWallsArguments) {
     EXPECT_EQ(c.code, padded("1211A00600", '0'));
     EXPECT_EQ(c.second, padded("N/A", '0'));
     EXPECT_EQ(c.third, blanks(32));
-    EXPECT_FALSE(doc.IsModified()) << "leaving the height or perimeter marks nothing";
+    // The labels' unit texts mark nothing, so the typed dimensions must:
+    // a house closed after them would otherwise lose them unasked.
+    EXPECT_TRUE(doc.IsModified()) << "a typed height or perimeter is a change of the house";
     view->Apply();
     EXPECT_FLOAT_EQ(d->m_area, 36);
     EXPECT_FLOAT_EQ(d->m_insulation, 3.21f);

@@ -115,8 +115,15 @@ void answer_file_dialog(QWidget* w, const std::string& path) {
     ASSERT_NE(fd, nullptr) << "no file dialog";
     // (The dialog is the desktop's, not the program's: chosen directly.)
 
+    const QString name = QString::fromStdString(fs::path(path).filename().string());
     fd->setDirectory(QString::fromStdString(fs::path(path).parent_path().string()));
-    fd->selectFile(QString::fromStdString(fs::path(path).filename().string()));
+    fd->selectFile(name);
+    // selectFile leaves the file-name field alone while it has the focus
+    // (the dialog may already have given it the focus): the name is then
+    // typed there, as a user types it.
+    if (fd->selectedFiles().isEmpty())
+        if (auto* field = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(name);
+    ASSERT_FALSE(fd->selectedFiles().isEmpty()) << "no file chosen in the dialog: " << path;
     static_cast<QDialog*>(fd)->done(QDialog::Accepted);
 }
 
@@ -344,6 +351,9 @@ TEST_F(Program, ReferenceHouseEditedCalculatedSavedAndReopened) {
     EXPECT_EQ(height->text(), QStringLiteral("6.5"));
     QTest::keyClick(height, Qt::Key_Tab);
     qthost::refresh_all();
+    // The typed height marks the house changed (closing it would ask to
+    // save it), before any command writes it into the record.
+    EXPECT_TRUE(doc->IsModified());
 
     // Calculate: the results shown; Ctrl+S writes the house.
     const QString gasShown = calculate();

@@ -205,6 +205,10 @@ void CWallPage::OnChildNotify(dv::CWnd* child, unsigned code) {
         }
         if (id == IDC_GARAGE) return OnGarageChanged();
     }
+    // A height or perimeter typed changes the record the page saves (its
+    // area with it): the house is marked changed as soon as it is typed,
+    // so that closing it asks to save it.
+    if (code == dv::EN_CHANGE && (id == IDC_HEIGHT || id == IDC_PERIMETER)) MarkChanged();
     if (code == dv::EN_KILLFOCUS) {
         switch (id) {
             case IDC_LABEL: return OnLabelKillFocus();

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "libraries/text_form.h"
+#include "records/text_form.h"
 #include "rt/host.h"
 
 #define LIB_FUZZ_CHECK(cond)                                                                   \

@@ -15,9 +15,9 @@
 
 #include "cli/commands.h"
 #include "doc/house_doc.h"
-#include "libraries/code_records.h"
+#include "records/code_records.h"
 #include "libraries/code_services.h"
-#include "libraries/library_doc.h"
+#include "records/library_doc.h"
 #include "qor/blocks/all.h"
 #include "qor/codes.h"
 #include "rt/paths.h"

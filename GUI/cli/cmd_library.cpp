@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "libraries/text_form.h"
+#include "records/text_form.h"
 #include "rt/files.h"
 #include "rt/paths.h"
 

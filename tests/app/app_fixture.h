@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "docview/dialog.h"
 #include "docview/host.h"
 #include "docview/resources.h"

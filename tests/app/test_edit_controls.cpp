@@ -1,4 +1,4 @@
-#include "app/edit_controls.h"
+#include "controls/edit_controls.h"
 
 #include "app_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/gallery.h"
+#include "controls/gallery.h"
 
 #include "app_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/multiline.h"
+#include "controls/multiline.h"
 
 #include "app_fixture.h"
 #include "classlib/archive.h"

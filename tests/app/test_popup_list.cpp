@@ -1,4 +1,4 @@
-#include "app/popup_list.h"
+#include "controls/popup_list.h"
 
 #include <filesystem>
 #include <fstream>

@@ -7,9 +7,9 @@
 #include "doc/house_doc.h"
 #include "editors/editors_env.h"
 #include "espr/esp_export.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 #include "libraries/code_services.h"
-#include "libraries/fuel_doc.h"
+#include "records/fuel_doc.h"
 #include "upgrades/upgrade_sheet.h"
 #include "shell_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 
 #include "app_fixture.h"
 #include "docview/trace.h"

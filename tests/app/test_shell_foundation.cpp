@@ -2,9 +2,9 @@
 // the core's parameter sets, kind names and default insulation.
 #include <set>
 
-#include "app/foundation_config.h"
+#include "controls/foundation_config.h"
 #include "app/ruvovar_app.h"
-#include "app/services.h"
+#include "controls/services.h"
 #include "core_test.h"
 #include "docview/resources.h"
 

@@ -5,7 +5,7 @@
 #include "shell_fixture.h"
 
 #include "docview/format.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 
 using namespace shelltest;
 

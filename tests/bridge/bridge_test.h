@@ -13,7 +13,7 @@
 #include "bridge/result_set.h"
 #include "core_test.h"
 #include "docview/resources.h"
-#include "libraries/code_records.h"
+#include "records/code_records.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
 #include "model/house_data.h"
@@ -23,7 +23,7 @@
 #include "qor/blocks/all.h"
 #include "qor/services.h"
 #include "rt/host.h"
-#include "upgrades/upgrade_data.h"
+#include "records/upgrade_data.h"
 
 namespace bridgetest {
 

@@ -1,7 +1,7 @@
 // Construction codes for the core: resolution of code references and the
 // copy of user-defined codes into the core's code blocks.
 #include "bridge_test.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 
 using namespace bridgetest;
 using namespace qor;

@@ -1,7 +1,7 @@
 // Weather and fuel costs for the core.
 #include "bridge_test.h"
-#include "libraries/fuel_doc.h"
-#include "libraries/weather_doc.h"
+#include "records/fuel_doc.h"
+#include "records/weather_doc.h"
 
 using namespace bridgetest;
 using namespace qor;

@@ -17,16 +17,16 @@
 #include "bridge/core_bridge.h"
 #include "docview/host.h"
 #include "docview/resources.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 #include "libraries/code_services.h"
-#include "libraries/library_doc.h"
+#include "records/library_doc.h"
 #include "model/house_object.h"
 #include "model/house_object_list.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/services.h"
 #include "rt/paths.h"
-#include "upgrades/upgrade_data.h"
+#include "records/upgrade_data.h"
 
 namespace codelibtest {
 

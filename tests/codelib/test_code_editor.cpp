@@ -1,7 +1,7 @@
 // The code library window headless: the frame with its tree and the sheet
 // of the selected item, the tree's commands and names, the pages' loading,
 // saving, ranges and messages, and the remembered frame geometry.
-#include "app/edit_controls.h"
+#include "controls/edit_controls.h"
 #include "app/shell_windows.h"
 #include "codelib_test.h"
 #include "libraries/code_edit_pages.h"

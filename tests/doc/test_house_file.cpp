@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "doc_test.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 #include "model/baseload_data.h"
 #include "model/envelope_data.h"
 #include "model/house_data.h"

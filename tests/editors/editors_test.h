@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "docview/host.h"

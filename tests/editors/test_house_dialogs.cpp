@@ -2,7 +2,7 @@
 // roof-input dialogs and the standard's credits page, headless.
 #include <fstream>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "editors/footprint_dialog.h"
 #include "editors/global_change_dlg.h"
 #include "editors/house_page7.h"
@@ -10,7 +10,7 @@
 #include "editors/roof_input_dialog.h"
 #include "editors/rudad_credits.h"
 #include "editors_test.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 #include "model/baseload_data.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"

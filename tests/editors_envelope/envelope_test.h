@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "editors/envelope_core.h"
 #include "editors/envelope_page.h"
 #include "editors_test.h"

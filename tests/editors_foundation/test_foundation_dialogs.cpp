@@ -1,5 +1,5 @@
 // The configuration choosers and the section dialogs, headless.
-#include "app/foundation_config.h"
+#include "controls/foundation_config.h"
 #include "editors/foundation_dialogs.h"
 #include "foundation_test.h"
 

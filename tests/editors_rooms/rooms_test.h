@@ -4,9 +4,9 @@
 #pragma once
 #include <string>
 
-#include "app/edit_controls.h"
-#include "app/popup_list.h"
-#include "app/services.h"
+#include "controls/edit_controls.h"
+#include "controls/popup_list.h"
+#include "controls/services.h"
 #include "editors_test.h"
 #include "model/house_object.h"
 #include "model/model_context.h"

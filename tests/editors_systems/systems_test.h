@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdio>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "editors/baseload_sheet.h"
 #include "editors/heat_cool_sheet.h"
 #include "editors/hot_water_sheet.h"

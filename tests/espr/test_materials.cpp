@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "building_fixture.h"
-#include "libraries/code_records.h"
+#include "records/code_records.h"
 
 namespace {
 

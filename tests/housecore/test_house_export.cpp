@@ -13,7 +13,7 @@
 #include "doc/house_doc.h"
 #include "docview/host.h"
 #include "docview/resources.h"
-#include "libraries/code_records.h"
+#include "records/code_records.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
 #include "model/model_context.h"

@@ -14,7 +14,7 @@
 #include "doc/house_doc.h"
 #include "docview/resources.h"
 #include "model/house_data.h"
-#include "libraries/fuel_doc.h"
+#include "records/fuel_doc.h"
 #include "model/model_context.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "libraries/library_doc.h"
+#include "records/library_doc.h"
 #include "rt/host.h"
 
 namespace libtest {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "lib_test.h"
-#include "libraries/text_form.h"
+#include "records/text_form.h"
 
 using namespace libtest;
 

@@ -1,7 +1,7 @@
 // The layers of the bundled code library name materials of the core's
 // material table with that table's resistance per millimetre.
 #include "lib_test.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 #include "qor/blocks/condat.h"
 #include "qor/codes.h"
 

@@ -2,7 +2,7 @@
 // bytes, the record array scheme with shared layers, versions, units and
 // the lookups.
 #include "lib_test.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 #include "model/model_context.h"
 
 using namespace libtest;

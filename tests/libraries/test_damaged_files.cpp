@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "lib_test.h"
-#include "libraries/text_form.h"
-#include "upgrades/upgrade_data.h"
+#include "records/text_form.h"
+#include "records/upgrade_data.h"
 
 using namespace libtest;
 

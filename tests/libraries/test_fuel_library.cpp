@@ -1,7 +1,7 @@
 // The fuel-cost library: its file (shared with the core's reader), the
 // block order and the rate lookups.
 #include "lib_test.h"
-#include "libraries/fuel_doc.h"
+#include "records/fuel_doc.h"
 #include "qor/econ.h"
 
 using namespace libtest;

@@ -1,6 +1,6 @@
 // The report-text library: a new library, its file, versions and records.
 #include "lib_test.h"
-#include "libraries/report_text_doc.h"
+#include "records/report_text_doc.h"
 
 using namespace libtest;
 

@@ -2,7 +2,7 @@
 // upgraded component copies.
 #include "lib_test.h"
 #include "model/opening_data.h"
-#include "upgrades/upgrade_data.h"
+#include "records/upgrade_data.h"
 
 using namespace libtest;
 

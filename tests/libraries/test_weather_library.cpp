@@ -1,7 +1,7 @@
 // The weather library: records, the file layout, deleted cities and
 // regions, version and the city and region operations.
 #include "lib_test.h"
-#include "libraries/weather_doc.h"
+#include "records/weather_doc.h"
 
 using namespace libtest;
 

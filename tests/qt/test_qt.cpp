@@ -31,12 +31,12 @@
 #include <QMenuBar>
 #include <QAction>
 
-#include "app/gallery.h"
+#include "controls/gallery.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_ids.h"
 #include "qor/blocks/device.h"
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 #include "docview/host.h"
 #include "docview/resources.h"
 #include "editors/editors_env.h"

@@ -11,10 +11,10 @@
 
 #include "docview/host.h"
 #include "docview/resources.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 #include "libraries/code_edit_pages.h"
 #include "libraries/code_edit_tree_view.h"
-#include "libraries/library_doc.h"
+#include "records/library_doc.h"
 #include "libraries/library_frame.h"
 #include "qthost/qthost.h"
 

@@ -16,7 +16,7 @@
 #include "docview/resources.h"
 #include "libraries/library_editors.h"
 #include "libraries/library_frame.h"
-#include "libraries/report_text_doc.h"
+#include "records/report_text_doc.h"
 #include "qthost/qthost.h"
 
 namespace {

@@ -34,7 +34,7 @@
 #include "app/doc_manager.h"
 #include "app/shell_ids.h"
 #include "app/main_frame.h"
-#include "app/popup_list.h"
+#include "controls/popup_list.h"
 #include "app/program_parts.h"
 #include "app/ruvovar_app.h"
 #include "doc/doc_env.h"

@@ -12,9 +12,9 @@
 
 #include "docview/resources.h"
 #include "docview/settings.h"
-#include "libraries/fuel_doc.h"
-#include "libraries/library_doc.h"
-#include "libraries/report_text_doc.h"
+#include "records/fuel_doc.h"
+#include "records/library_doc.h"
+#include "records/report_text_doc.h"
 #include "qor/blocks/all.h"
 #include "reports/house_reports.h"
 #include "reports/library_reports.h"

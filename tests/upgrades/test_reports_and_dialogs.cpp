@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/popup_list.h"
+#include "controls/popup_list.h"
 #include "classlib/archive.h"
 #include "doc/house_doc.h"
 #include "docview/host.h"

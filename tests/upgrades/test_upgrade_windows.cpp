@@ -12,7 +12,7 @@
 #include "qor/blocks/rawdat.h"
 #include "qor/blocks/summr1.h"
 #include "qor/blocks/texts.h"
-#include "libraries/fuel_doc.h"
+#include "records/fuel_doc.h"
 #include "upgrades/calc_results_dlg.h"
 #include "upgrades/upgrade_parts.h"
 #include "upgrades/upgrade_sheet.h"

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/foundation_config.h"
+#include "controls/foundation_config.h"
 
 namespace fs = std::filesystem;
 

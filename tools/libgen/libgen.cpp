@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-#include "libraries/text_form.h"
+#include "records/text_form.h"
 #include "rt/host.h"
 
 int main(int argc, char** argv) {

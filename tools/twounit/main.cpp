@@ -10,7 +10,7 @@
 
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
-#include "libraries/fuel_doc.h"
+#include "records/fuel_doc.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
 #include "model/heatcool_data.h"

@@ -5,7 +5,7 @@
 
 #include "app/child_frame.h"
 #include "app/ruvovar_app.h"
-#include "app/services.h"
+#include "controls/services.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "docview/host.h"

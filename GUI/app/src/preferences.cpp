@@ -8,7 +8,7 @@
 #include "app/doc_manager.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
-#include "libraries/weather_doc.h"
+#include "records/weather_doc.h"
 #include "qor/blocks/device.h"
 #include "qor/blocks/dirwth.h"
 #include "qor/blocks/filnam.h"

@@ -1,5 +1,5 @@
 #include "app/ruvovar_app.h"
-#include "app/services.h"
+#include "controls/services.h"
 #include "app/shell_windows.h"
 #include "app/main_frame.h"
 #include "rt/files.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "app/doc_manager.h"
-#include "app/multiline.h"
+#include "controls/multiline.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_ids.h"
 #include "docview/host.h"

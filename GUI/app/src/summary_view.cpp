@@ -7,7 +7,7 @@
 #include "app/child_frame.h"
 #include "app/hse_tree_view.h"
 #include "app/ruvovar_app.h"
-#include "app/services.h"
+#include "controls/services.h"
 #include "classlib/cstring.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"

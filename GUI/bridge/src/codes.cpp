@@ -6,8 +6,8 @@
 
 #include "bridge/core_bridge.h"
 #include "bridge_util.h"
-#include "libraries/code_doc.h"
-#include "libraries/code_records.h"
+#include "records/code_doc.h"
+#include "records/code_records.h"
 #include "qor/blocks/all.h"
 
 using namespace qor;

@@ -4,8 +4,8 @@
 
 #include "bridge_util.h"
 #include "docview/resources.h"
-#include "libraries/code_doc.h"
-#include "libraries/code_records.h"
+#include "records/code_doc.h"
+#include "records/code_records.h"
 #include "qor/blocks/all.h"
 #include "qor/blocks/host_fields.h"
 #include "qor/calc/control.h"

@@ -13,7 +13,7 @@
 #include "model/opening_data.h"
 #include "qor/blocks/all.h"
 #include "qor/windows.h"
-#include "upgrades/upgrade_data.h"
+#include "records/upgrade_data.h"
 
 using namespace qor;
 using bridgeutil::live;

@@ -25,7 +25,7 @@
 #include "model/vent_data.h"
 #include "qor/econ.h"
 #include "qor/windows.h"
-#include "upgrades/upgrade_data.h"
+#include "records/upgrade_data.h"
 
 using bridgeutil::live;
 using dv::FormatArg;

@@ -45,7 +45,7 @@
 #include <cmath>
 
 #include "bridge/core_bridge.h"
-#include "libraries/fuel_doc.h"
+#include "records/fuel_doc.h"
 #include "model/baseload_data.h"
 #include "model/heatcool_data.h"
 #include "model/house_data.h"

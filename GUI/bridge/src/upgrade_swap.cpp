@@ -5,7 +5,7 @@
 #include "model/house_object.h"
 #include "model/house_object_list.h"
 #include "model/opening_data.h"
-#include "upgrades/upgrade_data.h"
+#include "records/upgrade_data.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "bridge/core_bridge.h"
 #include "bridge_util.h"
-#include "libraries/fuel_doc.h"
-#include "libraries/weather_doc.h"
+#include "records/fuel_doc.h"
+#include "records/weather_doc.h"
 #include "model/house_data.h"
 #include "qor/blocks/all.h"
 #include "qor/econ.h"

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "app/ruvovar_app.h"
-#include "app/services.h"
+#include "controls/services.h"
 #include "docview/resources.h"
-#include "libraries/library_doc.h"
+#include "records/library_doc.h"
 #include "model/model_context.h"
 
 CStringResources& DocStrings() {

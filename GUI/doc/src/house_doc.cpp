@@ -6,7 +6,7 @@
 #include <cctype>
 #include <memory>
 
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 #include "doc/doc_dialogs.h"
 #include "doc/doc_env.h"
 #include "doc/house_template_doc.h"

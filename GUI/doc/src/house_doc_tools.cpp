@@ -1,6 +1,6 @@
 // The house document's calculator command and its wood-fuel query.
 #include "doc/house_doc.h"
-#include "libraries/calculator_command.h"
+#include "records/calculator_command.h"
 #include "model/heatcool_data.h"
 #include "model/house_object.h"
 #include "model/house_object_list.h"

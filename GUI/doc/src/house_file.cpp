@@ -6,8 +6,8 @@
 
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
-#include "libraries/code_doc.h"
-#include "libraries/library_doc.h"
+#include "records/code_doc.h"
+#include "records/library_doc.h"
 #include "model/baseload_data.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"

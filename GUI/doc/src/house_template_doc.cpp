@@ -1,9 +1,9 @@
 // The house template document, its file, its tree and its window.
 #include "doc/house_template_doc.h"
 
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 #include "doc/doc_env.h"
-#include "libraries/library_doc.h"
+#include "records/library_doc.h"
 #include "model/units.h"
 #include "rt/host.h"
 #include "rt/paths.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/edit_controls.h"
-#include "app/prop_sheet_view.h"
+#include "controls/edit_controls.h"
+#include "controls/prop_sheet_view.h"
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "editor_util.h"

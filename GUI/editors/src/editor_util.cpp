@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"

@@ -3,13 +3,13 @@
 #include <fstream>
 
 #include "app/ruvovar_app.h"
-#include "app/services.h"
+#include "controls/services.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "editors/house_sheet.h"
 #include "editors/house_sheet2.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
 #include "model/model_context.h"

@@ -1,7 +1,7 @@
 #include "editors/foundation_dialogs.h"
 
-#include "app/foundation_config.h"
-#include "app/prop_sheet_view.h"
+#include "controls/foundation_config.h"
+#include "controls/prop_sheet_view.h"
 #include "docview/resources.h"
 #include "editor_util.h"
 #include "rt/host.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/foundation_config.h"
+#include "controls/foundation_config.h"
 #include "doc/house_doc.h"
 #include "editor_util.h"
 #include "rt/host.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "editor_util.h"

@@ -7,7 +7,7 @@
 #include "editor_util.h"
 #include "editors/editors_env.h"
 #include "editors/geom_wiz_pages.h"
-#include "libraries/weather_doc.h"
+#include "records/weather_doc.h"
 #include "qor/blocks/all.h"
 #include "rt/paths.h"
 

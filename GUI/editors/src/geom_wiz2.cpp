@@ -1,5 +1,5 @@
 // Geometry wizard page 2: house shape.
-#include "app/services.h"
+#include "controls/services.h"
 #include "docview/controls.h"
 #include "docview/resources.h"
 #include "editors/geom_wiz_pages.h"

@@ -1,5 +1,5 @@
 // Geometry wizard page 6 (summary and Finish) and its details dialog.
-#include "app/services.h"
+#include "controls/services.h"
 #include "docview/controls.h"
 #include "docview/resources.h"
 #include "editors/geom_wiz_core.h"

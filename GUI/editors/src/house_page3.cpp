@@ -8,7 +8,7 @@
 #include "docview/host.h"
 #include "editors/editors_env.h"
 #include "editor_util.h"
-#include "libraries/weather_doc.h"
+#include "records/weather_doc.h"
 #include "model/house_data.h"
 #include "qor/blocks/dirwth.h"
 

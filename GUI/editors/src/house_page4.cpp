@@ -4,7 +4,7 @@
 #include "docview/host.h"
 #include "editors/editors_env.h"
 #include "editor_util.h"
-#include "libraries/fuel_doc.h"
+#include "records/fuel_doc.h"
 #include "model/house_data.h"
 
 using namespace editors;

@@ -5,8 +5,8 @@
 #include "doc/house_doc.h"
 #include "editors/editors_env.h"
 #include "editor_util.h"
-#include "libraries/code_doc.h"
-#include "libraries/library_doc.h"
+#include "records/code_doc.h"
+#include "records/library_doc.h"
 #include "model/house_data.h"
 #include "rt/host.h"
 

@@ -1,7 +1,7 @@
 // The main page of rooms, garages and basement rooms, and their sheets.
 #include <cmath>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "doc/house_doc.h"
 #include "editor_util.h"
 #include "editors/room_pages.h"

@@ -3,7 +3,7 @@
 // diameter with the defaults of a fixed table.
 #include <algorithm>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "doc/house_doc.h"
 #include "editor_util.h"
 #include "editors/editors_env.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/prop_sheet_view.h"
-#include "app/services.h"
+#include "controls/prop_sheet_view.h"
+#include "controls/services.h"
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "editor_util.h"

@@ -11,7 +11,7 @@
 #include "espr/esp_location_database.h"
 #include "espr/esp_materials.h"
 #include "espr/esp_message_log.h"
-#include "libraries/code_records.h"
+#include "records/code_records.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
 #include "model/heatcool_data.h"

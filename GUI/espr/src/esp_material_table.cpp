@@ -6,7 +6,7 @@
 
 #include "espr/esp_materials.h"
 #include "espr/esp_message_log.h"
-#include "libraries/code_records.h"
+#include "records/code_records.h"
 
 namespace espr {
 

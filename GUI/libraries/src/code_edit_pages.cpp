@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "libraries/code_selector.h"
 #include "libraries/code_services.h"
 #include "qor/codes.h"

@@ -4,7 +4,7 @@
 
 #include "app/ruvovar_app.h"
 #include "app/shell_windows.h"
-#include "libraries/library_doc.h"
+#include "records/library_doc.h"
 #include "libraries/code_edit_pages.h"
 #include "libraries/code_selector.h"
 #include "libraries/code_services.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/doc_manager.h"
-#include "app/services.h"
-#include "libraries/code_doc.h"
+#include "controls/services.h"
+#include "records/code_doc.h"
 #include "libraries/code_selector.h"
 #include "libraries/code_services.h"
 #include "libraries/library_frame.h"

@@ -10,8 +10,8 @@
 #include "bridge/core_bridge.h"
 #include "docview/app.h"
 #include "docview/resources.h"
-#include "libraries/code_doc.h"
-#include "libraries/code_records.h"
+#include "records/code_doc.h"
+#include "records/code_records.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
 #include "model/house_object.h"
@@ -21,7 +21,7 @@
 #include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
-#include "upgrades/upgrade_data.h"
+#include "records/upgrade_data.h"
 
 using namespace qor;
 

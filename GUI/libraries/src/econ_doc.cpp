@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 #include "libraries/code_services.h"
 #include "libraries/library_core.h"
 #include "qor/blocks/all.h"

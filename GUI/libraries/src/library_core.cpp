@@ -14,7 +14,7 @@
 
 #include "app/doc_manager.h"
 #include "app/precheck_dlg.h"
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 #include "bridge/core_bridge.h"
 #include "libraries/code_services.h"
 #include "qor/blocks/all.h"

@@ -3,7 +3,7 @@
 // commands, and what the report commands need of the application.
 #include "app/doc_manager.h"
 #include "app/main_frame.h"
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 #include "app/ruvovar_app.h"
 #include "libraries/econ_doc.h"
 #include "libraries/library_core.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "app/main_frame.h"
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_windows.h"
 #include "docview/resources.h"

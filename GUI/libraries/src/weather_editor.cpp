@@ -2,7 +2,7 @@
 // station values and monthly series of the selected city on two pages, the
 // library's unit system on the units page, and the new-city and new-region
 // dialogs.
-#include "app/services.h"
+#include "controls/services.h"
 #include "app/shell_windows.h"
 #include "libraries/code_services.h"
 #include "libraries/library_core.h"

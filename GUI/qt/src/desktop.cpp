@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "app/main_frame.h"
-#include "app/multiline.h"
+#include "controls/multiline.h"
 #include "app/program_parts.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_windows.h"

@@ -38,7 +38,7 @@
 #include "upgrades/upgrade_tree.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
-#include "app/gallery.h"
+#include "controls/gallery.h"
 #include "app/preferences.h"
 #include "app/rotate_dlg.h"
 #include "app/rules_editor.h"

@@ -11,9 +11,9 @@
 #include "bridge/result_set.h"
 #include "qor/blocks/all.h"
 #include "docview/resources.h"
-#include "libraries/report_text_doc.h"
+#include "records/report_text_doc.h"
 #include "rt/host.h"
-#include "upgrades/upgrade_data.h"
+#include "records/upgrade_data.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
 

@@ -9,7 +9,7 @@
 
 #include "bridge/result_set.h"
 #include "docview/resources.h"
-#include "libraries/fuel_doc.h"
+#include "records/fuel_doc.h"
 #include "model/house_data.h"
 #include "model/system_data.h"
 #include "qor/blocks/all.h"

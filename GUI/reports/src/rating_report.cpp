@@ -5,7 +5,7 @@
 
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
-#include "libraries/report_text_doc.h"
+#include "records/report_text_doc.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
 #include "reports/rating_blocks.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "docview/resources.h"
-#include "libraries/report_text_doc.h"
+#include "records/report_text_doc.h"
 #include "qor/blocks/all.h"
 #include "reports/rating_reports.h"
 #include "zudovedad/HTMLReport.h"

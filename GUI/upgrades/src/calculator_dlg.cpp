@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/edit_controls.h"
+#include "controls/edit_controls.h"
 
 namespace upgrades {
 

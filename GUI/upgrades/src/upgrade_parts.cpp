@@ -10,7 +10,7 @@
 #include "app/shell_ids.h"
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
-#include "libraries/calculator_command.h"
+#include "records/calculator_command.h"
 #include "upgrades/analysis_dlg.h"
 #include "upgrades/calc_results_dlg.h"
 #include "upgrades/calculator_dlg.h"

@@ -5,7 +5,7 @@
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "docview/resources.h"
-#include "libraries/report_text_doc.h"
+#include "records/report_text_doc.h"
 #include "rt/host.h"
 
 namespace upgrades {

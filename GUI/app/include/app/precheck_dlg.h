@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/multiline.h"
+#include "controls/multiline.h"
 #include "docview/controls.h"
 #include "docview/dialog.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/popup_list.h"
-#include "app/prop_sheet_view.h"
+#include "controls/popup_list.h"
+#include "controls/prop_sheet_view.h"
 #include "docview/dialog.h"
 
 class CWeatherDoc;

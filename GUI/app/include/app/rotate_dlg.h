@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/popup_list.h"
+#include "controls/popup_list.h"
 #include "docview/controls.h"
 #include "docview/dialog.h"
 

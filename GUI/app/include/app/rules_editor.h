@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/edit_controls.h"
-#include "app/popup_list.h"
+#include "controls/edit_controls.h"
+#include "controls/popup_list.h"
 #include "classlib/collections.h"
 #include "classlib/cstring.h"
 #include "classlib/object.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/foundation_config.h"
+#include "controls/foundation_config.h"
 #include "docview/app.h"
 
 namespace app {

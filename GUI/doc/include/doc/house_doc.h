@@ -13,10 +13,10 @@
 #include "classlib/cstring.h"
 #include "bridge/core_bridge.h"
 #include "docview/windows.h"
-#include "libraries/code_records.h"
+#include "records/code_records.h"
 #include "model/house_object_list.h"
 #include "model/model_context.h"
-#include "upgrades/upgrade_data.h"
+#include "records/upgrade_data.h"
 
 class CCodeEditDoc;
 class CCeilingData;

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/edit_controls.h"
-#include "app/popup_list.h"
-#include "app/prop_sheet_view.h"
+#include "controls/edit_controls.h"
+#include "controls/popup_list.h"
+#include "controls/prop_sheet_view.h"
 #include "classlib/cstring.h"
 #include "editors/house_record_page.h"
 

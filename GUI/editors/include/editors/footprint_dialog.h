@@ -1,7 +1,7 @@
 // The footprint of the house: length, width and an option, with the area
 // shown as the user types (template 635).
 #pragma once
-#include "app/edit_controls.h"
+#include "controls/edit_controls.h"
 #include "docview/dialog.h"
 
 class CHouseData;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/edit_controls.h"
-#include "app/multiline.h"
+#include "controls/edit_controls.h"
+#include "controls/multiline.h"
 #include "docview/dialog.h"
 
 class CBsmtWiz1 : public dv::CDialog {

@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "app/edit_controls.h"
-#include "app/popup_list.h"
-#include "app/prop_sheet_view.h"
+#include "controls/edit_controls.h"
+#include "controls/popup_list.h"
+#include "controls/prop_sheet_view.h"
 #include "editors/house_record_page.h"
 #include "model/foundation_data.h"
 #include "model/sections.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "app/edit_controls.h"
-#include "app/popup_list.h"
-#include "app/prop_sheet_view.h"
+#include "controls/edit_controls.h"
+#include "controls/popup_list.h"
+#include "controls/prop_sheet_view.h"
 #include "app/ruvovar_app.h"
 #include "docview/dialog.h"
 

@@ -1,7 +1,7 @@
 // Asks for one number within limits (template 274): the house summary's
 // change of a whole column.
 #pragma once
-#include "app/edit_controls.h"
+#include "controls/edit_controls.h"
 #include "docview/dialog.h"
 
 class CGlobalChangeDlg : public dv::CDialog {

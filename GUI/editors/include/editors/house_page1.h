@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "app/popup_list.h"
-#include "app/prop_sheet_view.h"
+#include "controls/popup_list.h"
+#include "controls/prop_sheet_view.h"
 #include "editors/house_record_page.h"
 
 class CHouseData;

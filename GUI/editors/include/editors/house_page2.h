@@ -1,8 +1,8 @@
 // House page 2: the house's type, shape, storeys, orientation, soil and age (template 727).
 #pragma once
-#include "app/edit_controls.h"
-#include "app/popup_list.h"
-#include "app/prop_sheet_view.h"
+#include "controls/edit_controls.h"
+#include "controls/popup_list.h"
+#include "controls/prop_sheet_view.h"
 #include "editors/house_record_page.h"
 
 class CHouseData;

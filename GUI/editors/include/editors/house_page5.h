@@ -1,6 +1,6 @@
 // House page 5: the program mode and the unit system (template 248).
 #pragma once
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 #include "editors/house_record_page.h"
 
 class CHouseData;

@@ -1,9 +1,9 @@
 // House page 6: the window calculation parameter and its preset
 // (template 422).
 #pragma once
-#include "app/edit_controls.h"
-#include "app/popup_list.h"
-#include "app/prop_sheet_view.h"
+#include "controls/edit_controls.h"
+#include "controls/popup_list.h"
+#include "controls/prop_sheet_view.h"
 #include "editors/house_record_page.h"
 
 class CHouseData;

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 #include "classlib/cstring.h"
 
 class CHouseData;

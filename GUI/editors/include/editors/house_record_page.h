@@ -3,7 +3,7 @@
 // Apply and OK, and shows its values again on Cancel.  While the page fills
 // its own controls, their notifications are not the user's changes.
 #pragma once
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 
 class CHouseData;
 

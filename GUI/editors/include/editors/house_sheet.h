@@ -1,6 +1,6 @@
 // The house record's sheet in a house window: the seven house pages.
 #pragma once
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 
 class CHouseSheet : public app::CPropSheetView {
 public:

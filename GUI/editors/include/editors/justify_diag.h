@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/popup_list.h"
+#include "controls/popup_list.h"
 #include "classlib/cstring.h"
 #include "docview/dialog.h"
 

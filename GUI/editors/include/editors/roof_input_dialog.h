@@ -2,8 +2,8 @@
 // sheathing and exterior material by list or resistance), the cavity's
 // volume and ventilation rate (template 160).
 #pragma once
-#include "app/edit_controls.h"
-#include "app/popup_list.h"
+#include "controls/edit_controls.h"
+#include "controls/popup_list.h"
 #include "docview/dialog.h"
 
 class CHouseData;

@@ -5,9 +5,9 @@
 #pragma once
 #include <string>
 
-#include "app/edit_controls.h"
-#include "app/popup_list.h"
-#include "app/prop_sheet_view.h"
+#include "controls/edit_controls.h"
+#include "controls/popup_list.h"
+#include "controls/prop_sheet_view.h"
 #include "editors/component_page.h"
 
 class CRoomBase;

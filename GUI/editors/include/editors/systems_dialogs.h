@@ -2,7 +2,7 @@
 // temperatures (template 249) and a supplementary heater's twelve monthly
 // values, as percentages or hours a day (template 620).
 #pragma once
-#include "app/edit_controls.h"
+#include "controls/edit_controls.h"
 #include "docview/dialog.h"
 
 class CHeatCoolData;

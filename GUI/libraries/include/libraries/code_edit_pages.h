@@ -7,11 +7,11 @@
 #pragma once
 #include <string>
 
-#include "app/edit_controls.h"
-#include "app/popup_list.h"
-#include "app/prop_sheet_view.h"
+#include "controls/edit_controls.h"
+#include "controls/popup_list.h"
+#include "controls/prop_sheet_view.h"
 #include "docview/controls.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 
 // ---- the base of the eight pages
 class CCodeEditPageBase : public app::CEditorPage {

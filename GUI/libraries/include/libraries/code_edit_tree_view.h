@@ -11,7 +11,7 @@
 
 #include "docview/controls.h"
 #include "docview/windows.h"
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 
 class CCodeEditTreeView;
 

@@ -10,7 +10,7 @@
 #pragma once
 #include <string>
 
-#include "app/popup_list.h"
+#include "controls/popup_list.h"
 #include "docview/controls.h"
 #include "docview/dialog.h"
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "classlib/cstring.h"
 #include "docview/windows.h"
 

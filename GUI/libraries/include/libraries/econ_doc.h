@@ -7,7 +7,7 @@
 #include <string>
 
 #include "classlib/cstring.h"
-#include "libraries/library_doc.h"
+#include "records/library_doc.h"
 
 class CEconDataData {
 public:

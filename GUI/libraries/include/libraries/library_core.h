@@ -7,9 +7,9 @@
 #include <string>
 
 #include "libraries/econ_doc.h"
-#include "libraries/fuel_doc.h"
-#include "libraries/report_text_doc.h"
-#include "libraries/weather_doc.h"
+#include "records/fuel_doc.h"
+#include "records/report_text_doc.h"
+#include "records/weather_doc.h"
 
 // The step every library document runs before it saves: the pages of its
 // open sheets write their input (defined with the library documents).

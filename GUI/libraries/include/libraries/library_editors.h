@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "app/edit_controls.h"
-#include "app/popup_list.h"
-#include "app/prop_sheet_view.h"
+#include "controls/edit_controls.h"
+#include "controls/popup_list.h"
+#include "controls/prop_sheet_view.h"
 #include "docview/controls.h"
 #include "docview/dialog.h"
 #include "docview/windows.h"
 #include "libraries/econ_doc.h"
-#include "libraries/fuel_doc.h"
-#include "libraries/report_text_doc.h"
-#include "libraries/weather_doc.h"
+#include "records/fuel_doc.h"
+#include "records/report_text_doc.h"
+#include "records/weather_doc.h"
 
 // ---------------------------------------------------------------- common bases
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/popup_list.h"
+#include "controls/popup_list.h"
 #include "docview/controls.h"
 #include "docview/dialog.h"
 

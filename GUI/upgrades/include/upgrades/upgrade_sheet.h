@@ -5,8 +5,8 @@
 #pragma once
 #include <string>
 
-#include "app/edit_controls.h"
-#include "app/prop_sheet_view.h"
+#include "controls/edit_controls.h"
+#include "controls/prop_sheet_view.h"
 #include "docview/controls.h"
 
 class CHouseDoc;

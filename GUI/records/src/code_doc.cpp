@@ -1,8 +1,8 @@
-#include "libraries/code_doc.h"
+#include "records/code_doc.h"
 
 #include <cstring>
 
-#include "libraries/calculator_command.h"
+#include "records/calculator_command.h"
 #include "model/model_context.h"
 #include "rt/host.h"
 

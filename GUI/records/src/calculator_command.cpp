@@ -1,4 +1,4 @@
-#include "libraries/calculator_command.h"
+#include "records/calculator_command.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "libraries/report_text_doc.h"
+#include "records/report_text_doc.h"
 
 #include "rt/host.h"
 

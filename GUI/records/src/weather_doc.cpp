@@ -1,4 +1,4 @@
-#include "libraries/weather_doc.h"
+#include "records/weather_doc.h"
 
 #include "rt/host.h"
 

@@ -1,10 +1,10 @@
-#include "libraries/code_records.h"
+#include "records/code_records.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_set>
 
-#include "libraries/library_doc.h"
+#include "records/library_doc.h"
 #include "model/model_context.h"
 #include "model/units.h"
 

@@ -1,4 +1,4 @@
-#include "app/popup_list.h"
+#include "controls/popup_list.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "classlib/archive.h"
 #include "classlib/cstring.h"
 #include "docview/format.h"

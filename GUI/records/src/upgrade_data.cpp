@@ -1,6 +1,6 @@
-#include "upgrades/upgrade_data.h"
+#include "records/upgrade_data.h"
 
-#include "libraries/library_doc.h"
+#include "records/library_doc.h"
 #include "model/model_context.h"
 #include "model/opening_data.h"
 #include "rt/host.h"

@@ -2,8 +2,8 @@
 // to four price blocks.  The core reads the same file (qor/econ.h).
 #pragma once
 #include "classlib/collections.h"
-#include "libraries/library_doc.h"
-#include "libraries/record_array.h"
+#include "records/library_doc.h"
+#include "records/record_array.h"
 
 class CFuelCostData : public CObject {
     RUVO_DECLARE_SERIAL(CFuelCostData)

@@ -1,4 +1,4 @@
-#include "app/services.h"
+#include "controls/services.h"
 
 #include <cmath>
 #include <cstdint>

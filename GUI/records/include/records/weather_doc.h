@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "classlib/collections.h"
-#include "libraries/library_doc.h"
-#include "libraries/record_array.h"
+#include "records/library_doc.h"
+#include "records/record_array.h"
 
 class CWeatherData : public CObject {
     RUVO_DECLARE_SERIAL(CWeatherData)

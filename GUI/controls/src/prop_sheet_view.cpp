@@ -1,8 +1,8 @@
-#include "app/prop_sheet_view.h"
+#include "controls/prop_sheet_view.h"
 
 #include <algorithm>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "docview/host.h"
 #include "docview/resources.h"
 #include "docview/trace.h"

@@ -3,9 +3,9 @@
 // resources.  The desktop program shows them; the screenshots and the
 // desktop tests look at them.
 #pragma once
-#include "app/edit_controls.h"
-#include "app/multiline.h"
-#include "app/popup_list.h"
+#include "controls/edit_controls.h"
+#include "controls/multiline.h"
+#include "controls/popup_list.h"
 #include "docview/dialog.h"
 
 namespace app {

@@ -2,8 +2,8 @@
 // upgrade, recommendation and comment sections of the house reports.
 #pragma once
 #include "classlib/collections.h"
-#include "libraries/library_doc.h"
-#include "libraries/record_array.h"
+#include "records/library_doc.h"
+#include "records/record_array.h"
 
 class CReportTextData : public CObject {
     RUVO_DECLARE_SERIAL(CReportTextData)

@@ -1,8 +1,8 @@
-#include "app/foundation_config.h"
+#include "controls/foundation_config.h"
 
 #include <cstdio>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "docview/resources.h"
 
 namespace app {

@@ -1,11 +1,11 @@
-#include "app/edit_controls.h"
+#include "controls/edit_controls.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "app/services.h"
+#include "controls/services.h"
 #include "docview/format.h"
 #include "rt/host.h"
 

@@ -1,4 +1,4 @@
-#include "libraries/fuel_doc.h"
+#include "records/fuel_doc.h"
 
 #include "rt/host.h"
 #include "rt/paths.h"

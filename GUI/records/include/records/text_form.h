@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "libraries/code_doc.h"
-#include "libraries/fuel_doc.h"
-#include "libraries/report_text_doc.h"
-#include "libraries/weather_doc.h"
+#include "records/code_doc.h"
+#include "records/fuel_doc.h"
+#include "records/report_text_doc.h"
+#include "records/weather_doc.h"
 
 namespace libtext {
 

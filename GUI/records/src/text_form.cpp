@@ -1,4 +1,4 @@
-#include "libraries/text_form.h"
+#include "records/text_form.h"
 
 #include <cerrno>
 #include <cmath>

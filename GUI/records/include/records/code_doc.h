@@ -2,8 +2,8 @@
 #pragma once
 #include <functional>
 
-#include "libraries/code_records.h"
-#include "libraries/library_doc.h"
+#include "records/code_records.h"
+#include "records/library_doc.h"
 
 class CCodeEditDoc : public CLibraryDocument {
 public:

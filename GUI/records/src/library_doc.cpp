@@ -1,4 +1,4 @@
-#include "libraries/library_doc.h"
+#include "records/library_doc.h"
 
 #include <filesystem>
 #include <functional>

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_ids.h"

@@ -2,7 +2,7 @@
 // of the selected item, the tree's commands and names, the pages' loading,
 // saving, ranges and messages, and the remembered frame geometry.
 #include "controls/edit_controls.h"
-#include "app/shell_windows.h"
+#include "controls/small_windows.h"
 #include "codelib_test.h"
 #include "libraries/code_edit_pages.h"
 #include "libraries/code_edit_tree_view.h"

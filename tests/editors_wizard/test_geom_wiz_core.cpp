@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/rules_editor.h"
+#include "app/ruvovar_app.h"
 #include "core_test.h"
 #include "docview/host.h"
 #include "docview/resources.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include "app/child_frame.h"
 #include "app/hse_tree_view.h"
-#include "app/precheck_dlg.h"
+#include "controls/precheck_dlg.h"
 #include "app/program_parts.h"
 #include "libraries/code_services.h"
 #include "app/summary_view.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "app/shell_windows.h"
+#include "controls/small_windows.h"
 #include "bridge/core_bridge.h"
 #include "core_test.h"
 #include "docview/host.h"

@@ -31,7 +31,7 @@
 #include <unistd.h>
 
 #include "app/child_frame.h"
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "app/shell_ids.h"
 #include "app/main_frame.h"
 #include "controls/popup_list.h"

@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 #include "app/child_frame.h"
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "app/main_frame.h"
 #include "app/program_parts.h"
 #include "app/ruvovar_app.h"

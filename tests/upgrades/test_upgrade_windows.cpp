@@ -14,7 +14,7 @@
 #include "qor/blocks/texts.h"
 #include "records/fuel_doc.h"
 #include "upgrades/calc_results_dlg.h"
-#include "upgrades/upgrade_parts.h"
+#include "app/upgrade_parts.h"
 #include "upgrades/upgrade_sheet.h"
 #include "upgrades/upgrade_tree.h"
 

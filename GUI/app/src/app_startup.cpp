@@ -9,7 +9,7 @@
 #include <fstream>
 #include <functional>
 
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_ids.h"
@@ -69,6 +69,12 @@ int BootCoreDefault(const std::string& programFolder, const std::string& dataFol
 }
 
 CMainFrame* CRuvovarApp::GetMainFrame() const { return m_mainFrame.get(); }
+dv::CMDIFrameWnd* CRuvovarApp::MainWindow() const { return GetMainFrame(); }
+long CRuvovarApp::FreeClientHeight() const {
+    CMainFrame* m = GetMainFrame();
+    if (!m) return 0;
+    return m->GetClientRect().Height() - m->GetToolBarHeight() - m->GetStatusBarHeight();
+}
 
 void CRuvovarApp::CreateDocumentTypes() {
     struct Entry {

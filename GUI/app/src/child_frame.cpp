@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "app/hse_tree_view.h"
 #include "app/main_frame.h"
-#include "app/precheck_dlg.h"
+#include "controls/precheck_dlg.h"
 #include "controls/prop_sheet_view.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_ids.h"

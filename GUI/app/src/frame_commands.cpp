@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "app/main_frame.h"
 #include "app/preferences.h"
 #include "app/rotate_dlg.h"

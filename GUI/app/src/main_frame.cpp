@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_ids.h"
 #include "app/shell_windows.h"

@@ -5,7 +5,7 @@
 
 #include <cctype>
 
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
 #include "records/weather_doc.h"

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/child_frame.h"
-#include "app/precheck_dlg.h"
+#include "controls/precheck_dlg.h"
 #include "app/rotate_dlg.h"
 #include "app/summary_view.h"
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "app/frame_commands.h"
 #include "app/main_frame.h"
 #include "app/report_parts.h"
@@ -34,7 +34,7 @@
 #include "libraries/library_core.h"
 #include "qor/blocks/filnam.h"
 #include "rt/paths.h"
-#include "upgrades/upgrade_parts.h"
+#include "app/upgrade_parts.h"
 
 namespace app {
 namespace {

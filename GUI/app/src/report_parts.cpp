@@ -26,7 +26,7 @@
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportDoc.h"
 #include "zudovedad/HTMLReportView.h"
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "app/shell_ids.h"
 
 namespace fs = std::filesystem;

@@ -25,9 +25,6 @@
 
 namespace app {
 
-const char* const CRuvovarApp::kWindowKinds[kWindowKindCount] = {
-    "HOUSE", "HTMLREP", "TEXTREP", "TEXTREPLIB", "CODE", "ECON", "WEATHER", "FUEL", "HOUSETEMPLATE"};
-
 namespace {
 
 std::string with_separator(std::string s) {
@@ -231,15 +228,6 @@ int CRuvovarApp::ConvertUnitInt(std::int16_t quantity, std::int16_t direction, i
 }
 
 // ------------------------------------------------------------ resource lists
-std::vector<std::string> CRuvovarApp::SplitList(const std::string& s) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at; (at = s.find(';', from)) != std::string::npos; from = at + 1)
-        parts.push_back(s.substr(from, at - from));
-    if (from < s.size()) parts.push_back(s.substr(from));
-    return parts;
-}
-
 std::string CRuvovarApp::GetListTextByKey(unsigned textsId, unsigned keysId, const std::string& key) const {
     const std::vector<std::string> texts = SplitList(dv::load_string(textsId));
     const std::vector<std::string> keys = SplitList(dv::load_string(keysId));

@@ -9,7 +9,7 @@
 #include <regex>
 #include <sstream>
 
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "controls/multiline.h"
 #include "app/ruvovar_app.h"
 #include "app/shell_ids.h"
@@ -420,12 +420,6 @@ unsigned CNewHseDialog::HelpId(unsigned control) {
     if (control == IDC_USE_TEMPLATE) return 13350;
     if (control == IDC_BROWSE) return 12583;
     return 0;
-}
-
-void CNewCodeDlg::OnOK() {
-    if (!UpdateData(true)) return;
-    m_nResult = m_nRadio;
-    EndDialog(dv::IDOK);
 }
 
 // ---------------------------------------------------------------- credits

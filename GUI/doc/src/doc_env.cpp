@@ -9,7 +9,7 @@
 #include <optional>
 #include <sstream>
 
-#include "app/ruvovar_app.h"
+#include "controls/application.h"
 #include "controls/services.h"
 #include "docview/resources.h"
 #include "records/library_doc.h"
@@ -81,7 +81,7 @@ Steps& steps() {
 DocSettings CurrentDocSettings() {
     if (fixed_settings()) return *fixed_settings();
     DocSettings s;
-    if (auto* a = dynamic_cast<app::CRuvovarApp*>(dv::AfxGetApp())) {
+    if (auto* a = dynamic_cast<app::CApplication*>(dv::AfxGetApp())) {
         s.units = a->m_nUnits;
         s.economicFile = a->m_strEconomicFile;
         s.fuelCostFile = a->m_strFuelCostFile;

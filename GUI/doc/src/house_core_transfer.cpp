@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/doc_manager.h"
-#include "app/ruvovar_app.h"
+#include "controls/doc_manager.h"
+#include "controls/application.h"
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"
@@ -73,7 +73,7 @@ bool inProgramFolder(const std::string& path) {
     if (path.empty()) return false;
     const std::string& guarded = rt::protected_folder();
     if (!guarded.empty() && rt::path_inside(path, guarded)) return true;
-    auto* a = dynamic_cast<app::CRuvovarApp*>(dv::AfxGetApp());
+    auto* a = dynamic_cast<app::CApplication*>(dv::AfxGetApp());
     return a && !a->ProgramFolder().empty() && rt::path_inside(path, a->ProgramFolder());
 }
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/ruvovar_app.h"
+#include "controls/application.h"
 #include "controls/services.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
@@ -23,33 +23,33 @@ namespace {
 EditorEnv default_env() {
     EditorEnv e;
     e.hasMenuOptions = [] {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         if (a) return a->HasMenuOptions();
         std::ifstream in(CurrentDocSettings().programFolder + "menuopt.esp");
         return static_cast<bool>(in);
     };
     e.programFolder = [] {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         return a ? a->ProgramFolder() : CurrentDocSettings().programFolder;
     };
     e.french = [] { return GetModelContext().french; };
     e.getWarningFlag = [] {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         return a ? a->GetProfileInt("RUVOVAR", "ASTWARNINGFLAG", 1) : 1;
     };
     e.setWarningFlag = [](int v) {
-        if (app::CRuvovarApp* a = app::theApp()) a->WriteProfileInt("RUVOVAR", "ASTWARNINGFLAG", v);
+        if (app::CApplication* a = app::application()) a->WriteProfileInt("RUVOVAR", "ASTWARNINGFLAG", v);
     };
     e.conversionDirection = [](int from, int to) { return app::GetConversionDirection(from, to); };
     e.bootCore = [](int mode) {
-        if (app::CRuvovarApp* a = app::theApp()) a->BootCore(mode);
+        if (app::CApplication* a = app::application()) a->BootCore(mode);
     };
     // The preference holds the stored form ("…StdLibs\\codeLib.cod"); the
     // library is read, written and compared with open windows under the
     // native name it stands for.
     e.codeLibraryPath = [] { return rt::resolve_path(CurrentDocSettings().codeLibFile); };
     e.isDocumentOpen = [](const std::string& path) {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         return a ? a->IsDocumentOpen(path) : false;
     };
     e.selectWeatherDirectory = [](const std::string& path) {

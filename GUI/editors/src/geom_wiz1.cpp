@@ -57,7 +57,7 @@ bool CGeomWiz1::OnInitDialog() {
 }
 
 void CGeomWiz1::InitControls() {
-    app::CRuvovarApp::Wizard& w = W();
+    app::CApplication::Wizard& w = W();
     LoadStationDirectory();
     m_orientation.LoadItemsSelectInt(6449, 6450, w.orientation, -1);
     m_orientation.RemoveItem("0");
@@ -158,7 +158,7 @@ long CGeomWiz1::OnWizardNext() {
     // Next is off without a name or a station (nothing would be stored
     // over the remembered station).
     if (m_strProject.empty() || m_station.GetCurSel() < 0) return -1;
-    app::CRuvovarApp::Wizard& w = W();
+    app::CApplication::Wizard& w = W();
     auto& IW = qor::WIZARD.IWIZARD;
     w.region = m_region.GetCurSel() >= 0 ? m_region.GetSelectedKeyInt() - 1 : w.region;
     w.city = m_station.GetCurSel();

@@ -10,7 +10,7 @@ namespace {
 constexpr int kLength = 3, kArea = 4;
 
 std::string part(unsigned id, int index) {
-    const auto parts = app::CRuvovarApp::SplitList(dv::load_string(id));
+    const auto parts = app::CApplication::SplitList(dv::load_string(id));
     return index >= 0 && static_cast<std::size_t>(index) < parts.size() ? parts[static_cast<std::size_t>(index)]
                                                                        : std::string();
 }
@@ -55,7 +55,7 @@ bool CGeomWiz2::OnInitDialog() {
 }
 
 void CGeomWiz2::InitControls() {
-    app::CRuvovarApp::Wizard& w = W();
+    app::CApplication::Wizard& w = W();
     for (app::CNumericEdit* e : {&m_widthEdit, &m_depthEdit, &m_areaEdit, &m_perimeterEdit}) e->SetDecimals(1);
     m_nUnits = w.units;
     m_nDimKind = w.dimensionType;
@@ -132,7 +132,7 @@ bool CGeomWiz2::OnSetActive() {
 
 long CGeomWiz2::OnWizardNext() {
     if (!UpdateData(true)) return -1;
-    app::CRuvovarApp::Wizard& w = W();
+    app::CApplication::Wizard& w = W();
     w.houseType = m_houseType.GetSelectedKeyInt();
     w.planShape = m_planShape.GetSelectedKeyInt();
     w.glassAlloc = m_glazing.GetSelectedKeyInt();

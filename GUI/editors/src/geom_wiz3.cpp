@@ -41,7 +41,7 @@ bool CGeomWiz3::OnInitDialog() {
 }
 
 void CGeomWiz3::InitControls() {
-    app::CRuvovarApp::Wizard& w = W();
+    app::CApplication::Wizard& w = W();
     for (app::CNumericEdit* e : {&m_widthEdit, &m_depthEdit, &m_attWidthEdit, &m_attDepthEdit}) e->SetDecimals(1);
     m_fWidth = w.garageWidth;
     m_fDepth = w.garageDepth;

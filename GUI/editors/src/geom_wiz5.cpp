@@ -25,7 +25,7 @@ bool CGeomWiz5::OnInitDialog() {
 }
 
 void CGeomWiz5::InitControls() {
-    app::CRuvovarApp::Wizard& w = W();
+    app::CApplication::Wizard& w = W();
     m_vent.LoadItemsSelectInt(6558, 6559, w.ventilationType, 0);
     m_cooling.LoadItemsSelectInt(6736, 6737, w.coolingType, 0);
     m_heatFuel.LoadItemsSelectInt(6540, 6541, w.heatingFuel, 0);

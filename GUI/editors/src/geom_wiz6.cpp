@@ -11,7 +11,7 @@ using namespace editors::geomwiz;
 namespace {
 
 std::string part(unsigned id, int index) {
-    const auto parts = app::CRuvovarApp::SplitList(dv::load_string(id));
+    const auto parts = app::CApplication::SplitList(dv::load_string(id));
     return index >= 0 && static_cast<std::size_t>(index) < parts.size() ? parts[static_cast<std::size_t>(index)]
                                                                        : std::string();
 }

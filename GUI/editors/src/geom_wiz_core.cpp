@@ -178,7 +178,7 @@ bool HotWaterSystemList(int fuel, ListIds& ids, bool& removes_2_to_6) {
 
 namespace editors::geomwiz {
 
-void WriteGarageAnswers(app::CRuvovarApp::Wizard& w, const GarageAnswers& a) {
+void WriteGarageAnswers(app::CApplication::Wizard& w, const GarageAnswers& a) {
     w.garageType = a.type;
     w.garageLocation = a.location;
     w.garageAttachment = a.attachment;
@@ -197,7 +197,7 @@ void WriteGarageAnswers(app::CRuvovarApp::Wizard& w, const GarageAnswers& a) {
     W.RWIZARD(6) = a.attached_depth;
 }
 
-long SystemsNext(app::CRuvovarApp::Wizard& w, const SystemsAnswers& a, const std::string& library) {
+long SystemsNext(app::CApplication::Wizard& w, const SystemsAnswers& a, const std::string& library) {
     w.heatingFuel = a.heating_fuel;
     w.heatType = a.heat_type;
     w.dhwFuel = a.dhw_fuel;

@@ -52,7 +52,7 @@ int RunGeometryWizard(WizardContext& ctx) {
     return r == static_cast<int>(dv::ID_WIZFINISH) ? r : static_cast<int>(dv::IDCANCEL);
 }
 
-WizardContext ContextOf(app::CRuvovarApp& a) {
+WizardContext ContextOf(app::CApplication& a) {
     WizardContext ctx;
     ctx.settings = &a.m_wizard;
     ctx.weatherFile = a.m_strWeatherFile;
@@ -64,7 +64,7 @@ WizardContext ContextOf(app::CRuvovarApp& a) {
 
 std::function<int()> GeometryWizardCommand() {
     return [] {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         if (!a) return static_cast<int>(dv::IDCANCEL);
         WizardContext ctx = ContextOf(*a);
         return RunGeometryWizard(ctx);

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/ruvovar_app.h"
-#include "app/shell_windows.h"
+#include "controls/application.h"
+#include "controls/small_windows.h"
 #include "records/library_doc.h"
 #include "libraries/code_edit_pages.h"
 #include "libraries/code_selector.h"
@@ -169,7 +169,7 @@ void CCodeEditTreeView::OnInitialUpdate() {
     // The layers' descriptions are the libraries' texts: loaded from the
     // program folder when the program has not loaded them yet.
     if (!LibraryStrings().Has(6623))
-        if (app::CRuvovarApp* a = app::theApp()) LoadLibraryStrings(a->ProgramFolder(), a->m_nLanguage == 1);
+        if (app::CApplication* a = app::application()) LoadLibraryStrings(a->ProgramFolder(), a->m_nLanguage == 1);
     m_tree.SetLabelLimit(8);
     for (const Root& r : kRoots) {
         const HTREEITEM h = m_tree.InsertItem(codelib::CodeLibText(r.text), r.image, r.image);

@@ -2,7 +2,7 @@
 // services behind the editor bases.
 #include <memory>
 
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "controls/services.h"
 #include "records/code_doc.h"
 #include "libraries/code_selector.h"

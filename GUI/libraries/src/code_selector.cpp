@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/ruvovar_app.h"
+#include "controls/application.h"
 #include "libraries/code_services.h"
 #include "rt/host.h"
 
@@ -29,7 +29,7 @@ int key_value(const std::string& key) {
 
 // The text of a numbered caption list at a position key.
 std::string list_text(unsigned texts, unsigned keys, int key) {
-    if (app::CRuvovarApp* a = app::theApp()) return a->GetListText(texts, keys, key);
+    if (app::CApplication* a = app::application()) return a->GetListText(texts, keys, key);
     const std::vector<std::string> t = app::SplitResourceList(dv::load_string(texts));
     const std::vector<std::string> k = app::SplitResourceList(dv::load_string(keys));
     std::size_t at = 0;
@@ -52,7 +52,7 @@ int LongestFavouriteName(std::size_t codeLength, int codeType) {
 CCodeSelector::CCodeSelector(dv::CWnd* parent) : dv::CDialog(IDD, parent) {
     // The list-customisation switch follows the "SHOW_CODES" setting (on
     // when the setting is missing).
-    if (app::CRuvovarApp* a = app::theApp()) m_bCustomCheck = m_bUseExceptions = a->m_bShowCodes ? 1 : 0;
+    if (app::CApplication* a = app::application()) m_bCustomCheck = m_bUseExceptions = a->m_bShowCodes ? 1 : 0;
 }
 
 void CCodeSelector::SetObjectType(int codeType) {
@@ -509,7 +509,7 @@ void CCodeSelector::OnOK() {
         return;
     }
     const std::string lib = codelib::CodeLibraryPath();
-    app::CRuvovarApp* a = app::theApp();
+    app::CApplication* a = app::application();
     bool open = false;
     if (a && a->m_pCodeLibDocTemplate)
         for (auto& d : a->m_pCodeLibDocTemplate->GetDocuments()) open = open || (!lib.empty() && d->GetPathName() == lib);

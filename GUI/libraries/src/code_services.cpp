@@ -4,9 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/doc_manager.h"
-#include "app/main_frame.h"
-#include "app/ruvovar_app.h"
+#include "controls/doc_manager.h"
+#include "controls/application.h"
 #include "bridge/core_bridge.h"
 #include "docview/app.h"
 #include "docview/resources.h"
@@ -31,23 +30,23 @@ namespace {
 CodeLibrarySettings app_settings() {
     CodeLibrarySettings s;
     s.libraryPath = [] {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         // The native name of the stored preference: the open-window checks
         // compare it with the documents' own names.
         return a ? rt::resolve_path(a->m_strCodeLibFile) : std::string();
     };
     s.setLibraryPath = [](const std::string& p) {
-        if (app::CRuvovarApp* a = app::theApp()) a->m_strCodeLibFile = p;
+        if (app::CApplication* a = app::application()) a->m_strCodeLibFile = p;
     };
     s.isOpenInEditor = [](const std::string& p) {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         if (!a || !a->m_pCodeLibDocTemplate) return false;
         for (auto& d : a->m_pCodeLibDocTemplate->GetDocuments())
             if (!p.empty() && d->GetPathName() == p) return true;
         return false;
     };
     s.isAnyDocumentOpen = [](const std::string& p) {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         return a && !p.empty() && a->IsDocumentOpen(p);
     };
     return s;
@@ -468,8 +467,8 @@ bool CopyHouseCodesToLibrary(IBridgeDocument& house, const std::function<void()>
 namespace {
 // Closes a document's frames and drops it from its template.
 void close_document(dv::CDocTemplate& t, dv::CDocument* doc) {
-    app::CRuvovarApp* a = app::theApp();
-    if (dv::CMDIFrameWnd* main = a ? a->GetMainFrame() : nullptr) {
+    app::CApplication* a = app::application();
+    if (dv::CMDIFrameWnd* main = a ? a->MainWindow() : nullptr) {
         std::vector<dv::CMDIChildWnd*> frames;
         for (auto& f : main->GetChildFrames())
             if (f->GetActiveDocument() == doc) frames.push_back(f.get());
@@ -488,7 +487,7 @@ void close_document(dv::CDocTemplate& t, dv::CDocument* doc) {
 }  // namespace
 
 void OnCreateCodeLibraryFromHouse() {
-    app::CRuvovarApp* a = app::theApp();
+    app::CApplication* a = app::application();
     if (!a) return;
     const std::string current = CodeLibraryPath();
     if (settings().isAnyDocumentOpen && settings().isAnyDocumentOpen(current)) {
@@ -506,7 +505,7 @@ void OnCreateCodeLibraryFromHouse() {
     const std::string libPath = (dot == std::string::npos ? housePath : housePath.substr(0, dot)) + ".cod";
     if (settings().setLibraryPath) settings().setLibraryPath(libPath);
     if (!a->m_pCodeLibDocTemplate) return;
-    dv::CDocument* created = a->m_pCodeLibDocTemplate->OpenDocumentFile("", a->GetMainFrame());
+    dv::CDocument* created = a->m_pCodeLibDocTemplate->OpenDocumentFile("", a->MainWindow());
     auto* lib = dynamic_cast<CCodeEditDoc*>(created);
     if (!lib) return;
     if (rt::file_exists(libPath) &&

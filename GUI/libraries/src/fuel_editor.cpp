@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/shell_windows.h"
+#include "controls/small_windows.h"
 #include "libraries/code_services.h"
 #include "libraries/library_editors.h"
 #include "rt/host.h"

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/doc_manager.h"
-#include "app/precheck_dlg.h"
+#include "controls/doc_manager.h"
+#include "controls/precheck_dlg.h"
 #include "controls/prop_sheet_view.h"
 #include "bridge/core_bridge.h"
 #include "libraries/code_services.h"

@@ -1,8 +1,8 @@
 // The common ground of the weather, fuel-cost, report-text and economics
 // windows: the tree view's control, commands and item helpers, and the
 // pages' load, save and modified marks.
-#include "app/ruvovar_app.h"
-#include "app/shell_windows.h"
+#include "controls/application.h"
+#include "controls/small_windows.h"
 #include "libraries/library_editors.h"
 
 CLibraryTreeView::CLibraryTreeView() {
@@ -55,7 +55,7 @@ void CLibraryTreeView::ShowBlank() { ShowInRightPane<app::CBlankView>(); }
 
 void CLibraryTreeView::EnsureTexts() {
     if (LibraryStrings().Has(2417)) return;
-    if (app::CRuvovarApp* a = app::theApp()) LoadLibraryStrings(a->ProgramFolder(), a->m_nLanguage == 1);
+    if (app::CApplication* a = app::application()) LoadLibraryStrings(a->ProgramFolder(), a->m_nLanguage == 1);
 }
 
 // ---------------------------------------------------------------- pages

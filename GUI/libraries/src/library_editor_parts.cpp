@@ -1,10 +1,9 @@
 // The weather, fuel-cost, report-text and economics libraries joined to the
 // program: their document types with frames and trees, the documents'
 // commands, and what the report commands need of the application.
-#include "app/doc_manager.h"
-#include "app/main_frame.h"
+#include "controls/doc_manager.h"
 #include "controls/prop_sheet_view.h"
-#include "app/ruvovar_app.h"
+#include "controls/application.h"
 #include "libraries/econ_doc.h"
 #include "libraries/library_core.h"
 #include "libraries/library_editors.h"
@@ -30,22 +29,22 @@ const char* kFuelFilter = "Legacy Fuel Cost Files (*.cst)|*.cst||";
 ReportHost app_report_host() {
     ReportHost h;
     h.textReports = [] {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         return a && a->m_bReportTextFlag != 0;
     };
     h.saveFirst = [] {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         return a && a->m_bSaveDoc != 0;
     };
     h.showTextReport = [](const std::string& file) {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         if (a && a->m_pRichReportDocTemplate)
-            a->m_pRichReportDocTemplate->OpenDocumentFile(reports::UserFolder() + file, a->GetMainFrame());
+            a->m_pRichReportDocTemplate->OpenDocumentFile(reports::UserFolder() + file, a->MainWindow());
     };
     h.showHtml = [](const std::string& path, const std::string& title) {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         if (!a || !a->m_pHtmlReportDocTemplate) return;
-        dv::CDocument* d = a->m_pHtmlReportDocTemplate->OpenDocumentFile(path, a->GetMainFrame());
+        dv::CDocument* d = a->m_pHtmlReportDocTemplate->OpenDocumentFile(path, a->MainWindow());
         if (!d) return;
         d->SetTitle(title);
         // The print set-up of the library reports on the report's view.

@@ -2,10 +2,9 @@
 
 #include <cstring>
 
-#include "app/main_frame.h"
 #include "controls/prop_sheet_view.h"
-#include "app/ruvovar_app.h"
-#include "app/shell_windows.h"
+#include "controls/application.h"
+#include "controls/small_windows.h"
 #include "docview/resources.h"
 #include "libraries/code_edit_pages.h"
 #include "libraries/code_edit_tree_view.h"
@@ -18,10 +17,10 @@ namespace {
 CLibraryFrame::Settings app_settings() {
     CLibraryFrame::Settings s;
     s.geometry = [](const char* entry, int what) -> int* {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         if (!a) return nullptr;
-        for (int k = 0; k < app::CRuvovarApp::kWindowKindCount; ++k)
-            if (std::strcmp(app::CRuvovarApp::kWindowKinds[k], entry) == 0) {
+        for (int k = 0; k < app::CApplication::kWindowKindCount; ++k)
+            if (std::strcmp(app::CApplication::kWindowKinds[k], entry) == 0) {
                 switch (what) {
                     case 0: return &a->m_nWinWidth[k];
                     case 1: return &a->m_nWinHeight[k];
@@ -32,14 +31,12 @@ CLibraryFrame::Settings app_settings() {
         return nullptr;
     };
     s.maximise = [] {
-        app::CRuvovarApp* a = app::theApp();
+        app::CApplication* a = app::application();
         return a && a->m_bMaxWinds != 0;
     };
     s.freeClientHeight = []() -> long {
-        app::CRuvovarApp* a = app::theApp();
-        app::CMainFrame* m = a ? a->GetMainFrame() : nullptr;
-        if (!m) return 0;
-        return m->GetClientRect().Height() - m->GetToolBarHeight() - m->GetStatusBarHeight();
+        app::CApplication* a = app::application();
+        return a ? a->FreeClientHeight() : 0;
     };
     s.sizingBorderX = [] { return 4; };
     s.sizingBorderY = [] { return 4; };

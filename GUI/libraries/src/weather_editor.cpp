@@ -3,7 +3,7 @@
 // library's unit system on the units page, and the new-city and new-region
 // dialogs.
 #include "controls/services.h"
-#include "app/shell_windows.h"
+#include "controls/small_windows.h"
 #include "libraries/code_services.h"
 #include "libraries/library_core.h"
 #include "libraries/library_editors.h"

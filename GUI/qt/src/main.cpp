@@ -28,7 +28,7 @@
 
 #include "app/child_frame.h"
 #include "app/hse_tree_view.h"
-#include "app/precheck_dlg.h"
+#include "controls/precheck_dlg.h"
 #include "app/program_parts.h"
 #include "app/summary_view.h"
 #include "upgrades/analysis_dlg.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "doc/house_doc.h"
 #include "docview/resources.h"
 #include "qor/blocks/compare.h"

@@ -1,6 +1,6 @@
 #include "upgrades/upgrade_tree.h"
 
-#include "app/child_frame.h"
+#include "controls/application.h"
 #include "doc/house_doc.h"
 #include "docview/resources.h"
 #include "model/house_object.h"
@@ -140,7 +140,7 @@ void CEnUpgrTreeView::OnSelChanged() {
     m_lastPane = PaneClassOf(type);
     // While the house window is still being built its lower right pane does
     // not exist yet: it starts blank.
-    if (auto* frame = dynamic_cast<app::CChildFrame*>(GetParentFrame()))
+    if (auto* frame = dynamic_cast<app::CHousePanes*>(GetParentFrame()))
         if (frame->GetBottomView()) frame->ShowInBottomPane(m_lastPane);
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/application.h"
 #include "docview/windows.h"
 
 class CHouseDoc;
@@ -109,7 +110,7 @@ struct HouseToolBar {
     bool IsPressed(unsigned id) const { return pressed.count(id) != 0; }
 };
 
-class CChildFrame : public dv::CMDIChildWnd {
+class CChildFrame : public dv::CMDIChildWnd, public CHousePanes {
 public:
     CChildFrame();
     ~CChildFrame() override;
@@ -137,12 +138,12 @@ public:
     // Replaces the view of pane (0, 1) or (1, 1) by a new view of the class;
     // the old sheet is applied first.  Always 1.
     int ShowInTopPane(const std::string& className);
-    int ShowInBottomPane(const std::string& className);
+    int ShowInBottomPane(const std::string& className) override;
     void ShowSheetPage(int index);
     dv::CView* GetTreeView() const { return m_wndSplitter.GetPane(0, 0); }
     dv::CView* GetUpgradeTreeView() const { return m_wndSplitter.GetPane(1, 0); }
     dv::CView* GetSheetView() const { return m_wndSplitter.GetPane(0, 1); }
-    dv::CView* GetBottomView() const { return m_wndSplitter.GetPane(1, 1); }
+    dv::CView* GetBottomView() const override { return m_wndSplitter.GetPane(1, 1); }
     CHouseDoc* GetHouseDoc() const;
     // The active view's document, else the house of the panes.
     dv::CDocument* GetActiveDocument() const override;

@@ -1,7 +1,8 @@
-// The application object: the user's settings held in members and kept in
-// the profile "RUVOVAR.INI" of the user's data folder, unit conversion over
-// the model's one factor table, the foundation configuration look-ups and
-// the ';'-separated resource lists.
+// The application object: the user's settings held in members (those the
+// areas below the shell read are declared in its base, CApplication) and
+// kept in the profile "RUVOVAR.INI" of the user's data folder, unit
+// conversion over the model's one factor table, the foundation
+// configuration look-ups and the ';'-separated resource lists.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/application.h"
 #include "controls/foundation_config.h"
 #include "docview/app.h"
 
@@ -16,7 +18,7 @@ namespace app {
 
 class CMainFrame;
 
-class CRuvovarApp : public dv::CWinApp {
+class CRuvovarApp : public CApplication {
 public:
     CRuvovarApp();
     ~CRuvovarApp() override;
@@ -41,17 +43,19 @@ public:
     // Input goes to the splash window's hook first; nothing is consumed.
     bool PreTranslateMessage(dv::MSG* msg) override;
     CMainFrame* GetMainFrame() const;
+    dv::CMDIFrameWnd* MainWindow() const override;
+    long FreeClientHeight() const override;
 
     // Opens a file by its extension: "DIR" a weather directory, "HSE" a
     // house (booting the core in its mode), anything else by its type.
-    dv::CDocument* OpenDocumentFile(const std::string& path);
+    dv::CDocument* OpenDocumentFile(const std::string& path) override;
     // Only house files (".HSE" or ".hse") enter the recent-file list.
     bool AddToRecentFileList(const std::string& path);
     std::vector<std::string> m_recentFiles;
 
     // Boots the core once (a failed boot is tried again at the next call)
     // and sets its program-mode words for a document mode 0-6.
-    void BootCore(int mode);
+    void BootCore(int mode) override;
     // The core's boot through the bridge: the program path in, the status
     // out (0 failure).  Replaceable in tests; the default boots the core
     // on the program and data folders.
@@ -62,9 +66,9 @@ public:
     // The name of a document mode (string 10045-10049, 7700; 0 none).
     static unsigned ModeNameId(int mode);
     // True when the marker file "menuopt.esp" opens in the program folder.
-    bool HasMenuOptions() const;
+    bool HasMenuOptions() const override;
     // Whether any open document has exactly this path.
-    bool IsDocumentOpen(const std::string& path);
+    bool IsDocumentOpen(const std::string& path) override;
     // Opens a weather-directory file as a weather library document.
     dv::CDocument* OpenWeatherDirectory(const std::string& path);
     // Gives the core the weather directory of m_strWeatherFile (only a
@@ -81,18 +85,12 @@ public:
 
     // ---- profile values other parts keep in "RUVOVAR.INI"
     std::string GetProfileString(const std::string& section, const std::string& key, const std::string& def) const;
-    int GetProfileInt(const std::string& section, const std::string& key, int def) const;
+    int GetProfileInt(const std::string& section, const std::string& key, int def) const override;
     // Writes one value (the file rewritten through a temporary); false
     // when the file could not be written.
     bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value);
-    bool WriteProfileInt(const std::string& section, const std::string& key, int value);
+    bool WriteProfileInt(const std::string& section, const std::string& key, int value) override;
 
-    // Document types (owned by the document manager).
-    dv::CDocTemplate *m_pHouseDocTemplate = nullptr, *m_pCodeLibDocTemplate = nullptr,
-                     *m_pHtmlReportDocTemplate = nullptr, *m_pReportTextDocTemplate = nullptr,
-                     *m_pFuelCostDocTemplate = nullptr, *m_pWeatherDocTemplate = nullptr,
-                     *m_pWeatherDirDocTemplate = nullptr, *m_pEconomicsDocTemplate = nullptr,
-                     *m_pRichReportDocTemplate = nullptr, *m_pHouseTemplateDocTemplate = nullptr;
     // Page-setup margins in thousandths of an inch: left, top, right, bottom.
     int m_rectPageMargins[4] = {1000, 1500, 1000, 1500};
     int m_bRangeWarning = 0;
@@ -101,8 +99,6 @@ public:
     // The bundled data (read only) and the user's data folder; both are
     // held with a trailing separator.
     void SetFolders(const std::string& programFolder, const std::string& dataFolder);
-    const std::string& ProgramFolder() const { return m_strProgramFolder; }
-    const std::string& DataFolder() const { return m_strDataFolder; }
     // The profile: "RUVOVAR.INI" in the data folder.
     std::string ProfilePath() const;
 
@@ -132,11 +128,9 @@ public:
     // wins; the first text when none is equal; empty when the texts have
     // no part at that position).
     std::string GetListTextByKey(unsigned textsId, unsigned keysId, const std::string& key) const;
-    std::string GetListText(unsigned textsId, unsigned keysId, int key) const;
+    std::string GetListText(unsigned textsId, unsigned keysId, int key) const override;
     // The part at `index` (0-based); empty when there is none.
     std::string GetStringPart(unsigned id, int index) const;
-    // Splits at ';' from the left; a trailing ';' adds no empty part.
-    static std::vector<std::string> SplitList(const std::string& s);
 
     // ---- language
     // Makes the resources of m_nLanguage the ones in force (the framework's
@@ -171,46 +165,6 @@ public:
     bool SaveSettings();
     std::string m_strSettingsError;
 
-    std::string m_strEconomicFile, m_strWeatherFile, m_strFuelCostFile, m_strCodeLibFile;
-    int m_bReportTextFlag = 0;
-    float m_fMarginLeft = 0, m_fMarginTop = 0, m_fMarginRight = 0, m_fMarginBottom = 0;
-    int m_bSaveDoc = 0, m_bCalcDoc = 0, m_bMaxWinds = 0, m_bShowCodes = 0, m_bMaxApp = 0, m_bUseWizard = 0;
-    int m_nLanguage = 0;
-    std::string m_strReportTextFile;
-    int m_nUnits = 0;
-    int m_nReportUnits = 0;
-    std::int16_t m_nComparisonReport[11] = {};
-    int m_nOpenSaveDirectory = 0;
-    std::string m_strDefDirectory;
-    int m_nAstWarningFlag = 0;
-    int m_nDefRegion = 0, m_nDefCity = 0;
-
-    int m_nSepSummary = 0, m_nSepHierarchyWidth = 0, m_nSepHierarchyHeight = 0;
-    // Window kinds, in the order of kWindowKinds.
-    static constexpr int kWindowKindCount = 9;
-    static const char* const kWindowKinds[kWindowKindCount];
-    int m_nWinX[kWindowKindCount] = {}, m_nWinY[kWindowKindCount] = {};
-    int m_nWinWidth[kWindowKindCount] = {}, m_nWinHeight[kWindowKindCount] = {};
-    int m_nAppX = 0, m_nAppY = 0, m_nAppWidth = 0, m_nAppHeight = 0;
-    int m_nExportDelimiter = 0;
-
-    struct Wizard {
-        int region = 0, city = 0, orientation = 0, yearBuilt = 0, appMode = 0;
-        std::string cityName, projectName;
-        int houseType = 0, planShape = 0, glassAlloc = 0, units = 0, dimensionType = 0;
-        float width = 0, depth = 0, perimeter = 0, area = 0;
-        int garageType = 0, garageLocation = 0, garageAttachment = 0;
-        float garageWidth = 0, garageDepth = 0, attachWidth = 0, attachDepth = 0;
-        int occupants = 0, houseAttachment = 0, foundation = 0, hasPonyWalls = 0, ceiling = 0, rules = 0;
-        int heatingFuel = 0, heatType = 0, dhwFuel = 0, dhwType = 0, coolingType = 0, ventilationType = 0;
-    } m_wizard;
-
-    int m_bShowEnUpgrades = 0, m_nEnUpgradePaneHeight = 0;
-    std::int16_t m_nHouseReportSection[17] = {};
-    // NAME, COMPANY, ADDRESS, PROVINCE, PHONE, FILEID, CITY, PC, EMAIL.
-    static constexpr int kUserInfoCount = 9;
-    std::string m_strUserInfo[kUserInfoCount];
-
     // Opens a library with the given command (29830, 29789, 12000, 29829,
     // 29828): an open one is only activated; a file that cannot be opened
     // offers a file dialog.
@@ -224,7 +178,6 @@ protected:
 private:
     void RegisterCommands();
     void CreateDocumentTypes();
-    std::string m_strProgramFolder, m_strDataFolder;
     std::unique_ptr<CMainFrame> m_mainFrame;
 };
 

@@ -1,7 +1,8 @@
 // The shell's small windows: the splash window shown over the main frame
-// at start-up, the blank view of empty panes, the two-choice dialog, the
-// web link control, the tip of the day, the new-house and new-code
-// dialogs, the scrolling credits control and the about box.
+// at start-up, the two-choice dialog, the web link control, the tip of the
+// day, the new-house dialogs, the scrolling credits control and the about
+// box (the blank view and the new-code dialog, which the library windows
+// share, come from controls/small_windows.h).
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/small_windows.h"
 #include "docview/controls.h"
 #include "docview/dialog.h"
 #include "docview/windows.h"
@@ -69,15 +71,6 @@ private:
 // Size of a numbered picture in pixels (its SVG width and height); 0, 0
 // when it cannot be read.
 dv::CSize picture_size(unsigned id);
-
-// ---------------------------------------------------------------- blank view
-
-class CBlankView : public dv::CView {
-public:
-    // The background colour the view fills its client area with.
-    static constexpr dv::COLORREF kBackground = dv::RGB(192, 192, 192);
-    dv::COLORREF OnEraseBkgnd() const { return kBackground; }
-};
 
 // ---------------------------------------------------------------- two choices
 
@@ -213,15 +206,6 @@ public:
     CNewHouseDlg() : dv::CDialog(474) {}
     void DoDataExchange(dv::CDataExchange* dx) override { dv::DDX_Radio(dx, 1461, m_nChoice); }
     int m_nChoice = 0;
-};
-
-class CNewCodeDlg : public dv::CDialog {
-public:
-    explicit CNewCodeDlg(dv::CWnd* parent = nullptr) : dv::CDialog(424, parent) {}
-    void DoDataExchange(dv::CDataExchange* dx) override { dv::DDX_Radio(dx, 1422, m_nRadio); }
-    void OnOK() override;
-    int m_nRadio = 0;
-    int m_nResult = 0;
 };
 
 // ---------------------------------------------------------------- credits

@@ -77,7 +77,7 @@ bool HotWaterSystemList(int fuel, ListIds& ids, bool& removes_2_to_6);
 
 }  // namespace editors::geomwiz
 
-#include "app/ruvovar_app.h"
+#include "controls/application.h"
 
 namespace editors::geomwiz {
 
@@ -88,7 +88,7 @@ struct GarageAnswers {
     int type = 0, location = 1, attachment = 1;
     float width = 0, depth = 0, attached_width = 0, attached_depth = 0;
 };
-void WriteGarageAnswers(app::CRuvovarApp::Wizard& w, const GarageAnswers& a);
+void WriteGarageAnswers(app::CApplication::Wizard& w, const GarageAnswers& a);
 
 // The systems page's answers (list keys) as its Next takes them.
 struct SystemsAnswers {
@@ -102,6 +102,6 @@ struct SystemsAnswers {
 // never shows an earlier run's values as this one's); a non-zero status of
 // QORWIZARD 1 stays without a message of its own; a house kind that the
 // library does not list shows UnknownKeyMessage and stays.
-long SystemsNext(app::CRuvovarApp::Wizard& w, const SystemsAnswers& a, const std::string& library);
+long SystemsNext(app::CApplication::Wizard& w, const SystemsAnswers& a, const std::string& library);
 
 }  // namespace editors::geomwiz

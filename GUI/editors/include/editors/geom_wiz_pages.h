@@ -12,7 +12,7 @@
 #include "controls/edit_controls.h"
 #include "controls/popup_list.h"
 #include "controls/prop_sheet_view.h"
-#include "app/ruvovar_app.h"
+#include "controls/application.h"
 #include "docview/dialog.h"
 
 class CWeatherDoc;
@@ -23,7 +23,7 @@ namespace editors::geomwiz {
 // between runs), the weather file of page 1, the structure default library
 // of the systems page, the language and the program's unit system.
 struct WizardContext {
-    app::CRuvovarApp::Wizard* settings = nullptr;
+    app::CApplication::Wizard* settings = nullptr;
     std::string weatherFile;
     std::string library;  // the program folder's "Dat\Vovad.ero"
     bool french = false;
@@ -48,7 +48,7 @@ public:
     bool OnWizardFinish() override { return false; }
     // Enables the sheet's Back, Next and Finish buttons.
     void SetButtons(bool back, bool next, bool finish);
-    app::CRuvovarApp::Wizard& W() { return *m_ctx.settings; }
+    app::CApplication::Wizard& W() { return *m_ctx.settings; }
 
 protected:
     editors::geomwiz::WizardContext& m_ctx;
@@ -221,7 +221,7 @@ struct WizardSheet {
 // house, IDCANCEL otherwise.
 int RunGeometryWizard(WizardContext& ctx);
 // The application's answers and files (the settings of `app`).
-WizardContext ContextOf(app::CRuvovarApp& app);
+WizardContext ContextOf(app::CApplication& app);
 // The main frame's geometry-wizard command (11005): the wizard with the
 // application's answers and files; IDCANCEL without an application.
 std::function<int()> GeometryWizardCommand();

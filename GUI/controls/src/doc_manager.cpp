@@ -1,10 +1,10 @@
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 
 #include <cstdint>
 #include <fstream>
 #include <map>
 
-#include "app/ruvovar_app.h"
+#include "controls/application.h"
 #include "docview/controls.h"
 #include "docview/resources.h"
 #include "rt/paths.h"
@@ -22,7 +22,7 @@ CCustomFileDialog::CCustomFileDialog(bool open, const std::string& defExt, const
     m_ofn.default_ext = defExt;
     m_ofn.initial_name = fileName;
     m_ofn.filter = filter;
-    CRuvovarApp* a = theApp();
+    CApplication* a = application();
     if (!a) return;
     std::string& last = LastUsedFolder();
     if (last.empty()) last = a->m_strDefDirectory;
@@ -35,7 +35,7 @@ CCustomFileDialog::CCustomFileDialog(bool open, const std::string& defExt, const
 bool CCustomFileDialog::OnFileNameOK(const std::string& path) {
     const std::size_t cut = path.find_last_of("/\\");
     LastUsedFolder() = cut == std::string::npos ? std::string() : path.substr(0, cut);
-    if (CRuvovarApp* a = theApp(); a && a->m_nOpenSaveDirectory == 0) a->m_strDefDirectory = LastUsedFolder();
+    if (CApplication* a = application(); a && a->m_nOpenSaveDirectory == 0) a->m_strDefDirectory = LastUsedFolder();
     return true;
 }
 
@@ -85,13 +85,13 @@ bool CCustomDocManager::DoPromptFileName(std::string& fileName, unsigned titleId
 dv::CDocument* CCustomDocManager::OnFileOpen() {
     std::string name;
     if (!DoPromptFileName(name, 61441, 0, true, nullptr)) return nullptr;
-    if (CRuvovarApp* a = theApp()) return a->OpenDocumentFile(name);
+    if (CApplication* a = application()) return a->OpenDocumentFile(name);
     return OpenDocumentFile(name);
 }
 
 int CFolderDialog::DoModal() {
     std::string initial = LastUsedFolder();
-    if (CRuvovarApp* a = theApp(); a && initial.empty()) initial = a->m_strDefDirectory;
+    if (CApplication* a = application(); a && initial.empty()) initial = a->m_strDefDirectory;
     std::string f = dv::app_host().choose_folder("Choose folder", initial);
     if (f.empty()) return dv::IDCANCEL;
     while (f.size() > 1 && (f.back() == '/' || f.back() == '\\')) f.pop_back();

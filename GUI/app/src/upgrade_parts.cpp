@@ -1,9 +1,9 @@
-#include "upgrades/upgrade_parts.h"
+#include "app/upgrade_parts.h"
 
 #include <memory>
 
 #include "app/child_frame.h"
-#include "app/doc_manager.h"
+#include "controls/doc_manager.h"
 #include "app/frame_commands.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"

@@ -1,9 +1,8 @@
-#include "app/precheck_dlg.h"
+#include "controls/precheck_dlg.h"
 
 #include <memory>
 
-#include "app/main_frame.h"
-#include "app/ruvovar_app.h"
+#include "controls/application.h"
 #include "docview/host.h"
 #include "docview/printing.h"
 
@@ -21,8 +20,8 @@ int& live_progress() {
 }
 
 dv::CWnd* main_window() {
-    CRuvovarApp* a = theApp();
-    return a ? static_cast<dv::CWnd*>(a->GetMainFrame()) : nullptr;
+    CApplication* a = application();
+    return a ? static_cast<dv::CWnd*>(a->MainWindow()) : nullptr;
 }
 
 dv::CRect client_rect_of(dv::CWnd* w) { return w ? w->GetRect() : dv::CRect(); }
@@ -213,7 +212,7 @@ bool CPrecheckDlg::PrintList() {
     }
     std::string path = PrintPath();
     if (path.empty()) {
-        CRuvovarApp* a = theApp();
+        CApplication* a = application();
         path = (a ? a->DataFolder() : std::string()) + "Precheck.pdf";
     }
     return dv::app_host().print_to_file(content, path);

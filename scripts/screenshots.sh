@@ -60,6 +60,7 @@ catalogue=(
   "baseloads --show house:8"
   "generation --show house:23"
   "foundation --show house:6"
+  "housesheet --show house:0"
   "wizard --show wizard"
   "main_house --show main --no-splash @DATA@/Reference.hse"
   "main_codelib --show main --no-splash --command 29789"

@@ -89,6 +89,26 @@ TEST_F(Desktop, GalleryShowsEachControlAtItsTemplatePlace) {
     EXPECT_FALSE(qobject_cast<QLabel*>(w.widgetFor(app::IDC_GAL_PICTURE))->pixmap().isNull());
 }
 
+// A dialog's controls draw in the font its template names, whatever the
+// program's own font.
+TEST_F(Desktop, DialogControlsDrawInTheTemplatesFont) {
+    const QFont program = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 12));
+    app::GalleryDialog g;
+    ASSERT_TRUE(g.Create());
+    const dv::DialogTemplate* t = dv::find_dialog(app::IDD_GALLERY);
+    ASSERT_TRUE(t);
+    {
+        qthost::WindowWidget w(&g);
+        for (unsigned id : {unsigned(app::IDC_GAL_NUMBER), unsigned(app::IDC_GAL_LIST), 30036u}) {
+            const QFontInfo f(w.widgetFor(id)->font());
+            EXPECT_EQ(f.family().toStdString(), t->font) << id;
+            EXPECT_EQ(w.widgetFor(id)->font().pointSize(), t->point_size) << id;
+        }
+    }
+    QApplication::setFont(program);
+}
+
 TEST_F(Desktop, TypingOutOfRangeAndTabbingShowsTheMessageThenTheLimit) {
     app::GalleryDialog g;
     ASSERT_TRUE(g.Create());

@@ -1,6 +1,7 @@
 #include "qthost/qthost.h"
 #include "icons.h"
 #include "multiline.h"
+#include "panes.h"
 
 #include <QAbstractItemView>
 #include <algorithm>
@@ -212,7 +213,7 @@ void WindowWidget::forget(dv::CWnd* gone) {
         if (it == w->widgets_.end()) continue;
         QWidget* q = it->second;
         w->widgets_.erase(it);
-        if (auto* inner = dynamic_cast<WindowWidget*>(q)) inner->detach();
+        if (auto* inner = inner_window(q)) inner->detach();
         // Deleted once the event being handled is over (a signal of the
         // widget itself may be running).
         q->hide();
@@ -248,6 +249,13 @@ void WindowWidget::build() {
     const dv::CRect r = wnd_->GetRect();
     setFixedSize(std::max(1L, r.Width()), std::max(1L, r.Height()));
     setWindowTitle(qs(wnd_->GetWindowText()));
+    // A dialog's controls draw in the font its template names.
+    if (auto* d = dynamic_cast<dv::CDialog*>(wnd_))
+        if (const dv::DialogTemplate* t = d->GetTemplate(); t && !t->font.empty() && t->point_size > 0) {
+            QFont f(qs(t->font));
+            f.setPointSize(t->point_size);
+            setFont(f);
+        }
     if (auto* sheet = dynamic_cast<dv::CPropertySheet*>(wnd_); sheet && !sheet->IsWizardMode()) {
         tabs_ = new QTabBar(this);
         for (int i = 0; i < sheet->GetPageCount(); ++i) tabs_->addTab(qs(sheet->GetPage(i)->GetCaption()));
@@ -271,11 +279,12 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
     if (g_view_maker)
         if (QWidget* w = g_view_maker(child, this)) return w;
     // Pages, dialogs and sheets inside a window (a sheet embedded in a
-    // view) are windows of their own.
+    // view) are windows of their own, in a scroll area for when they hold
+    // more than their place shows.
     if (dynamic_cast<dv::CDialog*>(child) || dynamic_cast<dv::CPropertySheet*>(child)) {
-        auto* w = new WindowWidget(child, this);
-        w->move(child->GetRect().left, child->GetRect().top);
-        return w;
+        auto* h = new ScrollHolder(new WindowWidget(child, this), this);
+        h->place(child->GetRect());
+        return h;
     }
     auto* c = dynamic_cast<dv::CControl*>(child);
     if (!c) {
@@ -289,6 +298,12 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
             QPalette pal = w->palette();
             pal.setColor(QPalette::Window, QColor(192, 192, 192));
             w->setPalette(pal);
+        }
+        if (dynamic_cast<dv::CView*>(child)) {
+            // A view scrolls what it holds beyond its pane.
+            auto* h = new ScrollHolder(w, this);
+            h->place(child->GetRect());
+            return h;
         }
         w->move(child->GetRect().left, child->GetRect().top);
         return w;
@@ -512,18 +527,26 @@ void WindowWidget::refresh() {
                 if (tabs_->tabText(i) != caption) tabs_->setTabText(i, caption);
             }
             tabs_->setCurrentIndex(sheet->GetActiveIndex());
+            // The tabs span the sheet, which its view may have widened.
+            const int across = static_cast<int>(wnd_->GetRect().Width()) - 2 * dv::CPropertySheet::kMargin;
+            if (across > 0 && tabs_->width() != across) tabs_->setFixedWidth(across);
         }
     QWidget* focus_widget = nullptr;
     for (auto& [child, w] : widgets_) {
         w->setVisible(child->IsWindowVisible());
         w->setEnabled(child->IsWindowEnabled());
         const dv::CRect r = child->GetRect();
-        if (auto* ww = dynamic_cast<WindowWidget*>(w)) {
+        if (auto* ww = inner_window(w)) {
             if (r.Width() <= 0 || r.Height() <= 0) w->setVisible(false);
+            ww->refresh();
+            if (auto* h = dynamic_cast<ScrollHolder*>(w)) {
+                h->place(r);
+                h->follow();
+                continue;
+            }
             if (ww->pos() != QPoint(r.left, r.top)) ww->move(r.left, r.top);
             if (ww->size() != QSize(r.Width(), r.Height()) && r.Width() > 0 && r.Height() > 0)
                 ww->setFixedSize(r.Width(), r.Height());
-            ww->refresh();
             continue;
         }
         if (w->geometry() != qt_rect(child)) w->setGeometry(qt_rect(child));
@@ -685,6 +708,10 @@ void WindowWidget::refresh() {
     }
     if (focus_widget && focus_widget->isVisible() && !focus_widget->hasFocus()) focus_widget->setFocus();
     refreshing_ = false;
+    // A splitter's borders can be dragged; its first show may widen a
+    // column of trees, which lays the panes out again.
+    if (auto* sp = dynamic_cast<dv::CSplitterWnd*>(wnd_))
+        if (place_split_handles(this, sp, fitted_)) refresh();
 }
 
 void WindowWidget::closeEvent(QCloseEvent* ev) {

@@ -282,6 +282,9 @@ void CReportRichView::Build(dv::CComboBox* sections, dv::CStatic* name) {
             if (!t.empty() && sections) sections->AddString(t);
         }
     }
+    // The list shows its first section (where the text begins) rather than
+    // an empty box; choosing it is left to the user (no search yet).
+    if (sections && sections->GetCount() > 0 && sections->GetCurSel() < 0) sections->SetCurSel(0);
     for (int j : m_sectionLines)
         if (j < count && !m_shown[static_cast<std::size_t>(j)].empty()) m_shown[static_cast<std::size_t>(j)][0] = ' ';
     if (!m_shown.empty() && !m_shown[0].empty()) m_shown[0] = " ";

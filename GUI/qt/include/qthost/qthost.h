@@ -69,6 +69,7 @@ private:
     std::map<dv::CWnd*, QWidget*> widgets_;
     QTabBar* tabs_ = nullptr;
     bool refreshing_ = false;
+    bool fitted_ = false;  // a splitter's columns were fitted to its trees
 };
 
 // A document window: its toolbar (the frame's buttons, labelled with the

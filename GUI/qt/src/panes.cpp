@@ -1,6 +1,8 @@
 #include "panes.h"
 
+#include <QMdiArea>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
@@ -82,7 +84,16 @@ WindowWidget* ScrollHolder::inner() const { return static_cast<WindowWidget*>(wi
 void ScrollHolder::place(const dv::CRect& r) {
     if (pos() != QPoint(r.left, r.top)) move(r.left, r.top);
     if (r.Width() <= 0 || r.Height() <= 0) return;
-    const QSize area = shown_size(inner()->window());
+    QSize area = shown_size(inner()->window());
+    // A window that spans its parent and no more spans what the parent
+    // shows of it (less the parent's scroll bar).
+    if (const dv::CWnd* p = inner()->window()->GetParent(); p && parentWidget()) {
+        const dv::CRect pr = p->GetRect();
+        if (r.right == pr.Width() && area.width() == r.Width() && parentWidget()->width() < pr.Width())
+            area.setWidth(std::max(1, parentWidget()->width() - static_cast<int>(r.left)));
+        if (r.bottom == pr.Height() && area.height() == r.Height() && parentWidget()->height() < pr.Height())
+            area.setHeight(std::max(1, parentWidget()->height() - static_cast<int>(r.top)));
+    }
     if (size() != area) setFixedSize(area);
     const QSize ext = content_extent(inner()->window());
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -196,9 +207,18 @@ long tree_need(QWidget* splitterWidget, const dv::CView* pane) {
     return 0;
 }
 
+// How much wider than their panes the views of the last column hold.
+long last_column_over(const dv::CSplitterWnd* splitter) {
+    long over = 0;
+    for (int r = 0; r < splitter->GetRowCount(); ++r)
+        if (const dv::CView* v = splitter->GetPane(r, splitter->GetColumnCount() - 1))
+            over = std::max(over, content_extent(v).width() - v->GetRect().Width());
+    return over;
+}
+
 }  // namespace
 
-bool place_split_handles(QWidget* splitterWidget, dv::CSplitterWnd* splitter, bool& fitted) {
+bool place_split_handles(QWidget* splitterWidget, dv::CSplitterWnd* splitter, bool& fitted, bool& grown) {
     bool relaid = false;
     if (!fitted) {
         // First show: a column of trees widens to its longest label, as
@@ -217,10 +237,7 @@ bool place_split_handles(QWidget* splitterWidget, dv::CSplitterWnd* splitter, bo
             const long most = splitter->GetRect().Width() / 2;
             // The last column's views may hold more than their width: a
             // tree column wider than its labels gives them its room.
-            long over = 0;
-            for (int r = 0; r < splitter->GetRowCount(); ++r)
-                if (const dv::CView* v = splitter->GetPane(r, splitter->GetColumnCount() - 1))
-                    over = std::max(over, content_extent(v).width() - v->GetRect().Width());
+            const long over = last_column_over(splitter);
             long want = now;
             if (need > now && now < most)
                 want = std::min(need, most);
@@ -233,6 +250,29 @@ bool place_split_handles(QWidget* splitterWidget, dv::CSplitterWnd* splitter, bo
             }
         }
         fitted = trees;
+    }
+    if (!grown) {
+        // What the last column cannot show when it first holds more than
+        // its width: its window opens wider, as the user would make it, as
+        // far as the room around it allows (once: the user's size stands).
+        const long over = last_column_over(splitter);
+        auto* frame = dynamic_cast<dv::CFrameWnd*>(splitter->GetParent());
+        if (over > 0 && frame && splitter->GetRect().right == frame->GetRect().Width()) {
+            grown = true;
+            int room = 0;
+            for (QWidget* p = splitterWidget; p && !room; p = p->parentWidget())
+                if (auto* area = qobject_cast<QMdiArea*>(p)) room = area->viewport()->width() - 16;
+            if (!room)
+                if (QScreen* screen = splitterWidget->screen()) room = screen->availableGeometry().width() - 16;
+            // (With room for the pane's vertical bar.)
+            const int bar = splitterWidget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, splitterWidget);
+            const dv::CRect f = frame->GetRect();
+            const long wide = std::min<long>(f.Width() + over + bar, room);
+            if (wide > f.Width()) {
+                frame->OnSize(0, wide, f.Height());
+                relaid = true;
+            }
+        }
     }
     // (The handles have no meta-object of their own: found by their type.)
     std::vector<SplitHandle*> have;

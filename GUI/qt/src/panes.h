@@ -61,9 +61,10 @@ private:
 };
 
 // Handles for a splitter widget's borders (made once, kept in place and on
-// top); on its first show with a tree in a pane, the tree's column widened
-// so that its longest label shows whole.  `fitted` records that first show;
-// true when the panes were laid out again.
-bool place_split_handles(QWidget* splitterWidget, dv::CSplitterWnd* splitter, bool& fitted);
+// top).  On its first show with a tree in a pane, the tree's column fits
+// its longest label (`fitted`); when its last column first holds more than
+// its width, its frame opens wider as far as there is room (`grown`).  True
+// when the panes were laid out again.
+bool place_split_handles(QWidget* splitterWidget, dv::CSplitterWnd* splitter, bool& fitted, bool& grown);
 
 }  // namespace qthost

@@ -182,7 +182,15 @@ void refresh_all() {
     for (WindowWidget* w : std::set<WindowWidget*>(live()))
         if (live().count(w) && !nested(w)) {
             w->refresh();
-            if (auto* fw = dynamic_cast<FrameWidget*>(w)) fw->refreshBar();
+            if (auto* fw = dynamic_cast<FrameWidget*>(w)) {
+                fw->fit();
+                fw->refreshBar();
+            } else if (w->isWindow()) {
+                // A window of its own follows the size its framework window took.
+                const dv::CRect r = w->window()->GetRect();
+                if (r.Width() > 0 && r.Height() > 0 && w->size() != QSize(r.Width(), r.Height()))
+                    w->setFixedSize(r.Width(), r.Height());
+            }
         }
     for (auto& [f, m] : std::map<const dv::CWnd*, MainWindow*>(main_windows())) m->refresh();
 }
@@ -528,7 +536,7 @@ void WindowWidget::refresh() {
             }
             tabs_->setCurrentIndex(sheet->GetActiveIndex());
             // The tabs span the sheet, which its view may have widened.
-            const int across = static_cast<int>(wnd_->GetRect().Width()) - 2 * dv::CPropertySheet::kMargin;
+            const int across = std::min(static_cast<int>(wnd_->GetRect().Width()), width()) - 2 * dv::CPropertySheet::kMargin;
             if (across > 0 && tabs_->width() != across) tabs_->setFixedWidth(across);
         }
     QWidget* focus_widget = nullptr;
@@ -711,7 +719,7 @@ void WindowWidget::refresh() {
     // A splitter's borders can be dragged; its first show may widen a
     // column of trees, which lays the panes out again.
     if (auto* sp = dynamic_cast<dv::CSplitterWnd*>(wnd_))
-        if (place_split_handles(this, sp, fitted_)) refresh();
+        if (place_split_handles(this, sp, fitted_, grown_)) refresh();
 }
 
 void WindowWidget::closeEvent(QCloseEvent* ev) {
@@ -1011,8 +1019,8 @@ void MainWindow::syncChildren() {
             sub->setWindowTitle(qs(c->GetWindowText()));
             if (QPixmap pm = picture(128, QSize(16, 16)); !pm.isNull()) sub->setWindowIcon(QIcon(pm));
             mdi_->addSubWindow(sub);
-            children_[c.get()] = Child{c->Serial(), sub, fw};
             const dv::CRect r = c->GetRect();
+            children_[c.get()] = Child{c->Serial(), sub, fw, r};
             sub->widget()->resize(std::max(1L, r.Width()), std::max(1L, r.Height()));
             sub->adjustSize();
             sub->move(std::max(0L, r.left), std::max(0L, r.top));
@@ -1024,6 +1032,15 @@ void MainWindow::syncChildren() {
     for (auto& [c, ch] : children_) {
         const QString title = qs(c->GetWindowText());
         if (ch.sub->windowTitle() != title) ch.sub->setWindowTitle(title);
+        // A window the framework sized itself (opened wider for its panes).
+        const dv::CRect r = c->GetRect();
+        const bool resized = r.Width() != ch.size.Width() || r.Height() != ch.size.Height();
+        ch.size = r;
+        if (resized && !ch.sub->isMaximized() && !ch.sub->isMinimized() && r.Width() > 0 && r.Height() > 0 &&
+            ch.sub->widget()->size() != QSize(r.Width(), r.Height())) {
+            ch.sub->widget()->resize(r.Width(), r.Height());
+            ch.sub->adjustSize();
+        }
     }
     // The framework's active window in front.  A newly active window has
     // the focus, as activation gives it (the house window puts the core in

@@ -207,12 +207,16 @@ long tree_need(QWidget* splitterWidget, const dv::CView* pane) {
     return 0;
 }
 
-// How much wider than their panes the views of the last column hold.
-long last_column_over(const dv::CSplitterWnd* splitter) {
+// How much wider than their panes the views of the last column hold (with
+// the room of a vertical bar where they are taller than their panes too).
+long last_column_over(const dv::CSplitterWnd* splitter, int bar) {
     long over = 0;
     for (int r = 0; r < splitter->GetRowCount(); ++r)
-        if (const dv::CView* v = splitter->GetPane(r, splitter->GetColumnCount() - 1))
-            over = std::max(over, content_extent(v).width() - v->GetRect().Width());
+        if (const dv::CView* v = splitter->GetPane(r, splitter->GetColumnCount() - 1)) {
+            const QSize ext = content_extent(v);
+            const long tall = ext.height() > v->GetRect().Height() ? bar : 0;
+            over = std::max(over, ext.width() + tall - v->GetRect().Width());
+        }
     return over;
 }
 
@@ -220,6 +224,7 @@ long last_column_over(const dv::CSplitterWnd* splitter) {
 
 bool place_split_handles(QWidget* splitterWidget, dv::CSplitterWnd* splitter, bool& fitted, bool& grown) {
     bool relaid = false;
+    const int bar = splitterWidget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, splitterWidget);
     if (!fitted) {
         // First show: a column of trees widens to its longest label, as
         // far as half the splitter, or narrows to it for the last column.
@@ -237,7 +242,7 @@ bool place_split_handles(QWidget* splitterWidget, dv::CSplitterWnd* splitter, bo
             const long most = splitter->GetRect().Width() / 2;
             // The last column's views may hold more than their width: a
             // tree column wider than its labels gives them its room.
-            const long over = last_column_over(splitter);
+            const long over = last_column_over(splitter, bar);
             long want = now;
             if (need > now && now < most)
                 want = std::min(need, most);
@@ -255,7 +260,7 @@ bool place_split_handles(QWidget* splitterWidget, dv::CSplitterWnd* splitter, bo
         // What the last column cannot show when it first holds more than
         // its width: its window opens wider, as the user would make it, as
         // far as the room around it allows (once: the user's size stands).
-        const long over = last_column_over(splitter);
+        const long over = last_column_over(splitter, bar);
         auto* frame = dynamic_cast<dv::CFrameWnd*>(splitter->GetParent());
         if (over > 0 && frame && splitter->GetRect().right == frame->GetRect().Width()) {
             grown = true;
@@ -264,10 +269,8 @@ bool place_split_handles(QWidget* splitterWidget, dv::CSplitterWnd* splitter, bo
                 if (auto* area = qobject_cast<QMdiArea*>(p)) room = area->viewport()->width() - 16;
             if (!room)
                 if (QScreen* screen = splitterWidget->screen()) room = screen->availableGeometry().width() - 16;
-            // (With room for the pane's vertical bar.)
-            const int bar = splitterWidget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, splitterWidget);
             const dv::CRect f = frame->GetRect();
-            const long wide = std::min<long>(f.Width() + over + bar, room);
+            const long wide = std::min<long>(f.Width() + over, room);
             if (wide > f.Width()) {
                 frame->OnSize(0, wide, f.Height());
                 relaid = true;

@@ -178,8 +178,9 @@ void CReportFrame::PreCreateWindow() {
 }
 
 void CReportFrame::OnSize(int type, long cx, long cy) {
-    // A restored window's size is remembered; maximising or minimising
-    // changes nothing.
+    // The frame takes the size; a restored window's size is remembered
+    // (maximising or minimising changes nothing there).
+    dv::CMDIChildWnd::OnSize(type, cx, cy);
     if (type == 0) {
         ReportFrameGeometry g = show_report_steps().getGeometry();
         g.width = static_cast<int>(cx + 2 * kFrameBorder);

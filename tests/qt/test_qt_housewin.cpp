@@ -63,6 +63,17 @@ void load_house_resources() {
     qthost::init_units(QApplication::font());
 }
 
+// What the house window tests installed goes; their folder too.
+void reset_house_steps(const fs::path& root) {
+    app::reset_house_window_steps();
+    reset_bridge_core_calls();
+    reset_doc_steps();
+    app::reset_document_types();
+    dv::reset_resources();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
 // The house window on a house made by the new-house dialog, with the core
 // calls that a new house makes answered without a core.
 class HouseWindowFakeCore : public ::testing::Test {
@@ -85,13 +96,7 @@ protected:
     void TearDown() override {
         if (a) a->ExitInstance();
         a.reset();
-        app::reset_house_window_steps();
-        reset_bridge_core_calls();
-        reset_doc_steps();
-        app::reset_document_types();
-        dv::reset_resources();
-        std::error_code ec;
-        fs::remove_all(root, ec);
+        reset_house_steps(root);
     }
     // The program started and a new house of that many walls (and windows,
     // else the dialog's number) opened in its window, in hierarchy mode.
@@ -335,13 +340,7 @@ TEST(HouseWindowDesktop, ReferenceHouseUpgradeReportCommandWritesAndShowsTheRepo
         EXPECT_GT(colours.size(), 8u);
         a.ExitInstance();
     }
-    app::reset_house_window_steps();
-    reset_bridge_core_calls();
-    reset_doc_steps();
-    app::reset_document_types();
-    dv::reset_resources();
-    std::error_code ec;
-    fs::remove_all(root, ec);
+    reset_house_steps(root);
 }
 
 }  // namespace

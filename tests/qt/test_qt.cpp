@@ -109,6 +109,28 @@ TEST_F(Desktop, DialogControlsDrawInTheTemplatesFont) {
     QApplication::setFont(program);
 }
 
+// A label a little longer than its box draws condensed and reads whole
+// (its tip holds the text); a short one keeps the dialog's font.
+TEST_F(Desktop, ALabelLongerThanItsBoxDrawsCondensed) {
+    app::GalleryDialog g;
+    ASSERT_TRUE(g.Create());
+    qthost::WindowWidget w(&g);
+    auto* label = qobject_cast<QLabel*>(w.widgetFor(30030));
+    ASSERT_TRUE(label);
+    const QFont normal = w.font();
+    QString text = QStringLiteral("Number");
+    while (QFontMetrics(normal).horizontalAdvance(text) <= label->width()) text += QStringLiteral("e");
+    g.GetDlgItem(30030)->SetWindowText(text.toStdString());
+    qthost::refresh_all();
+    EXPECT_NE(label->font().stretch(), normal.stretch());
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(text), label->width());
+    EXPECT_EQ(label->toolTip(), text);
+    g.GetDlgItem(30030)->SetWindowText("No.");
+    qthost::refresh_all();
+    EXPECT_EQ(label->font().stretch(), normal.stretch());
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
 TEST_F(Desktop, TypingOutOfRangeAndTabbingShowsTheMessageThenTheLimit) {
     app::GalleryDialog g;
     ASSERT_TRUE(g.Create());

@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -134,6 +135,26 @@ void framework_key(QKeyEvent* k, int& vk, unsigned& ch) {
 int utf8_offset(const QString& s, int chars) { return s.left(chars).toUtf8().size(); }
 
 }  // namespace
+
+// A one-line text longer than its control draws condensed (the narrower
+// faces of the font), so that it reads whole; the whole text is also its
+// tip.  `room` is what the control gives its text.
+static void fit_text(QWidget* w, const QString& text, int room) {
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
+    QFont use = base;
+    if (QFontMetrics(base).horizontalAdvance(plain) > room)
+        for (int stretch : {QFont::SemiCondensed, QFont::Condensed}) {
+            use.setStretch(stretch);
+            if (QFontMetrics(use).horizontalAdvance(plain) <= room) break;
+        }
+    const bool condensed = use.stretch() != base.stretch();
+    if (condensed && w->font() != use) w->setFont(use);
+    if (!condensed && w->font().stretch() != base.stretch()) w->setFont(QFont());
+    const QString tip = condensed ? plain : QString();
+    if (w->toolTip() != tip) w->setToolTip(tip);
+}
 
 QRect qt_rect(const dv::CWnd* c) {
     const dv::CRect r = c->GetRect();
@@ -565,12 +586,15 @@ void WindowWidget::refresh() {
         }
         if (dv::CWnd::GetFocus() == child) focus_widget = w;
         QString text = qs(child->GetWindowText());
+        auto* own = dynamic_cast<dv::CControl*>(child);
+        const bool fits = !own || own->GetFont().face.empty();  // texts in a font of their own keep it
         if (auto* l = qobject_cast<QLabel*>(w)) {
             auto* s = dynamic_cast<dv::CStatic*>(child);
             if (s && s->GetKind() == dv::ControlKind::Picture) {
                 l->setPixmap(picture(s->GetPicture(), w->size()));
             } else {
                 l->setText(text);
+                if (fits && !l->wordWrap()) fit_text(l, text, l->width() - 2);
                 // A control may draw its text in its own colour (links).
                 if (s && (s->TextColor() != dv::kWindowText || s->Underlined())) {
                     const QColor c = color(s->TextColor());
@@ -591,10 +615,12 @@ void WindowWidget::refresh() {
             e->setReadOnly(edit->IsReadOnly());
         } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
             cb->setText(text);
+            if (fits) fit_text(cb, text, cb->width() - cb->style()->pixelMetric(QStyle::PM_IndicatorWidth) - 8);
             int s = static_cast<dv::CButton*>(child)->GetCheck();
             cb->setCheckState(s == 2 ? Qt::PartiallyChecked : s ? Qt::Checked : Qt::Unchecked);
         } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
             rb->setText(text);
+            if (fits) fit_text(rb, text, rb->width() - rb->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) - 8);
             rb->setChecked(static_cast<dv::CButton*>(child)->GetCheck() != 0);
         } else if (auto* pb = qobject_cast<QPushButton*>(w)) {
             pb->setText(text);

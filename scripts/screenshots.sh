@@ -60,6 +60,7 @@ catalogue=(
   "baseloads --show house:8"
   "generation --show house:23"
   "foundation --show house:6"
+  "housesheet --show house:0"
   "wizard --show wizard"
   "main_house --show main --no-splash @DATA@/Reference.hse"
   "main_codelib --show main --no-splash --command 29789"
@@ -76,6 +77,10 @@ user=$(mktemp -d)
 textuser=$(mktemp -d)
 printf '[RUVOVAR]\nREPTEXT_FLAG=Y\n' >"$textuser/RUVOVAR.INI"
 trap 'rm -rf "$runtime" "$user" "$textuser"' EXIT
+# The pictures are taken on a screen of a common desktop size (Qt's
+# offscreen screen is 800 x 600 otherwise): windows that open wider for
+# what they hold have the room a desktop gives them.
+printf '{"screens":[{"name":"desktop","x":0,"y":0,"width":1280,"height":1024,"logicalDpiX":96,"logicalDpiY":96}]}\n' >"$runtime/screen.json"
 for lang in en fr; do
   for entry in "${catalogue[@]}"; do
     name=${entry%% *}
@@ -84,7 +89,7 @@ for lang in en fr; do
     folder=$user
     [ "$name" = main_report ] && folder=$textuser
     # shellcheck disable=SC2086
-    QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+    QT_QPA_PLATFORM="offscreen:configfile=$runtime/screen.json" XDG_RUNTIME_DIR="$runtime" \
       "$build/GUI/qt/ruvovar-gui" --data "$build/data" --user-data "$folder" --language "$lang" $args --screenshot "$out/$name.$lang.png"
     echo "$out/$name.$lang.png"
   done

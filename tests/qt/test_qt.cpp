@@ -89,6 +89,48 @@ TEST_F(Desktop, GalleryShowsEachControlAtItsTemplatePlace) {
     EXPECT_FALSE(qobject_cast<QLabel*>(w.widgetFor(app::IDC_GAL_PICTURE))->pixmap().isNull());
 }
 
+// A dialog's controls draw in the font its template names, whatever the
+// program's own font.
+TEST_F(Desktop, DialogControlsDrawInTheTemplatesFont) {
+    const QFont program = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 12));
+    app::GalleryDialog g;
+    ASSERT_TRUE(g.Create());
+    const dv::DialogTemplate* t = dv::find_dialog(app::IDD_GALLERY);
+    ASSERT_TRUE(t);
+    {
+        qthost::WindowWidget w(&g);
+        for (unsigned id : {unsigned(app::IDC_GAL_NUMBER), unsigned(app::IDC_GAL_LIST), 30036u}) {
+            const QFontInfo f(w.widgetFor(id)->font());
+            EXPECT_EQ(f.family().toStdString(), t->font) << id;
+            EXPECT_EQ(w.widgetFor(id)->font().pointSize(), t->point_size) << id;
+        }
+    }
+    QApplication::setFont(program);
+}
+
+// A label a little longer than its box draws condensed and reads whole
+// (its tip holds the text); a short one keeps the dialog's font.
+TEST_F(Desktop, ALabelLongerThanItsBoxDrawsCondensed) {
+    app::GalleryDialog g;
+    ASSERT_TRUE(g.Create());
+    qthost::WindowWidget w(&g);
+    auto* label = qobject_cast<QLabel*>(w.widgetFor(30030));
+    ASSERT_TRUE(label);
+    const QFont normal = w.font();
+    QString text = QStringLiteral("Number");
+    while (QFontMetrics(normal).horizontalAdvance(text) <= label->width()) text += QStringLiteral("e");
+    g.GetDlgItem(30030)->SetWindowText(text.toStdString());
+    qthost::refresh_all();
+    EXPECT_NE(label->font().stretch(), normal.stretch());
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(text), label->width());
+    EXPECT_EQ(label->toolTip(), text);
+    g.GetDlgItem(30030)->SetWindowText("No.");
+    qthost::refresh_all();
+    EXPECT_EQ(label->font().stretch(), normal.stretch());
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
 TEST_F(Desktop, TypingOutOfRangeAndTabbingShowsTheMessageThenTheLimit) {
     app::GalleryDialog g;
     ASSERT_TRUE(g.Create());

@@ -1,7 +1,7 @@
 // The fuel-cost, weather and report-text library windows through the
 // desktop host, offscreen: a rate's block price, a city's January
 // temperature and a report text of three lines typed into the Qt widgets,
-// saved, closed and opened again.
+// saved, closed and opened again; a window opens wider for its pages.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -124,10 +124,16 @@ TEST_F(DesktopLibraries, CityJanuaryTemperatureSurvivesSaveAndReopen) {
         ASSERT_TRUE(tw);
         QTreeWidgetItem* city = item_of(tw, "Ottawa");
         ASSERT_TRUE(city);
+        const long narrow = frame.GetRect().Width();
         tw->setCurrentItem(city);
         QApplication::processEvents();
         auto* sheet = dynamic_cast<CLibrarySheet*>(frame.m_wndSplitter.GetPane(0, 1));
         ASSERT_TRUE(sheet);
+        // The city's pages are wider than the pane: the window opens wider
+        // (as far as the screen allows), and its panes and widget follow.
+        EXPECT_GT(frame.GetRect().Width(), narrow);
+        EXPECT_EQ(sheet->GetRect().right, frame.GetRect().Width());
+        EXPECT_EQ(w.width(), frame.GetRect().Width());
         sheet->SetActivePage(1);
         QApplication::processEvents();
         type(w, CWeatherPage2::ControlOf(3, 1), "-10.5");

@@ -451,6 +451,9 @@ TEST_F(Reports, ReportWindowOpensAtItsRememberedPlaceCutToTheFreeHeightAndRememb
     EXPECT_EQ(kept.height, 400 + 8 + 23);
     f.OnSize(2, 1900, 1000);  // maximised: nothing remembered
     EXPECT_EQ(kept.width, 708);
+    // The window itself takes the size (its host draws it at that size).
+    EXPECT_EQ(f.GetRect().Width(), 1900);
+    EXPECT_EQ(f.GetRect().Height(), 1000);
     f.m_rectNormal = dv::CRect(120, 130, 500, 500);
     f.OnClose();
     EXPECT_EQ(kept.x, 120);

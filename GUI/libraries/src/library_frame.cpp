@@ -1,4 +1,5 @@
 #include "libraries/library_frame.h"
+#include <algorithm>
 
 #include <cstring>
 
@@ -144,6 +145,13 @@ int CLibraryFrame::ActivateFrame(int showCommand) {
 }
 
 void CLibraryFrame::OnSize(int sizeType, long cx, long cy) {
+    // The frame and its panes take the new size (under the toolbar).
+    dv::CMDIChildWnd::OnSize(sizeType, cx, cy);
+    if (m_wndSplitter.IsWindow()) {
+        const long top = m_wndSplitter.GetRect().top;
+        m_wndSplitter.MoveWindow(dv::CRect(0, top, cx, std::max(top, cy)));
+        m_wndSplitter.RecalcLayout();
+    }
     if (sizeType != 0) return;
     const int bx = settings().sizingBorderX ? settings().sizingBorderX() : 0;
     const int by = settings().sizingBorderY ? settings().sizingBorderY() : 0;

@@ -1,6 +1,7 @@
 #include "qthost/qthost.h"
 #include "icons.h"
 #include "multiline.h"
+#include "panes.h"
 
 #include <QAbstractItemView>
 #include <algorithm>
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QSvgRenderer>
 #include <QTabBar>
@@ -134,6 +136,26 @@ int utf8_offset(const QString& s, int chars) { return s.left(chars).toUtf8().siz
 
 }  // namespace
 
+// A one-line text longer than its control draws condensed (the narrower
+// faces of the font), so that it reads whole; the whole text is also its
+// tip.  `room` is what the control gives its text.
+static void fit_text(QWidget* w, const QString& text, int room) {
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    const QFont base = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
+    QFont use = base;
+    if (QFontMetrics(base).horizontalAdvance(plain) > room)
+        for (int stretch : {QFont::SemiCondensed, QFont::Condensed}) {
+            use.setStretch(stretch);
+            if (QFontMetrics(use).horizontalAdvance(plain) <= room) break;
+        }
+    const bool condensed = use.stretch() != base.stretch();
+    if (condensed && w->font() != use) w->setFont(use);
+    if (!condensed && w->font().stretch() != base.stretch()) w->setFont(QFont());
+    const QString tip = condensed ? plain : QString();
+    if (w->toolTip() != tip) w->setToolTip(tip);
+}
+
 QRect qt_rect(const dv::CWnd* c) {
     const dv::CRect r = c->GetRect();
     long h = r.Height();
@@ -181,7 +203,15 @@ void refresh_all() {
     for (WindowWidget* w : std::set<WindowWidget*>(live()))
         if (live().count(w) && !nested(w)) {
             w->refresh();
-            if (auto* fw = dynamic_cast<FrameWidget*>(w)) fw->refreshBar();
+            if (auto* fw = dynamic_cast<FrameWidget*>(w)) {
+                fw->fit();
+                fw->refreshBar();
+            } else if (w->isWindow()) {
+                // A window of its own follows the size its framework window took.
+                const dv::CRect r = w->window()->GetRect();
+                if (r.Width() > 0 && r.Height() > 0 && w->size() != QSize(r.Width(), r.Height()))
+                    w->setFixedSize(r.Width(), r.Height());
+            }
         }
     for (auto& [f, m] : std::map<const dv::CWnd*, MainWindow*>(main_windows())) m->refresh();
 }
@@ -212,7 +242,7 @@ void WindowWidget::forget(dv::CWnd* gone) {
         if (it == w->widgets_.end()) continue;
         QWidget* q = it->second;
         w->widgets_.erase(it);
-        if (auto* inner = dynamic_cast<WindowWidget*>(q)) inner->detach();
+        if (auto* inner = inner_window(q)) inner->detach();
         // Deleted once the event being handled is over (a signal of the
         // widget itself may be running).
         q->hide();
@@ -248,6 +278,13 @@ void WindowWidget::build() {
     const dv::CRect r = wnd_->GetRect();
     setFixedSize(std::max(1L, r.Width()), std::max(1L, r.Height()));
     setWindowTitle(qs(wnd_->GetWindowText()));
+    // A dialog's controls draw in the font its template names.
+    if (auto* d = dynamic_cast<dv::CDialog*>(wnd_))
+        if (const dv::DialogTemplate* t = d->GetTemplate(); t && !t->font.empty() && t->point_size > 0) {
+            QFont f(qs(t->font));
+            f.setPointSize(t->point_size);
+            setFont(f);
+        }
     if (auto* sheet = dynamic_cast<dv::CPropertySheet*>(wnd_); sheet && !sheet->IsWizardMode()) {
         tabs_ = new QTabBar(this);
         for (int i = 0; i < sheet->GetPageCount(); ++i) tabs_->addTab(qs(sheet->GetPage(i)->GetCaption()));
@@ -271,11 +308,12 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
     if (g_view_maker)
         if (QWidget* w = g_view_maker(child, this)) return w;
     // Pages, dialogs and sheets inside a window (a sheet embedded in a
-    // view) are windows of their own.
+    // view) are windows of their own, in a scroll area for when they hold
+    // more than their place shows.
     if (dynamic_cast<dv::CDialog*>(child) || dynamic_cast<dv::CPropertySheet*>(child)) {
-        auto* w = new WindowWidget(child, this);
-        w->move(child->GetRect().left, child->GetRect().top);
-        return w;
+        auto* h = new ScrollHolder(new WindowWidget(child, this), this);
+        h->place(child->GetRect());
+        return h;
     }
     auto* c = dynamic_cast<dv::CControl*>(child);
     if (!c) {
@@ -289,6 +327,12 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
             QPalette pal = w->palette();
             pal.setColor(QPalette::Window, QColor(192, 192, 192));
             w->setPalette(pal);
+        }
+        if (dynamic_cast<dv::CView*>(child)) {
+            // A view scrolls what it holds beyond its pane.
+            auto* h = new ScrollHolder(w, this);
+            h->place(child->GetRect());
+            return h;
         }
         w->move(child->GetRect().left, child->GetRect().top);
         return w;
@@ -512,18 +556,26 @@ void WindowWidget::refresh() {
                 if (tabs_->tabText(i) != caption) tabs_->setTabText(i, caption);
             }
             tabs_->setCurrentIndex(sheet->GetActiveIndex());
+            // The tabs span the sheet, which its view may have widened.
+            const int across = std::min(static_cast<int>(wnd_->GetRect().Width()), width()) - 2 * dv::CPropertySheet::kMargin;
+            if (across > 0 && tabs_->width() != across) tabs_->setFixedWidth(across);
         }
     QWidget* focus_widget = nullptr;
     for (auto& [child, w] : widgets_) {
         w->setVisible(child->IsWindowVisible());
         w->setEnabled(child->IsWindowEnabled());
         const dv::CRect r = child->GetRect();
-        if (auto* ww = dynamic_cast<WindowWidget*>(w)) {
+        if (auto* ww = inner_window(w)) {
             if (r.Width() <= 0 || r.Height() <= 0) w->setVisible(false);
+            ww->refresh();
+            if (auto* h = dynamic_cast<ScrollHolder*>(w)) {
+                h->place(r);
+                h->follow();
+                continue;
+            }
             if (ww->pos() != QPoint(r.left, r.top)) ww->move(r.left, r.top);
             if (ww->size() != QSize(r.Width(), r.Height()) && r.Width() > 0 && r.Height() > 0)
                 ww->setFixedSize(r.Width(), r.Height());
-            ww->refresh();
             continue;
         }
         if (w->geometry() != qt_rect(child)) w->setGeometry(qt_rect(child));
@@ -534,12 +586,15 @@ void WindowWidget::refresh() {
         }
         if (dv::CWnd::GetFocus() == child) focus_widget = w;
         QString text = qs(child->GetWindowText());
+        auto* own = dynamic_cast<dv::CControl*>(child);
+        const bool fits = !own || own->GetFont().face.empty();  // texts in a font of their own keep it
         if (auto* l = qobject_cast<QLabel*>(w)) {
             auto* s = dynamic_cast<dv::CStatic*>(child);
             if (s && s->GetKind() == dv::ControlKind::Picture) {
                 l->setPixmap(picture(s->GetPicture(), w->size()));
             } else {
                 l->setText(text);
+                if (fits && !l->wordWrap()) fit_text(l, text, l->width() - 2);
                 // A control may draw its text in its own colour (links).
                 if (s && (s->TextColor() != dv::kWindowText || s->Underlined())) {
                     const QColor c = color(s->TextColor());
@@ -560,10 +615,12 @@ void WindowWidget::refresh() {
             e->setReadOnly(edit->IsReadOnly());
         } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
             cb->setText(text);
+            if (fits) fit_text(cb, text, cb->width() - cb->style()->pixelMetric(QStyle::PM_IndicatorWidth) - 8);
             int s = static_cast<dv::CButton*>(child)->GetCheck();
             cb->setCheckState(s == 2 ? Qt::PartiallyChecked : s ? Qt::Checked : Qt::Unchecked);
         } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
             rb->setText(text);
+            if (fits) fit_text(rb, text, rb->width() - rb->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) - 8);
             rb->setChecked(static_cast<dv::CButton*>(child)->GetCheck() != 0);
         } else if (auto* pb = qobject_cast<QPushButton*>(w)) {
             pb->setText(text);
@@ -685,6 +742,10 @@ void WindowWidget::refresh() {
     }
     if (focus_widget && focus_widget->isVisible() && !focus_widget->hasFocus()) focus_widget->setFocus();
     refreshing_ = false;
+    // A splitter's borders can be dragged; its first show may widen a
+    // column of trees, which lays the panes out again.
+    if (auto* sp = dynamic_cast<dv::CSplitterWnd*>(wnd_))
+        if (place_split_handles(this, sp, fitted_, grown_)) refresh();
 }
 
 void WindowWidget::closeEvent(QCloseEvent* ev) {
@@ -984,8 +1045,8 @@ void MainWindow::syncChildren() {
             sub->setWindowTitle(qs(c->GetWindowText()));
             if (QPixmap pm = picture(128, QSize(16, 16)); !pm.isNull()) sub->setWindowIcon(QIcon(pm));
             mdi_->addSubWindow(sub);
-            children_[c.get()] = Child{c->Serial(), sub, fw};
             const dv::CRect r = c->GetRect();
+            children_[c.get()] = Child{c->Serial(), sub, fw, r};
             sub->widget()->resize(std::max(1L, r.Width()), std::max(1L, r.Height()));
             sub->adjustSize();
             sub->move(std::max(0L, r.left), std::max(0L, r.top));
@@ -997,6 +1058,15 @@ void MainWindow::syncChildren() {
     for (auto& [c, ch] : children_) {
         const QString title = qs(c->GetWindowText());
         if (ch.sub->windowTitle() != title) ch.sub->setWindowTitle(title);
+        // A window the framework sized itself (opened wider for its panes).
+        const dv::CRect r = c->GetRect();
+        const bool resized = r.Width() != ch.size.Width() || r.Height() != ch.size.Height();
+        ch.size = r;
+        if (resized && !ch.sub->isMaximized() && !ch.sub->isMinimized() && r.Width() > 0 && r.Height() > 0 &&
+            ch.sub->widget()->size() != QSize(r.Width(), r.Height())) {
+            ch.sub->widget()->resize(r.Width(), r.Height());
+            ch.sub->adjustSize();
+        }
     }
     // The framework's active window in front.  A newly active window has
     // the focus, as activation gives it (the house window puts the core in

@@ -178,8 +178,9 @@ void CReportFrame::PreCreateWindow() {
 }
 
 void CReportFrame::OnSize(int type, long cx, long cy) {
-    // A restored window's size is remembered; maximising or minimising
-    // changes nothing.
+    // The frame takes the size; a restored window's size is remembered
+    // (maximising or minimising changes nothing there).
+    dv::CMDIChildWnd::OnSize(type, cx, cy);
     if (type == 0) {
         ReportFrameGeometry g = show_report_steps().getGeometry();
         g.width = static_cast<int>(cx + 2 * kFrameBorder);
@@ -282,6 +283,9 @@ void CReportRichView::Build(dv::CComboBox* sections, dv::CStatic* name) {
             if (!t.empty() && sections) sections->AddString(t);
         }
     }
+    // The list shows its first section (where the text begins) rather than
+    // an empty box; choosing it is left to the user (no search yet).
+    if (sections && sections->GetCount() > 0 && sections->GetCurSel() < 0) sections->SetCurSel(0);
     for (int j : m_sectionLines)
         if (j < count && !m_shown[static_cast<std::size_t>(j)].empty()) m_shown[static_cast<std::size_t>(j)][0] = ' ';
     if (!m_shown.empty() && !m_shown[0].empty()) m_shown[0] = " ";

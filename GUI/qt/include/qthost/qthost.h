@@ -69,6 +69,8 @@ private:
     std::map<dv::CWnd*, QWidget*> widgets_;
     QTabBar* tabs_ = nullptr;
     bool refreshing_ = false;
+    // A splitter's tree columns were fitted; its frame opened wider.
+    bool fitted_ = false, grown_ = false;
 };
 
 // A document window: its toolbar (the frame's buttons, labelled with the
@@ -129,6 +131,7 @@ private:
         std::uint64_t serial = 0;
         QMdiSubWindow* sub = nullptr;
         FrameWidget* widget = nullptr;
+        dv::CRect size;  // the frame's rectangle when last seen
     };
     void fillWindowMenu(QMenu* menu);
     dv::CMDIChildWnd* childOf(QMdiSubWindow* sub) const;

@@ -129,7 +129,8 @@ public:
         SetModified(false);
         return true;
     }
-    virtual void OnReset() {}
+    // The sheet's Cancel: the page's own cancel (a page drops what was typed).
+    virtual void OnReset() { OnCancel(); }
     // Wizard steps: 0 goes on, -1 stays, another value is the template id
     // of the page to go to.
     virtual long OnWizardNext() { return 0; }

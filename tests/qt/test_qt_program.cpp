@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -59,6 +60,7 @@
 #include "qor/weather.h"
 #include "qthost/desktop.h"
 #include "rt/files.h"
+#include "rt/host.h"
 #include "qthost/qthost.h"
 
 namespace {
@@ -401,6 +403,78 @@ TEST_F(Program, ReferenceHouseEditedCalculatedSavedAndReopened) {
     EXPECT_EQ(active_house(), doc);
 }
 
+// Every bundled house file opened through the desktop is only opened: not
+// modified, so closing its window asks nothing (no box comes).
+TEST_F(Program, BundledHousesOpenUnmodified) {
+    std::vector<fs::path> houses;
+    for (const auto& e : fs::directory_iterator(RUVOVAR_DATA))
+        if (e.path().extension() == ".hse") houses.push_back(e.path());
+    ASSERT_GE(houses.size(), 2u);
+    for (const fs::path& bundled : houses) {
+        SCOPED_TRACE(bundled.filename().string());
+        const std::string house = (root / "user" / bundled.filename()).string();
+        fs::copy_file(bundled, house, fs::copy_options::overwrite_existing);
+        const auto written = fs::last_write_time(house);
+        // Every box the program shows is recorded (and answered with its
+        // default).
+        host::ScopedScript boxes;
+        key_with_file(Qt::Key_O, house);
+        ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+        CHouseDoc* doc = active_house();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_FALSE(doc->IsModified());
+        mw->action(dv::ID_FILE_CLOSE)->trigger();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 0);
+        for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+        EXPECT_EQ(fs::last_write_time(house), written);
+    }
+}
+
+// The house page checks a Canadian postal code when the user leaves its
+// field: one message, shown and answered as a user answers it, and the
+// focus goes on (leaving the field again later asks nothing more).
+TEST_F(Program, PostalCodeCheckedOnceWhenItsFieldIsLeft) {
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QLineEdit* postal = visible<QLineEdit>(sub, 1015);
+    ASSERT_NE(postal, nullptr);
+    // The boxes are real ones here, clicked by the test.
+    desk->Host().unattended = false;
+    std::vector<QString> boxes;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxes.push_back(box->text());
+        click_button(box, QStringLiteral("OK"));
+    });
+    answer.start();
+    QTest::mouseClick(postal, Qt::LeftButton);
+    QTest::keyClicks(postal, QStringLiteral("k1a"));
+    QTest::keyClick(postal, Qt::Key_Tab);
+    qthost::refresh_all();
+    QTest::qWait(300);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("postal code"))) << boxes[0].toStdString();
+    EXPECT_EQ(postal->text(), QStringLiteral("K1A"));
+    EXPECT_NE(dv::CWnd::GetFocus(), qthost::WindowWidget::controlOf(postal));
+    // Another component chosen: its page, no further message.
+    QTreeWidget* tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    click_item(tree, find_item(tree, QStringLiteral("Main walls")));
+    qthost::refresh_all();
+    QTest::qWait(300);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_NE(visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1061), nullptr);
+    desk->Host().unattended = true;
+}
+
 // The geometry wizard's pages answered through their widgets with the
 // answers of data/wizard/two_storey_slab.txt: Finish builds the house that
 // `ruvovar --wizard` builds from that file, with the same figures, and the
@@ -515,3 +589,4 @@ TEST_F(Program, GeometryWizardBuildsTheHouseOfTheCommandLineWizard) {
 }
 
 }  // namespace
+

@@ -394,10 +394,22 @@ TEST_F(Program, ReferenceHouseEditedCalculatedSavedAndReopened) {
     (void)bytes;
 
     // Opening the house already open brings its window forward, no copy.
-    on_next_modal([](QWidget* w) { click_button(w, QStringLiteral("OK")); });
-    key(Qt::Key_N);
+    // A new house takes the settings' weather region and station (the first
+    // start's 1 and 1, Kamloops): its weather loads, no message comes.
+    {
+        host::ScopedScript boxes;
+        on_next_modal([](QWidget* w) { click_button(w, QStringLiteral("OK")); });
+        key(Qt::Key_N);
+        for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+    }
     ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2);
     EXPECT_NE(active_house(), doc);
+    ASSERT_NE(active_house()->GetHouseData(), nullptr);
+    EXPECT_EQ(desk->App().m_nDefRegion, 1);
+    EXPECT_EQ(desk->App().m_nDefCity, 1);
+    EXPECT_EQ(active_house()->GetHouseData()->m_defaultRegion, 1);
+    EXPECT_EQ(active_house()->GetHouseData()->m_defaultCity, 1);
+    EXPECT_EQ(qor::RAWDAT.WTHRF, 1);
     key_with_file(Qt::Key_O, house);
     EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(active_house(), doc);

@@ -247,6 +247,10 @@ struct Program : ::testing::Test {
         fs::remove_all(root);
         fs::create_directories(root / "user");
         fs::create_directories(root / "cli");
+        start();
+    }
+    // The program started (again) on a user's folder.
+    void start(const std::string& userFolder = "user") {
         dv::reset_resources();
         app::reset_document_types();
         std::string err;
@@ -254,7 +258,7 @@ struct Program : ::testing::Test {
         desk = std::make_unique<qthost::Desktop>();
         qthost::DesktopOptions o;
         o.data = RUVOVAR_DATA;
-        o.user = (root / "user").string();
+        o.user = (root / userFolder).string();
         o.language = 0;
         o.splash = false;
         o.unattended = true;
@@ -264,12 +268,17 @@ struct Program : ::testing::Test {
         mw->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mw));
     }
-    void TearDown() override {
+    // The program ended, as at its exit.
+    void stop() {
         desk.reset();
+        mw = nullptr;
         app::reset_house_window_steps();
         reset_doc_steps();
         app::reset_document_types();
         dv::reset_resources();
+    }
+    void TearDown() override {
+        stop();
         std::error_code ec;
         fs::remove_all(root, ec);
     }
@@ -487,6 +496,24 @@ TEST_F(Program, PostalCodeCheckedOnceWhenItsFieldIsLeft) {
     desk->Host().unattended = true;
 }
 
+// Two desktops one after the other in one process (the core's blocks
+// cleared between them, as a test program's fixtures clear them) give the
+// same figures: the application's start leaves nothing of the first run.
+TEST_F(Program, SecondDesktopInTheProcessGivesTheSameFigures) {
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    const QString first = calculate();
+    ASSERT_NE(first, QStringLiteral("none"));
+    stop();
+    qor::reset_all_blocks();
+    fs::create_directories(root / "user2");
+    start("user2");
+    ASSERT_NE(mw, nullptr);
+    key_with_file(Qt::Key_O, house);
+    EXPECT_EQ(calculate(), first);
+}
+
 // The geometry wizard's pages answered through their widgets with the
 // answers of data/wizard/two_storey_slab.txt: Finish builds the house that
 // `ruvovar --wizard` builds from that file, with the same figures, and the
@@ -578,10 +605,10 @@ TEST_F(Program, GeometryWizardBuildsTheHouseOfTheCommandLineWizard) {
     }
     // The house of the command line's wizard, calculated in the core as it
     // built it: the program's house (the core's house copied into the
-    // document and back) is within 0.5 % of it.
+    // document and back) gives the same figures, to 0.01 %.
     const std::string cli = calculate_with_cli((root / "cli").string(), hdf);
     const double gasCli = figure(cli, R"(Natural gas\s+([0-9.]+) m3)");
-    EXPECT_NEAR(number(gas), gasCli, gasCli * 0.005) << cli;
+    EXPECT_NEAR(number(gas), gasCli, gasCli * 0.0001) << cli;
     EXPECT_NE(cli.find("Kamloops (station 1)"), std::string::npos) << cli;
 
     // Saved (Ctrl+S asks for the name of a new house), closed, reopened.

@@ -25,6 +25,7 @@
 #include "qor/blocks/device.h"
 #include "qor/blocks/filnam.h"
 #include "qor/blocks/rawdat.h"
+#include "qor/calc/balance.h"
 #include "qor/core.h"
 #include "qor/services.h"
 #include "qor/weather.h"
@@ -202,6 +203,11 @@ void CRuvovarApp::BootCore(int mode) {
     const unsigned name = ModeNameId(mode);
     if (frame) frame->SetModeIndicator(name ? dv::load_string(name) : std::string());
     if (!m_bCoreBooted) {
+        // The balance builds its standard temperature bins into the blocks
+        // at its first run only: after a boot (which starts the blocks
+        // afresh, as for an earlier application of the same process) its
+        // next run is a first run again.
+        qor::reset_balance();
         // The boot rewrites the blocks; the mode words are set again after it.
         const std::int16_t m87 = qor::RAWDAT.GENDES(87), m166 = qor::RAWDAT.GENDES(166);
         const float g145 = qor::RAWDAT.GENDAT(145);

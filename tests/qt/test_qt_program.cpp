@@ -312,6 +312,71 @@ struct Program : ::testing::Test {
         front();
         return gas;
     }
+    // New House with the geometry wizard answered with the answers of
+    // data/wizard/two_storey_slab.txt through its widgets; true when its
+    // Finish was pressed.
+    bool geometry_wizard() {
+        bool finished = false;
+        // (A lambda: a failed assertion ends it, not the caller.)
+        [&] {
+            on_next_modal([&finished](QWidget* dlg) {
+                // Page 1: the station of key 1, front facing 3, 2010, the evaluation mode.
+                // (The station list is the chosen region's: the region holding it first.)
+                auto* region = visible<QComboBox>(dlg, 1110);
+                ASSERT_NE(region, nullptr);
+                ASSERT_GT(visible<QComboBox>(dlg, 1014)->count(), 0) << "no weather stations";
+                auto* stations = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, 1014)));
+                ASSERT_NE(stations, nullptr);
+                auto holds = [stations] {
+                    for (const std::string& k : stations->Keys())
+                        if (k == "1") return true;
+                    return false;
+                };
+                for (int r = 0; r < region->count() && !holds(); ++r) {
+                    emit region->activated(r);
+                    qthost::refresh_all();
+                }
+                choose_key(dlg, 1014, 1);
+                choose_key(dlg, 1033, 3);
+                type_into(dlg, 1035, QStringLiteral("2010"));
+                type_into(dlg, 1538, QStringLiteral("TwoStorey"));
+                click_control(dlg, 1107);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 2: metric, 10 m x 8 m, two storeys, rectangular, slab.
+                click_control(dlg, 1169);
+                click_control(dlg, 1486);
+                choose_key(dlg, 1027, 4);
+                choose_key(dlg, 1029, 1);
+                choose_key(dlg, 1028, 1);
+                choose_key(dlg, 1116, 1);
+                choose_key(dlg, 1112, 10);
+                choose_key(dlg, 1115, 1);
+                choose_key(dlg, 1113, 4);
+                type_into(dlg, 1074, QStringLiteral("10"));
+                type_into(dlg, 1174, QStringLiteral("8"));
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 3: no garage.
+                choose_key(dlg, 1453, 0);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 5: gas furnace, gas water heater, heat-recovery ventilator.
+                choose_key(dlg, 1118, 2);
+                choose_key(dlg, 1119, 5);
+                choose_key(dlg, 1120, 2);
+                choose_key(dlg, 1121, 2);
+                choose_key(dlg, 1123, 4);
+                choose_key(dlg, 1125, 2);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 6: Finish.
+                click_control(dlg, dv::ID_WIZFINISH);
+                finished = true;
+            });
+            ASSERT_TRUE(mw->action(11005)->isEnabled());
+            mw->action(11005)->trigger();
+            qthost::refresh_all();
+            front();
+        }();
+        return finished;
+    }
     CHouseDoc* active_house() const {
         return dynamic_cast<CHouseDoc*>(desk->Frame()->GetActiveDocument());
     }
@@ -512,6 +577,16 @@ TEST_F(Program, SecondDesktopInTheProcessGivesTheSameFigures) {
     ASSERT_NE(mw, nullptr);
     key_with_file(Qt::Key_O, house);
     EXPECT_EQ(calculate(), first);
+    // The house the wizard builds in that second program is the one the
+    // first program's wizard builds.
+    ASSERT_TRUE(geometry_wizard());
+    const QString wizardGas = calculate();
+    ASSERT_NE(wizardGas, QStringLiteral("none"));
+    stop();
+    qor::reset_all_blocks();
+    start("user2");
+    ASSERT_TRUE(geometry_wizard());
+    EXPECT_EQ(calculate(), wizardGas);
 }
 
 // The geometry wizard's pages answered through their widgets with the
@@ -519,63 +594,8 @@ TEST_F(Program, SecondDesktopInTheProcessGivesTheSameFigures) {
 // `ruvovar --wizard` builds from that file, with the same figures, and the
 // house keeps them after a save and a reopen.
 TEST_F(Program, GeometryWizardBuildsTheHouseOfTheCommandLineWizard) {
-    bool finished = false;
-    on_next_modal([&finished](QWidget* dlg) {
-        // Page 1: the station of key 1, front facing 3, 2010, the evaluation mode.
-        // (The station list is the chosen region's: the region holding it first.)
-        auto* region = visible<QComboBox>(dlg, 1110);
-        ASSERT_NE(region, nullptr);
-        ASSERT_GT(visible<QComboBox>(dlg, 1014)->count(), 0) << "no weather stations";
-        auto* stations = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, 1014)));
-        ASSERT_NE(stations, nullptr);
-        auto holds = [stations] {
-            for (const std::string& k : stations->Keys())
-                if (k == "1") return true;
-            return false;
-        };
-        for (int r = 0; r < region->count() && !holds(); ++r) {
-            emit region->activated(r);
-            qthost::refresh_all();
-        }
-        choose_key(dlg, 1014, 1);
-        choose_key(dlg, 1033, 3);
-        type_into(dlg, 1035, QStringLiteral("2010"));
-        type_into(dlg, 1538, QStringLiteral("TwoStorey"));
-        click_control(dlg, 1107);
-        click_control(dlg, dv::ID_WIZNEXT);
-        // Page 2: metric, 10 m x 8 m, two storeys, rectangular, slab.
-        click_control(dlg, 1169);
-        click_control(dlg, 1486);
-        choose_key(dlg, 1027, 4);
-        choose_key(dlg, 1029, 1);
-        choose_key(dlg, 1028, 1);
-        choose_key(dlg, 1116, 1);
-        choose_key(dlg, 1112, 10);
-        choose_key(dlg, 1115, 1);
-        choose_key(dlg, 1113, 4);
-        type_into(dlg, 1074, QStringLiteral("10"));
-        type_into(dlg, 1174, QStringLiteral("8"));
-        click_control(dlg, dv::ID_WIZNEXT);
-        // Page 3: no garage.
-        choose_key(dlg, 1453, 0);
-        click_control(dlg, dv::ID_WIZNEXT);
-        // Page 5: gas furnace, gas water heater, heat-recovery ventilator.
-        choose_key(dlg, 1118, 2);
-        choose_key(dlg, 1119, 5);
-        choose_key(dlg, 1120, 2);
-        choose_key(dlg, 1121, 2);
-        choose_key(dlg, 1123, 4);
-        choose_key(dlg, 1125, 2);
-        click_control(dlg, dv::ID_WIZNEXT);
-        // Page 6: Finish.
-        click_control(dlg, dv::ID_WIZFINISH);
-        finished = true;
-    });
-    ASSERT_TRUE(mw->action(11005)->isEnabled());
-    mw->action(11005)->trigger();
-    qthost::refresh_all();
-    front();
-    ASSERT_TRUE(finished);
+    // (Built with the wizard on the main window.)
+    ASSERT_TRUE(geometry_wizard());
     ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 1);
     CHouseDoc* doc = active_house();
     ASSERT_NE(doc, nullptr);
@@ -624,6 +644,9 @@ TEST_F(Program, GeometryWizardBuildsTheHouseOfTheCommandLineWizard) {
     EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 0);
     key_with_file(Qt::Key_O, saved);
     ASSERT_NE(active_house(), nullptr);
+    EXPECT_EQ(calculate(), gas);
+    // The wizard run again with the same answers builds the same house.
+    ASSERT_TRUE(geometry_wizard());
     EXPECT_EQ(calculate(), gas);
 }
 

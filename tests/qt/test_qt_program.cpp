@@ -345,13 +345,9 @@ struct Program : ::testing::Test {
                 // Page 2: metric, 10 m x 8 m, two storeys, rectangular, slab.
                 click_control(dlg, 1169);
                 click_control(dlg, 1486);
-                choose_key(dlg, 1027, 4);
-                choose_key(dlg, 1029, 1);
-                choose_key(dlg, 1028, 1);
-                choose_key(dlg, 1116, 1);
-                choose_key(dlg, 1112, 10);
-                choose_key(dlg, 1115, 1);
-                choose_key(dlg, 1113, 4);
+                for (auto [id, key] : {std::pair{1027u, 4}, {1029u, 1}, {1028u, 1}, {1116u, 1}, {1112u, 10}, {1115u, 1},
+                                       {1113u, 4}})
+                    choose_key(dlg, id, key);
                 type_into(dlg, 1074, QStringLiteral("10"));
                 type_into(dlg, 1174, QStringLiteral("8"));
                 click_control(dlg, dv::ID_WIZNEXT);
@@ -359,12 +355,8 @@ struct Program : ::testing::Test {
                 choose_key(dlg, 1453, 0);
                 click_control(dlg, dv::ID_WIZNEXT);
                 // Page 5: gas furnace, gas water heater, heat-recovery ventilator.
-                choose_key(dlg, 1118, 2);
-                choose_key(dlg, 1119, 5);
-                choose_key(dlg, 1120, 2);
-                choose_key(dlg, 1121, 2);
-                choose_key(dlg, 1123, 4);
-                choose_key(dlg, 1125, 2);
+                for (auto [id, key] : {std::pair{1118u, 2}, {1119u, 5}, {1120u, 2}, {1121u, 2}, {1123u, 4}, {1125u, 2}})
+                    choose_key(dlg, id, key);
                 click_control(dlg, dv::ID_WIZNEXT);
                 // Page 6: Finish.
                 click_control(dlg, dv::ID_WIZFINISH);

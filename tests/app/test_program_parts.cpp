@@ -8,6 +8,7 @@
 #include "editors/editors_env.h"
 #include "espr/esp_export.h"
 #include "records/code_doc.h"
+#include "model/house_data.h"
 #include "libraries/code_services.h"
 #include "records/fuel_doc.h"
 #include "upgrades/upgrade_sheet.h"
@@ -59,12 +60,18 @@ TEST_F(ProgramParts, NewHouseThroughTheFrameworkIsAHouseDocumentResetByTheBridge
     EXPECT_FALSE(o.hotWater);
 
     const int before = newhse;
+    // The settings' default weather (the preferences set them): Ottawa.
+    a->m_nDefRegion = 5;
+    a->m_nDefCity = 13;
     scripted().modal_scripts.push_back([](dv::CDialog&) { return dv::IDOK; });
     dv::CDocument* d = a->m_pHouseDocTemplate->OpenDocumentFile("", nullptr);
     ASSERT_NE(d, nullptr);
     auto* house = dynamic_cast<CHouseDoc*>(d);
     ASSERT_NE(house, nullptr);
     EXPECT_GT(newhse, before);
+    ASSERT_NE(house->GetHouseData(), nullptr);
+    EXPECT_EQ(house->GetHouseData()->m_defaultRegion, 5);
+    EXPECT_EQ(house->GetHouseData()->m_defaultCity, 13);
     EXPECT_EQ(qor::FILNAM.HFILES(1).trimmed(), "temp.hdf");
     EXPECT_TRUE(app::house_link().is_house(d));
 

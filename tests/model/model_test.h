@@ -95,13 +95,15 @@ protected:
         c.userName = "Ana Ruiz";
         c.userCompany = "Énergie Plus";
         c.userFileId = "F-77";
-        c.defaultRegion = 4;
-        c.defaultCity = 12;
         c.loadString = [](unsigned id) { return CString("res" + std::to_string(id)); };
         c.activeDocument = &doc;
         SetModelContext(std::move(c));
+        set_default_weather_step([] { return DefaultWeather{4, 12}; });
     }
-    void TearDown() override { ResetModelContext(); }
+    void TearDown() override {
+        reset_default_weather_step();
+        ResetModelContext();
+    }
 };
 
 }  // namespace modeltest

@@ -146,9 +146,12 @@ TEST_F(HouseDataTest, DefaultsComeFromTheContext) {
     EXPECT_EQ(h.m_atticCode[1], 6);
     EXPECT_EQ(h.m_value62, 2.79f);
     ResetModelContext();
+    reset_default_weather_step();
     CHouseData empty;
     EXPECT_EQ(empty.m_advisorName, "");
     EXPECT_EQ(empty.m_fileId, "");
+    EXPECT_EQ(empty.m_defaultRegion, 0);
+    EXPECT_EQ(empty.m_defaultCity, 0);
     EXPECT_TRUE(std::regex_match(empty.m_evaluationDate, std::regex("[0-9]{4}/[0-9]{2}/[0-9]{2}")))
         << empty.m_evaluationDate;
 }

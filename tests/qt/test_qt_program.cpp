@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -59,6 +60,7 @@
 #include "qor/weather.h"
 #include "qthost/desktop.h"
 #include "rt/files.h"
+#include "rt/host.h"
 #include "qthost/qthost.h"
 
 namespace {
@@ -245,6 +247,10 @@ struct Program : ::testing::Test {
         fs::remove_all(root);
         fs::create_directories(root / "user");
         fs::create_directories(root / "cli");
+        start();
+    }
+    // The program started (again) on a user's folder.
+    void start(const std::string& userFolder = "user") {
         dv::reset_resources();
         app::reset_document_types();
         std::string err;
@@ -252,7 +258,7 @@ struct Program : ::testing::Test {
         desk = std::make_unique<qthost::Desktop>();
         qthost::DesktopOptions o;
         o.data = RUVOVAR_DATA;
-        o.user = (root / "user").string();
+        o.user = (root / userFolder).string();
         o.language = 0;
         o.splash = false;
         o.unattended = true;
@@ -262,12 +268,17 @@ struct Program : ::testing::Test {
         mw->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(mw));
     }
-    void TearDown() override {
+    // The program ended, as at its exit.
+    void stop() {
         desk.reset();
+        mw = nullptr;
         app::reset_house_window_steps();
         reset_doc_steps();
         app::reset_document_types();
         dv::reset_resources();
+    }
+    void TearDown() override {
+        stop();
         std::error_code ec;
         fs::remove_all(root, ec);
     }
@@ -300,6 +311,63 @@ struct Program : ::testing::Test {
         qthost::refresh_all();
         front();
         return gas;
+    }
+    // New House with the geometry wizard answered with the answers of
+    // data/wizard/two_storey_slab.txt through its widgets; true when its
+    // Finish was pressed.
+    bool geometry_wizard() {
+        bool finished = false;
+        // (A lambda: a failed assertion ends it, not the caller.)
+        [&] {
+            on_next_modal([&finished](QWidget* dlg) {
+                // Page 1: the station of key 1, front facing 3, 2010, the evaluation mode.
+                // (The station list is the chosen region's: the region holding it first.)
+                auto* region = visible<QComboBox>(dlg, 1110);
+                ASSERT_NE(region, nullptr);
+                ASSERT_GT(visible<QComboBox>(dlg, 1014)->count(), 0) << "no weather stations";
+                auto* stations = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, 1014)));
+                ASSERT_NE(stations, nullptr);
+                auto holds = [stations] {
+                    for (const std::string& k : stations->Keys())
+                        if (k == "1") return true;
+                    return false;
+                };
+                for (int r = 0; r < region->count() && !holds(); ++r) {
+                    emit region->activated(r);
+                    qthost::refresh_all();
+                }
+                choose_key(dlg, 1014, 1);
+                choose_key(dlg, 1033, 3);
+                type_into(dlg, 1035, QStringLiteral("2010"));
+                type_into(dlg, 1538, QStringLiteral("TwoStorey"));
+                click_control(dlg, 1107);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 2: metric, 10 m x 8 m, two storeys, rectangular, slab.
+                click_control(dlg, 1169);
+                click_control(dlg, 1486);
+                for (auto [id, key] : {std::pair{1027u, 4}, {1029u, 1}, {1028u, 1}, {1116u, 1}, {1112u, 10}, {1115u, 1},
+                                       {1113u, 4}})
+                    choose_key(dlg, id, key);
+                type_into(dlg, 1074, QStringLiteral("10"));
+                type_into(dlg, 1174, QStringLiteral("8"));
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 3: no garage.
+                choose_key(dlg, 1453, 0);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 5: gas furnace, gas water heater, heat-recovery ventilator.
+                for (auto [id, key] : {std::pair{1118u, 2}, {1119u, 5}, {1120u, 2}, {1121u, 2}, {1123u, 4}, {1125u, 2}})
+                    choose_key(dlg, id, key);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 6: Finish.
+                click_control(dlg, dv::ID_WIZFINISH);
+                finished = true;
+            });
+            ASSERT_TRUE(mw->action(11005)->isEnabled());
+            mw->action(11005)->trigger();
+            qthost::refresh_all();
+            front();
+        }();
+        return finished;
     }
     CHouseDoc* active_house() const {
         return dynamic_cast<CHouseDoc*>(desk->Frame()->GetActiveDocument());
@@ -392,13 +460,125 @@ TEST_F(Program, ReferenceHouseEditedCalculatedSavedAndReopened) {
     (void)bytes;
 
     // Opening the house already open brings its window forward, no copy.
-    on_next_modal([](QWidget* w) { click_button(w, QStringLiteral("OK")); });
-    key(Qt::Key_N);
+    // A new house takes the settings' weather region and station (the first
+    // start's 1 and 1, Kamloops): its weather loads, no message comes.
+    {
+        host::ScopedScript boxes;
+        on_next_modal([](QWidget* w) { click_button(w, QStringLiteral("OK")); });
+        key(Qt::Key_N);
+        for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+    }
     ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2);
     EXPECT_NE(active_house(), doc);
+    ASSERT_NE(active_house()->GetHouseData(), nullptr);
+    EXPECT_EQ(desk->App().m_nDefRegion, 1);
+    EXPECT_EQ(desk->App().m_nDefCity, 1);
+    EXPECT_EQ(active_house()->GetHouseData()->m_defaultRegion, 1);
+    EXPECT_EQ(active_house()->GetHouseData()->m_defaultCity, 1);
+    EXPECT_EQ(qor::RAWDAT.WTHRF, 1);
     key_with_file(Qt::Key_O, house);
     EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 2);
     EXPECT_EQ(active_house(), doc);
+}
+
+// Every bundled house file opened through the desktop is only opened: not
+// modified, so closing its window asks nothing (no box comes).
+TEST_F(Program, BundledHousesOpenUnmodified) {
+    std::vector<fs::path> houses;
+    for (const auto& e : fs::directory_iterator(RUVOVAR_DATA))
+        if (e.path().extension() == ".hse") houses.push_back(e.path());
+    ASSERT_GE(houses.size(), 2u);
+    for (const fs::path& bundled : houses) {
+        SCOPED_TRACE(bundled.filename().string());
+        const std::string house = (root / "user" / bundled.filename()).string();
+        fs::copy_file(bundled, house, fs::copy_options::overwrite_existing);
+        const auto written = fs::last_write_time(house);
+        // Every box the program shows is recorded (and answered with its
+        // default).
+        host::ScopedScript boxes;
+        key_with_file(Qt::Key_O, house);
+        ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+        CHouseDoc* doc = active_house();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_FALSE(doc->IsModified());
+        mw->action(dv::ID_FILE_CLOSE)->trigger();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 0);
+        for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+        EXPECT_EQ(fs::last_write_time(house), written);
+    }
+}
+
+// The house page checks a Canadian postal code when the user leaves its
+// field: one message, shown and answered as a user answers it, and the
+// focus goes on (leaving the field again later asks nothing more).
+TEST_F(Program, PostalCodeCheckedOnceWhenItsFieldIsLeft) {
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QLineEdit* postal = visible<QLineEdit>(sub, 1015);
+    ASSERT_NE(postal, nullptr);
+    // The boxes are real ones here, clicked by the test.
+    desk->Host().unattended = false;
+    std::vector<QString> boxes;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxes.push_back(box->text());
+        click_button(box, QStringLiteral("OK"));
+    });
+    answer.start();
+    QTest::mouseClick(postal, Qt::LeftButton);
+    QTest::keyClicks(postal, QStringLiteral("k1a"));
+    QTest::keyClick(postal, Qt::Key_Tab);
+    qthost::refresh_all();
+    QTest::qWait(300);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("postal code"))) << boxes[0].toStdString();
+    EXPECT_EQ(postal->text(), QStringLiteral("K1A"));
+    EXPECT_NE(dv::CWnd::GetFocus(), qthost::WindowWidget::controlOf(postal));
+    // Another component chosen: its page, no further message.
+    QTreeWidget* tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    click_item(tree, find_item(tree, QStringLiteral("Main walls")));
+    qthost::refresh_all();
+    QTest::qWait(300);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_NE(visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1061), nullptr);
+    desk->Host().unattended = true;
+}
+
+// Two desktops one after the other in one process (the core's blocks
+// cleared between them, as a test program's fixtures clear them) give the
+// same figures: the application's start leaves nothing of the first run.
+TEST_F(Program, SecondDesktopInTheProcessGivesTheSameFigures) {
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    const QString first = calculate();
+    ASSERT_NE(first, QStringLiteral("none"));
+    stop();
+    qor::reset_all_blocks();
+    fs::create_directories(root / "user2");
+    start("user2");
+    ASSERT_NE(mw, nullptr);
+    key_with_file(Qt::Key_O, house);
+    EXPECT_EQ(calculate(), first);
+    // The house the wizard builds in that second program is the one the
+    // first program's wizard builds.
+    ASSERT_TRUE(geometry_wizard());
+    const QString wizardGas = calculate();
+    ASSERT_NE(wizardGas, QStringLiteral("none"));
+    stop();
+    qor::reset_all_blocks();
+    start("user2");
+    ASSERT_TRUE(geometry_wizard());
+    EXPECT_EQ(calculate(), wizardGas);
 }
 
 // The geometry wizard's pages answered through their widgets with the
@@ -406,63 +586,8 @@ TEST_F(Program, ReferenceHouseEditedCalculatedSavedAndReopened) {
 // `ruvovar --wizard` builds from that file, with the same figures, and the
 // house keeps them after a save and a reopen.
 TEST_F(Program, GeometryWizardBuildsTheHouseOfTheCommandLineWizard) {
-    bool finished = false;
-    on_next_modal([&finished](QWidget* dlg) {
-        // Page 1: the station of key 1, front facing 3, 2010, the evaluation mode.
-        // (The station list is the chosen region's: the region holding it first.)
-        auto* region = visible<QComboBox>(dlg, 1110);
-        ASSERT_NE(region, nullptr);
-        ASSERT_GT(visible<QComboBox>(dlg, 1014)->count(), 0) << "no weather stations";
-        auto* stations = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, 1014)));
-        ASSERT_NE(stations, nullptr);
-        auto holds = [stations] {
-            for (const std::string& k : stations->Keys())
-                if (k == "1") return true;
-            return false;
-        };
-        for (int r = 0; r < region->count() && !holds(); ++r) {
-            emit region->activated(r);
-            qthost::refresh_all();
-        }
-        choose_key(dlg, 1014, 1);
-        choose_key(dlg, 1033, 3);
-        type_into(dlg, 1035, QStringLiteral("2010"));
-        type_into(dlg, 1538, QStringLiteral("TwoStorey"));
-        click_control(dlg, 1107);
-        click_control(dlg, dv::ID_WIZNEXT);
-        // Page 2: metric, 10 m x 8 m, two storeys, rectangular, slab.
-        click_control(dlg, 1169);
-        click_control(dlg, 1486);
-        choose_key(dlg, 1027, 4);
-        choose_key(dlg, 1029, 1);
-        choose_key(dlg, 1028, 1);
-        choose_key(dlg, 1116, 1);
-        choose_key(dlg, 1112, 10);
-        choose_key(dlg, 1115, 1);
-        choose_key(dlg, 1113, 4);
-        type_into(dlg, 1074, QStringLiteral("10"));
-        type_into(dlg, 1174, QStringLiteral("8"));
-        click_control(dlg, dv::ID_WIZNEXT);
-        // Page 3: no garage.
-        choose_key(dlg, 1453, 0);
-        click_control(dlg, dv::ID_WIZNEXT);
-        // Page 5: gas furnace, gas water heater, heat-recovery ventilator.
-        choose_key(dlg, 1118, 2);
-        choose_key(dlg, 1119, 5);
-        choose_key(dlg, 1120, 2);
-        choose_key(dlg, 1121, 2);
-        choose_key(dlg, 1123, 4);
-        choose_key(dlg, 1125, 2);
-        click_control(dlg, dv::ID_WIZNEXT);
-        // Page 6: Finish.
-        click_control(dlg, dv::ID_WIZFINISH);
-        finished = true;
-    });
-    ASSERT_TRUE(mw->action(11005)->isEnabled());
-    mw->action(11005)->trigger();
-    qthost::refresh_all();
-    front();
-    ASSERT_TRUE(finished);
+    // (Built with the wizard on the main window.)
+    ASSERT_TRUE(geometry_wizard());
     ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 1);
     CHouseDoc* doc = active_house();
     ASSERT_NE(doc, nullptr);
@@ -492,10 +617,10 @@ TEST_F(Program, GeometryWizardBuildsTheHouseOfTheCommandLineWizard) {
     }
     // The house of the command line's wizard, calculated in the core as it
     // built it: the program's house (the core's house copied into the
-    // document and back) is within 0.5 % of it.
+    // document and back) gives the same figures, to 0.01 %.
     const std::string cli = calculate_with_cli((root / "cli").string(), hdf);
     const double gasCli = figure(cli, R"(Natural gas\s+([0-9.]+) m3)");
-    EXPECT_NEAR(number(gas), gasCli, gasCli * 0.005) << cli;
+    EXPECT_NEAR(number(gas), gasCli, gasCli * 0.0001) << cli;
     EXPECT_NE(cli.find("Kamloops (station 1)"), std::string::npos) << cli;
 
     // Saved (Ctrl+S asks for the name of a new house), closed, reopened.
@@ -512,6 +637,10 @@ TEST_F(Program, GeometryWizardBuildsTheHouseOfTheCommandLineWizard) {
     key_with_file(Qt::Key_O, saved);
     ASSERT_NE(active_house(), nullptr);
     EXPECT_EQ(calculate(), gas);
+    // The wizard run again with the same answers builds the same house.
+    ASSERT_TRUE(geometry_wizard());
+    EXPECT_EQ(calculate(), gas);
 }
 
 }  // namespace
+

@@ -5,6 +5,7 @@
 // "library KEY|NUMBER", "i N VALUE", "r N VALUE") with a few more lines
 // that only this generator reads:
 //   name TEXT            the client name of the house
+//   date YYYY/MM/DD      the entry date of the house (a valid date)
 //   edition 2001         save in the quick-entry edition, so that the house
 //                        file keeps its quick-entry answers (and its upgrade
 //                        case)
@@ -51,6 +52,7 @@ struct Change {
 
 struct Extra {
     std::string name;
+    int year = 0, month = 0, day = 0;
     int edition = 2000;
     std::vector<Change> answers;
     std::vector<Change> upgrades;
@@ -77,6 +79,11 @@ bool split(std::string& text, Extra& x) {
         if (word == "name") {
             std::getline(l >> std::ws, x.name);
             if (x.name.empty() || x.name.size() > 30) return fail(where + "a name of 1 to 30 characters");
+        } else if (word == "date") {
+            char s1 = 0, s2 = 0;
+            if (!(l >> x.year >> s1 >> x.month >> s2 >> x.day) || s1 != '/' || s2 != '/' || x.year < 1 ||
+                x.year > 9999 || x.month < 1 || x.month > 12 || x.day < 1 || x.day > 31)
+                return fail(where + "date YYYY/MM/DD");
         } else if (word == "edition") {
             if (!(l >> x.edition) || (x.edition != 2000 && x.edition != 2001)) return fail(where + "edition 2000 or 2001");
         } else if (word == "upgrade" || word == "answer") {
@@ -174,6 +181,11 @@ bool build(const fs::path& program, std::string answers, const fs::path& output,
     if (st != 0) return fail("the wizard could not rebuild the house (status " + std::to_string(st) + ")");
     name_fuel_rates();
     if (!x.name.empty()) RAWCHR.HSEID0(1) = x.name;
+    if (x.year > 0) {
+        RAWDAT.GENDES(65) = static_cast<std::int16_t>(x.year);
+        RAWDAT.GENDES(66) = static_cast<std::int16_t>(x.month);
+        RAWDAT.GENDES(67) = static_cast<std::int16_t>(x.day);
+    }
     if (!x.upgrades.empty() && !make_upgrade_case(x)) return false;
     DEVICE.IODFLT(23) = x.edition;
     FILNAM.HFILE1 = rt::to_stored_path(output.string());

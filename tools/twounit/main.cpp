@@ -57,11 +57,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "twounit: %s\n", why.c_str());
         return 1;
     }
-    // The fuel library of the data folder the house is written into, named
-    // by its full path as the house files the program itself writes name
-    // it: the costs are priced with its rates.
+    // The weather and fuel libraries of the data folder the house is
+    // written into, named by their full paths as the house files the
+    // program itself writes name them: opened, the house finds both where
+    // it says (nothing to replace, so it opens unmodified) and its costs
+    // are priced with the library's rates.
     std::error_code ec;
     const std::filesystem::path out = std::filesystem::absolute(argv[2], ec);
+    const std::string weatherLibrary = (out.parent_path() / "WTH910.Dir").string();
     const std::string fuelLibrary = (out.parent_path() / "StdLibs" / "FuelLib.flc").string();
     CFuelCostDoc rates;
     if (!rates.LoadFromFile(fuelLibrary)) {
@@ -70,8 +73,7 @@ int main(int argc, char** argv) {
     }
     DocSettings s;
     s.programFolder = data;
-    // The weather library by name: the core finds it in its own folder.
-    s.weatherFile = "WTH910.Dir";
+    s.weatherFile = weatherLibrary;
     s.fuelCostFile = fuelLibrary;
     set_doc_settings(s);
     CHouseDoc doc;

@@ -25,7 +25,9 @@
 #include "qor/blocks/device.h"
 #include "qor/blocks/filnam.h"
 #include "qor/blocks/rawdat.h"
+#include "qor/calc/balance.h"
 #include "qor/core.h"
+#include "qor/quickentry.h"
 #include "qor/services.h"
 #include "qor/weather.h"
 #include "rt/host.h"
@@ -208,6 +210,13 @@ void CRuvovarApp::BootCore(int mode) {
     const unsigned name = ModeNameId(mode);
     if (frame) frame->SetModeIndicator(name ? dv::load_string(name) : std::string());
     if (!m_bCoreBooted) {
+        // What the core keeps between calls outside its blocks starts afresh
+        // with them (an earlier application of the same process may have
+        // left it, its blocks since cleared): the balance builds its standard
+        // temperature bins into the blocks at its first run only, and the
+        // quick-entry wizard keeps values of the house it last built.
+        qor::reset_balance();
+        qor::reset_quickentry();
         // The boot rewrites the blocks; the mode words are set again after it.
         const std::int16_t m87 = qor::RAWDAT.GENDES(87), m166 = qor::RAWDAT.GENDES(166);
         const float g145 = qor::RAWDAT.GENDAT(145);

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "docview/resources.h"
+#include "model/model_context.h"
 #include "model/units.h"
 #include "qor/blocks/device.h"
 #include "qor/services.h"
@@ -188,6 +189,9 @@ CRuvovarApp::CRuvovarApp() {
         rt::int32 status = 0;
         qor::WTHAND(11, status);  // its status is not examined
     };
+    // A new house record takes the default weather region and location of
+    // the settings in force.
+    set_default_weather_step([this] { return DefaultWeather{m_nDefRegion, m_nDefCity}; });
     m_preferStep = [] { qor::PREFER(); };
     m_configStep = [](int op) {
         rt::int32 status = 0;
@@ -200,7 +204,10 @@ CRuvovarApp::~CRuvovarApp() {
     GetDocManager()->CloseAllDocuments();
     m_pMainWnd = nullptr;
     m_mainFrame.reset();
-    if (current_app() == this) current_app() = nullptr;
+    if (current_app() == this) {
+        current_app() = nullptr;
+        reset_default_weather_step();
+    }
 }
 
 void CRuvovarApp::SetFolders(const std::string& programFolder, const std::string& dataFolder) {

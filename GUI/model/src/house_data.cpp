@@ -11,8 +11,9 @@ CHouseData::CHouseData() {
     m_advisorName = c.userName;
     m_advisorCompany = c.userCompany;
     m_evaluationDate = TodayText();
-    m_defaultRegion = c.defaultRegion;
-    m_defaultCity = c.defaultCity;
+    const DefaultWeather w = DefaultWeatherOfNewHouse();
+    m_defaultRegion = w.region;
+    m_defaultCity = w.city;
 }
 
 bool CHouseData::IsMultiFoundationType() const {

@@ -15,6 +15,19 @@ ModelContext& GetModelContext() { return ctx(); }
 void SetModelContext(ModelContext c) { ctx() = std::move(c); }
 void ResetModelContext() { ctx() = ModelContext{}; }
 
+namespace {
+std::function<DefaultWeather()>& default_weather_step() {
+    static std::function<DefaultWeather()> step;
+    return step;
+}
+}  // namespace
+
+void set_default_weather_step(std::function<DefaultWeather()> step) { default_weather_step() = std::move(step); }
+void reset_default_weather_step() { default_weather_step() = nullptr; }
+DefaultWeather DefaultWeatherOfNewHouse() {
+    return default_weather_step() ? default_weather_step()() : DefaultWeather{};
+}
+
 CStringResources& ModelStrings() {
     static CStringResources r;
     return r;

@@ -62,8 +62,6 @@ public:
 struct ModelContext {
     // Profile section "USER_INFO": "NAME", "COMPANY", "FILEID".
     CString userName, userCompany, userFileId;
-    // Profile integers "DEF_REGION" and "DEF_CITY".
-    int defaultRegion = 0, defaultCity = 0;
     // Profile "UNITS": 0 metric ("M"), 1 imperial ("I"), 2 US ("U").
     int unitSetting = 0;
     // The application's load-scaling word (3 halves default loads).
@@ -82,6 +80,17 @@ ModelContext& GetModelContext();
 void SetModelContext(ModelContext c);
 // Back to the defaults (tests).
 void ResetModelContext();
+
+// The weather region and location a new house record takes: the
+// application's profile integers "DEF_REGION" and "DEF_CITY", read when
+// the record is made.  The application installs the step for its
+// lifetime; until then (and after the reset) a record takes 0 and 0.
+struct DefaultWeather {
+    int region = 0, city = 0;
+};
+void set_default_weather_step(std::function<DefaultWeather()> step);
+void reset_default_weather_step();
+DefaultWeather DefaultWeatherOfNewHouse();
 
 // The string resources the application loaded for its language (from the
 // data folder's "resources/ruvovar.<language>.txt").

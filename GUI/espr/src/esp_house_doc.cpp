@@ -38,9 +38,17 @@ bool EspHouseDocument::CalculateHouse() {
     auto finite = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
     ventilation_ = {qor::RAWDAT.VNTTYP, finite(qor::HRVDAT.VNTSUP), finite(qor::HRVDAT.VNTEXH),
                     finite(qor::HRVDAT.HRVPW1)};
+    // The house's internal gains less its primary hot-water tank's losses
+    // to the zones: the simulator's hot-water model, which runs that tank,
+    // gives the tank's zone its losses itself.
     for (int k = 0; k < 2; ++k) {
         double sum = 0;
-        for (int m = 1; m <= 12; ++m) sum += qor::CALDAT.HGRINT(k + 1, m);
+        for (int m = 1; m <= 12; ++m) {
+            double gain = qor::CALDAT.HGRINT(k + 1, m);
+            const double days = qor::CONDAT.D(m);
+            if (qor::RAWDAT.NDHWTYP(7) == k + 1 && days > 0) gain -= qor::RAWDAT.DHWMDAT(6, m) / days;
+            sum += gain;
+        }
         const double mean = sum / 12;
         gains_[static_cast<std::size_t>(k)] = std::isfinite(mean) && mean > 0 ? static_cast<float>(mean) : 0.0f;
     }

@@ -365,6 +365,8 @@ bool EspHouseTranslator::TranslateHouseData(const CHouseData& r, EspProject& p) 
     for (int k = 1; k <= 5; ++k) m.Ipv.SetSynopsis(k, kSynopsis[k - 1]);
 
     g.SetHouseType(r.m_houseType);
+    // Below 0.1 the house's calculation takes 0.5.
+    AtticAirChanges = r.m_atticFraction >= 0.1f && std::isfinite(r.m_atticFraction) ? r.m_atticFraction : 0.5f;
     c.PlanShape = r.m_planShape;
     g.iMainFloorShape = g.iAtticFloorShape = g.iBsmtFloorShape = r.m_planShape;
     StoreyCode = r.m_storeys;
@@ -762,6 +764,8 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
             m.Basement.InsulationRsi = g.SetBasementInsulation(placement, InsulationInterior, DefaultRsi, InsulationExterior);
             FoundationHeight = r.totalWallHeight;
             FoundationDepth = 0.05f;
+            // Kind 3 closed, 1 vented, 2 open.
+            CrawlAirChanges = r.crawlSpaceKind == 3 ? 0.1f : 0.5f;
             break;
         case 3:
             byLength ? rectangle() : by_perimeter_strip();

@@ -50,6 +50,9 @@ struct EspSurfaceNode {
     float rsi2 = 0;     // basement walls: second RSI
     // floors
     float floorValue1 = 0, floorValue2 = 0;
+    // A floor over a basement or crawl space: the house's RSI counts an air
+    // film on either side.
+    bool airBelow = false;
     // ceilings
     float heelHeight = 0, roofSlope = 0;
     int ceilingType = 0, ceilingWord2 = 0, componentType = 0, ceilingNumber = 0;

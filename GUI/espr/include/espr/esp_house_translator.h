@@ -212,6 +212,10 @@ public:
     // The foundation zone's share of the occupants (base loads).
     float BasementOccupancyShare = 0;
     float VentilationFlow = 0;
+    // Outdoor air changes per hour the house's calculation gives its attic
+    // (the house's attic air-change rate, 0.5 when it has none) and its
+    // crawl space (0.1 closed, 0.5 vented or open).
+    float AtticAirChanges = 0.5f, CrawlAirChanges = 0.5f;
     float CollectorPumpControl = 0;
     int SecondaryDhwType = 0;
     int SolarSystemNumber = 0;
@@ -236,7 +240,6 @@ public:
     bool RectangleFlag = false;
     // The zone being set up: occupant-gain fraction and flow factors.
     float OccupantGainFraction = 0;
-    float FlowFactor1 = 0, FlowFactor2 = 0;
     // The longest and shortest wall of plans 2 to 7 (window placement); each
     // export starts from 0, so an export never depends on the one before.
     float LongestWall = 0, ShortestWall = 0;

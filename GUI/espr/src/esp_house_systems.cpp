@@ -524,6 +524,16 @@ int EspHouseTranslator::BuildEnvelopeZones(EspProject& p, bool groups) {
     // surfaces must close around it.
     EspSurfaceNode* partitions = c.InteriorWalls;
     c.InteriorWalls = nullptr;
+    // The floor over a basement or crawl space, which the main zone's floor
+    // and the foundation zone's ceiling take: the house's effective RSI of
+    // the floor above the foundation (an RSI of 0.55 when it gives none).
+    if (basement && !c.Floors) {
+        const float L = g.fBsmtFloorLength, W = g.fBsmtFloorWidth;
+        if (EspSurfaceNode* f = c.NewFloor("floor_r", ConfigCode, L, L * W, FloorValue > 0 ? FloorValue : 0.55f)) {
+            f->airBelow = FloorValue > 0;
+            c.AppendFloor(f);
+        }
+    }
     g.BuildMainElevation(c, m.Connections, m.Tmc, MainZoneIndex(), heating == 4 ? 4 : 0, c.Walls);
     c.InteriorWalls = partitions;
     g.fMainZoneVolume = g.fMainFloorArea * height;
@@ -827,16 +837,6 @@ void EspHouseTranslator::BuildFoundationZone(EspProject& p, const std::string& z
         }
     }
     const float area = L * W;
-    if (FloorInsulationText == "User specified") {
-        if (EspSurfaceNode* f = c.NewFloor("slab", "userdefined", L, area, FloorValue)) c.AppendFloor(f);
-    } else if (kind == 3) {
-        if (EspSurfaceNode* f = c.NewFloor("floor_r", ConfigCode, L, area, 0.55f)) c.AppendFloor(f);
-    } else if (EspSurfaceNode* f = c.NewFloor("floor_r", ConfigCode, L, area, FloorValue > 0 ? FloorValue : 0.55f)) {
-        // The floor over a basement or crawl space: the house's effective
-        // RSI of the floor above the foundation.
-        f->airBelow = FloorValue > 0;
-        c.AppendFloor(f);
-    }
     if (EspSurfaceNode* ceil = c.NewCeiling("floor_r", "userdefined", 0, 0, 0, 0, 0, area, L, W, FloorValue))
         c.AppendFoundationCeiling(ceil);
     g.ComputeRoofAreas();

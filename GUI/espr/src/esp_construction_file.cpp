@@ -307,6 +307,7 @@ void EspConstructionFile::AssignWindowConstruction(int zone, int s, EspSurfaceNo
 
 void EspConstructionFile::AssignRoofConstruction(int zone, int s, const EspRoofDescription& roof, bool gable) {
     EspConstructionBuilder::BuildRoof(roof, gable).WriteToLayerSet(*this, zone, s, false);
+    if (!gable) SetAbsorptivity(zone, s, 0.5f, RoofAbsorptivity);
 }
 
 EspSurfaceNode* EspConstructionFile::NewDefaultFloor(int zone, int s, int kind, float planLong, float planShort) {

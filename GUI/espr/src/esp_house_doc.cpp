@@ -31,11 +31,14 @@ bool EspHouseDocument::CalculateHouse() {
     foundationRsi_.clear();
     gains_ = {0, 0};
     ventilation_ = {};
+    absorptances_ = {0, 0};
     if (!bridge_) return false;
     // The house's pre-calculation findings are the calculation command's:
     // this calculation only sizes the system and finds the effective RSIs.
     if (bridge_().Calculate(doc_, 0, 1) <= 0) return false;
     auto finite = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
+    auto fraction = [](float v) { return std::isfinite(v) && v > 0 && v <= 1 ? v : 0.0f; };
+    absorptances_ = {fraction(qor::RAWDAT.RDR8), fraction(qor::RAWDAT.ATTREL(7))};
     ventilation_ = {qor::RAWDAT.VNTTYP, finite(qor::HRVDAT.VNTSUP), finite(qor::HRVDAT.VNTEXH),
                     finite(qor::HRVDAT.HRVPW1)};
     // The house's internal gains less its primary hot-water tank's losses

@@ -142,6 +142,12 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     hm->CalculateHouse();
     HouseGains = hm->InternalGains();
     HouseVentilation = hm->RunVentilation();
+    {
+        // The outside faces absorb the sun as the house's colours do.
+        const std::array<float, 2> a = hm->SolarAbsorptances();
+        if (a[0] > 0) m.Constructions.WallAbsorptivity = a[0];
+        if (a[1] > 0) m.Constructions.RoofAbsorptivity = a[1];
+    }
     const std::map<int, float> effective = hm->EffectiveRsi();
     const std::map<int, std::array<float, 4>> foundationRsi = hm->FoundationRsi();
 

@@ -418,6 +418,12 @@ struct EspRoofDescription {
 // ceilings, doors, window openings, zone groups) with their placement.
 class EspConstructionFile {
 public:
+    // The outside faces of the opaque constructions: the solar absorptance
+    // of the walls (gable ends too) and of the roof, the house's; the long-
+    // wave emissivity of building materials (0.9: brick, wood, siding,
+    // shingles and paint alike).
+    float WallAbsorptivity = 0.9f, RoofAbsorptivity = 0.9f;
+    static constexpr float kOutsideEmissivity = 0.9f;
     EspConstructionFile();
     ~EspConstructionFile();
     EspConstructionFile(const EspConstructionFile&) = delete;

@@ -69,6 +69,10 @@ public:
     // The central ventilation the same calculation ran (the rating run's
     // when the house has none of its own); type 0 when none was calculated.
     virtual EspRunVentilation RunVentilation() const { return {}; }
+    // The solar absorptance of the walls' and of the roof's outside faces
+    // as the same calculation took them from the house's colours; 0 when
+    // nothing was calculated.
+    virtual std::array<float, 2> SolarAbsorptances() const { return {0, 0}; }
 };
 
 // Display names of the core's weather directory (region or station, both

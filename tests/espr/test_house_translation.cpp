@@ -1428,3 +1428,32 @@ TEST_F(ExportCommandTest, BadOptionsAreRefused) {
 
 }  // namespace
 #endif
+
+// A foundation exposed along half its perimeter (a row house's, the rest
+// along the neighbours') loses half of what BASESIMP computes for the whole
+// foundation: the surfaces' shares of BASESIMP's loss in the connections
+// file add up to 50 % instead of 100 %.
+TEST_F(HouseTest, FoundationLossFollowsItsExposedPerimeter) {
+    for (const float exposed : {0.0f, 18.0f}) {
+        SCOPED_TRACE(exposed);
+        TestHouse h;
+        build_house(h, {});
+        CFoundationData* f = h.first<CFoundationData>(kTypeFoundation);
+        f->exposureSpecified = 1;
+        f->exposedPerimeter = exposed;  // 0: not given, the whole 36 m
+        const std::string cfg = export_house(h);
+        ASSERT_FALSE(cfg.empty());
+        std::istringstream cnn(espr_test::read_file(cfg.substr(0, cfg.size() - 4) + ".cnn"));
+        int shares = 0, surfaces = 0;
+        for (std::string line; std::getline(cnn, line);) {
+            std::istringstream in(line);
+            int zone = 0, surface = 0, type = 0, config = 0, share = 0;
+            if (in >> zone >> surface >> type >> config >> share && type == 6) shares += share, ++surfaces;
+        }
+        EXPECT_EQ(surfaces, 5);
+        if (exposed > 0)
+            EXPECT_NEAR(shares, 50, 2);
+        else
+            EXPECT_EQ(shares, 100);
+    }
+}

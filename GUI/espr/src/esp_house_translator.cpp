@@ -798,6 +798,11 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
             break;
         default: break;
     }
+    // An exposed perimeter shorter than the whole: the rest is shared with
+    // a neighbour and loses nothing.
+    if (r.exposureSpecified == 1 && r.exposedPerimeter > 0 && std::isfinite(r.exposedPerimeter) &&
+        FoundationPerimeter > 0.01f)
+        m.Connections.BasesimpExposure = std::min(1.0f, r.exposedPerimeter / FoundationPerimeter);
     g.FoundationLength = FoundationLength;
     g.FoundationWidth = FoundationWidth;
     g.FoundationPerimeter = FoundationPerimeter;

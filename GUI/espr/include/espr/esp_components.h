@@ -642,6 +642,11 @@ public:
                const std::string& dateStamp);
     bool Read();
 
+    // The share of the foundation's perimeter exposed to the outdoors (the
+    // rest runs along a neighbour's heated foundation): BASESIMP's loss,
+    // computed for the whole foundation, reaches the foundation's surfaces
+    // in that share.  The garage's slab keeps its whole loss.
+    float BasesimpExposure = 1.0f;
     int ConnectionCount = 0;  // iTotalConnections
     std::string FileRel, FilePath;  // sCnnRelPath, sCnnPath
     std::string sCnnFolderPath, sCnnRelFolder, sCnnFolder = "cfg/", sCnnFileName;

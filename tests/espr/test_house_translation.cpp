@@ -449,10 +449,22 @@ TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
         f->floorAboveRsi = 1.2f;
         f->totalWallHeight = 0.6f;
         h.first<CHouseData>(kTypeHouse)->m_atticFraction = 0.8f;
+        // The calculation's crawl-space walls of RSI 0.5 (0.343 of layers
+        // without the wall films) and the colours' absorptances.
+        h.foundationRsi[20] = {0, 0, 0, 1.2f, 0.5f};
+        h.absorptances = {0.4f, 0.45f};
         const std::string cfg = export_house(h);
         ASSERT_FALSE(cfg.empty());
         const std::string root = fs::path(cfg).parent_path().parent_path().string() + "/";
         EXPECT_NEAR(surface_layer_rsi(root + "zones/", "main", "to_bsm"), 1.2 - 0.27, 0.01);
+        EXPECT_NEAR(surface_layer_rsi(root + "zones/", "crawl_space", "bsm_Front"), 0.5 - 0.157, 0.01);
+        // Outside faces: walls absorb 0.40 and the roof's slopes 0.45 of the
+        // sun; every face radiates at 0.90.
+        const std::string con = espr_test::read_file(root + "zones/main.con");
+        EXPECT_NE(con.find(": outside face emissivity\n 0.90 0.90"), std::string::npos) << con;
+        EXPECT_NE(con.find(": outside face solar absorptivity\n 0.40 0.40"), std::string::npos) << con;
+        EXPECT_NE(espr_test::read_file(root + "zones/attic.con").find(": outside face solar absorptivity\n 0.45"),
+                  std::string::npos);
         const std::string crawl = espr_test::read_file(root + "zones/crawl_space.opr");
         EXPECT_NE(crawl.find(std::string("   0, 24,    ") + c.infil + "     0.000     0     0.000\n"),
                   std::string::npos)

@@ -267,11 +267,14 @@ EspSurfaceNode layers_node(const EspSurfaceNode& node, float films) {
     return n;
 }
 EspConstruction opaque_construction(const EspSurfaceNode& house) {
+    // A foundation wall facing the outdoors (a crawl space's) is a wall of
+    // the house's RSI like any other.
+    const bool outdoors = house.outdoorFoundationWall;
     EspSurfaceNode node = layers_node(house, films_of(house.kind));
     EspConstruction c = layers_of(node);
     // Basement codes carry the foundation's own layers (the ground side is
     // BASESIMP's).
-    if (node.code.empty() || node.code[0] != 'B') c.MatchRsi(node.rsi);
+    if (node.code.empty() || node.code[0] != 'B' || outdoors) c.MatchRsi(node.rsi);
     return c;
 }
 EspConstruction rsi_construction(const EspSurfaceNode& house, float films) {

@@ -85,8 +85,14 @@ bool EspHouseDocument::CalculateHouse() {
                 if (foundations < 4) {
                     ++foundations;
                     const auto& F = qor::BSMT96.RFNDATN;
+                    // A crawl space's walls lose through the effective RSI of
+                    // their element slot.
+                    const int type = qor::BSMT96.IFNDATN(foundations, 1);
+                    const int slot = qor::BSMT96.IFNDATN(foundations, 10);
+                    float crawl = 0;
+                    if (type >= 4 && type <= 6 && slot >= 1 && slot <= kSlots) crawl = qor::CALDAT.ELRVAL(5, slot);
                     foundationRsi_[c->m_id] = {F(foundations, 15), F(foundations, 19), F(foundations, 14),
-                                               F(foundations, 16)};
+                                               F(foundations, 16), std::isfinite(crawl) && crawl > 0 ? crawl : 0.0f};
                 }
                 break;
             case kTypeExposedFloor: take(4, floors); break;

@@ -149,7 +149,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
         if (a[1] > 0) m.Constructions.RoofAbsorptivity = a[1];
     }
     const std::map<int, float> effective = hm->EffectiveRsi();
-    const std::map<int, std::array<float, 4>> foundationRsi = hm->FoundationRsi();
+    const std::map<int, std::array<float, 5>> foundationRsi = hm->FoundationRsi();
 
     // The steps read a metric copy of the house: the document's records stay
     // exactly as they are, whatever its unit system.
@@ -164,6 +164,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
                 d->exteriorWallRsi = value(f->second[1], d->exteriorWallRsi);
                 d->slabRsi = value(f->second[2], d->slabRsi);
                 d->floorAboveRsi = value(f->second[3], d->floorAboveRsi);
+                if (f->second[4] > 0) m.Geometry.fCrawlWallRsi = f->second[4];
             }
         }
         const auto it = effective.find(ob->m_id);

@@ -53,6 +53,9 @@ struct EspSurfaceNode {
     // A floor over a basement or crawl space: the house's RSI counts an air
     // film on either side.
     bool airBelow = false;
+    // A foundation wall facing the outdoors (a crawl space's) whose rsi is
+    // the house's effective RSI of the wall.
+    bool outdoorFoundationWall = false;
     // ceilings
     float heelHeight = 0, roofSlope = 0;
     int ceilingType = 0, ceilingWord2 = 0, componentType = 0, ceilingNumber = 0;
@@ -361,6 +364,8 @@ public:
     // laid in the main zone (the ceiling stands on that ring).
     int iTopRingFirstSurface = 0, iTopRingWallCount = 0;
     float fBsmtPerimeter = 0, fBsmtWallArea = 0, fBsmtWallRsi = 0;
+    // The house's effective RSI of a crawl space's walls (0: not known).
+    float fCrawlWallRsi = 0;
     std::string sMainWallCode;
     int iAtticCeilingType = 0;
     float fRoofSlope = 0, fHeelHeight = 0, fHipInset = 0;

@@ -59,9 +59,10 @@ public:
     // own units; empty when none was calculated.
     virtual std::map<int, float> EffectiveRsi() const { return {}; }
     // The foundation RSIs the same calculation found, by foundation id:
-    // interior wall, exterior wall, slab and floor above, in the house's
-    // own units.
-    virtual std::map<int, std::array<float, 4>> FoundationRsi() const { return {}; }
+    // interior wall, exterior wall, slab and floor above, and the
+    // effective RSI of a crawl space's walls (0 for other foundations), in
+    // the house's own units.
+    virtual std::map<int, std::array<float, 5>> FoundationRsi() const { return {}; }
     // The internal gains the same calculation counted (occupants, lights,
     // appliances, fans, water-heater losses), as yearly means in W: the
     // main floor's and the basement's; none when nothing was calculated.

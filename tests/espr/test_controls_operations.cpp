@@ -156,6 +156,26 @@ TEST_F(ControlFiles, FoundationAndMainZoneFunctions) {
     c.CoolingStartMonth = 5;
     c.CoolingEndMonth = 8;
     c.SetSeasonDays(true);
+    // The foundation in its cooling season (May to August) cools above 25
+    // and still heats below its own 19 with its capacity, as the house keeps
+    // it: no day of the year leaves it unheated.
+    c.HeatingOn = true;
+    c.FoundationHeatingSetPoint = 19;
+    c.SetFoundationZoneControl(2, 2, 3000, 1000, 1, true, false);
+    {
+        const auto& fc = c.Functions[1];
+        ASSERT_EQ(fc.dayTypeCount, 3);
+        EXPECT_EQ(fc.dayTypes[1].firstDay, 121);
+        EXPECT_EQ(fc.dayTypes[1].lastDay, 243);
+        for (int d = 0; d < 3; ++d)
+            for (int p = 0; p < 4; ++p) {
+                const auto& per = fc.dayTypes[static_cast<std::size_t>(d)].periods[static_cast<std::size_t>(p)];
+                EXPECT_FLOAT_EQ(per.slots[0], 3000) << d << " " << p;
+                EXPECT_FLOAT_EQ(per.slots[4], 19) << d << " " << p;
+            }
+        EXPECT_FLOAT_EQ(fc.dayTypes[1].periods[0].slots[2], 1000);
+        EXPECT_FLOAT_EQ(fc.dayTypes[1].periods[0].slots[5], 25);
+    }
     c.SetMainZoneControl(1, 1, 8000, 4000, true, false, 0);
     const auto& m = c.Functions[0];
     ASSERT_EQ(m.dayTypeCount, 3);

@@ -7,7 +7,8 @@
 # annual heating ESP-r supplied to the zones, the monthly method's annual
 # space-heating load (the heat its heating system must supply, before the
 # system's efficiency: "Auxiliary energy required" of the house report), in
-# GJ, and their ratio; a house that does not export or simulate says so.
+# GJ, and their ratio; a house that does not export or simulate says so (a
+# multi-unit building has no single space-heating load: "none").
 #
 #   scripts/espr-check.sh BPS [BUILD]
 #
@@ -63,10 +64,16 @@ for h in "${houses[@]}"; do
     "$prog" --data "$data" --user-data "$work/user" --language en --calculate "$h" \
         --report "$work/$stem.report" >/dev/null 2>&1
     monthly="$(awk '/^ *Auxiliary energy required/ { print $4 / 1000; exit }' "$work/$stem.report" 2>/dev/null)"
-    if [ -z "$espr" ] || [ -z "$monthly" ]; then
-        printf '%-22s %14s %14s %7s\n' "$name" "${espr:-failed}" "${monthly:-failed}" -
+    if [ -z "$espr" ]; then
+        printf '%-22s %14s %14s %7s\n' "$name" failed "${monthly:-failed}" -
         grep -m3 'ruvovar:' "$log" | sed 's/^/    /'
         status=1
+        continue
+    fi
+    if [ -z "$monthly" ]; then
+        # A multi-unit building's calculation gives the units' fuel use, not
+        # one space-heating load: nothing to compare with.
+        awk -v n="$name" -v e="$espr" 'BEGIN { printf "%-22s %14.1f %14s %7s\n", n, e, "none", "-" }'
         continue
     fi
     awk -v n="$name" -v e="$espr" -v m="$monthly" 'BEGIN {

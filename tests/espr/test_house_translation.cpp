@@ -1347,6 +1347,27 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
     const std::string aim = espr_test::read_file(user.string() + "/espr/user/Reference/aim/Reference.aim");
     EXPECT_NE(aim.find("\n3 7 3 2 10.0\n"), std::string::npos) << aim;
     EXPECT_NE(aim.find("\n2  1  2  "), std::string::npos) << aim;
+    // Casual gains: the house's lights, appliances and other base loads
+    // (3 + 14 + 3 kWh a day, 833.3 W) and its occupants (2.4 kWh a day,
+    // 100 W), 933.3 W between the main zone and the basement as weekly
+    // means; the losses of the tank in the basement are not among them (the
+    // simulator's hot-water model adds those itself).
+    double mean = 0;
+    for (const char* zone : {"main", "basement"}) {
+        std::istringstream opr(espr_test::read_file(user.string() + "/espr/user/Reference/zones/" + zone + ".opr"));
+        bool weekday = false;
+        for (std::string line; std::getline(opr, line);) {
+            if (line.find("number of Weekday casual gains") != std::string::npos) weekday = true;
+            else if (line.find("number of Saturday casual gains") != std::string::npos) weekday = false;
+            int type = 0, start = 0, stop = 0;
+            float sensible = 0;
+            char c1 = 0, c2 = 0, c3 = 0;
+            std::istringstream in(line);
+            if (weekday && in >> type >> c1 >> start >> c2 >> stop >> c3 >> sensible && c1 == ',')
+                mean += sensible * (stop - start) / 24.0;
+        }
+    }
+    EXPECT_NEAR(mean, 933.3, 2.0);
 }
 
 // Every bundled house exports, and the model it writes holds to what the

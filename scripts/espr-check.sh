@@ -4,14 +4,19 @@
 # installation that BPS belongs to, so the databases and weather files are
 # copied in), simulated by BPS through `ruvovar --export-model --run`, and
 # calculated by `ruvovar --calculate`.  Prints one line per house: the
-# annual heating ESP-r supplied, the monthly method's annual space heating
-# (GJ) and their ratio; a house that does not export or simulate says so.
+# annual heating ESP-r supplied to the zones, the monthly method's annual
+# space-heating load (the heat its heating system must supply, before the
+# system's efficiency: "Auxiliary energy required" of the house report), in
+# GJ, and their ratio; a house that does not export or simulate says so (a
+# multi-unit building has no single space-heating load: "none").
 #
 #   scripts/espr-check.sh BPS [BUILD]
 #
 # BPS: an installed ESP-r simulator (<installation>/bin/bps).  BUILD: the
 # build folder holding GUI/ruvovar and data/ (default build-test).
-# RUVOVAR_ESPR_INSTALLATION overrides the installation folder.
+# RUVOVAR_ESPR_INSTALLATION overrides the installation folder;
+# RUVOVAR_ESPR_CHECK_WORK names a folder that keeps the exported models,
+# logs and reports for a look afterwards (default: a temporary folder).
 set -uo pipefail
 if [ $# -lt 1 ]; then
     echo "usage: $0 BPS [BUILD]" >&2
@@ -27,8 +32,13 @@ if [ ! -x "$bps" ] || [ ! -x "$prog" ] || [ ! -d "$install/databases" ]; then
     echo "$0: needs the simulator $bps, the program $prog and the installation $install" >&2
     exit 2
 fi
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+if [ -n "${RUVOVAR_ESPR_CHECK_WORK:-}" ]; then
+    work="$RUVOVAR_ESPR_CHECK_WORK"
+    mkdir -p "$work"
+else
+    work="$(mktemp -d)"
+    trap 'rm -rf "$work"' EXIT
+fi
 
 houses=()
 for h in Reference.hse TwoUnit.hse Reference.hdf ReferenceUpgraded.hdf Crawl1v.Hdf House1.Hdf OldBrick.Hdf \
@@ -51,12 +61,19 @@ for h in "${houses[@]}"; do
         --run --bps "$bps" >"$log" 2>&1
     summary="$work/user/espr/user/$stem/cfg/out.summary"
     espr="$(awk '$1 == "building/all_zones/supplied_energy/heating::AnnualTotal" { print $2 }' "$summary" 2>/dev/null)"
-    monthly="$("$prog" --data "$data" --user-data "$work/user" --calculate "$h" 2>/dev/null |
-        awk -F: '/^Annual space heating:/ { gsub(/[^0-9.]/, "", $2); print $2 / 1000 }')"
-    if [ -z "$espr" ] || [ -z "$monthly" ]; then
-        printf '%-22s %14s %14s %7s\n' "$name" "${espr:-failed}" "${monthly:-failed}" -
+    "$prog" --data "$data" --user-data "$work/user" --language en --calculate "$h" \
+        --report "$work/$stem.report" >/dev/null 2>&1
+    monthly="$(awk '/^ *Auxiliary energy required/ { print $4 / 1000; exit }' "$work/$stem.report" 2>/dev/null)"
+    if [ -z "$espr" ]; then
+        printf '%-22s %14s %14s %7s\n' "$name" failed "${monthly:-failed}" -
         grep -m3 'ruvovar:' "$log" | sed 's/^/    /'
         status=1
+        continue
+    fi
+    if [ -z "$monthly" ]; then
+        # A multi-unit building's calculation gives the units' fuel use, not
+        # one space-heating load: nothing to compare with.
+        awk -v n="$name" -v e="$espr" 'BEGIN { printf "%-22s %14.1f %14s %7s\n", n, e, "none", "-" }'
         continue
     fi
     awk -v n="$name" -v e="$espr" -v m="$monthly" 'BEGIN {

@@ -2,7 +2,9 @@
 // document holding a component list (metric or imperial), with a scripted
 // core calculation, and a standard rectangular house to vary.
 #pragma once
+#include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +43,11 @@ struct TestHouse : espr::IEspHouseDoc, espr::IEspHouseModel, IHouseDocument {
     std::string GetTitle() const override { return title; }
     espr::IEspHouseModel* Model() override { return this; }
     IHouseDocument& House() override { return *this; }
+    // What the core's calculation would give (none unless a test sets it).
+    std::map<int, std::array<float, 5>> foundationRsi;
+    std::array<float, 2> absorptances{};
+    std::map<int, std::array<float, 5>> FoundationRsi() const override { return foundationRsi; }
+    std::array<float, 2> SolarAbsorptances() const override { return absorptances; }
     bool CalculateHouse() override {
         ++calculations;
         if (calculate) calculate(*this);

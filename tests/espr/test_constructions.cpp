@@ -169,7 +169,11 @@ double layer_set_rsi(const espr::EspLayerSet& l) {
     return r;
 }
 
+// The house's effective RSI of a wall counts the films 0.12 inside and 0.037
+// outside that the simulator adds itself: an RSI 2 wall has layers of
+// 2 - 0.157 = 1.843.
 TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
+    const float wall = 2.0f - 0.157f;
     EspConstruction lib = EspConstruction::Empty();
     lib.AddLayer({2.5f, 1, 1, 0.01f});
     espr::EspMaterialTable::Instance()->SetLibraryConstruction(3, lib);
@@ -184,12 +188,13 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
         float firstConductivity;
     } cases[] = {
         // Library construction 3 (RSI 0.004): insulation after its layer
-        // makes up the wall's RSI 2.
+        // makes up the wall's layers.
         {2, "D3", 2, 2.5f},
         {2, "D12", 2, 2.5f},    // the whole number
-        // The RSI wall build-up gives 2.592 (0.1/0.96 + gap 0.17 + 0.0125/0.15
-        // + 1.577 + 0.125/0.19): its solid layers conduct 2.422/1.83 better.
-        {2, "1", 5, 0.96f * (2.592395f - 0.17f) / (2.0f - 0.17f)},
+        // The RSI wall build-up for R gives R + 0.592 (0.1/0.96 + gap 0.17 +
+        // 0.0125/0.15 + R - 0.423 + 0.125/0.19), 2.435 for the layers' 1.843:
+        // its solid layers conduct 2.265/1.673 better.
+        {2, "1", 5, 0.96f * (wall + 0.592395f - 0.17f) / (wall - 0.17f)},
         {3, "1", 1, 0.15f},     // a window opening: the window build-up (default single glazing)
         {3, "D3", 3, 0.9f},     // a window opening with a library window code
     };
@@ -200,7 +205,7 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
         con.AssignSurfaceConstruction(1, s, &n, false);
         EXPECT_EQ(con.LayerSet(1, s).iLayerCount, c.layers) << c.kind << " " << c.code;
         EXPECT_NEAR(con.LayerSet(1, s).fConductivity[0], c.firstConductivity, 1e-4) << c.kind << " " << c.code;
-        if (c.kind == 2) EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, s)), 2.0, 0.04) << c.code;
+        if (c.kind == 2) EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, s)), wall, 0.04) << c.code;
         ++s;
     }
     // Reversed: the RSI wall's gap at 2 of 5 moves to 4.
@@ -208,8 +213,8 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
     n.code = "1";
     con.AssignWallConstruction(1, 10, &n, true);
     EXPECT_EQ(con.LayerSet(1, 10).iAirGapPosition[0], 4);
-    EXPECT_NEAR(con.LayerSet(1, 10).fConductivity[0], 0.19f * (2.592395f - 0.17f) / (2.0f - 0.17f), 1e-4);
-    EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, 10)), 2.0, 0.04);
+    EXPECT_NEAR(con.LayerSet(1, 10).fConductivity[0], 0.19f * (wall + 0.592395f - 0.17f) / (wall - 0.17f), 1e-4);
+    EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, 10)), wall, 0.04);
     // A floor without a node: the default floor node and the RSI 0.55 floor.
     con.PlanLongSide = 10;
     con.PlanShortSide = 8;
@@ -219,6 +224,20 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
     EXPECT_FLOAT_EQ(con.Floors->floorValue1, -5.615f);
     EXPECT_EQ(con.LayerSet(1, 11).iLayerCount, 3);
     EXPECT_NEAR(con.LayerSet(1, 11).fThickness[1], (0.55 - 0.1726) * 0.6, 1e-6);
+    // The floor over a crawl space of effective RSI 0.8: air films of 0.16
+    // above and 0.11 below leave 0.53 to the layers.
+    espr::EspSurfaceNode over;
+    over.kind = 5;
+    over.rsi = 0.8f;
+    over.airBelow = true;
+    con.AssignFloorConstruction(1, 12, &over, false);
+    EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, 12)), 0.53, 0.011);
+    // A ceiling of 5 under the attic: 0.11 and 0.11 off.
+    espr::EspSurfaceNode ceiling;
+    ceiling.kind = 1;
+    ceiling.rsi = 5.0f;
+    con.AssignCeilingConstruction(1, 13, &ceiling, false);
+    EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, 13)), 4.78, 0.1);
 }
 
 TEST_F(BuildingTest, OversizedConstructionIsRefused) {

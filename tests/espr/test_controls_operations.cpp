@@ -2,6 +2,8 @@
 // zone operations files.  Expected bytes are written out from the file
 // formats; the day numbers and gains are worked out from the month table
 // and the occupant rates.
+#include <cmath>
+
 #include "system_fixture.h"
 
 namespace {
@@ -154,6 +156,26 @@ TEST_F(ControlFiles, FoundationAndMainZoneFunctions) {
     c.CoolingStartMonth = 5;
     c.CoolingEndMonth = 8;
     c.SetSeasonDays(true);
+    // The foundation in its cooling season (May to August) cools above 25
+    // and still heats below its own 19 with its capacity, as the house keeps
+    // it: no day of the year leaves it unheated.
+    c.HeatingOn = true;
+    c.FoundationHeatingSetPoint = 19;
+    c.SetFoundationZoneControl(2, 2, 3000, 1000, 1, true, false);
+    {
+        const auto& fc = c.Functions[1];
+        ASSERT_EQ(fc.dayTypeCount, 3);
+        EXPECT_EQ(fc.dayTypes[1].firstDay, 121);
+        EXPECT_EQ(fc.dayTypes[1].lastDay, 243);
+        for (int d = 0; d < 3; ++d)
+            for (int p = 0; p < 4; ++p) {
+                const auto& per = fc.dayTypes[static_cast<std::size_t>(d)].periods[static_cast<std::size_t>(p)];
+                EXPECT_FLOAT_EQ(per.slots[0], 3000) << d << " " << p;
+                EXPECT_FLOAT_EQ(per.slots[4], 19) << d << " " << p;
+            }
+        EXPECT_FLOAT_EQ(fc.dayTypes[1].periods[0].slots[2], 1000);
+        EXPECT_FLOAT_EQ(fc.dayTypes[1].periods[0].slots[5], 25);
+    }
     c.SetMainZoneControl(1, 1, 8000, 4000, true, false, 0);
     const auto& m = c.Functions[0];
     ASSERT_EQ(m.dayTypeCount, 3);
@@ -421,27 +443,36 @@ TEST_F(OperationFiles, OccupantGains) {
               std::string::npos);
 }
 
+// The zones AIM-2 ventilates schedule no air of their own: no ventilation
+// from another zone, none at a fixed 21 C (which would heat the zone for
+// nothing); the attic and a crawl space take outdoor air at the house's
+// rates.
 TEST_F(OperationFiles, AirFlowOfTheZones) {
     espr::EspOperations o;
     o.SetPointTemperature = 21;
-    // infiltration 100 / (0.25 x 1000) = 0.4, ventilation 100 / 500 = 0.2,
-    // period ventilation 1447.2 / 100 = 14.472.
-    o.SetMainZoneAirFlow(0.5f, 0.25f, 100);
-    o.SetBasementAirFlow(0, 0, 0);
-    o.SetAtticAirFlow(0, 0, 100);
+    o.SetNoScheduledAirFlow(1);
+    o.SetOutdoorAirChanges(2, 0.1f);
+    o.SetOutdoorAirChanges(3, 0.5f);
     o.SetGarageAirFlow();
     o.SetZoneFlowControl(1, 1);
     const std::string main = Write(o, "main", 1);
-    EXPECT_NE(main.find("# middle: infil, vent, source, data\n     0.400      0.200     2     21.000\n"),
+    EXPECT_NE(main.find("# middle: infil, vent, source, data\n     0.000      0.000     0      0.000\n"),
               std::string::npos);
-    EXPECT_NE(main.find("     1   # number of Weekday flow periods\n#Wkd:start, stop, infil, ventil, source, data\n"
-                        "   0, 24,    0.400    14.472     2    21.000\n"
-                        "     1  # number of Saturday flow periods\n# Sat: start, stop, infil, ventil, source, data\n"),
-              std::string::npos);
-    const std::string basement = Write(o, "basement", 2);
-    EXPECT_NE(basement.find("   0, 24,    0.000     0.000     1    21.000\n"), std::string::npos);
-    EXPECT_NE(Write(o, "attic", 3).find("     0   # number of Weekday flow periods\n"), std::string::npos);
+    EXPECT_NE(main.find("     0   # number of Weekday flow periods\n     0  # number of Saturday flow periods\n"
+                        "     0   # number of Sunday flow periods\n"),
+              std::string::npos)
+        << main;
+    const std::string crawl = Write(o, "crawl_space", 2);
+    for (const char* day : {"#Wkd:", "# Sat: ", "# Sun: "})
+        EXPECT_NE(crawl.find(std::string(day) + "start, stop, infil, ventil, source, data\n"
+                                                "   0, 24,    0.100     0.000     0     0.000\n"),
+                  std::string::npos)
+            << day << crawl;
+    EXPECT_NE(Write(o, "attic", 3).find("   0, 24,    0.500     0.000     0     0.000\n"), std::string::npos);
     EXPECT_EQ(o.Zones[3].flowCount[2], 0);
+    // A rate that is no number ventilates nothing.
+    o.SetOutdoorAirChanges(3, std::nanf(""));
+    EXPECT_NE(Write(o, "attic", 3).find("   0, 24,    0.000     0.000     0     0.000\n"), std::string::npos);
 }
 
 TEST_F(OperationFiles, ElectricalGainsAndTableLimits) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "espr/esp_geometry_check.h"
 #include "espr/esp_location_database.h"
@@ -397,28 +398,84 @@ TEST_F(HouseTest, VentilationAsTheHousesCalculationRunsIt) {
     EXPECT_FALSE(m.Active);
 }
 
-TEST_F(HouseTest, FloorAboveTheFoundationByInsulationText) {
-    for (const char* text : {"User specified", "Other"}) {
-        SCOPED_TRACE(text);
+// The layers of surface `name` of a written zone (its geometry and
+// construction files): their RSI, gaps left out.
+double surface_layer_rsi(const std::string& zones, const std::string& zone, const std::string& name) {
+    std::istringstream geo(espr_test::read_file(zones + zone + ".geo"));
+    int number = 0;
+    for (std::string line; std::getline(geo, line);) {
+        std::istringstream in(line);
+        int n = 0;
+        char comma = 0;
+        std::string word;
+        if (in >> n >> comma >> word && comma == ',' && word == name) number = n;
+    }
+    if (number == 0) return -1;
+    std::istringstream con(espr_test::read_file(zones + zone + ".con"));
+    double r = 0;
+    int current = 0;
+    for (std::string line; std::getline(con, line);) {
+        const std::size_t hash = line.find('#');
+        if (hash == std::string::npos || hash == 0) continue;
+        std::istringstream tag(line.substr(hash + 1));
+        int s = 0, layer = 0;
+        if (tag >> s >> layer) current = s;  // "#  5  1": surface 5, layer 1
+        float k = 0, rho = 0, c = 0, t = 0;
+        char sep = 0;
+        std::istringstream values(line.substr(0, hash));
+        if (current == number && values >> k >> sep >> rho >> sep >> c >> sep >> t && k > 0) r += t / k;
+    }
+    return r;
+}
+
+// A crawl space: the floor over it has the house's RSI above the foundation
+// less the two air films the house counts (0.16 above, 0.11 below), the
+// crawl space takes the house's outdoor air (0.1 ac/h closed, 0.5 vented)
+// and not the house's leakage, the attic its own air changes; the main zone
+// schedules no air of its own.
+TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
+    struct Case {
+        std::int16_t crawlKind;
+        const char* infil;
+    } cases[] = {{3, "0.100"}, {1, "0.500"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crawlKind);
         TestHouse h;
-        build_house(h, {});
-        h.first<CFoundationData>(kTypeFoundation)->slabLabel = text;
+        HouseSpec spec;
+        spec.foundationKind = 2;
+        build_house(h, spec);
+        CFoundationData* f = h.first<CFoundationData>(kTypeFoundation);
+        f->crawlSpaceKind = c.crawlKind;
+        f->floorAboveRsi = 1.2f;
+        f->totalWallHeight = 0.6f;
+        h.first<CHouseData>(kTypeHouse)->m_atticFraction = 0.8f;
+        // The calculation's crawl-space walls of RSI 0.5 (0.343 of layers
+        // without the wall films) and the colours' absorptances.
+        h.foundationRsi[20] = {0, 0, 0, 1.2f, 0.5f};
+        h.absorptances = {0.4f, 0.45f};
         const std::string cfg = export_house(h);
         ASSERT_FALSE(cfg.empty());
-    }
-    // The steps themselves: the floor and the foundation ceiling.
-    for (const char* text : {"User specified", "Other"}) {
-        auto p = project();
-        EspHouseTranslator t;
-        t.FloorInsulationText = text;
-        p->model.Geometry.FoundationKind = 3;
-        t.BuildFoundationZone(*p, "basement", "simplified basement elevation");
-        std::vector<std::string> floors;
-        for (auto* f = p->model.Constructions.Floors; f; f = f->next) floors.push_back(f->name);
-        ASSERT_EQ(floors.size(), 1u);
-        EXPECT_EQ(floors[0], std::string(text) == "User specified" ? "slab" : "floor_r");
-        ASSERT_NE(p->model.Constructions.FoundationCeilings, nullptr);
-        EXPECT_EQ(p->model.Constructions.FoundationCeilings->name, "floor_r");
+        const std::string root = fs::path(cfg).parent_path().parent_path().string() + "/";
+        EXPECT_NEAR(surface_layer_rsi(root + "zones/", "main", "to_bsm"), 1.2 - 0.27, 0.01);
+        EXPECT_NEAR(surface_layer_rsi(root + "zones/", "crawl_space", "bsm_Front"), 0.5 - 0.157, 0.01);
+        // Outside faces: walls absorb 0.40 and the roof's slopes 0.45 of the
+        // sun; every face radiates at 0.90.
+        const std::string con = espr_test::read_file(root + "zones/main.con");
+        EXPECT_NE(con.find(": outside face emissivity\n 0.90 0.90"), std::string::npos) << con;
+        EXPECT_NE(con.find(": outside face solar absorptivity\n 0.40 0.40"), std::string::npos) << con;
+        EXPECT_NE(espr_test::read_file(root + "zones/attic.con").find(": outside face solar absorptivity\n 0.45"),
+                  std::string::npos);
+        const std::string crawl = espr_test::read_file(root + "zones/crawl_space.opr");
+        EXPECT_NE(crawl.find(std::string("   0, 24,    ") + c.infil + "     0.000     0     0.000\n"),
+                  std::string::npos)
+            << crawl;
+        EXPECT_NE(espr_test::read_file(root + "zones/attic.opr").find("   0, 24,    0.800     0.000     0     0.000\n"),
+                  std::string::npos);
+        EXPECT_NE(espr_test::read_file(root + "zones/main.opr").find("     0   # number of Weekday flow periods\n"),
+                  std::string::npos);
+        const std::string aim = espr_test::read_file(root + "aim/house.aim");
+        EXPECT_NE(aim.find("\n1  1             # Total number of zones receiving infil"), std::string::npos) << aim;
+        EXPECT_NE(aim.find("\n0 0               # Index of basement zone"), std::string::npos) << aim;
     }
 }
 
@@ -1290,6 +1347,27 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
     const std::string aim = espr_test::read_file(user.string() + "/espr/user/Reference/aim/Reference.aim");
     EXPECT_NE(aim.find("\n3 7 3 2 10.0\n"), std::string::npos) << aim;
     EXPECT_NE(aim.find("\n2  1  2  "), std::string::npos) << aim;
+    // Casual gains: the house's lights, appliances and other base loads
+    // (3 + 14 + 3 kWh a day, 833.3 W) and its occupants (2.4 kWh a day,
+    // 100 W), 933.3 W between the main zone and the basement as weekly
+    // means; the losses of the tank in the basement are not among them (the
+    // simulator's hot-water model adds those itself).
+    double mean = 0;
+    for (const char* zone : {"main", "basement"}) {
+        std::istringstream opr(espr_test::read_file(user.string() + "/espr/user/Reference/zones/" + zone + ".opr"));
+        bool weekday = false;
+        for (std::string line; std::getline(opr, line);) {
+            if (line.find("number of Weekday casual gains") != std::string::npos) weekday = true;
+            else if (line.find("number of Saturday casual gains") != std::string::npos) weekday = false;
+            int type = 0, start = 0, stop = 0;
+            float sensible = 0;
+            char c1 = 0, c2 = 0, c3 = 0;
+            std::istringstream in(line);
+            if (weekday && in >> type >> c1 >> start >> c2 >> stop >> c3 >> sensible && c1 == ',')
+                mean += sensible * (stop - start) / 24.0;
+        }
+    }
+    EXPECT_NEAR(mean, 933.3, 2.0);
 }
 
 // Every bundled house exports, and the model it writes holds to what the
@@ -1383,3 +1461,32 @@ TEST_F(ExportCommandTest, BadOptionsAreRefused) {
 
 }  // namespace
 #endif
+
+// A foundation exposed along half its perimeter (a row house's, the rest
+// along the neighbours') loses half of what BASESIMP computes for the whole
+// foundation: the surfaces' shares of BASESIMP's loss in the connections
+// file add up to 50 % instead of 100 %.
+TEST_F(HouseTest, FoundationLossFollowsItsExposedPerimeter) {
+    for (const float exposed : {0.0f, 18.0f}) {
+        SCOPED_TRACE(exposed);
+        TestHouse h;
+        build_house(h, {});
+        CFoundationData* f = h.first<CFoundationData>(kTypeFoundation);
+        f->exposureSpecified = 1;
+        f->exposedPerimeter = exposed;  // 0: not given, the whole 36 m
+        const std::string cfg = export_house(h);
+        ASSERT_FALSE(cfg.empty());
+        std::istringstream cnn(espr_test::read_file(cfg.substr(0, cfg.size() - 4) + ".cnn"));
+        int shares = 0, surfaces = 0;
+        for (std::string line; std::getline(cnn, line);) {
+            std::istringstream in(line);
+            int zone = 0, surface = 0, type = 0, config = 0, share = 0;
+            if (in >> zone >> surface >> type >> config >> share && type == 6) shares += share, ++surfaces;
+        }
+        EXPECT_EQ(surfaces, 5);
+        if (exposed > 0)
+            EXPECT_NEAR(shares, 50, 2);
+        else
+            EXPECT_EQ(shares, 100);
+    }
+}

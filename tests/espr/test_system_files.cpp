@@ -749,6 +749,17 @@ TEST_F(SystemFiles, AimFileAndItsDefaultsAfterWriting) {
     ASSERT_TRUE(a.Write());
     EXPECT_NE(read_file(project() + "aim/house.aim").find("\n0 0               # Index of basement"),
               std::string::npos);
+    // A crawl space (zone 2) takes its own outdoor air, not the house's
+    // leakage, and is no basement; AIM-2 gives it no fixed rate of its own.
+    espr::BasementZoneIndex() = 2;
+    espr::CrawlSpaceZoneIndex() = 2;
+    ASSERT_TRUE(a.Write());
+    EXPECT_NE(read_file(project() + "aim/house.aim")
+                  .find("\n2  1  3             # Total number of zones receiving infil; indices of zones receive "
+                        "infil.\n0 0               # Index of basement"),
+              std::string::npos)
+        << read_file(project() + "aim/house.aim");
+    espr::CrawlSpaceZoneIndex() = 0;
     struct {
         int storeys;
         float eaves;

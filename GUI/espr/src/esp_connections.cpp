@@ -1,4 +1,5 @@
 // The surface connections of the exported building and the ".cnn" file.
+#include <cmath>
 #include <cstdio>
 #include "espr/esp_files.h"
 #include <cstring>
@@ -68,6 +69,8 @@ void EspConnections::AddConnection(int s, int z, int otherZone, EspConstructionF
     e.surface = s;
     e.type = type;
     e.otherZone = type == 5 ? 2 : otherZone;
+    if (type == 6 && z != GarageZoneIndex() && BasesimpExposure >= 0 && BasesimpExposure < 1)
+        basesimpValue = static_cast<int>(std::lround(basesimpValue * BasesimpExposure));
     e.otherSurface = type == 6 ? basesimpValue : otherSurface;
     iZoneConnCount[i] = s;
     sConnDescription[i][k] = cf.SurfaceNames[i][k] + " " + otherSide;

@@ -210,8 +210,8 @@ void EspConstruction::WriteToLayerSet(EspConstructionFile& cf, int zone, int s, 
         EspMessageLog::Post(text);
         return;
     }
-    cf.SetEmissivity(zone, s, 0.91f, 0.5f);
-    cf.SetAbsorptivity(zone, s, 0.5f, 0.9f);
+    cf.SetEmissivity(zone, s, 0.91f, EspConstructionFile::kOutsideEmissivity);
+    cf.SetAbsorptivity(zone, s, 0.5f, cf.WallAbsorptivity);
     if (gaps.empty()) {
         cf.SetAirGaps(zone, s, 0, 0, 0, 0);
     } else {

@@ -1,5 +1,7 @@
 // The constructions component: layer sets, fixed constructions, the
 // construction assignments and the zone constructions (".con") files.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include "espr/esp_files.h"
 #include <cstdlib>
@@ -242,18 +244,46 @@ EspConstruction layers_of(EspSurfaceNode& node) {
         return EspMaterialTable::Instance()->GetLibraryConstruction(library_number(node.code));
     return EspConstructionBuilder::BuildFromSurfaceCode(node);
 }
-EspConstruction opaque_construction(EspSurfaceNode& node) {
+// The house's effective RSI of a wall, ceiling or floor runs from the air on
+// one side to the air on the other: it counts the two surface films the
+// house's calculation adds (a wall 0.12 inside and 0.037 outside, a ceiling
+// 0.11 and 0.11, a floor 0.16 inside and 0.037 over the outdoors or 0.11 over
+// a foundation).  The simulator puts its own films on every surface, so the
+// layers carry the rest (never less than a tenth of the whole).
+constexpr float kWallFilms = 0.12f + 0.037f, kCeilingFilms = 0.11f + 0.11f, kExposedFloorFilms = 0.16f + 0.037f,
+                kFoundationFloorFilms = 0.16f + 0.11f;
+float films_of(int kind) {
+    switch (kind) {
+        case 1:
+        case 14: return kCeilingFilms;
+        case 2: return kWallFilms;
+        case 5: return kExposedFloorFilms;
+        default: return 0.0f;  // doors and foundation floors: their RSI is the layers'
+    }
+}
+EspSurfaceNode layers_node(const EspSurfaceNode& node, float films) {
+    EspSurfaceNode n = node;
+    if (node.rsi > 0 && std::isfinite(node.rsi)) n.rsi = std::max(node.rsi - films, 0.1f * node.rsi);
+    return n;
+}
+EspConstruction opaque_construction(const EspSurfaceNode& house) {
+    // A foundation wall facing the outdoors (a crawl space's) is a wall of
+    // the house's RSI like any other.
+    const bool outdoors = house.outdoorFoundationWall;
+    EspSurfaceNode node = layers_node(house, films_of(house.kind));
     EspConstruction c = layers_of(node);
     // Basement codes carry the foundation's own layers (the ground side is
     // BASESIMP's).
-    if (node.code.empty() || node.code[0] != 'B') c.MatchRsi(node.rsi);
+    if (node.code.empty() || node.code[0] != 'B' || outdoors) c.MatchRsi(node.rsi);
     return c;
 }
-EspConstruction rsi_construction(const EspSurfaceNode& node) {
+EspConstruction rsi_construction(const EspSurfaceNode& house, float films) {
+    const EspSurfaceNode node = layers_node(house, films);
     EspConstruction c = EspConstructionBuilder::BuildFromRSI(node.kind, node.rsi);
     c.MatchRsi(node.rsi);
     return c;
 }
+EspConstruction rsi_construction(const EspSurfaceNode& house) { return rsi_construction(house, films_of(house.kind)); }
 }  // namespace
 
 void EspConstructionFile::AssignSurfaceConstruction(int zone, int s, EspSurfaceNode* node, bool reversed) {
@@ -280,6 +310,7 @@ void EspConstructionFile::AssignWindowConstruction(int zone, int s, EspSurfaceNo
 
 void EspConstructionFile::AssignRoofConstruction(int zone, int s, const EspRoofDescription& roof, bool gable) {
     EspConstructionBuilder::BuildRoof(roof, gable).WriteToLayerSet(*this, zone, s, false);
+    if (!gable) SetAbsorptivity(zone, s, 0.5f, RoofAbsorptivity);
 }
 
 EspSurfaceNode* EspConstructionFile::NewDefaultFloor(int zone, int s, int kind, float planLong, float planShort) {
@@ -304,7 +335,9 @@ void EspConstructionFile::AssignFloorConstruction(int zone, int s, EspSurfaceNod
     } else if (floor->kind == 6) {
         c = EspConstructionBuilder::BuildFoundationFloor(*floor);
     } else {
-        c = rsi_construction(*floor);
+        // A floor over a basement or crawl space has air on both sides; the
+        // slab's floor keeps its resistance.
+        c = rsi_construction(*floor, floor->airBelow ? kFoundationFloorFilms : 0.0f);
     }
     c.WriteToLayerSet(*this, zone, s, reversed);
 }

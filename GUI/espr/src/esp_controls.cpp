@@ -513,7 +513,10 @@ void EspControls::SetFoundationZoneControl(int zone, int f, float H, float C, in
         if (!cooling) {
             write(1, 1, HeatingAEnd, a);
         } else {
-            const DayPeriods c{false, 0, all(C), all(10.0f), all(CoolingSetPoint)};
+            // The cooling season cools above the cooling set point and, as
+            // in the main zone, still heats below the foundation's own: the
+            // house keeps its foundation at its set point all year.
+            const DayPeriods c{false, H, all(C), single_heat, all(CoolingSetPoint)};
             three(a, c, a);
         }
     } else if (foundationType == 4) {

@@ -31,16 +31,27 @@ bool EspHouseDocument::CalculateHouse() {
     foundationRsi_.clear();
     gains_ = {0, 0};
     ventilation_ = {};
+    absorptances_ = {0, 0};
     if (!bridge_) return false;
     // The house's pre-calculation findings are the calculation command's:
     // this calculation only sizes the system and finds the effective RSIs.
     if (bridge_().Calculate(doc_, 0, 1) <= 0) return false;
     auto finite = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
+    auto fraction = [](float v) { return std::isfinite(v) && v > 0 && v <= 1 ? v : 0.0f; };
+    absorptances_ = {fraction(qor::RAWDAT.RDR8), fraction(qor::RAWDAT.ATTREL(7))};
     ventilation_ = {qor::RAWDAT.VNTTYP, finite(qor::HRVDAT.VNTSUP), finite(qor::HRVDAT.VNTEXH),
                     finite(qor::HRVDAT.HRVPW1)};
+    // The house's internal gains less its primary hot-water tank's losses
+    // to the zones: the simulator's hot-water model, which runs that tank,
+    // gives the tank's zone its losses itself.
     for (int k = 0; k < 2; ++k) {
         double sum = 0;
-        for (int m = 1; m <= 12; ++m) sum += qor::CALDAT.HGRINT(k + 1, m);
+        for (int m = 1; m <= 12; ++m) {
+            double gain = qor::CALDAT.HGRINT(k + 1, m);
+            const double days = qor::CONDAT.D(m);
+            if (qor::RAWDAT.NDHWTYP(7) == k + 1 && days > 0) gain -= qor::RAWDAT.DHWMDAT(6, m) / days;
+            sum += gain;
+        }
         const double mean = sum / 12;
         gains_[static_cast<std::size_t>(k)] = std::isfinite(mean) && mean > 0 ? static_cast<float>(mean) : 0.0f;
     }
@@ -74,8 +85,14 @@ bool EspHouseDocument::CalculateHouse() {
                 if (foundations < 4) {
                     ++foundations;
                     const auto& F = qor::BSMT96.RFNDATN;
+                    // A crawl space's walls lose through the effective RSI of
+                    // their element slot.
+                    const int type = qor::BSMT96.IFNDATN(foundations, 1);
+                    const int slot = qor::BSMT96.IFNDATN(foundations, 10);
+                    float crawl = 0;
+                    if (type >= 4 && type <= 6 && slot >= 1 && slot <= kSlots) crawl = qor::CALDAT.ELRVAL(5, slot);
                     foundationRsi_[c->m_id] = {F(foundations, 15), F(foundations, 19), F(foundations, 14),
-                                               F(foundations, 16)};
+                                               F(foundations, 16), std::isfinite(crawl) && crawl > 0 ? crawl : 0.0f};
                 }
                 break;
             case kTypeExposedFloor: take(4, floors); break;

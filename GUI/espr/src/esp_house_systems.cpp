@@ -427,29 +427,27 @@ int EspHouseTranslator::AssembleZones(EspProject& p) {
                                           OccupantShares[2] / 100, BasementOccupancyShare);
     }
     m.Operations.SetZoneFlowControl(1, 0);
-    FlowFactor1 = 0.6f;
-    FlowFactor2 = 1.0f;
     m.Operations.SetZoneFlowControl(MainZoneIndex(), 0);
-    m.Operations.SetMainZoneAirFlow(FlowFactor1 * VentilationFlow, FlowFactor2 * AirChanges50, g.fMainZoneVolume);
+    // The house's air leakage is AIM-2's and its mechanical ventilation the
+    // ventilation file's: the main zone and a basement schedule none of
+    // their own.
+    m.Operations.SetNoScheduledAirFlow(MainZoneIndex());
     const int b = BasementZoneIndex();
     if (b > 0) {
         m.Operations.ComputeOccupantGains(2);
         if (kind == 1 || kind == 4) {
-            FlowFactor1 = 0;
-            FlowFactor2 = 0.6f;
             if (plant) OccupantGainFraction = 0.3f;
             m.Operations.ApplyOccupantGains(b, OccupantGainFraction);
             SetUpBasementControls(m);
             m.Operations.SetZoneFlowControl(b, 0);
-            m.Operations.SetBasementAirFlow(0, 0.6f * AirChanges50, g.fBsmtFloorArea * g.fBsmtWallHeight);
+            m.Operations.SetNoScheduledAirFlow(b);
         } else if (kind == 2) {
-            FlowFactor1 = FlowFactor2 = 0;
             if (plant) OccupantGainFraction = 0;
             m.Hvac.BasementShare = 0;
             m.Operations.ApplyOccupantGains(b, 0);
             SetUpBasementControls(m);
             m.Operations.SetZoneFlowControl(b, 0);
-            m.Operations.SetBasementAirFlow(0, 0, g.fBsmtFloorArea * g.fBsmtWallHeight);
+            m.Operations.SetOutdoorAirChanges(b, CrawlAirChanges);
         }
     }
     // Lights, appliances and the rest of the house's internal gains: what
@@ -464,7 +462,7 @@ int EspHouseTranslator::AssembleZones(EspProject& p) {
     }
     if (AtticZoneIndex() > 0) {
         SetUpAtticControls(m);
-        m.Operations.SetAtticAirFlow(0, 0, g.fAtticFloorArea);
+        m.Operations.SetOutdoorAirChanges(AtticZoneIndex(), AtticAirChanges);
         m.Operations.SetZoneFlowControl(AtticZoneIndex(), 0);
     }
     if (GarageZoneIndex() > 0) {
@@ -526,6 +524,16 @@ int EspHouseTranslator::BuildEnvelopeZones(EspProject& p, bool groups) {
     // surfaces must close around it.
     EspSurfaceNode* partitions = c.InteriorWalls;
     c.InteriorWalls = nullptr;
+    // The floor over a basement or crawl space, which the main zone's floor
+    // and the foundation zone's ceiling take: the house's effective RSI of
+    // the floor above the foundation (an RSI of 0.55 when it gives none).
+    if (basement && !c.Floors) {
+        const float L = g.fBsmtFloorLength, W = g.fBsmtFloorWidth;
+        if (EspSurfaceNode* f = c.NewFloor("floor_r", ConfigCode, L, L * W, FloorValue > 0 ? FloorValue : 0.55f)) {
+            f->airBelow = FloorValue > 0;
+            c.AppendFloor(f);
+        }
+    }
     g.BuildMainElevation(c, m.Connections, m.Tmc, MainZoneIndex(), heating == 4 ? 4 : 0, c.Walls);
     c.InteriorWalls = partitions;
     g.fMainZoneVolume = g.fMainFloorArea * height;
@@ -829,11 +837,6 @@ void EspHouseTranslator::BuildFoundationZone(EspProject& p, const std::string& z
         }
     }
     const float area = L * W;
-    if (FloorInsulationText == "User specified") {
-        if (EspSurfaceNode* f = c.NewFloor("slab", "userdefined", L, area, FloorValue)) c.AppendFloor(f);
-    } else if (EspSurfaceNode* f = c.NewFloor("floor_r", ConfigCode, L, area, 0.55f)) {
-        c.AppendFloor(f);
-    }
     if (EspSurfaceNode* ceil = c.NewCeiling("floor_r", "userdefined", 0, 0, 0, 0, 0, area, L, W, FloorValue))
         c.AppendFoundationCeiling(ceil);
     g.ComputeRoofAreas();

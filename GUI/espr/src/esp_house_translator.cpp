@@ -142,8 +142,14 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     hm->CalculateHouse();
     HouseGains = hm->InternalGains();
     HouseVentilation = hm->RunVentilation();
+    {
+        // The outside faces absorb the sun as the house's colours do.
+        const std::array<float, 2> a = hm->SolarAbsorptances();
+        if (a[0] > 0) m.Constructions.WallAbsorptivity = a[0];
+        if (a[1] > 0) m.Constructions.RoofAbsorptivity = a[1];
+    }
     const std::map<int, float> effective = hm->EffectiveRsi();
-    const std::map<int, std::array<float, 4>> foundationRsi = hm->FoundationRsi();
+    const std::map<int, std::array<float, 5>> foundationRsi = hm->FoundationRsi();
 
     // The steps read a metric copy of the house: the document's records stay
     // exactly as they are, whatever its unit system.
@@ -158,6 +164,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
                 d->exteriorWallRsi = value(f->second[1], d->exteriorWallRsi);
                 d->slabRsi = value(f->second[2], d->slabRsi);
                 d->floorAboveRsi = value(f->second[3], d->floorAboveRsi);
+                if (f->second[4] > 0) m.Geometry.fCrawlWallRsi = f->second[4];
             }
         }
         const auto it = effective.find(ob->m_id);
@@ -365,6 +372,8 @@ bool EspHouseTranslator::TranslateHouseData(const CHouseData& r, EspProject& p) 
     for (int k = 1; k <= 5; ++k) m.Ipv.SetSynopsis(k, kSynopsis[k - 1]);
 
     g.SetHouseType(r.m_houseType);
+    // Below 0.1 the house's calculation takes 0.5.
+    AtticAirChanges = r.m_atticFraction >= 0.1f && std::isfinite(r.m_atticFraction) ? r.m_atticFraction : 0.5f;
     c.PlanShape = r.m_planShape;
     g.iMainFloorShape = g.iAtticFloorShape = g.iBsmtFloorShape = r.m_planShape;
     StoreyCode = r.m_storeys;
@@ -762,6 +771,8 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
             m.Basement.InsulationRsi = g.SetBasementInsulation(placement, InsulationInterior, DefaultRsi, InsulationExterior);
             FoundationHeight = r.totalWallHeight;
             FoundationDepth = 0.05f;
+            // Kind 3 closed, 1 vented, 2 open.
+            CrawlAirChanges = r.crawlSpaceKind == 3 ? 0.1f : 0.5f;
             break;
         case 3:
             byLength ? rectangle() : by_perimeter_strip();
@@ -788,6 +799,11 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
             break;
         default: break;
     }
+    // An exposed perimeter shorter than the whole: the rest is shared with
+    // a neighbour and loses nothing.
+    if (r.exposureSpecified == 1 && r.exposedPerimeter > 0 && std::isfinite(r.exposedPerimeter) &&
+        FoundationPerimeter > 0.01f)
+        m.Connections.BasesimpExposure = std::min(1.0f, r.exposedPerimeter / FoundationPerimeter);
     g.FoundationLength = FoundationLength;
     g.FoundationWidth = FoundationWidth;
     g.FoundationPerimeter = FoundationPerimeter;

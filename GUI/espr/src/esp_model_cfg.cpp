@@ -82,7 +82,7 @@ bool EspModel::WriteCfg(bool log) {
         if (d->location < 1 || d->location > ZoneCount) d->location = 1;
     if (Ventilation.Active && Ventilation.Write()) std::fprintf(f, "*mvnt  %s\n", Ventilation.File.c_str());
     if (Aim.Active) {
-        if (Geometry.FoundationKind != 2) n.CrawlSpaceZoneIndex = 0;
+        n.CrawlSpaceZoneIndex = Geometry.FoundationKind == 2 ? n.BasementZoneIndex : 0;
         if (Aim.Write()) std::fprintf(f, "*aim  %s\n", Aim.File.c_str());
     }
     // The control file is written where it is named (an inactive one is

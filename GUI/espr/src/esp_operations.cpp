@@ -1,6 +1,7 @@
 // The zone operations files: air-flow control, flow periods and casual gains
 // of each zone, and the occupancy schedule the gains come from.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include "espr/esp_files.h"
 
@@ -135,42 +136,22 @@ void EspOperations::SetZoneFlowControl(int zone, int kind) {
         z->setPoints = {SetPointTemperature - 2, SetPointTemperature, SetPointTemperature + 2};
 }
 
-void EspOperations::air_flow(int zone, int source, float vb, float ib, float flow) {
-    const float infil = ib > 0 ? flow / (ib * 1000.0f) : 0.0f;
-    const float vent = vb > 0 ? flow / (vb * 1000.0f) : 0.0f;
-    const float T = SetPointTemperature;
-    SetLowerBand(zone, infil, vent, source, T - 2);
-    SetMiddleBand(zone, infil, vent, source, T);
-    SetHighBand(zone, infil, vent, source, T + 2);
-    const float periodVent = flow > 0 ? 1447.2f / flow : 0.0f;
-    for (int d = 0; d < 3; ++d) SetFlowPeriod(d, zone, 1, 0, 24, infil, periodVent, source, T);
-}
-
-void EspOperations::SetMainZoneAirFlow(float vb, float ib, float flow) {
-    air_flow(MainZoneIndex(), BasementZoneIndex(), vb, ib, flow);
-}
-
-void EspOperations::SetBasementAirFlow(float vb, float ib, float flow) {
-    air_flow(BasementZoneIndex(), MainZoneIndex(), vb, ib, flow);
-}
-
-void EspOperations::SetAtticAirFlow(float vb, float ib, float flow) {
-    const int zone = AtticZoneIndex();
-    const float infil = ib > 0 ? flow / (ib * 1000.0f) : 0.0f;
-    const float vent = vb > 0 ? flow / (vb * 1000.0f) : 0.0f;
-    SetLowerBand(zone, infil, vent, 0, 0);
-    SetMiddleBand(zone, infil, vent, 0, 0);
-    SetHighBand(zone, infil, vent, 0, 0);
-    for (int d = 0; d < 3; ++d) SetFlowPeriod(d, zone, 0, 0, 0, 0, 0, 0, 0);
-}
-
-void EspOperations::SetGarageAirFlow() {
-    const int zone = GarageZoneIndex();
+void EspOperations::SetNoScheduledAirFlow(int zone) {
     SetLowerBand(zone, 0, 0, 0, 0);
     SetMiddleBand(zone, 0, 0, 0, 0);
     SetHighBand(zone, 0, 0, 0, 0);
     for (int d = 0; d < 3; ++d) SetFlowPeriod(d, zone, 0, 0, 0, 0, 0, 0, 0);
 }
+
+void EspOperations::SetOutdoorAirChanges(int zone, float airChanges) {
+    const float ach = airChanges > 0 && std::isfinite(airChanges) ? airChanges : 0.0f;
+    SetLowerBand(zone, ach, 0, 0, 0);
+    SetMiddleBand(zone, ach, 0, 0, 0);
+    SetHighBand(zone, ach, 0, 0, 0);
+    for (int d = 0; d < 3; ++d) SetFlowPeriod(d, zone, 1, 0, 24, ach, 0, 0, 0);
+}
+
+void EspOperations::SetGarageAirFlow() { SetNoScheduledAirFlow(GarageZoneIndex()); }
 
 void EspOperations::occupancy(int zone, int adults, float adultShare, int children, int infants, float zoneShare) {
     Zone* z = zone_at(zone, "zone");

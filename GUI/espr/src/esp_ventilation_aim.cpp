@@ -166,20 +166,26 @@ bool EspAim::Write() {
     std::fprintf(f, "#---Zone indices------------------------------------------\n");
     std::fprintf(f, "%d                  # Zone whose temperature used to calculate density of indoor air.\n",
                  DensityZone);
-    // The attic takes its air from the roof vents, not from the house's
-    // leakage: every other zone receives infiltration.
-    auto receives = [](int z) { return names().ZoneNames[static_cast<std::size_t>(z - 1)] != "attic"; };
+    // The attic takes its air from the roof vents and a crawl space its own
+    // ventilation, both from outdoors at the rates of their operations
+    // files, not from the house's leakage: every other zone receives
+    // infiltration.
+    const int crawl = CrawlSpaceZoneIndex();
+    auto receives = [crawl](int z) {
+        return z != crawl && names().ZoneNames[static_cast<std::size_t>(z - 1)] != "attic";
+    };
     int receiving = 0;
     for (int z = 1; z <= ZoneCount && z <= kMaxZones; ++z) receiving += receives(z);
     std::fprintf(f, "%d  ", receiving);
     for (int z = 1; z <= ZoneCount && z <= kMaxZones; ++z)
         if (receives(z)) std::fprintf(f, "%d  ", z);
     std::fprintf(f, "           # Total number of zones receiving infil; indices of zones receive infil.\n");
-    // The basement line: the basement zone, 0 when the model has none, and
-    // the crawl-space index the configuration writer keeps.
-    const int basement = (BasementZoneIndex() >= 1 && BasementZoneIndex() <= kMaxZones) ? BasementZoneIndex() : 0;
-    std::fprintf(f, "%d %d               # Index of basement zone (=0 if no basement).\n", basement,
-                 CrawlSpaceZoneIndex());
+    // The basement line: the basement zone (0 when the model has none or its
+    // foundation zone is a crawl space) and no crawl space of AIM-2's own,
+    // whose fixed 0.5 ac/h would replace the house's crawl-space ventilation.
+    const int b = BasementZoneIndex();
+    const int basement = (b >= 1 && b <= kMaxZones && b != crawl) ? b : 0;
+    std::fprintf(f, "%d %d               # Index of basement zone (=0 if no basement).\n", basement, 0);
     std::fprintf(f, "#----------------------------------------------------------------------\n");
     EspCloseWritten(f);
     if (EspLogFile()) Read();

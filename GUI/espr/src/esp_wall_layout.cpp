@@ -70,7 +70,7 @@ void EspGeometry::ResetBuilderValues() {
     fWallBaseZ = 0;
     iWallSurfaceCount = iRingVertexCount = 0;
     iTopRingFirstSurface = iTopRingWallCount = 0;
-    fBsmtPerimeter = fBsmtWallArea = fBsmtWallRsi = 0;
+    fBsmtPerimeter = fBsmtWallArea = fBsmtWallRsi = fCrawlWallRsi = 0;
     iAtticCeilingType = 0;
     fRoofSlope = fHeelHeight = fHipInset = 0;
     fAtticNorthLength = fAtticEastLength = fAtticWestLength = fAtticSouthLength = 0;

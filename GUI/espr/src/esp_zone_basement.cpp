@@ -168,10 +168,12 @@ static bool make_basement_wall(EspGeometry& g, EspConstructionFile& cf, EspBasem
     const int configuration = zone_steps().basementConfiguration(b, code, zone_steps().basementVariant(b));
     const bool crawl = g.FoundationKind == 2;
     EspSurfaceNode* w = cf.NewWall(g.iBsmtId, id, code, configuration, 6, r.side, -1, word1, word2, g.fBsmtWallHeight,
-                                   r.length, r.length * g.fBsmtWallHeight, r.name, g.fBsmtWallRsi, iBsmtZone(),
+                                   r.length, r.length * g.fBsmtWallHeight, r.name,
+                                   crawl && g.fCrawlWallRsi > 0 ? g.fCrawlWallRsi : g.fBsmtWallRsi, iBsmtZone(),
                                    wallExtra, 0, g.sMainWallCode, "foundation", crawl ? "EXTERIOR" : "BASESIMP",
                                    crawl ? 0 : 6, share);
     if (!w) return false;
+    w->outdoorFoundationWall = crawl && g.fCrawlWallRsi > 0;
     cf.AppendNode(cf.BasementWalls, w);
     return true;
 }

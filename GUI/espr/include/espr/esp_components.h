@@ -50,6 +50,12 @@ struct EspSurfaceNode {
     float rsi2 = 0;     // basement walls: second RSI
     // floors
     float floorValue1 = 0, floorValue2 = 0;
+    // A floor over a basement or crawl space: the house's RSI counts an air
+    // film on either side.
+    bool airBelow = false;
+    // A foundation wall facing the outdoors (a crawl space's) whose rsi is
+    // the house's effective RSI of the wall.
+    bool outdoorFoundationWall = false;
     // ceilings
     float heelHeight = 0, roofSlope = 0;
     int ceilingType = 0, ceilingWord2 = 0, componentType = 0, ceilingNumber = 0;
@@ -358,6 +364,8 @@ public:
     // laid in the main zone (the ceiling stands on that ring).
     int iTopRingFirstSurface = 0, iTopRingWallCount = 0;
     float fBsmtPerimeter = 0, fBsmtWallArea = 0, fBsmtWallRsi = 0;
+    // The house's effective RSI of a crawl space's walls (0: not known).
+    float fCrawlWallRsi = 0;
     std::string sMainWallCode;
     int iAtticCeilingType = 0;
     float fRoofSlope = 0, fHeelHeight = 0, fHipInset = 0;
@@ -415,6 +423,12 @@ struct EspRoofDescription {
 // ceilings, doors, window openings, zone groups) with their placement.
 class EspConstructionFile {
 public:
+    // The outside faces of the opaque constructions: the solar absorptance
+    // of the walls (gable ends too) and of the roof, the house's; the long-
+    // wave emissivity of building materials (0.9: brick, wood, siding,
+    // shingles and paint alike).
+    float WallAbsorptivity = 0.9f, RoofAbsorptivity = 0.9f;
+    static constexpr float kOutsideEmissivity = 0.9f;
     EspConstructionFile();
     ~EspConstructionFile();
     EspConstructionFile(const EspConstructionFile&) = delete;
@@ -633,6 +647,11 @@ public:
                const std::string& dateStamp);
     bool Read();
 
+    // The share of the foundation's perimeter exposed to the outdoors (the
+    // rest runs along a neighbour's heated foundation): BASESIMP's loss,
+    // computed for the whole foundation, reaches the foundation's surfaces
+    // in that share.  The garage's slab keeps its whole loss.
+    float BasesimpExposure = 1.0f;
     int ConnectionCount = 0;  // iTotalConnections
     std::string FileRel, FilePath;  // sCnnRelPath, sCnnPath
     std::string sCnnFolderPath, sCnnRelFolder, sCnnFolder = "cfg/", sCnnFileName;

@@ -23,15 +23,17 @@ public:
     CCodeEditDataArray* Codes() override;
     bool CalculateHouse() override;
     std::map<int, float> EffectiveRsi() const override { return rsi_; }
-    std::map<int, std::array<float, 4>> FoundationRsi() const override { return foundationRsi_; }
+    std::map<int, std::array<float, 5>> FoundationRsi() const override { return foundationRsi_; }
     std::array<float, 2> InternalGains() const override { return gains_; }
     EspRunVentilation RunVentilation() const override { return ventilation_; }
+    std::array<float, 2> SolarAbsorptances() const override { return absorptances_; }
 
 private:
     std::map<int, float> rsi_;
-    std::map<int, std::array<float, 4>> foundationRsi_;
+    std::map<int, std::array<float, 5>> foundationRsi_;
     std::array<float, 2> gains_{};
     EspRunVentilation ventilation_{};
+    std::array<float, 2> absorptances_{};
     CHouseDoc& doc_;
     std::function<CCoreBridge&()> bridge_;
 };

@@ -59,9 +59,10 @@ public:
     // own units; empty when none was calculated.
     virtual std::map<int, float> EffectiveRsi() const { return {}; }
     // The foundation RSIs the same calculation found, by foundation id:
-    // interior wall, exterior wall, slab and floor above, in the house's
-    // own units.
-    virtual std::map<int, std::array<float, 4>> FoundationRsi() const { return {}; }
+    // interior wall, exterior wall, slab and floor above, and the
+    // effective RSI of a crawl space's walls (0 for other foundations), in
+    // the house's own units.
+    virtual std::map<int, std::array<float, 5>> FoundationRsi() const { return {}; }
     // The internal gains the same calculation counted (occupants, lights,
     // appliances, fans, water-heater losses), as yearly means in W: the
     // main floor's and the basement's; none when nothing was calculated.
@@ -69,6 +70,10 @@ public:
     // The central ventilation the same calculation ran (the rating run's
     // when the house has none of its own); type 0 when none was calculated.
     virtual EspRunVentilation RunVentilation() const { return {}; }
+    // The solar absorptance of the walls' and of the roof's outside faces
+    // as the same calculation took them from the house's colours; 0 when
+    // nothing was calculated.
+    virtual std::array<float, 2> SolarAbsorptances() const { return {0, 0}; }
 };
 
 // Display names of the core's weather directory (region or station, both
@@ -212,6 +217,10 @@ public:
     // The foundation zone's share of the occupants (base loads).
     float BasementOccupancyShare = 0;
     float VentilationFlow = 0;
+    // Outdoor air changes per hour the house's calculation gives its attic
+    // (the house's attic air-change rate, 0.5 when it has none) and its
+    // crawl space (0.1 closed, 0.5 vented or open).
+    float AtticAirChanges = 0.5f, CrawlAirChanges = 0.5f;
     float CollectorPumpControl = 0;
     int SecondaryDhwType = 0;
     int SolarSystemNumber = 0;
@@ -236,7 +245,6 @@ public:
     bool RectangleFlag = false;
     // The zone being set up: occupant-gain fraction and flow factors.
     float OccupantGainFraction = 0;
-    float FlowFactor1 = 0, FlowFactor2 = 0;
     // The longest and shortest wall of plans 2 to 7 (window placement); each
     // export starts from 0, so an export never depends on the one before.
     float LongestWall = 0, ShortestWall = 0;

@@ -520,9 +520,14 @@ public:
     void SetGainLabel(int zone, int type, const std::string& label);
 
     void SetZoneFlowControl(int zone, int kind);
-    void SetMainZoneAirFlow(float ventilationBase, float infiltrationBase, float flowValue);
-    void SetBasementAirFlow(float ventilationBase, float infiltrationBase, float flowValue);
-    void SetAtticAirFlow(float ventilationBase, float infiltrationBase, float flowValue);
+    // A zone with no scheduled air flow: no infiltration, no ventilation
+    // from another zone or at a fixed temperature.  The zones whose air
+    // leakage AIM-2 computes (and whose mechanical ventilation the
+    // ventilation file runs) take this, as does the garage.
+    void SetNoScheduledAirFlow(int zone);
+    // A zone the house ventilates with outdoor air at a fixed rate (the
+    // attic, a crawl space): `airChanges` per hour of infiltration all day.
+    void SetOutdoorAirChanges(int zone, float airChanges);
     void SetGarageAirFlow();
     void SetZoneOccupancy(int zone, int adults, float adultShare, int children, float childShare, int infants,
                           float infantShare, float zoneShare);
@@ -597,7 +602,6 @@ public:
 
 private:
     Zone* zone_at(int zone, const char* what);
-    void air_flow(int zone, int source, float ventilationBase, float infiltrationBase, float flowValue);
     void occupancy(int zone, int adults, float adultShare, int children, int infants, float zoneShare);
 };
 

@@ -131,6 +131,22 @@ expect_absent("( )" "()" "0.000, 0.000, 0.000" "Air change rate (ach)</td><td>40
 if(page MATCHES "<td>[A-Z][a-z][a-z]</td><td class=\"n\">[1-9][0-9.]*</td><td class=\"n\">0.00</td>")
   message(FATAL_ERROR "multi-unit technical report: a month of the schedule runs with no flow")
 endif()
+# The central system's energy is its own: the building's space heating is
+# the central baseboards' energy and unit A's own furnace's, never the
+# building's whole space heating charged to the central system.
+string(REGEX MATCH "Central space heating energy \\(MJ\\)</td><td>([0-9]+)\\.([0-9][0-9])<" _ "${page}")
+set(central "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+string(REGEX MATCH "Annual space heating energy: &nbsp ([0-9]+) &nbsp MJ" _ "${page}")
+set(unit_a "${CMAKE_MATCH_1}00")
+string(REGEX MATCH "<td>Space heating \\(MJ, kWh\\)</td><td>([0-9]+)\\.([0-9][0-9]) /" _ "${page}")
+set(building "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+if(central STREQUAL "" OR unit_a STREQUAL "00" OR building STREQUAL "")
+  message(FATAL_ERROR "${report_name}: no central, unit or building space heating energy")
+endif()
+math(EXPR d "${central} + ${unit_a} - ${building}")
+if(d LESS -100 OR d GREATER 100 OR NOT central LESS building)
+  message(FATAL_ERROR "${report_name}: central ${central} + unit A ${unit_a} is not the building's ${building} (hundredths of MJ)")
+endif()
 # The comparison shows the daily hot water the houses use, in litres.
 set(report_name "comparison")
 run(Reference-ReferenceUpgraded-comparison.htm --report comparison --report-of ${DATA}/Reference.hdf,${DATA}/ReferenceUpgraded.hdf --language en)

@@ -192,7 +192,7 @@ TEST(HouseWindowDesktop, ReferenceHouseUpgradeReportCommandWritesAndShowsTheRepo
         for (const auto& m : host.boxes.h.shown)
             EXPECT_TRUE(m.text.find("Report") == std::string::npos && m.text.find("INTERNAL ERROR") == std::string::npos)
                 << m.text;
-        const fs::path written = root / "user" / "Reports" / "HouseReport.htm";
+        const fs::path written = root / "user" / "Reports" / "Reference-upgrade.htm";
         ASSERT_EQ(doc->m_lastCommandFile, written.string());
         std::ifstream in(written);
         std::stringstream page;

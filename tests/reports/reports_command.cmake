@@ -263,7 +263,16 @@ execute_process(COMMAND ${PROGRAM} --data ${DATA} --user-data ${WORK}/out --repo
 if(rc EQUAL 0 OR NOT err MATCHES "bad.hdf could not be calculated" OR EXISTS ${WORK}/out/Reports/Reference-bad-comparison.htm)
   message(FATAL_ERROR "a failing house still gave a comparison report (${rc}): ${err}")
 endif()
+# Each report's charts are named after the report: none is shared, so a
+# later report never replaces an earlier page's pictures.
 foreach(chart AnnualEnergyConsumption HeatChart CompChart AnnualHeatLoss TotalEnergyUse)
+  file(GLOB named ${WORK}/out/Reports/*-${chart}.jpg)
+  if(NOT named OR EXISTS ${WORK}/out/Reports/${chart}.jpg)
+    message(FATAL_ERROR "the chart ${chart}.jpg is not named after its report: ${named}")
+  endif()
+endforeach()
+foreach(chart Reference-basic-AnnualEnergyConsumption Reference-basic-HeatChart TwoUnit-rating-murb-AnnualHeatLoss
+              TwoUnit-rating-upgrade-murb-UnitHeatLoss)
   if(NOT EXISTS ${WORK}/out/Reports/${chart}.jpg)
     message(FATAL_ERROR "no chart ${chart}.jpg in the reports folder")
   endif()

@@ -30,6 +30,7 @@
 #include "qor/blocks/rawdat.h"
 #include "qthost/qthost.h"
 #include "qor/blocks/all.h"
+#include "qt_fixture.h"
 
 namespace {
 
@@ -44,18 +45,11 @@ QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
 TEST(HouseWindowDesktop, RenamedWallAndBulkHeightHoldAfterSaveAndReopen) {
     dv::ScopedHost host;
     qor::reset_all_blocks();
-    dv::reset_resources();
-    std::string err;
-    ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
-    ASSERT_TRUE(LoadDocStrings(RUVOVAR_DATA, false, &err)) << err;
-    dv::set_language(dv::English);
-    qthost::init_units(QApplication::font());
+    ASSERT_NO_FATAL_FAILURE(qt_test::LoadDesktopResources(qt_test::Strings::Document));
     const fs::path root = fs::temp_directory_path() / ("ruvovar_qt_house_" + std::to_string(::getpid()));
     fs::create_directories(root / "program");
     fs::create_directories(root / "user");
-    app::reset_document_types();
-    app::install_program_parts();
-    reset_bridge_core_calls();
+    qt_test::ProgramParts parts;
     BridgeCoreCalls& c = bridge_core_calls();
     c.bootit = [](rt::int32& st) { st = 1; };
     c.newhse = [] {};
@@ -142,11 +136,6 @@ TEST(HouseWindowDesktop, RenamedWallAndBulkHeightHoldAfterSaveAndReopen) {
         EXPECT_EQ(walls, 3);
         a.ExitInstance();
     }
-    app::reset_house_window_steps();
-    reset_bridge_core_calls();
-    reset_doc_steps();
-    app::reset_document_types();
-    dv::reset_resources();
     std::error_code ec;
     fs::remove_all(root, ec);
 }
@@ -158,17 +147,10 @@ TEST(HouseWindowDesktop, RenamedWallAndBulkHeightHoldAfterSaveAndReopen) {
 TEST(HouseWindowDesktop, ReferenceHouseUpgradeReportCommandWritesAndShowsTheReport) {
     dv::ScopedHost host;
     qor::reset_all_blocks();
-    dv::reset_resources();
-    std::string err;
-    ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
-    ASSERT_TRUE(LoadDocStrings(RUVOVAR_DATA, false, &err)) << err;
-    dv::set_language(dv::English);
-    qthost::init_units(QApplication::font());
+    ASSERT_NO_FATAL_FAILURE(qt_test::LoadDesktopResources(qt_test::Strings::Document));
     const fs::path root = fs::temp_directory_path() / ("ruvovar_qt_report_" + std::to_string(::getpid()));
     fs::create_directories(root / "user");
-    app::reset_document_types();
-    app::install_program_parts();
-    reset_bridge_core_calls();
+    qt_test::ProgramParts parts;
     const fs::path shots = fs::current_path() / "screens";
     fs::create_directories(shots);
     {
@@ -213,11 +195,6 @@ TEST(HouseWindowDesktop, ReferenceHouseUpgradeReportCommandWritesAndShowsTheRepo
         EXPECT_GT(colours.size(), 8u);
         a.ExitInstance();
     }
-    app::reset_house_window_steps();
-    reset_bridge_core_calls();
-    reset_doc_steps();
-    app::reset_document_types();
-    dv::reset_resources();
     std::error_code ec;
     fs::remove_all(root, ec);
 }

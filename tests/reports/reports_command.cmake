@@ -131,6 +131,24 @@ expect_absent("( )" "()" "0.000, 0.000, 0.000" "Air change rate (ach)</td><td>40
 if(page MATCHES "<td>[A-Z][a-z][a-z]</td><td class=\"n\">[1-9][0-9.]*</td><td class=\"n\">0.00</td>")
   message(FATAL_ERROR "multi-unit technical report: a month of the schedule runs with no flow")
 endif()
+# Each unit's design heat loss holds its storey of the envelope, and the
+# building's is the units' and the basement's: at least the conduction of
+# the walls and the ceiling, 180 m2 / RSI 2.1 + 80 m2 / RSI 5.3 at 21 C
+# inside and -24.2 C outside = (85.71 + 15.09) x 45.2 = 4556 W.
+set(rooms 0)
+foreach(room "Unit A" "Unit B" "Foundation - 1")
+  string(REGEX MATCH "<td>${room}</td><td class=\"n\">[0-9]+</td><td class=\"n\">([0-9]+)</td>" _ "${page}")
+  if(CMAKE_MATCH_1 STREQUAL "" OR CMAKE_MATCH_1 LESS 500)
+    message(FATAL_ERROR "${report_name}: ${room} has a design heat loss of '${CMAKE_MATCH_1}' W")
+  endif()
+  math(EXPR rooms "${rooms} + ${CMAKE_MATCH_1}")
+endforeach()
+string(REGEX MATCH "<td>Design heat loss</td><td>([0-9]+)</td>" _ "${page}")
+set(design "${CMAKE_MATCH_1}")
+math(EXPR d "${rooms} - ${design}")
+if(design STREQUAL "" OR design LESS 4556 OR d LESS -3 OR d GREATER 3)
+  message(FATAL_ERROR "${report_name}: design heat loss ${design} W, the rooms' ${rooms} W")
+endif()
 # The central system's energy is its own: the building's space heating is
 # the central baseboards' energy and unit A's own furnace's, never the
 # building's whole space heating charged to the central system.

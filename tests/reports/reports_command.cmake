@@ -149,6 +149,22 @@ math(EXPR d "${rooms} - ${design}")
 if(design STREQUAL "" OR design LESS 4556 OR d LESS -3 OR d GREATER 3)
   message(FATAL_ERROR "${report_name}: design heat loss ${design} W, the rooms' ${rooms} W")
 endif()
+# Each unit's air: natural, total (natural and mechanical), required
+# (at least 0.30, 54 m3/h / 200 m3 = 0.27 for unit A's 8 x 10 x 2.5 m) and
+# the flow to add, (required - total) x 200 m3 / 3.6 in L/s.
+string(REGEX MATCH "Natural air changes: &nbsp ([0-9]+)\\.([0-9][0-9]) <br> Total air changes \\(natural and mechanical\\): &nbsp ([0-9]+)\\.([0-9][0-9]) <br> Required air changes: &nbsp ([0-9]+)\\.([0-9][0-9]) &nbsp ach <br> Ventilation flow to add: &nbsp ([0-9]+)\\.([0-9][0-9])"
+       _ "${page}")
+if(NOT CMAKE_MATCH_COUNT EQUAL 8)
+  message(FATAL_ERROR "${report_name}: unit A's air values are not labelled as they are")
+endif()
+math(EXPR natural "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+math(EXPR total "${CMAKE_MATCH_3}${CMAKE_MATCH_4}")
+math(EXPR flow "${CMAKE_MATCH_7}${CMAKE_MATCH_8}")
+math(EXPR worked "(30 - ${total}) * 200 * 10 / 36")
+math(EXPR d "${flow} - ${worked}")
+if(NOT "${CMAKE_MATCH_5}.${CMAKE_MATCH_6}" STREQUAL "0.30" OR natural GREATER total OR d LESS -30 OR d GREATER 30)
+  message(FATAL_ERROR "${report_name}: unit A's air: natural ${natural}, total ${total}, required ${CMAKE_MATCH_5}.${CMAKE_MATCH_6}, flow ${flow} (worked ${worked}) hundredths")
+endif()
 # The central system's energy is its own: the building's space heating is
 # the central baseboards' energy and unit A's own furnace's, never the
 # building's whole space heating charged to the central system.

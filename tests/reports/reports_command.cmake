@@ -165,6 +165,25 @@ math(EXPR d "${flow} - ${worked}")
 if(NOT "${CMAKE_MATCH_5}.${CMAKE_MATCH_6}" STREQUAL "0.30" OR natural GREATER total OR d LESS -30 OR d GREATER 30)
   message(FATAL_ERROR "${report_name}: unit A's air: natural ${natural}, total ${total}, required ${CMAKE_MATCH_5}.${CMAKE_MATCH_6}, flow ${flow} (worked ${worked}) hundredths")
 endif()
+# The leakage area per envelope area is the estimated area over the
+# envelope's, and the area used 0.4 of the estimated one (an air-tightness
+# category), as in the full report; never the record's blank entry.
+string(REGEX MATCH "Envelope area \\(m<SUP>2</SUP>\\)</td><td>([0-9]+)\\.([0-9][0-9])<" _ "${page}")
+set(envelope "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+string(REGEX MATCH "estimated \\(cm<SUP>2</SUP>\\)</td><td>([0-9]+)\\.([0-9][0-9])<" _ "${page}")
+set(estimated "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+string(REGEX MATCH "per envelope area \\(cm<SUP>2</SUP>/m<SUP>2</SUP>\\)</td><td>([0-9]+)\\.([0-9][0-9][0-9][0-9])<" _ "${page}")
+math(EXPR per "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+string(REGEX MATCH "Leakage area used \\(cm<SUP>2</SUP>\\)</td><td>([0-9]+)\\.([0-9][0-9])<" _ "${page}")
+math(EXPR used "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+if(envelope STREQUAL "" OR estimated STREQUAL "" OR estimated LESS 1000)
+  message(FATAL_ERROR "${report_name}: no envelope area or estimated leakage area")
+endif()
+math(EXPR d1 "${per} - ${estimated} * 10000 / ${envelope}")
+math(EXPR d2 "${used} - ${estimated} * 4 / 10")
+if(d1 LESS -2 OR d1 GREATER 2 OR d2 LESS -2 OR d2 GREATER 2)
+  message(FATAL_ERROR "${report_name}: leakage area per envelope area ${per} (1/10000), used ${used} (1/100), of ${estimated} over ${envelope}")
+endif()
 # The central system's energy is its own: the building's space heating is
 # the central baseboards' energy and unit A's own furnace's, never the
 # building's whole space heating charged to the central system.

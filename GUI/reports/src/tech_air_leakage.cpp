@@ -376,7 +376,7 @@ void CMurbTechReport::AddAirLeakageSection() {
     v.sarea = m_pResults->m_envelopeArea;
     v.estimated = m_pResults->m_buildingValue;
     v.air50 = n->airChangeAt50Pa;
-    v.entered = n->leakageArea;
+    v.entered = qor::RAWDAT.LEAKAR;  // as the building run left it, as the full report takes it
     v.pressure = n->leakageInputKey;
     v.terrain[0] = n->stationTerrain;
     v.terrain[1] = n->siteTerrain;

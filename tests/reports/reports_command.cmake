@@ -184,6 +184,13 @@ math(EXPR d2 "${used} - ${estimated} * 4 / 10")
 if(d1 LESS -2 OR d1 GREATER 2 OR d2 LESS -2 OR d2 GREATER 2)
   message(FATAL_ERROR "${report_name}: leakage area per envelope area ${per} (1/10000), used ${used} (1/100), of ${estimated} over ${envelope}")
 endif()
+# The building's ventilation requirement counts its two units (15 L/s
+# each, the smallest kind) and the basement and other rooms (10 L/s): 40 L/s,
+# 40 x 3.6 / 592 m3 = 0.24 air changes.
+string(FIND "${page}" "<td>Bachelor, One bedroom</td><td class=\"n\">2</td>" at)
+if(at LESS 0 OR NOT page MATCHES "Required ventilation \\(L/s\\)</td><td>40.000</td></tr><tr><td>Air changes \\(ach\\)</td><td>0.24<")
+  message(FATAL_ERROR "${report_name}: the ventilation requirement is not the two units' 40 L/s, 0.24 air changes")
+endif()
 # The central system's energy is its own: the building's space heating is
 # the central baseboards' energy and unit A's own furnace's, never the
 # building's whole space heating charged to the central system.

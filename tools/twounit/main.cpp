@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     h->m_houseType = 11;          // row of units, end
     h->m_yearBuiltCategory = 1;   // an explicit year
     h->m_yearBuilt = 1987;
+    h->m_storeys = 3;  // two storeys
     // The envelope of the building: an 8 m by 10 m plan of two storeys
     // over a heated basement.
     int basement = 0;
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
             w->energyFactor[0] = 0.62f;
         } else if (CNatAirData* n = ob->GetDataAs<CNatAirData>()) {
             n->houseVolume = 592.0f;  // 2 x 8 x 10 x 2.5 + 8 x 10 x 2.4
+            // Two storeys of 2.5 m over the basement's 0.6 m above grade.
+            n->buildingHeight = 5.6f;
         }
     }
     // Unit A on the basement with a gas furnace of its own; unit B above,
@@ -195,6 +198,9 @@ int main(int argc, char** argv) {
         v->ventValue1 = 40.0f;
     }
     doc.m_objectList.Add(vent);
+    // The building's ventilation requirement counted from its units (two
+    // of the smallest kind), as the program counts it when units change.
+    if (CVentData* v = doc.UpdateMurbVentRequirement()) v->ComputeRequiredFlow(0);
     if (!doc.OnSaveDocument(argv[2])) {
         std::fprintf(stderr, "twounit: cannot write %s: %s\n", argv[2], doc.GetLastError().c_str());
         return 1;

@@ -463,7 +463,10 @@ void CMurbTechReport::AddVentilationSummarySection() {
         v.S = vent->roomCount1 + vent->roomCount2 + vent->roomCount3 + vent->roomCount4 + vent->roomCount5;
         v.reqRate = F("%.3f", vent->requiredFlow);
         const double per = m_units == 0 ? 3.6 : 60.0;
-        v.reqAch = vent->ventVolume != 0 ? float(vent->requiredFlow * per / vent->ventVolume) : 0.0f;
+        // Over the record's ventilation volume, else the volume the
+        // calculation took (as the central flows' air changes are).
+        const double volume = vent->ventVolume != 0 ? vent->ventVolume : r.m_coreValue2;
+        v.reqAch = volume != 0 ? float(vent->requiredFlow * per / volume) : 0.0f;
     }
     WriteVentilationSummary(*this, v);
 }

@@ -131,7 +131,14 @@ int main(int argc, char** argv) {
             f->floorLength = 10.0f;
             f->floorWidth = 8.0f;
             f->floorByPerimeter = 0;
-            f->interiorWallRsi = 1.76f;  // RSI 1.76 interior wall insulation
+            // All of the basement's 36 m of perimeter is exposed, as the
+            // walls above it are.
+            f->exposedPerimeter = 36.0f;
+            // RSI 1.76 interior wall insulation over the full height
+            // (configuration BCIN_1, as the reference house's basement).
+            f->configCode = "BCIN";
+            f->configSubtype = 1;
+            f->interiorWallRsi = 1.76f;
             f->exteriorWallRsi = 0.0f;
             f->slabRsi = 0.0f;
             f->floorAboveRsi = 0.3f;  // the uninsulated floor above the basement

@@ -73,6 +73,17 @@ function(expect_near what got want tolerance)
     message(FATAL_ERROR "${report_name}: ${what} is ${got}, the calculation's ${want}")
   endif()
 endfunction()
+# The number of two decimals beside a label of the page (a regular
+# expression ending before "</td><td>"), in hundredths; "" when not there.
+function(hundredths_after out label)
+  string(REGEX MATCH "${label}</td><td>([0-9]+)\\.([0-9][0-9])[< ]" _ "${page}")
+  if(CMAKE_MATCH_COUNT EQUAL 2)
+    math(EXPR v "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+    set(${out} ${v} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
 # The shares of the heat loss of a technical report (the zone totals and the
 # air leakage) add up to 100 %.
 function(expect_shares_whole)
@@ -168,15 +179,12 @@ endif()
 # The leakage area per envelope area is the estimated area over the
 # envelope's, and the area used 0.4 of the estimated one (an air-tightness
 # category), as in the full report; never the record's blank entry.
-string(REGEX MATCH "Envelope area \\(m<SUP>2</SUP>\\)</td><td>([0-9]+)\\.([0-9][0-9])<" _ "${page}")
-set(envelope "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
-string(REGEX MATCH "estimated \\(cm<SUP>2</SUP>\\)</td><td>([0-9]+)\\.([0-9][0-9])<" _ "${page}")
-set(estimated "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+hundredths_after(envelope "Envelope area \\(m<SUP>2</SUP>\\)")
+hundredths_after(estimated "estimated \\(cm<SUP>2</SUP>\\)")
 string(REGEX MATCH "per envelope area \\(cm<SUP>2</SUP>/m<SUP>2</SUP>\\)</td><td>([0-9]+)\\.([0-9][0-9][0-9][0-9])<" _ "${page}")
 math(EXPR per "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
-string(REGEX MATCH "Leakage area used \\(cm<SUP>2</SUP>\\)</td><td>([0-9]+)\\.([0-9][0-9])<" _ "${page}")
-math(EXPR used "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
-if(envelope STREQUAL "" OR estimated STREQUAL "" OR estimated LESS 1000)
+hundredths_after(used "Leakage area used \\(cm<SUP>2</SUP>\\)")
+if(envelope STREQUAL "" OR estimated STREQUAL "" OR used STREQUAL "" OR estimated LESS 1000)
   message(FATAL_ERROR "${report_name}: no envelope area or estimated leakage area")
 endif()
 math(EXPR d1 "${per} - ${estimated} * 10000 / ${envelope}")
@@ -194,12 +202,10 @@ endif()
 # The central system's energy is its own: the building's space heating is
 # the central baseboards' energy and unit A's own furnace's, never the
 # building's whole space heating charged to the central system.
-string(REGEX MATCH "Central space heating energy \\(MJ\\)</td><td>([0-9]+)\\.([0-9][0-9])<" _ "${page}")
-set(central "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+hundredths_after(central "Central space heating energy \\(MJ\\)")
 string(REGEX MATCH "Annual space heating energy: &nbsp ([0-9]+) &nbsp MJ" _ "${page}")
 set(unit_a "${CMAKE_MATCH_1}00")
-string(REGEX MATCH "<td>Space heating \\(MJ, kWh\\)</td><td>([0-9]+)\\.([0-9][0-9]) /" _ "${page}")
-set(building "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+hundredths_after(building "<td>Space heating \\(MJ, kWh\\)")
 if(central STREQUAL "" OR unit_a STREQUAL "00" OR building STREQUAL "")
   message(FATAL_ERROR "${report_name}: no central, unit or building space heating energy")
 endif()

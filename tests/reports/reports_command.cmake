@@ -199,6 +199,12 @@ string(FIND "${page}" "<td>Bachelor, One bedroom</td><td class=\"n\">2</td>" at)
 if(at LESS 0 OR NOT page MATCHES "Required ventilation \\(L/s\\)</td><td>40.000</td></tr><tr><td>Air changes \\(ach\\)</td><td>0.24<")
   message(FATAL_ERROR "${report_name}: the ventilation requirement is not the two units' 40 L/s, 0.24 air changes")
 endif()
+# The central flows' air changes are those of the flows shown: no supply,
+# 30 L/s of exhaust, 30 x 3.6 / 592 m3 = 0.18.
+if(NOT page MATCHES "Central system supply \\(L/s\\)</td><td>0.000</td></tr><tr><td>Air changes \\(ach\\)</td><td>0.00<"
+   OR NOT page MATCHES "Central system exhaust \\(L/s\\)</td><td>30.000</td></tr><tr><td>Air changes \\(ach\\)</td><td>0.18<")
+  message(FATAL_ERROR "${report_name}: the central flows' air changes are not those of 0 and 30 L/s")
+endif()
 # The central system's energy is its own: the building's space heating is
 # the central baseboards' energy and unit A's own furnace's, never the
 # building's whole space heating charged to the central system.

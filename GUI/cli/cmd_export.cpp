@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "doc/house_commands.h"
 #include "qor/blocks/all.h"
 #include "qor/calc.h"
 #include "qor/export.h"
@@ -58,7 +59,7 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
     // The core writes the export beside the house it reads: a copy in this
     // run's working folder, whose export is then renamed over HOUSE.TSV.
     const std::string stem = fs::path(house).stem().string();
-    const fs::path target = fs::path(ctx.user_data) / (stem + ".TSV");
+    const fs::path target = fs::path(ctx.user_data) / StandardExportFileName(house);
     if (!cli::check_save_target(ctx, target.string())) return 1;
     cli::WorkFolder work(ctx);
     if (!work.ok()) return 1;

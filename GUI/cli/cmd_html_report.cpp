@@ -368,22 +368,21 @@ namespace {
 // and house keeps its own file, replaced whole by the next run.
 std::string report_file_name(const Context& ctx, const std::string& kind) {
     const std::string of = ctx.value("--report-of");
-    std::string stem;
     if (kind == "weather") return "weather-" + of + ".htm";
     if (kind == "comparison") {
         std::stringstream in(of);
+        std::vector<std::string> houses;
         std::string item;
         while (std::getline(in, item, ','))
-            if (!item.empty()) stem += (stem.empty() ? "" : "-") + fs::path(item).stem().string();
-    } else if (!of.empty()) {
-        stem = fs::path(of).stem().string();
-    } else {
-        stem = kind == "economics"                                     ? "econLib"
-               : kind == "fuel-cost"                                   ? "FuelLib"
-               : kind == "rating-murb" || kind == "rating-upgrade-murb" ? "TwoUnit"
-                                                                       : "Reference";
+            if (!item.empty()) houses.push_back(item);
+        return ComparisonReportFileName(houses);
     }
-    return stem + "-" + kind + ".htm";
+    if (!of.empty()) return HouseReportFileName(of, kind);
+    return HouseReportFileName(kind == "economics"                                     ? "econLib"
+                               : kind == "fuel-cost"                                   ? "FuelLib"
+                               : kind == "rating-murb" || kind == "rating-upgrade-murb" ? "TwoUnit"
+                                                                                       : "Reference",
+                               kind);
 }
 
 int run_report_kind(Context& ctx, const std::string& kind) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "doc/house_commands.h"
 #include "qor/blocks/all.h"
 #include "qor/runs.h"
 #include "qor/services.h"
@@ -33,7 +34,7 @@ int rating_export(cli::Context& ctx) {
     // writes the export beside the base copy, and it is renamed from there
     // over BASE-rating.TSV (BASE.TSV is the standard's export of the house).
     const std::string stem = fs::path(ctx.value("--rating-export")).stem().string();
-    const fs::path target = fs::path(ctx.user_data) / (stem + "-rating.TSV");
+    const fs::path target = fs::path(ctx.user_data) / RatingExportFileName(ctx.value("--rating-export"));
     if (!cli::check_save_target(ctx, target.string())) return 1;
     cli::WorkFolder work(ctx);
     if (!work.ok()) return 1;

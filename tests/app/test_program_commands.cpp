@@ -353,6 +353,8 @@ TEST_F(Commands, ComparisonWithAFailingHouseWritesNoReportAndNamesIt) {
         return true;
     };
     app::OnComparisonReport(*a);
+    // No report under its name (the compared houses' names) or any other.
+    EXPECT_FALSE(fs::exists(user.path / "Reports" / "Good-Missing-comparison.htm"));
     EXPECT_FALSE(fs::exists(user.path / "QORCReport.htm"));
     bool named = false;
     std::string all;
@@ -362,6 +364,31 @@ TEST_F(Commands, ComparisonWithAFailingHouseWritesNoReportAndNamesIt) {
 }
 
 }  // namespace
+
+// The output names the command line and the desktop share: after the
+// house's file name without folder or extension, in either separator.
+TEST(OutputNames, AreTheHousesFileNameAndTheKind) {
+    struct Case {
+        const char* house;
+        const char* stem;
+    };
+    for (const Case& c : {Case{"/home/u/houses/Maison \"Côté\", n°1.hse", "Maison \"Côté\", n°1"},
+                          Case{"Z:\\houses\\Reference.hdf", "Reference"}, Case{"a.b.hse", "a.b"},
+                          Case{"Cabin", "Cabin"}, Case{"", "House"}}) {
+        SCOPED_TRACE(c.house);
+        EXPECT_EQ(HouseReportFileName(c.house, "full"), std::string(c.stem) + "-full.htm");
+        EXPECT_EQ(StandardExportFileName(c.house), std::string(c.stem) + ".TSV");
+        EXPECT_EQ(RatingExportFileName(c.house), std::string(c.stem) + "-rating.TSV");
+    }
+    EXPECT_EQ(ComparisonReportFileName({"/h/A.hse", "B.hdf", "C-U"}), "A-B-C-U-comparison.htm");
+    // The desktop's kinds and forms under the command line's kind names.
+    EXPECT_EQ(HouseReportKindName(1, 0, false), "basic");
+    EXPECT_EQ(HouseReportKindName(3, 0, true), "rating-murb");
+    EXPECT_EQ(HouseReportKindName(4, 0, true), "rating-upgrade-murb");
+    EXPECT_EQ(HouseReportKindName(4, 2, false), "label-full");
+    EXPECT_EQ(HouseReportKindName(6, 1, false), "label-new");
+    EXPECT_EQ(HouseReportKindName(5, 0, false), "shares");
+}
 
 TEST_F(Commands, CodeLibraryFromHouseIsAFrameCommand) {
     start();

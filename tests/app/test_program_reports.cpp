@@ -30,6 +30,7 @@
 #include "model/model_context.h"
 #include "model/room_data.h"
 #include "model/vent_data.h"
+#include "model/envelope_data.h"
 #include "qor/core.h"
 #include "reports/house_reports.h"
 #include "reports/report_windows.h"
@@ -171,22 +172,24 @@ protected:
 };
 
 // Each report kind of the house document's command fills its own template
-// into "HouseReport.htm" in the reports folder and opens it; the house data
-// files and the core's text files of the run lived in a private folder,
-// which is gone.
+// into "<HOUSE>-<kind>.htm" in the reports folder (the command line's
+// names: every kind keeps its own file) and opens it; the house data files
+// and the core's text files of the run lived in a private folder, which is
+// gone.
 TEST_F(DesktopReports, EachHouseReportKindWritesItsPageAndRemovesItsHouseFiles) {
     struct Case {
         int kind;
         const char* mark;  // a text only that report's page holds
         bool versionHeader;
+        const char* file;
     };
     const Case cases[] = {
-        {1, "<title>Basic house report</title>", true},
-        {2, "<title>Energy upgrade report</title>", true},
-        {3, "<title>Home energy rating</title>", false},
-        {4, "<title>Home energy rating with upgrades</title>", false},
-        {5, "<title>Before and after evaluation</title>", false},
-        {6, "<title>Home energy evaluation</title>", false},
+        {1, "<title>Basic house report</title>", true, "Reference-basic.htm"},
+        {2, "<title>Energy upgrade report</title>", true, "Reference-upgrade.htm"},
+        {3, "<title>Home energy rating</title>", false, "Reference-rating.htm"},
+        {4, "<title>Home energy rating with upgrades</title>", false, "Reference-rating-upgrade.htm"},
+        {5, "<title>Before and after evaluation</title>", false, "Reference-shares.htm"},
+        {6, "<title>Home energy evaluation</title>", false, "Reference-rating-new.htm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -194,7 +197,7 @@ TEST_F(DesktopReports, EachHouseReportKindWritesItsPageAndRemovesItsHouseFiles) 
         doc.DoReport(c.kind);
         EXPECT_EQ(shown(), std::vector<std::string>{});
         ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened[0].path, (home / "Reports" / "HouseReport.htm").string());
+        EXPECT_EQ(opened[0].path, (home / "Reports" / c.file).string());
         EXPECT_EQ(opened[0].title, "House Report");
         EXPECT_EQ(!opened[0].header.empty(), c.versionHeader);
         const std::string page = read_file(opened[0].path);
@@ -206,13 +209,77 @@ TEST_F(DesktopReports, EachHouseReportKindWritesItsPageAndRemovesItsHouseFiles) 
             EXPECT_EQ(opened[0].margins[2], 0.5f);
         }
     }
+    // Every kind's page is still there, whole: none replaced another.
+    for (const Case& c : cases) {
+        const std::string page = read_file(home / "Reports" / c.file);
+        EXPECT_NE(page.find(c.mark), std::string::npos) << c.file;
+        EXPECT_NE(page.find("</html>"), std::string::npos) << c.file;
+    }
+}
 
+// The chart pictures a report page shows (its <img> sources in the reports
+// folder).
+std::vector<std::string> charts_of(const std::string& page) {
+    std::vector<std::string> out;
+    for (std::size_t at = page.find(".jpg"); at != std::string::npos; at = page.find(".jpg", at + 4)) {
+        const std::size_t start = page.find_last_of("\"'=", at);
+        if (start != std::string::npos) out.push_back(page.substr(start + 1, at + 4 - start - 1));
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+// Two houses' basic reports open at once: each keeps its own page and its
+// own chart pictures; the second report replaces neither.
+TEST_F(DesktopReports, ReportsOfTwoHousesKeepTheirOwnFilesAndCharts) {
+    doc.DoReport(1);
+    ASSERT_EQ(opened.size(), 1u);
+    const std::string first = read_file(opened[0].path);
+    const std::vector<std::string> firstCharts = charts_of(first);
+    ASSERT_GE(firstCharts.size(), 2u) << first.substr(0, 400);
+    std::vector<std::string> firstBytes;
+    for (const std::string& c : firstCharts) {
+        EXPECT_EQ(fs::path(c).parent_path(), home / "Reports") << c;
+        EXPECT_EQ(fs::path(c).filename().string().rfind("Reference-basic-", 0), 0u) << c;
+        firstBytes.push_back(read_file(c));
+        EXPECT_FALSE(firstBytes.back().empty()) << c;
+    }
+
+    // A second house, another file: its own report beside the first.
+    fs::copy_file(home / "Reference.hse", home / "Other.hse");
+    CHouseDoc other;
+    ASSERT_TRUE(other.LoadHouseFile((home / "Other.hse").string()));
+    other.SetPathName((home / "Other.hse").string());
+    other.SetTitle("Other.hse");
+    other.m_programMode = 2;
+    // A bigger house: other figures, other charts.
+    for (int i = 0; i < other.m_objectList.GetSize(); ++i)
+        if (CWallData* w = other.m_objectList.GetAt(i)->GetDataAs<CWallData>()) w->m_height *= 2.0f;
+    {
+        ModelContext c;
+        c.activeDocument = &other;
+        SetModelContext(c);
+        other.DoReport(1);
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].path, (home / "Reports" / "Other-basic.htm").string());
+    const std::string second = read_file(opened[1].path);
+    const std::vector<std::string> secondCharts = charts_of(second);
+    ASSERT_EQ(secondCharts.size(), firstCharts.size());
+    for (const std::string& c : secondCharts)
+        EXPECT_EQ(fs::path(c).filename().string().rfind("Other-basic-", 0), 0u) << c;
+    // The first page and its pictures are as they were.
+    EXPECT_EQ(read_file(home / "Reports" / "Reference-basic.htm"), first);
+    for (std::size_t i = 0; i < firstCharts.size(); ++i)
+        EXPECT_EQ(read_file(firstCharts[i]), firstBytes[i]) << firstCharts[i];
+    EXPECT_NE(read_file(secondCharts[0]), firstBytes[0]) << "the other house's chart is its own";
 }
 
 // The standard's and the rating exports write the house's export file
-// ("TSV" for the last three characters of its name) beside the house, but
-// never into the program folder: a bundled house has its export in the
-// user's data folder under the same name.  The house data files and the
+// (HOUSE.TSV and HOUSE-rating.TSV, the command line's names) beside the
+// house, but never into the program folder: a bundled house has its export
+// in the user's data folder under the same name.  The house data files and the
 // core's output are working files of a private folder, gone afterwards.
 TEST_F(DesktopReports, ExportsOfABundledHouseGoToTheDataFolderAndLeaveNoWorkingFiles) {
     coretest::TempDir program;
@@ -246,35 +313,56 @@ TEST_F(DesktopReports, ExportsOfABundledHouseGoToTheDataFolderAndLeaveNoWorkingF
         const char* name;
         int mode;
         void (CHouseDoc::*command)();
+        const char* file;
     };
-    for (const Case& c : {Case{"standard", 1, &CHouseDoc::OnRudadExport}, Case{"rating", 5, &CHouseDoc::OnDavevorozExport}}) {
+    const Case cases[] = {Case{"standard", 1, &CHouseDoc::OnRudadExport, "Reference.TSV"},
+                          Case{"rating", 5, &CHouseDoc::OnDavevorozExport, "Reference-rating.TSV"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         doc.m_programMode = static_cast<std::int16_t>(c.mode);
         doc.SetPathName((program.path / "Reference.hse").string());
         dvhost.boxes.h.shown.clear();
         (doc.*c.command)();
-        const fs::path inData = home / "Reference.TSV";
+        const fs::path inData = home / c.file;
         // The core's own findings on the house come first.
         ASSERT_FALSE(shown().empty());
         EXPECT_EQ(shown().back(), "File created: " + inData.string());
         ASSERT_TRUE(fs::is_regular_file(inData));
         EXPECT_GT(fs::file_size(inData), 0u);
         EXPECT_EQ(names(program.path), std::vector<std::string>{"Reference.hse"});
-        EXPECT_EQ(added(), std::vector<std::string>{"Reference.TSV"});
+        EXPECT_EQ(added(), std::vector<std::string>{c.file});
         fs::remove(inData);
 
         // A house of the user's own: beside it.
         doc.SetPathName((home / "houses" / "Reference.hse").string());
         dvhost.boxes.h.shown.clear();
         (doc.*c.command)();
-        const fs::path beside = home / "houses" / "Reference.TSV";
+        const fs::path beside = home / "houses" / c.file;
         ASSERT_FALSE(shown().empty());
         EXPECT_EQ(shown().back(), "File created: " + beside.string());
         EXPECT_TRUE(fs::is_regular_file(beside));
-        EXPECT_EQ(names(home / "houses"), (std::vector<std::string>{"Reference.TSV", "Reference.hse"}));
+        EXPECT_EQ(names(home / "houses"), (std::vector<std::string>{c.file, "Reference.hse"}));
         EXPECT_EQ(added(), std::vector<std::string>{});
         fs::remove(beside);
     }
+    // The standard's export, then the rating export: both files stay, each
+    // whole.
+    doc.SetPathName((home / "houses" / "Reference.hse").string());
+    for (const Case& c : cases) {
+        doc.m_programMode = static_cast<std::int16_t>(c.mode);
+        (doc.*c.command)();
+    }
+    EXPECT_EQ(names(home / "houses"),
+              (std::vector<std::string>{"Reference-rating.TSV", "Reference.TSV", "Reference.hse"}));
+    const std::string standard = read_file(home / "houses" / "Reference.TSV");
+    const std::string rating = read_file(home / "houses" / "Reference-rating.TSV");
+    EXPECT_FALSE(standard.empty());
+    EXPECT_FALSE(rating.empty());
+    EXPECT_NE(standard, rating);
+    EXPECT_EQ(standard.back(), '\n');
+    EXPECT_EQ(rating.back(), '\n');
+    fs::remove(home / "houses" / "Reference.TSV");
+    fs::remove(home / "houses" / "Reference-rating.TSV");
     // No working folder can be made: nothing is exported, and the message
     // says why.
     dataFolder = (home / "missing").string() + "/";
@@ -358,7 +446,7 @@ TEST_F(DesktopReports, FullHouseAndComparisonReportsOfTheCalculatedHouse) {
     ASSERT_EQ(PrintFullHouseReport(app::program_bridge(), doc), 1);
     app::frame_command_steps().fullHouseReport();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].path, (home / "Reports" / "FullReport.htm").string());
+    EXPECT_EQ(opened[0].path, (home / "Reports" / "Reference-full.htm").string());
     EXPECT_EQ(opened[0].title, "Full House Report");
     EXPECT_EQ(opened[0].margins[0], 0.75f);
     // No header or footer of its own: the report view's own.
@@ -409,7 +497,7 @@ TEST_F(DesktopReports, MultiUnitTechnicalReportOfATwoUnitBuilding) {
     ASSERT_EQ(PrintFullHouseReportMurb(app::program_bridge(), doc, results, 1, 0), 1);
     app::report_steps().showMurbReport(results);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].path, (home / "Reports" / "MURBFullReport.htm").string());
+    EXPECT_EQ(opened[0].path, (home / "Reports" / "Reference-murb-technical.htm").string());
     EXPECT_EQ(opened[0].title, "MURB Technical Report");
     EXPECT_EQ(opened[0].footer, "&bPage &p of &P");
     EXPECT_EQ(opened[0].header.rfind("Ruvovar Version ", 0), 0u);

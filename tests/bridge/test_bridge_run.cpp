@@ -193,12 +193,27 @@ TEST_F(BridgeRunTest, TheDriverKeepsItsFixedOrder) {
     s.generation = step("generation");
     set_bridge_steps(s);
     ASSERT_EQ(bridge->TransferHouse(doc, 0), 1);
+    // The code library is read once, before the check, which shares it
+    // with the transfer; closed at the end.
     const std::vector<std::string> expected = {
-        "check-",          "temperatures+00", "baseLoads+00", "foundations+11", "heatingCooling+11",
+        "check+",          "temperatures+00", "baseLoads+00", "foundations+11", "heatingCooling+11",
         "naturalAir+11",   "ventilation+11",  "hotWater+11",  "rooms+11",       "generation+11",
     };
     EXPECT_EQ(order, expected);
     EXPECT_EQ(bridge->m_house, &doc);
+    EXPECT_EQ(bridge->m_codeLibrary, nullptr);
+    // A house the check refuses is not transferred, and the library is
+    // closed all the same.
+    {
+        BridgeSteps refusing = s;
+        refusing.checkHouse = [](CCoreBridge&, IBridgeDocument&) { return 0; };
+        set_bridge_steps(refusing);
+        order.clear();
+        EXPECT_EQ(bridge->TransferHouse(doc, 0), 0);
+        EXPECT_EQ(order, std::vector<std::string>{});
+        EXPECT_EQ(bridge->m_codeLibrary, nullptr);
+        set_bridge_steps(s);
+    }
 
     // The back-transfers run in their own order.
     order.clear();

@@ -16,27 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include "program_run.h"
+
 namespace cli_test {
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int rc = -1;
-    std::string out;  // standard output and error together
-};
+using program_test::Outcome;
 
-// Runs the program with `args` (already quoted), under a time limit so a
-// run that would block for ever ends the case instead of the test program.
-inline Outcome run(const std::string& args) {
-    const std::string cmd = std::string("timeout 60 \"") + RUVOVAR_BIN + "\" " + args + " 2>&1";
-    Outcome r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-    const int st = ::pclose(p);
-    r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+// Runs the program with `args` (already quoted), under a time limit.
+inline Outcome run(const std::string& args) { return program_test::run_program(RUVOVAR_BIN, args); }
 
 inline std::string q(const fs::path& p) {
     std::string s(1, '"');

@@ -18,6 +18,7 @@
 #include "house_fixture.h"
 #include "model/units.h"
 #include "model/vent_data.h"
+#include "program_run.h"
 
 namespace {
 
@@ -1283,21 +1284,10 @@ TEST_F(HouseTest, TwoHousesInOneProcessWriteWhatEachWritesAlone) {
 #ifdef RUVOVAR_BIN
 namespace {
 
-struct Outcome {
-    int rc = -1;
-    std::string out;
-};
+using program_test::Outcome;
 
 Outcome run_program(const std::string& env, const std::string& args) {
-    const std::string cmd = env + " timeout 120 \"" + std::string(RUVOVAR_BIN) + "\" " + args + " 2>&1";
-    Outcome r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
-    const int st = ::pclose(p);
-    r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return program_test::run_program(RUVOVAR_BIN, args, env, 120);
 }
 
 class ExportCommandTest : public ::testing::Test {

@@ -213,6 +213,50 @@ TEST(HtmlTemplate, TemplateReadingStopsAtNulAndMergesFiles) {
     EXPECT_EQ(r.GetHTML(0, -1), "c");
 }
 
+// A template is parsed once per contents: the same file again reuses the
+// parse, a file changed in place (same size, same name, same time within
+// the second) is read and parsed again, and two templates of the same
+// contents under two names give the same blocks.
+TEST(HtmlTemplate, ParsesAreReusedOnlyForTheSameContents) {
+    reset_report_template_cache();
+    TempDir dir;
+    auto page = [&](const std::string& file) {
+        CHTMLReport r;
+        EXPECT_EQ(r.SelectTemplate((dir / file).c_str(), -1), 1);
+        r.AddPage();
+        r.AddBlock("Main", 0);
+        r.AddBlock("Tail", 0);
+        return r.GetHTML(0, -1);
+    };
+    write_file(dir / "t.htm", "<!--TemplateBlock:Main-->one<!--EndTemplateBlock--><!--TemplateBlock:Tail-->1"
+                              "<!--EndTemplateBlock-->");
+    EXPECT_EQ(page("t.htm"), "one1");
+    EXPECT_EQ(page("t.htm"), "one1");
+    write_file(dir / "t.htm", "<!--TemplateBlock:Main-->two<!--EndTemplateBlock--><!--TemplateBlock:Tail-->2"
+                              "<!--EndTemplateBlock-->");
+    EXPECT_EQ(page("t.htm"), "two2");
+    // A later block of a name replaces the earlier one, parsed or reused.
+    write_file(dir / "d.htm", "<!--TemplateBlock:Main-->a<!--EndTemplateBlock--><!--TemplateBlock:Main-->b"
+                              "<!--EndTemplateBlock--><!--TemplateBlock:Tail-->c<!--EndTemplateBlock-->");
+    EXPECT_EQ(page("d.htm"), "bc");
+    EXPECT_EQ(page("d.htm"), "bc");
+    // Blocks added from a second template to a reused parse are the
+    // report's own: the next report of the first template has none of them.
+    {
+        write_file(dir / "extra.htm", "<!--TemplateBlock:Tail-->x<!--EndTemplateBlock-->");
+        CHTMLReport r;
+        ASSERT_EQ(r.SelectTemplate((dir / "d.htm").c_str(), -1), 1);
+        ASSERT_EQ(r.AddTemplate((dir / "extra.htm").c_str(), -1), 1);
+        r.AddPage();
+        r.AddBlock("Main", 0);
+        r.AddBlock("Tail", 0);
+        EXPECT_EQ(r.GetHTML(0, -1), "bx");
+    }
+    EXPECT_EQ(page("d.htm"), "bc");
+    reset_report_template_cache();
+    EXPECT_EQ(page("t.htm"), "two2");
+}
+
 TEST(HtmlTemplate, FileFailuresAreTracedAndLoseNothing) {
     TempDir dir;
     dv::ScopedTraceCapture trace;

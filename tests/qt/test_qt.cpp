@@ -44,6 +44,7 @@
 #include "qthost/qthost.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
+#include "qt_fixture.h"
 
 
 namespace {
@@ -52,14 +53,7 @@ namespace fs = std::filesystem;
 
 struct Desktop : ::testing::Test {
     dv::ScopedHost host;
-    void SetUp() override {
-        dv::reset_resources();
-        std::string err;
-        ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
-        dv::set_language(dv::English);
-        dv::CWnd::ResetFocus();
-        qthost::init_units(QApplication::font());
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(qt_test::LoadDesktopResources()); }
     void TearDown() override {
         dv::CWnd::ResetFocus();
         dv::set_language(dv::English);

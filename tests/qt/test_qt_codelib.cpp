@@ -17,6 +17,7 @@
 #include "records/library_doc.h"
 #include "libraries/library_frame.h"
 #include "qthost/qthost.h"
+#include "qt_fixture.h"
 
 namespace {
 
@@ -38,11 +39,7 @@ QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
 
 TEST(DesktopCodeLibrary, WallCodeOfTwoLayersBuiltInQtSurvivesSaveAndReopen) {
     dv::ScopedHost host;
-    dv::reset_resources();
-    std::string err;
-    ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
-    ASSERT_TRUE(LoadLibraryStrings(RUVOVAR_DATA, false, &err)) << err;
-    qthost::init_units(QApplication::font());
+    ASSERT_NO_FATAL_FAILURE(qt_test::LoadDesktopResources(qt_test::Strings::Library));
     set_code_library_unit_source([] { return 0; });
     const fs::path dir = fs::temp_directory_path() / ("ruvovar_qt_codelib_" + std::to_string(::getpid()));
     fs::create_directories(dir);

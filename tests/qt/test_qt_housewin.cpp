@@ -40,6 +40,7 @@
 #include "qor/blocks/rawdat.h"
 #include "qthost/qthost.h"
 #include "qor/blocks/all.h"
+#include "qt_fixture.h"
 
 namespace {
 
@@ -55,12 +56,7 @@ QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
 // blocks cleared.
 void load_house_resources() {
     qor::reset_all_blocks();
-    dv::reset_resources();
-    std::string err;
-    ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
-    ASSERT_TRUE(LoadDocStrings(RUVOVAR_DATA, false, &err)) << err;
-    dv::set_language(dv::English);
-    qthost::init_units(QApplication::font());
+    qt_test::LoadDesktopResources(qt_test::Strings::Document);
 }
 
 // What the house window tests installed goes; their folder too.
@@ -319,7 +315,7 @@ TEST(HouseWindowDesktop, ReferenceHouseUpgradeReportCommandWritesAndShowsTheRepo
         for (const auto& m : host.boxes.h.shown)
             EXPECT_TRUE(m.text.find("Report") == std::string::npos && m.text.find("INTERNAL ERROR") == std::string::npos)
                 << m.text;
-        const fs::path written = root / "user" / "Reports" / "HouseReport.htm";
+        const fs::path written = root / "user" / "Reports" / "Reference-upgrade.htm";
         ASSERT_EQ(doc->m_lastCommandFile, written.string());
         std::ifstream in(written);
         std::stringstream page;

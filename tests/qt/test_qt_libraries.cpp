@@ -18,6 +18,7 @@
 #include "libraries/library_frame.h"
 #include "records/report_text_doc.h"
 #include "qthost/qthost.h"
+#include "qt_fixture.h"
 
 namespace {
 
@@ -39,11 +40,7 @@ QTreeWidgetItem* item_of(QTreeWidget* tw, const QString& text) {
 class DesktopLibraries : public ::testing::Test {
 protected:
     void SetUp() override {
-        dv::reset_resources();
-        std::string err;
-        ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
-        ASSERT_TRUE(LoadLibraryStrings(RUVOVAR_DATA, false, &err)) << err;
-        qthost::init_units(QApplication::font());
+        ASSERT_NO_FATAL_FAILURE(qt_test::LoadDesktopResources(qt_test::Strings::Library));
         dir = fs::temp_directory_path() / ("ruvovar_qt_libraries_" + std::to_string(::getpid()));
         fs::create_directories(dir);
     }

@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <set>
 #include <unistd.h>
@@ -42,6 +43,7 @@
 #include "qthost/qthost.h"
 #include "qthost/report_window.h"
 #include "zudovedad/HTMLReportView.h"
+#include "qt_fixture.h"
 
 namespace {
 
@@ -52,21 +54,15 @@ namespace fs = std::filesystem;
 struct ReportDesktop : ::testing::Test {
     dv::ScopedHost host;
     fs::path root;
+    std::optional<qt_test::ProgramParts> parts;
     std::unique_ptr<app::CRuvovarApp> a;
     void SetUp() override {
         qor::reset_all_blocks();
-        dv::reset_resources();
-        std::string err;
-        ASSERT_TRUE(dv::load_program_resources(RUVOVAR_DATA "/resources", &err)) << err;
-        ASSERT_TRUE(LoadDocStrings(RUVOVAR_DATA, false, &err)) << err;
-        dv::set_language(dv::English);
-        qthost::init_units(QApplication::font());
+        ASSERT_NO_FATAL_FAILURE(qt_test::LoadDesktopResources(qt_test::Strings::Document));
         root = fs::temp_directory_path() / ("ruvovar_qt_print_" + std::to_string(::getpid()));
         fs::create_directories(root / "user");
-        app::reset_document_types();
-        app::install_program_parts();
+        parts.emplace();
         qthost::install_report_printing();
-        reset_bridge_core_calls();
         a = std::make_unique<app::CRuvovarApp>();
         a->SetFolders(std::string(RUVOVAR_DATA) + "/", (root / "user").string() + "/");
         a->m_startOptions.splash = false;
@@ -81,11 +77,7 @@ struct ReportDesktop : ::testing::Test {
         zud::SetBrowserFactory(nullptr);
         CHTMLReportView::SetBlankPageFolder("");
         dv::set_print_host(nullptr);
-        app::reset_house_window_steps();
-        reset_bridge_core_calls();
-        reset_doc_steps();
-        app::reset_document_types();
-        dv::reset_resources();
+        parts.reset();
         std::error_code ec;
         fs::remove_all(root, ec);
     }

@@ -159,7 +159,11 @@ TEST_F(WizardCommand, TheBundledTwoUnitBuildingIsHeated) {
     // A multi-unit building prints the building's results record alone.
     EXPECT_NE(out.find("Results record of the multi-unit building"), std::string::npos) << out;
     EXPECT_EQ(out.find("Heat not supplied"), std::string::npos) << out;
-    EXPECT_GT(number_after(out, "Electricity"), 90) << out;
+    // The base loads alone use about 65 GJ of electricity a year (49.6 kWh
+    // a day); the baseboards heat unit B and the basement (unit A's furnace
+    // burns gas), each part's envelope counted once.
+    EXPECT_GT(number_after(out, "Electricity"), 80) << out;
+    EXPECT_LT(number_after(out, "Electricity"), 90) << out;
 }
 
 // A wizard house takes, of each fuel, the bundled library's rate of its

@@ -73,6 +73,17 @@ function(expect_near what got want tolerance)
     message(FATAL_ERROR "${report_name}: ${what} is ${got}, the calculation's ${want}")
   endif()
 endfunction()
+# The number of two decimals beside a label of the page (a regular
+# expression ending before "</td><td>"), in hundredths; "" when not there.
+function(hundredths_after out label)
+  string(REGEX MATCH "${label}</td><td>([0-9]+)\\.([0-9][0-9])[< ]" _ "${page}")
+  if(CMAKE_MATCH_COUNT EQUAL 2)
+    math(EXPR v "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+    set(${out} ${v} PARENT_SCOPE)
+  else()
+    set(${out} "" PARENT_SCOPE)
+  endif()
+endfunction()
 # The shares of the heat loss of a technical report (the zone totals and the
 # air leakage) add up to 100 %.
 function(expect_shares_whole)
@@ -130,6 +141,83 @@ expect_shares_whole()
 expect_absent("( )" "()" "0.000, 0.000, 0.000" "Air change rate (ach)</td><td>40" "Z:\\")
 if(page MATCHES "<td>[A-Z][a-z][a-z]</td><td class=\"n\">[1-9][0-9.]*</td><td class=\"n\">0.00</td>")
   message(FATAL_ERROR "multi-unit technical report: a month of the schedule runs with no flow")
+endif()
+# Each unit's design heat loss holds its storey of the envelope, and the
+# building's is the units' and the basement's: at least the conduction of
+# the walls and the ceiling, 180 m2 / RSI 2.1 + 80 m2 / RSI 5.3 at 21 C
+# inside and -24.2 C outside = (85.71 + 15.09) x 45.2 = 4556 W.
+set(rooms 0)
+foreach(room "Unit A" "Unit B" "Foundation - 1")
+  string(REGEX MATCH "<td>${room}</td><td class=\"n\">[0-9]+</td><td class=\"n\">([0-9]+)</td>" _ "${page}")
+  if(CMAKE_MATCH_1 STREQUAL "" OR CMAKE_MATCH_1 LESS 500)
+    message(FATAL_ERROR "${report_name}: ${room} has a design heat loss of '${CMAKE_MATCH_1}' W")
+  endif()
+  math(EXPR rooms "${rooms} + ${CMAKE_MATCH_1}")
+endforeach()
+string(REGEX MATCH "<td>Design heat loss</td><td>([0-9]+)</td>" _ "${page}")
+set(design "${CMAKE_MATCH_1}")
+math(EXPR d "${rooms} - ${design}")
+if(design STREQUAL "" OR design LESS 4556 OR d LESS -3 OR d GREATER 3)
+  message(FATAL_ERROR "${report_name}: design heat loss ${design} W, the rooms' ${rooms} W")
+endif()
+# Each unit's air: natural, total (natural and mechanical), required
+# (at least 0.30, 54 m3/h / 200 m3 = 0.27 for unit A's 8 x 10 x 2.5 m) and
+# the flow to add, (required - total) x 200 m3 / 3.6 in L/s.
+string(REGEX MATCH "Natural air changes: &nbsp ([0-9]+)\\.([0-9][0-9]) <br> Total air changes \\(natural and mechanical\\): &nbsp ([0-9]+)\\.([0-9][0-9]) <br> Required air changes: &nbsp ([0-9]+)\\.([0-9][0-9]) &nbsp ach <br> Ventilation flow to add: &nbsp ([0-9]+)\\.([0-9][0-9])"
+       _ "${page}")
+if(NOT CMAKE_MATCH_COUNT EQUAL 8)
+  message(FATAL_ERROR "${report_name}: unit A's air values are not labelled as they are")
+endif()
+math(EXPR natural "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+math(EXPR total "${CMAKE_MATCH_3}${CMAKE_MATCH_4}")
+math(EXPR flow "${CMAKE_MATCH_7}${CMAKE_MATCH_8}")
+math(EXPR worked "(30 - ${total}) * 200 * 10 / 36")
+math(EXPR d "${flow} - ${worked}")
+if(NOT "${CMAKE_MATCH_5}.${CMAKE_MATCH_6}" STREQUAL "0.30" OR natural GREATER total OR d LESS -30 OR d GREATER 30)
+  message(FATAL_ERROR "${report_name}: unit A's air: natural ${natural}, total ${total}, required ${CMAKE_MATCH_5}.${CMAKE_MATCH_6}, flow ${flow} (worked ${worked}) hundredths")
+endif()
+# The leakage area per envelope area is the estimated area over the
+# envelope's, and the area used 0.4 of the estimated one (an air-tightness
+# category), as in the full report; never the record's blank entry.
+hundredths_after(envelope "Envelope area \\(m<SUP>2</SUP>\\)")
+hundredths_after(estimated "estimated \\(cm<SUP>2</SUP>\\)")
+string(REGEX MATCH "per envelope area \\(cm<SUP>2</SUP>/m<SUP>2</SUP>\\)</td><td>([0-9]+)\\.([0-9][0-9][0-9][0-9])<" _ "${page}")
+math(EXPR per "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+hundredths_after(used "Leakage area used \\(cm<SUP>2</SUP>\\)")
+if(envelope STREQUAL "" OR estimated STREQUAL "" OR used STREQUAL "" OR estimated LESS 1000)
+  message(FATAL_ERROR "${report_name}: no envelope area or estimated leakage area")
+endif()
+math(EXPR d1 "${per} - ${estimated} * 10000 / ${envelope}")
+math(EXPR d2 "${used} - ${estimated} * 4 / 10")
+if(d1 LESS -2 OR d1 GREATER 2 OR d2 LESS -2 OR d2 GREATER 2)
+  message(FATAL_ERROR "${report_name}: leakage area per envelope area ${per} (1/10000), used ${used} (1/100), of ${estimated} over ${envelope}")
+endif()
+# The building's ventilation requirement counts its two units (15 L/s
+# each, the smallest kind) and the basement and other rooms (10 L/s): 40 L/s,
+# 40 x 3.6 / 592 m3 = 0.24 air changes.
+string(FIND "${page}" "<td>Bachelor, One bedroom</td><td class=\"n\">2</td>" at)
+if(at LESS 0 OR NOT page MATCHES "Required ventilation \\(L/s\\)</td><td>40.000</td></tr><tr><td>Air changes \\(ach\\)</td><td>0.24<")
+  message(FATAL_ERROR "${report_name}: the ventilation requirement is not the two units' 40 L/s, 0.24 air changes")
+endif()
+# The central flows' air changes are those of the flows shown: no supply,
+# 30 L/s of exhaust, 30 x 3.6 / 592 m3 = 0.18.
+if(NOT page MATCHES "Central system supply \\(L/s\\)</td><td>0.000</td></tr><tr><td>Air changes \\(ach\\)</td><td>0.00<"
+   OR NOT page MATCHES "Central system exhaust \\(L/s\\)</td><td>30.000</td></tr><tr><td>Air changes \\(ach\\)</td><td>0.18<")
+  message(FATAL_ERROR "${report_name}: the central flows' air changes are not those of 0 and 30 L/s")
+endif()
+# The central system's energy is its own: the building's space heating is
+# the central baseboards' energy and unit A's own furnace's, never the
+# building's whole space heating charged to the central system.
+hundredths_after(central "Central space heating energy \\(MJ\\)")
+string(REGEX MATCH "Annual space heating energy: &nbsp ([0-9]+) &nbsp MJ" _ "${page}")
+set(unit_a "${CMAKE_MATCH_1}00")
+hundredths_after(building "<td>Space heating \\(MJ, kWh\\)")
+if(central STREQUAL "" OR unit_a STREQUAL "00" OR building STREQUAL "")
+  message(FATAL_ERROR "${report_name}: no central, unit or building space heating energy")
+endif()
+math(EXPR d "${central} + ${unit_a} - ${building}")
+if(d LESS -100 OR d GREATER 100 OR NOT central LESS building)
+  message(FATAL_ERROR "${report_name}: central ${central} + unit A ${unit_a} is not the building's ${building} (hundredths of MJ)")
 endif()
 # The comparison shows the daily hot water the houses use, in litres.
 set(report_name "comparison")
@@ -247,7 +335,16 @@ execute_process(COMMAND ${PROGRAM} --data ${DATA} --user-data ${WORK}/out --repo
 if(rc EQUAL 0 OR NOT err MATCHES "bad.hdf could not be calculated" OR EXISTS ${WORK}/out/Reports/Reference-bad-comparison.htm)
   message(FATAL_ERROR "a failing house still gave a comparison report (${rc}): ${err}")
 endif()
+# Each report's charts are named after the report: none is shared, so a
+# later report never replaces an earlier page's pictures.
 foreach(chart AnnualEnergyConsumption HeatChart CompChart AnnualHeatLoss TotalEnergyUse)
+  file(GLOB named ${WORK}/out/Reports/*-${chart}.jpg)
+  if(NOT named OR EXISTS ${WORK}/out/Reports/${chart}.jpg)
+    message(FATAL_ERROR "the chart ${chart}.jpg is not named after its report: ${named}")
+  endif()
+endforeach()
+foreach(chart Reference-basic-AnnualEnergyConsumption Reference-basic-HeatChart TwoUnit-rating-murb-AnnualHeatLoss
+              TwoUnit-rating-upgrade-murb-UnitHeatLoss)
   if(NOT EXISTS ${WORK}/out/Reports/${chart}.jpg)
     message(FATAL_ERROR "no chart ${chart}.jpg in the reports folder")
   endif()

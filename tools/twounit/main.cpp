@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
     h->m_houseType = 11;          // row of units, end
     h->m_yearBuiltCategory = 1;   // an explicit year
     h->m_yearBuilt = 1987;
+    h->m_storeys = 3;  // two storeys
     // The envelope of the building: an 8 m by 10 m plan of two storeys
     // over a heated basement.
     int basement = 0;
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
             c->m_length = 10.0f;
             c->m_insulation = 5.3f;  // RSI 5.3 attic insulation
         } else if (CWallData* w = ob->GetDataAs<CWallData>()) {
+            // Both storeys; split between the units below.
             w->m_perimeter = 36.0f;
             w->m_height = 5.0f;
             w->m_area = 180.0f;
@@ -131,15 +133,19 @@ int main(int argc, char** argv) {
             f->floorLength = 10.0f;
             f->floorWidth = 8.0f;
             f->floorByPerimeter = 0;
-            f->interiorWallRsi = 1.76f;  // RSI 1.76 interior wall insulation
+            // All of the basement's 36 m of perimeter is exposed, as the
+            // walls above it are.
+            f->exposedPerimeter = 36.0f;
+            // RSI 1.76 interior wall insulation over the full height
+            // (configuration BCIN_1, as the reference house's basement).
+            f->configCode = "BCIN";
+            f->configSubtype = 1;
+            f->interiorWallRsi = 1.76f;
             f->exteriorWallRsi = 0.0f;
             f->slabRsi = 0.0f;
             f->floorAboveRsi = 0.3f;  // the uninsulated floor above the basement
         } else if (CHeatCoolData* hc = ob->GetDataAs<CHeatCoolData>()) {
-            // 20 kW of electric baseboards for the building, as entered: the
-            // units describe no envelope of their own, so a capacity sized
-            // from their room-by-room loads (the basement's alone) would
-            // leave most of the building unheated.
+            // 20 kW of electric baseboards for the building, as entered.
             hc->baseboardCapacityMode = 1;
             hc->baseboardCapacity = 20.0f;
             hc->capacity = 20.0f;
@@ -154,11 +160,14 @@ int main(int argc, char** argv) {
             w->energyFactor[0] = 0.62f;
         } else if (CNatAirData* n = ob->GetDataAs<CNatAirData>()) {
             n->houseVolume = 592.0f;  // 2 x 8 x 10 x 2.5 + 8 x 10 x 2.4
+            // Two storeys of 2.5 m over the basement's 0.6 m above grade.
+            n->buildingHeight = 5.6f;
         }
     }
     // Unit A on the basement with a gas furnace of its own; unit B above,
     // heated and served by the building's central systems.
-    CRoomData* a = add_unit(doc, "Unit A", 0, basement)->GetDataAs<CRoomData>();
+    CHouseObject* unitA = add_unit(doc, "Unit A", 0, basement);
+    CRoomData* a = unitA->GetDataAs<CRoomData>();
     a->m_ownHeating = 1;
     a->m_heatingWords1to3[0] = 2;  // furnace
     a->m_heatingWords1to3[1] = 2;  // natural gas
@@ -166,7 +175,27 @@ int main(int argc, char** argv) {
     a->m_heatingEfficiency = 92.0f;
     a->m_heatingCapacity = 12.0f;  // kW
     a->m_capacityInKw = 1;
-    add_unit(doc, "Unit B", 1, basement);
+    CHouseObject* unitB = add_unit(doc, "Unit B", 1, basement);
+    // Each unit owns its storey of the building's envelope, so that the
+    // room-by-room design loads (and the capacities and heat losses the
+    // reports give per unit) hold the walls and the ceiling: the walls of
+    // the lower storey with the door and the window under unit A, those of
+    // the upper storey and the ceiling under unit B.
+    for (int i = 0, n = doc.m_objectList.GetSize(); i < n; ++i) {
+        CHouseObject* ob = doc.m_objectList.GetAt(i);
+        if (ob->GetDataAs<CCeilingData>()) {
+            ob->m_linkId = unitB->m_id;
+        } else if (CWallData* w = ob->GetDataAs<CWallData>(); w && ob->m_linkId == 0) {
+            w->m_height = 2.5f;
+            w->m_area = 90.0f;
+            ob->m_linkId = unitA->m_id;
+            auto* upper = new CHouseObject(*ob);
+            upper->m_id = doc.GetNextObjectId();
+            upper->m_linkId = unitB->m_id;
+            upper->SetName("Wall - 2");
+            doc.m_objectList.Add(upper);
+        }
+    }
     // Neither unit has a ventilation system of its own: the building's
     // central exhaust fans serve both, 30 L/s (15 L/s per unit, the
     // continuous exhaust of a small dwelling) at 40 W.
@@ -178,6 +207,9 @@ int main(int argc, char** argv) {
         v->ventValue1 = 40.0f;
     }
     doc.m_objectList.Add(vent);
+    // The building's ventilation requirement counted from its units (two
+    // of the smallest kind), as the program counts it when units change.
+    if (CVentData* v = doc.UpdateMurbVentRequirement()) v->ComputeRequiredFlow(0);
     if (!doc.OnSaveDocument(argv[2])) {
         std::fprintf(stderr, "twounit: cannot write %s: %s\n", argv[2], doc.GetLastError().c_str());
         return 1;

@@ -392,6 +392,7 @@ void OnComparisonReport(CRuvovarApp& a) {
     std::string failed;
     CResultSet** runs = CHouseDoc::CreateResultSets(32);
     int pos = 0;
+    std::vector<std::string> compared;  // the houses' names, in the report's name
     for (int i = 0; i < n; ++i) {
         progress->SetPos(++pos);
         ComparedHouse& h = houses[static_cast<std::size_t>(i)];
@@ -406,6 +407,7 @@ void OnComparisonReport(CRuvovarApp& a) {
         }
         if (path.empty()) path = h.title + ".hse";
         std::string file = fs::path(path).stem().string();
+        compared.push_back(file + (h.upgrade ? "-U" : ""));
         CResultSet set;
         std::string core = temp + file + (h.upgrade ? "-U.hdf" : ".hdf");
         bool ok = false;
@@ -452,7 +454,7 @@ void OnComparisonReport(CRuvovarApp& a) {
     progress->Destroy();
     if (failed.empty()) {
         report->WriteTable();
-        const std::string out = report->GenerateReport(a.DataFolder() + "QORCReport.htm");
+        const std::string out = report->GenerateReport(a.DataFolder() + ComparisonReportFileName(compared));
         if (out.empty())
             message("The comparison report could not be written.");
         else if (hs.openReport) {

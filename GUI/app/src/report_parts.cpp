@@ -74,16 +74,22 @@ public:
     void SetUpgradeList(CEnergyUpgradeData* data, int housesChosen) override {
         report_.SetUpgradeList(data, housesChosen != 0);
     }
-    void Generate() override { report_.Generate(); }
+    void SetFileName(const std::string& name) override { name_ = name; }
+    void Generate() override {
+        reports::ScopedReportFileName named(name_);  // the charts' names
+        report_.Generate();
+    }
     // Into the reports folder of the user's data folder, under the file
     // name the command gives.
     std::string GenerateReport(const std::string& path) override {
+        reports::ScopedReportFileName named(fs::path(path).filename().string());
         return reports::WriteReport(*html_, fs::path(path).filename().string());
     }
 
 private:
     std::unique_ptr<CHTMLReport> html_;
     Report report_;
+    std::string name_;
 };
 
 using HouseReportFactory = std::unique_ptr<IHouseReport> (*)(std::unique_ptr<CHTMLReport>);
@@ -125,7 +131,10 @@ public:
         report_.AddHouseColumn(&doc, &set, caseName);
     }
     void WriteTable() override { report_.WriteTable(); }
-    std::string GenerateReport(const std::string&) override { return reports::WriteComparisonReport(report_); }
+    std::string GenerateReport(const std::string& path) override {
+        reports::ScopedReportFileName named(fs::path(path).filename().string());
+        return reports::WriteComparisonReport(report_);
+    }
 
 private:
     std::unique_ptr<CHTMLReport> html_;
@@ -190,8 +199,17 @@ std::unique_ptr<IComparisonReport> MakeComparisonReport(const std::string& templ
     return std::make_unique<BoundComparison>(std::move(html));
 }
 
+// The report file of the active house and the kind ("<HOUSE>-<kind>.htm").
+std::string active_house_report_name(const std::string& kind) {
+    CHouseDoc* d = active_house();
+    const std::string house = !d ? std::string() : !d->GetPathName().empty() ? std::string(d->GetPathName())
+                                                                             : std::string(d->GetTitle());
+    return HouseReportFileName(house, kind);
+}
+
 std::string ShowFullHouseReport() {
     use_report_settings();
+    reports::ScopedReportFileName named(active_house_report_name("full"));
     const std::string path = reports::RunFullHouseReport();
     // The command sets no page header or footer: the view's own print.
     if (!path.empty()) open_report(path, "Full House Report", "&w&b&d", "&bPage &p of &P");
@@ -200,6 +218,7 @@ std::string ShowFullHouseReport() {
 
 std::string ShowMurbTechReport(CResultSet& results) {
     use_report_settings();
+    reports::ScopedReportFileName named(active_house_report_name("murb-technical"));
     const std::string path = reports::RunMurbTechReport(&results);
     if (!path.empty())
         open_report(path, "MURB Technical Report", CChildFrame::PrintHeader("Ruvovar Version "),

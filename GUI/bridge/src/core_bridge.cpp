@@ -170,7 +170,12 @@ int CCoreBridge::TransferHouse(IBridgeDocument& doc, int skipCheck) {
     if (m_host->GetReportUnits() == 3) DEVICE.IODFLT(4) = doc.GetUnitSystem() + 1;
     m_house = &doc;
     BridgeSteps& steps = bridge_steps();
-    if (skipCheck == 0 && steps.checkHouse && steps.checkHouse(*this, doc) == 0) return 0;
+    // The code library is read once: the check and the transfer share it.
+    OpenCodeLibrary();
+    if (skipCheck == 0 && steps.checkHouse && steps.checkHouse(*this, doc) == 0) {
+        CloseCodeLibrary();
+        return 0;
+    }
     FILNAM.HFILES(1) = std::string_view(name);
     switch (doc.GetUnitSystem()) {
         case 0: RAWCHR.IMUCHR() = "M"; break;
@@ -181,7 +186,7 @@ int CCoreBridge::TransferHouse(IBridgeDocument& doc, int skipCheck) {
     // The fixed order: the code library is open for every envelope
     // transfer; walls go before the doors and windows that sit on them; the
     // general data precede everything that reads its counts and switches.
-    OpenCodeLibrary();                          // 1
+    // 1: the code library, open since the check.
     TransferControlStrings();                   // 2
     TransferGeneralData(doc);                   // 3
     run(steps.temperatures, *this, doc);        // 4

@@ -2,6 +2,8 @@
 // core reads and writes, and the fuel-cost loader the core calls back.
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <string>
 
 #include "bridge/core_bridge.h"
 #include "bridge_util.h"
@@ -149,17 +151,39 @@ int CCoreBridge::LoadWeather(IBridgeDocument& doc, int load) {
     return 1;
 }
 
+namespace {
+// The library LoadFuelLibrary read, kept for the fuel-cost transfer that
+// follows it in the same calculation (which takes it and leaves none), so
+// that a calculation reads the library once.
+struct PendingFuelLibrary {
+    std::string path;
+    std::unique_ptr<CFuelCostDoc> library;
+};
+PendingFuelLibrary& pending_fuel_library() {
+    static PendingFuelLibrary pending;
+    return pending;
+}
+void reset_pending_fuel_library() { pending_fuel_library() = PendingFuelLibrary(); }
+}  // namespace
+
 int CCoreBridge::LoadFuelLibrary(const CString& path) {
+    reset_pending_fuel_library();
     if (path.empty()) return 0;
-    CFuelCostDoc lib;
-    if (lib.LoadFromFile(path))
-        copyRates(lib);
-    else
+    auto lib = std::make_unique<CFuelCostDoc>();
+    if (lib->LoadFromFile(path)) {
+        copyRates(*lib);
+        pending_fuel_library() = PendingFuelLibrary{std::string(path), std::move(lib)};
+    } else {
         FUELC01.NUMFUEL = 0;
+    }
     return 0;
 }
 
 void CCoreBridge::TransferFuelCosts(IBridgeDocument& doc) {
+    // The library the calculation's LoadFuelLibrary just read (taken on
+    // every call, so never kept past it), else read here.
+    PendingFuelLibrary pending = std::move(pending_fuel_library());
+    reset_pending_fuel_library();
     const CString path = doc.GetFuelCostPath();
     if (path.empty()) return;
     CHouseData* house = lastHouseRecord(doc);
@@ -169,8 +193,13 @@ void CCoreBridge::TransferFuelCosts(IBridgeDocument& doc) {
     FUELC01.FCFLdd = 1;
     FUELC01.FRSet = 1;
     if (!house) return;
-    CFuelCostDoc lib;
-    const bool loaded = lib.LoadFromFile(path);
+    std::unique_ptr<CFuelCostDoc> read;
+    bool loaded = pending.library && pending.path == std::string(path);
+    if (!loaded) {
+        read = std::make_unique<CFuelCostDoc>();
+        loaded = read->LoadFromFile(path);
+    }
+    const CFuelCostDoc& lib = read ? *read : *pending.library;
     for (int f = 1; f <= 5; ++f)
         for (int m = 1; m <= 12; ++m) {
             const int pos = house->m_monthlyRates == 0 ? f - 1 : (f - 1) + 5 * (m - 1);

@@ -67,21 +67,18 @@ void remove_quietly(const std::string& p) {
     fs::remove(p, ec);
 }
 
-// The export file of the house: its name with "TSV" for the last three
-// characters, beside the house.  The program folder is never written: the
-// export of a house there (a bundled house), or of one never saved, goes to
-// the user's data folder under that file name.
-std::string export_target(CHouseDoc& doc, const CommandSettings& set) {
+// The export file of the house: "<HOUSE>.TSV" for the standard's export,
+// "<HOUSE>-rating.TSV" for the rating export (the command line's names),
+// beside the house.  The program folder is never written: the export of a
+// house there (a bundled house), or of one never saved, goes to the user's
+// data folder under that file name.
+std::string export_target(CHouseDoc& doc, const CommandSettings& set, bool rating) {
     const std::string path = doc.GetPathName();
+    const std::string house = path.empty() ? std::string(doc.GetTitle()) : path;
+    const std::string name = rating ? RatingExportFileName(house) : StandardExportFileName(house);
     auto inside = [&path](const std::string& folder) { return !folder.empty() && rt::path_inside(path, folder); };
-    if (!path.empty() && !inside(set.programFolder) && !inside(rt::protected_folder())) return tsv_name(path);
-    std::string name;
-    if (!path.empty()) {
-        name = tsv_name(fs::path(path).filename().string());
-    } else {
-        name = fs::path(std::string(doc.GetTitle())).stem().string();
-        name = (name.empty() ? std::string("House") : name) + ".TSV";
-    }
+    if (!path.empty() && !inside(set.programFolder) && !inside(rt::protected_folder()))
+        return (fs::path(path).parent_path() / name).string();
     return set.dataFolder + name;
 }
 
@@ -488,7 +485,7 @@ void CHouseDoc::OnRudadExport() {
         return;
     }
     const CommandSettings set = st.settings();
-    const std::string exportName = export_target(*this, set);
+    const std::string exportName = export_target(*this, set, false);
     // The house data file and the core's output are working files.
     const WorkFolder work(set);
     if (work.path.empty()) return;
@@ -517,7 +514,7 @@ void CHouseDoc::OnDavevorozExport() {
     UpdateAllViews(nullptr, HINT_COMMIT_EDITS);
     const CommandSettings set = st.settings();
     qor::DEVICE.LSWTCH(13) = set.exportDelimiter;
-    const std::string exportName = export_target(*this, set);
+    const std::string exportName = export_target(*this, set, true);
     if (m_programMode == 2) {
         const int c = GetHouseListChoice();
         if (c < 1 || c > 3) {

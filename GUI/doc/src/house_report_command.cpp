@@ -2,8 +2,8 @@
 // rating upgrade, before/after shares and new-format rating reports.  The
 // house (and its upgraded copy) go to core house data files, the core's
 // home report writes the text files the report reads, a report class fills
-// its template and "HouseReport.htm" is written into the user's data folder
-// and opened ready to print.
+// its template and "<HOUSE>-<kind>.htm" is written into the reports folder
+// of the user's data folder and opened ready to print.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -226,6 +226,42 @@ int RemoveStaleWorkFolders(const std::string& dataFolder) {
         if (fs::remove_all(it->path(), e) > 0 && !e) ++removed;
     }
     return removed;
+}
+
+std::string HouseFileStem(const std::string& house) {
+    // A stored name may use either separator.
+    std::string name = house;
+    const std::size_t slash = name.find_last_of("/\\");
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return name.empty() ? std::string("House") : name;
+}
+
+std::string HouseReportFileName(const std::string& house, const std::string& kind) {
+    return HouseFileStem(house) + "-" + kind + ".htm";
+}
+
+std::string ComparisonReportFileName(const std::vector<std::string>& houses) {
+    std::string stem;
+    for (const std::string& h : houses) stem += (stem.empty() ? "" : "-") + HouseFileStem(h);
+    return stem + "-comparison.htm";
+}
+
+std::string StandardExportFileName(const std::string& house) { return HouseFileStem(house) + ".TSV"; }
+std::string RatingExportFileName(const std::string& house) { return HouseFileStem(house) + "-rating.TSV"; }
+
+std::string HouseReportKindName(int kind, int form, bool murb) {
+    if ((kind == 3 || kind == 4) && (form == 1 || form == 2)) return form == 1 ? "label" : "label-full";
+    switch (kind) {
+        case 1: return "basic";
+        case 2: return "upgrade";
+        case 3: return murb ? "rating-murb" : "rating";
+        case 4: return murb ? "rating-upgrade-murb" : "rating-upgrade";
+        case 5: return "shares";
+        case 6: return form == 1 ? "label-new" : "rating-new";
+        default: return "report";
+    }
 }
 
 std::string MakePrivateWorkFolder(const std::string& dataFolder, const std::string& prefix) {
@@ -452,8 +488,13 @@ void CHouseDoc::DoReport(int kind) {
             message("INTERNAL ERROR: DoReport - Couldn't set path to files - Report Failed!");
         } else {
             report->SetUpgradeList(&m_upgradeData, chosen ? 1 : 0);
+            // Each house and kind has its own report file (and charts), as
+            // the command line names them.
+            const std::string out =
+                set.dataFolder + HouseReportFileName(GetPathName().empty() ? title : std::string(GetPathName()),
+                                                     HouseReportKindName(kind, form, murb));
+            report->SetFileName(fs::path(out).filename().string());
             report->Generate();
-            const std::string out = set.dataFolder + "HouseReport.htm";
             const std::string written = report->GenerateReport(out);
             // The written file is tested: an empty name or a missing file
             // is a failed report, said so rather than opened.

@@ -228,7 +228,7 @@ std::string CHouseReportBase::First(const std::string& key) const {
     return m_pExportMap ? m_pExportMap->Get(key) : std::string("N/A");
 }
 
-std::string CHouseReportBase::ChartPath(const char* name) const { return ReportFolder() + name; }
+std::string CHouseReportBase::ChartPath(const char* name) const { return ChartFile(name); }
 
 namespace {
 const CReportTextData* entry_of(const CReportTextDoc& lib, unsigned number) {

@@ -136,7 +136,7 @@ std::string EnergyPie(const CHouseReportBase&, const EndUses& e, const char* fil
             chart.AddData(0, n, s.second, s.first.c_str());
         ++n;
     }
-    return chart.GenerateChart((ReportFolder() + file).c_str());
+    return chart.GenerateChart(ChartFile(file).c_str());
 }
 
 void UpgradePies(CHouseReportBase& r, const EndUses& base, const EndUses& up, long b) {
@@ -151,7 +151,7 @@ void UpgradePies(CHouseReportBase& r, const EndUses& base, const EndUses& up, lo
             ++n;
         }
         if (saving && P > 0.1) chart.AddData(0, 3, Tb - Tu, ShareLabel(7603, P).c_str(), 0x00FF00, false, false);
-        return chart.GenerateChart((ReportFolder() + file).c_str());
+        return chart.GenerateChart(ChartFile(file).c_str());
     };
     r.Data("EnImagePath", pie(base, "AnnualEnergyConsumptionB.jpg", false), b);
     r.Data("EnUImagePath", pie(up, "AnnualEnergyConsumptionU.jpg", true), b);
@@ -188,7 +188,7 @@ void HeatLossPair(CHouseReportBase& r, const HeatLoss& base, const HeatLoss& up,
         chart.AddData(0, i, v, dv::load_string(HeatLossLabels()[i]).c_str(), v > 0 ? 0x00FF00 : 0x0000FF, false,
                       false);
     }
-    r.Data("HeatImagePath", chart.GenerateChart((ReportFolder() + "AnnualHeatLoss.jpg").c_str()), b);
+    r.Data("HeatImagePath", chart.GenerateChart(ChartFile("AnnualHeatLoss.jpg").c_str()), b);
 }
 
 CHouseData* HouseRecord(IHouseDocument* doc) {

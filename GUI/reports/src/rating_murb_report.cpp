@@ -154,7 +154,7 @@ void CRatingMurbReport::Generate() {
         for (long i = 0; i < 7; ++i)
             chart.AddData(0, i, items[std::size_t(i)], dv::load_string(rating::HeatLossLabels()[i]).c_str(),
                           0x0000FF, false, false);
-        Data("HeatImagePath", chart.GenerateChart((ReportFolder() + "AnnualHeatLoss.jpg").c_str()), b);
+        Data("HeatImagePath", chart.GenerateChart(ChartFile("AnnualHeatLoss.jpg").c_str()), b);
     }
 
     // No empty "Recommendations" title: this report lists none.
@@ -234,7 +234,7 @@ void CRatingUpgradeMurbReport::Generate() {
             chart.AddData(0, long(n), vb, name.c_str(), 0x0000FF, false, false);
             chart.AddData(1, long(n), vu, name.c_str(), vu > 0 ? 0x00FF00 : 0x0000FF, false, false);
         }
-        Data("UnitHeatImagePath", chart.GenerateChart((ReportFolder() + "UnitHeatLoss.jpg").c_str()), b);
+        Data("UnitHeatImagePath", chart.GenerateChart(ChartFile("UnitHeatLoss.jpg").c_str()), b);
     }
 
     b = Block("Page4");

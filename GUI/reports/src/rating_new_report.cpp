@@ -142,7 +142,7 @@ void CRatingNewReport::Generate() {
         for (long i = 0; i < 7; ++i)
             chart.AddData(0, i, bars[std::size_t(i)], dv::load_string(rating::HeatLossLabels()[i]).c_str(), 0x0000FF,
                           false, false);
-        Data("HeatImagePath", chart.GenerateChart((ReportFolder() + "AnnualHeatLoss.jpg").c_str()), b);
+        Data("HeatImagePath", chart.GenerateChart(ChartFile("AnnualHeatLoss.jpg").c_str()), b);
     }
 
     Block("Page4");

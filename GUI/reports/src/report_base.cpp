@@ -165,6 +165,17 @@ std::string& report_name_slot() {
 
 void SetReportFileName(const std::string& name) { report_name_slot() = name; }
 
+ScopedReportFileName::ScopedReportFileName(const std::string& name) : before_(report_name_slot()) {
+    report_name_slot() = name;
+}
+ScopedReportFileName::~ScopedReportFileName() { report_name_slot() = before_; }
+
+std::string ChartFile(const std::string& name) {
+    std::string report = report_name_slot();
+    if (EndsWith(report, ".htm")) report.resize(report.size() - 4);
+    return ReportFolder() + (report.empty() ? name : report + "-" + name);
+}
+
 std::string WriteReport(CHTMLReport& report, const std::string& fileName) {
     const std::string folder = ReportFolder();
     if (folder.empty()) return {};

@@ -376,7 +376,7 @@ void CMurbTechReport::AddAirLeakageSection() {
     v.sarea = m_pResults->m_envelopeArea;
     v.estimated = m_pResults->m_buildingValue;
     v.air50 = n->airChangeAt50Pa;
-    v.entered = n->leakageArea;
+    v.entered = qor::RAWDAT.LEAKAR;  // as the building run left it, as the full report takes it
     v.pressure = n->leakageInputKey;
     v.terrain[0] = n->stationTerrain;
     v.terrain[1] = n->siteTerrain;
@@ -462,8 +462,20 @@ void CMurbTechReport::AddVentilationSummarySection() {
         v.ratedExhaust = vent->ventValue3;
         v.S = vent->roomCount1 + vent->roomCount2 + vent->roomCount3 + vent->roomCount4 + vent->roomCount5;
         v.reqRate = F("%.3f", vent->requiredFlow);
-        const double per = m_units == 0 ? 3.6 : 60.0;
-        v.reqAch = vent->ventVolume != 0 ? float(vent->requiredFlow * per / vent->ventVolume) : 0.0f;
+        // The record's flows and volumes are in the house's units.
+        const double per = info.doc->GetUnitSystem() == 0 ? 3.6 : 60.0;
+        // Over the record's ventilation volume, else the volume the
+        // calculation took (as the central flows' air changes are).
+        const double volume = vent->ventVolume != 0 ? vent->ventVolume : r.m_coreValue2;
+        v.reqAch = volume != 0 ? float(vent->requiredFlow * per / volume) : 0.0f;
+        // The central flows' air changes are those of the flows shown, over
+        // the calculation's volume (each run of the building replaces the
+        // flows by the ventilation it adds, whose air changes the core
+        // keeps).
+        if (r.m_coreValue2 != 0) {
+            v.supplyAch = float(v.supply * per / r.m_coreValue2);
+            v.exhaustAch = float(v.exhaust * per / r.m_coreValue2);
+        }
     }
     WriteVentilationSummary(*this, v);
 }

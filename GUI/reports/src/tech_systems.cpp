@@ -462,7 +462,9 @@ void CMurbTechReport::AddSpaceHeatingSection() {
     v.gasElec = HEATPM.GAUELEC;
     v.hpFan = hc->fanPower;
     v.M = hc->fanMode;
-    v.centralEnergy = rs.m_spaceHeatingElectric + rs.m_spaceHeatingFossil;
+    // The central system's own energy (the run of the centrally heated
+    // part): a unit heated by a system of its own is not charged to it.
+    v.centralEnergy = rs.m_endUse[17];
     if (hc->radiantHeating != 0) {
         v.radiant = 2;
         for (int i = 0; i < 6; ++i) {

@@ -1,9 +1,11 @@
 #include "zudovedad/HTMLReport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "ReportElements.h"
 #include "docview/trace.h"
@@ -50,6 +52,64 @@ int CHTMLReport::SelectTemplate(const char* path, int index) {
     return AddTemplate(path, index);
 }
 
+namespace {
+using Blocks = std::map<std::string, std::string>;
+
+// A block's opening and closing markers.
+struct Markers {
+    const char* open;
+    std::size_t openSize;
+    const char* close;
+    std::size_t closeSize;
+};
+
+// The blocks of a template text, in order; a later block of a name
+// replaces an earlier one.
+void parse_blocks(const std::string& text, Blocks& into, const Markers& m) {
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t o = text.find(m.open, at), c = text.find(m.close, at);
+        if (o == std::string::npos || c == std::string::npos || c <= o) break;
+        std::string name, body;
+        const std::size_t from = o + m.openSize;
+        SplitMarkerName(from < c ? text.substr(from, c - from) : std::string(), name, body);
+        into[name] = std::move(body);
+        at = c + m.closeSize;
+    }
+}
+
+// The templates parsed so far, keyed on their whole contents (never on a
+// name or a time): a changed file is parsed again.  A report is made from
+// one of a score of templates, so a few are kept.
+struct ParsedTemplate {
+    std::string bytes;
+    Blocks blocks;
+};
+std::vector<ParsedTemplate>& parsed_templates() {
+    static std::vector<ParsedTemplate> kept;
+    return kept;
+}
+constexpr std::size_t kKeptTemplates = 24;
+
+const Blocks& blocks_of(std::string&& bytes, const Markers& m) {
+    std::vector<ParsedTemplate>& kept = parsed_templates();
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (kept[i].bytes == bytes) {
+            // The latest first: the next look-up of it is the shortest.
+            if (i != 0) std::rotate(kept.begin(), kept.begin() + std::ptrdiff_t(i), kept.begin() + std::ptrdiff_t(i) + 1);
+            return kept.front().blocks;
+        }
+    ParsedTemplate t;
+    parse_blocks(bytes, t.blocks, m);
+    t.bytes = std::move(bytes);
+    if (kept.size() >= kKeptTemplates) kept.pop_back();
+    kept.insert(kept.begin(), std::move(t));
+    return kept.front().blocks;
+}
+}  // namespace
+
+void reset_report_template_cache() { parsed_templates().clear(); }
+
 int CHTMLReport::AddTemplate(const char* path, int index) {
     if (index >= 0) {
         CHTMLScramble scramble;
@@ -67,22 +127,14 @@ int CHTMLReport::AddTemplate(const char* path, int index) {
     }
     auto nul = bytes.find('\0');
     if (nul != std::string::npos) bytes.resize(nul);
-    m_strHTML = std::move(bytes);
-    ParseBlocks();
+    const Markers m{OpenBlock, std::size_t(OpenBlockSize), CloseBlock, std::size_t(CloseBlockSize)};
+    for (const auto& [name, body] : blocks_of(std::move(bytes), m)) m_Blocks[name] = body;
+    m_strHTML.clear();
     return 1;
 }
 
 void CHTMLReport::ParseBlocks() {
-    std::string rest = std::move(m_strHTML);
-    for (;;) {
-        std::size_t o = rest.find(OpenBlock), c = rest.find(CloseBlock);
-        if (o == std::string::npos || c == std::string::npos || c <= o) break;
-        std::string name, text;
-        std::size_t from = o + OpenBlockSize;
-        SplitMarkerName(from < c ? rest.substr(from, c - from) : std::string(), name, text);
-        m_Blocks[name] = text;
-        rest.erase(0, c + CloseBlockSize);
-    }
+    parse_blocks(m_strHTML, m_Blocks, {OpenBlock, std::size_t(OpenBlockSize), CloseBlock, std::size_t(CloseBlockSize)});
     m_strHTML.clear();
 }
 

@@ -51,6 +51,9 @@ public:
     virtual void SetHeatingUpgradeRun(int flag) = 0;
     virtual void SetResultSets(CResultSet* base, CResultSet* upgraded) = 0;
     virtual void SetUpgradeList(CEnergyUpgradeData* data, int housesChosen) = 0;
+    // The file name the report and its charts are written under (set
+    // before Generate).
+    virtual void SetFileName(const std::string&) {}
     virtual void Generate() = 0;
     // Writes the report; the written file's path, empty when it could not
     // be written.
@@ -105,6 +108,24 @@ HouseCommandSteps& house_command_steps();
 // everything in it; the folders of runs that were stopped before they
 // could are removed first.
 std::string MakePrivateWorkFolder(const std::string& dataFolder, const std::string& prefix);
+// The stable names of a house's output files, one routine for the command
+// line and the desktop, so that each house and kind keeps its own file,
+// replaced whole by the next run.  `house` is the house's file name (or the
+// document's title; its folder and extension are dropped):
+//   report       "<HOUSE>-<kind>.htm" (kinds "full", "rating", "label" ...)
+//   comparison   "<A>-<B>[-<C>-<D>]-comparison.htm"
+//   standard     "<HOUSE>.TSV" (the standard's export)
+//   rating       "<HOUSE>-rating.TSV" (the rating export)
+std::string HouseFileStem(const std::string& house);
+std::string HouseReportFileName(const std::string& house, const std::string& kind);
+std::string ComparisonReportFileName(const std::vector<std::string>& houses);
+std::string StandardExportFileName(const std::string& house);
+std::string RatingExportFileName(const std::string& house);
+// The command-line name of the desktop's report kind 1-6 (basic, upgrade,
+// rating, rating upgrade, shares, new-format rating) in its form (0 the
+// report, 1 the label, 2 the full label) for a house or a multi-unit
+// building.
+std::string HouseReportKindName(int kind, int form, bool murb);
 // Removes from `dataFolder` the working folders whose process is gone;
 // how many went.
 int RemoveStaleWorkFolders(const std::string& dataFolder);

@@ -71,6 +71,23 @@ std::string WriteReport(CHTMLReport& report, const std::string& fileName);
 // and kind, so that every kind keeps its own file.  "" (the default) puts
 // the kinds' own names back.
 void SetReportFileName(const std::string& name);
+// The report name set above for the life of the object, the one before
+// put back at its end (the desktop names each report it makes).
+class ScopedReportFileName {
+public:
+    explicit ScopedReportFileName(const std::string& name);
+    ~ScopedReportFileName();
+    ScopedReportFileName(const ScopedReportFileName&) = delete;
+    ScopedReportFileName& operator=(const ScopedReportFileName&) = delete;
+
+private:
+    std::string before_;
+};
+// The path of a chart picture of the report being made, in the reports
+// folder: "<report>-<name>" after the report's file name (without ".htm")
+// when the report is named, so that the charts of two reports never
+// replace each other; `name` itself otherwise.
+std::string ChartFile(const std::string& name);
 
 // A copy of every core block a report may change (house description,
 // results, weather, fuel costs, unit labels); Restore puts them back.

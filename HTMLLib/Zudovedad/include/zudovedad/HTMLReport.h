@@ -103,3 +103,8 @@ protected:
 private:
     CHTMLReportPage* page(long index) const;
 };
+
+// Templates read from files are parsed once per contents: a template whose
+// bytes equal those of one parsed before reuses that parse.  Tests start
+// from none.
+void reset_report_template_cache();

@@ -4,6 +4,7 @@
 // months; the French text report's tables keep their numbers in one column.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -149,6 +150,121 @@ TEST_F(French, EveryCommandPrintsNoEnglishWordOfItsTexts) {
     while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
     ::pclose(p);
     EXPECT_NE(out.find("\nCalculer une maison\n"), std::string::npos) << out;
+}
+
+// The text a person reads on an HTML page: scripts and styles dropped,
+// every tag a line break, the common entities decoded.
+std::string page_text(std::string html) {
+    for (const char* tag : {"script", "style"})
+        for (std::size_t at = html.find(std::string("<") + tag); at != std::string::npos;
+             at = html.find(std::string("<") + tag, at)) {
+            const std::size_t end = html.find(std::string("</") + tag, at);
+            html.erase(at, end == std::string::npos ? std::string::npos : end - at + std::strlen(tag) + 3);
+        }
+    std::string out;
+    bool in_tag = false;
+    for (char c : html) {
+        if (c == '<') in_tag = true;
+        if (!in_tag) out += c;
+        if (c == '>') in_tag = false, out += '\n';
+    }
+    for (auto [entity, c] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", " "}, {"&#39;", "'"}})
+        for (std::size_t at = out.find(entity); at != std::string::npos; at = out.find(entity, at))
+            out.replace(at, std::strlen(entity), c);
+    return out;
+}
+
+// The English words of the HTML reports' texts: the English report
+// resources and the English templates that have a French twin, less every
+// word the French ones use.
+std::set<std::string> english_report_words() {
+    const fs::path data = fs::path(RUVOVAR_SOURCE_DATA);
+    std::set<std::string> french, english;
+    auto add = [](std::set<std::string>& to, const std::string& text) {
+        for (const std::string& w : words(text)) to.insert(w);
+    };
+    for (const auto& e : fs::directory_iterator(data / "resources")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("reports", 0) != 0) continue;
+        for (const std::string& t : texts(e.path())) add(name.find(".fr.") != std::string::npos ? french : english, t);
+    }
+    const std::pair<const char*, const char*> templates[] = {
+        {"T-QORFHReport.htm", "T-QORFHReport-f.htm"},     {"T-QORTechMURBReport.htm", "T-QORTechMURBReport-f.htm"},
+        {"T-Basic.htm", "T-Basicf.htm"},                  {"T-Upgrade.htm", "T-Upgradef.htm"},
+        {"T-Davevoroz.htm", "T-Davevorozf.htm"},          {"T-DavevorozUpg.htm", "T-DavevorozUpgf.htm"},
+        {"T-DavevorozNew.htm", "T-DavevorozNewf.htm"},    {"T-DavevorozMURB.htm", "T-DavevorozMURBf.htm"},
+        {"T-DavevorozUpgMURB.htm", "T-DavevorozUpgMURBf.htm"}, {"T-CompReport.htm", "T-CompReport-f.htm"},
+        {"T-TMLabelNewe.htm", "T-TMLabelNewf.htm"}};
+    for (const auto& [en, fr] : templates) {
+        add(english, page_text(read(data / "reports" / en)));
+        add(french, page_text(read(data / "reports" / fr)));
+    }
+    // Words both languages write ("Cadres standard").
+    french.insert("standard");
+    std::set<std::string> out;
+    for (const std::string& w : english)
+        if (!french.count(w)) out.insert(w);
+    return out;
+}
+
+// Every HTML report with a French form, written in French for the bundled
+// houses, holds no English word of the reports' texts.
+TEST_F(French, HtmlReportsHoldNoEnglishWordOfTheirTexts) {
+    const std::set<std::string> english = english_report_words();
+    for (const char* w : {"components", "ceiling", "primary", "balanced", "windows"})
+        EXPECT_TRUE(english.count(w)) << w;
+    const std::string ref = bundled("Reference.hdf"), up = bundled("ReferenceUpgraded.hdf"), murb = bundled("TwoUnit.hse");
+    const std::vector<std::pair<std::string, std::string>> runs = {
+        {"full --report-of " + ref, "Reference-full.htm"},
+        {"full --report-of " + up, "ReferenceUpgraded-full.htm"},
+        {"basic --report-of " + ref, "Reference-basic.htm"},
+        {"rating --report-of " + ref, "Reference-rating.htm"},
+        {"rating-new --report-of " + ref, "Reference-rating-new.htm"},
+        {"label-new --report-of " + ref, "Reference-label-new.htm"},
+        {"upgrade --report-of " + ref + " --upgraded " + up, "Reference-upgrade.htm"},
+        {"rating-upgrade --report-of " + ref + " --upgraded " + up, "Reference-rating-upgrade.htm"},
+        {"comparison --report-of " + ref + "," + up, "Reference-ReferenceUpgraded-comparison.htm"},
+        {"murb-technical --report-of " + murb, "TwoUnit-murb-technical.htm"},
+        {"rating-murb --report-of " + murb, "TwoUnit-rating-murb.htm"},
+        {"rating-upgrade-murb --report-of " + murb, "TwoUnit-rating-upgrade-murb.htm"},
+    };
+    for (const auto& [args, file] : runs) {
+        SCOPED_TRACE(args);
+        const Outcome r = run(fr() + "--report " + args);
+        ASSERT_EQ(r.rc, 0) << r.out;
+        std::string text = without_data_names(page_text(read(user / "Reports" / file)));
+        // The names the bundled houses give their parts, and a fuel-cost key.
+        for (const char* name : {"100 Example Street", "12 Sample Street", "Attic ceiling", "Main walls", "Front door",
+                                 "Back door", "South windows", "East windows", "North windows", "West windows",
+                                 "Basement", "ON-WOOD"})
+            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
+                text.erase(at, std::strlen(name));
+        std::set<std::string> found;
+        for (const std::string& w : words(text))
+            if (english.count(w)) found.insert(w);
+        std::string list;
+        for (const std::string& w : found) list += " " + w;
+        EXPECT_TRUE(found.empty()) << "English words:" << list << "\n" << text;
+        EXPECT_EQ(text.find("N/A"), std::string::npos) << text;
+    }
+    // The full report's assembly details and values that do not apply.
+    const std::string full = page_text(read(user / "Reports" / "Reference-full.htm"));
+    EXPECT_NE(full.find("COMPOSANTS DES PLAFONDS"), std::string::npos) << full;
+    EXPECT_NE(full.find("PLANCHERS AU-DESSUS DES SOUS-SOLS"), std::string::npos);
+    EXPECT_NE(full.find("\nS/O\n"), std::string::npos);
+    EXPECT_EQ(full.find("Fen. S Windows"), std::string::npos);
+    EXPECT_NE(full.find("\nFen. S\n"), std::string::npos);
+}
+
+// The house description export labels its lines in French.
+TEST_F(French, DescriptionExportLabelsItsLinesInFrench) {
+    const Outcome r = run(fr() + "--export description --export-house " + bundled("Reference.hdf"));
+    ASSERT_EQ(r.rc, 0) << r.out;
+    const std::string text = read(user / "Reference-Marvex.Txt");
+    for (const char* english : {"# of Ceilings", "Number of Layers", "Attic data", "Annual fuel cons."})
+        EXPECT_EQ(text.find(english), std::string::npos) << english;
+    EXPECT_NE(text.find("\"   Nbre de plafonds\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"   Nombre de couches\""), std::string::npos);
 }
 
 // The plots of a reconciliation: UTF-8 text, French words and months.

@@ -64,7 +64,7 @@ void WriteHouseCodes(CReportBase& r, long b, const HouseCodes& c) {
     // A year only when the house gives one; a period by its label.
     std::string built = c.yearCode == 1 && c.year > 0 ? FormatInt("%i", c.year)
                         : c.yearCode >= 2 ? r.GetListTextByCode(6457, 6458, unsigned(c.yearCode))
-                                          : std::string("N/A");
+                                          : reports::NotApplicable();
     r.Text("YrBuilt64", built, b);
     // The colour as the calculation's list names it (its first 14
     // characters) and the absorptance the calculation takes for it.
@@ -177,9 +177,7 @@ void WriteBuildingParameters(CReportBase& r, BuildingValues& v, const std::strin
                 // The core's names of the window groups may already say
                 // "windows": the suffix is not written twice.
                 label = name(c);
-                std::string low = label;
-                for (auto& ch : low) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-                if (low.size() < 7 || low.compare(low.size() - 7, 7, "windows") != 0) label += " Windows";
+                label = reports::WindowRowName(label);
             } else {
                 a = v.area[c], an = v.arnet[c], rv = v.rvalue[c], q = v.qcomp[c];
                 label = c >= 4 ? item(c) : name(c);
@@ -440,15 +438,14 @@ void CFullHouseReport::AddTitleAndFileSection() {
     Data("TRISE", Format("%.1f", RAWDAT.RDR4), b);
     if (RAWCHR.AIRCON()[0] == 'Y') {
         b = Block("HeatingTempAirCon");
-        if (CALDAT.HtdBsm != 0 && RAWDAT.GENDES(19) != 2) Data("plusBasement", " + Basement", b);
+        if (CALDAT.HtdBsm != 0 && RAWDAT.GENDES(19) != 2) Data("plusBasement", dv::load_string(7631), b);
         Data("COOLTS", Format("%.2f", COOLCM.COOLTS), b);
         Data("DEGREZ", deg, b);
     }
     if (CALDAT.HtdBsm != 0) {
         b = Block("BasementHeated");
         // Yes and no in the report's language.
-        const bool fr = m_language != 0;
-        auto yes_no = [&](int v) { return std::string(v == 1 ? (fr ? "OUI" : "YES") : (fr ? "NON" : "NO")); };
+        auto yes_no = [&](int v) { return dv::load_string(v == 1 ? 7628 : 7629); };
         Data("HtYesNo", yes_no(RAWDAT.GENDES(18)), b);
         Data("ClYesNo", yes_no(RAWDAT.GENDES(19)), b);
         Data("TSYesNo", yes_no(RAWDAT.GENDES(22)), b);

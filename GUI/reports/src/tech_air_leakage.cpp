@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bridge/result_set.h"
+#include "docview/resources.h"
 #include "model/model_context.h"
 #include "model/system_data.h"
 #include "model/vent_data.h"
@@ -249,13 +250,13 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
             r.Data("ReqVentRate", F("%.3f", v.supply), b);
             r.Data("VFL", U, b);
             r.Data("MACH", F("%.2f", v.supplyAch), b);
-            r.Data("Balance", "Balanced", b);
+            r.Data("Balance", dv::load_string(7630), b);
             if (std::fabs(v.supply - v.exhaust) > tol) {
                 b = r.Block("CentVentExRate");
                 r.Data("ReqVentRate", F("%.3f", v.exhaust), b);
                 r.Data("VFL", U, b);
                 r.Data("MACH", F("%.2f", v.exhaustAch), b);
-                r.Data("Balance", "Balanced", b);
+                r.Data("Balance", dv::load_string(7630), b);
             }
         }
     }
@@ -269,7 +270,7 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
         const double per = r.Units() == 0 ? 3.6 : 60.0;
         r.Data("MACH2", F("%.2f", v.volume != 0 ? v.otherExhaust * per / v.volume : 0.0), b);
     }
-    if (balance) r.Data("Balance", "Balanced", r.Block("TotBal"));
+    if (balance) r.Data("Balance", dv::load_string(7630), r.Block("TotBal"));
     if (v.runStatus > 0) {
         const long b = r.Block("AirLeakAndVentSummary2");
         r.Data("ENUN", r.GetUnitLabel(6), b);

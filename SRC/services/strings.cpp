@@ -227,6 +227,18 @@ void GET_DATE(rt::int32& year, rt::int32& month, rt::int32& day) {
     day = n.day;
 }
 
+std::string month_abbreviation(int m) {
+    m = std::clamp(m, 1, 12);
+    if (DEVICE.IODFLT(6) == 1 && texts_loaded()) {
+        // The abbreviations of the calendar's month names (list 19152).
+        rt::FText<16> text;
+        rt::int32 item = m;
+        GETTGL(19152, item, text);
+        if (!text.trimmed().empty()) return text.trimmed();
+    }
+    return REPTCHC.MONTH(m).str();
+}
+
 void WHEN(rt::TextRef date, rt::TextRef time) {
     const Now n = now();
     char d[16], t[16];

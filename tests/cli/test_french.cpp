@@ -333,6 +333,34 @@ TEST_F(French, ReportTablesKeepTheirNumbersInOneColumn) {
     // A fan named for heat recovery only where the system recovers heat:
     // the reference house's balanced system without recovery has none.
     EXPECT_EQ(fans[2].find("VRC"), std::string::npos) << fans[2];
+    // The ventilation schedule: French month names, accents whole, and
+    // every figure and the second month in the same character column.
+    const std::vector<std::string> schedule = table(text, "Mois       %");
+    ASSERT_EQ(schedule.size(), 7u) << text;
+    EXPECT_EQ(schedule[2].rfind("févr.", 0), 0u) << schedule[2];
+    for (const char* month : {"   juil.  ", "   août   ", "   déc.   "})
+        EXPECT_NE(text.find(month), std::string::npos) << month;
+    // The character columns where the words of a line start and end.
+    auto columns = [](const std::string& line) {
+        std::vector<std::size_t> out;
+        std::size_t col = 0;
+        bool in_word = false;
+        for (std::size_t i = 0; i <= line.size(); ++i) {
+            const bool blank = i == line.size() || line[i] == ' ';
+            if (blank == in_word) out.push_back(col), in_word = !blank;
+            if (i < line.size()) col += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+        }
+        return out;
+    };
+    const std::vector<std::size_t> first = columns(schedule[1]);
+    ASSERT_EQ(first.size(), 12u) << schedule[1];
+    for (std::size_t i = 2; i < schedule.size(); ++i) {
+        const std::vector<std::size_t> c = columns(schedule[i]);
+        ASSERT_EQ(c.size(), 12u) << schedule[i];
+        // Months start in the same column; figures end in the same column.
+        for (std::size_t k : {0u, 6u}) EXPECT_EQ(c[k], first[k]) << schedule[i];
+        for (std::size_t k : {3u, 5u, 9u, 11u}) EXPECT_EQ(c[k], first[k]) << schedule[i];
+    }
     // Not applicable is "S/O" in French.
     EXPECT_EQ(text.find("N/A"), std::string::npos);
     EXPECT_NE(text.find("Dalle : S/O"), std::string::npos);

@@ -175,7 +175,7 @@ unsigned CRuvovarApp::ModeNameId(int mode) {
 
 void CRuvovarApp::BootCore(int mode) {
     CMainFrame* frame = GetMainFrame();
-    if (frame) frame->SetStatusText("Booting core...");
+    if (frame) frame->SetStatusMessage(IDS_BOOTING);
     const std::string programPath = ProgramFolder() + "ruvovar";
     qor::RAWDAT.GENDES(87) = 1;
     qor::DEVICE.IODFLT(23) = 2000;
@@ -200,7 +200,7 @@ void CRuvovarApp::BootCore(int mode) {
         default: qor::RAWDAT.GENDES(87) = 1; break;
     }
     const unsigned name = ModeNameId(mode);
-    if (frame) frame->SetModeIndicator(name ? dv::load_string(name) : std::string());
+    if (frame) frame->SetModeName(name);
     if (!m_bCoreBooted) {
         // The boot rewrites the blocks; the mode words are set again after it.
         const std::int16_t m87 = qor::RAWDAT.GENDES(87), m166 = qor::RAWDAT.GENDES(166);
@@ -216,7 +216,7 @@ void CRuvovarApp::BootCore(int mode) {
             if (mode == 6) qor::RAWDAT.GENDAT(145) = g145;
         }
     }
-    if (frame) frame->SetStatusText("Ready");
+    if (frame) frame->SetStatusMessage(IDS_READY);
 }
 
 bool CRuvovarApp::HasMenuOptions() const {

@@ -535,7 +535,7 @@ void CChildFrame::OnPrintFullReport() {
         CProgressDlg progress;
         progress.SetRange(0, 4);
         progress.SetPos(0);
-        progress.SetStatusText("Printing Full House Report...");
+        progress.SetStatusText(dv::load_string(7640));
         progress.SetPos(1);
         espOk = s.espRunSimulation(*doc);
         progress.SetPos(4);
@@ -574,7 +574,7 @@ void CChildFrame::OnPrintPartialReport() {
         CProgressDlg progress;
         progress.SetRange(0, 4);
         progress.SetPos(0);
-        progress.SetStatusText("Printing Partial House Report...");
+        progress.SetStatusText(dv::load_string(7641));
         if (a && a->m_bSaveDoc) {
             progress.SetPos(1);
             success = doc->OnSaveDocument(doc->GetPathName()) ? 1 : 0;
@@ -615,7 +615,7 @@ void CChildFrame::OnPrintFuelCellReport() {
         CProgressDlg progress;
         progress.SetRange(0, 4);
         progress.SetPos(0);
-        progress.SetStatusText("Printing Fuel Report...");
+        progress.SetStatusText(dv::load_string(7642));
         progress.SetPos(1);
         s.espRunSimulation(*doc);
         progress.SetPos(4);

@@ -16,6 +16,7 @@
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
 #include "docview/app.h"
+#include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "qor/legacy_batch.h"
@@ -377,7 +378,7 @@ void OnComparisonReport(CRuvovarApp& a) {
     const int n = static_cast<int>(houses.size());
     progress->SetRange(0, 2 * n + 2);
     progress->SetPos(0);
-    progress->SetStatusText("Generating House Comparison Report...");
+    progress->SetStatusText(dv::load_string(7643));
     const std::string templ = a.ProgramFolder() + (a.m_nLanguage == 1 ? "T-CompReport-f.htm" : "T-CompReport.htm");
     std::unique_ptr<IComparisonReport> report = st.makeComparisonReport(templ);
     if (!report) {  // the template could not be read (the generator said so)
@@ -439,7 +440,7 @@ void OnComparisonReport(CRuvovarApp& a) {
         qor::CMPDA2.HSELST(i + 1) = std::string_view(core);
     }
     progress->SetPos(++pos);
-    progress->SetStatusText("Cleaning up...");
+    progress->SetStatusText(dv::load_string(7644));
     for (const std::string& f : coreFiles) {
         progress->SetPos(++pos);
         std::error_code ec;

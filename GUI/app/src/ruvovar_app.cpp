@@ -290,10 +290,11 @@ void CRuvovarApp::LoadLanguageDll() {
             m_strLanguageDll = name;
             if (CMainFrame* f = GetMainFrame()) {
                 if (const auto* m = dv::find_menu(128)) f->m_menu = *m;
+                f->ShowLanguageTexts();
                 f->Invalidate();
             }
         } else {
-            host::message_box("Couldn't load the language DLL.", dv::load_string(dv::IDS_APP_TITLE), host::Buttons::Ok,
+            host::message_box(dv::load_string(7645), dv::load_string(dv::IDS_APP_TITLE), host::Buttons::Ok,
                               host::Icon::Exclamation);
             m_strLanguageDll.clear();
         }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
@@ -60,11 +59,11 @@ void CFullHouseReport::AddAssemblyDetailsSection() {
         int kind, k;
         float third;
     };
-    auto group = [&](unsigned heading, const std::vector<Entry>& entries) {
+    auto group = [&](const std::string& heading, const std::vector<Entry>& entries) {
         int i = 0;
         for (const auto& e : entries) {
             if (e.code == "0000000" || e.code == "0000000000") continue;
-            if (i == 0) t.row({"#CCCCCC", esc(dv::load_string(heading))}, "SubHeader");
+            if (i == 0) t.row({"#CCCCCC", esc(heading)}, "SubHeader");
             t.row({stripe(i), esc(e.name), esc(e.second), F("%.2f", K * SUMMR1.BLDASS(1, e.kind, e.k)),
                    F("%.2f", K * SUMMR1.BLDASS(2, e.kind, e.k)), F("%.2f", e.third)});
             ++i;
@@ -85,10 +84,10 @@ void CFullHouseReport::AddAssemblyDetailsSection() {
                              FixedText(BSMT96C.FNDLABEL(f, nameSlot).view()), t, f, BSMT96.RFNDATN(f, rsi)});
         return v;
     };
-    group(7620, components(1));
-    group(7621, components(2));
-    group(7622, components(4));
-    group(7623, foundations({2, 7}, 2, 4, 18, 16));
-    group(7624, foundations({4, 5}, 1, 2, 5, 15));
-    group(7625, foundations({3, 4, 5, 6}, 2, 4, 7, 16));
+    group(reports::Label(7620, "CEILING COMPONENTS"), components(1));
+    group(reports::Label(7621, "MAIN WALL COMPONENTS"), components(2));
+    group(reports::Label(7622, "EXPOSED FLOORS"), components(4));
+    group(reports::Label(7623, "FLOORS ABOVE BASEMENTS"), foundations({2, 7}, 2, 4, 18, 16));
+    group(reports::Label(7624, "CRAWL SPACE WALLS"), foundations({4, 5}, 1, 2, 5, 15));
+    group(reports::Label(7625, "FLOORS ABOVE CRAWL SPACE"), foundations({3, 4, 5, 6}, 2, 4, 7, 16));
 }

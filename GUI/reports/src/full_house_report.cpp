@@ -438,14 +438,14 @@ void CFullHouseReport::AddTitleAndFileSection() {
     Data("TRISE", Format("%.1f", RAWDAT.RDR4), b);
     if (RAWCHR.AIRCON()[0] == 'Y') {
         b = Block("HeatingTempAirCon");
-        if (CALDAT.HtdBsm != 0 && RAWDAT.GENDES(19) != 2) Data("plusBasement", dv::load_string(7631), b);
+        if (CALDAT.HtdBsm != 0 && RAWDAT.GENDES(19) != 2) Data("plusBasement", reports::Label(7631, " + Basement"), b);
         Data("COOLTS", Format("%.2f", COOLCM.COOLTS), b);
         Data("DEGREZ", deg, b);
     }
     if (CALDAT.HtdBsm != 0) {
         b = Block("BasementHeated");
         // Yes and no in the report's language.
-        auto yes_no = [&](int v) { return dv::load_string(v == 1 ? 7628 : 7629); };
+        auto yes_no = [&](int v) { return v == 1 ? reports::Label(7628, "YES") : reports::Label(7629, "NO"); };
         Data("HtYesNo", yes_no(RAWDAT.GENDES(18)), b);
         Data("ClYesNo", yes_no(RAWDAT.GENDES(19)), b);
         Data("TSYesNo", yes_no(RAWDAT.GENDES(22)), b);
@@ -606,7 +606,7 @@ void CFullHouseReport::AddMonthlyEnergySection() {
             const int i = rate_record(f, m);
             const std::vector<std::string> cells = {
                 row++ % 2 == 0 ? "#FFFFFF" : "#EEEEEE", HTMLEscape(FixedText(REPTCHC.SRCE(f + 1).view())),
-                HTMLEscape(FixedText(REPTCHC.MONTH(m).view())),
+                HTMLEscape(FixedText(qor::month_abbreviation(m))),
                 i > 0 ? HTMLEscape(FixedText(FUELC02.FUELNAM(i).view())) : std::string("-")};
             m_pReport->AddTableRow("VariableRateTable", "Body", &cells, b, 0);
         }
@@ -624,7 +624,7 @@ void CFullHouseReport::AddMonthlyPhotovoltaicSection() {
     Data("UNITS4", "Watts", b);
     Data("UNITS5", "kWh", b);
     for (int m = 1; m <= 12; ++m) {
-        Text(key1("MTH(%i)", m).c_str(), FixedText(REPTCHC.MONTH(m).view()), b);
+        Text(key1("MTH(%i)", m).c_str(), FixedText(qor::month_abbreviation(m)), b);
         Data(key1("PV(1)%d", m).c_str(), Format("%0.2f", metric ? PARM.GLOBAL(m) : PARM.GLOBAL(m) * 3.66892f), b);
         Data(key1("PV(2)%d", m).c_str(), Format("%0.1f", metric ? PARM.TEMP(m) : PARM.TEMP(m) * 9 / 5 + 32), b);
         Data(key1("PV(3)%d", m).c_str(), Format("%0.2f", ORBDAT.PV_SOLAR(m)), b);

@@ -46,11 +46,13 @@ double ToNumber(std::string_view text) {
     return v;
 }
 
-std::string NotApplicable() {
+std::string Label(unsigned id, const char* english) {
     bool found = false;
-    std::string t = dv::load_string(7627, &found);
-    return found ? t : std::string("N/A");
+    std::string t = dv::load_string(id, &found);
+    return found ? t : std::string(english);
 }
+
+std::string NotApplicable() { return Label(7627, "N/A"); }
 
 std::string Shown(std::string text) { return text == "N/A" ? NotApplicable() : text; }
 
@@ -60,7 +62,7 @@ std::string WindowRowName(const std::string& name) {
     // A name of either language that says windows already ("S windows",
     // "Fen. S") stays as it is.
     if (lower.find("window") != std::string::npos || lower.rfind("fen", 0) == 0) return name;
-    return name + " " + dv::load_string(7626);
+    return name + " " + Label(7626, "Windows");
 }
 
 namespace {

@@ -44,6 +44,9 @@ std::string ShortDate(int year, int month, int day, int language);
 bool ParseDate(std::string_view text, int& year, int& month, int& day);
 // ParseDate then ShortDate; the text unchanged when it is not a date.
 std::string ReportDate(std::string_view text, int language);
+// The report language's text `id` of the language resources; `english`
+// when no resources are loaded (a report made before the program's start).
+std::string Label(unsigned id, const char* english);
 // The report language's text of a value that does not apply ("N/A",
 // French "S/O"); what a missing export key and a stored "N/A" show.
 std::string NotApplicable();

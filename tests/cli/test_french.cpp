@@ -267,6 +267,31 @@ TEST_F(French, DescriptionExportLabelsItsLinesInFrench) {
     EXPECT_NE(text.find("\"   Nombre de couches\""), std::string::npos);
 }
 
+// What a start prints before it has read its options or found its folders
+// is in the language asked for; in English when asked for English.
+TEST_F(French, StartMessagesAreFrenchBeforeTheFoldersAreFound) {
+    const std::string missing = q(root / "nowhere");
+    struct Case {
+        std::string args, french, english;
+    } cases[] = {
+        {"--bogus", "ruvovar: argument inconnu « --bogus »", "ruvovar: unknown argument '--bogus'"},
+        {"--data " + missing, "ruvovar: dossier de données " + (root / "nowhere").string() + " introuvable",
+         "ruvovar: data folder " + (root / "nowhere").string() + " not found"},
+        {"--house", "ruvovar: --house demande une valeur", "ruvovar: --house needs a value"},
+        {"--save x.hse", "ruvovar: --save ne s'emploie qu'avec --wizard ou --import",
+         "ruvovar: --save goes only with --wizard or --import"},
+        {"--data " + q(program) + " --user-data " + q(program / "U"), "est le dossier du programme",
+         "is, or lies inside, the program folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome fr = run("--language fr " + c.args), en = run("--language en " + c.args);
+        EXPECT_NE(fr.rc, 0);
+        EXPECT_NE(fr.out.find(c.french), std::string::npos) << fr.out;
+        EXPECT_NE(en.out.find(c.english), std::string::npos) << en.out;
+    }
+}
+
 // The plots of a reconciliation: UTF-8 text, French words and months.
 TEST_F(French, ReconciliationPlotsKeepTheirAccents) {
     const Outcome r = run(fr() + "--reconcile " + bundled("Reference.hdf") + " --weather-file " +

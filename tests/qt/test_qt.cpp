@@ -264,6 +264,18 @@ TEST(DesktopProgram, StartsOffscreenAndWritesNonBlankScreenshots) {
     bad.start(RUVOVAR_GUI, {"--show", "nothing"});
     ASSERT_TRUE(bad.waitForFinished(60000));
     EXPECT_EQ(bad.exitCode(), 2);
+    // What the start prints, before any window, is in the language asked
+    // for with --language (or its alias --lang).
+    for (const char* option : {"--language", "--lang"}) {
+        QProcess help, unknown;
+        help.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, option, "fr", "--help"});
+        unknown.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, option, "fr", "--bogus"});
+        ASSERT_TRUE(help.waitForFinished(60000) && unknown.waitForFinished(60000));
+        EXPECT_NE(help.readAllStandardOutput().toStdString().find("ruvovar-gui: le programme de bureau Ruvovar.\n"),
+                  std::string::npos);
+        EXPECT_EQ(unknown.exitCode(), 2);
+        EXPECT_EQ(unknown.readAllStandardError().toStdString(), "ruvovar-gui: option inconnue --bogus\n");
+    }
 }
 
 TEST_F(Desktop, SheetEmbeddedInAViewShowsOnlyCancel) {

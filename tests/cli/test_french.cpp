@@ -194,7 +194,7 @@ std::set<std::string> english_report_words() {
         {"T-Davevoroz.htm", "T-Davevorozf.htm"},          {"T-DavevorozUpg.htm", "T-DavevorozUpgf.htm"},
         {"T-DavevorozNew.htm", "T-DavevorozNewf.htm"},    {"T-DavevorozMURB.htm", "T-DavevorozMURBf.htm"},
         {"T-DavevorozUpgMURB.htm", "T-DavevorozUpgMURBf.htm"}, {"T-CompReport.htm", "T-CompReport-f.htm"},
-        {"T-TMLabelNewe.htm", "T-TMLabelNewf.htm"}};
+        {"T-TMLabelNewe.htm", "T-TMLabelNewf.htm"},       {"T-EconReport.htm", "T-EconReportf.htm"}};
     for (const auto& [en, fr] : templates) {
         add(english, page_text(read(data / "reports" / en)));
         add(french, page_text(read(data / "reports" / fr)));
@@ -227,16 +227,18 @@ TEST_F(French, HtmlReportsHoldNoEnglishWordOfTheirTexts) {
         {"murb-technical --report-of " + murb, "TwoUnit-murb-technical.htm"},
         {"rating-murb --report-of " + murb, "TwoUnit-rating-murb.htm"},
         {"rating-upgrade-murb --report-of " + murb, "TwoUnit-rating-upgrade-murb.htm"},
+        {"economics --report-of " + q(program / "StdLibs" / "econLib.eda"), "econLib-economics.htm"},
     };
     for (const auto& [args, file] : runs) {
         SCOPED_TRACE(args);
         const Outcome r = run(fr() + "--report " + args);
         ASSERT_EQ(r.rc, 0) << r.out;
         std::string text = without_data_names(page_text(read(user / "Reports" / file)));
-        // The names the bundled houses give their parts, and a fuel-cost key.
+        // The names the bundled houses give their parts (and the economics
+        // file its houses), and a fuel-cost key.
         for (const char* name : {"100 Example Street", "12 Sample Street", "Attic ceiling", "Main walls", "Front door",
                                  "Back door", "South windows", "East windows", "North windows", "West windows",
-                                 "Basement", "ON-WOOD"})
+                                 "Basement", "ON-WOOD", "Base house", "Upgraded house"})
             for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
                 text.erase(at, std::strlen(name));
         std::set<std::string> found;

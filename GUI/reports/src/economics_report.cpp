@@ -106,7 +106,7 @@ std::string RunBasicReport(const std::string& exportFile) {
 
 std::string RunEconomicsReport() {
     CHTMLReport report;
-    if (!SelectReportTemplate(report, "T-EconReport.htm")) return {};
+    if (!SelectReportTemplate(report, french() ? "T-EconReportf.htm" : "T-EconReport.htm")) return {};
     CEconomicsReport r;
     r.Init(&report);
     r.Generate();

@@ -20,6 +20,7 @@
 #include "docview/resources.h"
 #include "model/units.h"
 #include "qor/blocks/device.h"
+#include "qor/run_outcome.h"
 #include "qor/services.h"
 #include "qor/weather.h"
 
@@ -186,7 +187,16 @@ CRuvovarApp* theApp() { return current_app(); }
 
 CRuvovarApp::CRuvovarApp() {
     current_app() = this;
-    m_bootStep = [this](const std::string&) { return BootCoreDefault(ProgramFolder(), DataFolder()); };
+    m_bootStep = [this](const std::string&) {
+        const int status = BootCoreDefault(ProgramFolder(), DataFolder());
+        // The boot takes the language its language file names; the core's
+        // texts (the reports, their lists) follow the program's language.
+        if (status != 0 && (m_nLanguage == 0 || m_nLanguage == 1) && qor::DEVICE.IODFLT(6) != m_nLanguage) {
+            std::string why;
+            if (!qor::use_language(m_nLanguage == 1 ? 'F' : 'E', why)) qor::WINMSG(" boot: " + why);
+        }
+        return status;
+    };
     m_weatherDirectoryStep = [] {
         rt::int32 status = 0;
         qor::WTHAND(11, status);  // its status is not examined

@@ -5,9 +5,6 @@
 
 #include "qor/report.h"
 
-#include "qor/blocks.h"
-#include "qor/services.h"
-
 namespace qor {
 std::size_t utf8_sequence(std::string_view s, std::size_t i) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -34,16 +31,6 @@ std::string cut_utf8(std::string_view s, std::size_t n) {
     std::string r(s.substr(0, k));
     r.resize(n, ' ');
     return r;
-}
-
-std::size_t month_width() { return DEVICE.IODFLT(6) == 1 ? 5 : 3; }
-
-std::string month_field(int m) {
-    std::string text = month_abbreviation(m);
-    std::size_t chars = 0;
-    for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
-    if (chars > month_width()) return cut_utf8(text, month_width());
-    return text + std::string(month_width() - chars, ' ');
 }
 
 std::string report_utf8(std::string_view s) {

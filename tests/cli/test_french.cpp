@@ -311,6 +311,24 @@ TEST_F(French, ReconciliationPlotsKeepTheirAccents) {
     EXPECT_NE(dates.find(">déc.<"), std::string::npos) << dates;
     EXPECT_NE(dates.find(">juin<"), std::string::npos);
     EXPECT_EQ(dates.find(">DEC<"), std::string::npos);
+    // The report's monthly tables: French months, the "/" of every
+    // month/year in one character column whatever the month's length.
+    std::istringstream rpt(read(user / "Browse.Rpt"));
+    int dated = 0;
+    for (std::string line; std::getline(rpt, line);) {
+        const std::size_t slash = line.find("/1");
+        if (slash == std::string::npos || line.find_first_not_of(" 0123456789") == std::string::npos) continue;
+        if (line.compare(0, 4, "    ") == 0 || !std::isdigit(static_cast<unsigned char>(line[3]))) continue;
+        ++dated;
+        std::size_t col = 0;
+        for (std::size_t i = 0; i < slash; ++i) col += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+        EXPECT_EQ(col, 11u) << line;
+    }
+    EXPECT_GE(dated, 24);
+    const std::string report = read(user / "Browse.Rpt");
+    for (const char* month : {"  févr./14", "    mai/14", "   août/14", "   déc./14"})
+        EXPECT_NE(report.find(month), std::string::npos) << month;
+    EXPECT_EQ(report.find("Fev/14"), std::string::npos);
     // Every text is whole UTF-8: no byte of a cut character, no blank in a word.
     EXPECT_EQ(comparison.find("Mesur "), std::string::npos);
     for (const std::string* svg : {&comparison, &fit, &dates}) {
@@ -387,6 +405,23 @@ TEST_F(French, ReportTablesKeepTheirNumbersInOneColumn) {
         // Months start in the same column; figures end in the same column.
         for (std::size_t k : {0u, 6u}) EXPECT_EQ(c[k], first[k]) << schedule[i];
         for (std::size_t k : {3u, 5u, 9u, 11u}) EXPECT_EQ(c[k], first[k]) << schedule[i];
+    }
+    // The weather report's monthly tables: every figure of every month in
+    // the column of January's.
+    const Outcome w = run(fr() + "--weather 13");
+    ASSERT_EQ(w.rc, 0) << w.out;
+    const std::string weather = read(user / "Weather.Rpt");
+    for (const char* heading : {"p        T moy.", "         Global"}) {
+        const std::vector<std::string> rows = table(weather, heading);
+        std::size_t first = 0;
+        while (first < rows.size() && rows[first].rfind(" janv. ", 0) != 0) ++first;
+        ASSERT_LE(first + 12, rows.size()) << heading << "\n" << weather;
+        const std::vector<std::size_t> jan = columns(rows[first]);
+        for (std::size_t i = first + 1; i < first + 12; ++i) {
+            const std::vector<std::size_t> c = columns(rows[i]);
+            ASSERT_EQ(c.size(), jan.size()) << rows[i];
+            for (std::size_t k = 3; k < c.size(); k += 2) EXPECT_EQ(c[k], jan[k]) << rows[i];
+        }
     }
     // Not applicable is "S/O" in French.
     EXPECT_EQ(text.find("N/A"), std::string::npos);

@@ -57,13 +57,6 @@ bool valid_utf8(std::string_view text);
 // letter (a letter cut in two is dropped and padded).
 std::string cut_utf8(std::string_view text, std::size_t n);
 
-// The month column of the text report's tables: month_abbreviation(m)
-// left-aligned in month_width() characters (3 in English, 5 in French:
-// "févr.", "mai  "), so that the French tables' formats (A5 where the
-// English ones have A3) keep every figure in its column.
-std::size_t month_width();
-std::string month_field(int m);
-
 // Forget the values the driver keeps between calls (tests).
 void reset_report_driver();
 

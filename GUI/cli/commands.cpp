@@ -62,9 +62,7 @@ std::string text(unsigned id, const std::vector<std::string>& args) {
 }
 
 std::string text_or(unsigned id, const char* fallback, const std::vector<std::string>& args) {
-    bool found = false;
-    const std::string t = dv::load_string(id, &found);
-    return fill(found ? t : std::string(fallback), args);
+    return fill(dv::load_string_or(id, fallback), args);
 }
 
 std::vector<std::string> items(unsigned id, std::size_t count, const std::vector<std::string>& args) {

@@ -15,6 +15,7 @@
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "app/services.h"
+#include "docview/printing.h"
 #include "docview/resources.h"
 #include "model/heatcool_data.h"
 #include "model/model_context.h"
@@ -555,7 +556,7 @@ void CChildFrame::OnPrintFullReport() {
             s.showReport(program + "user\\" + name + "\\cfg\\" + name + ".cfg.zph");
         else
             s.openHtmlReport(program + "user\\" + name + "\\cfg\\test_output.html", "Zephyrine Report",
-                             PrintHeader("Zephyrine Version "), kPrintFooter);
+                             PrintHeader("Zephyrine Version "), dv::page_footer());
     }
 }
 
@@ -623,7 +624,7 @@ void CChildFrame::OnPrintFuelCellReport() {
     const std::string path =
         FuelCellReportPath(a ? rt::to_stored_path(a->ProgramFolder()) : std::string(), doc->GetTitle());
     if (!rt::file_exists(path)) return;
-    s.openHtmlReport(path, "Fuel Cell Report", PrintHeader("Ruvovar Version "), kPrintFooter);
+    s.openHtmlReport(path, dv::load_string_or(7648, "Fuel Cell Report"), PrintHeader("Ruvovar Version "), dv::page_footer());
 }
 
 void CChildFrame::OnRotateHouse() {

@@ -16,6 +16,7 @@
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
 #include "docview/app.h"
+#include "docview/printing.h"
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
@@ -458,7 +459,7 @@ void OnComparisonReport(CRuvovarApp& a) {
             message("The comparison report could not be written.");
         else if (hs.openReport) {
             const float margins[4] = {1, 1, 1, 1};
-            hs.openReport(out, "Comparison Report", margins, "", "&bPage &p of &P");
+            hs.openReport(out, dv::load_string_or(7649, "Comparison Report"), margins, "", dv::page_footer());
         }
     } else {
         // The comparison names the house that could not be calculated.

@@ -306,11 +306,8 @@ void CRuvovarApp::LoadLanguageDll() {
         } else {
             // The message in the language still in force; its English
             // when no resources are loaded at all.
-            bool found = false;
-            std::string text = dv::load_string(7645, &found);
-            if (!found) text = "Couldn't load the language DLL.";
-            host::message_box(text, dv::load_string(dv::IDS_APP_TITLE), host::Buttons::Ok,
-                              host::Icon::Exclamation);
+            host::message_box(dv::load_string_or(7645, "Couldn't load the language DLL."),
+                              dv::load_string(dv::IDS_APP_TITLE), host::Buttons::Ok, host::Icon::Exclamation);
             m_strLanguageDll.clear();
         }
     }

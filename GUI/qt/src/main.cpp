@@ -110,9 +110,7 @@ void load_start_texts(int argc, char** argv) {
 
 // Start text `id` with "%1" replaced by `value`; `english` without resources.
 std::string start_text(unsigned id, const char* english, const std::string& value = {}) {
-    bool found = false;
-    std::string t = dv::load_string(id, &found);
-    if (!found) t = english;
+    std::string t = dv::load_string_or(id, english);
     if (const std::size_t at = t.find("%1"); at != std::string::npos) t.replace(at, 2, value);
     return t;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "docview/printing.h"
 #include "qor/blocks/all.h"
 #include "reports/basic_report.h"
 #include "rt/paths.h"
@@ -115,6 +116,6 @@ std::string RunEconomicsReport() {
 
 PrintSettings EconomicsPrintSettings() {
     const std::string version = qor::FILNAM.PRGVER.str();
-    return {0.75, "Ruvovar Version " + version + "&b&b&d - &t", "&bPage &p of &P"};
+    return {0.75, "Ruvovar Version " + version + "&b&b&d - &t", dv::page_footer()};
 }
 }  // namespace reports

@@ -46,11 +46,7 @@ double ToNumber(std::string_view text) {
     return v;
 }
 
-std::string Label(unsigned id, const char* english) {
-    bool found = false;
-    std::string t = dv::load_string(id, &found);
-    return found ? t : std::string(english);
-}
+std::string Label(unsigned id, const char* english) { return dv::load_string_or(id, english); }
 
 std::string NotApplicable() { return Label(7627, "N/A"); }
 

@@ -438,11 +438,7 @@ bool CPropertySheet::OnInitDialog() {
         {IDHELP, {61473, "Help"}},       {ID_WIZBACK, {61474, "< &Back"}}, {ID_WIZNEXT, {61475, "&Next >"}},
         {ID_WIZFINISH, {61476, "Finish"}}};
     std::map<unsigned, std::string> texts;
-    for (const auto& [id, text] : english) {
-        bool found = false;
-        const std::string t = load_string(text.first, &found);
-        texts[id] = found ? t : std::string(text.second);
-    }
+    for (const auto& [id, text] : english) texts[id] = load_string_or(text.first, text.second);
     // Buttons from the right edge: Help last, then the others leftwards.
     long x = width - kMargin;
     std::vector<std::unique_ptr<CButton>> made;

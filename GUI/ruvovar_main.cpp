@@ -160,14 +160,14 @@ CommandLineMessages& messages() {
 
 // The language asked for: --language, else the LANG of the environment
 // (French for fr*, English for en*); ' ' leaves the last choice.
-bool language_letter(const cli::Context& ctx, char& letter) {
+bool language_letter(const cli::Context& ctx, char& letter, bool quiet = false) {
     letter = ' ';
     if (ctx.has("--language")) {
         const std::string v = ctx.value("--language");
         if (v == "en" || v == "EN") letter = 'E';
         else if (v == "fr" || v == "FR") letter = 'F';
         else {
-            std::fprintf(stderr, "ruvovar: --language takes en or fr, not '%s'\n", v.c_str());
+            if (!quiet) std::fprintf(stderr, "%s\n", cli::text_or(40620, "ruvovar: --language takes en or fr, not '%1'", {v}).c_str());
             return false;
         }
         return true;
@@ -204,8 +204,9 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
         for (const std::string& w : r.with) ok = ok || w == a;
         if (!ok) {
             std::string list;
-            for (const std::string& w : r.with) list += (list.empty() ? "" : " or ") + w;
-            std::fprintf(stderr, "ruvovar: %s goes only with %s\n", r.option, list.c_str());
+            const std::string either = cli::text_or(40622, " or ");
+            for (const std::string& w : r.with) list += (list.empty() ? "" : either) + w;
+            std::fprintf(stderr, "%s\n", cli::text_or(40621, "ruvovar: %1 goes only with %2", {r.option, list}).c_str());
             return false;
         }
     }
@@ -215,8 +216,7 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
     for (const cli::Option& o : cli::options())
         if (o.kind == cli::Kind::action && ctx.has(o.name) && action && o.name != action->name &&
             !(libraryNamed && o.name == "--library")) {
-            std::fprintf(stderr, "ruvovar: %s and %s cannot be given together\n", action->name.c_str(),
-                         o.name.c_str());
+            std::fprintf(stderr, "%s\n", cli::text_or(40623, "ruvovar: %1 and %2 cannot be given together", {action->name, o.name}).c_str());
             return false;
         }
     return true;
@@ -249,13 +249,13 @@ std::string absolute_folder(const std::string& folder) {
 bool check_program_folder(const std::string& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
-        std::fprintf(stderr, "ruvovar: data folder %s not found\n", folder.c_str());
+        std::fprintf(stderr, "%s\n", cli::text_or(40624, "ruvovar: data folder %1 not found", {folder}).c_str());
         return false;
     }
     const bool has_texts = fs::is_regular_file(fs::path(folder) / "EQORNDX8.DAT", ec) ||
                            fs::is_regular_file(fs::path(folder) / "FQORNDX8.DAT", ec);
     if (!has_texts) {
-        std::fprintf(stderr, "ruvovar: %s is not a Ruvovar data folder (it has no EQORNDX8.DAT)\n", folder.c_str());
+        std::fprintf(stderr, "%s\n", cli::text_or(40625, "ruvovar: %1 is not a Ruvovar data folder (it has no EQORNDX8.DAT)", {folder}).c_str());
         return false;
     }
     return true;
@@ -264,16 +264,42 @@ bool check_program_folder(const std::string& folder) {
 // The user's data folder, created on first use.
 bool prepare_user_folder(const std::string& folder) {
     if (folder.empty()) {
-        std::fprintf(stderr, "ruvovar: no data folder of yours: set HOME or XDG_DATA_HOME, or give --user-data\n");
+        std::fprintf(stderr, "%s\n", cli::text_or(40626, "ruvovar: no data folder of yours: set HOME or XDG_DATA_HOME, or give --user-data").c_str());
         return false;
     }
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec)) {
-        std::fprintf(stderr, "ruvovar: your data folder %s cannot be created\n", folder.c_str());
+        std::fprintf(stderr, "%s\n", cli::text_or(40627, "ruvovar: your data folder %1 cannot be created", {folder}).c_str());
         return false;
     }
     return true;
+}
+
+// The command line's texts before the options are read, so that what the
+// start prints (an unknown option, a missing folder) is in the language
+// asked for: the resources of the program folder named with --data, else
+// of the default one.  With neither, those messages stay English.
+void load_early_texts(int argc, char** argv) {
+    std::string folder, lang;
+    for (int k = 1; k + 1 < argc; ++k) {
+        if (!std::strcmp(argv[k], "--data")) folder = argv[k + 1];
+        if (!std::strcmp(argv[k], "--language")) lang = argv[k + 1];
+    }
+    cli::Context c;
+    if (!lang.empty()) c.options["--language"] = lang;
+    char letter = ' ';
+    // A wrong --language is told later, in the environment's language.
+    if (!language_letter(c, letter, true)) {
+        c.options.clear();
+        language_letter(c, letter, true);
+    }
+    std::error_code ec;
+    for (const std::string& f : {folder, std::string(RUVOVAR_DEFAULT_DATA)})
+        if (!f.empty() && fs::is_directory(fs::path(absolute_folder(f)) / "resources", ec)) {
+            cli::load_texts(absolute_folder(f), letter == 'F');
+            return;
+        }
 }
 
 }  // namespace
@@ -282,6 +308,7 @@ int main(int argc, char** argv) {
     app::install_program_parts();
     cli::Context ctx;
     ctx.data = RUVOVAR_DEFAULT_DATA;
+    load_early_texts(argc, argv);
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
             // The help is in the language asked for, from the resources of
@@ -300,7 +327,7 @@ int main(int argc, char** argv) {
         }
         const cli::Option* o = find_option(argv[i]);
         if (!o) {
-            std::fprintf(stderr, "ruvovar: unknown argument '%s' (ruvovar --help lists the options)\n", argv[i]);
+            std::fprintf(stderr, "%s\n", cli::text_or(40628, "ruvovar: unknown argument '%1' (ruvovar --help lists the options)", {argv[i]}).c_str());
             return 2;
         }
         std::string value;
@@ -312,18 +339,17 @@ int main(int argc, char** argv) {
         } else if (!o->argument.empty()) {
             // The next argument is the value unless it is itself an option.
             if (!next_is_value) {
-                std::fprintf(stderr, "ruvovar: %s needs a value (%s)\n", argv[i], o->argument.c_str());
+                std::fprintf(stderr, "%s\n", cli::text_or(40629, "ruvovar: %1 needs a value (%2)", {argv[i], o->argument}).c_str());
                 return 2;
             }
             value = argv[++i];
             if (value.empty()) {
-                std::fprintf(stderr, "ruvovar: %s needs a value (%s), not an empty text\n", argv[i - 1],
-                             o->argument.c_str());
+                std::fprintf(stderr, "%s\n", cli::text_or(40630, "ruvovar: %1 needs a value (%2), not an empty text", {argv[i - 1], o->argument}).c_str());
                 return 2;
             }
         }
         if (ctx.has(o->name)) {
-            std::fprintf(stderr, "ruvovar: %s is given twice\n", o->name.c_str());
+            std::fprintf(stderr, "%s\n", cli::text_or(40631, "ruvovar: %1 is given twice", {o->name}).c_str());
             return 2;
         }
         ctx.options[o->name] = value;
@@ -361,17 +387,17 @@ int main(int argc, char** argv) {
     auto too_long = [](const std::string& name, const std::string& stored, std::size_t limit) {
         if (stored.size() <= limit) return false;
         const std::size_t extra = stored.size() > name.size() ? stored.size() - name.size() : 0;
-        std::fprintf(stderr, "ruvovar: the folder name %s is too long (%zu characters, at most %zu)\n", name.c_str(),
-                     name.size(), limit > extra ? limit - extra : 0);
+        std::fprintf(stderr, "%s\n",
+                     cli::text_or(40632, "ruvovar: the folder name %1 is too long (%2 characters, at most %3)",
+                                  {name, std::to_string(name.size()), std::to_string(limit > extra ? limit - extra : 0)})
+                         .c_str());
         return true;
     };
     if (too_long(ctx.data, home_stored, kMaxProgramFolder) || too_long(ctx.user_data, user_stored, kMaxUserFolder))
         return 1;
     if (!ctx.user_data.empty() && rt::path_inside(ctx.user_data, ctx.data)) {
-        std::fprintf(stderr,
-                     "ruvovar: your data folder %s is, or lies inside, the program folder %s, which is never "
-                     "written: give another --user-data\n",
-                     ctx.user_data.c_str(), ctx.data.c_str());
+        std::fprintf(stderr, "%s\n",
+                     cli::text_or(40633, "ruvovar: your data folder %1 is, or lies inside, the program folder %2, which is never written: give another --user-data", {ctx.user_data, ctx.data}).c_str());
         return 2;
     }
     if (!prepare_user_folder(ctx.user_data)) return 1;
@@ -396,16 +422,19 @@ int main(int argc, char** argv) {
     qor::BOOTIT(status);
     const qor::BootInfo& b = qor::boot_info();
     if (status == 0) {
-        std::fprintf(stderr, "ruvovar: the core could not start on data folder %s: %s\n", ctx.data.c_str(),
-                     b.message.empty() ? "unknown reason" : b.message.c_str());
+        std::fprintf(stderr, "%s\n",
+                     cli::text_or(40634, "ruvovar: the core could not start on data folder %1: %2",
+                                  {ctx.data, b.message.empty() ? cli::text_or(40635, "unknown reason") : b.message})
+                         .c_str());
         return 1;
     }
     const char loaded = qor::DEVICE.IODFLT(6) == 0 ? 'E' : 'F';
     if (language != ' ' && language != loaded) {
         std::string why;
         if (!qor::use_language(language, why)) {
-            std::fprintf(stderr, "ruvovar: the %s texts could not be loaded: %s\n",
-                         language == 'F' ? "French" : "English", why.c_str());
+            const std::vector<std::string> names = cli::items(40637, 2);
+            std::fprintf(stderr, "%s\n",
+                         cli::text_or(40636, "ruvovar: the %1 texts could not be loaded: %2", {language == 'F' ? names[1] : names[0], why}).c_str());
             return 1;
         }
     }

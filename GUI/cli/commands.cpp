@@ -37,10 +37,8 @@ void load_texts(const std::string& data, bool in_french) {
 
 bool french() { return dv::language() == dv::French; }
 
-std::string text(unsigned id, const std::vector<std::string>& args) {
-    bool found = false;
-    const std::string t = dv::load_string(id, &found);
-    if (!found) return "[text " + std::to_string(id) + "]";
+namespace {
+std::string fill(const std::string& t, const std::vector<std::string>& args) {
     std::string out;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const char d = i + 1 < t.size() ? t[i + 1] : '\0';
@@ -53,6 +51,18 @@ std::string text(unsigned id, const std::vector<std::string>& args) {
         }
     }
     return out;
+}
+}  // namespace
+
+std::string text(unsigned id, const std::vector<std::string>& args) {
+    bool found = false;
+    const std::string t = dv::load_string(id, &found);
+    if (!found) return "[text " + std::to_string(id) + "]";
+    return fill(t, args);
+}
+
+std::string text_or(unsigned id, const char* fallback, const std::vector<std::string>& args) {
+    return fill(dv::load_string_or(id, fallback), args);
 }
 
 std::vector<std::string> items(unsigned id, std::size_t count, const std::vector<std::string>& args) {

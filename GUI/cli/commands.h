@@ -74,6 +74,9 @@ int (*default_action())(Context&);
 void load_texts(const std::string& data, bool french);
 bool french();
 std::string text(unsigned id, const std::vector<std::string>& args = {});
+// text(id, args), or `fallback` filled the same way when no resources are
+// loaded (what a start prints before it finds a program folder).
+std::string text_or(unsigned id, const char* fallback, const std::vector<std::string>& args = {});
 // The ";"-separated items of text id, exactly `count` of them (missing
 // ones empty).
 std::vector<std::string> items(unsigned id, std::size_t count, const std::vector<std::string>& args = {});

@@ -497,7 +497,7 @@ void ANNSUM(rt::int32& status) {
         if (pv) {
             used = ORBDAT.PV_MONTHLY(2, m);
             if (used > base) {
-                months += REPTCHC.MONTH(m).trimmed() + ", ";
+                months += month_abbreviation(m) + ", ";
                 excess = true;
                 used = base;
             }

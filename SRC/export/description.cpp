@@ -85,6 +85,14 @@ std::string list_item(int list, int& item) {
     return rtrim(std::string(t.view()));
 }
 
+// Label k of the description (list 5036) in the language of the texts;
+// its English text until the texts are loaded.
+std::string description_label(int k) {
+    static const char* const english[] = {"Annual fuel cons. EGOPW, Total MJ", "Annual Fuel Cost $. EGOPW, Total", "# of Ceilings", "Ceiling #, # of Windows", "<-- Attic data", "# of Main Walls", "Main Wall #, # of Windows, # of Doors", "# of Exposed Floors", "# of Foundations", "# of Pony Walls", "Pony Wall #, # of Windows, # of Doors", "# of Basement Floor Headers", "Number of Layers", "<---Warning : No Layers"};
+    if (!texts_loaded()) return english[k - 1];
+    return list_item(5036, k);
+}
+
 // The host code of component `number` with letter `letter`.
 std::string host_code(char letter, int number) { return exportst::pad(std::string(1, letter) + std::to_string(number), 3); }
 
@@ -140,9 +148,9 @@ struct Writer {
         r.num("(F10.2)", net);
         put(r);
     }
-    void count(int n, const char* label) {
+    void count(int n, const std::string& text) {
         Record r;
-        r.i3(n).label(std::string("   \"") + label + "\"");
+        r.i3(n).label("   \"" + text + "\"");
         put(r);
     }
 };
@@ -190,15 +198,15 @@ std::string describe() {
             total += v;
             use.num("(F10.1)", v);
         }
-        use.num("(F10.1)", total).label("  \"Annual fuel cons. EGOPW, Total MJ\"");
+        use.num("(F10.1)", total).label("  \"" + description_label(1) + "\"");
         for (int k = 1; k <= 6; ++k) cost.num("(F10.2)", FUELC01.FCOSTA(k));
-        cost.label("  \"Annual Fuel Cost $. EGOPW, Total\"");
+        cost.label("  \"" + description_label(2) + "\"");
         w.put(use);
         w.put(cost);
     }
     // Ceilings and attic.
     const int nceil = std::min<int>(R.NTRIES(1), 64);
-    w.count(nceil, "# of Ceilings");
+    w.count(nceil, description_label(3));
     for (int i = 1; i <= nceil; ++i) {
         int type = R.WCFINT(1, 1, i);
         const std::string ct = list_item(468, type);
@@ -209,31 +217,31 @@ std::string describe() {
         w.layers(1, X.WCFCOD(1, i).view());
         const std::string host = host_code('C', i);
         const auto wins = w.windows_of(host);
-        w.put(Record().i3(i).i3(int(wins.size())).label(" \"Ceiling #, # of Windows\""));
+        w.put(Record().i3(i).i3(int(wins.size())).label(" \"" + description_label(4) + "\""));
         w.windows(host);
     }
     {
         Record r;
         for (int k = 1; k <= 7; ++k) r.i3(R.ATTINT(k));
         for (int k = 1; k <= 9; ++k) r.num("(F10.2)", R.ATTREL(k));
-        r.label("   \"<-- Attic data\"");
+        r.label("   \"" + description_label(5) + "\"");
         w.put(r);
     }
     // Main walls.
     const int nwall = std::min<int>(R.NTRIES(2), 64);
-    w.count(nwall, "# of Main Walls");
+    w.count(nwall, description_label(6));
     for (int i = 1; i <= nwall; ++i) {
         w.wall(2, 2, i, X.LTLCOD(1, i).view(), CALDAT.ELANET(2, i));
         w.layers(1, X.WCFCOD(2, i).view());
         const std::string host = host_code('M', i);
         w.put(Record().i3(i).i3(int(w.windows_of(host).size())).i3(int(w.doors_of(host).size()))
-                  .label(" \"Main Wall #, # of Windows, # of Doors\""));
+                  .label(" \"" + description_label(7) + "\""));
         w.windows(host);
         w.doors(host);
     }
     // Exposed floors.
     const int nfloor = std::min<int>(R.NTRIES(4), 64);
-    w.count(nfloor, "# of Exposed Floors");
+    w.count(nfloor, description_label(8));
     for (int i = 1; i <= nfloor; ++i) {
         w.put(Record().text(X.AGNAME(4, 1, i).view(), 32).text(X.WCFCOD(4, i).view(), 32)
                   .num("(F10.2)", R.SECTAD(2, 1, i)).num("(F10.2)", CALDAT.ELAREA(4, i)));
@@ -243,7 +251,7 @@ std::string describe() {
     int nfnd = 0;
     for (int f = 1; f <= 24; ++f)
         if (BSMT96.IFNDATN(f, 1) >= 2 && BSMT96.IFNDATN(f, 1) <= 7) ++nfnd;
-    w.count(nfnd, "# of Foundations");
+    w.count(nfnd, description_label(9));
     for (int f = 1; f <= 24; ++f) {
         const int t = BSMT96.IFNDATN(f, 1);
         if (t < 2 || t > 7) continue;
@@ -275,19 +283,19 @@ std::string describe() {
     }
     // Pony walls.
     const int npony = std::min<int>(R.NTRIES(15), 64);
-    w.count(npony, "# of Pony Walls");
+    w.count(npony, description_label(10));
     for (int i = 1; i <= npony; ++i) {
         w.wall(6, 15, i, X.LTLCOD(3, i).view(), CALDAT.ELANET(6, i));
         w.layers(1, X.WCFCOD(15, i).view());
         const std::string host = host_code('P', i);
         w.put(Record().i3(i).i3(int(w.windows_of(host).size())).i3(int(w.doors_of(host).size()))
-                  .label(" \"Pony Wall #, # of Windows, # of Doors\""));
+                  .label(" \"" + description_label(11) + "\""));
         w.windows(host);
         w.doors(host);
     }
     // Basement floor headers.
     const int nhead = std::min<int>(R.NTRIES(14), 64);
-    w.count(nhead, "# of Basement Floor Headers");
+    w.count(nhead, description_label(12));
     for (int i = 1; i <= nhead; ++i) {
         w.wall(5, 14, i, "N/A", CALDAT.ELAREA(14, i));
         w.layers(1, X.WCFCOD(14, i).view());
@@ -315,11 +323,11 @@ void EXPLAY(std::string& out, rt::int32 section, std::string& laycode) {
     auto& C2 = CODAT2;
     laycode = exportst::pad(laycode, 32);
     auto header = [&](int n) {
-        out += quote_field(laycode) + "\t" + rt::fwrite("(I3)", {n}) + "\t" + label_field("   \"Number of Layers\"");
+        out += quote_field(laycode) + "\t" + rt::fwrite("(I3)", {n}) + "\t" + label_field("   \"" + description_label(13) + "\"");
     };
     if (laycode.compare(0, 10, "0000000000") == 0) {
         header(0);
-        out += "\t" + label_field("   \"<---Warning : No Layers\"") + "\r\n";
+        out += "\t" + label_field("   \"" + description_label(14) + "\"") + "\r\n";
         return;
     }
     int slot = 32, type = 1;

@@ -282,7 +282,10 @@ void PICKFND(const rt::int32& mode, rt::int32& cfg, float& overlap) {
     rt::int32 p = 0;
     VRUTIL(1, p);
     const rt::int32 a = O(21), b = O(73), c = O(52);
-    auto msg = [](std::string_view m, bool box = true) {
+    // Message n of the texts, to the log and (unless told not) in a box.
+    auto msg = [](rt::int32 n, bool box = true) {
+        GETSTR(n);
+        const std::string m = reqstr();
         WINMSG(m);
         if (box) WINMBD(m);
     };
@@ -295,10 +298,10 @@ void PICKFND(const rt::int32& mode, rt::int32& cfg, float& overlap) {
                 if (c < 2) cfg = 14;
                 else if (c == 2 || c == 4) cfg = 102;
                 else if (c == 3 || c == 5) cfg = 103;
-                else cfg = 13, msg("PWF Basement wall Int. Only Bot of Slab Full or Peri ONLY allowed. PWF uninsulated assumed.");
+                else cfg = 13, msg(1640);
             } else if (a == 3) cfg = 16;
         } else if (p == 2) cfg = b == 2 ? 17 : 18;
-        else cfg = 13, msg("PWF Basement wall Int. + Ent. NOT allowed. PWF uninsulated assumed.");
+        else cfg = 13, msg(1641);
     } else if (O(72) == 1) {
         if (p == 0) cfg = 13;
         else if (p == 1) {
@@ -306,15 +309,15 @@ void PICKFND(const rt::int32& mode, rt::int32& cfg, float& overlap) {
             else if (a == 3) {
                 if (c < 2) cfg = 91;
                 else if (c == 3 || c == 5) cfg = 80;
-                else cfg = 13, msg("Basement wall Interior only Insulated Part Height, Slab Selection =2,3,4 is NOT allowed.  PWF Uninsulated slab assumed.");
-            } else cfg = 13, msg("Basement wall Interior only Insulated Above Grade, NOT allowed.  PWF Uninsulated slab assumed.");
+                else cfg = 13, msg(1642);
+            } else cfg = 13, msg(1643);
         } else if (p == 2) {
             if (b == 2) cfg = c < 2 ? (f ? 5 : 88) : c == 2 ? 26 : 25;
             else if (b == 3) {
                 cfg = c < 3 ? 89 : 120;
-                if (c == 2) msg("Basement wall Exterior only Insulated Part Height, Slab Selection = Perimeter is NOT allowed.  Uninsulated slab assumed.");
-            } else cfg = 13, msg("Basement wall Enterior only Insulated Below Grade, This Selection is NOT allowed.  PWF uninsulated assumed.", false);
-        } else cfg = 13, msg("PWF Basement wall Int. + Ent. NOT allowed. PWF uninsulated assumed.");
+                if (c == 2) msg(1644);
+            } else cfg = 13, msg(1645, false);
+        } else cfg = 13, msg(1641);
     } else {
         if (p == 0) cfg = pair(9, 10);
         else if (p == 1) {
@@ -322,7 +325,7 @@ void PICKFND(const rt::int32& mode, rt::int32& cfg, float& overlap) {
             else if (a == 3) cfg = c == 1 ? 2 : c == 2 ? pair(123, 122) : c == 4 ? pair(125, 124) : c == 3 ? 73 : pair(119, 118);
             else if (a == 4) {
                 cfg = pair(4, 3);
-                if (c != 1) msg("Basement wall Interior only Insulated Above Grade, Slab Selection = Full or Perimeter NOT allowed.  Uninsulated slab assumed.");
+                if (c != 1) msg(1646);
             }
         } else if (p == 2) {
             if (b == 2) cfg = c < 2 ? pair(6, 5) : c == 2 ? pair(129, 128) : c == 4 ? pair(100, 26) : c == 3 ? pair(71, 70) : pair(99, 25);
@@ -330,7 +333,7 @@ void PICKFND(const rt::int32& mode, rt::int32& cfg, float& overlap) {
             else if (b == 4) {
                 if (c == 4 || c < 3) {
                     cfg = pair(8, 7);
-                    if (c > 1) msg("Basement wall Exterior only Insulated Below Grade, Slab Selection = Perimeter is NOT allowed.  Uninsulated slab assumed.");
+                    if (c > 1) msg(1647);
                 } else cfg = pair(75, 74);
             }
         } else {
@@ -341,25 +344,25 @@ void PICKFND(const rt::int32& mode, rt::int32& cfg, float& overlap) {
             } else if (a == 2) {
                 if (c == 1 || c == 4) {
                     cfg = pair(11, 12);
-                    if (c == 4) msg("Basement wall Int. + Ext., Int. Full, Exterior Below Grade, Slab Selection = Perimeter is NOT allowed.  Uninsulated slab assumed.");
+                    if (c == 4) msg(1648);
                 } else cfg = pair(117, 116);
                 overlap = passed;
             } else if (a == 3 && b == 2) {
                 if (c == 1 || c == 4) {
                     cfg = 96;
-                    if (c == 4) msg("Basement wall Int. + Ext., Int. Part, Exterior Full, Slab Selection = Perimeter is NOT allowed.  Uninsulated slab assumed.");
+                    if (c == 4) msg(1649);
                 } else cfg = 94;
                 overlap = std::max(0.0f, passed - 0.2f);
             } else if (a == 3) {
-                if (b == 3) msg("Basement wall Int. + Ext., Int. Part, Exterior Part is NOT allowed. Using same logic as Exterior Below grade only.");
+                if (b == 3) msg(1650);
                 if (c == 1 || c == 4) {
                     cfg = pair(11, 12);
-                    if (c == 4) msg("Basement wall Int. + Ext., Int. Part, Exterior Below Grade, Slab Selection = Perimeter is NOT allowed.  Uninsulated slab assumed.");
+                    if (c == 4) msg(1651);
                 } else cfg = pair(117, 116);
                 overlap = 0.6f;
             } else if (a == 4) {
-                if (b != 4) msg("Basement wall Int. + Ext., Int. Above Grade only, so ONLY Exterior Below grade only. is allowed.  BCCN_2 assumed");
-                if (c != 1) msg("Basement wall Int. + Ext., Int. Above Grade only, Exterior Below Grade, ONLY Uninsulated Slabs allowed.");
+                if (b != 4) msg(1652);
+                if (c != 1) msg(1653);
                 cfg = pair(11, 12);
                 overlap = 0;
             }

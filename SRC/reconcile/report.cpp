@@ -14,6 +14,15 @@ namespace qor {
 
 namespace {
 
+// The month of a "month/year" label, right-aligned in the month column
+// ("  mai", "févr."): the format engine left-aligns a text of accented
+// letters, so the blanks are put in here.
+std::string month_right(int m) {
+    const std::string f = month_field(m);
+    const std::size_t end = f.find_last_not_of(' ') + 1;
+    return std::string(f.size() - end, ' ') + f.substr(0, end);
+}
+
 using recon::list_item;
 
 void put(int32 n, std::initializer_list<rt::OutItem> items) {
@@ -71,7 +80,10 @@ void RECREP() {
                 const int fc = f >= 1 && f <= 5 ? f : 1;
                 value.push_back(W.AHDATA(i, fc, m));
                 daily.push_back(value.back() * factor / (real4(NDOM(y, m)) + 0.001f));
-                label.push_back(rt::fwrite("(2X,A3,'/',I2)", {REPTCHC.MONTH(m).view(), y % 100}));
+                // "  Jan/14"; French "févr./14", whose table gives the label
+                // its two leading blanks.
+                label.push_back(month_width() > 3 ? rt::fwrite("(A5,'/',I2)", {month_right(m), y % 100})
+                                                  : rt::fwrite("(2X,A3,'/',I2)", {REPTCHC.MONTH(m).view(), y % 100}));
             }
         }
         const int n = int(value.size());
@@ -238,7 +250,7 @@ void RECREP() {
                 ++year;
             }
             if (std::fabs(O) > 0.0001f) d = d * 100.0f / O;
-            put(5009, {k, REPTCHC.MONTH(month).view(), year % 100, O, Q, d});
+            put(5009, {k, month_width() > 3 ? month_right(month) : REPTCHC.MONTH(month).str(), year % 100, O, Q, d});
             advance();
             if (D.LINCNT < 1) heading = true;
         }

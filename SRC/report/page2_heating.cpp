@@ -57,7 +57,7 @@ std::string fuel_name(int f) {
     return REPTCHC.SRCE(f).str();
 }
 std::string id30(int k) { return RAWCHR.HSEID0(k).str(); }
-std::string month3(int m) { return cut_utf8(REPTCHC.MONTH(m).view(), 3); }
+std::string month3(int m) { return month_field(m); }
 // The word of an answer of the yes/no list: item 1 when the switch is 2.
 std::string yes_no(int sw) { return list_item(18, sw == 2 ? 1 : 2); }
 
@@ -270,12 +270,13 @@ void supplementary(const Page& p) {
             // hours a day (0.24 h per % of the day).
             const rt::real4 factor = use == 7 ? 1.0f : 0.24f;
             put(use == 7 ? 1497 : 1498);
-            // The month names are the block's own 3-character texts, so the
-            // values can refer to them.
+            // The items refer to the month texts: they are kept until written.
+            std::string months[12];
+            for (int j = 1; j <= 12; ++j) months[j - 1] = month_field(j);
             std::vector<rt::OutItem> v;
             for (int r = 1; r <= 3; ++r)
                 for (int j = r; j <= 12; j += 3) {
-                    v.emplace_back(REPTCHC.MONTH(j).view());
+                    v.emplace_back(months[j - 1]);
                     v.emplace_back(R.SCHEDULE(i + 3, j) * factor);
                 }
             GETSTR(1499);

@@ -140,8 +140,8 @@ void control_block(const Page& p, int vtype) {
         put(2091, {p.vfl, p.vfl});
         const rt::real4 sfrac = HRVDAT.VNTSUP * 0.01f;
         for (int m = 1; m <= 6; ++m)
-            put(2092, {REPTCHC.MONTH(m).str(), R.SCHEDULE(1, m), R.SCHEDULE(1, m) * sfrac,
-                       REPTCHC.MONTH(m + 6).str(), R.SCHEDULE(1, m + 6), R.SCHEDULE(1, m + 6) * sfrac});
+            put(2092, {month_field(m), R.SCHEDULE(1, m), R.SCHEDULE(1, m) * sfrac,
+                       month_field(m + 6), R.SCHEDULE(1, m + 6), R.SCHEDULE(1, m + 6) * sfrac});
     } else if (R.GENDES(42) == 3) {
         put(1630, {R.GENDAT(44), p.tmark, R.GENDAT(45), p.tmark});
     }

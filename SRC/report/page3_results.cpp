@@ -92,7 +92,7 @@ struct Page {
     std::string dhwtn;
     bool fans = false;
     std::string zfmt[9];
-    std::string month(int m) const { return REPTCHC.MONTH(m).str(); }
+    std::string month(int m) const { return month_field(m); }
     std::string f8(float v) const { return rt::fwrite(fmt8, {v}); }
 };
 
@@ -521,7 +521,7 @@ void system_tables(const Page& p) {
         }
         const float ae = heat_pump() || R.GENDES(163) > 0 ? H.COPMON(13) : R.SPDWEF(1);
         blank_line();
-        rt::unit_write(DEVICE.LO, f, {"Ann", ec[1], ec[2], ec[5], ec[6], ec[3], ec[4], ae});
+        rt::unit_write(DEVICE.LO, f, {cut_utf8("Ann", month_width()), ec[1], ec[2], ec[5], ec[6], ec[3], ec[4], ae});
     }
     if (cooling() && sw(17)) {
         auto& C = COOLCM;
@@ -539,7 +539,7 @@ void system_tables(const Page& p) {
         }
         blank_line();
         rt::unit_write(DEVICE.LO, f,
-                       {"Ann", C.ACSCL(13) * qc, C.ACLCL(13) * qc, C.ACACE(13), C.ACIFE(13), C.ACVE(13), C.ACTEN(13),
+                       {cut_utf8("Ann", month_width()), C.ACSCL(13) * qc, C.ACLCL(13) * qc, C.ACACE(13), C.ACIFE(13), C.ACVE(13), C.ACTEN(13),
                         C.ACMCOP(13), C.ACRH(13)});
     }
 }
@@ -576,7 +576,9 @@ void consumption_tables(const Page& p) {
         }
         if (RAWDAT.SPDWSQ(3) > 0) {
             put(1623, {p.lead, used(cu)});
-            const std::string lf = p.metric ? "(1X,A6,F12.1)" : "(1X,A6,F12.3)";
+            // Three blanks and the month, then the figure ending in column 19.
+            const std::string w = std::to_string(3 + month_width()), d = std::to_string(15 - month_width());
+            const std::string lf = "(1X,A" + w + (p.metric ? ",F" + d + ".1)" : ",F" + d + ".3)");
             float tot = 0;
             for (int m = 1; m <= 12; ++m) {
                 float v = SUMMR1.OTHMON(9, m);
@@ -614,9 +616,12 @@ void cost_tables(Page& p) {
         blank_line();
         put(1141, {p.lead});
         put(1156, {});
+        // The items refer to the month texts: they are kept until written.
+        std::string months[12];
         std::vector<rt::OutItem> v;
         for (int m = 1; m <= 12; ++m) {
-            v.emplace_back(REPTCHC.MONTH(m).view());
+            months[m - 1] = month_field(m);
+            v.emplace_back(months[m - 1]);
             for (int i = 1; i <= 6; ++i) v.emplace_back(F.FCOSTM(i, m));
         }
         putv(1142, v);
@@ -642,7 +647,7 @@ void cost_tables(Page& p) {
                         p.zfmt[k] = "UnDefind";
                     }
                 }
-                put_fmt("(1X,A3,3X,5(4X,A8))", {p.month(m), p.zfmt[1], p.zfmt[2], p.zfmt[3], p.zfmt[4], p.zfmt[5]});
+                put_fmt("(1X,A" + std::to_string(month_width()) + "," + std::to_string(6 - month_width()) + "X,5(4X,A8))", {p.month(m), p.zfmt[1], p.zfmt[2], p.zfmt[3], p.zfmt[4], p.zfmt[5]});
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "qor/blocks.h"
 #include "qor/house.h"
 #include "qor/rooms.h"
+#include "qor/services.h"
 #include "rooms_internal.h"
 
 namespace qor {
@@ -216,16 +217,22 @@ void BASEMENT2_DESIGN_HEAT_LOSS_GAIN(const rt::int32& i, FoundationLoads& loads,
     if (rfa < 0.01f) rfa = 0.1f;
     const rt::real4 afa = BSMT96.IFNDATN(i, 4) > 0 ? F(i, 18) * F(i, 28) : F(i, 5);
     const rt::real4 kfa = afa / rfa;
-    auto fixed = [&](int slot, const char* label, rt::real4 r, rt::real4 a2, rt::real4 a3, int k) {
+    // The fixed lines are named in the language of the texts (their
+    // English names until the texts are loaded).
+    auto fixed = [&](int slot, rt::int32 item, rt::real4 r, rt::real4 a2, rt::real4 a3, int k) {
+        static const char* const english[3] = {"Floor above", "Above Grade", "Below Grade"};
+        rt::FText<32> label;
+        label = english[item - 1];
+        if (texts_loaded()) GETTGL(1551, item, label);
         BSMT96C.FNDDETCH(i, slot) = label;
         DET(i, 1, slot) = r;
         DET(i, 2, slot) = a2;
         DET(i, 3, slot) = a3;
         kind[slot] = k;
     };
-    fixed(N + 1, "Floor above", rfa, afa, afa, 0);
-    fixed(N + 2, "Above Grade", 0.0f, aag, aag * fag - ao, -29);
-    fixed(N + 3, "Below Grade", 0.0f, F(i, 34) + F(i, 36) + F(i, 37), F(i, 34) * fbg + F(i, 36) + F(i, 37), -30);
+    fixed(N + 1, 1, rfa, afa, afa, 0);
+    fixed(N + 2, 2, 0.0f, aag, aag * fag - ao, -29);
+    fixed(N + 3, 3, 0.0f, F(i, 34) + F(i, 36) + F(i, 37), F(i, 34) * fbg + F(i, 36) + F(i, 37), -30);
 
     // Air leakage and the walls and floor below grade.
     const rt::real4 kair = CONDAT.AIRCAP * F(i, 53) * RAWDAT.GENDAT(120);

@@ -227,6 +227,32 @@ void GET_DATE(rt::int32& year, rt::int32& month, rt::int32& day) {
     day = n.day;
 }
 
+std::string month_abbreviation(int m) {
+    m = std::clamp(m, 1, 12);
+    if (DEVICE.IODFLT(6) == 1 && texts_loaded()) {
+        // The abbreviations of the calendar's month names (list 19152).
+        rt::FText<16> text;
+        rt::int32 item = m;
+        GETTGL(19152, item, text);
+        if (!text.trimmed().empty()) return text.trimmed();
+    }
+    return REPTCHC.MONTH(m).str();
+}
+
+std::size_t month_width() { return DEVICE.IODFLT(6) == 1 ? 5 : 3; }
+
+std::string month_field(int m) {
+    const std::string text = month_abbreviation(m);
+    // Characters, not bytes: a UTF-8 letter is one column.
+    std::size_t chars = 0, end = 0;
+    for (; end < text.size(); ++end) {
+        const bool starts = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (starts && chars == month_width()) break;
+        chars += starts;
+    }
+    return text.substr(0, end) + std::string(month_width() - chars, ' ');
+}
+
 void WHEN(rt::TextRef date, rt::TextRef time) {
     const Now n = now();
     char d[16], t[16];

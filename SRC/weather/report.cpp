@@ -102,14 +102,17 @@ void write_page(rt::int32 station, rt::int32& region, int units) {
         AS1119(wall, mean(7 + j));
     }
 
+    // The month column is wider in French ("févr."): the first figure's
+    // field gives up what it takes, so every figure keeps its column.
+    const bool wide = month_width() > 3;
     for (int m = 1; m <= 12; ++m)
-        put_literal("(1X,A3,1X,5F10.1)",
-                    {REPTCHC.MONTH(m), P.TEMP(m), P.WBTEMP(m), P.TMPAMP(m), P.STDTMP(m), P.WIND(m)});
+        put_literal(wide ? "(1X,A5,F9.1,4F10.1)" : "(1X,A3,1X,5F10.1)",
+                    {month_field(m), P.TEMP(m), P.WBTEMP(m), P.TMPAMP(m), P.STDTMP(m), P.WIND(m)});
     put(1167, {mean(1), mean(2), mean(3), mean(4), mean(5)});
     put_literal("(1X)", {});
     put(1343, {sec, REPTCHC.MIH(units, 26).trimmed() + REPTCHC.MIH(units, 25).str()});
     for (int m = 1; m <= 12; ++m)
-        put_literal("(1X,A3,1X,7F10.2)", {REPTCHC.MONTH(m), P.GLOBAL(m), P.DIFUSE(m), P.SOLDAT(1, m),
+        put_literal(wide ? "(1X,A5,F9.2,6F10.2)" : "(1X,A3,1X,7F10.2)", {month_field(m), P.GLOBAL(m), P.DIFUSE(m), P.SOLDAT(1, m),
                                           P.SOLDAT(2, m), P.SOLDAT(3, m), P.SOLDAT(4, m), P.SOLDAT(5, m)});
     put(1168, {mean(6), mean(7), mean(8), mean(9), mean(10), mean(11), mean(12)});
 }

@@ -219,12 +219,28 @@ TEST_F(ShellApp, SplashShowsOnlyWithItsFlagAndHidesOnTheClockOrAKey) {
 TEST_F(ShellApp, LanguageChangeInstallsTheMenuOfTheNewLanguage) {
     start();
     ASSERT_TRUE(topMenu("Reports"));
+    // The status bar's message and mode name as a boot in the general mode
+    // leaves them.
+    a->BootCore(0);
+    ASSERT_EQ(frame().m_status[0], "Ready");
+    ASSERT_EQ(frame().m_status[1], "General mode");
     a->m_nLanguage = 1;
     a->LoadLanguageDll();
     EXPECT_EQ(a->m_strLanguageDll, "QORFRN.DLL");
     EXPECT_TRUE(topMenu("Rapports"));
     EXPECT_TRUE(topMenu("&Aide"));
     EXPECT_FALSE(topMenu("Reports"));
+    // They follow the new language; a message that is no resource text
+    // stays as it was written.
+    EXPECT_EQ(frame().m_status[0], dv::load_string(57345));
+    EXPECT_EQ(frame().m_status[0], "Prêt");
+    EXPECT_EQ(frame().m_status[1], dv::load_string(10045));
+    EXPECT_NE(frame().m_status[1], "General mode");
+    frame().SetStatusText("3 files");
+    a->m_nLanguage = 0;
+    a->LoadLanguageDll();
+    EXPECT_EQ(frame().m_status[0], "3 files");
+    EXPECT_EQ(frame().m_status[1], "General mode");
 }
 
 TEST_F(ShellApp, MissingLanguageResourcesAreReportedAndTheProgramGoesOn) {

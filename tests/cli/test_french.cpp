@@ -4,6 +4,7 @@
 // months; the French text report's tables keep their numbers in one column.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -151,6 +152,148 @@ TEST_F(French, EveryCommandPrintsNoEnglishWordOfItsTexts) {
     EXPECT_NE(out.find("\nCalculer une maison\n"), std::string::npos) << out;
 }
 
+// The text a person reads on an HTML page: scripts and styles dropped,
+// every tag a line break, the common entities decoded.
+std::string page_text(std::string html) {
+    for (const char* tag : {"script", "style"})
+        for (std::size_t at = html.find(std::string("<") + tag); at != std::string::npos;
+             at = html.find(std::string("<") + tag, at)) {
+            const std::size_t end = html.find(std::string("</") + tag, at);
+            html.erase(at, end == std::string::npos ? std::string::npos : end - at + std::strlen(tag) + 3);
+        }
+    std::string out;
+    bool in_tag = false;
+    for (char c : html) {
+        if (c == '<') in_tag = true;
+        if (!in_tag) out += c;
+        if (c == '>') in_tag = false, out += '\n';
+    }
+    for (auto [entity, c] : {std::pair{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", " "}, {"&#39;", "'"}})
+        for (std::size_t at = out.find(entity); at != std::string::npos; at = out.find(entity, at))
+            out.replace(at, std::strlen(entity), c);
+    return out;
+}
+
+// The English words of the HTML reports' texts: the English report
+// resources and the English templates that have a French twin, less every
+// word the French ones use.
+std::set<std::string> english_report_words() {
+    const fs::path data = fs::path(RUVOVAR_SOURCE_DATA);
+    std::set<std::string> french, english;
+    auto add = [](std::set<std::string>& to, const std::string& text) {
+        for (const std::string& w : words(text)) to.insert(w);
+    };
+    for (const auto& e : fs::directory_iterator(data / "resources")) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("reports", 0) != 0) continue;
+        for (const std::string& t : texts(e.path())) add(name.find(".fr.") != std::string::npos ? french : english, t);
+    }
+    const std::pair<const char*, const char*> templates[] = {
+        {"T-QORFHReport.htm", "T-QORFHReport-f.htm"},     {"T-QORTechMURBReport.htm", "T-QORTechMURBReport-f.htm"},
+        {"T-Basic.htm", "T-Basicf.htm"},                  {"T-Upgrade.htm", "T-Upgradef.htm"},
+        {"T-Davevoroz.htm", "T-Davevorozf.htm"},          {"T-DavevorozUpg.htm", "T-DavevorozUpgf.htm"},
+        {"T-DavevorozNew.htm", "T-DavevorozNewf.htm"},    {"T-DavevorozMURB.htm", "T-DavevorozMURBf.htm"},
+        {"T-DavevorozUpgMURB.htm", "T-DavevorozUpgMURBf.htm"}, {"T-CompReport.htm", "T-CompReport-f.htm"},
+        {"T-TMLabelNewe.htm", "T-TMLabelNewf.htm"},       {"T-EconReport.htm", "T-EconReportf.htm"}};
+    for (const auto& [en, fr] : templates) {
+        add(english, page_text(read(data / "reports" / en)));
+        add(french, page_text(read(data / "reports" / fr)));
+    }
+    // Words both languages write ("Cadres standard").
+    french.insert("standard");
+    std::set<std::string> out;
+    for (const std::string& w : english)
+        if (!french.count(w)) out.insert(w);
+    return out;
+}
+
+// Every HTML report with a French form, written in French for the bundled
+// houses, holds no English word of the reports' texts.
+TEST_F(French, HtmlReportsHoldNoEnglishWordOfTheirTexts) {
+    const std::set<std::string> english = english_report_words();
+    for (const char* w : {"components", "ceiling", "primary", "balanced", "windows"})
+        EXPECT_TRUE(english.count(w)) << w;
+    const std::string ref = bundled("Reference.hdf"), up = bundled("ReferenceUpgraded.hdf"), murb = bundled("TwoUnit.hse");
+    const std::vector<std::pair<std::string, std::string>> runs = {
+        {"full --report-of " + ref, "Reference-full.htm"},
+        {"full --report-of " + up, "ReferenceUpgraded-full.htm"},
+        {"basic --report-of " + ref, "Reference-basic.htm"},
+        {"rating --report-of " + ref, "Reference-rating.htm"},
+        {"rating-new --report-of " + ref, "Reference-rating-new.htm"},
+        {"label-new --report-of " + ref, "Reference-label-new.htm"},
+        {"upgrade --report-of " + ref + " --upgraded " + up, "Reference-upgrade.htm"},
+        {"rating-upgrade --report-of " + ref + " --upgraded " + up, "Reference-rating-upgrade.htm"},
+        {"comparison --report-of " + ref + "," + up, "Reference-ReferenceUpgraded-comparison.htm"},
+        {"murb-technical --report-of " + murb, "TwoUnit-murb-technical.htm"},
+        {"rating-murb --report-of " + murb, "TwoUnit-rating-murb.htm"},
+        {"rating-upgrade-murb --report-of " + murb, "TwoUnit-rating-upgrade-murb.htm"},
+        {"economics --report-of " + q(program / "StdLibs" / "econLib.eda"), "econLib-economics.htm"},
+    };
+    for (const auto& [args, file] : runs) {
+        SCOPED_TRACE(args);
+        const Outcome r = run(fr() + "--report " + args);
+        ASSERT_EQ(r.rc, 0) << r.out;
+        std::string text = without_data_names(page_text(read(user / "Reports" / file)));
+        // The names the bundled houses give their parts (and the economics
+        // file its houses), and a fuel-cost key.
+        for (const char* name : {"100 Example Street", "12 Sample Street", "Attic ceiling", "Main walls", "Front door",
+                                 "Back door", "South windows", "East windows", "North windows", "West windows",
+                                 "Basement", "ON-WOOD", "Base house", "Upgraded house"})
+            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
+                text.erase(at, std::strlen(name));
+        std::set<std::string> found;
+        for (const std::string& w : words(text))
+            if (english.count(w)) found.insert(w);
+        std::string list;
+        for (const std::string& w : found) list += " " + w;
+        EXPECT_TRUE(found.empty()) << "English words:" << list << "\n" << text;
+        EXPECT_EQ(text.find("N/A"), std::string::npos) << text;
+    }
+    // The full report's assembly details and values that do not apply.
+    const std::string full = page_text(read(user / "Reports" / "Reference-full.htm"));
+    EXPECT_NE(full.find("COMPOSANTS DES PLAFONDS"), std::string::npos) << full;
+    EXPECT_NE(full.find("PLANCHERS AU-DESSUS DES SOUS-SOLS"), std::string::npos);
+    EXPECT_NE(full.find("\nS/O\n"), std::string::npos);
+    EXPECT_EQ(full.find("Fen. S Windows"), std::string::npos);
+    EXPECT_NE(full.find("\nFen. S\n"), std::string::npos);
+}
+
+// The house description export labels its lines in French.
+TEST_F(French, DescriptionExportLabelsItsLinesInFrench) {
+    const Outcome r = run(fr() + "--export description --export-house " + bundled("Reference.hdf"));
+    ASSERT_EQ(r.rc, 0) << r.out;
+    const std::string text = read(user / "Reference-Marvex.Txt");
+    for (const char* english : {"# of Ceilings", "Number of Layers", "Attic data", "Annual fuel cons."})
+        EXPECT_EQ(text.find(english), std::string::npos) << english;
+    EXPECT_NE(text.find("\"   Nbre de plafonds\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"   Nombre de couches\""), std::string::npos);
+}
+
+// What a start prints before it has read its options or found its folders
+// is in the language asked for; in English when asked for English.
+TEST_F(French, StartMessagesAreFrenchBeforeTheFoldersAreFound) {
+    const std::string missing = q(root / "nowhere");
+    struct Case {
+        std::string args, french, english;
+    } cases[] = {
+        {"--bogus", "ruvovar: argument inconnu « --bogus »", "ruvovar: unknown argument '--bogus'"},
+        {"--data " + missing, "ruvovar: dossier de données " + (root / "nowhere").string() + " introuvable",
+         "ruvovar: data folder " + (root / "nowhere").string() + " not found"},
+        {"--house", "ruvovar: --house demande une valeur", "ruvovar: --house needs a value"},
+        {"--save x.hse", "ruvovar: --save ne s'emploie qu'avec --wizard ou --import",
+         "ruvovar: --save goes only with --wizard or --import"},
+        {"--data " + q(program) + " --user-data " + q(program / "U"), "est le dossier du programme",
+         "is, or lies inside, the program folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome fr = run("--language fr " + c.args), en = run("--language en " + c.args);
+        EXPECT_NE(fr.rc, 0);
+        EXPECT_NE(fr.out.find(c.french), std::string::npos) << fr.out;
+        EXPECT_NE(en.out.find(c.english), std::string::npos) << en.out;
+    }
+}
+
 // The plots of a reconciliation: UTF-8 text, French words and months.
 TEST_F(French, ReconciliationPlotsKeepTheirAccents) {
     const Outcome r = run(fr() + "--reconcile " + bundled("Reference.hdf") + " --weather-file " +
@@ -168,6 +311,24 @@ TEST_F(French, ReconciliationPlotsKeepTheirAccents) {
     EXPECT_NE(dates.find(">déc.<"), std::string::npos) << dates;
     EXPECT_NE(dates.find(">juin<"), std::string::npos);
     EXPECT_EQ(dates.find(">DEC<"), std::string::npos);
+    // The report's monthly tables: French months, the "/" of every
+    // month/year in one character column whatever the month's length.
+    std::istringstream rpt(read(user / "Browse.Rpt"));
+    int dated = 0;
+    for (std::string line; std::getline(rpt, line);) {
+        const std::size_t slash = line.find("/1");
+        if (slash == std::string::npos || line.find_first_not_of(" 0123456789") == std::string::npos) continue;
+        if (line.compare(0, 4, "    ") == 0 || !std::isdigit(static_cast<unsigned char>(line[3]))) continue;
+        ++dated;
+        std::size_t col = 0;
+        for (std::size_t i = 0; i < slash; ++i) col += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+        EXPECT_EQ(col, 11u) << line;
+    }
+    EXPECT_GE(dated, 24);
+    const std::string report = read(user / "Browse.Rpt");
+    for (const char* month : {"  févr./14", "    mai/14", "   août/14", "   déc./14"})
+        EXPECT_NE(report.find(month), std::string::npos) << month;
+    EXPECT_EQ(report.find("Fev/14"), std::string::npos);
     // Every text is whole UTF-8: no byte of a cut character, no blank in a word.
     EXPECT_EQ(comparison.find("Mesur "), std::string::npos);
     for (const std::string* svg : {&comparison, &fit, &dates}) {
@@ -217,6 +378,51 @@ TEST_F(French, ReportTablesKeepTheirNumbersInOneColumn) {
     // A fan named for heat recovery only where the system recovers heat:
     // the reference house's balanced system without recovery has none.
     EXPECT_EQ(fans[2].find("VRC"), std::string::npos) << fans[2];
+    // The ventilation schedule: French month names, accents whole, and
+    // every figure and the second month in the same character column.
+    const std::vector<std::string> schedule = table(text, "Mois       %");
+    ASSERT_EQ(schedule.size(), 7u) << text;
+    EXPECT_EQ(schedule[2].rfind("févr.", 0), 0u) << schedule[2];
+    for (const char* month : {"   juil.  ", "   août   ", "   déc.   "})
+        EXPECT_NE(text.find(month), std::string::npos) << month;
+    // The character columns where the words of a line start and end.
+    auto columns = [](const std::string& line) {
+        std::vector<std::size_t> out;
+        std::size_t col = 0;
+        bool in_word = false;
+        for (std::size_t i = 0; i <= line.size(); ++i) {
+            const bool blank = i == line.size() || line[i] == ' ';
+            if (blank == in_word) out.push_back(col), in_word = !blank;
+            if (i < line.size()) col += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+        }
+        return out;
+    };
+    const std::vector<std::size_t> first = columns(schedule[1]);
+    ASSERT_EQ(first.size(), 12u) << schedule[1];
+    for (std::size_t i = 2; i < schedule.size(); ++i) {
+        const std::vector<std::size_t> c = columns(schedule[i]);
+        ASSERT_EQ(c.size(), 12u) << schedule[i];
+        // Months start in the same column; figures end in the same column.
+        for (std::size_t k : {0u, 6u}) EXPECT_EQ(c[k], first[k]) << schedule[i];
+        for (std::size_t k : {3u, 5u, 9u, 11u}) EXPECT_EQ(c[k], first[k]) << schedule[i];
+    }
+    // The weather report's monthly tables: every figure of every month in
+    // the column of January's.
+    const Outcome w = run(fr() + "--weather 13");
+    ASSERT_EQ(w.rc, 0) << w.out;
+    const std::string weather = read(user / "Weather.Rpt");
+    for (const char* heading : {"p        T moy.", "         Global"}) {
+        const std::vector<std::string> rows = table(weather, heading);
+        std::size_t first = 0;
+        while (first < rows.size() && rows[first].rfind(" janv. ", 0) != 0) ++first;
+        ASSERT_LE(first + 12, rows.size()) << heading << "\n" << weather;
+        const std::vector<std::size_t> jan = columns(rows[first]);
+        for (std::size_t i = first + 1; i < first + 12; ++i) {
+            const std::vector<std::size_t> c = columns(rows[i]);
+            ASSERT_EQ(c.size(), jan.size()) << rows[i];
+            for (std::size_t k = 3; k < c.size(); k += 2) EXPECT_EQ(c[k], jan[k]) << rows[i];
+        }
+    }
     // Not applicable is "S/O" in French.
     EXPECT_EQ(text.find("N/A"), std::string::npos);
     EXPECT_NE(text.find("Dalle : S/O"), std::string::npos);

@@ -3,6 +3,7 @@
 // and leaving them changes nothing.
 #include <cmath>
 
+#include "docview/resources.h"
 #include "editors/rudad_credits.h"
 #include "model/heatcool_data.h"
 #include "systems_test.h"
@@ -422,11 +423,15 @@ TEST_F(BaseloadSheet, StandardModesHaveNoNoLaundryItemAndFrenchTexts) {
     }
     doc.m_programMode = 0;
     french = true;
+    // The list's own texts come from the language resources in force.
+    dv::set_language(dv::French);
     open<CBaseloadSheet>(record<CBaseloadData>(8));
     auto& p = page<CBaseloadPage>(0);
     const int n = p.m_laundry.GetCount();
-    EXPECT_EQ(p.m_laundry.GetLBText(n - 1), "Aucun Équ. de Buandrie");
-    EXPECT_EQ(p.m_laundry.GetLBText(n - 2), "Plancher Principal");
+    const std::string none = p.m_laundry.GetLBText(n - 1), main = p.m_laundry.GetLBText(n - 2);
+    dv::set_language(dv::English);
+    EXPECT_EQ(none, "Aucun Équ. de Buandrie");
+    EXPECT_EQ(main, "Plancher Principal");
 }
 
 TEST_F(BaseloadSheet, HotWaterTemperatureIsAWholeNumberAndTheDefaultLoadFollowsTheOccupants) {

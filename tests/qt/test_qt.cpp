@@ -300,6 +300,36 @@ TEST(DesktopProgram, StartsOffscreenAndWritesNonBlankScreenshots) {
     bad.start(RUVOVAR_GUI, {"--show", "nothing"});
     ASSERT_TRUE(bad.waitForFinished(60000));
     EXPECT_EQ(bad.exitCode(), 2);
+    // The French desktop's full house report is French throughout: the
+    // core's texts follow the program's language, not the data folder's
+    // language file.
+    {
+        const fs::path folder = dir / "french";
+        QProcess report;
+        report.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString(folder.string()),
+                                   "--language", "fr", "--show", "reportwin", "--no-splash", "--screenshot",
+                                   QString::fromStdString((dir / "reportwin.fr.png").string())});
+        ASSERT_TRUE(report.waitForFinished(60000));
+        ASSERT_EQ(report.exitCode(), 0) << report.readAllStandardError().toStdString();
+        std::ifstream in(folder / "Reports" / "FullReport.htm");
+        std::stringstream html;
+        html << in.rdbuf();
+        EXPECT_NE(html.str().find("Rapport complet de la maison"), std::string::npos);
+        EXPECT_NE(html.str().find("Rectangulaire"), std::string::npos);  // a list text of the core
+        EXPECT_EQ(html.str().find("Rectangular"), std::string::npos);
+    }
+    // What the start prints, before any window, is in the language asked
+    // for with --language (or its alias --lang).
+    for (const char* option : {"--language", "--lang"}) {
+        QProcess help, unknown;
+        help.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, option, "fr", "--help"});
+        unknown.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, option, "fr", "--bogus"});
+        ASSERT_TRUE(help.waitForFinished(60000) && unknown.waitForFinished(60000));
+        EXPECT_NE(help.readAllStandardOutput().toStdString().find("ruvovar-gui: le programme de bureau Ruvovar.\n"),
+                  std::string::npos);
+        EXPECT_EQ(unknown.exitCode(), 2);
+        EXPECT_EQ(unknown.readAllStandardError().toStdString(), "ruvovar-gui: option inconnue --bogus\n");
+    }
 }
 
 TEST_F(Desktop, SheetEmbeddedInAViewShowsOnlyCancel) {

@@ -183,7 +183,7 @@ unsigned CRuvovarApp::ModeNameId(int mode) {
 
 void CRuvovarApp::BootCore(int mode) {
     CMainFrame* frame = GetMainFrame();
-    if (frame) frame->SetStatusText("Booting core...");
+    if (frame) frame->SetStatusMessage(IDS_BOOTING);
     const std::string programPath = ProgramFolder() + "ruvovar";
     qor::RAWDAT.GENDES(87) = 1;
     qor::DEVICE.IODFLT(23) = 2000;
@@ -208,7 +208,7 @@ void CRuvovarApp::BootCore(int mode) {
         default: qor::RAWDAT.GENDES(87) = 1; break;
     }
     const unsigned name = ModeNameId(mode);
-    if (frame) frame->SetModeIndicator(name ? dv::load_string(name) : std::string());
+    if (frame) frame->SetModeName(name);
     if (!m_bCoreBooted) {
         // What the core keeps between calls outside its blocks starts afresh
         // with them (an earlier application of the same process may have
@@ -231,7 +231,7 @@ void CRuvovarApp::BootCore(int mode) {
             if (mode == 6) qor::RAWDAT.GENDAT(145) = g145;
         }
     }
-    if (frame) frame->SetStatusText("Ready");
+    if (frame) frame->SetStatusMessage(IDS_READY);
 }
 
 bool CRuvovarApp::HasMenuOptions() const {

@@ -15,6 +15,7 @@
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "controls/services.h"
+#include "docview/printing.h"
 #include "docview/resources.h"
 #include "model/heatcool_data.h"
 #include "model/model_context.h"
@@ -535,7 +536,7 @@ void CChildFrame::OnPrintFullReport() {
         CProgressDlg progress;
         progress.SetRange(0, 4);
         progress.SetPos(0);
-        progress.SetStatusText("Printing Full House Report...");
+        progress.SetStatusText(dv::load_string(7640));
         progress.SetPos(1);
         espOk = s.espRunSimulation(*doc);
         progress.SetPos(4);
@@ -555,7 +556,7 @@ void CChildFrame::OnPrintFullReport() {
             s.showReport(program + "user\\" + name + "\\cfg\\" + name + ".cfg.zph");
         else
             s.openHtmlReport(program + "user\\" + name + "\\cfg\\test_output.html", "Zephyrine Report",
-                             PrintHeader("Zephyrine Version "), kPrintFooter);
+                             PrintHeader("Zephyrine Version "), dv::page_footer());
     }
 }
 
@@ -574,7 +575,7 @@ void CChildFrame::OnPrintPartialReport() {
         CProgressDlg progress;
         progress.SetRange(0, 4);
         progress.SetPos(0);
-        progress.SetStatusText("Printing Partial House Report...");
+        progress.SetStatusText(dv::load_string(7641));
         if (a && a->m_bSaveDoc) {
             progress.SetPos(1);
             success = doc->OnSaveDocument(doc->GetPathName()) ? 1 : 0;
@@ -615,7 +616,7 @@ void CChildFrame::OnPrintFuelCellReport() {
         CProgressDlg progress;
         progress.SetRange(0, 4);
         progress.SetPos(0);
-        progress.SetStatusText("Printing Fuel Report...");
+        progress.SetStatusText(dv::load_string(7642));
         progress.SetPos(1);
         s.espRunSimulation(*doc);
         progress.SetPos(4);
@@ -623,7 +624,7 @@ void CChildFrame::OnPrintFuelCellReport() {
     const std::string path =
         FuelCellReportPath(a ? rt::to_stored_path(a->ProgramFolder()) : std::string(), doc->GetTitle());
     if (!rt::file_exists(path)) return;
-    s.openHtmlReport(path, "Fuel Cell Report", PrintHeader("Ruvovar Version "), kPrintFooter);
+    s.openHtmlReport(path, dv::load_string_or(7648, "Fuel Cell Report"), PrintHeader("Ruvovar Version "), dv::page_footer());
 }
 
 void CChildFrame::OnRotateHouse() {

@@ -16,6 +16,8 @@
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
 #include "docview/app.h"
+#include "docview/printing.h"
+#include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "qor/legacy_batch.h"
@@ -377,7 +379,7 @@ void OnComparisonReport(CRuvovarApp& a) {
     const int n = static_cast<int>(houses.size());
     progress->SetRange(0, 2 * n + 2);
     progress->SetPos(0);
-    progress->SetStatusText("Generating House Comparison Report...");
+    progress->SetStatusText(dv::load_string(7643));
     const std::string templ = a.ProgramFolder() + (a.m_nLanguage == 1 ? "T-CompReport-f.htm" : "T-CompReport.htm");
     std::unique_ptr<IComparisonReport> report = st.makeComparisonReport(templ);
     if (!report) {  // the template could not be read (the generator said so)
@@ -441,7 +443,7 @@ void OnComparisonReport(CRuvovarApp& a) {
         qor::CMPDA2.HSELST(i + 1) = std::string_view(core);
     }
     progress->SetPos(++pos);
-    progress->SetStatusText("Cleaning up...");
+    progress->SetStatusText(dv::load_string(7644));
     for (const std::string& f : coreFiles) {
         progress->SetPos(++pos);
         std::error_code ec;
@@ -459,7 +461,7 @@ void OnComparisonReport(CRuvovarApp& a) {
             message("The comparison report could not be written.");
         else if (hs.openReport) {
             const float margins[4] = {1, 1, 1, 1};
-            hs.openReport(out, "Comparison Report", margins, "", "&bPage &p of &P");
+            hs.openReport(out, dv::load_string_or(7649, "Comparison Report"), margins, "", dv::page_footer());
         }
     } else {
         // The comparison names the house that could not be calculated.

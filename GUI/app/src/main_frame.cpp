@@ -136,13 +136,30 @@ void CMainFrame::OnClose() {
 
 void CMainFrame::SetStatusText(const std::string& text) {
     m_status[0] = text;
+    m_statusId = 0;
     Invalidate();
+}
+
+void CMainFrame::SetStatusMessage(unsigned id) {
+    SetStatusText(id ? dv::load_string(id) : std::string());
+    m_statusId = id;
 }
 
 void CMainFrame::SetModeIndicator(const std::string& text) {
     m_nModePaneWidth = m_measure ? m_measure(text) : static_cast<long>(text.size()) * 7;
     m_status[1] = text;
+    m_modeId = 0;
     Invalidate();
+}
+
+void CMainFrame::SetModeName(unsigned id) {
+    SetModeIndicator(id ? dv::load_string(id) : std::string());
+    m_modeId = id;
+}
+
+void CMainFrame::ShowLanguageTexts() {
+    if (m_statusId) SetStatusMessage(m_statusId);
+    if (m_modeId) SetModeName(m_modeId);
 }
 
 void CMainFrame::SetFrameTitle(const std::string& text) { SetWindowText(text); }
@@ -228,7 +245,7 @@ void CMainFrame::RefreshProgramMode() {
         // The mode is saved with the house.
         doc->SetModifiedFlag(true);
     }
-    SetModeIndicator(name ? dv::load_string(name) : std::string());
+    SetModeName(name);
     // The house window shows its mode page when its owner installs one.
     if (dv::CMDIChildWnd* child = MDIGetActive()) child->Invalidate();
 }

@@ -11,6 +11,8 @@
 #include "app/ruvovar_app.h"
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
+#include "docview/printing.h"
+#include "docview/resources.h"
 #include "model/house_data.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
@@ -212,7 +214,7 @@ std::string ShowFullHouseReport() {
     reports::ScopedReportFileName named(active_house_report_name("full"));
     const std::string path = reports::RunFullHouseReport();
     // The command sets no page header or footer: the view's own print.
-    if (!path.empty()) open_report(path, "Full House Report", "&w&b&d", "&bPage &p of &P");
+    if (!path.empty()) open_report(path, dv::load_string_or(7646, "Full House Report"), "&w&b&d", dv::page_footer());
     return path;
 }
 
@@ -221,8 +223,8 @@ std::string ShowMurbTechReport(CResultSet& results) {
     reports::ScopedReportFileName named(active_house_report_name("murb-technical"));
     const std::string path = reports::RunMurbTechReport(&results);
     if (!path.empty())
-        open_report(path, "MURB Technical Report", CChildFrame::PrintHeader("Ruvovar Version "),
-                    CChildFrame::kPrintFooter);
+        open_report(path, dv::load_string_or(7647, "MURB Technical Report"), CChildFrame::PrintHeader("Ruvovar Version "),
+                    dv::page_footer());
     return path;
 }
 

@@ -21,6 +21,7 @@
 #include "model/model_context.h"
 #include "model/units.h"
 #include "qor/blocks/device.h"
+#include "qor/run_outcome.h"
 #include "qor/services.h"
 #include "qor/weather.h"
 
@@ -184,7 +185,16 @@ CRuvovarApp* theApp() { return current_app(); }
 
 CRuvovarApp::CRuvovarApp() {
     current_app() = this;
-    m_bootStep = [this](const std::string&) { return BootCoreDefault(ProgramFolder(), DataFolder()); };
+    m_bootStep = [this](const std::string&) {
+        const int status = BootCoreDefault(ProgramFolder(), DataFolder());
+        // The boot takes the language its language file names; the core's
+        // texts (the reports, their lists) follow the program's language.
+        if (status != 0 && (m_nLanguage == 0 || m_nLanguage == 1) && qor::DEVICE.IODFLT(6) != m_nLanguage) {
+            std::string why;
+            if (!qor::use_language(m_nLanguage == 1 ? 'F' : 'E', why)) qor::WINMSG(" boot: " + why);
+        }
+        return status;
+    };
     m_weatherDirectoryStep = [] {
         rt::int32 status = 0;
         qor::WTHAND(11, status);  // its status is not examined
@@ -285,11 +295,14 @@ void CRuvovarApp::LoadLanguageDll() {
             m_strLanguageDll = name;
             if (CMainFrame* f = GetMainFrame()) {
                 if (const auto* m = dv::find_menu(128)) f->m_menu = *m;
+                f->ShowLanguageTexts();
                 f->Invalidate();
             }
         } else {
-            host::message_box("Couldn't load the language DLL.", dv::load_string(dv::IDS_APP_TITLE), host::Buttons::Ok,
-                              host::Icon::Exclamation);
+            // The message in the language still in force; its English
+            // when no resources are loaded at all.
+            host::message_box(dv::load_string_or(7645, "Couldn't load the language DLL."),
+                              dv::load_string(dv::IDS_APP_TITLE), host::Buttons::Ok, host::Icon::Exclamation);
             m_strLanguageDll.clear();
         }
     }

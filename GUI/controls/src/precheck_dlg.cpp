@@ -5,6 +5,7 @@
 #include "controls/application.h"
 #include "docview/host.h"
 #include "docview/printing.h"
+#include "docview/resources.h"
 
 namespace app {
 namespace {
@@ -62,7 +63,7 @@ bool CPrecheckDlg::ShowFindings(const std::vector<CheckFinding>& findings, const
 
 void CPrecheckDlg::AddMessage(const std::string& text, int upgrade) {
     std::string t = text;
-    if (upgrade) t += " (Upgrade)";
+    if (upgrade) t += dv::load_string(7634);
     m_list.AddItem(t, dv::RGB(255, 255, 255), 0);
     Invalidate();
 }

@@ -6,6 +6,7 @@
 
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
+#include "docview/resources.h"
 #include "editor_util.h"
 #include "editors/baseload_sheet.h"
 #include "editors/rudad_credits.h"
@@ -278,9 +279,8 @@ void CBaseloadPage::LoadLaundryLocations() {
             if (auto* f = o->GetDataAs<CFoundationData>()) add = f->foundationKind == 1 || f->foundationKind == 4;
         if (add) m_laundry.AddItemInt(std::string(o->m_name), o->m_id + 1);
     }
-    const bool french = French();
-    if (!rooms) m_laundry.AddItemInt(french ? "Plancher Principal" : "Main Floor", 1);
-    m_laundry.AddItemInt(french ? "Aucun Équ. de Buandrie" : "No Laundry Equipment", 0);
+    if (!rooms) m_laundry.AddItemInt(dv::load_string(7635), 1);
+    m_laundry.AddItemInt(dv::load_string(7636), 0);
     m_laundry.SelectKeyInt(m_pData->laundryLocation);
     m_laundryKey = m_pData->laundryLocation;
     const int mode = Mode();

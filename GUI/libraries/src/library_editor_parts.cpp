@@ -4,6 +4,7 @@
 #include "controls/doc_manager.h"
 #include "controls/prop_sheet_view.h"
 #include "controls/application.h"
+#include "docview/printing.h"
 #include "libraries/econ_doc.h"
 #include "libraries/library_core.h"
 #include "libraries/library_editors.h"
@@ -53,7 +54,7 @@ ReportHost app_report_host() {
                 view->PromptForPrint(1);
                 view->SetPrintMargins(0.75, 0.75, 0.75, 0.75);
                 view->SetHTMLHeader(("Ruvovar Version " + qor::FILNAM.PRGVER.str() + "&b&b&d - &t").c_str());
-                view->SetHTMLFooter("&bPage &p of &P");
+                view->SetHTMLFooter(dv::page_footer().c_str());
                 view->NavigateTo(path.c_str());
                 break;
             }

@@ -80,6 +80,41 @@ std::string default_user_data() {
     return {};
 }
 
+// What the start prints comes from the language resources, read before the
+// options are: those of the program folder named with --data (else the
+// default one), in the language of --language (else of the environment).
+// Without them these texts are English.
+void load_start_texts(int argc, char** argv) {
+    std::string data = RUVOVAR_DEFAULT_DATA, lang;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (!std::strcmp(argv[i], "--data")) data = argv[i + 1];
+        if (!std::strcmp(argv[i], "--language") || !std::strcmp(argv[i], "--lang")) lang = argv[i + 1];
+    }
+    if (lang.empty())
+        for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* v = std::getenv(var);
+            if (!v || !*v) continue;
+            lang = std::string(v).substr(0, 2);
+            break;
+        }
+    std::error_code ec;
+    for (const std::string& folder : {data, std::string(RUVOVAR_DEFAULT_DATA)}) {
+        const fs::path res = fs::path(folder) / "resources";
+        std::string why;
+        if (fs::is_directory(res, ec) && dv::load_program_resources(res.string(), &why)) {
+            dv::set_language(lang == "fr" ? dv::French : dv::English);
+            return;
+        }
+    }
+}
+
+// Start text `id` with "%1" replaced by `value`; `english` without resources.
+std::string start_text(unsigned id, const char* english, const std::string& value = {}) {
+    std::string t = dv::load_string_or(id, english);
+    if (const std::size_t at = t.find("%1"); at != std::string::npos) t.replace(at, 2, value);
+    return t;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,11 +122,12 @@ int main(int argc, char** argv) {
     bool splash = true;
     std::vector<std::string> files;
     std::vector<unsigned> commands;
+    load_start_texts(argc, argv);
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&](std::string& v) {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "ruvovar-gui: %s needs a value\n", a.c_str());
+                std::fprintf(stderr, "%s\n", start_text(7662, "ruvovar-gui: %1 needs a value", a).c_str());
                 std::exit(2);
             }
             v = argv[++i];
@@ -112,7 +148,7 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             const unsigned long n = std::strtoul(id.c_str(), &end, 10);
             if (id.empty() || *end || n == 0 || n > 65535) {
-                std::fprintf(stderr, "ruvovar-gui: --command takes a command number\n");
+                std::fprintf(stderr, "%s\n", start_text(7663, "ruvovar-gui: --command takes a command number").c_str());
                 return 2;
             }
             commands.push_back(static_cast<unsigned>(n));
@@ -127,26 +163,31 @@ int main(int argc, char** argv) {
             std::printf("ruvovar-gui %s (core 9.34c)\n", kVersion);
             return 0;
         } else if (a == "--help" || a == "-h") {
-            std::printf("ruvovar-gui: the Ruvovar desktop program.\n"
-                        "ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--language en|fr] [--no-splash] [FILE...]\n"
-                        "  --data FOLDER       the bundled data (default: the build's data folder)\n"
-                        "  --user-data FOLDER  settings and everything the program writes (default: the XDG data folder)\n"
-                        "  --language en|fr    the language of the windows (--lang is the same)\n"
-                        "  --no-splash         no splash window at the start\n"
-                        "  FILE...             houses and libraries to open\n"
-                        "  --version           the program's version\n"
-                        "Pictures of single windows (scripts/screenshots.sh):\n"
-                        "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|house:TYPE|summary|precheck|progress|\n"
-                        "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector|\n"
-                        "                    weatherlib|fuellib|reptextlib|econlib|upgrades|analysis|textreport|\n"
-                        "                    calculator|results]\n"
-                        "            [--show wizard|wizard:N]   (geometry wizard page N 1-5, 6 its details)\n"
-                        "            [--report FILE.htm]\n"
-                        "            [--command N]...   (the main window's command N run after the start, as if chosen)\n"
-                        "            [--screenshot FILE.png]   (with the main window and FILEs: the window with them open)\n");
+            // The usage, line by line from the resources.
+            const std::pair<unsigned, const char*> help[] = {
+                {7650, "ruvovar-gui: the Ruvovar desktop program."},
+                {7651, "ruvovar-gui [--data FOLDER] [--user-data FOLDER] [--language en|fr] [--no-splash] [FILE...]"},
+                {7652, "  --data FOLDER       the bundled data (default: the build's data folder)"},
+                {7653, "  --user-data FOLDER  settings and everything the program writes (default: the XDG data folder)"},
+                {7654, "  --language en|fr    the language of the windows (--lang is the same)"},
+                {7655, "  --no-splash         no splash window at the start"},
+                {7656, "  FILE...             houses and libraries to open"},
+                {7657, "  --version           the program's version"},
+                {7658, "Pictures of single windows (scripts/screenshots.sh):"},
+                {0, "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|house:TYPE|summary|precheck|progress|"},
+                {0, "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector|"},
+                {0, "                    weatherlib|fuellib|reptextlib|econlib|upgrades|analysis|textreport|"},
+                {0, "                    calculator|results]"},
+                {7659, "            [--show wizard|wizard:N]   (geometry wizard page N 1-5, 6 its details)"},
+                {0, "            [--report FILE.htm]"},
+                {7660, "            [--command N]...   (the main window's command N run after the start, as if chosen)"},
+                {7661, "            [--screenshot FILE.png]   (with the main window and FILEs: the window with them open)"},
+            };
+            for (const auto& [id, english] : help)
+                std::printf("%s\n", id ? start_text(id, english).c_str() : english);
             return 0;
         } else if (a.rfind("-", 0) == 0) {
-            std::fprintf(stderr, "ruvovar-gui: unknown option %s\n", a.c_str());
+            std::fprintf(stderr, "%s\n", start_text(7664, "ruvovar-gui: unknown option %1", a).c_str());
             return 2;
         } else {
             files.push_back(a);
@@ -178,7 +219,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!lang.empty() && lang != "en" && lang != "fr") {
-        std::fprintf(stderr, "ruvovar-gui: --language takes en or fr\n");
+        std::fprintf(stderr, "%s\n", start_text(7666, "ruvovar-gui: --language takes en or fr").c_str());
         return 2;
     }
     if (user.empty()) user = default_user_data();
@@ -186,13 +227,14 @@ int main(int argc, char** argv) {
     data = fs::absolute(data, ec).lexically_normal().string();
     user = user.empty() ? user : fs::absolute(user, ec).lexically_normal().string();
     if (user.empty() || rt::path_inside(user, data)) {
-        std::fprintf(stderr, "ruvovar-gui: give a data folder of your own with --user-data (not inside %s)\n",
-                     data.c_str());
+        std::fprintf(stderr, "%s\n",
+                     start_text(7667, "ruvovar-gui: give a data folder of your own with --user-data (not inside %1)", data)
+                         .c_str());
         return 2;
     }
     fs::create_directories(user, ec);
     if (ec) {
-        std::fprintf(stderr, "ruvovar-gui: cannot make the folder %s\n", user.c_str());
+        std::fprintf(stderr, "%s\n", start_text(7668, "ruvovar-gui: cannot make the folder %1", user).c_str());
         return 1;
     }
 

@@ -508,6 +508,8 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
         case K::DateTime: {
             auto* de = new QDateEdit(this);
             de->setCalendarPopup(true);
+            // The date as the language resources write it.
+            de->setDisplayFormat(QString::fromStdString(dv::load_string(7638)));
             auto* dt = static_cast<dv::CDateTimeCtrl*>(c);
             QObject::connect(de, &QDateEdit::dateChanged, this, [this, dt](const QDate& d) {
                 if (refreshing_) return;
@@ -737,6 +739,8 @@ void WindowWidget::refresh() {
         } else if (auto* de = qobject_cast<QDateEdit*>(w)) {
             int y, m, d;
             static_cast<dv::CDateTimeCtrl*>(child)->GetTime(y, m, d);
+            const QString format = QString::fromStdString(dv::load_string(7638));
+            if (de->displayFormat() != format) de->setDisplayFormat(format);
             de->setDate(QDate(y, m, d));
         }
     }
@@ -1269,13 +1273,13 @@ ReportWindow::ReportWindow(const std::string& path) {
     browser_->setOpenLinks(false);
     setCentralWidget(browser_);
     QToolBar* tb = addToolBar(QStringLiteral("report"));
-    QObject::connect(tb->addAction(QStringLiteral("Print...")), &QAction::triggered, this, [this] {
+    QObject::connect(tb->addAction(QString::fromStdString(dv::load_string(7632))), &QAction::triggered, this, [this] {
         // The print dialog offers the printers and printing to a PDF file.
         QPrinter printer(QPrinter::HighResolution);
         QPrintDialog dlg(&printer, this);
         if (dlg.exec() == QDialog::Accepted) browser_->document()->print(&printer);
     });
-    QObject::connect(tb->addAction(QStringLiteral("Open in browser")), &QAction::triggered, this, [this] { openInBrowser(); });
+    QObject::connect(tb->addAction(QString::fromStdString(dv::load_string(7633))), &QAction::triggered, this, [this] { openInBrowser(); });
     resize(900, 700);
     load(path);
 }

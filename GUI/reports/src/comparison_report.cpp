@@ -48,12 +48,7 @@ std::string component_name(int g) { return CReportBase::FixedText(qor::REPTCHC.C
 
 // A window row: the component name, with " Windows" only when the name
 // does not already say it ("S windows" stays as it is).
-std::string window_row_name(int g) {
-    std::string name = component_name(g), lower = name;
-    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    return lower.find("window") != std::string::npos || lower.find("fen") != std::string::npos ? name
-                                                                                               : name + " Windows";
-}
+std::string window_row_name(int g) { return reports::WindowRowName(component_name(g)); }
 
 // Item `item` of the core's component list 519.
 std::string list_text(int item) {

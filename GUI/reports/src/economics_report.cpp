@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "docview/printing.h"
 #include "qor/blocks/all.h"
 #include "reports/basic_report.h"
 #include "rt/paths.h"
@@ -106,7 +107,7 @@ std::string RunBasicReport(const std::string& exportFile) {
 
 std::string RunEconomicsReport() {
     CHTMLReport report;
-    if (!SelectReportTemplate(report, "T-EconReport.htm")) return {};
+    if (!SelectReportTemplate(report, french() ? "T-EconReportf.htm" : "T-EconReport.htm")) return {};
     CEconomicsReport r;
     r.Init(&report);
     r.Generate();
@@ -115,6 +116,6 @@ std::string RunEconomicsReport() {
 
 PrintSettings EconomicsPrintSettings() {
     const std::string version = qor::FILNAM.PRGVER.str();
-    return {0.75, "Ruvovar Version " + version + "&b&b&d - &t", "&bPage &p of &P"};
+    return {0.75, "Ruvovar Version " + version + "&b&b&d - &t", dv::page_footer()};
 }
 }  // namespace reports

@@ -221,7 +221,7 @@ void CFullHouseReport::AddComponentSchedulesSection() {
         CodeSchedule s{"WallCodeSchedule", "WallCodeScheTable", -1, {}};
         for (int k = 1; k <= walls; ++k) {
             t.row({stripe(k - 1), cell(RAWCHR.AGNAME(2, 1, k).view()), cell(RAWCHR.AGNAME(2, 2, k).view()),
-                   cell(RAWCHR.LTLCOD(1, k).view()), esc(CoreListItem(449, RAWDAT.WCFINT(2, 1, k))),
+                   esc(reports::Shown(FixedText(RAWCHR.LTLCOD(1, k).view()))), esc(CoreListItem(449, RAWDAT.WCFINT(2, 1, k))),
                    I(RAWDAT.WCFINT(2, 2, k)), I(RAWDAT.WCFINT(2, 3, k)), F("%.2f", RAWDAT.WCFREL(2, 1, k)),
                    F("%.2f", RAWDAT.WCFREL(2, 2, k)), F("%.2f", CALDAT.ELAREA(2, k)), F("%.2f", CALDAT.ELRVAL(2, k))});
             const std::string_view code = RAWCHR.WCFCOD(2, k).view();
@@ -337,7 +337,7 @@ std::string CFullHouseReport::DescribeCode(const std::string& text, int kind) co
     for (int step = 1; step <= 9; ++step, ++p) {
         if (p >= len) continue;
         const int list = list_of(step);
-        const std::string t = list == 0 ? std::string("N/A") : GetListText(unsigned(list), code[std::size_t(p)] - '0');
+        const std::string t = list == 0 ? reports::NotApplicable() : GetListText(unsigned(list), code[std::size_t(p)] - '0');
         if (!first) out += ", ";
         out += t;
         first = false;

@@ -178,7 +178,7 @@ void CFullHouseReport::AddFoundationsSection() {
         };
         auto b2180 = [&] {
             const long b = add("FoundationsBlock2180");
-            Text("LintelType", N(5), b);
+            Text("LintelType", reports::Shown(N(5)), b);
             Text("FloorsAboveFound", N(4), b);
             Data("RValue", R(16), b);
             Data("Ch3a", U(4), b);
@@ -189,7 +189,7 @@ void CFullHouseReport::AddFoundationsSection() {
             Text("WallType", N(2), b);
             Data("RV1", R(15), b);
             Data("Ch3a", U(4), b);
-            Text("LintelType", N(5), b);
+            Text("LintelType", reports::Shown(N(5)), b);
             Text("Floors", N(4), b);
             Data("RV2", R(16), b);
             Data("Ch3a", U(4), b);
@@ -216,7 +216,7 @@ void CFullHouseReport::AddFoundationsSection() {
             Text("EWallType", ewall(), b);
             Data("RValue2", R(19), b);
             Data("NumOfCorner", I(I_(3)), b);
-            Text("LintelType", N(5), b);
+            Text("LintelType", reports::Shown(N(5)), b);
             std::string added;
             if (kind == 2)
                 added = zeroSlab ? GetListText(6513, 0) : N(3);
@@ -282,8 +282,8 @@ void CFullHouseReport::AddFoundationsSection() {
                 Data("Ch3a", U(4), b);
                 Data("RV1", R(15), b);
                 Data("NumCorners", I(I_(3)), b);
-                Text("SlabType", zeroSlab ? (x >= 'C' ? GetListText(6485, x - '0') : std::string("N/A")) : N(3), b);
-                Text("LintelType", N(5), b);
+                Text("SlabType", zeroSlab ? (x >= 'C' ? GetListText(6485, x - '0') : reports::NotApplicable()) : N(3), b);
+                Text("LintelType", reports::Shown(N(5)), b);
                 Data("RV2", R(14), b);
                 Text("Floors", N(4), b);
                 Data("RV3", R(16), b);
@@ -447,7 +447,7 @@ void CFullHouseReport::AddFoundationCodeSchedulesSection() {
             }
             Table{rep, pb, "PonyWallComponentsTable"}.row(
                 {stripe(p - 1), cell(RAWCHR.AGNAME(6, 1, p).view()), cell(RAWCHR.AGNAME(6, 2, p).view()),
-                 cell(RAWCHR.LTLCOD(3, p).view()), esc(GetListText(6449, RAWDAT.WCFINT(15, 1, p) - 1)),
+                 esc(reports::Shown(FixedText(RAWCHR.LTLCOD(3, p).view()))), esc(GetListText(6449, RAWDAT.WCFINT(15, 1, p) - 1)),
                  I(RAWDAT.WCFINT(15, 2, p)), I(RAWDAT.WCFINT(15, 3, p)), F("%.2f", RAWDAT.WCFREL(15, 1, p)),
                  F("%.2f", RAWDAT.WCFREL(15, 2, p)), F("%.2f", CALDAT.ELAREA(15, p)), F("%.2f", CALDAT.ELRVAL(15, p))});
             const std::string code = CReportBase::FixedText(RAWCHR.WCFCOD(15, p).view());
@@ -470,7 +470,7 @@ void CFullHouseReport::AddFoundationCodeSchedulesSection() {
                 t.header_key(r, "Ch3", GetUnitLabel(1));
             }
             Table{rep, hb, "BasementFloorCompTable"}.row(
-                {stripe(h - 1), cell(RAWCHR.AGNAME(5, 1, h).view()), cell(RAWCHR.AGNAME(5, 2, h).view()), "N/A",
+                {stripe(h - 1), cell(RAWCHR.AGNAME(5, 1, h).view()), cell(RAWCHR.AGNAME(5, 2, h).view()), esc(reports::NotApplicable()),
                  esc(GetListText(6449, RAWDAT.WCFINT(14, 1, h) - 1)), I(RAWDAT.WCFINT(14, 2, h)),
                  I(RAWDAT.WCFINT(14, 3, h)), F("%.2f", RAWDAT.WCFREL(14, 1, h)), F("%.2f", RAWDAT.WCFREL(14, 2, h)),
                  F("%.2f", CALDAT.ELAREA(14, h)), F("%.2f", CALDAT.ELRVAL(14, h))});

@@ -59,11 +59,11 @@ void CFullHouseReport::AddAssemblyDetailsSection() {
         int kind, k;
         float third;
     };
-    auto group = [&](const char* heading, const std::vector<Entry>& entries) {
+    auto group = [&](const std::string& heading, const std::vector<Entry>& entries) {
         int i = 0;
         for (const auto& e : entries) {
             if (e.code == "0000000" || e.code == "0000000000") continue;
-            if (i == 0) t.row({"#CCCCCC", heading}, "SubHeader");
+            if (i == 0) t.row({"#CCCCCC", esc(heading)}, "SubHeader");
             t.row({stripe(i), esc(e.name), esc(e.second), F("%.2f", K * SUMMR1.BLDASS(1, e.kind, e.k)),
                    F("%.2f", K * SUMMR1.BLDASS(2, e.kind, e.k)), F("%.2f", e.third)});
             ++i;
@@ -84,10 +84,10 @@ void CFullHouseReport::AddAssemblyDetailsSection() {
                              FixedText(BSMT96C.FNDLABEL(f, nameSlot).view()), t, f, BSMT96.RFNDATN(f, rsi)});
         return v;
     };
-    group("CEILING COMPONENTS", components(1));
-    group("MAIN WALL COMPONENTS", components(2));
-    group("EXPOSED FLOORS", components(4));
-    group("FLOORS ABOVE BASEMENTS", foundations({2, 7}, 2, 4, 18, 16));
-    group("CRAWL SPACE WALLS", foundations({4, 5}, 1, 2, 5, 15));
-    group("FLOORS ABOVE CRAWL SPACE", foundations({3, 4, 5, 6}, 2, 4, 7, 16));
+    group(reports::Label(7620, "CEILING COMPONENTS"), components(1));
+    group(reports::Label(7621, "MAIN WALL COMPONENTS"), components(2));
+    group(reports::Label(7622, "EXPOSED FLOORS"), components(4));
+    group(reports::Label(7623, "FLOORS ABOVE BASEMENTS"), foundations({2, 7}, 2, 4, 18, 16));
+    group(reports::Label(7624, "CRAWL SPACE WALLS"), foundations({4, 5}, 1, 2, 5, 15));
+    group(reports::Label(7625, "FLOORS ABOVE CRAWL SPACE"), foundations({3, 4, 5, 6}, 2, 4, 7, 16));
 }

@@ -64,7 +64,7 @@ void WriteHouseCodes(CReportBase& r, long b, const HouseCodes& c) {
     // A year only when the house gives one; a period by its label.
     std::string built = c.yearCode == 1 && c.year > 0 ? FormatInt("%i", c.year)
                         : c.yearCode >= 2 ? r.GetListTextByCode(6457, 6458, unsigned(c.yearCode))
-                                          : std::string("N/A");
+                                          : reports::NotApplicable();
     r.Text("YrBuilt64", built, b);
     // The colour as the calculation's list names it (its first 14
     // characters) and the absorptance the calculation takes for it.
@@ -177,9 +177,7 @@ void WriteBuildingParameters(CReportBase& r, BuildingValues& v, const std::strin
                 // The core's names of the window groups may already say
                 // "windows": the suffix is not written twice.
                 label = name(c);
-                std::string low = label;
-                for (auto& ch : low) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-                if (low.size() < 7 || low.compare(low.size() - 7, 7, "windows") != 0) label += " Windows";
+                label = reports::WindowRowName(label);
             } else {
                 a = v.area[c], an = v.arnet[c], rv = v.rvalue[c], q = v.qcomp[c];
                 label = c >= 4 ? item(c) : name(c);
@@ -440,15 +438,14 @@ void CFullHouseReport::AddTitleAndFileSection() {
     Data("TRISE", Format("%.1f", RAWDAT.RDR4), b);
     if (RAWCHR.AIRCON()[0] == 'Y') {
         b = Block("HeatingTempAirCon");
-        if (CALDAT.HtdBsm != 0 && RAWDAT.GENDES(19) != 2) Data("plusBasement", " + Basement", b);
+        if (CALDAT.HtdBsm != 0 && RAWDAT.GENDES(19) != 2) Data("plusBasement", reports::Label(7631, " + Basement"), b);
         Data("COOLTS", Format("%.2f", COOLCM.COOLTS), b);
         Data("DEGREZ", deg, b);
     }
     if (CALDAT.HtdBsm != 0) {
         b = Block("BasementHeated");
         // Yes and no in the report's language.
-        const bool fr = m_language != 0;
-        auto yes_no = [&](int v) { return std::string(v == 1 ? (fr ? "OUI" : "YES") : (fr ? "NON" : "NO")); };
+        auto yes_no = [&](int v) { return v == 1 ? reports::Label(7628, "YES") : reports::Label(7629, "NO"); };
         Data("HtYesNo", yes_no(RAWDAT.GENDES(18)), b);
         Data("ClYesNo", yes_no(RAWDAT.GENDES(19)), b);
         Data("TSYesNo", yes_no(RAWDAT.GENDES(22)), b);
@@ -609,7 +606,7 @@ void CFullHouseReport::AddMonthlyEnergySection() {
             const int i = rate_record(f, m);
             const std::vector<std::string> cells = {
                 row++ % 2 == 0 ? "#FFFFFF" : "#EEEEEE", HTMLEscape(FixedText(REPTCHC.SRCE(f + 1).view())),
-                HTMLEscape(FixedText(REPTCHC.MONTH(m).view())),
+                HTMLEscape(FixedText(qor::month_abbreviation(m))),
                 i > 0 ? HTMLEscape(FixedText(FUELC02.FUELNAM(i).view())) : std::string("-")};
             m_pReport->AddTableRow("VariableRateTable", "Body", &cells, b, 0);
         }
@@ -627,7 +624,7 @@ void CFullHouseReport::AddMonthlyPhotovoltaicSection() {
     Data("UNITS4", "Watts", b);
     Data("UNITS5", "kWh", b);
     for (int m = 1; m <= 12; ++m) {
-        Text(key1("MTH(%i)", m).c_str(), FixedText(REPTCHC.MONTH(m).view()), b);
+        Text(key1("MTH(%i)", m).c_str(), FixedText(qor::month_abbreviation(m)), b);
         Data(key1("PV(1)%d", m).c_str(), Format("%0.2f", metric ? PARM.GLOBAL(m) : PARM.GLOBAL(m) * 3.66892f), b);
         Data(key1("PV(2)%d", m).c_str(), Format("%0.1f", metric ? PARM.TEMP(m) : PARM.TEMP(m) * 9 / 5 + 32), b);
         Data(key1("PV(3)%d", m).c_str(), Format("%0.2f", ORBDAT.PV_SOLAR(m)), b);

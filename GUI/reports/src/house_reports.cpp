@@ -91,7 +91,7 @@ bool ExportFileMap::Lookup(const std::string& key, std::string& value) const {
 }
 std::string ExportFileMap::Get(const std::string& key) const {
     std::string v;
-    return Lookup(key, v) ? v : std::string("N/A");
+    return Lookup(key, v) ? v : reports::NotApplicable();
 }
 double ExportFileMap::Number(const std::string& key) const {
     std::string v;
@@ -225,7 +225,7 @@ void CHouseReportBase::SetResultSets(CResultSet* base, CResultSet* upgraded) {
 }
 
 std::string CHouseReportBase::First(const std::string& key) const {
-    return m_pExportMap ? m_pExportMap->Get(key) : std::string("N/A");
+    return m_pExportMap ? m_pExportMap->Get(key) : reports::NotApplicable();
 }
 
 std::string CHouseReportBase::ChartPath(const char* name) const { return ChartFile(name); }
@@ -339,8 +339,10 @@ void CHouseReportBase::AddUpgradeList(double threshold) {
 
 void CHouseReportBase::AddAdvisorNotice(const std::string& name, const std::string& company,
                                         const std::string& telephone) {
-    // "N/A" is what a missing export key reads as.
-    auto given = [](const std::string& t) { return t.find_first_not_of(' ') != std::string::npos && t != "N/A"; };
+    // NotApplicable() is what a missing export key reads as.
+    auto given = [](const std::string& t) {
+        return t.find_first_not_of(' ') != std::string::npos && t != "N/A" && t != reports::NotApplicable();
+    };
     if (!given(name) && !given(company) && !given(telephone)) return;
     const long b = Block("NoticeBlock");
     Text("AdvisorName", name, b);

@@ -46,6 +46,21 @@ double ToNumber(std::string_view text) {
     return v;
 }
 
+std::string Label(unsigned id, const char* english) { return dv::load_string_or(id, english); }
+
+std::string NotApplicable() { return Label(7627, "N/A"); }
+
+std::string Shown(std::string text) { return text == "N/A" ? NotApplicable() : text; }
+
+std::string WindowRowName(const std::string& name) {
+    std::string lower = name;
+    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    // A name of either language that says windows already ("S windows",
+    // "Fen. S") stays as it is.
+    if (lower.find("window") != std::string::npos || lower.rfind("fen", 0) == 0) return name;
+    return name + " " + Label(7626, "Windows");
+}
+
 namespace {
 bool is_leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 int days_in(int y, int m) {
@@ -329,8 +344,8 @@ std::string CReportBase::GetListTextByKey(unsigned textsId, unsigned keysId, con
     const auto texts = split_list(dv::load_string(textsId));
     const auto keys = split_list(dv::load_string(keysId));
     for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] == key) return i < texts.size() ? texts[i] : std::string("N/A");
-    return "N/A";
+        if (keys[i] == key) return i < texts.size() ? texts[i] : reports::NotApplicable();
+    return reports::NotApplicable();
 }
 
 std::string CReportBase::GetListTextByCode(unsigned textsId, unsigned keysId, unsigned code) const {

@@ -13,6 +13,7 @@
 #include "model/system_data.h"
 #include "model/vent_data.h"
 #include "qor/blocks/all.h"
+#include "qor/services.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
 
@@ -249,13 +250,13 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
             r.Data("ReqVentRate", F("%.3f", v.supply), b);
             r.Data("VFL", U, b);
             r.Data("MACH", F("%.2f", v.supplyAch), b);
-            r.Data("Balance", "Balanced", b);
+            r.Data("Balance", reports::Label(7630, "Balanced"), b);
             if (std::fabs(v.supply - v.exhaust) > tol) {
                 b = r.Block("CentVentExRate");
                 r.Data("ReqVentRate", F("%.3f", v.exhaust), b);
                 r.Data("VFL", U, b);
                 r.Data("MACH", F("%.2f", v.exhaustAch), b);
-                r.Data("Balance", "Balanced", b);
+                r.Data("Balance", reports::Label(7630, "Balanced"), b);
             }
         }
     }
@@ -269,7 +270,7 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
         const double per = r.Units() == 0 ? 3.6 : 60.0;
         r.Data("MACH2", F("%.2f", v.volume != 0 ? v.otherExhaust * per / v.volume : 0.0), b);
     }
-    if (balance) r.Data("Balance", "Balanced", r.Block("TotBal"));
+    if (balance) r.Data("Balance", reports::Label(7630, "Balanced"), r.Block("TotBal"));
     if (v.runStatus > 0) {
         const long b = r.Block("AirLeakAndVentSummary2");
         r.Data("ENUN", r.GetUnitLabel(6), b);
@@ -338,7 +339,7 @@ void CFullHouseReport::AddVentilationSummarySection() {
     v.mdeplm = H.HVR13;
     for (int m = 1; m <= 12; ++m) {
         v.monthly[m - 1] = RAWDAT.SCHEDULE(1, m);
-        v.month[m - 1] = FixedText(REPTCHC.MONTH(m).view());
+        v.month[m - 1] = FixedText(qor::month_abbreviation(m));
     }
     v.supply = H.VNTSUP;
     v.exhaust = H.VNTEXH;
@@ -420,7 +421,7 @@ void CMurbTechReport::AddVentilationSummarySection() {
     v.mdeplm = HRVDAT.HVR13;
     for (int m = 1; m <= 12; ++m) {
         v.monthly[m - 1] = r.m_schedule[m - 1][0];
-        v.month[m - 1] = FixedText(REPTCHC.MONTH(m).view());
+        v.month[m - 1] = FixedText(qor::month_abbreviation(m));
     }
     v.supplyAch = r.m_hrvValues[3][0];
     v.exhaustAch = r.m_hrvValues[3][1];

@@ -324,7 +324,7 @@ void CFullHouseReport::AddAnnualHotWaterSummary() {
         return;
     }
     b = Block("AnnualDHWEnergySummary");
-    Data("PRI", "Primary", b);
+    Data("PRI", GetListText(3017, 1), b);
     Data("CH71", F("%.2f", Fe * SUMMR1.DHWEN1), b);
     Data("ELABL", energy, b);
     Data("SPDWEF", F("%.2f", RAWDAT.SPDWEF(p + 1)), b);

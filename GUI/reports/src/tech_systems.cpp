@@ -545,7 +545,7 @@ void CMurbTechReport::AddHotWaterSection() {
         return;
     }
     long b = Block("AnnualDHWEnergySummary");
-    Data("PRI", "Primary", b);
+    Data("PRI", GetListText(3017, 1), b);
     Data("CH71", e1, b);
     Data("ELABL", energy, b);
     Data("SPDWEF", w1, b);

@@ -71,7 +71,7 @@ void CEnUpgrTreeView::OnUpdate(dv::CView*, long hint, void* object) {
     CHouseDoc* d = GetHouseDoc();
     if (!d) return;
     if (d->m_upgradeData.m_upgradesActive && !m_tree.GetRootItem()) {
-        const HTREEITEM root = m_tree.InsertItem(kRootText, 0, 0);
+        const HTREEITEM root = m_tree.InsertItem(dv::load_string(7637), 0, 0);
         m_tree.SetItemData(root, 0);
         m_tree.SelectItem(root);
         m_tree.Expand(root, true);

@@ -431,9 +431,14 @@ bool CPropertySheet::OnInitDialog() {
         ids = {{ID_WIZBACK, 0}, {ID_WIZNEXT, 0}, {ID_WIZFINISH, 0}, {IDCANCEL, 0}, {IDHELP, 0}};
     else
         ids = {{IDOK, 0}, {IDCANCEL, 0}, {ID_APPLY_NOW, 0}, {IDHELP, 0}};
-    static const std::map<unsigned, std::string> texts = {
-        {IDOK, "OK"},         {IDCANCEL, "Cancel"},     {ID_APPLY_NOW, "&Apply"}, {IDHELP, "Help"},
-        {ID_WIZBACK, "< &Back"}, {ID_WIZNEXT, "&Next >"}, {ID_WIZFINISH, "Finish"}};
+    // The buttons' texts of the language resources (61470-61476), their
+    // English ones when no resources are loaded.
+    static const std::map<unsigned, std::pair<unsigned, const char*>> english = {
+        {IDOK, {61470, "OK"}},           {IDCANCEL, {61471, "Cancel"}},    {ID_APPLY_NOW, {61472, "&Apply"}},
+        {IDHELP, {61473, "Help"}},       {ID_WIZBACK, {61474, "< &Back"}}, {ID_WIZNEXT, {61475, "&Next >"}},
+        {ID_WIZFINISH, {61476, "Finish"}}};
+    std::map<unsigned, std::string> texts;
+    for (const auto& [id, text] : english) texts[id] = load_string_or(text.first, text.second);
     // Buttons from the right edge: Help last, then the others leftwards.
     long x = width - kMargin;
     std::vector<std::unique_ptr<CButton>> made;

@@ -1,6 +1,10 @@
 #include "docview/printing.h"
 
+#include "docview/resources.h"
+
 namespace dv {
+
+std::string page_footer() { return load_string_or(61477, "&bPage &p of &P"); }
 
 namespace {
 PrintHost& no_printer() {

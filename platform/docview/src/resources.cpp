@@ -114,6 +114,12 @@ bool register_strings(const std::string& module, Language lang, const StringTabl
 
 void unregister_strings(const std::string& module) { modules().erase(module); }
 
+std::string load_string_or(unsigned id, const char* fallback) {
+    bool found = false;
+    std::string t = load_string(id, &found);
+    return found ? t : std::string(fallback);
+}
+
 std::string load_string(unsigned id, bool* found) {
     for (const auto& [name, langs] : modules()) {
         auto t = langs.find(current_language());

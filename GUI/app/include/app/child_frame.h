@@ -169,7 +169,6 @@ public:
     static std::string SimulatorName(const std::string& title);
     static std::string FuelCellReportPath(const std::string& programFolder, const std::string& title);
     static std::string PrintHeader(const std::string& lead);
-    static constexpr const char* kPrintFooter = "&bPage &p of &P";
 
     // Window metrics of the sizing frame and caption used by OnSize.
     static constexpr long kFrameBorder = 4, kCaptionHeight = 23;

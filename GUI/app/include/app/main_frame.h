@@ -32,8 +32,17 @@ public:
     void OnClose() override;
 
     void SetStatusText(const std::string& text);
+    // The message of string resource `id` (0: none); it follows a change of
+    // language (ShowLanguageTexts).
+    void SetStatusMessage(unsigned id);
     // The mode name in pane 1, its width that of the text.
     void SetModeIndicator(const std::string& text);
+    // The mode name of string resource `id` (0: none), kept across a change
+    // of language like SetStatusMessage.
+    void SetModeName(unsigned id);
+    // After a change of language: the message and the mode name shown from
+    // resources again, in the new language.
+    void ShowLanguageTexts();
     void SetFrameTitle(const std::string& text);
     int GetToolBarHeight() const { return m_bToolBarVisible ? kToolBarHeight : 0; }
     int GetStatusBarHeight() const { return m_bStatusBarVisible ? kStatusBarHeight : 0; }
@@ -62,6 +71,7 @@ private:
     void OnModeCommand(unsigned id);
     void OnUpdateMode(dv::CCmdUI& ui) const;
     CRuvovarApp& app_;
+    unsigned m_statusId = 0, m_modeId = 0;  // the resources shown, 0 for other texts
 };
 
 }  // namespace app

@@ -44,6 +44,19 @@ std::string ShortDate(int year, int month, int day, int language);
 bool ParseDate(std::string_view text, int& year, int& month, int& day);
 // ParseDate then ShortDate; the text unchanged when it is not a date.
 std::string ReportDate(std::string_view text, int language);
+// The report language's text `id` of the language resources; `english`
+// when no resources are loaded (a report made before the program's start).
+std::string Label(unsigned id, const char* english);
+// The report language's text of a value that does not apply ("N/A",
+// French "S/O"); what a missing export key and a stored "N/A" show.
+std::string NotApplicable();
+// A stored text as the report shows it: the house's "N/A" (no lintel) in
+// the report's language, any other text as it is.
+std::string Shown(std::string text);
+// A window group's row name in the building parameters: the name with the
+// language's "Windows" after it, unless the name says windows already.
+std::string WindowRowName(const std::string& name);
+
 // A value that was never entered (a year or a date of zeros, "0",
 // "00/00/0000") becomes an empty text; any other text stays as it is.
 std::string EnteredValue(std::string_view text);

@@ -18,7 +18,6 @@ public:
     using HTREEITEM = dv::CTreeCtrl::HTREEITEM;
     static constexpr unsigned ID_DELETE_UPGRADE = 32884, ID_DELETE_UPGRADE2 = 32933, ID_CREATE_UPGRADE = 32861,
                               ID_CREATE_UPGRADE2 = 32932, IDR_CONTEXT = 663;
-    static constexpr const char* kRootText = "Energy Upgrades";
     // The view of the lower right pane for a copy's house object type
     // (0: the root).
     static const char* PaneClassOf(int type);

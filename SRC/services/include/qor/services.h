@@ -143,6 +143,16 @@ void GET_DATE(rt::int32& year, rt::int32& month, rt::int32& day);
 // "Mon dd/yy " (French texts: "yyyy-mm-dd") and "hh:mm:ss  "; also refreshes
 // the core's date text RPTDATE.
 void WHEN(rt::TextRef date, rt::TextRef time);
+// The name of month m (1-12) as a table of the texts' language writes it:
+// the block's 3-character MONTH text in English, the French abbreviation
+// in French ("févr.", "août", "déc.", UTF-8, at most 5 characters).
+std::string month_abbreviation(int m);
+// The month column of the text reports' tables: month_abbreviation(m)
+// left-aligned in month_width() characters (3 in English, 5 in French:
+// "févr.", "mai  "), so that the French tables' formats (A5 where the
+// English ones have A3) keep every figure in its column.
+std::size_t month_width();
+std::string month_field(int m);
 // Time of day in seconds.
 void LOCALT(rt::real4& seconds);
 

@@ -57,6 +57,11 @@ public:
     virtual PrintResult print(const PrintJob& job) { return PrintResult::NoPrinter; }
 };
 
+// The page footer of printed reports, in header/footer codes ("&bPage &p
+// of &P": centred, the page and the page count), in the language in force;
+// its English when no resources are loaded.
+std::string page_footer();
+
 PrintHost& print_host();
 // Installs a print host; nullptr restores the one without a printer.
 // Returns the previous one.

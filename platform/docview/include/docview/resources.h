@@ -51,6 +51,9 @@ void unregister_strings(const std::string& module);
 // The text of number id in the language in force, looked for in every
 // registered module; empty when none has it.  `found` tells which.
 std::string load_string(unsigned id, bool* found = nullptr);
+// load_string(id), or `fallback` when no module has the number (a text
+// needed before, or without, the resources: what tests and a start see).
+std::string load_string_or(unsigned id, const char* fallback);
 
 Language language();
 void set_language(Language lang);

@@ -234,11 +234,13 @@ TEST_F(French, HtmlReportsHoldNoEnglishWordOfTheirTexts) {
         const Outcome r = run(fr() + "--report " + args);
         ASSERT_EQ(r.rc, 0) << r.out;
         std::string text = without_data_names(page_text(read(user / "Reports" / file)));
-        // The names the bundled houses give their parts (and the economics
-        // file its houses), and a fuel-cost key.
+        // The names the bundled houses give their parts (the two-unit
+        // building's are the program's default names of its time), the
+        // economics file's houses, and a fuel-cost key.
         for (const char* name : {"100 Example Street", "12 Sample Street", "Attic ceiling", "Main walls", "Front door",
                                  "Back door", "South windows", "East windows", "North windows", "West windows",
-                                 "Basement", "ON-WOOD", "Base house", "Upgraded house"})
+                                 "Basement", "ON-WOOD", "Base house", "Upgraded house", "Wall - 1", "Wall - 2",
+                                 "Window - 1", "Door - 1", "Ceiling - 1"})
             for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name))
                 text.erase(at, std::strlen(name));
         std::set<std::string> found;

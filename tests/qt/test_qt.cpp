@@ -311,7 +311,7 @@ TEST(DesktopProgram, StartsOffscreenAndWritesNonBlankScreenshots) {
                                    QString::fromStdString((dir / "reportwin.fr.png").string())});
         ASSERT_TRUE(report.waitForFinished(60000));
         ASSERT_EQ(report.exitCode(), 0) << report.readAllStandardError().toStdString();
-        std::ifstream in(folder / "Reports" / "FullReport.htm");
+        std::ifstream in(folder / "Reports" / "Reference-full.htm");
         std::stringstream html;
         html << in.rdbuf();
         EXPECT_NE(html.str().find("Rapport complet de la maison"), std::string::npos);

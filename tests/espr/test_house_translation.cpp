@@ -1360,6 +1360,42 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
     EXPECT_NEAR(mean, 933.3, 2.0);
 }
 
+// The weather file: the place's own where the installation has it, else
+// the installation's listed file whose degree-days and coldest month are
+// closest to the house's station (Ottawa, about 4240 degree-days below 18 C
+// and a January of -10 C in the house's weather).
+TEST_F(ExportCommandTest, WeatherFileIsTheOwnPlacesOrTheClosestInClimate) {
+    auto item = [](const std::string& name, const std::string& file, double shift) {
+        static const double kOttawa[12] = {-10.2, -8.5, -2.6, 5.6, 12.8, 18.1, 20.8, 19.6, 15.0, 7.9, 1.8, -6.0};
+        static const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::string s = "*item\n*name\t" + name + "\n*dbfl\t" + file + "\n*help_start\n";
+        for (int m = 0; m < 12; ++m)
+            s += std::string(" ") + kMonths[m] + "  -20.0 @ 5h00 Sat-01   10.0 @22h00 Thu-20   " +
+                 std::to_string(kOttawa[m] + shift) + "\n";
+        return s + "*help_end\n";
+    };
+    for (const char* f : {"marine", "inland", "colder", "testwx"}) std::ofstream(install / "climate" / f) << "climate\n";
+    std::ofstream(install / "climate/climatelist")
+        << "*CLIMATE_LIST\n" << item("Marine", "marine", 8.0) << item("Inland", "inland", 1.0)
+        << item("Colder", "colder", -3.0) << item("ESP-r test weather", "testwx", 0.0)
+        << item("Not installed", "absent", 0.0);
+    auto clm = [this] {
+        const std::string cfg = espr_test::read_file(cfg_folder() + "Reference.cfg");
+        const std::size_t at = cfg.find("*clm  ");
+        return at == std::string::npos ? std::string() : cfg.substr(at, cfg.find('\n', at) - at);
+    };
+    ASSERT_EQ(run_program("", args("")).rc, 0);
+    EXPECT_EQ(clm(), "*clm  ../../climate/can_ottawa");
+    fs::remove(install / "climate/can_ottawa");
+    fs::remove_all(user / "espr");
+    const Outcome o = run_program("", args(""));
+    ASSERT_EQ(o.rc, 0) << o.out;
+    EXPECT_EQ(clm(), "*clm  ../../climate/inland");
+    const std::string log = espr_test::read_file(cfg_folder() + "Reference.log");
+    EXPECT_NE(log.find("Weather file: inland"), std::string::npos) << log;
+}
+
 // Every bundled house exports, and the model it writes holds to what the
 // simulator needs to load it: surface names of at most 12 characters,
 // unique in their zone; at least one layer per surface; save level 4 and no

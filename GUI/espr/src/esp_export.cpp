@@ -224,9 +224,34 @@ bool ensure_locations() {
 
 enum class Road { failed, stopped, written };
 
+// With an installation to take it from, the weather file is the station's
+// own place's when the installation has it, else the one of the
+// installation's climate list whose climate is closest to the house's
+// station (the file the location table names for a place ESP-r has no file
+// of may stand for another climate, or not be installed at all).
+void choose_climate_file(const EspHouseTranslator& translator, EspProject& project, const EsprSettings& settings) {
+    if (settings.installation.empty() || !translator.StationTemperatures) return;
+    const std::string folder = (fs::path(settings.installation) / "climate").string();
+    const EspLocationDatabase& db = EspLocationDatabase::Instance();
+    const std::string own = db.cityIndex < EspLocationDatabase::kCities ? EsprOwnClimateFile(EspLocationDatabase::Key(db.cityIndex)) : "";
+    std::error_code ec;
+    if (!own.empty() && fs::is_regular_file(fs::path(folder) / own, ec)) {
+        project.model.SetClimateFile(own);
+        EspLog("Weather file: %s, the station's own place's\n", own.c_str());
+        return;
+    }
+    const std::vector<EsprClimate> files = ReadClimateList(folder + "/climatelist", folder);
+    const std::string best = ClosestClimateFile(*translator.StationTemperatures, files);
+    if (best.empty()) return;
+    project.model.SetClimateFile(best);
+    EspLog("Weather file: %s, of the installation's climate list the closest in heating degree-days and "
+           "coldest month to the house's station (%.0f degree-days)\n",
+           best.c_str(), MonthlyDegreeDays(*translator.StationTemperatures));
+}
+
 // The shared road of both operations up to the written model: project,
 // translation, check, zones, files.  `view` selects the viewer's messages.
-Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings&, bool view) {
+Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& settings, bool view) {
     EspLocationDatabase::Instance().ResetSelection();
     // Nothing is ever written into the program folder.
     const std::string program = ProgramFolder();
@@ -258,6 +283,7 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings&, b
     translator->SetSimulationParameters(project);
     translator->PlaceWindowOpenings(project);
     if (!translator->CheckModel(doc, project)) return Road::stopped;
+    choose_climate_file(*translator, project, settings);
     translator->AssembleZones(project);
     project.WriteModel();
     // Every file the configuration names must be there: a component whose

@@ -32,6 +32,7 @@ bool EspHouseDocument::CalculateHouse() {
     gains_ = {0, 0};
     ventilation_ = {};
     absorptances_ = {0, 0};
+    stationTemperatures_.reset();
     if (!bridge_) return false;
     // The house's pre-calculation findings are the calculation command's:
     // this calculation only sizes the system and finds the effective RSIs.
@@ -39,6 +40,19 @@ bool EspHouseDocument::CalculateHouse() {
     auto finite = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
     auto fraction = [](float v) { return std::isfinite(v) && v > 0 && v <= 1 ? v : 0.0f; };
     absorptances_ = {fraction(qor::RAWDAT.RDR8), fraction(qor::RAWDAT.ATTREL(7))};
+    {
+        // The station's weather stays in the house's units after the
+        // calculation unless the weather switch says it is metric.
+        const bool imperial = qor::DEVICE.LSWTCH(4) == 0;
+        std::array<double, 12> t{};
+        bool good = qor::PARM.DEGDAY >= 0.1f;
+        for (int m = 1; m <= 12 && good; ++m) {
+            const double v = qor::PARM.TEMP(m);
+            t[static_cast<std::size_t>(m - 1)] = imperial ? (v - 32.0) / 1.8 : v;
+            good = std::isfinite(v);
+        }
+        if (good) stationTemperatures_ = t;
+    }
     ventilation_ = {qor::RAWDAT.VNTTYP, finite(qor::HRVDAT.VNTSUP), finite(qor::HRVDAT.VNTEXH),
                     finite(qor::HRVDAT.HRVPW1)};
     // The house's internal gains less its primary hot-water tank's losses

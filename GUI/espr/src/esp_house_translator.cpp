@@ -142,6 +142,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     hm->CalculateHouse();
     HouseGains = hm->InternalGains();
     HouseVentilation = hm->RunVentilation();
+    StationTemperatures = hm->StationTemperatures();
     {
         // The outside faces absorb the sun as the house's colours do.
         const std::array<float, 2> a = hm->SolarAbsorptances();

@@ -27,6 +27,7 @@ public:
     std::array<float, 2> InternalGains() const override { return gains_; }
     EspRunVentilation RunVentilation() const override { return ventilation_; }
     std::array<float, 2> SolarAbsorptances() const override { return absorptances_; }
+    std::optional<std::array<double, 12>> StationTemperatures() const override { return stationTemperatures_; }
 
 private:
     std::map<int, float> rsi_;
@@ -34,6 +35,7 @@ private:
     std::array<float, 2> gains_{};
     EspRunVentilation ventilation_{};
     std::array<float, 2> absorptances_{};
+    std::optional<std::array<double, 12>> stationTemperatures_;
     CHouseDoc& doc_;
     std::function<CCoreBridge&()> bridge_;
 };

@@ -4,6 +4,7 @@
 // assembly of the zones and their systems, operations and controls.
 #pragma once
 #include <array>
+#include <optional>
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,6 +75,10 @@ public:
     // as the same calculation took them from the house's colours; 0 when
     // nothing was calculated.
     virtual std::array<float, 2> SolarAbsorptances() const { return {0, 0}; }
+    // The monthly mean outdoor temperatures (deg C, January first) of the
+    // house's weather station as the same calculation read them; none when
+    // nothing was calculated.
+    virtual std::optional<std::array<double, 12>> StationTemperatures() const { return std::nullopt; }
 };
 
 // Display names of the core's weather directory (region or station, both
@@ -208,6 +213,9 @@ public:
     // calculation.
     std::array<float, 2> HouseGains{};
     EspRunVentilation HouseVentilation{};
+    // The house's station's monthly mean temperatures, for the choice of
+    // the simulator's weather file.
+    std::optional<std::array<double, 12>> StationTemperatures;
     float CeilingValue = 0, AirChanges50 = 0;
     bool CoolingFlag = false;
     int Occupants = 0;

@@ -1399,6 +1399,49 @@ TEST_F(ExportCommandTest, WeatherFileIsTheInstallationsClosestInClimate) {
     EXPECT_NE(log.find("Weather file: inland"), std::string::npos) << log;
 }
 
+// A house whose rating run gives it the standard heat-recovery ventilator
+// (the wizard's slab house) exports that ventilator's test points as the
+// calculation ran them, not the record's defaults (125 W): the house
+// report's "Test at 0.0C: 34.0 W ... Efficiency at 0.0C: 55.0 % at -25.0C:
+// 45.0 %".
+TEST_F(ExportCommandTest, RunVentilatorExportedWithItsTestPoints) {
+    const std::string house = (user / "two_storey_slab.hdf").string();
+    const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\" ";
+    ASSERT_EQ(run_program("", common + "--wizard \"" + std::string(RUVOVAR_SOURCE_DATA_DIR) +
+                                  "/wizard/two_storey_slab.txt\" --save \"" + house + "\"")
+                  .rc,
+              0);
+    const std::string report = (user / "slab.report").string();
+    ASSERT_EQ(run_program("", common + "--language en --calculate \"" + house + "\" --report \"" + report + "\"").rc, 0);
+    const std::string text = espr_test::read_file(report);
+    float t1 = 0, p1 = 0, t2 = 0, p2 = 0, e1 = 0, e2 = 0;
+    const std::size_t at = text.find("Test at");
+    ASSERT_NE(at, std::string::npos) << text;
+    ASSERT_EQ(std::sscanf(text.c_str() + at, "Test at %fC: %f W test at %fC: %f W", &t1, &p1, &t2, &p2), 4);
+    const std::size_t eff = text.find("Efficiency at", at);
+    ASSERT_NE(eff, std::string::npos);
+    ASSERT_EQ(std::sscanf(text.c_str() + eff, "Efficiency at %*fC: %f %% at %*fC: %f", &e1, &e2), 2);
+    EXPECT_NE(p1, 125.f);
+    ASSERT_EQ(run_program("", args("\"" + house + "\"")).rc, 0);
+    std::istringstream vnt(espr_test::read_file((user / "espr/user/two_storey_slab/mvnt/two_storey_slab.vnt").string()));
+    std::string line;
+    std::getline(vnt, line);
+    while (std::getline(vnt, line) && (line.empty() || line[0] == '#')) {}
+    EXPECT_EQ(line.rfind("2 #", 0), 0u) << line;  // a heat-recovery ventilator
+    std::getline(vnt, line);
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+    std::getline(vnt, line);
+    ASSERT_EQ(std::sscanf(line.c_str(), "%f %f %f", &a, &b, &c), 3) << line;
+    std::getline(vnt, line);
+    ASSERT_EQ(std::sscanf(line.c_str(), "%f %f %f", &d, &e, &f), 3) << line;
+    EXPECT_NEAR(a, t1, 0.05);
+    EXPECT_NEAR(b, e1, 0.05);
+    EXPECT_NEAR(c, p1, 0.06);
+    EXPECT_NEAR(d, t2, 0.05);
+    EXPECT_NEAR(e, e2, 0.05);
+    EXPECT_NEAR(f, p2, 0.06);
+}
+
 // Every bundled house exports, and the model it writes holds to what the
 // simulator needs to load it: surface names of at most 12 characters,
 // unique in their zone; at least one layer per surface; save level 4 and no

@@ -55,6 +55,20 @@ bool EspHouseDocument::CalculateHouse() {
     }
     ventilation_ = {qor::RAWDAT.VNTTYP, finite(qor::HRVDAT.VNTSUP), finite(qor::HRVDAT.VNTEXH),
                     finite(qor::HRVDAT.HRVPW1)};
+    {
+        const auto& H = qor::HRVDAT;
+        const std::array<float, 3> high = {H.HRVTST(1, 1), H.HRVTST(2, 1), H.HRVPW1};
+        const std::array<float, 3> low = {H.HRVTST(1, 2), H.HRVTST(2, 2), H.HRVPW2};
+        auto usable = [](const std::array<float, 3>& t) {
+            return std::isfinite(t[0]) && std::isfinite(t[1]) && t[1] > 0 && t[1] <= 100 && std::isfinite(t[2]) &&
+                   t[2] >= 0;
+        };
+        if (ventilation_.type == 2 && usable(high) && usable(low)) {
+            ventilation_.tested = true;
+            ventilation_.high = high;
+            ventilation_.low = low;
+        }
+    }
     // The house's internal gains less its primary hot-water tank's losses
     // to the zones: the simulator's hot-water model, which runs that tank,
     // gives the tank's zone its losses itself.

@@ -280,6 +280,12 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
         v.SupplyFlow = rv.supply;
         v.ExhaustFlow = rv.exhaust;
         v.FanPower = rv.power;
+        // The ventilator's test points as the calculation ran them (the
+        // rating run's standard ventilator is not the record's default).
+        if (rv.type == 2 && rv.tested) {
+            v.HighTest = rv.high;
+            v.LowTest = rv.low;
+        }
     }
     // A house already refused for its number of groups is not refused twice.
     if (!GroupLimitReported && !ZoneTotalOk(m)) ++Failures;

@@ -40,6 +40,11 @@ class IEspHouseDoc;
 struct EspRunVentilation {
     int type = 0;
     float supply = 0, exhaust = 0, power = 0;
+    // A heat-recovery ventilator's two test points as the calculation ran
+    // them: temperature (C), sensible efficiency (%), fans' and preheater's
+    // power (W); `tested` false when the calculation gave none.
+    bool tested = false;
+    std::array<float, 3> high{}, low{};
 };
 
 // What the translation reads of the house document beyond the export's own

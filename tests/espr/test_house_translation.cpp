@@ -449,6 +449,7 @@ TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
         f->crawlSpaceKind = c.crawlKind;
         f->floorAboveRsi = 1.2f;
         f->totalWallHeight = 0.6f;
+        f->configCode = "SCN";  // SCN_1, a crawl space's usual configuration
         h.first<CHouseData>(kTypeHouse)->m_atticFraction = 0.8f;
         // The calculation's crawl-space walls of RSI 0.5 (0.343 of layers
         // without the wall films) and the colours' absorptances.
@@ -459,6 +460,25 @@ TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
         const std::string root = fs::path(cfg).parent_path().parent_path().string() + "/";
         EXPECT_NEAR(surface_layer_rsi(root + "zones/", "main", "to_bsm"), 1.2 - 0.27, 0.01);
         EXPECT_NEAR(surface_layer_rsi(root + "zones/", "crawl_space", "bsm_Front"), 0.5 - 0.157, 0.01);
+        // The crawl space's walls face the outdoors; its floor is its only
+        // ground contact and takes the whole of BASESIMP's loss in the
+        // foundation's own configuration (SCN_1, 28), not a basement's 40 %
+        // share in BCNN_2 (10).
+        {
+            std::istringstream cnn(espr_test::read_file(cfg.substr(0, cfg.size() - 4) + ".cnn"));
+            int slabRows = 0;
+            for (std::string line; std::getline(cnn, line);) {
+                if (line.find(" slab BASESIMP") == std::string::npos) continue;
+                ++slabRows;
+                int z = 0, s = 0, type = 0, configuration = 0, share = 0;
+                std::istringstream in(line);
+                ASSERT_TRUE(in >> z >> s >> type >> configuration >> share) << line;
+                EXPECT_EQ(type, 6);
+                EXPECT_EQ(configuration, 28) << line;
+                EXPECT_EQ(share, 100) << line;
+            }
+            EXPECT_EQ(slabRows, 1);
+        }
         // Outside faces: walls absorb 0.40 and the roof's slopes 0.45 of the
         // sun; every face radiates at 0.90.
         const std::string con = espr_test::read_file(root + "zones/main.con");

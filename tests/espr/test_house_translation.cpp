@@ -429,6 +429,25 @@ double surface_layer_rsi(const std::string& zones, const std::string& zone, cons
     return r;
 }
 
+// The foundation loses heat to the ground of the house's calculation (its
+// station's deep ground temperature and annual wave, its soil class's
+// conductivity and its water table), not the location table's estimates.
+TEST_F(HouseTest, FoundationGroundIsTheCalculations) {
+    TestHouse h;
+    HouseSpec spec;
+    build_house(h, spec);
+    h.ground = espr::EspHouseGround{7.5f, 12.25f, 0.3f, 1.9f, 5.0f};
+    const std::string cfg = export_house(h);
+    ASSERT_FALSE(cfg.empty());
+    const fs::path bsm = fs::path(cfg).parent_path().parent_path() / "bsm";
+    std::string text;
+    for (const auto& e : fs::directory_iterator(bsm)) text += espr_test::read_file(e.path().string());
+    EXPECT_NE(text.find("1.90 # soil conductivity\n5.00 # depth of water table\n7.50 # annually-averaged soil temp.\n"
+                        "12.25 # amplitude of grnd-temp's annual sine wave\n0.3000000 # phase lag"),
+              std::string::npos)
+        << text;
+}
+
 // A crawl space: the floor over it has the house's RSI above the foundation
 // less the two air films the house counts (0.16 above, 0.11 below), the
 // crawl space takes the house's outdoor air (0.1 ac/h closed, 0.5 vented)
@@ -1353,6 +1372,10 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
     const std::string ctl = espr_test::read_file(user.string() + "/espr/user/Reference/ctl/Reference.ctl");
     EXPECT_NE(ctl.find("0.700 0.000 0.000 0.000 21.000 100.000"), std::string::npos) << ctl;
     EXPECT_NE(ctl.find("0.300 0.000 0.000 0.000 19.000 100.000"), std::string::npos) << ctl;
+    // The basement loses heat to the house's normal soil (class 2,
+    // 1.275 W/mK) and 8 m water table, as its calculation does.
+    const std::string bsm = espr_test::read_file(user.string() + "/espr/user/Reference/bsm/basement.bsm");
+    EXPECT_NE(bsm.find("1.27 # soil conductivity\n8.00 # depth of water table\n"), std::string::npos) << bsm;
     // The attic takes no house leakage; the anemometer stands at 10 m.
     const std::string aim = espr_test::read_file(user.string() + "/espr/user/Reference/aim/Reference.aim");
     EXPECT_NE(aim.find("\n3 7 3 2 10.0\n"), std::string::npos) << aim;

@@ -277,6 +277,11 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
     translator->PlaceWindowOpenings(project);
     if (!translator->CheckModel(doc, project)) return Road::stopped;
     choose_climate_file(*translator, project, settings);
+    // The foundations lose heat to the ground the house's calculation took
+    // (its station's deep ground temperature and wave, its soil class and
+    // water table), not the location table's estimates.
+    if (const auto& g = translator->HouseGround)
+        project.model.Basement.SetSoil(g->mean, g->amplitude, g->phaseLag, g->conductivity, g->waterTable);
     translator->AssembleZones(project);
     project.WriteModel();
     // Every file the configuration names must be there: a component whose

@@ -33,6 +33,7 @@ bool EspHouseDocument::CalculateHouse() {
     ventilation_ = {};
     absorptances_ = {0, 0};
     stationTemperatures_.reset();
+    ground_.reset();
     if (!bridge_) return false;
     // The house's pre-calculation findings are the calculation command's:
     // this calculation only sizes the system and finds the effective RSIs.
@@ -52,6 +53,20 @@ bool EspHouseDocument::CalculateHouse() {
             good = std::isfinite(v);
         }
         if (good) stationTemperatures_ = t;
+        // The ground the foundations lose heat to: the station's deep ground
+        // temperature (in the weather's units), the annual wave the
+        // calculation derived from the station's weather, the conductivity
+        // of the house's soil class (1 to 3, as the calculation's foundation
+        // pass takes it, 2 when out of range) and the water table of its
+        // depth class.
+        static constexpr float kSoilConductivity[3] = {0.85f, 1.275f, 1.9f};
+        const int soil = qor::RAWDAT.GENDES(5) >= 1 && qor::RAWDAT.GENDES(5) <= 3 ? qor::RAWDAT.GENDES(5) : 2;
+        const double dgt = imperial ? (qor::PARM.DGT - 32.0) / 1.8 : qor::PARM.DGT;
+        const EspHouseGround g{static_cast<float>(dgt), qor::RAWDAT.GENDAT(16), qor::RAWDAT.GENDAT(65),
+                               kSoilConductivity[soil - 1], qor::RAWDAT.GENDAT(66)};
+        if (qor::PARM.DEGDAY >= 0.1f && std::isfinite(g.mean) && std::isfinite(g.amplitude) && g.amplitude >= 0 &&
+            std::isfinite(g.phaseLag) && g.waterTable > 0 && std::isfinite(g.waterTable))
+            ground_ = g;
     }
     ventilation_ = {qor::RAWDAT.VNTTYP, finite(qor::HRVDAT.VNTSUP), finite(qor::HRVDAT.VNTEXH),
                     finite(qor::HRVDAT.HRVPW1)};

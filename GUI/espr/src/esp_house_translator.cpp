@@ -143,6 +143,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     HouseGains = hm->InternalGains();
     HouseVentilation = hm->RunVentilation();
     StationTemperatures = hm->StationTemperatures();
+    HouseGround = hm->Ground();
     {
         // The outside faces absorb the sun as the house's colours do.
         const std::array<float, 2> a = hm->SolarAbsorptances();

@@ -47,6 +47,13 @@ struct EspRunVentilation {
     std::array<float, 3> high{}, low{};
 };
 
+// The ground under the house as its calculation took it: the mean and the
+// annual amplitude (C, K) and phase lag (rad) of the ground temperature,
+// the soil's conductivity (W/mK) and the depth of the water table (m).
+struct EspHouseGround {
+    float mean = 0, amplitude = 0, phaseLag = 0, conductivity = 0, waterTable = 0;
+};
+
 // What the translation reads of the house document beyond the export's own
 // needs (IEspHouseDoc): the house in the object model, its construction
 // codes, and one core calculation of the house.
@@ -84,6 +91,9 @@ public:
     // house's weather station as the same calculation read them; none when
     // nothing was calculated.
     virtual std::optional<std::array<double, 12>> StationTemperatures() const { return std::nullopt; }
+    // The ground and soil the same calculation's foundations lost heat to;
+    // none when nothing was calculated.
+    virtual std::optional<EspHouseGround> Ground() const { return std::nullopt; }
 };
 
 // Display names of the core's weather directory (region or station, both
@@ -221,6 +231,8 @@ public:
     // The house's station's monthly mean temperatures, for the choice of
     // the simulator's weather file.
     std::optional<std::array<double, 12>> StationTemperatures;
+    // The ground and soil of the house's calculation, for the foundations.
+    std::optional<EspHouseGround> HouseGround;
     float CeilingValue = 0, AirChanges50 = 0;
     bool CoolingFlag = false;
     int Occupants = 0;

@@ -1,5 +1,6 @@
 #include "espr/esp_export.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -237,9 +238,10 @@ void choose_climate_file(const EspHouseTranslator& translator, EspProject& proje
     const std::string best = ClosestClimateFile(*translator.StationTemperatures, files);
     if (best.empty()) return;
     project.model.SetClimateFile(best);
+    const std::array<double, 12>& t = *translator.StationTemperatures;
     EspLog("Weather file: %s, of the installation's climate list the closest in heating degree-days and "
-           "coldest month to the house's station (%.0f degree-days)\n",
-           best.c_str(), MonthlyDegreeDays(*translator.StationTemperatures));
+           "coldest month to the house's station (%.0f degree-days below 18 C, coldest month %.1f C)\n",
+           best.c_str(), MonthlyDegreeDays(t), *std::min_element(t.begin(), t.end()));
 }
 
 // The shared road of both operations up to the written model: project,

@@ -3,6 +3,7 @@
 // core calculation, and a standard rectangular house to vary.
 #pragma once
 #include <array>
+#include <optional>
 #include <functional>
 #include <map>
 #include <string>
@@ -48,6 +49,8 @@ struct TestHouse : espr::IEspHouseDoc, espr::IEspHouseModel, IHouseDocument {
     std::array<float, 2> absorptances{};
     std::map<int, std::array<float, 5>> FoundationRsi() const override { return foundationRsi; }
     std::array<float, 2> SolarAbsorptances() const override { return absorptances; }
+    std::optional<espr::EspHouseGround> ground;
+    std::optional<espr::EspHouseGround> Ground() const override { return ground; }
     bool CalculateHouse() override {
         ++calculations;
         if (calculate) calculate(*this);

@@ -429,6 +429,25 @@ double surface_layer_rsi(const std::string& zones, const std::string& zone, cons
     return r;
 }
 
+// The foundation loses heat to the ground of the house's calculation (its
+// station's deep ground temperature and annual wave, its soil class's
+// conductivity and its water table), not the location table's estimates.
+TEST_F(HouseTest, FoundationGroundIsTheCalculations) {
+    TestHouse h;
+    HouseSpec spec;
+    build_house(h, spec);
+    h.ground = espr::EspHouseGround{7.5f, 12.25f, 0.3f, 1.9f, 5.0f};
+    const std::string cfg = export_house(h);
+    ASSERT_FALSE(cfg.empty());
+    const fs::path bsm = fs::path(cfg).parent_path().parent_path() / "bsm";
+    std::string text;
+    for (const auto& e : fs::directory_iterator(bsm)) text += espr_test::read_file(e.path().string());
+    EXPECT_NE(text.find("1.90 # soil conductivity\n5.00 # depth of water table\n7.50 # annually-averaged soil temp.\n"
+                        "12.25 # amplitude of grnd-temp's annual sine wave\n0.3000000 # phase lag"),
+              std::string::npos)
+        << text;
+}
+
 // A crawl space: the floor over it has the house's RSI above the foundation
 // less the two air films the house counts (0.16 above, 0.11 below), the
 // crawl space takes the house's outdoor air (0.1 ac/h closed, 0.5 vented)
@@ -449,6 +468,7 @@ TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
         f->crawlSpaceKind = c.crawlKind;
         f->floorAboveRsi = 1.2f;
         f->totalWallHeight = 0.6f;
+        f->configCode = "SCN";  // SCN_1, a crawl space's usual configuration
         h.first<CHouseData>(kTypeHouse)->m_atticFraction = 0.8f;
         // The calculation's crawl-space walls of RSI 0.5 (0.343 of layers
         // without the wall films) and the colours' absorptances.
@@ -459,6 +479,25 @@ TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
         const std::string root = fs::path(cfg).parent_path().parent_path().string() + "/";
         EXPECT_NEAR(surface_layer_rsi(root + "zones/", "main", "to_bsm"), 1.2 - 0.27, 0.01);
         EXPECT_NEAR(surface_layer_rsi(root + "zones/", "crawl_space", "bsm_Front"), 0.5 - 0.157, 0.01);
+        // The crawl space's walls face the outdoors; its floor is its only
+        // ground contact and takes the whole of BASESIMP's loss in the
+        // foundation's own configuration (SCN_1, 28), not a basement's 40 %
+        // share in BCNN_2 (10).
+        {
+            std::istringstream cnn(espr_test::read_file(cfg.substr(0, cfg.size() - 4) + ".cnn"));
+            int slabRows = 0;
+            for (std::string line; std::getline(cnn, line);) {
+                if (line.find(" slab BASESIMP") == std::string::npos) continue;
+                ++slabRows;
+                int z = 0, s = 0, type = 0, configuration = 0, share = 0;
+                std::istringstream in(line);
+                ASSERT_TRUE(in >> z >> s >> type >> configuration >> share) << line;
+                EXPECT_EQ(type, 6);
+                EXPECT_EQ(configuration, 28) << line;
+                EXPECT_EQ(share, 100) << line;
+            }
+            EXPECT_EQ(slabRows, 1);
+        }
         // Outside faces: walls absorb 0.40 and the roof's slopes 0.45 of the
         // sun; every face radiates at 0.90.
         const std::string con = espr_test::read_file(root + "zones/main.con");
@@ -1333,6 +1372,10 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
     const std::string ctl = espr_test::read_file(user.string() + "/espr/user/Reference/ctl/Reference.ctl");
     EXPECT_NE(ctl.find("0.700 0.000 0.000 0.000 21.000 100.000"), std::string::npos) << ctl;
     EXPECT_NE(ctl.find("0.300 0.000 0.000 0.000 19.000 100.000"), std::string::npos) << ctl;
+    // The basement loses heat to the house's normal soil (class 2,
+    // 1.275 W/mK) and 8 m water table, as its calculation does.
+    const std::string bsm = espr_test::read_file(user.string() + "/espr/user/Reference/bsm/basement.bsm");
+    EXPECT_NE(bsm.find("1.27 # soil conductivity\n8.00 # depth of water table\n"), std::string::npos) << bsm;
     // The attic takes no house leakage; the anemometer stands at 10 m.
     const std::string aim = espr_test::read_file(user.string() + "/espr/user/Reference/aim/Reference.aim");
     EXPECT_NE(aim.find("\n3 7 3 2 10.0\n"), std::string::npos) << aim;
@@ -1358,6 +1401,88 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
         }
     }
     EXPECT_NEAR(mean, 933.3, 2.0);
+}
+
+// The weather file: the installation's listed file whose degree-days and
+// coldest month are closest to the house's station (Ottawa, about 4240
+// degree-days below 18 C and a January of -10 C in the house's weather);
+// without a climate list, the program's table's.
+TEST_F(ExportCommandTest, WeatherFileIsTheInstallationsClosestInClimate) {
+    auto item = [](const std::string& name, const std::string& file, double shift) {
+        static const double kOttawa[12] = {-10.2, -8.5, -2.6, 5.6, 12.8, 18.1, 20.8, 19.6, 15.0, 7.9, 1.8, -6.0};
+        static const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::string s = "*item\n*name\t" + name + "\n*dbfl\t" + file + "\n*help_start\n";
+        for (int m = 0; m < 12; ++m)
+            s += std::string(" ") + kMonths[m] + "  -20.0 @ 5h00 Sat-01   10.0 @22h00 Thu-20   " +
+                 std::to_string(kOttawa[m] + shift) + "\n";
+        return s + "*help_end\n";
+    };
+    for (const char* f : {"marine", "inland", "colder", "testwx"}) std::ofstream(install / "climate" / f) << "climate\n";
+    const std::string list = (install / "climate/climatelist").string();
+    // The test weather and the file not installed come first with the
+    // closest climate's numbers: only their exclusion lets "inland" win.
+    const std::string entries = item("ESP-r test weather", "testwx", 1.0) + item("Not installed", "absent", 1.0) +
+                                item("Marine", "marine", 8.0) + item("Inland", "inland", 1.0) +
+                                item("Colder", "colder", -3.0);
+    auto clm = [this] {
+        const std::string cfg = espr_test::read_file(cfg_folder() + "Reference.cfg");
+        const std::size_t at = cfg.find("*clm  ");
+        return at == std::string::npos ? std::string() : cfg.substr(at, cfg.find('\n', at) - at);
+    };
+    ASSERT_EQ(run_program("", args("")).rc, 0);
+    EXPECT_EQ(clm(), "*clm  ../../climate/can_ottawa");
+    // The place's own file is there, but not in the list: not a candidate.
+    std::ofstream(list) << "*CLIMATE_LIST\n" << entries;
+    fs::remove_all(user / "espr");
+    const Outcome o = run_program("", args(""));
+    ASSERT_EQ(o.rc, 0) << o.out;
+    EXPECT_EQ(clm(), "*clm  ../../climate/inland");
+    const std::string log = espr_test::read_file(cfg_folder() + "Reference.log");
+    EXPECT_NE(log.find("Weather file: inland"), std::string::npos) << log;
+}
+
+// A house whose rating run gives it the standard heat-recovery ventilator
+// (the wizard's slab house) exports that ventilator's test points as the
+// calculation ran them, not the record's defaults (125 W): the house
+// report's "Test at 0.0C: 34.0 W ... Efficiency at 0.0C: 55.0 % at -25.0C:
+// 45.0 %".
+TEST_F(ExportCommandTest, RunVentilatorExportedWithItsTestPoints) {
+    const std::string house = (user / "two_storey_slab.hdf").string();
+    const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\" ";
+    ASSERT_EQ(run_program("", common + "--wizard \"" + std::string(RUVOVAR_SOURCE_DATA_DIR) +
+                                  "/wizard/two_storey_slab.txt\" --save \"" + house + "\"")
+                  .rc,
+              0);
+    const std::string report = (user / "slab.report").string();
+    ASSERT_EQ(run_program("", common + "--language en --calculate \"" + house + "\" --report \"" + report + "\"").rc, 0);
+    const std::string text = espr_test::read_file(report);
+    float t1 = 0, p1 = 0, t2 = 0, p2 = 0, e1 = 0, e2 = 0;
+    const std::size_t at = text.find("Test at");
+    ASSERT_NE(at, std::string::npos) << text;
+    ASSERT_EQ(std::sscanf(text.c_str() + at, "Test at %fC: %f W test at %fC: %f W", &t1, &p1, &t2, &p2), 4);
+    const std::size_t eff = text.find("Efficiency at", at);
+    ASSERT_NE(eff, std::string::npos);
+    ASSERT_EQ(std::sscanf(text.c_str() + eff, "Efficiency at %*fC: %f %% at %*fC: %f", &e1, &e2), 2);
+    EXPECT_NE(p1, 125.f);
+    ASSERT_EQ(run_program("", args("\"" + house + "\"")).rc, 0);
+    std::istringstream vnt(espr_test::read_file((user / "espr/user/two_storey_slab/mvnt/two_storey_slab.vnt").string()));
+    std::string line;
+    std::getline(vnt, line);
+    while (std::getline(vnt, line) && (line.empty() || line[0] == '#')) {}
+    EXPECT_EQ(line.rfind("2 #", 0), 0u) << line;  // a heat-recovery ventilator
+    std::getline(vnt, line);
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+    std::getline(vnt, line);
+    ASSERT_EQ(std::sscanf(line.c_str(), "%f %f %f", &a, &b, &c), 3) << line;
+    std::getline(vnt, line);
+    ASSERT_EQ(std::sscanf(line.c_str(), "%f %f %f", &d, &e, &f), 3) << line;
+    EXPECT_NEAR(a, t1, 0.05);
+    EXPECT_NEAR(b, e1, 0.05);
+    EXPECT_NEAR(c, p1, 0.06);
+    EXPECT_NEAR(d, t2, 0.05);
+    EXPECT_NEAR(e, e2, 0.05);
+    EXPECT_NEAR(f, p2, 0.06);
 }
 
 // Every bundled house exports, and the model it writes holds to what the

@@ -3,6 +3,11 @@
 #include "espr/esp_location_database.h"
 #include "espr_fixture.h"
 
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 namespace {
 
 using espr::EspLocationDatabase;
@@ -210,6 +215,76 @@ TEST_F(LocationTest, DumpWritesTheTableToTheOpenLog) {
               std::string::npos);
     EXPECT_EQ(log.substr(log.size() - 66), rule + "\n");
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 112 + 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The installation's climate list: each listed file that is there, with
+// the monthly means of its description; entries without twelve means, of a
+// file not installed, or of the simulator's test weather are left out.
+TEST_F(LocationTest, ClimateListGivesTheInstalledFilesAndTheirMonthlyMeans) {
+    const std::string folder = root + "/climate";
+    std::filesystem::create_directories(folder);
+    for (const char* f : {"near", "short", "testwx"}) std::ofstream(folder + "/" + f) << "climate\n";
+    auto item = [](const std::string& name, const std::string& file, int months, double jan) {
+        static const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::string s = "*item\n*name\t" + name + "\n*aide\tSourced from US DoE.\n*dbfl\t/opt/esp-r/climate/" +
+                        file + "\n*avail\tONLINE\n*help_start\n Station location: 45.0 N, 75.0 W.\n"
+                        " Month    Minimum  Time          Maximum  Time         Mean\n";
+        for (int m = 0; m < months; ++m)
+            s += std::string(" ") + kMonths[m] + "     -6.3 @ 5h00 Sat-01       11.3 @22h00 Thu-20    " +
+                 std::to_string(jan + m) + "\n";
+        return s + " All   -6.4 @20h00 Sun  8 Jan  27.7 @12h00 Mon 17 Jul   9.5\n*help_end\n";
+    };
+    std::ofstream(folder + "/climatelist") << "*CLIMATE_LIST\n*group\tCollection\n"
+                                           << item("Canada, Near, 2001", "near", 12, -10.5)
+                                           << item("Short, 2001", "short", 11, 0)
+                                           << item("USA, BESTEST drycold, 1991", "testwx", 12, 0)
+                                           << item("Absent, 2001", "absent", 12, 0);
+    const std::vector<espr::EsprClimate> files = espr::ReadClimateList(folder + "/climatelist", folder);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].file, "near");
+    EXPECT_DOUBLE_EQ(files[0].monthlyMean[0], -10.5);
+    EXPECT_DOUBLE_EQ(files[0].monthlyMean[11], 0.5);
+    EXPECT_TRUE(espr::ReadClimateList(folder + "/nothing", folder).empty());
+}
+
+// Degree-days below 18 C from monthly means, and the file closest to a
+// station: the squared relative differences of the year's degree-days and
+// of the coldest month's shortfall below 18 C, summed.
+TEST_F(LocationTest, ClosestClimateFileWeighsDegreeDaysAndTheColdestMonth) {
+    auto flat = [](double t) {
+        std::array<double, 12> a{};
+        a.fill(t);
+        return a;
+    };
+    EXPECT_DOUBLE_EQ(espr::MonthlyDegreeDays(flat(8)), 3650.0);
+    std::array<double, 12> coldJanuary = flat(8);
+    coldJanuary[0] = -2;  // 31 days 20 K short
+    EXPECT_DOUBLE_EQ(espr::MonthlyDegreeDays(coldJanuary), 334 * 10.0 + 31 * 20.0);
+    EXPECT_DOUBLE_EQ(espr::MonthlyDegreeDays(flat(25)), 0.0);
+    // Station: 8 C all year (3650 degree-days, coldest month 10 K short).
+    //   all 6 C:      (730/3650)^2 + (2/10)^2   = 0.08
+    //   all 9 C:      (365/3650)^2 + (1/10)^2   = 0.02
+    //   January -2 C: (310/3650)^2 + (10/10)^2  = 1.007
+    //   all 10.5 C:   (912.5/3650)^2 + (2.5/10)^2 = 0.125
+    const std::vector<espr::EsprClimate> files = {
+        {"six", flat(6)}, {"nine", flat(9)}, {"january", coldJanuary}, {"ten_half", flat(10.5)}};
+    EXPECT_EQ(espr::ClosestClimateFile(flat(8), files), "nine");
+    EXPECT_EQ(espr::ClosestClimateFile(flat(8), {files[0], files[2], files[3]}), "six");
+    EXPECT_EQ(espr::ClosestClimateFile(flat(8), {files[2], files[3]}), "ten_half");
+    // A colder January weighs against its degree-days: 7 C all year
+    // (4015 dd, 11 K short: 0.01 + 0.01) beats a 9 C year with a 5 C
+    // January (3409 dd: 0.0044 + 0.09).
+    std::array<double, 12> mildColdJanuary = flat(9);
+    mildColdJanuary[0] = 5;
+    EXPECT_EQ(espr::ClosestClimateFile(flat(8), {{"seven", flat(7)}, {"mild", mildColdJanuary}}), "seven");
+    EXPECT_EQ(espr::ClosestClimateFile(flat(8), {}), "");
+    // No heating season: the scales of 100 degree-days and 1 K hold.
+    EXPECT_EQ(espr::ClosestClimateFile(flat(25), {{"hot", flat(26)}, {"mild", flat(17)}}), "hot");
 }
 
 }  // namespace

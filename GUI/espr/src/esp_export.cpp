@@ -1,5 +1,6 @@
 #include "espr/esp_export.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -224,9 +225,28 @@ bool ensure_locations() {
 
 enum class Road { failed, stopped, written };
 
+// With an installation to take it from, the weather file is the one of the
+// installation's climate list whose climate is closest to the house's own
+// station: the file the location table names may stand for a place of
+// another climate (Kamloops took Vancouver's), and the installation's file
+// of the very place is of another year (Ottawa's, Toronto's and
+// Vancouver's have 8 to 13 % more degree-days than the house's weather).
+void choose_climate_file(const EspHouseTranslator& translator, EspProject& project, const EsprSettings& settings) {
+    if (settings.installation.empty() || !translator.StationTemperatures) return;
+    const std::string folder = (fs::path(settings.installation) / "climate").string();
+    const std::vector<EsprClimate> files = ReadClimateList(folder + "/climatelist", folder);
+    const std::string best = ClosestClimateFile(*translator.StationTemperatures, files);
+    if (best.empty()) return;
+    project.model.SetClimateFile(best);
+    const std::array<double, 12>& t = *translator.StationTemperatures;
+    EspLog("Weather file: %s, of the installation's climate list the closest in heating degree-days and "
+           "coldest month to the house's station (%.0f degree-days below 18 C, coldest month %.1f C)\n",
+           best.c_str(), MonthlyDegreeDays(t), *std::min_element(t.begin(), t.end()));
+}
+
 // The shared road of both operations up to the written model: project,
 // translation, check, zones, files.  `view` selects the viewer's messages.
-Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings&, bool view) {
+Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& settings, bool view) {
     EspLocationDatabase::Instance().ResetSelection();
     // Nothing is ever written into the program folder.
     const std::string program = ProgramFolder();
@@ -258,6 +278,12 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings&, b
     translator->SetSimulationParameters(project);
     translator->PlaceWindowOpenings(project);
     if (!translator->CheckModel(doc, project)) return Road::stopped;
+    choose_climate_file(*translator, project, settings);
+    // The foundations lose heat to the ground the house's calculation took
+    // (its station's deep ground temperature and wave, its soil class and
+    // water table), not the location table's estimates.
+    if (const auto& g = translator->HouseGround)
+        project.model.Basement.SetSoil(g->mean, g->amplitude, g->phaseLag, g->conductivity, g->waterTable);
     translator->AssembleZones(project);
     project.WriteModel();
     // Every file the configuration names must be there: a component whose

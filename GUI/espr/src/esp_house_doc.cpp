@@ -32,6 +32,8 @@ bool EspHouseDocument::CalculateHouse() {
     gains_ = {0, 0};
     ventilation_ = {};
     absorptances_ = {0, 0};
+    stationTemperatures_.reset();
+    ground_.reset();
     if (!bridge_) return false;
     // The house's pre-calculation findings are the calculation command's:
     // this calculation only sizes the system and finds the effective RSIs.
@@ -39,8 +41,49 @@ bool EspHouseDocument::CalculateHouse() {
     auto finite = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
     auto fraction = [](float v) { return std::isfinite(v) && v > 0 && v <= 1 ? v : 0.0f; };
     absorptances_ = {fraction(qor::RAWDAT.RDR8), fraction(qor::RAWDAT.ATTREL(7))};
+    {
+        // The station's weather stays in the house's units after the
+        // calculation unless the weather switch says it is metric.
+        const bool imperial = qor::DEVICE.LSWTCH(4) == 0;
+        std::array<double, 12> t{};
+        bool good = qor::PARM.DEGDAY >= 0.1f;
+        for (int m = 1; m <= 12 && good; ++m) {
+            const double v = qor::PARM.TEMP(m);
+            t[static_cast<std::size_t>(m - 1)] = imperial ? (v - 32.0) / 1.8 : v;
+            good = std::isfinite(v);
+        }
+        if (good) stationTemperatures_ = t;
+        // The ground the foundations lose heat to: the station's deep ground
+        // temperature (in the weather's units), the annual wave the
+        // calculation derived from the station's weather, the conductivity
+        // of the house's soil class (1 to 3, as the calculation's foundation
+        // pass takes it, 2 when out of range) and the water table of its
+        // depth class.
+        static constexpr float kSoilConductivity[3] = {0.85f, 1.275f, 1.9f};
+        const int soil = qor::RAWDAT.GENDES(5) >= 1 && qor::RAWDAT.GENDES(5) <= 3 ? qor::RAWDAT.GENDES(5) : 2;
+        const double dgt = imperial ? (qor::PARM.DGT - 32.0) / 1.8 : qor::PARM.DGT;
+        const EspHouseGround g{static_cast<float>(dgt), qor::RAWDAT.GENDAT(16), qor::RAWDAT.GENDAT(65),
+                               kSoilConductivity[soil - 1], qor::RAWDAT.GENDAT(66)};
+        if (qor::PARM.DEGDAY >= 0.1f && std::isfinite(g.mean) && std::isfinite(g.amplitude) && g.amplitude >= 0 &&
+            std::isfinite(g.phaseLag) && g.waterTable > 0 && std::isfinite(g.waterTable))
+            ground_ = g;
+    }
     ventilation_ = {qor::RAWDAT.VNTTYP, finite(qor::HRVDAT.VNTSUP), finite(qor::HRVDAT.VNTEXH),
                     finite(qor::HRVDAT.HRVPW1)};
+    {
+        const auto& H = qor::HRVDAT;
+        const std::array<float, 3> high = {H.HRVTST(1, 1), H.HRVTST(2, 1), H.HRVPW1};
+        const std::array<float, 3> low = {H.HRVTST(1, 2), H.HRVTST(2, 2), H.HRVPW2};
+        auto usable = [](const std::array<float, 3>& t) {
+            return std::isfinite(t[0]) && std::isfinite(t[1]) && t[1] > 0 && t[1] <= 100 && std::isfinite(t[2]) &&
+                   t[2] >= 0;
+        };
+        if (ventilation_.type == 2 && usable(high) && usable(low)) {
+            ventilation_.tested = true;
+            ventilation_.high = high;
+            ventilation_.low = low;
+        }
+    }
     // The house's internal gains less its primary hot-water tank's losses
     // to the zones: the simulator's hot-water model, which runs that tank,
     // gives the tank's zone its losses itself.

@@ -142,6 +142,8 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     hm->CalculateHouse();
     HouseGains = hm->InternalGains();
     HouseVentilation = hm->RunVentilation();
+    StationTemperatures = hm->StationTemperatures();
+    HouseGround = hm->Ground();
     {
         // The outside faces absorb the sun as the house's colours do.
         const std::array<float, 2> a = hm->SolarAbsorptances();
@@ -279,6 +281,12 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
         v.SupplyFlow = rv.supply;
         v.ExhaustFlow = rv.exhaust;
         v.FanPower = rv.power;
+        // The ventilator's test points as the calculation ran them (the
+        // rating run's standard ventilator is not the record's default).
+        if (rv.type == 2 && rv.tested) {
+            v.HighTest = rv.high;
+            v.LowTest = rv.low;
+        }
     }
     // A house already refused for its number of groups is not refused twice.
     if (!GroupLimitReported && !ZoneTotalOk(m)) ++Failures;

@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -459,34 +464,127 @@ float EspVintageTable::First(int region, int slot) const {
     return a;
 }
 
+namespace {
+// The Canadian files of ESP-r 13 and the places each stands for when no
+// installation is there to choose from.
+struct ClimatePlaces {
+    const char* file;
+    std::initializer_list<const char*> places;
+};
+const ClimatePlaces kFiles[] = {
+    {"can_ottawa", {"ottawa", "trenton", "north_bay", "muskoka"}},
+    {"can_montreal", {"montreal", "sherbrooke", "fredericton", "saintjohn"}},
+    {"CAN_PQ_Quebec_CWEC", {"quebec", "schefferville", "goosebay", "charlottetown"}},
+    {"CAN_ON_Toronto_CWEC", {"toronto", "london", "windsor", "sault_ste_marie"}},
+    {"CAN_MB_Winnipeg_CWEC", {"winnipeg", "thunderbay", "le_pas", "churchill"}},
+    {"CAN_SK_Saskatoon_CWEC", {"regina", "estevan", "swift_current", "north_battleford"}},
+    {"CAN_AB_Calgary_CWEC", {"calgary", "edmonton", "medicine_hat", "fort_mcmurray", "fort_st_john",
+                             "prince_george"}},
+    {"CAN_BC_Vancouver_CWEC", {"vancouver", "victoria", "abbotsford", "port_hardy", "prince_rupert",
+                               "kamloops", "summerland"}},
+    {"CAN_YT_Whitehorse_CWEC", {"whitehorse", "inuvik", "yellowknife", "resolute"}},
+    {"CAN_NS_Shearwater_CWEC", {"halifax", "sydney"}},
+    {"CAN_NF_St.Johns_CWEC", {"stjohns", "stephenville"}},
+    {"nzl_wellington_iwec", {"nzl_wellington", "NZChristchurch", "NZAuckland"}},
+};
+std::string place_of(const std::string& weather) { return weather.substr(0, weather.find('.')); }
+}  // namespace
+
 std::string EsprClimateFile(const std::string& weather) {
-    // The Canadian files of ESP-r 13 and the places each stands for (the
-    // nearest of them in climate).
-    static const struct {
-        const char* file;
-        std::initializer_list<const char*> places;
-    } kFiles[] = {
-        {"can_ottawa", {"ottawa", "trenton", "north_bay", "muskoka"}},
-        {"can_montreal", {"montreal", "sherbrooke", "fredericton", "saintjohn"}},
-        {"CAN_PQ_Quebec_CWEC", {"quebec", "schefferville", "goosebay", "charlottetown"}},
-        {"CAN_ON_Toronto_CWEC", {"toronto", "london", "windsor", "sault_ste_marie"}},
-        {"CAN_MB_Winnipeg_CWEC", {"winnipeg", "thunderbay", "le_pas", "churchill"}},
-        {"CAN_SK_Saskatoon_CWEC", {"regina", "estevan", "swift_current", "north_battleford"}},
-        {"CAN_AB_Calgary_CWEC", {"calgary", "edmonton", "medicine_hat", "fort_mcmurray", "fort_st_john",
-                                 "prince_george"}},
-        {"CAN_BC_Vancouver_CWEC", {"vancouver", "victoria", "abbotsford", "port_hardy", "prince_rupert",
-                                   "kamloops", "summerland"}},
-        {"CAN_YT_Whitehorse_CWEC", {"whitehorse", "inuvik", "yellowknife", "resolute"}},
-        {"CAN_NS_Shearwater_CWEC", {"halifax", "sydney"}},
-        {"CAN_NF_St.Johns_CWEC", {"stjohns", "stephenville"}},
-        {"nzl_wellington_iwec", {"nzl_wellington", "NZChristchurch", "NZAuckland"}},
-    };
-    const std::size_t dot = weather.find('.');
-    const std::string place = weather.substr(0, dot);
+    const std::string place = place_of(weather);
     for (const auto& f : kFiles)
         for (const char* p : f.places)
             if (place == p) return f.file;
     return weather;
+}
+
+std::vector<EsprClimate> ReadClimateList(const std::string& listPath, const std::string& climateFolder) {
+    static const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::vector<EsprClimate> out;
+    std::ifstream in(listPath);
+    if (!in) return out;
+    EsprClimate item;
+    std::array<bool, 12> seen{};
+    bool help = false, test = false;
+    auto finish = [&] {
+        std::error_code ec;
+        const bool all = std::all_of(seen.begin(), seen.end(), [](bool b) { return b; });
+        if (all && !test && !item.file.empty() &&
+            std::filesystem::is_regular_file(climateFolder + "/" + item.file, ec))
+            out.push_back(item);
+        item = EsprClimate{};
+        seen = {};
+        help = test = false;
+    };
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream ls(line);
+        std::string tag;
+        if (!(ls >> tag)) continue;
+        if (tag == "*item") {
+            finish();
+        } else if (tag == "*dbfl") {
+            std::string path;
+            ls >> path;
+            const std::size_t slash = path.find_last_of("/\\");
+            item.file = slash == std::string::npos ? path : path.substr(slash + 1);
+        } else if (tag == "*name" || tag == "*aide") {
+            // The simulator's own test weather ("ESP-r test weather",
+            // "BESTEST drycold") is no place's typical year.
+            std::string lower = line;
+            for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (lower.find("test") != std::string::npos) test = true;
+        } else if (tag == "*help_start") {
+            help = true;
+        } else if (tag == "*help_end") {
+            help = false;
+        } else if (help) {
+            // " Jan  -11.1 @ 5h00 Thu  4   16.7 @15h00 Thu 25   2.0": the
+            // month's minimum, maximum and, last, its mean.
+            for (int m = 0; m < 12; ++m) {
+                if (tag != kMonths[m]) continue;
+                std::string word, last;
+                while (ls >> word) last = word;
+                char* end = nullptr;
+                const double mean = std::strtod(last.c_str(), &end);
+                if (!last.empty() && end && *end == '\0' && std::isfinite(mean) && mean > -80 && mean < 60) {
+                    item.monthlyMean[static_cast<std::size_t>(m)] = mean;
+                    seen[static_cast<std::size_t>(m)] = true;
+                }
+            }
+        }
+    }
+    finish();
+    return out;
+}
+
+double MonthlyDegreeDays(const std::array<double, 12>& monthlyMean) {
+    double dd = 0;
+    for (int m = 0; m < 12; ++m) dd += kDays[m + 1] * std::max(0.0, 18.0 - monthlyMean[static_cast<std::size_t>(m)]);
+    return dd;
+}
+
+std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files) {
+    const double dd = MonthlyDegreeDays(station);
+    const double coldest = *std::min_element(station.begin(), station.end());
+    // A station with (almost) no heating season is compared on a scale of
+    // 100 degree-days and 1 K, so that the differences stay finite.
+    const double ddScale = std::max(dd, 100.0);
+    const double coldScale = std::max(18.0 - coldest, 1.0);
+    std::string best;
+    double bestDistance = 0;
+    for (const EsprClimate& f : files) {
+        const double a = (MonthlyDegreeDays(f.monthlyMean) - dd) / ddScale;
+        const double b = (*std::min_element(f.monthlyMean.begin(), f.monthlyMean.end()) - coldest) / coldScale;
+        const double distance = a * a + b * b;
+        if (best.empty() || distance < bestDistance) {
+            best = f.file;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 }  // namespace espr

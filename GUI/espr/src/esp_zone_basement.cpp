@@ -116,10 +116,16 @@ void EspGeometry::BuildBasementFloorAndCeiling(EspConstructionFile& cf, EspConne
     cnn.iBsmtSurface = f;
     const bool floorMade = set_valid_outline(*this, z, f, outline(f, floor), "slab");
     // BASESIMP takes one foundation configuration per zone: the slab keeps
-    // the one its walls were given (by its own RSI only with no walls).
+    // the one its walls were given (by its own RSI only with no walls).  A
+    // crawl space's walls face the outdoors through their own RSI, but they
+    // carry the foundation's configuration all the same (a slab's, SCN_1 and
+    // the like): its floor is then the zone's only ground contact and takes
+    // the whole of BASESIMP's loss, as the house's calculation gives the
+    // crawl space the whole ground loss of its configuration.
+    const bool crawl = FoundationKind == 2;
     int configuration = r >= 1.1f ? 1 : 10;
     for (const EspSurfaceNode* w = cf.BasementWalls; w; w = w->next)
-        if (w->connKind == 6 && w->category > 0) {
+        if ((w->connKind == 6 || crawl) && w->category > 0) {
             configuration = w->category;
             break;
         }
@@ -140,7 +146,7 @@ void EspGeometry::BuildBasementFloorAndCeiling(EspConstructionFile& cf, EspConne
         // A radiant floor is coupled to the ground like any basement floor;
         // only its construction differs.
         cnn.AddConnection(f, z, configuration, cf, "slab", "OPAQ", "FLOR", heating == 4 ? "radiant_slab" : "slab_floor",
-                          "BASESIMP", 6, 1, 40);
+                          "BASESIMP", 6, 1, crawl ? 100 : 40);
         cf.AssignFloorConstruction(z, f, cf.ExposedFloors, false);
     }
     if (ceilingMade) {

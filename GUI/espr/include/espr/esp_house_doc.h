@@ -27,6 +27,8 @@ public:
     std::array<float, 2> InternalGains() const override { return gains_; }
     EspRunVentilation RunVentilation() const override { return ventilation_; }
     std::array<float, 2> SolarAbsorptances() const override { return absorptances_; }
+    std::optional<std::array<double, 12>> StationTemperatures() const override { return stationTemperatures_; }
+    std::optional<EspHouseGround> Ground() const override { return ground_; }
 
 private:
     std::map<int, float> rsi_;
@@ -34,6 +36,8 @@ private:
     std::array<float, 2> gains_{};
     EspRunVentilation ventilation_{};
     std::array<float, 2> absorptances_{};
+    std::optional<std::array<double, 12>> stationTemperatures_;
+    std::optional<EspHouseGround> ground_;
     CHouseDoc& doc_;
     std::function<CCoreBridge&()> bridge_;
 };

@@ -4,6 +4,7 @@
 // assembly of the zones and their systems, operations and controls.
 #pragma once
 #include <array>
+#include <optional>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +40,18 @@ class IEspHouseDoc;
 struct EspRunVentilation {
     int type = 0;
     float supply = 0, exhaust = 0, power = 0;
+    // A heat-recovery ventilator's two test points as the calculation ran
+    // them: temperature (C), sensible efficiency (%), fans' and preheater's
+    // power (W); `tested` false when the calculation gave none.
+    bool tested = false;
+    std::array<float, 3> high{}, low{};
+};
+
+// The ground under the house as its calculation took it: the mean and the
+// annual amplitude (C, K) and phase lag (rad) of the ground temperature,
+// the soil's conductivity (W/mK) and the depth of the water table (m).
+struct EspHouseGround {
+    float mean = 0, amplitude = 0, phaseLag = 0, conductivity = 0, waterTable = 0;
 };
 
 // What the translation reads of the house document beyond the export's own
@@ -74,6 +87,13 @@ public:
     // as the same calculation took them from the house's colours; 0 when
     // nothing was calculated.
     virtual std::array<float, 2> SolarAbsorptances() const { return {0, 0}; }
+    // The monthly mean outdoor temperatures (deg C, January first) of the
+    // house's weather station as the same calculation read them; none when
+    // nothing was calculated.
+    virtual std::optional<std::array<double, 12>> StationTemperatures() const { return std::nullopt; }
+    // The ground and soil the same calculation's foundations lost heat to;
+    // none when nothing was calculated.
+    virtual std::optional<EspHouseGround> Ground() const { return std::nullopt; }
 };
 
 // Display names of the core's weather directory (region or station, both
@@ -208,6 +228,11 @@ public:
     // calculation.
     std::array<float, 2> HouseGains{};
     EspRunVentilation HouseVentilation{};
+    // The house's station's monthly mean temperatures, for the choice of
+    // the simulator's weather file.
+    std::optional<std::array<double, 12>> StationTemperatures;
+    // The ground and soil of the house's calculation, for the foundations.
+    std::optional<EspHouseGround> HouseGround;
     float CeilingValue = 0, AirChanges50 = 0;
     bool CoolingFlag = false;
     int Occupants = 0;

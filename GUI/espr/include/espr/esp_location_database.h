@@ -11,6 +11,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 namespace espr {
 
@@ -111,5 +112,27 @@ private:
 // file of that place, else the nearest one it ships; a name it does not
 // know is kept.
 std::string EsprClimateFile(const std::string& weather);
+
+// A weather file an ESP-r installation lists in its climate list, with the
+// monthly mean outdoor temperatures (deg C, January first) the list gives
+// for it.
+struct EsprClimate {
+    std::string file;  // the file's name in the installation's climate folder
+    std::array<double, 12> monthlyMean{};
+};
+// The files of an installation's climate list (`listPath`, ESP-r's
+// "climatelist") that are in `climateFolder` and whose description gives all
+// twelve monthly means, less the simulator's test weather (an entry whose
+// name or note says "test"); none when the list cannot be read.
+std::vector<EsprClimate> ReadClimateList(const std::string& listPath, const std::string& climateFolder);
+// The heating degree-days below 18 C of twelve monthly mean temperatures
+// (each month's days times its mean's shortfall).
+double MonthlyDegreeDays(const std::array<double, 12>& monthlyMean);
+// The file among `files` whose climate is closest to a station of these
+// monthly means: the least sum of the squared relative differences of the
+// annual degree-days below 18 C and of the coldest month's shortfall below
+// 18 C (the year's heating need and its coldest month's).  "" when `files`
+// is empty.
+std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files);
 
 }  // namespace espr

@@ -1403,11 +1403,11 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
     EXPECT_NEAR(mean, 933.3, 2.0);
 }
 
-// The weather file: the installation's listed file whose degree-days and
-// coldest month are closest to the house's station (Ottawa, about 4240
-// degree-days below 18 C and a January of -10 C in the house's weather);
-// without a climate list, the program's table's.
-TEST_F(ExportCommandTest, WeatherFileIsTheInstallationsClosestInClimate) {
+// The weather file: the place's own where the installation has it, else
+// the installation's listed file whose degree-days and coldest month are
+// closest to the house's station (Ottawa, about 4240 degree-days below 18 C
+// and a January of -10 C in the house's weather).
+TEST_F(ExportCommandTest, WeatherFileIsTheOwnPlacesOrTheClosestInClimate) {
     auto item = [](const std::string& name, const std::string& file, double shift) {
         static const double kOttawa[12] = {-10.2, -8.5, -2.6, 5.6, 12.8, 18.1, 20.8, 19.6, 15.0, 7.9, 1.8, -6.0};
         static const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -1419,12 +1419,10 @@ TEST_F(ExportCommandTest, WeatherFileIsTheInstallationsClosestInClimate) {
         return s + "*help_end\n";
     };
     for (const char* f : {"marine", "inland", "colder", "testwx"}) std::ofstream(install / "climate" / f) << "climate\n";
-    const std::string list = (install / "climate/climatelist").string();
-    // The test weather and the file not installed come first with the
-    // closest climate's numbers: only their exclusion lets "inland" win.
-    const std::string entries = item("ESP-r test weather", "testwx", 1.0) + item("Not installed", "absent", 1.0) +
-                                item("Marine", "marine", 8.0) + item("Inland", "inland", 1.0) +
-                                item("Colder", "colder", -3.0);
+    std::ofstream(install / "climate/climatelist")
+        << "*CLIMATE_LIST\n" << item("Marine", "marine", 8.0) << item("Inland", "inland", 1.0)
+        << item("Colder", "colder", -3.0) << item("ESP-r test weather", "testwx", 0.0)
+        << item("Not installed", "absent", 0.0);
     auto clm = [this] {
         const std::string cfg = espr_test::read_file(cfg_folder() + "Reference.cfg");
         const std::size_t at = cfg.find("*clm  ");
@@ -1432,8 +1430,7 @@ TEST_F(ExportCommandTest, WeatherFileIsTheInstallationsClosestInClimate) {
     };
     ASSERT_EQ(run_program("", args("")).rc, 0);
     EXPECT_EQ(clm(), "*clm  ../../climate/can_ottawa");
-    // The place's own file is there, but not in the list: not a candidate.
-    std::ofstream(list) << "*CLIMATE_LIST\n" << entries;
+    fs::remove(install / "climate/can_ottawa");
     fs::remove_all(user / "espr");
     const Outcome o = run_program("", args(""));
     ASSERT_EQ(o.rc, 0) << o.out;

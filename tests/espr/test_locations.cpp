@@ -285,6 +285,10 @@ TEST_F(LocationTest, ClosestClimateFileWeighsDegreeDaysAndTheColdestMonth) {
     EXPECT_EQ(espr::ClosestClimateFile(flat(8), {}), "");
     // No heating season: the scales of 100 degree-days and 1 K hold.
     EXPECT_EQ(espr::ClosestClimateFile(flat(25), {{"hot", flat(26)}, {"mild", flat(17)}}), "hot");
+    // The place's own file, where ESP-r 13 ships one.
+    EXPECT_EQ(espr::EsprOwnClimateFile("ottawa"), "can_ottawa");
+    EXPECT_EQ(espr::EsprOwnClimateFile("saskatoon"), "CAN_SK_Saskatoon_CWEC");
+    EXPECT_EQ(espr::EsprOwnClimateFile("kamloops"), "");
 }
 
 }  // namespace

@@ -225,15 +225,22 @@ bool ensure_locations() {
 
 enum class Road { failed, stopped, written };
 
-// With an installation to take it from, the weather file is the one of the
-// installation's climate list whose climate is closest to the house's own
-// station: the file the location table names may stand for a place of
-// another climate (Kamloops took Vancouver's), and the installation's file
-// of the very place is of another year (Ottawa's, Toronto's and
-// Vancouver's have 8 to 13 % more degree-days than the house's weather).
+// With an installation to take it from, the weather file is the station's
+// own place's when the installation has it, else the one of the
+// installation's climate list whose climate is closest to the house's
+// station (the file the location table names for a place ESP-r has no file
+// of may stand for another climate, or not be installed at all).
 void choose_climate_file(const EspHouseTranslator& translator, EspProject& project, const EsprSettings& settings) {
     if (settings.installation.empty() || !translator.StationTemperatures) return;
     const std::string folder = (fs::path(settings.installation) / "climate").string();
+    const EspLocationDatabase& db = EspLocationDatabase::Instance();
+    const std::string own = db.cityIndex < EspLocationDatabase::kCities ? EsprOwnClimateFile(EspLocationDatabase::Key(db.cityIndex)) : "";
+    std::error_code ec;
+    if (!own.empty() && fs::is_regular_file(fs::path(folder) / own, ec)) {
+        project.model.SetClimateFile(own);
+        EspLog("Weather file: %s, the station's own place's\n", own.c_str());
+        return;
+    }
     const std::vector<EsprClimate> files = ReadClimateList(folder + "/climatelist", folder);
     const std::string best = ClosestClimateFile(*translator.StationTemperatures, files);
     if (best.empty()) return;

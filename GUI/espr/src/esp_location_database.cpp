@@ -465,27 +465,29 @@ float EspVintageTable::First(int region, int slot) const {
 }
 
 namespace {
-// The Canadian files of ESP-r 13 and the places each stands for when no
+// The Canadian files of ESP-r 13, the location-table key of each file's
+// own place, and the weather names of the places each stands for when no
 // installation is there to choose from.
 struct ClimatePlaces {
     const char* file;
+    const char* own;
     std::initializer_list<const char*> places;
 };
 const ClimatePlaces kFiles[] = {
-    {"can_ottawa", {"ottawa", "trenton", "north_bay", "muskoka"}},
-    {"can_montreal", {"montreal", "sherbrooke", "fredericton", "saintjohn"}},
-    {"CAN_PQ_Quebec_CWEC", {"quebec", "schefferville", "goosebay", "charlottetown"}},
-    {"CAN_ON_Toronto_CWEC", {"toronto", "london", "windsor", "sault_ste_marie"}},
-    {"CAN_MB_Winnipeg_CWEC", {"winnipeg", "thunderbay", "le_pas", "churchill"}},
-    {"CAN_SK_Saskatoon_CWEC", {"regina", "estevan", "swift_current", "north_battleford"}},
-    {"CAN_AB_Calgary_CWEC", {"calgary", "edmonton", "medicine_hat", "fort_mcmurray", "fort_st_john",
+    {"can_ottawa", "ottawa", {"ottawa", "trenton", "north_bay", "muskoka"}},
+    {"can_montreal", "montreal", {"montreal", "sherbrooke", "fredericton", "saintjohn"}},
+    {"CAN_PQ_Quebec_CWEC", "quebec", {"quebec", "schefferville", "goosebay", "charlottetown"}},
+    {"CAN_ON_Toronto_CWEC", "toronto", {"toronto", "london", "windsor", "sault_ste_marie"}},
+    {"CAN_MB_Winnipeg_CWEC", "winnipeg", {"winnipeg", "thunderbay", "le_pas", "churchill"}},
+    {"CAN_SK_Saskatoon_CWEC", "saskatoon", {"regina", "estevan", "swift_current", "north_battleford"}},
+    {"CAN_AB_Calgary_CWEC", "calgary", {"calgary", "edmonton", "medicine_hat", "fort_mcmurray", "fort_st_john",
                              "prince_george"}},
-    {"CAN_BC_Vancouver_CWEC", {"vancouver", "victoria", "abbotsford", "port_hardy", "prince_rupert",
+    {"CAN_BC_Vancouver_CWEC", "vancouver", {"vancouver", "victoria", "abbotsford", "port_hardy", "prince_rupert",
                                "kamloops", "summerland"}},
-    {"CAN_YT_Whitehorse_CWEC", {"whitehorse", "inuvik", "yellowknife", "resolute"}},
-    {"CAN_NS_Shearwater_CWEC", {"halifax", "sydney"}},
-    {"CAN_NF_St.Johns_CWEC", {"stjohns", "stephenville"}},
-    {"nzl_wellington_iwec", {"nzl_wellington", "NZChristchurch", "NZAuckland"}},
+    {"CAN_YT_Whitehorse_CWEC", "whitehorse", {"whitehorse", "inuvik", "yellowknife", "resolute"}},
+    {"CAN_NS_Shearwater_CWEC", "halifax", {"halifax", "sydney"}},
+    {"CAN_NF_St.Johns_CWEC", "st_johns", {"stjohns", "stephenville"}},
+    {"nzl_wellington_iwec", "Wellington", {"nzl_wellington", "NZChristchurch", "NZAuckland"}},
 };
 std::string place_of(const std::string& weather) { return weather.substr(0, weather.find('.')); }
 }  // namespace
@@ -496,6 +498,12 @@ std::string EsprClimateFile(const std::string& weather) {
         for (const char* p : f.places)
             if (place == p) return f.file;
     return weather;
+}
+
+std::string EsprOwnClimateFile(const std::string& key) {
+    for (const auto& f : kFiles)
+        if (key == f.own) return f.file;
+    return "";
 }
 
 std::vector<EsprClimate> ReadClimateList(const std::string& listPath, const std::string& climateFolder) {

@@ -112,6 +112,10 @@ private:
 // file of that place, else the nearest one it ships; a name it does not
 // know is kept.
 std::string EsprClimateFile(const std::string& weather);
+// The ESP-r 13 file of the very place of a location-table key ("ottawa"
+// gives "can_ottawa", "halifax" the Shearwater airport's); "" when ESP-r 13
+// ships none of that place.
+std::string EsprOwnClimateFile(const std::string& key);
 
 // A weather file an ESP-r installation lists in its climate list, with the
 // monthly mean outdoor temperatures (deg C, January first) the list gives

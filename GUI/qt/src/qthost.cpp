@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +49,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -174,7 +176,33 @@ void init_units(const QFont& font) {
     dv::CDialog::Units().base_y = std::max(8, fm.height());
 }
 
+bool follow_language() {
+    // Qt's own dialogs (print, page setup, file dialogs, message boxes'
+    // buttons) speak the framework's language through Qt's translations;
+    // without the translation file they stay in English.
+    static QTranslator* installed = nullptr;
+    static int shown = -1;
+    const int lang = dv::language();
+    if (lang == shown || !QCoreApplication::instance()) return installed != nullptr;
+    shown = lang;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (lang != dv::French) return false;
+    auto* t = new QTranslator;
+    if (!t->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    installed = t;
+    return true;
+}
+
 void refresh_all() {
+    follow_language();
     // A refresh that leads to another (a focus moved while widgets are
     // brought up to date, and a field that refuses to lose it) runs the
     // second once the first is over, never inside it.
@@ -1308,6 +1336,7 @@ bool ReportWindow::openInBrowser() { return dv::app_host().open_with_desktop(pat
 // ---- host ----
 
 int QtHost::message_box(const host::Message& m) {
+    follow_language();
     if (unattended) {
         // Nobody can answer: the default answer, said where it can be read.
         const int a = host::default_answer(m.buttons);
@@ -1433,6 +1462,7 @@ QString qt_filter(const std::string& filter) {
 }
 
 std::vector<std::string> QtHost::file_dialog(const dv::FileDialogRequest& req) {
+    follow_language();
     for (;;) {
         QStringList names;
         if (req.open && req.multiple)

@@ -230,9 +230,12 @@ void refresh_all() {
     };
     for (WindowWidget* w : std::set<WindowWidget*>(live()))
         if (live().count(w) && !nested(w)) {
+            // A frame widget takes its frame's size before its windows are
+            // placed in it.
+            auto* fw = dynamic_cast<FrameWidget*>(w);
+            if (fw) fw->fit();
             w->refresh();
-            if (auto* fw = dynamic_cast<FrameWidget*>(w)) {
-                fw->fit();
+            if (fw) {
                 fw->refreshBar();
             } else if (w->isWindow()) {
                 // A window of its own follows the size its framework window took.
@@ -596,16 +599,19 @@ void WindowWidget::refresh() {
         w->setEnabled(child->IsWindowEnabled());
         const dv::CRect r = child->GetRect();
         if (auto* ww = inner_window(w)) {
+            // A window takes its place before its own windows take theirs
+            // in it.
             if (r.Width() <= 0 || r.Height() <= 0) w->setVisible(false);
-            ww->refresh();
             if (auto* h = dynamic_cast<ScrollHolder*>(w)) {
                 h->place(r);
+                ww->refresh();
                 h->follow();
                 continue;
             }
             if (ww->pos() != QPoint(r.left, r.top)) ww->move(r.left, r.top);
             if (ww->size() != QSize(r.Width(), r.Height()) && r.Width() > 0 && r.Height() > 0)
                 ww->setFixedSize(r.Width(), r.Height());
+            ww->refresh();
             continue;
         }
         if (w->geometry() != qt_rect(child)) w->setGeometry(qt_rect(child));

@@ -553,6 +553,50 @@ TEST_F(Program, PostalCodeCheckedOnceWhenItsFieldIsLeft) {
     desk->Host().unattended = true;
 }
 
+// The house page's region box takes a region typed rather than chosen
+// from its list: the text is kept through a save and shown again when the
+// house is reopened; a region chosen from the list replaces it.
+TEST_F(Program, RegionTypedInTheHousePageIsKeptThroughSaveAndReopen) {
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    auto region = [&] { return visible<QComboBox>(mw->mdiArea()->activeSubWindow(), 1024); };
+    ASSERT_NE(region(), nullptr);
+    ASSERT_TRUE(region()->isEditable());
+    ASSERT_GT(region()->count(), 0);
+    // The house's own region shows (its text, whether an item or not).
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->GetHouseData(), nullptr);
+    const QString stored = QString::fromStdString(std::string(doc->GetHouseData()->m_province));
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_EQ(region()->lineEdit()->text(), stored);
+    QLineEdit* line = region()->lineEdit();
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, QStringLiteral("Terre de Baffin"));
+    QTest::keyClick(line, Qt::Key_Tab);
+    qthost::refresh_all();
+    EXPECT_EQ(region()->lineEdit()->text(), QStringLiteral("Terre de Baffin"));
+    EXPECT_TRUE(doc->IsModified());
+    key(Qt::Key_S);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(std::string(doc->GetHouseData()->m_province), "Terre de Baffin");
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    QApplication::processEvents();
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 0);
+
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(region(), nullptr);
+    EXPECT_EQ(region()->lineEdit()->text(), QStringLiteral("Terre de Baffin"));
+    // An item of the list chosen: its text is the box's.
+    emit region()->activated(0);
+    qthost::refresh_all();
+    EXPECT_EQ(region()->lineEdit()->text(), region()->itemText(0));
+    EXPECT_EQ(qthost::WindowWidget::controlOf(region())->GetWindowText(), region()->itemText(0).toStdString());
+}
+
 // Two desktops one after the other in one process (the core's blocks
 // cleared between them, as a test program's fixtures clear them) give the
 // same figures: the application's start leaves nothing of the first run.

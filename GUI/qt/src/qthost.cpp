@@ -442,6 +442,18 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
                 combo->SelectFromUser(i);
                 refresh_all();
             });
+            if (combo->IsEditable()) {
+                // A box the user may type in: Qt edits the text, the
+                // framework keeps it (the items stay the framework's).
+                cb->setEditable(true);
+                cb->setInsertPolicy(QComboBox::NoInsert);
+                cb->setCompleter(nullptr);
+                QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, this, [this, combo](const QString& t) {
+                    if (refreshing_) return;
+                    combo->TypeFromUser(t.toStdString());
+                    refresh_all();
+                });
+            }
             w = cb;
             break;
         }
@@ -672,6 +684,12 @@ void WindowWidget::refresh() {
                 combo->setItemData(i, color(d.text_color), Qt::ForegroundRole);
             }
             combo->setCurrentIndex(c->GetCurSel());
+            // A box the user may type in shows the framework's text, an
+            // item or not.
+            if (QLineEdit* line = combo->lineEdit(); line && line->text() != text) {
+                line->setText(text);
+                if (dv::CWnd::GetFocus() != child) line->setCursorPosition(0);
+            }
             // The closed box shows the selected item in its colour.
             if (c->GetCurSel() >= 0) {
                 QPalette pal = combo->palette();
@@ -868,6 +886,11 @@ bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
                 return true;
             }
         }
+        // A box the user may type in edits its text in Qt (textEdited
+        // passes it on); Tab, Escape and Return are the framework's.
+        if (auto* box = dynamic_cast<dv::CComboBox*>(ctrl);
+            box && box->IsEditable() && vk != dv::VK_TAB && vk != dv::VK_ESCAPE && vk != dv::VK_RETURN)
+            return false;
         auto* line = qobject_cast<QLineEdit*>(w);
         // Keys other than characters and Tab/Escape are the widget's own
         // (arrows in lists, editing keys of a tree's label editor).

@@ -727,16 +727,12 @@ void WindowWidget::refresh() {
                         tw->setColumnWidth(c, list->GetColumnWidth(c));
                     }
                     tw->setHeaderLabels(heads);
-                    // A heading is never cut: a column is at least as wide
-                    // as its heading (and its header picture).
                     for (int c = 0; c < list->GetColumnCount(); ++c) {
-                        const int need = tw->header()->fontMetrics().horizontalAdvance(heads[c]) + 16 +
-                                         (list->GetHeaderBitmap(c) ? 20 : 0);
-                        if (tw->columnWidth(c) < need) tw->setColumnWidth(c, need);
-                    }
-                    for (int c = 0; c < list->GetColumnCount(); ++c)
                         if (unsigned pic = list->GetHeaderBitmap(c))
                             tw->headerItem()->setIcon(c, QIcon(picture(pic, QSize(16, 16))));
+                        if (list->GetColumnFormat(c) == dv::CListCtrl::LVCFMT_RIGHT)
+                            tw->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+                    }
                     for (int i = 0; i < list->GetItemCount(); ++i) new QTreeWidgetItem(tw);
                 }
                 for (int i = 0; i < list->GetItemCount(); ++i) {
@@ -748,13 +744,32 @@ void WindowWidget::refresh() {
                     }
                     it->setSelected(list->GetItemState(i, dv::CListCtrl::LVIS_SELECTED) != 0);
                 }
-                // Nor is a cell's text: a new table's columns widen to their rows.
-                if (rebuilt)
+                // A heading is never cut, nor a cell's text: a new table's
+                // columns widen to their heading (and its picture) and rows.
+                // Columns wider than they need give up room while the table
+                // is wider than its box, so that its last headings show too
+                // (again when the box's width changes).
+                if (rebuilt || tw->property("fittedTo").toInt() != r.Width()) {
+                    tw->setProperty("fittedTo", static_cast<int>(r.Width()));
+                    std::vector<int> need(static_cast<std::size_t>(cols));
+                    int total = 0;
                     for (int c = 0; c < cols; ++c) {
                         const int was = tw->columnWidth(c);
+                        // (The width of the rows and of the header's section.)
                         tw->resizeColumnToContents(c);
-                        if (tw->columnWidth(c) < was) tw->setColumnWidth(c, was);
+                        need[c] = tw->columnWidth(c);
+                        tw->setColumnWidth(c, std::max(was, need[c]));
+                        total += tw->columnWidth(c);
                     }
+                    const int bar = tw->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tw);
+                    const int room = r.Width() - 2 * tw->frameWidth() - bar;
+                    for (int c = cols - 1; c >= 0 && total > room; --c) {
+                        const int give = std::min(total - room, tw->columnWidth(c) - need[c]);
+                        if (give <= 0) continue;
+                        tw->setColumnWidth(c, tw->columnWidth(c) - give);
+                        total -= give;
+                    }
+                }
             } else if (auto* tree = dynamic_cast<dv::CTreeCtrl*>(child)) {
                 std::vector<int> shown = tree->VisibleItems();
                 std::vector<QTreeWidgetItem*> items;

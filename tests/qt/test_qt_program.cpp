@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -595,6 +597,52 @@ TEST_F(Program, RegionTypedInTheHousePageIsKeptThroughSaveAndReopen) {
     qthost::refresh_all();
     EXPECT_EQ(region()->lineEdit()->text(), region()->itemText(0));
     EXPECT_EQ(qthost::WindowWidget::controlOf(region())->GetWindowText(), region()->itemText(0).toStdString());
+}
+
+// The weather library window's report of two stations, one after the
+// other, chosen in its tree: each station's report keeps its own file.
+TEST_F(Program, TwoWeatherReportsOfALibraryKeepTheirFiles) {
+    const std::string lib = (root / "user" / "Mine.wea").string();
+    fs::copy_file(RUVOVAR_DATA "/StdLibs/SampleWeather.wea", lib);
+    key_with_file(Qt::Key_O, lib);
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QTreeWidget* tree = nullptr;
+    for (QTreeWidget* tw : sub->findChildren<QTreeWidget*>())
+        if (tw->isVisible()) tree = tw;
+    ASSERT_NE(tree, nullptr);
+    // The stations: the tree's items without children under a region.
+    std::vector<QTreeWidgetItem*> cities;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->parent() && (*it)->childCount() == 0) cities.push_back(*it);
+    ASSERT_GE(cities.size(), 2u);
+    // The window's own toolbar button.
+    QAction* report = nullptr;
+    for (QWidget* w : sub->findChildren<QWidget*>())
+        if (auto* fw = dynamic_cast<qthost::FrameWidget*>(w); fw && fw->action(29795)) report = fw->action(29795);
+    ASSERT_NE(report, nullptr);
+    std::vector<fs::path> written;
+    for (int i : {0, 1}) {
+        QTreeWidgetItem* city = cities[static_cast<std::size_t>(i)];
+        click_item(tree, city);
+        qthost::refresh_all();
+        ASSERT_TRUE(report->isEnabled());
+        report->trigger();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        std::vector<fs::path> now;
+        for (const auto& e : fs::directory_iterator(root / "user" / "Reports"))
+            if (e.path().extension() == ".htm" && e.path().filename().string().rfind("Mine-weather-", 0) == 0)
+                now.push_back(e.path());
+        ASSERT_EQ(now.size(), static_cast<std::size_t>(i + 1));
+        written = now;
+    }
+    std::set<std::string> texts;
+    for (const fs::path& p : written) {
+        std::ifstream in(p);
+        texts.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    EXPECT_EQ(texts.size(), 2u);  // two stations' reports, neither written over
 }
 
 // Two desktops one after the other in one process (the core's blocks

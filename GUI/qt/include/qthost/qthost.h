@@ -87,6 +87,11 @@ public:
     // The widget takes the frame's size again (after the frame was sized).
     void fit();
     dv::CFrameWnd* frame() const { return frame_; }
+    // The toolbar's button of a command (nullptr: none).
+    QAction* action(unsigned id) const {
+        auto it = actions_.find(id);
+        return it == actions_.end() ? nullptr : it->second;
+    }
 
 private:
     dv::CFrameWnd* frame_;

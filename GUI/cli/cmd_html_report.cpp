@@ -12,6 +12,7 @@
 // --open hands the written report to the desktop's browser.  With
 // --calculate, --report keeps its meaning of the readable text report
 // (cmd_calculate.cpp hands every other use here).
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -368,7 +369,7 @@ namespace {
 // and house keeps its own file, replaced whole by the next run.
 std::string report_file_name(const Context& ctx, const std::string& kind) {
     const std::string of = ctx.value("--report-of");
-    if (kind == "weather") return "weather-" + of + ".htm";
+    if (kind == "weather") return WeatherReportFileName("", std::atoi(of.c_str()));
     if (kind == "comparison") {
         std::stringstream in(of);
         std::vector<std::string> houses;

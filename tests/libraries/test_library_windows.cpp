@@ -605,6 +605,7 @@ TEST_F(LibWin, ReportsGoToTheUserFolderAndReplaceTheirFile) {
     fuel.SetPathName((userdir->path / "mine.flc").string());
     const std::string a = libcore::FuelCostReport(fuel);
     ASSERT_FALSE(a.empty());
+    EXPECT_EQ(fs::path(a).filename(), "mine-fuel-cost.htm");
     EXPECT_EQ(fs::path(a).parent_path().parent_path(), userdir->path);
     EXPECT_NE(read_file(a).find("GAS"), std::string::npos);
     fuel.rates.GetAt(0)->name = "OTHER";
@@ -620,7 +621,16 @@ TEST_F(LibWin, ReportsGoToTheUserFolderAndReplaceTheirFile) {
     weather.m_records.GetAt(0)->Station(1) = 47.25f;
     const std::string w = libcore::WeatherReport(weather);
     ASSERT_FALSE(w.empty());
-    EXPECT_EQ(fs::path(w).filename(), "WeatherReport.htm");
+    EXPECT_EQ(fs::path(w).filename(), "mine-weather-1.htm");
+    EXPECT_NE(read_file(w).find("47.25"), std::string::npos);
+    // Another station's report is a file of its own: the first stays.
+    weather.m_currentCity = std::int16_t(weather.AddCity("Village", weather.m_regionIds.GetAt(r)));
+    realistic(*weather.m_records.GetAt(1));
+    weather.m_records.GetAt(1)->Station(1) = 52.75f;
+    const std::string w2 = libcore::WeatherReport(weather);
+    ASSERT_FALSE(w2.empty());
+    EXPECT_EQ(fs::path(w2).filename(), "mine-weather-2.htm");
+    EXPECT_NE(read_file(w2).find("52.75"), std::string::npos);
     EXPECT_NE(read_file(w).find("47.25"), std::string::npos);
     // The private weather file is gone; nothing lies beside the library.
     EXPECT_FALSE(fs::exists(userdir->path / "mine.WTH"));
@@ -669,7 +679,7 @@ TEST(LibraryCommandLine, FuelFilesAndWeatherDirectoryRoundTrip) {
     EXPECT_GT(w.GetCityCount(), 0);
     EXPECT_EQ(w.m_directory, 1u);
     ASSERT_EQ(run("--library-report '" + wea + "' --city '" + std::string(w.m_cityNames[0]) + "'"), 0);
-    EXPECT_TRUE(fs::is_regular_file(user.path / "Reports" / "WeatherReport.htm"));
+    EXPECT_TRUE(fs::is_regular_file(user.path / "Reports" / "dir-weather-1.htm"));
     // --save is refused where the program's bundled data lie.
     EXPECT_NE(run("--fuel-import '" + data + "/Dat/Ontario.CST' --save '" + data + "/x.flc'"), 0);
     EXPECT_FALSE(fs::exists(fs::path(data) / "x.flc"));

@@ -183,12 +183,12 @@ TEST_F(HouseObjectTest, DisplayNamesOrderAndPictures) {
         {4, "d", 6, 4},           {5, "f", 4, 5},          {7, "res2421", 8, 7},    {8, "res2422", 9, 8},
         {9, "res2416", 10, 9},    {10, "res2413", 11, 10}, {11, "res2415", 12, 11}, {12, "res2414", 13, 12},
         {13, "u", 0, 13},         {14, "c14", 2, 1},       {19, "h", 14, 13},       {20, "r", 1, 14},
-        {21, "g", 1, 15},         {22, "b", 15, 16},       {23, "gen", 9, 20},      {24, "z", 1, 21},
+        {21, "g", 1, 15},         {22, "b", 15, 16},       {23, "res2500", 9, 20},      {24, "z", 1, 21},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         CHouseObject ob(1, 0, c.name, c.type);
-        if (c.type >= 7 && c.type <= 12) ob.SetName("stored name");
+        if ((c.type >= 7 && c.type <= 12) || c.type == 23) ob.SetName("stored name");
         EXPECT_EQ(ob.GetDisplayName(), c.name);
         EXPECT_EQ(ob.GetDisplayOrder(), c.order);
         EXPECT_EQ(ob.GetImageIndex(), c.image);

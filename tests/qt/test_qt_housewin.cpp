@@ -277,6 +277,19 @@ TEST_F(HouseWindowFakeCore, EditorScrollsToItsCancelAndTheTreePaneFitsAndDrags) 
     qthost::refresh_all();
     EXPECT_EQ(child->GetTreeView()->GetRect().Width(), before + 60);
     EXPECT_EQ(child->GetSheetView()->GetRect().left, before + 60);
+
+    // A pane lower than the sheet's least size but tall enough for the
+    // editor's last control (its Cancel) shows no vertical bar.
+    const int lowest = cancel->mapTo(area->widget(), cancel->rect().bottomLeft()).y();
+    const long fits = lowest + 12 + (child->GetRect().Height() - view->GetRect().Height());
+    ASSERT_LT(view->GetRect().Height() - child->GetRect().Height() + fits, 560);
+    child->MoveWindow(dv::CRect(0, 0, 900, fits));
+    child->OnSize(0, 900, fits);
+    qthost::refresh_all();
+    QApplication::processEvents();
+    EXPECT_LT(view->GetRect().Height(), 560);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(inSight());
 }
 
 // The bundled reference house opened in the desktop with the real core:

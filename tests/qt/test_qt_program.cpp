@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -551,6 +553,96 @@ TEST_F(Program, PostalCodeCheckedOnceWhenItsFieldIsLeft) {
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_NE(visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1061), nullptr);
     desk->Host().unattended = true;
+}
+
+// The house page's region box takes a region typed rather than chosen
+// from its list: the text is kept through a save and shown again when the
+// house is reopened; a region chosen from the list replaces it.
+TEST_F(Program, RegionTypedInTheHousePageIsKeptThroughSaveAndReopen) {
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    auto region = [&] { return visible<QComboBox>(mw->mdiArea()->activeSubWindow(), 1024); };
+    ASSERT_NE(region(), nullptr);
+    ASSERT_TRUE(region()->isEditable());
+    ASSERT_GT(region()->count(), 0);
+    // The house's own region shows (its text, whether an item or not).
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->GetHouseData(), nullptr);
+    const QString stored = QString::fromStdString(std::string(doc->GetHouseData()->m_province));
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_EQ(region()->lineEdit()->text(), stored);
+    QLineEdit* line = region()->lineEdit();
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, QStringLiteral("Terre de Baffin"));
+    QTest::keyClick(line, Qt::Key_Tab);
+    qthost::refresh_all();
+    EXPECT_EQ(region()->lineEdit()->text(), QStringLiteral("Terre de Baffin"));
+    EXPECT_TRUE(doc->IsModified());
+    key(Qt::Key_S);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(std::string(doc->GetHouseData()->m_province), "Terre de Baffin");
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    QApplication::processEvents();
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 0);
+
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(region(), nullptr);
+    EXPECT_EQ(region()->lineEdit()->text(), QStringLiteral("Terre de Baffin"));
+    // An item of the list chosen: its text is the box's.
+    emit region()->activated(0);
+    qthost::refresh_all();
+    EXPECT_EQ(region()->lineEdit()->text(), region()->itemText(0));
+    EXPECT_EQ(qthost::WindowWidget::controlOf(region())->GetWindowText(), region()->itemText(0).toStdString());
+}
+
+// The weather library window's report of two stations, one after the
+// other, chosen in its tree: each station's report keeps its own file.
+TEST_F(Program, TwoWeatherReportsOfALibraryKeepTheirFiles) {
+    const std::string lib = (root / "user" / "Mine.wea").string();
+    fs::copy_file(RUVOVAR_DATA "/StdLibs/SampleWeather.wea", lib);
+    key_with_file(Qt::Key_O, lib);
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QTreeWidget* tree = nullptr;
+    for (QTreeWidget* tw : sub->findChildren<QTreeWidget*>())
+        if (tw->isVisible()) tree = tw;
+    ASSERT_NE(tree, nullptr);
+    // The stations: the tree's items without children under a region.
+    std::vector<QTreeWidgetItem*> cities;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->parent() && (*it)->childCount() == 0) cities.push_back(*it);
+    ASSERT_GE(cities.size(), 2u);
+    // The window's own toolbar button.
+    QAction* report = nullptr;
+    for (QWidget* w : sub->findChildren<QWidget*>())
+        if (auto* fw = dynamic_cast<qthost::FrameWidget*>(w); fw && fw->action(29795)) report = fw->action(29795);
+    ASSERT_NE(report, nullptr);
+    std::vector<fs::path> written;
+    for (int i : {0, 1}) {
+        QTreeWidgetItem* city = cities[static_cast<std::size_t>(i)];
+        click_item(tree, city);
+        qthost::refresh_all();
+        ASSERT_TRUE(report->isEnabled());
+        report->trigger();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        std::vector<fs::path> now;
+        for (const auto& e : fs::directory_iterator(root / "user" / "Reports"))
+            if (e.path().extension() == ".htm" && e.path().filename().string().rfind("Mine-weather-", 0) == 0)
+                now.push_back(e.path());
+        ASSERT_EQ(now.size(), static_cast<std::size_t>(i + 1));
+        written = now;
+    }
+    std::set<std::string> texts;
+    for (const fs::path& p : written) {
+        std::ifstream in(p);
+        texts.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    EXPECT_EQ(texts.size(), 2u);  // two stations' reports, neither written over
 }
 
 // Two desktops one after the other in one process (the core's blocks

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QDialogButtonBox>
 #include <QPageSetupDialog>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -317,6 +319,31 @@ TEST_F(ReportDesktop, TextReportPreviewShowsItsPagesAndPageSetupChangesTheNextPr
     ASSERT_FALSE(printed.jobs[0].pages.empty());
     // 20 mm at 600 pixels to the inch.
     EXPECT_EQ(printed.jobs[0].pages[0].front().x, 472);
+}
+
+// Qt's own page-setup dialog speaks the program's language: in French
+// its buttons are Qt's French ones, and back in English once the program
+// is switched back.
+TEST_F(ReportDesktop, PageSetupDialogSpeaksTheProgramsLanguage) {
+    auto buttons = [&] {
+        QStringList texts;
+        answer_dialogs([&](QDialog* d) {
+            for (auto* b : d->findChildren<QDialogButtonBox*>())
+                for (auto* pb : b->buttons()) texts << pb->text().remove(QLatin1Char('&'));
+            d->reject();
+        });
+        EXPECT_TRUE(a->GetMainFrame()->SendCommand(dv::ID_FILE_PAGE_SETUP));
+        return texts;
+    };
+    dv::set_language(dv::French);
+    ASSERT_TRUE(qthost::follow_language()) << "qtbase_fr.qm not found (qt6-translations-l10n)";
+    const QStringList fr = buttons();
+    EXPECT_TRUE(fr.contains(QStringLiteral("Annuler"))) << fr.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(fr.contains(QStringLiteral("Cancel")));
+    dv::set_language(dv::English);
+    EXPECT_FALSE(qthost::follow_language());
+    const QStringList en = buttons();
+    EXPECT_TRUE(en.contains(QStringLiteral("Cancel"))) << en.join(QLatin1Char(',')).toStdString();
 }
 
 // The rating upgrade report of the reference house with a heating-system

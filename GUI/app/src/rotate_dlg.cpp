@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/ruvovar_app.h"
+#include "doc/doc_dialogs.h"
 #include "doc/house_doc.h"
 #include "model/house_object.h"
 #include "model/opening_data.h"
@@ -53,9 +54,7 @@ bool CRotateDlg::OnInitDialog() {
     m_turn.RemoveItem("1");
     m_turn.SelectIndex(0);
     m_nRotation = m_turn.GetSelectedKey();
-    m_table.InsertColumn(0, "Before", dv::CListCtrl::LVCFMT_LEFT, 70);
-    m_table.InsertColumn(1, "After", dv::CListCtrl::LVCFMT_LEFT, 70);
-    m_table.InsertColumn(2, "Area", dv::CListCtrl::LVCFMT_RIGHT, 55);
+    CBeforeAfterListDlg::InsertOrientationColumns(m_table);
     showPicture();
     Refresh();
     return true;

@@ -77,6 +77,12 @@ std::vector<double> CBeforeAfterListDlg::AreasByOrientation(CHouseDoc& doc) {
     return areas;
 }
 
+void CBeforeAfterListDlg::InsertOrientationColumns(dv::CListCtrl& list) {
+    list.InsertColumn(0, DocString(7801), dv::CListCtrl::LVCFMT_LEFT, 70);
+    list.InsertColumn(1, DocString(7802), dv::CListCtrl::LVCFMT_LEFT, 70);
+    list.InsertColumn(2, DocString(7803), dv::CListCtrl::LVCFMT_RIGHT, 55);
+}
+
 bool CBeforeAfterListDlg::OnInitDialog() {
     m_list.SubclassDlgItem(IDC_LIST, this);
     m_popup.SubclassDlgItem(IDC_POPUP, this);
@@ -91,9 +97,7 @@ bool CBeforeAfterListDlg::OnInitDialog() {
         m_popup.SetItemData(at, static_cast<std::uintptr_t>(std::atoi(keys[i].c_str())));
     }
     m_popup.SetCurSel(0);
-    m_list.InsertColumn(0, "Before", dv::CListCtrl::LVCFMT_LEFT, 70);
-    m_list.InsertColumn(1, "After", dv::CListCtrl::LVCFMT_LEFT, 70);
-    m_list.InsertColumn(2, "Area", dv::CListCtrl::LVCFMT_RIGHT, 55);
+    InsertOrientationColumns(m_list);
     Refresh();
     return true;
 }

@@ -242,6 +242,11 @@ std::string HouseReportFileName(const std::string& house, const std::string& kin
     return HouseFileStem(house) + "-" + kind + ".htm";
 }
 
+std::string WeatherReportFileName(const std::string& library, int station) {
+    const std::string name = "weather-" + std::to_string(station) + ".htm";
+    return library.empty() ? name : HouseFileStem(library) + "-" + name;
+}
+
 std::string ComparisonReportFileName(const std::vector<std::string>& houses) {
     std::string stem;
     for (const std::string& h : houses) stem += (stem.empty() ? "" : "-") + HouseFileStem(h);

@@ -306,5 +306,6 @@ void CHousePage1::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (code == dv::EN_CHANGE && id != IDC_TEXT1029 && id != IDC_UNITS) return OnFieldChanged();
     if (code == dv::CBN_SELENDOK && (id == IDC_REGION || id == IDC_MAIL_REGION || id == IDC_LIST1178 || id == IDC_LIST1179))
         return OnFieldChanged();
+    if (code == dv::CBN_EDITCHANGE && (id == IDC_REGION || id == IDC_MAIL_REGION)) return OnFieldChanged();
     app::CEditorPage::OnChildNotify(child, code);
 }

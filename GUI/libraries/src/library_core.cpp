@@ -20,6 +20,7 @@
 #include "qor/blocks/all.h"
 #include "qor/econ.h"
 #include "qor/weather.h"
+#include "doc/house_commands.h"
 #include "reports/report_base.h"
 #include "reports/report_commands.h"
 #include "rt/files.h"
@@ -333,6 +334,8 @@ std::string WeatherReport(CWeatherDoc& doc) {
     }
     // The report unit word (DEVICE element 18) from the library's units.
     DEVICE.IODFLT(4) = doc.m_units + 1;
+    // Each library's station keeps its own report (and charts).
+    reports::ScopedReportFileName named(WeatherReportFileName(path, city + 1));
     const std::string out = reports::RunWeatherReport();
     if (!out.empty() && h.showHtml) h.showHtml(out, "Weather Report");
     return out;
@@ -450,6 +453,8 @@ std::string FuelCostReport(CFuelCostDoc& doc) {
         return {};
     }
     FILNAM.HFILES(4) = rt::to_stored_path(path);
+    // Each library keeps its own report (and charts).
+    reports::ScopedReportFileName named(HouseReportFileName(path, "fuel-cost"));
     const std::string out = reports::RunFuelCostReport();
     if (!out.empty() && h.showHtml) h.showHtml(out, "Fuel Cost Report");
     return out;

@@ -113,6 +113,12 @@ CString CHouseObject::GetDisplayName() const {
         case kTypeVentilation: return LoadResourceString(2413);
         case kTypeHeatCool: return LoadResourceString(2415);
         case kTypeHotWater: return LoadResourceString(2414);
+        case kTypeGeneration: {
+            // Named by the program, never by the user (its stored name is
+            // the label of the language it was made in).
+            const CString label = LoadResourceString(2500);
+            return label.IsEmpty() ? m_name : label;
+        }
         default: return m_name;
     }
 }

@@ -32,21 +32,31 @@ QSize shown_size(const dv::CWnd* c) {
     const QRect q = qt_rect(c);
     QSize s = q.size();
     if (!grows(c)) return s;
+    // Past that edge it asks for what it holds, never for a size it was
+    // given beyond it (a sheet kept at a least size): the parent scrolls
+    // only to the last control.
     const dv::CRect p = c->GetParent()->GetRect();
     const QSize ext = content_extent(c);
-    if (q.left() + q.width() >= p.Width()) s.setWidth(std::max(s.width(), ext.width()));
-    if (q.top() + q.height() >= p.Height()) s.setHeight(std::max(s.height(), ext.height()));
+    if (q.left() + q.width() >= p.Width())
+        s.setWidth(std::max(std::min<int>(s.width(), std::max<long>(0, p.Width() - q.left())), ext.width()));
+    if (q.top() + q.height() >= p.Height())
+        s.setHeight(std::max(std::min<int>(s.height(), std::max<long>(0, p.Height() - q.top())), ext.height()));
     return s;
 }
 
-// What a window holds: the scrolling view's total size and the rectangles
-// of its shown children.  A child that reaches the window's own right (or
-// bottom) edge and no further stretches with the window, so it asks for no
-// more than the area shows.
+// What a window holds: the rectangles of its shown children, or for a
+// scrolling view that holds none the total size it draws.  (A view that
+// holds windows scrolls to their last control, not to a least size it
+// declares.)  A child that reaches the window's own right (or bottom) edge
+// and no further stretches with the window, so it asks for no more than
+// the area shows.
 QSize content_extent(const dv::CWnd* wnd) {
     const dv::CRect own = wnd->GetRect();
     long w = 0, h = 0;
-    if (auto* v = dynamic_cast<const dv::CScrollView*>(wnd)) w = v->GetTotalSize().cx, h = v->GetTotalSize().cy;
+    const bool holds = std::any_of(wnd->GetChildren().begin(), wnd->GetChildren().end(),
+                                   [](const dv::CWnd* c) { return c->IsWindowVisible(); });
+    if (auto* v = dynamic_cast<const dv::CScrollView*>(wnd); v && !holds)
+        w = v->GetTotalSize().cx, h = v->GetTotalSize().cy;
     for (const dv::CWnd* c : wnd->GetChildren()) {
         if (!c->IsWindowVisible()) continue;
         const QRect q = qt_rect(c);

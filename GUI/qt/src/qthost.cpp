@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +49,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -174,7 +176,33 @@ void init_units(const QFont& font) {
     dv::CDialog::Units().base_y = std::max(8, fm.height());
 }
 
+bool follow_language() {
+    // Qt's own dialogs (print, page setup, file dialogs, message boxes'
+    // buttons) speak the framework's language through Qt's translations;
+    // without the translation file they stay in English.
+    static QTranslator* installed = nullptr;
+    static int shown = -1;
+    const int lang = dv::language();
+    if (lang == shown || !QCoreApplication::instance()) return installed != nullptr;
+    shown = lang;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (lang != dv::French) return false;
+    auto* t = new QTranslator;
+    if (!t->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    installed = t;
+    return true;
+}
+
 void refresh_all() {
+    follow_language();
     // A refresh that leads to another (a focus moved while widgets are
     // brought up to date, and a field that refuses to lose it) runs the
     // second once the first is over, never inside it.
@@ -202,9 +230,12 @@ void refresh_all() {
     };
     for (WindowWidget* w : std::set<WindowWidget*>(live()))
         if (live().count(w) && !nested(w)) {
+            // A frame widget takes its frame's size before its windows are
+            // placed in it.
+            auto* fw = dynamic_cast<FrameWidget*>(w);
+            if (fw) fw->fit();
             w->refresh();
-            if (auto* fw = dynamic_cast<FrameWidget*>(w)) {
-                fw->fit();
+            if (fw) {
                 fw->refreshBar();
             } else if (w->isWindow()) {
                 // A window of its own follows the size its framework window took.
@@ -411,6 +442,18 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
                 combo->SelectFromUser(i);
                 refresh_all();
             });
+            if (combo->IsEditable()) {
+                // A box the user may type in: Qt edits the text, the
+                // framework keeps it (the items stay the framework's).
+                cb->setEditable(true);
+                cb->setInsertPolicy(QComboBox::NoInsert);
+                cb->setCompleter(nullptr);
+                QObject::connect(cb->lineEdit(), &QLineEdit::textEdited, this, [this, combo](const QString& t) {
+                    if (refreshing_) return;
+                    combo->TypeFromUser(t.toStdString());
+                    refresh_all();
+                });
+            }
             w = cb;
             break;
         }
@@ -568,16 +611,19 @@ void WindowWidget::refresh() {
         w->setEnabled(child->IsWindowEnabled());
         const dv::CRect r = child->GetRect();
         if (auto* ww = inner_window(w)) {
+            // A window takes its place before its own windows take theirs
+            // in it.
             if (r.Width() <= 0 || r.Height() <= 0) w->setVisible(false);
-            ww->refresh();
             if (auto* h = dynamic_cast<ScrollHolder*>(w)) {
                 h->place(r);
+                ww->refresh();
                 h->follow();
                 continue;
             }
             if (ww->pos() != QPoint(r.left, r.top)) ww->move(r.left, r.top);
             if (ww->size() != QSize(r.Width(), r.Height()) && r.Width() > 0 && r.Height() > 0)
                 ww->setFixedSize(r.Width(), r.Height());
+            ww->refresh();
             continue;
         }
         if (w->geometry() != qt_rect(child)) w->setGeometry(qt_rect(child));
@@ -638,6 +684,12 @@ void WindowWidget::refresh() {
                 combo->setItemData(i, color(d.text_color), Qt::ForegroundRole);
             }
             combo->setCurrentIndex(c->GetCurSel());
+            // A box the user may type in shows the framework's text, an
+            // item or not.
+            if (QLineEdit* line = combo->lineEdit(); line && line->text() != text) {
+                line->setText(text);
+                if (dv::CWnd::GetFocus() != child) line->setCursorPosition(0);
+            }
             // The closed box shows the selected item in its colour.
             if (c->GetCurSel() >= 0) {
                 QPalette pal = combo->palette();
@@ -675,16 +727,12 @@ void WindowWidget::refresh() {
                         tw->setColumnWidth(c, list->GetColumnWidth(c));
                     }
                     tw->setHeaderLabels(heads);
-                    // A heading is never cut: a column is at least as wide
-                    // as its heading (and its header picture).
                     for (int c = 0; c < list->GetColumnCount(); ++c) {
-                        const int need = tw->header()->fontMetrics().horizontalAdvance(heads[c]) + 16 +
-                                         (list->GetHeaderBitmap(c) ? 20 : 0);
-                        if (tw->columnWidth(c) < need) tw->setColumnWidth(c, need);
-                    }
-                    for (int c = 0; c < list->GetColumnCount(); ++c)
                         if (unsigned pic = list->GetHeaderBitmap(c))
                             tw->headerItem()->setIcon(c, QIcon(picture(pic, QSize(16, 16))));
+                        if (list->GetColumnFormat(c) == dv::CListCtrl::LVCFMT_RIGHT)
+                            tw->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+                    }
                     for (int i = 0; i < list->GetItemCount(); ++i) new QTreeWidgetItem(tw);
                 }
                 for (int i = 0; i < list->GetItemCount(); ++i) {
@@ -696,13 +744,32 @@ void WindowWidget::refresh() {
                     }
                     it->setSelected(list->GetItemState(i, dv::CListCtrl::LVIS_SELECTED) != 0);
                 }
-                // Nor is a cell's text: a new table's columns widen to their rows.
-                if (rebuilt)
+                // A heading is never cut, nor a cell's text: a new table's
+                // columns widen to their heading (and its picture) and rows.
+                // Columns wider than they need give up room while the table
+                // is wider than its box, so that its last headings show too
+                // (again when the box's width changes).
+                if (rebuilt || tw->property("fittedTo").toInt() != r.Width()) {
+                    tw->setProperty("fittedTo", static_cast<int>(r.Width()));
+                    std::vector<int> need(static_cast<std::size_t>(cols));
+                    int total = 0;
                     for (int c = 0; c < cols; ++c) {
                         const int was = tw->columnWidth(c);
+                        // (The width of the rows and of the header's section.)
                         tw->resizeColumnToContents(c);
-                        if (tw->columnWidth(c) < was) tw->setColumnWidth(c, was);
+                        need[c] = tw->columnWidth(c);
+                        tw->setColumnWidth(c, std::max(was, need[c]));
+                        total += tw->columnWidth(c);
                     }
+                    const int bar = tw->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tw);
+                    const int room = r.Width() - 2 * tw->frameWidth() - bar;
+                    for (int c = cols - 1; c >= 0 && total > room; --c) {
+                        const int give = std::min(total - room, tw->columnWidth(c) - need[c]);
+                        if (give <= 0) continue;
+                        tw->setColumnWidth(c, tw->columnWidth(c) - give);
+                        total -= give;
+                    }
+                }
             } else if (auto* tree = dynamic_cast<dv::CTreeCtrl*>(child)) {
                 std::vector<int> shown = tree->VisibleItems();
                 std::vector<QTreeWidgetItem*> items;
@@ -834,6 +901,11 @@ bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
                 return true;
             }
         }
+        // A box the user may type in edits its text in Qt (textEdited
+        // passes it on); Tab, Escape and Return are the framework's.
+        if (auto* box = dynamic_cast<dv::CComboBox*>(ctrl);
+            box && box->IsEditable() && vk != dv::VK_TAB && vk != dv::VK_ESCAPE && vk != dv::VK_RETURN)
+            return false;
         auto* line = qobject_cast<QLineEdit*>(w);
         // Keys other than characters and Tab/Escape are the widget's own
         // (arrows in lists, editing keys of a tree's label editor).
@@ -1308,6 +1380,7 @@ bool ReportWindow::openInBrowser() { return dv::app_host().open_with_desktop(pat
 // ---- host ----
 
 int QtHost::message_box(const host::Message& m) {
+    follow_language();
     if (unattended) {
         // Nobody can answer: the default answer, said where it can be read.
         const int a = host::default_answer(m.buttons);
@@ -1433,6 +1506,7 @@ QString qt_filter(const std::string& filter) {
 }
 
 std::vector<std::string> QtHost::file_dialog(const dv::FileDialogRequest& req) {
+    follow_language();
     for (;;) {
         QStringList names;
         if (req.open && req.multiple)

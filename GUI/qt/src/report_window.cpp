@@ -104,6 +104,7 @@ public:
     // The page-setup dialog: the margins chosen there are used by the
     // next prints of this view.
     void PageSetup(bool) override {
+        follow_language();
         QPrinter& printer = program_printer();
         if (own_margins_)
             printer.setPageMargins(QMarginsF(margins_[0], margins_[2], margins_[1], margins_[3]), QPageLayout::Inch);
@@ -267,6 +268,7 @@ int paint_text_job(QPrinter& printer, const dv::PrintJob& job) {
 }
 
 bool QtPrintHost::page_setup(dv::PageMargins& margins) {
+    follow_language();
     QPrinter& printer = program_printer();
     printer.setPageMargins(
         QMarginsF(margins.left / 100.0, margins.top / 100.0, margins.right / 100.0, margins.bottom / 100.0),
@@ -283,6 +285,7 @@ bool QtPrintHost::page_setup(dv::PageMargins& margins) {
 }
 
 dv::PrintResult QtPrintHost::print(const dv::PrintJob& job) {
+    follow_language();
     QPrinter& printer = program_printer();
     if (job.preview) {
         QPrintPreviewDialog dlg(&printer);

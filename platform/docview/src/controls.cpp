@@ -146,6 +146,7 @@ void CButton::Click() {
 
 void CComboBox::FromTemplate(const ControlTemplate& t) {
     owner_draw_ = t.HasStyle("ownerdraw");
+    editable_ = t.HasStyle("dropdown");
     // Items given in the template: "a;b;c".
     if (!t.text.empty()) {
         std::string cur;
@@ -212,8 +213,14 @@ int CComboBox::FindStringExact(const std::string& s) const {
 
 void CComboBox::SelectFromUser(int index) {
     SetCurSel(index);
+    if (editable_ && sel_ >= 0) SetWindowText(GetLBText(sel_));
     OnSelEndOk();
     Notify(CBN_SELENDOK);
+}
+
+void CComboBox::TypeFromUser(const std::string& text) {
+    SetWindowText(text);
+    Notify(CBN_EDITCHANGE);
 }
 
 void CComboBox::DrawItem(DrawItemStruct& d) {

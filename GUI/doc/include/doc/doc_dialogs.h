@@ -31,6 +31,8 @@ public:
     // Turns every live window of orientation 1-8 by the mapping; true when
     // one changed.
     static bool ApplyMapping(CHouseDoc& doc, const int mapping[8]);
+    // The columns of a window-orientation table: before, after, area.
+    static void InsertOrientationColumns(dv::CListCtrl& list);
     // Window area per orientation 1-8 (index 0-7), each window its count
     // times its area; orientation 0 not counted.
     static std::vector<double> AreasByOrientation(CHouseDoc& doc);

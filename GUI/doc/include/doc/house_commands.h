@@ -116,7 +116,11 @@ std::string MakePrivateWorkFolder(const std::string& dataFolder, const std::stri
 //   comparison   "<A>-<B>[-<C>-<D>]-comparison.htm"
 //   standard     "<HOUSE>.TSV" (the standard's export)
 //   rating       "<HOUSE>-rating.TSV" (the rating export)
+//   weather      "weather-<N>.htm" for station N of the program's weather
+//                library, "<LIBRARY>-weather-<N>.htm" of another library
+//   fuel costs   "<LIBRARY>-fuel-cost.htm" (the report of kind "fuel-cost")
 std::string HouseFileStem(const std::string& house);
+std::string WeatherReportFileName(const std::string& library, int station);
 std::string HouseReportFileName(const std::string& house, const std::string& kind);
 std::string ComparisonReportFileName(const std::vector<std::string>& houses);
 std::string StandardExportFileName(const std::string& house);

@@ -34,6 +34,10 @@ void init_units(const QFont& font);
 QRect qt_rect(const dv::CWnd* c);
 // A numbered picture (or icon) drawn at that size; null when none.
 QPixmap picture_pixmap(unsigned id, QSize size);
+// Qt's own translations follow the framework's language (loaded when it is
+// French, removed when it is not); true while Qt's French is in force.
+// refresh_all() calls it.
+bool follow_language();
 // Brings every shown framework window up to date (after any input).
 void refresh_all();
 // The maker of widgets for views that draw themselves (a report view's
@@ -83,6 +87,11 @@ public:
     // The widget takes the frame's size again (after the frame was sized).
     void fit();
     dv::CFrameWnd* frame() const { return frame_; }
+    // The toolbar's button of a command (nullptr: none).
+    QAction* action(unsigned id) const {
+        auto it = actions_.find(id);
+        return it == actions_.end() ? nullptr : it->second;
+    }
 
 private:
     dv::CFrameWnd* frame_;

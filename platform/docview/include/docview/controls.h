@@ -29,6 +29,7 @@ enum Notify : unsigned {
     EN_KILLFOCUS = 0x200,
     EN_CHANGE = 0x300,
     CBN_SELCHANGE = 1,
+    CBN_EDITCHANGE = 5,
     CBN_SELENDOK = 9,
     LBN_SELCHANGE = 1,
     NM_TREE_SELCHANGED = 0x1000,
@@ -164,8 +165,15 @@ public:
     int GetItemHeight() const { return item_height_; }
     bool IsOwnerDraw() const { return owner_draw_; }
     void SetOwnerDraw(bool on) { owner_draw_ = on; }
-    // The user's choice: selects, then OnSelEndOk and CBN_SELENDOK.
+    // The user's choice: selects (a box the user may type in takes the
+    // item's text), then OnSelEndOk and CBN_SELENDOK.
     void SelectFromUser(int index);
+    // A box the user may type in (template style "dropdown"): its text is
+    // the window text, which need not be one of the items.
+    bool IsEditable() const { return editable_; }
+    void SetEditable(bool on) { editable_ = on; }
+    // The user typed: the box's text, then CBN_EDITCHANGE.
+    void TypeFromUser(const std::string& text);
     virtual void OnSelEndOk() {}
     // How an item is drawn; owner-drawn lists override.
     virtual void DrawItem(DrawItemStruct& d);
@@ -181,6 +189,7 @@ private:
     int sel_ = -1;
     int item_height_ = 16;
     bool owner_draw_ = false;
+    bool editable_ = false;
 };
 
 class CListBox : public CControl {

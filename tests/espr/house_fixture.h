@@ -99,6 +99,10 @@ struct HouseSpec {
     int additionLayout = 0;
     float notchX = 4, notchY = 3;
     bool splitSouth = false;
+    // Floor headers: one on the first wall all round the walls (0.3 m,
+    // RSI 2.0), one on the foundation (the house when it has none) along
+    // half of it (0.25 m, RSI 1.2).
+    bool floorHeaders = false;
 };
 
 // The wall records of a house: facing word (2 south, 4 east, 6 north,
@@ -170,6 +174,14 @@ inline void build_house(TestHouse& h, const HouseSpec& s) {
             f.walkoutLength2 = s.width;
             f.walkoutHeight1 = 1.2f;
         }
+    }
+    if (s.floorHeaders) {
+        float perimeter = 0;
+        for (const auto& r : records) perimeter += r.second;
+        auto& a = h.add<CFloorHdrData>(kTypeFloorHeader, 25, 10, "Header over the walls");
+        a.m_height = 0.3f, a.m_length = perimeter, a.m_area = 0.3f * perimeter, a.m_insulation = 2.0f;
+        auto& b = h.add<CFloorHdrData>(kTypeFloorHeader, 26, s.foundationKind > 0 ? 20 : 1, "");
+        b.m_height = 0.25f, b.m_length = perimeter / 2, b.m_area = 0.125f * perimeter, b.m_insulation = 1.2f;
     }
     if (s.windows) {
         for (int k = 0; k < wallRecords; ++k) {

@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -427,6 +429,140 @@ double surface_layer_rsi(const std::string& zones, const std::string& zone, cons
         if (current == number && values >> k >> sep >> rho >> sep >> c >> sep >> t && k > 0) r += t / k;
     }
     return r;
+}
+
+// A written zone's geometry: its vertices, its surfaces' outlines and names.
+struct WrittenZone {
+    std::vector<std::array<double, 3>> vertices;
+    std::vector<std::vector<int>> surfaces;
+    std::vector<std::string> names;
+    // Area vector of surface s (0-based), by Newell's rule.
+    std::array<double, 3> area_vector(std::size_t s) const {
+        std::array<double, 3> n{};
+        const std::vector<int>& f = surfaces[s];
+        for (std::size_t k = 0; k < f.size(); ++k) {
+            const auto& p = vertices[static_cast<std::size_t>(f[k] - 1)];
+            const auto& q = vertices[static_cast<std::size_t>(f[(k + 1) % f.size()] - 1)];
+            n[0] += (p[1] - q[1]) * (p[2] + q[2]) / 2;
+            n[1] += (p[2] - q[2]) * (p[0] + q[0]) / 2;
+            n[2] += (p[0] - q[0]) * (p[1] + q[1]) / 2;
+        }
+        return n;
+    }
+    double area(std::size_t s) const {
+        const auto n = area_vector(s);
+        return std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    }
+    // The enclosed volume (the surfaces' outlines, openings cut into their
+    // walls, close around it).
+    double volume() const {
+        double v = 0;
+        for (std::size_t s = 0; s < surfaces.size(); ++s) {
+            const auto n = area_vector(s);
+            const auto& p = vertices[static_cast<std::size_t>(surfaces[s][0] - 1)];
+            v += (n[0] * p[0] + n[1] * p[1] + n[2] * p[2]) / 3;
+        }
+        return std::fabs(v);
+    }
+};
+
+WrittenZone read_zone(const std::string& geoPath) {
+    WrittenZone z;
+    std::istringstream in(espr_test::read_file(geoPath));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    if (lines.size() < 2) return z;
+    std::size_t nv = 0, ns = 0;
+    std::istringstream(lines[1]) >> nv >> ns;
+    std::size_t i = 2;
+    for (; i < lines.size() && z.vertices.size() < nv; ++i) {
+        std::array<double, 3> v{};
+        std::istringstream(lines[i]) >> v[0] >> v[1] >> v[2];
+        z.vertices.push_back(v);
+    }
+    // Outlines: a count and that many vertex numbers, over one line or more.
+    std::vector<int> numbers;
+    for (; i < lines.size() && z.surfaces.size() < ns; ++i) {
+        std::string text = lines[i];
+        std::replace(text.begin(), text.end(), ',', ' ');
+        std::istringstream line(text);
+        for (int n; line >> n;) numbers.push_back(n);
+        while (!numbers.empty() && numbers.size() > static_cast<std::size_t>(numbers[0])) {
+            z.surfaces.emplace_back(numbers.begin() + 1, numbers.begin() + 1 + numbers[0]);
+            numbers.erase(numbers.begin(), numbers.begin() + 1 + numbers[0]);
+        }
+    }
+    // Attributes: "number, name ...".
+    z.names.resize(z.surfaces.size());
+    for (; i < lines.size(); ++i) {
+        std::istringstream line(lines[i]);
+        std::size_t n = 0;
+        char comma = 0;
+        std::string name;
+        if (line >> n >> comma >> name && comma == ',' && n >= 1 && n <= z.names.size()) z.names[n - 1] = name;
+    }
+    return z;
+}
+
+// The layers of surface `name` of a written zone with its air gaps: the RSI
+// of its construction (without the surface films).
+double surface_rsi_with_gaps(const std::string& zones, const std::string& zone, const std::string& name) {
+    const WrittenZone z = read_zone(zones + zone + ".geo");
+    const std::string con = espr_test::read_file(zones + zone + ".con");
+    std::size_t number = 0;
+    for (std::size_t s = 0; s < z.names.size() && !number; ++s)
+        if (z.names[s] == name) number = s + 1;
+    if (number == 0) return -1;
+    double gaps = 0;
+    char heading[80];
+    std::snprintf(heading, sizeof heading, "# air gap position & resistance for surface %2zu\n", number);
+    const std::size_t at = con.find(heading);
+    int position = 0;
+    double r = 0;
+    if (at != std::string::npos && std::sscanf(con.c_str() + at + std::strlen(heading), " %d, %lf", &position, &r) == 2)
+        gaps = r;
+    return surface_layer_rsi(zones, zone, name) + gaps;
+}
+
+// The floor headers of a one-storey house over a basement, 10 m x 8 m and
+// 2.5 m high: one all round (0.3 m x 36 m, RSI 2.0), one along half the
+// foundation (0.25 m x 18 m, RSI 1.2).  The main zone is 80 m2 x (2.5 +
+// 0.3 + 0.25) m = 244 m3; the headers' bands have their areas, 10.8 m2 and
+// 4.5 m2, the rest of the second header's height (0.125 m all round,
+// 4.5 m2) is the walls'; their layers give RSI 2.0 and 1.2 less the wall
+// films (0.157).
+TEST_F(HouseTest, FloorHeadersAreBandsOfTheMainZone) {
+    TestHouse h;
+    HouseSpec spec;
+    spec.floorHeaders = true;
+    build_house(h, spec);
+    const std::string cfg = export_house(h);
+    ASSERT_FALSE(cfg.empty());
+    const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
+    EXPECT_TRUE(c.ok()) << problems_of(c);
+    const std::string zones = (fs::path(cfg).parent_path().parent_path() / "zones").string() + "/";
+    const WrittenZone main = read_zone(zones + "main.geo");
+    EXPECT_NEAR(main.volume(), 244.0, 0.1);
+    std::map<std::string, double> areas;
+    std::map<std::string, int> counts;
+    for (std::size_t s = 0; s < main.names.size(); ++s) {
+        const std::string& name = main.names[s];
+        EXPECT_LE(name.size(), 12u);
+        const std::string group = name.rfind("Headerover", 0) == 0 ? "first" : name.rfind("header", 0) == 0 ? "second"
+                                  : name.rfind("wall", 0) == 0 && main.area(s) < 2                    ? "walls"
+                                                                                                      : "";
+        areas[group] += main.area(s);
+        ++counts[group];
+    }
+    EXPECT_EQ(counts["first"], 4);
+    EXPECT_EQ(counts["second"], 4);
+    EXPECT_EQ(counts["walls"], 4);
+    EXPECT_NEAR(areas["first"], 10.8, 0.01);
+    EXPECT_NEAR(areas["second"], 4.5, 0.01);
+    EXPECT_NEAR(areas["walls"], 4.5, 0.01);
+    EXPECT_NEAR(surface_rsi_with_gaps(zones, "main", "Headeroverth"), 2.0 - 0.157, 0.01);
+    EXPECT_NEAR(surface_rsi_with_gaps(zones, "main", "header"), 1.2 - 0.157, 0.01);
 }
 
 // The foundation loses heat to the ground of the house's calculation (its
@@ -1064,11 +1200,15 @@ TEST_F(HouseTest, HousesOfEveryKindPassTheStructuralCheck) {
         {2, 0, 3, 2, 1, 1, 1, 0, 0, 0}, {3, 2, 1, 2, 0, 5, 2, 0, 0, 0},
     };
     int n = 0;
+    // Each house also with floor headers, whose bands must close the main
+    // zone under every kind of ceiling and plan.
+    for (const bool headers : {false, true})
     for (const Case& k : cases) {
         SCOPED_TRACE(++n);
         TestHouse h;
         h.title = "house" + std::to_string(n) + ".hse";
         HouseSpec s;
+        s.floorHeaders = headers;
         s.planShape = k.shape;
         s.foundationKind = k.foundation;
         s.storeys = k.storeys;
@@ -1480,6 +1620,67 @@ TEST_F(ExportCommandTest, RunVentilatorExportedWithItsTestPoints) {
     EXPECT_NEAR(d, t2, 0.05);
     EXPECT_NEAR(e, e2, 0.05);
     EXPECT_NEAR(f, p2, 0.06);
+}
+
+// The house's own volume and its basement's, in its calculation's report.
+std::pair<double, double> report_volumes(const std::string& report) {
+    const std::string text = espr_test::read_file(report);
+    double house = 0, basement = 0;
+    const std::size_t h = text.find("house volume");
+    if (h != std::string::npos) house = std::atof(text.c_str() + h + 12);
+    const std::size_t b = text.find("Basement  volume");
+    if (b != std::string::npos) basement = std::atof(text.c_str() + b + 16);
+    return {house, basement};
+}
+
+// The floor headers (the rim joists between storeys and over the
+// foundation) are a band of the main zone's outside walls: the main zone is
+// their height taller, so that it and the basement hold the house's volume,
+// and each header is a surface of its own area (perimeter x height) with
+// layers at the house's effective RSI of it less the two wall films (0.12 +
+// 0.037).  OldBrick's report: "MWhdr-02 ... 0.24 m x 15.68 m, 3.68 m2, RSI
+// 6.672" on the main walls, and the unnamed header over its basement,
+// 0.24 m x 19.34 m, 4.54 m2, RSI 0.700; the house 368.8 m3 with a basement
+// of 116.87 m3.  The reference house has no headers.
+TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
+    for (const char* house : {"OldBrick.Hdf", "Reference.hdf"}) {
+        SCOPED_TRACE(house);
+        const fs::path path = fs::path(RUVOVAR_TEST_DATA) / house;
+        ASSERT_TRUE(fs::exists(path));
+        const std::string stem = fs::path(house).stem().string();
+        const std::string report = (user / (stem + ".report")).string();
+        ASSERT_EQ(run_program("", "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() +
+                                      "\" --language en --calculate \"" + path.string() + "\" --report \"" + report +
+                                      "\"")
+                      .rc,
+                  0);
+        const auto [houseVolume, basementVolume] = report_volumes(report);
+        ASSERT_GT(houseVolume, 100);
+        ASSERT_GT(basementVolume, 50);
+        const Outcome o = run_program("", args("\"" + path.string() + "\""));
+        ASSERT_EQ(o.rc, 0) << o.out;
+        const std::string zones = (user / "espr/user" / stem / "zones").string() + "/";
+        const WrittenZone main = read_zone(zones + "main.geo");
+        ASSERT_FALSE(main.surfaces.empty());
+        EXPECT_NEAR(main.volume(), houseVolume - basementVolume, 0.01 * (houseVolume - basementVolume));
+        EXPECT_NEAR(main.volume() + read_zone(zones + "basement.geo").volume(), houseVolume, 0.01 * houseVolume);
+        if (stem != "OldBrick") continue;
+        EXPECT_NEAR(houseVolume, 368.8, 0.05);
+        // The two headers' bands, all round the ring of walls.
+        auto band_area = [&](const std::string& prefix) {
+            double a = 0;
+            int n = 0;
+            for (std::size_t s = 0; s < main.names.size(); ++s)
+                if (main.names[s].rfind(prefix, 0) == 0) a += main.area(s), ++n;
+            EXPECT_EQ(n, 4) << prefix;
+            return a;
+        };
+        EXPECT_NEAR(band_area("MWhdr-02"), 3.68, 0.02);
+        EXPECT_NEAR(band_area("header"), 4.54, 0.02);
+        for (const auto& [name, rsi] : {std::pair<const char*, double>{"MWhdr-02", 6.672}, {"header", 0.700}}) {
+            EXPECT_NEAR(surface_rsi_with_gaps(zones, "main", name), rsi - 0.157, 0.01) << name;
+        }
+    }
 }
 
 // Every bundled house exports, and the model it writes holds to what the

@@ -102,7 +102,7 @@ bool EspHouseDocument::CalculateHouse() {
     // components: ceilings, walls with the floor headers that are not on a
     // foundation, exposed floors and doors each count on their own.
     const CHouseObjectList& list = doc_.GetObjectList();
-    int ceilings = 0, walls = 0, floors = 0, doors = 0, foundations = 0;
+    int ceilings = 0, walls = 0, floors = 0, doors = 0, foundations = 0, foundationHeaders = 0;
     constexpr int kSlots = 64;
     for (int i = 0; i < list.GetSize(); ++i) {
         const CHouseObject* c = list.GetAt(i);
@@ -118,10 +118,15 @@ bool EspHouseDocument::CalculateHouse() {
             case kTypeCeilingKind45: take(1, ceilings); break;
             case kTypeWall: take(2, walls); break;
             case kTypeFloorHeader: {
+                // A header on a wall, a room or the house takes the next
+                // wall slot; one on a foundation the next foundation
+                // header slot; one whose parent is gone none.
                 const CHouseObject* parent = list.FindById(c->m_linkId);
-                if (!parent || parent->m_type != kTypeFoundation) {
-                    if (walls < kSlots) ++walls;
-                }
+                const int parentType = parent ? parent->m_type : (c->m_linkId == 0 ? kTypeHouse : -1);
+                if (parentType == kTypeWall || parentType == kTypeRoom || parentType == kTypeHouse)
+                    take(2, walls);
+                else if (parentType == kTypeFoundation)
+                    take(14, foundationHeaders);
                 break;
             }
             case kTypeFoundation:

@@ -536,7 +536,7 @@ int EspHouseTranslator::BuildEnvelopeZones(EspProject& p, bool groups) {
     }
     g.BuildMainElevation(c, m.Connections, m.Tmc, MainZoneIndex(), heating == 4 ? 4 : 0, c.Walls);
     c.InteriorWalls = partitions;
-    g.fMainZoneVolume = g.fMainFloorArea * height;
+    g.fMainZoneVolume = g.fMainFloorArea * (height + g.fHeaderBandHeight);
     if (basement) BuildFoundationZone(p, "basement", "simplified basement elevation");
     if (AtticZoneIndex() > 0) g.BuildAtticZone(c, m.Connections, c.PlanShape);
     if (GarageZoneIndex() > 0) g.BuildGarageByLayout(c, m.Connections, m.Basement);

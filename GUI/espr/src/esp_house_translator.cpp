@@ -175,6 +175,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
         else if (auto* c = ob->GetDataAs<CCeilingData>()) c->m_insulation = it->second;
         else if (auto* f = ob->GetDataAs<CFloorData>()) f->m_insulation = it->second;
         else if (auto* d = ob->GetDataAs<CDoorData>()) d->m_insulation = it->second;
+        else if (auto* h = ob->GetDataAs<CFloorHdrData>()) h->m_insulation = it->second;
     }
     const int units = house.GetUnitSystem();
     if (units != units::kMetric) {
@@ -239,7 +240,9 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
             case kTypeHotWater:
                 if (auto* d = dynamic_cast<CHotWaterData*>(r)) ok = TranslateHotWater(*d, hc, p);
                 break;
-            case kTypeFloorHeader: break;  // floor headers are not exported
+            case kTypeFloorHeader:
+                if (auto* d = dynamic_cast<CFloorHdrData*>(r)) TranslateFloorHeader(*d, name, g);
+                break;
             case kTypeRoom:
                 if (auto* d = dynamic_cast<CRoomBase*>(r)) {
                     if (ZoneGroupCountOk(c)) {
@@ -531,6 +534,20 @@ bool EspHouseTranslator::AddWindowOpening(EspProject& p, const CWindowData& r, c
     o->windowLevel = c.GetWallZone(r.m_facing, r.m_parentId, FoundationId);
     c.AttachWindow(o, FoundationId);
     return true;
+}
+
+// The floor headers (the rim joists between storeys and over the
+// foundations) are a band of the main zone's outside walls: the main zone
+// is their height taller than its walls.  Each keeps its height, its
+// perimeter and the house's effective RSI of it.
+void EspHouseTranslator::TranslateFloorHeader(const CFloorHdrData& r, const std::string& name, EspGeometry& g) {
+    if (!(r.m_height > 0.001f) || !(r.m_length > 0.01f) || !std::isfinite(r.m_height) || !std::isfinite(r.m_length))
+        return;
+    std::string compact;
+    for (char ch : name)
+        if (ch != ' ') compact += ch;
+    g.FloorHeaders.push_back({compact.empty() ? std::string("header") : compact, r.m_height, r.m_length,
+                              std::isfinite(r.m_insulation) && r.m_insulation > 0 ? r.m_insulation : 0.0f});
 }
 
 // ---- ceilings, floors, rooms, zone records ------------------------------------------

@@ -78,6 +78,8 @@ void EspGeometry::ResetBuilderValues() {
     fAtticSouth1 = fAtticSouth2 = fAtticEast1 = fAtticEast2 = 0;
     fWingHipInset[0] = fWingHipInset[1] = 0;
     fOutlineArea = 0;
+    FloorHeaders.clear();
+    fHeaderBandHeight = 0;
 }
 
 // ---- helpers ------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // foundation, one ceiling towards the attic or the outside, the interior
 // walls and the openings; its floor area and volume.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -56,6 +57,7 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
         firstWall = cf.Walls;
         EspSurfaceNode* stop = ringSize < ring.size() ? ring[ringSize] : nullptr;
         iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, stop, 0, 0, 0);
+        BuildFloorHeaderBands(cf, cnn, zone, iWallSurfaceCount);
         BuildMainFloorAndCeiling(cf, cnn, iWallSurfaceCount, floorHeating, zone);
     } else {
         if (iMainFloorShape == 2 && cf.iWallLayoutCode == 1) sy = fMainWestSegment2;
@@ -63,6 +65,7 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
             sy = fMainEastSegment1 - fMainWestSegment1 - fMainWestSegment2;
         if (iMainFloorShape == 3 && cf.iWallLayoutCode == 6 && cf.Walls) sy = fEastWallLength - cf.Walls->length;
         iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, nullptr, sx, sy, 0);
+        BuildFloorHeaderBands(cf, cnn, zone, iWallSurfaceCount);
         BuildMainFloorAndCeiling(cf, cnn, iWallSurfaceCount, floorHeating, zone);
     }
     float ix = 0, iy = 0;
@@ -174,6 +177,101 @@ void EspGeometry::BuildMainFloorAndCeiling(EspConstructionFile& cf, EspConnectio
                           cnn.iAtticFloorSurface, 0);
     cf.AssignCeilingConstruction(zone, ceilS, c, false);
     if (c) c->ceilingNumber = ceilS;
+}
+
+void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections& cnn, int zone, int n) {
+    if (FloorHeaders.empty() || !EspZoneInRange(zone, "Floor headers")) return;
+    const std::size_t q = static_cast<std::size_t>(zone - 1);
+    // The ring the ceiling would stand on (as BuildMainFloorAndCeiling
+    // takes it).
+    int first = 1, count = n;
+    if (iTopRingFirstSurface > 1 && iTopRingWallCount >= 3) first = iTopRingFirstSurface, count = iTopRingWallCount;
+    if (count < 3 || first + count - 1 > SurfaceCounts[q]) return;
+    double perimeter = 0;
+    std::vector<EspSurfaceNode*> below(static_cast<std::size_t>(count), nullptr);
+    for (int j = 0; j < count; ++j) {
+        perimeter += Distance(GetVertex(zone, SurfaceVertex(zone, first + j, 2)),
+                              GetVertex(zone, SurfaceVertex(zone, first + j, 3)));
+        for (EspSurfaceNode* w = cf.Walls; w; w = w->next)
+            if (w->surface == first + j) below[static_cast<std::size_t>(j)] = w;
+    }
+    if (!(perimeter > 0.01)) return;
+    // Headers of one RSI make one band all round the ring, as tall as
+    // their area (perimeter x height) needs; what a header shorter than
+    // the ring leaves of its height is the walls' own, carried up in one
+    // band of their constructions.  The main zone is the headers' height
+    // taller (more where a header is longer than the ring).
+    struct Band {
+        std::string name;
+        double area;
+        float rsi;
+    };
+    std::vector<Band> bands;
+    double walls = 0;
+    const float wallRsi = cf.Walls ? cf.Walls->rsi : 0.0f;
+    for (const EspFloorHeader& h : FloorHeaders) {
+        const float rsi = h.rsi > 0 ? h.rsi : wallRsi;
+        const double area = static_cast<double>(h.height) * h.length;
+        walls += std::max(0.0, h.height - area / perimeter);
+        auto same = [rsi](const Band& b) { return std::fabs(b.rsi - rsi) <= 0.005f * std::max(b.rsi, rsi); };
+        auto it = std::find_if(bands.begin(), bands.end(), same);
+        if (it != bands.end())
+            it->area += area;
+        else
+            bands.push_back({h.name, area, rsi});
+    }
+    // One band of `height`: each surface stands on the top edge of the one
+    // below, its corners in the same order (bottom start, top start, top
+    // end, bottom end); the ceiling then stands on it.
+    auto lay = [&](float height, const std::string& what, auto&& surface) {
+        if (!(height > 0.001f)) return;
+        if (SurfaceCounts[q] + count > kMaxSurfaces || iVertexCount[q] + count > kMaxVertices) {
+            char text[220];
+            std::snprintf(text, sizeof text, "Warning: Zone %d has no room for the floor header band \"%s\" (%d "
+                          "surfaces, %d vertices). It was left out.", zone, what.c_str(), kMaxSurfaces, kMaxVertices);
+            EspMessageLog::Post(text);
+            return;
+        }
+        auto above = [&](int v) {
+            const EspPoint p = GetVertex(zone, v);
+            int u = FindVertex(zone, p.x, p.y, p.z + height);
+            if (u == 0) {
+                u = iVertexCount[q] + 1;
+                SetVertex(zone, u, p.x, p.y, p.z + height);
+            }
+            return u;
+        };
+        const int bandFirst = SurfaceCounts[q] + 1;
+        for (int j = 0; j < count; ++j) {
+            const int A = SurfaceVertex(zone, first + j, 2), B = SurfaceVertex(zone, first + j, 3);
+            const int s = bandFirst + j;
+            SetSurface4(zone, s, A, above(A), above(B), B);
+            surface(s, j);
+        }
+        first = bandFirst;
+        iTopRingFirstSurface = bandFirst;
+        iTopRingWallCount = count;
+        fLevelZ += height;
+        fMainZoneHeight += height;
+        fHeaderBandHeight += height;
+    };
+    lay(static_cast<float>(walls), "walls", [&](int s, int j) {
+        EspSurfaceNode* w = below[static_cast<std::size_t>(j)];
+        cnn.AddConnection(s, zone, 0, cf, w ? w->name : std::string("wall"), "OPAQ", "VERT", "ext_wall", "EXTERIOR", 0,
+                          0, 0);
+        cf.AssignWallConstruction(zone, s, w ? w : cf.Walls, false);
+    });
+    for (const Band& b : bands) {
+        EspSurfaceNode header;
+        header.kind = 2;
+        header.code = "1";  // layers of the RSI alone
+        header.rsi = b.rsi;
+        header.name = b.name;
+        lay(static_cast<float>(b.area / perimeter), b.name, [&](int s, int) {
+            cnn.AddConnection(s, zone, 0, cf, b.name, "OPAQ", "VERT", "ext_wall", "EXTERIOR", 0, 0, 0);
+            cf.AssignWallConstruction(zone, s, &header, false);
+        });
+    }
 }
 
 void EspGeometry::ComputeMainFloorArea(int c) {

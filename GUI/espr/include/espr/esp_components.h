@@ -155,6 +155,12 @@ class EspTmc;
 // sets and the zone builders read.  Every table has a fixed size; a number
 // outside it is refused with a message in the exporter's message log and
 // nothing is written past the table.
+// A floor header of the house: its band of the main zone's walls.
+struct EspFloorHeader {
+    std::string name;
+    float height = 0, length = 0, rsi = 0;  // m, m, m2K/W (the house's effective RSI, with its films)
+};
+
 class EspGeometry {
 public:
     EspGeometry();
@@ -309,6 +315,10 @@ public:
                             EspSurfaceNode* firstWall);
     void BuildMainFloorAndCeiling(EspConstructionFile& cf, EspConnections& cnn, int wallSurfaces, int floorHeating,
                                   int zone);
+    // The floor headers' bands on the top ring of the main zone's walls,
+    // one band per construction; the ceiling then stands on the last band.
+    // `ringWalls` is the wall surface count of the first ring.
+    void BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections& cnn, int zone, int ringWalls);
     void ComputeMainFloorArea(int layoutCode);
     void DumpMainDimensions() const;
     // Basement zone and its walls.
@@ -376,6 +386,10 @@ public:
     // Floor area of the plan-shape-8 outline (0 when the walls were laid out
     // as one rectangle).
     float fOutlineArea = 0;
+    // The house's floor headers, as the translation found them.
+    std::vector<EspFloorHeader> FloorHeaders;
+    // The height of the bands BuildFloorHeaderBands laid.
+    float fHeaderBandHeight = 0;
     void ResetBuilderValues();
 
 private:

@@ -21,6 +21,7 @@ class CDoorData;
 class CWindowData;
 class CCeilingData;
 class CFloorData;
+class CFloorHdrData;
 class CFoundationData;
 class CTempData;
 class CNatAirData;
@@ -149,6 +150,7 @@ public:
     bool AddWindowOpening(EspProject& p, const CWindowData& r, const std::string& name, int parentId);
     bool TranslateCeiling(const CCeilingData& r, const std::string& name, EspProject& p);
     bool TranslateExposedFloor(const CFloorData& r, const std::string& name, EspConstructionFile& c);
+    void TranslateFloorHeader(const CFloorHdrData& r, const std::string& name, EspGeometry& g);
     bool AddRoomWalls(const CRoomBase& r, const std::string& name, int roomId, EspConstructionFile& c);
     bool AddZoneGroup(const CRoomBase& r, const std::string& name, int id, EspConstructionFile& c,
                       EspGeometry& g);

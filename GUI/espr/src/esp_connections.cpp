@@ -77,6 +77,15 @@ void EspConnections::AddConnection(int s, int z, int otherZone, EspConstructionF
     iTmcIndex()[i][k] = 0;
 }
 
+void AddAdiabaticPartition(EspConnections& cnn, EspConstructionFile& cf, int zone, int s, const std::string& name,
+                           const char* position, const char* construction, int kind) {
+    cnn.AddConnection(s, zone, 0, cf, name, "OPAQ", position, construction, "ADIABATIC", 5, 0, 0);
+    EspSurfaceNode layer;
+    layer.kind = kind;
+    layer.rsi = kPartitionRsi;
+    cf.AssignRsiConstruction(zone, s, &layer);
+}
+
 void EspConnections::LinkCurrentSurfaces(int foundationType) {
     auto entry = [this](int zone, int s) -> Entry* {
         if (zone < 1 || zone > kMaxZones || s < 1 || s > kMaxSurfaces) return nullptr;

@@ -715,13 +715,6 @@ void EspHouseTranslator::BuildGroupZones(EspProject& p) {
     m.Connections.UpdateSurfaceTotal(m.ZoneCount);
 }
 
-namespace {
-// The resistance of the partitions around a room's zone: a wood-stud wall
-// with 12.7 mm gypsum board on both faces (0.08 m2K/W each) and an air
-// space (0.17), without the surface films the simulator adds.
-constexpr float kPartitionRsi = 0.33f;
-}  // namespace
-
 void EspHouseTranslator::BuildGroupBox(EspModel& m, const EspZoneGroup& group, float& x0) {
     EspGeometry& g = m.Geometry;
     EspConstructionFile& c = m.Constructions;
@@ -772,11 +765,7 @@ void EspHouseTranslator::BuildGroupBox(EspModel& m, const EspZoneGroup& group, f
     for (const Face& f : faces) {
         ++s;
         g.SetSurface4(z, s, f.v[0], f.v[1], f.v[2], f.v[3]);
-        m.Connections.AddConnection(s, z, 0, c, f.name, "OPAQ", f.position, f.construction, "ADIABATIC", 5, 0, 0);
-        EspSurfaceNode layer;
-        layer.kind = f.kind;
-        layer.rsi = kPartitionRsi;
-        c.AssignRsiConstruction(z, s, &layer);
+        AddAdiabaticPartition(m.Connections, c, z, s, f.name, f.position, f.construction, f.kind);
     }
     g.SurfaceCounts[q] = s;
     g.iBaseSurface[q][0] = 5;

@@ -80,6 +80,8 @@ void EspGeometry::ResetBuilderValues() {
     fOutlineArea = 0;
     FloorHeaders.clear();
     fHeaderBandHeight = 0;
+    fPartyLength[0] = fPartyLength[1] = 0;
+    PartySurfaces.clear();
 }
 
 // ---- helpers ------------------------------------------------------------------
@@ -138,6 +140,49 @@ static void set_side_count(EspConstructionFile& cf, int side) {
 
 // ---- layout step ---------------------------------------------------------------
 
+// The exposed perimeter the house's wall records give each storey before
+// the rectangle is laid out from them: one record stands for every storey
+// (its height is split between them), two records of a one-storey house
+// share the storey, and two records of a two-storey house are one storey
+// each.  Other counts say nothing of the storeys (0).
+static WallRecords wall_records(const EspConstructionFile& cf) {
+    WallRecords r;
+    const EspSurfaceNode* w1 = cf.Walls;
+    const int n = list_length(w1);
+    if (n != cf.ExteriorWallCount) return r;
+    if (n == 1) {
+        r.exposed[0] = r.exposed[1] = w1->length;
+    } else if (n == 2 && w1->next) {
+        if (cf.iStoreyCode == 1)
+            r.exposed[0] = w1->length + w1->next->length;
+        else
+            r.exposed[0] = w1->length, r.exposed[1] = w1->next->length;
+    }
+    return r;
+}
+
+void EspGeometry::SetPartyLengths(const EspConstructionFile& cf, const WallRecords& records) {
+    fPartyLength[0] = fPartyLength[1] = 0;
+    float ring[2] = {0, 0};
+    for (const EspSurfaceNode* w = cf.Walls; w; w = w->next)
+        if (w->kind == 2 && (w->level == 1 || w->level == 2)) ring[w->level - 1] += w->length;
+    for (int k = 0; k < 2; ++k) {
+        const float exposed = records.exposed[k];
+        if (!(exposed > 0.01f) || !std::isfinite(exposed)) continue;
+        const float party = ring[k] - exposed;
+        // What the layout rounds is no neighbour's wall.
+        if (party > std::max(0.1f, 0.01f * ring[k])) fPartyLength[k] = party;
+    }
+    if (fPartyLength[0] > 0 || fPartyLength[1] > 0) {
+        char text[240];
+        std::snprintf(text, sizeof text,
+                      "Note: The house's walls cover %.2f m of the main zone's %.2f m ring; the rest is a partition "
+                      "to the adjoining dwelling (adiabatic).",
+                      static_cast<double>(records.exposed[0]), static_cast<double>(ring[0]));
+        EspMessageLog::Post(text);
+    }
+}
+
 void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
     auto storey_rule = [&cf]() {
         float h = 0;
@@ -188,7 +233,12 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
             cf.PlanShape = 1;
             iMainFloorShape = 1;
             if (cf.Walls) cf.Walls->level = 1;
-            cf.LayOutRectangle(iBsmtId, cf.Walls, fMainFloorLength, fMainFloorWidth, fPlanLongSide, fPlanShortSide);
+            {
+                const WallRecords records = wall_records(cf);
+                cf.LayOutRectangle(iBsmtId, cf.Walls, fMainFloorLength, fMainFloorWidth, fPlanLongSide,
+                                   fPlanShortSide);
+                SetPartyLengths(cf, records);
+            }
             fMainZoneHeight = storey_rule();
             break;
         case 2:

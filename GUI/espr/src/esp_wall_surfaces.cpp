@@ -73,19 +73,57 @@ int EspGeometry::BuildWallSurfaces(EspConstructionFile& cf, EspConnections& cnn,
             float ux = 0, uy = 0;
             side_direction(w->side, ux, uy);
             w->baseZ = fWallBaseZ;
-            const EspRectangle r = MakeRectangle(cx, cy, fWallBaseZ, ux * w->length, uy * w->length, w->height, 0);
-            for (const EspPoint& p : r.corner) AddNewSurfaceVertexClosed(zone, p.x, p.y, p.z);
-            const int s = SurfaceCounts[q] + 1;
-            SurfaceCounts[q] = s;
-            w->surface = s;
-            cnn.AddConnection(s, zone, w->connKind == 6 ? w->category : otherZone, cf, w->name, "OPAQ", "VERT", w->use1,
-                              w->use2, w->connKind, 0, w->kindValue);
-            cf.AssignWallConstruction(zone, s, w, false);
-            cx = r.corner[1].x;
-            cy = r.corner[1].y;
-            DropLastVertex(zone, s);
+            // One surface of the wall, `length` long from the current corner.
+            auto piece = [&](float length) {
+                const EspRectangle r = MakeRectangle(cx, cy, fWallBaseZ, ux * length, uy * length, w->height, 0);
+                for (const EspPoint& p : r.corner) AddNewSurfaceVertexClosed(zone, p.x, p.y, p.z);
+                const int s = SurfaceCounts[q] + 1;
+                SurfaceCounts[q] = s;
+                cx = r.corner[1].x;
+                cy = r.corner[1].y;
+                DropLastVertex(zone, s);
+                ++ringWalls;
+                return s;
+            };
+            // The end of the storey's ring beyond the walls' exposed
+            // perimeter is the partition to the adjoining dwelling; a wall
+            // across that point is split there.
+            const float party = ringZone && (w->level == 1 || w->level == 2) ? fPartyLength[w->level - 1] : 0.0f;
+            float partStart = w->length;
+            if (party > 0) {
+                float ring = 0, before = 0;
+                bool reached = false;
+                for (EspSurfaceNode* v = first; v && v != stop; v = v->next)
+                    if (v->level == w->level && makes_surface(v)) {
+                        if (v == w) reached = true;
+                        if (!reached) before += v->length;
+                        ring += v->length;
+                    }
+                partStart = std::clamp(ring - party - before, 0.0f, w->length);
+            }
+            if (partStart <= 0.05f) partStart = 0;
+            const float partLength = w->length - partStart;
+            w->surface = 0;
+            if (partStart > 0 || !(partLength > 0.05f)) {
+                const float exposed = partLength > 0.05f ? partStart : w->length;
+                const int s = piece(exposed);
+                w->surface = s;
+                cnn.AddConnection(s, zone, w->connKind == 6 ? w->category : otherZone, cf, w->name, "OPAQ", "VERT",
+                                  w->use1, w->use2, w->connKind, 0, w->kindValue);
+                cf.AssignWallConstruction(zone, s, w, false);
+                if (exposed < w->length) {
+                    // The openings are cut into the exposed part.
+                    w->area *= exposed / w->length;
+                    w->length = exposed;
+                }
+            }
+            if (partLength > 0.05f && room_for(*this, zone, 4, "party_wall")) {
+                const int s = piece(partLength);
+                if (w->surface == 0) w->surface = s;
+                AddAdiabaticPartition(cnn, cf, zone, s, "party_wall", "VERT", "partition", 2);
+                PartySurfaces.push_back(s);
+            }
             lastHeight = w->height;
-            ++ringWalls;
         }
         if (ringZone) {
             EspSurfaceNode* next = w->next == stop ? nullptr : w->next;

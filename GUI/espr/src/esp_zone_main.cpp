@@ -187,11 +187,19 @@ void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections&
     int first = 1, count = n;
     if (iTopRingFirstSurface > 1 && iTopRingWallCount >= 3) first = iTopRingFirstSurface, count = iTopRingWallCount;
     if (count < 3 || first + count - 1 > SurfaceCounts[q]) return;
-    double perimeter = 0;
+    // A header no longer than the exposed walls stands over them only: over
+    // the partition to an adjoining dwelling its band is that partition
+    // carried up.  A longer one goes all round the ring.
+    double perimeter = 0, whole = 0;
     std::vector<EspSurfaceNode*> below(static_cast<std::size_t>(count), nullptr);
+    std::vector<bool> party(static_cast<std::size_t>(count), false);
     for (int j = 0; j < count; ++j) {
-        perimeter += Distance(GetVertex(zone, SurfaceVertex(zone, first + j, 2)),
-                              GetVertex(zone, SurfaceVertex(zone, first + j, 3)));
+        const bool p = std::find(PartySurfaces.begin(), PartySurfaces.end(), first + j) != PartySurfaces.end();
+        party[static_cast<std::size_t>(j)] = p;
+        const double d = Distance(GetVertex(zone, SurfaceVertex(zone, first + j, 2)),
+                                  GetVertex(zone, SurfaceVertex(zone, first + j, 3)));
+        whole += d;
+        if (!p) perimeter += d;
         for (EspSurfaceNode* w = cf.Walls; w; w = w->next)
             if (w->surface == first + j) below[static_cast<std::size_t>(j)] = w;
     }
@@ -205,6 +213,7 @@ void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections&
         std::string name;
         double area;
         float rsi;
+        bool exposedOnly;
     };
     std::vector<Band> bands;
     double walls = 0;
@@ -212,18 +221,22 @@ void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections&
     for (const EspFloorHeader& h : FloorHeaders) {
         const float rsi = h.rsi > 0 ? h.rsi : wallRsi;
         const double area = static_cast<double>(h.height) * h.length;
-        walls += std::max(0.0, h.height - area / perimeter);
-        auto same = [rsi](const Band& b) { return std::fabs(b.rsi - rsi) <= 0.005f * std::max(b.rsi, rsi); };
+        const bool exposedOnly = perimeter < whole - 0.01 && h.length <= 1.01 * perimeter;
+        walls += std::max(0.0, h.height - area / (exposedOnly ? perimeter : whole));
+        auto same = [rsi, exposedOnly](const Band& b) {
+            return b.exposedOnly == exposedOnly && std::fabs(b.rsi - rsi) <= 0.005f * std::max(b.rsi, rsi);
+        };
         auto it = std::find_if(bands.begin(), bands.end(), same);
         if (it != bands.end())
             it->area += area;
         else
-            bands.push_back({h.name, area, rsi});
+            bands.push_back({h.name, area, rsi, exposedOnly});
     }
     // One band of `height`: each surface stands on the top edge of the one
     // below, its corners in the same order (bottom start, top start, top
     // end, bottom end); the ceiling then stands on it.
-    auto lay = [&](float height, const std::string& what, auto&& surface) {
+    // Where `partyOver`, the band is the partition over the partition.
+    auto lay = [&](float height, const std::string& what, bool partyOver, auto&& surface) {
         if (!(height > 0.001f)) return;
         if (SurfaceCounts[q] + count > kMaxSurfaces || iVertexCount[q] + count > kMaxVertices) {
             char text[220];
@@ -246,7 +259,12 @@ void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections&
             const int A = SurfaceVertex(zone, first + j, 2), B = SurfaceVertex(zone, first + j, 3);
             const int s = bandFirst + j;
             SetSurface4(zone, s, A, above(A), above(B), B);
-            surface(s, j);
+            if (partyOver && party[static_cast<std::size_t>(j)]) {
+                AddAdiabaticPartition(cnn, cf, zone, s, "party_wall", "VERT", "partition", 2);
+                PartySurfaces.push_back(s);
+            } else {
+                surface(s, j);
+            }
         }
         first = bandFirst;
         iTopRingFirstSurface = bandFirst;
@@ -255,7 +273,7 @@ void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections&
         fMainZoneHeight += height;
         fHeaderBandHeight += height;
     };
-    lay(static_cast<float>(walls), "walls", [&](int s, int j) {
+    lay(static_cast<float>(walls), "walls", true, [&](int s, int j) {
         EspSurfaceNode* w = below[static_cast<std::size_t>(j)];
         cnn.AddConnection(s, zone, 0, cf, w ? w->name : std::string("wall"), "OPAQ", "VERT", "ext_wall", "EXTERIOR", 0,
                           0, 0);
@@ -267,7 +285,7 @@ void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections&
         header.code = "1";  // layers of the RSI alone
         header.rsi = b.rsi;
         header.name = b.name;
-        lay(static_cast<float>(b.area / perimeter), b.name, [&](int s, int) {
+        lay(static_cast<float>(b.area / (b.exposedOnly ? perimeter : whole)), b.name, b.exposedOnly, [&](int s, int) {
             cnn.AddConnection(s, zone, 0, cf, b.name, "OPAQ", "VERT", "ext_wall", "EXTERIOR", 0, 0, 0);
             cf.AssignWallConstruction(zone, s, &header, false);
         });

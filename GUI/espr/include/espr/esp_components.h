@@ -147,6 +147,11 @@ struct EspRectangle {
 };
 
 class EspConstructionFile;
+// The exposed perimeter of the house's walls per storey (levels 1 and 2;
+// 0: not known).
+struct WallRecords {
+    float exposed[2] = {0, 0};
+};
 class EspBasement;
 class EspTmc;
 
@@ -319,6 +324,9 @@ public:
     // one band per construction; the ceiling then stands on the last band.
     // `ringWalls` is the wall surface count of the first ring.
     void BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections& cnn, int zone, int ringWalls);
+    // Sets fPartyLength from the laid-out ring and the walls' exposed
+    // perimeters per storey.
+    void SetPartyLengths(const EspConstructionFile& cf, const WallRecords& records);
     void ComputeMainFloorArea(int layoutCode);
     void DumpMainDimensions() const;
     // Basement zone and its walls.
@@ -390,6 +398,12 @@ public:
     std::vector<EspFloorHeader> FloorHeaders;
     // The height of the bands BuildFloorHeaderBands laid.
     float fHeaderBandHeight = 0;
+    // Length of the main zone's ring, per storey (levels 1 and 2), that the
+    // house's walls do not cover: the wall shared with the adjoining
+    // dwelling, laid at the end of the ring as an adiabatic partition.
+    float fPartyLength[2] = {0, 0};
+    // The main zone's surfaces that are that partition.
+    std::vector<int> PartySurfaces;
     void ResetBuilderValues();
 
 private:
@@ -643,6 +657,17 @@ public:
 
 
 
+
+// The resistance of a partition to an adjoining room or dwelling: a
+// wood-stud wall with 12.7 mm gypsum board on both faces (0.08 m2K/W each)
+// and an air space (0.17), without the surface films the simulator adds.
+constexpr float kPartitionRsi = 0.33f;
+
+class EspConnections;
+// Makes surface s of the zone an adiabatic partition of kPartitionRsi
+// (construction kind: 2 wall, 5 floor, 1 ceiling).
+void AddAdiabaticPartition(EspConnections& cnn, EspConstructionFile& cf, int zone, int s, const std::string& name,
+                           const char* position, const char* construction, int kind);
 
 // The connections component: what lies on the other side of every
 // surface, with each surface's optics, position, construction and

@@ -72,7 +72,7 @@ struct TestHouse : espr::IEspHouseDoc, espr::IEspHouseModel, IHouseDocument {
 };
 
 // Options of the standard house.
-struct HouseSpec {
+struct HousePlan {
     int planShape = 1;
     int storeys = 1;
     int foundationKind = 1;  // 0: no foundation record
@@ -107,7 +107,7 @@ struct HouseSpec {
 
 // The wall records of a house: facing word (2 south, 4 east, 6 north,
 // 8 west) and length, in the order they are entered.
-inline std::vector<std::pair<int, float>> wall_records(const HouseSpec& s) {
+inline std::vector<std::pair<int, float>> wall_records(const HousePlan& s) {
     const float X = s.length, Y = s.width, nx = s.notchX, ny = s.notchY;
     if (s.singleWall) return {{2, 2 * (X + Y)}};
     // The walk round an L takes the first wall of a side first and, for
@@ -138,7 +138,7 @@ inline void use_test_weather() {
 // foundation; temperatures, natural air, base loads, ventilation, heating
 // and hot water.  Ids: house 1, walls from 10, foundation 20, windows from 30
 // (one per wall).
-inline void build_house(TestHouse& h, const HouseSpec& s) {
+inline void build_house(TestHouse& h, const HousePlan& s) {
     auto& house = h.add<CHouseData>(kTypeHouse, 1, 0, "house");
     house.m_planShape = static_cast<std::int16_t>(s.planShape);
     house.m_storeys = static_cast<std::int16_t>(s.storeys);

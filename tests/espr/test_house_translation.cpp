@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 using espr::EspHouseTranslator;
 using espr::EspProject;
 using espr_test::build_house;
-using espr_test::HouseSpec;
+using espr_test::HousePlan;
 using espr_test::TestHouse;
 
 class HouseTest : public espr_test::EsprTest {
@@ -129,7 +129,7 @@ TEST_F(HouseTest, SimulationPeriodsByPlant) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.solar * 10 + k.fuelCell);
         TestHouse h;
-        HouseSpec s;
+        HousePlan s;
         s.solarSystem = k.solar;
         s.fuelCellWord = k.fuelCell;
         build_house(h, s);
@@ -151,7 +151,7 @@ TEST_F(HouseTest, SimulationPeriodsByPlant) {
 
 TEST_F(HouseTest, FourEqualWallsWithoutPlanShapeMakeARectangle) {
     TestHouse h;
-    HouseSpec s;
+    HousePlan s;
     s.planShape = 0;
     s.length = s.width = 9;
     build_house(h, s);
@@ -174,7 +174,7 @@ TEST_F(HouseTest, StoreyCodesVintagesAndRegions) {
         EXPECT_EQ(espr::VintageForCode(k[0]).soilClass, k[2]) << k[0];
     }
     TestHouse h;
-    HouseSpec s;
+    HousePlan s;
     s.region = 14;
     build_house(h, s);
     auto p = project();
@@ -534,9 +534,9 @@ double surface_rsi_with_gaps(const std::string& zones, const std::string& zone, 
 // films (0.157).
 TEST_F(HouseTest, FloorHeadersAreBandsOfTheMainZone) {
     TestHouse h;
-    HouseSpec spec;
-    spec.floorHeaders = true;
-    build_house(h, spec);
+    HousePlan plan;
+    plan.floorHeaders = true;
+    build_house(h, plan);
     const std::string cfg = export_house(h);
     ASSERT_FALSE(cfg.empty());
     const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
@@ -570,8 +570,8 @@ TEST_F(HouseTest, FloorHeadersAreBandsOfTheMainZone) {
 // conductivity and its water table), not the location table's estimates.
 TEST_F(HouseTest, FoundationGroundIsTheCalculations) {
     TestHouse h;
-    HouseSpec spec;
-    build_house(h, spec);
+    HousePlan plan;
+    build_house(h, plan);
     h.ground = espr::EspHouseGround{7.5f, 12.25f, 0.3f, 1.9f, 5.0f};
     const std::string cfg = export_house(h);
     ASSERT_FALSE(cfg.empty());
@@ -597,9 +597,9 @@ TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.crawlKind);
         TestHouse h;
-        HouseSpec spec;
-        spec.foundationKind = 2;
-        build_house(h, spec);
+        HousePlan plan;
+        plan.foundationKind = 2;
+        build_house(h, plan);
         CFoundationData* f = h.first<CFoundationData>(kTypeFoundation);
         f->crawlSpaceKind = c.crawlKind;
         f->floorAboveRsi = 1.2f;
@@ -733,7 +733,7 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.kind * 1000 + k.mode * 100 + k.heatPump * 10 + k.fuelCell);
         TestHouse h;
-        HouseSpec s;
+        HousePlan s;
         s.heatingKind = k.kind;
         s.capacityMode = k.mode;
         s.heatPumpKind = k.heatPump;
@@ -764,7 +764,7 @@ TEST_F(HouseTest, ImperialCalculatedCapacityEqualsMetric) {
     // The core's back-copy writes 12 kW into the record in the house's units.
     auto run = [&](int unitSystem) {
         TestHouse h;
-        HouseSpec s;
+        HousePlan s;
         s.capacityMode = 2;
         build_house(h, s);
         h.first<CHeatCoolData>(kTypeHeatCool)->sizeFactor = 1.0f;
@@ -813,7 +813,7 @@ TEST_F(HouseTest, ControlsByPrimarySystem) {
     // Fuel-cell systems from the heating record.
     for (int word : {1, 2, 3}) {
         TestHouse h;
-        HouseSpec s;
+        HousePlan s;
         s.heatingKind = 5;
         s.fuelCellWord = word;
         build_house(h, s);
@@ -1030,7 +1030,7 @@ TEST_F(HouseTest, ShapeEightLayOutsMainPartAndAddition) {
     // Floor 14 x 8 - 4 x 3 = 100 m2; walls 2 x (14 + 8) x 2.5 = 110 m2
     // (the windows included); volume 250 m3.
     TestHouse h;
-    HouseSpec s;
+    HousePlan s;
     s.planShape = 8;
     s.additionLayout = 7;
     s.length = 14;
@@ -1090,7 +1090,7 @@ TEST_F(HouseTest, ShapeEightHousesOfEveryLayoutPassTheChecks) {
                                           << " storey code " << k.storeys);
         TestHouse h;
         h.title = "shape8_" + std::to_string(++n) + ".hse";
-        HouseSpec s;
+        HousePlan s;
         s.planShape = 8;
         s.additionLayout = k.layout;
         s.splitSouth = k.splitSouth;
@@ -1141,7 +1141,7 @@ TEST_F(HouseTest, ShapeEightWallsThatDoNotCloseAreLaidOutAsOneRectangle) {
     // 8 m; the south wall 15 x 14.5/15 = 14.5 m, the north walls 10 and 4 x
     // 14.5/14; floor 14.5 x 8 = 116 m2.
     TestHouse h;
-    HouseSpec s;
+    HousePlan s;
     s.planShape = 8;
     s.additionLayout = 7;
     s.length = 14;
@@ -1172,7 +1172,7 @@ TEST_F(HouseTest, ShapeEightWallsThatDoNotCloseAreLaidOutAsOneRectangle) {
 
 TEST_F(HouseTest, CrawlSpaceHouseGetsItsZoneAndNoGarage) {
     TestHouse h;
-    HouseSpec s;
+    HousePlan s;
     s.foundationKind = 2;
     build_house(h, s);
     const std::string cfg = export_house(h);
@@ -1207,7 +1207,7 @@ TEST_F(HouseTest, HousesOfEveryKindPassTheStructuralCheck) {
         SCOPED_TRACE(++n);
         TestHouse h;
         h.title = "house" + std::to_string(n) + ".hse";
-        HouseSpec s;
+        HousePlan s;
         s.floorHeaders = headers;
         s.planShape = k.shape;
         s.foundationKind = k.foundation;
@@ -1356,7 +1356,7 @@ TEST_F(HouseTest, HousesWithRoomsWriteAModelThatChecks) {
         SCOPED_TRACE(foundation);
         TestHouse h;
         h.title = "rooms" + std::to_string(foundation) + ".hse";
-        HouseSpec s;
+        HousePlan s;
         s.foundationKind = foundation;
         build_house(h, s);
         add_groups(h);
@@ -1385,7 +1385,7 @@ TEST_F(HouseTest, RoomsBeyondTheModelsZonesAreRefused) {
 
 TEST_F(HouseTest, WalkoutGetsItsExposedWallAndSlabFloor) {
     TestHouse h;
-    HouseSpec s;
+    HousePlan s;
     s.foundationKind = 4;
     build_house(h, s);
     h.first<CFoundationData>(kTypeFoundation)->totalWallHeight = 2.4f;
@@ -1435,8 +1435,8 @@ TEST_F(HouseTest, TwoHousesInOneProcessWriteWhatEachWritesAlone) {
         }
         return m;
     };
-    HouseSpec a;
-    HouseSpec b;
+    HousePlan a;
+    HousePlan b;
     b.planShape = 1;
     b.foundationKind = 3;
     b.heatingKind = 1;

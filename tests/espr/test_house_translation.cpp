@@ -403,16 +403,26 @@ TEST_F(HouseTest, VentilationAsTheHousesCalculationRunsIt) {
 
 // The layers of surface `name` of a written zone (its geometry and
 // construction files): their RSI, gaps left out.
-double surface_layer_rsi(const std::string& zones, const std::string& zone, const std::string& name) {
+// The number of a zone's surface by its name in the geometry file (0: none)
+// and the zone's count of surfaces.
+int surface_number(const std::string& zones, const std::string& zone, const std::string& name, int* count = nullptr) {
     std::istringstream geo(espr_test::read_file(zones + zone + ".geo"));
-    int number = 0;
+    int number = 0, last = 0;
     for (std::string line; std::getline(geo, line);) {
         std::istringstream in(line);
         int n = 0;
         char comma = 0;
         std::string word;
-        if (in >> n >> comma >> word && comma == ',' && word == name) number = n;
+        if (!(in >> n >> comma >> word) || comma != ',') continue;
+        last = n;
+        if (word == name) number = n;
     }
+    if (count) *count = last;
+    return number;
+}
+
+double surface_layer_rsi(const std::string& zones, const std::string& zone, const std::string& name) {
+    const int number = surface_number(zones, zone, name);
     if (number == 0) return -1;
     std::istringstream con(espr_test::read_file(zones + zone + ".con"));
     double r = 0;
@@ -615,6 +625,35 @@ TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
         const std::string root = fs::path(cfg).parent_path().parent_path().string() + "/";
         EXPECT_NEAR(surface_layer_rsi(root + "zones/", "main", "to_bsm"), 1.2 - 0.27, 0.01);
         EXPECT_NEAR(surface_layer_rsi(root + "zones/", "crawl_space", "bsm_Front"), 0.5 - 0.157, 0.01);
+        // Both faces of the floor over the crawl space take a fixed
+        // convection coefficient of 5 W/m2K; every other surface keeps the
+        // simulator's own (-1).
+        const std::string cfgText = espr_test::read_file(cfg);
+        for (const auto& [zone, surface] : {std::pair{"main", "to_bsm"}, std::pair{"crawl_space", "to_main"}}) {
+            SCOPED_TRACE(zone);
+            EXPECT_NE(cfgText.find(std::string("*ihc   ../zones/") + zone + ".htc"), std::string::npos) << cfgText;
+            int count = 0;
+            const int number = surface_number(root + "zones/", zone, surface, &count);
+            ASSERT_GT(number, 0);
+            std::istringstream htc(espr_test::read_file(root + "zones/" + zone + ".htc"));
+            std::vector<std::vector<double>> rows;
+            for (std::string line; std::getline(htc, line);) {
+                if (line.empty() || line[0] == '*') continue;
+                std::istringstream in(line.substr(0, line.find('#')));
+                std::vector<double> row;
+                for (double v; in >> v;) row.push_back(v);
+                rows.push_back(row);
+            }
+            // Periods, surfaces, hours, fixed coefficients, inside and other faces.
+            ASSERT_EQ(rows.size(), 6u);
+            EXPECT_EQ(rows[1], std::vector<double>{double(count)});
+            EXPECT_EQ(rows[2], (std::vector<double>{0, 24}));
+            std::vector<double> inside(static_cast<std::size_t>(count), -1.0);
+            inside[static_cast<std::size_t>(number - 1)] = 5.0;
+            EXPECT_EQ(rows[4], inside);
+            EXPECT_EQ(rows[5], std::vector<double>(static_cast<std::size_t>(count), -1.0));
+        }
+        EXPECT_EQ(cfgText.find("attic.htc"), std::string::npos);
         // The crawl space's walls face the outdoors; its floor is its only
         // ground contact and takes the whole of BASESIMP's loss in the
         // foundation's own configuration (SCN_1, 28), not a basement's 40 %
@@ -1785,6 +1824,7 @@ TEST_F(ExportCommandTest, TheWrittenModelCheckFindsWhatTheSimulatorRefuses) {
         {"zones/attic.con", "     2,     0  #  1", "     0,     0  #  1", "0 layers"},
         {"ctl/Reference.ctl", "1  365  # valid", "1  0  # valid", "to day 0"},
         {"aim/Reference.aim", "3 7 3 2 10.0", "3 7 3 2 0.0", "anemometer"},
+        {"zones/main.htc", "  # surfaces", "0  # surfaces", "in ../zones/main.htc"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.problem);

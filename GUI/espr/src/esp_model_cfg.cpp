@@ -3,10 +3,59 @@
 #include "espr/esp_files.h"
 
 #include "espr/esp_model.h"
+#include "espr/esp_systems.h"
 
 namespace espr {
 
 static bool named(const std::string& s) { return !s.empty() && s != "unknown"; }
+
+namespace {
+
+// The floor between the main zone and a crawl space or basement is still
+// air under a surface colder than the room: the simulator's own convection
+// correlations give its room side a film near 0.47 where the house's
+// calculation counts 0.16, so the bundled crawl-space house's floor (RSI
+// 0.47 from air to air in the house) came out at 0.86.  Both faces of that
+// floor take a fixed convection coefficient instead; with the simulator's
+// own radiant exchange, 5 W/m2K on each face gives that floor 0.46 from air
+// to air, the house's films within a few per cent.
+constexpr float kFoundationFloorConvection = 5.0f;
+
+// The surface of `zone` that is the floor over the foundation (the main
+// zone's) or the foundation's ceiling under it, paired with each other in
+// the connections; 0 for any other zone or when the two are not paired.
+int foundation_floor_surface(const EspConnections& c, int zone, int foundationZone) {
+    if (foundationZone < 2 || foundationZone > kMaxZones) return 0;
+    const int floor = c.iMainFloorSurface, ceiling = c.iBsmtCeilingSurface;
+    if (floor < 1 || floor > kMaxSurfaces || ceiling < 1 || ceiling > kMaxSurfaces) return 0;
+    if (floor > c.iZoneConnCount[0] || ceiling > c.iZoneConnCount[static_cast<std::size_t>(foundationZone - 1)])
+        return 0;
+    const auto& f = c.Table[0][floor - 1];
+    const auto& g = c.Table[foundationZone - 1][ceiling - 1];
+    if (f.type != 3 || f.otherZone != foundationZone || f.otherSurface != ceiling) return 0;
+    if (g.type != 3 || g.otherZone != 1 || g.otherSurface != floor) return 0;
+    return zone == 1 ? floor : zone == foundationZone ? ceiling : 0;
+}
+
+}  // namespace
+
+// The zone's convection file: the simulator's own coefficients on every
+// surface (-1) but `surface`, whose inside face takes `hc`.
+bool EspModel::WriteConvectionFile(const std::string& path, int surfaces, int surface, float hc) {
+    std::FILE* f = EspOpenForWrite(path);
+    if (!f) {
+        EspReportUnwritten("HTC", path);
+        return false;
+    }
+    std::fprintf(f, "*HC_CTL\n*Date %s\n", DateStamp.c_str());
+    std::fprintf(f, "1  # periods\n%d  # surfaces\n0.00 24.00  # start and end hour\n", surfaces);
+    std::fprintf(f, "1  # fixed coefficients\n*doc floor over the foundation: fixed coefficient\n");
+    for (int s = 1; s <= surfaces; ++s) std::fprintf(f, s == surface ? " %.2f" : " -1.00", static_cast<double>(hc));
+    std::fprintf(f, "  # inside faces (W/m2K)\n");
+    for (int s = 1; s <= surfaces; ++s) std::fprintf(f, " -1.00");
+    std::fprintf(f, "  # other faces\n");
+    return EspCloseWritten(f);
+}
 
 bool EspModel::WriteCfg(bool log) {
     CfgFile = EspOpenForWrite(CfgFilePath);
@@ -225,6 +274,13 @@ bool EspModel::WriteCfg(bool log) {
                 std::fprintf(f, "*cgc  %s%s # casual gn control\n", zr.c_str(), ZoneGainControlFile[k].c_str());
             if (ZoneShadingFlag[k])
                 std::fprintf(f, "*isi   %s%s # shading db\n", zr.c_str(), ZoneShadingFile[k].c_str());
+            // Only the floor over the foundation has a convection file.
+            ZoneConvectionFlag[k] = false;
+            if (const int s = foundation_floor_surface(Connections, z, n.BasementZoneIndex); s > 0) {
+                ZoneConvectionFile[k] = n.ZoneNames[k] + ".htc";
+                ZoneConvectionFlag[k] = WriteConvectionFile(ZoneFolder + ZoneConvectionFile[k],
+                                                            Geometry.SurfaceCounts[k], s, kFoundationFloorConvection);
+            }
             if (ZoneConvectionFlag[k])
                 std::fprintf(f, "*ihc   %s%s # convective hc coef\n", zr.c_str(), ZoneConvectionFile[k].c_str());
             if (ZoneAirFlowFlag[k])
@@ -331,6 +387,10 @@ void EspModel::ReadBuildingSection(std::FILE* f) {
         if (tok == "*tmc") {
             t.next(z.sTmcFile);
             t.skip(3);
+            if (!t.next(tok)) return;
+        }
+        if (tok == "*ihc") {
+            t.skip(5);
             if (!t.next(tok)) return;
         }
         if (tok == "*obs") {

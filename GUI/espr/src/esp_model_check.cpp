@@ -19,7 +19,7 @@ namespace {
 // keys that name a shared file of the simulator's installation.
 const std::set<std::string> kModelKeys = {"*opr", "*geo", "*con", "*tmc", "*bsm", "*cnn", "*ctl", "*hvac",
                                           "*dhw", "*mvnt", "*aim", "*gshp", "*pnt", "*ipv", "*rif", "*obs",
-                                          "*utl", "*ual", "*dmds", "*spf", "*tdf", "*annipv"};
+                                          "*utl", "*ual", "*dmds", "*spf", "*tdf", "*annipv", "*ihc"};
 const std::set<std::string> kSharedKeys = {"*prm", "*mlc", "*opt", "*prs", "*evn", "*clm", "*pdb"};
 
 struct Line {
@@ -46,6 +46,24 @@ std::vector<Line> cfg_lines(const std::string& path, std::string* first) {
 }
 
 bool named(const std::string& v) { return !v.empty() && v != "unknown" && v[0] != '#'; }
+
+std::vector<double> numbers(const std::string& text);
+
+// The surface count of a zone's convection file: its second line of numbers
+// after the "*" header lines (the first is the count of periods); -1 when
+// the file cannot be read.
+int convection_surfaces(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) return -1;
+    int seen = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '*' || line[0] == '#') continue;
+        const std::vector<double> v = numbers(line);
+        if (v.empty()) continue;
+        if (++seen == 2) return static_cast<int>(v[0]);
+    }
+    return -1;
+}
 
 // The numbers of a text, commas and blanks as separators, up to a "#".
 std::vector<double> numbers(const std::string& text) {
@@ -268,7 +286,7 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath) {
     // Zones: "*zon N" ... "*zend", with their files.
     struct Zone {
         int number = 0;
-        std::string geo, con;
+        std::string geo, con, ihc;
     };
     std::vector<Zone> zones;
     std::string cnn;
@@ -281,6 +299,8 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath) {
             zones.back().geo = l.value;
         } else if (l.key == "*con" && !zones.empty()) {
             zones.back().con = l.value;
+        } else if (l.key == "*ihc" && !zones.empty()) {
+            zones.back().ihc = l.value;
         } else if (l.key == "*cnn") {
             cnn = l.value;
         }
@@ -344,6 +364,14 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath) {
         if (conRead && conSurfaces != g.surfaces)
             r.problems.push_back(zn + ": " + std::to_string(g.surfaces) + " surfaces in " + z.geo + ", " +
                                  std::to_string(conSurfaces) + " in " + z.con);
+        // The simulator refuses a convection file whose surface count is
+        // not the zone's.
+        if (!z.ihc.empty()) {
+            const int n = convection_surfaces((cfg / z.ihc).string());
+            if (n >= 0 && n != g.surfaces)
+                r.problems.push_back(zn + ": " + std::to_string(g.surfaces) + " surfaces in " + z.geo + ", " +
+                                     std::to_string(n) + " in " + z.ihc);
+        }
         if (connections[k + 1] != g.surfaces)
             r.problems.push_back(zn + ": " + std::to_string(g.surfaces) + " surfaces in " + z.geo + ", " +
                                  std::to_string(connections[k + 1]) + " in the connections file");

@@ -68,6 +68,8 @@ public:
 
     // The configuration file.
     bool WriteCfg(bool log);
+    // A zone's convection file fixing the inside coefficient of one surface.
+    bool WriteConvectionFile(const std::string& path, int surfaces, int surface, float hc);
     bool ReadCfg();
 
     // Components, in the order of construction.

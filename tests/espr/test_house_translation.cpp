@@ -1559,6 +1559,13 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
     const std::string aim = espr_test::read_file(user.string() + "/espr/user/Reference/aim/Reference.aim");
     EXPECT_NE(aim.find("\n3 7 3 2 10.0\n"), std::string::npos) << aim;
     EXPECT_NE(aim.find("\n2  1  2  "), std::string::npos) << aim;
+    // Doors and windows give the house's RSI with the house's films: the
+    // steel doors' 1.000 less the wall films (0.157), the south windows'
+    // 0.630 less the window films (1/7.5 + 1/34.5).
+    const std::string zones = user.string() + "/espr/user/Reference/zones/";
+    for (const char* door : {"Frontdoor", "Backdoor"})
+        EXPECT_NEAR(surface_layer_rsi(zones, "main", door), 1.0 - 0.157, 0.005) << door;
+    EXPECT_NEAR(surface_rsi_with_gaps(zones, "main", "Southwindows"), 0.630 - 1 / 7.5 - 1 / 34.5, 0.005);
     // Casual gains: the house's lights, appliances and other base loads
     // (3 + 14 + 3 kWh a day, 833.3 W) and its occupants (2.4 kWh a day,
     // 100 W), 933.3 W between the main zone and the basement as weekly

@@ -320,6 +320,33 @@ TEST_F(BuildingTest, WindowBuildUps) {
     EXPECT_FLOAT_EQ(t.layers[1].thickness, t.layers[3].thickness);
     EXPECT_NEAR(t.layers[1].thickness, 0.026 / (table().GlazingValue(w) - (fixed + 0.003 / 0.9)) / 2, 1e-6);
 
+    // The gaps take what the window's effective RSI leaves after its panes,
+    // plastic films and the window films (1/7.5 + 1/34.5), shared equally;
+    // a window with no RSI, or one below its solid layers and films, keeps
+    // the standard 0.17.
+    struct Gap {
+        const char* code;
+        float rsi;
+        double each;
+    } gapCases[] = {
+        {"200012", 0.60f, 0.60 - 2 * 0.003 / 0.9 - 1 / 7.5 - 1 / 34.5},
+        {"300012", 0.60f, (0.60 - 3 * 0.003 / 0.9 - 1 / 7.5 - 1 / 34.5) / 2},
+        {"600012", 0.60f, 0.60 - 2 * 0.003 / 0.9 - 0.0005 / 0.14 - 1 / 7.5 - 1 / 34.5},
+        {"800012", 0.60f, 0.60 - 2 * 0.003 / 0.9 - 2 * 0.0005 / 0.14 - 1 / 7.5 - 1 / 34.5},
+        {"200012", 0.0f, 0.17},
+        {"200012", 0.16f, 0.17},
+    };
+    for (const Gap& k : gapCases) {
+        SCOPED_TRACE(std::string(k.code) + " " + std::to_string(k.rsi));
+        w.code = k.code;
+        w.rsi = k.rsi;
+        const EspConstruction b = builder::BuildWindow(w);
+        ASSERT_FALSE(b.gaps.empty());
+        for (const auto& gp : b.gaps) EXPECT_NEAR(gp.second, k.each, 1e-5);
+        if (k.each != 0.17) EXPECT_NEAR(b.LayerRsi() + 1 / 7.5 + 1 / 34.5, k.rsi, 1e-5);
+    }
+    w.rsi = 0;
+
     // A favourite code is resolved into the node.
     table().SetLibraryCode(4, "200012");
     w.code = "F4";

@@ -68,6 +68,17 @@ float gap_thickness(const EspSurfaceNode& node, double g) {
     return 0.0127f;
 }
 
+// The resistance of each of a window's `gaps` air gaps: what the window's
+// effective RSI in the house leaves after its panes and plastic films
+// (`solid`) and the house's window films, shared equally, so that the
+// window's layers give the house's RSI.  A window with no RSI of its own,
+// or one at or below its solid layers and films, keeps the standard gap.
+float gap_resistance(const EspSurfaceNode& node, double solid, int gaps) {
+    const double left = static_cast<double>(node.rsi) - solid - kInsideFilm - kOutsideFilm;
+    if (!std::isfinite(left) || gaps < 1 || !(left > 0.01 * gaps)) return kGapResistance;
+    return static_cast<float>(left / gaps);
+}
+
 }  // namespace
 
 EspConstruction::EspConstruction() { SetWallDataWithRSI(1.0f); }
@@ -291,7 +302,7 @@ EspConstruction BuildWindow(EspSurfaceNode& node, int) {
         case '2':
         case '5': {
             const float t = gap_thickness(node, W - (2 * rg + kInsideFilm + kOutsideFilm));
-            c.AddAirGap(2, kGapResistance);
+            c.AddAirGap(2, gap_resistance(node, 2 * rg, 1));
             c.AddLayer(glass());
             c.AddLayer(air(t));
             c.AddLayer(glass());
@@ -301,8 +312,9 @@ EspConstruction BuildWindow(EspSurfaceNode& node, int) {
         case '3':
         case '4': {
             const float t = gap_thickness(node, W - (3 * rg + kInsideFilm + kOutsideFilm));
-            c.AddAirGap(2, kGapResistance);
-            c.AddAirGap(4, kGapResistance);
+            const float gap = gap_resistance(node, 3 * rg, 2);
+            c.AddAirGap(2, gap);
+            c.AddAirGap(4, gap);
             c.AddLayer(glass());
             c.AddLayer(air(t / 2));
             c.AddLayer(glass());
@@ -313,7 +325,7 @@ EspConstruction BuildWindow(EspSurfaceNode& node, int) {
         case '6':
         case '7': {
             const float t = gap_thickness(node, W - (2 * rg + rf + kInsideFilm + kOutsideFilm));
-            c.AddAirGap(3, kGapResistance);
+            c.AddAirGap(3, gap_resistance(node, 2 * rg + rf, 1));
             c.AddLayer(glass());
             c.AddLayer(film());
             c.AddLayer(air(t));
@@ -322,7 +334,7 @@ EspConstruction BuildWindow(EspSurfaceNode& node, int) {
         }
         case '8': {
             const float t = gap_thickness(node, W - (2 * rg + 2 * rf + kInsideFilm + kOutsideFilm));
-            c.AddAirGap(3, kGapResistance);
+            c.AddAirGap(3, gap_resistance(node, 2 * rg + 2 * rf, 1));
             c.AddLayer(glass());
             c.AddLayer(film());
             c.AddLayer(air(t));

@@ -244,21 +244,24 @@ EspConstruction layers_of(EspSurfaceNode& node) {
         return EspMaterialTable::Instance()->GetLibraryConstruction(library_number(node.code));
     return EspConstructionBuilder::BuildFromSurfaceCode(node);
 }
-// The house's effective RSI of a wall, ceiling or floor runs from the air on
-// one side to the air on the other: it counts the two surface films the
-// house's calculation adds (a wall 0.12 inside and 0.037 outside, a ceiling
-// 0.11 and 0.11, a floor 0.16 inside and 0.037 over the outdoors or 0.11 over
-// a foundation).  The simulator puts its own films on every surface, so the
-// layers carry the rest (never less than a tenth of the whole).
+// The house's effective RSI of a wall, door, ceiling or floor runs from the
+// air on one side to the air on the other: it counts the two surface films
+// the house's calculation adds (a wall 0.12 inside and 0.037 outside, a
+// ceiling 0.11 and 0.11, a floor 0.16 inside and 0.037 over the outdoors or
+// 0.11 over a foundation), and a door's RSI is its whole area's heat loss
+// in the house (A / RSI), films and all, as a wall's.  The simulator puts
+// its own films on every surface, so the layers carry the rest (never less
+// than a tenth of the whole).
 constexpr float kWallFilms = 0.12f + 0.037f, kCeilingFilms = 0.11f + 0.11f, kExposedFloorFilms = 0.16f + 0.037f,
                 kFoundationFloorFilms = 0.16f + 0.11f;
 float films_of(int kind) {
     switch (kind) {
         case 1:
         case 14: return kCeilingFilms;
-        case 2: return kWallFilms;
+        case 2:
+        case 4: return kWallFilms;
         case 5: return kExposedFloorFilms;
-        default: return 0.0f;  // doors and foundation floors: their RSI is the layers'
+        default: return 0.0f;  // foundation floors: their RSI is the layers'
     }
 }
 EspSurfaceNode layers_node(const EspSurfaceNode& node, float films) {

@@ -6,7 +6,9 @@
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "editors/editors_env.h"
+#include "controls/precheck_dlg.h"
 #include "espr/esp_export.h"
+#include "espr/esp_message_log.h"
 #include "records/code_doc.h"
 #include "model/house_data.h"
 #include "libraries/code_services.h"
@@ -39,6 +41,7 @@ protected:
         reset_bridge_core_calls();
         reset_doc_steps();
         espr::set_shell({});
+        espr::set_precheck_dialog(nullptr);
         ShellApp::TearDown();
     }
     dv::ScriptedHost& scripted() { return static_cast<dv::ScriptedHost&>(dv::app_host()); }
@@ -109,6 +112,26 @@ TEST_F(ProgramParts, OpenedHouseFileIsAHouseDocumentWithItsModeAndFiles) {
     EXPECT_EQ(std::string(dynamic_cast<CHouseDoc*>(d)->GetFuelCostPath()), "g.fue");
     EXPECT_EQ(std::string(dynamic_cast<CHouseDoc*>(d)->GetWeatherPath()), "w.dir");
     EXPECT_EQ(std::string(dynamic_cast<CHouseDoc*>(d)->GetTitle()), "a.hse");
+}
+
+// The exporter's findings are listed in the program's shared pre-check
+// dialog, marked as the exporter's once.
+TEST_F(ProgramParts, ExportFindingsAreListedInThePrecheckDialog) {
+    start();
+    app::CPrecheckDlg::Reset();
+    espr::EspMessageLog::Post("Warning: Window \"N\" on \"Wall\" belongs to another zone or side. It was left out.");
+    espr::EspMessageLog::Show();
+    espr::EspMessageLog::Show();
+    espr::EspMessageLog::Clear();
+    app::CPrecheckDlg* dlg = app::CPrecheckDlg::Current();
+    ASSERT_NE(dlg, nullptr);
+    const std::vector<std::string> m = dlg->Messages();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_NE(m[0].find("It was left out."), std::string::npos) << m[0];
+    const std::string caption = dlg->GetWindowText();
+    EXPECT_EQ(caption.rfind("ESP-R: ", 0), 0u) << caption;
+    EXPECT_EQ(caption.find("ESP-R: ", 1), std::string::npos) << caption;
+    app::CPrecheckDlg::Reset();
 }
 
 TEST_F(ProgramParts, ExporterAndBridgeAskTheApplication) {

@@ -195,7 +195,7 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
         // 0.0125/0.15 + R - 0.423 + 0.125/0.19), 2.435 for the layers' 1.843:
         // its solid layers conduct 2.265/1.673 better.
         {2, "1", 5, 0.96f * (wall + 0.592395f - 0.17f) / (wall - 0.17f)},
-        {3, "1", 1, 0.15f},     // a window opening: the window build-up (default single glazing)
+        {3, "1", 1, 0.9f},      // a window opening: the window build-up (single glazing, one pane)
         {3, "D3", 3, 0.9f},     // a window opening with a library window code
     };
     int s = 1;

@@ -625,6 +625,9 @@ TEST_F(HouseTest, CrawlSpaceFloorAndAirOfTheHouse) {
         const std::string root = fs::path(cfg).parent_path().parent_path().string() + "/";
         EXPECT_NEAR(surface_layer_rsi(root + "zones/", "main", "to_bsm"), 1.2 - 0.27, 0.01);
         EXPECT_NEAR(surface_layer_rsi(root + "zones/", "crawl_space", "bsm_Front"), 0.5 - 0.157, 0.01);
+        // The walls' code is the configuration's ("SCN"), which names no
+        // materials: no default material stands in for one.
+        for (const std::string& m : log()) EXPECT_EQ(m.find("could not be generated"), std::string::npos) << m;
         // Both faces of the floor over the crawl space take a fixed
         // convection coefficient of 5 W/m2K; every other surface keeps the
         // simulator's own (-1).
@@ -1802,6 +1805,10 @@ TEST_F(ExportCommandTest, EveryBundledHouseExportsAModelTheSimulatorLoads) {
         const std::string cfg = (user / "espr/user" / stem / "cfg" / (stem + ".cfg")).string();
         const espr::EspWrittenModelCheck c = espr::CheckWrittenModel(cfg);
         EXPECT_TRUE(c.ok()) << problems_of(c);
+        // What the model's assembly found is printed with the written model;
+        // no construction of a bundled house needs a stand-in material.
+        EXPECT_EQ(o.out.find("could not be generated"), std::string::npos) << o.out;
+        if (stem == "OldBrick") EXPECT_NE(o.out.find("adjoining dwelling"), std::string::npos) << o.out;
     }
 }
 

@@ -270,6 +270,13 @@ TEST_F(BuildingTest, SurfaceCodeLayersAndTheFillLayer) {
     expect_layer(c.layers[0], 0.04f, 16, 840, 0.06f, "second RSI");
     expect_layer(c.layers[1], 0.38f, 1200, 653, 0.76f, "RSI");
     expect_layer(c.layers[2], 0.0424f, 19.2f, 710, 0.089f, "B1-3");
+    // A second code with no finish at position 4 ('0') adds no layer and no
+    // message of a missing material.
+    n.code2 = "000000000";
+    espr::EspMessageLog::Clear();
+    c = builder::BuildFromSurfaceCode(n);
+    EXPECT_EQ(c.layers.size(), 2u);
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(BuildingTest, WindowBuildUps) {
@@ -292,7 +299,7 @@ TEST_F(BuildingTest, WindowBuildUps) {
         const char* code;
         std::size_t layers;
         std::vector<int> gaps;
-    } cases[] = {{"300012", 5, {2, 4}}, {"600012", 4, {3}}, {"800012", 5, {3}}, {"X00012", 0, {}}};
+    } cases[] = {{"300012", 5, {2, 4}}, {"600012", 4, {3}}, {"800012", 5, {3}}, {"100012", 1, {}}, {"X00012", 0, {}}};
     for (const Case& k : cases) {
         w.code = k.code;
         const EspConstruction b = builder::BuildWindow(w);
@@ -301,6 +308,10 @@ TEST_F(BuildingTest, WindowBuildUps) {
         for (const auto& gp : b.gaps) gaps.push_back(gp.first);
         EXPECT_EQ(gaps, k.gaps) << k.code;
     }
+    // Single glazing is one 3 mm pane, with no message of a missing material.
+    w.code = "100012";
+    expect_layer(builder::BuildWindow(w).layers.at(0), 0.9f, 2470, 750, 0.003f, "single pane");
+    EXPECT_TRUE(messages().empty());
     // Film layers add 0.0005 / 0.14 each to the fixed resistances.
     const double fixed = 2 * 0.003 / 0.9 + 1 / 7.5 + 1 / 34.5, film = 0.0005 / 0.14;
     struct Film {

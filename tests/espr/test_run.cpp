@@ -351,7 +351,7 @@ TEST_F(RunTest, MessageLogShowsInTheDialog) {
     espr::EspMessageLog::Show();
     espr::EspMessageLog::Show();
     ASSERT_NE(espr::precheck_stand_in(), nullptr);
-    EXPECT_EQ(espr::precheck_stand_in()->caption, "ESP-R: ESP-R: Pre-check");
+    EXPECT_EQ(espr::precheck_stand_in()->caption, "ESP-R: Pre-check");  // marked once
     EXPECT_EQ(espr::precheck_stand_in()->lines.size(), 2u);
     EXPECT_EQ(espr::EspMessageLog::Instance().messages.size(), 1u);
     // The application's dialog, when installed, gets the messages.

@@ -30,6 +30,7 @@
 #include "editors/foundation_env.h"
 #include "editors/geom_wiz_pages.h"
 #include "espr/esp_export.h"
+#include "espr/esp_message_log.h"
 #include "libraries/code_services.h"
 #include "libraries/library_core.h"
 #include "qor/blocks/filnam.h"
@@ -251,6 +252,17 @@ bool run_new_house_dialog(NewHouseOptions& o) {
     return true;
 }
 
+// The ESP-r exporter's findings go to the program's shared pre-check
+// dialog, as the calculation's do.
+class ExportFindings : public espr::IPrecheckDialog {
+public:
+    std::string GetCaption() const override { return CPrecheckDlg::GetInstance()->GetWindowText(); }
+    void SetCaption(const std::string& caption) override { CPrecheckDlg::GetInstance()->SetWindowText(caption); }
+    void AddMessage(const std::string& text, bool upgrade) override {
+        CPrecheckDlg::GetInstance()->AddMessage(text, upgrade ? 1 : 0);
+    }
+};
+
 }  // namespace
 
 IBridgeHost& program_bridge_host() {
@@ -323,6 +335,10 @@ void install_program_parts() {
         codelib::RegisterCodeLibraryCommands(f);
     };
     join_window_parts();
+    espr::set_precheck_dialog([] {
+        static ExportFindings findings;
+        return static_cast<espr::IPrecheckDialog*>(&findings);
+    });
     espr::install_house_export([]() -> CCoreBridge& { return program_bridge(); },
                                [](std::function<bool(CHouseDoc&)> run) { report_steps().espRunSimulation = run; });
     libcore::install_library_editor_parts();

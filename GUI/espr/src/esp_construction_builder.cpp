@@ -263,7 +263,9 @@ EspConstruction BuildFromSurfaceCode(EspSurfaceNode& node) {
         const char c2 = at(code, 2);
         if (c2 == 'E' || c2 == 'O') c.AddLayer({0.04f, 16, 840, 0.04f * node.rsi2});
         c.AddLayer(rsi_layer(node.rsi));
-        if (c2 == 'I' || c2 == 'O' || c2 == 'C') {
+        // The inside finish of the second code, when it names one ('0':
+        // none).
+        if ((c2 == 'I' || c2 == 'O' || c2 == 'C') && at(node.code2, 4) != '0') {
             code = node.code2.substr(0, 19);
             add_material(c, code, 4, R);
         }
@@ -308,7 +310,7 @@ EspConstruction BuildWindow(EspSurfaceNode& node, int) {
             c.AddLayer(glass());
             break;
         }
-        case '1': c.AddLayer(table->GetGridLayer(0, 1)); break;
+        case '1': c.AddLayer(glass()); break;  // a single pane
         case '3':
         case '4': {
             const float t = gap_thickness(node, W - (3 * rg + kInsideFilm + kOutsideFilm));

@@ -1,6 +1,7 @@
 // The constructions component: layer sets, fixed constructions, the
 // construction assignments and the zone constructions (".con") files.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include "espr/esp_files.h"
@@ -274,6 +275,14 @@ EspConstruction opaque_construction(const EspSurfaceNode& house) {
     // the house's RSI like any other.
     const bool outdoors = house.outdoorFoundationWall;
     EspSurfaceNode node = layers_node(house, films_of(house.kind));
+    // Its code is then its foundation's configuration ("SCN" and the like),
+    // which names no materials: its layers come from its RSI alone.
+    const char first = node.code.empty() ? '0' : node.code[0];
+    if (outdoors && std::isalpha(static_cast<unsigned char>(first)) && first != 'B' && first != 'D' && first != 'F') {
+        EspConstruction c = EspConstructionBuilder::BuildFromRSI(node.kind, node.rsi);
+        c.MatchRsi(node.rsi);
+        return c;
+    }
     EspConstruction c = layers_of(node);
     // Basement codes carry the foundation's own layers (the ground side is
     // BASESIMP's).

@@ -305,6 +305,10 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
         box("Error: the model names files that were not written: " + missing + " (in " + project.CfgFolder() + ")");
         return Road::stopped;
     }
+    // What the zones' assembly found (an opening left out, a partition to
+    // the neighbouring dwelling) reaches the user with the written model.
+    EspMessageLog::Show();
+    EspMessageLog::Clear();
     return Road::written;
 }
 

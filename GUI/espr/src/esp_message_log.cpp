@@ -50,7 +50,10 @@ void EspMessageLog::Show() {
     if (log.messages.empty()) return;
     IPrecheckDialog* dlg = get_dialog();
     if (!dlg) return;
-    dlg->SetCaption("ESP-R: " + dlg->GetCaption());
+    // The exporter's mark goes before the caption once, however many lists
+    // the dialog shows.
+    const std::string mark = "ESP-R: ", caption = dlg->GetCaption();
+    if (caption.compare(0, mark.size(), mark) != 0) dlg->SetCaption(mark + caption);
     for (const std::string& m : log.messages) dlg->AddMessage(m, false);
 }
 

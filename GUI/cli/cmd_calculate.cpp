@@ -211,7 +211,17 @@ int calculate(cli::Context& ctx) {
         if (house.empty()) return 1;
         // A multi-unit building is calculated unit by unit: its figures are
         // the building's results record alone.
-        if (multiUnit) return cli::print_house_results(ctx, houseFile);
+        if (multiUnit) {
+            const int rc = cli::print_house_results(ctx, houseFile);
+            // Its report is the multi-unit technical report: the house
+            // report asked for is not written, and the run says so.
+            if (rc == 0 && ctx.has("--report")) {
+                const std::string asked = ctx.value("--report").empty() ? std::string("Browse.txt") : ctx.value("--report");
+                std::fprintf(stderr, "ruvovar: %s\n", cli::text(40330, {houseFile, asked}).c_str());
+                return 1;
+            }
+            return rc;
+        }
         std::printf("%s\n", cli::text(40329, {houseFile, house}).c_str());
     }
 

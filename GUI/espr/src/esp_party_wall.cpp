@@ -104,7 +104,7 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
             if (w->level == level && makes_surface(w)) walls.push_back(w);
         // A window stands on the wall of its own side: the walls of a
         // rectangle's storey face one side each.
-        if (cf.PlanShape == 1)
+        if (cf.PlanShape == 1) {
             for (EspSurfaceNode* w : walls) {
                 EspSurfaceNode* o = w->windows;
                 while (o) {
@@ -121,6 +121,7 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
                     o = following;
                 }
             }
+        }
         const float party = fPartyLength[level - 1];
         if (!(party > 0) || walls.empty()) continue;
 

@@ -1732,61 +1732,154 @@ TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
     }
 }
 
-// A semi-detached house: OldBrick's two wall records (one a storey, 2.46 m
-// high) have an exposed perimeter of 15.68 m each, its zone's ring is
-// 29.12 m.  The walls to the outside are 2 x 15.68 x 2.46 = 77.15 m2 (the
-// report's 2 x 38.57 m2) and the 2 x 13.44 m left of the ring,
-// 2 x 13.44 x 2.46 = 66.12 m2, is the adiabatic partition (RSI 0.33) to the
-// neighbour, the rooms' partition construction; the zone stays closed (its volume is the house's).  Wall areas
-// are taken gross (the extent of each outline, openings included), the
-// header bands (under 0.5 m) apart.
-TEST_F(ExportCommandTest, SemiDetachedPartyWallIsAdiabatic) {
-    const fs::path path = fs::path(RUVOVAR_TEST_DATA) / "OldBrick.Hdf";
-    ASSERT_TRUE(fs::exists(path));
-    const Outcome o = run_program("", args("\"" + path.string() + "\""));
-    ASSERT_EQ(o.rc, 0) << o.out;
-    const std::string zones = (user / "espr/user/OldBrick/zones").string() + "/";
-    const WrittenZone main = read_zone(zones + "main.geo");
-    ASSERT_FALSE(main.surfaces.empty());
-    std::map<std::string, std::string> otherSide;
-    std::istringstream geo(espr_test::read_file(zones + "main.geo"));
-    for (std::string line; std::getline(geo, line);) {
-        std::istringstream in(line);
-        std::size_t n = 0;
-        char comma = 0;
-        std::string name, optics, position, construction, other;
-        if (in >> n >> comma >> name >> optics >> position >> construction >> other && comma == ',')
-            otherSide[name] = position == "VERT" ? other : "";
-    }
-    double outside = 0, partition = 0;
-    int partitions = 0;
-    for (std::size_t s = 0; s < main.surfaces.size(); ++s) {
-        double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
-        for (int v : main.surfaces[s])
-            for (int k = 0; k < 3; ++k) {
-                lo[k] = std::min(lo[k], main.vertices[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(k)]);
-                hi[k] = std::max(hi[k], main.vertices[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(k)]);
+// A dwelling that shares walls with its neighbours: the part of its main
+// zone's ring its walls do not cover is an adiabatic partition (RSI 0.33,
+// the rooms' partition construction), on the sides its windows and doors do
+// not face.  Wall areas are taken gross (the extent of each outline,
+// openings included), the header bands (under 0.5 m) apart; a band over
+// the partition is partition, over an outside wall outside.
+//
+// OldBrick, semi-detached: two wall records (one a storey, 2.46 m high) of
+// 15.68 m exposed perimeter each, a ring of 29.12 m (west 9.78 m, north
+// 4.78 m): 2 x 15.68 x 2.46 = 77.15 m2 outside (the report's 2 x 38.57 m2),
+// 2 x 13.44 x 2.46 = 66.12 m2 partition.  Its windows face west, north and
+// south (1.0 m x 1.2 m, one of each a storey), its two doors stand on the
+// west wall: the partition is the east wall and 13.44 - 9.78 = 3.66 m
+// more, half of it from the north wall and half from the south wall, which
+// keep 4.78 - 1.83 = 2.95 m: 2 x 2.95 x 2.46 = 14.51 m2 each; west
+// 2 x 9.78 x 2.46 = 48.12 m2.
+// The wizard's row house, a middle unit: 8.78 m x 4.78 m, one storey
+// 2.46 m high, 7.12 m exposed of its 27.12 m ring; one window south, one
+// north, two doors.  The partitions are the west and east walls and the
+// ends of the north and south walls, which keep 7.12 / 2 = 3.56 m each in
+// their middle: 3.56 x 2.46 = 8.76 m2 each, 20.00 x 2.46 = 49.20 m2
+// partition.  The doors go to the south wall.
+TEST_F(ExportCommandTest, PartyWallStandsWhereTheHouseHasNoOpenings) {
+    const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\" ";
+    const std::string row = (user / "row_house_crawl.hdf").string();
+    ASSERT_EQ(run_program("", common + "--wizard \"" + std::string(RUVOVAR_SOURCE_DATA_DIR) +
+                                  "/wizard/row_house_crawl.txt\" --save \"" + row + "\"")
+                  .rc,
+              0);
+    struct Case {
+        std::string path;
+        const char* stem;
+        double outside, partition;
+        double facing[4];  // outside wall area facing west, north, east, south
+        int windows, doors;
+        int minPartitions;
+    } cases[] = {
+        {(fs::path(RUVOVAR_TEST_DATA) / "OldBrick.Hdf").string(), "OldBrick", 77.15, 66.12,
+         {48.12, 14.51, 0, 14.51}, 6, 2, 6},
+        {row, "row_house_crawl", 17.52, 49.20, {0, 8.76, 0, 8.76}, 2, 2, 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.stem);
+        const Outcome o = run_program("", args("\"" + k.path + "\""));
+        ASSERT_EQ(o.rc, 0) << o.out;
+        const std::string zones = (user / "espr/user" / k.stem / "zones").string() + "/";
+        const WrittenZone main = read_zone(zones + "main.geo");
+        ASSERT_FALSE(main.surfaces.empty());
+        const std::size_t n = main.surfaces.size();
+        // Per surface: optics, position, construction and the other side.
+        std::vector<std::string> optics(n), position(n), construction(n), other(n);
+        std::istringstream geo(espr_test::read_file(zones + "main.geo"));
+        for (std::string line; std::getline(geo, line);) {
+            std::istringstream in(line);
+            std::size_t s = 0;
+            char comma = 0;
+            std::string name, op, pos, con, oth;
+            if (in >> s >> comma >> name >> op >> pos >> con >> oth && comma == ',' && s >= 1 && s <= n) {
+                optics[s - 1] = op, position[s - 1] = pos, construction[s - 1] = con, other[s - 1] = oth;
             }
-        const double height = hi[2] - lo[2], width = std::hypot(hi[0] - lo[0], hi[1] - lo[1]);
-        const std::string& other = otherSide[main.names[s]];
-        if (other == "ADIABATIC") {
-            ++partitions;
-            // the rooms' partition: its layers are RSI 0.33 less the wall films
-            EXPECT_NEAR(surface_rsi_with_gaps(zones, "main", main.names[s]), 0.33 - 0.157, 0.005) << main.names[s];
         }
-        if (height < 0.5 || other.empty()) continue;
-        if (other == "EXTERIOR" && main.names[s].find("window") == std::string::npos &&
-            main.names[s].rfind("Door", 0) != 0)
-            outside += width * height;
-        else if (other == "ADIABATIC")
-            partition += width * height;
+        struct Box {
+            double lo[3], hi[3];
+            double height() const { return hi[2] - lo[2]; }
+            double width() const { return std::hypot(hi[0] - lo[0], hi[1] - lo[1]); }
+        };
+        std::vector<Box> box(n);
+        for (std::size_t s = 0; s < n; ++s) {
+            Box b{{1e9, 1e9, 1e9}, {-1e9, -1e9, -1e9}};
+            for (int v : main.surfaces[s])
+                for (std::size_t c = 0; c < 3; ++c) {
+                    b.lo[c] = std::min(b.lo[c], main.vertices[static_cast<std::size_t>(v - 1)][c]);
+                    b.hi[c] = std::max(b.hi[c], main.vertices[static_cast<std::size_t>(v - 1)][c]);
+                }
+            box[s] = b;
+        }
+        // The way a vertical surface faces, by its outward normal: 0 west,
+        // 1 north, 2 east, 3 south.
+        auto facing = [&](std::size_t s) {
+            const auto a = main.area_vector(s);
+            if (std::fabs(a[0]) > std::fabs(a[1])) return a[0] < 0 ? 0 : 2;
+            return a[1] > 0 ? 1 : 3;
+        };
+        // The surface whose outline holds s as a hole.
+        auto holder = [&](std::size_t s) {
+            for (std::size_t t = 0; t < n; ++t) {
+                if (t == s || main.surfaces[t].size() <= main.surfaces[s].size()) continue;
+                bool all = true;
+                for (int v : main.surfaces[s])
+                    if (std::find(main.surfaces[t].begin(), main.surfaces[t].end(), v) == main.surfaces[t].end())
+                        all = false;
+                if (all) return t;
+            }
+            return n;
+        };
+        double outside = 0, partition = 0, glazing = 0, byFacing[4] = {0, 0, 0, 0};
+        int partitions = 0, windows = 0, doors = 0;
+        for (std::size_t s = 0; s < n; ++s) {
+            const bool window = optics[s] == "TRAN", door = construction[s] == "ext_door";
+            if (other[s] == "ADIABATIC") {
+                ++partitions;
+                EXPECT_NEAR(surface_rsi_with_gaps(zones, "main", main.names[s]), 0.33 - 0.157, 0.005) << main.names[s];
+            }
+            if (window || door) {
+                // On an outside wall facing the window's own way (its name's
+                // first letter), never on the partition.
+                window ? ++windows : ++doors;
+                EXPECT_EQ(other[s], "EXTERIOR") << main.names[s];
+                std::size_t wall = holder(s);
+                if (wall < n && construction[wall] == "ext_door") wall = holder(wall);
+                ASSERT_LT(wall, n) << main.names[s];
+                EXPECT_EQ(other[wall], "EXTERIOR") << main.names[s] << " in " << main.names[wall];
+                if (window) {
+                    glazing += main.area(s);
+                    const int expected = std::string("WNES").find(main.names[s][0]);
+                    EXPECT_EQ(facing(s), expected) << main.names[s];
+                }
+                continue;
+            }
+            if (position[s] != "VERT") continue;
+            if (box[s].height() < 0.5) {
+                // A header band: as the ring surface under it.
+                for (std::size_t t = 0; t < n; ++t)
+                    if (position[t] == "VERT" && box[t].height() >= 0.5 && std::fabs(box[t].hi[2] - box[s].lo[2]) < 1e-3 &&
+                        std::fabs(box[t].lo[0] - box[s].lo[0]) < 1e-3 && std::fabs(box[t].hi[0] - box[s].hi[0]) < 1e-3 &&
+                        std::fabs(box[t].lo[1] - box[s].lo[1]) < 1e-3 && std::fabs(box[t].hi[1] - box[s].hi[1]) < 1e-3)
+                        EXPECT_EQ(other[s], other[t]) << main.names[s] << " over " << main.names[t];
+                continue;
+            }
+            const double a = box[s].width() * box[s].height();
+            if (other[s] == "EXTERIOR") {
+                outside += a;
+                byFacing[facing(s)] += a;
+            } else if (other[s] == "ADIABATIC") {
+                partition += a;
+            }
+        }
+        EXPECT_EQ(windows, k.windows);
+        EXPECT_EQ(doors, k.doors);
+        EXPECT_NEAR(glazing, 1.2 * k.windows, 0.01);
+        EXPECT_NEAR(outside, k.outside, 0.01 * k.outside);
+        EXPECT_NEAR(partition, k.partition, 0.01 * k.partition);
+        for (int f = 0; f < 4; ++f) EXPECT_NEAR(byFacing[f], k.facing[f], 0.02 + 0.005 * k.facing[f]) << "facing " << f;
+        EXPECT_GE(partitions, k.minPartitions);
+        const espr::EspWrittenModelCheck c =
+            espr::CheckWrittenModel((user / "espr/user" / k.stem / "cfg" / (std::string(k.stem) + ".cfg")).string());
+        EXPECT_TRUE(c.ok()) << problems_of(c);
     }
-    EXPECT_NEAR(outside, 77.15, 0.02 * 77.15);
-    EXPECT_NEAR(partition, 66.12, 0.02 * 66.12);
-    EXPECT_GE(partitions, 4);
-    const espr::EspWrittenModelCheck c =
-        espr::CheckWrittenModel((user / "espr/user/OldBrick/cfg/OldBrick.cfg").string());
-    EXPECT_TRUE(c.ok()) << problems_of(c);
 }
 
 // Every bundled house exports, and the model it writes holds to what the

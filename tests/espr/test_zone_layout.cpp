@@ -1,5 +1,8 @@
 // The main zone's wall rings by plan shape, their measurement, and the wall
 // surfaces with their doors and windows.
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "zone_fixture.h"
@@ -556,3 +559,179 @@ TEST_F(ZoneTest, WallsSplitByTheSidesOfTheirWindows) {
 }
 
 }  // namespace
+
+// The rectangle of walls of the partition tests: west 4 m, north 10 m,
+// east 4 m, south 10 m, 2.5 m high, ids 1 to 4.
+std::vector<EspSurfaceNode*> party_test_rectangle(espr::EspConstructionFile& c) {
+    const int sides[4] = {7, 5, 3, 1};
+    const float lengths[4] = {4, 10, 4, 10};
+    std::vector<EspSurfaceNode*> walls;
+    for (int i = 0; i < 4; ++i) {
+        walls.push_back(c.NewWall(1, i + 1, "1", 2, 2, sides[i], 1, 0, 0, 2.5f, lengths[i], lengths[i] * 2.5f,
+                                  "wall" + std::to_string(i + 1), 2.0f, 1, 0, 0, "wall", "ext_wall", "EXTERIOR", 0,
+                                  0));
+        c.AppendNode(c.Walls, walls.back());
+    }
+    return walls;
+}
+
+// Where the partition to the adjoining dwelling stands on a rectangle of
+// walls west 4 m, north 10 m, east 4 m, south 10 m (ring 28 m), 2.5 m
+// high.  A 1.0 m window needs 1.02 m of its wall (a 0.01 m gap either
+// side); a 0.9 m door of no side of its own starts on the west wall.
+TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
+    struct Case {
+        const char* what;
+        float party;
+        float windows[4];  // width on west, north, east, south (0: none)
+        bool door;
+        float before[4], after[4];
+        int doorWall;  // index of the wall the door ends on
+        bool noteNoPlace;
+    } cases[] = {
+        {"one partition shorter than its wall: from its start", 3, {1, 1, 0, 1}, true,
+         {0, 0, 3, 0}, {0, 0, 0, 0}, 0, false},
+        {"longer: the ends either side, half each", 8, {1, 1, 0, 1}, true,
+         {0, 0, 4, 2}, {0, 2, 0, 0}, 0, false},
+        // north needs 8.52 m of its 10 m: it gives 1.48 m, south the rest
+        {"an end whose openings leave less", 8, {1, 8.5f, 0, 1}, true,
+         {0, 0, 4, 2.52f}, {0, 1.48f, 0, 0}, 0, false},
+        {"and one whose openings leave less on the other side", 8, {1, 1, 0, 8.5f}, true,
+         {0, 0, 4, 1.48f}, {0, 2.52f, 0, 0}, 0, false},
+        // 28 - 20 = 8 m exposed: 4 m in the middle of north and of south
+        {"between two dwellings", 20, {0, 1, 0, 1}, true,
+         {4, 3, 4, 3}, {0, 3, 0, 3}, 3, false},
+        // south needs 5.50 m: it keeps that, north 8 - 5.5 = 2.5 m; the
+        // door fits on north only (2.5 - 1.02 - 0.91 >= 0)
+        {"the exposed share follows the openings", 20, {0, 1, 0, 5.48f}, true,
+         {4, 3.75f, 4, 2.25f}, {0, 3.75f, 0, 2.25f}, 1, false},
+        // 24 m exposed: both long walls and 2 m of west and of east
+        {"exposed longer than the two walls", 4, {0, 1, 0, 1}, true,
+         {2, 0, 2, 0}, {0, 0, 0, 0}, 0, false},
+        // free walls west, north, east: north (10 m) is closest to 9 m
+        {"openings on one side: the free wall closest in length", 9, {0, 0, 0, 1}, false,
+         {0, 9, 0, 0}, {0, 0, 0, 0}, -1, false},
+        // no wall is free: the partition stays at the end of the ring, 6 m
+        // of south, which leaves south's window 4 m
+        {"no free wall: the end of the ring", 6, {1, 1, 1, 1}, true,
+         {0, 0, 0, 0}, {0, 0, 0, 6}, 0, false},
+        // 12 m: all of south and 2 m of east, with south's window
+        {"no placement: the end of the ring, with a note", 12, {1, 1, 1, 1}, true,
+         {0, 0, 0, 0}, {0, 0, 2, 10}, 0, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        espr::EspMessageLog::Clear();
+        espr::EspConstructionFile c;
+        espr::EspGeometry g;
+        espr::EspConnections n;
+        espr::EspTmc tmc;
+        g.Reset();
+        c.PlanShape = 1;
+        const std::vector<EspSurfaceNode*> walls = party_test_rectangle(c);
+        const int sides[4] = {7, 5, 3, 1};
+        EspSurfaceNode* door = nullptr;
+        if (k.door) {
+            c.AddDoor("door", 1, 50, 7, 1, 2.0f, 0.9f, 1.8f, 0.8f);
+            c.AttachDoorsToWalls(c.Walls, false);
+            door = walls[0]->doors;
+            ASSERT_TRUE(door);
+            door->side = 0;  // from a wall all around the house
+        }
+        std::vector<EspSurfaceNode*> windows;
+        for (int i = 0; i < 4; ++i) {
+            if (!(k.windows[i] > 0)) continue;
+            auto* o = new EspSurfaceNode;
+            o->kind = 3;
+            o->id = 60 + i;
+            o->parentId = i + 1;
+            o->side = sides[i];
+            o->windowLevel = 1;
+            o->zone = 1;
+            o->name = "win" + std::to_string(i);
+            o->width = k.windows[i];
+            o->height = 1.2f;
+            c.AttachWindow(o, 999);
+        }
+        c.PlaceWindows(999, c.Walls);
+        g.fPartyLength[0] = k.party;
+        g.PlacePartyWalls(c, 1, c.Walls, nullptr);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(walls[static_cast<std::size_t>(i)]->partyBefore, k.before[i], 1e-3) << i;
+            EXPECT_NEAR(walls[static_cast<std::size_t>(i)]->partyAfter, k.after[i], 1e-3) << i;
+        }
+        if (door) {
+            int on = -1;
+            for (int i = 0; i < 4; ++i)
+                for (EspSurfaceNode* d = walls[static_cast<std::size_t>(i)]->doors; d; d = d->next)
+                    if (d == door) on = i;
+            EXPECT_EQ(on, k.doorWall);
+        }
+        bool noPlace = false;
+        for (const std::string& m : espr::EspMessageLog::Instance().messages)
+            if (m.find("No place for the") != std::string::npos) noPlace = true;
+        EXPECT_EQ(noPlace, k.noteNoPlace);
+        // The walls built: the partition pieces are as long as the
+        // partition, and every opening is cut into an outside piece (at the
+        // end of the ring the south window stands in the partition).
+        g.fWallBaseZ = 0;
+        g.BuildWallSurfaces(c, n, 1, c.Walls, nullptr, 0, 0, 0);
+        g.CutWallOpenings(c, n, tmc, c.Walls, 1);
+        auto is_party = [&g](int s) {
+            return std::find(g.PartySurfaces.begin(), g.PartySurfaces.end(), s) != g.PartySurfaces.end();
+        };
+        double partyLength = 0;
+        for (int s : g.PartySurfaces) {
+            double lo[2] = {1e9, 1e9}, hi[2] = {-1e9, -1e9};
+            for (int v = 1; v <= g.SurfaceVertexCount(1, s); ++v) {
+                const espr::EspPoint p = g.GetVertex(1, g.SurfaceVertex(1, s, v));
+                lo[0] = std::min(lo[0], double(p.x)), hi[0] = std::max(hi[0], double(p.x));
+                lo[1] = std::min(lo[1], double(p.y)), hi[1] = std::max(hi[1], double(p.y));
+            }
+            partyLength += std::hypot(hi[0] - lo[0], hi[1] - lo[1]);
+        }
+        EXPECT_NEAR(partyLength, k.party, 1e-3);
+        for (int i = 0; i < 4; ++i) {
+            EspSurfaceNode* w = walls[static_cast<std::size_t>(i)];
+            for (EspSurfaceNode* o = w->windows; o; o = o->next) {
+                EXPECT_GT(o->surface, 0) << o->name;
+                EXPECT_EQ(o->side, w->side) << o->name;
+                EXPECT_EQ(is_party(w->surface), k.noteNoPlace && i == 3) << o->name;
+            }
+            for (EspSurfaceNode* d = w->doors; d; d = d->next) {
+                EXPECT_GT(d->surface, 0);
+                EXPECT_FALSE(is_party(w->surface));
+            }
+        }
+    }
+}
+
+// A window on a wall of another side (the house's one wall record took it
+// before the ring was laid out) moves to the wall of its own side, and is
+// cut there facing that way: the north wall stands at y = 4.
+TEST_F(ZoneTest, PartyWallWindowOnAnotherSidesWallMovesToItsOwn) {
+    espr::EspMessageLog::Clear();
+    espr::EspConstructionFile c;
+    espr::EspGeometry g;
+    espr::EspConnections n;
+    espr::EspTmc tmc;
+    g.Reset();
+    c.PlanShape = 1;
+    const std::vector<EspSurfaceNode*> walls = party_test_rectangle(c);
+    auto* o = new EspSurfaceNode;
+    o->kind = 3;
+    o->side = 5;
+    o->zone = 1;
+    o->name = "north";
+    o->width = 1;
+    o->height = 1.2f;
+    c.Adopt(o);
+    walls[0]->windows = o;
+    g.PlacePartyWalls(c, 1, c.Walls, nullptr);
+    EXPECT_EQ(walls[0]->windows, nullptr);
+    EXPECT_EQ(walls[1]->windows, o);
+    g.BuildWallSurfaces(c, n, 1, c.Walls, nullptr, 0, 0, 0);
+    g.CutWallOpenings(c, n, tmc, c.Walls, 1);
+    ASSERT_GT(o->surface, 0);
+    for (int v = 1; v <= 4; ++v) EXPECT_NEAR(g.GetVertex(1, g.SurfaceVertex(1, o->surface, v)).y, 4.0f, 1e-4);
+}

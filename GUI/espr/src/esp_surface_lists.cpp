@@ -702,6 +702,12 @@ void EspConstructionFile::LinkDoorToWall(EspSurfaceNode* wall, EspSurfaceNode* d
     door->prev = last;
 }
 
+void EspConstructionFile::MoveNode(EspSurfaceNode*& from, EspSurfaceNode*& to, EspSurfaceNode* node) {
+    if (!node) return;
+    unlink(from, node);
+    AppendNode(to, node);
+}
+
 void EspConstructionFile::AttachDoorToParentWall(EspSurfaceNode* door) {
     if (!door) return;
     if (EspSurfaceNode* w = FindWallById(door->parentId)) LinkDoorToWall(w, door);

@@ -8,26 +8,11 @@
 #include "espr/esp_components.h"
 #include "espr/esp_message_log.h"
 #include "espr/esp_zone_steps.h"
+#include "esp_zone_internal.h"
 
 namespace espr {
 
 namespace {
-
-// Direction of a wall from its start corner, by side code.
-bool side_direction(int side, float& ux, float& uy) {
-    switch (side) {
-        case 7: ux = 0, uy = 1; return true;
-        case 5: ux = 1, uy = 0; return true;
-        case 3: ux = 0, uy = -1; return true;
-        case 1: ux = -1, uy = 0; return true;
-        default: return false;
-    }
-}
-
-bool makes_surface(const EspSurfaceNode* w) {
-    float ux, uy;
-    return w->kind == 2 && side_direction(w->side, ux, uy);
-}
 
 void post(const char* text) { EspMessageLog::Post(text); }
 
@@ -85,43 +70,41 @@ int EspGeometry::BuildWallSurfaces(EspConstructionFile& cf, EspConnections& cnn,
                 ++ringWalls;
                 return s;
             };
-            // The end of the storey's ring beyond the walls' exposed
-            // perimeter is the partition to the adjoining dwelling; a wall
-            // across that point is split there.
-            const float party = ringZone && (w->level == 1 || w->level == 2) ? fPartyLength[w->level - 1] : 0.0f;
-            float partStart = w->length;
-            if (party > 0) {
-                float ring = 0, before = 0;
-                bool reached = false;
-                for (EspSurfaceNode* v = first; v && v != stop; v = v->next)
-                    if (v->level == w->level && makes_surface(v)) {
-                        if (v == w) reached = true;
-                        if (!reached) before += v->length;
-                        ring += v->length;
-                    }
-                partStart = std::clamp(ring - party - before, 0.0f, w->length);
-            }
-            if (partStart <= 0.05f) partStart = 0;
-            const float partLength = w->length - partStart;
-            w->surface = 0;
-            if (partStart > 0 || !(partLength > 0.05f)) {
-                const float exposed = partLength > 0.05f ? partStart : w->length;
-                const int s = piece(exposed);
-                w->surface = s;
-                cnn.AddConnection(s, zone, w->connKind == 6 ? w->category : otherZone, cf, w->name, "OPAQ", "VERT",
-                                  w->use1, w->use2, w->connKind, 0, w->kindValue);
-                cf.AssignWallConstruction(zone, s, w, false);
-                if (exposed < w->length) {
-                    // The openings are cut into the exposed part.
-                    w->area *= exposed / w->length;
-                    w->length = exposed;
-                }
-            }
-            if (partLength > 0.05f && room_for(*this, zone, 4, "party_wall")) {
-                const int s = piece(partLength);
+            // The partition to the adjoining dwelling stands at the wall's
+            // ends (PlacePartyWalls set where); the wall between them is one
+            // surface, which holds the wall's openings.  Pieces under 5 cm
+            // are no piece: a wall all but that of which is partition is
+            // partition throughout.
+            float before = ringZone ? w->partyBefore : 0.0f, after = ringZone ? w->partyAfter : 0.0f;
+            if (before <= 0.05f) before = 0;
+            if (after <= 0.05f) after = 0;
+            const float exposed = w->length - before - after;
+            const bool allParty = before + after > 0 && exposed <= 0.05f;
+            auto party_piece = [&](float length) {
+                if (!(length > 0) || !room_for(*this, zone, 4, "party_wall")) return;
+                const int s = piece(length);
                 if (w->surface == 0) w->surface = s;
                 AddAdiabaticPartition(cnn, cf, zone, s, "party_wall", "VERT", "partition", 2);
                 PartySurfaces.push_back(s);
+            };
+            w->surface = 0;
+            if (allParty) {
+                party_piece(w->length);
+            } else {
+                party_piece(before);
+                if (before <= 0 || room_for(*this, zone, 4, w->name)) {
+                    const int s = piece(exposed);
+                    w->surface = s;
+                    cnn.AddConnection(s, zone, w->connKind == 6 ? w->category : otherZone, cf, w->name, "OPAQ",
+                                      "VERT", w->use1, w->use2, w->connKind, 0, w->kindValue);
+                    cf.AssignWallConstruction(zone, s, w, false);
+                    party_piece(after);
+                    if (exposed < w->length) {
+                        // The openings are cut into the exposed part.
+                        w->area *= exposed / w->length;
+                        w->length = exposed;
+                    }
+                }
             }
             lastHeight = w->height;
         }
@@ -226,8 +209,8 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
                                   int zone) {
     if (!EspZoneInRange(zone, "Openings")) return;
     const std::size_t q = static_cast<std::size_t>(zone - 1);
-    constexpr float gap = 0.01f;
-    constexpr int kMaxOpenings = 15;
+    constexpr float gap = kOpeningGap;
+    constexpr int kMaxOpenings = kMaxWallOpenings;
     for (EspSurfaceNode* w = first; w; w = w->next) {
         float ux = 0, uy = 0;
         if (w->surface < 1 || w->surface > SurfaceCounts[q] || !side_direction(w->side, ux, uy)) continue;

@@ -118,8 +118,9 @@ void EspGeometry::BuildAtticZone(EspConstructionFile& cf, EspConnections& cnn, i
     } else if (!heeled) {
         int n = SurfaceVertexCount(MainZoneIndex(), cnn.iMainCeilingSurface);
         // A ring with walls in line (a plan of shape 8 laid out as one
-        // rectangle) has corners of its own only where it turns.
-        if (planShape == 8) {
+        // rectangle, a wall split where the partition to the adjoining
+        // dwelling starts) has corners of its own only where it turns.
+        if (planShape == 8 || !PartySurfaces.empty()) {
             const int corners = static_cast<int>(main_ring_corners(*this).size());
             if (corners >= 3 && corners < n) n = corners;
         }

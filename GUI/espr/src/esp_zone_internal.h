@@ -25,6 +25,38 @@ inline bool outline_valid(const EspGeometry& g, int zone, const std::vector<int>
     return ok;
 }
 
+// Direction of a wall from its start corner, by side code: the ring runs
+// clockwise seen from above, west walls north (+y), north walls east (+x),
+// east walls south and south walls west.
+inline bool side_direction(int side, float& ux, float& uy) {
+    switch (side) {
+        case 7: ux = 0, uy = 1; return true;
+        case 5: ux = 1, uy = 0; return true;
+        case 3: ux = 0, uy = -1; return true;
+        case 1: ux = -1, uy = 0; return true;
+        default: return false;
+    }
+}
+
+// Whether a wall node makes a vertical surface of the ring.
+inline bool makes_surface(const EspSurfaceNode* w) {
+    float ux, uy;
+    return w->kind == 2 && side_direction(w->side, ux, uy);
+}
+
+// Openings are cut side by side into their wall with this gap between them
+// and at the wall's ends and top and bottom; a wall holds at most
+// kMaxWallOpenings of them.
+inline constexpr float kOpeningGap = 0.01f;
+inline constexpr int kMaxWallOpenings = 15;
+
+// The width an opening takes on a wall where `tall` is the height left for
+// it: an opening taller than that keeps its area, as wide as that needs.
+inline float opening_width(const EspSurfaceNode& o, float tall) {
+    if (o.height > tall && tall > 0) return o.width * o.height / tall;
+    return o.width;
+}
+
 // Sets surface s to the list when it is a valid outline.
 inline bool set_valid_outline(EspGeometry& g, int zone, int s, const std::vector<int>& list, const std::string& name) {
     if (!outline_valid(g, zone, list, name)) return false;

@@ -56,6 +56,7 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
         relink(cf, ring);
         firstWall = cf.Walls;
         EspSurfaceNode* stop = ringSize < ring.size() ? ring[ringSize] : nullptr;
+        PlacePartyWalls(cf, zone, firstWall, stop);
         iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, stop, 0, 0, 0);
         BuildFloorHeaderBands(cf, cnn, zone, iWallSurfaceCount);
         BuildMainFloorAndCeiling(cf, cnn, iWallSurfaceCount, floorHeating, zone);
@@ -64,6 +65,7 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
         if (iMainFloorShape == 2 && cf.iWallLayoutCode == 3)
             sy = fMainEastSegment1 - fMainWestSegment1 - fMainWestSegment2;
         if (iMainFloorShape == 3 && cf.iWallLayoutCode == 6 && cf.Walls) sy = fEastWallLength - cf.Walls->length;
+        PlacePartyWalls(cf, zone, firstWall, nullptr);
         iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, nullptr, sx, sy, 0);
         BuildFloorHeaderBands(cf, cnn, zone, iWallSurfaceCount);
         BuildMainFloorAndCeiling(cf, cnn, iWallSurfaceCount, floorHeating, zone);

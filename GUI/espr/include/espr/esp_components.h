@@ -44,6 +44,9 @@ struct EspSurfaceNode {
     EspSurfaceNode* doors = nullptr;    // doors on the wall
     EspSurfaceNode* windows = nullptr;  // openings on a wall or in a door
     int level = 0;                      // storey level: 0 unassigned, 1, 2, -1 basement
+    // Main-zone walls: the lengths from the wall's start corner and up to
+    // its end corner that are the partition to an adjoining dwelling.
+    float partyBefore = 0, partyAfter = 0;
     int connKind = 0;                   // 0 exterior, 5 interior, 6 BASESIMP
     int categoryCopy = 0, companion = 0;
     std::string code2;  // basement walls: second code text
@@ -327,6 +330,11 @@ public:
     // Sets fPartyLength from the laid-out ring and the walls' exposed
     // perimeters per storey.
     void SetPartyLengths(const EspConstructionFile& cf, const WallRecords& records);
+    // Before the main zone's ring [first, stop) is built: moves each window
+    // of a rectangular plan to a wall of its own side, and lays each
+    // storey's fPartyLength on the sides the windows and doors do not face
+    // (doors of no side of their own move off it).
+    void PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceNode* first, EspSurfaceNode* stop);
     void ComputeMainFloorArea(int layoutCode);
     void DumpMainDimensions() const;
     // Basement zone and its walls.
@@ -400,7 +408,8 @@ public:
     float fHeaderBandHeight = 0;
     // Length of the main zone's ring, per storey (levels 1 and 2), that the
     // house's walls do not cover: the wall shared with the adjoining
-    // dwelling, laid at the end of the ring as an adiabatic partition.
+    // dwelling, an adiabatic partition that PlacePartyWalls lays on the
+    // ring's walls (their partyBefore and partyAfter).
     float fPartyLength[2] = {0, 0};
     // The main zone's surfaces that are that partition.
     std::vector<int> PartySurfaces;
@@ -597,6 +606,8 @@ public:
     EspSurfaceNode* TakeWindowOpening(EspSurfaceNode* opening);
     void RequeueOpening(EspSurfaceNode* opening);
     void LinkDoorToWall(EspSurfaceNode* wall, EspSurfaceNode* door);
+    // Moves a node from the list `from` to the end of the list `to`.
+    void MoveNode(EspSurfaceNode*& from, EspSurfaceNode*& to, EspSurfaceNode* node);
     void AttachDoorToParentWall(EspSurfaceNode* door);
     static EspSurfaceNode* FindWallForOpening(int parentId, int side, int level, EspSurfaceNode* firstWall);
     EspSurfaceNode* FindBasementWall(int id, int side) const;

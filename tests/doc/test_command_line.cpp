@@ -139,6 +139,15 @@ TEST_F(CommandLine, ConversionsSayWhatTheyCannotKeepAndFiguresSayWhichRunTheyAre
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("Results record of the multi-unit building"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Annual space heating"), std::string::npos) << r.out;
+    // Its report is the multi-unit technical report: a house report asked
+    // for is not written, and the run says so and fails.
+    const fs::path report = dir / "two-unit.txt";
+    r = run(ruvovar("--calculate '" + bundled + "/TwoUnit.hse' --report '" + report.string() + "'"));
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("Results record of the multi-unit building"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("--report murb-technical --report-of"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("nothing was written to " + report.string()), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(report));
 
     const fs::path hse = dir / "Reference.hse";
     r = run(ruvovar("--to-hse '" + bundled + "/Reference.hdf' --save '" + hse.string() + "'"));

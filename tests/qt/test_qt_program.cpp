@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -38,6 +39,7 @@
 #include "app/shell_ids.h"
 #include "app/main_frame.h"
 #include "controls/popup_list.h"
+#include "controls/precheck_dlg.h"
 #include "app/program_parts.h"
 #include "app/ruvovar_app.h"
 #include "doc/doc_env.h"
@@ -251,15 +253,18 @@ struct Program : ::testing::Test {
         fs::create_directories(root / "cli");
         start();
     }
+    // The program folder the desktop starts on (the build's data folder
+    // unless a case gives it a copy of its own).
+    std::string programFolder = RUVOVAR_DATA;
     // The program started (again) on a user's folder.
     void start(const std::string& userFolder = "user") {
         dv::reset_resources();
         app::reset_document_types();
         std::string err;
-        ASSERT_TRUE(LoadDocStrings(RUVOVAR_DATA, false, &err)) << err;
+        ASSERT_TRUE(LoadDocStrings(programFolder, false, &err)) << err;
         desk = std::make_unique<qthost::Desktop>();
         qthost::DesktopOptions o;
-        o.data = RUVOVAR_DATA;
+        o.data = programFolder;
         o.user = (root / userFolder).string();
         o.language = 0;
         o.splash = false;
@@ -432,6 +437,14 @@ TEST_F(Program, ReferenceHouseEditedCalculatedSavedAndReopened) {
     doc = active_house();
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(doc->IsModified());
+    // The calculation's findings (the raised walls) are listed in a window
+    // of their own, under the check's name; the house window keeps the
+    // keyboard.
+    QWidget* findings = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle().endsWith(QStringLiteral(" - Reference.hse"))) findings = w;
+    ASSERT_NE(findings, nullptr);
+    EXPECT_EQ(findings->windowTitle().toStdString(), dv::find_dialog(app::IDD_PRECHECK)->caption + " - Reference.hse");
     key(Qt::Key_S);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_NE(fs::file_size(house), 0u);
@@ -510,6 +523,62 @@ TEST_F(Program, BundledHousesOpenUnmodified) {
         for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
         EXPECT_EQ(fs::last_write_time(house), written);
     }
+}
+
+// With the detailed-simulation marker in the program folder, the full
+// report exports the house to ESP-r and runs it: what the model's assembly found (here the
+// partition to the neighbouring dwelling of a semi-detached house) is listed
+// in the pre-check window the user sees, and the model is written.
+TEST_F(Program, EsprExportListsTheModelsFindingsInThePrecheckWindow) {
+    stop();
+    const fs::path program = root / "program";
+    fs::copy(RUVOVAR_DATA, program, fs::copy_options::recursive);
+    std::ofstream(program / "menuopt.esp") << "1\n";
+    programFolder = program.string();
+    start();
+    const std::string house = (root / "user" / "OldBrick.hse").string();
+    QProcess p;
+    p.start(RUVOVAR_CLI, {"--data", QString::fromStdString(programFolder), "--user-data",
+                          QString::fromStdString((root / "cli").string()), "--to-hse",
+                          QString::fromStdString((program / "OldBrick.Hdf").string()), "--save",
+                          QString::fromStdString(house)});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(fs::exists(house)) << p.readAll().toStdString();
+    // The boxes the run shows (no simulator is set) are answered.
+    host::ScopedScript boxes;
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    app::CPrecheckDlg::Reset();
+    // (Calculate gives way to the full report, which runs the simulation.)
+    EXPECT_FALSE(mw->action(29791)->isEnabled());
+    QAction* full = mw->action(29792);
+    ASSERT_NE(full, nullptr);
+    ASSERT_TRUE(full->isEnabled());
+    full->trigger();
+    qthost::refresh_all();
+    QApplication::processEvents();
+    app::CPrecheckDlg* dlg = app::CPrecheckDlg::Current();
+    ASSERT_NE(dlg, nullptr);
+    bool partition = false;
+    for (const std::string& m : dlg->Messages()) partition = partition || m.find("adjoining dwelling") != std::string::npos;
+    EXPECT_TRUE(partition);
+    // The list is a window of its own the user reads and closes.
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle().startsWith(QStringLiteral("ESP-R: "))) window = w;
+    ASSERT_NE(window, nullptr) << "no window titled ESP-R: ...";
+    bool listed = false;
+    for (QListWidget* l : window->findChildren<QListWidget*>())
+        for (int i = 0; i < l->count(); ++i) listed = listed || l->item(i)->text().contains(QStringLiteral("adjoining dwelling"));
+    EXPECT_TRUE(listed);
+    window->close();
+    qthost::refresh_all();
+    QApplication::processEvents();
+    EXPECT_TRUE(app::CPrecheckDlg::Current() == nullptr || !app::CPrecheckDlg::Current()->IsWindowVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->windowTitle().startsWith(QStringLiteral("ESP-R: ")));
+    EXPECT_TRUE(fs::exists(root / "user" / "espr" / "user" / "OldBrick" / "cfg" / "OldBrick.cfg"));
+    app::CPrecheckDlg::Reset();
 }
 
 // The house page checks a Canadian postal code when the user leaves its

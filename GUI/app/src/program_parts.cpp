@@ -88,8 +88,10 @@ public:
 // The house window's dialogs as the bridge sees them.
 class PrecheckAdapter : public IPrecheckDialog {
 public:
+    // The title the findings' heading is added to: the open dialog's, or
+    // the template's caption of the one made for them.
     CString GetTitle() const override {
-        CPrecheckDlg* d = CPrecheckDlg::Current();
+        CPrecheckDlg* d = CPrecheckDlg::GetInstance();
         return d ? CString(d->GetWindowText()) : CString();
     }
     void SetTitle(const CString& title) override {

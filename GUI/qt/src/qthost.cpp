@@ -1147,6 +1147,7 @@ void MainWindow::syncChildren() {
     // The framework's active window in front.  A newly active window has
     // the focus, as activation gives it (the house window puts the core in
     // its house's mode).
+    syncDialogs();
     dv::CMDIChildWnd* active = mdiFrame_->MDIGetActive();
     if (active && children_.count(active) && mdi_->activeSubWindow() != children_[active].sub) {
         // The keyboard focus goes with it (the area would otherwise give the
@@ -1159,6 +1160,46 @@ void MainWindow::syncChildren() {
     lastActiveSerial_ = active ? active->Serial() : 0;
     syncing_ = false;
     if (changed) active->OnSetFocus(nullptr);
+}
+
+void MainWindow::syncDialogs() {
+    // A dialog the framework closed, hid or destroyed (its widget was then
+    // detached): its window goes.
+    for (auto it = dialogs_.begin(); it != dialogs_.end();) {
+        const auto& kids = frame_->GetChildren();
+        const bool child = std::find(kids.begin(), kids.end(), it->first) != kids.end();
+        if (live().count(it->second) && child && it->first->IsWindowVisible()) {
+            ++it;
+            continue;
+        }
+        if (live().count(it->second)) it->second->detach();
+        it->second->hide();
+        it->second->deleteLater();
+        it = dialogs_.erase(it);
+    }
+    // A modeless dialog shown over the frame (the pre-check list, a long
+    // command's progress) is a window of its own, placed and titled as the
+    // framework has it.  A modal one has its own window from its modal run.
+    if (frame_->IsWindow())
+        for (dv::CWnd* c : std::vector<dv::CWnd*>(frame_->GetChildren())) {
+            auto* d = dynamic_cast<dv::CDialog*>(c);
+            if (!d || d->IsModal() || !d->IsWindowVisible() || dialogs_.count(c)) continue;
+            auto* w = new WindowWidget(c, this);
+            // It stands beside the window the user works in and leaves it
+            // the keyboard.
+            w->setWindowFlags(Qt::Tool);
+            w->setAttribute(Qt::WA_ShowWithoutActivating, true);
+            w->setAttribute(Qt::WA_DeleteOnClose, false);
+            const dv::CRect r = c->GetRect();
+            if (r.Width() > 0 && r.Height() > 0) w->setFixedSize(r.Width(), r.Height());
+            w->move(std::max(0L, r.left), std::max(0L, r.top));
+            dialogs_[c] = w;
+            w->show();
+        }
+    for (auto& [c, w] : dialogs_) {
+        const QString title = qs(c->GetWindowText());
+        if (w->windowTitle() != title) w->setWindowTitle(title);
+    }
 }
 
 bool MainWindow::closeChild(QMdiSubWindow* sub) {

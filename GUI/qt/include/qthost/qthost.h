@@ -143,6 +143,9 @@ private:
         dv::CRect size;  // the frame's rectangle when last seen
     };
     void fillWindowMenu(QMenu* menu);
+    // Windows of their own for the modeless dialogs the framework shows
+    // over the frame; closed ones removed.
+    void syncDialogs();
     dv::CMDIChildWnd* childOf(QMdiSubWindow* sub) const;
     dv::CFrameWnd* frame_;
     dv::CMDIFrameWnd* mdiFrame_ = nullptr;
@@ -153,6 +156,7 @@ private:
     QLabel* panes_[dv::CFrameWnd::kStatusPanes] = {};
     QMdiArea* mdi_ = nullptr;
     std::map<dv::CMDIChildWnd*, Child> children_;
+    std::map<dv::CWnd*, WindowWidget*> dialogs_;
     dv::CMDIChildWnd* lastActive_ = nullptr;
     std::uint64_t lastActiveSerial_ = 0;
     bool syncing_ = false;

@@ -312,7 +312,17 @@ TEST_F(ModelTest, ConfigurationReadsBackZonesAndFiles) {
         m.Basement.Defined = true;
         m.Tmc.hasTmc[0] = true;
         m.ZoneTmcFile[0] = "main.tmc";
+        // The main floor paired with the basement's ceiling: both zones name
+        // a convection file, which the reader passes over.
+        auto& c = m.Connections;
+        c.iMainFloorSurface = c.iBsmtCeilingSurface = 1;
+        c.iZoneConnCount[0] = c.iZoneConnCount[1] = 1;
+        c.Table[0][0] = {1, 1, 2, 1, 3};
+        c.Table[1][0] = {2, 1, 1, 1, 3};
         ASSERT_TRUE(m.WriteCfg(false));
+        const std::string cfg = espr_test::read_file(m.CfgFilePath);
+        EXPECT_NE(cfg.find("*ihc   ../zones/main.htc # convective hc coef\n"), std::string::npos) << cfg;
+        EXPECT_NE(cfg.find("*ihc   ../zones/basement.htc # convective hc coef\n"), std::string::npos) << cfg;
     }
     espr::reset_zone_array();
     EspModel r;

@@ -38,20 +38,7 @@ void load_texts(const std::string& data, bool in_french) {
 bool french() { return dv::language() == dv::French; }
 
 namespace {
-std::string fill(const std::string& t, const std::vector<std::string>& args) {
-    std::string out;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const char d = i + 1 < t.size() ? t[i + 1] : '\0';
-        if (t[i] == '%' && d >= '1' && d <= '9') {
-            const std::size_t k = std::size_t(d - '1');
-            if (k < args.size()) out += args[k];
-            ++i;
-        } else {
-            out += t[i];
-        }
-    }
-    return out;
-}
+std::string fill(const std::string& t, const std::vector<std::string>& args) { return dv::fill_values(t, args); }
 }  // namespace
 
 std::string text(unsigned id, const std::vector<std::string>& args) {

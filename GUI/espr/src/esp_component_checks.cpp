@@ -1,6 +1,6 @@
 // The table checks and the unwritten-file report shared by the system and
 // operation components.
-#include <cstdio>
+#include <string>
 
 #include "espr/esp_message_log.h"
 #include "espr/esp_systems.h"
@@ -9,19 +9,16 @@ namespace espr {
 
 bool EspInTable(int n, int lo, int hi, const char* what, const char* item) {
     if (n >= lo && n <= hi) return true;
-    char text[200];
-    std::snprintf(text, sizeof text, "Error: \"%s\" %s %d lies outside %d to %d. It was left out.", what, item, n, lo,
-                  hi);
-    EspLog("%s\n", text);
-    EspMessageLog::Post(text);
+    const std::string text = EsprText(33200, {what, item, std::to_string(n), std::to_string(lo), std::to_string(hi)});
+    EspLog("%s\n", text.c_str());
+    EspMessageLog::Add(text);
     return false;
 }
 
 void EspReportUnwritten(const char* what, const std::string& path, bool log) {
-    char text[600];
-    std::snprintf(text, sizeof text, "Error: \"%s\" the file %s could not be written.", what, path.c_str());
-    if (log) EspLog("%s\n", text);
-    EspMessageLog::Post(text);
+    const std::string text = EsprText(33201, {what, path});
+    if (log) EspLog("%s\n", text.c_str());
+    EspMessageLog::Add(text);
 }
 
 }  // namespace espr

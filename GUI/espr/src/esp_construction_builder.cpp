@@ -62,9 +62,7 @@ std::int16_t number_after_letter(const std::string& code) {
 float gap_thickness(const EspSurfaceNode& node, double g) {
     const float t = static_cast<float>(kGapConstant / g);
     if (g > 0 && std::isfinite(t)) return t;
-    const std::string text = "Warning: Window with code: " + node.code +
-                             " has a glazing value too low for its panes. A 12.7 mm air layer was used.";
-    EspMessageLog::Post(text.c_str());
+    EsprPost(33202, {node.code});
     return 0.0127f;
 }
 
@@ -213,12 +211,7 @@ void EspConstruction::WriteToLayerSet(EspConstructionFile& cf, int zone, int s, 
     // The layer set holds 8 layers and 3 air gaps; more are refused.
     const int n = static_cast<int>(layers.size());
     if (n > 8 || gaps.size() > 3) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "Warning: Construction of surface %d of zone %d has %d layers and %d air gaps; a layer set "
-                      "holds 8 and 3. It was left out.",
-                      s, zone, n, static_cast<int>(gaps.size()));
-        EspMessageLog::Post(text);
+        EsprPost(33203, {std::to_string(s), std::to_string(zone), std::to_string(n), std::to_string(gaps.size())});
         return;
     }
     cf.SetEmissivity(zone, s, 0.91f, EspConstructionFile::kOutsideEmissivity);
@@ -411,9 +404,7 @@ EspConstruction BuildFromCode(const CCodeEditData& entry) {
                 } else {
                     // No resistance to size the layer by: the table's own
                     // conductivity is used.
-                    const std::string text = "Warning: Layer " + key + " of code " + std::string(entry.m_name) +
-                                             " has no RSI. The material's own conductivity was used.";
-                    EspMessageLog::Post(text.c_str());
+                    EsprPost(33204, {key, std::string(entry.m_name)});
                     k = m.conductivity;
                 }
                 c.AddLayer({k, m.density, m.specificHeat, t});

@@ -61,11 +61,7 @@ void EspConstructionFile::SetLayer(int zone, int s, int layerCount, int layer, f
     EspLayerSet* l = layer_set(zone, s, "Construction");
     if (!l) return;
     if (layerCount < 0 || layerCount > 8 || layer < 1 || layer > 8) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "Warning: Layer %d of %d of surface %d of zone %d lies outside the 8 layers a surface holds.",
-                      layer, layerCount, s, zone);
-        EspMessageLog::Post(text);
+        EsprPost(33205, {std::to_string(layer), std::to_string(layerCount), std::to_string(s), std::to_string(zone)});
         return;
     }
     l->iLayerCount = layerCount;
@@ -84,11 +80,7 @@ void EspConstructionFile::SetAirGaps(int zone, int s, int gapCount, int position
     EspLayerSet* l = layer_set(zone, s, "Construction");
     if (!l) return;
     if (gapCount < 0 || gapCount > 3 || gapNumber < 0 || gapNumber > 3) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "Warning: Air gap %d of %d of surface %d of zone %d lies outside the 3 gaps a surface holds.",
-                      gapNumber, gapCount, s, zone);
-        EspMessageLog::Post(text);
+        EsprPost(33206, {std::to_string(gapNumber), std::to_string(gapCount), std::to_string(s), std::to_string(zone)});
         return;
     }
     l->iAirGapCount = gapCount;
@@ -209,12 +201,7 @@ void EspCeilingConstruction::Apply(int zone, int s, EspConstructionFile& cf) {
     if (target - minimum < 0.01f) {
         // No room left for the insulation: it is given 0.01 m2K/W so the
         // conductivity stays finite.
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "Warning: Ceiling RSI %.4f does not exceed the %.4f of its fixed layers. The insulation was given "
-                      "RSI 0.01.",
-                      static_cast<double>(cf.Ceilings ? cf.Ceilings->rsi : 0.0f), static_cast<double>(minimum));
-        EspMessageLog::Post(text);
+        EsprPost(33207, {EsprNumber("%.4f", cf.Ceilings ? cf.Ceilings->rsi : 0.0f), EsprNumber("%.4f", minimum)});
         target = minimum + 0.01f;
     }
     B.conductivity = tB / (target - minimum);

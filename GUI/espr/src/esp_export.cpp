@@ -101,7 +101,7 @@ bool UseTimeLimitOption(const std::string& text, std::string* why) {
     char* end = nullptr;
     const double t = std::strtod(text.c_str(), &end);
     if (text.empty() || end == text.c_str() || *end != '\0' || !(t > 0) || t > 7 * 24 * 3600) {
-        if (why) *why = "the time limit must be a number of seconds above 0 and at most a week, not '" + text + "'";
+        if (why) *why = EsprText(33274, {text});
         return false;
     }
     time_limit_override() = t;
@@ -217,9 +217,9 @@ std::string espr_folder() {
 bool ensure_locations() {
     EspLocationDatabase& db = EspLocationDatabase::Instance();
     if (db.Loaded()) return true;
-    std::string error = "the program folder is not known, so the location table cannot be read";
+    std::string error = EsprText(33261, {});
     if (!ProgramFolder().empty() && db.Load(ProgramFolder() + "espr/locations.txt", &error)) return true;
-    box("Error: " + error);
+    box(EsprText(33260, {error}));
     return false;
 }
 
@@ -258,21 +258,20 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
     // Nothing is ever written into the program folder.
     const std::string program = ProgramFolder();
     if (!program.empty() && !project.EsprFolder().empty() && rt::path_inside(project.EsprFolder(), program)) {
-        box("Error: the folder " + project.EsprFolder() + " lies in the program folder, which is never written");
+        box(EsprText(33260, {EsprText(33262, {project.EsprFolder()})}));
         return Road::failed;
     }
     auto translator = make_translator();
     doc.CommitEdits();
     if (!project.CreateProject(doc.GetTitle())) {
-        box("Error: " + project.ErrorText());
+        box(EsprText(33260, {project.ErrorText()}));
         return Road::failed;
     }
     if (!translator->TranslateHouse(doc, project)) {
         // The steps' own findings are in the message log; the failure itself
         // is said in both operations, so a run that did not happen is never
         // taken for one that did.
-        if (view) box("Ruvovar data error");
-        else box("Ruvovar data error: the house could not be translated into an ESP-r model");
+        box(EsprText(view ? 33263 : 33264, {}));
         EspMessageLog::Show();
         EspMessageLog::Clear();
         return Road::stopped;
@@ -302,7 +301,7 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
         if (!fs::is_regular_file(project.CfgFolder() + f, ec)) missing += (missing.empty() ? "" : ", ") + f;
     }
     if (!missing.empty()) {
-        box("Error: the model names files that were not written: " + missing + " (in " + project.CfgFolder() + ")");
+        box(EsprText(33265, {missing, project.CfgFolder()}));
         return Road::stopped;
     }
     // What the zones' assembly found (an opening left out, a partition to
@@ -352,7 +351,7 @@ bool EspRunSimulation(IEspHouseDoc& doc) {
     };
     if (!ensure_locations()) {
         // ensure_locations showed why.
-        rec.message = "Error: the exporter's climate and location tables could not be read";
+        rec.message = EsprText(33266, {});
         rec.shown = true;
         return false;
     }
@@ -362,7 +361,7 @@ bool EspRunSimulation(IEspHouseDoc& doc) {
     if (road != Road::written) {
         // The export showed what stopped it (a message, or the pre-check
         // dialog with its findings).
-        rec.message = "Error: the house was not exported as an ESP-r model; nothing was simulated";
+        rec.message = EsprText(33267, {});
         rec.shown = true;
         return false;
     }
@@ -387,20 +386,18 @@ bool EspRunSimulation(IEspHouseDoc& doc) {
     const rt::LaunchResult r = rt::run_program(req);
     switch (r.status) {
     case rt::LaunchStatus::not_started:
-        return fail("Error: the simulator bps could not be started: " + r.error, true);
+        return fail(EsprText(33268, {r.error}), true);
     case rt::LaunchStatus::timed_out:
         rec.ran = true;
-        return fail("Error: bps.exe did not end within " + std::to_string(static_cast<long>(settings.time_limit)) +
-                        " s and was stopped, in path " + cfg,
-                    true);
+        return fail(EsprText(33269, {std::to_string(static_cast<long>(settings.time_limit)), cfg}), true);
     case rt::LaunchStatus::signalled:
         rec.ran = true;
-        return fail("Error: bps.exe was stopped by signal " + std::to_string(r.signal) + " in path " + cfg, true);
+        return fail(EsprText(33270, {std::to_string(r.signal), cfg}), true);
     case rt::LaunchStatus::exited: break;
     }
     rec.ran = true;
     rec.status = r.exit_code;
-    if (r.exit_code != 0) return fail("Error: There has been an error running bps.exe in path " + cfg, true);
+    if (r.exit_code != 0) return fail(EsprText(33271, {cfg}), true);
     // The simulator can end with 0 after a failure: its own "saved" line and
     // a results file with something in it are the proof of a run.
     const std::string results = m.ConfigIndex == 2 ? m.PlantResults[0] : m.BuildingResults[0];
@@ -408,7 +405,7 @@ bool EspRunSimulation(IEspHouseDoc& doc) {
     const bool resultsOk = !results.empty() && results.find('/') == std::string::npos &&
                            fs::is_regular_file(cfg + results, ec) && fs::file_size(cfg + results, ec) > 0;
     if (!resultsOk || !has_saved_line(req.output_path))
-        return fail("Error: bps.exe ended without saving its results (" + results + ") in path " + cfg, true);
+        return fail(EsprText(33272, {results, cfg}), true);
     rec.ok = true;
     rec.resultsFile = cfg + results;
     return true;
@@ -443,7 +440,7 @@ void EspExportAndView(IEspHouseDoc& doc) {
     req.time_limit_seconds = settings.time_limit;
     const rt::LaunchResult r = rt::run_program(req);
     if (r.status == rt::LaunchStatus::not_started)
-        box("Error: the results viewer could not be started: " + r.error);
+        box(EsprText(33273, {r.error}));
     project.WriteViewerScript();
     project.WriteRunScript();
 }

@@ -19,21 +19,14 @@ TmcIndexTable& iTmcIndex() {
 
 bool EspZoneInRange(int zone, const char* what) {
     if (zone >= 1 && zone <= kMaxZones) return true;
-    char text[160];
-    std::snprintf(text, sizeof text, "Warning: %s: zone %d lies outside the model's %d zones. It was left out.", what,
-                  zone, kMaxZones);
-    EspMessageLog::Post(text);
+    EsprPost(33208, {what, std::to_string(zone), std::to_string(kMaxZones)});
     return false;
 }
 
 bool EspSurfaceInRange(int zone, int s, const char* what) {
     if (!EspZoneInRange(zone, what)) return false;
     if (s >= 1 && s <= kMaxSurfaces) return true;
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "Warning: %s: surface %d of zone %d lies outside the %d surfaces a zone holds. It was left out.",
-                  what, s, zone, kMaxSurfaces);
-    EspMessageLog::Post(text);
+    EsprPost(33209, {what, std::to_string(s), std::to_string(zone), std::to_string(kMaxSurfaces)});
     return false;
 }
 
@@ -41,11 +34,7 @@ namespace {
 bool vertex_in_range(int zone, int n, const char* what) {
     if (!EspZoneInRange(zone, what)) return false;
     if (n >= 1 && n <= kMaxVertices) return true;
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "Warning: %s: vertex %d of zone %d lies outside the %d vertices a zone holds. It was left out.",
-                  what, n, zone, kMaxVertices);
-    EspMessageLog::Post(text);
+    EsprPost(33210, {what, std::to_string(n), std::to_string(zone), std::to_string(kMaxVertices)});
     return false;
 }
 }  // namespace
@@ -140,11 +129,7 @@ int EspGeometry::FindVertexPerAxis(int zone, float x, float y, float z) const {
 void EspGeometry::SetSurfaceN(int count, int zone, int s, const int* vertices) {
     if (!EspSurfaceInRange(zone, s, "Surface")) return;
     if (count < 0 || count > kMaxListEntries) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "Warning: Surface %d of zone %d has %d corners; an outline holds %d. It was left out.", s, zone,
-                      count, kMaxListEntries);
-        EspMessageLog::Post(text);
+        EsprPost(33211, {std::to_string(s), std::to_string(zone), std::to_string(count), std::to_string(kMaxListEntries)});
         return;
     }
     const int q = zone - 1;
@@ -181,10 +166,7 @@ void EspGeometry::CopySurface(int destZone, int srcZone, int s) {
 bool EspGeometry::append_entry(int zone, int s, int v) {
     int& c = iSurfaceVertexCount[zone - 1][s - 1];
     if (c >= kMaxListEntries) {
-        char text[160];
-        std::snprintf(text, sizeof text, "Warning: The outline of surface %d of zone %d is full. A corner was left out.",
-                      s, zone);
-        EspMessageLog::Post(text);
+        EsprPost(33212, {std::to_string(s), std::to_string(zone)});
         return false;
     }
     iSurfaceVertices[zone - 1][s - 1][c++] = v;
@@ -228,11 +210,7 @@ void EspGeometry::InsertHole(int zone, int s, int t, int, int v) {
     const int q = zone - 1;
     const int c = iSurfaceVertexCount[q][s - 1];
     if (c + 7 > kMaxListEntries) {
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "Warning: The outline of surface %d of zone %d is full. Opening %d was not cut into it.", s,
-                      zone, t);
-        EspMessageLog::Post(text);
+        EsprPost(33213, {std::to_string(s), std::to_string(zone), std::to_string(t)});
         return;
     }
     const int* hole = iSurfaceVertices[q][t - 1];

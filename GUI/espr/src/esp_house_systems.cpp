@@ -95,7 +95,7 @@ bool EspHouseTranslator::TranslateHotWater(const CHotWaterData& r, const CHeatCo
             const float rsi = r.tankInsulationRsi[1];
             if (!(EF > 0)) {
                 // The tank's loss is 1 / EF: an energy factor of 0 has none.
-                EspMessageLog::Add("Error: the solar system's hot-water tank has an energy factor of 0");
+                EsprPost(33214);
                 return false;
             }
             if (r.energySource[1] == 1) {
@@ -723,9 +723,7 @@ void EspHouseTranslator::BuildGroupBox(EspModel& m, const EspZoneGroup& group, f
     const std::size_t q = static_cast<std::size_t>(z - 1);
     float L = group.length, W = group.width, H = group.height;
     if (!(L >= 0.1f) || !(W >= 0.1f) || !(H >= 0.1f)) {
-        const std::string text = "Warning: \"" + group.name +
-                                 "\" has no length, width or height; its zone takes 3.0 m x 6.1 m x 2.5 m.";
-        EspMessageLog::Post(text.c_str());
+        EsprPost(33215, {group.name});
         L = 3.0f, W = 6.1f, H = 2.5f;
     }
     g.iVertexCount[q] = 0;
@@ -850,9 +848,7 @@ bool EspHouseTranslator::BuildWalkoutSurfaces(EspModel& m, float L, float W) {
             break;
         }
     if (!host) {
-        const std::string text = "Warning: No foundation wall is " + std::to_string(W) +
-                                 " m long; the walkout's exposed wall \"bsmt\" has no place in the foundation zone.";
-        EspMessageLog::Post(text.c_str());
+        EsprPost(33216, {std::to_string(W)});
     }
     // The construction comes from the wall's resistance (code "1"): the
     // construction name is a name to show, not a code the layers are read
@@ -900,7 +896,7 @@ bool EspHouseTranslator::BuildWalkoutSurfaces(EspModel& m, float L, float W) {
 bool EspHouseTranslator::AddFloorStrip(EspConstructionFile& c, float length, float width, float height) {
     const std::string name = FoundationName.empty() ? "strip_floor" : FoundationName + "_strip";
     if (length < 1.0f) {
-        EspMessageLog::Add("Error: \"" + name + "\" Floor length set too small.");
+        EsprPost(33217, {name});
         return false;
     }
     if (EspSurfaceNode* f = c.NewFloor(name, ConfigCode, length, length * width, FloorResistance)) {

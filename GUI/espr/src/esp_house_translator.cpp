@@ -300,8 +300,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
 bool EspHouseTranslator::ZoneGroupCountOk(EspConstructionFile& c) {
     if (c.CountZoneGroups() < kMaxZoneGroups) return true;
     if (!GroupLimitReported) {
-        EspMessageLog::Add("Error: the model holds at most " + std::to_string(kMaxZoneGroups) +
-                            " rooms and zones; the house has more");
+        EsprPost(33218, {std::to_string(kMaxZoneGroups)});
         GroupLimitReported = true;
     }
     return false;
@@ -404,8 +403,7 @@ bool EspHouseTranslator::TranslateHouseData(const CHouseData& r, EspProject& p) 
         m.Basement.SoilAmplitude = 10.6f;
         m.Basement.SoilPhaseLag = 0.3825f;
     } else if (!m.SetLocation(CityName, RegionName)) {
-        EspMessageLog::Add("Error: the weather location \"" + CityName + "\" (" + RegionName +
-                            ") is not known to the exporter");
+        EsprPost(33219, {CityName, RegionName});
         return false;
     }
     g.SetRotation(r.m_frontOrientation);
@@ -430,7 +428,7 @@ bool EspHouseTranslator::TranslateWall(const CWallData& r, const std::string& na
     WallRsi = r.m_insulation;
     if (side == 0 && c.WindowOpenings) side = c.GetWindowWallSide(id);
     if (side < 0 || side > 8) {
-        EspMessageLog::Add("Error: \"" + name + "\" Wall facing not known");
+        EsprPost(33220, {name});
         return false;
     }
     const std::string code = str(r.m_code);
@@ -483,7 +481,7 @@ bool EspHouseTranslator::TranslateDoor(const CDoorData& r, const std::string& na
     if (c.AddDoor(name, parentId, id, side, r.m_doorType, r.m_height, r.m_width, r.m_area > 0 ? r.m_area : r.m_height * r.m_width,
                   r.m_insulation))
         return true;
-    EspMessageLog::Add("Error: \"" + name + "\" Door width set too small");
+    EsprPost(33221, {name});
     return false;
 }
 
@@ -503,7 +501,7 @@ bool EspHouseTranslator::AddWindowOpening(EspProject& p, const CWindowData& r, c
     const int n = r.m_count > 0 ? r.m_count : 1;
     auto* o = new (std::nothrow) EspSurfaceNode;
     if (!o) {
-        EspMessageLog::Add("Error: \"" + name + "\" Memory error assigning window data.");
+        EsprPost(33222, {name});
         return false;
     }
     c.Adopt(o);
@@ -655,9 +653,7 @@ bool EspHouseTranslator::ZoneTotalOk(EspModel& m) {
     const int needed = groups + ((kind == 1 || kind == 2 || kind == 4) ? 1 : 0) +
                        (HasAtticZone(m.Geometry.HouseType, m.Geometry.CeilingType) ? 1 : 0);
     if (needed <= kMaxZones) return true;
-    EspMessageLog::Add("Error: the model holds at most " + std::to_string(kMaxZones) + " zones; the house's " +
-                        std::to_string(groups) + " rooms and zones with its foundation and attic need " +
-                        std::to_string(needed));
+    EsprPost(33223, {std::to_string(kMaxZones), std::to_string(groups), std::to_string(needed)});
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "espr/esp_location_database.h"
+#include "espr/esp_message_log.h"
 
 #include <initializer_list>
 #include "espr/esp_names.h"
@@ -179,7 +180,7 @@ bool EspLocationDatabase::Load(const std::string& path, std::string* error) {
         if (error) *error = path + ": " + why;
         return false;
     };
-    if (!in) return fail("cannot be read");
+    if (!in) return fail(EsprText(33279, {}));
     // Read everything first; the tables change only when every row is good.
     EspLocationDatabase next = *this;
     std::array<bool, kCities> seen{};

@@ -315,8 +315,7 @@ EspLayer EspMaterialTable::GetMaterial(const std::string& key) const {
         if (!(l.thickness < 0.001f || l.specificHeat < 0.001f || l.density < 0.001f || l.conductivity < 0.001f))
             return l;
     }
-    const std::string text = "Warning: Material with code: " + key + " could not be generated. A default value was used.";
-    EspMessageLog::Post(text.c_str());
+    EsprPost(33224, {key});
     return {0.15f, 800.0f, 2001.0f, 0.0125f};
 }
 

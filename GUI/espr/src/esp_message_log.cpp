@@ -1,5 +1,6 @@
 #include "espr/esp_message_log.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "docview/resources.h"
@@ -44,6 +45,23 @@ EspMessageLog& EspMessageLog::SetCode(int c) {
 void EspMessageLog::Add(const std::string& text) { Instance().messages.push_back(text); }
 void EspMessageLog::Post(const char* text) { Add(text ? text : ""); }
 void EspMessageLog::Clear() { Instance().messages.clear(); }
+
+std::string EsprText(unsigned id, const std::vector<std::string>& values) {
+    bool found = false;
+    const std::string t = dv::load_string(id, &found);
+    if (found && !t.empty()) return dv::fill_values(t, values);
+    std::string out = "[ESP-r text " + std::to_string(id) + "]";
+    for (std::size_t k = 0; k < values.size(); ++k) out += (k ? "; " : " ") + values[k];
+    return out;
+}
+
+std::string EsprNumber(const char* format, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, value);
+    return buf;
+}
+
+void EsprPost(unsigned id, const std::vector<std::string>& values) { EspMessageLog::Add(EsprText(id, values)); }
 
 void EspMessageLog::Show() {
     EspMessageLog& log = Instance();

@@ -163,12 +163,10 @@ void EspOperations::occupancy(int zone, int adults, float adultShare, int childr
     // A share outside 0..1 would give hours outside the day.
     float share = adultShare;
     if (!(share >= 0 && share <= 1)) {
-        char text[160];
         share = share > 1 ? 1.0f : 0.0f;
-        std::snprintf(text, sizeof text, "Error: \"%s\" share of adults at home %g lies outside 0 to 1. %g is used.",
-                      kWhat, static_cast<double>(adultShare), static_cast<double>(share));
-        EspLog("%s\n", text);
-        EspMessageLog::Post(text);
+        const std::string text = EsprText(33225, {kWhat, EsprNumber("%g", adultShare), EsprNumber("%g", share)});
+        EspLog("%s\n", text.c_str());
+        EspMessageLog::Add(text);
     }
     const int home = static_cast<int>(24.0f * share);
     const int morningEnd = home / 2;

@@ -15,13 +15,15 @@ namespace espr {
 
 namespace {
 
-const char* side_name(int side) {
+// The side's name in the findings (texts 33230 south, 33231 east, 33232
+// north, 33233 west, 33234 any other).
+std::string side_name(int side) {
     switch (side) {
-        case 7: return "west";
-        case 5: return "north";
-        case 3: return "east";
-        case 1: return "south";
-        default: return "other";
+        case 7: return EsprText(33233, {});
+        case 5: return EsprText(33232, {});
+        case 3: return EsprText(33231, {});
+        case 1: return EsprText(33230, {});
+        default: return EsprText(33234, {});
     }
 }
 
@@ -113,10 +115,7 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
                                             [o](const EspSurfaceNode* v) { return v->side == o->side; });
                     if (o->side != w->side && own != walls.end()) {
                         cf.MoveNode(w->windows, (*own)->windows, o);
-                        char text[240];
-                        std::snprintf(text, sizeof text, "Note: Window \"%s\" faces %s; it was moved from \"%s\" to \"%s\".",
-                                      o->name.c_str(), side_name(o->side), w->name.c_str(), (*own)->name.c_str());
-                        EspMessageLog::Post(text);
+                        EsprPost(33226, {o->name, side_name(o->side), w->name, (*own)->name});
                     }
                     o = following;
                 }
@@ -250,7 +249,6 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
                 chosen = &p;
                 break;
             }
-        char text[400];
         if (!chosen) {
             chosen = &end;
             // The doors stay where they are.
@@ -261,12 +259,7 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
                 fixed[static_cast<std::size_t>(d.from)].count += 1;
             }
             if (!holds_openings(fixed, {}, check)) {
-                std::snprintf(text, sizeof text,
-                              "Note: No place for the %.2f m partition to the adjoining dwelling on storey %d leaves "
-                              "every window and door on an outside wall; it stands at the end of the walls' ring, "
-                              "and the openings there are cut into it.",
-                              static_cast<double>(party), level);
-                EspMessageLog::Post(text);
+                EsprPost(33227, {EsprNumber("%.2f", party), std::to_string(level)});
             }
         }
         std::string where;
@@ -276,10 +269,7 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
             w->partyAfter = chosen->after[i];
             const float part = w->partyBefore + w->partyAfter;
             if (part > 0.05f) {
-                char piece[80];
-                std::snprintf(piece, sizeof piece, "%s%.2f m of the %s wall", where.empty() ? "" : ", ",
-                              static_cast<double>(part), side_name(w->side));
-                where += piece;
+                where += (where.empty() ? "" : ", ") + EsprText(33228, {EsprNumber("%.2f", part), side_name(w->side)});
             }
         }
         for (std::size_t k = 0; k < chosen->doorWall.size(); ++k) {
@@ -290,13 +280,9 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
             EspSurfaceNode* wall = ring[static_cast<std::size_t>(to)].wall;
             cf.MoveNode(from->doors, wall->doors, d.door);
             d.door->doorLevel = wall->level;
-            std::snprintf(text, sizeof text, "Note: Door \"%s\" was moved from \"%s\" to \"%s\", off the partition.",
-                          d.door->name.c_str(), from->name.c_str(), wall->name.c_str());
-            EspMessageLog::Post(text);
+            EsprPost(33229, {d.door->name, from->name, wall->name});
         }
-        std::snprintf(text, sizeof text, "Note: The partition to the adjoining dwelling on storey %d: %s.", level,
-                      where.c_str());
-        EspMessageLog::Post(text);
+        EsprPost(33235, {std::to_string(level), where});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "espr/esp_export.h"
 #include "rt/files.h"
 #include "espr/esp_files.h"
+#include "espr/esp_message_log.h"
 
 #include <cstdio>
 #include <ctime>
@@ -95,7 +96,7 @@ void EspProject::SetHouseName(const std::string& title) {
 
 bool EspProject::CreateProject(const std::string& title) {
     if (esprFolder_.empty()) {
-        SetError("no folder for the ESP-r projects");
+        SetError(EsprText(33275, {}));
         return false;
     }
     SetHouseName(title);
@@ -123,7 +124,7 @@ bool EspProject::EnsureUserFolder() {
     std::error_code ec;
     fs::create_directories(names().BaseFolder, ec);
     if (!fs::is_directory(names().BaseFolder)) {
-        SetError("cannot make the folder " + names().BaseFolder + (ec ? ": " + ec.message() : std::string()));
+        SetError(EsprText(33276, {names().BaseFolder}) + (ec ? ": " + ec.message() : std::string()));
         return false;
     }
     return true;
@@ -134,7 +135,7 @@ bool EspProject::EnsureProjectFolder() {
     std::error_code ec;
     if (!fs::exists(p, ec)) fs::create_directory(p, ec);
     if (ec || !fs::is_directory(p)) {
-        SetError(ec ? ec.message() : "cannot make the folder " + p);
+        SetError(ec ? ec.message() : EsprText(33276, {p}));
         return false;
     }
     return true;
@@ -182,7 +183,7 @@ bool EspProject::CreateFolders() {
         if (protectedFolder.empty()) continue;
         for (const std::string& folder : {n.BaseFolder, n.ProjectFolder}) {
             if (!rt::path_inside(folder, protectedFolder)) continue;
-            SetError("the folder " + folder + " lies in the program folder, which is never written");
+            SetError(EsprText(33262, {folder}));
             logOpen_ = false;
             n.TraceFlag = false;
             return false;
@@ -201,7 +202,7 @@ bool EspProject::CreateFolders() {
     n.LogFile = EspOpenForWrite(n.LogFilePath);
     if (!n.LogFile) {
         logOpen_ = false;
-        SetError("cannot open the log " + n.LogFilePath);
+        SetError(EsprText(33278, {n.LogFilePath}));
         return false;
     }
     logOpen_ = true;

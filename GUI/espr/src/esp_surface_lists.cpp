@@ -787,12 +787,7 @@ void EspConstructionFile::SplitAdditionWalls(int n, int side, float totalLength,
     if (!X || !Y) {
         // The relinking needs the two walls that follow; without them the
         // list is left as it is.
-        char text[160];
-        std::snprintf(text, sizeof text,
-                      "Warning: Wall %d of side %d has fewer than two walls after it. The addition walls were not "
-                      "split.",
-                      n, side);
-        EspMessageLog::Post(text);
+        EsprPost(33236, {std::to_string(n), std::to_string(side)});
         return;
     }
     const int zone = referenceWall ? referenceWall->zone : W->zone;

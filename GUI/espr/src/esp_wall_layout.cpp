@@ -174,12 +174,7 @@ void EspGeometry::SetPartyLengths(const EspConstructionFile& cf, const WallRecor
         if (party > std::max(0.1f, 0.01f * ring[k])) fPartyLength[k] = party;
     }
     if (fPartyLength[0] > 0 || fPartyLength[1] > 0) {
-        char text[240];
-        std::snprintf(text, sizeof text,
-                      "Note: The house's walls cover %.2f m of the main zone's %.2f m ring; the rest is a partition "
-                      "to the adjoining dwelling (adiabatic).",
-                      static_cast<double>(records.exposed[0]), static_cast<double>(ring[0]));
-        EspMessageLog::Post(text);
+        EsprPost(33237, {EsprNumber("%.2f", records.exposed[0]), EsprNumber("%.2f", ring[0])});
     }
 }
 
@@ -197,17 +192,11 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
     // ring.  A house described by several records keeps them as given: a
     // ring made from the first would lose the others with their doors and
     // windows.
-    auto single_record = [&cf](const char* shape) {
+    // `shape` names the plan in the finding: text 33239 (T) or 33240 (L).
+    auto single_record = [&cf](unsigned shape) {
         const int n = list_length(cf.Walls);
         if (n == 1) return true;
-        if (n > 1) {
-            char text[200];
-            std::snprintf(text, sizeof text,
-                          "Note: The %s house is described by %d walls; they are kept as given and not laid out "
-                          "from the first.",
-                          shape, n);
-            EspMessageLog::Post(text);
-        }
+        if (n > 1) EsprPost(33238, {EsprText(shape, {}), std::to_string(n)});
         return false;
     };
     if (cf.PlanShape == 8 && LayOutMainAndAddition(cf)) {
@@ -225,8 +214,7 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
         return;
     }
     if (cf.PlanShape == 8 && cf.Walls && cf.Walls->next)
-        EspMessageLog::Post("Note: The walls of the plan-shape-8 house do not close around a main part and an "
-                            "addition; the house is laid out as one rectangle.");
+        EsprPost(33241);
     switch (cf.PlanShape) {
         case 1:
         case 8:
@@ -246,7 +234,7 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
             // The T and the L are laid out from one wall record below their
             // wall limits; otherwise the walls stay as given.
             const bool t = cf.PlanShape == 2;
-            if (cf.ExteriorWallCount < (t ? 8 : 6) && single_record(t ? "T-shaped" : "L-shaped"))
+            if (cf.ExteriorWallCount < (t ? 8 : 6) && single_record(t ? 33239 : 33240))
                 fMainZoneHeight = (cf.*(t ? &EspConstructionFile::LayOutTShape : &EspConstructionFile::LayOutLShape))(
                     iBsmtId, fTotalWallLength, fMainFloorLength, fMainFloorWidth, fPlanLongSide, fPlanShortSide);
             else
@@ -349,12 +337,7 @@ bool EspGeometry::LayOutWallsAsRectangle(EspConstructionFile& cf) {
         w->level = 1;
     }
     fOutlineArea = X * Y;
-    char text[240];
-    std::snprintf(text, sizeof text,
-                  "Note: The walls of the plan-shape-8 house do not close around a main part and an addition; they "
-                  "are laid out as one rectangle %.2f m by %.2f m.",
-                  static_cast<double>(X), static_cast<double>(Y));
-    EspMessageLog::Post(text);
+    EsprPost(33242, {EsprNumber("%.2f", X), EsprNumber("%.2f", Y)});
     return true;
 }
 

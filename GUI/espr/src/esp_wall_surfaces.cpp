@@ -12,22 +12,13 @@
 
 namespace espr {
 
-namespace {
-
-void post(const char* text) { EspMessageLog::Post(text); }
-
-}  // namespace
-
 // Room in the zone's tables for one more surface of `corners` new corners.
 static bool room_for(const EspGeometry& g, int zone, int corners, const std::string& name) {
     const int q = zone - 1;
     const bool surface = g.SurfaceCounts[static_cast<std::size_t>(q)] + 1 <= kMaxSurfaces;
     const bool vertices = g.iVertexCount[static_cast<std::size_t>(q)] + corners <= kMaxVertices;
     if (surface && vertices) return true;
-    char text[220];
-    std::snprintf(text, sizeof text, "Warning: Zone %d has no room for surface \"%s\" (%d surfaces, %d vertices). It "
-                  "was left out.", zone, name.c_str(), kMaxSurfaces, kMaxVertices);
-    post(text);
+    EsprPost(33243, {std::to_string(zone), name, std::to_string(kMaxSurfaces), std::to_string(kMaxVertices)});
     return false;
 }
 
@@ -174,12 +165,9 @@ bool fit_opening(EspSurfaceNode* o, const EspSurfaceNode* host, float room, floa
                  float& height) {
     width = o->width;
     height = o->height;
-    char text[240];
     if (room < 0.1f || tall < 0.1f || !(width > 0) || !(height > 0)) {
-        std::snprintf(text, sizeof text, "Warning: Opening \"%s\" does not fit on \"%s\" (%.2f m x %.2f m left). It was "
-                      "left out.", o->name.c_str(), host->name.c_str(), static_cast<double>(std::max(room, 0.0f)),
-                      static_cast<double>(std::max(tall, 0.0f)));
-        EspMessageLog::Post(text);
+        EsprPost(33244, {o->name, host->name, EsprNumber("%.2f", std::max(room, 0.0f)),
+                         EsprNumber("%.2f", std::max(tall, 0.0f))});
         return false;
     }
     if (width > room || height > tall) {
@@ -195,10 +183,7 @@ bool fit_opening(EspSurfaceNode* o, const EspSurfaceNode* host, float room, floa
         }
     }
     if (width * height < o->width * o->height * 0.999f) {
-        std::snprintf(text, sizeof text, "Warning: Opening \"%s\" is larger than what remains of \"%s\"; it was cut to "
-                      "%.2f m x %.2f m.", o->name.c_str(), host->name.c_str(), static_cast<double>(width),
-                      static_cast<double>(height));
-        EspMessageLog::Post(text);
+        EsprPost(33245, {o->name, host->name, EsprNumber("%.2f", width), EsprNumber("%.2f", height)});
     }
     return true;
 }
@@ -222,10 +207,7 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
         int cut = 0;
         auto too_many = [&](const EspSurfaceNode* o, const EspSurfaceNode* host) {
             if (cut < kMaxOpenings) return false;
-            char text[220];
-            std::snprintf(text, sizeof text, "Warning: \"%s\" holds more than %d openings; \"%s\" was left out.",
-                          host->name.c_str(), kMaxOpenings, o->name.c_str());
-            EspMessageLog::Post(text);
+            EsprPost(33246, {host->name, std::to_string(kMaxOpenings), o->name});
             return true;
         };
         // An opening as a surface of its own, four corners from its start.
@@ -278,10 +260,7 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
         // Windows: from the first of this zone and side on.
         EspSurfaceNode* start = EspConstructionFile::FindNodeByZoneAndSide(w->windows, zone, w->side);
         for (EspSurfaceNode* o = w->windows; o && o != start; o = o->next) {
-            char text[220];
-            std::snprintf(text, sizeof text, "Warning: Window \"%s\" on \"%s\" belongs to another zone or side. It was "
-                          "left out.", o->name.c_str(), w->name.c_str());
-            EspMessageLog::Post(text);
+            EsprPost(33247, {o->name, w->name});
         }
         for (EspSurfaceNode* o = start; o; o = o->next) {
             if (too_many(o, w) || !room_for(*this, zone, 4, o->name)) continue;

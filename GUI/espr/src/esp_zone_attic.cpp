@@ -47,7 +47,7 @@ void EspGeometry::BuildAtticZone(EspConstructionFile& cf, EspConnections& cnn, i
     const std::size_t q = static_cast<std::size_t>(A - 1);
     EspSurfaceNode* C = cf.Ceilings;
     if (!C) {
-        EspMessageLog::Post("Warning: The house has no ceiling; the attic zone was left empty.");
+        EsprPost(33248);
         return;
     }
     sZoneDescription[q] = "describes the roof or attic zone";
@@ -102,8 +102,7 @@ void EspGeometry::BuildAtticZone(EspConstructionFile& cf, EspConnections& cnn, i
         // No roof over the attic: a floor alone would leave the zone open.
         // The attic stays empty and the main zone's ceiling faces the
         // outside.
-        EspMessageLog::Post("Warning: The attic has no roof surfaces for its ceiling type; the attic zone was left "
-                            "empty and the main zone's ceiling faces the outside.");
+        EsprPost(33249);
         const int mc = cnn.iMainCeilingSurface;
         const int main = MainZoneIndex();
         if (main >= 1 && main <= kMaxZones && mc >= 1 && mc <= cnn.iZoneConnCount[static_cast<std::size_t>(main - 1)]) {
@@ -217,17 +216,13 @@ void EspGeometry::BuildHeeledRectangleRoof(EspConstructionFile& cf, EspConnectio
     const float H = fHRoof = w * C->roofSlope / 2;
     if (c != 2 && c != 3 && c != 5) return;
     if (!(w > 0) || !(l > 0) || !std::isfinite(w) || !std::isfinite(l) || !std::isfinite(H)) {
-        char text[200];
-        std::snprintf(text, sizeof text,
-                      "Warning: The heeled roof has no extent (span %.2f m, length %.2f m); the attic has no roof.",
-                      static_cast<double>(w), static_cast<double>(l));
-        EspMessageLog::Post(text);
+        EsprPost(33250, {EsprNumber("%.2f", w), EsprNumber("%.2f", l)});
         return;
     }
     const std::size_t q = static_cast<std::size_t>(A - 1);
     const int n0 = iVertexCount[q];
     if (n0 + 10 > kMaxVertices) {
-        EspMessageLog::Post("Warning: The attic zone has no room for the heeled roof's vertices.");
+        EsprPost(33251);
         return;
     }
     auto V = [n0](int k) { return n0 + k; };
@@ -525,7 +520,7 @@ void EspGeometry::BuildHeeledLShapedRoof(EspConstructionFile& cf, EspConnections
     fAtticFloorArea = C->area;
     fHeelHeight = C->heelHeight;
     if (SurfaceCounts[q] < 6 || iVertexCount[q] < 12) {
-        EspMessageLog::Post("Warning: The heeled L-shaped roof has no heel ring to stand on; the attic has no roof.");
+        EsprPost(33252);
         return;
     }
     // Every list is read so that the surface faces out of the attic: the

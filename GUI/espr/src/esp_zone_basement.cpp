@@ -226,7 +226,7 @@ static int share_of(float area, float gross) {
 static void make_shaped_walls(EspGeometry& g, EspConstructionFile& cf, EspBasement& b, const std::string& code,
                               float gross, const std::vector<WallRow>& rows) {
     if (!(gross > 0) && !rows.empty())
-        EspMessageLog::Post("Warning: The basement has no gross wall area; its walls carry no share of its heat loss.");
+        EsprPost(33253);
     int id = 0;
     for (const WallRow& r : rows)
         if (!make_basement_wall(g, cf, b, code, ++id, r, share_of(r.length * g.fBsmtWallHeight, gross), 1, 4, 1)) return;

@@ -241,10 +241,7 @@ void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections&
     auto lay = [&](float height, const std::string& what, bool partyOver, auto&& surface) {
         if (!(height > 0.001f)) return;
         if (SurfaceCounts[q] + count > kMaxSurfaces || iVertexCount[q] + count > kMaxVertices) {
-            char text[220];
-            std::snprintf(text, sizeof text, "Warning: Zone %d has no room for the floor header band \"%s\" (%d "
-                          "surfaces, %d vertices). It was left out.", zone, what.c_str(), kMaxSurfaces, kMaxVertices);
-            EspMessageLog::Post(text);
+            EsprPost(33254, {std::to_string(zone), what, std::to_string(kMaxSurfaces), std::to_string(kMaxVertices)});
             return;
         }
         auto above = [&](int v) {

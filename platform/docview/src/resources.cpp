@@ -120,6 +120,21 @@ std::string load_string_or(unsigned id, const char* fallback) {
     return found ? t : std::string(fallback);
 }
 
+std::string fill_values(const std::string& t, const std::vector<std::string>& values) {
+    std::string out;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char d = i + 1 < t.size() ? t[i + 1] : '\0';
+        if (t[i] == '%' && d >= '1' && d <= '9') {
+            const std::size_t k = std::size_t(d - '1');
+            if (k < values.size()) out += values[k];
+            ++i;
+        } else {
+            out += t[i];
+        }
+    }
+    return out;
+}
+
 std::string load_string(unsigned id, bool* found) {
     for (const auto& [name, langs] : modules()) {
         auto t = langs.find(current_language());

@@ -58,4 +58,13 @@ private:
     EspMessageLog() = default;
 };
 
+// A finding of the exporter (texts 33200 on): text id of the language in
+// force with "%1" to "%9" replaced by `values`; without the resources, the
+// number and the values, so the finding still shows what it is about.
+std::string EsprText(unsigned id, const std::vector<std::string>& values);
+// A value of a finding, as printf writes it with `format` (one double).
+std::string EsprNumber(const char* format, double value);
+// The finding posted to the message log (EspMessageLog::Add).
+void EsprPost(unsigned id, const std::vector<std::string>& values = {});
+
 }  // namespace espr

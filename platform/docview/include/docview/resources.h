@@ -54,6 +54,9 @@ std::string load_string(unsigned id, bool* found = nullptr);
 // load_string(id), or `fallback` when no module has the number (a text
 // needed before, or without, the resources: what tests and a start see).
 std::string load_string_or(unsigned id, const char* fallback);
+// A text with "%1" to "%9" replaced by values[0] to values[8] (a number
+// beyond the values given reads as nothing); every other character is kept.
+std::string fill_values(const std::string& text, const std::vector<std::string>& values);
 
 Language language();
 void set_language(Language lang);

@@ -1,7 +1,8 @@
 // The command line in French: every command run with --language fr over
 // the bundled houses prints no English word of the command line's own
-// texts; the reconciliation plots keep their accented letters and French
-// months; the French text report's tables keep their numbers in one column.
+// texts or of the ESP-r exporter's findings; the reconciliation plots keep
+// their accented letters and French months; the French text report's
+// tables keep their numbers in one column.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -52,18 +53,21 @@ std::vector<std::string> words(const std::string& text) {
     return out;
 }
 
-// The English words of the command line's texts that its French texts do
-// not use (option values such as "full" or "metric" stay as they are in
-// both and so drop out).
+// The English words of the command line's texts and of the ESP-r
+// exporter's findings it prints that their French texts do not use (option
+// values such as "full" or "metric" stay as they are in both and so drop
+// out).
 std::set<std::string> english_words() {
     const fs::path res = fs::path(RUVOVAR_SOURCE_DATA) / "resources";
     std::set<std::string> french;
-    for (const std::string& t : texts(res / "cli.fr.txt"))
-        for (const std::string& w : words(t)) french.insert(w);
+    for (const char* source : {"cli.fr.txt", "espr.fr.txt"})
+        for (const std::string& t : texts(res / source))
+            for (const std::string& w : words(t)) french.insert(w);
     std::set<std::string> english;
-    for (const std::string& t : texts(res / "cli.en.txt"))
-        for (const std::string& w : words(t))
-            if (!french.count(w)) english.insert(w);
+    for (const char* source : {"cli.en.txt", "espr.en.txt"})
+        for (const std::string& t : texts(res / source))
+            for (const std::string& w : words(t))
+                if (!french.count(w)) english.insert(w);
     return english;
 }
 
@@ -93,7 +97,7 @@ protected:
 TEST_F(French, EveryCommandPrintsNoEnglishWordOfItsTexts) {
     const std::set<std::string> english = english_words();
     ASSERT_GT(english.size(), 100u);
-    for (const char* w : {"written", "compared", "metered", "payback", "selected", "findings"})
+    for (const char* w : {"written", "compared", "metered", "payback", "selected", "findings", "adjoining", "storey"})
         EXPECT_TRUE(english.count(w)) << w;
     const std::string meters = q(program / "Reconcile" / "Reference.meters");
     const std::string weather = q(program / "Reconcile" / "Ottawa2014.WTH");
@@ -123,6 +127,7 @@ TEST_F(French, EveryCommandPrintsNoEnglishWordOfItsTexts) {
         "--code 1010H01220 --type 2",
         "--plot-demo p.svg",
         "--export-model " + bundled("Reference.hse"),
+        "--export-model " + bundled("OldBrick.Hdf"),
         "--fuel-export " + q(program / "StdLibs" / "FuelLib.flc") + " --save " + q(user / "f.CST"),
     };
     for (std::size_t k = 0; k < commands.size(); ++k) {

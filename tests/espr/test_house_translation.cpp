@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "espr/esp_geometry_check.h"
@@ -1902,6 +1904,95 @@ TEST_F(ExportCommandTest, EveryBundledHouseExportsAModelTheSimulatorLoads) {
         // no construction of a bundled house needs a stand-in material.
         EXPECT_EQ(o.out.find("could not be generated"), std::string::npos) << o.out;
         if (stem == "OldBrick") EXPECT_NE(o.out.find("adjoining dwelling"), std::string::npos) << o.out;
+    }
+}
+
+// The words of at least four ASCII letters of a text, in lower case; a
+// word touching a non-ASCII letter is no English word.
+std::set<std::string> ascii_words(const std::string& text) {
+    std::set<std::string> out;
+    std::string w;
+    bool ascii = true;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+        if (c >= 0x80 || std::isalpha(c)) {
+            ascii = ascii && c < 0x80;
+            w += static_cast<char>(std::tolower(c));
+            continue;
+        }
+        if (ascii && w.size() >= 4) out.insert(w);
+        w.clear();
+        ascii = true;
+    }
+    return out;
+}
+
+// The findings the export prints come in the language asked for: OldBrick's
+// partition notes (its 15.68 m of walls on a 29.12 m ring; on each storey
+// 1.83 m of the north and south walls and the 9.78 m east wall), word for
+// word in English as before and in French with no English word of the
+// exporter's texts; a refused option value of the exporter likewise.
+TEST_F(ExportCommandTest, FindingsArePrintedInTheLanguageAskedFor) {
+    const std::string oldBrick = "\"" + (fs::path(RUVOVAR_TEST_DATA) / "OldBrick.Hdf").string() + "\"";
+    struct Case {
+        const char* language;
+        std::string more;
+        int rc;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"en", oldBrick, 0,
+         {"ruvovar: Note: The house's walls cover 15.68 m of the main zone's 29.12 m ring; the rest is a partition to "
+          "the adjoining dwelling (adiabatic).",
+          "ruvovar: Note: The partition to the adjoining dwelling on storey 1: 1.83 m of the north wall, 9.78 m of the "
+          "east wall, 1.83 m of the south wall.",
+          "ruvovar: Note: The partition to the adjoining dwelling on storey 2: 1.83 m of the north wall, 9.78 m of the "
+          "east wall, 1.83 m of the south wall."}},
+        {"fr", oldBrick, 0,
+         {"ruvovar: Remarque\u00a0: les murs de la maison couvrent 15.68 m des 29.12 m de l'anneau de la zone "
+          "principale\u00a0; le reste est un mur mitoyen vers le logement voisin (adiabatique).",
+          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 1\u00a0: 1.83 m du mur nord, "
+          "9.78 m du mur est, 1.83 m du mur sud.",
+          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 2\u00a0: 1.83 m du mur nord, "
+          "9.78 m du mur est, 1.83 m du mur sud."}},
+        {"en", oldBrick + " --time-limit 0", 2,
+         {"ruvovar: --time-limit: the time limit must be a number of seconds above 0 and at most a week, not '0'"}},
+        {"fr", oldBrick + " --time-limit 0", 2,
+         {"ruvovar: --time-limit\u00a0: la limite de temps doit être un nombre de secondes supérieur à 0 et d'au plus "
+          "une semaine, et non «\u00a00\u00a0»"}},
+    };
+    // The English words of the exporter's texts that its French texts do not use.
+    std::set<std::string> english;
+    const std::string res = std::string(RUVOVAR_SOURCE_DATA_DIR) + "/resources/";
+    auto texts = [&res](const char* file) {  // the texts of a source, not its notes
+        std::istringstream in(espr_test::read_file(res + file));
+        std::string out;
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] == '|') out += line.substr(1) + "\n";
+        return out;
+    };
+    const std::set<std::string> french = ascii_words(texts("espr.fr.txt"));
+    for (const std::string& w : ascii_words(texts("espr.en.txt")))
+        if (!french.count(w)) english.insert(w);
+    for (const char* w : {"partition", "adjoining", "dwelling", "storey", "north", "wall", "seconds"})
+        ASSERT_TRUE(english.count(w)) << w;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.more);
+        fs::remove_all(user / "espr");
+        const Outcome o = run_program("", args(c.more).insert(0, std::string("--language ") + c.language + " "));
+        EXPECT_EQ(o.rc, c.rc) << o.out;
+        std::vector<std::string> got;
+        std::istringstream in(o.out);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("Note") != std::string::npos || line.find("Remarque") != std::string::npos ||
+                line.find("--time-limit") != std::string::npos)
+                got.push_back(line);
+        EXPECT_EQ(got, c.lines) << o.out;
+        if (std::string(c.language) != "fr") continue;
+        for (std::string line : got) {
+            // The option's name is no word of the language.
+            if (const std::size_t at = line.find("--time-limit"); at != std::string::npos) line.erase(at, 12);
+            for (const std::string& w : ascii_words(line)) EXPECT_FALSE(english.count(w)) << w << " in " << line;
+        }
     }
 }
 

@@ -256,17 +256,19 @@ struct Program : ::testing::Test {
     // The program folder the desktop starts on (the build's data folder
     // unless a case gives it a copy of its own).
     std::string programFolder = RUVOVAR_DATA;
+    // The language it starts in (0 English, 1 French).
+    int language = 0;
     // The program started (again) on a user's folder.
     void start(const std::string& userFolder = "user") {
         dv::reset_resources();
         app::reset_document_types();
         std::string err;
-        ASSERT_TRUE(LoadDocStrings(programFolder, false, &err)) << err;
+        ASSERT_TRUE(LoadDocStrings(programFolder, language == 1, &err)) << err;
         desk = std::make_unique<qthost::Desktop>();
         qthost::DesktopOptions o;
         o.data = programFolder;
         o.user = (root / userFolder).string();
-        o.language = 0;
+        o.language = language;
         o.splash = false;
         o.unattended = true;
         ASSERT_TRUE(desk->Start(o, &err)) << err;
@@ -528,14 +530,14 @@ TEST_F(Program, BundledHousesOpenUnmodified) {
 // With the detailed-simulation marker in the program folder, the full
 // report exports the house to ESP-r and runs it: what the model's assembly found (here the
 // partition to the neighbouring dwelling of a semi-detached house) is listed
-// in the pre-check window the user sees, and the model is written.
+// in the pre-check window the user sees, in the program's language, and the
+// model is written.
 TEST_F(Program, EsprExportListsTheModelsFindingsInThePrecheckWindow) {
     stop();
     const fs::path program = root / "program";
     fs::copy(RUVOVAR_DATA, program, fs::copy_options::recursive);
     std::ofstream(program / "menuopt.esp") << "1\n";
     programFolder = program.string();
-    start();
     const std::string house = (root / "user" / "OldBrick.hse").string();
     QProcess p;
     p.start(RUVOVAR_CLI, {"--data", QString::fromStdString(programFolder), "--user-data",
@@ -544,41 +546,53 @@ TEST_F(Program, EsprExportListsTheModelsFindingsInThePrecheckWindow) {
                           QString::fromStdString(house)});
     ASSERT_TRUE(p.waitForFinished(60000));
     ASSERT_TRUE(fs::exists(house)) << p.readAll().toStdString();
-    // The boxes the run shows (no simulator is set) are answered.
-    host::ScopedScript boxes;
-    key_with_file(Qt::Key_O, house);
-    ASSERT_NE(active_house(), nullptr);
-    app::CPrecheckDlg::Reset();
-    // (Calculate gives way to the full report, which runs the simulation.)
-    EXPECT_FALSE(mw->action(29791)->isEnabled());
-    QAction* full = mw->action(29792);
-    ASSERT_NE(full, nullptr);
-    ASSERT_TRUE(full->isEnabled());
-    full->trigger();
-    qthost::refresh_all();
-    QApplication::processEvents();
-    app::CPrecheckDlg* dlg = app::CPrecheckDlg::Current();
-    ASSERT_NE(dlg, nullptr);
-    bool partition = false;
-    for (const std::string& m : dlg->Messages()) partition = partition || m.find("adjoining dwelling") != std::string::npos;
-    EXPECT_TRUE(partition);
-    // The list is a window of its own the user reads and closes.
-    QWidget* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle().startsWith(QStringLiteral("ESP-R: "))) window = w;
-    ASSERT_NE(window, nullptr) << "no window titled ESP-R: ...";
-    bool listed = false;
-    for (QListWidget* l : window->findChildren<QListWidget*>())
-        for (int i = 0; i < l->count(); ++i) listed = listed || l->item(i)->text().contains(QStringLiteral("adjoining dwelling"));
-    EXPECT_TRUE(listed);
-    window->close();
-    qthost::refresh_all();
-    QApplication::processEvents();
-    EXPECT_TRUE(app::CPrecheckDlg::Current() == nullptr || !app::CPrecheckDlg::Current()->IsWindowVisible());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(w->isVisible() && w->windowTitle().startsWith(QStringLiteral("ESP-R: ")));
-    EXPECT_TRUE(fs::exists(root / "user" / "espr" / "user" / "OldBrick" / "cfg" / "OldBrick.cfg"));
-    app::CPrecheckDlg::Reset();
+    for (auto [lang, finding] : {std::pair{0, "adjoining dwelling"}, {1, "mur mitoyen vers le logement voisin"}}) {
+        SCOPED_TRACE(lang);
+        stop();
+        language = lang;
+        std::error_code ec;
+        fs::remove_all(root / "user" / "espr", ec);
+        start();
+        // The boxes the run shows (no simulator is set) are answered.
+        host::ScopedScript boxes;
+        key_with_file(Qt::Key_O, house);
+        ASSERT_NE(active_house(), nullptr);
+        app::CPrecheckDlg::Reset();
+        // (Calculate gives way to the full report, which runs the simulation.)
+        EXPECT_FALSE(mw->action(29791)->isEnabled());
+        QAction* full = mw->action(29792);
+        ASSERT_NE(full, nullptr);
+        ASSERT_TRUE(full->isEnabled());
+        full->trigger();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        app::CPrecheckDlg* dlg = app::CPrecheckDlg::Current();
+        ASSERT_NE(dlg, nullptr);
+        bool partition = false;
+        for (const std::string& m : dlg->Messages()) {
+            partition = partition || m.find(finding) != std::string::npos;
+            if (lang == 1) EXPECT_EQ(m.find("adjoining"), std::string::npos) << m;
+        }
+        EXPECT_TRUE(partition);
+        // The list is a window of its own the user reads and closes.
+        QWidget* window = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle().startsWith(QStringLiteral("ESP-R: "))) window = w;
+        ASSERT_NE(window, nullptr) << "no window titled ESP-R: ...";
+        bool listed = false;
+        for (QListWidget* l : window->findChildren<QListWidget*>())
+            for (int i = 0; i < l->count(); ++i)
+                listed = listed || l->item(i)->text().contains(QString::fromUtf8(finding));
+        EXPECT_TRUE(listed);
+        window->close();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        EXPECT_TRUE(app::CPrecheckDlg::Current() == nullptr || !app::CPrecheckDlg::Current()->IsWindowVisible());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && w->windowTitle().startsWith(QStringLiteral("ESP-R: ")));
+        EXPECT_TRUE(fs::exists(root / "user" / "espr" / "user" / "OldBrick" / "cfg" / "OldBrick.cfg"));
+        app::CPrecheckDlg::Reset();
+    }
 }
 
 // The house page checks a Canadian postal code when the user leaves its

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -22,6 +23,19 @@ inline std::string read_file(const std::string& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The numbered texts of a resource source of data/resources (number ->
+// text; the notes left out).
+inline std::map<unsigned, std::string> resource_texts(const std::string& file) {
+    std::istringstream in(read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/resources/" + file));
+    std::map<unsigned, std::string> out;
+    unsigned id = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("@text ", 0) == 0) id = static_cast<unsigned>(std::stoul(line.substr(6)));
+        else if (!line.empty() && line[0] == '|') out[id] = line.substr(1);
+    }
+    return out;
 }
 
 inline void load_locations() {

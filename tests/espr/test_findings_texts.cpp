@@ -4,13 +4,11 @@
 // program does; the rest of the program's resources stay unloaded.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
 #include <set>
-#include <sstream>
 
 #include "docview/resources.h"
 #include "espr/esp_message_log.h"
+#include "espr_fixture.h"
 
 namespace {
 
@@ -70,18 +68,6 @@ TEST(FindingTexts, ATextTheResourcesLackStillShowsItsNumberAndValues) {
     EXPECT_EQ(espr::EsprText(33999, {}), "[ESP-r text 33999]");
 }
 
-// The numbered texts of one resource source: number -> text.
-std::map<unsigned, std::string> texts_of(const std::string& file) {
-    std::ifstream in(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/resources/" + file);
-    std::map<unsigned, std::string> out;
-    unsigned id = 0;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("@text ", 0) == 0) id = static_cast<unsigned>(std::stoul(line.substr(6)));
-        else if (!line.empty() && line[0] == '|') out[id] = line.substr(1);
-    }
-    return out;
-}
-
 std::multiset<std::string> placeholders(const std::string& t) {
     std::multiset<std::string> out;
     for (std::size_t i = 0; i + 1 < t.size(); ++i)
@@ -92,7 +78,7 @@ std::multiset<std::string> placeholders(const std::string& t) {
 // A French text that dropped or doubled a value, or an English word left
 // untranslated in a French finding, would show in the French program only.
 TEST(FindingTexts, FrenchTextsTakeTheSameValuesAndSpaceTheirPunctuation) {
-    const auto en = texts_of("espr.en.txt"), fr = texts_of("espr.fr.txt");
+    const auto en = espr_test::resource_texts("espr.en.txt"), fr = espr_test::resource_texts("espr.fr.txt");
     ASSERT_GE(en.size(), 80u);
     for (const auto& [id, text] : en) {
         SCOPED_TRACE(id);

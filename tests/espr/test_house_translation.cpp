@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -1908,21 +1909,17 @@ TEST_F(ExportCommandTest, EveryBundledHouseExportsAModelTheSimulatorLoads) {
 }
 
 // The words of at least four ASCII letters of a text, in lower case; a
-// word touching a non-ASCII letter is no English word.
+// word touching a non-ASCII letter (a byte of a UTF-8 letter) is no English
+// word.
 std::set<std::string> ascii_words(const std::string& text) {
+    static const std::regex kWord("[A-Za-z\x80-\xff]+");
     std::set<std::string> out;
-    std::string w;
-    bool ascii = true;
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
-        if (c >= 0x80 || std::isalpha(c)) {
-            ascii = ascii && c < 0x80;
-            w += static_cast<char>(std::tolower(c));
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), kWord); m != std::sregex_iterator(); ++m) {
+        std::string w = m->str();
+        if (w.size() < 4 || std::any_of(w.begin(), w.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
             continue;
-        }
-        if (ascii && w.size() >= 4) out.insert(w);
-        w.clear();
-        ascii = true;
+        for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        out.insert(w);
     }
     return out;
 }
@@ -1961,18 +1958,12 @@ TEST_F(ExportCommandTest, FindingsArePrintedInTheLanguageAskedFor) {
           "une semaine, et non «\u00a00\u00a0»"}},
     };
     // The English words of the exporter's texts that its French texts do not use.
-    std::set<std::string> english;
-    const std::string res = std::string(RUVOVAR_SOURCE_DATA_DIR) + "/resources/";
-    auto texts = [&res](const char* file) {  // the texts of a source, not its notes
-        std::istringstream in(espr_test::read_file(res + file));
-        std::string out;
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line[0] == '|') out += line.substr(1) + "\n";
-        return out;
-    };
-    const std::set<std::string> french = ascii_words(texts("espr.fr.txt"));
-    for (const std::string& w : ascii_words(texts("espr.en.txt")))
-        if (!french.count(w)) english.insert(w);
+    std::set<std::string> english, french;
+    for (const auto& [id, t] : espr_test::resource_texts("espr.fr.txt"))
+        for (const std::string& w : ascii_words(t)) french.insert(w);
+    for (const auto& [id, t] : espr_test::resource_texts("espr.en.txt"))
+        for (const std::string& w : ascii_words(t))
+            if (!french.count(w)) english.insert(w);
     for (const char* w : {"partition", "adjoining", "dwelling", "storey", "north", "wall", "seconds"})
         ASSERT_TRUE(english.count(w)) << w;
     for (const Case& c : cases) {

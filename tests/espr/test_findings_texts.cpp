@@ -61,6 +61,10 @@ TEST(FindingTexts, ValuesFillTheTextOfTheLanguageInForce) {
         EXPECT_EQ(espr::EsprText(c.id, c.values), c.french);
     }
     EXPECT_EQ(espr::EsprNumber("%.2f", 3.655), "3.65");
+    {
+        InFrench fr;
+        EXPECT_EQ(espr::EsprNumber("%.2f", 3.655), "3,65");  // a decimal comma
+    }
 }
 
 TEST(FindingTexts, ATextTheResourcesLackStillShowsItsNumberAndValues) {

@@ -1945,12 +1945,12 @@ TEST_F(ExportCommandTest, FindingsArePrintedInTheLanguageAskedFor) {
           "ruvovar: Note: The partition to the adjoining dwelling on storey 2: 1.83 m of the north wall, 9.78 m of the "
           "east wall, 1.83 m of the south wall."}},
         {"fr", oldBrick, 0,
-         {"ruvovar: Remarque\u00a0: les murs de la maison couvrent 15.68 m des 29.12 m de l'anneau de la zone "
+         {"ruvovar: Remarque\u00a0: les murs de la maison couvrent 15,68 m des 29,12 m de l'anneau de la zone "
           "principale\u00a0; le reste est un mur mitoyen vers le logement voisin (adiabatique).",
-          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 1\u00a0: 1.83 m du mur nord, "
-          "9.78 m du mur est, 1.83 m du mur sud.",
-          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 2\u00a0: 1.83 m du mur nord, "
-          "9.78 m du mur est, 1.83 m du mur sud."}},
+          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 1\u00a0: 1,83 m du mur nord, "
+          "9,78 m du mur est, 1,83 m du mur sud.",
+          "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 2\u00a0: 1,83 m du mur nord, "
+          "9,78 m du mur est, 1,83 m du mur sud."}},
         {"en", oldBrick + " --time-limit 0", 2,
          {"ruvovar: --time-limit: the time limit must be a number of seconds above 0 and at most a week, not '0'"}},
         {"fr", oldBrick + " --time-limit 0", 2,

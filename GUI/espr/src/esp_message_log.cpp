@@ -58,7 +58,12 @@ std::string EsprText(unsigned id, const std::vector<std::string>& values) {
 std::string EsprNumber(const char* format, double value) {
     char buf[64];
     std::snprintf(buf, sizeof buf, format, value);
-    return buf;
+    std::string s = buf;
+    // French writes a decimal comma, as the program's other French texts do.
+    if (dv::language() == dv::French)
+        for (char& c : s)
+            if (c == '.') c = ',';
+    return s;
 }
 
 void EsprPost(unsigned id, const std::vector<std::string>& values) { EspMessageLog::Add(EsprText(id, values)); }

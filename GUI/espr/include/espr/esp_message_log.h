@@ -62,7 +62,8 @@ private:
 // force with "%1" to "%9" replaced by `values`; without the resources, the
 // number and the values, so the finding still shows what it is about.
 std::string EsprText(unsigned id, const std::vector<std::string>& values);
-// A value of a finding, as printf writes it with `format` (one double).
+// A value of a finding, as printf writes it with `format` (one double),
+// with a decimal comma in French.
 std::string EsprNumber(const char* format, double value);
 // The finding posted to the message log (EspMessageLog::Add).
 void EsprPost(unsigned id, const std::vector<std::string>& values = {});

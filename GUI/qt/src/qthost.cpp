@@ -1144,10 +1144,10 @@ void MainWindow::syncChildren() {
             ch.sub->adjustSize();
         }
     }
+    syncDialogs();
     // The framework's active window in front.  A newly active window has
     // the focus, as activation gives it (the house window puts the core in
     // its house's mode).
-    syncDialogs();
     dv::CMDIChildWnd* active = mdiFrame_->MDIGetActive();
     if (active && children_.count(active) && mdi_->activeSubWindow() != children_[active].sub) {
         // The keyboard focus goes with it (the area would otherwise give the

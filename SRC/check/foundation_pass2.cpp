@@ -149,6 +149,18 @@ void crawl_or_slab_model(FoundationState& s, int i, int f) {
 // ---------------------------------------------------------------------------
 // Basement and walkout model inputs, and the walkout slab.
 // ---------------------------------------------------------------------------
+// The model takes a walkout's basement part and its slab part as two whole
+// rectangles, but the edge between them is neither a wall nor an exposed
+// slab edge: the conductances of the part (above grade, below grade steady
+// and periodic; not the phase) keep the share of the rectangle's perimeter
+// that lies outside.
+void open_sides_only(int i, rt::real4 L, rt::real4 W, rt::real4 inside) {
+    const rt::real4 P = 2 * (L + W);
+    if (!(P > 0)) return;
+    const rt::real4 share = std::clamp((P - inside) / P, 0.0f, 1.0f);
+    for (int j = 10; j <= 12; ++j) BSMT96.RFNDATN(i, j) *= share;
+}
+
 void walkout_slab(FoundationState& s, int i) {
     for (int j = 1; j <= 4; ++j) s.RSI015(3, j) = BSMT96.RFNDATN(i, 9 + j);
     const rt::int32 cs = BSMT96.IFNDATN(i, 6);
@@ -163,9 +175,12 @@ void walkout_slab(FoundationState& s, int i) {
     else if (cs == 32 || cs == 33)
         R = 1.0f;
     const rt::real4 T = s.thickness;
-    rt::real4 L = 2 * T + BSMT96.RFNDATN(i, 28), W = BSMT96.RFNDATN(i, 30) + T;
+    const rt::real4 inside = 2 * T + BSMT96.RFNDATN(i, 28);
+    rt::real4 L = inside, W = BSMT96.RFNDATN(i, 30) + T;
     if (W > L) std::swap(L, W);
     model_call(s, i, cs, 0.0f, 0.05f, L, W, 0.0f, R, false);
+    // The slab's edge along the basement part is inside the house.
+    open_sides_only(i, L, W, inside);
     for (int j = 1; j <= 4; ++j) {
         BSMT96.RFNDATN(i, 19 + j) = BSMT96.RFNDATN(i, 9 + j);
         BSMT96.RFNDATN(i, 9 + j) = s.RSI015(3, j);
@@ -212,7 +227,7 @@ void basement_model(FoundationState& s, int i, int f, int e) {
     FWALLTHICK(i, T);
     s.thickness = T;
     if (trace_on()) WINMSG(fmt("(' Basement wall thickness',F10.4)", {T}));
-    rt::real4 H = BSMT96.RFNDATN(i, 1), D, L, W;
+    rt::real4 H = BSMT96.RFNDATN(i, 1), D, L, W, inside = 0;
     if (f == 2) {
         D = BSMT96.RFNDATN(i, 2);
         L = 2 * T + BSMT96.RFNDATN(i, 4);
@@ -221,22 +236,31 @@ void basement_model(FoundationState& s, int i, int f, int e) {
     } else {
         const rt::real4 a = BSMT96.RFNDATN(i, 18), b = BSMT96.RFNDATN(i, 28), q = BSMT96.RFNDATN(i, 30);
         const rt::real4 Abg = BSMT96.RFNDATN(i, 34);
+        // The run of concrete wall the depth is averaged over, and the
+        // concrete above grade on it: a type 2 walkout's open side stands
+        // in the outdoor air from its slab up, and the pony wall of types 3
+        // and 4 is no concrete.
+        rt::real4 run, open_side = 0;
         if (w == 1 || w == 3) {
-            D = a + b > 0 ? 0.5f * Abg / (a + b) : 0.0f;
+            run = 2 * (a + b);
             L = 2 * T + a;
             W = 2 * T + b;
         } else {
             const rt::real4 L0 = b, W0 = a - q;
-            const rt::real4 run = 2 * W0 + L0;
-            D = run > 0 ? Abg / run : 0.0f;
-            L = 2 * T + L0;
+            run = 2 * W0 + L0;
+            L = inside = 2 * T + L0;
             W = W0 + T;
             if (W > L) std::swap(L, W);
+            if (w == 2) open_side = H * (b + 2 * q);
         }
-        if (s.WALKP(i) > 0) H -= BSMT96.RFNDATN(i, 35) / s.WALKP(i);
+        D = run > 0 ? Abg / run : 0.0f;
+        // The model sees the whole concrete band above grade, also where it
+        // computes a shallow walkout at its least depth.
+        if (run > 0) H = std::max(D, kModelLeastDepth) + std::max(BSMT96.RFNDATN(i, 33) - open_side, 0.0f) / run;
         if (trace_on()) WINMSG(fmt("(' Walkout ',4F10.3,I5,' <--=== m')", {H, D, L, W, c}));
     }
     model_call(s, i, c, H, D, L, W, O, R, true);
+    if (inside > 0) open_sides_only(i, L, W, inside);
     if (f == 7 && (w == 2 || w == 4)) walkout_slab(s, i);
 }
 

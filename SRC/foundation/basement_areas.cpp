@@ -79,6 +79,12 @@ void BASEMENT_AREAS(rt::int32& IFND, rt::int32& DIAG) {
         }
     }
 
+    // An exposed area typed larger than its wall (negative attachments) is
+    // the whole wall: no wall loses more than its own area.
+    APO = std::max(APO, 0.0f);
+    AAG = std::max(AAG, 0.0f);
+    ABG = std::max(ABG, 0.0f);
+
     // 5. Pony wall.
     F.RFNDATN(i, 56) = F.RFNDATN(i, 35) - APO;
 

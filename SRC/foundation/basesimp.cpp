@@ -75,7 +75,7 @@ void BASESIMP(rt::int32& FndNum, rt::int32& NumCC, rt::real4& Height, rt::real4&
     rt::real4 L = std::max(Length, Width);
     rt::real4 W = std::min(Length, Width);
     rt::real4 H = std::max(Height, 1.0f);
-    rt::real4 D = std::max(Depth, 0.65f);
+    rt::real4 D = std::max(Depth, kModelLeastDepth);
     const rt::real4 OL = std::max(OverLap, 0.0f);
     if (H - D < 0.1f) D = H - 0.1f;
     // The slab correlations (sets whose name begins with "S") are fitted to

@@ -229,11 +229,15 @@ TEST_F(FoundationPass2, WalkoutDepthAndSlabPart) {
     EXPECT_FLOAT_EQ(model_calls()[1].L, 6.5f);
     EXPECT_FLOAT_EQ(model_calls()[1].W, 3.25f);
     EXPECT_FLOAT_EQ(model_calls()[1].D, 0.05f);
-    // The basement's coefficients stay in 10..13, the slab's go to 20..23.
+    // The basement's coefficients stay in 10..13, the slab's go to 20..23;
+    // the conductances (not the phase) keep the share of each rectangle's
+    // perimeter that is not the 6.5 m edge between the two: 21 of 27.5 m
+    // and 13 of 19.5 m.
     for (int j = 1; j <= 4; ++j) {
-        EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 9 + j), 20 + j + 2.0f);
+        const double basement = j < 4 ? 21.0 / 27.5 : 1.0, slab = j < 4 ? 13.0 / 19.5 : 1.0;
+        EXPECT_NEAR(BSMT96.RFNDATN(1, 9 + j), (20 + j + 2.0) * basement, 1e-4);
         const double x = 320 + j + 1.5, u = 290 + j;
-        EXPECT_NEAR(BSMT96.RFNDATN(1, 19 + j), (u - x) / std::exp(1.77 * 1.0) + x, 1e-3);
+        EXPECT_NEAR(BSMT96.RFNDATN(1, 19 + j), ((u - x) / std::exp(1.77 * 1.0) + x) * slab, 1e-3);
     }
     EXPECT_EQ(fnd_state().walkout_type, 2);
 }

@@ -6,6 +6,10 @@
 
 namespace qor {
 
+// The least depth below grade the model works with (a smaller depth is
+// computed as this one).
+constexpr rt::real4 kModelLeastDepth = 0.65f;
+
 // The simplified foundation heat-loss model: the above-grade conductance,
 // the below-grade steady and periodic conductances (W/K) and the phase
 // (rad) of foundation FndNum for configuration NumCC, written into

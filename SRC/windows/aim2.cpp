@@ -19,6 +19,9 @@ using windows_internal::box_and_log;
 using windows_internal::diagnostics_on;
 using windows_internal::format_text;
 
+// The most of a blower-door test that open flues can account for.
+constexpr rt::real4 kMaxFlueShare = 0.9f;
+
 // AIM2MN's record, prepared in January and for a design month.
 Aim2Record g_month_rec;
 bool g_height_warned = false;
@@ -239,15 +242,15 @@ void AS_OP_BLOWERDOOR(const rt::int32& state, rt::real4& diameter, rt::real4& cf
         // envelope the rest.
         const rt::real4 cf = 0.775f * 2.5e-7f * CONDAT.PI * s;
         const rt::real4 n0 = CALDAT.FLOEXN;
-        const rt::real4 share = cf * std::pow(4.0f, 0.54f - n0);
-        const rt::real4 ca = c - share;
-        if (c > 0.0f && ca / c >= 0.1f) {
+        // Flues that would take more than nine tenths of the measured flow
+        // take nine tenths: the envelope keeps a tenth, and a larger flue
+        // never leaves the house tighter than a smaller one.
+        const rt::real4 share = std::min(cf * std::pow(4.0f, 0.54f - n0), kMaxFlueShare * c);
+        if (c > 0.0f) {
             n_plus_1 = n0 + 1.0f;
-            cenv = ca;
+            cenv = c - share;
             cflue = share;
         } else {
-            // Flues that would take more than nine tenths of the measured
-            // flow: the test is taken as the envelope's alone.
             flue = 0;
             cflue = 0.0f;
         }

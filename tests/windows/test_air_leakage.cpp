@@ -120,14 +120,66 @@ TEST_F(AirLeakage, OpenFluesTakenOutOfTheTestGiveTheMeasuredFlowBack) {
     }
     RAWDAT.GENDES(117) = RAWDAT.GENDES(169) = 0;
 
-    // Flues of more than nine tenths of the measured flow: the test is the
-    // envelope's alone.
+    // Flues of more than nine tenths of the measured flow take nine tenths:
+    // at 1 ACH50, C = 0.013850, the 225 mm flue's 0.026456 is held at
+    // 0.012465 and the envelope keeps 0.001385.
     tested_house(1.0, 225.0f, 0.0f);
     Aim2Record r;
     EXPECT_EQ(correct(r), 0);
-    EXPECT_EQ(flue, 0);
-    EXPECT_EQ(cf, 0.0f);
-    EXPECT_FLOAT_EQ(cenv, CALDAT.FLOCOF);
+    EXPECT_EQ(flue, 1);
+    EXPECT_NEAR(CALDAT.FLOCOF, 0.013850, 1e-6);
+    EXPECT_NEAR(cf, 0.012465, 1e-6);
+    EXPECT_NEAR(cenv, 0.001385, 1e-6);
+    EXPECT_FLOAT_EQ(r.n, 0.65f);
+}
+
+// A house tested with its flues open, over flue sizes from none to far
+// more than its whole test, calm and windy: the flues' share of the test,
+// 0.775 x 2.5e-7 x pi x d^2 x 4^(0.54 - 0.65) / C, reaches nine tenths at
+// 189 mm for 1.5 ACH50 (267 mm at 3, 378 mm at 6).  From there on the
+// infiltration at design conditions stays at its value at nine tenths,
+// which no smaller flue exceeds; and no flue 5 mm larger than another
+// changes it by a step (a flue that dropped out of the model took 40 % off
+// at once).  (Below nine tenths the model's flue terms share a fixed test
+// between flue and envelope: between about a fifth and a half the
+// infiltration dips by up to 6 % before it rises.)
+TEST_F(AirLeakage, ALargerFlueNeverLowersTheInfiltrationByAStep) {
+    for (const double ach50 : {1.5, 3.0, 6.0}) {
+        for (const float wind : {0.0f, 20.0f}) {
+            SCOPED_TRACE(ach50 * 100 + wind);
+            double previous = 0.0, highest = 0.0, capped = -1.0;
+            int capped_sizes = 0;
+            for (float d = 0.0f; d <= 500.0f; d += 5.0f) {
+                const double c = tested_house(ach50, d, 0.0f);
+                RAWDAT.AIM2R(1) = 10.0f;  // anemometer
+                RAWDAT.AIM2R(2) = 6.0f;   // building
+                RAWDAT.AIM2R(3) = 8.0f;   // flue top
+                RAWDAT.AIM2R(4) = 0.3f;   // ceiling and floor shares of the leakage
+                RAWDAT.AIM2R(6) = 0.1f;
+                for (int k = 1; k <= 4; ++k) RAWDAT.AIM2DES(k) = 3;
+                PARM.WIND(1) = wind;
+                Aim2Record r;
+                r.t_out = -10.0f;
+                r.t_in = 21.0f;
+                rt::int32 setup = 1, st = 0;
+                AIM2CALC(1, setup, r, st);
+                ASSERT_EQ(st, 0) << d;
+                const double share = 0.775 * 2.5e-7 * M_PI * d * d * std::pow(4.0, 0.54 - 0.65) / c;
+                if (share >= 0.9) {
+                    if (capped < 0) {
+                        capped = r.natural;
+                        EXPECT_GE(capped, highest * (1 - 1e-5)) << "flue of " << d << " mm";
+                    }
+                    EXPECT_NEAR(r.natural, capped, 1e-5 * capped) << "flue of " << d << " mm";
+                    ++capped_sizes;
+                }
+                if (d > 0) EXPECT_GT(r.natural, previous * 0.98) << "flue of " << d << " mm";
+                highest = std::max(highest, double(r.natural));
+                previous = r.natural;
+            }
+            EXPECT_GT(capped_sizes, 20);
+        }
+    }
 }
 
 // The burner's exhaust (record byte 132) is an air change while the burner

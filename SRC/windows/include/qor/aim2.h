@@ -59,7 +59,7 @@ void AIM2INIT(const rt::int32& month, Aim2Record& rec, rt::int32& status);
 
 // The flue coefficient of the as-operated variant (state 1 or 2): the
 // measured law (C, n) is the flow of envelope and flues together, the flues'
-// share taken at 4 Pa.  diameter in: the state's flue diameter, out: the sum
+// share taken at 4 Pa and at most nine tenths of the test.  diameter in: the state's flue diameter, out: the sum
 // of squared flue diameters; cflue out: the flues' coefficient in the law of
 // exponent n; cenv in/out: the envelope coefficient, C less the flues'.
 // status 0, or 1014 when the measured n lies outside 0.5 to 1.

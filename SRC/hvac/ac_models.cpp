@@ -178,18 +178,35 @@ void CONVENTIONAL_AC(const rt::int32& bin, const rt::int32& diag, const rt::real
         else cap = ACHP_CAP(C.ACCAPF, twb, tb, v, vr);
         const rt::real4 bf = std::exp(vr * std::log(bfr) / v);
         const rt::real4 shr = SENS_HEAT_RATIO(cap, v, t1, w1, rho, bf, w2);
-        if (shr >= 1.0f) {
-            w2 = w1;
-            ql = 0.0f;
-            dry = true;
-            break;
-        }
-        ql = std::max(0.0f, mx * (wout - w) * hfg + glat);
-        const rt::real4 x = std::min(1.0f, PART_LOAD_RATIO(qs + ql, cap, -fanc, C.ACFANL));
-        run = x / std::max(0.001f, ASHP_PLF(1, x));
         // Moisture balance of the indoor air (kg/s).
         const rt::real4 gain = std::max(0.0f, glat / kHfgBalance + (wout - w) * mx);
-        const rt::real4 removal = std::max(0.0f, run * (w - w2) * rho * v);
+        rt::real4 removal = 0.0f;
+        if (shr >= 1.0f) {
+            // A dry coil removes nothing.
+            w2 = w1;
+            ql = 0.0f;
+            if (gain <= 0.0f) {
+                // Nor does the house gain moisture: the indoor air dries
+                // out to the balance of the outdoor air and the internal
+                // gains alone, where the coil, dry here, is dry too.
+                const rt::real4 w0 = mx > 0.0f ? wout + glat / kHfgBalance / mx : w;
+                if (diag != 0) WINMSG(values(" AC dry", {double(bin), double(n), w, w0}));
+                if (w - w0 < kWTolerance || n > 80) {
+                    dry = true;
+                    break;
+                }
+                above = w;
+                have_above = true;
+                w = w0;
+                continue;
+            }
+            // Below the balance: the moisture gained raises the humidity.
+        } else {
+            ql = std::max(0.0f, mx * (wout - w) * hfg + glat);
+            const rt::real4 x = std::min(1.0f, PART_LOAD_RATIO(qs + ql, cap, -fanc, C.ACFANL));
+            run = x / std::max(0.001f, ASHP_PLF(1, x));
+            removal = std::max(0.0f, run * (w - w2) * rho * v);
+        }
         if (removal > gain) {
             above = w;
             have_above = true;
@@ -216,7 +233,8 @@ void CONVENTIONAL_AC(const rt::int32& bin, const rt::int32& diag, const rt::real
         // (A bracket halves to the tolerance in at most 30 further passes.)
         if (done || n > 80) break;
     }
-    // The latent load at the humidity the iteration ended with.
+    // The latent load at the humidity the iteration ended with (none when
+    // it ended at the balance of a dry coil).
     if (!dry) ql = std::max(0.0f, mx * (wout - w) * hfg + glat);
     const rt::real4 x = std::min(1.0f, PART_LOAD_RATIO(qs + ql, cap, -fanc, C.ACFANL));
     run = x / std::max(0.001f, ASHP_PLF(1, x));

@@ -261,6 +261,32 @@ TEST_F(Cooling, MoistureBalanceOfABinIsItsRoot) {
     }
 }
 
+// A dry climate: outdoor air of 0.003 with MX 0.05 kg/s and Glat 100 W
+// balance at W0 = 0.003 + 100 / 2.256e6 / 0.05 = 0.0038865 with no coil
+// removal.  The unit of the bins above has a dry coil below W = 0.005409,
+// so that is where the indoor air ends: the steps down from 50 % (0.00929)
+// reach a dry pass at 0.00529, which is still above the balance (it gains
+// no moisture); the latent load is then 0 and the running fraction that of
+// the sensible load alone: x = 800 / (7447.72 - 300) = 0.111924, R =
+// 0.139389.
+TEST_F(Cooling, ADryCoilEndsAtTheBalanceOfTheOutdoorAirAndTheGains) {
+    auto& C = COOLCM;
+    C.ACCAPF = 7000.0f;
+    C.ACSHR = 0.75f;
+    C.ACFLOW = 350.0f;
+    C.ACRFLW = 350.0f;
+    C.ACFANW = 300.0f;
+    C.ACFANL = 1;
+    C.ACRCOP = 3.0f;
+    rt::real4 zero = 9, w = 0, ql = -1, cap = 0, run = 0, cop = 0;
+    CONVENTIONAL_AC(1, 0, 24.0f, zero, 26.0f, w, 800.0f, 100.0f, 300.0f, 1, 0.003f, 2.45e6f, 0.05f, ql, cap, run,
+                    cop);
+    EXPECT_NEAR(w, 0.0038865, 2e-6);
+    EXPECT_EQ(ql, 0.0f);
+    EXPECT_NEAR(run, 0.139389, 1e-5);
+    EXPECT_FLOAT_EQ(cop, 1.17355f * 3.0f);
+}
+
 TEST_F(Cooling, OlderModelWetCoilBalancesTheMoistureBelowSaturation) {
     auto& C = COOLCM;
     C.ACBF = 0.00117119f;

@@ -59,9 +59,10 @@ void AIM2INIT(const rt::int32& month, Aim2Record& rec, rt::int32& status);
 
 // The flue coefficient of the as-operated variant (state 1 or 2): the
 // measured law (C, n) is the flow of envelope and flues together, the flues'
-// share taken at 4 Pa and at most nine tenths of the test.  diameter in: the state's flue diameter, out: the sum
-// of squared flue diameters; cflue out: the flues' coefficient in the law of
-// exponent n; cenv in/out: the envelope coefficient, C less the flues'.
+// share taken at 4 Pa and at most nine tenths of the test.  diameter in:
+// the state's flue diameter, out: the sum of squared flue diameters; cflue
+// out: the flues' coefficient in the law of exponent n; cenv in/out: the
+// envelope coefficient, C less the flues'.
 // status 0, or 1014 when the measured n lies outside 0.5 to 1.
 void AS_OP_BLOWERDOOR(const rt::int32& state, rt::real4& diameter, rt::real4& cflue, rt::real4& cenv,
                       const rt::real4& furnace_diameter, rt::int32& flue, Aim2Record& rec, rt::real4& n_plus_1,

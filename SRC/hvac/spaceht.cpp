@@ -290,18 +290,21 @@ struct Plant {
             const rt::real4 plf = (1.0f - degr) / (1.0f - degr * x);
             rt::real4 plr = x * plf;
             rt::real4 y = (1.0f - x) * a - b;
-            if (plr > 1.0f || y > 1.0f) {
-                // At most the heat pump and the back-up both at full output.
-                short_of(i, l, c + qfurn);
+            const bool beyond = plr > 1.0f || y > 1.0f;
+            if (beyond) {
                 plr = std::clamp(plr, 0.0f, 1.0f);
                 y = std::clamp(y, 0.0f, 1.0f);
                 x = std::clamp(x, 0.0f, 1.0f);
             }
             if (plr <= 0.1525f) {
+                // The back-up alone heats from this bin on, and counts what
+                // it cannot supply there.
                 jcut = i;
                 if (diag && m == 1) WINMSG(values(" LESS THAN 15 MIN ON TIME...EXIT TO 250", {double(i), plr}));
                 break;
             }
+            // At most the heat pump and the back-up both at full output.
+            if (beyond) short_of(i, l, c + qfurn);
             qrun += h(i);
             qhpon += x * h(i);
             qhpe += x * pwr(i) * h(i);

@@ -160,6 +160,29 @@ TEST_F(Heating, FurnaceAndElectricHeatByBins) {
     EXPECT_EQ(heating_shortfall(1), 0.0f);
 }
 
+// The furnace fan's heat, when it is in the air stream (fan modes 1 and
+// 3), is part of what the system supplies.  Loads 1000..2500 W, a 2 kW
+// furnace and a 200 W fan: bin 4 is 2500 - 2200 = 300 W short over 180 h,
+// 54 kWh, for the fuel-fired and the electric furnace alike; a fan whose
+// heat is not in the stream (mode 2) leaves 500 W short, 90 kWh.
+TEST_F(Heating, TheFurnaceFansHeatCountsInWhatIsSupplied) {
+    const struct {
+        int type, backup, fan_mode;
+        float eff, kwh;
+    } cases[] = {{2, 2, 1, 80, 54}, {1, 1, 1, 100, 54}, {2, 2, 3, 80, 54}, {2, 2, 2, 80, 90}, {1, 1, 2, 100, 90}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.type * 10 + k.fan_mode);
+        bins(10, 5, 2000, 100);
+        furnace(k.type, 1, 2.0f, k.eff, k.backup);
+        HEATPM.FANMODE = rt::int16(k.fan_mode);
+        HEATPM.QFFAN = 200.0f;
+        RAWDAT.GENDAT(121) = 0.0f;
+        clear_heating_shortfall();
+        heat();
+        EXPECT_NEAR(heating_shortfall(1), k.kwh, 0.01f);
+    }
+}
+
 TEST_F(Heating, FuelFiredLoadFactorAbove09999UsesTheFullInput) {
     bins(10, 5, 3000, 0);  // 3000 W in every bin
     furnace(2, 1, 3.0f, 100.0f, 2);
@@ -330,6 +353,32 @@ TEST_F(HeatPump, FuelBackUpSharesTheHourBetweenTheBalancePointAndTheCutOff) {
     const rt::real4 plf = 0.83f / (1.0f - 0.17f * x);
     EXPECT_NEAR(x * plf * cap + (1.0f - x) * 10000.0f, l, 0.5f);
     EXPECT_EQ(HEATPM.MONFLG(1), 2);
+}
+
+// A heat pump (3067.3 W in every bin) with a fuel-fired back-up of 100 W
+// and a 200 W fan in the air stream, no cut-off; loads 2900, 3200, 3500,
+// 3800 W.  The heat pump and the fan meet bins 1 and 2; bin 3 is past the
+// balance point, where the hour's split between the heat pump and the
+// back-up leaves the heat pump no share: the back-up (and the fan) heat
+// alone from there, and each bin is short once of what they supply: 3500
+// - 300 and 3800 - 300 W over 180 h, 1206 kWh.  (Counted once more against
+// both stages together, bin 3 would add 3300 - 3167.3 W, 23.9 kWh.)
+TEST_F(HeatPump, WhatTheHeatPumpAndItsBackUpCannotSupplyIsCountedOnce) {
+    bins(10, 5, 3500, 60.0f);
+    furnace(2, 4, 0.1f, 100.0f, 2);
+    HEATPM.FANMODE = 1;
+    HEATPM.QFFAN = 200.0f;
+    RAWDAT.GENDAT(121) = 0.0f;
+    HEATPM.HPCUTTYPE = 3;
+    clear_heating_shortfall();
+    heat(1);
+    EXPECT_FLOAT_EQ(PARM.SHSLF(3), 1.0f);
+    EXPECT_NEAR(heating_shortfall(1), 0.18f * (3200 + 3500), 0.01f);
+    // A back-up of 10 kW supplies it all.
+    furnace(2, 4, 10.0f, 100.0f, 2);
+    clear_heating_shortfall();
+    heat(1);
+    EXPECT_EQ(heating_shortfall(1), 0.0f);
 }
 
 TEST_F(Heating, DualEnergyElectricAboveTheCutOffAndFuelBelow) {

@@ -16,7 +16,8 @@ namespace {
 using hvac::values;
 
 constexpr rt::real4 kPatm = 101325.0f;
-constexpr rt::real4 kHfgBalance = 2.256e6f;
+// Latent heat of the indoor air's water when the caller gives none, J/kg.
+constexpr rt::real4 kHfgDefault = 2.256e6f;
 // Part-load curves (rows 1 to 3): R = A + B x + C x^2 + D x^3.
 constexpr rt::real4 kAHP[3] = {0.0101858f, 0.00988125f, 0.0300924f};
 constexpr rt::real4 kBHP[3] = {1.18131f, 1.08033f, 1.20211f};
@@ -155,6 +156,10 @@ void CONVENTIONAL_AC(const rt::int32& bin, const rt::int32& diag, const rt::real
     // ever in a lightly loaded bin; once the balance is bracketed the
     // bracket is halved instead, until it is narrower than kWTolerance.
     constexpr rt::real4 kWTolerance = 1e-6f;
+    // One latent heat for the water of the balance and for the latent load
+    // charged with removing it: the internal gain's water is glat / L, and
+    // the coil that removes it is charged glat again.
+    const rt::real4 L = hfg > 0.0f ? hfg : kHfgDefault;
     rt::real4 below = 0.0f, above = 0.0f;
     bool have_below = false, have_above = false;
     bool dry = false;
@@ -179,7 +184,7 @@ void CONVENTIONAL_AC(const rt::int32& bin, const rt::int32& diag, const rt::real
         const rt::real4 bf = std::exp(vr * std::log(bfr) / v);
         const rt::real4 shr = SENS_HEAT_RATIO(cap, v, t1, w1, rho, bf, w2);
         // Moisture balance of the indoor air (kg/s).
-        const rt::real4 gain = std::max(0.0f, glat / kHfgBalance + (wout - w) * mx);
+        const rt::real4 gain = std::max(0.0f, glat / L + (wout - w) * mx);
         rt::real4 removal = 0.0f;
         if (shr >= 1.0f) {
             // A dry coil removes nothing.
@@ -189,7 +194,7 @@ void CONVENTIONAL_AC(const rt::int32& bin, const rt::int32& diag, const rt::real
                 // Nor does the house gain moisture: the indoor air dries
                 // out to the balance of the outdoor air and the internal
                 // gains alone, where the coil, dry here, is dry too.
-                const rt::real4 w0 = mx > 0.0f ? wout + glat / kHfgBalance / mx : w;
+                const rt::real4 w0 = mx > 0.0f ? wout + glat / L / mx : w;
                 if (diag != 0) WINMSG(values(" AC dry", {double(bin), double(n), w, w0}));
                 if (w - w0 < kWTolerance || n > 80) {
                     dry = true;
@@ -202,7 +207,7 @@ void CONVENTIONAL_AC(const rt::int32& bin, const rt::int32& diag, const rt::real
             }
             // Below the balance: the moisture gained raises the humidity.
         } else {
-            ql = std::max(0.0f, mx * (wout - w) * hfg + glat);
+            ql = std::max(0.0f, mx * (wout - w) * L + glat);
             const rt::real4 x = std::min(1.0f, PART_LOAD_RATIO(qs + ql, cap, -fanc, C.ACFANL));
             run = x / std::max(0.001f, ASHP_PLF(1, x));
             removal = std::max(0.0f, run * (w - w2) * rho * v);
@@ -235,7 +240,7 @@ void CONVENTIONAL_AC(const rt::int32& bin, const rt::int32& diag, const rt::real
     }
     // The latent load at the humidity the iteration ended with (none when
     // it ended at the balance of a dry coil).
-    if (!dry) ql = std::max(0.0f, mx * (wout - w) * hfg + glat);
+    if (!dry) ql = std::max(0.0f, mx * (wout - w) * L + glat);
     const rt::real4 x = std::min(1.0f, PART_LOAD_RATIO(qs + ql, cap, -fanc, C.ACFANL));
     run = x / std::max(0.001f, ASHP_PLF(1, x));
     rt::real4 wt = w, twr = 0.0f, tdp = 0.0f;

@@ -222,19 +222,23 @@ TEST_F(CoolingEntry, AHouseWithoutVolumeOrSpreadStillGivesFiniteResults) {
 }
 
 // The indoor humidity of a bin is the root of the moisture balance: gain
-// Glat / 2.256e6 + (Wout - W) MX against the coil's removal R (W - W2) rho V.
+// Glat / HFG + (Wout - W) MX against the coil's removal R (W - W2) rho V,
+// with the one latent heat HFG (2.45e6 here) of the latent load QL = MX
+// (Wout - W) HFG + Glat, which is then HFG times the water removed.
 // Worked by hand (double precision) for a heat pump of kind 1 (capacity
 // 1.06396 x 7000 W, fixed), rated and operating flow 350 L/s, rated SHR
 // 0.75 (bypass factor 0.099154), fan 300 W in the coil stream, indoors
 // 24 degC, outdoor humidity 0.0095.
 //  - A light bin: QS 800 W, Glat 2 W, MX 0.001 kg/s.  The proportional step
 //    overshoots and swings wider every pass (0.005433, 0.006211, 0.005542
-//    at passes 29 to 31); the balance lies at W = 0.0055894, where
-//    QL = 0.001 x (0.0095 - W) x 2.45e6 + 2 = 11.581 W and the running
+//    at passes 29 to 31); the balance lies at W = 0.0055868, where
+//    QL = 0.001 x (0.0095 - W) x 2.45e6 + 2 = 11.587 W and the running
 //    fraction R = 0.14122.
 //  - A busier bin: QS 500 W, Glat 100 W, MX 0.05 kg/s, Wout 0.012.  The
-//    steps converge but stop on their third minimum step at 0.0104824; the
-//    balance is at W = 0.0104903, QL = 284.93 W, R = 0.13701.
+//    steps converge but stop on their third minimum step; the balance is
+//    at W = 0.0104262, QL = 292.80 W, R = 0.13825.  (The internal gain's
+//    water taken at 2.256e6 J/kg put it at 0.0104903 with QL 284.93 W, 3 %
+//    below the 2.45e6 x 1.1981e-4 = 293.53 W the coil removed there.)
 TEST_F(Cooling, MoistureBalanceOfABinIsItsRoot) {
     auto& C = COOLCM;
     C.ACCAPF = 7000.0f;
@@ -247,8 +251,8 @@ TEST_F(Cooling, MoistureBalanceOfABinIsItsRoot) {
     const struct {
         rt::real4 qs, glat, wout, mx;
         double w, ql, run;
-    } bins[] = {{800.0f, 2.0f, 0.0095f, 0.001f, 0.0055894, 11.581, 0.14122},
-                {500.0f, 100.0f, 0.012f, 0.05f, 0.0104903, 284.93, 0.13701}};
+    } bins[] = {{800.0f, 2.0f, 0.0095f, 0.001f, 0.0055868, 11.587, 0.14122},
+                {500.0f, 100.0f, 0.012f, 0.05f, 0.0104262, 292.80, 0.13825}};
     for (const auto& b : bins) {
         SCOPED_TRACE(b.qs);
         rt::real4 zero = 9, w = 0, ql = 0, cap = 0, run = 0, cop = 0;
@@ -262,7 +266,7 @@ TEST_F(Cooling, MoistureBalanceOfABinIsItsRoot) {
 }
 
 // A dry climate: outdoor air of 0.003 with MX 0.05 kg/s and Glat 100 W
-// balance at W0 = 0.003 + 100 / 2.256e6 / 0.05 = 0.0038865 with no coil
+// balance at W0 = 0.003 + 100 / 2.45e6 / 0.05 = 0.0038163 with no coil
 // removal.  The unit of the bins above has a dry coil below W = 0.005409,
 // so that is where the indoor air ends: the steps down from 50 % (0.00929)
 // reach a dry pass at 0.00529, which is still above the balance (it gains
@@ -281,7 +285,7 @@ TEST_F(Cooling, ADryCoilEndsAtTheBalanceOfTheOutdoorAirAndTheGains) {
     rt::real4 zero = 9, w = 0, ql = -1, cap = 0, run = 0, cop = 0;
     CONVENTIONAL_AC(1, 0, 24.0f, zero, 26.0f, w, 800.0f, 100.0f, 300.0f, 1, 0.003f, 2.45e6f, 0.05f, ql, cap, run,
                     cop);
-    EXPECT_NEAR(w, 0.0038865, 2e-6);
+    EXPECT_NEAR(w, 0.0038163, 2e-6);
     EXPECT_EQ(ql, 0.0f);
     EXPECT_NEAR(run, 0.139389, 1e-5);
     EXPECT_FLOAT_EQ(cop, 1.17355f * 3.0f);

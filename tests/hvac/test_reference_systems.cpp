@@ -192,13 +192,13 @@ TEST_F(ReferenceSystems, CentralAirConditionerInOttawa) {
 
     frozen(C.ACRCAP, 3010.36328, "sized capacity");
     frozen(C.ACSCL(13), 3332.39258, "sensible cooling");
-    frozen(C.ACLCL(13), 471.557648, "latent cooling");
-    frozen(C.ACACE(13), 1227.95605, "air-conditioner electricity");
-    frozen(C.ACIFE(13), 188.172562, "indoor fan electricity");
-    frozen(C.ACTEN(13), 1416.12866, "cooling electricity");
+    frozen(C.ACLCL(13), 491.700531, "latent cooling");
+    frozen(C.ACACE(13), 1233.87146, "air-conditioner electricity");
+    frozen(C.ACIFE(13), 189.450516, "indoor fan electricity");
+    frozen(C.ACTEN(13), 1423.3219, "cooling electricity");
     frozen(C.ACSCL(7), 891.315979, "sensible cooling in July");
-    frozen(C.ACRH(13), 40.9535484, "indoor humidity");
-    frozen(electricity(), 10428.2041, "electricity of the year");
+    frozen(C.ACRH(13), 40.2819214, "indoor humidity");
+    frozen(electricity(), 10435.3975, "electricity of the year");
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(Year, AirConditionedHouseCalculatesEndToEnd) {
     // Frozen results of this house and station (the unit sized from the
     // room-by-room design cooling load).
     EXPECT_NEAR(C.ACSCL(13), 4415.2f, 0.005f * 4415.2f);
-    EXPECT_NEAR(C.ACLCL(13), 569.5f, 0.005f * 569.5f);
+    EXPECT_NEAR(C.ACLCL(13), 590.1f, 0.005f * 590.1f);
     EXPECT_NEAR(C.ACACE(13), 1360.5f, 0.005f * 1360.5f);
 }
 

@@ -96,6 +96,33 @@ protected:
     static void foundation(int i, int t, int c, float L, float W, float H = 2.4f, float D = 1.8f) {
         foundation_slot(i, t, c, L, W, H, D);
     }
+    // Walkout 1 as the first pass leaves it for the second: type w on plan
+    // a x b, its slab part q long along a, configuration 2 with the walkout
+    // slab 32, wall height 2.4, wall thickness 0.25 (0.05 + 0.2), RSI 2 for
+    // its walls, the areas above grade, below grade and of the pony wall.
+    static void walkout_slot(int w, float a, float b, float q, float ag, float bg, float pony) {
+        foundation(1, 7, 2, 0, 0, 2.4f, 1.0f);
+        BSMT96.IFNDATN(1, 4) = w;
+        BSMT96.IFNDATN(1, 6) = 32;
+        BSMT96.IFNDATN(1, 10) = 1;
+        BSMT96.RFNDATN(1, 18) = a;
+        BSMT96.RFNDATN(1, 28) = b;
+        BSMT96.RFNDATN(1, 30) = q;
+        BSMT96.RFNDATN(1, 33) = ag;
+        BSMT96.RFNDATN(1, 34) = bg;
+        BSMT96.RFNDATN(1, 35) = pony;
+        BSMT96.RFNDATN(1, 15) = 0.75f;
+        BSMT96.RFNDATN(1, 14) = 1;
+        BSMT96.RFNDATN(1, 16) = 2;
+        auto& s = qor::check_detail::fnd_state();
+        s.IFNDPTR(1, 1) = 10;
+        s.IFNDPTR(1, 2) = 11;
+        s.IFNDPTR(1, 3) = 12;
+        s.FNDVAL(1, 3) = 50;
+        s.WALKP(1) = 2 * (a + b);
+        CALDAT.ELRVAL(10, 1) = 2;
+        CALDAT.ELRVAL(11, 1) = 2;
+    }
     // Configuration p with the given insulation flags 4, 6, 7 and 8.
     static void configuration(int p, int f4, int f6, int f7, int f8, const char* name, int twin) {
         PARM.IFNDFLAG(p, 4) = f4;

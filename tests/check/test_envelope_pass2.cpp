@@ -190,25 +190,7 @@ TEST_F(FoundationPass2, WalkoutDepthAndSlabPart) {
     // The second pass works on what the first left: a walkout registered as
     // entry 1 with a below-grade wall area of 36 on plan 10 x 8.
     auto walkout = [&](int type) {
-        foundation(1, 7, 2, 0, 0, 2.4f, 1.0f);
-        BSMT96.IFNDATN(1, 4) = type;
-        BSMT96.IFNDATN(1, 6) = 32;
-        BSMT96.IFNDATN(1, 10) = 1;
-        BSMT96.RFNDATN(1, 18) = 10;
-        BSMT96.RFNDATN(1, 28) = 6;
-        BSMT96.RFNDATN(1, 30) = 3;
-        BSMT96.RFNDATN(1, 34) = 36;
-        BSMT96.RFNDATN(1, 35) = 0;
-        BSMT96.RFNDATN(1, 15) = 0.75f;  // thickness 0.05 + 0.2
-        BSMT96.RFNDATN(1, 14) = 1;
-        auto& s = fnd_state();
-        s.IFNDPTR(1, 1) = 10;
-        s.IFNDPTR(1, 2) = 11;
-        s.IFNDPTR(1, 3) = 12;
-        s.FNDVAL(1, 3) = 50;
-        s.WALKP(1) = 32;
-        CALDAT.ELRVAL(10, 1) = 2;
-        CALDAT.ELRVAL(11, 1) = 2;
+        walkout_slot(type, 10, 6, 3, 0, 36, 0);
         model_calls().clear();
         return fndchk(2);
     };

@@ -36,31 +36,9 @@ protected:
         RAWDAT.GENDES(5) = 3;
         RAWDAT.GENDES(79) = 1;
     }
-    // Walkout 1 of type w on plan a x b, its slab part q long along a, wall
-    // height 2.4, wall thickness 0.25, with the areas the first pass
-    // stores (above grade, below grade, pony wall).
+    // Walkout 1 (the shared slot), with its pony wall.
     static void walkout(int w, float a, float b, float q, float ag, float bg, float pony) {
-        foundation(1, 7, 2, 0, 0, 2.4f, 1.0f);
-        BSMT96.IFNDATN(1, 4) = w;
-        BSMT96.IFNDATN(1, 6) = 32;
-        BSMT96.IFNDATN(1, 10) = 1;
-        BSMT96.RFNDATN(1, 18) = a;
-        BSMT96.RFNDATN(1, 28) = b;
-        BSMT96.RFNDATN(1, 30) = q;
-        BSMT96.RFNDATN(1, 33) = ag;
-        BSMT96.RFNDATN(1, 34) = bg;
-        BSMT96.RFNDATN(1, 35) = pony;
-        BSMT96.RFNDATN(1, 15) = 0.75f;  // thickness 0.05 + 0.2
-        BSMT96.RFNDATN(1, 14) = 1;
-        BSMT96.RFNDATN(1, 16) = 2;
-        auto& s = fnd_state();
-        s.IFNDPTR(1, 1) = 10;
-        s.IFNDPTR(1, 2) = 11;
-        s.IFNDPTR(1, 3) = 12;
-        s.FNDVAL(1, 3) = 50;
-        s.WALKP(1) = 2 * (a + b);
-        CALDAT.ELRVAL(10, 1) = 2;
-        CALDAT.ELRVAL(11, 1) = 2;
+        walkout_slot(w, a, b, q, ag, bg, pony);
         RAWDAT.NTRIES(15) = 0;
         if (pony > 0) {
             // Its pony wall, whole, of RSI 2.

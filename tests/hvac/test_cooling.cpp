@@ -221,6 +221,20 @@ TEST_F(CoolingEntry, AHouseWithoutVolumeOrSpreadStillGivesFiniteResults) {
     for (int k : {15, 16, 20}) EXPECT_TRUE(std::isfinite(PARM.BINVAR(k))) << k;
 }
 
+// The unit of the bins below: a heat pump of kind 1 (capacity 1.06396 x
+// 7000 W, fixed), rated and operating flow 350 L/s, rated SHR 0.75, fan
+// 300 W in the coil stream, rated COP 3.
+void heat_pump_of_7kw() {
+    auto& C = COOLCM;
+    C.ACCAPF = 7000.0f;
+    C.ACSHR = 0.75f;
+    C.ACFLOW = 350.0f;
+    C.ACRFLW = 350.0f;
+    C.ACFANW = 300.0f;
+    C.ACFANL = 1;
+    C.ACRCOP = 3.0f;
+}
+
 // The indoor humidity of a bin is the root of the moisture balance: gain
 // Glat / HFG + (Wout - W) MX against the coil's removal R (W - W2) rho V,
 // with the one latent heat HFG (2.45e6 here) of the latent load QL = MX
@@ -240,14 +254,7 @@ TEST_F(CoolingEntry, AHouseWithoutVolumeOrSpreadStillGivesFiniteResults) {
 //    water taken at 2.256e6 J/kg put it at 0.0104903 with QL 284.93 W, 3 %
 //    below the 2.45e6 x 1.1981e-4 = 293.53 W the coil removed there.)
 TEST_F(Cooling, MoistureBalanceOfABinIsItsRoot) {
-    auto& C = COOLCM;
-    C.ACCAPF = 7000.0f;
-    C.ACSHR = 0.75f;
-    C.ACFLOW = 350.0f;
-    C.ACRFLW = 350.0f;
-    C.ACFANW = 300.0f;
-    C.ACFANL = 1;
-    C.ACRCOP = 3.0f;
+    heat_pump_of_7kw();
     const struct {
         rt::real4 qs, glat, wout, mx;
         double w, ql, run;
@@ -274,14 +281,7 @@ TEST_F(Cooling, MoistureBalanceOfABinIsItsRoot) {
 // the sensible load alone: x = 800 / (7447.72 - 300) = 0.111924, R =
 // 0.139389.
 TEST_F(Cooling, ADryCoilEndsAtTheBalanceOfTheOutdoorAirAndTheGains) {
-    auto& C = COOLCM;
-    C.ACCAPF = 7000.0f;
-    C.ACSHR = 0.75f;
-    C.ACFLOW = 350.0f;
-    C.ACRFLW = 350.0f;
-    C.ACFANW = 300.0f;
-    C.ACFANL = 1;
-    C.ACRCOP = 3.0f;
+    heat_pump_of_7kw();
     rt::real4 zero = 9, w = 0, ql = -1, cap = 0, run = 0, cop = 0;
     CONVENTIONAL_AC(1, 0, 24.0f, zero, 26.0f, w, 800.0f, 100.0f, 300.0f, 1, 0.003f, 2.45e6f, 0.05f, ql, cap, run,
                     cop);

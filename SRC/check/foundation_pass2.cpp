@@ -149,15 +149,32 @@ void crawl_or_slab_model(FoundationState& s, int i, int f) {
 // ---------------------------------------------------------------------------
 // Basement and walkout model inputs, and the walkout slab.
 // ---------------------------------------------------------------------------
-// The model takes a walkout's basement part and its slab part as two whole
-// rectangles, but the edge between them is neither a wall nor an exposed
-// slab edge: the conductances of the part (above grade, below grade steady
-// and periodic; not the phase) keep the share of the rectangle's perimeter
-// that lies outside.
-void open_sides_only(int i, rt::real4 L, rt::real4 W, rt::real4 inside) {
-    const rt::real4 P = 2 * (L + W);
-    if (!(P > 0)) return;
-    const rt::real4 share = std::clamp((P - inside) / P, 0.0f, 1.0f);
+// The model takes a foundation as a whole rectangle L x W, but the edge of
+// a walkout's basement part along its slab part (and the slab part's along
+// the basement part), `inside` long, is neither a wall nor an exposed slab
+// edge.  The part's floor A with its open perimeter Pe loses heat like a
+// piece of the larger floor of the same characteristic dimension B = 2 A /
+// Pe: the model computes that floor (a rectangle along the part's longer
+// side, or a square of side 2 B where that side is shorter than 2 B), and
+// the part keeps the share Pe of its perimeter of the conductances (above
+// grade, below grade steady and periodic; not the phase).
+void open_part_model_call(FoundationState& s, rt::int32 i, rt::int32 c, rt::real4 H, rt::real4 D, rt::real4 L,
+                          rt::real4 W, rt::real4 O, rt::real4 R, rt::real4 inside, bool basement_trace) {
+    const rt::real4 P = 2 * (L + W), A = L * W, Pe = P - inside;
+    if (!(inside > 0) || !(Pe > 0) || !(A > 0)) {
+        model_call(s, i, c, H, D, L, W, O, R, basement_trace);
+        return;
+    }
+    const rt::real4 B = 2 * A / Pe;
+    rt::real4 Le = std::max(L, W), We;
+    if (Le >= 2 * B) {
+        We = B * Le / (Le - B);
+    } else {
+        Le = We = 2 * B;
+    }
+    if (trace_on()) WINMSG(fmt("(' Open part',5F10.3)", {L, W, Pe, Le, We}));
+    model_call(s, i, c, H, D, Le, We, O, R, basement_trace);
+    const rt::real4 share = Pe / (2 * (Le + We));
     for (int j = 10; j <= 12; ++j) BSMT96.RFNDATN(i, j) *= share;
 }
 
@@ -178,9 +195,7 @@ void walkout_slab(FoundationState& s, int i) {
     const rt::real4 inside = 2 * T + BSMT96.RFNDATN(i, 28);
     rt::real4 L = inside, W = BSMT96.RFNDATN(i, 30) + T;
     if (W > L) std::swap(L, W);
-    model_call(s, i, cs, 0.0f, 0.05f, L, W, 0.0f, R, false);
-    // The slab's edge along the basement part is inside the house.
-    open_sides_only(i, L, W, inside);
+    open_part_model_call(s, i, cs, 0.0f, 0.05f, L, W, 0.0f, R, inside, false);
     for (int j = 1; j <= 4; ++j) {
         BSMT96.RFNDATN(i, 19 + j) = BSMT96.RFNDATN(i, 9 + j);
         BSMT96.RFNDATN(i, 9 + j) = s.RSI015(3, j);
@@ -259,8 +274,7 @@ void basement_model(FoundationState& s, int i, int f, int e) {
         if (run > 0) H = std::max(D, kModelLeastDepth) + std::max(BSMT96.RFNDATN(i, 33) - open_side, 0.0f) / run;
         if (trace_on()) WINMSG(fmt("(' Walkout ',4F10.3,I5,' <--=== m')", {H, D, L, W, c}));
     }
-    model_call(s, i, c, H, D, L, W, O, R, true);
-    if (inside > 0) open_sides_only(i, L, W, inside);
+    open_part_model_call(s, i, c, H, D, L, W, O, R, inside, true);
     if (f == 7 && (w == 2 || w == 4)) walkout_slab(s, i);
 }
 

@@ -200,23 +200,25 @@ TEST_F(FoundationPass2, WalkoutDepthAndSlabPart) {
     EXPECT_FLOAT_EQ(model_calls()[0].D, 36.0f / 2 / 16);
     EXPECT_FLOAT_EQ(model_calls()[0].R, 2);
 
-    // Type 2: the basement part (L0 = 6, W0 = 7 swapped) then the slab part
-    // of configuration 32 with the resistance 1.0, interpolated.
+    // Type 2: the basement part (L0 = 6, W0 = 7: 7.25 x 6.5, 21 m of it
+    // walls, the 6.5 m along the slab part not) computed as the square of
+    // side 2 x 2 x 47.125 / 21 = 8.97619, then the slab part (6.5 x 3.25, 13
+    // m open) of configuration 32 with the resistance 1.0, interpolated, as
+    // the square of side 2 x 2 x 21.125 / 13 = 6.5.
     EXPECT_EQ(walkout(2), 0);
     ASSERT_EQ(model_calls().size(), 3u);
-    EXPECT_FLOAT_EQ(model_calls()[0].L, 7.25f);
-    EXPECT_FLOAT_EQ(model_calls()[0].W, 6.5f);
+    EXPECT_NEAR(model_calls()[0].L, 8.97619f, 1e-4f);
+    EXPECT_NEAR(model_calls()[0].W, 8.97619f, 1e-4f);
     EXPECT_FLOAT_EQ(model_calls()[0].D, 36.0f / 20);
     EXPECT_EQ(model_calls()[1].c, 32);
-    EXPECT_FLOAT_EQ(model_calls()[1].L, 6.5f);
-    EXPECT_FLOAT_EQ(model_calls()[1].W, 3.25f);
+    EXPECT_NEAR(model_calls()[1].L, 6.5f, 1e-4f);
+    EXPECT_NEAR(model_calls()[1].W, 6.5f, 1e-4f);
     EXPECT_FLOAT_EQ(model_calls()[1].D, 0.05f);
     // The basement's coefficients stay in 10..13, the slab's go to 20..23;
-    // the conductances (not the phase) keep the share of each rectangle's
-    // perimeter that is not the 6.5 m edge between the two: 21 of 27.5 m
-    // and 13 of 19.5 m.
+    // the conductances (not the phase) keep the open share of the squares'
+    // perimeters: 21 of 35.905 m and 13 of 26 m.
     for (int j = 1; j <= 4; ++j) {
-        const double basement = j < 4 ? 21.0 / 27.5 : 1.0, slab = j < 4 ? 13.0 / 19.5 : 1.0;
+        const double basement = j < 4 ? 21.0 / 35.904762 : 1.0, slab = j < 4 ? 13.0 / 26.0 : 1.0;
         EXPECT_NEAR(BSMT96.RFNDATN(1, 9 + j), (20 + j + 2.0) * basement, 1e-4);
         const double x = 320 + j + 1.5, u = 290 + j;
         EXPECT_NEAR(BSMT96.RFNDATN(1, 19 + j), ((u - x) / std::exp(1.77 * 1.0) + x) * slab, 1e-3);

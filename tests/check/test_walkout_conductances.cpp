@@ -16,12 +16,14 @@ using qor::check_detail::fnd_state;
 // A model whose conductances are plain in the geometry it is given, with
 // the real model's least height (1 m) and depth: 1 W/K per m2 of the band
 // above grade along the whole rectangle, 0.5 W/K per m2 of the wall below
-// grade, 0.25 W/K per metre for the periodic part.
-void linear_model(rt::int32& i, rt::int32&, rt::real4& H, rt::real4& D, rt::real4& L, rt::real4& W, rt::real4&,
-                  rt::real4&, rt::real4&, rt::real4&) {
+// grade and 0.1 W/K per m2 of floor, 0.25 W/K per metre for the periodic
+// part.
+void linear_model(rt::int32& i, rt::int32& c, rt::real4& H, rt::real4& D, rt::real4& L, rt::real4& W, rt::real4& O,
+                  rt::real4& R, rt::real4& k, rt::real4& wt) {
+    model_calls().push_back({i, c, H, D, L, W, O, R, k, wt});
     const float h = std::max(H, 1.0f), d = std::max(D, qor::kModelLeastDepth), P = 2 * (L + W);
     BSMT96.RFNDATN(i, 10) = (h - d) * P;
-    BSMT96.RFNDATN(i, 11) = 0.5f * d * P;
+    BSMT96.RFNDATN(i, 11) = 0.5f * d * P + 0.1f * L * W;
     BSMT96.RFNDATN(i, 12) = 0.25f * P;
     BSMT96.RFNDATN(i, 13) = 1.0f;
 }
@@ -69,47 +71,64 @@ protected:
 //   above grade of which the open side 2.4 x (6 + 2 x 3) = 28.8 stands in
 //   the air from the slab up, so the band is 29 / 20 = 1.45 high and the
 //   model's height 2.4.  The basement part is the rectangle 7.25 x 6.5
-//   (27.5 m of perimeter) whose side 6.5 lies against the slab part: 21 m
-//   are walls.  The band gives 1.45 x 21 = 30.45 W/K and the ground 0.5 x
-//   0.95 x 21 = 9.975.  The slab part 6.5 x 3.25 (19.5 m) has 13 m of open
-//   edge: 0.35 x 13 = 4.55 and 0.5 x 0.65 x 13 = 4.225.  The wall above
+//   (27.5 m of perimeter, 47.125 m2) whose side 6.5 lies against the slab
+//   part: 21 m are walls.  The model computes the floor of the same
+//   characteristic dimension B = 2 x 47.125 / 21 = 4.4881, the square of
+//   side 2B, and the part keeps 21 m of it: the band gives 1.45 x 21 =
+//   30.45 W/K, the ground 0.5 x 0.95 x 21 + 0.1 x 47.125 = 14.6875.  The
+//   slab part 6.5 x 3.25 (19.5 m, 21.125 m2) has 13 m of open edge: 0.35 x
+//   13 = 4.55 and 0.5 x 0.65 x 13 + 0.1 x 21.125 = 6.3375.  The wall above
 //   grade then takes 4.55 + 57.8 / 29 x 30.45 (the open side at the band's
-//   rate per m2): 65.24 W/K; below grade 4.225 + 9.975 = 14.2 W/K.  (Both
-//   parts as whole rectangles: 86.30 and 19.40.)
-// - Type 4 (d1 1.0, d5 0.3): the concrete is 0.3 above grade on the 20 m
-//   run (6 m2), the rest of the walls is pony wall (51.8 m2).  The model
-//   sees the band 0.3 on top of the depth 0.95: 0.3 x 21 = 6.3 W/K, the
-//   wall 4.55 + 6.3 = 10.85.  (Its height averaged over the whole 32 m
-//   gave the model a band of 0.05: 8.20.)
+//   rate per m2): 65.24 W/K; below grade 21.025 W/K.  (Both parts as whole
+//   rectangles: 86.30 and 25.95.)
+// - The same on plan 6 x 12, the slab part 2 long (L3 3): 19 m2 below
+//   grade, 67.4 above of which 2.4 x 16 = 38.4 open; the basement part
+//   12.5 x 4.25 (53.125 m2, 21 m of walls, B = 5.0595) is computed as 12.5
+//   x 8.5, the slab part 12.5 x 2.25 (28.125 m2, 17 m open, B = 3.3088) as
+//   12.5 x 4.5: the wall 0.35 x 17 + 67.4 / 29 x 30.45 = 76.72 W/K, below
+//   grade 9.975 + 5.3125 + 5.525 + 2.8125 = 23.625 W/K.
+// - Type 4 (d1 1.0, d5 0.3) on the first plan: the concrete is 0.3 above
+//   grade on the 20 m run (6 m2), the rest of the walls is pony wall (51.8
+//   m2).  The model sees the band 0.3 on top of the depth 0.95: 0.3 x 21 =
+//   6.3 W/K, the wall 4.55 + 6.3 = 10.85.  (Its height averaged over the
+//   whole 32 m gave the model a band of 0.05: 8.20.)
 // - Type 1 on plan 10 x 8, shallow: 18 m2 below grade over 36 m (0.5
 //   deep, computed at the least depth 0.65), 68.4 m2 above (a band of
 //   1.9): the model gets 0.65 + 1.9, the whole band on its 38 m of outside
-//   perimeter: 1.9 x 38 = 72.2 W/K, no edge inside.  (The band cut to
-//   2.4 - 0.65 gave 66.5.)
+//   perimeter: 1.9 x 38 = 72.2 W/K, no edge inside; below grade 0.5 x 0.65
+//   x 38 + 0.1 x 10.5 x 8.5 = 21.275.  (The band cut to 2.4 - 0.65 gave
+//   66.5.)
 TEST_F(Walkout, ConductancesCountEachEdgeAndAreaOnce) {
     qor::set_foundation_model(&linear_model);
     const struct Case {
         int type;
         float a, b, q, ag, bg, pony;
-        float wall, below, depth, height;
+        float wall, below;
+        float part[2], slab[2];  // the rectangles the model computes
     } cases[] = {
-        {2, 10, 6, 3, 57.8f, 19, 0, 4.55f + 57.8f / 29 * 30.45f, 14.2f, 0.95f, 2.4f},
-        {4, 10, 6, 3, 6.0f, 19, 51.8f, 10.85f, 4.225f + 9.975f, 0.95f, 1.25f},
-        {1, 10, 8, 0, 68.4f, 18, 0, 72.2f, 0.5f * 0.65f * 38, 0.5f, 2.55f},
+        {2, 10, 6, 3, 57.8f, 19, 0, 4.55f + 57.8f / 29 * 30.45f, 21.025f, {8.97619f, 8.97619f}, {6.5f, 6.5f}},
+        {2, 6, 12, 2, 67.4f, 19, 0, 5.95f + 67.4f / 29 * 30.45f, 23.625f, {12.5f, 8.5f}, {12.5f, 4.5f}},
+        {4, 10, 6, 3, 6.0f, 19, 51.8f, 10.85f, 21.025f, {8.97619f, 8.97619f}, {6.5f, 6.5f}},
+        {1, 10, 8, 0, 68.4f, 18, 0, 72.2f, 21.275f, {10.5f, 8.5f}, {0, 0}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.type);
+        SCOPED_TRACE(k.type * 100 + k.a);
         walkout(k.type, k.a, k.b, k.q, k.ag, k.bg, k.pony);
         model_calls().clear();
         const Conductances c = conductances();
         EXPECT_NEAR(c.wall, k.wall, 2e-3f);
         EXPECT_NEAR(c.below, k.below, 2e-3f);
+        ASSERT_EQ(model_calls().size(), k.type == 1 ? 1u : 3u);
+        EXPECT_NEAR(model_calls()[0].L, k.part[0], 1e-4f);
+        EXPECT_NEAR(model_calls()[0].W, k.part[1], 1e-4f);
+        if (k.type == 1) continue;
+        EXPECT_NEAR(model_calls()[2].L, k.slab[0], 1e-4f);
+        EXPECT_NEAR(model_calls()[2].W, k.slab[1], 1e-4f);
         // The periodic part keeps the open share of each rectangle.
-        if (k.type == 2 || k.type == 4) {
-            EXPECT_NEAR(BSMT96.RFNDATN(1, 12), 0.25f * 21, 1e-4f);
-            EXPECT_NEAR(BSMT96.RFNDATN(1, 22), 0.25f * 13, 1e-4f);
-            EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 13), 1.0f);
-        }
+        const float walls = 2 * (k.a - k.q) + k.b + 1.0f, open = k.b + 2 * k.q + 1.0f;
+        EXPECT_NEAR(BSMT96.RFNDATN(1, 12), 0.25f * walls, 1e-4f);
+        EXPECT_NEAR(BSMT96.RFNDATN(1, 22), 0.25f * open, 1e-4f);
+        EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 13), 1.0f);
     }
 }
 

@@ -311,11 +311,12 @@ TEST_F(Commands, VersionTwoFileOfTwoHousesOpensTwoDocuments) {
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"Old", "Oldu"}));
     EXPECT_EQ(imports, 2);
-    // Versions 8 and 9 are not imported here; the message says where.
+    // Versions 8 and 9 are not imported here.
     st.whatVersion = [](const std::string&) { return 9; };
     app::ImportHouseFile(*a, (user.path / "New.hdf").string());
-    EXPECT_NE(shown().back().find("legacy"), std::string::npos);
+    EXPECT_EQ(shown().back(), "Import of v8 or v9 hdf file.");
     EXPECT_EQ(a->m_pHouseDocTemplate->GetDocuments().size(), 2u);
+
 }
 
 TEST_F(Commands, GeometryWizardCancelledOrFinished) {

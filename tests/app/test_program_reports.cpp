@@ -80,7 +80,7 @@ protected:
             upgradeRun = 0;
             return true;
         };
-        st.ratingPrintDialog = [](int, int& form, int& second) {
+        st.ratingPrintDialog = [](int, int, int& form, int& second) {
             form = 0, second = 0;
             return true;
         };

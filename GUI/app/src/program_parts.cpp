@@ -189,6 +189,7 @@ void join_window_parts() {
     };
     rs.calculateSummary = [](CHouseDoc& d, int transferOnly) { return program_bridge().CalculateSummary(d, transferOnly); };
     rs.rotateHouse = [](int, CHouseDoc& d) { RotateHouse(d); };
+    rs.beforeAfterList = [](int front, CHouseDoc& d) { TurnWindowOrientations(front, d); };
     // The upgrade windows, the results and analysis dialogs, the report
     // dialogs, the text report window and the small tools.
     upgrades::install_upgrade_parts();

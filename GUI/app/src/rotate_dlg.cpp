@@ -124,4 +124,14 @@ void RotateHouse(CHouseDoc& doc) {
     dlg.DoModal();
 }
 
+void TurnWindowOrientations(int frontOrientation, CHouseDoc& doc) {
+    // An orientation typed in an open window editor is the window's before
+    // the list sums and turns them.
+    doc.UpdateAllViews(nullptr, HINT_COMMIT_WINDOW_EDITS);
+    CBeforeAfterListDlg dlg(nullptr);
+    dlg.m_frontOrientation = frontOrientation;
+    dlg.m_pDoc = &doc;
+    if (dlg.DoModal() == dv::IDOK) doc.UpdateAllViews(nullptr, HINT_RELOAD);
+}
+
 }  // namespace app

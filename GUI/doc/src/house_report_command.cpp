@@ -361,7 +361,7 @@ void CHouseDoc::DoReport(int kind) {
         case 3:
         case 4:
         case 6:
-            if (st.ratingPrintDialog && !st.ratingPrintDialog(kind == 4 ? 1 : 0, form, second)) return;
+            if (st.ratingPrintDialog && !st.ratingPrintDialog(kind == 4 ? 1 : 0, 0, form, second)) return;
             if (kind != 4) upgradeRun = second;
             if (kind == 4 && second && !IsMURB()) {
                 // Choose the houses: the base and the upgraded house are two

@@ -479,6 +479,14 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
                 list->ClickItem(tw->indexOfTopLevelItem(it));
                 refresh_all();
             });
+            // The arrow, Home, End and page keys move the row as a click does.
+            QObject::connect(tw, &QTreeWidget::currentItemChanged, this, [this, tw, list](QTreeWidgetItem* it, QTreeWidgetItem* before) {
+                const int row = it ? tw->indexOfTopLevelItem(it) : -1;
+                // (Not the row the view makes current when it gets the focus.)
+                if (refreshing_ || !before || row < 0 || list->GetItemState(row, dv::CListCtrl::LVIS_SELECTED)) return;
+                list->ClickItem(row);
+                refresh_all();
+            });
             QObject::connect(tw->header(), &QHeaderView::sectionClicked, this, [list](int col) {
                 list->ClickColumn(col);
                 refresh_all();
@@ -497,8 +505,19 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
             tw->setDragEnabled(true);
             tw->setAcceptDrops(true);
             tw->setDragDropMode(QAbstractItemView::InternalMove);
-            tw->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+            // A label is renamed with F2 or a click on the chosen item; a
+            // double-click opens or closes the item, as the arrow does.
+            tw->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
             auto* tree = static_cast<dv::CTreeCtrl*>(c);
+            // The framework tree holds what is open: a closed item's
+            // children are shown once it is opened (arrow, Right, double-click).
+            for (bool open : {true, false})
+                QObject::connect(tw, open ? &QTreeWidget::itemExpanded : &QTreeWidget::itemCollapsed, this,
+                                 [this, tree, open](QTreeWidgetItem* it) {
+                                     if (refreshing_ || !it) return;
+                                     tree->Expand(it->data(0, Qt::UserRole).toInt(), open);
+                                     refresh_all();
+                                 });
             // The context menu is the framework tree's.
             tw->setContextMenuPolicy(Qt::CustomContextMenu);
             QObject::connect(tw, &QWidget::customContextMenuRequested, this, [this, tw, tree](const QPoint& at) {
@@ -743,6 +762,8 @@ void WindowWidget::refresh() {
                             it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
                     }
                     it->setSelected(list->GetItemState(i, dv::CListCtrl::LVIS_SELECTED) != 0);
+                    if (it->isSelected() && tw->currentItem() != it)
+                        tw->setCurrentItem(it, 0, QItemSelectionModel::NoUpdate);
                 }
                 // A heading is never cut, nor a cell's text: a new table's
                 // columns widen to their heading (and its picture) and rows.
@@ -792,6 +813,11 @@ void WindowWidget::refresh() {
                     for (std::size_t i = 0; i < items.size(); ++i) made[shown[i]] = items[i];
                 }
                 for (auto& [h, it] : made) {
+                    // A closed item with children shows its arrow.
+                    const auto indicator = tree->GetChildItem(h) ? QTreeWidgetItem::ShowIndicator
+                                                                 : QTreeWidgetItem::DontShowIndicatorWhenChildless;
+                    if (it->childIndicatorPolicy() != indicator) it->setChildIndicatorPolicy(indicator);
+                    if (!tree->IsExpanded(h) && it->isExpanded()) it->setExpanded(false);
                     if (it->text(0) != qs(tree->GetItemText(h))) it->setText(0, qs(tree->GetItemText(h)));
                     show_tree_picture(it, *tree, h);
                 }

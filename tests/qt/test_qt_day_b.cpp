@@ -1,0 +1,340 @@
+// The desktop program as a user drives it, offscreen: the house window's
+// before/after list of window orientations, the rating export with two
+// open houses chosen, the import of an older house file with its windows
+// in front, and the library windows' toolbars.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <fstream>
+#include <map>
+
+#include "doc/doc_env.h"
+#include "model/opening_data.h"
+#include "program_driver.h"
+#include "qor/blocks/all.h"
+#include "qor/house.h"
+#include "records/weather_doc.h"
+
+namespace {
+
+using namespace program_driver;
+
+// The windows' orientations of a house: how many face each way.
+std::map<int, int> facings(CHouseDoc* doc) {
+    std::map<int, int> n;
+    for (int i = 0; i < doc->m_objectList.GetSize(); ++i) {
+        CHouseObject* ob = doc->m_objectList.GetAt(i);
+        if (ob->IsDeleted() || ob->m_type != kTypeWindow) continue;
+        if (auto* w = ob->GetDataAs<CWindowData>()) ++n[w->m_facing];
+    }
+    return n;
+}
+
+// The house window's own toolbar button of a command.
+QAction* house_window_action(qthost::MainWindow* mw, unsigned id) {
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    if (!sub) return nullptr;
+    for (QWidget* w : sub->findChildren<QWidget*>())
+        if (auto* fw = dynamic_cast<qthost::FrameWidget*>(w); fw && fw->action(id)) return fw->action(id);
+    return nullptr;
+}
+
+// A row of a table clicked as a user clicks it.
+void click_row(QTreeWidget* table, int row) {
+    QTreeWidgetItem* it = table->topLevelItem(row);
+    ASSERT_NE(it, nullptr) << row;
+    table->scrollToItem(it);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(it).center());
+    qthost::refresh_all();
+}
+
+// An item of a (plain) list box chosen as a user chooses it.
+void choose_index(QComboBox* combo, int index) {
+    ASSERT_NE(combo, nullptr);
+    ASSERT_TRUE(combo->isEnabled());
+    ASSERT_LT(index, combo->count());
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    qthost::refresh_all();
+}
+
+using DayB = Program;
+
+// The before/after list turns every window of one orientation to another:
+// the first two orientations swapped, by a click and by the Down key; a
+// mapping that sends two orientations to one is refused with the reason and
+// the dialog stays open; the turned windows are kept through save and reopen.
+TEST_F(DayB, BeforeAfterListSwapsTwoOrientationsAndTheHouseKeepsThem) {
+    const std::string house = (root / "user" / "Turned.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    const std::map<int, int> before = facings(doc);
+    ASSERT_GT(before.count(1) + before.count(2), 0u) << "the fixture faces neither 1 nor 2";
+    QAction* list = house_window_action(mw, 10039);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isEnabled());
+
+    // First: 1 -> 2 alone is refused (two orientations to one).
+    host::ScopedScript boxes;
+    bool refused = false, stayed = false;
+    on_next_modal([&](QWidget* dlg) {
+        auto* table = visible<QTreeWidget>(dlg, 1419);
+        auto* popup = visible<QComboBox>(dlg, 1178);
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(table->topLevelItemCount(), 8);
+        EXPECT_EQ(table->headerItem()->text(0), QStringLiteral("Before"));
+        EXPECT_EQ(table->headerItem()->text(2), QStringLiteral("Area"));
+        EXPECT_FALSE(popup->isEnabled());  // until a row is chosen
+        click_row(table, 0);
+        choose_index(popup, 1);
+        EXPECT_EQ(table->topLevelItem(0)->text(1), table->topLevelItem(1)->text(0));
+        click_button(dlg, QStringLiteral("OK"));
+        qthost::refresh_all();
+        refused = !boxes.h.shown.empty() && boxes.h.shown.back().text == DocString(2892);
+        stayed = dlg->isVisible();
+        click_button(dlg, QStringLiteral("Cancel"));
+    });
+    list->trigger();
+    qthost::refresh_all();
+    front();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(facings(doc), before);
+    EXPECT_FALSE(doc->IsModified());
+
+    // Then the swap: row 1 -> 2 by a click, Down to row 2, -> 1; OK.
+    QString areaOfFirst;
+    on_next_modal([&](QWidget* dlg) {
+        auto* table = visible<QTreeWidget>(dlg, 1419);
+        auto* popup = visible<QComboBox>(dlg, 1178);
+        ASSERT_NE(table, nullptr);
+        areaOfFirst = table->topLevelItem(0)->text(2);
+        click_row(table, 0);
+        choose_index(popup, 1);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        qthost::refresh_all();
+        EXPECT_EQ(popup->currentIndex(), 1) << "the second row shows its own orientation";
+        choose_index(popup, 0);
+        EXPECT_EQ(table->topLevelItem(1)->text(1), table->topLevelItem(0)->text(0));
+        click_button(dlg, QStringLiteral("OK"));
+    });
+    list->trigger();
+    qthost::refresh_all();
+    front();
+    // The first row's area is the windows facing 1: count x area, "%.2f".
+    double area1 = 0;
+    for (int i = 0; i < doc->m_objectList.GetSize(); ++i)
+        if (auto* w = doc->m_objectList.GetAt(i)->GetDataAs<CWindowData>();
+            w && !doc->m_objectList.GetAt(i)->IsDeleted() && w->m_facing == 2)
+            area1 += static_cast<double>(w->m_count) * w->m_area;
+    EXPECT_EQ(areaOfFirst, QString::number(area1, 'f', 2));
+    std::map<int, int> swapped = before;
+    std::swap(swapped[1], swapped[2]);
+    for (auto it = swapped.begin(); it != swapped.end();) it = it->second == 0 ? swapped.erase(it) : std::next(it);
+    EXPECT_EQ(facings(doc), swapped);
+    EXPECT_TRUE(doc->IsModified());
+    key(Qt::Key_S);
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    EXPECT_EQ(facings(active_house()), swapped);
+}
+
+// The rating export shows its options under its own title; with "two open
+// houses" the user chooses the base and the upgraded house: the export is
+// named after the base house and its values follow the upgraded house chosen.
+TEST_F(DayB, RatingExportOfTwoChosenHouses) {
+    const std::string base = (root / "user" / "Base.hse").string(), better = (root / "user" / "Better.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", base);
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", better);
+    key_with_file(Qt::Key_O, base);
+    key_with_file(Qt::Key_O, better);
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2);
+    // (Both in the new rating mode, as the bundled house is.)
+    for (CHouseDoc* d : OpenHouseDocuments()) EXPECT_EQ(d->m_programMode, 5);
+    // The better house's walls raised, so that its figures differ.
+    QTreeWidget* tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    click_item(tree, find_item(tree, QStringLiteral("Main walls")));
+    qthost::refresh_all();
+    type_into(mw->mdiArea()->activeSubWindow(), 1061, QStringLiteral("7.5"));
+    key(Qt::Key_S);
+
+    // Exports with the active (better) house: (first, second) chosen by index.
+    auto export_pair = [&](int first, int second, QString& title, QStringList& listed) {
+        host::ScopedScript boxes;
+        on_next_modal([&, first, second](QWidget* dlg) {
+            title = dlg->windowTitle();
+            // The report form is not asked; the second group is the houses.
+            EXPECT_EQ(visible<QAbstractButton>(dlg, 1054), nullptr);
+            auto* two = visible<QAbstractButton>(dlg, 1546);
+            ASSERT_NE(two, nullptr);
+            QTest::mouseClick(two, Qt::LeftButton);
+            qthost::refresh_all();
+            on_next_modal([&, first, second](QWidget* sel) {
+                auto* a = visible<QComboBox>(sel, 1689);
+                auto* b = visible<QComboBox>(sel, 1085);
+                ASSERT_NE(a, nullptr);
+                ASSERT_NE(b, nullptr);
+                listed.clear();
+                for (int i = 0; i < a->count(); ++i) listed << a->itemText(i);
+                choose_index(a, first);
+                choose_index(b, second);
+                click_button(sel, QStringLiteral("OK"));
+            });
+            click_button(dlg, QStringLiteral("OK"));
+        });
+        QAction* exp = mw->action(32858);
+        ASSERT_NE(exp, nullptr);
+        ASSERT_TRUE(exp->isEnabled());
+        exp->trigger();
+        qthost::refresh_all();
+        front();
+        ASSERT_FALSE(boxes.h.shown.empty());
+        EXPECT_EQ(boxes.h.shown.back().text.rfind("File created: ", 0), 0u) << boxes.h.shown.back().text;
+    };
+    auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    QString title;
+    QStringList listed;
+    int baseAt = -1, betterAt = -1;
+    // The list is known only once shown: the first run finds the indexes.
+    export_pair(0, 0, title, listed);
+    EXPECT_EQ(title.toStdString(), dv::load_string(7521));
+    ASSERT_EQ(listed.size(), 2);
+    for (int i = 0; i < listed.size(); ++i) {
+        if (listed[i].startsWith(QStringLiteral("Base.hse"))) baseAt = i;
+        if (listed[i].startsWith(QStringLiteral("Better.hse"))) betterAt = i;
+    }
+    ASSERT_GE(baseAt, 0) << listed.join(';').toStdString();
+    ASSERT_GE(betterAt, 0);
+    EXPECT_TRUE(listed[baseAt].contains(QString::fromStdString(base)));
+
+    const fs::path baseTsv = root / "user" / "Base-rating.TSV", betterTsv = root / "user" / "Better-rating.TSV";
+    fs::remove(baseTsv);
+    fs::remove(betterTsv);
+    export_pair(baseAt, baseAt, title, listed);
+    ASSERT_TRUE(fs::exists(baseTsv));
+    EXPECT_FALSE(fs::exists(betterTsv)) << "named after the active house, not the base chosen";
+    const std::string same = read(baseTsv);
+    export_pair(baseAt, betterAt, title, listed);
+    const std::string pair = read(baseTsv);
+    EXPECT_FALSE(pair.empty());
+    EXPECT_NE(pair, same) << "the upgraded house chosen is not the one exported";
+    EXPECT_FALSE(fs::exists(betterTsv));
+}
+
+// The import of an older house file: the imported house opens modified in a
+// window of its own, in front of the one already open.
+TEST_F(DayB, ImportOfAnOlderHouseFileOpensItInFront) {
+    const std::string open = (root / "user" / "Open.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", open);
+    key_with_file(Qt::Key_O, open);
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+    // An older house file: the bundled house data file, of the layout
+    // before this one (versions 8 and 9 are read by this command).
+    const std::string old = (root / "user" / "Older.hdf").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hdf", old);
+    host::ScopedScript boxes;
+    on_next_modal([old](QWidget* w) { answer_file_dialog(w, old); });
+    QAction* imp = mw->action(29809);
+    ASSERT_NE(imp, nullptr);
+    ASSERT_TRUE(imp->isEnabled());
+    imp->trigger();
+    qthost::refresh_all();
+    QApplication::processEvents();
+    for (const host::Message& m : boxes.h.shown) EXPECT_EQ(m.text.find("Import"), std::string::npos) << m.text;
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2);
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetTitle(), "Older");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(mw->mdiArea()->activeSubWindow()->isMinimized());
+}
+
+// The weather library opened from the menu is the program's weather
+// directory: Save As writes it whole as a weather library file where the user
+// says, which opens again with every station and no complaint.
+TEST_F(DayB, WeatherLibrarySavedAsAndReopened) {
+    auto stations = [&] {
+        QTreeWidget* tree = nullptr;
+        for (QTreeWidget* tw : mw->mdiArea()->activeSubWindow()->findChildren<QTreeWidget*>())
+            if (tw->isVisible()) tree = tw;
+        int n = 0;
+        if (tree)
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) n += (*it)->parent() && (*it)->childCount() == 0;
+        return n;
+    };
+    host::ScopedScript boxes;
+    QAction* open = mw->action(29828);
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    qthost::refresh_all();
+    ASSERT_NE(mw->mdiArea()->activeSubWindow(), nullptr);
+    auto* lib = dynamic_cast<CWeatherDoc*>(desk->Frame()->GetActiveDocument());
+    ASSERT_NE(lib, nullptr);
+    const int cities = lib->GetCityCount();
+    ASSERT_GT(cities, 1);
+    // Save As: the dialog offers the weather library's own kind of file.
+    const std::string saved = (root / "user" / "Mine.wea").string();
+    QString filter;
+    on_next_modal([&](QWidget* w) {
+        if (auto* fd = qobject_cast<QFileDialog*>(w)) filter = fd->selectedNameFilter();
+        answer_file_dialog(w, saved);
+    });
+    mw->action(dv::ID_FILE_SAVE_AS)->trigger();
+    qthost::refresh_all();
+    front();
+    EXPECT_TRUE(filter.contains(QStringLiteral("*.wea"))) << filter.toStdString();
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_FALSE(lib->IsModified());
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 0);
+    key_with_file(Qt::Key_O, saved);
+    auto* again = dynamic_cast<CWeatherDoc*>(desk->Frame()->GetActiveDocument());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetCityCount(), cities);
+    EXPECT_EQ(stations(), cities);
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+// The weather and fuel-cost library windows name their import and export
+// buttons as what they do there (legacy library files), not as the main
+// window's import of an older house.
+TEST_F(DayB, LibraryToolbarsNameTheirLegacyImportAndExport) {
+    for (const char* file : {"/StdLibs/SampleWeather.wea", "/StdLibs/FuelLib.flc"}) {
+        SCOPED_TRACE(file);
+        const fs::path src = fs::path(RUVOVAR_DATA) / fs::path(file).relative_path();
+        if (!fs::exists(src)) {
+            ADD_FAILURE() << "no bundled library " << src;
+            continue;
+        }
+        const std::string lib = (root / "user" / src.filename()).string();
+        fs::copy_file(src, lib, fs::copy_options::overwrite_existing);
+        key_with_file(Qt::Key_O, lib);
+        QAction* imp = house_window_action(mw, 29809);
+        ASSERT_NE(imp, nullptr);
+        const QString shown = imp->text() + imp->toolTip();
+        EXPECT_FALSE(shown.contains(QStringLiteral("House"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("Legacy"))) << shown.toStdString();
+        mw->action(dv::ID_FILE_CLOSE)->trigger();
+        qthost::refresh_all();
+    }
+}
+
+}  // namespace

@@ -436,9 +436,33 @@ void CReportRichView::PrintPage(CPrintDevice& dc, int page, const std::string& d
     }
 }
 
+int CReportRichView::PrintFontHeight(const CPrintDevice& dc) const {
+    // The widest line in characters (a UTF-8 sequence is one character).
+    std::size_t widest = 0;
+    for (int j = 1; j < static_cast<int>(m_shown.size()); ++j) {
+        const std::string line = GetReportLine(j, true);
+        std::size_t end = line.find_last_not_of(' ');
+        if (end == std::string::npos) continue;
+        std::size_t chars = 0;
+        for (std::size_t k = 0; k <= end; ++k) chars += (static_cast<unsigned char>(line[k]) & 0xC0) != 0x80;
+        widest = std::max(widest, chars);
+    }
+    const long width = dc.Metrics().horzRes - m_margins[0] - m_margins[2];
+    if (widest == 0 || width <= 0 || static_cast<long>(widest) * dc.Metrics().defaultCharWidth <= width) return 0;
+    // A fixed-pitch character is three fifths of its height wide; a fiftieth
+    // is kept spare for the printer's own rounding.
+    const long height = width * 5 * 49 / (3 * 50 * static_cast<long>(widest));
+    // Never below six points: a longer line is cut at the margin there.
+    const long smallest = std::max(1L, static_cast<long>(dc.Metrics().logPixelsY) * 6 / 72);
+    return static_cast<int>(-std::max(height, smallest));
+}
+
 int CReportRichView::Print(CPrintDevice& dc, const int pageMargins[4], const std::string& dateTime) {
     ComputePrintMargins(dc, pageMargins);
+    // Every column on the page: a report wider than the paper is printed
+    // in a smaller font.
     dc.SelectFont(0);
+    dc.SelectFont(PrintFontHeight(dc));
     const int printable = dc.Metrics().vertRes - m_margins[1] - m_margins[3];
     BeginPrinting(printable, dc.LineHeight());
     dc.StartDoc(m_reportName.empty() ? std::string("Report") : m_reportName);

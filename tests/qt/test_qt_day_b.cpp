@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -311,6 +312,55 @@ TEST_F(DayB, WeatherLibrarySavedAsAndReopened) {
     EXPECT_EQ(again->GetCityCount(), cities);
     EXPECT_EQ(stations(), cities);
     for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+// The code library's tree shows an arrow on every closed category; Right
+// opens it, Left closes it again; a double-click renames nothing.
+TEST_F(DayB, CodeLibraryCategoriesOpenWithTheirArrowsAndKeys) {
+    QAction* open = mw->action(29789);
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    qthost::refresh_all();
+    ASSERT_NE(mw->mdiArea()->activeSubWindow(), nullptr);
+    QTreeWidget* tree = nullptr;
+    for (QTreeWidget* tw : mw->mdiArea()->activeSubWindow()->findChildren<QTreeWidget*>())
+        if (tw->isVisible()) tree = tw;
+    ASSERT_NE(tree, nullptr);
+    // A closed category that holds codes.
+    auto closed = [&]() -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->childCount() == 0 && (*it)->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator) return *it;
+        return nullptr;
+    };
+    QTreeWidgetItem* cat = closed();
+    ASSERT_NE(cat, nullptr) << "no closed category with its arrow";
+    const QString name = cat->text(0);
+    auto item = [&]() -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0) == name) return *it;
+        return nullptr;
+    };
+    // Right opens it: its codes show.
+    click_item(tree, cat);
+    qthost::refresh_all();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Right);
+    qthost::refresh_all();
+    ASSERT_NE(item(), nullptr);
+    EXPECT_GT(item()->childCount(), 0);
+    EXPECT_TRUE(item()->isExpanded());
+    // Left closes it, its arrow stays; a double-click renames nothing.
+    QTest::keyClick(tree, Qt::Key_Left);
+    qthost::refresh_all();
+    ASSERT_NE(item(), nullptr);
+    EXPECT_EQ(item()->childCount(), 0);
+    EXPECT_EQ(item()->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item()).center());
+    QTest::qWait(50);
+    qthost::refresh_all();
+    ASSERT_NE(item(), nullptr);
+    EXPECT_EQ(tree->findChild<QLineEdit*>(), nullptr) << "a double-click began a rename";
+    EXPECT_EQ(item()->text(0), name);
 }
 
 // The weather and fuel-cost library windows name their import and export

@@ -516,7 +516,8 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
                                  [this, tree, open](QTreeWidgetItem* it) {
                                      if (refreshing_ || !it) return;
                                      tree->Expand(it->data(0, Qt::UserRole).toInt(), open);
-                                     refresh_all();
+                                     // The tree is rebuilt once the view is done with the item.
+                                     QTimer::singleShot(0, this, [] { refresh_all(); });
                                  });
             // The context menu is the framework tree's.
             tw->setContextMenuPolicy(Qt::CustomContextMenu);

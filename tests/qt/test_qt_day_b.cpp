@@ -11,11 +11,13 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <fstream>
 #include <map>
 
+#include "app/ruvovar_app.h"
 #include "doc/doc_env.h"
 #include "model/opening_data.h"
 #include "program_driver.h"
@@ -361,6 +363,54 @@ TEST_F(DayB, CodeLibraryCategoriesOpenWithTheirArrowsAndKeys) {
     ASSERT_NE(item(), nullptr);
     EXPECT_EQ(tree->findChild<QLineEdit*>(), nullptr) << "a double-click began a rename";
     EXPECT_EQ(item()->text(0), name);
+}
+
+// Add to Upgrades from the house tree's context menu: the upgrade row opens
+// at a height that shows the new upgrade, chosen in it.
+TEST_F(DayB, AddToUpgradesOpensTheUpgradeRowWithTheNewUpgrade) {
+    const std::string house = (root / "user" / "Up.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    // The upgrade row was left closed, and once remembered far too low.
+    key_with_file(Qt::Key_O, house);
+    desk->App().m_bShowEnUpgrades = 0;
+    desk->App().m_nEnUpgradePaneHeight = 25;
+    QTreeWidget* tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* walls = find_item(tree, QStringLiteral("Main walls"));
+    ASSERT_NE(walls, nullptr);
+    click_item(tree, walls);
+    qthost::refresh_all();
+    // The context menu's Add to Upgrades, chosen with the keyboard.
+    bool chosen = false;
+    QTimer pick;
+    pick.setInterval(20);
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        pick.stop();
+        for (QAction* a : menu->actions())
+            if (a->text().remove(QLatin1Char('&')) == QStringLiteral("Add to Upgrades")) {
+                menu->setActiveAction(a);
+                chosen = true;
+            }
+        QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    pick.start();
+    emit tree->customContextMenuRequested(tree->visualItemRect(walls).center());
+    qthost::refresh_all();
+    ASSERT_TRUE(chosen);
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->m_upgrades.GetCount(), 1);
+    // The upgrade tree: shown, tall enough for a few rows, the new upgrade chosen.
+    QTreeWidget* ups = nullptr;
+    for (QTreeWidget* tw : mw->mdiArea()->activeSubWindow()->findChildren<QTreeWidget*>())
+        if (tw != tree && tw->isHeaderHidden() && tw->isVisible() && find_item(tw, QStringLiteral("Main walls"))) ups = tw;
+    ASSERT_NE(ups, nullptr) << "the upgrade row did not open";
+    EXPECT_GE(ups->height(), 60);
+    ASSERT_NE(ups->currentItem(), nullptr);
+    EXPECT_EQ(ups->currentItem()->text(0), QStringLiteral("Main walls"));
+    EXPECT_EQ(desk->App().m_bShowEnUpgrades, 1);
 }
 
 // The weather and fuel-cost library windows name their import and export

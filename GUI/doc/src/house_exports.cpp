@@ -151,6 +151,8 @@ int UpgradeKindOfComponent(const CHouseObject& ob) {
 
 void CHouseDoc::OnAddToUpgrades() {
     m_upgradeData.m_upgradesActive = 1;
+    // The user sees the upgrade come: the house window's upgrade row opens.
+    if (house_command_steps().showUpgradeRow) house_command_steps().showUpgradeRow();
     if (m_pCurrentObject) {
         auto* copy = new CHouseObject(*m_pCurrentObject);
         m_upgrades.AddTail(copy);

@@ -93,6 +93,9 @@ struct HouseCommandSteps {
     // export's title and no report form when `altTitle` is set): false
     // when not closed with OK; form and option out.
     std::function<bool(int& upgradeRun)> htmlPrintDialog;
+    // The upgrade row of the active house window shown (Add to Upgrades);
+    // none by default.
+    std::function<void()> showUpgradeRow;
     std::function<bool(int optionFlag, int altTitle, int& form, int& second)> ratingPrintDialog;
     // The exporter's export and view (command 32937); the stand-in does
     // nothing.

@@ -413,6 +413,26 @@ TEST_F(DayB, AddToUpgradesOpensTheUpgradeRowWithTheNewUpgrade) {
     EXPECT_EQ(desk->App().m_bShowEnUpgrades, 1);
 }
 
+// In French the results window writes its figures with a decimal comma (as
+// the pre-calculation window does), the same figures as in English; the
+// status bar's keyboard indicators are French too.
+TEST_F(DayB, FrenchResultsTakeADecimalComma) {
+    const std::string house = (root / "user" / "Fr.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    const QString english = calculate();
+    ASSERT_TRUE(english.contains(QLatin1Char('.'))) << english.toStdString();
+    EXPECT_EQ(mw->pane(2)->text(), QStringLiteral("CAP"));
+    stop();
+    language = 1;
+    start();
+    key_with_file(Qt::Key_O, house);
+    const QString french = calculate();
+    EXPECT_FALSE(french.contains(QLatin1Char('.'))) << french.toStdString();
+    EXPECT_EQ(QString(french).replace(QLatin1Char(','), QLatin1Char('.')), english);
+    EXPECT_EQ(mw->pane(2)->text(), QStringLiteral("MAJ"));
+}
+
 // The weather and fuel-cost library windows name their import and export
 // buttons as what they do there (legacy library files), not as the main
 // window's import of an older house.

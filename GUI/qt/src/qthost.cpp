@@ -25,6 +25,7 @@
 #include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -185,6 +186,10 @@ bool follow_language() {
     const int lang = dv::language();
     if (lang == shown || !QCoreApplication::instance()) return installed != nullptr;
     shown = lang;
+    // Dates, times and numbers Qt writes (the printed reports' headers)
+    // follow the language too.
+    QLocale::setDefault(lang == dv::French ? QLocale(QLocale::French, QLocale::Canada)
+                                           : QLocale(QLocale::English, QLocale::UnitedStates));
     if (installed) {
         QCoreApplication::removeTranslator(installed);
         delete installed;

@@ -418,12 +418,18 @@ void CReportRichView::PrintPage(CPrintDevice& dc, int page, const std::string& d
     const int W = dc.Metrics().horzRes;
     int x = m_margins[0], y = m_margins[1];
     if (!m_named) {
-        char b[64];
         dc.TextOut(x, y, "RUVOVAR Version " + m_programVersion);
         dc.TextOut(x + W / 3, y, m_reportName);
         dc.TextOut(x + W / 2, y, dateTime);
-        std::snprintf(b, sizeof b, "Page %d of %d", page, m_pageCount);
-        dc.TextOut(x + (W / 4) * 3, y, b);
+        // The page and the count in the program's language: the text's
+        // first "%d" is the page, its second the count.
+        std::string pageText = dv::load_string_or(30663, "Page %d of %d");
+        for (int value : {page, m_pageCount}) {
+            const std::size_t at = pageText.find("%d");
+            if (at == std::string::npos) break;
+            pageText.replace(at, 2, std::to_string(value));
+        }
+        dc.TextOut(x + (W / 4) * 3, y, pageText);
         y = m_margins[1] + 2 * m_lineHeight;
     }
     for (const CReportPrintBlock& blk : m_blocks) {
@@ -482,7 +488,10 @@ void CReportRichView::OnPrint(bool preview) {
     show_report_steps().pageMargins(margins);
     char when[64] = "";
     const std::time_t now = std::time(nullptr);
-    if (const std::tm* t = std::localtime(&now)) std::strftime(when, sizeof when, "%m/%d/%Y %I:%M %p", t);
+    // The date and time as the program's language writes them.
+    const std::string format = dv::load_string_or(30664, "%m/%d/%Y %I:%M %p");
+    if (const std::tm* t = std::localtime(&now))
+        if (std::strftime(when, sizeof when, format.c_str(), t) == 0) std::strftime(when, sizeof when, "%m/%d/%Y %I:%M %p", t);
     // The desktop's print dialog or preview, laid out for the printer
     // chosen there; without a printer, the program's own device.
     const std::string name = m_reportName.empty() ? std::string("Report") : m_reportName;

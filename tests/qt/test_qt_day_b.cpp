@@ -14,20 +14,21 @@
 #include <QMenu>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
 #include "app/ruvovar_app.h"
 #include "doc/doc_env.h"
 #include "model/opening_data.h"
-#include "program_driver.h"
+#include "program_fixture.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "records/weather_doc.h"
 
 namespace {
 
-using namespace program_driver;
+using namespace program_test;
 
 // The windows' orientations of a house: how many face each way.
 std::map<int, int> facings(CHouseDoc* doc) {
@@ -68,6 +69,13 @@ void choose_index(QComboBox* combo, int index) {
     qthost::refresh_all();
 }
 
+// A picture of a window for the reader of the run (RUVOVAR_SHOTS names
+// the folder; none is written otherwise).
+void shot(QWidget* w, const std::string& name) {
+    const char* folder = std::getenv("RUVOVAR_SHOTS");
+    if (folder && w) w->window()->grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+}
+
 using DayB = Program;
 
 // The before/after list turns every window of one orientation to another:
@@ -99,6 +107,7 @@ TEST_F(DayB, BeforeAfterListSwapsTwoOrientationsAndTheHouseKeepsThem) {
         EXPECT_EQ(table->headerItem()->text(2), QStringLiteral("Area"));
         EXPECT_FALSE(popup->isEnabled());  // until a row is chosen
         click_row(table, 0);
+        shot(dlg, "beforeafter.en");
         choose_index(popup, 1);
         EXPECT_EQ(table->topLevelItem(0)->text(1), table->topLevelItem(1)->text(0));
         click_button(dlg, QStringLiteral("OK"));
@@ -180,8 +189,10 @@ TEST_F(DayB, RatingExportOfTwoChosenHouses) {
         host::ScopedScript boxes;
         on_next_modal([&, first, second](QWidget* dlg) {
             title = dlg->windowTitle();
+            shot(dlg, "ratingexport.en");
             // The report form is not asked; the second group is the houses.
             EXPECT_EQ(visible<QAbstractButton>(dlg, 1054), nullptr);
+            EXPECT_EQ(visible<QWidget>(dlg, 31100), nullptr) << "an empty report frame";
             auto* two = visible<QAbstractButton>(dlg, 1546);
             ASSERT_NE(two, nullptr);
             QTest::mouseClick(two, Qt::LeftButton);
@@ -191,6 +202,7 @@ TEST_F(DayB, RatingExportOfTwoChosenHouses) {
                 auto* b = visible<QComboBox>(sel, 1085);
                 ASSERT_NE(a, nullptr);
                 ASSERT_NE(b, nullptr);
+                shot(sel, "choosehouses.en");
                 listed.clear();
                 for (int i = 0; i < a->count(); ++i) listed << a->itemText(i);
                 choose_index(a, first);
@@ -351,6 +363,7 @@ TEST_F(DayB, CodeLibraryCategoriesOpenWithTheirArrowsAndKeys) {
     ASSERT_NE(item(), nullptr);
     EXPECT_GT(item()->childCount(), 0);
     EXPECT_TRUE(item()->isExpanded());
+    shot(mw, "codelib.en");
     // Left closes it, its arrow stays; a double-click renames nothing.
     QTest::keyClick(tree, Qt::Key_Left);
     qthost::refresh_all();
@@ -408,6 +421,7 @@ TEST_F(DayB, AddToUpgradesOpensTheUpgradeRowWithTheNewUpgrade) {
         if (tw != tree && tw->isHeaderHidden() && tw->isVisible() && find_item(tw, QStringLiteral("Main walls"))) ups = tw;
     ASSERT_NE(ups, nullptr) << "the upgrade row did not open";
     EXPECT_GE(ups->height(), 60);
+    shot(mw, "addtoupgrades.en");
     ASSERT_NE(ups->currentItem(), nullptr);
     EXPECT_EQ(ups->currentItem()->text(0), QStringLiteral("Main walls"));
     EXPECT_EQ(desk->App().m_bShowEnUpgrades, 1);
@@ -431,6 +445,45 @@ TEST_F(DayB, FrenchResultsTakeADecimalComma) {
     EXPECT_FALSE(french.contains(QLatin1Char('.'))) << french.toStdString();
     EXPECT_EQ(QString(french).replace(QLatin1Char(','), QLatin1Char('.')), english);
     EXPECT_EQ(mw->pane(2)->text(), QStringLiteral("MAJ"));
+}
+
+// In French the orientation list and the rating export's options speak
+// French: their headings, title and choices.
+TEST_F(DayB, FrenchOrientationListAndRatingExportOptions) {
+    stop();
+    language = 1;
+    start();
+    const std::string house = (root / "user" / "Fr.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    QString before, area, title, houses;
+    on_next_modal([&](QWidget* dlg) {
+        auto* table = visible<QTreeWidget>(dlg, 1419);
+        ASSERT_NE(table, nullptr);
+        before = table->headerItem()->text(0);
+        area = table->topLevelItem(0)->text(2);
+        click_row(table, 2);
+        shot(dlg, "beforeafter.fr");
+        click_button(dlg, QStringLiteral("Annuler"));
+    });
+    QAction* list = house_window_action(mw, 10039);
+    ASSERT_NE(list, nullptr);
+    list->trigger();
+    qthost::refresh_all();
+    front();
+    EXPECT_EQ(before, QStringLiteral("Avant"));
+    EXPECT_TRUE(area.contains(QLatin1Char(','))) << area.toStdString();
+    on_next_modal([&](QWidget* dlg) {
+        title = dlg->windowTitle();
+        if (auto* two = visible<QAbstractButton>(dlg, 1546)) houses = two->text();
+        shot(dlg, "ratingexport.fr");
+        click_button(dlg, QStringLiteral("Annuler"));
+    });
+    mw->action(32858)->trigger();
+    qthost::refresh_all();
+    front();
+    EXPECT_EQ(title, QStringLiteral("Exportation de la cote"));
+    EXPECT_TRUE(houses.startsWith(QStringLiteral("Deux maisons ouvertes"))) << houses.toStdString();
 }
 
 // The weather and fuel-cost library windows name their import and export

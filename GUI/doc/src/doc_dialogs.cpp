@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "doc/doc_env.h"
+#include "docview/format.h"
 #include "doc/house_doc.h"
 #include "model/opening_data.h"
 #include "rt/host.h"
@@ -115,9 +116,7 @@ void CBeforeAfterListDlg::Refresh() {
         const std::vector<double> areas = m_pDoc ? AreasByOrientation(*m_pDoc) : std::vector<double>(8, 0.0);
         for (int o = 8; o >= 1; --o) {
             m_list.InsertItem(0, orientation_name(o));
-            char text[32];
-            std::snprintf(text, sizeof text, "%.2f", areas[static_cast<std::size_t>(o - 1)]);
-            m_list.SetItemText(0, 2, text);
+            m_list.SetItemText(0, 2, dv::number_text("%.2f", areas[static_cast<std::size_t>(o - 1)]));
         }
     }
     for (int r = 0; r < m_list.GetItemCount() && r < 8; ++r) m_list.SetItemText(r, 1, orientation_name(m_mapping[r]));

@@ -1,19 +1,24 @@
-// What the desktop program's tests share: the program started on the
-// bundled data as a user starts it, its modal windows answered through their
-// widgets, its trees, fields and buttons clicked and typed on.
+// The desktop program started offscreen as a user starts it, and the steps
+// of a user's driving it: modal windows answered through their widgets,
+// keys and clicks on the main window, the house tree and the editors, and
+// `ruvovar` run on a saved file for the figures to compare.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -22,26 +27,47 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <functional>
 #include <memory>
 #include <regex>
-#include <string>
 #include <unistd.h>
 
 #include "app/child_frame.h"
-#include "app/main_frame.h"
-#include "app/program_parts.h"
 #include "controls/doc_manager.h"
+#include "app/shell_ids.h"
+#include "app/main_frame.h"
 #include "controls/popup_list.h"
+#include "controls/precheck_dlg.h"
+#include "app/program_parts.h"
+#include "app/ruvovar_app.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "docview/controls.h"
 #include "docview/resources.h"
+#include "model/envelope_data.h"
+#include "model/house_data.h"
+#include "qor/blocks.h"
+#include "qor/blocks/rawdat.h"
+#include "qor/blocks/all.h"
+#include "qor/bins.h"
+#include "qor/codes.h"
+#include "qor/econ.h"
+#include "qor/foundation.h"
+#include "qor/report.h"
+#include "qor/runs.h"
+#include "qor/house.h"
+#include "qor/hvac.h"
+#include "qor/quickentry.h"
+#include "qor/services.h"
+#include "qor/weather.h"
 #include "qthost/desktop.h"
-#include "qthost/qthost.h"
+#include "rt/files.h"
 #include "rt/host.h"
+#include "qthost/qthost.h"
 
-namespace program_driver {
+namespace program_test {
 
 namespace fs = std::filesystem;
 
@@ -295,6 +321,63 @@ struct Program : ::testing::Test {
         front();
         return gas;
     }
+    // New House with the geometry wizard answered with the answers of
+    // data/wizard/two_storey_slab.txt through its widgets; true when its
+    // Finish was pressed.
+    bool geometry_wizard() {
+        bool finished = false;
+        // (A lambda: a failed assertion ends it, not the caller.)
+        [&] {
+            on_next_modal([&finished](QWidget* dlg) {
+                // Page 1: the station of key 1, front facing 3, 2010, the evaluation mode.
+                // (The station list is the chosen region's: the region holding it first.)
+                auto* region = visible<QComboBox>(dlg, 1110);
+                ASSERT_NE(region, nullptr);
+                ASSERT_GT(visible<QComboBox>(dlg, 1014)->count(), 0) << "no weather stations";
+                auto* stations = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, 1014)));
+                ASSERT_NE(stations, nullptr);
+                auto holds = [stations] {
+                    for (const std::string& k : stations->Keys())
+                        if (k == "1") return true;
+                    return false;
+                };
+                for (int r = 0; r < region->count() && !holds(); ++r) {
+                    emit region->activated(r);
+                    qthost::refresh_all();
+                }
+                choose_key(dlg, 1014, 1);
+                choose_key(dlg, 1033, 3);
+                type_into(dlg, 1035, QStringLiteral("2010"));
+                type_into(dlg, 1538, QStringLiteral("TwoStorey"));
+                click_control(dlg, 1107);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 2: metric, 10 m x 8 m, two storeys, rectangular, slab.
+                click_control(dlg, 1169);
+                click_control(dlg, 1486);
+                for (auto [id, key] : {std::pair{1027u, 4}, {1029u, 1}, {1028u, 1}, {1116u, 1}, {1112u, 10}, {1115u, 1},
+                                       {1113u, 4}})
+                    choose_key(dlg, id, key);
+                type_into(dlg, 1074, QStringLiteral("10"));
+                type_into(dlg, 1174, QStringLiteral("8"));
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 3: no garage.
+                choose_key(dlg, 1453, 0);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 5: gas furnace, gas water heater, heat-recovery ventilator.
+                for (auto [id, key] : {std::pair{1118u, 2}, {1119u, 5}, {1120u, 2}, {1121u, 2}, {1123u, 4}, {1125u, 2}})
+                    choose_key(dlg, id, key);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 6: Finish.
+                click_control(dlg, dv::ID_WIZFINISH);
+                finished = true;
+            });
+            ASSERT_TRUE(mw->action(11005)->isEnabled());
+            mw->action(11005)->trigger();
+            qthost::refresh_all();
+            front();
+        }();
+        return finished;
+    }
     CHouseDoc* active_house() const {
         return dynamic_cast<CHouseDoc*>(desk->Frame()->GetActiveDocument());
     }
@@ -302,4 +385,4 @@ struct Program : ::testing::Test {
 
 inline double number(QString s) { return s.remove(QLatin1Char(',')).remove(QLatin1Char(' ')).toDouble(); }
 
-}  // namespace program_driver
+}  // namespace program_test

@@ -425,6 +425,24 @@ TEST_F(DayB, AddToUpgradesOpensTheUpgradeRowWithTheNewUpgrade) {
     ASSERT_NE(ups->currentItem(), nullptr);
     EXPECT_EQ(ups->currentItem()->text(0), QStringLiteral("Main walls"));
     EXPECT_EQ(desk->App().m_bShowEnUpgrades, 1);
+    // The upgrade's Effective RSI comes from its wall code: the field takes
+    // no typing and looks it (the window's colour behind it, not a field's).
+    QLineEdit* rsi = nullptr;
+    for (QLineEdit* e : mw->mdiArea()->activeSubWindow()->findChildren<QLineEdit*>(QStringLiteral("ctrl1064")))
+        if (e->isVisible() && e->mapTo(mw, QPoint(0, 0)).y() > ups->mapTo(mw, QPoint(0, 0)).y()) rsi = e;
+    ASSERT_NE(rsi, nullptr);
+    ASSERT_TRUE(rsi->isReadOnly());
+    EXPECT_EQ(rsi->palette().color(QPalette::Base), QApplication::palette(rsi).color(QPalette::Window));
+    QLineEdit* height = visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1061);
+    ASSERT_NE(height, nullptr);
+    EXPECT_FALSE(height->isReadOnly());
+    EXPECT_EQ(height->palette().color(QPalette::Base), QApplication::palette(height).color(QPalette::Base));
+    const QString shownRsi = rsi->text();
+    QTest::mouseClick(rsi, Qt::LeftButton);
+    QTest::keyClicks(rsi, QStringLiteral("5.5"));
+    QTest::keyClick(rsi, Qt::Key_Tab);
+    qthost::refresh_all();
+    EXPECT_EQ(rsi->text(), shownRsi);
 }
 
 // In French the results window writes its figures with a decimal comma (as

@@ -685,7 +685,16 @@ void WindowWidget::refresh() {
                 // A value longer than its box shows its start, unless typed in.
                 if (dv::CWnd::GetFocus() != child) e->setCursorPosition(0);
             }
-            e->setReadOnly(edit->IsReadOnly());
+            // A field the user cannot type in looks it: the window's colour
+            // behind its text, as the platform draws a read-only edit.
+            if (e->isReadOnly() != edit->IsReadOnly() || !e->property("roShown").isValid()) {
+                e->setReadOnly(edit->IsReadOnly());
+                e->setProperty("roShown", true);
+                QPalette pal = e->palette();
+                const QPalette app = QApplication::palette(e);
+                pal.setColor(QPalette::Base, e->isReadOnly() ? app.color(QPalette::Window) : app.color(QPalette::Base));
+                e->setPalette(pal);
+            }
         } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
             cb->setText(text);
             if (fits) fit_text(cb, text, cb->width() - cb->style()->pixelMetric(QStyle::PM_IndicatorWidth) - 8);

@@ -253,13 +253,17 @@ TEST_F(DayB, RatingExportOfTwoChosenHouses) {
     EXPECT_FALSE(fs::exists(betterTsv));
 }
 
-// The import of an older house file: the imported house opens modified in a
-// window of its own, in front of the one already open.
-TEST_F(DayB, ImportOfAnOlderHouseFileOpensItInFront) {
+// The import of an older house file: the window already open is put aside,
+// the imported house opens modified in a window of its own, in front.
+TEST_F(DayB, ImportOfAnOlderHouseFilePutsTheOpenWindowAside) {
     const std::string open = (root / "user" / "Open.hse").string();
     fs::copy_file(RUVOVAR_DATA "/Reference.hse", open);
+    // (Windows side by side: a maximised one is covered by the one in front.)
+    desk->App().m_bMaxWinds = 0;
     key_with_file(Qt::Key_O, open);
     ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+    QMdiSubWindow* first = mw->mdiArea()->subWindowList().front();
+    ASSERT_FALSE(first->isMaximized());
     // An older house file: the bundled house data file, of the layout
     // before this one (versions 8 and 9 are read by this command).
     const std::string old = (root / "user" / "Older.hdf").string();
@@ -274,6 +278,8 @@ TEST_F(DayB, ImportOfAnOlderHouseFileOpensItInFront) {
     QApplication::processEvents();
     for (const host::Message& m : boxes.h.shown) EXPECT_EQ(m.text.find("Import"), std::string::npos) << m.text;
     ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(first->isMinimized());
     CHouseDoc* doc = active_house();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetTitle(), "Older");

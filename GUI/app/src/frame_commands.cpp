@@ -16,6 +16,7 @@
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
 #include "docview/app.h"
+#include "docview/minimize.h"
 #include "docview/printing.h"
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
@@ -287,6 +288,9 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
     }
     const fs::path p(path);
     const std::string name = p.stem().string();
+    // The open windows are put aside: the imported houses come in front.
+    if (CMainFrame* f = a.GetMainFrame())
+        for (const auto& child : f->GetChildFrames()) dv::request_minimize(*child);
     const int version = st.whatVersion(path);
     int status = 0;
     switch (version) {

@@ -2,6 +2,7 @@
 #include "icons.h"
 #include "multiline.h"
 #include "panes.h"
+#include "docview/minimize.h"
 
 #include <QAbstractItemView>
 #include <algorithm>
@@ -1196,6 +1197,10 @@ void MainWindow::syncChildren() {
         mdi_->setActiveSubWindow(children_[active].sub);
         children_[active].sub->setFocus(Qt::OtherFocusReason);
     }
+    // Windows put aside as icons.  (A maximised window stays: the window in
+    // front covers it, and the area would give it its state back.)
+    for (auto& [c, ch] : children_)
+        if (dv::take_minimize(*c) && c != active && !ch.sub->isMaximized()) ch.sub->showMinimized();
     const bool changed = active && (active != lastActive_ || active->Serial() != lastActiveSerial_);
     lastActive_ = active;
     lastActiveSerial_ = active ? active->Serial() : 0;

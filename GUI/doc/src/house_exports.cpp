@@ -497,7 +497,7 @@ void CHouseDoc::OnRudadExport() {
     progress->SetPos(0);
     const std::string hdf = st.exportHouseFileTo(*this, work.path);
     qor::DEVICE.LSWTCH(13) = set.exportDelimiter;
-    qor::PFILE1.FILELIST(1) = std::string_view(hdf);
+    qor::PFILE1.FILELIST(1) = rt::to_stored_path(hdf);
     progress->SetStatusText(DocString(IDS_EXPORTING));
     progress->SetPos(1);
     rt::int32 status = 0;
@@ -577,7 +577,7 @@ void CHouseDoc::OnDavevorozExport() {
         FillRatingRecordB(upDoc, baseDoc, B, &base, &upgraded);
         for (int i = 1; i <= 128; ++i) re(i) = A[i - 1];
         for (int i = 1; i <= 32; ++i) ie(i) = B[i - 1];
-        qor::PFILE1.FILELIST(1) = std::string_view(baseHdf);
+        qor::PFILE1.FILELIST(1) = rt::to_stored_path(baseHdf);
         baseDoc->WriteHeatingShareText();
         const std::string window = qor::FAVORITEWINDOW();
         const std::string units = baseDoc->GetUnitNameList();
@@ -606,8 +606,8 @@ void CHouseDoc::OnDavevorozExport() {
             progress->Destroy();
             return;
         }
-        qor::PFILE1.FILELIST(1) = std::string_view(baseHdf);
-        qor::PFILE1.FILELIST(2) = std::string_view(upHdf);
+        qor::PFILE1.FILELIST(1) = rt::to_stored_path(baseHdf);
+        qor::PFILE1.FILELIST(2) = rt::to_stored_path(upHdf);
         progress->SetPos(1);
         progress->SetPos(2);
         qor::UPGRPT(status);

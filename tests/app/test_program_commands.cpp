@@ -5,6 +5,7 @@
 #include "app/frame_commands.h"
 #include "app/preferences.h"
 #include "app/program_parts.h"
+#include "docview/minimize.h"
 #include "app/rotate_dlg.h"
 #include "app/rules_editor.h"
 #include "bridge/core_bridge.h"
@@ -311,11 +312,21 @@ TEST_F(Commands, VersionTwoFileOfTwoHousesOpensTwoDocuments) {
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"Old", "Oldu"}));
     EXPECT_EQ(imports, 2);
-    // Versions 8 and 9 are not imported here; the message says where.
+    // The windows open before an import are put aside (asked once each).
+    ASSERT_NE(a->GetMainFrame(), nullptr);
+    const auto& frames = a->GetMainFrame()->GetChildFrames();
+    ASSERT_EQ(frames.size(), 2u);
+    dv::reset_minimize_requests();
+    // Versions 8 and 9 are not imported here.
     st.whatVersion = [](const std::string&) { return 9; };
     app::ImportHouseFile(*a, (user.path / "New.hdf").string());
-    EXPECT_NE(shown().back().find("legacy"), std::string::npos);
+    EXPECT_EQ(shown().back(), "Import of v8 or v9 hdf file.");
     EXPECT_EQ(a->m_pHouseDocTemplate->GetDocuments().size(), 2u);
+    for (const auto& f : frames) {
+        EXPECT_TRUE(dv::take_minimize(*f));
+        EXPECT_FALSE(dv::take_minimize(*f));
+    }
+
 }
 
 TEST_F(Commands, GeometryWizardCancelledOrFinished) {

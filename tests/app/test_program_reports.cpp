@@ -80,7 +80,7 @@ protected:
             upgradeRun = 0;
             return true;
         };
-        st.ratingPrintDialog = [](int, int& form, int& second) {
+        st.ratingPrintDialog = [](int, int, int& form, int& second) {
             form = 0, second = 0;
             return true;
         };
@@ -204,6 +204,9 @@ TEST_F(DesktopReports, EachHouseReportKindWritesItsPageAndRemovesItsHouseFiles) 
         EXPECT_NE(page.find(c.mark), std::string::npos) << c.mark;
         EXPECT_NE(page.find("</html>"), std::string::npos);
         EXPECT_EQ(leftBehind(), std::vector<std::string>{});
+        // The house's file is named, never the run's private folder.
+        EXPECT_EQ(page.find("report-run"), std::string::npos) << c.file;
+        if (c.kind == 1) EXPECT_NE(page.find("<td>File</td><td>Reference"), std::string::npos);
         // Kind 5's extra margins are a half inch on every side.
         if (c.kind == 5) {
             EXPECT_EQ(opened[0].margins[2], 0.5f);

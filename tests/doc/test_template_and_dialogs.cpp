@@ -208,6 +208,43 @@ TEST_F(Dialogs, MappingSwapsOrientationsAndLeavesOrientationZero) {
     EXPECT_TRUE(doc.IsModified());
 }
 
+// What the host passes on: a click on a row of the list and a choice made in
+// the pop-up list reach the dialog as the controls' notifications.
+TEST_F(Dialogs, ClicksAndChoicesOfTheControlsTurnTheRows) {
+    CHouseDoc doc;
+    NewHouseOptions o;
+    o.windows = 0;
+    new_house(doc, o);
+    CHouseObject* north = window_at(doc, 5, 1.0f, 1);
+    host.h.modal_scripts.push_back([&](dv::CDialog& d) {
+        auto& dlg = dynamic_cast<CBeforeAfterListDlg&>(d);
+        EXPECT_FALSE(dlg.m_popup.IsWindowEnabled());
+        dlg.m_list.ClickItem(4);
+        EXPECT_TRUE(dlg.m_popup.IsWindowEnabled());
+        EXPECT_EQ(static_cast<int>(dlg.m_popup.GetItemData(dlg.m_popup.GetCurSel())), 5);
+        // 5 -> 7 and 7 -> 5, each chosen in the pop-up list.
+        int at7 = -1, at5 = -1;
+        for (int i = 0; i < dlg.m_popup.GetCount(); ++i) {
+            if (dlg.m_popup.GetItemData(i) == 7) at7 = i;
+            if (dlg.m_popup.GetItemData(i) == 5) at5 = i;
+        }
+        EXPECT_GE(at7, 0);
+        dlg.m_popup.SelectFromUser(at7);
+        EXPECT_EQ(dlg.m_mapping[4], 7);
+        dlg.m_list.ClickItem(6);
+        EXPECT_EQ(static_cast<int>(dlg.m_popup.GetItemData(dlg.m_popup.GetCurSel())), 7);
+        dlg.m_popup.SelectFromUser(at5);
+        EXPECT_EQ(dlg.m_mapping[6], 5);
+        EXPECT_EQ(dlg.m_list.GetItemText(6, 1), dlg.m_list.GetItemText(4, 0));
+        dlg.OnOK();
+        return static_cast<int>(dv::IDOK);
+    });
+    CBeforeAfterListDlg dlg;
+    dlg.m_pDoc = &doc;
+    EXPECT_EQ(dlg.DoModal(), dv::IDOK);
+    EXPECT_EQ(north->GetDataAs<CWindowData>()->m_facing, 7);
+}
+
 TEST_F(Dialogs, MappingThatIsNotAnArrangementIsRefusedAndTheDialogStaysOpen) {
     const int bad[][8] = {{1, 1, 3, 4, 5, 6, 7, 9}, {2, 2, 3, 4, 5, 6, 7, 7}, {0, 2, 3, 4, 5, 6, 7, 9}};
     for (const auto& m : bad) EXPECT_FALSE(CBeforeAfterListDlg::IsValidMapping(m));
@@ -267,7 +304,7 @@ TEST_F(Dialogs, MissingWeatherLibraryOffersOtherDirFiles) {
     EXPECT_TRUE(dlg.m_selectedFile.empty());
 }
 
-TEST_F(Dialogs, UpgradeSelectionListsOnlyOpenHousesOfProgramKindTwo) {
+TEST_F(Dialogs, UpgradeSelectionListsOnlyOpenHousesOfTheRatingModes) {
     dv::CWinApp theApp;
     auto tmpl = std::make_unique<dv::CDocTemplate>(
         128, [] { return std::unique_ptr<dv::CDocument>(new CHouseDoc); }, nullptr, nullptr,
@@ -297,6 +334,15 @@ TEST_F(Dialogs, UpgradeSelectionListsOnlyOpenHousesOfProgramKindTwo) {
     one.DoModal();
     EXPECT_EQ(one.m_pFirstDoc, first);
     EXPECT_EQ(one.m_secondPath, "/houses/first.hse");
+    // The new rating mode is a rating mode too; the others are not.
+    counts.clear();
+    for (int mode : {5, 1, 3}) {
+        first->m_programMode = static_cast<std::int16_t>(mode);
+        host.h.modal_scripts.push_back(count_script);
+        CUpgradeSelectDlg again;
+        again.DoModal();
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(Dialogs, PathPieces) {

@@ -76,6 +76,17 @@ key|Ctrl+N|57600
 @tool 57600|icons/new.svg
 )";
 
+// A number of the program's own: a decimal point in English, a comma in
+// French; the rest of the text as printf writes it.
+TEST(Formatter, NumbersTakeTheDecimalSignOfTheLanguage) {
+    set_language(French);
+    EXPECT_EQ(number_text("%.2f", 3.655), "3,65");
+    EXPECT_EQ(number_text("%.0f", 186310.4), "186310");
+    set_language(English);
+    EXPECT_EQ(number_text("%.1f", -0.25), "-0.2");
+    EXPECT_EQ(number_text("%.2f", 1234.5), "1234.50");
+}
+
 TEST(Resources, ReadsEveryKind) {
     ResourceSet s;
     std::string err;

@@ -430,7 +430,7 @@ TEST_F(BaseloadSheet, StandardModesHaveNoNoLaundryItemAndFrenchTexts) {
     const int n = p.m_laundry.GetCount();
     const std::string none = p.m_laundry.GetLBText(n - 1), main = p.m_laundry.GetLBText(n - 2);
     dv::set_language(dv::English);
-    EXPECT_EQ(none, "Aucun Équ. de Buandrie");
+    EXPECT_EQ(none, "Aucun équipement de buanderie");
     EXPECT_EQ(main, "Plancher Principal");
 }
 

@@ -82,6 +82,11 @@ TEST_F(HouseWindow, UpgradeRowSizesAndTheSizesTheNextWindowOpensWith) {
     a->m_nEnUpgradePaneHeight = 5000;
     w.SizeUpgradePane();
     EXPECT_EQ(w.GetUpgradeTreeView()->GetRect().Height(), total / 2);
+    // Lower than 60 (a row sized while the window was small): the usual 150,
+    // at most half.
+    a->m_nEnUpgradePaneHeight = 25;
+    w.SizeUpgradePane();
+    EXPECT_EQ(w.GetUpgradeTreeView()->GetRect().Height(), std::min(150L, total / 2));
     a->m_nEnUpgradePaneHeight = 60;
     w.SizeUpgradePane();
     EXPECT_EQ(w.GetUpgradeTreeView()->GetRect().Height(), 60);

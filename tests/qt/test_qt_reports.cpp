@@ -403,7 +403,7 @@ TEST_F(ReportDesktop, RatingUpgradeReportOfTwoChosenHouses) {
             upgraded->m_objectList.GetAt(i)->GetDataAs<CHeatCoolData>()->efficiency += 10;
     upgraded->m_upgradeData.SetUpgradeSelected(11, 1);
     // The rating options: the report, with its second option (choose the houses).
-    house_command_steps().ratingPrintDialog = [](int, int& form, int& second) {
+    house_command_steps().ratingPrintDialog = [](int, int, int& form, int& second) {
         form = 0;
         second = 1;
         return true;

@@ -218,6 +218,45 @@ TEST_F(Reports, PrintedPagesCarryTheHeaderOfAnUnnamedReportOnly) {
     EXPECT_TRUE(o->view.m_blocks.empty()) << "the blocks go when printing ends";
 }
 
+// A report wider than the page between its margins is printed in the
+// fixed-pitch font whose characters (three fifths of their height wide, a
+// fiftieth spare) fit its widest line; never below six points.
+TEST_F(Reports, WideReportLinesArePrintedInAFontThatFitsThePage) {
+    PrintMetrics m;
+    m.horzRes = 4800, m.physWidth = 5100, m.vertRes = 6600, m.logPixelsX = m.logPixelsY = 600;
+    m.defaultLineHeight = 100, m.defaultCharWidth = 60;
+    const int margins[4] = {1000, 1500, 1000, 1500};
+    // Between the margins: 4800 - 236 - (236 - 300) = 4628 pixels, 77 default characters.
+    struct Case {
+        std::size_t width;
+        int font;
+    } cases[] = {{77, 0},
+                 // 4628 x 5 x 49 / (3 x 50 x 120) = 62.99
+                 {120, -62},
+                 // 4628 x 245 / (150 x 90) = 83.99: an accented letter is one character
+                 {90, -83},
+                 // below six points (50 pixels at 600 dpi): six points
+                 {400, -50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        // (The 90: 30 accented letters of two bytes each and 60 x.)
+        std::string wide = std::string(c.width == 90 ? 60 : c.width, 'x');
+        for (int k = 0; c.width == 90 && k < 30; ++k) wide += "\xc3\xa9";
+        std::string text = "X: WIDE.RPT\n short\n" + wide + "\n";
+        auto o = open(text);
+        o->view.m_shown.resize(4);
+        o->doc.m_lines.resize(4);
+        CPrintDevice dc(m);
+        o->view.ComputePrintMargins(dc, margins);
+        EXPECT_EQ(o->view.PrintFontHeight(dc), c.font);
+        EXPECT_EQ(o->view.Print(dc, margins, "12/18/2026 03:00 AM"), 1);
+        ASSERT_EQ(dc.m_pages.size(), 1u);
+        for (const PrintedText& t : dc.m_pages[0]) EXPECT_EQ(t.fontHeight, c.font) << t.text;
+        if (c.font != 0 && c.font != -50)
+            EXPECT_LE(static_cast<long>(c.width) * dc.CharWidth(), 4628) << "the widest line fits";
+    }
+}
+
 // Print and print preview go through the desktop's print dialog: the job
 // is laid out for the chosen printer, the document's empty lines after the
 // report's end make no pages of blank paper, and a cancelled dialog prints

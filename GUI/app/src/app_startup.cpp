@@ -271,8 +271,10 @@ dv::CDocument* CRuvovarApp::OpenDocumentFile(const std::string& path) {
 }
 
 dv::CDocument* CRuvovarApp::OpenWeatherDirectory(const std::string& path) {
-    if (!m_pWeatherDirDocTemplate) return nullptr;
-    dv::CDocument* doc = m_pWeatherDirDocTemplate->OpenDocumentFile("", nullptr);
+    // A weather library made from the directory's stations: Save and Save
+    // As write it whole as a weather library file, which opens again.
+    if (!m_pWeatherDocTemplate) return nullptr;
+    dv::CDocument* doc = m_pWeatherDocTemplate->OpenDocumentFile("", nullptr);
     if (!doc) return nullptr;
     const std::size_t slash = path.find_last_of("/\\");
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -287,7 +289,7 @@ dv::CDocument* CRuvovarApp::OpenWeatherDirectory(const std::string& path) {
     if (m_weatherDirectoryStep) m_weatherDirectoryStep();
     // The stations of the directory become the library's cities.
     if (auto* w = dynamic_cast<CWeatherDoc*>(doc)) w->ImportDirectory(path);
-    if (CMainFrame* f = GetMainFrame()) m_pWeatherDirDocTemplate->CreateNewFrame(doc, f);
+    if (CMainFrame* f = GetMainFrame()) m_pWeatherDocTemplate->CreateNewFrame(doc, f);
     return doc;
 }
 

@@ -393,6 +393,8 @@ void CChildFrame::SizeUpgradePane() {
     CRuvovarApp* a = app_();
     const long total = pane_height(m_wndSplitter, 0) + pane_height(m_wndSplitter, 1);
     long up = a ? a->m_nEnUpgradePaneHeight : 150;
+    // A remembered row too low to show an upgrade opens at its usual height.
+    if (up < kMinUpgradeRow) up = 150;
     if (up > total) up = total / 2;
     m_wndSplitter.SetRowInfo(0, std::max(0L, total - up), 0);
     m_wndSplitter.SetRowInfo(1, std::max(0L, up), 0);

@@ -16,6 +16,7 @@
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
 #include "docview/app.h"
+#include "docview/minimize.h"
 #include "docview/printing.h"
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
@@ -287,7 +288,9 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
     }
     const fs::path p(path);
     const std::string name = p.stem().string();
-    const std::string textFile = (p.parent_path() / (name + ".txt")).string();
+    // The open windows are put aside: the imported houses come in front.
+    if (CMainFrame* f = a.GetMainFrame())
+        for (const auto& child : f->GetChildFrames()) dv::request_minimize(*child);
     const int version = st.whatVersion(path);
     int status = 0;
     switch (version) {
@@ -296,11 +299,7 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
         case 3: status = st.vr8Import(1); break;
         case 7: status = st.importDhf(); break;
         case 8:
-        case 9:
-            // Files of versions 8 and 9 are read by the legacy import, not
-            // by this command.
-            message("Import of v8 or v9 hdf file: open it with the legacy house import.");
-            return;
+        case 9: message("Import of v8 or v9 hdf file."); return;
         default: message(dv::load_string(IDS_BAD_VERSION)); return;
     }
     if (status == 0) {
@@ -308,14 +307,20 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
         return;
     }
     if (version == 7) {
+        // The import's log: the file the core wrote it to (beside the
+        // house file, or in the user's folder).
+        const std::string log = rt::resolve_path(std::string(qor::REPTCHC.ASTRING.trimmed()));
         if (CHouseDoc* doc = NewHouseDocument(a)) {
             doc->SetTitle(name);
             st.importHouseFromCore(*doc, 1);
             doc->SetModifiedFlag(true);
             ShowHouseWindow(a, *doc);
+            std::error_code ec;
+            if (!log.empty() && fs::is_regular_file(log, ec) && st.showImportLog) st.showImportLog(log);
         }
         return;
     }
+    std::vector<CHouseDoc*> imported;
     for (int i = 2; i <= status + 1; ++i) {
         if (st.vr8Import(i + 2) != 0) {
             message("Import Failed!");
@@ -327,8 +332,15 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
         st.importHouseFromCore(*doc, 1);
         doc->SetModifiedFlag(true);
         ShowHouseWindow(a, *doc);
+        imported.push_back(doc);
     }
-    if (CMainFrame* f = a.GetMainFrame()) f->MDINext();
+    // The next window behind the last house comes in front: the house
+    // imported before it (one house stays in front; the windows put aside
+    // stay aside).
+    CMainFrame* f = a.GetMainFrame();
+    if (f && imported.size() >= 2)
+        for (const auto& child : f->GetChildFrames())
+            if (child->GetActiveDocument() == imported[imported.size() - 2]) f->MDIActivate(child.get());
 }
 
 void OnGeometryWizard(CRuvovarApp& a) {
@@ -461,7 +473,10 @@ void OnComparisonReport(CRuvovarApp& a) {
             message("The comparison report could not be written.");
         else if (hs.openReport) {
             const float margins[4] = {1, 1, 1, 1};
-            hs.openReport(out, dv::load_string_or(7649, "Comparison Report"), margins, "", dv::page_footer());
+            hs.openReport(out, dv::load_string_or(7649, "Comparison Report"), margins,
+                          "Ruvovar Version " + std::string(qor::FILNAM.PRGVER.view()) + "&b" +
+                              std::string(qor::FILNAM.CALHFN.view()) + "&b&d - &t",
+                          dv::page_footer());
         }
     } else {
         // The comparison names the house that could not be calculated.

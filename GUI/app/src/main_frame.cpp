@@ -83,9 +83,7 @@ int CMainFrame::OnCreate() {
     }
     m_bStatusBarVisible = true;
     for (std::string& s : m_status) s.clear();
-    m_status[2] = "CAP";
-    m_status[3] = "NUM";
-    m_status[4] = "SCRL";
+    ShowIndicatorTexts();
     CSplashWnd::ShowSplashScreen(this, app_.ProgramFolder());
     return 0;
 }
@@ -157,7 +155,15 @@ void CMainFrame::SetModeName(unsigned id) {
     m_modeId = id;
 }
 
+void CMainFrame::ShowIndicatorTexts() {
+    // The keyboard indicators in the program's language.
+    m_status[2] = dv::load_string_or(ID_INDICATOR_CAPS, "CAP");
+    m_status[3] = dv::load_string_or(ID_INDICATOR_NUM, "NUM");
+    m_status[4] = dv::load_string_or(ID_INDICATOR_SCRL, "SCRL");
+}
+
 void CMainFrame::ShowLanguageTexts() {
+    ShowIndicatorTexts();
     if (m_statusId) SetStatusMessage(m_statusId);
     if (m_modeId) SetModeName(m_modeId);
 }

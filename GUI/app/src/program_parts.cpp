@@ -189,6 +189,14 @@ void join_window_parts() {
     };
     rs.calculateSummary = [](CHouseDoc& d, int transferOnly) { return program_bridge().CalculateSummary(d, transferOnly); };
     rs.rotateHouse = [](int, CHouseDoc& d) { RotateHouse(d); };
+    rs.beforeAfterList = [](int front, CHouseDoc& d) { TurnWindowOrientations(front, d); };
+    house_command_steps().showUpgradeRow = [] {
+        CRuvovarApp* a = theApp();
+        CMainFrame* f = a ? a->GetMainFrame() : nullptr;
+        if (!f) return;
+        a->m_bShowEnUpgrades = 1;
+        if (auto* w = dynamic_cast<CChildFrame*>(f->MDIGetActive())) w->SizeUpgradePane();
+    };
     // The upgrade windows, the results and analysis dialogs, the report
     // dialogs, the text report window and the small tools.
     upgrades::install_upgrade_parts();

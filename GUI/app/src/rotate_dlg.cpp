@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "docview/format.h"
 #include "app/ruvovar_app.h"
 #include "doc/doc_dialogs.h"
 #include "doc/house_doc.h"
@@ -66,9 +67,7 @@ void CRotateDlg::Refresh() {
         for (int o = 8; o >= 1; --o) {
             m_table.InsertItem(0, orientation_name(o));
             m_table.SetItemData(0, static_cast<std::uintptr_t>(o));
-            char text[32];
-            std::snprintf(text, sizeof text, "%.2f", areas[static_cast<std::size_t>(o - 1)]);
-            m_table.SetItemText(0, 2, text);
+            m_table.SetItemText(0, 2, dv::number_text("%.2f", areas[static_cast<std::size_t>(o - 1)]));
         }
     }
     for (int r = 0; r < 8 && r < m_table.GetItemCount(); ++r)
@@ -122,6 +121,16 @@ void RotateHouse(CHouseDoc& doc) {
     dlg.m_nFrontOrientation = static_cast<std::int16_t>(doc.GetFrontOrientation());
     dlg.m_pDoc = &doc;
     dlg.DoModal();
+}
+
+void TurnWindowOrientations(int frontOrientation, CHouseDoc& doc) {
+    // An orientation typed in an open window editor is the window's before
+    // the list sums and turns them.
+    doc.UpdateAllViews(nullptr, HINT_COMMIT_WINDOW_EDITS);
+    CBeforeAfterListDlg dlg(nullptr);
+    dlg.m_frontOrientation = frontOrientation;
+    dlg.m_pDoc = &doc;
+    if (dlg.DoModal() == dv::IDOK) doc.UpdateAllViews(nullptr, HINT_RELOAD);
 }
 
 }  // namespace app

@@ -69,9 +69,10 @@ void install_upgrade_parts() {
     HouseCommandSteps& hs = house_command_steps();
     hs.showResults = show_results;
     hs.showAnalysis = show_analysis;
-    hs.ratingPrintDialog = [](int optionFlag, int& form, int& second) {
+    hs.ratingPrintDialog = [](int optionFlag, int altTitle, int& form, int& second) {
         CRatingPrintDlg dlg(nullptr);
         dlg.SetOptionFlag(optionFlag);
+        dlg.SetAltTitleFlag(altTitle);
         if (dlg.DoModal() != dv::IDOK) return false;
         form = dlg.m_first;
         second = dlg.m_second;
@@ -125,6 +126,7 @@ void install_upgrade_parts() {
     rs.showReport = [](const std::string& path) { ShowReport(path); };
 
     app::FrameCommandSteps& fs = app::frame_command_steps();
+    fs.showImportLog = [](const std::string& path) { ShowReport(path); };
     fs.coreDebugTool = [] { OpenCoreDebugTool(); };
     fs.comparisonDialog = [](std::vector<app::ComparedHouse>& houses, int& units) {
         CCmpHseRepDlg dlg(nullptr);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "doc/doc_env.h"
+#include "docview/format.h"
 #include "doc/house_doc.h"
 #include "model/opening_data.h"
 #include "rt/host.h"
@@ -97,6 +98,8 @@ bool CBeforeAfterListDlg::OnInitDialog() {
         m_popup.SetItemData(at, static_cast<std::uintptr_t>(std::atoi(keys[i].c_str())));
     }
     m_popup.SetCurSel(0);
+    // Nothing to turn until a row is chosen.
+    m_popup.EnableWindow(false);
     InsertOrientationColumns(m_list);
     Refresh();
     return true;
@@ -113,9 +116,7 @@ void CBeforeAfterListDlg::Refresh() {
         const std::vector<double> areas = m_pDoc ? AreasByOrientation(*m_pDoc) : std::vector<double>(8, 0.0);
         for (int o = 8; o >= 1; --o) {
             m_list.InsertItem(0, orientation_name(o));
-            char text[32];
-            std::snprintf(text, sizeof text, "%.2f", areas[static_cast<std::size_t>(o - 1)]);
-            m_list.SetItemText(0, 2, text);
+            m_list.SetItemText(0, 2, dv::number_text("%.2f", areas[static_cast<std::size_t>(o - 1)]));
         }
     }
     for (int r = 0; r < m_list.GetItemCount() && r < 8; ++r) m_list.SetItemText(r, 1, orientation_name(m_mapping[r]));
@@ -129,10 +130,32 @@ void CBeforeAfterListDlg::showRowMapping(int row) {
 }
 
 void CBeforeAfterListDlg::ClickRow(int row) {
-    if (row >= 0 && row < m_list.GetItemCount()) m_list.ClickItem(row);
+    if (row >= 0 && row < m_list.GetItemCount()) {
+        m_inClick = true;
+        m_list.ClickItem(row);
+        m_inClick = false;
+    }
+    onRowChanged();
+}
+
+void CBeforeAfterListDlg::onRowChanged() {
     const int sel = SelectedRow();
     m_popup.EnableWindow(sel >= 0);
     if (sel >= 0) showRowMapping(sel);
+}
+
+void CBeforeAfterListDlg::OnChildNotify(dv::CWnd* child, unsigned code) {
+    const unsigned id = child ? child->GetDlgCtrlID() : 0;
+    if (id == IDC_LIST && code == dv::NM_LIST_ITEMCHANGED) {
+        if (!m_inClick) onRowChanged();
+        return;
+    }
+    if (id == IDC_POPUP && code == dv::CBN_SELENDOK) {
+        const int at = m_popup.GetCurSel();
+        if (at >= 0) ChooseOrientation(static_cast<int>(m_popup.GetItemData(at)));
+        return;
+    }
+    dv::CDialog::OnChildNotify(child, code);
 }
 
 void CBeforeAfterListDlg::OnListKey(unsigned key) {
@@ -213,7 +236,8 @@ bool CUpgradeSelectDlg::OnInitDialog() {
     m_docs.clear();
     std::string last;
     for (CHouseDoc* d : OpenHouseDocuments()) {
-        if (d->m_programMode != 2) continue;
+        // The rating modes: the older (2) and the new rating (5).
+        if (d->m_programMode != 2 && d->m_programMode != 5) continue;
         std::string text = d->GetTitle();
         if (!d->GetPathName().empty()) text += " (" + d->GetPathName() + ")";
         m_first.AddString(text);

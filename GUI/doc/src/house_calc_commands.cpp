@@ -118,7 +118,7 @@ void set_house_command_steps(HouseCommandSteps s) {
     keep(d.espRunSimulation, s.espRunSimulation), keep(d.makeReport, s.makeReport), keep(d.openReport, s.openReport);
     keep(d.htmlPrintDialog, s.htmlPrintDialog), keep(d.ratingPrintDialog, s.ratingPrintDialog);
     keep(d.espExportAndView, s.espExportAndView);
-    keep(d.exportHouseFileTo, s.exportHouseFileTo);
+    keep(d.exportHouseFileTo, s.exportHouseFileTo), keep(d.showUpgradeRow, s.showUpgradeRow);
     steps_storage() = std::move(d);
 }
 

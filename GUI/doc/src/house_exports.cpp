@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "doc/doc_dialogs.h"
 #include "doc/doc_env.h"
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
@@ -150,6 +151,8 @@ int UpgradeKindOfComponent(const CHouseObject& ob) {
 
 void CHouseDoc::OnAddToUpgrades() {
     m_upgradeData.m_upgradesActive = 1;
+    // The user sees the upgrade come: the house window's upgrade row opens.
+    if (house_command_steps().showUpgradeRow) house_command_steps().showUpgradeRow();
     if (m_pCurrentObject) {
         auto* copy = new CHouseObject(*m_pCurrentObject);
         m_upgrades.AddTail(copy);
@@ -494,7 +497,7 @@ void CHouseDoc::OnRudadExport() {
     progress->SetPos(0);
     const std::string hdf = st.exportHouseFileTo(*this, work.path);
     qor::DEVICE.LSWTCH(13) = set.exportDelimiter;
-    qor::PFILE1.FILELIST(1) = std::string_view(hdf);
+    qor::PFILE1.FILELIST(1) = rt::to_stored_path(hdf);
     progress->SetStatusText(DocString(IDS_EXPORTING));
     progress->SetPos(1);
     rt::int32 status = 0;
@@ -514,7 +517,6 @@ void CHouseDoc::OnDavevorozExport() {
     UpdateAllViews(nullptr, HINT_COMMIT_EDITS);
     const CommandSettings set = st.settings();
     qor::DEVICE.LSWTCH(13) = set.exportDelimiter;
-    const std::string exportName = export_target(*this, set, true);
     if (m_programMode == 2) {
         const int c = GetHouseListChoice();
         if (c < 1 || c > 3) {
@@ -522,6 +524,23 @@ void CHouseDoc::OnDavevorozExport() {
             return;
         }
     }
+    // The options: this house with its own upgrades, or two open houses
+    // the user chooses (the base, then the upgraded one).
+    CHouseDoc* baseDoc = this;
+    CHouseDoc* upDoc = this;
+    bool chosen = false;
+    int form = 0, second = 0;
+    if (st.ratingPrintDialog && !st.ratingPrintDialog(1, 1, form, second)) return;
+    if (second) {
+        CUpgradeSelectDlg sel(nullptr);
+        if (sel.DoModal() != host::IDOK || !sel.m_pFirstDoc || !sel.m_pSecondDoc) return;
+        baseDoc = sel.m_pFirstDoc;
+        upDoc = sel.m_pSecondDoc;
+        chosen = true;
+        if (baseDoc != this) baseDoc->UpdateAllViews(nullptr, HINT_COMMIT_EDITS);
+        if (upDoc != this && upDoc != baseDoc) upDoc->UpdateAllViews(nullptr, HINT_COMMIT_EDITS);
+    }
+    const std::string exportName = export_target(*baseDoc, set, true);
     // The house data files and the core's output are working files.
     const WorkFolder work(set);
     if (work.path.empty()) return;
@@ -532,55 +551,63 @@ void CHouseDoc::OnDavevorozExport() {
     progress->SetStatusText(DocString(IDS_EXPORTING));
     rt::int32 status = 0;
     std::string baseHdf, upHdf;
-    if (IsMURB()) {
-        const int n = st.murbIterationCount(*this);
+    if (baseDoc->IsMURB() || upDoc->IsMURB()) {
+        const int n = st.murbIterationCount(*baseDoc);
         CResultSet** runs = CreateResultSets(n);
         CResultSet base, upgraded;
-        auto copy = std::make_unique<CHouseDoc>(*this);
-        st.applySelectedUpgrades(*copy);
-        upHdf = st.exportHouseFileTo(*copy, work.path);
-        if (!upHdf.empty() && st.calculateMurb(*copy, runs)) BuildResultSet(copy.get(), runs, &upgraded);
+        // Without chosen houses the upgraded house is a copy of this one
+        // with its selected upgrades in place.
+        std::unique_ptr<CHouseDoc> copy;
+        if (!chosen) {
+            copy = std::make_unique<CHouseDoc>(*this);
+            st.applySelectedUpgrades(*copy);
+            upDoc = copy.get();
+        }
+        upHdf = st.exportHouseFileTo(*upDoc, work.path);
+        if (!upHdf.empty() && st.calculateMurb(*upDoc, runs)) BuildResultSet(upDoc, runs, &upgraded);
         progress->SetPos(1);
-        baseHdf = st.exportHouseFileTo(*this, work.path);
-        if (!baseHdf.empty() && st.calculateMurb(*this, runs)) BuildResultSet(this, runs, &base);
+        baseHdf = st.exportHouseFileTo(*baseDoc, work.path);
+        if (!baseHdf.empty() && st.calculateMurb(*baseDoc, runs)) BuildResultSet(baseDoc, runs, &base);
         progress->SetPos(2);
         qor::IExtra ie{};
         qor::RExtra re{};
         float A[128];
         std::int32_t B[32];
-        FillRatingRecordA(copy.get(), this, A, &base, &upgraded);
-        FillRatingRecordB(copy.get(), this, B, &base, &upgraded);
+        FillRatingRecordA(upDoc, baseDoc, A, &base, &upgraded);
+        FillRatingRecordB(upDoc, baseDoc, B, &base, &upgraded);
         for (int i = 1; i <= 128; ++i) re(i) = A[i - 1];
         for (int i = 1; i <= 32; ++i) ie(i) = B[i - 1];
-        qor::PFILE1.FILELIST(1) = std::string_view(baseHdf);
-        WriteHeatingShareText();
+        qor::PFILE1.FILELIST(1) = rt::to_stored_path(baseHdf);
+        baseDoc->WriteHeatingShareText();
         const std::string window = qor::FAVORITEWINDOW();
-        const std::string units = GetUnitNameList();
+        const std::string units = baseDoc->GetUnitNameList();
         if (!baseHdf.empty()) qor::UPGRPT_MURB(ie, re, units, window, status);
         DeleteResultSets(runs, n);
     } else {
-        baseHdf = st.exportHouseFileTo(*this, work.path);
+        baseHdf = st.exportHouseFileTo(*baseDoc, work.path);
         if (baseHdf.empty()) {
             progress->Destroy();
             message("INTERNAL ERROR: OnDavevorozExport - upgrade ExportHouse failed!");
             return;
         }
-        if (!bridge.CalculateSummary(*this, 0)) {
+        if (!bridge.CalculateSummary(*baseDoc, 0)) {
             remove_quietly(baseHdf);
             progress->Destroy();
             return;
         }
-        bridge.SetNoWriteBack(1);
-        upHdf = st.exportHouseFileTo(*this, work.path);
-        bridge.SetNoWriteBack(0);
+        // This house's upgraded file: its selected upgrades in place of
+        // its components; a chosen upgraded house is written as it is.
+        if (!chosen) bridge.SetNoWriteBack(1);
+        upHdf = st.exportHouseFileTo(*upDoc, work.path);
+        if (!chosen) bridge.SetNoWriteBack(0);
         if (upHdf.empty()) {
             message("INTERNAL ERROR: OnDavevorozExport - upgrade ExportHouse failed!");
             remove_quietly(baseHdf);
             progress->Destroy();
             return;
         }
-        qor::PFILE1.FILELIST(1) = std::string_view(baseHdf);
-        qor::PFILE1.FILELIST(2) = std::string_view(upHdf);
+        qor::PFILE1.FILELIST(1) = rt::to_stored_path(baseHdf);
+        qor::PFILE1.FILELIST(2) = rt::to_stored_path(upHdf);
         progress->SetPos(1);
         progress->SetPos(2);
         qor::UPGRPT(status);

@@ -21,6 +21,7 @@
 #include "model/heatcool_data.h"
 #include "docview/host.h"
 #include "rt/host.h"
+#include "rt/paths.h"
 #include "qor/blocks/all.h"
 #include "qor/runs.h"
 
@@ -152,7 +153,9 @@ bool heating_export_run(CHouseDoc& doc, HouseCommandSteps& st, const std::string
             fs::remove(h + ".Txt", ec);
         }
     } remove{h};
-    qor::PFILE1.FILELIST(1) = std::string_view(h + ".hdf");
+    // The core reads its files by their stored names (it takes the house
+    // file's name after the last backslash for the report's File row).
+    qor::PFILE1.FILELIST(1) = rt::to_stored_path(h + ".hdf");
     qor::PFILE1.FILELIST(2) = std::string_view("");
     rt::int32 status = 0;
     qor::HOMRPT(3, status);
@@ -361,7 +364,7 @@ void CHouseDoc::DoReport(int kind) {
         case 3:
         case 4:
         case 6:
-            if (st.ratingPrintDialog && !st.ratingPrintDialog(kind == 4 ? 1 : 0, form, second)) return;
+            if (st.ratingPrintDialog && !st.ratingPrintDialog(kind == 4 ? 1 : 0, 0, form, second)) return;
             if (kind != 4) upgradeRun = second;
             if (kind == 4 && second && !IsMURB()) {
                 // Choose the houses: the base and the upgraded house are two
@@ -458,7 +461,7 @@ void CHouseDoc::DoReport(int kind) {
             return;
         }
         baseStem = stem_of(baseHdf);
-        qor::PFILE1.FILELIST(1) = std::string_view(baseStem + ".hdf");
+        qor::PFILE1.FILELIST(1) = rt::to_stored_path(baseStem + ".hdf");
         qor::DEVICE.LSWTCH(14) = 0;  // no user export during report runs
         if (mode == 2 || mode == 4) {
             bridge.SetNoWriteBack(chosen ? 0 : 1);
@@ -472,7 +475,7 @@ void CHouseDoc::DoReport(int kind) {
                 return;
             }
             upStem = stem_of(upHdf);
-            qor::PFILE1.FILELIST(2) = std::string_view(upStem + ".hdf");
+            qor::PFILE1.FILELIST(2) = rt::to_stored_path(upStem + ".hdf");
         } else {
             qor::PFILE1.FILELIST(2) = std::string_view("");
         }

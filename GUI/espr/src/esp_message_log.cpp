@@ -1,4 +1,5 @@
 #include "espr/esp_message_log.h"
+#include "docview/format.h"
 
 #include <cstdio>
 #include <memory>
@@ -55,16 +56,7 @@ std::string EsprText(unsigned id, const std::vector<std::string>& values) {
     return out;
 }
 
-std::string EsprNumber(const char* format, double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, format, value);
-    std::string s = buf;
-    // French writes a decimal comma, as the program's other French texts do.
-    if (dv::language() == dv::French)
-        for (char& c : s)
-            if (c == '.') c = ',';
-    return s;
-}
+std::string EsprNumber(const char* format, double value) { return dv::number_text(format, value); }
 
 void EsprPost(unsigned id, const std::vector<std::string>& values) { EspMessageLog::Add(EsprText(id, values)); }
 

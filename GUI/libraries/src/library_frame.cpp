@@ -87,6 +87,10 @@ bool CLibraryFrame::OnCreateClient(dv::CDocument* doc) {
     MoveWindow(dv::CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy));
     if (m_kind.toolbar) {
         if (const std::vector<unsigned>* tb = dv::find_toolbar(m_kind.toolbar)) m_toolbar = *tb;
+        // The window's own names of its toolbar's commands (the legacy
+        // import and export are not the main window's commands of the
+        // same numbers).
+        if (const auto* m = dv::find_menu(m_kind.toolbar)) m_menu = *m;
     }
     const long top = m_kind.toolbar ? 31 : 0;
     if (!m_wndSplitter.CreateStatic(this, 1, 2)) return false;

@@ -2,6 +2,7 @@
 #include "icons.h"
 #include "multiline.h"
 #include "panes.h"
+#include "docview/minimize.h"
 
 #include <QAbstractItemView>
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -185,6 +187,10 @@ bool follow_language() {
     const int lang = dv::language();
     if (lang == shown || !QCoreApplication::instance()) return installed != nullptr;
     shown = lang;
+    // Dates, times and numbers Qt writes (the printed reports' headers)
+    // follow the language too.
+    QLocale::setDefault(lang == dv::French ? QLocale(QLocale::French, QLocale::Canada)
+                                           : QLocale(QLocale::English, QLocale::UnitedStates));
     if (installed) {
         QCoreApplication::removeTranslator(installed);
         delete installed;
@@ -479,6 +485,14 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
                 list->ClickItem(tw->indexOfTopLevelItem(it));
                 refresh_all();
             });
+            // The arrow, Home, End and page keys move the row as a click does.
+            QObject::connect(tw, &QTreeWidget::currentItemChanged, this, [this, tw, list](QTreeWidgetItem* it, QTreeWidgetItem* before) {
+                const int row = it ? tw->indexOfTopLevelItem(it) : -1;
+                // (Not the row the view makes current when it gets the focus.)
+                if (refreshing_ || !before || row < 0 || list->GetItemState(row, dv::CListCtrl::LVIS_SELECTED)) return;
+                list->ClickItem(row);
+                refresh_all();
+            });
             QObject::connect(tw->header(), &QHeaderView::sectionClicked, this, [list](int col) {
                 list->ClickColumn(col);
                 refresh_all();
@@ -497,8 +511,20 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
             tw->setDragEnabled(true);
             tw->setAcceptDrops(true);
             tw->setDragDropMode(QAbstractItemView::InternalMove);
-            tw->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+            // A label is renamed with F2 or a click on the chosen item; a
+            // double-click opens or closes the item, as the arrow does.
+            tw->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
             auto* tree = static_cast<dv::CTreeCtrl*>(c);
+            // The framework tree holds what is open: a closed item's
+            // children are shown once it is opened (arrow, Right, double-click).
+            for (bool open : {true, false})
+                QObject::connect(tw, open ? &QTreeWidget::itemExpanded : &QTreeWidget::itemCollapsed, this,
+                                 [this, tree, open](QTreeWidgetItem* it) {
+                                     if (refreshing_ || !it) return;
+                                     tree->Expand(it->data(0, Qt::UserRole).toInt(), open);
+                                     // The tree is rebuilt once the view is done with the item.
+                                     QTimer::singleShot(0, this, [] { refresh_all(); });
+                                 });
             // The context menu is the framework tree's.
             tw->setContextMenuPolicy(Qt::CustomContextMenu);
             QObject::connect(tw, &QWidget::customContextMenuRequested, this, [this, tw, tree](const QPoint& at) {
@@ -660,7 +686,16 @@ void WindowWidget::refresh() {
                 // A value longer than its box shows its start, unless typed in.
                 if (dv::CWnd::GetFocus() != child) e->setCursorPosition(0);
             }
-            e->setReadOnly(edit->IsReadOnly());
+            // A field the user cannot type in looks it: the window's colour
+            // behind its text, as the platform draws a read-only edit.
+            if (e->isReadOnly() != edit->IsReadOnly() || !e->property("roShown").isValid()) {
+                e->setReadOnly(edit->IsReadOnly());
+                e->setProperty("roShown", true);
+                QPalette pal = e->palette();
+                const QPalette app = QApplication::palette(e);
+                pal.setColor(QPalette::Base, e->isReadOnly() ? app.color(QPalette::Window) : app.color(QPalette::Base));
+                e->setPalette(pal);
+            }
         } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
             cb->setText(text);
             if (fits) fit_text(cb, text, cb->width() - cb->style()->pixelMetric(QStyle::PM_IndicatorWidth) - 8);
@@ -743,6 +778,8 @@ void WindowWidget::refresh() {
                             it->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
                     }
                     it->setSelected(list->GetItemState(i, dv::CListCtrl::LVIS_SELECTED) != 0);
+                    if (it->isSelected() && tw->currentItem() != it)
+                        tw->setCurrentItem(it, 0, QItemSelectionModel::NoUpdate);
                 }
                 // A heading is never cut, nor a cell's text: a new table's
                 // columns widen to their heading (and its picture) and rows.
@@ -792,6 +829,11 @@ void WindowWidget::refresh() {
                     for (std::size_t i = 0; i < items.size(); ++i) made[shown[i]] = items[i];
                 }
                 for (auto& [h, it] : made) {
+                    // A closed item with children shows its arrow.
+                    const auto indicator = tree->GetChildItem(h) ? QTreeWidgetItem::ShowIndicator
+                                                                 : QTreeWidgetItem::DontShowIndicatorWhenChildless;
+                    if (it->childIndicatorPolicy() != indicator) it->setChildIndicatorPolicy(indicator);
+                    if (!tree->IsExpanded(h) && it->isExpanded()) it->setExpanded(false);
                     if (it->text(0) != qs(tree->GetItemText(h))) it->setText(0, qs(tree->GetItemText(h)));
                     show_tree_picture(it, *tree, h);
                 }
@@ -1155,6 +1197,10 @@ void MainWindow::syncChildren() {
         mdi_->setActiveSubWindow(children_[active].sub);
         children_[active].sub->setFocus(Qt::OtherFocusReason);
     }
+    // Windows put aside as icons.  (A maximised window stays: the window in
+    // front covers it, and the area would give it its state back.)
+    for (auto& [c, ch] : children_)
+        if (dv::take_minimize(*c) && c != active && !ch.sub->isMaximized()) ch.sub->showMinimized();
     const bool changed = active && (active != lastActive_ || active->Serial() != lastActiveSerial_);
     lastActive_ = active;
     lastActiveSerial_ = active ? active->Serial() : 0;

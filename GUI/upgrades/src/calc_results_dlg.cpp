@@ -1,4 +1,5 @@
 #include "upgrades/calc_results_dlg.h"
+#include "docview/format.h"
 
 #include <cstdio>
 #include <cstring>
@@ -106,11 +107,7 @@ std::string FuelUnitLabel(unsigned control, int q) {
 
 bool CCalcResultsDlg::IsMurb() const { return m_pDoc && m_pDoc->IsMURB(); }
 
-void CCalcResultsDlg::Put(unsigned id, const char* format, double v) {
-    char b[64];
-    std::snprintf(b, sizeof b, format, v);
-    SetDlgItemText(id, b);
-}
+void CCalcResultsDlg::Put(unsigned id, const char* format, double v) { SetDlgItemText(id, dv::number_text(format, v)); }
 
 void CCalcResultsDlg::SetCaptions(bool alt, bool altUpgrade) {
     if (!m_pDoc) return;

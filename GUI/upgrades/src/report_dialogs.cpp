@@ -34,10 +34,13 @@ void CRatingPrintDlg::DoDataExchange(dv::CDataExchange* dx) {
         m_first = 0;
         showItem(1054, false);
         showItem(1056, false);
+        // (Nor the report's frame around them.)
+        showItem(31100, false);
         SetWindowText(dv::load_string(7521));
     } else {
         showItem(1054, true);
         showItem(1056, true);
+        showItem(31100, true);
     }
     showItem(1055, false);
     SetDlgItemText(1545, dv::load_string(m_option ? 2929 : 2927));

@@ -418,12 +418,18 @@ void CReportRichView::PrintPage(CPrintDevice& dc, int page, const std::string& d
     const int W = dc.Metrics().horzRes;
     int x = m_margins[0], y = m_margins[1];
     if (!m_named) {
-        char b[64];
         dc.TextOut(x, y, "RUVOVAR Version " + m_programVersion);
         dc.TextOut(x + W / 3, y, m_reportName);
         dc.TextOut(x + W / 2, y, dateTime);
-        std::snprintf(b, sizeof b, "Page %d of %d", page, m_pageCount);
-        dc.TextOut(x + (W / 4) * 3, y, b);
+        // The page and the count in the program's language: the text's
+        // first "%d" is the page, its second the count.
+        std::string pageText = dv::load_string_or(30663, "Page %d of %d");
+        for (int value : {page, m_pageCount}) {
+            const std::size_t at = pageText.find("%d");
+            if (at == std::string::npos) break;
+            pageText.replace(at, 2, std::to_string(value));
+        }
+        dc.TextOut(x + (W / 4) * 3, y, pageText);
         y = m_margins[1] + 2 * m_lineHeight;
     }
     for (const CReportPrintBlock& blk : m_blocks) {
@@ -436,9 +442,33 @@ void CReportRichView::PrintPage(CPrintDevice& dc, int page, const std::string& d
     }
 }
 
+int CReportRichView::PrintFontHeight(const CPrintDevice& dc) const {
+    // The widest line in characters (a UTF-8 sequence is one character).
+    std::size_t widest = 0;
+    for (int j = 1; j < static_cast<int>(m_shown.size()); ++j) {
+        const std::string line = GetReportLine(j, true);
+        std::size_t end = line.find_last_not_of(' ');
+        if (end == std::string::npos) continue;
+        std::size_t chars = 0;
+        for (std::size_t k = 0; k <= end; ++k) chars += (static_cast<unsigned char>(line[k]) & 0xC0) != 0x80;
+        widest = std::max(widest, chars);
+    }
+    const long width = dc.Metrics().horzRes - m_margins[0] - m_margins[2];
+    if (widest == 0 || width <= 0 || static_cast<long>(widest) * dc.Metrics().defaultCharWidth <= width) return 0;
+    // A fixed-pitch character is three fifths of its height wide; a fiftieth
+    // is kept spare for the printer's own rounding.
+    const long height = width * 5 * 49 / (3 * 50 * static_cast<long>(widest));
+    // Never below six points: a longer line is cut at the margin there.
+    const long smallest = std::max(1L, static_cast<long>(dc.Metrics().logPixelsY) * 6 / 72);
+    return static_cast<int>(-std::max(height, smallest));
+}
+
 int CReportRichView::Print(CPrintDevice& dc, const int pageMargins[4], const std::string& dateTime) {
     ComputePrintMargins(dc, pageMargins);
+    // Every column on the page: a report wider than the paper is printed
+    // in a smaller font.
     dc.SelectFont(0);
+    dc.SelectFont(PrintFontHeight(dc));
     const int printable = dc.Metrics().vertRes - m_margins[1] - m_margins[3];
     BeginPrinting(printable, dc.LineHeight());
     dc.StartDoc(m_reportName.empty() ? std::string("Report") : m_reportName);
@@ -458,7 +488,10 @@ void CReportRichView::OnPrint(bool preview) {
     show_report_steps().pageMargins(margins);
     char when[64] = "";
     const std::time_t now = std::time(nullptr);
-    if (const std::tm* t = std::localtime(&now)) std::strftime(when, sizeof when, "%m/%d/%Y %I:%M %p", t);
+    // The date and time as the program's language writes them.
+    const std::string format = dv::load_string_or(30664, "%m/%d/%Y %I:%M %p");
+    if (const std::tm* t = std::localtime(&now))
+        if (std::strftime(when, sizeof when, format.c_str(), t) == 0) std::strftime(when, sizeof when, "%m/%d/%Y %I:%M %p", t);
     // The desktop's print dialog or preview, laid out for the printer
     // chosen there; without a printer, the program's own device.
     const std::string name = m_reportName.empty() ? std::string("Report") : m_reportName;

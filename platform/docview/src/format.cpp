@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "docview/resources.h"
 #include "docview/trace.h"
 
 namespace dv {
@@ -79,6 +80,17 @@ std::string format_or_trace(const std::string& format, const std::vector<FormatA
     if (r) return *r.text;
     trace("%s\n", r.diagnostic.c_str());
     return format;
+}
+
+std::string number_text(const char* format, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, value);
+    std::string s = buf;
+    // French writes a decimal comma.
+    if (language() == French)
+        for (char& c : s)
+            if (c == '.') c = ',';
+    return s;
 }
 
 }  // namespace dv

@@ -1,6 +1,8 @@
 #include "docview/windows.h"
+#include "docview/minimize.h"
 
 #include <algorithm>
+#include <set>
 
 #include "docview/app.h"
 #include "docview/format.h"
@@ -703,5 +705,22 @@ bool CDialogBar::IsControlEnabled(unsigned id) const {
     auto c = controls_.find(id);
     return c != controls_.end() && c->second.enabled;
 }
+
+}  // namespace dv
+
+// ---- windows put aside as icons ----
+
+namespace dv {
+namespace {
+// By serial: a closed window's request never passes to a new one at its address.
+std::set<std::uint64_t>& minimize_requests() {
+    static std::set<std::uint64_t> s;
+    return s;
+}
+}  // namespace
+
+void request_minimize(const CMDIChildWnd& child) { minimize_requests().insert(child.Serial()); }
+bool take_minimize(const CMDIChildWnd& child) { return minimize_requests().erase(child.Serial()) > 0; }
+void reset_minimize_requests() { minimize_requests().clear(); }
 
 }  // namespace dv

@@ -172,6 +172,8 @@ public:
 
     // Window metrics of the sizing frame and caption used by OnSize.
     static constexpr long kFrameBorder = 4, kCaptionHeight = 23;
+    // The lowest upgrade row that shows an upgrade (pixels).
+    static constexpr long kMinUpgradeRow = 60;
 
 private:
     int ShowInPane(int row, const std::string& className);

@@ -54,6 +54,8 @@ struct FrameCommandSteps {
     // The full-house and multi-unit HTML reports, the core debug tool, the
     // core's text reports.
     std::function<void()> fullHouseReport;
+    // The import's log shown in the text report window (none by default).
+    std::function<void(const std::string& path)> showImportLog;
     std::function<void(CResultSet&)> murbReport;
     std::function<void()> coreDebugTool;
     std::function<int(CHouseDoc&)> printFullReport;

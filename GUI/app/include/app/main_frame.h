@@ -48,6 +48,8 @@ public:
     int GetStatusBarHeight() const { return m_bStatusBarVisible ? kStatusBarHeight : 0; }
     // Activates the next document window (after the active one).
     void MDINext();
+    // The status bar's keyboard indicators (caps, num and scroll lock).
+    void ShowIndicatorTexts();
     // Takes the core's mode words into the active house document and shows
     // its name.
     void RefreshProgramMode();

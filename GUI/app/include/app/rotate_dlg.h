@@ -47,5 +47,8 @@ private:
 
 // The house window's rotate command: the dialog on the house, run modally.
 void RotateHouse(CHouseDoc& doc);
+// The house window's before/after list: every window of one orientation
+// turned to another, orientation by orientation, run modally.
+void TurnWindowOrientations(int frontOrientation, CHouseDoc& doc);
 
 }  // namespace app

@@ -19,6 +19,9 @@ public:
     // Accepts only a mapping that is an arrangement of 1-8 (else message
     // 2892, the dialog stays open); then turns the windows.
     void OnOK() override;
+    // A click or key in the list shows the row's new orientation; a choice
+    // confirmed in the pop-up list becomes the row's.
+    void OnChildNotify(dv::CWnd* child, unsigned code) override;
     // The user's click on a row; keys in the list (Page Up, Home, Page Down,
     // End, Up, Down); a choice in the pop-up list.
     void ClickRow(int row);
@@ -46,6 +49,8 @@ public:
 
 private:
     void showRowMapping(int row);
+    void onRowChanged();
+    bool m_inClick = false;
 };
 
 class CWeatherDirDlg : public dv::CDialog {

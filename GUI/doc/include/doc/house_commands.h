@@ -88,10 +88,15 @@ struct HouseCommandSteps {
                        const std::string& header, const std::string& footer)>
         openReport;
     // The print-option dialogs of the report command: the HTML print
-    // choice (dialog 677) and the rating print options (template 158):
-    // false when not closed with OK; form and option out.
+    // choice (dialog 677) and the rating print options (template 158,
+    // with the choice of two houses when `optionFlag` is set and the
+    // export's title and no report form when `altTitle` is set): false
+    // when not closed with OK; form and option out.
     std::function<bool(int& upgradeRun)> htmlPrintDialog;
-    std::function<bool(int optionFlag, int& form, int& second)> ratingPrintDialog;
+    // The upgrade row of the active house window shown (Add to Upgrades);
+    // none by default.
+    std::function<void()> showUpgradeRow;
+    std::function<bool(int optionFlag, int altTitle, int& form, int& second)> ratingPrintDialog;
     // The exporter's export and view (command 32937); the stand-in does
     // nothing.
     std::function<void(CHouseDoc&)> espExportAndView;

@@ -91,6 +91,9 @@ public:
     void EndPrinting() { m_blocks.clear(); }
     // The whole print on a device: margins, blocks, every page.
     int Print(CPrintDevice& dc, const int pageMargins[4], const std::string& dateTime);
+    // The printing font (a character height, negative) that fits the
+    // widest line between the margins; 0 the printer's default when it fits.
+    int PrintFontHeight(const CPrintDevice& dc) const;
     // Print (57607) or print preview (57609).
     void OnPrint(bool preview = false);
     // The font command: the host's font dialog offers fixed-pitch screen

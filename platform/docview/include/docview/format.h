@@ -26,4 +26,8 @@ FormatResult format_checked(const std::string& format, const std::vector<FormatA
 // diagnostic to the trace output (a wrong resource text never crashes).
 std::string format_or_trace(const std::string& format, const std::vector<FormatArg>& args);
 
+// One number by a printf format of the program's own (a literal, never a
+// resource text), with a decimal comma when the program runs in French.
+std::string number_text(const char* format, double value);
+
 }  // namespace dv

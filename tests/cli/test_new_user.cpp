@@ -3,6 +3,10 @@
 // mode by name, the weather report as a person reads it, an import beside
 // an unrelated file of the log's name, wizard houses with a name, and an
 // ESP-r export that fails leaving nothing behind.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <regex>
 #include <vector>
 
@@ -103,6 +107,60 @@ TEST_F(NewUser, ImportBesideAnUnrelatedFileOfTheLogsName) {
     EXPECT_EQ(read(folder / "Reference.txt"), "my notes\n");
     EXPECT_TRUE(fs::is_regular_file(folder / "Reference-1.Txt")) << r.out;
     EXPECT_TRUE(fs::is_regular_file(user / "Reference.hdf"));
+}
+
+// Every file a command writes has the permissions the user's
+// file-creation mask gives (what the house writers make as private
+// temporaries too).
+TEST_F(NewUser, WrittenFilesTakeTheUsersMask) {
+    struct Mask {
+        mode_t mask, mode;
+    };
+    for (const Mask m : {Mask{027, 0640}, Mask{022, 0644}}) {
+        SCOPED_TRACE(m.mask);
+        fs::remove_all(user);
+        fs::create_directories(user);
+        const mode_t before = ::umask(m.mask);
+        const std::string u = both();
+        struct Written {
+            std::string args;
+            fs::path file;
+        } cases[] = {
+            {"--wizard " + q(answers()) + " --save " + q(user / "w.hdf"), user / "w.hdf"},
+            {"--to-hdf " + bundled("Reference.hse") + " --save " + q(user / "r.hdf"), user / "r.hdf"},
+            {"--to-hse " + bundled("House1.Hdf") + " --save " + q(user / "h.hse"), user / "h.hse"},
+            {"--import " + bundled("House1.Hdf") + " --save " + q(user / "i.hdf"), user / "i.hdf"},
+            {"--calculate " + bundled("House1.Hdf"), user / "Browse.Rpt"},
+            {"--export standard --export-house " + bundled("House1.Hdf"), user / "House1.TSV"},
+        };
+        std::vector<Outcome> runs;
+        for (const Written& w : cases) runs.push_back(run(u + w.args));
+        ::umask(before);
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            ASSERT_EQ(runs[k].rc, 0) << cases[k].args << "\n" << runs[k].out;
+            struct stat st {};
+            ASSERT_EQ(::stat(cases[k].file.c_str(), &st), 0) << cases[k].file;
+            EXPECT_EQ(st.st_mode & 07777, m.mode) << cases[k].file;
+        }
+    }
+}
+
+// Someone who did not build the program runs it: the bundled houses read
+// by any user (run as root, the case runs the program as "nobody").
+TEST_F(NewUser, AnotherUserCalculatesTheBundledHouses) {
+    if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs root and setpriv to run as another user";
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_EQ(::chown(user.c_str(), 65534, 65534), 0);
+    const std::string as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    for (const char* house : {"Reference.hdf", "Reference.hse", "House1.Hdf", "OldBrick.Hdf", "RptTest.Hdf",
+                              "Crawl1v.Hdf", "QuickUpgrade.hdf", "ReferenceUpgraded.hdf"}) {
+        const Outcome r = program_test::run_program(RUVOVAR_BIN, both() + "--calculate " + bundled(house),
+                                                    "HOME=" + q(user) + " " + as);
+        EXPECT_EQ(r.rc, 0) << house << "\n" << r.out;
+        EXPECT_EQ(r.out.find("cannot be read"), std::string::npos) << house << "\n" << r.out;
+    }
 }
 
 // A wizard house takes the answers' name, else its library record's.

@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "doc_test.h"
+#include "qor/blocks/all.h"
+#include "qor/house.h"
+#include "rt/paths.h"
 #include "doc/house_template_doc.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
@@ -244,4 +247,58 @@ TEST_F(CommandLine, DamagedTemplatesMakeNoHouse) {
         EXPECT_FALSE(t.OnOpenDocument(tmpl.string()));
         EXPECT_EQ(t.m_unitSystem, 0);
     }
+}
+
+// The core's check messages as the command line says them: a wall whose
+// windows outgrow it is one plain message naming the wall, without the
+// values line logged beside the alert or what its buttons would do.
+TEST_F(CommandLine, OpeningsLargerThanTheirWallAreOnePlainMessage) {
+    using namespace qor;
+    struct Case {
+        const char* wall;  // the name of the wall cut small
+        const char* language;
+        std::string message;
+    } cases[] = {
+        {"South wall", "en", "ruvovar: The windows and doors of South wall (Main walls), entry 1, are larger than the "
+                             "component itself.\n  Make the component larger or its windows and doors smaller.\n"},
+        {"Main walls", "en", "ruvovar: The windows and doors of Main walls, entry 1, are larger than the component "
+                             "itself.\n"},
+        {"South wall", "fr", "ruvovar: Les fenêtres et portes de South wall (Murs principaux), entrée 1, sont plus "
+                             "grandes que le composant lui-même.\n  Agrandissez le composant ou réduisez ses fenêtres et "
+                             "portes.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wall);
+        // The reference house with its first main wall cut to 0.5 m2.
+        FILNAM.HFILE1 = rt::to_stored_path(data_folder() + "/Reference.hdf");
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        CALDAT.ELAREA(2, 1) = 0.5f;
+        RAWCHR.AGNAME(2, 1, 1) = c.wall;
+        const fs::path house = dir / "small-wall.hdf";
+        FILNAM.HFILE1 = rt::to_stored_path(house.string());
+        HSEHND(3, st);
+        ASSERT_EQ(st, 1);
+        const RunResult r = run(ruvovar("--language " + std::string(c.language) + " --calculate '" + house.string() + "'"));
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        for (const char* raw : {"Alert 76", "{", "OK ", "Cancel", "Annuler", "E-01", "  1"})
+            EXPECT_EQ(r.out.find(raw), std::string::npos) << raw << "\n" << r.out;
+    }
+}
+
+// A house file with no weather location is refused with that reason and
+// no figures of some other place.
+TEST_F(CommandLine, AHouseWithoutWeatherGivesNoFigures) {
+    CHouseDoc doc;
+    ASSERT_TRUE(doc.LoadHouseFile(data_folder() + "/Reference.hse"));
+    doc.m_objectList.GetAt(0)->GetDataAs<CHouseData>()->m_defaultCity = 0;
+    const fs::path house = dir / "no-weather.hse";
+    write_file(house, doc.StoreBytes());
+    const RunResult r = run(ruvovar("--calculate '" + house.string() + "'"));
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("has no weather location"), std::string::npos) << r.out;
+    for (const char* figure : {"Weather:", "Kamloops", "Total energy", "Rating"})
+        EXPECT_EQ(r.out.find(figure), std::string::npos) << figure << "\n" << r.out;
 }

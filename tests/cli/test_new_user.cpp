@@ -55,6 +55,29 @@ TEST_F(NewUser, HelpGroupsTheActionsByTask) {
     }
 }
 
+// The files --help names are the files the commands write.
+TEST_F(NewUser, HelpNamesTheFilesWritten) {
+    const Outcome help = run("--help");
+    ASSERT_EQ(help.rc, 0);
+    struct Named {
+        const char* in_help;
+        std::string args;
+        const char* written;
+    } cases[] = {
+        {"HOUSE-values.txt (values)", "--export values --export-house " + bundled("House1.Hdf"), "House1-values.txt"},
+        {"as BASE-rating.TSV", "--rating-export " + bundled("Reference.hdf") + " --upgraded " + bundled("ReferenceUpgraded.hdf"),
+         "Reference-rating.TSV"},
+        {"HOUSE-Marvex.Txt (description)", "--export description --export-house " + bundled("House1.Hdf"),
+         "House1-Marvex.Txt"},
+    };
+    for (const Named& n : cases) {
+        EXPECT_NE(help.out.find(n.in_help), std::string::npos) << n.in_help;
+        const Outcome r = run(both() + n.args);
+        EXPECT_EQ(r.rc, 0) << r.out;
+        EXPECT_TRUE(fs::is_regular_file(user / n.written)) << n.written << "\n" << r.out;
+    }
+}
+
 // A check the core makes twice in one run says so once.
 TEST_F(NewUser, EachMessageOnce) {
     const Outcome r = run(both() + "--export standard");
@@ -172,6 +195,50 @@ TEST_F(NewUser, WizardHousesHaveAName) {
     ASSERT_EQ(run(both() + "--wizard " + q(user / "named.txt") + " --save " + q(user / "n.hdf")).rc, 0);
     r = run(both() + "--calculate " + q(user / "n.hdf"));
     EXPECT_NE(r.out.find("House:    Corner row house ("), std::string::npos) << r.out;
+}
+
+// A wizard house's name says its storeys when the record's name does not
+// (three storeys built from "Two-storey"); its foundation is named by its
+// kind, every part of it has a name, and the base loads' laundry place the
+// conversion sets is named.
+TEST_F(NewUser, WizardHousePartsHaveNames) {
+    const std::string sample = read(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "two_storey_slab.txt");
+    struct Case {
+        const char* file;
+        std::string answers;
+        const char* house;       // the name --calculate prints
+        const char* foundation;  // the foundation's name in the house file
+    } cases[] = {
+        {"two.txt", sample, "Two-storey 2010", "Slab-on-grade"},
+        {"three.txt", std::regex_replace(sample, std::regex("\ni 5 4\n"), "\ni 5 7\n"), "Three storeys 2010",
+         "Slab-on-grade"},
+        {"one.txt", std::regex_replace(sample, std::regex("\ni 5 4\n"), "\ni 5 1\n"), "One storey 2010",
+         "Slab-on-grade"},
+        {"bungalow.txt", read(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "bungalow_basement.txt"), "Bungalow 1985",
+         "Basement"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(user / c.file) << c.answers;
+        ASSERT_EQ(run(both() + "--wizard " + q(user / c.file) + " --save " + q(user / "w.hdf")).rc, 0);
+        const Outcome calc = run(both() + "--calculate " + q(user / "w.hdf"));
+        EXPECT_NE(calc.out.find(std::string("House:    ") + c.house + " ("), std::string::npos) << calc.out;
+        const Outcome made = run(both() + "--to-hse " + q(user / "w.hdf") + " --save " + q(user / "w.hse"));
+        ASSERT_EQ(made.rc, 0) << made.out;
+        if (std::string(c.foundation) == "Basement")
+            EXPECT_NE(made.out.find("set from the house's foundations to Basement."), std::string::npos) << made.out;
+        const Outcome listed = run(both() + "--house " + q(user / "w.hse"));
+        ASSERT_EQ(listed.rc, 0) << listed.out;
+        // The component lines: "  ID  type  T  link  L  NAME".
+        static const std::regex line(R"(\n +\d+  type +(\d+)  link +\d+ *([^\n]*))");
+        int parts = 0;
+        for (std::sregex_iterator it(listed.out.begin(), listed.out.end(), line), end; it != end; ++it, ++parts) {
+            EXPECT_FALSE((*it)[2].str().empty()) << "a part without a name:\n" << listed.out;
+            if ((*it)[1] == "6") EXPECT_EQ((*it)[2], c.foundation) << listed.out;
+            EXPECT_EQ((*it)[2].str().find_first_not_of("0123456789"), 0u) << "named by a code: " << (*it)[2];
+        }
+        EXPECT_GT(parts, 10) << listed.out;
+    }
 }
 
 // An export that fails removes the folders and files it made and keeps

@@ -3,6 +3,7 @@
 // template.
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "doc_test.h"
 #include "qor/blocks/all.h"
@@ -106,6 +107,40 @@ TEST_F(CommandLine, NewHouseWithTheDefaultsAndWithABundledTemplate) {
     ASSERT_TRUE(b.LoadHouseFile(withTemplate.string()));
     EXPECT_FLOAT_EQ(b.m_objectList.GetAt(1)->GetDataAs<CWallData>()->m_height, 2.44f);
     EXPECT_EQ(run(ruvovar("--new-house")).status, 2);
+}
+
+// A new house names the default weather station of the user's settings
+// (the desktop's "DEF_REGION" and "DEF_CITY", 1 and 1 without them), so its
+// weather loads when it is checked or calculated.
+TEST_F(CommandLine, ANewHouseTakesTheSettingsWeatherStation) {
+    CHouseDoc reference;
+    ASSERT_TRUE(reference.LoadHouseFile(data_folder() + "/Reference.hse"));
+    const CHouseData* ottawa = reference.m_objectList.GetAt(0)->GetDataAs<CHouseData>();
+    struct Case {
+        std::string settings;  // RUVOVAR.INI of the user's data folder ("" none)
+        int region, city;
+    } cases[] = {{"", 1, 1},
+                 {"[RUVOVAR]\nDEF_REGION=" + std::to_string(ottawa->m_defaultRegion) + "\nDEF_CITY=" +
+                      std::to_string(ottawa->m_defaultCity) + "\n",
+                  ottawa->m_defaultRegion, ottawa->m_defaultCity}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        fs::remove_all(dir / "user");
+        fs::create_directories(dir / "user");
+        if (!c.settings.empty()) std::ofstream(dir / "user" / "RUVOVAR.INI") << c.settings;
+        const fs::path house = dir / "new.hse";
+        const RunResult made = run(ruvovar("--new-house --template '" + data_folder() + "/Templates/TwoStorey1995.htp' --save '" +
+                                           house.string() + "'"));
+        ASSERT_EQ(made.status, 0) << made.out;
+        CHouseDoc doc;
+        ASSERT_TRUE(doc.LoadHouseFile(house.string()));
+        const CHouseData* h = doc.m_objectList.GetAt(0)->GetDataAs<CHouseData>();
+        EXPECT_EQ(h->m_defaultRegion, c.region);
+        EXPECT_EQ(h->m_defaultCity, c.city);
+        const RunResult checked = run(ruvovar("--calculate '" + house.string() + "'"));
+        EXPECT_EQ(checked.out.find("could not be loaded"), std::string::npos) << checked.out;
+        EXPECT_EQ(checked.out.find("no weather location"), std::string::npos) << checked.out;
+    }
 }
 
 TEST_F(CommandLine, BundledTemplatesReadInTheirUnits) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -42,8 +43,25 @@ std::vector<std::string>& scratch_slot() {
 mode_t mode_for(const std::string& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
+    // The mask as the process table gives it; setting it to read it back
+    // (the other way) would change it for a moment for every thread.
+    mode_t mask = 0;
+    bool known = false;
+    if (const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC); fd >= 0) {
+        char buf[4096];
+        const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+        ::close(fd);
+        if (n > 0) {
+            buf[n] = '\0';
+            unsigned value = 0;
+            if (const char* at = std::strstr(buf, "\nUmask:")) known = std::sscanf(at + 7, "%o", &value) == 1;
+            mask = mode_t(value & 0777);
+        }
+    }
+    if (!known) {
+        mask = ::umask(0);
+        ::umask(mask);
+    }
     return 0666 & ~mask;
 }
 

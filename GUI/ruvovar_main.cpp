@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <cctype>
 #include <vector>
@@ -93,6 +94,7 @@ public:
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
         std::size_t first = text.find_first_not_of(" \n");
         text = first == std::string::npos ? std::string() : text.substr(first);
+        if (m.buttons != host::Buttons::Ok && !internal(text)) text = as_statement(text);
         if (internal(text)) {
             if (verbose) std::fprintf(stderr, "ruvovar: [diagnostic] %s\n", text.c_str());
             log(text);
@@ -129,6 +131,48 @@ private:
         }
         if (out_) out_ << text << '\n' << std::flush;
     }
+    // A question of the core said as a statement, since the command line
+    // takes the default answer itself: the sentences that say what the
+    // buttons do go, an entry named "{NAME} =KIND" reads "NAME (KIND)"
+    // (NAME alone when it is the kind's name),
+    // runs of blanks (numbers of fixed width) become one, and the finding
+    // appended below the question's text comes first.
+    static std::string as_statement(std::string text) {
+        std::string out;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t ok = text.find("OK ", at);
+            if (ok == std::string::npos) break;
+            const std::size_t end = text.find('.', ok);
+            const std::string sentence = text.substr(ok, end == std::string::npos ? std::string::npos : end + 1 - ok);
+            const bool starts = ok == 0 || text[ok - 1] == ' ' || text[ok - 1] == '\n';
+            if (starts && (sentence.find("Cancel") != std::string::npos || sentence.find("Annuler") != std::string::npos))
+                text.erase(ok, sentence.size());
+            else
+                at = ok + 3;
+        }
+        static const std::regex named(R"(\{([^{}\n]+)\} =([^,.\n]*[^ ,.\n]))");
+        std::string renamed;
+        std::smatch m;
+        for (std::string rest = text; std::regex_search(rest, m, named); rest = m.suffix().str()) {
+            renamed += m.prefix().str() + m[1].str();
+            if (m[1].str() != m[2].str()) renamed += " (" + m[2].str() + ")";
+            text = m.suffix().str();
+        }
+        text = renamed + text;
+        bool blank = false;
+        for (char c : text) {
+            if (c == ' ' && blank) continue;
+            blank = c == ' ';
+            out += c;
+        }
+        const std::size_t cut = out.find("\n\n");
+        if (cut != std::string::npos) {
+            std::string question = out.substr(0, cut), finding = out.substr(cut + 2);
+            auto bare = [](const std::string& t) { return t.find_first_not_of(" \n") == std::string::npos; };
+            out = bare(question) ? finding : bare(finding) ? question : finding + "\n" + question;
+        }
+        return out;
+    }
     // Texts meant for the program's developers rather than its user.
     static bool internal(const std::string& t) {
         static const char* const marks[] = {"TheCode=", "Tmp2 -->", "status ", " ILL ", "ILL ",
@@ -136,6 +180,10 @@ private:
                                             "error ", "Error in ", "FAIL ", " - Not ", "=>", "String NOT LOADED"};
         for (const char* k : marks)
             if (t.find(k) != std::string::npos) return true;
+        // The values line logged beside a check's alert ("... Alert 76 =NAME").
+        if (const std::size_t a = t.find("   Alert "); a != std::string::npos && a + 9 < t.size() &&
+                                                     std::isdigit(static_cast<unsigned char>(t[a + 9])))
+            return true;
         // A routine's name before a dash ("CheckFoundationDetails- ...").
         const std::size_t dash = t.find('-');
         if (dash != std::string::npos && dash > 3) {

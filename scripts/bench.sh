@@ -10,8 +10,12 @@ cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench --target bench_calc bench_desktop ruvovar ruvovar_data house_reference_hse
-./build-bench/bench/bench_calc "$@"
-./build-bench/bench/bench_desktop "$@"
+# Debian's benchmark library is built without NDEBUG: its programs warn
+# "Library was built as DEBUG" about the library, not about these release
+# builds; that line is left out.
+without_debug_note() { "$@" 2> >(sed '/Library was built as DEBUG/d' >&2); }
+without_debug_note ./build-bench/bench/bench_calc "$@"
+without_debug_note ./build-bench/bench/bench_desktop "$@"
 
 runs="${RUVOVAR_BENCH_STARTS:-200}"
 user="$(mktemp -d)"

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Runs every example command of README.md against a build and fails when one
-# does not exit with 0.
+# Runs the example commands of README.md as a reader types them, against a
+# build, and fails when one does not exit with 0.
 #
 #   bash scripts/readme-check.sh [BUILD]      # default: build (scripts/main.sh's)
 #
 # The examples are the lines "$ COMMAND" of the README's indented blocks.
-# The commands of one block run in turn (a later one may read what an
-# earlier one wrote); the blocks run side by side.  Each block runs from the
-# source folder with a home folder of its own (so "~/" and the default data
-# folder of the user are temporary), the desktop program on Qt's offscreen
-# platform; "build/" at the start of a word is the build folder given.
+# Each block is typed into one shell of its own (a "cd" holds for the
+# block's later lines), the blocks one after the other in the README's
+# order, all from the source folder with one home folder (so one data
+# folder of the user, ~/.local/share/ruvovar), without a display (no
+# DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM: a desktop example says how
+# it runs without one).  Run as root, the examples run as another user
+# (nobody, through setpriv), as a user who did not build the programs
+# would run them.  "build/" at the start of a word is the build folder given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -23,33 +26,42 @@ awk -v dir="$work" '
   /^    / || /^$/ { next }
   { open = 0 }
 ' README.md
-blocks=("$work"/*.cmds)
-[ -e "${blocks[0]}" ] || { echo "readme-check: README.md shows no example commands" >&2; exit 1; }
+count=$(cat "$work"/*.cmds 2>/dev/null | wc -l)
+((count > 0)) || { echo "readme-check: README.md shows no example commands" >&2; exit 1; }
+blocks=$(ls "$work"/*.cmds | wc -l)
 
-run_block() {
-  local cmds=$1 home=${1%.cmds}.home log=${1%.cmds}.log line cmd
-  mkdir -p "$home"
-  while IFS= read -r line; do
-    cmd=$(printf '%s\n' "$line" | sed -E "s#(^|[ =,])build/#\\1$build/#g")
-    if ! env -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
-         timeout 120 bash -c "$cmd" >"$log" 2>&1; then
-      printf 'FAILED: %s\n' "$line"
-      sed 's/^/    /' "$log" | tail -20
-      return 1
-    fi
-    printf 'ok: %s\n' "$line"
-  done <"$cmds"
-}
+home=$work/home
+mkdir -p "$home"
+as=()
+if [ "$(id -u)" -eq 0 ]; then
+  command -v setpriv >/dev/null || { echo "readme-check: setpriv (util-linux) is needed to run as another user" >&2; exit 1; }
+  chmod 0755 "$work"
+  chown -R 65534:65534 "$home"
+  as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  echo "readme-check: running as user 65534 (nobody)"
+else
+  echo "readme-check: running as $(id -un) (run as root to run as another user)"
+fi
 
-jobs=${READMECHECK_JOBS:-$(nproc)}
-for b in "${blocks[@]}"; do
-  while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
-  run_block "$b" >"${b%.cmds}.out" 2>&1 &
+# One script per block: each line as typed, then whether it ended well.
+failed=0
+for ((k = 1; k <= blocks; ++k)); do
+  script=$work/$k.sh log=$work/$k.log
+  # A line's output goes to the log; a line that fails shows it and ends
+  # the block (as a reader would stop there).
+  {
+    while IFS= read -r line; do
+      cmd=$(printf '%s\n' "$line" | sed -E "s#(^|[ =,(])build/#\\1$build/#g")
+      printf '{\n%s\n} >"$1" 2>&1\n' "$cmd"
+      printf 'if [ $? -ne 0 ]; then echo %q; sed "s/^/    /" "$1" | tail -20; exit 1; fi\n' "FAILED: $line"
+      printf 'echo %q\n' "ok: $line"
+    done <"$work/$k.cmds"
+  } >"$script"
+  touch "$log" && chmod 0666 "$log"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_RUNTIME_DIR \
+    HOME="$home" timeout 900 "${as[@]}" bash "$script" "$log" || failed=1
 done
-wait
-for ((k = 1; k <= ${#blocks[@]}; ++k)); do cat "$work/$k.out"; done
-count=$(cat "$work"/*.cmds | wc -l)
-if grep -q '^FAILED: ' "$work"/*.out; then
+if ((failed)); then
   echo "readme-check: an example of README.md failed (of $count)" >&2
   exit 1
 fi

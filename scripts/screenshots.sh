@@ -18,7 +18,9 @@ else
   build=build-gui
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target ruvovar-gui >/dev/null
+# The program and what the catalogue opens: the data folder and the
+# bundled house file.
+cmake --build "$build" --target ruvovar-gui ruvovar_data house_reference_hse >/dev/null
 catalogue=(
   "main --show main --no-splash"
   "splash --show splash"

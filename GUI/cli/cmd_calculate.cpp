@@ -236,6 +236,14 @@ int calculate(cli::Context& ctx) {
     }
     FILNAM.HFILES(1) = rt::to_stored_path(house);
     if (core_gave_up(house)) return 1;
+    // A house with no weather location is not calculated (the reader gives
+    // it the first station of the directory): the check's own alert says
+    // so, and no figures follow.
+    if (house_file_state().no_station) {
+        rt::int32 answer = 0;
+        ALERT(30, 10007, answer);
+        return 1;
+    }
 
     // The station the house is calculated on, and a warning when the file's
     // station number and city name disagree.

@@ -13,6 +13,7 @@
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
 #include "docview/resources.h"
+#include "docview/settings.h"
 #include "model/model_context.h"
 #include "rt/files.h"
 
@@ -95,8 +96,21 @@ int new_house(cli::Context& ctx) {
         std::fprintf(stderr, "ruvovar: the template %s is empty\n", o.templatePath.c_str());
         return 1;
     }
+    // The new house record takes the default weather region and city of
+    // the user's settings, as the desktop's does ("DEF_REGION" and
+    // "DEF_CITY" of RUVOVAR.INI, 1 and 1 without them): it names a station
+    // of the bundled directory, so it calculates once its envelope is in.
+    const dv::ProfileFileSettings profile((fs::path(ctx.user_data) / "RUVOVAR.INI").string());
+    auto setting = [&profile](const char* entry) {
+        long v = 1;
+        if (const auto t = profile.get("RUVOVAR", entry)) cli::parse_int(*t, 1, 9999, v);
+        return int(v);
+    };
+    set_default_weather_step([w = DefaultWeather{setting("DEF_REGION"), setting("DEF_CITY")}] { return w; });
     CHouseDoc doc;
-    if (!doc.BuildNewHouse(o)) return 1;
+    const bool built = doc.BuildNewHouse(o);
+    reset_default_weather_step();
+    if (!built) return 1;
     return save_house(ctx, doc) ? 0 : 1;
 }
 

@@ -5,9 +5,11 @@
 // (QORWIZARD 1, then 2 with the detail values as built) and the house data
 // file is saved: to HOUSE when given, else "Wizard.hdf" in the user's data
 // folder.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -107,8 +109,19 @@ int wizard(cli::Context& ctx) {
         return 1;
     }
     // The house's name: the answers' own, else that of the library record
-    // it was built from.
-    std::string name = a.name.empty() ? a.key + " " + std::to_string(a.number) : a.name;
+    // it was built from, or, when the house type answered is not the one
+    // of the detached record's name (a house of three storeys built from
+    // "Two-storey"), that house type with the year.
+    std::string name = a.name;
+    if (name.empty()) {
+        auto same = [](const std::string& x, const char* y) {
+            return std::equal(x.begin(), x.end(), y, y + std::strlen(y),
+                              [](char p, char q) { return std::tolower(static_cast<unsigned char>(p)) == q; });
+        };
+        const int type = WIZARD.IWIZARD(5) >= 1 && WIZARD.IWIZARD(5) <= 7 ? int(WIZARD.IWIZARD(5)) : 1;
+        const bool other = (same(a.key, "bungalow") && type != 1) || (same(a.key, "two-storey") && type != 4);
+        name = (other ? cli::items(6724, 7)[std::size_t(type - 1)] : a.key) + " " + std::to_string(a.number);
+    }
     if (name.size() > 30) name.resize(30);
     RAWCHR.HSEID0(1) = name;
     const bool priced = finished.priced;

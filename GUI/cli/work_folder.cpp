@@ -84,9 +84,10 @@ bool WorkFolder::deliver(const std::string& made, const std::string& target) con
         say(text(40596, {why}));
         return false;
     }
-    fs::rename(made, target, ec);
-    if (ec) {
-        say(text(40606, {target, ec.message()}));
+    // Renamed over the target with its bytes flushed before and the
+    // folder's entry after, as every file the program saves.
+    if (!rt::replace_file(made, target)) {
+        say(text(40606, {target, std::strerror(errno)}));
         return false;
     }
     return true;

@@ -246,6 +246,7 @@ void station_from_directory() {
     RAWDAT.WTHRF = 1;
     RAWCHR.CTYNAM = DIRWTHC.NAMCTY(1);
     RAWDAT.WTHREG = rt::int16(DIRWTH.CTYPTR(1));
+    house::state().no_station = true;
     WINMSG(house::numbered_line(1553, {old, RAWCHR.CTYNAM}));
 }
 
@@ -460,6 +461,7 @@ void load_house(rt::int32& status) {
 void read_open_house(int unit, rt::int32& status) {
     auto& S = house::state();
     rt::int32 st = 0;
+    S.no_station = false;
     NEWHSE();
     const house::ReaderSideBlocks before;
     INBUFS(unit, st);

@@ -649,7 +649,7 @@ void PREFER() {
         GETTGL(list, item, t);
         if (!t.is_blank() && t[0] == letter) entry = t.trimmed();
     }
-    if (!home_folder().empty() && !rt::write_file_atomic(native_in_home("LANGUAGE.QOR"), entry + "\n"))
+    if (!home_folder().empty() && !rt::write_file_if_changed(native_in_home("LANGUAGE.QOR"), entry + "\n"))
         FILE_PROBLEM(home_folder() + "LANGUAGE.QOR", 6421);
     info().language = DEVICE.IODFLT(6) == 0 ? 0 : 1;
     info().texts = text_count();

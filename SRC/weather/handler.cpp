@@ -1,5 +1,8 @@
 // The weather handler (WTHAND) and the writer of user weather files
 // (SAVWTH).
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "internal.h"
@@ -47,8 +50,19 @@ void select_directory(rt::int32 dataunit, rt::int32& station, rt::int32& status)
         }
         station = 0;
         if (result == 0) {
-            F.HOTFIL(2) = F.WTHDIR;
-            F.HOTFIL(4) = F.WTHFIL;
+            // The names are a Windows system's: one the settings hold in
+            // another case names the same file and stays as it is, so
+            // that the settings file is not rewritten for nothing.
+            auto keep = [](auto& held, const auto& found) {
+                const std::string h = held.trimmed(), f = found.trimmed();
+                const bool same = h.size() == f.size() && std::equal(h.begin(), h.end(), f.begin(), [](char a, char b) {
+                                      return std::toupper(static_cast<unsigned char>(a)) ==
+                                             std::toupper(static_cast<unsigned char>(b));
+                                  });
+                if (!same) held = found;
+            };
+            keep(F.HOTFIL(2), F.WTHDIR);
+            keep(F.HOTFIL(4), F.WTHFIL);
             F.HFILES(6) = full;
             rt::int32 st = 0;
             CONFIG(1, st);

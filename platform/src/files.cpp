@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 namespace rt {
 namespace {
@@ -29,6 +31,57 @@ std::string& protected_slot() {
 bool& synced_slot() {
     static bool on = true;
     return on;
+}
+
+std::vector<std::string>& scratch_slot() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
+// The permissions a new file gets: the old target's, else those the
+// user's file-creation mask leaves of read and write for all.
+mode_t mode_for(const std::string& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    // The mask as the process table gives it; setting it to read it back
+    // (the other way) would change it for a moment for every thread.
+    mode_t mask = 0;
+    bool known = false;
+    if (const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC); fd >= 0) {
+        char buf[4096];
+        const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+        ::close(fd);
+        if (n > 0) {
+            buf[n] = '\0';
+            unsigned value = 0;
+            if (const char* at = std::strstr(buf, "\nUmask:")) known = std::sscanf(at + 7, "%o", &value) == 1;
+            mask = mode_t(value & 0777);
+        }
+    }
+    if (!known) {
+        mask = ::umask(0);
+        ::umask(mask);
+    }
+    return 0666 & ~mask;
+}
+
+// fsync of a file or folder while synced writes are on.
+bool flush(const std::string& path, bool folder) {
+    if (!synced_slot()) return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : O_NOFOLLOW));
+    if (fd < 0) return false;
+    int r;
+    do r = ::fsync(fd);
+    while (r != 0 && errno == EINTR);
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return r == 0;
+}
+
+std::string folder_of(const std::string& path) {
+    const std::string::size_type cut = path.find_last_of('/');
+    return cut == std::string::npos ? "." : cut == 0 ? "/" : path.substr(0, cut);
 }
 
 bool all_digits(std::string_view s) {
@@ -348,7 +401,15 @@ std::string make_temporary_beside(const std::string& target) {
     std::string name = target + std::string(kTempMark) + std::to_string(::getpid()) + "-XXXXXX.tmp~";
     const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC);
     if (fd < 0) return {};
+    // mkostemps makes the file private; the file it becomes is not.
+    const bool moded = ::fchmod(fd, mode_for(target)) == 0;
+    const int err = errno;
     ::close(fd);
+    if (!moded) {
+        ::unlink(name.c_str());
+        errno = err;
+        return {};
+    }
     return name;
 }
 
@@ -365,17 +426,25 @@ std::error_code copy_file_whole(const std::string& from, const std::string& to, 
 void set_synced_writes(bool on) { synced_slot() = on; }
 bool synced_writes() { return synced_slot(); }
 
-bool sync_file(const std::string& path, bool folder) {
-    if (!synced_slot()) return true;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : O_NOFOLLOW));
-    if (fd < 0) return false;
-    int r;
-    do r = ::fsync(fd);
-    while (r != 0 && errno == EINTR);
-    const int err = errno;
-    ::close(fd);
-    errno = err;
-    return r == 0;
+bool sync_file(const std::string& path, bool folder) { return in_scratch_folder(path) || flush(path, folder); }
+
+void add_scratch_folder(const std::string& folder) {
+    if (folder.empty()) return;
+    auto& all = scratch_slot();
+    // Folders removed meanwhile are dropped, so the list stays short.
+    std::erase_if(all, [](const std::string& f) {
+        struct stat st {};
+        return ::stat(f.c_str(), &st) != 0;
+    });
+    all.push_back(resolved_path(folder));
+}
+
+void reset_scratch_folders() { scratch_slot().clear(); }
+
+bool in_scratch_folder(const std::string& path) {
+    for (const std::string& f : scratch_slot())
+        if (path_inside(path, f)) return true;
+    return false;
 }
 
 bool folder_writable(const std::string& folder, std::string* error) {
@@ -406,10 +475,6 @@ bool folder_writable(const std::string& folder, std::string* error) {
                 done += static_cast<std::size_t>(r);
             }
         }
-        if (ok && ::fsync(fd) != 0) {
-            ok = false;
-            err = errno;
-        }
         if (::close(fd) != 0 && ok) {
             ok = false;
             err = errno;
@@ -424,16 +489,20 @@ bool replace_file(const std::string& temp, const std::string& target, std::strin
     std::string why = save_target_problem(target, protected_folder());
     // The temporary's bytes reach the disk before its name replaces the
     // target's, and the folder's new entry after: a power loss leaves the
-    // old file or the new one, never an empty one.
-    if (why.empty() && !sync_file(temp, false)) why = "cannot write " + temp + ": " + std::strerror(errno);
+    // old file or the new one, never an empty one.  A file of a scratch
+    // folder is not flushed (it goes when its run ends); one moved from
+    // there to a name outside is.
+    const bool durable = !in_scratch_folder(target);
+    if (why.empty() && durable && !flush(temp, false)) why = "cannot write " + temp + ": " + std::strerror(errno);
     if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0)
         why = "cannot replace " + target + ": " + std::strerror(errno);
     if (why.empty()) {
-        const std::string::size_type cut = target.find_last_of('/');
-        sync_file(cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut), true);
+        if (durable) flush(folder_of(target), true);
         return true;
     }
+    const int err = errno;
     ::unlink(temp.c_str());
+    errno = err;
     if (error) *error = why;
     return false;
 }

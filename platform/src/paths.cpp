@@ -289,33 +289,16 @@ bool write_file_atomic(const std::string& target, std::string_view content) {
         return false;
     }
 
+    // The temporary already has the target's permissions; replace_file
+    // flushes it before the rename (a full disk may only say so then, and
+    // the old file stays).
     bool ok = true;
-    // The new file takes the old one's permissions, or the usual ones for
-    // a new file.
-    struct stat st {};
-    mode_t mode;
-    if (::stat(target.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(fd, mode) != 0) ok = false;
     std::size_t done = 0;
     while (ok && done < content.size()) {
         ssize_t r = ::write(fd, content.data() + done, content.size() - done);
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) ok = false;
         else done += static_cast<std::size_t>(r);
-    }
-    // A full disk may only say so when the bytes are flushed: the write
-    // fails then, and the old file stays.
-    if (ok && synced_writes()) {
-        int r;
-        do r = ::fsync(fd);
-        while (r != 0 && errno == EINTR);
-        if (r != 0) ok = false;
     }
     if (::close(fd) != 0) ok = false;
     if (!ok) {
@@ -325,6 +308,12 @@ bool write_file_atomic(const std::string& target, std::string_view content) {
         return false;
     }
     return replace_file(tmp, target);
+}
+
+bool write_file_if_changed(const std::string& target, std::string_view content) {
+    std::string now;
+    if (read_regular_file(target, content.size(), now) && now == content) return true;
+    return write_file_atomic(target, content);
 }
 
 }  // namespace rt

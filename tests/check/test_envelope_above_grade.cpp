@@ -81,7 +81,7 @@ TEST_F(AboveGrade, NetAreaOfAWallAndItsOpeningList) {
     script.h.answers = {host::IDOK, host::IDOK, host::IDOK, host::IDOK};
     EXPECT_EQ(abvchk(), 2);
     ASSERT_EQ(boxes(), 4);
-    EXPECT_NE(box(3).find("Main walls number  2"), std::string::npos) << box(3);  // a one-letter name is not shown
+    EXPECT_NE(box(3).find("Main walls, entry  2,"), std::string::npos) << box(3);  // a one-letter name is not shown
     script.h.shown.clear();
     script.h.answers = {host::IDOK, host::IDCANCEL};
     EXPECT_EQ(abvchk(), 2);

@@ -3,6 +3,10 @@
 // mode by name, the weather report as a person reads it, an import beside
 // an unrelated file of the log's name, wizard houses with a name, and an
 // ESP-r export that fails leaving nothing behind.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <regex>
 #include <vector>
 
@@ -48,6 +52,29 @@ TEST_F(NewUser, HelpGroupsTheActionsByTask) {
         ASSERT_NE(a, std::string::npos) << u.action;
         ASSERT_NE(o, std::string::npos) << u.option;
         EXPECT_LT(r.out.find(u.option, a), r.out.find("\n\n", a)) << u.option << " under " << u.action;
+    }
+}
+
+// The files --help names are the files the commands write.
+TEST_F(NewUser, HelpNamesTheFilesWritten) {
+    const Outcome help = run("--help");
+    ASSERT_EQ(help.rc, 0);
+    struct Named {
+        const char* in_help;
+        std::string args;
+        const char* written;
+    } cases[] = {
+        {"HOUSE-values.txt (values)", "--export values --export-house " + bundled("House1.Hdf"), "House1-values.txt"},
+        {"as BASE-rating.TSV", "--rating-export " + bundled("Reference.hdf") + " --upgraded " + bundled("ReferenceUpgraded.hdf"),
+         "Reference-rating.TSV"},
+        {"HOUSE-Marvex.Txt (description)", "--export description --export-house " + bundled("House1.Hdf"),
+         "House1-Marvex.Txt"},
+    };
+    for (const Named& n : cases) {
+        EXPECT_NE(help.out.find(n.in_help), std::string::npos) << n.in_help;
+        const Outcome r = run(both() + n.args);
+        EXPECT_EQ(r.rc, 0) << r.out;
+        EXPECT_TRUE(fs::is_regular_file(user / n.written)) << n.written << "\n" << r.out;
     }
 }
 
@@ -105,6 +132,60 @@ TEST_F(NewUser, ImportBesideAnUnrelatedFileOfTheLogsName) {
     EXPECT_TRUE(fs::is_regular_file(user / "Reference.hdf"));
 }
 
+// Every file a command writes has the permissions the user's
+// file-creation mask gives (what the house writers make as private
+// temporaries too).
+TEST_F(NewUser, WrittenFilesTakeTheUsersMask) {
+    struct Mask {
+        mode_t mask, mode;
+    };
+    for (const Mask m : {Mask{027, 0640}, Mask{022, 0644}}) {
+        SCOPED_TRACE(m.mask);
+        fs::remove_all(user);
+        fs::create_directories(user);
+        const mode_t before = ::umask(m.mask);
+        const std::string u = both();
+        struct Written {
+            std::string args;
+            fs::path file;
+        } cases[] = {
+            {"--wizard " + q(answers()) + " --save " + q(user / "w.hdf"), user / "w.hdf"},
+            {"--to-hdf " + bundled("Reference.hse") + " --save " + q(user / "r.hdf"), user / "r.hdf"},
+            {"--to-hse " + bundled("House1.Hdf") + " --save " + q(user / "h.hse"), user / "h.hse"},
+            {"--import " + bundled("House1.Hdf") + " --save " + q(user / "i.hdf"), user / "i.hdf"},
+            {"--calculate " + bundled("House1.Hdf"), user / "Browse.Rpt"},
+            {"--export standard --export-house " + bundled("House1.Hdf"), user / "House1.TSV"},
+        };
+        std::vector<Outcome> runs;
+        for (const Written& w : cases) runs.push_back(run(u + w.args));
+        ::umask(before);
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            ASSERT_EQ(runs[k].rc, 0) << cases[k].args << "\n" << runs[k].out;
+            struct stat st {};
+            ASSERT_EQ(::stat(cases[k].file.c_str(), &st), 0) << cases[k].file;
+            EXPECT_EQ(st.st_mode & 07777, m.mode) << cases[k].file;
+        }
+    }
+}
+
+// Someone who did not build the program runs it: the bundled houses read
+// by any user (run as root, the case runs the program as "nobody").
+TEST_F(NewUser, AnotherUserCalculatesTheBundledHouses) {
+    if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs root and setpriv to run as another user";
+    fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_EQ(::chown(user.c_str(), 65534, 65534), 0);
+    const std::string as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    for (const char* house : {"Reference.hdf", "Reference.hse", "House1.Hdf", "OldBrick.Hdf", "RptTest.Hdf",
+                              "Crawl1v.Hdf", "QuickUpgrade.hdf", "ReferenceUpgraded.hdf"}) {
+        const Outcome r = program_test::run_program(RUVOVAR_BIN, both() + "--calculate " + bundled(house),
+                                                    "HOME=" + q(user) + " " + as);
+        EXPECT_EQ(r.rc, 0) << house << "\n" << r.out;
+        EXPECT_EQ(r.out.find("cannot be read"), std::string::npos) << house << "\n" << r.out;
+    }
+}
+
 // A wizard house takes the answers' name, else its library record's.
 TEST_F(NewUser, WizardHousesHaveAName) {
     ASSERT_EQ(run(both() + "--wizard " + q(answers()) + " --save " + q(user / "w.hdf")).rc, 0);
@@ -114,6 +195,50 @@ TEST_F(NewUser, WizardHousesHaveAName) {
     ASSERT_EQ(run(both() + "--wizard " + q(user / "named.txt") + " --save " + q(user / "n.hdf")).rc, 0);
     r = run(both() + "--calculate " + q(user / "n.hdf"));
     EXPECT_NE(r.out.find("House:    Corner row house ("), std::string::npos) << r.out;
+}
+
+// A wizard house's name says its storeys when the record's name does not
+// (three storeys built from "Two-storey"); its foundation is named by its
+// kind, every part of it has a name, and the base loads' laundry place the
+// conversion sets is named.
+TEST_F(NewUser, WizardHousePartsHaveNames) {
+    const std::string sample = read(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "two_storey_slab.txt");
+    struct Case {
+        const char* file;
+        std::string answers;
+        const char* house;       // the name --calculate prints
+        const char* foundation;  // the foundation's name in the house file
+    } cases[] = {
+        {"two.txt", sample, "Two-storey 2010", "Slab-on-grade"},
+        {"three.txt", std::regex_replace(sample, std::regex("\ni 5 4\n"), "\ni 5 7\n"), "Three storeys 2010",
+         "Slab-on-grade"},
+        {"one.txt", std::regex_replace(sample, std::regex("\ni 5 4\n"), "\ni 5 1\n"), "One storey 2010",
+         "Slab-on-grade"},
+        {"bungalow.txt", read(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "bungalow_basement.txt"), "Bungalow 1985",
+         "Basement"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(user / c.file) << c.answers;
+        ASSERT_EQ(run(both() + "--wizard " + q(user / c.file) + " --save " + q(user / "w.hdf")).rc, 0);
+        const Outcome calc = run(both() + "--calculate " + q(user / "w.hdf"));
+        EXPECT_NE(calc.out.find(std::string("House:    ") + c.house + " ("), std::string::npos) << calc.out;
+        const Outcome made = run(both() + "--to-hse " + q(user / "w.hdf") + " --save " + q(user / "w.hse"));
+        ASSERT_EQ(made.rc, 0) << made.out;
+        if (std::string(c.foundation) == "Basement")
+            EXPECT_NE(made.out.find("set from the house's foundations to Basement."), std::string::npos) << made.out;
+        const Outcome listed = run(both() + "--house " + q(user / "w.hse"));
+        ASSERT_EQ(listed.rc, 0) << listed.out;
+        // The component lines: "  ID  type  T  link  L  NAME".
+        static const std::regex line(R"(\n +\d+  type +(\d+)  link +\d+ *([^\n]*))");
+        int parts = 0;
+        for (std::sregex_iterator it(listed.out.begin(), listed.out.end(), line), end; it != end; ++it, ++parts) {
+            EXPECT_FALSE((*it)[2].str().empty()) << "a part without a name:\n" << listed.out;
+            if ((*it)[1] == "6") EXPECT_EQ((*it)[2], c.foundation) << listed.out;
+            EXPECT_EQ((*it)[2].str().find_first_not_of("0123456789"), 0u) << "named by a code: " << (*it)[2];
+        }
+        EXPECT_GT(parts, 10) << listed.out;
+    }
 }
 
 // An export that fails removes the folders and files it made and keeps

@@ -5,9 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <vector>
 
 #include "cli_support.h"
 
@@ -160,6 +164,77 @@ TEST_F(Reliability, SavesAreFlushedBeforeAndAfterTheRename) {
     }
     EXPECT_TRUE(renamed);
     EXPECT_TRUE(folder_synced) << "the folder was not flushed after the rename";
+}
+
+// What a traced run flushed (fsync) and renamed, by path, in order.
+struct DiskCalls {
+    std::vector<std::string> flushed, renamed;  // renamed: "FROM -> TO"
+};
+DiskCalls disk_calls(const fs::path& log) {
+    DiskCalls c;
+    std::map<std::string, std::string> open;  // "PID FD" -> path
+    std::ifstream in(log);
+    static const std::regex opened(R"re(^(\d+) +openat\([^"]*"([^"]*)".* = (\d+)$)re"),
+        flushed(R"re(^(\d+) +fsync\((\d+)\) += 0)re"), renamed(R"re(^\d+ +rename\("([^"]*)", "([^"]*)"\) += 0)re");
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, m, opened)) open[m[1].str() + " " + m[3].str()] = m[2];
+        else if (std::regex_search(line, m, flushed)) c.flushed.push_back(open[m[1].str() + " " + m[2].str()]);
+        else if (std::regex_search(line, m, renamed)) c.renamed.push_back(m[1].str() + " -> " + m[2].str());
+    }
+    return c;
+}
+
+// Only what a user keeps waits on the disk: the copies and outputs of a
+// run's private working folder (removed when it ends) are never flushed,
+// the folder's probe neither, and settings that did not change are not
+// written again; the files a run delivers are flushed before their rename
+// and their folder after.
+TEST_F(Reliability, OnlyTheFilesKeptWaitOnTheDisk) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const std::string u = data() + "--user-data " + q(user) + " ";
+    const std::string house1 = q(program / "House1.Hdf"), brick = q(program / "OldBrick.Hdf");
+    struct Case {
+        std::string args;
+        std::vector<std::string> kept;  // the files flushed, each with its folder after
+    } cases[] = {
+        {"--calculate " + house1, {"Browse.Rpt"}},
+        {"--compare " + house1 + " --house2 " + brick, {"Browse.Rpt"}},
+        {"--export standard --export-house " + house1, {"House1.TSV"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        // The second run of a command finds the settings its first saved.
+        ASSERT_EQ(run(u + c.args).rc, 0);
+        const fs::path log = root / "calls.txt";
+        const std::string cmd = traced("-e trace=openat,fsync,rename -o " + q(log)) + u + c.args + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        const DiskCalls calls = disk_calls(log);
+        for (const std::string& f : calls.flushed) {
+            // A scratch file is flushed only as it is delivered.
+            const bool delivered = std::any_of(calls.renamed.begin(), calls.renamed.end(), [&](const std::string& r) {
+                return r.rfind(f + " -> ", 0) == 0 && r.find(".ruvovar-work.", f.size()) == std::string::npos;
+            });
+            EXPECT_TRUE(f.find(".ruvovar-work.") == std::string::npos || delivered) << "a scratch file flushed: " << f;
+            EXPECT_EQ(f.find("write-test"), std::string::npos) << "the probe flushed: " << f;
+        }
+        for (const std::string& r : calls.renamed)
+            EXPECT_EQ(r.find("CONFIG.QOR"), std::string::npos) << "unchanged settings written again: " << r;
+        for (const std::string& name : c.kept) {
+            const std::string target = (user / name).string();
+            std::size_t at = 0;
+            for (; at < calls.renamed.size(); ++at)
+                if (calls.renamed[at].size() > target.size() &&
+                    calls.renamed[at].compare(calls.renamed[at].size() - target.size(), target.size(), target) == 0)
+                    break;
+            ASSERT_LT(at, calls.renamed.size()) << name << " not delivered";
+            const std::string from = calls.renamed[at].substr(0, calls.renamed[at].find(" -> "));
+            const auto f = std::find(calls.flushed.begin(), calls.flushed.end(), from);
+            EXPECT_NE(f, calls.flushed.end()) << from << " renamed unflushed";
+            EXPECT_NE(std::find(f, calls.flushed.end(), user.string()), calls.flushed.end())
+                << "the folder not flushed after " << name;
+        }
+    }
 }
 
 // A save killed at any one of its writes leaves the old file whole or the

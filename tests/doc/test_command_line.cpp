@@ -3,8 +3,12 @@
 // template.
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "doc_test.h"
+#include "qor/blocks/all.h"
+#include "qor/house.h"
+#include "rt/paths.h"
 #include "doc/house_template_doc.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
@@ -103,6 +107,40 @@ TEST_F(CommandLine, NewHouseWithTheDefaultsAndWithABundledTemplate) {
     ASSERT_TRUE(b.LoadHouseFile(withTemplate.string()));
     EXPECT_FLOAT_EQ(b.m_objectList.GetAt(1)->GetDataAs<CWallData>()->m_height, 2.44f);
     EXPECT_EQ(run(ruvovar("--new-house")).status, 2);
+}
+
+// A new house names the default weather station of the user's settings
+// (the desktop's "DEF_REGION" and "DEF_CITY", 1 and 1 without them), so its
+// weather loads when it is checked or calculated.
+TEST_F(CommandLine, ANewHouseTakesTheSettingsWeatherStation) {
+    CHouseDoc reference;
+    ASSERT_TRUE(reference.LoadHouseFile(data_folder() + "/Reference.hse"));
+    const CHouseData* ottawa = reference.m_objectList.GetAt(0)->GetDataAs<CHouseData>();
+    struct Case {
+        std::string settings;  // RUVOVAR.INI of the user's data folder ("" none)
+        int region, city;
+    } cases[] = {{"", 1, 1},
+                 {"[RUVOVAR]\nDEF_REGION=" + std::to_string(ottawa->m_defaultRegion) + "\nDEF_CITY=" +
+                      std::to_string(ottawa->m_defaultCity) + "\n",
+                  ottawa->m_defaultRegion, ottawa->m_defaultCity}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        fs::remove_all(dir / "user");
+        fs::create_directories(dir / "user");
+        if (!c.settings.empty()) std::ofstream(dir / "user" / "RUVOVAR.INI") << c.settings;
+        const fs::path house = dir / "new.hse";
+        const RunResult made = run(ruvovar("--new-house --template '" + data_folder() + "/Templates/TwoStorey1995.htp' --save '" +
+                                           house.string() + "'"));
+        ASSERT_EQ(made.status, 0) << made.out;
+        CHouseDoc doc;
+        ASSERT_TRUE(doc.LoadHouseFile(house.string()));
+        const CHouseData* h = doc.m_objectList.GetAt(0)->GetDataAs<CHouseData>();
+        EXPECT_EQ(h->m_defaultRegion, c.region);
+        EXPECT_EQ(h->m_defaultCity, c.city);
+        const RunResult checked = run(ruvovar("--calculate '" + house.string() + "'"));
+        EXPECT_EQ(checked.out.find("could not be loaded"), std::string::npos) << checked.out;
+        EXPECT_EQ(checked.out.find("no weather location"), std::string::npos) << checked.out;
+    }
 }
 
 TEST_F(CommandLine, BundledTemplatesReadInTheirUnits) {
@@ -244,4 +282,58 @@ TEST_F(CommandLine, DamagedTemplatesMakeNoHouse) {
         EXPECT_FALSE(t.OnOpenDocument(tmpl.string()));
         EXPECT_EQ(t.m_unitSystem, 0);
     }
+}
+
+// The core's check messages as the command line says them: a wall whose
+// windows outgrow it is one plain message naming the wall, without the
+// values line logged beside the alert or what its buttons would do.
+TEST_F(CommandLine, OpeningsLargerThanTheirWallAreOnePlainMessage) {
+    using namespace qor;
+    struct Case {
+        const char* wall;  // the name of the wall cut small
+        const char* language;
+        std::string message;
+    } cases[] = {
+        {"South wall", "en", "ruvovar: The windows and doors of South wall (Main walls), entry 1, are larger than the "
+                             "component itself.\n  Make the component larger or its windows and doors smaller.\n"},
+        {"Main walls", "en", "ruvovar: The windows and doors of Main walls, entry 1, are larger than the component "
+                             "itself.\n"},
+        {"South wall", "fr", "ruvovar: Les fenêtres et portes de South wall (Murs principaux), entrée 1, sont plus "
+                             "grandes que le composant lui-même.\n  Agrandissez le composant ou réduisez ses fenêtres et "
+                             "portes.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wall);
+        // The reference house with its first main wall cut to 0.5 m2.
+        FILNAM.HFILE1 = rt::to_stored_path(data_folder() + "/Reference.hdf");
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        CALDAT.ELAREA(2, 1) = 0.5f;
+        RAWCHR.AGNAME(2, 1, 1) = c.wall;
+        const fs::path house = dir / "small-wall.hdf";
+        FILNAM.HFILE1 = rt::to_stored_path(house.string());
+        HSEHND(3, st);
+        ASSERT_EQ(st, 1);
+        const RunResult r = run(ruvovar("--language " + std::string(c.language) + " --calculate '" + house.string() + "'"));
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        for (const char* raw : {"Alert 76", "{", "OK ", "Cancel", "Annuler", "E-01", "  1"})
+            EXPECT_EQ(r.out.find(raw), std::string::npos) << raw << "\n" << r.out;
+    }
+}
+
+// A house file with no weather location is refused with that reason and
+// no figures of some other place.
+TEST_F(CommandLine, AHouseWithoutWeatherGivesNoFigures) {
+    CHouseDoc doc;
+    ASSERT_TRUE(doc.LoadHouseFile(data_folder() + "/Reference.hse"));
+    doc.m_objectList.GetAt(0)->GetDataAs<CHouseData>()->m_defaultCity = 0;
+    const fs::path house = dir / "no-weather.hse";
+    write_file(house, doc.StoreBytes());
+    const RunResult r = run(ruvovar("--calculate '" + house.string() + "'"));
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("has no weather location"), std::string::npos) << r.out;
+    for (const char* figure : {"Weather:", "Kamloops", "Total energy", "Rating"})
+        EXPECT_EQ(r.out.find(figure), std::string::npos) << figure << "\n" << r.out;
 }

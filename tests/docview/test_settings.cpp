@@ -57,6 +57,20 @@ TEST_F(ProfileFile, SectionNamesWithEqualsSignsKeepTheirEntries) {
     EXPECT_NE(text.find("[Page=Setup]\nMargin=2\n"), std::string::npos) << text;
 }
 
+// A value set again as it is leaves the file as it was (the same file, not
+// a copy renamed over it); a new value replaces it.
+TEST_F(ProfileFile, ValuesSetAgainLeaveTheFileAlone) {
+    ProfileFileSettings p(file.string());
+    ASSERT_TRUE(p.set("RUVOVAR", "UNITS", "M"));
+    struct stat first {}, again {};
+    ASSERT_EQ(::stat(file.c_str(), &first), 0);
+    ASSERT_TRUE(p.set("RUVOVAR", "UNITS", "M"));
+    ASSERT_EQ(::stat(file.c_str(), &again), 0);
+    EXPECT_EQ(again.st_ino, first.st_ino);
+    ASSERT_TRUE(p.set("RUVOVAR", "UNITS", "I"));
+    EXPECT_EQ(read(file), "[RUVOVAR]\nUNITS=I\n");
+}
+
 // Names the file could not hold as they are are refused and change nothing.
 TEST_F(ProfileFile, NamesTheFileCannotHoldAreRefused) {
     ProfileFileSettings p(file.string());

@@ -187,6 +187,80 @@ TEST(Temporaries, EachWriterHasItsOwn) {
     EXPECT_EQ(rt::make_temporary_beside((d.path / std::string(250, 'n')).string()), "");
 }
 
+// A file written gets the permissions the user's file-creation mask gives
+// a new file (a private temporary never leaves its own on the target), or
+// those of the file it replaces; both ways of writing agree.
+TEST(Temporaries, WrittenFilesTakeTheMaskOrTheOldFilesMode) {
+    struct Case {
+        mode_t mask;
+        int old_mode;  // -1: no file there before
+        mode_t expected;
+    } cases[] = {{022, -1, 0644}, {077, -1, 0600}, {002, -1, 0664}, {027, 0640, 0640}, {022, 0600, 0600}, {077, 0664, 0664}};
+    for (const Case& c : cases) {
+        Folder d;
+        const mode_t before = ::umask(c.mask);
+        const fs::path whole = d.path / "whole.hdf", renamed = d.path / "renamed.hdf";
+        if (c.old_mode >= 0)
+            for (const fs::path& p : {whole, renamed}) {
+                put(p, "old");
+                ::chmod(p.c_str(), mode_t(c.old_mode));
+            }
+        EXPECT_TRUE(rt::write_file_atomic(whole.string(), "new"));
+        const std::string temp = rt::make_temporary_beside(renamed.string());
+        put(temp, "new");
+        EXPECT_TRUE(rt::replace_file(temp, renamed.string()));
+        ::umask(before);
+        for (const fs::path& p : {whole, renamed}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(p.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.expected) << p << " mask " << std::oct << c.mask << " old " << c.old_mode;
+            EXPECT_EQ(get(p), "new");
+        }
+    }
+}
+
+// A settings file that already holds the bytes is left as it is (the same
+// file, never replaced); other bytes replace it.
+TEST(Temporaries, UnchangedSettingsAreNotRewritten) {
+    Folder d;
+    const fs::path p = d.path / "CONFIG.QOR";
+    ASSERT_TRUE(rt::write_file_if_changed(p.string(), "a 1\n"));
+    struct stat first {}, again {};
+    ASSERT_EQ(::stat(p.c_str(), &first), 0);
+    ASSERT_TRUE(rt::write_file_if_changed(p.string(), "a 1\n"));
+    ASSERT_EQ(::stat(p.c_str(), &again), 0);
+    EXPECT_EQ(again.st_ino, first.st_ino);
+    // A longer file that begins with the bytes is not the same.
+    for (const std::string next : {"a 1\nb 2\n", "a 1", ""}) {
+        ASSERT_TRUE(rt::write_file_if_changed(p.string(), next));
+        EXPECT_EQ(get(p), next);
+    }
+}
+
+// Files of a scratch folder are never flushed; one folder's mark holds for
+// what lies in it only.
+TEST(Temporaries, ScratchFoldersHoldTheirOwnFilesOnly) {
+    Folder d;
+    rt::reset_scratch_folders();
+    const fs::path work = d.path / ".work", other = d.path / ".work2";
+    fs::create_directories(work);
+    fs::create_directories(other);
+    EXPECT_FALSE(rt::in_scratch_folder((work / "a.hdf").string()));
+    rt::add_scratch_folder(work.string());
+    EXPECT_TRUE(rt::in_scratch_folder((work / "1" / "a.hdf").string()));
+    EXPECT_TRUE(rt::in_scratch_folder(work.string()));
+    EXPECT_FALSE(rt::in_scratch_folder((other / "a.hdf").string()));
+    EXPECT_FALSE(rt::in_scratch_folder((d.path / "a.hdf").string()));
+    // A folder removed is forgotten when another is added.
+    fs::remove_all(work);
+    rt::add_scratch_folder(other.string());
+    fs::create_directories(work);
+    EXPECT_FALSE(rt::in_scratch_folder((work / "a.hdf").string()));
+    EXPECT_TRUE(rt::in_scratch_folder((other / "a.hdf").string()));
+    rt::reset_scratch_folders();
+    EXPECT_FALSE(rt::in_scratch_folder((other / "a.hdf").string()));
+}
+
 TEST(Temporaries, StaleOnesOfEndedRunsAreRemoved) {
     Folder d;
     const std::string dead = std::to_string(dead_pid()), live = std::to_string(::getpid());

@@ -332,6 +332,36 @@ TEST(DesktopProgram, StartsOffscreenAndWritesNonBlankScreenshots) {
     }
 }
 
+// Only the main window opens the files named: a window pictured on its
+// own says it opens none and ends (no picture of a made-up house), in the
+// language asked for; the main window opens them.
+TEST(DesktopProgram, AWindowOfItsOwnSaysItOpensNoFile) {
+    const fs::path dir = fs::current_path() / "own-window";
+    fs::create_directories(dir);
+    const QString user = QString::fromStdString((dir / "user").string());
+    const QString house = QString(RUVOVAR_DATA) + "/Reference.hse";
+    struct Case {
+        const char* show;
+        const char* lang;
+        int exit;
+        const char* said;  // the start of standard error
+    } cases[] = {{"house", "en", 2, "ruvovar-gui: --show house pictures a window of its own and opens no file"},
+                 {"house:2", "fr", 2, "ruvovar-gui: --show house:2 montre une fenêtre à elle"},
+                 {"about", "en", 2, "ruvovar-gui: --show about pictures"},
+                 {"main", "en", 0, ""}};
+    for (const Case& c : cases) {
+        const fs::path png = dir / (std::string(c.lang) + std::to_string(c.exit) + ".png");
+        QProcess p;
+        p.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, "--user-data", user, "--language", c.lang, "--show", c.show,
+                              "--no-splash", "--screenshot", QString::fromStdString(png.string()), house});
+        ASSERT_TRUE(p.waitForFinished(60000)) << c.show;
+        const std::string err = p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitCode(), c.exit) << c.show << ": " << err;
+        EXPECT_EQ(err.rfind(c.said, 0), 0u) << c.show << ": " << err;
+        EXPECT_EQ(fs::exists(png), c.exit == 0) << c.show;
+    }
+}
+
 TEST_F(Desktop, SheetEmbeddedInAViewShowsOnlyCancel) {
     app::CPropSheetView view;
     app::GalleryPage1 page;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bridge/core_bridge.h"
+#include "docview/resources.h"
 #include "bridge_util.h"
 #include "model/baseload_data.h"
 #include "model/room_data.h"
@@ -195,7 +196,12 @@ void CCoreBridge::TransferBaseLoadsBack(IBridgeDocument& doc, int fullImport) {
                 case 1: b->laundryLocation = doc.HasRooms() ? RAWDAT.GENDES(129) + 1 : 1; break;
                 case 2:
                     b->laundryLocation = RAWDAT.GENDES(129) + 1;
-                    if (RAWDAT.GENDES(129) == 1) ShowMessage(10059);
+                    if (RAWDAT.GENDES(129) == 1) {
+                        // The place set, named as the house's foundation is.
+                        std::string place = BSMT96C.FNDLABEL(1, 1).trimmed();
+                        if (place.empty()) place = dv::load_string(7635);
+                        ShowText(CString(dv::fill_values(std::string(m_host->LoadString(10059)), {place}).c_str()));
+                    }
                     break;
                 default: break;
             }

@@ -16,6 +16,7 @@
 #include "model/foundation_data.h"
 #include "model/heatcool_data.h"
 #include "model/house_data.h"
+#include "model/model_context.h"
 #include "model/opening_data.h"
 #include "model/room_data.h"
 #include "model/system_data.h"
@@ -173,9 +174,16 @@ bool CHouseDoc::BuildNewHouse(const NewHouseOptions& o) {
             DeleteContents();
             return false;
         }
-        // The template's window and door records replaced the hosts.
+        // The template's window and door records replaced the hosts; a
+        // house record of a template that names no weather station takes
+        // the default station of a new house.
         for (int i = 0; i < m_objectList.GetSize(); ++i) {
             CHouseObject* ob = m_objectList.GetAt(i);
+            if (auto* h = ob->GetDataAs<CHouseData>(); h && h->m_defaultCity == 0) {
+                const DefaultWeather w = DefaultWeatherOfNewHouse();
+                h->m_defaultRegion = w.region;
+                h->m_defaultCity = w.city;
+            }
             if (auto* w = ob->GetDataAs<CWindowData>()) w->m_parentId = static_cast<std::int16_t>(firstWall);
             if (auto* d = ob->GetDataAs<CDoorData>()) d->m_parentId = static_cast<std::int16_t>(firstWall);
         }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "doc/doc_env.h"
+#include "docview/resources.h"
 #include "doc/house_doc.h"
 #include "records/code_doc.h"
 #include "records/library_doc.h"
@@ -123,17 +124,20 @@ void CHouseDoc::Serialize(CArchive& ar) {
         CBaseloadData* b = GetBaseloadData();
         if (b && b->blFlag1 == 0) {
             int location = 1;
+            std::string place = dv::load_string(7635);  // the main floor
             for (int i = 0; i < m_objectList.GetSize(); ++i) {
                 CHouseObject* ob = m_objectList.GetAt(i);
                 if (ob->IsDeleted() || ob->m_type != kTypeFoundation) continue;
                 auto* f = ob->GetDataAs<CFoundationData>();
                 if (f && (f->foundationKind == 1 || f->foundationKind == 4)) {
                     location = ob->m_id + 1;
+                    place = std::string(ob->m_name);
                     break;
                 }
             }
             b->laundryLocation = location;
-            host::message_box(DocString(10059), "Ruvovar", host::Buttons::Ok, host::Icon::Information);
+            host::message_box(dv::fill_values(std::string(DocString(10059)), {place}), "Ruvovar", host::Buttons::Ok,
+                              host::Icon::Information);
         }
     }
     if (v < 9.57f) m_objectList.Add(new CHouseObject(GetNextObjectId() + 1, 0, DocString(2500), kTypeGeneration));

@@ -20,6 +20,7 @@
 #include "doc/house_doc.h"
 #include "model/heatcool_data.h"
 #include "docview/host.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "qor/blocks/all.h"
@@ -279,6 +280,8 @@ std::string MakePrivateWorkFolder(const std::string& dataFolder, const std::stri
     // mkdtemp makes a new folder of a unique name, readable by its owner only.
     std::string name = (base / (".ruvovar-" + prefix + "." + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (!::mkdtemp(name.data())) return std::string();
+    // What is written in it goes with it: none of it waits on the disk.
+    rt::add_scratch_folder(name);
     return name + "/";
 }
 

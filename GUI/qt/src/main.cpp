@@ -193,6 +193,12 @@ int main(int argc, char** argv) {
             files.push_back(a);
         }
     }
+    // Only the main window opens the files named; another window's picture
+    // would show none of them.
+    if (!files.empty() && show != "main" && show != "splash") {
+        std::fprintf(stderr, "%s\n", start_text(7669, "ruvovar-gui: --show %1 opens no file", show).c_str());
+        return 2;
+    }
     const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress", "prefs1", "prefs2", "prefs3", "prefs5", "prefs6", "rotate", "rules", "codelib", "selector", "weatherlib", "fuellib", "reptextlib", "econlib", "upgrades", "analysis", "textreport", "calculator", "results", "reportwin", "printpreview", "pagesetup"};
     // "house:N" shows the bundled reference house with its first component
     // of type N selected, so its sheet fills the right pane.

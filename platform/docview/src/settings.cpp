@@ -141,7 +141,7 @@ bool ProfileFileSettings::save() {
             out << (n != shown_entries_.end() ? n->second : e) << '=' << v << '\n';
         }
     }
-    return rt::write_file_atomic(rt::resolve_path(path_), out.str());
+    return rt::write_file_if_changed(rt::resolve_path(path_), out.str());
 }
 
 bool ProfileFileSettings::set(const std::string& key, const std::string& entry, const std::string& value) {

@@ -88,13 +88,15 @@ bool folder_writable(const std::string& folder, std::string* error = nullptr);
 
 // Creates a new empty file with a unique name beside `target`
 // ("<target>.ruvovar-<pid>-XXXXXX.tmp~") and returns its name, or "" (with errno
-// set) when none can be made.  The caller writes it and renames it over
+// set) when none can be made.  It has the target's permissions, or for a
+// new target those the user's file-creation mask gives.  The caller writes it and renames it over
 // the target (`replace_file`), or removes it.
 std::string make_temporary_beside(const std::string& target);
 // Renames the complete temporary `temp` over `target`, after the same
 // checks as save_target_problem against the protected folder, with the
 // temporary flushed to the disk before and the folder after (see
-// set_synced_writes); removes `temp` on failure.
+// set_synced_writes; neither when `target` lies in a scratch folder);
+// removes `temp` on failure.
 bool replace_file(const std::string& temp, const std::string& target, std::string* error = nullptr);
 
 // Copies the regular file `from` (at most `limit` bytes) to `to` through
@@ -105,8 +107,16 @@ std::error_code copy_file_whole(const std::string& from, const std::string& to,
                                 std::size_t limit = std::size_t(256) << 20);
 
 // Flushes the file (or the folder) `path` to the disk; false, with errno,
-// when that fails.  True at once while synced writes are off.
+// when that fails.  True at once while synced writes are off or when
+// `path` lies in a scratch folder.
 bool sync_file(const std::string& path, bool folder);
+// Scratch folders: a run's private working folders, removed with their
+// files when the run ends.  Nothing written in them is flushed to the disk;
+// a file renamed from there over a name outside them (replace_file) is.
+// Folders that no longer exist are forgotten as others are added.
+void add_scratch_folder(const std::string& folder);
+void reset_scratch_folders();
+bool in_scratch_folder(const std::string& path);
 // Whether saves are flushed to the disk: on unless set off, which only
 // the fuzz targets do (their files are thrown away at once).
 void set_synced_writes(bool on);

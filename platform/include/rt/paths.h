@@ -30,5 +30,9 @@ std::string to_stored_path(std::string_view native);
 // Write `content` to native path `target` through a temporary file in the
 // same folder, renamed over the target only when complete.
 bool write_file_atomic(const std::string& target, std::string_view content);
+// As write_file_atomic, but a target that already holds exactly `content`
+// is left as it is: a settings file saved on every run is not rewritten
+// (nor waited for on the disk) when nothing in it changed.
+bool write_file_if_changed(const std::string& target, std::string_view content);
 
 }  // namespace rt

@@ -65,6 +65,7 @@ struct HouseFileState {
     rt::int32 load_status = 0;    // status of the last INBUFS of HSEHND
     rt::int32 save_status = 0;    // status of the last OUTBFS of HSEHND
     rt::FText<256> weather_dir{}; // weather directory name read from the file
+    bool no_station = false;      // the house last read named no weather station
 };
 const HouseFileState& house_file_state();
 void reset_house_file_state();

@@ -12,6 +12,7 @@
 //                 [--show wizard|wizard:N]  (the geometry wizard's page N, 6 its details dialog)
 //                 [--report FILE.htm] [--screenshot FILE.png] [FILE...]
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -550,6 +552,29 @@ int main(int argc, char** argv) {
     QObject::connect(&pump, &QTimer::timeout, [&] { sync_splash(); });
     pump.start(50);
 
+    // The picture is taken as soon as the window has been drawn once (its
+    // first paint, then the events that paint left waiting), or after a
+    // second at the latest.
+    auto when_drawn = [](QWidget* w, std::function<void()> take) {
+        struct FirstPaint : QObject {
+            std::function<void()> take;
+            bool done = false;
+            void fire() {
+                if (done) return;
+                done = true;
+                QTimer::singleShot(0, this, [this] { take(); });
+            }
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) fire();
+                return false;
+            }
+        };
+        auto* f = new FirstPaint;
+        f->setParent(w);
+        f->take = std::move(take);
+        w->installEventFilter(f);
+        QTimer::singleShot(1000, f, [f] { f->fire(); });
+    };
     if (!shot.empty() && !print_dialog.empty()) {
         // The dialog pictured as soon as it shows, then closed.
         qthost::set_print_dialog_hook([&](QDialog* d) {
@@ -567,7 +592,7 @@ int main(int argc, char** argv) {
             else frame->SendCommand(dv::ID_FILE_PAGE_SETUP);
         });
     } else if (!shot.empty()) {
-        QTimer::singleShot(200, [&] {
+        when_drawn(shown, [&] {
             qthost::refresh_all();
             if (desk.Main()) desk.Main()->refresh();
             QPixmap pm = shown->grab();

@@ -12,12 +12,15 @@
 //                 [--show wizard|wizard:N]  (the geometry wizard's page N, 6 its details dialog)
 //                 [--report FILE.htm] [--screenshot FILE.png] [FILE...]
 #include <QApplication>
-#include <QEvent>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -552,28 +555,36 @@ int main(int argc, char** argv) {
     QObject::connect(&pump, &QTimer::timeout, [&] { sync_splash(); });
     pump.start(50);
 
-    // The picture is taken as soon as the window has been drawn once (its
-    // first paint, then the events that paint left waiting), or after a
-    // second at the latest.
-    auto when_drawn = [](QWidget* w, std::function<void()> take) {
-        struct FirstPaint : QObject {
+    // The picture is taken as soon as the window is on the screen (exposed)
+    // and whatever else it waits for is up (`ready`), the events then
+    // waiting handled and the pages of its text views laid out to their end
+    // as a reader scrolling them sees them; after two seconds at the latest.
+    auto when_drawn = [](QWidget* w, std::function<bool()> ready, std::function<void()> take) {
+        struct Poll : QObject {
+            QWidget* window = nullptr;
+            std::function<bool()> ready;
             std::function<void()> take;
-            bool done = false;
-            void fire() {
-                if (done) return;
-                done = true;
-                QTimer::singleShot(0, this, [this] { take(); });
-            }
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Paint) fire();
-                return false;
+            QElapsedTimer since;
+            void attempt() {
+                const bool up = window->windowHandle() && window->windowHandle()->isExposed() && ready();
+                if (!up && since.elapsed() < 2000) {
+                    QTimer::singleShot(5, this, [this] { attempt(); });
+                    return;
+                }
+                QCoreApplication::processEvents();
+                const QList<QTextEdit*> texts = window->findChildren<QTextEdit*>();
+                for (QTextEdit* e : texts) e->document()->pageCount();
+                if (!texts.isEmpty()) QCoreApplication::processEvents();  // their scroll bars follow
+                take();
             }
         };
-        auto* f = new FirstPaint;
-        f->setParent(w);
-        f->take = std::move(take);
-        w->installEventFilter(f);
-        QTimer::singleShot(1000, f, [f] { f->fire(); });
+        auto* p = new Poll;
+        p->setParent(w);
+        p->window = w->window();
+        p->ready = std::move(ready);
+        p->take = std::move(take);
+        p->since.start();
+        QTimer::singleShot(0, p, [p] { p->attempt(); });
     };
     if (!shot.empty() && !print_dialog.empty()) {
         // The dialog pictured as soon as it shows, then closed.
@@ -592,7 +603,7 @@ int main(int argc, char** argv) {
             else frame->SendCommand(dv::ID_FILE_PAGE_SETUP);
         });
     } else if (!shot.empty()) {
-        when_drawn(shown, [&] {
+        when_drawn(shown, [&] { return show != "splash" || (splash_label && splash_label->isVisible()); }, [&] {
             qthost::refresh_all();
             if (desk.Main()) desk.Main()->refresh();
             QPixmap pm = shown->grab();

@@ -24,14 +24,10 @@
 #include "qor/services.h"
 #include "rt/host.h"
 #include "rt/paths.h"
+#include "scratch_core.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-class Silent : public host::MessageHandler {
-public:
-    int message_box(const host::Message& m) override { return host::default_answer(m.buttons); }
-};
 
 // One house loaded and calculated; true when it gave results.  Kept out of
 // line so that an instruction count can be taken of it alone.
@@ -61,19 +57,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_houses [--once] FILE...\n");
         return 2;
     }
-    Silent silent;
-    host::set_handler(&silent);
-    std::string tmpl = (fs::temp_directory_path() / "ruvovar-bench-XXXXXX").string();
-    const fs::path folder = ::mkdtemp(tmpl.data());
-    fs::copy(RUVOVAR_BENCH_DATA, folder, fs::copy_options::recursive);
-    qor::FILNAM.HFILES(7) = rt::to_stored_path(folder.string());
-    qor::FILNAM.HOMEDIR = qor::FILNAM.HFILES(7).view();
-    qor::FILNAM.APPNAME = "RUVOVAR";
-    qor::FILNAM.PRGVER = "9.34c";
-    qor::DEVICE.IODFLT(23) = 2000;
-    qor::install_core_steps();
-    rt::int32 st = 0;
-    qor::BOOTIT(st);
+    const fs::path folder = bench::boot_on_scratch_copy(RUVOVAR_BENCH_DATA);
     int rc = 0;
     double sum = 0;
     for (const std::string& h : houses) {

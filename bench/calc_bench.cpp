@@ -21,33 +21,16 @@
 #include "qor/weather.h"
 #include "rt/host.h"
 #include "rt/paths.h"
+#include "scratch_core.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-// Message boxes of the runs are answered silently.
-class Silent : public host::MessageHandler {
-public:
-    int message_box(const host::Message& m) override { return host::default_answer(m.buttons); }
-};
-
 struct Setup {
     fs::path folder;
     std::string house;
-    Silent silent;
     Setup() {
-        host::set_handler(&silent);
-        std::string tmpl = (fs::temp_directory_path() / "ruvovar-bench-XXXXXX").string();
-        folder = ::mkdtemp(tmpl.data());
-        fs::copy(RUVOVAR_BENCH_DATA, folder, fs::copy_options::recursive);
-        qor::FILNAM.HFILES(7) = rt::to_stored_path(folder.string());
-        qor::FILNAM.HOMEDIR = qor::FILNAM.HFILES(7).view();
-        qor::FILNAM.APPNAME = "RUVOVAR";
-        qor::FILNAM.PRGVER = "9.34c";
-        qor::DEVICE.IODFLT(23) = 2000;
-        qor::install_core_steps();
-        rt::int32 st = 0;
-        qor::BOOTIT(st);
+        folder = bench::boot_on_scratch_copy(RUVOVAR_BENCH_DATA);
         house = rt::to_stored_path((folder / "Reference.hdf").string());
         // One calculation first: it saves the settings it changes (once).
         if (load()) {

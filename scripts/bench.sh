@@ -5,11 +5,17 @@
 # Then the start-up figure: `ruvovar --stations` as a whole process against
 # /bin/true, run alternately (RUVOVAR_BENCH_STARTS runs of each, default 200),
 # and the page faults of each (a count that does not depend on the load).
+# Then what a command-line calculation costs beside its calculation: the
+# instructions of `ruvovar --calculate Reference.hdf` against those of the
+# same load and calculation in one process (valgrind's callgrind, installed
+# from Debian when missing), and a batch of 100 runs of `ruvovar
+# --calculate` over the bundled and wizard houses, one process each,
+# against the sum of their calculations in one process.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build-bench --target bench_calc bench_desktop ruvovar ruvovar_data house_reference_hse
+cmake --build build-bench --target bench_calc bench_desktop bench_houses ruvovar ruvovar_data house_reference_hse wizard_houses
 # Debian's benchmark library is built without NDEBUG: its programs warn
 # "Library was built as DEBUG" about the library, not about these release
 # builds; that line is left out.
@@ -41,4 +47,44 @@ med = {k: sorted(v)[len(v) // 2] for k, v in times.items()}
 for k, v in med.items():
     print(f"{k:20s} median {v * 1e3:7.3f} ms wall, {sorted(faults[k])[len(faults[k]) // 2]} page faults")
 print(f"start-up ratio (ruvovar --stations / /bin/true): {med['ruvovar --stations'] / med['/bin/true']:.2f}")
+PY
+
+# Instructions: the whole command-line run against its calculation alone.
+if ! command -v valgrind >/dev/null; then
+  if [ "$(id -u)" -eq 0 ]; then apt-get install -y -qq valgrind >/dev/null; else echo "valgrind is missing"; exit 1; fi
+fi
+data=build-bench/data
+count() {  # the instructions callgrind counted, from its output file
+  awk '/^(summary|totals):/ {print $2; exit}' "$1"
+}
+cg="$user/cg"
+valgrind --tool=callgrind --callgrind-out-file="$cg.cli" "$prog" --user-data "$user" \
+  --calculate "$data/Reference.hdf" >/dev/null 2>&1
+valgrind --tool=callgrind --callgrind-out-file="$cg.in" --collect-atstart=no --toggle-collect=calculate_file \
+  ./build-bench/bench/bench_houses --once "$data/Reference.hdf" >/dev/null 2>&1
+cli=$(count "$cg.cli"); inproc=$(count "$cg.in")
+python3 -c "import sys; c, i = int(sys.argv[1]), int(sys.argv[2]); print(f'instructions: ruvovar --calculate Reference.hdf {c/1e6:.1f} M, its load and calculation in one process {i/1e6:.1f} M, ratio {c/i:.2f}')" "$cli" "$inproc"
+
+# A batch of 100 runs, one process each, against the calculations in one process.
+houses=("$data"/Reference.hdf "$data"/ReferenceUpgraded.hdf "$data"/House1.Hdf "$data"/OldBrick.Hdf
+        "$data"/RptTest.Hdf "$data"/Crawl1v.Hdf "$data"/QuickUpgrade.hdf)
+for w in data/wizard/*.txt; do
+  out="$user/wizard-$(basename "$w" .txt).hdf"
+  "$prog" --user-data "$user" --wizard "$w" --save "$out" >/dev/null
+  houses+=("$out")
+done
+batch=()
+while [ "${#batch[@]}" -lt 100 ]; do
+  for h in "${houses[@]}"; do [ "${#batch[@]}" -lt 100 ] && batch+=("$h"); done
+done
+inproc_ms=$(./build-bench/bench/bench_houses "${batch[@]}" | awk '/in all/ {print $1}')
+python3 - "$prog" "$user" "$inproc_ms" "${batch[@]}" <<'PY'
+import subprocess, sys, time
+prog, user, inproc = sys.argv[1], sys.argv[2], float(sys.argv[3])
+t = time.perf_counter()
+for h in sys.argv[4:]:
+    subprocess.run([prog, "--user-data", user, "--calculate", h], stdout=subprocess.DEVNULL, check=True)
+wall = (time.perf_counter() - t) * 1e3
+n = len(sys.argv) - 4
+print(f"batch of {n} houses: one process each {wall:.1f} ms, calculated in one process {inproc:.1f} ms, ratio {wall / inproc:.2f}")
 PY

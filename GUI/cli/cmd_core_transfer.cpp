@@ -27,7 +27,7 @@ void set_up_house_commands(const Context& ctx) {
     LoadDocStrings(ctx.data, french());
     // The findings' texts are the program's resources.
     std::string why;
-    dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
+    dv::open_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     DocSettings s;
     s.programFolder = (fs::path(ctx.data) / "").string();
     s.weatherFile = (fs::path(ctx.data) / "WTH910.Dir").string();

@@ -49,7 +49,7 @@ int show_house(cli::Context& ctx) {
     // The program modes' names are the shell's texts, in the program's
     // resources.
     std::string why;
-    dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
+    dv::open_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     const std::string path = ctx.value("--house");
     CHouseDoc doc;
     if (!doc.LoadHouseFile(path)) {

@@ -47,11 +47,15 @@ namespace fs = std::filesystem;
 
 bool load_resources(const Context& ctx) {
     std::string why;
-    if (!dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why)) {
+    if (!dv::open_program_resources((fs::path(ctx.data) / "resources").string(), &why)) {
         say(text(40525, {why}));
         return false;
     }
     dv::set_language(qor::DEVICE.IODFLT(6) == 1 ? dv::French : dv::English);
+    if (!dv::read_program_texts(&why)) {
+        say(text(40525, {why}));
+        return false;
+    }
     return true;
 }
 

@@ -31,7 +31,7 @@ int (*default_action())(Context&) { return default_slot(); }
 
 void load_texts(const std::string& data, bool in_french) {
     std::string why;
-    dv::load_program_resources((std::filesystem::path(data) / "resources").string(), &why);
+    dv::open_program_resources((std::filesystem::path(data) / "resources").string(), &why);
     dv::set_language(in_french ? dv::French : dv::English);
 }
 

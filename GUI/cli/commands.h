@@ -67,7 +67,8 @@ int (*default_action())(Context&);
 
 // The command line's own texts are the program's resources (numbers 40000
 // to 40999 of data/resources/cli.*.txt), in the language in force.
-// load_texts reads the resources of the program folder `data` and takes
+// load_texts opens the resources of the program folder `data` (their texts
+// are read at the first text looked up, the rest only if a run needs it) and takes
 // the language (French when `french`); text(id, args) is text id with
 // "%1" to "%9" replaced by args (a number the resources lack reads as
 // "[text N]", so a missing text shows rather than vanishes).

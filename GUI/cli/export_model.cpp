@@ -47,7 +47,7 @@ void set_up(const Context& ctx) {
     espr::set_precheck_dialog([] { return static_cast<espr::IPrecheckDialog*>(&findings); });
     LoadDocStrings(ctx.data, french());
     std::string why;
-    dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
+    dv::open_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     DocSettings s;
     s.programFolder = (fs::path(ctx.data) / "").string();
     s.weatherFile = (fs::path(ctx.data) / "WTH910.Dir").string();

@@ -22,7 +22,7 @@ int upgrade_analysis(Context& ctx) {
     if (!use_user_folder(ctx)) return 1;
     LoadDocStrings(ctx.data, french());
     std::string why;
-    dv::load_program_resources((fs::path(ctx.data) / "resources").string(), &why);
+    dv::open_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     DocSettings s;
     s.programFolder = (fs::path(ctx.data) / "").string();
     s.weatherFile = (fs::path(ctx.data) / "WTH910.Dir").string();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "docview/format.h"
 #include "docview/resources.h"
@@ -209,6 +210,131 @@ TEST(Resources, AFolderLoadedAgainGivesItsSourcesAsTheyAreNow) {
     write("b.en.txt", "@text 6\n");
     EXPECT_FALSE(load_program_resources(dir.string(), &err));
     EXPECT_EQ(err, (dir / "b.en.txt").string() + ": line 2: text 6 has no \"|\" line");
+    reset_resources();
+    fs::remove_all(dir);
+}
+
+// The bundled resources read as far as they are used give every entry the
+// whole load gives, in both languages: every text, and every dialog, menu,
+// toolbar, accelerator list, document string and picture.
+TEST(Resources, AnOpenedFolderGivesWhatTheWholeLoadGives) {
+    const std::string folder = RUVOVAR_SOURCE_DIR "/data/resources";
+    std::map<int, ResourceSet> whole;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        const bool en = name.size() > 7 && name.substr(name.size() - 7) == ".en.txt";
+        const bool fr = name.size() > 7 && name.substr(name.size() - 7) == ".fr.txt";
+        if (!en && !fr) continue;
+        ResourceSet one;
+        std::string err;
+        if (!load_resource_file(e.path().string(), one, &err)) continue;  // not a numbered source
+        ResourceSet& all = whole[fr ? French : English];
+        all.strings.insert(one.strings.begin(), one.strings.end());
+        all.dialogs.insert(one.dialogs.begin(), one.dialogs.end());
+        all.menus.insert(one.menus.begin(), one.menus.end());
+        all.toolbars.insert(one.toolbars.begin(), one.toolbars.end());
+        all.accelerators.insert(one.accelerators.begin(), one.accelerators.end());
+        all.documents.insert(one.documents.begin(), one.documents.end());
+        all.pictures.insert(one.pictures.begin(), one.pictures.end());
+    }
+    ASSERT_GT(whole[English].strings.size(), 1000u);
+    for (Language lang : {French, English}) {
+        // Texts first (what a command-line run reads), the other entries
+        // after them, then the texts again.
+        reset_resources();
+        std::string err;
+        ASSERT_TRUE(open_program_resources(folder, &err)) << err;
+        set_language(lang);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const auto& [id, text] : whole[lang].strings) {
+                bool found = false;
+                ASSERT_EQ(load_string(id, &found), text) << "text " << id;
+                ASSERT_TRUE(found);
+            }
+            if (pass == 1) break;
+            for (const auto& [id, d] : whole[lang].dialogs) {
+                const DialogTemplate* got = find_dialog(id);
+                ASSERT_TRUE(got) << "dialog " << id;
+                EXPECT_EQ(got->caption, d.caption);
+                ASSERT_EQ(got->controls.size(), d.controls.size()) << "dialog " << id;
+                for (std::size_t k = 0; k < d.controls.size(); ++k) {
+                    EXPECT_EQ(got->controls[k].id, d.controls[k].id);
+                    EXPECT_EQ(got->controls[k].text, d.controls[k].text);
+                    EXPECT_EQ(got->controls[k].x, d.controls[k].x);
+                    EXPECT_EQ(got->controls[k].cy, d.controls[k].cy);
+                }
+            }
+            for (const auto& [id, m] : whole[lang].menus) {
+                ASSERT_TRUE(find_menu(id)) << "menu " << id;
+                EXPECT_EQ(find_menu(id)->size(), m.size());
+            }
+            for (const auto& [id, t] : whole[lang].toolbars) EXPECT_EQ(*find_toolbar(id), t);
+            for (const auto& [id, a] : whole[lang].accelerators) EXPECT_EQ(find_accelerators(id)->size(), a.size());
+            for (const auto& [id, d] : whole[lang].documents) EXPECT_EQ(find_document_string(id), d);
+            for (const auto& [id, f] : whole[lang].pictures)
+                EXPECT_EQ(find_picture(id), (std::filesystem::path(folder) / f).string());
+        }
+        EXPECT_TRUE(has_language_resources(lang));
+        EXPECT_EQ(program_resource_error(), "");
+    }
+    set_language(English);
+    reset_resources();
+    std::string err;
+    EXPECT_FALSE(open_program_resources("/no/such/folder", &err));
+    EXPECT_FALSE(err.empty());
+}
+
+// A folder opened is read only as far as it is used: a broken dialog does
+// not stop its texts, and is told when a dialog is first looked for; a
+// broken text entry is told with the line, as the whole load tells it.
+TEST(Resources, AnOpenedFolderTellsABrokenSourceWhenItIsRead) {
+    namespace fs = std::filesystem;
+    std::string tmpl = (fs::temp_directory_path() / "ruvovar-res-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(tmpl.data());
+    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; };
+    set_language(English);
+    write("a.en.txt", "# texts\n@text 5\n|Five\n@dialog 7\ncaption|Seven\nbogus line\n@text 6\n|Six\r\n");
+    write("b.en.txt", "@text 8 note\n\n# a comment between\n|Eight|with a bar\n");
+    write("a.fr.txt", "@text 5\n|Cinq\n");
+    reset_resources();
+    std::string err;
+    ASSERT_TRUE(open_program_resources(dir.string(), &err)) << err;
+    EXPECT_EQ(load_string(5), "Five");
+    EXPECT_EQ(load_string(6), "Six");
+    EXPECT_EQ(load_string(8), "Eight|with a bar");
+    EXPECT_EQ(program_resource_error(), "");
+    set_language(French);
+    EXPECT_EQ(load_string(5), "Cinq");
+    bool found = true;
+    EXPECT_EQ(load_string(6, &found), "");  // French has its own texts: no English for it
+    EXPECT_FALSE(found);
+    set_language(English);
+    EXPECT_EQ(find_dialog(7), nullptr);
+    EXPECT_EQ(program_resource_error(), (dir / "a.en.txt").string() + ": line 6: unexpected dialog line");
+
+    struct Case {
+        const char* source;
+        const char* error;  // as the whole load says it
+    } cases[] = {
+        {"@text 6\n@text 7\n|Seven\n", "line 2: text 6 has no \"|\" line"},
+        {"@text 6\n", "line 2: text 6 has no \"|\" line"},
+        {"@text 6\nSix\n", "line 2: unexpected line"},
+        {"@text 6\n|Six\n|Again\n", "line 3: a \"|\" line without an @text or @document line"},
+        {"@text x\n|Six\n", "line 1: a number from 0 to 65535 is expected after @text"},
+        {"@text 5\n|Five again\n", "text 5 is also defined in another file"},
+    };
+    write("a.en.txt", "@text 5\n|Five\n");
+    for (const Case& c : cases) {
+        write("b.en.txt", c.source);
+        std::string whole_err;
+        reset_resources();
+        EXPECT_FALSE(load_program_resources(dir.string(), &whole_err)) << c.source;
+        EXPECT_NE(whole_err.find(c.error), std::string::npos) << whole_err;
+        reset_resources();
+        ASSERT_TRUE(open_program_resources(dir.string(), &err));
+        EXPECT_FALSE(read_program_texts(&err)) << c.source;
+        EXPECT_EQ(err, (dir / "b.en.txt").string() + ": " + c.error) << c.source;
+    }
     reset_resources();
     fs::remove_all(dir);
 }

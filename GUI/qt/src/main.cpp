@@ -12,17 +12,22 @@
 //                 [--show wizard|wizard:N]  (the geometry wizard's page N, 6 its details dialog)
 //                 [--report FILE.htm] [--screenshot FILE.png] [FILE...]
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -556,6 +561,37 @@ int main(int argc, char** argv) {
     QObject::connect(&pump, &QTimer::timeout, [&] { sync_splash(); });
     pump.start(50);
 
+    // The picture is taken as soon as the window is on the screen (exposed)
+    // and whatever else it waits for is up (`ready`), the events then
+    // waiting handled and the pages of its text views laid out to their end
+    // as a reader scrolling them sees them; after two seconds at the latest.
+    auto when_drawn = [](QWidget* w, std::function<bool()> ready, std::function<void()> take) {
+        struct Poll : QObject {
+            QWidget* window = nullptr;
+            std::function<bool()> ready;
+            std::function<void()> take;
+            QElapsedTimer since;
+            void attempt() {
+                const bool up = window->windowHandle() && window->windowHandle()->isExposed() && ready();
+                if (!up && since.elapsed() < 2000) {
+                    QTimer::singleShot(5, this, [this] { attempt(); });
+                    return;
+                }
+                QCoreApplication::processEvents();
+                const QList<QTextEdit*> texts = window->findChildren<QTextEdit*>();
+                for (QTextEdit* e : texts) e->document()->pageCount();
+                if (!texts.isEmpty()) QCoreApplication::processEvents();  // their scroll bars follow
+                take();
+            }
+        };
+        auto* p = new Poll;
+        p->setParent(w);
+        p->window = w->window();
+        p->ready = std::move(ready);
+        p->take = std::move(take);
+        p->since.start();
+        QTimer::singleShot(0, p, [p] { p->attempt(); });
+    };
     if (!shot.empty() && !print_dialog.empty()) {
         // The dialog pictured as soon as it shows, then closed.
         qthost::set_print_dialog_hook([&](QDialog* d) {
@@ -573,7 +609,7 @@ int main(int argc, char** argv) {
             else frame->SendCommand(dv::ID_FILE_PAGE_SETUP);
         });
     } else if (!shot.empty()) {
-        QTimer::singleShot(200, [&] {
+        when_drawn(shown, [&] { return show != "splash" || (splash_label && splash_label->isVisible()); }, [&] {
             qthost::refresh_all();
             if (desk.Main()) desk.Main()->refresh();
             QPixmap pm = shown->grab();

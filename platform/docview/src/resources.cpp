@@ -1,6 +1,8 @@
 #include "docview/resources.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -92,10 +94,16 @@ const std::pair<ControlKind, const char*> kKinds[] = {
     {ControlKind::DateTime, "datetime"},
 };
 
+// Of a folder opened to be read as far as it is used: its texts of a
+// language, and its other entries of a language, read when first needed.
+void read_opened_texts(int lang);
+void read_opened_entries(int lang);
+
 template <class T>
 const T* lookup(const std::map<unsigned, T> ResourceSet::*member, unsigned id) {
     auto& sets = program_sets();
     for (int lang : {static_cast<int>(current_language()), static_cast<int>(English)}) {
+        read_opened_entries(lang);
         auto s = sets.find(lang);
         if (s == sets.end()) continue;
         auto it = (s->second.*member).find(id);
@@ -136,6 +144,12 @@ std::string fill_values(const std::string& t, const std::vector<std::string>& va
 }
 
 std::string load_string(unsigned id, bool* found) {
+    read_opened_texts(current_language());
+    if (current_language() != English) {
+        // A language without texts of its own reads as English.
+        auto p = modules().find("program");
+        if (p == modules().end() || !p->second.count(current_language())) read_opened_texts(English);
+    }
     for (const auto& [name, langs] : modules()) {
         auto t = langs.find(current_language());
         if (t == langs.end()) t = langs.find(English);
@@ -414,9 +428,16 @@ bool numbered_source(const std::string& bytes) {
     return false;
 }
 
-}  // namespace
+// A resource source of a folder: "<name>.en.txt" or "<name>.fr.txt".
+struct Source {
+    std::string path;
+    int lang = English;
+    std::string bytes;
+    bool read = false;  // bytes read (a source that cannot be read has none)
+};
 
-bool load_program_resources(const std::string& folder, std::string* error) {
+// The sources of a folder, in name order; false when it cannot be listed.
+bool list_sources(const std::string& folder, std::vector<Source>& out, std::string* error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<fs::path> files;
@@ -427,43 +448,57 @@ bool load_program_resources(const std::string& folder, std::string* error) {
         return false;
     }
     std::sort(files.begin(), files.end());
-    // The sources of each language ("<name>.en.txt", "<name>.fr.txt") and
-    // their bytes; a source that cannot be read is not one.
-    std::vector<std::pair<std::string, std::string>> sources;
-    std::vector<int> languages;
+    out.clear();
     for (auto& p : files) {
-        std::string name = p.filename().string();
-        int lang;
+        const std::string name = p.filename().string();
+        Source src;
         if (name.size() > 7 && name.compare(name.size() - 7, 7, ".en.txt") == 0)
-            lang = English;
+            src.lang = English;
         else if (name.size() > 7 && name.compare(name.size() - 7, 7, ".fr.txt") == 0)
-            lang = French;
+            src.lang = French;
         else
             continue;
-        std::ifstream f(p, std::ios::binary);
-        if (!f) continue;
-        std::ostringstream bytes;
-        bytes << f.rdbuf();
-        sources.emplace_back(p.string(), bytes.str());
-        languages.push_back(lang);
+        src.path = p.string();
+        out.push_back(std::move(src));
     }
-    ParsedFolder& kept = parsed_folder();
-    if (kept.folder == folder && kept.sources == sources) {
-        for (auto& [lang, s] : kept.sets) register_resources(static_cast<Language>(lang), s);
-        return true;
+    return true;
+}
+
+// A source's bytes, read once.  A source that cannot be read is left out,
+// as if it were not there.
+const std::string* source_bytes(Source& src) {
+    if (!src.read) {
+        src.read = true;
+        std::FILE* f = std::fopen(src.path.c_str(), "rb");
+        if (!f) {
+            src.path.clear();
+            return nullptr;
+        }
+        char buf[1 << 16];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) src.bytes.append(buf, n);
+        std::fclose(f);
     }
-    std::map<int, ResourceSet> sets;
-    for (std::size_t i = 0; i < sources.size(); ++i) {
-        const std::string& path = sources[i].first;
-        const std::string& bytes = sources[i].second;
-        if (!numbered_source(bytes)) continue;
+    return src.path.empty() ? nullptr : &src.bytes;
+}
+
+// Parses the numbered sources of one language (all of them when lang is
+// negative) into one set per language, pictures resolved against the
+// folder; false with the first error.
+bool parse_sources(const std::string& folder, std::vector<Source>& sources, int lang,
+                   std::map<int, ResourceSet>& sets, std::string* error) {
+    namespace fs = std::filesystem;
+    for (Source& src : sources) {
+        if (lang >= 0 && src.lang != lang) continue;
+        const std::string* bytes = source_bytes(src);
+        if (!bytes || !numbered_source(*bytes)) continue;
+        const std::string& path = src.path;
         ResourceSet one;
         std::string e;
-        if (!parse_resources(bytes, one, &e)) {
+        if (!parse_resources(*bytes, one, &e)) {
             if (error) *error = path + ": " + e;
             return false;
         }
-        ResourceSet& all = sets[languages[i]];
+        ResourceSet& all = sets[src.lang];
         for (auto& [k, v] : one.pictures) v = (fs::path(folder) / v).string();
         for (auto& [k, v] : one.icons) v = (fs::path(folder) / v).string();
         for (auto& [k, v] : one.tools) v = (fs::path(folder) / v).string();
@@ -473,7 +508,7 @@ bool load_program_resources(const std::string& folder, std::string* error) {
                     if (error) *error = path + ": " + what + " " + std::to_string(k) + " is also defined in another file";
                     return false;
                 }
-                to[k] = v;
+                to[k] = std::move(v);
             }
             return true;
         };
@@ -484,12 +519,182 @@ bool load_program_resources(const std::string& folder, std::string* error) {
             !merge(all.tools, one.tools, "tool"))
             return false;
     }
-    for (auto& [lang, s] : sets) register_resources(static_cast<Language>(lang), s);
-    kept.folder = folder;
-    kept.sources = std::move(sources);
-    kept.sets = std::move(sets);
     return true;
 }
+
+// The texts of a source as parse_resources reads them ("@text N" and its
+// "|" line), added to `table`; the other entries are passed over.  False
+// with "line N: what" for a text entry parse_resources refuses, or a
+// number another source of the language already gave a text.
+bool scan_texts(const std::string& bytes, StringTable& table, std::string* error) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    int lineno = 0;
+    bool pending = false;  // after "@text N", before its "|" line
+    bool in_text = false;  // inside a text entry, after its "|" line
+    unsigned num = 0;
+    auto fail = [&](const std::string& what) {
+        if (error) *error = "line " + std::to_string(lineno) + ": " + what;
+        return false;
+    };
+    while (p < end) {
+        const char* eol = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        if (!eol) eol = end;
+        std::string_view line(p, std::size_t(eol - p));
+        p = eol + 1;
+        ++lineno;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line[0] == '#') continue;
+        if (line[0] == '@') {
+            if (pending) return fail("text " + std::to_string(num) + " has no \"|\" line");
+            in_text = false;
+            std::size_t at = 1;
+            while (at < line.size() && is_blank(line[at])) ++at;
+            std::size_t stop = at;
+            while (stop < line.size() && !is_blank(line[stop])) ++stop;
+            if (line.substr(at, stop - at) != "text") continue;
+            // The number is the first word after the kind, before any '|'.
+            at = stop;
+            while (at < line.size() && is_blank(line[at])) ++at;
+            stop = at;
+            while (stop < line.size() && !is_blank(line[stop]) && line[stop] != '|') ++stop;
+            long n = -1;
+            if (!to_int(std::string(line.substr(at, stop - at)), 0, 65535, &n))
+                return fail("a number from 0 to 65535 is expected after @text");
+            num = static_cast<unsigned>(n);
+            pending = true;
+            continue;
+        }
+        if (pending) {
+            if (line[0] != '|') return fail("unexpected line");
+            if (!table.emplace(num, std::string(line.substr(1))).second)
+                return fail("text " + std::to_string(num) + " is defined twice");
+            pending = false;
+            in_text = true;
+        } else if (in_text) {
+            return fail(line[0] == '|' ? "a \"|\" line without an @text or @document line" : "unexpected line");
+        }
+    }
+    ++lineno;
+    if (pending) return fail("text " + std::to_string(num) + " has no \"|\" line");
+    return true;
+}
+
+// The folder opened to be read as far as it is used, and what of it has
+// been read.  A folder loaded whole counts as opened and wholly read.
+struct OpenedFolder {
+    std::string folder;  // empty: none
+    std::vector<Source> sources;
+    bool texts_read[2] = {false, false};
+    bool entries_read[2] = {false, false};
+    std::string error;
+};
+OpenedFolder& opened() {
+    static OpenedFolder o;
+    return o;
+}
+
+void note_error(const std::string& e) {
+    if (opened().error.empty()) opened().error = e;
+}
+
+void read_opened_texts(int lang) {
+    OpenedFolder& o = opened();
+    if (o.folder.empty() || lang < 0 || lang > 1 || o.texts_read[lang] || o.entries_read[lang]) return;
+    o.texts_read[lang] = true;
+    StringTable table;
+    bool any = false;
+    for (Source& src : o.sources) {
+        if (src.lang != lang) continue;
+        const std::string* bytes = source_bytes(src);
+        if (!bytes || !numbered_source(*bytes)) continue;
+        any = true;
+        StringTable one;
+        std::string e;
+        if (!scan_texts(*bytes, one, &e)) {
+            note_error(src.path + ": " + e);
+            return;
+        }
+        table.merge(one);
+        if (!one.empty()) {
+            note_error(src.path + ": text " + std::to_string(one.begin()->first) + " is also defined in another file");
+            return;
+        }
+    }
+    if (!any) return;
+    // Merged into what the language holds already, as register_resources
+    // merges a set.
+    StringTable& m = modules()["program"][lang];
+    if (m.empty())
+        m = std::move(table);
+    else
+        for (auto& [k, v] : table) m[k] = std::move(v);
+}
+
+void read_opened_entries(int lang) {
+    OpenedFolder& o = opened();
+    if (o.folder.empty() || lang < 0 || lang > 1 || o.entries_read[lang]) return;
+    o.entries_read[lang] = true;
+    std::map<int, ResourceSet> sets;
+    std::string e;
+    if (!parse_sources(o.folder, o.sources, lang, sets, &e)) {
+        note_error(e);
+        return;
+    }
+    for (auto& [l, set] : sets) register_resources(static_cast<Language>(l), set);
+}
+
+}  // namespace
+
+bool load_program_resources(const std::string& folder, std::string* error) {
+    std::vector<Source> sources;
+    if (!list_sources(folder, sources, error)) return false;
+    std::vector<std::pair<std::string, std::string>> kept_form;
+    for (Source& src : sources)
+        if (const std::string* bytes = source_bytes(src)) kept_form.emplace_back(src.path, *bytes);
+    ParsedFolder& kept = parsed_folder();
+    OpenedFolder& o = opened();
+    auto wholly_read = [&] {
+        o = OpenedFolder{};
+        o.folder = folder;
+        o.texts_read[0] = o.texts_read[1] = o.entries_read[0] = o.entries_read[1] = true;
+    };
+    if (kept.folder == folder && kept.sources == kept_form) {
+        for (auto& [lang, s] : kept.sets) register_resources(static_cast<Language>(lang), s);
+        wholly_read();
+        return true;
+    }
+    std::map<int, ResourceSet> sets;
+    if (!parse_sources(folder, sources, -1, sets, error)) return false;
+    for (auto& [lang, s] : sets) register_resources(static_cast<Language>(lang), s);
+    kept.folder = folder;
+    kept.sources = std::move(kept_form);
+    kept.sets = std::move(sets);
+    wholly_read();
+    return true;
+}
+
+bool open_program_resources(const std::string& folder, std::string* error) {
+    if (!opened().folder.empty() && opened().folder == folder) return true;  // what was read stands
+    std::vector<Source> sources;
+    if (!list_sources(folder, sources, error)) return false;
+    OpenedFolder& o = opened();
+    o = OpenedFolder{};
+    o.folder = folder;
+    o.sources = std::move(sources);
+    return true;
+}
+
+bool read_program_texts(std::string* error) {
+    read_opened_texts(current_language());
+    if (!opened().error.empty()) {
+        if (error) *error = opened().error;
+        return false;
+    }
+    return true;
+}
+
+std::string program_resource_error() { return opened().error; }
 
 void register_resources(Language lang, const ResourceSet& set) {
     ResourceSet& s = program_sets()[lang];
@@ -502,15 +707,23 @@ void register_resources(Language lang, const ResourceSet& set) {
     for (auto& [k, v] : set.pictures) s.pictures[k] = v;
     for (auto& [k, v] : set.icons) s.icons[k] = v;
     for (auto& [k, v] : set.tools) s.tools[k] = v;
-    register_strings("program", lang, s.strings);
+    StringTable& m = modules()["program"][lang];
+    for (auto& [k, v] : set.strings) m[k] = v;
 }
 
 bool has_language_resources(Language lang) {
+    read_opened_texts(lang);
+    auto p = modules().find("program");
+    if (p != modules().end()) {
+        auto t = p->second.find(lang);
+        if (t != p->second.end() && !t->second.empty()) return true;
+    }
     auto it = program_sets().find(lang);
     return it != program_sets().end() && !it->second.Keys().empty();
 }
 
 void reset_resources() {
+    opened() = OpenedFolder{};
     program_sets().clear();
     unregister_strings("program");
 }

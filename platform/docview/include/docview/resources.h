@@ -136,6 +136,21 @@ std::vector<std::string> compare_languages(const ResourceSet& en, const Resource
 // module "program"; false with the first error.  Pictures are resolved
 // against the folder.
 bool load_program_resources(const std::string& folder, std::string* error);
+// The same resources, read as far as they are used: the folder's sources
+// are listed now; the texts of a language are read at its first text
+// lookup, and its other entries (dialogs, menus, toolbars, pictures ...)
+// at the first lookup of any of them.  A run that only prints messages
+// thus reads one language's texts.  False when the folder cannot be
+// listed.  A source that turns out broken when it is read leaves that
+// language without the entries it was read for; program_resource_error()
+// then tells why.
+bool open_program_resources(const std::string& folder, std::string* error);
+// Reads the texts of the language in force now (open_program_resources
+// would at the first lookup); false, with the reason, when a source of
+// them is broken.
+bool read_program_texts(std::string* error);
+// The first error met reading an opened folder's sources; empty when none.
+std::string program_resource_error();
 // Lookups in the program's resources, in the language in force (English
 // when the language has none).
 const DialogTemplate* find_dialog(unsigned id);

@@ -1,0 +1,83 @@
+// The in-process side of the command line's cost: each house data file
+// named is loaded and calculated in this one process, as `ruvovar
+// --calculate FILE` loads and calculates it (the whole calculation, the
+// text report written), on a scratch copy of the program folder booted
+// once.  Prints the best of three wall times of each house and their sum,
+// in milliseconds, one house a line:
+//     bench_houses [--once] FILE...
+// With --once each house is calculated once (under valgrind, whose
+// callgrind tool counts the instructions of `calculate_file` alone when
+// given --toggle-collect=calculate_file).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "qor/blocks.h"
+#include "qor/blocks/all.h"
+#include "qor/calc.h"
+#include "qor/core.h"
+#include "qor/house.h"
+#include "qor/services.h"
+#include "rt/host.h"
+#include "rt/paths.h"
+#include "scratch_core.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// One house loaded and calculated; true when it gave results.  Kept out of
+// line so that an instruction count can be taken of it alone.
+extern "C" __attribute__((noinline)) bool calculate_file(const char* stored) {
+    qor::FILNAM.HFILE1 = stored;
+    rt::int32 st = 0;
+    qor::HSEHND(2, st);
+    if (st != 1) return false;
+    qor::FILNAM.HFILES(1) = stored;
+    rt::int32 mode = 3;
+    qor::CALRPT(mode);
+    return mode == 3;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool once = false;
+    std::vector<std::string> houses;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--once"))
+            once = true;
+        else
+            houses.push_back(fs::absolute(argv[i]).string());
+    }
+    if (houses.empty()) {
+        std::fprintf(stderr, "usage: bench_houses [--once] FILE...\n");
+        return 2;
+    }
+    const fs::path folder = bench::boot_on_scratch_copy(RUVOVAR_BENCH_DATA);
+    int rc = 0;
+    double sum = 0;
+    for (const std::string& h : houses) {
+        const std::string stored = rt::to_stored_path(h);
+        double best = 1e30;
+        for (int k = 0; k < (once ? 1 : 3); ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const bool ok = calculate_file(stored.c_str());
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            if (!ok) {
+                std::fprintf(stderr, "bench_houses: %s did not calculate\n", h.c_str());
+                rc = 1;
+            }
+            if (ms < best) best = ms;
+        }
+        sum += best;
+        std::printf("%9.3f ms  %s\n", best, h.c_str());
+    }
+    std::printf("%9.3f ms  in all, %zu houses\n", sum, houses.size());
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return rc;
+}

@@ -384,14 +384,20 @@ TEST_F(BuildingTest, EveryStandardAndPresetKind) {
     EXPECT_EQ(con.LayerSet(1, 1).iAirGapPosition[0], 2);
 }
 
+// A front on a diagonal turns every zone 45 degrees anticlockwise and
+// builds each side one step clockwise (south-east on the south); a front on
+// a main side turns nothing and builds every side where it faces.
 TEST_F(BuildingTest, RotationByFrontOrientation) {
-    const float angles[] = {0, -45, -90, 225, 180, 135, 90, 45, 0};
-    for (int code = 1; code <= 9; ++code) {
+    const float angles[] = {0, 45, 0, 45, 0, 45, 0, 45, 0};
+    for (int code = 0; code <= 9; ++code) {
         geo.SetRotation(code);
-        EXPECT_EQ(geo.fRotation[0], angles[code - 1]) << code;
-        EXPECT_EQ(geo.fRotation[3], angles[code - 1]) << code;
-        EXPECT_EQ(geo.fRotation[4], 0.0f) << code;  // zones 5 and 6 keep their angle
+        const float a = code >= 1 && code <= 8 ? angles[code - 1] : 0.0f;
+        for (float r : geo.fRotation) EXPECT_EQ(r, a) << code;
         EXPECT_EQ(geo.iHouseOrientation, code);
+        for (int side = 0; side <= 9; ++side) {
+            const bool turned = a != 0 && side >= 1 && side <= 8;
+            EXPECT_EQ(geo.ModelSide(side), turned ? (side == 1 ? 8 : side - 1) : side) << code << " " << side;
+        }
     }
 }
 

@@ -188,6 +188,16 @@ TEST_F(HouseTest, StoreyCodesVintagesAndRegions) {
     EXPECT_EQ(t.VintageIndex, 9);  // vintage code 10, the default
     EXPECT_EQ(espr::EspLocationDatabase::Instance().soilClass, 7);
     EXPECT_FLOAT_EQ(p->model.Basement.SoilConductivity, 0.85f);
+    // A station abroad whose place the table has is exported there, with
+    // the simulator's file of that place.
+    espr::set_weather_name_step([](bool region, int) -> std::string { return region ? "Other countries" : "Miami, FL, USA"; });
+    auto miami = project();
+    EspHouseTranslator tm;
+    EXPECT_TRUE(tm.TranslateHouse(h, *miami));
+    EXPECT_EQ(tm.CityName, "Miami");
+    EXPECT_FLOAT_EQ(miami->model.Latitude, 25.82f);
+    EXPECT_EQ(miami->model.ClimateFileName, "USA_FL_Miami_iwec");
+    espr_test::use_test_weather();
 }
 
 TEST_F(HouseTest, DiagonalWallsSplitInTwo) {
@@ -772,7 +782,12 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
         {2, 1, 0, 1, 20, 1.2f, 1, 0, 20000, 0, 1},      // furnace, given
         {2, 2, 0, 1, 20, 1.2f, 1, 0, 20000, 0, 1},      // furnace, calculated: as the core sized it
         {1, 2, 0, 1, 20, 1.2f, 3, 0, 20000, 20000, 1},  // baseboards, calculated: without it
-        {2, 1, 3, 1, 20, 1, 1, 8, 20000, 0, 1},         // heat pump kind 3: cooling type 8
+        // A heat pump is the primary system, the house's furnace or
+        // baseboards its backup: kind 3 (ground source) gives type 8 and
+        // cooling type 8, kind 1 (air source) type 7, the baseboards'
+        // capacity its heating capacity.
+        {2, 1, 3, 1, 20, 1, 8, 8, 20000, 0, 1},
+        {1, 1, 1, 1, 20, 1, 7, 7, 20000, 0, 1},
         {2, 1, 0, 2, 20, 1, 6, 0, 20000, 0, 1},         // a hot-water fuel cell with a furnace
     };
     for (const Case& k : cases) {
@@ -796,6 +811,9 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
         EXPECT_NEAR(m.Hvac.HeatingCapacity, k.heatingW, 0.5);
         if (k.primary == 3) {
             EXPECT_NEAR(m.Hvac.BaseboardCapacity, k.baseboardW, 0.5);
+        }
+        if (k.primary == 7 || k.primary == 8) {
+            EXPECT_FLOAT_EQ(m.Hvac.HeatingCop, 2.0f);  // the record's heat pump COP
         }
         if (k.primary == 6) {
             EXPECT_FALSE(m.Hvac.Active);
@@ -2048,6 +2066,28 @@ TEST_F(ExportCommandTest, RunThroughTheStandInSimulator) {
     fs::remove(install / "climate/can_ottawa");
     const Outcome noClimate = run_program("FAKE_BPS_STRICT=1", args(bps));
     EXPECT_EQ(noClimate.rc, 1) << noClimate.out;
+}
+
+// `--run --bps <installation>/bin/bps` with no installation given: the
+// simulator's own installation supplies the databases and the weather; a
+// simulator in no installation is not started, and the missing databases
+// are named.
+TEST_F(ExportCommandTest, RunFindsTheInstallationOfTheSimulator) {
+    fs::create_directories(install / "bin");
+    fs::copy_file(FAKE_BPS, install / "bin/bps");
+    const std::string plain = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() +
+                              "\" --export-model  --run --time-limit 60 --bps ";
+    const Outcome ok = run_program("FAKE_BPS_STRICT=1", plain + "\"" + (install / "bin/bps").string() + "\"");
+    EXPECT_EQ(ok.rc, 0) << ok.out;
+    EXPECT_NE(ok.out.find("Simulation status: 0"), std::string::npos) << ok.out;
+    EXPECT_TRUE(fs::is_regular_file(user / "espr/user/databases/material.db"));
+    EXPECT_TRUE(fs::is_regular_file(user / "espr/user/climate/can_ottawa"));
+    fs::remove_all(user / "espr");
+    const Outcome none = run_program("FAKE_BPS_STRICT=1", plain + "\"" + FAKE_BPS + "\"");
+    EXPECT_EQ(none.rc, 1) << none.out;
+    EXPECT_NE(none.out.find("ESP-r databases are missing"), std::string::npos) << none.out;
+    EXPECT_NE(none.out.find("has no material.db"), std::string::npos) << none.out;
+    EXPECT_FALSE(fs::exists(cfg_folder() + "fake_bps.args"));
 }
 
 TEST_F(ExportCommandTest, BadOptionsAreRefused) {

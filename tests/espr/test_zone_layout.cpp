@@ -250,18 +250,19 @@ TEST_F(ZoneTest, MeasureWallsByPlanShape) {
     EXPECT_FLOAT_EQ(g.fTotalWallLength, 12);
 }
 
-TEST_F(ZoneTest, RotationTurnsZonesOneToFour) {
+TEST_F(ZoneTest, RotationTurnsEveryZone) {
     espr::EspGeometry g;
     g.fRotation[4] = 7;
     for (int code : {0, 9}) {
         g.iHouseOrientation = code;
         g.SetRotation();
         EXPECT_EQ(g.fRotation[0], 0);
+        EXPECT_EQ(g.fRotation[4], 0);
     }
     g.iHouseOrientation = 4;
     g.SetRotation();
-    EXPECT_EQ(g.fRotation[3], 225);
-    EXPECT_EQ(g.fRotation[4], 7);
+    EXPECT_EQ(g.fRotation[3], 45);
+    EXPECT_EQ(g.fRotation[5], 45);
 }
 
 // ---- wall surfaces -----------------------------------------------------------

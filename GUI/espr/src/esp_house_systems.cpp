@@ -265,6 +265,14 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
         default: h.CoolingType = 0; break;
     }
     const bool cooling = h.CoolingType != 0;
+    // A heat pump heats the house first, the house's furnace or baseboards
+    // backing it up: the model's primary system is the heat pump (its
+    // block holds the backup furnace of the house's fuel).
+    if (r.heatPumpKind >= 1 && r.heatPumpKind <= 3 && (h.PrimarySystemType == 1 || h.PrimarySystemType == 3)) {
+        if (h.PrimarySystemType == 3 && h.BaseboardCapacity > h.HeatingCapacity) h.HeatingCapacity = h.BaseboardCapacity;
+        h.PrimarySystemType = h.HeatPumpType;
+        h.HeatingCop = r.heatPumpEfficiency > 1 && std::isfinite(r.heatPumpEfficiency) ? r.heatPumpEfficiency : 3.0f;
+    }
     if (h.PrimarySystemType == 3) h.FuelType = 1;
     else if (r.fuel >= 1 && r.fuel <= 4) h.FuelType = r.fuel;
     else if (r.fuel >= 5 && r.fuel <= 8) h.FuelType = 5;
@@ -728,7 +736,7 @@ void EspHouseTranslator::BuildGroupBox(EspModel& m, const EspZoneGroup& group, f
     }
     g.iVertexCount[q] = 0;
     g.SurfaceCounts[q] = 0;
-    g.fRotation[q] = 0;
+    g.fRotation[q] = g.RotationAngle();
     g.sZoneDescription[q] = "simplified elevation of " + names().ZoneNames[q];
     g.SetInsolation(z, 3, 0, 0, 0, 0);
     m.Tmc.hasTmc[q] = false;

@@ -780,10 +780,25 @@ int EspGeometry::MeasureWalls(EspConstructionFile& cf, EspSurfaceNode* first) {
     return 0;
 }
 
+// Walls and openings facing the four main sides are built where they face
+// (the model's axes are the compass's), so those houses are not turned.  A
+// house whose front faces a diagonal has its walls and windows on the
+// diagonals: it is built a step clockwise and every zone is turned 45
+// degrees anticlockwise (the simulator's positive sense), so each wall and
+// window faces where it faces in the house.
+float EspGeometry::RotationAngle() const {
+    const bool diagonal = iHouseOrientation >= 1 && iHouseOrientation <= 8 && iHouseOrientation % 2 == 0;
+    return diagonal ? 45.0f : 0.0f;
+}
+
+int EspGeometry::ModelSide(int side) const {
+    if (side < 1 || side > 8 || RotationAngle() == 0.0f) return side;
+    return side == 1 ? 8 : side - 1;
+}
+
 void EspGeometry::SetRotation() {
-    static const float angles[] = {0, -45, -90, 225, 180, 135, 90, 45};
-    const float a = iHouseOrientation >= 1 && iHouseOrientation <= 8 ? angles[iHouseOrientation - 1] : 0.0f;
-    for (int z = 0; z < 4; ++z) fRotation[static_cast<std::size_t>(z)] = a;
+    const float a = RotationAngle();
+    for (float& r : fRotation) r = a;
 }
 
 int EspGeometry::GetSurfaceFirstVertex(int zone, int s, float& x, float& y) const {

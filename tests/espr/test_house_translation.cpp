@@ -200,6 +200,34 @@ TEST_F(HouseTest, StoreyCodesVintagesAndRegions) {
     espr_test::use_test_weather();
 }
 
+// Every station of the bundled weather directory (data/WTH910.Dir) is a
+// place of the exporter's location table, under its own name or the
+// table's.
+TEST_F(HouseTest, EveryDirectoryStationIsAPlaceOfTheExporter) {
+    static const char* kStations[] = {
+        "Kamloops", "Prince George", "Vancouver", "Victoria", "Calgary", "Edmonton", "Fort McMurray", "Regina",
+        "Saskatoon", "The Pas", "Winnipeg", "London", "Ottawa", "Sudbury", "Thunder Bay", "Toronto", "Windsor",
+        "Montreal", "Quebec", "Sept-Iles", "Fredericton", "Saint John", "Charlottetown", "Halifax", "Sydney",
+        "Goose Bay", "St. John's", "Whitehorse", "Inuvik", "Yellowknife", "Iqaluit", "Resolute", "Miami, FL, USA"};
+    for (const char* station : kStations) {
+        SCOPED_TRACE(station);
+        const bool abroad = std::string(station).find(',') != std::string::npos;
+        espr::set_weather_name_step([&](bool region, int) -> std::string {
+            return region ? (abroad ? "Other countries" : "Ontario") : station;
+        });
+        TestHouse h;
+        HousePlan s;
+        s.region = abroad ? 14 : 5;
+        build_house(h, s);
+        auto p = project();
+        EspHouseTranslator t;
+        EXPECT_TRUE(t.TranslateHouse(h, *p));
+        EXPECT_NE(t.CityName, "Wellington");
+        EXPECT_NE(p->model.Latitude, 0.0f);
+    }
+    espr_test::use_test_weather();
+}
+
 TEST_F(HouseTest, DiagonalWallsSplitInTwo) {
     struct Case {
         int facing;
@@ -853,19 +881,25 @@ TEST_F(HouseTest, ImperialCalculatedCapacityEqualsMetric) {
 }
 
 TEST_F(HouseTest, ControlsByPrimarySystem) {
-    // Fuel cells (primary types 5, 6, 7) set up no basement and no attic
-    // control; a furnace sets up both.
-    for (int type : {5, 6, 7, 1}) {
-        SCOPED_TRACE(type);
+    // Fuel cells (primary types 5, 6, 7 with the plant) set up no basement
+    // and no attic control; a furnace sets up both, and so does a heat pump
+    // of the HVAC file (types 7 and 8 without a plant).
+    struct Case {
+        int type;
+        bool plant;
+    };
+    for (const Case c : {Case{5, true}, Case{6, true}, Case{7, true}, Case{1, false}, Case{7, false}, Case{8, false}}) {
+        SCOPED_TRACE(c.type * 10 + c.plant);
         auto p = project();
         espr::EspModel& m = p->model;
         m.Geometry.FoundationKind = 1;
         m.BuildZoneList(false);
-        m.Hvac.PrimarySystemType = type;
+        m.Hvac.PrimarySystemType = c.type;
+        m.PlantFlag = c.plant;
         EspHouseTranslator t;
         t.SetUpBasementControls(m);
         t.SetUpAtticControls(m);
-        const bool none = type >= 5;
+        const bool none = c.plant;
         EXPECT_EQ(m.Controls.FunctionNames[1].empty(), none);
         EXPECT_EQ(m.Controls.FunctionNames[2].empty(), none);
         if (!none) {

@@ -293,9 +293,10 @@ TEST_F(LocationTest, ClosestClimateFileWeighsDegreeDaysAndTheColdestMonth) {
     EXPECT_EQ(espr::EsprOwnClimateFile("miami"), "USA_FL_Miami_iwec");
 }
 
-// The stand-in close by: the climate distance plus (km / 1000)^2, a file of
-// no known place 5000 km away.  Victoria (48.65 N, 123.43 W) is 61.9 km from
-// Vancouver's station (49.18 N, 123.17 W).
+// The stand-in close by: of the files within 0.05 of the closest climate
+// distance, the nearest (a file of no known place 5000 km away).  Victoria
+// (48.65 N, 123.43 W) is 61.9 km from Vancouver's station (49.18 N,
+// 123.17 W), 2329 km from Duluth's (46.83 N, 92.18 W).
 TEST_F(LocationTest, StandInIsCloseByPlaceAndClimate) {
     auto flat = [](double t) {
         std::array<double, 12> a{};
@@ -309,20 +310,21 @@ TEST_F(LocationTest, StandInIsCloseByPlaceAndClimate) {
     EXPECT_DOUBLE_EQ(lat, 49.18);
     EXPECT_DOUBLE_EQ(lon, -123.17);
     EXPECT_FALSE(espr::EsprClimatePlace("GBR_Hemsby", lat, lon));
-    // Station 8 C all year.  Vancouver at 7 C: 0.01 + 0.01 + 0.0619^2 =
-    // 0.0238; an English file of the very climate: 0 + 5^2 = 25; Duluth
-    // (46.83 N, 92.18 W, 2329 km) at 8 C: 5.42.
+    // Station 8 C all year (3650 dd, 10 K short).  Vancouver at 7 C:
+    // 0.1^2 + 0.1^2 = 0.02, within 0.05 of an English file of the very
+    // climate (0) and nearer: Vancouver; of the English file and Duluth at
+    // 8 C (both 0), Duluth, of known place.
     const std::vector<espr::EsprClimate> files = {
         {"GBR_Hemsby", flat(8)}, {"CAN_BC_Vancouver_CWEC", flat(7)}, {"USA_MN_Duluth_iwec", flat(8)}};
     EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, files), "CAN_BC_Vancouver_CWEC");
     EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {files[0], files[2]}), "USA_MN_Duluth_iwec");
     EXPECT_EQ(espr::ClosestClimateFile(flat(8), {files[0], files[1]}), "GBR_Hemsby");
-    // The place term against the climate's: Vancouver at 4 C all year
-    // (0.16 + 0.16 + 0.0038 = 0.3238) still beats Duluth at 8 C (5.42);
-    // at -30 C (3.8^2 + 3.8^2 = 28.9) it does not.
-    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {{"CAN_BC_Vancouver_CWEC", flat(4)}, files[2]}),
+    // The tolerance's edge: Vancouver at 6.5 C (0.15^2 + 0.15^2 = 0.045)
+    // is within it, at 6.4 C (0.16^2 + 0.16^2 = 0.0512) outside: the far
+    // file of the very climate then wins.
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {{"CAN_BC_Vancouver_CWEC", flat(6.5)}, files[2]}),
               "CAN_BC_Vancouver_CWEC");
-    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {{"CAN_BC_Vancouver_CWEC", flat(-30)}, files[2]}),
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {{"CAN_BC_Vancouver_CWEC", flat(6.4)}, files[2]}),
               "USA_MN_Duluth_iwec");
     EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {}), "");
 }

@@ -188,7 +188,8 @@ bool EspHouseTranslator::CheckModel(IEspHouseDoc&, EspProject& project) {
         if (walls == 1) {
             const double diff = 2.0 * (g.FoundationLength + g.FoundationWidth) - g.FoundationPerimeter;
             if (std::trunc(diff) != 0) error(IDS_ESP_PERIMETER);
-        } else if (walls == 3) {
+        } else if (walls == 3 && StoreyCountOf(m.Constructions.iStoreyCode, 1) != 3) {
+            // Three records are the three storeys of a three-storey house.
             error(IDS_ESP_THREE_WALLS);
         }
     } else if (shape == 8) {

@@ -16,6 +16,17 @@
 namespace espr {
 
 namespace {
+// The system type the zone controls follow: a heat pump of the HVAC file
+// (types 7 and 8, no plant) heats the zones as a furnace does; types 5 to
+// 7 of a fuel-cell plant heat them through the plant.
+int control_type(const EspModel& m) {
+    const int t = m.Hvac.PrimarySystemType;
+    return (t == 7 || t == 8) && !m.PlantFlag ? 1 : t;
+}
+
+}  // namespace
+
+namespace {
 
 int zone_selector(int location) {
     switch (location) {
@@ -408,7 +419,7 @@ int EspHouseTranslator::AssembleZones(EspProject& p) {
     if (ZoneGroupsFlag && m.Constructions.CountZoneGroups() > 0) {
         // The zone that took the main-zone controls above; plant-heated
         // houses (types 5 and 7) control their zones through the plant.
-        const int type = m.Hvac.PrimarySystemType;
+        const int type = control_type(m);
         const int mainZone = (type >= 1 && type <= 4) || type == 6 ? ProcessZoneGroups(p) : MainZoneIndex();
         if (type == 5 || type == 7) {
             for (EspZoneGroup* z = m.Constructions.ZoneGroups; z; z = z->next)
@@ -930,7 +941,7 @@ void EspHouseTranslator::SetUpMainZoneControls(EspProject& p) {
     EspModel& m = p.model;
     EspHvac& h = m.Hvac;
     const int z = ProcessZoneGroups(p);
-    switch (h.PrimarySystemType) {
+    switch (control_type(m)) {
         case 1: case 2: case 3:
             m.Controls.SetMainZoneControl(z, z, h.MainShare, h.MainShare, CoolingFlag, false, 0);
             control_set_up(m, z, {0, 0, 0, 0});
@@ -976,7 +987,7 @@ void EspHouseTranslator::SetUpMainZoneControlsByFoundation(EspProject& p, int st
 
 void EspHouseTranslator::SetUpBasementControls(EspModel& m) {
     const int b = BasementZoneIndex();
-    const int type = m.Hvac.PrimarySystemType;
+    const int type = control_type(m);
     const int f = m.Geometry.FoundationKind;
     auto foundation = [&] {
         m.Controls.SetFoundationZoneControl(b, b, m.Hvac.BasementShare, m.Hvac.BasementShare, f, CoolingFlag, false);
@@ -1004,7 +1015,7 @@ void EspHouseTranslator::SetUpBasementControls(EspModel& m) {
 }
 
 void EspHouseTranslator::SetUpAtticControls(EspModel& m) {
-    const int type = m.Hvac.PrimarySystemType;
+    const int type = control_type(m);
     if (type >= 5 && type <= 7) return;
     const int a = AtticZoneIndex();
     m.Controls.SetFreeFloatingControl(a, a);

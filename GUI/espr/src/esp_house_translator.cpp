@@ -396,6 +396,12 @@ bool EspHouseTranslator::TranslateHouseData(const CHouseData& r, EspProject& p) 
     CityName = weather_name(false, r.m_defaultCity);
     if (const auto comma = CityName.find(','); comma != std::string::npos && comma > 0)
         CityName = CityName.substr(0, comma);
+    // Three stations of the weather directory go by another name in the
+    // location table: its place's name, or another spelling.
+    static const std::pair<const char*, const char*> kTableNames[] = {
+        {"Sept-Iles", "Sept Iles"}, {"Fort McMurray", "Fort Mcmurray"}, {"Goose Bay", "Happy Valley"}};
+    for (const auto& [directory, table] : kTableNames)
+        if (CityName == directory) CityName = table;
     // A station outside Canada whose place the location table has among its
     // places abroad (Miami) is exported at its own place; any other takes
     // Wellington's.

@@ -641,17 +641,23 @@ double climate_distance(const std::array<double, 12>& station, const EsprClimate
 
 std::string ClosestClimateFileNear(const std::array<double, 12>& station, double latitude, double longitude,
                                    const std::vector<EsprClimate>& files) {
+    double closest = 0;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const double d = climate_distance(station, files[k]);
+        if (k == 0 || d < closest) closest = d;
+    }
     std::string best;
-    double bestDistance = 0;
+    double bestKm = 0, bestClimate = 0;
     for (const EsprClimate& f : files) {
+        const double d = climate_distance(station, f);
+        if (d > closest + kStandInClimateTolerance) continue;
         double lat = 0, lon = 0;
         const double km = EsprClimatePlace(f.file, lat, lon) ? DistanceKm(latitude, longitude, lat, lon)
                                                              : kUnknownPlaceKm;
-        const double place = km / kStandInPlaceScaleKm;
-        const double distance = climate_distance(station, f) + place * place;
-        if (best.empty() || distance < bestDistance) {
+        if (best.empty() || km < bestKm || (km == bestKm && d < bestClimate)) {
             best = f.file;
-            bestDistance = distance;
+            bestKm = km;
+            bestClimate = d;
         }
     }
     return best;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "espr/esp_components.h"
+#include "espr/esp_house_translator.h"
 #include "espr/esp_message_log.h"
 #include "espr/esp_zone_steps.h"
 
@@ -196,7 +197,8 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
     auto single_record = [&cf](unsigned shape) {
         const int n = list_length(cf.Walls);
         if (n == 1) return true;
-        if (n > 1) EsprPost(33238, {EsprText(shape, {}), std::to_string(n)});
+        // One record a storey is laid out as a rectangle below.
+        if (n > 1 && n != StoreyCountOf(cf.iStoreyCode, 1)) EsprPost(33238, {EsprText(shape, {}), std::to_string(n)});
         return false;
     };
     if (cf.PlanShape == 8 && LayOutMainAndAddition(cf)) {
@@ -215,6 +217,7 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
     }
     if (cf.PlanShape == 8 && cf.Walls && cf.Walls->next)
         EsprPost(33241);
+    bool laidOut = false;
     switch (cf.PlanShape) {
         case 1:
         case 8:
@@ -235,7 +238,7 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
             // wall limits; otherwise the walls stay as given.
             const bool t = cf.PlanShape == 2;
             if (cf.ExteriorWallCount < (t ? 8 : 6) && single_record(t ? 33239 : 33240))
-                fMainZoneHeight = (cf.*(t ? &EspConstructionFile::LayOutTShape : &EspConstructionFile::LayOutLShape))(
+                laidOut = true, fMainZoneHeight = (cf.*(t ? &EspConstructionFile::LayOutTShape : &EspConstructionFile::LayOutLShape))(
                     iBsmtId, fTotalWallLength, fMainFloorLength, fMainFloorWidth, fPlanLongSide, fPlanShortSide);
             else
                 fMainZoneHeight = storey_rule();
@@ -246,6 +249,26 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
         case 6:
         case 7: fMainZoneHeight = storey_rule(); break;
         default: break;
+    }
+    // A plan of shape 2 to 7 described by one wall record a storey (as the
+    // wizard describes it) that no layout above laid out closes around no
+    // outline: the main zone is then the rectangle of the house's floor
+    // area and wall perimeter (fPlanLongSide by fPlanShortSide), each
+    // storey's record its ring.
+    const int recordCount = list_length(cf.Walls);
+    if (cf.PlanShape >= 2 && cf.PlanShape <= 7 && !laidOut && recordCount >= 1 &&
+        (recordCount == 1 || recordCount == StoreyCountOf(cf.iStoreyCode, 1))) {
+        const int shape = cf.PlanShape;
+        cf.PlanShape = 1;
+        iMainFloorShape = iBsmtFloorShape = iAtticFloorShape = 1;
+        for (EspSurfaceNode* w = cf.Walls; w; w = w->next) w->side = 0;
+        if (cf.Walls) cf.Walls->level = 1;
+        const WallRecords records = wall_records(cf);
+        cf.LayOutRectangle(iBsmtId, cf.Walls, fMainFloorLength, fMainFloorWidth, fPlanLongSide, fPlanShortSide);
+        SetPartyLengths(cf, records);
+        fMainZoneHeight = storey_rule();
+        EsprPost(33281, {std::to_string(shape), std::to_string(recordCount), EsprNumber("%.2f", fPlanLongSide),
+                     EsprNumber("%.2f", fPlanShortSide)});
     }
     FinishMainZoneLayout(cf);
     cf.PlaceWindows(iBsmtId, cf.Walls);
@@ -532,6 +555,36 @@ void EspConstructionFile::LayOutRectangle(int zoneValue, EspSurfaceNode* firstWa
                 derive_wall(*this, *W2, W1->parentId, ++id, r.side, 2, h2, r.length, r.length * h2, r.length * h2,
                             r.name, 1);
         }
+        return;
+    }
+    if (n >= 3 && n == StoreyCountOf(iStoreyCode, 0)) {
+        // One record a storey (three storeys of the wizard): each storey a
+        // ring on the same footprint, its record the storey's west wall, as
+        // the two-storey layout above lays its records.
+        std::vector<EspSurfaceNode*> records;
+        for (EspSurfaceNode* w = Walls; w; w = w->next) records.push_back(w);
+        for (EspSurfaceNode* w : records) w->prev = w->next = nullptr;
+        Walls = records.front();
+        int id = 0;
+        for (const EspSurfaceNode* w : records) id = std::max(id, w->id);
+        static const char* kSides[3] = {"North", "East", "South"};
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            EspSurfaceNode* w = records[k];
+            if (k > 0) LinkAfterLast(Walls, w);
+            const int level = static_cast<int>(k) + 1;
+            const float h = w->height;
+            w->level = level;
+            w->side = 7;
+            w->length = L;
+            w->area = L * h;
+            const int sides[3] = {5, 3, 1};
+            const float lengths[3] = {S, L, S};
+            for (int j = 0; j < 3; ++j)
+                derive_wall(*this, *w, W1->parentId, ++id, sides[j], level, h, lengths[j], lengths[j] * h,
+                            lengths[j] * h, "main_" + std::to_string(level) + kSides[j], 1);
+        }
+        lengthOut = L;
+        widthOut = S;
         return;
     }
     if (n == 3) {

@@ -138,12 +138,14 @@ double MonthlyDegreeDays(const std::array<double, 12>& monthlyMean);
 // 18 C (the year's heating need and its coldest month's).  "" when `files`
 // is empty.
 std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files);
-// The same with the distance between the station (latitude north, longitude
-// east, degrees) and the file's place added: (km / 1000)^2, a file of no
-// known place counted 5000 km away.  So a file of much the same climate
-// close by (Vancouver for Victoria) wins over a file of the same climate
-// across an ocean.
-inline constexpr double kStandInPlaceScaleKm = 1000.0, kUnknownPlaceKm = 5000.0;
+// Of the files whose climate distance (as ClosestClimateFile measures it) is
+// within 0.05 of the closest one's (a fifth of the degree-days), the one
+// nearest the station (latitude north, longitude east, degrees), a file of
+// no known place counted 5000 km away; the closer climate between two
+// equally near.  So a file of much the same climate close by (Vancouver for
+// Victoria) wins over a file of the same climate across an ocean, and no
+// near file of another climate wins over a far one of the same.
+inline constexpr double kStandInClimateTolerance = 0.05, kUnknownPlaceKm = 5000.0;
 std::string ClosestClimateFileNear(const std::array<double, 12>& station, double latitude, double longitude,
                                    const std::vector<EsprClimate>& files);
 // Where an ESP-r 13 weather file of the Americas or of New Zealand was

@@ -71,17 +71,20 @@ bool EspHouseDocument::CalculateHouse() {
     }
     {
         // The basement's part of the heat loss in the month of the largest
-        // loss: its terms (9 to 17) and its bin loss (26) of all 27.
+        // loss: its envelope's terms (10 to 17) of the house's terms 1 to 25
+        // and 27 (term 26 is the part of the basement's loss the main
+        // floor's balance takes over, counted in 10 to 17 already).
         int worst = 0;
         double worstTotal = 0;
         for (int m = 1; m <= 12; ++m) {
             double total = 0;
-            for (int t = 1; t <= 27; ++t) total += qor::CALDAT.Q(m, t);
+            for (int t = 1; t <= 27; ++t)
+                if (t != 26) total += qor::CALDAT.Q(m, t);
             if (std::isfinite(total) && total > worstTotal) worst = m, worstTotal = total;
         }
         if (worst > 0) {
-            double basement = qor::CALDAT.Q(worst, 26);
-            for (int t = 9; t <= 17; ++t) basement += qor::CALDAT.Q(worst, t);
+            double basement = 0;
+            for (int t = 10; t <= 17; ++t) basement += qor::CALDAT.Q(worst, t);
             const double share = basement / worstTotal;
             if (std::isfinite(share) && share > 0 && share < 1) basementShare_ = static_cast<float>(share);
         }

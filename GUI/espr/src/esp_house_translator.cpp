@@ -456,6 +456,7 @@ bool EspHouseTranslator::TranslateWall(const CWallData& r, const std::string& na
         // The house's walls stand around the main zone, rooms and zone
         // records or not (their zones share the main zone's geometry).
         w->zone = 1;
+        w->allAround = s == 0;
         c.AppendNode(c.Walls, w);
         last = w;
         return true;

@@ -197,8 +197,7 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
     auto single_record = [&cf](unsigned shape) {
         const int n = list_length(cf.Walls);
         if (n == 1) return true;
-        // One record a storey is laid out as a rectangle below.
-        if (n > 1 && n != StoreyCountOf(cf.iStoreyCode, 1)) EsprPost(33238, {EsprText(shape, {}), std::to_string(n)});
+        if (n > 1) EsprPost(33238, {EsprText(shape, {}), std::to_string(n)});
         return false;
     };
     if (cf.PlanShape == 8 && LayOutMainAndAddition(cf)) {
@@ -217,8 +216,33 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
     }
     if (cf.PlanShape == 8 && cf.Walls && cf.Walls->next)
         EsprPost(33241);
+    // A plan of shape 2 to 7 described by one all-around wall record a
+    // storey (as the wizard describes it) closes around no outline of its
+    // own, and the T and L rings made from one record keep only the
+    // windows of the sides they make: the main zone is the rectangle of the
+    // house's floor area and wall perimeter (fPlanLongSide by
+    // fPlanShortSide), each storey's record its ring.
     bool laidOut = false;
-    switch (cf.PlanShape) {
+    {
+        int recordCount = 0;
+        bool allAround = true;
+        for (const EspSurfaceNode* w = cf.Walls; w; w = w->next) ++recordCount, allAround = allAround && w->allAround;
+        if (cf.PlanShape >= 2 && cf.PlanShape <= 7 && allAround && recordCount >= 1 &&
+            (recordCount == 1 || recordCount == StoreyCountOf(cf.iStoreyCode, 1))) {
+            const int shape = cf.PlanShape;
+            cf.PlanShape = 1;
+            iMainFloorShape = iBsmtFloorShape = iAtticFloorShape = 1;
+            if (cf.Walls) cf.Walls->level = 1;
+            const WallRecords records = wall_records(cf);
+            cf.LayOutRectangle(iBsmtId, cf.Walls, fMainFloorLength, fMainFloorWidth, fPlanLongSide, fPlanShortSide);
+            SetPartyLengths(cf, records);
+            fMainZoneHeight = storey_rule();
+            EsprPost(33281, {std::to_string(shape), std::to_string(recordCount), EsprNumber("%.2f", fPlanLongSide),
+                             EsprNumber("%.2f", fPlanShortSide)});
+            laidOut = true;
+        }
+    }
+    switch (laidOut ? 0 : cf.PlanShape) {
         case 1:
         case 8:
             cf.PlanShape = 1;
@@ -238,7 +262,7 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
             // wall limits; otherwise the walls stay as given.
             const bool t = cf.PlanShape == 2;
             if (cf.ExteriorWallCount < (t ? 8 : 6) && single_record(t ? 33239 : 33240))
-                laidOut = true, fMainZoneHeight = (cf.*(t ? &EspConstructionFile::LayOutTShape : &EspConstructionFile::LayOutLShape))(
+                fMainZoneHeight = (cf.*(t ? &EspConstructionFile::LayOutTShape : &EspConstructionFile::LayOutLShape))(
                     iBsmtId, fTotalWallLength, fMainFloorLength, fMainFloorWidth, fPlanLongSide, fPlanShortSide);
             else
                 fMainZoneHeight = storey_rule();
@@ -249,26 +273,6 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
         case 6:
         case 7: fMainZoneHeight = storey_rule(); break;
         default: break;
-    }
-    // A plan of shape 2 to 7 described by one wall record a storey (as the
-    // wizard describes it) that no layout above laid out closes around no
-    // outline: the main zone is then the rectangle of the house's floor
-    // area and wall perimeter (fPlanLongSide by fPlanShortSide), each
-    // storey's record its ring.
-    const int recordCount = list_length(cf.Walls);
-    if (cf.PlanShape >= 2 && cf.PlanShape <= 7 && !laidOut && recordCount >= 1 &&
-        (recordCount == 1 || recordCount == StoreyCountOf(cf.iStoreyCode, 1))) {
-        const int shape = cf.PlanShape;
-        cf.PlanShape = 1;
-        iMainFloorShape = iBsmtFloorShape = iAtticFloorShape = 1;
-        for (EspSurfaceNode* w = cf.Walls; w; w = w->next) w->side = 0;
-        if (cf.Walls) cf.Walls->level = 1;
-        const WallRecords records = wall_records(cf);
-        cf.LayOutRectangle(iBsmtId, cf.Walls, fMainFloorLength, fMainFloorWidth, fPlanLongSide, fPlanShortSide);
-        SetPartyLengths(cf, records);
-        fMainZoneHeight = storey_rule();
-        EsprPost(33281, {std::to_string(shape), std::to_string(recordCount), EsprNumber("%.2f", fPlanLongSide),
-                     EsprNumber("%.2f", fPlanShortSide)});
     }
     FinishMainZoneLayout(cf);
     cf.PlaceWindows(iBsmtId, cf.Walls);

@@ -74,6 +74,8 @@ struct EspSurfaceNode {
     // plan shape 8: the wall's place in the outline ring of the main part
     // and its addition (1, 2, ...; 0 for a wall outside the ring)
     int ringPosition = 0;
+    // A house wall record that stands all around (no facing of its own).
+    bool allAround = false;
 };
 using EspWallNode = EspSurfaceNode;
 using EspFloorNode = EspSurfaceNode;

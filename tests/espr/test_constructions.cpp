@@ -208,6 +208,15 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
         if (c.kind == 2) EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, s)), wall, 0.04) << c.code;
         ++s;
     }
+    // A wall of RSI 0.16, barely above its films' 0.157: its layers keep a
+    // tenth of the RSI, 0.016 (library construction 3's 0.004 and 0.012 of
+    // insulation), not the 0.003 left after the films.
+    n.kind = 2;
+    n.code = "D3";
+    n.rsi = 0.16f;
+    con.AssignSurfaceConstruction(1, 14, &n, false);
+    EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, 14)), 0.016, 0.0005);
+    n.rsi = 2.0f;
     // Reversed: the RSI wall's gap at 2 of 5 moves to 4.
     n.kind = 2;
     n.code = "1";

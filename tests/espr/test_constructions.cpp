@@ -249,6 +249,25 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
     EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, 13)), 4.78, 0.1);
 }
 
+// A solid layer thicker than 0.5 m is written 0.5 m thick with the same
+// resistance: 3.7973 m of k 0.38 (RSI 9.993) as 0.5 m of k 0.05003; an air
+// gap's place and a 0.4 m layer stay as they are.
+TEST_F(BuildingTest, ThickLayersKeepTheirResistanceAtHalfAMetre) {
+    EspConstruction c = EspConstruction::Empty();
+    c.AddLayer({0.38f, 1200, 653, 3.7973f});
+    c.AddLayer({1.0f, 1, 1, 0.4f});
+    c.WriteToLayerSet(con, 1, 1, false);
+    const espr::EspLayerSet& l = con.LayerSet(1, 1);
+    EXPECT_FLOAT_EQ(l.fThickness[0], 0.5f);
+    EXPECT_NEAR(l.fConductivity[0], 0.38 * 0.5 / 3.7973, 1e-6);
+    EXPECT_NEAR(l.fThickness[0] / l.fConductivity[0], 3.7973 / 0.38, 1e-3);
+    EXPECT_FLOAT_EQ(l.fDensity[0], 1200);
+    EXPECT_FLOAT_EQ(l.fThickness[1], 0.4f);
+    EXPECT_FLOAT_EQ(l.fConductivity[1], 1.0f);
+    c.WriteToLayerSet(con, 1, 2, true);
+    EXPECT_FLOAT_EQ(con.LayerSet(1, 2).fThickness[1], 0.5f);
+}
+
 TEST_F(BuildingTest, OversizedConstructionIsRefused) {
     EspConstruction big = EspConstruction::Empty();
     for (int i = 0; i < 9; ++i) big.AddLayer({1, 1, 1, 0.01f});

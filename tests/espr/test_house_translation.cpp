@@ -1,6 +1,7 @@
 // The house translation: houses built in the object model turned into the
 // exported model, step by step and end to end, with the structural check of
 // the written model.
+#include <fnmatch.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -1605,6 +1606,22 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
                              "*clm  ../../climate/can_ottawa\n", "*sps     1     7     1    10     4\n"})
         EXPECT_NE(cfg.find(line), std::string::npos) << line << cfg;
     EXPECT_EQ(cfg.find("*sipv"), std::string::npos);
+    // The results definition asks for every exported zone's air temperature
+    // (the simulator names it building/<zone>/air_point/temperature).
+    {
+        std::vector<std::string> patterns;
+        std::istringstream xml(espr_test::read_file(cfg_folder() + "input.xml"));
+        for (std::string line; std::getline(xml, line);) {
+            const std::size_t a = line.find("<summary_variable>"), b = line.find("</summary_variable>");
+            if (a != std::string::npos && b != std::string::npos) patterns.push_back(line.substr(a + 18, b - a - 18));
+        }
+        for (const char* zone : {"main", "basement", "attic"}) {
+            const std::string path = std::string("building/") + zone + "/air_point/temperature";
+            EXPECT_TRUE(std::any_of(patterns.begin(), patterns.end(),
+                                    [&](const std::string& p) { return fnmatch(p.c_str(), path.c_str(), 0) == 0; }))
+                << path;
+        }
+    }
     // The rating run's set points: 21 C in the main zone, 19 C in the basement;
     // both heated all year.  The capacity splits as the design month's loss
     // does: the basement's walls and floor lose 24 % of the house's heat.

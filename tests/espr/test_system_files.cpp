@@ -751,11 +751,11 @@ TEST_F(SystemFiles, AimFileAndItsDefaultsAfterWriting) {
         "#                           # Set first number to 6 (and no other data) for energy tight house\n"
         "#---Leakage distribution----------------------------------\n";
     EXPECT_EQ(read_file(project() + "aim/house.aim"),
-              head + "4  3.50 4 0 0.0        # blower door input; 3 ac/h @50Pa; ELA dP=10Pa; ELA not given.\n" + mid +
+              head + "4  3.50 4 0 0.0        # blower door input; 3.50 ac/h @50Pa; ELA dP=4Pa; ELA not given.\n" + mid +
                   "0                           # Use default leakage distribution.\n" + tail);
     ASSERT_TRUE(a.Write());
     EXPECT_EQ(read_file(project() + "aim/house.aim"),
-              head + "1  3.50 10 1 0.0        # blower door input; 3 ac/h @50Pa; ELA dP=10Pa; ELA not given.\n" +
+              head + "1  3.50 10 1 0.0        # blower door input; 3.50 ac/h @50Pa; ELA dP=10Pa; ELA given.\n" +
                   mid + "1 0.10  0.60  0.20                 # leakage distribution.\n" +
                   "#---Shielding and terrain data----------------------------\n3 3 4 5 6.0\n" +
                   tail.substr(tail.find("#---Height")));

@@ -244,6 +244,11 @@ TEST_F(SystemFiles, HvacFileBySystem) {
          "10000.0 2.5 #\n"
          "-1.0 -1.0 1 1 -1.0 0.0 0.0 1 -1.0 #HPFlowRate;Rating;FanMode\n"
          "1 0 1 1 #TempCtrl;Cut-offTemp;BackupSysType;BackupSysNum\n"},
+        // A wood furnace is of the simulator's wood type 13.
+        {"wood furnace", 1, 5, 0, false, 0,
+         "1 100.0        # Number of HVAC systems, site altitude\n"
+         "1 1 1 # SysType; Pri; Zones;\n"
+         "13 5 1 1.0 10000 0.80 1 -1 0 0 1 # Furnace Type;Fuel Type;Num of 1st zone;Frac for zone1;cap\n"},
         {"type 4 clears the cooling mode", 4, 2, 1, false, 0, "0 100.0        # Number of HVAC systems, site altitude\n"},
         {"an unknown type writes the first line only", 9, 2, 0, false, 0,
          "1 100.0        # Number of HVAC systems, site altitude\n"},

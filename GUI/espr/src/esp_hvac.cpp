@@ -136,14 +136,9 @@ void EspHvac::furnace_setup(int fk) {
     PrimaryPriority = 1;
     heat_pump_defaults();
     zone_rule(fk);
-    switch (FuelType) {
-    case 1: FurnaceType = 12; break;
-    case 2:
-    case 4: FurnaceType = 5; break;
-    case 3: FurnaceType = 14; break;
-    case 5: FurnaceType = 6; break;
-    default: break;
-    }
+    // The furnace types the simulator takes for each fuel: a wood furnace is
+    // type 13 (its wood types are 1, 2 and 13; 6 is a gas furnace's).
+    SetFurnaceType(FuelType);
 }
 
 void EspHvac::heat_pump_setup(int fk) {

@@ -80,6 +80,14 @@ TEST_F(ZoneTest, LShapedRingClosesForAnyShortSide) {
     EXPECT_FLOAT_EQ(g.fWestWallLength, g.fEastWallLength);
 }
 
+// A rectangular plan of the storey code, fPlanLongSide L by fPlanShortSide S.
+void rectangle_plan(espr::EspGeometry& g, espr::EspConstructionFile& c, int storeyCode, float L, float S) {
+    c.PlanShape = 1;
+    c.iStoreyCode = storeyCode;
+    g.fPlanLongSide = L;
+    g.fPlanShortSide = S;
+}
+
 // What the wall records expose, and the partition the ring's rest is.  A
 // one-storey house of two records exposes both: 20 m + 10 m of a 40 m ring
 // (L 12, S 8) leave a 10 m partition (the first record alone would leave
@@ -89,10 +97,7 @@ TEST_F(ZoneTest, PartyLengthOfTheWallRecords) {
         SCOPED_TRACE(k[1]);
         espr::EspGeometry g;
         espr::EspConstructionFile c;
-        c.PlanShape = 1;
-        c.iStoreyCode = 1;
-        g.fPlanLongSide = 12;
-        g.fPlanShortSide = 8;
+        rectangle_plan(g, c, 1, 12, 8);
         add_wall(c, 1, 0, k[0], 2.4f);
         add_wall(c, 2, 0, k[1], 2.4f);
         c.ExteriorWallCount = 2;
@@ -124,10 +129,7 @@ TEST_F(ZoneTest, PartyLengthOfTheWallRecords) {
 TEST_F(ZoneTest, ThreeStoreysOfOneRecordEach) {
     espr::EspGeometry g;
     espr::EspConstructionFile c;
-    c.PlanShape = 1;
-    c.iStoreyCode = 5;
-    g.fPlanLongSide = 12;
-    g.fPlanShortSide = 8;
+    rectangle_plan(g, c, 5, 12, 8);
     for (int k = 1; k <= 3; ++k) add_wall(c, k, 0, 40, 2.5f);
     c.ExteriorWallCount = 3;
     g.BuildMainZoneWalls(c, c.Walls);
@@ -250,10 +252,7 @@ TEST_F(ZoneTest, RectangularRings) {
 TEST_F(ZoneTest, TwoWallsTwoStoreysKeepIdsUnique) {
     espr::EspGeometry g;
     espr::EspConstructionFile c;
-    c.PlanShape = 1;
-    c.iStoreyCode = 3;
-    g.fPlanLongSide = 10;
-    g.fPlanShortSide = 6;
+    rectangle_plan(g, c, 3, 10, 6);
     add_wall(c, 1, 7, 10, 2.5f);
     add_wall(c, 2, 5, 10, 2.4f);
     g.BuildMainZoneWalls(c, c.Walls);

@@ -69,6 +69,9 @@ protected:
         reset_doc_settings();
         qor::reset_core_steps();
         ResetModelContext();
+        // The program's texts go again: the exporter's other tests read
+        // the built-in ones.
+        dv::reset_resources();
         CoreTest::TearDown();
     }
     CVentData* ventilation() {

@@ -2240,8 +2240,12 @@ TEST_F(ExportCommandTest, WizardHousesExportWholeModels) {
         const bool cools = hvac.find("***HP_H_C***") != std::string::npos;
         EXPECT_EQ(declared, (heating.heatPump ? 2 : 1) + (cools ? 1 : 0)) << hvac;
         EXPECT_EQ(hvac.find("*** HP_H ***") != std::string::npos, heating.heatPump) << hvac;
-        // Two zones served: fractions adding up to 1.
+        // Two zones served: fractions adding up to 1; a cooling block cools
+        // (a heat pump's block of 0 W keeps the simulator from ending).
         std::istringstream lines(hvac);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("#Heat Pump Cooling Capacity") != std::string::npos) EXPECT_GT(std::atof(line.c_str()), 0) << line;
+        lines = std::istringstream(hvac);
         for (std::string line; std::getline(lines, line);)
             if (line.find("#FnType; fuel; zone1; frac; zone2") != std::string::npos ||
                 line.find("#Furnace;Fuel;Zone1;Cap1;Zone2;Cap2") != std::string::npos) {

@@ -293,8 +293,11 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
     h.HeatingFanPower = r.fanPower;
     h.PilotEnergy = r.pilotLight;
     h.DuctFlag = 1;
-    CoolingFlag = cooling;
     h.CoolingCapacity = cooling ? r.coolingCapacity * 1000.0f : 0.0f;
+    // A heat pump the house gives no cooling capacity gets no cooling block
+    // of 0 W.
+    if (!(h.CoolingCapacity > 0)) h.CoolingMode = 0;
+    CoolingFlag = cooling;
     m.Controls.HeatingStartMonth = r.heatingSeasonStart;
     m.Controls.HeatingEndMonth = r.heatingSeasonEnd;
     m.Controls.CoolingStartMonth = r.coolingSeasonStart;

@@ -10,21 +10,27 @@
 # GJ, and their ratio; a house that does not export or simulate says so (a
 # multi-unit building has no single space-heating load: "none").
 #
-#   scripts/espr-check.sh BPS [BUILD]
+#   scripts/espr-check.sh BPS [BUILD [ANSWERS...]]
 #
 # BPS: an installed ESP-r simulator (<installation>/bin/bps).  BUILD: the
 # build folder holding GUI/ruvovar and data/ (default build-test).
-# RUVOVAR_ESPR_INSTALLATION overrides the installation folder;
+# ANSWERS: wizard answers files (data/README.md, "Wizard answers"); with
+# them only the houses the wizard builds from them are checked, else the
+# bundled houses and wizard samples.  The program takes the installation
+# from the simulator's folder; RUVOVAR_ESPR_INSTALLATION names another;
 # RUVOVAR_ESPR_CHECK_WORK names a folder that keeps the exported models,
 # logs and reports for a look afterwards (default: a temporary folder).
 set -uo pipefail
 if [ $# -lt 1 ]; then
-    echo "usage: $0 BPS [BUILD]" >&2
+    echo "usage: $0 BPS [BUILD [ANSWERS...]]" >&2
     exit 2
 fi
 cd "$(dirname "$0")/.."
 bps="$(readlink -f "$1")"
 build="${2:-build-test}"
+shift $(( $# < 2 ? $# : 2 ))
+answers=()
+for a in "$@"; do answers+=("$(readlink -f "$a")"); done
 prog="$build/GUI/ruvovar"
 data="$build/data"
 install="${RUVOVAR_ESPR_INSTALLATION:-$(dirname "$(dirname "$bps")")}"
@@ -41,31 +47,50 @@ else
 fi
 
 houses=()
-for h in Reference.hse TwoUnit.hse Reference.hdf ReferenceUpgraded.hdf Crawl1v.Hdf House1.Hdf OldBrick.Hdf \
-         QuickUpgrade.hdf RptTest.Hdf; do
-    [ -f "$data/$h" ] && houses+=("$data/$h")
-done
-for w in data/wizard/*.txt; do
+status=0
+if [ ${#answers[@]} -eq 0 ]; then
+    for h in Reference.hse TwoUnit.hse Reference.hdf ReferenceUpgraded.hdf Crawl1v.Hdf House1.Hdf OldBrick.Hdf \
+             QuickUpgrade.hdf RptTest.Hdf; do
+        [ -f "$data/$h" ] && houses+=("$data/$h")
+    done
+    answers=(data/wizard/*.txt)
+fi
+mkdir -p "$work/wizard"
+for w in "${answers[@]}"; do
     out="$work/wizard/$(basename "$w" .txt).hdf"
-    mkdir -p "$work/wizard"
-    "$prog" --data "$data" --user-data "$work/user" --wizard "$w" --save "$out" >/dev/null 2>&1 && houses+=("$out")
+    if "$prog" --data "$data" --user-data "$work/user" --wizard "$w" --save "$out" >"$work/wizard/$(basename "$w" .txt).log" 2>&1; then
+        houses+=("$out")
+    else
+        printf '%-22s %14s\n' "$(basename "$w")" "not built"
+        status=1
+    fi
 done
 
-printf '%-22s %14s %14s %7s\n' house "ESP-r (GJ)" "monthly (GJ)" ratio
-status=0
+installation=()
+[ -n "${RUVOVAR_ESPR_INSTALLATION:-}" ] && installation=(--espr-installation "$install")
+printf '%-22s %14s %14s %7s %s\n' house "ESP-r (GJ)" "monthly (GJ)" ratio findings
 for h in "${houses[@]}"; do
     name="$(basename "$h")"
     stem="${name%.*}"
     log="$work/$stem.log"
-    "$prog" --data "$data" --user-data "$work/user" --espr-installation "$install" --export-model "$h" \
+    "$prog" --data "$data" --user-data "$work/user" "${installation[@]}" --export-model "$h" \
         --run --bps "$bps" >"$log" 2>&1
+    # What the export left out, and what the simulator found wrong while it
+    # read the model (its warnings and errors in the model's bps.out).
+    out="$work/user/espr/user/$stem/cfg/bps.out"
+    left="$(grep -c 'left out' "$log")"
+    faults="$(grep -aciE 'error|allowable|out of range|EOF sensed|problem' "$out" 2>/dev/null)"
+    findings=""
+    [ "${left:-0}" -gt 0 ] && findings="left out: ${left}"
+    [ "${faults:-0}" -gt 0 ] && findings="${findings:+$findings, }simulator faults: ${faults}"
+    [ -n "$findings" ] && status=1
     summary="$work/user/espr/user/$stem/cfg/out.summary"
     espr="$(awk '$1 == "building/all_zones/supplied_energy/heating::AnnualTotal" { print $2 }' "$summary" 2>/dev/null)"
     "$prog" --data "$data" --user-data "$work/user" --language en --calculate "$h" \
         --report "$work/$stem.report" >/dev/null 2>&1
     monthly="$(awk '/^ *Auxiliary energy required/ { print $4 / 1000; exit }' "$work/$stem.report" 2>/dev/null)"
     if [ -z "$espr" ]; then
-        printf '%-22s %14s %14s %7s\n' "$name" failed "${monthly:-failed}" -
+        printf '%-22s %14s %14s %7s %s\n' "$name" failed "${monthly:-failed}" - "$findings"
         grep -m3 'ruvovar:' "$log" | sed 's/^/    /'
         status=1
         continue
@@ -73,10 +98,12 @@ for h in "${houses[@]}"; do
     if [ -z "$monthly" ]; then
         # A multi-unit building's calculation gives the units' fuel use, not
         # one space-heating load: nothing to compare with.
-        awk -v n="$name" -v e="$espr" 'BEGIN { printf "%-22s %14.1f %14s %7s\n", n, e, "none", "-" }'
+        awk -v n="$name" -v e="$espr" -v f="$findings" 'BEGIN { printf "%-22s %14.1f %14s %7s %s\n", n, e, "none", "-", f }'
         continue
     fi
-    awk -v n="$name" -v e="$espr" -v m="$monthly" 'BEGIN {
-        printf "%-22s %14.1f %14.1f %7.2f\n", n, e, m, (m > 0 ? e / m : 0) }'
+    awk -v n="$name" -v e="$espr" -v m="$monthly" -v f="$findings" 'BEGIN {
+        printf "%-22s %14.1f %14.1f %7.2f %s\n", n, e, m, (m > 0 ? e / m : 0), f }'
+    # A ratio outside 0.75-1.25 fails the check.
+    awk -v e="$espr" -v m="$monthly" 'BEGIN { r = (m > 0 ? e / m : 0); exit !(r < 0.75 || r > 1.25) }' && status=1
 done
 exit $status

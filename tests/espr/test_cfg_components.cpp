@@ -42,15 +42,27 @@ TEST_F(CfgComponents, UnwrittenFilesAreNotNamed) {
     m.Basement.Defined = true;
     m.PlantFlag = true;
     m.Tmc.hasTmc[0] = true;
-    m.ZoneTmcFile[0] = "main.tmc";
+    m.Tmc.typeCount[0] = 1;
+    // A basement with windows (a walkout's) names the file written for it.
+    m.Tmc.hasTmc[1] = true;
+    m.Tmc.typeCount[1] = 1;
     const std::string all = Cfg(m);
     for (const char* line : {"*hvac  ../hvac/house.hvac\n", "*dhw  ../hvac/house.Dhw\n", "*mvnt  ../mvnt/house.vnt\n",
                              "*aim  ../aim/house.aim\n", "*ctl  ../ctl/house.ctl\n", "*ipv  house.ipv\n",
                              "*rif  ../rad/house.rad\n", "*opr ../zones/main.opr  # schedules\n",
                              "*bsm ../bsm/basement.bsm  # BASESIMP input\n", "*tmc ../zones/main.tmc   # transparent constr\n",
+                             "*tmc ../zones/basement.tmc   # transparent constr\n",
                              "* Plant\n../nets/house.pln       # plant network description\n"})
         EXPECT_NE(all.find(line), std::string::npos) << line;
     EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(fs::is_regular_file(project() + "zones/basement.tmc"));
+    // A zone whose windows were all left out has no transparent types: it
+    // names no file.
+    espr::EspModel bare;
+    bare.Geometry.FoundationKind = 1;
+    bare.BuildZoneList(false);
+    bare.Tmc.hasTmc[0] = true;
+    EXPECT_EQ(Cfg(bare).find("*tmc"), std::string::npos);
 
     for (const char* sub : {"aim", "ctl", "bsm", "rad", "hvac", "mvnt", "zones", "nets"}) fs::remove_all(project() + sub);
     espr::EspModel n;
@@ -62,7 +74,7 @@ TEST_F(CfgComponents, UnwrittenFilesAreNotNamed) {
     n.Basement.Defined = true;
     n.PlantFlag = true;
     n.Tmc.hasTmc[0] = true;
-    n.ZoneTmcFile[0] = "main.tmc";
+    n.Tmc.typeCount[0] = 1;
     const std::string none = Cfg(n);
     // The performance view lies in the cfg folder, which is still there.
     EXPECT_NE(none.find("*ipv  house.ipv\n"), std::string::npos);

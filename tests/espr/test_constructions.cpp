@@ -208,6 +208,15 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
         if (c.kind == 2) EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, s)), wall, 0.04) << c.code;
         ++s;
     }
+    // A wall of RSI 0.16, barely above its films' 0.157: its layers keep a
+    // tenth of the RSI, 0.016 (library construction 3's 0.004 and 0.012 of
+    // insulation), not the 0.003 left after the films.
+    n.kind = 2;
+    n.code = "D3";
+    n.rsi = 0.16f;
+    con.AssignSurfaceConstruction(1, 14, &n, false);
+    EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, 14)), 0.016, 0.0005);
+    n.rsi = 2.0f;
     // Reversed: the RSI wall's gap at 2 of 5 moves to 4.
     n.kind = 2;
     n.code = "1";
@@ -238,6 +247,25 @@ TEST_F(BuildingTest, AssignmentsChooseTheirConstruction) {
     ceiling.rsi = 5.0f;
     con.AssignCeilingConstruction(1, 13, &ceiling, false);
     EXPECT_NEAR(layer_set_rsi(con.LayerSet(1, 13)), 4.78, 0.1);
+}
+
+// A solid layer thicker than 0.5 m is written 0.5 m thick with the same
+// resistance: 3.7973 m of k 0.38 (RSI 9.993) as 0.5 m of k 0.05003; an air
+// gap's place and a 0.4 m layer stay as they are.
+TEST_F(BuildingTest, ThickLayersKeepTheirResistanceAtHalfAMetre) {
+    EspConstruction c = EspConstruction::Empty();
+    c.AddLayer({0.38f, 1200, 653, 3.7973f});
+    c.AddLayer({1.0f, 1, 1, 0.4f});
+    c.WriteToLayerSet(con, 1, 1, false);
+    const espr::EspLayerSet& l = con.LayerSet(1, 1);
+    EXPECT_FLOAT_EQ(l.fThickness[0], 0.5f);
+    EXPECT_NEAR(l.fConductivity[0], 0.38 * 0.5 / 3.7973, 1e-6);
+    EXPECT_NEAR(l.fThickness[0] / l.fConductivity[0], 3.7973 / 0.38, 1e-3);
+    EXPECT_FLOAT_EQ(l.fDensity[0], 1200);
+    EXPECT_FLOAT_EQ(l.fThickness[1], 0.4f);
+    EXPECT_FLOAT_EQ(l.fConductivity[1], 1.0f);
+    c.WriteToLayerSet(con, 1, 2, true);
+    EXPECT_FLOAT_EQ(con.LayerSet(1, 2).fThickness[1], 0.5f);
 }
 
 TEST_F(BuildingTest, OversizedConstructionIsRefused) {
@@ -384,14 +412,20 @@ TEST_F(BuildingTest, EveryStandardAndPresetKind) {
     EXPECT_EQ(con.LayerSet(1, 1).iAirGapPosition[0], 2);
 }
 
+// A front on a diagonal turns every zone 45 degrees anticlockwise and
+// builds each side one step clockwise (south-east on the south); a front on
+// a main side turns nothing and builds every side where it faces.
 TEST_F(BuildingTest, RotationByFrontOrientation) {
-    const float angles[] = {0, -45, -90, 225, 180, 135, 90, 45, 0};
-    for (int code = 1; code <= 9; ++code) {
+    const float angles[] = {0, 45, 0, 45, 0, 45, 0, 45, 0};
+    for (int code = 0; code <= 9; ++code) {
         geo.SetRotation(code);
-        EXPECT_EQ(geo.fRotation[0], angles[code - 1]) << code;
-        EXPECT_EQ(geo.fRotation[3], angles[code - 1]) << code;
-        EXPECT_EQ(geo.fRotation[4], 0.0f) << code;  // zones 5 and 6 keep their angle
+        const float a = code >= 1 && code <= 8 ? angles[code - 1] : 0.0f;
+        for (float r : geo.fRotation) EXPECT_EQ(r, a) << code;
         EXPECT_EQ(geo.iHouseOrientation, code);
+        for (int side = 0; side <= 9; ++side) {
+            const bool turned = a != 0 && side >= 1 && side <= 8;
+            EXPECT_EQ(geo.ModelSide(side), turned ? (side == 1 ? 8 : side - 1) : side) << code << " " << side;
+        }
     }
 }
 

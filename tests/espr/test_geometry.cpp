@@ -164,7 +164,7 @@ TEST_F(BuildingTest, EdgeVerticesJoinTheOutline) {
 }
 
 TEST_F(BuildingTest, GeometryFileOfOneZone) {
-    geo.SetRotation(3);
+    geo.SetRotation(4);
     geo.sZoneDescription[0] = "main floor";
     const float pts[4][3] = {{0, 0, 0}, {4, 0, 0}, {4, 0, 2.5f}, {0, 0, 2.5f}};
     for (auto& p : pts) geo.AddNewSurfaceVertexClosed(1, p[0], p[1], p[2]);
@@ -178,7 +178,7 @@ TEST_F(BuildingTest, GeometryFileOfOneZone) {
     ASSERT_EQ(l.size(), 21u);
     EXPECT_EQ(l[0], "# geometry of main defined in: " + zone_file("main.geo"));
     EXPECT_EQ(l[1], "GEN  main  main floor  # type, name, descr");
-    EXPECT_EQ(l[2], "       4        1 -90.000    # vertices, surfaces, rotation angle");
+    EXPECT_EQ(l[2], "       4        1 45.000    # vertices, surfaces, rotation angle");
     EXPECT_EQ(l[4], "    0.00000  0.00000  0.00000   # vert 1  ");
     EXPECT_EQ(l[6], "    4.00000  0.00000  2.50000   # vert 3  ");
     EXPECT_EQ(l[9], "   4,   1,   4,   3,   2,");
@@ -254,7 +254,7 @@ TEST_F(BuildingTest, GeometryFileReadsBack) {
     const espr::EspZoneRecord& r = espr::EspZoneArray()[0];
     EXPECT_EQ(r.iVertexCount, 4);
     EXPECT_EQ(r.iSurfaceCount, 2);
-    EXPECT_FLOAT_EQ(r.fRotation, -45.0f);
+    EXPECT_FLOAT_EQ(r.fRotation, 45.0f);
     EXPECT_FLOAT_EQ(r.Vertices.at(2)[2], 2.5f);
     EXPECT_EQ(r.SurfaceVertices.at(0), (std::vector<int>{1, 4, 3, 2, 1}));
     EXPECT_EQ(r.SurfaceAttributes.at(0)[0], "south");

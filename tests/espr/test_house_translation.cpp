@@ -1,6 +1,7 @@
 // The house translation: houses built in the object model turned into the
 // exported model, step by step and end to end, with the structural check of
 // the written model.
+#include <fnmatch.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -188,6 +190,44 @@ TEST_F(HouseTest, StoreyCodesVintagesAndRegions) {
     EXPECT_EQ(t.VintageIndex, 9);  // vintage code 10, the default
     EXPECT_EQ(espr::EspLocationDatabase::Instance().soilClass, 7);
     EXPECT_FLOAT_EQ(p->model.Basement.SoilConductivity, 0.85f);
+    // A station abroad whose place the table has is exported there, with
+    // the simulator's file of that place.
+    espr::set_weather_name_step([](bool region, int) -> std::string { return region ? "Other countries" : "Miami, FL, USA"; });
+    auto miami = project();
+    EspHouseTranslator tm;
+    EXPECT_TRUE(tm.TranslateHouse(h, *miami));
+    EXPECT_EQ(tm.CityName, "Miami");
+    EXPECT_FLOAT_EQ(miami->model.Latitude, 25.82f);
+    EXPECT_EQ(miami->model.ClimateFileName, "USA_FL_Miami_iwec");
+    espr_test::use_test_weather();
+}
+
+// Every station of the bundled weather directory (data/WTH910.Dir) is a
+// place of the exporter's location table, under its own name or the
+// table's.
+TEST_F(HouseTest, EveryDirectoryStationIsAPlaceOfTheExporter) {
+    static const char* kStations[] = {
+        "Kamloops", "Prince George", "Vancouver", "Victoria", "Calgary", "Edmonton", "Fort McMurray", "Regina",
+        "Saskatoon", "The Pas", "Winnipeg", "London", "Ottawa", "Sudbury", "Thunder Bay", "Toronto", "Windsor",
+        "Montreal", "Quebec", "Sept-Iles", "Fredericton", "Saint John", "Charlottetown", "Halifax", "Sydney",
+        "Goose Bay", "St. John's", "Whitehorse", "Inuvik", "Yellowknife", "Iqaluit", "Resolute", "Miami, FL, USA"};
+    for (const char* station : kStations) {
+        SCOPED_TRACE(station);
+        const bool abroad = std::string(station).find(',') != std::string::npos;
+        espr::set_weather_name_step([&](bool region, int) -> std::string {
+            return region ? (abroad ? "Other countries" : "Ontario") : station;
+        });
+        TestHouse h;
+        HousePlan s;
+        s.region = abroad ? 14 : 5;
+        build_house(h, s);
+        auto p = project();
+        EspHouseTranslator t;
+        EXPECT_TRUE(t.TranslateHouse(h, *p));
+        EXPECT_NE(t.CityName, "Wellington");
+        EXPECT_NE(p->model.Latitude, 0.0f);
+    }
+    espr_test::use_test_weather();
 }
 
 TEST_F(HouseTest, DiagonalWallsSplitInTwo) {
@@ -772,7 +812,12 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
         {2, 1, 0, 1, 20, 1.2f, 1, 0, 20000, 0, 1},      // furnace, given
         {2, 2, 0, 1, 20, 1.2f, 1, 0, 20000, 0, 1},      // furnace, calculated: as the core sized it
         {1, 2, 0, 1, 20, 1.2f, 3, 0, 20000, 20000, 1},  // baseboards, calculated: without it
-        {2, 1, 3, 1, 20, 1, 1, 8, 20000, 0, 1},         // heat pump kind 3: cooling type 8
+        // A heat pump is the primary system, the house's furnace or
+        // baseboards its backup: kind 3 (ground source) gives type 8 and
+        // cooling type 8, kind 1 (air source) type 7, the baseboards'
+        // capacity its heating capacity.
+        {2, 1, 3, 1, 20, 1, 8, 8, 20000, 0, 1},
+        {1, 1, 1, 1, 20, 1, 7, 7, 20000, 0, 1},
         {2, 1, 0, 2, 20, 1, 6, 0, 20000, 0, 1},         // a hot-water fuel cell with a furnace
     };
     for (const Case& k : cases) {
@@ -796,6 +841,9 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
         EXPECT_NEAR(m.Hvac.HeatingCapacity, k.heatingW, 0.5);
         if (k.primary == 3) {
             EXPECT_NEAR(m.Hvac.BaseboardCapacity, k.baseboardW, 0.5);
+        }
+        if (k.primary == 7 || k.primary == 8) {
+            EXPECT_FLOAT_EQ(m.Hvac.HeatingCop, 2.0f);  // the record's heat pump COP
         }
         if (k.primary == 6) {
             EXPECT_FALSE(m.Hvac.Active);
@@ -835,19 +883,25 @@ TEST_F(HouseTest, ImperialCalculatedCapacityEqualsMetric) {
 }
 
 TEST_F(HouseTest, ControlsByPrimarySystem) {
-    // Fuel cells (primary types 5, 6, 7) set up no basement and no attic
-    // control; a furnace sets up both.
-    for (int type : {5, 6, 7, 1}) {
-        SCOPED_TRACE(type);
+    // Fuel cells (primary types 5, 6, 7 with the plant) set up no basement
+    // and no attic control; a furnace sets up both, and so does a heat pump
+    // of the HVAC file (types 7 and 8 without a plant).
+    struct Case {
+        int type;
+        bool plant;
+    };
+    for (const Case c : {Case{5, true}, Case{6, true}, Case{7, true}, Case{1, false}, Case{7, false}, Case{8, false}}) {
+        SCOPED_TRACE(c.type * 10 + c.plant);
         auto p = project();
         espr::EspModel& m = p->model;
         m.Geometry.FoundationKind = 1;
         m.BuildZoneList(false);
-        m.Hvac.PrimarySystemType = type;
+        m.Hvac.PrimarySystemType = c.type;
+        m.PlantFlag = c.plant;
         EspHouseTranslator t;
         t.SetUpBasementControls(m);
         t.SetUpAtticControls(m);
-        const bool none = type >= 5;
+        const bool none = c.plant;
         EXPECT_EQ(m.Controls.FunctionNames[1].empty(), none);
         EXPECT_EQ(m.Controls.FunctionNames[2].empty(), none);
         if (!none) {
@@ -1552,11 +1606,28 @@ TEST_F(ExportCommandTest, ReferenceHouseExportsAModelThatChecks) {
                              "*clm  ../../climate/can_ottawa\n", "*sps     1     7     1    10     4\n"})
         EXPECT_NE(cfg.find(line), std::string::npos) << line << cfg;
     EXPECT_EQ(cfg.find("*sipv"), std::string::npos);
+    // The results definition asks for every exported zone's air temperature
+    // (the simulator names it building/<zone>/air_point/temperature).
+    {
+        std::vector<std::string> patterns;
+        std::istringstream xml(espr_test::read_file(cfg_folder() + "input.xml"));
+        for (std::string line; std::getline(xml, line);) {
+            const std::size_t a = line.find("<summary_variable>"), b = line.find("</summary_variable>");
+            if (a != std::string::npos && b != std::string::npos) patterns.push_back(line.substr(a + 18, b - a - 18));
+        }
+        for (const char* zone : {"main", "basement", "attic"}) {
+            const std::string path = std::string("building/") + zone + "/air_point/temperature";
+            EXPECT_TRUE(std::any_of(patterns.begin(), patterns.end(),
+                                    [&](const std::string& p) { return fnmatch(p.c_str(), path.c_str(), 0) == 0; }))
+                << path;
+        }
+    }
     // The rating run's set points: 21 C in the main zone, 19 C in the basement;
-    // both heated all year.
+    // both heated all year.  The capacity splits as the design month's loss
+    // does: the basement's walls and floor lose 24 % of the house's heat.
     const std::string ctl = espr_test::read_file(user.string() + "/espr/user/Reference/ctl/Reference.ctl");
-    EXPECT_NE(ctl.find("0.700 0.000 0.000 0.000 21.000 100.000"), std::string::npos) << ctl;
-    EXPECT_NE(ctl.find("0.300 0.000 0.000 0.000 19.000 100.000"), std::string::npos) << ctl;
+    EXPECT_NE(ctl.find("0.760 0.000 0.000 0.000 21.000 100.000"), std::string::npos) << ctl;
+    EXPECT_NE(ctl.find("0.240 0.000 0.000 0.000 19.000 100.000"), std::string::npos) << ctl;
     // The basement loses heat to the house's normal soil (class 2,
     // 1.275 W/mK) and 8 m water table, as its calculation does.
     const std::string bsm = espr_test::read_file(user.string() + "/espr/user/Reference/bsm/basement.bsm");
@@ -2048,6 +2119,172 @@ TEST_F(ExportCommandTest, RunThroughTheStandInSimulator) {
     fs::remove(install / "climate/can_ottawa");
     const Outcome noClimate = run_program("FAKE_BPS_STRICT=1", args(bps));
     EXPECT_EQ(noClimate.rc, 1) << noClimate.out;
+}
+
+// `--run --bps <installation>/bin/bps` with no installation given: the
+// simulator's own installation supplies the databases and the weather; a
+// simulator in no installation is not started, and the missing databases
+// are named.
+TEST_F(ExportCommandTest, RunFindsTheInstallationOfTheSimulator) {
+    fs::create_directories(install / "bin");
+    fs::copy_file(FAKE_BPS, install / "bin/bps");
+    const std::string plain = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() +
+                              "\" --export-model  --run --time-limit 60 --bps ";
+    const Outcome ok = run_program("FAKE_BPS_STRICT=1", plain + "\"" + (install / "bin/bps").string() + "\"");
+    EXPECT_EQ(ok.rc, 0) << ok.out;
+    EXPECT_NE(ok.out.find("Simulation status: 0"), std::string::npos) << ok.out;
+    EXPECT_TRUE(fs::is_regular_file(user / "espr/user/databases/material.db"));
+    EXPECT_TRUE(fs::is_regular_file(user / "espr/user/climate/can_ottawa"));
+    fs::remove_all(user / "espr");
+    const Outcome none = run_program("FAKE_BPS_STRICT=1", plain + "\"" + FAKE_BPS + "\"");
+    EXPECT_EQ(none.rc, 1) << none.out;
+    EXPECT_NE(none.out.find("ESP-r databases are missing"), std::string::npos) << none.out;
+    EXPECT_NE(none.out.find("has no material.db"), std::string::npos) << none.out;
+    EXPECT_FALSE(fs::exists(cfg_folder() + "fake_bps.args"));
+}
+
+// Houses the wizard makes, across its answers (every front orientation,
+// plan shapes 0-6, one, two and three storeys, every foundation, furnaces,
+// baseboards, heat pumps, oil and wood, old and new, stations across Canada
+// and abroad), export models whose written files hold what the simulator
+// needs: every window (none left out, transparent surfaces there), one
+// rotation for every zone (45 degrees for a diagonal front), an HVAC file
+// declaring the blocks it holds with a heat pump's block for a heat pump,
+// capacity fractions adding up to 1, foundation files inside the
+// simulator's ranges, outside connections naming no other zone, and the
+// weather of the station's place or of a stand-in close by.
+TEST_F(ExportCommandTest, WizardHousesExportWholeModels) {
+    // The installation's climate list: Vancouver's own means, an English
+    // file of Victoria's very means, Miami's.
+    auto item = [](const char* file, const std::array<double, 12>& t) {
+        static const char* months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        std::string s = std::string("*item\n*name ") + file + "\n*dbfl /opt/esp-r/climate/" + file + "\n*help_start\n";
+        for (int m = 0; m < 12; ++m) s += std::string(" ") + months[m] + " -5.0 @ 8h00 Tue 16 12.2 @14h00 Sun 21 " +
+                                          std::to_string(t[static_cast<std::size_t>(m)]) + "\n";
+        return s + "*help_end\n";
+    };
+    std::ofstream(install / "climate/climatelist")
+        << "*CLIMATE_LIST\n"
+        << item("CAN_BC_Vancouver_CWEC", {3.2, 5.1, 6.1, 8.7, 11.8, 15.1, 17.0, 17.1, 13.8, 9.8, 5.3, 3.6})
+        << item("GBR_Hemsby", {4.4, 5.0, 6.6, 8.8, 12.1, 15.3, 17.0, 16.6, 14.1, 10.2, 6.1, 4.9})
+        << item("USA_FL_Miami_iwec", {19.4, 20.9, 21.6, 24.1, 26.4, 27.7, 28.1, 28.0, 27.5, 26.3, 23.6, 20.3})
+        << "*end_list\n";
+    for (const char* f : {"CAN_BC_Vancouver_CWEC", "GBR_Hemsby", "USA_FL_Miami_iwec"})
+        std::ofstream(install / "climate" / f) << "climate\n";
+    struct Heating {
+        int fuel, system;
+        bool heatPump;
+    };
+    const Heating heatings[] = {{2, 3, false}, {1, 1, false}, {1, 5, true}, {1, 7, true}, {3, 2, false}, {5, 1, false}};
+    // Stations: Ottawa, Victoria, Winnipeg, Whitehorse, Yellowknife, Miami, Toronto.
+    const int stations[] = {13, 4, 11, 28, 30, 33, 16};
+    const int storeys[] = {1, 4, 7};
+    std::mt19937 random(1207);
+    for (int k = 0; k < 20; ++k) {
+        const int orientation = k % 8 + 1, shape = k % 7, foundation = k % 10 + 1, storey = storeys[k % 3];
+        const Heating heating = heatings[k % 6];
+        const int station = stations[k % 7];
+        const int year = std::uniform_int_distribution<int>(1925, 2015)(random);
+        const std::string name = "wizard" + std::to_string(k);
+        SCOPED_TRACE(name + ": orientation " + std::to_string(orientation) + ", shape " + std::to_string(shape) +
+                     ", storeys " + std::to_string(storey) + ", foundation " + std::to_string(foundation) +
+                     ", heating " + std::to_string(heating.fuel) + "/" + std::to_string(heating.system) +
+                     ", station " + std::to_string(station) + ", " + std::to_string(year));
+        const fs::path answers = user / (name + ".txt"), house = user / (name + ".hdf");
+        fs::create_directories(user);
+        {
+            std::ofstream a(answers);
+            a << "library " << (storey == 1 ? "Bungalow" : "Two-storey") << "|" << year << "\n";
+            const int values[][2] = {{1, station}, {2, orientation}, {3, 3}, {4, 1}, {5, storey}, {6, shape},
+                                     {7, 1}, {8, foundation}, {9, 1}, {10, 2}, {11, heating.fuel},
+                                     {12, heating.system}, {13, 2}, {14, 2}, {16, 4}, {17, 1}, {22, 2},
+                                     {23, year}, {24, 1}, {25, 2}, {26, 2}};
+            for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
+            a << "r 1 12\nr 2 9\n";
+        }
+        const Outcome built = run_program("", "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" +
+                                                  user.string() + "\" --wizard \"" + answers.string() +
+                                                  "\" --save \"" + house.string() + "\"");
+        ASSERT_EQ(built.rc, 0) << built.out;
+        const Outcome o = run_program("", args("\"" + house.string() + "\""));
+        ASSERT_EQ(o.rc, 0) << o.out;
+        EXPECT_EQ(o.out.find("left out"), std::string::npos) << o.out;
+        const fs::path folder = user / "espr/user" / name;
+        const std::string cfgText = espr_test::read_file((folder / "cfg" / (name + ".cfg")).string());
+        const espr::EspWrittenModelCheck check = espr::CheckWrittenModel((folder / "cfg" / (name + ".cfg")).string());
+        EXPECT_TRUE(check.ok()) << problems_of(check);
+        // Every zone turns alike; the windows are there.
+        int transparent = 0;
+        for (const auto& e : fs::directory_iterator(folder / "zones")) {
+            if (e.path().extension() != ".geo") continue;
+            std::istringstream geo(espr_test::read_file(e.path().string()));
+            std::string line;
+            float rotation = -1;
+            while (std::getline(geo, line)) {
+                if (line.find("# vertices, surfaces, rotation angle") != std::string::npos) {
+                    int nv = 0, ns = 0;
+                    std::istringstream(line) >> nv >> ns >> rotation;
+                }
+                if (line.find(" TRAN ") != std::string::npos) ++transparent;
+            }
+            EXPECT_FLOAT_EQ(rotation, orientation % 2 == 0 ? 45.0f : 0.0f) << e.path();
+        }
+        EXPECT_GT(transparent, 0);
+        // The HVAC file declares its blocks; a heat pump is in it.
+        const std::string hvac = espr_test::read_file((folder / "hvac" / (name + ".hvac")).string());
+        std::istringstream hv(hvac);
+        int declared = 0;
+        hv >> declared;
+        // (The wizard's ground-source heat pump cools too: a third block.)
+        const bool cools = hvac.find("***HP_H_C***") != std::string::npos;
+        EXPECT_EQ(declared, (heating.heatPump ? 2 : 1) + (cools ? 1 : 0)) << hvac;
+        EXPECT_EQ(hvac.find("*** HP_H ***") != std::string::npos, heating.heatPump) << hvac;
+        // Two zones served: fractions adding up to 1; a cooling block cools
+        // (a heat pump's block of 0 W keeps the simulator from ending).
+        std::istringstream lines(hvac);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("#Heat Pump Cooling Capacity") != std::string::npos) EXPECT_GT(std::atof(line.c_str()), 0) << line;
+        lines = std::istringstream(hvac);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("#FnType; fuel; zone1; frac; zone2") != std::string::npos ||
+                line.find("#Furnace;Fuel;Zone1;Cap1;Zone2;Cap2") != std::string::npos) {
+                int type = 0, fuel = 0, z1 = 0, z2 = 0;
+                float f1 = 0, f2 = 0;
+                std::istringstream(line) >> type >> fuel >> z1 >> f1 >> z2 >> f2;
+                EXPECT_NEAR(f1 + f2, 1.0f, 0.001f) << line;
+            }
+        // Foundation files inside the simulator's ranges.
+        if (fs::exists(folder / "bsm"))
+            for (const auto& e : fs::directory_iterator(folder / "bsm")) {
+                std::istringstream bsm(espr_test::read_file(e.path().string()));
+                for (std::string line; std::getline(bsm, line);) {
+                    const double v = std::atof(line.c_str());
+                    if (line.find("# soil conductivity") != std::string::npos) EXPECT_TRUE(v >= 0.1 && v <= 10) << line;
+                    if (line.find("# depth of water table") != std::string::npos) EXPECT_TRUE(v >= 5 && v <= 20) << line;
+                    if (line.find("# annually-averaged soil temp.") != std::string::npos)
+                        EXPECT_TRUE(v >= -10 && v <= 20) << line;
+                }
+            }
+        // Outside connections name no other zone or surface.
+        std::istringstream cnn(espr_test::read_file((folder / "cfg" / (name + ".cnn")).string()));
+        for (std::string line; std::getline(cnn, line);) {
+            std::istringstream l(line);
+            int zone = 0, surface = 0, type = -1, otherZone = 0, otherSurface = 0;
+            if (line.find("EXTERIOR") != std::string::npos && l >> zone >> surface >> type >> otherZone >> otherSurface &&
+                type == 0)
+                EXPECT_TRUE(otherZone == 0 && otherSurface == 0) << line;
+        }
+        // The weather: Miami's own file, Vancouver's for Victoria (of the
+        // Vancouver file and an English one of Victoria's very climate, the
+        // one close by), named as a stand-in.
+        if (station == 33) EXPECT_NE(cfgText.find("*clm  ../../climate/USA_FL_Miami_iwec\n"), std::string::npos);
+        if (station == 4) {
+            EXPECT_NE(cfgText.find("*clm  ../../climate/CAN_BC_Vancouver_CWEC\n"), std::string::npos);
+            EXPECT_NE(o.out.find("CAN_BC_Vancouver_CWEC stands in for the station Victoria"), std::string::npos)
+                << o.out;
+        }
+    }
 }
 
 TEST_F(ExportCommandTest, BadOptionsAreRefused) {

@@ -24,14 +24,15 @@ protected:
 
 TEST_F(LocationTest, CitiesSelectedByDisplayName) {
     const std::pair<const char*, int> cases[] = {
-        {"St. John's", 7}, {"St John's", 7},  {"toronto", 112},     {"Toronto", 50},
-        {"Fort St John", 70}, {".Halifax", 112}, {"Wellington", 111}, {"Fort Hardy", 89},
+        {"St. John's", 7}, {"St John's", 7},  {"toronto", 113},     {"Toronto", 50},
+        {"Fort St John", 70}, {".Halifax", 113}, {"Wellington", 111}, {"Fort Hardy", 89},
         {"Happy Valley", 5},
     };
     for (auto [name, row] : cases) EXPECT_EQ(db.SelectCityByName(name), row) << name;
     EXPECT_EQ(db.cityIndex, 5);
     EXPECT_EQ(db.SelectCityByKey("fort_st_john"), 70);
-    EXPECT_EQ(db.SelectCityByKey("Toronto"), 112);
+    EXPECT_EQ(db.SelectCityByKey("Toronto"), 113);
+    EXPECT_EQ(db.SelectCityByName("Miami"), 112);
 }
 
 TEST_F(LocationTest, SelectedRowGivesItsNumbers) {
@@ -69,7 +70,7 @@ TEST_F(LocationTest, NorthFlagSetAboveSixtyDegreesAndClearedPerExport) {
     EXPECT_TRUE(db.northFlag);
     db.SelectCityByName("nowhere");
     EXPECT_TRUE(db.northFlag);
-    EXPECT_EQ(db.cityIndex, 112);
+    EXPECT_EQ(db.cityIndex, 113);
     db.ResetSelection();
     EXPECT_FALSE(db.northFlag);
     EXPECT_EQ(db.soilClass, 0);
@@ -214,7 +215,7 @@ TEST_F(LocationTest, DumpWritesTheTableToTheOpenLog) {
                        "13.261685 0.419199\n"),
               std::string::npos);
     EXPECT_EQ(log.substr(log.size() - 66), rule + "\n");
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 112 + 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 113 + 3);
 }
 
 }  // namespace
@@ -289,6 +290,43 @@ TEST_F(LocationTest, ClosestClimateFileWeighsDegreeDaysAndTheColdestMonth) {
     EXPECT_EQ(espr::EsprOwnClimateFile("ottawa"), "can_ottawa");
     EXPECT_EQ(espr::EsprOwnClimateFile("saskatoon"), "CAN_SK_Saskatoon_CWEC");
     EXPECT_EQ(espr::EsprOwnClimateFile("kamloops"), "");
+    EXPECT_EQ(espr::EsprOwnClimateFile("miami"), "USA_FL_Miami_iwec");
+}
+
+// The stand-in close by: of the files within 0.05 of the closest climate
+// distance, the nearest (a file of no known place 5000 km away).  Victoria
+// (48.65 N, 123.43 W) is 61.9 km from Vancouver's station (49.18 N,
+// 123.17 W), 2329 km from Duluth's (46.83 N, 92.18 W).
+TEST_F(LocationTest, StandInIsCloseByPlaceAndClimate) {
+    auto flat = [](double t) {
+        std::array<double, 12> a{};
+        a.fill(t);
+        return a;
+    };
+    EXPECT_NEAR(espr::DistanceKm(48.65, -123.43, 49.18, -123.17), 61.92, 0.01);
+    EXPECT_NEAR(espr::DistanceKm(0, 0, 0, 1), 111.195, 0.001);  // 2 pi 6371 / 360
+    double lat = 0, lon = 0;
+    ASSERT_TRUE(espr::EsprClimatePlace("CAN_BC_Vancouver_CWEC", lat, lon));
+    EXPECT_DOUBLE_EQ(lat, 49.18);
+    EXPECT_DOUBLE_EQ(lon, -123.17);
+    EXPECT_FALSE(espr::EsprClimatePlace("GBR_Hemsby", lat, lon));
+    // Station 8 C all year (3650 dd, 10 K short).  Vancouver at 7 C:
+    // 0.1^2 + 0.1^2 = 0.02, within 0.05 of an English file of the very
+    // climate (0) and nearer: Vancouver; of the English file and Duluth at
+    // 8 C (both 0), Duluth, of known place.
+    const std::vector<espr::EsprClimate> files = {
+        {"GBR_Hemsby", flat(8)}, {"CAN_BC_Vancouver_CWEC", flat(7)}, {"USA_MN_Duluth_iwec", flat(8)}};
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, files), "CAN_BC_Vancouver_CWEC");
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {files[0], files[2]}), "USA_MN_Duluth_iwec");
+    EXPECT_EQ(espr::ClosestClimateFile(flat(8), {files[0], files[1]}), "GBR_Hemsby");
+    // The tolerance's edge: Vancouver at 6.5 C (0.15^2 + 0.15^2 = 0.045)
+    // is within it, at 6.4 C (0.16^2 + 0.16^2 = 0.0512) outside: the far
+    // file of the very climate then wins.
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {{"CAN_BC_Vancouver_CWEC", flat(6.5)}, files[2]}),
+              "CAN_BC_Vancouver_CWEC");
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {{"CAN_BC_Vancouver_CWEC", flat(6.4)}, files[2]}),
+              "USA_MN_Duluth_iwec");
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {}), "");
 }
 
 }  // namespace

@@ -311,7 +311,7 @@ TEST_F(ModelTest, ConfigurationReadsBackZonesAndFiles) {
         m.BuildZoneList(false);
         m.Basement.Defined = true;
         m.Tmc.hasTmc[0] = true;
-        m.ZoneTmcFile[0] = "main.tmc";
+        m.Tmc.typeCount[0] = 1;
         // The main floor paired with the basement's ceiling: both zones name
         // a convection file, which the reader passes over.
         auto& c = m.Connections;

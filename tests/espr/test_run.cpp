@@ -71,6 +71,12 @@ protected:
         espr_test::load_locations();
         settings.set(espr::kSettingsKey, "Simulator", FAKE_BPS);
         settings.set(espr::kSettingsKey, "TimeLimit", "20");
+        // An installation whose databases the export copies beside the
+        // models.
+        fs::create_directories(root + "/esp-r-set/databases");
+        for (const char* db : {"material.db", "multicon.db", "optics.db"})
+            std::ofstream(root + "/esp-r-set/databases/" + db) << "database\n";
+        settings.set(espr::kSettingsKey, "Installation", root + "/esp-r-set");
         espr::set_translator_factory([this] {
             auto t = std::make_unique<Translator>();
             t->city = city;
@@ -153,6 +159,41 @@ TEST_F(RunTest, RunsThatFailSayWhy) {
         EXPECT_EQ(r.message, boxes()[0]);
         EXPECT_TRUE(r.shown);
     }
+}
+
+// Without the databases nothing runs, and the message names the missing one.
+TEST_F(RunTest, MissingDatabasesStopTheRunWithTheirName) {
+    fs::remove(root + "/esp-r-set/databases/multicon.db");
+    EXPECT_FALSE(espr::EspRunSimulation(doc));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("databases are missing: " + espr_folder() + "user/databases/ has no multicon.db"),
+              std::string::npos)
+        << boxes()[0];
+    EXPECT_FALSE(espr::LastRunRecord().ran);
+    EXPECT_FALSE(fs::exists(cfg() + "fake_bps.args"));
+}
+
+// The installation is the simulator's when none is set: <installation>/bin/bps
+// (or a link to it) with a databases folder; a simulator elsewhere has none.
+TEST_F(RunTest, InstallationFoundFromTheSimulatorsFolder) {
+    const fs::path inst = fs::path(root) / "esp-r";
+    fs::create_directories(inst / "bin");
+    fs::create_directories(inst / "databases");
+    fs::copy_file(FAKE_BPS, inst / "bin/bps");
+    fs::create_symlink(inst / "bin/bps", fs::path(root) / "bps-link");
+    EXPECT_EQ(espr::InstallationOfSimulator((inst / "bin/bps").string()), inst.string());
+    EXPECT_EQ(espr::InstallationOfSimulator(root + "/bps-link"), inst.string());
+    EXPECT_EQ(espr::InstallationOfSimulator(FAKE_BPS), "");
+    EXPECT_EQ(espr::InstallationOfSimulator(""), "");
+    fs::remove_all(inst / "databases");
+    EXPECT_EQ(espr::InstallationOfSimulator((inst / "bin/bps").string()), "");
+    fs::create_directories(inst / "databases");
+    settings.set(espr::kSettingsKey, "Installation", "");
+    settings.set(espr::kSettingsKey, "Simulator", (inst / "bin/bps").string());
+    EXPECT_EQ(espr::LoadSettings().installation, inst.string());
+    // A set installation stands.
+    settings.set(espr::kSettingsKey, "Installation", "/elsewhere");
+    EXPECT_EQ(espr::LoadSettings().installation, "/elsewhere");
 }
 
 TEST_F(RunTest, SimulatorOutlivingTheLimitIsStopped) {

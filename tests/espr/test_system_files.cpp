@@ -215,9 +215,10 @@ TEST_F(SystemFiles, HvacFileBySystem) {
         {"furnace serving the basement too", 1, 2, 0, true, 1,
          "1 100.0        # Number of HVAC systems, site altitude\n"
          "1 1 2 # SysType; Pri; Zones;\n"
-         "5 2 1 0.7 2 0.3 10000 0.80 1 -1 0 0 1 #FnType; fuel; zone1; frac; zone2, frac, cap;\n"},
+         "5 2 1 0.70 2 0.30 10000 0.80 1 -1 0 0 1 #FnType; fuel; zone1; frac; zone2, frac, cap;\n"},
+        // The count of systems is that of the blocks the file holds.
         {"furnace with cooling", 2, 3, 1, false, 3,
-         "1 100.0        # Number of HVAC systems, site altitude\n"
+         "2 100.0        # Number of HVAC systems, site altitude\n"
          "2 1 1 # SysType; Pri; Zones;\n"
          "14 3 1 1.0 10000 0.80 1 -1 0 0 1 # Furnace Type;Fuel Type;Num of 1st zone;Frac for zone1;cap\n"
          "7 1 1   # HVACSysType,SysPr;NumZones     ***HP_H_C***   \n"
@@ -235,7 +236,7 @@ TEST_F(SystemFiles, HvacFileBySystem) {
          "3 1 1 # Sys SysPr NumZone1;\n"
          "1 1.0 6000 0.80 0 0.00 # Z1 fracZ1; BaseCap, eff; FanMode FanPwr\n"},
         {"air-source heat pump", 7, 2, 0, false, 0,
-         "1 100.0        # Number of HVAC systems, site altitude\n"
+         "2 100.0        # Number of HVAC systems, site altitude\n"
          "1 2 1 #HVAC SysType; SysPriority; NumZonesServed  *** HP_H ***\n"
          "5 2 1 1.0 10000.0 0.8 1 -1.0 0.0 0.0 1 #Furnace;Fuel;Zone1;Frac1\n"
          "7 1 1\n"
@@ -243,7 +244,12 @@ TEST_F(SystemFiles, HvacFileBySystem) {
          "10000.0 2.5 #\n"
          "-1.0 -1.0 1 1 -1.0 0.0 0.0 1 -1.0 #HPFlowRate;Rating;FanMode\n"
          "1 0 1 1 #TempCtrl;Cut-offTemp;BackupSysType;BackupSysNum\n"},
-        {"type 4 clears the cooling mode", 4, 2, 1, false, 0, "1 100.0        # Number of HVAC systems, site altitude\n"},
+        // A wood furnace is of the simulator's wood type 13.
+        {"wood furnace", 1, 5, 0, false, 0,
+         "1 100.0        # Number of HVAC systems, site altitude\n"
+         "1 1 1 # SysType; Pri; Zones;\n"
+         "13 5 1 1.0 10000 0.80 1 -1 0 0 1 # Furnace Type;Fuel Type;Num of 1st zone;Frac for zone1;cap\n"},
+        {"type 4 clears the cooling mode", 4, 2, 1, false, 0, "0 100.0        # Number of HVAC systems, site altitude\n"},
         {"an unknown type writes the first line only", 9, 2, 0, false, 0,
          "1 100.0        # Number of HVAC systems, site altitude\n"},
     };
@@ -305,6 +311,20 @@ TEST_F(SystemFiles, HvacZonesAndCapacities) {
     EXPECT_FLOAT_EQ(h.HeatingCapacity, 8000);
     EXPECT_FLOAT_EQ(h.CapacityShares[0], 2400);  // 0.3 x 8000
     EXPECT_FLOAT_EQ(h.CapacityShares[4], 2100);  // 0.7 x 3000
+    // The basement's share of the design load sets the split: 0.4261 is
+    // taken to the hundredth (0.43 of 8000 W = 3440 W, the main zone 4560
+    // W); shares outside 0.05-0.7 are held there.
+    h.SetBasementLoadShare(0.4261f);
+    h.SetZones(3, 1, true);
+    h.SetCapacities(true);
+    EXPECT_FLOAT_EQ(h.BasementShare, 0.43f);
+    EXPECT_FLOAT_EQ(h.CapacityShares[0], 3440);
+    EXPECT_FLOAT_EQ(h.CapacityShares[1], 4560);
+    h.SetBasementLoadShare(0.9f);
+    EXPECT_FLOAT_EQ(h.BasementLoadShare(), 0.7f);
+    h.SetBasementLoadShare(0.01f);
+    EXPECT_FLOAT_EQ(h.BasementLoadShare(), 0.05f);
+    h.SetBasementLoadShare(0.3f);
     h.SetCapacities(false);
     EXPECT_FLOAT_EQ(h.CoolingCapacity, 0);
     struct {
@@ -736,11 +756,11 @@ TEST_F(SystemFiles, AimFileAndItsDefaultsAfterWriting) {
         "#                           # Set first number to 6 (and no other data) for energy tight house\n"
         "#---Leakage distribution----------------------------------\n";
     EXPECT_EQ(read_file(project() + "aim/house.aim"),
-              head + "4  3.50 4 0 0.0        # blower door input; 3 ac/h @50Pa; ELA dP=10Pa; ELA not given.\n" + mid +
+              head + "4  3.50 4 0 0.0        # blower door input; 3.50 ac/h @50Pa; ELA dP=4Pa; ELA not given.\n" + mid +
                   "0                           # Use default leakage distribution.\n" + tail);
     ASSERT_TRUE(a.Write());
     EXPECT_EQ(read_file(project() + "aim/house.aim"),
-              head + "1  3.50 10 1 0.0        # blower door input; 3 ac/h @50Pa; ELA dP=10Pa; ELA not given.\n" +
+              head + "1  3.50 10 1 0.0        # blower door input; 3.50 ac/h @50Pa; ELA dP=10Pa; ELA given.\n" +
                   mid + "1 0.10  0.60  0.20                 # leakage distribution.\n" +
                   "#---Shielding and terrain data----------------------------\n3 3 4 5 6.0\n" +
                   tail.substr(tail.find("#---Height")));

@@ -1,6 +1,7 @@
 // The main zone's wall rings by plan shape, their measurement, and the wall
 // surfaces with their doors and windows.
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -79,6 +80,108 @@ TEST_F(ZoneTest, LShapedRingClosesForAnyShortSide) {
     EXPECT_FLOAT_EQ(g.fWestWallLength, g.fEastWallLength);
 }
 
+// A rectangular plan of the storey code, fPlanLongSide L by fPlanShortSide S.
+void rectangle_plan(espr::EspGeometry& g, espr::EspConstructionFile& c, int storeyCode, float L, float S) {
+    c.PlanShape = 1;
+    c.iStoreyCode = storeyCode;
+    g.fPlanLongSide = L;
+    g.fPlanShortSide = S;
+}
+
+// What the wall records expose, and the partition the ring's rest is.  A
+// one-storey house of two records exposes both: 20 m + 10 m of a 40 m ring
+// (L 12, S 8) leave a 10 m partition (the first record alone would leave
+// 20 m); 20 m + 20 m leave none.
+TEST_F(ZoneTest, PartyLengthOfTheWallRecords) {
+    for (const auto& k : {std::array<float, 3>{20, 10, 10}, std::array<float, 3>{20, 20, 0}}) {
+        SCOPED_TRACE(k[1]);
+        espr::EspGeometry g;
+        espr::EspConstructionFile c;
+        rectangle_plan(g, c, 1, 12, 8);
+        add_wall(c, 1, 0, k[0], 2.4f);
+        add_wall(c, 2, 0, k[1], 2.4f);
+        c.ExteriorWallCount = 2;
+        g.BuildMainZoneWalls(c, c.Walls);
+        EXPECT_NEAR(g.fPartyLength[0], k[2], 1e-4);
+    }
+    // A partition counts only above 1 % of the ring, and above 0.1 m: on
+    // the 28 m ring 0.30 m is one (0.28 m the limit), 0.25 m is not; on an
+    // 8 m ring 0.12 m is one (0.1 m the limit), 0.08 m is not.
+    struct Case {
+        float side, exposed, party;
+    };
+    for (const Case& k : {Case{0, 27.7f, 0.3f}, Case{0, 27.75f, 0}, Case{2, 7.88f, 0.12f}, Case{2, 7.92f, 0}}) {
+        SCOPED_TRACE(k.exposed);
+        espr::EspGeometry g;
+        espr::EspConstructionFile c;
+        const float ring[4] = {k.side > 0 ? k.side : 4, k.side > 0 ? k.side : 10, k.side > 0 ? k.side : 4,
+                               k.side > 0 ? k.side : 10};
+        for (int i = 0; i < 4; ++i) add_wall(c, i + 1, 7 - 2 * i, ring[i], 2.5f);
+        espr::WallRecords r;
+        r.exposed[0] = k.exposed;
+        g.SetPartyLengths(c, r);
+        EXPECT_NEAR(g.fPartyLength[0], k.party, 1e-4);
+    }
+}
+
+// Three storeys of one record each: three rings on the rectangle (L 12 west
+// and east, S 8 north and south), levels 1 to 3, the zone 7.5 m high.
+TEST_F(ZoneTest, ThreeStoreysOfOneRecordEach) {
+    espr::EspGeometry g;
+    espr::EspConstructionFile c;
+    rectangle_plan(g, c, 5, 12, 8);
+    for (int k = 1; k <= 3; ++k) add_wall(c, k, 0, 40, 2.5f);
+    c.ExteriorWallCount = 3;
+    g.BuildMainZoneWalls(c, c.Walls);
+    const auto w = walls_of(c.Walls);
+    ASSERT_EQ(w.size(), 12u);
+    const int sides[4] = {7, 5, 3, 1};
+    const float lengths[4] = {12, 8, 12, 8};
+    std::set<int> ids;
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(w[i]->level, static_cast<int>(i / 4) + 1) << i;
+        EXPECT_EQ(w[i]->side, sides[i % 4]) << i;
+        EXPECT_FLOAT_EQ(w[i]->length, lengths[i % 4]) << i;
+        ids.insert(w[i]->id);
+    }
+    EXPECT_EQ(ids.size(), 12u);
+    EXPECT_FLOAT_EQ(g.fMainZoneHeight, 7.5f);
+}
+
+// A plan of shape 2 to 7 of one all-around record is the rectangle of its
+// perimeter and floor (fPlanLongSide by fPlanShortSide), with a note; a
+// record of its own facing keeps the plan's own layout (the T ring).
+TEST_F(ZoneTest, AllAroundRecordsOfOtherPlansAreARectangle) {
+    for (int shape : {2, 3, 4, 7}) {
+        SCOPED_TRACE(shape);
+        espr::EspMessageLog::Clear();
+        espr::EspGeometry g;
+        espr::EspConstructionFile c;
+        c.PlanShape = g.iMainFloorShape = shape;
+        c.iStoreyCode = 1;
+        g.fPlanLongSide = 14;
+        g.fPlanShortSide = 10;
+        add_wall(c, 1, 7, 48, 2.4f)->allAround = true;
+        g.fTotalWallLength = 48;
+        g.BuildMainZoneWalls(c, c.Walls);
+        EXPECT_EQ(c.PlanShape, 1);
+        const auto w = walls_of(c.Walls);
+        ASSERT_EQ(w.size(), 4u);
+        const float lengths[4] = {10, 14, 10, 14};
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(w[i]->length, lengths[i]) << i;
+        bool note = false;
+        for (const std::string& m : espr::EspMessageLog::Instance().messages)
+            if (m.find("is the rectangle of its walls' perimeter") != std::string::npos) note = true;
+        EXPECT_TRUE(note);
+    }
+    espr::EspGeometry g;
+    espr::EspConstructionFile c;
+    c.PlanShape = g.iMainFloorShape = 2;
+    add_wall(c, 1, 7, 48, 2.4f);
+    g.BuildMainZoneWalls(c, c.Walls);
+    EXPECT_EQ(walls_of(c.Walls).size(), 8u);
+}
+
 TEST_F(ZoneTest, TShapedRingFromOneWall) {
     espr::EspGeometry g;
     espr::EspConstructionFile c;
@@ -149,10 +252,7 @@ TEST_F(ZoneTest, RectangularRings) {
 TEST_F(ZoneTest, TwoWallsTwoStoreysKeepIdsUnique) {
     espr::EspGeometry g;
     espr::EspConstructionFile c;
-    c.PlanShape = 1;
-    c.iStoreyCode = 3;
-    g.fPlanLongSide = 10;
-    g.fPlanShortSide = 6;
+    rectangle_plan(g, c, 3, 10, 6);
     add_wall(c, 1, 7, 10, 2.5f);
     add_wall(c, 2, 5, 10, 2.4f);
     g.BuildMainZoneWalls(c, c.Walls);
@@ -250,18 +350,19 @@ TEST_F(ZoneTest, MeasureWallsByPlanShape) {
     EXPECT_FLOAT_EQ(g.fTotalWallLength, 12);
 }
 
-TEST_F(ZoneTest, RotationTurnsZonesOneToFour) {
+TEST_F(ZoneTest, RotationTurnsEveryZone) {
     espr::EspGeometry g;
     g.fRotation[4] = 7;
     for (int code : {0, 9}) {
         g.iHouseOrientation = code;
         g.SetRotation();
         EXPECT_EQ(g.fRotation[0], 0);
+        EXPECT_EQ(g.fRotation[4], 0);
     }
     g.iHouseOrientation = 4;
     g.SetRotation();
-    EXPECT_EQ(g.fRotation[3], 225);
-    EXPECT_EQ(g.fRotation[4], 7);
+    EXPECT_EQ(g.fRotation[3], 45);
+    EXPECT_EQ(g.fRotation[5], 45);
 }
 
 // ---- wall surfaces -----------------------------------------------------------

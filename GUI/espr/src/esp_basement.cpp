@@ -1,5 +1,6 @@
 // The BASESIMP basement files and the configuration numbers of the
 // foundation's BASESIMP configuration code.
+#include <algorithm>
 #include <cstdio>
 #include "espr/esp_files.h"
 #include <cstring>
@@ -62,11 +63,15 @@ void EspBasement::SetGeometry(float length, float width, float height, float dep
 }
 
 void EspBasement::SetSoil(float mean, float amplitude, float phaseLag, float conductivity, float waterTable) {
-    SoilMean = mean;
-    SoilAmplitude = amplitude;
-    SoilPhaseLag = phaseLag;
-    SoilConductivity = conductivity;
-    WaterTableDepth = waterTable;
+    // Kept inside what the simulator's foundation model reads: a mean of
+    // -10 to 20 C (a hot climate's deeper ground is warmer than that), a
+    // wave of 0 to 25 K, a phase lag of 0 to 1, a soil of 0.1 to 10 W/mK and
+    // a water table 5 to 20 m down.
+    SoilMean = std::clamp(mean, -10.0f, 20.0f);
+    SoilAmplitude = std::clamp(amplitude, 0.0f, 25.0f);
+    SoilPhaseLag = std::clamp(phaseLag, 0.0f, 1.0f);
+    SoilConductivity = std::clamp(conductivity, 0.1f, 10.0f);
+    WaterTableDepth = std::clamp(waterTable, 5.0f, 20.0f);
 }
 
 int EspBasement::ConfigurationNumber(const std::string& code, int variant) {

@@ -69,6 +69,10 @@ void EspConnections::AddConnection(int s, int z, int otherZone, EspConstructionF
     e.surface = s;
     e.type = type;
     e.otherZone = type == 5 ? 2 : otherZone;
+    // A surface facing the outside (type 0) names no other zone or surface:
+    // the simulator wants 0 there (a walkout's or a crawl space's outside
+    // walls are built with their foundation zone's numbers).
+    if (type == 0) e.otherZone = otherSurface = 0;
     if (type == 6 && z != GarageZoneIndex() && BasesimpExposure >= 0 && BasesimpExposure < 1)
         basesimpValue = static_cast<int>(std::lround(basesimpValue * BasesimpExposure));
     e.otherSurface = type == 6 ? basesimpValue : otherSurface;

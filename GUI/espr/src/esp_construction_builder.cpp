@@ -225,17 +225,30 @@ void EspConstruction::WriteToLayerSet(EspConstructionFile& cf, int zone, int s, 
             cf.SetAirGaps(zone, s, static_cast<int>(gaps.size()), p, k++, resistance);
         }
     }
+    // A solid layer thicker than the simulator's normal 0.5 m (a slab made
+    // to carry a foundation floor's whole RSI) becomes a 0.5 m layer of the
+    // same resistance.
+    auto normal = [&](int position, float t) {
+        EspLayer out = layers[static_cast<std::size_t>(position - 1)];
+        const float k = out.conductivity;
+        out.thickness = t;
+        if (!gaps.count(position) && t > kMaxLayerThickness && k > 0) {
+            out.conductivity = k * kMaxLayerThickness / t;
+            out.thickness = kMaxLayerThickness;
+        }
+        return out;
+    };
     if (!reversed) {
         for (int i = 1; i <= n; ++i) {
-            const EspLayer& l = layers[static_cast<std::size_t>(i - 1)];
-            const float t = l.thickness < 0.000001f ? 0.15f : l.thickness;
-            cf.SetLayer(zone, s, n, i, l.conductivity, l.density, l.specificHeat, t, 0, 0, 0, 0);
+            const float t = layers[static_cast<std::size_t>(i - 1)].thickness;
+            const EspLayer l = normal(i, t < 0.000001f ? 0.15f : t);
+            cf.SetLayer(zone, s, n, i, l.conductivity, l.density, l.specificHeat, l.thickness, 0, 0, 0, 0);
         }
     } else {
         for (int i = n; i >= 1; --i) {
-            const EspLayer& l = layers[static_cast<std::size_t>(i - 1)];
-            const float t = l.thickness < 0 ? 0.15f : l.thickness;
-            cf.SetLayer(zone, s, n, n - i + 1, l.conductivity, l.density, l.specificHeat, t, 0, 0, 0, 0);
+            const float t = layers[static_cast<std::size_t>(i - 1)].thickness;
+            const EspLayer l = normal(i, t < 0 ? 0.15f : t);
+            cf.SetLayer(zone, s, n, n - i + 1, l.conductivity, l.density, l.specificHeat, l.thickness, 0, 0, 0, 0);
         }
     }
 }

@@ -138,7 +138,23 @@ EsprSettings LoadSettings() {
     }
     if (!simulator_override().empty()) s.simulator = simulator_override();
     if (time_limit_override() > 0) s.time_limit = time_limit_override();
+    if (s.installation.empty()) s.installation = InstallationOfSimulator(s.simulator);
     return s;
+}
+
+std::string InstallationOfSimulator(const std::string& simulator) {
+    // An installation keeps its simulator in <installation>/bin; a link to
+    // the simulator elsewhere leads to the installation it points into.
+    if (simulator.empty()) return {};
+    std::error_code ec;
+    for (fs::path bps : {fs::path(simulator), fs::canonical(simulator, ec)}) {
+        if (bps.empty()) continue;
+        const fs::path bin = fs::absolute(bps, ec).lexically_normal().parent_path();
+        if (bin.filename() != "bin") continue;
+        const fs::path root = bin.parent_path();
+        if (fs::is_directory(root / "databases", ec)) return root.string();
+    }
+    return {};
 }
 
 // ---- translator ----------------------------------------------------------
@@ -172,7 +188,8 @@ bool EspHouseTranslator::CheckModel(IEspHouseDoc&, EspProject& project) {
         if (walls == 1) {
             const double diff = 2.0 * (g.FoundationLength + g.FoundationWidth) - g.FoundationPerimeter;
             if (std::trunc(diff) != 0) error(IDS_ESP_PERIMETER);
-        } else if (walls == 3) {
+        } else if (walls == 3 && StoreyCountOf(m.Constructions.iStoreyCode, 1) != 3) {
+            // Three records are the three storeys of a three-storey house.
             error(IDS_ESP_THREE_WALLS);
         }
     } else if (shape == 8) {
@@ -242,13 +259,32 @@ void choose_climate_file(const EspHouseTranslator& translator, EspProject& proje
         return;
     }
     const std::vector<EsprClimate> files = ReadClimateList(folder + "/climatelist", folder);
-    const std::string best = ClosestClimateFile(*translator.StationTemperatures, files);
+    const std::array<double, 12>& t = *translator.StationTemperatures;
+    // The station's place: the location table's row (degrees west but for
+    // the New Zealand rows, which hold degrees east).
+    std::string best;
+    if (db.cityIndex < EspLocationDatabase::kCities) {
+        const double west = db.Longitude();
+        const bool nz = db.cityIndex >= EspLocationDatabase::kCanadian && db.Latitude() < 0;
+        best = ClosestClimateFileNear(t, db.Latitude(), nz ? west : -west, files);
+    } else {
+        best = ClosestClimateFile(t, files);
+    }
     if (best.empty()) return;
     project.model.SetClimateFile(best);
-    const std::array<double, 12>& t = *translator.StationTemperatures;
-    EspLog("Weather file: %s, of the installation's climate list the closest in heating degree-days and "
+    const double dd = MonthlyDegreeDays(t);
+    double fileDd = dd;
+    for (const EsprClimate& f : files)
+        if (f.file == best) fileDd = MonthlyDegreeDays(f.monthlyMean);
+    EspLog("Weather file: %s, of the installation's climate list the closest in place, heating degree-days and "
            "coldest month to the house's station (%.0f degree-days below 18 C, coldest month %.1f C)\n",
-           best.c_str(), MonthlyDegreeDays(t), *std::min_element(t.begin(), t.end()));
+           best.c_str(), dd, *std::min_element(t.begin(), t.end()));
+    // The user is told which weather stands in and how far its heating
+    // season is from the station's.
+    char diff[32];
+    std::snprintf(diff, sizeof diff, "%+.0f", dd > 0 ? 100.0 * (fileDd - dd) / dd : 0.0);
+    EsprPost(33280, {best, translator.CityName, std::to_string(static_cast<long>(std::lround(fileDd))),
+                     std::to_string(static_cast<long>(std::lround(dd))), diff});
 }
 
 // The shared road of both operations up to the written model: project,
@@ -376,6 +412,15 @@ bool EspRunSimulation(IEspHouseDoc& doc) {
     project.WriteRunScript();
 
     const EspModel& m = project.model;
+    // Without the shared databases the simulator stops at once and says so
+    // only in its own output: say it here, before anything runs.
+    {
+        const std::string databases = names().BaseFolder + "databases/";
+        std::error_code ec;
+        for (const std::string& db : {m.PrimitiveDb, m.MultilayerDb, m.OpticsDb})
+            if (!db.empty() && !fs::is_regular_file(databases + db, ec))
+                return fail(EsprText(33277, {databases, db}), true);
+    }
     rt::LaunchRequest req;
     req.program = settings.simulator;
     req.args = {"-mode", "text", "-file", m.CfgFileName, "-p", "def", "silent"};

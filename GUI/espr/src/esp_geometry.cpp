@@ -338,8 +338,8 @@ int EspGeometry::VintageCode(const std::string& name) {
     return 999;
 }
 
-// The orientation code is kept in iHouseOrientation; zones 1 to 4 turn
-// with the house, zones 5 and 6 keep their angle.
+// The orientation code is kept in iHouseOrientation; every zone turns with
+// the house.
 void EspGeometry::SetRotation(int code) {
     iHouseOrientation = code;
     SetRotation();

@@ -34,6 +34,7 @@ bool EspHouseDocument::CalculateHouse() {
     absorptances_ = {0, 0};
     stationTemperatures_.reset();
     ground_.reset();
+    basementShare_.reset();
     if (!bridge_) return false;
     // The house's pre-calculation findings are the calculation command's:
     // this calculation only sizes the system and finds the effective RSIs.
@@ -67,6 +68,26 @@ bool EspHouseDocument::CalculateHouse() {
         if (qor::PARM.DEGDAY >= 0.1f && std::isfinite(g.mean) && std::isfinite(g.amplitude) && g.amplitude >= 0 &&
             std::isfinite(g.phaseLag) && g.waterTable > 0 && std::isfinite(g.waterTable))
             ground_ = g;
+    }
+    {
+        // The basement's part of the heat loss in the month of the largest
+        // loss: its envelope's terms (10 to 17) of the house's terms 1 to 25
+        // and 27 (term 26 is the part of the basement's loss the main
+        // floor's balance takes over, counted in 10 to 17 already).
+        int worst = 0;
+        double worstTotal = 0;
+        for (int m = 1; m <= 12; ++m) {
+            double total = 0;
+            for (int t = 1; t <= 27; ++t)
+                if (t != 26) total += qor::CALDAT.Q(m, t);
+            if (std::isfinite(total) && total > worstTotal) worst = m, worstTotal = total;
+        }
+        if (worst > 0) {
+            double basement = 0;
+            for (int t = 10; t <= 17; ++t) basement += qor::CALDAT.Q(worst, t);
+            const double share = basement / worstTotal;
+            if (std::isfinite(share) && share > 0 && share < 1) basementShare_ = static_cast<float>(share);
+        }
     }
     ventilation_ = {qor::RAWDAT.VNTTYP, finite(qor::HRVDAT.VNTSUP), finite(qor::HRVDAT.VNTEXH),
                     finite(qor::HRVDAT.HRVPW1)};

@@ -16,6 +16,17 @@
 namespace espr {
 
 namespace {
+// The system type the zone controls follow: a heat pump of the HVAC file
+// (types 7 and 8, no plant) heats the zones as a furnace does; types 5 to
+// 7 of a fuel-cell plant heat them through the plant.
+int control_type(const EspModel& m) {
+    const int t = m.Hvac.PrimarySystemType;
+    return (t == 7 || t == 8) && !m.PlantFlag ? 1 : t;
+}
+
+}  // namespace
+
+namespace {
 
 int zone_selector(int location) {
     switch (location) {
@@ -265,6 +276,14 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
         default: h.CoolingType = 0; break;
     }
     const bool cooling = h.CoolingType != 0;
+    // A heat pump heats the house first, the house's furnace or baseboards
+    // backing it up: the model's primary system is the heat pump (its
+    // block holds the backup furnace of the house's fuel).
+    if (r.heatPumpKind >= 1 && r.heatPumpKind <= 3 && (h.PrimarySystemType == 1 || h.PrimarySystemType == 3)) {
+        if (h.PrimarySystemType == 3 && h.BaseboardCapacity > h.HeatingCapacity) h.HeatingCapacity = h.BaseboardCapacity;
+        h.PrimarySystemType = h.HeatPumpType;
+        h.HeatingCop = r.heatPumpEfficiency > 1 && std::isfinite(r.heatPumpEfficiency) ? r.heatPumpEfficiency : 3.0f;
+    }
     if (h.PrimarySystemType == 3) h.FuelType = 1;
     else if (r.fuel >= 1 && r.fuel <= 4) h.FuelType = r.fuel;
     else if (r.fuel >= 5 && r.fuel <= 8) h.FuelType = 5;
@@ -274,8 +293,11 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
     h.HeatingFanPower = r.fanPower;
     h.PilotEnergy = r.pilotLight;
     h.DuctFlag = 1;
-    CoolingFlag = cooling;
     h.CoolingCapacity = cooling ? r.coolingCapacity * 1000.0f : 0.0f;
+    // A heat pump the house gives no cooling capacity gets no cooling block
+    // of 0 W.
+    if (!(h.CoolingCapacity > 0)) h.CoolingMode = 0;
+    CoolingFlag = cooling;
     m.Controls.HeatingStartMonth = r.heatingSeasonStart;
     m.Controls.HeatingEndMonth = r.heatingSeasonEnd;
     m.Controls.CoolingStartMonth = r.coolingSeasonStart;
@@ -400,7 +422,7 @@ int EspHouseTranslator::AssembleZones(EspProject& p) {
     if (ZoneGroupsFlag && m.Constructions.CountZoneGroups() > 0) {
         // The zone that took the main-zone controls above; plant-heated
         // houses (types 5 and 7) control their zones through the plant.
-        const int type = m.Hvac.PrimarySystemType;
+        const int type = control_type(m);
         const int mainZone = (type >= 1 && type <= 4) || type == 6 ? ProcessZoneGroups(p) : MainZoneIndex();
         if (type == 5 || type == 7) {
             for (EspZoneGroup* z = m.Constructions.ZoneGroups; z; z = z->next)
@@ -728,7 +750,7 @@ void EspHouseTranslator::BuildGroupBox(EspModel& m, const EspZoneGroup& group, f
     }
     g.iVertexCount[q] = 0;
     g.SurfaceCounts[q] = 0;
-    g.fRotation[q] = 0;
+    g.fRotation[q] = g.RotationAngle();
     g.sZoneDescription[q] = "simplified elevation of " + names().ZoneNames[q];
     g.SetInsolation(z, 3, 0, 0, 0, 0);
     m.Tmc.hasTmc[q] = false;
@@ -922,7 +944,7 @@ void EspHouseTranslator::SetUpMainZoneControls(EspProject& p) {
     EspModel& m = p.model;
     EspHvac& h = m.Hvac;
     const int z = ProcessZoneGroups(p);
-    switch (h.PrimarySystemType) {
+    switch (control_type(m)) {
         case 1: case 2: case 3:
             m.Controls.SetMainZoneControl(z, z, h.MainShare, h.MainShare, CoolingFlag, false, 0);
             control_set_up(m, z, {0, 0, 0, 0});
@@ -968,7 +990,7 @@ void EspHouseTranslator::SetUpMainZoneControlsByFoundation(EspProject& p, int st
 
 void EspHouseTranslator::SetUpBasementControls(EspModel& m) {
     const int b = BasementZoneIndex();
-    const int type = m.Hvac.PrimarySystemType;
+    const int type = control_type(m);
     const int f = m.Geometry.FoundationKind;
     auto foundation = [&] {
         m.Controls.SetFoundationZoneControl(b, b, m.Hvac.BasementShare, m.Hvac.BasementShare, f, CoolingFlag, false);
@@ -996,7 +1018,7 @@ void EspHouseTranslator::SetUpBasementControls(EspModel& m) {
 }
 
 void EspHouseTranslator::SetUpAtticControls(EspModel& m) {
-    const int type = m.Hvac.PrimarySystemType;
+    const int type = control_type(m);
     if (type >= 5 && type <= 7) return;
     const int a = AtticZoneIndex();
     m.Controls.SetFreeFloatingControl(a, a);

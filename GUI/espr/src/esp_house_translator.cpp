@@ -144,6 +144,8 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     HouseVentilation = hm->RunVentilation();
     StationTemperatures = hm->StationTemperatures();
     HouseGround = hm->Ground();
+    BasementLoadShare = hm->BasementLoadShare();
+    if (BasementLoadShare) m.Hvac.SetBasementLoadShare(*BasementLoadShare);
     {
         // The outside faces absorb the sun as the house's colours do.
         const std::array<float, 2> a = hm->SolarAbsorptances();
@@ -394,7 +396,19 @@ bool EspHouseTranslator::TranslateHouseData(const CHouseData& r, EspProject& p) 
     CityName = weather_name(false, r.m_defaultCity);
     if (const auto comma = CityName.find(','); comma != std::string::npos && comma > 0)
         CityName = CityName.substr(0, comma);
-    if (r.m_defaultRegion == 14) {
+    // Three stations of the weather directory go by another name in the
+    // location table: its place's name, or another spelling.
+    static const std::pair<const char*, const char*> kTableNames[] = {
+        {"Sept-Iles", "Sept Iles"}, {"Fort McMurray", "Fort Mcmurray"}, {"Goose Bay", "Happy Valley"}};
+    for (const auto& [directory, table] : kTableNames)
+        if (CityName == directory) CityName = table;
+    // A station outside Canada whose place the location table has among its
+    // places abroad (Miami) is exported at its own place; any other takes
+    // Wellington's.
+    if (r.m_defaultRegion == 14 && m.SetLocation(CityName, "") &&
+        EspLocationDatabase::Instance().cityIndex >= EspLocationDatabase::kCanadian) {
+        RegionName.clear();
+    } else if (r.m_defaultRegion == 14) {
         CityName = "Wellington";
         RegionName.clear();
         if (!m.SetLocation(CityName, RegionName)) return false;
@@ -419,7 +433,7 @@ bool EspHouseTranslator::TranslateWall(const CWallData& r, const std::string& na
     EspGeometry& g = p.model.Geometry;
     // Facing entry 1 is "all around" (side 0); a wall stored with no facing
     // entry (0) stands all around too.
-    int side = r.m_facingEntry > 0 ? r.m_facingEntry - 1 : 0;
+    int side = g.ModelSide(r.m_facingEntry > 0 ? r.m_facingEntry - 1 : 0);
     const int single = StoreyCount == 1 ? 1 : 0;
     if (r.m_height > StoreyHeight) {
         HighestWallHeight = r.m_height;
@@ -442,6 +456,7 @@ bool EspHouseTranslator::TranslateWall(const CWallData& r, const std::string& na
         // The house's walls stand around the main zone, rooms and zone
         // records or not (their zones share the main zone's geometry).
         w->zone = 1;
+        w->allAround = s == 0;
         c.AppendNode(c.Walls, w);
         last = w;
         return true;
@@ -516,7 +531,8 @@ bool EspHouseTranslator::AddWindowOpening(EspProject& p, const CWindowData& r, c
     else
         o->name = name;
     o->code = str(r.m_code);
-    o->side = r.m_facing;
+    const int side = p.model.Geometry.ModelSide(r.m_facing);
+    o->side = side;
     o->parentId = r.m_parentId;
     o->hostId = r.m_parentId;
     o->id = r.m_v1Int;
@@ -529,7 +545,7 @@ bool EspHouseTranslator::AddWindowOpening(EspProject& p, const CWindowData& r, c
     o->shutterValue = r.m_insulationA;
     o->rsi = r.m_calcInsulation;
     o->zone = c.GetWallKind(r.m_parentId, FoundationId);
-    o->windowLevel = c.GetWallZone(r.m_facing, r.m_parentId, FoundationId);
+    o->windowLevel = c.GetWallZone(side, r.m_parentId, FoundationId);
     c.AttachWindow(o, FoundationId);
     return true;
 }

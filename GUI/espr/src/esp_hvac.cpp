@@ -1,6 +1,9 @@
 // The HVAC file (furnaces, boilers, baseboards, heat pumps and their cooling
 // blocks) and the ground-source heat pump loop file.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+
 #include "espr/esp_files.h"
 
 #include "espr/esp_components.h"
@@ -31,12 +34,17 @@ void EspHvac::SetFurnaceType(int fuel) {
     }
 }
 
+void EspHvac::SetBasementLoadShare(float share) {
+    if (!std::isfinite(share)) return;
+    basementShare_ = std::round(std::clamp(share, 0.05f, 0.7f) * 100.0f) / 100.0f;
+}
+
 void EspHvac::split(bool withBasement) {
     if (withBasement) {
-        MainShare = 0.7f;
-        BasementShare = 0.3f;
-        ZoneFraction1 = 0.7f;
-        ZoneFraction2 = 0.3f;
+        MainShare = 1.0f - basementShare_;
+        BasementShare = basementShare_;
+        ZoneFraction1 = MainShare;
+        ZoneFraction2 = BasementShare;
     } else {
         MainShare = 1.0f;
         BasementShare = 0;
@@ -95,8 +103,8 @@ void EspHvac::zone_rule(int fk) {
     if ((HeatingFlag && fk == 1) || fk == 4) {
         ZonesServed = 2;
         ServedZones[1] = 2;
-        ZoneFraction1 = 0.7f;
-        ZoneFraction2 = 0.3f;
+        ZoneFraction1 = 1.0f - basementShare_;
+        ZoneFraction2 = basementShare_;
     } else {
         ZonesServed = 1;
         ZoneFraction1 = 1.0f;
@@ -128,14 +136,9 @@ void EspHvac::furnace_setup(int fk) {
     PrimaryPriority = 1;
     heat_pump_defaults();
     zone_rule(fk);
-    switch (FuelType) {
-    case 1: FurnaceType = 12; break;
-    case 2:
-    case 4: FurnaceType = 5; break;
-    case 3: FurnaceType = 14; break;
-    case 5: FurnaceType = 6; break;
-    default: break;
-    }
+    // The furnace types the simulator takes for each fuel: a wood furnace is
+    // type 13 (its wood types are 1, 2 and 13; 6 is a gas furnace's).
+    SetFurnaceType(FuelType);
 }
 
 void EspHvac::heat_pump_setup(int fk) {
@@ -194,7 +197,7 @@ void EspHvac::furnace_block(std::FILE* f, bool debug) {
     std::fprintf(f, "%d %d %d", PrimarySystemType, PrimaryPriority, ZonesServed);
     std::fprintf(f, " # SysType; Pri; Zones;\n");
     if (ZonesServed == 2) {
-        std::fprintf(f, "%d %d %d %.1f %d %.1f %.0f %.2f %d %.0f %.0f %.0f %d", FurnaceType, FuelType, ServedZones[0],
+        std::fprintf(f, "%d %d %d %.2f %d %.2f %.0f %.2f %d %.0f %.0f %.0f %d", FurnaceType, FuelType, ServedZones[0],
                      ZoneFraction1, ServedZones[1], ZoneFraction2, HeatingCapacity, Efficiency, CirculationFanMode,
                      HeatingFanPower, DraftFanPower, PilotEnergy, DuctFlag);
         std::fprintf(f, " #FnType; fuel; zone1; frac; zone2, frac, cap;\n");
@@ -231,7 +234,7 @@ void EspHvac::baseboard_block(std::FILE* f) {
     std::fprintf(f, "%d %d %d", 3, PrimaryPriority, ZonesServed);
     std::fprintf(f, " # Sys SysPr NumZone1;\n");
     if (ZonesServed == 2) {
-        std::fprintf(f, "%d %.1f %d %.1f %.0f %.2f %d %.2f", ServedZones[0], ZoneFraction1, ServedZones[1],
+        std::fprintf(f, "%d %.2f %d %.2f %.0f %.2f %d %.2f", ServedZones[0], ZoneFraction1, ServedZones[1],
                      ZoneFraction2, BaseboardCapacity, Efficiency, CirculationFanMode, HeatingFanPower);
         std::fprintf(f, " #Z1; fracZ1; Z2, fracZ2, cap, eff; FanMode\n");
     } else {
@@ -244,7 +247,7 @@ void EspHvac::baseboard_block(std::FILE* f) {
 void EspHvac::heat_pump_block(std::FILE* f) {
     std::fprintf(f, "%d %d %d #HVAC SysType; SysPriority; NumZonesServed  *** HP_H ***\n", 1, 2, ZonesServed);
     if (ZonesServed == 2)
-        std::fprintf(f, "%d %d %d %.1f %d %.1f %.1f %.2f %d %.1f %.1f %.1f %d #Furnace;Fuel;Zone1;Cap1;Zone2;Cap2\n",
+        std::fprintf(f, "%d %d %d %.2f %d %.2f %.1f %.2f %d %.1f %.1f %.1f %d #Furnace;Fuel;Zone1;Cap1;Zone2;Cap2\n",
                      FurnaceType, FuelType, ServedZones[0], ZoneFraction1, ServedZones[1], ZoneFraction2,
                      HeatingCapacity, Efficiency, CirculationFanMode, HeatingFanPower, DraftFanPower, PilotEnergy,
                      DuctFlag);
@@ -254,7 +257,7 @@ void EspHvac::heat_pump_block(std::FILE* f) {
                      HeatingFanPower, DraftFanPower, PilotEnergy, DuctFlag);
     std::fprintf(f, "%d %d %d\n", HeatPumpSystemType, SecondaryPriority, ZonesServed);
     if (ZonesServed == 2)
-        std::fprintf(f, "%d %d %d %.1f %d %.1f #\n", HeatPumpFunction, HeatPumpType, ServedZones[0], ZoneFraction1,
+        std::fprintf(f, "%d %d %d %.2f %d %.2f #\n", HeatPumpFunction, HeatPumpType, ServedZones[0], ZoneFraction1,
                      ServedZones[1], ZoneFraction2);
     else
         std::fprintf(f, "%d %d %d %.1f #\n", HeatPumpFunction, HeatPumpType, ServedZones[0], ZoneFraction1);
@@ -270,7 +273,7 @@ void EspHvac::cooling_block(std::FILE* f, int type, int priority, bool debug) {
     std::fprintf(f, "%d %d %d   # HVACSysType,SysPr;NumZones     ***HP_H_C***   \n", type, priority, ZonesServed);
     if (ZonesServed == 2)
         std::fprintf(f,
-                     "%d %d %d %.1f %d %.1f #HP Fn/HP Type/Num 1st zone/Frac of cap/Num of 2nd zone/Frac cap 2nd "
+                     "%d %d %d %.2f %d %.2f #HP Fn/HP Type/Num 1st zone/Frac of cap/Num of 2nd zone/Frac cap 2nd "
                      "zone\n",
                      HeatPumpFunction, HeatPumpType, ServedZones[0], ZoneFraction1, ServedZones[1], ZoneFraction2);
     else
@@ -323,7 +326,6 @@ bool EspHvac::Write(bool debug, int fk) {
         EspReportUnwritten("HVAC", FilePath);
         return false;
     }
-    std::fprintf(f, "%d %.1f        # Number of HVAC systems, site altitude\n", SystemCount, SiteElevation);
     switch (PrimarySystemType) {
     case 1:
     case 2:
@@ -356,6 +358,20 @@ bool EspHvac::Write(bool debug, int fk) {
     default: break;
     }
     if (PrimarySystemType == 6) PrimarySystemType = 1;
+    // The file declares as many systems as it holds blocks: the heating
+    // system (a heat pump's with its backup furnace's), and the cooling
+    // block when there is cooling.
+    switch (PrimarySystemType) {
+    case 1:
+    case 2:
+    case 3:
+    case 12: SystemCount = 1 + (CoolingMode != 0 ? 1 : 0); break;
+    case 7:
+    case 8: SystemCount = 2 + (CoolingMode != 0 ? 1 : 0); break;
+    case 4: SystemCount = 0; break;  // no block
+    default: break;
+    }
+    std::fprintf(f, "%d %.1f        # Number of HVAC systems, site altitude\n", SystemCount, SiteElevation);
     switch (PrimarySystemType) {
     case 1:
     case 2:

@@ -22,7 +22,7 @@ struct City {
     const char* display;
     const char* weather;
 };
-// Rows 0-111: key, display name (the look-up key), ESP-r weather file.
+// Rows 0-112: key, display name (the look-up key), ESP-r weather file.
 const City kCityTable[EspLocationDatabase::kCities] = {
     {"battle_harbour", "Battle Harbour", "stjohns.cwec"},
     {"bonavista", "Bonavista", "stjohns.cwec"},
@@ -136,6 +136,7 @@ const City kCityTable[EspLocationDatabase::kCities] = {
     {"Auckland", "Auckland", "NZAuckland.cwec"},
     {"Christchurch", "Christchurch", "NZChristchurch.cwec"},
     {"Wellington", "Wellington", "nzl_wellington.iwec"},
+    {"miami", "Miami", "miami.tmy3"},
 };
 const int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 }  // namespace
@@ -271,7 +272,7 @@ int EspLocationDatabase::SelectCityByKey(const std::string& key) {
     return found;
 }
 
-// Getters answer 0 while no row is selected (row 112).
+// Getters answer 0 while no row is selected (row 113).
 float EspLocationDatabase::Latitude() const { return ok(cityIndex) ? latitude_[cityIndex] : 0.f; }
 float EspLocationDatabase::Longitude() const { return ok(cityIndex) ? longitude_[cityIndex] : 0.f; }
 float EspLocationDatabase::GroundReflectivity() const { return ok(cityIndex) ? reflectivity_[cityIndex] : 0.f; }
@@ -489,6 +490,35 @@ const ClimatePlaces kFiles[] = {
     {"CAN_NS_Shearwater_CWEC", "halifax", {"halifax", "sydney"}},
     {"CAN_NF_St.Johns_CWEC", "st_johns", {"stjohns", "stephenville"}},
     {"nzl_wellington_iwec", "Wellington", {"nzl_wellington", "NZChristchurch", "NZAuckland"}},
+    {"USA_FL_Miami_iwec", "miami", {"miami"}},
+};
+
+// Where the weather of ESP-r 13's files of the Americas and of New Zealand
+// was recorded (the station's latitude, north positive, and longitude, east
+// positive), for the choice of a stand-in close by.
+struct ClimatePlace {
+    const char* file;
+    double latitude, longitude;
+};
+const ClimatePlace kClimatePlaces[] = {
+    {"CAN_AB_Calgary_CWEC", 51.11, -114.02},     {"CAN_BC_Vancouver_CWEC", 49.18, -123.17},
+    {"CAN_MB_Winnipeg_CWEC", 49.92, -97.23},     {"CAN_NF_St.Johns_CWEC", 47.62, -52.75},
+    {"CAN_NS_Shearwater_CWEC", 44.63, -63.50},   {"CAN_ON_Toronto_CWEC", 43.67, -79.63},
+    {"CAN_PQ_Quebec_CWEC", 46.80, -71.38},       {"CAN_SK_Saskatoon_CWEC", 52.17, -106.68},
+    {"CAN_YT_Whitehorse_CWEC", 60.72, -135.07},  {"can_montreal", 45.47, -73.75},
+    {"can_ottawa", 45.32, -75.67},               {"USA_AK_Fairbanks_iwec", 64.82, -147.87},
+    {"USA_AZ_Phoenix_iwec", 33.43, -112.02},     {"USA_CA_San_Francisco_TMY3", 37.62, -122.40},
+    {"USA_CO_Boulder_TMY2", 40.02, -105.25},     {"USA_FL_Miami_iwec", 25.82, -80.30},
+    {"USA_FL_Tampa_TMY3", 27.97, -82.53},        {"USA_ID_Boise_iwec", 43.57, -116.22},
+    {"USA_IL_Chicago_iwec", 41.98, -87.90},      {"USA_KY_Lexington", 38.03, -84.60},
+    {"USA_MD_Baltimore_iwec", 39.17, -76.68},    {"USA_MN_Duluth_iwec", 46.83, -92.18},
+    {"USA_MN_Minneapolis", 44.88, -93.22},       {"USA_NM_Albuquerque_iwec", 35.05, -106.62},
+    {"USA_TN_Memphis_iwec", 35.05, -89.98},      {"USA_TX_El_Paso_iwec", 31.80, -106.40},
+    {"USA_TX_Houston_iwec", 29.98, -95.37},      {"USA_VT_Burlington_iwec", 44.47, -73.15},
+    {"MEX_Mexico-City_iwec", 19.43, -99.08},     {"mex_mexico.city.iwec", 19.43, -99.08},
+    {"CUB_Guantanamo.Bay.NAS_TMY", 19.90, -75.15}, {"CUB_Pinar.del.Rio_SWERA", 22.42, -83.68},
+    {"CUB_Santiago.de.Cuba_SWERA", 19.97, -75.85}, {"PRI_San.Juan_TMY2", 18.43, -66.00},
+    {"nzl_wellington_iwec", -41.33, 174.80},
 };
 std::string place_of(const std::string& weather) { return weather.substr(0, weather.find('.')); }
 }  // namespace
@@ -499,6 +529,23 @@ std::string EsprClimateFile(const std::string& weather) {
         for (const char* p : f.places)
             if (place == p) return f.file;
     return weather;
+}
+
+bool EsprClimatePlace(const std::string& file, double& latitude, double& longitude) {
+    for (const ClimatePlace& p : kClimatePlaces)
+        if (file == p.file) {
+            latitude = p.latitude;
+            longitude = p.longitude;
+            return true;
+        }
+    return false;
+}
+
+double DistanceKm(double lat1, double lon1, double lat2, double lon2) {
+    constexpr double kRad = 3.14159265358979323846 / 180.0, kEarth = 6371.0;
+    const double a = std::sin((lat2 - lat1) * kRad / 2), b = std::sin((lon2 - lon1) * kRad / 2);
+    const double h = a * a + std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * b * b;
+    return 2 * kEarth * std::asin(std::sqrt(std::min(1.0, h)));
 }
 
 std::string EsprOwnClimateFile(const std::string& key) {
@@ -575,19 +622,52 @@ double MonthlyDegreeDays(const std::array<double, 12>& monthlyMean) {
     return dd;
 }
 
-std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files) {
+namespace {
+// The climate part of the distance between a station and a file: the
+// squared relative differences of the annual degree-days and of the
+// coldest month's shortfall below 18 C.
+double climate_distance(const std::array<double, 12>& station, const EsprClimate& f) {
     const double dd = MonthlyDegreeDays(station);
     const double coldest = *std::min_element(station.begin(), station.end());
     // A station with (almost) no heating season is compared on a scale of
     // 100 degree-days and 1 K, so that the differences stay finite.
     const double ddScale = std::max(dd, 100.0);
     const double coldScale = std::max(18.0 - coldest, 1.0);
+    const double a = (MonthlyDegreeDays(f.monthlyMean) - dd) / ddScale;
+    const double b = (*std::min_element(f.monthlyMean.begin(), f.monthlyMean.end()) - coldest) / coldScale;
+    return a * a + b * b;
+}
+}  // namespace
+
+std::string ClosestClimateFileNear(const std::array<double, 12>& station, double latitude, double longitude,
+                                   const std::vector<EsprClimate>& files) {
+    double closest = 0;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const double d = climate_distance(station, files[k]);
+        if (k == 0 || d < closest) closest = d;
+    }
+    std::string best;
+    double bestKm = 0, bestClimate = 0;
+    for (const EsprClimate& f : files) {
+        const double d = climate_distance(station, f);
+        if (d > closest + kStandInClimateTolerance) continue;
+        double lat = 0, lon = 0;
+        const double km = EsprClimatePlace(f.file, lat, lon) ? DistanceKm(latitude, longitude, lat, lon)
+                                                             : kUnknownPlaceKm;
+        if (best.empty() || km < bestKm || (km == bestKm && d < bestClimate)) {
+            best = f.file;
+            bestKm = km;
+            bestClimate = d;
+        }
+    }
+    return best;
+}
+
+std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files) {
     std::string best;
     double bestDistance = 0;
     for (const EsprClimate& f : files) {
-        const double a = (MonthlyDegreeDays(f.monthlyMean) - dd) / ddScale;
-        const double b = (*std::min_element(f.monthlyMean.begin(), f.monthlyMean.end()) - coldest) / coldScale;
-        const double distance = a * a + b * b;
+        const double distance = climate_distance(station, f);
         if (best.empty() || distance < bestDistance) {
             best = f.file;
             bestDistance = distance;

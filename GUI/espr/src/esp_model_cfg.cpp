@@ -264,8 +264,12 @@ bool EspModel::WriteCfg(bool log) {
                 std::fprintf(f, "*utl %s%s   # utl [backward compatible)\n", zr.c_str(), ZoneUtlFile[k].c_str());
             if (ZoneObstructionFlag[k])
                 std::fprintf(f, "*obs %s%s   # obstructions\n", zr.c_str(), ZoneObstructionFile[k].c_str());
-            if (Tmc.hasTmc[k] && Tmc.Write(n.ZoneNames[k], z, Geometry.SurfaceCounts[k]))
-                std::fprintf(f, "*tmc %s%s   # transparent constr\n", zr.c_str(), ZoneTmcFile[k].c_str());
+            // A zone with transparent surfaces names the file the writer
+            // made for it (every zone's, a walkout basement's among them);
+            // a zone whose windows were all left out names none.
+            if (Tmc.hasTmc[k] && Tmc.typeCount[static_cast<std::size_t>(k)] > 0 &&
+                Tmc.Write(n.ZoneNames[k], z, Geometry.SurfaceCounts[k]))
+                std::fprintf(f, "*tmc %s%s.tmc   # transparent constr\n", zr.c_str(), nm);
             if (ZoneViewFactorFlag[k]) {
                 std::fprintf(f, "*ivf  %s%s # viewfactors\n", zr.c_str(), ZoneViewFactorFile[k].c_str());
                 Ipv.Write(DateStamp);

@@ -145,10 +145,11 @@ bool EspAim::Write() {
     std::fprintf(f, "# AIM-2 input file\n");
     std::fprintf(f, "#\n");
     std::fprintf(f, "#---Blower Door Test--------------------------------------\n");
-    std::fprintf(f,
-                 "%d  %.2f %.0f %d %.1f        # blower door input; 3 ac/h @50Pa; ELA dP=10Pa; ELA not given.\n",
+    // The comment names the values written: the air changes at 50 Pa, the
+    // pressure of the leakage area and whether it is given.
+    std::fprintf(f, "%d  %.2f %.0f %d %.1f        # blower door input; %.2f ac/h @50Pa; ELA dP=%.0fPa; ELA %s.\n",
                  static_cast<int>(InputType), d(AirChanges50), d(LeakagePressure), LeakageAreaGiven ? 1 : 0,
-                 d(LeakageArea));
+                 d(LeakageArea), d(AirChanges50), d(LeakagePressure), LeakageAreaGiven ? "given" : "not given");
     std::fprintf(f, "#                           # Set first number to 6 (and no other data) for energy tight house\n");
     std::fprintf(f, "#---Leakage distribution----------------------------------\n");
     if (DistributionGiven != 0)

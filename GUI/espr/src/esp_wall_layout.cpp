@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "espr/esp_components.h"
+#include "espr/esp_house_translator.h"
 #include "espr/esp_message_log.h"
 #include "espr/esp_zone_steps.h"
 
@@ -215,7 +216,33 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
     }
     if (cf.PlanShape == 8 && cf.Walls && cf.Walls->next)
         EsprPost(33241);
-    switch (cf.PlanShape) {
+    // A plan of shape 2 to 7 described by one all-around wall record a
+    // storey (as the wizard describes it) closes around no outline of its
+    // own, and the T and L rings made from one record keep only the
+    // windows of the sides they make: the main zone is the rectangle of the
+    // house's floor area and wall perimeter (fPlanLongSide by
+    // fPlanShortSide), each storey's record its ring.
+    bool laidOut = false;
+    {
+        int recordCount = 0;
+        bool allAround = true;
+        for (const EspSurfaceNode* w = cf.Walls; w; w = w->next) ++recordCount, allAround = allAround && w->allAround;
+        if (cf.PlanShape >= 2 && cf.PlanShape <= 7 && allAround && recordCount >= 1 &&
+            (recordCount == 1 || recordCount == StoreyCountOf(cf.iStoreyCode, 1))) {
+            const int shape = cf.PlanShape;
+            cf.PlanShape = 1;
+            iMainFloorShape = iBsmtFloorShape = iAtticFloorShape = 1;
+            if (cf.Walls) cf.Walls->level = 1;
+            const WallRecords records = wall_records(cf);
+            cf.LayOutRectangle(iBsmtId, cf.Walls, fMainFloorLength, fMainFloorWidth, fPlanLongSide, fPlanShortSide);
+            SetPartyLengths(cf, records);
+            fMainZoneHeight = storey_rule();
+            EsprPost(33281, {std::to_string(shape), std::to_string(recordCount), EsprNumber("%.2f", fPlanLongSide),
+                             EsprNumber("%.2f", fPlanShortSide)});
+            laidOut = true;
+        }
+    }
+    switch (laidOut ? 0 : cf.PlanShape) {
         case 1:
         case 8:
             cf.PlanShape = 1;
@@ -534,6 +561,36 @@ void EspConstructionFile::LayOutRectangle(int zoneValue, EspSurfaceNode* firstWa
         }
         return;
     }
+    if (n >= 3 && n == StoreyCountOf(iStoreyCode, 0)) {
+        // One record a storey (three storeys of the wizard): each storey a
+        // ring on the same footprint, its record the storey's west wall, as
+        // the two-storey layout above lays its records.
+        std::vector<EspSurfaceNode*> records;
+        for (EspSurfaceNode* w = Walls; w; w = w->next) records.push_back(w);
+        for (EspSurfaceNode* w : records) w->prev = w->next = nullptr;
+        Walls = records.front();
+        int id = 0;
+        for (const EspSurfaceNode* w : records) id = std::max(id, w->id);
+        static const char* kSides[3] = {"North", "East", "South"};
+        for (std::size_t k = 0; k < records.size(); ++k) {
+            EspSurfaceNode* w = records[k];
+            if (k > 0) LinkAfterLast(Walls, w);
+            const int level = static_cast<int>(k) + 1;
+            const float h = w->height;
+            w->level = level;
+            w->side = 7;
+            w->length = L;
+            w->area = L * h;
+            const int sides[3] = {5, 3, 1};
+            const float lengths[3] = {S, L, S};
+            for (int j = 0; j < 3; ++j)
+                derive_wall(*this, *w, W1->parentId, ++id, sides[j], level, h, lengths[j], lengths[j] * h,
+                            lengths[j] * h, "main_" + std::to_string(level) + kSides[j], 1);
+        }
+        lengthOut = L;
+        widthOut = S;
+        return;
+    }
     if (n == 3) {
         if (iStoreyCode != 1) return;
         const float h1 = W1->height;
@@ -780,10 +837,25 @@ int EspGeometry::MeasureWalls(EspConstructionFile& cf, EspSurfaceNode* first) {
     return 0;
 }
 
+// Walls and openings facing the four main sides are built where they face
+// (the model's axes are the compass's), so those houses are not turned.  A
+// house whose front faces a diagonal has its walls and windows on the
+// diagonals: it is built a step clockwise and every zone is turned 45
+// degrees anticlockwise (the simulator's positive sense), so each wall and
+// window faces where it faces in the house.
+float EspGeometry::RotationAngle() const {
+    const bool diagonal = iHouseOrientation >= 1 && iHouseOrientation <= 8 && iHouseOrientation % 2 == 0;
+    return diagonal ? 45.0f : 0.0f;
+}
+
+int EspGeometry::ModelSide(int side) const {
+    if (side < 1 || side > 8 || RotationAngle() == 0.0f) return side;
+    return side == 1 ? 8 : side - 1;
+}
+
 void EspGeometry::SetRotation() {
-    static const float angles[] = {0, -45, -90, 225, 180, 135, 90, 45};
-    const float a = iHouseOrientation >= 1 && iHouseOrientation <= 8 ? angles[iHouseOrientation - 1] : 0.0f;
-    for (int z = 0; z < 4; ++z) fRotation[static_cast<std::size_t>(z)] = a;
+    const float a = RotationAngle();
+    for (float& r : fRotation) r = a;
 }
 
 int EspGeometry::GetSurfaceFirstVertex(int zone, int s, float& x, float& y) const {

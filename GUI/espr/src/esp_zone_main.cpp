@@ -31,7 +31,7 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
     const int zoneNumber = iMainZoneTable()[q];
     sZoneDescription[q] = "simplified elevation of main zone";
     SetInsolation(zoneNumber, 3, 0, 0, 0, 0);
-    fRotation[q] = 0;
+    fRotation[q] = RotationAngle();
     fWallBaseZ = fBsmtWallHeight;
     SurfaceCounts[q] = 0;
     if (firstWall) {

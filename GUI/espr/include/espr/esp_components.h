@@ -74,6 +74,8 @@ struct EspSurfaceNode {
     // plan shape 8: the wall's place in the outline ring of the main part
     // and its addition (1, 2, ...; 0 for a wall outside the ring)
     int ringPosition = 0;
+    // A house wall record that stands all around (no facing of its own).
+    bool allAround = false;
 };
 using EspWallNode = EspSurfaceNode;
 using EspFloorNode = EspSurfaceNode;
@@ -309,7 +311,16 @@ public:
     // changed) for walls of other sides or storeys.
     bool LayOutWallsAsRectangle(EspConstructionFile& cf);
     void MeasureSides(EspSurfaceNode* firstWall, float& smaller, float& larger);
-    void SetRotation();  // from iHouseOrientation, zones 1 to 4
+    void SetRotation();  // from iHouseOrientation, every zone
+    // The zones' rotation (degrees, anticlockwise): 45 for a house whose
+    // front faces a diagonal (orientation 2, 4, 6 or 8), else 0.
+    float RotationAngle() const;
+    // The side (1 south ... 8 south-west) the model builds a wall or an
+    // opening of the given side on: a diagonal front's house is built one
+    // step clockwise (its south-east side on the south) and turned back by
+    // RotationAngle; other houses are built as they stand.  Side 0 (all
+    // around) and unknown sides stay.
+    int ModelSide(int side) const;
     int GetSurfaceFirstVertex(int zone, int s, float& x, float& y) const;
     // Wall surfaces and their openings.
     int BuildWallSurfaces(EspConstructionFile& cf, EspConnections& cnn, int zone, EspSurfaceNode* firstWall,

@@ -93,7 +93,12 @@ struct EsprSettings {
     std::string simulator, viewer, installation;
     double time_limit = 3600;
 };
+// The settings; with no installation set, the installation the simulator
+// belongs to (InstallationOfSimulator).
 EsprSettings LoadSettings();
+// The ESP-r installation a simulator lives in (<installation>/bin/bps, the
+// installation holding a databases folder), or "" when it is in none.
+std::string InstallationOfSimulator(const std::string& simulator);
 // "--bps PATH" of the command line: used in place of the setting.
 void set_simulator_override(const std::string& path);
 // The same after checking that PATH is an absolute path to a program file;

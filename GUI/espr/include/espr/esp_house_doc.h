@@ -29,6 +29,7 @@ public:
     std::array<float, 2> SolarAbsorptances() const override { return absorptances_; }
     std::optional<std::array<double, 12>> StationTemperatures() const override { return stationTemperatures_; }
     std::optional<EspHouseGround> Ground() const override { return ground_; }
+    std::optional<float> BasementLoadShare() const override { return basementShare_; }
 
 private:
     std::map<int, float> rsi_;
@@ -38,6 +39,7 @@ private:
     std::array<float, 2> absorptances_{};
     std::optional<std::array<double, 12>> stationTemperatures_;
     std::optional<EspHouseGround> ground_;
+    std::optional<float> basementShare_;
     CHouseDoc& doc_;
     std::function<CCoreBridge&()> bridge_;
 };

@@ -95,6 +95,10 @@ public:
     // The ground and soil the same calculation's foundations lost heat to;
     // none when nothing was calculated.
     virtual std::optional<EspHouseGround> Ground() const { return std::nullopt; }
+    // The basement's share (0 to 1) of the house's heat loss in the month
+    // the same calculation lost the most heat (its design month); none when
+    // nothing was calculated or the house has no basement loss.
+    virtual std::optional<float> BasementLoadShare() const { return std::nullopt; }
 };
 
 // Display names of the core's weather directory (region or station, both
@@ -235,6 +239,8 @@ public:
     std::optional<std::array<double, 12>> StationTemperatures;
     // The ground and soil of the house's calculation, for the foundations.
     std::optional<EspHouseGround> HouseGround;
+    // The basement's share of the house's design-month heat loss.
+    std::optional<float> BasementLoadShare;
     float CeilingValue = 0, AirChanges50 = 0;
     bool CoolingFlag = false;
     int Occupants = 0;

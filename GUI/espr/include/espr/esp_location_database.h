@@ -1,5 +1,5 @@
-// The exporter's weather locations: 112 places (109 Canadian, 3 in New
-// Zealand) with their keys, display names, ESP-r weather files and site
+// The exporter's weather locations: 113 places (109 Canadian, 3 in New
+// Zealand, Miami) with their keys, display names, ESP-r weather files and site
 // numbers; the province keys and their regions; soil conductivity by region
 // and soil class; five typical weeks per Canadian place.  It is also the
 // record of the current location choice (city, province, region, soil
@@ -17,7 +17,7 @@ namespace espr {
 
 class EspLocationDatabase {
 public:
-    static constexpr int kCities = 112;
+    static constexpr int kCities = 113;
     static constexpr int kCanadian = 109;
     static constexpr int kNoRegion = 999;
 
@@ -57,7 +57,7 @@ public:
     int TypicalWeekEndMonth(int k) const;
     void Dump() const;
 
-    // Constant and loaded tables (row 0-111).
+    // Constant and loaded tables (row 0-112).
     static const char* Key(int row);
     static const char* DisplayName(int row);
     static const char* WeatherFileOf(int row);
@@ -138,5 +138,20 @@ double MonthlyDegreeDays(const std::array<double, 12>& monthlyMean);
 // 18 C (the year's heating need and its coldest month's).  "" when `files`
 // is empty.
 std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files);
+// Of the files whose climate distance (as ClosestClimateFile measures it) is
+// within 0.05 of the closest one's (a fifth of the degree-days), the one
+// nearest the station (latitude north, longitude east, degrees), a file of
+// no known place counted 5000 km away; the closer climate between two
+// equally near.  So a file of much the same climate close by (Vancouver for
+// Victoria) wins over a file of the same climate across an ocean, and no
+// near file of another climate wins over a far one of the same.
+inline constexpr double kStandInClimateTolerance = 0.05, kUnknownPlaceKm = 5000.0;
+std::string ClosestClimateFileNear(const std::array<double, 12>& station, double latitude, double longitude,
+                                   const std::vector<EsprClimate>& files);
+// Where an ESP-r 13 weather file of the Americas or of New Zealand was
+// recorded (latitude north, longitude east); false for another file.
+bool EsprClimatePlace(const std::string& file, double& latitude, double& longitude);
+// The great-circle distance between two places (degrees), km.
+double DistanceKm(double lat1, double lon1, double lat2, double lon2);
 
 }  // namespace espr

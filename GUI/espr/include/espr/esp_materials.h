@@ -33,6 +33,10 @@ struct EspSurfaceMaterial {
 };
 
 // A layer list with its air gaps (1-based layer position -> resistance).
+// The thickest solid layer the simulator takes as normal (m): a layer
+// written thicker becomes one this thick of the same resistance.
+inline constexpr float kMaxLayerThickness = 0.5f;
+
 class EspConstruction {
 public:
     EspConstruction();  // the RSI 1.0 wall

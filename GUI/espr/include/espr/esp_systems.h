@@ -247,9 +247,18 @@ public:
     void SetZones(int zoneCount, int foundationKind, bool splitWithBasement, const std::string& rootName = "");
     void SetCapacities(bool coolingPresent);
     bool Write(bool debug, int foundationKind);
+    // The basement's share of the heating capacity where the system heats
+    // the main zone and the basement: the basement's share of the house's
+    // design load, to the hundredth, between 0.05 and 0.7 (0.3 until set).
+    void SetBasementLoadShare(float share);
+    float BasementLoadShare() const { return basementShare_; }
 
     bool Active = false;
     std::string Folder, FolderRel, FolderName, FileName, FilePath, File;  // File: the relative path
+private:
+    float basementShare_ = 0.3f;
+
+public:
     bool HeatingFlag = false;
     int CoolingSystemType = 0, SystemCount = 0;
     float SiteElevation = 0;

@@ -1,0 +1,112 @@
+// The exporter's view of a house document calculated by the core: what the
+// calculation ran is what the model gets.
+#include <filesystem>
+#include <string>
+
+#include "bridge/bridge_dialogs.h"
+#include "bridge/core_bridge.h"
+#include "core_test.h"
+#include "doc/doc_env.h"
+#include "doc/house_core_transfer.h"
+#include "doc/house_doc.h"
+#include "docview/resources.h"
+#include "espr/esp_house_doc.h"
+#include "model/model_context.h"
+#include "model/vent_data.h"
+#include "qor/blocks/all.h"
+#include "qor/core.h"
+#include "qor/house.h"
+#include "rt/paths.h"
+
+#ifdef RUVOVAR_TEST_DATA
+namespace {
+
+namespace fs = std::filesystem;
+
+class BootedHost : public IBridgeHost {
+public:
+    BootedHost() { SetCoreBooted(true); }
+};
+
+// The bundled reference house read into a document over a booted core.
+class HouseDocumentTest : public coretest::CoreTest {
+protected:
+    coretest::TempDir home;
+    BootedHost host;
+    std::unique_ptr<CCoreBridge> bridge;
+    CHouseDoc doc;
+
+    void SetUp() override {
+        CoreTest::SetUp();
+        std::string err;
+        ASSERT_TRUE(LoadDocStrings(RUVOVAR_TEST_DATA, false, &err)) << err;
+        ASSERT_TRUE(dv::load_program_resources(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/resources", &err)) << err;
+        reset_bridge_core_calls();
+        reset_bridge_dialogs();
+        copy_bundled(home.path);
+        qor::install_core_steps();
+        ASSERT_NE(boot(home.path, home.path), 0) << qor::boot_info().message;
+        bridge = std::make_unique<CCoreBridge>(&host);
+        install_house_core_transfer(*bridge, [this] { return home.path.string(); });
+        DocSettings s;
+        s.programFolder = home.path.string() + "/";
+        s.weatherFile = "WTH910.Dir";
+        set_doc_settings(s);
+        ModelContext ctx;
+        ctx.activeDocument = &doc;
+        SetModelContext(ctx);
+        qor::FILNAM.HFILE1 = rt::to_stored_path((home.path / "RptTest.Hdf").string());
+        rt::int32 st = 0;
+        qor::HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        qor::FILNAM.HFILES(1) = qor::FILNAM.HFILE1;
+        doc.SetTitle("RptTest.hse");
+        doc.ImportHouseFromCore(0);
+    }
+    void TearDown() override {
+        bridge.reset();
+        reset_bridge_steps();
+        reset_doc_settings();
+        qor::reset_core_steps();
+        ResetModelContext();
+        // The program's texts go again: the exporter's other tests read
+        // the built-in ones.
+        dv::reset_resources();
+        CoreTest::TearDown();
+    }
+    CVentData* ventilation() {
+        const CHouseObjectList& list = doc.GetObjectList();
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (list.GetAt(i)->m_type == kTypeVentilation) return list.GetAt(i)->GetDataAs<CVentData>();
+        return nullptr;
+    }
+};
+
+// The heat-recovery ventilator's two test points each keep their own
+// temperature, efficiency and power: 0 C, 64 %, 100 W and -25 C, 55 %,
+// 140 W as the house gives them (the low point's power is not the high
+// point's).
+TEST_F(HouseDocumentTest, VentilatorTestPointsKeepTheirOwnPowers) {
+    CVentData* v = ventilation();
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(v->ventKind, 2);
+    v->hrvTestTemp1 = 0;
+    v->hrvTestEfficiency1 = 64;
+    v->hrvTestPower1 = 100;
+    v->hrvTestTemp2 = -25;
+    v->hrvTestEfficiency2 = 55;
+    v->hrvTestPower2 = 140;
+    espr::EspHouseDocument d(doc, [this]() -> CCoreBridge& { return *bridge; });
+    ASSERT_TRUE(d.CalculateHouse());
+    const espr::EspRunVentilation r = d.RunVentilation();
+    ASSERT_TRUE(r.tested);
+    EXPECT_FLOAT_EQ(r.high[0], 0);
+    EXPECT_FLOAT_EQ(r.high[1], 64);
+    EXPECT_FLOAT_EQ(r.high[2], 100);
+    EXPECT_FLOAT_EQ(r.low[0], -25);
+    EXPECT_FLOAT_EQ(r.low[1], 55);
+    EXPECT_FLOAT_EQ(r.low[2], 140);
+}
+
+}  // namespace
+#endif

@@ -304,6 +304,11 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
         box(EsprText(33265, {missing, project.CfgFolder()}));
         return Road::stopped;
     }
+    // The model written takes the project folder's place whole.
+    if (!project.FinishProject()) {
+        box(EsprText(33260, {project.ErrorText()}));
+        return Road::failed;
+    }
     // What the zones' assembly found (an opening left out, a partition to
     // the neighbouring dwelling) reaches the user with the written model.
     EspMessageLog::Show();

@@ -390,7 +390,8 @@ TEST_F(LibWin, FuelImportTakesAtMostTheCores80AndTypeOneIsTypeZero) {
     };
     CFuelCostDoc doc;
     doc.OnNewDocument();
-    const std::string any = (userdir->path / "any.cst").string();
+    TempDir in;
+    const std::string any = (in.path / "any.cst").string();
     coretest::write_file(any, "the core's stand-in reads nothing of it\n");
     ASSERT_TRUE(libcore::ImportLegacyFuelCosts(doc, any));
     EXPECT_EQ(doc.rates.GetSize(), 80);

@@ -253,6 +253,8 @@ void choose_climate_file(const EspHouseTranslator& translator, EspProject& proje
 
 // The shared road of both operations up to the written model: project,
 // translation, check, zones, files.  `view` selects the viewer's messages.
+void copy_input_xml(const EspProject& project);
+
 Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& settings, bool view) {
     EspLocationDatabase::Instance().ResetSelection();
     // Nothing is ever written into the program folder.
@@ -304,7 +306,10 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
         box(EsprText(33265, {missing, project.CfgFolder()}));
         return Road::stopped;
     }
-    // The model written takes the project folder's place whole.
+    // The model written, with the files every caller adds to its cfg
+    // folder, takes the project folder's place whole.
+    copy_input_xml(project);
+    project.WriteRunScript();
     if (!project.FinishProject()) {
         box(EsprText(33260, {project.ErrorText()}));
         return Road::failed;

@@ -261,7 +261,6 @@ bool check_program_folder(const std::string& folder) {
     return true;
 }
 
-// The user's data folder, created on first use.
 // True when `folder` (links resolved) is the root, one of the system's own
 // folders, or lies in a folder of the system's devices and processes:
 // never a folder for the user's files (nor for the clean-up of stopped
@@ -279,6 +278,7 @@ bool system_folder(const std::string& folder) {
     return false;
 }
 
+// The user's data folder, created on first use.
 bool prepare_user_folder(const std::string& folder) {
     if (folder.empty()) {
         std::fprintf(stderr, "%s\n", cli::text_or(40626, "ruvovar: no data folder of yours: set HOME or XDG_DATA_HOME, or give --user-data").c_str());
@@ -392,8 +392,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", cli::text_or(40631, "ruvovar: %1 is given twice", {o->name}).c_str());
             return 2;
         }
-        // The core's stored names take "\\" as a folder separator: a file
-        // name holding one would name another file ("a\\..\\b" reads b).
+        // The core's stored names take a backslash as a folder separator: a
+        // file name holding one would name another file ("a\..\b" reads b).
         if (value.find('\\') != std::string::npos && names_files(o->argument)) {
             std::fprintf(stderr, "%s\n",
                          cli::text_or(40671, "ruvovar: %1 %2: a file or folder name holding \"\\\" cannot be used (the program reads \"\\\" as a folder separator); rename it",

@@ -581,7 +581,12 @@ bool hold_run_lock(const std::string& folder) {
     std::string name = in_folder(folder, std::string(kRunLock) + std::to_string(::getpid()) + "-XXXXXX");
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Waited for: another run's clean-up may hold the new file's lock for a
+    // moment to see whether it is a stopped run's.
+    int r;
+    do r = ::flock(fd, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    if (r != 0) {
         ::unlink(name.c_str());
         ::close(fd);
         return false;

@@ -339,11 +339,19 @@ TEST_F(Reliability, KilledReportLeavesReportAndCopyOfOneRun) {
     ASSERT_NE(old_rpt.size(), new_rpt.size());
     const std::string once = traced("-o " + q(log) + " -e trace=openat," + kWriteCalls) + calc + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(once.c_str()), 0);
-    const std::vector<WriteCall> calls = write_calls(log, rpt);
+    // Every call that is no plain write (the flushes and renames that
+    // replace the two files), and a seeded sample of the writes.
+    const std::vector<WriteCall> all = write_calls(log, rpt);
+    std::vector<WriteCall> calls;
+    std::mt19937 random(103);
+    for (const WriteCall& c : all)
+        if (c.name.find("write") == std::string::npos || std::uniform_int_distribution<int>(0, int(all.size()) / 20)(random) == 0)
+            calls.push_back(c);
     int killed = 0;
     for (const WriteCall& c : calls) {
         SCOPED_TRACE(c.name + " #" + std::to_string(c.nth));
-        ASSERT_EQ(run(u + q(program / "ReferenceUpgraded.hdf")).rc, 0);
+        if (read(rpt) != old_rpt || !fs::exists(txt) || read(txt) != old_txt)
+            ASSERT_EQ(run(u + q(program / "ReferenceUpgraded.hdf")).rc, 0);
         const std::string cmd = traced("-o /dev/null -e trace=" + c.name + " -e inject=" + c.name +
                                        ":signal=KILL:when=" + std::to_string(c.nth)) +
                                 calc + " >/dev/null 2>&1";

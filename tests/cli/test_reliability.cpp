@@ -444,6 +444,41 @@ TEST_F(Reliability, FullDiskNeverCutsTheReport) {
     }
 }
 
+// The settings a full disk keeps from being written are told with their
+// file's own name and the system's reason (never a drive-letter form, never
+// "in use or read-only"), and the run fails: --compare, --rating-export and
+// --fuel-export with a few kilobytes left.
+TEST_F(Reliability, FullDiskMessagesNameTheFileAndTheReason) {
+    const SmallDisk disk(user);
+    if (!disk.mounted) GTEST_SKIP() << "no small file system can be mounted here";
+    const std::string u = data() + "--user-data " + q(user) + " ";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--compare " + q(program / "Reference.hdf") + " --house2 " + q(program / "ReferenceUpgraded.hdf"),
+         (user / "CONFIG.QOR").string()},
+        {"--rating-export " + q(program / "Reference.hdf") + " --upgraded " + q(program / "ReferenceUpgraded.hdf"),
+         (user / "CONFIG.QOR").string()},
+        {"--fuel-export " + q(program / "StdLibs" / "FuelLib.flc") + " --save " + q(user / "f.CST"),
+         (user / "f.CST").string()},
+    };
+    for (const auto& [command, file] : cases) {
+        SCOPED_TRACE(command);
+        for (std::uintmax_t left = 4096; left <= 32768; left += 4096) {
+            SCOPED_TRACE(left);
+            fs::remove(user / "CONFIG.QOR");
+            disk.leave(left);
+            const Outcome r = run(u + command);
+            fs::remove(user / "filler");
+            EXPECT_EQ(r.out.find("Z:\\"), std::string::npos) << r.out;
+            EXPECT_EQ(r.out.find("in use or read-only"), std::string::npos) << r.out;
+            if (r.out.find(file + " could not be written") != std::string::npos) {
+                EXPECT_NE(r.out.find(file + " could not be written: No space left on device"), std::string::npos) << r.out;
+                EXPECT_NE(r.rc, 0) << r.out;
+            }
+            if (r.rc != 0) EXPECT_NE(r.out.find("No space left on device"), std::string::npos) << r.out;
+        }
+    }
+}
+
 // A name given with backslashes is that file or is refused, never read as
 // another: "h/a\..\..\House.hdf" (the reference house) beside a folder
 // "h/a", with the upgraded house as "House.hdf" two levels up, is refused

@@ -309,10 +309,31 @@ bool check_program_folder(const std::string& folder) {
     return true;
 }
 
+// True when `folder` (links resolved) is the root, one of the system's own
+// folders, or lies in a folder of the system's devices and processes:
+// never a folder for the user's files (nor for the clean-up of stopped
+// runs to go through).
+bool system_folder(const std::string& folder) {
+    static const char* const whole[] = {"/", "/bin", "/boot", "/etc", "/home", "/lib", "/lib32", "/lib64", "/libx32",
+                                        "/media", "/mnt", "/opt", "/root", "/run", "/sbin", "/srv", "/tmp", "/usr",
+                                        "/var"};
+    static const char* const inside[] = {"/dev", "/proc", "/sys"};
+    const std::string f = rt::resolved_path(folder);
+    for (const char* w : whole)
+        if (f == w) return true;
+    for (const char* i : inside)
+        if (rt::path_inside(f, i)) return true;
+    return false;
+}
+
 // The user's data folder, created on first use.
 bool prepare_user_folder(const std::string& folder) {
     if (folder.empty()) {
         std::fprintf(stderr, "%s\n", cli::text_or(40626, "ruvovar: no data folder of yours: set HOME or XDG_DATA_HOME, or give --user-data").c_str());
+        return false;
+    }
+    if (system_folder(folder)) {
+        std::fprintf(stderr, "%s\n", cli::text_or(40672, "ruvovar: %1 is the root or a system folder, not a data folder of yours: give another --user-data", {folder}).c_str());
         return false;
     }
     std::error_code ec;
@@ -348,6 +369,25 @@ void load_early_texts(int argc, char** argv) {
             cli::load_texts(absolute_folder(f), letter == 'F');
             return;
         }
+}
+
+// True when an option's value names files or folders (its argument reads
+// FILE, HOUSE, LIB, DIR, ...), not a number, a key or a kind.
+bool names_files(const std::string& argument) {
+    static const char* const kinds[] = {"FILE", "HOUSE", "LIB", "DIR", "PATH", "ANSWERS", "READINGS",
+                                        "OUT", "FIRST", "BASE", "TEXT", "UPGRADED", "FOLDER"};
+    std::string word;
+    for (std::size_t i = 0; i <= argument.size(); ++i) {
+        const char c = i < argument.size() ? argument[i] : ' ';
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        for (const char* k : kinds)
+            if (word == k) return true;
+        word.clear();
+    }
+    return argument == "T.htp";
 }
 
 }  // namespace
@@ -398,6 +438,15 @@ int main(int argc, char** argv) {
         }
         if (ctx.has(o->name)) {
             std::fprintf(stderr, "%s\n", cli::text_or(40631, "ruvovar: %1 is given twice", {o->name}).c_str());
+            return 2;
+        }
+        // The core's stored names take a backslash as a folder separator: a
+        // file name holding one would name another file ("a\..\b" reads b).
+        if (value.find('\\') != std::string::npos && names_files(o->argument)) {
+            std::fprintf(stderr, "%s\n",
+                         cli::text_or(40671, "ruvovar: %1 %2: a file or folder name holding \"\\\" cannot be used (the program reads \"\\\" as a folder separator); rename it",
+                                      {o->name, value})
+                             .c_str());
             return 2;
         }
         ctx.options[o->name] = value;
@@ -456,8 +505,10 @@ int main(int argc, char** argv) {
     host::set_handler(&m);
 
     // No writer of this process touches the program folder; temporaries
-    // left in the user's folder by runs that were stopped go.
+    // left in the user's folder by runs that were stopped go (this run's
+    // lock first, so that no other run takes this one's for stopped).
     rt::set_protected_folder(ctx.data);
+    rt::hold_run_lock(ctx.user_data);
     rt::remove_stale_temporaries(ctx.user_data);
     qor::FILNAM.HOMEDIR = home_stored;
     qor::FILNAM.HFILES(7) = user_stored;
@@ -488,5 +539,8 @@ int main(int argc, char** argv) {
     }
     cli::load_texts(ctx.data, qor::DEVICE.IODFLT(6) == 1);
     if (ctx.has("--verbose") && run != print_boot_summary) print_boot_summary(ctx);
-    return run(ctx);
+    const int rc = run(ctx);
+    // A file that could not be written fails the run, whatever else it did.
+    if (cli::write_failed()) return rc != 0 ? rc : 1;
+    return rc;
 }

@@ -294,9 +294,16 @@ int calculate(cli::Context& ctx) {
     if (DEVICE.IODFLT(5) < 1) DEVICE.IODFLT(5) = 1;
     DEVICE.IODFLT(10) = 1;
     mode = 2;
+    // The readable copy beside the report is of the report there: the old
+    // one goes when the new report takes its place.
+    if (ctx.has("--report") && ctx.value("--report").empty())
+        set_report_companion((fs::path(ctx.user_data) / "Browse.txt").string());
     CALRPT(mode);
+    set_report_companion("");
     RAWDAT.GENDES(13) = status_word;
     if (core_gave_up(house)) return 1;
+    // No readable copy and no results of a report that could not be written.
+    if (cli::write_failed()) return 1;
     print_summary(houseFile.empty() ? house : houseFile);
     const std::string report = report_file_path();
     if (!report.empty()) std::printf("%s%s\n", pad(words().report, 10).c_str(), report.c_str());

@@ -75,6 +75,7 @@ int compare(cli::Context& ctx) {
         cli::say(cli::text(40432));
         return 1;
     }
+    if (cli::write_failed()) return 1;
     const std::string report = report_file_path();
     std::printf("%s\n%s\n", cli::text(40414, {std::to_string(int(CMPDAT.NUMCASE))}).c_str(),
                 cli::text(40415, {report}).c_str());

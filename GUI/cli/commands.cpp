@@ -91,6 +91,13 @@ void say(const std::string& text) {
     if (first_message(text)) std::fprintf(stderr, "ruvovar: %s\n", text.c_str());
 }
 
+bool write_failed() {
+    const qor::WriteFailure f = qor::take_write_failure();
+    if (f.why.empty()) return false;
+    if (!f.told) std::fprintf(stderr, "%s\n", text_or(40670, "ruvovar: %1; the file there before is kept", {f.why}).c_str());
+    return true;
+}
+
 bool parse_int(const std::string& text, long lo, long hi, long& out) {
     // Digits with an optional minus sign, nothing else (no blanks, no "+").
     const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;

@@ -103,6 +103,11 @@ bool parse_int(const std::string& text, long lo, long hi, long& out);
 bool first_message(const std::string& text);
 void say(const std::string& text);
 
+// True, with the reason told, when a file the core wrote since the last
+// call could not be written (a full disk: the file there before is kept):
+// the command then ends non-zero.
+bool write_failed();
+
 // Makes the user's data folder (ctx.user_data) the core's folder for every
 // file it writes, creating it when missing; false, with a message, when it
 // cannot be used.

@@ -271,8 +271,8 @@ void KALRPT(rt::int32& mode, rt::int32& status) {
     if (R.RPTKND < 0 || flag == 0 || !reportable || quiet) {
         back_to_house_units();
         if (D.LO >= 1 && FILNAM.APPNAME.sub(1, 5) != "Batch" && rt::unit_is_open(D.LO)) {
-            rt::unit_close(D.LO);
             if (reportable && !quiet && flag != 0) settle_report_file();
+            if (rt::unit_is_open(D.LO)) rt::unit_close(D.LO);
         }
     } else {
         const rt::FText<1> saved = X.CHSW(5);

@@ -269,8 +269,10 @@ void write_library(rt::int32& status) {
         return;
     }
     if (!rt::write_file_atomic(rt::resolve_path(target_name), text)) {
+        // Told with the system's reason (a full disk), not as a file not
+        // found.
         status = 0;
-        WINMB(econ::numbered(1130, {target_name, int(rt::IOSTAT_BAD_OPEN)}));
+        FILE_PROBLEM(target_name, 6421);
         return;
     }
     status = 1;

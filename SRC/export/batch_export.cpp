@@ -184,7 +184,7 @@ void ASTEXPORT(rt::int32& status) {
             return;
         }
         if (!rt::write_file_atomic(native, report_utf8(heading) + "\r\n" + report_utf8(values) + "\r\n")) {
-            FILE_PROBLEM(target, 5007);
+            FILE_PROBLEM(target, 6421);  // a write that failed: told with its reason
             return;
         }
         status = 1;

@@ -101,25 +101,48 @@ void decide() {
     start_row();
 }
 
+// How long a run waits for another run that holds the folder's lock (one
+// stopped half-way would otherwise stall every later run).
+constexpr int kLockWaitSeconds = 10;
+
 // The folder of Export.CSV locked against the other runs of the program for
 // one change of the file (read, add the line, replace it whole): two runs
-// at once each keep their line.  The lock goes with the object.
+// at once each keep their line.  A run that finds the lock held says that
+// it waits, and gives up after kLockWaitSeconds.  The lock goes with the
+// object.
 class FolderLock {
 public:
-    explicit FolderLock(const std::string& folder)
+    FolderLock(const std::string& folder, const std::string& file)
         : fd_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0)
-            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-            }
+        if (fd_ < 0 || (held_ = take())) return;
+        WINMB(" Another run of the program is adding its line to " + file + ": waiting for it (at most " +
+              std::to_string(kLockWaitSeconds) + " seconds).");
+        for (int k = 0; k < kLockWaitSeconds * 10 && !held_; ++k) {
+            ::usleep(100000);
+            held_ = take();
+        }
+        if (!held_)
+            WINMB(" " + file + " was left as it was: another run of the program kept it locked for " +
+                  std::to_string(kLockWaitSeconds) + " seconds (a run stopped half-way?).");
     }
     ~FolderLock() {
         if (fd_ >= 0) ::close(fd_);
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
+    // False when another run kept the lock: the file must not be changed.
+    // (A folder that cannot be opened to be locked is changed unlocked.)
+    bool held() const { return fd_ < 0 || held_; }
 
 private:
+    bool take() const {
+        int r;
+        do r = ::flock(fd_, LOCK_EX | LOCK_NB);
+        while (r != 0 && errno == EINTR);
+        return r == 0;
+    }
     int fd_;
+    bool held_ = false;
 };
 
 // Appends one line under the heading; false when the file cannot be read
@@ -128,7 +151,8 @@ private:
 // with another heading is kept as a numbered backup and a new one begun.
 bool append_line(const std::string& line) {
     auto& s = st();
-    const FolderLock lock(fs::path(s.user_file).parent_path().string());
+    const FolderLock lock(fs::path(s.user_file).parent_path().string(), s.user_file);
+    if (!lock.held()) return false;
     std::string text;
     std::error_code ec;
     if (fs::exists(s.user_file, ec)) {
@@ -241,7 +265,10 @@ void EXPORT_USER_CSV() {
     if (letter != "M") CVUNIT("M", letter);
     if (failed || !append_line(line)) {
         s.user_on = false;
-        WINMB(" EXPORT_USER_CSV: the line could not be added to " + s.user_file + "; the export is off");
+        const std::string why = "EXPORT_USER_CSV: the line could not be added to " + s.user_file + "; the export is off";
+        WINMB(" " + why);
+        // A line that was not written fails the command that ran.
+        if (!failed) note_write_failure(why, true);
     }
 }
 

@@ -38,6 +38,9 @@ void save_temporary(rt::int32& status) {
     CONDAT.RUNSTATE() = 0;
     rt::int32 st = 0;
     HSEHND(3, st);
+    // A copy that could not be written (a full disk) is told, with the
+    // reason the save met, and fails the run.
+    if (st == 0) FILE_PROBLEM(path, 6421);
     s.tmp_flag = st;
     CONDAT.RUNSTATE() = runstate;
     FILNAM.HFILES(1) = s.saved_hfiles1;

@@ -1,6 +1,7 @@
 // The stand-alone report driver (RPTDRV) and the page heading (NEWPG).
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct DriverState {
     std::string report;   // THEREPORT, as stored
     std::string copy;     // the copy without the marker column ("...Txt")
     std::string temp;     // the unique temporary the report is written to
+    std::string companion;  // a copy made from the report, gone when it is replaced
     int open_status = 0;  // status of the last open (0 = opened)
     bool opened_once = false;
     // NEWPG: the heading name and its length, from the first heading of a file.
@@ -119,10 +121,12 @@ void open_report(rt::TextRef name, rt::int32& status) {
 void close_report(rt::int32& status) {
     DEVICE_t& D = DEVICE;
     DriverState& s = ds();
-    rt::unit_close(D.LO);
+    const bool settled = settle_report_file();
+    if (rt::unit_is_open(D.LO)) rt::unit_close(D.LO);
     s.open_status = 0;
-    if (!settle_report_file()) {
-        WINMB("Boo, not able to find Report file");
+    if (!settled) {
+        // A report that could not be written was told as such.
+        if (s.report.empty()) WINMB("Boo, not able to find Report file");
         status = 0;
         return;
     }
@@ -417,13 +421,35 @@ void REPTHC(const rt::int32& unitb) {
 bool settle_report_file() {
     DriverState& s = ds();
     if (s.temp.empty()) return !s.report.empty();
-    if (rt::unit_is_open(DEVICE.LO) && rt::unit_name(DEVICE.LO) == s.temp) rt::unit_close(DEVICE.LO);
+    const std::string target = rt::resolve_path(s.report);
     std::string why;
-    const bool ok = rt::replace_file(s.temp, rt::resolve_path(s.report), &why);
-    if (!ok) WINMSG(" RPTDRV: " + why);
+    int err = 0;
+    // A write that failed (a full disk) leaves the temporary short: it is
+    // removed and the previous report stays.
+    if (rt::unit_is_open(DEVICE.LO) && rt::unit_name(DEVICE.LO) == s.temp && rt::unit_close(DEVICE.LO) != 0) {
+        err = errno;
+        why = "cannot write " + target + ": " + std::strerror(err);
+        ::unlink(s.temp.c_str());
+    }
+    // The copy made from the previous report goes first: a run stopped
+    // between the two replacements never leaves a report and a copy of two
+    // different runs.
+    if (why.empty() && !s.companion.empty()) ::unlink(s.companion.c_str());
+    s.companion.clear();
+    const bool ok = why.empty() && rt::replace_file(s.temp, target, &why);
+    if (!ok) {
+        if (err == 0) err = errno;
+        WINMSG(" RPTDRV: " + why);
+        // Told as every file that could not be written is, and the run
+        // that wrote it fails.
+        errno = err;
+        FILE_PROBLEM(target, 6421);
+    }
     s.temp.clear();
     return ok;
 }
+
+void set_report_companion(const std::string& native) { ds().companion = native; }
 
 std::string report_file_path() { return ds().report.empty() ? std::string() : rt::resolve_path(ds().report); }
 

@@ -29,7 +29,7 @@ int unit_number(char letter) { return letter == 'I' ? 2 : letter == 'U' ? 3 : 1;
 
 bool write(const std::string& stored, const std::string& text) {
     if (!rt::write_file_atomic(rt::resolve_path(stored), text)) {
-        FILE_PROBLEM(stored, 5007);
+        FILE_PROBLEM(stored, 6421);  // a write that failed: told with its reason
         return false;
     }
     return true;

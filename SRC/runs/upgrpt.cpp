@@ -227,7 +227,7 @@ bool write_rating_file(const std::string& target, const IExtra& ix, const RExtra
     }
     if (!rt::write_file_atomic(rt::resolve_path(target),
                                report_utf8(heading) + "\r\n" + report_utf8(values) + "\r\n")) {
-        FILE_PROBLEM(target, 5007);
+        FILE_PROBLEM(target, 6421);  // a write that failed: told with its reason
         return false;
     }
     return true;

@@ -1,6 +1,9 @@
 // Message boxes, alerts, abnormal-end messages and the diagnostics log.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "internal.h"
 #include "qor/blocks/services_all.h"
@@ -137,14 +140,37 @@ rt::int32 BYEQOR(const rt::int32& n) {
     return n == 9028 ? 9028 : 0;
 }
 
+namespace {
+WriteFailure& write_failure() {
+    static WriteFailure w;
+    return w;
+}
+}  // namespace
+
+void note_write_failure(const std::string& why, bool told) {
+    if (write_failure().why.empty()) write_failure() = WriteFailure{why.empty() ? std::string("write failed") : why, told};
+}
+
+WriteFailure take_write_failure() { return std::exchange(write_failure(), WriteFailure{}); }
+
 void FILE_PROBLEM(std::string_view name, const rt::int32& err) {
+    const int reason = errno;
     const std::string file = trim_right(name);
     std::string msg;
-    if (err == 6421)
-        msg = format_line(text_of(1637).value_or("(' Cannot write file ',A)"), {file});
-    else
+    if (err == 6421) {
+        // The file as the user knows it, and what the system said (a full
+        // disk is not a file in use).
+        const std::string native = rt::resolve_path(file);
+        msg = reason != 0 ? format_line(text_of(1638).value_or("(' The file ',A,' could not be written: ',A)"),
+                                        {native, std::string(std::strerror(reason))})
+                          : format_line(text_of(1637).value_or("(' Cannot write file ',A)"), {native});
+        WINMB(msg);
+        const std::string told = trim_right(msg);
+        note_write_failure(told.substr(std::min(told.size(), told.find_first_not_of(' '))), true);
+    } else {
         msg = format_line(text_of(1222).value_or("(' Cannot open file ',A,' error',I6)"), {file, int(err)});
-    WINMB(msg);
+        WINMB(msg);
+    }
     WINMSG(msg);
 }
 

@@ -5,7 +5,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace rt {
@@ -123,20 +126,89 @@ long long process_start(long pid) {
     return std::strtoll(sys.c_str() + bt + 7, nullptr, 10) + ticks / hz;
 }
 
+constexpr std::string_view kTempMark = ".ruvovar-", kTempEnd = ".tmp~", kRunLock = ".ruvovar-run.";
+
+// The characters mkstemp puts in place of "XXXXXX".
+bool temp_letters(std::string_view s) {
+    if (s.size() != 6) return false;
+    for (char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+
+// The run locks this process holds, by folder: the lock file and its
+// descriptor, kept open (and the lock with it) until the process ends.
+std::map<std::string, std::pair<std::string, int>>& held_locks() {
+    static std::map<std::string, std::pair<std::string, int>> m;
+    return m;
+}
+
+// The process number of a run lock's name (".ruvovar-run.<pid>-XXXXXX"),
+// or "".
+std::string_view run_lock_owner(std::string_view name) {
+    if (name.size() < kRunLock.size() + 8 || name.substr(0, kRunLock.size()) != kRunLock) return {};
+    const std::string_view rest = name.substr(kRunLock.size());
+    const std::string_view digits = rest.substr(0, rest.size() - 7);
+    if (rest[rest.size() - 7] != '-' || !temp_letters(rest.substr(rest.size() - 6)) || !all_digits(digits)) return {};
+    return digits;
+}
+
+std::string in_folder(const std::string& folder, std::string_view name) {
+    return folder + (folder.empty() || folder.back() == '/' ? "" : "/") + std::string(name);
+}
+
+// What the run locks of a folder tell of the runs that left things in it:
+// the process numbers whose lock a live run holds, and those whose every
+// lock could be taken (the run is over, wherever it ran).  A lock taken is
+// removed while held; one made a moment ago is left alone (its run may be
+// about to lock it).
+struct RunLocks {
+    std::set<std::string> live, over;
+};
+RunLocks read_run_locks(const std::string& folder) {
+    RunLocks r;
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return r;
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(d))
+        if (!run_lock_owner(e->d_name).empty()) names.emplace_back(e->d_name);
+    ::closedir(d);
+    const std::time_t now = std::time(nullptr);
+    for (const std::string& name : names) {
+        const std::string pid(run_lock_owner(name)), path = in_folder(folder, name);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) r.live.insert(pid);
+        } else if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime + 5 < now) {
+            r.over.insert(pid);
+            ::unlink(path.c_str());
+        }
+        ::close(fd);
+    }
+    for (const std::string& pid : r.live) r.over.erase(pid);
+    return r;
+}
+
 // True when the run that made a temporary last changed at `changed` is
-// over: no process of that number runs, or the one that does started after
-// the file was last changed (the number was given again to another
-// process).
-bool run_over(std::string_view digits, std::time_t changed) {
+// over.  A run that holds its lock in the folder cleaned is live, one whose
+// locks could all be taken is over, whatever its process number means here
+// (another process-number space, another machine).  A run without a lock
+// (a program that takes none) is over when no process of that number runs,
+// or the one that does started after the file was last changed (the number
+// was given again to another process).
+bool run_over(std::string_view digits, std::time_t changed, const RunLocks& locks) {
     const long pid = std::strtol(std::string(digits).c_str(), nullptr, 10);
     if (pid <= 0) return false;
     if (pid == static_cast<long>(::getpid())) return false;
+    const std::string key(digits);
+    if (locks.live.count(key)) return false;
+    if (locks.over.count(key)) return true;
     if (::kill(static_cast<pid_t>(pid), 0) != 0) return errno == ESRCH;
     const long long started = process_start(pid);
     return started >= 0 && started > static_cast<long long>(changed) + 1;
 }
-
-constexpr std::string_view kTempMark = ".ruvovar-", kTempEnd = ".tmp~";
 
 // The process number a temporary of this program's patterns carries, or ""
 // when the name is of none of them.
@@ -148,7 +220,8 @@ std::string_view owner_of(std::string_view name) {
         if (stem.size() > 7 && stem[stem.size() - 7] == '-') {
             std::string_view head = stem.substr(0, stem.size() - 7);
             const auto mark = head.rfind(kTempMark);
-            if (mark != std::string_view::npos && all_digits(head.substr(mark + kTempMark.size())))
+            if (mark != std::string_view::npos && temp_letters(stem.substr(stem.size() - 6)) &&
+                all_digits(head.substr(mark + kTempMark.size())))
                 return head.substr(mark + kTempMark.size());
         }
         return {};
@@ -413,6 +486,70 @@ std::string make_temporary_beside(const std::string& target) {
     return name;
 }
 
+std::string make_temporary_folder_beside(const std::string& target) {
+    if (target.empty() || target.back() == '/') {
+        errno = EINVAL;
+        return {};
+    }
+    // The six letters mkdtemp would put in, on a name that ends as every
+    // temporary's does.
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned long seed = static_cast<unsigned long>(std::time(nullptr)) ^ (static_cast<unsigned long>(::getpid()) << 16);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string tail;
+        for (int i = 0; i < 6; ++i) {
+            seed = seed * 6364136223846793005ul + 1442695040888963407ul + static_cast<unsigned long>(attempt);
+            tail += letters[(seed >> 33) % (sizeof letters - 1)];
+        }
+        const std::string name = target + std::string(kTempMark) + std::to_string(::getpid()) + "-" + tail +
+                                 std::string(kTempEnd);
+        if (::mkdir(name.c_str(), 0777) == 0) return name;
+        if (errno != EEXIST) return {};
+    }
+    errno = EEXIST;
+    return {};
+}
+
+bool replace_folder(const std::string& temp, const std::string& target, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what + ": " + std::strerror(errno);
+        return false;
+    };
+    struct stat st {};
+    std::error_code ec;
+    if (::lstat(target.c_str(), &st) != 0) {
+        if (errno != ENOENT) return fail("cannot replace " + target);
+        if (::rename(temp.c_str(), target.c_str()) != 0) return fail("cannot replace " + target);
+        return true;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return fail("cannot replace " + target);
+    }
+    // The two folders change places in one step: the target is the old
+    // folder or the new one at every moment.  The old one, now under the
+    // temporary's name, goes after.
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        fs::remove_all(temp, ec);
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return fail("cannot replace " + target);
+    // A file system that cannot exchange: the old folder is moved aside
+    // (under a temporary's name, which a later run removes if this one is
+    // stopped) and the new one put in its place.
+    const std::string aside = make_temporary_folder_beside(target);
+    if (aside.empty() || ::rmdir(aside.c_str()) != 0 || ::rename(target.c_str(), aside.c_str()) != 0)
+        return fail("cannot replace " + target);
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::rename(aside.c_str(), target.c_str());
+        errno = err;
+        return fail("cannot replace " + target);
+    }
+    fs::remove_all(aside, ec);
+    return true;
+}
+
 std::error_code copy_file_whole(const std::string& from, const std::string& to, std::size_t limit) {
     std::string bytes;
     errno = 0;
@@ -507,21 +644,80 @@ bool replace_file(const std::string& temp, const std::string& target, std::strin
     return false;
 }
 
-int remove_stale_temporaries(const std::string& folder) {
+bool hold_run_lock(const std::string& folder) {
+    if (folder.empty()) return false;
+    if (held_locks().count(folder)) return true;
+    std::string name = in_folder(folder, std::string(kRunLock) + std::to_string(::getpid()) + "-XXXXXX");
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    // Waited for: another run's clean-up may hold the new file's lock for a
+    // moment to see whether it is a stopped run's.
+    int r;
+    do r = ::flock(fd, LOCK_EX);
+    while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        ::unlink(name.c_str());
+        ::close(fd);
+        return false;
+    }
+    held_locks()[folder] = {name, fd};
+    // A run that ends as it should takes its lock away with it (one that is
+    // stopped leaves it for the next run's clean-up).
+    static const pid_t owner = ::getpid();
+    static const bool registered = std::atexit([] {
+        if (::getpid() != owner) return;
+        for (const auto& [f, lock] : held_locks()) {
+            (void)f;
+            ::unlink(lock.first.c_str());
+            ::close(lock.second);
+        }
+        held_locks().clear();
+    }) == 0;
+    (void)registered;
+    return true;
+}
+
+bool run_is_over(const std::string& lock_folder, std::string_view pid, std::time_t changed) {
+    return all_digits(pid) && run_over(pid, changed, read_run_locks(lock_folder));
+}
+
+namespace {
+
+// The temporaries of runs that are over in `folder` and, to `depth` levels,
+// in its folders (never through a link), removed; what a run left as a
+// folder ("<name>.ruvovar-<pid>-XXXXXX.tmp~", a model being written) goes
+// with its contents.
+int remove_stale_below(const std::string& folder, const RunLocks& locks, int depth) {
     DIR* d = ::opendir(folder.c_str());
     if (!d) return 0;
-    int removed = 0;
-    while (dirent* e = ::readdir(d)) {
-        const std::string_view name(e->d_name);
-        const std::string_view pid = owner_of(name);
-        if (pid.empty()) continue;
-        const std::string path = folder + (folder.back() == '/' ? "" : "/") + std::string(name);
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !run_over(pid, st.st_mtime)) continue;
-        if (::unlink(path.c_str()) == 0) ++removed;
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view n(e->d_name);
+        if (n != "." && n != "..") names.emplace_back(n);
     }
     ::closedir(d);
+    int removed = 0;
+    for (const std::string& name : names) {
+        const std::string path = in_folder(folder, name);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) continue;
+        const std::string_view pid = owner_of(name);
+        if (!pid.empty() && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) && run_over(pid, st.st_mtime, locks)) {
+            std::error_code ec;
+            if (S_ISREG(st.st_mode) ? ::unlink(path.c_str()) == 0 : fs::remove_all(path, ec) > 0 && !ec) ++removed;
+            continue;
+        }
+        // A live run's working folder holds only its own files.
+        if (S_ISDIR(st.st_mode) && depth > 0 && name.compare(0, kTempMark.size(), kTempMark) != 0)
+            removed += remove_stale_below(path, locks, depth - 1);
+    }
     return removed;
+}
+
+}  // namespace
+
+int remove_stale_temporaries(const std::string& folder) {
+    return remove_stale_below(folder, read_run_locks(folder), 6);
 }
 
 }  // namespace rt

@@ -50,6 +50,10 @@ struct Unit {
     bool tail_nl = false;  // the byte before pos is known to end a line
     std::string cache;     // bytes of the file from cache_off on
     long cache_off = 0;
+    // The reason of the first write to the file that failed (a full disk):
+    // its close reports it, so that a file missing bytes is never taken as
+    // written.
+    int write_errno = 0;
 };
 
 std::map<int, Unit>& units() {
@@ -147,6 +151,7 @@ bool write_at(Unit& u, long off, const void* src, std::size_t n) {
     u.cache.clear();
     if (n == 0) return true;
     if (!unit_pwrite(u, src, n, off)) {
+        if (u.write_errno == 0) u.write_errno = errno != 0 ? errno : EIO;
         struct stat st {};
         if (::fstat(u.fd, &st) == 0) u.size = static_cast<long>(st.st_size);
         return false;
@@ -161,8 +166,10 @@ bool cut_at_pos(Unit& u) {
     u.cache.clear();
     if (u.image)
         u.image->resize(static_cast<std::size_t>(u.pos));
-    else if (::ftruncate(u.fd, u.pos) != 0)
+    else if (::ftruncate(u.fd, u.pos) != 0) {
+        if (u.write_errno == 0) u.write_errno = errno != 0 ? errno : EIO;
         return false;
+    }
     u.size = u.pos;
     return true;
 }
@@ -566,8 +573,13 @@ int unit_close(int unit, bool remove) {
     m.erase(it);
     int st = IOSTAT_OK;
     if (u.image) return st;
-    if (::close(u.fd) != 0) st = IOSTAT_IO;
-    if (remove && !u.scratch && ::unlink(u.name.c_str()) != 0 && errno != ENOENT) st = IOSTAT_IO;
+    int err = u.write_errno;
+    if (::close(u.fd) != 0 && err == 0) err = errno;
+    if (remove && !u.scratch && ::unlink(u.name.c_str()) != 0 && errno != ENOENT && err == 0) err = errno;
+    if (err != 0) {
+        st = IOSTAT_IO;
+        errno = err;
+    }
     return st;
 }
 

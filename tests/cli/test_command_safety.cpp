@@ -132,13 +132,22 @@ TEST_F(Command, StaleTemporariesRemovedAtStart) {
 
 // A folder that takes no file is named as the fault, not the house.
 TEST_F(Command, UnwritableUserFolderIsSaidSo) {
-    // Read only for an ordinary user; root writes anywhere but in the
-    // process file system.
-    fs::path ro = user / "ro";
+    // Read only for an ordinary user; root writes anywhere but on a file
+    // system mounted read only (the system's own folders are refused as
+    // such, before any write).
+    const fs::path ro = user / "ro";
     fs::create_directories(ro);
     fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::geteuid() == 0) ro = "/proc/self/fdinfo";
+    bool mounted = false;
+    if (::geteuid() == 0) {
+        mounted = std::system(("mount -t tmpfs -o ro,size=64k ruvovar-test " + q(ro) + " 2>/dev/null").c_str()) == 0;
+        if (!mounted) {
+            fs::permissions(ro, fs::perms::owner_all);
+            GTEST_SKIP() << "root writes anywhere, and no read-only file system can be mounted here";
+        }
+    }
     const Outcome r = run(data() + "--user-data " + q(ro));
+    if (mounted) std::system(("umount -l " + q(ro)).c_str());
     EXPECT_NE(r.rc, 0) << r.out;
     EXPECT_NE(r.out.find("cannot be written"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("TMH calculations failed"), std::string::npos) << r.out;

@@ -2,15 +2,21 @@
 // with accented names through export and import, files that are pipes or
 // devices or never end where a house or a rate file is named, and what a
 // new house names.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <random>
 #include <vector>
 
 #include "cli_support.h"
@@ -19,6 +25,74 @@ namespace {
 using namespace cli_test;
 
 using Reliability = Command;
+
+// A folder on a small file system of its own (a tmpfs, where the test runs
+// as root and may mount one), to be filled up to the last few bytes; where
+// none can be mounted, `mounted` is false and the folder is an ordinary one.
+struct SmallDisk {
+    fs::path at;
+    bool mounted = false;
+    explicit SmallDisk(const fs::path& folder) : at(folder) {
+        fs::create_directories(at);
+        if (::geteuid() == 0)
+            mounted = std::system(("mount -t tmpfs -o size=4m ruvovar-test " + q(at) + " 2>/dev/null").c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) std::system(("umount -l " + q(at)).c_str());
+    }
+    // Fills the file system but `left` bytes.
+    void leave(std::uintmax_t left) const {
+        fs::remove(at / "filler");
+        struct statvfs v {};
+        ASSERT_EQ(::statvfs(at.c_str(), &v), 0);
+        const std::uintmax_t free = std::uintmax_t(v.f_bavail) * v.f_frsize;
+        ASSERT_GT(free, left);
+        std::ofstream out(at / "filler", std::ios::binary);
+        const std::vector<char> block(4096, 'x');
+        for (std::uintmax_t n = free - left; n > 0;) {
+            const std::size_t k = std::size_t(std::min<std::uintmax_t>(n, block.size()));
+            out.write(block.data(), std::streamsize(k));
+            n -= k;
+        }
+    }
+};
+
+// The run stopped with a write error at the first byte past `bytes` of
+// any one file, as a full disk stops it: the shell's limit on file sizes
+// (in blocks of 512 bytes) with its signal ignored, so a write past the
+// limit fails with "File too large".
+std::string file_size_limit(int bytes) { return "trap '' XFSZ; ulimit -f " + std::to_string(bytes / 512) + ";"; }
+
+// No temporary and no working folder of the program's anywhere in
+// `folder` (the lock of a run killed a moment ago aside, which the next
+// runs remove once it is a few seconds old).
+void no_temporaries_in(const fs::path& folder) {
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(".ruvovar-run.", 0) != 0) EXPECT_EQ(name.find(".ruvovar-"), std::string::npos) << e.path();
+    }
+}
+
+// The number of a process that has ended (none runs under it now).
+pid_t gone_process() {
+    const pid_t p = ::fork();
+    if (p == 0) ::_exit(0);
+    ::waitpid(p, nullptr, 0);
+    return p;
+}
+
+// Makes `path` a file holding `text`, its folders with it.
+void put(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Sets the file times of `path` `seconds` into the past.
+void age(const fs::path& path, int seconds) {
+    const std::time_t t = std::time(nullptr) - seconds;
+    const struct utimbuf times { t, t };
+    ::utime(path.c_str(), &times);
+}
 
 // A rate file whose names and descriptions hold accented letters.
 const char* const kAccented =
@@ -239,39 +313,135 @@ TEST_F(Reliability, OnlyTheFilesKeptWaitOnTheDisk) {
 
 // A save killed at any one of its writes leaves the old file whole or the
 // new one whole; the next run removes what the killed one left.
+// True when `left` is `whole` but for the digits of the time it was made.
+bool same_but_time(const std::string& left, const std::string& whole) {
+    if (left.size() != whole.size()) return false;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (left[i] != whole[i] && !(std::isdigit((unsigned char)left[i]) && std::isdigit((unsigned char)whole[i])))
+            return false;
+    return true;
+}
+
+// The calls that write a file, in the order a traced run made them: each
+// with its name, its count among the calls of that name (what strace's
+// "when=" counts), and whether it wrote bytes of the temporary that
+// replaces `target` (after the temporary was opened, before its rename).
+struct WriteCall {
+    std::string name;
+    int nth = 0;
+    bool inside = false;
+};
+const char* const kWriteCalls = "write,pwrite64,pwritev,pwritev2,rename,renameat,renameat2,fsync,fdatasync";
+std::vector<WriteCall> write_calls(const fs::path& log, const fs::path& target) {
+    std::vector<WriteCall> calls;
+    std::map<std::string, int> counts;
+    std::ifstream in(log);
+    std::string line, temp_fd;
+    bool renamed = false;
+    while (std::getline(in, line)) {
+        std::size_t at = line.find_first_not_of("0123456789 ");
+        if (at == std::string::npos) continue;
+        const std::size_t paren = line.find('(', at);
+        if (paren == std::string::npos) continue;
+        const std::string name = line.substr(at, paren - at);
+        if (name == "openat") {
+            if (!renamed && line.find(target.string() + ".ruvovar-") != std::string::npos)
+                temp_fd = line.substr(line.rfind("= ") + 2);
+            continue;
+        }
+        WriteCall c{name, ++counts[name], false};
+        const std::string fd = line.substr(paren + 1, line.find_first_of(",)", paren) - paren - 1);
+        if (name.rfind("rename", 0) == 0 && line.find("\"" + target.string() + "\"") != std::string::npos)
+            renamed = true;
+        else if (name.find("write") != std::string::npos && !renamed && !temp_fd.empty() && fd == temp_fd)
+            c.inside = true;
+        calls.push_back(c);
+    }
+    return calls;
+}
+
+// A save killed at any one of the calls that write it (its writes, its
+// flushes, its rename) leaves the old file whole or the new one whole, and
+// among the kills some fall inside the house's bytes; the next run removes
+// what the killed one left.
 TEST_F(Reliability, KilledAtTheNthWriteLeavesOldOrNew) {
     if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
-    const fs::path house = user / "w.hdf";
+    const fs::path house = user / "w.hdf", log = root / "calls.txt";
     const std::string save = data() + "--user-data " + q(user) + " --wizard " + q(answers()) + " --save " + q(house);
     std::ofstream(house, std::ios::binary) << "the old house";
-    ASSERT_EQ(run(save).rc, 0);
+    const std::string once = traced("-o " + q(log) + " -e trace=openat," + kWriteCalls) + save + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(once.c_str()), 0);
     const std::string fresh = read(house);
     ASSERT_FALSE(fresh.empty());
-    int killed = 0;
-    for (int n = 1; n <= 40; ++n) {
-        SCOPED_TRACE(n);
+    const std::vector<WriteCall> calls = write_calls(log, house);
+    ASSERT_GT(calls.size(), 3u);
+    int killed = 0, inside = 0;
+    for (const WriteCall& c : calls) {
+        SCOPED_TRACE(c.name + " #" + std::to_string(c.nth));
         std::ofstream(house, std::ios::binary | std::ios::trunc) << "the old house";
-        const std::string cmd =
-            traced("-o /dev/null -e trace=write -e inject=write:signal=KILL:when=" + std::to_string(n)) + save +
-            " >/dev/null 2>&1";
+        const std::string cmd = traced("-o /dev/null -e trace=" + c.name + " -e inject=" + c.name +
+                                       ":signal=KILL:when=" + std::to_string(c.nth)) +
+                                save + " >/dev/null 2>&1";
         const int st = std::system(cmd.c_str());
         const std::string left = read(house);
         // A whole new house differs from the first only in the time it was made.
-        auto whole = [&] {
-            if (left.size() != fresh.size()) return false;
-            for (std::size_t i = 0; i < left.size(); ++i)
-                if (left[i] != fresh[i] && !(std::isdigit((unsigned char)left[i]) && std::isdigit((unsigned char)fresh[i])))
-                    return false;
-            return true;
-        };
-        EXPECT_TRUE(left == "the old house" || whole()) << left.size() << " bytes left";
-        if (st == 0) break;  // no n-th write: the run ended whole
+        EXPECT_TRUE(left == "the old house" || same_but_time(left, fresh)) << left.size() << " bytes left";
+        if (st == 0) continue;  // the call was not made this time
         ++killed;
+        if (c.inside) {
+            ++inside;
+            EXPECT_EQ(left, "the old house") << "killed while the house was written";
+        }
     }
     EXPECT_GT(killed, 3);
+    EXPECT_GT(inside, 0) << "no kill fell inside the house's bytes";
     ASSERT_EQ(run(data() + "--user-data " + q(user) + " --stations").rc, 0);
-    for (const auto& e : fs::directory_iterator(user))
-        EXPECT_EQ(e.path().filename().string().find(".tmp~"), std::string::npos) << e.path();
+    no_temporaries_in(user);
+}
+
+// The report and its readable copy are of one run: a calculation killed at
+// any one of the calls that write its files leaves Browse.Rpt and
+// Browse.txt of the previous run, of the new run, or the report of either
+// without a copy; never the report of one run beside the copy of another.
+TEST_F(Reliability, KilledReportLeavesReportAndCopyOfOneRun) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const fs::path rpt = user / "Browse.Rpt", txt = user / "Browse.txt", log = root / "calls.txt";
+    const std::string u = data() + "--user-data " + q(user) + " --report --calculate ";
+    const std::string calc = u + q(program / "Reference.hdf");
+    ASSERT_EQ(run(calc).rc, 0);
+    const std::string new_rpt = read(rpt), new_txt = read(txt);
+    ASSERT_EQ(run(u + q(program / "ReferenceUpgraded.hdf")).rc, 0);
+    const std::string old_rpt = read(rpt), old_txt = read(txt);
+    ASSERT_NE(old_rpt.size(), new_rpt.size());
+    const std::string once = traced("-o " + q(log) + " -e trace=openat," + kWriteCalls) + calc + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(once.c_str()), 0);
+    // Every call that is no plain write (the flushes and renames that
+    // replace the two files), and a seeded sample of the writes.
+    const std::vector<WriteCall> all = write_calls(log, rpt);
+    std::vector<WriteCall> calls;
+    std::mt19937 random(103);
+    for (const WriteCall& c : all)
+        if (c.name.find("write") == std::string::npos || std::uniform_int_distribution<int>(0, int(all.size()) / 20)(random) == 0)
+            calls.push_back(c);
+    int killed = 0;
+    for (const WriteCall& c : calls) {
+        SCOPED_TRACE(c.name + " #" + std::to_string(c.nth));
+        if (read(rpt) != old_rpt || !fs::exists(txt) || read(txt) != old_txt)
+            ASSERT_EQ(run(u + q(program / "ReferenceUpgraded.hdf")).rc, 0);
+        const std::string cmd = traced("-o /dev/null -e trace=" + c.name + " -e inject=" + c.name +
+                                       ":signal=KILL:when=" + std::to_string(c.nth)) +
+                                calc + " >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) != 0) ++killed;
+        const std::string r = read(rpt);
+        const bool copy = fs::exists(txt);
+        if (same_but_time(r, new_rpt)) {
+            if (copy) EXPECT_TRUE(same_but_time(read(txt), new_txt)) << "the new report beside the old copy";
+        } else {
+            EXPECT_EQ(r, old_rpt) << "a cut report";
+            if (copy) EXPECT_EQ(read(txt), old_txt) << "the old report beside a new copy";
+        }
+    }
+    EXPECT_GT(killed, 3);
 }
 
 // A user folder that fills up while a report copies a house in (here a
@@ -290,6 +460,355 @@ TEST_F(Reliability, FullUserFolderLeavesNoCutHouseCopy) {
     ASSERT_EQ(run(data() + "--user-data " + q(user) + " --stations").rc, 0);
     for (const auto& e : fs::directory_iterator(user))
         EXPECT_EQ(e.path().filename().string().find(".tmp~"), std::string::npos) << e.path();
+}
+
+// A report that a full disk cuts fails the run with the reason and leaves
+// the previous report whole (never a cut one behind an exit 0): for each
+// command that writes Browse.Rpt, across the space left from nearly
+// nothing to enough, Browse.Rpt is the old report or a whole new one and
+// a run that ends 0 leaves a new one; a write error short of the report's
+// end (a full disk where none can be mounted) always fails the run and
+// keeps the old one.
+TEST_F(Reliability, FullDiskNeverCutsTheReport) {
+    const fs::path rpt = user / "Browse.Rpt", txt = user / "Browse.txt";
+    const std::string u = data() + "--user-data " + q(user);
+    // The commands, and whether the report is the largest file each writes
+    // (so a limit on file sizes can stop it alone).
+    const std::vector<std::pair<std::string, bool>> commands = {
+        {"--calculate " + q(program / "Reference.hdf") + " --report", true},
+        {"--compare " + q(program / "Reference.hdf") + " --house2 " + q(program / "ReferenceUpgraded.hdf"), false},
+        {"--upgrade-measures " + q(program / "QuickUpgrade.hdf"), false},
+    };
+    const SmallDisk disk(user);
+    for (const auto& [command, largest] : commands) {
+        SCOPED_TRACE(command);
+        Outcome r = run(u + " " + command);
+        ASSERT_EQ(r.rc, 0) << r.out;
+        const std::string whole = read(rpt);
+        ASSERT_GT(whole.size(), 4096u);
+        // The report's closing line.
+        const std::string kReportEnd = whole.substr(whole.rfind('\n', whole.size() - 2) + 1);
+        if (disk.mounted) {
+            for (std::uintmax_t left = 4096; left <= 40960; left += 4096) {
+                SCOPED_TRACE(left);
+                std::ofstream(rpt, std::ios::binary | std::ios::trunc) << "the old report";
+                std::ofstream(txt, std::ios::binary | std::ios::trunc) << "the old copy";
+                disk.leave(left);
+                r = run(u + " " + command);
+                fs::remove(user / "filler");
+                const std::string now = read(rpt);
+                // A failure after a report was written (its readable copy,
+                // a later case) may leave that report, whole to its closing
+                // line; never a cut one.
+                if (r.rc == 0) EXPECT_EQ(now.size(), whole.size()) << r.out;
+                if (now != "the old report")
+                    EXPECT_TRUE(now.size() > kReportEnd.size() && now.substr(now.size() - kReportEnd.size()) == kReportEnd)
+                        << r.out;
+                if (now == "the old report") EXPECT_EQ(read(txt), "the old copy");
+                no_temporaries_in(user);
+            }
+        }
+        // The write error: a limit on file sizes short of the report.
+        if (!largest) continue;
+        std::ofstream(rpt, std::ios::binary | std::ios::trunc) << "the old report";
+        r = program_test::run_program(RUVOVAR_BIN, u + " " + command, file_size_limit(int(whole.size() - 1)));
+        EXPECT_NE(r.rc, 0) << r.out;
+        EXPECT_NE(r.out.find("could not be written"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("File too large"), std::string::npos) << r.out;
+        EXPECT_EQ(read(rpt), "the old report");
+        no_temporaries_in(user);
+    }
+}
+
+// The settings a full disk keeps from being written are told with their
+// file's own name and the system's reason (never a drive-letter form, never
+// "in use or read-only"), and the run fails: --compare, --rating-export and
+// --fuel-export with a few kilobytes left.
+TEST_F(Reliability, FullDiskMessagesNameTheFileAndTheReason) {
+    const SmallDisk disk(user);
+    if (!disk.mounted) GTEST_SKIP() << "no small file system can be mounted here";
+    const std::string u = data() + "--user-data " + q(user) + " ";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--compare " + q(program / "Reference.hdf") + " --house2 " + q(program / "ReferenceUpgraded.hdf"),
+         (user / "CONFIG.QOR").string()},
+        {"--rating-export " + q(program / "Reference.hdf") + " --upgraded " + q(program / "ReferenceUpgraded.hdf"),
+         (user / "CONFIG.QOR").string()},
+        {"--fuel-export " + q(program / "StdLibs" / "FuelLib.flc") + " --save " + q(user / "f.CST"),
+         (user / "f.CST").string()},
+    };
+    for (const auto& [command, file] : cases) {
+        SCOPED_TRACE(command);
+        for (std::uintmax_t left = 4096; left <= 32768; left += 4096) {
+            SCOPED_TRACE(left);
+            fs::remove(user / "CONFIG.QOR");
+            disk.leave(left);
+            const Outcome r = run(u + command);
+            fs::remove(user / "filler");
+            EXPECT_EQ(r.out.find("Z:\\"), std::string::npos) << r.out;
+            EXPECT_EQ(r.out.find("in use or read-only"), std::string::npos) << r.out;
+            if (r.out.find(file + " could not be written") != std::string::npos) {
+                EXPECT_NE(r.out.find(file + " could not be written: No space left on device"), std::string::npos) << r.out;
+                EXPECT_NE(r.rc, 0) << r.out;
+            }
+            if (r.rc != 0) EXPECT_NE(r.out.find("No space left on device"), std::string::npos) << r.out;
+        }
+    }
+}
+
+// A name given with backslashes is that file or is refused, never read as
+// another: "h/a\..\..\House.hdf" (the reference house) beside a folder
+// "h/a", with the upgraded house as "House.hdf" two levels up, is refused
+// by every command that takes a file or folder, with the reason, and no
+// command reads the other house.
+TEST_F(Reliability, NamesWithBackslashesNeverReadAnotherFile) {
+    fs::create_directories(root / "h" / "a");
+    const fs::path odd = root / "h" / "a\\..\\..\\House.hdf";
+    fs::copy_file(program / "Reference.hdf", odd);
+    fs::copy_file(program / "ReferenceUpgraded.hdf", root / "House.hdf");
+    const std::string u = data() + "--user-data " + q(user) + " ";
+    for (const std::string& args : {u + "--calculate " + q(odd), u + "--to-hse " + q(odd) + " --save " + q(root / "o.hse"),
+                                    u + "--report full --report-of " + q(odd),
+                                    data() + "--user-data " + q(root / "h" / "a\\..\\U") + " --stations"}) {
+        SCOPED_TRACE(args);
+        const Outcome r = run(args);
+        EXPECT_EQ(r.rc, 2) << r.out;
+        EXPECT_NE(r.out.find("cannot be used (the program reads \"\\\" as a folder separator)"), std::string::npos)
+            << r.out;
+    }
+    EXPECT_FALSE(fs::exists(root / "o.hse"));
+    EXPECT_FALSE(fs::exists(root / "h" / "U"));
+}
+
+// What the start-up clean-up removes: the program's own temporaries and
+// working folders whose run is over, at the top of the user's folder and
+// in its folders (the model folders, Reports/), a model folder being
+// written among them; never a user's folder whose name only looks like
+// one, nor what a live run holds.
+TEST_F(Reliability, StartUpCleanUpRemovesOnlyWhatStoppedRunsLeft) {
+    const std::string gone = std::to_string(gone_process()), live = std::to_string(::getpid());
+    const std::vector<std::pair<std::string, bool>> cases = {  // name, removed
+        {".ruvovar-work." + gone + "-AbC123/1/House.hdf", true},
+        {".ruvovar-report-run." + gone + "-x9Y8z7/Browse.Rpt", true},
+        {".ruvovar-export-run." + gone + "-Qq0000/h.TSV", true},
+        {"Browse.Rpt.ruvovar-" + gone + "-AbCdEf.tmp~", true},
+        {"Reports/House-full.htm.ruvovar-" + gone + "-AbCdEf.tmp~", true},
+        {"espr/user/Reference/zones/main.geo.ruvovar-" + gone + "-zZ09aA.tmp~", true},
+        {"espr/user/Reference.ruvovar-" + gone + "-zZ09aA.tmp~/cfg/Reference.cfg", true},
+        {".ruvovar-photos.99997-backup/photo.jpg", false},
+        {".ruvovar-2019.1234-export/sheet.txt", false},
+        {".ruvovar-work.99997-back-up/notes.txt", false},
+        {".ruvovar-work." + gone + "-AbC12/short.txt", false},
+        {"Browse.Rpt.ruvovar-" + gone + "-Ab.dEf.tmp~", false},
+        {".ruvovar-work." + live + "-AbC123/1/House.hdf", false},
+        {"Reports/House-full.htm.ruvovar-" + live + "-AbCdEf.tmp~", false},
+        {"espr/user/Reference/zones/main.geo", false},
+    };
+    for (const auto& [name, removed] : cases) put(user / name, "x");
+    ASSERT_EQ(run(data() + "--user-data " + q(user) + " --report basic").rc, 0);
+    for (const auto& [name, removed] : cases) {
+        const fs::path top = user / fs::path(name).begin()->string();
+        const bool folder = name.find('/') != std::string::npos && name.compare(0, 9, ".ruvovar-") == 0;
+        EXPECT_EQ(!fs::exists(folder ? top : user / name), removed) << name;
+    }
+}
+
+// A live run's working folder and temporaries are kept by the clean-up of
+// a run that cannot see its process: one in another process-number space
+// (where `unshare` may make one) while the first is stopped half-way; and,
+// everywhere, a run whose lock is held under a process number that runs
+// nowhere here; once the lock is let go they go.
+TEST_F(Reliability, LiveRunsAreToldByTheirLockNotTheirNumber) {
+    const std::string u = data() + "--user-data " + q(user);
+    if (std::system("unshare --pid --fork true >/dev/null 2>&1") == 0) {
+        bool caught = false;
+        for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+            const pid_t first = ::fork();
+            if (first == 0) {
+                ::execl("/bin/sh", "sh", "-c",
+                        ("exec \"" + std::string(RUVOVAR_BIN) + "\" " + u + " --export standard >/dev/null 2>&1").c_str(),
+                        static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            // Stopped once its working folder is there.
+            fs::path work;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (work.empty() && std::chrono::steady_clock::now() < until && ::waitpid(first, nullptr, WNOHANG) == 0) {
+                std::error_code ec;
+                for (const auto& e : fs::directory_iterator(user, ec))
+                    if (e.path().filename().string().rfind(".ruvovar-", 0) == 0 && e.is_directory(ec)) work = e.path();
+                if (!work.empty()) ::kill(first, SIGSTOP);
+            }
+            if (work.empty()) continue;  // it ended first
+            caught = true;
+            const Outcome other =
+                program_test::run_program("unshare", "--pid --fork \"" + std::string(RUVOVAR_BIN) + "\" " + u + " --report basic");
+            EXPECT_EQ(other.rc, 0) << other.out;
+            EXPECT_TRUE(fs::exists(work)) << "the live run's working folder was removed";
+            ::kill(first, SIGCONT);
+            int st = 0;
+            ::waitpid(first, &st, 0);
+            EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << "the stopped run failed";
+        }
+        EXPECT_TRUE(caught) << "the first run always ended before it could be stopped";
+    }
+    // A run whose lock this test holds, under a number no process has.
+    const std::string nobody = std::to_string(gone_process());
+    const fs::path lock = user / (".ruvovar-run." + nobody + "-LoCk00");
+    const std::vector<fs::path> left = {user / (".ruvovar-work." + nobody + "-AbC123") / "1" / "House.hdf",
+                                        user / ("Browse.Rpt.ruvovar-" + nobody + "-AbCdEf.tmp~"),
+                                        user / "Reports" / ("h-full.htm.ruvovar-" + nobody + "-AbCdEf.tmp~")};
+    for (const fs::path& f : left) put(f, "x");
+    put(lock, "");
+    age(lock, 60);
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    ASSERT_EQ(run(u + " --report basic").rc, 0);
+    for (const fs::path& f : left) EXPECT_TRUE(fs::exists(f)) << f;
+    EXPECT_TRUE(fs::exists(lock));
+    ::close(fd);
+    ASSERT_EQ(run(u + " --report basic").rc, 0);
+    for (const fs::path& f : left) EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_FALSE(fs::exists(lock));
+}
+
+// An empty file is no document: a 0-byte house file and 0-byte libraries
+// of each kind are refused as holding nothing, never listed as a house of
+// no components or an empty library.
+TEST_F(Reliability, EmptyFilesAreRefusedAsHoldingNothing) {
+    const std::string u = data() + "--user-data " + q(user) + " ";
+    for (const auto& [name, option] : std::vector<std::pair<std::string, std::string>>{
+             {"e.hse", "--house"}, {"e.cod", "--library"}, {"e.flc", "--library"}, {"e.wea", "--library"},
+             {"e.rpl", "--library"}, {"e.hse", "--check"}, {"e.hse", "--to-hdf"}}) {
+        SCOPED_TRACE(option + " " + name);
+        put(root / name, "");
+        const Outcome r = run(u + option + " " + q(root / name) + (option == "--to-hdf" ? " --save " + q(root / "o.hdf") : ""));
+        EXPECT_EQ(r.rc, 1) << r.out;
+        EXPECT_NE(r.out.find("the file is empty: it holds nothing to open"), std::string::npos) << r.out;
+    }
+    EXPECT_FALSE(fs::exists(root / "o.hdf"));
+}
+
+// The root and the system's folders are never a user data folder (as
+// root the program would write its settings and reports there, and the
+// clean-up of stopped runs would go through them); a folder of the user's
+// named through a link is taken.
+TEST_F(Reliability, RootAndSystemFoldersAreRefusedAsUserDataFolder) {
+    fs::create_symlink("/", root / "to-root");
+    const bool root_had_config = fs::exists("/CONFIG.QOR");
+    for (const fs::path& f : {fs::path("/"), fs::path("/dev"), fs::path("/dev/shm"), fs::path("/proc/self"),
+                              fs::path("/etc"), fs::path("/usr"), root / "to-root", root / "to-root" / "dev"}) {
+        SCOPED_TRACE(f);
+        const Outcome r = run(data() + "--user-data " + q(f) + " --report basic");
+        EXPECT_EQ(r.rc, 1) << r.out;
+        EXPECT_NE(r.out.find("is the root or a system folder, not a data folder of yours"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(fs::exists("/CONFIG.QOR"), root_had_config);
+    EXPECT_FALSE(fs::exists("/dev/Browse.Rpt"));
+    fs::create_symlink(user, root / "to-user");
+    const Outcome r = run(data() + "--user-data " + q(root / "to-user") + " --stations");
+    EXPECT_EQ(r.rc, 0) << r.out;
+}
+
+// A run that finds another holding the lock of the user folder's
+// Export.CSV (a run stopped half-way through adding its line) says that it
+// waits; it adds its line once the lock goes, and gives up after a while
+// with a message, the file left as it was and the run failed.
+TEST_F(Reliability, WaitForTheExportLockIsToldAndBounded) {
+    put(user / "Export.Qor", "FileID,HouseVolume,\nRating\nENDSELECT\n");
+    const std::string calc = data() + "--user-data " + q(user) + " --calculate " + q(program / "Reference.hdf");
+    ASSERT_EQ(run(calc).rc, 0);
+    const std::string before = read(user / "Export.CSV");
+    ASSERT_FALSE(before.empty());
+    const int fd = ::open(user.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    // Let go after two seconds: the run waits, then adds its line.
+    std::thread later([fd] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        ::flock(fd, LOCK_UN);
+    });
+    Outcome r = run(calc);
+    later.join();
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_NE(r.out.find("Another run of the program is adding its line to " + (user / "Export.CSV").string() +
+                         ": waiting for it (at most 10 seconds)."),
+              std::string::npos)
+        << r.out;
+    const std::string added = read(user / "Export.CSV");
+    EXPECT_GT(added.size(), before.size());
+    // Held for good: the run gives up.
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const auto start = std::chrono::steady_clock::now();
+    r = run(calc);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ::close(fd);
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_NE(r.out.find("was left as it was: another run of the program kept it locked for 10 seconds"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(read(user / "Export.CSV"), added);
+    EXPECT_LT(waited, std::chrono::seconds(40));
+}
+
+// The files of an exported model by name, with their bytes; the export's
+// log (which names where it wrote) aside.
+std::map<std::string, std::string> model_files(const fs::path& folder) {
+    std::map<std::string, std::string> m;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return m;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file() && e.path().extension() != ".log")
+            m[fs::relative(e.path(), folder).string()] = read(e.path());
+    return m;
+}
+
+// An ESP-r export killed at a random moment leaves the model that was
+// there whole, or the new one whole, never some files of each under one
+// cfg; a later whole run leaves no temporary anywhere in the user's folder
+// (the model's own folders among them).
+TEST_F(Reliability, KilledModelExportLeavesOldOrNewModel) {
+    fs::create_directories(root / "a");
+    fs::create_directories(root / "b");
+    fs::copy_file(program / "Reference.hdf", root / "a" / "X.hdf");
+    fs::copy_file(program / "ReferenceUpgraded.hdf", root / "b" / "X.hdf");
+    const std::string u = data() + "--user-data " + q(user) + " --export-model ";
+    const fs::path model = user / "espr" / "user" / "X";
+    ASSERT_EQ(run(u + q(root / "b" / "X.hdf")).rc, 0);
+    const auto upgraded = model_files(model);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(run(u + q(root / "a" / "X.hdf")).rc, 0);
+    const auto whole = std::chrono::steady_clock::now() - start;
+    const auto reference = model_files(model);
+    ASSERT_NE(reference, upgraded);
+    std::mt19937 random(103);
+    int killed = 0;
+    for (int k = 0; k < 20; ++k) {
+        SCOPED_TRACE(k);
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<long>(
+            0, std::chrono::duration_cast<std::chrono::microseconds>(whole).count())(random));
+        const pid_t p = ::fork();
+        if (p == 0) {
+            const int null = ::open("/dev/null", O_WRONLY);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execl("/bin/sh", "sh", "-c",
+                    ("exec \"" + std::string(RUVOVAR_BIN) + "\" " + u + q(root / (k % 2 ? "a" : "b") / "X.hdf")).c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::this_thread::sleep_for(delay);
+        ::kill(p, SIGKILL);
+        int st = 0;
+        ::waitpid(p, &st, 0);
+        if (WIFSIGNALED(st)) ++killed;
+        const auto left = model_files(model);
+        EXPECT_TRUE(left == reference || left == upgraded) << left.size() << " files, a mix of the two models";
+        EXPECT_TRUE(fs::is_regular_file(model / "cfg" / "X.cfg"));
+    }
+    EXPECT_GT(killed, 10);
+    ASSERT_EQ(run(u + q(root / "a" / "X.hdf")).rc, 0);
+    EXPECT_EQ(model_files(model), reference);
+    no_temporaries_in(user);
 }
 
 // --open hands the written report to the desktop's opener (here a

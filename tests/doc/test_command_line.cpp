@@ -276,7 +276,6 @@ TEST_F(CommandLine, DamagedTemplatesMakeNoHouse) {
             run(ruvovar("--new-house --template '" + tmpl.string() + "' --save '" + house.string() + "'"));
         EXPECT_EQ(r.status, 1) << r.out;
         EXPECT_FALSE(fs::exists(house));
-        if (bytes.empty()) continue;  // the empty file opens as an empty template
         CHouseTemplateDoc t;
         ASSERT_EQ(t.m_unitSystem, 0);
         EXPECT_FALSE(t.OnOpenDocument(tmpl.string()));

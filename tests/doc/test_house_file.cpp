@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "doc_test.h"
+#include "docview/app.h"
 #include "records/code_doc.h"
 #include "model/baseload_data.h"
 #include "model/envelope_data.h"
@@ -76,6 +77,21 @@ TEST_F(HouseFile, NewerVersionIsRefusedAndOpensNothing) {
     EXPECT_EQ(back.m_objectList.GetSize(), 0);
     ASSERT_FALSE(shown().empty());
     EXPECT_EQ(shown()[0], std::string(DocString(2861)));
+}
+
+// An empty house file opens no window: the framework's open is refused
+// with the reason, and no document of no components is left open.
+TEST_F(HouseFile, EmptyFileOpensNoHouseWindow) {
+    dv::CWinApp theApp;
+    theApp.AddDocTemplate(std::make_unique<dv::CDocTemplate>(
+        128, [] { return CreateHouseDocument(); }, nullptr, nullptr,
+        "House\nHouse\nHouse\nHouse files (*.hse)\n.hse\nRuvovar.House\nHouse"));
+    const fs::path path = dir / "empty.hse";
+    write_file(path, Bytes{});
+    EXPECT_EQ(theApp.GetDocManager()->OpenDocumentFile(path.string()), nullptr);
+    ASSERT_FALSE(shown().empty());
+    EXPECT_NE(shown()[0].find("the file is empty: it holds nothing to open"), std::string::npos) << shown()[0];
+    EXPECT_TRUE(theApp.GetDocManager()->GetTemplates().front()->GetDocuments().empty());
 }
 
 TEST_F(HouseFile, VersionOneFileTakesTheDefaultsOfWhatItLacks) {

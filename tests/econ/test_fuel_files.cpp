@@ -88,15 +88,22 @@ TEST_F(FuelFiles, EmptyLibraryNeverTruncatesAFile) {
     EXPECT_EQ(read_file(native("keep.cst")), "precious\n");
 }
 
-// A folder that does not exist: status 0 and the 1130 message, no crash.
+// A folder that does not exist: status 0 and the message of a file that
+// could not be written, with the system's reason and the file's own name;
+// the failure is noted for the command that wrote it.
 TEST_F(FuelFiles, WriteIntoAMissingFolderFails) {
     boot_bundled();
     FUELC01.NUMFUEL = 1;
     set_entry(1, "E", "x", 1, 1, {0, 0, 99999, 0.1f});
     rt::int32 st = 0;
+    take_write_failure();
     write_library(stored("no/such/folder/x.cst"), st);
     EXPECT_EQ(st, 0);
-    EXPECT_NE(last_box().find("not found or not opened"), std::string::npos) << last_box();
+    EXPECT_EQ(last_box(), " The file " + native("no/such/folder/x.cst").string() + " could not be written: No such file or directory");
+    const WriteFailure f = take_write_failure();
+    EXPECT_TRUE(f.told);
+    EXPECT_EQ(f.why, last_box().substr(1));
+    EXPECT_TRUE(take_write_failure().why.empty());
 }
 
 // Rates the reader would not take back as they are refuse the whole file

@@ -56,6 +56,13 @@ TEST_F(ProjectTest, ProjectTreeInTheDataFolder) {
     ASSERT_TRUE(p.CreateProject("house.hse"));
     const std::string project = espr_folder() + "user/house/";
     EXPECT_EQ(names().RootName, "house");
+    // The model is written aside and takes the project folder's place whole
+    // when finished (which closes the log).
+    EXPECT_FALSE(fs::exists(espr_folder() + "user/house"));
+    EXPECT_EQ(fs::path(names().ProjectFolder).parent_path().parent_path(), fs::path(espr_folder() + "user"));
+    ASSERT_TRUE(p.LogOpen());
+    ASSERT_TRUE(p.FinishProject());
+    EXPECT_EQ(names().LogFile, nullptr);
     EXPECT_EQ(names().ProjectFolder, project);
     EXPECT_EQ(p.CfgFolder(), project + "cfg/");
     for (const char* sub : {"cfg", "aim", "ctl", "bsm", "rad", "hvac", "mvnt", "zones", "nets"})
@@ -65,9 +72,6 @@ TEST_F(ProjectTest, ProjectTreeInTheDataFolder) {
         EXPECT_TRUE(fs::is_regular_file(espr_folder() + "user/" + shared + "/README.txt")) << shared;
     EXPECT_EQ(p.model.CfgFilePath, project + "cfg/house.cfg");
     EXPECT_EQ(names().LogFilePath, project + "cfg/house.log");
-    ASSERT_TRUE(p.LogOpen());
-    p.WriteRunScript();  // closes the log
-    EXPECT_EQ(names().LogFile, nullptr);
     const std::string log = read_file(project + "cfg/house.log");
     EXPECT_NE(log.find("Friday, 11 of December 2026 0:0:0\n"), std::string::npos);
     EXPECT_NE(log.find("All Directorys for project house created\n"), std::string::npos);
@@ -107,7 +111,9 @@ TEST_F(ProjectTest, ExportingAgainReusesFoldersAndReplacesLog) {
     EspProject p(espr_folder());
     ASSERT_TRUE(p.CreateProject("house.hse"));
     p.WriteRunScript();
+    ASSERT_TRUE(p.FinishProject());
     const std::string log = read_file(espr_folder() + "user/house/cfg/house.log");
+    EXPECT_NE(log.find("All Directorys for project house created\n"), std::string::npos);
     EXPECT_EQ(log.find("first export"), std::string::npos);
 }
 
@@ -127,6 +133,7 @@ TEST_F(ProjectTest, BatchFilesAndEsprcByteForByte) {
     ASSERT_TRUE(p.WriteViewerScript());
     EXPECT_EQ(names().LogFile, nullptr);
     ASSERT_TRUE(p.WriteRunScript());  // finds no log open
+    ASSERT_TRUE(p.FinishProject());
     const std::string cfg = espr_folder() + "user/house/cfg/";
     EXPECT_EQ(read_file(cfg + "runEspr.bat"), "cls\n..\\..\\..\\bps.exe -mode text -file house.cfg -p def silent");
     EXPECT_EQ(read_file(cfg + "runViewer.bat"),

@@ -338,8 +338,45 @@ TEST_F(LibWin, FuelExportSendsLiveRatesAndImportNumbersThem) {
     EXPECT_FLOAT_EQ(in.rates.GetAt(0)->blockLimit[0], 500);
     // A file the core does not find.
     EXPECT_FALSE(libcore::ImportLegacyFuelCosts(in, (userdir->path / "none.cst").string()));
-    EXPECT_EQ(last(), "Something messed up!");
+    EXPECT_EQ(last(), "The fuel cost file " + (userdir->path / "none.cst").string() + " was not found; nothing was imported.");
     EXPECT_EQ(in.rates.GetSize(), 3);
+}
+
+// A rate's name and description go into the core's 8 and 30 bytes cut
+// between whole characters: a cut that would split a two-byte letter ends
+// before it, one that falls between letters takes all 8 (or 30) bytes.
+TEST_F(LibWin, RateNamesGoIntoTheCoreCutBetweenWholeCharacters) {
+    struct Case {
+        const char* name;
+        const char* kept;  // the name's bytes in the core, before its blanks
+        const char* comment;
+        const char* comment_kept;
+    };
+    const Case cases[] = {
+        // "A" and four "É": byte 8 is the second of the fourth É.
+        {"A\xc3\x89\xc3\x89\xc3\x89\xc3\x89", "A\xc3\x89\xc3\x89\xc3\x89",
+         // 29 ASCII bytes and "é" (bytes 30 and 31): the é is left out whole.
+         "Tarif residentiel du Quebec !\xc3\xa9", "Tarif residentiel du Quebec !"},
+        // Four "É" and "X": 8 bytes of whole letters.
+        {"\xc3\x89\xc3\x89\xc3\x89\xc3\x89X", "\xc3\x89\xc3\x89\xc3\x89\xc3\x89",
+         // 28 ASCII bytes and "éé": the second é begins at byte 31.
+         "Tarif residentiel du Quebec \xc3\xa9\xc3\xa9", "Tarif residentiel du Quebec \xc3\xa9"},
+        {"GAZ", "GAZ", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFuelCostData r;
+        r.name = c.name;
+        r.comment = c.comment;
+        libcore::RateToCore(1, r);
+        std::string name = qor::FUELC02.FUELNAM(1).str(), comment = qor::FUELC02.FUELDOC(1).str();
+        EXPECT_EQ(name.size(), 8u);
+        EXPECT_EQ(comment.size(), 30u);
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        while (!comment.empty() && comment.back() == ' ') comment.pop_back();
+        EXPECT_EQ(name, c.kept);
+        EXPECT_EQ(comment, c.comment_kept);
+    }
 }
 
 TEST_F(LibWin, FuelImportTakesAtMostTheCores80AndTypeOneIsTypeZero) {
@@ -353,7 +390,10 @@ TEST_F(LibWin, FuelImportTakesAtMostTheCores80AndTypeOneIsTypeZero) {
     };
     CFuelCostDoc doc;
     doc.OnNewDocument();
-    ASSERT_TRUE(libcore::ImportLegacyFuelCosts(doc, "/tmp/any.cst"));
+    TempDir in;
+    const std::string any = (in.path / "any.cst").string();
+    coretest::write_file(any, "the core's stand-in reads nothing of it\n");
+    ASSERT_TRUE(libcore::ImportLegacyFuelCosts(doc, any));
     EXPECT_EQ(doc.rates.GetSize(), 80);
     EXPECT_EQ(doc.rates.GetAt(0)->fuelType, 0);
     EXPECT_EQ(doc.nextId, 81);

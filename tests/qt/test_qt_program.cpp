@@ -527,6 +527,23 @@ TEST_F(Program, BundledHousesOpenUnmodified) {
     }
 }
 
+// An empty house file opened through the desktop (Ctrl+O and the file
+// dialog) opens no house window: the user is told that the file holds
+// nothing.
+TEST_F(Program, EmptyHouseFileOpensNoWindow) {
+    const std::string house = (root / "user" / "empty.hse").string();
+    std::ofstream(house, std::ios::binary).flush();
+    host::ScopedScript boxes;
+    key_with_file(Qt::Key_O, house);
+    qthost::refresh_all();
+    QApplication::processEvents();
+    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 0);
+    EXPECT_EQ(active_house(), nullptr);
+    ASSERT_FALSE(boxes.h.shown.empty());
+    EXPECT_NE(boxes.h.shown[0].text.find("the file is empty: it holds nothing to open"), std::string::npos)
+        << boxes.h.shown[0].text;
+}
+
 // With the detailed-simulation marker in the program folder, the full
 // report exports the house to ESP-r and runs it: what the model's assembly found (here the
 // partition to the neighbouring dwelling of a semi-detached house) is listed

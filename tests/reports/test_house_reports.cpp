@@ -326,9 +326,11 @@ TEST_F(Reports, FuelCostLibraryReport) {
 
 TEST_F(Reports, FuelCostDocumentLoads) {
     ASSERT_TRUE(LoadLibraryStrings(RUVOVAR_TEST_DATA, false));
+    // An empty file is no library: refused as holding nothing.
     write_file(dir->path / "empty.flc", "");
     CFuelCostDoc doc;
-    EXPECT_TRUE(doc.LoadFromFile((dir->path / "empty.flc").string()));
+    EXPECT_FALSE(doc.LoadFromFile((dir->path / "empty.flc").string()));
+    EXPECT_THAT(last_box(), HasSubstr("the file is empty: it holds nothing to open"));
     EXPECT_EQ(doc.rates.GetSize(), 0);
     const std::string missing = (dir->path / "missing.flc").string();
     EXPECT_FALSE(doc.LoadFromFile(missing));

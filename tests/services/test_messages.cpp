@@ -1,5 +1,7 @@
 // Message boxes, abnormal-end messages, file problems, host callbacks and
 // the diagnostics log switches.
+#include <cerrno>
+
 #include "support.h"
 
 using namespace qor;
@@ -81,11 +83,25 @@ TEST_F(Messages, NumberedTextsFilledAsFormats) {
     EXPECT_NE(with_value.find("42", text.size()), std::string::npos) << with_value;
 }
 
+// A file that could not be written is named as the user knows it (the
+// stored name resolved), with the system's reason when there is one, and
+// noted as a failed write; one that could not be opened keeps its number.
 TEST_F(Messages, FileProblemNamesTheFile) {
     ASSERT_NE(boot(bundled()), 0);
+    take_write_failure();
+    errno = ENOSPC;
     FILE_PROBLEM("C:\\Houses\\My house.HDF    ", 6421);
     ASSERT_EQ(boxes(), 1);
-    EXPECT_NE(last_box().find("C:\\Houses\\My house.HDF "), std::string::npos);
+    EXPECT_EQ(last_box(), " The file /Houses/My house.HDF could not be written: No space left on device");
+    const WriteFailure f = take_write_failure();
+    EXPECT_EQ(f.why, "The file /Houses/My house.HDF could not be written: No space left on device");
+    EXPECT_TRUE(f.told);
+    errno = 0;
+    FILE_PROBLEM("C:\\Houses\\My house.HDF", 6421);
+    EXPECT_NE(last_box().find(" /Houses/My house.HDF could not be written: it may be in use or read-only."),
+              std::string::npos)
+        << last_box();
+    EXPECT_FALSE(take_write_failure().why.empty());
     FILE_PROBLEM("C:\\Houses\\Other.HDF", 29);
     EXPECT_NE(last_box().find("Other.HDF"), std::string::npos);
     EXPECT_NE(last_box().find("29"), std::string::npos);

@@ -183,7 +183,11 @@ bool CHouseDoc::readHouseFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::string why;
     bool ok = CArchive::LoadBytesFromFile(rt::resolve_path(path), bytes, &why);
-    if (ok && !bytes.empty()) ok = LoadBytes(bytes, &why);
+    if (ok && bytes.empty()) {
+        ok = false;
+        why = CArchive::kEmptyFile;
+    }
+    if (ok) ok = LoadBytes(bytes, &why);
     if (!ok) {
         DeleteContents();
         m_lastError = why;

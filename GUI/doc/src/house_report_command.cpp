@@ -4,12 +4,14 @@
 // home report writes the text files the report reads, a report class fills
 // its template and "<HOUSE>-<kind>.htm" is written into the reports folder
 // of the user's data folder and opened ready to print.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -202,15 +204,25 @@ bool heating_differs(const CHouseObject* a, const CHouseObject* b) {
 }  // namespace
 
 namespace {
+// The prefixes of the program's working folders (MakePrivateWorkFolder).
+const char* const kWorkFolderPrefixes[] = {"work", "export-run", "report-run"};
+
 // The process id in the name of a working folder (".ruvovar-<prefix>.<pid>-
-// XXXXXX"); "" for any other name.
+// XXXXXX", with one of the program's prefixes and the six letters or
+// digits mkdtemp puts in); "" for any other name.
 std::string work_folder_owner(const std::string& name) {
     static const std::string start = ".ruvovar-";
     if (name.compare(0, start.size(), start) != 0) return {};
     const std::size_t dot = name.find('.', start.size());
-    if (dot == std::string::npos || dot == start.size()) return {};
+    if (dot == std::string::npos) return {};
+    const std::string prefix = name.substr(start.size(), dot - start.size());
+    if (std::find(std::begin(kWorkFolderPrefixes), std::end(kWorkFolderPrefixes), prefix) ==
+        std::end(kWorkFolderPrefixes))
+        return {};
     const std::size_t dash = name.find('-', dot + 1);
     if (dash == std::string::npos || dash == dot + 1 || name.size() != dash + 7) return {};
+    for (std::size_t i = dash + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return {};
     const std::string pid = name.substr(dot + 1, dash - dot - 1);
     if (pid.find_first_not_of("0123456789") != std::string::npos || pid.size() > 9) return {};
     return pid;
@@ -223,10 +235,13 @@ int RemoveStaleWorkFolders(const std::string& dataFolder) {
     for (fs::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string pid = work_folder_owner(it->path().filename().string());
         if (pid.empty()) continue;
-        const long p = std::stol(pid);
-        if (p <= 0 || p == long(::getpid()) || ::kill(pid_t(p), 0) == 0 || errno != ESRCH) continue;
         std::error_code e;
         if (it->is_symlink(e) || !it->is_directory(e)) continue;
+        // Stale only when the run that made it is over, as its run lock in
+        // the data folder tells (or, for a run that took none, its process
+        // number).
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !rt::run_is_over(dataFolder, pid, st.st_mtime)) continue;
         if (fs::remove_all(it->path(), e) > 0 && !e) ++removed;
     }
     return removed;

@@ -143,7 +143,11 @@ bool CHouseTemplateDoc::OnOpenDocument(const std::string& path) {
     std::string why;
     const std::int16_t units = m_unitSystem;
     bool ok = CArchive::LoadBytesFromFile(rt::resolve_path(path), bytes, &why);
-    if (ok && !bytes.empty()) ok = LoadBytes(bytes, &why);
+    if (ok && bytes.empty()) {
+        ok = false;
+        why = CArchive::kEmptyFile;
+    }
+    if (ok) ok = LoadBytes(bytes, &why);
     if (!ok) {
         // Nothing of the file stays, its unit system neither.
         DeleteContents();

@@ -289,6 +289,8 @@ void choose_climate_file(const EspHouseTranslator& translator, EspProject& proje
 
 // The shared road of both operations up to the written model: project,
 // translation, check, zones, files.  `view` selects the viewer's messages.
+void copy_input_xml(const EspProject& project);
+
 Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& settings, bool view) {
     EspLocationDatabase::Instance().ResetSelection();
     // Nothing is ever written into the program folder.
@@ -339,6 +341,14 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
     if (!missing.empty()) {
         box(EsprText(33265, {missing, project.CfgFolder()}));
         return Road::stopped;
+    }
+    // The model written, with the files every caller adds to its cfg
+    // folder, takes the project folder's place whole.
+    copy_input_xml(project);
+    project.WriteRunScript();
+    if (!project.FinishProject()) {
+        box(EsprText(33260, {project.ErrorText()}));
+        return Road::failed;
     }
     // What the zones' assembly found (an opening left out, a partition to
     // the neighbouring dwelling) reaches the user with the written model.

@@ -5,9 +5,12 @@
 #include "espr/esp_files.h"
 #include "espr/esp_message_log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 namespace espr {
 
@@ -57,8 +60,13 @@ EspProject::EspProject(std::string esprFolder, std::string installation)
 }
 
 EspProject::~EspProject() {
-    // The log never outlives the export, whichever way it ended.
+    // The log never outlives the export, whichever way it ended; a model
+    // that was not finished goes.
     EspCloseLog();
+    if (!stage_.empty()) {
+        std::error_code ec;
+        fs::remove_all(stage_, ec);
+    }
 }
 
 std::string EspProject::RootFromTitle(const std::string& title) {
@@ -131,10 +139,12 @@ bool EspProject::EnsureUserFolder() {
 }
 
 bool EspProject::EnsureProjectFolder() {
-    const std::string& p = names().ProjectFolder;
+    // The project folder is made only when the model is finished; what is
+    // there under its name must be a folder the finished model can replace.
+    const std::string p = names().ProjectFolder.substr(0, names().ProjectFolder.size() - 1);
     std::error_code ec;
-    if (!fs::exists(p, ec)) fs::create_directory(p, ec);
-    if (ec || !fs::is_directory(p)) {
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (fs::exists(st) && !fs::is_directory(st)) {
         SetError(ec ? ec.message() : EsprText(33276, {p}));
         return false;
     }
@@ -194,6 +204,21 @@ bool EspProject::CreateFolders() {
         n.TraceFlag = false;
         return false;
     }
+    // The model is written into a folder of its own beside the project
+    // folder and takes the project folder's place whole when finished
+    // (FinishProject): an export stopped half-way leaves the previous model
+    // as it was, never some files of each.
+    finalFolder_ = n.ProjectFolder;
+    stage_ = rt::make_temporary_folder_beside(finalFolder_.substr(0, finalFolder_.size() - 1));
+    if (stage_.empty()) {
+        SetError(EsprText(33276, {finalFolder_}) + ": " + std::strerror(errno));
+        logOpen_ = false;
+        n.TraceFlag = false;
+        return false;
+    }
+    n.ProjectFolder = stage_ + "/";
+    cfgFolder_ = n.ProjectFolder + kCfgFolderName;
+    model.SetPaths();
     EnsureSharedFolders();
     for (const char* sub : {kCfgFolderName, "aim/", "ctl/", "bsm/", "rad/", "hvac/", "mvnt/", kZonesFolderName,
                             "nets/"})
@@ -209,6 +234,50 @@ bool EspProject::CreateFolders() {
     EspLog("Current Directory:%s\n", esprFolder_.c_str());
     EspLog("%s\n", model.DateStamp.c_str());
     EspLog("All Directorys for project %s created\n", n.RootName.c_str());
+    return true;
+}
+
+bool EspProject::FinishProject() {
+    if (stage_.empty()) return true;
+    // The log is in the model's cfg folder: it is complete before the
+    // model takes its place.
+    EspCloseLog();
+    const std::string target = finalFolder_.substr(0, finalFolder_.size() - 1);
+    std::string why;
+    // The files name where they were written (their headings, the log):
+    // they name the project folder the model is put in.
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(stage_, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string text;
+        if (!rt::read_regular_file(it->path().string(), std::size_t(64) << 20, text, &why)) break;
+        bool named = false;
+        for (std::size_t at = text.find(stage_); at != std::string::npos; at = text.find(stage_, at + target.size())) {
+            text.replace(at, stage_.size(), target);
+            named = true;
+        }
+        if (!named) continue;
+        std::ofstream out(it->path(), std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            why = "cannot write " + it->path().string();
+            break;
+        }
+    }
+    if (!why.empty() || ec) {
+        SetError(why.empty() ? ec.message() : why);
+        return false;
+    }
+    if (!rt::replace_folder(stage_, target, &why)) {
+        SetError(why);
+        return false;
+    }
+    stage_.clear();
+    EspNames& n = names();
+    n.ProjectFolder = finalFolder_;
+    cfgFolder_ = n.ProjectFolder + kCfgFolderName;
+    model.SetPaths();
     return true;
 }
 

@@ -364,13 +364,19 @@ bool ImportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
     // looks for in its other folders.)
     std::string bytes, why;
     std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !rt::read_regular_file(path, kMaxFuelCostFile, bytes, &why)) {
+    const bool there = std::filesystem::exists(path, ec);
+    // A full name that names nothing is not looked for elsewhere.
+    if (!there && !path.empty() && path[0] == '/') {
+        warn("The fuel cost file " + path + " was not found; nothing was imported.");
+        return false;
+    }
+    if (there && !rt::read_regular_file(path, kMaxFuelCostFile, bytes, &why)) {
         warn("The fuel cost file cannot be read: " + why + ".");
         return false;
     }
     CCoreBridge bridge;
     if (bridge.ImportFuelCosts(path) == 0) {
-        host::message_box("Something messed up!", "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        warn("The fuel cost file " + path + (there ? " could not be read" : " was not found") + "; nothing was imported.");
         return false;
     }
     // The core fills the fuels a file leaves out with default rates: a

@@ -99,6 +99,8 @@ bool Desktop::Start(const DesktopOptions& o, std::string* error) {
         return false;
     }
     started_ = true;
+    // The other runs' clean-ups leave this one's temporaries alone.
+    rt::hold_run_lock(o.user);
     Frame()->m_measure = [fm](const std::string& s) { return static_cast<long>(fm.horizontalAdvance(QString::fromStdString(s))); };
     watch_ = std::make_unique<InputWatch>(*app_);
     qApp->installEventFilter(watch_.get());

@@ -106,7 +106,10 @@ std::vector<std::uint8_t> CLibraryDocument::StoreBytes() {
 
 bool CLibraryDocument::LoadBytes(const std::vector<std::uint8_t>& bytes, std::string* error) {
     DeleteContents();
-    if (bytes.empty()) return true;  // an empty file is an empty library
+    if (bytes.empty()) {
+        if (error) *error = CArchive::kEmptyFile;
+        return false;
+    }
     try {
         CArchive ar(bytes);
         Serialize(ar);
@@ -123,7 +126,11 @@ bool CLibraryDocument::ReadFile(const std::string& path, bool clear) {
     std::string why;
     if (clear) DeleteContents();
     bool ok = CArchive::LoadBytesFromFile(path, bytes, &why);
-    if (ok && !bytes.empty()) {
+    if (ok && bytes.empty()) {
+        ok = false;
+        why = CArchive::kEmptyFile;
+    }
+    if (ok) {
         try {
             CArchive ar(bytes);
             Serialize(ar);

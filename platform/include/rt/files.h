@@ -8,6 +8,7 @@
 //     regular file.
 #pragma once
 #include <cstddef>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,16 @@ bool folder_writable(const std::string& folder, std::string* error = nullptr);
 // new target those the user's file-creation mask gives.  The caller writes it and renames it over
 // the target (`replace_file`), or removes it.
 std::string make_temporary_beside(const std::string& target);
+// Creates a new empty folder (of the usual permissions) with a unique
+// name beside `target` ("<target>.ruvovar-<pid>-XXXXXX.tmp~"), and returns
+// its name, or "" (with errno set).  The caller fills it and puts it in
+// place with `replace_folder`, or removes it.
+std::string make_temporary_folder_beside(const std::string& target);
+// Puts the complete folder `temp` in place of the folder `target` whole:
+// at every moment `target` is the old folder or the new one, never a mix;
+// the old folder and its contents go.  False with the reason (`temp` is
+// then left for the caller).
+bool replace_folder(const std::string& temp, const std::string& target, std::string* error = nullptr);
 // Renames the complete temporary `temp` over `target`, after the same
 // checks as save_target_problem against the protected folder, with the
 // temporary flushed to the disk before and the folder after (see
@@ -122,10 +133,24 @@ bool in_scratch_folder(const std::string& path);
 void set_synced_writes(bool on);
 bool synced_writes();
 
-// Removes, from `folder`, regular files of this program's own temporary
-// patterns ("*.ruvovar-<pid>-XXXXXX.tmp~" and "TMideTmp-<pid>.HDF") whose
-// run is over: no process of that number runs, or the one that does started
-// after the file last changed; returns how many were removed.
+// Takes this run's lock in `folder` (the user's data folder): a file
+// ".ruvovar-run.<pid>-XXXXXX" locked for the rest of the process.  While it
+// is held, the clean-ups of other runs (in another process-number space,
+// on another machine sharing the folder) leave this run's temporaries and
+// working folders alone, whatever its process number means to them.
+bool hold_run_lock(const std::string& folder);
+// Whether the run of process number `pid` that left something last changed
+// at `changed` is over, as the run locks in `lock_folder` tell: a run that
+// holds its lock is live, one whose lock could be taken is over; for a run
+// that took none, whether a process of that number runs and started before
+// the change.
+bool run_is_over(const std::string& lock_folder, std::string_view pid, std::time_t changed);
+
+// Removes, from `folder` and its folders (a few levels down, never through
+// a link, never inside a run's working folder), what this program's
+// temporary patterns name ("*.ruvovar-<pid>-XXXXXX.tmp~", a file or a
+// folder, and "TMideTmp-<pid>.HDF") when its run is over (run_is_over
+// with the locks in `folder`); returns how many were removed.
 int remove_stale_temporaries(const std::string& folder);
 
 }  // namespace rt

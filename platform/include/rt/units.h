@@ -55,7 +55,9 @@ void resolve_open_file(OpenSpec& how, std::string_view stored, struct stat& stat
 // first).  `name` is what unit_name reports.  Nothing touches the file
 // system; closing leaves the bytes in `image`.
 int unit_open_image(int unit, std::string& image, Action action, const std::string& name = {});
-// Close; with remove=true the file is deleted.
+// Close; with remove=true the file is deleted.  IOSTAT_IO (errno the
+// reason) when the close failed or when any write to the file since it was
+// opened failed: a file missing some of its bytes is never taken as whole.
 int unit_close(int unit, bool remove = false);
 int unit_rewind(int unit);
 int unit_backspace(int unit);

@@ -135,7 +135,9 @@ std::string RatingExportFileName(const std::string& house);
 // report, 1 the label, 2 the full label) for a house or a multi-unit
 // building.
 std::string HouseReportKindName(int kind, int form, bool murb);
-// Removes from `dataFolder` the working folders whose process is gone;
+// Removes from `dataFolder` the program's working folders (its own names
+// only) whose run is over: no run holds its lock in `dataFolder` (see
+// rt::hold_run_lock), or, for a run that took none, its process is gone;
 // how many went.
 int RemoveStaleWorkFolders(const std::string& dataFolder);
 void set_house_command_steps(HouseCommandSteps steps);

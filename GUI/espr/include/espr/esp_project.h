@@ -32,6 +32,10 @@ public:
 
     bool CreateProject(const std::string& title);
     void WriteModel();
+    // Puts the model written (in a folder of its own) in place of the
+    // project folder, whole; false with ErrorText when it cannot be.  A
+    // project destroyed unfinished removes what it wrote.
+    bool FinishProject();
     bool WriteRunScript();
     bool WriteViewerScript();
     // The folder the project's names are relative to (the exporter's folder).
@@ -63,6 +67,7 @@ private:
     void SetError(const std::string& text);
 
     std::string esprFolder_, installation_, cfgFolder_, error_;
+    std::string stage_, finalFolder_;  // the folder being written, the project folder
     bool logOpen_ = false;
 };
 

@@ -39,9 +39,16 @@ void REPTHC(const rt::int32& unitb);
 std::string report_file_path();
 // The report is written to a unique temporary: this closes the report unit
 // when it is still open and renames what was written over the report file
-// (done by the report's close; callers that close the report unit
-// themselves call it).  False when the file could not be replaced.
+// (done by the report's close; callers that end a report call it instead
+// of closing the report unit).  False when the file could not be replaced
+// or a write to it failed (a full disk): the temporary is removed, the
+// previous report stays, and the failure is told (FILE_PROBLEM).
 bool settle_report_file();
+// A file made from the next report (its readable copy, native path): it is
+// removed just before that report replaces the previous one, so that a run
+// stopped in between never leaves a report and a copy of different runs.
+// For the next report only; "" for none.
+void set_report_companion(const std::string& native);
 
 // A text for the report file, which is UTF-8: a text that is already UTF-8
 // stays as it is; any other is taken as Windows-1252 (the weather

@@ -92,8 +92,20 @@ void MSALERT(rt::int32* answers);
 // Abnormal-end messages for code n.  Returns 0; for 9028 returns 9028 (the
 // caller is to stop what it does: the process is never ended here).
 rt::int32 BYEQOR(const rt::int32& n);
-// Report a file that failed to open or be written (box and log).
+// Report a file that failed to open or be written (box and log).  A
+// write that failed (err 6421) is told with the system's reason (errno on
+// entry) and the file's own name, and noted for take_write_failure.
 void FILE_PROBLEM(std::string_view name, const rt::int32& err);
+// A file the program could not write (a full disk): the first one since
+// the last take_write_failure is kept with its reason, and whether the
+// user was already told (a message box).  A command that wrote files ends
+// with it, so that a failed write never ends as a success.
+void note_write_failure(const std::string& why, bool told);
+struct WriteFailure {
+    std::string why;  // "" when every write succeeded
+    bool told = false;
+};
+WriteFailure take_write_failure();
 // Calls the host's drawing function with op; 0 when none is registered.
 rt::int32 DEVPLOT(rt::int32 op);
 

@@ -117,6 +117,10 @@ public:
     // never read); false with a message otherwise.
     static bool LoadBytesFromFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                                   std::string* error = nullptr, std::size_t limit = std::size_t(256) << 20);
+    // What a document reader says of a file of no bytes: every document the
+    // program writes holds at least its heading, so an empty file is no
+    // document (an empty house, an empty library) but a file cut to nothing.
+    static constexpr const char* kEmptyFile = "the file is empty: it holds nothing to open";
 
 private:
     struct LoadEntry {

@@ -1,0 +1,388 @@
+// The desktop program started offscreen as a user starts it, and the steps
+// of a user's driving it: modal windows answered through their widgets,
+// keys and clicks on the main window, the house tree and the editors, and
+// `ruvovar` run on a saved file for the figures to compare.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <unistd.h>
+
+#include "app/child_frame.h"
+#include "controls/doc_manager.h"
+#include "app/shell_ids.h"
+#include "app/main_frame.h"
+#include "controls/popup_list.h"
+#include "controls/precheck_dlg.h"
+#include "app/program_parts.h"
+#include "app/ruvovar_app.h"
+#include "doc/doc_env.h"
+#include "doc/house_doc.h"
+#include "docview/controls.h"
+#include "docview/resources.h"
+#include "model/envelope_data.h"
+#include "model/house_data.h"
+#include "qor/blocks.h"
+#include "qor/blocks/rawdat.h"
+#include "qor/blocks/all.h"
+#include "qor/bins.h"
+#include "qor/codes.h"
+#include "qor/econ.h"
+#include "qor/foundation.h"
+#include "qor/report.h"
+#include "qor/runs.h"
+#include "qor/house.h"
+#include "qor/hvac.h"
+#include "qor/quickentry.h"
+#include "qor/services.h"
+#include "qor/weather.h"
+#include "qthost/desktop.h"
+#include "rt/files.h"
+#include "rt/host.h"
+#include "qthost/qthost.h"
+
+namespace program_test {
+
+namespace fs = std::filesystem;
+
+// Runs `act` on the next modal window that opens (a file dialog, the
+// results), polled while the program's own loop runs.
+inline void on_next_modal(std::function<void(QWidget*)> act) {
+    auto* t = new QTimer;
+    t->setInterval(20);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [t, act, waited] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible()) {
+            // Nothing came within 20 s: the step waited for is missing.
+            if (++*waited > 1000) {
+                t->stop();
+                t->deleteLater();
+                ADD_FAILURE() << "no modal window came";
+            }
+            return;
+        }
+        t->stop();
+        t->deleteLater();
+        act(w);
+    });
+    t->start();
+}
+
+// A modal window left open by a failed step is closed (the test then
+// fails instead of waiting).
+struct ModalWatchdog {
+    QTimer timer;
+    QWidget* seen = nullptr;
+    int ticks = 0;
+    ModalWatchdog() {
+        timer.setInterval(100);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (w != seen) seen = w, ticks = 0;
+            if (w && ++ticks > 300) {
+                ADD_FAILURE() << "a modal window stayed open: " << w->windowTitle().toStdString();
+                if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            }
+        });
+        timer.start();
+    }
+};
+
+// Chooses a path in an open file dialog.
+inline void answer_file_dialog(QWidget* w, const std::string& path) {
+    auto* fd = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(fd, nullptr) << "no file dialog";
+    // (The dialog is the desktop's, not the program's: chosen directly.)
+
+    const QString name = QString::fromStdString(fs::path(path).filename().string());
+    fd->setDirectory(QString::fromStdString(fs::path(path).parent_path().string()));
+    fd->selectFile(name);
+    // selectFile leaves the file-name field alone while it has the focus
+    // (the dialog may already have given it the focus): the name is then
+    // typed there, as a user types it.
+    if (fd->selectedFiles().isEmpty())
+        if (auto* field = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->setText(name);
+    ASSERT_FALSE(fd->selectedFiles().isEmpty()) << "no file chosen in the dialog: " << path;
+    static_cast<QDialog*>(fd)->done(QDialog::Accepted);
+}
+
+// Clicks the button of a modal window that has this text.
+inline void click_button(QWidget* w, const QString& text) {
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->isVisible() && b->text().remove(QLatin1Char('&')) == text) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no button " << text.toStdString();
+    if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+}
+
+
+// The modal window's visible widget of a control id.
+template <class W>
+inline W* visible(QWidget* dlg, unsigned id) {
+    for (W* w : dlg->findChildren<W*>(QStringLiteral("ctrl%1").arg(id)))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+// The item of a pop-up list whose key is `key`, chosen as a user chooses it.
+inline void choose_key(QWidget* dlg, unsigned id, int key) {
+    auto* combo = visible<QComboBox>(dlg, id);
+    ASSERT_NE(combo, nullptr) << id;
+    auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(combo));
+    ASSERT_NE(list, nullptr) << id;
+    const auto& keys = list->Keys();
+    int at = -1;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == std::to_string(key)) at = static_cast<int>(i);
+    ASSERT_GE(at, 0) << "no key " << key << " in list " << id;
+    emit combo->activated(at);
+    qthost::refresh_all();
+    ASSERT_EQ(list->GetSelectedKeyInt(), key) << id;
+}
+
+// A field's text replaced by typing, then left with Tab.
+inline void type_into(QWidget* dlg, unsigned id, const QString& text) {
+    auto* edit = visible<QLineEdit>(dlg, id);
+    ASSERT_NE(edit, nullptr) << id;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_End);
+    for (int n = static_cast<int>(edit->text().size()); n > 0; --n) QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    qthost::refresh_all();
+}
+
+inline void click_control(QWidget* dlg, unsigned id) {
+    auto* b = visible<QAbstractButton>(dlg, id);
+    ASSERT_NE(b, nullptr) << id;
+    ASSERT_TRUE(b->isEnabled()) << id;
+    QTest::mouseClick(b, Qt::LeftButton);
+    qthost::refresh_all();
+}
+
+inline QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
+    for (QTreeWidgetItemIterator it(tw); *it; ++it)
+        if ((*it)->text(0) == text) return *it;
+    return nullptr;
+}
+
+// The house tree of the active document window.
+inline QTreeWidget* house_tree(qthost::MainWindow* mw) {
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    if (!sub) return nullptr;
+    for (QTreeWidget* tw : sub->findChildren<QTreeWidget*>())
+        if (tw->isHeaderHidden() && tw->isVisible() && find_item(tw, QStringLiteral("House"))) return tw;
+    return nullptr;
+}
+
+inline void click_item(QTreeWidget* tw, QTreeWidgetItem* it) {
+    tw->scrollToItem(it);
+    QTest::mouseClick(tw->viewport(), Qt::LeftButton, {}, tw->visualItemRect(it).center());
+}
+
+inline void click_toolbar(qthost::MainWindow* mw, unsigned id) {
+    QToolBar* bar = mw->findChild<QToolBar*>(QStringLiteral("maintoolbar"));
+    ASSERT_NE(bar, nullptr);
+    QAction* a = mw->action(id);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled()) << id;
+    QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
+}
+
+// The texts of a window's labels by control id ("ctrl1592" ...).
+inline QString label_text(QWidget* w, unsigned id) {
+    auto* l = w->findChild<QLabel*>(QStringLiteral("ctrl%1").arg(id));
+    return l ? l->text() : QString();
+}
+
+// `ruvovar --calculate FILE`: its output.
+inline std::string calculate_with_cli(const std::string& user, const std::string& file) {
+    QProcess p;
+    p.start(RUVOVAR_CLI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString(user), "--calculate",
+                          QString::fromStdString(file)});
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput().toStdString();
+}
+
+inline double figure(const std::string& out, const std::string& pattern) {
+    std::smatch m;
+    if (!std::regex_search(out, m, std::regex(pattern))) return -1;
+    return std::stod(m[1].str());
+}
+
+// The program started on the bundled data, in English, its main window
+// shown and in front.
+struct Program : ::testing::Test {
+    ModalWatchdog watchdog;
+    fs::path root;
+    std::unique_ptr<qthost::Desktop> desk;
+    qthost::MainWindow* mw = nullptr;
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("ruvovar_qt_program_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root / "user");
+        fs::create_directories(root / "cli");
+        start();
+    }
+    // The program folder the desktop starts on (the build's data folder
+    // unless a case gives it a copy of its own).
+    std::string programFolder = RUVOVAR_DATA;
+    // The language it starts in (0 English, 1 French).
+    int language = 0;
+    // The program started (again) on a user's folder.
+    void start(const std::string& userFolder = "user") {
+        dv::reset_resources();
+        app::reset_document_types();
+        std::string err;
+        ASSERT_TRUE(LoadDocStrings(programFolder, language == 1, &err)) << err;
+        desk = std::make_unique<qthost::Desktop>();
+        qthost::DesktopOptions o;
+        o.data = programFolder;
+        o.user = (root / userFolder).string();
+        o.language = language;
+        o.splash = false;
+        o.unattended = true;
+        ASSERT_TRUE(desk->Start(o, &err)) << err;
+        mw = desk->ShowMainWindow();
+        ASSERT_NE(mw, nullptr);
+        mw->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mw));
+    }
+    // The program ended, as at its exit.
+    void stop() {
+        desk.reset();
+        mw = nullptr;
+        app::reset_house_window_steps();
+        reset_doc_steps();
+        app::reset_document_types();
+        dv::reset_resources();
+    }
+    void TearDown() override {
+        stop();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    // Ctrl+key on the main window, with the file dialog it opens answered.
+    void key_with_file(Qt::Key k, const std::string& path) {
+        on_next_modal([path](QWidget* w) { answer_file_dialog(w, path); });
+        key(k);
+    }
+    // Ctrl+key on the main window, in front again after any modal window.
+    void key(Qt::Key k) {
+        QTest::keyClick(mw, k, Qt::ControlModifier);
+        qthost::refresh_all();
+        front();
+        // What the host does after the event (it follows the framework).
+        QTest::qWait(50);
+    }
+    void front() {
+        mw->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mw));
+    }
+    // Calculate on the toolbar; the results window's natural gas quantity,
+    // read before its OK is clicked.
+    QString calculate() {
+        QString gas = QStringLiteral("none");
+        on_next_modal([&gas](QWidget* w) {
+            gas = label_text(w, 1592);
+            click_button(w, QStringLiteral("OK"));
+        });
+        click_toolbar(mw, 29791);
+        qthost::refresh_all();
+        front();
+        return gas;
+    }
+    // New House with the geometry wizard answered with the answers of
+    // data/wizard/two_storey_slab.txt through its widgets; true when its
+    // Finish was pressed.
+    bool geometry_wizard() {
+        bool finished = false;
+        // (A lambda: a failed assertion ends it, not the caller.)
+        [&] {
+            on_next_modal([&finished](QWidget* dlg) {
+                // Page 1: the station of key 1, front facing 3, 2010, the evaluation mode.
+                // (The station list is the chosen region's: the region holding it first.)
+                auto* region = visible<QComboBox>(dlg, 1110);
+                ASSERT_NE(region, nullptr);
+                ASSERT_GT(visible<QComboBox>(dlg, 1014)->count(), 0) << "no weather stations";
+                auto* stations = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, 1014)));
+                ASSERT_NE(stations, nullptr);
+                auto holds = [stations] {
+                    for (const std::string& k : stations->Keys())
+                        if (k == "1") return true;
+                    return false;
+                };
+                for (int r = 0; r < region->count() && !holds(); ++r) {
+                    emit region->activated(r);
+                    qthost::refresh_all();
+                }
+                choose_key(dlg, 1014, 1);
+                choose_key(dlg, 1033, 3);
+                type_into(dlg, 1035, QStringLiteral("2010"));
+                type_into(dlg, 1538, QStringLiteral("TwoStorey"));
+                click_control(dlg, 1107);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 2: metric, 10 m x 8 m, two storeys, rectangular, slab.
+                click_control(dlg, 1169);
+                click_control(dlg, 1486);
+                for (auto [id, key] : {std::pair{1027u, 4}, {1029u, 1}, {1028u, 1}, {1116u, 1}, {1112u, 10}, {1115u, 1},
+                                       {1113u, 4}})
+                    choose_key(dlg, id, key);
+                type_into(dlg, 1074, QStringLiteral("10"));
+                type_into(dlg, 1174, QStringLiteral("8"));
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 3: no garage.
+                choose_key(dlg, 1453, 0);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 5: gas furnace, gas water heater, heat-recovery ventilator.
+                for (auto [id, key] : {std::pair{1118u, 2}, {1119u, 5}, {1120u, 2}, {1121u, 2}, {1123u, 4}, {1125u, 2}})
+                    choose_key(dlg, id, key);
+                click_control(dlg, dv::ID_WIZNEXT);
+                // Page 6: Finish.
+                click_control(dlg, dv::ID_WIZFINISH);
+                finished = true;
+            });
+            ASSERT_TRUE(mw->action(11005)->isEnabled());
+            mw->action(11005)->trigger();
+            qthost::refresh_all();
+            front();
+        }();
+        return finished;
+    }
+    CHouseDoc* active_house() const {
+        return dynamic_cast<CHouseDoc*>(desk->Frame()->GetActiveDocument());
+    }
+};
+
+inline double number(QString s) { return s.remove(QLatin1Char(',')).remove(QLatin1Char(' ')).toDouble(); }
+
+}  // namespace program_test

@@ -108,3 +108,86 @@ TEST_F(Day, WeatherPageLookedAtLeavesTheHouseAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field of the active house window's editor typed into.
+void type_in_editor(qthost::MainWindow* mw, unsigned id, const QString& text) {
+    type_into(mw->mdiArea()->activeSubWindow(), id, text);
+}
+
+// The tree item of this label chosen.
+void choose_item(qthost::MainWindow* mw, const QString& label) {
+    QTreeWidget* tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* item = find_item(tree, label);
+    ASSERT_NE(item, nullptr) << label.toStdString();
+    click_item(tree, item);
+    qthost::refresh_all();
+}
+
+// New House (Ctrl+N) answered with one ceiling, one wall, two windows and
+// a basement; the components typed in their editors as a user types them,
+// Ottawa chosen on the Weather page, then Calculate: the figures shown are
+// those `ruvovar --calculate` gives for the saved file.
+TEST_F(Day, NewHouseTypedInIsCalculatedAsTheCommandLineCalculatesItsFile) {
+    on_next_modal([](QWidget* dlg) {
+        for (auto [id, n] : {std::pair{1002u, "1"}, {1003u, "1"}, {1004u, "1"}, {1005u, "0"}, {1006u, "0"}, {1007u, "2"}})
+            type_into(dlg, id, QString::fromLatin1(n));
+        click_button(dlg, QStringLiteral("OK"));
+    });
+    key(Qt::Key_N);
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    // The weather: Ontario, Ottawa.
+    ASSERT_TRUE(click_tab(mw, QStringLiteral("Weather")));
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    ASSERT_GT(visible<QComboBox>(sub, 1072)->count(), 0) << "no locations listed";
+    choose_key(sub, 1110, 5);
+    choose_key(sub, 1072, 13);
+    EXPECT_EQ(visible<QComboBox>(sub, 1072)->currentText().toStdString().find("Ottawa"), 0u);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Ceiling - 1")));
+    type_in_editor(mw, 1063, QStringLiteral("100"));
+    type_in_editor(mw, 1064, QStringLiteral("7.04"));
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Wall - 1")));
+    type_in_editor(mw, 1061, QStringLiteral("2.5"));
+    type_in_editor(mw, 1062, QStringLiteral("40"));
+    type_in_editor(mw, 1064, QStringLiteral("3.0"));
+    for (const char* w : {"Window - 1", "Window - 2"}) {
+        ASSERT_NO_FATAL_FAILURE(choose_item(mw, QString::fromLatin1(w)));
+        type_in_editor(mw, 1061, QStringLiteral("1200"));
+        type_in_editor(mw, 1074, QStringLiteral("1000"));
+    }
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Foundation - 1")));
+    type_in_editor(mw, 1068, QStringLiteral("10"));
+    type_in_editor(mw, 1063, QStringLiteral("10"));
+    // The floor above the basement, on the foundation's Insulation page.
+    ASSERT_TRUE(click_tab(mw, QStringLiteral("Insulation")));
+    type_in_editor(mw, 1064, QStringLiteral("1.5"));
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Natural air infiltration")));
+    type_in_editor(mw, 1212, QStringLiteral("500"));
+    app::CPrecheckDlg::Reset();
+    QString electricity = QStringLiteral("none"), gas;
+    on_next_modal([&](QWidget* w) {
+        electricity = label_text(w, 1590);
+        gas = label_text(w, 1592);
+        click_button(w, QStringLiteral("OK"));
+    });
+    click_toolbar(mw, 29791);
+    qthost::refresh_all();
+    front();
+    if (auto* d = app::CPrecheckDlg::Current())
+        for (const std::string& m : d->Messages()) ADD_FAILURE() << "a finding: " << m;
+    ASSERT_NE(electricity, QStringLiteral("none")) << "no results";
+    EXPECT_GT(number(electricity), 1000.0) << electricity.toStdString();
+
+    const std::string saved = (root / "user" / "Typed.hse").string();
+    key_with_file(Qt::Key_S, saved);
+    ASSERT_TRUE(fs::exists(saved));
+    const std::string cli = calculate_with_cli((root / "cli").string(), saved);
+    EXPECT_NE(cli.find("Ottawa"), std::string::npos) << cli;
+    // (The window shows whole kWh; the new house heats with electricity.)
+    EXPECT_NEAR(number(electricity), figure(cli, R"(Electricity\s+([0-9.]+) kWh)"), 0.51) << cli;
+    EXPECT_EQ(number(gas), 0.0);
+}
+}  // namespace

@@ -3,9 +3,15 @@
 // and calculated, the report windows opened and closed, items renamed and
 // houses saved under new names.  Every result is checked in the saved file
 // (or with `ruvovar` on it).
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTabBar>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <sstream>
 
+#include "model/heatcool_data.h"
 #include "program_fixture.h"
 
 namespace {
@@ -190,4 +196,195 @@ TEST_F(Day, NewHouseTypedInIsCalculatedAsTheCommandLineCalculatesItsFile) {
     EXPECT_NEAR(number(electricity), figure(cli, R"(Electricity\s+([0-9.]+) kWh)"), 0.51) << cli;
     EXPECT_EQ(number(gas), 0.0);
 }
+}  // namespace
+
+namespace {
+
+// The close button of a document window's title bar clicked, as a user
+// clicks it.
+void click_close_button(QMdiSubWindow* sub) {
+    QWidget* on = sub;
+    QRect close;
+    if (sub->isMaximized()) {
+        // A maximised window's buttons stand at the right of the menu bar.
+        auto* bar = sub->mdiArea()->window()->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        on = bar->cornerWidget(Qt::TopRightCorner);
+        ASSERT_NE(on, nullptr) << "no window buttons in the menu bar";
+        QStyleOptionComplex o;
+        o.initFrom(on);
+        o.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+        close = on->style()->subControlRect(QStyle::CC_MdiControls, &o, QStyle::SC_MdiCloseButton, on);
+    } else {
+        QStyleOptionTitleBar o;
+        o.initFrom(sub);
+        o.subControls = QStyle::SC_All;
+        o.titleBarFlags = sub->windowFlags();
+        o.titleBarState = sub->windowState();
+        o.text = sub->windowTitle();
+        // (The sub-window lays its title bar out so: the style's height and
+        // a border.)
+        int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &o, sub);
+        if (!sub->style()->styleHint(QStyle::SH_TitleBar_NoBorder, &o, sub)) height += 4;
+        o.rect = QRect(0, 0, sub->width(), height);
+        close = sub->style()->subControlRect(QStyle::CC_TitleBar, &o, QStyle::SC_TitleBarCloseButton, sub);
+    }
+    ASSERT_TRUE(close.isValid());
+    // (The pointer comes over the button first: the window takes the
+    // button it is over from the move.)
+    QTest::mouseMove(on, close.center() + QPoint(-40, 20));
+    QTest::mouseMove(on, close.center());
+    QTest::mouseClick(on, Qt::LeftButton, {}, close.center());
+    qthost::refresh_all();
+    QTest::qWait(50);
+    QApplication::processEvents();
+}
+
+// The report browser of a document window, when it is a report window.
+QTextBrowser* report_in(QMdiSubWindow* sub) {
+    for (QTextBrowser* b : sub->findChildren<QTextBrowser*>(QStringLiteral("report")))
+        if (b->isVisible()) return b;
+    return nullptr;
+}
+
+// The picture a widget shows holds more than one colour.
+bool shows_something(QWidget* w) {
+    const QImage img = w->grab().toImage();
+    const QRgb first = img.pixel(0, 0);
+    for (int y = 0; y < img.height(); y += 3)
+        for (int x = 0; x < img.width(); x += 3)
+            if (img.pixel(x, y) != first) return true;
+    return false;
+}
+
+// Each HTML report of the Reports menu opens in a window of its own that
+// shows the report (its tables and charts), and the window's close
+// button closes it: the house window stays, the program goes on.
+TEST_F(Day, HtmlReportWindowsShowTheirReportAndCloseWithTheirCloseButton) {
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    // Full house, basic, upgrade and new-format rating reports (the last
+    // three ask for their options first: the default answer is taken).
+    for (unsigned id : {29792u, 11002u, 11003u, 32934u}) {
+        SCOPED_TRACE(id);
+        QAction* a = mw->action(id);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isEnabled());
+        host::ScopedScript boxes;
+        std::shared_ptr<bool> asked = std::make_shared<bool>(false);
+        QTimer options;
+        options.setInterval(20);
+        QObject::connect(&options, &QTimer::timeout, [asked] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            *asked = true;
+            click_button(d, QStringLiteral("OK"));
+        });
+        options.start();
+        a->trigger();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        options.stop();
+        ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2) << "no report window";
+        QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        QTextBrowser* browser = report_in(sub);
+        ASSERT_NE(browser, nullptr) << sub->windowTitle().toStdString();
+        EXPECT_TRUE(browser->toHtml().contains(QStringLiteral("<table"))) << sub->windowTitle().toStdString();
+        EXPECT_GT(browser->toPlainText().size(), 200) << sub->windowTitle().toStdString();
+        EXPECT_TRUE(shows_something(browser->viewport()));
+        // Its charts are pictures beside the page, loaded.
+        const QString html = browser->toHtml();
+        static const QRegularExpression img(QStringLiteral("<img[^>]*src=\"([^\"]+)\""));
+        int pictures = 0;
+        for (auto m = img.globalMatch(html); m.hasNext();) {
+            const QString src = m.next().captured(1);
+            const QVariant v = browser->document()->resource(QTextDocument::ImageResource, QUrl(src));
+            EXPECT_TRUE(v.isValid() && !v.value<QImage>().isNull()) << src.toStdString();
+            ++pictures;
+        }
+        EXPECT_GT(pictures, 0);
+        click_close_button(sub);
+        EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+        EXPECT_NE(active_house(), nullptr);
+    }
+}
+
+// With the detailed-simulation marker, the Fuel-Cell Report shows the
+// simulator's output file of the house in a report window (here the file a
+// run left), which its close button closes.
+TEST_F(Day, FuelCellReportShowsTheSimulatorsFile) {
+    stop();
+    const fs::path program = root / "program";
+    fs::copy(RUVOVAR_DATA, program, fs::copy_options::recursive);
+    std::ofstream(program / "menuopt.esp") << "1\n";
+    fs::create_directories(program / "User" / "Reference" / "cfg");
+    std::ofstream(program / "User" / "Reference" / "cfg" / "out.xml")
+        << "<html><body><table><tr><td>Fuel cell output 1234.5 kWh</td></tr></table></body></html>\n";
+    programFolder = program.string();
+    start();
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    host::ScopedScript boxes;
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    // (A house whose heating has a detailed plant model: the report's
+    // command is enabled for it only.)
+    ASSERT_NE(active_house()->GetHeatCoolData(), nullptr);
+    active_house()->GetHeatCoolData()->detailedPlantModel = 1;
+    qthost::refresh_all();
+    QAction* fuelCell = mw->action(32935);
+    ASSERT_NE(fuelCell, nullptr);
+    ASSERT_TRUE(fuelCell->isEnabled());
+    fuelCell->trigger();
+    qthost::refresh_all();
+    QApplication::processEvents();
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2) << "no report window";
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    EXPECT_EQ(sub->windowTitle(), QStringLiteral("Fuel Cell Report"));
+    QTextBrowser* browser = report_in(sub);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("1234.5 kWh")));
+    click_close_button(sub);
+    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+}
+
+// F2 on a tree item renames it: the name stays when another item is chosen
+// (the editor pane shows it too), and after a save and a reopen.
+TEST_F(Day, RenameWithF2IsKeptAfterChoosingAnotherItemAndAfterSaveAndReopen) {
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    QTreeWidget* tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Main walls")));
+    QTest::keyClick(tree, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr) << "F2 opened no editor";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("North walls"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    qthost::refresh_all();
+    tree = house_tree(mw);
+    ASSERT_NE(find_item(tree, QStringLiteral("North walls")), nullptr);
+    // The wall's own editor shows the new name.
+    EXPECT_EQ(visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1058)->text(), QStringLiteral("North walls"));
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    tree = house_tree(mw);
+    EXPECT_NE(find_item(tree, QStringLiteral("North walls")), nullptr);
+    EXPECT_EQ(find_item(tree, QStringLiteral("Main walls")), nullptr);
+    key(Qt::Key_S);
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    QApplication::processEvents();
+    key_with_file(Qt::Key_O, house);
+    tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_NE(find_item(tree, QStringLiteral("North walls")), nullptr);
+}
+
 }  // namespace

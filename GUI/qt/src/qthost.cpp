@@ -1214,15 +1214,18 @@ bool MainWindow::closeChild(QMdiSubWindow* sub) {
         refresh_all();
         return false;
     }
-    // Closed: the rest follows at the next refresh (after this event).
+    // Closed: the rest follows at the next refresh (after this event).  The
+    // window is taken off the list before its widgets go: their going moves
+    // the focus, and a refresh that runs then must not find it again.
     auto it = children_.find(child);
     if (it != children_.end()) {
-        it->second.widget->detach();
-        if (auto* holder = dynamic_cast<FrameHolder*>(it->second.widget->parentWidget())) holder->forget();
-        if (auto* s = dynamic_cast<SubFrame*>(it->second.sub)) s->gone = true;
-        mdi_->removeSubWindow(it->second.sub);
-        it->second.sub->deleteLater();
+        const Child ch = it->second;
         children_.erase(it);
+        ch.widget->detach();
+        if (auto* holder = dynamic_cast<FrameHolder*>(ch.widget->parentWidget())) holder->forget();
+        if (auto* s = dynamic_cast<SubFrame*>(ch.sub)) s->gone = true;
+        mdi_->removeSubWindow(ch.sub);
+        ch.sub->deleteLater();
     }
     QTimer::singleShot(0, this, [] { refresh_all(); });
     return true;

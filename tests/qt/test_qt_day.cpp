@@ -5,6 +5,7 @@
 // (or with `ruvovar` on it).
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QContextMenuEvent>
 #include <QTabBar>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -377,6 +378,54 @@ TEST_F(Day, RenameWithF2IsKeptAfterChoosingAnotherItemAndAfterSaveAndReopen) {
     tree = house_tree(mw);
     EXPECT_NE(find_item(tree, QStringLiteral("North walls")), nullptr);
     EXPECT_EQ(find_item(tree, QStringLiteral("Main walls")), nullptr);
+
+    // Rename in the tree's context menu (a right click on the item) edits
+    // the label in place too.
+    QTreeWidgetItem* attic = find_item(tree, QStringLiteral("Attic ceiling"));
+    ASSERT_NE(attic, nullptr);
+    QTimer menu;
+    menu.setInterval(20);
+    bool chosen = false;
+    QObject::connect(&menu, &QTimer::timeout, [&chosen] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup || chosen) return;
+        for (QAction* a : popup->actions())
+            if (a->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Rename")) && a->isEnabled()) {
+                chosen = true;
+                QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(a).center());
+                return;
+            }
+    });
+    menu.start();
+    click_item(tree, attic);
+    qthost::refresh_all();
+    tree = house_tree(mw);
+    attic = find_item(tree, QStringLiteral("Attic ceiling"));
+    tree->scrollToItem(attic);
+    const QPoint at = tree->visualItemRect(attic).center();
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, at);
+    // (The window system's context-menu event of the right click: the
+    // offscreen platform sends none of its own.)
+    QContextMenuEvent ctx(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &ctx);
+    qthost::refresh_all();
+    QApplication::processEvents();
+    menu.stop();
+    ASSERT_TRUE(chosen) << "no Rename in the context menu";
+    tree = house_tree(mw);
+    editor = nullptr;
+    for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr) << "Rename opened no editor";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("Flat roof"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    qthost::refresh_all();
+    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("North walls")));
+    tree = house_tree(mw);
+    EXPECT_NE(find_item(tree, QStringLiteral("Flat roof")), nullptr);
+
     key(Qt::Key_S);
     mw->action(dv::ID_FILE_CLOSE)->trigger();
     qthost::refresh_all();
@@ -385,6 +434,7 @@ TEST_F(Day, RenameWithF2IsKeptAfterChoosingAnotherItemAndAfterSaveAndReopen) {
     tree = house_tree(mw);
     ASSERT_NE(tree, nullptr);
     EXPECT_NE(find_item(tree, QStringLiteral("North walls")), nullptr);
+    EXPECT_NE(find_item(tree, QStringLiteral("Flat roof")), nullptr);
 }
 
 }  // namespace

@@ -332,6 +332,21 @@ void WindowWidget::build() {
 
 namespace {
 QWidget* (*g_view_maker)(dv::CWnd*, QWidget*) = nullptr;
+
+// A framework tree's Qt tree: it tells when a label's editor hands its
+// text over (which may happen while a refresh runs).
+class HostTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    bool committing = false;
+
+protected:
+    void commitData(QWidget* editor) override {
+        committing = true;
+        QTreeWidget::commitData(editor);
+        committing = false;
+    }
+};
 }
 void set_view_widget_maker(QWidget* (*maker)(dv::CWnd*, QWidget*)) { g_view_maker = maker; }
 
@@ -487,7 +502,7 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
             break;
         }
         case K::Tree: {
-            auto* tw = new QTreeWidget(this);
+            auto* tw = new HostTree(this);
             tw->setHeaderHidden(true);
             // Labels are shown whole: a narrow pane scrolls sideways.
             tw->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -507,13 +522,24 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
                 tree->OnContextMenu(dv::CPoint{g.x(), g.y()});
                 refresh_all();
             });
-            QObject::connect(tw, &QTreeWidget::itemChanged, this, [this, tree](QTreeWidgetItem* it, int) {
-                if (refreshing_) return;
+            QObject::connect(tw, &QTreeWidget::itemChanged, this, [this, tw, tree](QTreeWidgetItem* it, int) {
+                // A refresh's own changes are no edit; a label's editor may
+                // hand its text over while a refresh runs.
+                if (refreshing_ && !tw->committing) return;
                 auto h = it->data(0, Qt::UserRole).toInt();
                 // A label edited in place: the tree's edit begins and ends
                 // with the new text (the control may refuse or cut it).
                 if (tree->EditLabel(h)) tree->EndEditLabel(it->text(0).toStdString(), false);
-                refresh_all();
+                if (refreshing_)
+                    QTimer::singleShot(0, this, [] { refresh_all(); });
+                else
+                    refresh_all();
+            });
+            // An editor closed without a text handed over (Escape) ends the
+            // framework's edit as cancelled.
+            QObject::connect(tw->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [tw, tree](QWidget*) {
+                tw->setProperty("editorOf", 0);
+                if (tree->GetEditItem()) tree->EndEditLabel(std::string(), true);
             });
             QObject::connect(tw, &QTreeWidget::currentItemChanged, this, [this, tree](QTreeWidgetItem* it, QTreeWidgetItem*) {
                 if (refreshing_ || !it) return;
@@ -796,6 +822,13 @@ void WindowWidget::refresh() {
                     show_tree_picture(it, *tree, h);
                 }
                 if (made.count(tree->GetSelectedItem())) tw->setCurrentItem(made[tree->GetSelectedItem()]);
+                // A label edit the framework began (a menu's Rename) opens
+                // the item's editor.
+                const int editing = tree->GetEditItem();
+                if (editing && made.count(editing) && tw->property("editorOf").toInt() != editing) {
+                    tw->setProperty("editorOf", editing);
+                    tw->editItem(made[editing], 0);
+                }
             }
         } else if (auto* pr = qobject_cast<QProgressBar*>(w)) {
             auto* p = static_cast<dv::CProgressCtrl*>(child);

@@ -437,4 +437,36 @@ TEST_F(Day, RenameWithF2IsKeptAfterChoosingAnotherItemAndAfterSaveAndReopen) {
     EXPECT_NE(find_item(tree, QStringLiteral("Flat roof")), nullptr);
 }
 
+// Save As of a new house names its windows after the file: their title
+// bars and the Window menu's entries.
+TEST_F(Day, SaveAsOfANewHouseRenamesItsWindow) {
+    on_next_modal([](QWidget* w) { click_button(w, QStringLiteral("OK")); });
+    key(Qt::Key_N);
+    ASSERT_NE(active_house(), nullptr);
+    // A second window on it (Window > New Window).
+    mw->action(57648)->trigger();
+    qthost::refresh_all();
+    const std::string saved = (root / "user" / "Cottage.hse").string();
+    on_next_modal([this](QWidget* w) { answer_file_dialog(w, (root / "user" / "Cottage").string()); });
+    // (Chosen in the File menu; what follows is the program's own.)
+    mw->action(dv::ID_FILE_SAVE_AS)->trigger();
+    QTest::qWait(200);
+    front();
+    ASSERT_TRUE(fs::exists(saved));
+    const QString title = mw->mdiArea()->activeSubWindow()->windowTitle();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Cottage.hse"))) << title.toStdString();
+    // The Window menu lists the window under its new name.
+    QMenu* window = nullptr;
+    for (QAction* a : mw->menuBar()->actions())
+        if (a->menu() && a->text().remove(QLatin1Char('&')) == QStringLiteral("Window")) window = a->menu();
+    ASSERT_NE(window, nullptr);
+    emit window->aboutToShow();
+    QStringList entries;
+    for (QAction* a : window->actions()) entries << a->text();
+    EXPECT_EQ(entries.filter(QStringLiteral("Cottage.hse")).size(), 2) << entries.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(entries.filter(QStringLiteral("House1")).isEmpty()) << entries.join(QLatin1Char('|')).toStdString();
+    for (QMdiSubWindow* w : mw->mdiArea()->subWindowList())
+        EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Cottage.hse"))) << w->windowTitle().toStdString();
+}
+
 }  // namespace

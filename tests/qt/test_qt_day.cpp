@@ -469,4 +469,87 @@ TEST_F(Day, SaveAsOfANewHouseRenamesItsWindow) {
         EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Cottage.hse"))) << w->windowTitle().toStdString();
 }
 
+// Return presses the default button of the New House dialog and of the
+// calculation results (the focus where the dialog put it).
+TEST_F(Day, ReturnPressesTheDefaultButtonOfTheNewHouseAndResultsDialogs) {
+    auto press_return = [](QWidget* w) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && w->isAncestorOf(focus) ? focus : w, Qt::Key_Return);
+    };
+    on_next_modal(press_return);
+    key(Qt::Key_N);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    ASSERT_NE(active_house(), nullptr);
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    bool shown = false;
+    on_next_modal([&](QWidget* w) {
+        shown = !label_text(w, 1590).isEmpty();
+        press_return(w);
+    });
+    click_toolbar(mw, 29791);
+    qthost::refresh_all();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Ctrl+W and Ctrl+F4 close the window in front: a report window, then the
+// house window (unmodified: nothing is asked).
+TEST_F(Day, CtrlWAndCtrlF4CloseTheWindowInFront) {
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    host::ScopedScript boxes;
+    mw->action(29792)->trigger();
+    qthost::refresh_all();
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2);
+    ASSERT_NE(report_in(mw->mdiArea()->activeSubWindow()), nullptr);
+    key(Qt::Key_W);
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+    EXPECT_NE(active_house(), nullptr);
+    key(Qt::Key_F4);
+    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 0);
+    EXPECT_TRUE(boxes.h.shown.empty());
+}
+
+// After Calculate the tree keeps the item the user chose and its editor
+// stays open.
+TEST_F(Day, CalculateKeepsTheChosenItemAndItsEditor) {
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Main walls")));
+    ASSERT_NE(visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1061), nullptr);
+    app::CPrecheckDlg::Reset();
+    ASSERT_NE(calculate(), QStringLiteral("none"));
+    QTreeWidget* tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(tree->currentItem(), nullptr);
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("Main walls"));
+    EXPECT_NE(visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1061), nullptr) << "the wall's editor is gone";
+}
+
+// The editor pane's one button says what it does: Undo Changes puts back
+// what was typed since the page was last applied, and the record keeps it.
+TEST_F(Day, EditorUndoChangesPutsBackWhatWasTyped) {
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Main walls")));
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    const QString height = visible<QLineEdit>(sub, 1061)->text();
+    QStringList buttons;
+    for (QPushButton* b : sub->findChildren<QPushButton*>())
+        if (b->isVisible() && b->objectName() == QStringLiteral("ctrl2")) buttons << b->text().remove(QLatin1Char('&'));
+    ASSERT_EQ(buttons, QStringList{QStringLiteral("Undo Changes")});
+    type_in_editor(mw, 1061, QStringLiteral("6.5"));
+    click_button(sub, QStringLiteral("Undo Changes"));
+    qthost::refresh_all();
+    EXPECT_EQ(visible<QLineEdit>(sub, 1061)->text(), height);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Main walls")));
+    EXPECT_EQ(visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1061)->text(), height);
+}
+
 }  // namespace

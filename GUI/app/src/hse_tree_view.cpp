@@ -673,6 +673,15 @@ void CHseTreeView::OnContextMenu(dv::CPoint at) {
     if (chosen) owner->SendCommand(chosen);
 }
 
+void CHseTreeView::CommitOpenSheet() {
+    if (auto* f = GetParentFrame()) f->SetActiveView(this);
+    // The open sheet is applied when the pane changes (the root's sheet
+    // takes its place); the user's item and its editor then come back.
+    const HTREEITEM chosen = m_tree.GetSelectedItem();
+    m_tree.SelectItem(m_tree.GetRootItem());
+    if (chosen && chosen != m_tree.GetRootItem()) m_tree.SelectItem(chosen);
+}
+
 void CHseTreeView::OnUpdate(dv::CView*, long hint, void* object) {
     switch (hint) {
         case HINT_SELECT_OBJECT:
@@ -690,15 +699,9 @@ void CHseTreeView::OnUpdate(dv::CView*, long hint, void* object) {
             break;
         }
         case HINT_REFRESH_LABEL: RefreshLabels(m_tree.GetRootItem()); break;
-        case HINT_COMMIT_EDITS:
-            if (auto* f = GetParentFrame()) f->SetActiveView(this);
-            m_tree.SelectItem(m_tree.GetRootItem());
-            break;
+        case HINT_COMMIT_EDITS: CommitOpenSheet(); break;
         case HINT_COMMIT_WINDOW_EDITS:
-            if (GetSelectedType() == kTypeWindow) {
-                if (auto* f = GetParentFrame()) f->SetActiveView(this);
-                m_tree.SelectItem(m_tree.GetRootItem());
-            }
+            if (GetSelectedType() == kTypeWindow) CommitOpenSheet();
             break;
         default: break;
     }

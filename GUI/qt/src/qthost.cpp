@@ -1054,6 +1054,17 @@ MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame), mdiFrame_(dynamic_
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("documents"));
     setCentralWidget(mdi_);
+    // Ctrl+F4 and Ctrl+W close the document window in front, as its close
+    // button does.
+    auto* closeFront = new QAction(this);
+    closeFront->setObjectName(QStringLiteral("closeWindow"));
+    closeFront->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closeFront->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(closeFront, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* front = mdi_->activeSubWindow()) front->close();
+        refresh_all();
+    });
+    addAction(closeFront);
     // The user's activations only (a click, a key): focus given back to a
     // window after a dialog closes is not a choice of the user's, and the
     // framework's active window stays in front.
@@ -1150,6 +1161,15 @@ void MainWindow::syncChildren() {
             auto* fw = new FrameWidget(c.get());
             auto* sub = new SubFrame(this);
             sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            // The main window's Ctrl+F4 and Ctrl+W close the window in front
+            // (the sub-window's own would make the keys ambiguous).
+            if (QMenu* system = sub->systemMenu())
+                for (QAction* a : system->actions()) {
+                    QList<QKeySequence> keys = a->shortcuts();
+                    keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_F4));
+                    keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W));
+                    a->setShortcuts(keys);
+                }
             sub->setWidget(new FrameHolder(c.get(), fw, syncing_));
             sub->setWindowTitle(qs(c->GetWindowText()));
             if (QPixmap pm = picture(128, QSize(16, 16)); !pm.isNull()) sub->setWindowIcon(QIcon(pm));

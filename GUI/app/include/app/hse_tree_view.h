@@ -90,6 +90,9 @@ public:
                                 bool select);
     void DeleteComponentTree(CHouseObject* object, HTREEITEM item);
     bool RenameComponent(HTREEITEM item, const std::string& text);
+    // Applies the open sheet (the pane changes to the root's) and chooses
+    // the user's item again.
+    void CommitOpenSheet();
     bool BeginLabelEdit(HTREEITEM item);
     bool DropOnTarget(HTREEITEM dragged, HTREEITEM target);
     bool CanDropOn(int draggedType, HTREEITEM target) const;

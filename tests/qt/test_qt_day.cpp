@@ -43,6 +43,20 @@ void return_in(QWidget* w) {
     qthost::refresh_all();
 }
 
+// The label editor open in the tree: the text typed over its own, then
+// Return.
+void type_label(QTreeWidget* tree, const QString& text) {
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr) << "no label editor open";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    qthost::refresh_all();
+    QApplication::processEvents();
+}
+
 // The weather region and location keys of the house record, as saved.
 std::pair<int, int> weather_keys(CHouseDoc* doc) {
     CHouseData* h = doc ? doc->GetHouseData() : nullptr;
@@ -362,14 +376,7 @@ TEST_F(Day, RenameWithF2IsKeptAfterChoosingAnotherItemAndAfterSaveAndReopen) {
     ASSERT_NE(tree, nullptr);
     ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Main walls")));
     QTest::keyClick(tree, Qt::Key_F2);
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) editor = e;
-    ASSERT_NE(editor, nullptr) << "F2 opened no editor";
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, QStringLiteral("North walls"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    qthost::refresh_all();
+    ASSERT_NO_FATAL_FAILURE(type_label(tree, QStringLiteral("North walls")));
     tree = house_tree(mw);
     ASSERT_NE(find_item(tree, QStringLiteral("North walls")), nullptr);
     // The wall's own editor shows the new name.
@@ -412,16 +419,7 @@ TEST_F(Day, RenameWithF2IsKeptAfterChoosingAnotherItemAndAfterSaveAndReopen) {
     QApplication::processEvents();
     menu.stop();
     ASSERT_TRUE(chosen) << "no Rename in the context menu";
-    tree = house_tree(mw);
-    editor = nullptr;
-    for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) editor = e;
-    ASSERT_NE(editor, nullptr) << "Rename opened no editor";
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editor, QStringLiteral("Flat roof"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    qthost::refresh_all();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(type_label(house_tree(mw), QStringLiteral("Flat roof")));
     ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("North walls")));
     tree = house_tree(mw);
     EXPECT_NE(find_item(tree, QStringLiteral("Flat roof")), nullptr);
@@ -530,7 +528,7 @@ TEST_F(Day, CalculateKeepsTheChosenItemAndItsEditor) {
     EXPECT_NE(visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1061), nullptr) << "the wall's editor is gone";
 }
 
-// The editor pane's one button says what it does: Undo Changes puts back
+// The editor pane's one button says what it does: Undo puts back
 // what was typed since the page was last applied, and the record keeps it.
 TEST_F(Day, EditorUndoChangesPutsBackWhatWasTyped) {
     const std::string house = (root / "user" / "Reference.hse").string();
@@ -542,9 +540,9 @@ TEST_F(Day, EditorUndoChangesPutsBackWhatWasTyped) {
     QStringList buttons;
     for (QPushButton* b : sub->findChildren<QPushButton*>())
         if (b->isVisible() && b->objectName() == QStringLiteral("ctrl2")) buttons << b->text().remove(QLatin1Char('&'));
-    ASSERT_EQ(buttons, QStringList{QStringLiteral("Undo Changes")});
+    ASSERT_EQ(buttons, QStringList{QStringLiteral("Undo")});
     type_in_editor(mw, 1061, QStringLiteral("6.5"));
-    click_button(sub, QStringLiteral("Undo Changes"));
+    click_button(sub, QStringLiteral("Undo"));
     qthost::refresh_all();
     EXPECT_EQ(visible<QLineEdit>(sub, 1061)->text(), height);
     ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));

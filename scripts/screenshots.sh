@@ -67,6 +67,7 @@ catalogue=(
   "main_house --show main --no-splash @DATA@/Reference.hse"
   "main_codelib --show main --no-splash --command 29789"
   "main_report --show main --no-splash @DATA@/Reference.hse --command 29792"
+  "main_htmlreport --show main --no-splash @DATA@/Reference.hse --command 29792"
   "reportwin --show reportwin --no-splash"
   "printpreview --show printpreview --no-splash"
   "pagesetup --show pagesetup --no-splash"

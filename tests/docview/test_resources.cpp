@@ -157,12 +157,12 @@ TEST(Resources, BundledProgramResourcesLoadInBothLanguages) {
     std::string err;
     ASSERT_TRUE(load_program_resources(RUVOVAR_SOURCE_DIR "/data/resources", &err)) << err;
     set_language(English);
-    EXPECT_EQ(load_string(184), "Cancel");
+    EXPECT_EQ(load_string(184), "Undo");
     ASSERT_TRUE(find_dialog(30000));
     EXPECT_EQ(find_dialog(30000)->caption, "Control gallery");
     EXPECT_EQ(load_string(2421), "Temperatures");  // the older texts, same reader
     set_language(French);
-    EXPECT_EQ(load_string(184), "Annuler");
+    EXPECT_EQ(load_string(184), "Restaurer");
     EXPECT_EQ(find_dialog(30000)->caption, "Galerie des contrôles");
     EXPECT_EQ((*find_menu(128))[0].text, "&Fichier");
     set_language(English);

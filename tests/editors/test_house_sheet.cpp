@@ -22,6 +22,7 @@
 #include "model/system_data.h"
 #include "qor/blocks/dirwth.h"
 #include "qor/blocks/rawdat.h"
+#include "rt/paths.h"
 
 using namespace edtest;
 
@@ -348,13 +349,16 @@ TEST_F(Page2, MultiUnitSwitchRelabelsTheHouseAndPicksTheFirstMultiUnitType) {
 
 TEST_F(Page3, ADirectoryPathIsReadByTheCoreAndListsItsStations) {
     fillDirectory();
-    doc.m_weatherPath = "C:\\Weather\\WTH910.Dir";
+    // (The file only has to be there: the core reading it is the recorder.)
+    std::ofstream((dir / "WTH910.Dir").string()) << "x";
+    doc.m_weatherPath = (dir / "WTH910.Dir").string();
     house->m_defaultRegion = 3;
     house->m_defaultCity = 4;
     openSheet(CreateHouseSheetFor(&doc));
     auto& p = page<CHousePage3>(2);
     ASSERT_FALSE(directories.empty());
-    EXPECT_EQ(directories.back(), "C:\\Weather\\WTH910.Dir");
+    // The core is given the stored form of the file's name.
+    EXPECT_EQ(directories.back(), rt::to_stored_path((dir / "WTH910.Dir").string()));
     EXPECT_EQ(p.m_region.GetCount(), 3);
     EXPECT_EQ(p.m_region.GetSelectedKeyInt(), 3);
     ASSERT_EQ(p.m_location.GetCount(), 3);
@@ -366,19 +370,33 @@ TEST_F(Page3, ADirectoryPathIsReadByTheCoreAndListsItsStations) {
     EXPECT_EQ(house->m_defaultRegion, 3);
 }
 
-TEST_F(Page3, AnUnreadableLibraryKeepsTheStoredChoices) {
-    doc.m_weatherPath = (dir / "missing.wea").string();
-    house->m_defaultRegion = 7;
-    house->m_defaultCity = 12;
-    openSheet(CreateHouseSheetFor(&doc));
-    auto& p = page<CHousePage3>(2);
-    EXPECT_EQ(p.m_region.GetCount(), 0);
-    view->Apply();
-    EXPECT_EQ(house->m_defaultRegion, 7);
-    EXPECT_EQ(house->m_defaultCity, 12);
-    bool saw = false;
-    for (const auto& t : shown()) saw = saw || t == std::string(DocString(2869));
-    EXPECT_TRUE(saw);
+// A library or a directory file that cannot be read: nothing listed (the
+// core's directory of another file neither), the stored choices kept after
+// Apply, the message shown once, and a missing directory never handed to
+// the core.
+TEST_F(Page3, AnUnreadableSourceKeepsTheStoredChoices) {
+    for (const char* name : {"missing.wea", "missing.Dir"}) {
+        SCOPED_TRACE(name);
+        fillDirectory();
+        directories.clear();
+        const std::size_t before = shown().size();
+        doc.m_weatherPath = (dir / name).string();
+        house->m_defaultRegion = 7;
+        house->m_defaultCity = 12;
+        openSheet(CreateHouseSheetFor(&doc));
+        auto& p = page<CHousePage3>(2);
+        EXPECT_EQ(p.m_region.GetCount(), 0);
+        EXPECT_EQ(p.m_location.GetCount(), 0);
+        view->Apply();
+        view->Apply();
+        EXPECT_EQ(house->m_defaultRegion, 7);
+        EXPECT_EQ(house->m_defaultCity, 12);
+        EXPECT_TRUE(directories.empty());
+        int said = 0;
+        for (std::size_t i = before; i < shown().size(); ++i)
+            said += shown()[i].rfind(std::string(DocString(2869)), 0) == 0;
+        EXPECT_EQ(said, 1);
+    }
 }
 
 TEST_F(Page3, ALibraryListsItsRegionsAndTheLocationsByPosition) {

@@ -197,9 +197,12 @@ TEST_F(HouseWindow, SelectingAnItemShowsItsSheetAndHintsMoveTheSelection) {
     EXPECT_EQ(sheets.back(), "CWallSheet");
     EXPECT_EQ(d.m_pCurrentObject, first(d, kTypeWall));
     EXPECT_EQ(d.m_pSelectedData, first(d, kTypeWall)->GetData());
-    // Hint 1000 takes the selection back to the house.
+    // Hint 1000 applies the open sheet (the house's takes its place) and
+    // chooses the wall again: its sheet is open after the hint.
+    sheets.clear();
     d.UpdateAllViews(nullptr, HINT_COMMIT_EDITS);
-    EXPECT_EQ(sheets.back(), "CHouseSheet");
+    EXPECT_EQ(sheets, (std::vector<std::string>{"CHouseSheet", "CWallSheet"}));
+    EXPECT_EQ(v.GetSelectedType(), kTypeWall);
     // Hint 2 selects the component sent.
     d.UpdateAllViews(nullptr, HINT_SELECT_OBJECT, first(d, kTypeDoor));
     EXPECT_EQ(v.GetSelectedType(), kTypeDoor);

@@ -373,7 +373,7 @@ TEST_F(Desktop, SheetEmbeddedInAViewShowsOnlyCancel) {
     QStringList shown;
     for (QPushButton* b : w.findChildren<QPushButton*>())
         if (b->isVisibleTo(&w)) shown << b->text();
-    EXPECT_EQ(shown, QStringList{"Cancel"});
+    EXPECT_EQ(shown, QStringList{QString::fromStdString(dv::load_string(184))});
     auto* area = qobject_cast<QLineEdit*>(w.findChild<QWidget*>(QStringLiteral("ctrl%1").arg(app::IDC_PG1_AREA)));
     ASSERT_TRUE(area);
     EXPECT_EQ(area->text(), "148.50");

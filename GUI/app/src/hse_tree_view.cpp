@@ -21,6 +21,11 @@ namespace {
 
 using HTREEITEM = dv::CTreeCtrl::HTREEITEM;
 
+// The components whose label the user may edit (not the temperatures, base
+// loads, natural air, ventilation, heating and hot water, the second room
+// kind or the on-site generation).
+bool renamable(int type) { return !((type >= 7 && type <= 12) || type == 21 || type == 23); }
+
 bool menu_options() {
     CRuvovarApp* a = theApp();
     return a && a->HasMenuOptions();
@@ -370,6 +375,13 @@ void CHseTreeView::RegisterCommands() {
             ui.Enable(on);
         });
     }
+    OnCommandHandler(ID_RENAME_COMPONENT, [this] {
+        if (HTREEITEM h = m_tree.GetSelectedItem()) BeginLabelEdit(h);
+    });
+    OnUpdateHandler(ID_RENAME_COMPONENT, [this](dv::CCmdUI& ui) {
+        const CHouseObject* ob = GetSelectedObject();
+        ui.Enable(m_tree.GetSelectedItem() && ob && renamable(ob->m_type));
+    });
     OnCommandHandler(ID_COPY_COMPONENT, [this] { OnCopyComponent(); });
     OnUpdateHandler(ID_COPY_COMPONENT, [this](dv::CCmdUI& ui) { ui.Enable(CanCopyComponent(GetSelectedType())); });
     for (unsigned id : {ID_COLLAPSE_ALL, ID_COLLAPSE_ALL2})
@@ -549,8 +561,7 @@ CHouseObject* CHseTreeView::CopyComponent(CHouseObject* source, int linkId, HTRE
 bool CHseTreeView::BeginLabelEdit(HTREEITEM item) {
     CHouseObject* ob = GetObjectOfItem(item);
     if (!ob) return false;
-    const int t = ob->m_type;
-    if ((t >= 7 && t <= 12) || t == 21 || t == 23) return false;
+    if (!renamable(ob->m_type)) return false;
     m_tree.SetLabelLimit(16);
     return m_tree.EditLabel(item);
 }
@@ -559,8 +570,7 @@ bool CHseTreeView::RenameComponent(HTREEITEM item, const std::string& text) {
     CHouseDoc* doc = GetHouseDoc();
     CHouseObject* ob = GetObjectOfItem(item);
     if (!doc || !ob || text.empty()) return false;
-    const int t = ob->m_type;
-    if ((t >= 7 && t <= 12) || t == 21 || t == 23) return false;
+    if (!renamable(ob->m_type)) return false;
     ob->SetName(text.size() > 16 ? text.substr(0, 16) : text);
     doc->SetModifiedFlag(true);
     doc->UpdateAllViews(nullptr, HINT_REFRESH_LABEL, GetSelectedObject());
@@ -663,6 +673,15 @@ void CHseTreeView::OnContextMenu(dv::CPoint at) {
     if (chosen) owner->SendCommand(chosen);
 }
 
+void CHseTreeView::CommitOpenSheet() {
+    if (auto* f = GetParentFrame()) f->SetActiveView(this);
+    // The open sheet is applied when the pane changes (the root's sheet
+    // takes its place); the user's item and its editor then come back.
+    const HTREEITEM chosen = m_tree.GetSelectedItem();
+    m_tree.SelectItem(m_tree.GetRootItem());
+    if (chosen && chosen != m_tree.GetRootItem()) m_tree.SelectItem(chosen);
+}
+
 void CHseTreeView::OnUpdate(dv::CView*, long hint, void* object) {
     switch (hint) {
         case HINT_SELECT_OBJECT:
@@ -680,15 +699,9 @@ void CHseTreeView::OnUpdate(dv::CView*, long hint, void* object) {
             break;
         }
         case HINT_REFRESH_LABEL: RefreshLabels(m_tree.GetRootItem()); break;
-        case HINT_COMMIT_EDITS:
-            if (auto* f = GetParentFrame()) f->SetActiveView(this);
-            m_tree.SelectItem(m_tree.GetRootItem());
-            break;
+        case HINT_COMMIT_EDITS: CommitOpenSheet(); break;
         case HINT_COMMIT_WINDOW_EDITS:
-            if (GetSelectedType() == kTypeWindow) {
-                if (auto* f = GetParentFrame()) f->SetActiveView(this);
-                m_tree.SelectItem(m_tree.GetRootItem());
-            }
+            if (GetSelectedType() == kTypeWindow) CommitOpenSheet();
             break;
         default: break;
     }

@@ -173,6 +173,16 @@ bool main_frame_metrics(MainFrameMetrics& m) {
     return true;
 }
 
+// A report file opened in the HTML report document type; false when it
+// could not be.
+bool open_html_report(const std::string& path, const std::string& title, const double margins[4],
+                      const std::string& header, const std::string& footer) {
+    CRuvovarApp* a = theApp();
+    if (!a || !a->m_pHtmlReportDocTemplate) return false;
+    return OpenHTMLReport(*a->m_pHtmlReportDocTemplate, a->GetMainFrame(), path, title, margins, header, footer) !=
+           nullptr;
+}
+
 void open_report(const std::string& path, const std::string& title, const std::string& header,
                  const std::string& footer) {
     HouseCommandSteps& hs = house_command_steps();
@@ -253,10 +263,15 @@ void install_report_parts() {
     set_document_type(IDR_HTMLREPORTTYPE, html);
     house_command_steps().openReport = [](const std::string& path, const std::string& title, const float* m,
                                           const std::string& header, const std::string& footer) {
-        CRuvovarApp* a = theApp();
-        if (!a || !a->m_pHtmlReportDocTemplate) return;
         const double margins[4] = {m[0], m[1], m[2], m[3]};
-        OpenHTMLReport(*a->m_pHtmlReportDocTemplate, a->GetMainFrame(), path, title, margins, header, footer);
+        open_html_report(path, title, margins, header, footer);
+    };
+    // The house window's reports of the outside simulator (its output and
+    // the fuel-cell report), named in the stored form: 0.75 in margins.
+    report_steps().openHtmlReport = [](const std::string& path, const std::string& title, const std::string& header,
+                                       const std::string& footer) {
+        const double margins[4] = {0.75, 0.75, 0.75, 0.75};
+        return open_html_report(rt::resolve_path(path), title, margins, header, footer);
     };
     // The report options before a basic house report (dialog 677).
     house_command_steps().htmlPrintDialog = [](int& upgradeRun) {

@@ -1,5 +1,6 @@
 #include "editor_util.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "doc/house_template_doc.h"
 #include "model/house_data.h"
 #include "rt/host.h"
+#include "rt/paths.h"
 
 namespace editors {
 
@@ -92,6 +94,18 @@ CString FillNumbers(const CString& text, std::initializer_list<double> values) {
 CString FillStrings(const CString& text, std::initializer_list<std::string> values) {
     const std::vector<std::string> v(values);
     return fill(text, [&](std::size_t n, char, int) { return n < v.size() ? v[n] : std::string(); });
+}
+
+std::string NativeWeatherPath(const std::string& path) {
+    std::string native = path;
+    if (!native.empty() && native[0] == '/') std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
+bool WeatherDirectoryExists(const std::string& path) { return rt::file_exists(NativeWeatherPath(path)); }
+
+std::string CoreWeatherDirectoryPath(const std::string& path) {
+    return rt::to_stored_path(rt::resolve_path(NativeWeatherPath(path)));
 }
 
 std::string DirectoryName(const std::string& raw) {

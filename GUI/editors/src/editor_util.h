@@ -51,6 +51,14 @@ CString FillStrings(const CString& text, std::initializer_list<std::string> valu
 // A directory name as shown: lower case, trailing blanks cut, the first
 // letter of each word (at the start, after a blank or a period) upper case.
 std::string DirectoryName(const std::string& raw);
+// A weather directory path as this system names the file: a native folder
+// may be followed by a stored tail ("/opt/ruvovar/Dat\\Wth910.dir").
+std::string NativeWeatherPath(const std::string& path);
+// The name the core opens that file under: its stored form (the name may
+// be in another case).
+std::string CoreWeatherDirectoryPath(const std::string& path);
+// True when the path names an existing file.
+bool WeatherDirectoryExists(const std::string& path);
 // Shows a numbered message in an OK box; returns the answer.
 int ShowMessage(const CString& text, int buttons = 0);
 // The number of a text as a float (0 when none), and a float as a text

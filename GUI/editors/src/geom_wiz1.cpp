@@ -85,9 +85,7 @@ void CGeomWiz1::LoadStationDirectory() {
         // followed by the program's "Dat\\Wth910.dir").  A directory file
         // that is not there is not handed on: the core keeps the directory
         // it loaded at boot, which it would fall back to after a message.
-        std::string native = path;
-        if (!native.empty() && native[0] == '/') std::replace(native.begin(), native.end(), '\\', '/');
-        if (rt::file_exists(native)) editor_env().selectWeatherDirectory(rt::to_stored_path(rt::resolve_path(native)));
+        if (WeatherDirectoryExists(path)) editor_env().selectWeatherDirectory(CoreWeatherDirectoryPath(path));
         m_bDirectory = true;
     } else if (!path.empty()) {
         m_pWeather = std::make_unique<CWeatherDoc>();

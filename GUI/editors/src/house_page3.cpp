@@ -34,8 +34,18 @@ bool CHousePage3::OpenWeatherSource() {
     std::string tail = m_path.size() >= 3 ? m_path.substr(m_path.size() - 3) : m_path;
     for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (tail == "DIR") {
-        editor_env().selectWeatherDirectory(m_path);
         m_bDirectory = true;
+        // A directory file that is not there is not handed to the core
+        // (which would drop the directory it holds): the page lists
+        // nothing and the house keeps its choices.
+        if (!WeatherDirectoryExists(m_path)) {
+            m_bUnreadable = true;
+            ShowMessage(Text(2869) + "\n\n" + NativeWeatherPath(m_path));
+            return false;
+        }
+        // The core reads the stored form of the file (a house's path may
+        // be a name of this system).
+        editor_env().selectWeatherDirectory(CoreWeatherDirectoryPath(m_path));
         return true;
     }
     m_bDirectory = false;
@@ -53,7 +63,7 @@ bool CHousePage3::OpenWeatherSource() {
 void CHousePage3::FillRegionList() {
     const bool french = editor_env().french();
     m_region.ResetList();
-    if (m_bDirectory) {
+    if (m_bDirectory && !m_bUnreadable) {
         const int n = std::clamp<int>(qor::DIRWTH.NREGON, 0, 64);
         for (int r = 1; r <= n; ++r)
             m_region.AddItemInt(DirectoryName(french ? qor::DIRWTHC.FREGONS(r).trimmed() : qor::DIRWTHC.REGONS(r).trimmed()), r);
@@ -70,7 +80,7 @@ void CHousePage3::FillLocationList() {
     const bool french = editor_env().french();
     m_location.ResetList();
     const int region = m_region.GetCurSel() >= 0 ? m_region.GetSelectedKeyInt() : -1;
-    if (m_bDirectory) {
+    if (m_bDirectory && !m_bUnreadable) {
         const int n = std::clamp<int>(qor::DIRWTH.NSTATN, 0, 256);
         for (int s = 1; s <= n; ++s)
             if (qor::DIRWTH.CTYPTR(s) == region)
@@ -103,13 +113,18 @@ void CHousePage3::SaveToRecord() {
         QuietScope quiet(m_quiet);
         UpdateData(true);
     }
+    // A source that could not be read, looked at again: nothing to read
+    // again, nothing to load, nothing to store (said once, when opened).
+    if (m_bUnreadable && doc->m_weatherPath == m_path) return;
     doc->m_weatherPath = m_path;
     const int region = m_region.GetCurSel() >= 0 ? m_region.GetSelectedKeyInt() : 0;
     const int location = m_location.GetCurSel() >= 0 ? m_location.GetSelectedKeyInt() : 0;
+    const bool chosen = m_region.GetCurSel() >= 0 && m_location.GetCurSel() >= 0;
     OpenWeatherSource();
-    // A library that could not be read lists nothing: the stored choices
-    // stay rather than becoming 0.
-    if (!m_bUnreadable || m_region.GetCount() > 0) {
+    // A source that could not be read (a library, or a directory the core
+    // could not load) lists nothing: the stored choices stay rather than
+    // becoming 0.
+    if (chosen) {
         m_pData->m_defaultRegion = region;
         m_pData->m_defaultCity = location;
     }

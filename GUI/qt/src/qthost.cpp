@@ -338,6 +338,21 @@ void WindowWidget::build() {
 
 namespace {
 QWidget* (*g_view_maker)(dv::CWnd*, QWidget*) = nullptr;
+
+// A framework tree's Qt tree: it tells when a label's editor hands its
+// text over (which may happen while a refresh runs).
+class HostTree : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    bool committing = false;
+
+protected:
+    void commitData(QWidget* editor) override {
+        committing = true;
+        QTreeWidget::commitData(editor);
+        committing = false;
+    }
+};
 }
 void set_view_widget_maker(QWidget* (*maker)(dv::CWnd*, QWidget*)) { g_view_maker = maker; }
 
@@ -501,7 +516,7 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
             break;
         }
         case K::Tree: {
-            auto* tw = new QTreeWidget(this);
+            auto* tw = new HostTree(this);
             tw->setHeaderHidden(true);
             // Labels are shown whole: a narrow pane scrolls sideways.
             tw->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -533,13 +548,24 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
                 tree->OnContextMenu(dv::CPoint{g.x(), g.y()});
                 refresh_all();
             });
-            QObject::connect(tw, &QTreeWidget::itemChanged, this, [this, tree](QTreeWidgetItem* it, int) {
-                if (refreshing_) return;
+            QObject::connect(tw, &QTreeWidget::itemChanged, this, [this, tw, tree](QTreeWidgetItem* it, int) {
+                // A refresh's own changes are no edit; a label's editor may
+                // hand its text over while a refresh runs.
+                if (refreshing_ && !tw->committing) return;
                 auto h = it->data(0, Qt::UserRole).toInt();
                 // A label edited in place: the tree's edit begins and ends
                 // with the new text (the control may refuse or cut it).
                 if (tree->EditLabel(h)) tree->EndEditLabel(it->text(0).toStdString(), false);
-                refresh_all();
+                if (refreshing_)
+                    QTimer::singleShot(0, this, [] { refresh_all(); });
+                else
+                    refresh_all();
+            });
+            // An editor closed without a text handed over (Escape) ends the
+            // framework's edit as cancelled.
+            QObject::connect(tw->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [tw, tree](QWidget*) {
+                tw->setProperty("editorOf", 0);
+                if (tree->GetEditItem()) tree->EndEditLabel(std::string(), true);
             });
             QObject::connect(tw, &QTreeWidget::currentItemChanged, this, [this, tree](QTreeWidgetItem* it, QTreeWidgetItem*) {
                 if (refreshing_ || !it) return;
@@ -838,6 +864,13 @@ void WindowWidget::refresh() {
                     show_tree_picture(it, *tree, h);
                 }
                 if (made.count(tree->GetSelectedItem())) tw->setCurrentItem(made[tree->GetSelectedItem()]);
+                // A label edit the framework began (a menu's Rename) opens
+                // the item's editor.
+                const int editing = tree->GetEditItem();
+                if (editing && made.count(editing) && tw->property("editorOf").toInt() != editing) {
+                    tw->setProperty("editorOf", editing);
+                    tw->editItem(made[editing], 0);
+                }
             }
         } else if (auto* pr = qobject_cast<QProgressBar*>(w)) {
             auto* p = static_cast<dv::CProgressCtrl*>(child);
@@ -1063,6 +1096,17 @@ MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame), mdiFrame_(dynamic_
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("documents"));
     setCentralWidget(mdi_);
+    // Ctrl+F4 and Ctrl+W close the document window in front, as its close
+    // button does.
+    auto* closeFront = new QAction(this);
+    closeFront->setObjectName(QStringLiteral("closeWindow"));
+    closeFront->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closeFront->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(closeFront, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* front = mdi_->activeSubWindow()) front->close();
+        refresh_all();
+    });
+    addAction(closeFront);
     // The user's activations only (a click, a key): focus given back to a
     // window after a dialog closes is not a choice of the user's, and the
     // framework's active window stays in front.
@@ -1159,6 +1203,15 @@ void MainWindow::syncChildren() {
             auto* fw = new FrameWidget(c.get());
             auto* sub = new SubFrame(this);
             sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            // The main window's Ctrl+F4 and Ctrl+W close the window in front
+            // (the sub-window's own would make the keys ambiguous).
+            if (QMenu* system = sub->systemMenu())
+                for (QAction* a : system->actions()) {
+                    QList<QKeySequence> keys = a->shortcuts();
+                    keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_F4));
+                    keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W));
+                    a->setShortcuts(keys);
+                }
             sub->setWidget(new FrameHolder(c.get(), fw, syncing_));
             sub->setWindowTitle(qs(c->GetWindowText()));
             if (QPixmap pm = picture(128, QSize(16, 16)); !pm.isNull()) sub->setWindowIcon(QIcon(pm));
@@ -1260,15 +1313,18 @@ bool MainWindow::closeChild(QMdiSubWindow* sub) {
         refresh_all();
         return false;
     }
-    // Closed: the rest follows at the next refresh (after this event).
+    // Closed: the rest follows at the next refresh (after this event).  The
+    // window is taken off the list before its widgets go: their going moves
+    // the focus, and a refresh that runs then must not find it again.
     auto it = children_.find(child);
     if (it != children_.end()) {
-        it->second.widget->detach();
-        if (auto* holder = dynamic_cast<FrameHolder*>(it->second.widget->parentWidget())) holder->forget();
-        if (auto* s = dynamic_cast<SubFrame*>(it->second.sub)) s->gone = true;
-        mdi_->removeSubWindow(it->second.sub);
-        it->second.sub->deleteLater();
+        const Child ch = it->second;
         children_.erase(it);
+        ch.widget->detach();
+        if (auto* holder = dynamic_cast<FrameHolder*>(ch.widget->parentWidget())) holder->forget();
+        if (auto* s = dynamic_cast<SubFrame*>(ch.sub)) s->gone = true;
+        mdi_->removeSubWindow(ch.sub);
+        ch.sub->deleteLater();
     }
     QTimer::singleShot(0, this, [] { refresh_all(); });
     return true;

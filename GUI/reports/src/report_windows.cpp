@@ -56,6 +56,9 @@ bool CHTMLReportFrm::PreCreateWindow(ReportCreateStruct& cs) {
 }
 
 void CHTMLReportFrm::OnSize(int type, long cx, long cy) {
+    // The frame takes the size and its report view fills it again.
+    dv::CMDIChildWnd::OnSize(type, cx, cy);
+    if (dv::CView* v = GetActiveView()) v->MoveWindow(GetClientRect());
     if (type == SIZE_RESTORED) {
         ReportWindowGeometry g = ReportWindowGeometry::Load();
         g.width = int(cx) + 2 * kFrameX;

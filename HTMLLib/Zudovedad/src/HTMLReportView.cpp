@@ -53,9 +53,11 @@ int CHTMLReportView::CreateView(const char* name, unsigned long style, dv::CWnd*
     return 1;
 }
 
-bool CHTMLReportView::Create(const char*, const char* windowName, unsigned long style, const dv::CRect&,
+bool CHTMLReportView::Create(const char*, const char* windowName, unsigned long style, const dv::CRect& rect,
                              dv::CWnd* parent, unsigned id, void*) {
     if (!CreateWindow(windowName ? windowName : "", style, parent, id)) return false;
+    // The view takes the place its frame gives it (its whole client area).
+    MoveWindow(rect);
     // The browser control fills the view; its site (when the program
     // installed a control container) answers how it presents itself.
     if (CCustomOccManager* occ = ControlContainer()) m_pSite = occ->CreateSite(this);

@@ -266,6 +266,24 @@ bool CDialog::PreTranslateMessage(MSG* msg) {
         OnCancel();
         return true;
     }
+    // Return in a modal dialog presses the button that has the focus, else
+    // the default button (a box of several lines keeps its Return).
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && modal_) {
+        auto* focus = dynamic_cast<CControl*>(msg->hwnd);
+        if (auto* edit = dynamic_cast<CEdit*>(focus); edit && edit->IsMultiLine()) return false;
+        auto pressable = [this](CControl* c) {
+            return c && c->GetParent() == this && c->IsWindowVisible() && c->IsWindowEnabled() &&
+                   (c->GetKind() == ControlKind::Button || c->GetKind() == ControlKind::DefButton);
+        };
+        CControl* press = pressable(focus) ? focus : nullptr;
+        for (CWnd* w : GetChildren())
+            if (auto* c = dynamic_cast<CControl*>(w); !press && pressable(c) && c->GetKind() == ControlKind::DefButton)
+                press = c;
+        if (auto* b = dynamic_cast<CButton*>(press)) {
+            b->Click();
+            return true;
+        }
+    }
     return false;
 }
 

@@ -49,6 +49,7 @@ enum TreeCommand : unsigned {
     ID_ADD_GARAGE = 32878, ID_ADD_GARAGE2 = 32927,
     ID_DELETE_COMPONENT = 10021, ID_DELETE_COMPONENT2 = 32904,
     ID_COPY_COMPONENT = 29831,
+    ID_RENAME_COMPONENT = 32960,  // the context menu's Rename: the label edited in place
     ID_COLLAPSE_ALL = 10007, ID_COLLAPSE_ALL2 = 32925,
     ID_EXPAND_ALL = 10006, ID_EXPAND_ALL2 = 32924,
     ID_ADD_TO_UPGRADES = 32861, ID_ADD_TO_UPGRADES2 = 32932,
@@ -89,6 +90,9 @@ public:
                                 bool select);
     void DeleteComponentTree(CHouseObject* object, HTREEITEM item);
     bool RenameComponent(HTREEITEM item, const std::string& text);
+    // Applies the open sheet (the pane changes to the root's) and chooses
+    // the user's item again.
+    void CommitOpenSheet();
     bool BeginLabelEdit(HTREEITEM item);
     bool DropOnTarget(HTREEITEM dragged, HTREEITEM target);
     bool CanDropOn(int draggedType, HTREEITEM target) const;

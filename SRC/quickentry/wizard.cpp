@@ -66,10 +66,12 @@ void foundation_rule(bool heights, bool imperial) {
         O(84) = WIZARD.IWIZARD(24) == 2 ? 1 : 2;
         if (!heights) return;
         WINMSG(items_line(" Walkout Assumed", {float(w), 2.0f, float(O(84))}));
-        const float a = RW(2) / 3;
+        // The plan's length and width as computed from the answers: a plan
+        // given by perimeter and area leaves RWIZARD(1) and (2) at 0.
+        const float a = R(2) / 3;
         const float b = imperial ? 2.6f / kFoot : 2.6f;
-        R(230) = RW(2);
-        R(231) = RW(1);
+        R(230) = R(2);
+        R(231) = R(1);
         R(232) = R(233) = a;
         R(234) = b;
         R(236) = R(237) = 0;
@@ -252,7 +254,12 @@ void function2(bool qorwiz, rt::int32& status) {
     R(64) = RW(90);
     for (int i = 1; i <= 15; ++i) R(ISUMMARY[i - 1]) = RW(72 + i);
     QEMFUN(3, status);
-    if (RAWDAT.NTRIES(15) > 0) {
+    // A walkout keeps the height and the depth its own builder gave it
+    // (from the walkout geometry, with which it also worked out the
+    // exposed areas); the basement heights would make a pony wall of
+    // what is below grade.
+    const rt::int32 f = QEM001.QEMOPT(7);
+    if (RAWDAT.NTRIES(15) > 0 && !(f >= 3 && f <= 6)) {
         BSMT96.RFNDATN(1, 1) = R(177);
         BSMT96.RFNDATN(1, 2) = R(177) - R(176);
     }
@@ -265,6 +272,10 @@ void function2(bool qorwiz, rt::int32& status) {
     G(56) = 1;
     rt::int32 m = qorwiz ? G(87) : WIZARD.IWIZARD(26);
     if (m < 1 || m > 7) m = 1;
+    // The mode word 5 is the new-house standard's run, which a house of
+    // mode 3 calculates with: the house keeps the word 3, with the same
+    // standard inputs (those of the run, 5).
+    if (!qorwiz && m == 5) m = 3;
     if (!qorwiz) {
         G(87) = rt::int16(m);
         QEM001.QEMOPT(62) = m;

@@ -156,6 +156,25 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
             return at(line) + c.what + " (i " + std::to_string(c.element) + ") must be " + std::to_string(c.lo) +
                    ".." + std::to_string(c.hi) + ", not " + std::to_string(v);
     }
+    // Answers of which the builder makes no house that calculates: the
+    // standard inputs of program mode 6 are not defined for a house the
+    // wizard builds, and a solar water heater needs the solar system's
+    // collector and tank, which the wizard has no page for.
+    if (a.i_line[26] && IW(26) == 6)
+        return at(a.i_line[26]) + "program mode (i 26) 6 cannot be built by the wizard; choose 1..5 or 7";
+    if (a.i_line[13] && IW(13) == 6)
+        return at(a.i_line[13]) + "hot-water fuel (i 13) 6, solar, cannot be built by the wizard; choose 1..5";
+    // Combinations the quick-entry builder refuses: an attached house needs
+    // a rectangular plan (plan shapes 0 and 1), and an attached garage
+    // cannot stand beside a walkout.
+    if (IW(7) >= 2 && IW(6) >= 2)
+        return at(a.i_line[6] ? a.i_line[6] : a.i_line[7]) + "plan shape (i 6) " + std::to_string(IW(6)) +
+               " is not rectangular, and an attached house (i 7 " + std::to_string(IW(7)) +
+               ") needs a rectangular plan: plan shape 0 or 1";
+    if (IW(22) == 1 && IW(8) >= 3 && IW(8) <= 6)
+        return at(a.i_line[22] ? a.i_line[22] : a.i_line[8]) + "an attached garage (i 22 1) cannot go with a " +
+               "walkout foundation (i 8 " + std::to_string(IW(8)) + "); choose no garage (i 22 2) or another "
+               "foundation";
     // The plan: each side at least one metre (3.28 ft), or a perimeter and
     // an area that a rectangle can have.
     const bool imperial = IW(4) == 2 || IW(4) == 3;

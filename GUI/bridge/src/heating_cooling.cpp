@@ -191,6 +191,10 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             RAWCHR.HSEID0(14) = std::string_view(r->coolingModel);
             COOLCM.CCI4 = i16(r->coolingSystemType == 3 ? r->coolingSubtype : 3);
         }
+        // A house that neither cools nor has a heat pump keeps the cooling
+        // efficiency kind it came with (the core's word, which the way back
+        // reads for every house without a heat pump).
+        if (r->heatPumpKind < 1 || r->heatPumpKind > 4) RAWDAT.GENDES(93) = i16(r->coolingEfficiencyKind + 1);
         // 7
         for (int m = 0; m < 12; ++m) RAWDAT.GENDAT(26 + m) = r->groundTemperatures[m];
         // 8
@@ -211,6 +215,11 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             RAWDAT.GENDAT(23) = r->flue2Diameter;
             RAWDAT.GENDES(117) = i16(r->flue1Reduced ? 1 : 2);
             RAWDAT.GENDES(169) = i16(r->flue2Reduced ? 1 : 2);
+        } else {
+            // No extra flues: the kinds go back as the core gave them (0 or
+            // 1, neither a flue), any other as 1.
+            RAWDAT.GENDES(8) = i16(r->flue1Kind == 0 ? 0 : 1);
+            RAWDAT.GENDES(9) = i16(r->flue2Kind == 0 ? 0 : 1);
         }
         // 10
         RAWDAT.GENDES(94) = r->heatingSeasonStart;

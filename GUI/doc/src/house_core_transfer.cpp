@@ -420,11 +420,19 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
     if (unit == "I") m_unitSystem = 1;
     if (unit == "M") m_unitSystem = 0;
     if (unit == "U") m_unitSystem = 2;
+    // The house's program mode from the core's mode word, the way back of
+    // the mode words the bridge sets for each mode.  The word 5 is the
+    // run of the new-house standard that a house of word 3 calculates
+    // with (the calculation and the reports take 5 as 3): such a house is
+    // one of the standard's mode.
     switch (RAWDAT.GENDES(87)) {
         case 1: m_programMode = 0; break;
         case 2: m_programMode = RAWDAT.GENDES(166) == 2 ? 2 : 5; break;
-        case 3: m_programMode = 1; break;
+        case 3:
+        case 5: m_programMode = 1; break;
         case 4: m_programMode = 3; break;
+        case 6: m_programMode = 4; break;
+        case 7: m_programMode = 6; break;
         default: break;
     }
     int id = 0;
@@ -465,7 +473,13 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         f->exteriorWallType = static_cast<std::int16_t>(ext == "00" || ext == "  " ? 0 : ext[0]);
         f->interiorWallLabel = trimmed(BSMT96C.FNDLABEL(n, 2).str());
         f->slabLabel = trimmed(BSMT96C.FNDLABEL(n, 3).str());
-        f->floorAboveLabel = trimmed(BSMT96C.FNDLABEL(n, 4).str());
+        // The label as the core has it, leading blanks kept (the report
+        // prints it where it stands).
+        {
+            std::string label = BSMT96C.FNDLABEL(n, 4).str();
+            label.erase(label.find_last_not_of(' ') + 1);
+            f->floorAboveLabel = label;
+        }
         const int wallKind = f->foundationKind == 1 || f->foundationKind == 4 ? 15 : 17;
         // The long form of the interior wall code, or its short form.
         const std::string interior =

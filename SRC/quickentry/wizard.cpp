@@ -76,7 +76,10 @@ void foundation_rule(bool heights, bool imperial) {
         R(234) = b;
         R(236) = R(237) = 0;
         R(235) = R(238) = b / 2;
-        R(239) = w == 1 ? 0 : b / 2;
+        // The pony wall as high as a basement's (0.6 m): with half the
+        // wall below grade, a pony wall of the other half would leave the
+        // walkout no concrete above grade, which a house file refuses.
+        R(239) = w == 1 ? 0 : (imperial ? 0.6f / kFoot : 0.6f);
     }
 }
 
@@ -288,6 +291,15 @@ void function2(bool qorwiz, rt::int32& status) {
     } else {
         RAWDAT.BASTOT = 24;
         RAWDAT.RDR12 = 2.4f;
+        // The shares of time at home that give that gain, the same for
+        // every occupant (the house states its gain by its occupants, and
+        // a house file keeps it that way).
+        {
+            const float weight = (0.16f * float(RAWDAT.NUMOCC(1)) +
+                                  0.08f * float(RAWDAT.NUMOCC(2) + RAWDAT.NUMOCC(3))) / 10.0f;
+            for (int k = 1; k <= 3; ++k)
+                RAWDAT.OCCFRC(k) = weight > 0 && RAWDAT.NUMOCC(k) > 0 ? RAWDAT.RDR12 / weight : 0.0f;
+        }
         RAWDAT.EXTELC = 4;
         RAWDAT.GENDAT(12) = 3;
         RAWDAT.GENDAT(13) = 14;

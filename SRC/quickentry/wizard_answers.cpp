@@ -171,10 +171,15 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
         return at(a.i_line[6] ? a.i_line[6] : a.i_line[7]) + "plan shape (i 6) " + std::to_string(IW(6)) +
                " is not rectangular, and an attached house (i 7 " + std::to_string(IW(7)) +
                ") needs a rectangular plan: plan shape 0 or 1";
-    if (IW(22) == 1 && IW(8) >= 3 && IW(8) <= 6)
-        return at(a.i_line[22] ? a.i_line[22] : a.i_line[8]) + "an attached garage (i 22 1) cannot go with a " +
-               "walkout foundation (i 8 " + std::to_string(IW(8)) + "); choose no garage (i 22 2) or another "
-               "foundation";
+    if (IW(22) == 1 && IW(8) >= 3)
+        return at(a.i_line[22] ? a.i_line[22] : a.i_line[8]) + "an attached garage (i 22 1) goes only with a " +
+               "basement (i 8 1 or 2), not with foundation " + std::to_string(IW(8)) +
+               "; choose no garage (i 22 2) or a basement";
+    // The hot-water systems of each fuel: the calculation takes no other.
+    if (IW(13) >= 1 && IW(13) <= 5 && CONDAT.NUMDHW(IW(13)) > 0 && IW(14) > CONDAT.NUMDHW(IW(13)))
+        return at(a.i_line[14] ? a.i_line[14] : a.i_line[13]) + "hot-water system (i 14) " + std::to_string(IW(14)) +
+               " is not one of hot-water fuel " + std::to_string(IW(13)) + " (i 13): choose 1.." +
+               std::to_string(CONDAT.NUMDHW(IW(13)));
     // The plan: each side at least one metre (3.28 ft), or a perimeter and
     // an area that a rectangle can have.
     const bool imperial = IW(4) == 2 || IW(4) == 3;

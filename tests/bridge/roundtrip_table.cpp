@@ -8,6 +8,7 @@
 // the same bytes as the first.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -104,6 +105,18 @@ std::string report_differences(const std::string& want, const std::string& got) 
             if (line.find(".hdf") != std::string::npos || line.find(".Hdf") != std::string::npos ||
                 line.find(".hse") != std::string::npos)
                 continue;
+            // The house file's check states the exposure of a house's one
+            // foundation that is not a walkout as its whole perimeter, which
+            // a house data file may leave unsaid: the same house.
+            if (line.find("  Exposure of ") != std::string::npos) {
+                std::string next;
+                const auto at = in.tellg();
+                if (std::getline(in, next) && next.find("exposed perimeter") != std::string::npos &&
+                    next.find("areas") == std::string::npos)
+                    continue;
+                in.clear();
+                in.seekg(at);
+            }
             out.push_back(line);
         }
         return out;
@@ -173,8 +186,16 @@ std::string first_difference(const std::string& a, const std::string& b) {
         }
         return o;
     };
+    // The record it lies in: the last class name stored before it.
+    std::string record;
+    for (std::size_t k = std::min(n, a.size()); k-- > 0;)
+        if (a[k] == 'C' && a.compare(k, 1, "C") == 0 && k + 4 < a.size() && a.find("Data", k) != std::string::npos &&
+            a.find("Data", k) < k + 24 && std::isupper(static_cast<unsigned char>(a[k + 1]))) {
+            record = a.substr(k, a.find("Data", k) + 4 - k);
+            break;
+        }
     return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first at byte " +
-           std::to_string(n) + ":\n  " + around(a) + "\n  " + around(b);
+           std::to_string(n) + " in " + record + ":\n  " + around(a) + "\n  " + around(b);
 }
 
 // The boot of the program on the build's data folder, once for the suite.
@@ -432,6 +453,13 @@ std::string wizard_answers(int k, int stations) {
     static const int years[] = {1925, 1950, 1965, 1975, 1985, 1995, 2005, 2012};
     std::map<int, int> v;
     for (const Answer& a : answers) v[a.element] = pick(a.lo, a.hi);
+    // Mostly answers a house can be built of, as the wizard's pages offer
+    // them; the others now and then, which the wizard refuses: a garage
+    // beside a foundation other than a basement, an attached house of a
+    // plan that is not a rectangle, a hot-water system its fuel lacks.
+    if (pick(0, 3) != 0) v[22] = 2;
+    if (v[7] >= 2 && pick(0, 7) != 0) v[6] = pick(0, 1);
+    if (pick(0, 3) != 0) v[14] = pick(1, 6);
     v[1] = pick(1, stations);
     v[23] = years[pick(0, 7)];
     // A wood fuel (5) names its kind, as the wizard's page sends it.
@@ -456,7 +484,7 @@ std::string wizard_answers(int k, int stations) {
     return o.str();
 }
 
-constexpr int kTableHouses = 240, kTableSlices = 8;
+constexpr int kTableHouses = 320, kTableSlices = 8;
 
 // The answers of the whole table take every value of every choice, and
 // the walkouts with a pony wall, in both plan forms.

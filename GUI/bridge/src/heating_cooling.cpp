@@ -213,14 +213,15 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             RAWDAT.GENDES(9) = r->flue2Kind;
             RAWDAT.AIM2R(8) = r->flue1Diameter;
             RAWDAT.GENDAT(23) = r->flue2Diameter;
-            RAWDAT.GENDES(117) = i16(r->flue1Reduced ? 1 : 2);
-            RAWDAT.GENDES(169) = i16(r->flue2Reduced ? 1 : 2);
         } else {
             // No extra flues: the kinds go back as the core gave them (0 or
             // 1, neither a flue), any other as 1.
             RAWDAT.GENDES(8) = i16(r->flue1Kind == 0 ? 0 : 1);
             RAWDAT.GENDES(9) = i16(r->flue2Kind == 0 ? 0 : 1);
         }
+        // The reduction words, which the way back reads in every house.
+        RAWDAT.GENDES(117) = i16(r->flue1Reduced ? 1 : 2);
+        RAWDAT.GENDES(169) = i16(r->flue2Reduced ? 1 : 2);
         // 10
         RAWDAT.GENDES(94) = r->heatingSeasonStart;
         RAWDAT.GENDES(95) = r->heatingSeasonEnd;

@@ -573,12 +573,9 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
             }
             w->m_facing = static_cast<std::int16_t>(o);
             const std::string code = trimmed(RAWCHR.WINCDE(o, s).str());
-            if (!code.empty() && code != "000000") {
-                w->m_code = importWindowCode(*this, code);
-                w->m_codeName = code;
-            }
-            const std::string codeName = trimmed(RAWCHR.WINDOWNAME(o, 2, s).str());
-            if (!codeName.empty()) w->m_codeName = codeName;
+            if (!code.empty() && code != "000000") w->m_code = importWindowCode(*this, code);
+            // The code's name as the core has it, empty when it has none.
+            w->m_codeName = trimmed(RAWCHR.WINDOWNAME(o, 2, s).str());
         }
     // Exposed floors.
     for (int s = 1; s <= std::min<int>(RAWDAT.NTRIES(4), kCoreElements); ++s) {
@@ -628,6 +625,10 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         auto* d = c->GetDataAs<CCeilingData>();
         if (d && d->m_length < 0.1f) d->m_length = std::max(std::sqrt(std::max(d->m_area, 0.0f)), 0.1f);
     }
+    // The areas a load works out from the sizes, so that the house file
+    // is stored as it loads (a wall's area is its height times its
+    // perimeter, which the core's file may hold rounded).
+    UpdateComponentAreas();
     // A component the foundation's configuration has but the core holds
     // with neither a code nor an RSI is one the core calculates with its
     // least resistance: the record keeps the core's empty code, which it

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "doc/house_core_transfer.h"
 #include "editors/geom_wiz_core.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
@@ -112,10 +113,28 @@ int wizard(cli::Context& ctx) {
     if (name.size() > 30) name.resize(30);
     RAWCHR.HSEID0(1) = name;
     const bool priced = finished.priced;
+    // The house is written beside its target first and checked as its
+    // house file would be: a house that check refuses is one the wizard
+    // cannot build, and nothing is kept.
+    const std::string trial = house + ".wizard.tmp";
     rt::int32 st = 0;
-    FILNAM.HFILE1 = rt::to_stored_path(house);
+    FILNAM.HFILE1 = rt::to_stored_path(trial);
     HSEHND(3, st);
     if (st != 1) {
+        fs::remove(trial, ec);
+        cli::say(cli::text(40550, {house}));
+        return 1;
+    }
+    cli::set_up_house_commands(ctx);
+    const std::string refused = wizard_house_refusal(a, HouseDataFileCheck(trial));
+    if (!refused.empty()) {
+        fs::remove(trial, ec);
+        cli::say(cli::text(40555, {answers_path, refused}));
+        return 2;
+    }
+    fs::rename(trial, house, ec);
+    if (ec) {
+        fs::remove(trial, ec);
         cli::say(cli::text(40550, {house}));
         return 1;
     }

@@ -217,6 +217,16 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
     return {};
 }
 
+std::string wizard_house_refusal(const WizardAnswers& a, const std::string& findings) {
+    if (findings.empty()) return {};
+    const rt::int32 mode = WIZARD.IWIZARD(26);
+    if (mode == 3 || mode == 5)
+        return "line " + std::to_string(a.i_line[26]) + ": program mode (i 26) " + std::to_string(mode) +
+               ": the house built does not meet the requirements of that mode (choose its systems and windows in "
+               "the desktop program, or another mode):\n" + findings;
+    return "the house built fails the check of its house file:\n" + findings;
+}
+
 bool name_wizard_fuel_rates() {
     rt::FText<256> name;
     name = FILNAM.FUELLIB.view();

@@ -387,7 +387,12 @@ protected:
         name_wizard_fuel_rates();
         FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
         HSEHND(3, st);
-        return st == 1 ? std::string() : "not saved";
+        if (st != 1) return "not saved";
+        // As `--wizard` does: a house its house file's check refuses is not
+        // kept.
+        const std::string refused = wizard_house_refusal(a, HouseDataFileCheck(hdf.string()));
+        if (!refused.empty()) fs::remove(hdf);
+        return refused;
     }
 };
 

@@ -192,9 +192,14 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             COOLCM.CCI4 = i16(r->coolingSystemType == 3 ? r->coolingSubtype : 3);
         }
         // A house that neither cools nor has a heat pump keeps the cooling
-        // efficiency kind it came with (the core's word, which the way back
-        // reads for every house without a heat pump).
-        if (r->heatPumpKind < 1 || r->heatPumpKind > 4) RAWDAT.GENDES(93) = i16(r->coolingEfficiencyKind + 1);
+        // efficiency kind and the air conditioner's texts it came with (the
+        // core's words, which the way back reads for every house without a
+        // heat pump).
+        if (r->heatPumpKind < 1 || r->heatPumpKind > 4) {
+            RAWDAT.GENDES(93) = i16(r->coolingEfficiencyKind + 1);
+            RAWCHR.HSEID0(13) = std::string_view(r->coolingManufacturer);
+            RAWCHR.HSEID0(14) = std::string_view(r->coolingModel);
+        }
         // 7
         for (int m = 0; m < 12; ++m) RAWDAT.GENDAT(26 + m) = r->groundTemperatures[m];
         // 8

@@ -299,6 +299,14 @@ std::string WriteHouseFileFromCore(const std::string& hdf, const std::string& hs
     return why;
 }
 
+std::string HouseDataFileCheck(const std::string& hdf) {
+    CHouseDoc doc;
+    ActiveDocument active(doc);
+    doc.SetTitle(fs::path(hdf).stem().string() + ".hse");
+    if (!ImportCoreHouseFile(hdf, doc).empty()) return std::string();
+    return HouseConversionProblem(doc);
+}
+
 std::string WriteCoreFileFromHouse(CHouseDoc& doc, const std::string& hdf) {
     ActiveDocument active(doc);
     std::string why = HouseDataFileLoss(doc);

@@ -173,16 +173,20 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             if (r->heatPumpCoolingOperation > 0) RAWCHR.AIRCON() = "Y";
         }
         // 6: air conditioner, alone or beside a heat pump that does not cool
+        // A house with neither sends the air conditioner's values it keeps
+        // all the same, without the air conditioner (the way back reads
+        // them in every house without a heat pump).
         const bool heatPumpOnly = r->heatPumpKind >= 1 && r->heatPumpKind <= 3 && r->heatPumpCooling != 2;
-        if (r->heatPumpKind == 4 || (heatPumpOnly && r->separateAirConditioner)) {
-            RAWCHR.AIRCON() = "Y";
+        const bool airConditioner = r->heatPumpKind == 4 || (heatPumpOnly && r->separateAirConditioner);
+        if (airConditioner || r->heatPumpKind < 1 || r->heatPumpKind > 4) {
+            if (airConditioner) RAWCHR.AIRCON() = "Y";
             COOLCM.ACTYPE = r->coolingSystemType;
             COOLCM.CCI2 = i16(r->coolingCapacityMode + 1);
             if (capacityToCore(r->coolingCapacity, r->coolingCapacityInKw, units, v))
                 COOLCM.AIRCAP() = units == units::kMetric ? v * 1000 : v;
             RAWDAT.GENDAT(81) = r->coolingEfficiency;
             RAWDAT.GENDES(93) = i16(r->coolingEfficiencyKind + 1);
-            COOLCM.ACCch = r->heatPumpKind == 4 ? r->crankcaseHeater : r->separateCrankcaseHeater;
+            COOLCM.ACCch = heatPumpOnly ? r->separateCrankcaseHeater : r->crankcaseHeater;
             COOLCM.ACSHRA() = r->coolingSensibleHeatRatio;
             COOLCM.VNTFLW = r->coolingVentilationFlow;
             COOLCM.WINOPN = r->coolingGlazingPercent / 100;
@@ -190,15 +194,6 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             RAWCHR.HSEID0(13) = std::string_view(r->coolingManufacturer);
             RAWCHR.HSEID0(14) = std::string_view(r->coolingModel);
             COOLCM.CCI4 = i16(r->coolingSystemType == 3 ? r->coolingSubtype : 3);
-        }
-        // A house that neither cools nor has a heat pump keeps the cooling
-        // efficiency kind and the air conditioner's texts it came with (the
-        // core's words, which the way back reads for every house without a
-        // heat pump).
-        if (r->heatPumpKind < 1 || r->heatPumpKind > 4) {
-            RAWDAT.GENDES(93) = i16(r->coolingEfficiencyKind + 1);
-            RAWCHR.HSEID0(13) = std::string_view(r->coolingManufacturer);
-            RAWCHR.HSEID0(14) = std::string_view(r->coolingModel);
         }
         // 7
         for (int m = 0; m < 12; ++m) RAWDAT.GENDAT(26 + m) = r->groundTemperatures[m];

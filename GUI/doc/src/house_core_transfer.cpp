@@ -637,6 +637,15 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
     // is stored as it loads (a wall's area is its height times its
     // perimeter, which the core's file may hold rounded).
     UpdateComponentAreas();
+    // An open crawl space keeps no interior wall code, as a house file's
+    // load gives it.
+    for (int i = 0; i < m_objectList.GetSize(); ++i) {
+        auto* f = m_objectList.GetAt(i)->GetDataAs<CFoundationData>();
+        if (f && f->foundationKind == CFoundationData::kCrawlSpace && f->crawlSpaceKind == 2) {
+            f->interiorWallCode = "0";
+            f->interiorWallLabel = " ";
+        }
+    }
     // A component the foundation's configuration has but the core holds
     // with neither a code nor an RSI is one the core calculates with its
     // least resistance: the record keeps the core's empty code, which it

@@ -179,8 +179,7 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
         const bool heatPumpOnly = r->heatPumpKind >= 1 && r->heatPumpKind <= 3 && r->heatPumpCooling != 2;
         const bool airConditioner = r->heatPumpKind == 4 || (heatPumpOnly && r->separateAirConditioner);
         if (airConditioner || r->heatPumpKind < 1 || r->heatPumpKind > 4) {
-            if (airConditioner) RAWCHR.AIRCON() = "Y";
-            COOLCM.ACTYPE = r->coolingSystemType;
+            if (airConditioner) RAWCHR.AIRCON() = "Y", COOLCM.ACTYPE = r->coolingSystemType;
             COOLCM.CCI2 = i16(r->coolingCapacityMode + 1);
             if (capacityToCore(r->coolingCapacity, r->coolingCapacityInKw, units, v))
                 COOLCM.AIRCAP() = units == units::kMetric ? v * 1000 : v;

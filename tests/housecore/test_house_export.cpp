@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
@@ -208,6 +209,55 @@ TEST_F(HouseExport, ImportedOpeningsSitInTheComponentsTheirLocationsName) {
         const CHouseObject* c = list.GetAt(i);
         if (c->m_type == kTypeWall) { EXPECT_NE(std::string(c->GetDataAs<CWallData>()->m_code), "0000000000"); }
     }
+}
+
+// A location "M<n>" names the core's wall slot n, floor headers included:
+// with the slots wall, header, wall, "M3" is the second wall, "M2" the
+// header, and a slot the core does not have ("M7") leaves the opening on
+// the house.
+TEST_F(HouseExport, LocationsNameWallSlotsWithTheirHeaders) {
+    RAWDAT.NTRIES(2) = 3;
+    for (int k = 1; k <= 2; ++k) RAWDAT.WCFREL(2, k, 3) = RAWDAT.WCFREL(2, k, 1);
+    RAWDAT.WCFINT(2, 1, 3) = RAWDAT.WCFINT(2, 1, 1);
+    CALDAT.ELAREA(2, 3) = CALDAT.ELAREA(2, 1);
+    RAWCHR.WCFCOD(2, 3) = RAWCHR.WCFCOD(2, 1).view();
+    RAWCHR.AGNAME(2, 1, 3) = "Third slot";
+    RAWCHR.WCFCOD(2, 2) = "1800550330";
+    RAWCHR.AGNAME(2, 1, 2) = "Header slot";
+    RAWDAT.WCFREL(2, 1, 2) = 0.25f, RAWDAT.WCFREL(2, 2, 2) = 10.0f;
+    RAWDAT.NTRIES(3) = 2;
+    RAWCHR.CMPLOC(9, 1) = "M3";
+    RAWCHR.CMPLOC(9, 2) = "M7";
+    RAWCHR.CMPLOC(1, 1) = "M2";
+    ASSERT_GE(RAWDAT.NTRIES(18), 1);
+    CHouseDoc again;
+    ModelContext ctx;
+    ctx.activeDocument = &again;
+    SetModelContext(ctx);
+    again.SetTitle("Slots.hse");
+    again.ImportHouseFromCore(0);
+    CHouseObjectList& list = again.GetObjectList();
+    auto named = [&](const char* name) {
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (std::string(list.GetAt(i)->m_name) == name) return list.GetAt(i);
+        return static_cast<CHouseObject*>(nullptr);
+    };
+    const CHouseObject* third = named("Third slot");
+    const CHouseObject* header = named("Header slot");
+    ASSERT_TRUE(third && header);
+    EXPECT_EQ(third->m_type, kTypeWall);
+    EXPECT_EQ(header->m_type, kTypeFloorHeader);
+    std::vector<const CHouseObject*> doors, windows;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        if (list.GetAt(i)->m_type == kTypeDoor) doors.push_back(list.GetAt(i));
+        if (list.GetAt(i)->m_type == kTypeWindow) windows.push_back(list.GetAt(i));
+    }
+    ASSERT_EQ(doors.size(), 2u);
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(doors[0]->m_linkId, third->m_id);
+    EXPECT_EQ(doors[1]->m_linkId, 0);
+    EXPECT_EQ(windows[0]->m_linkId, header->m_id);
+    EXPECT_EQ(windows[0]->GetDataAs<CWindowData>()->m_parentId, header->m_id);
 }
 
 // A user-defined window code of the core ("0" and its name, its values in

@@ -224,6 +224,12 @@ std::string wizard_house_refusal(const WizardAnswers& a, const std::string& find
         return "line " + std::to_string(a.i_line[26]) + ": program mode (i 26) " + std::to_string(mode) +
                ": the house built does not meet the requirements of that mode (choose its systems and windows in "
                "the desktop program, or another mode):\n" + findings;
+    // Walls that hold less than their windows: the window distribution put
+    // them there.
+    if (findings.find("doors and windows") != std::string::npos)
+        return "line " + std::to_string(a.i_line[10]) + ": window distribution (i 10) " +
+               std::to_string(WIZARD.IWIZARD(10)) + " puts more windows on a wall than the wall holds; choose "
+               "another:\n" + findings;
     return "the house built fails the check of its house file:\n" + findings;
 }
 

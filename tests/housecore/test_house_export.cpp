@@ -1,6 +1,7 @@
 // The house document's exports: the free ".hdf" name beside a house file,
 // the export command over a folder, and the links and codes of a house
 // built from the core.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -258,6 +259,46 @@ TEST_F(HouseExport, LocationsNameWallSlotsWithTheirHeaders) {
     EXPECT_EQ(doors[1]->m_linkId, 0);
     EXPECT_EQ(windows[0]->m_linkId, header->m_id);
     EXPECT_EQ(windows[0]->GetDataAs<CWindowData>()->m_parentId, header->m_id);
+}
+
+// A slab the foundation's configuration insulates, which the core holds
+// with neither a code nor an RSI, keeps the core's empty code (and is sent
+// back as it came); with an RSI, or under a configuration without an
+// insulated slab, the record's own "1" stays.
+TEST_F(HouseExport, AnEmptySlabKeepsTheCoresEmptyCode) {
+    int withSlab = 0, withoutSlab = 0;
+    for (int k = 1; k <= std::min<int>(DIRWTH.NPARM, 256); ++k) {
+        if (PARMCH.BSMNAM(k).trimmed().rfind("B", 0) != 0) continue;
+        if (PARM.IFNDFLAG(k, 8) == 1 && !withSlab) withSlab = k;
+        if (PARM.IFNDFLAG(k, 8) != 1 && !withoutSlab) withoutSlab = k;
+    }
+    ASSERT_TRUE(withSlab && withoutSlab);
+    struct Case {
+        int config;
+        float rsi;
+        const char* code;
+    };
+    for (const Case& k : {Case{withSlab, 0.0f, "0000000000"}, Case{withSlab, 1.5f, "1"}, Case{withoutSlab, 0.0f, "1"}}) {
+        FILNAM.HFILE1 = rt::to_stored_path((home.path / "Reference.hdf").string());
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        ASSERT_NE(BSMT96.IFNDATN(1, 2), 2);
+        BSMT96.IFNDATN(1, 11) = k.config;
+        BSMT96C.CFND5(1) = "";
+        BSMT96.RFNDATN(1, 14) = k.rsi;
+        CHouseDoc again;
+        ModelContext ctx;
+        ctx.activeDocument = &again;
+        SetModelContext(ctx);
+        again.SetTitle("Slab.hse");
+        again.ImportHouseFromCore(0);
+        const CFoundationData* f = nullptr;
+        for (int i = 0; i < again.GetObjectList().GetSize() && !f; ++i)
+            f = again.GetObjectList().GetAt(i)->GetDataAs<CFoundationData>();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(std::string(f->slabCode), k.code) << "configuration " << k.config << ", RSI " << k.rsi;
+    }
 }
 
 // A user-defined window code of the core ("0" and its name, its values in

@@ -46,29 +46,18 @@ void CCoreBridge::TransferVentilation(IBridgeDocument& doc) {
         RAWCHR.SWCH04() = "Y";
         RAWCHR.HSEID0(9) = std::string_view(v->ventText1);
         RAWCHR.HSEID0(10) = std::string_view(v->ventText2);
-        if (v->ventKind == 2) {
-            HRVDAT.HRVTST(1, 1) = v->hrvTestTemp1;
-            HRVDAT.HRVTST(2, 1) = v->hrvTestEfficiency1;
-            HRVDAT.HRVTST(1, 2) = v->hrvTestTemp2;
-            HRVDAT.HRVTST(2, 2) = v->hrvTestEfficiency2;
-            HRVDAT.HRVPW1 = v->hrvTestPower1;
-            HRVDAT.HRVPW2 = v->hrvTestPower2;
-            HRVDAT.HRVPRE = v->preheaterCapacity;
-            HRVDAT.HRVCEF = v->hrvValue5;
-            HRVDAT.HVR5() = v->hrvValue6;
-        } else {
-            HRVDAT.HRVPW1 = v->ventValue1;
-            // The heat-recovery values another ventilator keeps as they
-            // came (the way back reads them for every kind).
-            HRVDAT.HRVTST(1, 1) = v->hrvTestTemp1;
-            HRVDAT.HRVTST(2, 1) = v->hrvTestEfficiency1;
-            HRVDAT.HRVTST(1, 2) = v->hrvTestTemp2;
-            HRVDAT.HRVTST(2, 2) = v->hrvTestEfficiency2;
-            HRVDAT.HRVPW2 = v->hrvTestPower2;
-            HRVDAT.HRVPRE = v->preheaterCapacity;
-            HRVDAT.HRVCEF = v->hrvValue5;
-            HRVDAT.HVR5() = v->hrvValue6;
-        }
+        // The ventilator's fan power: a heat-recovery ventilator's at its
+        // first test point.  The heat-recovery values go with every kind
+        // (the way back reads them for every kind).
+        HRVDAT.HRVPW1 = v->ventKind == 2 ? v->hrvTestPower1 : v->ventValue1;
+        HRVDAT.HRVTST(1, 1) = v->hrvTestTemp1;
+        HRVDAT.HRVTST(2, 1) = v->hrvTestEfficiency1;
+        HRVDAT.HRVTST(1, 2) = v->hrvTestTemp2;
+        HRVDAT.HRVTST(2, 2) = v->hrvTestEfficiency2;
+        HRVDAT.HRVPW2 = v->hrvTestPower2;
+        HRVDAT.HRVPRE = v->preheaterCapacity;
+        HRVDAT.HRVCEF = v->hrvValue5;
+        HRVDAT.HVR5() = v->hrvValue6;
         for (int k = 1; k <= 3; ++k) {
             HRVDAT.INTDD(1, k) = v->duct1Codes[k - 1];
             HRVDAT.INTDD(2, k) = v->duct2Codes[k - 1];

@@ -132,9 +132,10 @@ int wizard(cli::Context& ctx) {
         cli::say(cli::text(40555, {answers_path, refused}));
         return 2;
     }
-    fs::rename(trial, house, ec);
-    if (ec) {
-        fs::remove(trial, ec);
+    // The checked file replaces the target whole, flushed as every save.
+    const std::error_code copied = rt::copy_file_whole(trial, house);
+    fs::remove(trial, ec);
+    if (copied) {
         cli::say(cli::text(40550, {house}));
         return 1;
     }

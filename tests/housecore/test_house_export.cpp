@@ -261,6 +261,31 @@ TEST_F(HouseExport, LocationsNameWallSlotsWithTheirHeaders) {
     EXPECT_EQ(windows[0]->GetDataAs<CWindowData>()->m_parentId, header->m_id);
 }
 
+// The house's program mode from the core's mode word, the way back of the
+// words the bridge sets for each mode (5, the new-house standard's run of a
+// house of word 3, is that house's mode).
+TEST_F(HouseExport, EveryModeWordComesBackAsItsMode) {
+    struct Case {
+        int word, sub, mode;
+    };
+    for (const Case& k : {Case{1, 2, 0}, Case{2, 2, 2}, Case{2, 1, 5}, Case{3, 2, 1}, Case{4, 2, 3}, Case{5, 2, 1},
+                          Case{6, 2, 4}, Case{7, 2, 6}}) {
+        FILNAM.HFILE1 = rt::to_stored_path((home.path / "Reference.hdf").string());
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        RAWDAT.GENDES(87) = static_cast<std::int16_t>(k.word);
+        RAWDAT.GENDES(166) = static_cast<std::int16_t>(k.sub);
+        CHouseDoc again;
+        ModelContext ctx;
+        ctx.activeDocument = &again;
+        SetModelContext(ctx);
+        again.SetTitle("Mode.hse");
+        again.ImportHouseFromCore(0);
+        EXPECT_EQ(again.m_programMode, k.mode) << "word " << k.word << " sub-mode " << k.sub;
+    }
+}
+
 // A slab the foundation's configuration insulates, which the core holds
 // with neither a code nor an RSI, keeps the core's empty code (and is sent
 // back as it came); with an RSI, or under a configuration without an

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bridge/core_bridge.h"
 #include "cli/commands.h"
 #include "doc/house_core_transfer.h"
 #include "editors/geom_wiz_core.h"
@@ -109,7 +110,10 @@ int wizard(cli::Context& ctx) {
     }
     // The house's name: the answers' own, else that of the library record
     // it was built from.
+    // A name of 30 letters whose UTF-8 is longer than the field is kept in
+    // Windows-1252, one byte a letter, as the house file's transfer keeps it.
     std::string name = a.name.empty() ? a.key + " " + std::to_string(a.number) : a.name;
+    name = CoreTextOf(name, RAWCHR.HSEID0(1).width);
     if (name.size() > 30) name.resize(30);
     RAWCHR.HSEID0(1) = name;
     const bool priced = finished.priced;

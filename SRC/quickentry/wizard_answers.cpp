@@ -35,6 +35,20 @@ void clear_wizard() {
     for (int i = 1; i <= 96; ++i) WIZARD.RWIZARD(i) = 0;
 }
 
+// The letters of a UTF-8 text; -1 when it is not UTF-8.
+long utf8_letters(const std::string& t) {
+    long letters = 0;
+    for (std::size_t i = 0; i < t.size(); ++letters) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > t.size()) return -1;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return -1;
+        i += n;
+    }
+    return letters;
+}
+
 }  // namespace
 
 WizardAnswers read_wizard_answers(const std::string& text) {
@@ -78,7 +92,8 @@ WizardAnswers read_wizard_answers(const std::string& text) {
             std::getline(ls, rest);
             rest.erase(0, rest.find_first_not_of(" \t"));
             rest.erase(rest.find_last_not_of(" \t") + 1);
-            if (rest.empty() || rest.size() > 30) return fail("name needs a text of 1 to 30 characters");
+            if (rest.empty() || utf8_letters(rest) < 1 || utf8_letters(rest) > 30)
+                return fail("name needs a text of 1 to 30 characters");
             a.name = rest;
         } else if (word == "i" || word == "r") {
             std::string ns, vs, extra;

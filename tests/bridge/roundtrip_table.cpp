@@ -402,6 +402,8 @@ protected:
         QORWIZARD(2, st);
         if (st != 0) return "not rebuilt, status " + std::to_string(st) + messages();
         name_wizard_fuel_rates();
+        // The house's name as `--wizard` gives it.
+        RAWCHR.HSEID0(1) = CoreTextOf(a.name.empty() ? a.key + " " + std::to_string(a.number) : a.name, 30);
         FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
         HSEHND(3, st);
         if (st != 1) return "not saved";
@@ -501,7 +503,7 @@ std::string wizard_answers(int k, int stations) {
                                                                : "Two-storey";
     std::ostringstream o;
     o << "library " << key << "|" << v[23] << "\n";
-    static const char* names[] = {"Maison d'été", "Chalet Île-d'Orléans", "Bungalow 12"};
+    static const char* names[] = {"Maison d'été à Montréal-Nord", "Chalet Île-d'Orléans", "Bungalow 12"};
     if (pick(0, 3) == 0) o << "name " << names[pick(0, 2)] << "\n";
     for (const auto& [e, value] : v) o << "i " << e << " " << value << "\n";
     const double unit = v[4] == 1 ? 1.0 : 3.28084;

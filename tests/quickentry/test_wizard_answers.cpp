@@ -32,6 +32,18 @@ TEST_F(WizardAnswersFile, ReadsLinesAndRefusesBadOnes) {
 
 }  // namespace
 
+// A name is counted in letters, not in bytes: 30 letters of two bytes
+// each are a name, 31 are not, and a text that is not UTF-8 is none.
+TEST_F(WizardAnswersFile, ANameIsCountedInLetters) {
+    std::string thirty;
+    for (int k = 0; k < 30; ++k) thirty += "\xC3\xA9";  // e acute
+    WizardAnswers a = read_wizard_answers("name " + thirty + "\n");
+    EXPECT_EQ(a.error, "");
+    EXPECT_EQ(a.name, thirty);
+    EXPECT_NE(read_wizard_answers("name " + thirty + "\xC3\xA9\n").error, "");
+    EXPECT_NE(read_wizard_answers("name caf\xE9\n").error, "");
+}
+
 // Answers of which no house that calculates is built are refused with the
 // line and the element named; the same answers otherwise build.
 TEST_F(WizardAnswersFile, AnswersNoWorkingHouseIsBuiltOfAreRefused) {

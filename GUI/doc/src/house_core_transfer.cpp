@@ -300,6 +300,9 @@ std::string WriteHouseFileFromCore(const std::string& hdf, const std::string& hs
 }
 
 std::string HouseDataFileCheck(const std::string& hdf) {
+    // The check's notes (what it set in the scratch house file) are not the
+    // user's: the findings it returns are.
+    host::ScopedScript quiet;
     CHouseDoc doc;
     ActiveDocument active(doc);
     doc.SetTitle(fs::path(hdf).stem().string() + ".hse");

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "doc/house_core_transfer.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/calc.h"
@@ -225,6 +226,17 @@ int calculate(cli::Context& ctx) {
         std::printf("%s\n", cli::text(40329, {houseFile, house}).c_str());
     }
 
+    // A house data file is calculated only when the house file made of it
+    // would be: the two forms of one house get one verdict.
+    if (houseFile.empty()) {
+        cli::set_up_house_commands(ctx);
+        const std::string why = HouseDataFileCheck(house);
+        if (!why.empty()) {
+            std::fprintf(stderr, "ruvovar: %s fails the pre-calculation check of its house file:\n%s\n",
+                         house.c_str(), why.c_str());
+            return 1;
+        }
+    }
     reset_abnormal_ends();
     FILNAM.HFILE1 = rt::to_stored_path(house);
     rt::int32 st = 0;

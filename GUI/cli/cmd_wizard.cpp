@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <string>
 
+#include "bridge/core_bridge.h"
 #include "cli/commands.h"
+#include "doc/house_core_transfer.h"
 #include "editors/geom_wiz_core.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
@@ -122,13 +124,35 @@ int wizard(cli::Context& ctx) {
         const bool other = (same(a.key, "bungalow") && type != 1) || (same(a.key, "two-storey") && type != 4);
         name = (other ? cli::items(6724, 7)[std::size_t(type - 1)] : a.key) + " " + std::to_string(a.number);
     }
+    // A name of 30 letters whose UTF-8 is longer than the field is kept in
+    // Windows-1252, one byte a letter, as the house file's transfer keeps it.
+    name = CoreTextOf(name, RAWCHR.HSEID0(1).width);
     if (name.size() > 30) name.resize(30);
     RAWCHR.HSEID0(1) = name;
     const bool priced = finished.priced;
+    // The house is written beside its target first and checked as its
+    // house file would be: a house that check refuses is one the wizard
+    // cannot build, and nothing is kept.
+    const std::string trial = house + ".wizard.tmp";
     rt::int32 st = 0;
-    FILNAM.HFILE1 = rt::to_stored_path(house);
+    FILNAM.HFILE1 = rt::to_stored_path(trial);
     HSEHND(3, st);
     if (st != 1) {
+        fs::remove(trial, ec);
+        cli::say(cli::text(40550, {house}));
+        return 1;
+    }
+    cli::set_up_house_commands(ctx);
+    const std::string refused = wizard_house_refusal(a, HouseDataFileCheck(trial));
+    if (!refused.empty()) {
+        fs::remove(trial, ec);
+        cli::say(cli::text(40555, {answers_path, refused}));
+        return 2;
+    }
+    // The checked file replaces the target whole, flushed as every save.
+    const std::error_code copied = rt::copy_file_whole(trial, house);
+    fs::remove(trial, ec);
+    if (copied) {
         cli::say(cli::text(40550, {house}));
         return 1;
     }

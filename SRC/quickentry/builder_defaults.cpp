@@ -224,8 +224,11 @@ void QEMDFLT(const rt::int32& function, rt::int32& status) {
         k = R(57) + R(58) < 0.2f ? 1 : 12;
         O(27) = k;
     }
-    if (k > 0 && k != 11) ceiling_defaults(1, w, true);
-    if (k != 1) ceiling_defaults(2, w, true);
+    // A half storey has both ceilings (the flat one over it and the slope
+    // beside it) whatever the split of the area: both take their defaults.
+    const bool half = ct == 2 || ct == 3 || ct == 5 || ct == 6;
+    if ((k > 0 && k != 11) || half) ceiling_defaults(1, w, true);
+    if (k != 1 || half) ceiling_defaults(2, w, true);
     R(62) = w.XFRREL[65];
     R(63) = w.XFRREL[66];
     R(64) = w.XFRREL[67];

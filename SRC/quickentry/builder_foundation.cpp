@@ -99,7 +99,9 @@ void configuration(int mode, float overlap) {
     PICKFND(mode, cfg, overlap);
     BSMT96.IFNDATN(1, 11) = cfg;
     BSMT96.RFNDATN(1, 17) = overlap;
-    BSMT96C.FNDLABEL(1, 2) = foundation_label();
+    // An open crawl space (the core's kind 6) has no interior wall, and so
+    // no label of it (a house file keeps it so).
+    BSMT96C.FNDLABEL(1, 2) = BSMT96.IFNDATN(1, 1) == 6 ? std::string(" ") : foundation_label();
 }
 
 void crawl_space(float P, float A, int corners, const std::string& lintel) {

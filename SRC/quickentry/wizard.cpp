@@ -66,15 +66,20 @@ void foundation_rule(bool heights, bool imperial) {
         O(84) = WIZARD.IWIZARD(24) == 2 ? 1 : 2;
         if (!heights) return;
         WINMSG(items_line(" Walkout Assumed", {float(w), 2.0f, float(O(84))}));
-        const float a = RW(2) / 3;
+        // The plan's length and width as computed from the answers: a plan
+        // given by perimeter and area leaves RWIZARD(1) and (2) at 0.
+        const float a = R(2) / 3;
         const float b = imperial ? 2.6f / kFoot : 2.6f;
-        R(230) = RW(2);
-        R(231) = RW(1);
+        R(230) = R(2);
+        R(231) = R(1);
         R(232) = R(233) = a;
         R(234) = b;
         R(236) = R(237) = 0;
         R(235) = R(238) = b / 2;
-        R(239) = w == 1 ? 0 : b / 2;
+        // The pony wall as high as a basement's (0.6 m): with half the
+        // wall below grade, a pony wall of the other half would leave the
+        // walkout no concrete above grade, which a house file refuses.
+        R(239) = w == 1 ? 0 : (imperial ? 0.6f / kFoot : 0.6f);
     }
 }
 
@@ -252,7 +257,12 @@ void function2(bool qorwiz, rt::int32& status) {
     R(64) = RW(90);
     for (int i = 1; i <= 15; ++i) R(ISUMMARY[i - 1]) = RW(72 + i);
     QEMFUN(3, status);
-    if (RAWDAT.NTRIES(15) > 0) {
+    // A walkout keeps the height and the depth its own builder gave it
+    // (from the walkout geometry, with which it also worked out the
+    // exposed areas); the basement heights would make a pony wall of
+    // what is below grade.
+    const rt::int32 f = QEM001.QEMOPT(7);
+    if (RAWDAT.NTRIES(15) > 0 && !(f >= 3 && f <= 6)) {
         BSMT96.RFNDATN(1, 1) = R(177);
         BSMT96.RFNDATN(1, 2) = R(177) - R(176);
     }
@@ -265,6 +275,10 @@ void function2(bool qorwiz, rt::int32& status) {
     G(56) = 1;
     rt::int32 m = qorwiz ? G(87) : WIZARD.IWIZARD(26);
     if (m < 1 || m > 7) m = 1;
+    // The mode word 5 is the new-house standard's run, which a house of
+    // mode 3 calculates with: the house keeps the word 3, with the same
+    // standard inputs (those of the run, 5).
+    if (!qorwiz && m == 5) m = 3;
     if (!qorwiz) {
         G(87) = rt::int16(m);
         QEM001.QEMOPT(62) = m;
@@ -277,6 +291,15 @@ void function2(bool qorwiz, rt::int32& status) {
     } else {
         RAWDAT.BASTOT = 24;
         RAWDAT.RDR12 = 2.4f;
+        // The shares of time at home that give that gain, the same for
+        // every occupant (the house states its gain by its occupants, and
+        // a house file keeps it that way).
+        {
+            const float weight = (0.16f * float(RAWDAT.NUMOCC(1)) +
+                                  0.08f * float(RAWDAT.NUMOCC(2) + RAWDAT.NUMOCC(3))) / 10.0f;
+            for (int k = 1; k <= 3; ++k)
+                RAWDAT.OCCFRC(k) = weight > 0 && RAWDAT.NUMOCC(k) > 0 ? RAWDAT.RDR12 / weight : 0.0f;
+        }
         RAWDAT.EXTELC = 4;
         RAWDAT.GENDAT(12) = 3;
         RAWDAT.GENDAT(13) = 14;

@@ -35,6 +35,20 @@ void clear_wizard() {
     for (int i = 1; i <= 96; ++i) WIZARD.RWIZARD(i) = 0;
 }
 
+// The letters of a UTF-8 text; -1 when it is not UTF-8.
+long utf8_letters(const std::string& t) {
+    long letters = 0;
+    for (std::size_t i = 0; i < t.size(); ++letters) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > t.size()) return -1;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return -1;
+        i += n;
+    }
+    return letters;
+}
+
 }  // namespace
 
 WizardAnswers read_wizard_answers(const std::string& text) {
@@ -78,7 +92,8 @@ WizardAnswers read_wizard_answers(const std::string& text) {
             std::getline(ls, rest);
             rest.erase(0, rest.find_first_not_of(" \t"));
             rest.erase(rest.find_last_not_of(" \t") + 1);
-            if (rest.empty() || rest.size() > 30) return fail("name needs a text of 1 to 30 characters");
+            if (rest.empty() || utf8_letters(rest) < 1 || utf8_letters(rest) > 30)
+                return fail("name needs a text of 1 to 30 characters");
             a.name = rest;
         } else if (word == "i" || word == "r") {
             std::string ns, vs, extra;
@@ -156,6 +171,30 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
             return at(line) + c.what + " (i " + std::to_string(c.element) + ") must be " + std::to_string(c.lo) +
                    ".." + std::to_string(c.hi) + ", not " + std::to_string(v);
     }
+    // Answers of which the builder makes no house that calculates: the
+    // standard inputs of program mode 6 are not defined for a house the
+    // wizard builds, and a solar water heater needs the solar system's
+    // collector and tank, which the wizard has no page for.
+    if (a.i_line[26] && IW(26) == 6)
+        return at(a.i_line[26]) + "program mode (i 26) 6 cannot be built by the wizard; choose 1..5 or 7";
+    if (a.i_line[13] && IW(13) == 6)
+        return at(a.i_line[13]) + "hot-water fuel (i 13) 6, solar, cannot be built by the wizard; choose 1..5";
+    // Combinations the quick-entry builder refuses: an attached house needs
+    // a rectangular plan (plan shapes 0 and 1), and an attached garage
+    // cannot stand beside a walkout.
+    if (IW(7) >= 2 && IW(6) >= 2)
+        return at(a.i_line[6] ? a.i_line[6] : a.i_line[7]) + "plan shape (i 6) " + std::to_string(IW(6)) +
+               " is not rectangular, and an attached house (i 7 " + std::to_string(IW(7)) +
+               ") needs a rectangular plan: plan shape 0 or 1";
+    if (IW(22) == 1 && IW(8) >= 3)
+        return at(a.i_line[22] ? a.i_line[22] : a.i_line[8]) + "an attached garage (i 22 1) goes only with a " +
+               "basement (i 8 1 or 2), not with foundation " + std::to_string(IW(8)) +
+               "; choose no garage (i 22 2) or a basement";
+    // The hot-water systems of each fuel: the calculation takes no other.
+    if (IW(13) >= 1 && IW(13) <= 5 && CONDAT.NUMDHW(IW(13)) > 0 && IW(14) > CONDAT.NUMDHW(IW(13)))
+        return at(a.i_line[14] ? a.i_line[14] : a.i_line[13]) + "hot-water system (i 14) " + std::to_string(IW(14)) +
+               " is not one of hot-water fuel " + std::to_string(IW(13)) + " (i 13): choose 1.." +
+               std::to_string(CONDAT.NUMDHW(IW(13)));
     // The plan: each side at least one metre (3.28 ft), or a perimeter and
     // an area that a rectangle can have.
     const bool imperial = IW(4) == 2 || IW(4) == 3;
@@ -191,6 +230,22 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
         return at(a.r_line[12]) + "the depth below grade (r 12) must be 0 up to the wall height, not " +
                fmt_value(RW(12));
     return {};
+}
+
+std::string wizard_house_refusal(const WizardAnswers& a, const std::string& findings) {
+    if (findings.empty()) return {};
+    const rt::int32 mode = WIZARD.IWIZARD(26);
+    if (mode == 3 || mode == 5)
+        return "line " + std::to_string(a.i_line[26]) + ": program mode (i 26) " + std::to_string(mode) +
+               ": the house built does not meet the requirements of that mode (choose its systems and windows in "
+               "the desktop program, or another mode):\n" + findings;
+    // Walls that hold less than their windows: the window distribution put
+    // them there.
+    if (findings.find("doors and windows") != std::string::npos)
+        return "line " + std::to_string(a.i_line[10]) + ": window distribution (i 10) " +
+               std::to_string(WIZARD.IWIZARD(10)) + " puts more windows on a wall than the wall holds; choose "
+               "another:\n" + findings;
+    return "the house built fails the check of its house file:\n" + findings;
 }
 
 bool name_wizard_fuel_rates() {

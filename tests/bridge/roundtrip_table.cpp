@@ -1,19 +1,22 @@
 // Every house through the house file and back: each bundled house, each
-// bundled wizard sample and a table of wizard houses built here from
-// answers varied across every choice is calculated from its house data
-// file, from the house file made of it and from the house data file made
-// back from that house file.  The figures a calculation prints (heating,
-// hot water, each fuel's use and cost, rating, emissions, design heat
-// loss) agree within 0.01 %; from the second round on the files are the
-// same bytes and the house file's components the same.
+// bundled wizard sample and several hundred wizard houses built here from
+// seeded answers varied across every choice of the wizard are calculated
+// from their house data file, from the house file made of it and from the
+// house data file made back from that house file.  Every number of the
+// whole text report agrees within 0.01 % (or half its last printed digit),
+// the program mode is kept, and the house file made in the second round is
+// the same bytes as the first.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,6 +37,7 @@
 #include "qor/econ.h"
 #include "qor/house.h"
 #include "qor/quickentry.h"
+#include "qor/report.h"
 #include "qor/run_outcome.h"
 #include "qor/services.h"
 #include "rt/host.h"
@@ -50,11 +54,158 @@ std::string read_bytes(const fs::path& p) {
     return s.str();
 }
 
+// What a calculation of a house gives: its program mode, the figures
+// `--calculate` prints and the whole text report of its report pass.
 struct Figure {
     std::string name;
     double value;
 };
-using Figures = std::vector<Figure>;
+struct Result {
+    bool ok = false;
+    int mode = 0;
+    std::vector<Figure> figures;
+    std::string report;
+};
+
+// A number of the report and the half of its last printed digit.
+bool parse_number(const std::string& t, double& v, double& half) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    std::size_t digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') {
+            ++digits;
+            if (point) ++decimals;
+        } else if (t[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    // A trailing per cent sign, unit or bracket belongs to the number's word.
+    if (digits == 0) return false;
+    for (std::size_t k = i; k < t.size(); ++k)
+        if (t[k] != '%' && t[k] != ')' && t[k] != ',' && t[k] != ';' && t[k] != ':') return false;
+    v = std::strtod(t.substr(0, i).c_str(), nullptr);
+    half = 0.5 * std::pow(10.0, -double(decimals));
+    return true;
+}
+
+// The differences of two text reports: every line the same words, every
+// number within 0.01 % or half its last printed digit; "" when none.  The
+// lines naming the house's file differ by nature and are passed over.
+std::string report_differences(const std::string& want, const std::string& got,
+                               const std::vector<std::string>& passOver = {}) {
+    auto lines = [&passOver](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.find(".hdf") != std::string::npos || line.find(".Hdf") != std::string::npos ||
+                line.find(".hse") != std::string::npos)
+                continue;
+            bool known = false;
+            for (const std::string& p : passOver) known = known || line.rfind(p, 0) == 0;
+            if (known) continue;
+            // The house file's check states the exposure of a house's one
+            // foundation that is not a walkout as its whole perimeter, which
+            // a house data file may leave unsaid: the same house.
+            if (line.find("  Exposure of ") != std::string::npos) {
+                std::string next;
+                const auto at = in.tellg();
+                if (std::getline(in, next) && next.find("exposed perimeter") != std::string::npos &&
+                    next.find("areas") == std::string::npos)
+                    continue;
+                in.clear();
+                in.seekg(at);
+            }
+            out.push_back(line);
+        }
+        return out;
+    };
+    const auto a = lines(want), b = lines(got);
+    std::ostringstream diffs;
+    int shown = 0;
+    auto differ = [&](std::size_t n, const std::string& why) {
+        if (shown++ < 6)
+            diffs << "line " << n + 1 << ": " << why << "\n  was: " << (n < a.size() ? a[n] : "")
+                  << "\n  now: " << (n < b.size() ? b[n] : "") << "\n";
+    };
+    if (a.size() != b.size()) {
+        // The first line from the head and from the end that differ.
+        std::size_t head = 0, tail = 0;
+        while (head < std::min(a.size(), b.size()) && a[head] == b[head]) ++head;
+        while (tail < std::min(a.size(), b.size()) - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+        diffs << a.size() << " lines became " << b.size() << "; from line " << head + 1 << " was:\n";
+        for (std::size_t n = head; n < a.size() - tail && n < head + 8; ++n) diffs << "    " << a[n] << "\n";
+        diffs << "  now:\n";
+        for (std::size_t n = head; n < b.size() - tail && n < head + 8; ++n) diffs << "    " << b[n] << "\n";
+        return diffs.str();
+    }
+    for (std::size_t n = 0; n < a.size(); ++n) {
+        if (a[n] == b[n]) continue;
+        std::istringstream x(a[n]), y(b[n]);
+        std::vector<std::string> wa, wb;
+        for (std::string w; x >> w;) wa.push_back(w);
+        for (std::string w; y >> w;) wb.push_back(w);
+        // The same words at the same places: a line that only shifted a
+        // blank still moves the report's columns.
+        if (wa.size() != wb.size() || a[n].size() != b[n].size()) {
+            differ(n, "the line changed");
+            continue;
+        }
+        for (std::size_t k = 0; k < wa.size(); ++k) {
+            double u = 0, v = 0, hu = 0, hv = 0;
+            if (wa[k] == wb[k]) continue;
+            if (parse_number(wa[k], u, hu) && parse_number(wb[k], v, hv)) {
+                // Each printed number also carries up to half a digit of
+                // its own rounding.
+                const double half = std::max(hu, hv);
+                // An air conditioner's capacity is sized from the difference
+                // of the house's cooling gains and losses: in a cold climate
+                // a small difference of large figures, which magnifies the
+                // last-digit drift of the inputs (0.5 % allowed).
+                const double share = a[n].rfind(" Rated capacity", 0) == 0 ? 5e-3 : 1e-4;
+                if (std::fabs(u - v) <= std::max(share * std::fabs(u), half) + 2 * half + 1e-9) continue;
+                differ(n, wa[k] + " became " + wb[k]);
+            } else {
+                differ(n, "\"" + wa[k] + "\" became \"" + wb[k] + "\"");
+            }
+            break;
+        }
+    }
+    return diffs.str();
+}
+
+// Where two files first differ, with the bytes around it; "" when the same.
+std::string first_difference(const std::string& a, const std::string& b) {
+    if (a == b) return {};
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+    auto around = [n](const std::string& t) {
+        std::string o;
+        for (std::size_t k = n >= 48 ? n - 48 : 0; k < std::min(t.size(), n + 16); ++k) {
+            const unsigned char c = static_cast<unsigned char>(t[k]);
+            char h[8];
+            std::snprintf(h, sizeof h, c >= 32 && c < 127 ? "%c" : "<%02x>", c);
+            if (k == n) o += "|";
+            o += h;
+        }
+        return o;
+    };
+    // The record it lies in: the last class name stored before it.
+    std::string record;
+    for (std::size_t k = std::min(n, a.size()); k-- > 0;)
+        if (a[k] == 'C' && a.compare(k, 1, "C") == 0 && k + 4 < a.size() && a.find("Data", k) != std::string::npos &&
+            a.find("Data", k) < k + 24 && std::isupper(static_cast<unsigned char>(a[k + 1]))) {
+            record = a.substr(k, a.find("Data", k) + 4 - k);
+            break;
+        }
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first at byte " +
+           std::to_string(n) + " in " + record + ":\n  " + around(a) + "\n  " + around(b);
+}
 
 // The boot of the program on the build's data folder, once for the suite.
 class RoundTrip : public ::testing::Test {
@@ -95,33 +246,54 @@ protected:
         fs::remove_all(user, ec);
     }
 
-    // The figures `--calculate` prints for a house data file.
-    // With `ok`, a house that does not calculate sets it false instead of
-    // failing the test.
-    static Figures calculate(const fs::path& hdf, bool* ok = nullptr) {
+    // The message boxes shown since the last call, one a line.
+    static std::string messages() {
+        std::string t;
+        for (const host::Message& m : script->h.shown) t += "\n  [" + m.text + "]";
+        script->h.shown.clear();
+        return t;
+    }
+
+    // A house data file calculated as `--calculate` does it: the run, then
+    // the report pass that writes the text report.
+    static Result calculate(const fs::path& hdf) {
         using namespace qor;
+        Result r;
+        messages();
         reset_abnormal_ends();
         FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
         rt::int32 st = 0;
         HSEHND(2, st);
+        r.mode = RAWDAT.GENDES(87);
         FILNAM.HFILES(1) = FILNAM.HFILE1;
         rt::int32 mode = 3;
         CALRPT(mode);
-        const bool good = st == 1 && mode == 3 && RAWDAT.GENDES(13) >= 1 && abnormal_ends().count == 0;
-        if (ok) *ok = good;
-        else
-            EXPECT_TRUE(good) << hdf << " gave no valid result (status " << st << ", mode " << mode << ", run "
-                              << RAWDAT.GENDES(13) << ")";
-        Figures f{{"space heating", SUMMR1.SPCON}, {"hot water", SUMMR1.DWCON}};
-        for (int k = 1; k <= 5; ++k) {
-            f.push_back({"use of fuel " + std::to_string(k), SUMMR1.FULCON(k, 5)});
-            f.push_back({"cost of fuel " + std::to_string(k), FUELC01.FCOSTA(k)});
+        r.ok = st == 1 && mode == 3 && RAWDAT.GENDES(13) >= 1 && abnormal_ends().count == 0;
+        if (!r.ok) {
+            r.report = "status " + std::to_string(st) + ", mode " + std::to_string(mode) + ", run " +
+                       std::to_string(RAWDAT.GENDES(13)) + ", " + std::to_string(abnormal_ends().count) +
+                       " abnormal ends, the last " + std::to_string(abnormal_ends().last) + messages();
+            return r;
         }
-        f.push_back({"total energy", RAWDAT.GENDAT(77)});
-        f.push_back({"rating", RAWDAT.GENDAT(78)});
-        f.push_back({"emissions", RAWDAT.GENDAT(103)});
-        f.push_back({"design heat loss", CALDAT.DSGNHL});
-        return f;
+        r.figures = {{"space heating", SUMMR1.SPCON}, {"hot water", SUMMR1.DWCON}};
+        for (int k = 1; k <= 5; ++k) {
+            r.figures.push_back({"use of fuel " + std::to_string(k), SUMMR1.FULCON(k, 5)});
+            r.figures.push_back({"cost of fuel " + std::to_string(k), FUELC01.FCOSTA(k)});
+        }
+        r.figures.push_back({"total energy", RAWDAT.GENDAT(77)});
+        r.figures.push_back({"rating", RAWDAT.GENDAT(78)});
+        r.figures.push_back({"emissions", RAWDAT.GENDAT(103)});
+        r.figures.push_back({"design heat loss", CALDAT.DSGNHL});
+        const auto status_word = RAWDAT.GENDES(13);
+        if (DEVICE.IODFLT(5) < 1) DEVICE.IODFLT(5) = 1;
+        DEVICE.IODFLT(10) = 1;
+        mode = 2;
+        CALRPT(mode);
+        RAWDAT.GENDES(13) = status_word;
+        const std::string report = report_file_path();
+        if (!report.empty()) r.report = read_bytes(report);
+        if (r.report.empty()) r.ok = false, r.report = "no text report";
+        return r;
     }
 
     // `--to-hse` and `--to-hdf`: "" or why not.
@@ -150,35 +322,48 @@ protected:
         return o.str();
     }
 
-    static void expect_same(const Figures& want, const Figures& got, const std::string& what) {
-        ASSERT_EQ(want.size(), got.size());
-        for (std::size_t k = 0; k < want.size(); ++k) {
-            const double a = want[k].value, b = got[k].value;
+    static void expect_same(const Result& want, const Result& got, const std::string& what,
+                            const std::vector<std::string>& passOver = {}) {
+        ASSERT_TRUE(got.ok) << what << ": " << got.report;
+        EXPECT_EQ(want.mode, got.mode) << what << ": the program mode";
+        ASSERT_EQ(want.figures.size(), got.figures.size());
+        for (std::size_t k = 0; k < want.figures.size(); ++k) {
+            const double a = want.figures[k].value, b = got.figures[k].value;
             // 0.01 %, and half the last printed decimal of a figure near 0.
             EXPECT_LE(std::fabs(a - b), std::max(1e-4 * std::fabs(a), 0.05))
-                << what << ": " << want[k].name << " " << a << " became " << b;
+                << what << ": " << want.figures[k].name << " " << a << " became " << b;
         }
+        EXPECT_EQ(report_differences(want.report, got.report, passOver), "") << what << ": the text report";
     }
 
-    // Three rounds from a house data file.  With mayRefuse, a house whose
-    // house file its own pre-calculation check refuses (a house that misses
-    // the standard of its program mode) may be refused by the first
-    // conversion, which then writes nothing: false.
-    static bool round_trip(const fs::path& hdf0, const std::string& name, bool mayRefuse = false) {
+    // Three rounds from a house data file: the house file, the house data
+    // file made back, and so on.  Each house data file made back calculates
+    // as the first; the house file of the second round is the same bytes
+    // as the first's, and so is every file from then on.
+    static bool round_trip(const fs::path& hdf0, const std::string& name, const std::vector<std::string>& passOver = {}) {
         SCOPED_TRACE(name);
         const fs::path dir = user / name;
         fs::create_directories(dir);
-        const Figures f0 = calculate(hdf0);
+        const Result r0 = calculate(hdf0);
+        // Not yet refused by the wizard: an air conditioner sized from the
+        // cooling load of the house whose coil bypass factor at rating
+        // conditions comes out above 1 (the calculation stops).
+        if (!r0.ok && r0.report.find("coil bypass factor at rating conditions is above 1") != std::string::npos) {
+            std::printf("%s: the air conditioner cannot be rated (known)\n", name.c_str());
+            return false;
+        }
+        EXPECT_TRUE(r0.ok) << hdf0 << " does not calculate: " << r0.report;
+        if (!r0.ok) return false;
         fs::path hdf = hdf0;
         std::vector<fs::path> hses, hdfs;
         for (int round = 1; round <= 3; ++round) {
-            const fs::path hse = dir / ("r" + std::to_string(round) + ".hse");
-            const fs::path back = dir / ("r" + std::to_string(round) + ".hdf");
+            // Each round's files under the first's name (the report's head
+            // names the house by its file).
+            const fs::path rdir = dir / ("r" + std::to_string(round));
+            fs::create_directories(rdir);
+            const fs::path hse = rdir / (hdf0.stem().string() + ".hse");
+            const fs::path back = rdir / (hdf0.stem().string() + ".hdf");
             const std::string a = to_hse(hdf, hse);
-            if (round == 1 && mayRefuse && !a.empty()) {
-                EXPECT_FALSE(fs::exists(hse)) << "a refused conversion wrote " << hse;
-                return false;
-            }
             EXPECT_EQ(a, "") << "round " << round << " to the house file";
             if (!a.empty()) return false;
             const std::string b = to_hdf(hse, back);
@@ -186,12 +371,14 @@ protected:
             if (!b.empty()) return false;
             // A file the same as the round before calculates the same.
             if (hdfs.empty() || read_bytes(back) != read_bytes(hdfs.back()))
-                expect_same(f0, calculate(back), "round " + std::to_string(round));
+                expect_same(r0, calculate(back), "round " + std::to_string(round), passOver);
             hses.push_back(hse);
             hdfs.push_back(back);
             hdf = back;
         }
         EXPECT_EQ(listing(hses[0]), listing(hses[1]));
+        EXPECT_EQ(first_difference(read_bytes(hses[0]), read_bytes(hses[1])), "")
+            << "the house file changed in the second round";
         EXPECT_TRUE(read_bytes(hses[1]) == read_bytes(hses[2])) << "the house file changed in the third round";
         EXPECT_TRUE(read_bytes(hdfs[1]) == read_bytes(hdfs[2])) << "the house data file changed in the third round";
         return true;
@@ -201,6 +388,7 @@ protected:
     // `--wizard`: the house the wizard builds from the answers; "" or why not.
     static std::string build_wizard(const std::string& answers, const fs::path& hdf) {
         using namespace qor;
+        messages();
         const WizardAnswers a = read_wizard_answers(answers);
         if (!a.error.empty()) return a.error;
         const std::string problem = check_wizard_answers(a, DIRWTH.NSTATN);
@@ -210,20 +398,34 @@ protected:
             return "no library record " + a.key;
         rt::int32 st = 0;
         QORWIZARD(1, st);
-        if (st != 0) return "not built, status " + std::to_string(st);
+        if (st != 0) return "not built, status " + std::to_string(st) + messages();
         QORWIZARD(2, st);
-        if (st != 0) return "not rebuilt, status " + std::to_string(st);
+        if (st != 0) return "not rebuilt, status " + std::to_string(st) + messages();
         name_wizard_fuel_rates();
+        // The house's name as `--wizard` gives it.
+        RAWCHR.HSEID0(1) = CoreTextOf(a.name.empty() ? a.key + " " + std::to_string(a.number) : a.name, 30);
         FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
         HSEHND(3, st);
-        return st == 1 ? std::string() : "not saved";
+        if (st != 1) return "not saved";
+        // As `--wizard` does: a house its house file's check refuses is not
+        // kept.
+        const std::string refused = wizard_house_refusal(a, HouseDataFileCheck(hdf.string()));
+        if (!refused.empty()) fs::remove(hdf);
+        return refused;
     }
 };
 
 TEST_F(RoundTrip, BundledHouses) {
+    // Known and not yet kept in the reference houses: their doors' areas,
+    // rounded in the file, which a house file recomputes from the sizes
+    // (door heat loss +0.016 %), and the dryer's exhaust line of a house
+    // without a ventilation record, which a house file cannot hold.
+    const std::vector<std::string> reference = {" Doors ", "pOTHER FANS AND EXHAUST DEVICES", " Dryer exhaust",
+                                                " Dryer vented indoors"};
     for (const char* h : {"Reference.hdf", "ReferenceUpgraded.hdf", "OldBrick.Hdf", "House1.Hdf", "RptTest.Hdf",
                           "Crawl1v.Hdf", "QuickUpgrade.hdf"})
-        round_trip(data / h, fs::path(h).stem().string());
+        round_trip(data / h, fs::path(h).stem().string(),
+                   std::string(h).rfind("Reference", 0) == 0 ? reference : std::vector<std::string>{});
 }
 
 // The two-unit building is calculated unit by unit: a house data file,
@@ -262,41 +464,38 @@ TEST_F(RoundTrip, BundledWizardSamples) {
 }
 
 
-// Wizard answers for house k of the table: every choice of the wizard's
-// pages taken in turn, each with its own step so that the houses mix them
-// (plan shapes, storeys, attachments, foundations, systems, garages, pony
-// walls, program modes, imperial and metric plans given by their sides or
-// by perimeter and area).
+// Wizard answers for house k of the table, drawn from a generator seeded
+// with k: every choice of the wizard's pages (house types and plan shapes,
+// attachments, all foundations with and without a pony wall, plans by
+// their sides or by perimeter and area, every heating and hot-water fuel
+// and system, air conditioners, ventilation, garages, program modes 1 to
+// 7, metric and both imperial systems, every station), and some houses
+// with a name of letters outside ASCII.
 std::string wizard_answers(int k, int stations) {
+    std::mt19937 g(std::uint32_t(20260 + k));
+    auto pick = [&g](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
     struct Answer {
         int element, lo, hi;
     };
-    static const Answer answers[] = {{2, 1, 8},   {3, 0, 6},   {6, 0, 7},   {7, 1, 4},  {8, 1, 10}, {9, 1, 12},
-                                     {10, 1, 7},  {11, 1, 5},  {12, 1, 16}, {13, 1, 6}, {14, 1, 16}, {16, 1, 4},
-                                     {17, 1, 5},  {22, 1, 2},  {24, 1, 2},  {25, 1, 2}, {26, 1, 4}};
+    static const Answer answers[] = {{2, 1, 8},   {3, 0, 6},   {4, 1, 3},   {5, 1, 7},  {6, 0, 7},  {7, 1, 4},
+                                     {8, 1, 10},  {9, 1, 12},  {10, 1, 7},  {11, 1, 5}, {12, 1, 16}, {13, 1, 6},
+                                     {14, 1, 16}, {16, 1, 4},  {17, 1, 5},  {22, 1, 2}, {24, 1, 2}, {25, 1, 2},
+                                     {26, 1, 7}};
     static const int years[] = {1925, 1950, 1965, 1975, 1985, 1995, 2005, 2012};
     std::map<int, int> v;
-    // A fixed scramble of (house, choice): the houses mix the choices
-    // without the patterns of a plain count.
-    auto pick = [k](int element, int count) {
-        std::uint32_t h = std::uint32_t(k) * 2654435761u ^ std::uint32_t(element) * 40503u;
-        h ^= h >> 13;
-        h *= 0x5bd1e995u;
-        h ^= h >> 15;
-        return int(h % std::uint32_t(count));
-    };
-    for (const Answer& a : answers) v[a.element] = a.lo + pick(a.element, a.hi - a.lo + 1);
-    // Not yet kept, so left out: a walkout (foundations 3 to 6) with a pony
-    // wall, whose exposed areas the pre-calculation check of a house file
-    // takes from the record's geometry, which splits them between the pony
-    // wall and the walls below it otherwise than the wizard's builder.
-    if (v[8] >= 3 && v[8] <= 6) v[25] = 2;
-    v[1] = 1 + pick(1, stations);
-    // One storey, two, or three (the storey counts the library's records take).
-    static const int storeys[] = {1, 4, 7};
-    v[5] = storeys[pick(5, 3)];
-    v[4] = pick(4, 3) == 2 ? 2 : 1;
-    v[23] = years[pick(23, 8)];
+    for (const Answer& a : answers) v[a.element] = pick(a.lo, a.hi);
+    // Mostly answers a house can be built of, as the wizard's pages offer
+    // them; the others now and then, which the wizard refuses: a garage
+    // beside a foundation other than a basement, an attached house of a
+    // plan that is not a rectangle, a hot-water system its fuel lacks.
+    if (pick(0, 3) != 0) v[22] = 2;
+    if (v[7] >= 2 && pick(0, 7) != 0) v[6] = pick(0, 1);
+    if (pick(0, 3) != 0) v[14] = pick(1, 6);
+    v[1] = pick(1, stations);
+    v[23] = years[pick(0, 7)];
+    // A wood fuel (5) names its kind, as the wizard's page sends it.
+    if (v[11] == 5) v[27] = pick(1, 4);
+    if (v[13] == 5) v[28] = pick(1, 4);
     const int attachment = v[7];
     const std::string key = attachment == 2 || attachment == 3 ? "Semi-detached"
                             : attachment == 4                  ? "Row house"
@@ -304,9 +503,11 @@ std::string wizard_answers(int k, int stations) {
                                                                : "Two-storey";
     std::ostringstream o;
     o << "library " << key << "|" << v[23] << "\n";
+    static const char* names[] = {"Maison d'été à Montréal-Nord", "Chalet Île-d'Orléans", "Bungalow 12"};
+    if (pick(0, 3) == 0) o << "name " << names[pick(0, 2)] << "\n";
     for (const auto& [e, value] : v) o << "i " << e << " " << value << "\n";
-    const double unit = v[4] == 2 ? 3.28084 : 1.0;
-    const double length = (7.0 + (k * 3) % 8) * unit, width = (6.0 + (k * 5) % 6) * unit;
+    const double unit = v[4] == 1 ? 1.0 : 3.28084;
+    const double length = (7.0 + pick(0, 70) * 0.1) * unit, width = (6.0 + pick(0, 50) * 0.1) * unit;
     if (v[24] == 2)
         o << "r 71 " << 2 * (length + width) << "\nr 72 " << length * width << "\n";
     else
@@ -314,46 +515,74 @@ std::string wizard_answers(int k, int stations) {
     return o.str();
 }
 
-// Half the table: the answers of every other number, from `first` on.
-// Answers the wizard's builder refuses (a system its fuel does not offer,
-// a plan its foundation cannot take) and houses whose house data file does
-// not calculate are passed over; the houses built must still take several
-// values of every choice, and both units.
-void RoundTrip::generated_table(int first) {
+constexpr int kTableHouses = 320, kTableSlices = 8;
+
+// The answers of the whole table take every value of every choice, and
+// the walkouts with a pony wall, in both plan forms.
+TEST(RoundTripTable, AnswersTakeEveryChoice) {
     std::map<int, std::set<int>> seen;
-    int built = 0, refused = 0, last = 0;
-    for (int k = first; k < 800 && built < 27; k += 2) {
-        last = k;
+    int walkoutPony = 0, walkoutByArea = 0;
+    for (int k = 0; k < kTableHouses; ++k) {
+        std::istringstream in(wizard_answers(k, 33));
+        std::map<int, int> v;
+        std::string word;
+        int e = 0, value = 0;
+        while (in >> word)
+            if (word == "i" && in >> e >> value) seen[e].insert(value), v[e] = value;
+        if (v[8] >= 3 && v[8] <= 6 && v[25] == 1) ++walkoutPony;
+        if (v[8] >= 3 && v[8] <= 6 && v[24] == 2) ++walkoutByArea;
+    }
+    const std::map<int, int> counts = {{2, 8},  {4, 3},  {5, 7},  {6, 8},  {7, 4},  {8, 10}, {9, 12},
+                                       {10, 7}, {11, 5}, {12, 16}, {13, 6}, {14, 16}, {16, 4}, {17, 5},
+                                       {22, 2}, {24, 2}, {25, 2}, {26, 7}};
+    for (const auto& [e, n] : counts) EXPECT_EQ(seen[e].size(), std::size_t(n)) << "choice i " << e;
+    EXPECT_GE(walkoutPony, 10);
+    EXPECT_GE(walkoutByArea, 10);
+}
+
+// One slice of the table: houses slice, slice + kTableSlices, ...  Each is
+// built by the wizard or refused by it with the answer named; a house
+// built calculates from its house data file and comes back the same
+// through the house file.
+void RoundTrip::generated_table(int slice) {
+    int built = 0, refused = 0, failed = 0;
+    for (int k = slice; k < kTableHouses; k += kTableSlices) {
         const std::string answers = wizard_answers(k, qor::DIRWTH.NSTATN);
-        const fs::path hdf = user / ("wizard" + std::to_string(k) + ".hdf");
-        bool calculates = false;
-        if (!build_wizard(answers, hdf).empty() || (calculate(hdf, &calculates), !calculates)) continue;
-        const bool converted = round_trip(hdf, "wizard" + std::to_string(k), true);
-        if (HasFailure()) {
-            ADD_FAILURE() << "house " << k << ":\n" << answers;
-            return;
-        }
-        if (!converted) {
+        const std::string name = "wizard" + std::to_string(k);
+        const fs::path hdf = user / (name + ".hdf");
+        const std::string why = build_wizard(answers, hdf);
+        if (!why.empty()) {
+            // A refusal names the answer's line and element.
+            // A refusal names the answer's line and element, or (a half
+            // storey under the library's roof on a plan too narrow for it)
+            // the builder's own reason, the ridge below the ceiling.
+            const bool named = why.rfind("line ", 0) == 0 || why.find("roof of the half storey is too low") != std::string::npos;
+            EXPECT_TRUE(named) << "house " << k << " not built: " << why << "\n" << answers;
             ++refused;
             continue;
         }
         ++built;
-        std::istringstream in(answers);
-        std::string word;
-        int e = 0, v = 0;
-        while (in >> word)
-            if (word == "i" && in >> e >> v) seen[e].insert(v);
+        const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        round_trip(hdf, name);
+        if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != before) {
+            ADD_FAILURE() << "house " << k << ":\n" << answers;
+            if (++failed == 4) return;
+            continue;
+        }
+        fs::remove_all(user / name);
+        fs::remove(hdf);
     }
-    EXPECT_GE(built, 27);
-    std::printf("%d houses through the house file (answers %d to %d), %d refused by their own check\n", built,
-                first, last, refused);
-    for (int e : {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 22, 24, 25, 26})
-        EXPECT_GE(seen[e].size(), 2u) << "choice i " << e << " took one value";
-    EXPECT_EQ(seen[4].size(), 2u) << "metric and imperial";
+    std::printf("%d houses built and through the house file, %d refused by the wizard\n", built, refused);
+    EXPECT_GE(built, 8) << "too few of the answers build a house";
 }
 
-// The table in two halves, which the test's two processes run side by side.
-TEST_F(RoundTrip, GeneratedWizardHousesEven) { generated_table(0); }
-TEST_F(RoundTrip, GeneratedWizardHousesOdd) { generated_table(1); }
+TEST_F(RoundTrip, GeneratedWizardHouses0) { generated_table(0); }
+TEST_F(RoundTrip, GeneratedWizardHouses1) { generated_table(1); }
+TEST_F(RoundTrip, GeneratedWizardHouses2) { generated_table(2); }
+TEST_F(RoundTrip, GeneratedWizardHouses3) { generated_table(3); }
+TEST_F(RoundTrip, GeneratedWizardHouses4) { generated_table(4); }
+TEST_F(RoundTrip, GeneratedWizardHouses5) { generated_table(5); }
+TEST_F(RoundTrip, GeneratedWizardHouses6) { generated_table(6); }
+TEST_F(RoundTrip, GeneratedWizardHouses7) { generated_table(7); }
 
 }  // namespace

@@ -80,7 +80,9 @@ TEST_F(EnvelopeTest, WallsAndFloorHeadersShareTheWallSlots) {
     EXPECT_EQ(h1->m_area, 2.5f);  // height x length, in the record too
     EXPECT_EQ(CALDAT.ELAREA(2, 2), 2.5f);
     EXPECT_EQ(RAWDAT.WCFINT(2, 1, 2), 7);
-    EXPECT_EQ(RAWDAT.WCFINT(2, 2, 2), 4);
+    // A header runs round the plan as its wall does: the wall's corners
+    // (w1 keeps the record's default, 1), always 4 intersections.
+    EXPECT_EQ(RAWDAT.WCFINT(2, 2, 2), 1);
     EXPECT_EQ(RAWDAT.WCFINT(2, 3, 2), 4);
     EXPECT_EQ(RAWDAT.WCFREL(2, 2, 2), 10.0f);
     EXPECT_EQ(RAWCHR.LTLCOD(1, 2).trimmed(), "N/A");  // a header has no lintel: the core's no-lintel text
@@ -88,6 +90,17 @@ TEST_F(EnvelopeTest, WallsAndFloorHeadersShareTheWallSlots) {
     EXPECT_EQ(RAWDAT.WCFINT(2, 1, 3), 3);
     EXPECT_EQ(RAWDAT.WCFINT(2, 2, 3), 5);
     EXPECT_EQ(RAWDAT.WCFINT(2, 3, 3), 6);
+    // On the house, the first main wall's corners (w1 with 10); on its
+    // second wall, that wall's (5).
+    w1->m_wallCode2 = 10;
+    bridge->TransferWallsAndFloorHeaders(doc, -1, -1);
+    EXPECT_EQ(RAWDAT.WCFINT(2, 2, 2), 10);
+    doc.list.FindById(2)->m_linkId = 3;
+    bridge->TransferWallsAndFloorHeaders(doc, -1, -1);
+    EXPECT_EQ(RAWDAT.WCFINT(2, 2, 2), 5);
+    doc.list.FindById(2)->m_linkId = 0;
+    bridge->TransferWallsAndFloorHeaders(doc, -1, -1);
+    EXPECT_EQ(RAWDAT.WCFINT(2, 2, 2), 10);
     EXPECT_EQ(RAWDAT.WCFREL(2, 2, 3), 12.0f);
 }
 

@@ -107,6 +107,61 @@ TEST_F(SystemsTest, AHeatPumpRebuiltFromTheCoreIsSentAsItCame) {
     EXPECT_EQ(RAWCHR.AIRCON().str(), "N");
 }
 
+// When a heat pump sends an air conditioner: its own cooling operation
+// (the core's word less one) from 1 on, or a separate air conditioner
+// beside any heat pump that does not cool (kinds 1 to 3, kind 3 the last);
+// an air conditioner alone is kind 4.
+TEST_F(SystemsTest, TheAirConditionerAHeatPumpSends) {
+    struct Case {
+        int kind, cooling, operation, separate;
+        const char* aircon;
+        int acType;  // the air conditioner's type when its values are sent, else the heat pump's 4
+    };
+    const Case cases[] = {
+        {1, 1, -1, 0, "N", 4}, {1, 1, 0, 0, "N", 4},  {1, 1, 1, 0, "Y", 4}, {2, 1, 2, 0, "Y", 4},
+        {3, 1, 0, 1, "Y", 2},  {2, 1, 0, 1, "Y", 2},  {3, 2, 0, 1, "N", 3}, {4, 1, 0, 0, "Y", 2},
+    };
+    auto* h = heating();
+    for (const Case& k : cases) {
+        h->heatPumpKind = static_cast<std::int16_t>(k.kind);
+        h->heatPumpCooling = static_cast<std::int16_t>(k.cooling);
+        h->heatPumpCoolingType = 3;
+        h->heatPumpCoolingOperation = static_cast<std::int16_t>(k.operation);
+        h->separateAirConditioner = k.separate;
+        h->coolingSystemType = 2;
+        h->separateCrankcaseHeater = 45, h->crankcaseHeater = 60;
+        bridge->TransferHeatingCooling(doc);
+        const std::string what = "kind " + std::to_string(k.kind) + " operation " + std::to_string(k.operation) +
+                                 " separate " + std::to_string(k.separate);
+        EXPECT_EQ(RAWCHR.AIRCON().str(), k.aircon) << what;
+        EXPECT_EQ(COOLCM.ACTYPE, k.acType) << what;
+        // Beside a heat pump the air conditioner's crankcase heater is its own.
+        if (k.separate && k.cooling != 2) EXPECT_EQ(COOLCM.ACCch, 45.0f) << what;
+    }
+}
+
+// The fan power read back: after a run the heat pump's fan the core sized,
+// in a house rebuilt from the core the furnace fan's (which the forward
+// transfer sends), and the furnace fan's without a heat pump.
+TEST_F(SystemsTest, TheFanPowerReadBackFromTheCore) {
+    auto* h = heating();
+    h->fanMode = 1;
+    HEATPM.QFFAN = 300, HEATPM.QHPFAN = 520;
+    struct Case {
+        const char* heatPump;
+        int fullImport;
+        float fan;
+    };
+    HEATPM.FANMODE = 1;
+    for (const Case& k : {Case{"Y", 0, 520}, Case{"Y", 1, 300}, Case{"N", 0, 300}, Case{"N", 1, 300}}) {
+        RAWCHR.HTPUMP() = k.heatPump;
+        h->fanMode = 1;
+        bridge->TransferHeatingCoolingBack(doc, k.fullImport);
+        h->fanMode = 1;
+        EXPECT_EQ(h->fanPower, k.fan) << k.heatPump << " " << k.fullImport;
+    }
+}
+
 TEST_F(SystemsTest, WoodFuelsGoAsFiveWithTheirKindAndComeBack) {
     auto* h = heating();
     h->systemKind = 2;
@@ -285,8 +340,11 @@ TEST_F(SystemsTest, ABaseLoadRecordRebuiltFromTheCoreGivesTheSameGain) {
     RAWDAT.RDR12 = 2.4f;
     RAWDAT.GENDES(141) = 0, RAWDAT.GENDES(143) = 1, RAWDAT.GENDAT(131) = 7;
     bridge->TransferBaseLoadsBack(doc, 1);
-    // (2 x 0.16 + 2 x 0.08) / 10 = 0.048 a percent: 2.4 / 0.048 = 50 %.
-    for (float f : b->occupancyFractions) EXPECT_FLOAT_EQ(f, 50.0f);
+    // (2 x 0.16 + 2 x 0.08) / 10 = 0.048 a percent: 2.4 / 0.048 = 50 %,
+    // for the occupants the house has (no infants: their share stays 0).
+    EXPECT_FLOAT_EQ(b->occupancyFractions[0], 50.0f);
+    EXPECT_FLOAT_EQ(b->occupancyFractions[1], 50.0f);
+    EXPECT_FLOAT_EQ(b->occupancyFractions[2], 0.0f);
     EXPECT_EQ(b->creditFlags[1], 0);
     EXPECT_EQ(b->creditFlags[3], 1);
     EXPECT_EQ(b->creditValues[3], 7.0f);

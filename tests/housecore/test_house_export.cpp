@@ -1,9 +1,11 @@
 // The house document's exports: the free ".hdf" name beside a house file,
 // the export command over a folder, and the links and codes of a house
 // built from the core.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
@@ -207,6 +209,120 @@ TEST_F(HouseExport, ImportedOpeningsSitInTheComponentsTheirLocationsName) {
     for (int i = 0; i < list.GetSize(); ++i) {
         const CHouseObject* c = list.GetAt(i);
         if (c->m_type == kTypeWall) { EXPECT_NE(std::string(c->GetDataAs<CWallData>()->m_code), "0000000000"); }
+    }
+}
+
+// A location "M<n>" names the core's wall slot n, floor headers included:
+// with the slots wall, header, wall, "M3" is the second wall, "M2" the
+// header, and a slot the core does not have ("M7") leaves the opening on
+// the house.
+TEST_F(HouseExport, LocationsNameWallSlotsWithTheirHeaders) {
+    RAWDAT.NTRIES(2) = 3;
+    for (int k = 1; k <= 2; ++k) RAWDAT.WCFREL(2, k, 3) = RAWDAT.WCFREL(2, k, 1);
+    RAWDAT.WCFINT(2, 1, 3) = RAWDAT.WCFINT(2, 1, 1);
+    CALDAT.ELAREA(2, 3) = CALDAT.ELAREA(2, 1);
+    RAWCHR.WCFCOD(2, 3) = RAWCHR.WCFCOD(2, 1).view();
+    RAWCHR.AGNAME(2, 1, 3) = "Third slot";
+    RAWCHR.WCFCOD(2, 2) = "1800550330";
+    RAWCHR.AGNAME(2, 1, 2) = "Header slot";
+    RAWDAT.WCFREL(2, 1, 2) = 0.25f, RAWDAT.WCFREL(2, 2, 2) = 10.0f;
+    RAWDAT.NTRIES(3) = 2;
+    RAWCHR.CMPLOC(9, 1) = "M3";
+    RAWCHR.CMPLOC(9, 2) = "M7";
+    RAWCHR.CMPLOC(1, 1) = "M2";
+    ASSERT_GE(RAWDAT.NTRIES(18), 1);
+    CHouseDoc again;
+    ModelContext ctx;
+    ctx.activeDocument = &again;
+    SetModelContext(ctx);
+    again.SetTitle("Slots.hse");
+    again.ImportHouseFromCore(0);
+    CHouseObjectList& list = again.GetObjectList();
+    auto named = [&](const char* name) {
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (std::string(list.GetAt(i)->m_name) == name) return list.GetAt(i);
+        return static_cast<CHouseObject*>(nullptr);
+    };
+    const CHouseObject* third = named("Third slot");
+    const CHouseObject* header = named("Header slot");
+    ASSERT_TRUE(third && header);
+    EXPECT_EQ(third->m_type, kTypeWall);
+    EXPECT_EQ(header->m_type, kTypeFloorHeader);
+    std::vector<const CHouseObject*> doors, windows;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        if (list.GetAt(i)->m_type == kTypeDoor) doors.push_back(list.GetAt(i));
+        if (list.GetAt(i)->m_type == kTypeWindow) windows.push_back(list.GetAt(i));
+    }
+    ASSERT_EQ(doors.size(), 2u);
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(doors[0]->m_linkId, third->m_id);
+    EXPECT_EQ(doors[1]->m_linkId, 0);
+    EXPECT_EQ(windows[0]->m_linkId, header->m_id);
+    EXPECT_EQ(windows[0]->GetDataAs<CWindowData>()->m_parentId, header->m_id);
+}
+
+// The house's program mode from the core's mode word, the way back of the
+// words the bridge sets for each mode (5, the new-house standard's run of a
+// house of word 3, is that house's mode).
+TEST_F(HouseExport, EveryModeWordComesBackAsItsMode) {
+    struct Case {
+        int word, sub, mode;
+    };
+    for (const Case& k : {Case{1, 2, 0}, Case{2, 2, 2}, Case{2, 1, 5}, Case{3, 2, 1}, Case{4, 2, 3}, Case{5, 2, 1},
+                          Case{6, 2, 4}, Case{7, 2, 6}}) {
+        FILNAM.HFILE1 = rt::to_stored_path((home.path / "Reference.hdf").string());
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        RAWDAT.GENDES(87) = static_cast<std::int16_t>(k.word);
+        RAWDAT.GENDES(166) = static_cast<std::int16_t>(k.sub);
+        CHouseDoc again;
+        ModelContext ctx;
+        ctx.activeDocument = &again;
+        SetModelContext(ctx);
+        again.SetTitle("Mode.hse");
+        again.ImportHouseFromCore(0);
+        EXPECT_EQ(again.m_programMode, k.mode) << "word " << k.word << " sub-mode " << k.sub;
+    }
+}
+
+// A slab the foundation's configuration insulates, which the core holds
+// with neither a code nor an RSI, keeps the core's empty code (and is sent
+// back as it came); with an RSI, or under a configuration without an
+// insulated slab, the record's own "1" stays.
+TEST_F(HouseExport, AnEmptySlabKeepsTheCoresEmptyCode) {
+    int withSlab = 0, withoutSlab = 0;
+    for (int k = 1; k <= std::min<int>(DIRWTH.NPARM, 256); ++k) {
+        if (PARMCH.BSMNAM(k).trimmed().rfind("B", 0) != 0) continue;
+        if (PARM.IFNDFLAG(k, 8) == 1 && !withSlab) withSlab = k;
+        if (PARM.IFNDFLAG(k, 8) != 1 && !withoutSlab) withoutSlab = k;
+    }
+    ASSERT_TRUE(withSlab && withoutSlab);
+    struct Case {
+        int config;
+        float rsi;
+        const char* code;
+    };
+    for (const Case& k : {Case{withSlab, 0.0f, "0000000000"}, Case{withSlab, 1.5f, "1"}, Case{withoutSlab, 0.0f, "1"}}) {
+        FILNAM.HFILE1 = rt::to_stored_path((home.path / "Reference.hdf").string());
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        ASSERT_EQ(st, 1);
+        ASSERT_NE(BSMT96.IFNDATN(1, 2), 2);
+        BSMT96.IFNDATN(1, 11) = k.config;
+        BSMT96C.CFND5(1) = "";
+        BSMT96.RFNDATN(1, 14) = k.rsi;
+        CHouseDoc again;
+        ModelContext ctx;
+        ctx.activeDocument = &again;
+        SetModelContext(ctx);
+        again.SetTitle("Slab.hse");
+        again.ImportHouseFromCore(0);
+        const CFoundationData* f = nullptr;
+        for (int i = 0; i < again.GetObjectList().GetSize() && !f; ++i)
+            f = again.GetObjectList().GetAt(i)->GetDataAs<CFoundationData>();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(std::string(f->slabCode), k.code) << "configuration " << k.config << ", RSI " << k.rsi;
     }
 }
 

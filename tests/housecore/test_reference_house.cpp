@@ -4,6 +4,9 @@
 // gives for the file itself.
 #include <cstdio>
 #include <string>
+#include <cstdlib>
+#include <cmath>
+#include <sstream>
 
 #include "bridge/bridge_dialogs.h"
 #include "bridge/core_bridge.h"
@@ -121,10 +124,28 @@ TEST_F(ReferenceHouse, ThroughTheObjectModelGivesTheFilesFigures) {
     // The file's attic ceiling has no length (the core's check gives it the
     // square root of its area, and so does the import): the house passes
     // the pre-calculation check, which gives the single basement its whole
-    // perimeter as exposed perimeter, and the run prints the file's figures.
+    // perimeter as exposed perimeter, and the run prints the file's figures
+    // but for the last digits: the import takes each wall's and door's area
+    // from its sizes, as a house file loads it (the file's main wall holds
+    // 190.62 m2 for a height times perimeter of 190.624, its doors 1.847 for
+    // 1.8473).
     ASSERT_EQ(bridge->Calculate(doc, 0, 0), 1);
     EXPECT_TRUE(bridge->m_lastFindings.empty());
-    EXPECT_EQ(summary(), own);
+    {
+        std::istringstream a(summary()), b(own);
+        std::string x, y;
+        while (a >> x && b >> y) {
+            char* end = nullptr;
+            const double u = std::strtod(x.c_str(), &end);
+            if (end == x.c_str() || *end) {
+                EXPECT_EQ(x, y);
+                continue;
+            }
+            const double v = std::strtod(y.c_str(), nullptr);
+            EXPECT_LE(std::fabs(u - v), std::max(1e-4 * std::fabs(v), 0.011)) << x << " against the file's " << y;
+        }
+        EXPECT_TRUE(!(a >> x) && !(b >> y));
+    }
 
     // Saved as a house file and read again: the reader recomputes each
     // wall's and door's area from its sizes (the file's main wall holds

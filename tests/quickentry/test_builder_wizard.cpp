@@ -28,8 +28,22 @@ protected:
     }
     // Fills the answers, copies the library record and builds: the status
     // of QORWIZARD 1 and then 2.
-    static rt::int32 build(const std::string& name) {
-        const WizardAnswers a = read_wizard_answers(answers(name));
+    static rt::int32 build(const std::string& name) { return build_text(answers(name)); }
+    // The bundled bungalow's answers with some lines replaced ("i 8 2" by
+    // "i 8 3", ...).
+    static std::string changed(std::initializer_list<std::pair<const char*, const char*>> lines) {
+        std::string t = answers("bungalow_basement.txt");
+        for (const auto& [from, to] : lines) {
+            const auto at = t.find(std::string(from) + "\n");
+            if (at == std::string::npos)
+                t += std::string(to) + "\n";
+            else
+                t.replace(at, std::string(from).size(), to);
+        }
+        return t;
+    }
+    static rt::int32 build_text(const std::string& text) {
+        const WizardAnswers a = read_wizard_answers(text);
         EXPECT_EQ(a.error, "");
         CString key(a.key);
         const std::string lib = (bundled() / "Dat" / "Vovad.ero").string();
@@ -56,6 +70,49 @@ TEST_F(WizardHouse, AnswerFilesBuildHousesThatPassTheChecks) {
         for (const auto& m : script.h.shown) boxes += "[" + m.text + "]";
         EXPECT_EQ(st, 0) << boxes << " n2=" << RAWDAT.NTRIES(2);
     }
+}
+
+// A walkout with a pony wall, its plan by perimeter and area: 42 m and
+// 108 m2 are the plan of 9 m x 12 m (x2 - 21x + 108 = 0; the plan's
+// length the smaller root), whose sides the walkout geometry takes (width
+// 12, length 9, the walkout's part a third of the width, 4); the wall
+// 2.6 m high, 1.3 m of it below grade, the pony wall 0.6 m.  The house
+// keeps that depth below grade after the rebuild.
+TEST_F(WizardHouse, AWalkoutByPerimeterAndAreaWithAPonyWall) {
+    ASSERT_EQ(build_text(changed({{"i 8 2", "i 8 3"}, {"i 24 1", "i 24 2"}, {"i 25 2", "i 25 1"},
+                                  {"r 1 12", "r 71 42"}, {"r 2 9", "r 72 108"}})),
+              0);
+    const auto& R = QEM001.QEMREL;
+    EXPECT_NEAR(R(1), 9.0f, 1e-3f);
+    EXPECT_NEAR(R(2), 12.0f, 1e-3f);
+    EXPECT_NEAR(R(230), 12.0f, 1e-3f);
+    EXPECT_NEAR(R(231), 9.0f, 1e-3f);
+    EXPECT_NEAR(R(232), 4.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(R(234), 2.6f);
+    EXPECT_FLOAT_EQ(R(235), 1.3f);
+    EXPECT_FLOAT_EQ(R(239), 0.6f);
+    EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 1), 2.6f);
+    EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 2), 1.3f);
+}
+
+// Every ceiling type builds with the bundled library: the half storeys
+// take the records' knee wall (1.0 m), ceiling height (2.3 m) and roof
+// slope (1.0), whatever the split of the ceiling area.
+TEST_F(WizardHouse, EveryCeilingTypeBuilds) {
+    for (const char* type : {"i 5 1", "i 5 2", "i 5 3", "i 5 4", "i 5 5", "i 5 6", "i 5 7"})
+        for (const char* split : {"i 9 1", "i 9 11"}) {
+            script.h.shown.clear();
+            EXPECT_EQ(build_text(changed({{"i 5 1", type}, {"i 9 1", split}})), 0) << type << " " << split;
+            if (std::string(type) == "i 5 3") {
+                EXPECT_FLOAT_EQ(QEM001.QEMREL(62), 1.0f);
+                EXPECT_FLOAT_EQ(QEM001.QEMREL(63), 2.3f);
+                EXPECT_FLOAT_EQ(QEM001.QEMREL(64), 1.0f);
+            }
+            // Every ceiling has a construction: a code, or an RSI.
+            for (int s = 1; s <= RAWDAT.NTRIES(1); ++s)
+                EXPECT_TRUE(RAWCHR.WCFCOD(1, s).trimmed() != "0000000000" || CALDAT.ELRVAL(1, s) > 0)
+                    << type << " " << split << " ceiling " << s;
+        }
 }
 
 }  // namespace

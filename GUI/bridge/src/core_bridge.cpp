@@ -1,6 +1,7 @@
 // The bridge object: boot, new house, the calculation run and the drivers
 // that move a whole house into the core and results back.
 #include "bridge/core_bridge.h"
+#include "classlib/codepage.h"
 
 #include "bridge_util.h"
 #include "docview/resources.h"
@@ -99,6 +100,31 @@ CString StringFromCore(std::string_view field) {
     while (n > 0 && field[n - 1] == ' ') --n;
     if (n == 0) return CString(" ");
     return CString(std::string(field.substr(0, n)));
+}
+
+namespace {
+bool validUtf8(std::string_view t) {
+    for (std::size_t i = 0; i < t.size();) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > t.size()) return false;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+}  // namespace
+
+std::string CoreTextOf(const std::string& utf8, std::size_t width) {
+    if (utf8.size() <= width) return utf8;
+    std::string single;
+    if (codepage::utf8_to_cp1252(utf8, single) && single.size() <= width) return single;
+    return utf8;
+}
+
+std::string TextFromCore(std::string_view text) {
+    return validUtf8(text) ? std::string(text) : codepage::cp1252_to_utf8(text);
 }
 
 // ------------------------------------------------------------ bridge

@@ -76,6 +76,21 @@ bool takesWallSlot(const CHouseObjectList& list, const CHouseObject* h) {
     return parentType == kTypeWall || parentType == kTypeRoom || parentType == kTypeHouse;
 }
 
+// The corners a floor header sends: those of the wall it lies on, else
+// those of the house's first main wall (a header runs round the plan as
+// the walls do); 4 without a wall.
+std::int16_t headerCorners(const CHouseObjectList& list, const CHouseObject* header) {
+    const CHouseObject* parent = list.FindById(header->m_linkId);
+    if (parent && parent->m_type == kTypeWall)
+        if (const auto* w = parent->GetDataAs<CWallData>()) return w->m_wallCode2;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        const CHouseObject* c = list.GetAt(i);
+        if (!live(c) || c->m_type != kTypeWall) continue;
+        if (const auto* w = c->GetDataAs<CWallData>()) return w->m_wallCode2;
+    }
+    return 4;
+}
+
 }  // namespace
 
 CHouseObject* CCoreBridge::substitute(IBridgeDocument& doc, CHouseObject* c, std::initializer_list<int> items,
@@ -221,7 +236,7 @@ void CCoreBridge::TransferWallsAndFloorHeaders(IBridgeDocument& doc, int roomId,
                     ROOMDATC.CWCFCOD(r, 2, n) = std::string_view(code);
                     ROOMDATC.CLTLCOD(r, n) = std::string_view(kNoLintel);
                     ROOMDAT.IWCFINT(r, 2, 1, n) = d->m_headerCode;
-                    ROOMDAT.IWCFINT(r, 2, 2, n) = 4;
+                    ROOMDAT.IWCFINT(r, 2, 2, n) = headerCorners(list, c);
                     ROOMDAT.IWCFINT(r, 2, 3, n) = 4;
                     ROOMDAT.RWCFREL(r, 2, 1, n) = d->m_height;
                     ROOMDAT.RWCFREL(r, 2, 2, n) = d->m_length;
@@ -234,7 +249,7 @@ void CCoreBridge::TransferWallsAndFloorHeaders(IBridgeDocument& doc, int roomId,
                     RAWCHR.WCFCOD(2, n) = std::string_view(code);
                     RAWCHR.LTLCOD(1, n) = std::string_view(kNoLintel);
                     RAWDAT.WCFINT(2, 1, n) = d->m_headerCode;
-                    RAWDAT.WCFINT(2, 2, n) = 4;
+                    RAWDAT.WCFINT(2, 2, n) = headerCorners(list, c);
                     RAWDAT.WCFINT(2, 3, n) = 4;
                     RAWDAT.WCFREL(2, 1, n) = d->m_height;
                     RAWDAT.WCFREL(2, 2, n) = d->m_length;
@@ -249,7 +264,7 @@ void CCoreBridge::TransferWallsAndFloorHeaders(IBridgeDocument& doc, int roomId,
                 const int t = headers.n;
                 RAWCHR.WCFCOD(14, t) = std::string_view(code);
                 RAWDAT.WCFINT(14, 1, t) = d->m_headerCode;
-                RAWDAT.WCFINT(14, 2, t) = 4;
+                RAWDAT.WCFINT(14, 2, t) = headerCorners(list, c);
                 RAWDAT.WCFINT(14, 3, t) = 4;
                 RAWDAT.WCFREL(14, 1, t) = d->m_height;
                 RAWDAT.WCFREL(14, 2, t) = d->m_length;

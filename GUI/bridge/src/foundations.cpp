@@ -274,7 +274,13 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
             CALDAT.ELAREA(15, n) = h * p;
             CALDAT.ELRVAL(15, n) = r->ponyWallRsi;
             RAWDAT.LOCPONY(n) = static_cast<std::int16_t>(n);
-            RAWCHR.AGNAME(6, 1, n) = std::string_view(c->m_name);
+            // The pony wall's own name, numbered by its foundation as the
+            // core's builder names it (the record keeps no name of it).
+            {
+                char name[16];
+                std::snprintf(name, sizeof name, "PonyWall-%02d", n);
+                RAWCHR.AGNAME(6, 1, n) = std::string_view(name);
+            }
             RAWCHR.AGNAME(6, 2, n) = std::string_view(r->ponyWallLabel);
             RAWDAT.NTRIES(15) = static_cast<std::int16_t>(n);
         }

@@ -56,7 +56,7 @@ int coreHouseType(int t) {
 std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 
 template <std::size_t N>
-CString back(const rt::FText<N>& f) { return CString(f.trimmed()); }
+CString back(const rt::FText<N>& f) { return CString(TextFromCore(f.trimmed())); }
 
 }  // namespace
 
@@ -81,7 +81,9 @@ void CCoreBridge::TransferGeneralData(IBridgeDocument& doc) {
             RAWDAT.GENDES(67) = i16(leadingInt(std::string_view(date).substr(last + 1)));
         }
         // 2. Texts.
-        forEachText(*d, [](const CString& s, auto& field) { field = std::string_view(s); });
+        forEachText(*d, [](const CString& s, auto& field) {
+            field = std::string_view(CoreTextOf(std::string(s), field.width));
+        });
         // 3. House type.
         if (doc.IsMURB()) {
             RAWDAT.GENDES(172) = d->m_houseType;

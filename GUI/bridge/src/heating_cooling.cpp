@@ -173,16 +173,19 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             if (r->heatPumpCoolingOperation > 0) RAWCHR.AIRCON() = "Y";
         }
         // 6: air conditioner, alone or beside a heat pump that does not cool
+        // A house with neither sends the air conditioner's values it keeps
+        // all the same, without the air conditioner (the way back reads
+        // them in every house without a heat pump).
         const bool heatPumpOnly = r->heatPumpKind >= 1 && r->heatPumpKind <= 3 && r->heatPumpCooling != 2;
-        if (r->heatPumpKind == 4 || (heatPumpOnly && r->separateAirConditioner)) {
-            RAWCHR.AIRCON() = "Y";
-            COOLCM.ACTYPE = r->coolingSystemType;
+        const bool airConditioner = r->heatPumpKind == 4 || (heatPumpOnly && r->separateAirConditioner);
+        if (airConditioner || r->heatPumpKind < 1 || r->heatPumpKind > 4) {
+            if (airConditioner) RAWCHR.AIRCON() = "Y", COOLCM.ACTYPE = r->coolingSystemType;
             COOLCM.CCI2 = i16(r->coolingCapacityMode + 1);
             if (capacityToCore(r->coolingCapacity, r->coolingCapacityInKw, units, v))
                 COOLCM.AIRCAP() = units == units::kMetric ? v * 1000 : v;
             RAWDAT.GENDAT(81) = r->coolingEfficiency;
             RAWDAT.GENDES(93) = i16(r->coolingEfficiencyKind + 1);
-            COOLCM.ACCch = r->heatPumpKind == 4 ? r->crankcaseHeater : r->separateCrankcaseHeater;
+            COOLCM.ACCch = heatPumpOnly ? r->separateCrankcaseHeater : r->crankcaseHeater;
             COOLCM.ACSHRA() = r->coolingSensibleHeatRatio;
             COOLCM.VNTFLW = r->coolingVentilationFlow;
             COOLCM.WINOPN = r->coolingGlazingPercent / 100;
@@ -209,9 +212,15 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             RAWDAT.GENDES(9) = r->flue2Kind;
             RAWDAT.AIM2R(8) = r->flue1Diameter;
             RAWDAT.GENDAT(23) = r->flue2Diameter;
-            RAWDAT.GENDES(117) = i16(r->flue1Reduced ? 1 : 2);
-            RAWDAT.GENDES(169) = i16(r->flue2Reduced ? 1 : 2);
+        } else {
+            // No extra flues: the kinds go back as the core gave them (0 or
+            // 1, neither a flue), any other as 1.
+            RAWDAT.GENDES(8) = i16(r->flue1Kind == 0 ? 0 : 1);
+            RAWDAT.GENDES(9) = i16(r->flue2Kind == 0 ? 0 : 1);
         }
+        // The reduction words, which the way back reads in every house.
+        RAWDAT.GENDES(117) = i16(r->flue1Reduced ? 1 : 2);
+        RAWDAT.GENDES(169) = i16(r->flue2Reduced ? 1 : 2);
         // 10
         RAWDAT.GENDES(94) = r->heatingSeasonStart;
         RAWDAT.GENDES(95) = r->heatingSeasonEnd;

@@ -170,10 +170,12 @@ void CCoreBridge::TransferBaseLoadsBack(IBridgeDocument& doc, int fullImport) {
         }
         // A house built by the core may give its occupants' gain without
         // the shares of time at home that the record derives it from: the
-        // record takes the one share, the same for all, that gives that gain.
+        // record takes the one share, the same for all occupants, that gives
+        // that gain (a kind of occupant the house has none of keeps its 0).
         const float weight = (0.16f * float(RAWDAT.NUMOCC(1)) + 0.08f * float(RAWDAT.NUMOCC(2) + RAWDAT.NUMOCC(3))) / 10.0f;
         if (RAWDAT.OCCFRC(1) == 0 && RAWDAT.OCCFRC(2) == 0 && RAWDAT.OCCFRC(3) == 0 && RAWDAT.RDR12 > 0 && weight > 0)
-            for (float& f : b->occupancyFractions) f = RAWDAT.RDR12 / weight;
+            for (int k = 1; k <= 3; ++k)
+                if (RAWDAT.NUMOCC(k) > 0) b->occupancyFractions[k - 1] = RAWDAT.RDR12 / weight;
         // The base-load credits the house names (1 taken, anything else not).
         // Their values, but the second, which the house's default gives.
         for (int k = 0; k < 7; ++k) {

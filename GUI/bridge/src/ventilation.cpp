@@ -46,19 +46,18 @@ void CCoreBridge::TransferVentilation(IBridgeDocument& doc) {
         RAWCHR.SWCH04() = "Y";
         RAWCHR.HSEID0(9) = std::string_view(v->ventText1);
         RAWCHR.HSEID0(10) = std::string_view(v->ventText2);
-        if (v->ventKind == 2) {
-            HRVDAT.HRVTST(1, 1) = v->hrvTestTemp1;
-            HRVDAT.HRVTST(2, 1) = v->hrvTestEfficiency1;
-            HRVDAT.HRVTST(1, 2) = v->hrvTestTemp2;
-            HRVDAT.HRVTST(2, 2) = v->hrvTestEfficiency2;
-            HRVDAT.HRVPW1 = v->hrvTestPower1;
-            HRVDAT.HRVPW2 = v->hrvTestPower2;
-            HRVDAT.HRVPRE = v->preheaterCapacity;
-            HRVDAT.HRVCEF = v->hrvValue5;
-            HRVDAT.HVR5() = v->hrvValue6;
-        } else {
-            HRVDAT.HRVPW1 = v->ventValue1;
-        }
+        // The ventilator's fan power: a heat-recovery ventilator's at its
+        // first test point.  The heat-recovery values go with every kind
+        // (the way back reads them for every kind).
+        HRVDAT.HRVPW1 = v->ventKind == 2 ? v->hrvTestPower1 : v->ventValue1;
+        HRVDAT.HRVTST(1, 1) = v->hrvTestTemp1;
+        HRVDAT.HRVTST(2, 1) = v->hrvTestEfficiency1;
+        HRVDAT.HRVTST(1, 2) = v->hrvTestTemp2;
+        HRVDAT.HRVTST(2, 2) = v->hrvTestEfficiency2;
+        HRVDAT.HRVPW2 = v->hrvTestPower2;
+        HRVDAT.HRVPRE = v->preheaterCapacity;
+        HRVDAT.HRVCEF = v->hrvValue5;
+        HRVDAT.HVR5() = v->hrvValue6;
         for (int k = 1; k <= 3; ++k) {
             HRVDAT.INTDD(1, k) = v->duct1Codes[k - 1];
             HRVDAT.INTDD(2, k) = v->duct2Codes[k - 1];
@@ -84,6 +83,11 @@ void CCoreBridge::TransferVentilation(IBridgeDocument& doc) {
         } else {
             RAWDAT.GENDES(42) = 1, RAWDAT.GENDAT(44) = 0, RAWDAT.GENDAT(45) = 0;
         }
+        // The second control of the ventilator's kind, read back by kind.
+        if (v->ventKind == 2 && v->controlKind4)
+            RAWDAT.GENDES(43) = 3, RAWDAT.GENDAT(46) = v->controlTemp4a, RAWDAT.GENDAT(47) = v->controlTemp4b;
+        else if (v->ventKind == 3 && v->controlKind2)
+            RAWDAT.GENDES(43) = 3, RAWDAT.GENDAT(46) = v->controlTemp2a, RAWDAT.GENDAT(47) = v->controlTemp2b;
         if (v->controlKind6 == 1)
             RAWDAT.GENDES(43) = 3, RAWDAT.GENDAT(46) = v->controlTemp6a, RAWDAT.GENDAT(47) = v->controlTemp6b;
         RAWDAT.GENDES(154) = v->ventCode5;
@@ -149,20 +153,27 @@ void CCoreBridge::TransferVentilationBack(IBridgeDocument& doc, int fullImport) 
         v->CopyRequiredToExhaust();
         v->EmptyUpdate();
         v->UpdateFlowTotals();
+        // A control is read back with its temperatures only when the core
+        // has it on (word 3); one that is off keeps the record's own
+        // values, as the forward transfer sends none of them.
+        auto control = [](int word, float a, float b, std::int32_t& on, float& ta, float& tb) {
+            on = word == 3;
+            if (on) ta = a, tb = b;
+        };
         const std::int16_t kind = RAWDAT.VNTTYP;
         if (kind == 2) {
-            v->controlKind3 = RAWDAT.GENDES(42) == 3, v->controlTemp3a = RAWDAT.GENDAT(44),
-            v->controlTemp3b = RAWDAT.GENDAT(45);
-            v->controlKind4 = RAWDAT.GENDES(43) == 3, v->controlTemp4a = RAWDAT.GENDAT(46),
-            v->controlTemp4b = RAWDAT.GENDAT(47);
+            control(RAWDAT.GENDES(42), RAWDAT.GENDAT(44), RAWDAT.GENDAT(45), v->controlKind3, v->controlTemp3a,
+                    v->controlTemp3b);
+            control(RAWDAT.GENDES(43), RAWDAT.GENDAT(46), RAWDAT.GENDAT(47), v->controlKind4, v->controlTemp4a,
+                    v->controlTemp4b);
         } else if (kind == 3) {
-            v->controlKind1 = RAWDAT.GENDES(42) == 3, v->controlTemp1a = RAWDAT.GENDAT(44),
-            v->controlTemp1b = RAWDAT.GENDAT(45);
-            v->controlKind2 = RAWDAT.GENDES(43) == 3, v->controlTemp2a = RAWDAT.GENDAT(46),
-            v->controlTemp2b = RAWDAT.GENDAT(47);
+            control(RAWDAT.GENDES(42), RAWDAT.GENDAT(44), RAWDAT.GENDAT(45), v->controlKind1, v->controlTemp1a,
+                    v->controlTemp1b);
+            control(RAWDAT.GENDES(43), RAWDAT.GENDAT(46), RAWDAT.GENDAT(47), v->controlKind2, v->controlTemp2a,
+                    v->controlTemp2b);
         }
         if (RAWDAT.GENDES(91) == 2)
-            v->controlKind6 = RAWDAT.GENDES(43) == 3, v->controlTemp6a = RAWDAT.GENDAT(46),
-            v->controlTemp6b = RAWDAT.GENDAT(47);
+            control(RAWDAT.GENDES(43), RAWDAT.GENDAT(46), RAWDAT.GENDAT(47), v->controlKind6, v->controlTemp6a,
+                    v->controlTemp6b);
     }
 }

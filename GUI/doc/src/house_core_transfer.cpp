@@ -299,6 +299,17 @@ std::string WriteHouseFileFromCore(const std::string& hdf, const std::string& hs
     return why;
 }
 
+std::string HouseDataFileCheck(const std::string& hdf) {
+    // The check's notes (what it set in the scratch house file) are not the
+    // user's: the findings it returns are.
+    host::ScopedScript quiet;
+    CHouseDoc doc;
+    ActiveDocument active(doc);
+    doc.SetTitle(fs::path(hdf).stem().string() + ".hse");
+    if (!ImportCoreHouseFile(hdf, doc).empty()) return std::string();
+    return HouseConversionProblem(doc);
+}
+
 std::string WriteCoreFileFromHouse(CHouseDoc& doc, const std::string& hdf) {
     ActiveDocument active(doc);
     std::string why = HouseDataFileLoss(doc);
@@ -420,11 +431,19 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
     if (unit == "I") m_unitSystem = 1;
     if (unit == "M") m_unitSystem = 0;
     if (unit == "U") m_unitSystem = 2;
+    // The house's program mode from the core's mode word, the way back of
+    // the mode words the bridge sets for each mode.  The word 5 is the
+    // run of the new-house standard that a house of word 3 calculates
+    // with (the calculation and the reports take 5 as 3): such a house is
+    // one of the standard's mode.
     switch (RAWDAT.GENDES(87)) {
         case 1: m_programMode = 0; break;
         case 2: m_programMode = RAWDAT.GENDES(166) == 2 ? 2 : 5; break;
-        case 3: m_programMode = 1; break;
+        case 3:
+        case 5: m_programMode = 1; break;
         case 4: m_programMode = 3; break;
+        case 6: m_programMode = 4; break;
+        case 7: m_programMode = 6; break;
         default: break;
     }
     int id = 0;
@@ -465,7 +484,13 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         f->exteriorWallType = static_cast<std::int16_t>(ext == "00" || ext == "  " ? 0 : ext[0]);
         f->interiorWallLabel = trimmed(BSMT96C.FNDLABEL(n, 2).str());
         f->slabLabel = trimmed(BSMT96C.FNDLABEL(n, 3).str());
-        f->floorAboveLabel = trimmed(BSMT96C.FNDLABEL(n, 4).str());
+        // The label as the core has it, leading blanks kept (the report
+        // prints it where it stands).
+        {
+            std::string label = BSMT96C.FNDLABEL(n, 4).str();
+            label.erase(label.find_last_not_of(' ') + 1);
+            f->floorAboveLabel = label;
+        }
         const int wallKind = f->foundationKind == 1 || f->foundationKind == 4 ? 15 : 17;
         // The long form of the interior wall code, or its short form.
         const std::string interior =
@@ -559,12 +584,9 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
             }
             w->m_facing = static_cast<std::int16_t>(o);
             const std::string code = trimmed(RAWCHR.WINCDE(o, s).str());
-            if (!code.empty() && code != "000000") {
-                w->m_code = importWindowCode(*this, code);
-                w->m_codeName = code;
-            }
-            const std::string codeName = trimmed(RAWCHR.WINDOWNAME(o, 2, s).str());
-            if (!codeName.empty()) w->m_codeName = codeName;
+            if (!code.empty() && code != "000000") w->m_code = importWindowCode(*this, code);
+            // The code's name as the core has it, empty when it has none.
+            w->m_codeName = trimmed(RAWCHR.WINDOWNAME(o, 2, s).str());
         }
     // Exposed floors.
     for (int s = 1; s <= std::min<int>(RAWDAT.NTRIES(4), kCoreElements); ++s) {
@@ -613,6 +635,19 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         if (c->m_type != kTypeCeiling && c->m_type != kTypeCeilingKind45) continue;
         auto* d = c->GetDataAs<CCeilingData>();
         if (d && d->m_length < 0.1f) d->m_length = std::max(std::sqrt(std::max(d->m_area, 0.0f)), 0.1f);
+    }
+    // The areas a load works out from the sizes, so that the house file
+    // is stored as it loads (a wall's area is its height times its
+    // perimeter, which the core's file may hold rounded).
+    UpdateComponentAreas();
+    // An open crawl space keeps no interior wall code, as a house file's
+    // load gives it.
+    for (int i = 0; i < m_objectList.GetSize(); ++i) {
+        auto* f = m_objectList.GetAt(i)->GetDataAs<CFoundationData>();
+        if (f && f->foundationKind == CFoundationData::kCrawlSpace && f->crawlSpaceKind == 2) {
+            f->interiorWallCode = "0";
+            f->interiorWallLabel = " ";
+        }
     }
     // A component the foundation's configuration has but the core holds
     // with neither a code nor an RSI is one the core calculates with its

@@ -330,3 +330,11 @@ void install_bridge_transfers();
 // A fixed-width core text as a string: trailing blanks removed, an
 // all-blank field gives one blank.
 CString StringFromCore(std::string_view field);
+
+// A text (UTF-8) for a core field of `width` bytes: as it is when it fits,
+// else in Windows-1252, one byte a letter, when that fits (the core's
+// reports and files read such a text, as they read older files' texts);
+// else as it is, which the field cuts.
+std::string CoreTextOf(const std::string& utf8, std::size_t width);
+// A core text as UTF-8: a text in Windows-1252 (not UTF-8) is converted.
+std::string TextFromCore(std::string_view text);

@@ -25,6 +25,12 @@ std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc);
 // by a conversion: the errors of the pre-calculation check, one a line;
 // empty when it has none.
 std::string HouseConversionProblem(CHouseDoc& doc);
+// The errors the pre-calculation check of the house file made of the core
+// house data file `hdf` finds, one a line: a house data file is calculated
+// only when its house file would be, so that one house gets one verdict.
+// Empty when there are none, or when the file is not one a house file is
+// made of (the calculation's own reading then decides).
+std::string HouseDataFileCheck(const std::string& hdf);
 // Why the house of `doc` cannot be kept by a house data file, which holds
 // one house: a multi-unit building is calculated unit by unit, with the
 // units' own records; empty when it can.

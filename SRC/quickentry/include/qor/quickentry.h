@@ -112,6 +112,12 @@ WizardAnswers read_wizard_answers(const std::string& text);
 // be built, else "line N: ..." (or what is missing).  `stations` is the
 // number of stations of the loaded weather directory.
 std::string check_wizard_answers(const WizardAnswers& a, int stations);
+// The refusal of a house the wizard built from the answers `a` whose house
+// file's check gives the errors `findings` (one a line): "" when there are
+// none; else the findings, with the answer that asked for what the house
+// misses (the program mode of a new-house standard, whose requirements the
+// built house does not meet) named.
+std::string wizard_house_refusal(const WizardAnswers& a, const std::string& findings);
 // The wizard builds with the fuel-cost load held back, so its house names
 // no rates.  The house takes the program's fuel library instead (the name
 // stored as the library is named) and, of each fuel type, the rate of its

@@ -11,6 +11,7 @@
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
+#include "qor/services.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
@@ -61,24 +62,7 @@ std::string WindowRowName(const std::string& name) {
     return name + " " + Label(7626, "Windows");
 }
 
-namespace {
-bool is_leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-int days_in(int y, int m) {
-    static const int d[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && is_leap(y) ? 29 : d[m - 1];
-}
-bool valid_day(int y, int m, int d) { return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= days_in(y, m); }
-}  // namespace
-
-std::string ShortDate(int year, int month, int day, int language) {
-    if (!valid_day(year, month, day)) return {};
-    char buf[32];
-    if (language == 1)
-        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
-    else
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
-    return buf;
-}
+std::string ShortDate(int year, int month, int day, int) { return qor::date_text(year, month, day); }
 
 bool ParseDate(std::string_view text, int& year, int& month, int& day) {
     // Three decimal fields separated by '/' (or '-'), blanks around them
@@ -114,7 +98,7 @@ bool ParseDate(std::string_view text, int& year, int& month, int& day) {
         month = int(field[1]);
         year = int(field[2]);
     }
-    return valid_day(year, month, day);
+    return qor::calendar_day(year, month, day);
 }
 
 std::string EnteredValue(std::string_view text) {

@@ -174,7 +174,8 @@ std::string describe() {
                       int(d), int(y % 100));
         date = field;
     }
-    std::string name = FILNAM.HFILES(1).trimmed();
+    // The house as the user's system names it, not the core's stored form.
+    std::string name = rt::resolve_path(FILNAM.HFILES(1).trimmed());
     {
         std::string upper = name;
         for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));

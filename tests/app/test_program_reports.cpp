@@ -217,8 +217,8 @@ TEST_F(DesktopReports, EachHouseReportKindWritesItsPageAndRemovesItsHouseFiles) 
     }
 }
 
-// The chart pictures a report page shows (its <img> sources in the reports
-// folder).
+// The chart pictures a report page shows (its <img> sources, beside the
+// page in the reports folder).
 std::vector<std::string> charts_of(const std::string& page) {
     std::vector<std::string> out;
     for (std::size_t at = page.find(".jpg"); at != std::string::npos; at = page.find(".jpg", at + 4)) {
@@ -239,10 +239,11 @@ TEST_F(DesktopReports, ReportsOfTwoHousesKeepTheirOwnFilesAndCharts) {
     const std::vector<std::string> firstCharts = charts_of(first);
     ASSERT_GE(firstCharts.size(), 2u) << first.substr(0, 400);
     std::vector<std::string> firstBytes;
+    const fs::path reports = home / "Reports";
     for (const std::string& c : firstCharts) {
-        EXPECT_EQ(fs::path(c).parent_path(), home / "Reports") << c;
+        EXPECT_EQ(fs::path(c).parent_path(), fs::path()) << c;  // linked by its name alone
         EXPECT_EQ(fs::path(c).filename().string().rfind("Reference-basic-", 0), 0u) << c;
-        firstBytes.push_back(read_file(c));
+        firstBytes.push_back(read_file(reports / c));
         EXPECT_FALSE(firstBytes.back().empty()) << c;
     }
 
@@ -272,8 +273,8 @@ TEST_F(DesktopReports, ReportsOfTwoHousesKeepTheirOwnFilesAndCharts) {
     // The first page and its pictures are as they were.
     EXPECT_EQ(read_file(home / "Reports" / "Reference-basic.htm"), first);
     for (std::size_t i = 0; i < firstCharts.size(); ++i)
-        EXPECT_EQ(read_file(firstCharts[i]), firstBytes[i]) << firstCharts[i];
-    EXPECT_NE(read_file(secondCharts[0]), firstBytes[0]) << "the other house's chart is its own";
+        EXPECT_EQ(read_file(reports / firstCharts[i]), firstBytes[i]) << firstCharts[i];
+    EXPECT_NE(read_file(reports / secondCharts[0]), firstBytes[0]) << "the other house's chart is its own";
 }
 
 // The standard's and the rating exports write the house's export file

@@ -77,7 +77,9 @@ std::string ReportFolder();
 // when it cannot be read (no report is then made).
 bool SelectReportTemplate(CHTMLReport& report, const std::string& templateName);
 // Writes the whole report to the reports folder under `fileName` through a
-// temporary file; the path written, or "" with a message.
+// temporary file, with the bundled pictures it shows copied beside it and
+// every picture and chart linked by its name alone; the path written, or ""
+// with a message.
 std::string WriteReport(CHTMLReport& report, const std::string& fileName);
 // The name the reports are written under in place of their kind's own
 // (`fileName` above): the command line names each report after its house

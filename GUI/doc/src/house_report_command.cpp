@@ -21,12 +21,22 @@
 #include "model/heatcool_data.h"
 #include "docview/host.h"
 #include "rt/host.h"
+#include "rt/paths.h"
 #include "qor/blocks/all.h"
 #include "qor/runs.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+// The home report run's files, its pass file and SCHEMA.INI too, go into
+// the report run's working folder (`folder`, ending with its separator) for
+// the life of the object: none is left in the user's data folder.
+struct HomeFilesInto {
+    explicit HomeFilesInto(const std::string& folder) { qor::set_home_report_folder(rt::to_stored_path(folder)); }
+    ~HomeFilesInto() { qor::set_home_report_folder(""); }
+    HomeFilesInto(const HomeFilesInto&) = delete;
+    HomeFilesInto& operator=(const HomeFilesInto&) = delete;
+};
 
 constexpr unsigned IDS_EXPORTING = 3222;
 
@@ -152,10 +162,13 @@ bool heating_export_run(CHouseDoc& doc, HouseCommandSteps& st, const std::string
             fs::remove(h + ".Txt", ec);
         }
     } remove{h};
-    qor::PFILE1.FILELIST(1) = std::string_view(h + ".hdf");
+    qor::PFILE1.FILELIST(1) = rt::to_stored_path(h + ".hdf");
     qor::PFILE1.FILELIST(2) = std::string_view("");
     rt::int32 status = 0;
-    qor::HOMRPT(3, status);
+    {
+        const HomeFilesInto into(work);
+        qor::HOMRPT(3, status);
+    }
     if (status == 0) {
         message("INTERNAL ERROR: DoReport - Heating Report failed.");
         return false;
@@ -458,7 +471,7 @@ void CHouseDoc::DoReport(int kind) {
             return;
         }
         baseStem = stem_of(baseHdf);
-        qor::PFILE1.FILELIST(1) = std::string_view(baseStem + ".hdf");
+        qor::PFILE1.FILELIST(1) = rt::to_stored_path(baseStem + ".hdf");
         qor::DEVICE.LSWTCH(14) = 0;  // no user export during report runs
         if (mode == 2 || mode == 4) {
             bridge.SetNoWriteBack(chosen ? 0 : 1);
@@ -472,10 +485,11 @@ void CHouseDoc::DoReport(int kind) {
                 return;
             }
             upStem = stem_of(upHdf);
-            qor::PFILE1.FILELIST(2) = std::string_view(upStem + ".hdf");
+            qor::PFILE1.FILELIST(2) = rt::to_stored_path(upStem + ".hdf");
         } else {
             qor::PFILE1.FILELIST(2) = std::string_view("");
         }
+        const HomeFilesInto into(work);
         qor::HOMRPT(mode, status);
     }
     progress->SetPos(2);

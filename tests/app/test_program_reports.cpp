@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <regex>
 
 #include "app/child_frame.h"
 #include "app/frame_commands.h"
@@ -576,6 +577,40 @@ TEST_F(DesktopReports, CommandLineMultiUnitTechnicalReport) {
     EXPECT_EQ(text, "");
     const std::string why = read_file(out / "messages.txt");
     EXPECT_NE(why.find("not a multi-unit house"), std::string::npos) << why;
+}
+
+// Each report kind, the heating upgrade run of the rating upgrade report
+// among them: the home report files, SCHEMA.INI and the pass file of its
+// run stay in the run's working folder, which goes with them; the page's
+// pictures lie beside it under the names it links them by.
+TEST_F(DesktopReports, AReportRunLeavesOnlyTheReportAndWhatItShows) {
+    // The core's settings and text report, which it keeps in the data
+    // folder, aside.
+    const auto files = [this] {
+        std::vector<std::string> out;
+        for (const std::string& e : entries())
+            if (e != "CONFIG.QOR" && e != "Browse.Rpt") out.push_back(e);
+        return out;
+    };
+    ASSERT_EQ(files(), std::vector<std::string>{"Reference.hse"});
+    doc.m_upgradeData.SetUpgradeSelected(8, 1);  // the rating upgrade report's heating run
+    for (int kind = 1; kind <= 6; ++kind) {
+        SCOPED_TRACE(kind);
+        opened.clear();
+        doc.DoReport(kind);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(files(), std::vector<std::string>{"Reference.hse"});
+        const std::string page = read_file(opened[0].path);
+        static const std::regex src("src=\"([^\"]*)\"");
+        int links = 0;
+        for (auto it = std::sregex_iterator(page.begin(), page.end(), src); it != std::sregex_iterator(); ++it) {
+            const std::string link = (*it)[1].str();
+            ++links;
+            EXPECT_EQ(link.find('/'), std::string::npos) << link;
+            EXPECT_TRUE(fs::is_regular_file(fs::path(opened[0].path).parent_path() / link)) << link;
+        }
+        EXPECT_GT(links, 0);
+    }
 }
 
 }  // namespace

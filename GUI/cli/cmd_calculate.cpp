@@ -217,13 +217,13 @@ int calculate(cli::Context& ctx) {
             // Its report is the multi-unit technical report: the house
             // report asked for is not written, and the run says so.
             if (rc == 0 && ctx.has("--report")) {
-                const std::string asked = ctx.value("--report").empty() ? std::string("Browse.txt") : ctx.value("--report");
+                const std::string asked = ctx.value("--report").empty() ? std::string("Browse.Txt") : ctx.value("--report");
                 std::fprintf(stderr, "ruvovar: %s\n", cli::text(40330, {houseFile, asked}).c_str());
                 return 1;
             }
             return rc;
         }
-        std::printf("%s\n", cli::text(40329, {houseFile, house}).c_str());
+        std::printf("%s\n", cli::text(40329, {houseFile}).c_str());
     }
 
     // A house data file is calculated only when the house file made of it
@@ -334,7 +334,7 @@ int calculate(cli::Context& ctx) {
             return 1;
         }
         std::string readable = ctx.value("--report");
-        readable = readable.empty() ? (fs::path(ctx.user_data) / "Browse.txt").string()
+        readable = readable.empty() ? (fs::path(ctx.user_data) / "Browse.Txt").string()
                                     : fs::absolute(readable, ec).lexically_normal().string();
         if (!rt::write_file_atomic(readable, readable_report(text))) {
             std::fprintf(stderr, "ruvovar: %s could not be written\n", readable.c_str());
@@ -354,7 +354,7 @@ const cli::Registration calculate_option{
 const cli::DefaultAction default_action{calculate};
 const cli::Registration report_option{
     {"--report", "[FILE]|KIND",
-     "with --calculate: also write the report as a person reads it, to FILE (default: Browse.txt in your data "
+     "with --calculate: also write the report as a person reads it, to FILE (default: Browse.Txt in your data "
      "folder); alone: write the HTML report KIND (full, upgrade, shares, fuel-cost, weather) into your data folder",
      cli::Kind::modifier, nullptr, 11}};
 

@@ -37,7 +37,7 @@ int home_report(cli::Context& ctx) {
         cli::WorkFolder work(ctx);
         if (!work.ok()) return 1;
         written = cli::home_report_files(ctx, work, int(mode), ctx.value("--home-report"),
-                                         two ? ctx.value("--upgraded") : std::string());
+                                         two ? ctx.value("--upgraded") : std::string(), ctx.user_data);
         if (written.empty()) return 1;
     } else {
         install_runs_steps();

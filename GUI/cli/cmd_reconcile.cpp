@@ -215,7 +215,7 @@ int reconcile(cli::Context& ctx) {
     const std::string report = report_file_path();
     if (!report.empty() && regular(report)) {
         std::string text;
-        // The report as a person reads it (as Browse.txt): no marker column.
+        // The report as a person reads it (as Browse.Txt): no marker column.
         if (rt::read_regular_file(report, 16 * 1024 * 1024, text))
             ok = write_into(user, "Reconcile.Rpt", qor::readable_report(text), written) && ok;
     }

@@ -151,13 +151,14 @@ private:
 };
 // The core's home report run (HOMRPT `mode`, 1 to 4) of `house` and, for
 // the modes of two houses, `upgraded`: both copied into `work` (slots 1 and
-// 2), the home report files written into the user's data folder named
-// after the houses ("<stem>.Txt"; "<stem>-B.Txt" and "<stem>-U.Txt" when
-// both have one name) with SCHEMA.INI beside them and the pass file.  The
-// home report files written, in order; none, with a message, when the run
-// failed.
+// 2), the home report files written into the folder `into` (by default the
+// working folder itself: a report run's files go with it) named after the
+// houses ("<stem>.Txt"; "<stem>-B.Txt" and "<stem>-U.Txt" when both have
+// one name) with SCHEMA.INI and the pass file beside them.  The home report
+// files written, in order; none, with a message, when the run failed.
 std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder& work, int mode,
-                                           const std::string& house, const std::string& upgraded = "");
+                                           const std::string& house, const std::string& upgraded = "",
+                                           const std::string& into = "");
 // The home report file of the house of --report-of (the bundled reference
 // house without it): the run of mode 1 above; "" with a message.
 std::string home_report_of(const Context& ctx, const WorkFolder& work);

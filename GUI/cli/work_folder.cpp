@@ -94,7 +94,8 @@ bool WorkFolder::deliver(const std::string& made, const std::string& target) con
 }
 
 std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder& work, int mode,
-                                           const std::string& house, const std::string& upgraded) {
+                                           const std::string& house, const std::string& upgraded,
+                                           const std::string& into) {
     using namespace qor;
     install_runs_steps();
     PFILE1.FILELIST(1).blank();
@@ -108,7 +109,9 @@ std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder&
         PFILE1.FILELIST(d + 1) = rt::to_stored_path(copy);
         stems[d] = fs::path(copy).stem().string();
     }
-    set_home_report_folder(rt::to_stored_path(ctx.user_data));
+    // A report run's files stay in its working folder and go with it.
+    const std::string folder = into.empty() ? work.path() : into;
+    set_home_report_folder(rt::to_stored_path(folder));
     rt::int32 status = 0;
     HOMRPT(rt::int32(mode), status);
     set_home_report_folder("");
@@ -120,7 +123,7 @@ std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder&
     const bool same = n == 2 && stems[0] == stems[1];
     for (int d = 0; d < n; ++d)
         written.push_back(
-            (fs::path(ctx.user_data) / (stems[d] + (same ? (d == 0 ? "-B.Txt" : "-U.Txt") : ".Txt"))).string());
+            (fs::path(folder) / (stems[d] + (same ? (d == 0 ? "-B.Txt" : "-U.Txt") : ".Txt"))).string());
     return written;
 }
 

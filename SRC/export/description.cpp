@@ -5,6 +5,7 @@
 // separated by one TAB, records end in CR LF, the file is UTF-8 and is
 // written through a temporary renamed over it.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -160,9 +161,21 @@ std::string describe() {
     auto& X = RAWCHR;
     Writer w;
     // Header.
+    // The header's date keeps the file's own layout, "Mon dd/yy " with the
+    // month of the core's month table, in both languages: the programs that
+    // read the file take the field so.
     rt::FText<10> date, time;
     WHEN(date, time);
-    std::string name = FILNAM.HFILES(1).trimmed();
+    {
+        rt::int32 y = 0, m = 0, d = 0;
+        GET_DATE(y, m, d);
+        char field[16];
+        std::snprintf(field, sizeof field, "%.3s %2d/%02d ", REPTCHC.MONTH(std::clamp<int>(m, 1, 12)).data(),
+                      int(d), int(y % 100));
+        date = field;
+    }
+    // The house as the user's system names it, not the core's stored form.
+    std::string name = rt::resolve_path(FILNAM.HFILES(1).trimmed());
     {
         std::string upper = name;
         for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));

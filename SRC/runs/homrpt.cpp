@@ -207,9 +207,10 @@ void HOMRPT(const rt::int32& mode, rt::int32& status) {
             if (status == 0) break;
         }
         if (status == 0) return;
-        // The pass file.
+        // The pass file: in the data folder, or in the folder the caller
+        // named for the run's files (a report run's own working folder).
         rt::FText<256> folder;
-        folder = FILNAM.HFILES(7).str();
+        folder = s.home_folder.empty() ? FILNAM.HFILES(7).str() : s.home_folder;
         FIXPATH(folder);
         const std::string pass = rtrim(folder.str()) + "CheersRM.Qor";
         WINMSG(" Pass File =" + pass);
@@ -228,7 +229,9 @@ void HOMRPT(const rt::int32& mode, rt::int32& status) {
         WINMSG("mnuIop, iApp, j, nFil, Lang, jUnit" +
                rt::fwrite("(7I5)", {mode, app, j, nfil, lang, junit, convrun ? 1 : 0}));
         std::string text = rt::fwrite("(4I2)", {j, nfil, lang, junit}) + "\r\n";
-        for (int d = 1; d <= nfil; ++d) text += thefile[d] + "\r\n";
+        // Each home report file by the path the user's system opens it by,
+        // not the core's stored form.
+        for (int d = 1; d <= nfil; ++d) text += rt::resolve_path(thefile[d]) + "\r\n";
         status = write(pass, text) ? 1 : 0;
         if (status == 0 || nfil < 1) return;
         // SCHEMA.INI beside each home report file.  Folder names keep their

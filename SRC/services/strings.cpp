@@ -253,14 +253,24 @@ std::string month_field(int m) {
     return text.substr(0, end) + std::string(month_width() - chars, ' ');
 }
 
+bool calendar_day(int year, int month, int day) {
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= (month == 2 && leap ? 29 : days[month - 1]);
+}
+
+std::string date_text(int year, int month, int day) {
+    if (!calendar_day(year, month, day)) return {};
+    char d[16];
+    std::snprintf(d, sizeof d, "%04d-%02d-%02d", year, month, day);
+    return d;
+}
+
 void WHEN(rt::TextRef date, rt::TextRef time) {
     const Now n = now();
-    char d[16], t[16];
-    // French texts: the date as Canadian French writes it in figures.
-    if (DEVICE.IODFLT(6) == 1)
-        std::snprintf(d, sizeof d, "%04d-%02d-%02d", n.year % 10000, n.month % 100, n.day % 100);
-    else
-        std::snprintf(d, sizeof d, "%.3s %2d/%02d ", REPTCHC.MONTH(n.month).data(), n.day, n.year % 100);
+    const std::string d = date_text(n.year, n.month, n.day);
+    char t[16];
     std::snprintf(t, sizeof t, "%02d:%02d:%02d  ", n.hour, n.minute, n.second);
     date = d;
     time = t;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <regex>
 
 #include "app/child_frame.h"
 #include "app/frame_commands.h"
@@ -220,8 +221,8 @@ TEST_F(DesktopReports, EachHouseReportKindWritesItsPageAndRemovesItsHouseFiles) 
     }
 }
 
-// The chart pictures a report page shows (its <img> sources in the reports
-// folder).
+// The chart pictures a report page shows (its <img> sources, beside the
+// page in the reports folder).
 std::vector<std::string> charts_of(const std::string& page) {
     std::vector<std::string> out;
     for (std::size_t at = page.find(".jpg"); at != std::string::npos; at = page.find(".jpg", at + 4)) {
@@ -242,10 +243,11 @@ TEST_F(DesktopReports, ReportsOfTwoHousesKeepTheirOwnFilesAndCharts) {
     const std::vector<std::string> firstCharts = charts_of(first);
     ASSERT_GE(firstCharts.size(), 2u) << first.substr(0, 400);
     std::vector<std::string> firstBytes;
+    const fs::path reports = home / "Reports";
     for (const std::string& c : firstCharts) {
-        EXPECT_EQ(fs::path(c).parent_path(), home / "Reports") << c;
+        EXPECT_EQ(fs::path(c).parent_path(), fs::path()) << c;  // linked by its name alone
         EXPECT_EQ(fs::path(c).filename().string().rfind("Reference-basic-", 0), 0u) << c;
-        firstBytes.push_back(read_file(c));
+        firstBytes.push_back(read_file(reports / c));
         EXPECT_FALSE(firstBytes.back().empty()) << c;
     }
 
@@ -275,8 +277,8 @@ TEST_F(DesktopReports, ReportsOfTwoHousesKeepTheirOwnFilesAndCharts) {
     // The first page and its pictures are as they were.
     EXPECT_EQ(read_file(home / "Reports" / "Reference-basic.htm"), first);
     for (std::size_t i = 0; i < firstCharts.size(); ++i)
-        EXPECT_EQ(read_file(firstCharts[i]), firstBytes[i]) << firstCharts[i];
-    EXPECT_NE(read_file(secondCharts[0]), firstBytes[0]) << "the other house's chart is its own";
+        EXPECT_EQ(read_file(reports / firstCharts[i]), firstBytes[i]) << firstCharts[i];
+    EXPECT_NE(read_file(reports / secondCharts[0]), firstBytes[0]) << "the other house's chart is its own";
 }
 
 // The standard's and the rating exports write the house's export file
@@ -578,6 +580,40 @@ TEST_F(DesktopReports, CommandLineMultiUnitTechnicalReport) {
     EXPECT_EQ(text, "");
     const std::string why = read_file(out / "messages.txt");
     EXPECT_NE(why.find("not a multi-unit house"), std::string::npos) << why;
+}
+
+// Each report kind, the heating upgrade run of the rating upgrade report
+// among them: the home report files, SCHEMA.INI and the pass file of its
+// run stay in the run's working folder, which goes with them; the page's
+// pictures lie beside it under the names it links them by.
+TEST_F(DesktopReports, AReportRunLeavesOnlyTheReportAndWhatItShows) {
+    // The core's settings and text report, which it keeps in the data
+    // folder, aside.
+    const auto files = [this] {
+        std::vector<std::string> out;
+        for (const std::string& e : entries())
+            if (e != "CONFIG.QOR" && e != "Browse.Rpt") out.push_back(e);
+        return out;
+    };
+    ASSERT_EQ(files(), std::vector<std::string>{"Reference.hse"});
+    doc.m_upgradeData.SetUpgradeSelected(8, 1);  // the rating upgrade report's heating run
+    for (int kind = 1; kind <= 6; ++kind) {
+        SCOPED_TRACE(kind);
+        opened.clear();
+        doc.DoReport(kind);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(files(), std::vector<std::string>{"Reference.hse"});
+        const std::string page = read_file(opened[0].path);
+        static const std::regex src("src=\"([^\"]*)\"");
+        int links = 0;
+        for (auto it = std::sregex_iterator(page.begin(), page.end(), src); it != std::sregex_iterator(); ++it) {
+            const std::string link = (*it)[1].str();
+            ++links;
+            EXPECT_EQ(link.find('/'), std::string::npos) << link;
+            EXPECT_TRUE(fs::is_regular_file(fs::path(opened[0].path).parent_path() / link)) << link;
+        }
+        EXPECT_GT(links, 0);
+    }
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST_F(CommandLine, ConversionsSayWhatTheyCannotKeepAndFiguresSayWhichRunTheyAre
     ASSERT_EQ(r.status, 0) << r.out;
     r = run(ruvovar("--calculate '" + hse.string() + "'"));
     EXPECT_EQ(r.status, 0) << r.out;
-    const std::size_t run1 = r.out.find("through the house data file"), figures = r.out.find("Annual space heating"),
+    const std::size_t run1 = r.out.find("converted to a house data file for this run"), figures = r.out.find("Annual space heating"),
                       record = r.out.find("Results record of the house file's own run");
     EXPECT_LT(run1, figures) << r.out;
     EXPECT_LT(figures, record) << r.out;

@@ -225,7 +225,10 @@ foreach(f ${left})
 endforeach()
 file(GLOB reports RELATIVE ${OUT}/Reports ${OUT}/Reports/*)
 foreach(f ${reports})
-  if(NOT f MATCHES "^Reference(Upgraded)?-[-A-Za-z]+[.]htm$" AND NOT f MATCHES "[.]jpg$")
+  # The reports, their charts and the bundled pictures they show, copied
+  # beside them.
+  if(NOT f MATCHES "^Reference(Upgraded)?-[-A-Za-z]+[.]htm$" AND NOT f MATCHES "[.]jpg$"
+     AND NOT EXISTS ${DATA}/Reports/Images/${f})
     message(FATAL_ERROR "the reports folder holds ${f}")
   endif()
 endforeach()

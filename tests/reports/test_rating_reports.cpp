@@ -200,7 +200,7 @@ TEST_F(RatingReport, FrenchHouseTypeAndDate) {
     for (const auto& c : cases) {
         const std::string html = page({{"HouseType", c.first}, {"AuditDate", "09/03/2011"}});
         EXPECT_EQ(value_in(html, "Page1", "HouseType"), c.second) << c.first;
-        EXPECT_EQ(value_in(html, "Page1", "DateOfEval"), "09/03/2011");
+        EXPECT_EQ(value_in(html, "Page1", "DateOfEval"), "2011-03-09");
     }
     qor::DEVICE.IODFLT(6) = 0;
     const std::string html = page({{"HouseType", "Duplex  "}, {"AuditDate", "09/03/2011"}});
@@ -520,28 +520,18 @@ TEST_F(RatingNew, FiveSegmentScale) {
     EXPECT_NEAR(CRatingLabelNewReport::ScalePosition(-5), 10 - 5.0f / 65 * 2, 1e-3);
 }
 
-TEST_F(RatingNew, WrittenDates) {
-    CHTMLReport report;
-    CRatingNewReport r(&report);
-    EXPECT_EQ(r.ShortDate("2011/03/09"), "s2. 09, 2011");
-    EXPECT_EQ(r.LongDate("2011/03/09"), "l3 09, 2011");
-    EXPECT_EQ(r.LongDate("2011/12/31"), "l12 31, 2011");
-    // Texts too short for the form give shorter pieces, never a read past
-    // their end; a month outside the list is "N/A".
-    EXPECT_EQ(r.ShortDate("2011"), "N/A. 11, 2011");
-    EXPECT_EQ(r.LongDate(""), "");  // never entered: no date at all
-    EXPECT_EQ(r.LongDate("0000/00/00"), "");
-    EXPECT_EQ(r.ShortDate("00/00/0000"), "");
-    EXPECT_EQ(r.LongDate("7"), "N/A 7, 7");
-    qor::DEVICE.IODFLT(6) = 1;
-    CHTMLReport fr;
-    CRatingNewReport f(&fr);
-    EXPECT_EQ(f.ShortDate("2011/03/09"), "le 09 s2 2011");
-    EXPECT_EQ(f.LongDate("2011/03/09"), "le 09 l3 2011");
-    // Without a house document the export file's date is written out.
-    const std::string html = page({{"AuditDate", "09/03/2011"}});
-    EXPECT_EQ(value_in(html, "Page1", "DateOfEval"), "le 09 s2 2011");
-    EXPECT_EQ(value_in(html, "Page6", "EvaluationDate"), "le 09 l3 2011");
+TEST_F(RatingNew, EvaluationDatesInTheReportsOneForm) {
+    // Without a house document the export file's date is shown, in the one
+    // form of every report, in both languages.
+    for (int language : {0, 1}) {
+        qor::DEVICE.IODFLT(6) = language;
+        const std::string html = page({{"AuditDate", "09/03/2011"}});
+        EXPECT_EQ(value_in(html, "Page1", "DateOfEval"), "2011-03-09") << language;
+        EXPECT_EQ(value_in(html, "Page5", "DateOfEval"), "2011-03-09") << language;
+        EXPECT_EQ(value_in(html, "Page6", "EvaluationDate"), "2011-03-09") << language;
+    }
+    qor::DEVICE.IODFLT(6) = 0;
+    EXPECT_EQ(value_in(page({{"AuditDate", "00/00/0000"}}), "Page1", "DateOfEval"), "");  // never entered
 }
 
 TEST_F(RatingNew, FuelsEmissionsAndSpillage) {
@@ -604,24 +594,16 @@ TEST_F(RatingNew, LabelFuelLineAndAdvisor) {
     EXPECT_EQ(value_in(html, "Main", "DavevorozTPos"), "2");
     EXPECT_EQ(value_in(html, "Main", "PrefName+Tele"), "");
     EXPECT_EQ(value_in(html, "Main", "PrefCompany"), " Acme ");
-    EXPECT_EQ(value_in(html, "Main", "AuditDate"), "s2. 09, 2011");
+    EXPECT_EQ(value_in(html, "Main", "AuditDate"), "2011-03-09");
 }
 
-TEST(RatingTexts, MonthNamesOfTheProgramInBothLanguages) {
-    // The program's own lists: months by number (long) and by number - 1
-    // (short), in English and French.
+TEST(RatingTexts, ProgramTextsInBothLanguages) {
+    // The program's own texts the rating reports use, in English and French.
     std::string why;
     ASSERT_TRUE(dv::load_program_resources((coretest::fs::path(RUVOVAR_TEST_DATA) / "resources").string(), &why)) << why;
-    struct Lang : CReportBase {
-        explicit Lang(int l) { m_language = l; }
-    };
     dv::set_language(dv::English);
-    EXPECT_EQ(reports::rating::WrittenDate(Lang(0), "2011/03/09", false), "Mar. 09, 2011");
-    EXPECT_EQ(reports::rating::WrittenDate(Lang(0), "2011/03/09", true), "March 09, 2011");
     EXPECT_EQ(dv::load_string(3240), "Electricity");
     dv::set_language(dv::French);
-    EXPECT_EQ(reports::rating::WrittenDate(Lang(1), "2011/03/09", true), "le 09 mars 2011");
-    EXPECT_EQ(reports::rating::WrittenDate(Lang(1), "2011/02/09", false), "le 09 f\xC3\xA9vr. 2011");
     EXPECT_EQ(dv::load_string(3240), "\xC3\x89lectricit\xC3\xA9");
     EXPECT_EQ(dv::load_string(5489), "Les \xC3\xA9missions de gaz \xC3\xA0 effet de serre de votre maison sont de");
     dv::set_language(dv::English);

@@ -313,7 +313,7 @@ TEST_F(HomeRuns, OneHouseWritesItsFileThePassFileAndTheSchema) {
     const auto p = lines(read_file(home.path / "CheersRM.Qor"));
     ASSERT_EQ(p.size(), 2u);
     EXPECT_EQ(p[0], " 1 1 1 1");
-    EXPECT_EQ(p[1], stored("House1.Txt"));
+    EXPECT_EQ(p[1], (home.path / "House1.Txt").string());  // the real path, not the stored form
     const std::string schema = read_file(home.path / "SCHEMA.INI");
     // UTF-8 files; the fuel-use file is named only where it is written.
     const std::string sect = "ColNameHeader=True\r\nFormat=TabDelimited\r\nCharacterSet=65001\r\n";
@@ -323,7 +323,7 @@ TEST_F(HomeRuns, OneHouseWritesItsFileThePassFileAndTheSchema) {
 
 // Houses read from working copies, the files written into the folder the
 // caller names: two houses of one name in two folders give the base and
-// upgrade files there, and the pass file names them.
+// upgrade files there, and the pass file beside them names them.
 TEST_F(HomeRuns, TheFilesGoToTheNamedFolderNamedAfterTheirHouses) {
     namespace fs = std::filesystem;
     for (const char* d : {"w1", "w2", "out"}) fs::create_directory(home.path / d);
@@ -340,10 +340,11 @@ TEST_F(HomeRuns, TheFilesGoToTheNamedFolderNamedAfterTheirHouses) {
         EXPECT_FALSE(fs::exists(home.path / d / "House1.Txt")) << d;
         EXPECT_FALSE(fs::exists(home.path / d / "SCHEMA.INI")) << d;
     }
-    const auto p = lines(read_file(home.path / "CheersRM.Qor"));
+    EXPECT_FALSE(fs::exists(home.path / "CheersRM.Qor")) << "the data folder's pass file is left alone";
+    const auto p = lines(read_file(home.path / "out" / "CheersRM.Qor"));
     ASSERT_EQ(p.size(), 3u);
-    EXPECT_EQ(p[1], stored("out/House1-B.Txt"));
-    EXPECT_EQ(p[2], stored("out/House1-U.Txt"));
+    EXPECT_EQ(p[1], (home.path / "out" / "House1-B.Txt").string());
+    EXPECT_EQ(p[2], (home.path / "out" / "House1-U.Txt").string());
     // Unset, the files go beside the houses again.
     list(stored("w1/House1.hdf"));
     ASSERT_EQ(run(1), 1);

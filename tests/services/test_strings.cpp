@@ -172,9 +172,13 @@ TEST_F(Strings, DatesAndTimes) {
     EXPECT_TRUE(m >= 1 && m <= 12);
     rt::FText<10> date, time;
     WHEN(date, time);
-    EXPECT_TRUE(std::regex_match(date.str(), std::regex("[A-Z][a-z][a-z] [ 1-3][0-9]/[0-9][0-9] ")));
+    // Today in the program's one date form, in both languages.
+    EXPECT_EQ(date.str(), date_text(y, m, d));
     EXPECT_TRUE(std::regex_match(time.str(), std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]  ")));
-    EXPECT_EQ(date.sub(1, 3), REPTCHC.MONTH(m).view());
+    DEVICE.IODFLT(6) = 1;
+    WHEN(date, time);
+    DEVICE.IODFLT(6) = 0;
+    EXPECT_EQ(date.str(), date_text(y, m, d));
     EXPECT_EQ(REPTCHC.RPTDATE.str(), date.str());
     rt::real4 s = -1;
     LOCALT(s);

@@ -31,6 +31,15 @@
 namespace fs = std::filesystem;
 
 namespace {
+// The home report run's files, its pass file and SCHEMA.INI too, go into
+// the report run's working folder (`folder`, ending with its separator) for
+// the life of the object: none is left in the user's data folder.
+struct HomeFilesInto {
+    explicit HomeFilesInto(const std::string& folder) { qor::set_home_report_folder(rt::to_stored_path(folder)); }
+    ~HomeFilesInto() { qor::set_home_report_folder(""); }
+    HomeFilesInto(const HomeFilesInto&) = delete;
+    HomeFilesInto& operator=(const HomeFilesInto&) = delete;
+};
 
 constexpr unsigned IDS_EXPORTING = 3222;
 
@@ -161,7 +170,10 @@ bool heating_export_run(CHouseDoc& doc, HouseCommandSteps& st, const std::string
     qor::PFILE1.FILELIST(1) = rt::to_stored_path(h + ".hdf");
     qor::PFILE1.FILELIST(2) = std::string_view("");
     rt::int32 status = 0;
-    qor::HOMRPT(3, status);
+    {
+        const HomeFilesInto into(work);
+        qor::HOMRPT(3, status);
+    }
     if (status == 0) {
         message("INTERNAL ERROR: DoReport - Heating Report failed.");
         return false;
@@ -497,6 +509,7 @@ void CHouseDoc::DoReport(int kind) {
         } else {
             qor::PFILE1.FILELIST(2) = std::string_view("");
         }
+        const HomeFilesInto into(work);
         qor::HOMRPT(mode, status);
     }
     progress->SetPos(2);

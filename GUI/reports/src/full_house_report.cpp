@@ -50,12 +50,7 @@ std::string CoreListItem(int list, int item) {
     return CReportBase::FixedText(t.view());
 }
 
-std::string EntryDate(int y, int m, int d, int language, bool userFormat) {
-    if (qor::page1::entry_date(y, m, d) == " ") return "";  // not entered
-    std::string date = userFormat ? ShortDate(y, m, d, language) : std::string();
-    if (date.empty()) date = FormatInt("%i", d) + "/" + FormatInt("%i", m) + "/" + FormatInt("%i", y);
-    return date;
-}
+std::string EntryDate(int y, int m, int d, int language) { return ShortDate(y, m, d, language); }
 
 void WriteHouseCodes(CReportBase& r, long b, const HouseCodes& c) {
     r.Text("NumStor63", r.GetListTextByCode(6453, 6454, unsigned(c.storeys)), b);
@@ -371,7 +366,7 @@ void CFullHouseReport::AddTitleAndFileSection() {
     Text("HseId0(15)", FixedText(RAWCHR.HSEID0(15).view()), b);
     {
         const int y = RAWDAT.GENDES(65), m = RAWDAT.GENDES(66), d = RAWDAT.GENDES(67);
-        Data("DateOfEntry", EntryDate(y, m, d, m_language, true), b);
+        Data("DateOfEntry", EntryDate(y, m, d, m_language), b);
     }
     Text("Company", FixedText(RAWCHR.Company.view()), b);
     Text("HseId0(1)", FixedText(RAWCHR.HSEID0(1).view()), b);

@@ -218,27 +218,6 @@ std::string TrimBoth(const std::string& s) {
     return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
 }
 
-std::string WrittenDate(const CReportBase& r, const std::string& date, bool longForm) {
-    // Year: the first four characters; month: the number in characters 6
-    // and 7; day: the last two characters.
-    if (EnteredValue(date).empty()) return "";  // no date entered
-    const std::string year = date.substr(0, 4);
-    const std::string monthText = date.size() > 5 ? date.substr(5, 2) : std::string();
-    const int month = std::atoi(monthText.c_str());
-    const std::string day = date.size() >= 2 ? date.substr(date.size() - 2) : date;
-    const std::string name = r.GetCodeListText(month, longForm);
-    if (r.Language() == 1) return "le " + day + " " + name + " " + year;
-    return longForm ? name + " " + day + ", " + year : name + ". " + day + ", " + year;
-}
-
-std::string RecordFormDate(const std::string& exported) {
-    int y = 0, m = 0, d = 0;
-    if (!ParseDate(exported, y, m, d)) return exported;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", y, m, d);
-    return buf;
-}
-
 SetFigures FiguresOf(const CResultSet& s, IHouseDocument* doc) {
     SetFigures f;
     // Fuel energies electricity, oil, natural gas, propane, wood; costs

@@ -255,8 +255,7 @@ void CRatingLabelNewReport::Generate() {
     Text("BuilderName", house ? str(house->m_builderName) : a.Get("BuilderName"), b);
     Text("PrefName+Tele", NameAndTelephone(AdvisorInfo("NAME"), AdvisorInfo("PHONE")), b);
     Text("PrefCompany", AdvisorInfo("COMPANY"), b);
-    const std::string date = house ? str(house->m_evaluationDate) : rating::RecordFormDate(a.Get("AuditDate"));
-    Text("AuditDate", rating::WrittenDate(*this, date, false), b);
+    Text("AuditDate", ReportDate(house ? str(house->m_evaluationDate) : a.Get("AuditDate"), m_language), b);
     AddFooter();
 }
 

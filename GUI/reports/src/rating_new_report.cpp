@@ -26,8 +26,6 @@ float CRatingNewReport::ScalePosition(float R) {
     return rating::ScalePosition(seg, R);
 }
 
-std::string CRatingNewReport::ShortDate(const std::string& d) const { return rating::WrittenDate(*this, d, false); }
-std::string CRatingNewReport::LongDate(const std::string& d) const { return rating::WrittenDate(*this, d, true); }
 
 std::string CRatingNewReport::GreenhouseSentence(float g68, float g) {
     if (g68 - g > 0)
@@ -61,7 +59,7 @@ void CRatingNewReport::Generate() {
     // change its figures.
     std::unique_ptr<CResultSet> set = murb && m_pBaseResults ? std::make_unique<CResultSet>(*m_pBaseResults) : nullptr;
     const rating::SetFigures f = set ? rating::FiguresOf(*set, doc) : rating::SetFigures{};
-    const std::string recordDate = house ? str(house->m_evaluationDate) : rating::RecordFormDate(a.Get("AuditDate"));
+    const std::string evaluated = ReportDate(house ? str(house->m_evaluationDate) : a.Get("AuditDate"), m_language);
     m_pReport->AddHeader("Header");
     m_pReport->AddPage();
 
@@ -89,7 +87,7 @@ void CRatingNewReport::Generate() {
         Text("BuilderName", a.Get("BuilderName"), b);
         R = float(a.Number("CheersRate"));
     }
-    Text("DateOfEval", ShortDate(recordDate), b);
+    Text("DateOfEval", evaluated, b);
     Data("CheersRate", Format("%.0f", R), b);
     const float S = ScalePosition(R);
     Data("DavevorozPos", Format("%.0f", S), b);
@@ -159,7 +157,7 @@ void CRatingNewReport::Generate() {
     Text("HomeAdvisorCompany", AdvisorInfo("COMPANY"), b);
     Text("HomeAdvisorAddress", advisorAddress, b);
     Text("HomeAdvisorPhone", AdvisorInfo("PHONE"), b);
-    Text("DateOfEval", LongDate(recordDate), b);
+    Text("DateOfEval", evaluated, b);
     Text("ClientFullAddress", full, b);
     Text("FileID", fileId, b);
     AddComments();
@@ -172,7 +170,7 @@ void CRatingNewReport::Generate() {
     Text("HomeAdvisorPhone", AdvisorInfo("PHONE"), b);
     Text("HouseAddress", full, b);
     Text("FileID", fileId, b);
-    Text("EvaluationDate", LongDate(recordDate), b);
+    Text("EvaluationDate", evaluated, b);
     Text("BuilderName", house ? str(house->m_builderName) : a.Get("BuilderName"), b);
     AddFooter();
 }

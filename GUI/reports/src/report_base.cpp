@@ -1,6 +1,7 @@
 // The root report class and the shared helpers of the report generators.
 #include "reports/report_base.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
+#include "qor/services.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
@@ -61,24 +64,7 @@ std::string WindowRowName(const std::string& name) {
     return name + " " + Label(7626, "Windows");
 }
 
-namespace {
-bool is_leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-int days_in(int y, int m) {
-    static const int d[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && is_leap(y) ? 29 : d[m - 1];
-}
-bool valid_day(int y, int m, int d) { return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= days_in(y, m); }
-}  // namespace
-
-std::string ShortDate(int year, int month, int day, int language) {
-    if (!valid_day(year, month, day)) return {};
-    char buf[32];
-    if (language == 1)
-        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
-    else
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
-    return buf;
-}
+std::string ShortDate(int year, int month, int day, int) { return qor::date_text(year, month, day); }
 
 bool ParseDate(std::string_view text, int& year, int& month, int& day) {
     // Three decimal fields separated by '/' (or '-'), blanks around them
@@ -114,7 +100,7 @@ bool ParseDate(std::string_view text, int& year, int& month, int& day) {
         month = int(field[1]);
         year = int(field[2]);
     }
-    return valid_day(year, month, day);
+    return qor::calendar_day(year, month, day);
 }
 
 std::string EnteredValue(std::string_view text) {
@@ -191,11 +177,45 @@ std::string ChartFile(const std::string& name) {
     return ReportFolder() + (report.empty() ? name : report + "-" + name);
 }
 
+namespace {
+// What a report shows lies beside it and is linked by its name alone: a
+// report copied or mailed with its pictures, or its whole folder moved,
+// keeps them.  The charts are drawn there already (ChartFile); each bundled
+// picture the page links is copied there.  False, with a message, when a
+// picture cannot be copied (no report is then written).
+bool link_beside(std::string& html, const std::string& folder) {
+    const auto relink = [&](const std::string& prefix, bool copy) {
+        const std::string from = "\"" + prefix;
+        std::vector<std::string> copied;
+        for (std::size_t at = html.find(from); at != std::string::npos; at = html.find(from, at + 1)) {
+            const std::size_t begin = at + from.size(), end = html.find('"', begin);
+            if (end == std::string::npos) break;
+            const std::string name = html.substr(begin, end - begin);
+            if (name.empty() || name.find('/') != std::string::npos) continue;
+            if (copy && std::find(copied.begin(), copied.end(), name) == copied.end()) {
+                if (const std::error_code ec = rt::copy_file_whole(prefix + name, folder + name)) {
+                    host::message_box("The picture " + prefix + name + " cannot be copied beside the report: " +
+                                          ec.message() + "; no report was written.",
+                                      "Ruvovar");
+                    return false;
+                }
+                copied.push_back(name);
+            }
+            html.erase(at + 1, prefix.size());
+        }
+        return true;
+    };
+    return relink(ImageFolder(), true) && relink(folder, false);
+}
+}  // namespace
+
 std::string WriteReport(CHTMLReport& report, const std::string& fileName) {
     const std::string folder = ReportFolder();
     if (folder.empty()) return {};
     const std::string path = folder + (report_name_slot().empty() ? fileName : report_name_slot());
-    if (!rt::write_file_atomic(path, report.GetHTML(0, -1))) {
+    std::string html = report.GetHTML(0, -1);
+    if (!link_beside(html, folder)) return {};
+    if (!rt::write_file_atomic(path, html)) {
         host::message_box("The report " + path + " cannot be written.", "Ruvovar");
         return {};
     }

@@ -11,6 +11,7 @@
 #include "docview/host.h"
 #include "docview/resources.h"
 #include "qor/blocks/filnam.h"
+#include "qor/services.h"
 #include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
@@ -486,12 +487,14 @@ int CReportRichView::Print(CPrintDevice& dc, const int pageMargins[4], const std
 void CReportRichView::OnPrint(bool preview) {
     int margins[4];
     show_report_steps().pageMargins(margins);
-    char when[64] = "";
+    // The page heading's date as every report writes it.
+    std::string when;
     const std::time_t now = std::time(nullptr);
-    // The date and time as the program's language writes them.
-    const std::string format = dv::load_string_or(30664, "%m/%d/%Y %I:%M %p");
-    if (const std::tm* t = std::localtime(&now))
-        if (std::strftime(when, sizeof when, format.c_str(), t) == 0) std::strftime(when, sizeof when, "%m/%d/%Y %I:%M %p", t);
+    if (const std::tm* t = std::localtime(&now)) {
+        char clock[16] = "";
+        std::strftime(clock, sizeof clock, "%H:%M", t);
+        when = qor::date_text(t->tm_year + 1900, t->tm_mon + 1, t->tm_mday) + " " + clock;
+    }
     // The desktop's print dialog or preview, laid out for the printer
     // chosen there; without a printer, the program's own device.
     const std::string name = m_reportName.empty() ? std::string("Report") : m_reportName;

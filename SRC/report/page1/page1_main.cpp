@@ -98,10 +98,8 @@ std::string label(int k, int n) {
 std::string utf8_text(std::string_view s) { return report_utf8(s); }
 
 std::string entry_date(int year, int month, int day) {
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31) return " ";
-    char b[24];
-    std::snprintf(b, sizeof b, "%04d-%02d-%02d", year, month, day);
-    return b;
+    const std::string d = date_text(year, month, day);
+    return d.empty() ? std::string(" ") : d;
 }
 
 int ceiling_type_item(int type) {

@@ -103,15 +103,6 @@ CHouseData* HouseRecord(IHouseDocument* doc);
 std::vector<CRoomData*> LiveRooms(IHouseDocument& doc);
 // A text trimmed of blanks at both ends.
 std::string TrimBoth(const std::string& s);
-// A house-record date ("yyyy/mm/dd") written out: the short form with the
-// names of list 7135 (code month - 1), the long form with those of list
-// 6586 (code month); English "Mar. 09, 2011" / "March 09, 2011", French
-// "le 09 mars 2011".  The pieces are cut by position within the text: a
-// shorter text gives shorter pieces, never a read past its end.
-std::string WrittenDate(const CReportBase& r, const std::string& date, bool longForm);
-// An export file's "AuditDate" (day/month/year) in the record's form
-// "yyyy/mm/dd"; the text unchanged when it is not a date.
-std::string RecordFormDate(const std::string& exported);
 
 // The figures of a multi-unit result set the rating reports show.  Fuel
 // energies are the set's (MJ; wood as the set holds it), costs in the

@@ -126,10 +126,6 @@ public:
     // The marker position S of a rating on the scale (segment 0 when the
     // rating is on none: below 0 or 101 and above).
     static float ScalePosition(float rating);
-    // The evaluation date of the house record ("yyyy/mm/dd") written out:
-    // short form (month names of string 7135) and long form (6586).
-    std::string ShortDate(const std::string& recordDate) const;
-    std::string LongDate(const std::string& recordDate) const;
     // The greenhouse-gas sentence of the emissions at the rating 68 and now.
     static std::string GreenhouseSentence(float g68, float g);
     // Street, city and province of the house record.

@@ -34,9 +34,9 @@ std::string AsPattern(const std::string& text);
 // the C library's atof without its locale.
 double ToNumber(std::string_view text);
 
-// The short date of a day in the report's language: English "2004-03-05"
-// (year-month-day), French "05/03/2004" (day/month/year).  Empty for a day
-// that does not exist.
+// The date of a day as every report writes it, in both languages
+// (qor::date_text): year-month-day, "2004-03-05".  Empty for a day that
+// does not exist.
 std::string ShortDate(int year, int month, int day, int language);
 // Reads a date field by field in decimal: "day/month/year" (as the export
 // files write it) or the record's own "year/month/day" (a first field of
@@ -77,7 +77,9 @@ std::string ReportFolder();
 // when it cannot be read (no report is then made).
 bool SelectReportTemplate(CHTMLReport& report, const std::string& templateName);
 // Writes the whole report to the reports folder under `fileName` through a
-// temporary file; the path written, or "" with a message.
+// temporary file, with the bundled pictures it shows copied beside it and
+// every picture and chart linked by its name alone; the path written, or ""
+// with a message.
 std::string WriteReport(CHTMLReport& report, const std::string& fileName);
 // The name the reports are written under in place of their kind's own
 // (`fileName` above): the command line names each report after its house

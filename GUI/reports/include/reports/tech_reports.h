@@ -177,9 +177,9 @@ struct HouseCodes {
     int wallColour = 0, roofColour = 0, soil = 0, waterTable = 0, mass = 0;
     float wallUser = 0, roofUser = 0;  // the typed absorptances (selector 1)
 };
-// The date of data entry: the user's short date format (userFormat) or
-// day/month/year; empty for a date not entered.
-std::string EntryDate(int year, int month, int day, int language, bool userFormat);
+// The date of data entry as every report writes it (ShortDate); empty for
+// a date not entered.
+std::string EntryDate(int year, int month, int day, int language);
 // The storeys to the thermal mass of block "GeneralHouseCharacteristics".
 void WriteHouseCodes(CReportBase& r, long block, const HouseCodes& c);
 }  // namespace reports

@@ -69,9 +69,10 @@ void set_compare_test_folder(const std::string& stored_folder);
 // copy step.  Calling it again changes nothing.
 void install_runs_steps();
 // The folder (a stored name) the home report runs write their home report
-// files and SCHEMA.INI into, each file named after its house data file;
-// empty, the default: beside each house data file.  A caller whose house
-// data files are working copies names the user's folder here.
+// files, SCHEMA.INI and the pass file into, each home report file named
+// after its house data file; empty, the default: beside each house data
+// file, the pass file in the data folder.  A caller whose house data files
+// are working copies names the folder the files are for here.
 void set_home_report_folder(const std::string& stored_folder);
 // Forgets every value the runs keep between calls (tests).
 void reset_runs_state();

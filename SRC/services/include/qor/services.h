@@ -152,8 +152,14 @@ void ATTACHF(const rt::int32& mode, const rt::int32& unit, std::string_view name
 // First unit of unit+1..unit+10 not connected: status 0; else status 1.
 void GET_NEXT_UNIT(rt::int32& unit, rt::int32& status);
 void GET_DATE(rt::int32& year, rt::int32& month, rt::int32& day);
-// "Mon dd/yy " (French texts: "yyyy-mm-dd") and "hh:mm:ss  "; also refreshes
-// the core's date text RPTDATE.
+// True for a day of the calendar (years 1 to 9999).
+bool calendar_day(int year, int month, int day);
+// The one written form of a date in every report, export label and message
+// of the program, in both languages: year-month-day, "2011-03-09" (ten
+// characters); empty for a day that does not exist.
+std::string date_text(int year, int month, int day);
+// Today as date_text writes it and "hh:mm:ss  "; also refreshes the core's
+// date text RPTDATE.
 void WHEN(rt::TextRef date, rt::TextRef time);
 // The name of month m (1-12) as a table of the texts' language writes it:
 // the block's 3-character MONTH text in English, the French abbreviation

@@ -31,6 +31,35 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxCostsBytes = 64 * 1024;
 
+// The core's settings file of the user's data folder as it was before the
+// evaluation, put back when the command ends: the cases run as the
+// quick-entry edition, whose house loads save the settings in force (the
+// edition mark, the fuel count, the weather directory's choice), and a
+// later run reading them would take every house for a quick-entry one.
+class SettingsKept {
+public:
+    explicit SettingsKept(const std::string& folder) : path_((fs::path(folder) / "CONFIG.QOR").string()) {
+        std::error_code ec;
+        had_ = fs::is_regular_file(path_, ec) && rt::read_regular_file(path_, kMaxSettingsBytes, bytes_);
+    }
+    ~SettingsKept() {
+        std::error_code ec;
+        std::string now;
+        const bool has = fs::is_regular_file(path_, ec) && rt::read_regular_file(path_, kMaxSettingsBytes, now);
+        if (had_ && (!has || now != bytes_))
+            rt::write_file_atomic(path_, bytes_);
+        else if (!had_ && has)
+            fs::remove(path_, ec);
+    }
+    SettingsKept(const SettingsKept&) = delete;
+    SettingsKept& operator=(const SettingsKept&) = delete;
+
+private:
+    static constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+    std::string path_, bytes_;
+    bool had_ = false;
+};
+
 struct Costs {
     float cost[18] = {};
     bool given[18] = {};
@@ -91,6 +120,7 @@ int upgrade_measures(cli::Context& ctx) {
         }
     }
     if (!cli::use_user_folder(ctx)) return 1;
+    const SettingsKept settings(ctx.user_data);
     install_runs_steps();
     // The core reads a copy in this run's working folder.
     const cli::WorkFolder work(ctx);
@@ -123,10 +153,18 @@ int upgrade_measures(cli::Context& ctx) {
     // library again for each rebuild, so each case is priced at the
     // house's own rates (the standard edition's rebuild names no library
     // and every fuel took the first rate of its type).
-    const rt::int32 edition = DEVICE.IODFLT(23);
+    const rt::int32 edition = DEVICE.IODFLT(23), rebuilds = DEVICE.IODFLT(9), fuels = DEVICE.IODFLT(16);
     DEVICE.IODFLT(23) = 2001;
+    // The cases' text reports (and their plain copies) are scratch of this
+    // run: written into its working folder, not over the user's report.
+    const rt::FText<256> userFolder = FILNAM.HFILES(7);
+    FILNAM.HFILES(7) = rt::to_stored_path(work.path());
+    FIXPATH(FILNAM.HFILES(7));
     VRFUN(1, st);
+    FILNAM.HFILES(7) = userFolder;
     DEVICE.IODFLT(23) = edition;
+    DEVICE.IODFLT(9) = rebuilds;
+    DEVICE.IODFLT(16) = fuels;
     if (st != 0) cli::say(cli::text(40350, {std::to_string(st)}));
     const bool metric = RAWCHR.IUNITS()[0] == 'M';
     const std::string energy = metric ? std::string("MJ") : REPTCHC.MIH(2, 20).trimmed();

@@ -289,8 +289,10 @@ void CFullHouseReport::AddAirLeakageSection() {
     using namespace qor;
     trace_section("AddAirLeakageSection");
     AirLeakageValues v;
-    v.sarea = CALDAT.Sarea;
-    v.estimated = CALDAT.LEAKAC;
+    // The calculation keeps the envelope area and the estimated leakage
+    // area in m2 and cm2 whatever the house's units.
+    v.sarea = float(CALDAT.Sarea * metric_to_report(*this, 2));
+    v.estimated = float(CALDAT.LEAKAC * metric_to_report(*this, 17));
     v.air50 = RAWDAT.AIR50P;
     v.entered = RAWDAT.LEAKAR;
     v.pressure = RAWDAT.GENDES(58);
@@ -374,8 +376,8 @@ void CMurbTechReport::AddAirLeakageSection() {
     const CVentData* vent = info.doc->GetVentData();
     AirLeakageValues v;
     v.murb = true;
-    v.sarea = m_pResults->m_envelopeArea;
-    v.estimated = m_pResults->m_buildingValue;
+    v.sarea = float(m_pResults->m_envelopeArea * metric_to_report(*this, 2));
+    v.estimated = float(m_pResults->m_buildingValue * metric_to_report(*this, 17));
     v.air50 = n->airChangeAt50Pa;
     v.entered = qor::RAWDAT.LEAKAR;  // as the building run left it, as the full report takes it
     v.pressure = n->leakageInputKey;
@@ -383,8 +385,10 @@ void CMurbTechReport::AddAirLeakageSection() {
     v.terrain[1] = n->siteTerrain;
     v.shield[0] = n->wallShielding;
     v.shield[1] = n->flueShielding;
-    v.height[0] = n->anemometerHeight;
-    v.height[1] = n->buildingHeight;
+    // The record's heights are in the document's units.
+    const double fl = doc_to_report(*this, info.doc->GetUnitSystem(), 1);
+    v.height[0] = float(n->anemometerHeight * fl);
+    v.height[1] = float(n->buildingHeight * fl);
     v.fraction[0] = n->leakageFractionCeiling;
     v.fraction[1] = n->leakageFractionWalls;
     v.fraction[2] = n->leakageFractionFloor;
@@ -453,8 +457,15 @@ void CMurbTechReport::AddVentilationSummarySection() {
             v.ductInt[0][k] = vent->duct1Codes[k];
             v.ductInt[1][k] = vent->duct2Codes[k];
         }
-        v.ductReal[0][0] = vent->duct1Length, v.ductReal[0][1] = vent->duct1Diameter, v.ductReal[0][2] = vent->duct1Rsi;
-        v.ductReal[1][0] = vent->duct2Length, v.ductReal[1][1] = vent->duct2Diameter, v.ductReal[1][2] = vent->duct2Rsi;
+        // The ducts' lengths, diameters and resistances in the document's
+        // units (m, mm, RSI or ft, in, R).
+        const int du = info.doc->GetUnitSystem();
+        const double fl = doc_to_report(*this, du, 1), fd = doc_to_report(*this, du, 5),
+                     fr = doc_to_report(*this, du, 4);
+        v.ductReal[0][0] = float(vent->duct1Length * fl), v.ductReal[0][1] = float(vent->duct1Diameter * fd);
+        v.ductReal[0][2] = float(vent->duct1Rsi * fr);
+        v.ductReal[1][0] = float(vent->duct2Length * fl), v.ductReal[1][1] = float(vent->duct2Diameter * fd);
+        v.ductReal[1][2] = float(vent->duct2Rsi * fr);
         v.supply = vent->flowA1;
         v.exhaust = vent->flowB1;
         v.dryerFlow = vent->laundryExhaustFlow;

@@ -14,6 +14,7 @@
 #include "model/model_context.h"
 #include "model/system_data.h"
 #include "qor/blocks/all.h"
+#include "qor/services.h"
 #include "reports/tech_reports.h"
 #include "rt/paths.h"
 #include "section_util.h"
@@ -58,6 +59,15 @@ CMurbTechReport::CMurbTechReport(CHTMLReport* report) {
 }
 
 void CMurbTechReport::Generate() {
+    // The liquid volume label in the report's gallons (imperial or US): the
+    // building's run leaves the core's labels as they were, and they are
+    // given back so.
+    const rt::FText<8> gallons = qor::REPTCHC.MIH(2, 12);
+    if (m_units != 0) qor::IMPUS(m_units == 2 ? 1 : 0);
+    struct GallonLabel {
+        rt::FText<8> kept;
+        ~GallonLabel() { qor::REPTCHC.MIH(2, 12) = kept; }
+    } restore{gallons};
     if (on(1))
         AddTitleAndFileSection();
     else

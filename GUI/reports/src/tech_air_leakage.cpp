@@ -379,7 +379,8 @@ void CMurbTechReport::AddAirLeakageSection() {
     v.sarea = float(m_pResults->m_envelopeArea * metric_to_report(*this, 2));
     v.estimated = float(m_pResults->m_buildingValue * metric_to_report(*this, 17));
     v.air50 = n->airChangeAt50Pa;
-    v.entered = qor::RAWDAT.LEAKAR;  // as the building run left it, as the full report takes it
+    // As the building run left it (in cm2), as the full report takes it.
+    v.entered = float(qor::RAWDAT.LEAKAR * metric_to_report(*this, 17));
     v.pressure = n->leakageInputKey;
     v.terrain[0] = n->stationTerrain;
     v.terrain[1] = n->siteTerrain;

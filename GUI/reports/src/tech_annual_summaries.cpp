@@ -422,7 +422,7 @@ void CMurbTechReport::AddAnnualSpaceHeatingSummary() {
     SpaceHeatingSummaryValues v;
     v.designTemp = PARM.DHDBT;
     v.designLoss = float(Fw * CALDAT.DSGNHL);  // the result set keeps no copy of it
-    v.volume = n->houseVolume;
+    v.volume = float(n->houseVolume * doc_to_report(*this, info.doc->GetUnitSystem(), 3));
     v.hrv = vent && vent->ventKind == 2;
     v.credit = float(Fw * HRVDAT.VNTHTC);
     for (int m = 1; m <= 12; ++m) {

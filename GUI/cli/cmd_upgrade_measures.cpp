@@ -31,35 +31,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxCostsBytes = 64 * 1024;
 
-// The core's settings file of the user's data folder as it was before the
-// evaluation, put back when the command ends: the cases run as the
-// quick-entry edition, whose house loads save the settings in force (the
-// edition mark, the fuel count, the weather directory's choice), and a
-// later run reading them would take every house for a quick-entry one.
-class SettingsKept {
-public:
-    explicit SettingsKept(const std::string& folder) : path_((fs::path(folder) / "CONFIG.QOR").string()) {
-        std::error_code ec;
-        had_ = fs::is_regular_file(path_, ec) && rt::read_regular_file(path_, kMaxSettingsBytes, bytes_);
-    }
-    ~SettingsKept() {
-        std::error_code ec;
-        std::string now;
-        const bool has = fs::is_regular_file(path_, ec) && rt::read_regular_file(path_, kMaxSettingsBytes, now);
-        if (had_ && (!has || now != bytes_))
-            rt::write_file_atomic(path_, bytes_);
-        else if (!had_ && has)
-            fs::remove(path_, ec);
-    }
-    SettingsKept(const SettingsKept&) = delete;
-    SettingsKept& operator=(const SettingsKept&) = delete;
-
-private:
-    static constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
-    std::string path_, bytes_;
-    bool had_ = false;
-};
-
 struct Costs {
     float cost[18] = {};
     bool given[18] = {};
@@ -120,7 +91,11 @@ int upgrade_measures(cli::Context& ctx) {
         }
     }
     if (!cli::use_user_folder(ctx)) return 1;
-    const SettingsKept settings(ctx.user_data);
+    // The cases run as the quick-entry edition, whose house loads save the
+    // settings in force (the edition mark, the fuel count, the weather
+    // directory's choice): a later run would take every house for a
+    // quick-entry one.
+    const cli::SettingsKept settings(ctx);
     install_runs_steps();
     // The core reads a copy in this run's working folder.
     const cli::WorkFolder work(ctx);

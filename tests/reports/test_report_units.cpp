@@ -293,5 +293,38 @@ TEST_F(ReportUnits, TextComparisonInEveryUnitSystem) {
     EXPECT_FALSE(fs::exists(dir.path / "Browse.Rpt"));
 }
 
+// One figure for one thing: the reference house's figures in its full
+// report, in the comparison and in --calculate agree within their printed
+// rounding.
+TEST_F(ReportUnits, OneFigureForOneThingAcrossReports) {
+    const std::string house = data("Reference.hdf");
+    ASSERT_EQ(run(dir.path, "--report full --report-of \"" + house + "\""), 0);
+    const auto full = rows(coretest::read_file(dir.path / "Reports" / "Reference-full.htm"));
+    ASSERT_EQ(run(dir.path, "--report comparison --report-of \"" + house + "," + data("OldBrick.Hdf") + "\""), 0);
+    const auto cmp = rows(coretest::read_file(dir.path / "Reports" / "Reference-OldBrick-comparison.htm"));
+    near(figure(cmp, "Design heat loss, Watts"), figure(full, "Design heat loss (W)"), 1, "design heat loss");
+    near(figure(cmp, "Envelope surface area, m2"), figure(full, "Envelope area (m2)"), 0.1, "envelope area");
+    near(figure(cmp, "House volume, m3"), figure(full, "House volume (m3)"), 0.1, "house volume");
+    near(figure(cmp, "Daily hot water use, Litres"), figure(full, "Daily hot water use (L)"), 0.1, "hot water");
+    const double gas = calculated(dir.path, house, "Natural gas");
+    near(figure(cmp, "Natural gas (m3)"), gas, 0.1, "gas of the comparison");
+    near(figure(cmp, "Exhaust air change, ach"), figure(full, "Air changes (ach)"), 0.01, "central air changes");
+    const double rating = calculated(dir.path, house, "Rating:");
+    near(figure(full, "Rating"), std::floor(rating + 0.5), 0, "rating");
+    near(figure(cmp, "Rating"), rating, 0.05, "rating of the comparison");
+}
+
+// A multi-unit building run as one house would give figures of neither its
+// units nor the building: the comparison refuses it and writes no report.
+TEST_F(ReportUnits, ComparisonRefusesAMultiUnitBuilding) {
+    std::string out;
+    EXPECT_EQ(run(dir.path, "--report comparison --report-of \"" + data("Reference.hdf") + "," + data("TwoUnit.hse") + "\"",
+                  &out),
+              1 << 8)
+        << out;
+    EXPECT_NE(out.find("multi-unit building"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(dir.path / "Reports" / "Reference-TwoUnit-comparison.htm"));
+}
+
 }  // namespace
 #endif

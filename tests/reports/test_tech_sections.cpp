@@ -382,6 +382,11 @@ TEST_F(TechSections, RoofCavityAndConstructionDetails) {
 // ------------------------------------------------------------ air leakage
 TEST_F(TechSections, AirLeakageBlocksFlowsAndRequirement) {
     using namespace qor;
+    // The core's texts: the rooms are named as the text report names them.
+    boot_bundled();
+    DEVICE.IODFLT(4) = 1;
+    DEVICE.IODFLT(6) = 0;
+    RAWCHR.IMUCHR() = "M";
     RAWCHR.HSETYP() = "B";
     RAWDAT.LEAKAR = 100;
     CALDAT.Sarea = 0;  // divided by 0.01
@@ -406,8 +411,10 @@ TEST_F(TechSections, AirLeakageBlocksFlowsAndRequirement) {
     html = full({9});
     const auto req = rows_in(html, "F326VentReq");
     ASSERT_EQ(req.size(), 2u);
-    EXPECT_THAT(req[0].cells, ElementsAre("#FFFFFF", "6752:4", "1", "21.2", " ", "21.2"));
-    EXPECT_THAT(req[1].cells, ElementsAre("#FFFFFF", "6752:4", "2", "10.6", " ", "21.2"));
+    // The third count's kind in the text report (never a multi-unit
+    // building's "Unit 4").
+    EXPECT_THAT(req[0].cells, ElementsAre("#FFFFFF", "Bathrooms, kitchen", "1", "21.2", "cfm", "21.2"));
+    EXPECT_THAT(req[1].cells, ElementsAre("#FFFFFF", "Bathrooms, kitchen", "2", "10.6", "cfm", "21.2"));
     RAWDAT.ROOMS(3) = 0;
     EXPECT_THAT(section_blocks(full({9})), Not(Contains("F326VentReq")));
 }

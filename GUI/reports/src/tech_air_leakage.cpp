@@ -89,8 +89,7 @@ void WriteAirLeakage(CReportBase& r, const AirLeakageValues& v) {
     b = r.Block("F326VentReq");
     Table t{rep, b, "VentReqTable"};
     const std::string unit = core_unit(r, 19);
-    const unsigned list = v.murb ? 7110 : 6752;
-    auto label = [&](unsigned code) { return r.GetListText(list, int(code)); };
+    auto label = [&](unsigned code) { return r.GetListText(7110, int(code)); };
     auto row = [&](const std::string& name, int count, double rate) {
         t.row({"#FFFFFF", esc(name), I(count), F("%.1f", rate * v.kf), unit, F("%.1f", count * rate * v.kf)});
     };
@@ -100,8 +99,10 @@ void WriteAirLeakage(CReportBase& r, const AirLeakageValues& v) {
         for (int i = 0; i < 5; ++i)
             if (v.rooms[i] > 0) row(names[i], v.rooms[i], rates[i]);
     } else {
-        const std::string names[5] = {label(1) + ", " + label(2) + ", " + label(3), label(6), label(4), label(5),
-                                      label(7)};
+        // A house's rooms by the kinds the calculation counts them in (the
+        // text report's names), not a multi-unit building's unit kinds.
+        std::string names[5];
+        for (int i = 0; i < 5; ++i) names[i] = CoreListItem(502, i + 1);
         for (int i = 0; i < 5; ++i) {
             if (v.rooms[i] <= 0) continue;
             if (i == 2) {
@@ -230,7 +231,7 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
             r.Data("Exhaust", F("%.2f", v.ratedExhaust), b);
         }
     }
-    bool balance = false;
+    bool balance = false, balanced = true;
     r.Block("AirLeakAndVentSummary");
     if (v.S > 0) {
         const long b = r.Block("F326Req");
@@ -250,14 +251,20 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
             r.Data("ReqVentRate", F("%.3f", v.supply), b);
             r.Data("VFL", U, b);
             r.Data("MACH", F("%.2f", v.supplyAch), b);
-            r.Data("Balance", reports::Label(7630, "Balanced"), b);
-            if (std::fabs(v.supply - v.exhaust) > tol) {
+            // Supply and exhaust that differ (an exhaust-only system) are
+            // said to be unbalanced.
+            const bool unbalanced = std::fabs(v.supply - v.exhaust) > tol;
+            const std::string state =
+                unbalanced ? reports::Label(7690, "Unbalanced") : reports::Label(7630, "Balanced");
+            r.Data("Balance", state, b);
+            if (unbalanced) {
                 b = r.Block("CentVentExRate");
                 r.Data("ReqVentRate", F("%.3f", v.exhaust), b);
                 r.Data("VFL", U, b);
                 r.Data("MACH", F("%.2f", v.exhaustAch), b);
-                r.Data("Balance", reports::Label(7630, "Balanced"), b);
+                r.Data("Balance", state, b);
             }
+            balanced = !unbalanced;
         }
     }
     if (others) {
@@ -270,7 +277,9 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
         const double per = r.Units() == 0 ? 3.6 : 60.0;
         r.Data("MACH2", F("%.2f", v.volume != 0 ? v.otherExhaust * per / v.volume : 0.0), b);
     }
-    if (balance) r.Data("Balance", reports::Label(7630, "Balanced"), r.Block("TotBal"));
+    if (balance)
+        r.Data("Balance", balanced ? reports::Label(7630, "Balanced") : reports::Label(7690, "Unbalanced"),
+               r.Block("TotBal"));
     if (v.runStatus > 0) {
         const long b = r.Block("AirLeakAndVentSummary2");
         r.Data("ENUN", r.GetUnitLabel(6), b);

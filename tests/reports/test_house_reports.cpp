@@ -116,7 +116,8 @@ TEST_F(Reports, ProvincesPeriodsAndDates) {
     for (const auto& y : years) EXPECT_EQ(CReportBase::GetYearBuiltPeriod(y.first), y.second) << y.first;
     // Fields are read in decimal, so 08 and 09 are days and months.
     EXPECT_EQ(reports::ReportDate("08/09/2004", 0), "2004-09-08");
-    EXPECT_EQ(reports::ReportDate("08/09/2004", 1), "08/09/2004");
+    // One form in both languages: year-month-day.
+    EXPECT_EQ(reports::ReportDate("08/09/2004", 1), "2004-09-08");
     EXPECT_EQ(reports::ReportDate("2004/09/08", 0), "2004-09-08");  // the record's own form
     EXPECT_EQ(reports::ReportDate("31/02/2004", 0), "31/02/2004");  // no such day: shown as given
     EXPECT_EQ(reports::ReportDate("soon", 0), "soon");

@@ -200,7 +200,7 @@ TEST_F(RatingReport, FrenchHouseTypeAndDate) {
     for (const auto& c : cases) {
         const std::string html = page({{"HouseType", c.first}, {"AuditDate", "09/03/2011"}});
         EXPECT_EQ(value_in(html, "Page1", "HouseType"), c.second) << c.first;
-        EXPECT_EQ(value_in(html, "Page1", "DateOfEval"), "09/03/2011");
+        EXPECT_EQ(value_in(html, "Page1", "DateOfEval"), "2011-03-09");
     }
     qor::DEVICE.IODFLT(6) = 0;
     const std::string html = page({{"HouseType", "Duplex  "}, {"AuditDate", "09/03/2011"}});
@@ -523,12 +523,13 @@ TEST_F(RatingNew, FiveSegmentScale) {
 TEST_F(RatingNew, WrittenDates) {
     CHTMLReport report;
     CRatingNewReport r(&report);
-    EXPECT_EQ(r.ShortDate("2011/03/09"), "s2. 09, 2011");
+    // One written form in the whole report: the long one.
+    EXPECT_EQ(r.ShortDate("2011/03/09"), "l3 09, 2011");
     EXPECT_EQ(r.LongDate("2011/03/09"), "l3 09, 2011");
     EXPECT_EQ(r.LongDate("2011/12/31"), "l12 31, 2011");
     // Texts too short for the form give shorter pieces, never a read past
     // their end; a month outside the list is "N/A".
-    EXPECT_EQ(r.ShortDate("2011"), "N/A. 11, 2011");
+    EXPECT_EQ(r.ShortDate("2011"), "N/A 11, 2011");
     EXPECT_EQ(r.LongDate(""), "");  // never entered: no date at all
     EXPECT_EQ(r.LongDate("0000/00/00"), "");
     EXPECT_EQ(r.ShortDate("00/00/0000"), "");
@@ -536,11 +537,11 @@ TEST_F(RatingNew, WrittenDates) {
     qor::DEVICE.IODFLT(6) = 1;
     CHTMLReport fr;
     CRatingNewReport f(&fr);
-    EXPECT_EQ(f.ShortDate("2011/03/09"), "le 09 s2 2011");
+    EXPECT_EQ(f.ShortDate("2011/03/09"), "le 09 l3 2011");
     EXPECT_EQ(f.LongDate("2011/03/09"), "le 09 l3 2011");
     // Without a house document the export file's date is written out.
     const std::string html = page({{"AuditDate", "09/03/2011"}});
-    EXPECT_EQ(value_in(html, "Page1", "DateOfEval"), "le 09 s2 2011");
+    EXPECT_EQ(value_in(html, "Page1", "DateOfEval"), "le 09 l3 2011");
     EXPECT_EQ(value_in(html, "Page6", "EvaluationDate"), "le 09 l3 2011");
 }
 

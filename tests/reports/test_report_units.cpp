@@ -314,6 +314,24 @@ TEST_F(ReportUnits, OneFigureForOneThingAcrossReports) {
     near(figure(cmp, "Rating"), rating, 0.05, "rating of the comparison");
 }
 
+// Dates in one form in both languages: year-month-day, never a day/month
+// that reads as month/day.
+TEST_F(ReportUnits, DatesInOneFormInBothLanguages) {
+    const std::regex dayMonth("\\b[0-9]{1,2}/[0-9]{1,2}/[0-9]{4}\\b");
+    for (const char* lang : {"en", "fr"}) {
+        const fs::path user = dir.path / lang;
+        ASSERT_EQ(run(user, std::string("--language ") + lang + " --report full"), 0);
+        const std::string full = coretest::read_file(user / "Reports" / "Reference-full.htm");
+        EXPECT_NE(full.find("2011-03-09"), std::string::npos) << lang;
+        EXPECT_FALSE(std::regex_search(full, dayMonth)) << lang;
+        ASSERT_EQ(run(user, std::string("--language ") + lang + " --report murb-technical --report-of \"" +
+                                data("TwoUnit.hse") + "\""),
+                  0);
+        const std::string murb = coretest::read_file(user / "Reports" / "TwoUnit-murb-technical.htm");
+        EXPECT_FALSE(std::regex_search(murb, dayMonth)) << lang;
+    }
+}
+
 // A multi-unit building run as one house would give figures of neither its
 // units nor the building: the comparison refuses it and writes no report.
 TEST_F(ReportUnits, ComparisonRefusesAMultiUnitBuilding) {

@@ -114,7 +114,7 @@ void CMurbTechReport::AddTitleAndFileSection() {
     long b = Block("FileInfo2");
     Text("FileID", core(RAWCHR.FileID.view()), b);
     Text("HseId0(15)", h ? or_blank(cstr(h->m_advisorName)) : core(RAWCHR.HSEID0(15).view()), b);
-    Data("DateOfEntry", EntryDate(RAWDAT.GENDES(65), RAWDAT.GENDES(66), RAWDAT.GENDES(67), m_language, false), b);
+    Data("DateOfEntry", EntryDate(RAWDAT.GENDES(65), RAWDAT.GENDES(66), RAWDAT.GENDES(67), m_language, true), b);
     Text("Company", h ? or_blank(cstr(h->m_advisorCompany)) : core(RAWCHR.Company.view()), b);
     Text("HseId0(1)", h ? or_blank(cstr(h->m_clientName)) : core(RAWCHR.HSEID0(1).view()), b);
     Text("HseId0(2)", h ? or_blank(cstr(h->m_clientAddress)) : core(RAWCHR.HSEID0(2).view()), b);

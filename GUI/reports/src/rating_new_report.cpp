@@ -26,7 +26,8 @@ float CRatingNewReport::ScalePosition(float R) {
     return rating::ScalePosition(seg, R);
 }
 
-std::string CRatingNewReport::ShortDate(const std::string& d) const { return rating::WrittenDate(*this, d, false); }
+// One written form of a date in the whole report: the long one.
+std::string CRatingNewReport::ShortDate(const std::string& d) const { return rating::WrittenDate(*this, d, true); }
 std::string CRatingNewReport::LongDate(const std::string& d) const { return rating::WrittenDate(*this, d, true); }
 
 std::string CRatingNewReport::GreenhouseSentence(float g68, float g) {

@@ -72,11 +72,11 @@ bool valid_day(int y, int m, int d) { return y >= 1 && y <= 9999 && m >= 1 && m 
 
 std::string ShortDate(int year, int month, int day, int language) {
     if (!valid_day(year, month, day)) return {};
+    // Year-month-day in both languages: a French 09/03/2011 reads as
+    // 3 September to an English reader and the other way round.
+    (void)language;
     char buf[32];
-    if (language == 1)
-        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
-    else
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
     return buf;
 }
 

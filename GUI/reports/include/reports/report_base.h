@@ -34,9 +34,9 @@ std::string AsPattern(const std::string& text);
 // the C library's atof without its locale.
 double ToNumber(std::string_view text);
 
-// The short date of a day in the report's language: English "2004-03-05"
-// (year-month-day), French "05/03/2004" (day/month/year).  Empty for a day
-// that does not exist.
+// The short date of a day: "2004-03-05" (year-month-day) in both
+// languages, so that no reader takes the day for the month.  Empty for a
+// day that does not exist.
 std::string ShortDate(int year, int month, int day, int language);
 // Reads a date field by field in decimal: "day/month/year" (as the export
 // files write it) or the record's own "year/month/day" (a first field of

@@ -172,7 +172,7 @@ int pair_report(Context& ctx, int which) {
     WorkFolder work(ctx);
     if (!work.ok()) return 1;
     const std::vector<std::string> files =
-        home_report_files(ctx, work, 2, ctx.value("--report-of"), ctx.value("--upgraded"));
+        home_report_files(ctx, work, 2, ctx.value("--report-of"), ctx.value("--upgraded"), true);
     if (files.size() != 2) return 1;
     const std::string& a = files[0];
     const std::string& b = files[1];

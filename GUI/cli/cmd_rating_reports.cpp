@@ -29,14 +29,6 @@ namespace cli {
 namespace {
 namespace fs = std::filesystem;
 
-// The single house's home report file, written by the core's home report
-// run into the user's data folder from a copy in the run's working folder;
-// its path, or "" with a message.
-std::string house_with_export(Context& ctx) {
-    WorkFolder work(ctx);
-    if (!work.ok()) return {};
-    return home_report_of(ctx, work);
-}
 
 // The multi-unit run of a house file and its rating report (with the
 // upgrade kind also the run of a copy with the selected upgrades; the
@@ -92,7 +84,11 @@ int finish(Context& ctx, const std::string& path) {
 
 int rating_kind_report(Context& ctx, const std::string& kind) {
     if (kind == "rating-murb" || kind == "rating-upgrade-murb") return finish(ctx, murb_report(ctx, kind != "rating-murb"));
-    const std::string house = house_with_export(ctx);
+    // The single house's home report file, written by the core's home
+    // report run into the run's working folder from a copy there.
+    WorkFolder work(ctx);
+    if (!work.ok()) return 1;
+    const std::string house = home_report_of(ctx, work);
     if (house.empty()) return 1;
     if (kind == "label" || kind == "label-full") return finish(ctx, reports::RunRatingLabelReport(house, kind == "label-full"));
     if (kind == "rating-new") return finish(ctx, reports::RunRatingNewReport(house));

@@ -168,10 +168,15 @@ private:
 // both have one name) with SCHEMA.INI beside them and the pass file.  The
 // home report files written, in order; none, with a message, when the run
 // failed.
+// With `scratch` the files (and SCHEMA.INI and the pass file) are written
+// into `work` instead: the intermediate files of a report, which leave
+// nothing in the user's folder and never replace an earlier --home-report's.
 std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder& work, int mode,
-                                           const std::string& house, const std::string& upgraded = "");
+                                           const std::string& house, const std::string& upgraded = "",
+                                           bool scratch = false);
 // The home report file of the house of --report-of (the bundled reference
-// house without it): the run of mode 1 above; "" with a message.
+// house without it): the run of mode 1 above, into `work`; "" with a
+// message.
 std::string home_report_of(const Context& ctx, const WorkFolder& work);
 
 // A house file (".hse") written through the bridge as a house data file

@@ -18,6 +18,7 @@
 #include "doc/house_commands.h"
 #include "qor/blocks/all.h"
 #include "qor/runs.h"
+#include "qor/services.h"
 #include "rt/paths.h"
 #include "rt/files.h"
 
@@ -112,7 +113,7 @@ bool WorkFolder::deliver(const std::string& made, const std::string& target) con
 }
 
 std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder& work, int mode,
-                                           const std::string& house, const std::string& upgraded) {
+                                           const std::string& house, const std::string& upgraded, bool scratch) {
     using namespace qor;
     install_runs_steps();
     PFILE1.FILELIST(1).blank();
@@ -126,9 +127,18 @@ std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder&
         PFILE1.FILELIST(d + 1) = rt::to_stored_path(copy);
         stems[d] = fs::path(copy).stem().string();
     }
-    set_home_report_folder(rt::to_stored_path(ctx.user_data));
+    const std::string into = scratch ? work.slot(9) : ctx.user_data;
+    if (into.empty()) return {};
+    set_home_report_folder(rt::to_stored_path(into));
+    // The pass file goes to the core's folder: the working folder too.
+    const rt::FText<256> userFolder = FILNAM.HFILES(7);
+    if (scratch) {
+        FILNAM.HFILES(7) = rt::to_stored_path(into);
+        FIXPATH(FILNAM.HFILES(7));
+    }
     rt::int32 status = 0;
     HOMRPT(rt::int32(mode), status);
+    FILNAM.HFILES(7) = userFolder;
     set_home_report_folder("");
     if (status != 1) {
         say(text(40607, {house}));
@@ -138,14 +148,14 @@ std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder&
     const bool same = n == 2 && stems[0] == stems[1];
     for (int d = 0; d < n; ++d)
         written.push_back(
-            (fs::path(ctx.user_data) / (stems[d] + (same ? (d == 0 ? "-B.Txt" : "-U.Txt") : ".Txt"))).string());
+            (fs::path(into) / (stems[d] + (same ? (d == 0 ? "-B.Txt" : "-U.Txt") : ".Txt"))).string());
     return written;
 }
 
 std::string home_report_of(const Context& ctx, const WorkFolder& work) {
     std::string house = ctx.value("--report-of");
     if (house.empty()) house = (fs::path(ctx.data) / "Reference.hdf").string();
-    const std::vector<std::string> files = home_report_files(ctx, work, 1, house);
+    const std::vector<std::string> files = home_report_files(ctx, work, 1, house, "", true);
     return files.empty() ? std::string() : files[0];
 }
 

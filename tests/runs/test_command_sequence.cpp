@@ -3,6 +3,7 @@
 // later run prints.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,13 @@ int run(const fs::path& user, const std::string& args, std::string* out = nullpt
     if (out) *out = coretest::read_file(log);
     return rc;
 }
+// The settings file as the core reads it: a weather directory's name is
+// looked up whatever its letter case (the house loaded last spells it).
+std::string settings_of(const fs::path& user) {
+    std::string t = coretest::read_file(user / "CONFIG.QOR");
+    for (char& c : t) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
 std::string data(const std::string& name) { return "\"" + std::string(RUVOVAR_TEST_DATA) + "/" + name + "\""; }
 
 TEST(CommandSequence, NoRunChangesWhatALaterRunPrints) {
@@ -29,13 +37,13 @@ TEST(CommandSequence, NoRunChangesWhatALaterRunPrints) {
     std::string first, out;
     ASSERT_EQ(run(user, "--calculate " + data("Reference.hdf"), &first), 0) << first;
     ASSERT_EQ(run(user, "--report label", &out), 0) << out;
-    const std::string settings = coretest::read_file(user / "CONFIG.QOR");
+    const std::string settings = settings_of(user);
     const std::string report = coretest::read_file(user / "Browse.Rpt");
     ASSERT_FALSE(settings.empty());
 
     // The upgrade evaluation runs its cases as quick-entry houses.
     ASSERT_EQ(run(user, "--upgrade-measures " + data("QuickUpgrade.hdf"), &out), 0) << out;
-    EXPECT_EQ(coretest::read_file(user / "CONFIG.QOR"), settings);
+    EXPECT_EQ(settings_of(user), settings);
     EXPECT_EQ(coretest::read_file(user / "Browse.Rpt"), report);
     EXPECT_FALSE(fs::exists(user / "Browse.Txt"));
     EXPECT_FALSE(fs::exists(user / "Upgrade.Rpt"));
@@ -54,7 +62,7 @@ TEST(CommandSequence, NoRunChangesWhatALaterRunPrints) {
     }
     // The comparison leaves the calculation's report as it was.
     EXPECT_EQ(coretest::read_file(user / "Browse.Rpt"), report);
-    EXPECT_EQ(coretest::read_file(user / "CONFIG.QOR"), settings);
+    EXPECT_EQ(settings_of(user), settings);
     // And the calculation prints what it printed first (the report line
     // aside, which names the same file).
     ASSERT_EQ(run(user, "--calculate " + data("Reference.hdf"), &out), 0) << out;
@@ -63,6 +71,29 @@ TEST(CommandSequence, NoRunChangesWhatALaterRunPrints) {
     const std::string full = coretest::read_file(user / "Reports" / "Reference-full.htm");
     EXPECT_NE(full.find("Ontario"), std::string::npos);
     EXPECT_EQ(full.find("Northwest Territory"), std::string::npos);
+}
+
+// A report's intermediate files (the home report files, SCHEMA.INI, the
+// pass file) stay in the run's working folder; what the report shows is
+// beside it: its charts and its pictures.
+TEST(CommandSequence, ReportsLeaveOnlyTheirPagesAndWhatTheyShow) {
+    coretest::TempDir dir;
+    const fs::path user = dir.path / "data";
+    std::string out;
+    ASSERT_EQ(run(user, "--home-report " + data("House1.Hdf"), &out), 0) << out;
+    const std::string schema = coretest::read_file(user / "SCHEMA.INI");
+    for (const std::string args : {std::string("--report label"), std::string("--report rating"),
+                                   "--report upgrade --report-of " + data("Reference.hdf") + " --upgraded " +
+                                       data("ReferenceUpgraded.hdf")})
+        ASSERT_EQ(run(user, args, &out), 0) << args << ": " << out;
+    EXPECT_FALSE(fs::exists(user / "Reference.Txt"));
+    EXPECT_FALSE(fs::exists(user / "ReferenceUpgraded.Txt"));
+    EXPECT_EQ(coretest::read_file(user / "SCHEMA.INI"), schema) << "the home report's SCHEMA.INI was rewritten";
+    const std::string page = coretest::read_file(user / "Reports" / "Reference-label.htm");
+    const std::string images = (user / "Reports" / "Images").string();
+    EXPECT_NE(page.find("src=\"" + images + "/logo.svg"), std::string::npos) << page.substr(0, 2000);
+    EXPECT_TRUE(fs::exists(user / "Reports" / "Images" / "logo.svg"));
+    EXPECT_EQ(page.find(RUVOVAR_TEST_DATA), std::string::npos) << "a picture taken from the program folder";
 }
 
 }  // namespace

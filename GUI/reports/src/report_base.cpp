@@ -12,6 +12,7 @@
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "rt/host.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
 
@@ -144,7 +145,29 @@ std::string with_slash(std::string s) {
 std::string ProgramFolder() { return with_slash(rt::resolve_path(qor::FILNAM.HOMEDIR.trimmed())); }
 std::string UserFolder() { return with_slash(rt::resolve_path(qor::FILNAM.HFILES(7).trimmed())); }
 std::string TemplateFolder() { return ProgramFolder() + "Reports/"; }
-std::string ImageFolder() { return TemplateFolder() + "Images/"; }
+std::string ImageFolder() {
+    // The pictures a report shows (the logo, the rating scales) are put
+    // beside it, as its charts are: a report copied or mailed with its
+    // folder keeps them.  A picture already there with the same size is
+    // left alone; one that cannot be copied is shown from the program
+    // folder.
+    const std::string program = TemplateFolder() + "Images/";
+    const std::string reports = ReportFolder();
+    if (reports.empty()) return program;
+    const std::string beside = reports + "Images/";
+    std::error_code ec;
+    fs::create_directories(beside, ec);
+    bool all = fs::is_directory(beside, ec);
+    for (const auto& e : fs::directory_iterator(program, ec)) {
+        if (!all) break;
+        if (!e.is_regular_file(ec)) continue;
+        const fs::path target = fs::path(beside) / e.path().filename();
+        std::error_code size;
+        if (fs::exists(target, ec) && fs::file_size(target, size) == e.file_size(size)) continue;
+        all = !rt::copy_file_whole(e.path().string(), target.string());
+    }
+    return all && !ec ? beside : program;
+}
 
 std::string ReportFolder() {
     const std::string user = qor::FILNAM.HFILES(7).trimmed();

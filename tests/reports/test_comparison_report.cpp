@@ -396,6 +396,26 @@ TEST_F(Comparison, FuelTablesAndTotals) {
     EXPECT_EQ(value_in(html, "FuelCostTotal", "D3"), "");
 }
 
+// The monthly performance rows that a sum would make meaningless: the
+// COPs' mean over the months the system runs, the humidity's mean of the
+// twelve months.  Heating 0.9 in three months: 2.7 / 3 = 0.90; cooling COP
+// 3 and 4 in two months: 3.50; humidity 50 % in six months: 300 / 12 = 25.0.
+TEST_F(Comparison, MonthlyPerformanceMeans) {
+    using namespace qor;
+    start();
+    RAWCHR.AIRCON() = "Y";
+    for (int m = 1; m <= 12; ++m) {
+        HEATPM.COPMON(m) = m <= 3 ? 0.9f : 0.0f;
+        COOLCM.ACMCOP(m) = m == 7 ? 3.0f : m == 8 ? 4.0f : 0.0f;
+        COOLCM.ACRH(m) = m <= 6 ? 50.0f : 0.0f;
+    }
+    ASSERT_TRUE(gen->AddHouseColumn(nullptr, nullptr, "a"));
+    const std::string html = finish();
+    EXPECT_EQ(value_in(html, "SpaceHeatPerf", "D17"), "0.90");
+    EXPECT_EQ(value_in(html, "AirConPerf", "D17"), "3.50");
+    EXPECT_EQ(value_in(html, "AirConPerf", "D18"), "25.0");
+}
+
 TEST_F(Comparison, SwitchedOffSectionsWriteNothingAndTheCoreIsPutBack) {
     using namespace qor;
     for (int k = 1; k <= 11; ++k) CMPDAT.CMPFLG(k) = k == 5 ? 1 : 2;

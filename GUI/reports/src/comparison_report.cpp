@@ -483,6 +483,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     const float F = m_units == 0 ? 3.6f : P * 0.001f;
     if (On(10)) {
         float s[8] = {};
+        int running = 0;
         for (int m = 1; m <= 12; ++m) {
             s[1] += F * HEATPM.ESPHR(m);
             s[2] += F * HEATPM.FURNEN(m);
@@ -491,8 +492,13 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
             s[5] += F * HEATPM.HPMPEN(m);
             s[6] += F * (HEATPM.FURNEN(m) + HEATPM.PILOTE(m) + HEATPM.FANEN(m) + HEATPM.HPMPEN(m));
             s[7] += HEATPM.COPMON(m);
+            if (HEATPM.COPMON(m) > 0) ++running;
         }
-        for (int n = 1; n <= 7; ++n) key(SpaceHeatPerf, n, "%.1f", s[n]);
+        // A sum of monthly COPs means nothing to a reader: their mean over
+        // the months the system runs.
+        s[7] = running > 0 ? s[7] / float(running) : 0.0f;
+        for (int n = 1; n <= 6; ++n) key(SpaceHeatPerf, n, "%.1f", s[n]);
+        key(SpaceHeatPerf, 7, "%.2f", s[7]);
     }
     // Monthly air-conditioning performance.
     if (On(11)) {
@@ -500,6 +506,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
             for (int n = 1; n <= 8; ++n) Key(AirConPerf, D(n), "N.A.");
         } else {
             float s[9] = {};
+            int running = 0;
             for (int m = 1; m <= 12; ++m) {
                 s[1] += F * COOLCM.ACSCL(m);
                 s[2] += F * COOLCM.ACLCL(m);
@@ -509,8 +516,15 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
                 s[6] += COOLCM.ACTEN(m);
                 s[7] += COOLCM.ACMCOP(m);
                 s[8] += COOLCM.ACRH(m);
+                if (COOLCM.ACMCOP(m) > 0) ++running;
             }
-            for (int n = 1; n <= 8; ++n) key(AirConPerf, n, "%.1f", s[n]);
+            // Means, not sums, of the monthly COP (over the months the air
+            // conditioner runs) and of the relative humidity.
+            s[7] = running > 0 ? s[7] / float(running) : 0.0f;
+            s[8] /= 12.0f;
+            for (int n = 1; n <= 6; ++n) key(AirConPerf, n, "%.1f", s[n]);
+            key(AirConPerf, 7, "%.2f", s[7]);
+            key(AirConPerf, 8, "%.1f", s[8]);
         }
     }
     return true;

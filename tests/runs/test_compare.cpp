@@ -305,9 +305,9 @@ TEST_F(BundledCompare, TheFrenchReportHasFrenchLabels) {
     ASSERT_TRUE(use_language('F', why)) << why;
     const std::string report = compare();
     EXPECT_EQ(DEVICE.IODFLT(6), 1);
-    for (const char* fr : {"Pertes nettes de ventil.", "Pertes brutes", "Rendement, système 1", "Valeur de la cote"})
+    for (const char* fr : {"Pertes nettes de ventil.", "Pertes brutes", "Rendement, système 1", "Renouv. nat., mois le plus bas"})
         EXPECT_NE(report.find(fr), std::string::npos) << fr;
-    for (const char* en : {"Net ventilation loss", "Gross heat loss", "Efficiency, system", "Rating value",
+    for (const char* en : {"Net ventilation loss", "Gross heat loss", "Efficiency, system", "lowest month",
                            "Compressor energy", "Heat supplied"})
         EXPECT_EQ(report.find(en), std::string::npos) << en;
 }

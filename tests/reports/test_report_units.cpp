@@ -312,6 +312,17 @@ TEST_F(ReportUnits, OneFigureForOneThingAcrossReports) {
     const double rating = calculated(dir.path, house, "Rating:");
     near(figure(full, "Rating"), std::floor(rating + 0.5), 0, "rating");
     near(figure(cmp, "Rating"), rating, 0.05, "rating of the comparison");
+    // The rating report's quantities are the calculation's, rounded to
+    // whole units (House1's 4294.0 m3 of gas, OldBrick's 3124.6 L of oil).
+    const struct {
+        const char *house, *fuel, *stem;
+    } fuels[] = {{"House1.Hdf", "Natural gas", "House1"}, {"OldBrick.Hdf", "Oil", "OldBrick"}};
+    for (const auto& f : fuels) {
+        const fs::path user = dir.path / f.stem;
+        ASSERT_EQ(run(user, "--report rating --report-of \"" + data(f.house) + "\""), 0);
+        const auto page = rows(coretest::read_file(user / "Reports" / (std::string(f.stem) + "-rating.htm")));
+        near(figure(page, f.fuel), calculated(user, data(f.house), f.fuel), 0.5, std::string(f.stem) + " " + f.fuel);
+    }
 }
 
 // Dates in one form in both languages: year-month-day, never a day/month

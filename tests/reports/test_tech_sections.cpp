@@ -488,7 +488,7 @@ TEST_F(TechSections, RoomLoadsDetailOrderAndFoundationShading) {
     for (const auto& r : rows)
         if (r.name == "Body2") labels.push_back(r.cells[0]);
     EXPECT_THAT(std::vector<std::string>(labels.begin(), labels.begin() + 6),
-                ElementsAre("W:North", "-G:G1", "-G:G2", "-D:Front", "--G:G3", "Basement"));
+                ElementsAre("Wall: North", "Window: G1", "Window: G2", "Door: Front", "Window: G3", "Basement"));
     // The subtotal leaves out the foundation row: 100 + 10 + 20 + 50 + 30.
     EXPECT_THAT(column(rows, "Body4", 0), Contains("210"));
     EXPECT_THAT(column(rows, "Body4", 1), Contains("11"));

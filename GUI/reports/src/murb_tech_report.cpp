@@ -119,7 +119,13 @@ void CMurbTechReport::AddTitleAndFileSection() {
     Text("HseId0(1)", h ? or_blank(cstr(h->m_clientName)) : core(RAWCHR.HSEID0(1).view()), b);
     Text("HseId0(2)", h ? or_blank(cstr(h->m_clientAddress)) : core(RAWCHR.HSEID0(2).view()), b);
     Text("HseId1(1)", h ? or_blank(cstr(h->m_city)) : core(RAWCHR.HSEID1(1).view()), b);
-    Text("HseId1(2)", h ? or_blank(cstr(h->m_province)) : core(RAWCHR.HSEID1(2).view()), b);
+    // The province by its name, as the title's weather location gives it
+    // ("Ontario", never "ON" a few lines further down).
+    {
+        const std::string given = h ? or_blank(cstr(h->m_province)) : core(RAWCHR.HSEID1(2).view());
+        const std::string name = GetProvinceName(given, m_language != 0);
+        Text("HseId1(2)", name.empty() ? given : name, b);
+    }
     Text("HseId2(3)", h ? or_blank(cstr(h->m_postalCode)) : core(RAWCHR.HSEID2(3).view()), b);
     Text("TelePh", h ? or_blank(cstr(h->m_telephone)) : core(RAWCHR.RCT1.view()), b);
     const std::string mail = h ? or_blank(cstr(h->m_mailingText)) : core(RAWCHR.HSEID0(16).view());

@@ -343,6 +343,26 @@ TEST_F(ReportUnits, DatesInOneFormInBothLanguages) {
     }
 }
 
+// The weather report of a directory station names its province (the
+// station's region), in the report's language.
+TEST_F(ReportUnits, WeatherReportNamesTheStationsProvince) {
+    const struct {
+        const char *lang, *station, *province;
+    } cases[] = {{"en", "13", "Ontario"}, {"fr", "1", "Colombie-Britannique"}};
+    for (const auto& c : cases) {
+        const fs::path user = dir.path / c.lang;
+        ASSERT_EQ(run(user, std::string("--language ") + c.lang + " --report weather --report-of " + c.station), 0);
+        const auto page = rows(coretest::read_file(user / "Reports" / ("weather-" + std::string(c.station) + ".htm")));
+        bool found = false;
+        for (const auto& r : page)
+            if (r.size() == 2 && r[0] == "Province") {
+                found = true;
+                EXPECT_EQ(r[1], c.province) << c.lang;
+            }
+        EXPECT_TRUE(found) << c.lang;
+    }
+}
+
 // A multi-unit building run as one house would give figures of neither its
 // units nor the building: the comparison refuses it and writes no report.
 TEST_F(ReportUnits, ComparisonRefusesAMultiUnitBuilding) {

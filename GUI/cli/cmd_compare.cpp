@@ -1,24 +1,47 @@
 // --compare A --house2 B [--house3 C] [--house4 D] [--units metric|imperial|us]
 // [--sections 1,4,8]: the comparison of two to four houses side by side.
-// The core reads copies of the houses in the run's working folder; the
-// comparison is written as the core's text report into the user's data
-// folder and its name printed.  The command line takes
+// The core reads copies of the houses in the run's working folder and
+// writes its text report there (the last calculation's report in the
+// user's data folder stays as it was); the comparison is given to the user
+// in the readable form of the text reports, as Compare.txt in the user's
+// data folder, the houses named as the user named them, and its name
+// printed.  The command line takes
 // one value per option, so the houses after the first are named with
 // --house2, --house3 and --house4.
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "qor/blocks/all.h"
 #include "qor/report.h"
+#include "qor/report/readable.h"
 #include "qor/runs.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace {
 namespace fs = std::filesystem;
+
+constexpr std::size_t kMaxReportBytes = std::size_t(64) << 20;
+
+// The readable comparison: the core's report without its marker column,
+// each compared house named by the path the user gave ("File # 1 --> "
+// names the working copy the core read).
+std::string readable_comparison(const std::string& marked, const std::vector<std::string>& given) {
+    std::string text = qor::readable_report(marked);
+    for (std::size_t k = 0; k < given.size(); ++k) {
+        const std::string head = "File #" + std::string(k < 9 ? " " : "") + std::to_string(k + 1) + " --> ";
+        const std::size_t at = text.find(head);
+        if (at == std::string::npos) continue;
+        const std::size_t end = text.find('\n', at);
+        text.replace(at + head.size(), (end == std::string::npos ? text.size() : end) - at - head.size(), given[k]);
+    }
+    return text;
+}
 
 int compare(cli::Context& ctx) {
     using namespace qor;
@@ -58,11 +81,15 @@ int compare(cli::Context& ctx) {
     for (int k = 0; k < 4; ++k) CMPDA2.HSELST(k + 1).blank();
     cli::WorkFolder work(ctx);
     if (!work.ok()) return 1;
+    std::vector<std::string> given, copies;
     for (int k = 0; k < 4; ++k) {
         if (names[k].empty()) continue;
         const std::string copy = work.copy_house(names[k], k + 1);
         if (copy.empty()) return 1;
         ++n;
+        std::error_code ec;
+        given.push_back(fs::absolute(names[k], ec).lexically_normal().string());
+        copies.push_back(rt::to_stored_path(copy));
         CMPDA2.HSELST(n) = rt::to_stored_path(copy);
         CMPDAT.CASPTR(n) = 0;
     }
@@ -70,13 +97,38 @@ int compare(cli::Context& ctx) {
     for (int k = 1; k <= 11; ++k) CMPDAT.CMPFLG(k) = flags[k] ? 1 : 2;
     DEVICE.IODFLT(4) = u;
     rt::int32 status = 0;
+    // The core's report and what its house loads save go to the working
+    // folder.
+    const rt::FText<256> userFolder = FILNAM.HFILES(7);
+    FILNAM.HFILES(7) = rt::to_stored_path(work.path());
+    FIXPATH(FILNAM.HFILES(7));
     CMPHND(882, status);
+    FILNAM.HFILES(7) = userFolder;
     if (CMPDAT.NUMCASE < 1) {
         cli::say(cli::text(40432));
         return 1;
     }
     if (cli::write_failed()) return 1;
-    const std::string report = report_file_path();
+    // A house left out shifts the columns: each column is named after the
+    // copy it read.
+    std::vector<std::string> columns;
+    for (int k = 1; k <= CMPDAT.NUMCASE && k <= 4; ++k) {
+        const std::string read = CMPDA2.HSELST(k).trimmed();
+        std::string name = read;
+        for (std::size_t i = 0; i < copies.size(); ++i)
+            if (copies[i] == read) name = given[i];
+        columns.push_back(name);
+    }
+    std::string marked, why;
+    if (!rt::read_regular_file(report_file_path(), kMaxReportBytes, marked, &why)) {
+        cli::say(cli::text(40605, {"Compare.txt"}));
+        return 1;
+    }
+    const std::string report = (fs::path(ctx.user_data) / "Compare.txt").string();
+    if (!rt::write_file_atomic(report, readable_comparison(marked, columns))) {
+        cli::say(cli::text(40605, {"Compare.txt"}));
+        return 1;
+    }
     std::printf("%s\n%s\n", cli::text(40414, {std::to_string(int(CMPDAT.NUMCASE))}).c_str(),
                 cli::text(40415, {report}).c_str());
     return CMPDAT.NUMCASE == n ? 0 : 1;
@@ -84,8 +136,8 @@ int compare(cli::Context& ctx) {
 
 const cli::Registration compare_option{
     {"--compare", "HOUSE",
-     "compare HOUSE with --house2 FILE (and --house3, --house4) side by side in a text report in your data "
-     "folder (--units metric|imperial|us, --sections 1,4,8 for a choice of the eleven sections)",
+     "compare HOUSE with --house2 FILE (and --house3, --house4) side by side in the text report Compare.txt "
+     "in your data folder (--units metric|imperial|us, --sections 1,4,8 for a choice of the eleven sections)",
      cli::Kind::action, compare, 46}};
 const cli::Registration house2_option{
     {"--house2", "FILE", "with --compare: the second house", cli::Kind::modifier, nullptr, 47}};

@@ -61,6 +61,8 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
     const std::string stem = fs::path(house).stem().string();
     const fs::path target = fs::path(ctx.user_data) / StandardExportFileName(house);
     if (!cli::check_save_target(ctx, target.string())) return 1;
+    // The separator is set for this export only.
+    const cli::SettingsKept settings(ctx);
     cli::WorkFolder work(ctx);
     if (!work.ok()) return 1;
     const std::string copy = work.copy_house(house, 1, stem);

@@ -299,10 +299,17 @@ int comparison_report(Context& ctx) {
             const std::string given = fs::absolute(houses[i], ec).lexically_normal().string();
             const std::string ext = fs::path(given).extension().string();
             std::string hdf;
+            bool building = false;
             if (ext == ".hse" || ext == ".HSE")
-                hdf = house_file_for_calculation(ctx, given, work.slot(int(i) + 1));
+                hdf = house_file_for_calculation(ctx, given, work.slot(int(i) + 1), &building);
             else if (fs::is_regular_file(given, ec))
                 hdf = work.copy_house(given, int(i) + 1);
+            // A multi-unit building run as one house gives figures that are
+            // the building's in no report: it is refused.
+            if (building) {
+                say(text(40690, {given}));
+                return 1;
+            }
             qor::CMPDA2.HSELST(int(i) + 1) = rt::to_stored_path(hdf.empty() ? given : hdf);
             if (hdf.empty() || !calculate_house(hdf)) {
                 failed.push_back(houses[i]);

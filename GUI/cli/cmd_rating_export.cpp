@@ -36,6 +36,8 @@ int rating_export(cli::Context& ctx) {
     const std::string stem = fs::path(ctx.value("--rating-export")).stem().string();
     const fs::path target = fs::path(ctx.user_data) / RatingExportFileName(ctx.value("--rating-export"));
     if (!cli::check_save_target(ctx, target.string())) return 1;
+    // The separator is set for this export only.
+    const cli::SettingsKept settings(ctx);
     cli::WorkFolder work(ctx);
     if (!work.ok()) return 1;
     const std::string base = work.copy_house(ctx.value("--rating-export"), 1, stem + "-base");

@@ -91,6 +91,11 @@ int upgrade_measures(cli::Context& ctx) {
         }
     }
     if (!cli::use_user_folder(ctx)) return 1;
+    // The cases run as the quick-entry edition, whose house loads save the
+    // settings in force (the edition mark, the fuel count, the weather
+    // directory's choice): a later run would take every house for a
+    // quick-entry one.
+    const cli::SettingsKept settings(ctx);
     install_runs_steps();
     // The core reads a copy in this run's working folder.
     const cli::WorkFolder work(ctx);
@@ -123,10 +128,18 @@ int upgrade_measures(cli::Context& ctx) {
     // library again for each rebuild, so each case is priced at the
     // house's own rates (the standard edition's rebuild names no library
     // and every fuel took the first rate of its type).
-    const rt::int32 edition = DEVICE.IODFLT(23);
+    const rt::int32 edition = DEVICE.IODFLT(23), rebuilds = DEVICE.IODFLT(9), fuels = DEVICE.IODFLT(16);
     DEVICE.IODFLT(23) = 2001;
+    // The cases' text reports (and their plain copies) are scratch of this
+    // run: written into its working folder, not over the user's report.
+    const rt::FText<256> userFolder = FILNAM.HFILES(7);
+    FILNAM.HFILES(7) = rt::to_stored_path(work.path());
+    FIXPATH(FILNAM.HFILES(7));
     VRFUN(1, st);
+    FILNAM.HFILES(7) = userFolder;
     DEVICE.IODFLT(23) = edition;
+    DEVICE.IODFLT(9) = rebuilds;
+    DEVICE.IODFLT(16) = fuels;
     if (st != 0) cli::say(cli::text(40350, {std::to_string(st)}));
     const bool metric = RAWCHR.IUNITS()[0] == 'M';
     const std::string energy = metric ? std::string("MJ") : REPTCHC.MIH(2, 20).trimmed();

@@ -118,6 +118,24 @@ bool use_user_folder(const Context& ctx);
 // message, when the file may not be written.
 bool check_save_target(const Context& ctx, const std::string& target);
 
+// The core's settings file of the user's data folder (CONFIG.QOR) as it
+// was when the object was made, put back when it goes: a command that sets
+// core settings for its own work (the quick-entry edition of the upgrade
+// cases, the separator of an export) leaves them to no later run, though
+// the core saves the settings in force at every house load.  A file the
+// run made is removed.
+class SettingsKept {
+public:
+    explicit SettingsKept(const Context& ctx);
+    ~SettingsKept();
+    SettingsKept(const SettingsKept&) = delete;
+    SettingsKept& operator=(const SettingsKept&) = delete;
+
+private:
+    std::string path_, bytes_;
+    bool had_ = false;
+};
+
 // The private working folder of one run, in the user's data folder
 // (".ruvovar-work.<pid>-XXXXXX", made by MakePrivateWorkFolder): the copies
 // of the houses the run calculates and the files the core writes beside
@@ -160,7 +178,8 @@ std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder&
                                            const std::string& house, const std::string& upgraded = "",
                                            const std::string& into = "");
 // The home report file of the house of --report-of (the bundled reference
-// house without it): the run of mode 1 above; "" with a message.
+// house without it): the run of mode 1 above, into `work`; "" with a
+// message.
 std::string home_report_of(const Context& ctx, const WorkFolder& work);
 
 // A house file (".hse") written through the bridge as a house data file

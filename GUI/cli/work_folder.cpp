@@ -18,6 +18,7 @@
 #include "doc/house_commands.h"
 #include "qor/blocks/all.h"
 #include "qor/runs.h"
+#include "qor/services.h"
 #include "rt/paths.h"
 #include "rt/files.h"
 
@@ -25,6 +26,25 @@ namespace cli {
 namespace {
 namespace fs = std::filesystem;
 }  // namespace
+
+namespace {
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
+}  // namespace
+
+SettingsKept::SettingsKept(const Context& ctx) : path_((fs::path(ctx.user_data) / "CONFIG.QOR").string()) {
+    std::error_code ec;
+    had_ = fs::is_regular_file(path_, ec) && rt::read_regular_file(path_, kMaxSettingsBytes, bytes_);
+}
+
+SettingsKept::~SettingsKept() {
+    std::error_code ec;
+    std::string now;
+    const bool has = fs::is_regular_file(path_, ec) && rt::read_regular_file(path_, kMaxSettingsBytes, now);
+    if (had_ && (!has || now != bytes_))
+        rt::write_file_atomic(path_, bytes_);
+    else if (!had_ && has)
+        fs::remove(path_, ec);
+}
 
 WorkFolder::WorkFolder(const Context& ctx) : user_(ctx.user_data) {
     path_ = MakePrivateWorkFolder(user_, "work");

@@ -1,5 +1,6 @@
 #include "qor/report/readable.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -20,6 +21,33 @@ std::string trim_right(std::string s) {
     return s;
 }
 
+// A unit label printed in a field of fixed width ("(MJ      )") reads
+// "(MJ)": the blanks move after the closing parenthesis, so that the
+// columns after it stay where they were.
+std::string close_unit_labels(const std::string& line) {
+    std::string out;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t open = line.find('(', at);
+        if (open == std::string::npos) break;
+        const std::size_t close = line.find_first_of("()", open + 1);
+        out.append(line, at, open + 1 - at);
+        at = open + 1;
+        if (close == std::string::npos || line[close] != ')' || close - open > 24) continue;
+        const std::string inside = line.substr(open + 1, close - open - 1);
+        std::size_t used = inside.size();
+        while (used > 0 && inside[used - 1] == ' ') --used;
+        // A label (not blank, no run of blanks inside) with blanks after it.
+        if (used == 0 || used == inside.size() || inside[0] == ' ' || inside.find("  ") < used) continue;
+        out.append(inside, 0, used);
+        out += ')';
+        out.append(inside.size() - used, ' ');
+        at = close + 1;
+    }
+    out.append(line, std::min(at, line.size()), std::string::npos);
+    return out;
+}
+
 }  // namespace
 
 std::string readable_report(const std::string& marked) {
@@ -34,7 +62,7 @@ std::string readable_report(const std::string& marked) {
     std::string out;
     bool last_blank = true;
     auto put = [&](const std::string& line) {
-        const std::string t = trim_right(line);
+        const std::string t = trim_right(close_unit_labels(line));
         if (t.empty() && last_blank) return;  // never two empty lines in a row
         out += t;
         out += '\n';

@@ -172,8 +172,9 @@ void capture_compare_items(int j) {
         for (int k = 6; k <= 9; ++k) found = found || c1(CTLCHR, std::size_t(k)) == t;
         D(j, 51) = found ? r4(K, 18544) : r4(R, 47296);
     }
-    D(j, 52) = HRVDAT.EXHFLO(1, 1);
-    D(j, 53) = HRVDAT.EXHFLO(2, 1);
+    // The central system's supply and exhaust flows (L/s).
+    D(j, 52) = HRVDAT.VNTSUP;
+    D(j, 53) = HRVDAT.VNTEXH;
     float v = std::max(R.HSEVOL, 1.0f);
     if (c1(RAWCHR, 132103) != ' ' && c1(RAWCHR, 132107) == 'H' && c1(RAWCHR, 132108) != 'O') v -= R.GENDAT(1);
     v = std::max(v, 1.0f);
@@ -308,6 +309,25 @@ std::string list_item(int list, int k) {
 
 }  // namespace
 
+float compare_item_factor(int item, bool us) {
+    const auto& V = CONDAT;
+    // The heat losses of the components and the zones: MJ to million Btu.
+    if ((item >= 1 && item <= 47) || item == 116 || item == 117) return V.CVRT(2, 6);
+    // The daily hot water: litres to imperial or US gallons.
+    if (item == 74) return us ? kLitresToUsGallons : V.CVRT(2, 9);
+    // The central system's flows: L/s to cfm.
+    if (item == 52 || item == 53) return V.CVRT(2, 12);
+    if (item < 48 || item > 89) return 1.0f;
+    const int q = V.PTRUNIT(item - 47);
+    if (q <= 0 || q > 24) return 1.0f;
+    // Natural gas: cubic metres to cubic feet, the report's label.
+    if (item == 86) return V.CVRT(2, 3);
+    float f = V.CVRT(2, q);
+    // Oil and propane: litres to US gallons from the table's imperial ones.
+    if (us && (item == 87 || item == 88)) f *= kImperialToUsGallons;
+    return f;
+}
+
 void CMPREP() {
     auto& C = CMPDAT;
     auto& D = C.CMPDTA;
@@ -326,20 +346,9 @@ void CMPREP() {
         return keep.back();
     };
     if (!metric) {
-        for (int c = 1; c <= 4; ++c) D(c, 74) *= us ? 0.2641720f : V.CVRT(2, 9);
         METSET(0, us ? 'U' : 'I');
-        for (int c = 1; c <= 4; ++c) {
-            for (int i = 1; i <= 47; ++i) D(c, i) *= V.CVRT(2, 6);
-            for (int i = 116; i <= 117; ++i) D(c, i) *= V.CVRT(2, 6);
-            for (int i = 48; i <= 89; ++i) {
-                const int q = V.PTRUNIT(i - 47);
-                if (q <= 0 || q > 24) continue;
-                float f = V.CVRT(2, q);
-                if (i == 86) f *= 0.1f;
-                if (us && (i == 87 || i == 88)) f *= 1.20095f;
-                D(c, i) *= f;
-            }
-        }
+        for (int c = 1; c <= 4; ++c)
+            for (int i = 1; i <= 118; ++i) D(c, i) *= compare_item_factor(i, us);
     }
     Writer w;
     Writer::putf("(1X)", {});
@@ -351,8 +360,8 @@ void CMPREP() {
         ++w.n;
         rt::FText<256> folder, name;
         PARSEP(CMPDA2.HSELST(j), folder, name);
-        std::string nm = rtrim(name.str());
-        if (nm.size() >= 3) nm = nm.substr(0, nm.size() - 3) + "hse";
+        // The file as it was read (a house data file, never a ".hse").
+        const std::string nm = rtrim(name.str());
         Writer::putf("(A,I2,2A)", {" File #", j, " --> ", txt(nm)});
         names.push_back(rt::fwrite("(A6,I2)", {"File #", j}));
         if (std::fabs(D(j, 112)) > 0.01f) airtight = true;
@@ -478,7 +487,14 @@ void CMPREP() {
     if (C.CMPFLG(4) == 1) {
         w.put(1438, {txt(sect)});
         w.fixed(metric ? 1439 : 1440, w.items({48, 49, 50, 51}));
-        w.fixed(1441, w.items({52, 53, 111, 54, 55}));
+        {
+            const std::string_view flow = txt(REPTCHC.MIH(s, 20).str());
+            std::vector<rt::OutItem> it{flow};
+            w.cols(it, 52);
+            it.emplace_back(flow);
+            for (int i : {53, 111, 54, 55}) w.cols(it, i);
+            w.fixed(1441, it);
+        }
         w.fixed(metric ? 1442 : 1443, w.items({56, 57, 58, 59}));
     }
     if (C.CMPFLG(5) == 1) {
@@ -497,8 +513,11 @@ void CMPREP() {
     if (C.CMPFLG(8) == 1) {
         w.fixed(1452, with({txt(sect)}, {81, 118, 82, 83, 84}));
         w.put(1453, {txt(sect)});
+        // Oil and propane in US gallons take the US gallon label.
         for (int k = 1; k <= 5; ++k)
-            w.put(1454, with({txt(REPTCHC.SRCE(k).str()), txt(REPTCHC.MIH(s, 12 + k).str())}, {84 + k}));
+            w.put(1454, with({txt(REPTCHC.SRCE(k).str()),
+                              txt(REPTCHC.MIH(s, us && (k == 3 || k == 4) ? 12 : 12 + k).str())},
+                             {84 + k}));
     }
     if (C.CMPFLG(9) == 1) {
         w.put(1455, {txt(sect)});
@@ -531,21 +550,10 @@ void CMPREP() {
             for (int i = 103; i <= 104; ++i) D(c, i) *= 1.0f / f;
     }
     if (!metric) {
-        for (int c = 1; c <= 4; ++c) D(c, 74) *= us ? 3.785410f : V.CVRT(1, 9);
         RAWCHR.IUNITS() = "M";
         METSET(1, 'M');
-        for (int c = 1; c <= 4; ++c) {
-            for (int i = 1; i <= 47; ++i) D(c, i) *= 1.0f / V.CVRT(2, 6);
-            for (int i = 116; i <= 117; ++i) D(c, i) *= 1.0f / V.CVRT(2, 6);
-            for (int i = 48; i <= 89; ++i) {
-                const int q = V.PTRUNIT(i - 47);
-                if (q <= 0 || q > 24) continue;
-                float f = 1.0f / V.CVRT(2, q);
-                if (i == 86) f = 10.0f / V.CVRT(2, 8);
-                if (us && (i == 87 || i == 88)) f = 0.832674f / V.CVRT(2, 9);
-                D(c, i) *= f;
-            }
-        }
+        for (int c = 1; c <= 4; ++c)
+            for (int i = 1; i <= 118; ++i) D(c, i) /= compare_item_factor(i, us);
     }
 }
 

@@ -368,7 +368,10 @@ TEST_F(Reliability, KilledAtTheNthWriteLeavesOldOrNew) {
     if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
     const fs::path house = user / "w.hdf", log = root / "calls.txt";
     const std::string save = data() + "--user-data " + q(user) + " --wizard " + q(answers()) + " --save " + q(house);
-    std::ofstream(house, std::ios::binary) << "the old house";
+    // A first run leaves the settings and folders every later run finds,
+    // so the traced run makes the calls the killed runs make, in order.
+    ASSERT_EQ(std::system((save + " >/dev/null 2>&1").c_str()), 0);
+    std::ofstream(house, std::ios::binary | std::ios::trunc) << "the old house";
     const std::string once = traced("-o " + q(log) + " -e trace=openat," + kWriteCalls) + save + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(once.c_str()), 0);
     const std::string fresh = read(house);

@@ -216,7 +216,7 @@ file(REMOVE_RECURSE ${OUT}/.ruvovar-notes ${OUT}/.ruvovar-work.99999999-Ab3dEfG 
 # Only the named outputs are left.
 file(GLOB left RELATIVE ${OUT} LIST_DIRECTORIES true ${OUT}/* ${OUT}/.*)
 set(named Reference.TSV Reference-values.txt Reference-Marvex.Txt Reference-rating.TSV Reference.Txt
-          ReferenceUpgraded.Txt CheersRM.Qor SCHEMA.INI Export.Qor Export.CSV Browse.Rpt CONFIG.QOR Reports)
+          ReferenceUpgraded.Txt CheersRM.Qor SCHEMA.INI Export.Qor Export.CSV Browse.Rpt Compare.txt CONFIG.QOR Reports)
 foreach(f ${left})
   list(FIND named ${f} at)
   if(at LESS 0)

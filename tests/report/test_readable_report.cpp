@@ -40,6 +40,25 @@ TEST(ReadableReport, MarkersBecomeLayout) {
     EXPECT_EQ(qor::readable_report(marked), expected);
 }
 
+// A unit label printed in a fixed-width field is closed up; the blanks move
+// after it, so the figures stay in their columns.  Anything else in
+// parentheses stays as it is.
+TEST(ReadableReport, PaddedUnitLabelsAreClosedUp) {
+    const struct {
+        const char* line;
+        const char* readable;
+    } cases[] = {
+        {" Heat supplied (MJ      )        12.0", "Heat supplied (MJ)              12.0"},
+        {" Daily hot water (US gal  )      59.4", "Daily hot water (US gal)        59.4"},
+        {" Oil         (gal     )   1.0 (L   )", "Oil         (gal)        1.0 (L)"},
+        {" Weather (height in m       ): flat", "Weather (height in m)       : flat"},
+        {" Air leakage (   MJ   ): house", "Air leakage (   MJ   ): house"},
+        {" Space (  )  and (a  b ) and ((x ) )", "Space (  )  and (a  b ) and ((x)  )"},
+        {" Open (MJ   and more", "Open (MJ   and more"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(qor::readable_report(c.line), std::string(c.readable) + "\n") << c.line;
+}
+
 TEST(ReadableReport, EmptyStaysEmpty) { EXPECT_EQ(qor::readable_report(""), ""); }
 
 }  // namespace

@@ -298,19 +298,23 @@ TEST_F(Comparison, ColumnValuesByUnitsAndHouseKind) {
         const char* d71;
         const char* d16;  // the other exhaust fans' 20 L/s (cfm) as air changes
     };
-    // Flow 10 and 5 into a ventilated volume of 360: x 3.6 / 360 metric,
-    // x 60 / 360 otherwise.  The design heat loss stays 1000 W (its label
+    // The central supply 10 and exhaust 5 into the ventilated volume of
+    // 360 m3 the calculation took: x 3.6 / 360 metric; the house's flows in
+    // the other unit systems are cfm, 10 cfm = 10 / 2.11888 L/s, so
+    // 10 / 2.11888 x 3.6 / 360 = 0.047 (an air change is one in every unit
+    // system).  The design heat loss stays 1000 W (its label
     // says Watts in every unit system).  The daily hot water is held in the
     // report's units (litres, imperial or US gallons) and shown as it is:
     // 50 litres are never multiplied by 4.546.
     for (const Case& c : {Case{1, "0.100", "0.050", "1000", "50.0", "0.200"},
-                          Case{2, "1.667", "0.833", "1000", "50.0", "3.333"},
-                          Case{3, "1.667", "0.833", "1000", "50.0", "3.333"}}) {
+                          Case{2, "0.047", "0.024", "1000", "50.0", "0.094"},
+                          Case{3, "0.047", "0.024", "1000", "50.0", "0.094"}}) {
         clear_house();
         DEVICE.IODFLT(4) = c.units;
         RAWCHR.IMUCHR() = c.units == 1 ? "M" : c.units == 2 ? "I" : "U";
         start();
-        RAWDAT.GENDAT(63) = 10;
+        RAWDAT.GENDAT(63) = 7;  // the other fans' supply: not the central system's
+        HRVDAT.VNTSUP = 10;
         HRVDAT.VNTEXH = 5;
         CALDAT.VolHse = 360;
         CALDAT.DSGNHL = 1000;
@@ -390,6 +394,26 @@ TEST_F(Comparison, FuelTablesAndTotals) {
     EXPECT_EQ(value_in(html, "FuelCostTotal", "D1"), "1800.8");
     EXPECT_EQ(value_in(html, "FuelCostTotal", "D2"), "0.0");
     EXPECT_EQ(value_in(html, "FuelCostTotal", "D3"), "");
+}
+
+// The monthly performance rows that a sum would make meaningless: the
+// COPs' mean over the months the system runs, the humidity's mean of the
+// twelve months.  Heating 0.9 in three months: 2.7 / 3 = 0.90; cooling COP
+// 3 and 4 in two months: 3.50; humidity 50 % in six months: 300 / 12 = 25.0.
+TEST_F(Comparison, MonthlyPerformanceMeans) {
+    using namespace qor;
+    start();
+    RAWCHR.AIRCON() = "Y";
+    for (int m = 1; m <= 12; ++m) {
+        HEATPM.COPMON(m) = m <= 3 ? 0.9f : 0.0f;
+        COOLCM.ACMCOP(m) = m == 7 ? 3.0f : m == 8 ? 4.0f : 0.0f;
+        COOLCM.ACRH(m) = m <= 6 ? 50.0f : 0.0f;
+    }
+    ASSERT_TRUE(gen->AddHouseColumn(nullptr, nullptr, "a"));
+    const std::string html = finish();
+    EXPECT_EQ(value_in(html, "SpaceHeatPerf", "D17"), "0.90");
+    EXPECT_EQ(value_in(html, "AirConPerf", "D17"), "3.50");
+    EXPECT_EQ(value_in(html, "AirConPerf", "D18"), "25.0");
 }
 
 TEST_F(Comparison, SwitchedOffSectionsWriteNothingAndTheCoreIsPutBack) {

@@ -277,7 +277,7 @@ TEST_F(RatingUpgradeReport, ConsumptionBeforeAfterAndSavings) {
              {{"ElectricEn", "8000"}, {"NatGasEn", "0"}, {"NatGasCst", "0"}, {"OilEn", "2000"}, {"OilCst", "300"}});
     EXPECT_EQ(value_in(html, "Page2", "OilEnLitres"), "&nbsp;");
     EXPECT_EQ(value_in(html, "Page2", "OilCst"), "&nbsp;");
-    EXPECT_EQ(value_in(html, "Page2", "OilEnLitresI"), "187");  // 2000 x 0.0935
+    EXPECT_EQ(value_in(html, "Page2", "OilEnLitresI"), "187");  // 2000 x 3.6 x 0.0259578 = 186.9
     EXPECT_EQ(value_in(html, "Page2", "OilCstI"), "300");
     EXPECT_EQ(value_in(html, "Page2", "OilEnLitresS"), "-187");
     EXPECT_EQ(value_in(html, "Page2", "OilCstS"), "-300");
@@ -398,7 +398,7 @@ TEST_F(RatingLabel, ScaleOfTheLabel) {
 
 TEST_F(RatingLabel, FuelBlocksAndTheirPlaces) {
     // A gas-heated house without credits: two blocks; 20000 kWh of gas x
-    // 0.0966 = 1932 cu. m.
+    // 3.6 x 0.0268391 = 1932.4 cu. m.
     std::string html = label({{"ElectricEn", "9000"}, {"NatGasEn", "20000"}, {"OilEn", "0"}, {"AuditDate", "09/03/2011"}});
     EXPECT_THAT(blocks_of(html), ElementsAre("Main", "ElectricityComp", "GasComp", "Main2"));
     EXPECT_EQ(value_in(html, "ElectricityComp", "ElectricEn"), "9000");
@@ -407,12 +407,13 @@ TEST_F(RatingLabel, FuelBlocksAndTheirPlaces) {
     EXPECT_EQ(value_in(html, "Main", "VPosFuels"), "272");
     EXPECT_EQ(value_in(html, "Main", "AuditDate"), "2011-03-09");
     // Every amount above 0: seven blocks; 6666 kWh of wood = 1.0 cord,
-    // 1000 kWh of oil x 0.0935 = 94 L, of propane x 0.14 = 140 L.
+    // 1000 kWh of oil x 3.6 MJ x 0.0259578 L/MJ (the calculation's) = 93.4 L,
+    // of propane x 3.6 x 0.0390625 = 140.6 L.
     html = label({{"ElectricEn", "1"}, {"NatGasEn", "1"}, {"OilEn", "1000"}, {"PropaneEn", "1000"}, {"WoodEn", "6666"},
                   {"PV_Credit", "500"}, {"WindCredit", "250"}});
     EXPECT_EQ(blocks_of(html).size(), 9u);
-    EXPECT_EQ(value_in(html, "OilComp", "OilEnLitres"), "94");
-    EXPECT_EQ(value_in(html, "PropaneComp", "PropaneEnLitres"), "140");
+    EXPECT_EQ(value_in(html, "OilComp", "OilEnLitres"), "93");
+    EXPECT_EQ(value_in(html, "PropaneComp", "PropaneEnLitres"), "141");
     EXPECT_EQ(value_in(html, "WoodComp", "WoodEnCords"), "1.0");
     EXPECT_EQ(value_in(html, "PVComp", "PVEnkWh"), "500");
     EXPECT_EQ(value_in(html, "WindComp", "WindUnit"), "kWh");
@@ -568,8 +569,8 @@ TEST_F(RatingNew, LabelFuelLineAndAdvisor) {
     const float gas[7] = {0, 1000, 0, 0, 0, 0, 0};
     EXPECT_EQ(r.FuelLine(gas), "E:" + dot + "0" + dot + "kWh&nbsp;&nbsp; G:" + dot + "97" + dot + "m&sup3;&nbsp;&nbsp; ");
     const float all[7] = {5000, 0, 1000, 1000, 6666, 300, 200};
-    EXPECT_EQ(r.FuelLine(all), "E:" + dot + "5000" + dot + "kWh&nbsp;&nbsp; O:" + dot + "94" + dot + "L&nbsp;&nbsp; P:" +
-                                   dot + "140" + dot + "L&nbsp;&nbsp; W:" + dot + "1" + dot + "cords&nbsp;&nbsp; PV:" +
+    EXPECT_EQ(r.FuelLine(all), "E:" + dot + "5000" + dot + "kWh&nbsp;&nbsp; O:" + dot + "93" + dot + "L&nbsp;&nbsp; P:" +
+                                   dot + "141" + dot + "L&nbsp;&nbsp; W:" + dot + "1" + dot + "cords&nbsp;&nbsp; PV:" +
                                    dot + "300" + dot + "kWh&nbsp;&nbsp; Wind:" + dot + "200" + dot + "kWh&nbsp;&nbsp;");
     EXPECT_EQ(CRatingLabelNewReport::NameAndTelephone("", "555-1234"), "");
     EXPECT_EQ(CRatingLabelNewReport::NameAndTelephone(" Ann ", " 555 "), "Ann, 555");

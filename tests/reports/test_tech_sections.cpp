@@ -22,6 +22,7 @@
 #include "model/house_object_list.h"
 #include "model/model_context.h"
 #include "model/room_data.h"
+#include "model/vent_data.h"
 #include "qor/blocks/all.h"
 #include "qor/calc.h"
 #include "qor/codes.h"
@@ -381,6 +382,11 @@ TEST_F(TechSections, RoofCavityAndConstructionDetails) {
 // ------------------------------------------------------------ air leakage
 TEST_F(TechSections, AirLeakageBlocksFlowsAndRequirement) {
     using namespace qor;
+    // The core's texts: the rooms are named as the text report names them.
+    boot_bundled();
+    DEVICE.IODFLT(4) = 1;
+    DEVICE.IODFLT(6) = 0;
+    RAWCHR.IMUCHR() = "M";
     RAWCHR.HSETYP() = "B";
     RAWDAT.LEAKAR = 100;
     CALDAT.Sarea = 0;  // divided by 0.01
@@ -405,8 +411,10 @@ TEST_F(TechSections, AirLeakageBlocksFlowsAndRequirement) {
     html = full({9});
     const auto req = rows_in(html, "F326VentReq");
     ASSERT_EQ(req.size(), 2u);
-    EXPECT_THAT(req[0].cells, ElementsAre("#FFFFFF", "6752:4", "1", "21.2", " ", "21.2"));
-    EXPECT_THAT(req[1].cells, ElementsAre("#FFFFFF", "6752:4", "2", "10.6", " ", "21.2"));
+    // The third count's kind in the text report (never a multi-unit
+    // building's "Unit 4").
+    EXPECT_THAT(req[0].cells, ElementsAre("#FFFFFF", "Bathrooms, kitchen", "1", "21.2", "cfm", "21.2"));
+    EXPECT_THAT(req[1].cells, ElementsAre("#FFFFFF", "Bathrooms, kitchen", "2", "10.6", "cfm", "21.2"));
     RAWDAT.ROOMS(3) = 0;
     EXPECT_THAT(section_blocks(full({9})), Not(Contains("F326VentReq")));
 }
@@ -480,7 +488,7 @@ TEST_F(TechSections, RoomLoadsDetailOrderAndFoundationShading) {
     for (const auto& r : rows)
         if (r.name == "Body2") labels.push_back(r.cells[0]);
     EXPECT_THAT(std::vector<std::string>(labels.begin(), labels.begin() + 6),
-                ElementsAre("W:North", "-G:G1", "-G:G2", "-D:Front", "--G:G3", "Basement"));
+                ElementsAre("Wall: North", "Window: G1", "Window: G2", "Door: Front", "Window: G3", "Basement"));
     // The subtotal leaves out the foundation row: 100 + 10 + 20 + 50 + 30.
     EXPECT_THAT(column(rows, "Body4", 0), Contains("210"));
     EXPECT_THAT(column(rows, "Body4", 1), Contains("11"));
@@ -762,7 +770,8 @@ class Doc : public IHouseDocument {
 public:
     CHouseObjectList list;
     CHouseObjectList& GetObjectList() override { return list; }
-    int GetUnitSystem() const override { return 0; }
+    int units = 0;  // the document's unit system: 0 metric, else imperial
+    int GetUnitSystem() const override { return units; }
     int GetProgramMode() const override { return 2; }
     int GetTotalOccupants() override { return 0; }
     float GetHouseVolume(bool) override { return 0; }
@@ -872,4 +881,37 @@ TEST_F(MurbSections, InternalGainShareOfTheMonthlyHeatLoss) {
     const std::string html = page({14});
     EXPECT_EQ(value_in(html, "AnnualSpaceHeatingSummary2", "CH85"), "2678.40");
     EXPECT_EQ(value_in(html, "AnnualSpaceHeatingSummary2", "AIGF"), "25.00");
+}
+
+// The ventilation requirement's air changes: the record's required flow over
+// the record's ventilation volume when it gives one, else over the volume
+// the calculation took; x 3.6 from L/s and m3, x 60 from cfm and ft3.  The
+// building's mean air change of the year is the result set's.
+TEST_F(MurbSections, RequiredAirChangesAndTheYearsMeanAirChange) {
+    using namespace qor;
+    doc.Add(1, 0, kTypeNaturalAir, "Air");
+    CVentData* vent = doc.Add(2, 0, kTypeVentilation, "Ventilation")->GetDataAs<CVentData>();
+    ASSERT_NE(vent, nullptr);
+    results.m_coreValue2 = 360;  // m3
+    results.m_airChange[12][0] = 0.111f;
+    results.m_airChange[12][1] = 0.345f;
+    DEVICE.IODFLT(4) = 1;
+    const struct {
+        int units;
+        float flow, volume;
+        const char* changes;
+    } cases[] = {
+        {0, 20, 0, "0.20"},        // 20 L/s x 3.6 / 360 m3
+        {0, 20, 240, "0.30"},      // 20 L/s x 3.6 / 240 m3
+        {1, 40, 12000, "0.20"},    // 40 cfm x 60 / 12000 ft3
+        {1, 40, 0, "6.67"},        // 40 cfm x 60 / 360: the calculation's volume
+    };
+    for (const auto& c : cases) {
+        doc.units = c.units;
+        vent->requiredFlow = c.flow;
+        vent->ventVolume = c.volume;
+        EXPECT_EQ(value_in(page({10}), "F326Req", "MACH"), c.changes) << c.units << " " << c.volume;
+    }
+    doc.units = 0;
+    EXPECT_EQ(value_in(page({2}), "Ventilation", "AirChange"), "0.345");
 }

@@ -64,8 +64,8 @@ endif()
 # The reference house compared with itself: both columns of every line of
 # the fuel-cost section are equal.
 run(--compare ${DATA}/Reference.hdf --house2 ${DATA}/Reference.hdf --units us --sections 1,4,9)
-file(READ ${WORK}/out/Browse.Rpt report)
-if(NOT report MATCHES "File # 1 --> Reference[.]hse" OR NOT report MATCHES "File # 2 --> Reference[.]hse")
+file(READ ${WORK}/out/Compare.txt report)
+if(NOT report MATCHES "File # 1 --> [^\n]*/Reference[.]hdf" OR NOT report MATCHES "File # 2 --> [^\n]*/Reference[.]hdf")
   message(FATAL_ERROR "the comparison's file list: ${report}")
 endif()
 string(REGEX MATCH "Total +([0-9.]+) +([0-9.]+)" total "${report}")

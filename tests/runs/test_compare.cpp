@@ -78,7 +78,9 @@ TEST_F(Compare, TheListIsCompactedToTheHousesThatRan) {
     bool told = false;
     for (int k = 0; k < boxes(); ++k) told = told || box(k).find("Missing.hdf") != std::string::npos;
     EXPECT_TRUE(told);
-    EXPECT_NE(report.find(" File # 1 --> House1.hse"), std::string::npos) << report.substr(0, 600);
+    // Each house named by the file it was read from.
+    EXPECT_NE(report.find(" File # 1 --> House1.Hdf"), std::string::npos) << report.substr(0, 600);
+    EXPECT_EQ(report.find(".hse"), std::string::npos) << report.substr(0, 600);
 }
 
 TEST_F(Compare, TheSameHouseTwiceGivesEqualColumns) {
@@ -163,6 +165,49 @@ TEST_F(Compare, ImperialAndUsReportsLeaveTheValuesMetric) {
     }
 }
 
+// The factor from each item's metric value to the printed one, by hand:
+// 1 MJ = 0.000947817 MBtu, 1 m3 = 35.314671 ft3, 1 W = 3.412141 Btu/h,
+// 1 L/s = 2.11888 cfm, 1 L = 0.2199692 imperial gallons = 0.2199692 x
+// 1.20095 = 0.2641720 US gallons; air changes and efficiencies as they are.
+TEST_F(Compare, EachItemsFactorToTheImperialAndUsReports) {
+    const struct {
+        int item;
+        float imperial, us;
+    } cases[] = {
+        {1, 0.000947817f, 0.000947817f},   // a component's heat loss
+        {47, 0.000947817f, 0.000947817f},  // the house's total
+        {116, 0.000947817f, 0.000947817f},
+        {48, 35.314671f, 35.314671f},      // house volume, m3 to ft3
+        {52, 2.11888f, 2.11888f},          // central supply, L/s to cfm
+        {53, 2.11888f, 2.11888f},          // central exhaust
+        {54, 1, 1},                        // air changes
+        {60, 3.412141f, 3.412141f},        // design heat loss, W to Btu/h
+        {74, 0.2199692f, 0.2641720f},      // daily hot water
+        {86, 35.314671f, 35.314671f},      // natural gas, m3 to ft3
+        {87, 0.2199692f, 0.2641720f},      // oil, L to gallons
+        {88, 0.2199692f, 0.2641720f},      // propane
+        {85, 1, 1},                        // electricity stays kWh
+        {112, 1, 1},                       // the rating
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(compare_item_factor(c.item, false), c.imperial, c.imperial * 2e-5) << c.item;
+        EXPECT_NEAR(compare_item_factor(c.item, true), c.us, c.us * 2e-5) << c.item;
+    }
+    // The report prints the gas in ft3 and the oil in US gallons, and puts
+    // the metric values back.
+    list({"House1.Hdf", "OldBrick.Hdf"});
+    run();
+    const float gas = CMPDAT.CMPDTA(1, 86), oil = CMPDAT.CMPDTA(2, 87);
+    ASSERT_GT(gas, 0.0f);
+    ASSERT_GT(oil, 0.0f);
+    DEVICE.IODFLT(4) = 3;
+    const std::string report = run();
+    EXPECT_NE(report.find(rt::fwrite("(F10.1)", {gas * 35.314671f})), std::string::npos) << report;
+    EXPECT_NE(report.find(rt::fwrite("(F10.1)", {oil * 0.2641720f})), std::string::npos) << report;
+    EXPECT_NEAR(CMPDAT.CMPDTA(1, 86), gas, gas * 1e-5);
+    EXPECT_NEAR(CMPDAT.CMPDTA(2, 87), oil, oil * 1e-5);
+}
+
 TEST_F(Compare, IllegalOperationsAndUnitsAreToldAndEndNothing) {
     rt::int32 st = -1;
     CMPHND(803, st);
@@ -223,7 +268,7 @@ TEST_F(BundledCompare, TheTestListRunsTheFourBundledHouses) {
     const char* names[4] = {"OldBrick", "House1", "RptTest", "Crawl1v"};
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(CMPDA2.CASNAM(k).trimmed(), names[k - 1]);
-        EXPECT_NE(report.find(std::string(" File # ") + char('0' + k) + " --> " + names[k - 1] + ".hse"),
+        EXPECT_NE(report.find(std::string(" File # ") + char('0' + k) + " --> " + names[k - 1] + ".Hdf"),
                   std::string::npos)
             << names[k - 1];
         EXPECT_GT(CMPDAT.CMPDTA(k, 48), 100.0f) << names[k - 1] << ": its volume in m3";
@@ -260,9 +305,9 @@ TEST_F(BundledCompare, TheFrenchReportHasFrenchLabels) {
     ASSERT_TRUE(use_language('F', why)) << why;
     const std::string report = compare();
     EXPECT_EQ(DEVICE.IODFLT(6), 1);
-    for (const char* fr : {"Pertes nettes de ventil.", "Pertes brutes", "Rendement, système 1", "Valeur de la cote"})
+    for (const char* fr : {"Pertes nettes de ventil.", "Pertes brutes", "Rendement, système 1", "Renouv. nat., mois le plus bas"})
         EXPECT_NE(report.find(fr), std::string::npos) << fr;
-    for (const char* en : {"Net ventilation loss", "Gross heat loss", "Efficiency, system", "Rating value",
+    for (const char* en : {"Net ventilation loss", "Gross heat loss", "Efficiency, system", "lowest month",
                            "Compressor energy", "Heat supplied"})
         EXPECT_EQ(report.find(en), std::string::npos) << en;
 }

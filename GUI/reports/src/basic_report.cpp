@@ -55,23 +55,20 @@ void CBasicReport::Generate() {
 
     static const char* const enKeys[7] = {"AnHeatEn", "AnCoolEn", "AnDHWEn", "AnLiteEn",
                                           "AnOtherEn", "AnApplEn", "AnExteriorEn"};
-    static const char* const enLabels[7] = {"Heating (%.0f%%)", "Cooling (%.0f%%)", "Hot Water (%.0f%%)",
-                                            "Lights (%.0f%%)",  "Other (%.0f%%)",   "Appliances (%.0f%%)",
-                                            "Exterior (%.0f%%)"};
+    const ChartLabels& labels = ChartLabelsOf(m_language);
+    const char* const* enLabels = labels.endUses;
     Data("EnImagePath", pie(a, enKeys, enLabels, 1, ChartPath("AnnualEnergyConsumption.jpg")), b);
     static const char* const hlKeys[7] = {"CeilHL", "MainWallHL", "FloorsHL", "WindowHL",
                                           "DoorHL", "BasementHL", "AirVentHL"};
-    static const char* const hlLabels[7] = {"Ceiling (%.0f%%)", "Walls (%.0f%%)", "Floors (%.0f%%)",
-                                            "Windows (%.0f%%)", "Doors (%.0f%%)", "Basement (%.0f%%)",
-                                            "Ventilation (%.0f%%)"};
+    const char* const* hlLabels = labels.heatLoss;
     Data("HeatImagePath", pie(a, hlKeys, hlLabels, 0, ChartPath("HeatChart.jpg")), b);
     {
         CHTMLReportChart chart;
         chart.ChartSetup(1145, 416, 0xFFFFFF);
         chart.DefineGraph(3, dv::CRect(0, 0, 100, 80), "Comic Sans MS", 16, 0, 0, 0, 0);
-        chart.LabelXAxis("kWh/year");
+        chart.LabelXAxis(labels.axis);
         chart.NameDataGroup(0, " ");
-        chart.AddData(0, 0, a.Number("OrigSp+DHW"), "Existing", 0xFF, false, false);
+        chart.AddData(0, 0, a.Number("OrigSp+DHW"), labels.existing, 0xFF, false, false);
         chart.AddData(0, 1, a.Number("AstTarget"), "Rudad", 0xFF00, false, false);
         Data("EnCompImagePath", chart.GenerateChart(ChartPath("CompChart.jpg").c_str()), b);
     }

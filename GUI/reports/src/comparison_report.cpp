@@ -14,6 +14,8 @@
 #include "qor/services.h"
 #include "zudovedad/HTMLReport.h"
 
+#include "section_util.h"
+
 using namespace reports;
 
 namespace {
@@ -262,6 +264,9 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     const std::string col = std::to_string(c);
     Text(("File" + col).c_str(), ColumnLabel(label), m_blocks[TableHeader]);  // a user's file name: escaped
     const float E = energy_factor(m_units), P = power_factor(m_units);
+    // kWh of the calculation in the unit of the "kWh" rows (million Btu in
+    // the other unit systems).
+    const double kwh = m_units == 0 ? 1.0 : double(CONDAT.CVRT(2, 11)) * 1e-6;
     // The building's primary and secondary hot-water energy: the sums over
     // its units.
     float murbPrimary = 0, murbSecondary = 0;
@@ -349,18 +354,22 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     if (On(4)) {
         const BlockId b = AirLeakageAndVentilation;
         key(b, 1, "%.1f", R.HSEVOL);
-        key(b, 2, "%.1f", r4(K, 18524));
+        // The calculation's envelope area is in m2 whatever the house's units.
+        key(b, 2, "%.1f", K.Sarea * sect::metric_to_report(*this, 2));
         key(b, 3, "%.3f", murb ? set.m_airChange[12][0] : K.AACHR(1, 13));
         key(b, 4, "%.1f", R.LEAKAR);
-        // Supply and exhaust flows as air changes of the ventilated volume:
-        // L/s x 3.6 / m3 in metric, cfm x 60 / ft3 otherwise.
-        const float V = K.VolHse > 0 ? K.VolHse : 1.0f, f = m_units == 0 ? 3.6f : 60.0f;
-        // The central system's air changes, and those of the other exhaust
-        // fans (a flow, turned into air changes like the two below).
+        // Flows as air changes of the ventilated volume: L/s x 3.6 / m3.
+        // The volume the calculation took stays in m3; the house's flows
+        // are in its units, taken back to L/s.
+        const float V = K.VolHse > 0 ? K.VolHse : 1.0f;
+        const double ls = 1.0 / sect::metric_to_report(*this, 12);
+        auto changes = [&](double flow) { return flow * ls * 3.6 / V; };
+        // The central system's air changes, those of the other exhaust
+        // fans, and the central system's supply and exhaust.
         key(b, 5, "%.3f", R.VNTACH);
-        key(b, 6, "%.3f", r4(HRVDAT, 344) * f / V);
-        key(b, 7, "%.3f", R.GENDAT(63) * f / V);
-        key(b, 8, "%.3f", HRVDAT.VNTEXH * f / V);
+        key(b, 6, "%.3f", changes(HRVDAT.VNTOEX));
+        key(b, 7, "%.3f", changes(HRVDAT.VNTSUP));
+        key(b, 8, "%.3f", changes(HRVDAT.VNTEXH));
         key(b, 9, "%.1f", HRVDAT.HRVEFF(13));
         key(b, 10, "%.1f", E * r4(HRVDAT, 316));
         key(b, 11, "%.1f", E * 3.6f * r4(HRVDAT, 320));
@@ -421,7 +430,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
             for (int n = 1; n <= 3; ++n) Key(b, D(n), "N.A.");
         } else {
             key(b, 1, "%.0f", r4(COOLCM, 588));
-            key(b, 2, "%.1f", S.FULCON(1, 2));
+            key(b, 2, "%.1f", S.FULCON(1, 2) * kwh);
             key(b, 3, "%.3f", COOLCM.ACMCOP(13));
         }
     }
@@ -446,19 +455,24 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         else key(b, 6, "%.1f", eff(i2));
         key(b, 7, "%.1f", E * (prim + sec));
         const BlockId l = AnnualLAF;
-        key(l, 1, "%.1f", (R.GENDAT(12) + R.GENDAT(13) + R.GENDAT(14) + R.EXTELC) * 365.0f);
-        key(l, 2, "%.1f", S.FANSUM(4, 1));
-        key(l, 3, "%.1f", S.FANSUM(4, 2));
-        key(l, 4, "%.1f", S.FANSUM(4, 3));
+        key(l, 1, "%.1f", (R.GENDAT(12) + R.GENDAT(13) + R.GENDAT(14) + R.EXTELC) * 365.0f * kwh);
+        key(l, 2, "%.1f", S.FANSUM(4, 1) * kwh);
+        key(l, 3, "%.1f", S.FANSUM(4, 2) * kwh);
+        key(l, 4, "%.1f", S.FANSUM(4, 3) * kwh);
     }
     // Fuel consumption and costs: fuels 1, 2, 3, 4, then electricity.
     static const int kFuels[5] = {1, 2, 3, 4, 0};
+    // Their quantities are the calculation's kWh, m3, litres and cords:
+    // electricity in million Btu and gas in thousands of cubic feet (MCF)
+    // in the other unit systems, oil and propane in gallons.
     static const int kFuelUnit[5] = {12, 13, 11, 11, 16};
+    const double fuelFactor[5] = {kwh, m_units == 0 ? 1.0 : sect::metric_to_report(*this, 3) * 0.001,
+                                  sect::litres_to_report(*this, 1.0), sect::litres_to_report(*this, 1.0), 1.0};
     for (int f : kFuels) {
         const float q = murb ? set.m_fuelQuantity[f] : S.FULCON(f + 1, 5);
         if (!(q > 0.000001f)) continue;
         const std::string name = FixedText(REPTCHC.SRCE(f + 1).str());
-        if (On(8)) WriteRow(3, name + " (" + GetUnitLabel(kFuelUnit[f]) + ")", f1(q));
+        if (On(8)) WriteRow(3, name + " (" + GetUnitLabel(kFuelUnit[f]) + ")", f1(q * fuelFactor[f]));
         if (On(9)) {
             const float cost = murb ? set.m_annualCost[f] : FUELC01.FCOSTA(f + 1);
             WriteRow(4, name, f1(cost));
@@ -469,6 +483,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     const float F = m_units == 0 ? 3.6f : P * 0.001f;
     if (On(10)) {
         float s[8] = {};
+        int running = 0;
         for (int m = 1; m <= 12; ++m) {
             s[1] += F * HEATPM.ESPHR(m);
             s[2] += F * HEATPM.FURNEN(m);
@@ -477,8 +492,13 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
             s[5] += F * HEATPM.HPMPEN(m);
             s[6] += F * (HEATPM.FURNEN(m) + HEATPM.PILOTE(m) + HEATPM.FANEN(m) + HEATPM.HPMPEN(m));
             s[7] += HEATPM.COPMON(m);
+            if (HEATPM.COPMON(m) > 0) ++running;
         }
-        for (int n = 1; n <= 7; ++n) key(SpaceHeatPerf, n, "%.1f", s[n]);
+        // A sum of monthly COPs means nothing to a reader: their mean over
+        // the months the system runs.
+        s[7] = running > 0 ? s[7] / float(running) : 0.0f;
+        for (int n = 1; n <= 6; ++n) key(SpaceHeatPerf, n, "%.1f", s[n]);
+        key(SpaceHeatPerf, 7, "%.2f", s[7]);
     }
     // Monthly air-conditioning performance.
     if (On(11)) {
@@ -486,6 +506,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
             for (int n = 1; n <= 8; ++n) Key(AirConPerf, D(n), "N.A.");
         } else {
             float s[9] = {};
+            int running = 0;
             for (int m = 1; m <= 12; ++m) {
                 s[1] += F * COOLCM.ACSCL(m);
                 s[2] += F * COOLCM.ACLCL(m);
@@ -495,8 +516,15 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
                 s[6] += COOLCM.ACTEN(m);
                 s[7] += COOLCM.ACMCOP(m);
                 s[8] += COOLCM.ACRH(m);
+                if (COOLCM.ACMCOP(m) > 0) ++running;
             }
-            for (int n = 1; n <= 8; ++n) key(AirConPerf, n, "%.1f", s[n]);
+            // Means, not sums, of the monthly COP (over the months the air
+            // conditioner runs) and of the relative humidity.
+            s[7] = running > 0 ? s[7] / float(running) : 0.0f;
+            s[8] /= 12.0f;
+            for (int n = 1; n <= 6; ++n) key(AirConPerf, n, "%.1f", s[n]);
+            key(AirConPerf, 7, "%.2f", s[7]);
+            key(AirConPerf, 8, "%.1f", s[8]);
         }
     }
     return true;

@@ -474,7 +474,8 @@ void CFullHouseReport::AddBuildingParametersSection() {
     for (int z = 1; z <= 3; ++z)
         for (int w = 1; w <= 9; ++w)
             for (int q = 1; q <= 3; ++q) v.zonsum[z - 1][w - 1][q - 1] = SUMMR1.ZONSUM(z, w, q);
-    v.gendat22 = RAWDAT.GENDAT(22);
+    // The calculation's heat exchange, in MJ whatever the house's units.
+    v.gendat22 = float(RAWDAT.GENDAT(22) * reports::sect::metric_to_report(*this, 6));
     v.gendat41 = RAWDAT.GENDAT(41);
     for (int k = 0; k < 7; ++k) v.gendat136[k] = RAWDAT.GENDAT(136 + k);
     v.basement = CALDAT.HtdBsm;
@@ -514,9 +515,10 @@ void CFullHouseReport::AddFuelConsumptionSection() {
     for (int p = 0; p < 5; ++p) {
         const int f = order[p];
         if (!(SUMMR1.FULCON(f + 1, 5) > 1e-6f)) continue;
+        const reports::FuelUnit unit = reports::ReportFuelUnit(*this, f + 1);
         std::vector<std::string> row = {p % 2 == 0 ? "#FFFFFF" : "#EEEEEE", HTMLEscape(FixedText(REPTCHC.SRCE(f + 1).view())),
-                                        HTMLEscape(FixedText(REPTCHC.MIH(m_units == 0 ? 1 : 2, 13 + f).view()))};
-        for (int k = 1; k <= 5; ++k) row.push_back(Format("%.2f", SUMMR1.FULCON(f + 1, k)));
+                                        HTMLEscape(unit.label)};
+        for (int k = 1; k <= 5; ++k) row.push_back(Format("%.2f", SUMMR1.FULCON(f + 1, k) * unit.factor));
         m_pReport->AddTableRow("FuelConsumptionSummaryTable", "Body", &row, b, 0);
     }
     if (!(FUELC01.FCFLdd != 0 && FUELC01.FCCalc != 0)) return;

@@ -416,27 +416,24 @@ void CUpgradeReport::Generate() {
 
     static const char* const enKeys[7] = {"AnHeatEn", "AnCoolEn", "AnDHWEn", "AnLiteEn",
                                           "AnOtherEn", "AnApplEn", "AnExteriorEn"};
-    static const char* const enLabels[7] = {"Heating (%.0f%%)", "Cooling (%.0f%%)", "Hot Water (%.0f%%)",
-                                            "Lights (%.0f%%)",  "Other (%.0f%%)",   "Appliances (%.0f%%)",
-                                            "Exterior (%.0f%%)"};
+    const ChartLabels& labels = ChartLabelsOf(m_language);
+    const char* const* enLabels = labels.endUses;
     Data("EnImagePath", share_chart(a, enKeys, enLabels, dv::CRect(0, 0, 70, 100), nullptr,
                                     ChartPath("AnnualEnergyConsumption.jpg")), b);
     static const char* const hlKeys[7] = {"CeilHL", "MainWallHL", "FloorsHL", "WindowHL",
                                           "DoorHL", "BasementHL", "AirVentHL"};
-    static const char* const hlLabels[7] = {"Ceiling (%.0f%%)", "Walls (%.0f%%)",    "Floors (%.0f%%)",
-                                            "Windows (%.0f%%)", "Doors (%.0f%%)",    "Basement (%.0f%%)",
-                                            "Ventilation (%.0f%%)"};
+    const char* const* hlLabels = labels.heatLoss;
     Data("HeatImagePath", share_chart(a, hlKeys, hlLabels, dv::CRect(0, 12, 70, 100), "GJ",
                                       ChartPath("HeatChart.jpg")), b);
     {
         CHTMLReportChart chart;
         chart.ChartSetup(1145, 729, 0xFFFFFF);
         chart.DefineGraph(3, dv::CRect(0, 0, 100, 80), "Comic Sans MS", 16, 0, 0, 0, 0);
-        chart.LabelXAxis("KWh/year");
-        chart.NameDataGroup(0, "Existing");
-        chart.AddData(0, 0, a.Number("OrigSp+DHW"), "Existing", 0xFF0000, false, false);
+        chart.LabelXAxis(labels.axis);
+        chart.NameDataGroup(0, labels.existing);
+        chart.AddData(0, 0, a.Number("OrigSp+DHW"), labels.existing, 0xFF0000, false, false);
         chart.AddData(0, 1, a.Number("AstTarget"), "Rudad", 0x00FFFF, false, false);
-        chart.AddData(0, 2, u.Number("OrigSp+DHW"), "Upgrade", 0x0000FF, false, false);
+        chart.AddData(0, 2, u.Number("OrigSp+DHW"), labels.upgrade, 0x0000FF, false, false);
         Data("EnCompImagePath", chart.GenerateChart(ChartPath("CompChart.jpg").c_str()), b);
     }
     Text("OrigSp+DHW", a.Get("OrigSp+DHW"), b);

@@ -55,7 +55,16 @@ void CWeatherReport::Generate() {
     const std::string own = FixedText(FILNAM.USEWTF.view());
     Text("USEWTH", rt::resolve_path(own != " " ? own : FixedText(FILNAM.HFILES(6).view())), b);
     Text("CTYNAM", FixedText(RAWCHR.CTYNAM.view()), b);
-    Text("USEPRV", FixedText(FILNAM.USEPRV.view()), b);
+    // A station of the weather directory: the province is its region in
+    // the directory (in the report's language) when the weather names none.
+    std::string province = FixedText(FILNAM.USEPRV.view());
+    const int station = RAWDAT.WTHRF;
+    if (province == " " && station >= 1 && station <= 256) {
+        const int region = DIRWTH.CTYPTR(station);
+        if (region >= 1 && region <= 64)
+            province = FixedText(m_language != 0 ? DIRWTHC.FREGONS(region).view() : DIRWTHC.REGONS(region).view());
+    }
+    Text("USEPRV", province, b);
     Data("CTYLAT", Format("%.2f", PARM.CTYLAT), b);
     Data("RMTMP", m_units == 0 ? "18" : "60", b);
     Data("DEGDAY", Format("%.0f", PARM.DEGDAY), b);

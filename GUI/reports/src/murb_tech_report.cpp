@@ -11,10 +11,13 @@
 #include "docview/resources.h"
 #include "records/fuel_doc.h"
 #include "model/house_data.h"
+#include "model/model_context.h"
 #include "model/system_data.h"
 #include "qor/blocks/all.h"
+#include "qor/services.h"
 #include "reports/tech_reports.h"
 #include "rt/paths.h"
+#include "section_util.h"
 #include "zudovedad/HTMLReport.h"
 
 using namespace reports;
@@ -56,6 +59,15 @@ CMurbTechReport::CMurbTechReport(CHTMLReport* report) {
 }
 
 void CMurbTechReport::Generate() {
+    // The liquid volume label in the report's gallons (imperial or US): the
+    // building's run leaves the core's labels as they were, and they are
+    // given back so.
+    const rt::FText<8> gallons = qor::REPTCHC.MIH(2, 12);
+    if (m_units != 0) qor::IMPUS(m_units == 2 ? 1 : 0);
+    struct GallonLabel {
+        rt::FText<8> kept;
+        ~GallonLabel() { qor::REPTCHC.MIH(2, 12) = kept; }
+    } restore{gallons};
     if (on(1))
         AddTitleAndFileSection();
     else
@@ -107,7 +119,13 @@ void CMurbTechReport::AddTitleAndFileSection() {
     Text("HseId0(1)", h ? or_blank(cstr(h->m_clientName)) : core(RAWCHR.HSEID0(1).view()), b);
     Text("HseId0(2)", h ? or_blank(cstr(h->m_clientAddress)) : core(RAWCHR.HSEID0(2).view()), b);
     Text("HseId1(1)", h ? or_blank(cstr(h->m_city)) : core(RAWCHR.HSEID1(1).view()), b);
-    Text("HseId1(2)", h ? or_blank(cstr(h->m_province)) : core(RAWCHR.HSEID1(2).view()), b);
+    // The province by its name, as the title's weather location gives it
+    // ("Ontario", never "ON" a few lines further down).
+    {
+        const std::string given = h ? or_blank(cstr(h->m_province)) : core(RAWCHR.HSEID1(2).view());
+        const std::string name = GetProvinceName(given, m_language != 0);
+        Text("HseId1(2)", name.empty() ? given : name, b);
+    }
     Text("HseId2(3)", h ? or_blank(cstr(h->m_postalCode)) : core(RAWCHR.HSEID2(3).view()), b);
     Text("TelePh", h ? or_blank(cstr(h->m_telephone)) : core(RAWCHR.RCT1.view()), b);
     const std::string mail = h ? or_blank(cstr(h->m_mailingText)) : core(RAWCHR.HSEID0(16).view());
@@ -142,27 +160,36 @@ void CMurbTechReport::AddBuildingParametersSection() {
     if (!m_pResults) return;  // no results: the section is left out
     const CResultSet& r = *m_pResults;
     BuildingValues v;
+    // The result set keeps the calculation's metric figures: areas in m2,
+    // resistances in RSI, energies in MJ; the report gives them in its units.
+    const double fa = reports::sect::metric_to_report(*this, 2), fr = reports::sect::metric_to_report(*this, 4),
+                 fe = reports::sect::metric_to_report(*this, 6);
     for (int i = 0; i < 48; ++i) v.zonctl[i] = r.m_zoneControl[i];
     for (int c = 1; c <= 26; ++c) {
         v.ntries[c] = r.m_componentCounts[c - 1];
-        v.area[c] = r.m_componentArea[c - 1];
-        v.arnet[c] = r.m_componentValues[c - 1];
-        v.rvalue[c] = r.m_componentRsi[c - 1];
+        v.area[c] = float(r.m_componentArea[c - 1] * fa);
+        v.arnet[c] = float(r.m_componentValues[c - 1] * fa);
+        v.rvalue[c] = float(r.m_componentRsi[c - 1] * fr);
     }
     for (int c = 1; c <= 27; ++c) {
-        v.qcomp[c] = r.m_componentHeatLoss[c - 1];
+        v.qcomp[c] = float(r.m_componentHeatLoss[c - 1] * fe);
         if (c != 26) v.totalHeatLoss += v.qcomp[c];  // the interzone floor is no loss
     }
     for (int z = 0; z < 3; ++z)
         for (int w = 0; w < 9; ++w)
-            for (int q = 0; q < 3; ++q) v.zonsum[z][w][q] = r.m_zoneSummary[q][w][z];
-    v.gendat22 = r.m_generalValues.gendat22;
-    v.gendat41 = r.m_generalValues.gendat41;
+            for (int q = 0; q < 3; ++q)
+                v.zonsum[z][w][q] = float(r.m_zoneSummary[q][w][z] * (q == 0 ? fa : q == 1 ? fr : fe));
+    v.gendat22 = float(r.m_generalValues.gendat22 * fe);
+    v.gendat41 = float(r.m_generalValues.gendat41 * fa);
     v.basement = r.m_generalValues.calFlag;
-    for (int k = 0; k < 7; ++k) v.gendat136[k] = r.m_generalTail[k];
+    for (int k = 0; k < 7; ++k) v.gendat136[k] = float(r.m_generalTail[k] * fa);
     v.crawl = r.m_codeLetters[0] ? r.m_codeLetters[0] : ' ';
     const MurbHouseInfo i = info();
-    v.houseVolume = i.natAir ? i.natAir->houseVolume : r.m_houseVolume;
+    // The natural-air record's volume is in the document's units, the
+    // result set's in m3.
+    v.houseVolume = i.natAir && i.doc
+                        ? float(i.natAir->houseVolume * reports::sect::doc_to_report(*this, i.doc->GetUnitSystem(), 3))
+                        : float(r.m_houseVolume * reports::sect::metric_to_report(*this, 3));
     v.airChange = r.m_airChange[12][1];  // the year's mean air change
     for (int c = 1; c <= 25; ++c) v.compName[c] = FixedText(std::string_view(r.m_componentNames[c - 1].c_str()));
     std::string lower = dv::load_string(3114);
@@ -185,9 +212,10 @@ void CMurbTechReport::AddFuelConsumptionSection() {
     for (int p = 0; p < 5; ++p) {
         const int f = order[p];
         if (!(r.m_fuelConsumption[4][f] > 1e-6f)) continue;
+        const reports::FuelUnit unit = reports::ReportFuelUnit(*this, f + 1);
         std::vector<std::string> row = {p % 2 == 0 ? "#FFFFFF" : "#EEEEEE", HTMLEscape(GetListText(6540, f + 1)),
-                                        HTMLEscape(FixedText(REPTCHC.MIH(m_units == 0 ? 1 : 2, 13 + f).view()))};
-        for (int k = 0; k < 5; ++k) row.push_back(Format("%.2f", r.m_fuelConsumption[k][f]));
+                                        HTMLEscape(unit.label)};
+        for (int k = 0; k < 5; ++k) row.push_back(Format("%.2f", r.m_fuelConsumption[k][f] * unit.factor));
         m_pReport->AddTableRow("FuelConsumptionSummaryTable", "Body", &row, b, 0);
     }
     const bool costs = FUELC01.FCFLdd != 0 && !i.fuelCostLibrary.empty() && i.house && i.house->m_fuelCostSelector != 0;

@@ -127,6 +127,26 @@ std::string with_slash(std::string s) {
 }
 }  // namespace
 
+const ChartLabels& ChartLabelsOf(int language) {
+    static const ChartLabels english = {
+        {"Heating (%.0f%%)", "Cooling (%.0f%%)", "Hot Water (%.0f%%)", "Lights (%.0f%%)", "Other (%.0f%%)",
+         "Appliances (%.0f%%)", "Exterior (%.0f%%)"},
+        {"Ceiling (%.0f%%)", "Walls (%.0f%%)", "Floors (%.0f%%)", "Windows (%.0f%%)", "Doors (%.0f%%)",
+         "Basement (%.0f%%)", "Ventilation (%.0f%%)"},
+        "kWh/year",
+        "Existing",
+        "Upgrade"};
+    static const ChartLabels french = {
+        {"Chauffage (%.0f %%)", "Climatisation (%.0f %%)", "Eau chaude (%.0f %%)", "\xC3\x89" "clairage (%.0f %%)",
+         "Autres (%.0f %%)", "\xC3\x89" "lectrom\xC3\xA9" "nagers (%.0f %%)", "Ext\xC3\xA9" "rieur (%.0f %%)"},
+        {"Plafond (%.0f %%)", "Murs (%.0f %%)", "Planchers (%.0f %%)", "Fen\xC3\xAA" "tres (%.0f %%)",
+         "Portes (%.0f %%)", "Sous-sol (%.0f %%)", "Ventilation (%.0f %%)"},
+        "kWh/an",
+        "Existante",
+        "Am\xC3\xA9" "lior\xC3\xA9" "e"};
+    return language != 0 ? french : english;
+}
+
 std::string ProgramFolder() { return with_slash(rt::resolve_path(qor::FILNAM.HOMEDIR.trimmed())); }
 std::string UserFolder() { return with_slash(rt::resolve_path(qor::FILNAM.HFILES(7).trimmed())); }
 std::string TemplateFolder() { return ProgramFolder() + "Reports/"; }

@@ -89,8 +89,7 @@ void WriteAirLeakage(CReportBase& r, const AirLeakageValues& v) {
     b = r.Block("F326VentReq");
     Table t{rep, b, "VentReqTable"};
     const std::string unit = core_unit(r, 19);
-    const unsigned list = v.murb ? 7110 : 6752;
-    auto label = [&](unsigned code) { return r.GetListText(list, int(code)); };
+    auto label = [&](unsigned code) { return r.GetListText(7110, int(code)); };
     auto row = [&](const std::string& name, int count, double rate) {
         t.row({"#FFFFFF", esc(name), I(count), F("%.1f", rate * v.kf), unit, F("%.1f", count * rate * v.kf)});
     };
@@ -100,8 +99,10 @@ void WriteAirLeakage(CReportBase& r, const AirLeakageValues& v) {
         for (int i = 0; i < 5; ++i)
             if (v.rooms[i] > 0) row(names[i], v.rooms[i], rates[i]);
     } else {
-        const std::string names[5] = {label(1) + ", " + label(2) + ", " + label(3), label(6), label(4), label(5),
-                                      label(7)};
+        // A house's rooms by the kinds the calculation counts them in (the
+        // text report's names), not a multi-unit building's unit kinds.
+        std::string names[5];
+        for (int i = 0; i < 5; ++i) names[i] = CoreListItem(502, i + 1);
         for (int i = 0; i < 5; ++i) {
             if (v.rooms[i] <= 0) continue;
             if (i == 2) {
@@ -230,7 +231,7 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
             r.Data("Exhaust", F("%.2f", v.ratedExhaust), b);
         }
     }
-    bool balance = false;
+    bool balance = false, balanced = true;
     r.Block("AirLeakAndVentSummary");
     if (v.S > 0) {
         const long b = r.Block("F326Req");
@@ -250,14 +251,20 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
             r.Data("ReqVentRate", F("%.3f", v.supply), b);
             r.Data("VFL", U, b);
             r.Data("MACH", F("%.2f", v.supplyAch), b);
-            r.Data("Balance", reports::Label(7630, "Balanced"), b);
-            if (std::fabs(v.supply - v.exhaust) > tol) {
+            // Supply and exhaust that differ (an exhaust-only system) are
+            // said to be unbalanced.
+            const bool unbalanced = std::fabs(v.supply - v.exhaust) > tol;
+            const std::string state =
+                unbalanced ? reports::Label(7690, "Unbalanced") : reports::Label(7630, "Balanced");
+            r.Data("Balance", state, b);
+            if (unbalanced) {
                 b = r.Block("CentVentExRate");
                 r.Data("ReqVentRate", F("%.3f", v.exhaust), b);
                 r.Data("VFL", U, b);
                 r.Data("MACH", F("%.2f", v.exhaustAch), b);
-                r.Data("Balance", reports::Label(7630, "Balanced"), b);
+                r.Data("Balance", state, b);
             }
+            balanced = !unbalanced;
         }
     }
     if (others) {
@@ -270,7 +277,9 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
         const double per = r.Units() == 0 ? 3.6 : 60.0;
         r.Data("MACH2", F("%.2f", v.volume != 0 ? v.otherExhaust * per / v.volume : 0.0), b);
     }
-    if (balance) r.Data("Balance", reports::Label(7630, "Balanced"), r.Block("TotBal"));
+    if (balance)
+        r.Data("Balance", balanced ? reports::Label(7630, "Balanced") : reports::Label(7690, "Unbalanced"),
+               r.Block("TotBal"));
     if (v.runStatus > 0) {
         const long b = r.Block("AirLeakAndVentSummary2");
         r.Data("ENUN", r.GetUnitLabel(6), b);
@@ -289,8 +298,10 @@ void CFullHouseReport::AddAirLeakageSection() {
     using namespace qor;
     trace_section("AddAirLeakageSection");
     AirLeakageValues v;
-    v.sarea = CALDAT.Sarea;
-    v.estimated = CALDAT.LEAKAC;
+    // The calculation keeps the envelope area and the estimated leakage
+    // area in m2 and cm2 whatever the house's units.
+    v.sarea = float(CALDAT.Sarea * metric_to_report(*this, 2));
+    v.estimated = float(CALDAT.LEAKAC * metric_to_report(*this, 17));
     v.air50 = RAWDAT.AIR50P;
     v.entered = RAWDAT.LEAKAR;
     v.pressure = RAWDAT.GENDES(58);
@@ -374,17 +385,20 @@ void CMurbTechReport::AddAirLeakageSection() {
     const CVentData* vent = info.doc->GetVentData();
     AirLeakageValues v;
     v.murb = true;
-    v.sarea = m_pResults->m_envelopeArea;
-    v.estimated = m_pResults->m_buildingValue;
+    v.sarea = float(m_pResults->m_envelopeArea * metric_to_report(*this, 2));
+    v.estimated = float(m_pResults->m_buildingValue * metric_to_report(*this, 17));
     v.air50 = n->airChangeAt50Pa;
-    v.entered = qor::RAWDAT.LEAKAR;  // as the building run left it, as the full report takes it
+    // As the building run left it (in cm2), as the full report takes it.
+    v.entered = float(qor::RAWDAT.LEAKAR * metric_to_report(*this, 17));
     v.pressure = n->leakageInputKey;
     v.terrain[0] = n->stationTerrain;
     v.terrain[1] = n->siteTerrain;
     v.shield[0] = n->wallShielding;
     v.shield[1] = n->flueShielding;
-    v.height[0] = n->anemometerHeight;
-    v.height[1] = n->buildingHeight;
+    // The record's heights are in the document's units.
+    const double fl = doc_to_report(*this, info.doc->GetUnitSystem(), 1);
+    v.height[0] = float(n->anemometerHeight * fl);
+    v.height[1] = float(n->buildingHeight * fl);
     v.fraction[0] = n->leakageFractionCeiling;
     v.fraction[1] = n->leakageFractionWalls;
     v.fraction[2] = n->leakageFractionFloor;
@@ -453,8 +467,15 @@ void CMurbTechReport::AddVentilationSummarySection() {
             v.ductInt[0][k] = vent->duct1Codes[k];
             v.ductInt[1][k] = vent->duct2Codes[k];
         }
-        v.ductReal[0][0] = vent->duct1Length, v.ductReal[0][1] = vent->duct1Diameter, v.ductReal[0][2] = vent->duct1Rsi;
-        v.ductReal[1][0] = vent->duct2Length, v.ductReal[1][1] = vent->duct2Diameter, v.ductReal[1][2] = vent->duct2Rsi;
+        // The ducts' lengths, diameters and resistances in the document's
+        // units (m, mm, RSI or ft, in, R).
+        const int du = info.doc->GetUnitSystem();
+        const double fl = doc_to_report(*this, du, 1), fd = doc_to_report(*this, du, 5),
+                     fr = doc_to_report(*this, du, 4);
+        v.ductReal[0][0] = float(vent->duct1Length * fl), v.ductReal[0][1] = float(vent->duct1Diameter * fd);
+        v.ductReal[0][2] = float(vent->duct1Rsi * fr);
+        v.ductReal[1][0] = float(vent->duct2Length * fl), v.ductReal[1][1] = float(vent->duct2Diameter * fd);
+        v.ductReal[1][2] = float(vent->duct2Rsi * fr);
         v.supply = vent->flowA1;
         v.exhaust = vent->flowB1;
         v.dryerFlow = vent->laundryExhaustFlow;

@@ -198,7 +198,8 @@ void WriteEnergyConsumption(CReportBase& r, const EnergyConsumptionValues& v) {
         r.Data("ASDHEC", F("%.2f", v.A), b);
         r.Data("KASDHEC", F("%.2f", v.A / 3.6), b);
         r.Data("ERate", I(long(v.R + 0.5)), b);
-        r.Data("TMRVC", F("%.2f", v.rating), b);
+        // The rating's ventilation, in L/s from the calculation.
+        r.Data("TMRVC", F("%.2f", v.rating * metric_to_report(r, 12)), b);
         r.Data("VFL", core_unit(r, 19), b);
     } else {
         b = r.Block("EnergyConsumptionReport");
@@ -421,7 +422,7 @@ void CMurbTechReport::AddAnnualSpaceHeatingSummary() {
     SpaceHeatingSummaryValues v;
     v.designTemp = PARM.DHDBT;
     v.designLoss = float(Fw * CALDAT.DSGNHL);  // the result set keeps no copy of it
-    v.volume = n->houseVolume;
+    v.volume = float(n->houseVolume * doc_to_report(*this, info.doc->GetUnitSystem(), 3));
     v.hrv = vent && vent->ventKind == 2;
     v.credit = float(Fw * HRVDAT.VNTHTC);
     for (int m = 1; m <= 12; ++m) {
@@ -429,10 +430,11 @@ void CMurbTechReport::AddAnnualSpaceHeatingSummary() {
         v.eh += rs.m_heatingMonthly[m - 1] * Fk;
     }
     v.ehl *= Fe;
-    v.heatLoad = CALDAT.GHLANN;
-    v.internal = CALDAT.IGNANN;
+    // The building run leaves the core's annual figures in MJ.
+    v.heatLoad = float(Fe * CALDAT.GHLANN);
+    v.internal = float(Fe * CALDAT.IGNANN);
     v.internalPct = float(v.ehl != 0 ? v.internal / v.ehl * 100.0 : 0.0);
-    v.solar = CALDAT.SGNANN;
+    v.solar = float(Fe * CALDAT.SGNANN);
     v.solarPct = CALDAT.SGNFRC * 100.0f;
     v.aux = float(v.ehl - v.solar - v.internal);
     v.furnaceBlocks = false;
@@ -464,14 +466,16 @@ void CMurbTechReport::AddAnnualHotWaterSummary() {
     const double Fe = m_units == 0 ? 1.0 : 0.9478314 / 1000.0;
     const std::string energy = core_unit(*this, 6);
     long b = Block("AnnualDHWSummary");
-    Data("HOTWAT", F("%.2f", RAWDAT.HOTWAT), b);
+    // The building run leaves the core's hot water in litres a day and
+    // the result set its temperature in degrees Celsius and energies in MJ.
+    Data("HOTWAT", F("%.2f", litres_to_report(*this, RAWDAT.HOTWAT)), b);
     Data("WLABL", core_unit(*this, 11), b);
-    Data("DHWDat(2)", F("%.2f", rs.GetWeightedRoomAverage()), b);
+    Data("DHWDat(2)", F("%.2f", temperature_to_report(*this, rs.GetWeightedRoomAverage())), b);
     Data("DEGREZ", GetUnitLabel(10), b);
     Data("CH71", F("%.2f", Fe * rs.m_endUse[16]), b);
     Data("ELABL", energy, b);
     b = Block("AnnualDHWEnergyConsumption");
-    Data("CH71Tot", F("%.2f", double(rs.m_hotWaterElectric) + rs.m_hotWaterFossil), b);
+    Data("CH71Tot", F("%.2f", Fe * (double(rs.m_hotWaterElectric) + rs.m_hotWaterFossil)), b);
     Data("ELABL", energy, b);
 }
 

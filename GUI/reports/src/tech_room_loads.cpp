@@ -71,7 +71,7 @@ void WriteRoomEntries(Table& t, int r, const int* counts, float& loss, float& ga
         gain += g;
     };
     auto n = [&](int c) { return std::clamp(counts[c], 0, 64); };
-    auto windows_in = [&](const std::string& host, const char* prefix) {
+    auto windows_in = [&](const std::string& host, const std::string& prefix) {
         for (int j = 1; j <= 8; ++j)
             for (int k = 1; k <= n(17 + j); ++k)
                 if (RC.CCMPLOC(r, j, k).trimmed() == host)
@@ -79,19 +79,24 @@ void WriteRoomEntries(Table& t, int r, const int* counts, float& loss, float& ga
                         RD.RELAREA(r, 17 + j, k), RD.RELAREA(r, 17 + j, k), RD.RWNDHTR(r, 1, j, k),
                         RD.RWNDHTR(r, 2, j, k));
     };
+    // Each entry named by its kind in words (not the core's letters "W:",
+    // "-G:"); a window or door belongs to the component above it.
+    const bool fr = DEVICE.IODFLT(6) == 1;
+    const std::string window = fr ? "Fen\xC3\xAAtre : " : "Window: ", door = fr ? "Porte : " : "Door: ";
     for (int c : {1, 2, 4}) {
-        const char* label = c == 1 ? "C:" : c == 2 ? "W:" : "F:";
+        const std::string label = c == 1 ? (fr ? "Plafond : " : "Ceiling: ")
+                                         : c == 2 ? (fr ? "Mur : " : "Wall: ") : (fr ? "Plancher : " : "Floor: ");
         for (int k = 1; k <= n(c); ++k) {
             row(label + CReportBase::FixedText(RC.CAGNAME(r, c, 1, k).view()), RD.RELRVAL(r, c, k),
                 RD.RELAREA(r, c, k), RD.RELANET(r, c, k), RD.RAGHTR(r, 1, c, k), RD.RAGHTR(r, 2, c, k));
             if (c == 4) continue;  // exposed floors hold no windows or doors
             const std::string host = (c == 1 ? "C" : "M") + std::to_string(k);
-            windows_in(host, "-G:");
+            windows_in(host, window);
             for (int m = 1; m <= n(3); ++m) {
                 if (RC.CCMPLOC(r, 9, m).trimmed() != host) continue;
-                row("-D:" + CReportBase::FixedText(RC.CAGNAME(r, 3, 1, m).view()), RD.RELRVAL(r, 3, m),
+                row(door + CReportBase::FixedText(RC.CAGNAME(r, 3, 1, m).view()), RD.RELRVAL(r, 3, m),
                     RD.RELAREA(r, 3, m), RD.RELAREA(r, 3, m), RD.RAGHTR(r, 1, 3, m), RD.RAGHTR(r, 2, 3, m));
-                windows_in("D" + std::to_string(m), "--G:");
+                windows_in("D" + std::to_string(m), window);
             }
         }
     }

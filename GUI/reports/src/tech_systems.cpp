@@ -445,7 +445,8 @@ void CMurbTechReport::AddSpaceHeatingSection() {
     v.capSource = kind1 ? hc->baseboardCapacityMode : hc->capacityMode;
     // The record's output capacity as stored (the result set keeps no copy
     // of the core's capacity).
-    v.capacity = kind1 ? hc->baseboardCapacity : hc->capacity;
+    v.capacity = float((kind1 ? hc->baseboardCapacity : hc->capacity) *
+                       reports::sect::doc_to_report(*this, info.doc->GetUnitSystem(), 11));
     v.V1 = RAWDAT.GENDAT(55);
     v.V2 = RAWDAT.GENDAT(56);
     v.sizeFactor = hc->sizeFactor;
@@ -464,7 +465,7 @@ void CMurbTechReport::AddSpaceHeatingSection() {
     v.M = hc->fanMode;
     // The central system's own energy (the run of the centrally heated
     // part): a unit heated by a system of its own is not charged to it.
-    v.centralEnergy = rs.m_endUse[17];
+    v.centralEnergy = float(rs.m_endUse[17] * metric_to_report(*this, 6));
     if (hc->radiantHeating != 0) {
         v.radiant = 2;
         for (int i = 0; i < 6; ++i) {
@@ -533,7 +534,8 @@ void CMurbTechReport::AddHotWaterSection() {
     // The annual hot water energies of the two systems and their
     // efficiencies, as the core held them after the last unit.
     const std::string energy = core_unit(*this, 6);
-    const std::string e1 = F("%.2f", SUMMR1.DHWEN1), e2 = F("%.2f", SUMMR1.DHWEN2);
+    const double fe = metric_to_report(*this, 6);
+    const std::string e1 = F("%.2f", fe * SUMMR1.DHWEN1), e2 = F("%.2f", fe * SUMMR1.DHWEN2);
     const std::string w1 = F("%.2f", RAWDAT.SPDWEF(2)), w2 = F("%.2f", RAWDAT.SPDWEF(3));
     if (v.sys[0].F == 6) {
         const long b = Block("AnnualSolarDHWSummary");

@@ -78,9 +78,13 @@ public:
     ExportFileMap* ExportMap2() const { return m_pExportMap2.get(); }
     CReportTextDoc* ReportLibrary() const { return m_pReportLibrary.get(); }
 
-    float m_gasFactor = 0.0966f;
-    float m_oilFactor = 0.0935f;
-    float m_propaneFactor = 0.14f;
+    // The quantities of a kWh of gas (m3), oil and propane (L): the
+    // calculation's own quantities per MJ (0.0268391, 0.0259578, 0.0390625)
+    // x 3.6, so that a report's litres and cubic metres are those of every
+    // other report.
+    float m_gasFactor = 0.0268391f * 3.6f;
+    float m_oilFactor = 0.0259578f * 3.6f;
+    float m_propaneFactor = 0.0390625f * 3.6f;
     float m_woodFactor = 0.000150017f;
     float m_woodFactor2 = 3.8766601f;
     float m_totalFactor = 0.0036f;

@@ -47,6 +47,18 @@ std::string ReportDate(std::string_view text, int language);
 // The report language's text `id` of the language resources; `english`
 // when no resources are loaded (a report made before the program's start).
 std::string Label(unsigned id, const char* english);
+// The labels of the basic and upgrade reports' charts in the report's
+// language (0 English, else French): the seven end uses and the seven heat
+// loss parts as printf patterns of their share ("Heating (%.0f%%)"), the
+// energy axis, and the existing and upgraded house.
+struct ChartLabels {
+    const char* endUses[7];
+    const char* heatLoss[7];
+    const char* axis;
+    const char* existing;
+    const char* upgrade;
+};
+const ChartLabels& ChartLabelsOf(int language);
 // The report language's text of a value that does not apply ("N/A",
 // French "S/O"); what a missing export key and a stored "N/A" show.
 std::string NotApplicable();

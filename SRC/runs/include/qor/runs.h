@@ -58,6 +58,13 @@ void LOADCMP(rt::int32& igot, const rt::int32& ilist);
 void capture_compare_items(int j);
 // The comparison section of the open report.
 void CMPREP();
+// The factor from the metric value of comparison item `item` (1 to 118) to
+// the value the imperial report prints (US gallons for the liquid fuels and
+// the hot water when `us`); 1 for items printed as they are.
+float compare_item_factor(int item, bool us);
+// Imperial gallons to US gallons, and litres to US gallons.
+inline constexpr float kImperialToUsGallons = 1.20095f;
+inline constexpr float kLitresToUsGallons = 0.2641720f;
 // Numbered text nstr into REQSTR with "4f10." made "<ncol>f10." (ncol < 4).
 void FIXSTR(const rt::int32& nstr, const rt::int32& ncol);
 // Page check repeating the column heading on a new page.

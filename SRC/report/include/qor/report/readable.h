@@ -2,7 +2,8 @@
 // of every line, the marker its viewers read ("p" begins a block, "s" a
 // section heading, blank an ordinary line); the readable text has the
 // markers interpreted instead: an empty line before a block, a section
-// heading set apart and underlined, no marker letters.
+// heading set apart and underlined, no marker letters, and unit labels
+// printed in fixed-width fields closed up ("(MJ      )" reads "(MJ)").
 #pragma once
 #include <string>
 

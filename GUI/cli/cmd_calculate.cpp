@@ -309,7 +309,7 @@ int calculate(cli::Context& ctx) {
     // The readable copy beside the report is of the report there: the old
     // one goes when the new report takes its place.
     if (ctx.has("--report") && ctx.value("--report").empty())
-        set_report_companion((fs::path(ctx.user_data) / "Browse.txt").string());
+        set_report_companion((fs::path(ctx.user_data) / "Browse.Txt").string());
     CALRPT(mode);
     set_report_companion("");
     RAWDAT.GENDES(13) = status_word;

@@ -271,10 +271,11 @@ TEST_F(Reliability, OnlyTheFilesKeptWaitOnTheDisk) {
     struct Case {
         std::string args;
         std::vector<std::string> kept;  // the files flushed, each with its folder after
+        bool own_settings = false;      // sets a setting for its run and puts the file back
     } cases[] = {
         {"--calculate " + house1, {"Browse.Rpt"}},
-        {"--compare " + house1 + " --house2 " + brick, {"Browse.Rpt"}},
-        {"--export standard --export-house " + house1, {"House1.TSV"}},
+        {"--compare " + house1 + " --house2 " + brick, {"Compare.txt"}},
+        {"--export standard --export-house " + house1, {"House1.TSV"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
@@ -292,8 +293,10 @@ TEST_F(Reliability, OnlyTheFilesKeptWaitOnTheDisk) {
             EXPECT_TRUE(f.find(".ruvovar-work.") == std::string::npos || delivered) << "a scratch file flushed: " << f;
             EXPECT_EQ(f.find("write-test"), std::string::npos) << "the probe flushed: " << f;
         }
+        // (The settings a run writes into its own working folder are its scratch.)
         for (const std::string& r : calls.renamed)
-            EXPECT_EQ(r.find("CONFIG.QOR"), std::string::npos) << "unchanged settings written again: " << r;
+            if (r.find(".ruvovar-work.") == std::string::npos && !c.own_settings)
+                EXPECT_EQ(r.find("CONFIG.QOR"), std::string::npos) << "unchanged settings written again: " << r;
         for (const std::string& name : c.kept) {
             const std::string target = (user / name).string();
             std::size_t at = 0;
@@ -370,7 +373,7 @@ TEST_F(Reliability, KilledAtTheNthWriteLeavesOldOrNew) {
     const std::string save = data() + "--user-data " + q(user) + " --wizard " + q(answers()) + " --save " + q(house);
     // A first run leaves the settings and folders every later run finds,
     // so the traced run makes the calls the killed runs make, in order.
-    ASSERT_EQ(std::system((save + " >/dev/null 2>&1").c_str()), 0);
+    ASSERT_EQ(run(save).rc, 0);
     std::ofstream(house, std::ios::binary | std::ios::trunc) << "the old house";
     const std::string once = traced("-o " + q(log) + " -e trace=openat," + kWriteCalls) + save + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(once.c_str()), 0);
@@ -404,11 +407,11 @@ TEST_F(Reliability, KilledAtTheNthWriteLeavesOldOrNew) {
 
 // The report and its readable copy are of one run: a calculation killed at
 // any one of the calls that write its files leaves Browse.Rpt and
-// Browse.txt of the previous run, of the new run, or the report of either
+// Browse.Txt of the previous run, of the new run, or the report of either
 // without a copy; never the report of one run beside the copy of another.
 TEST_F(Reliability, KilledReportLeavesReportAndCopyOfOneRun) {
     if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
-    const fs::path rpt = user / "Browse.Rpt", txt = user / "Browse.txt", log = root / "calls.txt";
+    const fs::path rpt = user / "Browse.Rpt", txt = user / "Browse.Txt", log = root / "calls.txt";
     const std::string u = data() + "--user-data " + q(user) + " --report --calculate ";
     const std::string calc = u + q(program / "Reference.hdf");
     ASSERT_EQ(run(calc).rc, 0);
@@ -473,17 +476,23 @@ TEST_F(Reliability, FullUserFolderLeavesNoCutHouseCopy) {
 // end (a full disk where none can be mounted) always fails the run and
 // keeps the old one.
 TEST_F(Reliability, FullDiskNeverCutsTheReport) {
-    const fs::path rpt = user / "Browse.Rpt", txt = user / "Browse.txt";
+    const fs::path txt = user / "Browse.Txt";
     const std::string u = data() + "--user-data " + q(user);
-    // The commands, and whether the report is the largest file each writes
-    // (so a limit on file sizes can stop it alone).
-    const std::vector<std::pair<std::string, bool>> commands = {
-        {"--calculate " + q(program / "Reference.hdf") + " --report", true},
-        {"--compare " + q(program / "Reference.hdf") + " --house2 " + q(program / "ReferenceUpgraded.hdf"), false},
-        {"--upgrade-measures " + q(program / "QuickUpgrade.hdf"), false},
+    // The commands, the report each delivers, and whether the report is the
+    // largest file each writes (so a limit on file sizes can stop it alone).
+    // (--upgrade-measures keeps its cases' reports in its working folder.)
+    struct Command {
+        std::string args;
+        fs::path rpt;
+        bool largest;
+    };
+    const std::vector<Command> commands = {
+        {"--calculate " + q(program / "Reference.hdf") + " --report", user / "Browse.Rpt", true},
+        {"--compare " + q(program / "Reference.hdf") + " --house2 " + q(program / "ReferenceUpgraded.hdf"),
+         user / "Compare.txt", false},
     };
     const SmallDisk disk(user);
-    for (const auto& [command, largest] : commands) {
+    for (const auto& [command, rpt, largest] : commands) {
         SCOPED_TRACE(command);
         Outcome r = run(u + " " + command);
         ASSERT_EQ(r.rc, 0) << r.out;

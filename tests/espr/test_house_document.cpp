@@ -116,30 +116,6 @@ TEST_F(HouseDocumentTest, VentilatorTestPointsKeepTheirOwnPowers) {
     EXPECT_FLOAT_EQ(r.low[2], 140);
 }
 
-// The share of its flow at which the model's central system runs all year:
-// by month, January 50 % at -10 C and December 100 % at 1 C below a 21 C
-// set point (the other months at or above it) give (0.5 x 31 + 1 x 20) /
-// 51; one share all year its own; a system run by the outdoor temperature
-// 1; no month below the set point the plain mean of the months' shares.
-TEST(VentilationShare, HeatingSeasonWeightsTheSchedule) {
-    std::array<float, 12> percent{};
-    percent[0] = 50;
-    percent[11] = 100;
-    std::array<double, 12> outdoor{};
-    outdoor.fill(21);
-    outdoor[0] = -10;
-    outdoor[11] = 1;
-    outdoor[6] = 25;
-    std::array<double, 12> days{};
-    days.fill(2.5);
-    EXPECT_NEAR(espr::VentilationOperatingShare(2, percent, outdoor, days, 21), 35.5 / 51, 1e-6);
-    days[0] = 5;  // January twice as long: (0.5 x 62 + 20) / 82
-    EXPECT_NEAR(espr::VentilationOperatingShare(2, percent, outdoor, days, 21), 51.0 / 82, 1e-6);
-    EXPECT_NEAR(espr::VentilationOperatingShare(1, percent, outdoor, days, 21), 0.5, 1e-6);
-    EXPECT_NEAR(espr::VentilationOperatingShare(3, percent, outdoor, days, 21), 1.0, 1e-6);
-    EXPECT_NEAR(espr::VentilationOperatingShare(2, percent, outdoor, days, -20), 1.5 / 12, 1e-6);
-}
-
 // The conditions of the run whose figures the program reports: the
 // general mode runs the house's own set points (23 C main floor, 17 C
 // basement) and other fans (10 L/s supply, 28.7 L/s exhaust, 40 W); the

@@ -1,6 +1,5 @@
 #include "espr/esp_house_doc.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "bridge/core_bridge.h"
@@ -124,23 +123,6 @@ bool EspHouseDocument::CalculateHouse() {
             conditions_ = c;
         }
     }
-    if (ventilation_.type >= 2 && stationTemperatures_) {
-        // The run operates its central system by its schedule; the model's
-        // system, which has none, runs all year at the share of its flow
-        // that ventilates the heating season as much.
-        std::array<float, 12> percent{};
-        std::array<double, 12> days{};
-        for (int m = 1; m <= 12; ++m) {
-            percent[static_cast<std::size_t>(m - 1)] = qor::RAWDAT.SCHEDULE(1, m);
-            days[static_cast<std::size_t>(m - 1)] = qor::CONDAT.D(m);
-        }
-        const float set = conditions_ ? conditions_->mainSetPoint : 21.0f;
-        const float share = VentilationOperatingShare(qor::RAWDAT.GENDES(42), percent, *stationTemperatures_, days, set);
-        ventilation_.share = share;
-        ventilation_.supply *= share;
-        ventilation_.exhaust *= share;
-        ventilation_.power *= share;
-    }
     {
         const auto& H = qor::HRVDAT;
         const std::array<float, 3> high = {H.HRVTST(1, 1), H.HRVTST(2, 1), H.HRVPW1};
@@ -220,25 +202,6 @@ bool EspHouseDocument::CalculateHouse() {
         }
     }
     return true;
-}
-
-float VentilationOperatingShare(int kind, const std::array<float, 12>& percent,
-                                const std::array<double, 12>& outdoor, const std::array<double, 12>& days,
-                                float setPoint) {
-    auto share = [&](std::size_t m) {
-        if (kind == 3) return 1.0;
-        const double p = percent[kind == 2 ? m : 0] / 100.0;
-        return std::isfinite(p) ? std::clamp(p, 0.0, 1.0) : 0.0;
-    };
-    double weighted = 0, weights = 0, plain = 0;
-    for (std::size_t m = 0; m < 12; ++m) {
-        const double below = setPoint - outdoor[m];
-        const double w = std::isfinite(below) && below > 0 && std::isfinite(days[m]) && days[m] > 0 ? below * days[m] : 0;
-        weighted += share(m) * w;
-        weights += w;
-        plain += share(m) / 12;
-    }
-    return static_cast<float>(weights > 0 ? weighted / weights : plain);
 }
 
 bool EspRunSimulation(CHouseDoc& doc, std::function<CCoreBridge&()> bridge) {

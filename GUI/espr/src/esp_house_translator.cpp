@@ -319,14 +319,12 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
         const bool central = v.Active && (v.SystemType == 2 || v.SystemType == 3);
         auto d = [](float x) { return static_cast<double>(x); };
         EspLog("Run: the calculation whose figures the program reports, at %s: heating set points %.1f C (main "
-               "floor) and %.1f C (foundation); central ventilation %.1f L/s supply and %.1f L/s exhaust (%.0f %% of "
-               "its flow, as its schedule runs it over the heating season); other fans %.1f L/s supply and %.1f L/s "
-               "exhaust\n",
+               "floor) and %.1f C (foundation); central ventilation %.1f L/s supply and %.1f L/s exhaust; other fans "
+               "%.1f L/s supply and %.1f L/s exhaust\n",
                rc.standard ? "the standard operating conditions of the program's mode (the rating run)"
                            : "the house's own operating conditions (the general mode)",
                d(rc.mainSetPoint), d(rc.basementSetPoint), d(central ? v.SupplyFlow : 0),
-               d(central ? v.ExhaustFlow : 0), central ? 100.0 * d(rv.share) : 0.0, d(v.OtherSupply),
-               d(v.OtherExhaust));
+               d(central ? v.ExhaustFlow : 0), d(v.OtherSupply), d(v.OtherExhaust));
     }
     // A house already refused for its number of groups is not refused twice.
     if (!GroupLimitReported && !ZoneTotalOk(m)) ++Failures;

@@ -46,17 +46,6 @@ private:
     std::function<CCoreBridge&()> bridge_;
 };
 
-// The share (0 to 1) of its flow at which a central ventilation system run
-// all year ventilates the house as much over the heating season as the
-// calculation's operating schedule: kind 1 one share all year (the first
-// month's per cent), 2 one a month, 3 (run by the outdoor temperature)
-// always on; each month weighted by its length (`days`, any unit) and by
-// how far its mean outdoor temperature lies below the set point (C); with
-// no month below it, the plain mean of the months' shares.
-float VentilationOperatingShare(int kind, const std::array<float, 12>& percent,
-                                const std::array<double, 12>& outdoor, const std::array<double, 12>& days,
-                                float setPoint);
-
 // The house document's operations on a document of the program.
 bool EspRunSimulation(CHouseDoc& doc, std::function<CCoreBridge&()> bridge);
 void EspExportAndView(CHouseDoc& doc, std::function<CCoreBridge&()> bridge);

@@ -46,9 +46,6 @@ struct EspRunVentilation {
     // power (W); `tested` false when the calculation gave none.
     bool tested = false;
     std::array<float, 3> high{}, low{};
-    // The share of the system's own flow the flows and power above are: the
-    // run's operating schedule over the heating season (1: all the time).
-    float share = 1;
 };
 
 // The operating conditions of the calculation whose figures the program

@@ -7,7 +7,9 @@
 # annual heating ESP-r supplied to the zones, the monthly method's annual
 # space-heating load (the heat its heating system must supply, before the
 # system's efficiency: "Auxiliary energy required" of the house report), in
-# GJ, and their ratio; a house that does not export or simulate says so (a
+# GJ, and their ratio (the model describes the same run as that report: the
+# rating's standard conditions in a rating mode, the house's own in the
+# general mode); a house that does not export or simulate says so (a
 # multi-unit building has no single space-heating load: "none").
 #
 #   scripts/espr-check.sh BPS [BUILD [ANSWERS...]]

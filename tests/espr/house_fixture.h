@@ -51,6 +51,11 @@ struct TestHouse : espr::IEspHouseDoc, espr::IEspHouseModel, IHouseDocument {
     std::array<float, 2> SolarAbsorptances() const override { return absorptances; }
     std::optional<espr::EspHouseGround> ground;
     std::optional<espr::EspHouseGround> Ground() const override { return ground; }
+    // The run's central ventilation and operating conditions.
+    espr::EspRunVentilation runVentilation{};
+    std::optional<espr::EspRunConditions> runConditions;
+    espr::EspRunVentilation RunVentilation() const override { return runVentilation; }
+    std::optional<espr::EspRunConditions> RunConditions() const override { return runConditions; }
     bool CalculateHouse() override {
         ++calculations;
         if (calculate) calculate(*this);

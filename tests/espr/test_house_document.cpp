@@ -12,6 +12,7 @@
 #include "docview/resources.h"
 #include "espr/esp_house_doc.h"
 #include "model/model_context.h"
+#include "model/system_data.h"
 #include "model/vent_data.h"
 #include "qor/blocks/all.h"
 #include "qor/core.h"
@@ -74,6 +75,13 @@ protected:
         dv::reset_resources();
         CoreTest::TearDown();
     }
+    template <class T>
+    T* record(int type) {
+        const CHouseObjectList& list = doc.GetObjectList();
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (list.GetAt(i)->m_type == type) return list.GetAt(i)->GetDataAs<T>();
+        return nullptr;
+    }
     CVentData* ventilation() {
         const CHouseObjectList& list = doc.GetObjectList();
         for (int i = 0; i < list.GetSize(); ++i)
@@ -106,6 +114,51 @@ TEST_F(HouseDocumentTest, VentilatorTestPointsKeepTheirOwnPowers) {
     EXPECT_FLOAT_EQ(r.low[0], -25);
     EXPECT_FLOAT_EQ(r.low[1], 55);
     EXPECT_FLOAT_EQ(r.low[2], 140);
+}
+
+// The conditions of the run whose figures the program reports: the
+// general mode runs the house's own set points (23 C main floor, 17 C
+// basement) and other fans (10 L/s supply, 28.7 L/s exhaust, 40 W); the
+// rating mode the standard 21 C and 19 C and no other fans (its reruns
+// count none).
+TEST_F(HouseDocumentTest, RunConditionsAreThoseOfTheReportedRun) {
+    struct Case {
+        int programMode;
+        bool standard;
+        float main, basement;
+        bool otherFans;
+    } cases[] = {{0, false, 23, 17, true}, {2, true, 21, 19, false}};
+    const bool metric = doc.GetUnitSystem() == 0;
+    auto own = [&](float c) { return metric ? c : c * 1.8f + 32; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.programMode);
+        doc.m_programMode = static_cast<std::int16_t>(c.programMode);
+        CTempData* t = record<CTempData>(kTypeTemperatures);
+        ASSERT_NE(t, nullptr);
+        t->mainHeatingTemp = own(23);
+        t->basementHeatingTemp = own(17);
+        CVentData* v = ventilation();
+        ASSERT_NE(v, nullptr);
+        v->ventCode2 = 1;
+        v->flowA2 = metric ? 10 : 10 * 2.11888f;
+        v->flowB2 = metric ? 28.7f : 28.7f * 2.11888f;
+        v->ventValue3 = 40;
+        espr::EspHouseDocument d(doc, [this]() -> CCoreBridge& { return *bridge; });
+        ASSERT_TRUE(d.CalculateHouse());
+        const std::optional<espr::EspRunConditions> r = d.RunConditions();
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->standard, c.standard);
+        EXPECT_NEAR(r->mainSetPoint, c.main, 0.01);
+        EXPECT_NEAR(r->basementSetPoint, c.basement, 0.01);
+        EXPECT_EQ(r->otherFans, c.otherFans);
+        if (c.otherFans) {
+            EXPECT_NEAR(r->otherSupply, 10, 0.01);
+            EXPECT_NEAR(r->otherExhaust, 28.7, 0.01);
+            EXPECT_NEAR(r->otherPower, 40, 0.01);
+        }
+        // The house's records keep their own set points.
+        EXPECT_FLOAT_EQ(t->mainHeatingTemp, own(23));
+    }
 }
 
 }  // namespace

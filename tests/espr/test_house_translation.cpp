@@ -444,6 +444,84 @@ TEST_F(HouseTest, VentilationAsTheHousesCalculationRunsIt) {
     EXPECT_FALSE(m.Active);
 }
 
+// The heating set points of a written controls file by the zone each
+// function senses (the last word of its sensor comment).
+std::map<std::string, std::set<double>> control_set_points(const std::string& ctl) {
+    std::map<std::string, std::set<double>> out;
+    std::istringstream in(ctl);
+    std::string zone;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("* Control Function", 0) == 0) {
+            std::getline(in, line);
+            zone = line.substr(line.find_last_of(' ') + 1);
+        } else if (line.find("HtgStPt") != std::string::npos) {
+            std::istringstream row(line);
+            double v[5] = {};
+            for (double& x : v) row >> x;
+            out[zone].insert(v[4]);
+        }
+    }
+    return out;
+}
+
+// The model describes the run whose figures the program reports: a rating
+// run's standard set points (main floor 21 C, basement 19 C) and its
+// ventilation (the fans the rating adds, 30.5 L/s each way, 60 W; no other
+// fans) over the house's own 23 C and 17 C; a general run keeps the house's
+// own set points and its other fans (10 L/s supply, 28.7 L/s exhaust,
+// 40 W); the log names the run.
+TEST_F(HouseTest, ModelDescribesTheReportedRun) {
+    struct Case {
+        const char* name;
+        espr::EspRunConditions conditions;
+        espr::EspRunVentilation central;
+        double main, basement;
+        const char* vnt;
+        const char* run;
+    } cases[] = {
+        {"rating", {true, 21, 19, 15, false, 0, 0, 0}, {3, 30.5f, 30.5f, 60}, 21, 19,
+         "3 # Central Ventilation System (CVS) type (1=None, 2=HRV, 3=Fans with no heat recovery)\n"
+         "#   CVS supply, exhaust air flow rates (L/s), total fan power(watts)\n30.5   30.5   60.0\n",
+         "standard operating conditions"},
+        {"general", {false, 23, 17, 0, true, 10, 28.7f, 40}, {1, 0, 0, 0}, 23, 17,
+         "1 # Central Ventilation System (CVS) type (1=None, 2=HRV, 3=Fans with no heat recovery)\n"
+         "#    Other fans (point exhaust and supply fans)\n   2   # Type (1=None, 2=Other)\n"
+         "# Supply, Exhaust flow(L/s), Total fan power(watts)\n    10.0           28.7             40.0\n",
+         "house's own operating conditions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHouse h;
+        build_house(h, {});
+        CTempData* temps = h.first<CTempData>(kTypeTemperatures);
+        temps->mainHeatingTemp = 23;
+        temps->basementHeatingTemp = 17;
+        temps->basementHeated = 1;
+        h.runConditions = c.conditions;
+        h.runVentilation = c.central;
+        const std::string cfg = export_house(h);
+        ASSERT_FALSE(cfg.empty());
+        const std::string root = fs::path(cfg).parent_path().parent_path().string() + "/";
+        const auto set = control_set_points(espr_test::read_file(root + "ctl/house.ctl"));
+        ASSERT_TRUE(set.count("main") && set.count("basement")) << espr_test::read_file(root + "ctl/house.ctl");
+        EXPECT_EQ(set.at("main"), std::set<double>{c.main});
+        EXPECT_EQ(set.at("basement"), std::set<double>{c.basement});
+        const std::string vnt = espr_test::read_file(root + "mvnt/house.vnt");
+        EXPECT_NE(vnt.find(c.vnt), std::string::npos) << vnt;
+        if (!c.conditions.otherFans) EXPECT_NE(vnt.find("   1   # Type (1=None, 2=Other)\n"), std::string::npos);
+        EXPECT_NE(espr_test::read_file(cfg).find("*mvnt  ../mvnt/house.vnt"), std::string::npos);
+        const std::string runLog = espr_test::read_file(root + "cfg/house.log");
+        const std::size_t at = runLog.find("Run: the calculation whose figures the program reports, at ");
+        ASSERT_NE(at, std::string::npos) << runLog;
+        const std::string note = runLog.substr(at, runLog.find('\n', at) - at);
+        EXPECT_NE(note.find(c.run), std::string::npos) << note;
+        char sp[160];
+        std::snprintf(sp, sizeof sp, "heating set points %.1f C (main floor) and %.1f C (foundation)", c.main,
+                      c.basement);
+        EXPECT_NE(note.find(sp), std::string::npos) << note;
+    }
+}
+
 // The layers of surface `name` of a written zone (its geometry and
 // construction files): their RSI, gaps left out.
 // The number of a zone's surface by its name in the geometry file (0: none)

@@ -31,6 +31,7 @@ bool EspHouseDocument::CalculateHouse() {
     foundationRsi_.clear();
     gains_ = {0, 0};
     ventilation_ = {};
+    conditions_.reset();
     absorptances_ = {0, 0};
     stationTemperatures_.reset();
     ground_.reset();
@@ -89,8 +90,39 @@ bool EspHouseDocument::CalculateHouse() {
             if (std::isfinite(share) && share > 0 && share < 1) basementShare_ = static_cast<float>(share);
         }
     }
-    ventilation_ = {qor::RAWDAT.VNTTYP, finite(qor::HRVDAT.VNTSUP), finite(qor::HRVDAT.VNTEXH),
-                    finite(qor::HRVDAT.HRVPW1)};
+    // The run's flows are in the house's units: cubic feet a minute in an
+    // imperial house.
+    const bool metricRun = qor::RAWCHR.CHSW(1)[0] == 'M';
+    auto flow = [&](float v) { return metricRun ? finite(v) : finite(v) / 2.11888f; };
+    // Types above 3 are fans without heat recovery too.
+    const int centralType = qor::RAWDAT.VNTTYP > 3 ? 3 : qor::RAWDAT.VNTTYP;
+    ventilation_ = {centralType, flow(qor::HRVDAT.VNTSUP), flow(qor::HRVDAT.VNTEXH), finite(qor::HRVDAT.HRVPW1)};
+    {
+        // The operating conditions of the run whose figures the program
+        // reports: the general mode (1) runs the house's own, every other
+        // mode the standard ones written over them.  The rating's reruns
+        // (modes 2, 3, 5 and 7) count no other fans and put the house's
+        // back afterwards: the run had none.
+        const int mode = qor::RAWDAT.GENDES(87);
+        auto celsius = [&](float t) { return metricRun ? t : (t - 32.0f) / 1.8f; };
+        EspRunConditions c;
+        c.standard = mode != 1;
+        c.mainSetPoint = celsius(qor::RAWDAT.TMAIN);
+        c.basementSetPoint = celsius(qor::RAWDAT.TBSMNT);
+        c.crawlSetPoint = celsius(qor::RAWDAT.TCRAWL);
+        const bool reruns = mode == 2 || mode == 3 || mode == 5 || mode == 7;
+        if (!reruns && qor::RAWDAT.GENDES(91) == 2) {
+            c.otherSupply = flow(qor::RAWDAT.GENDAT(63));
+            c.otherExhaust = flow(qor::HRVDAT.VNTOEX);
+            c.otherPower = finite(qor::HRVDAT.HVR15);
+            c.otherFans = c.otherSupply > 0 || c.otherExhaust > 0;
+        }
+        auto plausible = [](float t) { return std::isfinite(t) && t > 0 && t < 40; };
+        if (plausible(c.mainSetPoint) && plausible(c.basementSetPoint)) {
+            if (!plausible(c.crawlSetPoint)) c.crawlSetPoint = 0;
+            conditions_ = c;
+        }
+    }
     {
         const auto& H = qor::HRVDAT;
         const std::array<float, 3> high = {H.HRVTST(1, 1), H.HRVTST(2, 1), H.HRVPW1};

@@ -142,6 +142,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     hm->CalculateHouse();
     HouseGains = hm->InternalGains();
     HouseVentilation = hm->RunVentilation();
+    HouseConditions = hm->RunConditions();
     StationTemperatures = hm->StationTemperatures();
     HouseGround = hm->Ground();
     BasementLoadShare = hm->BasementLoadShare();
@@ -183,6 +184,18 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     if (units != units::kMetric) {
         const int dir = GetConversionDirection(units, units::kMetric);
         if (dir != units::kNoDirection) list.ConvertUnits(dir);
+    }
+    // The model describes the run whose figures the program reports: its
+    // set points (the standard ones of a rating run) over the house's own.
+    if (HouseConditions) {
+        for (int i = 0; i < list.GetSize(); ++i) {
+            CHouseObject* ob = list.GetAt(i);
+            auto* t = ob->IsDeleted() ? nullptr : ob->GetDataAs<CTempData>();
+            if (!t) continue;
+            t->mainHeatingTemp = HouseConditions->mainSetPoint;
+            t->basementHeatingTemp = HouseConditions->basementSetPoint;
+            if (HouseConditions->crawlSetPoint > 0) t->crawlSpaceHeatingTemp = HouseConditions->crawlSetPoint;
+        }
     }
     CHeatCoolData* hc = nullptr;
     for (int i = 0; i < list.GetSize(); ++i)
@@ -292,6 +305,26 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
             v.HighTest = rv.high;
             v.LowTest = rv.low;
         }
+    }
+    // The other fans (point supply and exhaust fans) the run counted.
+    if (HouseConditions) {
+        EspVentilation& v = m.Ventilation;
+        const EspRunConditions& rc = *HouseConditions;
+        v.OtherFansType = rc.otherFans ? 2 : 1;
+        v.OtherSupply = rc.otherFans ? rc.otherSupply : 0;
+        v.OtherExhaust = rc.otherFans ? rc.otherExhaust : 0;
+        v.OtherPower = rc.otherFans ? rc.otherPower : 0;
+        if (rc.otherFans) v.Active = true;
+        // The log says which run the model describes.
+        const bool central = v.Active && (v.SystemType == 2 || v.SystemType == 3);
+        auto d = [](float x) { return static_cast<double>(x); };
+        EspLog("Run: the calculation whose figures the program reports, at %s: heating set points %.1f C (main "
+               "floor) and %.1f C (foundation); central ventilation %.1f L/s supply and %.1f L/s exhaust; other fans "
+               "%.1f L/s supply and %.1f L/s exhaust\n",
+               rc.standard ? "the standard operating conditions of the program's mode (the rating run)"
+                           : "the house's own operating conditions (the general mode)",
+               d(rc.mainSetPoint), d(rc.basementSetPoint), d(central ? v.SupplyFlow : 0),
+               d(central ? v.ExhaustFlow : 0), d(v.OtherSupply), d(v.OtherExhaust));
     }
     // A house already refused for its number of groups is not refused twice.
     if (!GroupLimitReported && !ZoneTotalOk(m)) ++Failures;

@@ -26,6 +26,7 @@ public:
     std::map<int, std::array<float, 5>> FoundationRsi() const override { return foundationRsi_; }
     std::array<float, 2> InternalGains() const override { return gains_; }
     EspRunVentilation RunVentilation() const override { return ventilation_; }
+    std::optional<EspRunConditions> RunConditions() const override { return conditions_; }
     std::array<float, 2> SolarAbsorptances() const override { return absorptances_; }
     std::optional<std::array<double, 12>> StationTemperatures() const override { return stationTemperatures_; }
     std::optional<EspHouseGround> Ground() const override { return ground_; }
@@ -36,6 +37,7 @@ private:
     std::map<int, std::array<float, 5>> foundationRsi_;
     std::array<float, 2> gains_{};
     EspRunVentilation ventilation_{};
+    std::optional<EspRunConditions> conditions_;
     std::array<float, 2> absorptances_{};
     std::optional<std::array<double, 12>> stationTemperatures_;
     std::optional<EspHouseGround> ground_;

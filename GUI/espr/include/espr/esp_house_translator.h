@@ -48,6 +48,19 @@ struct EspRunVentilation {
     std::array<float, 3> high{}, low{};
 };
 
+// The operating conditions of the calculation whose figures the program
+// reports for the house: `standard` when the run replaced the house's own
+// conditions by the standard ones (the rating and the standards' modes),
+// the heating set points (C) of the main floor, the basement and a heated
+// crawl space, and the other fans (point supply and exhaust fans: flows in
+// L/s, power in W) the run counted, none when `otherFans` is false.
+struct EspRunConditions {
+    bool standard = false;
+    float mainSetPoint = 0, basementSetPoint = 0, crawlSetPoint = 0;
+    bool otherFans = false;
+    float otherSupply = 0, otherExhaust = 0, otherPower = 0;
+};
+
 // The ground under the house as its calculation took it: the mean and the
 // annual amplitude (C, K) and phase lag (rad) of the ground temperature,
 // the soil's conductivity (W/mK) and the depth of the water table (m).
@@ -84,6 +97,9 @@ public:
     // The central ventilation the same calculation ran (the rating run's
     // when the house has none of its own); type 0 when none was calculated.
     virtual EspRunVentilation RunVentilation() const { return {}; }
+    // The operating conditions the same calculation ran; none when nothing
+    // was calculated (the model then keeps the house's own).
+    virtual std::optional<EspRunConditions> RunConditions() const { return std::nullopt; }
     // The solar absorptance of the walls' and of the roof's outside faces
     // as the same calculation took them from the house's colours; 0 when
     // nothing was calculated.
@@ -234,6 +250,7 @@ public:
     // calculation.
     std::array<float, 2> HouseGains{};
     EspRunVentilation HouseVentilation{};
+    std::optional<EspRunConditions> HouseConditions;
     // The house's station's monthly mean temperatures, for the choice of
     // the simulator's weather file.
     std::optional<std::array<double, 12>> StationTemperatures;

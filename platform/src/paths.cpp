@@ -245,6 +245,12 @@ bool folder_exists(std::string_view stored) {
     return stat_stored(stored, st) && S_ISDIR(st.st_mode);
 }
 
+std::string native_separators(std::string_view path) {
+    std::string native(path);
+    if (!native.empty() && native[0] == '/') std::replace(native.begin(), native.end(), '\\', '/');
+    return native;
+}
+
 std::string to_stored_path(std::string_view native) {
     std::string path(native);
     auto under = [&](const std::string& root) {

@@ -125,6 +125,59 @@ TEST_F(EditControls, KeystrokeFilter) {
     }
 }
 
+// In French a numeric field shows a decimal comma and reads a typed comma
+// (or point) back as the number; in English it keeps the point and
+// refuses a comma.
+TEST_F(EditControls, DecimalSignFollowsTheLanguage) {
+    struct Case {
+        dv::Language lang;
+        const char* typed;
+        const char* shown;  // after the keys, then after the focus left
+        const char* left;
+        float value;
+    } cases[] = {
+        {dv::French, "3,75", "3,75", "3,75", 3.75f},
+        {dv::French, "3.75", "3,75", "3,75", 3.75f},   // a point typed becomes the comma
+        {dv::French, "3,7,.5", "3,75", "3,75", 3.75f},  // one sign only
+        {dv::French, "12,3", "12,3", "12,30", 12.3f},
+        {dv::English, "3.75", "3.75", "3.75", 3.75f},
+        {dv::English, "3,75", "375", "375.00", 375.0f},  // no comma in English
+    };
+    for (const Case& c : cases) {
+        dv::set_language(c.lang);
+        const bool fr = c.lang == dv::French;
+        num.SetDecimals(2);
+        num.SetRangeInt(0, 0);
+        num.SetValue(2.5f);
+        EXPECT_EQ(num.GetWindowText(), fr ? "2,50" : "2.50");
+        EXPECT_FLOAT_EQ(num.GetValue(), 2.5f);
+        num.SetFocus();
+        num.SetWindowText("");
+        num.SetSel(0, 0);
+        for (const char* k = c.typed; *k; ++k) dv::dispatch_key(&num, 0, static_cast<unsigned char>(*k));
+        EXPECT_EQ(num.GetWindowText(), c.shown) << c.typed;
+        EXPECT_FLOAT_EQ(num.GetValue(), c.value) << c.typed;
+        dlg.GetDlgItem(11)->SetFocus();
+        EXPECT_EQ(num.GetWindowText(), c.left) << c.typed;
+        EXPECT_FLOAT_EQ(num.GetValue(), c.value) << c.typed;
+    }
+    // A point set by the program or pasted is read in French and shown
+    // with the comma once the focus leaves.
+    dv::set_language(dv::French);
+    leave_with("4.5");
+    EXPECT_EQ(num.GetWindowText(), "4,50");
+    // The range is read and reported with the comma: a value on the limit
+    // passes, one above it takes the suggestion.
+    num.SetRangeAndSuggestion(0, 10.5f, 1.25f, 9.75f);
+    leave_with("10,5");
+    EXPECT_TRUE(boxes().empty());
+    leave_with("10,51");
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "This entry is out of range (min=0,00, max=10,50). (Suggestion min=1,25, max=9,75)");
+    EXPECT_EQ(num.GetWindowText(), "9,75");
+    dv::set_language(dv::English);
+}
+
 TEST_F(EditControls, ConvertedRangeUsesTheDocumentsUnits) {
     struct Units : AppServices {
         int units = Metric;

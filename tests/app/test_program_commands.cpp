@@ -279,8 +279,10 @@ TEST_F(Commands, CodeLibraryChooserWithAHouseOpenShows10052) {
 // user left alone goes back in its stored form, an edited one as typed.
 TEST_F(Commands, LibraryPageShowsNativeNamesAndKeepsTheStoredOnes) {
     start();
+    // A name in a stored form (the settings read keep native names with
+    // "/" only; a window may still hand one with "\\").
+    a->m_strEconomicFile = a->ProgramFolder() + "StdLibs\\econLib.eda";
     const std::string stored = a->m_strEconomicFile, fuel = a->m_strFuelCostFile;
-    ASSERT_NE(stored.find('\\'), std::string::npos) << stored;
     app::CPrefsPage2 page(*a);
     ASSERT_TRUE(page.Create(app::CPrefsPage2::IDD, nullptr));
     for (const std::string* shown : {&page.m_strEconomicFile, &page.m_strFuelCostFile, &page.m_strWeatherFile,

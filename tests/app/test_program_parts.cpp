@@ -160,8 +160,8 @@ TEST_F(ProgramParts, ExporterAndBridgeAskTheApplication) {
     EXPECT_EQ(newhse, resets);
 }
 
-// The preferences keep the stored form of the libraries' names
-// ("StdLibs\\codeLib.cod" under the program folder); every reader of the
+// The preferences name the libraries under the program folder
+// ("StdLibs/codeLib.cod", the bundled file may differ in case); every reader of the
 // code library, and the upgrade sheet's report-text library, gets the
 // native name, so the bundled library is found and no file named with a
 // backslash is ever made.
@@ -175,7 +175,7 @@ TEST_F(ProgramParts, TheLibrariesOfThePreferencesAreReadUnderTheirNativeNames) {
     reset_doc_settings();
     reset_editor_env();
     codelib::reset_code_library_settings();
-    EXPECT_EQ(a->m_strCodeLibFile, program.path.string() + "/StdLibs\\codeLib.cod") << "the stored form is kept";
+    EXPECT_EQ(a->m_strCodeLibFile, program.path.string() + "/StdLibs/codeLib.cod") << "one form of the name";
     const std::string native = (program.path / "StdLibs" / "codeLib.cod").string();
     EXPECT_EQ(app::program_bridge_host().GetCodeLibraryPath(), native);
     EXPECT_EQ(editor_env().codeLibraryPath(), native);
@@ -185,10 +185,10 @@ TEST_F(ProgramParts, TheLibrariesOfThePreferencesAreReadUnderTheirNativeNames) {
     CCodeEditDoc lib;
     EXPECT_TRUE(code_library_steps().load(lib, editor_env().codeLibraryPath())) << lib.GetLastError();
     EXPECT_EQ(lib.m_codes.GetSize(), 1);
-    // The fuel-cost library of the preferences ("StdLibs\\fuelLib.flc", the
+    // The fuel-cost library of the preferences ("StdLibs/fuelLib.flc", the
     // bundled file being "FuelLib.flc") is read as well.
     fs::copy_file(fs::path(RUVOVAR_TEST_DATA) / "StdLibs" / "FuelLib.flc", program.path / "StdLibs" / "FuelLib.flc");
-    EXPECT_EQ(a->m_strFuelCostFile, program.path.string() + "/StdLibs\\fuelLib.flc");
+    EXPECT_EQ(a->m_strFuelCostFile, program.path.string() + "/StdLibs/fuelLib.flc");
     CFuelCostDoc fuel;
     EXPECT_TRUE(fuel.LoadFromFile(a->m_strFuelCostFile));
     EXPECT_EQ(fuel.rates.GetSize(), 70);

@@ -44,11 +44,11 @@ protected:
 TEST_F(ShellSettings, FirstStartGivesTheDefaults) {
     a.LoadSettings();
     EXPECT_EQ(a.ProfilePath(), (data.path / "RUVOVAR.INI").string());
-    EXPECT_EQ(a.m_strEconomicFile, pf() + "StdLibs\\econLib.eda");
-    EXPECT_EQ(a.m_strWeatherFile, pf() + "Dat\\Wth910.dir");
-    EXPECT_EQ(a.m_strFuelCostFile, pf() + "StdLibs\\fuelLib.flc");
-    EXPECT_EQ(a.m_strCodeLibFile, pf() + "StdLibs\\codeLib.cod");
-    EXPECT_EQ(a.m_strReportTextFile, pf() + "StdLibs\\ReportText.rpl");
+    EXPECT_EQ(a.m_strEconomicFile, pf() + "StdLibs/econLib.eda");
+    EXPECT_EQ(a.m_strWeatherFile, pf() + "Dat/Wth910.dir");
+    EXPECT_EQ(a.m_strFuelCostFile, pf() + "StdLibs/fuelLib.flc");
+    EXPECT_EQ(a.m_strCodeLibFile, pf() + "StdLibs/codeLib.cod");
+    EXPECT_EQ(a.m_strReportTextFile, pf() + "StdLibs/ReportText.rpl");
     EXPECT_EQ(a.m_strDefDirectory, data.path.string() + "/");  // not the read-only program folder
     EXPECT_FLOAT_EQ(a.m_fMarginLeft, 0.25f);
     EXPECT_FLOAT_EQ(a.m_fMarginTop, 0.30f);
@@ -135,11 +135,38 @@ TEST_F(ShellSettings, ReportUnitsSetTheCoresUnitsWord) {
     }
 }
 
+// Settings of older runs mix "\\" into native paths: both forms are read
+// as the one with "/" only and written in it; a stored (Windows) name and a
+// relative one are kept as they are.
+TEST_F(ShellSettings, FileNamesAreKeptInOneForm) {
+    const std::string mixed = pf() + "StdLibs\\econLib.eda", slashed = pf() + "StdLibs/econLib.eda";
+    for (const std::string& given : {mixed, slashed}) {
+        write_ini("[RUVOVAR]\nECONOMIC_FILE=" + given + "\nWEATHER_FILE=" + pf() + "Dat\\Sub\\W.dir\nFUELCOST_FILE=C:\\Lib\\f.flc\n"
+                  "CODELIB_FILE=Libs\\c.cod\nREPTEXT_FILE=" + pf() + "r.rpl\nDEF_DIRECTORY=" + data.path.string() + "\\houses\\\n");
+        a.LoadSettings();
+        EXPECT_EQ(a.m_strEconomicFile, slashed) << given;
+        EXPECT_EQ(a.m_strWeatherFile, pf() + "Dat/Sub/W.dir");
+        EXPECT_EQ(a.m_strFuelCostFile, "C:\\Lib\\f.flc");
+        EXPECT_EQ(a.m_strCodeLibFile, "Libs\\c.cod");
+        EXPECT_EQ(a.m_strReportTextFile, pf() + "r.rpl");
+        EXPECT_EQ(a.m_strDefDirectory, data.path.string() + "/houses/");
+        // A name set since (by a window that kept the older form) is
+        // written in the one form too.
+        a.m_strCodeLibFile = pf() + "StdLibs\\codeLib.cod";
+        ASSERT_TRUE(a.SaveSettings());
+        EXPECT_EQ(saved("RUVOVAR", "ECONOMIC_FILE"), slashed);
+        EXPECT_EQ(saved("RUVOVAR", "WEATHER_FILE"), pf() + "Dat/Sub/W.dir");
+        EXPECT_EQ(saved("RUVOVAR", "FUELCOST_FILE"), "C:\\Lib\\f.flc");
+        EXPECT_EQ(saved("RUVOVAR", "CODELIB_FILE"), pf() + "StdLibs/codeLib.cod");
+        EXPECT_EQ(saved("RUVOVAR", "DEF_DIRECTORY"), data.path.string() + "/houses/");
+    }
+}
+
 TEST_F(ShellSettings, FrenchReportTextDefaultFollowsTheLanguage) {
     write_ini("[RUVOVAR]\nLANGUAGE=F\n");
     a.LoadSettings();
     EXPECT_EQ(a.m_nLanguage, 1);
-    EXPECT_EQ(a.m_strReportTextFile, pf() + "StdLibs\\RapportTexte.rpl");
+    EXPECT_EQ(a.m_strReportTextFile, pf() + "StdLibs/RapportTexte.rpl");
     write_ini("[RUVOVAR]\nLANGUAGE=F\nREPTEXT_FILE=C:\\mine.rpl\n");
     a.LoadSettings();
     EXPECT_EQ(a.m_strReportTextFile, "C:\\mine.rpl");
@@ -260,7 +287,7 @@ TEST_F(ShellSettings, FailedWriteIsReportedAndTheOldFileKept) {
 TEST_F(ShellSettings, UnreadableProfilesAreNeitherReadNorReplaced) {
     ASSERT_EQ(::mkfifo(ini().c_str(), 0600), 0);
     a.LoadSettings();
-    EXPECT_EQ(a.m_strEconomicFile, pf() + "StdLibs\\econLib.eda");
+    EXPECT_EQ(a.m_strEconomicFile, pf() + "StdLibs/econLib.eda");
     EXPECT_FALSE(a.SaveSettings());
     EXPECT_FALSE(a.WriteProfileString("RUVOVAR", "UNITS", "I"));
     EXPECT_TRUE(fs::is_fifo(ini()));

@@ -11,6 +11,8 @@ const char* kTemplates = R"(@text 61457
 |Please enter an integer.
 @text 61459
 |Please enter an integer between %d and %d.
+@text 61460
+|Please enter a number between %s and %s.
 @dialog 500
 caption|Exchange
 size|200|120
@@ -41,9 +43,11 @@ struct Dialogs : ::testing::Test {
         std::string err;
         ASSERT_TRUE(parse_resources(kTemplates, s, &err)) << err;
         register_resources(English, s);
+        register_resources(French, s);
         CWnd::ResetFocus();
     }
     void TearDown() override {
+        set_language(English);
         reset_resources();
         CWnd::ResetFocus();
     }
@@ -110,6 +114,55 @@ TEST_F(Dialogs, DataExchangeBothWaysAndRangeKeepsTheDialogOpen) {
     Exchange other;
     EXPECT_EQ(other.DoModal(), IDCANCEL);
     set_host(prev);
+}
+
+// A real field shows and reads the language's decimal sign: a comma in
+// French (a point read too), a point in English (a comma refused).
+class Reals : public CDialog {
+public:
+    Reals() : CDialog(500) {}
+    float ratio = 2.5f;
+    double area = 0.125;
+    void DoDataExchange(CDataExchange* dx) override {
+        DDX_Text(dx, 11, ratio);
+        DDX_Text(dx, 12, area);
+        DDV_MinMaxDouble(dx, area, 0.5, 99.5);
+    }
+};
+
+TEST_F(Dialogs, RealsTakeTheDecimalSignOfTheLanguage) {
+    struct Case {
+        Language lang;
+        const char* typed;
+        bool taken;
+        double value;
+    } cases[] = {
+        {French, "3,75", true, 3.75},  {French, " 3.75 ", true, 3.75}, {French, "-1,5e1", true, -15},
+        {French, "3,7,5", false, 0},   {French, "3,75x", false, 0},    {English, "3.75", true, 3.75},
+        {English, "3,75", false, 0},   {English, "", false, 0},
+    };
+    for (const Case& c : cases) {
+        set_language(c.lang);
+        Reals dlg;
+        ASSERT_TRUE(dlg.Create());
+        const bool fr = c.lang == French;
+        EXPECT_EQ(dlg.GetDlgItemText(11), fr ? "2,5" : "2.5");
+        EXPECT_EQ(dlg.GetDlgItemText(12), fr ? "0,125" : "0.125");
+        dlg.SetDlgItemText(11, c.typed);
+        dlg.SetDlgItemText(12, "7");
+        const std::size_t boxes = host.boxes.h.shown.size();
+        EXPECT_EQ(dlg.UpdateData(true), c.taken) << c.typed;
+        EXPECT_EQ(host.boxes.h.shown.size(), boxes + (c.taken ? 0 : 1)) << c.typed;
+        EXPECT_EQ(dlg.ratio, c.taken ? static_cast<float>(c.value) : 2.5f) << c.typed;
+        // The range message writes its limits with the same sign.
+        dlg.SetDlgItemText(11, "1");
+        dlg.SetDlgItemText(12, "100");
+        EXPECT_FALSE(dlg.UpdateData(true));
+        EXPECT_NE(host.boxes.h.shown.back().text.find(fr ? "0,5" : "0.5"), std::string::npos) << host.boxes.h.shown.back().text;
+        EXPECT_NE(host.boxes.h.shown.back().text.find(fr ? "99,5" : "99.5"), std::string::npos);
+        dlg.DestroyWindow();
+    }
+    set_language(English);
 }
 
 TEST_F(Dialogs, ModelessDialogAndTabOrder) {

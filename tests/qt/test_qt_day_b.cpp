@@ -510,6 +510,73 @@ TEST_F(DayB, FrenchOrientationListAndRatingExportOptions) {
     EXPECT_TRUE(houses.startsWith(QStringLiteral("Deux maisons ouvertes"))) << houses.toStdString();
 }
 
+// In French an editor's numeric field shows a decimal comma and takes one
+// typed: the wall height typed as "6,5" in French and as "6.5" in English
+// gives the same saved house (`ruvovar --calculate` of both agree), and the
+// field shows the height with a comma in French.
+TEST_F(DayB, FrenchEditorTakesADecimalComma) {
+    struct Run {
+        int language;
+        QString typed;
+        std::string file;
+        QString shown, left;
+        float height = 0;
+    } runs[] = {{1, QStringLiteral("6,5"), (root / "user" / "WallFr.hse").string(), {}, {}},
+                {0, QStringLiteral("6.5"), (root / "user" / "WallEn.hse").string(), {}, {}}};
+    auto wall_height = [](CHouseDoc* d) {
+        for (int i = 0; d && i < d->m_objectList.GetSize(); ++i)
+            if (auto* w = d->m_objectList.GetAt(i)->GetDataAs<CWallData>()) return w->m_height;
+        return 0.0f;
+    };
+    for (Run& r : runs) {
+        SCOPED_TRACE(r.language);
+        stop();
+        language = r.language;
+        start();
+        fs::copy_file(RUVOVAR_DATA "/Reference.hse", r.file);
+        key_with_file(Qt::Key_O, r.file);
+        // The tree's root is named in the language; the walls by the house.
+        QTreeWidget* tree = nullptr;
+        for (QTreeWidget* tw : mw->mdiArea()->activeSubWindow()->findChildren<QTreeWidget*>())
+            if (tw->isHeaderHidden() && tw->isVisible() && find_item(tw, QStringLiteral("Main walls"))) tree = tw;
+        ASSERT_NE(tree, nullptr);
+        click_item(tree, find_item(tree, QStringLiteral("Main walls")));
+        qthost::refresh_all();
+        QLineEdit* height = visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1061);
+        ASSERT_NE(height, nullptr);
+        r.shown = height->text();
+        QTest::mouseClick(height, Qt::LeftButton);
+        QTest::keyClick(height, Qt::Key_End);
+        for (int n = static_cast<int>(height->text().size()); n > 0; --n) QTest::keyClick(height, Qt::Key_Backspace);
+        QTest::keyClicks(height, r.typed);
+        QTest::keyClick(height, Qt::Key_Tab);
+        qthost::refresh_all();
+        r.left = height->text();
+        shot(mw, r.language ? "walleditor.fr" : "walleditor.en");
+        key(Qt::Key_S);
+        mw->action(dv::ID_FILE_CLOSE)->trigger();
+        qthost::refresh_all();
+        key_with_file(Qt::Key_O, r.file);
+        r.height = wall_height(active_house());
+    }
+    EXPECT_TRUE(runs[0].shown.contains(QLatin1Char(','))) << runs[0].shown.toStdString();
+    EXPECT_FALSE(runs[0].shown.contains(QLatin1Char('.'))) << runs[0].shown.toStdString();
+    EXPECT_EQ(QString(runs[0].shown).replace(QLatin1Char(','), QLatin1Char('.')), runs[1].shown);
+    EXPECT_TRUE(runs[0].left.startsWith(QStringLiteral("6,5"))) << runs[0].left.toStdString();
+    EXPECT_TRUE(runs[1].left.startsWith(QStringLiteral("6.5"))) << runs[1].left.toStdString();
+    EXPECT_FLOAT_EQ(runs[0].height, 6.5f);
+    EXPECT_FLOAT_EQ(runs[1].height, 6.5f);
+    const std::string fr = calculate_with_cli((root / "cli").string(), runs[0].file);
+    const std::string en = calculate_with_cli((root / "cli").string(), runs[1].file);
+    const std::string bundled = calculate_with_cli((root / "cli").string(), RUVOVAR_DATA "/Reference.hse");
+    const double heatFr = figure(fr, R"(Annual space heating:\s+([0-9.]+) MJ)");
+    ASSERT_GT(heatFr, 0) << fr;
+    EXPECT_EQ(heatFr, figure(en, R"(Annual space heating:\s+([0-9.]+) MJ)")) << fr << en;
+    EXPECT_EQ(figure(fr, R"(Natural gas\s+([0-9.]+) m3)"), figure(en, R"(Natural gas\s+([0-9.]+) m3)"));
+    // The typed height reached the calculation (taller walls lose more).
+    EXPECT_GT(heatFr, figure(bundled, R"(Annual space heating:\s+([0-9.]+) MJ)") * 1.05) << fr << bundled;
+}
+
 // The weather and fuel-cost library windows name their import and export
 // buttons as what they do there (legacy library files), not as the main
 // window's import of an older house.

@@ -139,6 +139,12 @@ struct Reader {
         const std::string* v = p.find(sec, key);
         return v ? *v : def;
     }
+    // A file or folder name: older settings mix "\\" into native paths
+    // ("/opt/r/StdLibs\\econLib.eda"); either form is read, and kept in
+    // the one form the settings are written in.
+    std::string path(const char* sec, const char* key, const std::string& def) const {
+        return rt::native_separators(str(sec, key, def));
+    }
     // The leading integer of the text (0 when it has none); the default
     // when the key is missing.
     int integer(const char* sec, const char* key, int def) const {
@@ -319,16 +325,16 @@ void CRuvovarApp::LoadSettings() {
     const std::string& pf = m_strProgramFolder;
     const char* R = "RUVOVAR";
 
-    m_strEconomicFile = r.str(R, "ECONOMIC_FILE", pf + "StdLibs\\econLib.eda");
+    m_strEconomicFile = r.path(R, "ECONOMIC_FILE", pf + "StdLibs\\econLib.eda");
     // The weather directory in the program's "Dat" folder, or the one the
     // program folder bundles beside its station files when "Dat" has none
     // (a default naming no file would fail every new house's weather).
     const std::string datWeather = pf + "Dat\\Wth910.dir";
-    m_strWeatherFile = r.str(R, "WEATHER_FILE",
+    m_strWeatherFile = r.path(R, "WEATHER_FILE",
                              rt::file_exists(datWeather) || !rt::file_exists(pf + "WTH910.Dir") ? datWeather
                                                                                               : pf + "WTH910.Dir");
-    m_strFuelCostFile = r.str(R, "FUELCOST_FILE", pf + "StdLibs\\fuelLib.flc");
-    m_strCodeLibFile = r.str(R, "CODELIB_FILE", pf + "StdLibs\\codeLib.cod");
+    m_strFuelCostFile = r.path(R, "FUELCOST_FILE", pf + "StdLibs\\fuelLib.flc");
+    m_strCodeLibFile = r.path(R, "CODELIB_FILE", pf + "StdLibs\\codeLib.cod");
     r.yes_no(R, "REPTEXT_FLAG", "N", m_bReportTextFlag, false);
     m_fMarginLeft = r.integer(R, "MARGIN_L", 25) / 100.0f;
     m_fMarginTop = r.integer(R, "MARGIN_T", 30) / 100.0f;
@@ -345,7 +351,7 @@ void CRuvovarApp::LoadSettings() {
     if (lang == "F") m_nLanguage = 1;
     // Read after the language: its default follows the language just read.
     m_strReportTextFile =
-        r.str(R, "REPTEXT_FILE", pf + (m_nLanguage == 1 ? "StdLibs\\RapportTexte.rpl" : "StdLibs\\ReportText.rpl"));
+        r.path(R, "REPTEXT_FILE", pf + (m_nLanguage == 1 ? "StdLibs\\RapportTexte.rpl" : "StdLibs\\ReportText.rpl"));
     const std::string units = r.str(R, "UNITS", "M");
     if (units == "M") m_nUnits = 0;
     if (units == "I") m_nUnits = 1;
@@ -361,7 +367,7 @@ void CRuvovarApp::LoadSettings() {
     m_nOpenSaveDirectory = r.str(R, "OPENSAVE_DIRECTORY", "LASTUSED") == "LASTUSED" ? 0 : 1;
     // Houses are opened from and saved to the user's data folder at first:
     // the program folder is read-only.
-    m_strDefDirectory = r.str(R, "DEF_DIRECTORY", m_strDataFolder);
+    m_strDefDirectory = r.path(R, "DEF_DIRECTORY", m_strDataFolder);
     m_nAstWarningFlag = r.integer(R, "ASTWARNINGFLAG", 1);
     // The core's report units follow the setting.
     qor::DEVICE.IODFLT(4) = m_nReportUnits + 1;
@@ -435,10 +441,11 @@ bool CRuvovarApp::SaveSettings() {
     Profile p;
     p.load(path);
     const char* R = "RUVOVAR";
-    p.set(R, "ECONOMIC_FILE", m_strEconomicFile);
-    p.set(R, "WEATHER_FILE", m_strWeatherFile);
-    p.set(R, "FUELCOST_FILE", m_strFuelCostFile);
-    p.set(R, "CODELIB_FILE", m_strCodeLibFile);
+    // File names in one form: a native path takes "/" only.
+    p.set(R, "ECONOMIC_FILE", rt::native_separators(m_strEconomicFile));
+    p.set(R, "WEATHER_FILE", rt::native_separators(m_strWeatherFile));
+    p.set(R, "FUELCOST_FILE", rt::native_separators(m_strFuelCostFile));
+    p.set(R, "CODELIB_FILE", rt::native_separators(m_strCodeLibFile));
     p.set(R, "REPTEXT_FLAG", yn(m_bReportTextFlag));
     p.set(R, "MARGIN_L", trunc_real(m_fMarginLeft * 100.0f));
     p.set(R, "MARGIN_T", trunc_real(m_fMarginTop * 100.0f));
@@ -451,12 +458,12 @@ bool CRuvovarApp::SaveSettings() {
     p.set(R, "MAX_APP", yn(m_bMaxApp));
     p.set(R, "USE_WIZARD", yn(m_bUseWizard));
     if (m_nLanguage == 0 || m_nLanguage == 1) p.set(R, "LANGUAGE", m_nLanguage == 0 ? "E" : "F");
-    p.set(R, "REPTEXT_FILE", m_strReportTextFile);
+    p.set(R, "REPTEXT_FILE", rt::native_separators(m_strReportTextFile));
     if (m_nUnits >= 0 && m_nUnits <= 2) p.set(R, "UNITS", std::string(1, "MIU"[m_nUnits]));
     if (m_nReportUnits >= 0 && m_nReportUnits <= 3) p.set(R, "REP_UNITS", std::string(1, "MIUS"[m_nReportUnits]));
     for (int k = 0; k < 11; ++k) p.set(R, "COMPARISON_REPORT_" + num(k), num(m_nComparisonReport[k]));
     p.set(R, "OPENSAVE_DIRECTORY", m_nOpenSaveDirectory == 0 ? "LASTUSED" : "SPECIFIED");
-    p.set(R, "DEF_DIRECTORY", m_strDefDirectory);
+    p.set(R, "DEF_DIRECTORY", rt::native_separators(m_strDefDirectory));
     p.set(R, "ASTWARNINGFLAG", num(m_nAstWarningFlag));
     p.set(R, "DEF_REGION", num(m_nDefRegion));
     p.set(R, "DEF_CITY", num(m_nDefCity));

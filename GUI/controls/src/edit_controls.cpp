@@ -18,6 +18,13 @@ namespace {
 // The document's direction from metric, -1 when it shows metric values.
 int metric_to_document() { return GetConversionDirection(Metric, services().DocumentUnits()); }
 
+// Where the text's decimal sign stands (npos when it has none).
+std::size_t decimal_sign_at(const std::string& t) {
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (dv::is_decimal_sign(t[i])) return i;
+    return std::string::npos;
+}
+
 }  // namespace
 
 void CNumericEdit::SetRangeAndSuggestion(float min, float max, float smin, float smax) {
@@ -56,27 +63,21 @@ void CNumericEdit::SetRangeConvertedInt(int min, int max, int smin, int smax, in
     m_nUnitQuantity = quantity;
 }
 
-void CNumericEdit::SetValue(float v) {
-    std::string f = dv::format_or_trace("%%.%df", {static_cast<long long>(m_nDecimals)});
-    SetWindowText(dv::format_or_trace(f, {static_cast<double>(v)}));
-}
+void CNumericEdit::SetValue(float v) { SetWindowText(dv::fixed_number_text(v, m_nDecimals)); }
 
 void CNumericEdit::SetInt(int v) { SetWindowText(std::to_string(v)); }
 
-float CNumericEdit::GetValue() const {
-    float v = 0;
-    if (std::sscanf(GetWindowText().c_str(), "%f", &v) != 1) return 0;
-    return v;
-}
+float CNumericEdit::GetValue() const { return static_cast<float>(dv::number_value(GetWindowText())); }
 
 void CNumericEdit::FormatDecimals() {
     if (IsReadOnly() || m_nDecimals == 0) return;
     std::string t = GetWindowText();
-    std::size_t dot = t.find('.');
+    std::size_t dot = decimal_sign_at(t);
     if (dot == std::string::npos) {
-        t += ".";
+        t += dv::decimal_sign();
         dot = t.size() - 1;
     }
+    t[dot] = dv::decimal_sign();
     if (dot == 0) {
         t = "0" + t;
         dot = 1;
@@ -88,7 +89,7 @@ void CNumericEdit::FormatDecimals() {
 }
 
 int CNumericEdit::CheckRange() const {
-    float v = static_cast<float>(std::strtod(GetWindowText().c_str(), nullptr));
+    const float v = GetValue();
     if (v == m_fMin || v == m_fMax) return 0;
     if (v < m_fMin) return -1;
     if (v > m_fMax) return 1;
@@ -99,7 +100,7 @@ void CNumericEdit::OnChar(unsigned ch, unsigned, unsigned) {
     const std::string t = GetWindowText();
     int start, end;
     GetSel(start, end);
-    std::size_t dot = t.find('.');
+    std::size_t dot = decimal_sign_at(t);
     bool pass = false;
     if (ch == dv::VK_BACK) {
         pass = true;
@@ -113,11 +114,13 @@ void CNumericEdit::OnChar(unsigned ch, unsigned, unsigned) {
             int after = static_cast<int>(t.size()) - d - 1;
             pass = (start <= d && end >= d) || end <= d || after != m_nDecimals;
         }
-    } else if (ch == '.') {
+    } else if (ch < 128 && dv::is_decimal_sign(static_cast<char>(ch))) {
+        // The language's sign goes in whichever of its signs was typed.
         if (m_nDecimals != 0) {
             std::string outside = t.substr(0, static_cast<std::size_t>(start)) + t.substr(static_cast<std::size_t>(end));
-            pass = outside.find('.') == std::string::npos;
+            pass = decimal_sign_at(outside) == std::string::npos;
         }
+        ch = static_cast<unsigned char>(dv::decimal_sign());
     }
     if (pass) dv::CEdit::OnChar(ch, 1, 0);
 }
@@ -130,20 +133,14 @@ void CNumericEdit::OnKillFocus(dv::CWnd* next) {
     int r = CheckRange();
     if (r == 0) return;
     services().m_bRangeWarning = 1;
-    const long long d = m_nDecimals;
+    const bool suggested = m_fSuggestedMin != 0 || m_fSuggestedMax != 0;
     // The arguments are built one by one: GCC takes a braced list of
     // variants for a read of uninitialised strings.
-    std::vector<dv::FormatArg> digits;
-    for (int i = 0; i < 4; ++i) digits.emplace_back(d);
-    const std::string f = dv::format_or_trace(
-        "This entry is out of range (min=%%.%df, max=%%.%df). (Suggestion min=%%.%df, max=%%.%df)", digits);
-    const bool suggested = m_fSuggestedMin != 0 || m_fSuggestedMax != 0;
     std::vector<dv::FormatArg> values;
-    values.emplace_back(static_cast<double>(m_fMin));
-    values.emplace_back(static_cast<double>(m_fMax));
-    values.emplace_back(static_cast<double>(suggested ? m_fSuggestedMin : m_fMin));
-    values.emplace_back(static_cast<double>(suggested ? m_fSuggestedMax : m_fMax));
-    const std::string msg = dv::format_or_trace(f, values);
+    for (float v : {m_fMin, m_fMax, suggested ? m_fSuggestedMin : m_fMin, suggested ? m_fSuggestedMax : m_fMax})
+        values.emplace_back(dv::fixed_number_text(v, m_nDecimals));
+    const std::string msg = dv::format_or_trace(
+        "This entry is out of range (min=%s, max=%s). (Suggestion min=%s, max=%s)", values);
     if (suggested)
         SetValue(r == 1 ? m_fSuggestedMax : m_fSuggestedMin);
     else

@@ -8,6 +8,7 @@
 
 #include "controls/prop_sheet_view.h"
 #include "doc/doc_env.h"
+#include "docview/format.h"
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "model/house_data.h"
@@ -96,11 +97,7 @@ CString FillStrings(const CString& text, std::initializer_list<std::string> valu
     return fill(text, [&](std::size_t n, char, int) { return n < v.size() ? v[n] : std::string(); });
 }
 
-std::string NativeWeatherPath(const std::string& path) {
-    std::string native = path;
-    if (!native.empty() && native[0] == '/') std::replace(native.begin(), native.end(), '\\', '/');
-    return native;
-}
+std::string NativeWeatherPath(const std::string& path) { return rt::native_separators(path); }
 
 bool WeatherDirectoryExists(const std::string& path) { return rt::file_exists(NativeWeatherPath(path)); }
 
@@ -127,10 +124,6 @@ int ShowMessage(const CString& text, int buttons) {
                              buttons ? host::Icon::Question : host::Icon::Information);
 }
 
-std::string FormatFixed(double v, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
-}
+std::string FormatFixed(double v, int decimals) { return dv::fixed_number_text(v, decimals); }
 
 }  // namespace editors

@@ -44,7 +44,7 @@ EditorEnv default_env() {
     e.bootCore = [](int mode) {
         if (app::CApplication* a = app::application()) a->BootCore(mode);
     };
-    // The preference holds the stored form ("…StdLibs\\codeLib.cod"); the
+    // The preference may hold a stored form ("C:\\Lib\\codeLib.cod"); the
     // library is read, written and compared with open windows under the
     // native name it stands for.
     e.codeLibraryPath = [] { return rt::resolve_path(CurrentDocSettings().codeLibFile); };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "controls/services.h"
+#include "docview/format.h"
 #include "libraries/code_selector.h"
 #include "libraries/code_services.h"
 #include "qor/codes.h"
@@ -17,13 +18,8 @@ std::string trim(const std::string& s) {
     return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
 }
 
-bool is_number(const std::string& t) {
-    const std::string s = trim(t);
-    if (s.empty()) return false;
-    char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
-}
+// A numeric field's whole text is a number (a decimal comma in French).
+bool is_number(const std::string& t) { return dv::whole_number_value(trim(t)).has_value(); }
 
 // The first character of a list's key ("0" when it has none).
 char key_char(const app::CPopupList& l) {

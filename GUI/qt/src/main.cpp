@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -250,6 +251,9 @@ int main(int argc, char** argv) {
     }
 
     QApplication qapp(argc, argv);
+    // Qt takes the environment's locale; files and the core read and write
+    // numbers with a point, so numbers keep the C locale's form.
+    std::setlocale(LC_NUMERIC, "C");
     // The program, its resources and its host.  With nobody to see the
     // windows (offscreen, or taking a picture) message boxes are answered
     // with their defaults and written to standard error.

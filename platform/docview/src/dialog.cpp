@@ -27,11 +27,7 @@ std::string trim(const std::string& s) {
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-std::string num_text(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", 15, v);
-    return buf;
-}
+std::string num_text(double v) { return number_text("%.15g", v); }
 
 }  // namespace
 
@@ -68,11 +64,10 @@ void DDX_Text(CDataExchange* dx, unsigned id, double& v) {
         c->SetWindowText(num_text(v));
         return;
     }
-    std::string t = trim(c->GetWindowText());
-    char* end = nullptr;
-    double d = std::strtod(t.c_str(), &end);
-    if (t.empty() || *end != '\0' || !std::isfinite(d)) fail_with(dx, IDP_PARSE_REAL, {});
-    v = d;
+    // A decimal comma in French (a point too), a point in English.
+    const std::optional<double> d = whole_number_value(c->GetWindowText());
+    if (!d || !std::isfinite(*d)) fail_with(dx, IDP_PARSE_REAL, {});
+    v = *d;
 }
 
 void DDX_Text(CDataExchange* dx, unsigned id, float& v) {
@@ -82,9 +77,7 @@ void DDX_Text(CDataExchange* dx, unsigned id, float& v) {
         if (std::fabs(d) > 3.4e38) fail_with(dx, IDP_PARSE_REAL, {});
         v = static_cast<float>(d);
     } else if (CWnd* c = dx->m_pDlgWnd->GetDlgItem(id)) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*g", 7, static_cast<double>(v));
-        c->SetWindowText(buf);
+        c->SetWindowText(number_text("%.7g", static_cast<double>(v)));
     }
 }
 

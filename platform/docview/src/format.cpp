@@ -1,6 +1,7 @@
 #include "docview/format.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "docview/resources.h"
 #include "docview/trace.h"
@@ -91,6 +92,45 @@ std::string number_text(const char* format, double value) {
         for (char& c : s)
             if (c == '.') c = ',';
     return s;
+}
+
+std::string fixed_number_text(double value, int decimals) {
+    const std::string f = "%." + std::to_string(decimals < 0 ? 0 : decimals > 40 ? 40 : decimals) + "f";
+    return number_text(f.c_str(), value);
+}
+
+char decimal_sign() { return language() == French ? ',' : '.'; }
+
+bool is_decimal_sign(char c) { return c == '.' || (c == ',' && language() == French); }
+
+double number_value(const std::string& text, std::size_t* used) {
+    // strtod reads the point of the numbers' C locale: the field's sign
+    // becomes a point first (one only: "1,2,3" reads 1.2).
+    std::string t = text;
+    bool sign_seen = false;
+    for (char& c : t) {
+        if (!is_decimal_sign(c)) continue;
+        if (sign_seen) {
+            c = '\0';
+            break;
+        }
+        c = '.';
+        sign_seen = true;
+    }
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    const std::size_t n = static_cast<std::size_t>(end - t.c_str());
+    if (used) *used = n;
+    return n == 0 ? 0.0 : v;
+}
+
+std::optional<double> whole_number_value(const std::string& text) {
+    std::size_t used = 0;
+    const double v = number_value(text, &used);
+    if (used == 0) return std::nullopt;
+    for (std::size_t i = used; i < text.size(); ++i)
+        if (text[i] != ' ' && text[i] != '\t') return std::nullopt;
+    return v;
 }
 
 }  // namespace dv

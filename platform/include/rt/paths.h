@@ -24,6 +24,11 @@ std::string resolve_path(std::string_view stored, struct stat& state, bool& know
 // True when the stored name names an existing file (not a folder).
 bool file_exists(std::string_view stored);
 bool folder_exists(std::string_view stored);
+// One form of a name kept in the settings or shown: a native path (one
+// starting with "/") with every "\" made "/" ("/opt/r/StdLibs\\fuelLib.flc"
+// becomes "/opt/r/StdLibs/fuelLib.flc"); a stored (Windows) name, or a
+// relative one, as it is.  Both forms name the same file.
+std::string native_separators(std::string_view path);
 // The stored (Windows) form of a native path: under a mapped drive root
 // it becomes that drive, otherwise Z: with backslashes.
 std::string to_stored_path(std::string_view native);

@@ -382,11 +382,15 @@ TEST_F(Reliability, KilledAtTheNthWriteLeavesOldOrNew) {
     const std::vector<WriteCall> calls = write_calls(log, house);
     ASSERT_GT(calls.size(), 3u);
     int killed = 0, inside = 0;
+    const fs::path killed_log = root / "killed.txt";
     for (const WriteCall& c : calls) {
         SCOPED_TRACE(c.name + " #" + std::to_string(c.nth));
         std::ofstream(house, std::ios::binary | std::ios::trunc) << "the old house";
-        const std::string cmd = traced("-o /dev/null -e trace=" + c.name + " -e inject=" + c.name +
-                                       ":signal=KILL:when=" + std::to_string(c.nth)) +
+        // The killed run is traced too: the sanitizers' own writes (their
+        // memory probes) vary from run to run, so whether the call killed
+        // wrote the house is read from this run's own calls.
+        const std::string cmd = traced("-o " + q(killed_log) + " -e trace=openat," + kWriteCalls + " -e inject=" +
+                                       c.name + ":signal=KILL:when=" + std::to_string(c.nth)) +
                                 save + " >/dev/null 2>&1";
         const int st = std::system(cmd.c_str());
         const std::string left = read(house);
@@ -394,7 +398,9 @@ TEST_F(Reliability, KilledAtTheNthWriteLeavesOldOrNew) {
         EXPECT_TRUE(left == "the old house" || same_but_time(left, fresh)) << left.size() << " bytes left";
         if (st == 0) continue;  // the call was not made this time
         ++killed;
-        if (c.inside) {
+        const std::vector<WriteCall> made = write_calls(killed_log, house);
+        const auto last = std::find_if(made.rbegin(), made.rend(), [&](const WriteCall& m) { return m.name == c.name; });
+        if (last != made.rend() && last->inside) {
             ++inside;
             EXPECT_EQ(left, "the old house") << "killed while the house was written";
         }

@@ -245,7 +245,10 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
                           {"--export-house", {"--export"}},
                           {"--weather-file", {"--reconcile"}},
                           {"--years", {"--reconcile"}},
-                          {"--meters", {"--reconcile"}}};
+                          {"--meters", {"--reconcile"}},
+                          {"--run", {"--export-model"}},
+                          {"--bps", {"--export-model"}},
+                          {"--time-limit", {"--export-model"}}};
     for (const Rule& r : rules) {
         if (!ctx.has(r.option)) continue;
         bool ok = false;

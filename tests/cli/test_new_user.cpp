@@ -27,6 +27,18 @@ protected:
     std::string bundled(const char* name) const { return q(program / name); }
 };
 
+// The simulator's options without --export-model are a usage error, not a
+// calculation of the reference house that ignores them.
+TEST_F(NewUser, SimulatorOptionsGoOnlyWithTheExport) {
+    for (const char* args : {"--run", "--bps /bin/true", "--time-limit 5", "--run --bps /bin/true"}) {
+        const Outcome r = run(both() + args);
+        EXPECT_EQ(r.rc, 2) << args << "\n" << r.out;
+        EXPECT_NE(r.out.find("goes only with --export-model"), std::string::npos) << args << "\n" << r.out;
+        EXPECT_EQ(r.out.find("Annual space heating"), std::string::npos) << args;
+        EXPECT_FALSE(fs::exists(user / "Browse.Rpt")) << args;
+    }
+}
+
 // The headings in order; each action's options under it, before the next
 // heading; every option placed.
 TEST_F(NewUser, HelpGroupsTheActionsByTask) {

@@ -820,7 +820,13 @@ TEST_F(Reliability, KilledModelExportLeavesOldOrNewModel) {
         ::waitpid(p, &st, 0);
         if (WIFSIGNALED(st)) ++killed;
         const auto left = model_files(model);
-        EXPECT_TRUE(left == reference || left == upgraded) << left.size() << " files, a mix of the two models";
+        std::string mixed;  // the files of neither model, or of the other one
+        for (const auto& [name, bytes] : left) {
+            auto r = reference.find(name), g = upgraded.find(name);
+            const bool of_ref = r != reference.end() && r->second == bytes, of_upg = g != upgraded.end() && g->second == bytes;
+            if (!of_ref || !of_upg) mixed += " " + name + (of_ref ? "(reference)" : of_upg ? "(upgraded)" : "(neither)");
+        }
+        EXPECT_TRUE(left == reference || left == upgraded) << left.size() << " files, a mix of the two models:" << mixed;
         EXPECT_TRUE(fs::is_regular_file(model / "cfg" / "X.cfg"));
     }
     EXPECT_GT(killed, 10);

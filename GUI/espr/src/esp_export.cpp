@@ -470,12 +470,10 @@ bool EspExportModel(IEspHouseDoc& doc, std::string* cfgFolder) {
     if (!ensure_locations()) return false;
     const EsprSettings settings = LoadSettings();
     EspProject project(espr_folder(), settings.installation);
+    // The model took its place whole with its input file and run script:
+    // nothing more is written into it.
     const bool written = export_model(doc, project, settings, true) == Road::written;
-    if (written) {
-        copy_input_xml(project);
-        project.WriteRunScript();
-        if (cfgFolder) *cfgFolder = project.CfgFolder();
-    }
+    if (written && cfgFolder) *cfgFolder = project.CfgFolder();
     EspCloseLog();
     return written;
 }

@@ -76,7 +76,7 @@ protected:
 //   characteristic dimension B = 2 x 47.125 / 21 = 4.4881, the square of
 //   side 2B, and the part keeps 21 m of it: the band gives 1.45 x 21 =
 //   30.45 W/K, the ground 0.5 x 0.95 x 21 + 0.1 x 47.125 = 14.6875.  The
-//   slab part 6.5 x 3.25 (19.5 m, 21.125 m2) has 13 m of open edge: 0.35 x
+//   slab strip of 6.5 x 3.25 (19.5 m, 21.125 m2) has 13 m of open edge: 0.35 x
 //   13 = 4.55 and 0.5 x 0.65 x 13 + 0.1 x 21.125 = 6.3375.  The wall above
 //   grade then takes 4.55 + 57.8 / 29 x 30.45 (the open side at the band's
 //   rate per m2): 65.24 W/K; below grade 21.025 W/K.  (Both parts as whole
@@ -84,7 +84,7 @@ protected:
 // - The same on plan 6 x 12, the slab part 2 long (L3 3): 19 m2 below
 //   grade, 67.4 above of which 2.4 x 16 = 38.4 open; the basement part
 //   12.5 x 4.25 (53.125 m2, 21 m of walls, B = 5.0595) is computed as 12.5
-//   x 8.5, the slab part 12.5 x 2.25 (28.125 m2, 17 m open, B = 3.3088) as
+//   x 8.5, the slab strip of 12.5 x 2.25 (28.125 m2, 17 m open, B = 3.3088) as
 //   12.5 x 4.5: the wall 0.35 x 17 + 67.4 / 29 x 30.45 = 76.72 W/K, below
 //   grade 9.975 + 5.3125 + 5.525 + 2.8125 = 23.625 W/K.
 // - Type 4 (d1 1.0, d5 0.3) on the first plan: the concrete is 0.3 above

@@ -1,5 +1,5 @@
 // The rating export of a house and its upgraded copy: the upgraded house,
-// the base house in the rating mode and the base house in the general mode
+// the base house in the general mode and the base house in the rating mode
 // calculated in turn, their extra results gathered, range-checked and
 // written as a heading line and a value line of the selected variables
 // beside the base house's data file, with "TSV" for its extension.  The
@@ -315,7 +315,19 @@ void UPGRPT(rt::int32& status) {
         upgraded_always(rx);
         const std::string window = FAVORITEWINDOW();
         if (!ok) return;
-        // Run 2: the base house in the rating mode.
+        // The base house in the general mode, then in the rating mode: the
+        // rating run comes last, so that the row's figures of the house
+        // itself (its design heat loss, annual space heating and hot water)
+        // are those of the house as rated, as the rating's own columns are.
+        ok = load(1);
+        if (D.IODFLT(23) == 2001) {
+            rt::int32 v = 0;
+            VR8IMPORT(4, v);
+        }
+        if (!ok) return;
+        WINMSG("BaseCaseGe= " + PFILE1.FILELIST(1).trimmed());
+        if (!calculate(1, letter, false)) return;
+        general_values(ix, rx);
         ok = load(1);
         if (D.IODFLT(23) == 2001) {
             rt::int32 v = 0;
@@ -329,18 +341,8 @@ void UPGRPT(rt::int32& status) {
         ix(22) = R.GENDES(166);
         const rt::int32 base_type = R.GENDES(165);
         if (!calculate(2, base_letter, true)) return;
-        rating_values(rx, s.noround);
-        // Run 3: the base house in the general mode.
-        ok = load(1);
-        if (D.IODFLT(23) == 2001) {
-            rt::int32 v = 0;
-            VR8IMPORT(4, v);
-        }
-        if (!ok) return;
-        WINMSG("BaseCaseGe= " + PFILE1.FILELIST(1).trimmed());
-        if (!calculate(1, letter, false)) return;
         R.el_i2(48070 / 2) = vent;
-        general_values(ix, rx);
+        rating_values(rx, s.noround);
         // The export file beside the base house.
         std::string target = PFILE1.FILELIST(1).trimmed();
         {

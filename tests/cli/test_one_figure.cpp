@@ -1,0 +1,200 @@
+// One figure for one thing: what an export shows of a house is what
+// --calculate says of the same house, for bundled houses and a wizard
+// house drawn by a seeded generator.
+#include <algorithm>
+#include <map>
+#include <random>
+#include <regex>
+#include <vector>
+
+#include "cli_support.h"
+
+namespace {
+using namespace cli_test;
+
+// A strict reader of a tab-separated file: fields may be quoted ("..."
+// with "" for a quote), a quote anywhere else is an error, every row has
+// the heading's number of fields.  Empty on any fault.
+std::vector<std::vector<std::string>> read_tsv(const std::string& text, std::string& fault) {
+    std::vector<std::vector<std::string>> rows(1);
+    std::string cell;
+    bool quoted = false, was_quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c != '"') cell += c;
+            else if (i + 1 < text.size() && text[i + 1] == '"') cell += '"', ++i;
+            else quoted = false;
+            continue;
+        }
+        if (c == '"') {
+            if (!cell.empty() || was_quoted) {
+                fault = "a quote inside an unquoted field";
+                return {};
+            }
+            quoted = was_quoted = true;
+        } else if (c == '\t' || c == '\n') {
+            rows.back().push_back(cell);
+            cell.clear();
+            was_quoted = false;
+            if (c == '\n') rows.emplace_back();
+        } else if (c == '\r') {
+            if (i + 1 >= text.size() || text[i + 1] != '\n') {
+                fault = "a lone carriage return";
+                return {};
+            }
+        } else {
+            if (was_quoted) {
+                fault = "text after a closing quote";
+                return {};
+            }
+            cell += c;
+        }
+    }
+    if (quoted) {
+        fault = "an unclosed quote";
+        return {};
+    }
+    if (!rows.back().empty() || !cell.empty()) {
+        fault = "no line end after the last row";
+        return {};
+    }
+    rows.pop_back();
+    for (const auto& r : rows)
+        if (r.size() != rows.front().size()) {
+            fault = "rows of different lengths";
+            return {};
+        }
+    return rows;
+}
+
+double number(const std::string& s) {
+    std::size_t used = 0;
+    const double v = std::stod(s, &used);
+    EXPECT_EQ(s.find_first_not_of(' ', used), std::string::npos) << "not a number: " << s;
+    return v;
+}
+
+// What --calculate prints of a house, by name; the design heat loss from
+// its readable report.
+struct Figures {
+    bool rated = false;
+    std::map<std::string, double> v;
+};
+
+class OneFigure : public Command {
+protected:
+    std::string both() const { return data() + "--user-data " + q(user) + " "; }
+    std::map<std::string, Figures> seen;
+
+    Figures calculate(const fs::path& house) {
+        auto it = seen.find(house.string());
+        if (it != seen.end()) return it->second;
+        const fs::path report = user / "calc-report.txt";
+        const Outcome r = run(both() + "--calculate " + q(house) + " --report " + q(report));
+        EXPECT_EQ(r.rc, 0) << r.out;
+        Figures f;
+        f.rated = r.out.find("(Energy rating: the figures above are those of the run at the rating") !=
+                  std::string::npos;
+        const std::pair<const char*, const char*> lines[] = {
+            {"AnnualSpaceHeat", R"(Annual space heating:\s+([0-9.]+) MJ)"},
+            {"AnnualDHW", R"(Annual hot water:\s+([0-9.]+) MJ)"},
+            {"Electricity", R"(Electricity\s+([0-9.]+) kWh\s+([0-9.]+) \$)"},
+            {"NaturalGas", R"(Natural gas\s+([0-9.]+) m3\s+([0-9.]+) \$)"},
+            {"Oil", R"(\n  Oil\s+([0-9.]+) L\s+([0-9.]+) \$)"},
+            {"Propane", R"(Propane\s+([0-9.]+) L\s+([0-9.]+) \$)"},
+            {"TotalEnergy", R"(Total energy:\s+([0-9.]+) GJ)"},
+            {"Rating", R"(Rating:\s+([0-9.]+))"},
+        };
+        for (const auto& [name, pattern] : lines) {
+            std::smatch m;
+            if (std::regex_search(r.out, m, std::regex(pattern))) {
+                f.v[name] = std::stod(m[1]);
+                if (m.size() > 2) f.v[std::string(name) + "Cost"] = std::stod(m[2]);
+            } else if (std::string(name) != "Oil" && std::string(name) != "Propane" &&
+                       std::string(name) != "NaturalGas" && std::string(name) != "Electricity") {
+                ADD_FAILURE() << name << " not in\n" << r.out;
+            }
+        }
+        std::smatch m;
+        const std::string text = read(report);
+        if (std::regex_search(text, m, std::regex(R"(Design heat loss at .*=\s+([0-9.]+) W)")))
+            f.v["DesignHeatLoss"] = std::stod(m[1]);
+        else
+            ADD_FAILURE() << "no design heat loss in the report of " << house;
+        seen[house.string()] = f;
+        return f;
+    }
+};
+
+// The rating export's row of a house and its upgraded copy: every column
+// named as what it holds, read by a strict reader, and each figure the
+// same as --calculate's of the house it belongs to, within the rounding
+// of the two prints.
+TEST_F(OneFigure, RatingExportTellsTheFiguresOfItsTwoHouses) {
+    const fs::path wizard = user / "Wizard.hdf";
+    ASSERT_EQ(run(both() + "--wizard " + q(answers()) + " --save " + q(wizard)).rc, 0);
+    std::vector<fs::path> houses = {wizard};
+    for (const char* h : {"Reference.hdf", "ReferenceUpgraded.hdf", "House1.Hdf", "OldBrick.Hdf", "Crawl1v.Hdf",
+                          "QuickUpgrade.hdf", "RptTest.Hdf"})
+        houses.push_back(program / h);
+    std::vector<std::pair<fs::path, fs::path>> pairs;
+    for (const auto& b : houses)
+        for (const auto& u : houses) pairs.emplace_back(b, u);
+    std::mt19937 pick(1021);
+    std::shuffle(pairs.begin(), pairs.end(), pick);
+    int compared = 0;
+    for (const auto& [base, up] : pairs) {
+        if (compared == 6) break;
+        SCOPED_TRACE(base.filename().string() + " upgraded to " + up.filename().string());
+        const Figures fb = calculate(base), fu = calculate(up);
+        fs::remove(user / (base.stem().string() + "-rating.TSV"));
+        const Outcome r = run(both() + "--rating-export " + q(base) + " --upgraded " + q(up));
+        // A house that is calculated at its own conditions, not the
+        // rating's, has other figures in the rating runs, and a base house
+        // of a type the export does not know writes no row: such pairs
+        // are drawn but not compared.
+        if (!fb.rated || !fu.rated) continue;
+        if (r.out.find("is not one the rating export knows") != std::string::npos) continue;
+        ASSERT_EQ(r.rc, 0) << r.out;
+        std::string fault;
+        const auto rows = read_tsv(read(user / (base.stem().string() + "-rating.TSV")), fault);
+        ASSERT_EQ(rows.size(), 2u) << fault;
+        std::map<std::string, std::string> row;
+        for (std::size_t i = 0; i < rows[0].size(); ++i) {
+            EXPECT_EQ(rows[0][i].find("Extra"), std::string::npos) << rows[0][i];
+            EXPECT_TRUE(row.emplace(rows[0][i], rows[1][i]).second) << "two columns " << rows[0][i];
+        }
+        struct Same {
+            const char* column;
+            const Figures& house;
+            const char* figure;
+            double within;  // the larger of the two prints' roundings
+        };
+        const Same same[] = {
+            {"DesignHeatLoss", fb, "DesignHeatLoss", 0.05},   {"BaseDesignLoss", fb, "DesignHeatLoss", 0.05},
+            {"UpgDesignLoss", fu, "DesignHeatLoss", 0.05},    {"AnnualSpaceHeat", fb, "AnnualSpaceHeat", 0.05},
+            {"AnnualDHW", fb, "AnnualDHW", 0.05},             {"UpgElectricity", fu, "Electricity", 0.05},
+            {"UpgNaturalGas", fu, "NaturalGas", 0.05},        {"UpgOil", fu, "Oil", 0.05},
+            {"UpgPropane", fu, "Propane", 0.05},              {"UpgElecCost", fu, "ElectricityCost", 0.005},
+            {"UpgGasCost", fu, "NaturalGasCost", 0.005},      {"UpgOilCost", fu, "OilCost", 0.005},
+            {"UpgPropaneCost", fu, "PropaneCost", 0.005},     {"Rating", fb, "Rating", 0.5},
+            {"RatingUpgrade", fu, "Rating", 0.5},
+        };
+        for (const Same& s : same) {
+            ASSERT_TRUE(row.count(s.column)) << s.column;
+            const auto it = s.house.v.find(s.figure);
+            const double want = it == s.house.v.end() ? 0.0 : it->second;  // a fuel not used: 0
+            EXPECT_NEAR(number(row[s.column]), want, s.within + 1e-6) << s.column;
+        }
+        // The total cost and energy of the upgraded house are its fuels'.
+        double cost = 0;
+        for (const char* c : {"UpgElecCost", "UpgGasCost", "UpgOilCost", "UpgPropaneCost"}) cost += number(row[c]);
+        EXPECT_NEAR(number(row["UpgTotalCost"]), cost, 0.02);
+        EXPECT_NEAR(number(row["UpgTotalEnergy"]) / 1000, fu.v.at("TotalEnergy"), 0.005 + 1e-6);
+        ++compared;
+    }
+    EXPECT_EQ(compared, 6) << "the draw compares too few pairs";
+}
+
+}  // namespace

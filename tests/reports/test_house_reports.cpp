@@ -403,6 +403,40 @@ TEST(SharesReport, SavingsShareWorkedByHand) {
     EXPECT_DOUBLE_EQ(reports::SavingsShare(0, 20000), (1 - 0.001 / 20000) * 100);
 }
 
+// The shares report's bars are shares of the house's whole energy use,
+// the whole its pies share out: the house's heating share is its pie's
+// (50 %, not 500 / (500 + 230 + 190) = 54 %), the rest of the end uses
+// (cooling, lights, other, appliances, exterior: 270) is the third bar,
+// and the upgraded house's bars with the saving make 100 %.
+TEST(SharesReport, BarsAreSharesOfTheHousesWholeUse) {
+    ExportFileMap a, u;
+    const char* keys[7] = {"AnHeatEn", "AnCoolEn", "AnDHWEn", "AnLiteEn", "AnOtherEn", "AnApplEn", "AnExteriorEn"};
+    const double house[7] = {500, 20, 230, 90, 40, 100, 20};     // 1000 in all
+    const double upgraded[7] = {400, 0, 200, 90, 40, 100, 20};   // 850 in all
+    for (int i = 0; i < 7; ++i) {
+        a.SetAt(keys[i], std::to_string(house[i]));
+        u.SetAt(keys[i], std::to_string(upgraded[i]));
+    }
+    const reports::EnergyShareBars e = reports::EnergyShares(a, u);
+    EXPECT_NEAR(e.before[0], 50, 1e-9);
+    EXPECT_NEAR(e.before[1], 23, 1e-9);
+    EXPECT_NEAR(e.before[2], 27, 1e-9);
+    EXPECT_NEAR(e.after[0], 40, 1e-9);   // 400 / 1000
+    EXPECT_NEAR(e.after[1], 20, 1e-9);
+    EXPECT_NEAR(e.after[2], 25, 1e-9);   // 250 / 1000
+    EXPECT_NEAR(e.savings, 15, 1e-9);    // 1 - 850 / 1000
+    EXPECT_NEAR(e.after[0] + e.after[1] + e.after[2] + e.savings, 100, 1e-9);
+    // The pie of the same house says the same heating and hot-water shares.
+    const auto pie = reports::ShareLabels(std::vector<double>(house, house + 7),
+                                          {"H %.0f", "C %.0f", "W %.0f", "L %.0f", "O %.0f", "A %.0f", "X %.0f"});
+    EXPECT_EQ(pie[0], "H 50");
+    EXPECT_EQ(pie[2], "W 23");
+    // A house of no use at all: no division by zero, no share.
+    const reports::EnergyShareBars z = reports::EnergyShares(ExportFileMap(), ExportFileMap());
+    EXPECT_EQ(z.before[0], 0);
+    EXPECT_EQ(z.after[2], 0);
+}
+
 // ------------------------------------------------------------ templates
 TEST(ReportTemplates, HoldEveryNameTheirReportsFill) {
     const path src = path(RUVOVAR_SOURCE_DIR) / "data" / "reports";

@@ -53,11 +53,9 @@ void CBasicReport::Generate() {
     Text("Auditor", a.Get("DataInBy"), b);
     Text("OrigSp+DHW", a.Get("OrigSp+DHW"), b);
 
-    static const char* const enKeys[7] = {"AnHeatEn", "AnCoolEn", "AnDHWEn", "AnLiteEn",
-                                          "AnOtherEn", "AnApplEn", "AnExteriorEn"};
     const ChartLabels& labels = ChartLabelsOf(m_language);
     const char* const* enLabels = labels.endUses;
-    Data("EnImagePath", pie(a, enKeys, enLabels, 1, ChartPath("AnnualEnergyConsumption.jpg")), b);
+    Data("EnImagePath", pie(a, kEndUseKeys, enLabels, 1, ChartPath("AnnualEnergyConsumption.jpg")), b);
     static const char* const hlKeys[7] = {"CeilHL", "MainWallHL", "FloorsHL", "WindowHL",
                                           "DoorHL", "BasementHL", "AirVentHL"};
     const char* const* hlLabels = labels.heatLoss;

@@ -414,11 +414,9 @@ void CUpgradeReport::Generate() {
     Text("AuditDate", ReportDate(a.Get("AuditDate"), m_language), b);
     Text("Auditor", a.Get("DataInBy"), b);
 
-    static const char* const enKeys[7] = {"AnHeatEn", "AnCoolEn", "AnDHWEn", "AnLiteEn",
-                                          "AnOtherEn", "AnApplEn", "AnExteriorEn"};
     const ChartLabels& labels = ChartLabelsOf(m_language);
     const char* const* enLabels = labels.endUses;
-    Data("EnImagePath", share_chart(a, enKeys, enLabels, dv::CRect(0, 0, 70, 100), nullptr,
+    Data("EnImagePath", share_chart(a, reports::kEndUseKeys, enLabels, dv::CRect(0, 0, 70, 100), nullptr,
                                     ChartPath("AnnualEnergyConsumption.jpg")), b);
     static const char* const hlKeys[7] = {"CeilHL", "MainWallHL", "FloorsHL", "WindowHL",
                                           "DoorHL", "BasementHL", "AirVentHL"};
@@ -587,28 +585,22 @@ void CGcaReport::Generate() {
         chart.NameDataGroup(1, "After");
         // The values are shares of the total: the value axis says so.
         chart.LabelYAxis("%");
-        const double H = a.Number("AnHeatEn"), W = a.Number("AnDHWEn"),
-                     L = a.Number("AnApplEn") + a.Number("AnLiteEn");
-        double B = H + W + L;
-        if (B == 0) B = 0.001;
-        const double H2 = u.Number("AnHeatEn"), W2 = u.Number("AnDHWEn"),
-                     L2 = u.Number("AnApplEn") + u.Number("AnLiteEn");
-        double A = H2 + W2 + L2;
-        if (A == 0) A = 0.001;
-        const double s = reports::SavingsShare(A, B);
-        // Each group's labels show that group's own shares: the before
-        // group from the house, the after group from the upgraded house.
-        chart.AddData(0, 0, H / B * 100, pct2("Heating (%.0f%% to %.0f%%)", H / B * 100, H2 / A * 100).c_str(),
+        // Every bar and label is a share of the house's own total, so that
+        // the house's shares are its pies' and the after bars with the
+        // saving make the whole.
+        const reports::EnergyShareBars e = reports::EnergyShares(a, u);
+        const double s = e.savings;
+        chart.AddData(0, 0, e.before[0], pct2("Heating (%.0f%% to %.0f%%)", e.before[0], e.after[0]).c_str(),
                       0x0000FF, false, false);
-        chart.AddData(0, 1, W / B * 100, pct2("Hot Water (%.0f%% to %.0f%%)", W / B * 100, W2 / A * 100).c_str(),
+        chart.AddData(0, 1, e.before[1], pct2("Hot Water (%.0f%% to %.0f%%)", e.before[1], e.after[1]).c_str(),
                       0xFF0000, false, false);
-        chart.AddData(0, 2, L / B * 100,
-                      pct2("Lights & Appliances (%.0f%% to %.0f%%)", L / B * 100, L2 / A * 100).c_str(), 0x00FFFF,
+        chart.AddData(0, 2, e.before[2],
+                      pct2("Lights & Appliances (%.0f%% to %.0f%%)", e.before[2], e.after[2]).c_str(), 0x00FFFF,
                       false, false);
         chart.AddData(0, 3, 0, pct("Savings (%.0f%%)", s).c_str(), 0x00FF00, false, false);
-        chart.AddData(1, 0, H2 / A * 100, pct("Heating (%.0f%%)", H2 / A * 100).c_str(), 0x0000FF, false, false);
-        chart.AddData(1, 1, W2 / A * 100, pct("Hot Water (%.0f%%)", W2 / A * 100).c_str(), 0xFF0000, false, false);
-        chart.AddData(1, 2, L2 / A * 100, pct("Lights & Appliances (%.0f%%)", L2 / A * 100).c_str(), 0x00FFFF,
+        chart.AddData(1, 0, e.after[0], pct("Heating (%.0f%%)", e.after[0]).c_str(), 0x0000FF, false, false);
+        chart.AddData(1, 1, e.after[1], pct("Hot Water (%.0f%%)", e.after[1]).c_str(), 0xFF0000, false, false);
+        chart.AddData(1, 2, e.after[2], pct("Lights & Appliances (%.0f%%)", e.after[2]).c_str(), 0x00FFFF,
                       false, false);
         chart.AddData(1, 3, s, pct("Savings (%.0f%%)", s).c_str(), 0x00FF00, false, false);
         Data("EnImagePath", chart.GenerateChart(ChartPath("TotalEnergyUse.jpg").c_str()), b);
@@ -622,9 +614,33 @@ void CGcaReport::Generate() {
 }
 
 namespace reports {
+const char* const kEndUseKeys[7] = {"AnHeatEn", "AnCoolEn", "AnDHWEn", "AnLiteEn",
+                                    "AnOtherEn", "AnApplEn", "AnExteriorEn"};
+
 double SavingsShare(double after, double before) {
     if (after == 0) after = 0.001;
     if (before == 0) before = 0.001;
     return (1 - after / before) * 100;
+}
+
+EnergyShareBars EnergyShares(const ExportFileMap& house, const ExportFileMap& upgraded) {
+    auto total = [](const ExportFileMap& m) {
+        double t = 0;
+        for (const char* k : kEndUseKeys) t += m.Number(k);
+        return t;
+    };
+    const double T = total(house), A = total(upgraded);
+    const double whole = T == 0 ? 0.001 : T;
+    const double H = house.Number("AnHeatEn"), W = house.Number("AnDHWEn");
+    const double H2 = upgraded.Number("AnHeatEn"), W2 = upgraded.Number("AnDHWEn");
+    EnergyShareBars e{};
+    e.before[0] = H / whole * 100;
+    e.before[1] = W / whole * 100;
+    e.before[2] = (T - H - W) / whole * 100;
+    e.after[0] = H2 / whole * 100;
+    e.after[1] = W2 / whole * 100;
+    e.after[2] = (A - H2 - W2) / whole * 100;
+    e.savings = SavingsShare(A, T);
+    return e;
 }
 }  // namespace reports

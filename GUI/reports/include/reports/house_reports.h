@@ -126,7 +126,24 @@ private:
 };
 
 namespace reports {
+// The house's seven end uses, which its energy pies share out: heating,
+// cooling, hot water, lights, other, appliances, exterior use.
+extern const char* const kEndUseKeys[7];
+
 // The share of the energy an upgrade saves, in per cent: (1 - after /
 // before) x 100 (a total of 0 counts as 0.001).
 double SavingsShare(double after, double before);
+
+// The shares report's bars, in per cent of one whole: the house's total
+// energy use over the seven end uses that the other reports' pies share
+// out.  Heating, hot water and the rest ("Lights & Appliances": lights,
+// appliances, other and exterior uses, cooling) of the house, the same of
+// the upgraded house, and the saving; each group with the saving adds up
+// to 100.
+struct EnergyShareBars {
+    double before[3];
+    double after[3];
+    double savings;
+};
+EnergyShareBars EnergyShares(const ExportFileMap& house, const ExportFileMap& upgraded);
 }  // namespace reports

@@ -198,3 +198,30 @@ TEST_F(OneFigure, RatingExportTellsTheFiguresOfItsTwoHouses) {
 }
 
 }  // namespace
+
+namespace {
+// The multi-unit technical report's two heat figures of the year differ
+// (the building's heat balance against what its heating systems supply,
+// run by run): a note under them says what each is, in both languages.
+TEST_F(OneFigure, MultiUnitReportSaysWhatItsTwoHeatFiguresAre) {
+    struct Language {
+        const char* option;
+        const char* supplied;
+        const char* note;
+    };
+    for (const Language l : {Language{"", "Space heat supplied", "Auxiliary energy required is the heat balance"},
+                             Language{"--language fr ", "Chaleur fournie", "énergie d'appoint requise est le bilan"}}) {
+        const Outcome r = run(both() + l.option + "--report murb-technical --report-of " + q(program / "TwoUnit.hse"));
+        ASSERT_EQ(r.rc, 0) << r.out;
+        const std::string html = read(user / "Reports" / "TwoUnit-murb-technical.htm");
+        const std::size_t row = html.find(l.supplied), note = html.find(l.note);
+        ASSERT_NE(row, std::string::npos) << l.option;
+        ASSERT_NE(note, std::string::npos) << l.option;
+        EXPECT_LT(row, note) << "the note follows the rows it explains";
+        const std::size_t end = html.find("</table>", row) + 8, para = html.find("<p class=\"note\">", row);
+        ASSERT_LE(end, para) << l.option;
+        EXPECT_EQ(html.substr(end, para - end).find_first_not_of(" \r\n"), std::string::npos)
+            << "the note comes right under the table of the two figures";
+    }
+}
+}  // namespace

@@ -314,6 +314,29 @@ TEST_F(Reliability, OnlyTheFilesKeptWaitOnTheDisk) {
     }
 }
 
+// The comparison's core keeps the house it held in a temporary house file
+// while it calculates the others: that file is made, read and removed in
+// the run's private working folder, never in the user's data folder.
+TEST_F(Reliability, CompareKeepsItsTemporaryHouseInItsWorkingFolder) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const fs::path log = root / "calls.txt";
+    const std::string cmd = traced("-e trace=openat,rename,unlink -o " + q(log)) + data() + "--user-data " + q(user) +
+                            " --compare " + q(program / "House1.Hdf") + " --house2 " + q(program / "OldBrick.Hdf") +
+                            " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string calls = read(log);
+    std::size_t seen = 0;
+    for (std::size_t at = calls.find("LocalTmp.HDF"); at != std::string::npos;
+         at = calls.find("LocalTmp.HDF", at + 1)) {
+        const std::size_t start = calls.rfind('\n', at) + 1;
+        const std::string line = calls.substr(start, calls.find('\n', at) - start);
+        EXPECT_NE(line.find(".ruvovar-work."), std::string::npos) << line;
+        ++seen;
+    }
+    EXPECT_GT(seen, 0u) << "the temporary house is not made at all";
+    EXPECT_FALSE(fs::exists(user / "LocalTmp.HDF"));
+}
+
 // A save killed at any one of its writes leaves the old file whole or the
 // new one whole; the next run removes what the killed one left.
 // True when `left` is `whole` but for the digits of the time it was made.

@@ -268,6 +268,10 @@ int comparison_report(Context& ctx) {
             flags[n - 1] = 1;
         }
     }
+    // The core saves its settings at each house it loads, the units of this
+    // report among them: the settings file is put back as it was, so that
+    // no later run (a --calculate's readable report) takes them over.
+    const SettingsKept settings(ctx);
     // The private folder of this run.
     std::error_code ec;
     WorkFolder work(ctx);

@@ -121,7 +121,7 @@ protected:
         if (std::regex_search(text, m, std::regex(R"(Design heat loss at .*=\s+([0-9.]+) W)")))
             f.v["DesignHeatLoss"] = std::stod(m[1]);
         else
-            ADD_FAILURE() << "no design heat loss in the report of " << house;
+            ADD_FAILURE() << "no design heat loss in W in the report of " << house << "\n" << text;
         seen[house.string()] = f;
         return f;
     }
@@ -223,5 +223,148 @@ TEST_F(OneFigure, MultiUnitReportSaysWhatItsTwoHeatFiguresAre) {
         EXPECT_EQ(html.substr(end, para - end).find_first_not_of(" \r\n"), std::string::npos)
             << "the note comes right under the table of the two figures";
     }
+}
+}  // namespace
+
+namespace {
+// The rows of a page's tables, each a list of its cells' texts.
+std::vector<std::vector<std::string>> table_rows(const std::string& html) {
+    std::vector<std::vector<std::string>> out;
+    const std::regex tr("<tr[^>]*>([\\s\\S]*?)</tr>", std::regex::icase);
+    const std::regex td("<t[dh][^>]*>([\\s\\S]*?)</t[dh]>", std::regex::icase);
+    const std::regex tag("<[^>]+>"), space("^\\s+|\\s+$");
+    for (auto r = std::sregex_iterator(html.begin(), html.end(), tr); r != std::sregex_iterator(); ++r) {
+        const std::string row = (*r)[1];
+        std::vector<std::string> cells;
+        for (auto c = std::sregex_iterator(row.begin(), row.end(), td); c != std::sregex_iterator(); ++c)
+            cells.push_back(std::regex_replace(std::regex_replace(std::string((*c)[1]), tag, ""), space, ""));
+        out.push_back(cells);
+    }
+    return out;
+}
+
+// The metric figure of one printed in `unit` (the factors worked out by
+// hand: 1 ft3 = 0.0283168 m3, 1 Btu/h = 0.293071 W, 1 million Btu =
+// 293.071 kWh, 1 imperial gallon = 4.54609 L, 1 US gallon = 3.78541 L).
+double to_metric(double v, const std::string& unit, const std::string& units) {
+    static const std::map<std::string, double> f = {
+        {"m3", 1},           {"cu. m", 1},        {"kWh", 1},         {"L", 1},          {"Litres", 1},
+        {"W", 1},            {"Watts", 1},        {"ft3", 0.0283168}, {"MCF", 28.3168},  {"Btu/h", 0.293071},
+        {"Mil. Btu", 293.071}, {"Imp. Gal", 4.54609}, {"US Gal", 3.78541}};
+    if (unit == "gal") return v * (units == "us" ? 3.78541 : 4.54609);
+    const auto it = f.find(unit);
+    if (it == f.end()) {
+        ADD_FAILURE() << "a unit without a factor: '" << unit << "'";
+        return NAN;
+    }
+    return v * it->second;
+}
+
+// Every report of a house says of its design heat loss, annual space
+// heating and hot water, fuel quantities and costs and rating what
+// --calculate says, in every unit system: houses (the bundled ones and a
+// wizard house), their unit systems and the second house of each
+// comparison drawn by a seeded generator.
+TEST_F(OneFigure, EveryReportTellsTheHousesFiguresAsCalculateDoes) {
+    const fs::path wizard = user / "Wizard.hdf";
+    ASSERT_EQ(run(both() + "--wizard " + q(answers()) + " --save " + q(wizard)).rc, 0);
+    std::vector<fs::path> houses = {wizard};
+    for (const char* h : {"Reference.hdf", "ReferenceUpgraded.hdf", "House1.Hdf", "OldBrick.Hdf", "Crawl1v.Hdf",
+                          "QuickUpgrade.hdf"})
+        houses.push_back(program / h);
+    std::mt19937 pick(4077);
+    std::shuffle(houses.begin(), houses.end(), pick);
+    const char* const unit_systems[3] = {"metric", "imperial", "us"};
+    const std::pair<const char*, const char*> fuels[] = {
+        {"Electricity", "Electricity"}, {"Natural gas", "NaturalGas"}, {"Oil", "Oil"}, {"Propane", "Propane"}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const fs::path house = houses[k], other = houses[(k + 1 + pick() % 3) % houses.size()];
+        const std::string units = unit_systems[pick() % 3];
+        const std::string stem = house.stem().string();
+        SCOPED_TRACE(stem + " in " + units + " units, compared with " + other.stem().string());
+        const Figures f = calculate(house);
+        auto want = [&](const std::string& name) {
+            const auto it = f.v.find(name);
+            return it == f.v.end() ? 0.0 : it->second;
+        };
+        auto report = [&](const std::string& kind, const std::string& of, const std::string& file) {
+            const Outcome r = run(both() + "--units " + units + " --report " + kind + " --report-of " + of);
+            EXPECT_EQ(r.rc, 0) << r.out;
+            return table_rows(read(user / "Reports" / file));
+        };
+        // The rows compared, by report: none may be missing.
+        std::map<std::string, int> found;
+        // The full report.
+        for (const auto& row : report("full", q(house), stem + "-full.htm")) {
+            std::smatch m;
+            if (row.size() < 2) continue;
+            for (const char* label : {"Design heat loss (", "Space heating (MJ", "Hot water (MJ", "Rating"})
+                if (row[0].rfind(label, 0) == 0) ++found[std::string("full ") + label];
+            if (std::regex_match(row[0], m, std::regex(R"(Design heat loss \((W|Btu/h)\))")))
+                EXPECT_NEAR(to_metric(std::stod(row[1]), m[1], units), want("DesignHeatLoss"), 0.6) << row[0];
+            else if (row[0] == "Space heating (MJ, kWh)")
+                EXPECT_NEAR(std::stod(row[1]), want("AnnualSpaceHeat"), 0.06) << row[0];
+            else if (row[0] == "Hot water (MJ, kWh)")
+                EXPECT_NEAR(std::stod(row[1]), want("AnnualDHW"), 0.06) << row[0];
+            else if (row[0] == "Rating")
+                EXPECT_NEAR(std::stod(row[1]), std::floor(want("Rating") + 0.5), 0.5) << row[0];
+            for (const auto& [label, name] : fuels)
+                if (row[0] == label && row.size() == 7)  // the fuel table: unit, four uses, total
+                    EXPECT_NEAR(to_metric(std::stod(row[6]), row[1], units), want(name),
+                                0.06 + want(name) * 2e-5) << label;
+                else if (row[0] == label && row.size() == 3)  // the cost table: rate, cost
+                    EXPECT_NEAR(std::stod(row[2]), want(std::string(name) + "Cost"), 0.006) << label << " cost";
+        }
+        // The comparison, the house in the first column.
+        const std::string pair = stem + "-" + other.stem().string() + "-comparison.htm";
+        for (const auto& row : report("comparison", q(house) + "," + q(other), pair)) {
+            std::smatch m;
+            if (row.size() < 2) continue;
+            for (const char* label : {"Design heat loss, Watts", "Rating", "Electricity ("})
+                if (row[0].rfind(label, 0) == 0) ++found[std::string("comparison ") + label];
+            if (row[0] == "Design heat loss, Watts")
+                EXPECT_NEAR(std::stod(row[1]), want("DesignHeatLoss"), 0.6) << row[0];
+            else if (row[0] == "Rating")
+                EXPECT_NEAR(std::stod(row[1]), want("Rating"), 0.06) << row[0];
+            for (const auto& [label, name] : fuels) {
+                if (std::regex_match(row[0], m, std::regex(std::string(label) + R"( \((.+)\))")))
+                    EXPECT_NEAR(to_metric(std::stod(row[1]), m[1], units), want(name),
+                                to_metric(0.06, m[1], units) + want(name) * 2e-5) << row[0];
+                else if (row[0] == label)
+                    EXPECT_NEAR(std::stod(row[1]), want(std::string(name) + "Cost"), 0.06) << label << " cost";
+            }
+        }
+        // The rating report: whole units and whole dollars.
+        for (const auto& row : report("rating", q(house), stem + "-rating.htm"))
+            for (const auto& [label, name] : fuels)
+                if (row.size() == 4 && row[0] == label && row[1] != "&nbsp;") {
+                    ++found["rating " + row[0]];
+                    EXPECT_NEAR(to_metric(std::stod(row[1]), row[2], units), want(name),
+                                to_metric(0.5, row[2], units) + 0.05) << label;
+                    EXPECT_NEAR(std::stod(row[3]), want(std::string(name) + "Cost"), 0.5 + 0.005) << label;
+                }
+        for (const char* row : {"full Design heat loss (", "full Space heating (MJ", "full Hot water (MJ",
+                                "full Rating", "comparison Design heat loss, Watts", "comparison Rating",
+                                "comparison Electricity (", "rating Electricity"})
+            EXPECT_GT(found[row], 0) << "no row " << row;
+    }
+}
+}  // namespace
+
+namespace {
+// A report in other units leaves the settings as they were: the next
+// --calculate's readable report is in the units of the settings (metric).
+TEST_F(OneFigure, AReportInOtherUnitsLeavesTheNextRunsUnits) {
+    const std::string house = q(program / "House1.Hdf");
+    const std::string kinds[] = {"comparison --report-of " + house + "," + q(program / "OldBrick.Hdf"),
+                                 "full --report-of " + house, "rating --report-of " + house};
+    for (const std::string& kind : kinds)
+        for (const char* units : {"imperial", "us"}) {
+            SCOPED_TRACE(kind + " in " + units);
+            ASSERT_EQ(run(both() + "--units " + units + " --report " + kind).rc, 0);
+            const fs::path report = user / "after.txt";
+            ASSERT_EQ(run(both() + "--calculate " + house + " --report " + q(report)).rc, 0);
+            EXPECT_TRUE(std::regex_search(read(report), std::regex(R"(Design heat loss at .* C =.*W/m3 =\s+[0-9.]+ W)")));
+        }
 }
 }  // namespace

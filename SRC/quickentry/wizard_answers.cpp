@@ -2,10 +2,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 #include "internal.h"
+#include "qor/calc.h"
 #include "qor/econ.h"
+#include "qor/house.h"
+#include "qor/run_outcome.h"
+#include "rt/host.h"
+#include "rt/paths.h"
 
 namespace qor {
 namespace {
@@ -246,6 +253,51 @@ std::string wizard_house_refusal(const WizardAnswers& a, const std::string& find
                std::to_string(WIZARD.IWIZARD(10)) + " puts more windows on a wall than the wall holds; choose "
                "another:\n" + findings;
     return "the house built fails the check of its house file:\n" + findings;
+}
+
+std::string wizard_cooling_refusal(const WizardAnswers& a) {
+    const rt::int32 kind = WIZARD.IWIZARD(16);
+    if (kind < 1 || kind > 3) return {};
+    const auto& C = COOLCM;
+    if (C.ACBF >= 0.0f && C.ACBF <= 1.0f) return {};
+    const int station = RAWDAT.WTHRF;
+    const std::string city = station >= 1 && station <= DIRWTH.NSTATN ? DIRWTHC.NAMCTY(station).trimmed() : "";
+    char load[32];
+    std::snprintf(load, sizeof load, "%.0f W", double(C.ACDSEN));
+    return "line " + std::to_string(a.i_line[16]) + ": air conditioner (i 16) " + std::to_string(kind) +
+           ": at weather station " + std::to_string(station) + (city.empty() ? "" : " (" + city + ")") +
+           " (i 1) the house's design sensible cooling load is " + load +
+           ", from which no air conditioner can be sized (its coil bypass factor would be above 1); choose no "
+           "air conditioner (i 16 4)";
+}
+
+std::string wizard_trial_refusal(const WizardAnswers& a, const std::string& hdf) {
+    const rt::int32 kind = WIZARD.IWIZARD(16);
+    if (kind < 1 || kind > 3) return {};
+    const std::string scratch = hdf + ".run";
+    std::error_code ec;
+    if (!std::filesystem::copy_file(hdf, scratch, std::filesystem::copy_options::overwrite_existing, ec)) return {};
+    const rt::FText<256> house = FILNAM.HFILE1, first = FILNAM.HFILES(1);
+    std::string refused;
+    {
+        host::ScopedScript quiet;
+        reset_abnormal_ends();
+        FILNAM.HFILE1 = rt::to_stored_path(scratch);
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        if (st == 1) {
+            // A bypass factor left by an earlier run is not this house's.
+            COOLCM.ACBF = 0.0f;
+            FILNAM.HFILES(1) = FILNAM.HFILE1;
+            rt::int32 mode = 3;
+            CALRPT(mode);
+            refused = wizard_cooling_refusal(a);
+        }
+    }
+    FILNAM.HFILE1 = house;
+    FILNAM.HFILES(1) = first;
+    std::filesystem::remove(scratch, ec);
+    return refused;
 }
 
 bool name_wizard_fuel_rates() {

@@ -345,13 +345,6 @@ protected:
         const fs::path dir = user / name;
         fs::create_directories(dir);
         const Result r0 = calculate(hdf0);
-        // Not yet refused by the wizard: an air conditioner sized from the
-        // cooling load of the house whose coil bypass factor at rating
-        // conditions comes out above 1 (the calculation stops).
-        if (!r0.ok && r0.report.find("coil bypass factor at rating conditions is above 1") != std::string::npos) {
-            std::printf("%s: the air conditioner cannot be rated (known)\n", name.c_str());
-            return false;
-        }
         EXPECT_TRUE(r0.ok) << hdf0 << " does not calculate: " << r0.report;
         if (!r0.ok) return false;
         fs::path hdf = hdf0;
@@ -407,9 +400,10 @@ protected:
         FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
         HSEHND(3, st);
         if (st != 1) return "not saved";
-        // As `--wizard` does: a house its house file's check refuses is not
-        // kept.
-        const std::string refused = wizard_house_refusal(a, HouseDataFileCheck(hdf.string()));
+        // As `--wizard` does: a house its house file's check refuses, or its
+        // calculation stops on, is not kept.
+        std::string refused = wizard_house_refusal(a, HouseDataFileCheck(hdf.string()));
+        if (refused.empty()) refused = wizard_trial_refusal(a, hdf.string());
         if (!refused.empty()) fs::remove(hdf);
         return refused;
     }

@@ -27,7 +27,9 @@
 #include "doc/doc_env.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
+#include "model/envelope_data.h"
 #include "model/house_data.h"
+#include "model/opening_data.h"
 #include "docview/resources.h"
 #include "model/model_context.h"
 #include "qor/blocks.h"
@@ -410,16 +412,55 @@ protected:
 };
 
 TEST_F(RoundTrip, BundledHouses) {
-    // Known and not yet kept in the reference houses: their doors' areas,
-    // rounded in the file, which a house file recomputes from the sizes
-    // (door heat loss +0.016 %), and the dryer's exhaust line of a house
-    // without a ventilation record, which a house file cannot hold.
-    const std::vector<std::string> reference = {" Doors ", "pOTHER FANS AND EXHAUST DEVICES", " Dryer exhaust",
+    // Known and not kept in the reference houses: the dryer's exhaust line
+    // of a house without a ventilation record, which a house file cannot
+    // hold.
+    const std::vector<std::string> reference = {"pOTHER FANS AND EXHAUST DEVICES", " Dryer exhaust",
                                                 " Dryer vented indoors"};
     for (const char* h : {"Reference.hdf", "ReferenceUpgraded.hdf", "OldBrick.Hdf", "House1.Hdf", "RptTest.Hdf",
                           "Crawl1v.Hdf", "QuickUpgrade.hdf"})
         round_trip(data / h, fs::path(h).stem().string(),
                    std::string(h).rfind("Reference", 0) == 0 ? reference : std::vector<std::string>{});
+}
+
+// An area the core's file holds rounded: the door of 2.03 m x 0.91 m
+// (1.8473 m2) stored as 1.847 m2 takes the width 1.847 / 2.03 = 0.909852 m,
+// the main walls of 5.18 m x 36.8 m (190.624 m2) stored as 190.62 m2 the
+// perimeter 190.62 / 5.18 = 36.7992 m, so that the house file works out
+// the file's areas; an area 1 % off the sizes' product (2.03 x 0.91 x
+// 1.01 = 1.8658 m2) is no rounding, and the sizes stay.
+TEST_F(RoundTrip, AnAreaRoundedInTheFileGivesTheSizesOfIt) {
+    using namespace qor;
+    const fs::path hdf = user / "Rounded.hdf", hse = user / "Rounded.hse";
+    FILNAM.HFILE1 = rt::to_stored_path((data / "Reference.hdf").string());
+    rt::int32 st = 0;
+    HSEHND(2, st);
+    ASSERT_EQ(st, 1);
+    ASSERT_FLOAT_EQ(CALDAT.ELAREA(3, 1), 1.847f);
+    CALDAT.ELAREA(3, 2) = 1.8658f;
+    FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
+    HSEHND(3, st);
+    ASSERT_EQ(st, 1);
+    ASSERT_EQ(to_hse(hdf, hse), "");
+    CHouseDoc doc;
+    ASSERT_TRUE(doc.LoadHouseFile(hse.string()));
+    std::vector<const CDoorData*> doors;
+    const CWallData* wall = nullptr;
+    for (int i = 0; i < doc.m_objectList.GetSize(); ++i) {
+        const CHouseObject* ob = doc.m_objectList.GetAt(i);
+        if (auto* d = ob->GetDataAs<CDoorData>()) doors.push_back(d);
+        if (auto* w = ob->GetDataAs<CWallData>(); w && !wall) wall = w;
+    }
+    ASSERT_EQ(doors.size(), 2u);
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(doors[0]->m_area, 1.847f);
+    EXPECT_NEAR(doors[0]->m_width, 0.909852f, 1e-6f);
+    EXPECT_EQ(doors[0]->m_height, 2.03f);
+    EXPECT_EQ(doors[1]->m_width, 0.91f);
+    EXPECT_FLOAT_EQ(doors[1]->m_area, 2.03f * 0.91f);
+    EXPECT_EQ(wall->m_area, 190.62f);
+    EXPECT_NEAR(wall->m_perimeter, 36.7992f, 1e-4f);
+    EXPECT_EQ(wall->m_height, 5.18f);
 }
 
 // The two-unit building is calculated unit by unit: a house data file,

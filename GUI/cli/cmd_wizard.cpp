@@ -101,6 +101,12 @@ int wizard(cli::Context& ctx) {
         return 1;
     }
     if (built.status != 0) {
+        // A stop that one of the answers gives is a refusal of the answers.
+        const std::string refused = wizard_build_refusal(a);
+        if (!refused.empty()) {
+            cli::say(cli::text(40555, {answers_path, refused}));
+            return 2;
+        }
         cli::say(cli::text(40591, {std::to_string(built.status)}));
         return 1;
     }

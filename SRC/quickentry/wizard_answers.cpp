@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "builder_internal.h"
 #include "internal.h"
 #include "qor/calc.h"
 #include "qor/econ.h"
@@ -253,6 +254,19 @@ std::string wizard_house_refusal(const WizardAnswers& a, const std::string& find
                std::to_string(WIZARD.IWIZARD(10)) + " puts more windows on a wall than the wall holds; choose "
                "another:\n" + findings;
     return "the house built fails the check of its house file:\n" + findings;
+}
+
+std::string wizard_build_refusal(const WizardAnswers& a) {
+    const auto& b = qembuild::builder();
+    if (!(b.low_ceiling > 0.0f)) return {};
+    const bool imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
+    char heights[96];
+    std::snprintf(heights, sizeof heights, "%.2f%s, below its ceiling of %.2f%s", double(b.low_ridge),
+                  imperial ? " ft" : " m", double(b.low_ceiling), imperial ? " ft" : " m");
+    return "line " + std::to_string(a.i_line[5] ? a.i_line[5] : a.library_line) + ": ceiling type (i 5) " + std::to_string(WIZARD.IWIZARD(5)) +
+           ": the roof of the half storey, at the library record's slope over half the plan's narrower side, "
+           "has its ridge " + heights + " above the half-storey floor; choose a wider plan or a ceiling type "
+           "without a half storey (i 5 1, 4 or 7)";
 }
 
 std::string wizard_cooling_refusal(const WizardAnswers& a) {

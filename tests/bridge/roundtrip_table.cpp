@@ -393,7 +393,10 @@ protected:
             return "no library record " + a.key;
         rt::int32 st = 0;
         QORWIZARD(1, st);
-        if (st != 0) return "not built, status " + std::to_string(st) + messages();
+        if (st != 0) {
+            const std::string refused = wizard_build_refusal(a);
+            return refused.empty() ? "not built, status " + std::to_string(st) + messages() : refused;
+        }
         QORWIZARD(2, st);
         if (st != 0) return "not rebuilt, status " + std::to_string(st) + messages();
         name_wizard_fuel_rates();
@@ -588,10 +591,7 @@ void RoundTrip::generated_table(int slice) {
         const std::string why = build_wizard(answers, hdf);
         if (!why.empty()) {
             // A refusal names the answer's line and element.
-            // A refusal names the answer's line and element, or (a half
-            // storey under the library's roof on a plan too narrow for it)
-            // the builder's own reason, the ridge below the ceiling.
-            const bool named = why.rfind("line ", 0) == 0 || why.find("roof of the half storey is too low") != std::string::npos;
+            const bool named = why.rfind("line ", 0) == 0;
             EXPECT_TRUE(named) << "house " << k << " not built: " << why << "\n" << answers;
             ++refused;
             continue;

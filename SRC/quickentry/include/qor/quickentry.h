@@ -118,6 +118,12 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations);
 // misses (the program mode of a new-house standard, whose requirements the
 // built house does not meet) named.
 std::string wizard_house_refusal(const WizardAnswers& a, const std::string& findings);
+// The refusal of answers `a` the builder stopped on (QORWIZARD gave a
+// status other than 0) for a reason one of them gives, with that answer
+// named: a half storey whose roof, at the library's slope over half the
+// plan's narrower side, has its ridge below the half storey's ceiling.
+// "" for any other stop.
+std::string wizard_build_refusal(const WizardAnswers& a);
 // The refusal of a house the wizard built from the answers `a` that stops
 // in its calculation, judged from the cooling block a calculation of it
 // left: an air conditioner sized from a design cooling load below 0 (a

@@ -424,6 +424,11 @@ TEST_F(RoundTrip, BundledHouses) {
                           "Crawl1v.Hdf", "QuickUpgrade.hdf"})
         round_trip(data / h, fs::path(h).stem().string(),
                    std::string(h).rfind("Reference", 0) == 0 ? reference : std::vector<std::string>{});
+    // The bundled house file: the house data file made of it (the one its
+    // calculation runs on) goes round as the others.
+    const fs::path hdf = user / "ReferenceFromHouseFile.hdf";
+    ASSERT_EQ(to_hdf(data / "Reference.hse", hdf), "");
+    round_trip(hdf, "ReferenceFromHouseFile");
 }
 
 // An area the core's file holds rounded: the door of 2.03 m x 0.91 m

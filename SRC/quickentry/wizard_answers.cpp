@@ -263,7 +263,8 @@ std::string wizard_build_refusal(const WizardAnswers& a) {
     char heights[96];
     std::snprintf(heights, sizeof heights, "%.2f%s, below its ceiling of %.2f%s", double(b.low_ridge),
                   imperial ? " ft" : " m", double(b.low_ceiling), imperial ? " ft" : " m");
-    return "line " + std::to_string(a.i_line[5] ? a.i_line[5] : a.library_line) + ": ceiling type (i 5) " + std::to_string(WIZARD.IWIZARD(5)) +
+    const int line = a.i_line[5] ? a.i_line[5] : a.library_line;
+    return "line " + std::to_string(line) + ": ceiling type (i 5) " + std::to_string(WIZARD.IWIZARD(5)) +
            ": the roof of the half storey, at the library record's slope over half the plan's narrower side, "
            "has its ridge " + heights + " above the half-storey floor; choose a wider plan or a ceiling type "
            "without a half storey (i 5 1, 4 or 7)";
@@ -276,13 +277,13 @@ std::string wizard_cooling_refusal(const WizardAnswers& a) {
     if (C.ACBF >= 0.0f && C.ACBF <= 1.0f) return {};
     const int station = RAWDAT.WTHRF;
     const std::string city = station >= 1 && station <= DIRWTH.NSTATN ? DIRWTHC.NAMCTY(station).trimmed() : "";
-    char load[32];
-    std::snprintf(load, sizeof load, "%.0f W", double(C.ACDSEN));
+    char values[96];
+    std::snprintf(values, sizeof values, "%.0f W, and the air conditioner sized from it has a coil bypass factor of %.4g",
+                  double(C.ACDSEN), double(C.ACBF));
     return "line " + std::to_string(a.i_line[16]) + ": air conditioner (i 16) " + std::to_string(kind) +
            ": at weather station " + std::to_string(station) + (city.empty() ? "" : " (" + city + ")") +
-           " (i 1) the house's design sensible cooling load is " + load +
-           ", from which no air conditioner can be sized (its coil bypass factor would be above 1); choose no "
-           "air conditioner (i 16 4)";
+           " (i 1) the house's design sensible cooling load is " + values +
+           " at rating conditions, outside 0 to 1; choose no air conditioner (i 16 4)";
 }
 
 std::string wizard_trial_refusal(const WizardAnswers& a, const std::string& hdf) {

@@ -125,7 +125,10 @@ TEST_F(WizardAnswersFile, AnAirConditionerThatCannotBeRatedIsRefused) {
         EXPECT_EQ(why.rfind("line 4: air conditioner (i 16) " + std::to_string(c.answer) + ": at weather station 32", 0),
                   0u)
             << why;
-        EXPECT_NE(why.find("design sensible cooling load is -2621 W"), std::string::npos) << why;
+        EXPECT_NE(why.find("design sensible cooling load is -2621 W, and the air conditioner sized from it has a "
+                           "coil bypass factor of "),
+                  std::string::npos)
+            << why;
         EXPECT_NE(why.find("(i 16 4)"), std::string::npos) << why;
     }
 }

@@ -471,6 +471,29 @@ TEST_F(RoundTrip, AnAreaRoundedInTheFileGivesTheSizesOfIt) {
     EXPECT_EQ(wall->m_height, 5.18f);
 }
 
+// One house, one verdict: a house data file whose house file its check
+// refuses (the reference house with 100 south windows of 1.2 m x 1.5 m in
+// its main walls of 171.33 m2 net) is refused by the conversion with the
+// findings that the calculation of the house data file refuses it with,
+// and no house file is written.
+TEST_F(RoundTrip, AHouseRefusedAsAHouseFileIsRefusedByBothPaths) {
+    using namespace qor;
+    const fs::path hdf = user / "Standard.hdf", hse = user / "Standard.hse";
+    FILNAM.HFILE1 = rt::to_stored_path((data / "Reference.hdf").string());
+    rt::int32 st = 0;
+    HSEHND(2, st);
+    ASSERT_EQ(st, 1);
+    RAWDAT.NUMWIN(1, 1) = 100;  // 180 m2 of windows in 171 m2 of main walls
+    FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
+    HSEHND(3, st);
+    ASSERT_EQ(st, 1);
+    const std::string findings = HouseDataFileCheck(hdf.string());
+    ASSERT_NE(findings, "");
+    const std::string refused = to_hse(hdf, hse);
+    EXPECT_EQ(refused, "the house file made of it would be refused by its pre-calculation check:\n" + findings);
+    EXPECT_FALSE(fs::exists(hse));
+}
+
 // The two-unit building is calculated unit by unit: a house data file,
 // which holds one house, cannot keep it, and none is written.
 TEST_F(RoundTrip, MultiUnitBuildingIsNotConverted) {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -380,6 +381,19 @@ protected:
     }
     void generated_table(int first);
 
+    // The bundled reference house read into the core, changed by `change`
+    // and written as the house data file `hdf`; false when not written.
+    static bool write_reference_with(const fs::path& hdf, const std::function<void()>& change) {
+        qor::FILNAM.HFILE1 = rt::to_stored_path((data / "Reference.hdf").string());
+        rt::int32 st = 0;
+        qor::HSEHND(2, st);
+        if (st != 1) return false;
+        change();
+        qor::FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
+        qor::HSEHND(3, st);
+        return st == 1;
+    }
+
     // `--wizard`: the house the wizard builds from the answers; "" or why not.
     static std::string build_wizard(const std::string& answers, const fs::path& hdf) {
         using namespace qor;
@@ -440,15 +454,10 @@ TEST_F(RoundTrip, BundledHouses) {
 TEST_F(RoundTrip, AnAreaRoundedInTheFileGivesTheSizesOfIt) {
     using namespace qor;
     const fs::path hdf = user / "Rounded.hdf", hse = user / "Rounded.hse";
-    FILNAM.HFILE1 = rt::to_stored_path((data / "Reference.hdf").string());
-    rt::int32 st = 0;
-    HSEHND(2, st);
-    ASSERT_EQ(st, 1);
-    ASSERT_FLOAT_EQ(CALDAT.ELAREA(3, 1), 1.847f);
-    CALDAT.ELAREA(3, 2) = 1.8658f;
-    FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
-    HSEHND(3, st);
-    ASSERT_EQ(st, 1);
+    ASSERT_TRUE(write_reference_with(hdf, [] {
+        EXPECT_FLOAT_EQ(CALDAT.ELAREA(3, 1), 1.847f);
+        CALDAT.ELAREA(3, 2) = 1.8658f;
+    }));
     ASSERT_EQ(to_hse(hdf, hse), "");
     CHouseDoc doc;
     ASSERT_TRUE(doc.LoadHouseFile(hse.string()));
@@ -479,14 +488,8 @@ TEST_F(RoundTrip, AnAreaRoundedInTheFileGivesTheSizesOfIt) {
 TEST_F(RoundTrip, AHouseRefusedAsAHouseFileIsRefusedByBothPaths) {
     using namespace qor;
     const fs::path hdf = user / "Standard.hdf", hse = user / "Standard.hse";
-    FILNAM.HFILE1 = rt::to_stored_path((data / "Reference.hdf").string());
-    rt::int32 st = 0;
-    HSEHND(2, st);
-    ASSERT_EQ(st, 1);
-    RAWDAT.NUMWIN(1, 1) = 100;  // 180 m2 of windows in 171 m2 of main walls
-    FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
-    HSEHND(3, st);
-    ASSERT_EQ(st, 1);
+    // 180 m2 of windows in 171 m2 of main walls.
+    ASSERT_TRUE(write_reference_with(hdf, [] { RAWDAT.NUMWIN(1, 1) = 100; }));
     const std::string findings = HouseDataFileCheck(hdf.string());
     ASSERT_NE(findings, "");
     const std::string refused = to_hse(hdf, hse);

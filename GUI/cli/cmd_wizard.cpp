@@ -101,6 +101,12 @@ int wizard(cli::Context& ctx) {
         return 1;
     }
     if (built.status != 0) {
+        // A stop that one of the answers gives is a refusal of the answers.
+        const std::string refused = wizard_build_refusal(a);
+        if (!refused.empty()) {
+            cli::say(cli::text(40555, {answers_path, refused}));
+            return 2;
+        }
         cli::say(cli::text(40591, {std::to_string(built.status)}));
         return 1;
     }
@@ -143,7 +149,15 @@ int wizard(cli::Context& ctx) {
         return 1;
     }
     cli::set_up_house_commands(ctx);
-    const std::string refused = wizard_house_refusal(a, HouseDataFileCheck(trial));
+    // What the lines below report, taken before the trial calculation
+    // works on the core's blocks.
+    const float length = QEM001.QEMREL(1), width = QEM001.QEMREL(2), floor = QEM001.QEMREL(26),
+                volume = RAWDAT.HSEVOL;
+    const int station = RAWDAT.WTHRF;
+    const std::string fuels = FILNAM.FUELLIB.trimmed();
+    // A house its calculation stops on is not kept either.
+    std::string refused = wizard_house_refusal(a, HouseDataFileCheck(trial));
+    if (refused.empty()) refused = wizard_trial_refusal(a, trial);
     if (!refused.empty()) {
         fs::remove(trial, ec);
         cli::say(cli::text(40555, {answers_path, refused}));
@@ -162,13 +176,12 @@ int wizard(cli::Context& ctx) {
     const bool imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
     const char* u = imperial ? "ft" : "m";
     // The house volume is held in the house's own unit, as the plan is.
-    std::printf("%s\n", cli::text(40402, {cli::number("%.1f", QEM001.QEMREL(1)), cli::number("%.1f", QEM001.QEMREL(2)), u,
-                                         cli::number("%.1f", QEM001.QEMREL(26)), u, cli::number("%.1f", RAWDAT.HSEVOL),
-                                         u})
+    std::printf("%s\n", cli::text(40402, {cli::number("%.1f", length), cli::number("%.1f", width), u,
+                                         cli::number("%.1f", floor), u, cli::number("%.1f", volume), u})
                              .c_str());
-    const int region = RAWDAT.WTHRF >= 1 && RAWDAT.WTHRF <= DIRWTH.NSTATN ? DIRWTH.CTYPTR(RAWDAT.WTHRF) : 0;
+    const int region = station >= 1 && station <= DIRWTH.NSTATN ? DIRWTH.CTYPTR(station) : 0;
     if (priced)
-        std::printf("%s\n", cli::text(40403, {FILNAM.FUELLIB.trimmed(),
+        std::printf("%s\n", cli::text(40403, {fuels,
                                              region >= 1 && region <= 64
                                                  ? report_utf8((cli::french() ? DIRWTHC.FREGONS(region)
                                                                               : DIRWTHC.REGONS(region))

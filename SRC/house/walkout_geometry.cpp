@@ -125,6 +125,11 @@ void TESTWALKOUT(const rt::int32& type, rt::real4& L1, rt::real4& L2, rt::real4&
             line1 = rt::fwrite("(A,5F10.2)", {" H, L1, L2, d1, d5 =", mH, mL1, mL2, md1, md5});
             break;
     }
+    // The least size goes with the dimensions, in their unit.
+    {
+        const bool feet = RAWDAT.GENDES(126) == 2 || RAWDAT.GENDES(126) == 3;
+        line1 += rt::fwrite("(A,F5.2,A)", {"  (each at least", feet ? 0.09f / 0.3048f : 0.09f, feet ? " ft)" : " m)"});
+    }
     const Check checks[] = {
         {1, true, fails1, 1076, 0, 0, 0},
         {2, true, d1 > H, 1070, 2194, mH, md1},

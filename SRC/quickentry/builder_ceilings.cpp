@@ -84,6 +84,8 @@ bool half_storey(const rt::int32& metric, rt::int32& walls, float& area) {
     const float u = metric == 1 ? 1.0f : CONDAT.CVRT(2, 1);
     if (e - A < 0.01f) {
         WINMB(qem::numbered_line(1116, {e * u, A * u}));
+        b.low_ridge = e * u;
+        b.low_ceiling = A * u;
         return false;
     }
     if (kw - A > -0.01f) {
@@ -197,6 +199,7 @@ void BUILDC(const rt::int32& metric, const rt::int32& half, rt::int32& walls, fl
     auto& O = QEM001.QEMOPT;
     auto& R = QEM001.QEMREL;
     status = 1;
+    builder().low_ridge = builder().low_ceiling = 0;
     RAWDAT.ATTINT(8) = 2;
     const std::string_view info3 = QEM002.INFO3.view();
     if (info3.substr(0, 3) == "HH=") {

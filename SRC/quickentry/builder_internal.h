@@ -42,6 +42,9 @@ struct Builder {
     bool basement = false;       // the foundation is a basement (tank location, ducts)
     rt::int32 heating_i5 = 0;    // fan switch of the heating system
     rt::FArray<rt::real4, 256> RQEMREL{};
+    // The half storey that did not fit under its roof in the last ceiling
+    // build: its ridge and ceiling heights in the house's unit (0 when it fit).
+    float low_ridge = 0, low_ceiling = 0;
 };
 Builder& builder();
 void reset_builder();

@@ -2,10 +2,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
+#include "builder_internal.h"
 #include "internal.h"
+#include "qor/calc.h"
 #include "qor/econ.h"
+#include "qor/house.h"
+#include "qor/run_outcome.h"
+#include "rt/host.h"
+#include "rt/paths.h"
 
 namespace qor {
 namespace {
@@ -246,6 +254,65 @@ std::string wizard_house_refusal(const WizardAnswers& a, const std::string& find
                std::to_string(WIZARD.IWIZARD(10)) + " puts more windows on a wall than the wall holds; choose "
                "another:\n" + findings;
     return "the house built fails the check of its house file:\n" + findings;
+}
+
+std::string wizard_build_refusal(const WizardAnswers& a) {
+    const auto& b = qembuild::builder();
+    if (!(b.low_ceiling > 0.0f)) return {};
+    const bool imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
+    char heights[96];
+    std::snprintf(heights, sizeof heights, "%.2f%s, below its ceiling of %.2f%s", double(b.low_ridge),
+                  imperial ? " ft" : " m", double(b.low_ceiling), imperial ? " ft" : " m");
+    const int line = a.i_line[5] ? a.i_line[5] : a.library_line;
+    return "line " + std::to_string(line) + ": ceiling type (i 5) " + std::to_string(WIZARD.IWIZARD(5)) +
+           ": the roof of the half storey, at the library record's slope over half the plan's narrower side, "
+           "has its ridge " + heights + " above the half-storey floor; choose a wider plan or a ceiling type "
+           "without a half storey (i 5 1, 4 or 7)";
+}
+
+std::string wizard_cooling_refusal(const WizardAnswers& a) {
+    const rt::int32 kind = WIZARD.IWIZARD(16);
+    if (kind < 1 || kind > 3) return {};
+    const auto& C = COOLCM;
+    if (C.ACBF >= 0.0f && C.ACBF <= 1.0f) return {};
+    const int station = RAWDAT.WTHRF;
+    const std::string city = station >= 1 && station <= DIRWTH.NSTATN ? DIRWTHC.NAMCTY(station).trimmed() : "";
+    char values[96];
+    std::snprintf(values, sizeof values, "%.0f W, and the air conditioner sized from it has a coil bypass factor of %.4g",
+                  double(C.ACDSEN), double(C.ACBF));
+    return "line " + std::to_string(a.i_line[16]) + ": air conditioner (i 16) " + std::to_string(kind) +
+           ": at weather station " + std::to_string(station) + (city.empty() ? "" : " (" + city + ")") +
+           " (i 1) the house's design sensible cooling load is " + values +
+           " at rating conditions, outside 0 to 1; choose no air conditioner (i 16 4)";
+}
+
+std::string wizard_trial_refusal(const WizardAnswers& a, const std::string& hdf) {
+    const rt::int32 kind = WIZARD.IWIZARD(16);
+    if (kind < 1 || kind > 3) return {};
+    const std::string scratch = hdf + ".run";
+    std::error_code ec;
+    if (!std::filesystem::copy_file(hdf, scratch, std::filesystem::copy_options::overwrite_existing, ec)) return {};
+    const rt::FText<256> house = FILNAM.HFILE1, first = FILNAM.HFILES(1);
+    std::string refused;
+    {
+        host::ScopedScript quiet;
+        reset_abnormal_ends();
+        FILNAM.HFILE1 = rt::to_stored_path(scratch);
+        rt::int32 st = 0;
+        HSEHND(2, st);
+        if (st == 1) {
+            // A bypass factor left by an earlier run is not this house's.
+            COOLCM.ACBF = 0.0f;
+            FILNAM.HFILES(1) = FILNAM.HFILE1;
+            rt::int32 mode = 3;
+            CALRPT(mode);
+            refused = wizard_cooling_refusal(a);
+        }
+    }
+    FILNAM.HFILE1 = house;
+    FILNAM.HFILES(1) = first;
+    std::filesystem::remove(scratch, ec);
+    return refused;
 }
 
 bool name_wizard_fuel_rates() {

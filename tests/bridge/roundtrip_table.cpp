@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -27,7 +28,9 @@
 #include "doc/doc_env.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
+#include "model/envelope_data.h"
 #include "model/house_data.h"
+#include "model/opening_data.h"
 #include "docview/resources.h"
 #include "model/model_context.h"
 #include "qor/blocks.h"
@@ -345,13 +348,6 @@ protected:
         const fs::path dir = user / name;
         fs::create_directories(dir);
         const Result r0 = calculate(hdf0);
-        // Not yet refused by the wizard: an air conditioner sized from the
-        // cooling load of the house whose coil bypass factor at rating
-        // conditions comes out above 1 (the calculation stops).
-        if (!r0.ok && r0.report.find("coil bypass factor at rating conditions is above 1") != std::string::npos) {
-            std::printf("%s: the air conditioner cannot be rated (known)\n", name.c_str());
-            return false;
-        }
         EXPECT_TRUE(r0.ok) << hdf0 << " does not calculate: " << r0.report;
         if (!r0.ok) return false;
         fs::path hdf = hdf0;
@@ -385,6 +381,19 @@ protected:
     }
     void generated_table(int first);
 
+    // The bundled reference house read into the core, changed by `change`
+    // and written as the house data file `hdf`; false when not written.
+    static bool write_reference_with(const fs::path& hdf, const std::function<void()>& change) {
+        qor::FILNAM.HFILE1 = rt::to_stored_path((data / "Reference.hdf").string());
+        rt::int32 st = 0;
+        qor::HSEHND(2, st);
+        if (st != 1) return false;
+        change();
+        qor::FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
+        qor::HSEHND(3, st);
+        return st == 1;
+    }
+
     // `--wizard`: the house the wizard builds from the answers; "" or why not.
     static std::string build_wizard(const std::string& answers, const fs::path& hdf) {
         using namespace qor;
@@ -398,7 +407,10 @@ protected:
             return "no library record " + a.key;
         rt::int32 st = 0;
         QORWIZARD(1, st);
-        if (st != 0) return "not built, status " + std::to_string(st) + messages();
+        if (st != 0) {
+            const std::string refused = wizard_build_refusal(a);
+            return refused.empty() ? "not built, status " + std::to_string(st) + messages() : refused;
+        }
         QORWIZARD(2, st);
         if (st != 0) return "not rebuilt, status " + std::to_string(st) + messages();
         name_wizard_fuel_rates();
@@ -407,25 +419,82 @@ protected:
         FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
         HSEHND(3, st);
         if (st != 1) return "not saved";
-        // As `--wizard` does: a house its house file's check refuses is not
-        // kept.
-        const std::string refused = wizard_house_refusal(a, HouseDataFileCheck(hdf.string()));
+        // As `--wizard` does: a house its house file's check refuses, or its
+        // calculation stops on, is not kept.
+        std::string refused = wizard_house_refusal(a, HouseDataFileCheck(hdf.string()));
+        if (refused.empty()) refused = wizard_trial_refusal(a, hdf.string());
         if (!refused.empty()) fs::remove(hdf);
         return refused;
     }
 };
 
 TEST_F(RoundTrip, BundledHouses) {
-    // Known and not yet kept in the reference houses: their doors' areas,
-    // rounded in the file, which a house file recomputes from the sizes
-    // (door heat loss +0.016 %), and the dryer's exhaust line of a house
-    // without a ventilation record, which a house file cannot hold.
-    const std::vector<std::string> reference = {" Doors ", "pOTHER FANS AND EXHAUST DEVICES", " Dryer exhaust",
+    // Known and not kept in the reference houses: the dryer's exhaust line
+    // of a house without a ventilation record, which a house file cannot
+    // hold.
+    const std::vector<std::string> reference = {"pOTHER FANS AND EXHAUST DEVICES", " Dryer exhaust",
                                                 " Dryer vented indoors"};
     for (const char* h : {"Reference.hdf", "ReferenceUpgraded.hdf", "OldBrick.Hdf", "House1.Hdf", "RptTest.Hdf",
                           "Crawl1v.Hdf", "QuickUpgrade.hdf"})
         round_trip(data / h, fs::path(h).stem().string(),
                    std::string(h).rfind("Reference", 0) == 0 ? reference : std::vector<std::string>{});
+    // The bundled house file: the house data file made of it (the one its
+    // calculation runs on) goes round as the others.
+    const fs::path hdf = user / "ReferenceFromHouseFile.hdf";
+    ASSERT_EQ(to_hdf(data / "Reference.hse", hdf), "");
+    round_trip(hdf, "ReferenceFromHouseFile");
+}
+
+// An area the core's file holds rounded: the door of 2.03 m x 0.91 m
+// (1.8473 m2) stored as 1.847 m2 takes the width 1.847 / 2.03 = 0.909852 m,
+// the main walls of 5.18 m x 36.8 m (190.624 m2) stored as 190.62 m2 the
+// perimeter 190.62 / 5.18 = 36.7992 m, so that the house file works out
+// the file's areas; an area 1 % off the sizes' product (2.03 x 0.91 x
+// 1.01 = 1.8658 m2) is no rounding, and the sizes stay.
+TEST_F(RoundTrip, AnAreaRoundedInTheFileGivesTheSizesOfIt) {
+    using namespace qor;
+    const fs::path hdf = user / "Rounded.hdf", hse = user / "Rounded.hse";
+    ASSERT_TRUE(write_reference_with(hdf, [] {
+        EXPECT_FLOAT_EQ(CALDAT.ELAREA(3, 1), 1.847f);
+        CALDAT.ELAREA(3, 2) = 1.8658f;
+    }));
+    ASSERT_EQ(to_hse(hdf, hse), "");
+    CHouseDoc doc;
+    ASSERT_TRUE(doc.LoadHouseFile(hse.string()));
+    std::vector<const CDoorData*> doors;
+    const CWallData* wall = nullptr;
+    for (int i = 0; i < doc.m_objectList.GetSize(); ++i) {
+        const CHouseObject* ob = doc.m_objectList.GetAt(i);
+        if (auto* d = ob->GetDataAs<CDoorData>()) doors.push_back(d);
+        if (auto* w = ob->GetDataAs<CWallData>(); w && !wall) wall = w;
+    }
+    ASSERT_EQ(doors.size(), 2u);
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(doors[0]->m_area, 1.847f);
+    EXPECT_NEAR(doors[0]->m_width, 0.909852f, 1e-6f);
+    EXPECT_EQ(doors[0]->m_height, 2.03f);
+    EXPECT_EQ(doors[1]->m_width, 0.91f);
+    EXPECT_FLOAT_EQ(doors[1]->m_area, 2.03f * 0.91f);
+    EXPECT_EQ(wall->m_area, 190.62f);
+    EXPECT_NEAR(wall->m_perimeter, 36.7992f, 1e-4f);
+    EXPECT_EQ(wall->m_height, 5.18f);
+}
+
+// One house, one verdict: a house data file whose house file its check
+// refuses (the reference house with 100 south windows of 1.2 m x 1.5 m in
+// its main walls of 171.33 m2 net) is refused by the conversion with the
+// findings that the calculation of the house data file refuses it with,
+// and no house file is written.
+TEST_F(RoundTrip, AHouseRefusedAsAHouseFileIsRefusedByBothPaths) {
+    using namespace qor;
+    const fs::path hdf = user / "Standard.hdf", hse = user / "Standard.hse";
+    // 180 m2 of windows in 171 m2 of main walls.
+    ASSERT_TRUE(write_reference_with(hdf, [] { RAWDAT.NUMWIN(1, 1) = 100; }));
+    const std::string findings = HouseDataFileCheck(hdf.string());
+    ASSERT_NE(findings, "");
+    const std::string refused = to_hse(hdf, hse);
+    EXPECT_EQ(refused, "the house file made of it would be refused by its pre-calculation check:\n" + findings);
+    EXPECT_FALSE(fs::exists(hse));
 }
 
 // The two-unit building is calculated unit by unit: a house data file,
@@ -553,10 +622,7 @@ void RoundTrip::generated_table(int slice) {
         const std::string why = build_wizard(answers, hdf);
         if (!why.empty()) {
             // A refusal names the answer's line and element.
-            // A refusal names the answer's line and element, or (a half
-            // storey under the library's roof on a plan too narrow for it)
-            // the builder's own reason, the ridge below the ceiling.
-            const bool named = why.rfind("line ", 0) == 0 || why.find("roof of the half storey is too low") != std::string::npos;
+            const bool named = why.rfind("line ", 0) == 0;
             EXPECT_TRUE(named) << "house " << k << " not built: " << why << "\n" << answers;
             ++refused;
             continue;

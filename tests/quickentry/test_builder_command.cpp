@@ -229,6 +229,23 @@ TEST_F(WizardCommand, BadAnswersWriteNothing) {
         {"unknown library key", with("Bungalow|1985", "Castle|1985"), "line 5: no library record \"Castle\""},
         {"station beyond the directory", with("i 1 1", "i 1 99"), "line 6: weather station"},
         {"no plan", "library Bungalow|1985\ni 8 2\n", "the plan length (r 1) is missing"},
+        // A walkout bungalow at Resolute: its design cooling load is below
+        // 0, and the air conditioner answered cannot be sized from it.
+        {"air conditioner with no cooling load",
+         "library Bungalow|1950\ni 1 32\ni 2 4\ni 3 5\ni 4 3\ni 5 3\ni 6 3\ni 7 1\ni 8 6\ni 9 7\ni 10 6\ni 11 4\n"
+         "i 12 7\ni 13 2\ni 14 5\ni 16 3\ni 17 2\ni 22 2\ni 23 1950\ni 24 2\ni 25 2\ni 26 1\nr 71 110.892\n"
+         "r 72 756.703\n",
+         "line 16: air conditioner (i 16) 3: at weather station 32 (Resolute) (i 1) the house's design sensible "
+         "cooling load is -"},
+        // A storey and a half on a plan 6 m (19.7 ft) wide: the ridge of the
+        // library's roof over half of it stays below the half storey's
+        // ceiling of 2.3 m (7.55 ft).
+        {"half storey under too low a roof",
+         "library Two-storey|1995\ni 1 1\ni 2 4\ni 3 6\ni 4 3\ni 5 6\ni 6 3\ni 7 1\ni 8 10\ni 9 7\ni 10 7\ni 11 1\n"
+         "i 12 7\ni 13 2\ni 14 4\ni 16 4\ni 17 2\ni 22 2\ni 23 1995\ni 24 1\ni 25 1\ni 26 5\nr 1 28.8714\n"
+         "r 2 19.685\n",
+         "line 6: ceiling type (i 5) 6: the roof of the half storey, at the library record's slope over half the "
+         "plan's narrower side, has its ridge 7.07 ft, below its ceiling of 7.55 ft"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -283,6 +283,21 @@ TEST_F(Geometry, WalkoutMessagesInFeet) {
     EXPECT_NE(box(0).find("10.00"), std::string::npos) << box(0);
     EXPECT_NE(box(0).find("8.20"), std::string::npos) << box(0);
     EXPECT_EQ(w.d1, 3.048f) << "metres stay in the caller's values";
+    // A dimension below the least size: the least size in the unit of the
+    // dimensions shown, 0.09 m = 0.295 ft.
+    for (const int units : {1, 2, 3}) {
+        RAWDAT.GENDES(126) = rt::int16(units);
+        Walkout v;
+        v.L2 = 0;
+        script.h.shown.clear();
+        script.h.answers = {host::IDOK};
+        EXPECT_EQ(v.test(2), 1);
+        ASSERT_EQ(boxes(), 1);
+        const std::string least = units == 1 ? "(each at least 0.09 m)" : "(each at least 0.30 ft)";
+        EXPECT_NE(box(0).find(least), std::string::npos) << box(0);
+        EXPECT_NE(box(0).find(units == 1 ? "10.00" : "32.81"), std::string::npos) << "L1 in the same unit: " << box(0);
+        EXPECT_EQ(box(0).find(units == 1 ? " ft" : " m"), std::string::npos) << box(0);
+    }
 }
 
 // ------------------------------------------------------------ house height

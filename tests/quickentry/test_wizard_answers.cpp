@@ -3,6 +3,7 @@
 
 #include "core_test.h"
 #include "qor/blocks/all.h"
+#include "qor/hvac.h"
 #include "qor/quickentry.h"
 
 namespace {
@@ -84,4 +85,50 @@ TEST_F(WizardAnswersFile, AnswersNoWorkingHouseIsBuiltOfAreRefused) {
     EXPECT_EQ(wizard_house_refusal(a, "Wall \"W\": its area (2) is smaller than the area of its doors and windows (3).")
                   .rfind("line 11: window distribution (i 10) 7", 0),
               0u);
+}
+
+// An air conditioner sized from a design cooling load below 0 cannot be
+// rated: a capacity of 1.3 x -100 W = -130 W at a flow below 0 (the flow
+// is sized from the same load; the mass flow then takes its floor of
+// 1e-5 kg/s) leaves the coil at h2 = h1 + 130 / 1e-5 J/kg, above the
+// entering air, so that BF = (h3 - hadp) / (h1 - hadp) > 1.  The wizard
+// refuses such a house naming the air conditioner's line; a bypass factor
+// of 0 to 1, or no air conditioner answered, builds.
+TEST_F(WizardAnswersFile, AnAirConditionerThatCannotBeRatedIsRefused) {
+    rt::real4 aflow = 0, capf = 0, shrf = 0, bf = 0, dhf = 0, dhad = 0, mdot = 0;
+    rt::int32 st = -1;
+    APPDEW(1.0f, -10.0f, -130.0f, 0.76f, aflow, 0.0f, capf, shrf, bf, dhf, dhad, mdot, 1, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_FLOAT_EQ(mdot, 1e-5f);
+    EXPECT_GT(bf, 1.0f);
+
+    WizardAnswers a = read_wizard_answers("library Bungalow|1950\ni 1 32\ni 8 6\ni 16 3\nr 1 12\nr 2 9\n");
+    ASSERT_EQ(a.error, "");
+    RAWDAT.WTHRF = 32;
+    COOLCM.ACDSEN = -2620.6f;
+    struct Case {
+        float bf;
+        int answer;
+        bool refused;
+    };
+    const Case cases[] = {{bf, 3, true}, {1.0001f, 1, true}, {-0.01f, 2, true}, {1.0f, 3, false},
+                          {0.0f, 3, false}, {0.35f, 3, false}, {bf, 4, false}};
+    for (const Case& c : cases) {
+        COOLCM.ACBF = c.bf;
+        WIZARD.IWIZARD(16) = c.answer;
+        const std::string why = wizard_cooling_refusal(a);
+        SCOPED_TRACE(std::to_string(c.bf) + " " + std::to_string(c.answer));
+        if (!c.refused) {
+            EXPECT_EQ(why, "");
+            continue;
+        }
+        EXPECT_EQ(why.rfind("line 4: air conditioner (i 16) " + std::to_string(c.answer) + ": at weather station 32", 0),
+                  0u)
+            << why;
+        EXPECT_NE(why.find("design sensible cooling load is -2621 W, and the air conditioner sized from it has a "
+                           "coil bypass factor of "),
+                  std::string::npos)
+            << why;
+        EXPECT_NE(why.find("(i 16 4)"), std::string::npos) << why;
+    }
 }

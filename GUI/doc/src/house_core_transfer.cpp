@@ -62,6 +62,19 @@ std::string trimmed(std::string s) {
 constexpr const char* kEmptyFoundationCode = "0000000000";
 
 // A code text of the core made only of zeros means no code.
+// The second size of a component whose area the core's file holds
+// rounded (1.847 m2 for a door of 2.03 m x 0.91 m): the one that gives,
+// with the first, that area exactly in single precision, so that a house
+// file, which works an area out of the sizes, calculates with the file's
+// area.  An area further than half a per cent from the sizes' product is
+// not a rounding: the sizes stay.
+void sizeToArea(float first, float& second, float area) {
+    if (!(first > 0.0f) || !(area > 0.0f) || !(std::fabs(first * second - area) <= 0.005f * area)) return;
+    float s = area / first;
+    for (int k = 0; k < 8 && first * s != area; ++k) s = std::nextafter(s, first * s < area ? 2.0f * s : 0.0f);
+    if (first * s == area) second = s;
+}
+
 bool noCode(const std::string& code) {
     if (code.empty()) return true;
     return code.find_first_not_of('0') == std::string::npos;
@@ -638,7 +651,14 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
     }
     // The areas a load works out from the sizes, so that the house file
     // is stored as it loads (a wall's area is its height times its
-    // perimeter, which the core's file may hold rounded).
+    // perimeter, a door's its height times its width); an area the core's
+    // file holds rounded gives its wall a perimeter, its door a width, of
+    // which the load works out that area.
+    for (int i = 0; i < m_objectList.GetSize(); ++i) {
+        CHouseObject* c = m_objectList.GetAt(i);
+        if (auto* w = c->GetDataAs<CWallData>()) sizeToArea(w->m_height, w->m_perimeter, w->m_area);
+        if (auto* d = c->GetDataAs<CDoorData>()) sizeToArea(d->m_height, d->m_width, d->m_area);
+    }
     UpdateComponentAreas();
     // An open crawl space keeps no interior wall code, as a house file's
     // load gives it.

@@ -118,6 +118,23 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations);
 // misses (the program mode of a new-house standard, whose requirements the
 // built house does not meet) named.
 std::string wizard_house_refusal(const WizardAnswers& a, const std::string& findings);
+// The refusal of answers `a` the builder stopped on (QORWIZARD gave a
+// status other than 0) for a reason one of them gives, with that answer
+// named: a half storey whose roof, at the library's slope over half the
+// plan's narrower side, has its ridge below the half storey's ceiling.
+// "" for any other stop.
+std::string wizard_build_refusal(const WizardAnswers& a);
+// The refusal of a house the wizard built from the answers `a` that stops
+// in its calculation, judged from the cooling block a calculation of it
+// left: an air conditioner sized from a design cooling load below 0 (a
+// station whose summer design day is cooler than the house) has a coil
+// bypass factor above 1, and no house with it calculates.  "" when the
+// answers ask for no air conditioner or its bypass factor is 0 to 1.
+std::string wizard_cooling_refusal(const WizardAnswers& a);
+// The house data file `hdf` the wizard wrote from the answers `a`
+// calculated once, on a scratch copy beside it and with no message shown:
+// the refusal of wizard_cooling_refusal, or "".
+std::string wizard_trial_refusal(const WizardAnswers& a, const std::string& hdf);
 // The wizard builds with the fuel-cost load held back, so its house names
 // no rates.  The house takes the program's fuel library instead (the name
 // stored as the library is named) and, of each fuel type, the rate of its

@@ -9,6 +9,7 @@
 
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
+#include "qor/foundation.h"
 #include "qor/report/page1.h"
 #include "qor/services.h"
 #include "reports/tech_reports.h"
@@ -202,6 +203,10 @@ void WriteBuildingParameters(CReportBase& r, BuildingValues& v, const std::strin
         float u[16] = {};
         for (int c : {10, 14, 15}) u[c] = v.arnet[c] / v.rvalue[c];
         if (u[10] < 0.01f) u[10] = 0.01f;
+        // The conductances the calculation used, when known, share the loss
+        // as the text report shares it.
+        if (v.aboveGradeU[0] + v.aboveGradeU[1] + v.aboveGradeU[2] > 0)
+            u[10] = v.aboveGradeU[0], u[14] = v.aboveGradeU[1], u[15] = v.aboveGradeU[2];
         float A = v.arnet[10] + v.arnet[14] + v.arnet[15];
         float R = A / (u[10] + u[14] + u[15]);
         if (R < 0.01f) R = 0.01f;
@@ -482,6 +487,7 @@ void CFullHouseReport::AddBuildingParametersSection() {
     v.crawl = RAWCHR.BSMINS(1)[0];
     v.houseVolume = RAWDAT.HSEVOL;
     v.airChange = CALDAT.AACHR(2, 13);  // the year's mean air change
+    basement_above_grade_parts(v.aboveGradeU[0], v.aboveGradeU[1], v.aboveGradeU[2]);
     for (int c = 1; c <= 25; ++c) v.compName[c] = FixedText(REPTCHC.COMPNM(c).view());
     std::string lower = dv::load_string(3114);
     for (auto& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));

@@ -360,6 +360,9 @@ void CMurbTechReport::AddRoomLoadsDetail() {
     for (int f = 1; f <= 24; ++f) {
         const int T = GetFoundationCoreType(f);
         if (T != 2 && T != 7) continue;
-        WriteFoundationDetail(*this, t, f, GetFoundationName(f), CountFoundationEntries(f));
+        // The core wrote its own number of entries: the lines after them
+        // hold what an earlier foundation left there, not this one's.
+        const int entries = std::min(CountFoundationEntries(f), int(qor::BSMT96.IFNDDET(f)));
+        WriteFoundationDetail(*this, t, f, GetFoundationName(f), entries);
     }
 }

@@ -465,9 +465,14 @@ void CFullHouseReport::AddFoundationCodeSchedulesSection() {
                 t.header_key(r, "Ch2", GetUnitLabel(0));
                 t.header_key(r, "Ch3", GetUnitLabel(1));
             }
+            // A header without a name of its own goes by its foundation's;
+            // its type is the wall type the text report names.
+            std::string name = cell(RAWCHR.AGNAME(5, 1, h).view());
+            const int at = RAWDAT.LOCBSMHEADER(h);
+            if (name.find_first_not_of(" ") == std::string::npos && at >= 1 && at <= 24) name = esc(N(at, 1));
             Table{rep, hb, "BasementFloorCompTable"}.row(
-                {stripe(h - 1), cell(RAWCHR.AGNAME(5, 1, h).view()), cell(RAWCHR.AGNAME(5, 2, h).view()), esc(reports::NotApplicable()),
-                 esc(GetListText(6449, RAWDAT.WCFINT(14, 1, h) - 1)), I(RAWDAT.WCFINT(14, 2, h)),
+                {stripe(h - 1), name, cell(RAWCHR.AGNAME(5, 2, h).view()), esc(reports::NotApplicable()),
+                 esc(TrimRight(CoreListItem(449, RAWDAT.WCFINT(14, 1, h)))), I(RAWDAT.WCFINT(14, 2, h)),
                  I(RAWDAT.WCFINT(14, 3, h)), F("%.2f", RAWDAT.WCFREL(14, 1, h)), F("%.2f", RAWDAT.WCFREL(14, 2, h)),
                  F("%.2f", CALDAT.ELAREA(14, h)), F("%.2f", CALDAT.ELRVAL(14, h))});
             const std::string code = CReportBase::FixedText(RAWCHR.WCFCOD(14, h).view());

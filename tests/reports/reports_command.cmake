@@ -158,6 +158,13 @@ expect_pair("Indoor design temperature, heating" "22.0 &deg;C")
 expect_pair("Indoor design temperature, cooling" "24.0 &deg;C")
 expect_pair("Model" "VR HRV mod")
 expect_absent("User specified" "SPHMan" "DHW man" "DHW mod" "A/C man" "<td>Manufacturer</td><td></td>")
+# The client's rows the house leaves blank are left out.
+foreach(row "Street" "Postal code" "Telephone")
+  string(FIND "${page}" "<!--<tr><td>${row}</td>" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "${report_name}: the blank row '${row}' is shown")
+  endif()
+endforeach()
 
 # The multi-unit technical report of the two-unit house: whole shares.
 set(report_name "multi-unit technical report")

@@ -254,7 +254,7 @@ TEST_F(Reports, CommentsHeadedOnlyAboveCommentsAndNamesWithoutPlaceholders) {
         struct R : CReportBase {
             explicit R(CHTMLReport* r) { m_pReport = r; }
         } r(&report);
-        r.NameText("Man", c.text, r.Block("B"));
+        r.OptionalText("Man", c.text, r.Block("B"));
         const std::string html = report.GetHTML(0, -1);
         EXPECT_EQ(value_in(html, "B", "Man-Open"), c.shown ? "" : "<!--") << c.text;
         EXPECT_EQ(value_in(html, "B", "Man-Close"), c.shown ? "" : "-->") << c.text;

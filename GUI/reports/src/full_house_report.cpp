@@ -367,19 +367,19 @@ void CFullHouseReport::AddTitleAndFileSection() {
     AddTitleSection();
     trace("AddTitleAndFileSection");
     long b = Block("FileInfo2");
-    Text("FileID", FixedText(RAWCHR.FileID.view()), b);
-    Text("HseId0(15)", FixedText(RAWCHR.HSEID0(15).view()), b);
+    OptionalText("FileID", FixedText(RAWCHR.FileID.view()), b);
+    OptionalText("HseId0(15)", FixedText(RAWCHR.HSEID0(15).view()), b);
     {
         const int y = RAWDAT.GENDES(65), m = RAWDAT.GENDES(66), d = RAWDAT.GENDES(67);
         Data("DateOfEntry", EntryDate(y, m, d, m_language), b);
     }
-    Text("Company", FixedText(RAWCHR.Company.view()), b);
-    Text("HseId0(1)", FixedText(RAWCHR.HSEID0(1).view()), b);
-    Text("HseId0(2)", FixedText(RAWCHR.HSEID0(2).view()), b);
-    Text("HseId1(1)", FixedText(RAWCHR.HSEID1(1).view()), b);
-    Text("HseId1(2)", FixedText(RAWCHR.HSEID1(2).view()), b);
-    Text("HseId2(3)", FixedText(RAWCHR.HSEID2(3).view()), b);
-    Text("TelePh", FixedText(RAWCHR.RCT1.view()), b);
+    OptionalText("Company", FixedText(RAWCHR.Company.view()), b);
+    OptionalText("HseId0(1)", FixedText(RAWCHR.HSEID0(1).view()), b);
+    OptionalText("HseId0(2)", FixedText(RAWCHR.HSEID0(2).view()), b);
+    OptionalText("HseId1(1)", FixedText(RAWCHR.HSEID1(1).view()), b);
+    OptionalText("HseId1(2)", FixedText(RAWCHR.HSEID1(2).view()), b);
+    OptionalText("HseId2(3)", FixedText(RAWCHR.HSEID2(3).view()), b);
+    OptionalText("TelePh", FixedText(RAWCHR.RCT1.view()), b);
     if (RAWCHR.HSEID0(16)[0] != ' ' && RAWCHR.HSEID0(16)[0] != '\0') {
         b = Block("MailInfo");
         Text("HseId0(16)", FixedText(RAWCHR.HSEID0(16).view()), b);

@@ -175,6 +175,8 @@ expect_shares_whole()
 if(NOT page MATCHES "Below Grade</td>(<td class=\"n\">-?[0-9.]+</td>)+</tr><tr><td colspan=\"6\"><b>")
   message(FATAL_ERROR "${report_name}: a line follows the basement's below-grade line")
 endif()
+# Each unit's foundation line names one (the upper unit has none: no line).
+expect_absent("Foundation: &nbsp </td>")
 # No empty unit, no zero leakage distribution, the year's air change (not
 # a ventilation flow), a flow beside each share of the operating schedule.
 expect_absent("( )" "()" "0.000, 0.000, 0.000" "Air change rate (ach)</td><td>40" "Z:\\")

@@ -351,9 +351,13 @@ void CMurbTechReport::AddRoomLoadsDetail() {
                F("%.2f", rs.m_ventShortfall[r]) + sp + " L/s "},
               "Body21");
         t.empty_row("Body22");
-        if (room->m_spare == 0) {
-            const int at = info.doc->GetObjectList().GetOrdinalOfId(kFoundationType, room->m_foundationId);
-            t.row({S(7151) + sp + esc(at > 0 ? GetFoundationName(at) : std::string())}, "Body19");
+        // The unit's foundation, when it stands on one (a unit above
+        // another has none to name).
+        const int at = room->m_spare == 0
+                           ? info.doc->GetObjectList().GetOrdinalOfId(kFoundationType, room->m_foundationId)
+                           : 0;
+        if (at > 0) {
+            t.row({S(7151) + sp + esc(GetFoundationName(at))}, "Body19");
             t.empty_row("Body20");
         }
     }

@@ -177,6 +177,20 @@ if(NOT page MATCHES "Below Grade</td>(<td class=\"n\">-?[0-9.]+</td>)+</tr><tr><
 endif()
 # Each unit's foundation line names one (the upper unit has none: no line).
 expect_absent("Foundation: &nbsp </td>")
+# The room-by-room figures in imperial units: a unit's 80 m2 x 10.7639 =
+# 861 ft2, the building's 240 m2 = 2583 ft2; the wall's RSI 2.10 x 5.678 =
+# R 11.92 over 90 m2 = 968.8 ft2.
+set(report_name "multi-unit technical report, imperial")
+run(TwoUnit-murb-technical.htm --report murb-technical --report-of ${DATA}/TwoUnit.hse --units imperial --language en)
+foreach(shown "<td>Unit A</td><td class=\"n\">861</td>" "House floor area (ft<SUP>2</SUP>)</td><td>2583</td>"
+        "Wall: Wall - 1</td><td class=\"n\">11.92</td><td class=\"n\">968.8</td>")
+  string(FIND "${page}" "${shown}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "${report_name}: '${shown}' is not shown")
+  endif()
+endforeach()
+set(report_name "multi-unit technical report")
+run(TwoUnit-murb-technical.htm --report murb-technical --report-of ${DATA}/TwoUnit.hse --language en)
 # No empty unit, no zero leakage distribution, the year's air change (not
 # a ventilation flow), a flow beside each share of the operating schedule.
 expect_absent("( )" "()" "0.000, 0.000, 0.000" "Air change rate (ach)</td><td>40" "Z:\\")
@@ -195,7 +209,7 @@ foreach(room "Unit A" "Unit B" "Foundation - 1")
   endif()
   math(EXPR rooms "${rooms} + ${CMAKE_MATCH_1}")
 endforeach()
-string(REGEX MATCH "<td>Design heat loss</td><td>([0-9]+)</td>" _ "${page}")
+string(REGEX MATCH "<td>Design heat loss \\(Watts\\)</td><td>([0-9]+)</td>" _ "${page}")
 set(design "${CMAKE_MATCH_1}")
 math(EXPR d "${rooms} - ${design}")
 if(design STREQUAL "" OR design LESS 4556 OR d LESS -3 OR d GREATER 3)

@@ -51,6 +51,16 @@ function(expect_absent)
     endif()
   endforeach()
 endfunction()
+# Each of the texts is in `text` (a page or a text report), else `what`
+# and the text missing are reported.
+function(expect_in text what)
+  foreach(want ${ARGN})
+    string(FIND "${text}" "${want}" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "${what}: '${want}' is missing")
+    endif()
+  endforeach()
+endfunction()
 # Two numbers agree to within `tolerance`.
 function(expect_near what got want tolerance)
   if(got STREQUAL "" OR want STREQUAL "")
@@ -139,12 +149,11 @@ set(report_name "full report of the test house")
 execute_process(COMMAND ${PROGRAM} --data ${DATA} --user-data ${WORK}/calc --calculate ${DATA}/RptTest.Hdf
                         --report ${WORK}/RptTest.txt RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
 file(READ ${WORK}/RptTest.txt text_report)
-foreach(line "Exterior wall: Not specified," "Slab: N/A," "Indoor design temperatures: heating  22.0C   cooling  24.0C")
-  string(FIND "${text_report}" "${line}" at)
-  if(NOT rc EQUAL 0 OR at LESS 0)
-    message(FATAL_ERROR "the text report of the test house lacks '${line}'")
-  endif()
-endforeach()
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the text report of the test house was not written")
+endif()
+expect_in("${text_report}" "the text report of the test house" "Exterior wall: Not specified," "Slab: N/A,"
+          "Indoor design temperatures: heating  22.0C   cooling  24.0C")
 foreach(wrong "SPHMan" "DHW man" "DHW mod" "A/C man")
   string(FIND "${text_report}" "${wrong}" at)
   if(NOT at LESS 0)
@@ -158,13 +167,9 @@ expect_pair("Indoor design temperature, heating" "22.0 &deg;C")
 expect_pair("Indoor design temperature, cooling" "24.0 &deg;C")
 expect_pair("Model" "VR HRV mod")
 expect_absent("User specified" "SPHMan" "DHW man" "DHW mod" "A/C man" "<td>Manufacturer</td><td></td>")
-# The client's rows the house leaves blank are left out.
-foreach(row "Street" "Postal code" "Telephone")
-  string(FIND "${page}" "<!--<tr><td>${row}</td>" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "${report_name}: the blank row '${row}' is shown")
-  endif()
-endforeach()
+# The client's rows the house leaves blank are left out (commented out).
+expect_in("${page}" "${report_name}" "<!--<tr><td>Street</td>" "<!--<tr><td>Postal code</td>"
+          "<!--<tr><td>Telephone</td>")
 
 # The multi-unit technical report of the two-unit house: whole shares.
 set(report_name "multi-unit technical report")
@@ -182,13 +187,9 @@ expect_absent("Foundation: &nbsp </td>")
 # R 11.92 over 90 m2 = 968.8 ft2.
 set(report_name "multi-unit technical report, imperial")
 run(TwoUnit-murb-technical.htm --report murb-technical --report-of ${DATA}/TwoUnit.hse --units imperial --language en)
-foreach(shown "<td>Unit A</td><td class=\"n\">861</td>" "House floor area (ft<SUP>2</SUP>)</td><td>2583</td>"
-        "Wall: Wall - 1</td><td class=\"n\">11.92</td><td class=\"n\">968.8</td>")
-  string(FIND "${page}" "${shown}" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "${report_name}: '${shown}' is not shown")
-  endif()
-endforeach()
+expect_in("${page}" "${report_name}" "<td>Unit A</td><td class=\"n\">861</td>"
+          "House floor area (ft<SUP>2</SUP>)</td><td>2583</td>"
+          "Wall: Wall - 1</td><td class=\"n\">11.92</td><td class=\"n\">968.8</td>")
 set(report_name "multi-unit technical report")
 run(TwoUnit-murb-technical.htm --report murb-technical --report-of ${DATA}/TwoUnit.hse --language en)
 # No empty unit, no zero leakage distribution, the year's air change (not

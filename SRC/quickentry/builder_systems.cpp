@@ -25,8 +25,8 @@ void settings() {
     auto& O = QEM001.QEMOPT;
     auto& R = QEM001.QEMREL;
     auto& G = RAWDAT.GENDES;
-    RAWCHR.HSEID0(3) = "DHW man";
-    RAWCHR.HSEID0(4) = "DHW mod";
+    RAWCHR.HSEID0(3) = placeholder::kDhwMan;
+    RAWCHR.HSEID0(4) = placeholder::kDhwMod;
     RAWCHR.Company = "VELMORA Vorpex gen3 -" + std::string(REPTCHC.RPTDATE.view());
     G(5) = rt::int16(O(108) >= 1 ? O(108) : 1);
     if (O(2) >= 1) G(7) = rt::int16(O(2));
@@ -114,8 +114,8 @@ void heating() {
     if (f == 1 && (s == 5 || s == 6 || s == 7)) {
         RAWCHR.HTPUMP() = "Y";
         const bool water = s == 7;
-        RAWCHR.HSEID0(11) = water ? "WHPMan" : "HPMan";
-        RAWCHR.HSEID0(12) = water ? "WHPMod" : "HPMod";
+        RAWCHR.HSEID0(11) = water ? placeholder::kWhpMan : placeholder::kHpMan;
+        RAWCHR.HSEID0(12) = water ? placeholder::kWhpMod : placeholder::kHpMod;
         HP.HPMODEL = 1, HP.HPSOURCE = water ? 1 : 0, HP.HPCUTTYPE = water ? 3 : 1;
         r(2) = 7.5f;
         if (r3 < 0.1f) {
@@ -167,7 +167,7 @@ void heating() {
     HP.HPBACKUP = rt::int16(f);
     if (s < 1 || s > CONDAT.NUMSYS(f)) s = CONDAT.DFLTHS(f);
     RAWDAT.RDI2 = rt::int16(s);
-    RAWCHR.HSEID0(7) = "SPHMan";
+    RAWCHR.HSEID0(7) = placeholder::kSphMan;
     RAWCHR.HSEID0(8) = QEM005.HEATINGSYSTEMMODEL;
     if (!heat_pump && (f == 2 || f == 4) && s == 6) {
         if (r3 < 1 || r3 > 3.5f) {
@@ -181,8 +181,8 @@ void heating() {
         HP.FANMODE = 1;
         RAWDAT.AIM2R(7) = CONDAT.GPDFLT(6);
         RAWCHR.HTPUMP() = "Y";
-        RAWCHR.HSEID0(11) = "GHPman";
-        RAWCHR.HSEID0(12) = "GHPmod";
+        RAWCHR.HSEID0(11) = placeholder::kGhpMan;
+        RAWCHR.HSEID0(12) = placeholder::kGhpMod;
         HP.HPMODEL = 2, HP.HPSOURCE = 0, HP.HPCUTTYPE = 2;
         b.heating_i5 = 1;
         return;
@@ -336,8 +336,8 @@ void cooling() {
         return;
     }
     CC.ACTYPE = rt::int16(a);
-    RAWCHR.HSEID0(13) = "A/C man";
-    RAWCHR.HSEID0(14) = "A/C";
+    RAWCHR.HSEID0(13) = placeholder::kAcMan;
+    RAWCHR.HSEID0(14) = placeholder::kAcMod;
     CC.CCI2 = 3;
     if (O(45) != 2) O(45) = 1;
     float s = R(19);

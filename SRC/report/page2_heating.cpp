@@ -56,7 +56,7 @@ std::string fuel_name(int f) {
     if (f < 1 || f > 5) return std::string(11, ' ');
     return REPTCHC.SRCE(f).str();
 }
-std::string id30(int k) { return RAWCHR.HSEID0(k).str(); }
+std::string id30(int k) { return without_placeholder(RAWCHR.HSEID0(k).view()); }
 std::string month3(int m) { return month_field(m); }
 // The word of an answer of the yes/no list: item 1 when the switch is 2.
 std::string yes_no(int sw) { return list_item(18, sw == 2 ? 1 : 2); }

@@ -154,7 +154,8 @@ void central_system(const Page& p) {
     auto& H = HRVDAT;
     if (!(R.VNTACH > 0.00001f)) return;
     const int vtype = R.VNTTYP;
-    put(1277, {p.lead, list_item(11, vtype), RAWCHR.HSEID0(9), RAWCHR.HSEID0(10)});
+    put(1277, {p.lead, list_item(11, vtype), without_placeholder(RAWCHR.HSEID0(9).view()),
+               without_placeholder(RAWCHR.HSEID0(10).view())});
     const std::string t = p.tmark;
     if (vtype == 2) {
         const int flowi = static_cast<int>(CALDAT.VNTADD * JUSTIFYDLG.LS2CFM + 0.5f);

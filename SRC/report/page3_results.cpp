@@ -157,7 +157,8 @@ void cooling_heading(const Page& p) {
     put_fmt("(/)", {});
     const std::string t77 = list_item(77, rd<rt::int16>(C, 696));
     const std::string u20 = p.ul[20].substr(0, std::size_t(p.n20));
-    const std::string id13 = used(RAWCHR.HSEID0(13).view()), id14 = used(RAWCHR.HSEID0(14).view());
+    const std::string id13 = used(without_placeholder(RAWCHR.HSEID0(13).view())),
+                      id14 = used(without_placeholder(RAWCHR.HSEID0(14).view()));
     if (R.GENDES(93) == 2)
         put(1356, {p.lead, t77, id13, id14, rd<float>(C, 568), p.ul[6], R.GENDAT(81), rd<float>(C, 576),
                    rd<float>(C, 572), rd<float>(C, 580), u20, rd<float>(C, 636), rd<float>(C, 596), u20,
@@ -185,7 +186,7 @@ std::string dhw_type_text(const std::string& typetext, int type, int option) {
 
 void dhw_lines(const Page& p, int i) {
     auto& R = RAWDAT;
-    put(1313, {RAWCHR.HSEID0(2 * i + 1), RAWCHR.HSEID0(2 * i + 2)});
+    put(1313, {without_placeholder(RAWCHR.HSEID0(2 * i + 1).view()), without_placeholder(RAWCHR.HSEID0(2 * i + 2).view())});
     const int t = R.NDHWTYP(i + 2);
     if (R.DHWDAT(i + 8) > 0.1f)
         put(1295, {R.DHWDAT(i + 8), p.ul[12], R.GENDAT(i + 7), cut_utf8(p.ul[5], 3),
@@ -208,7 +209,7 @@ void hot_water(const Page& p) {
             const int i = p.idhw1;
             if (p.dhwt != 6) put(2032, {R.DHWDAT(i + 10)});
             if (p.dhwt == 6) {
-                put(1313, {RAWCHR.HSEID0(2 * i + 1), RAWCHR.HSEID0(2 * i + 2)});
+                put(1313, {without_placeholder(RAWCHR.HSEID0(2 * i + 1).view()), without_placeholder(RAWCHR.HSEID0(2 * i + 2).view())});
                 put(1296, {rd<float>(R, 47300)});
             } else {
                 dhw_lines(p, i);

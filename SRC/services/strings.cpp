@@ -315,4 +315,18 @@ bool read_fixed_integer(std::string_view text, int first, int last, rt::int32& v
     return true;
 }
 
+bool builder_placeholder(std::string_view text) {
+    const std::size_t a = text.find_first_not_of(' ');
+    if (a == std::string_view::npos) return false;
+    const std::string_view t = text.substr(a, text.find_last_not_of(' ') - a + 1);
+    using namespace placeholder;
+    for (const char* p : {kDhwMan, kDhwMod, kHpMan, kHpMod, kWhpMan, kWhpMod, kGhpMan, kGhpMod, kSphMan, kAcMan, kAcMod})
+        if (t == p) return true;
+    return false;
+}
+
+std::string without_placeholder(std::string_view text) {
+    return builder_placeholder(text) ? std::string(text.size(), ' ') : std::string(text);
+}
+
 }  // namespace qor

@@ -483,7 +483,7 @@ TEST_F(Results, CoolingHeadingNeedsTheCoolingFlagAndItsSwitch) {
     EXPECT_EQ(v[std::size_t(h) - 2], "");
     // Text 1356 (with the seasonal rating as entered) for GENDES(93) = 2.
     EXPECT_GE(find_line(v, "Rated capacity      7.50 W         SEER   3.25"), 0);
-    EXPECT_GE(find_line(v, " Economizer fitted."), 0);
+    EXPECT_GE(find_line(v, " Cooling operation: continuous."), 0);  // the operation word 1
 }
 
 // Each value of the cooling heading beside the label of what the block

@@ -51,6 +51,16 @@ function(expect_absent)
     endif()
   endforeach()
 endfunction()
+# Each of the texts is in `text` (a page or a text report), else `what`
+# and the text missing are reported.
+function(expect_in text what)
+  foreach(want ${ARGN})
+    string(FIND "${text}" "${want}" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "${what}: '${want}' is missing")
+    endif()
+  endforeach()
+endfunction()
 # Two numbers agree to within `tolerance`.
 function(expect_near what got want tolerance)
   if(got STREQUAL "" OR want STREQUAL "")
@@ -132,10 +142,56 @@ expect_near("space heating" "${CMAKE_MATCH_1}" "${calc_heating}" 5)
 string(REGEX MATCH "<td>Hot water \\(MJ, kWh\\)</td><td>([0-9.]+) /" _ "${page}")
 expect_near("hot water" "${CMAKE_MATCH_1}" "${calc_hot_water}" 5)
 expect_absent("Z:\\" "0/0/0" "Test point 1" "Main framing" "at Leakage area")
+# The full report of the quick-entry test house says what its text report
+# says: a foundation wall and a slab left unspecified, the indoor design
+# temperatures, and no manufacturer or model for the builder's placeholders.
+set(report_name "full report of the test house")
+execute_process(COMMAND ${PROGRAM} --data ${DATA} --user-data ${WORK}/calc --calculate ${DATA}/RptTest.Hdf
+                        --report ${WORK}/RptTest.txt RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+file(READ ${WORK}/RptTest.txt text_report)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the text report of the test house was not written")
+endif()
+expect_in("${text_report}" "the text report of the test house" "Exterior wall: Not specified," "Slab: N/A,"
+          "Indoor design temperatures: heating  22.0C   cooling  24.0C")
+foreach(wrong "SPHMan" "DHW man" "DHW mod" "A/C man")
+  string(FIND "${text_report}" "${wrong}" at)
+  if(NOT at LESS 0)
+    message(FATAL_ERROR "the text report of the test house names '${wrong}'")
+  endif()
+endforeach()
+run(RptTest-full.htm --report full --report-of ${DATA}/RptTest.Hdf --language en)
+expect_pair("Exterior wall" "Not specified</td>")
+expect_pair("Slab insulation" "N/A</td>")
+expect_pair("Indoor design temperature, heating" "22.0 &deg;C")
+expect_pair("Indoor design temperature, cooling" "24.0 &deg;C")
+expect_pair("Model" "VR HRV mod")
+expect_absent("User specified" "SPHMan" "DHW man" "DHW mod" "A/C man" "<td>Manufacturer</td><td></td>")
+# The client's rows the house leaves blank are left out (commented out).
+expect_in("${page}" "${report_name}" "<!--<tr><td>Street</td>" "<!--<tr><td>Postal code</td>"
+          "<!--<tr><td>Telephone</td>")
+
 # The multi-unit technical report of the two-unit house: whole shares.
 set(report_name "multi-unit technical report")
 run(TwoUnit-murb-technical.htm --report murb-technical --report-of ${DATA}/TwoUnit.hse --language en)
 expect_shares_whole()
+# The basement's detail lines end with its below-grade line: no unnamed
+# line after it.
+if(NOT page MATCHES "Below Grade</td>(<td class=\"n\">-?[0-9.]+</td>)+</tr><tr><td colspan=\"6\"><b>")
+  message(FATAL_ERROR "${report_name}: a line follows the basement's below-grade line")
+endif()
+# Each unit's foundation line names one (the upper unit has none: no line).
+expect_absent("Foundation: &nbsp </td>")
+# The room-by-room figures in imperial units: a unit's 80 m2 x 10.7639 =
+# 861 ft2, the building's 240 m2 = 2583 ft2; the wall's RSI 2.10 x 5.678 =
+# R 11.92 over 90 m2 = 968.8 ft2.
+set(report_name "multi-unit technical report, imperial")
+run(TwoUnit-murb-technical.htm --report murb-technical --report-of ${DATA}/TwoUnit.hse --units imperial --language en)
+expect_in("${page}" "${report_name}" "<td>Unit A</td><td class=\"n\">861</td>"
+          "House floor area (ft<SUP>2</SUP>)</td><td>2583</td>"
+          "Wall: Wall - 1</td><td class=\"n\">11.92</td><td class=\"n\">968.8</td>")
+set(report_name "multi-unit technical report")
+run(TwoUnit-murb-technical.htm --report murb-technical --report-of ${DATA}/TwoUnit.hse --language en)
 # No empty unit, no zero leakage distribution, the year's air change (not
 # a ventilation flow), a flow beside each share of the operating schedule.
 expect_absent("( )" "()" "0.000, 0.000, 0.000" "Air change rate (ach)</td><td>40" "Z:\\")
@@ -154,7 +210,7 @@ foreach(room "Unit A" "Unit B" "Foundation - 1")
   endif()
   math(EXPR rooms "${rooms} + ${CMAKE_MATCH_1}")
 endforeach()
-string(REGEX MATCH "<td>Design heat loss</td><td>([0-9]+)</td>" _ "${page}")
+string(REGEX MATCH "<td>Design heat loss \\(Watts\\)</td><td>([0-9]+)</td>" _ "${page}")
 set(design "${CMAKE_MATCH_1}")
 math(EXPR d "${rooms} - ${design}")
 if(design STREQUAL "" OR design LESS 4556 OR d LESS -3 OR d GREATER 3)
@@ -291,6 +347,15 @@ foreach(lang en fr)
     message(FATAL_ERROR "${report_name}: the greenhouse-gas sentence does not say the home emits less")
   endif()
   expect_absent("Reaching a rating of 68" "Atteindre une cote de 68" "N/A. 00")
+  # One block of the evaluation with the house's address; no advisor block
+  # when no advisor is named; no comment the advisor did not choose.
+  expect_absent("Energy advisor" "Conseiller en énergie" "savings shown" "Les économies indiquées"
+                "Advisor's comments" "Commentaires du conseiller")
+  string(REGEX MATCHALL "100 Example Street, Ottawa, Ontario" addresses "${page}")
+  list(LENGTH addresses n)
+  if(NOT n EQUAL 1)
+    message(FATAL_ERROR "${report_name}: the house's address is shown ${n} times")
+  endif()
   run(Reference-label-new.htm --report label-new --language ${lang})
   if(NOT page MATCHES "TMLabelNewScale.svg")
     message(FATAL_ERROR "the new-format label shows no scale")

@@ -82,6 +82,7 @@ TEST_F(BasicEconomics, BasicReportFillsItsKeysFromTheExportFile) {
         // Keys the file lacks show N/A, never the value of the key before.
         EXPECT_EQ(value_in(html, "Main", "PostalCode"), "N/A");
         EXPECT_EQ(value_in(html, "Main", "PhoneNum"), "N/A");
+        EXPECT_EQ(value_in(html, "Main", "Auditor"), " ");  // no advisor named: the row is left out
         EXPECT_EQ(value_in(html, "Main", "OrigSp+DHW"), "31000");
         EXPECT_THAT(value_in(html, "Main", "EnImagePath"), HasSubstr("AnnualEnergyConsumption.jpg"));
         EXPECT_THAT(value_in(html, "Main", "HeatImagePath"), HasSubstr("HeatChart.jpg"));

@@ -217,6 +217,51 @@ TEST_F(UpgradeList, SmallOrNegativeChangesAreNotListed) {
     EXPECT_THAT(titles(), ElementsAre("P2"));
 }
 
+TEST_F(Reports, CommentsHeadedOnlyAboveCommentsAndNamesWithoutPlaceholders) {
+    // A library with no comment chosen: no heading; one comment: the
+    // heading over it.
+    for (bool chosen : {false, true}) {
+        CHTMLReport report;
+        select_probe(report, dir->path, {{"CommentsHeading", {}}, {"Comments", {"CommentHeader", "Comments"}}});
+        report.AddPage();
+        CHouseReportBase r(&report);
+        CReportTextDoc& lib = *r.ReportLibrary();
+        lib.comments.RemoveAll();
+        auto e = std::make_unique<CReportTextData>();
+        e->id = 40, e->title = "Note", e->text = "a note of the advisor";
+        lib.records.Add(std::move(e));
+        if (chosen) lib.comments.Add(40u);
+        r.AddComments();
+        const std::string html = report.GetHTML(0, -1);
+        if (chosen) {
+            EXPECT_THAT(blocks_of(html), ElementsAre("CommentsHeading", "Comments"));
+            EXPECT_EQ(value_in(html, "Comments", "Comments"), "a note of the advisor");
+        } else {
+            EXPECT_TRUE(blocks_of(html).empty());
+        }
+    }
+    // A manufacturer's row is hidden for a blank, "N/A" and the builder's
+    // placeholders, shown for a name.
+    struct Case {
+        const char* text;
+        bool shown;
+    };
+    for (const Case& c : {Case{"Acme", true}, Case{"  ", false}, Case{"N/A", false}, Case{"SPHMan", false},
+                          Case{" DHW mod  ", false}, Case{"A/C man", false}, Case{"A/C Ltd", true}}) {
+        CHTMLReport report;
+        select_probe(report, dir->path, {{"B", {"Man", "Man-Open", "Man-Close"}}});
+        report.AddPage();
+        struct R : CReportBase {
+            explicit R(CHTMLReport* r) { m_pReport = r; }
+        } r(&report);
+        r.OptionalText("Man", c.text, r.Block("B"));
+        const std::string html = report.GetHTML(0, -1);
+        EXPECT_EQ(value_in(html, "B", "Man-Open"), c.shown ? "" : "<!--") << c.text;
+        EXPECT_EQ(value_in(html, "B", "Man-Close"), c.shown ? "" : "-->") << c.text;
+        EXPECT_EQ(value_in(html, "B", "Man"), c.shown ? c.text : " ") << c.text;
+    }
+}
+
 // ------------------------------------------------------------ upgrade reports
 const std::vector<std::string> kUpgradeKeys = {
     "ImagePath", "ClientName", "AuditDate", "EnImagePath", "HeatImagePath", "EnCompImagePath", "OrigSp+DHW",

@@ -502,9 +502,12 @@ TEST_F(RatingNew, FiveSegmentScale) {
     };
     // 50: 50 / 65 x 2 = 1.54; 72.5: 124 + 2.5 / 5 x 122 = 185; 81: 360;
     // 100: 360 + 19 / 20 x 121 = 474.95; 67.5: 2 + 2.5 / 5 x 122 = 63;
-    // 78: 246 + 3 / 6 x 106 = 299; 101 and -13: segment 0 (3.1 and -0.4).
+    // 78: 246 + 3 / 6 x 114 = 303 and 80.9: 246 + 5.9 / 6 x 114 = 358.1,
+    // the 75-81 band running on to 360 where 81 begins; 101 and -13:
+    // segment 0 (3.1 and -0.4).
     const Case cases[] = {{"50", "2", "0"},     {"72.5", "185", "161"}, {"81", "360", "336"}, {"100", "475", "451"},
-                          {"67.5", "63", "39"}, {"78", "299", "275"},   {"101", "3", "0"},    {"-13", "-0", "0"}};
+                          {"67.5", "63", "39"}, {"78", "303", "279"},   {"80.9", "358", "334"},
+                          {"101", "3", "0"},    {"-13", "-0", "0"}};
     for (const auto& c : cases) {
         const std::string html = page({{"CheersRate", c.rating}});
         EXPECT_EQ(value_in(html, "Page1", "DavevorozPos"), c.pos) << c.rating;
@@ -524,6 +527,7 @@ TEST_F(RatingNew, FiveSegmentScale) {
 TEST_F(RatingNew, EvaluationDatesInTheReportsOneForm) {
     // Without a house document the export file's date is shown, in the one
     // form of every report, in both languages.
+    reports::set_advisor_info_step([](const std::string& key) { return key == "NAME" ? std::string("Ann") : std::string(); });
     for (int language : {0, 1}) {
         qor::DEVICE.IODFLT(6) = language;
         const std::string html = page({{"AuditDate", "09/03/2011"}});
@@ -532,7 +536,30 @@ TEST_F(RatingNew, EvaluationDatesInTheReportsOneForm) {
         EXPECT_EQ(value_in(html, "Page6", "EvaluationDate"), "2011-03-09") << language;
     }
     qor::DEVICE.IODFLT(6) = 0;
+    reports::set_advisor_info_step(nullptr);
     EXPECT_EQ(value_in(page({{"AuditDate", "00/00/0000"}}), "Page1", "DateOfEval"), "");  // never entered
+}
+
+TEST_F(RatingNew, OneEvaluationBlockAndTheAdvisorsOnlyWhenNamed) {
+    // Without a house document the house's address comes from the export
+    // file, its missing parts left out; the advisor's block follows only
+    // when some of the advisor's details are given.
+    const std::vector<std::pair<std::string, std::string>> house = {{"Addr1", "100 Example Street"},
+                                                                     {"RegionName", "Ontario"}};
+    std::string html = page(house);
+    EXPECT_EQ(value_in(html, "Page5", "ClientFullAddress"), "100 Example Street, Ontario");
+    auto blocks = blocks_of(html);
+    EXPECT_EQ(std::count(blocks.begin(), blocks.end(), "Page5"), 1);
+    EXPECT_EQ(std::count(blocks.begin(), blocks.end(), "Page6"), 0);
+    EXPECT_EQ(value_in(page({}), "Page5", "ClientFullAddress"), " ");
+    for (const char* given : {"NAME", "COMPANY", "CITY", "PHONE"}) {
+        static std::string key;
+        key = given;
+        reports::set_advisor_info_step([](const std::string& k) { return k == key ? std::string("x") : std::string(" "); });
+        blocks = blocks_of(page(house));
+        EXPECT_EQ(std::count(blocks.begin(), blocks.end(), "Page6"), 1) << given;
+    }
+    reports::set_advisor_info_step(nullptr);
 }
 
 TEST_F(RatingNew, FuelsEmissionsAndSpillage) {

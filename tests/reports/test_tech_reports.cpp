@@ -217,6 +217,21 @@ TEST_F(TechReports, BuildingParametersZonesAndFoundationShares) {
     EXPECT_EQ(footers[1], "1350.00|67.50|");
     EXPECT_FLOAT_EQ(v.rvalue[15], 0.01f);  // the raised resistance stays for later readers
     EXPECT_EQ(value_in(html, "Ventilation", "PerHeatLoss"), "25.00");
+
+    // The conductances the calculation lost the heat through, when known,
+    // share it instead (walls 2, headers 1, pony walls 1 W/K: 1000 x 2 / 4
+    // = 500, 250 and 250), as the text report shares it.
+    CHTMLReport again;
+    select_probe(again, dir->path, kProbe);
+    again.AddPage();
+    R r2(&again);
+    v.aboveGradeU[0] = 2, v.aboveGradeU[1] = 1, v.aboveGradeU[2] = 1;
+    reports::WriteBuildingParameters(r2, v, "Foundation walls", "Other", "in the basement");
+    const auto shared = rows_of(again.GetHTML(0, -1), 'R');
+    ASSERT_EQ(shared.size(), 5u);
+    EXPECT_THAT(shared[1], HasSubstr("|-|500.00|25.00|"));
+    EXPECT_THAT(shared[2], HasSubstr("|250.00|12.50|"));
+    EXPECT_THAT(shared[3], HasSubstr("|250.00|12.50|"));
 }
 
 TEST_F(TechReports, FuelConsumptionAndRateRecords) {

@@ -24,6 +24,7 @@
 #include "model/room_data.h"
 #include "model/vent_data.h"
 #include "qor/blocks/all.h"
+#include "qor/report/page1.h"
 #include "qor/calc.h"
 #include "qor/codes.h"
 #include "qor/house.h"
@@ -302,8 +303,11 @@ TEST_F(TechSections, FoundationBlocksAttachmentsAndConfiguration) {
     EXPECT_EQ(att[0].name, "Header");
     EXPECT_THAT(att[1].cells, ElementsAre("Third", "1.50", "0.00", "0.00"));
     EXPECT_THAT(att[2].cells, ElementsAre("Fifth", "2.50", "0.00", "0.00"));
-    EXPECT_EQ(value_in(html, "FoundationsBlock2156", "AddedToSlab"), "6513:0");
-    EXPECT_EQ(value_in(html, "FoundationsBlock2160", "SlabType"), "6485:20");
+    // The slab and the exterior wall as the text report names them: an
+    // uninsulated slab "N/A", a crawl space's by its insulation code.
+    EXPECT_EQ(value_in(html, "FoundationsBlock2156", "AddedToSlab"), "N/A");
+    EXPECT_EQ(value_in(html, "FoundationsBlock2160", "SlabType"), qor::page1::slab_text(4));
+    EXPECT_EQ(value_in(html, "FoundationsBlock2156", "EWallType"), qor::page1::exterior_wall_text(3));
     // The configuration text is the core's lines, each whole and followed
     // by "<br>".
     ConfigLines lines;

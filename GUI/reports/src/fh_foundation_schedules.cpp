@@ -8,6 +8,7 @@
 
 #include "qor/blocks/all.h"
 #include "qor/codes.h"
+#include "qor/report/page1.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
 
@@ -46,9 +47,6 @@ void CFullHouseReport::AddFoundationsSection() {
         const std::string D = GetListText(6658, I_(2));
         const bool file = I_(2) == 2;
         const bool byPerimeter = I_(12) == 2;
-        const std::string slab = BSMT96C.CFND5(f).str();
-        const bool zeroSlab = slab[0] == '0' && slab[1] == '0' && slab[3] == '0' && slab[4] == '0';
-        const char x = slab[2];
 
         // The blocks and their keys.
         long attachBlock = -1;
@@ -204,9 +202,12 @@ void CFullHouseReport::AddFoundationsSection() {
             Data("BelowGradeVar", F("%.3f", BSMT96.RFNDATN(f, 12)), b);
             Data("PhaseAngle", F("%.3f", BSMT96.RFNDATN(f, 13)), b);
         };
-        auto ewall = [&] {
-            const int c = BSMT96C.CFND2(f, 1)[0] - '0';
-            return c >= 2 && c <= 11 ? GetListText(6487, c) : GetListTextByCode(6546, 6547, 2);
+        // The exterior wall and the slab as the text report names them: the
+        // wall type or "Not specified", the slab's insulation or "N/A".
+        auto ewall = [&] { return qor::page1::exterior_wall_text(f); };
+        auto slabText = [&] {
+            const std::string t = qor::page1::slab_text(f);
+            return t == "N/A" || t == "S/O" ? reports::NotApplicable() : t;
         };
         auto b2156 = [&] {
             const long b = add("FoundationsBlock2156");
@@ -217,12 +218,7 @@ void CFullHouseReport::AddFoundationsSection() {
             Data("RValue2", R(19), b);
             Data("NumOfCorner", I(I_(3)), b);
             Text("LintelType", reports::Shown(N(5)), b);
-            std::string added;
-            if (kind == 2)
-                added = zeroSlab ? GetListText(6513, 0) : N(3);
-            else
-                added = zeroSlab ? (x >= 'C' ? GetListText(6485, x - '0') : std::string(" ")) : N(3);
-            Text("AddedToSlab", added, b);
+            Text("AddedToSlab", slabText(), b);
             Data("RValue3", R(14), b);
             Text("FloorAboveFound", N(4), b);
             Data("RValue4", R(16), b);
@@ -266,7 +262,7 @@ void CFullHouseReport::AddFoundationsSection() {
                 Data("Ch3a", U(4), b);
                 slabShape();
                 const long s = add("FoundationsBlock2166");
-                Text("SlabType", zeroSlab ? GetListText(6513, 0) : N(3), s);
+                Text("SlabType", slabText(), s);
                 Data("RValue", R(14), s);
                 Data("Ch3a", U(4), s);
                 attachBlock = s;
@@ -282,7 +278,7 @@ void CFullHouseReport::AddFoundationsSection() {
                 Data("Ch3a", U(4), b);
                 Data("RV1", R(15), b);
                 Data("NumCorners", I(I_(3)), b);
-                Text("SlabType", zeroSlab ? (x >= 'C' ? GetListText(6485, x - '0') : reports::NotApplicable()) : N(3), b);
+                Text("SlabType", slabText(), b);
                 Text("LintelType", reports::Shown(N(5)), b);
                 Data("RV2", R(14), b);
                 Text("Floors", N(4), b);
@@ -469,9 +465,14 @@ void CFullHouseReport::AddFoundationCodeSchedulesSection() {
                 t.header_key(r, "Ch2", GetUnitLabel(0));
                 t.header_key(r, "Ch3", GetUnitLabel(1));
             }
+            // A header without a name of its own goes by its foundation's;
+            // its type is the wall type the text report names.
+            std::string name = cell(RAWCHR.AGNAME(5, 1, h).view());
+            const int at = RAWDAT.LOCBSMHEADER(h);
+            if (name.find_first_not_of(" ") == std::string::npos && at >= 1 && at <= 24) name = esc(N(at, 1));
             Table{rep, hb, "BasementFloorCompTable"}.row(
-                {stripe(h - 1), cell(RAWCHR.AGNAME(5, 1, h).view()), cell(RAWCHR.AGNAME(5, 2, h).view()), esc(reports::NotApplicable()),
-                 esc(GetListText(6449, RAWDAT.WCFINT(14, 1, h) - 1)), I(RAWDAT.WCFINT(14, 2, h)),
+                {stripe(h - 1), name, cell(RAWCHR.AGNAME(5, 2, h).view()), esc(reports::NotApplicable()),
+                 esc(TrimRight(CoreListItem(449, RAWDAT.WCFINT(14, 1, h)))), I(RAWDAT.WCFINT(14, 2, h)),
                  I(RAWDAT.WCFINT(14, 3, h)), F("%.2f", RAWDAT.WCFREL(14, 1, h)), F("%.2f", RAWDAT.WCFREL(14, 2, h)),
                  F("%.2f", CALDAT.ELAREA(14, h)), F("%.2f", CALDAT.ELRVAL(14, h))});
             const std::string code = CReportBase::FixedText(RAWCHR.WCFCOD(14, h).view());

@@ -9,6 +9,7 @@
 
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
+#include "qor/foundation.h"
 #include "qor/report/page1.h"
 #include "qor/services.h"
 #include "reports/tech_reports.h"
@@ -202,6 +203,10 @@ void WriteBuildingParameters(CReportBase& r, BuildingValues& v, const std::strin
         float u[16] = {};
         for (int c : {10, 14, 15}) u[c] = v.arnet[c] / v.rvalue[c];
         if (u[10] < 0.01f) u[10] = 0.01f;
+        // The conductances the calculation used, when known, share the loss
+        // as the text report shares it.
+        if (v.aboveGradeU[0] + v.aboveGradeU[1] + v.aboveGradeU[2] > 0)
+            u[10] = v.aboveGradeU[0], u[14] = v.aboveGradeU[1], u[15] = v.aboveGradeU[2];
         float A = v.arnet[10] + v.arnet[14] + v.arnet[15];
         float R = A / (u[10] + u[14] + u[15]);
         if (R < 0.01f) R = 0.01f;
@@ -362,19 +367,19 @@ void CFullHouseReport::AddTitleAndFileSection() {
     AddTitleSection();
     trace("AddTitleAndFileSection");
     long b = Block("FileInfo2");
-    Text("FileID", FixedText(RAWCHR.FileID.view()), b);
-    Text("HseId0(15)", FixedText(RAWCHR.HSEID0(15).view()), b);
+    OptionalText("FileID", FixedText(RAWCHR.FileID.view()), b);
+    OptionalText("HseId0(15)", FixedText(RAWCHR.HSEID0(15).view()), b);
     {
         const int y = RAWDAT.GENDES(65), m = RAWDAT.GENDES(66), d = RAWDAT.GENDES(67);
         Data("DateOfEntry", EntryDate(y, m, d, m_language), b);
     }
-    Text("Company", FixedText(RAWCHR.Company.view()), b);
-    Text("HseId0(1)", FixedText(RAWCHR.HSEID0(1).view()), b);
-    Text("HseId0(2)", FixedText(RAWCHR.HSEID0(2).view()), b);
-    Text("HseId1(1)", FixedText(RAWCHR.HSEID1(1).view()), b);
-    Text("HseId1(2)", FixedText(RAWCHR.HSEID1(2).view()), b);
-    Text("HseId2(3)", FixedText(RAWCHR.HSEID2(3).view()), b);
-    Text("TelePh", FixedText(RAWCHR.RCT1.view()), b);
+    OptionalText("Company", FixedText(RAWCHR.Company.view()), b);
+    OptionalText("HseId0(1)", FixedText(RAWCHR.HSEID0(1).view()), b);
+    OptionalText("HseId0(2)", FixedText(RAWCHR.HSEID0(2).view()), b);
+    OptionalText("HseId1(1)", FixedText(RAWCHR.HSEID1(1).view()), b);
+    OptionalText("HseId1(2)", FixedText(RAWCHR.HSEID1(2).view()), b);
+    OptionalText("HseId2(3)", FixedText(RAWCHR.HSEID2(3).view()), b);
+    OptionalText("TelePh", FixedText(RAWCHR.RCT1.view()), b);
     if (RAWCHR.HSEID0(16)[0] != ' ' && RAWCHR.HSEID0(16)[0] != '\0') {
         b = Block("MailInfo");
         Text("HseId0(16)", FixedText(RAWCHR.HSEID0(16).view()), b);
@@ -482,6 +487,7 @@ void CFullHouseReport::AddBuildingParametersSection() {
     v.crawl = RAWCHR.BSMINS(1)[0];
     v.houseVolume = RAWDAT.HSEVOL;
     v.airChange = CALDAT.AACHR(2, 13);  // the year's mean air change
+    basement_above_grade_parts(v.aboveGradeU[0], v.aboveGradeU[1], v.aboveGradeU[2]);
     for (int c = 1; c <= 25; ++c) v.compName[c] = FixedText(REPTCHC.COMPNM(c).view());
     std::string lower = dv::load_string(3114);
     for (auto& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));

@@ -412,7 +412,7 @@ void CUpgradeReport::Generate() {
     for (auto& k : ids)
         Text(k[0], std::string(k[0]) == "YearBuilt" ? EnteredValue(a.Get(k[1])) : a.Get(k[1]), b);
     Text("AuditDate", ReportDate(a.Get("AuditDate"), m_language), b);
-    Text("Auditor", a.Get("DataInBy"), b);
+    OptionalText("Auditor", a.Get("DataInBy"), b);  // no advisor named: no row
 
     const ChartLabels& labels = ChartLabelsOf(m_language);
     const char* const* enLabels = labels.endUses;

@@ -112,22 +112,22 @@ void CMurbTechReport::AddTitleAndFileSection() {
     const CHouseData* h = i.house;
     auto core = [](std::string_view f) { return FixedText(f); };
     long b = Block("FileInfo2");
-    Text("FileID", core(RAWCHR.FileID.view()), b);
-    Text("HseId0(15)", h ? or_blank(cstr(h->m_advisorName)) : core(RAWCHR.HSEID0(15).view()), b);
+    OptionalText("FileID", core(RAWCHR.FileID.view()), b);
+    OptionalText("HseId0(15)", h ? or_blank(cstr(h->m_advisorName)) : core(RAWCHR.HSEID0(15).view()), b);
     Data("DateOfEntry", EntryDate(RAWDAT.GENDES(65), RAWDAT.GENDES(66), RAWDAT.GENDES(67), m_language), b);
-    Text("Company", h ? or_blank(cstr(h->m_advisorCompany)) : core(RAWCHR.Company.view()), b);
-    Text("HseId0(1)", h ? or_blank(cstr(h->m_clientName)) : core(RAWCHR.HSEID0(1).view()), b);
-    Text("HseId0(2)", h ? or_blank(cstr(h->m_clientAddress)) : core(RAWCHR.HSEID0(2).view()), b);
-    Text("HseId1(1)", h ? or_blank(cstr(h->m_city)) : core(RAWCHR.HSEID1(1).view()), b);
+    OptionalText("Company", h ? or_blank(cstr(h->m_advisorCompany)) : core(RAWCHR.Company.view()), b);
+    OptionalText("HseId0(1)", h ? or_blank(cstr(h->m_clientName)) : core(RAWCHR.HSEID0(1).view()), b);
+    OptionalText("HseId0(2)", h ? or_blank(cstr(h->m_clientAddress)) : core(RAWCHR.HSEID0(2).view()), b);
+    OptionalText("HseId1(1)", h ? or_blank(cstr(h->m_city)) : core(RAWCHR.HSEID1(1).view()), b);
     // The province by its name, as the title's weather location gives it
     // ("Ontario", never "ON" a few lines further down).
     {
         const std::string given = h ? or_blank(cstr(h->m_province)) : core(RAWCHR.HSEID1(2).view());
         const std::string name = GetProvinceName(given, m_language != 0);
-        Text("HseId1(2)", name.empty() ? given : name, b);
+        OptionalText("HseId1(2)", name.empty() ? given : name, b);
     }
-    Text("HseId2(3)", h ? or_blank(cstr(h->m_postalCode)) : core(RAWCHR.HSEID2(3).view()), b);
-    Text("TelePh", h ? or_blank(cstr(h->m_telephone)) : core(RAWCHR.RCT1.view()), b);
+    OptionalText("HseId2(3)", h ? or_blank(cstr(h->m_postalCode)) : core(RAWCHR.HSEID2(3).view()), b);
+    OptionalText("TelePh", h ? or_blank(cstr(h->m_telephone)) : core(RAWCHR.RCT1.view()), b);
     const std::string mail = h ? or_blank(cstr(h->m_mailingText)) : core(RAWCHR.HSEID0(16).view());
     if (mail[0] != ' ') {
         b = Block("MailInfo");

@@ -22,7 +22,10 @@ std::string str(const CString& s) { return std::string(s.c_str()); }
 }  // namespace
 
 float CRatingNewReport::ScalePosition(float R) {
-    static const rating::ScaleSegment seg[5] = {{0, 65, 0, 2}, {65, 5, 2, 122}, {70, 5, 124, 122}, {75, 6, 246, 106}, {81, 20, 360, 121}};
+    // Each band begins where the one before it ends (the 75-81 band runs on
+    // to 360 px, where 81 begins), so the scale has no gap a rating never
+    // reaches.
+    static const rating::ScaleSegment seg[5] = {{0, 65, 0, 2}, {65, 5, 2, 122}, {70, 5, 124, 122}, {75, 6, 246, 114}, {81, 20, 360, 121}};
     return rating::ScalePosition(seg, R);
 }
 
@@ -135,7 +138,7 @@ void CRatingNewReport::Generate() {
         CHTMLReportChart chart;
         chart.ChartSetup(1041, 458, 0xFFFFFF);
         chart.DefineGraph(3, dv::CRect(0, 0, 100, 80), "Arial", 16, 0, 0, 0, 0);
-        chart.LabelXAxis("Perte de Chaleur (GJ)");
+        chart.LabelXAxis(m_language != 0 ? "Perte de chaleur (GJ)" : "Heat loss (GJ)");
         chart.NameDataGroup(0, dv::load_string(7612).c_str());
         for (long i = 0; i < 7; ++i)
             chart.AddData(0, i, bars[std::size_t(i)], dv::load_string(rating::HeatLossLabels()[i]).c_str(), 0x0000FF,
@@ -149,9 +152,18 @@ void CRatingNewReport::Generate() {
 
     // The advisor, the house and the program.
     const std::string address = AdvisorInfo("ADDRESS"), city = AdvisorInfo("CITY"), prov = AdvisorInfo("PROVINCE");
-    const std::string advisorAddress =
-        address + (address.empty() ? "" : ", ") + city + (prov.empty() ? "" : ", ") + prov;
-    const std::string full = house ? FullAddress(*house) : std::string(" ");
+    std::string advisorAddress;
+    for (const std::string& part : {address, city, prov})
+        if (part.find_first_not_of(' ') != std::string::npos) advisorAddress += (advisorAddress.empty() ? "" : ", ") + part;
+    // The house's address from its record, else from the export file.
+    std::string full = house ? FullAddress(*house) : std::string();
+    if (!house)
+        for (const char* k : {"Addr1", "LocName", "RegionName"}) {
+            const std::string part = a.Get(k);
+            if (part.find_first_not_of(' ') == std::string::npos || part == reports::NotApplicable()) continue;
+            full += (full.empty() ? "" : ", ") + part;
+        }
+    if (full.empty()) full = " ";
     const std::string fileId = house ? str(house->m_fileId) : a.Get("AuditID");
     b = Block("Page5");
     Text("HomeAdvisorCompany", AdvisorInfo("COMPANY"), b);
@@ -163,10 +175,19 @@ void CRatingNewReport::Generate() {
     AddComments();
     Text("RUVOVARVER", ProgramVersion(), b);
 
+    // The advisor's own block only when an advisor is named (the house's
+    // address, file and date are in the block above).
+    const std::string advisor[4] = {AdvisorInfo("NAME"), AdvisorInfo("COMPANY"), advisorAddress, AdvisorInfo("PHONE")};
+    bool anyAdvisor = false;
+    for (const std::string& t : advisor) anyAdvisor |= t.find_first_not_of(' ') != std::string::npos;
+    if (!anyAdvisor) {
+        AddFooter();
+        return;
+    }
     b = Block("Page6");
     Text("HomeAdvisorName", AdvisorInfo("NAME"), b);
     Text("HomeAdvisorCompany", AdvisorInfo("COMPANY"), b);
-    Text("HomeAdvisorAddress", address, b);
+    Text("HomeAdvisorAddress", advisorAddress, b);
     Text("HomeAdvisorPhone", AdvisorInfo("PHONE"), b);
     Text("HouseAddress", full, b);
     Text("FileID", fileId, b);

@@ -108,7 +108,7 @@ void CRatingReport::Generate() {
         CHTMLReportChart chart;
         chart.ChartSetup(1041, 458, 0xFFFFFF);
         chart.DefineGraph(3, dv::CRect(0, 0, 100, 80), "Arial", 16, 0, 0, 0, 0);
-        chart.LabelXAxis("Heat Loss (GJ)");
+        chart.LabelXAxis(m_language != 0 ? "Perte de chaleur (GJ)" : "Heat loss (GJ)");
         chart.NameDataGroup(0, "Current");
         long n = 0;
         for (const auto& item : HeatLossItems(a, m_totalFactor)) chart.AddData(0, n++, item.second, item.first.c_str());

@@ -506,3 +506,12 @@ void CReportBase::Data(const char* key, const std::string& value, long block) {
 void CReportBase::Text(const char* key, const std::string& value, long block) {
     m_pReport->AddUserData(key, value.c_str(), block, 0);
 }
+
+void CReportBase::OptionalText(const char* key, const std::string& value, long block) {
+    const bool named = value.find_first_not_of(' ') != std::string::npos && value != "N/A" &&
+                       value != NotApplicable() && !qor::builder_placeholder(value);
+    Text(key, named ? value : std::string(" "), block);
+    if (named) return;
+    Data((std::string(key) + "-Open").c_str(), "<!--", block);
+    Data((std::string(key) + "-Close").c_str(), "-->", block);
+}

@@ -145,8 +145,8 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
     if (central && v.record) {
         long b = r.Block("CentVentSys");
         r.Text("SysTyp", r.GetListText(6558, v.type), b);
-        r.Text("HseId0(9)", v.equip1, b);
-        r.Text("HseId0(10)", v.equip2, b);
+        r.OptionalText("HseId0(9)", v.equip1, b);
+        r.OptionalText("HseId0(10)", v.equip2, b);
         if (v.type == 2) {
             // The test data only of a heat recovery ventilator.
             const long hrv = r.Block("CentVentHRV");

@@ -34,6 +34,12 @@ struct RoomSummaryValues {
     float latent = 0;
 };
 
+// Factors from the figures of the core's room and foundation blocks to the
+// report's units (1 where the core holds them in the report's units).
+struct RoomFactors {
+    double area = 1, rsi = 1;
+};
+
 void WriteRoomSummary(CReportBase& r, const RoomSummaryValues& v) {
     const long b = r.Block("RoomByRoom");
     Table t{*r.Report(), b, "RoomTable"};
@@ -45,6 +51,10 @@ void WriteRoomSummary(CReportBase& r, const RoomSummaryValues& v) {
         t.row({row.colour, esc(row.name), F("%.0f", row.area), F("%.0f", row.loss), F("%.0f", row.gain),
                F("%.0f", row.heatFlow), F("%.0f", row.coolFlow)});
     auto put = [&](const char* k, float x) { r.Data(k, F("%.0f", x), b); };
+    // The totals in the units of the table's columns.
+    r.Data("SumArea", r.GetUnitLabel(1), b);
+    r.Data("SumPower", r.GetUnitLabel(5), b);
+    r.Data("SumFlow", r.GetUnitLabel(19), b);
     put("FloorArea", v.totals[1]);
     put("HeatLoad", v.totals[4]);
     put("CoolLoad", v.totals[5]);
@@ -60,13 +70,15 @@ void WriteRoomSummary(CReportBase& r, const RoomSummaryValues& v) {
 // The entry rows of room r of the core's room block (its components with
 // their windows and doors); `counts` gives the entry counts by kind (1-based
 // kinds 1..25).  Returns the two subtotals.
-void WriteRoomEntries(Table& t, int r, const int* counts, float& loss, float& gain) {
+void WriteRoomEntries(Table& t, int r, const int* counts, float& loss, float& gain, const RoomFactors& k = {}) {
     using namespace qor;
     auto& RD = ROOMDAT;
     auto& RC = ROOMDATC;
     loss = gain = 0;
     auto row = [&](const std::string& label, float rsi, float gross, float net, float l, float g) {
-        t.row({esc(label), F("%.2f", rsi), F("%.1f", gross), F("%.1f", net), F("%.0f", l), F("%.0f", g)}, "Body2");
+        t.row({esc(label), F("%.2f", rsi * k.rsi), F("%.1f", gross * k.area), F("%.1f", net * k.area), F("%.0f", l),
+               F("%.0f", g)},
+              "Body2");
         loss += l;
         gain += g;
     };
@@ -113,16 +125,18 @@ void RoomDetailHeader(CReportBase& r, Table& t) {
 
 // The detail table of basement or walkout f, with `entries` heat-transfer
 // entries before the three fixed ones.
-void WriteFoundationDetail(CReportBase& r, Table& t, int f, const std::string& name, int entries) {
+void WriteFoundationDetail(CReportBase& r, Table& t, int f, const std::string& name, int entries,
+                           const RoomFactors& k = {}, double flow = 1) {
     using namespace qor;
     RoomDetailHeader(r, t);
     t.row({"#EEEEEE", esc(name)}, "Body1");
     const int rows = std::clamp(entries + 3, 0, 266);
     for (int n = 1; n <= rows; ++n)
-        t.row({cell(BSMT96C.FNDDETCH(f, n).view()), F("%.2f", BSMT96.RFNDDET(f, 1, n)), F("%.1f", BSMT96.RFNDDET(f, 2, n)),
-               F("%.1f", BSMT96.RFNDDET(f, 3, n)), F("%.0f", BSMT96.RFNDDET(f, 4, n)), F("%.0f", BSMT96.RFNDDET(f, 5, n))},
+        t.row({cell(BSMT96C.FNDDETCH(f, n).view()), F("%.2f", BSMT96.RFNDDET(f, 1, n) * k.rsi),
+               F("%.1f", BSMT96.RFNDDET(f, 2, n) * k.area), F("%.1f", BSMT96.RFNDDET(f, 3, n) * k.area),
+               F("%.0f", BSMT96.RFNDDET(f, 4, n)), F("%.0f", BSMT96.RFNDDET(f, 5, n))},
               "Body2");
-    auto R = [&](int c) { return F("%.0f", BSMT96.RFNDATN(f, c)); };
+    auto R = [&](int c) { return F("%.0f", BSMT96.RFNDATN(f, c) * (c == 41 || c == 42 ? flow : 1.0)); };
     t.empty_row("Body3");
     t.row({R(45), R(46)}, "Body4");
     t.empty_row("Body5");
@@ -276,12 +290,17 @@ void CMurbTechReport::AddRoomLoadsSummary() {
     const auto units = live_of(kUnitType);
     if (!info.doc || !m_pResults || units.empty()) return;
     const CResultSet& rs = *m_pResults;
+    // The result set's figures are metric, the units' and foundations'
+    // floor areas the document's: each in the report's units.
+    const double area = reports::sect::metric_to_report(*this, 2), flow = reports::sect::metric_to_report(*this, 12),
+                 docArea = reports::sect::doc_to_report(*this, info.doc->GetUnitSystem(), 2);
     RoomSummaryValues v;
     for (std::size_t i = 0; i < units.size() && i < 32; ++i) {
         const CRoomData* room = units[i]->GetDataAs<CRoomData>();
         auto S = [&](int k) { return rs.m_roomSummary[summary_slot(k)][i]; };
         v.rows.push_back({stripe(long(i)), room ? std::string(room->m_name.c_str()) : std::string(" "),
-                          room ? room->GetFloorArea() : 0.0f, S(4), S(5), S(6), S(7)});
+                          room ? float(room->GetFloorArea() * docArea) : 0.0f, S(4), S(5), float(S(6) * flow),
+                          float(S(7) * flow)});
     }
     const CTempData* temp = info.doc->GetTempData();
     const bool heatedCrawl = temp && temp->crawlSpaceHeated != 0;
@@ -289,11 +308,13 @@ void CMurbTechReport::AddRoomLoadsSummary() {
     for (int f = 1; f <= foundations; ++f) {
         const int T = GetFoundationCoreType(f);
         if (T <= 1 || T == 3 || T == 6 || ((T == 4 || T == 5) && !heatedCrawl)) continue;
-        v.rows.push_back({f % 2 == 1 ? "#EEEEEE" : "#FFFFFF", GetFoundationName(f), GetFoundationFloorArea(f),
-                          rs.m_foundationResults[0][f - 1], rs.m_foundationResults[1][f - 1],
-                          rs.m_foundationResults[2][f - 1], rs.m_foundationResults[3][f - 1]});
+        v.rows.push_back({f % 2 == 1 ? "#EEEEEE" : "#FFFFFF", GetFoundationName(f),
+                          float(GetFoundationFloorArea(f) * docArea), rs.m_foundationResults[0][f - 1],
+                          rs.m_foundationResults[1][f - 1], float(rs.m_foundationResults[2][f - 1] * flow),
+                          float(rs.m_foundationResults[3][f - 1] * flow)});
     }
-    for (int k = 1; k <= 9; ++k) v.totals[k] = rs.m_roomTotals[k - 1];
+    for (int k = 1; k <= 9; ++k)
+        v.totals[k] = float(rs.m_roomTotals[k - 1] * (k == 1 ? area : k == 6 || k == 7 || k == 9 ? flow : 1.0));
     v.latent = qor::RAWDAT.GENDAT(114);  // not among the result set's copies
     WriteRoomSummary(*this, v);
 }
@@ -307,6 +328,10 @@ void CMurbTechReport::AddRoomLoadsDetail() {
     Table t{*m_pReport, b, "RoomTable"};
     auto S = [](unsigned id) { return dv::load_string(id); };
     const std::string sp = " &nbsp ", br = " <br> ";
+    // The core's room and foundation blocks hold the calculation's metric
+    // figures.
+    const RoomFactors k{reports::sect::metric_to_report(*this, 2), reports::sect::metric_to_report(*this, 4)};
+    const double flow = reports::sect::metric_to_report(*this, 12);
     for (std::size_t i = 0; i < units.size() && i < 32; ++i) {
         const int r = int(i) + 1;
         const CRoomData* room = units[i]->GetDataAs<CRoomData>();
@@ -315,7 +340,7 @@ void CMurbTechReport::AddRoomLoadsDetail() {
         int counts[26] = {};
         for (int c = 1; c <= 25; ++c) counts[c] = rs.m_roomValues[c - 1][i];
         float loss = 0, gain = 0;
-        WriteRoomEntries(t, r, counts, loss, gain);
+        WriteRoomEntries(t, r, counts, loss, gain, k);
         auto V = [&](int k) { return rs.m_roomSummary[summary_slot(k)][i]; };
         t.empty_row("Body3");
         t.row({F("%.0f", loss), F("%.0f", gain)}, "Body4");
@@ -325,7 +350,7 @@ void CMurbTechReport::AddRoomLoadsDetail() {
         t.row({F("%.0f", V(9))}, "Body8");
         t.empty_row("Body9");
         t.row({F("%.0f", loss + V(10)), F("%.0f", gain + V(11) + V(8) + V(9))}, "Body10");
-        t.row({GetUnitLabel(19), F("%.0f", V(6)), F("%.0f", V(7))}, "Body11");
+        t.row({GetUnitLabel(19), F("%.0f", V(6) * flow), F("%.0f", V(7) * flow)}, "Body11");
         if (!room) continue;
         // The unit's own heating, hot water and ventilation.
         t.empty_row("Body12");
@@ -351,15 +376,22 @@ void CMurbTechReport::AddRoomLoadsDetail() {
                F("%.2f", rs.m_ventShortfall[r]) + sp + " L/s "},
               "Body21");
         t.empty_row("Body22");
-        if (room->m_spare == 0) {
-            const int at = info.doc->GetObjectList().GetOrdinalOfId(kFoundationType, room->m_foundationId);
-            t.row({S(7151) + sp + esc(at > 0 ? GetFoundationName(at) : std::string())}, "Body19");
+        // The unit's foundation, when it stands on one (a unit above
+        // another has none to name).
+        const int at = room->m_spare == 0
+                           ? info.doc->GetObjectList().GetOrdinalOfId(kFoundationType, room->m_foundationId)
+                           : 0;
+        if (at > 0) {
+            t.row({S(7151) + sp + esc(GetFoundationName(at))}, "Body19");
             t.empty_row("Body20");
         }
     }
     for (int f = 1; f <= 24; ++f) {
         const int T = GetFoundationCoreType(f);
         if (T != 2 && T != 7) continue;
-        WriteFoundationDetail(*this, t, f, GetFoundationName(f), CountFoundationEntries(f));
+        // The core wrote its own number of entries: the lines after them
+        // hold what an earlier foundation left there, not this one's.
+        const int entries = std::min(CountFoundationEntries(f), int(qor::BSMT96.IFNDDET(f)));
+        WriteFoundationDetail(*this, t, f, GetFoundationName(f), entries, k, flow);
     }
 }

@@ -74,8 +74,8 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
             r.Data("Equip", v.S == 0 ? "Air Source" : v.S == 1 ? "Water Source" : "Ground Source", b);
         r.Data("Equip2", G ? "Gas-Fired Heat Pump" : "Heat Pump", b);
         if (G) r.Block("ElecModeOperation");
-        r.Text("HseId0(11)", v.hpText1, b);
-        r.Text("HseId0(12)", v.hpText2, b);
+        r.OptionalText("HseId0(11)", v.hpText1, b);
+        r.OptionalText("HseId0(12)", v.hpText2, b);
         b = r.Block(v.R ? "ElecModeOperation2" : "ElecModeOperation1");
         r.Data("XT3", "XT3", b);
         r.Data("DEGREZ", deg, b);
@@ -114,8 +114,8 @@ void WriteSpaceHeating(CReportBase& r, const SpaceHeatingValues& v) {
     r.Text("Pri", r.GetListText(kSystemRank, v.H ? 2 : 1), b);
     r.Text("Fuel", v.fuelText, b);
     r.Text("Equip", CoreEquipmentName(qor::CONDAT.EQPTR(std::clamp(v.F, 1, 5)), v.E), b);
-    r.Text("HseId0(7)", v.sysText1, b);
-    r.Text("HseId0(8)", v.sysText2, b);
+    r.OptionalText("HseId0(7)", v.sysText1, b);
+    r.OptionalText("HseId0(8)", v.sysText2, b);
     if (v.capSource == 1) {
         b = block("SpecifiedOutputCapacity");
         r.Data("SpecOut", F("%.2f", v.capacity), b);
@@ -223,8 +223,8 @@ void WriteAirConditioning(CReportBase& r, const AirConditioningValues& v) {
     r.Block("AirConSystem");
     long b = r.Block(v.rated ? "AC1" : "AC2");
     r.Text("SysType", v.sysType, b);
-    r.Text("HseId0(13)", v.text1, b);
-    r.Text("HseId0(14)", v.text2, b);
+    r.OptionalText("HseId0(13)", v.text1, b);
+    r.OptionalText("HseId0(14)", v.text2, b);
     r.Data("AIRCAP", F("%.0f", v.capacity), b);
     if (!v.murb) r.Data("WATTS", r.GetUnitLabel(5), b);
     if (v.rated) r.Data("SEER", F("%.2f", v.seer), b);
@@ -270,8 +270,8 @@ void WriteHotWater(CReportBase& r, const HotWaterValues& v) {
             r.Data("EnFac", F("%.2f", s.factor), b);
         }
         b = block("DHW3");
-        r.Text("Man", s.man, b);
-        r.Text("Mod", s.mod, b);
+        r.OptionalText("Man", s.man, b);
+        r.OptionalText("Mod", s.mod, b);
         if (s.F == 6) {
             b = block("CSIA");
             r.Data("CSIA", F("%.2f", v.csia), b);

@@ -28,14 +28,6 @@ std::string A() { return label(2, 3); }
 std::string V() { return label(3, 3); }
 std::string R() { return label(5, 3); }
 
-std::string exterior_wall_text(int i) {
-    char c = BC().CFND2(i, 2).at1(1);
-    if (c == 'F') c = 'A';
-    const std::size_t p0 = c == ' ' ? std::string_view::npos : CTLCHR.CODALF.view().find(c);
-    const int p = p0 == std::string_view::npos ? 0 : int(p0) + 1;
-    return p >= 2 && p <= 11 ? item(675, p) : item(4, 2);
-}
-
 void full_form(int i, int t, const std::string& lab, std::string kind, const std::string& dtype) {
     auto r = [&](int k) { return B().RFNDATN(i, k); };
     const bool pa = B().IFNDATN(i, 12) == 2;
@@ -398,6 +390,14 @@ void lintels() {
 }
 
 }  // namespace
+
+std::string exterior_wall_text(int i) {
+    char c = BSMT96C.CFND2(i, 2).at1(1);
+    if (c == 'F') c = 'A';
+    const std::size_t p0 = c == ' ' ? std::string_view::npos : CTLCHR.CODALF.view().find(c);
+    const int p = p0 == std::string_view::npos ? 0 : int(p0) + 1;
+    return p >= 2 && p <= 11 ? item(675, p) : item(4, 2);
+}
 
 std::string slab_text(int i) {
     rt::FText<5>& c = BSMT96C.CFND5(i);

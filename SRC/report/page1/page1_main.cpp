@@ -292,7 +292,9 @@ void general() {
         line(1486, {P.PG, pick(R.GENDES(18)), pick(R.GENDES(19)), pick(R.GENDES(22))});
         line(1517, {R.SplitGn});
     }
-    line(1487, {P.PG, R.GENDAT(138), P.TMARK, R.GENDAT(139), P.TMARK});
+    // The indoor temperatures the design heating and cooling loads are
+    // worked out at.
+    line(1487, {P.PG, R.GENDAT(10), P.TMARK, R.GENDAT(11), P.TMARK});
 }
 
 void window_codes() {

@@ -179,6 +179,11 @@ public:
     long Block(const char* name);
     void Data(const char* key, const std::string& value, long block);
     void Text(const char* key, const std::string& value, long block);
+    // A text whose row is left out when there is nothing to show: a text
+    // left blank, "N/A" or the house builder's placeholder for a name it
+    // does not know hides its row (the template wraps the row in
+    // "KEY-Open" and "KEY-Close").
+    void OptionalText(const char* key, const std::string& value, long block);
 
 protected:
     // Converts the core's house to the unit system `units` (0-2; any other

@@ -51,6 +51,10 @@ struct BuildingValues {
     char crawl = ' ';
     float houseVolume = 0, airChange = 0;
     std::string compName[26];
+    // The conductances the basement zone lost its above-grade heat through
+    // (walls, floor headers, pony walls); all 0 when not known, and the
+    // entered resistances share the loss.
+    float aboveGradeU[3] = {};
 };
 
 // Monthly and annual energy and costs of the fuel sections.

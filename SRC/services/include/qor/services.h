@@ -232,6 +232,26 @@ struct BootInfo {
 };
 const BootInfo& boot_info();
 
+// The texts the house builder writes as the manufacturer or model of a
+// system it knows no name of.  They are no names: a report shows none for
+// them (builder_placeholder, blanks around the text ignored).
+namespace placeholder {
+inline constexpr const char* kDhwMan = "DHW man";
+inline constexpr const char* kDhwMod = "DHW mod";
+inline constexpr const char* kHpMan = "HPMan";
+inline constexpr const char* kHpMod = "HPMod";
+inline constexpr const char* kWhpMan = "WHPMan";
+inline constexpr const char* kWhpMod = "WHPMod";
+inline constexpr const char* kGhpMan = "GHPman";
+inline constexpr const char* kGhpMod = "GHPmod";
+inline constexpr const char* kSphMan = "SPHMan";
+inline constexpr const char* kAcMan = "A/C man";
+inline constexpr const char* kAcMod = "A/C";
+}  // namespace placeholder
+bool builder_placeholder(std::string_view text);
+// The text, or as many blanks for one of those placeholders.
+std::string without_placeholder(std::string_view text);
+
 // Forget every value the services keep between calls (text store, log,
 // boot state).  Blocks are reset separately (qor::reset_all_blocks).
 void reset_services();

@@ -47,6 +47,9 @@ std::string pitch_text(rt::real4 slope);
 std::string lintel_column(std::string_view code, std::string_view natxt);
 // The slab text of foundation i (its CFND5 code, FNDLABEL(i,3) otherwise).
 std::string slab_text(int i);
+// The exterior wall text of foundation i: the wall type its code names, or
+// "Not specified" when the code names none.
+std::string exterior_wall_text(int i);
 // The first n characters of a text, blank-padded to n; a letter of several
 // UTF-8 bytes counts as one character and is never cut apart.
 std::string first(std::string_view s, std::size_t n);

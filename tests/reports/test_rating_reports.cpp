@@ -59,9 +59,9 @@ protected:
     }
     std::string export_map(const std::string& name, const std::vector<std::pair<std::string, std::string>>& kv) {
         std::string k, v;
-        for (const auto& p : kv) {
-            k += (k.empty() ? "" : "\t") + p.first;
-            v += (v.empty() ? "" : "\t") + p.second;
+        for (std::size_t i = 0; i < kv.size(); ++i) {
+            k += (i == 0 ? "" : "\t") + kv[i].first;
+            v += (i == 0 ? "" : "\t") + kv[i].second;
         }
         coretest::write_file(dir->path / name, k + "\n" + v + "\n");
         return (dir->path / name).string();
@@ -369,7 +369,7 @@ protected:
         return report.GetHTML(0, -1);
     }
     static std::vector<reporttest::ProbeBlock> label_probe() {
-        return {{"Main", {"yOffset", "Addr1", "AuditID", "CheersRate", "DavevorozPos", "DavevorozTextPos",
+        return {{"Main", {"yOffset", "Addr1", "LocName", "RegionSep", "RegionName", "AuditID", "CheersRate", "DavevorozPos", "DavevorozTextPos",
                           "PrefName+Company", "PrefTele+Email", "AuditDate", "DateVPos", "VPosFuels"}},
                 {"ElectricityComp", {"ElectricEn", "kWh"}},
                 {"GasComp", {"NatGasEn", "GasUnit"}},
@@ -444,6 +444,27 @@ TEST_F(RatingLabel, AdvisorLinesAndMissingKeys) {
     EXPECT_EQ(value_in(html, "Main", "Addr1"), "N/A");
     EXPECT_EQ(value_in(html, "Main", "AuditID"), "F-1");
     EXPECT_EQ(value_in(html, "Main", "PrefName+Company"), "");
+}
+
+TEST_F(RatingLabel, PlaceLineHasItsCommaOnlyBetweenCityAndRegion) {
+    // city, region -> the separator the label's place line takes
+    const std::vector<std::vector<const char*>> cases = {{"Ottawa", "Ontario", ", "},
+                                                         {"", "Manitoba", ""},
+                                                         {"  ", "Manitoba", ""},
+                                                         {"Brandon", "", ""},
+                                                         {"", "", ""}};
+    for (const auto& c : cases) {
+        const std::string html = label({{"LocName", c[0]}, {"RegionName", c[1]}});
+        EXPECT_EQ(value_in(html, "Main", "RegionSep"), c[2]) << "'" << c[0] << "' '" << c[1] << "'";
+        EXPECT_EQ(value_in(html, "Main", "RegionName"), c[1]);
+    }
+    // The new-format label the same way.
+    CHTMLReport report;
+    select_probe(report, dir->path, {{"Main", {"LocName", "RegionSep", "RegionName"}}});
+    CRatingLabelNewReport l(&report);
+    ASSERT_TRUE(l.LoadExportFiles(export_map("house.Txt", {{"CheersRate", "65"}, {"LocName", ""}, {"RegionName", "Manitoba"}})));
+    l.Generate();
+    EXPECT_EQ(value_in(report.GetHTML(0, -1), "Main", "RegionSep"), "");
 }
 
 TEST_F(RatingLabel, InTheRatingUpgradeKindTheLabelShowsTheBaseHouse) {

@@ -167,10 +167,13 @@ std::unique_ptr<ExportFileMap> CHouseReportBase::LoadExportFile(const std::strin
     auto map = std::make_unique<ExportFileMap>();
     // Walk both lines in step: a field runs from the current position to
     // the next tab after it; the tab that ends one field starts the next.
+    // The first field has no tab before it, so its end is looked for from
+    // its own first character: an empty first value ends at once.
     std::size_t kp = 0, vp = 0;
-    for (;;) {
-        const std::size_t kt = keys.size() > kp ? keys.find('\t', kp + 1) : std::string::npos;
-        const std::size_t vt = values.size() > vp ? values.find('\t', vp + 1) : std::string::npos;
+    for (bool first = true;; first = false) {
+        const std::size_t from = first ? 0 : 1;
+        const std::size_t kt = keys.size() > kp ? keys.find('\t', kp + from) : std::string::npos;
+        const std::size_t vt = values.size() > vp ? values.find('\t', vp + from) : std::string::npos;
         auto field = [](const std::string& line, std::size_t from, std::size_t to) {
             if (from >= line.size()) return std::string();
             return clean(std::string_view(line).substr(from, to == std::string::npos ? std::string::npos : to - from));

@@ -33,6 +33,16 @@ std::unique_ptr<ExportFileMap> load_unless_murb(const std::string& path, bool& o
     ok = map != nullptr;
     return map;
 }
+
+// The house's place on a label: its city and region, the comma between
+// them only when both are given (a house without a city shows its region
+// alone, not ", Manitoba").
+void place(CReportBase& r, long b, const std::string& city, const std::string& region) {
+    r.Text("LocName", city, b);
+    r.Text("RegionName", region, b);
+    const bool both = !rating::TrimBoth(city).empty() && !rating::TrimBoth(region).empty();
+    r.Data("RegionSep", both ? ", " : "", b);
+}
 }  // namespace
 
 namespace reports {
@@ -93,8 +103,7 @@ void CRatingLabelReport::Generate() {
     std::string date;
     if (murb) {
         Text("Addr1", house ? str(house->m_clientAddress) : std::string(), b);
-        Text("LocName", house ? str(house->m_city) : std::string(), b);
-        Text("RegionName", house ? str(house->m_province) : std::string(), b);
+        place(*this, b, house ? str(house->m_city) : std::string(), house ? str(house->m_province) : std::string());
         Text("AuditID", house ? str(house->m_fileId) : std::string(), b);
         if (m_pBaseResults) {
             // A copy: the rating and the figures leave the given set alone.
@@ -111,8 +120,7 @@ void CRatingLabelReport::Generate() {
         date = house ? str(house->m_evaluationDate) : std::string();
     } else {
         Text("Addr1", a.Get("Addr1"), b);
-        Text("LocName", a.Get("LocName"), b);
-        Text("RegionName", a.Get("RegionName"), b);
+        place(*this, b, a.Get("LocName"), a.Get("RegionName"));
         Text("AuditID", a.Get("AuditID"), b);
         R = float(a.Number("CheersRate"));
         amount[0] = float(a.Number("ElectricEn"));
@@ -221,8 +229,7 @@ void CRatingLabelNewReport::Generate() {
     float v[7] = {0, 0, 0, 0, 0, 0, 0};  // kWh
     if (murb) {
         Text("Addr1", house ? str(house->m_clientAddress) : std::string(), b);
-        Text("LocName", house ? str(house->m_city) : std::string(), b);
-        Text("RegionName", house ? str(house->m_province) : std::string(), b);
+        place(*this, b, house ? str(house->m_city) : std::string(), house ? str(house->m_province) : std::string());
         if (m_pBaseResults) {
             CResultSet set = *m_pBaseResults;
             R = set.GetRatingOfActiveHouse();
@@ -234,8 +241,7 @@ void CRatingLabelNewReport::Generate() {
         }
     } else {
         Text("Addr1", a.Get("Addr1"), b);
-        Text("LocName", a.Get("LocName"), b);
-        Text("RegionName", a.Get("RegionName"), b);
+        place(*this, b, a.Get("LocName"), a.Get("RegionName"));
         R = float(a.Number("CheersRate"));
         static const char* const keys[7] = {"ElectricEn", "NatGasEn", "OilEn", "PropaneEn",
                                             "WoodEn", "PV_Credit", "WindCredit"};

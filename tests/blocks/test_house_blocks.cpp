@@ -363,28 +363,41 @@ TEST_F(HouseBlocks, ResetGivesZerosBlanksAndTheLoadTimeTables) {
     EXPECT_TRUE(all_bytes(SUMMR1, 0, 3960, sizeof(SUMMR1_t)));
 }
 
-// Entry j (the last index) of an array whose last index is the entry
-// number, for every room and every other index.
+// Entry j (the last index) of room r of an array whose first index is the
+// room and last index the entry number, under every other index; the
+// elements are reached through the array's own indexing, whatever its order
+// in memory.
 template <class A>
-void dirty_entry(A& a, int j) {
-    const std::size_t slice = sizeof(A) / 64;
-    std::memset(reinterpret_cast<char*>(&a) + slice * std::size_t(j - 1), 0x5A, slice);
+void dirty_entry(A& a, int r, int j) {
+    constexpr int rank = A::rank;
+    constexpr auto e = A::extents;
+    auto bytes = [](auto& x) { std::memset(static_cast<void*>(&x), 0x5A, sizeof x); };
+    if constexpr (rank == 2) {
+        bytes(a(r, j));
+    } else if constexpr (rank == 3) {
+        for (int i = 1; i <= e[1]; ++i) bytes(a(r, i, j));
+    } else {
+        for (int i = 1; i <= e[1]; ++i)
+            for (int k = 1; k <= e[2]; ++k) bytes(a(r, i, k, j));
+    }
 }
-void dirty_room_entries(int j) {
+void dirty_room_entries(int r, int j) {
     auto& R = ROOMDAT;
     auto& C = ROOMDATC;
-    dirty_entry(R.INUMWIN, j), dirty_entry(R.IWCFINT, j), dirty_entry(R.RSECTAD, j), dirty_entry(R.RWCFREL, j);
-    dirty_entry(R.RWINDOW, j), dirty_entry(R.RELAREA, j), dirty_entry(R.RELRVAL, j), dirty_entry(R.RELANET, j);
-    dirty_entry(R.RAGHTR, j), dirty_entry(R.RWNDHTR, j);
-    dirty_entry(C.CCMPLOC, j), dirty_entry(C.CWINCDE, j), dirty_entry(C.CWCFCOD, j), dirty_entry(C.CLTLCOD, j);
-    dirty_entry(C.CAGNAME, j), dirty_entry(C.CWINDOWNAME, j);
+    dirty_entry(R.INUMWIN, r, j), dirty_entry(R.IWCFINT, r, j), dirty_entry(R.RSECTAD, r, j);
+    dirty_entry(R.RWCFREL, r, j), dirty_entry(R.RWINDOW, r, j), dirty_entry(R.RELAREA, r, j);
+    dirty_entry(R.RELRVAL, r, j), dirty_entry(R.RELANET, r, j), dirty_entry(R.RAGHTR, r, j);
+    dirty_entry(R.RWNDHTR, r, j);
+    dirty_entry(C.CCMPLOC, r, j), dirty_entry(C.CWINCDE, r, j), dirty_entry(C.CWCFCOD, r, j);
+    dirty_entry(C.CLTLCOD, r, j), dirty_entry(C.CAGNAME, r, j), dirty_entry(C.CWINDOWNAME, r, j);
 }
 
-// Clearing a house stops at the largest entry count of any room; what lies
-// at that entry, in any room, under any other index, is cleared, and so is
-// everything that is per room or per house.  A damaged count clears
-// everything; a count lowered after its extent was kept still clears what
-// lay up to the kept extent.
+// Clearing a house stops, in each room, at the room's largest entry count;
+// what lies at that entry of the room, under any other index, is cleared,
+// and so is everything that is per room or per house.  A damaged count
+// clears its whole room; a count lowered after its extent was kept still
+// clears what lay up to the kept extent.  Past a room's extent its entries
+// are left as they are.
 TEST_F(HouseBlocks, ClearingReachesEveryRoomEntryInUse) {
     const struct {
         const char* what;
@@ -408,7 +421,7 @@ TEST_F(HouseBlocks, ClearingReachesEveryRoomEntryInUse) {
         dirty(ROOMDAT.RVNTHTR), dirty(ROOMDAT.ROOMSUMMARY), dirty(ROOMDAT.ROOMTOTALS), dirty(ROOMDAT.IROOMFLAGS);
         dirty(ROOMDAT.RROOMDIM), dirty(ROOMDATC.ROOMNAME);
         ROOMDAT.NROOMS = 2;
-        dirty_room_entries(k.entry);
+        dirty_room_entries(k.room, k.entry);
         ROOMDAT.INTRIES(k.room, k.type) = k.count;
         if (k.lowered >= 0) {
             keep_room_entry_extent();
@@ -418,6 +431,22 @@ TEST_F(HouseBlocks, ClearingReachesEveryRoomEntryInUse) {
         EXPECT_TRUE(all_bytes(ROOMDAT, 0));
         EXPECT_TRUE(all_bytes(ROOMDATC, ' '));
     }
+    // Another room's entry past that room's own extent is not touched, nor
+    // is an entry of the counted room past its count.
+    reset_house_blocks();
+    ROOMDAT.INTRIES(5, 2) = 10;
+    ROOMDAT.RELAREA(5, 2, 10) = 1.0f;
+    ROOMDAT.RELAREA(5, 2, 11) = 2.0f;
+    ROOMDAT.RELAREA(6, 2, 10) = 3.0f;
+    ROOMDATC.CWINCDE(4, 8, 1) = "X";
+    clear_house_description();
+    EXPECT_EQ(ROOMDAT.RELAREA(5, 2, 10), 0.0f);
+    EXPECT_EQ(ROOMDAT.RELAREA(5, 2, 11), 2.0f);
+    EXPECT_EQ(ROOMDAT.RELAREA(6, 2, 10), 3.0f);
+    EXPECT_EQ(ROOMDATC.CWINCDE(4, 8, 1).str(), "X");
+    reset_house_blocks();
+    EXPECT_TRUE(all_bytes(ROOMDAT, 0));
+    EXPECT_TRUE(all_bytes(ROOMDATC, ' '));
 }
 
 }  // namespace
@@ -474,20 +503,20 @@ TEST_F(HouseBlocks, ClearingReachesEveryFoundationDetailLineInUse) {
     EXPECT_TRUE(all_bytes(BSMT96, 0));
 }
 
-// The rooms' component and window loads are zeroed up to the room entries
-// in use (or the extent kept); the rest of the room blocks stays.
+// The rooms' component and window loads are zeroed up to each room's
+// entries in use (or the extent kept); the rest of the room blocks stays.
 TEST_F(HouseBlocks, RoomLoadsClearedUpToTheEntriesInUse) {
     reset_house_blocks();
     ROOMDAT.INTRIES(4, 2) = 12;
-    ROOMDAT.RAGHTR(32, 2, 4, 12) = 1.0f;
-    ROOMDAT.RWNDHTR(1, 1, 8, 12) = 2.0f;
+    ROOMDAT.RAGHTR(4, 2, 4, 12) = 1.0f;
+    ROOMDAT.RWNDHTR(4, 1, 8, 12) = 2.0f;
     ROOMDAT.RELAREA(4, 2, 12) = 3.0f;
-    ROOMDAT.RAGHTR(1, 1, 1, 13) = 4.0f;  // past the extent: not touched
+    ROOMDAT.RAGHTR(4, 1, 1, 13) = 4.0f;  // past the extent: not touched
     clear_room_entry_loads();
-    EXPECT_EQ(ROOMDAT.RAGHTR(32, 2, 4, 12), 0.0f);
-    EXPECT_EQ(ROOMDAT.RWNDHTR(1, 1, 8, 12), 0.0f);
+    EXPECT_EQ(ROOMDAT.RAGHTR(4, 2, 4, 12), 0.0f);
+    EXPECT_EQ(ROOMDAT.RWNDHTR(4, 1, 8, 12), 0.0f);
     EXPECT_EQ(ROOMDAT.RELAREA(4, 2, 12), 3.0f);
-    EXPECT_EQ(ROOMDAT.RAGHTR(1, 1, 1, 13), 4.0f);
+    EXPECT_EQ(ROOMDAT.RAGHTR(4, 1, 1, 13), 4.0f);
     EXPECT_EQ(room_entry_extent_in_use(), 12);
     reset_house_blocks();
 }

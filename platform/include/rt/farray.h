@@ -91,68 +91,42 @@ struct FArray {
 // column-major within them.  Same size and indexing as FArray of the same
 // shape; only the order in memory differs.  For arrays read and written one
 // value of the first index at a time (a room's entries), whose other values
-// then stay untouched pages.  Element (i, j, ...) is group i - 1 at
-// offset_in_group(j, ...); linear access over the whole array (at1) is not
-// offered, its order being no longer column-major.
+// then stay untouched pages.  The storage is the column-major array with
+// the first index moved last; linear access over the whole array (at1) is
+// not offered, its order being no longer that of FArray.
 template <class T, int First, int... Rest>
 struct FArrayByFirst {
-    static_assert(sizeof...(Rest) >= 1 && sizeof...(Rest) <= 3, "2 to 4 dimensions");
-    static_assert(First > 0 && ((Rest > 0) && ...), "extents must be positive");
-    static constexpr int rank = 1 + int(sizeof...(Rest));
+    using Storage = FArray<T, Rest..., First>;
+    static constexpr int rank = Storage::rank;
     static constexpr std::size_t group = (std::size_t(Rest) * ...);
-    static constexpr std::size_t count = std::size_t(First) * group;
+    static constexpr std::size_t count = Storage::count;
     static constexpr std::array<int, rank> extents{First, Rest...};
     using value_type = T;
 
-    T v[count];
+    Storage a;
 
-    template <class... I>
-    static constexpr std::size_t offset_of(I... idx) {
-        static_assert(sizeof...(I) == rank, "wrong number of indices");
-        const long ix[] = {long(idx)...};
-#ifdef RUVOVAR_BOUNDS_CHECK
-        for (int d = 0; d < rank; ++d)
-            if (ix[d] < 1 || ix[d] > extents[d]) array_bounds_failure(d + 1, ix[d], extents[d]);
-#endif
-        std::size_t off = 0, stride = 1;
-        for (int d = 1; d < rank; ++d) {
-            off += std::size_t(ix[d] - 1) * stride;
-            stride *= std::size_t(extents[d]);
-        }
-        return std::size_t(ix[0] - 1) * group + off;
-    }
-    template <class... I>
-    static constexpr bool in_bounds(I... idx) {
-        const long ix[] = {long(idx)...};
-        for (int d = 0; d < rank; ++d)
-            if (ix[d] < 1 || ix[d] > extents[d]) return false;
-        return true;
-    }
+    template <class I0, class... I>
+    static constexpr std::size_t offset_of(I0 i, I... rest) { return Storage::offset_of(rest..., i); }
+    template <class I0, class... I>
+    static constexpr bool in_bounds(I0 i, I... rest) { return Storage::in_bounds(rest..., i); }
 
-    template <class... I>
-    constexpr T& operator()(I... idx) { return v[offset_of(idx...)]; }
-    template <class... I>
-    constexpr const T& operator()(I... idx) const { return v[offset_of(idx...)]; }
+    template <class I0, class... I>
+    constexpr T& operator()(I0 i, I... rest) { return a(rest..., i); }
+    template <class I0, class... I>
+    constexpr const T& operator()(I0 i, I... rest) const { return a(rest..., i); }
 
-    // The elements of first index i (1-based), `group` of them.
-    T* group_data(int i) {
-#ifdef RUVOVAR_BOUNDS_CHECK
-        if (i < 1 || i > First) array_bounds_failure(1, i, First);
-#endif
-        return v + std::size_t(i - 1) * group;
-    }
-    const T* group_data(int i) const { return const_cast<FArrayByFirst*>(this)->group_data(i); }
+    // The `group` elements of first index i (1-based), from element (i, 1, ...).
+    T* group_data(int i) { return &a((void(Rest), 1)..., i); }
+    const T* group_data(int i) const { return &a((void(Rest), 1)..., i); }
 
-    T* data() { return v; }
-    const T* data() const { return v; }
+    T* data() { return a.data(); }
+    const T* data() const { return a.data(); }
     static constexpr std::size_t size() { return count; }
-    T* begin() { return v; }
-    T* end() { return v + count; }
-    const T* begin() const { return v; }
-    const T* end() const { return v + count; }
-    void fill(const T& x) {
-        for (auto& e : v) e = x;
-    }
+    T* begin() { return a.begin(); }
+    T* end() { return a.end(); }
+    const T* begin() const { return a.begin(); }
+    const T* end() const { return a.end(); }
+    void fill(const T& x) { a.fill(x); }
 };
 
 }  // namespace rt

@@ -150,29 +150,33 @@ TEST_F(HouseBlocks, CaldatAndCaldatcFields) {
     for (int k : {1, 32}) p.text(CALDATC, 32 * (k - 1), CALDATC.USRWCD(k));
 }
 
+// The room arrays are stored room by room (the room index slowest, the
+// other indices column-major within a room): the offsets below are those of
+// that order, at the arrays' places in the blocks.
 TEST_F(HouseBlocks, RoomBlocksFields) {
     ROOMDAT_t& r = ROOMDAT;
     struct Idx3 { int a, b, c; };
     for (int i : {1, 32})
-        for (int c : {1, 26}) p.number(r, 4 * (i - 1) + 128 * (c - 1), r.INTRIES(i, c));
+        for (int c : {1, 26}) p.number(r, 104 * (i - 1) + 4 * (c - 1), r.INTRIES(i, c));
     for (auto [i, c, j] : {Idx3{1, 1, 1}, Idx3{7, 18, 3}, Idx3{32, 26, 64}}) {
-        p.number(r, 1298688 + 4 * (i - 1) + 128 * (c - 1) + 3328 * (j - 1), r.RELAREA(i, c, j));
-        p.number(r, 1511680 + 4 * (i - 1) + 128 * (c - 1) + 3328 * (j - 1), r.RELRVAL(i, c, j));
+        p.number(r, 1298688 + 6656 * (i - 1) + 4 * (c - 1) + 104 * (j - 1), r.RELAREA(i, c, j));
+        p.number(r, 1511680 + 6656 * (i - 1) + 4 * (c - 1) + 104 * (j - 1), r.RELRVAL(i, c, j));
     }
-    p.number(r, 1724672 + 4 * 31 + 128 * 3 + 512 * 63, r.RELANET(32, 4, 64));
+    p.number(r, 1724672 + 1024 * 31 + 4 * 3 + 16 * 63, r.RELANET(32, 4, 64));
+    p.number(r, 1724672 + 1024 * 31, r.RELANET(32, 1, 1));
     for (int i : {1, 32})
-        for (int k : {1, 16}) p.number(r, 1954084 + 4 * (i - 1) + 128 * (k - 1), r.ROOMSUMMARY(i, k));
+        for (int k : {1, 16}) p.number(r, 1954084 + 64 * (i - 1) + 4 * (k - 1), r.ROOMSUMMARY(i, k));
     for (int i : {1, 32})
-        for (int k : {1, 4}) p.number(r, 1956196 + 4 * (i - 1) + 128 * (k - 1), r.IROOMFLAGS(i, k));
+        for (int k : {1, 4}) p.number(r, 1956196 + 16 * (i - 1) + 4 * (k - 1), r.IROOMFLAGS(i, k));
     p.number(r, 1956160, r.ROOMTOTALS(8));
     p.number(r, 1757440, r.NROOMS);
 
     ROOMDATC_t& t = ROOMDATC;
     p.text(t, 0, t.ROOMNAME(1));
-    for (auto [i, w, j] : {Idx3{1, 1, 1}, Idx3{32, 9, 64}})
-        p.text(t, 1024 + 3 * (i - 1) + 96 * (w - 1) + 864 * (j - 1), t.CCMPLOC(i, w, j));
-    p.text(t, 908288 + 32 * 31 + 1024 * 3 + 4096 + 8192 * 63, t.CAGNAME(32, 4, 2, 64));
-    p.text(t, 1432576 + 32 * 31 + 1024 * 7 + 8192 + 16384 * 63, t.CWINDOWNAME(32, 8, 2, 64));
+    for (auto [i, w, j] : {Idx3{1, 1, 1}, Idx3{2, 1, 1}, Idx3{32, 9, 64}})
+        p.text(t, 1024 + 1728 * (i - 1) + 3 * (w - 1) + 27 * (j - 1), t.CCMPLOC(i, w, j));
+    p.text(t, 908288 + 16384 * 31 + 32 * 3 + 128 + 256 * 63, t.CAGNAME(32, 4, 2, 64));
+    p.text(t, 1432576 + 32768 * 31 + 32 * 7 + 256 + 512 * 63, t.CWINDOWNAME(32, 8, 2, 64));
 }
 
 TEST_F(HouseBlocks, FoundationAndCodeBlocksFields) {
@@ -443,7 +447,7 @@ TEST_F(HouseBlocks, ClearingReachesEveryRoomEntryInUse) {
     EXPECT_EQ(ROOMDAT.RELAREA(5, 2, 10), 0.0f);
     EXPECT_EQ(ROOMDAT.RELAREA(5, 2, 11), 2.0f);
     EXPECT_EQ(ROOMDAT.RELAREA(6, 2, 10), 3.0f);
-    EXPECT_EQ(ROOMDATC.CWINCDE(4, 8, 1).str(), "X");
+    EXPECT_EQ(ROOMDATC.CWINCDE(4, 8, 1).trimmed(), "X");
     reset_house_blocks();
     EXPECT_TRUE(all_bytes(ROOMDAT, 0));
     EXPECT_TRUE(all_bytes(ROOMDATC, ' '));

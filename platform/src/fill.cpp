@@ -41,9 +41,18 @@ int page_map() {
     return fd;
 }
 
+// Whether a page holds nothing but `value`: compared with a page of that
+// value (the library's comparison, many bytes at a time).
 bool page_holds(const unsigned char* page, std::size_t size, unsigned char value) {
-    for (std::size_t k = 0; k < size; ++k)
-        if (page[k] != value) return false;
+    // One page of the pattern (a larger page is compared a piece at a time).
+    static unsigned char pattern[4096];
+    static int filled_with = -1;
+    if (filled_with != value) {
+        std::memset(pattern, value, sizeof pattern);
+        filled_with = value;
+    }
+    for (std::size_t at = 0; at < size; at += sizeof pattern)
+        if (std::memcmp(page + at, pattern, std::min(sizeof pattern, size - at)) != 0) return false;
     return true;
 }
 

@@ -199,13 +199,21 @@ bool write_at(Unit& u, long off, const void* src, std::size_t n) {
         // Gathered with the writes just before it when it follows them.
         if (!u.pending.empty() && off != u.pending_off + static_cast<long>(u.pending.size()) && !flush_pending(u))
             return false;
-        if (u.pending.empty()) {
-            u.pending_off = off;
-            flush_pending_at_exit();
+        if (u.pending.size() + n <= kPendingLimit) {
+            if (u.pending.empty()) {
+                u.pending_off = off;
+                flush_pending_at_exit();
+                // Room for all that is gathered at once, taken once: the
+                // buffer never moves nor grows.
+                u.pending.reserve(kPendingLimit);
+            }
+            u.pending.append(static_cast<const char*>(src), n);
+            u.size = std::max(u.size, off + static_cast<long>(n));
+            return true;
         }
-        u.pending.append(static_cast<const char*>(src), n);
-        u.size = std::max(u.size, off + static_cast<long>(n));
-        return u.pending.size() < kPendingLimit || flush_pending(u);
+        // More than is gathered at once: what was gathered, then this write,
+        // go to the file now.
+        if (!flush_pending(u)) return false;
     }
     if (!unit_pwrite(u, src, n, off)) {
         if (u.write_errno == 0) u.write_errno = errno != 0 ? errno : EIO;

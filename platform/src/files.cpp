@@ -471,6 +471,14 @@ void set_protected_folder(const std::string& folder) {
 }
 const std::string& protected_folder() { return protected_slot(); }
 
+bool own_temporary(const std::string& path) {
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    const std::string mine = std::string(kTempMark) + std::to_string(::getpid()) + "-";
+    const auto mark = name.rfind(mine);
+    return mark != std::string_view::npos && mark > 0 && name.size() > kTempEnd.size() &&
+           name.substr(name.size() - kTempEnd.size()) == kTempEnd;
+}
+
 std::string make_temporary_beside(const std::string& target) {
     if (target.empty() || target.back() == '/') {
         errno = EINVAL;

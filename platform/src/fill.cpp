@@ -8,9 +8,9 @@
 #include <cstring>
 
 // Set by the linker: the end of the program's initialised data and of its
-// zero-filled data.  Weak, so that a link without them only loses the saving.
-extern "C" char _edata __attribute__((weak));
-extern "C" char _end __attribute__((weak));
+// zero-filled data.
+extern "C" char _edata;
+extern "C" char _end;
 
 namespace rt {
 namespace {
@@ -69,7 +69,7 @@ void fill_bytes(void* p, std::size_t n, unsigned char value) {
     const auto data_end = reinterpret_cast<std::uintptr_t>(&_edata);
     const auto bss_end = reinterpret_cast<std::uintptr_t>(&_end);
     const std::uintptr_t zero_from = (data_end + page - 1) & ~(page - 1);
-    const int map = n >= 4 * page && data_end != 0 && bss_end > data_end ? page_map() : -1;
+    const int map = n >= 4 * page && bss_end > data_end ? page_map() : -1;
     if (map < 0 || lo >= hi || hi <= begin || lo > begin + n) {
         std::memset(p, value, n);
         return;

@@ -3,11 +3,15 @@
 // Every unit keeps its own byte position and does positioned reads and
 // writes (pread/pwrite), so switching between reading and writing never
 // depends on stdio buffer state.  Reads go through a small per-unit cache.
-// Writes that follow one another are gathered in the unit and written in
-// one call: before any read or repositioning of the unit, when the unit is
-// closed, before any unit is opened or looked up by name, before a file is
-// read, flushed or renamed through this layer or a program is started, and
-// when the process ends; a failed write is reported by the unit's close.
+// Writes go straight to the file, so what a unit wrote is on the file when
+// the call returns, except on a scratch file or a temporary of this
+// process (rt::own_temporary: a file written whole and renamed into place,
+// which nothing else opens before): there, writes that follow one another
+// are gathered in the unit and written in one call, before any read or
+// repositioning of the unit, when the unit is closed, before any unit is
+// opened or looked up by name, before a file is read, flushed or renamed
+// through this layer or a program is started, and when the process ends;
+// a failed write is reported by the unit's close.
 #include "rt/units.h"
 
 #include "rt/files.h"
@@ -53,8 +57,11 @@ struct Unit {
     bool tail_nl = false;  // the byte before pos is known to end a line
     std::string cache;     // bytes of the file from cache_off on
     long cache_off = 0;
-    // Bytes written but not yet on the file, from pending_off on (a file
-    // unit only; a memory unit writes into its bytes at once).
+    // Writes gathered (a scratch file, or a temporary of this process that
+    // nothing else reads before it is renamed into place): the bytes
+    // written but not yet on the file, from pending_off on.  Any other file
+    // unit writes at once; a memory unit writes into its bytes.
+    bool gather = false;
     std::string pending;
     long pending_off = 0;
     // The reason of the first write to the file that failed (a full disk):
@@ -195,7 +202,7 @@ bool read_at(Unit& u, long off, void* dst, std::size_t n, std::size_t& got) {
 bool write_at(Unit& u, long off, const void* src, std::size_t n) {
     u.cache.clear();
     if (n == 0) return true;
-    if (!u.image) {
+    if (u.gather) {
         // Gathered with the writes just before it when it follows them.
         if (!u.pending.empty() && off != u.pending_off + static_cast<long>(u.pending.size()) && !flush_pending(u))
             return false;
@@ -606,6 +613,7 @@ int unit_open(int unit, const OpenSpec& how) {
     // The no-blocking flag stays: reads and writes of a regular file do not
     // depend on it (as for the files read whole through rt::read_regular_file).
     u.fd = fd;
+    u.gather = u.action != Action::Read && (u.scratch || own_temporary(u.name));
     u.dev = st.st_dev;
     u.ino = st.st_ino;
     u.size = static_cast<long>(st.st_size);

@@ -54,10 +54,15 @@ TEST(FillBytes, SetsEveryByteAndLeavesUntouchedPagesAlone) {
     zero_filled[2 * kPage + 5] = 1;
     zero_filled[9 * kPage + kPage - 1] = 2;
     zero_filled[50] = 3;
+    std::vector<std::size_t> untouched;
+    for (std::size_t pg = 3; pg < kPages - 1; ++pg)
+        if (pg != 9 && !page_taken(zero_filled + pg * kPage)) untouched.push_back(pg);
     rt::fill_bytes(zero_filled + 100, sizeof zero_filled - 200, 0);
+    // (Looked at before the bytes are read: reading maps a page too.)
+    EXPECT_FALSE(untouched.empty());
+    for (std::size_t pg : untouched) EXPECT_FALSE(page_taken(zero_filled + pg * kPage)) << pg;
     EXPECT_EQ(zero_filled[50], 3);  // before the stretch: left as it was
     EXPECT_TRUE(all_are(zero_filled + 100, sizeof zero_filled - 200, 0));
-    for (std::size_t pg : {4u, 5u, 12u}) EXPECT_FALSE(page_taken(zero_filled + pg * kPage)) << pg;
 
     // Initialised to blanks, two pages written, cleared to blanks and then
     // to zeros.

@@ -585,10 +585,10 @@ std::string numbered_lines(int n) {
 
 }  // namespace
 
-// Whatever looks at a file a unit is writing sees every byte written so
-// far: the file read through this layer, the unit looked up by name, the
-// unit's own reading after a rewind or a backspace, another unit opened,
-// its close, a program started, and the end of the process.
+// Writes to a temporary of this process are gathered; whatever looks at
+// the file sees every byte written so far: the file read through this
+// layer, the unit looked up by name, the unit's own reading after a rewind,
+// another unit opened, its close, a program started.
 TEST_F(UnitsTest, WrittenLinesReachEveryLaterReader) {
     struct Case {
         const char* what;
@@ -640,24 +640,27 @@ TEST_F(UnitsTest, WrittenLinesReachEveryLaterReader) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string f = file("gathered.txt");
-        fs::remove(f);
-        ASSERT_EQ(rt::unit_open(7, text(f)), 0);
+        const std::string f = rt::make_temporary_beside(file("gathered.txt"));
+        ASSERT_TRUE(rt::own_temporary(f)) << f;
+        ASSERT_EQ(rt::unit_open(7, text(f, rt::OpenStatus::Replace)), 0);
         for (int k = 1; k <= 300; ++k) ASSERT_EQ(rt::unit_write_line(7, "line " + std::to_string(k)), 0);
         EXPECT_EQ(rt::unit_file_size(7), static_cast<long>(numbered_lines(300).size()));
         EXPECT_EQ(c.look(f), numbered_lines(300));
         rt::unit_close_all();
+        fs::remove(f);
     }
 }
 
 // The end of the process puts a unit's gathered writes on its file even
 // when the unit was never closed; a backspace reads the lines written.
 TEST_F(UnitsTest, GatheredWritesReachTheFileAtExitAndBeforeABackspace) {
-    const std::string f = file("left-open.txt");
+    const std::string named = file("name.txt");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (rt::unit_open(7, text(f)) != 0) ::_exit(2);
+        const std::string mine = rt::make_temporary_beside(file("left-open.txt"));
+        std::ofstream(named) << mine;
+        if (rt::unit_open(7, text(mine, rt::OpenStatus::Replace)) != 0) ::_exit(2);
         for (int k = 1; k <= 50; ++k)
             if (rt::unit_write_line(7, "line " + std::to_string(k)) != 0) ::_exit(3);
         std::exit(0);
@@ -666,8 +669,9 @@ TEST_F(UnitsTest, GatheredWritesReachTheFileAtExitAndBeforeABackspace) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(slurp(f), numbered_lines(50));
+    EXPECT_EQ(slurp(slurp(named)), numbered_lines(50));
 
+    const std::string f = rt::make_temporary_beside(file("backspaced.txt"));
     ASSERT_EQ(rt::unit_open(7, text(f, rt::OpenStatus::Replace)), 0);
     for (const char* l : {"one", "two", "three"}) ASSERT_EQ(rt::unit_write_line(7, l), 0);
     ASSERT_EQ(rt::unit_backspace(7), 0);
@@ -680,9 +684,9 @@ TEST_F(UnitsTest, GatheredWritesReachTheFileAtExitAndBeforeABackspace) {
 
 // Writes that do not follow one another (direct records out of order, a
 // stream rewritten in its middle, more than the unit gathers at once) land
-// where they were written.
+// where they were written; a file of another name takes each write at once.
 TEST_F(UnitsTest, WritesOutOfOrderAndPastWhatIsGatheredLandInPlace) {
-    const std::string d = file("direct.bin");
+    const std::string d = rt::make_temporary_beside(file("direct.bin"));
     ASSERT_EQ(rt::unit_open(7, binary(d, rt::Access::Direct, rt::OpenStatus::Unknown, 4)), 0);
     for (int rec : {3, 1, 2, 5}) {
         const rt::int32 v = rec * 11;
@@ -700,7 +704,7 @@ TEST_F(UnitsTest, WritesOutOfOrderAndPastWhatIsGatheredLandInPlace) {
         EXPECT_EQ(v, rec * 11) << rec;
     }
 
-    const std::string s = file("stream.bin");
+    const std::string s = rt::make_temporary_beside(file("stream.bin"));
     std::string big(200000, '\0');
     for (std::size_t k = 0; k < big.size(); ++k) big[k] = static_cast<char>(k * 7 % 251);
     ASSERT_EQ(rt::unit_open(7, binary(s, rt::Access::Stream)), 0);
@@ -708,15 +712,20 @@ TEST_F(UnitsTest, WritesOutOfOrderAndPastWhatIsGatheredLandInPlace) {
         ASSERT_EQ(rt::unit_write_bin(7, {rt::CBytes(big.data() + at, 1000)}), 0);
     ASSERT_EQ(rt::unit_close(7), 0);
     EXPECT_EQ(slurp(s), big);
+
+    const std::string plain = file("plain.txt");
+    ASSERT_EQ(rt::unit_open(7, text(plain)), 0);
+    ASSERT_EQ(rt::unit_write_line(7, "at once"), 0);
+    EXPECT_EQ(slurp(plain), "at once\n");
 }
 
 // A write the file refuses (a full disk) is reported by the close at the
 // latest, so a file missing bytes is never taken as written.
 TEST_F(UnitsTest, AGatheredWriteTheFileRefusesFailsTheClose) {
-    const std::string f = file("full.txt");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        const std::string f = rt::make_temporary_beside(file("full.txt"));
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit small{100, 100};
         ::setrlimit(RLIMIT_FSIZE, &small);

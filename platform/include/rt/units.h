@@ -45,9 +45,10 @@ struct OpenSpec {
     const struct stat* state = nullptr;
 };
 
-// Writes that follow one another are gathered in the unit and put on the
+// On a scratch file or a temporary of this process (rt::own_temporary),
+// writes that follow one another are gathered in the unit and put on the
 // file together (see flush_unit_writes); a write that failed there is
-// reported by the unit's close.
+// reported by the unit's close.  Other files take each write at once.
 int unit_open(int unit, const OpenSpec& how);
 // Every unit's gathered writes put on its file.  Done before any unit is
 // opened, before a unit reads, is rewound, backspaced, cut or closed,

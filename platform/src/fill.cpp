@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 
 // Set by the linker: the end of the program's initialised data and of its
 // zero-filled data.
@@ -29,8 +30,10 @@ std::uintptr_t page_size() {
 // The process's page map (which pages have memory or are swapped out),
 // opened once per process; -1 when it cannot be read.
 int page_map() {
+    static std::mutex guard;
     static int fd = -1;
     static pid_t owner = 0;
+    const std::lock_guard<std::mutex> lock(guard);
     const pid_t pid = ::getpid();
     if (owner != pid) {
         // A child of a fork reads its own map, not its parent's.
@@ -41,19 +44,11 @@ int page_map() {
     return fd;
 }
 
-// Whether a page holds nothing but `value`: compared with a page of that
-// value (the library's comparison, many bytes at a time).
+// Whether a page holds nothing but `value`: its first byte is the value
+// and every byte equals the one before it (the library's comparison, many
+// bytes at a time).
 bool page_holds(const unsigned char* page, std::size_t size, unsigned char value) {
-    // One page of the pattern (a larger page is compared a piece at a time).
-    static unsigned char pattern[4096];
-    static int filled_with = -1;
-    if (filled_with != value) {
-        std::memset(pattern, value, sizeof pattern);
-        filled_with = value;
-    }
-    for (std::size_t at = 0; at < size; at += sizeof pattern)
-        if (std::memcmp(page + at, pattern, std::min(sizeof pattern, size - at)) != 0) return false;
-    return true;
+    return size > 0 && page[0] == value && std::memcmp(page, page + 1, size - 1) == 0;
 }
 
 }  // namespace

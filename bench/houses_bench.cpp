@@ -1,13 +1,18 @@
 // The in-process side of the command line's cost: each house data file
 // named is loaded and calculated in this one process, as `ruvovar
-// --calculate FILE` loads and calculates it (the whole calculation, the
-// text report written), on a scratch copy of the program folder booted
-// once.  Prints the best of three wall times of each house and their sum,
-// in milliseconds, one house a line:
+// --calculate FILE` loads and calculates it: the whole calculation, then
+// the report pass that writes the text report (Browse.Rpt, flushed and put
+// in place as every saved file is), on a scratch copy of the program
+// folder.  Before every calculation, outside the timing, the core's state
+// is reset (reset_all_blocks, reset_services, reset_balance, the units
+// closed) and the core booted again, so each house starts from the state a
+// new process starts from.  Prints the best of three wall times of each
+// house and their sum, in milliseconds, one house a line:
 //     bench_houses [--once] FILE...
 // With --once each house is calculated once (under valgrind, whose
-// callgrind tool counts the instructions of `calculate_file` alone when
-// given --toggle-collect=calculate_file).
+// callgrind tool counts the instructions of `calculate_file`, the load and
+// the calculation as BM_CalculateFromFile times them, alone when given
+// --toggle-collect=calculate_file; the report pass is `write_report`).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,11 +24,13 @@
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/calc.h"
+#include "qor/calc/balance.h"
 #include "qor/core.h"
 #include "qor/house.h"
 #include "qor/services.h"
 #include "rt/host.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 #include "scratch_core.h"
 
 namespace {
@@ -32,14 +39,36 @@ namespace fs = std::filesystem;
 // One house loaded and calculated; true when it gave results.  Kept out of
 // line so that an instruction count can be taken of it alone.
 extern "C" __attribute__((noinline)) bool calculate_file(const char* stored) {
-    qor::FILNAM.HFILE1 = stored;
+    using namespace qor;
+    FILNAM.HFILE1 = stored;
     rt::int32 st = 0;
-    qor::HSEHND(2, st);
+    HSEHND(2, st);
     if (st != 1) return false;
-    qor::FILNAM.HFILES(1) = stored;
+    FILNAM.HFILES(1) = stored;
     rt::int32 mode = 3;
-    qor::CALRPT(mode);
-    return mode == 3;
+    CALRPT(mode);
+    return mode == 3 && RAWDAT.GENDES(13) >= 1;
+}
+
+// The report pass of the calculated house, as the command runs it after
+// the calculation: the text report written and put in place.
+extern "C" __attribute__((noinline)) void write_report() {
+    using namespace qor;
+    const auto status_word = RAWDAT.GENDES(13);
+    if (DEVICE.IODFLT(5) < 1) DEVICE.IODFLT(5) = 1;
+    DEVICE.IODFLT(10) = 1;
+    rt::int32 mode = 2;
+    CALRPT(mode);
+    RAWDAT.GENDES(13) = status_word;
+}
+
+// The core as a new process finds it, booted on `folder`.
+void fresh_core(const fs::path& folder) {
+    rt::unit_close_all();
+    qor::reset_all_blocks();
+    qor::reset_services();
+    qor::reset_balance();
+    bench::boot_core(folder);
 }
 
 }  // namespace
@@ -64,8 +93,10 @@ int main(int argc, char** argv) {
         const std::string stored = rt::to_stored_path(h);
         double best = 1e30;
         for (int k = 0; k < (once ? 1 : 3); ++k) {
+            fresh_core(folder);
             const auto t0 = std::chrono::steady_clock::now();
             const bool ok = calculate_file(stored.c_str());
+            if (ok) write_report();
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
             if (!ok) {
                 std::fprintf(stderr, "bench_houses: %s did not calculate\n", h.c_str());

@@ -19,6 +19,18 @@ public:
     int message_box(const host::Message& m) override { return host::default_answer(m.buttons); }
 };
 
+// Boots the core on `folder` as its program and data folder.
+inline void boot_core(const std::filesystem::path& folder) {
+    qor::FILNAM.HFILES(7) = rt::to_stored_path(folder.string());
+    qor::FILNAM.HOMEDIR = qor::FILNAM.HFILES(7).view();
+    qor::FILNAM.APPNAME = "RUVOVAR";
+    qor::FILNAM.PRGVER = "9.34c";
+    qor::DEVICE.IODFLT(23) = 2000;
+    qor::install_core_steps();
+    rt::int32 st = 0;
+    qor::BOOTIT(st);
+}
+
 // Copies `data` into a new temporary folder, boots the core on it and
 // returns the folder (the caller removes it).
 inline std::filesystem::path boot_on_scratch_copy(const std::string& data) {
@@ -28,14 +40,7 @@ inline std::filesystem::path boot_on_scratch_copy(const std::string& data) {
     std::string tmpl = (fs::temp_directory_path() / "ruvovar-bench-XXXXXX").string();
     const fs::path folder = ::mkdtemp(tmpl.data());
     fs::copy(data, folder, fs::copy_options::recursive);
-    qor::FILNAM.HFILES(7) = rt::to_stored_path(folder.string());
-    qor::FILNAM.HOMEDIR = qor::FILNAM.HFILES(7).view();
-    qor::FILNAM.APPNAME = "RUVOVAR";
-    qor::FILNAM.PRGVER = "9.34c";
-    qor::DEVICE.IODFLT(23) = 2000;
-    qor::install_core_steps();
-    rt::int32 st = 0;
-    qor::BOOTIT(st);
+    boot_core(folder);
     return folder;
 }
 

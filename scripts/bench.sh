@@ -10,7 +10,9 @@
 # same load and calculation in one process (valgrind's callgrind, installed
 # from Debian when missing), and a batch of 100 runs of `ruvovar
 # --calculate` over the bundled and wizard houses, one process each,
-# against the sum of their calculations in one process.
+# against the sum of the same work in one process (bench_houses: each house
+# loaded, calculated and its text report written, from a freshly reset and
+# booted core), with the processes' average CPU time and page faults.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
@@ -79,12 +81,17 @@ while [ "${#batch[@]}" -lt 100 ]; do
 done
 inproc_ms=$(./build-bench/bench/bench_houses "${batch[@]}" | awk '/in all/ {print $1}')
 python3 - "$prog" "$user" "$inproc_ms" "${batch[@]}" <<'PY'
-import subprocess, sys, time
+import resource, subprocess, sys, time
 prog, user, inproc = sys.argv[1], sys.argv[2], float(sys.argv[3])
+before = resource.getrusage(resource.RUSAGE_CHILDREN)
 t = time.perf_counter()
 for h in sys.argv[4:]:
     subprocess.run([prog, "--user-data", user, "--calculate", h], stdout=subprocess.DEVNULL, check=True)
 wall = (time.perf_counter() - t) * 1e3
+after = resource.getrusage(resource.RUSAGE_CHILDREN)
 n = len(sys.argv) - 4
 print(f"batch of {n} houses: one process each {wall:.1f} ms, calculated in one process {inproc:.1f} ms, ratio {wall / inproc:.2f}")
+print(f"  a run on average: {wall / n:.2f} ms wall, {(after.ru_utime - before.ru_utime) * 1e3 / n:.2f} ms user, "
+      f"{(after.ru_stime - before.ru_stime) * 1e3 / n:.2f} ms system, "
+      f"{(after.ru_minflt - before.ru_minflt) / n:.0f} page faults")
 PY

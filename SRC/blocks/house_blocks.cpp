@@ -1,5 +1,6 @@
 // Storage of the house-description blocks and their reset.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <type_traits>
 
@@ -83,37 +84,52 @@ struct LoadTimeContents {
 // use (keep_room_entry_extent), so the next clearing still reaches the
 // entries they leave behind the lowered count.
 //
-// Clearing therefore stops at the largest entry count of any room (of all
-// 32, whatever the number of rooms): with the entry number the last index,
-// entries 1..n of every room and every other index are the first n/64 of
-// the array.  A count outside 0..64 (a damaged file stopped the reading)
-// clears everything.
+// Clearing therefore stops, in each room, at the room's largest entry
+// count (or the extent kept for it): the room arrays are stored room by
+// room with the entry number the last index, so entries 1..n of a room,
+// under every other index, are the first n/64 of the room's stretch of the
+// array, and a room with no entries is not touched.  A count outside 0..64
+// (a damaged file stopped the reading) clears the whole of its room.
 
-constexpr int kEntries = 64;
+constexpr int kEntries = 64, kRooms = 32;
+using RoomExtents = std::array<int, kRooms>;
 
-// The largest extent kept since the last clearing.
-int& kept_room_entry_extent() {
-    static int kept = 0;
+// The largest extent kept for each room since the last clearing.
+RoomExtents& kept_room_entry_extents() {
+    static RoomExtents kept{};
     return kept;
 }
 
-int room_entry_extent() {
+// The largest entry count of room r, all 64 when one is out of range.
+int room_entry_extent(int r) {
     int used = 0;
-    for (int t = 1; t <= 26; ++t)
-        for (int r = 1; r <= 32; ++r) {
-            const rt::int32 n = ROOMDAT.INTRIES(r, t);
-            if (n < 0 || n > kEntries) return kEntries;
-            if (n > used) used = n;
-        }
+    for (int t = 1; t <= 26; ++t) {
+        const rt::int32 n = ROOMDAT.INTRIES(r, t);
+        if (n < 0 || n > kEntries) return kEntries;
+        if (n > used) used = n;
+    }
     return used;
 }
 
-// Entries 1..used of an array whose last index is the entry number.
+// The entries of each room that can hold anything.
+RoomExtents room_entries_in_use() {
+    RoomExtents used{};
+    for (int r = 1; r <= kRooms; ++r) used[r - 1] = std::max(room_entry_extent(r), kept_room_entry_extents()[r - 1]);
+    return used;
+}
+
+// Entries 1..used[r] of each room r of a room array whose last index is the
+// entry number.
 template <class T, int... D>
-void clear_entries(rt::FArray<T, D...>& a, int used, unsigned char fill) {
-    static_assert(rt::FArray<T, D...>::extents.back() == kEntries, "the entry number must be the last index");
+void clear_entries(rt::FArrayByFirst<T, D...>& a, const RoomExtents& used, unsigned char fill) {
+    using A = rt::FArrayByFirst<T, D...>;
+    static_assert(A::extents.back() == kEntries, "the entry number must be the last index");
+    static_assert(A::extents.front() == kRooms, "the room number must be the first index");
     static_assert(std::is_trivially_copyable_v<T>);
-    std::memset(static_cast<void*>(&a), fill, sizeof(a) / kEntries * std::size_t(used));
+    for (int r = 1; r <= kRooms; ++r)
+        if (used[r - 1] > 0)
+            std::memset(static_cast<void*>(a.group_data(r)), fill,
+                        sizeof(T) * A::group / kEntries * std::size_t(used[r - 1]));
 }
 template <class A>
 void clear_whole(A& a, unsigned char fill) {
@@ -139,8 +155,8 @@ constexpr std::size_t kRoomdatcMembers = sizeof(ROOMDATC_t::ROOMNAME) + sizeof(R
 static_assert(kRoomdatcMembers == sizeof(ROOMDATC_t), "every member of ROOMDATC is cleared");
 
 void clear_room_blocks() {
-    const int used = std::max(room_entry_extent(), kept_room_entry_extent());
-    kept_room_entry_extent() = 0;
+    const RoomExtents used = room_entries_in_use();
+    kept_room_entry_extents() = RoomExtents{};
     auto& R = ROOMDAT;
     clear_entries(R.INUMWIN, used, 0);
     clear_entries(R.IWCFINT, used, 0);
@@ -265,13 +281,17 @@ void clear_other_house_blocks(bool whole) {
 void keep_foundation_detail_extent() { kept_detail_extent() = std::max(kept_detail_extent(), detail_extent()); }
 
 void keep_room_entry_extent() {
-    kept_room_entry_extent() = std::max(kept_room_entry_extent(), room_entry_extent());
+    RoomExtents& kept = kept_room_entry_extents();
+    for (int r = 1; r <= kRooms; ++r) kept[r - 1] = std::max(kept[r - 1], room_entry_extent(r));
 }
 
-int room_entry_extent_in_use() { return std::max(room_entry_extent(), kept_room_entry_extent()); }
+int room_entry_extent_in_use() {
+    const RoomExtents used = room_entries_in_use();
+    return *std::max_element(used.begin(), used.end());
+}
 
 void clear_room_entry_loads() {
-    const int used = room_entry_extent_in_use();
+    const RoomExtents used = room_entries_in_use();
     clear_entries(ROOMDAT.RAGHTR, used, 0);
     clear_entries(ROOMDAT.RWNDHTR, used, 0);
 }
@@ -285,7 +305,7 @@ void reset_house_blocks() {
     // Everything, whatever the counts say.
     zero_block(ROOMDAT);
     blank_block(ROOMDATC);
-    kept_room_entry_extent() = 0;
+    kept_room_entry_extents() = RoomExtents{};
     clear_other_house_blocks(true);
     zero_block(PARM);
     blank_block(PARMCH);

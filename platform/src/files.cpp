@@ -2,6 +2,7 @@
 // targets, and the checks of every file the program writes.
 #include "rt/files.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -71,6 +72,7 @@ mode_t mode_for(const std::string& target) {
 // fsync of a file or folder while synced writes are on.
 bool flush(const std::string& path, bool folder) {
     if (!synced_slot()) return true;
+    flush_unit_writes();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : O_NOFOLLOW));
     if (fd < 0) return false;
     int r;
@@ -242,6 +244,8 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
         if (error) *error = why;
         return false;
     };
+    // A file a unit is writing is read with every byte written.
+    flush_unit_writes();
     // Without blocking: opening a pipe with no writer must not hang.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return fail("cannot open " + path + ": " + std::strerror(errno));
@@ -345,6 +349,7 @@ bool settled(const struct stat& st, long settle_ms) {
 
 bool read_regular_file_cached(const std::string& path, std::size_t limit, std::shared_ptr<const std::string>& out,
                               std::string* error, const struct stat* state) {
+    flush_unit_writes();
     auto& c = file_cache();
     struct stat before {};
     if (state)
@@ -465,6 +470,14 @@ void set_protected_folder(const std::string& folder) {
     protected_slot() = folder.empty() ? std::string() : resolved_path(folder);
 }
 const std::string& protected_folder() { return protected_slot(); }
+
+bool own_temporary(const std::string& path) {
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    const std::string mine = std::string(kTempMark) + std::to_string(::getpid()) + "-";
+    const auto mark = name.rfind(mine);
+    return mark != std::string_view::npos && mark > 0 && name.size() > kTempEnd.size() &&
+           name.substr(name.size() - kTempEnd.size()) == kTempEnd;
+}
 
 std::string make_temporary_beside(const std::string& target) {
     if (target.empty() || target.back() == '/') {
@@ -629,6 +642,7 @@ bool replace_file(const std::string& temp, const std::string& target, std::strin
     // old file or the new one, never an empty one.  A file of a scratch
     // folder is not flushed (it goes when its run ends); one moved from
     // there to a name outside is.
+    flush_unit_writes();
     const bool durable = !in_scratch_folder(target);
     if (why.empty() && durable && !flush(temp, false)) why = "cannot write " + temp + ": " + std::strerror(errno);
     if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0)

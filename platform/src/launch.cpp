@@ -1,5 +1,7 @@
 #include "rt/launch.h"
 
+#include "rt/units.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -147,6 +149,7 @@ LaunchResult run_program(const LaunchRequest& req) {
     argv.push_back(nullptr);
     const char* folder = req.working_folder.c_str();
 
+    flush_unit_writes();  // the program started reads what the units wrote
     const pid_t pid = ::fork();
     if (pid < 0) {
         res.error = std::string("fork: ") + std::strerror(errno);

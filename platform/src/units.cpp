@@ -2,9 +2,16 @@
 //
 // Every unit keeps its own byte position and does positioned reads and
 // writes (pread/pwrite), so switching between reading and writing never
-// depends on stdio buffer state.  Reads go through a small per-unit cache;
-// writes go straight to the file and drop the cache, so what a unit wrote
-// is on disk when the call returns.
+// depends on stdio buffer state.  Reads go through a small per-unit cache.
+// Writes go straight to the file, so what a unit wrote is on the file when
+// the call returns, except on a scratch file or a temporary of this
+// process (rt::own_temporary: a file written whole and renamed into place,
+// which nothing else opens before): there, writes that follow one another
+// are gathered in the unit and written in one call, before any read or
+// repositioning of the unit, when the unit is closed, before any unit is
+// opened or looked up by name, before a file is read, flushed or renamed
+// through this layer or a program is started, and when the process ends;
+// a failed write is reported by the unit's close.
 #include "rt/units.h"
 
 #include "rt/files.h"
@@ -50,6 +57,13 @@ struct Unit {
     bool tail_nl = false;  // the byte before pos is known to end a line
     std::string cache;     // bytes of the file from cache_off on
     long cache_off = 0;
+    // Writes gathered (a scratch file, or a temporary of this process that
+    // nothing else reads before it is renamed into place): the bytes
+    // written but not yet on the file, from pending_off on.  Any other file
+    // unit writes at once; a memory unit writes into its bytes.
+    bool gather = false;
+    std::string pending;
+    long pending_off = 0;
     // The reason of the first write to the file that failed (a full disk):
     // its close reports it, so that a file missing bytes is never taken as
     // written.
@@ -65,6 +79,15 @@ Unit* find(int unit) {
     auto& m = units();
     auto it = m.find(unit);
     return it == m.end() ? nullptr : &it->second;
+}
+
+bool flush_pending(Unit& u);
+
+void flush_all_pending() {
+    for (auto& [n, u] : units()) {
+        (void)n;
+        if (!u.image) flush_pending(u);
+    }
 }
 
 // Read up to n bytes at off; got < n only at end of file.
@@ -98,9 +121,38 @@ bool pwrite_full(int fd, const void* buf, std::size_t n, long off) {
     return true;
 }
 
+// Gathered writes past this many bytes go to the file at once.
+constexpr std::size_t kPendingLimit = 64 * 1024;
+
+// The unit's gathered writes put on its file.  A failure is kept for the
+// unit's close, which reports it.
+bool flush_pending(Unit& u) {
+    if (u.pending.empty()) return true;
+    const bool ok = pwrite_full(u.fd, u.pending.data(), u.pending.size(), u.pending_off);
+    u.pending.clear();
+    if (!ok) {
+        if (u.write_errno == 0) u.write_errno = errno != 0 ? errno : EIO;
+        struct stat st {};
+        if (::fstat(u.fd, &st) == 0) u.size = static_cast<long>(st.st_size);
+    }
+    return ok;
+}
+
+void flush_all_pending();
+
+// Gathered writes are put on their files when the process ends normally.
+void flush_pending_at_exit() {
+    static const bool registered = std::atexit([] { flush_all_pending(); }) == 0;
+    (void)registered;
+}
+
 // Positioned transfers of a unit: its file, or the bytes of a memory unit.
 bool unit_pread(Unit& u, void* buf, std::size_t n, long off, std::size_t& got) {
-    if (!u.image) return pread_full(u.fd, buf, n, off, got);
+    if (!u.image) {
+        got = 0;
+        if (!flush_pending(u)) return false;
+        return pread_full(u.fd, buf, n, off, got);
+    }
     const auto size = static_cast<long>(u.image->size());
     got = off < size ? std::min(n, static_cast<std::size_t>(size - off)) : 0;
     if (got > 0) std::memcpy(buf, u.image->data() + off, got);
@@ -150,6 +202,26 @@ bool read_at(Unit& u, long off, void* dst, std::size_t n, std::size_t& got) {
 bool write_at(Unit& u, long off, const void* src, std::size_t n) {
     u.cache.clear();
     if (n == 0) return true;
+    if (u.gather) {
+        // Gathered with the writes just before it when it follows them.
+        if (!u.pending.empty() && off != u.pending_off + static_cast<long>(u.pending.size()) && !flush_pending(u))
+            return false;
+        if (u.pending.size() + n <= kPendingLimit) {
+            if (u.pending.empty()) {
+                u.pending_off = off;
+                flush_pending_at_exit();
+                // Room for all that is gathered at once, taken once: the
+                // buffer never moves nor grows.
+                u.pending.reserve(kPendingLimit);
+            }
+            u.pending.append(static_cast<const char*>(src), n);
+            u.size = std::max(u.size, off + static_cast<long>(n));
+            return true;
+        }
+        // More than is gathered at once: what was gathered, then this write,
+        // go to the file now.
+        if (!flush_pending(u)) return false;
+    }
     if (!unit_pwrite(u, src, n, off)) {
         if (u.write_errno == 0) u.write_errno = errno != 0 ? errno : EIO;
         struct stat st {};
@@ -166,7 +238,7 @@ bool cut_at_pos(Unit& u) {
     u.cache.clear();
     if (u.image)
         u.image->resize(static_cast<std::size_t>(u.pos));
-    else if (::ftruncate(u.fd, u.pos) != 0) {
+    else if (!flush_pending(u) || ::ftruncate(u.fd, u.pos) != 0) {
         if (u.write_errno == 0) u.write_errno = errno != 0 ? errno : EIO;
         return false;
     }
@@ -471,7 +543,11 @@ int open_file(const OpenSpec& s, bool exists, Action& action) {
 
 }  // namespace
 
+void flush_unit_writes() { flush_all_pending(); }
+
 int unit_open(int unit, const OpenSpec& how) {
+    // Another opening of a file a unit is writing sees every byte written.
+    flush_all_pending();
     if (unit_is_open(unit)) unit_close(unit);
     if (unit < 0) return IOSTAT_BAD_OPEN;
     if (how.access == Access::Direct && how.recl <= 0) return IOSTAT_BAD_OPEN;
@@ -534,8 +610,10 @@ int unit_open(int unit, const OpenSpec& how) {
         ::close(fd);
         return IOSTAT_BAD_OPEN;
     }
-    if (const int fl = ::fcntl(fd, F_GETFL); fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    // The no-blocking flag stays: reads and writes of a regular file do not
+    // depend on it (as for the files read whole through rt::read_regular_file).
     u.fd = fd;
+    u.gather = u.action != Action::Read && (u.scratch || own_temporary(u.name));
     u.dev = st.st_dev;
     u.ino = st.st_ino;
     u.size = static_cast<long>(st.st_size);
@@ -573,6 +651,7 @@ int unit_close(int unit, bool remove) {
     m.erase(it);
     int st = IOSTAT_OK;
     if (u.image) return st;
+    flush_pending(u);
     int err = u.write_errno;
     if (::close(u.fd) != 0 && err == 0) err = errno;
     if (remove && !u.scratch && ::unlink(u.name.c_str()) != 0 && errno != ENOENT && err == 0) err = errno;
@@ -586,6 +665,7 @@ int unit_close(int unit, bool remove) {
 int unit_rewind(int unit) {
     Unit* u = find(unit);
     if (!u) return IOSTAT_NO_UNIT;
+    if (!u->image) flush_pending(*u);
     u->pos = 0;
     u->at_end = false;
     u->tail_nl = false;
@@ -596,6 +676,7 @@ int unit_backspace(int unit) {
     Unit* u = find(unit);
     if (!u) return IOSTAT_NO_UNIT;
     if (u->access != Access::Sequential) return IOSTAT_WRONG_ACCESS;
+    if (!u->image) flush_pending(*u);
     u->tail_nl = false;
     if (u->at_end) {
         // After the end of the file: back to just after the last record.
@@ -619,6 +700,7 @@ std::shared_ptr<const std::string> unit_kept_bytes(int unit) {
 }
 
 int unit_of_name(std::string_view native_path) {
+    flush_all_pending();
     std::string path(native_path);
     struct stat st {};
     bool found = !path.empty() && ::stat(path.c_str(), &st) == 0;

@@ -150,29 +150,33 @@ TEST_F(HouseBlocks, CaldatAndCaldatcFields) {
     for (int k : {1, 32}) p.text(CALDATC, 32 * (k - 1), CALDATC.USRWCD(k));
 }
 
+// The room arrays are stored room by room (the room index slowest, the
+// other indices column-major within a room): the offsets below are those of
+// that order, at the arrays' places in the blocks.
 TEST_F(HouseBlocks, RoomBlocksFields) {
     ROOMDAT_t& r = ROOMDAT;
     struct Idx3 { int a, b, c; };
     for (int i : {1, 32})
-        for (int c : {1, 26}) p.number(r, 4 * (i - 1) + 128 * (c - 1), r.INTRIES(i, c));
+        for (int c : {1, 26}) p.number(r, 104 * (i - 1) + 4 * (c - 1), r.INTRIES(i, c));
     for (auto [i, c, j] : {Idx3{1, 1, 1}, Idx3{7, 18, 3}, Idx3{32, 26, 64}}) {
-        p.number(r, 1298688 + 4 * (i - 1) + 128 * (c - 1) + 3328 * (j - 1), r.RELAREA(i, c, j));
-        p.number(r, 1511680 + 4 * (i - 1) + 128 * (c - 1) + 3328 * (j - 1), r.RELRVAL(i, c, j));
+        p.number(r, 1298688 + 6656 * (i - 1) + 4 * (c - 1) + 104 * (j - 1), r.RELAREA(i, c, j));
+        p.number(r, 1511680 + 6656 * (i - 1) + 4 * (c - 1) + 104 * (j - 1), r.RELRVAL(i, c, j));
     }
-    p.number(r, 1724672 + 4 * 31 + 128 * 3 + 512 * 63, r.RELANET(32, 4, 64));
+    p.number(r, 1724672 + 1024 * 31 + 4 * 3 + 16 * 63, r.RELANET(32, 4, 64));
+    p.number(r, 1724672 + 1024 * 31, r.RELANET(32, 1, 1));
     for (int i : {1, 32})
-        for (int k : {1, 16}) p.number(r, 1954084 + 4 * (i - 1) + 128 * (k - 1), r.ROOMSUMMARY(i, k));
+        for (int k : {1, 16}) p.number(r, 1954084 + 64 * (i - 1) + 4 * (k - 1), r.ROOMSUMMARY(i, k));
     for (int i : {1, 32})
-        for (int k : {1, 4}) p.number(r, 1956196 + 4 * (i - 1) + 128 * (k - 1), r.IROOMFLAGS(i, k));
+        for (int k : {1, 4}) p.number(r, 1956196 + 16 * (i - 1) + 4 * (k - 1), r.IROOMFLAGS(i, k));
     p.number(r, 1956160, r.ROOMTOTALS(8));
     p.number(r, 1757440, r.NROOMS);
 
     ROOMDATC_t& t = ROOMDATC;
     p.text(t, 0, t.ROOMNAME(1));
-    for (auto [i, w, j] : {Idx3{1, 1, 1}, Idx3{32, 9, 64}})
-        p.text(t, 1024 + 3 * (i - 1) + 96 * (w - 1) + 864 * (j - 1), t.CCMPLOC(i, w, j));
-    p.text(t, 908288 + 32 * 31 + 1024 * 3 + 4096 + 8192 * 63, t.CAGNAME(32, 4, 2, 64));
-    p.text(t, 1432576 + 32 * 31 + 1024 * 7 + 8192 + 16384 * 63, t.CWINDOWNAME(32, 8, 2, 64));
+    for (auto [i, w, j] : {Idx3{1, 1, 1}, Idx3{2, 1, 1}, Idx3{32, 9, 64}})
+        p.text(t, 1024 + 1728 * (i - 1) + 3 * (w - 1) + 27 * (j - 1), t.CCMPLOC(i, w, j));
+    p.text(t, 908288 + 16384 * 31 + 32 * 3 + 128 + 256 * 63, t.CAGNAME(32, 4, 2, 64));
+    p.text(t, 1432576 + 32768 * 31 + 32 * 7 + 256 + 512 * 63, t.CWINDOWNAME(32, 8, 2, 64));
 }
 
 TEST_F(HouseBlocks, FoundationAndCodeBlocksFields) {
@@ -363,28 +367,41 @@ TEST_F(HouseBlocks, ResetGivesZerosBlanksAndTheLoadTimeTables) {
     EXPECT_TRUE(all_bytes(SUMMR1, 0, 3960, sizeof(SUMMR1_t)));
 }
 
-// Entry j (the last index) of an array whose last index is the entry
-// number, for every room and every other index.
+// Entry j (the last index) of room r of an array whose first index is the
+// room and last index the entry number, under every other index; the
+// elements are reached through the array's own indexing, whatever its order
+// in memory.
 template <class A>
-void dirty_entry(A& a, int j) {
-    const std::size_t slice = sizeof(A) / 64;
-    std::memset(reinterpret_cast<char*>(&a) + slice * std::size_t(j - 1), 0x5A, slice);
+void dirty_entry(A& a, int r, int j) {
+    constexpr int rank = A::rank;
+    constexpr auto e = A::extents;
+    auto bytes = [](auto& x) { std::memset(static_cast<void*>(&x), 0x5A, sizeof x); };
+    if constexpr (rank == 2) {
+        bytes(a(r, j));
+    } else if constexpr (rank == 3) {
+        for (int i = 1; i <= e[1]; ++i) bytes(a(r, i, j));
+    } else {
+        for (int i = 1; i <= e[1]; ++i)
+            for (int k = 1; k <= e[2]; ++k) bytes(a(r, i, k, j));
+    }
 }
-void dirty_room_entries(int j) {
+void dirty_room_entries(int r, int j) {
     auto& R = ROOMDAT;
     auto& C = ROOMDATC;
-    dirty_entry(R.INUMWIN, j), dirty_entry(R.IWCFINT, j), dirty_entry(R.RSECTAD, j), dirty_entry(R.RWCFREL, j);
-    dirty_entry(R.RWINDOW, j), dirty_entry(R.RELAREA, j), dirty_entry(R.RELRVAL, j), dirty_entry(R.RELANET, j);
-    dirty_entry(R.RAGHTR, j), dirty_entry(R.RWNDHTR, j);
-    dirty_entry(C.CCMPLOC, j), dirty_entry(C.CWINCDE, j), dirty_entry(C.CWCFCOD, j), dirty_entry(C.CLTLCOD, j);
-    dirty_entry(C.CAGNAME, j), dirty_entry(C.CWINDOWNAME, j);
+    dirty_entry(R.INUMWIN, r, j), dirty_entry(R.IWCFINT, r, j), dirty_entry(R.RSECTAD, r, j);
+    dirty_entry(R.RWCFREL, r, j), dirty_entry(R.RWINDOW, r, j), dirty_entry(R.RELAREA, r, j);
+    dirty_entry(R.RELRVAL, r, j), dirty_entry(R.RELANET, r, j), dirty_entry(R.RAGHTR, r, j);
+    dirty_entry(R.RWNDHTR, r, j);
+    dirty_entry(C.CCMPLOC, r, j), dirty_entry(C.CWINCDE, r, j), dirty_entry(C.CWCFCOD, r, j);
+    dirty_entry(C.CLTLCOD, r, j), dirty_entry(C.CAGNAME, r, j), dirty_entry(C.CWINDOWNAME, r, j);
 }
 
-// Clearing a house stops at the largest entry count of any room; what lies
-// at that entry, in any room, under any other index, is cleared, and so is
-// everything that is per room or per house.  A damaged count clears
-// everything; a count lowered after its extent was kept still clears what
-// lay up to the kept extent.
+// Clearing a house stops, in each room, at the room's largest entry count;
+// what lies at that entry of the room, under any other index, is cleared,
+// and so is everything that is per room or per house.  A damaged count
+// clears its whole room; a count lowered after its extent was kept still
+// clears what lay up to the kept extent.  Past a room's extent its entries
+// are left as they are.
 TEST_F(HouseBlocks, ClearingReachesEveryRoomEntryInUse) {
     const struct {
         const char* what;
@@ -408,7 +425,7 @@ TEST_F(HouseBlocks, ClearingReachesEveryRoomEntryInUse) {
         dirty(ROOMDAT.RVNTHTR), dirty(ROOMDAT.ROOMSUMMARY), dirty(ROOMDAT.ROOMTOTALS), dirty(ROOMDAT.IROOMFLAGS);
         dirty(ROOMDAT.RROOMDIM), dirty(ROOMDATC.ROOMNAME);
         ROOMDAT.NROOMS = 2;
-        dirty_room_entries(k.entry);
+        dirty_room_entries(k.room, k.entry);
         ROOMDAT.INTRIES(k.room, k.type) = k.count;
         if (k.lowered >= 0) {
             keep_room_entry_extent();
@@ -418,6 +435,22 @@ TEST_F(HouseBlocks, ClearingReachesEveryRoomEntryInUse) {
         EXPECT_TRUE(all_bytes(ROOMDAT, 0));
         EXPECT_TRUE(all_bytes(ROOMDATC, ' '));
     }
+    // Another room's entry past that room's own extent is not touched, nor
+    // is an entry of the counted room past its count.
+    reset_house_blocks();
+    ROOMDAT.INTRIES(5, 2) = 10;
+    ROOMDAT.RELAREA(5, 2, 10) = 1.0f;
+    ROOMDAT.RELAREA(5, 2, 11) = 2.0f;
+    ROOMDAT.RELAREA(6, 2, 10) = 3.0f;
+    ROOMDATC.CWINCDE(4, 8, 1) = "X";
+    clear_house_description();
+    EXPECT_EQ(ROOMDAT.RELAREA(5, 2, 10), 0.0f);
+    EXPECT_EQ(ROOMDAT.RELAREA(5, 2, 11), 2.0f);
+    EXPECT_EQ(ROOMDAT.RELAREA(6, 2, 10), 3.0f);
+    EXPECT_EQ(ROOMDATC.CWINCDE(4, 8, 1).trimmed(), "X");
+    reset_house_blocks();
+    EXPECT_TRUE(all_bytes(ROOMDAT, 0));
+    EXPECT_TRUE(all_bytes(ROOMDATC, ' '));
 }
 
 }  // namespace
@@ -474,20 +507,20 @@ TEST_F(HouseBlocks, ClearingReachesEveryFoundationDetailLineInUse) {
     EXPECT_TRUE(all_bytes(BSMT96, 0));
 }
 
-// The rooms' component and window loads are zeroed up to the room entries
-// in use (or the extent kept); the rest of the room blocks stays.
+// The rooms' component and window loads are zeroed up to each room's
+// entries in use (or the extent kept); the rest of the room blocks stays.
 TEST_F(HouseBlocks, RoomLoadsClearedUpToTheEntriesInUse) {
     reset_house_blocks();
     ROOMDAT.INTRIES(4, 2) = 12;
-    ROOMDAT.RAGHTR(32, 2, 4, 12) = 1.0f;
-    ROOMDAT.RWNDHTR(1, 1, 8, 12) = 2.0f;
+    ROOMDAT.RAGHTR(4, 2, 4, 12) = 1.0f;
+    ROOMDAT.RWNDHTR(4, 1, 8, 12) = 2.0f;
     ROOMDAT.RELAREA(4, 2, 12) = 3.0f;
-    ROOMDAT.RAGHTR(1, 1, 1, 13) = 4.0f;  // past the extent: not touched
+    ROOMDAT.RAGHTR(4, 1, 1, 13) = 4.0f;  // past the extent: not touched
     clear_room_entry_loads();
-    EXPECT_EQ(ROOMDAT.RAGHTR(32, 2, 4, 12), 0.0f);
-    EXPECT_EQ(ROOMDAT.RWNDHTR(1, 1, 8, 12), 0.0f);
+    EXPECT_EQ(ROOMDAT.RAGHTR(4, 2, 4, 12), 0.0f);
+    EXPECT_EQ(ROOMDAT.RWNDHTR(4, 1, 8, 12), 0.0f);
     EXPECT_EQ(ROOMDAT.RELAREA(4, 2, 12), 3.0f);
-    EXPECT_EQ(ROOMDAT.RAGHTR(1, 1, 1, 13), 4.0f);
+    EXPECT_EQ(ROOMDAT.RAGHTR(4, 1, 1, 13), 4.0f);
     EXPECT_EQ(room_entry_extent_in_use(), 12);
     reset_house_blocks();
 }

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "rt/files.h"
+#include "rt/launch.h"
 #include "rt/paths.h"
 #include "rt/units.h"
 
@@ -565,3 +571,172 @@ TEST_F(UnitsTest, FormattedWriteAndReadUseWholeRecords) {
 }
 
 }  // namespace
+
+// ---- writes gathered in the unit -------------------------------------------
+
+namespace {
+
+// A unit holding `n` lines written one call each, still open.
+std::string numbered_lines(int n) {
+    std::string all;
+    for (int k = 1; k <= n; ++k) all += "line " + std::to_string(k) + "\n";
+    return all;
+}
+
+}  // namespace
+
+// Writes to a temporary of this process are gathered; whatever looks at
+// the file sees every byte written so far: the file read through this
+// layer, the unit looked up by name, the unit's own reading after a rewind,
+// another unit opened, its close, a program started.
+TEST_F(UnitsTest, WrittenLinesReachEveryLaterReader) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string&)> look;
+    };
+    const std::vector<Case> cases = {
+        {"read through the layer",
+         [](const std::string& f) {
+             std::string bytes;
+             EXPECT_TRUE(rt::read_regular_file(f, 1 << 20, bytes));
+             return bytes;
+         }},
+        {"unit looked up by name",
+         [](const std::string& f) {
+             EXPECT_EQ(rt::unit_of_name(f), 7);
+             return slurp(f);
+         }},
+        {"another unit opened",
+         [this](const std::string& f) {
+             EXPECT_EQ(rt::unit_open(8, text(file("other.txt"))), 0);
+             return slurp(f);
+         }},
+        {"closed",
+         [](const std::string& f) {
+             EXPECT_EQ(rt::unit_close(7), 0);
+             return slurp(f);
+         }},
+        {"rewound and read by the unit",
+         [this](const std::string&) {
+             EXPECT_EQ(rt::unit_rewind(7), 0);
+             std::string all;
+             for (const auto& l : lines(7)) all += l + "\n";
+             return all;
+         }},
+        {"a program started",
+         [this](const std::string& f) {
+             const std::string copy = file("copy.txt");
+             rt::LaunchRequest req;
+             req.program = "/bin/cp";
+             req.args = {f, copy};
+             req.working_folder = tmp;
+             req.output_path = file("cp.out");
+             req.error_path = file("cp.err");
+             const auto r = rt::run_program(req);
+             EXPECT_EQ(r.status, rt::LaunchStatus::exited) << r.error;
+             EXPECT_EQ(r.exit_code, 0);
+             return slurp(copy);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string f = rt::make_temporary_beside(file("gathered.txt"));
+        ASSERT_TRUE(rt::own_temporary(f)) << f;
+        ASSERT_EQ(rt::unit_open(7, text(f, rt::OpenStatus::Replace)), 0);
+        for (int k = 1; k <= 300; ++k) ASSERT_EQ(rt::unit_write_line(7, "line " + std::to_string(k)), 0);
+        EXPECT_EQ(rt::unit_file_size(7), static_cast<long>(numbered_lines(300).size()));
+        EXPECT_EQ(c.look(f), numbered_lines(300));
+        rt::unit_close_all();
+        fs::remove(f);
+    }
+}
+
+// The end of the process puts a unit's gathered writes on its file even
+// when the unit was never closed; a backspace reads the lines written.
+TEST_F(UnitsTest, GatheredWritesReachTheFileAtExitAndBeforeABackspace) {
+    const std::string named = file("name.txt");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string mine = rt::make_temporary_beside(file("left-open.txt"));
+        std::ofstream(named) << mine;
+        if (rt::unit_open(7, text(mine, rt::OpenStatus::Replace)) != 0) ::_exit(2);
+        for (int k = 1; k <= 50; ++k)
+            if (rt::unit_write_line(7, "line " + std::to_string(k)) != 0) ::_exit(3);
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(slurp(slurp(named)), numbered_lines(50));
+
+    const std::string f = rt::make_temporary_beside(file("backspaced.txt"));
+    ASSERT_EQ(rt::unit_open(7, text(f, rt::OpenStatus::Replace)), 0);
+    for (const char* l : {"one", "two", "three"}) ASSERT_EQ(rt::unit_write_line(7, l), 0);
+    ASSERT_EQ(rt::unit_backspace(7), 0);
+    std::string line;
+    ASSERT_EQ(rt::unit_read_line(7, line), 0);
+    EXPECT_EQ(line, "three");
+    ASSERT_EQ(rt::unit_close(7), 0);
+    EXPECT_EQ(slurp(f), "one\ntwo\nthree\n");
+}
+
+// Writes that do not follow one another (direct records out of order, a
+// stream rewritten in its middle, more than the unit gathers at once) land
+// where they were written; a file of another name takes each write at once.
+TEST_F(UnitsTest, WritesOutOfOrderAndPastWhatIsGatheredLandInPlace) {
+    const std::string d = rt::make_temporary_beside(file("direct.bin"));
+    ASSERT_EQ(rt::unit_open(7, binary(d, rt::Access::Direct, rt::OpenStatus::Unknown, 4)), 0);
+    for (int rec : {3, 1, 2, 5}) {
+        const rt::int32 v = rec * 11;
+        ASSERT_EQ(rt::unit_write_bin(7, {rt::CBytes(v)}, rec), 0);
+    }
+    rt::int32 back = 0;
+    ASSERT_EQ(rt::unit_read_bin(7, {rt::Bytes(back)}, 3), 0);
+    EXPECT_EQ(back, 33);
+    ASSERT_EQ(rt::unit_close(7), 0);
+    const std::string bytes = slurp(d);
+    ASSERT_EQ(bytes.size(), 20u);
+    for (int rec : {1, 2, 3, 5}) {
+        rt::int32 v = 0;
+        std::memcpy(&v, bytes.data() + (rec - 1) * 4, 4);
+        EXPECT_EQ(v, rec * 11) << rec;
+    }
+
+    const std::string s = rt::make_temporary_beside(file("stream.bin"));
+    std::string big(200000, '\0');
+    for (std::size_t k = 0; k < big.size(); ++k) big[k] = static_cast<char>(k * 7 % 251);
+    ASSERT_EQ(rt::unit_open(7, binary(s, rt::Access::Stream)), 0);
+    for (std::size_t at = 0; at < big.size(); at += 1000)
+        ASSERT_EQ(rt::unit_write_bin(7, {rt::CBytes(big.data() + at, 1000)}), 0);
+    ASSERT_EQ(rt::unit_close(7), 0);
+    EXPECT_EQ(slurp(s), big);
+
+    const std::string plain = file("plain.txt");
+    ASSERT_EQ(rt::unit_open(7, text(plain)), 0);
+    ASSERT_EQ(rt::unit_write_line(7, "at once"), 0);
+    EXPECT_EQ(slurp(plain), "at once\n");
+}
+
+// A write the file refuses (a full disk) is reported by the close at the
+// latest, so a file missing bytes is never taken as written.
+TEST_F(UnitsTest, AGatheredWriteTheFileRefusesFailsTheClose) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string f = rt::make_temporary_beside(file("full.txt"));
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        if (rt::unit_open(7, text(f)) != 0) ::_exit(2);
+        bool refused = false;
+        for (int k = 1; k <= 50; ++k) refused |= rt::unit_write_line(7, "line " + std::to_string(k)) != 0;
+        const int closed = rt::unit_close(7);
+        ::_exit(closed == rt::IOSTAT_IO ? 0 : refused ? 4 : 5);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}

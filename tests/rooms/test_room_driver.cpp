@@ -1,5 +1,6 @@
 // The room-by-room driver on the bundled reference house, which has no rooms
 // of its own, through the whole calculation with the real monthly balance.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -171,9 +172,7 @@ TEST_F(ReferenceRooms, DiagnosticsLinesChangeNoResult) {
 // to room `to`.
 template <class A>
 void copy_room(A& a, int from, int to) {
-    constexpr std::size_t rooms = std::size_t(A::extents[0]);
-    for (std::size_t k = 0; k < A::count / rooms; ++k)
-        a.v[k * rooms + std::size_t(to - 1)] = a.v[k * rooms + std::size_t(from - 1)];
+    std::copy_n(a.group_data(from), A::group, a.group_data(to));
 }
 // The house as `n` rooms, each a copy of the whole house that the
 // calculation left as room 1.

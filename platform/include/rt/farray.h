@@ -1,7 +1,8 @@
 // 1-based, column-major ("first index varies fastest") arrays of fixed
 // shape with contiguous storage, so a block that embeds them has exactly the
-// byte layout of its element list.  Indexing is checked when
-// RUVOVAR_BOUNDS_CHECK is defined (debug and sanitizer builds).
+// byte layout of its element list; and arrays of the same shape and size
+// stored grouped by their first index (FArrayByFirst).  Indexing is checked
+// when RUVOVAR_BOUNDS_CHECK is defined (debug and sanitizer builds).
 #pragma once
 #include <array>
 #include <cstddef>
@@ -83,6 +84,49 @@ struct FArray {
     void fill(const T& x) {
         for (auto& e : v) e = x;
     }
+};
+
+// A 1-based array of fixed shape whose first index varies slowest: the
+// elements of one value of the first index lie together, the other indices
+// column-major within them.  Same size and indexing as FArray of the same
+// shape; only the order in memory differs.  For arrays read and written one
+// value of the first index at a time (a room's entries), whose other values
+// then stay untouched pages.  The storage is the column-major array with
+// the first index moved last; linear access over the whole array (at1) is
+// not offered, its order being no longer that of FArray.
+template <class T, int First, int... Rest>
+struct FArrayByFirst {
+    using Storage = FArray<T, Rest..., First>;
+    static constexpr int rank = Storage::rank;
+    static constexpr std::size_t group = (std::size_t(Rest) * ...);
+    static constexpr std::size_t count = Storage::count;
+    static constexpr std::array<int, rank> extents{First, Rest...};
+    using value_type = T;
+
+    Storage a;
+
+    template <class I0, class... I>
+    static constexpr std::size_t offset_of(I0 i, I... rest) { return Storage::offset_of(rest..., i); }
+    template <class I0, class... I>
+    static constexpr bool in_bounds(I0 i, I... rest) { return Storage::in_bounds(rest..., i); }
+
+    template <class I0, class... I>
+    constexpr T& operator()(I0 i, I... rest) { return a(rest..., i); }
+    template <class I0, class... I>
+    constexpr const T& operator()(I0 i, I... rest) const { return a(rest..., i); }
+
+    // The `group` elements of first index i (1-based), from element (i, 1, ...).
+    T* group_data(int i) { return &a((void(Rest), 1)..., i); }
+    const T* group_data(int i) const { return &a((void(Rest), 1)..., i); }
+
+    T* data() { return a.data(); }
+    const T* data() const { return a.data(); }
+    static constexpr std::size_t size() { return count; }
+    T* begin() { return a.begin(); }
+    T* end() { return a.end(); }
+    const T* begin() const { return a.begin(); }
+    const T* end() const { return a.end(); }
+    void fill(const T& x) { a.fill(x); }
 };
 
 }  // namespace rt

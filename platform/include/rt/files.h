@@ -87,6 +87,11 @@ const std::string& protected_folder();
 // reason, when the folder is read only, full or missing.
 bool folder_writable(const std::string& folder, std::string* error = nullptr);
 
+// True when `path` names a temporary this process made beside a target
+// (make_temporary_beside): no other process opens it before it is renamed
+// into place.
+bool own_temporary(const std::string& path);
+
 // Creates a new empty file with a unique name beside `target`
 // ("<target>.ruvovar-<pid>-XXXXXX.tmp~") and returns its name, or "" (with errno
 // set) when none can be made.  It has the target's permissions, or for a

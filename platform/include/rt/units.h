@@ -45,7 +45,16 @@ struct OpenSpec {
     const struct stat* state = nullptr;
 };
 
+// On a scratch file or a temporary of this process (rt::own_temporary),
+// writes that follow one another are gathered in the unit and put on the
+// file together (see flush_unit_writes); a write that failed there is
+// reported by the unit's close.  Other files take each write at once.
 int unit_open(int unit, const OpenSpec& how);
+// Every unit's gathered writes put on its file.  Done before any unit is
+// opened, before a unit reads, is rewound, backspaced, cut or closed,
+// before a file is read, flushed or renamed through this layer or a
+// program is started, and when the process ends.
+void flush_unit_writes();
 // `how.file` set to the native name of the stored name `stored`, with the
 // state its look-up found (kept in `state`, which must outlive the opening)
 // when it found one.

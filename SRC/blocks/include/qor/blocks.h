@@ -20,11 +20,12 @@ void keep_foundation_detail_extent();
 // A step about to lower a room's entry count (INTRIES) without clearing the
 // entries it drops calls this first: the next clearing then reaches them.
 void keep_room_entry_extent();
-// The entries of the room blocks that can hold anything: the largest entry
-// count of any room or the extent kept since the last clearing, whichever
-// is larger.  Entries past it hold zeros and blanks.
+// The entries of the room blocks that can hold anything: in each room, its
+// largest entry count or the extent kept for it since the last clearing,
+// whichever is larger; entries past it hold zeros and blanks.  The largest
+// of the rooms' extents.
 int room_entry_extent_in_use();
 // Sets the rooms' component and window loads (RAGHTR, RWNDHTR) to zero up
-// to the same extent: past it they hold zeros already.
+// to each room's extent: past it they hold zeros already.
 void clear_room_entry_loads();
 }  // namespace qor

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <type_traits>
 #include "rt/farray.h"
+#include "rt/fill.h"
 #include "rt/types.h"
 
 namespace qor::blockview {
@@ -49,16 +50,18 @@ inline A& as_array(M& first) {
 
 // A block reset: numeric blocks hold no texts and text blocks nothing but
 // texts, so a block is cleared by filling all its bytes with zeros or with
-// blanks.
+// blanks.  Pages of a block that already hold the filling and were never
+// written are left as they are (rt::fill_bytes): a new process's blocks are
+// clear without taking memory.
 template <class B>
 inline void zero_block(B& b) {
     static_assert(std::is_trivially_copyable_v<B>);
-    std::memset(static_cast<void*>(&b), 0, sizeof(B));
+    rt::fill_bytes(static_cast<void*>(&b), sizeof(B), 0);
 }
 template <class B>
 inline void blank_block(B& b) {
     static_assert(std::is_trivially_copyable_v<B>);
-    std::memset(static_cast<void*>(&b), ' ', sizeof(B));
+    rt::fill_bytes(static_cast<void*>(&b), sizeof(B), ' ');
 }
 
 }  // namespace qor::blockview

@@ -26,6 +26,7 @@ struct WizardContext {
     app::CApplication::Wizard* settings = nullptr;
     std::string weatherFile;
     std::string library;  // the program folder's "Dat\Vovad.ero"
+    std::string dataFolder;  // the user's data folder: Finish's scratch house ("" the temporary folder)
     bool french = false;
     int appUnits = 0;  // 0 metric, 1 imperial, 2 US
 };

@@ -120,8 +120,10 @@ struct SystemsAnswers {
 // returns: 0 to move to the summary page, -1 to stay.  A failed transfer
 // shows kGenerateFailed and stays (the core is not run, so the summary
 // never shows an earlier run's values as this one's); a non-zero status of
-// QORWIZARD 1 stays without a message of its own; a house kind that the
-// library does not list shows UnknownKeyMessage and stays.
+// QORWIZARD 1 stays, with the refusal of the answer that gave it
+// (ShowRefusal of qor::wizard_build_reason) or else no message of its own;
+// a house kind that the library does not list shows UnknownKeyMessage and
+// stays.
 long SystemsNext(app::CApplication::Wizard& w, const SystemsAnswers& a, const std::string& library);
 
 }  // namespace editors::geomwiz

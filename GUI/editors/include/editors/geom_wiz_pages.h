@@ -158,7 +158,8 @@ public:
 };
 
 // Page 6: the summary the core derived, the facade names and the details
-// dialog; Finish builds the house.
+// dialog; Finish builds the house, or refuses it as `ruvovar --wizard`
+// does (CheckFinishedHouse) and stays.
 class CGeomWiz6 : public CGeomWizPage {
 public:
     enum : unsigned { IDD = 627, IDC_DETAILS = 1494 };

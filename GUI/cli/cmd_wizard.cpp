@@ -156,8 +156,7 @@ int wizard(cli::Context& ctx) {
     const int station = RAWDAT.WTHRF;
     const std::string fuels = FILNAM.FUELLIB.trimmed();
     // A house its calculation stops on is not kept either.
-    std::string refused = wizard_house_refusal(a, HouseDataFileCheck(trial));
-    if (refused.empty()) refused = wizard_trial_refusal(a, trial);
+    const std::string refused = wizard_refusal_text(a, editors::geomwiz::FinishedHouseRefusal(trial));
     if (!refused.empty()) {
         fs::remove(trial, ec);
         cli::say(cli::text(40555, {answers_path, refused}));

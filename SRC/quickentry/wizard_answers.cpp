@@ -240,60 +240,64 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
     return {};
 }
 
-std::string wizard_house_refusal(const WizardAnswers& a, const std::string& findings) {
-    if (findings.empty()) return {};
+WizardRefusal wizard_house_reason(const std::string& findings) {
+    WizardRefusal r;
+    if (findings.empty()) return r;
+    r.findings = findings;
     const rt::int32 mode = WIZARD.IWIZARD(26);
-    if (mode == 3 || mode == 5)
-        return "line " + std::to_string(a.i_line[26]) + ": program mode (i 26) " + std::to_string(mode) +
-               ": the house built does not meet the requirements of that mode (choose its systems and windows in "
-               "the desktop program, or another mode):\n" + findings;
-    // Walls that hold less than their windows: the window distribution put
-    // them there.
-    if (findings.find("doors and windows") != std::string::npos)
-        return "line " + std::to_string(a.i_line[10]) + ": window distribution (i 10) " +
-               std::to_string(WIZARD.IWIZARD(10)) + " puts more windows on a wall than the wall holds; choose "
-               "another:\n" + findings;
-    return "the house built fails the check of its house file:\n" + findings;
+    if (mode == 3 || mode == 5) {
+        r.kind = WizardRefusal::mode_requirements;
+        r.element = 26;
+        r.value = mode;
+    } else if (findings.find("doors and windows") != std::string::npos) {
+        // Walls that hold less than their windows: the window distribution
+        // put them there.
+        r.kind = WizardRefusal::window_distribution;
+        r.element = 10;
+        r.value = WIZARD.IWIZARD(10);
+    } else {
+        r.kind = WizardRefusal::house_check;
+    }
+    return r;
 }
 
-std::string wizard_build_refusal(const WizardAnswers& a) {
+WizardRefusal wizard_build_reason() {
+    WizardRefusal r;
     const auto& b = qembuild::builder();
-    if (!(b.low_ceiling > 0.0f)) return {};
-    const bool imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
-    char heights[96];
-    std::snprintf(heights, sizeof heights, "%.2f%s, below its ceiling of %.2f%s", double(b.low_ridge),
-                  imperial ? " ft" : " m", double(b.low_ceiling), imperial ? " ft" : " m");
-    const int line = a.i_line[5] ? a.i_line[5] : a.library_line;
-    return "line " + std::to_string(line) + ": ceiling type (i 5) " + std::to_string(WIZARD.IWIZARD(5)) +
-           ": the roof of the half storey, at the library record's slope over half the plan's narrower side, "
-           "has its ridge " + heights + " above the half-storey floor; choose a wider plan or a ceiling type "
-           "without a half storey (i 5 1, 4 or 7)";
+    if (!(b.low_ceiling > 0.0f)) return r;
+    r.kind = WizardRefusal::half_storey_roof;
+    r.element = 5;
+    r.value = WIZARD.IWIZARD(5);
+    r.imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
+    r.ridge = b.low_ridge;
+    r.ceiling = b.low_ceiling;
+    return r;
 }
 
-std::string wizard_cooling_refusal(const WizardAnswers& a) {
+WizardRefusal wizard_cooling_reason() {
+    WizardRefusal r;
     const rt::int32 kind = WIZARD.IWIZARD(16);
-    if (kind < 1 || kind > 3) return {};
+    if (kind < 1 || kind > 3) return r;
     const auto& C = COOLCM;
-    if (C.ACBF >= 0.0f && C.ACBF <= 1.0f) return {};
-    const int station = RAWDAT.WTHRF;
-    const std::string city = station >= 1 && station <= DIRWTH.NSTATN ? DIRWTHC.NAMCTY(station).trimmed() : "";
-    char values[96];
-    std::snprintf(values, sizeof values, "%.0f W, and the air conditioner sized from it has a coil bypass factor of %.4g",
-                  double(C.ACDSEN), double(C.ACBF));
-    return "line " + std::to_string(a.i_line[16]) + ": air conditioner (i 16) " + std::to_string(kind) +
-           ": at weather station " + std::to_string(station) + (city.empty() ? "" : " (" + city + ")") +
-           " (i 1) the house's design sensible cooling load is " + values +
-           " at rating conditions, outside 0 to 1; choose no air conditioner (i 16 4)";
+    if (C.ACBF >= 0.0f && C.ACBF <= 1.0f) return r;
+    r.kind = WizardRefusal::cooling_bypass;
+    r.element = 16;
+    r.value = kind;
+    r.station = RAWDAT.WTHRF;
+    r.city = r.station >= 1 && r.station <= DIRWTH.NSTATN ? DIRWTHC.NAMCTY(r.station).trimmed() : "";
+    r.load = C.ACDSEN;
+    r.bypass = C.ACBF;
+    return r;
 }
 
-std::string wizard_trial_refusal(const WizardAnswers& a, const std::string& hdf) {
+WizardRefusal wizard_trial_reason(const std::string& hdf) {
     const rt::int32 kind = WIZARD.IWIZARD(16);
     if (kind < 1 || kind > 3) return {};
     const std::string scratch = hdf + ".run";
     std::error_code ec;
     if (!std::filesystem::copy_file(hdf, scratch, std::filesystem::copy_options::overwrite_existing, ec)) return {};
     const rt::FText<256> house = FILNAM.HFILE1, first = FILNAM.HFILES(1);
-    std::string refused;
+    WizardRefusal refused;
     {
         host::ScopedScript quiet;
         reset_abnormal_ends();
@@ -306,13 +310,63 @@ std::string wizard_trial_refusal(const WizardAnswers& a, const std::string& hdf)
             FILNAM.HFILES(1) = FILNAM.HFILE1;
             rt::int32 mode = 3;
             CALRPT(mode);
-            refused = wizard_cooling_refusal(a);
+            refused = wizard_cooling_reason();
         }
     }
     FILNAM.HFILE1 = house;
     FILNAM.HFILES(1) = first;
     std::filesystem::remove(scratch, ec);
     return refused;
+}
+
+std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r) {
+    auto line = [](int n) { return "line " + std::to_string(n) + ": "; };
+    switch (r.kind) {
+        case WizardRefusal::none: return {};
+        case WizardRefusal::mode_requirements:
+            return line(a.i_line[26]) + "program mode (i 26) " + std::to_string(r.value) +
+                   ": the house built does not meet the requirements of that mode (choose its systems and windows "
+                   "in the desktop program, or another mode):\n" + r.findings;
+        case WizardRefusal::window_distribution:
+            return line(a.i_line[10]) + "window distribution (i 10) " + std::to_string(r.value) +
+                   " puts more windows on a wall than the wall holds; choose another:\n" + r.findings;
+        case WizardRefusal::house_check: return "the house built fails the check of its house file:\n" + r.findings;
+        case WizardRefusal::half_storey_roof: {
+            char heights[96];
+            std::snprintf(heights, sizeof heights, "%.2f%s, below its ceiling of %.2f%s", double(r.ridge),
+                          r.imperial ? " ft" : " m", double(r.ceiling), r.imperial ? " ft" : " m");
+            return line(a.i_line[5] ? a.i_line[5] : a.library_line) + "ceiling type (i 5) " +
+                   std::to_string(r.value) +
+                   ": the roof of the half storey, at the library record's slope over half the plan's narrower "
+                   "side, has its ridge " + heights + " above the half-storey floor; choose a wider plan or a "
+                   "ceiling type without a half storey (i 5 1, 4 or 7)";
+        }
+        case WizardRefusal::cooling_bypass: {
+            char values[96];
+            std::snprintf(values, sizeof values,
+                          "%.0f W, and the air conditioner sized from it has a coil bypass factor of %.4g",
+                          double(r.load), double(r.bypass));
+            return line(a.i_line[16]) + "air conditioner (i 16) " + std::to_string(r.value) +
+                   ": at weather station " + std::to_string(r.station) + (r.city.empty() ? "" : " (" + r.city + ")") +
+                   " (i 1) the house's design sensible cooling load is " + values +
+                   " at rating conditions, outside 0 to 1; choose no air conditioner (i 16 4)";
+        }
+    }
+    return {};
+}
+
+std::string wizard_house_refusal(const WizardAnswers& a, const std::string& findings) {
+    return wizard_refusal_text(a, wizard_house_reason(findings));
+}
+
+std::string wizard_build_refusal(const WizardAnswers& a) { return wizard_refusal_text(a, wizard_build_reason()); }
+
+std::string wizard_cooling_refusal(const WizardAnswers& a) {
+    return wizard_refusal_text(a, wizard_cooling_reason());
+}
+
+std::string wizard_trial_refusal(const WizardAnswers& a, const std::string& hdf) {
+    return wizard_refusal_text(a, wizard_trial_reason(hdf));
 }
 
 bool name_wizard_fuel_rates() {

@@ -19,6 +19,7 @@
 #include "editors/geom_wiz_pages.h"
 #include "doc/house_doc.h"
 #include "model/house_object.h"
+#include "model/model_context.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "qor/quickentry.h"
@@ -218,7 +219,8 @@ TEST_F(GeomWizGenerate, SystemsNextCodesFuelsAndStaysWhenTheTransferFails) {
 }
 
 // Answers the core refuses (a non-zero status of function 1) keep the
-// systems page shown, without a message of the page's own.
+// systems page shown, without a message of the page's own when no answer
+// gave the stop.
 TEST_F(GeomWizGenerate, SystemsNextStaysOnACoreStatus) {
     using namespace qor;
     for (int i = 1; i <= 32; ++i) WIZARD.IWIZARD(i) = 0;
@@ -800,6 +802,122 @@ TEST_F(WizPages, FinishedHouseSavesAndReopens) {
     ASSERT_TRUE(again.OnOpenDocument(path));
     EXPECT_EQ(again.m_objectList.GetSize(), components);
     EXPECT_NE(path.find("Lakeside"), std::string::npos);
+}
+
+// The wizard's wording of a refusal names the page and the field the user
+// sees (from the pages' own resources) and the choice that builds.
+TEST_F(WizPages, RefusalsNameThePageAndTheFieldToChange) {
+    qor::WizardRefusal cold;
+    cold.kind = qor::WizardRefusal::cooling_bypass, cold.element = 16, cold.value = 2;
+    cold.station = 32, cold.city = "Resolute", cold.load = -2620.6f, cold.bypass = 1.52346f;
+    EXPECT_EQ(RefusalMessage(cold),
+              "The house cannot be built with an air conditioner: at the weather station Resolute, the house's design "
+              "sensible cooling load is -2621 W, and the air conditioner sized from it has a coil bypass factor of "
+              "1.523, outside 0 to 1: the house would not calculate.\n\nChange \"Cooling\" on the \"Systems\" page "
+              "to \"No cooling system\", or choose another \"Weather station\" on the \"Location and project\" page.");
+    cold.city.clear();
+    EXPECT_NE(RefusalMessage(cold).find("at the weather station 32, the house's"), std::string::npos);
+    qor::WizardRefusal roof;
+    roof.kind = qor::WizardRefusal::half_storey_roof, roof.element = 5, roof.value = 6;
+    roof.imperial = true, roof.ridge = 7.0711f, roof.ceiling = 7.5459f;
+    EXPECT_EQ(RefusalMessage(roof),
+              "The house cannot be built: the roof of its half storey, at the structure default library's slope "
+              "over half the plan's narrower side, has its ridge 7.07 ft above the half-storey floor, below its "
+              "ceiling of 7.55 ft.\n\nChange \"House type\" on the \"House shape\" page to a type without a half "
+              "storey (\"One storey\", \"Two storeys\" or \"Three storeys\"), or make the plan wider (\"Width\", "
+              "\"Depth\").");
+    roof.imperial = false;
+    EXPECT_NE(RefusalMessage(roof).find("ridge 7.07 m above"), std::string::npos);
+    // The findings of the house file's check, with the choice that asked
+    // for what the house misses; the mode by the button the user clicked.
+    struct {
+        qor::WizardRefusal::Kind kind;
+        int value;
+        const char* says;
+    } const found[] = {
+        {qor::WizardRefusal::mode_requirements, 3,
+         "requirements of the program mode \"Rudad standard, new house\":\nNo hot water.\n\nChoose systems that "
+         "meet them on the \"Systems\" page, or change \"Program mode of the new house\" on the \"Location and "
+         "project\" page."},
+        {qor::WizardRefusal::mode_requirements, 4, "program mode \"Detailed mode\":"},
+        {qor::WizardRefusal::window_distribution, 6,
+         "put more windows on a wall than the wall holds:\nNo hot water.\n\nChange \"Windows\" on the \"House "
+         "shape\" page."},
+        {qor::WizardRefusal::house_check, 0, "The house built fails the check of its house file:\nNo hot water."},
+    };
+    for (const auto& f : found) {
+        qor::WizardRefusal r;
+        r.kind = f.kind, r.value = f.value, r.findings = "No hot water.";
+        EXPECT_NE(RefusalMessage(r).find(f.says), std::string::npos) << RefusalMessage(r);
+    }
+    EXPECT_EQ(RefusalMessage(qor::WizardRefusal{}), "");
+}
+
+// What the pages can choose and the core cannot make a working house of is
+// refused where the house is made (the systems page's Next builds it,
+// Finish judges it as `ruvovar --wizard` judges its house file), with the
+// message of the command line's reason worded for the pages; the wizard
+// stays open on its answers.  Any other answers build.
+TEST_F(WizPages, AnswersThatMakeNoWorkingHouseAreRefusedAndTheWizardStaysOpen) {
+    struct Case {
+        const char* what;
+        int station, mode, houseType, foundation;
+        float width, depth;
+        int cooling, ventilation;
+        int stays;  // the page that stays (-1: built)
+        std::vector<const char*> says;
+    };
+    const Case cases[] = {
+        {"an air conditioner at Resolute", 32, 0, 3, 6, 12, 9, 1, 2, 4,
+         {"at the weather station Resolute", "Change \"Cooling\" on the \"Systems\" page to \"No cooling system\""}},
+        {"no air conditioner at Resolute", 32, 0, 3, 6, 12, 9, 4, 2, -1, {}},
+        {"an air conditioner at Kamloops", 1, 0, 3, 6, 12, 9, 1, 2, -1, {}},
+        // The standard asks for a ventilation flow that ventilation 1
+        // (none) does not give; ventilation 2 (a heat-recovery ventilator)
+        // meets it.
+        {"the new-house standard without ventilation", 1, 1, 1, 1, 10, 10, 4, 1, 4,
+         {"program mode \"Rudad standard, new house\":\nThe ventilation flows",
+          "on the \"Systems\" page, or change \"Program mode of the new house\" on the \"Location and project\" page"}},
+        {"the new-house standard with a ventilator", 1, 1, 1, 1, 10, 10, 4, 2, -1, {}},
+        {"a half storey 5 m wide", 1, 0, 6, 10, 5, 8.8f, 4, 2, 3,
+         {"has its ridge 1.89 m above the half-storey floor, below its ceiling of 2.30 m",
+          "Change \"House type\" on the \"House shape\" page"}},
+        {"a half storey 6 m wide", 1, 0, 6, 10, 6, 8.8f, 4, 2, -1, {}},
+    };
+    // The program's model context outlives the judging of the house.
+    GetModelContext().unitSetting = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.appMode = c.mode, w.houseType = c.houseType, w.foundation = c.foundation;
+        w.width = c.width, w.depth = c.depth, w.coolingType = c.cooling, w.ventilationType = c.ventilation;
+        open();
+        choose(p1->m_region, std::to_string(qor::DIRWTH.CTYPTR(c.station)));
+        choose(p1->m_station, std::to_string(c.station));
+        ASSERT_TRUE(next());
+        ASSERT_TRUE(next());
+        ASSERT_TRUE(next());
+        script.h.shown.clear();
+        const bool built = next() && finish();
+        EXPECT_EQ(built, c.stays < 0) << last_box();
+        if (!built) {
+            EXPECT_EQ(at(), c.stays);
+            EXPECT_TRUE(sheet->IsWindow());
+            ASSERT_GE(boxes(), 1) << "no message";
+            for (const char* s : c.says) EXPECT_NE(last_box().find(s), std::string::npos) << s << "\n" << last_box();
+            // The answers stay as chosen.
+            EXPECT_EQ(qor::WIZARD.IWIZARD(1), c.station);
+            EXPECT_EQ(qor::WIZARD.IWIZARD(16), c.cooling);
+            EXPECT_EQ(w.houseType, c.houseType);
+        } else {
+            // (The fuel library's own notes aside.)
+            for (int k = 0; k < boxes(); ++k)
+                for (const char* refused : {"cannot be built", "does not meet", "fails the check"})
+                    EXPECT_EQ(box(k).find(refused), std::string::npos) << box(k);
+        }
+        EXPECT_EQ(GetModelContext().unitSetting, 2);
+        close();
+    }
+    ResetModelContext();
 }
 
 // The main frame's command without an application ends as Cancel.

@@ -189,6 +189,17 @@ inline void click_control(QWidget* dlg, unsigned id) {
     qthost::refresh_all();
 }
 
+// A radio button clicked on its circle, as a user clicks it (Qt takes a
+// click beyond the end of its label for none).
+inline void click_radio(QWidget* dlg, unsigned id) {
+    auto* b = visible<QAbstractButton>(dlg, id);
+    ASSERT_NE(b, nullptr) << id;
+    ASSERT_TRUE(b->isEnabled()) << id;
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    qthost::refresh_all();
+    ASSERT_TRUE(b->isChecked()) << id;
+}
+
 inline QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
     for (QTreeWidgetItemIterator it(tw); *it; ++it)
         if ((*it)->text(0) == text) return *it;
@@ -238,6 +249,22 @@ inline double figure(const std::string& out, const std::string& pattern) {
     if (!std::regex_search(out, m, std::regex(pattern))) return -1;
     return std::stod(m[1].str());
 }
+
+// The wizard's choices a run makes on its pages (the defaults: the
+// answers of data/wizard/two_storey_slab.txt).
+struct WizardChoices {
+    int station = 1;          // page 1: the station of this key, in the region holding it
+    unsigned mode = 1107;     // page 1: the program-mode button (the evaluation mode)
+    int houseType = 4;        // page 2: two storeys
+    int foundation = 10;      // page 2: slab
+    QString width = QStringLiteral("10"), depth = QStringLiteral("8");
+    int cooling = 4;          // page 5: no cooling system
+    int ventilation = 2;      // page 5: heat-recovery ventilator
+    // Run on the systems page once its answers are chosen, in place of
+    // Next and Finish (the run is then not finished): given the
+    // wizard's window.
+    std::function<void(QWidget*)> atSystems;
+};
 
 // The program started on the bundled data, in English, its main window
 // shown and in front.
@@ -324,48 +351,53 @@ struct Program : ::testing::Test {
     // New House with the geometry wizard answered with the answers of
     // data/wizard/two_storey_slab.txt through its widgets; true when its
     // Finish was pressed.
-    bool geometry_wizard() {
+    bool geometry_wizard(const WizardChoices& c = WizardChoices()) {
         bool finished = false;
         // (A lambda: a failed assertion ends it, not the caller.)
         [&] {
-            on_next_modal([&finished](QWidget* dlg) {
-                // Page 1: the station of key 1, front facing 3, 2010, the evaluation mode.
+            on_next_modal([&finished, &c](QWidget* dlg) {
+                // Page 1: the station, front facing 3, 2010, the program mode.
                 // (The station list is the chosen region's: the region holding it first.)
                 auto* region = visible<QComboBox>(dlg, 1110);
                 ASSERT_NE(region, nullptr);
                 ASSERT_GT(visible<QComboBox>(dlg, 1014)->count(), 0) << "no weather stations";
                 auto* stations = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, 1014)));
                 ASSERT_NE(stations, nullptr);
-                auto holds = [stations] {
+                auto holds = [stations, &c] {
                     for (const std::string& k : stations->Keys())
-                        if (k == "1") return true;
+                        if (k == std::to_string(c.station)) return true;
                     return false;
                 };
                 for (int r = 0; r < region->count() && !holds(); ++r) {
                     emit region->activated(r);
                     qthost::refresh_all();
                 }
-                choose_key(dlg, 1014, 1);
+                choose_key(dlg, 1014, c.station);
                 choose_key(dlg, 1033, 3);
                 type_into(dlg, 1035, QStringLiteral("2010"));
                 type_into(dlg, 1538, QStringLiteral("TwoStorey"));
-                click_control(dlg, 1107);
+                click_radio(dlg, c.mode);
                 click_control(dlg, dv::ID_WIZNEXT);
-                // Page 2: metric, 10 m x 8 m, two storeys, rectangular, slab.
+                // Page 2: metric, the plan, the house type, rectangular, the foundation.
                 click_control(dlg, 1169);
                 click_control(dlg, 1486);
-                for (auto [id, key] : {std::pair{1027u, 4}, {1029u, 1}, {1028u, 1}, {1116u, 1}, {1112u, 10}, {1115u, 1},
-                                       {1113u, 4}})
+                for (auto [id, key] : {std::pair{1027u, c.houseType}, {1029u, 1}, {1028u, 1}, {1116u, 1},
+                                       {1112u, c.foundation}, {1115u, 1}, {1113u, 4}})
                     choose_key(dlg, id, key);
-                type_into(dlg, 1074, QStringLiteral("10"));
-                type_into(dlg, 1174, QStringLiteral("8"));
+                type_into(dlg, 1074, c.width);
+                type_into(dlg, 1174, c.depth);
                 click_control(dlg, dv::ID_WIZNEXT);
                 // Page 3: no garage.
                 choose_key(dlg, 1453, 0);
                 click_control(dlg, dv::ID_WIZNEXT);
-                // Page 5: gas furnace, gas water heater, heat-recovery ventilator.
-                for (auto [id, key] : {std::pair{1118u, 2}, {1119u, 5}, {1120u, 2}, {1121u, 2}, {1123u, 4}, {1125u, 2}})
+                // Page 5: gas furnace, gas water heater, the cooling and the ventilation.
+                for (auto [id, key] : {std::pair{1118u, 2}, {1119u, 5}, {1120u, 2}, {1121u, 2}, {1123u, c.cooling},
+                                       {1125u, c.ventilation}})
                     choose_key(dlg, id, key);
+                if (c.atSystems) {
+                    c.atSystems(dlg);
+                    return;
+                }
                 click_control(dlg, dv::ID_WIZNEXT);
                 // Page 6: Finish.
                 click_control(dlg, dv::ID_WIZFINISH);
@@ -377,6 +409,48 @@ struct Program : ::testing::Test {
             front();
         }();
         return finished;
+    }
+    // Answers the wizard's pages offer that the core cannot make a working
+    // house of, chosen through the widgets: the message box says what cannot
+    // be built and which choice of which page to change, and the wizard stays
+    // open on its answers (Cancel then closes it without a house).  `finish`:
+    // refused by Finish (else by the systems page's Next); `shownId`: a
+    // control of the page that stays.
+    void expect_wizard_refusal(WizardChoices choices, bool finish, unsigned shownId, const char* says,
+                               const std::string& shot) {
+        // The boxes are real ones here, read and clicked by the test.
+        desk->Host().unattended = false;
+        std::vector<QString> boxes;
+        QTimer answer;
+        answer.setInterval(20);
+        const char* shots = std::getenv("RUVOVAR_SHOTS");
+        QObject::connect(&answer, &QTimer::timeout, [&boxes, shots, &shot] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            boxes.push_back(box->text());
+            if (shots)
+                box->grab().save(QString::fromStdString(std::string(shots) + "/" + shot + "-" +
+                                                        std::to_string(boxes.size()) + ".png"));
+            click_button(box, QStringLiteral("OK"));
+        });
+        answer.start();
+        bool stayed = false;
+        choices.atSystems = [&](QWidget* dlg) {
+            click_control(dlg, dv::ID_WIZNEXT);
+            if (finish) click_control(dlg, dv::ID_WIZFINISH);
+            QTest::qWait(100);
+            ASSERT_FALSE(boxes.empty()) << "no message";
+            EXPECT_TRUE(boxes.back().contains(QString::fromUtf8(says))) << boxes.back().toStdString();
+            // The wizard is still open, on the page pressed.
+            stayed = dlg->isVisible() && visible<QWidget>(dlg, shownId) != nullptr;
+            click_control(dlg, dv::IDCANCEL);
+        };
+        const auto windows = mw->mdiArea()->subWindowList().size();
+        EXPECT_FALSE(geometry_wizard(choices));
+        answer.stop();
+        desk->Host().unattended = true;
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(mw->mdiArea()->subWindowList().size(), windows);
     }
     CHouseDoc* active_house() const {
         return dynamic_cast<CHouseDoc*>(desk->Frame()->GetActiveDocument());

@@ -458,5 +458,30 @@ TEST_F(Program, GeometryWizardBuildsTheHouseOfTheCommandLineWizard) {
     EXPECT_EQ(calculate(), gas);
 }
 
+// A walkout bungalow at Resolute (general mode) with an air conditioner.
+TEST_F(Program, GeometryWizardRefusesAnAirConditionerAtAColdStation) {
+    WizardChoices c;
+    c.station = 32, c.mode = 1105, c.houseType = 3, c.foundation = 6;
+    c.width = QStringLiteral("12"), c.depth = QStringLiteral("9"), c.cooling = 1;
+    expect_wizard_refusal(c, true, 1494u, "Change \"Cooling\" on the \"Systems\" page to \"No cooling system\"",
+                          "wizard-refusal-cooling");
+}
+
+// The new-house standard without ventilation: its requirements unmet.
+TEST_F(Program, GeometryWizardRefusesANewHouseStandardHouseThatMissesItsRequirements) {
+    WizardChoices c;
+    c.mode = 1106, c.ventilation = 1;
+    expect_wizard_refusal(c, true, 1494u, "\"Program mode of the new house\" on the \"Location and project\" page",
+                          "wizard-refusal-mode");
+}
+
+// Two and a half storeys on a plan 5 m wide: the half storey's roof too low.
+TEST_F(Program, GeometryWizardRefusesAHalfStoreyUnderTooLowARoof) {
+    WizardChoices c;
+    c.houseType = 6, c.width = QStringLiteral("5"), c.depth = QStringLiteral("8.8");
+    expect_wizard_refusal(c, false, 1123u, "Change \"House type\" on the \"House shape\" page",
+                          "wizard-refusal-roof");
+}
+
 }  // namespace
 

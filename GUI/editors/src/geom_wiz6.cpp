@@ -73,9 +73,16 @@ void CGeomWiz6::OnEditDetails() {
     if (dlg.DoModal() == static_cast<int>(dv::IDOK)) ShowSummary();
 }
 
-// The house finished as `ruvovar --wizard` finishes it (its fuel rates
-// named), so both build the same house from the same answers.
-bool CGeomWiz6::OnWizardFinish() { return FinishHouse().status == 0; }
+// The house finished and judged as `ruvovar --wizard` finishes and judges
+// it (its fuel rates named), so both build the same house from the same
+// answers and refuse the same answers; a refusal keeps the wizard open.
+bool CGeomWiz6::OnWizardFinish() {
+    if (FinishHouse().status != 0) {
+        ShowRefusal(qor::wizard_build_reason());
+        return false;
+    }
+    return !ShowRefusal(CheckFinishedHouse(m_ctx.dataFolder));
+}
 
 void CGeomWiz6::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (m_bInit && child && child->GetDlgCtrlID() == IDC_DETAILS && code == dv::BN_CLICKED) {

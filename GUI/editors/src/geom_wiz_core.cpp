@@ -4,13 +4,22 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "controls/application.h"
+#include "doc/house_core_transfer.h"
 #include "docview/resources.h"
+#include "editors/geom_wiz_pages.h"
+#include "model/model_context.h"
 #include "qor/blocks/all.h"
 #include "qor/econ.h"
+#include "qor/house.h"
 #include "qor/quickentry.h"
+#include "rt/files.h"
+#include "rt/host.h"
+#include "rt/paths.h"
 #include "zezideda/DFTLIBForAccess.h"
 #include "zezideda/transfer.h"
 
@@ -116,6 +125,140 @@ FinishResult FinishHouse() {
         r.priced = qor::name_wizard_fuel_rates();
     }
     return r;
+}
+
+qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf) {
+    qor::WizardRefusal r = qor::wizard_house_reason(HouseDataFileCheck(hdf));
+    if (r.kind == qor::WizardRefusal::none) r = qor::wizard_trial_reason(hdf);
+    return r;
+}
+
+qor::WizardRefusal CheckFinishedHouse(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path base = folder.empty() ? fs::temp_directory_path(ec) : fs::path(folder);
+    const std::string hdf = rt::make_temporary_beside((base / "GeomWizard.hdf").string());
+    if (hdf.empty()) return {};
+    const rt::FText<256> house = qor::FILNAM.HFILE1;
+    qor::FILNAM.HFILE1 = rt::to_stored_path(hdf);
+    rt::int32 st = 0;
+    qor::HSEHND(3, st);
+    qor::WizardRefusal r;
+    if (st == 1) {
+        // The check makes its scratch document the active one and then
+        // clears the model's context: the program's is put back after.
+        const ModelContext context = GetModelContext();
+        r = FinishedHouseRefusal(hdf);
+        SetModelContext(context);
+        // The check read the house into the core and may have calculated
+        // it: the house as built comes back from the file judged.
+        qor::FILNAM.HFILE1 = rt::to_stored_path(hdf);
+        qor::HSEHND(2, st);
+    }
+    qor::FILNAM.HFILE1 = house;
+    fs::remove(hdf, ec);
+    return r;
+}
+
+namespace {
+
+const dv::ControlTemplate* control_of(const dv::DialogTemplate* d, unsigned id) {
+    return d ? d->Find(id) : nullptr;
+}
+
+// The name the user sees of a page (its caption) and of a field on it (the
+// label before it, or the frame round a set of buttons), in quotes.
+std::string page_name(unsigned page) {
+    const dv::DialogTemplate* d = dv::find_dialog(page);
+    return "\"" + (d ? d->caption : std::string()) + "\"";
+}
+
+std::string field_name(unsigned page, unsigned control) {
+    const dv::DialogTemplate* d = dv::find_dialog(page);
+    std::string label;
+    if (d) {
+        const bool button = control_of(d, control) && control_of(d, control)->kind == dv::ControlKind::Radio;
+        for (const dv::ControlTemplate& c : d->controls) {
+            if (c.id == control) break;
+            if (button ? c.kind == dv::ControlKind::Group : c.kind == dv::ControlKind::Static) label = c.text;
+        }
+    }
+    while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
+    return "\"" + label + "\"";
+}
+
+std::string control_text(unsigned page, unsigned control) {
+    const dv::ControlTemplate* c = control_of(dv::find_dialog(page), control);
+    return "\"" + (c ? c->text : std::string()) + "\"";
+}
+
+std::string list_item(unsigned list, int index) {
+    const std::vector<std::string> items = app::CApplication::SplitList(dv::load_string(list));
+    return "\"" + (index >= 0 && std::size_t(index) < items.size() ? items[std::size_t(index)] : std::string()) +
+           "\"";
+}
+
+std::string number(const char* format, float v) {
+    char b[32];
+    std::snprintf(b, sizeof b, format, double(v));
+    return b;
+}
+
+// The pages and fields of the wizard the refusals name, and the lists of
+// the choices they name.
+constexpr unsigned kLocationPage = CGeomWiz1::IDD, kStation = CGeomWiz1::IDC_STATION, kModeButton = CGeomWiz1::IDC_MODE;
+constexpr unsigned kShapePage = CGeomWiz2::IDD, kWidth = CGeomWiz2::IDC_WIDTH, kDepth = CGeomWiz2::IDC_DEPTH,
+                   kHouseType = CGeomWiz2::IDC_HOUSETYPE, kWindows = CGeomWiz2::IDC_GLAZING;
+constexpr unsigned kSystemsPage = CGeomWiz5::IDD, kCooling = CGeomWiz5::IDC_COOLING;
+constexpr unsigned kHouseTypes = 6724, kCoolingTypes = 6736;
+
+}  // namespace
+
+std::string RefusalMessage(const qor::WizardRefusal& r) {
+    using K = qor::WizardRefusal;
+    const auto on = [](unsigned page, unsigned field) {
+        return field_name(page, field) + " on the " + page_name(page) + " page";
+    };
+    switch (r.kind) {
+        case K::none: return {};
+        case K::half_storey_roof: {
+            const char* u = r.imperial ? " ft" : " m";
+            return "The house cannot be built: the roof of its half storey, at the structure default library's "
+                   "slope over half the plan's narrower side, has its ridge " + number("%.2f", r.ridge) + u +
+                   " above the half-storey floor, below its ceiling of " + number("%.2f", r.ceiling) + u +
+                   ".\n\nChange " + on(kShapePage, kHouseType) + " to a type without a half storey (" +
+                   list_item(kHouseTypes, 0) + ", " + list_item(kHouseTypes, 3) + " or " +
+                   list_item(kHouseTypes, 6) + "), or make the plan wider (" + field_name(kShapePage, kWidth) +
+                   ", " + field_name(kShapePage, kDepth) + ").";
+        }
+        case K::cooling_bypass:
+            return "The house cannot be built with an air conditioner: at the weather station " +
+                   (r.city.empty() ? std::to_string(r.station) : r.city) +
+                   ", the house's design sensible cooling load is " + number("%.0f", r.load) +
+                   " W, and the air conditioner sized from it has a coil bypass factor of " +
+                   number("%.4g", r.bypass) + ", outside 0 to 1: the house would not calculate.\n\nChange " +
+                   on(kSystemsPage, kCooling) + " to " + list_item(kCoolingTypes, 3) + ", or choose another " +
+                   field_name(kLocationPage, kStation) + " on the " + page_name(kLocationPage) + " page.";
+        case K::mode_requirements: {
+            // The page's mode buttons in order: codes 1, 3, 2, 4.
+            const unsigned button = r.value == 3 ? 1 : r.value == 2 ? 2 : r.value == 4 ? 3 : 0;
+            return "The house built does not meet the requirements of the program mode " +
+                   control_text(kLocationPage, kModeButton + button) + ":\n" + r.findings +
+                   "\n\nChoose systems that meet them on the " + page_name(kSystemsPage) + " page, or change " +
+                   on(kLocationPage, kModeButton) + ".";
+        }
+        case K::window_distribution:
+            return "The house cannot be built: the windows chosen put more windows on a wall than the wall "
+                   "holds:\n" + r.findings + "\n\nChange " + on(kShapePage, kWindows) + ".";
+        case K::house_check: return "The house built fails the check of its house file:\n" + r.findings;
+    }
+    return {};
+}
+
+bool ShowRefusal(const qor::WizardRefusal& r) {
+    if (r.kind == qor::WizardRefusal::none) return false;
+    host::message_box(RefusalMessage(r), "", host::Buttons::Ok);
+    return true;
 }
 
 bool GarageTypePreset(int type, int units, float& width, float& depth) {
@@ -266,6 +409,8 @@ long SystemsNext(app::CApplication::Wizard& w, const SystemsAnswers& a, const st
         host::message_box(kGenerateFailed, "", host::Buttons::Ok);
         return -1;
     }
+    // A stop that the answers give is refused naming the choice to change.
+    if (r.status != 0) ShowRefusal(qor::wizard_build_reason());
     return r.status == 0 ? 0 : -1;
 }
 

@@ -57,6 +57,7 @@ WizardContext ContextOf(app::CApplication& a) {
     ctx.settings = &a.m_wizard;
     ctx.weatherFile = a.m_strWeatherFile;
     ctx.library = a.ProgramFolder() + "Dat\\Vovad.ero";
+    ctx.dataFolder = a.DataFolder();
     ctx.french = editor_env().french();
     ctx.appUnits = a.m_nUnits;
     return ctx;

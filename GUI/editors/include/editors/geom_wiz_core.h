@@ -5,6 +5,8 @@
 // presets of the garage page and the fuel coding of the systems page.
 #include <string>
 
+#include "qor/quickentry.h"
+
 namespace editors::geomwiz {
 
 // The text shown when the library record cannot be transferred.
@@ -46,6 +48,24 @@ struct FinishResult {
     bool priced = false;  // the fuel rates were named
 };
 FinishResult FinishHouse();
+
+// The house the wizard built, as written to the house data file `hdf`,
+// judged as `ruvovar --wizard` and Finish both judge it: the findings of
+// its house file's check, then (with an air conditioner) one quiet
+// calculation of a copy.  Kind none when the house may be made.
+qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf);
+// Finish's judgement of the house in the core: written to a scratch house
+// data file in `folder` (the system's temporary folder when empty), judged
+// by FinishedHouseRefusal and read back into the core from that file, so
+// the house made is the house judged.  Kind none when no scratch file could
+// be written (the house is then made as before).
+qor::WizardRefusal CheckFinishedHouse(const std::string& folder);
+// A refusal worded for the wizard's pages: what cannot be built, and the
+// choice to change by the page and field names the user sees; "" for none.
+std::string RefusalMessage(const qor::WizardRefusal& r);
+// Shows the refusal `r` in a message box (RefusalMessage); false, showing
+// nothing, for kind none.
+bool ShowRefusal(const qor::WizardRefusal& r);
 
 // Garage type keys: 0 none, 1 single, 2 double, 3 user-specified size.
 // Unit system: 1 metric, 2 or 3 imperial.
@@ -100,8 +120,10 @@ struct SystemsAnswers {
 // returns: 0 to move to the summary page, -1 to stay.  A failed transfer
 // shows kGenerateFailed and stays (the core is not run, so the summary
 // never shows an earlier run's values as this one's); a non-zero status of
-// QORWIZARD 1 stays without a message of its own; a house kind that the
-// library does not list shows UnknownKeyMessage and stays.
+// QORWIZARD 1 stays, with the refusal of the answer that gave it
+// (ShowRefusal of qor::wizard_build_reason) or else no message of its own;
+// a house kind that the library does not list shows UnknownKeyMessage and
+// stays.
 long SystemsNext(app::CApplication::Wizard& w, const SystemsAnswers& a, const std::string& library);
 
 }  // namespace editors::geomwiz

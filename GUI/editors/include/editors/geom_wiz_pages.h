@@ -26,6 +26,7 @@ struct WizardContext {
     app::CApplication::Wizard* settings = nullptr;
     std::string weatherFile;
     std::string library;  // the program folder's "Dat\Vovad.ero"
+    std::string dataFolder;  // the user's data folder: Finish's scratch house ("" the temporary folder)
     bool french = false;
     int appUnits = 0;  // 0 metric, 1 imperial, 2 US
 };
@@ -157,7 +158,8 @@ public:
 };
 
 // Page 6: the summary the core derived, the facade names and the details
-// dialog; Finish builds the house.
+// dialog; Finish builds the house, or refuses it as `ruvovar --wizard`
+// does (CheckFinishedHouse) and stays.
 class CGeomWiz6 : public CGeomWizPage {
 public:
     enum : unsigned { IDD = 627, IDC_DETAILS = 1494 };

@@ -112,6 +112,35 @@ WizardAnswers read_wizard_answers(const std::string& text);
 // be built, else "line N: ..." (or what is missing).  `stations` is the
 // number of stations of the loaded weather directory.
 std::string check_wizard_answers(const WizardAnswers& a, int stations);
+// Why answers the wizard took cannot make a working house, with the answer
+// to change (IWIZARD element and value) and the facts that show it, so that
+// the answers file and the wizard's pages each word it their own way.
+struct WizardRefusal {
+    enum Kind {
+        none,                 // nothing refused
+        mode_requirements,    // a new-house standard's requirements unmet (findings)
+        window_distribution,  // a wall holds less than its windows (findings)
+        house_check,          // any other finding of the house file's check
+        half_storey_roof,     // the half storey's ridge below its ceiling
+        cooling_bypass,       // the air conditioner's bypass factor outside 0 to 1
+    } kind = none;
+    int element = 0;       // the IWIZARD answer to change (0 none)
+    int value = 0;         // its value
+    std::string findings;  // the house file check's errors, one a line
+    bool imperial = false;           // half storey: heights in feet
+    float ridge = 0, ceiling = 0;    // half storey: ridge and ceiling heights
+    int station = 0;                 // cooling: the weather station
+    std::string city;                // cooling: its name ("" unknown)
+    float load = 0, bypass = 0;      // cooling: design sensible load (W), bypass factor
+};
+// The reasons of the refusals below, read from the same blocks.
+WizardRefusal wizard_house_reason(const std::string& findings);
+WizardRefusal wizard_build_reason();
+WizardRefusal wizard_cooling_reason();
+WizardRefusal wizard_trial_reason(const std::string& hdf);
+// A reason worded for the answers file `a`: "line N: ..." with the answer
+// named by its element; "" for none.
+std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r);
 // The refusal of a house the wizard built from the answers `a` whose house
 // file's check gives the errors `findings` (one a line): "" when there are
 // none; else the findings, with the answer that asked for what the house

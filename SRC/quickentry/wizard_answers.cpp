@@ -185,8 +185,10 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
     // collector and tank, which the wizard has no page for.
     if (a.i_line[26] && IW(26) == 6)
         return at(a.i_line[26]) + "program mode (i 26) 6 cannot be built by the wizard; choose 1..5 or 7";
-    if (a.i_line[13] && IW(13) == 6)
-        return at(a.i_line[13]) + "hot-water fuel (i 13) 6, solar, cannot be built by the wizard; choose 1..5";
+    if (a.i_line[13]) {
+        const std::string solar = wizard_refusal_text(a, wizard_hot_water_reason());
+        if (!solar.empty()) return solar;
+    }
     // Combinations the quick-entry builder refuses: an attached house needs
     // a rectangular plan (plan shapes 0 and 1), and an attached garage
     // cannot stand beside a walkout.
@@ -290,6 +292,15 @@ WizardRefusal wizard_cooling_reason() {
     return r;
 }
 
+WizardRefusal wizard_hot_water_reason() {
+    WizardRefusal r;
+    if (WIZARD.IWIZARD(13) != 6) return r;
+    r.kind = WizardRefusal::solar_hot_water;
+    r.element = 13;
+    r.value = 6;
+    return r;
+}
+
 WizardRefusal wizard_trial_reason(const std::string& hdf) {
     const rt::int32 kind = WIZARD.IWIZARD(16);
     if (kind < 1 || kind > 3) return {};
@@ -331,6 +342,8 @@ std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r) 
             return line(a.i_line[10]) + "window distribution (i 10) " + std::to_string(r.value) +
                    " puts more windows on a wall than the wall holds; choose another:\n" + r.findings;
         case WizardRefusal::house_check: return "the house built fails the check of its house file:\n" + r.findings;
+        case WizardRefusal::solar_hot_water:
+            return line(a.i_line[13]) + "hot-water fuel (i 13) 6, solar, cannot be built by the wizard; choose 1..5";
         case WizardRefusal::half_storey_roof: {
             char heights[96];
             std::snprintf(heights, sizeof heights, "%.2f%s, below its ceiling of %.2f%s", double(r.ridge),

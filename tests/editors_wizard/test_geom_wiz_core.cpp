@@ -866,6 +866,7 @@ TEST_F(WizPages, AnswersThatMakeNoWorkingHouseAreRefusedAndTheWizardStaysOpen) {
         int cooling, ventilation;
         int stays;  // the page that stays (-1: built)
         std::vector<const char*> says;
+        int dhwFuel = 1;  // the hot-water fuel's key (6 solar, 7 none)
     };
     const Case cases[] = {
         {"an air conditioner at Resolute", 32, 0, 3, 6, 12, 9, 1, 2, 4,
@@ -883,6 +884,9 @@ TEST_F(WizPages, AnswersThatMakeNoWorkingHouseAreRefusedAndTheWizardStaysOpen) {
          {"has its ridge 1.89 m above the half-storey floor, below its ceiling of 2.30 m",
           "Change \"House type\" on the \"House shape\" page"}},
         {"a half storey 6 m wide", 1, 0, 6, 10, 6, 8.8f, 4, 2, -1, {}},
+        {"a solar water heater", 1, 0, 1, 1, 10, 10, 4, 2, 4,
+         {"cannot be built with a solar water heater", "Change \"Hot water fuel\" on the \"Systems\" page"}, 6},
+        {"no water heater", 1, 0, 1, 1, 10, 10, 4, 2, -1, {}, 7},
     };
     // The program's model context outlives the judging of the house.
     GetModelContext().unitSetting = 2;
@@ -890,6 +894,7 @@ TEST_F(WizPages, AnswersThatMakeNoWorkingHouseAreRefusedAndTheWizardStaysOpen) {
         SCOPED_TRACE(c.what);
         w.appMode = c.mode, w.houseType = c.houseType, w.foundation = c.foundation;
         w.width = c.width, w.depth = c.depth, w.coolingType = c.cooling, w.ventilationType = c.ventilation;
+        w.dhwFuel = c.dhwFuel, w.dhwType = 1;
         open();
         choose(p1->m_region, std::to_string(qor::DIRWTH.CTYPTR(c.station)));
         choose(p1->m_station, std::to_string(c.station));

@@ -377,6 +377,8 @@ struct Program : ::testing::Test {
                 type_into(dlg, 1035, QStringLiteral("2010"));
                 type_into(dlg, 1538, QStringLiteral("TwoStorey"));
                 click_radio(dlg, c.mode);
+                // Clicked again, a chosen button stays chosen.
+                click_radio(dlg, c.mode);
                 click_control(dlg, dv::ID_WIZNEXT);
                 // Page 2: metric, the plan, the house type, rectangular, the foundation.
                 click_control(dlg, 1169);

@@ -128,7 +128,9 @@ FinishResult FinishHouse() {
 }
 
 qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf) {
-    qor::WizardRefusal r = qor::wizard_house_reason(HouseDataFileCheck(hdf));
+    qor::WizardRefusal r = qor::wizard_hot_water_reason();
+    if (r.kind != qor::WizardRefusal::none) return r;
+    r = qor::wizard_house_reason(HouseDataFileCheck(hdf));
     if (r.kind == qor::WizardRefusal::none) r = qor::wizard_trial_reason(hdf);
     return r;
 }
@@ -209,7 +211,8 @@ std::string number(const char* format, float v) {
 constexpr unsigned kLocationPage = CGeomWiz1::IDD, kStation = CGeomWiz1::IDC_STATION, kModeButton = CGeomWiz1::IDC_MODE;
 constexpr unsigned kShapePage = CGeomWiz2::IDD, kWidth = CGeomWiz2::IDC_WIDTH, kDepth = CGeomWiz2::IDC_DEPTH,
                    kHouseType = CGeomWiz2::IDC_HOUSETYPE, kWindows = CGeomWiz2::IDC_GLAZING;
-constexpr unsigned kSystemsPage = CGeomWiz5::IDD, kCooling = CGeomWiz5::IDC_COOLING;
+constexpr unsigned kSystemsPage = CGeomWiz5::IDD, kCooling = CGeomWiz5::IDC_COOLING,
+                   kHotWaterFuel = CGeomWiz5::IDC_DHWFUEL;
 constexpr unsigned kHouseTypes = 6724, kCoolingTypes = 6736;
 
 }  // namespace
@@ -251,6 +254,10 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
             return "The house cannot be built: the windows chosen put more windows on a wall than the wall "
                    "holds:\n" + r.findings + "\n\nChange " + on(kShapePage, kWindows) + ".";
         case K::house_check: return "The house built fails the check of its house file:\n" + r.findings;
+        case K::solar_hot_water:
+            return "The house cannot be built with a solar water heater: the wizard has no answers for its "
+                   "collector and tank, and the house would not calculate.\n\nChange " +
+                   on(kSystemsPage, kHotWaterFuel) + " to another fuel.";
     }
     return {};
 }

@@ -50,8 +50,8 @@ struct FinishResult {
 FinishResult FinishHouse();
 
 // The house the wizard built, as written to the house data file `hdf`,
-// judged as `ruvovar --wizard` and Finish both judge it: the findings of
-// its house file's check, then (with an air conditioner) one quiet
+// judged as `ruvovar --wizard` and Finish both judge it: a solar water
+// heater, the findings of its house file's check, then (with an air conditioner) one quiet
 // calculation of a copy.  Kind none when the house may be made.
 qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf);
 // Finish's judgement of the house in the core: written to a scratch house

@@ -123,6 +123,7 @@ struct WizardRefusal {
         house_check,          // any other finding of the house file's check
         half_storey_roof,     // the half storey's ridge below its ceiling
         cooling_bypass,       // the air conditioner's bypass factor outside 0 to 1
+        solar_hot_water,      // a solar water heater (hot-water fuel 6)
     } kind = none;
     int element = 0;       // the IWIZARD answer to change (0 none)
     int value = 0;         // its value
@@ -137,6 +138,9 @@ struct WizardRefusal {
 WizardRefusal wizard_house_reason(const std::string& findings);
 WizardRefusal wizard_build_reason();
 WizardRefusal wizard_cooling_reason();
+// Hot-water fuel 6 (solar): its collector and tank have no answers, and no
+// house with it calculates.
+WizardRefusal wizard_hot_water_reason();
 WizardRefusal wizard_trial_reason(const std::string& hdf);
 // A reason worded for the answers file `a`: "line N: ..." with the answer
 // named by its element; "" for none.

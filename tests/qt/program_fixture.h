@@ -229,6 +229,17 @@ inline void click_toolbar(qthost::MainWindow* mw, unsigned id) {
     QTest::mouseClick(bar->widgetForAction(a), Qt::LeftButton);
 }
 
+// A menu command chosen: its action enabled and triggered, and the events
+// it posts handled.
+inline void trigger_action(qthost::MainWindow* mw, unsigned id) {
+    QAction* a = mw->action(id);
+    ASSERT_NE(a, nullptr) << id;
+    ASSERT_TRUE(a->isEnabled()) << id;
+    a->trigger();
+    qthost::refresh_all();
+    QApplication::processEvents();
+}
+
 // The texts of a window's labels by control id ("ctrl1592" ...).
 inline QString label_text(QWidget* w, unsigned id) {
     auto* l = w->findChild<QLabel*>(QStringLiteral("ctrl%1").arg(id));

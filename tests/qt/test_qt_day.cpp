@@ -350,12 +350,7 @@ TEST_F(Day, FuelCellReportShowsTheSimulatorsFile) {
     ASSERT_NE(active_house()->GetHeatCoolData(), nullptr);
     active_house()->GetHeatCoolData()->detailedPlantModel = 1;
     qthost::refresh_all();
-    QAction* fuelCell = mw->action(32935);
-    ASSERT_NE(fuelCell, nullptr);
-    ASSERT_TRUE(fuelCell->isEnabled());
-    fuelCell->trigger();
-    qthost::refresh_all();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 32935));
     ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2) << "no report window";
     QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
     EXPECT_EQ(sub->windowTitle(), QStringLiteral("Fuel Cell Report"));

@@ -270,12 +270,7 @@ TEST_F(DayB, ImportOfAnOlderHouseFilePutsTheOpenWindowAside) {
     fs::copy_file(RUVOVAR_DATA "/Reference.hdf", old);
     host::ScopedScript boxes;
     on_next_modal([old](QWidget* w) { answer_file_dialog(w, old); });
-    QAction* imp = mw->action(29809);
-    ASSERT_NE(imp, nullptr);
-    ASSERT_TRUE(imp->isEnabled());
-    imp->trigger();
-    qthost::refresh_all();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 29809));
     for (const host::Message& m : boxes.h.shown) EXPECT_EQ(m.text.find("Import"), std::string::npos) << m.text;
     ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2);
     QApplication::processEvents();

@@ -201,12 +201,7 @@ TEST_F(Program, EsprExportListsTheModelsFindingsInThePrecheckWindow) {
         app::CPrecheckDlg::Reset();
         // (Calculate gives way to the full report, which runs the simulation.)
         EXPECT_FALSE(mw->action(29791)->isEnabled());
-        QAction* full = mw->action(29792);
-        ASSERT_NE(full, nullptr);
-        ASSERT_TRUE(full->isEnabled());
-        full->trigger();
-        qthost::refresh_all();
-        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 29792));
         app::CPrecheckDlg* dlg = app::CPrecheckDlg::Current();
         ASSERT_NE(dlg, nullptr);
         bool partition = false;

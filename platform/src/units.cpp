@@ -81,14 +81,6 @@ Unit* find(int unit) {
     return it == m.end() ? nullptr : &it->second;
 }
 
-bool flush_pending(Unit& u);
-
-void flush_all_pending() {
-    for (auto& [n, u] : units()) {
-        (void)n;
-        if (!u.image) flush_pending(u);
-    }
-}
 
 // Read up to n bytes at off; got < n only at end of file.
 bool pread_full(int fd, void* buf, std::size_t n, long off, std::size_t& got) {
@@ -138,11 +130,9 @@ bool flush_pending(Unit& u) {
     return ok;
 }
 
-void flush_all_pending();
-
 // Gathered writes are put on their files when the process ends normally.
 void flush_pending_at_exit() {
-    static const bool registered = std::atexit([] { flush_all_pending(); }) == 0;
+    static const bool registered = std::atexit([] { flush_unit_writes(); }) == 0;
     (void)registered;
 }
 
@@ -543,11 +533,16 @@ int open_file(const OpenSpec& s, bool exists, Action& action) {
 
 }  // namespace
 
-void flush_unit_writes() { flush_all_pending(); }
+void flush_unit_writes() {
+    for (auto& [n, u] : units()) {
+        (void)n;
+        if (!u.image) flush_pending(u);
+    }
+}
 
 int unit_open(int unit, const OpenSpec& how) {
     // Another opening of a file a unit is writing sees every byte written.
-    flush_all_pending();
+    flush_unit_writes();
     if (unit_is_open(unit)) unit_close(unit);
     if (unit < 0) return IOSTAT_BAD_OPEN;
     if (how.access == Access::Direct && how.recl <= 0) return IOSTAT_BAD_OPEN;
@@ -700,7 +695,7 @@ std::shared_ptr<const std::string> unit_kept_bytes(int unit) {
 }
 
 int unit_of_name(std::string_view native_path) {
-    flush_all_pending();
+    flush_unit_writes();
     std::string path(native_path);
     struct stat st {};
     bool found = !path.empty() && ::stat(path.c_str(), &st) == 0;

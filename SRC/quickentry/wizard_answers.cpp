@@ -12,6 +12,7 @@
 #include "qor/econ.h"
 #include "qor/house.h"
 #include "qor/run_outcome.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 
@@ -304,9 +305,15 @@ WizardRefusal wizard_hot_water_reason() {
 WizardRefusal wizard_trial_reason(const std::string& hdf) {
     const rt::int32 kind = WIZARD.IWIZARD(16);
     if (kind < 1 || kind > 3) return {};
-    const std::string scratch = hdf + ".run";
+    // A copy of its own beside the house, so that no file of the user's is
+    // overwritten or removed.
+    const std::string scratch = rt::make_temporary_beside(hdf);
+    if (scratch.empty()) return {};
     std::error_code ec;
-    if (!std::filesystem::copy_file(hdf, scratch, std::filesystem::copy_options::overwrite_existing, ec)) return {};
+    if (!std::filesystem::copy_file(hdf, scratch, std::filesystem::copy_options::overwrite_existing, ec)) {
+        std::filesystem::remove(scratch, ec);
+        return {};
+    }
     const rt::FText<256> house = FILNAM.HFILE1, first = FILNAM.HFILES(1);
     WizardRefusal refused;
     {

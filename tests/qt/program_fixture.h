@@ -269,6 +269,8 @@ struct WizardChoices {
     int houseType = 4;        // page 2: two storeys
     int foundation = 10;      // page 2: slab
     QString width = QStringLiteral("10"), depth = QStringLiteral("8");
+    int dhwFuel = 2;          // page 5: the hot-water fuel (natural gas)
+    int dhwType = 2;          // page 5: its system
     int cooling = 4;          // page 5: no cooling system
     int ventilation = 2;      // page 5: heat-recovery ventilator
     // Run on the systems page once its answers are chosen, in place of
@@ -403,8 +405,8 @@ struct Program : ::testing::Test {
                 // Page 3: no garage.
                 choose_key(dlg, 1453, 0);
                 click_control(dlg, dv::ID_WIZNEXT);
-                // Page 5: gas furnace, gas water heater, the cooling and the ventilation.
-                for (auto [id, key] : {std::pair{1118u, 2}, {1119u, 5}, {1120u, 2}, {1121u, 2}, {1123u, c.cooling},
+                // Page 5: gas furnace, the water heater, the cooling and the ventilation.
+                for (auto [id, key] : {std::pair{1118u, 2}, {1119u, 5}, {1120u, c.dhwFuel}, {1121u, c.dhwType}, {1123u, c.cooling},
                                        {1125u, c.ventilation}})
                     choose_key(dlg, id, key);
                 if (c.atSystems) {

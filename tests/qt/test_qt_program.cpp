@@ -478,5 +478,13 @@ TEST_F(Program, GeometryWizardRefusesAHalfStoreyUnderTooLowARoof) {
                           "wizard-refusal-roof");
 }
 
+// A solar water heater: the wizard has no answers for its collector.
+TEST_F(Program, GeometryWizardRefusesASolarWaterHeater) {
+    WizardChoices c;
+    c.dhwFuel = 6, c.dhwType = 1;
+    expect_wizard_refusal(c, true, 1494u, "Change \"Hot water fuel\" on the \"Systems\" page to another fuel",
+                          "wizard-refusal-solar");
+}
+
 }  // namespace
 

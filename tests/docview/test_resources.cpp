@@ -133,6 +133,10 @@ TEST(Resources, RefusesMalformedSources) {
         {"@sound 1\n", "line 1: unknown entry @sound"},
         {"@toolbar 1\nbutton|x\n", "line 2: unexpected toolbar line"},
         {"|orphan\n", "line 1: a line outside any entry"},
+        {"@text 2", "line 2: text 2 has no \"|\" line"},  // the last line without its line break
+        {"@text 3\r\n|c\r\n@text 3\r\n|d", "line 3: text 3 is defined twice"},
+        {"@text 4 4\n|e\n@dialog 4 |x\n@text 4\n|f\n", "line 4: text 4 is defined twice"},
+        {"@text +\n|g\n", "line 1: a number from 0 to 65535 is expected after @text"},
     };
     for (auto& c : cases) {
         ResourceSet s;
@@ -140,6 +144,12 @@ TEST(Resources, RefusesMalformedSources) {
         EXPECT_FALSE(parse_resources(c.text, s, &err)) << c.text;
         EXPECT_EQ(err, c.error) << c.text;
     }
+    // Line ends of either kind, a last line without one, and a number
+    // followed by a note: the texts as written.
+    ResourceSet r;
+    std::string err;
+    ASSERT_TRUE(parse_resources("@text 7 a note\r\n| seven \r\n\n# c\n@text 8\n|x|y", r, &err)) << err;
+    EXPECT_EQ(r.strings, (StringTable{{7, " seven "}, {8, "x|y"}}));
 }
 
 TEST(Resources, NumbersInOneLanguageOnlyAreReported) {
@@ -203,6 +213,23 @@ TEST(Resources, AFolderLoadedAgainGivesItsSourcesAsTheyAreNow) {
         ASSERT_TRUE(load_program_resources(dir.string(), &err)) << err;  // the same sources again
         EXPECT_EQ(load_string(5), five);
     }
+    // A source reached through a link is read; a folder of a source's name
+    // is not a source; a folder that cannot be listed is said to be so.
+    write("../linked-source.en.txt", "@text 7\n|Seventh\n");
+    fs::create_symlink(dir.parent_path() / "linked-source.en.txt", dir / "c.en.txt");
+    fs::create_directory(dir / "d.en.txt");
+    reset_resources();
+    ASSERT_TRUE(load_program_resources(dir.string(), &err)) << err;
+    EXPECT_EQ(load_string(7), "Seventh");
+    reset_resources();
+    ASSERT_TRUE(open_program_resources(dir.string() + "/", &err)) << err;
+    EXPECT_EQ(load_string(7), "Seventh");
+    EXPECT_EQ(load_string(6), "Sixth");
+    fs::remove(dir / "c.en.txt");
+    fs::remove(dir.parent_path() / "linked-source.en.txt");
+    reset_resources();
+    EXPECT_FALSE(load_program_resources((dir / "missing").string(), &err));
+    EXPECT_EQ(err, "cannot read the resource folder \"" + (dir / "missing").string() + "\"");
     write("b.en.txt", "@text 5\n|Again\n");
     reset_resources();
     EXPECT_FALSE(load_program_resources(dir.string(), &err));

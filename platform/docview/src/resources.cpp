@@ -9,6 +9,9 @@
 #include <sstream>
 #include <string_view>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 namespace dv {
 namespace {
 
@@ -207,14 +210,15 @@ std::vector<std::pair<std::string, unsigned>> ResourceSet::Keys() const {
 }
 
 bool parse_resources(const std::string& text, ResourceSet& out, std::string* error) {
-    std::istringstream in(text);
-    std::string line;
+    // The entry kinds, by their index in the set of entries seen.
+    static constexpr std::string_view kinds[] = {"text",     "dialog",  "menu", "toolbar", "accel",
+                                                 "document", "picture", "icon", "tool"};
     int lineno = 0;
     std::string kind;  // the entry being read
     unsigned num = 0;
     bool text_pending = false;
     std::vector<std::vector<MenuItem>*> menu_stack;
-    std::set<std::pair<std::string, unsigned>> seen;
+    std::set<std::pair<std::size_t, unsigned>> seen;
     auto fail = [&](const std::string& what) {
         if (error) *error = "line " + std::to_string(lineno) + ": " + what;
         return false;
@@ -224,9 +228,17 @@ bool parse_resources(const std::string& text, ResourceSet& out, std::string* err
         if (kind == "menu" && menu_stack.size() > 1) return fail("menu " + std::to_string(num) + " lacks an \"end\"");
         return true;
     };
-    while (std::getline(in, line)) {
+    // Line by line, as a stream's getline splits the text: each '\n' ends
+    // a line, a last line without one is a line too.
+    const char* next = text.data();
+    const char* const stop = next + text.size();
+    while (next < stop) {
+        const char* eol = static_cast<const char*>(std::memchr(next, '\n', std::size_t(stop - next)));
+        if (!eol) eol = stop;
+        std::string_view line(next, std::size_t(eol - next));
+        next = eol + 1;
         ++lineno;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line[0] == '#') continue;
         if (line[0] == '@') {
             if (!finish()) return false;
@@ -235,21 +247,23 @@ bool parse_resources(const std::string& text, ResourceSet& out, std::string* err
             while (at < line.size() && is_blank(line[at])) ++at;
             std::size_t end = at;
             while (end < line.size() && !is_blank(line[end])) ++end;
-            kind = line.substr(at, end - at);
-            const std::string rest = line.substr(end);
-            std::string numtext = rest;
-            std::string after;
-            std::size_t bar = rest.find('|');
-            if (bar != std::string::npos) numtext = rest.substr(0, bar), after = rest.substr(bar + 1);
+            kind.assign(line.substr(at, end - at));
+            const std::string_view rest = line.substr(end);
+            std::string_view numtext = rest, after;
+            const std::size_t bar = rest.find('|');
+            if (bar != std::string_view::npos) numtext = rest.substr(0, bar), after = rest.substr(bar + 1);
+            // The number: the first word before any '|'.
+            std::size_t w = 0;
+            while (w < numtext.size() && is_blank(numtext[w])) ++w;
+            std::size_t we = w;
+            while (we < numtext.size() && !is_blank(numtext[we])) ++we;
             long n = -1;
-            const std::vector<std::string> numwords = words(numtext);
-            const std::string word = numwords.empty() ? std::string() : numwords[0];
-            if (!to_int(word, 0, 65535, &n)) return fail("a number from 0 to 65535 is expected after @" + kind);
+            if (!to_int(std::string(numtext.substr(w, we - w)), 0, 65535, &n))
+                return fail("a number from 0 to 65535 is expected after @" + kind);
             num = static_cast<unsigned>(n);
-            static const std::set<std::string> kinds = {"text",  "dialog",   "menu",    "toolbar",
-                                                        "accel", "document", "picture", "icon", "tool"};
-            if (!kinds.count(kind)) return fail("unknown entry @" + kind);
-            if (!seen.insert({kind, num}).second) return fail(kind + " " + std::to_string(num) + " is defined twice");
+            const std::size_t k = std::size_t(std::find(std::begin(kinds), std::end(kinds), kind) - std::begin(kinds));
+            if (k == std::size(kinds)) return fail("unknown entry @" + kind);
+            if (!seen.insert({k, num}).second) return fail(kind + " " + std::to_string(num) + " is defined twice");
             menu_stack.clear();
             text_pending = false;
             if (kind == "text" || kind == "document") {
@@ -263,7 +277,7 @@ bool parse_resources(const std::string& text, ResourceSet& out, std::string* err
             } else if (kind == "accel") {
                 out.accelerators[num];
             } else if (kind == "picture" || kind == "icon" || kind == "tool") {
-                std::string file = after;
+                std::string file(after);
                 while (!file.empty() && file.back() == ' ') file.pop_back();
                 if (file.empty() || file.find("..") != std::string::npos || file[0] == '/')
                     return fail(kind + " " + std::to_string(num) + " needs a file name inside the folder");
@@ -276,13 +290,13 @@ bool parse_resources(const std::string& text, ResourceSet& out, std::string* err
         if (line[0] == '|') {
             if (!text_pending) return fail("a \"|\" line without an @text or @document line");
             if (kind == "text")
-                out.strings[num] = line.substr(1);
+                out.strings[num] = std::string(line.substr(1));
             else
-                out.documents[num] = unescape(line.substr(1));
+                out.documents[num] = unescape(std::string(line.substr(1)));
             text_pending = false;
             continue;
         }
-        std::vector<std::string> f = split(line, '|');
+        std::vector<std::string> f = split(std::string(line), '|');
         if (kind == "dialog") {
             DialogTemplate& d = out.dialogs[num];
             long a, b, c, e;
@@ -437,28 +451,35 @@ struct Source {
 };
 
 // The sources of a folder, in name order; false when it cannot be listed.
+// Read with the folder's own listing: a name it says is a regular file is
+// one, a link (or a name of no stated kind) is followed.
 bool list_sources(const std::string& folder, std::vector<Source>& out, std::string* error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (auto& e : fs::directory_iterator(folder, ec))
-        if (e.is_regular_file()) files.push_back(e.path());
-    if (ec) {
+    DIR* d = folder.empty() ? nullptr : ::opendir(folder.c_str());
+    if (!d) {
         if (error) *error = "cannot read the resource folder \"" + folder + "\"";
         return false;
     }
-    std::sort(files.begin(), files.end());
+    const std::string prefix = folder.back() == '/' ? folder : folder + "/";
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name(e->d_name);
+        if (name.size() <= 7) continue;
+        const std::string_view tail = name.substr(name.size() - 7);
+        if (tail != ".en.txt" && tail != ".fr.txt") continue;
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            regular = ::stat((prefix + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (regular) names.emplace_back(name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
     out.clear();
-    for (auto& p : files) {
-        const std::string name = p.filename().string();
+    for (const std::string& name : names) {
         Source src;
-        if (name.size() > 7 && name.compare(name.size() - 7, 7, ".en.txt") == 0)
-            src.lang = English;
-        else if (name.size() > 7 && name.compare(name.size() - 7, 7, ".fr.txt") == 0)
-            src.lang = French;
-        else
-            continue;
-        src.path = p.string();
+        src.lang = name.compare(name.size() - 7, 7, ".en.txt") == 0 ? English : French;
+        src.path = prefix + name;
         out.push_back(std::move(src));
     }
     return true;

@@ -13,6 +13,13 @@
 // callgrind tool counts the instructions of `calculate_file`, the load and
 // the calculation as BM_CalculateFromFile times them, alone when given
 // --toggle-collect=calculate_file; the report pass is `write_report`).
+//     bench_houses --page-cost
+// prints what this machine takes to give a process a page of memory it has
+// not used before (a page fault on fresh memory, the page cleared), in
+// microseconds: the median of a few runs over 1,024 fresh pages each.  A
+// new process pays it for every page its work touches, which the
+// in-process calculations, warm, do not.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +27,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
@@ -71,9 +80,33 @@ void fresh_core(const fs::path& folder) {
     bench::boot_core(folder);
 }
 
+// Microseconds a fresh page costs: each pass maps new memory and writes
+// one byte in each of its pages, each write taking a page the process has
+// never had.
+double page_cost() {
+    constexpr std::size_t kPages = 1024, kPage = 4096;
+    std::vector<double> us;
+    for (int pass = 0; pass < 7; ++pass) {
+        void* m = ::mmap(nullptr, kPages * kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) return -1;
+        volatile char* p = static_cast<char*>(m);
+        const auto t0 = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < kPages; ++i) p[i * kPage] = 1;
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count() /
+                     double(kPages));
+        ::munmap(m, kPages * kPage);
+    }
+    std::sort(us.begin(), us.end());
+    return us[us.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && !std::strcmp(argv[1], "--page-cost")) {
+        std::printf("%.3f us a fresh page\n", page_cost());
+        return 0;
+    }
     bool once = false;
     std::vector<std::string> houses;
     for (int i = 1; i < argc; ++i) {

@@ -12,7 +12,10 @@
 # --calculate` over the bundled and wizard houses, one process each,
 # against the sum of the same work in one process (bench_houses: each house
 # loaded, calculated and its text report written, from a freshly reset and
-# booted core), with the processes' average CPU time and page faults.
+# booted core), with the processes' average CPU time and page faults, and
+# the least such a run can cost on this machine: a bare process and the
+# pages a run takes, at what a fresh page costs here (bench_houses
+# --page-cost).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
@@ -80,9 +83,11 @@ while [ "${#batch[@]}" -lt 100 ]; do
   for h in "${houses[@]}"; do [ "${#batch[@]}" -lt 100 ] && batch+=("$h"); done
 done
 inproc_ms=$(./build-bench/bench/bench_houses "${batch[@]}" | awk '/in all/ {print $1}')
-python3 - "$prog" "$user" "$inproc_ms" "${batch[@]}" <<'PY'
+page_us=$(./build-bench/bench/bench_houses --page-cost | awk '{print $1}')
+python3 - "$prog" "$user" "$inproc_ms" "$page_us" "${batch[@]}" <<'PY'
 import resource, subprocess, sys, time
-prog, user, inproc = sys.argv[1], sys.argv[2], float(sys.argv[3])
+prog, user, inproc, page_us = sys.argv[1], sys.argv[2], float(sys.argv[3]), float(sys.argv[4])
+del sys.argv[4]
 before = resource.getrusage(resource.RUSAGE_CHILDREN)
 t = time.perf_counter()
 for h in sys.argv[4:]:
@@ -94,4 +99,16 @@ print(f"batch of {n} houses: one process each {wall:.1f} ms, calculated in one p
 print(f"  a run on average: {wall / n:.2f} ms wall, {(after.ru_utime - before.ru_utime) * 1e3 / n:.2f} ms user, "
       f"{(after.ru_stime - before.ru_stime) * 1e3 / n:.2f} ms system, "
       f"{(after.ru_minflt - before.ru_minflt) / n:.0f} page faults")
+# What no run can go below here: a bare process (/bin/true, timed the same
+# way) and the fresh pages a run takes, each at this machine's cost of one.
+mid = resource.getrusage(resource.RUSAGE_CHILDREN)
+t = time.perf_counter()
+for _ in range(n):
+    subprocess.run(["/bin/true"], check=True)
+bare = (time.perf_counter() - t) * 1e3 / n
+bare_pages = (resource.getrusage(resource.RUSAGE_CHILDREN).ru_minflt - mid.ru_minflt) / n
+pages = (after.ru_minflt - before.ru_minflt) / n - bare_pages
+least = bare + pages * page_us / 1e3
+print(f"  the least a run costs here: /bin/true {bare:.2f} ms + {pages:.0f} pages more at {page_us:.2f} us = "
+      f"{least:.2f} ms; with the work itself, a ratio of at least {(n * least + inproc) / inproc:.2f}")
 PY

@@ -460,28 +460,25 @@ bool list_sources(const std::string& folder, std::vector<Source>& out, std::stri
         return false;
     }
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
-    std::vector<std::string> names;
+    out.clear();
     while (const dirent* e = ::readdir(d)) {
         const std::string_view name(e->d_name);
         if (name.size() <= 7) continue;
         const std::string_view tail = name.substr(name.size() - 7);
         if (tail != ".en.txt" && tail != ".fr.txt") continue;
+        Source src;
+        src.path = prefix + e->d_name;
+        src.lang = tail == ".en.txt" ? English : French;
         bool regular = e->d_type == DT_REG;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
             struct stat st {};
-            regular = ::stat((prefix + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+            regular = ::stat(src.path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
         }
-        if (regular) names.emplace_back(name);
+        if (regular) out.push_back(std::move(src));
     }
     ::closedir(d);
-    std::sort(names.begin(), names.end());
-    out.clear();
-    for (const std::string& name : names) {
-        Source src;
-        src.lang = name.compare(name.size() - 7, 7, ".en.txt") == 0 ? English : French;
-        src.path = prefix + name;
-        out.push_back(std::move(src));
-    }
+    // One prefix: the paths sort as their names do.
+    std::sort(out.begin(), out.end(), [](const Source& a, const Source& b) { return a.path < b.path; });
     return true;
 }
 

@@ -104,7 +104,12 @@ double page_cost() {
 
 int main(int argc, char** argv) {
     if (argc == 2 && !std::strcmp(argv[1], "--page-cost")) {
-        std::printf("%.3f us a fresh page\n", page_cost());
+        const double us = page_cost();
+        if (us < 0) {
+            std::fprintf(stderr, "bench_houses: no memory could be mapped to time its pages\n");
+            return 1;
+        }
+        std::printf("%.3f us a fresh page\n", us);
         return 0;
     }
     bool once = false;

@@ -87,14 +87,14 @@ page_us=$(./build-bench/bench/bench_houses --page-cost | awk '{print $1}')
 python3 - "$prog" "$user" "$inproc_ms" "$page_us" "${batch[@]}" <<'PY'
 import resource, subprocess, sys, time
 prog, user, inproc, page_us = sys.argv[1], sys.argv[2], float(sys.argv[3]), float(sys.argv[4])
-del sys.argv[4]
+houses = sys.argv[5:]
 before = resource.getrusage(resource.RUSAGE_CHILDREN)
 t = time.perf_counter()
-for h in sys.argv[4:]:
+for h in houses:
     subprocess.run([prog, "--user-data", user, "--calculate", h], stdout=subprocess.DEVNULL, check=True)
 wall = (time.perf_counter() - t) * 1e3
 after = resource.getrusage(resource.RUSAGE_CHILDREN)
-n = len(sys.argv) - 4
+n = len(houses)
 print(f"batch of {n} houses: one process each {wall:.1f} ms, calculated in one process {inproc:.1f} ms, ratio {wall / inproc:.2f}")
 print(f"  a run on average: {wall / n:.2f} ms wall, {(after.ru_utime - before.ru_utime) * 1e3 / n:.2f} ms user, "
       f"{(after.ru_stime - before.ru_stime) * 1e3 / n:.2f} ms system, "

@@ -343,7 +343,7 @@ TEST_F(Repairs, EarlierDirectoryReplacedByTheOneBesideTheHouse) {
     } cases[] = {
         {"WTH720 named in the house's folder", stored(dir / "H" / "WTH720.DIR")},
         {"WTH860 named in the house's folder", stored(dir / "H" / "WTH860.DIR")},
-        {"WTH860 named in a folder that is gone", "C:\\HOT2000\\WEATHER\\WTH860.DIR"},
+        {"WTH860 named in a folder that is gone", "C:\\OLDPROG\\WEATHER\\WTH860.DIR"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -513,7 +513,7 @@ CCreditStatic::~CCreditStatic() { EndScroll(); }
 // ---------------------------------------------------------------- about box
 
 const char* const CAboutDlg::kLinkTargets[5] = {
-    "https://www.iea.org/energy-system/buildings", "https://www.nrcan.gc.ca/energy-efficiency/homes",
+    "https://www.iea.org/energy-system/buildings", "https://energy.ec.europa.eu/topics/energy-efficiency/energy-efficient-buildings_en",
     "https://www.energy.gov/eere/buildings/building-energy-modeling", "https://www.esru.strath.ac.uk/applications/esp-r/",
     "https://www.ashrae.org/technical-resources"};
 

@@ -35,7 +35,7 @@ bool GalleryDialog::OnInitDialog() {
     m_number.SetRangeInt(1, 9);
     m_number.SetInt(5);
     m_code.SetLimitText(10);
-    m_code.SetWindowText("R2000");
+    m_code.SetWindowText("CODE01");
     m_enable.AddLinkedControl(IDC_GAL_VALUE, 1);
     m_enable.UpdateLinkedControls();
     SetDlgItemText(IDC_GAL_VALUE, "2.50");

@@ -880,7 +880,7 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
     struct Case {
         int kind, mode, heatPump, fuelCell;
         float capacity, factor;
-        int primary, cooling;
+        int primary, pump;
         float heatingW, baseboardW;
         int calculations;
     };
@@ -891,9 +891,9 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
         {2, 2, 0, 1, 20, 1.2f, 1, 0, 20000, 0, 1},      // furnace, calculated: as the core sized it
         {1, 2, 0, 1, 20, 1.2f, 3, 0, 20000, 20000, 1},  // baseboards, calculated: without it
         // A heat pump is the primary system, the house's furnace or
-        // baseboards its backup: kind 3 (ground source) gives type 8 and
-        // cooling type 8, kind 1 (air source) type 7, the baseboards'
-        // capacity its heating capacity.
+        // baseboards its backup: kind 3 (ground source) gives type 8, kind
+        // 1 (air source) type 7, the baseboards' capacity its heating
+        // capacity.
         {2, 1, 3, 1, 20, 1, 8, 8, 20000, 0, 1},
         {1, 1, 1, 1, 20, 1, 7, 7, 20000, 0, 1},
         {2, 1, 0, 2, 20, 1, 6, 0, 20000, 0, 1},         // a hot-water fuel cell with a furnace
@@ -915,7 +915,8 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
         const espr::EspModel& m = p->model;
         EXPECT_EQ(h.calculations, k.calculations);
         EXPECT_EQ(m.Hvac.PrimarySystemType, k.primary);
-        EXPECT_EQ(m.Hvac.CoolingType, k.cooling);
+        EXPECT_EQ(m.Hvac.HeatPumpType, k.pump);
+        EXPECT_EQ(m.Hvac.CoolingMode, 0);  // none of them cools
         EXPECT_NEAR(m.Hvac.HeatingCapacity, k.heatingW, 0.5);
         if (k.primary == 3) {
             EXPECT_NEAR(m.Hvac.BaseboardCapacity, k.baseboardW, 0.5);

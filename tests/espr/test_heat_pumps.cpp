@@ -4,11 +4,13 @@
 // the check of the written files against the house.
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "espr/esp_components.h"
+#include "espr/esp_house_doc.h"
 #include "espr/esp_model_check.h"
 #include "house_fixture.h"
 #include "system_fixture.h"
@@ -322,3 +324,39 @@ TEST_F(HeatPumpHouses, EitherTypeTakesTheFurnacesZoneControls) {
 }
 
 }  // namespace
+
+// ---- the basement's share of the heating capacity ------------------------------------
+
+// The basement's share of the design month's loss, terms 10 to 17 (its
+// envelope, the last of them included) of terms 1 to 25 and 27 (26 is
+// already in 10 to 17): a month of terms 10 to 16 at 30 W in all, 17 at
+// 10 W, the others at 60 W in all and 26 at 50 W gives 40 / 100 = 0.40; a
+// smaller month (half of each) is not the design month.  The HVAC file
+// then serves the main zone 0.60 and the basement 0.40 of the capacity.
+TEST_F(HeatPumpFiles, BasementShareOfTheDesignLossWithItsLastTerm) {
+    auto q = [](int month, int term) -> double {
+        const double scale = month == 1 ? 1.0 : 0.5;
+        if (term >= 10 && term <= 16) return scale * 30.0 / 7;
+        if (term == 17) return scale * 10.0;
+        if (term == 26) return scale * 50.0;
+        return scale * 60.0 / 18;  // terms 1-9, 18-25 and 27
+    };
+    const std::optional<float> share = espr::FoundationShareOfLoss(q);
+    ASSERT_TRUE(share.has_value());
+    EXPECT_NEAR(*share, 0.40f, 1e-6f);
+    EXPECT_FALSE(espr::FoundationShareOfLoss([](int, int) { return 0.0; }).has_value());
+    espr::EspHvac h;
+    h.SetPaths();
+    espr::reset_zone_array();
+    h.SetBasementLoadShare(*share);
+    h.SetZones(3, 1, true);
+    EXPECT_FLOAT_EQ(h.MainShare, 0.60f);
+    EXPECT_FLOAT_EQ(h.BasementShare, 0.40f);
+    h.PrimarySystemType = 1;
+    h.FuelType = 2;
+    h.HeatingFlag = true;
+    h.HeatingCapacity = 10000.0f;
+    ASSERT_TRUE(h.Write(false, 1));
+    EXPECT_NE(read_file(project() + "hvac/house.hvac").find(" 1 0.60 2 0.40 10000 "), std::string::npos)
+        << read_file(project() + "hvac/house.hvac");
+}

@@ -272,13 +272,14 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
     // to 3) heats first, the house's baseboards, furnace or boiler backing
     // it up; kinds 2 and 3 draw their heat from the ground (the house's
     // calculation gives them the ground's temperatures), kind 1 from the
-    // outdoor air.  The heat pump cools when the house has it cool; an air
-    // conditioner (kind 4, or beside a heat pump that does not cool) is a
-    // cooling system of its own.
+    // outdoor air.  An air conditioner (kind 4, or beside a heat pump that
+    // does not cool) is a cooling system of its own; otherwise the heat pump
+    // cools where the house has it cool (its cooling option, or a cooling
+    // operation, as the house's calculation takes it).
     const bool heatPump = r.heatPumpKind >= 1 && r.heatPumpKind <= 3;
     const bool ground = r.heatPumpKind == 2 || r.heatPumpKind == 3;
-    const bool pumpCools = heatPump && r.heatPumpCooling == 2;
-    const bool conditioner = r.heatPumpKind == 4 || (heatPump && !pumpCools && r.separateAirConditioner == 1);
+    const bool conditioner = r.heatPumpKind == 4 || (heatPump && r.separateAirConditioner == 1);
+    const bool pumpCools = heatPump && !conditioner && (r.heatPumpCooling == 2 || r.heatPumpCoolingOperation > 0);
     const bool cooling = pumpCools || conditioner;
     HouseHeatPump = heatPump ? (ground ? 8 : 7) : 0;
     HouseBackup = !heatPump ? 0 : r.systemKind == 1 ? 3 : r.systemKind == 3 ? 2 : 1;

@@ -508,7 +508,7 @@ void CheckAgainstHouse(const fs::path& cfg, const std::vector<Line>& lines, int 
     int transparent = 0;
     for (const Line& l : lines)
         if (l.key == "*geo" && named(l.value)) transparent += transparent_surfaces((cfg / l.value).string());
-    if (transparent != house.windows - house.windowsLeftOut)
+    if (house.windows >= 0 && transparent != house.windows - house.windowsLeftOut)
         r.houseProblems.push_back("the house has " + std::to_string(house.windows) + " windows, the export named " +
                              std::to_string(house.windowsLeftOut) + " as left out, and the zones hold " +
                              std::to_string(transparent));

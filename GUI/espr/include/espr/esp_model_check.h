@@ -27,7 +27,7 @@ struct EspWrittenModelCheck {
 // the house's records: the check of the written files against the house.
 struct EspHouseFacts {
     bool known = false;        // false: the house is not checked against
-    int windows = 0;           // window records of the house
+    int windows = 0;           // window records of the house (-1: not checked)
     int windowsLeftOut = 0;    // of those, the ones the export named as left out
     std::vector<int> heatedZones;  // the zones the house heats (the main zone first)
     bool cools = false;        // the house cools

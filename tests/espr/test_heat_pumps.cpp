@@ -212,23 +212,7 @@ TEST_F(HeatPumpFiles, CheckFindsWhatTheHvacFileLacksOfTheHouse) {
 
 // ---- the translation of the house's heat pump ------------------------------------------
 
-class HeatPumpHouses : public espr_test::EsprTest {
-protected:
-    void SetUp() override {
-        EsprTest::SetUp();
-        espr_test::load_locations();
-        espr_test::use_test_weather();
-    }
-    void TearDown() override {
-        espr::set_weather_name_step(nullptr);
-        EsprTest::TearDown();
-    }
-    std::string export_house(espr_test::TestHouse& h) {
-        std::string cfg;
-        if (!espr::EspExportModel(h, &cfg)) return {};
-        return cfg + espr::EspProject::SafeRootName(espr::EspProject::RootFromTitle(h.title)) + ".cfg";
-    }
-};
+class HeatPumpHouses : public espr_test::HouseExportTest {};
 
 // Every heat-pump kind with every back-up, cooling itself, beside an air
 // conditioner or not cooling: the written model holds the house's heat

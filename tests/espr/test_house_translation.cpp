@@ -36,28 +36,13 @@ using espr_test::build_house;
 using espr_test::HousePlan;
 using espr_test::TestHouse;
 
-class HouseTest : public espr_test::EsprTest {
+class HouseTest : public espr_test::HouseExportTest {
 protected:
-    void SetUp() override {
-        EsprTest::SetUp();
-        espr_test::load_locations();
-        espr_test::use_test_weather();
-    }
-    void TearDown() override {
-        espr::set_weather_name_step(nullptr);
-        EsprTest::TearDown();
-    }
     // A project ready for the steps (folders made, the model's names set).
     std::unique_ptr<EspProject> project(const std::string& title = "house.hse") {
         auto p = std::make_unique<EspProject>(espr_folder());
         EXPECT_TRUE(p->CreateProject(title));
         return p;
-    }
-    // The whole export of a house; the cfg file's path, "" when not written.
-    std::string export_house(TestHouse& h) {
-        std::string cfg;
-        if (!espr::EspExportModel(h, &cfg)) return {};
-        return cfg + espr::EspProject::SafeRootName(espr::EspProject::RootFromTitle(h.title)) + ".cfg";
     }
     std::vector<std::string> log() const { return espr::EspMessageLog::Instance().messages; }
 };

@@ -344,3 +344,32 @@ TEST_F(HeatPumpFiles, BasementShareOfTheDesignLossWithItsLastTerm) {
     EXPECT_NE(read_file(project() + "hvac/house.hvac").find(" 1 0.60 2 0.40 10000 "), std::string::npos)
         << read_file(project() + "hvac/house.hvac");
 }
+
+// The check of the written files counts the house's windows: a window
+// lost from a zone's geometry is found, one the export named as left out
+// is not counted against it.
+TEST_F(HeatPumpHouses, CheckCountsTheHousesWindows) {
+    espr_test::TestHouse h;
+    h.title = "windows.hse";
+    espr_test::build_house(h, {});
+    const std::string cfg = export_house(h);
+    ASSERT_FALSE(cfg.empty());
+    for (const std::string& m : espr::EspMessageLog::Instance().messages)
+        EXPECT_EQ(m.find("does not hold"), std::string::npos) << m;
+    const std::string geo = fs::path(cfg).parent_path().parent_path().string() + "/zones/main.geo";
+    std::string text = read_file(geo);
+    const std::size_t at = text.find("  TRAN  ");
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, 8, "  OPAQ  ");
+    std::ofstream(geo) << text;
+    espr::EspHouseFacts f;
+    f.known = true;
+    f.windows = 4;
+    const espr::EspWrittenModelCheck lost = espr::CheckWrittenModel(cfg, f);
+    ASSERT_EQ(lost.houseProblems.size(), 1u);
+    EXPECT_NE(lost.houseProblems[0].find("the house has 4 windows, the export named 0 as left out, and the zones hold 3"),
+              std::string::npos)
+        << lost.houseProblems[0];
+    f.windowsLeftOut = 1;
+    EXPECT_TRUE(espr::CheckWrittenModel(cfg, f).houseProblems.empty());
+}

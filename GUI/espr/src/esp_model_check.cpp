@@ -367,7 +367,9 @@ void CheckHvacAgainstHouse(const std::string& path, const EspHouseFacts& house, 
         if (std::fabs(sum - 1.0) > 0.011)
             r.houseProblems.push_back("HVAC system " + std::to_string(k + 1) + ": fractions adding up to " +
                                  std::to_string(sum));
-        if (!(s.capacity > 0)) r.houseProblems.push_back("HVAC system " + std::to_string(k + 1) + " of no capacity");
+        // (A back-up of no capacity is a heat pump's house without one.)
+        if (!(s.capacity > 0) && s.priority == 1)
+            r.houseProblems.push_back("HVAC system " + std::to_string(k + 1) + " of no capacity");
     }
     for (int zone : house.heatedZones) {
         bool heated = false;

@@ -10,7 +10,10 @@
 # GJ, and their ratio (the model describes the same run as that report: the
 # rating's standard conditions in a rating mode, the house's own in the
 # general mode); a house that does not export or simulate says so (a
-# multi-unit building has no single space-heating load: "none").
+# multi-unit building has no single space-heating load: "none").  A house
+# that cools gets a second line: the sensible cooling ESP-r took from its
+# zones beside the monthly method's (cooling electricity x COP x sensible
+# share), failing outside 0.5-2.
 #
 #   scripts/espr-check.sh BPS [BUILD [ANSWERS...]]
 #
@@ -107,5 +110,18 @@ for h in "${houses[@]}"; do
         printf "%-22s %14.1f %14.1f %7.2f %s\n", n, e, m, (m > 0 ? e / m : 0), f }'
     # A ratio outside 0.75-1.25 fails the check.
     awk -v e="$espr" -v m="$monthly" 'BEGIN { r = (m > 0 ? e / m : 0); exit !(r < 0.75 || r > 1.25) }' && status=1
+    # A house that cools: the sensible cooling ESP-r took from the zones
+    # beside the monthly method's (its cooling electricity times its COP
+    # times the load's sensible share, in GJ); outside 0.5-2 fails.
+    cooled="$(awk '/cooling electricity/ { for (i = 1; i <= NF; ++i) { if ($i == "share" && $(i + 1) == "of") s = $(i + 5); \
+        if ($i == "electricity") e = $(i + 1); if ($i == "COP") c = $(i + 1) } } \
+        END { if (e > 0) print e * c * s * 0.0036 }' "$work/$stem.report" 2>/dev/null)"
+    if [ -n "$cooled" ]; then
+        ecool="$(awk '$1 == "building/all_zones/supplied_energy/cooling::AnnualTotal" { v = $2; print (v < 0 ? -v : v) }' \
+            "$summary" 2>/dev/null)"
+        awk -v n="  cooling" -v e="${ecool:-0}" -v m="$cooled" 'BEGIN {
+            printf "%-22s %14.1f %14.1f %7.2f\n", n, e, m, (m > 0 ? e / m : 0) }'
+        awk -v e="${ecool:-0}" -v m="$cooled" 'BEGIN { r = (m > 0 ? e / m : 0); exit !(r < 0.5 || r > 2) }' && status=1
+    fi
 done
 exit $status

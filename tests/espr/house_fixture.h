@@ -227,4 +227,26 @@ inline void build_house(TestHouse& h, const HousePlan& s) {
     }
 }
 
+// Tests that export houses of the object model: the test directory's
+// weather names and the location table set up, the weather names back
+// after.
+class HouseExportTest : public EsprTest {
+protected:
+    void SetUp() override {
+        EsprTest::SetUp();
+        load_locations();
+        use_test_weather();
+    }
+    void TearDown() override {
+        espr::set_weather_name_step(nullptr);
+        EsprTest::TearDown();
+    }
+    // The whole export of a house; the cfg file's path, "" when not written.
+    std::string export_house(TestHouse& h) {
+        std::string cfg;
+        if (!espr::EspExportModel(h, &cfg)) return {};
+        return cfg + espr::EspProject::SafeRootName(espr::EspProject::RootFromTitle(h.title)) + ".cfg";
+    }
+};
+
 }  // namespace espr_test

@@ -36,28 +36,13 @@ using espr_test::build_house;
 using espr_test::HousePlan;
 using espr_test::TestHouse;
 
-class HouseTest : public espr_test::EsprTest {
+class HouseTest : public espr_test::HouseExportTest {
 protected:
-    void SetUp() override {
-        EsprTest::SetUp();
-        espr_test::load_locations();
-        espr_test::use_test_weather();
-    }
-    void TearDown() override {
-        espr::set_weather_name_step(nullptr);
-        EsprTest::TearDown();
-    }
     // A project ready for the steps (folders made, the model's names set).
     std::unique_ptr<EspProject> project(const std::string& title = "house.hse") {
         auto p = std::make_unique<EspProject>(espr_folder());
         EXPECT_TRUE(p->CreateProject(title));
         return p;
-    }
-    // The whole export of a house; the cfg file's path, "" when not written.
-    std::string export_house(TestHouse& h) {
-        std::string cfg;
-        if (!espr::EspExportModel(h, &cfg)) return {};
-        return cfg + espr::EspProject::SafeRootName(espr::EspProject::RootFromTitle(h.title)) + ".cfg";
     }
     std::vector<std::string> log() const { return espr::EspMessageLog::Instance().messages; }
 };
@@ -880,7 +865,7 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
     struct Case {
         int kind, mode, heatPump, fuelCell;
         float capacity, factor;
-        int primary, cooling;
+        int primary, pump;
         float heatingW, baseboardW;
         int calculations;
     };
@@ -891,9 +876,9 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
         {2, 2, 0, 1, 20, 1.2f, 1, 0, 20000, 0, 1},      // furnace, calculated: as the core sized it
         {1, 2, 0, 1, 20, 1.2f, 3, 0, 20000, 20000, 1},  // baseboards, calculated: without it
         // A heat pump is the primary system, the house's furnace or
-        // baseboards its backup: kind 3 (ground source) gives type 8 and
-        // cooling type 8, kind 1 (air source) type 7, the baseboards'
-        // capacity its heating capacity.
+        // baseboards its backup: kind 3 (ground source) gives type 8, kind
+        // 1 (air source) type 7, the baseboards' capacity its heating
+        // capacity.
         {2, 1, 3, 1, 20, 1, 8, 8, 20000, 0, 1},
         {1, 1, 1, 1, 20, 1, 7, 7, 20000, 0, 1},
         {2, 1, 0, 2, 20, 1, 6, 0, 20000, 0, 1},         // a hot-water fuel cell with a furnace
@@ -915,7 +900,8 @@ TEST_F(HouseTest, HeatingCapacitiesAndTypes) {
         const espr::EspModel& m = p->model;
         EXPECT_EQ(h.calculations, k.calculations);
         EXPECT_EQ(m.Hvac.PrimarySystemType, k.primary);
-        EXPECT_EQ(m.Hvac.CoolingType, k.cooling);
+        EXPECT_EQ(m.Hvac.HeatPumpType, k.pump);
+        EXPECT_EQ(m.Hvac.CoolingMode, 0);  // none of them cools
         EXPECT_NEAR(m.Hvac.HeatingCapacity, k.heatingW, 0.5);
         if (k.primary == 3) {
             EXPECT_NEAR(m.Hvac.BaseboardCapacity, k.baseboardW, 0.5);

@@ -293,11 +293,12 @@ TEST_F(LocationTest, ClosestClimateFileWeighsDegreeDaysAndTheColdestMonth) {
     EXPECT_EQ(espr::EsprOwnClimateFile("miami"), "USA_FL_Miami_iwec");
 }
 
-// The stand-in close by: of the files within 0.05 of the closest climate
-// distance, the nearest (a file of no known place 5000 km away).  Victoria
-// (48.65 N, 123.43 W) is 61.9 km from Vancouver's station (49.18 N,
+// The stand-in by climate, then by place: of the files within 5 % of the
+// station's heating degree-days (or 2 points of the closest file's
+// difference), the nearest (a file of no known place 5000 km away).
+// Victoria (48.65 N, 123.43 W) is 61.9 km from Vancouver's station (49.18 N,
 // 123.17 W), 2329 km from Duluth's (46.83 N, 92.18 W).
-TEST_F(LocationTest, StandInIsCloseByPlaceAndClimate) {
+TEST_F(LocationTest, StandInIsCloseByClimateThenPlace) {
     auto flat = [](double t) {
         std::array<double, 12> a{};
         a.fill(t);
@@ -310,22 +311,27 @@ TEST_F(LocationTest, StandInIsCloseByPlaceAndClimate) {
     EXPECT_DOUBLE_EQ(lat, 49.18);
     EXPECT_DOUBLE_EQ(lon, -123.17);
     EXPECT_FALSE(espr::EsprClimatePlace("GBR_Hemsby", lat, lon));
-    // Station 8 C all year (3650 dd, 10 K short).  Vancouver at 7 C:
-    // 0.1^2 + 0.1^2 = 0.02, within 0.05 of an English file of the very
-    // climate (0) and nearer: Vancouver; of the English file and Duluth at
-    // 8 C (both 0), Duluth, of known place.
+    // Station 8 C all year: 365 x 10 = 3650 dd.  Vancouver at 7.6 C:
+    // 365 x 10.4 = 3796 dd, +4 %, within 5 % and nearer than an English file
+    // of the very climate: Vancouver; at 7.4 C (+6 %) outside: the very
+    // climate wins, Duluth (of known place) before the English file.
     const std::vector<espr::EsprClimate> files = {
-        {"GBR_Hemsby", flat(8)}, {"CAN_BC_Vancouver_CWEC", flat(7)}, {"USA_MN_Duluth_iwec", flat(8)}};
+        {"GBR_Hemsby", flat(8)}, {"CAN_BC_Vancouver_CWEC", flat(7.6)}, {"USA_MN_Duluth_iwec", flat(8)}};
     EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, files), "CAN_BC_Vancouver_CWEC");
     EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {files[0], files[2]}), "USA_MN_Duluth_iwec");
     EXPECT_EQ(espr::ClosestClimateFile(flat(8), {files[0], files[1]}), "GBR_Hemsby");
-    // The tolerance's edge: Vancouver at 6.5 C (0.15^2 + 0.15^2 = 0.045)
-    // is within it, at 6.4 C (0.16^2 + 0.16^2 = 0.0512) outside: the far
-    // file of the very climate then wins.
-    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {{"CAN_BC_Vancouver_CWEC", flat(6.5)}, files[2]}),
-              "CAN_BC_Vancouver_CWEC");
-    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {{"CAN_BC_Vancouver_CWEC", flat(6.4)}, files[2]}),
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {{"CAN_BC_Vancouver_CWEC", flat(7.4)}, files[0]}),
+              "GBR_Hemsby");
+    // No file within 5 %: the closest by degree-days and those within 2
+    // points of it.  Vancouver at 7 C (+10 %), Duluth at 7.3 C (365 x 10.7,
+    // +7 %): Duluth's 7 % is the closest, Vancouver's 10 % is 3 points off.
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43,
+                                           {{"CAN_BC_Vancouver_CWEC", flat(7)}, {"USA_MN_Duluth_iwec", flat(7.3)}}),
               "USA_MN_Duluth_iwec");
+    // Duluth at 7.1 C (+9 %): Vancouver is within 2 points and nearer.
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43,
+                                           {{"CAN_BC_Vancouver_CWEC", flat(7)}, {"USA_MN_Duluth_iwec", flat(7.1)}}),
+              "CAN_BC_Vancouver_CWEC");
     EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {}), "");
 }
 

@@ -242,11 +242,26 @@ TEST_F(RunTest, SimulatorThatCannotStartFails) {
     // The command line's --bps stands in for the setting, once checked.
     host.boxes.h.shown.clear();
     std::string why;
-    EXPECT_FALSE(espr::UseSimulatorOption("fake_bps", &why));
-    EXPECT_NE(why.find("absolute"), std::string::npos);
+    EXPECT_FALSE(espr::UseSimulatorOption("/no/such/bps", &why));
+    EXPECT_NE(why.find("No such file"), std::string::npos) << why;
     EXPECT_FALSE(espr::EspRunSimulation(doc));
     ASSERT_TRUE(espr::UseSimulatorOption(FAKE_BPS, &why));
     EXPECT_TRUE(espr::EspRunSimulation(doc));
+    // A relative path is taken from the current folder, as the command's
+    // other paths: the simulator's name in its own folder, "./" or "../"
+    // before it; a name the current folder does not hold is not found.
+    const fs::path here = fs::current_path(), bin = fs::path(FAKE_BPS).parent_path();
+    const std::string name = fs::path(FAKE_BPS).filename().string();
+    for (const std::string& relative : {name, "./" + name, "../" + bin.filename().string() + "/" + name}) {
+        SCOPED_TRACE(relative);
+        fs::current_path(bin);
+        host.boxes.h.shown.clear();
+        ASSERT_TRUE(espr::UseSimulatorOption(relative, &why)) << why;
+        EXPECT_TRUE(espr::EspRunSimulation(doc));
+    }
+    fs::current_path(bin);
+    EXPECT_FALSE(espr::UseSimulatorOption("no_such_bps", &why));
+    fs::current_path(here);
 }
 
 TEST_F(RunTest, ProjectFolderFailureFailsWithMessage) {

@@ -121,20 +121,26 @@ TEST_F(BuildingTest, SidesNumbersAndWallTests) {
     EXPECT_EQ(EspConstructionFile::NextSideClockwise(7), 5);
 }
 
-TEST_F(BuildingTest, WindowsPlacedFromTheLastBackwards) {
+// Windows are placed from the last backwards; one that finds no wall (a
+// foundation's before the foundation's walls are laid) stays in the list
+// for a later pass, and the windows before it are placed all the same
+// (stopping there lost every window entered before it without a word).
+TEST_F(BuildingTest, WindowsWithoutAWallWaitTheOthersArePlaced) {
     EspSurfaceNode* south = wall(con, 10, 3, 8);
     con.AppendNode(con.Walls, south);
-    // C (the last) finds no wall: nothing is placed.
     opening(con, 1, 10, 3);
     opening(con, 2, 10, 3);
-    opening(con, 3, 77, 5);
+    opening(con, 3, 77, 5);  // no wall of side 5
     con.PlaceWindows(0, con.Walls);
-    EXPECT_EQ(south->windows, nullptr);
-    int unplaced = 0;
-    for (EspSurfaceNode* o = con.WindowOpenings; o; o = o->next) ++unplaced;
-    EXPECT_EQ(unplaced, 3);
+    ASSERT_NE(south->windows, nullptr);
+    EXPECT_EQ(south->windows->id, 2);
+    ASSERT_NE(south->windows->next, nullptr);
+    EXPECT_EQ(south->windows->next->id, 1);
+    ASSERT_NE(con.WindowOpenings, nullptr);
+    EXPECT_EQ(con.WindowOpenings->id, 3);
+    EXPECT_EQ(con.WindowOpenings->next, nullptr);
 
-    // C placed, B finds none: only C goes.
+    // The one without a wall in the middle: both others placed.
     EspConstructionFile c2;
     EspSurfaceNode* w2 = wall(c2, 10, 3, 8);
     c2.AppendNode(c2.Walls, w2);
@@ -144,10 +150,11 @@ TEST_F(BuildingTest, WindowsPlacedFromTheLastBackwards) {
     c2.PlaceWindows(0, c2.Walls);
     ASSERT_NE(w2->windows, nullptr);
     EXPECT_EQ(w2->windows->id, 3);
-    EXPECT_EQ(w2->windows->next, nullptr);
-    EXPECT_EQ(c2.WindowOpenings->id, 1);
-    EXPECT_EQ(c2.WindowOpenings->next->id, 2);
-    EXPECT_EQ(c2.WindowOpenings->next->next, nullptr);
+    ASSERT_NE(w2->windows->next, nullptr);
+    EXPECT_EQ(w2->windows->next->id, 1);
+    ASSERT_NE(c2.WindowOpenings, nullptr);
+    EXPECT_EQ(c2.WindowOpenings->id, 2);
+    EXPECT_EQ(c2.WindowOpenings->next, nullptr);
 }
 
 TEST_F(BuildingTest, OpeningLookupsAndAttachment) {

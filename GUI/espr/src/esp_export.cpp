@@ -79,7 +79,15 @@ void set_shell(EsprShell s) { shell() = std::move(s); }
 void set_translator_factory(TranslatorFactory f) { factory() = std::move(f); }
 void set_simulator_override(const std::string& path) { simulator_override() = path; }
 
-bool UseSimulatorOption(const std::string& path, std::string* why) {
+bool UseSimulatorOption(const std::string& given, std::string* why) {
+    // A relative path is taken from the current folder, as every other path
+    // argument of the command (the export later works from other folders).
+    std::error_code ec;
+    std::string path = given;
+    if (!given.empty() && fs::path(given).is_relative()) {
+        const fs::path whole = fs::absolute(given, ec);
+        if (!ec) path = whole.lexically_normal().string();
+    }
     const std::string problem = rt::program_problem(path);
     if (!problem.empty()) {
         if (why) *why = problem;
@@ -342,6 +350,11 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
         box(EsprText(33265, {missing, project.CfgFolder()}));
         return Road::stopped;
     }
+    // The written files against the house: what the model lacks of the
+    // house reaches the user with the model's other findings.
+    const EspWrittenModelCheck held =
+        CheckWrittenModel(project.CfgFolder() + project.model.CfgFileName, translator->HouseFacts(project));
+    for (const std::string& problem : held.houseProblems) EsprPost(33282, {problem});
     // The model written, with the files every caller adds to its cfg
     // folder, takes the project folder's place whole.
     copy_input_xml(project);

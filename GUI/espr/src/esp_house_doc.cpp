@@ -10,6 +10,23 @@
 
 namespace espr {
 
+std::optional<float> FoundationShareOfLoss(const std::function<double(int month, int term)>& q) {
+    int worst = 0;
+    double worstTotal = 0;
+    for (int m = 1; m <= 12; ++m) {
+        double total = 0;
+        for (int t = 1; t <= 27; ++t)
+            if (t != 26) total += q(m, t);
+        if (std::isfinite(total) && total > worstTotal) worst = m, worstTotal = total;
+    }
+    if (worst == 0) return std::nullopt;
+    double basement = 0;
+    for (int t = 10; t <= 17; ++t) basement += q(worst, t);
+    const double share = basement / worstTotal;
+    if (std::isfinite(share) && share > 0 && share < 1) return static_cast<float>(share);
+    return std::nullopt;
+}
+
 EspHouseDocument::EspHouseDocument(CHouseDoc& doc, std::function<CCoreBridge&()> bridge)
     : doc_(doc), bridge_(std::move(bridge)) {}
 
@@ -70,26 +87,7 @@ bool EspHouseDocument::CalculateHouse() {
             std::isfinite(g.phaseLag) && g.waterTable > 0 && std::isfinite(g.waterTable))
             ground_ = g;
     }
-    {
-        // The basement's part of the heat loss in the month of the largest
-        // loss: its envelope's terms (10 to 17) of the house's terms 1 to 25
-        // and 27 (term 26 is the part of the basement's loss the main
-        // floor's balance takes over, counted in 10 to 17 already).
-        int worst = 0;
-        double worstTotal = 0;
-        for (int m = 1; m <= 12; ++m) {
-            double total = 0;
-            for (int t = 1; t <= 27; ++t)
-                if (t != 26) total += qor::CALDAT.Q(m, t);
-            if (std::isfinite(total) && total > worstTotal) worst = m, worstTotal = total;
-        }
-        if (worst > 0) {
-            double basement = 0;
-            for (int t = 10; t <= 17; ++t) basement += qor::CALDAT.Q(worst, t);
-            const double share = basement / worstTotal;
-            if (std::isfinite(share) && share > 0 && share < 1) basementShare_ = static_cast<float>(share);
-        }
-    }
+    basementShare_ = FoundationShareOfLoss([](int m, int t) { return static_cast<double>(qor::CALDAT.Q(m, t)); });
     // The run's flows are in the house's units: cubic feet a minute in an
     // imperial house.
     const bool metricRun = qor::RAWCHR.CHSW(1)[0] == 'M';

@@ -268,21 +268,38 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
         else m.Aim.Flues[1] = r.flue1Diameter;
     }
     if (r.supplementary2Present) m.Aim.Flues[2] = r.flue2Diameter;
-    h.CoolingMode = 0;
-    switch (r.heatPumpKind) {
-        case 1: h.CoolingType = 7; h.HeatPumpType = 7; break;
-        case 2: case 4: h.CoolingType = 7; h.HeatPumpType = 7; h.CoolingMode = 1; break;
-        case 3: h.CoolingType = 8; h.HeatPumpType = 8; break;
-        default: h.CoolingType = 0; break;
-    }
-    const bool cooling = h.CoolingType != 0;
-    // A heat pump heats the house first, the house's furnace or baseboards
-    // backing it up: the model's primary system is the heat pump (its
-    // block holds the backup furnace of the house's fuel).
-    if (r.heatPumpKind >= 1 && r.heatPumpKind <= 3 && (h.PrimarySystemType == 1 || h.PrimarySystemType == 3)) {
+    // Who heats and who cools, as the house has them.  A heat pump (kinds 1
+    // to 3) heats first, the house's baseboards, furnace or boiler backing
+    // it up; kinds 2 and 3 draw their heat from the ground (the house's
+    // calculation gives them the ground's temperatures), kind 1 from the
+    // outdoor air.  An air conditioner (kind 4, or beside a heat pump that
+    // does not cool) is a cooling system of its own; otherwise the heat pump
+    // cools where the house has it cool (its cooling option, or a cooling
+    // operation, as the house's calculation takes it).
+    const bool heatPump = r.heatPumpKind >= 1 && r.heatPumpKind <= 3;
+    const bool ground = r.heatPumpKind == 2 || r.heatPumpKind == 3;
+    const bool conditioner = r.heatPumpKind == 4 || (heatPump && r.separateAirConditioner == 1);
+    const bool pumpCools = heatPump && !conditioner && (r.heatPumpCooling == 2 || r.heatPumpCoolingOperation > 0);
+    const bool cooling = pumpCools || conditioner;
+    HouseHeatPump = heatPump ? (ground ? 8 : 7) : 0;
+    HouseBackup = !heatPump ? 0 : r.systemKind == 1 ? 3 : r.systemKind == 3 ? 2 : 1;
+    HouseCools = cooling;
+    HousePumpCools = pumpCools;
+    h.CoolingMode = cooling ? 1 : 0;
+    h.HeatPumpCools = pumpCools;
+    h.CoolingType = cooling ? 7 : 0;
+    h.HeatPumpType = heatPump ? (ground ? 8 : 7) : 0;
+    if (heatPump && (h.PrimarySystemType == 1 || h.PrimarySystemType == 2 || h.PrimarySystemType == 3)) {
+        h.BackupSystemType = h.PrimarySystemType == 3 ? 3 : h.PrimarySystemType == 2 ? 2 : 1;
+        h.BackupSystemNumber = 1;
         if (h.PrimarySystemType == 3 && h.BaseboardCapacity > h.HeatingCapacity) h.HeatingCapacity = h.BaseboardCapacity;
         h.PrimarySystemType = h.HeatPumpType;
         h.HeatingCop = r.heatPumpEfficiency > 1 && std::isfinite(r.heatPumpEfficiency) ? r.heatPumpEfficiency : 3.0f;
+        h.HeatPumpCapacity = r.heatPumpCapacity > 0 && std::isfinite(r.heatPumpCapacity) ? r.heatPumpCapacity * 1000.0f
+                                                                                          : h.HeatingCapacity;
+        const EspHeatPumpControl c = HeatPumpControl(r.cutOffType, r.cutOffTemperature, ground);
+        h.TemperatureControl = c.kind;
+        h.CutOffTemperature = c.cutOff;
     }
     if (h.PrimarySystemType == 3) h.FuelType = 1;
     else if (r.fuel >= 1 && r.fuel <= 4) h.FuelType = r.fuel;
@@ -293,21 +310,21 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
     h.HeatingFanPower = r.fanPower;
     h.PilotEnergy = r.pilotLight;
     h.DuctFlag = 1;
-    h.CoolingCapacity = cooling ? r.coolingCapacity * 1000.0f : 0.0f;
-    // A heat pump the house gives no cooling capacity gets no cooling block
-    // of 0 W.
+    h.CoolingCapacity = pumpCools ? h.HeatPumpCapacity : conditioner ? r.coolingCapacity * 1000.0f : 0.0f;
+    // A cooling system the house gives no capacity gets no cooling block of
+    // 0 W.
     if (!(h.CoolingCapacity > 0)) h.CoolingMode = 0;
-    CoolingFlag = cooling;
+    CoolingFlag = h.CoolingMode != 0;
     m.Controls.HeatingStartMonth = r.heatingSeasonStart;
     m.Controls.HeatingEndMonth = r.heatingSeasonEnd;
     m.Controls.CoolingStartMonth = r.coolingSeasonStart;
     m.Controls.CoolingEndMonth = r.coolingSeasonEnd;
-    m.Controls.SetSeasonDays(cooling);
+    m.Controls.SetSeasonDays(CoolingFlag);
     switch (h.PrimarySystemType) {
-        case 1: case 2: case 3: h.SystemCount = cooling ? 2 : 1; break;
+        case 1: case 2: case 3: h.SystemCount = CoolingFlag ? 2 : 1; break;
         case 4: h.Active = false; break;
-        case 7: h.SystemCount = cooling ? 3 : 2; break;
-        case 8: m.Gshp.Active = true; h.SystemCount = cooling ? 3 : 2; break;
+        case 7: h.SystemCount = CoolingFlag ? 3 : 2; break;
+        case 8: m.Gshp.Active = true; h.SystemCount = CoolingFlag ? 3 : 2; break;
         default: break;
     }
     return true;
@@ -492,6 +509,12 @@ int EspHouseTranslator::AssembleZones(EspProject& p) {
         m.Controls.LinkZone(GarageZoneIndex(), GarageZoneIndex());
     }
     if (m.Dhw.FuelType == 6) m.Controls.AddSolarHotWaterLoops(CollectorPumpControl, SecondaryDhwType, SolarSystemNumber);
+    // A window that no zone's pass found a wall for is named, not lost.
+    for (const EspSurfaceNode* o = m.Constructions.WindowOpenings; o; o = o->next) {
+        if (o->kind != 3) continue;
+        EsprPost(33283, {o->name});
+        ++g.WindowsLeftOut;
+    }
     return 0;
 }
 
@@ -1037,6 +1060,25 @@ int EspHouseTranslator::ProcessZoneGroups(EspProject& p) {
         if (flag) return count;
     }
     return 1;
+}
+
+EspHouseFacts EspHouseTranslator::HouseFacts(const EspProject& project) const {
+    const EspModel& m = project.model;
+    EspHouseFacts f;
+    f.known = true;
+    f.windows = WindowRecords;
+    f.windowsLeftOut = m.Geometry.WindowsLeftOut;
+    // Heating and cooling through the HVAC file (a plant heats the others).
+    if (!m.Hvac.Active || m.PlantFlag) return f;
+    f.heatedZones.push_back(MainZoneIndex());
+    const int kind = m.Geometry.FoundationKind;
+    if (m.Hvac.HeatingFlag && (kind == 1 || kind == 4) && BasementZoneIndex() > 0)
+        f.heatedZones.push_back(BasementZoneIndex());
+    f.cools = HouseCools;
+    f.heatPump = HouseHeatPump;
+    f.heatPumpCools = HousePumpCools;
+    f.backup = HouseBackup;
+    return f;
 }
 
 }  // namespace espr

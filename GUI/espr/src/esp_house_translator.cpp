@@ -547,9 +547,11 @@ bool EspHouseTranslator::AddWindowOpening(EspProject& p, const CWindowData& r, c
     // for all of them, so its height carries the count (the width stays that
     // of one window) and its area is that of all the windows together.
     const int n = r.m_count > 0 ? r.m_count : 1;
+    ++WindowRecords;
     auto* o = new (std::nothrow) EspSurfaceNode;
     if (!o) {
         EsprPost(33222, {name});
+        ++p.model.Geometry.WindowsLeftOut;
         return false;
     }
     c.Adopt(o);

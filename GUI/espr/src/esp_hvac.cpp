@@ -12,6 +12,15 @@ namespace espr {
 
 EspHvac::EspHvac() { EspComponent::ResetZoneIndices(); }
 
+EspHeatPumpControl HeatPumpControl(int houseKind, float houseCutOff, bool groundSource) {
+    if (houseKind == 2) {
+        const float t = std::isfinite(houseCutOff) ? std::round(houseCutOff) : kAirSourceLowestCutOff;
+        return {2, std::clamp(t, -15.0f, 50.0f)};
+    }
+    if (groundSource) return {houseKind == 3 ? 3 : 1, 0.0f};
+    return {2, kAirSourceLowestCutOff};
+}
+
 void EspHvac::SetPaths() {
     BasementShare = MainShare = AtticShare = 0;
     ZoneFraction1 = ZoneFraction2 = 0;
@@ -155,10 +164,8 @@ void EspHvac::heat_pump_setup(int fk) {
         DuctFlag = 1;
     }
     heat_pump_defaults();
-    TemperatureControl = 1;
-    CutOffTemperature = 0;
-    BackupSystemType = 1;
-    BackupSystemNumber = 1;
+    // The control, its cut-off and the back-up are the house's, set by the
+    // translation (TemperatureControl, CutOffTemperature, BackupSystemType).
     OutdoorFanPower = 0;
     RatedFanPower = 0;
     FanPositionAtRating = 1;
@@ -169,27 +176,18 @@ void EspHvac::cooling_setup(int fk) {
     SecondaryPriority = 1;
     SecondarySystemType = 7;
     zone_rule(fk);
-    switch (PrimarySystemType) {
-    case 3:
-    case 6:
-    case 7:
-        CoolingSystemType = 7;
-        HeatPumpType = 1;
-        break;
-    case 8:
-        CoolingSystemType = 8;
-        HeatPumpType = 4;
-        break;
-    default:
-        if (CoolingMode != 0) {
-            CoolingSystemType = 7;
-            HeatPumpType = 1;
-        }
-        break;
-    }
+    // A heat pump that cools is its own cooling system: the cooling block
+    // has its type and unit (a ground-source unit cools by its loop) and
+    // names the heat pump's heating block (system 2, after its back-up) so
+    // that the simulator takes both for the one unit.  An air conditioner
+    // is an air-source unit of its own.
+    const bool pump = (PrimarySystemType == 7 || PrimarySystemType == 8) && HeatPumpCools;
+    CoolingSystemType = pump ? PrimarySystemType : 7;
+    HeatPumpType = pump && PrimarySystemType == 8 ? 4 : 1;
     HeatPumpCoolingCapacity = CapacityShares[3] + CapacityShares[4];
     CoolingCop = 3;
     heat_pump_defaults();
+    if (pump) HeatingSystemNumber = 2;
     HeatPumpFunction = 2;
 }
 
@@ -230,38 +228,47 @@ void EspHvac::furnace_block(std::FILE* f, bool debug) {
     EspCloseWritten(d);
 }
 
-void EspHvac::baseboard_block(std::FILE* f) {
-    std::fprintf(f, "%d %d %d", 3, PrimaryPriority, ZonesServed);
-    std::fprintf(f, " # Sys SysPr NumZone1;\n");
+void EspHvac::baseboard_block(std::FILE* f, int priority, float capacity, const char* header) {
+    std::fprintf(f, "%d %d %d", 3, priority, ZonesServed);
+    std::fprintf(f, "%s", header);
     if (ZonesServed == 2) {
         std::fprintf(f, "%d %.2f %d %.2f %.0f %.2f %d %.2f", ServedZones[0], ZoneFraction1, ServedZones[1],
-                     ZoneFraction2, BaseboardCapacity, Efficiency, CirculationFanMode, HeatingFanPower);
+                     ZoneFraction2, capacity, Efficiency, CirculationFanMode, HeatingFanPower);
         std::fprintf(f, " #Z1; fracZ1; Z2, fracZ2, cap, eff; FanMode\n");
     } else {
-        std::fprintf(f, "%d %.1f %.0f %.2f %d %.2f", ServedZones[0], ZoneFraction1, BaseboardCapacity, Efficiency,
+        std::fprintf(f, "%d %.1f %.0f %.2f %d %.2f", ServedZones[0], ZoneFraction1, capacity, Efficiency,
                      CirculationFanMode, HeatingFanPower);
         std::fprintf(f, " # Z1 fracZ1; BaseCap, eff; FanMode FanPwr\n");
     }
 }
 
 void EspHvac::heat_pump_block(std::FILE* f) {
-    std::fprintf(f, "%d %d %d #HVAC SysType; SysPriority; NumZonesServed  *** HP_H ***\n", 1, 2, ZonesServed);
-    if (ZonesServed == 2)
-        std::fprintf(f, "%d %d %d %.2f %d %.2f %.1f %.2f %d %.1f %.1f %.1f %d #Furnace;Fuel;Zone1;Cap1;Zone2;Cap2\n",
-                     FurnaceType, FuelType, ServedZones[0], ZoneFraction1, ServedZones[1], ZoneFraction2,
-                     HeatingCapacity, Efficiency, CirculationFanMode, HeatingFanPower, DraftFanPower, PilotEnergy,
-                     DuctFlag);
-    else
-        std::fprintf(f, "%d %d %d %.1f %.1f %.1f %d %.1f %.1f %.1f %d #Furnace;Fuel;Zone1;Frac1\n", FurnaceType,
-                     FuelType, ServedZones[0], ZoneFraction1, HeatingCapacity, Efficiency, CirculationFanMode,
-                     HeatingFanPower, DraftFanPower, PilotEnergy, DuctFlag);
+    // The back-up first (system 1, priority 2): baseboards as the
+    // simulator's baseboards, a furnace or a boiler as a furnace block of
+    // that type.
+    static const char* const kHeader = " #HVAC SysType; SysPriority; NumZonesServed  *** HP_H ***\n";
+    if (BackupSystemType == 3) {
+        baseboard_block(f, 2, HeatingCapacity, kHeader);
+    } else {
+        std::fprintf(f, "%d %d %d%s", BackupSystemType == 2 ? 2 : 1, 2, ZonesServed, kHeader);
+        if (ZonesServed == 2)
+            std::fprintf(f,
+                         "%d %d %d %.2f %d %.2f %.1f %.2f %d %.1f %.1f %.1f %d #Furnace;Fuel;Zone1;Cap1;Zone2;Cap2\n",
+                         FurnaceType, FuelType, ServedZones[0], ZoneFraction1, ServedZones[1], ZoneFraction2,
+                         HeatingCapacity, Efficiency, CirculationFanMode, HeatingFanPower, DraftFanPower, PilotEnergy,
+                         DuctFlag);
+        else
+            std::fprintf(f, "%d %d %d %.1f %.1f %.1f %d %.1f %.1f %.1f %d #Furnace;Fuel;Zone1;Frac1\n", FurnaceType,
+                         FuelType, ServedZones[0], ZoneFraction1, HeatingCapacity, Efficiency, CirculationFanMode,
+                         HeatingFanPower, DraftFanPower, PilotEnergy, DuctFlag);
+    }
     std::fprintf(f, "%d %d %d\n", HeatPumpSystemType, SecondaryPriority, ZonesServed);
     if (ZonesServed == 2)
         std::fprintf(f, "%d %d %d %.2f %d %.2f #\n", HeatPumpFunction, HeatPumpType, ServedZones[0], ZoneFraction1,
                      ServedZones[1], ZoneFraction2);
     else
         std::fprintf(f, "%d %d %d %.1f #\n", HeatPumpFunction, HeatPumpType, ServedZones[0], ZoneFraction1);
-    std::fprintf(f, "%.1f %.1f #\n", HeatingCapacity, HeatingCop);
+    std::fprintf(f, "%.1f %.1f #\n", HeatPumpCapacity > 0 ? HeatPumpCapacity : HeatingCapacity, HeatingCop);
     std::fprintf(f, "%.1f %.1f %d %d %.1f %.1f %.1f %d %.1f #HPFlowRate;Rating;FanMode\n", FlowRate, FlowRating,
                  CirculationFanMode, FanPosition, HeatingFanPower, OutdoorFanPower, RatedFanPower, FanPositionAtRating,
                  FanPowerAtRating);
@@ -383,7 +390,7 @@ bool EspHvac::Write(bool debug, int fk) {
         }
         break;
     case 3:
-        baseboard_block(f);
+        baseboard_block(f, PrimaryPriority, BaseboardCapacity, " # Sys SysPr NumZone1;\n");
         if (CoolingMode != 0) {
             cooling_setup(fk);
             cooling_block(f, CoolingSystemType, PrimaryPriority, debug);

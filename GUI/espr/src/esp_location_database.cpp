@@ -641,16 +641,19 @@ double climate_distance(const std::array<double, 12>& station, const EsprClimate
 
 std::string ClosestClimateFileNear(const std::array<double, 12>& station, double latitude, double longitude,
                                    const std::vector<EsprClimate>& files) {
+    const double dd = MonthlyDegreeDays(station);
+    auto gap = [&](const EsprClimate& f) { return std::fabs(MonthlyDegreeDays(f.monthlyMean) - dd) / std::max(dd, 100.0); };
     double closest = 0;
     for (std::size_t k = 0; k < files.size(); ++k) {
-        const double d = climate_distance(station, files[k]);
-        if (k == 0 || d < closest) closest = d;
+        const double g = gap(files[k]);
+        if (k == 0 || g < closest) closest = g;
     }
+    const double limit = std::max(kStandInDegreeDayBand, closest + kStandInDegreeDaySlack);
     std::string best;
     double bestKm = 0, bestClimate = 0;
     for (const EsprClimate& f : files) {
+        if (gap(f) > limit) continue;
         const double d = climate_distance(station, f);
-        if (d > closest + kStandInClimateTolerance) continue;
         double lat = 0, lon = 0;
         const double km = EsprClimatePlace(f.file, lat, lon) ? DistanceKm(latitude, longitude, lat, lon)
                                                              : kUnknownPlaceKm;

@@ -1,5 +1,7 @@
 #include "espr/esp_model_check.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -8,6 +10,7 @@
 
 #include "espr/esp_components.h"
 #include "espr/esp_geometry_check.h"
+#include "espr/esp_systems.h"
 
 namespace espr {
 
@@ -189,6 +192,251 @@ int con_surfaces(const std::string& path, bool* readable, std::vector<std::strin
     return n;
 }
 
+// The transparent surfaces of a zone's geometry file (its surface attribute
+// lines of optics "TRAN").
+int transparent_surfaces(const std::string& path) {
+    std::ifstream in(path);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream s(line);
+        std::string id, name, optics;
+        if (s >> id >> name >> optics && id.size() > 1 && id.back() == ',' && optics == "TRAN") ++n;
+    }
+    return n;
+}
+
+// A system of the HVAC file as the simulator reads it.
+struct HvacSystem {
+    int type = 0, priority = 0, zones = 0;
+    std::vector<int> served;
+    std::vector<double> fractions;
+    int function = 1;  // a heat pump's: 1 heating, 2 cooling
+    int unit = 0;      // a heat pump's unit type (4 ground source)
+    double capacity = 0;
+    int control = 0;
+    double cutOff = 0;
+    int backupType = 0, backupNumber = 0;
+    int heatingNumber = 0;  // a cooling heat pump's heating system
+};
+
+// Reads the HVAC file's systems line by line as the simulator does (lines
+// of numbers, comments after "#"); false with `why` where it cannot.
+bool read_hvac(const std::string& path, int& declared, std::vector<HvacSystem>& out, std::string& why) {
+    std::ifstream in(path);
+    if (!in) {
+        why = "cannot be read";
+        return false;
+    }
+    std::vector<std::vector<double>> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<double> v = numbers(line);
+        if (!v.empty()) rows.push_back(std::move(v));
+    }
+    std::size_t i = 0;
+    auto row = [&](std::size_t least) -> const std::vector<double>* {
+        if (i >= rows.size() || rows[i].size() < least) return nullptr;
+        return &rows[i++];
+    };
+    const std::vector<double>* first = row(2);
+    if (!first) {
+        why = "has no line of the number of systems";
+        return false;
+    }
+    declared = to_int((*first)[0]);
+    for (int k = 0; k < declared; ++k) {
+        const std::string n = "system " + std::to_string(k + 1);
+        const std::vector<double>* h = row(3);
+        if (!h) {
+            why = "ends before " + n;
+            return false;
+        }
+        HvacSystem sys;
+        sys.type = to_int((*h)[0]);
+        sys.priority = to_int((*h)[1]);
+        sys.zones = to_int((*h)[2]);
+        if (sys.zones < 1 || sys.zones > 6) {
+            why = n + " serves " + std::to_string(sys.zones) + " zones";
+            return false;
+        }
+        const std::size_t z = static_cast<std::size_t>(sys.zones);
+        auto zones_from = [&](const std::vector<double>& v, std::size_t at) {
+            for (std::size_t j = 0; j < z; ++j) {
+                sys.served.push_back(to_int(v[at + 2 * j]));
+                sys.fractions.push_back(v[at + 2 * j + 1]);
+            }
+        };
+        if (sys.type == 1 || sys.type == 2) {
+            const std::vector<double>* d = row(2 + 2 * z + 6);
+            if (!d) {
+                why = n + ": a furnace line too short";
+                return false;
+            }
+            zones_from(*d, 2);
+            sys.capacity = (*d)[2 + 2 * z];
+        } else if (sys.type == 3) {
+            const std::vector<double>* d = row(2 * z + 4);
+            if (!d) {
+                why = n + ": a baseboard line too short";
+                return false;
+            }
+            zones_from(*d, 0);
+            sys.capacity = (*d)[2 * z];
+        } else if (sys.type == 7 || sys.type == 8) {
+            const std::vector<double>* a = row(2 + 2 * z);
+            const std::vector<double>* c = a ? row(2) : nullptr;
+            const std::vector<double>* fan = c ? row(9) : nullptr;
+            if (!fan) {
+                why = n + ": a heat pump's lines too short";
+                return false;
+            }
+            sys.function = to_int((*a)[0]);
+            sys.unit = to_int((*a)[1]);
+            zones_from(*a, 2);
+            sys.capacity = (*c)[0];
+            if (sys.function == 1) {
+                const std::vector<double>* t = row(4);
+                if (!t) {
+                    why = n + ": no control line";
+                    return false;
+                }
+                sys.control = to_int((*t)[0]);
+                sys.cutOff = (*t)[1];
+                sys.backupType = to_int((*t)[2]);
+                sys.backupNumber = to_int((*t)[3]);
+            } else {
+                const std::vector<double>* shr = row(2);
+                const std::vector<double>* types = shr ? row(1) : nullptr;
+                const int dayTypes = types ? to_int((*types)[0]) : 0;
+                const std::vector<double>* periods = dayTypes >= 1 ? row(2 * static_cast<std::size_t>(dayTypes)) : nullptr;
+                if (!periods || to_int((*shr).back()) != 1) {
+                    why = n + ": no conventional cooling's outdoor-air lines";
+                    return false;
+                }
+                for (int d = 0; d < dayTypes; ++d)
+                    if (!row(2 * static_cast<std::size_t>(std::max(1, to_int((*periods)[2 * static_cast<std::size_t>(d)]))))) {
+                        why = n + ": an outdoor-air period line too short";
+                        return false;
+                    }
+                const std::vector<double>* link = row(2);
+                if (!link) {
+                    why = n + ": no heating system line";
+                    return false;
+                }
+                sys.heatingNumber = to_int((*link)[0]);
+            }
+        } else {
+            why = n + " is of type " + std::to_string(sys.type);
+            return false;
+        }
+        out.push_back(sys);
+    }
+    if (i != rows.size()) {
+        why = "holds more than the " + std::to_string(declared) + " systems it declares";
+        return false;
+    }
+    return true;
+}
+
+// The HVAC file against the house: the zones it heats and cools, its heat
+// pump and the heat pump's back-up.
+void CheckHvacAgainstHouse(const std::string& path, const EspHouseFacts& house, int zoneCount,
+                           EspWrittenModelCheck& r) {
+    int declared = 0;
+    std::vector<HvacSystem> systems;
+    std::string why;
+    if (!read_hvac(path, declared, systems, why)) {
+        r.houseProblems.push_back("the HVAC file " + why);
+        return;
+    }
+    auto serves = [](const HvacSystem& s, int zone) {
+        for (std::size_t j = 0; j < s.served.size(); ++j)
+            if (s.served[j] == zone && s.fractions[j] > 0) return true;
+        return false;
+    };
+    for (std::size_t k = 0; k < systems.size(); ++k) {
+        const HvacSystem& s = systems[k];
+        double sum = 0;
+        for (std::size_t j = 0; j < s.served.size(); ++j) {
+            sum += s.fractions[j];
+            if (s.served[j] < 1 || s.served[j] > zoneCount)
+                r.houseProblems.push_back("HVAC system " + std::to_string(k + 1) + " serves zone " +
+                                     std::to_string(s.served[j]) + " of " + std::to_string(zoneCount));
+        }
+        if (std::fabs(sum - 1.0) > 0.011)
+            r.houseProblems.push_back("HVAC system " + std::to_string(k + 1) + ": fractions adding up to " +
+                                 std::to_string(sum));
+        // (A back-up of no capacity is a heat pump's house without one.)
+        if (!(s.capacity > 0) && s.priority == 1)
+            r.houseProblems.push_back("HVAC system " + std::to_string(k + 1) + " of no capacity");
+    }
+    for (int zone : house.heatedZones) {
+        bool heated = false;
+        for (const HvacSystem& s : systems)
+            if (s.priority == 1 && s.function == 1 && serves(s, zone)) heated = true;
+        if (!heated) r.houseProblems.push_back("zone " + std::to_string(zone) + " is heated by no HVAC system");
+    }
+    int cooling = 0;
+    for (std::size_t k = 0; k < systems.size(); ++k) {
+        const HvacSystem& s = systems[k];
+        if (s.function != 2) continue;
+        ++cooling;
+        if (!serves(s, house.heatedZones.empty() ? 1 : house.heatedZones.front()))
+            r.houseProblems.push_back("the cooling system serves not the main zone");
+        // The heat pump that cools is one unit with its heating block.
+        const int h = s.heatingNumber;
+        const bool linked = h >= 1 && h <= static_cast<int>(systems.size()) &&
+                            systems[static_cast<std::size_t>(h - 1)].type == s.type &&
+                            systems[static_cast<std::size_t>(h - 1)].function == 1;
+        if (house.heatPumpCools && (!linked || s.type != house.heatPump))
+            r.houseProblems.push_back("the cooling block is not the heat pump's cooling (type " + std::to_string(s.type) +
+                                 ", heating system " + std::to_string(h) + ")");
+        if (!house.heatPumpCools && linked)
+            r.houseProblems.push_back("an air conditioner linked to a heat pump's heating block");
+    }
+    if (house.cools && cooling == 0) r.houseProblems.push_back("the house cools and the HVAC file holds no cooling block");
+    if (!house.cools && cooling > 0) r.houseProblems.push_back("the house does not cool and the HVAC file holds a cooling block");
+    // The heat pump of the house's source, its back-up in the file.
+    const HvacSystem* pump = nullptr;
+    for (const HvacSystem& s : systems)
+        if ((s.type == 7 || s.type == 8) && s.function == 1) pump = &s;
+    if (house.heatPump == 0) {
+        if (pump) r.houseProblems.push_back("a heat pump for a house without one");
+        return;
+    }
+    if (!pump) {
+        r.houseProblems.push_back("the house's heat pump is not in the HVAC file");
+        return;
+    }
+    if (pump->type != house.heatPump || (pump->type == 8) != (pump->unit == 4))
+        r.houseProblems.push_back("the heat pump is of type " + std::to_string(pump->type) + " and unit " +
+                             std::to_string(pump->unit) + " for a house's of type " + std::to_string(house.heatPump));
+    if (pump->priority != 1) r.houseProblems.push_back("the heat pump is not the primary system");
+    const int b = pump->backupNumber;
+    if (b < 1 || b > static_cast<int>(systems.size())) {
+        r.houseProblems.push_back("the heat pump's back-up is system " + std::to_string(b) + ", not in the file");
+        return;
+    }
+    const HvacSystem& backup = systems[static_cast<std::size_t>(b - 1)];
+    if (backup.type != pump->backupType || backup.priority != 2 || pump->backupType != house.backup)
+        r.houseProblems.push_back("the heat pump's back-up is of type " + std::to_string(pump->backupType) +
+                             " (system " + std::to_string(b) + " of type " + std::to_string(backup.type) +
+                             ", priority " + std::to_string(backup.priority) + ") for the house's " +
+                             std::to_string(house.backup));
+    for (std::size_t j = 0; j < pump->served.size(); ++j)
+        if (!serves(backup, pump->served[j]))
+            r.houseProblems.push_back("the heat pump's back-up does not serve zone " + std::to_string(pump->served[j]));
+    // Below its cut-off the back-up heats: an air-source unit's capacity
+    // curve fails in deep cold, so its control must be restricted there.
+    if (pump->control < 1 || pump->control > 3 || pump->cutOff < -15 || pump->cutOff > 50)
+        r.houseProblems.push_back("the heat pump's control " + std::to_string(pump->control) + " at " +
+                             std::to_string(pump->cutOff) + " C is outside the simulator's");
+    else if (pump->type == 7 && (pump->control != 2 || pump->cutOff < kAirSourceLowestCutOff))
+        r.houseProblems.push_back("the air-source heat pump's back-up is not in control below " +
+                             std::to_string(static_cast<int>(kAirSourceLowestCutOff)) + " C");
+}
+
 // The simulation sets: a save level that writes a results file (1 to 4)
 // and, inside each set, only the tags the simulator's set reader takes.
 void CheckSimulationSets(const std::string& cfgPath, EspWrittenModelCheck& r) {
@@ -252,6 +500,40 @@ void CheckAimHeight(const std::string& path, EspWrittenModelCheck& r) {
 
 }  // namespace
 
+namespace {
+
+// The written files against the house's facts (problems to houseProblems).
+void CheckAgainstHouse(const fs::path& cfg, const std::vector<Line>& lines, int zoneCount, const EspHouseFacts& house,
+                       EspWrittenModelCheck& r) {
+    // The house's windows: each a transparent surface of the model, unless
+    // the export named it as left out.
+    int transparent = 0;
+    for (const Line& l : lines)
+        if (l.key == "*geo" && named(l.value)) transparent += transparent_surfaces((cfg / l.value).string());
+    if (house.windows >= 0 && transparent != house.windows - house.windowsLeftOut)
+        r.houseProblems.push_back("the house has " + std::to_string(house.windows) + " windows, the export named " +
+                             std::to_string(house.windowsLeftOut) + " as left out, and the zones hold " +
+                             std::to_string(transparent));
+    std::string hvacPath, gshpPath;
+    for (const Line& l : lines) {
+        if (l.key == "*hvac" && named(l.value)) hvacPath = (cfg / l.value).string();
+        if (l.key == "*gshp" && named(l.value)) gshpPath = l.value;
+    }
+    if (house.heatedZones.empty() && !house.cools) return;
+    if (hvacPath.empty()) {
+        r.houseProblems.push_back("the house is heated and the configuration names no HVAC file");
+        return;
+    }
+    CheckHvacAgainstHouse(hvacPath, house, zoneCount, r);
+    if (house.heatPump == 8 && gshpPath.empty())
+        r.houseProblems.push_back("a ground-source heat pump and the configuration names no ground-source heat pump file");
+    if (house.heatPump != 8 && !gshpPath.empty())
+        r.houseProblems.push_back("the configuration names a ground-source heat pump file for a house without one");
+    return;
+}
+
+}  // namespace
+
 std::vector<std::string> NamedModelFiles(const std::string& cfgPath, bool shared) {
     std::vector<std::string> out;
     for (const Line& l : cfg_lines(cfgPath, nullptr)) {
@@ -261,7 +543,9 @@ std::vector<std::string> NamedModelFiles(const std::string& cfgPath, bool shared
     return out;
 }
 
-EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath) {
+EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath) { return CheckWrittenModel(cfgPath, {}); }
+
+EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath, const EspHouseFacts& house) {
     EspWrittenModelCheck r;
     std::string first;
     const std::vector<Line> lines = cfg_lines(cfgPath, &first);
@@ -393,6 +677,8 @@ EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath) {
         const EspZoneCheck check = CheckZone(*geometry, zone);
         for (const std::string& p : check.problems) r.problems.push_back(zn + ": " + p);
     }
+    if (house.known) CheckAgainstHouse(cfg, lines, static_cast<int>(zones.size()), house, r);
+    r.problems.insert(r.problems.end(), r.houseProblems.begin(), r.houseProblems.end());
     return r;
 }
 

@@ -626,7 +626,10 @@ void EspConstructionFile::PlaceWindows(int ownerId, EspSurfaceNode* firstWall) {
         } else if (o->parentId != ownerId) {
             if (EspSurfaceNode* s2 = FindWallBySide(o->side)) placed = AttachOpeningToWall(s2, o);
         }
-        if (!placed) return;
+        // A window with no wall yet (a foundation's, before the foundation's
+        // walls are laid) waits in the list for the pass that lays its
+        // wall; the windows before it are placed all the same.
+        (void)placed;
         o = before;
     }
 }

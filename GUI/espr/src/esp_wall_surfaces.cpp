@@ -208,6 +208,7 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
         auto too_many = [&](const EspSurfaceNode* o, const EspSurfaceNode* host) {
             if (cut < kMaxOpenings) return false;
             EsprPost(33246, {host->name, std::to_string(kMaxOpenings), o->name});
+            if (o->kind == 3) ++WindowsLeftOut;
             return true;
         };
         // An opening as a surface of its own, four corners from its start.
@@ -238,12 +239,16 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
             float doorOffset = 0;
             for (EspSurfaceNode* o = d->windows; o; o = o->next) {
                 if (inDoor >= kMaxOpenings) {
-                    too_many(o, d);
+                    EsprPost(33246, {d->name, std::to_string(kMaxOpenings), o->name});
+                    ++WindowsLeftOut;
                     continue;
                 }
-                if (!room_for(*this, zone, 4, o->name)) continue;
                 float ww = 0, wh = 0;
-                if (!fit_opening(o, d, dw - doorOffset - gap, dh - 2 * gap, ww, wh)) continue;
+                if (!room_for(*this, zone, 4, o->name) ||
+                    !fit_opening(o, d, dw - doorOffset - gap, dh - 2 * gap, ww, wh)) {
+                    ++WindowsLeftOut;
+                    continue;
+                }
                 const float z = (w->side == 7 || w->side == 1) ? b + (dh - wh) : b + (dh - wh) / 2;
                 make_opening(o, sx + doorOffset * ux, sy + doorOffset * uy, z, ww, wh);
                 const int os = o->surface;
@@ -261,11 +266,15 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
         EspSurfaceNode* start = EspConstructionFile::FindNodeByZoneAndSide(w->windows, zone, w->side);
         for (EspSurfaceNode* o = w->windows; o && o != start; o = o->next) {
             EsprPost(33247, {o->name, w->name});
+            ++WindowsLeftOut;
         }
         for (EspSurfaceNode* o = start; o; o = o->next) {
-            if (too_many(o, w) || !room_for(*this, zone, 4, o->name)) continue;
+            if (too_many(o, w)) continue;
             float ww = 0, wh = 0;
-            if (!fit_opening(o, w, L - offset - 2 * gap, H - 2 * gap, ww, wh)) continue;
+            if (!room_for(*this, zone, 4, o->name) || !fit_opening(o, w, L - offset - 2 * gap, H - 2 * gap, ww, wh)) {
+                ++WindowsLeftOut;
+                continue;
+            }
             const float z = o->zone == 2 ? b + H - wh - gap : b + (H - wh) / 2;
             make_opening(o, S.x + (offset + gap) * ux, S.y + (offset + gap) * uy, z, ww, wh);
             const int os = o->surface;

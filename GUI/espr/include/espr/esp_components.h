@@ -415,6 +415,9 @@ public:
     float fOutlineArea = 0;
     // The house's floor headers, as the translation found them.
     std::vector<EspFloorHeader> FloorHeaders;
+    // Windows the cutting of the openings left out with a message (no room,
+    // too many on a wall, another zone's or side's).
+    int WindowsLeftOut = 0;
     // The height of the bands BuildFloorHeaderBands laid.
     float fHeaderBandHeight = 0;
     // Length of the main zone's ring, per storey (levels 1 and 2), that the

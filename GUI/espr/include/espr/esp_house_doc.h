@@ -3,6 +3,7 @@
 // command joined to the export.
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "espr/esp_export.h"
 
@@ -10,6 +11,14 @@ class CHouseDoc;
 class CCoreBridge;
 
 namespace espr {
+
+// The basement's part of the house's heat loss in the month of the largest
+// loss, from the calculation's loss terms `q(month, term)` (months 1 to 12,
+// terms 1 to 27): its envelope's terms 10 to 17 of the house's terms 1 to
+// 25 and 27 (term 26 is the part of the basement's loss the main floor's
+// balance takes over, counted in 10 to 17 already); none when no month
+// loses heat or the share is not strictly between 0 and 1.
+std::optional<float> FoundationShareOfLoss(const std::function<double(int month, int term)>& q);
 
 class EspHouseDocument : public IEspHouseDoc, public IEspHouseModel {
 public:

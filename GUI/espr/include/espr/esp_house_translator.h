@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "espr/esp_model_check.h"
 #include "espr/esp_project.h"
 
 class IHouseDocument;
@@ -159,6 +160,9 @@ public:
     virtual int AssembleZones(EspProject& project);
     // True when the model has no error (warnings do not count).
     bool CheckModel(IEspHouseDoc& doc, EspProject& project);
+    // What the house gives its model to hold (after the zone assembly), for
+    // the check of the written files against the house.
+    EspHouseFacts HouseFacts(const EspProject& project) const;
 
     // ---- the component steps
     void ResetGeometry(EspModel& m);
@@ -260,6 +264,13 @@ public:
     std::optional<float> BasementLoadShare;
     float CeilingValue = 0, AirChanges50 = 0;
     bool CoolingFlag = false;
+    // The house's own heating and cooling, as its records give them: its
+    // heat pump (0 none, 7 air source, 8 ground source), that heat pump's
+    // back-up (1 furnace, 2 boiler, 3 baseboards), whether the house cools
+    // and whether the heat pump is what cools it; its window records.
+    int HouseHeatPump = 0, HouseBackup = 0;
+    bool HouseCools = false, HousePumpCools = false;
+    int WindowRecords = 0;
     int Occupants = 0;
     int BaseLoadWord = 0;
     std::array<int, 3> OccupantCounts{};

@@ -138,14 +138,17 @@ double MonthlyDegreeDays(const std::array<double, 12>& monthlyMean);
 // 18 C (the year's heating need and its coldest month's).  "" when `files`
 // is empty.
 std::string ClosestClimateFile(const std::array<double, 12>& station, const std::vector<EsprClimate>& files);
-// Of the files whose climate distance (as ClosestClimateFile measures it) is
-// within 0.05 of the closest one's (a fifth of the degree-days), the one
+// The stand-in by climate first, then by place: of the files whose annual
+// heating degree-days below 18 C are within 5 % of the station's, or within
+// 2 points of the closest file's difference when none is that close (a
+// station of almost no heating season compared on 100 degree-days), the one
 // nearest the station (latitude north, longitude east, degrees), a file of
-// no known place counted 5000 km away; the closer climate between two
-// equally near.  So a file of much the same climate close by (Vancouver for
-// Victoria) wins over a file of the same climate across an ocean, and no
-// near file of another climate wins over a far one of the same.
-inline constexpr double kStandInClimateTolerance = 0.05, kUnknownPlaceKm = 5000.0;
+// no known place counted 5000 km away; of two equally near, the closer
+// climate (as ClosestClimateFile measures it).  So a file of much the same
+// climate close by (Vancouver for Victoria) wins over a file of the same
+// climate across an ocean, and no near file of another heating season wins
+// over a far one of the station's.
+inline constexpr double kStandInDegreeDayBand = 0.05, kStandInDegreeDaySlack = 0.02, kUnknownPlaceKm = 5000.0;
 std::string ClosestClimateFileNear(const std::array<double, 12>& station, double latitude, double longitude,
                                    const std::vector<EsprClimate>& files);
 // Where an ESP-r 13 weather file of the Americas or of New Zealand was

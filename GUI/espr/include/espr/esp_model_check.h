@@ -12,6 +12,9 @@ struct EspWrittenModelCheck {
     // Problems of the model itself (a file it names that is missing, zones
     // whose files disagree, a surface outside its zone's vertices ...).
     std::vector<std::string> problems;
+    // Of those, what the written files lack of the house (with the house's
+    // facts only).
+    std::vector<std::string> houseProblems;
     // Shared files the configuration names (standard databases, climate
     // file) that are not there: the simulator's installation supplies them.
     std::vector<std::string> missingShared;
@@ -20,9 +23,29 @@ struct EspWrittenModelCheck {
     bool ok() const { return problems.empty(); }
 };
 
+// What the house gives its model to hold, as the translation found it in
+// the house's records: the check of the written files against the house.
+struct EspHouseFacts {
+    bool known = false;        // false: the house is not checked against
+    int windows = 0;           // window records of the house (-1: not checked)
+    int windowsLeftOut = 0;    // of those, the ones the export named as left out
+    std::vector<int> heatedZones;  // the zones the house heats (the main zone first)
+    bool cools = false;        // the house cools
+    int heatPump = 0;          // 0 none, 7 an air-source, 8 a ground-source heat pump
+    bool heatPumpCools = false;  // the heat pump is the house's cooling
+    int backup = 0;            // a heat pump's back-up: 1 furnace, 2 boiler, 3 baseboards
+};
+
 // Checks the model whose configuration file is `cfgPath`; the files it
-// names are taken relative to the configuration file's folder.
+// names are taken relative to the configuration file's folder.  With the
+// house's facts, also the written files against the house: every window of
+// the house there (or named as left out), every heated zone served by a
+// heating system of the HVAC file (and by a cooling system where the house
+// cools), the HVAC file declaring the blocks it holds, a heat pump of the
+// house's source with its back-up in the file and in control below its
+// cut-off, and a ground-source heat pump's loop file.
 EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath);
+EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath, const EspHouseFacts& house);
 
 // The files the configuration file names (model files and shared files),
 // as written (relative to the cfg folder).

@@ -237,6 +237,24 @@ private:
 };
 
 // ---------------------------------------------------------------------------
+// A heat pump's control as the simulator runs it: its kind (1 balance
+// point, 2 restricted, 3 unrestricted) and cut-off temperature (C).
+struct EspHeatPumpControl {
+    int kind = 1;
+    float cutOff = 0;
+};
+// The control of a heat pump from the house's cut-off kind (1 balance point,
+// 2 restricted, 3 unrestricted; others taken as balance point) and cut-off
+// temperature.  A restricted control keeps the house's cut-off, to the
+// whole degree inside the simulator's -15 to 50 C.  An air-source unit the
+// house lets run down to its balance point or without limit is restricted
+// at the unit's lowest operating temperature (-12 C): the simulator's
+// air-source capacity falls below nothing in deep cold and its balance-point
+// and unrestricted controls then never call the back-up.  A ground-source
+// unit keeps the house's kind.
+EspHeatPumpControl HeatPumpControl(int houseKind, float houseCutOff, bool groundSource);
+inline constexpr float kAirSourceLowestCutOff = -12.0f;
+
 // HVAC (hvac/<root>.hvac).
 class EspHvac {
 public:
@@ -281,9 +299,18 @@ public:
     float OutdoorAirFlow = 0;
     int HeatingSystemNumber = 0, CoolingControlFunction = 0;
     float BaseboardCapacity = 0;
-    int HeatPumpSystemType = 0, TemperatureControl = 0;
+    // A heat pump's control as the simulator takes it: 1 balance point, 2
+    // restricted (the back-up alone below the cut-off temperature), 3
+    // unrestricted; its back-up system (1 furnace, 2 boiler, 3 baseboards)
+    // and that system's number in the file (the back-up comes first).
+    int HeatPumpSystemType = 0, TemperatureControl = 1;
     float CutOffTemperature = 0;
-    int BackupSystemType = 0, BackupSystemNumber = 0;
+    int BackupSystemType = 1, BackupSystemNumber = 1;
+    // The heat pump's own output (W; 0: the heating capacity) and whether
+    // the cooling block is the heat pump's own cooling mode (linked to the
+    // heat pump's heating block) rather than an air conditioner of its own.
+    float HeatPumpCapacity = 0;
+    bool HeatPumpCools = false;
     float BasementShare = 0, MainShare = 0, AtticShare = 0;
 
 private:
@@ -293,7 +320,7 @@ private:
     void heat_pump_setup(int foundationKind);
     void cooling_setup(int foundationKind);
     void furnace_block(std::FILE* f, bool debug);
-    void baseboard_block(std::FILE* f);
+    void baseboard_block(std::FILE* f, int priority, float capacity, const char* header);
     void heat_pump_block(std::FILE* f);
     void cooling_block(std::FILE* f, int type, int priority, bool debug);
     void split(bool withBasement);

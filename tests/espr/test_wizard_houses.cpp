@@ -1,0 +1,142 @@
+// Houses the wizard builds, drawn across its answers, exported by the
+// program and their written files checked against the house each was
+// built from.
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "espr/esp_model_check.h"
+#include "espr_fixture.h"
+#include "program_run.h"
+
+#ifdef RUVOVAR_BIN
+namespace {
+
+namespace fs = std::filesystem;
+using espr_test::read_file;
+
+program_test::Outcome run_program(const std::string& args) {
+    return program_test::run_program(RUVOVAR_BIN, args, "", 120);
+}
+
+// The heating answers (fuel, system) and what the house then has: its heat
+// pump (0 none, 7 air source, 8 from the ground) and that heat pump's
+// back-up (1 furnace, 3 baseboards).
+struct Heating {
+    int fuel, system, heatPump, backup;
+};
+constexpr Heating kHeatings[] = {
+    {2, 3, 0, 0},  // gas furnace
+    {1, 1, 0, 0},  // electric baseboards
+    {1, 5, 7, 3},  // air-source heat pump, electric back-up
+    {1, 6, 7, 1},  // air-source heat pump, gas furnace back-up
+    {1, 7, 8, 3},  // water-source heat pump (the ground's temperatures), electric back-up
+    {3, 2, 0, 0},  // oil furnace
+    {5, 1, 0, 0},  // wood furnace
+};
+
+// At least 30 houses, each of its own draw: every heating (every heat-pump
+// kind with and without an air conditioner), house type (one, two and
+// three storeys), plan shape, foundation (the walkouts with and without
+// their pony wall) and front orientation.  Each is built with --wizard,
+// exported with --export-model, and its written files must hold the house:
+// the export names nothing it left out (the program checks every written
+// model against its house and says what it lacks), and the check here of
+// the files against what the answers say the house has finds nothing: the
+// main zone heated by the HVAC file's heating, cooled where the house has
+// an air conditioner, the heat pump of the house's kind and its back-up in
+// control below its cut-off, a ground-source unit's loop file, every
+// zone's surfaces in its geometry, constructions and connections.
+TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
+    const fs::path user = fs::absolute(fs::path("espr_work") / "cli.WizardHousesDrawn");
+    fs::remove_all(user);
+    const fs::path install = user / "esp-r";
+    fs::create_directories(install / "databases");
+    fs::create_directories(install / "climate");
+    for (const char* db : {"material.db", "multicon.db", "optics.db", "pressc.db1", "profiles.db2.a", "plantc.db1"})
+        std::ofstream(install / "databases" / db) << "standard database\n";
+    // Stations: Ottawa, Victoria, Winnipeg, Whitehorse, Yellowknife, Miami, Toronto, Halifax; an
+    // air conditioner where summers need one (the wizard sizes none
+    // for a house with no cooling load): Ottawa, Winnipeg, Miami, Toronto.
+    const int stations[] = {13, 4, 11, 28, 30, 33, 16, 7};
+    const int coolingStations[] = {13, 11, 33, 16};
+    const int storeys[] = {1, 4, 7};
+    const char* libraries[] = {"Bungalow", "Two-storey", "Two-storey"};
+    std::mt19937 random(20261230);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    constexpr int kHouses = 32;
+    int walkoutsWithPony = 0, walkoutsWithout = 0, pumpsCooling = 0;
+    for (int k = 0; k < kHouses; ++k) {
+        // Heating and air conditioner by the house's number (every
+        // heating with and without air conditioning), the rest drawn.
+        const Heating heating = kHeatings[k % 7];
+        const bool ac = (k / 7) % 2 == 1;
+        const int orientation = k % 8 + 1, foundation = k % 10 + 1;
+        const int s = pick(0, 2), storey = storeys[s], shape = pick(0, 6);
+        const int station = ac ? coolingStations[pick(0, 3)] : stations[pick(0, 7)];
+        const int pony = foundation >= 3 && foundation <= 6 && pick(0, 1) == 1 ? 1 : 2;
+        const int year = pick(1930, 2015);
+        const std::string name = "drawn" + std::to_string(k);
+        SCOPED_TRACE(name + ": storeys " + std::to_string(storey) + ", shape " + std::to_string(shape) +
+                     ", foundation " + std::to_string(foundation) + (pony == 1 ? " with pony wall" : "") +
+                     ", heating " + std::to_string(heating.fuel) + "/" + std::to_string(heating.system) +
+                     (ac ? " with air conditioner" : "") + ", orientation " + std::to_string(orientation) +
+                     ", station " + std::to_string(station) + ", " + std::to_string(year));
+        if (foundation >= 3 && foundation <= 6) ++(pony == 1 ? walkoutsWithPony : walkoutsWithout);
+        if (heating.heatPump && ac) ++pumpsCooling;
+        const fs::path answers = user / (name + ".txt"), house = user / (name + ".hdf");
+        {
+            std::ofstream a(answers);
+            a << "library " << libraries[s] << "|" << year << "\n";
+            // The general mode (26: 1) runs an air conditioner; the rating
+            // mode's standard conditions leave it out.
+            const int values[][2] = {{1, station}, {2, orientation}, {3, 3}, {4, 1}, {5, storey}, {6, shape},
+                                     {7, 1}, {8, foundation}, {9, 1}, {10, 2}, {11, heating.fuel},
+                                     {12, heating.system}, {13, 2}, {14, 2}, {16, ac ? 1 : 4}, {17, 1}, {22, 2},
+                                     {23, year}, {24, 1}, {25, pony}, {26, ac ? 1 : 2}};
+            for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
+            a << "r 1 12\nr 2 9\n";
+        }
+        const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
+        const program_test::Outcome built =
+            run_program(common + " --wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
+        ASSERT_EQ(built.rc, 0) << built.out;
+        const program_test::Outcome o = run_program(common + " --espr-installation \"" + install.string() +
+                                                    "\" --export-model \"" + house.string() + "\"");
+        ASSERT_EQ(o.rc, 0) << o.out;
+        EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
+        EXPECT_EQ(o.out.find("left out"), std::string::npos) << o.out;
+        const std::string cfg = (user / "espr/user" / name / "cfg" / (name + ".cfg")).string();
+        espr::EspHouseFacts f;
+        f.known = true;
+        f.windows = -1;  // the program's own check counts the house's window records
+        f.heatedZones = {1};
+        f.cools = ac;
+        f.heatPump = heating.heatPump;
+        f.backup = heating.backup;
+        const espr::EspWrittenModelCheck check = espr::CheckWrittenModel(cfg, f);
+        std::string why;
+        for (const std::string& p : check.problems) why += p + "\n";
+        EXPECT_TRUE(check.ok()) << why << read_file((user / "espr/user" / name / "hvac" / (name + ".hvac")).string());
+        // Every zone holds surfaces; the windows are there.
+        int transparent = 0;
+        for (const auto& e : fs::directory_iterator(user / "espr/user" / name / "zones")) {
+            if (e.path().extension() != ".geo") continue;
+            std::istringstream geo(read_file(e.path().string()));
+            for (std::string line; std::getline(geo, line);)
+                if (line.find(" TRAN ") != std::string::npos) ++transparent;
+        }
+        EXPECT_GT(transparent, 0);
+        for (int n : check.surfaces) EXPECT_GE(n, 4);
+    }
+    // The draw covers what it is for.
+    EXPECT_GT(walkoutsWithPony, 0);
+    EXPECT_GT(walkoutsWithout, 0);
+    EXPECT_GT(pumpsCooling, 0);
+}
+
+}  // namespace
+#endif

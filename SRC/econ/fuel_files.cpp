@@ -190,6 +190,22 @@ void read_unit_names() {
     }
 }
 
+}  // namespace
+
+int fuel_unit_count(rt::int32 fuel_type) {
+    // Electricity is sold by kWh or GJ; the other fuels in four units each.
+    static constexpr int kUnits[5] = {2, 4, 4, 4, 4};
+    return fuel_type >= 1 && fuel_type <= 5 ? kUnits[fuel_type - 1] : 0;
+}
+
+std::string fuel_unit_name(rt::int32 fuel_type, rt::int32 unit) {
+    if (unit < 1 || unit > fuel_unit_count(fuel_type)) return {};
+    read_unit_names();
+    return econ::trim_right(fstate().FUNIT(unit, fuel_type).view());
+}
+
+namespace {
+
 // One rate as the entry line the reader takes back: the name and the
 // description in their fixed columns, counted in characters as the reader
 // counts them (a name with accented letters is padded to its 8 columns, so

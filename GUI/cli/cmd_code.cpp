@@ -8,6 +8,7 @@
 // into a library; both are saved through temporary files.
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <filesystem>
 #include <string>
@@ -137,9 +138,16 @@ int show_code(cli::Context& ctx) {
         return 0;
     }
     if (!user) {
-        if (text.empty() || text[0] < '1' || text[0] > '4') {
+        if (type >= 15 && type <= 18) {
             std::printf("%s\n", cli::text(40455).c_str());
             return 0;
+        }
+        // A standard above-grade code names its kind by its first
+        // character: 1 a wall (or header), 2 a ceiling, 3 or 4 a floor.
+        const char* first = (type == 2 || type == 19) ? "1" : (type == 1 || type == 14) ? "2" : "34";
+        if (text.empty() || !std::strchr(first, text[0])) {
+            cli::say(cli::text(40458, {text, std::to_string(type), first[1] ? "3/4" : std::string(first)}));
+            return 1;
         }
         qor::GENLAY(1, text);
     } else {

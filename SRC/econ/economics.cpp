@@ -218,7 +218,7 @@ void ECOHND(const rt::int32& op, rt::int32& status) {
                 rt::int32 answer = 0;
                 ALERT(112, 10007, answer);
             } else if (years > kMaxYears) {
-                WINMB(econ::numbered(1207, {name, int(years), kMaxYears}));
+                WINMB(econ::numbered(1207, {rt::resolve_path(name), int(years), kMaxYears}));
             }
             status = ok ? 1 : 0;
             break;

@@ -168,7 +168,7 @@ void FUELLD(rt::TextRef fullname, const rt::int32& flag, rt::int32& status) {
         FILNAM.HFILE1 = fullname.view();
         if (econ::diag()) WINMSG(econ::numbered(1132, {REPTCHC.FILDSC(4).view(), int(F.NUMFUEL)}));
     } else {
-        const std::string used = fullname.trimmed();
+        const std::string used = rt::resolve_path(fullname.trimmed());  // as this machine names it
         const std::string msg = reads == 0 ? econ::numbered(1130, {used})
                                            : econ::numbered(1131, {used, int(ierr), reads});
         econ::to_reqstr(msg);

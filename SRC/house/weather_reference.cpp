@@ -324,7 +324,7 @@ void GETUDW(const rt::int32& unit, rt::int32& ierr) {
         RAWDAT.WTHRF = 1;
         RAWCHR.CTYNAM = DIRWTHC.NAMCTY(1);
         RAWDAT.WTHREG = rt::int16(DIRWTH.CTYPTR(1));
-        REPTCHC.REQSTR = " = " + F.HFILES(2).trimmed();
+        REPTCHC.REQSTR = " = " + rt::resolve_path(F.HFILES(2).trimmed());
         rt::int32 answer = 0;
         ALERT(935, -10007, answer);
     }

@@ -193,4 +193,29 @@ TEST_F(OlderFiles, LaterInvestmentSavingComesOffOnce) {
     EXPECT_NE(html.find("today's $</td><td class=\"n\">7250.70<"), std::string::npos) << html;
 }
 
+// A standard code names its kind by its first character: one given with
+// another type is refused, not shown as if it were of that type.
+TEST_F(OlderFiles, StandardCodeOfAnotherKindIsRefused) {
+    struct Case {
+        const char* args;
+        int rc;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"--code ZZZZZZZZZZ --type 2", 1, "ZZZZZZZZZZ is no standard code of type 2: a code of that type starts with 1"},
+        {"--code 1010H01220 --type 1", 1, "1010H01220 is no standard code of type 1: a code of that type starts with 2"},
+        {"--code 2001791000 --type 5", 1, "starts with 3/4"},
+        {"--code 3000100000 --type 19", 1, "starts with 1"},
+        {"--code 1010H01220 --type 2", 0, "effective RSI"},
+        {"--code 2001791000 --type 14", 0, "effective RSI"},
+        {"--code 3000100000 --type 5", 0, "effective RSI"},
+        {"--code 1002010 --type 15", 0, "foundation routines"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(data() + "--user-data " + q(user) + " " + c.args);
+        EXPECT_EQ(r.rc, c.rc) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << c.args << "\n" << r.out;
+    }
+}
+
 }  // namespace

@@ -36,15 +36,7 @@ std::string with_field(const std::string& text, int line, std::size_t field, con
     return out;
 }
 
-std::string run(const std::string& command) {
-    std::string out;
-    std::FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    if (::pclose(p) != 0) out = "FAILED: " + out;
-    return out;
-}
+std::string run(const std::string& command) { return run_command(command + " 2>&1"); }
 
 using LibraryRules = LibTest;
 

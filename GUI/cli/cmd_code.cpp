@@ -8,7 +8,6 @@
 // into a library; both are saved through temporary files.
 #include <cctype>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <filesystem>
 #include <string>
@@ -19,6 +18,7 @@
 #include "records/code_records.h"
 #include "libraries/code_services.h"
 #include "records/library_doc.h"
+#include "records/library_rules.h"
 #include "qor/blocks/all.h"
 #include "qor/codes.h"
 #include "rt/paths.h"
@@ -143,10 +143,12 @@ int show_code(cli::Context& ctx) {
             return 0;
         }
         // A standard above-grade code names its kind by its first
-        // character: 1 a wall (or header), 2 a ceiling, 3 or 4 a floor.
-        const char* first = (type == 2 || type == 19) ? "1" : (type == 1 || type == 14) ? "2" : "34";
-        if (text.empty() || !std::strchr(first, text[0])) {
-            cli::say(cli::text(40458, {text, std::to_string(type), first[1] ? "3/4" : std::string(first)}));
+        // character (the libraries' rule).
+        const std::string starts = librules::StandardCodeStarts(int(type));
+        if (text.empty() || starts.find(text[0]) == std::string::npos) {
+            std::string first;
+            for (char c : starts) first += (first.empty() ? "" : "/") + std::string(1, c);
+            cli::say(cli::text(40458, {text, std::to_string(type), first}));
             return 1;
         }
         qor::GENLAY(1, text);

@@ -76,6 +76,9 @@ TEST_F(LibraryRules, OutOfRangeValuesAreRefusedWithTheirLineAndNothingWritten) {
         {".rpl", with_field(texts, 4, 2, "77"), "line 4: \"choices\" names the text 77"},
         {".rpl", with_field(texts, 6, 0, "comments\t12345"), "line 6: \"comments\" names the text 12345"},
         {".cod", with_field(codes, 6, 1, "F1"), "line 6: the code key F1 is given twice (first on line 5)"},
+        {".cod", with_field(codes, 5, 5, "ZZZZZZZZZZ"), "line 5: ZZZZZZZZZZ is no standard code of type 2"},
+        {".cod", with_field(codes, 6, 5, "1010H01220"), "line 6: 1010H01220 is no standard code of type 1"},
+        {".cod", with_field(codes, 8, 5, "2001791000"), "starts with 3/4"},
         {".cod", with_field(codes, 17, 5, "res1=-0.0062"), "line 17: a negative resistance res1 (-0.0062)"},
         {".cod", with_field(codes, 18, 11, "res2=-1"), "line 18: a negative resistance res2 (-1)"},
     };
@@ -145,6 +148,11 @@ TEST(LibraryRuleBounds, EachBoundTakenJustPastItRefused) {
     w.Station(3) = -40;  // a design temperature below zero is a temperature
     w.Station(2) = 5000;
     EXPECT_EQ(librules::WeatherRecordProblem(w), "");
+    EXPECT_EQ(librules::StandardCodeProblem(5, "4000100000"), "");
+    EXPECT_EQ(librules::StandardCodeProblem(5, ""), "");        // a user code has none
+    EXPECT_EQ(librules::StandardCodeProblem(3, "ZZZ"), "");     // windows have their own form
+    EXPECT_NE(librules::StandardCodeProblem(19, "2011200001"), "");
+    EXPECT_NE(librules::StandardCodeProblem(14, "1001791000"), "");
     CCodeLayer layer(0);
     for (float* v : {&layer.m_res1, &layer.m_res2, &layer.m_res3}) {
         *v = 0;

@@ -40,4 +40,22 @@ std::string CodeLayerProblem(const CCodeLayer& l) {
     return {};
 }
 
+std::string StandardCodeStarts(int codeType) {
+    switch (codeType) {
+        case 2: case 19: return "1";
+        case 1: case 14: return "2";
+        case 5: return "34";
+        default: return {};
+    }
+}
+
+std::string StandardCodeProblem(int codeType, const std::string& code) {
+    const std::string starts = StandardCodeStarts(codeType);
+    if (starts.empty() || code.empty() || starts.find(code[0]) != std::string::npos) return {};
+    std::string first;
+    for (char c : starts) first += (first.empty() ? "" : "/") + std::string(1, c);
+    return code + " is no standard code of type " + std::to_string(codeType) + ": a code of that type starts with " +
+           first;
+}
+
 }  // namespace librules

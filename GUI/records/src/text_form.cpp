@@ -442,6 +442,9 @@ void read_code(Reader& r, CCodeEditDoc& doc) {
             code->m_name = r.text(l[3]);
             code->m_description = r.text(l[4]);
             code->m_standardCode = r.text(l[5]);
+            if (const std::string why = librules::StandardCodeProblem(code->m_codeType, code->m_standardCode);
+                !why.empty())
+                r.fail(why);
         } else if (l[0] == "layer") {
             if (!code) r.fail("a layer before its code");
             if (l.size() < 2) r.fail("a layer takes its type");

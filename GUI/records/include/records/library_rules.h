@@ -18,5 +18,12 @@ std::string FuelRateProblem(const CFuelCostData& rate);
 std::string WeatherRecordProblem(CWeatherData& record);
 // A layer's thermal resistances are not negative.
 std::string CodeLayerProblem(const CCodeLayer& layer);
+// The characters a standard code of an above-grade type starts with, which
+// name its kind: "1" a wall or header (types 2, 19), "2" a ceiling (1, 14),
+// "34" a floor (5); empty for the other types (windows, lintels and
+// foundations have codes of their own forms).
+std::string StandardCodeStarts(int codeType);
+// A code's standard code, when it has one, is of its type's kind.
+std::string StandardCodeProblem(int codeType, const std::string& standardCode);
 
 }  // namespace librules

@@ -10,20 +10,10 @@ namespace {
 
 using EconomicsFailures = EconTest;
 
-// House 1: 100000 and 2400 a year of energy; house 2: 130000 and 1200 a
-// year (simple payback 30000 / 1200 = 25 years); 20 years.
-void two_houses(float escalation, float mortgage) {
-    rt::int32 st = -5;
-    ECOHND(6, st);
-    ECODAT.CONDS(1) = escalation;
-    ECODAT.CONDS(2) = 0;
-    ECODAT.CONDS(3) = mortgage;
-    ECODAT.ECOYRS(1) = 20;
-    ECODAT.HSEFLG(1) = ECODAT.HSEFLG(2) = 1;
-    ECODAT.HSEPRM(1, 1) = 100000;
-    ECODAT.HSEPRM(1, 3) = 2400;
-    ECODAT.HSEPRM(2, 1) = 130000;
-    ECODAT.HSEPRM(2, 3) = 1200;
+// The two houses of econ_support.h with both single-saving analyses: 1000
+// a year over 2 years, 500 a year reached in year 5.
+void with_savings(float escalation, float mortgage) {
+    two_houses(escalation, mortgage);
     ECODAT.ECOGOT(2) = ECODAT.ECOGOT(3) = 1;
     ECODAT.MAXINP(1) = 1000;
     ECODAT.MAXINP(2) = 2;
@@ -50,19 +40,19 @@ TEST_F(EconomicsFailures, EveryFailureGivesStatusZeroAndNoResult) {
     };
     const Case cases[] = {
         // (0.0875 - 0) x 25 > 1: the discounted payback has no value.
-        {"no escalation", [] { two_houses(0, 8.75f); }, "No payback"},
+        {"no escalation", [] { with_savings(0, 8.75f); }, "No payback"},
         // (0.30 - 0.10) x 25 > 1.
-        {"a 30 % mortgage", [] { two_houses(10, 30); }, "No payback"},
-        {"equal energy costs", [] { two_houses(10, 8.75f), ECODAT.HSEPRM(2, 3) = 2400; }, "No payback"},
-        {"a down payment equal to the price", [] { two_houses(10, 8.75f), ECODAT.HSEPRM(2, 2) = 130000; },
+        {"a 30 % mortgage", [] { with_savings(10, 30); }, "No payback"},
+        {"equal energy costs", [] { with_savings(10, 8.75f), ECODAT.HSEPRM(2, 3) = 2400; }, "No payback"},
+        {"a down payment equal to the price", [] { with_savings(10, 8.75f), ECODAT.HSEPRM(2, 2) = 130000; },
          "House 2"},
         {"an investment after the period",
-         [] { two_houses(10, 8.75f), ECODAT.CAPINV(1, 1, 1) = 5000, ECODAT.CAPYRS(1, 1) = 21; }, "period  20"},
-        {"a single saving over less than a year", [] { two_houses(10, 8.75f), ECODAT.MAXINP(2) = 0.5f; },
+         [] { with_savings(10, 8.75f), ECODAT.CAPINV(1, 1, 1) = 5000, ECODAT.CAPYRS(1, 1) = 21; }, "period  20"},
+        {"a single saving over less than a year", [] { with_savings(10, 8.75f), ECODAT.MAXINP(2) = 0.5f; },
          "at least one year"},
         // One house and a mortgage rate below -200 %: the monthly rate is
         // no number.
-        {"a rate that gives no number", [] { two_houses(10, -300), ECODAT.HSEFLG(2) = 0; }, "no finite result"},
+        {"a rate that gives no number", [] { with_savings(10, -300), ECODAT.HSEFLG(2) = 0; }, "no finite result"},
     };
     for (const Case& c : cases) {
         c.set();
@@ -82,7 +72,7 @@ TEST_F(EconomicsFailures, EqualRatesAndNoInterestGiveNumbers) {
     rt::int32 st = -5;
     // Escalation and mortgage both 5 %: the payback quotient is 0/0, its
     // limit the simple payback grown by a year's escalation, 25 x 1.05.
-    two_houses(5, 5);
+    with_savings(5, 5);
     ECOHND(4, st);
     ASSERT_EQ(st, 1);
     EXPECT_FLOAT_EQ(ECODAT.SPAY, 25.0f);
@@ -92,7 +82,7 @@ TEST_F(EconomicsFailures, EqualRatesAndNoInterestGiveNumbers) {
     // Every rate 0: payback 25 years both ways; 240 equal payments of
     // 100000 / 240 = 416.67 and 130000 / 240 = 541.67; the single saving
     // of 500 a year pays for 500 x 20 = 10000.
-    two_houses(0, 0);
+    with_savings(0, 0);
     for (int k = 1; k <= 5; ++k) ECODAT.CONDS(k) = 0;
     ECOHND(4, st);
     ASSERT_EQ(st, 1);

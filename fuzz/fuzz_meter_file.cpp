@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int n = S(m, 1);
         if (n == 0) continue;
         ++meters;
-        FUZZ_CHECK(n >= 2 && n <= 128);
+        FUZZ_CHECK(n >= 2 && n <= qor::kMaxMeterReadings);
         FUZZ_CHECK(S(m, 2) >= 1 && S(m, 2) <= 5);
         FUZZ_CHECK(S(m, 3) >= 1 && S(m, 3) <= 11);
         FUZZ_CHECK(S(m, 5) >= 1 && S(m, 5) <= 3);

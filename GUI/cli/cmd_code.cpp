@@ -18,6 +18,7 @@
 #include "records/code_records.h"
 #include "libraries/code_services.h"
 #include "records/library_doc.h"
+#include "records/library_rules.h"
 #include "qor/blocks/all.h"
 #include "qor/codes.h"
 #include "rt/paths.h"
@@ -137,9 +138,18 @@ int show_code(cli::Context& ctx) {
         return 0;
     }
     if (!user) {
-        if (text.empty() || text[0] < '1' || text[0] > '4') {
+        if (type >= 15 && type <= 18) {
             std::printf("%s\n", cli::text(40455).c_str());
             return 0;
+        }
+        // A standard above-grade code names its kind by its first
+        // character (the libraries' rule).
+        const std::string starts = librules::StandardCodeStarts(int(type));
+        if (text.empty() || starts.find(text[0]) == std::string::npos) {
+            std::string first;
+            for (char c : starts) first += (first.empty() ? "" : "/") + std::string(1, c);
+            cli::say(cli::text(40458, {text, std::to_string(type), first}));
+            return 1;
         }
         qor::GENLAY(1, text);
     } else {

@@ -224,6 +224,11 @@ int economics_report(Context& ctx) {
     }
     st = 0;
     qor::ECOHND(4, st);
+    if (st != 1) {
+        // The core has told why the analysis gives no result.
+        say(text(40563));
+        return 1;
+    }
     qor::FILNAM.HFILE1 = rt::to_stored_path(file);
     return finish(ctx, reports::RunEconomicsReport());
 }

@@ -122,10 +122,12 @@ int reconcile(cli::Context& ctx) {
             cli::say(cli::text(40575, {meters, why}));
             return 1;
         }
-        if (!read_meter_file(text, why)) {
+        std::vector<std::string> notes;
+        if (!read_meter_file(text, why, &notes)) {
             cli::say(cli::text(40555, {meters, why}));
             return 1;
         }
+        for (const std::string& note : notes) cli::say(cli::text(40555, {meters, note}));
     }
     int meters = 0;
     for (int m = 1; m <= 5; ++m)

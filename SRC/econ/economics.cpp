@@ -170,6 +170,8 @@ int whole_years(float v) {
     return int(std::trunc(v));
 }
 
+bool run_analysis();
+
 }  // namespace
 
 std::string economics_file_bytes() {
@@ -216,7 +218,7 @@ void ECOHND(const rt::int32& op, rt::int32& status) {
                 rt::int32 answer = 0;
                 ALERT(112, 10007, answer);
             } else if (years > kMaxYears) {
-                WINMB(econ::numbered(1207, {name, int(years), kMaxYears}));
+                WINMB(econ::numbered(1207, {rt::resolve_path(name), int(years), kMaxYears}));
             }
             status = ok ? 1 : 0;
             break;
@@ -228,7 +230,7 @@ void ECOHND(const rt::int32& op, rt::int32& status) {
             break;
         }
         case 4:
-            ECOCAL();
+            status = run_analysis() ? 1 : 0;
             break;
         case 5: {
             auto& E = ECODAT;
@@ -275,18 +277,50 @@ void ECOCHK(const rt::int32& ichk, rt::int32& iok, rt::int32& iresp) {
 }
 
 // ------------------------------------------------------------------ ECOCAL
-void ECOCAL() {
+namespace {
+
+bool finite_results(const ECODAT_t& E) {
+    auto ok = [](double v) { return std::isfinite(v); };
+    if (!ok(E.SPAY) || !ok(E.DSPAY) || !ok(E.ANVRET) || !ok(E.PVE) || !ok(E.PRNCA(1)) || !ok(E.PRNCA(2)))
+        return false;
+    for (int ih = 1; ih <= 2; ++ih) {
+        if (!ok(E.PRNCPL(ih)) || !ok(E.PRNINT(ih))) return false;
+        for (int y = 1; y <= kMaxYears; ++y)
+            if (!ok(E.PIC(ih, y)) || !ok(E.MONTXI(ih, y)) || !ok(E.ECOSTE(ih, y)) || !ok(E.MONMNT(ih, y)) ||
+                !ok(E.PITEM(ih, y)))
+                return false;
+    }
+    return true;
+}
+
+bool calculate();
+
+// The analysis; false when it gives no result for these inputs (the reason
+// told), and then no result is kept to be reported as if it were one.
+bool run_analysis() {
+    auto& E = ECODAT;
+    bool ok = calculate();
+    if (ok && !finite_results(E)) {
+        WINMB(econ::numbered(10205, {E.CONDS(1), E.CONDS(2), E.CONDS(3), E.CONDS(4), E.CONDS(5)}));
+        ok = false;
+    }
+    if (!ok)
+        for (int k = 1; k <= 3; ++k) E.ECORES(k) = 0;
+    return ok;
+}
+
+}  // namespace
+
+void ECOCAL() { run_analysis(); }
+
+namespace {
+bool calculate() {
     auto& E = ECODAT;
     rt::int32 ok1 = 1, ok2 = 1, resp = 0;
     limit_years(E);
     ECOCHK(1, ok1, resp);
     ECOCHK(2, ok2, resp);
-    if (ok1 == 0 || ok2 == 0) {
-        // No result of an earlier calculation is left to be printed as if
-        // it belonged to these inputs.
-        for (int k = 1; k <= 3; ++k) E.ECORES(k) = 0;
-        return;
-    }
+    if (ok1 == 0 || ok2 == 0) return false;
     const double escal = E.CONDS(1) / 100.0;
     const double infl = E.CONDS(2) / 100.0;
     const double amort = E.CONDS(3) / 100.0;
@@ -299,8 +333,7 @@ void ECOCAL() {
     }
     if (E.NUMBRH < 1) {
         WINMB("EcoCalc - HEY, the NUMBRH (number of houses) is less than 1, Pre-check should not allow this.");
-        for (int k = 1; k <= 3; ++k) E.ECORES(k) = 0;
-        return;
+        return false;
     }
     const double mrf = std::pow(1.0 + 0.5 * amort, 0.1666666) - 1.0;
     auto payment_factor = [&](double months_power_base) {
@@ -325,7 +358,10 @@ void ECOCAL() {
                 // Month counts in a wide type: no product of years overflows.
                 const double nm = 12.0 * (double(nyrs) - double(cy));
                 const double g = std::pow(1.0 + mrf, nm);
-                cipi[j] = payment_factor(g) * E.CAPINV(ih, j, 1) * (1.0 + infl * (cy - 1));
+                // With no interest the investment is paid off evenly over
+                // the months left.
+                const double factor = mrf != 0 ? payment_factor(g) : (nm > 0 ? 1.0 / nm : 1.0);
+                cipi[j] = factor * E.CAPINV(ih, j, 1) * (1.0 + infl * (cy - 1));
                 const double en = E.CAPINV(ih, j, 2) * (1.0 + escal * (cy - 1));
                 monen[j] = en / 12.0;
             }
@@ -383,10 +419,12 @@ void ECOCAL() {
             alert_with(169, econ::numbered(1204, {E.CONDS(1), E.CONDS(2), E.CONDS(3), E.CONDS(4), E.CONDS(5),
                                                   int(E.ECOYRS(1)), int(E.ECOYRS(2)), float(dspay), float(r),
                                                   float(spay), float(amort), float(escal)}));
-            for (int k = 1; k <= 3; ++k) E.ECORES(k) = 0;
-            return;
+            return false;
         }
-        E.DSPAY = float(std::log10(dspay) / std::log10(r));
+        // Equal mortgage and escalation rates (r = 1) make the quotient 0/0:
+        // its limit there is the simple payback grown by one year's
+        // escalation.
+        E.DSPAY = r == 1.0 ? float(spay * (1.0 + escal)) : float(std::log10(dspay) / std::log10(r));
         const double extra = sumpic[hi] - sumpic[lo];
         if (extra != 0) {
             const double b = ((smecst[lo] - smecst[hi]) + (sumtax[lo] - sumtax[hi]) + (summnt[lo] - summnt[hi])) / extra;
@@ -411,6 +449,7 @@ void ECOCAL() {
         if (nyrs < 1) {
             E.PRNCA(1) = 0;
             WINMB(econ::numbered(10201, {E.MAXINP(2)}));
+            return false;
         } else {
             nmonth = 12.0 * nyrs;
             double s = 0;
@@ -433,7 +472,9 @@ void ECOCAL() {
         E.PRNCA(2) = float(E.MAXINP(3) * e * annuity);
         E.ECORES(3) = 1;
     }
+    return true;
 }
+}  // namespace
 
 // ------------------------------------------------------------------ ECORPT
 void ECORPT() {

@@ -168,7 +168,7 @@ void FUELLD(rt::TextRef fullname, const rt::int32& flag, rt::int32& status) {
         FILNAM.HFILE1 = fullname.view();
         if (econ::diag()) WINMSG(econ::numbered(1132, {REPTCHC.FILDSC(4).view(), int(F.NUMFUEL)}));
     } else {
-        const std::string used = fullname.trimmed();
+        const std::string used = rt::resolve_path(fullname.trimmed());  // as this machine names it
         const std::string msg = reads == 0 ? econ::numbered(1130, {used})
                                            : econ::numbered(1131, {used, int(ierr), reads});
         econ::to_reqstr(msg);
@@ -189,6 +189,22 @@ void read_unit_names() {
         for (int u = 1; u <= 5; ++u) S.FUNIT(u, t) = REPTCHC.REQSTR.sub(std::size_t(8 * (u - 1) + 1), std::size_t(8 * u));
     }
 }
+
+}  // namespace
+
+int fuel_unit_count(rt::int32 fuel_type) {
+    // Electricity is sold by kWh or GJ; the other fuels in four units each.
+    static constexpr int kUnits[5] = {2, 4, 4, 4, 4};
+    return fuel_type >= 1 && fuel_type <= 5 ? kUnits[fuel_type - 1] : 0;
+}
+
+std::string fuel_unit_name(rt::int32 fuel_type, rt::int32 unit) {
+    if (unit < 1 || unit > fuel_unit_count(fuel_type)) return {};
+    read_unit_names();
+    return econ::trim_right(fstate().FUNIT(unit, fuel_type).view());
+}
+
+namespace {
 
 // One rate as the entry line the reader takes back: the name and the
 // description in their fixed columns, counted in characters as the reader

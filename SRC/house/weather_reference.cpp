@@ -111,6 +111,7 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
     auto& F = FILNAM;
     auto& R = RAWDAT;
     bool replaced = false;
+    bool elsewhere = false;  // found, under its own name, in another folder
     if (const int n = rt::len_trim(weatherdir.view()); n > 0 && weatherdir.p[n - 1] == '\0') weatherdir.p[n - 1] = ' ';
     rt::FText<256> wdir;
     wdir = weatherdir.view();
@@ -130,6 +131,8 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
                     break;
                 }
         }
+        const std::string dir_file(name_part(F.HFILE1));
+        std::string found;  // where the search found it
         const bool exists = rt::file_exists(F.HFILE1.trimmed());
         WINMSG(" SetLibWth DrFile => " + F.HFILE1.trimmed() + (exists ? " T" : " F"));
         if (!exists) {
@@ -137,6 +140,7 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
             GETFIL(1, F.HFILN.view(), F.HPATH, F.HFILE1, s);
             WINMSG("SetLibWth ??File=> " + F.HFILE1.trimmed() + rt::fwrite("(I6)", {int(s)}) +
                    " : --> HFILN =" + std::string(F.HFILN.sub(1, 16)));
+            if (s == 0) found = F.HFILE1.trimmed();
         }
         // Directories of earlier releases are replaced by the current one.
         F.HFILE1 = wdir;
@@ -144,6 +148,7 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
         const std::string_view nm = name_part(F.HFILE1);
         const bool earliest = nm.find("WTH720") != std::string_view::npos;
         const bool second = !earliest && s != 0 && nm.find("WTH860") != std::string_view::npos;
+        const bool older = earliest || nm.find("WTH860") != std::string_view::npos;
         if (earliest || second) {
             // The search starts again from the folder the house names (the
             // first search left HPATH at the last folder it tried), then
@@ -168,9 +173,30 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
                 WINMSG(" SetLibWth    860 => " + F.HFILE1.trimmed() + (exists ? " T" : " F"));
             }
         }
+        // Not where the house names it nor in the search folders (a house
+        // from another machine, or named by its file name alone): the
+        // program folder's directory of that name, or for a directory of an
+        // earlier release the program folder's current one.
+        if ((s != 0 || (earliest && !replaced)) && !F.HOMEDIR.is_blank()) {
+            std::string folder = F.HOMEDIR.trimmed();
+            if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
+            const std::string candidate = folder + (older ? std::string("WTH910.Dir") : dir_file);
+            if (!dir_file.empty() && candidate.size() <= 255 && rt::file_exists(candidate)) {
+                F.HFILE1 = candidate;
+                s = 0;
+                replaced = older;
+                WINMSG(" SetLibWth program folder => " + candidate);
+            }
+        }
+        elsewhere = s == 0 && !exists && !replaced;
+        // The directory the search found is the one loaded.
+        if (elsewhere && !found.empty()) F.HFILE1 = found;
     }
     if (s != 0) {
         F.HFILE1 = saved;
+        const std::string msg = house::numbered_line(1089, {wdir.trimmed()});
+        WINMB(msg);
+        WINMSG(msg);
         ierr = 234;
         return;
     }
@@ -182,6 +208,7 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
     replace_in_name(F.HFILE1, ".DAT", 2, "ir");
 
     const rt::int16 station = R.WTHRF;
+    const std::string taking = F.HFILE1.trimmed();
     rt::int32 loaded = 0;
     (loader() ? loader() : load_weather_directory)(loaded);
     F.HFILE1 = saved;
@@ -189,6 +216,11 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
     if (loaded == 0) {
         ierr = 234;
         return;
+    }
+    if (elsewhere) {
+        const std::string msg = house::numbered_line(1104, {wdir.trimmed(), rt::resolve_path(taking)});
+        WINMB(msg);
+        WINMSG(msg);
     }
 
     // The house's station on the directory now in memory.
@@ -222,7 +254,9 @@ void SETLIBWTH(rt::TextRef weatherdir, rt::int32& ierr) {
     const std::string to = trimmed(region_name(r2, french));
     WINMSG(" SetLibWth City, FromRegion, ToRegion => " + rt::fwrite("(3I6)", {int(n), int(r), int(r2)}));
     const std::string named = wdir.trimmed();
-    const std::string taken(newdir.view().substr(0, std::size_t(std::max(1, F.HFILES(6).used()))));
+    // The directory taken is named as this machine names it.
+    const std::string taken = rt::resolve_path(
+        trimmed(newdir.view().substr(0, std::size_t(std::max(1, F.HFILES(6).used())))));
     const std::string msg = r == r2
                                 ? house::numbered_line(1090, {named, "\n", trimmed(taken)})
                                 : house::numbered_line(1091, {named, "\n", trimmed(taken), "\n", city, from, to});
@@ -290,7 +324,7 @@ void GETUDW(const rt::int32& unit, rt::int32& ierr) {
         RAWDAT.WTHRF = 1;
         RAWCHR.CTYNAM = DIRWTHC.NAMCTY(1);
         RAWDAT.WTHREG = rt::int16(DIRWTH.CTYPTR(1));
-        REPTCHC.REQSTR = " = " + F.HFILES(2).trimmed();
+        REPTCHC.REQSTR = " = " + rt::resolve_path(F.HFILES(2).trimmed());
         rt::int32 answer = 0;
         ALERT(935, -10007, answer);
     }

@@ -5,6 +5,7 @@
 // COMPIT); the stored meter report METRPT.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -1198,7 +1199,8 @@ void GENTMP(const int32& K, const int32& year, std::string_view name, int32& sta
 
 // ------------------------------------------------------------------ meter files
 
-bool read_meter_file(std::string_view text, std::string& error) {
+bool read_meter_file(std::string_view text, std::string& error, std::vector<std::string>* notes) {
+    std::vector<std::string> said;
     METER01_t meters{};
     METER02_t names;
     for (int k = 1; k <= 8; ++k) names.MNAMES(k).blank();
@@ -1294,7 +1296,27 @@ bool read_meter_file(std::string_view text, std::string& error) {
         const int32 day = jday(y, m, d);
         if (day < last_day) return fail("the readings are not in date order");
         last_day = day;
-        if (S(count, 1) == 128) return fail("more than 128 readings of one meter");
+        if (S(count, 1) == kMaxMeterReadings)
+            return fail("more than " + std::to_string(kMaxMeterReadings) + " readings of one meter (the analysis takes at most " +
+                        std::to_string(kMaxMeterReadings) + ")");
+        // A cumulative meter's index below the one before: the analysis
+        // takes the meter as having rolled over past the next power of ten.
+        if (S(count, 5) == 1 && S(count, 1) >= 1 && real4(v) < meters.MDATA(count, S(count, 1)) &&
+            day != meters.MDATE(count, S(count, 1))) {
+            const real4 prev = meters.MDATA(count, S(count, 1));
+            auto number = [](double x) {
+                char b[32];
+                std::snprintf(b, sizeof b, "%.9g", x);
+                return std::string(b);
+            };
+            std::string note = "line " + std::to_string(lineno) + ": the reading " + rest +
+                               " is below the one before (" + number(prev) + "): taken as the meter rolling over";
+            if (prev > 0) {
+                const int p = int(std::log10(prev) - 0.00001f);
+                note += " past " + number(std::pow(10.0, p + 1) - 1);
+            }
+            said.push_back(note);
+        }
         const int n = ++S(count, 1);
         meters.MDATE(count, n) = day;
         meters.MDATA(count, n) = real4(v);
@@ -1307,6 +1329,7 @@ bool read_meter_file(std::string_view text, std::string& error) {
     }
     METER01 = meters;
     METER02 = names;
+    if (notes) *notes = std::move(said);
     return true;
 }
 

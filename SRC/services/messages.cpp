@@ -168,7 +168,7 @@ void FILE_PROBLEM(std::string_view name, const rt::int32& err) {
         const std::string told = trim_right(msg);
         note_write_failure(told.substr(std::min(told.size(), told.find_first_not_of(' '))), true);
     } else {
-        msg = format_line(text_of(1222).value_or("(' Cannot open file ',A,' error',I6)"), {file, int(err)});
+        msg = format_line(text_of(1222).value_or("(' Cannot open file ',A,' error',I6)"), {rt::resolve_path(file), int(err)});
         WINMB(msg);
     }
     WINMSG(msg);

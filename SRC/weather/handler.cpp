@@ -70,7 +70,7 @@ void select_directory(rt::int32 dataunit, rt::int32& station, rt::int32& status)
             return;
         }
         DIRWTH.NSTATN = 0;
-        REPTCHC.REQSTR = full.trimmed();
+        REPTCHC.REQSTR = rt::resolve_path(full.trimmed());  // as this machine names it
         REPTCH.REQLEN = std::max(1, REPTCHC.REQSTR.used());
         rt::int32 answer = 0;
         ALERT(73, -10008, answer);

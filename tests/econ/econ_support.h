@@ -14,6 +14,23 @@ namespace econ_test {
 using namespace coretest;
 using namespace qor;
 
+// Two houses compared over 20 years with no inflation, tax or
+// maintenance: house 1 at 100000 with 2400 a year of energy, house 2 at
+// 130000 with 1200 a year (a simple payback of 30000 / 1200 = 25 years).
+inline void two_houses(float escalation, float mortgage) {
+    rt::int32 st = -5;
+    ECOHND(6, st);
+    ECODAT.CONDS(1) = escalation;
+    ECODAT.CONDS(2) = 0;
+    ECODAT.CONDS(3) = mortgage;
+    ECODAT.ECOYRS(1) = 20;
+    ECODAT.HSEFLG(1) = ECODAT.HSEFLG(2) = 1;
+    ECODAT.HSEPRM(1, 1) = 100000;
+    ECODAT.HSEPRM(1, 3) = 2400;
+    ECODAT.HSEPRM(2, 1) = 130000;
+    ECODAT.HSEPRM(2, 3) = 1200;
+}
+
 class EconTest : public CoreTest {
 protected:
     std::unique_ptr<TempDir> work;

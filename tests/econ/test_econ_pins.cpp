@@ -13,19 +13,10 @@ using EconomicsPins = EconTest;
 TEST_F(EconomicsPins, TwoHousesComparedByHand) {
     boot_bundled();
     rt::int32 st = -5;
-    ECOHND(6, st);
     // 10 % fuel escalation, no inflation, 8.75 % mortgage, 20 years; no
     // tax and no maintenance.  House 1: 100000 and 2400 a year of energy;
     // house 2: 130000 and 1200 a year.
-    ECODAT.CONDS(1) = 10;
-    ECODAT.CONDS(2) = 0;
-    ECODAT.CONDS(3) = 8.75f;
-    ECODAT.ECOYRS(1) = 20;
-    ECODAT.HSEFLG(1) = ECODAT.HSEFLG(2) = 1;
-    ECODAT.HSEPRM(1, 1) = 100000;
-    ECODAT.HSEPRM(1, 3) = 2400;
-    ECODAT.HSEPRM(2, 1) = 130000;
-    ECODAT.HSEPRM(2, 3) = 1200;
+    two_houses(10, 8.75f);
     ECOHND(4, st);
     ASSERT_EQ(ECODAT.ECORES(1), 1);
     // MRF = 1.04375^0.1666666 - 1; 240 payments of 873.8217 and 1135.9682.

@@ -308,14 +308,20 @@ TEST_F(Economics, SingleSavingAnalyses) {
     EXPECT_NEAR(ECODAT.PRNCA(2), 6981.306f, 0.05f);
     EXPECT_EQ(ECODAT.ECORES(2), 1);
     EXPECT_EQ(ECODAT.ECORES(3), 1);
-    // No years and no interest: defined results with their messages.
-    ECODAT.MAXINP(2) = 0.5f;
+    // No interest: a defined result with its message.
     ECODAT.MAXINP(4) = 1;
     ECODAT.CONDS(3) = 0;
-    const int before = boxes();
-    op(4);
-    EXPECT_EQ(ECODAT.PRNCA(1), 0.0f);
+    int before = boxes();
+    EXPECT_EQ(op_status(4), 1);
     EXPECT_NEAR(ECODAT.PRNCA(2), 500.0f * 20, 0.01f);
+    EXPECT_EQ(boxes(), before + 1);
+    // Less than a year: the analysis fails with its message, no result.
+    ECODAT.MAXINP(2) = 0.5f;
+    before = boxes();
+    EXPECT_EQ(op_status(4), 0);
+    EXPECT_EQ(ECODAT.PRNCA(1), 0.0f);
+    EXPECT_EQ(ECODAT.ECORES(2), 0);
+    EXPECT_EQ(ECODAT.ECORES(3), 0);
     EXPECT_EQ(boxes(), before + 2);
 }
 

@@ -293,9 +293,45 @@ TEST_F(Repairs, WeatherDirectoryCases) {
     EXPECT_EQ(g_loaded, 1);
     EXPECT_EQ(RAWDAT.WTHRF, 2);
 
-    // A missing directory of the second release, and no replacement.
+    // A missing directory of the second release, and no replacement, nor
+    // one in the program folder: refused, naming the directory.
     for (int k = 1; k <= 3; ++k) FILNAM.ALTPTH(k) = stored(dir / "nothing") + "\\";
+    FILNAM.HOMEDIR = stored(dir / "nothing");
     w = stored(dir / "gone" / "WTH860.DIR");
+    ierr = 0;
+    script.h.shown.clear();
+    SETLIBWTH(w, ierr);
+    EXPECT_EQ(ierr, 234);
+    ASSERT_EQ(script.h.shown.size(), 1u);
+    EXPECT_NE(script.h.shown[0].text.find(w.trimmed()), std::string::npos) << script.h.shown[0].text;
+
+    // The program folder holds the current directory: an older name, a
+    // bare name and another machine's folder all take it, and say so.
+    FILNAM.HOMEDIR = stored(dir / "W");
+    struct Named {
+        std::string dir, said;
+    };
+    for (const Named& n : {Named{stored(dir / "gone" / "WTH860.DAT"), "has been replaced"},
+                           Named{"C:\\OLDPROG\\WTH720.DAT", "has been replaced"}, Named{"WTH910.DAT", "is taken"},
+                           Named{"D:\\Ruvovar\\Dat\\WTH910.DAT", "is taken"}}) {
+        SCOPED_TRACE(n.dir);
+        w = n.dir;
+        ierr = 0;
+        g_loaded = 0;
+        script.h.shown.clear();
+        name_station(2);
+        RAWDAT.WTHREG = 2;
+        SETLIBWTH(w, ierr);
+        EXPECT_EQ(ierr, 0);
+        EXPECT_EQ(g_loaded, 1);
+        EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), dir / "W" / "WTH910.Dir");
+        ASSERT_EQ(script.h.shown.size(), 1u);
+        EXPECT_NE(script.h.shown[0].text.find(n.said), std::string::npos) << script.h.shown[0].text;
+        EXPECT_NE(script.h.shown[0].text.find(n.dir), std::string::npos) << script.h.shown[0].text;
+        EXPECT_NE(script.h.shown[0].text.find((dir / "W").string()), std::string::npos) << script.h.shown[0].text;
+    }
+    // Another name the program folder does not hold: refused.
+    w = "D:\\Ruvovar\\Dat\\MINE.DAT";
     ierr = 0;
     SETLIBWTH(w, ierr);
     EXPECT_EQ(ierr, 234);

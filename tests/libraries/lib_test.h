@@ -7,6 +7,7 @@
 #include "le_bytes.h"
 
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 #include <filesystem>
@@ -34,6 +35,17 @@ inline Bytes read_file(const fs::path& p) {
 inline void write_file(const fs::path& p, const Bytes& b) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+// The output of a shell command; "FAILED: " before it when the command
+// did not succeed.
+inline std::string run_command(const std::string& command) {
+    std::string out;
+    std::FILE* p = ::popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    if (::pclose(p) != 0) out = "FAILED: " + out;
+    return out;
 }
 inline std::string read_text(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

@@ -21,15 +21,7 @@ struct Bundled {
     {"StdLibs/FuelLib.flc", nullptr},
 };
 
-std::string run(const std::string& command) {
-    std::string out;
-    std::FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-    if (::pclose(p) != 0) out = "FAILED: " + out;
-    return out;
-}
+std::string run(const std::string& command) { return run_command(command); }
 
 using BundledLibraries = LibTest;
 

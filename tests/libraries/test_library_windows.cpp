@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "records/library_rules.h"
 #include "controls/small_windows.h"
 #include "bridge/core_bridge.h"
 #include "core_test.h"
@@ -279,6 +280,54 @@ TEST_F(LibWin, WeatherTreeRulesAndTheCityPages) {
     EXPECT_FALSE(enabled(CWeatherTreeView::ID_NEW_REGION));
     t().SelectItem(kids(quebec)[0]);
     EXPECT_FALSE(enabled(CWeatherTreeView::ID_DELETE_ITEM));
+}
+
+// The rate and city pages refuse what the library's rule refuses (the
+// text form's too): the library keeps what it had.
+TEST_F(LibWin, PagesRefuseValuesThatWouldMispriceAHouse) {
+    {
+        CFuelCostDoc& doc = fdoc;
+        doc.OnNewDocument();
+        libcore::AttachFuelCostCommands(doc);
+        open<CFuelCostFrame>(doc);
+        const HTREEITEM elec = kids(0)[0];
+        t().SelectItem(elec);
+        cmd(CFuelCostTreeView::ID_NEW_RATE);
+        ASSERT_EQ(doc.rates.GetSize(), 1);
+        CFuelCostData* r = doc.rates.GetAt(0);
+        EXPECT_EQ(r->units, 1);  // a new rate is sold in its fuel's first unit
+        auto* p = page<CFuelCostPage>();
+        ASSERT_NE(p, nullptr);
+        p->SetDlgItemText(1169, "500");
+        p->SetDlgItemText(1170, "-0.1");
+        t().SelectItem(elec);
+        EXPECT_EQ(r->blockPrice[0], 0.0f);
+        EXPECT_EQ(r->blockLimit[0], 0.0f);
+        EXPECT_FALSE(last().empty());
+        t().SelectItem(kids(elec)[0]);
+        p = page<CFuelCostPage>();
+        ASSERT_NE(p, nullptr);
+        p->SetDlgItemText(1169, "500");
+        p->SetDlgItemText(1170, "0.1");
+        t().SelectItem(elec);
+        EXPECT_EQ(r->blockPrice[0], 0.1f);
+        EXPECT_EQ(librules::FuelRateProblem(*r), "");
+    }
+    {
+        CWeatherDoc& doc = wdoc;
+        doc.OnNewDocument();
+        const int region = doc.FindOrAddRegion("R");
+        doc.AddCity("C", doc.m_regionIds.GetAt(region));
+        doc.m_records.GetAt(0)->Station(2) = 4000;
+        open<CWeatherFrame>(doc);
+        t().SelectItem(kids(kids(0)[0])[0]);
+        auto* p1 = page<CWeatherPage1>(0);
+        ASSERT_NE(p1, nullptr);
+        p1->SetDlgItemText(1159, "-5");
+        t().SelectItem(kids(0)[0]);
+        EXPECT_EQ(doc.m_records.GetAt(0)->Station(2), 4000.0f);
+        EXPECT_FALSE(last().empty());
+    }
 }
 
 TEST_F(LibWin, ImperialLibraryTemperatureFieldsTakeMinus76To176) {
@@ -680,6 +729,12 @@ TEST_F(LibWin, ReportsGoToTheUserFolderAndReplaceTheirFile) {
     CEconDataDoc econ;
     econ.OnNewDocument();
     econ.record.amortizationYears = 5;
+    // Two houses the analysis can compare (a new document's give no
+    // payback, hence no report).
+    econ.record.houseCost[0][0] = 100000;
+    econ.record.houseCost[0][2] = 2400;
+    econ.record.houseCost[1][0] = 130000;
+    econ.record.houseCost[1][2] = 1200;
     econ.SetTitle("Econ");
     const std::string e = econ.OnEconomicsReport();
     ASSERT_FALSE(e.empty());

@@ -197,13 +197,13 @@ TEST_F(MeterTest, MeterFileReadAndRefused) {
     std::string six;
     for (int m = 1; m <= 6; ++m) six += "meter M" + std::to_string(m) + "\nfuel 2\nunit 5\nkind 1\n2014-01-01 1\n2014-02-01 2\n";
     std::string big = "meter Big\nfuel 2\nunit 5\nkind 1\n";
-    for (int k = 0; k < 129; ++k) big += "2014-01-01 " + std::to_string(k) + "\n";
+    for (int k = 0; k < 65; ++k) big += "2014-01-01 " + std::to_string(k) + "\n";
     struct Case {
         std::string text, why;
     };
     const std::vector<Case> bad = {
         {six, "more than 5 meters"},
-        {big, "more than 128 readings"},
+        {big, "line 69: more than 64 readings"},
         {"meter A\nfuel 2\nunit 5\nkind 1\n2014-02-30 5\n2014-03-01 6\n", "no such date"},
         {"meter A\nfuel 2\nunit 12\n", "unit is a code"},
         {"meter A\nfuel 2\nunit 5\nkind 1\n2014-02-01 5\n2014-01-01 6\n", "date order"},

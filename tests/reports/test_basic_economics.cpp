@@ -200,7 +200,7 @@ TEST_F(BasicEconomics, EconomicsReportWritesTheCoreAnalysis) {
         EXPECT_EQ(v("PVE"), "-12.50");
         EXPECT_EQ(v("MAXINP2"), "15");
         EXPECT_EQ(v("PRNCA1"), "321.50");
-        EXPECT_EQ(v("PRNCA2"), "321.50");  // the first analysis's result again
+        EXPECT_EQ(v("PRNCA2"), "999.00");  // the second analysis's own result
         EXPECT_NE(html.find("{H}"), std::string::npos);
         EXPECT_EQ(html.find("{H}"), html.rfind("{H}"));  // one header row
         const auto rows = reporttest::rows_of(html, 'R');

@@ -340,23 +340,30 @@ TEST_F(Reports, BeforeAfterRatingsAndHeatLossBars) {
 // ------------------------------------------------------------ library reports
 TEST_F(Reports, FuelCostLibraryReport) {
     using namespace qor;
+    boot_bundled();  // the texts of the units of sale
     CHTMLReport report;
     select_probe(report, dir->path, {{"Main", {"USEFUEL"}}, {"FuelRecord", {"RecNum", "FUELNAM"}, {"RateTable"}}});
-    FUELC01.NUMFUEL = 2;
+    FUELC01.NUMFUEL = 3;
     FUELC01.FUELTYP(1) = 2;
+    FUELC01.FUELUNT(1) = 4;  // gas in m3
     FUELC01.FUELDAT(1, 1) = 50;
     FUELC01.FUELDAT(1, 2) = 12.5f;
     FUELC01.FUELDAT(1, 3) = 100;
     FUELC01.FUELDAT(1, 4) = 0.25f;
     FUELC02.FUELNAM(1) = "GAS-A";
     FUELC01.FUELTYP(2) = 1;  // no minimum charge, no rates
+    FUELC01.FUELUNT(2) = 1;
+    FUELC01.FUELTYP(3) = 5;  // wood in cords
+    FUELC01.FUELUNT(3) = 2;
     CFuelCostReport r;
     r.Init(&report);
     r.Generate();
     const std::string html = report.GetHTML(0, -1);
-    EXPECT_THAT(blocks_of(html), ElementsAre("Main", "FuelRecord", "FuelRecord"));
+    EXPECT_THAT(blocks_of(html), ElementsAre("Main", "FuelRecord", "FuelRecord", "FuelRecord"));
     EXPECT_EQ(value_in(html, "FuelRecord", "FUELNAM"), "GAS-A");
-    EXPECT_THAT(rows_of(html, 'H'), ElementsAre("Ch3a=|Ch3=|ENUN=|KWH=kWh", "Ch3a=|Ch3=|ENUN=|KWH=kWh"));
+    // Each rate's block limits in its own unit of sale.
+    EXPECT_THAT(rows_of(html, 'H'), ElementsAre("Ch3a=|Ch3=|ENUN=|KWH=m3", "Ch3a=|Ch3=|ENUN=|KWH=kWh",
+                                                "Ch3a=|Ch3=|ENUN=|KWH=cord"));
     EXPECT_THAT(rows_of(html, 'R'),
                 ElementsAre("#EEEEEE|Minimum|50.0|&nbsp;|12.500|||||", "#FFFFFF|1|100.0|0.2500|&nbsp;|||||"));
 

@@ -187,6 +187,8 @@ std::string CEconDataDoc::OnEconomicsReport() {
     FILNAM.HFILE1 = rt::to_stored_path(path);
     rt::int32 st = 0;
     ECOHND(4, st);
+    // A failed analysis (the core has told why) leaves no report of zeros.
+    if (st != 1) return {};
     ECOHND(5, st);
     libcore::ReportHost& h = rh;
     if (h.textReports && h.textReports()) {

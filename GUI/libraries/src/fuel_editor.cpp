@@ -6,6 +6,7 @@
 #include "controls/small_windows.h"
 #include "libraries/code_services.h"
 #include "libraries/library_editors.h"
+#include "records/library_rules.h"
 #include "rt/host.h"
 
 namespace {
@@ -228,11 +229,22 @@ void CFuelCostPage::Save() {
     } else {
         r->name = m_strName;
     }
+    // The values as they would be kept, refused whole by the library's rule
+    // when they would misprice a house.
+    CFuelCostData kept = *r;
+    kept.minimumCharge = m_fMinimumCharge;
+    kept.minimumLimit = m_fMinimumLimit;
+    for (int b = 0; b < 4; ++b) kept.blockLimit[b] = m_fLimit[b], kept.blockPrice[b] = m_fPrice[b];
+    if (GetDlgItem(1166) && m_units.GetCount() > 0) kept.units = std::int16_t(m_units.GetSelectedKey());
+    if (const std::string why = librules::FuelRateProblem(kept); !why.empty()) {
+        host::message_box(why, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        return;
+    }
     r->comment = m_strComment;
-    r->minimumCharge = m_fMinimumCharge;
-    r->minimumLimit = m_fMinimumLimit;
-    for (int b = 0; b < 4; ++b) r->blockLimit[b] = m_fLimit[b], r->blockPrice[b] = m_fPrice[b];
-    if (GetDlgItem(1166) && m_units.GetCount() > 0) r->units = m_units.GetSelectedKey();
+    r->minimumCharge = kept.minimumCharge;
+    r->minimumLimit = kept.minimumLimit;
+    for (int b = 0; b < 4; ++b) r->blockLimit[b] = kept.blockLimit[b], r->blockPrice[b] = kept.blockPrice[b];
+    r->units = kept.units;
     r->SortBlocks();
     d->UpdateAllViews(nullptr, 0, nullptr);
 }

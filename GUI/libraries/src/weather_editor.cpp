@@ -7,6 +7,7 @@
 #include "libraries/code_services.h"
 #include "libraries/library_core.h"
 #include "libraries/library_editors.h"
+#include "records/library_rules.h"
 #include "rt/host.h"
 
 namespace {
@@ -200,6 +201,12 @@ void CWeatherPage1::Save() {
     if (!d || d->m_currentCity < 0 || d->m_currentCity >= d->GetCityCount()) return;
     if (!UpdateData(true)) return;
     CWeatherData* r = d->m_records.GetAt(d->m_currentCity);
+    CWeatherData kept = *r;
+    for (int v = 0; v < 7; ++v) kept.Station(v + 1) = m_values[v];
+    if (const std::string why = librules::WeatherRecordProblem(kept); !why.empty()) {
+        host::message_box(why, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        return;
+    }
     for (int v = 0; v < 7; ++v) r->Station(v + 1) = m_values[v];
     d->SetModifiedFlag(true);
 }

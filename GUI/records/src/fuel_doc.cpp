@@ -133,6 +133,7 @@ int CFuelCostDoc::AddRate(const CString& rateName, int fuelType, int rateId) {
     r->name = rateName;
     r->fuelType = fuelType;
     r->id = rateId;
+    r->units = 1;  // the fuel's first unit of sale until one is chosen
     const int index = rates.Add(std::move(r));
     SetModifiedFlag(true);
     return index;

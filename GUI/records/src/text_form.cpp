@@ -1,11 +1,15 @@
 #include "records/text_form.h"
 
+#include "records/library_rules.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -146,6 +150,11 @@ struct Reader {
         if (l[0] != key) fail(std::string("\"") + key + "\" expected, \"" + l[0] + "\" found");
         if (fields && l.size() != fields) fail(std::string("\"") + key + "\" takes " + std::to_string(fields - 1) + " values");
         return l;
+    }
+    // The line a failure found later is told on.
+    [[noreturn]] void fail_on(int line, const std::string& why) {
+        lineNo = line;
+        fail(why);
     }
     void ids(const char* key, CUIntArray& a) {
         const auto& l = keyed(key, 0);
@@ -416,12 +425,15 @@ void read_code(Reader& r, CCodeEditDoc& doc) {
     doc.m_locked = static_cast<std::int32_t>(r.integer(r.keyed("locked", 2)[1], -2147483648LL, 2147483647LL));
     doc.m_nextCode = static_cast<std::int16_t>(r.integer(r.keyed("next", 2)[1], -32768, 32767));
     CCodeEditData* code = nullptr;
+    std::map<std::string, int> keys;  // each key and its line
     while (!r.done()) {
         const auto& l = r.next();
         if (l[0] == "code") {
             if (l.size() != 6) r.fail("a code takes its key, type, name, description and standard code");
             const std::string& key = l[1];
             if (key.size() < 2 || (key[0] != 'F' && key[0] != 'D')) r.fail("a code key is F or D and a number");
+            if (const auto [at, added] = keys.emplace(key, r.lineNo); !added)
+                r.fail("the code key " + key + " is given twice (first on line " + std::to_string(at->second) + ")");
             code = new CCodeEditData(static_cast<int>(r.integer(key.substr(1), -32768, 32767)));
             doc.m_codes.Add(code);
             code->m_kind = key[0] == 'F' ? CCodeEditData::kFavourite : CCodeEditData::kUserDefined;
@@ -430,6 +442,9 @@ void read_code(Reader& r, CCodeEditDoc& doc) {
             code->m_name = r.text(l[3]);
             code->m_description = r.text(l[4]);
             code->m_standardCode = r.text(l[5]);
+            if (const std::string why = librules::StandardCodeProblem(code->m_codeType, code->m_standardCode);
+                !why.empty())
+                r.fail(why);
         } else if (l[0] == "layer") {
             if (!code) r.fail("a layer before its code");
             if (l.size() < 2) r.fail("a layer takes its type");
@@ -453,6 +468,7 @@ void read_code(Reader& r, CCodeEditDoc& doc) {
                     case LayerField::T: *static_cast<CString*>(p) = r.text(v); break;
                 }
             }
+            if (const std::string why = librules::CodeLayerProblem(*layer); !why.empty()) r.fail(why);
         } else {
             r.fail("\"" + l[0] + "\" is not a code or a layer");
         }
@@ -463,20 +479,25 @@ void read_weather(Reader& r, CWeatherDoc& doc) {
     r.version(kWeatherHeader, CWeatherDoc::kVersion, doc.m_version);
     doc.m_units = static_cast<std::int16_t>(r.integer(r.keyed("units", 2)[1], 0, 1));
     doc.m_directory = static_cast<std::uint32_t>(r.integer(r.keyed("directory", 2)[1], 0, 1));
+    std::set<std::uint32_t> regions;
     while (r.peek() && (*r.peek())[0] == "region") {
         const auto& l = r.keyed("region", 3);
         doc.m_regionIds.Add(static_cast<std::uint32_t>(r.integer(l[1], 0, 4294967295LL)));
+        regions.insert(doc.m_regionIds.GetAt(doc.m_regionIds.GetSize() - 1));
         doc.m_regionNames.push_back(r.text(l[2]));
         doc.m_regionDeleted.push_back(false);
     }
     while (!r.done()) {
         const auto& l = r.keyed("city", 3);
         doc.m_cityRegionIds.Add(static_cast<std::uint32_t>(r.integer(l[1], 0, 4294967295LL)));
+        if (!regions.count(doc.m_cityRegionIds.GetAt(doc.m_cityRegionIds.GetSize() - 1)))
+            r.fail("the city is in region " + l[1] + ", which the library does not hold");
         doc.m_cityNames.push_back(r.text(l[2]));
         doc.m_cityDeleted.push_back(false);
         auto w = std::make_unique<CWeatherData>();
         const auto& s = r.keyed("station", 8);
         for (int v = 1; v <= 7; ++v) w->Station(v) = r.real(s[static_cast<std::size_t>(v)]);
+        if (const std::string why = librules::WeatherRecordProblem(*w); !why.empty()) r.fail(why);
         for (int k = 1; k <= 7; ++k) {
             const auto& m = r.keyed("series", 14);
             if (r.integer(m[1], 1, 7) != k) r.fail("series " + std::to_string(k) + " expected");
@@ -491,6 +512,8 @@ void read_fuel(Reader& r, CFuelCostDoc& doc) {
     doc.readOnly = static_cast<std::int32_t>(r.integer(r.keyed("readonly", 2)[1], -2147483648LL, 2147483647LL));
     doc.nextId = static_cast<std::int16_t>(r.integer(r.keyed("next", 2)[1], -32768, 32767));
     r.ids("defaults", doc.defaultRateIds);
+    const int defaults_line = r.lineNo;
+    std::map<std::int32_t, int> ids;  // each rate id and its line
     while (!r.done()) {
         const auto& l = r.keyed("rate", 16);
         auto rate = std::make_unique<CFuelCostData>();
@@ -505,7 +528,21 @@ void read_fuel(Reader& r, CFuelCostDoc& doc) {
             rate->blockLimit[b] = r.real(l[static_cast<std::size_t>(8 + 2 * b)]);
             rate->blockPrice[b] = r.real(l[static_cast<std::size_t>(9 + 2 * b)]);
         }
+        if (const auto [at, added] = ids.emplace(rate->id, r.lineNo); !added)
+            r.fail("the rate id " + l[1] + " is given twice (first on line " + std::to_string(at->second) + ")");
+        if (const std::string why = librules::FuelRateProblem(*rate); !why.empty()) r.fail(why);
         doc.rates.Add(std::move(rate));
+    }
+    // A fuel's default rate (9999 none) is a rate of that fuel.
+    for (int t = 0; t < doc.defaultRateIds.GetSize(); ++t) {
+        const std::uint32_t id = doc.defaultRateIds.GetAt(t);
+        if (id == 9999) continue;
+        bool found = false;
+        for (const auto& rate : doc.rates.items)
+            if (std::uint32_t(rate->id) == id && rate->fuelType == t) found = true;
+        if (!found)
+            r.fail_on(defaults_line, "the default rate " + std::to_string(id) + " of fuel type " + std::to_string(t) +
+                                         " is no rate of that fuel");
     }
 }
 
@@ -515,10 +552,20 @@ void read_report_text(Reader& r, CReportTextDoc& doc) {
     doc.version = CReportTextDoc::kVersion;
     doc.locked = static_cast<std::int32_t>(r.integer(r.keyed("locked", 2)[1], -2147483648LL, 2147483647LL));
     doc.nextId = static_cast<std::int16_t>(r.integer(r.keyed("next", 2)[1], -32768, 32767));
-    r.ids("choices", doc.choices);
-    r.ids("recommendations", doc.recommendations);
-    r.ids("comments", doc.comments);
-    r.ids("upgrades", doc.upgradeTexts);
+    struct List {
+        const char* key;
+        CUIntArray* ids;
+        int line;
+    };
+    List lists[] = {{"choices", &doc.choices, 0},
+                    {"recommendations", &doc.recommendations, 0},
+                    {"comments", &doc.comments, 0},
+                    {"upgrades", &doc.upgradeTexts, 0}};
+    for (List& list : lists) {
+        r.ids(list.key, *list.ids);
+        list.line = r.lineNo;
+    }
+    std::set<std::int32_t> ids;
     while (!r.done()) {
         const auto& l = r.keyed("text", 7);
         auto t = std::make_unique<CReportTextData>();
@@ -528,8 +575,17 @@ void read_report_text(Reader& r, CReportTextDoc& doc) {
         t->flag = static_cast<std::int32_t>(r.integer(l[4], -2147483648LL, 2147483647LL));
         t->title = r.text(l[5]);
         t->text = r.text(l[6]);
+        ids.insert(t->id);
         doc.records.Add(std::move(t));
     }
+    // Every text a list names (9999 none) is in the library.
+    for (const List& list : lists)
+        for (int k = 0; k < list.ids->GetSize(); ++k) {
+            const std::uint32_t id = list.ids->GetAt(k);
+            if (id != 9999 && !ids.count(std::int32_t(id)))
+                r.fail_on(list.line, std::string("\"") + list.key + "\" names the text " + std::to_string(id) +
+                                         ", which the library does not hold");
+        }
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void CEconomicsReport::Generate() {
     f2("PRNCA1", E.PRNCA(1));
     f2("MAXINP3", E.MAXINP(3));
     Data("MAXINP4", Format("%.0f", E.MAXINP(4)), b);
-    f2("PRNCA2", E.PRNCA(1));
+    f2("PRNCA2", E.PRNCA(2));
     AddFooter();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qor/blocks/all.h"
+#include "qor/econ.h"
 #include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
 
@@ -27,7 +28,9 @@ void CFuelCostReport::Generate() {
         Text("FUELNAM", FixedText(FUELC02.FUELNAM(i).view()), b);
         Text("FUELDOC", FixedText(FUELC02.FUELDOC(i).view()), b);
         const long h = m_pReport->AddTableRow("RateTable", "Header", b, 0);
-        m_pReport->AddTableData("RateTable", h, "KWH", GetUnitLabel(12).c_str(), b, 0);
+        // The block limits are in the rate's own unit of sale.
+        const std::string unit = fuel_unit_name(FUELC01.FUELTYP(i), FUELC01.FUELUNT(i));
+        m_pReport->AddTableData("RateTable", h, "KWH", unit.empty() ? "&nbsp;" : unit.c_str(), b, 0);
         if (FUELC01.FUELDAT(i, 2) > 0) {
             const std::vector<std::string> row = {"#EEEEEE", "Minimum", Format("%.1f", FUELC01.FUELDAT(i, 1)),
                                                   "&nbsp;", Format("%.3f", FUELC01.FUELDAT(i, 2))};

@@ -51,6 +51,13 @@ void FUELHAND(const rt::int32& op, rt::int32& status);
 // failure clears FCFLdd and FRSet.
 void FRLOAD(const rt::int32& mode, rt::int32& months);
 
+// The units a fuel is sold in: how many fuel type `fuel_type` (1
+// electricity, 2 natural gas, 3 oil, 4 propane, 5 wood) has (0 for another
+// type), and the name of unit `unit` of it in the language in force (texts
+// 10136-10140; empty for a unit the fuel does not have).
+int fuel_unit_count(rt::int32 fuel_type);
+std::string fuel_unit_name(rt::int32 fuel_type, rt::int32 unit);
+
 // The fuel library and the quick-entry rate numbers for a calculation run.
 void SETFUELRATE();
 
@@ -140,7 +147,9 @@ void ASTDEFIAC(const rt::int32& unit);
 // Life-cycle economics
 // ---------------------------------------------------------------------------
 
-// op 2 read HFILE1, 3 write HFILE1, 4 calculate, 5 report, 6 reset.
+// op 2 read HFILE1, 3 write HFILE1, 4 calculate, 5 report, 6 reset.  After
+// op 4 status is 1 when the analysis gave its results, 0 when it failed (the
+// reason alerted, no result kept: ECORES(1..3) are 0).
 void ECOHND(const rt::int32& op, rt::int32& status);
 // Clears house ih (1 or 2); other values change nothing.
 void ECOZOT(const rt::int32& ih);

@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rt/farray.h"
 #include "rt/ftext.h"
@@ -176,7 +177,13 @@ const ListingFiles& listing_files();
 // A readable file of meter readings (format in data/README.md) into
 // METER01 / METER02.  False, with the line and reason in `error`, when the
 // text is not such a file; METER01 / METER02 are then left as they were.
-bool read_meter_file(std::string_view text, std::string& error);
+// A meter holds at most kMaxMeterReadings readings, what the analysis
+// takes of one meter.  `notes`, when given, receives a line for every
+// reading the analysis will take otherwise than as written: a reading of a
+// cumulative meter below the one before it is taken as the meter rolling
+// over.
+inline constexpr int kMaxMeterReadings = 64;
+bool read_meter_file(std::string_view text, std::string& error, std::vector<std::string>* notes = nullptr);
 
 // Forgets every value the reconciliation keeps between calls.
 void reset_reconcile();

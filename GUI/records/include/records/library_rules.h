@@ -1,0 +1,29 @@
+// The values a library record may not hold because a house priced or
+// calculated with them would be wrong: one rule for every road into a
+// library (its text form, its editors).  Each returns why the record is
+// refused, or an empty text when it is not.
+#pragma once
+#include <string>
+
+class CFuelCostData;
+class CWeatherData;
+class CCodeLayer;
+
+namespace librules {
+
+// A rate's unit is one its fuel is sold in; its minimum charge and
+// quantity and its blocks' limits and prices are not negative.
+std::string FuelRateProblem(const CFuelCostData& rate);
+// A city's heating degree-days are not negative.
+std::string WeatherRecordProblem(CWeatherData& record);
+// A layer's thermal resistances are not negative.
+std::string CodeLayerProblem(const CCodeLayer& layer);
+// The characters a standard code of an above-grade type starts with, which
+// name its kind: "1" a wall or header (types 2, 19), "2" a ceiling (1, 14),
+// "34" a floor (5); empty for the other types (windows, lintels and
+// foundations have codes of their own forms).
+std::string StandardCodeStarts(int codeType);
+// A code's standard code, when it has one, is of its type's kind.
+std::string StandardCodeProblem(int codeType, const std::string& standardCode);
+
+}  // namespace librules

@@ -3,11 +3,14 @@
 // every value derived from a field, opening every editor and saving
 // changes no figure and no name, an imperial entry is checked against its
 // converted range and saved as typed (and one not touched is left alone),
-// and a new house's first Calculate uses the fuel costs it saves.
+// a new house's first Calculate uses the fuel costs it saves, and a full
+// report after a partial one has every section again.
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <sstream>
 
 #include "program_fixture.h"
@@ -265,6 +268,65 @@ TEST_F(Edits, NewHousesFirstCalculateUsesTheFuelCostsItSaves) {
         if (bar->tabText(i).remove(QLatin1Char('&')).contains(QStringLiteral("Fuel"))) click_tab(bar, i);
     const auto again = calculate_totals();
     EXPECT_NEAR(again.second, cost, 0.006);
+}
+
+// The report windows' text (figures masked: the report's date and time).
+QString report_text(qthost::MainWindow* mw) {
+    for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList())
+        for (QTextBrowser* b : sub->findChildren<QTextBrowser*>(QStringLiteral("report")))
+            return b->toPlainText().replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("#"));
+    return QString();
+}
+
+void close_report_windows(qthost::MainWindow* mw) {
+    for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList())
+        if (!sub->findChildren<QTextBrowser*>(QStringLiteral("report")).isEmpty()) sub->close();
+    qthost::refresh_all();
+    QApplication::processEvents();
+}
+
+// The multi-unit building's Full House Report, then a Partial House Report
+// of one section, then the Full House Report again: the second full report
+// has every section the first had.
+TEST_F(Edits, FullReportAfterAPartialOneHasEverySection) {
+    const std::string house = (root / "user" / "TwoUnit.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/TwoUnit.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    ASSERT_TRUE(active_house()->IsMURB());
+    // Every window a report asks through answered with its default (OK).
+    QTimer answer;
+    answer.setInterval(20);
+    bool partial = false;
+    QObject::connect(&answer, &QTimer::timeout, [&partial] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        if (partial) {
+            // The partial report's boxes: none, then the first.
+            partial = false;
+            click_control(d, 1177);
+            click_control(d, 1700);
+        }
+        click_button(d, QStringLiteral("OK"));
+    });
+    answer.start();
+    auto report = [&](unsigned id) {
+        mw->action(id)->trigger();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        wait_for([&] { return !report_text(mw).isEmpty(); });
+        const QString text = report_text(mw);
+        close_report_windows(mw);
+        front();
+        return text;
+    };
+    const QString full = report(29792);
+    ASSERT_GT(full.size(), 200) << "no full report";
+    partial = true;
+    report(29793);
+    EXPECT_FALSE(partial) << "the partial report's boxes were not asked";
+    EXPECT_EQ(report(29792).toStdString(), full.toStdString());
+    answer.stop();
 }
 
 }  // namespace

@@ -545,6 +545,9 @@ void CChildFrame::OnPrintFullReport() {
         espOk = s.espRunSimulation(*doc);
         progress.SetPos(4);
     } else if (doc->IsMURB()) {
+        // The full report has every section, whatever a partial report
+        // chose before it.
+        for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = 1;
         CResultSet results;
         if (s.printMurbReport(*doc, results, 0, 0)) s.showMurbReport(results);
     }

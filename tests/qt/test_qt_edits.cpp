@@ -3,8 +3,9 @@
 // every value derived from a field, opening every editor and saving
 // changes no figure and no name, an imperial entry is checked against its
 // converted range and saved as typed (and one not touched is left alone),
-// a new house's first Calculate uses the fuel costs it saves, and a full
-// report after a partial one has every section again.
+// a new house's first Calculate uses the fuel costs it saves, a unit's
+// editor counts the unit's own parts, and a full report after a partial
+// one has every section again.
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
@@ -70,6 +71,13 @@ std::vector<std::pair<QTabBar*, int>> editor_tabs(qthost::MainWindow* mw) {
 void click_tab(QTabBar* bar, int i) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
     qthost::refresh_all();
+}
+
+// The editor tab of this text, clicked; false when there is none.
+bool show_tab_named(qthost::MainWindow* mw, const QString& text) {
+    for (auto [bar, i] : editor_tabs(mw))
+        if (bar->tabText(i).remove(QLatin1Char('&')) == text) return click_tab(bar, i), true;
+    return false;
 }
 
 // The editor tab that shows the control `id`, clicked; false when none does.
@@ -218,39 +226,43 @@ TEST_F(Edits, ImperialEntryIsCheckedAgainstItsConvertedRangeAndSavedAsTyped) {
 // A new house calculated at once: the costs shown are those of its saved
 // file, and opening its Fuel costs page changes none of them.
 TEST_F(Edits, NewHousesFirstCalculateUsesTheFuelCostsItSaves) {
-    on_next_modal([](QWidget* dlg) {
-        for (auto [id, n] : {std::pair{1002u, "1"}, {1003u, "1"}, {1004u, "1"}, {1005u, "0"}, {1006u, "0"}, {1007u, "2"}})
-            type_into(dlg, id, QString::fromLatin1(n));
+    // One ceiling, one wall, two windows, a basement (the New House dialog).
+    const std::pair<unsigned, const char*> counts[] = {{1002, "1"}, {1003, "1"}, {1004, "1"}, {1005, "0"}, {1006, "0"}, {1007, "2"}};
+    on_next_modal([&counts](QWidget* dlg) {
+        for (auto [id, n] : counts) type_into(dlg, id, QString::fromLatin1(n));
         click_button(dlg, QStringLiteral("OK"));
     });
     key(Qt::Key_N);
     CHouseDoc* doc = active_house();
     ASSERT_NE(doc, nullptr);
-    // The components typed in, as a user types them (the fuel costs left
-    // as the new house has them).
-    auto type = [this](unsigned id, const char* text) { type_into(mw->mdiArea()->activeSubWindow(), id, QString::fromLatin1(text)); };
-    auto tab = [this](const char* text) {
-        for (auto [bar, i] : editor_tabs(mw))
-            if (bar->tabText(i).remove(QLatin1Char('&')) == QString::fromLatin1(text)) return click_tab(bar, i), true;
-        return false;
+    // The weather and the components' sizes typed in, item by item and tab
+    // by tab, as a user types them (the fuel costs left as the new house
+    // has them).
+    struct Entry {
+        const char* item;
+        const char* tab;  // the editor's tab, or null for the first
+        unsigned id;
+        const char* text;
     };
-    ASSERT_TRUE(tab("Weather"));
+    const Entry entries[] = {
+        {"Ceiling - 1", nullptr, 1063, "90"},     {"Ceiling - 1", nullptr, 1064, "6.5"},
+        {"Wall - 1", nullptr, 1061, "2.6"},       {"Wall - 1", nullptr, 1062, "38"},
+        {"Wall - 1", nullptr, 1064, "2.8"},       {"Window - 1", nullptr, 1061, "1100"},
+        {"Window - 1", nullptr, 1074, "900"},     {"Window - 2", nullptr, 1061, "1100"},
+        {"Window - 2", nullptr, 1074, "900"},     {"Foundation - 1", nullptr, 1068, "9.5"},
+        {"Foundation - 1", nullptr, 1063, "9.5"}, {"Foundation - 1", "Insulation", 1064, "1.5"},
+        {"Natural air infiltration", nullptr, 1212, "450"},
+    };
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    ASSERT_TRUE(show_tab_named(mw, QStringLiteral("Weather")));
     choose_key(mw->mdiArea()->activeSubWindow(), 1110, 5);
     choose_key(mw->mdiArea()->activeSubWindow(), 1072, 13);
-    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Ceiling - 1")));
-    type(1063, "100"), type(1064, "7.04");
-    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Wall - 1")));
-    type(1061, "2.5"), type(1062, "40"), type(1064, "3.0");
-    for (const char* w : {"Window - 1", "Window - 2"}) {
-        ASSERT_NO_FATAL_FAILURE(choose_item(mw, QString::fromLatin1(w)));
-        type(1061, "1200"), type(1074, "1000");
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.item);
+        ASSERT_NO_FATAL_FAILURE(choose_item(mw, QString::fromLatin1(e.item)));
+        if (e.tab) ASSERT_TRUE(show_tab_named(mw, QString::fromLatin1(e.tab)));
+        type_into(mw->mdiArea()->activeSubWindow(), e.id, QString::fromLatin1(e.text));
     }
-    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Foundation - 1")));
-    type(1068, "10"), type(1063, "10");
-    ASSERT_TRUE(tab("Insulation"));
-    type(1064, "1.5");
-    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Natural air infiltration")));
-    type(1212, "500");
     app::CPrecheckDlg::Reset();
     const auto [energy, cost] = calculate_totals();
     if (auto* d = app::CPrecheckDlg::Current())
@@ -264,8 +276,7 @@ TEST_F(Edits, NewHousesFirstCalculateUsesTheFuelCostsItSaves) {
     EXPECT_NEAR(cost, cli_total_cost(cli), 0.011) << cli;
     // The Fuel costs page looked at: the same costs.
     ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
-    for (auto [bar, i] : editor_tabs(mw))
-        if (bar->tabText(i).remove(QLatin1Char('&')).contains(QStringLiteral("Fuel"))) click_tab(bar, i);
+    ASSERT_TRUE(show_tab_named(mw, QStringLiteral("Fuel costs")));
     const auto again = calculate_totals();
     EXPECT_NEAR(again.second, cost, 0.006);
 }
@@ -283,6 +294,29 @@ void close_report_windows(qthost::MainWindow* mw) {
         if (!sub->findChildren<QTextBrowser*>(QStringLiteral("report")).isEmpty()) sub->close();
     qthost::refresh_all();
     QApplication::processEvents();
+}
+
+// The components a unit's editor counts (walls, ceilings, doors, windows).
+std::vector<QString> unit_counts(qthost::MainWindow* mw) {
+    std::vector<QString> n;
+    for (unsigned id : {1012u, 1015u, 1024u, 1027u}) {
+        QLineEdit* e = visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), id);
+        n.push_back(e ? e->text() : QStringLiteral("none"));
+    }
+    return n;
+}
+
+// The multi-unit building's units: each unit's editor counts the
+// components the tree puts under it.
+TEST_F(Edits, MultiUnitEditorsShowTheirOwnParts) {
+    const std::string house = (root / "user" / "TwoUnit.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/TwoUnit.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Unit A")));
+    using V = std::vector<QString>;
+    EXPECT_EQ(unit_counts(mw), (V{"1", "0", "1", "1"}));
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Unit B")));
+    EXPECT_EQ(unit_counts(mw), (V{"1", "1", "0", "0"}));
 }
 
 // The multi-unit building's Full House Report, then a Partial House Report

@@ -48,15 +48,6 @@ double cli_total_cost(const std::string& out) {
 
 bool wait_for(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
-void choose_item(qthost::MainWindow* mw, const QString& label) {
-    QTreeWidget* tree = house_tree(mw);
-    ASSERT_NE(tree, nullptr);
-    QTreeWidgetItem* item = find_item(tree, label);
-    ASSERT_NE(item, nullptr) << label.toStdString();
-    click_item(tree, item);
-    qthost::refresh_all();
-}
-
 // The visible tabs of the active window's editor.
 std::vector<std::pair<QTabBar*, int>> editor_tabs(qthost::MainWindow* mw) {
     std::vector<std::pair<QTabBar*, int>> tabs;

@@ -272,11 +272,14 @@ TEST_F(Edits, NewHousesFirstCalculateUsesTheFuelCostsItSaves) {
     EXPECT_NEAR(again.second, cost, 0.006);
 }
 
-// The report windows' text (figures masked: the report's date and time).
-QString report_text(qthost::MainWindow* mw) {
+// The report window's text (with `masked`, its figures masked: the
+// report's date and time).
+QString report_text(qthost::MainWindow* mw, bool masked = true) {
     for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList())
-        for (QTextBrowser* b : sub->findChildren<QTextBrowser*>(QStringLiteral("report")))
-            return b->toPlainText().replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("#"));
+        for (QTextBrowser* b : sub->findChildren<QTextBrowser*>(QStringLiteral("report"))) {
+            QString t = b->toPlainText();
+            return masked ? t.replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("#")) : t;
+        }
     return QString();
 }
 
@@ -298,8 +301,9 @@ std::vector<QString> unit_counts(qthost::MainWindow* mw) {
 }
 
 // The multi-unit building's units: each unit's editor counts the
-// components the tree puts under it.
-TEST_F(Edits, MultiUnitEditorsShowTheirOwnParts) {
+// components the tree puts under it, and the building's report made in the
+// session after a unit is edited is the one its saved file gives.
+TEST_F(Edits, MultiUnitEditorsShowTheirOwnPartsAndTheReportFollowsAnEdit) {
     const std::string house = (root / "user" / "TwoUnit.hse").string();
     fs::copy_file(RUVOVAR_DATA "/TwoUnit.hse", house);
     key_with_file(Qt::Key_O, house);
@@ -308,6 +312,46 @@ TEST_F(Edits, MultiUnitEditorsShowTheirOwnParts) {
     EXPECT_EQ(unit_counts(mw), (V{"1", "0", "1", "1"}));
     ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Unit B")));
     EXPECT_EQ(unit_counts(mw), (V{"1", "1", "0", "0"}));
+
+    // Unit B made 9 m long instead of 8, Calculate, then the building's
+    // report: the one its saved file gives when opened again, but for the
+    // file's name.
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->isVisible() && (b->text().remove(QLatin1Char('&')) == QStringLiteral("OK") ||
+                                   b->text().remove(QLatin1Char('&')) == QStringLiteral("Yes")))
+                return QTest::mouseClick(b, Qt::LeftButton);
+        d->accept();
+    });
+    answer.start();
+    auto report = [&] {
+        mw->action(29792)->trigger();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        wait_for([&] { return !report_text(mw).isEmpty(); });
+        QStringList lines = report_text(mw, false).split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& l) { return l.endsWith(QStringLiteral(".hse")); });
+        close_report_windows(mw);
+        front();
+        return lines.join(QLatin1Char('\n')).toStdString();
+    };
+    type_into(mw->mdiArea()->activeSubWindow(), 1074, QStringLiteral("9"));
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    // (Calculated first, its results answered by the timer.)
+    click_toolbar(mw, 29791);
+    qthost::refresh_all();
+    front();
+    const std::string edited = report();
+    EXPECT_NE(edited.find("Unit B\n90\n"), std::string::npos) << "Unit B's floor area is not 9 x 10 m2";
+    const std::string saved = (root / "user" / "TwoUnitEdited.hse").string();
+    ASSERT_TRUE(active_house()->OnSaveDocument(saved));
+    key_with_file(Qt::Key_O, saved);
+    EXPECT_EQ(report(), edited);
+    answer.stop();
 }
 
 // The multi-unit building's Full House Report, then a Partial House Report

@@ -223,7 +223,9 @@ void KALRPT(rt::int32& mode, rt::int32& status) {
         if (std::fabs(equipment - R.SHCAP) > 0.01f * R.SHCAP && R.GENDES(71) != 2) {
             rt::int32 answer = 0;
             ALERT(522, 10007, answer);
-            WINMB(calc::text_line(1600, {R.GENDAT(55), "\n", R.GENDAT(56), "\n"}));
+            // (The run is in metric units: the capacities are in its unit.)
+            const std::string unit = REPTCHC.MIH(1, 18).trimmed();
+            WINMB(calc::text_line(1600, {R.GENDAT(55), unit, "\n", R.GENDAT(56), unit, "\n"}));
             reportable = false;
             R.GENDES(13) = -522;
         }

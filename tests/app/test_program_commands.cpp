@@ -304,8 +304,12 @@ TEST_F(Commands, VersionTwoFileOfTwoHousesOpensTwoDocuments) {
     app::FrameCommandSteps& st = app::frame_command_steps();
     st.whatVersion = [](const std::string&) { return 2; };
     st.vr8Import = [](int f) { return f == 1 ? 2 : 0; };
+    // (The core's house kept over the new documents' resets: nothing to
+    // keep in this core.)
+    st.writeCoreHouse = st.readCoreHouse = [](const std::string&) { return true; };
     int imports = 0;
-    st.importHouseFromCore = [&imports](CHouseDoc&, int full) { imports += full; };
+    // Each house is copied with its fuel rates (flag 0).
+    st.importHouseFromCore = [&imports](CHouseDoc&, int full) { imports += full == 0; };
     app::ImportHouseFile(*a, (user.path / "Old.hdf").string());
     std::vector<std::string> titles;
     for (const auto& d : a->m_pHouseDocTemplate->GetDocuments()) {

@@ -118,12 +118,17 @@ TEST_F(Page1, ClientNameIsSplitAndSavedLastNameFirst) {
         EXPECT_EQ(last, c.last) << c.stored;
         EXPECT_EQ(first, c.first) << c.stored;
     }
+    // A name whose fields the user leaves alone stays as it is stored; one
+    // typed in is stored last name first.
     house->m_clientName = "John Smith";
     openSheet(CreateHouseSheetFor(&doc));
     page<CHousePage1>(0);
     view->Apply();
-    EXPECT_EQ(house->m_clientName, "Smith, John");
+    EXPECT_EQ(house->m_clientName, "John Smith");
     auto& p = page<CHousePage1>(0);
+    p.SetDlgItemText(CHousePage1::IDC_FIRSTNAME, "Jon");
+    view->Apply();
+    EXPECT_EQ(house->m_clientName, "Smith, Jon");
     p.SetDlgItemText(CHousePage1::IDC_LASTNAME, "Abcdefghijklmnopqrst");  // 20
     p.SetDlgItemText(CHousePage1::IDC_FIRSTNAME, "Bartholomewx");         // 12
     EXPECT_EQ(house->m_clientName, "Abcdefghijklmnopqrst, B.");

@@ -544,12 +544,14 @@ TEST_F(WizPages, ShapePageConvertsClearsAndWrites) {
     EXPECT_EQ(IW(3), 3);
     EXPECT_FLOAT_EQ(RW(1), 0);
     EXPECT_FLOAT_EQ(RW(2), 0);
-    EXPECT_FLOAT_EQ(RW(72), 1076.4f);
-    EXPECT_FLOAT_EQ(RW(71), 131.2f);
+    // The converted values as converted, not as their fields round them
+    // (100 m2 and 40 m in feet): the user typed neither again.
+    EXPECT_NEAR(RW(72), 1076.391f, 0.001f);
+    EXPECT_NEAR(RW(71), 131.2336f, 0.0001f);
     EXPECT_EQ(w.units, 1);
     EXPECT_EQ(w.dimensionType, 1);
     EXPECT_EQ(w.hasPonyWalls, 1);
-    EXPECT_FLOAT_EQ(w.area, 1076.4f);
+    EXPECT_NEAR(w.area, 1076.391f, 0.001f);
     EXPECT_EQ(w.planShape, 1);
 }
 

@@ -220,6 +220,17 @@ inline void click_item(QTreeWidget* tw, QTreeWidgetItem* it) {
     QTest::mouseClick(tw->viewport(), Qt::LeftButton, {}, tw->visualItemRect(it).center());
 }
 
+// The item of this label of the active house window's tree chosen by a
+// click.
+inline void choose_item(qthost::MainWindow* mw, const QString& label) {
+    QTreeWidget* tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* item = find_item(tree, label);
+    ASSERT_NE(item, nullptr) << label.toStdString();
+    click_item(tree, item);
+    qthost::refresh_all();
+}
+
 inline void click_toolbar(qthost::MainWindow* mw, unsigned id) {
     QToolBar* bar = mw->findChild<QToolBar*>(QStringLiteral("maintoolbar"));
     ASSERT_NE(bar, nullptr);

@@ -137,16 +137,6 @@ void type_in_editor(qthost::MainWindow* mw, unsigned id, const QString& text) {
     type_into(mw->mdiArea()->activeSubWindow(), id, text);
 }
 
-// The tree item of this label chosen.
-void choose_item(qthost::MainWindow* mw, const QString& label) {
-    QTreeWidget* tree = house_tree(mw);
-    ASSERT_NE(tree, nullptr);
-    QTreeWidgetItem* item = find_item(tree, label);
-    ASSERT_NE(item, nullptr) << label.toStdString();
-    click_item(tree, item);
-    qthost::refresh_all();
-}
-
 // New House (Ctrl+N) answered with one ceiling, one wall, two windows and
 // a basement; the components typed in their editors as a user types them,
 // Ottawa chosen on the Weather page, then Calculate: the figures shown are

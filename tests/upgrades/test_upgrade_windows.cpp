@@ -313,6 +313,7 @@ TEST_F(Upgrades, ResultsOfASingleHouseInBothUnitSystems) {
     EXPECT_EQ(imperial.GetDlgItemText(1612), "57");
     EXPECT_EQ(imperial.GetDlgItemText(1613), "5000") << "the fuel-use figure is never converted";
     EXPECT_EQ(imperial.GetDlgItemText(1199), "kWh-imp ");
+    EXPECT_EQ(imperial.GetDlgItemText(1200), "1000 ft3") << "the core gives natural gas in thousands of ft3";
     EXPECT_EQ(imperial.GetDlgItemText(1201), "gal prop");
     EXPECT_EQ(imperial.GetDlgItemText(1237), "cordsImp");
 }

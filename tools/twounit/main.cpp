@@ -27,6 +27,9 @@ namespace {
 CHouseObject* add_unit(CHouseDoc& doc, const char* name, int level, int foundationId) {
     auto* ob = new CHouseObject(doc.GetNextObjectId(), 0, name, kTypeRoom, nullptr);
     CRoomData* r = ob->GetDataAs<CRoomData>();
+    // Numbered as the house window numbers the rooms it adds: a unit's
+    // editor finds its components by its number.
+    r->m_roomNumber = doc.m_nextRoom++;
     r->m_name = name;
     r->m_level = level;
     r->m_foundationId = level == 0 ? foundationId : 0;

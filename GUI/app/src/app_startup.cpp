@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -39,6 +40,24 @@ namespace {
 
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Why a file named on the command line is not opened.
+void start_message(const std::string& text) {
+    host::message_box(text, dv::load_string(dv::IDS_APP_TITLE), host::Buttons::Ok, host::Icon::Exclamation);
+}
+
+HouseDataFileStep default_house_data_file_step() {
+    return [](CRuvovarApp& a, const std::string& path) {
+        start_message(a.m_nLanguage == 1 ? path + " : ce programme n'ouvre pas les fichiers de données de maison."
+                                         : path + ": this program does not open house data files.");
+        return false;
+    };
+}
+
+HouseDataFileStep& house_data_file_step() {
+    static HouseDataFileStep s = default_house_data_file_step();
     return s;
 }
 
@@ -134,9 +153,22 @@ bool CRuvovarApp::InitInstance() {
     GetDocManager()->m_pMainFrame = m_mainFrame.get();
     if (HasMenuOptions()) m_mainFrame->SetFrameTitle("ZEPHYRINE");
 
-    // Only files named on the command line are opened: no empty house.
-    for (const std::string& f : m_startOptions.files)
+    // Only files named on the command line are opened: no empty house.  A
+    // name that names no file, or a house data file the import does not
+    // take, is refused with one message saying why (and the program ends).
+    std::vector<std::string> houseDataFiles;
+    for (const std::string& f : m_startOptions.files) {
+        std::error_code ec;
+        if (!std::filesystem::exists(f, ec)) {
+            start_message(m_nLanguage == 1 ? f + " : aucun fichier de ce nom." : f + ": no such file.");
+            return false;
+        }
+        if (ends_with(upper(f), ".HDF")) {
+            houseDataFiles.push_back(f);
+            continue;
+        }
         if (!OpenDocumentFile(f)) return false;
+    }
 
     m_mainFrame->ShowWindow(true);
     UpdateReportUnitsMenu();
@@ -148,6 +180,9 @@ bool CRuvovarApp::InitInstance() {
     BootCore(0);
     qor::FILNAM.PRGVER = "9.34c";
     TransferWeatherDirectoryToCore();
+    // House data files go through their step, which needs the core booted.
+    for (const std::string& f : houseDataFiles)
+        if (!house_data_file_step()(*this, f)) return false;
     // The main window shown, its active document window has the focus: the
     // core carries the mode of the house opened from the command line, not
     // the start-up's general mode.
@@ -476,5 +511,10 @@ void CRuvovarApp::RegisterCommands() {
         if (CMainFrame* f = GetMainFrame()) f->OnClose();
     });
 }
+
+void set_house_data_file_step(HouseDataFileStep step) {
+    house_data_file_step() = step ? std::move(step) : default_house_data_file_step();
+}
+void reset_house_data_file_step() { house_data_file_step() = default_house_data_file_step(); }
 
 }  // namespace app

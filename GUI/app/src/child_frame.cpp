@@ -144,16 +144,18 @@ void install_house_window() {
     t.view = [] { return std::make_unique<CHouseWindowSeed>(); };
     set_document_type(IDR_HOUSETYPE, std::move(t));
     // The editor pages' record: the one the house tree or the template's
-    // tree selected.
+    // tree selected; their units, the document's.
     set_selection_reader("house", [](dv::CDocument& d, SelectedRecord& s) {
         if (auto* h = dynamic_cast<CHouseDoc*>(&d)) {
             s.data = h->m_pSelectedData;
             s.parent = h->m_pSelectedParentData;
             s.key = h->m_pSelectedObject ? h->m_pSelectedObject->m_id : -1;
+            s.units = h->m_unitSystem;
             return true;
         }
         if (auto* t = dynamic_cast<CHouseTemplateDoc*>(&d)) {
             s.data = t->m_pSelectedData;
+            s.units = t->m_unitSystem;
             return true;
         }
         return false;
@@ -543,6 +545,9 @@ void CChildFrame::OnPrintFullReport() {
         espOk = s.espRunSimulation(*doc);
         progress.SetPos(4);
     } else if (doc->IsMURB()) {
+        // The full report has every section, whatever a partial report
+        // chose before it.
+        for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = 1;
         CResultSet results;
         if (s.printMurbReport(*doc, results, 0, 0)) s.showMurbReport(results);
     }

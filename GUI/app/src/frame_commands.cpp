@@ -91,6 +91,17 @@ FrameCommandSteps standins() {
         qor::VR8IMPORT(f, st);
         return static_cast<int>(st);
     };
+    auto houseFile = [](int function, const std::string& path) {
+        qor::FILNAM.HFILE1 = rt::to_stored_path(path);
+        rt::int32 status = 0;
+        qor::HSEHND(function, status);
+        return status == 1;
+    };
+    s.writeCoreHouse = [houseFile](const std::string& path) {
+        std::error_code ec;
+        return houseFile(3, path) && fs::is_regular_file(path, ec);
+    };
+    s.readCoreHouse = [houseFile](const std::string& path) { return houseFile(2, path); };
     s.importDhf = [] {
         rt::log4 st = 0;
         qor::IMPORTDHF(st);
@@ -237,6 +248,25 @@ void install_command_parts(std::function<CCoreBridge&()> bridge) {
         return a ? active_house(*a) : nullptr;
     });
     CMainFrame::CommandInstaller() = install_frame;
+    // A house data file named on the command line: an older one imported
+    // as the menu's import does; one of the current layout is not imported
+    // there, and the message says how to make a house file of it.
+    set_house_data_file_step([](CRuvovarApp& a, const std::string& path) {
+        const int version = storage().whatVersion(path);
+        if (version == 8 || version == 9) {
+            const std::string hse = fs::path(path).stem().string() + ".hse";
+            message(a.m_nLanguage == 1
+                        ? path + " est un fichier de données de maison de la version actuelle, que l'importation "
+                                 "des anciens fichiers ne prend pas ; le programme ouvre les fichiers de maison "
+                                 "(.hse) : « ruvovar --to-hse " + path + " --save " + hse + " » en écrit un."
+                        : path + " is a house data file of the current layout, which the import of older house "
+                                 "files does not take; the program opens house files (.hse): `ruvovar --to-hse " +
+                              path + " --save " + hse + "` writes one.");
+            return false;
+        }
+        ImportHouseFile(a, path);
+        return true;
+    });
     // The full house reports: the core's text report of a house, the
     // results record of a multi-unit building.
     FrameCommandSteps& f = storage();
@@ -274,6 +304,59 @@ void ShowHouseWindow(CRuvovarApp& a, CHouseDoc& doc) {
     if (CMainFrame* f = a.GetMainFrame()) a.m_pHouseDocTemplate->CreateNewFrame(&doc, f);
 }
 
+namespace {
+
+// The house the core holds, written to a house data file of a private
+// folder (the folder's path; empty when it could not be written).
+std::string keep_core_house(CRuvovarApp& a) {
+    const std::string folder = private_temp_folder(a.DataFolder());
+    if (folder.empty()) return std::string();
+    if (storage().writeCoreHouse(folder + "Kept.hdf")) return folder;
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return std::string();
+}
+
+// A new house document made while the core's house is kept aside (making
+// a document resets the core), the kept house read back into the core for
+// the document's copy; the folder is removed.  Null when the document
+// cannot be made; `readBack` false when the house did not come back.
+CHouseDoc* new_house_keeping_core_house(CRuvovarApp& a, const std::string& folder, bool& readBack) {
+    CHouseDoc* doc = NewHouseDocument(a);
+    readBack = doc && !folder.empty() && storage().readCoreHouse(folder + "Kept.hdf");
+    std::error_code ec;
+    if (!folder.empty()) fs::remove_all(folder, ec);
+    return doc;
+}
+
+// The imported house the core holds, in a new house document titled
+// `title`, modified, in its window; null (with "Import Failed!") when it
+// cannot be carried over whole.
+CHouseDoc* open_imported_house(CRuvovarApp& a, const std::string& title) {
+    const std::string folder = keep_core_house(a);
+    if (folder.empty()) {
+        message("Import Failed!");
+        return nullptr;
+    }
+    bool readBack = false;
+    CHouseDoc* doc = new_house_keeping_core_house(a, folder, readBack);
+    if (!doc) return nullptr;
+    if (!readBack) {
+        message("Import Failed!");
+        a.m_pHouseDocTemplate->RemoveDocument(doc);
+        return nullptr;
+    }
+    doc->SetTitle(title);
+    // The house's fuel rates come with it (as the wizard's house takes
+    // them): without them the imported house would have no costs.
+    storage().importHouseFromCore(*doc, 0);
+    doc->SetModifiedFlag(true);
+    ShowHouseWindow(a, *doc);
+    return doc;
+}
+
+}  // namespace
+
 void OnImportOldHouse(CRuvovarApp& a) {
     CCustomFileDialog dlg(true, "hdf", "*.hdf", 0, "House Files (*.hdf)|*.hdf||");
     if (dlg.DoModal() != dv::IDOK) return;
@@ -310,11 +393,7 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
         // The import's log: the file the core wrote it to (beside the
         // house file, or in the user's folder).
         const std::string log = rt::resolve_path(std::string(qor::REPTCHC.ASTRING.trimmed()));
-        if (CHouseDoc* doc = NewHouseDocument(a)) {
-            doc->SetTitle(name);
-            st.importHouseFromCore(*doc, 1);
-            doc->SetModifiedFlag(true);
-            ShowHouseWindow(a, *doc);
+        if (open_imported_house(a, name)) {
             std::error_code ec;
             if (!log.empty() && fs::is_regular_file(log, ec) && st.showImportLog) st.showImportLog(log);
         }
@@ -326,13 +405,7 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
             message("Import Failed!");
             continue;
         }
-        CHouseDoc* doc = NewHouseDocument(a);
-        if (!doc) continue;
-        doc->SetTitle(i == 2 ? name : name + "u");
-        st.importHouseFromCore(*doc, 1);
-        doc->SetModifiedFlag(true);
-        ShowHouseWindow(a, *doc);
-        imported.push_back(doc);
+        if (CHouseDoc* doc = open_imported_house(a, i == 2 ? name : name + "u")) imported.push_back(doc);
     }
     // The next window behind the last house comes in front: the house
     // imported before it (one house stays in front; the windows put aside
@@ -346,26 +419,12 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
 void OnGeometryWizard(CRuvovarApp& a) {
     FrameCommandSteps& st = storage();
     if (st.geometryWizard() != static_cast<int>(dv::ID_WIZFINISH)) return;
-    // A new house document resets the core: the house the wizard built
-    // there is kept in a house data file of the user's folder meanwhile and
-    // read back into the core before it is copied into the document.
-    const std::string folder = private_temp_folder(a.DataFolder());
-    const std::string kept = folder + "GeomWizard.hdf";
-    rt::int32 status = 0;
-    if (!folder.empty()) {
-        qor::FILNAM.HFILE1 = rt::to_stored_path(kept);
-        qor::HSEHND(3, status);
-    }
-    const bool keptOk = status == 1;
-    CHouseDoc* doc = NewHouseDocument(a);
-    if (doc && keptOk) {
-        qor::FILNAM.HFILE1 = rt::to_stored_path(kept);
-        qor::HSEHND(2, status);
-    }
-    std::error_code ec;
-    if (!folder.empty()) fs::remove_all(folder, ec);
+    // The house the wizard built in the core, carried over a new document's
+    // reset of the core.
+    bool readBack = false;
+    CHouseDoc* doc = new_house_keeping_core_house(a, keep_core_house(a), readBack);
     if (!doc) return;
-    if (!keptOk || status != 1) message("INTERNAL ERROR: Problem generating house data");
+    if (!readBack) message("INTERNAL ERROR: Problem generating house data");
     doc->SetTitle(a.m_wizard.projectName.empty() ? std::string("WizHouse") : a.m_wizard.projectName);
     qor::FUELC02.FCFILN = std::string_view(a.m_strFuelCostFile);
     qor::FUELC01.FCFLdd = 1;

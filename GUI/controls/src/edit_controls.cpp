@@ -63,11 +63,24 @@ void CNumericEdit::SetRangeConvertedInt(int min, int max, int smin, int smax, in
     m_nUnitQuantity = quantity;
 }
 
-void CNumericEdit::SetValue(float v) { SetWindowText(dv::fixed_number_text(v, m_nDecimals)); }
+void CNumericEdit::SetValue(float v) {
+    m_shownText = dv::fixed_number_text(v, m_nDecimals);
+    m_fShownValue = v;
+    m_bShown = true;
+    SetWindowText(m_shownText);
+}
 
-void CNumericEdit::SetInt(int v) { SetWindowText(std::to_string(v)); }
+void CNumericEdit::SetInt(int v) {
+    m_bShown = false;
+    SetWindowText(std::to_string(v));
+}
 
-float CNumericEdit::GetValue() const { return static_cast<float>(dv::number_value(GetWindowText())); }
+bool CNumericEdit::IsChangedFromShown() const { return !m_bShown || GetWindowText() != m_shownText; }
+
+float CNumericEdit::GetValue() const {
+    if (!IsChangedFromShown()) return m_fShownValue;
+    return static_cast<float>(dv::number_value(GetWindowText()));
+}
 
 void CNumericEdit::FormatDecimals() {
     if (IsReadOnly() || m_nDecimals == 0) return;
@@ -128,6 +141,9 @@ void CNumericEdit::OnChar(unsigned ch, unsigned, unsigned) {
 void CNumericEdit::OnKillFocus(dv::CWnd* next) {
     dv::CEdit::OnKillFocus(next);
     services().m_bRangeWarning = 0;
+    // A value left as it came is the user's (or the record's) as it stands:
+    // neither reformatted nor held to the range.
+    if (GetWindowText() == m_focusText) return;
     FormatDecimals();
     if (m_fMin == 0 && m_fMax == 0) return;
     int r = CheckRange();
@@ -151,6 +167,7 @@ void CNumericEdit::OnKillFocus(dv::CWnd* next) {
 
 void CNumericEdit::OnSetFocus(dv::CWnd* old) {
     s_pLastFocused = this;
+    m_focusText = GetWindowText();
     dv::CEdit::OnSetFocus(old);
 }
 

@@ -95,6 +95,7 @@ SelectedRecord selection() {
 void* AppServices::GetSelectedData() const { return selection().data; }
 void* AppServices::GetSelectedParentData() const { return selection().parent; }
 int AppServices::GetSelectedObjectKey() const { return selection().key; }
+int AppServices::DocumentUnits() const { return selection().units; }
 
 AppServices& services() { return in_force() ? *in_force() : defaults(); }
 

@@ -22,6 +22,7 @@
 #include "model/system_data.h"
 #include "model/units.h"
 #include "model/vent_data.h"
+#include "records/fuel_doc.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 
@@ -187,6 +188,20 @@ bool CHouseDoc::BuildNewHouse(const NewHouseOptions& o) {
             if (auto* w = ob->GetDataAs<CWindowData>()) w->m_parentId = static_cast<std::int16_t>(firstWall);
             if (auto* d = ob->GetDataAs<CDoorData>()) d->m_parentId = static_cast<std::int16_t>(firstWall);
         }
+    }
+    // A house record that names no fuel rates takes its library's default
+    // rates, the ones the Fuel costs page shows: the new house is
+    // calculated with the rates it saves.
+    // (A library that does not read leaves the rates alone: the house says
+    // so when it is calculated, not here.)
+    if (CHouseData* h = GetHouseData()) {
+        bool none = true;
+        for (int i = 0; i < h->m_rateIds.GetSize(); ++i) none = none && h->m_rateIds.GetAt(i) == 0;
+        CFuelCostDoc lib;
+        host::ScopedScript quiet;
+        if (none && lib.LoadFromFile(std::string(m_fuelCostPath)) && lib.defaultRateIds.GetSize() > 0)
+            for (int i = 0; i < h->m_rateIds.GetSize(); ++i)
+                if (i % 5 < lib.defaultRateIds.GetSize()) h->m_rateIds.SetAt(i, lib.defaultRateIds.GetAt(i % 5));
     }
     // The areas a load works out from the sizes, so that the new house is
     // stored as it loads.

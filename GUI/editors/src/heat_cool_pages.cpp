@@ -2,6 +2,7 @@
 // central heating equipment: baseboards, heat pump, air conditioner,
 // fireplaces, seasons, radiant heating, fans, duct sections, supplementary
 // heaters and the fuel cell with its fuel composition dialog.
+#include <algorithm>
 #include <cstdio>
 
 #include "doc/house_doc.h"
@@ -498,8 +499,17 @@ void CHeatCoolPage9::ForcePowerKind() {
     }
 }
 
+std::int16_t CHeatCoolPage9::KeyFor(app::CPopupList& list, std::int16_t stored) const {
+    const auto& keys = list.Keys();
+    const bool held = std::find(keys.begin(), keys.end(), std::to_string(stored)) != keys.end();
+    const bool chosen = std::find(m_chosen.begin(), m_chosen.end(), &list) != m_chosen.end();
+    if (!held && !chosen) return stored;
+    return static_cast<std::int16_t>(list.GetSelectedKeyInt());
+}
+
 void CHeatCoolPage9::LoadFromRecord() {
     if (!m_pData) return;
+    m_chosen.clear();
     SetDlgItemText(1195, Unit(2818));
     SetDlgItemText(1198, Unit(2818));
     SetDlgItemText(1196, Unit(2818));
@@ -526,7 +536,8 @@ void CHeatCoolPage9::LoadFromRecord() {
 
 void CHeatCoolPage9::UpdateFanControls(bool userChange) {
     if (!m_pData) return;
-    const int a = m_mode.GetSelectedKeyInt(), b = m_powerKind.GetSelectedKeyInt(), d = m_coolKind.GetSelectedKeyInt();
+    const int a = KeyFor(m_mode, m_pData->fanMode), b = KeyFor(m_powerKind, m_pData->heatingOption),
+              d = KeyFor(m_coolKind, m_pData->coolingOption);
     const bool changes = m_pData->heatingOption != b || m_pData->fanMode != a;
     m_pData->heatingOption = static_cast<std::int16_t>(b);
     Enable(IDC_POWER, a > 0);
@@ -566,16 +577,19 @@ void CHeatCoolPage9::SaveToRecord() {
     m_pData->fanPowerValue = m_power2;
     m_pData->coolingAirflow = m_flow;
     m_pData->coolingFanPower = m_coolPower;
-    m_pData->fanMode = m_mode.GetSelectedKey();
-    if (m_coolMode.GetCurSel() >= 0) m_pData->coolingFanMode = m_coolMode.GetSelectedKey();
-    m_pData->coolingOption = m_coolKind.GetSelectedKey();
-    m_pData->heatingOption = m_powerKind.GetSelectedKey();
+    m_pData->fanMode = KeyFor(m_mode, m_pData->fanMode);
+    if (m_coolMode.GetCurSel() >= 0) m_pData->coolingFanMode = KeyFor(m_coolMode, m_pData->coolingFanMode);
+    m_pData->coolingOption = KeyFor(m_coolKind, m_pData->coolingOption);
+    m_pData->heatingOption = KeyFor(m_powerKind, m_pData->heatingOption);
     m_pData->heatingOption2 = m_option;
 }
 
 void CHeatCoolPage9::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (!Active() || !m_pData) return app::CEditorPage::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
+    if (code == dv::CBN_SELENDOK)
+        for (app::CPopupList* l : {&m_mode, &m_powerKind, &m_coolKind, &m_coolMode})
+            if (l->GetDlgCtrlID() == id) m_chosen.push_back(l);
     if (code == dv::CBN_SELENDOK && (id == IDC_MODE || id == IDC_POWERKIND || id == IDC_COOLKIND))
         return UpdateFanControls(true);
     if (code == dv::BN_CLICKED && id == IDC_OPTION) {

@@ -119,6 +119,8 @@ void CHousePage1::LoadFromRecord() {
 
     text(IDC_ENTEREDBY) = d.m_advisorName;
     SplitClientName(d.m_clientName, text(IDC_LASTNAME), text(IDC_FIRSTNAME));
+    m_loadedLast = text(IDC_LASTNAME);
+    m_loadedFirst = text(IDC_FIRSTNAME);
     text(IDC_COMPANY) = d.m_advisorCompany;
     text(IDC_STREET) = d.m_clientAddress;
     text(IDC_CITY) = d.m_city;
@@ -204,14 +206,18 @@ void CHousePage1::SaveToRecord() {
     }
     d.m_advisorName = text(IDC_ENTEREDBY);
     std::string& first = text(IDC_FIRSTNAME);
-    first = ltrim(first);
-    std::string name = text(IDC_LASTNAME) + ", " + first;
-    if (name.size() > 30) {
-        first = first.empty() ? std::string(".") : first.substr(0, 1) + ".";
-        name = text(IDC_LASTNAME) + ", " + first;
-        Refill();
+    if (first != m_loadedFirst || text(IDC_LASTNAME) != m_loadedLast) {
+        first = ltrim(first);
+        std::string name = text(IDC_LASTNAME) + ", " + first;
+        if (name.size() > 30) {
+            first = first.empty() ? std::string(".") : first.substr(0, 1) + ".";
+            name = text(IDC_LASTNAME) + ", " + first;
+            Refill();
+        }
+        d.m_clientName = name;
+        m_loadedLast = text(IDC_LASTNAME);
+        m_loadedFirst = first;
     }
-    d.m_clientName = name;
     d.m_advisorCompany = text(IDC_COMPANY);
     d.m_clientAddress = text(IDC_STREET);
     d.m_city = text(IDC_CITY);

@@ -31,6 +31,12 @@ void CHouseRecordPage::OnOK() {
 }
 
 void CHouseRecordPage::OnCancel() {
+    // Undo puts the record back in the page: the fields typed in and every
+    // value the page derived from them (a wall's area from its height).
+    {
+        QuietScope quiet(m_quiet);
+        LoadFromRecord();
+    }
     Refill();
     app::CEditorPage::OnCancel();
 }

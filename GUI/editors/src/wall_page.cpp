@@ -136,7 +136,9 @@ void CWallPage::SaveToRecord() {
 }
 
 void CWallPage::OnOK() {
-    UpdateArea();
+    // The area follows a height or perimeter the user changed; a wall whose
+    // fields were only looked at keeps its own area.
+    if (m_heightEdit.IsChangedFromShown() || m_perimeterEdit.IsChangedFromShown()) UpdateArea();
     CEnvelopePage::OnOK();
 }
 

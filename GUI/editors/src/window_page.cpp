@@ -108,15 +108,6 @@ void CWindowPage::LoadFromRecord() {
 
 void CWindowPage::AfterInit() { TiltStep(false); }
 
-void CWindowPage::OnCancel() {
-    {
-        QuietScope quiet(m_quiet);
-        LoadFromRecord();
-    }
-    Refill();
-    app::CEditorPage::OnCancel();
-}
-
 float CWindowPage::TotalArea() const {
     const float w = m_widthEdit.GetValue(), hgt = m_heightEdit.GetValue(), n = m_countEdit.GetValue();
     return m_unit == 0 ? w * hgt / 1000000.0f * n : w / 12 * (hgt / 12) * n;

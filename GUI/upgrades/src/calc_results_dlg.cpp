@@ -121,7 +121,16 @@ void CCalcResultsDlg::SetCaptions(bool alt, bool altUpgrade) {
 
 void CCalcResultsDlg::ShowUnitLabels() {
     const int q = m_nUnits ? 2 : 1;
-    for (unsigned id : {1199u, 1200u, 1201u, 1202u, 1237u}) SetDlgItemText(id, FuelUnitLabel(id, q));
+    for (unsigned id : {1199u, 1200u, 1201u, 1202u, 1237u}) {
+        std::string label = FuelUnitLabel(id, q);
+        // An imperial house's natural gas comes in thousands of cubic feet
+        // (the core's label names cubic feet).
+        if (id == 1200 && q == 2) {
+            const std::size_t end = label.find_last_not_of(' ');
+            label = "1000 " + (end == std::string::npos ? std::string() : label.substr(0, end + 1));
+        }
+        SetDlgItemText(id, label);
+    }
 }
 
 ResultValues CCalcResultsDlg::Base() {

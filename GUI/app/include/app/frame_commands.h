@@ -51,6 +51,10 @@ struct FrameCommandSteps {
     std::function<int(const std::string& path)> whatVersion;
     std::function<int(int function)> vr8Import;
     std::function<int()> importDhf;
+    // The core's house written to a house data file and read back from it
+    // (true on success): the import and the wizard keep the house they
+    // brought into the core over a new document's reset of the core.
+    std::function<bool(const std::string& path)> writeCoreHouse, readCoreHouse;
     // The full-house and multi-unit HTML reports, the core debug tool, the
     // core's text reports.
     std::function<void()> fullHouseReport;

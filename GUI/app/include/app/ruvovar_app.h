@@ -184,4 +184,12 @@ private:
 // The application object in force (nullptr when none).
 CRuvovarApp* theApp();
 
+// What the start-up does with a house data file (".hdf") named on the
+// command line, once the core is booted: the frame commands install the
+// import of older house files; the default refuses the file with a
+// message.  False: the program does not start.
+using HouseDataFileStep = std::function<bool(CRuvovarApp&, const std::string& path)>;
+void set_house_data_file_step(HouseDataFileStep step);
+void reset_house_data_file_step();
+
 }  // namespace app

@@ -2,6 +2,7 @@
 // range and suggestions; an edit that takes letters and digits only; a
 // check box that enables or disables linked controls of its dialog.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "docview/controls.h"
@@ -23,10 +24,16 @@ public:
     // `convert` is set.
     void SetRangeConverted(float min, float max, float smin, float smax, int quantity, int convert);
     void SetRangeConvertedInt(int min, int max, int smin, int smax, int quantity, int convert);
+    // The value shown (in the edit's decimals); kept whole while its text
+    // stays as shown, so that a value the user did not change comes back
+    // unchanged, not rounded to what the field shows.
     void SetValue(float v);
     void SetInt(int v);
-    // The number the text holds; 0 when it holds none.
+    // The number the text holds; 0 when it holds none.  While the text is
+    // the one SetValue showed, the value it was given.
     float GetValue() const;
+    // Whether the text differs from the one SetValue last showed.
+    bool IsChangedFromShown() const;
     void FormatDecimals();
     // -1 below the range, 1 above, 0 within (or exactly on a limit).
     int CheckRange() const;
@@ -49,6 +56,11 @@ private:
     float m_fMax = 0, m_fMin = 0, m_fSuggestedMax = 0, m_fSuggestedMin = 0;
     int m_nUnitQuantity = 0;
     int m_nDecimals = 0;
+    // The text SetValue last showed and its value; the text as the focus
+    // came, to leave a value the user did not touch alone.
+    bool m_bShown = false;
+    std::string m_shownText, m_focusText;
+    float m_fShownValue = 0;
 };
 
 class CAlphanumericEdit : public dv::CEdit {

@@ -38,8 +38,9 @@ public:
     virtual ~AppServices() = default;
     // The flag a numeric edit sets while it reports an out-of-range entry.
     int m_bRangeWarning = 0;
-    // The unit system the active document shows its values in.
-    virtual int DocumentUnits() const { return Metric; }
+    // The unit system the active document shows its values in (asked of
+    // its kind's reader; metric without a document or a reader).
+    virtual int DocumentUnits() const;
     // Folders: bundled data (read only) and the user's data folder.
     virtual std::string ProgramFolder() const { return {}; }
     virtual std::string UserDataFolder() const { return {}; }
@@ -68,6 +69,7 @@ struct SelectedRecord {
     void* data = nullptr;
     void* parent = nullptr;
     int key = -1;
+    int units = Metric;  // the document's unit system
 };
 // A reader answers for the documents of its kind (true) and leaves the
 // others to the next reader (false).  The owner of a document kind

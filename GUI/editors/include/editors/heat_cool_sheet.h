@@ -1,6 +1,7 @@
 // The space heating and cooling editor: its sheet and the eleven pages the
 // system choices bring, the fuel-cell page and its fuel composition dialog.
 #pragma once
+#include <vector>
 #include <string>
 
 #include "editors/systems_page.h"
@@ -285,7 +286,13 @@ public:
     void SaveToRecord() override;
     void ForcePowerKind();
     void UpdateFanControls(bool userChange);
+    // The key of a list for its record field: the field's own value while
+    // the list holds no such key and the user has chosen none in it (the
+    // list then shows its first item, which the house does not have).
+    std::int16_t KeyFor(app::CPopupList& list, std::int16_t stored) const;
     float m_power = 0, m_power2 = 0, m_flow = 0, m_coolPower = 0;
+    // The lists the user chose an item in since the record was loaded.
+    std::vector<const app::CPopupList*> m_chosen;
     int m_option = 0;
     app::CPopupList m_mode, m_powerKind, m_coolMode, m_coolKind;
     app::CNumericEdit m_powerEdit, m_power2Edit, m_flowEdit, m_coolPowerEdit;

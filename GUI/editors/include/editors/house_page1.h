@@ -53,6 +53,9 @@ public:
     app::CPopupList m_list1178, m_list1179;
 
 private:
+    // The last and first names as the stored name gave them: while the
+    // user changes neither, the stored name is kept as it is.
+    std::string m_loadedLast, m_loadedFirst;
     int programMode() const;
     std::string& text(unsigned id);
 };

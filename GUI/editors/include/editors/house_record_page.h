@@ -1,6 +1,6 @@
 // The plumbing shared by the pages of the house property sheets: a page
 // reads its record into its controls when it is created, writes it back on
-// Apply and OK, and shows its values again on Cancel.  While the page fills
+// Apply and OK, and reads it again on Cancel (Undo).  While the page fills
 // its own controls, their notifications are not the user's changes.
 #pragma once
 #include "controls/prop_sheet_view.h"

@@ -19,7 +19,6 @@ public:
     CWindowPage(CWindowData* record, void* parent);
     void DoDataExchange(dv::CDataExchange* dx) override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
-    void OnCancel() override;
     void LoadFromRecord() override;
     void SaveToRecord() override;
     void AfterInit() override;

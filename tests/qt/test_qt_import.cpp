@@ -1,0 +1,147 @@
+// The import of an older house file in the desktop program, offscreen:
+// File > Import Older House File gives the house `ruvovar --import` gives,
+// and a house data file named on the desktop's command
+// line is imported the same way (a name that names no file says so).
+#include <gtest/gtest.h>
+
+#include <QMdiSubWindow>
+#include <sstream>
+
+#include "program_fixture.h"
+
+namespace {
+
+using namespace program_test;
+
+// `ruvovar` run with these arguments on the bundled data: its output.
+std::string run_cli(const std::string& user, const QStringList& args) {
+    QProcess p;
+    p.start(RUVOVAR_CLI, QStringList{"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString(user)} + args);
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput().toStdString();
+}
+
+// The figures of `ruvovar --calculate` with the house's name, without the
+// lines naming files.
+std::string house_figures(const std::string& out) {
+    std::string kept, line;
+    std::istringstream in(out);
+    while (std::getline(in, line)) {
+        // (A house file's own results record follows: a house data file has none.)
+        if (line.rfind("Results record", 0) == 0) break;
+        if (line.rfind("Report:", 0) == 0 || line.rfind("Calculation of", 0) == 0) continue;
+        if (line.rfind("House:", 0) == 0) line = line.substr(0, line.rfind(" ("));
+        kept += line + "\n";
+    }
+    return kept;
+}
+
+// The desktop waits for a state, never for a time: true once `done` holds
+// (the program's own loop runs meanwhile), false after 20 s.
+bool wait_for(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+
+using Import = Program;
+
+// Each older house file imported from the menu: the house window holds the
+// command line's house, rates and all (the figures of its saved file equal
+// those of the command line's import).
+TEST_F(Import, OlderHouseFileGivesTheCommandLinesHouse) {
+    for (const char* name : {"OldBrick.Hdf", "House1.Hdf"}) {
+        SCOPED_TRACE(name);
+        const std::string stem = fs::path(name).stem().string();
+        const std::string old = (root / "user" / name).string();
+        fs::copy_file(fs::path(RUVOVAR_DATA) / name, old);
+        // The command line's import, of a copy elsewhere (its log is its own).
+        fs::create_directories(root / "cli" / "in");
+        const std::string cliCopy = (root / "cli" / "in" / name).string();
+        fs::copy_file(fs::path(RUVOVAR_DATA) / name, cliCopy);
+        const std::string cliHouse = (root / "cli" / (stem + "-cli.hdf")).string();
+        run_cli((root / "cli").string(), {"--import", QString::fromStdString(cliCopy), "--save", QString::fromStdString(cliHouse)});
+        ASSERT_TRUE(fs::exists(cliHouse));
+        // (As a house file, as the window saves it: the conversion of a
+        // house data file to a house file is the same on both sides.)
+        const std::string cliHse = (root / "cli" / (stem + "-cli.hse")).string();
+        run_cli((root / "cli").string(), {"--to-hse", QString::fromStdString(cliHouse), "--save", QString::fromStdString(cliHse)});
+        const std::string expected = house_figures(calculate_with_cli((root / "cli").string(), cliHse));
+        ASSERT_NE(expected.find("Annual space heating"), std::string::npos) << expected;
+
+        host::ScopedScript boxes;
+        const auto windows = mw->mdiArea()->subWindowList().size();
+        on_next_modal([old](QWidget* w) { answer_file_dialog(w, old); });
+        ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 29809));
+        ASSERT_TRUE(wait_for([&] { return mw->mdiArea()->subWindowList().size() > windows; })) << "no house window";
+        for (const host::Message& m : boxes.h.shown) EXPECT_EQ(m.text.find("Import Failed"), std::string::npos) << m.text;
+        CHouseDoc* doc = nullptr;
+        for (const auto& d : desk->App().m_pHouseDocTemplate->GetDocuments())
+            if (d->GetTitle() == stem) doc = dynamic_cast<CHouseDoc*>(d.get());
+        ASSERT_NE(doc, nullptr) << "no house window titled " << stem;
+        EXPECT_TRUE(doc->IsModified());
+
+        // Saved as a house file, it calculates as the command line's import.
+        const std::string saved = (root / "user" / (stem + "-desk.hse")).string();
+        ASSERT_TRUE(doc->OnSaveDocument(saved)) << doc->GetLastError();
+        EXPECT_EQ(house_figures(calculate_with_cli((root / "cli").string(), saved)), expected);
+    }
+}
+
+// The desktop started on a house data file opens it through the import;
+// a name that names no file gives one message saying so, and the program
+// does not start.
+TEST_F(Import, HouseDataFileNamedAtTheStartIsImported) {
+    stop();
+    const std::string old = (root / "user" / "House1.Hdf").string();
+    fs::copy_file(RUVOVAR_DATA "/House1.Hdf", old);
+    auto start_on = [this](const std::string& file, std::string* err) {
+        dv::reset_resources();
+        app::reset_document_types();
+        std::string e;
+        EXPECT_TRUE(LoadDocStrings(programFolder, false, &e)) << e;
+        desk = std::make_unique<qthost::Desktop>();
+        qthost::DesktopOptions o;
+        o.data = programFolder;
+        o.user = (root / "user").string();
+        o.splash = false;
+        o.unattended = true;
+        o.files = {file};
+        return desk->Start(o, err);
+    };
+    {
+        // The real program, as a user starts it with a misspelt name: one
+        // message, the program ends.
+        QProcess gui;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        gui.setProcessEnvironment(env);
+        const QString misspelt = QString::fromStdString((root / "user" / "Hosue1.Hdf").string());
+        gui.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString((root / "gui").string()),
+                                "--no-splash", misspelt});
+        ASSERT_TRUE(gui.waitForFinished(60000));
+        EXPECT_EQ(gui.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(gui.readAllStandardError());
+        EXPECT_EQ(said.count(QStringLiteral("ruvovar-gui: message")), 1) << said.toStdString();
+        EXPECT_TRUE(said.contains(misspelt + QStringLiteral(": no such file"))) << said.toStdString();
+    }
+    host::ScopedScript boxes;
+    std::string err;
+    ASSERT_TRUE(start_on(old, &err)) << err;
+    mw = desk->ShowMainWindow();
+    ASSERT_NE(mw, nullptr);
+    for (const host::Message& m : boxes.h.shown) EXPECT_EQ(m.text.find("Import Failed"), std::string::npos) << m.text;
+    CHouseDoc* doc = nullptr;
+    for (const auto& d : desk->App().m_pHouseDocTemplate->GetDocuments())
+        if (d->GetTitle() == "House1") doc = dynamic_cast<CHouseDoc*>(d.get());
+    ASSERT_NE(doc, nullptr);
+    const std::string saved = (root / "user" / "House1-desk.hse").string();
+    ASSERT_TRUE(doc->OnSaveDocument(saved)) << doc->GetLastError();
+    const std::string cliHouse = (root / "cli" / "House1-cli.hdf").string();
+    fs::create_directories(root / "cli" / "in");
+    fs::copy_file(old, root / "cli" / "in" / "House1.Hdf");
+    run_cli((root / "cli").string(), {"--import", QString::fromStdString((root / "cli" / "in" / "House1.Hdf").string()),
+                                      "--save", QString::fromStdString(cliHouse)});
+    const std::string cliHse = (root / "cli" / "House1-cli.hse").string();
+    run_cli((root / "cli").string(), {"--to-hse", QString::fromStdString(cliHouse), "--save", QString::fromStdString(cliHse)});
+    EXPECT_EQ(house_figures(calculate_with_cli((root / "cli").string(), saved)),
+              house_figures(calculate_with_cli((root / "cli").string(), cliHse)));
+}
+
+}  // namespace

@@ -74,6 +74,11 @@ void EspBasement::SetSoil(float mean, float amplitude, float phaseLag, float con
     WaterTableDepth = std::clamp(waterTable, 5.0f, 20.0f);
 }
 
+float EspBasement::ModelHeight() const {
+    if (!(ConcreteAboveGrade >= 0)) return Height;
+    return std::min(Height, Depth + std::max(ConcreteAboveGrade, 0.1f));
+}
+
 int EspBasement::ConfigurationNumber(const std::string& code, int variant) {
     for (const Family& f : kFamilies) {
         if (code != f.code) continue;
@@ -119,6 +124,7 @@ bool EspBasement::Write() {
     writer_calls().push_back("bsm");
     if (Height > 2.5f) Height = 2.5f;
     if (Height < 1.0f) Height = 1.0f;
+    const float height = std::max(ModelHeight(), 1.0f);
     FilePath = Folder + BaseName + ".bsm";
     std::FILE* f = BaseName == "unknown" || BaseName.empty() ? nullptr : EspOpenForWrite(FilePath);
     if (!f) {
@@ -131,7 +137,7 @@ bool EspBasement::Write() {
     std::fprintf(f, "#\n");
     std::fprintf(f, "# BASESIMP input file\n");
     std::fprintf(f, "#\n");
-    std::fprintf(f, "%.2f # basement height\n", d(Height));
+    std::fprintf(f, "%.2f # basement height\n", d(height));
     std::fprintf(f, "%.2f # basement depth\n", d(Depth));
     std::fprintf(f, "%.2f # basement length\n", d(Length));
     std::fprintf(f, "%.2f # basement width\n", d(Width));
@@ -162,7 +168,7 @@ bool EspBasement::WriteNamed(int zone, const std::string& name) {
         return false;
     }
     auto d = [](float v) { return static_cast<double>(v); };
-    std::fprintf(f, "%.2f      # height\n", d(Height));
+    std::fprintf(f, "%.2f      # height\n", d(ModelHeight()));
     std::fprintf(f, "%.2f      # depth\n", d(Depth));
     std::fprintf(f, "%.1f      # length\n", d(Length));
     std::fprintf(f, "%.1f      # width\n", d(Width));

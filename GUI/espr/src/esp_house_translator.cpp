@@ -883,6 +883,15 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
     g.fPlanShortSide = FoundationWidth;
     g.SetBasementDimensions(m.Basement, FoundationLength, FoundationWidth, FoundationHeight, FoundationPerimeter,
                             FoundationDepth, FoundationValue, FoundationArea);
+    // A pony wall stands on the concrete: the house's calculation takes the
+    // concrete as high as its own part (a walkout's d5 above grade, a
+    // basement's wall less the pony wall) and the frame wall above it as a
+    // wall of its own, and so does the foundation model.
+    m.Basement.ConcreteAboveGrade = -1;
+    if (r.hasPonyWall && kind == 4 && std::isfinite(r.walkoutPonyHeight))
+        m.Basement.ConcreteAboveGrade = std::max(r.walkoutPonyHeight, 0.0f);
+    else if (r.hasPonyWall && kind == 1 && r.ponyWallHeight > 0 && std::isfinite(r.ponyWallHeight))
+        m.Basement.ConcreteAboveGrade = std::max(r.totalWallHeight - r.ponyWallHeight - r.depthBelowGrade, 0.0f);
     m.Basement.SetConfigurationNumber(ConfigWord);
     m.Basement.ParseConfigurationCode(ConfigNumbers[0], ConfigNumbers[1], ConfigNumbers[2]);
     g.SetInsolation(2, 3, 0, 0, 0, 0);

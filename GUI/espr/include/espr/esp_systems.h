@@ -757,6 +757,12 @@ public:
     bool Write();
     bool WriteNamed(int zone, const std::string& name);
     bool Read();
+    // The height the foundation model takes: the concrete wall's.  A pony
+    // wall (a frame wall standing on the concrete) leaves the concrete
+    // ConcreteAboveGrade metres above grade, so the model's wall is the
+    // depth and that; without one (ConcreteAboveGrade < 0) it is the whole
+    // wall.  The model needs some wall above grade: at least 0.1 m.
+    float ModelHeight() const;
 
     bool Defined = false;
     std::string Folder, FolderRel, FolderName, FilePath;
@@ -766,6 +772,7 @@ public:
     std::string ConfigurationCode;
     int Configuration = -1, Variant = 0;
     float Height = 0, Depth = 0, Length = 0, Width = 0, Overlap = 0, InsulationRsi = 0;
+    float ConcreteAboveGrade = -1;  // m; < 0 no pony wall
     float SoilConductivity = 0, WaterTableDepth = 0, SoilMean = 0, SoilAmplitude = 0, SoilPhaseLag = 0;
 };
 

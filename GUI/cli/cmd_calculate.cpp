@@ -16,6 +16,8 @@
 
 #include "cli/commands.h"
 #include "doc/house_core_transfer.h"
+#include "model/report_units.h"
+#include "model/units.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
 #include "qor/calc.h"
@@ -104,7 +106,12 @@ void print_summary(const std::string& house) {
         if (priced) std::printf(" %10.2f $%s\n", double(cost), note.c_str());
         else std::printf("  %s\n", w.no_cost);
     }
-    std::printf("%s%12.2f GJ\n", pad(w.total, 30).c_str(), double(R.GENDAT(77)));
+    // The calculation gives its total in the house's units (million Btu
+    // for a house described in feet): the summary says GJ for every house.
+    const int houseUnits = RAWCHR.CHSW(1)[0] == 'M' ? units::kMetric : units::kImperial;
+    const units::Figure total =
+        units::report_figure(units::Quantity::EnergyGJ, double(R.GENDAT(77)), houseUnits, units::kMetric);
+    std::printf("%s%12.2f %s\n", pad(w.total, 30).c_str(), total.value, total.label.c_str());
     std::printf("%s%12.1f\n", pad(w.rating, 30).c_str(), double(R.GENDAT(78)));
     std::printf("%s%12.1f kg\n", pad(w.ghg, 30).c_str(), double(R.GENDAT(103)));
     // A rating's headline figures come from its standard-conditions run:

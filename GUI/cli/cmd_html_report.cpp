@@ -89,10 +89,9 @@ int finish(const Context& ctx, const std::string& path) {
     return 0;
 }
 
-// The technical reports' units (--units) and sections (--sections, every
-// section without it) set in the core's report words; 0, or the exit code
-// of a bad value.
-int technical_report_switches(Context& ctx) {
+// The report's units (--units, metric without it) set in the core's report
+// word; 0, or the exit code of a bad value.
+int report_units_switch(Context& ctx) {
     const std::string units = ctx.has("--units") ? ctx.value("--units") : "metric";
     if (units == "metric") qor::DEVICE.IODFLT(4) = 1;
     else if (units == "imperial") qor::DEVICE.IODFLT(4) = 2;
@@ -101,6 +100,14 @@ int technical_report_switches(Context& ctx) {
         say(text(40508, {units}));
         return 2;
     }
+    return 0;
+}
+
+// The technical reports' units (--units) and sections (--sections, every
+// section without it) set in the core's report words; 0, or the exit code
+// of a bad value.
+int technical_report_switches(Context& ctx) {
+    if (const int bad = report_units_switch(ctx)) return bad;
     for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = ctx.has("--sections") ? 2 : 1;
     if (ctx.has("--sections")) {
         std::stringstream in(ctx.value("--sections"));
@@ -173,6 +180,14 @@ int pair_report(Context& ctx, int which) {
         say(text(40531, {std::string(upgrade ? "upgrade" : which == 1 ? "shares" : "rating-upgrade")}));
         return 2;
     }
+    // The shares report gives its figures in the units asked for: a bad
+    // value is refused before any work, the units are set once the houses'
+    // files (which the calculation writes in its own units) are made.
+    if (which == 1) {
+        const rt::int32 saved = qor::DEVICE.IODFLT(4);
+        if (const int bad = report_units_switch(ctx)) return bad;
+        qor::DEVICE.IODFLT(4) = saved;
+    }
     WorkFolder work(ctx);
     if (!work.ok()) return 1;
     const std::vector<std::string> files =
@@ -183,8 +198,9 @@ int pair_report(Context& ctx, int which) {
     // No upgrade selection comes with the files: every category that the
     // upgraded copy improves is listed.
     if (which == 2) return finish(ctx, reports::RunRatingUpgradeReport(a, b, nullptr, true));
-    return finish(ctx, upgrade ? reports::RunUpgradeReport(a, b, nullptr, true)
-                               : reports::RunSharesReport(a, b, nullptr, true));
+    if (upgrade) return finish(ctx, reports::RunUpgradeReport(a, b, nullptr, true));
+    report_units_switch(ctx);
+    return finish(ctx, reports::RunSharesReport(a, b, nullptr, true));
 }
 
 // The rating or the basic report of one house (default the bundled

@@ -170,7 +170,13 @@ void ECSUM(rt::TextRef cc, const rt::int32& length, const rt::int32& metric) {
         case 2: {
             econ::put(1523, {E, E / 3.6f});
             const int label = metric != 0 ? 1 : 2;
-            econ::put(1525, {whole(R.GENDAT(78) + 0.5f), R.GENDAT(79), REPTCHC.MIH(label, 20).trimmed()});
+            // The rating's ventilation is held in the house's flow unit:
+            // given in the report's (L/s or cfm).
+            const bool houseMetric = RAWCHR.CHSW(1)[0] == 'M';
+            float flow = R.GENDAT(79);
+            if (houseMetric && metric == 0) flow *= CONDAT.CVRT(2, 12);
+            if (!houseMetric && metric != 0) flow *= CONDAT.CVRT(1, 12);
+            econ::put(1525, {whole(R.GENDAT(78) + 0.5f), flow, REPTCHC.MIH(label, 20).trimmed()});
             if (DEVICE.LSWTCH(11) != 0)
                 econ::put_fmt("(A,A,F10.4)", {" Davevoroz", " Rating (not rounded) =", R.GENDAT(123)});
             break;

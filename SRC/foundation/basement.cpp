@@ -171,14 +171,33 @@ AboveGrade above_grade(int i, bool dg, bool warn) {
 
 void basement_above_grade_parts(rt::real4& wall, rt::real4& header, rt::real4& pony) {
     wall = header = pony = 0.0f;
+    // A report may hold the house in imperial units: the headers' and pony
+    // walls' areas and resistances are then ft2 and R while the wall's
+    // conductance stays the calculation's W/K, so they are taken back to
+    // W/K (ft2 to m2 over R to RSI) before they are set beside it.
+    const rt::real4 ua = JUSTIFYDLG.IU == 2 ? CONDAT.CVRT(1, 2) / CONDAT.CVRT(1, 4) : 1.0f;
     for (int i = 1; i <= 24; ++i) {
         const int t = BSMT96.IFNDATN(i, 1);
         if (t != 2 && t != 7) continue;
         const AboveGrade g = above_grade(i, false, false);
         wall += g.UAWALL;
-        header += g.UAHDR;
-        pony += g.UAPONY;
+        header += g.UAHDR * ua;
+        pony += g.UAPONY * ua;
     }
+}
+
+void basement_wall_loss_shares(float q10, const float arnet[3], const float rsi[3], const float ua[3],
+                               float out[3]) {
+    float u[3];
+    for (int k = 0; k < 3; ++k) u[k] = arnet[k] / rsi[k];
+    if (u[0] < 0.01f) u[0] = 0.01f;
+    if (ua[0] + ua[1] + ua[2] > 0)
+        for (int k = 0; k < 3; ++k) u[k] = ua[k];
+    float A = arnet[0] + arnet[1] + arnet[2];
+    float R = A / (u[0] + u[1] + u[2]);
+    if (R < 0.01f) R = 0.01f;
+    if (A < 0.01f) A = 0.01f;
+    for (int k = 0; k < 3; ++k) out[k] = q10 / (A / R) * u[k];
 }
 
 // ---------------------------------------------------------------------------

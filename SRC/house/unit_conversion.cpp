@@ -127,6 +127,9 @@ void CVUNIT(std::string_view from_text, std::string_view to_text) {
     cv(Q::Temperature, R.DHWDAT(2));
     cv(Q::Liquid, R.DHWDAT(9));
     cv(Q::Liquid, R.DHWDAT(10));
+    // The water heaters' flue diameters: the house holds them in its units
+    // as it holds the furnace's, the calculation's flue leakage takes mm.
+    for (int k = 7; k <= 8; ++k) cv(Q::Millimetre, R.DHWDAT(k));
     for (int d = 1; d <= 2; ++d)
         for (int k = 1; k <= 10; ++k) cv(Q::Temperature, R.RADREL(d, 1, k));
     // General values: design and control temperatures, the annual basement

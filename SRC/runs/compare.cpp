@@ -10,6 +10,7 @@
 
 #include "qor/blocks/all.h"
 #include "qor/calc.h"
+#include "qor/foundation.h"
 #include "qor/house.h"
 #include "qor/quickentry.h"
 #include "qor/report.h"
@@ -246,19 +247,18 @@ void capture_compare_items(int j) {
     D(j, 114) = R.GENDAT(94);
     D(j, 115) = R.GENDAT(95);
     {
-        float a = K.AREA(10) + K.AREA(14) + K.AREA(15);
-        if (a < 0.01f) a = 0.01f;
+        // The basements' above-grade loss shared among their walls, floor
+        // headers and pony walls as the other reports share it.
         for (int c = 10; c <= 15; ++c)
             if (K.RVALUE(c) < 0.01f) K.RVALUE(c) = 0.01f;
-        const float t1 = K.AREA(10) / K.RVALUE(10), t2 = K.AREA(14) / K.RVALUE(14), t3 = K.AREA(15) / K.RVALUE(15);
-        float t = t1 + t2 + t3;
-        if (t < 0.01f) t = 0.01f;
-        float rr = a / t;
-        if (rr < 0.01f) rr = 0.01f;
-        const float g = K.QCOMP(10) / (a / rr);
-        D(j, 17) = g * t1;
-        D(j, 116) = g * t2;
-        D(j, 117) = g * t3;
+        const float arnet[3] = {K.ARNET(10), K.ARNET(14), K.ARNET(15)},
+                    rsi[3] = {K.RVALUE(10), K.RVALUE(14), K.RVALUE(15)};
+        float ua[3], share[3];
+        basement_above_grade_parts(ua[0], ua[1], ua[2]);
+        basement_wall_loss_shares(K.QCOMP(10), arnet, rsi, ua, share);
+        D(j, 17) = share[0];
+        D(j, 116) = share[1];
+        D(j, 117) = share[2];
     }
     D(j, 118) = R.GENDAT(144);
     D(j, 81) -= D(j, 118);
@@ -395,9 +395,12 @@ void CMPREP() {
         w.cols(it, item);
         w.put(code >= 18 && code <= 25 ? row + 618 : row, it);
     };
+    // A row is shown when the houses have some of it in metric units: the
+    // same rows in every unit system (0.005 million Btu are 5 MJ).
     auto selected = [&](int item) {
         float sum = 0;
-        for (int c = 1; c <= 4; ++c) sum += D(c, item);
+        const float f = metric ? 1.0f : compare_item_factor(item, us);
+        for (int c = 1; c <= 4; ++c) sum += f != 0 ? D(c, item) / f : D(c, item);
         return std::fabs(sum) > 0.01f;
     };
     auto total = [&](int zone, int item) {

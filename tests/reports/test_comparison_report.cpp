@@ -268,10 +268,12 @@ TEST_F(Comparison, CrawlSpaceSectionShowsFromTheFirstHouseThatHasOne) {
 TEST_F(Comparison, BasementSplitsItsWallLossByConductance) {
     using namespace qor;
     start();
-    // Types 10, 14, 15: areas 40, 10, 10 m2, RSI 2, 0 (counts as 0.01), 1.
-    RAWDAT.NTRIES(10) = 1, CALDAT.AREA(10) = 40, CALDAT.RVALUE(10) = 2;
-    RAWDAT.NTRIES(14) = 1, CALDAT.AREA(14) = 10, CALDAT.RVALUE(14) = 0;
-    RAWDAT.NTRIES(15) = 1, CALDAT.AREA(15) = 10, CALDAT.RVALUE(15) = 1;
+    // Types 10, 14, 15: net areas 40, 10, 10 m2 (the full report's shares
+    // are by net area; the gross areas are left out), RSI 2, 0 (counts as
+    // 0.01), 1; no basement for the calculation's conductances.
+    RAWDAT.NTRIES(10) = 1, CALDAT.ARNET(10) = 40, CALDAT.AREA(10) = 400, CALDAT.RVALUE(10) = 2;
+    RAWDAT.NTRIES(14) = 1, CALDAT.ARNET(14) = 10, CALDAT.AREA(14) = 100, CALDAT.RVALUE(14) = 0;
+    RAWDAT.NTRIES(15) = 1, CALDAT.ARNET(15) = 10, CALDAT.AREA(15) = 100, CALDAT.RVALUE(15) = 1;
     RAWDAT.NTRIES(9) = 1, CALDAT.QCOMP(9) = 50;  // counts in the total, no row
     CALDAT.QCOMP(10) = 1030;
     ASSERT_TRUE(gen->AddHouseColumn(nullptr, nullptr, "b"));

@@ -321,9 +321,33 @@ TEST_F(Reports, BeforeAfterRatingsAndHeatLossBars) {
     EXPECT_EQ(value_in(html, "Main", "UpgCheersRate"), "76");
     EXPECT_EQ(value_in(html, "Main", "TallyUpgTPos"), "375");
     EXPECT_EQ(value_in(html, "Main", "TallyPos"), "337");
-    EXPECT_EQ(value_in(html, "Main", "Sarea"), "1076");   // 250 / 2.5 x 10.7584
-    EXPECT_EQ(value_in(html, "Main", "DesHtl"), "34120"); // 10000 x 3.412
+    // Metric unless the report's units say otherwise.
+    EXPECT_EQ(value_in(html, "Main", "Sarea"), "100");    // 250 / 2.5 m2
+    EXPECT_EQ(value_in(html, "Main", "DesHtl"), "10000");
     EXPECT_EQ(value_in(html, "Main2", "NatGasEnCubicMetersS"), "483");  // 5000 x 0.0966
+    {
+        // In imperial: 100 m2 x 10.76391 = 1076 ft2, 10000 W x 3.412141 =
+        // 34121 Btu/h, 483.104 m3 x 35.31467 = 17061 ft3, with their labels.
+        const rt::int32 saved = qor::DEVICE.IODFLT(4);
+        qor::DEVICE.IODFLT(4) = 2;
+        // The core's imperial labels as the program's resources give them.
+        qor::REPTCHC.MIH(2, 2) = "ft2", qor::REPTCHC.MIH(2, 3) = "ft3", qor::REPTCHC.MIH(2, 6) = "Btu/h";
+        CHTMLReport imperial;
+        select_probe(imperial, dir->path,
+                     {{"Main", {"Sarea", "SareaUnit", "DesHtl", "DesHtlUnit"}},
+                      {"Main2", {"NatGasEnCubicMetersS", "GasUnit"}}});
+        CGcaReport ri(&imperial);
+        ASSERT_TRUE(ri.LoadExportFilePair(a, b));
+        ri.Generate();
+        qor::DEVICE.IODFLT(4) = saved;
+        const std::string h = imperial.GetHTML(0, -1);
+        EXPECT_EQ(value_in(h, "Main", "Sarea"), "1076");
+        EXPECT_EQ(value_in(h, "Main", "SareaUnit"), "ft<SUP>2</SUP>");
+        EXPECT_EQ(value_in(h, "Main", "DesHtl"), "34121");
+        EXPECT_EQ(value_in(h, "Main", "DesHtlUnit"), "Btu/h");
+        EXPECT_EQ(value_in(h, "Main2", "NatGasEnCubicMetersS"), "17061");
+        EXPECT_EQ(value_in(h, "Main2", "GasUnit"), "ft3");
+    }
     EXPECT_THAT(blocks_of(html), Not(::testing::Contains("WoodNote")));
     // 13.8 kWh of floor loss is 0.05 GJ: no Floors bar; the ceiling's
     // 18 GJ bar is the first.

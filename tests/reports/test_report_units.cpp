@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core_test.h"
+#include "program_run.h"
 
 #ifdef RUVOVAR_BIN
 namespace {
@@ -27,18 +28,8 @@ constexpr double kFt2 = 10.7639, kIn2 = 0.155, kCfm = 2.11888, kMBtu = 0.0009478
 
 const char* const kUnits[3] = {"metric", "imperial", "us"};
 
-// One program run in the user's data folder `user`; its output in `out`.
-int run(const fs::path& user, const std::string& args, std::string* out = nullptr) {
-    const fs::path log = user / "run.log";
-    fs::create_directories(user);
-    const std::string cmd = std::string("\"") + RUVOVAR_BIN + "\" --data \"" + RUVOVAR_TEST_DATA +
-                            "\" --user-data \"" + user.string() + "\" " + args + " > \"" + log.string() + "\" 2>&1";
-    const int rc = std::system(cmd.c_str());
-    if (out) *out = coretest::read_file(log);
-    return rc;
-}
-
-std::string data(const std::string& name) { return std::string(RUVOVAR_TEST_DATA) + "/" + name; }
+using reports_run::data;
+using reports_run::run;
 
 // The rows of a page's tables, each a list of its cells' texts.
 std::vector<std::vector<std::string>> rows(const std::string& html) {

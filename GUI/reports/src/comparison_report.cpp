@@ -10,6 +10,7 @@
 #include "bridge/result_set.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
+#include "qor/foundation.h"
 #include "qor/house.h"
 #include "qor/services.h"
 #include "zudovedad/HTMLReport.h"
@@ -77,8 +78,6 @@ bool component(int z, int g, float& value) {
     return RAWDAT.NTRIES(g) >= 1;
 }
 
-float energy_factor(int units) { return units == 0 ? 1.0f : qor::CONDAT.CVRT(2, 6); }
-float power_factor(int units) { return units == 0 ? 1.0f : qor::CONDAT.CVRT(2, 7); }
 }  // namespace
 
 CComparisonReport::CComparisonReport() : m_core(std::make_unique<CoreSnapshot>()) {
@@ -263,10 +262,12 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     }
     const std::string col = std::to_string(c);
     Text(("File" + col).c_str(), ColumnLabel(label), m_blocks[TableHeader]);  // a user's file name: escaped
-    const float E = energy_factor(m_units), P = power_factor(m_units);
+    // The calculation's MJ and W in the report's units.
+    const float E = float(sect::report_factor(*this, units::Quantity::Energy)),
+                P = float(sect::report_factor(*this, units::Quantity::Power));
     // kWh of the calculation in the unit of the "kWh" rows (million Btu in
     // the other unit systems).
-    const double kwh = m_units == 0 ? 1.0 : double(CONDAT.CVRT(2, 11)) * 1e-6;
+    const double kwh = sect::report_factor(*this, units::Quantity::EnergyKWh);
     // The building's primary and secondary hot-water energy: the sums over
     // its units.
     float murbPrimary = 0, murbSecondary = 0;
@@ -296,25 +297,22 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     // Zone 2.
     if (On(2)) {
         zoneRan[1] = true;
-        if (CALDAT.HtdBsm != 0 && RAWDAT.NTRIES(26) >= 1) Key(InterZone, "D" + col, f1(RAWDAT.GENDAT(22)));
-        // The zone's share of type 10 split among 10, 14 and 15 by
-        // conductance.  The core's RSI values are only read: a value below
-        // 0.01 counts as 0.01 here.
-        float A = CALDAT.AREA(10) + CALDAT.AREA(14) + CALDAT.AREA(15);
-        auto rsi = [](int g) { return std::max(CALDAT.RVALUE(g), 0.01f); };
-        float c10 = CALDAT.AREA(10) / rsi(10);
-        const float c14 = CALDAT.AREA(14) / rsi(14), c15 = CALDAT.AREA(15) / rsi(15);
-        if (c10 < 0.01f) c10 = 0.01f;
-        float R = A / (c10 + c14 + c15);
-        if (R < 0.01f) R = 0.01f;
-        if (A < 0.01f) A = 0.01f;
-        const float k = CALDAT.QCOMP(10) / (A / R);
+        if (CALDAT.HtdBsm != 0 && RAWDAT.NTRIES(26) >= 1) Key(InterZone, "D" + col, f1(E * RAWDAT.GENDAT(22)));
+        // The basement's above-grade loss shared among its walls, floor
+        // headers and pony walls as the full report shares it.  The core's
+        // RSI values are only read: a value below 0.01 counts as 0.01 here.
+        const float arnet[3] = {CALDAT.ARNET(10), CALDAT.ARNET(14), CALDAT.ARNET(15)};
+        float rsi[3], ua[3], share[3];
+        int k = 0;
+        for (int g : {10, 14, 15}) rsi[k++] = std::max(CALDAT.RVALUE(g), 0.01f);
+        basement_above_grade_parts(ua[0], ua[1], ua[2]);
+        qor::basement_wall_loss_shares(CALDAT.QCOMP(10), arnet, rsi, ua, share);
         for (int g : kZoneTypes[1]) {
             float v = 0;
             if (!component(2, g, v)) continue;
-            if (g == 10) v = k * c10;
-            if (g == 14) v = k * c14;
-            if (g == 15) v = k * c15;
+            if (g == 10) v = share[0];
+            if (g == 14) v = share[1];
+            if (g == 15) v = share[2];
             zoneTotal[1] += v;
             if (g == 10) WriteRow(1, list_text(7), f1(v));
             else if (g == 3 || g == 11 || g == 14 || g == 15 || g >= 18) WriteRow(1, component_name(g), f1(v));
@@ -355,14 +353,14 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         const BlockId b = AirLeakageAndVentilation;
         key(b, 1, "%.1f", R.HSEVOL);
         // The calculation's envelope area is in m2 whatever the house's units.
-        key(b, 2, "%.1f", K.Sarea * sect::metric_to_report(*this, 2));
+        key(b, 2, "%.1f", K.Sarea * sect::report_factor(*this, units::Quantity::Area));
         key(b, 3, "%.3f", murb ? set.m_airChange[12][0] : K.AACHR(1, 13));
         key(b, 4, "%.1f", R.LEAKAR);
         // Flows as air changes of the ventilated volume: L/s x 3.6 / m3.
         // The volume the calculation took stays in m3; the house's flows
         // are in its units, taken back to L/s.
         const float V = K.VolHse > 0 ? K.VolHse : 1.0f;
-        const double ls = 1.0 / sect::metric_to_report(*this, 12);
+        const double ls = 1.0 / sect::report_factor(*this, units::Quantity::Flow);
         auto changes = [&](double flow) { return flow * ls * 3.6 / V; };
         // The central system's air changes, those of the other exhaust
         // fans, and the central system's supply and exhaust.
@@ -429,7 +427,9 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         if (murb) {
             for (int n = 1; n <= 3; ++n) Key(b, D(n), "N.A.");
         } else {
-            key(b, 1, "%.0f", r4(COOLCM, 588));
+            // The capacity as the core holds it in the report's units, in
+            // watts as its label says in every unit system.
+            key(b, 1, "%.0f", units::convert_figure(units::Quantity::Power, COOLCM.ACDTOT, m_units, units::kMetric));
             key(b, 2, "%.1f", S.FULCON(1, 2) * kwh);
             key(b, 3, "%.3f", COOLCM.ACMCOP(13));
         }
@@ -466,7 +466,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     // electricity in million Btu and gas in thousands of cubic feet (MCF)
     // in the other unit systems, oil and propane in gallons.
     static const int kFuelUnit[5] = {12, 13, 11, 11, 16};
-    const double fuelFactor[5] = {kwh, m_units == 0 ? 1.0 : sect::metric_to_report(*this, 3) * 0.001,
+    const double fuelFactor[5] = {kwh, m_units == 0 ? 1.0 : sect::report_factor(*this, units::Quantity::Volume) * 0.001,
                                   sect::litres_to_report(*this, 1.0), sect::litres_to_report(*this, 1.0), 1.0};
     for (int f : kFuels) {
         const float q = murb ? set.m_fuelQuantity[f] : S.FULCON(f + 1, 5);

@@ -11,15 +11,13 @@ using namespace reports;
 using namespace reports::sect;
 
 namespace {
-constexpr double kMJtoMBtu = 0.000947817;
-constexpr double kWtoBtuh = 3.41214;
-// The day factor of month m: W averaged over the month to MJ (or million
-// Btu).
-double day_factor(int units, int m) {
-    const double d = 0.0864 * qor::CONDAT.DAYMON(m);
-    return units == 0 ? d : d * kMJtoMBtu;
+// The day factor of month m: W averaged over the month to MJ (0.0864 MJ a
+// day), in the report's energy unit.
+double day_factor(const CReportBase& r, int m) {
+    return 0.0864 * qor::CONDAT.DAYMON(m) * report_factor(r, units::Quantity::Energy);
 }
-double kwh_factor(int units) { return units == 0 ? 3.6 : 0.001 * kWtoBtuh; }
+// kWh (3.6 MJ) in the report's energy unit.
+double kwh_factor(const CReportBase& r) { return 3.6 * report_factor(r, units::Quantity::Energy); }
 std::string ec(int c, int m) { return key("EC(%i)%i", c, m); }
 }  // namespace
 
@@ -32,7 +30,7 @@ void CFullHouseReport::AddMonthlyEnergyProfiles() {
     Data("WLABL", energy, b);
     double sum[5] = {};
     for (int m = 1; m <= 12; ++m) {
-        const double fd = day_factor(m_units, m);
+        const double fd = day_factor(*this, m);
         const double v[5] = {0, fd * CALDAT.THRMLD(m), fd * CALDAT.INTGN(m), fd * CALDAT.SOLGN(m), fd * CALDAT.AUXHT(m)};
         for (int c = 1; c <= 4; ++c) {
             put(b, c, m, v[c]);
@@ -51,7 +49,7 @@ void CFullHouseReport::AddMonthlyEnergyProfiles() {
         Data("WLABL", energy, b);
         double total = 0;
         for (int m = 1; m <= 12; ++m) {
-            const double fd = day_factor(m_units, m);
+            const double fd = day_factor(*this, m);
             const double X = CALDAT.ABHTR(1, m);
             put(b, 1, m, (CALDAT.Q(m, 5) + CALDAT.Q(m, 6) + CALDAT.Q(m, 7)) * fd);
             put(b, 2, m, (CALDAT.Q(m, 8) + CALDAT.Q(m, 9)) * fd);
@@ -72,20 +70,29 @@ void CFullHouseReport::AddMonthlyEnergyProfiles() {
     b = Block("FoundationTempuratureVentialtionProfile");
     Data("WLABL", energy, b);
     Data("DEGREZ", GetUnitLabel(10), b);
+    // A space the house does not have, or a method the calculation did not
+    // use, has no temperature: "-" in every unit system (0 degrees would
+    // be a temperature, and 32 degrees F in imperial).
+    bool crawl = RAWCHR.BSMINS(1)[0] != ' ', basement = false;
+    for (int k = 1; k <= 24; ++k) basement |= BSMT96.IFNDATN(k, 1) == 2 || BSMT96.IFNDATN(k, 1) == 7;
+    auto temperature = [&](int c, int m, bool shown, double v) {
+        if (shown) put(b, c, m, v);
+        else Data(ec(c, m).c_str(), "-", b);
+    };
     double mean = 0;
     for (int m = 1; m <= 12; ++m) {
-        put(b, 1, m, CALDAT.TMPCS(m));
-        put(b, 2, m, secondColumn ? 0.0 : PARM.TBMEAN(m));
-        put(b, 3, m, secondColumn ? PARM.TBMEAN(m) : 0.0);
+        temperature(1, m, crawl, CALDAT.TMPCS(m));
+        temperature(2, m, basement && !secondColumn, PARM.TBMEAN(m));
+        temperature(3, m, basement && secondColumn, PARM.TBMEAN(m));
         put(b, 4, m, CALDAT.AACHR(1, m));
         put(b, 5, m, CALDAT.AACHR(2, m));
-        put(b, 6, m, day_factor(m_units, m) * CALDAT.Q(m, 27));
+        put(b, 6, m, day_factor(*this, m) * CALDAT.Q(m, 27));
         mean += CONDAT.DAYMON(m) * CALDAT.TMPCS(m);
     }
     const double V = CALDAT.HtdBsm != 0 ? RAWDAT.GENDAT(21) : 0.0;
-    put(b, 1, 13, mean / 365.0);
-    put(b, 2, 13, secondColumn ? 0.0 : V);
-    put(b, 3, 13, secondColumn ? V : 0.0);
+    temperature(1, 13, crawl, mean / 365.0);
+    temperature(2, 13, basement && !secondColumn, V);
+    temperature(3, 13, basement && secondColumn, V);
     put(b, 4, 13, CALDAT.AACHR(1, 13));
     put(b, 5, 13, CALDAT.AACHR(2, 13));
     put(b, 6, 13, CALDAT.QCOMP(27));
@@ -96,7 +103,7 @@ void CFullHouseReport::AddSpaceHeatingSystemPerformance() {
     trace_section("AddSpaceHeatingSystemPerformance");
     const long b = Block("SpaceHeatingSystemPerformance");
     Data("WLABL", core_unit(*this, 6), b);
-    const double fk = kwh_factor(m_units);
+    const double fk = kwh_factor(*this);
     double sum[7] = {};
     for (int m = 1; m <= 12; ++m) {
         const auto& H = HEATPM;
@@ -124,7 +131,7 @@ void CFullHouseReport::AddAcSystemPerformance() {
     if (RAWCHR.AIRCON()[0] != 'Y') return;
     const long b = Block("ACSystemPerformance");
     Data("WLABL", core_unit(*this, 6), b);
-    const double fk = kwh_factor(m_units);
+    const double fk = kwh_factor(*this);
     const auto& C = COOLCM;
     for (int m = 1; m <= 13; ++m) {
         const double v[9] = {0,          fk * C.ACSCL(m), fk * C.ACLCL(m), C.ACACE(m), fk * C.ACIFE(m),

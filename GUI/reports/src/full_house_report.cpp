@@ -200,19 +200,12 @@ void WriteBuildingParameters(CReportBase& r, BuildingValues& v, const std::strin
         header(b);
         for (int c : {10, 14, 15})
             if (!(v.rvalue[c] >= 0.01f)) v.rvalue[c] = 0.01f;
-        float u[16] = {};
-        for (int c : {10, 14, 15}) u[c] = v.arnet[c] / v.rvalue[c];
-        if (u[10] < 0.01f) u[10] = 0.01f;
-        // The conductances the calculation used, when known, share the loss
-        // as the text report shares it.
-        if (v.aboveGradeU[0] + v.aboveGradeU[1] + v.aboveGradeU[2] > 0)
-            u[10] = v.aboveGradeU[0], u[14] = v.aboveGradeU[1], u[15] = v.aboveGradeU[2];
-        float A = v.arnet[10] + v.arnet[14] + v.arnet[15];
-        float R = A / (u[10] + u[14] + u[15]);
-        if (R < 0.01f) R = 0.01f;
-        if (A < 0.01f) A = 0.01f;
+        const float arnet[3] = {v.arnet[10], v.arnet[14], v.arnet[15]},
+                    rsi[3] = {v.rvalue[10], v.rvalue[14], v.rvalue[15]};
+        float share[3];
+        qor::basement_wall_loss_shares(v.qcomp[10], arnet, rsi, v.aboveGradeU, share);
         float L[16] = {};
-        for (int c : {10, 14, 15}) L[c] = v.qcomp[10] / (A / R) * u[c];
+        L[10] = share[0], L[14] = share[1], L[15] = share[2];
         float H = 0, S = 0;
         int row = 0;
         auto colour = [&] { return row++ % 2 == 0 ? "#EEEEEE" : "#FFFFFF"; };
@@ -428,7 +421,8 @@ void CFullHouseReport::AddTitleAndFileSection() {
             const float T = sum / 365.0f;
             if (std::fabs(T) > 0.01f) {
                 b = Block("HeatingTempCalcCrawlspace");
-                Data("CalcCrawl", Format("%.1f", m_units == 0 ? T : T * 1.8f + 32), b);
+                // The monthly temperatures are held in the report's units.
+                Data("CalcCrawl", Format("%.1f", T), b);
             }
         }
     }
@@ -480,7 +474,7 @@ void CFullHouseReport::AddBuildingParametersSection() {
         for (int w = 1; w <= 9; ++w)
             for (int q = 1; q <= 3; ++q) v.zonsum[z - 1][w - 1][q - 1] = SUMMR1.ZONSUM(z, w, q);
     // The calculation's heat exchange, in MJ whatever the house's units.
-    v.gendat22 = float(RAWDAT.GENDAT(22) * reports::sect::metric_to_report(*this, 6));
+    v.gendat22 = float(RAWDAT.GENDAT(22) * reports::sect::report_factor(*this, units::Quantity::Energy));
     v.gendat41 = RAWDAT.GENDAT(41);
     for (int k = 0; k < 7; ++k) v.gendat136[k] = RAWDAT.GENDAT(136 + k);
     v.basement = CALDAT.HtdBsm;
@@ -550,9 +544,10 @@ void CFullHouseReport::AddMonthlyEnergySection() {
     trace("AddMonthlyEnergySection");
     const bool metric = m_units == 0;
     const char* fmt = metric ? "%0.1f" : "%0.3f";
-    const float c = 0.000947817f;
+    // MJ in the report's energy unit; the series of kWh are 3.6 MJ each.
+    const float c = float(reports::sect::report_factor(*this, units::Quantity::Energy));
     long b = Block("MonthlyEnergyConsumptionProfile");
-    const std::string unit = FixedText(REPTCHC.MIH(metric ? 1 : 2, 7).view());
+    const std::string unit = reports::sect::report_label(*this, units::Quantity::Energy);
     Data("DeviceUnit", unit, b);
     auto value = [](auto M, int j) {
         if (j == 2) return M(2) + M(8) + M(9);
@@ -560,7 +555,7 @@ void CFullHouseReport::AddMonthlyEnergySection() {
         return M(j);
     };
     for (int j = 1; j <= 7; ++j) {
-        const float factor = j <= 4 ? (metric ? 1.0f : c) : (metric ? 3.6f : 3.6f * c);
+        const float factor = j <= 4 ? c : 3.6f * c;
         for (int m = 1; m <= 12; ++m) {
             auto M = [m](int i) { return FUELC01.ECONMN(i, m); };
             Data(key2("EC(%i)%i", j, m).c_str(), Format(fmt, value(M, j) * factor), b);
@@ -571,7 +566,7 @@ void CFullHouseReport::AddMonthlyEnergySection() {
     if (RAWDAT.NDHWTYP(3) == 6) {
         b = Block("MonthlyDHWSolarProfile");
         Data("SolarDHWUnit", unit, b);
-        const float k = metric ? 1.0f : c;
+        const float k = c;
         float sum = 0;
         for (int m = 1; m <= 12; ++m) {
             Data(key1("SDHW%i", m).c_str(), Format(fmt, k * SUMMR1.OTHMON(10, m)), b);
@@ -619,7 +614,6 @@ void CFullHouseReport::AddMonthlyPhotovoltaicSection() {
     using namespace qor;
     trace("AddMonthlyPhotovoltaicSection");
     if (ORBDAT.PV_Module <= 0) return;
-    const bool metric = m_units == 0;
     const long b = Block("PhotovoltaicMonthlyPerformance");
     Data("UNITS1", GetUnitLabel(24), b);
     Data("UNITS2", GetUnitLabel(10), b);
@@ -628,8 +622,10 @@ void CFullHouseReport::AddMonthlyPhotovoltaicSection() {
     Data("UNITS5", "kWh", b);
     for (int m = 1; m <= 12; ++m) {
         Text(key1("MTH(%i)", m).c_str(), FixedText(qor::month_abbreviation(m)), b);
-        Data(key1("PV(1)%d", m).c_str(), Format("%0.2f", metric ? PARM.GLOBAL(m) : PARM.GLOBAL(m) * 3.66892f), b);
-        Data(key1("PV(2)%d", m).c_str(), Format("%0.1f", metric ? PARM.TEMP(m) : PARM.TEMP(m) * 9 / 5 + 32), b);
+        // The weather's radiation and temperature, metric in the core.
+        Data(key1("PV(1)%d", m).c_str(),
+             Format("%0.2f", reports::sect::to_report(*this, units::Quantity::Radiation, PARM.GLOBAL(m))), b);
+        Data(key1("PV(2)%d", m).c_str(), Format("%0.1f", reports::sect::temperature_to_report(*this, PARM.TEMP(m))), b);
         Data(key1("PV(3)%d", m).c_str(), Format("%0.2f", ORBDAT.PV_SOLAR(m)), b);
         Data(key1("PV(4)%d", m).c_str(), Format("%0.1f", ORBDAT.PV_MONTHLY(1, m)), b);
         Data(key1("PV(5)%d", m).c_str(), Format("%0.1f", ORBDAT.PV_MONTHLY(2, m)), b);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "bridge/result_set.h"
+#include "model/report_units.h"
+#include "model/units.h"
 #include "qor/blocks/all.h"
 #include "docview/resources.h"
 #include "records/report_text_doc.h"
@@ -494,6 +496,20 @@ void CUpgradeReport::AddEnergyRates() {
 
 // ---------------------------------------------------------------- before/after
 void CGcaReport::Generate() {
+    // The report's units (metric unless chosen): the export's metric
+    // quantities and their labels in them.
+    m_units = qor::DEVICE.IODFLT(4) - 1;
+    if (m_units < 0 || m_units > 2) m_units = 0;
+    if (m_units != 0) {
+        m_gasFactor = float(m_gasFactor * units::convert_figure(units::Quantity::Volume, 1, units::kMetric, m_units));
+        const double liquid = units::convert_figure(units::Quantity::Liquid, 1, units::kMetric, m_units);
+        m_oilFactor = float(m_oilFactor * liquid);
+        m_propaneFactor = float(m_propaneFactor * liquid);
+        m_totalFactor = float(m_totalFactor * units::convert_figure(units::Quantity::EnergyGJ, 1, units::kMetric, m_units));
+        m_gasUnit = units::figure_label(units::Quantity::Volume, m_units);
+        m_oilUnit = m_propaneUnit = units::figure_label(units::Quantity::Liquid, m_units);
+        m_totalUnit = units::figure_label(units::Quantity::EnergyGJ, m_units);
+    }
     const ExportFileMap empty;
     const ExportFileMap& a = m_pExportMap ? *m_pExportMap : empty;
     const ExportFileMap& u = m_pExportMap2 ? *m_pExportMap2 : empty;
@@ -518,12 +534,19 @@ void CGcaReport::Generate() {
     Data("TallyTPos", Format("%.0f", float(R * 5 - 5)), b);
     Text("HouseType", TrimRight(a.Get("HouseType")), b);
     Text("YearBuilt", EnteredValue(a.Get("YearBuilt")), b);
-    Data("Sarea", Format("%.0f", a.Number("Volume") / 2.5 * 10.7584), b);
+    // The export's metric figures in the report's units, each with its
+    // label.  The floor area is the volume over a storey of 2.5 m.
+    auto figure = [&](const char* key, const char* unitKey, units::Quantity q, double metric) {
+        const units::Figure f = units::report_figure(q, metric, units::kMetric, m_units);
+        Data(key, Format("%.0f", f.value), b);
+        Data(unitKey, ReportUnitMarkup(f.label), b);
+    };
+    figure("Sarea", "SareaUnit", units::Quantity::Area, a.Number("Volume") / 2.5);
     Text("AIR50P", a.Get("AIR50P"), b);
-    Data("LeakAR", Format("%.0f", a.Number("LEAKAR") * 0.155), b);
+    figure("LeakAR", "LeakARUnit", units::Quantity::SmallArea, a.Number("LEAKAR"));
     Data("SHeff", Format("%.0f", a.Number("SHeff") * 100), b);
     Data("pDHWEF", Format("%.2f", a.Number("pDHWEF")), b);
-    Data("DesHtl", Format("%.0f", a.Number("DESHTL") * 3.412), b);
+    figure("DesHtl", "DesHtlUnit", units::Quantity::Power, a.Number("DESHTL"));
     Data("ASF", Format("%.0f", a.Number("ASF") * 100), b);
     AddUpgradeList(0.001);
     AddRecommendations();
@@ -559,14 +582,17 @@ void CGcaReport::Generate() {
     Data("NatGasEnCubicMetersS", Format("%.0f", (h.G - g.G) * m_gasFactor), b);
     Data("OilEnLitresS", Format("%.0f", (h.O - g.O) * m_oilFactor), b);
     Data("PropaneEnLitresS", Format("%.0f", (h.P - g.P) * m_propaneFactor), b);
-    Data("Table1Note", "cu.m=cubic metre; L=Litres; GJ=gigajoule", b);
+    Data("Table1Note", m_units == 0 ? "cu.m=cubic metre; L=Litres; GJ=gigajoule"
+                                     : m_units == 1 ? "ft3=cubic feet; gal=imperial gallons; MBtu=million Btu"
+                                                    : "ft3=cubic feet; US gal=US gallons; MBtu=million Btu",
+         b);
     if (h.W > 0) Block("WoodNote");
 
     {
         CHTMLReportChart chart;
         chart.ChartSetup(1250, 416, 0xFFFFFF);
         chart.DefineGraph(3, dv::CRect(0, 0, 75, 80), "Arial", 16, 0, 0, 0, 0);
-        chart.LabelXAxis("GJ");
+        chart.LabelXAxis(m_totalUnit.c_str());
         chart.AddLegend(dv::CRect(75, 40, 100, 60), "Arial", 16, 0, 0, 0, 0);
         chart.NameDataGroup(0, "After Improvements");
         chart.NameDataGroup(1, "Current");

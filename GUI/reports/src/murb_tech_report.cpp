@@ -162,8 +162,8 @@ void CMurbTechReport::AddBuildingParametersSection() {
     BuildingValues v;
     // The result set keeps the calculation's metric figures: areas in m2,
     // resistances in RSI, energies in MJ; the report gives them in its units.
-    const double fa = reports::sect::metric_to_report(*this, 2), fr = reports::sect::metric_to_report(*this, 4),
-                 fe = reports::sect::metric_to_report(*this, 6);
+    const double fa = reports::sect::report_factor(*this, units::Quantity::Area), fr = reports::sect::report_factor(*this, units::Quantity::Insulation),
+                 fe = reports::sect::report_factor(*this, units::Quantity::Energy);
     for (int i = 0; i < 48; ++i) v.zonctl[i] = r.m_zoneControl[i];
     for (int c = 1; c <= 26; ++c) {
         v.ntries[c] = r.m_componentCounts[c - 1];
@@ -188,8 +188,8 @@ void CMurbTechReport::AddBuildingParametersSection() {
     // The natural-air record's volume is in the document's units, the
     // result set's in m3.
     v.houseVolume = i.natAir && i.doc
-                        ? float(i.natAir->houseVolume * reports::sect::doc_to_report(*this, i.doc->GetUnitSystem(), 3))
-                        : float(r.m_houseVolume * reports::sect::metric_to_report(*this, 3));
+                        ? float(i.natAir->houseVolume * reports::sect::report_factor(*this, units::Quantity::Volume, i.doc->GetUnitSystem()))
+                        : float(r.m_houseVolume * reports::sect::report_factor(*this, units::Quantity::Volume));
     v.airChange = r.m_airChange[12][1];  // the year's mean air change
     for (int c = 1; c <= 25; ++c) v.compName[c] = FixedText(std::string_view(r.m_componentNames[c - 1].c_str()));
     std::string lower = dv::load_string(3114);
@@ -254,15 +254,15 @@ void CMurbTechReport::AddMonthlyEnergySection() {
     using namespace qor;
     if (!m_pResults) return;
     const CResultSet& r = *m_pResults;
-    const bool metric = m_units == 0;
-    const float u = 0.9478314f / 1000.0f;
+    // MJ in the report's energy unit; the series of kWh are 3.6 MJ each.
+    const float u = float(reports::sect::report_factor(*this, units::Quantity::Energy));
     long b = Block("MonthlyEnergyConsumptionProfile");
-    Data("UNITLABL", metric ? "MJ" : "Mil.BTU.", b);
+    Data("UNITLABL", reports::sect::report_label(*this, units::Quantity::Energy), b);
     // Column j shows series j of the result set, as it stands: the second
     // and fifth columns hold the same quantities as the full house
     // report's (the combined series the multi-unit capture stores).
     for (int j = 1; j <= 7; ++j) {
-        const float factor = j <= 3 ? (metric ? 1.0f : u) : (metric ? 3.6f : 3.6f * u);
+        const float factor = j <= 3 ? u : 3.6f * u;
         float annual = 0;
         for (int m = 1; m <= 12; ++m) {
             const float v = r.m_endUseMonthly[j - 1][m - 1];

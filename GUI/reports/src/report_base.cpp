@@ -55,6 +55,17 @@ std::string NotApplicable() { return Label(7627, "N/A"); }
 
 std::string Shown(std::string text) { return text == "N/A" ? NotApplicable() : text; }
 
+std::string ReportUnitMarkup(const std::string& label) {
+    std::string out;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        const char c = label[i];
+        const bool power = (c == '2' || c == '3') && i > 0 && std::isalpha(static_cast<unsigned char>(label[i - 1]));
+        if (power) out += std::string("<SUP>") + c + "</SUP>";
+        else out += HTMLEscape(std::string_view(&label[i], 1));
+    }
+    return out;
+}
+
 std::string WindowRowName(const std::string& name) {
     std::string lower = name;
     for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
@@ -316,6 +327,7 @@ CReportBase::~CReportBase() {
 
 void CReportBase::AlignCoreUnits(int units) {
     const char current = qor::RAWCHR.IMUCHR()[0];
+    m_houseUnits = current == 'I' ? 1 : current == 'U' ? 2 : 0;
     char wanted = current;
     if (units == 0) wanted = 'M';
     if (units == 1) wanted = 'I';
@@ -332,6 +344,8 @@ void CReportBase::Init(CHTMLReport* report) {
     m_units = qor::DEVICE.IODFLT(4) - 1;
     m_language = qor::DEVICE.IODFLT(6);
     AlignCoreUnits(m_units);
+    // Any other choice keeps the house's units: the report is in them.
+    if (m_units < 0 || m_units > 2) m_units = m_houseUnits;
 }
 
 void CReportBase::AddHeaderPageFooter() {

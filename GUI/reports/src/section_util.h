@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/report_units.h"
+#include "model/units.h"
 #include "qor/blocks/all.h"
 #include "reports/report_base.h"
 #include "zudovedad/HTMLReport.h"
@@ -43,29 +45,27 @@ inline std::string core_unit(const CReportBase& r, int q) {
     return CReportBase::FixedText(qor::REPTCHC.MIH(r.Units() == 0 ? 1 : 2, q + 1).view());
 }
 
-// The factor from a metric figure of the calculation (which the core keeps
-// in metric units whatever the house's units) to the report's units: 1 in
-// a metric report, else the core's factor of unit quantity q (2 area, 3
-// volume, 6 MJ to million Btu, 12 L/s to cfm, 17 cm2 to in2, ...).
-inline double metric_to_report(const CReportBase& r, int q) {
-    return r.Units() == 0 || q < 1 || q > 18 ? 1.0 : double(qor::CONDAT.CVRT(2, q));
+// The factor from a figure of quantity q held in unit system `from` (the
+// calculation's results are metric whatever the house's units; a house
+// document holds its own) to the report's units, from the one conversion
+// of model/report_units.h.  Not for temperatures (see to_report).
+inline double report_factor(const CReportBase& r, units::Quantity q, int from = units::kMetric) {
+    return units::convert_figure(q, 1.0, from, r.Units());
 }
-
-// The factor from a figure of a house document kept in its own units
-// (`docUnits` 0 metric, else imperial) to the report's units.
-inline double doc_to_report(const CReportBase& r, int docUnits, int q) {
-    if (docUnits == 0) return metric_to_report(r, q);
-    if (r.Units() != 0 || q < 1 || q > 18) return 1.0;
-    return double(qor::CONDAT.CVRT(1, q));
+// A figure of quantity q held in unit system `from` in the report's units.
+inline double to_report(const CReportBase& r, units::Quantity q, double v, int from = units::kMetric) {
+    return units::convert_figure(q, v, from, r.Units());
 }
+// The label of quantity q in the report's units.
+inline std::string report_label(const CReportBase& r, units::Quantity q) { return units::figure_label(q, r.Units()); }
 // Degrees Celsius of the calculation in the report's units.
-inline double temperature_to_report(const CReportBase& r, double c) { return r.Units() == 0 ? c : c * 1.8 + 32; }
+inline double temperature_to_report(const CReportBase& r, double c) {
+    return to_report(r, units::Quantity::Temperature, c);
+}
 // Litres of the calculation in the report's liquid unit (imperial or US
 // gallons).
 inline double litres_to_report(const CReportBase& r, double litres) {
-    if (r.Units() == 0) return litres;
-    const double gallons = litres * double(qor::CONDAT.CVRT(2, 9));
-    return r.Units() == 2 ? gallons * 1.20095 : gallons;
+    return to_report(r, units::Quantity::Liquid, litres);
 }
 
 // One table of one block on page 0.
@@ -97,14 +97,13 @@ inline FuelUnit ReportFuelUnit(const CReportBase& r, int f) {
     FuelUnit u;
     if (f < 1 || f > 5) return u;
     const bool liquid = f == 3 || f == 4;
-    if (r.Units() == 2 && liquid) {
-        u.label = CReportBase::FixedText(qor::REPTCHC.MIH(2, 12).view());  // "US gal"
-        u.factor = double(qor::CONDAT.CVRT(2, 9)) * 1.20095;
+    if (liquid) {
+        u.label = sect::report_label(r, units::Quantity::Liquid);
+        u.factor = sect::report_factor(r, units::Quantity::Liquid);
         return u;
     }
     u.label = CReportBase::FixedText(qor::REPTCHC.MIH(r.Units() == 0 ? 1 : 2, 12 + f).view());
-    if (r.Units() != 0 && f == 2) u.factor = qor::CONDAT.CVRT(2, 3);
-    if (r.Units() != 0 && liquid) u.factor = qor::CONDAT.CVRT(2, 9);
+    if (f == 2) u.factor = sect::report_factor(r, units::Quantity::Volume);
     return u;
 }
 

@@ -300,8 +300,8 @@ void CFullHouseReport::AddAirLeakageSection() {
     AirLeakageValues v;
     // The calculation keeps the envelope area and the estimated leakage
     // area in m2 and cm2 whatever the house's units.
-    v.sarea = float(CALDAT.Sarea * metric_to_report(*this, 2));
-    v.estimated = float(CALDAT.LEAKAC * metric_to_report(*this, 17));
+    v.sarea = float(CALDAT.Sarea * report_factor(*this, units::Quantity::Area));
+    v.estimated = float(CALDAT.LEAKAC * report_factor(*this, units::Quantity::SmallArea));
     v.air50 = RAWDAT.AIR50P;
     v.entered = RAWDAT.LEAKAR;
     v.pressure = RAWDAT.GENDES(58);
@@ -317,7 +317,7 @@ void CFullHouseReport::AddAirLeakageSection() {
     for (int i = 0; i < 6; ++i) v.rooms[i] = RAWDAT.ROOMS(i + 1);
     v.uniChr = core_unit(*this, 18);
     v.vfl = core_unit(*this, 19);
-    if (m_units != 0) v.kf = 2.11888, v.ka = 0.155;
+    v.kf = report_factor(*this, units::Quantity::Flow), v.ka = report_factor(*this, units::Quantity::SmallArea);
     WriteAirLeakage(*this, v);
 }
 
@@ -362,7 +362,7 @@ void CFullHouseReport::AddVentilationSummarySection() {
     v.otherExhaust = H.VNTOEX;
     v.ratedExhaust = H.HVR15;
     for (int i = 1; i <= 5; ++i) v.S += RAWDAT.ROOMS(i);
-    if (m_units != 0) v.kf = 2.11888, v.ke = 0.000948;
+    v.kf = report_factor(*this, units::Quantity::Flow), v.ke = report_factor(*this, units::Quantity::Energy);
     v.reqRate = F("%.3f", v.kf * CALDAT.VNTRQ1);
     v.reqAch = CALDAT.ACHRQ1;
     v.centralFlow = RAWDAT.VNTFLO;
@@ -385,18 +385,18 @@ void CMurbTechReport::AddAirLeakageSection() {
     const CVentData* vent = info.doc->GetVentData();
     AirLeakageValues v;
     v.murb = true;
-    v.sarea = float(m_pResults->m_envelopeArea * metric_to_report(*this, 2));
-    v.estimated = float(m_pResults->m_buildingValue * metric_to_report(*this, 17));
+    v.sarea = float(m_pResults->m_envelopeArea * report_factor(*this, units::Quantity::Area));
+    v.estimated = float(m_pResults->m_buildingValue * report_factor(*this, units::Quantity::SmallArea));
     v.air50 = n->airChangeAt50Pa;
     // As the building run left it (in cm2), as the full report takes it.
-    v.entered = float(qor::RAWDAT.LEAKAR * metric_to_report(*this, 17));
+    v.entered = float(qor::RAWDAT.LEAKAR * report_factor(*this, units::Quantity::SmallArea));
     v.pressure = n->leakageInputKey;
     v.terrain[0] = n->stationTerrain;
     v.terrain[1] = n->siteTerrain;
     v.shield[0] = n->wallShielding;
     v.shield[1] = n->flueShielding;
     // The record's heights are in the document's units.
-    const double fl = doc_to_report(*this, info.doc->GetUnitSystem(), 1);
+    const double fl = report_factor(*this, units::Quantity::Length, info.doc->GetUnitSystem());
     v.height[0] = float(n->anemometerHeight * fl);
     v.height[1] = float(n->buildingHeight * fl);
     v.fraction[0] = n->leakageFractionCeiling;
@@ -415,7 +415,7 @@ void CMurbTechReport::AddAirLeakageSection() {
     }
     v.uniChr = GetUnitLabel(18);
     v.vfl = GetUnitLabel(19);
-    if (m_units != 0) v.kf = 2.11888, v.ka = 0.155;
+    v.kf = report_factor(*this, units::Quantity::Flow), v.ka = report_factor(*this, units::Quantity::SmallArea);
     WriteAirLeakage(*this, v);
 }
 
@@ -426,7 +426,7 @@ void CMurbTechReport::AddVentilationSummarySection() {
     const CResultSet& r = *m_pResults;
     const CVentData* vent = info.doc->GetVentData();
     VentilationValues v;
-    if (m_units != 0) v.kf = 2.11888, v.ke = 0.9478314 / 1000.0;
+    v.kf = report_factor(*this, units::Quantity::Flow), v.ke = report_factor(*this, units::Quantity::Energy);
     v.record = vent != nullptr;
     v.schedule = r.m_ventValues.gendes42;
     v.runStatus = r.m_runStatus;
@@ -470,8 +470,8 @@ void CMurbTechReport::AddVentilationSummarySection() {
         // The ducts' lengths, diameters and resistances in the document's
         // units (m, mm, RSI or ft, in, R).
         const int du = info.doc->GetUnitSystem();
-        const double fl = doc_to_report(*this, du, 1), fd = doc_to_report(*this, du, 5),
-                     fr = doc_to_report(*this, du, 4);
+        const double fl = report_factor(*this, units::Quantity::Length, du), fd = report_factor(*this, units::Quantity::Thickness, du),
+                     fr = report_factor(*this, units::Quantity::Insulation, du);
         v.ductReal[0][0] = float(vent->duct1Length * fl), v.ductReal[0][1] = float(vent->duct1Diameter * fd);
         v.ductReal[0][2] = float(vent->duct1Rsi * fr);
         v.ductReal[1][0] = float(vent->duct2Length * fl), v.ductReal[1][1] = float(vent->duct2Diameter * fd);
@@ -498,6 +498,15 @@ void CMurbTechReport::AddVentilationSummarySection() {
             v.supplyAch = float(v.supply * per / r.m_coreValue2);
             v.exhaustAch = float(v.exhaust * per / r.m_coreValue2);
         }
+        // The record's flows, from the document's units to the report's
+        // (the air changes above are worked out in the document's).
+        const auto flow = [&](double x) { return float(to_report(*this, units::Quantity::Flow, x, du)); };
+        v.supply = flow(v.supply);
+        v.exhaust = flow(v.exhaust);
+        v.otherSupply = flow(v.otherSupply);
+        v.otherExhaust = flow(v.otherExhaust);
+        v.dryerFlow = flow(v.dryerFlow);
+        v.reqRate = F("%.3f", flow(vent->requiredFlow));
     }
     WriteVentilationSummary(*this, v);
 }

@@ -19,8 +19,6 @@ using namespace reports::sect;
 
 namespace reports {
 
-constexpr double kWtoBtuh = 3.41214;
-constexpr double kMJtoMBtu = 0.000947817;
 
 struct SpaceHeatingSummaryValues {
     float designTemp = 0, designLoss = 0, volume = 0, credit = 0;
@@ -32,12 +30,11 @@ struct SpaceHeatingSummaryValues {
 };
 
 void WriteAnnualSpaceHeating(CReportBase& r, const SpaceHeatingSummaryValues& v) {
-    const bool metric = r.Units() == 0;
     const std::string energy = core_unit(r, 6), power = core_unit(r, 5), volume = core_unit(r, 2);
     // The loss per volume of a house without a volume is shown as 0.
     auto per_volume = [&](double x) { return v.volume != 0 ? x / v.volume : 0.0; };
     long b = r.Block("AnnualSpaceHeatingSummary");
-    r.Data("Temp", F("%.2f", metric ? v.designTemp : v.designTemp * 1.8 + 32), b);
+    r.Data("Temp", F("%.2f", temperature_to_report(r, v.designTemp)), b);  // the weather's, in C
     r.Data("DEGREZ", r.GetUnitLabel(10), b);
     r.Data("UnitLoss", F("%.2f", per_volume(v.designLoss)), b);
     r.Data("WattPVol", power + " / " + volume, b);
@@ -86,7 +83,7 @@ void WriteAnnualSpaceCooling(CReportBase& r, const SpaceCoolingSummaryValues& v)
     r.Text("Val", r.GetListText(6586, v.options[0]), b);
     r.Text("Val3", r.GetListText(6586, v.options[1]), b);
     r.Text("Val4", r.GetListText(6586, v.options[2]), b);
-    r.Data("Temp", F("%.2f", r.Units() == 0 ? v.designTemp : v.designTemp * 1.8 + 32), b);
+    r.Data("Temp", F("%.2f", temperature_to_report(r, v.designTemp)), b);  // the weather's, in C
     r.Data("DEGREZ", r.GetUnitLabel(10), b);
     r.Data("ACAPDE", F("%.2f", v.capacity), b);
     r.Data("ZLABL", core_unit(r, 5), b);
@@ -143,7 +140,7 @@ void WriteBaseLoads(CReportBase& r, const BaseLoadsValues& v) {
         r.Text("Label1", r.GetListText(6598, v.extra[j].kind), b);
         r.Text("Loc", r.GetListText(6548, v.extra[j].location), b);
         r.Data("EnerConsumption", F("%.2f", v.extra[j].energy), b);
-        r.Data("Units", "UNITS", b);
+        r.Data("Units", report_label(r, units::Quantity::Energy), b);
     }
     if (!v.credits || !(RAWDAT.GENDAT(135) > 0.1f)) return;
     b = r.Block("BaseLoadsSummary6");
@@ -183,6 +180,7 @@ void WriteFanOperation(CReportBase& r) {
 struct EnergyConsumptionValues {
     int mode = 1;
     double SC = 0, DC = 0, VE = 0, A = 0, T = 0, R = 0, rating = 0, G = 0;
+    int ratingUnits = 0;  // the unit system the rating's ventilation is held in
 };
 
 void WriteEnergyConsumption(CReportBase& r, const EnergyConsumptionValues& v) {
@@ -198,9 +196,10 @@ void WriteEnergyConsumption(CReportBase& r, const EnergyConsumptionValues& v) {
         r.Data("ASDHEC", F("%.2f", v.A), b);
         r.Data("KASDHEC", F("%.2f", v.A / 3.6), b);
         r.Data("ERate", I(long(v.R + 0.5)), b);
-        // The rating's ventilation, in L/s from the calculation.
-        r.Data("TMRVC", F("%.2f", v.rating * metric_to_report(r, 12)), b);
-        r.Data("VFL", core_unit(r, 19), b);
+        // The rating's ventilation, held in the house's units (the
+        // calculation gives it in the house's flow unit).
+        r.Data("TMRVC", F("%.2f", to_report(r, units::Quantity::Flow, v.rating, v.ratingUnits)), b);
+        r.Data("VFL", report_label(r, units::Quantity::Flow), b);
     } else {
         b = r.Block("EnergyConsumptionReport");
         r.Data("ASDHEC", F("%.2f", v.A), b);
@@ -255,8 +254,10 @@ void CFullHouseReport::AddPhotovoltaicSummary() {
 void CFullHouseReport::AddAnnualSpaceHeatingSummary() {
     using namespace qor;
     trace_section("AddAnnualSpaceHeatingSummary");
-    const bool metric = m_units == 0;
-    const double Fw = metric ? 1.0 : kWtoBtuh, Fe = metric ? 1.0 : kMJtoMBtu, Fk = metric ? 3.6 : 0.001 * kWtoBtuh;
+    // The calculation's W and MJ in the report's units, and its kWh (3.6 MJ
+    // each) in the report's energy unit.
+    const double Fw = report_factor(*this, units::Quantity::Power), Fe = report_factor(*this, units::Quantity::Energy),
+                 Fk = 3.6 * Fe;
     SpaceHeatingSummaryValues v;
     v.designTemp = PARM.DHDBT;
     v.designLoss = float(Fw * CALDAT.DSGNHL);
@@ -302,7 +303,7 @@ void CFullHouseReport::AddAnnualSpaceCoolingSummary() {
 void CFullHouseReport::AddAnnualHotWaterSummary() {
     using namespace qor;
     trace_section("AddAnnualHotWaterSummary");
-    const double Fe = m_units == 0 ? 1.0 : kMJtoMBtu;
+    const double Fe = report_factor(*this, units::Quantity::Energy);
     int p = 1, s = 2;
     if (RAWDAT.SPDWSQ(3) > 0) p = RAWDAT.SPDWSQ(3), s = RAWDAT.SPDWSQ(4);
     p = std::clamp(p, 1, 2);
@@ -364,7 +365,7 @@ void CFullHouseReport::AddBaseLoadsSummary() {
     for (int j = 0; j < 2; ++j) {
         v.extra[j].kind = RAWDAT.IFOSEQP(1, j + 1);
         v.extra[j].location = RAWDAT.IFOSEQP(2, j + 1);
-        v.extra[j].energy = RAWDAT.RFOSEQP(1, j + 1) * kMJtoMBtu;
+        v.extra[j].energy = float(to_report(*this, units::Quantity::Energy, RAWDAT.RFOSEQP(1, j + 1)));
     }
     v.credits = true;
     WriteBaseLoads(*this, v);
@@ -387,6 +388,7 @@ void CFullHouseReport::AddEnergyConsumptionSummary() {
     v.T = SUMMR1.ASTTAR;
     v.R = RAWDAT.GENDAT(78);
     v.rating = RAWDAT.GENDAT(79);
+    v.ratingUnits = HouseUnits();
     v.G = RAWDAT.GENDAT(103);
     WriteEnergyConsumption(*this, v);
 }
@@ -417,12 +419,14 @@ void CMurbTechReport::AddAnnualSpaceHeatingSummary() {
     if (!n || !info.doc->GetHeatCoolData() || !m_pResults) return;
     const CResultSet& rs = *m_pResults;
     const CVentData* vent = info.doc->GetVentData();
-    const bool metric = m_units == 0;
-    const double Fw = metric ? 1.0 : kWtoBtuh, Fe = metric ? 1.0 : kMJtoMBtu, Fk = metric ? 3.6 : 0.001 * kWtoBtuh;
+    // The calculation's W and MJ in the report's units, and its kWh (3.6 MJ
+    // each) in the report's energy unit.
+    const double Fw = report_factor(*this, units::Quantity::Power), Fe = report_factor(*this, units::Quantity::Energy),
+                 Fk = 3.6 * Fe;
     SpaceHeatingSummaryValues v;
     v.designTemp = PARM.DHDBT;
     v.designLoss = float(Fw * CALDAT.DSGNHL);  // the result set keeps no copy of it
-    v.volume = float(n->houseVolume * doc_to_report(*this, info.doc->GetUnitSystem(), 3));
+    v.volume = float(n->houseVolume * report_factor(*this, units::Quantity::Volume, info.doc->GetUnitSystem()));
     v.hrv = vent && vent->ventKind == 2;
     v.credit = float(Fw * HRVDAT.VNTHTC);
     for (int m = 1; m <= 12; ++m) {
@@ -463,7 +467,7 @@ void CMurbTechReport::AddAnnualHotWaterSummary() {
     const MurbHouseInfo info = CurrentMurbHouseInfo();
     if (!info.doc || !info.doc->GetHotWaterData() || !m_pResults) return;
     CResultSet& rs = *m_pResults;
-    const double Fe = m_units == 0 ? 1.0 : 0.9478314 / 1000.0;
+    const double Fe = report_factor(*this, units::Quantity::Energy);
     const std::string energy = core_unit(*this, 6);
     long b = Block("AnnualDHWSummary");
     // The building run leaves the core's hot water in litres a day and
@@ -500,7 +504,7 @@ void CMurbTechReport::AddBaseLoadsSummary() {
     for (int j = 0; j < 2; ++j) {
         v.extra[j].kind = RAWDAT.IFOSEQP(1, j + 1);
         v.extra[j].location = RAWDAT.IFOSEQP(2, j + 1);
-        v.extra[j].energy = RAWDAT.RFOSEQP(1, j + 1) * 0.9478314 / 1000.0;
+        v.extra[j].energy = float(to_report(*this, units::Quantity::Energy, RAWDAT.RFOSEQP(1, j + 1)));
     }
     WriteBaseLoads(*this, v);
 }
@@ -531,6 +535,7 @@ void CMurbTechReport::AddEnergyConsumptionSummary() {
     v.T = rs.GetWeightedAnnualEnergyOfActiveHouse();
     v.R = rs.GetRatingOfActiveHouse();
     v.rating = rs.m_statusValues[2];
+    v.ratingUnits = info.doc ? info.doc->GetUnitSystem() : HouseUnits();
     // The emissions are worked out on a copy: the calculation lowers the
     // copy's electricity by the credits, and the report leaves the
     // caller's result set as the run left it.

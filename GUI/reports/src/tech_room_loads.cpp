@@ -292,8 +292,8 @@ void CMurbTechReport::AddRoomLoadsSummary() {
     const CResultSet& rs = *m_pResults;
     // The result set's figures are metric, the units' and foundations'
     // floor areas the document's: each in the report's units.
-    const double area = reports::sect::metric_to_report(*this, 2), flow = reports::sect::metric_to_report(*this, 12),
-                 docArea = reports::sect::doc_to_report(*this, info.doc->GetUnitSystem(), 2);
+    const double area = reports::sect::report_factor(*this, units::Quantity::Area), flow = reports::sect::report_factor(*this, units::Quantity::Flow),
+                 docArea = reports::sect::report_factor(*this, units::Quantity::Area, info.doc->GetUnitSystem());
     RoomSummaryValues v;
     for (std::size_t i = 0; i < units.size() && i < 32; ++i) {
         const CRoomData* room = units[i]->GetDataAs<CRoomData>();
@@ -330,8 +330,8 @@ void CMurbTechReport::AddRoomLoadsDetail() {
     const std::string sp = " &nbsp ", br = " <br> ";
     // The core's room and foundation blocks hold the calculation's metric
     // figures.
-    const RoomFactors k{reports::sect::metric_to_report(*this, 2), reports::sect::metric_to_report(*this, 4)};
-    const double flow = reports::sect::metric_to_report(*this, 12);
+    const RoomFactors k{reports::sect::report_factor(*this, units::Quantity::Area), reports::sect::report_factor(*this, units::Quantity::Insulation)};
+    const double flow = reports::sect::report_factor(*this, units::Quantity::Flow);
     for (std::size_t i = 0; i < units.size() && i < 32; ++i) {
         const int r = int(i) + 1;
         const CRoomData* room = units[i]->GetDataAs<CRoomData>();

@@ -226,7 +226,8 @@ void WriteAirConditioning(CReportBase& r, const AirConditioningValues& v) {
     r.OptionalText("HseId0(13)", v.text1, b);
     r.OptionalText("HseId0(14)", v.text2, b);
     r.Data("AIRCAP", F("%.0f", v.capacity), b);
-    if (!v.murb) r.Data("WATTS", r.GetUnitLabel(5), b);
+    // The capacity as the core holds it, in the report's units.
+    if (!v.murb) r.Data("WATTS", report_label(r, units::Quantity::Power), b);
     if (v.rated) r.Data("SEER", F("%.2f", v.seer), b);
     r.Data("AIRCOP", F("%.1f", v.cop), b);
     r.Data("ACSHRA", F("%.2f", v.shr), b);
@@ -446,7 +447,7 @@ void CMurbTechReport::AddSpaceHeatingSection() {
     // The record's output capacity as stored (the result set keeps no copy
     // of the core's capacity).
     v.capacity = float((kind1 ? hc->baseboardCapacity : hc->capacity) *
-                       reports::sect::doc_to_report(*this, info.doc->GetUnitSystem(), 11));
+                       reports::sect::report_factor(*this, units::Quantity::PowerKW, info.doc->GetUnitSystem()));
     v.V1 = RAWDAT.GENDAT(55);
     v.V2 = RAWDAT.GENDAT(56);
     v.sizeFactor = hc->sizeFactor;
@@ -465,7 +466,7 @@ void CMurbTechReport::AddSpaceHeatingSection() {
     v.M = hc->fanMode;
     // The central system's own energy (the run of the centrally heated
     // part): a unit heated by a system of its own is not charged to it.
-    v.centralEnergy = float(rs.m_endUse[17] * metric_to_report(*this, 6));
+    v.centralEnergy = float(rs.m_endUse[17] * report_factor(*this, units::Quantity::Energy));
     if (hc->radiantHeating != 0) {
         v.radiant = 2;
         for (int i = 0; i < 6; ++i) {
@@ -534,7 +535,7 @@ void CMurbTechReport::AddHotWaterSection() {
     // The annual hot water energies of the two systems and their
     // efficiencies, as the core held them after the last unit.
     const std::string energy = core_unit(*this, 6);
-    const double fe = metric_to_report(*this, 6);
+    const double fe = report_factor(*this, units::Quantity::Energy);
     const std::string e1 = F("%.2f", fe * SUMMR1.DHWEN1), e2 = F("%.2f", fe * SUMMR1.DHWEN2);
     const std::string w1 = F("%.2f", RAWDAT.SPDWEF(2)), w2 = F("%.2f", RAWDAT.SPDWEF(3));
     if (v.sys[0].F == 6) {

@@ -69,6 +69,10 @@ std::string Shown(std::string text);
 // language's "Windows" after it, unless the name says windows already.
 std::string WindowRowName(const std::string& name);
 
+// A unit label as a page shows it: escaped, a power of a length raised
+// ("ft2" as ft<SUP>2</SUP>, "in2/ft2" as in<SUP>2</SUP>/ft<SUP>2</SUP>).
+std::string ReportUnitMarkup(const std::string& label);
+
 // A value that was never entered (a year or a date of zeros, "0",
 // "00/00/0000") becomes an empty text; any other text stays as it is.
 std::string EnteredValue(std::string_view text);
@@ -171,6 +175,10 @@ public:
 
     CHTMLReport* Report() const { return m_pReport; }
     int Units() const { return m_units; }
+    // The unit system the house was held in before the report converted
+    // the core to its own (0 metric, 1 imperial, 2 US): the units of the
+    // core's figures that no conversion touches (the rating's ventilation).
+    int HouseUnits() const { return m_houseUnits; }
     int Language() const { return m_language; }
 
     // Block and key helpers on page 0: AddData with the value as markup, and
@@ -192,6 +200,7 @@ protected:
 
     CHTMLReport* m_pReport = nullptr;
     int m_units = 0;
+    int m_houseUnits = 0;
     int m_language = 0;
 
 private:

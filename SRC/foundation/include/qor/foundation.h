@@ -33,6 +33,13 @@ void BASEMENTU_VALUES(rt::int32& IFND, rt::real4& UABOVE, rt::real4& UMAIN, rt::
 // after openings and attachments), the floor headers (rim joists) and the
 // pony walls.  Shows no warning.
 void basement_above_grade_parts(rt::real4& wall, rt::real4& header, rt::real4& pony);
+// The basements' above-grade loss q10 (component type 10) shared among
+// their walls, floor headers and pony walls (parts 0-2: types 10, 14, 15)
+// by their conductances: `ua` (W/K, basement_above_grade_parts) when known,
+// else net area over resistance (`rsi` at least 0.01).  Every report that
+// shows the three rows shares the loss so.
+void basement_wall_loss_shares(float q10, const float arnet[3], const float rsi[3], const float ua[3],
+                               float out[3]);
 
 // Crawl-space heat loss: |MODE| < 2 runs the set-up pass (the house check
 // calls it with -1), MODE 1..12 the monthly pass of that month (after the

@@ -342,3 +342,32 @@ TEST_F(Walk, TheWindowKeysBringEachWindowForwardInTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace program_test;
+
+// A report window maximised, then closed with Ctrl+W, leaves the house
+// window that comes forward maximised (the workspace's windows share the
+// state), within the workspace.
+TEST_F(Walk, ClosingAMaximisedReportWindowLeavesTheHouseWindowMaximised) {
+    host::ScopedScript boxes;
+    open_house("A.hse");
+    trigger_action(mw, 29792);
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2);
+    QMdiSubWindow* report = mw->mdiArea()->activeSubWindow();
+    ASSERT_FALSE(report->windowTitle().contains(QStringLiteral(".hse")));
+    if (!report->isMaximized()) report->showMaximized();
+    qthost::refresh_all();
+    key(Qt::Key_W);
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+    // (The offscreen window system leaves the main window inactive after
+    // the window closed; a desktop gives it the keyboard back.)
+    front();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return mw->mdiArea()->activeSubWindow() != nullptr; })) << "no window in front";
+    QMdiSubWindow* house = mw->mdiArea()->activeSubWindow();
+    EXPECT_TRUE(QTest::qWaitFor([house] { return house->isMaximized(); }));
+    EXPECT_LE(house->width(), mw->mdiArea()->viewport()->width());
+}
+
+}  // namespace

@@ -111,7 +111,8 @@ void expect_letters_unique(QMenu* menu, const std::string& where) {
 }
 
 // Every menu of the main window, in English and in French, gives each of
-// its items a letter of its own, and each top menu has one.
+// its items a letter of its own, and each top menu has one; Preferences
+// reached by its letters is titled in the language.
 TEST_F(Keys, MenuLettersAreUniqueInBothLanguages) {
     for (int lang : {0, 1}) {
         if (lang == 1) {
@@ -134,6 +135,20 @@ TEST_F(Keys, MenuLettersAreUniqueInBothLanguages) {
             top[c] = t;
             expect_letters_unique(a->menu(), t.toStdString());
         }
+        // Preferences by its letters (Alt+F, then its own): the window's
+        // title is the language's.
+        QString title;
+        on_next_modal([&title](QWidget* w) {
+            title = w->windowTitle();
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        });
+        front();
+        QTest::keyClick(mw, Qt::Key_F, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) << "Alt+F opened no menu";
+        QTest::keyClick(QApplication::activePopupWidget(), lang == 0 ? Qt::Key_E : Qt::Key_C);
+        ASSERT_TRUE(QTest::qWaitFor([&title] { return !title.isEmpty(); }));
+        EXPECT_EQ(title, lang == 0 ? QStringLiteral("Preferences") : QString::fromUtf8("Préférences"));
+        qthost::refresh_all();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTabBar>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <sstream>
@@ -51,6 +52,12 @@ void double_click_title(QMdiSubWindow* sub) {
 }
 
 struct Walk : Program {
+    // A picture of the main window for the reader of the run (RUVOVAR_SHOTS
+    // names the folder; none is written otherwise).
+    void shot(const std::string& name) {
+        if (const char* folder = std::getenv("RUVOVAR_SHOTS"))
+            mw->grab().save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
+    }
     std::vector<std::string> houses;
     std::ostringstream trail;
     // Copies of the reference house opened with Ctrl+O.
@@ -248,7 +255,9 @@ TEST_F(Walk, TileAndCascadeArrangeTheHouseWindows) {
     EXPECT_FALSE(wins[0]->geometry().intersects(wins[1]->geometry()))
         << "tiled windows overlap";
     for (QMdiSubWindow* w : wins) EXPECT_TRUE(mw->mdiArea()->viewport()->rect().contains(w->geometry()));
+    shot("walk-tiled");
     trigger_action(mw, dv::ID_WINDOW_CASCADE);
+    shot("walk-cascaded");
     wins = house_windows();
     EXPECT_NE(wins[0]->geometry().topLeft(), wins[1]->geometry().topLeft()) << "cascaded windows on one place";
     // Maximised, then tiled: both are side by side again.

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTabBar>
+#include "controls/precheck_dlg.h"
 #include <cstdlib>
 #include <random>
 #include <set>
@@ -377,6 +378,44 @@ TEST_F(Walk, ClosingAMaximisedReportWindowLeavesTheHouseWindowMaximised) {
     QMdiSubWindow* house = mw->mdiArea()->activeSubWindow();
     EXPECT_TRUE(QTest::qWaitFor([house] { return house->isMaximized(); }));
     EXPECT_LE(house->width(), mw->mdiArea()->viewport()->width());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace program_test;
+
+// After Calculate the house window keeps the editor's page the user was on,
+// and two new houses get titles of their own.
+TEST_F(Walk, CalculateKeepsTheEditorsPageAndNewHousesAreNamedApart) {
+    host::ScopedScript boxes;
+    open_house("A.hse");
+    QTreeWidget* tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    click_item(tree, find_item(tree, QStringLiteral("House")));
+    qthost::refresh_all();
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    QTabBar* bar = nullptr;
+    for (QTabBar* b : sub->findChildren<QTabBar*>())
+        if (b->isVisible() && b->count() > 1) bar = b;
+    ASSERT_NE(bar, nullptr);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    qthost::refresh_all();
+    const QString page = bar->tabText(1);
+    app::CPrecheckDlg::Reset();
+    ASSERT_NE(calculate(), QStringLiteral("none"));
+    QString shown;
+    for (QTabBar* b : mw->mdiArea()->activeSubWindow()->findChildren<QTabBar*>())
+        if (b->isVisible() && b->count() > 1) shown = b->tabText(b->currentIndex());
+    EXPECT_EQ(shown, page);
+    std::set<QString> titles;
+    for (int n = 0; n < 2; ++n) {
+        on_next_modal([](QWidget* w) { click_button(w, QStringLiteral("OK")); });
+        key(Qt::Key_N);
+        titles.insert(mw->mdiArea()->activeSubWindow()->windowTitle());
+    }
+    EXPECT_EQ(titles.size(), 2u);
 }
 
 }  // namespace

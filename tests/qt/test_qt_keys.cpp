@@ -1,8 +1,10 @@
 // The desktop program driven from the keyboard, offscreen: the key states
 // the framework reads follow the real keys, the menus' letters each pick
 // one item, and from the house tree the keys reach the editor, so that a
-// house can be edited, calculated and saved without the mouse.
+// house can be edited, calculated and saved without the mouse; the
+// windows they reach speak the session's language.
 #include <QAbstractItemView>
+#include <QFileSystemModel>
 #include <QTabBar>
 #include <map>
 
@@ -228,6 +230,32 @@ TEST_F(Keys, AHouseIsEditedCalculatedAndSavedWithoutTheMouse) {
     const std::string after = calculate_with_cli((root / "cli").string(), house);
     EXPECT_NE(after, before) << "the typed height was not saved";
     EXPECT_NEAR(number(gas), figure(after, R"(Natural gas\s+([0-9.]+) m3)"), 0.51) << after;
+}
+
+}  // namespace
+
+namespace {
+
+using namespace program_test;
+
+// In a French session the file dialog reached by Ctrl+O names a folder
+// "Dossier" in its list (Qt's translation file lacks the word).
+TEST_F(Keys, FrenchFileDialogNamesFoldersInFrench) {
+    stop();
+    language = 1;
+    start();
+    fs::create_directories(root / "user" / "Maisons");
+    QString kind;
+    on_next_modal([&](QWidget* w) {
+        auto* model = w->findChild<QFileSystemModel*>();
+        if (model) {
+            const QModelIndex at = model->index(QString::fromStdString((root / "user" / "Maisons").string()));
+            kind = model->type(at);
+        }
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+    });
+    key(Qt::Key_O);
+    EXPECT_EQ(kind, QStringLiteral("Dossier"));
 }
 
 }  // namespace

@@ -64,7 +64,9 @@
 #include <QVBoxLayout>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
+#include <string_view>
 
 #include "docview/controls.h"
 #include "docview/dialog.h"
@@ -235,6 +237,25 @@ void init_units(const QFont& font) {
     dv::CDialog::Units().base_y = std::max(8, fm.height());
 }
 
+namespace {
+
+// Qt's French texts, with those its translation file lacks: the kinds of
+// entry a file dialog's list names (Qt asks for them under a name the file
+// does not hold, so "Folder" would stay English).
+class QtFrench : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        QString t = QTranslator::translate(context, source, disambiguation, n);
+        if (!t.isEmpty() || !context || !source || std::string_view(context) != "QAbstractFileIconProvider") return t;
+        static const std::map<std::string_view, const char*> kinds = {
+            {"Folder", "Dossier"}, {"File", "Fichier"}, {"Drive", "Lecteur"}, {"Unknown", "Inconnu"}, {"%1 File", "Fichier %1"}};
+        const auto it = kinds.find(source);
+        return it == kinds.end() ? QString() : QString::fromUtf8(it->second);
+    }
+};
+
+}  // namespace
+
 bool follow_language() {
     // Qt's own dialogs (print, page setup, file dialogs, message boxes'
     // buttons) speak the framework's language through Qt's translations;
@@ -254,7 +275,7 @@ bool follow_language() {
         installed = nullptr;
     }
     if (lang != dv::French) return false;
-    auto* t = new QTranslator;
+    auto* t = new QtFrench;
     if (!t->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete t;
         return false;

@@ -270,14 +270,21 @@ TEST_F(Walk, TileAndCascadeArrangeTheHouseWindows) {
     EXPECT_FALSE(wins[0]->geometry().intersects(wins[1]->geometry()));
 }
 
-// The random walk over two houses, then over three.
-TEST_F(Walk, WindowCommandsOverTwoAndThreeHousesKeepEveryWindowReachable) {
+// The random walk over two houses, then (in a case of its own, to run
+// beside it) over three: 360 commands in all.
+TEST_F(Walk, WindowCommandsOverTwoHousesKeepEveryWindowReachable) {
     host::ScopedScript boxes;
     open_house("A.hse");
     open_house("B.hse");
     ASSERT_EQ(house_windows().size(), 2u);
     walk(115, 180);
     ASSERT_NO_FATAL_FAILURE(expect_every_window_reachable());
+}
+
+TEST_F(Walk, WindowCommandsOverThreeHousesKeepEveryWindowReachable) {
+    host::ScopedScript boxes;
+    open_house("A.hse");
+    open_house("B.hse");
     open_house("C.hse");
     ASSERT_EQ(house_windows().size(), 3u) << titles();
     walk(1150, 180);

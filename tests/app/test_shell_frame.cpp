@@ -9,14 +9,14 @@ namespace {
 
 TEST_F(ShellApp, ReportsMenuIsTrimmedOnceWithoutMenuOptions) {
     start();
-    const std::vector<unsigned> before = ids(*topMenu("Reports"));
+    const std::vector<unsigned> before = ids(*topMenu("&Reports"));
     ASSERT_EQ(before[10], app::ID_REPORT_FUELCELL);
     frame().OnInitMenu();
     std::vector<unsigned> want = before;
     want.erase(want.begin() + 10);
-    EXPECT_EQ(ids(*topMenu("Reports")), want);
+    EXPECT_EQ(ids(*topMenu("&Reports")), want);
     frame().OnInitMenu();  // opening again removes nothing more
-    EXPECT_EQ(ids(*topMenu("Reports")), want);
+    EXPECT_EQ(ids(*topMenu("&Reports")), want);
     EXPECT_EQ(topMenu("&Help")->items.back().text, "&About RUVOVAR...");
 }
 
@@ -25,15 +25,15 @@ TEST_F(ShellApp, ReportsMenuAndAboutItemFollowTheMenuOptionsFlavourInFrench) {
     make();
     write(user.path / "RUVOVAR.INI", "[RUVOVAR]\nLANGUAGE=F\n");
     ASSERT_TRUE(a->InitInstance());
-    ASSERT_TRUE(topMenu("Rapports"));
+    ASSERT_TRUE(topMenu("&Rapports"));
     frame().OnInitMenu();
     // Rating, rating upgrade and shares reports, the separator then at
     // position 3, then the new rating, partial, comparison, basic and
     // upgrade reports go; the fuel-cell report stays.
     const std::vector<unsigned> want = {29792, app::ID_REPORT_FUELCELL, 0, 29791, 32885, 0, 32883, 32858, 1};
-    EXPECT_EQ(ids(*topMenu("Rapports")), want);
+    EXPECT_EQ(ids(*topMenu("&Rapports")), want);
     frame().OnInitMenu();
-    EXPECT_EQ(ids(*topMenu("Rapports")), want);
+    EXPECT_EQ(ids(*topMenu("&Rapports")), want);
     // "&Aide" gets the same replacement as "&Help".
     EXPECT_EQ(topMenu("&Aide")->items.back().text, "À &propos de ZEPHYRINE...");
 }
@@ -218,7 +218,7 @@ TEST_F(ShellApp, SplashShowsOnlyWithItsFlagAndHidesOnTheClockOrAKey) {
 
 TEST_F(ShellApp, LanguageChangeInstallsTheMenuOfTheNewLanguage) {
     start();
-    ASSERT_TRUE(topMenu("Reports"));
+    ASSERT_TRUE(topMenu("&Reports"));
     // The status bar's message and mode name as a boot in the general mode
     // leaves them.
     a->BootCore(0);
@@ -227,9 +227,9 @@ TEST_F(ShellApp, LanguageChangeInstallsTheMenuOfTheNewLanguage) {
     a->m_nLanguage = 1;
     a->LoadLanguageDll();
     EXPECT_EQ(a->m_strLanguageDll, "QORFRN.DLL");
-    EXPECT_TRUE(topMenu("Rapports"));
+    EXPECT_TRUE(topMenu("&Rapports"));
     EXPECT_TRUE(topMenu("&Aide"));
-    EXPECT_FALSE(topMenu("Reports"));
+    EXPECT_FALSE(topMenu("&Reports"));
     // They follow the new language; a message that is no resource text
     // stays as it was written.
     EXPECT_EQ(frame().m_status[0], dv::load_string(57345));
@@ -255,7 +255,7 @@ TEST_F(ShellApp, MissingLanguageResourcesAreReportedAndTheProgramGoesOn) {
     EXPECT_EQ(boxes()[0].text, "Couldn't load the language DLL.");
     EXPECT_EQ(a->m_strLanguageDll, "");
     EXPECT_EQ(dv::language(), dv::English);
-    EXPECT_TRUE(topMenu("Reports"));  // the menu in force is kept
+    EXPECT_TRUE(topMenu("&Reports"));  // the menu in force is kept
 }
 
 }  // namespace

@@ -99,9 +99,9 @@ TEST_F(ShellApp, CommandLineFileThatCannotBeOpenedEndsTheStart) {
 TEST_F(ShellApp, ReportUnitsCommandsSetTheCoreWordAndMoveTheCheckMark) {
     start();
     auto units_menu = [&]() -> dv::MenuItem& {
-        for (dv::MenuItem& it : topMenu("Reports")->items)
+        for (dv::MenuItem& it : topMenu("&Reports")->items)
             if (!it.items.empty()) return it;
-        return topMenu("Reports")->items.front();
+        return topMenu("&Reports")->items.front();
     };
     EXPECT_TRUE(units_menu().items[0].checked);
     const unsigned cmds[] = {app::ID_REPORT_UNITS_HOUSE, app::ID_REPORT_UNITS_IMPERIAL, app::ID_REPORT_UNITS_US,

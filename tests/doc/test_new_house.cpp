@@ -8,6 +8,7 @@
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
 #include "model/house_data.h"
+#include "model/model_context.h"
 #include "model/opening_data.h"
 #include "model/system_data.h"
 
@@ -122,6 +123,7 @@ TEST_F(NewHouse, TemplateRecordsReplaceTheDefaultsConvertedOnlyAcrossUnitSystems
     metric.m_unitSystem = 0;
     metric.m_wall.m_height = 3.0f;
     metric.m_window.m_parentId = 77;
+    metric.m_house.m_evaluationDate = "2001/02/03";
     const fs::path metricPath = dir / "metric.htp";
     write_file(metricPath, metric.StoreBytes());
     // An imperial template whose wall is 9 ft high.
@@ -138,6 +140,9 @@ TEST_F(NewHouse, TemplateRecordsReplaceTheDefaultsConvertedOnlyAcrossUnitSystems
     EXPECT_FLOAT_EQ(doc.m_objectList.GetAt(1)->GetDataAs<CWallData>()->m_height, 3.0f);
     // The hosts are set again after the template replaced the records.
     EXPECT_EQ(doc.m_objectList.GetAt(2)->GetDataAs<CWindowData>()->m_parentId, 1);
+    // The house is entered today, not on the template's date.
+    ASSERT_NE(doc.GetHouseData(), nullptr);
+    EXPECT_EQ(std::string(doc.GetHouseData()->m_evaluationDate), std::string(TodayText()));
 
     settings.units = 1;
     useSettings();

@@ -115,10 +115,23 @@ struct ModalWatchdog {
     }
 };
 
-// Chooses a path in an open file dialog.
+// Chooses a path in an open file dialog: typed whole in its name field
+// and taken with Return, as a user types it, when it names a file to open
+// or a new file to save.
 inline void answer_file_dialog(QWidget* w, const std::string& path) {
     auto* fd = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(fd, nullptr) << "no file dialog";
+    auto* field = fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const bool save = fd->acceptMode() == QFileDialog::AcceptSave;
+    if (field && (save ? !fs::exists(path) : fs::is_regular_file(path))) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QString::fromStdString(path));
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_FALSE(fd->isVisible()) << "the dialog did not take the path typed: " << path;
+        return;
+    }
     // (The dialog is the desktop's, not the program's: chosen directly.)
 
     const QString name = QString::fromStdString(fs::path(path).filename().string());

@@ -401,7 +401,7 @@ TEST_F(Desktop, MainFrameInFrenchFollowsTheFramework) {
         QApplication::processEvents();
         QStringList titles;
         for (QAction* m : w.menuBar()->actions()) titles << m->text();
-        EXPECT_TRUE(titles.contains("Rapports")) << titles.join(",").toStdString();
+        EXPECT_TRUE(titles.contains("&Rapports")) << titles.join(",").toStdString();
         EXPECT_TRUE(titles.contains("&Aide"));
         EXPECT_EQ(w.pane(1)->text(), QString::fromUtf8("Mode général"));
         QAction* imperial = w.action(app::ID_REPORT_UNITS_IMPERIAL);

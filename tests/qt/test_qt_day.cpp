@@ -47,9 +47,13 @@ void return_in(QWidget* w) {
 // Return.
 void type_label(QTreeWidget* tree, const QString& text) {
     QLineEdit* editor = nullptr;
-    for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) editor = e;
-    ASSERT_NE(editor, nullptr) << "no label editor open";
+    auto open = [&] {
+        for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;
+        return editor != nullptr;
+    };
+    // (The tree opens its editor once the events of the key are handled.)
+    ASSERT_TRUE(QTest::qWaitFor(open)) << "no label editor open";
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
@@ -433,9 +437,8 @@ TEST_F(Day, SaveAsOfANewHouseRenamesItsWindow) {
     on_next_modal([this](QWidget* w) { answer_file_dialog(w, (root / "user" / "Cottage").string()); });
     // (Chosen in the File menu; what follows is the program's own.)
     mw->action(dv::ID_FILE_SAVE_AS)->trigger();
-    QTest::qWait(200);
+    ASSERT_TRUE(QTest::qWaitFor([&saved] { return fs::exists(saved); }));
     front();
-    ASSERT_TRUE(fs::exists(saved));
     const QString title = mw->mdiArea()->activeSubWindow()->windowTitle();
     EXPECT_TRUE(title.startsWith(QStringLiteral("Cottage.hse"))) << title.toStdString();
     // The Window menu lists the window under its new name.

@@ -346,9 +346,7 @@ void CRuvovarApp::TransferWeatherDirectoryToCore() {
 void CRuvovarApp::UpdateReportUnitsMenu() {
     CMainFrame* f = GetMainFrame();
     if (!f) return;
-    dv::MenuItem* reports = nullptr;
-    for (dv::MenuItem& top : f->m_menu)
-        if (top.text == "Reports" || top.text == "Rapports") reports = &top;
+    dv::MenuItem* reports = f->ReportsMenu();
     if (!reports) return;
     const int c = HasMenuOptions() ? 0 : 1;
     auto submenu = [&](int pos) -> dv::MenuItem* {

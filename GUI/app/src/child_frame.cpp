@@ -372,14 +372,26 @@ int CChildFrame::ShowInPane(int row, const std::string& className) {
     const long height = old ? old->GetRect().Height() : 0;
     // The visible page writes its controls back into the record; the swap
     // goes on whatever the apply says.
-    if (auto* sheet = dynamic_cast<CPropSheetView*>(old)) sheet->Apply(1);
+    int page = -1;
+    if (auto* sheet = dynamic_cast<CPropSheetView*>(old)) {
+        sheet->Apply(1);
+        if (sheet->GetActivePage()) page = sheet->GetPageIndex(sheet->GetActivePage());
+    }
     if (doc) doc->m_bAutoDelete = false;
     std::unique_ptr<dv::CView> view = MakeView(className);
     dv::CView* v = view.get();
+    // The editor of the record it showed, made again (after a
+    // calculation), opens on the page the user was on.
+    const auto* house = dynamic_cast<CHouseDoc*>(doc);
+    const void* record = house ? house->m_pSelectedData : nullptr;
+    const bool same = row == 0 && className == m_sheetClass && record && record == m_sheetRecord;
+    if (row == 0) m_sheetClass = className, m_sheetRecord = record;
     if (height > 0 && row == 0) m_wndSplitter.SetRowInfo(0, height, 0);
     m_wndSplitter.ReplaceView(row, 1, std::move(view), doc);
     if (doc) doc->m_bAutoDelete = true;
     if (activate && m_wndSplitter.GetPane(row, 1) == v) SetActiveView(v);
+    if (auto* sheet = dynamic_cast<CPropSheetView*>(v); sheet && same && page > 0 && page < sheet->GetPageCount())
+        sheet->SetActivePage(page);
     m_wndSplitter.RecalcLayout();
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "app/main_frame.h"
+#include "app/child_frame.h"
 
 #include <algorithm>
 
@@ -88,11 +89,17 @@ int CMainFrame::OnCreate() {
     return 0;
 }
 
+dv::MenuItem* CMainFrame::ReportsMenu() {
+    for (dv::MenuItem& top : m_menu)
+        for (const dv::MenuItem& it : top.items)
+            if (!it.separator && it.id == ID_PRINT_FULL_REPORT) return &top;
+    return nullptr;
+}
+
 void CMainFrame::OnInitMenu() {
     const bool options = app_.HasMenuOptions();
-    dv::MenuItem* reports = nullptr;
+    dv::MenuItem* reports = ReportsMenu();
     for (dv::MenuItem& top : m_menu) {
-        if (top.text == "Reports" || top.text == "Rapports") reports = &top;
         if ((top.text == "&Help" || top.text == "&Aide") && options) {
             for (dv::MenuItem& it : top.items) {
                 if (it.id != dv::ID_APP_ABOUT || it.separator) continue;

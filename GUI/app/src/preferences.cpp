@@ -19,7 +19,7 @@ namespace app {
 
 namespace {
 
-constexpr unsigned IDS_WEATHER_UNREADABLE = 2869, IDS_CODES_WITH_HOUSES = 10052;
+constexpr unsigned IDS_WEATHER_UNREADABLE = 2869, IDS_CODES_WITH_HOUSES = 10052, IDS_PREFERENCES_TITLE = 10063;
 
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -343,14 +343,14 @@ bool CPrefsPage6::OnApply() {
 // ---------------------------------------------------------------------------
 
 CPreferencesSheet::CPreferencesSheet(CRuvovarApp& a)
-    : CPreferencesDlg("Preferences", nullptr, 0), m_page1(a), m_page2(a), m_page3(a), m_page5(a), m_page6(a) {
+    : CPreferencesDlg(dv::load_string(IDS_PREFERENCES_TITLE), nullptr, 0), m_page1(a), m_page2(a), m_page3(a), m_page5(a), m_page6(a) {
     for (dv::CPropertyPage* p : std::initializer_list<dv::CPropertyPage*>{&m_page1, &m_page2, &m_page3, &m_page5, &m_page6})
         AddPage(p);
 }
 
 int RunPreferences(CRuvovarApp& a, const std::function<void(CPreferencesDlg&)>& configure) {
     const int language = a.m_nLanguage;
-    CPreferencesDlg sheet("Preferences", a.GetMainFrame(), 0);
+    CPreferencesDlg sheet(dv::load_string(IDS_PREFERENCES_TITLE), a.GetMainFrame(), 0);
     CPrefsPage1 p1(a);
     CPrefsPage2 p2(a);
     CPrefsPage3 p3(a);

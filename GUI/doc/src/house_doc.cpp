@@ -177,9 +177,11 @@ bool CHouseDoc::BuildNewHouse(const NewHouseOptions& o) {
         }
         // The template's window and door records replaced the hosts; a
         // house record of a template that names no weather station takes
-        // the default station of a new house.
+        // the default station of a new house.  The house is entered today,
+        // whenever its template was.
         for (int i = 0; i < m_objectList.GetSize(); ++i) {
             CHouseObject* ob = m_objectList.GetAt(i);
+            if (auto* h = ob->GetDataAs<CHouseData>()) h->m_evaluationDate = TodayText();
             if (auto* h = ob->GetDataAs<CHouseData>(); h && h->m_defaultCity == 0) {
                 const DefaultWeather w = DefaultWeatherOfNewHouse();
                 h->m_defaultRegion = w.region;

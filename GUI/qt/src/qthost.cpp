@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,9 +36,12 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QCompleter>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -60,7 +64,9 @@
 #include <QVBoxLayout>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
+#include <string_view>
 
 #include "docview/controls.h"
 #include "docview/dialog.h"
@@ -138,6 +144,52 @@ void framework_key(QKeyEvent* k, int& vk, unsigned& ch) {
 // Characters of a UTF-8 text (the framework's edits hold bytes).
 int utf8_offset(const QString& s, int chars) { return s.left(chars).toUtf8().size(); }
 
+// The framework's Shift and Control key states follow the real keys: each
+// key press and release (of the modifier itself too, and of a key a
+// shortcut takes) and each mouse button event says which are held.  (A
+// state set on presses only would keep Control down after Ctrl+S.)
+class KeyStates : public QObject {
+public:
+    static void follow() {
+        static KeyStates* installed = [] {
+            auto* k = new KeyStates;
+            qApp->installEventFilter(k);
+            return k;
+        }();
+        (void)installed;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride: {
+                auto* k = static_cast<QKeyEvent*>(e);
+                const bool press = e->type() != QEvent::KeyRelease;
+                bool shift = k->modifiers().testFlag(Qt::ShiftModifier);
+                bool control = k->modifiers().testFlag(Qt::ControlModifier);
+                if (k->key() == Qt::Key_Shift) shift = press;
+                if (k->key() == Qt::Key_Control) control = press;
+                if (k->key() == Qt::Key_Backtab && press) shift = true;
+                dv::set_key_down(dv::VK_SHIFT, shift);
+                dv::set_key_down(dv::VK_CONTROL, control);
+                break;
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick: {
+                auto* m = static_cast<QMouseEvent*>(e);
+                dv::set_key_down(dv::VK_SHIFT, m->modifiers().testFlag(Qt::ShiftModifier));
+                dv::set_key_down(dv::VK_CONTROL, m->modifiers().testFlag(Qt::ControlModifier));
+                break;
+            }
+            default: break;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 // A one-line text longer than its control draws condensed (the narrower
@@ -160,6 +212,13 @@ static void fit_text(QWidget* w, const QString& text, int room) {
     if (w->toolTip() != tip) w->setToolTip(tip);
 }
 
+// A widget not in a document window, or in the one in front.
+static bool in_front(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<const QMdiSubWindow*>(p)) return !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub;
+    return true;
+}
+
 QRect qt_rect(const dv::CWnd* c) {
     const dv::CRect r = c->GetRect();
     long h = r.Height();
@@ -177,6 +236,25 @@ void init_units(const QFont& font) {
     dv::CDialog::Units().base_x = std::max(4, (w / 26 + 1) / 2);
     dv::CDialog::Units().base_y = std::max(8, fm.height());
 }
+
+namespace {
+
+// Qt's French texts, with those its translation file lacks: the kinds of
+// entry a file dialog's list names (Qt asks for them under a name the file
+// does not hold, so "Folder" would stay English).
+class QtFrench : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        QString t = QTranslator::translate(context, source, disambiguation, n);
+        if (!t.isEmpty() || !context || !source || std::string_view(context) != "QAbstractFileIconProvider") return t;
+        static const std::map<std::string_view, const char*> kinds = {
+            {"Folder", "Dossier"}, {"File", "Fichier"}, {"Drive", "Lecteur"}, {"Unknown", "Inconnu"}, {"%1 File", "Fichier %1"}};
+        const auto it = kinds.find(source);
+        return it == kinds.end() ? QString() : QString::fromUtf8(it->second);
+    }
+};
+
+}  // namespace
 
 bool follow_language() {
     // Qt's own dialogs (print, page setup, file dialogs, message boxes'
@@ -197,7 +275,7 @@ bool follow_language() {
         installed = nullptr;
     }
     if (lang != dv::French) return false;
-    auto* t = new QTranslator;
+    auto* t = new QtFrench;
     if (!t->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete t;
         return false;
@@ -258,6 +336,7 @@ void refresh_all() {
 WindowWidget::WindowWidget(dv::CWnd* wnd, QWidget* parent) : QWidget(parent), wnd_(wnd) {
     static const bool hooked = [] {
         dv::set_window_destroyed_hook([](dv::CWnd* w) { WindowWidget::forget(w); });
+        KeyStates::follow();
         return true;
     }();
     (void)hooked;
@@ -886,7 +965,11 @@ void WindowWidget::refresh() {
             de->setDate(QDate(y, m, d));
         }
     }
-    if (focus_widget && focus_widget->isVisible() && !focus_widget->hasFocus()) focus_widget->setFocus();
+    // The framework's focus is shown, unless it lies in a document window
+    // behind the one in front (the window brought forward keeps the
+    // keyboard; the focus would bring the other back).
+    if (focus_widget && focus_widget->isVisible() && !focus_widget->hasFocus() && in_front(focus_widget))
+        focus_widget->setFocus();
     refreshing_ = false;
     // A splitter's borders can be dragged; its first show may widen a
     // column of trees, which lays the panes out again.
@@ -902,6 +985,41 @@ void WindowWidget::closeEvent(QCloseEvent* ev) {
         s->PressButton(dv::CPropertySheet::PSBTN_CANCEL);
     ev->accept();
 }
+
+namespace {
+
+// The pane a widget stands in: the nearest view (a scrolling holder) above
+// it, else its window.
+const QWidget* pane_of(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (dynamic_cast<const ScrollHolder*>(p) || p->isWindow() || qobject_cast<const QMdiSubWindow*>(p)) return p;
+    return nullptr;
+}
+
+// The keyboard moved from `from` to the next (or previous) widget that
+// takes it in the same document window or dialog, in another pane when
+// `otherPane`; false when there is none.
+bool move_focus(QWidget* from, bool forward, bool otherPane) {
+    const QWidget* top = from;
+    while (top->parentWidget() && !top->isWindow() && !qobject_cast<const QMdiSubWindow*>(top)) top = top->parentWidget();
+    const QWidget* pane = pane_of(from);
+    QWidget* w = from;
+    for (int guard = 0; guard < 5000; ++guard) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from) return false;
+        if (!top->isAncestorOf(w) || from->isAncestorOf(w)) continue;
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        if (otherPane && pane_of(w) == pane) continue;
+        // Only a framework control takes the keyboard (the framework's focus
+        // follows it; a sheet's tab row is reached through its page).
+        if (!WindowWidget::controlOf(w)) continue;
+        w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
     QWidget* w = qobject_cast<QWidget*>(obj);
@@ -955,12 +1073,11 @@ bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
     }
     if (ev->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(ev);
-        dv::set_key_down(dv::VK_SHIFT, k->modifiers().testFlag(Qt::ShiftModifier));
-        dv::set_key_down(dv::VK_CONTROL, k->modifiers().testFlag(Qt::ControlModifier));
+        // (The Shift and Control states were taken from this event by
+        // KeyStates.)
         int vk;
         unsigned ch;
         framework_key(k, vk, ch);
-        if (k->key() == Qt::Key_Backtab) dv::set_key_down(dv::VK_SHIFT, true);
         // A tree's own keys (Delete, the arrows that expand and collapse)
         // go to the framework tree first.
         if (auto* tree = dynamic_cast<dv::CTreeCtrl*>(ctrl); tree && !tree->GetEditItem()) {
@@ -975,6 +1092,23 @@ bool WindowWidget::eventFilter(QObject* obj, QEvent* ev) {
                 refresh_all();
                 return true;
             }
+            // Tab, Shift+Tab and Return lead from the tree to the editor
+            // beside it (and back); the framework tree keeps none of them.
+            const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            if ((tab || enter) && !(k->modifiers() & Qt::ControlModifier)) {
+                const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+                if (w && move_focus(w, !back, true)) {
+                    refresh_all();
+                    return true;
+                }
+            }
+        }
+        // F6 and Shift+F6 move the keyboard to the next (previous) pane of
+        // the window: the tree, the editor.
+        if (k->key() == Qt::Key_F6 && !(k->modifiers() & Qt::ControlModifier)) {
+            if (w && move_focus(w, !(k->modifiers() & Qt::ShiftModifier), true)) refresh_all();
+            return true;
         }
         // A box the user may type in edits its text in Qt (textEdited
         // passes it on); Tab, Escape and Return are the framework's.
@@ -1095,6 +1229,12 @@ MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame), mdiFrame_(dynamic_
     // The document windows' area keeps the desktop's workspace colour.
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("documents"));
+    // A maximised window's state passes to the window that comes forward
+    // once the activation is over (below): done inside the activation,
+    // two maximised windows can hand the state back and forth without end
+    // (the area's own handling of Ctrl+Tab recursed until the stack ran
+    // out).
+    mdi_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     setCentralWidget(mdi_);
     // Ctrl+F4 and Ctrl+W close the document window in front, as its close
     // button does.
@@ -1107,6 +1247,28 @@ MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame), mdiFrame_(dynamic_
         refresh_all();
     });
     addAction(closeFront);
+    // Ctrl+Tab and Ctrl+F6 bring the next document window forward,
+    // Ctrl+Shift+Tab and Ctrl+Shift+F6 the one before, wherever the
+    // keyboard is in the main window (the area's own Ctrl+Tab works only
+    // while the focus is in a document window).
+    for (bool back : {false, true}) {
+        auto* next = new QAction(this);
+        next->setObjectName(back ? QStringLiteral("previousWindow") : QStringLiteral("nextWindow"));
+        if (back)
+            next->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+        else
+            next->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+        next->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(next, &QAction::triggered, this, [this, back] {
+            if (back)
+                mdi_->activatePreviousSubWindow();
+            else
+                mdi_->activateNextSubWindow();
+            refresh_all();
+        });
+        addAction(next);
+    }
     // The user's activations only (a click, a key): focus given back to a
     // window after a dialog closes is not a choice of the user's, and the
     // framework's active window stays in front.
@@ -1127,6 +1289,17 @@ MainWindow::MainWindow(dv::CFrameWnd* frame) : frame_(frame), mdiFrame_(dynamic_
         return c;
     }();
     QObject::connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        QPointer<QMdiSubWindow> before = frontSub_, now = sub;
+        frontSub_ = sub;
+        if (sub && before && before != sub && before->isMaximized())
+            QTimer::singleShot(0, this, [this, before, now] {
+                // (Not when the windows were arranged since.)
+                if (!now || !before || !before->isMaximized() || mdi_->activeSubWindow() != now) return;
+                if (!now->isMaximized()) now->showMaximized();
+                before->showNormal();
+                // (Put back, a window may take the front again.)
+                if (mdi_->activeSubWindow() != now) mdi_->setActiveSubWindow(now);
+            });
         if (syncing_ || !sub || !mdiFrame_) return;
         if (!clock->userChose() || QApplication::activeModalWidget()) {
             QTimer::singleShot(0, this, [] { refresh_all(); });
@@ -1648,19 +1821,80 @@ QString qt_filter(const std::string& filter) {
     return parts.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+// A whole path typed in a file dialog's name field and taken with Return
+// is the file chosen: the dialog moves to its folder with the name alone
+// in the field, then accepts it as its own button does (the field's
+// completion list, open over the field while the path is typed, would
+// otherwise take the Return and leave the dialog in the folder with the
+// name cleared).  A folder typed is left to the dialog, which opens it.
+class TypedPath : public QObject {
+public:
+    TypedPath(QFileDialog& dlg, bool open) : dlg_(dlg), open_(open) {}
+    void follow(QLineEdit* edit) {
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& t) { typed_ = t; });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+        auto* edit = dlg_.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit) return false;
+        // (The dialog may have put the name alone in the field, on finding
+        // the file in its list: the path the user typed counts.)
+        QString t = edit->text().trimmed();
+        const QString typed = typed_.trimmed();
+        if (QDir::isAbsolutePath(typed) && (typed == t || QFileInfo(typed).fileName() == t)) t = typed;
+        if (t.startsWith(QStringLiteral("~/"))) t = QDir::homePath() + t.mid(1);
+        if (!QDir::isAbsolutePath(t)) return false;
+        const QFileInfo fi(t);
+        if (fi.isDir() || (open_ && !fi.isFile()) || (!open_ && !fi.absoluteDir().exists())) return false;
+        if (QCompleter* c = edit->completer(); c && c->popup()) c->popup()->hide();
+        // A file saved over is replaced only when the user says so, as the
+        // dialog asks it.
+        if (!open_ && fi.exists() &&
+            QMessageBox::warning(&dlg_, dlg_.windowTitle(),
+                                 QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                     .arg(fi.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return true;
+        chosen = fi.absoluteFilePath();
+        static_cast<QDialog&>(dlg_).done(QDialog::Accepted);
+        return true;
+    }
+
+public:
+    QString chosen;  // the path typed and taken, when one was
+
+private:
+    QFileDialog& dlg_;
+    bool open_;
+    QString typed_;  // the field's text as the user last typed it
+};
+
+}  // namespace
+
 std::vector<std::string> QtHost::file_dialog(const dv::FileDialogRequest& req) {
     follow_language();
     for (;;) {
         QStringList names;
-        if (req.open && req.multiple)
-            names = QFileDialog::getOpenFileNames(nullptr, qs(req.title), qs(req.initial_folder), qt_filter(req.filter));
-        else if (req.open)
-            names << QFileDialog::getOpenFileName(nullptr, qs(req.title), qs(req.initial_folder), qt_filter(req.filter));
-        else
-            names << QFileDialog::getSaveFileName(nullptr, qs(req.title),
-                                                  qs(req.initial_folder.empty() ? req.initial_name
-                                                                                : req.initial_folder + "/" + req.initial_name),
-                                                  qt_filter(req.filter));
+        {
+            const std::string start = req.open || req.initial_folder.empty() ? (req.open ? req.initial_folder : req.initial_name)
+                                                                             : req.initial_folder + "/" + req.initial_name;
+            QFileDialog dlg(nullptr, qs(req.title), qs(start), qt_filter(req.filter));
+            dlg.setAcceptMode(req.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+            dlg.setFileMode(!req.open ? QFileDialog::AnyFile : req.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+            TypedPath typed(dlg, req.open);
+            if (auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                edit->installEventFilter(&typed);
+                typed.follow(edit);
+                if (QCompleter* c = edit->completer(); c && c->popup()) c->popup()->installEventFilter(&typed);
+            }
+            if (dlg.exec() == QDialog::Accepted) names = typed.chosen.isEmpty() ? dlg.selectedFiles() : QStringList{typed.chosen};
+        }
         names.removeAll(QString());
         if (names.isEmpty()) return {};
         std::vector<std::string> out;

@@ -177,6 +177,10 @@ public:
 
 private:
     int ShowInPane(int row, const std::string& className);
+    // The editor last shown in the top pane: its kind and record (a view
+    // made again for the same record opens on the page it showed).
+    std::string m_sheetClass;
+    const void* m_sheetRecord = nullptr;
     std::unique_ptr<dv::CView> MakeView(const std::string& className);
     void RegisterCommands();
     void SwitchMode(int mode);

@@ -28,6 +28,9 @@ public:
     // Trims the Reports menu and the About item to the program flavour;
     // trimming again removes nothing more.
     void OnInitMenu() override;
+    // The Reports menu: the top menu holding the Full House Report (its
+    // text, with its letter, is the language's); nullptr when none.
+    dv::MenuItem* ReportsMenu();
     // Stores the restored rectangle as the APPWINDOW settings, then closes.
     void OnClose() override;
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <map>
@@ -158,6 +159,8 @@ private:
     std::map<dv::CMDIChildWnd*, Child> children_;
     std::map<dv::CWnd*, WindowWidget*> dialogs_;
     dv::CMDIChildWnd* lastActive_ = nullptr;
+    // The document window last in front (its maximised state passes on).
+    QPointer<QMdiSubWindow> frontSub_;
     std::uint64_t lastActiveSerial_ = 0;
     bool syncing_ = false;
 };

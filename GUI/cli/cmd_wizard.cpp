@@ -136,10 +136,15 @@ int wizard(cli::Context& ctx) {
     if (name.size() > 30) name.resize(30);
     RAWCHR.HSEID0(1) = name;
     const bool priced = finished.priced;
-    // The house is written beside its target first and checked as its
-    // house file would be: a house that check refuses is one the wizard
-    // cannot build, and nothing is kept.
-    const std::string trial = house + ".wizard.tmp";
+    // The house is written into the run's private working folder first
+    // (under the target's name, never beside it over a user's file) and
+    // checked as its house file would be: a house that check refuses is one
+    // the wizard cannot build, and nothing is kept.  The folder goes with
+    // the run, whichever way it ends here.
+    const cli::WorkFolder work(ctx);
+    const std::string slot = work.ok() ? work.slot(1) : std::string();
+    if (slot.empty()) return 1;
+    const std::string trial = (fs::path(slot) / fs::path(house).filename()).string();
     rt::int32 st = 0;
     FILNAM.HFILE1 = rt::to_stored_path(trial);
     HSEHND(3, st);

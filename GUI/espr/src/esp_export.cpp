@@ -346,6 +346,13 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
     // folder, takes the project folder's place whole.
     copy_input_xml(project);
     project.WriteRunScript();
+    // One file not written (a full disk, a folder that refuses it) and the
+    // model is not put in place: the one there before stays as it was.
+    const std::string failed = EspFirstFailedWrite();
+    if (!failed.empty()) {
+        box(EsprText(33260, {EsprText(33282, {failed})}));
+        return Road::failed;
+    }
     if (!project.FinishProject()) {
         box(EsprText(33260, {project.ErrorText()}));
         return Road::failed;

@@ -225,7 +225,8 @@ bool link_beside(std::string& html, const std::string& folder) {
         }
         return true;
     };
-    return relink(ImageFolder(), true) && relink(folder, false);
+    // (The charts' links are encoded: see CReportBase::Data.)
+    return relink(ImageFolder(), true) && relink(URLEncodePath(folder), false);
 }
 }  // namespace
 
@@ -500,7 +501,13 @@ std::string CReportBase::GetYearBuiltPeriod(int year) {
 long CReportBase::Block(const char* name) { return m_pReport->AddBlock(name, 0); }
 
 void CReportBase::Data(const char* key, const std::string& value, long block) {
-    m_pReport->AddData(key, value.c_str(), block, 0);
+    // A chart's key ("...ImagePath") takes the chart file's path into an
+    // img src: as a link, encoded (the house's name is part of it).  The
+    // bundled pictures' folder ("ImagePath") is the page's own start of a
+    // link that the writer relinks.
+    const std::string_view k(key), tail("ImagePath");
+    const bool chart = k.size() > tail.size() && k.substr(k.size() - tail.size()) == tail;
+    m_pReport->AddData(key, chart ? URLEncodePath(value).c_str() : value.c_str(), block, 0);
 }
 
 void CReportBase::Text(const char* key, const std::string& value, long block) {

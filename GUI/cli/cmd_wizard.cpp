@@ -7,6 +7,7 @@
 // folder.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -147,10 +148,12 @@ int wizard(cli::Context& ctx) {
     const std::string trial = (fs::path(slot) / fs::path(house).filename()).string();
     rt::int32 st = 0;
     FILNAM.HFILE1 = rt::to_stored_path(trial);
+    errno = 0;
     HSEHND(3, st);
     if (st != 1) {
+        const int err = errno != 0 ? errno : EIO;
         fs::remove(trial, ec);
-        cli::say(cli::text(40550, {house}));
+        cli::say(cli::text(40550, {house}) + ": " + std::strerror(err));
         return 1;
     }
     cli::set_up_house_commands(ctx);
@@ -171,7 +174,7 @@ int wizard(cli::Context& ctx) {
     const std::error_code copied = rt::copy_file_whole(trial, house);
     fs::remove(trial, ec);
     if (copied) {
-        cli::say(cli::text(40550, {house}));
+        cli::say(cli::text(40550, {house}) + ": " + copied.message());
         return 1;
     }
     std::printf("%s\n", cli::text(40401, {house}).c_str());

@@ -60,49 +60,48 @@ bool same_but_time(const std::string& left, const std::string& whole) {
     return true;
 }
 
-// The calls of `name` a traced run made, in order, each marked when it is
-// the sanitizer's own probe of its memory (a write into a pipe it has just
-// made, which must fail only as the probe expects: those are not failed).
+// The calls of `name` a traced run made, in order, each marked when it
+// works on a file: a write or a close of a file opened for writing, every
+// flush.  The others (the sanitizer's probes of its memory, which write
+// into a pipe it has just made and must fail only as the probe expects,
+// the reads' closes, the messages) are not failed.
 std::vector<bool> calls_of(const fs::path& log, const std::string& name) {
-    std::vector<bool> probe;
-    std::map<std::string, std::string> pipe_end;  // pid -> the write end of the pipe it made last
+    std::vector<bool> file;
+    std::set<std::string> writing;  // the descriptors of files open for writing
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);) {
         const std::size_t at = line.find_first_not_of("0123456789 ");
         if (at == std::string::npos) continue;
-        const std::string pid = line.substr(0, line.find(' '));
         const std::size_t paren = line.find('(', at);
         if (paren == std::string::npos) continue;
         const std::string call = line.substr(at, paren - at);
-        if (call == "pipe2" || call == "pipe") {
-            const std::size_t comma = line.find(", ", paren);
-            pipe_end[pid] = comma == std::string::npos ? "" : line.substr(comma + 2, line.find(']', comma) - comma - 2);
-            continue;
-        }
-        if (call != name) {
-            pipe_end.erase(pid);
+        const std::size_t eq = line.rfind(") = ");
+        if (call == "openat") {
+            if (eq != std::string::npos && line[eq + 4] != '-' &&
+                (line.find("O_WRONLY") != std::string::npos || line.find("O_RDWR") != std::string::npos))
+                writing.insert(line.substr(eq + 4, line.find(' ', eq + 4) - eq - 4));
             continue;
         }
         const std::string fd = line.substr(paren + 1, line.find_first_of(",)", paren) - paren - 1);
-        probe.push_back(call == "write" && pipe_end.count(pid) && pipe_end[pid] == fd);
-        pipe_end.erase(pid);
+        if (call == name) file.push_back(name.rfind("fsync", 0) == 0 || name == "fdatasync" || writing.count(fd) > 0);
+        if (call == "close") writing.erase(fd);
     }
-    return probe;
+    return file;
 }
 
-// The calls of a kind to fail: every one, or (above `cap` calls) the first
-// and last few and an even spread between; RUVOVAR_EVERY_WRITE=1 asks for
-// every one.
-std::vector<int> calls_to_fail(int count, int cap) {
-    const char* all = std::getenv("RUVOVAR_EVERY_WRITE");
+// The calls to fail (their numbers among the calls of their name, as
+// strace's "when=" counts them): every call on a file, or (above `cap` of
+// them) the first and last few and an even spread between, so that a run
+// of the suite stays short; RUVOVAR_EVERY_WRITE=1 asks for every one.
+std::vector<int> calls_to_fail(const std::vector<bool>& on_file, std::size_t cap) {
+    std::vector<int> all;
+    for (std::size_t i = 0; i < on_file.size(); ++i)
+        if (on_file[i]) all.push_back(int(i) + 1);
+    const char* every = std::getenv("RUVOVAR_EVERY_WRITE");
+    if ((every && std::string(every) == "1") || all.size() <= cap) return all;
     std::set<int> picked;
-    if ((all && std::string(all) == "1") || count <= cap) {
-        for (int i = 1; i <= count; ++i) picked.insert(i);
-    } else {
-        for (int i = 1; i <= 4; ++i) picked.insert(i);
-        for (int i = count - 3; i <= count; ++i) picked.insert(i);
-        for (int k = 0; k < cap - 8; ++k) picked.insert(5 + int((long long)k * (count - 8) / (cap - 8)));
-    }
+    for (std::size_t i = 0; i < 4; ++i) picked.insert(all[i]), picked.insert(all[all.size() - 1 - i]);
+    for (std::size_t k = 0; k < cap - 8; ++k) picked.insert(all[4 + k * (all.size() - 8) / (cap - 8)]);
     return {picked.begin(), picked.end()};
 }
 
@@ -150,17 +149,16 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
     const Files old = files_of(user);
     // What a whole run leaves, and how many calls of the kind it makes.
     const fs::path log = root / "calls.txt";
-    const std::string trace = " -e trace=pipe,pipe2," + std::string(c.syscall);
+    const std::string trace = " -e trace=openat,close," + std::string(c.syscall);
     const std::string once = traced("-o " + q(log) + trace) + cmd + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(once.c_str()), 0);
     const Files whole = files_of(user);
     ASSERT_NE(whole, old) << "the run delivered nothing";
-    const std::vector<bool> probes = calls_of(log, c.syscall);
-    const int count = int(probes.size());
+    const std::vector<bool> on_file = calls_of(log, c.syscall);
+    const int count = int(on_file.size());
     ASSERT_GT(count, 0);
     int failed = 0, runs = 0;
-    for (const int n : calls_to_fail(count, 30)) {
-        if (probes[std::size_t(n - 1)]) continue;
+    for (const int n : calls_to_fail(on_file, 40)) {
         SCOPED_TRACE(std::string(c.syscall) + " #" + std::to_string(n) + " of " + std::to_string(count));
         put_back(user, old);
         const fs::path out = root / "out.txt", made = root / "made.txt";
@@ -171,9 +169,11 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
         const int rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         const std::string said = read(out);
         // The sanitizers' probes vary a little from run to run: a run
-        // whose failed call was one of them tells nothing.
+        // whose failed call was not on a file tells nothing.
         const std::vector<bool> hit = calls_of(made, c.syscall);
-        if (std::size_t(n) <= hit.size() && hit[std::size_t(n - 1)]) continue;
+        if (std::size_t(n) > hit.size() || !hit[std::size_t(n - 1)]) continue;
+        // Nor does one that failed the system's loader before the program ran.
+        if (rc == 127 && said.find("error while loading shared libraries") != std::string::npos) continue;
         ++runs;
         const Files left = files_of(user);
         ASSERT_TRUE(rc == 0 || rc == 1) << "exit " << rc << ":\n" << said;
@@ -194,10 +194,18 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
         // The message names the file (a path in the test's folder) and why.
         EXPECT_NE(said.find(root.string()), std::string::npos) << said;
         EXPECT_NE(said.find("No space left on device"), std::string::npos) << said;
+        // Each file is the old one, or the whole new one when the write
+        // that failed came after it was delivered (the settings put back
+        // after an export, the readable copy after the report); the
+        // readable copy goes with the report it was of.
         for (const auto& [name, bytes] : old) {
             const auto l = left.find(name);
-            if (l == left.end()) wrong += " " + name + " (gone)";
-            else if (l->second != bytes) wrong += " " + name + " (changed)";
+            const auto w = whole.find(name);
+            if (l == left.end()) {
+                if (name != "Browse.Txt" || left.at("Browse.Rpt") == old.at("Browse.Rpt")) wrong += " " + name + " (gone)";
+            } else if (l->second != bytes && (w == whole.end() || !same_but_time(l->second, w->second))) {
+                wrong += " " + name + " (cut or mixed)";
+            }
         }
         for (const auto& [name, bytes] : left)
             if (!old.count(name)) wrong += " " + name + " (stray)";

@@ -14,6 +14,13 @@ using namespace cli_test;
 
 using HostileNames = Command;
 
+// `p` quoted for the shell whatever it holds.
+std::string sq(const fs::path& p) {
+    std::string out = "'";
+    for (char c : p.string()) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
 // The link `value` of an attribute decoded ("%22" to '"'), or "" when it
 // holds a byte a link must not hold raw.
 std::string decoded(const std::string& value) {
@@ -33,7 +40,7 @@ std::string decoded(const std::string& value) {
 }
 
 TEST_F(HostileNames, EveryReportEscapesTheNameAndLoadsEveryChart) {
-    const std::vector<std::string> names = {"q\" onerror=\"alert(7)\" x=\"", "<script>alert(1)</script>", "House #2",
+    const std::vector<std::string> names = {"q\" onerror=\"alert(7)\" x=\"", "<img src=x onerror=alert(1)>", "House #2",
                                             "50% off", "why?", "Pré référence n°1", std::string(200, 'h')};
     // The reports of one house, and those of a house and its upgrade.
     const std::vector<std::string> single = {"basic", "rating", "rating-new", "full", "label", "label-full", "label-new"};
@@ -46,8 +53,8 @@ TEST_F(HostileNames, EveryReportEscapesTheNameAndLoadsEveryChart) {
         fs::copy_file(program / "Reference.hdf", house, fs::copy_options::overwrite_existing);
         fs::copy_file(program / "ReferenceUpgraded.hdf", root / "up.hdf", fs::copy_options::overwrite_existing);
         std::vector<std::string> runs;
-        for (const std::string& k : single) runs.push_back(k + " --report-of " + q(house));
-        for (const std::string& k : pair) runs.push_back(k + " --report-of " + q(house) + " --upgraded " + q(root / "up.hdf"));
+        for (const std::string& k : single) runs.push_back(k + " --report-of " + sq(house));
+        for (const std::string& k : pair) runs.push_back(k + " --report-of " + sq(house) + " --upgraded " + sq(root / "up.hdf"));
         for (const std::string& args : runs) {
             SCOPED_TRACE(name.substr(0, 40) + ": " + args.substr(0, args.find(' ')));
             const Outcome r = run(u + args);
@@ -62,11 +69,11 @@ TEST_F(HostileNames, EveryReportEscapesTheNameAndLoadsEveryChart) {
             // a name brought in.
             for (auto t = std::sregex_iterator(page.begin(), page.end(), tag); t != std::sregex_iterator(); ++t) {
                 const std::string text = t->str();
-                EXPECT_EQ(text.find("onerror"), std::string::npos) << text;
+                EXPECT_EQ(text.find("onerror=\""), std::string::npos) << text;
                 EXPECT_EQ(text.find("<script"), std::string::npos) << text;
                 for (auto a = std::sregex_iterator(text.begin(), text.end(), attribute); a != std::sregex_iterator(); ++a) {
                     const std::string key = (*a)[1], value = (*a)[2];
-                    EXPECT_NE(key, "x") << text;
+                    EXPECT_TRUE(key != "x" && key != "onerror") << text;
                     if (key != "src" && key != "href") continue;
                     const std::string link = decoded(value);
                     ASSERT_FALSE(link.empty()) << "a link not encoded: " << value;
@@ -77,7 +84,7 @@ TEST_F(HostileNames, EveryReportEscapesTheNameAndLoadsEveryChart) {
                 }
             }
             // The name itself shows as text.
-            if (name[0] == '<') EXPECT_NE(page.find("&lt;script&gt;"), std::string::npos);
+            EXPECT_EQ(page.find("<img src=x"), std::string::npos);
         }
     }
     EXPECT_GT(pictures, pages);

@@ -38,6 +38,10 @@ std::string& stage() {
     static std::string s;
     return s;
 }
+std::string& stage_target() {  // the folder the stage becomes
+    static std::string s;
+    return s;
+}
 std::string& first_failure() {
     static std::string f;
     return f;
@@ -49,8 +53,12 @@ bool in_stage(const std::string& path) {
 // Notes that `file` was not written, for `reason`; the first such note
 // is the one the export fails with.
 void failed(const std::string& file, const std::string& reason) {
+    // A file of the model is named where the model goes.
+    const std::string named = in_stage(file) && !stage_target().empty()
+                                  ? stage_target() + file.substr(stage().size())
+                                  : file;
     std::lock_guard<std::mutex> g(lock());
-    if (first_failure().empty()) first_failure() = file + ": " + reason;
+    if (first_failure().empty()) first_failure() = named + ": " + reason;
 }
 std::string reason_of(int err) { return std::strerror(err != 0 ? err : EIO); }
 // Why `path` may not be written: the program's own check against the
@@ -201,10 +209,12 @@ bool EspCopyFile(const std::string& from, const std::string& to, std::string* wh
     return EspCloseWritten(out);
 }
 
-void EspSetStage(const std::string& folder) {
+void EspSetStage(const std::string& folder, const std::string& target) {
     std::lock_guard<std::mutex> g(lock());
     stage() = folder;
-    while (stage().size() > 1 && stage().back() == '/') stage().pop_back();
+    stage_target() = target;
+    for (std::string* s : {&stage(), &stage_target()})
+        while (s->size() > 1 && s->back() == '/') s->pop_back();
 }
 
 bool EspFlushStage(const std::string& folder, std::string* why) {

@@ -228,7 +228,7 @@ bool EspProject::CreateFolders() {
         n.TraceFlag = false;
         return false;
     }
-    EspSetStage(stage_);
+    EspSetStage(stage_, finalFolder_);
     n.ProjectFolder = stage_ + "/";
     cfgFolder_ = n.ProjectFolder + kCfgFolderName;
     model.SetPaths();
@@ -270,22 +270,28 @@ bool EspProject::FinishProject() {
             named = true;
         }
         if (!named) continue;
-        std::ofstream out(it->path(), std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            why = "cannot write " + it->path().string();
+        // (A failure names the file where the model goes.)
+        std::FILE* out = std::fopen(it->path().c_str(), "wbe");
+        const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        int err = written ? 0 : errno;
+        if (out && std::fclose(out) != 0 && err == 0) err = errno;
+        if (!written || err != 0) {
+            why = "cannot write " + target + it->path().string().substr(stage_.size()) + ": " +
+                  std::strerror(err != 0 ? err : EIO);
             break;
         }
     }
     if (!why.empty() || ec) {
-        SetError(why.empty() ? ec.message() : why);
+        error_ = why.empty() ? ec.message() : why;  // whole: it names the file
         return false;
     }
     // Every file of the model and its folders on the disk once, then the
     // model in place and the folder that holds it.
     // (The reason is kept whole: it names the file.)
     if (!EspFlushStage(stage_, &why) || !rt::replace_folder(stage_, target, &why)) {
+        // The files are named where the model goes.
+        for (std::size_t at = why.find(stage_); at != std::string::npos; at = why.find(stage_, at + target.size()))
+            why.replace(at, stage_.size(), target);
         error_ = why;
         return false;
     }

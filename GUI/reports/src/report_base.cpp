@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -194,6 +195,21 @@ ScopedReportFileName::~ScopedReportFileName() { report_name_slot() = before_; }
 std::string ChartFile(const std::string& name) {
     std::string report = report_name_slot();
     if (EndsWith(report, ".htm")) report.resize(report.size() - 4);
+    // A file name holds at most 255 bytes, and the chart is written under
+    // a temporary's name 30 bytes longer: the report's part of a long name
+    // is cut (at a whole letter) and marked with the whole name's, so that
+    // the charts of two long names stay apart.
+    const std::size_t room = 255 - 30 - name.size() - 1;
+    if (report.size() > room && room > 20) {
+        std::uint32_t h = 2166136261u;  // FNV-1a
+        for (unsigned char c : report) h = (h ^ c) * 16777619u;
+        report.resize(room - 9);
+        while (!report.empty() && (static_cast<unsigned char>(report.back()) & 0xC0) == 0x80) report.pop_back();
+        if (!report.empty() && static_cast<unsigned char>(report.back()) >= 0xC0) report.pop_back();
+        char mark[10];
+        std::snprintf(mark, sizeof mark, "-%08x", static_cast<unsigned>(h));
+        report += mark;
+    }
     return ReportFolder() + (report.empty() ? name : report + "-" + name);
 }
 

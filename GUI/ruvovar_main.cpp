@@ -19,6 +19,7 @@
 #include "qor/core.h"
 #include "qor/run_outcome.h"
 #include "qor/services.h"
+#include "doc/house_commands.h"
 #include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
@@ -497,6 +498,8 @@ int main(int argc, char** argv) {
     rt::set_protected_folder(ctx.data);
     rt::hold_run_lock(ctx.user_data);
     rt::remove_stale_temporaries(ctx.user_data);
+    // (And the working folders of stopped runs, whichever command runs.)
+    RemoveStaleWorkFolders(ctx.user_data);
     qor::FILNAM.HOMEDIR = home_stored;
     qor::FILNAM.HFILES(7) = user_stored;
     qor::FILNAM.APPNAME = "RUVOVAR";

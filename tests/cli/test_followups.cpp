@@ -172,4 +172,18 @@ TEST_F(Followups, WizardTrialCopyIsNoUsersFile) {
         EXPECT_EQ(e.path().filename().string().find(".ruvovar-work."), std::string::npos) << e.path();
 }
 
+// The working folder a stopped run left goes at the start of any command
+// that works in the user's folder, not only of those that make one.
+TEST_F(Followups, EveryCommandRemovesStoppedRunsWorkingFolders) {
+    const pid_t p = ::fork();
+    if (p == 0) ::_exit(0);
+    ::waitpid(p, nullptr, 0);
+    const fs::path left = user / (".ruvovar-work." + std::to_string(p) + "-AbC123");
+    fs::create_directories(left / "1");
+    std::ofstream(left / "1" / "House.hdf") << "x";
+    const Outcome r = run(data() + "--user-data " + q(user) + " --calculate " + q(program / "Reference.hdf"));
+    ASSERT_EQ(r.rc, 0) << r.out;
+    EXPECT_FALSE(fs::exists(left));
+}
+
 }  // namespace

@@ -51,14 +51,6 @@ void put_back(const fs::path& folder, const Files& files) {
     }
 }
 
-// True when `left` is `whole` but for the digits of the time it was made.
-bool same_but_time(const std::string& left, const std::string& whole) {
-    if (left.size() != whole.size()) return false;
-    for (std::size_t i = 0; i < left.size(); ++i)
-        if (left[i] != whole[i] && !(std::isdigit((unsigned char)left[i]) && std::isdigit((unsigned char)whole[i])))
-            return false;
-    return true;
-}
 
 // The calls of `name` a traced run made, in order, each marked when it
 // works on a file: a write or a close of a file opened for writing, every

@@ -282,18 +282,30 @@ TEST(Temporaries, StaleOnesOfEndedRunsAreRemoved) {
     for (const auto& n : kept) EXPECT_TRUE(fs::exists(d.path / n)) << n;
 }
 
+// A process that lives while the case runs (it sleeps), ended with it.
+struct LiveProcess {
+    pid_t pid = ::fork();
+    LiveProcess() {
+        if (pid == 0) {
+            ::sleep(30);
+            ::_exit(0);
+        }
+    }
+    ~LiveProcess() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+};
+
 // A number given again to a process that started after the temporary last
 // changed is another run: the temporary is stale.  One changed after its
 // process started is that run's own.
 TEST(Temporaries, ANumberGivenAgainIsAnotherRun) {
     Folder d;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::sleep(30);
-        ::_exit(0);
-    }
-    ASSERT_GT(child, 0);
-    const std::string pid = std::to_string(child);
+    const LiveProcess child;
+    ASSERT_GT(child.pid, 0);
+    const std::string pid = std::to_string(child.pid);
     const fs::path older = d.path / ("a.hdf.ruvovar-" + pid + "-a1B2c3.tmp~"), newer = d.path / ("TMideTmp-" + pid + ".HDF");
     put(older, "t");
     put(newer, "t");
@@ -302,9 +314,6 @@ TEST(Temporaries, ANumberGivenAgainIsAnotherRun) {
     EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 1);
     EXPECT_FALSE(fs::exists(older));
     EXPECT_TRUE(fs::exists(newer));
-    ::kill(child, SIGKILL);
-    int st = 0;
-    ::waitpid(child, &st, 0);
 }
 
 // A run's lock is made, then locked: in that moment another run's clean-up
@@ -312,22 +321,15 @@ TEST(Temporaries, ANumberGivenAgainIsAnotherRun) {
 // run's, which keeps its temporaries and the lock itself.
 TEST(Temporaries, ALockJustMadeAndNotYetLockedKeepsItsRun) {
     Folder d;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::sleep(30);
-        ::_exit(0);
-    }
-    ASSERT_GT(child, 0);
-    const std::string pid = std::to_string(child);
+    const LiveProcess child;
+    ASSERT_GT(child.pid, 0);
+    const std::string pid = std::to_string(child.pid);
     const fs::path lock = d.path / (".ruvovar-run." + pid + "-LoCk00"), temp = d.path / ("Browse.Rpt.ruvovar-" + pid + "-a1B2c3.tmp~");
     put(lock, "");
     put(temp, "t");
     EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 0);
     EXPECT_TRUE(fs::exists(lock));
     EXPECT_TRUE(fs::exists(temp));
-    ::kill(child, SIGKILL);
-    int st = 0;
-    ::waitpid(child, &st, 0);
 }
 
 // A file or a folder replaced keeps the permissions of the one it

@@ -460,9 +460,8 @@ bool system_folder(const std::string& folder) {
     // Whole trees of the system's own, and folders that are the system's
     // while what users make inside them is theirs.
     static const char* const trees[] = {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32",
-                                        "/proc", "/sbin", "/sys", "/usr", "/var"};
-    static const char* const own[] = {"/", "/home", "/media", "/mnt", "/opt", "/root", "/run", "/run/user", "/srv",
-                                      "/tmp", "/var/tmp"};
+                                        "/proc", "/run", "/sbin", "/sys", "/usr", "/var"};
+    static const char* const own[] = {"/", "/home", "/media", "/mnt", "/opt", "/root", "/srv", "/tmp", "/var/tmp"};
     const std::string f = resolved_path(folder);
     for (const char* o : own)
         if (f == o) return true;
@@ -470,6 +469,9 @@ bool system_folder(const std::string& folder) {
     // one inside the user's own home folder (which some systems keep
     // under /var) is too.
     if (path_inside(f, "/var/tmp")) return false;
+    // The user's own folder of the running system's (/run/user/<uid>) too.
+    const std::string runtime = "/run/user/" + std::to_string(::getuid());
+    if (f != runtime && path_inside(f, runtime)) return false;
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/' && pw->pw_dir[1] != '\0') {
         const std::string home = resolved_path(pw->pw_dir);
         if (f != home && path_inside(f, home)) return false;

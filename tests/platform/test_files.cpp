@@ -377,7 +377,8 @@ TEST(Folders, SystemFoldersAreToldAfterTheirLinks) {
         {"/var/lib/x", true}, {"/etc/ssh", true},     {"/bin", true},         {"/dev/shm", true},
         {"/dev/shm/x", true}, {"/proc/self", true},   {"/home", true},        {"/tmp", true},
         {"/var/tmp", true},   {"/opt", true},         {"/mnt", true},         {"/tmp/x", false},
-        {"/var/tmp/x", false}, {"/mnt/usb/data", false}, {"/home/ann/data", false},
+        {"/var/tmp/x", false}, {"/mnt/usb/data", false}, {"/home/ann/data", false}, {"/run/lock/x", true},
+        {"/run/user/" + std::to_string(::getuid()) + "/x", false}, {"/run/user/" + std::to_string(::getuid() + 1) + "/x", true},
         {(d.path / "to-bin").string(), true},      {(d.path / "to-var-lib" / "x").string(), true},
         {(d.path / "mine").string(), false},
     };

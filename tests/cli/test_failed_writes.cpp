@@ -1,10 +1,13 @@
 // One write that fails ("no space left on device", injected by strace at
-// the Nth call of write, writev, fsync or close) in the commands that
-// deliver files: each run ends with exit 0 and every file it delivers
-// whole, or with exit 1 and a message naming the file; a failed run leaves
-// the user's files as they were and no file of its own behind.
+// the Nth call of write, fsync or close) in the commands that deliver
+// files: each run ends with exit 0 and every file it delivers whole, or
+// with exit 1 and a message naming the file; a failed run leaves the
+// user's files as they were and no file of its own behind.  And the same
+// commands killed at one of those calls (or a rename).  Above a few dozen
+// calls of a kind a spread of them is taken (RUVOVAR_EVERY_WRITE=1: all).
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -75,7 +78,9 @@ std::vector<bool> calls_of(const fs::path& log, const std::string& name) {
             continue;
         }
         const std::string fd = line.substr(paren + 1, line.find_first_of(",)", paren) - paren - 1);
-        if (call == name) file.push_back(name.rfind("fsync", 0) == 0 || name == "fdatasync" || writing.count(fd) > 0);
+        if (call == name)
+            file.push_back(name.rfind("fsync", 0) == 0 || name == "fdatasync" || name.rfind("rename", 0) == 0 ||
+                           writing.count(fd) > 0);
         if (call == "close") writing.erase(fd);
     }
     return file;
@@ -114,41 +119,62 @@ std::string fill(std::string s, const fs::path& user, const fs::path& program, c
     return s;
 }
 
-class FailedWrite : public Command, public ::testing::WithParamInterface<Case> {};
+class FailedWrite : public Command, public ::testing::WithParamInterface<Case> {
+protected:
+    std::string cmd;
+    Files old, whole;
+    std::vector<bool> on_file;  // the calls of the case's kind, those on a file marked
+    std::string trace;
+    // The old files, what a whole run leaves and the calls it makes.
+    void prepare(const Case& c) {
+        fs::create_directories(root / "a");
+        fs::create_directories(root / "b");
+        fs::copy_file(program / "Reference.hdf", root / "a" / "X.hdf");
+        fs::copy_file(program / "ReferenceUpgraded.hdf", root / "b" / "X.hdf");
+        const std::string u = data() + "--user-data " + q(user) + " ";
+        cmd = u + fill(c.args, user, program, root);
+        // The old files: those of another run, or those of a first run each
+        // delivered file marked.
+        if (*c.before) {
+            const Outcome r = run(u + fill(c.before, user, program, root));
+            ASSERT_EQ(r.rc, 0) << r.out;
+        } else {
+            const Outcome r = run(cmd);
+            ASSERT_EQ(r.rc, 0) << r.out;
+            for (const char* f : c.delivered) {
+                ASSERT_TRUE(fs::is_regular_file(user / f)) << f;
+                std::ofstream(user / f, std::ios::binary | std::ios::trunc) << "old " << f;
+            }
+        }
+        old = files_of(user);
+        const fs::path log = root / "calls.txt";
+        trace = " -e trace=openat,close," + std::string(c.syscall);
+        const std::string once = traced("-o " + q(log) + trace) + cmd + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(once.c_str()), 0);
+        whole = files_of(user);
+        ASSERT_NE(whole, old) << "the run delivered nothing";
+        on_file = calls_of(log, c.syscall);
+        ASSERT_GT(on_file.size(), 0u);
+    }
+    // What in `left` is neither the old file nor the whole new one.
+    std::string cut_or_mixed(const Files& left) const {
+        std::string wrong;
+        for (const auto& [name, bytes] : left) {
+            const auto o = old.find(name);
+            const auto w = whole.find(name);
+            if ((o == old.end() || o->second != bytes) && (w == whole.end() || !same_but_time(bytes, w->second)))
+                wrong += " " + name + (o == old.end() && w == whole.end() ? " (stray)" : " (cut or mixed)");
+        }
+        return wrong;
+    }
+};
 
 TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
     if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
     const Case& c = GetParam();
-    fs::create_directories(root / "a");
-    fs::create_directories(root / "b");
-    fs::copy_file(program / "Reference.hdf", root / "a" / "X.hdf");
-    fs::copy_file(program / "ReferenceUpgraded.hdf", root / "b" / "X.hdf");
-    const std::string u = data() + "--user-data " + q(user) + " ";
-    const std::string cmd = u + fill(c.args, user, program, root);
-    // The old files: those of another run, or those of a first run each
-    // delivered file marked.
-    if (*c.before) {
-        const Outcome r = run(u + fill(c.before, user, program, root));
-        ASSERT_EQ(r.rc, 0) << r.out;
-    } else {
-        const Outcome r = run(cmd);
-        ASSERT_EQ(r.rc, 0) << r.out;
-        for (const char* f : c.delivered) {
-            ASSERT_TRUE(fs::is_regular_file(user / f)) << f;
-            std::ofstream(user / f, std::ios::binary | std::ios::trunc) << "old " << f;
-        }
-    }
-    const Files old = files_of(user);
-    // What a whole run leaves, and how many calls of the kind it makes.
-    const fs::path log = root / "calls.txt";
-    const std::string trace = " -e trace=openat,close," + std::string(c.syscall);
-    const std::string once = traced("-o " + q(log) + trace) + cmd + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(once.c_str()), 0);
-    const Files whole = files_of(user);
-    ASSERT_NE(whole, old) << "the run delivered nothing";
-    const std::vector<bool> on_file = calls_of(log, c.syscall);
+    prepare(c);
+    if (HasFatalFailure()) return;
     const int count = int(on_file.size());
-    ASSERT_GT(count, 0);
     int failed = 0, runs = 0;
     for (const int n : calls_to_fail(on_file, 40)) {
         SCOPED_TRACE(std::string(c.syscall) + " #" + std::to_string(n) + " of " + std::to_string(count));
@@ -206,6 +232,64 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
     // Some of the failed calls were the command's own.
     EXPECT_GT(failed, 0) << runs << " runs";
 }
+
+// The export of a model and the conversion killed at one of the calls that
+// write their files (the wizard's save and the report have tests of their
+// own in test_reliability.cpp): each file is the old one or the whole new
+// one (the model's files all of one model), and the next run removes what
+// the killed one left.
+class KilledWrite : public FailedWrite {};
+
+TEST_P(KilledWrite, LeavesOldOrNewAndTheNextRunCleansUp) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const Case& c = GetParam();
+    prepare(c);
+    if (HasFatalFailure()) return;
+    int killed = 0;
+    for (const int n : calls_to_fail(on_file, 15)) {
+        SCOPED_TRACE(std::string(c.syscall) + " #" + std::to_string(n) + " of " + std::to_string(on_file.size()));
+        put_back(user, old);
+        const std::string cmd_killed = traced("-o /dev/null" + trace + " -e inject=" + c.syscall +
+                                              ":signal=KILL:when=" + std::to_string(n)) +
+                                       cmd + " >/dev/null 2>&1";
+        const int st = std::system(cmd_killed.c_str());
+        Files left;
+        for (const auto& [name, bytes] : files_of(user))
+            if (name.find(".ruvovar-") == std::string::npos) left[name] = bytes;  // its temporaries: see below
+        std::string wrong = cut_or_mixed(left);
+        // A model is the old one or the new one, never some files of each.
+        int of_old = 0, of_new = 0;
+        for (const auto& [name, bytes] : left) {
+            if (name.rfind("espr/user/X/", 0) != 0 || bytes == "<folder>") continue;
+            const bool o = old.count(name) && old.at(name) == bytes, w = whole.count(name) && same_but_time(bytes, whole.at(name));
+            of_old += o && !w;
+            of_new += w && !o;
+        }
+        if (of_old > 0 && of_new > 0) wrong += " a model of " + std::to_string(of_old) + " old and " + std::to_string(of_new) + " new files";
+        EXPECT_TRUE(wrong.empty()) << wrong;
+        if (st != 0) ++killed;
+        // The next run, once the killed run's lock has aged, removes what
+        // the killed one left.
+        for (const auto& e : fs::directory_iterator(user))
+            if (e.path().filename().string().rfind(".ruvovar-run.", 0) == 0)
+                fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::minutes(1));
+        const Outcome next = run(data() + "--user-data " + q(user) + " --calculate " + q(program / "Reference.hdf"));
+        ASSERT_EQ(next.rc, 0) << next.out;
+        for (const auto& [name, bytes] : files_of(user))
+            EXPECT_EQ(name.find(".ruvovar-"), std::string::npos) << "left after the next run: " << name;
+    }
+    EXPECT_GT(killed, 0);
+}
+
+const Case kKills[] = {
+    {"ExportModelWrite", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "write"},
+    {"ExportModelFsync", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "fsync"},
+    {"ExportModelRename", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "renameat2"},
+    {"ToHseWrite", "--to-hse %P/Reference.hdf --save %U/o.hse", "", {"o.hse"}, "write"},
+    {"ToHseRename", "--to-hse %P/Reference.hdf --save %U/o.hse", "", {"o.hse"}, "rename"},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, KilledWrite, ::testing::ValuesIn(kKills),
+                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 const Case kCases[] = {
     {"ExportModelWrite", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "write"},

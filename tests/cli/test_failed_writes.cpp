@@ -52,6 +52,10 @@ void put_back(const fs::path& folder, const Files& files) {
         fs::create_directories((folder / name).parent_path());
         std::ofstream(folder / name, std::ios::binary) << bytes;
     }
+    // Files of an hour ago, so that every run reads them alike (a file
+    // changed a moment ago is read again rather than kept).
+    const auto then = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& e : fs::recursive_directory_iterator(folder)) fs::last_write_time(e.path(), then);
 }
 
 
@@ -60,13 +64,18 @@ void put_back(const fs::path& folder, const Files& files) {
 // flush.  The others (the sanitizer's probes of its memory, which write
 // into a pipe it has just made and must fail only as the probe expects,
 // the reads' closes, the messages) are not failed.
+// strace counts the calls of each thread apart ("when="): those of the
+// program's first thread are the ones numbered.
 std::vector<bool> calls_of(const fs::path& log, const std::string& name) {
     std::vector<bool> file;
     std::set<std::string> writing;  // the descriptors of files open for writing
+    std::string first;               // the first thread's number
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);) {
         const std::size_t at = line.find_first_not_of("0123456789 ");
         if (at == std::string::npos) continue;
+        const std::string pid = line.substr(0, line.find(' '));
+        if (first.empty()) first = pid;
         const std::size_t paren = line.find('(', at);
         if (paren == std::string::npos) continue;
         const std::string call = line.substr(at, paren - at);
@@ -78,7 +87,7 @@ std::vector<bool> calls_of(const fs::path& log, const std::string& name) {
             continue;
         }
         const std::string fd = line.substr(paren + 1, line.find_first_of(",)", paren) - paren - 1);
-        if (call == name)
+        if (call == name && pid == first)
             file.push_back(name.rfind("fsync", 0) == 0 || name == "fdatasync" || name.rfind("rename", 0) == 0 ||
                            writing.count(fd) > 0);
         if (call == "close") writing.erase(fd);
@@ -147,6 +156,7 @@ protected:
             }
         }
         old = files_of(user);
+        put_back(user, old);
         const fs::path log = root / "calls.txt";
         trace = " -e trace=openat,close," + std::string(c.syscall);
         const std::string once = traced("-o " + q(log) + trace) + cmd + " >/dev/null 2>&1";

@@ -19,6 +19,7 @@
 #include "qor/core.h"
 #include "qor/run_outcome.h"
 #include "qor/services.h"
+#include "doc/house_commands.h"
 #include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
@@ -312,30 +313,13 @@ bool check_program_folder(const std::string& folder) {
     return true;
 }
 
-// True when `folder` (links resolved) is the root, one of the system's own
-// folders, or lies in a folder of the system's devices and processes:
-// never a folder for the user's files (nor for the clean-up of stopped
-// runs to go through).
-bool system_folder(const std::string& folder) {
-    static const char* const whole[] = {"/", "/bin", "/boot", "/etc", "/home", "/lib", "/lib32", "/lib64", "/libx32",
-                                        "/media", "/mnt", "/opt", "/root", "/run", "/sbin", "/srv", "/tmp", "/usr",
-                                        "/var"};
-    static const char* const inside[] = {"/dev", "/proc", "/sys"};
-    const std::string f = rt::resolved_path(folder);
-    for (const char* w : whole)
-        if (f == w) return true;
-    for (const char* i : inside)
-        if (rt::path_inside(f, i)) return true;
-    return false;
-}
-
 // The user's data folder, created on first use.
 bool prepare_user_folder(const std::string& folder) {
     if (folder.empty()) {
         std::fprintf(stderr, "%s\n", cli::text_or(40626, "ruvovar: no data folder of yours: set HOME or XDG_DATA_HOME, or give --user-data").c_str());
         return false;
     }
-    if (system_folder(folder)) {
+    if (rt::system_folder(folder)) {
         std::fprintf(stderr, "%s\n", cli::text_or(40672, "ruvovar: %1 is the root or a system folder, not a data folder of yours: give another --user-data", {folder}).c_str());
         return false;
     }
@@ -369,7 +353,8 @@ void load_early_texts(int argc, char** argv) {
     std::error_code ec;
     for (const std::string& f : {folder, std::string(RUVOVAR_DEFAULT_DATA)})
         if (!f.empty() && fs::is_directory(fs::path(absolute_folder(f)) / "resources", ec)) {
-            cli::load_texts(absolute_folder(f), letter == 'F');
+            // (A damaged source is told when the command loads its texts.)
+            (void)cli::load_texts(absolute_folder(f), letter == 'F', false);
             return;
         }
 }
@@ -412,7 +397,7 @@ int main(int argc, char** argv) {
             if (!lang.empty()) ctx.options["--language"] = lang;
             char letter = ' ';
             if (!language_letter(ctx, letter)) return 2;
-            cli::load_texts(absolute_folder(folder), letter == 'F');
+            if (!cli::load_texts(absolute_folder(folder), letter == 'F')) return 1;
             usage(stdout);
             return 0;
         }
@@ -472,7 +457,7 @@ int main(int argc, char** argv) {
     int (*run)(cli::Context&) = action ? action->run : cli::default_action();
     if (!run) run = print_boot_summary;
     if (action && !action->needs_core) {
-        cli::load_texts(ctx.data, language == 'F');
+        if (!cli::load_texts(ctx.data, language == 'F')) return 1;
         return run(ctx);
     }
 
@@ -513,6 +498,8 @@ int main(int argc, char** argv) {
     rt::set_protected_folder(ctx.data);
     rt::hold_run_lock(ctx.user_data);
     rt::remove_stale_temporaries(ctx.user_data);
+    // (And the working folders of stopped runs, whichever command runs.)
+    RemoveStaleWorkFolders(ctx.user_data);
     qor::FILNAM.HOMEDIR = home_stored;
     qor::FILNAM.HFILES(7) = user_stored;
     qor::FILNAM.APPNAME = "RUVOVAR";
@@ -540,7 +527,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    cli::load_texts(ctx.data, qor::DEVICE.IODFLT(6) == 1);
+    if (!cli::load_texts(ctx.data, qor::DEVICE.IODFLT(6) == 1)) return 1;
     if (ctx.has("--verbose") && run != print_boot_summary) print_boot_summary(ctx);
     const int rc = run(ctx);
     // A file that could not be written fails the run, whatever else it did.

@@ -16,7 +16,8 @@ targets=("$@")
 if ((${#targets[@]} == 0)); then
   targets=(house_file weather_directory station_file user_weather config language resource_file parameter_file
            economics fuel_library fuel_cost structure_library house_objects wizard_answers import
-           code_library weather_library fuel_cost_library report_text_library export_files house_document meter_file)
+           code_library weather_library fuel_cost_library report_text_library export_files house_document meter_file
+           resource_sources)
 fi
 if ! command -v clang++ >/dev/null; then
   echo "clang++ is needed: run scripts/setup.sh" >&2

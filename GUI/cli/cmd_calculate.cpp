@@ -1,6 +1,7 @@
 // The main job of the program: calculate a house data file (the bundled
 // reference house when none is named) on its weather station, write the
 // text report to the user's data folder and print a short summary.
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -343,8 +344,10 @@ int calculate(cli::Context& ctx) {
         std::string readable = ctx.value("--report");
         readable = readable.empty() ? (fs::path(ctx.user_data) / "Browse.Txt").string()
                                     : fs::absolute(readable, ec).lexically_normal().string();
+        errno = 0;
         if (!rt::write_file_atomic(readable, readable_report(text))) {
-            std::fprintf(stderr, "ruvovar: %s could not be written\n", readable.c_str());
+            std::fprintf(stderr, "ruvovar: %s could not be written: %s\n", readable.c_str(),
+                         std::strerror(errno != 0 ? errno : EIO));
             return 1;
         }
         std::printf("%s %s\n", words().readable, readable.c_str());

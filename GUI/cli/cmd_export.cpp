@@ -71,7 +71,14 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
     DEVICE.LSWTCH(12) = 0;
     PFILE1.FILELIST(1) = rt::to_stored_path(copy);
     rt::int32 status = 0;
+    // The temporary house the core saves while it calculates goes to the
+    // working folder, as the comparison's does: a run stopped half-way
+    // leaves none in the user's folder.
+    const rt::FText<256> userFolder = FILNAM.HFILES(7);
+    FILNAM.HFILES(7) = rt::to_stored_path(work.path());
+    FIXPATH(FILNAM.HFILES(7));
     ASTEXPORT(status);
+    FILNAM.HFILES(7) = userFolder;
     if (status == 0) {
         cli::say(cli::text(40435));
         return 1;

@@ -2,6 +2,8 @@
 // curves over bars on a monthly calendar axis, with labels) and writes it
 // as an SVG picture: to an absolute path as given, else inside the user's
 // data folder.
+#include <cstring>
+#include <cerrno>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -112,8 +114,9 @@ int plot_demo(cli::Context& ctx) {
     // leaves an earlier picture of that name as it was.
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    errno = 0;
     if (!rt::write_file_atomic(out.string(), host.svg())) {
-        cli::say(cli::text(40519, {out.string()}));
+        cli::say(cli::text(40519, {out.string()}) + ": " + std::strerror(errno != 0 ? errno : EIO));
         return 1;
     }
     std::printf("%s\n", cli::text(40409, {out.string()}).c_str());

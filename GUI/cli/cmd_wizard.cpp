@@ -7,6 +7,7 @@
 // folder.
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -136,16 +137,23 @@ int wizard(cli::Context& ctx) {
     if (name.size() > 30) name.resize(30);
     RAWCHR.HSEID0(1) = name;
     const bool priced = finished.priced;
-    // The house is written beside its target first and checked as its
-    // house file would be: a house that check refuses is one the wizard
-    // cannot build, and nothing is kept.
-    const std::string trial = house + ".wizard.tmp";
+    // The house is written into the run's private working folder first
+    // (under the target's name, never beside it over a user's file) and
+    // checked as its house file would be: a house that check refuses is one
+    // the wizard cannot build, and nothing is kept.  The folder goes with
+    // the run, whichever way it ends here.
+    const cli::WorkFolder work(ctx);
+    const std::string slot = work.ok() ? work.slot(1) : std::string();
+    if (slot.empty()) return 1;
+    const std::string trial = (fs::path(slot) / fs::path(house).filename()).string();
     rt::int32 st = 0;
     FILNAM.HFILE1 = rt::to_stored_path(trial);
+    errno = 0;
     HSEHND(3, st);
     if (st != 1) {
+        const int err = errno != 0 ? errno : EIO;
         fs::remove(trial, ec);
-        cli::say(cli::text(40550, {house}));
+        cli::say(cli::text(40550, {house}) + ": " + std::strerror(err));
         return 1;
     }
     cli::set_up_house_commands(ctx);
@@ -166,7 +174,7 @@ int wizard(cli::Context& ctx) {
     const std::error_code copied = rt::copy_file_whole(trial, house);
     fs::remove(trial, ec);
     if (copied) {
-        cli::say(cli::text(40550, {house}));
+        cli::say(cli::text(40550, {house}) + ": " + copied.message());
         return 1;
     }
     std::printf("%s\n", cli::text(40401, {house}).c_str());

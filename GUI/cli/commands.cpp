@@ -29,10 +29,28 @@ const std::vector<Option>& options() { return registry(); }
 DefaultAction::DefaultAction(int (*run)(Context&)) { default_slot() = run; }
 int (*default_action())(Context&) { return default_slot(); }
 
-void load_texts(const std::string& data, bool in_french) {
+bool load_texts(const std::string& data, bool in_french, bool tell) {
     std::string why;
-    dv::open_program_resources((std::filesystem::path(data) / "resources").string(), &why);
+    const std::string folder = (std::filesystem::path(data) / "resources").string();
+    const bool opened = dv::open_program_resources(folder, &why);
+    // The English texts stand in for any the language lacks: they are read
+    // too.  (A program folder without resources leaves the English built
+    // in; one whose resources cannot be listed is damaged.)
+    std::error_code ec;
+    bool read = opened || !std::filesystem::is_directory(folder, ec);
+    if (opened && in_french) {
+        dv::set_language(dv::English);
+        read = dv::read_program_texts(&why);
+    }
     dv::set_language(in_french ? dv::French : dv::English);
+    if (opened && read) read = dv::read_program_texts(&why);
+    if (read) return true;
+    // The texts that would say it are the ones not read: the English of
+    // the message stands in.
+    if (tell)
+        std::fprintf(stderr, "%s\n",
+                     text_or(40673, "ruvovar: the program's resource files cannot be read: %1", {why}).c_str());
+    return false;
 }
 
 bool french() { return dv::language() == dv::French; }

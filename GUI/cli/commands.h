@@ -71,8 +71,12 @@ int (*default_action())(Context&);
 // are read at the first text looked up, the rest only if a run needs it) and takes
 // the language (French when `french`); text(id, args) is text id with
 // "%1" to "%9" replaced by args (a number the resources lack reads as
-// "[text N]", so a missing text shows rather than vanishes).
-void load_texts(const std::string& data, bool french);
+// "[text N]", so a missing text shows rather than vanishes).  The texts
+// of the language are read at once: false, with a message naming the
+// damaged resource file and its line printed, when one of them is broken
+// (the run then stops, never printing placeholders); `tell` false: no
+// message.
+bool load_texts(const std::string& data, bool french, bool tell = true);
 bool french();
 std::string text(unsigned id, const std::vector<std::string>& args = {});
 // text(id, args), or `fallback` filled the same way when no resources are

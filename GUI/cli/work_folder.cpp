@@ -83,7 +83,19 @@ std::string WorkFolder::copy_house(const std::string& given, int n, const std::s
     }
     const std::string dir = slot(n);
     if (dir.empty()) return {};
-    const fs::path target = fs::path(dir) / ((stem.empty() ? fs::path(house).stem().string() : stem) + ".hdf");
+    std::string name = stem.empty() ? fs::path(house).stem().string() : stem;
+    if (stem.empty()) {
+        // The core takes file names of at most 255 letters (in their stored
+        // form): a long house name is cut for its copy, at a whole letter
+        // (what the run writes is named after the house given).
+        const std::size_t stored = rt::to_stored_path((fs::path(dir) / (name + ".hdf")).string()).size();
+        if (stored > 255 && stored - 255 < name.size()) {
+            name.resize(name.size() - (stored - 255));
+            while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) name.pop_back();
+            if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0) name.pop_back();
+        }
+    }
+    const fs::path target = fs::path(dir) / (name + ".hdf");
     ec = rt::copy_file_whole(house, target.string());  // never a cut copy
     if (ec) {
         say(text(40604, {house, ec.message()}));

@@ -434,9 +434,24 @@ bool settle_report_file() {
     // The copy made from the previous report goes first: a run stopped
     // between the two replacements never leaves a report and a copy of two
     // different runs.
-    if (why.empty() && !s.companion.empty()) ::unlink(s.companion.c_str());
-    s.companion.clear();
+    // It is moved aside under a temporary's name (which a later run's
+    // clean-up removes if this one is stopped) and put back when the new
+    // report cannot take the old one's place.
+    std::string aside;
+    if (why.empty() && !s.companion.empty()) {
+        aside = rt::make_temporary_beside(s.companion);
+        if (aside.empty() || ::rename(s.companion.c_str(), aside.c_str()) != 0) {
+            if (!aside.empty()) ::unlink(aside.c_str());
+            aside.clear();
+            ::unlink(s.companion.c_str());
+        }
+    }
     const bool ok = why.empty() && rt::replace_file(s.temp, target, &why);
+    if (!aside.empty()) {
+        if (ok) ::unlink(aside.c_str());
+        else ::rename(aside.c_str(), s.companion.c_str());
+    }
+    s.companion.clear();
     if (!ok) {
         if (err == 0) err = errno;
         WINMSG(" RPTDRV: " + why);

@@ -5,6 +5,7 @@
 #include "rt/units.h"
 
 #include <dirent.h>
+#include <pwd.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <signal.h>
@@ -455,6 +456,31 @@ bool path_inside(const std::string& path, const std::string& folder) {
     return true;
 }
 
+bool system_folder(const std::string& folder) {
+    // Whole trees of the system's own, and folders that are the system's
+    // while what users make inside them is theirs.
+    static const char* const trees[] = {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32",
+                                        "/proc", "/run", "/sbin", "/sys", "/usr", "/var"};
+    static const char* const own[] = {"/", "/home", "/media", "/mnt", "/opt", "/root", "/srv", "/tmp", "/var/tmp"};
+    const std::string f = resolved_path(folder);
+    for (const char* o : own)
+        if (f == o) return true;
+    // A user's folder below /var/tmp is theirs as one below /tmp is, and
+    // one inside the user's own home folder (which some systems keep
+    // under /var) is too.
+    if (path_inside(f, "/var/tmp")) return false;
+    // The user's own folder of the running system's (/run/user/<uid>) too.
+    const std::string runtime = "/run/user/" + std::to_string(::getuid());
+    if (f != runtime && path_inside(f, runtime)) return false;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/' && pw->pw_dir[1] != '\0') {
+        const std::string home = resolved_path(pw->pw_dir);
+        if (f != home && path_inside(f, home)) return false;
+    }
+    for (const char* t : trees)
+        if (path_inside(f, t)) return true;
+    return false;
+}
+
 std::string save_target_problem(const std::string& target, const std::string& program_folder) {
     if (target.empty()) return "no file named";
     if (target.back() == '/') return target + " names a folder, not a file";
@@ -523,6 +549,35 @@ std::string make_temporary_folder_beside(const std::string& target) {
     return {};
 }
 
+namespace {
+// Gives every entry of `made` the permissions of the entry of the same
+// name in `old` (files for files, folders for folders), a few levels down,
+// never through a link.
+void keep_modes(const std::string& old, const std::string& made, int depth = 6) {
+    DIR* d = ::opendir(made.c_str());
+    if (!d) return;
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view n(e->d_name);
+        if (n != "." && n != "..") names.emplace_back(n);
+    }
+    ::closedir(d);
+    struct stat was {}, is {};
+    if (::lstat(old.c_str(), &was) == 0 && ::lstat(made.c_str(), &is) == 0 && S_ISDIR(was.st_mode) &&
+        S_ISDIR(is.st_mode) && (was.st_mode & 07777) != (is.st_mode & 07777))
+        ::chmod(made.c_str(), was.st_mode & 07777);
+    for (const std::string& name : names) {
+        const std::string from = in_folder(old, name), to = in_folder(made, name);
+        if (::lstat(from.c_str(), &was) != 0 || ::lstat(to.c_str(), &is) != 0) continue;
+        if (S_ISREG(was.st_mode) && S_ISREG(is.st_mode)) {
+            if ((was.st_mode & 07777) != (is.st_mode & 07777)) ::chmod(to.c_str(), was.st_mode & 07777);
+        } else if (S_ISDIR(was.st_mode) && S_ISDIR(is.st_mode) && depth > 0) {
+            keep_modes(from, to, depth - 1);
+        }
+    }
+}
+}  // namespace
+
 bool replace_folder(const std::string& temp, const std::string& target, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + ": " + std::strerror(errno);
@@ -539,6 +594,9 @@ bool replace_folder(const std::string& temp, const std::string& target, std::str
         errno = ENOTDIR;
         return fail("cannot replace " + target);
     }
+    // Each file (and folder) that takes the place of one of the old
+    // folder's keeps the old one's permissions: a private file stays so.
+    keep_modes(target, temp);
     // The two folders change places in one step: the target is the old
     // folder or the new one at every moment.  The old one, now under the
     // temporary's name, goes after.
@@ -644,6 +702,12 @@ bool replace_file(const std::string& temp, const std::string& target, std::strin
     // there to a name outside is.
     flush_unit_writes();
     const bool durable = !in_scratch_folder(target);
+    // The file replaced keeps its permissions (one made private stays so),
+    // whichever way the temporary was made.
+    struct stat old {}, made {};
+    if (why.empty() && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::stat(temp.c_str(), &made) == 0 &&
+        (old.st_mode & 07777) != (made.st_mode & 07777) && ::chmod(temp.c_str(), old.st_mode & 07777) != 0)
+        why = "cannot write " + temp + ": " + std::strerror(errno);
     if (why.empty() && durable && !flush(temp, false)) why = "cannot write " + temp + ": " + std::strerror(errno);
     if (why.empty() && ::rename(temp.c_str(), target.c_str()) != 0)
         why = "cannot replace " + target + ": " + std::strerror(errno);

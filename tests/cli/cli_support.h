@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,15 @@ inline std::map<std::string, std::string> snapshot(const fs::path& folder) {
     for (const auto& e : fs::recursive_directory_iterator(folder))
         m[fs::relative(e.path(), folder).string()] = e.is_regular_file() ? read(e.path()) : "<folder>";
     return m;
+}
+
+// True when `left` is `whole` but for the digits of the time it was made.
+inline bool same_but_time(const std::string& left, const std::string& whole) {
+    if (left.size() != whole.size()) return false;
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (left[i] != whole[i] && !(std::isdigit((unsigned char)left[i]) && std::isdigit((unsigned char)whole[i])))
+            return false;
+    return true;
 }
 
 class Command : public ::testing::Test {

@@ -339,14 +339,6 @@ TEST_F(Reliability, CompareKeepsItsTemporaryHouseInItsWorkingFolder) {
 
 // A save killed at any one of its writes leaves the old file whole or the
 // new one whole; the next run removes what the killed one left.
-// True when `left` is `whole` but for the digits of the time it was made.
-bool same_but_time(const std::string& left, const std::string& whole) {
-    if (left.size() != whole.size()) return false;
-    for (std::size_t i = 0; i < left.size(); ++i)
-        if (left[i] != whole[i] && !(std::isdigit((unsigned char)left[i]) && std::isdigit((unsigned char)whole[i])))
-            return false;
-    return true;
-}
 
 // The calls that write a file, in the order a traced run made them: each
 // with its name, its count among the calls of that name (what strace's

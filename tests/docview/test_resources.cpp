@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -348,6 +349,7 @@ TEST(Resources, AnOpenedFolderTellsABrokenSourceWhenItIsRead) {
         {"@text 6\nSix\n", "line 2: unexpected line"},
         {"@text 6\n|Six\n|Again\n", "line 3: a \"|\" line without an @text or @document line"},
         {"@text x\n|Six\n", "line 1: a number from 0 to 65535 is expected after @text"},
+        {"@text 12x\n|Six\n", "line 1: a number from 0 to 65535 is expected after @text"},
         {"@text 5\n|Five again\n", "text 5 is also defined in another file"},
     };
     write("a.en.txt", "@text 5\n|Five\n");
@@ -361,6 +363,16 @@ TEST(Resources, AnOpenedFolderTellsABrokenSourceWhenItIsRead) {
         ASSERT_TRUE(open_program_resources(dir.string(), &err));
         EXPECT_FALSE(read_program_texts(&err)) << c.source;
         EXPECT_EQ(err, (dir / "b.en.txt").string() + ": " + c.error) << c.source;
+    }
+    // A source's name on a pipe is a damaged folder in both reads, never
+    // passed over (nor opened, which would wait for a writer).
+    fs::remove(dir / "b.en.txt");
+    ASSERT_EQ(::mkfifo((dir / "b.en.txt").c_str(), 0600), 0);
+    for (bool whole : {true, false}) {
+        reset_resources();
+        err.clear();
+        EXPECT_FALSE(whole ? load_program_resources(dir.string(), &err) : open_program_resources(dir.string(), &err));
+        EXPECT_EQ(err, (dir / "b.en.txt").string() + ": not a regular file");
     }
     reset_resources();
     fs::remove_all(dir);

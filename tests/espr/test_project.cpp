@@ -14,28 +14,40 @@ using espr_test::read_file;
 
 class ProjectTest : public espr_test::EsprTest {};
 
+// Names that are a folder's as they stand are kept; any other is made of
+// safe letters (at most 64) and ends in a mark of the name it came from,
+// so that distinct houses get distinct model folders.
 TEST_F(ProjectTest, TitlesGiveSafeRootNames) {
     struct Case {
         const char* title;
-        const char* root;
+        const char* root;  // the name, or the start of a marked name
+        bool marked;
     };
     const Case cases[] = {
-        {"house.hse", "house"},       {"a.b.hse", "a.b"},          {".hse", ".hse"},
-        {"house, copy", "house"},     {"house", "house"},          {"x & rm -rf ~.hse", "x___rm_-rf__"},
-        {"..x", "_"},                 {"...", "__"},               {"", "house"},
-        {"a/../../b.hse", "a_.._.._b"}, {"Maison été.hse", "Maison_été"},
+        {"house.hse", "house", false},         {"a.b.hse", "a.b", false},    {".hse", ".hse", false},
+        {"house, copy", "house", false},       {"house", "house", false},    {"x & rm -rf ~.hse", "x___rm_-rf__", true},
+        {"..x", "_", true},                    {"...", "__", true},          {"", "house", true},
+        {"a/../../b.hse", "a_.._.._b", true},  {"Maison été.hse", "Maison_", true},
     };
+    const std::string safe = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-";
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
         const std::string got = EspProject::SafeRootName(EspProject::RootFromTitle(c.title));
-        if (std::string(c.title) == "Maison été.hse") {
-            // Every byte of a non-ASCII letter is replaced.
-            EXPECT_EQ(got.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-"),
-                      std::string::npos);
+        EXPECT_EQ(got.find_first_not_of(safe), std::string::npos) << got;
+        if (!c.marked) {
+            EXPECT_EQ(got, c.root);
             continue;
         }
-        EXPECT_EQ(got, c.root) << c.title;
+        EXPECT_EQ(got.rfind(c.root, 0), 0u) << got;
+        EXPECT_EQ(got.size(), std::string(c.root).size() + (std::string(c.title) == "Maison été.hse" ? 5 : 0) + 9) << got;
     }
+    EXPECT_EQ(EspProject::SafeRootName(std::string(64, 'a')), std::string(64, 'a'));
     EXPECT_EQ(EspProject::SafeRootName(std::string(100, 'a')).size(), 64u);
+    // Names that one reduction would make one folder's stay apart.
+    const std::pair<std::string, std::string> apart[] = {
+        {"house 1", "house_1"}, {"Pré", "Prè"}, {std::string(64, 'a') + "1", std::string(64, 'a') + "2"},
+        {"référence n°1", "r__f__rence_n__1"}, {"a b", "a+b"}};
+    for (const auto& [x, y] : apart) EXPECT_NE(EspProject::SafeRootName(x), EspProject::SafeRootName(y)) << x << " / " << y;
 }
 
 TEST_F(ProjectTest, DateStampNamesWeekdayAndMonth) {

@@ -14,6 +14,7 @@
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
 #include "espr/esp_files.h"
+#include "espr/esp_project.h"
 #include "espr/esp_house_doc.h"
 #include "espr/esp_location_database.h"
 #include "espr_fixture.h"
@@ -473,9 +474,13 @@ TEST_F(RunTest, SoilConductivityOfThisExportsClass) {
 TEST_F(RunTest, HostileTitleRunsNoShell) {
     doc.title = "x & touch pwned; rm -rf ~.hse";
     EXPECT_TRUE(espr::EspRunSimulation(doc));
-    const std::string cfgFolder = espr_folder() + "user/x___touch_pwned__rm_-rf__/cfg/";
-    EXPECT_EQ(read_file(cfgFolder + "fake_bps.args").substr(0, 54),
-              "-mode text -file x___touch_pwned__rm_-rf__.cfg -p def ");
+    // The folder and the model are named with safe letters (and a mark of
+    // the title they were made from).
+    const std::string root = espr::EspProject::SafeRootName("x & touch pwned; rm -rf ~");
+    ASSERT_EQ(root.rfind("x___touch_pwned__rm_-rf__-", 0), 0u) << root;
+    const std::string cfgFolder = espr_folder() + "user/" + root + "/cfg/";
+    const std::string args = "-mode text -file " + root + ".cfg -p def ";
+    EXPECT_EQ(read_file(cfgFolder + "fake_bps.args").substr(0, args.size()), args);
     EXPECT_FALSE(fs::exists("pwned"));
     EXPECT_FALSE(fs::exists(cfgFolder + "pwned"));
 }

@@ -282,18 +282,30 @@ TEST(Temporaries, StaleOnesOfEndedRunsAreRemoved) {
     for (const auto& n : kept) EXPECT_TRUE(fs::exists(d.path / n)) << n;
 }
 
+// A process that lives while the case runs (it sleeps), ended with it.
+struct LiveProcess {
+    pid_t pid = ::fork();
+    LiveProcess() {
+        if (pid == 0) {
+            ::sleep(30);
+            ::_exit(0);
+        }
+    }
+    ~LiveProcess() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+};
+
 // A number given again to a process that started after the temporary last
 // changed is another run: the temporary is stale.  One changed after its
 // process started is that run's own.
 TEST(Temporaries, ANumberGivenAgainIsAnotherRun) {
     Folder d;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::sleep(30);
-        ::_exit(0);
-    }
-    ASSERT_GT(child, 0);
-    const std::string pid = std::to_string(child);
+    const LiveProcess child;
+    ASSERT_GT(child.pid, 0);
+    const std::string pid = std::to_string(child.pid);
     const fs::path older = d.path / ("a.hdf.ruvovar-" + pid + "-a1B2c3.tmp~"), newer = d.path / ("TMideTmp-" + pid + ".HDF");
     put(older, "t");
     put(newer, "t");
@@ -302,9 +314,75 @@ TEST(Temporaries, ANumberGivenAgainIsAnotherRun) {
     EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 1);
     EXPECT_FALSE(fs::exists(older));
     EXPECT_TRUE(fs::exists(newer));
-    ::kill(child, SIGKILL);
-    int st = 0;
-    ::waitpid(child, &st, 0);
+}
+
+// A run's lock is made, then locked: in that moment another run's clean-up
+// finds it unlocked.  A lock just made by a live process counts as that
+// run's, which keeps its temporaries and the lock itself.
+TEST(Temporaries, ALockJustMadeAndNotYetLockedKeepsItsRun) {
+    Folder d;
+    const LiveProcess child;
+    ASSERT_GT(child.pid, 0);
+    const std::string pid = std::to_string(child.pid);
+    const fs::path lock = d.path / (".ruvovar-run." + pid + "-LoCk00"), temp = d.path / ("Browse.Rpt.ruvovar-" + pid + "-a1B2c3.tmp~");
+    put(lock, "");
+    put(temp, "t");
+    EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 0);
+    EXPECT_TRUE(fs::exists(lock));
+    EXPECT_TRUE(fs::exists(temp));
+}
+
+// A file or a folder replaced keeps the permissions of the one it
+// replaces, a private one among them; a new one has the usual ones.
+TEST(Replacing, KeepsThePermissionsOfWhatItReplaces) {
+    Folder d;
+    const std::string target = (d.path / "Browse.Txt").string();
+    put(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    // A temporary made elsewhere (a run's working folder), of other permissions.
+    const std::string made = (d.path / "made.txt").string();
+    put(made, "new");
+    fs::permissions(made, fs::perms(0644));
+    ASSERT_TRUE(rt::replace_file(made, target));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0600));
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new");
+
+    const fs::path model = d.path / "model", stage = d.path / "stage";
+    fs::create_directories(model / "cfg");
+    fs::create_directories(stage / "cfg");
+    put(model / "cfg" / "m.cfg", "old");
+    put(model / "gone.txt", "old");
+    put(stage / "cfg" / "m.cfg", "new");
+    put(stage / "new.txt", "new");
+    fs::permissions(model / "cfg" / "m.cfg", fs::perms(0600));
+    fs::permissions(model / "cfg", fs::perms(0700));
+    fs::permissions(stage / "new.txt", fs::perms(0644));
+    std::string why;
+    ASSERT_TRUE(rt::replace_folder(stage.string(), model.string(), &why)) << why;
+    EXPECT_EQ(fs::status(model / "cfg" / "m.cfg").permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_EQ(fs::status(model / "cfg").permissions() & fs::perms::all, fs::perms(0700));
+    EXPECT_EQ(fs::status(model / "new.txt").permissions() & fs::perms::all, fs::perms(0644));
+    EXPECT_FALSE(fs::exists(model / "gone.txt"));
+}
+
+// The root and the system's own trees (links resolved) are never a user's
+// data folder; a user's folder in the folders that hold users' folders is.
+TEST(Folders, SystemFoldersAreToldAfterTheirLinks) {
+    Folder d;
+    fs::create_symlink("/usr/bin", d.path / "to-bin");
+    fs::create_symlink("/var/lib", d.path / "to-var-lib");
+    const std::pair<std::string, bool> cases[] = {
+        {"/", true},          {"/usr/local", true},   {"/usr/local/x", true}, {"/var/lib", true},
+        {"/var/lib/x", true}, {"/etc/ssh", true},     {"/bin", true},         {"/dev/shm", true},
+        {"/dev/shm/x", true}, {"/proc/self", true},   {"/home", true},        {"/tmp", true},
+        {"/var/tmp", true},   {"/opt", true},         {"/mnt", true},         {"/tmp/x", false},
+        {"/var/tmp/x", false}, {"/mnt/usb/data", false}, {"/home/ann/data", false}, {"/run/lock/x", true},
+        {"/run/user/" + std::to_string(::getuid()) + "/x", false}, {"/run/user/" + std::to_string(::getuid() + 1) + "/x", true},
+        {(d.path / "to-bin").string(), true},      {(d.path / "to-var-lib" / "x").string(), true},
+        {(d.path / "mine").string(), false},
+    };
+    for (const auto& [folder, system] : cases) EXPECT_EQ(rt::system_folder(folder), system) << folder;
 }
 
 TEST(Folders, WritableOrNot) {

@@ -338,6 +338,12 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
         project.model.Basement.SetSoil(g->mean, g->amplitude, g->phaseLag, g->conductivity, g->waterTable);
     translator->AssembleZones(project);
     project.WriteModel();
+    // One file not written (a full disk, a folder that refuses it) and the
+    // model is not put in place: the one there before stays as it was.
+    if (const std::string failed = EspFirstFailedWrite(); !failed.empty()) {
+        box(EsprText(33260, {EsprText(33284, {failed})}));
+        return Road::failed;
+    }
     // Every file the configuration names must be there: a component whose
     // writer failed would otherwise leave the simulator a model it cannot
     // read.
@@ -359,6 +365,12 @@ Road export_model(IEspHouseDoc& doc, EspProject& project, const EsprSettings& se
     // folder, takes the project folder's place whole.
     copy_input_xml(project);
     project.WriteRunScript();
+    // (Nor one of the files added to it.)
+    const std::string failed = EspFirstFailedWrite();
+    if (!failed.empty()) {
+        box(EsprText(33260, {EsprText(33284, {failed})}));
+        return Road::failed;
+    }
     if (!project.FinishProject()) {
         box(EsprText(33260, {project.ErrorText()}));
         return Road::failed;

@@ -20,9 +20,11 @@ void EspLog(const char* fmt, ...) {
 }
 
 void EspCloseLog() {
-    if (names().LogFile) {
-        EspCloseWritten(names().LogFile);
+    // The handle is forgotten before it is closed: a failure to close it
+    // is noted through the log's own writer, which then writes nowhere.
+    if (std::FILE* f = names().LogFile) {
         names().LogFile = nullptr;
+        EspCloseWritten(f);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "espr/esp_message_log.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -54,6 +55,8 @@ std::string EspProject::MakeDateStamp(const EspDate& d) {
 EspProject::EspProject(std::string esprFolder, std::string installation)
     : esprFolder_(std::move(esprFolder)), installation_(std::move(installation)) {
     EspComponent::ResetZoneIndices();
+    // The writes of this export alone decide whether it succeeded.
+    EspResetWriteFailures();
     if (!esprFolder_.empty() && esprFolder_.back() != '/') esprFolder_ += '/';
     names().TraceFlag = true;
     model.DateStamp = MakeDateStamp(today());
@@ -64,6 +67,7 @@ EspProject::~EspProject() {
     // that was not finished goes.
     EspCloseLog();
     if (!stage_.empty()) {
+        EspSetStage("");
         std::error_code ec;
         fs::remove_all(stage_, ec);
     }
@@ -84,13 +88,21 @@ std::string EspProject::SafeRootName(const std::string& root) {
                           c == '.' || c == '-';
         s += keep ? static_cast<char>(c) : '_';
     }
-    if (s.size() > 64) s.resize(64);
     if (s.find_first_not_of('.') == std::string::npos) {
         // Empty, "." or "..": no folder of that name may be made.
         for (char& c : s) c = '_';
         if (s.empty()) s = "house";
     }
-    return s;
+    if (s == root && s.size() <= 64) return s;
+    // A name changed to be a folder's ("house 1", "Pré", a long one cut)
+    // ends in a mark of the name it was made from, so that distinct houses
+    // never share one model folder ("house 1" against "house_1").
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : root) h = (h ^ c) * 16777619u;
+    char mark[10];
+    std::snprintf(mark, sizeof mark, "-%08x", static_cast<unsigned>(h));
+    if (s.size() > 64 - 9) s.resize(64 - 9);
+    return s + mark;
 }
 
 void EspProject::SetError(const std::string& text) { error_ = text.substr(0, 107); }
@@ -216,6 +228,7 @@ bool EspProject::CreateFolders() {
         n.TraceFlag = false;
         return false;
     }
+    EspSetStage(stage_, finalFolder_);
     n.ProjectFolder = stage_ + "/";
     cfgFolder_ = n.ProjectFolder + kCfgFolderName;
     model.SetPaths();
@@ -257,23 +270,36 @@ bool EspProject::FinishProject() {
             named = true;
         }
         if (!named) continue;
-        std::ofstream out(it->path(), std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            why = "cannot write " + it->path().string();
+        // (A failure names the file where the model goes.)
+        std::FILE* out = std::fopen(it->path().c_str(), "wbe");
+        const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        int err = written ? 0 : errno;
+        if (out && std::fclose(out) != 0 && err == 0) err = errno;
+        if (!written || err != 0) {
+            why = "cannot write " + target + it->path().string().substr(stage_.size()) + ": " +
+                  std::strerror(err != 0 ? err : EIO);
             break;
         }
     }
     if (!why.empty() || ec) {
-        SetError(why.empty() ? ec.message() : why);
+        error_ = why.empty() ? ec.message() : why;  // whole: it names the file
         return false;
     }
-    if (!rt::replace_folder(stage_, target, &why)) {
-        SetError(why);
+    // Every file of the model and its folders on the disk once, then the
+    // model in place and the folder that holds it.
+    // (The reason is kept whole: it names the file.)
+    if (!EspFlushStage(stage_, &why) || !rt::replace_folder(stage_, target, &why)) {
+        // The files are named where the model goes.
+        for (std::size_t at = why.find(stage_); at != std::string::npos; at = why.find(stage_, at + target.size()))
+            why.replace(at, stage_.size(), target);
+        error_ = why;
         return false;
     }
+    EspSetStage("");
     stage_.clear();
+    // The model is in place: the folder's new entry goes to the disk as
+    // far as it can (a failure here leaves the new model, not the old).
+    rt::sync_file(fs::path(target).parent_path().string(), true);
     EspNames& n = names();
     n.ProjectFolder = finalFolder_;
     cfgFolder_ = n.ProjectFolder + kCfgFolderName;

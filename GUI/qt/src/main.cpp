@@ -244,6 +244,15 @@ int main(int argc, char** argv) {
                          .c_str());
         return 2;
     }
+    // The root and the system's folders (links resolved) are never a
+    // data folder of the user's, as for the command line.
+    if (rt::system_folder(user)) {
+        std::fprintf(stderr, "%s\n",
+                     start_text(7670, "ruvovar-gui: %1 is the root or a system folder, not a data folder of yours: give "
+                                      "another --user-data", user)
+                         .c_str());
+        return 2;
+    }
     fs::create_directories(user, ec);
     if (ec) {
         std::fprintf(stderr, "%s\n", start_text(7668, "ruvovar-gui: cannot make the folder %1", user).c_str());

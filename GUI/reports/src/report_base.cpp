@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -205,6 +206,21 @@ ScopedReportFileName::~ScopedReportFileName() { report_name_slot() = before_; }
 std::string ChartFile(const std::string& name) {
     std::string report = report_name_slot();
     if (EndsWith(report, ".htm")) report.resize(report.size() - 4);
+    // A file name holds at most 255 bytes, and the chart is written under
+    // a temporary's name 30 bytes longer: the report's part of a long name
+    // is cut (at a whole letter) and marked with the whole name's, so that
+    // the charts of two long names stay apart.
+    const std::size_t room = 255 - 30 - name.size() - 1;
+    if (report.size() > room && room > 20) {
+        std::uint32_t h = 2166136261u;  // FNV-1a
+        for (unsigned char c : report) h = (h ^ c) * 16777619u;
+        report.resize(room - 9);
+        while (!report.empty() && (static_cast<unsigned char>(report.back()) & 0xC0) == 0x80) report.pop_back();
+        if (!report.empty() && static_cast<unsigned char>(report.back()) >= 0xC0) report.pop_back();
+        char mark[10];
+        std::snprintf(mark, sizeof mark, "-%08x", static_cast<unsigned>(h));
+        report += mark;
+    }
     return ReportFolder() + (report.empty() ? name : report + "-" + name);
 }
 
@@ -236,7 +252,8 @@ bool link_beside(std::string& html, const std::string& folder) {
         }
         return true;
     };
-    return relink(ImageFolder(), true) && relink(folder, false);
+    // (The charts' links are encoded: see CReportBase::Data.)
+    return relink(ImageFolder(), true) && relink(URLEncodePath(folder), false);
 }
 }  // namespace
 
@@ -514,7 +531,13 @@ std::string CReportBase::GetYearBuiltPeriod(int year) {
 long CReportBase::Block(const char* name) { return m_pReport->AddBlock(name, 0); }
 
 void CReportBase::Data(const char* key, const std::string& value, long block) {
-    m_pReport->AddData(key, value.c_str(), block, 0);
+    // A chart's key ("...ImagePath") takes the chart file's path into an
+    // img src: as a link, encoded (the house's name is part of it).  The
+    // bundled pictures' folder ("ImagePath") is the page's own start of a
+    // link that the writer relinks.
+    const std::string_view k(key), tail("ImagePath");
+    const bool chart = k.size() > tail.size() && k.substr(k.size() - tail.size()) == tail;
+    m_pReport->AddData(key, chart ? URLEncodePath(value).c_str() : value.c_str(), block, 0);
 }
 
 void CReportBase::Text(const char* key, const std::string& value, long block) {

@@ -241,7 +241,7 @@ bool CArchive::SaveBytesToFile(const std::string& path, const std::vector<std::u
         return false;
     }
     if (!rt::write_file_atomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-        if (error) *error = "cannot write \"" + path + "\"";
+        if (error) *error = "cannot write \"" + path + "\": " + std::strerror(errno != 0 ? errno : EIO);
         return false;
     }
     return true;

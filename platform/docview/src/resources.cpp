@@ -469,10 +469,22 @@ bool list_sources(const std::string& folder, std::vector<Source>& out, std::stri
         Source src;
         src.path = prefix + e->d_name;
         src.lang = tail == ".en.txt" ? English : French;
-        bool regular = e->d_type == DT_REG;
+        bool regular = e->d_type == DT_REG, other = false;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
             struct stat st {};
-            regular = ::stat(src.path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+            const bool known = ::stat(src.path.c_str(), &st) == 0;
+            regular = known && S_ISREG(st.st_mode);
+            other = known && !regular && !S_ISDIR(st.st_mode);
+        } else {
+            other = e->d_type != DT_REG && e->d_type != DT_DIR;
+        }
+        if (other) {
+            // A source's name on a pipe or a device is a damaged resource
+            // folder, never passed over (its texts would be missing) nor
+            // opened (a pipe waits for a writer).  A folder is no source.
+            ::closedir(d);
+            if (error) *error = src.path + ": not a regular file";
+            return false;
         }
         if (regular) out.push_back(std::move(src));
     }

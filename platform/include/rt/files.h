@@ -71,6 +71,15 @@ std::string resolved_path(const std::string& path);
 // True when `path` is `folder` or lies inside it, once both are resolved.
 bool path_inside(const std::string& path, const std::string& folder);
 
+// True when `folder` (links resolved) may never be a user's data folder:
+// the root, a folder of the system's own trees (the programs, libraries,
+// settings and state under /usr, /etc, /var, /opt, /boot, the devices and
+// processes under /dev, /proc, /sys, /bin and the like through their links)
+// or one of the system's folders that only hold users' folders (/home,
+// /tmp, /mnt, ...).  Folders of a user's inside those last (/home/ann/x,
+// /tmp/x, /var/tmp/x) are the user's.
+bool system_folder(const std::string& folder);
+
 // Why `target` may not be written, or "" when it may: it lies in the
 // program folder `program_folder` (when that is not empty), or it exists
 // and is not a regular file, or it is a folder name.

@@ -19,6 +19,17 @@ std::FILE* EspOpenForWrite(const std::string& path, std::string* why = nullptr);
 bool EspCloseWritten(std::FILE* f);
 // Copies the regular file `from` to `to` the same way.
 bool EspCopyFile(const std::string& from, const std::string& to, std::string* why = nullptr);
+// The model folder being written, whose files are written in place (the
+// folder is the temporary) and flushed together by EspFlushStage, and the
+// folder it becomes (which a failure names); "" none.
+void EspSetStage(const std::string& folder, const std::string& target = {});
+// Flushes every file and then every folder of `folder` to the disk; false
+// with the reason.
+bool EspFlushStage(const std::string& folder, std::string* why = nullptr);
+// The first write that failed since EspResetWriteFailures ("<file>: <reason>"),
+// or "": any failed write fails the export that made it.
+std::string EspFirstFailedWrite();
+void EspResetWriteFailures();
 // The open temporaries (tests).
 int EspOpenWrites();
 

@@ -36,6 +36,10 @@ inline constexpr const char* HTMLReportUseDefault = "<UseDefaultData>";
 // Text with "&", "<", ">", double and single quotes replaced by their
 // character references, so that it shows as typed in a page.
 std::string HTMLEscape(std::string_view text);
+// A file's path as a link (an attribute value such as img src): every
+// byte but letters, digits, "-._~" and "/" percent-encoded, so that a name
+// holding quotes, "<", "#", "%" or "?" stays one file name and no markup.
+std::string URLEncodePath(std::string_view path);
 
 class CHTMLReport {
 public:

@@ -1,0 +1,322 @@
+// One write that fails ("no space left on device", injected by strace at
+// the Nth call of write, fsync or close) in the commands that deliver
+// files: each run ends with exit 0 and every file it delivers whole, or
+// with exit 1 and a message naming the file; a failed run leaves the
+// user's files as they were and no file of its own behind.  And the same
+// commands killed at one of those calls (or a rename).  Above a few dozen
+// calls of a kind a spread of them is taken (RUVOVAR_EVERY_WRITE=1: all).
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cli_support.h"
+
+namespace {
+using namespace cli_test;
+
+bool strace_works() {
+    static const bool ok = std::system("strace -qq -o /dev/null true >/dev/null 2>&1") == 0;
+    return ok;
+}
+
+// The start of a traced run (the leak checker of a sanitizer build cannot
+// work under a tracer).
+std::string traced(const std::string& options) {
+    return "ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 60 strace -f -qq " + options + " \"" + RUVOVAR_BIN + "\" ";
+}
+
+// Every file of the user's folder with its bytes, every folder as
+// "<folder>"; the run locks of finished runs aside.
+using Files = std::map<std::string, std::string>;
+Files files_of(const fs::path& folder) {
+    Files m;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(e.path(), folder).string();
+        m[name] = e.is_directory() ? "<folder>" : read(e.path());
+    }
+    return m;
+}
+void put_back(const fs::path& folder, const Files& files) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) {
+        if (bytes == "<folder>") {
+            fs::create_directories(folder / name);
+            continue;
+        }
+        fs::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    // Files of an hour ago, so that every run reads them alike (a file
+    // changed a moment ago is read again rather than kept).
+    const auto then = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& e : fs::recursive_directory_iterator(folder)) fs::last_write_time(e.path(), then);
+}
+
+
+// The calls of `name` a traced run made, in order, each marked when it
+// works on a file: a write or a close of a file opened for writing, every
+// flush.  The others (the sanitizer's probes of its memory, which write
+// into a pipe it has just made and must fail only as the probe expects,
+// the reads' closes, the messages) are not failed.
+// strace counts the calls of each thread apart ("when="): those of the
+// program's first thread are the ones numbered.
+std::vector<bool> calls_of(const fs::path& log, const std::string& name) {
+    std::vector<bool> file;
+    std::set<std::string> writing;  // the descriptors of files open for writing
+    std::string first;               // the first thread's number
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t at = line.find_first_not_of("0123456789 ");
+        if (at == std::string::npos) continue;
+        const std::string pid = line.substr(0, line.find(' '));
+        if (first.empty()) first = pid;
+        const std::size_t paren = line.find('(', at);
+        if (paren == std::string::npos) continue;
+        const std::string call = line.substr(at, paren - at);
+        const std::size_t eq = line.rfind(") = ");
+        if (call == "openat") {
+            if (eq != std::string::npos && line[eq + 4] != '-' &&
+                (line.find("O_WRONLY") != std::string::npos || line.find("O_RDWR") != std::string::npos))
+                writing.insert(line.substr(eq + 4, line.find(' ', eq + 4) - eq - 4));
+            continue;
+        }
+        const std::string fd = line.substr(paren + 1, line.find_first_of(",)", paren) - paren - 1);
+        if (call == name && pid == first)
+            file.push_back(name.rfind("fsync", 0) == 0 || name == "fdatasync" || name.rfind("rename", 0) == 0 ||
+                           writing.count(fd) > 0);
+        if (call == "close") writing.erase(fd);
+    }
+    return file;
+}
+
+// The calls to fail (their numbers among the calls of their name, as
+// strace's "when=" counts them): every call on a file, or (above `cap` of
+// them) the first and last few and an even spread between, so that a run
+// of the suite stays short; RUVOVAR_EVERY_WRITE=1 asks for every one.
+std::vector<int> calls_to_fail(const std::vector<bool>& on_file, std::size_t cap) {
+    std::vector<int> all;
+    for (std::size_t i = 0; i < on_file.size(); ++i)
+        if (on_file[i]) all.push_back(int(i) + 1);
+    const char* every = std::getenv("RUVOVAR_EVERY_WRITE");
+    if ((every && std::string(every) == "1") || all.size() <= cap) return all;
+    std::set<int> picked;
+    for (std::size_t i = 0; i < 4; ++i) picked.insert(all[i]), picked.insert(all[all.size() - 1 - i]);
+    for (std::size_t k = 0; k < cap - 8; ++k) picked.insert(all[4 + k * (all.size() - 8) / (cap - 8)]);
+    return {picked.begin(), picked.end()};
+}
+
+struct Case {
+    const char* name;
+    // The command (after --data and --user-data) with the user's folder as
+    // %U and the program folder as %P, and the run that leaves the old
+    // files (empty: a first run, then every delivered file set to "old").
+    const char* args;
+    const char* before;
+    std::vector<const char*> delivered;  // set to "old" after the first run
+    const char* syscall;
+};
+
+std::string fill(std::string s, const fs::path& user, const fs::path& program, const fs::path& root) {
+    for (const auto& [mark, path] : {std::pair<std::string, fs::path>{"%U", user}, {"%P", program}, {"%R", root}})
+        for (std::size_t at; (at = s.find(mark)) != std::string::npos;) s.replace(at, 2, q(path));
+    return s;
+}
+
+class FailedWrite : public Command, public ::testing::WithParamInterface<Case> {
+protected:
+    std::string cmd;
+    Files old, whole;
+    std::vector<bool> on_file;  // the calls of the case's kind, those on a file marked
+    std::string trace;
+    // The old files, what a whole run leaves and the calls it makes.
+    void prepare(const Case& c) {
+        fs::create_directories(root / "a");
+        fs::create_directories(root / "b");
+        fs::copy_file(program / "Reference.hdf", root / "a" / "X.hdf");
+        fs::copy_file(program / "ReferenceUpgraded.hdf", root / "b" / "X.hdf");
+        const std::string u = data() + "--user-data " + q(user) + " ";
+        cmd = u + fill(c.args, user, program, root);
+        // The old files: those of another run, or those of a first run each
+        // delivered file marked.
+        if (*c.before) {
+            const Outcome r = run(u + fill(c.before, user, program, root));
+            ASSERT_EQ(r.rc, 0) << r.out;
+        } else {
+            const Outcome r = run(cmd);
+            ASSERT_EQ(r.rc, 0) << r.out;
+            for (const char* f : c.delivered) {
+                ASSERT_TRUE(fs::is_regular_file(user / f)) << f;
+                std::ofstream(user / f, std::ios::binary | std::ios::trunc) << "old " << f;
+            }
+        }
+        old = files_of(user);
+        put_back(user, old);
+        const fs::path log = root / "calls.txt";
+        trace = " -e trace=openat,close," + std::string(c.syscall);
+        const std::string once = traced("-o " + q(log) + trace) + cmd + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(once.c_str()), 0);
+        whole = files_of(user);
+        ASSERT_NE(whole, old) << "the run delivered nothing";
+        on_file = calls_of(log, c.syscall);
+        ASSERT_GT(on_file.size(), 0u);
+    }
+    // What in `left` is neither the old file nor the whole new one.
+    std::string cut_or_mixed(const Files& left) const {
+        std::string wrong;
+        for (const auto& [name, bytes] : left) {
+            const auto o = old.find(name);
+            const auto w = whole.find(name);
+            if ((o == old.end() || o->second != bytes) && (w == whole.end() || !same_but_time(bytes, w->second)))
+                wrong += " " + name + (o == old.end() && w == whole.end() ? " (stray)" : " (cut or mixed)");
+        }
+        return wrong;
+    }
+};
+
+TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const Case& c = GetParam();
+    prepare(c);
+    if (HasFatalFailure()) return;
+    const int count = int(on_file.size());
+    int failed = 0, runs = 0;
+    for (const int n : calls_to_fail(on_file, 40)) {
+        SCOPED_TRACE(std::string(c.syscall) + " #" + std::to_string(n) + " of " + std::to_string(count));
+        put_back(user, old);
+        const fs::path out = root / "out.txt", made = root / "made.txt";
+        const std::string injected = traced("-o " + q(made) + trace + " -e inject=" + c.syscall +
+                                            ":error=ENOSPC:when=" + std::to_string(n)) +
+                                     cmd + " >" + q(out) + " 2>&1";
+        const int st = std::system(injected.c_str());
+        const int rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        const std::string said = read(out);
+        // The sanitizers' probes vary a little from run to run: a run
+        // whose failed call was not on a file tells nothing.
+        const std::vector<bool> hit = calls_of(made, c.syscall);
+        if (std::size_t(n) > hit.size() || !hit[std::size_t(n - 1)]) continue;
+        // Nor does one that failed the system's loader before the program ran.
+        if (rc == 127 && said.find("error while loading shared libraries") != std::string::npos) continue;
+        ++runs;
+        const Files left = files_of(user);
+        ASSERT_TRUE(rc == 0 || rc == 1) << "exit " << rc << ":\n" << said;
+        std::string wrong;
+        if (rc == 0) {
+            // Every file as a whole run leaves it.
+            for (const auto& [name, bytes] : whole) {
+                const auto l = left.find(name);
+                if (l == left.end()) wrong += " " + name + " (missing)";
+                else if (!same_but_time(l->second, bytes)) wrong += " " + name + " (not whole)";
+            }
+            for (const auto& [name, bytes] : left)
+                if (!whole.count(name)) wrong += " " + name + " (stray)";
+            EXPECT_TRUE(wrong.empty()) << "exit 0 but:" << wrong << "\n" << said;
+            continue;
+        }
+        ++failed;
+        // The message names the file (a path in the test's folder) and why.
+        EXPECT_NE(said.find(root.string()), std::string::npos) << said;
+        EXPECT_NE(said.find("No space left on device"), std::string::npos) << said;
+        // Each file is the old one, or the whole new one when the write
+        // that failed came after it was delivered (the settings put back
+        // after an export, the readable copy after the report); the
+        // readable copy goes with the report it was of.
+        for (const auto& [name, bytes] : old) {
+            const auto l = left.find(name);
+            const auto w = whole.find(name);
+            if (l == left.end()) {
+                if (name != "Browse.Txt" || left.at("Browse.Rpt") == old.at("Browse.Rpt")) wrong += " " + name + " (gone)";
+            } else if (l->second != bytes && (w == whole.end() || !same_but_time(l->second, w->second))) {
+                wrong += " " + name + " (cut or mixed)";
+            }
+        }
+        for (const auto& [name, bytes] : left)
+            if (!old.count(name)) wrong += " " + name + " (stray)";
+        EXPECT_TRUE(wrong.empty()) << "exit 1 but:" << wrong << "\n" << said;
+    }
+    // Some of the failed calls were the command's own.
+    EXPECT_GT(failed, 0) << runs << " runs";
+}
+
+// The export of a model and the conversion killed at one of the calls that
+// write their files (the wizard's save and the report have tests of their
+// own in test_reliability.cpp): each file is the old one or the whole new
+// one (the model's files all of one model), and the next run removes what
+// the killed one left.
+class KilledWrite : public FailedWrite {};
+
+TEST_P(KilledWrite, LeavesOldOrNewAndTheNextRunCleansUp) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    const Case& c = GetParam();
+    prepare(c);
+    if (HasFatalFailure()) return;
+    int killed = 0;
+    for (const int n : calls_to_fail(on_file, 15)) {
+        SCOPED_TRACE(std::string(c.syscall) + " #" + std::to_string(n) + " of " + std::to_string(on_file.size()));
+        put_back(user, old);
+        const std::string cmd_killed = traced("-o /dev/null" + trace + " -e inject=" + c.syscall +
+                                              ":signal=KILL:when=" + std::to_string(n)) +
+                                       cmd + " >/dev/null 2>&1";
+        const int st = std::system(cmd_killed.c_str());
+        Files left;
+        for (const auto& [name, bytes] : files_of(user))
+            if (name.find(".ruvovar-") == std::string::npos) left[name] = bytes;  // its temporaries: see below
+        std::string wrong = cut_or_mixed(left);
+        // A model is the old one or the new one, never some files of each.
+        int of_old = 0, of_new = 0;
+        for (const auto& [name, bytes] : left) {
+            if (name.rfind("espr/user/X/", 0) != 0 || bytes == "<folder>") continue;
+            const bool o = old.count(name) && old.at(name) == bytes, w = whole.count(name) && same_but_time(bytes, whole.at(name));
+            of_old += o && !w;
+            of_new += w && !o;
+        }
+        if (of_old > 0 && of_new > 0) wrong += " a model of " + std::to_string(of_old) + " old and " + std::to_string(of_new) + " new files";
+        EXPECT_TRUE(wrong.empty()) << wrong;
+        if (st != 0) ++killed;
+        // The next run, once the killed run's lock has aged, removes what
+        // the killed one left.
+        for (const auto& e : fs::directory_iterator(user))
+            if (e.path().filename().string().rfind(".ruvovar-run.", 0) == 0)
+                fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::minutes(1));
+        const Outcome next = run(data() + "--user-data " + q(user) + " --calculate " + q(program / "Reference.hdf"));
+        ASSERT_EQ(next.rc, 0) << next.out;
+        for (const auto& [name, bytes] : files_of(user))
+            EXPECT_EQ(name.find(".ruvovar-"), std::string::npos) << "left after the next run: " << name;
+    }
+    EXPECT_GT(killed, 0);
+}
+
+const Case kKills[] = {
+    {"ExportModelWrite", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "write"},
+    {"ExportModelFsync", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "fsync"},
+    {"ExportModelRename", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "renameat2"},
+    {"ToHseWrite", "--to-hse %P/Reference.hdf --save %U/o.hse", "", {"o.hse"}, "write"},
+    {"ToHseRename", "--to-hse %P/Reference.hdf --save %U/o.hse", "", {"o.hse"}, "rename"},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, KilledWrite, ::testing::ValuesIn(kKills),
+                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+const Case kCases[] = {
+    {"ExportModelWrite", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "write"},
+    {"ExportModelFsync", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "fsync"},
+    {"ExportModelClose", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "close"},
+    {"WizardWrite", "--wizard " RUVOVAR_SOURCE_DATA "/wizard/row_house_crawl.txt --save %U/w.hdf", "", {"w.hdf"}, "write"},
+    {"WizardFsync", "--wizard " RUVOVAR_SOURCE_DATA "/wizard/row_house_crawl.txt --save %U/w.hdf", "", {"w.hdf"}, "fsync"},
+    {"WizardClose", "--wizard " RUVOVAR_SOURCE_DATA "/wizard/row_house_crawl.txt --save %U/w.hdf", "", {"w.hdf"}, "close"},
+    {"ReportWrite", "--report --calculate %P/Reference.hdf", "--report --calculate %P/ReferenceUpgraded.hdf", {}, "write"},
+    {"ReportFsync", "--report --calculate %P/Reference.hdf", "--report --calculate %P/ReferenceUpgraded.hdf", {}, "fsync"},
+    {"ReportClose", "--report --calculate %P/Reference.hdf", "--report --calculate %P/ReferenceUpgraded.hdf", {}, "close"},
+    {"ToHseWrite", "--to-hse %P/Reference.hdf --save %U/o.hse", "", {"o.hse"}, "write"},
+    {"ToHseFsync", "--to-hse %P/Reference.hdf --save %U/o.hse", "", {"o.hse"}, "fsync"},
+    {"ExportWrite", "--export standard --export-house %P/House1.Hdf", "", {"House1.TSV"}, "write"},
+    {"ExportFsync", "--export standard --export-house %P/House1.Hdf", "", {"House1.TSV"}, "fsync"},
+};
+INSTANTIATE_TEST_SUITE_P(Commands, FailedWrite, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -254,6 +254,8 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
             return "The house cannot be built: the windows chosen put more windows on a wall than the wall "
                    "holds:\n" + r.findings + "\n\nChange " + on(kShapePage, kWindows) + ".";
         case K::house_check: return "The house built fails the check of its house file:\n" + r.findings;
+        case K::no_result:
+            return "The house built does not calculate" + (r.findings.empty() ? std::string(".") : ":\n" + r.findings);
         case K::solar_hot_water:
             return "The house cannot be built with a solar water heater: the wizard has no answers for its "
                    "collector and tank, and the house would not calculate.\n\nChange " +

@@ -334,7 +334,8 @@ CString StringFromCore(std::string_view field);
 // A text (UTF-8) for a core field of `width` bytes: as it is when it fits,
 // else in Windows-1252, one byte a letter, when that fits (the core's
 // reports and files read such a text, as they read older files' texts);
-// else as it is, which the field cuts.
+// else its first letters that fit whole in UTF-8 (a 30-letter Greek name
+// keeps 15 letters in a field of 30 bytes).
 std::string CoreTextOf(const std::string& utf8, std::size_t width);
 // A core text as UTF-8: a text in Windows-1252 (not UTF-8) is converted.
 std::string TextFromCore(std::string_view text);

@@ -343,6 +343,9 @@ protected:
             const CHouseObject* ob = doc.m_objectList.GetAt(i);
             o << ob->m_id << ' ' << ob->m_type << ' ' << ob->m_linkId << ' ' << std::string(ob->m_name) << '\n';
             EXPECT_TRUE(strict_utf8(std::string(ob->m_name))) << hse << ": the name of part " << ob->m_id;
+            // Every foundation and floor header keeps a name.
+            if (ob->m_type == kTypeFoundation || ob->m_type == kTypeFloorHeader)
+                EXPECT_NE(std::string(ob->m_name), "") << hse << ": part " << ob->m_id << " has no name";
         }
         return o.str();
     }
@@ -435,6 +438,8 @@ protected:
         }
         QORWIZARD(2, st);
         if (st != 0) return "not rebuilt, status " + std::to_string(st) + messages();
+        // As the wizard's finish: its parts named, the fuel rates of its region.
+        NameUnnamedCoreParts();
         name_wizard_fuel_rates();
         // The house's name as `--wizard` gives it.
         RAWCHR.HSEID0(1) = CoreTextOf(a.name.empty() ? a.key + " " + std::to_string(a.number) : a.name, 30);
@@ -456,10 +461,29 @@ TEST_F(RoundTrip, BundledHouses) {
     // hold.
     const std::vector<std::string> reference = {"pOTHER FANS AND EXHAUST DEVICES", " Dryer exhaust",
                                                 " Dryer vented indoors"};
+    // A foundation the quick-entry builder labelled with a code, and a
+    // floor header it left unnamed, take their names in the house file
+    // (the kind's name, "FloorHeader-01"): the house goes round named so.
     for (const char* h : {"Reference.hdf", "ReferenceUpgraded.hdf", "OldBrick.Hdf", "House1.Hdf", "RptTest.Hdf",
-                          "Crawl1v.Hdf", "QuickUpgrade.hdf"})
-        round_trip(data / h, fs::path(h).stem().string(),
+                          "Crawl1v.Hdf", "QuickUpgrade.hdf"}) {
+        const fs::path named = user / h;
+        qor::FILNAM.HFILE1 = rt::to_stored_path((data / h).string());
+        rt::int32 st = 0;
+        qor::HSEHND(2, st);
+        ASSERT_EQ(st, 1) << h;
+        const std::string label = qor::BSMT96C.FNDLABEL(1, 1).trimmed();
+        NameUnnamedCoreParts();
+        if (std::string(h) == "House1.Hdf") {
+            EXPECT_EQ(label, "4231000661") << "the builder's label";
+            EXPECT_EQ(qor::BSMT96C.FNDLABEL(1, 1).trimmed(), "Basement");
+            EXPECT_EQ(qor::RAWCHR.AGNAME(5, 1, 1).trimmed(), "FloorHeader-01");
+        }
+        qor::FILNAM.HFILE1 = rt::to_stored_path(named.string());
+        qor::HSEHND(3, st);
+        ASSERT_EQ(st, 1) << h;
+        round_trip(named, fs::path(h).stem().string(),
                    std::string(h).rfind("Reference", 0) == 0 ? reference : std::vector<std::string>{});
+    }
     // The bundled house file: the house data file made of it (the one its
     // calculation runs on) goes round as the others.
     const fs::path hdf = user / "ReferenceFromHouseFile.hdf";

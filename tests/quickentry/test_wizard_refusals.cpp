@@ -129,3 +129,38 @@ TEST_F(WizardRefusals, ANameOfThirtyLettersPrintsAsUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wizard's walkout keeps the geometry its own builder gives it: a
+// pony wall of 0.6 m, 0.6 / 0.3048 = 1.9685 ft in an imperial house, and,
+// of every walkout code 3 to 6, the height of 2.6 m (8.53 ft) and the
+// depths below grade of its walkout geometry (2.6 / 2 = 1.3 m at each
+// end) rather than the basement's.
+TEST_F(WizardRefusals, AWalkoutKeepsItsBuildersHeights) {
+    for (int code = 3; code <= 6; ++code)
+        for (int units = 1; units <= 2; ++units) {
+            SCOPED_TRACE("walkout " + std::to_string(code) + (units == 1 ? " metric" : " imperial"));
+            std::string out;
+            std::string text = with("i 8 2", "i 8 " + std::to_string(code));
+            text = units == 2 ? text.replace(text.find("i 4 1"), 5, "i 4 2") : text;
+            text = text.replace(text.find("i 25 2"), 6, "i 25 1");
+            if (units == 2) text = text.replace(text.find("r 1 12\nr 2 9"), 12, "r 1 39.37\nr 2 29.53");
+            ASSERT_EQ(wizard(text, out), 0) << out;
+            boot_bundled();
+            FILNAM.HFILE1 = rt::to_stored_path((dir.path / "house.hdf").string());
+            rt::int32 st = 0;
+            HSEHND(2, st);
+            ASSERT_EQ(st, 1);
+            ASSERT_EQ(BSMT96.IFNDATN(1, 1), 7) << "a walkout";
+            const float foot = units == 2 ? 0.3048f : 1.0f;
+            EXPECT_NEAR(BSMT96.RFNDATN(1, 9), 0.6f / foot, 1e-4f) << "the pony wall";
+            // Its builder's height H = 2.6 m and the depths at both ends
+            // of H / 2, not those a basement would take.
+            EXPECT_NEAR(BSMT96.RFNDATN(1, 1), 2.6f / foot, 1e-4f) << "the walkout's height";
+            EXPECT_NEAR(BSMT96.RFNDATN(1, 2), 1.3f / foot, 1e-4f) << "its depth at one end";
+            EXPECT_NEAR(BSMT96.RFNDATN(1, 5), 1.3f / foot, 1e-4f) << "its depth at the other";
+        }
+}
+
+}  // namespace

@@ -3,8 +3,6 @@
 // r 11 and r 12; a house's name prints as UTF-8.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core_test.h"
@@ -16,25 +14,20 @@ namespace {
 using namespace qor;
 namespace fs = std::filesystem;
 
-std::string bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The program's standard output and error together, and its exit status.
 int run(const std::string& args, const fs::path& dir, std::string& out) {
     const fs::path file = dir / "out.txt";
     const std::string cmd = std::string("\"") + RUVOVAR_BIN + "\" --data \"" + RUVOVAR_TEST_DATA + "\" --user-data \"" +
                             dir.string() + "\" " + args + " > \"" + file.string() + "\" 2>&1";
     const int rc = std::system(cmd.c_str());
-    out = bytes(file);
+    out = coretest::read_file(file);
     return rc;
 }
 
 class WizardRefusals : public coretest::CoreTest {
 protected:
     coretest::TempDir dir;
-    const std::string sample = bytes(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "bungalow_basement.txt");
+    const std::string sample = coretest::read_file(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "bungalow_basement.txt");
 
     // The sample (a bungalow over a shallow basement, 26 lines of comments
     // and answers) with `from` replaced by `to`.

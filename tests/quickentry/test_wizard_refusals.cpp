@@ -77,6 +77,15 @@ TEST_F(WizardRefusals, EachNamesItsLine) {
          "line 31: the garage's attached width (r 5) 13 m is larger than the plan's length of 12 m"},
         {"a name a house file cannot hold", "name Дом Татьяны\n" + sample,
          "line 1: the name has a letter a house file cannot hold"},
+        // A semi-detached storey and a half over a walkout at Resolute in
+        // program mode 5: the standard's later runs size an air conditioner
+        // of their own, and the house's own is the one that cannot be rated.
+        {"air conditioner at Resolute in mode 5",
+         "library Semi-detached|1925\nname Bungalow 12\ni 1 32\ni 2 6\ni 3 2\ni 4 1\ni 5 5\ni 6 1\ni 7 3\ni 8 3\n"
+         "i 9 6\ni 10 6\ni 11 2\ni 12 16\ni 13 4\ni 14 4\ni 16 1\ni 17 3\ni 22 2\ni 23 1925\ni 24 1\ni 25 1\ni 26 5\n"
+         "r 1 10.7\nr 2 10.9\n",
+         "line 17: air conditioner (i 16) 1: at weather station 32 (Resolute) (i 1) the house's design sensible "
+         "cooling load is -"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

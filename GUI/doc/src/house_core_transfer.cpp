@@ -519,7 +519,8 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         CHouseObject* c = add(kTypeFoundation, 0, CString(trimmed(BSMT96C.FNDLABEL(n, 1).str())));
         c->m_number = n;
         auto* f = c->GetDataAs<CFoundationData>();
-        f->foundationKind = t == 2 ? 1 : t == 3 ? 3 : t == 7 ? 4 : 2;
+        const FoundationKindBinding* kind = FoundationKindOfCore(t);
+        f->foundationKind = static_cast<decltype(f->foundationKind)>(kind ? kind->kind : 2);
         f->entryMode = static_cast<std::int16_t>(BSMT96.IFNDATN(n, 2));
         f->spaceType = BSMT96.IFNDATN(n, 5);
         f->fileName = trimmed(BSMT96C.CFNDID(n, 1).str());

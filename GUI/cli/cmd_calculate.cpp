@@ -78,7 +78,8 @@ void print_summary(const std::string& house) {
     const auto& S = SUMMR1;
     const auto& F = FUELC01;
     const SummaryWords& w = words();
-    std::printf("%s%s (%s)\n", pad(w.house, 10).c_str(), RAWCHR.HSEID0(1).trimmed().c_str(), house.c_str());
+    // The name as the core keeps it (a long one in Windows-1252), printed as UTF-8.
+    std::printf("%s%s (%s)\n", pad(w.house, 10).c_str(), report_utf8(RAWCHR.HSEID0(1).trimmed()).c_str(), house.c_str());
     const int n = R.WTHRF;
     if (n >= 1 && n <= DIRWTH.NSTATN)
         std::printf("%s%s (%s %d)\n", pad(w.weather, 10).c_str(), report_utf8((DEVICE.IODFLT(6) != 0 ? DIRWTHC.FNAMCTY(n) : DIRWTHC.NAMCTY(n)).trimmed()).c_str(), w.station, n);

@@ -1,10 +1,14 @@
 // The wizard answers file of the headless house wizard.
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "builder_internal.h"
 #include "internal.h"
@@ -58,6 +62,25 @@ long utf8_letters(const std::string& t) {
     return letters;
 }
 
+// Whether every letter of a UTF-8 text is one of Windows-1252, the code
+// page of the house file that a house the wizard builds is converted to.
+bool windows_1252_letters(const std::string& t) {
+    // The letters and signs that code page holds at 0x80 to 0x9F.
+    static constexpr char32_t high[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
+                                        0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    for (std::size_t i = 0; i < t.size();) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
+        char32_t u = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+        for (std::size_t k = 1; k < n && i + k < t.size(); ++k) u = (u << 6) | (t[i + k] & 0x3F);
+        i += n;
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) continue;
+        if (std::find(std::begin(high), std::end(high), u) == std::end(high)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 WizardAnswers read_wizard_answers(const std::string& text) {
@@ -103,6 +126,9 @@ WizardAnswers read_wizard_answers(const std::string& text) {
             rest.erase(rest.find_last_not_of(" \t") + 1);
             if (rest.empty() || utf8_letters(rest) < 1 || utf8_letters(rest) > 30)
                 return fail("name needs a text of 1 to 30 characters");
+            if (!windows_1252_letters(rest))
+                return fail("the name has a letter a house file cannot hold: its letters are those of "
+                            "Windows-1252 (Latin letters, with accents)");
             a.name = rest;
         } else if (word == "i" || word == "r") {
             std::string ns, vs, extra;
@@ -240,6 +266,55 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
     if (a.r_line[12] && !(RW(12) >= 0 && (RW(11) <= 0 || RW(12) <= RW(11))))
         return at(a.r_line[12]) + "the depth below grade (r 12) must be 0 up to the wall height, not " +
                fmt_value(RW(12));
+    // A basement wall height given (r 11 above 0) takes its depth from
+    // r 12, not from the library: the basement (i 8 1) is r 12 deep below
+    // grade, the shallow basement (i 8 2) 2 x r 12 - r 11 (its wall stands
+    // 2 x (r 11 - r 12) above grade), and a basement with no wall below
+    // grade has no below-grade wall to build.
+    if ((IW(8) == 1 || IW(8) == 2) && RW(11) > 0) {
+        const bool shallow = IW(8) == 2;
+        const float depth = shallow ? 2 * RW(12) - RW(11) : RW(12);
+        if (!(depth >= 0.01f)) {
+            const std::string why = std::string("the ") + (shallow ? "shallow basement (i 8 2)" : "basement (i 8 1)") +
+                                    " with a wall height of " + fmt_value(RW(11)) + " m (r 11) needs r 12 above " +
+                                    fmt_value(shallow ? RW(11) / 2 : 0.0f) + " m" +
+                                    (shallow ? ": its depth below grade is 2 x r 12 - r 11" : ", its depth below grade");
+            if (!a.r_line[12]) return "the depth below grade (r 12) is missing: " + why;
+            return at(a.r_line[12]) + "r 12 " + fmt_value(RW(12)) + " is too small: " + why;
+        }
+    }
+    // An attached garage's attached part (r 5 its width, r 6 its depth)
+    // lies within the garage (r 3, r 4) and along the plan.
+    if (IW(22) == 1) {
+        float length = RW(1), width = RW(2);
+        if (IW(24) == 2) {
+            // The rectangle of that perimeter and area.
+            const double half = RW(71) / 4.0, root = std::sqrt(std::max(half * half - RW(72), 0.0));
+            length = float(half + root), width = float(half - root);
+        }
+        struct Inside {
+            int part, whole;
+            float limit;
+            const char* what;
+        };
+        const Inside inside[] = {{5, 3, RW(3), "the garage's width (r 3)"},
+                                 {5, 0, length, "the plan's length"},
+                                 {6, 4, RW(4), "the garage's depth (r 4)"},
+                                 {5, 0, width, "the plan's width"}};
+        for (const Inside& c : inside)
+            if (RW(c.part) > c.limit + 1e-4f)
+                return (a.r_line[c.part] ? at(a.r_line[c.part]) : std::string()) + "the garage's attached " +
+                       (c.part == 5 ? "width (r 5) " : "depth (r 6) ") + fmt_value(RW(c.part)) + unit +
+                       " is larger than " + c.what + " of " + fmt_value(c.limit) + unit +
+                       (c.whole && !a.r_line[c.whole] ? " (r " + std::to_string(c.whole) + " not given)" : "");
+    }
+    // The answers the builder has no value of its own for: without a
+    // station the house has no climate, without a ceiling split no ceiling.
+    for (const auto& [element, what] : {std::pair<int, const char*>{1, "the weather station"},
+                                        std::pair<int, const char*>{9, "the ceiling split"}})
+        if (!a.i_line[element])
+            return std::string(what) + " (i " + std::to_string(element) + ") is missing: add the line \"i " +
+                   std::to_string(element) + " N\"";
     return {};
 }
 
@@ -303,8 +378,6 @@ WizardRefusal wizard_hot_water_reason() {
 }
 
 WizardRefusal wizard_trial_reason(const std::string& hdf) {
-    const rt::int32 kind = WIZARD.IWIZARD(16);
-    if (kind < 1 || kind > 3) return {};
     // A copy of its own beside the house, so that no file of the user's is
     // overwritten or removed.
     const std::string scratch = rt::make_temporary_beside(hdf);
@@ -315,22 +388,48 @@ WizardRefusal wizard_trial_reason(const std::string& hdf) {
         return {};
     }
     const rt::FText<256> house = FILNAM.HFILE1, first = FILNAM.HFILES(1);
+    const rt::int32 kind = WIZARD.IWIZARD(16);
+    const bool cooled = kind >= 1 && kind <= 3;
     WizardRefusal refused;
     {
         host::ScopedScript quiet;
-        reset_abnormal_ends();
-        FILNAM.HFILE1 = rt::to_stored_path(scratch);
-        rt::int32 st = 0;
-        HSEHND(2, st);
-        if (st == 1) {
+        // One calculation of the house as `--calculate` runs it; `own` runs
+        // it as a house of its own, without the runs of a standard's
+        // reference house (which size an air conditioner of their own).
+        auto calculates = [&scratch](bool own) {
+            reset_abnormal_ends();
+            FILNAM.HFILE1 = rt::to_stored_path(scratch);
+            rt::int32 st = 0;
+            HSEHND(2, st);
+            if (st != 1) return false;
+            if (own) RAWDAT.GENDES(87) = 1;
             // A bypass factor left by an earlier run is not this house's.
             COOLCM.ACBF = 0.0f;
             FILNAM.HFILES(1) = FILNAM.HFILE1;
             rt::int32 mode = 3;
             CALRPT(mode);
-            refused = wizard_cooling_reason();
+            return mode == 3 && RAWDAT.GENDES(13) >= 1 && abnormal_ends().count == 0;
+        };
+        if (!calculates(false)) {
+            std::string shown;
+            for (const host::Message& m : quiet.h.shown) shown += (shown.empty() ? "" : "\n") + m.text;
+            // The air conditioner stops it when the house on its own sizes
+            // one with a bypass factor outside 0 to 1 (the standard's later
+            // runs size their own and leave a factor in range).
+            if (cooled) {
+                refused = wizard_cooling_reason();
+                if (refused.kind == WizardRefusal::none) {
+                    calculates(true);
+                    refused = wizard_cooling_reason();
+                }
+            }
+            if (refused.kind == WizardRefusal::none) {
+                refused.kind = WizardRefusal::no_result;
+                refused.findings = shown;
+            }
         }
     }
+    reset_abnormal_ends();
     FILNAM.HFILE1 = house;
     FILNAM.HFILES(1) = first;
     std::filesystem::remove(scratch, ec);
@@ -349,6 +448,8 @@ std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r) 
             return line(a.i_line[10]) + "window distribution (i 10) " + std::to_string(r.value) +
                    " puts more windows on a wall than the wall holds; choose another:\n" + r.findings;
         case WizardRefusal::house_check: return "the house built fails the check of its house file:\n" + r.findings;
+        case WizardRefusal::no_result:
+            return "the house built does not calculate" + (r.findings.empty() ? std::string() : ":\n" + r.findings);
         case WizardRefusal::solar_hot_water:
             return line(a.i_line[13]) + "hot-water fuel (i 13) 6, solar, cannot be built by the wizard; choose 1..5";
         case WizardRefusal::half_storey_roof: {

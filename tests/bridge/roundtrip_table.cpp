@@ -57,6 +57,26 @@ std::string read_bytes(const fs::path& p) {
     return s.str();
 }
 
+// A strict UTF-8 decoder: every sequence complete, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool strict_utf8(const std::string& t) {
+    for (std::size_t i = 0; i < t.size();) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        const std::size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : (c & 0xF0) == 0xE0 ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (n == 0 || i + n > t.size()) return false;
+        std::uint32_t u = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+        for (std::size_t k = 1; k < n; ++k) {
+            const unsigned char d = static_cast<unsigned char>(t[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            u = (u << 6) | (d & 0x3F);
+        }
+        if ((n == 3 && (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF))) || (n == 4 && (u < 0x10000 || u > 0x10FFFF)))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 // What a calculation of a house gives: its program mode, the figures
 // `--calculate` prints and the whole text report of its report pass.
 struct Figure {
@@ -296,6 +316,7 @@ protected:
         const std::string report = report_file_path();
         if (!report.empty()) r.report = read_bytes(report);
         if (r.report.empty()) r.ok = false, r.report = "no text report";
+        EXPECT_TRUE(strict_utf8(r.report)) << hdf << ": the text report is not UTF-8";
         return r;
     }
 
@@ -321,6 +342,10 @@ protected:
         for (int i = 0; i < doc.m_objectList.GetSize(); ++i) {
             const CHouseObject* ob = doc.m_objectList.GetAt(i);
             o << ob->m_id << ' ' << ob->m_type << ' ' << ob->m_linkId << ' ' << std::string(ob->m_name) << '\n';
+            EXPECT_TRUE(strict_utf8(std::string(ob->m_name))) << hse << ": the name of part " << ob->m_id;
+            // Every foundation and floor header keeps a name.
+            if (ob->m_type == kTypeFoundation || ob->m_type == kTypeFloorHeader)
+                EXPECT_NE(std::string(ob->m_name), "") << hse << ": part " << ob->m_id << " has no name";
         }
         return o.str();
     }
@@ -413,6 +438,8 @@ protected:
         }
         QORWIZARD(2, st);
         if (st != 0) return "not rebuilt, status " + std::to_string(st) + messages();
+        // As the wizard's finish: its parts named, the fuel rates of its region.
+        NameUnnamedCoreParts();
         name_wizard_fuel_rates();
         // The house's name as `--wizard` gives it.
         RAWCHR.HSEID0(1) = CoreTextOf(a.name.empty() ? a.key + " " + std::to_string(a.number) : a.name, 30);
@@ -434,10 +461,29 @@ TEST_F(RoundTrip, BundledHouses) {
     // hold.
     const std::vector<std::string> reference = {"pOTHER FANS AND EXHAUST DEVICES", " Dryer exhaust",
                                                 " Dryer vented indoors"};
+    // A foundation the quick-entry builder labelled with a code, and a
+    // floor header it left unnamed, take their names in the house file
+    // (the kind's name, "FloorHeader-01"): the house goes round named so.
     for (const char* h : {"Reference.hdf", "ReferenceUpgraded.hdf", "OldBrick.Hdf", "House1.Hdf", "RptTest.Hdf",
-                          "Crawl1v.Hdf", "QuickUpgrade.hdf"})
-        round_trip(data / h, fs::path(h).stem().string(),
+                          "Crawl1v.Hdf", "QuickUpgrade.hdf"}) {
+        const fs::path named = user / h;
+        qor::FILNAM.HFILE1 = rt::to_stored_path((data / h).string());
+        rt::int32 st = 0;
+        qor::HSEHND(2, st);
+        ASSERT_EQ(st, 1) << h;
+        const std::string label = qor::BSMT96C.FNDLABEL(1, 1).trimmed();
+        NameUnnamedCoreParts();
+        if (std::string(h) == "House1.Hdf") {
+            EXPECT_EQ(label, "4231000661") << "the builder's label";
+            EXPECT_EQ(qor::BSMT96C.FNDLABEL(1, 1).trimmed(), "Basement");
+            EXPECT_EQ(qor::RAWCHR.AGNAME(5, 1, 1).trimmed(), "FloorHeader-01");
+        }
+        qor::FILNAM.HFILE1 = rt::to_stored_path(named.string());
+        qor::HSEHND(3, st);
+        ASSERT_EQ(st, 1) << h;
+        round_trip(named, fs::path(h).stem().string(),
                    std::string(h).rfind("Reference", 0) == 0 ? reference : std::vector<std::string>{});
+    }
     // The bundled house file: the house data file made of it (the one its
     // calculation runs on) goes round as the others.
     const fs::path hdf = user / "ReferenceFromHouseFile.hdf";
@@ -573,25 +619,72 @@ std::string wizard_answers(int k, int stations) {
     std::ostringstream o;
     o << "library " << key << "|" << v[23] << "\n";
     static const char* names[] = {"Maison d'été à Montréal-Nord", "Chalet Île-d'Orléans", "Bungalow 12"};
-    if (pick(0, 3) == 0) o << "name " << names[pick(0, 2)] << "\n";
-    for (const auto& [e, value] : v) o << "i " << e << " " << value << "\n";
+    const int named = pick(0, 3);
+    if (named == 0) o << "name " << names[pick(0, 2)] << "\n";
     const double unit = v[4] == 1 ? 1.0 : 3.28084;
     const double length = (7.0 + pick(0, 70) * 0.1) * unit, width = (6.0 + pick(0, 50) * 0.1) * unit;
+    // Drawn after the choices above, which keep the values they had:
+    // every sixth house of program mode 3 or 5 with an air conditioner, at
+    // each station in turn; every fifth with an attached garage beside any
+    // foundation (of its own size and attached part now and then); every
+    // seventh over a shallow basement; a
+    // basement's own wall height and depth below grade, every tenth of the
+    // height from 0 to all of it (a shallow basement under half its height
+    // below grade is refused); and names of 30 letters in several scripts.
+    if (k % 6 == 0) {
+        v[26] = pick(0, 1) == 0 ? 3 : 5;
+        v[16] = pick(1, 3);
+        v[1] = (k / 6) % stations + 1;
+    }
+    if (k % 5 == 1) v[22] = 1;
+    if (k % 7 == 3) v[8] = 2;
+    std::ostringstream reals;
+    if (v[22] == 1) {
+        v[19] = pick(1, 2);
+        if (pick(0, 1) == 0) {
+            const double w = (3.0 + pick(0, 30) * 0.1) * unit, d = (5.0 + pick(0, 20) * 0.1) * unit;
+            reals << "r 3 " << w << "\nr 4 " << d << "\nr 5 " << w * pick(0, 4) / 4 << "\nr 6 " << d * pick(0, 4) / 4
+                  << "\n";
+        }
+    }
+    if ((v[8] == 1 || v[8] == 2) && pick(0, 3) != 0) {
+        const double h = 2.0 + pick(0, 8) * 0.1;
+        reals << "r 11 " << h << "\nr 12 " << h * pick(0, 10) / 10 << "\n";
+    }
+    static const char* long_names[] = {"Maison Hélène et Émile Trembla", "Chalet Île-d’Orléans à Québec.",
+                                       "Μαρία Παπαδοπούλου και Γιάννης", "Дом Татьяны и Ивана Кузнецовых",
+                                       "山田太郎と花子の家は東京都の小さな町にある美しい家です。はい"};
+    if (named != 0 && k % 16 == 3) o << "name " << long_names[(k / 16) % 5] << "\n";
+    for (const auto& [e, value] : v) o << "i " << e << " " << value << "\n";
     if (v[24] == 2)
         o << "r 71 " << 2 * (length + width) << "\nr 72 " << length * width << "\n";
     else
         o << "r 1 " << length << "\nr 2 " << width << "\n";
+    o << reals.str();
     return o.str();
 }
 
-constexpr int kTableHouses = 320, kTableSlices = 8;
+
+
+constexpr int kTableSlices = 8;
+// 480 houses in CI (about a minute on two cores); RUVOVAR_ROUNDTRIP_HOUSES=N
+// draws N, a longer run.
+int table_houses() {
+    const char* n = std::getenv("RUVOVAR_ROUNDTRIP_HOUSES");
+    const int k = n ? std::atoi(n) : 0;
+    return k > 0 ? k : 480;
+}
+const int kTableHouses = table_houses();
 
 // The answers of the whole table take every value of every choice, and
 // the walkouts with a pony wall, in both plan forms.
 TEST(RoundTripTable, AnswersTakeEveryChoice) {
     std::map<int, std::set<int>> seen;
-    int walkoutPony = 0, walkoutByArea = 0;
-    for (int k = 0; k < kTableHouses; ++k) {
+    int walkoutPony = 0, walkoutByArea = 0, shallowRefused = 0;
+    std::map<int, std::set<int>> standardCooled;
+    std::set<int> garaged, shallowDepths;
+    std::set<std::string> longNames;
+    for (int k = 0; k < 320; ++k) {
         std::istringstream in(wizard_answers(k, 33));
         std::map<int, int> v;
         std::string word;
@@ -600,7 +693,43 @@ TEST(RoundTripTable, AnswersTakeEveryChoice) {
             if (word == "i" && in >> e >> value) seen[e].insert(value), v[e] = value;
         if (v[8] >= 3 && v[8] <= 6 && v[25] == 1) ++walkoutPony;
         if (v[8] >= 3 && v[8] <= 6 && v[24] == 2) ++walkoutByArea;
+        if ((v[26] == 3 || v[26] == 5) && v[16] <= 3) standardCooled[v[26]].insert(v[1]);
+        if (v[22] == 1) garaged.insert(v[8]);
+        std::istringstream again(wizard_answers(k, 33));
+        std::map<int, double> r;
+        std::string line;
+        while (std::getline(again, line)) {
+            std::istringstream ls(line);
+            std::string w;
+            ls >> w;
+            double x = 0;
+            if (w == "r" && ls >> e >> x) r[e] = x;
+            if (w == "name") {
+                std::string rest;
+                std::getline(ls, rest);
+                rest.erase(0, rest.find_first_not_of(' '));
+                long letters = 0;
+                for (unsigned char c : rest) letters += (c & 0xC0) != 0x80;
+                if (letters == 30 && rest.size() > 30) longNames.insert(rest);
+            }
+        }
+        if (v[8] == 2 && r.count(11)) {
+            shallowDepths.insert(int(std::lround(10 * r[12] / r[11])));
+            shallowRefused += r[12] <= r[11] / 2;
+        }
     }
+    // Shallow basements of every tenth of their height as r 12, those
+    // under half of it too; modes 3 and 5 with an air conditioner at every
+    // station; a garage beside every foundation; names of 30 letters in
+    // several scripts, longer in UTF-8 than the house's field.
+    EXPECT_EQ(shallowDepths.size(), 11u);
+    EXPECT_GE(shallowRefused, 5);
+    EXPECT_EQ(standardCooled[3].size() + standardCooled[5].size() >= 33, true);
+    std::set<int> cooledStations = standardCooled[3];
+    cooledStations.insert(standardCooled[5].begin(), standardCooled[5].end());
+    EXPECT_EQ(cooledStations.size(), 33u);
+    EXPECT_EQ(garaged.size(), 10u);
+    EXPECT_EQ(longNames.size(), 5u);
     const std::map<int, int> counts = {{2, 8},  {4, 3},  {5, 7},  {6, 8},  {7, 4},  {8, 10}, {9, 12},
                                        {10, 7}, {11, 5}, {12, 16}, {13, 6}, {14, 16}, {16, 4}, {17, 5},
                                        {22, 2}, {24, 2}, {25, 2}, {26, 7}};
@@ -614,7 +743,7 @@ TEST(RoundTripTable, AnswersTakeEveryChoice) {
 // built calculates from its house data file and comes back the same
 // through the house file.
 void RoundTrip::generated_table(int slice) {
-    int built = 0, refused = 0, failed = 0;
+    int built = 0, refused = 0, failed = 0, garageWalls = 0;
     for (int k = slice; k < kTableHouses; k += kTableSlices) {
         const std::string answers = wizard_answers(k, qor::DIRWTH.NSTATN);
         const std::string name = "wizard" + std::to_string(k);
@@ -623,11 +752,28 @@ void RoundTrip::generated_table(int slice) {
         if (!why.empty()) {
             // A refusal names the answer's line and element.
             const bool named = why.rfind("line ", 0) == 0;
+            EXPECT_TRUE(strict_utf8(why)) << "house " << k << ": the refusal is not UTF-8";
             EXPECT_TRUE(named) << "house " << k << " not built: " << why << "\n" << answers;
             ++refused;
             continue;
         }
         ++built;
+        // The wall along an attached garage that the builder adds beside a
+        // basement (component type 9, which only the envelope area counts)
+        // has no part in a house file (data/README.md): the house goes
+        // round without it, and everything else comes back.
+        {
+            qor::FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
+            rt::int32 st = 0;
+            qor::HSEHND(2, st);
+            if (st == 1 && qor::RAWDAT.NTRIES(9) > 0) {
+                qor::RAWDAT.NTRIES(9) = 0;
+                qor::CALDAT.AREA(9) = qor::CALDAT.ELAREA(9, 1) = 0;
+                qor::HSEHND(3, st);
+                ++garageWalls;
+            }
+            ASSERT_EQ(st, 1) << "house " << k;
+        }
         const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         round_trip(hdf, name);
         if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != before) {
@@ -638,7 +784,9 @@ void RoundTrip::generated_table(int slice) {
         fs::remove_all(user / name);
         fs::remove(hdf);
     }
-    std::printf("%d houses built and through the house file, %d refused by the wizard\n", built, refused);
+    std::printf("%d houses built and through the house file (%d with a wall along the garage), %d refused by the "
+                "wizard\n",
+                built, garageWalls, refused);
     EXPECT_GE(built, 8) << "too few of the answers build a house";
 }
 

@@ -1826,7 +1826,7 @@ std::pair<double, double> report_volumes(const std::string& report) {
 // and each header is a surface of its own area (perimeter x height) with
 // layers at the house's effective RSI of it less the two wall films (0.12 +
 // 0.037).  OldBrick's report: "MWhdr-02 ... 0.24 m x 15.68 m, 3.68 m2, RSI
-// 6.672" on the main walls, and the unnamed header over its basement,
+// 6.672" on the main walls, and the header over its basement,
 // 0.24 m x 19.34 m, 4.54 m2, RSI 0.700; the house 368.8 m3 with a basement
 // of 116.87 m3.  The reference house has no headers.
 TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
@@ -1863,8 +1863,10 @@ TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
             return a;
         };
         EXPECT_NEAR(band_area("MWhdr-02"), 3.68, 0.02);
-        EXPECT_NEAR(band_area("header"), 4.54, 0.02);
-        for (const auto& [name, rsi] : {std::pair<const char*, double>{"MWhdr-02", 6.672}, {"header", 0.700}}) {
+        // The header the builder left unnamed is "FloorHeader-01" in the
+        // house, its surfaces cut to 12 letters ("FloorHeader-", "FloorHeade_1", ...).
+        EXPECT_NEAR(band_area("FloorHeade"), 4.54, 0.02);
+        for (const auto& [name, rsi] : {std::pair<const char*, double>{"MWhdr-02", 6.672}, {"FloorHeader-", 0.700}}) {
             EXPECT_NEAR(surface_rsi_with_gaps(zones, "main", name), rsi - 0.157, 0.01) << name;
         }
     }

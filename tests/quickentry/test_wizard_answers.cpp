@@ -49,7 +49,7 @@ TEST_F(WizardAnswersFile, ANameIsCountedInLetters) {
 // line and the element named; the same answers otherwise build.
 TEST_F(WizardAnswersFile, AnswersNoWorkingHouseIsBuiltOfAreRefused) {
     CONDAT.NUMDHW(2) = 11;
-    const std::string base = "library Bungalow|1985\ni 7 1\ni 6 3\ni 8 2\ni 13 2\ni 14 11\ni 22 1\ni 26 2\nr 1 12\nr 2 9\n";
+    const std::string base = "library Bungalow|1985\ni 7 1\ni 6 3\ni 8 2\ni 13 2\ni 14 11\ni 22 1\ni 26 2\nr 1 12\nr 2 9\ni 1 1\ni 9 1\n";
     struct Case {
         const char* from;
         const char* to;
@@ -83,7 +83,7 @@ TEST_F(WizardAnswersFile, AnswersNoWorkingHouseIsBuiltOfAreRefused) {
               0u);
     WIZARD.IWIZARD(26) = 1;
     EXPECT_EQ(wizard_house_refusal(a, "Wall \"W\": its area (2) is smaller than the area of its doors and windows (3).")
-                  .rfind("line 11: window distribution (i 10) 7", 0),
+                  .rfind("line 13: window distribution (i 10) 7", 0),
               0u);
 }
 

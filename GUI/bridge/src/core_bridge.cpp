@@ -120,7 +120,11 @@ std::string CoreTextOf(const std::string& utf8, std::size_t width) {
     if (utf8.size() <= width) return utf8;
     std::string single;
     if (codepage::utf8_to_cp1252(utf8, single) && single.size() <= width) return single;
-    return utf8;
+    // Cut before the first letter that does not fit whole: a letter cut
+    // in two would leave the field neither UTF-8 nor Windows-1252.
+    std::size_t n = width;
+    while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80) --n;
+    return utf8.substr(0, n);
 }
 
 std::string TextFromCore(std::string_view text) {

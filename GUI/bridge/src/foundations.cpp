@@ -95,17 +95,7 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
         CFoundationData* r = c->GetDataAs<CFoundationData>();
         if (!r) continue;
         // 1
-        switch (r->foundationKind) {
-            case 1: BSMT96.IFNDATN(n, 1) = 2; break;
-            case 3: BSMT96.IFNDATN(n, 1) = 3; break;
-            case 4: BSMT96.IFNDATN(n, 1) = 7; break;
-            case 2:
-                if (r->crawlSpaceKind == 1) BSMT96.IFNDATN(n, 1) = 5;
-                if (r->crawlSpaceKind == 2) BSMT96.IFNDATN(n, 1) = 6;
-                if (r->crawlSpaceKind == 3) BSMT96.IFNDATN(n, 1) = 4;
-                break;
-            default: break;
-        }
+        if (const int type = CoreFoundationType(r->foundationKind, r->crawlSpaceKind)) BSMT96.IFNDATN(n, 1) = type;
         // 2, 3
         char cfg[64];
         std::snprintf(cfg, sizeof cfg, "%s_%d", std::string(r->configCode).substr(0, 40).c_str(),
@@ -342,14 +332,9 @@ void CCoreBridge::TransferFoundationsBack(IBridgeDocument& doc, int fullImport) 
         CFoundationData* r = fnds[idx]->GetDataAs<CFoundationData>();
         if (!r) continue;
         r->floorByPerimeter = static_cast<std::int16_t>(R.IFNDATN(n, 12) - 1);
-        switch (R.IFNDATN(n, 1)) {
-            case 2: r->foundationKind = 1; break;
-            case 3: r->foundationKind = 3; break;
-            case 4: r->foundationKind = 2, r->crawlSpaceKind = 3; break;
-            case 5: r->foundationKind = 2, r->crawlSpaceKind = 1; break;
-            case 6: r->foundationKind = 2, r->crawlSpaceKind = 2; break;
-            case 7: r->foundationKind = 4; break;
-            default: break;
+        if (const FoundationKindBinding* b = FoundationKindOfCore(R.IFNDATN(n, 1))) {
+            r->foundationKind = static_cast<decltype(r->foundationKind)>(b->kind);
+            if (b->crawlKind != 0) r->crawlSpaceKind = static_cast<decltype(r->crawlSpaceKind)>(b->crawlKind);
         }
         if (r->floorByPerimeter == 0)
             r->floorLength = R.RFNDATN(n, 4), r->floorWidth = R.RFNDATN(n, 18);

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/doc_manager.h"
 #include "controls/application.h"
@@ -15,6 +17,7 @@
 #include "bridge/core_bridge.h"
 #include "doc/doc_env.h"
 #include "doc/house_doc.h"
+#include "docview/resources.h"
 #include "records/code_records.h"
 #include "records/fuel_doc.h"
 #include "model/baseload_data.h"
@@ -426,8 +429,36 @@ CString importWindowCode(CHouseDoc& doc, const std::string& coreText) {
 }
 }  // namespace
 
+void NameUnnamedCoreParts() {
+    std::vector<std::string> kinds;  // basement, crawl space, slab, walkout
+    const std::string names = dv::load_string(6617);
+    for (std::size_t at = 0; at <= names.size();) {
+        const std::size_t end = std::min(names.find(';', at), names.size());
+        kinds.push_back(names.substr(at, end - at));
+        at = end + 1;
+    }
+    for (int n = 1; n <= kCoreFoundations; ++n) {
+        const rt::int32 type = BSMT96.IFNDATN(n, 1);
+        const std::size_t kind = type == 2 ? 0 : type >= 4 && type <= 6 ? 1 : type == 3 ? 2 : type == 7 ? 3 : 9;
+        if (kind >= kinds.size() || kinds[kind].empty()) continue;
+        // The quick-entry builder labels its foundation with a code of it
+        // (that of its lintels or of its walls, kept in its other labels).
+        const std::string label = trimmed(BSMT96C.FNDLABEL(n, 1).str());
+        bool code = label.empty() || label == trimmed(BSMT96C.CFND3(n).str());
+        for (int k = 2; k <= 5; ++k) code = code || label == trimmed(BSMT96C.FNDLABEL(n, k).str());
+        if (code) BSMT96C.FNDLABEL(n, 1) = kinds[kind];
+    }
+    for (int t = 1; t <= std::clamp<int>(RAWDAT.NTRIES(14), 0, kCoreElements); ++t)
+        if (RAWCHR.AGNAME(5, 1, t).is_blank()) {
+            char name[24];
+            std::snprintf(name, sizeof name, "FloorHeader-%02d", t);
+            RAWCHR.AGNAME(5, 1, t) = name;
+        }
+}
+
 void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
     CCoreBridge& bridge = house_core_bridge();
+    NameUnnamedCoreParts();
     // The core's house takes the place of the components the document held
     // (a new document's defaults): one house record, ids from 0.
     m_objectList.DeleteAll();
@@ -488,7 +519,8 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         CHouseObject* c = add(kTypeFoundation, 0, CString(trimmed(BSMT96C.FNDLABEL(n, 1).str())));
         c->m_number = n;
         auto* f = c->GetDataAs<CFoundationData>();
-        f->foundationKind = t == 2 ? 1 : t == 3 ? 3 : t == 7 ? 4 : 2;
+        const FoundationKindBinding* kind = FoundationKindOfCore(t);
+        f->foundationKind = static_cast<decltype(f->foundationKind)>(kind ? kind->kind : 2);
         f->entryMode = static_cast<std::int16_t>(BSMT96.IFNDATN(n, 2));
         f->spaceType = BSMT96.IFNDATN(n, 5);
         f->fileName = trimmed(BSMT96C.CFNDID(n, 1).str());

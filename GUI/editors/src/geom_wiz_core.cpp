@@ -87,41 +87,12 @@ int RebuildHouse() {
     return int(st);
 }
 
-namespace {
-
-// The builder labels a foundation with its construction code and leaves
-// the headers on it unnamed: the wizard's house names each foundation by
-// its kind, as the house window lists kinds, and each such header by its
-// number, as the builder numbers its walls.
-void name_built_parts() {
-    using namespace qor;
-    std::vector<std::string> kinds;  // basement, crawl space, slab, walkout
-    const std::string names = dv::load_string(6617);
-    for (std::size_t at = 0; at <= names.size();) {
-        const std::size_t end = std::min(names.find(';', at), names.size());
-        kinds.push_back(names.substr(at, end - at));
-        at = end + 1;
-    }
-    for (int n = 1; n <= 24; ++n) {
-        const rt::int32 type = BSMT96.IFNDATN(n, 1);
-        const std::size_t kind = type == 2 ? 0 : type >= 4 && type <= 6 ? 1 : type == 3 ? 2 : type == 7 ? 3 : 9;
-        if (kind < kinds.size() && !kinds[kind].empty()) BSMT96C.FNDLABEL(n, 1) = kinds[kind];
-    }
-    for (int t = 1; t <= std::clamp<int>(RAWDAT.NTRIES(14), 0, 64); ++t)
-        if (RAWCHR.AGNAME(5, 1, t).is_blank()) {
-            char name[24];
-            std::snprintf(name, sizeof name, "FloorHeader-%02d", t);
-            RAWCHR.AGNAME(5, 1, t) = name;
-        }
-}
-
-}  // namespace
 
 FinishResult FinishHouse() {
     FinishResult r;
     r.status = RebuildHouse();
     if (r.status == 0) {
-        name_built_parts();
+        NameUnnamedCoreParts();
         r.priced = qor::name_wizard_fuel_rates();
     }
     return r;
@@ -254,6 +225,8 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
             return "The house cannot be built: the windows chosen put more windows on a wall than the wall "
                    "holds:\n" + r.findings + "\n\nChange " + on(kShapePage, kWindows) + ".";
         case K::house_check: return "The house built fails the check of its house file:\n" + r.findings;
+        case K::no_result:
+            return "The house built does not calculate" + (r.findings.empty() ? std::string(".") : ":\n" + r.findings);
         case K::solar_hot_water:
             return "The house cannot be built with a solar water heater: the wizard has no answers for its "
                    "collector and tank, and the house would not calculate.\n\nChange " +

@@ -331,10 +331,35 @@ void install_bridge_transfers();
 // all-blank field gives one blank.
 CString StringFromCore(std::string_view field);
 
+// The foundation kinds of the house file and the core's foundation types,
+// one binding each, read by the transfer to the core, the transfer back
+// and the document's import of a house data file: the kind (1 basement,
+// 2 crawl space, 3 slab on grade, 4 walkout), a crawl space's own kind (1
+// vented, 2 open, 3 closed; 0 for the others) and the core's type.
+struct FoundationKindBinding {
+    int kind, crawlKind, coreType;
+};
+inline constexpr FoundationKindBinding kFoundationKindBindings[] = {{1, 0, 2}, {3, 0, 3}, {4, 0, 7},
+                                                                    {2, 1, 5}, {2, 2, 6}, {2, 3, 4}};
+// The core's type of a foundation of `kind` (and `crawlKind` for a crawl
+// space); 0 for none.
+inline int CoreFoundationType(int kind, int crawlKind) {
+    for (const FoundationKindBinding& b : kFoundationKindBindings)
+        if (b.kind == kind && (kind != 2 || b.crawlKind == crawlKind)) return b.coreType;
+    return 0;
+}
+// The binding of the core's foundation type `coreType`; nullptr for none.
+inline const FoundationKindBinding* FoundationKindOfCore(int coreType) {
+    for (const FoundationKindBinding& b : kFoundationKindBindings)
+        if (b.coreType == coreType) return &b;
+    return nullptr;
+}
+
 // A text (UTF-8) for a core field of `width` bytes: as it is when it fits,
 // else in Windows-1252, one byte a letter, when that fits (the core's
 // reports and files read such a text, as they read older files' texts);
-// else as it is, which the field cuts.
+// else its first letters that fit whole in UTF-8 (a 30-letter Greek name
+// keeps 15 letters in a field of 30 bytes).
 std::string CoreTextOf(const std::string& utf8, std::size_t width);
 // A core text as UTF-8: a text in Windows-1252 (not UTF-8) is converted.
 std::string TextFromCore(std::string_view text);

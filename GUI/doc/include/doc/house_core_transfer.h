@@ -21,6 +21,12 @@ class CHouseDoc;
 // Reads the core house data file at `path` into the core and builds the new,
 // empty document `doc` from it.  Returns an empty text, or why it could not.
 std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc);
+// Names the parts of the house in the core that have none: a foundation
+// labelled blank or with one of its codes (as the quick-entry builder
+// labels it) takes its kind's name ("Basement", "Crawl space", ...), a
+// floor header without a name "FloorHeader-NN" by its number.  Every house
+// the document takes from the core is named so.
+void NameUnnamedCoreParts();
 // Why the house of `doc` could not be calculated, and so could not be kept
 // by a conversion: the errors of the pre-calculation check, one a line;
 // empty when it has none.

@@ -124,6 +124,7 @@ struct WizardRefusal {
         half_storey_roof,     // the half storey's ridge below its ceiling
         cooling_bypass,       // the air conditioner's bypass factor outside 0 to 1
         solar_hot_water,      // a solar water heater (hot-water fuel 6)
+        no_result,            // the calculation stops for no answer's reason (findings: its messages)
     } kind = none;
     int element = 0;       // the IWIZARD answer to change (0 none)
     int value = 0;         // its value
@@ -166,7 +167,9 @@ std::string wizard_build_refusal(const WizardAnswers& a);
 std::string wizard_cooling_refusal(const WizardAnswers& a);
 // The house data file `hdf` the wizard wrote from the answers `a`
 // calculated once, on a scratch copy beside it and with no message shown:
-// the refusal of wizard_cooling_refusal, or "".
+// "" when it calculates; else the refusal of wizard_cooling_refusal when
+// the house on its own sizes an air conditioner it cannot rate, else that
+// the house does not calculate, with the messages of the run.
 std::string wizard_trial_refusal(const WizardAnswers& a, const std::string& hdf);
 // The wizard builds with the fuel-cost load held back, so its house names
 // no rates.  The house takes the program's fuel library instead (the name

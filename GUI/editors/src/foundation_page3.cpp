@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "controls/foundation_config.h"
 #include "doc/house_doc.h"
@@ -13,6 +14,9 @@ using namespace editors;
 
 namespace {
 constexpr unsigned kRsiUnit = 2812;
+// The standard insulation boards named by their resistance, in the house's
+// unit system.
+unsigned board_list(int units) { return units != 0 ? 6676 : 6637; }
 using app::CPopupList;
 
 bool starts(const std::string& s, char c) { return !s.empty() && s[0] == c; }
@@ -76,6 +80,10 @@ void CFoundationPage3::LoadFromRecord() {
     Label(1199, 2809);
     for (unsigned id = 1200; id <= 1207; ++id) Label(id, kRsiUnit);
     Label(1378, kRsiUnit);
+    // The resistance labels name the unit the fields beside them show.
+    const CString unit = UnitLabel(GetDocument(), kRsiUnit);
+    for (auto [id, text] : {std::pair{1375u, 6634u}, {1685u, 6635u}, {1686u, 6636u}})
+        if (dv::CWnd* w = GetDlgItem(id)) w->SetWindowText(FillStrings(Text(text), {unit}));
     m_corners = f.cornerCount;
     m_floorAboveRsi = f.floorAboveRsi;
     m_slabRsi = f.slabRsi;
@@ -223,7 +231,7 @@ void CFoundationPage3::LoadLintelList(const std::string& code, const std::string
 
 void CFoundationPage3::LoadExteriorWallList(const std::string& key) {
     QuietScope quiet(m_quiet);
-    m_exterior.LoadItems(6637, 6638, key, -1);
+    m_exterior.LoadItems(board_list(Units()), 6638, key, -1);
     m_exterior.LinkControl(IDC_EXTERIORRSI, 10);
     m_exterior.SetItemKind(10, CPopupList::kUserSpecified);
     m_exterior.UpdateLinkedControls();
@@ -245,7 +253,7 @@ void CFoundationPage3::LoadSlabList(const std::string& code, const std::string& 
             m_slab.SetItemKind(m_slab.AddItem(text, code), CPopupList::kChosenCode);
         if (code.size() > 1 && (valid || (code.size() == 3 && starts(code, 'F')))) m_slab.SelectOrAddCode(code, text);
     } else {
-        m_slab.LoadItems(6637, 6680, code, -1);
+        m_slab.LoadItems(board_list(Units()), 6680, code, -1);
         m_slab.LinkControl(IDC_SLABRSI, 10);
         m_slab.SetItemKind(10, CPopupList::kUserSpecified);
         m_slab.SetKeepValue();

@@ -175,7 +175,9 @@ void CFoundationFirstPage::LoadSizeLists(const CFoundationData& f, int units) {
     m_crawl.LoadItemsSelectInt(6631, 6632, f.crawlSpaceKind, -1);
     m_dataType.LoadItemsSelectInt(6658, 6659, f.entryMode, -1);
     m_room.LoadItemsSelectInt(6752, 6753, f.spaceType, -1);
-    m_opening.LoadItemsWithValuesSelectInt(6619, 6620, units != 0 ? 6685 : 6630, f.openingChoice, -1);
+    // The kinds name their areas in the house's unit system.
+    m_opening.LoadItemsWithValuesSelectInt(units != 0 ? 6633 : 6619, 6620, units != 0 ? 6685 : 6630, f.openingChoice,
+                                           -1);
     m_opening.LinkControl(openingArea, 3);
     m_opening.SetValueControl(openingArea);
     m_opening.SetItemKind(3, app::CPopupList::kUserSpecified);

@@ -1,0 +1,151 @@
+// The partial house report's section boxes: each box, by the name it shows,
+// gives exactly the report sections of that name, for single boxes, the
+// combination a user reported and seeded random combinations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "doc/house_doc.h"
+#include "docview/resources.h"
+#include "qor/blocks/device.h"
+#include "reports/tech_reports.h"
+#include "upgrades/report_dialogs.h"
+#include "zudovedad/HTMLReport.h"
+
+using namespace upgrades;
+
+namespace {
+
+// What a user reads on each box, and the sections of the full house report
+// the box must give, box by box in the dialog's order.
+struct Box {
+    const char* label;
+    std::vector<std::string> sections;
+};
+const Box kBoxes[CSelHseRepDlg::kItems] = {
+    {"General information", {"AddTitleAndFileSection"}},
+    {"Building parameters", {"AddBuildingParametersSection"}},
+    {"Ceilings, walls, floors and doors",
+     {"AddComponentSchedulesSection", "AddFoundationsSection", "AddRoofCavitySection"}},
+    {"Windows", {"AddWindowSchedulesSection"}},
+    {"Foundations", {"AddFoundationsSection", "AddFoundationCodeSchedulesSection"}},
+    {"Building assemblies", {"AddAssemblyDetailsSection"}},
+    {"Air leakage and required ventilation", {"AddAirLeakageSection"}},
+    {"Ventilation system", {"AddVentilationSummarySection"}},
+    {"Space heating", {"AddSpaceHeatingSection"}},
+    {"Room loads", {"AddRoomLoadsSummary", "AddRoomLoadsDetail"}},
+    {"Air conditioning", {"AddAirConditioningSection"}},
+    {"Hot water", {"AddHotWaterSection"}},
+    {"Annual energy and base loads",
+     {"AddPhotovoltaicSummary", "AddAnnualSpaceHeatingSummary", "AddAnnualSpaceCoolingSummary",
+      "AddAnnualHotWaterSummary", "AddBaseLoadsSummary", "AddFanOperationSummary", "AddEnergyConsumptionSummary"}},
+    {"Monthly energy balance", {"AddMonthlyEnergyProfiles"}},
+    {"Monthly heating performance", {"AddSpaceHeatingSystemPerformance"}},
+    {"Monthly cooling performance", {"AddAcSystemPerformance"}},
+    {"Monthly energy consumption", {"AddMonthlyEnergySection", "AddMonthlyPhotovoltaicSection"}},
+    {"Fuel consumption and costs", {"AddFuelConsumptionSection"}},
+};
+
+class PartialReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        ASSERT_TRUE(dv::load_program_resources(RUVOVAR_TEST_DATA "/resources", &why)) << why;
+        dv::set_language(dv::English);
+        int* kept = choices;
+        ReportSectionChoices c;
+        c.get = [kept](int j) { return kept[j]; };
+        c.set = [kept](int j, int v) { kept[j] = v; };
+        set_report_section_choices(c);
+        set_section_trace(&calls);
+    }
+    void TearDown() override {
+        set_section_trace(nullptr);
+        for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = 1;
+    }
+    // Ticks the given boxes in the dialog, OK, and the sections the report
+    // then writes (the title and footer that every report has left out).
+    std::set<std::string> report_of(const std::vector<int>& ticked) {
+        CHouseDoc house;
+        CSelHseRepDlg dlg;
+        dlg.m_pDoc = &house;
+        EXPECT_TRUE(dlg.Create(CSelHseRepDlg::IDD, nullptr));
+        dlg.OnButton(CSelHseRepDlg::IDC_CLEAR_ALL);
+        for (int j : ticked) dlg.CheckDlgButton(CSelHseRepDlg::ItemId(j), 1);
+        dlg.OnOK();
+        EXPECT_TRUE(dlg.IsEnded());
+        calls.clear();
+        {
+            CHTMLReport html;
+            CFullHouseReport r(&html);
+            r.Generate();
+        }
+        std::set<std::string> got(calls.begin(), calls.end());
+        got.erase("AddTitleSection");
+        got.erase("AddFooter");
+        return got;
+    }
+    static std::set<std::string> expected(const std::vector<int>& ticked) {
+        std::set<std::string> s;
+        for (int j : ticked) s.insert(kBoxes[j].sections.begin(), kBoxes[j].sections.end());
+        return s;
+    }
+    static std::string names(const std::vector<int>& ticked) {
+        std::string s;
+        for (int j : ticked) s += std::string(kBoxes[j].label) + "; ";
+        return s;
+    }
+    int choices[CSelHseRepDlg::kItems] = {};
+    std::vector<std::string> calls;
+};
+
+TEST_F(PartialReport, EachBoxGivesTheSectionsItNames) {
+    {
+        CHouseDoc house;
+        CSelHseRepDlg dlg;
+        dlg.m_pDoc = &house;
+        ASSERT_TRUE(dlg.Create(CSelHseRepDlg::IDD, nullptr));
+        for (int j = 0; j < CSelHseRepDlg::kItems; ++j)
+            EXPECT_EQ(dlg.GetDlgItemText(CSelHseRepDlg::ItemId(j)), kBoxes[j].label) << j;
+    }
+    for (int j = 0; j < CSelHseRepDlg::kItems; ++j) EXPECT_EQ(report_of({j}), expected({j})) << kBoxes[j].label;
+    // The combination of the report: hot water, room loads and the monthly
+    // energy balance, and nothing else.
+    const std::vector<int> reported = {9, 11, 13};
+    EXPECT_EQ(report_of(reported), expected(reported)) << names(reported);
+    std::mt19937 rng(115);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<int> ticked;
+        for (int j = 0; j < CSelHseRepDlg::kItems; ++j)
+            if (rng() % 3 == 0) ticked.push_back(j);
+        if (ticked.empty()) ticked.push_back(int(rng() % CSelHseRepDlg::kItems));
+        EXPECT_EQ(report_of(ticked), expected(ticked)) << names(ticked);
+    }
+    // Every box: the full report.
+    std::vector<int> all(CSelHseRepDlg::kItems);
+    for (int j = 0; j < CSelHseRepDlg::kItems; ++j) all[j] = j;
+    EXPECT_EQ(report_of(all), expected(all));
+}
+
+TEST_F(PartialReport, FrenchBoxesAreNamedInFrench) {
+    dv::set_language(dv::French);
+    CHouseDoc house;
+    CSelHseRepDlg dlg;
+    dlg.m_pDoc = &house;
+    ASSERT_TRUE(dlg.Create(CSelHseRepDlg::IDD, nullptr));
+    std::set<std::string> seen;
+    for (int j = 0; j < CSelHseRepDlg::kItems; ++j) {
+        const std::string t = dlg.GetDlgItemText(CSelHseRepDlg::ItemId(j));
+        EXPECT_NE(t, kBoxes[j].label) << j;
+        seen.insert(t);
+    }
+    EXPECT_EQ(seen.size(), std::size_t(CSelHseRepDlg::kItems)) << "each box its own name";
+    EXPECT_EQ(dlg.GetDlgItemText(CSelHseRepDlg::ItemId(9)), "Charges par pièce");
+    dv::set_language(dv::English);
+}
+
+}  // namespace

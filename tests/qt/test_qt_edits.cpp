@@ -209,7 +209,9 @@ TEST_F(Edits, ImperialEntryIsCheckedAgainstItsConvertedRangeAndSavedAsTyped) {
     ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Main walls")));
     EXPECT_EQ(field(1062)->text(), QStringLiteral("120.00"));
     const std::string cli = calculate_with_cli((root / "cli").string(), house);
-    EXPECT_NEAR(energy, figure(cli, R"(Total energy:\s+([0-9.]+) GJ)"), 0.051) << cli;
+    // (The window gives an imperial house's total in million Btu, to a
+    // tenth; the command line always in GJ: 1 MBtu = 1.055056 GJ.)
+    EXPECT_NEAR(energy * 1.055056, figure(cli, R"(Total energy:\s+([0-9.]+) GJ)"), 0.06) << cli;
     // (The command line's costs are each rounded to the cent.)
     EXPECT_NEAR(cost, cli_total_cost(cli), 0.011) << cli;
 }

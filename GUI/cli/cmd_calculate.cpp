@@ -118,11 +118,11 @@ void print_summary(const std::string& house) {
 bool usable_house_file(const std::string& house) {
     std::error_code ec;
     if (!fs::exists(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such file\n", house.c_str());
+        cli::say(cli::text(40703, {house}));
         return false;
     }
     if (fs::is_directory(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s is a folder, not a house data file\n", house.c_str());
+        cli::say(cli::text(40704, {house}));
         return false;
     }
     // Opened without blocking (a pipe with no writer would never open)
@@ -130,13 +130,13 @@ bool usable_house_file(const std::string& house) {
     // ends.
     const int fd = ::open(house.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        std::fprintf(stderr, "ruvovar: %s cannot be read\n", house.c_str());
+        cli::say(cli::text(40705, {house}));
         return false;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        std::fprintf(stderr, "ruvovar: %s is not a regular file, not a house data file\n", house.c_str());
+        cli::say(cli::text(40706, {house}));
         return false;
     }
     // A text description: the first line that is not a comment.
@@ -160,14 +160,11 @@ bool usable_house_file(const std::string& house) {
             if (b == std::string::npos || line[b] == '#') continue;
             line = line.substr(b);
             if (line.rfind("library ", 0) == 0 || line.rfind("i ", 0) == 0 || line.rfind("r ", 0) == 0) {
-                std::fprintf(stderr, "ruvovar: %s is a wizard answers file: build the house with ruvovar --wizard %s "
-                                     "--save HOUSE.hdf, then calculate HOUSE.hdf\n", house.c_str(), house.c_str());
+                cli::say(cli::text(40707, {house}));
                 return false;
             }
             if (line.find('=') != std::string::npos && line.find('.') < line.find('=')) {
-                std::fprintf(stderr, "ruvovar: %s is a text house description: convert it to a house data file with "
-                                     "the house generator (refhouse %s HOUSE.hdf), then calculate HOUSE.hdf\n",
-                             house.c_str(), house.c_str());
+                cli::say(cli::text(40708, {house}));
                 return false;
             }
             break;
@@ -242,8 +239,7 @@ int calculate(cli::Context& ctx) {
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file (status %d)\n", house.c_str(),
-                     int(house_file_state().load_status));
+        cli::say(cli::unreadable_house(house, house_file_state().load_status));
         return 1;
     }
     FILNAM.HFILES(1) = rt::to_stored_path(house);
@@ -348,14 +344,9 @@ int calculate(cli::Context& ctx) {
     return 0;
 }
 
-const cli::Registration calculate_option{
-    {"--calculate", "FILE", "calculate the house data file FILE (with no action named: the bundled reference house)",
-     cli::Kind::action, calculate, 10}};
+const cli::Registration calculate_option{{.name = "--calculate", .argument = "FILE", .text = 40100,
+                                          .kind = cli::Kind::action, .run = calculate, .order = 10,
+                                          .heading = 40010}};
 const cli::DefaultAction default_action{calculate};
-const cli::Registration report_option{
-    {"--report", "[FILE]|KIND",
-     "with --calculate: also write the report as a person reads it, to FILE (default: Browse.Txt in your data "
-     "folder); alone: write the HTML report KIND (full, upgrade, shares, fuel-cost, weather) into your data folder",
-     cli::Kind::modifier, nullptr, 11}};
 
 }  // namespace

@@ -79,7 +79,9 @@ std::string log_name() {
 // The log's lines: text 1911 with the used part of HFILE1, then text 1012.
 struct LogLines {
     std::string heading_format, closing_format, file;
-    LogLines() : file(used_part(FILNAM.HFILE1)) {
+    // The file as the user knows it (its own folder names), not the
+    // core's stored form of the name.
+    LogLines() : file(rt::resolve_path(used_part(FILNAM.HFILE1))) {
         GETSTR(1911);
         heading_format = reqstr();
         GETSTR(1012);

@@ -1,0 +1,119 @@
+// Failures that say why, in the user's language: a missing, empty or cut
+// house data file, a folder named as a house, a house data file where a
+// house file is read, a save into a missing or read-only folder, the root
+// as the data folder, a report kind that does not exist; and the library
+// commands saying what they wrote.
+#include <unistd.h>
+
+#include <vector>
+
+#include "cli_support.h"
+
+namespace {
+using namespace cli_test;
+
+class FailuresSaid : public Command {
+protected:
+    std::string both() const { return data() + "--user-data " + q(user) + " "; }
+    std::string bundled(const char* name) const { return q(program / name); }
+};
+
+// English sentences are made of these words; a French message has none
+// of them between blanks.
+std::string english_word(const std::string& out) {
+    for (const char* w : {" the ", " is ", " a ", " an ", " not ", " of ", " cannot ", " could ", " no ", " and ",
+                          " or ", " be ", " was ", " to ", " it ", " its ", "(status ", " such ", " file ", " folder "})
+        if (out.find(w) != std::string::npos) return w;
+    return {};
+}
+
+struct Failure {
+    std::string args;
+    int rc;
+    std::string says;  // a part of the French message
+};
+
+TEST_F(FailuresSaid, InFrenchAndWhy) {
+    const fs::path houses = root / "houses";
+    fs::create_directories(houses / "dossier");
+    std::ofstream(houses / "vide.hdf").close();
+    {
+        const std::string whole = read(program / "House1.Hdf");
+        std::ofstream(houses / "coupe.hdf", std::ios::binary) << whole.substr(0, whole.size() / 3);
+    }
+    const fs::path missing = root / "absent";
+    const std::vector<Failure> cases = {
+        {"--calculate " + q(houses / "nulle.hdf"), 1, "fichier introuvable"},
+        {"--calculate " + q(houses / "dossier"), 1, "est un dossier"},
+        {"--calculate " + q(houses / "vide.hdf"), 1, "il est vide"},
+        {"--calculate " + q(houses / "coupe.hdf"), 1, "n'a pas pu être lu"},
+        {"--check " + bundled("House1.Hdf"), 1, "convertissez-le d'abord"},
+        {"--to-hse " + bundled("House1.Hdf") + " --save " + q(missing / "m.hse"), 1, "n'existe pas"},
+        {"--to-hdf " + bundled("Reference.hse") + " --save " + q(missing / "m.hdf"), 1, "n'existe pas"},
+        {"--import " + bundled("House1.Hdf") + " --save " + q(missing / "m.hdf"), 1, "n'existe pas"},
+        {"--wizard " + q(answers()) + " --save " + q(missing / "m.hdf"), 1, "n'existe pas"},
+        {"--new-house --save " + q(missing / "n.hse"), 1, "n'existe pas"},
+        {"--report lable", 2, "prend full"},
+        {"--calculate " + bundled("House1.Hdf") + " --units imperial", 2, "ne s'emploie qu'avec --compare"},
+    };
+    for (const Failure& f : cases) {
+        const Outcome r = run(both() + "--language fr " + f.args);
+        EXPECT_EQ(r.rc, f.rc) << f.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(f.says), std::string::npos) << f.args << "\n" << r.out;
+        EXPECT_EQ(english_word(r.out), "") << f.args << "\n" << r.out;
+    }
+    EXPECT_FALSE(fs::exists(missing));
+    // The root as the data folder is a usage error, as the program folder is.
+    for (const std::string& folder : {std::string("/"), program.string()}) {
+        const Outcome r = run(data() + "--language fr --user-data " + q(folder) + " --stations");
+        EXPECT_EQ(r.rc, 2) << folder << "\n" << r.out;
+        EXPECT_EQ(english_word(r.out), "") << folder << "\n" << r.out;
+    }
+}
+
+// A folder the user may not write (as root every folder is writable: the
+// case then runs only the missing one above).
+TEST_F(FailuresSaid, ReadOnlyFolder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    const fs::path ro = root / "lecture";
+    fs::create_directories(ro);
+    fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
+    const Outcome r = run(both() + "--language fr --to-hse " + bundled("House1.Hdf") + " --save " + q(ro / "m.hse"));
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_NE(r.out.find("est en lecture seule pour vous"), std::string::npos) << r.out;
+    EXPECT_EQ(english_word(r.out), "") << r.out;
+}
+
+// The library commands that write a file name it.
+TEST_F(FailuresSaid, LibraryCommandsSayWhatTheyWrote) {
+    const fs::path text = user / "codes.txt", library = user / "codes.cod";
+    const Outcome listed = run(both() + "--library " + q(program / "StdLibs" / "codeLib.cod") + " --save " + q(text));
+    ASSERT_EQ(listed.rc, 0) << listed.out;
+    EXPECT_NE(listed.out.find("File created: " + text.string()), std::string::npos) << listed.out;
+    const Outcome made = run(both() + "--make-library " + q(text) + " --save " + q(library));
+    ASSERT_EQ(made.rc, 0) << made.out;
+    EXPECT_NE(made.out.find("File created: " + library.string()), std::string::npos) << made.out;
+    EXPECT_TRUE(fs::is_regular_file(library));
+}
+
+// --home-report keeps the import log of the same house, saying so, where
+// it would have written its file of that name over it.
+TEST_F(FailuresSaid, HomeReportKeepsTheImportLog) {
+    const Outcome imported = run(both() + "--import " + bundled("House1.Hdf"));
+    ASSERT_EQ(imported.rc, 0) << imported.out;
+    const std::string log = read(user / "House1.Txt");
+    EXPECT_NE(log.find(program.string()), std::string::npos) << log;
+    EXPECT_EQ(log.find("Z:\\"), std::string::npos) << log;
+    const Outcome report = run(both() + "--home-report " + bundled("House1.Hdf"));
+    EXPECT_EQ(report.rc, 1) << report.out;
+    EXPECT_NE(report.out.find("is not a home report file"), std::string::npos) << report.out;
+    EXPECT_EQ(read(user / "House1.Txt"), log);
+    // Once it is moved away, the home report is written, and written again.
+    fs::rename(user / "House1.Txt", user / "House1-import.Txt");
+    for (int k = 0; k < 2; ++k) {
+        const Outcome again = run(both() + "--home-report " + bundled("House1.Hdf"));
+        EXPECT_EQ(again.rc, 0) << again.out;
+    }
+}
+
+}  // namespace

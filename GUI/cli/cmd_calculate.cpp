@@ -178,8 +178,7 @@ bool usable_house_file(const std::string& house) {
 bool core_gave_up(const std::string& house) {
     const qor::AbnormalEnds& a = qor::abnormal_ends();
     if (a.count == 0) return false;
-    std::fprintf(stderr, "ruvovar: the calculation of %s stopped with an error of the core (code %d); no results\n",
-                 house.c_str(), int(a.last));
+    cli::say(cli::text(40723, {house, std::to_string(int(a.last))}));
     return true;
 }
 
@@ -272,14 +271,13 @@ int calculate(cli::Context& ctx) {
     CALRPT(mode);
     if (core_gave_up(house)) return 1;
     if (mode != 3) {
-        std::fprintf(stderr, "ruvovar: %s failed its checks (status %d)\n", house.c_str(), int(mode));
+        cli::say(cli::text(40718, {house}));
         return 1;
     }
     if (RAWDAT.GENDES(13) < 1 && house_file_state().save_status != 0) {
         // The calculation's temporary house file could not be written: the
         // fault is the folder (read only, full), not the house.
-        std::fprintf(stderr, "ruvovar: your data folder %s cannot be written (status %d)\n", ctx.user_data.c_str(),
-                     int(house_file_state().save_status));
+        cli::say(cli::text(40719, {ctx.user_data}));
         return 1;
     }
     if (RAWDAT.GENDES(13) == -522) {
@@ -294,7 +292,7 @@ int calculate(cli::Context& ctx) {
         // A rating run hands back no check status: a house refused by its
         // checks (their messages are already out) and a run without a valid
         // result end here alike, with no figures printed.
-        std::fprintf(stderr, "ruvovar: %s failed its checks or gave no valid result\n", house.c_str());
+        cli::say(cli::text(40720, {house}));
         return 1;
     }
     // The text report: a report pass of the calculated house.
@@ -326,14 +324,14 @@ int calculate(cli::Context& ctx) {
             text = all.str();
         }
         if (text.empty()) {
-            std::fprintf(stderr, "ruvovar: no report was written to make a readable copy of\n");
+            cli::say(cli::text(40721));
             return 1;
         }
         std::string readable = ctx.value("--report");
         readable = readable.empty() ? (fs::path(ctx.user_data) / "Browse.Txt").string()
                                     : fs::absolute(readable, ec).lexically_normal().string();
         if (!rt::write_file_atomic(readable, readable_report(text))) {
-            std::fprintf(stderr, "ruvovar: %s could not be written\n", readable.c_str());
+            cli::say(cli::text(40722, {readable}));
             return 1;
         }
         std::printf("%s %s\n", words().readable, readable.c_str());

@@ -73,7 +73,7 @@ int home_report(cli::Context& ctx) {
         rt::int32 status = 0;
         HOMRPT(rt::int32(mode), status);
         if (status != 1) {
-            std::fprintf(stderr, "ruvovar: the home report run failed\n");
+            cli::say(cli::text(40715));
             return 1;
         }
     }

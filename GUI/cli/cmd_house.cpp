@@ -93,7 +93,7 @@ int new_house(cli::Context& ctx) {
     // An empty file holds no template: the default house would pass for it.
     std::error_code ec;
     if (!o.templatePath.empty() && fs::file_size(o.templatePath, ec) == 0) {
-        std::fprintf(stderr, "ruvovar: the template %s is empty\n", o.templatePath.c_str());
+        cli::say(cli::text(40716, {o.templatePath}));
         return 1;
     }
     // The new house record takes the default weather region and city of

@@ -337,7 +337,7 @@ int fuel_cost_report(Context& ctx) {
     qor::load_fuel_library_into_core(stored.c_str());
     // A file that gave no rate (not a library, damaged, empty) has no report.
     if (qor::FUELC01.NUMFUEL < 1) {
-        std::fprintf(stderr, "ruvovar: %s holds no fuel-cost rate that can be read: no report\n", lib.c_str());
+        say(text(40717, {lib}));
         return 1;
     }
     qor::FILNAM.HFILES(4) = stored;

@@ -149,8 +149,7 @@ int export_model(Context& ctx) {
         const std::string dir = ctx.value("--espr-installation");
         std::error_code ec;
         if (dir.empty() || !fs::is_directory(fs::path(dir) / "databases", ec)) {
-            std::fprintf(stderr, "ruvovar: --espr-installation %s: not an ESP-r installation (no databases folder)\n",
-                         dir.c_str());
+            say(text(40714, {dir}));
             return 2;
         }
         dv::settings().set(espr::kSettingsKey, "Installation", fs::absolute(dir, ec).lexically_normal().string());

@@ -5,6 +5,8 @@
 // commands saying what they wrote.
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <vector>
 
 #include "cli_support.h"
@@ -71,17 +73,35 @@ TEST_F(FailuresSaid, InFrenchAndWhy) {
     }
 }
 
-// A folder the user may not write (as root every folder is writable: the
-// case then runs only the missing one above).
+// A folder the user may not write.  Root writes into any folder: as root
+// the case runs the program as "nobody" (a copy of it beside the case's
+// program folder, which every user reaches).
 TEST_F(FailuresSaid, ReadOnlyFolder) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    std::string program_run = RUVOVAR_BIN, as;
+    if (::geteuid() == 0) {
+        if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs setpriv to run as nobody";
+        const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::others_read | fs::perms::others_exec;
+        fs::permissions(root, open);
+        fs::create_directories(root / "bin");
+        fs::permissions(root / "bin", open);
+        fs::copy_file(RUVOVAR_BIN, root / "bin" / "ruvovar");
+        program_run = (root / "bin" / "ruvovar").string();
+        ASSERT_EQ(::chown(user.c_str(), 65534, 65534), 0);
+        as = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+        if (std::system((as + " test -x " + q(program_run)).c_str()) != 0)
+            GTEST_SKIP() << "nobody cannot reach " << root << " (a folder above it is private)";
+    }
     const fs::path ro = root / "lecture";
     fs::create_directories(ro);
-    fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec);
-    const Outcome r = run(both() + "--language fr --to-hse " + bundled("House1.Hdf") + " --save " + q(ro / "m.hse"));
+    fs::permissions(ro, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+    const Outcome r = program_test::run_program(
+        program_run, both() + "--language fr --to-hse " + bundled("House1.Hdf") + " --save " + q(ro / "m.hse"), as);
     EXPECT_EQ(r.rc, 1) << r.out;
     EXPECT_NE(r.out.find("est en lecture seule pour vous"), std::string::npos) << r.out;
     EXPECT_EQ(english_word(r.out), "") << r.out;
+    EXPECT_FALSE(fs::exists(ro / "m.hse"));
 }
 
 // The library commands that write a file name it.

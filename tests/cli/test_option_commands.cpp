@@ -156,8 +156,10 @@ TEST_F(OptionCommands, EveryOptionGoesWithItsCommands) {
     for (const Row& r : table())
         for (const auto& c : commands()) {
             if (!goes(r, c.name) || (r.option == "--report" && c.args.empty())) continue;
+            // What a command that needs no core writes goes into the case's folder.
+            const std::string value = r.option == "--save" ? q(root / r.value) : r.value;
             args.push_back("--data " + q(root / "none") + " --user-data " + q(user) + " " + c.args + " " + r.option +
-                           (r.value.empty() ? "" : " " + r.value));
+                           (value.empty() ? "" : " " + value));
         }
     // The general options, with any command; --lang is --language.
     for (const auto& c : commands())

@@ -116,24 +116,26 @@ TEST_F(FailuresSaid, LibraryCommandsSayWhatTheyWrote) {
     EXPECT_TRUE(fs::is_regular_file(library));
 }
 
-// --home-report keeps the import log of the same house, saying so, where
-// it would have written its file of that name over it.
-TEST_F(FailuresSaid, HomeReportKeepsTheImportLog) {
+// --import of a bundled house and --home-report of it write two files
+// in the data folder, the log naming the house by its own path; a file of
+// the home report's name that is not one is kept, the run saying so.
+TEST_F(FailuresSaid, ImportLogAndHomeReportKeepTheirFiles) {
     const Outcome imported = run(both() + "--import " + bundled("House1.Hdf"));
     ASSERT_EQ(imported.rc, 0) << imported.out;
-    const std::string log = read(user / "House1.Txt");
-    EXPECT_NE(log.find(program.string()), std::string::npos) << log;
+    const std::string log = read(user / "House1-import.Txt");
+    EXPECT_NE(log.find((program / "House1.Hdf").string()), std::string::npos) << log;
     EXPECT_EQ(log.find("Z:\\"), std::string::npos) << log;
-    const Outcome report = run(both() + "--home-report " + bundled("House1.Hdf"));
-    EXPECT_EQ(report.rc, 1) << report.out;
-    EXPECT_NE(report.out.find("is not a home report file"), std::string::npos) << report.out;
-    EXPECT_EQ(read(user / "House1.Txt"), log);
-    // Once it is moved away, the home report is written, and written again.
-    fs::rename(user / "House1.Txt", user / "House1-import.Txt");
     for (int k = 0; k < 2; ++k) {
-        const Outcome again = run(both() + "--home-report " + bundled("House1.Hdf"));
-        EXPECT_EQ(again.rc, 0) << again.out;
+        const Outcome report = run(both() + "--home-report " + bundled("House1.Hdf"));
+        EXPECT_EQ(report.rc, 0) << report.out;
     }
+    EXPECT_EQ(read(user / "House1-import.Txt"), log);
+    EXPECT_EQ(read(user / "House1.Txt").rfind("\"AuditID\"", 0), 0u);
+    std::ofstream(user / "House1.Txt") << "my notes\n";
+    const Outcome refused = run(both() + "--home-report " + bundled("House1.Hdf"));
+    EXPECT_EQ(refused.rc, 1) << refused.out;
+    EXPECT_NE(refused.out.find("is not a home report file"), std::string::npos) << refused.out;
+    EXPECT_EQ(read(user / "House1.Txt"), "my notes\n");
 }
 
 }  // namespace

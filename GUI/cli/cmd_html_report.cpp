@@ -422,7 +422,7 @@ namespace {
 // (cmd_calculate.cpp), alone the HTML report of its kind.
 const Registration report_option{{.name = "--report",
                                   .argument = "[FILE]|KIND",
-                                  .text = 40101,
+                                  .text = 40210,
                                   .order = 11,
                                   .heading = 40013,
                                   .with = {{"--calculate", "[FILE]", 40200}},
@@ -430,8 +430,7 @@ const Registration report_option{{.name = "--report",
                                             "rating-upgrade", "fuel-cost", "weather", "murb-technical", "label",
                                             "label-full", "rating-new", "label-new", "rating-murb",
                                             "rating-upgrade-murb"},
-                                  .entry_argument = "KIND",
-                                  .entry_text = 40210}};
+                                  .entry_argument = "KIND"}};
 const Registration report_of_option{{.name = "--report-of", .argument = "FILE|N", .text = 40126, .order = 12,
                                      .with = {{"--report"}}}};
 const Registration open_option{{.name = "--open", .text = 40127, .order = 13, .with = {{"--report"}}}};

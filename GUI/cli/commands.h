@@ -71,9 +71,8 @@ struct Option {
     // Another spelling of the name (the desktop's).
     std::string alias = "";
     // What the argument is at its own entry in --help ("": `argument`),
-    // and the text there (0: `text`), when it differs from its uses.
+    // when it differs from its uses.
     std::string entry_argument = "";
-    unsigned entry_text = 0;
 };
 
 // Registers an option at static-initialisation time:

@@ -15,7 +15,17 @@
 namespace cli {
 namespace {
 
-std::string option_text(unsigned id) { return id ? text(id) : std::string(); }
+std::string option_text(unsigned id, const std::vector<std::string>& args = {}) {
+    return id ? text(id, args) : std::string();
+}
+
+// Kinds as --help lists them: "a, b and c" (`last` the word before the last).
+std::string joined(const std::vector<std::string>& kinds, const std::string& last) {
+    std::string out;
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+        out += (k == 0 ? "" : k + 1 == kinds.size() ? last : std::string(", ")) + kinds[k];
+    return out;
+}
 
 // The name as --help shows it: with its other spelling.
 std::string shown_name(const Option& o) { return o.alias.empty() ? o.name : o.name + ", " + o.alias; }
@@ -103,17 +113,22 @@ void print_help(std::FILE* to) {
         for (const Option* e : all) {
             if (e->heading != h) continue;
             placed.insert(e);
+            // An option naming kinds lists them in its text.
             line(to, 2, shown_name(*e), e->entry_argument.empty() ? e->argument : e->entry_argument,
-                 option_text(e->entry_text ? e->entry_text : e->text));
+                 option_text(e->text, {joined(e->kinds, ", ")}));
             for (const Option* m : all) {
                 if (m == e) continue;
+                const Use* first = nullptr;
+                std::vector<std::string> kinds;  // the kinds of e it goes with
                 for (const Use& u : m->with) {
                     if (u.command != e->name && u.command.rfind(e->name + " ", 0) != 0) continue;
-                    placed.insert(m);
-                    line(to, 6, shown_name(*m), u.argument.empty() ? m->argument : u.argument,
-                         option_text(u.text ? u.text : m->text));
-                    break;
+                    if (!first) first = &u;
+                    if (u.command != e->name) kinds.push_back(u.command.substr(e->name.size() + 1));
                 }
+                if (!first) continue;
+                placed.insert(m);
+                line(to, 6, shown_name(*m), first->argument.empty() ? m->argument : first->argument,
+                     option_text(first->text ? first->text : m->text, {joined(kinds, text(40724))}));
             }
         }
     }

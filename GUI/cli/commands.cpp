@@ -218,9 +218,11 @@ bool use_user_folder(const Context& ctx) {
 }
 
 bool check_save_target(const Context& ctx, const std::string& target) {
-    const std::string why = rt::save_target_problem(target, ctx.data);
-    if (!why.empty()) {
-        say(text(40596, {why}));
+    // Said in the user's language: the kinds in the order of 40725.
+    const rt::SaveProblem problem = rt::save_target_kind(target, ctx.data);
+    if (problem != rt::SaveProblem::none) {
+        // Split before the name goes in (a name may hold a ";").
+        say(text(40596, {fill(items(40725, 5, {"%1"})[std::size_t(problem) - 1], {target})}));
         return false;
     }
     // The folder it goes into: there, a folder, and one the user may

@@ -1,6 +1,7 @@
 // Failures that say why, in the user's language: a missing, empty or cut
 // house data file, a folder named as a house, a house data file where a
-// house file is read, a save into a missing or read-only folder, the root
+// house file is read, a save into a missing or read-only folder, the
+// program folder or a folder's name, the root
 // as the data folder, a report kind that does not exist; and the library
 // commands saying what they wrote.
 #include <unistd.h>
@@ -55,6 +56,8 @@ TEST_F(FailuresSaid, InFrenchAndWhy) {
         {"--import " + bundled("House1.Hdf") + " --save " + q(missing / "m.hdf"), 1, "n'existe pas"},
         {"--wizard " + q(answers()) + " --save " + q(missing / "m.hdf"), 1, "n'existe pas"},
         {"--new-house --save " + q(missing / "n.hse"), 1, "n'existe pas"},
+        {"--to-hse " + bundled("House1.Hdf") + " --save " + q(program / "m.hse"), 1, "est dans le dossier du programme"},
+        {"--to-hse " + bundled("House1.Hdf") + " --save " + q(houses / "dossier"), 1, "est un dossier"},
         {"--report lable", 2, "prend full"},
         {"--calculate " + bundled("House1.Hdf") + " --units imperial", 2, "ne s'emploie qu'avec --compare"},
     };

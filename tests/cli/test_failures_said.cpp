@@ -91,7 +91,8 @@ TEST_F(FailuresSaid, ReadOnlyFolder) {
         fs::copy_file(RUVOVAR_BIN, root / "bin" / "ruvovar");
         program_run = (root / "bin" / "ruvovar").string();
         ASSERT_EQ(::chown(user.c_str(), 65534, 65534), 0);
-        as = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+        // Run from the case's folder (the build's may be private).
+        as = "cd " + q(root) + " && setpriv --reuid=65534 --regid=65534 --clear-groups";
         if (std::system((as + " test -x " + q(program_run)).c_str()) != 0)
             GTEST_SKIP() << "nobody cannot reach " << root << " (a folder above it is private)";
     }

@@ -201,8 +201,10 @@ TEST_F(NewUser, AnotherUserCalculatesTheBundledHouses) {
                      << " (a folder above it is private): set TMPDIR to a folder every user can enter";
     for (const char* house : {"Reference.hdf", "Reference.hse", "House1.Hdf", "OldBrick.Hdf", "RptTest.Hdf",
                               "Crawl1v.Hdf", "QuickUpgrade.hdf", "ReferenceUpgraded.hdf"}) {
+        // From the case's folder: the build's folder may be one that user
+        // cannot enter, as a user's own runs start in a folder of theirs.
         const Outcome r = program_test::run_program(bin.string(), both() + "--calculate " + bundled(house),
-                                                    "HOME=" + q(user) + " " + as);
+                                                    "cd " + q(root) + " && HOME=" + q(user) + " " + as);
         EXPECT_EQ(r.rc, 0) << house << "\n" << r.out;
         EXPECT_EQ(r.out.find("cannot be read"), std::string::npos) << house << "\n" << r.out;
     }

@@ -41,7 +41,10 @@ if [ "$(id -u)" -eq 0 ]; then
   # The build's program knows its program folder by its full name: a
   # clone in a folder only root may enter (root's home, mode 0700) cannot
   # be run by another user, so the examples then run as root, saying why.
-  if "${as[@]}" test -x "$build/GUI/ruvovar" -a -r "$build/data/EQORNDX8.DAT" -a -r README.md; then
+  # (By their full names: a name relative to the current folder is
+  # reached without entering the folders above it.)
+  built=$(cd "$build" && pwd)
+  if "${as[@]}" test -x "$built/GUI/ruvovar" -a -r "$built/data/EQORNDX8.DAT" -a -r "$PWD/README.md"; then
     echo "readme-check: running as user 65534 (nobody)"
   else
     echo "readme-check: user nobody cannot reach $PWD (a folder above it is private): running as root"

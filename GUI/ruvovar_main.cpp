@@ -1,6 +1,7 @@
 // Ruvovar command-line driver: parses the command line against the options
 // the command files register (GUI/cli), boots the core on the data folder
 // and runs the action asked for.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,30 +36,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const cli::Registration data_option{{"--data", "FOLDER",
-                                     "the program folder: bundled data, only read (default: the build's data folder)",
-                                     cli::Kind::modifier, nullptr, 0}};
-const cli::Registration user_data_option{
-    {"--user-data", "FOLDER",
-     "your data folder: configuration, reports, output (default: $XDG_DATA_HOME/ruvovar or ~/.local/share/ruvovar)",
-     cli::Kind::modifier, nullptr, 1}};
-
-const cli::Registration verbose_option{
-    {"--verbose", "", "also print the start-up summary and the core's internal diagnostics", cli::Kind::modifier,
-     nullptr, 3}};
+// The general options: with every command.
+const cli::Registration data_option{{.name = "--data", .argument = "FOLDER", .text = 40153, .order = 0}};
+const cli::Registration user_data_option{{.name = "--user-data", .argument = "FOLDER", .text = 40154, .order = 1}};
 const cli::Registration language_option{
-    {"--language", "en|fr",
-     "language of reports, messages and these lines (default: from LANG, fr_* French, else the last choice)",
-     cli::Kind::modifier, nullptr, 4}};
+    {.name = "--language", .argument = "en|fr", .text = 40156, .order = 2, .alias = "--lang"}};
+const cli::Registration verbose_option{{.name = "--verbose", .text = 40155, .order = 3}};
 const cli::Registration version_option{
-    {"--version", "", "print the program's version", cli::Kind::action, nullptr, 90, false}};
+    {.name = "--version", .text = 40157, .kind = cli::Kind::action, .order = 90, .needs_core = false}};
 
 void usage(std::FILE* to) { cli::print_help(to); }
 
-const cli::Option* find_option(const char* name) {
-    for (const cli::Option& o : cli::options())
-        if (o.name == name) return &o;
-    return nullptr;
+const cli::Option* find_option(const char* name) { return cli::find_option(name); }
+
+// True when argv[k] names the option `name` (or its other spelling).
+bool is_option(const char* arg, const char* name) {
+    const cli::Option* o = cli::find_option(arg);
+    return o && o->name == name;
 }
 
 // Prints what the boot loaded: the program's answer when no action is named
@@ -231,46 +225,36 @@ bool language_letter(const cli::Context& ctx, char& letter, bool quiet = false) 
     return true;
 }
 
-// Options that do nothing with the action given are refused.
+// Options that do nothing with the command given are refused, as each
+// option's registration declares the commands it goes with; a kind its
+// option does not take is refused with the kinds it takes.
 bool check_combination(const cli::Context& ctx, const cli::Option* action) {
-    const std::string a = action ? action->name : std::string("--calculate");
-    struct Rule {
-        const char* option;
-        std::vector<std::string> with;
-    };
-    const Rule rules[] = {{"--save", {"--wizard", "--import", "--library", "--make-library", "--house", "--new-house", "--to-hse", "--to-hdf",
-                                      "--reconcile", "--weather-library", "--fuel-import", "--fuel-export"}},
-                          {"--city", {"--library-report"}},
-                          {"--report", {"--calculate"}},
-                          {"--template", {"--new-house"}},
-                          {"--export-house", {"--export"}},
-                          {"--weather-file", {"--reconcile"}},
-                          {"--years", {"--reconcile"}},
-                          {"--meters", {"--reconcile"}},
-                          {"--run", {"--export-model"}},
-                          {"--bps", {"--export-model"}},
-                          {"--time-limit", {"--export-model"}}};
-    for (const Rule& r : rules) {
-        if (!ctx.has(r.option)) continue;
-        bool ok = false;
-        for (const std::string& w : r.with) ok = ok || w == a;
-        if (!ok) {
-            std::string list;
-            const std::string either = cli::text_or(40622, " or ");
-            for (const std::string& w : r.with) list += (list.empty() ? "" : either) + w;
-            std::fprintf(stderr, "%s\n", cli::text_or(40621, "ruvovar: %1 goes only with %2", {r.option, list}).c_str());
+    const std::string command = cli::command_of(ctx, action);
+    const std::size_t blank = command.find(' ');
+    if (blank != std::string::npos) {
+        const std::string name = command.substr(0, blank), kind = command.substr(blank + 1);
+        const cli::Option* job = cli::find_option(name);
+        if (job && std::find(job->kinds.begin(), job->kinds.end(), kind) == job->kinds.end()) {
+            std::fprintf(stderr, "%s\n",
+                         cli::text_or(40700, "ruvovar: %1 takes %2, not '%3'", {name, cli::kinds_of(name), kind}).c_str());
             return false;
         }
     }
-    // Two actions: only one runs, so naming two is a mistake.
-    // (--library names the library of --code and --copy-house-codes.)
-    const bool libraryNamed = a == "--code" || a == "--copy-house-codes";
-    for (const cli::Option& o : cli::options())
-        if (o.kind == cli::Kind::action && ctx.has(o.name) && action && o.name != action->name &&
-            !(libraryNamed && o.name == "--library")) {
-            std::fprintf(stderr, "%s\n", cli::text_or(40623, "ruvovar: %1 and %2 cannot be given together", {action->name, o.name}).c_str());
+    for (const cli::Option& o : cli::options()) {
+        if (!ctx.has(o.name) || &o == action) continue;
+        if (o.kind == cli::Kind::modifier) {
+            if (cli::goes_with(o, command)) continue;
+            std::fprintf(stderr, "%s\n",
+                         cli::text_or(40621, "ruvovar: %1 goes only with %2", {o.name, cli::commands_of(o)}).c_str());
             return false;
         }
+        // Two actions: only one runs, so naming two is a mistake (unless
+        // the second names something the first uses: --library of --code).
+        if (!o.with.empty() && cli::goes_with(o, command)) continue;
+        std::fprintf(stderr, "%s\n",
+                     cli::text_or(40623, "ruvovar: %1 and %2 cannot be given together", {action->name, o.name}).c_str());
+        return false;
+    }
     return true;
 }
 
@@ -319,10 +303,6 @@ bool prepare_user_folder(const std::string& folder) {
         std::fprintf(stderr, "%s\n", cli::text_or(40626, "ruvovar: no data folder of yours: set HOME or XDG_DATA_HOME, or give --user-data").c_str());
         return false;
     }
-    if (rt::system_folder(folder)) {
-        std::fprintf(stderr, "%s\n", cli::text_or(40672, "ruvovar: %1 is the root or a system folder, not a data folder of yours: give another --user-data", {folder}).c_str());
-        return false;
-    }
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec)) {
@@ -339,8 +319,8 @@ bool prepare_user_folder(const std::string& folder) {
 void load_early_texts(int argc, char** argv) {
     std::string folder, lang;
     for (int k = 1; k + 1 < argc; ++k) {
-        if (!std::strcmp(argv[k], "--data")) folder = argv[k + 1];
-        if (!std::strcmp(argv[k], "--language")) lang = argv[k + 1];
+        if (is_option(argv[k], "--data")) folder = argv[k + 1];
+        if (is_option(argv[k], "--language")) lang = argv[k + 1];
     }
     cli::Context c;
     if (!lang.empty()) c.options["--language"] = lang;
@@ -391,8 +371,8 @@ int main(int argc, char** argv) {
             // the program folder named (the options are not parsed yet).
             std::string folder = ctx.data, lang;
             for (int k = 1; k + 1 < argc; ++k) {
-                if (!std::strcmp(argv[k], "--data")) folder = argv[k + 1];
-                if (!std::strcmp(argv[k], "--language")) lang = argv[k + 1];
+                if (is_option(argv[k], "--data")) folder = argv[k + 1];
+                if (is_option(argv[k], "--language")) lang = argv[k + 1];
             }
             if (!lang.empty()) ctx.options["--language"] = lang;
             char letter = ' ';
@@ -483,6 +463,12 @@ int main(int argc, char** argv) {
     if (!ctx.user_data.empty() && rt::path_inside(ctx.user_data, ctx.data)) {
         std::fprintf(stderr, "%s\n",
                      cli::text_or(40633, "ruvovar: your data folder %1 is, or lies inside, the program folder %2, which is never written: give another --user-data", {ctx.user_data, ctx.data}).c_str());
+        return 2;
+    }
+    // The root or a system folder named as the user's is a usage error, as
+    // the program folder is.
+    if (!ctx.user_data.empty() && rt::system_folder(ctx.user_data)) {
+        std::fprintf(stderr, "%s\n", cli::text_or(40672, "ruvovar: %1 is the root or a system folder, not a data folder of yours: give another --user-data", {ctx.user_data}).c_str());
         return 2;
     }
     if (!prepare_user_folder(ctx.user_data)) return 1;

@@ -12,7 +12,7 @@
 # DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM: a desktop example says how
 # it runs without one).  Run as root, the examples run as another user
 # (nobody, through setpriv), as a user who did not build the programs
-# would run them.  "build/" at the start of a word is the build folder given.
+# would run them, when that user can reach the clone (else as root).  "build/" at the start of a word is the build folder given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -38,7 +38,18 @@ if [ "$(id -u)" -eq 0 ]; then
   chmod 0755 "$work"
   chown -R 65534:65534 "$home"
   as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  echo "readme-check: running as user 65534 (nobody)"
+  # The build's program knows its program folder by its full name: a
+  # clone in a folder only root may enter (root's home, mode 0700) cannot
+  # be run by another user, so the examples then run as root, saying why.
+  # (By their full names: a name relative to the current folder is
+  # reached without entering the folders above it.)
+  built=$(cd "$build" && pwd)
+  if "${as[@]}" test -x "$built/GUI/ruvovar" -a -r "$built/data/EQORNDX8.DAT" -a -r "$PWD/README.md"; then
+    echo "readme-check: running as user 65534 (nobody)"
+  else
+    echo "readme-check: user nobody cannot reach $PWD (a folder above it is private): running as root"
+    as=()
+  fi
 else
   echo "readme-check: running as $(id -un) (run as root to run as another user)"
 fi

@@ -2,8 +2,9 @@
 # Writes PNG screenshots of the desktop program's windows, in English and
 # French, on Qt's offscreen platform (no display needed):
 #     bash scripts/screenshots.sh [FOLDER]      (default: screenshots/)
-# Uses the test build (build-test) when it has the program, else builds a
-# plain one in build-gui.  The catalogue below is what later windows add to:
+# Uses the test build (build-test) when it has the program, else the
+# release build of scripts/main.sh (build), else builds a plain one in
+# build-gui.  The catalogue below is what later windows add to:
 # one line per window, "NAME ARGUMENTS-OF-ruvovar-gui" (@DATA@ is the data
 # folder; "--command N" runs a main-window command after the start).
 set -euo pipefail
@@ -14,6 +15,9 @@ bash scripts/setup.sh >/dev/null
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 if [ -x build-test/GUI/qt/ruvovar-gui ]; then
   build=build-test
+elif [ -f build/build.ninja ]; then
+  # scripts/main.sh's release build: no second copy of it.
+  build=build
 else
   build=build-gui
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

@@ -127,11 +127,11 @@ void print_summary(const std::string& house) {
 bool usable_house_file(const std::string& house) {
     std::error_code ec;
     if (!fs::exists(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s: no such file\n", house.c_str());
+        cli::say(cli::text(40703, {house}));
         return false;
     }
     if (fs::is_directory(house, ec)) {
-        std::fprintf(stderr, "ruvovar: %s is a folder, not a house data file\n", house.c_str());
+        cli::say(cli::text(40704, {house}));
         return false;
     }
     // Opened without blocking (a pipe with no writer would never open)
@@ -139,13 +139,13 @@ bool usable_house_file(const std::string& house) {
     // ends.
     const int fd = ::open(house.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        std::fprintf(stderr, "ruvovar: %s cannot be read\n", house.c_str());
+        cli::say(cli::text(40705, {house}));
         return false;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        std::fprintf(stderr, "ruvovar: %s is not a regular file, not a house data file\n", house.c_str());
+        cli::say(cli::text(40706, {house}));
         return false;
     }
     // A text description: the first line that is not a comment.
@@ -169,14 +169,11 @@ bool usable_house_file(const std::string& house) {
             if (b == std::string::npos || line[b] == '#') continue;
             line = line.substr(b);
             if (line.rfind("library ", 0) == 0 || line.rfind("i ", 0) == 0 || line.rfind("r ", 0) == 0) {
-                std::fprintf(stderr, "ruvovar: %s is a wizard answers file: build the house with ruvovar --wizard %s "
-                                     "--save HOUSE.hdf, then calculate HOUSE.hdf\n", house.c_str(), house.c_str());
+                cli::say(cli::text(40707, {house}));
                 return false;
             }
             if (line.find('=') != std::string::npos && line.find('.') < line.find('=')) {
-                std::fprintf(stderr, "ruvovar: %s is a text house description: convert it to a house data file with "
-                                     "the house generator (refhouse %s HOUSE.hdf), then calculate HOUSE.hdf\n",
-                             house.c_str(), house.c_str());
+                cli::say(cli::text(40708, {house}));
                 return false;
             }
             break;
@@ -190,8 +187,7 @@ bool usable_house_file(const std::string& house) {
 bool core_gave_up(const std::string& house) {
     const qor::AbnormalEnds& a = qor::abnormal_ends();
     if (a.count == 0) return false;
-    std::fprintf(stderr, "ruvovar: the calculation of %s stopped with an error of the core (code %d); no results\n",
-                 house.c_str(), int(a.last));
+    cli::say(cli::text(40723, {house, std::to_string(int(a.last))}));
     return true;
 }
 
@@ -251,8 +247,7 @@ int calculate(cli::Context& ctx) {
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) {
-        std::fprintf(stderr, "ruvovar: %s could not be read as a house data file (status %d)\n", house.c_str(),
-                     int(house_file_state().load_status));
+        cli::say(cli::unreadable_house(house, house_file_state().load_status));
         return 1;
     }
     FILNAM.HFILES(1) = rt::to_stored_path(house);
@@ -285,14 +280,13 @@ int calculate(cli::Context& ctx) {
     CALRPT(mode);
     if (core_gave_up(house)) return 1;
     if (mode != 3) {
-        std::fprintf(stderr, "ruvovar: %s failed its checks (status %d)\n", house.c_str(), int(mode));
+        cli::say(cli::text(40718, {house}));
         return 1;
     }
     if (RAWDAT.GENDES(13) < 1 && house_file_state().save_status != 0) {
         // The calculation's temporary house file could not be written: the
         // fault is the folder (read only, full), not the house.
-        std::fprintf(stderr, "ruvovar: your data folder %s cannot be written (status %d)\n", ctx.user_data.c_str(),
-                     int(house_file_state().save_status));
+        cli::say(cli::text(40719, {ctx.user_data}));
         return 1;
     }
     if (RAWDAT.GENDES(13) == -522) {
@@ -307,7 +301,7 @@ int calculate(cli::Context& ctx) {
         // A rating run hands back no check status: a house refused by its
         // checks (their messages are already out) and a run without a valid
         // result end here alike, with no figures printed.
-        std::fprintf(stderr, "ruvovar: %s failed its checks or gave no valid result\n", house.c_str());
+        cli::say(cli::text(40720, {house}));
         return 1;
     }
     // The text report: a report pass of the calculated house.
@@ -339,7 +333,7 @@ int calculate(cli::Context& ctx) {
             text = all.str();
         }
         if (text.empty()) {
-            std::fprintf(stderr, "ruvovar: no report was written to make a readable copy of\n");
+            cli::say(cli::text(40721));
             return 1;
         }
         std::string readable = ctx.value("--report");
@@ -347,8 +341,7 @@ int calculate(cli::Context& ctx) {
                                     : fs::absolute(readable, ec).lexically_normal().string();
         errno = 0;
         if (!rt::write_file_atomic(readable, readable_report(text))) {
-            std::fprintf(stderr, "ruvovar: %s could not be written: %s\n", readable.c_str(),
-                         std::strerror(errno != 0 ? errno : EIO));
+            cli::say(cli::text(40722, {readable}) + ": " + std::strerror(errno != 0 ? errno : EIO));
             return 1;
         }
         std::printf("%s %s\n", words().readable, readable.c_str());
@@ -359,14 +352,9 @@ int calculate(cli::Context& ctx) {
     return 0;
 }
 
-const cli::Registration calculate_option{
-    {"--calculate", "FILE", "calculate the house data file FILE (with no action named: the bundled reference house)",
-     cli::Kind::action, calculate, 10}};
+const cli::Registration calculate_option{{.name = "--calculate", .argument = "FILE", .text = 40100,
+                                          .kind = cli::Kind::action, .run = calculate, .order = 10,
+                                          .heading = 40010}};
 const cli::DefaultAction default_action{calculate};
-const cli::Registration report_option{
-    {"--report", "[FILE]|KIND",
-     "with --calculate: also write the report as a person reads it, to FILE (default: Browse.Txt in your data "
-     "folder); alone: write the HTML report KIND (full, upgrade, shares, fuel-cost, weather) into your data folder",
-     cli::Kind::modifier, nullptr, 11}};
 
 }  // namespace

@@ -200,13 +200,11 @@ int copy_house_codes(cli::Context& ctx) {
     return 0;
 }
 
-cli::Registration code_reg{{"--code", "KEY",
-                            "prints a construction code (standard, F<n> favourite or D<n> user code of the "
-                            "library) as the core receives it, with its layers and effective RSI (with --type T)",
-                            cli::Kind::action, show_code, 55}};
-cli::Registration type_reg{{"--type", "T", "the code type of --code (2 wall, 1 ceiling, 5 floor, 3 window, ...)"}};
-cli::Registration copy_reg{{"--copy-house-codes", "HOUSE",
-                            "copies the codes of a house file into the library named by --library",
-                            cli::Kind::action, copy_house_codes, 56, false}};
+cli::Registration code_reg{{.name = "--code", .argument = "KEY", .text = 40102, .kind = cli::Kind::action,
+                            .run = show_code, .order = 55, .heading = 40017}};
+cli::Registration type_reg{{.name = "--type", .argument = "T", .text = 40103, .with = {{"--code"}}}};
+cli::Registration copy_reg{{.name = "--copy-house-codes", .argument = "HOUSE", .text = 40104,
+                            .kind = cli::Kind::action, .run = copy_house_codes, .order = 56, .needs_core = false,
+                            .heading = 40017}};
 
 }  // namespace

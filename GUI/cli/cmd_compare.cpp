@@ -45,15 +45,8 @@ std::string readable_comparison(const std::string& marked, const std::vector<std
 
 int compare(cli::Context& ctx) {
     using namespace qor;
-    const std::string units = ctx.has("--units") ? ctx.value("--units") : "metric";
-    int u = 0;
-    if (units == "metric") u = 1;
-    else if (units == "imperial") u = 2;
-    else if (units == "us") u = 3;
-    if (u == 0) {
-        cli::say(cli::text(40508, {units}));
-        return 2;
-    }
+    const int u = cli::units_asked(ctx);
+    if (u == 0) return 2;
     int flags[12] = {};
     if (ctx.has("--sections")) {
         std::stringstream in(ctx.value("--sections"));
@@ -134,22 +127,26 @@ int compare(cli::Context& ctx) {
     return CMPDAT.NUMCASE == n ? 0 : 1;
 }
 
-const cli::Registration compare_option{
-    {"--compare", "HOUSE",
-     "compare HOUSE with --house2 FILE (and --house3, --house4) side by side in the text report Compare.txt "
-     "in your data folder (--units metric|imperial|us, --sections 1,4,8 for a choice of the eleven sections)",
-     cli::Kind::action, compare, 46}};
-const cli::Registration house2_option{
-    {"--house2", "FILE", "with --compare: the second house", cli::Kind::modifier, nullptr, 47}};
-const cli::Registration house3_option{
-    {"--house3", "FILE", "with --compare: the third house", cli::Kind::modifier, nullptr, 48}};
-const cli::Registration house4_option{
-    {"--house4", "FILE", "with --compare: the fourth house", cli::Kind::modifier, nullptr, 49}};
-const cli::Registration units_option{
-    {"--units", "metric|imperial|us", "with --compare: the units of the report (default metric)",
-     cli::Kind::modifier, nullptr, 50}};
-const cli::Registration sections_option{
-    {"--sections", "LIST", "with --compare: the sections to print, numbers 1 to 11 separated by commas",
-     cli::Kind::modifier, nullptr, 51}};
+const cli::Registration compare_option{{.name = "--compare", .argument = "HOUSE", .text = 40105,
+                                        .kind = cli::Kind::action, .run = compare, .order = 46, .heading = 40015}};
+const cli::Registration house2_option{{.name = "--house2", .argument = "FILE", .text = 40106, .order = 47,
+                                       .with = {{"--compare"}}}};
+const cli::Registration house3_option{{.name = "--house3", .argument = "FILE", .text = 40107, .order = 48,
+                                       .with = {{"--compare"}}}};
+const cli::Registration house4_option{{.name = "--house4", .argument = "FILE", .text = 40108, .order = 49,
+                                       .with = {{"--compare"}}}};
+// The units and the sections: the comparison here and the reports whose
+// code reads them (cmd_html_report.cpp, the reports' units).
+const cli::Registration units_option{{.name = "--units", .argument = "metric|imperial|us", .text = 40109, .order = 50,
+                                      .with = {{"--compare"},
+                                               {"--report full", "", 40209},
+                                               {"--report comparison"},
+                                               {"--report murb-technical"},
+                                               {"--report shares"}}}};
+const cli::Registration sections_option{{.name = "--sections", .argument = "LIST", .text = 40110, .order = 51,
+                                         .with = {{"--compare"},
+                                                  {"--report full", "", 40208},
+                                                  {"--report comparison"},
+                                                  {"--report murb-technical"}}}};
 
 }  // namespace

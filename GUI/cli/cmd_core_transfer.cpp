@@ -59,10 +59,7 @@ bool read_house_file(const std::string& path, CHouseDoc& doc) {
     c.activeDocument = &doc;
     SetModelContext(c);
     if (looks_like_house_data_file(path)) {
-        std::fprintf(stderr,
-                     "ruvovar: %s is a house data file of the core, not a house file (.hse); convert it first: "
-                     "ruvovar --to-hse %s --save HOUSE.hse\n",
-                     path.c_str(), path.c_str());
+        say(text(40709, {path}));
         return false;
     }
     if (!doc.LoadHouseFile(path)) {
@@ -137,15 +134,12 @@ int to_hdf(Context& ctx) {
     return 0;
 }
 
-const Registration check_option{{"--check", "FILE.hse",
-                                 "print the pre-calculation findings of a house file (exit 1 on an error)",
-                                 Kind::action, check, 45}};
-const Registration to_hse_option{{"--to-hse", "FILE.hdf",
-                                  "write a house data file as a house file (--save OUT.hse)", Kind::action, to_hse,
-                                  46}};
-const Registration to_hdf_option{{"--to-hdf", "FILE.hse",
-                                  "write a house file as a house data file (--save OUT.hdf)", Kind::action, to_hdf,
-                                  47}};
+const Registration check_option{{.name = "--check", .argument = "FILE.hse", .text = 40111, .kind = Kind::action,
+                                 .run = check, .order = 45, .heading = 40010}};
+const Registration to_hse_option{{.name = "--to-hse", .argument = "FILE.hdf", .text = 40112, .kind = Kind::action,
+                                  .run = to_hse, .order = 46, .heading = 40012}};
+const Registration to_hdf_option{{.name = "--to-hdf", .argument = "FILE.hse", .text = 40113, .kind = Kind::action,
+                                  .run = to_hdf, .order = 47, .heading = 40012}};
 
 }  // namespace
 

@@ -118,11 +118,8 @@ int export_description(const cli::Context& ctx, const std::string& house) {
 }
 
 int run_export(cli::Context& ctx) {
+    // The kind is one of the declared ones (the command line refuses any other).
     const std::string kind = ctx.value("--export");
-    if (kind != "standard" && kind != "values" && kind != "description") {
-        cli::say(cli::text(40520, {kind}));
-        return 2;
-    }
     const std::string house = house_of(ctx);
     std::error_code ec;
     if (!fs::is_regular_file(house, ec)) {
@@ -143,20 +140,14 @@ int list_variables(cli::Context&) {
     return 0;
 }
 
-const cli::Registration export_option{
-    {"--export", "KIND",
-     "calculate the house (--export-house FILE, else the reference house) and write into your data folder the "
-     "standard's HOUSE.TSV (KIND standard), the one-line file export HOUSE-values.txt (values) or the house "
-     "description HOUSE-Marvex.Txt (description)",
-     cli::Kind::action, run_export, 30}};
-const cli::Registration house_option{
-    {"--export-house", "FILE", "with --export: the house data file to export (default: the reference house)",
-     cli::Kind::modifier, nullptr, 31}};
-const cli::Registration separator_option{
-    {"--separator", "tab|bar", "with --export standard or --rating-export: the column separator (default tab)", cli::Kind::modifier,
-     nullptr, 32}};
-const cli::Registration variables_option{
-    {"--export-variables", "", "list the export variables: number, name and format", cli::Kind::action,
-     list_variables, 33}};
+const cli::Registration export_option{{.name = "--export", .argument = "KIND", .text = 40114, .kind = cli::Kind::action,
+                                       .run = run_export, .order = 30, .heading = 40014,
+                                       .kinds = {"standard", "values", "description"}}};
+const cli::Registration house_option{{.name = "--export-house", .argument = "FILE", .text = 40115, .order = 31,
+                                      .with = {{"--export"}}}};
+const cli::Registration separator_option{{.name = "--separator", .argument = "tab|bar", .text = 40116, .order = 32,
+                                          .with = {{"--export standard"}, {"--rating-export"}}}};
+const cli::Registration variables_option{{.name = "--export-variables", .text = 40117, .kind = cli::Kind::action,
+                                          .run = list_variables, .order = 33, .heading = 40014}};
 
 }  // namespace

@@ -7,6 +7,7 @@
 // named with --upgraded rather than as a second positional name.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,31 @@
 
 namespace {
 namespace fs = std::filesystem;
+
+// The home report files take the houses' names in the user's data folder
+// ("<stem>.Txt", "<stem>-B.Txt" and "<stem>-U.Txt" for two of one name),
+// where an import log of the same house has its name too: a file there
+// that is not a home report file (whose first column is "AuditID") is
+// kept, and the run refused saying so, rather than written over.
+bool home_report_names_free(const cli::Context& ctx, const std::string& house, const std::string& upgraded) {
+    std::vector<std::string> names;
+    const std::string a = fs::path(house).stem().string(), b = fs::path(upgraded).stem().string();
+    if (upgraded.empty()) names = {a + ".Txt"};
+    else if (a == b) names = {a + "-B.Txt", a + "-U.Txt"};
+    else names = {a + ".Txt", b + ".Txt"};
+    for (const std::string& n : names) {
+        const fs::path there = fs::path(ctx.user_data) / n;
+        std::error_code ec;
+        if (!fs::exists(there, ec)) continue;
+        std::ifstream in(there, std::ios::binary);
+        char head[9] = {};
+        in.read(head, 9);
+        if (in.gcount() == 9 && std::string(head, 9) == "\"AuditID\"") continue;
+        cli::say(cli::text(40713, {there.string()}));
+        return false;
+    }
+    return true;
+}
 
 int home_report(cli::Context& ctx) {
     using namespace qor;
@@ -32,6 +58,7 @@ int home_report(cli::Context& ctx) {
         return 2;
     }
     if (!cli::use_user_folder(ctx)) return 1;
+    if (mode <= 4 && !home_report_names_free(ctx, ctx.value("--home-report"), two ? ctx.value("--upgraded") : "")) return 1;
     std::vector<std::string> written;
     if (mode <= 4) {
         cli::WorkFolder work(ctx);
@@ -46,7 +73,7 @@ int home_report(cli::Context& ctx) {
         rt::int32 status = 0;
         HOMRPT(rt::int32(mode), status);
         if (status != 1) {
-            std::fprintf(stderr, "ruvovar: the home report run failed\n");
+            cli::say(cli::text(40715));
             return 1;
         }
     }
@@ -55,19 +82,16 @@ int home_report(cli::Context& ctx) {
     return 0;
 }
 
-const cli::Registration home_report_option{
-    {"--home-report", "HOUSE",
-     "write the home report files of HOUSE (and of --upgraded FILE for modes 2 and 4) with the pass file and "
-     "SCHEMA.INI into your data folder",
-     cli::Kind::action, home_report, 40}};
-const cli::Registration upgraded_option{
-    {"--upgraded", "FILE", "with --home-report and --rating-export: the upgraded copy of the house",
-     cli::Kind::modifier, nullptr,
-     41}};
-const cli::Registration mode_option{
-    {"--mode", "1..6",
-     "with --home-report: 1 one house, 2 house and upgrade, 3 and 4 the same in the rating mode, 5 and 6 the "
-     "pass file only (default 1)",
-     cli::Kind::modifier, nullptr, 42}};
+const cli::Registration home_report_option{{.name = "--home-report", .argument = "HOUSE", .text = 40118,
+                                            .kind = cli::Kind::action, .run = home_report, .order = 40,
+                                            .heading = 40013}};
+const cli::Registration upgraded_option{{.name = "--upgraded", .argument = "FILE", .text = 40119, .order = 41,
+                                         .with = {{"--home-report"},
+                                                  {"--rating-export", "", 40211},
+                                                  {"--report upgrade", "", 40207},
+                                                  {"--report shares"},
+                                                  {"--report rating-upgrade"}}}};
+const cli::Registration mode_option{{.name = "--mode", .argument = "1..6", .text = 40120, .order = 42,
+                                     .with = {{"--home-report"}}}};
 
 }  // namespace

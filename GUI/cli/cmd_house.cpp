@@ -93,7 +93,7 @@ int new_house(cli::Context& ctx) {
     // An empty file holds no template: the default house would pass for it.
     std::error_code ec;
     if (!o.templatePath.empty() && fs::file_size(o.templatePath, ec) == 0) {
-        std::fprintf(stderr, "ruvovar: the template %s is empty\n", o.templatePath.c_str());
+        cli::say(cli::text(40716, {o.templatePath}));
         return 1;
     }
     // The new house record takes the default weather region and city of
@@ -114,15 +114,12 @@ int new_house(cli::Context& ctx) {
     return save_house(ctx, doc) ? 0 : 1;
 }
 
-const cli::Registration house_option{{"--house", "FILE.hse",
-                                      "list a house file (saved in the current layout with --save OUT.hse)",
-                                      cli::Kind::action, show_house, 40, false}};
-const cli::Registration new_house_option{{"--new-house", "",
-                                          "write a new house with the default components (--save OUT.hse, "
-                                          "optionally --template T.htp)",
-                                          cli::Kind::action, new_house, 41, false}};
-const cli::Registration template_option{
-    {"--template", "T.htp", "the house template that --new-house takes its records from", cli::Kind::modifier,
-     nullptr, 42}};
+const cli::Registration house_option{{.name = "--house", .argument = "FILE.hse", .text = 40121,
+                                      .kind = cli::Kind::action, .run = show_house, .order = 40,
+                                      .needs_core = false, .heading = 40011}};
+const cli::Registration new_house_option{{.name = "--new-house", .text = 40122, .kind = cli::Kind::action,
+                                          .run = new_house, .order = 41, .needs_core = false, .heading = 40011}};
+const cli::Registration template_option{{.name = "--template", .argument = "T.htp", .text = 40123, .order = 42,
+                                         .with = {{"--new-house"}}}};
 
 }  // namespace

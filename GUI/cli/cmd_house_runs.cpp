@@ -107,14 +107,10 @@ int room_loads(Context& ctx) {
     });
 }
 
-const Registration analysis_option{{"--analysis", "FILE.hse",
-                                    "print the energy-upgrade analysis of a house file (base, each selected "
-                                    "upgrade when asked one by one, all upgrades)",
-                                    Kind::action, analysis, 48}};
-const Registration room_loads_option{{"--room-loads", "FILE.hse",
-                                      "write the room-by-room design loads of a house file (QORRoomLoads.txt in "
-                                      "your data folder)",
-                                      Kind::action, room_loads, 49}};
+const Registration analysis_option{{.name = "--analysis", .argument = "FILE.hse", .text = 40124, .kind = Kind::action,
+                                    .run = analysis, .order = 48, .heading = 40010}};
+const Registration room_loads_option{{.name = "--room-loads", .argument = "FILE.hse", .text = 40125,
+                                      .kind = Kind::action, .run = room_loads, .order = 49, .heading = 40010}};
 
 }  // namespace
 

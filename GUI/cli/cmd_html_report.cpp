@@ -92,14 +92,9 @@ int finish(const Context& ctx, const std::string& path) {
 // The report's units (--units, metric without it) set in the core's report
 // word; 0, or the exit code of a bad value.
 int report_units_switch(Context& ctx) {
-    const std::string units = ctx.has("--units") ? ctx.value("--units") : "metric";
-    if (units == "metric") qor::DEVICE.IODFLT(4) = 1;
-    else if (units == "imperial") qor::DEVICE.IODFLT(4) = 2;
-    else if (units == "us") qor::DEVICE.IODFLT(4) = 3;
-    else {
-        say(text(40508, {units}));
-        return 2;
-    }
+    const int units = units_asked(ctx);
+    if (units == 0) return 2;
+    qor::DEVICE.IODFLT(4) = units;
     return 0;
 }
 
@@ -266,15 +261,8 @@ int comparison_report(Context& ctx) {
         say(text(40535));
         return 2;
     }
-    int units = 1;
-    const std::string u = ctx.has("--units") ? ctx.value("--units") : "metric";
-    if (u == "metric") units = 1;
-    else if (u == "imperial") units = 2;
-    else if (u == "us") units = 3;
-    else {
-        say(text(40508, {u}));
-        return 2;
-    }
+    const int units = units_asked(ctx);
+    if (units == 0) return 2;
     int flags[11];
     for (int& f : flags) f = ctx.has("--sections") ? 2 : 1;
     if (ctx.has("--sections")) {
@@ -370,7 +358,7 @@ int fuel_cost_report(Context& ctx) {
     qor::load_fuel_library_into_core(stored.c_str());
     // A file that gave no rate (not a library, damaged, empty) has no report.
     if (qor::FUELC01.NUMFUEL < 1) {
-        std::fprintf(stderr, "ruvovar: %s holds no fuel-cost rate that can be read: no report\n", lib.c_str());
+        say(text(40717, {lib}));
         return 1;
     }
     qor::FILNAM.HFILES(4) = stored;
@@ -438,34 +426,35 @@ int run_report_kind(Context& ctx, const std::string& kind) {
 }
 }  // namespace
 
-// The HTML report named by --report.
+// The HTML report named by --report (one of its declared kinds: the
+// command line refuses any other).
 int run_html_report(Context& ctx) {
     const std::string kind = ctx.value("--report");
-    static const char* const kinds[] = {"full",  "upgrade",  "shares",    "rating-upgrade", "rating",
-                                        "fuel-cost", "basic", "economics", "comparison", "weather",
-                                        "murb-technical", "label", "label-full", "rating-new", "label-new",
-                                        "rating-murb", "rating-upgrade-murb"};
-    bool known = false;
-    for (const char* k : kinds) known = known || kind == k;
-    if (known) {
-        if (!use_user_folder(ctx) || !load_resources(ctx)) return 1;
-        struct Name {
-            ~Name() { reports::SetReportFileName(""); }
-        } name;
-        reports::SetReportFileName(report_file_name(ctx, kind));
-        return run_report_kind(ctx, kind);
-    }
-    say(text(40542, {kind}));
-    return 2;
+    if (!use_user_folder(ctx) || !load_resources(ctx)) return 1;
+    struct Name {
+        ~Name() { reports::SetReportFileName(""); }
+    } name;
+    reports::SetReportFileName(report_file_name(ctx, kind));
+    return run_report_kind(ctx, kind);
 }
 
 namespace {
-const Registration report_of_option{
-    {"--report-of", "FILE|N",
-     "with --report: the house data file (full, basic, upgrade, shares, rating, rating-upgrade), economics file (economics), houses A,B[,C,D] (comparison), fuel-cost library (fuel-cost), station number "
-     "(weather) or house file (murb-technical) the report is of",
-     Kind::modifier, nullptr, 12}};
-const Registration open_option{
-    {"--open", "", "with --report: hand the written report to the desktop's browser", Kind::modifier, nullptr, 13}};
+// --report: with --calculate the readable copy of its text report
+// (cmd_calculate.cpp), alone the HTML report of its kind.
+const Registration report_option{{.name = "--report",
+                                  .argument = "[FILE]|KIND",
+                                  .text = 40210,
+                                  .order = 11,
+                                  .heading = 40013,
+                                  .with = {{"--calculate", "[FILE]", 40200}},
+                                  .kinds = {"full", "basic", "economics", "comparison", "upgrade", "shares", "rating",
+                                            "rating-upgrade", "fuel-cost", "weather", "murb-technical", "label",
+                                            "label-full", "rating-new", "label-new", "rating-murb",
+                                            "rating-upgrade-murb"},
+                                  .entry_argument = "KIND"}};
+const Registration report_of_option{{.name = "--report-of", .argument = "FILE|N", .text = 40126, .order = 12,
+                                     .with = {{"--report"}}}};
+const Registration open_option{{.name = "--open", .text = 40127, .order = 13, .with = {{"--report"}}}};
+
 }  // namespace
 }  // namespace cli

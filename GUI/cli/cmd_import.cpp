@@ -80,9 +80,8 @@ int import_house(cli::Context& ctx) {
     return 0;
 }
 
-const cli::Registration import_option{{"--import", "HOUSE",
-                                       "import a house data file of an older version and save it in the current "
-                                       "layout (to --save FILE, else NAME.hdf in your data folder)",
-                                       cli::Kind::action, import_house, 35}};
+const cli::Registration import_option{{.name = "--import", .argument = "HOUSE", .text = 40128,
+                                       .kind = cli::Kind::action, .run = import_house, .order = 35,
+                                       .heading = 40011}};
 
 }  // namespace

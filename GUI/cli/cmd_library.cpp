@@ -51,6 +51,7 @@ int list_library(cli::Context& ctx) {
         cli::say(cli::text(40553, {target}));
         return 1;
     }
+    std::printf("%s\n", cli::text(40410, {target.string()}).c_str());
     return 0;
 }
 
@@ -79,13 +80,15 @@ int make_library(cli::Context& ctx) {
         return 2;
     }
     if (!doc->OnSaveDocument(target.string())) return 1;
+    std::printf("%s\n", cli::text(40410, {target.string()}).c_str());
     return 0;
 }
 
-cli::Registration library{{"--library", "FILE",
-                           "list a code, weather, fuel-cost or report-text library (with --save, to a text file)",
-                           cli::Kind::action, list_library, 60, false}};
-cli::Registration make{{"--make-library", "TEXT", "build a library from its text form (--save names the library)",
-                        cli::Kind::action, make_library, 61, false}};
+// --library also names the code library of --code and --copy-house-codes.
+cli::Registration library{{.name = "--library", .argument = "FILE", .text = 40129, .kind = cli::Kind::action,
+                           .run = list_library, .order = 60, .needs_core = false, .heading = 40017,
+                           .with = {{"--code", "FILE", 40215}, {"--copy-house-codes", "FILE", 40216}}}};
+cli::Registration make{{.name = "--make-library", .argument = "TEXT", .text = 40130, .kind = cli::Kind::action,
+                        .run = make_library, .order = 61, .needs_core = false, .heading = 40017}};
 
 }  // namespace

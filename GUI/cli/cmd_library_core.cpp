@@ -135,16 +135,14 @@ int library_report(cli::Context& ctx) {
     return 0;
 }
 
-cli::Registration r1{{"--weather-library", "DIR",
-                      "make a weather library (--save LIB.wea) from a weather directory file", cli::Kind::action,
-                      weather_library, 60}};
-cli::Registration r2{{"--fuel-import", "FILE.CST", "make a fuel-cost library (--save LIB.flc) from an older fuel cost file",
-                      cli::Kind::action, fuel_import, 61}};
-cli::Registration r3{{"--fuel-export", "LIB.flc", "write a fuel-cost library's rates as an older fuel cost file (--save FILE.CST)",
-                      cli::Kind::action, fuel_export, 62}};
-cli::Registration r4{{"--library-report", "LIB",
-                      "HTML report of a weather library city (--city NAME), fuel-cost library or economics file",
-                      cli::Kind::action, library_report, 63}};
-cli::Registration r5{{"--city", "NAME", "the city of --library-report", cli::Kind::modifier}};
+cli::Registration r1{{.name = "--weather-library", .argument = "DIR", .text = 40131, .kind = cli::Kind::action,
+                      .run = weather_library, .order = 60, .heading = 40017}};
+cli::Registration r2{{.name = "--fuel-import", .argument = "FILE.CST", .text = 40132, .kind = cli::Kind::action,
+                      .run = fuel_import, .order = 61, .heading = 40017}};
+cli::Registration r3{{.name = "--fuel-export", .argument = "LIB.flc", .text = 40133, .kind = cli::Kind::action,
+                      .run = fuel_export, .order = 62, .heading = 40017}};
+cli::Registration r4{{.name = "--library-report", .argument = "LIB", .text = 40134, .kind = cli::Kind::action,
+                      .run = library_report, .order = 63, .heading = 40017}};
+cli::Registration r5{{.name = "--city", .argument = "NAME", .text = 40135, .with = {{"--library-report"}}}};
 
 }  // namespace

@@ -123,8 +123,7 @@ int plot_demo(cli::Context& ctx) {
     return 0;
 }
 
-cli::Registration plot{{"--plot-demo", "FILE",
-                        "draw a sample graph as the SVG picture FILE (a relative path is taken in your data folder)",
-                        cli::Kind::action, plot_demo, 60}};
+cli::Registration plot{{.name = "--plot-demo", .argument = "FILE", .text = 40136, .kind = cli::Kind::action,
+                        .run = plot_demo, .order = 60, .heading = 40013}};
 
 }  // namespace

@@ -59,10 +59,8 @@ int rating_export(cli::Context& ctx) {
     return 0;
 }
 
-const cli::Registration rating_export_option{
-    {"--rating-export", "BASE",
-     "write the rating export of the house BASE and its upgraded copy (--upgraded FILE) as BASE-rating.TSV into "
-     "your data folder (--separator tab|bar)",
-     cli::Kind::action, rating_export, 45}};
+const cli::Registration rating_export_option{{.name = "--rating-export", .argument = "BASE", .text = 40137,
+                                              .kind = cli::Kind::action, .run = rating_export, .order = 45,
+                                              .heading = 40014}};
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "qor/blocks/all.h"
 #include "qor/runs.h"
 #include "reports/rating_reports.h"
+#include "rt/host.h"
 #include "rt/paths.h"
 
 namespace cli {
@@ -74,9 +75,9 @@ std::string murb_report(Context& ctx, bool upgrade) {
 }
 
 int finish(Context& ctx, const std::string& path) {
-    (void)ctx;
     if (path.empty()) return 1;
     std::printf("%s\n", path.c_str());
+    if (ctx.has("--open") && !host::handler().open_document(path)) say(text(40526));
     return 0;
 }
 }  // namespace

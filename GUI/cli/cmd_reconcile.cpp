@@ -242,20 +242,14 @@ int reconcile(cli::Context& ctx) {
     return ok ? 0 : 1;
 }
 
-const cli::Registration reconcile_option{
-    {"--reconcile", "HOUSE",
-     "compare the house's calculated energy use with its meter readings over weather years (with --weather-file, "
-     "--years, optionally --meters and --save)",
-     cli::Kind::action, reconcile, 70}};
-const cli::Registration weather_file_option{
-    {"--weather-file", "FIRST.WTH",
-     "with --reconcile: the user weather file of the first year (the later years beside it, named with their year)",
-     cli::Kind::modifier, nullptr, 71}};
-const cli::Registration years_option{
-    {"--years", "N", "with --reconcile: the number of consecutive weather years, 1 to 4", cli::Kind::modifier, nullptr,
-     72}};
-const cli::Registration meters_option{
-    {"--meters", "READINGS", "with --reconcile: a meter file of readings in place of the house's own",
-     cli::Kind::modifier, nullptr, 73}};
+const cli::Registration reconcile_option{{.name = "--reconcile", .argument = "HOUSE", .text = 40138,
+                                          .kind = cli::Kind::action, .run = reconcile, .order = 70,
+                                          .heading = 40016}};
+const cli::Registration weather_file_option{{.name = "--weather-file", .argument = "FIRST.WTH", .text = 40139,
+                                             .order = 71, .with = {{"--reconcile"}}}};
+const cli::Registration years_option{{.name = "--years", .argument = "N", .text = 40140, .order = 72,
+                                      .with = {{"--reconcile"}}}};
+const cli::Registration meters_option{{.name = "--meters", .argument = "READINGS", .text = 40141, .order = 73,
+                                       .with = {{"--reconcile"}}}};
 
 }  // namespace

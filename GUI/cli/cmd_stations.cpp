@@ -29,7 +29,7 @@ int list_stations(cli::Context&) {
     return 0;
 }
 
-cli::Registration stations{{"--stations", "", "list the weather stations with their numbers (for --weather N)",
-                            cli::Kind::action, list_stations, 40}};
+cli::Registration stations{{.name = "--stations", .text = 40142, .kind = cli::Kind::action, .run = list_stations,
+                            .order = 40, .heading = 40013}};
 
 }  // namespace

@@ -168,13 +168,10 @@ int upgrade_measures(cli::Context& ctx) {
     return st == 0 ? 0 : 1;
 }
 
-const cli::Registration measures_option{
-    {"--upgrade-measures", "HOUSE",
-     "evaluate the upgrade measures of a house carrying an upgrade case: energy, cost, savings, payback and "
-     "rating of each measure and of all together",
-     cli::Kind::action, upgrade_measures, 43}};
-const cli::Registration costs_option{
-    {"--costs", "FILE", "with --upgrade-measures: the measures' costs, one \"MEASURE COST\" a line",
-     cli::Kind::modifier, nullptr, 44}};
+const cli::Registration measures_option{{.name = "--upgrade-measures", .argument = "HOUSE", .text = 40143,
+                                         .kind = cli::Kind::action, .run = upgrade_measures, .order = 43,
+                                         .heading = 40010}};
+const cli::Registration costs_option{{.name = "--costs", .argument = "FILE", .text = 40144, .order = 44,
+                                      .with = {{"--upgrade-measures"}}}};
 
 }  // namespace

@@ -87,7 +87,7 @@ int print_station_weather(cli::Context& ctx) {
     return 0;
 }
 
-cli::Registration weather{{"--weather", "N", "print the weather report of station N of the weather directory",
-                           cli::Kind::action, print_station_weather, 50}};
+cli::Registration weather{{.name = "--weather", .argument = "N", .text = 40145, .kind = cli::Kind::action,
+                           .run = print_station_weather, .order = 50, .heading = 40013}};
 
 }  // namespace

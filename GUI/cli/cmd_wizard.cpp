@@ -200,11 +200,22 @@ int wizard(cli::Context& ctx) {
     return 0;
 }
 
-const cli::Registration wizard_option{{"--wizard", "ANSWERS",
-                                       "build a house from a wizard answers file (saved with --save FILE, else "
-                                       "Wizard.hdf in the data folder)",
-                                       cli::Kind::action, wizard, 30}};
-const cli::Registration save_option{
-    {"--save", "FILE", "the house data file that --wizard or --import writes", cli::Kind::modifier, nullptr, 2}};
+const cli::Registration wizard_option{{.name = "--wizard", .argument = "ANSWERS", .text = 40146,
+                                       .kind = cli::Kind::action, .run = wizard, .order = 30, .heading = 40011}};
+// The file the commands that make a file write (what each makes, under it
+// in --help).
+const cli::Registration save_option{{.name = "--save", .argument = "FILE", .text = 40147, .order = 2,
+                                     .with = {{"--wizard", "FILE", 40201},
+                                              {"--new-house", "OUT.hse", 40202},
+                                              {"--house", "OUT.hse", 40203},
+                                              {"--import", "FILE", 40204},
+                                              {"--to-hse", "OUT.hse", 40202},
+                                              {"--to-hdf", "OUT.hdf", 40206},
+                                              {"--reconcile", "OUT.hdf", 40212},
+                                              {"--library", "TEXT", 40213},
+                                              {"--make-library", "FILE", 40214},
+                                              {"--weather-library", "LIB.wea", 40217},
+                                              {"--fuel-import", "LIB.flc", 40218},
+                                              {"--fuel-export", "FILE.CST", 40219}}}};
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "cli/commands.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include "qor/blocks/all.h"
 #include "qor/services.h"
 #include "rt/files.h"
+#include "rt/fmtio.h"
 #include "rt/paths.h"
 
 namespace cli {
@@ -28,6 +32,63 @@ Registration::Registration(Option o) { registry().push_back(std::move(o)); }
 const std::vector<Option>& options() { return registry(); }
 DefaultAction::DefaultAction(int (*run)(Context&)) { default_slot() = run; }
 int (*default_action())(Context&) { return default_slot(); }
+
+const Option* find_option(const std::string& name) {
+    for (const Option& o : registry())
+        if (o.name == name || (!o.alias.empty() && o.alias == name)) return &o;
+    return nullptr;
+}
+
+std::string command_of(const Context& ctx, const Option* action) {
+    const Option* job = action;
+    if (!job)
+        for (const Option& o : registry())
+            if (o.kind == Kind::modifier && !o.kinds.empty() && ctx.has(o.name)) {
+                job = &o;
+                break;
+            }
+    if (!job)
+        for (const Option& o : registry())
+            if (o.kind == Kind::action && o.run && o.run == default_slot()) return o.name;
+    if (!job) return {};
+    return job->kinds.empty() ? job->name : job->name + " " + ctx.value(job->name);
+}
+
+namespace {
+// True when `command` is `name` or one of its kinds ("--report full" of
+// "--report").
+bool names(const std::string& command, const std::string& name) {
+    return command == name || (command.size() > name.size() && command.compare(0, name.size(), name) == 0 &&
+                               command[name.size()] == ' ');
+}
+
+// Items joined as a message lists them: "a, b or c".
+std::string listed(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        out += (k == 0 ? "" : k + 1 == items.size() ? text_or(40622, " or ") : std::string(", ")) + items[k];
+    return out;
+}
+}  // namespace
+
+bool goes_with(const Option& o, const std::string& command) {
+    if (o.with.empty() || names(command, o.name)) return true;
+    for (const Use& u : o.with)
+        if (names(command, u.command)) return true;
+    return false;
+}
+
+std::string commands_of(const Option& o) {
+    std::vector<std::string> commands;
+    for (const Use& u : o.with)
+        if (std::find(commands.begin(), commands.end(), u.command) == commands.end()) commands.push_back(u.command);
+    return listed(commands);
+}
+
+std::string kinds_of(const std::string& name) {
+    const Option* o = find_option(name);
+    return o ? listed(o->kinds) : std::string();
+}
 
 bool load_texts(const std::string& data, bool in_french, bool tell) {
     std::string why;
@@ -116,6 +177,27 @@ bool write_failed() {
     return true;
 }
 
+int units_asked(const Context& ctx) {
+    if (!ctx.has("--units")) return 1;
+    const std::string u = ctx.value("--units");
+    if (u == "metric") return 1;
+    if (u == "imperial") return 2;
+    if (u == "us") return 3;
+    say(text(40508, {u}));
+    return 0;
+}
+
+std::string unreadable_house(const std::string& house, int status) {
+    std::error_code ec;
+    const std::vector<std::string> why = items(40702, 5);
+    std::size_t k = 4;
+    if (std::filesystem::file_size(house, ec) == 0 && !ec) k = 0;
+    else if (status == rt::IOSTAT_END || status == rt::IOSTAT_EOR || status == rt::IOSTAT_BAD_RECORD) k = 1;
+    else if (status == -1100) k = 2;  // the reader's "no reader for this version"
+    else if (status == rt::IOSTAT_BAD_OPEN) k = 3;
+    return text(40701, {house, why[k]});
+}
+
 bool parse_int(const std::string& text, long lo, long hi, long& out) {
     // Digits with an optional minus sign, nothing else (no blanks, no "+").
     const std::size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
@@ -154,10 +236,31 @@ bool use_user_folder(const Context& ctx) {
 }
 
 bool check_save_target(const Context& ctx, const std::string& target) {
-    const std::string why = rt::save_target_problem(target, ctx.data);
-    if (why.empty()) return true;
-    say(text(40596, {why}));
-    return false;
+    // Said in the user's language: the kinds in the order of 40725.
+    const rt::SaveProblem problem = rt::save_target_kind(target, ctx.data);
+    if (problem != rt::SaveProblem::none) {
+        // Split before the name goes in (a name may hold a ";").
+        say(text(40596, {fill(items(40725, 5, {"%1"})[std::size_t(problem) - 1], {target})}));
+        return false;
+    }
+    // The folder it goes into: there, a folder, and one the user may
+    // write, said before any work is done for the file.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::absolute(target, ec).parent_path();
+    if (!fs::exists(folder, ec)) {
+        say(text(40710, {target, folder.string()}));
+        return false;
+    }
+    if (!fs::is_directory(folder, ec)) {
+        say(text(40711, {target, folder.string()}));
+        return false;
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        say(text(40712, {target, folder.string()}));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace cli

@@ -32,27 +32,71 @@ struct Context {
 
 enum class Kind { action, modifier };
 
+// A command an option goes with, and how --help shows the option there.
+// The command is an action ("--wizard") or one kind of an option whose
+// value names its job ("--report full"); an option's command alone
+// ("--report") stands for every kind of it.
+struct Use {
+    std::string command;
+    std::string argument = "";  // its argument under this command ("": the option's own)
+    unsigned text = 0;          // its --help text under this command (0: the option's own)
+};
+
+// One option, declared once where it is implemented: its name, its value,
+// its --help text and the commands it goes with.  The parser refuses it
+// with any other command (exit 2, the message naming its commands) and
+// --help lists it under each of them.
 struct Option {
     std::string name;      // "--weather"
     std::string argument;  // "N" ("" for an option without a value)
-    std::string help;      // one line for --help
+    unsigned text = 0;     // its --help text (a number of the command line's resources)
     Kind kind = Kind::modifier;
     // Actions: runs the job after the core has booted; returns the exit code.
     int (*run)(Context&) = nullptr;
     // Lower runs first when two actions are named (only one runs); also the
-    // order of --help.
+    // order of --help within a heading.
     int order = 100;
     // Actions: true when the core must have booted before run is called.
     bool needs_core = true;
+    // Actions, and an option that names a job of its own by its value: the
+    // --help heading it is listed under (a number of the resources; 0 with
+    // no commands below: a general option, listed first).
+    unsigned heading = 0;
+    // The commands it goes with; none: every command (a general option).
+    // An action listed here may be named with that command too.
+    std::vector<Use> with = {};
+    // An option whose value names a job (--report KIND without an action,
+    // --export KIND): the kinds it takes, each a command of its own.
+    std::vector<std::string> kinds = {};
+    // Another spelling of the name (the desktop's).
+    std::string alias = "";
+    // What the argument is at its own entry in --help ("": `argument`),
+    // when it differs from its uses.
+    std::string entry_argument = "";
 };
 
 // Registers an option at static-initialisation time:
-//   static cli::Registration reg{{"--weather", "N", "...", cli::Kind::action, run}};
+//   static cli::Registration reg{{.name = "--weather", .argument = "N", .text = 40145,
+//                                 .kind = cli::Kind::action, .run = run, .heading = 40013}};
 struct Registration {
     explicit Registration(Option o);
 };
 
 const std::vector<Option>& options();
+// The option registered as `name` (or with that other spelling); null when none.
+const Option* find_option(const std::string& name);
+// The command of a run: the action named, with its kind when it takes
+// kinds ("--export standard"); without an action, "--report KIND" when
+// --report is given, else "--calculate" (the default action).
+std::string command_of(const Context& ctx, const Option* action);
+// True when option `o` goes with `command`.
+bool goes_with(const Option& o, const std::string& command);
+// The commands `o` goes with, as the refusal names them ("--compare or
+// --report full").
+std::string commands_of(const Option& o);
+// The kinds of option `name`, joined as a message lists them ("full,
+// basic ... or label").
+std::string kinds_of(const std::string& name);
 
 // Writes the --help text: the options grouped by task, each action with the
 // options that go with it.
@@ -94,6 +138,15 @@ std::size_t characters(const std::string& text);
 // bytes): on the left (right-aligned) for a positive width, on the right
 // for a negative one; a longer text is kept whole.
 std::string pad(const std::string& text, int width);
+
+// The units --units asks for, as the core numbers them (1 metric, the
+// default; 2 imperial; 3 US); 0, with the message, for any other value.
+int units_asked(const Context& ctx);
+
+// The message of a house data file the core could not read, with the
+// reason in the user's words (empty, cut short, of a version not read,
+// not to be opened, damaged) from its size and the reader's `status`.
+std::string unreadable_house(const std::string& house, int status);
 
 // Strict numbers of option values: the whole text must be a decimal whole
 // number (digits, an optional leading minus) in [lo, hi]; otherwise false.

@@ -149,8 +149,7 @@ int export_model(Context& ctx) {
         const std::string dir = ctx.value("--espr-installation");
         std::error_code ec;
         if (dir.empty() || !fs::is_directory(fs::path(dir) / "databases", ec)) {
-            std::fprintf(stderr, "ruvovar: --espr-installation %s: not an ESP-r installation (no databases folder)\n",
-                         dir.c_str());
+            say(text(40714, {dir}));
             return 2;
         }
         dv::settings().set(espr::kSettingsKey, "Installation", fs::absolute(dir, ec).lexically_normal().string());
@@ -194,17 +193,15 @@ int export_model(Context& ctx) {
     return code;
 }
 
-const Registration export_model_option{{"--export-model", "[HOUSE]",
-                                        "export a house (.hse or .hdf; default the reference house) as an ESP-r model "
-                                        "into espr/user/ of your data folder and print its cfg folder",
-                                        Kind::action, export_model, 120}};
-const Registration run_option{{"--run", "", "with --export-model: run the simulator on the exported model"}};
-const Registration bps_option{{"--bps", "PATH", "with --export-model --run: the ESP-r simulator to start"}};
-const Registration installation_option{{"--espr-installation", "DIR",
-                                         "with --export-model: the ESP-r installation whose databases and weather "
-                                         "files are copied beside the exported models"}};
+const Registration export_model_option{{.name = "--export-model", .argument = "[HOUSE]", .text = 40148,
+                                        .kind = Kind::action, .run = export_model, .order = 120,
+                                        .heading = 40018}};
+const Registration run_option{{.name = "--run", .text = 40149, .with = {{"--export-model"}}}};
+const Registration bps_option{{.name = "--bps", .argument = "PATH", .text = 40150, .with = {{"--export-model"}}}};
+const Registration installation_option{
+    {.name = "--espr-installation", .argument = "DIR", .text = 40158, .with = {{"--export-model"}}}};
 const Registration time_limit_option{
-    {"--time-limit", "SECONDS", "with --export-model --run: stop the simulator after this many seconds"}};
+    {.name = "--time-limit", .argument = "SECONDS", .text = 40151, .with = {{"--export-model"}}}};
 
 }  // namespace
 }  // namespace cli

@@ -57,9 +57,8 @@ int upgrade_analysis(Context& ctx) {
     return out.failed.empty() && !out.rows.empty() ? 0 : 1;
 }
 
-const Registration option{{"--upgrade-analysis", "HOUSE.hse",
-                           "calculate a house with its selected upgrades and print the upgrade analysis table",
-                           Kind::action, upgrade_analysis, 48}};
+const Registration option{{.name = "--upgrade-analysis", .argument = "HOUSE.hse", .text = 40152,
+                           .kind = Kind::action, .run = upgrade_analysis, .order = 48, .heading = 40010}};
 
 }  // namespace
 }  // namespace cli

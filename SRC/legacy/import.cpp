@@ -57,7 +57,8 @@ bool in_program_folder(const std::string& folder) {
 
 // The stored name of the import log: the house file's name with the
 // extension "Txt", or "ImportHF.Txt", in the house file's folder (the
-// user's data folder when that is the program folder).
+// user's data folder when that is the program folder; there the name ends
+// "-import.Txt").
 std::string log_name() {
     auto& N = FILNAM;
     PARSEP(N.HFILE1, N.HPATH, N.HFILN);
@@ -67,11 +68,21 @@ std::string log_name() {
     else
         N.HFILN = "ImportHF.Txt";
     std::string folder = N.HPATH.trimmed();
+    FIXPATH(N.HFILES(7));
+    const std::string user = N.HFILES(7).trimmed();
+    bool in_user_folder = false;
     if (!folder.empty() && in_program_folder(folder)) {
-        FIXPATH(N.HFILES(7));
-        folder = N.HFILES(7).trimmed();
+        folder = user;
+        in_user_folder = true;
+    } else if (!folder.empty() && !user.empty()) {
+        std::error_code ec;
+        in_user_folder = fs::equivalent(rt::resolve_path(folder), rt::resolve_path(user), ec);
     }
-    const std::string name = folder + N.HFILN.trimmed();
+    // In the user's data folder "HOUSE.Txt" is the home report file of
+    // the house: the log there is "HOUSE-import.Txt".
+    std::string file = N.HFILN.trimmed();
+    if (in_user_folder && file != "ImportHF.Txt") file = file.substr(0, file.size() - 4) + "-import.Txt";
+    const std::string name = folder + file;
     REPTCHC.ASTRING = name;
     return name;
 }
@@ -79,7 +90,9 @@ std::string log_name() {
 // The log's lines: text 1911 with the used part of HFILE1, then text 1012.
 struct LogLines {
     std::string heading_format, closing_format, file;
-    LogLines() : file(used_part(FILNAM.HFILE1)) {
+    // The file as the user knows it (its own folder names), not the
+    // core's stored form of the name.
+    LogLines() : file(rt::resolve_path(used_part(FILNAM.HFILE1))) {
         GETSTR(1911);
         heading_format = reqstr();
         GETSTR(1012);

@@ -262,7 +262,9 @@ bool calendar_day(int year, int month, int day) {
 
 std::string date_text(int year, int month, int day) {
     if (!calendar_day(year, month, day)) return {};
-    char d[16];
+    // Room for any int of each field, so that no compiler sees a cut text
+    // (calendar_day has kept the values to four and two digits).
+    char d[40];
     std::snprintf(d, sizeof d, "%04d-%02d-%02d", year, month, day);
     return d;
 }

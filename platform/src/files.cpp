@@ -481,14 +481,25 @@ bool system_folder(const std::string& folder) {
     return false;
 }
 
-std::string save_target_problem(const std::string& target, const std::string& program_folder) {
-    if (target.empty()) return "no file named";
-    if (target.back() == '/') return target + " names a folder, not a file";
-    if (!program_folder.empty() && path_inside(target, program_folder))
-        return target + " lies in the program folder, which is never written";
+SaveProblem save_target_kind(const std::string& target, const std::string& program_folder) {
+    if (target.empty()) return SaveProblem::unnamed;
+    if (target.back() == '/') return SaveProblem::names_folder;
+    if (!program_folder.empty() && path_inside(target, program_folder)) return SaveProblem::in_program_folder;
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return target + (S_ISDIR(st.st_mode) ? " is a folder" : " exists and is not a regular file");
+        return S_ISDIR(st.st_mode) ? SaveProblem::is_folder : SaveProblem::not_regular;
+    return SaveProblem::none;
+}
+
+std::string save_target_problem(const std::string& target, const std::string& program_folder) {
+    switch (save_target_kind(target, program_folder)) {
+    case SaveProblem::none: return {};
+    case SaveProblem::unnamed: return "no file named";
+    case SaveProblem::names_folder: return target + " names a folder, not a file";
+    case SaveProblem::in_program_folder: return target + " lies in the program folder, which is never written";
+    case SaveProblem::is_folder: return target + " is a folder";
+    case SaveProblem::not_regular: return target + " exists and is not a regular file";
+    }
     return {};
 }
 

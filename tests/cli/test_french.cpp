@@ -287,8 +287,8 @@ TEST_F(French, StartMessagesAreFrenchBeforeTheFoldersAreFound) {
         {"--data " + missing, "ruvovar: dossier de données " + (root / "nowhere").string() + " introuvable",
          "ruvovar: data folder " + (root / "nowhere").string() + " not found"},
         {"--house", "ruvovar: --house demande une valeur", "ruvovar: --house needs a value"},
-        {"--save x.hse", "ruvovar: --save ne s'emploie qu'avec --wizard ou --import",
-         "ruvovar: --save goes only with --wizard or --import"},
+        {"--save x.hse", "ruvovar: --save ne s'emploie qu'avec --wizard, --new-house, ",
+         "ruvovar: --save goes only with --wizard, --new-house, "},
         {"--data " + q(program) + " --user-data " + q(program / "U"), "est le dossier du programme",
          "is, or lies inside, the program folder"},
     };

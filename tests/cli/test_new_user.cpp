@@ -181,18 +181,37 @@ TEST_F(NewUser, WrittenFilesTakeTheUsersMask) {
 }
 
 // Someone who did not build the program runs it: the bundled houses read
-// by any user (run as root, the case runs the program as "nobody").
+// by any user (run as root, the case runs the program as "nobody").  The
+// program is copied beside the case's program folder, so that the case
+// holds wherever the build is (a clone in a private folder too).
 TEST_F(NewUser, AnotherUserCalculatesTheBundledHouses) {
     if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "needs root and setpriv to run as another user";
     fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
     ASSERT_EQ(::chown(user.c_str(), 65534, 65534), 0);
+    const fs::path bin = root / "bin" / "ruvovar";
+    fs::create_directories(bin.parent_path());
+    fs::permissions(bin.parent_path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec |
+                                           fs::perms::group_read | fs::perms::group_exec);
+    fs::copy_file(RUVOVAR_BIN, bin);
     const std::string as = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    if (std::system((as + "test -x " + q(bin) + " -a -r " + q(program / "Reference.hdf")).c_str()) != 0)
+        GTEST_SKIP() << "user nobody cannot reach the temporary folder " << root
+                     << " (a folder above it is private): set TMPDIR to a folder every user can enter";
+    // The bundled houses name their weather directory by the build's data
+    // folder: a build in a private folder (root's home) has houses that no
+    // other user can calculate, copied or not.
+    const fs::path built = fs::path(RUVOVAR_TEST_DATA) / "WTH910.Dir";
+    if (std::system((as + "test -r " + q(built)).c_str()) != 0)
+        GTEST_SKIP() << "the bundled houses name the weather directory " << built
+                     << ", which user nobody cannot reach (a folder above the build is private)";
     for (const char* house : {"Reference.hdf", "Reference.hse", "House1.Hdf", "OldBrick.Hdf", "RptTest.Hdf",
                               "Crawl1v.Hdf", "QuickUpgrade.hdf", "ReferenceUpgraded.hdf"}) {
-        const Outcome r = program_test::run_program(RUVOVAR_BIN, both() + "--calculate " + bundled(house),
-                                                    "HOME=" + q(user) + " " + as);
+        // From the case's folder: the build's folder may be one that user
+        // cannot enter, as a user's own runs start in a folder of theirs.
+        const Outcome r = program_test::run_program(bin.string(), both() + "--calculate " + bundled(house),
+                                                    "cd " + q(root) + " && HOME=" + q(user) + " " + as);
         EXPECT_EQ(r.rc, 0) << house << "\n" << r.out;
         EXPECT_EQ(r.out.find("cannot be read"), std::string::npos) << house << "\n" << r.out;
     }

@@ -288,7 +288,9 @@ TEST_F(OneFigure, EveryReportTellsTheHousesFiguresAsCalculateDoes) {
             return it == f.v.end() ? 0.0 : it->second;
         };
         auto report = [&](const std::string& kind, const std::string& of, const std::string& file) {
-            const Outcome r = run(both() + "--units " + units + " --report " + kind + " --report-of " + of);
+            // The rating report has no units of its own to choose: --units is refused with it.
+            const std::string in = kind == "rating" ? std::string() : "--units " + units + " ";
+            const Outcome r = run(both() + in + "--report " + kind + " --report-of " + of);
             EXPECT_EQ(r.rc, 0) << r.out;
             return table_rows(read(user / "Reports" / file));
         };
@@ -357,7 +359,7 @@ namespace {
 TEST_F(OneFigure, AReportInOtherUnitsLeavesTheNextRunsUnits) {
     const std::string house = q(program / "House1.Hdf");
     const std::string kinds[] = {"comparison --report-of " + house + "," + q(program / "OldBrick.Hdf"),
-                                 "full --report-of " + house, "rating --report-of " + house};
+                                 "full --report-of " + house};
     for (const std::string& kind : kinds)
         for (const char* units : {"imperial", "us"}) {
             SCOPED_TRACE(kind + " in " + units);

@@ -733,7 +733,7 @@ TEST_F(Reliability, RootAndSystemFoldersAreRefusedAsUserDataFolder) {
                               fs::path("/etc"), fs::path("/usr"), root / "to-root", root / "to-root" / "dev"}) {
         SCOPED_TRACE(f);
         const Outcome r = run(data() + "--user-data " + q(f) + " --report basic");
-        EXPECT_EQ(r.rc, 1) << r.out;
+        EXPECT_EQ(r.rc, 2) << r.out;
         EXPECT_NE(r.out.find("is the root or a system folder, not a data folder of yours"), std::string::npos) << r.out;
     }
     EXPECT_EQ(fs::exists("/CONFIG.QOR"), root_had_config);

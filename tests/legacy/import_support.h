@@ -45,7 +45,8 @@ struct Import : HouseTest {
         return out;
     }
 
-    std::string heading(const fs::path& p) const { return " Import of the house data file " + stored(p); }
+    // The log names the file by its own path, not the core's stored name.
+    std::string heading(const fs::path& p) const { return " Import of the house data file " + p.string(); }
     static constexpr const char* kClosing =
         " The house was read into the current layout; check it and save it as a new house file.";
 };

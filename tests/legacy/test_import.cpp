@@ -124,14 +124,15 @@ TEST_F(Import, LogThatMustNotOrCannotBeWritten) {
     EXPECT_EQ(lines(dir / "HOUSE.Txt").front(), heading(f));
 }
 
-// A house file in the program folder has its log in the user's data folder.
+// A house file in the program folder has its log in the user's data folder,
+// named apart from the house's home report file there.
 TEST_F(Import, NothingIsWrittenIntoTheProgramFolder) {
     const fs::path program = dir / "Program";
     FILNAM.HOMEDIR = stored(program);
     house_file(program / "Houses" / "SAMPLE.HDF");
     EXPECT_NE(import(program / "Houses" / "SAMPLE.HDF"), 0);
     EXPECT_FALSE(fs::exists(program / "Houses" / "SAMPLE.Txt"));
-    EXPECT_EQ(lines(user.path / "SAMPLE.Txt"), (std::vector<std::string>{heading(program / "Houses" / "SAMPLE.HDF"), kClosing}));
+    EXPECT_EQ(lines(user.path / "SAMPLE-import.Txt"), (std::vector<std::string>{heading(program / "Houses" / "SAMPLE.HDF"), kClosing}));
 }
 
 // With the diagnostics switch on, the result line names the file, the

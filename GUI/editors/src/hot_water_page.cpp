@@ -535,8 +535,7 @@ std::string CHotWaterSDHWPage::Description(int type, bool french) {
         "Capteur solaire avec réservoir de stockage stratifié et échangeur de chaleur latéral.",
         "Capteur solaire avec réservoir de stockage stratifié et échangeur de chaleur.",
         "Capteur de chaleur avec échangeur de chaleur dans le réservoir.",
-        "Capteur branché directement au réservoir de stockage et eau des tuyaux principaux tiré de l'échangeur de "
-        "chaleur."};
+        "Capteur branché directement au réservoir de stockage et eau des tuyaux principaux tiré de l'échangeur de chaleur."};
     if (type < 1 || type > 4) return "Description";
     return french ? fr[type - 1] : en[type - 1];
 }

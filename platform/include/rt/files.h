@@ -84,6 +84,9 @@ bool system_folder(const std::string& folder);
 // program folder `program_folder` (when that is not empty), or it exists
 // and is not a regular file, or it is a folder name.
 std::string save_target_problem(const std::string& target, const std::string& program_folder);
+// The same finding as a kind, for a caller that says it in its own words.
+enum class SaveProblem { none, unnamed, names_folder, in_program_folder, is_folder, not_regular };
+SaveProblem save_target_kind(const std::string& target, const std::string& program_folder);
 
 // The folder whose files must never be written (the program folder): set
 // by the application at start, checked by every writer of this layer and of

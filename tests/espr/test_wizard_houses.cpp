@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -40,7 +41,8 @@ constexpr Heating kHeatings[] = {
 
 // At least 30 houses, each of its own draw: every heating (every heat-pump
 // kind with and without an air conditioner), house type (one, two and
-// three storeys), plan shape, foundation (the walkouts with and without
+// three storeys, and the storey-and-a-half and two-and-a-half types with
+// and without knee walls), plan shape, foundation (the walkouts with and without
 // their pony wall) and front orientation.  Each is built with --wizard,
 // exported with --export-model, and its written files must hold the house:
 // the export names nothing it left out (the program checks every written
@@ -63,19 +65,22 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     // for a house with no cooling load): Ottawa, Winnipeg, Miami, Toronto.
     const int stations[] = {13, 4, 11, 28, 30, 33, 16, 7};
     const int coolingStations[] = {13, 11, 33, 16};
-    const int storeys[] = {1, 4, 7};
-    const char* libraries[] = {"Bungalow", "Two-storey", "Two-storey"};
+    // House types (`i 5`): 1 one storey, 2 and 3 one and a half, 4 two, 5
+    // and 6 two and a half, 7 three (3 and 6 with knee walls).
+    const int storeys[] = {1, 2, 3, 4, 5, 6, 7};
+    const char* libraries[] = {"Bungalow", "Bungalow", "Bungalow", "Two-storey", "Two-storey", "Two-storey", "Two-storey"};
     std::mt19937 random(20261230);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     constexpr int kHouses = 32;
     int walkoutsWithPony = 0, walkoutsWithout = 0, pumpsCooling = 0;
+    std::set<int> types;
     for (int k = 0; k < kHouses; ++k) {
         // Heating and air conditioner by the house's number (every
         // heating with and without air conditioning), the rest drawn.
         const Heating heating = kHeatings[k % 7];
         const bool ac = (k / 7) % 2 == 1;
         const int orientation = k % 8 + 1, foundation = k % 10 + 1;
-        const int s = pick(0, 2), storey = storeys[s], shape = pick(0, 6);
+        const int s = pick(0, 6), storey = storeys[s], shape = pick(0, 6);
         const int station = ac ? coolingStations[pick(0, 3)] : stations[pick(0, 7)];
         const int pony = foundation >= 3 && foundation <= 6 && pick(0, 1) == 1 ? 1 : 2;
         const int year = pick(1930, 2015);
@@ -87,6 +92,7 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
                      ", station " + std::to_string(station) + ", " + std::to_string(year));
         if (foundation >= 3 && foundation <= 6) ++(pony == 1 ? walkoutsWithPony : walkoutsWithout);
         if (heating.heatPump && ac) ++pumpsCooling;
+        types.insert(storey);
         const fs::path answers = user / (name + ".txt"), house = user / (name + ".hdf");
         {
             std::ofstream a(answers);
@@ -136,6 +142,7 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     EXPECT_GT(walkoutsWithPony, 0);
     EXPECT_GT(walkoutsWithout, 0);
     EXPECT_GT(pumpsCooling, 0);
+    EXPECT_EQ(types.size(), std::size(storeys));
 }
 
 }  // namespace

@@ -196,8 +196,9 @@ bool EspHouseTranslator::CheckModel(IEspHouseDoc&, EspProject& project) {
         if (walls == 1) {
             const double diff = 2.0 * (g.FoundationLength + g.FoundationWidth) - g.FoundationPerimeter;
             if (std::trunc(diff) != 0) error(IDS_ESP_PERIMETER);
-        } else if (walls == 3 && StoreyCountOf(m.Constructions.iStoreyCode, 1) != 3) {
-            // Three records are the three storeys of a three-storey house.
+        } else if (walls == 3 && WallRecordStoreys(m.Constructions.iStoreyCode, 1) != 3) {
+            // Three records are the three storeys of a three-storey house,
+            // or the two storeys and the half storey above them.
             error(IDS_ESP_THREE_WALLS);
         }
     } else if (shape == 8) {

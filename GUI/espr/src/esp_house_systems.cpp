@@ -541,6 +541,7 @@ int EspHouseTranslator::BuildEnvelopeZones(EspProject& p, bool groups) {
     c.Walls = OrderWallsBySide(g, c, c.Walls);
     c.PlanLongSide = g.fPlanLongSide;
     c.PlanShortSide = g.fPlanShortSide;
+    if (!HalfStoreyJoin.empty()) EsprPost(33296, HalfStoreyJoin);
     g.BuildMainZoneWalls(c, c.Walls);
     g.MeasureWalls(c, c.Walls);
     if (groups) m.ZoneCount = 0;

@@ -91,6 +91,14 @@ int StoreyCountOf(int code, int current) {
     }
 }
 
+bool HasHalfStorey(int code) { return code == 2 || code == 4; }
+
+int WallRecordStoreys(int code, int current) {
+    const int full = StoreyCountOf(code, 0);
+    if (full == 0) return current;
+    return full + (HasHalfStorey(code) ? 1 : 0);
+}
+
 std::string RoomKindName(int type, const std::string& componentName) {
     static const char* kNames[] = {"kitchen", "livingRoom", "diningRoom", "bedroom", "bathroom", "utilityRoom"};
     if (type >= 1 && type <= 6) return kNames[type - 1];
@@ -328,6 +336,7 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     }
     // A house already refused for its number of groups is not refused twice.
     if (!GroupLimitReported && !ZoneTotalOk(m)) ++Failures;
+    JoinHalfStoreyWalls(p);
     if (names().TraceFlag) c.DumpWindowData();
     return Failures == 0;
 }
@@ -521,6 +530,50 @@ bool EspHouseTranslator::TranslateWall(const CWallData& r, const std::string& na
         TotalWallArea += last->length * last->height;
     }
     return true;
+}
+
+void EspHouseTranslator::JoinHalfStoreyWalls(EspProject& p) {
+    // A half storey's records are its gable ends (the height of its
+    // ceiling, the perimeter its area gives at that height) and its knee
+    // walls: no ring of their own.  The model lays the half storey on the
+    // ring of the storey below, its walls of the records' whole area (the
+    // height that area gives on that ring), so that no wall stands where
+    // the house has none and no part of the ring is taken for a
+    // neighbour's wall.
+    EspConstructionFile& c = p.model.Constructions;
+    EspGeometry& g = p.model.Geometry;
+    if (!HasHalfStorey(c.iStoreyCode)) return;
+    const int full = StoreyCountOf(c.iStoreyCode, 0);
+    std::vector<EspSurfaceNode*> records;
+    for (EspSurfaceNode* w = c.Walls; w; w = w->next) {
+        if (!w->allAround || w->kind != 2) return;  // walls of their own sides stay as given
+        records.push_back(w);
+    }
+    if (static_cast<int>(records.size()) <= full || static_cast<int>(records.size()) != c.ExteriorWallCount) return;
+    const float ring = records[static_cast<std::size_t>(full - 1)]->length;
+    if (!(ring > 0.01f) || !std::isfinite(ring)) return;
+    EspSurfaceNode* half = records[static_cast<std::size_t>(full)];
+    float area = 0, lengths = 0;
+    for (std::size_t k = static_cast<std::size_t>(full); k < records.size(); ++k) {
+        EspSurfaceNode* w = records[k];
+        area += w->area;
+        lengths += w->length;
+        if (w == half) continue;
+        for (EspSurfaceNode* o = c.WindowOpenings; o; o = o->next)
+            if (o->parentId == w->id) o->parentId = half->id;
+        for (EspSurfaceNode* d = c.Doors; d; d = d->next)
+            if (d->parentId == w->id) d->parentId = half->id;
+        if (w->prev) w->prev->next = w->next;
+        if (w->next) w->next->prev = w->prev;
+        w->prev = w->next = nullptr;
+        --c.ExteriorWallCount;
+    }
+    if (!(area > 0.01f)) return;
+    HalfStoreyJoin = {half->name, EsprNumber("%.2f", area), EsprNumber("%.2f", ring), EsprNumber("%.2f", area / ring)};
+    g.fTotalWallLength += ring - lengths;
+    half->length = ring;
+    half->height = area / ring;
+    half->area = area;
 }
 
 bool EspHouseTranslator::TranslateDoor(const CDoorData& r, const std::string& name, int parentId, int id,

@@ -228,7 +228,7 @@ void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
         bool allAround = true;
         for (const EspSurfaceNode* w = cf.Walls; w; w = w->next) ++recordCount, allAround = allAround && w->allAround;
         if (cf.PlanShape >= 2 && cf.PlanShape <= 7 && allAround && recordCount >= 1 &&
-            (recordCount == 1 || recordCount == StoreyCountOf(cf.iStoreyCode, 1))) {
+            (recordCount == 1 || recordCount == WallRecordStoreys(cf.iStoreyCode, 1))) {
             const int shape = cf.PlanShape;
             cf.PlanShape = 1;
             iMainFloorShape = iBsmtFloorShape = iAtticFloorShape = 1;
@@ -561,8 +561,9 @@ void EspConstructionFile::LayOutRectangle(int zoneValue, EspSurfaceNode* firstWa
         }
         return;
     }
-    if (n >= 3 && n == StoreyCountOf(iStoreyCode, 0)) {
-        // One record a storey (three storeys of the wizard): each storey a
+    if (n >= 3 && n == WallRecordStoreys(iStoreyCode, 0)) {
+        // One record a storey (three storeys of the wizard, or two and the
+        // half storey above them): each storey a
         // ring on the same footprint, its record the storey's west wall, as
         // the two-storey layout above lays its records.
         std::vector<EspSurfaceNode*> records;

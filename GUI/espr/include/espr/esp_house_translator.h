@@ -134,6 +134,13 @@ struct VintageOf {
 VintageOf VintageForCode(int vintageCode);
 // Storey count of a storey code; `current` for a code outside the table.
 int StoreyCountOf(int storeyCode, int current);
+// A storey code of a house topped by a half storey (one and a half, two
+// and a half storeys).
+bool HasHalfStorey(int storeyCode);
+// The storeys the house's all-around wall records stand for, one record a
+// storey: the full storeys and the half storey (`current` for a code
+// outside the table).
+int WallRecordStoreys(int storeyCode, int current);
 // The room kind name of a room type ("kitchen" ... "utilityRoom"), else the
 // component's name.
 std::string RoomKindName(int roomType, const std::string& componentName);
@@ -169,6 +176,9 @@ public:
     bool TranslateHouseData(const CHouseData& r, EspProject& p);
     void SetVintage(int vintageCode);
     bool TranslateWall(const CWallData& r, const std::string& name, int id, int parentId, EspProject& p);
+    // The half storey's all-around wall records (its gable ends, its knee
+    // walls) made one record on the ring of the storey below.
+    void JoinHalfStoreyWalls(EspProject& p);
     bool TranslateDoor(const CDoorData& r, const std::string& name, int parentId, int id, EspConstructionFile& c);
     bool TranslateWindow(const CWindowData& r, const std::string& name, int parentId, EspProject& p);
     bool AddWindowOpening(EspProject& p, const CWindowData& r, const std::string& name, int parentId);
@@ -288,6 +298,9 @@ public:
     int HeatingKind = 0;
     // Wall totals by side (south, east, north, west) and the wall area.
     float SouthWallTotal = 0, EastWallTotal = 0, NorthWallTotal = 0, WestWallTotal = 0, TotalWallArea = 0;
+    // The values of the note that says how the half storey's wall records
+    // were joined (none: nothing joined), posted when the zones are laid.
+    std::vector<std::string> HalfStoreyJoin;
     // Thermostat switches of the temperatures step.
     bool CoolingSwitch = false, HeatingControlFlag = false, CrawlSpaceFlag = false;
     int AirtightnessClassValue = 6;

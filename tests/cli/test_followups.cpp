@@ -76,7 +76,8 @@ TEST_F(Followups, SystemFoldersAreRefusedByBothPrograms) {
                               fs::path("/dev/shm/x"), fs::path("/tmp"), root / "to-bin"}) {
         SCOPED_TRACE(f);
         const Outcome r = run(data() + "--user-data " + q(f) + " --report basic");
-        EXPECT_EQ(r.rc, 1) << r.out;
+        // (A usage error, as the program folder named as the user's is.)
+        EXPECT_EQ(r.rc, 2) << r.out;
         EXPECT_NE(r.out.find("is the root or a system folder, not a data folder of yours"), std::string::npos) << r.out;
 #ifdef RUVOVAR_GUI_BIN
         const Outcome d = run_desktop(data() + "--user-data " + q(f) + " --show about");

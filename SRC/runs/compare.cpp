@@ -235,7 +235,7 @@ void capture_compare_items(int j) {
     D(j, 102) = c1(RAWCHR, 132112) == 'Y' ? r4(HEATPM, 48) : R.SPDWEF(1);
     D(j, 103) = COOLCM.ACSCL(13);
     D(j, 104) = COOLCM.ACLCL(13);
-    D(j, 105) = COOLCM.ACACE(13);
+    D(j, 105) = COOLCM.unit_electricity(13);
     D(j, 106) = COOLCM.ACIFE(13);
     D(j, 107) = COOLCM.ACVE(13);
     D(j, 108) = COOLCM.ACTEN(13);

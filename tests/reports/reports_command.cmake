@@ -302,7 +302,8 @@ foreach(lang en fr)
   run(Reference-shares.htm --report shares --report-of ${DATA}/Reference.hdf --upgraded ${DATA}/ReferenceUpgraded.hdf
       --language ${lang})
   set(report_name "shares report (${lang})")
-  expect_absent("Rating marks at" "Repères")
+  # No advisor's block of empty rows for a house that names no advisor.
+  expect_absent("Rating marks at" "Repères" "Energy advisor")
   run(Reference-rating.htm --report rating --language ${lang})
   if(NOT page MATCHES "DavevorozScale.svg" OR NOT page MATCHES "AnnualHeatLoss.jpg")
     message(FATAL_ERROR "the rating report shows no rating scale or heat-loss chart")

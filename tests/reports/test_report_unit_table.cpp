@@ -542,5 +542,26 @@ TEST_F(ReportUnitTable, CoolingElectricityFiguresAddUpAndAgree) {
     EXPECT_NE(texte.find("saison janv. \xC3\xA0 d\xC3\xA9" "c."), std::string::npos) << texte;
 }
 
+// The French text comparison is French from its heading on: its heading,
+// its houses' labels (each before the path the user gave) and its column
+// titles; the English one keeps "COMPARE" and "File # 1".
+TEST_F(ReportUnitTable, FrenchTextComparisonNamesItsHousesInFrench) {
+    const std::string a = data("RptTest.Hdf"), b = data("House1.Hdf");
+    struct Case {
+        const char *language, *heading, *first, *second, *columns;
+    };
+    for (const Case& c : {Case{"en", "COMPARE", "\nFile # 1 --> ", "\nFile # 2 --> ", "File # 1  File # 2"},
+                          Case{"fr", "COMPARAISON", "\nMaison 1 --> ", "\nMaison 2 --> ", "Maison 1  Maison 2"}}) {
+        SCOPED_TRACE(c.language);
+        const fs::path user = dir.path / c.language;
+        ASSERT_EQ(run(user, std::string("--language ") + c.language + " --compare \"" + a + "\" --house2 \"" + b + "\""), 0);
+        const std::string text = coretest::read_file(user / "Compare.txt");
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.heading);
+        EXPECT_NE(text.find(std::string(c.first) + a + "\n"), std::string::npos) << text.substr(0, 400);
+        EXPECT_NE(text.find(std::string(c.second) + b + "\n"), std::string::npos) << text.substr(0, 400);
+        EXPECT_NE(text.find(c.columns), std::string::npos) << text.substr(0, 400);
+    }
+}
+
 }  // namespace
 #endif

@@ -34,7 +34,7 @@ constexpr std::size_t kMaxReportBytes = std::size_t(64) << 20;
 std::string readable_comparison(const std::string& marked, const std::vector<std::string>& given) {
     std::string text = qor::readable_report(marked);
     for (std::size_t k = 0; k < given.size(); ++k) {
-        const std::string head = "File #" + std::string(k < 9 ? " " : "") + std::to_string(k + 1) + " --> ";
+        const std::string head = qor::compare_house_label() + std::string(k < 9 ? " " : "") + std::to_string(k + 1) + " --> ";
         const std::size_t at = text.find(head);
         if (at == std::string::npos) continue;
         const std::size_t end = text.find('\n', at);

@@ -523,7 +523,7 @@ void ANNSUM(rt::int32& status) {
     const float a = F.ECONAN(8) + F.ECONAN(9) + S.FANSUM(1, 2) * 3.6f;
     S.SPCON += a;
     w.qhtelec += a;
-    S.FULSUM(9) = (C.ACTEN(13) - C.ACIFE(13) - C.ACVE(13)) * 3.6f;
+    S.FULSUM(9) = C.unit_electricity(13) * 3.6f;
     S.VFANHS = std::max(0.0f, (V.HVR9 - V.FANHTD) * 3.6f);
     S.FANSUM(1, 1) += V.HVR9;
     S.VFANOS = (V.HVR10 - V.HVR9) * 3.6f;

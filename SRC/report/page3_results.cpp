@@ -275,10 +275,17 @@ void annual_summary(const Page& p) {
     if (cooling() && p.hasres && (sw(14) || sw(12))) {
         float tdesc = PARM.DCDBT;
         if (!p.metric) tdesc = tdesc * 1.8f + 32.0f;
-        for (int i = 3; i <= 5; ++i) FILNAM.FILLST(i) = list_item(38, R.GENDES(i + 7));
-        put(1353, {p.lead, cut_utf8(FILNAM.FILLST(5).view(), 3), tdesc, p.tmark, rd<float>(COOLCM, 588), p.ul[6],
-                   rd<float>(COOLCM, 592), S.FULCON(1, 2), cut_utf8(FILNAM.FILLST(3).view(), 3), cut_utf8(FILNAM.FILLST(4).view(), 3),
-                   COOLCM.ACMCOP(13)});
+        // The design month and the season's first and last month in the
+        // report's language (none when the house gives none).
+        std::string months[6];
+        for (int i = 3; i <= 5; ++i) {
+            const int m = R.GENDES(i + 7);
+            months[i] = m >= 1 && m <= 12 ? month_abbreviation(m) : std::string();
+            while (!months[i].empty() && months[i].back() == ' ') months[i].pop_back();
+            FILNAM.FILLST(i) = months[i];
+        }
+        put(1353, {p.lead, months[5], tdesc, p.tmark, rd<float>(COOLCM, 588), p.ul[6], rd<float>(COOLCM, 592),
+                   S.FULCON(1, 2), months[3], months[4], COOLCM.ACMCOP(13)});
     }
 }
 
@@ -535,12 +542,12 @@ void system_tables(const Page& p) {
         for (int m = 1; m <= 12; ++m) {
             if (C.ACOPMN(m) == 0) continue;
             rt::unit_write(DEVICE.LO, f,
-                           {p.month(m), C.ACSCL(m) * qc, C.ACLCL(m) * qc, C.ACACE(m), C.ACIFE(m), C.ACVE(m),
+                           {p.month(m), C.ACSCL(m) * qc, C.ACLCL(m) * qc, C.unit_electricity(m), C.ACIFE(m), C.ACVE(m),
                             C.ACTEN(m), C.ACMCOP(m), C.ACRH(m)});
         }
         blank_line();
         rt::unit_write(DEVICE.LO, f,
-                       {cut_utf8("Ann", month_width()), C.ACSCL(13) * qc, C.ACLCL(13) * qc, C.ACACE(13), C.ACIFE(13), C.ACVE(13), C.ACTEN(13),
+                       {cut_utf8("Ann", month_width()), C.ACSCL(13) * qc, C.ACLCL(13) * qc, C.unit_electricity(13), C.ACIFE(13), C.ACVE(13), C.ACTEN(13),
                         C.ACMCOP(13), C.ACRH(13)});
     }
 }

@@ -235,7 +235,7 @@ void capture_compare_items(int j) {
     D(j, 102) = c1(RAWCHR, 132112) == 'Y' ? r4(HEATPM, 48) : R.SPDWEF(1);
     D(j, 103) = COOLCM.ACSCL(13);
     D(j, 104) = COOLCM.ACLCL(13);
-    D(j, 105) = COOLCM.ACACE(13);
+    D(j, 105) = COOLCM.unit_electricity(13);
     D(j, 106) = COOLCM.ACIFE(13);
     D(j, 107) = COOLCM.ACVE(13);
     D(j, 108) = COOLCM.ACTEN(13);
@@ -300,6 +300,12 @@ struct Writer {
     }
 };
 
+// A plain text of the comparison (a heading, a label), trimmed.
+std::string compare_text(int id) {
+    GETSTR(id);
+    return rtrim(REPTCHC.REQSTR.str());
+}
+
 std::string list_item(int list, int k) {
     rt::FText<64> t;
     rt::int32 it = k;
@@ -308,6 +314,8 @@ std::string list_item(int list, int k) {
 }
 
 }  // namespace
+
+std::string compare_house_label() { return compare_text(1426); }
 
 float compare_item_factor(int item, bool us) {
     const auto& V = CONDAT;
@@ -355,6 +363,8 @@ void CMPREP() {
     bool airtight = false;
     std::vector<rt::OutItem> titles;
     std::vector<std::string> names;
+    // The label of a house before its number, in the report's language.
+    const std::string label = compare_house_label(), lead = " " + label;
     for (int j = 1; j <= C.NUMCASE && j <= 4; ++j) {
         if (C.FILPTR(j) <= 0) continue;
         ++w.n;
@@ -362,8 +372,8 @@ void CMPREP() {
         PARSEP(CMPDA2.HSELST(j), folder, name);
         // The file as it was read (a house data file, never a ".hse").
         const std::string nm = rtrim(name.str());
-        Writer::putf("(A,I2,2A)", {" File #", j, " --> ", txt(nm)});
-        names.push_back(rt::fwrite("(A6,I2)", {"File #", j}));
+        Writer::putf("(A,I2,2A)", {std::string_view(lead), j, " --> ", txt(nm)});
+        names.push_back(rt::fwrite("(A6,I2)", {std::string_view(label), j}));
         if (std::fabs(D(j, 112)) > 0.01f) airtight = true;
     }
     const int N = w.n;
@@ -674,8 +684,9 @@ void CMPHND(const rt::int32& iop, rt::int32& istat) {
             C.CMPFLG(16) = sum;
             RAWDAT.NOPRNT() = 0;
             if (k > 0) {
+                // The report's heading is the name's stem in capitals.
                 rt::FText<256> name;
-                name = "Compare.Hse";
+                name = compare_text(1425) + ".Hse";
                 rt::int32 st = 0;
                 RPTDRV(1, name, st);
                 if (RAWDAT.NOPRNT() >= 0 && st != 0) {

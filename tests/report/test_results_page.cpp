@@ -512,9 +512,10 @@ TEST_F(Results, CoolingHeadingLabelsEachValue) {
     EXPECT_EQ(find_line(v, "EER"), -1);
 }
 
-// The cooling design line: the design month and the season are the first
-// three letters of months (list 38), the second value the sensible share
-// of the design load (a ratio, not a load).
+// The cooling design line: the design month and the season are the
+// months' abbreviations of the report's language, the second value the
+// sensible share of the design load (a ratio, not a load), the electricity
+// that of the air conditioner and the fans of the cooling season.
 TEST_F(Results, CoolingDesignLineNamesItsMonths) {
     DEVICE.RPTFLAG(12) = 1;
     RAWCHR.AIRCON() = "Y";
@@ -530,7 +531,7 @@ TEST_F(Results, CoolingDesignLineNamesItsMonths) {
     ASSERT_GE(h, 0) << ::testing::PrintToString(v);
     EXPECT_NE(v[std::size_t(h)].find("design load    5200.0 "), std::string::npos) << v[std::size_t(h)];
     EXPECT_EQ(v[std::size_t(h) + 1],
-              " Sensible share of the design load  0.80   cooling electricity      1234.5 kWh  season May to Sep  COP"
+              " Sensible share of the design load  0.80   cooling elec. with fans      1234.5 kWh  season May to Sep  COP"
               "  0.00");
 }
 

@@ -130,7 +130,7 @@ expect_pair("House file" "${DATA}/Reference.hdf")
 expect_shares_whole()
 # The air change of the leakage section is the balance's year (the last
 # row of the monthly air-change table).
-string(REGEX MATCH "<td>Air change rate \\(ach\\)</td><td>([0-9.]+)<" _ "${page}")
+string(REGEX MATCH "<td>Total air change rate, natural and ventilation, the year's mean \\(ach\\)</td><td>([0-9.]+)<" _ "${page}")
 set(ach ${CMAKE_MATCH_1})
 # (A space the house does not have shows "-" for its temperature.)
 set(n "<td class=\"n\">[-0-9.]+</td>")
@@ -195,7 +195,7 @@ set(report_name "multi-unit technical report")
 run(TwoUnit-murb-technical.htm --report murb-technical --report-of ${DATA}/TwoUnit.hse --language en)
 # No empty unit, no zero leakage distribution, the year's air change (not
 # a ventilation flow), a flow beside each share of the operating schedule.
-expect_absent("( )" "()" "0.000, 0.000, 0.000" "Air change rate (ach)</td><td>40" "Z:\\")
+expect_absent("( )" "()" "0.000, 0.000, 0.000" "the year's mean (ach)</td><td>40" "Z:\\")
 if(page MATCHES "<td>[A-Z][a-z][a-z]</td><td class=\"n\">[1-9][0-9.]*</td><td class=\"n\">0.00</td>")
   message(FATAL_ERROR "multi-unit technical report: a month of the schedule runs with no flow")
 endif()
@@ -279,7 +279,7 @@ endif()
 # The comparison shows the daily hot water the houses use, in litres.
 set(report_name "comparison")
 run(Reference-ReferenceUpgraded-comparison.htm --report comparison --report-of ${DATA}/Reference.hdf,${DATA}/ReferenceUpgraded.hdf --language en)
-string(FIND "${page}" "Daily hot water use, Litres</td><td class=\"n\" style=\"width:20%\">225.0</td>" at)
+string(FIND "${page}" "Daily hot water use, Litres</td><td class=\"n\" style=\"width:25%\">225.0</td>" at)
 if(at LESS 0)
   message(FATAL_ERROR "comparison: the daily hot water is not 225.0 litres")
 endif()
@@ -302,7 +302,8 @@ foreach(lang en fr)
   run(Reference-shares.htm --report shares --report-of ${DATA}/Reference.hdf --upgraded ${DATA}/ReferenceUpgraded.hdf
       --language ${lang})
   set(report_name "shares report (${lang})")
-  expect_absent("Rating marks at" "Repères")
+  # No advisor's block of empty rows for a house that names no advisor.
+  expect_absent("Rating marks at" "Repères" "Energy advisor")
   run(Reference-rating.htm --report rating --language ${lang})
   if(NOT page MATCHES "DavevorozScale.svg" OR NOT page MATCHES "AnnualHeatLoss.jpg")
     message(FATAL_ERROR "the rating report shows no rating scale or heat-loss chart")

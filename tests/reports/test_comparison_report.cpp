@@ -182,21 +182,21 @@ TEST_F(Comparison, RowsFollowComponentsAndColumnsTakeTheirWidths) {
     const std::string html = finish();
     const auto z1 = rows_in(html, "Zone1");
     ASSERT_EQ(z1.size(), 4u);
-    EXPECT_EQ(z1[0], "#FFFFFF|60%|" + name(1) + "|20%|1000.0|20%|900.0|0%|0.0|0%|0.0|");
-    EXPECT_EQ(z1[1], "#FFFFFF|60%|" + name(2) + "|20%|2500.2|20%|2000.0|0%|0.0|0%|0.0|");
-    EXPECT_EQ(z1[2], "#FFFFFF|60%|" + name(18) + " Windows|20%|300.0|20%|250.0|0%|0.0|0%|0.0|");
+    EXPECT_EQ(z1[0], "#FFFFFF|50%|" + name(1) + "|25%|1000.0|25%|900.0|0%|0.0|0%|0.0|");
+    EXPECT_EQ(z1[1], "#FFFFFF|50%|" + name(2) + "|25%|2500.2|25%|2000.0|0%|0.0|0%|0.0|");
+    EXPECT_EQ(z1[2], "#FFFFFF|50%|" + name(18) + " Windows|25%|300.0|25%|250.0|0%|0.0|0%|0.0|");
     // Only house 2 has it: after house 1's rows, 0.0 in house 1's cell.
-    EXPECT_EQ(z1[3], "#FFFFFF|60%|" + list519(1) + "|20%|0.0|20%|75.0|0%|0.0|0%|0.0|");
+    EXPECT_EQ(z1[3], "#FFFFFF|50%|" + list519(1) + "|25%|0.0|25%|75.0|0%|0.0|0%|0.0|");
     EXPECT_EQ(value_in(html, "Zone1Total", "HeatLoss1"), "3800.2");
     EXPECT_EQ(value_in(html, "Zone1Total", "HeatLoss2"), "3225.0");
     EXPECT_EQ(value_in(html, "Ventilation", "D1"), "5000.0");
     // A basement window has no " Windows" after its name.
     const auto z2 = rows_in(html, "Zone2");
     ASSERT_EQ(z2.size(), 1u);
-    EXPECT_EQ(z2[0], "#FFFFFF|60%|" + name(18) + "|20%|40.0|20%|0.0|0%|0.0|0%|0.0|");
+    EXPECT_EQ(z2[0], "#FFFFFF|50%|" + name(18) + "|25%|40.0|25%|0.0|0%|0.0|0%|0.0|");
     EXPECT_EQ(value_in(html, "TableHeader", "File1"), "house");
     EXPECT_EQ(value_in(html, "TableHeader", "File2"), "house-U");
-    EXPECT_EQ(value_in(html, "TableHeader", "F2Width"), "20%");
+    EXPECT_EQ(value_in(html, "TableHeader", "F2Width"), "25%");
     EXPECT_EQ(value_in(html, "AnnualDHW", "F3Width"), "0%");
     EXPECT_EQ(headers_in(html, "Zone1"), 1);
     // No house with a crawl space: the zone-3 section stays commented out.
@@ -210,8 +210,8 @@ TEST_F(Comparison, WidthsByHouseCountAndAtMostFourColumns) {
         int houses;
         const char* widths;
     };
-    for (const Case& c : {Case{1, "60%|40%|0%|0%|0%"}, Case{2, "60%|20%|20%|0%|0%"}, Case{3, "60%|13%|13%|13%|10%"},
-                          Case{4, "60%|10%|10%|10%|10%"}}) {
+    for (const Case& c : {Case{1, "60%|40%|0%|0%|0%"}, Case{2, "50%|25%|25%|0%|0%"}, Case{3, "46%|18%|18%|18%|0%"},
+                          Case{4, "40%|15%|15%|15%|15%"}}) {
         start();
         for (int i = 0; i < c.houses; ++i) ASSERT_TRUE(gen->AddHouseColumn(nullptr, nullptr, "h"));
         if (c.houses == 4) {
@@ -250,9 +250,9 @@ TEST_F(Comparison, CrawlSpaceSectionShowsFromTheFirstHouseThatHasOne) {
     EXPECT_EQ(headers_in(html, "Zone3"), 1);
     const auto z3 = rows_in(html, "Zone3");
     ASSERT_EQ(z3.size(), 2u);
-    EXPECT_EQ(z3[0], "#FFFFFF|60%|" + name(19) + "|13%|0.0|13%|15.0|13%|15.0|10%|0.0|");
+    EXPECT_EQ(z3[0], "#FFFFFF|46%|" + name(19) + "|18%|0.0|18%|15.0|18%|15.0|0%|0.0|");
     // The zone's other components share one row: 120 + 80.
-    EXPECT_EQ(z3[1], "#FFFFFF|60%|" + list519(4) + "|13%|0.0|13%|200.0|13%|200.0|10%|0.0|");
+    EXPECT_EQ(z3[1], "#FFFFFF|46%|" + list519(4) + "|18%|0.0|18%|200.0|18%|200.0|0%|0.0|");
     EXPECT_EQ(value_in(html, "Zone3Total", "HeatLoss2"), "215.0");
     EXPECT_EQ(value_in(html, "Zone3Total", "HeatLoss1"), "");
 
@@ -388,11 +388,11 @@ TEST_F(Comparison, FuelTablesAndTotals) {
                       gas = CReportBase::FixedText(REPTCHC.SRCE(2).str());
     // Fuels 1 to 4 first, electricity last.
     EXPECT_THAT(rows_in(html, "FuelComp"),
-                ElementsAre("#FFFFFF|60%|" + gas + " (m<SUP>3</SUP>)|20%|1500.0|20%|0.0|0%|0.0|0%|0.0|",
-                            "#FFFFFF|60%|" + elec + " (kWh)|20%|12000.0|20%|0.0|0%|0.0|0%|0.0|"));
+                ElementsAre("#FFFFFF|50%|" + gas + " (m<SUP>3</SUP>)|25%|1500.0|25%|0.0|0%|0.0|0%|0.0|",
+                            "#FFFFFF|50%|" + elec + " (kWh)|25%|12000.0|25%|0.0|0%|0.0|0%|0.0|"));
     EXPECT_THAT(rows_in(html, "FuelCost"),
-                ElementsAre("#FFFFFF|60%|" + gas + "|20%|600.2|20%|0.0|0%|0.0|0%|0.0|",
-                            "#FFFFFF|60%|" + elec + "|20%|1200.5|20%|0.0|0%|0.0|0%|0.0|"));
+                ElementsAre("#FFFFFF|50%|" + gas + "|25%|600.2|25%|0.0|0%|0.0|0%|0.0|",
+                            "#FFFFFF|50%|" + elec + "|25%|1200.5|25%|0.0|0%|0.0|0%|0.0|"));
     EXPECT_EQ(value_in(html, "FuelCostTotal", "D1"), "1800.8");
     EXPECT_EQ(value_in(html, "FuelCostTotal", "D2"), "0.0");
     EXPECT_EQ(value_in(html, "FuelCostTotal", "D3"), "");

@@ -468,5 +468,100 @@ TEST_F(ReportUnitTable, CalculateOfAnImperialHouseTellsItsTotalInGJ) {
     EXPECT_NEAR(imperial, std::strtod(values[std::size_t(it - names.begin())].c_str(), nullptr), imperial * 1e-3);
 }
 
+// The cooling electricity of one house (the report-test house, which has
+// an air conditioner with a crankcase heater) told alike everywhere: the
+// full report's cooling table adds up month by month (the air conditioner
+// with its crankcase heater, the indoor fan and the ventilation make the
+// total), the annual summary's electricity of cooling is the unit's and the
+// cooling-season fans' and equals the table's unit figure plus the fans,
+// and the text comparison and the text report give the same figures.
+TEST_F(ReportUnitTable, CoolingElectricityFiguresAddUpAndAgree) {
+    const std::string house = data("RptTest.Hdf");
+    ASSERT_EQ(run(dir.path / "full", "--report full --report-of \"" + house + "\""), 0);
+    const Page full = html_rows(coretest::read_file(dir.path / "full" / "Reports" / "RptTest-full.htm"));
+    auto num = [](const std::string& s) { return std::strtod(s.c_str(), nullptr); };
+    // The table: Month, sensible, latent, unit, indoor fan, ventilation,
+    // total, COP, humidity.
+    std::size_t head = full.size();
+    for (std::size_t r = 0; r < full.size(); ++r)
+        if (full[r].size() == 9 && full[r][3] == "Air conditioner with crankcase heater (kWh)") head = r;
+    ASSERT_LT(head, full.size()) << "no cooling table";
+    EXPECT_EQ(full[head][4], "Indoor fan (kWh)");
+    EXPECT_EQ(full[head][6], "Total electricity (kWh)");
+    double unitSum = 0, year[9] = {};
+    int months = 0, idle = 0;
+    for (std::size_t r = head + 1; r < full.size() && full[r].size() == 9; ++r) {
+        const auto& row = full[r];
+        SCOPED_TRACE(row[0]);
+        EXPECT_NEAR(num(row[3]) + num(row[4]) + num(row[5]), num(row[6]), 0.16);
+        if (row[0] == "Year") {
+            for (int c = 1; c < 9; ++c) year[c] = num(row[c]);
+            continue;
+        }
+        ++months;
+        unitSum += num(row[3]);
+        // A month of the cooling season without a load: the crankcase
+        // heater alone (a 744-hour month of it is tens of kWh).
+        if (num(row[1]) == 0 && num(row[3]) > 1) ++idle;
+    }
+    EXPECT_EQ(months, 12);
+    EXPECT_GT(idle, 0) << "the house's crankcase heater shows in no idle month";
+    EXPECT_NEAR(unitSum, year[3], 0.6);
+    std::map<std::string, double> summary;
+    for (const auto& r : full)
+        if (r.size() == 2) summary[r[0]] = num(r[1]);
+    const double unit = summary["Air conditioner with crankcase heater (kWh)"],
+                 fans = summary["Fans while cooling (kWh)"],
+                 all = summary["Electricity used for cooling, these two (kWh)"];
+    EXPECT_GT(unit, 100);
+    EXPECT_NEAR(unit, year[3], 0.06 + unit * 1e-4) << "the summary's unit figure is the table's";
+    EXPECT_GT(fans, year[4] - 0.06) << "the fans while cooling hold the indoor fan";
+    EXPECT_NEAR(unit + fans, all, 0.02);
+
+    // The text comparison and the text report of the same house.
+    ASSERT_EQ(run(dir.path / "cmp", "--compare \"" + house + "\" --house2 \"" + data("House1.Hdf") + "\""), 0);
+    std::map<std::string, double> cmp;
+    for (const auto& r : text_rows(coretest::read_file(dir.path / "cmp" / "Compare.txt")))
+        if (r.size() == 3 && r[0][0] != '#') cmp[r[0]] = num(r[1]);
+    EXPECT_NEAR(cmp["A/C and crankcase (kWh)"], year[3], 0.06 + unit * 1e-4);
+    EXPECT_NEAR(cmp["Indoor fan energy (kWh)"], year[4], 0.06);
+    EXPECT_NEAR(cmp["A/C unit total (kWh)"], year[6], 0.06 + year[6] * 1e-4);
+    EXPECT_NEAR(cmp["Cooling elec. with fans (kWh)"], all, 0.06 + all * 1e-4);
+
+    // The text report's cooling line says the same electricity, and in
+    // French names its months in French.
+    std::string out;
+    ASSERT_EQ(run(dir.path / "text", "--calculate \"" + house + "\" --report", &out), 0) << out;
+    const std::string text = coretest::read_file(dir.path / "text" / "Browse.Rpt");
+    const std::size_t at = text.find("cooling elec. with fans");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NEAR(std::strtod(text.c_str() + at + 23, nullptr), all, 0.06 + all * 1e-4);
+    ASSERT_EQ(run(dir.path / "texte", "--language fr --calculate \"" + house + "\" --report", &out), 0) << out;
+    const std::string texte = coretest::read_file(dir.path / "texte" / "Browse.Rpt");
+    EXPECT_NE(texte.find("mois de calcul juil.,"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("saison janv. \xC3\xA0 d\xC3\xA9" "c."), std::string::npos) << texte;
+}
+
+// The French text comparison is French from its heading on: its heading,
+// its houses' labels (each before the path the user gave) and its column
+// titles; the English one keeps "COMPARE" and "File # 1".
+TEST_F(ReportUnitTable, FrenchTextComparisonNamesItsHousesInFrench) {
+    const std::string a = data("RptTest.Hdf"), b = data("House1.Hdf");
+    struct Case {
+        const char *language, *heading, *first, *second, *columns;
+    };
+    for (const Case& c : {Case{"en", "COMPARE", "\nFile # 1 --> ", "\nFile # 2 --> ", "File # 1  File # 2"},
+                          Case{"fr", "COMPARAISON", "\nMaison 1 --> ", "\nMaison 2 --> ", "Maison 1  Maison 2"}}) {
+        SCOPED_TRACE(c.language);
+        const fs::path user = dir.path / c.language;
+        ASSERT_EQ(run(user, std::string("--language ") + c.language + " --compare \"" + a + "\" --house2 \"" + b + "\""), 0);
+        const std::string text = coretest::read_file(user / "Compare.txt");
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.heading);
+        EXPECT_NE(text.find(std::string(c.first) + a + "\n"), std::string::npos) << text.substr(0, 400);
+        EXPECT_NE(text.find(std::string(c.second) + b + "\n"), std::string::npos) << text.substr(0, 400);
+        EXPECT_NE(text.find(c.columns), std::string::npos) << text.substr(0, 400);
+    }
+}
+
 }  // namespace
 #endif

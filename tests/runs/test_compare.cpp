@@ -308,7 +308,7 @@ TEST_F(BundledCompare, TheFrenchReportHasFrenchLabels) {
     for (const char* fr : {"Pertes nettes de ventil.", "Pertes brutes", "Rendement, système 1", "Renouv. nat., mois le plus bas"})
         EXPECT_NE(report.find(fr), std::string::npos) << fr;
     for (const char* en : {"Net ventilation loss", "Gross heat loss", "Efficiency, system", "lowest month",
-                           "Compressor energy", "Heat supplied"})
+                           "A/C and crankcase", "Heat supplied"})
         EXPECT_EQ(report.find(en), std::string::npos) << en;
 }
 

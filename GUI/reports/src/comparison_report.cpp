@@ -44,8 +44,12 @@ const std::vector<int> kZoneTypes[3] = {
     {5, 18, 19, 20, 21, 22, 23, 24, 25, 6, 7},
 };
 
-const int kWidths[5][5] = {{60, 0, 0, 0, 0}, {60, 40, 0, 0, 0}, {60, 20, 20, 0, 0}, {60, 13, 13, 13, 10},
-                           {60, 10, 10, 10, 10}};
+// The widths (per cent of the page) of the component column and of the
+// houses' columns, by the number of houses: a house column is wide enough
+// for its file name ("OldBrick.Hdf") on one line, and the columns fill the
+// page.
+const int kWidths[5][5] = {{60, 0, 0, 0, 0}, {60, 40, 0, 0, 0}, {50, 25, 25, 0, 0}, {46, 18, 18, 18, 0},
+                           {40, 15, 15, 15, 15}};
 
 std::string component_name(int g) { return CReportBase::FixedText(qor::REPTCHC.COMPNM(g).str()); }
 
@@ -510,7 +514,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
             for (int m = 1; m <= 12; ++m) {
                 s[1] += F * COOLCM.ACSCL(m);
                 s[2] += F * COOLCM.ACLCL(m);
-                s[3] += COOLCM.ACACE(m);
+                s[3] += COOLCM.unit_electricity(m);
                 s[4] += COOLCM.ACIFE(m);
                 s[5] += COOLCM.ACVE(m);
                 s[6] += COOLCM.ACTEN(m);

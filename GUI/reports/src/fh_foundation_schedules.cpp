@@ -33,16 +33,17 @@ void CFullHouseReport::AddFoundationsSection() {
         auto U = [&](int q) { return GetUnitLabel(q); };
         const int kind = I_(1);
         if (kind < 1 || kind > 7) continue;
+        // A crawl space's ventilation (kinds 4 closed, 5 vented, 6 open) by
+        // the keys of its list, in full.
+        static const int crawlKey[3] = {3, 1, 2};
+        const std::string crawl = kind >= 4 && kind <= 6 ? GetListText(6631, crawlKey[kind - 4]) : std::string(" ");
         std::string K;
         switch (kind) {
         case 1: K = GetListTextByCode(6596, 6596, 0); break;
         case 2: K = GetListText(6617, 1); break;
         case 3: K = GetListText(6617, 3); break;
         case 7: K = GetListText(6617, 4); break;
-        default: {
-            static const unsigned sub[3] = {3, 1, 2};
-            K = GetListTextByCode(6631, 6631, sub[kind - 4]) + " " + GetListText(6617, 2);
-        }
+        default: K = crawl + " " + GetListText(6617, 2);
         }
         const std::string D = GetListText(6658, I_(2));
         const bool file = I_(2) == 2;
@@ -75,7 +76,7 @@ void CFullHouseReport::AddFoundationsSection() {
         auto b2182 = [&](const char* name, bool more) {
             const long b = head(name, true);
             Text("DataType", D, b);
-            Text("VentType", kind >= 4 ? CReportBase::FixedText(REPTCHC.FOUND(kind - 3).view()) : std::string(" "), b);
+            Text("VentType", crawl, b);
             if (more) {
                 Data("ThermalBreakRV", R(7), b);
                 Data("Ch3a", U(4), b);

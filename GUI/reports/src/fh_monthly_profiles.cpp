@@ -133,9 +133,12 @@ void CFullHouseReport::AddAcSystemPerformance() {
     Data("WLABL", core_unit(*this, 6), b);
     const double fk = kwh_factor(*this);
     const auto& C = COOLCM;
+    // The loads in the report's energy unit; the electricity in kWh, the
+    // air conditioner's (compressor and crankcase heater), the indoor
+    // fan's and the ventilation's adding up to the total.
     for (int m = 1; m <= 13; ++m) {
-        const double v[9] = {0,          fk * C.ACSCL(m), fk * C.ACLCL(m), C.ACACE(m), fk * C.ACIFE(m),
-                             fk * C.ACVE(m), C.ACTEN(m),  C.ACMCOP(m),     C.ACRH(m)};
+        const double v[9] = {0,        fk * C.ACSCL(m), fk * C.ACLCL(m), C.unit_electricity(m), C.ACIFE(m),
+                             C.ACVE(m), C.ACTEN(m),     C.ACMCOP(m),     C.ACRH(m)};
         for (int c = 1; c <= 8; ++c) Data(ec(c, m).c_str(), F("%.1f", v[c]), b);
     }
 }

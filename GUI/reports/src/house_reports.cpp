@@ -634,10 +634,17 @@ void CGcaReport::Generate() {
         chart.AddData(1, 3, s, pct("Savings (%.0f%%)", s).c_str(), 0x00FF00, false, false);
         Data("EnImagePath", chart.GenerateChart(ChartPath("TotalEnergyUse.jpg").c_str()), b);
     }
-    Text("PrefName", a.Get("PrefName"), b);
-    Text("PrefComp", a.Get("PrefComp"), b);
-    Text("PrefTele", a.Get("PrefTele"), b);
-    Text("FileNum", a.Get("AuditID"), b);
+    // The advisor's block only for a house that names its advisor: no
+    // block of empty rows.
+    auto given = [&](const char* key) { return a.Get(key).find_first_not_of(' ') != std::string::npos; };
+    if (given("PrefName") || given("PrefComp") || given("PrefTele")) {
+        b = Block("Advisor");
+        Data("ImagePath", ImageFolder(), b);
+        Text("PrefName", a.Get("PrefName"), b);
+        Text("PrefComp", a.Get("PrefComp"), b);
+        Text("PrefTele", a.Get("PrefTele"), b);
+        Text("FileNum", a.Get("AuditID"), b);
+    }
     AddComments();
     AddFooter();
 }

@@ -76,6 +76,11 @@ void WriteAnnualSpaceHeating(CReportBase& r, const SpaceHeatingSummaryValues& v)
 struct SpaceCoolingSummaryValues {
     int options[3] = {};  // GENDES(12), (10), (11)
     float designTemp = 0, capacity = 0, ratio = 0, val2 = 0, cop = 0;
+    // The two parts of val2 (the electricity of cooling, kWh): the air
+    // conditioner with its crankcase heater, and the fans' share of the
+    // cooling season (ventilation, circulation and the unit's indoor fan).
+    bool parts = false;
+    float unit = 0, fans = 0;
 };
 
 void WriteAnnualSpaceCooling(CReportBase& r, const SpaceCoolingSummaryValues& v) {
@@ -88,6 +93,10 @@ void WriteAnnualSpaceCooling(CReportBase& r, const SpaceCoolingSummaryValues& v)
     r.Data("ACAPDE", F("%.2f", v.capacity), b);
     r.Data("ZLABL", core_unit(r, 5), b);
     r.Data("ASHRDE", F("%.2f", v.ratio), b);
+    if (v.parts) {
+        r.Data("ACUnitE", F("%.2f", v.unit), b);
+        r.Data("ACFanE", F("%.2f", v.fans), b);
+    }
     r.Data("Val2", F("%.2f", v.val2), b);
     r.Data("ACMCOP(13)", F("%.2f", v.cop), b);
 }
@@ -296,6 +305,12 @@ void CFullHouseReport::AddAnnualSpaceCoolingSummary() {
     v.capacity = COOLCM.ACDTOT;
     v.ratio = COOLCM.ACSRAT;
     v.val2 = SUMMR1.FULCON(1, 2);
+    // FULCON(1, 2) sums the cooling end uses: the unit's (kWh, as the
+    // cooling table gives it) and the rest, the ventilation, circulation
+    // and indoor fans' share of the cooling season.
+    v.parts = true;
+    v.unit = COOLCM.unit_electricity(13);
+    v.fans = v.val2 - v.unit;
     v.cop = COOLCM.ACMCOP(13);
     WriteAnnualSpaceCooling(*this, v);
 }

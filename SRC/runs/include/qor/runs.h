@@ -62,6 +62,9 @@ void CMPREP();
 // the value the imperial report prints (US gallons for the liquid fuels and
 // the hot water when `us`); 1 for items printed as they are.
 float compare_item_factor(int item, bool us);
+// The comparison report's label of a compared house before its number
+// ("File #" in "File # 1 --> NAME"), in the report's language.
+std::string compare_house_label();
 // Imperial gallons to US gallons, and litres to US gallons.
 inline constexpr float kImperialToUsGallons = 1.20095f;
 inline constexpr float kLitresToUsGallons = 0.2641720f;

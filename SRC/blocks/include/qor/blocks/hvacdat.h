@@ -124,6 +124,11 @@ struct COOLCM_t : blockview::ElementAccess<COOLCM_t> {
     rt::real4& AIRFLO() { return ACFLOW; }
     rt::real4& ACqFan() { return ACFANW; }
     rt::int16& ACSys() { return ACTYPE; }
+    // The air conditioner's own electricity of month m (13 the year), kWh:
+    // its compressor and its crankcase heater (which runs in every month of
+    // the cooling season, loaded or not), i.e. ACTEN less the indoor fan
+    // and the ventilation.  ACACE alone leaves the crankcase heater out.
+    rt::real4 unit_electricity(int m) const { return ACTEN(m) - ACIFE(m) - ACVE(m); }
     rt::int16& CCI3() { return ACFANL; }
     rt::int16& CCI5() { return ACTYPE; }
     // Cooling record: CCR1..CCR12 are CLGREL(1..10, 12, 19).

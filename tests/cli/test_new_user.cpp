@@ -200,12 +200,8 @@ TEST_F(NewUser, AnotherUserCalculatesTheBundledHouses) {
         GTEST_SKIP() << "user nobody cannot reach the temporary folder " << root
                      << " (a folder above it is private): set TMPDIR to a folder every user can enter";
     // The bundled houses name their weather directory by the build's data
-    // folder: a build in a private folder (root's home) has houses that no
-    // other user can calculate, copied or not.
-    const fs::path built = fs::path(RUVOVAR_TEST_DATA) / "WTH910.Dir";
-    if (std::system((as + "test -r " + q(built)).c_str()) != 0)
-        GTEST_SKIP() << "the bundled houses name the weather directory " << built
-                     << ", which user nobody cannot reach (a folder above the build is private)";
+    // folder: where that user cannot reach it (a build in a private
+    // folder), the copy's own directory is taken, and said.
     for (const char* house : {"Reference.hdf", "Reference.hse", "House1.Hdf", "OldBrick.Hdf", "RptTest.Hdf",
                               "Crawl1v.Hdf", "QuickUpgrade.hdf", "ReferenceUpgraded.hdf"}) {
         // From the case's folder: the build's folder may be one that user

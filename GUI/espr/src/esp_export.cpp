@@ -173,12 +173,12 @@ std::string SimulatorOfInstallation(const std::string& installation) {
 
 std::string InstallationFault(const std::string& folder) {
     std::error_code ec;
-    if (folder.empty() || !fs::path(folder).is_absolute()) return EsprText(33284, {folder});
-    if (!fs::is_directory(folder, ec)) return EsprText(33285, {folder});
+    if (folder.empty() || !fs::path(folder).is_absolute()) return EsprText(33300, {folder});
+    if (!fs::is_directory(folder, ec)) return EsprText(33301, {folder});
     const std::string bps = SimulatorOfInstallation(folder);
-    if (!fs::is_regular_file(bps, ec) || ::access(bps.c_str(), X_OK) != 0) return EsprText(33286, {folder, bps});
+    if (!fs::is_regular_file(bps, ec) || ::access(bps.c_str(), X_OK) != 0) return EsprText(33302, {folder, bps});
     const std::string databases = (fs::path(folder) / "databases").string();
-    if (!fs::is_directory(databases, ec)) return EsprText(33287, {folder, databases});
+    if (!fs::is_directory(databases, ec)) return EsprText(33303, {folder, databases});
     return {};
 }
 
@@ -186,7 +186,7 @@ std::string SaveInstallation(const std::string& folder) {
     if (std::string why = InstallationFault(folder); !why.empty()) return why;
     dv::SettingsStore& st = dv::settings();
     if (!st.set(kSettingsKey, "Installation", folder) || !st.set(kSettingsKey, "Simulator", SimulatorOfInstallation(folder)))
-        return EsprText(33288, {});
+        return EsprText(33304, {});
     return {};
 }
 

@@ -5,6 +5,8 @@
 // FAKE_BPS_MODE picks a failure: "nosave" (ends with 0, saves nothing),
 // "exit3" (ends with 3), "hang" (never ends), "crash" (ends by a signal),
 // "session" (never ends, with a child in a session of its own).
+// FAKE_BPS_REPORTS=1 also writes the report pages a run with an input.xml
+// gives ("test_output.html", and "out.xml" of the fuel cell).
 // FAKE_BPS_STRICT=1 makes it refuse a model the real simulator could not
 // read (see below).
 #include <unistd.h>
@@ -98,6 +100,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ofstream(results) << "results of " << argv[4] << "\n";
+    if (const char* r = std::getenv("FAKE_BPS_REPORTS"); r && std::string(r) == "1") {
+        std::ofstream("test_output.html") << "<html><body><h1>Simulation results of " << argv[4] << "</h1></body></html>\n";
+        std::ofstream("out.xml") << "<results><fuel_cell>results of " << argv[4] << "</fuel_cell></results>\n";
+    }
     // The real simulator reports its results in these words.
     std::cout << "Saved building result-set 1 in " << results << "\n";
     return 0;

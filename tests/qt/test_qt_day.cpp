@@ -321,10 +321,11 @@ TEST_F(Day, HtmlReportWindowsShowTheirReportAndCloseWithTheirCloseButton) {
     }
 }
 
-// With the detailed-simulation marker, the Fuel-Cell Report shows the
-// simulator's output file of the house in a report window (here the file a
-// run left), which its close button closes.
-TEST_F(Day, FuelCellReportShowsTheSimulatorsFile) {
+// With the detailed-simulation marker and no simulator set, the Fuel-Cell
+// Report runs the house, says why the run failed, and shows no stale file:
+// a file under the program folder (which no run writes) is not taken for
+// the run's report.  (The report of a run: test_qt_simulator.)
+TEST_F(Day, FuelCellReportWithoutASimulatorShowsNoStaleFile) {
     stop();
     const fs::path program = root / "program";
     fs::copy(RUVOVAR_DATA, program, fs::copy_options::recursive);
@@ -345,14 +346,9 @@ TEST_F(Day, FuelCellReportShowsTheSimulatorsFile) {
     active_house()->GetHeatCoolData()->detailedPlantModel = 1;
     qthost::refresh_all();
     ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 32935));
-    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2) << "no report window";
-    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
-    EXPECT_EQ(sub->windowTitle(), QStringLiteral("Fuel Cell Report"));
-    QTextBrowser* browser = report_in(sub);
-    ASSERT_NE(browser, nullptr);
-    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("1234.5 kWh")));
-    click_close_button(sub);
-    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), 1) << "a report window without a run";
+    // (The run's failure is told: here the databases no installation gave.)
+    EXPECT_FALSE(boxes.h.shown.empty());
 }
 
 // F2 on a tree item renames it: the name stays when another item is chosen

@@ -568,14 +568,17 @@ void CChildFrame::OnPrintFullReport() {
     const bool text = a && a->m_bReportTextFlag;
     const std::string program = a ? rt::to_stored_path(a->ProgramFolder()) : std::string();
     const std::string name = SimulatorName(doc->GetTitle());
+    // The run writes its results where it ran, in the user's data folder.
+    const std::string ran = s.espLastRunFolder ? s.espLastRunFolder() : std::string();
+    const std::string folder = !ran.empty() ? ran : program + "user\\" + name + "\\cfg\\";
     if (!menu) {
         if (s.printFullReport(*doc)) s.showReport(text ? "BROWSE.RPT" : "HTML");
     } else if (espOk) {
         if (text)
-            s.showReport(program + "user\\" + name + "\\cfg\\" + name + ".cfg.zph");
+            s.showReport(folder + name + ".cfg.zph");
         else
-            s.openHtmlReport(program + "user\\" + name + "\\cfg\\test_output.html", "Zephyrine Report",
-                             PrintHeader("Zephyrine Version "), dv::page_footer());
+            s.openHtmlReport(folder + "test_output.html", "Zephyrine Report", PrintHeader("Zephyrine Version "),
+                             dv::page_footer());
     }
 }
 
@@ -640,8 +643,11 @@ void CChildFrame::OnPrintFuelCellReport() {
         s.espRunSimulation(*doc);
         progress.SetPos(4);
     }
-    const std::string path =
-        FuelCellReportPath(a ? rt::to_stored_path(a->ProgramFolder()) : std::string(), doc->GetTitle());
+    // The run writes its report where it ran, in the user's data folder.
+    const std::string ran = s.espLastRunFolder ? s.espLastRunFolder() : std::string();
+    const std::string path = !ran.empty() ? ran + "out.xml"
+                                          : FuelCellReportPath(a ? rt::to_stored_path(a->ProgramFolder()) : std::string(),
+                                                               doc->GetTitle());
     if (!rt::file_exists(path)) return;
     s.openHtmlReport(path, dv::load_string_or(7648, "Fuel Cell Report"), PrintHeader("Ruvovar Version "), dv::page_footer());
 }

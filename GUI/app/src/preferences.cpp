@@ -8,6 +8,7 @@
 #include "controls/doc_manager.h"
 #include "app/main_frame.h"
 #include "app/ruvovar_app.h"
+#include "espr/esp_export.h"
 #include "records/weather_doc.h"
 #include "qor/blocks/device.h"
 #include "qor/blocks/dirwth.h"
@@ -300,20 +301,51 @@ void CPrefsPage3::OnChildNotify(dv::CWnd* child, unsigned code) {
 
 CPrefsPage5::CPrefsPage5(CRuvovarApp& a)
     : CEditorPage(IDD, 0), m_strDefDirectory(shown_path(a.m_strDefDirectory)), m_nOpenSaveDirectory(a.m_nOpenSaveDirectory),
-      app_(a) {}
+      m_strEsprInstallation(espr::LoadSettings().installation), app_(a) {}
+
+bool CPrefsPage5::OnInitDialog() {
+    const bool ok = CEditorPage::OnInitDialog();
+    const bool simulation = app_.HasMenuOptions();
+    for (unsigned id : {IDC_ESPR_LABEL, IDC_ESPR_FOLDER, IDC_ESPR_BROWSE})
+        if (dv::CWnd* w = GetDlgItem(id)) w->ShowWindow(simulation);
+    return ok;
+}
 
 void CPrefsPage5::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Text(dx, 1476, m_strDefDirectory);
     dv::DDX_Radio(dx, 1478, m_nOpenSaveDirectory);
+    dv::DDX_Text(dx, IDC_ESPR_FOLDER, m_strEsprInstallation);
 }
 
 bool CPrefsPage5::OnApply() {
+    // An installation the user changed is checked before anything of the
+    // page is kept: one that lacks its simulator or databases is refused
+    // with what it lacks, and the page stays open.
+    if (app_.HasMenuOptions()) {
+        std::string folder = m_strEsprInstallation;
+        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        if (!folder.empty() && folder != espr::LoadSettings().installation) {
+            if (const std::string why = espr::SaveInstallation(folder); !why.empty()) {
+                host::message_box(why, "Ruvovar", host::Buttons::Ok);
+                if (dv::CWnd* w = GetDlgItem(IDC_ESPR_FOLDER)) w->SetFocus();
+                return false;
+            }
+        }
+    }
     app_.m_strDefDirectory = stored_path(m_strDefDirectory, app_.m_strDefDirectory);
     app_.m_nOpenSaveDirectory = m_nOpenSaveDirectory;
     return dv::CPropertyPage::OnApply();
 }
 
 void CPrefsPage5::OnButton(unsigned id) {
+    if (id == IDC_ESPR_BROWSE) {
+        std::string folder = GetDlgItemText(IDC_ESPR_FOLDER);
+        CFolderDialog dlg(&folder);
+        if (dlg.DoModal() != dv::IDOK) return;
+        SetDlgItemText(IDC_ESPR_FOLDER, folder);
+        SetModified(true);
+        return;
+    }
     if (id != 1477) return;
     std::string folder = GetDlgItemText(1476);
     CFolderDialog dlg(&folder);

@@ -351,6 +351,7 @@ void install_program_parts() {
     });
     espr::install_house_export([]() -> CCoreBridge& { return program_bridge(); },
                                [](std::function<bool(CHouseDoc&)> run) { report_steps().espRunSimulation = run; });
+    report_steps().espLastRunFolder = [] { return espr::LastRunRecord().cfgFolder; };
     libcore::install_library_editor_parts();
     set_template_sheet_factory(editors::CreateComponentSheet);
     install_report_parts();

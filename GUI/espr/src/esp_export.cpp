@@ -9,6 +9,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "docview/resources.h"
 #include "docview/settings.h"
 #include "espr/esp_files.h"
@@ -162,6 +164,29 @@ std::string InstallationOfSimulator(const std::string& simulator) {
         const fs::path root = bin.parent_path();
         if (fs::is_directory(root / "databases", ec)) return root.string();
     }
+    return {};
+}
+
+std::string SimulatorOfInstallation(const std::string& installation) {
+    return installation.empty() ? std::string() : (fs::path(installation) / "bin" / "bps").string();
+}
+
+std::string InstallationFault(const std::string& folder) {
+    std::error_code ec;
+    if (folder.empty() || !fs::path(folder).is_absolute()) return EsprText(33300, {folder});
+    if (!fs::is_directory(folder, ec)) return EsprText(33301, {folder});
+    const std::string bps = SimulatorOfInstallation(folder);
+    if (!fs::is_regular_file(bps, ec) || ::access(bps.c_str(), X_OK) != 0) return EsprText(33302, {folder, bps});
+    const std::string databases = (fs::path(folder) / "databases").string();
+    if (!fs::is_directory(databases, ec)) return EsprText(33303, {folder, databases});
+    return {};
+}
+
+std::string SaveInstallation(const std::string& folder) {
+    if (std::string why = InstallationFault(folder); !why.empty()) return why;
+    dv::SettingsStore& st = dv::settings();
+    if (!st.set(kSettingsKey, "Installation", folder) || !st.set(kSettingsKey, "Simulator", SimulatorOfInstallation(folder)))
+        return EsprText(33304, {});
     return {};
 }
 

@@ -60,6 +60,7 @@ Desktop::~Desktop() {
     app::CSplashWnd::Reset();
     if (&dv::app_host() == &host_) dv::set_host(nullptr);
     if (&host::handler() == &host_) host::set_handler(nullptr);
+    if (settings_ && &dv::settings() == settings_.get()) dv::set_settings(previousSettings_);
 }
 
 app::CMainFrame* Desktop::Frame() const { return app_ ? app_->GetMainFrame() : nullptr; }
@@ -88,6 +89,8 @@ bool Desktop::Start(const DesktopOptions& o, std::string* error) {
     // The program folder is read only; everything written goes to the
     // user's folder.
     rt::set_protected_folder(o.data);
+    settings_ = std::make_unique<dv::ProfileFileSettings>(with_slash(o.user) + "SETTINGS.INI");
+    previousSettings_ = dv::set_settings(settings_.get());
     app::install_program_parts();
     app_ = std::make_unique<app::CRuvovarApp>();
     app_->SetFolders(with_slash(o.data), with_slash(o.user));

@@ -424,6 +424,9 @@ class HostTree : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
     bool committing = false;
+    // Opens the item's label editor; false when the view could not open it
+    // now (another editor still open, the view busy with the mouse).
+    bool beginEdit(QTreeWidgetItem* it) { return it && edit(indexFromItem(it), AllEditTriggers, nullptr); }
 
 protected:
     void commitData(QWidget* editor) override {
@@ -947,8 +950,13 @@ void WindowWidget::refresh() {
                 // the item's editor.
                 const int editing = tree->GetEditItem();
                 if (editing && made.count(editing) && tw->property("editorOf").toInt() != editing) {
-                    tw->setProperty("editorOf", editing);
-                    tw->editItem(made[editing], 0);
+                    // An editor the view could not open yet is opened on a
+                    // later pass: the edit stays begun until then.
+                    auto* host = dynamic_cast<HostTree*>(tw);
+                    if (host ? host->beginEdit(made[editing]) : (tw->editItem(made[editing], 0), true))
+                        tw->setProperty("editorOf", editing);
+                    else
+                        QTimer::singleShot(50, this, [] { refresh_all(); });
                 }
             }
         } else if (auto* pr = qobject_cast<QProgressBar*>(w)) {

@@ -64,6 +64,9 @@ struct HouseWindowReportSteps {
     // The partial-report dialog: OK (true) with its upgraded-house choice.
     std::function<bool(CHouseDoc&, int& upgraded)> selectPartialReport;
     std::function<bool(CHouseDoc&)> espRunSimulation;
+    // The folder the last simulation run ran in (its results, the fuel-cell
+    // report's out.xml among them); "" when none ran.
+    std::function<std::string()> espLastRunFolder;
     std::function<int(CHouseDoc&, int transferOnly, int skipCheck)> calculate;
     std::function<int(CHouseDoc&, int transferOnly)> calculateSummary;
     // The core's text report of the house in the blocks (CALRPT mode 2 with

@@ -91,17 +91,23 @@ private:
     CRuvovarApp& app_;
 };
 
+// The folders: the file dialogs' and, in the detailed-simulation mode, the
+// ESP-r installation the exporter runs (checked on Apply, refused with what
+// it lacks, stored in the exporter's settings).
 class CPrefsPage5 : public CEditorPage {
 public:
-    static constexpr unsigned IDD = 633;
+    static constexpr unsigned IDD = 633, IDC_ESPR_LABEL = 30633, IDC_ESPR_FOLDER = 1591, IDC_ESPR_BROWSE = 1592;
     explicit CPrefsPage5(CRuvovarApp& app);
     // No context help on these pages.
     const unsigned* GetHelpIds() const override { static const unsigned none[2] = {0, 0}; return none; }
+    // The installation's controls only in the detailed-simulation mode.
+    bool OnInitDialog() override;
     void DoDataExchange(dv::CDataExchange* dx) override;
     bool OnApply() override;
     void OnButton(unsigned id) override;
     std::string m_strDefDirectory;
     int m_nOpenSaveDirectory;
+    std::string m_strEsprInstallation;
 
 private:
     CRuvovarApp& app_;

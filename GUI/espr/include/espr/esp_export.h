@@ -99,6 +99,15 @@ EsprSettings LoadSettings();
 // The ESP-r installation a simulator lives in (<installation>/bin/bps, the
 // installation holding a databases folder), or "" when it is in none.
 std::string InstallationOfSimulator(const std::string& simulator);
+// An installation's simulator: <installation>/bin/bps.
+std::string SimulatorOfInstallation(const std::string& installation);
+// What keeps a folder from being an installation the exporter can use (no
+// such folder, no simulator bin/bps, no databases folder), as a sentence
+// of the language in force; "" when it is one.
+std::string InstallationFault(const std::string& folder);
+// Stores a checked installation with its simulator in the settings (the
+// "Installation" and "Simulator" entries); "" when stored, else why not.
+std::string SaveInstallation(const std::string& folder);
 // "--bps PATH" of the command line: used in place of the setting.
 void set_simulator_override(const std::string& path);
 // The same after checking that PATH is an absolute path to a program file;

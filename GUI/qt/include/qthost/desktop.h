@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "docview/settings.h"
 #include "qthost/qthost.h"
 
 namespace app {
@@ -55,6 +56,11 @@ private:
     QTimer pump_;
     std::chrono::steady_clock::time_point last_;
     bool started_ = false;
+    // The settings store of the program's parts that keep settings of their
+    // own (the exporter's ESP-r installation and simulator): a file in the
+    // user's folder, in force while the program runs.
+    std::unique_ptr<dv::ProfileFileSettings> settings_;
+    dv::SettingsStore* previousSettings_ = nullptr;
 };
 
 }  // namespace qthost

@@ -47,6 +47,7 @@ TEST_F(FoundationSlotsTest, EveryKindComesBackAsItWent) {
             f->floorByPerimeter = static_cast<std::int16_t>(byPerimeter);
             f->hasPonyWall = k.pony ? 1 : 0;
             f->walkoutExposureByParts = 0;
+            f->entryMode = 2, f->cornerCount = 5, f->foundationOption = 3, f->spaceType = 4;
             int i = 0;
             for (const Member& m : kMembers) f->*m.member = 1.0f + 0.125f * float(++i);
             // What the core holds no slot of: the pony wall's height and
@@ -56,6 +57,11 @@ TEST_F(FoundationSlotsTest, EveryKindComesBackAsItWent) {
             bridge->TransferFoundations(doc);
             bridge->TransferFoundationsBack(doc, 1);
             for (const Member& m : kMembers) EXPECT_EQ(f->*m.member, before.*m.member) << m.name;
+            EXPECT_EQ(f->entryMode, 2);
+            EXPECT_EQ(f->cornerCount, 5);
+            EXPECT_EQ(f->foundationOption, 3);
+            EXPECT_EQ(f->spaceType, 4);
+            EXPECT_EQ(f->floorByPerimeter, byPerimeter);
         }
     }
 }
@@ -79,6 +85,13 @@ TEST_F(FoundationSlotsTest, SlotsOfABasementAndAWalkout) {
     EXPECT_FLOAT_EQ(R.RFNDATN(1, 4), 10.0f);
     EXPECT_FLOAT_EQ(R.RFNDATN(1, 5), 80.0f);
     EXPECT_FLOAT_EQ(R.RFNDATN(1, 18), 8.0f);
+    EXPECT_EQ(R.IFNDATN(1, 12), 1);  // a rectangle
+    b->floorByPerimeter = 1;         // perimeter 36 and area 80 by hand
+    b->floorLength = 36, b->floorWidth = 80;
+    bridge->TransferFoundations(doc);
+    EXPECT_EQ(R.IFNDATN(1, 12), 2);
+    EXPECT_FLOAT_EQ(R.RFNDATN(1, 3), 36.0f);
+    EXPECT_FLOAT_EQ(R.RFNDATN(1, 5), 80.0f);
     EXPECT_FLOAT_EQ(R.RFNDATN(2, 1), 2.4f);
     EXPECT_FLOAT_EQ(R.RFNDATN(2, 2), 0.3f);
     EXPECT_FLOAT_EQ(R.RFNDATN(2, 3), 0.6f);
@@ -92,7 +105,9 @@ TEST_F(FoundationSlotsTest, SlotsOfABasementAndAWalkout) {
     bridge->TransferFoundationsBack(doc, 1);
     EXPECT_FLOAT_EQ(w->floorLength, 7.0f);
     EXPECT_FLOAT_EQ(w->floorWidth, 5.0f);
-    EXPECT_FLOAT_EQ(b->floorLength, 10.0f);
+    EXPECT_FLOAT_EQ(b->floorLength, 36.0f);
+    EXPECT_FLOAT_EQ(b->floorWidth, 80.0f);
+    EXPECT_EQ(b->floorByPerimeter, 1);
     EXPECT_FLOAT_EQ(b->totalWallHeight, 2.5f);
 }
 

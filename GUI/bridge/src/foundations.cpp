@@ -78,6 +78,37 @@ bool carries(const FoundationSlotBinding& b, int kind) {
     return b.kinds == kAnyKind || (kind >= 1 && kind <= 4 && (b.kinds & kindBit(kind)) != 0);
 }
 
+// The foundation's whole numbers in the core's IFNDATN slots, one binding
+// each, read by the transfer to the core and the way back: the slot, the
+// record's member and what the core adds to it (the plan form is 1 for a
+// rectangle, 2 by perimeter and area, where the record keeps 0 and 1).
+struct FoundationNumberBinding {
+    int slot;
+    std::int16_t CFoundationValues::*member;
+    std::int32_t CFoundationValues::*wideMember;
+    int offset;
+};
+constexpr FoundationNumberBinding kFoundationNumbers[] = {
+    {2, &CFoundationValues::entryMode, nullptr, 0},
+    {3, &CFoundationValues::cornerCount, nullptr, 0},
+    {5, nullptr, &CFoundationValues::spaceType, 0},
+    {8, &CFoundationValues::foundationOption, nullptr, 0},
+    {12, &CFoundationValues::floorByPerimeter, nullptr, 1},
+};
+void numbersToCore(const CFoundationData& r, int n) {
+    for (const FoundationNumberBinding& b : kFoundationNumbers)
+        BSMT96.IFNDATN(n, b.slot) = (b.member ? r.*b.member : r.*b.wideMember) + b.offset;
+}
+void numbersFromCore(CFoundationData& r, int n) {
+    for (const FoundationNumberBinding& b : kFoundationNumbers) {
+        const std::int32_t v = BSMT96.IFNDATN(n, b.slot) - b.offset;
+        if (b.member)
+            r.*b.member = static_cast<std::int16_t>(v);
+        else
+            r.*b.wideMember = v;
+    }
+}
+
 // The exposure given by hand in the core's RSPECEXPOSED slots, one binding
 // each as above: a walkout's exposed part and areas, another foundation's
 // exposed perimeter.
@@ -206,11 +237,7 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
         std::snprintf(cfg, sizeof cfg, "%s_%d", std::string(r->configCode).substr(0, 40).c_str(),
                       int(r->configSubtype));
         BSMT96.IFNDATN(n, 11) = FindCoreConfigIndex(CString(cfg));
-        BSMT96.IFNDATN(n, 2) = r->entryMode;
-        BSMT96.IFNDATN(n, 3) = r->cornerCount;
-        BSMT96.IFNDATN(n, 8) = r->foundationOption;
-        BSMT96.IFNDATN(n, 12) = r->floorByPerimeter + 1;
-        BSMT96.IFNDATN(n, 5) = r->spaceType;
+        numbersToCore(*r, n);
         // 4, 5
         const int kind = r->foundationKind;
         auto& R = BSMT96;
@@ -396,15 +423,13 @@ void CCoreBridge::TransferFoundationsBack(IBridgeDocument& doc, int fullImport) 
         const int n = int(idx) + 1;
         CFoundationData* r = fnds[idx]->GetDataAs<CFoundationData>();
         if (!r) continue;
-        r->floorByPerimeter = static_cast<std::int16_t>(R.IFNDATN(n, 12) - 1);
+        numbersFromCore(*r, n);
         if (const FoundationKindBinding* b = FoundationKindOfCore(R.IFNDATN(n, 1))) {
             r->foundationKind = static_cast<decltype(r->foundationKind)>(b->kind);
             if (b->crawlKind != 0) r->crawlSpaceKind = static_cast<decltype(r->crawlSpaceKind)>(b->crawlKind);
         }
         if (FloorSlots floor; floorSlots(*r, floor))
             r->floorLength = R.RFNDATN(n, floor.length), r->floorWidth = R.RFNDATN(n, floor.width);
-        r->cornerCount = static_cast<std::int16_t>(R.IFNDATN(n, 3));
-        r->foundationOption = static_cast<std::int16_t>(R.IFNDATN(n, 8));
         const FoundationConfig cfg = FindFoundationConfig(R.IFNDATN(n, 11));
         r->configCode = cfg.code;
         r->configSubtype = static_cast<std::int16_t>(cfg.subtype);

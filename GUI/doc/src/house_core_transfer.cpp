@@ -521,8 +521,7 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         auto* f = c->GetDataAs<CFoundationData>();
         const FoundationKindBinding* kind = FoundationKindOfCore(t);
         f->foundationKind = static_cast<decltype(f->foundationKind)>(kind ? kind->kind : 2);
-        f->entryMode = static_cast<std::int16_t>(BSMT96.IFNDATN(n, 2));
-        f->spaceType = BSMT96.IFNDATN(n, 5);
+        // Its measures and whole numbers come with the transfer back below.
         FoundationTextsFromCore(*f, n);
         const std::string ext = BSMT96C.CFND2(n, 2).str();
         f->exteriorWallType = static_cast<std::int16_t>(ext == "00" || ext == "  " ? 0 : ext[0]);

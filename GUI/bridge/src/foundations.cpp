@@ -33,6 +33,123 @@ std::vector<CHouseObject*> liveFoundations(CHouseObjectList& list) {
     return out;
 }
 
+// The foundation's measures and resistances in the core's real slots, one
+// binding each, read by the transfer to the core and the way back: the slot
+// of RFNDATN, the record's member and the foundation kinds (1 basement, 2
+// crawl space, 3 slab on grade, 4 walkout) that carry it; kAnyKind for a
+// slot every foundation carries. A basement's wall height in slot 1 is the
+// wall below its pony wall (both directions adjust it after the binding),
+// and the floor's slots follow its entry mode (floorSlots below).
+constexpr unsigned kindBit(int kind) { return 1u << kind; }
+constexpr unsigned kAnyKind = ~0u;
+constexpr unsigned kWalls = kindBit(1) | kindBit(2) | kindBit(3) | kindBit(4);
+struct FoundationSlotBinding {
+    int slot;
+    float CFoundationValues::*member;
+    unsigned kinds;
+};
+constexpr FoundationSlotBinding kFoundationSlots[] = {
+    {1, &CFoundationValues::totalWallHeight, kWalls},
+    {2, &CFoundationValues::depthBelowGrade, kindBit(1)},
+    {2, &CFoundationValues::walkoutHeight1, kindBit(4)},
+    {3, &CFoundationValues::walkoutHeight2, kindBit(4)},
+    {4, &CFoundationValues::walkoutHeight3, kindBit(4)},
+    {5, &CFoundationValues::walkoutHeight4, kindBit(4)},
+    {6, &CFoundationValues::openingArea, kWalls},
+    {7, &CFoundationValues::thermalBreakRsi, kWalls},
+    {8, &CFoundationValues::lengthL1, kindBit(1) | kindBit(2) | kindBit(3)},
+    {9, &CFoundationValues::skirtRsi, kindBit(1) | kindBit(2) | kindBit(3)},
+    {9, &CFoundationValues::walkoutPonyHeight, kindBit(4)},
+    {10, &CFoundationValues::groundParam1, kAnyKind},
+    {11, &CFoundationValues::groundParam2, kAnyKind},
+    {12, &CFoundationValues::groundParam3, kAnyKind},
+    {13, &CFoundationValues::groundParam4, kAnyKind},
+    {14, &CFoundationValues::slabRsi, kWalls},
+    {15, &CFoundationValues::interiorWallRsi, kindBit(1) | kindBit(2) | kindBit(4)},
+    {16, &CFoundationValues::floorAboveRsi, kindBit(1) | kindBit(2) | kindBit(4)},
+    {17, &CFoundationValues::partialHeight, kindBit(1) | kindBit(4)},
+    {18, &CFoundationValues::walkoutLength1, kindBit(4)},
+    {19, &CFoundationValues::exteriorWallRsi, kWalls},
+    {28, &CFoundationValues::walkoutLength2, kindBit(4)},
+    {29, &CFoundationValues::walkoutLength3, kindBit(4)},
+    {30, &CFoundationValues::walkoutLength4, kindBit(4)},
+};
+bool carries(const FoundationSlotBinding& b, int kind) {
+    return b.kinds == kAnyKind || (kind >= 1 && kind <= 4 && (b.kinds & kindBit(kind)) != 0);
+}
+
+// The foundation's whole numbers in the core's IFNDATN slots, one binding
+// each, read by the transfer to the core and the way back: the slot, the
+// record's member and what the core adds to it (the plan form is 1 for a
+// rectangle, 2 by perimeter and area, where the record keeps 0 and 1).
+struct FoundationNumberBinding {
+    int slot;
+    std::int16_t CFoundationValues::*member;
+    std::int32_t CFoundationValues::*wideMember;
+    int offset;
+};
+constexpr FoundationNumberBinding kFoundationNumbers[] = {
+    {2, &CFoundationValues::entryMode, nullptr, 0},
+    {3, &CFoundationValues::cornerCount, nullptr, 0},
+    {5, nullptr, &CFoundationValues::spaceType, 0},
+    {8, &CFoundationValues::foundationOption, nullptr, 0},
+    {12, &CFoundationValues::floorByPerimeter, nullptr, 1},
+};
+void numbersToCore(const CFoundationData& r, int n) {
+    for (const FoundationNumberBinding& b : kFoundationNumbers)
+        BSMT96.IFNDATN(n, b.slot) = (b.member ? r.*b.member : r.*b.wideMember) + b.offset;
+}
+void numbersFromCore(CFoundationData& r, int n) {
+    for (const FoundationNumberBinding& b : kFoundationNumbers) {
+        const std::int32_t v = BSMT96.IFNDATN(n, b.slot) - b.offset;
+        if (b.member)
+            r.*b.member = static_cast<std::int16_t>(v);
+        else
+            r.*b.wideMember = v;
+    }
+}
+
+// The exposure given by hand in the core's RSPECEXPOSED slots, one binding
+// each as above: a walkout's exposed part and areas, another foundation's
+// exposed perimeter.
+constexpr FoundationSlotBinding kFoundationExposure[] = {
+    {1, &CFoundationValues::exposedWalkoutPart, kindBit(4)},
+    {2, &CFoundationValues::exposedAboveGradeArea, kindBit(4)},
+    {3, &CFoundationValues::exposedBelowGradeArea, kindBit(4)},
+    {4, &CFoundationValues::exposedPonyArea, kindBit(4)},
+    {1, &CFoundationValues::exposedPerimeter, kindBit(1) | kindBit(2) | kindBit(3)},
+};
+
+// The floor's slots of a foundation other than a walkout: its length and
+// width in slots 4 and 18, or its perimeter and area in slots 3 and 5. A
+// walkout's floor is its lengths (slots 3 to 5 and 18 carry its heights
+// and first length), so a walkout has no floor slots.
+struct FloorSlots {
+    int length, width;
+};
+bool floorSlots(const CFoundationData& r, FloorSlots& out) {
+    if (r.foundationKind == 4) return false;
+    out = r.floorByPerimeter == 0 ? FloorSlots{4, 18} : FloorSlots{3, 5};
+    return true;
+}
+
+// The foundation's texts the core holds as they stand, one binding each:
+// the data file name and the description (CFNDID 1 and 2) and the labels
+// of the interior wall, the slab and the floor above (FNDLABEL 2 to 4).
+// The way back trims them, but for the floor above's label, whose leading
+// blanks the report prints where they stand.
+struct FoundationTextBinding {
+    bool label;  // FNDLABEL, else CFNDID
+    int index;
+    CString CFoundationValues::*member;
+    bool keepLeading;
+};
+const FoundationTextBinding kFoundationTexts[] = {
+    {false, 1, &CFoundationValues::fileName, false},       {false, 2, &CFoundationValues::description, false},
+    {true, 2, &CFoundationValues::interiorWallLabel, false}, {true, 3, &CFoundationValues::slabLabel, false},
+    {true, 4, &CFoundationValues::floorAboveLabel, true},
+};
+
 }  // namespace
 
 // A favourite's code text: the application's favourites, then the house's
@@ -65,6 +182,25 @@ CString CCoreBridge::DescribeFoundationConfig(const CString& name) {
         out += "\r\n";
     }
     return CString(out);
+}
+
+void FoundationTextsToCore(const CFoundationData& r, int n) {
+    for (const FoundationTextBinding& b : kFoundationTexts) {
+        const std::string_view text(r.*b.member);
+        if (b.label)
+            BSMT96C.FNDLABEL(n, b.index) = text;
+        else
+            BSMT96C.CFNDID(n, b.index) = text;
+    }
+}
+
+void FoundationTextsFromCore(CFoundationData& r, int n) {
+    for (const FoundationTextBinding& b : kFoundationTexts) {
+        std::string text = b.label ? BSMT96C.FNDLABEL(n, b.index).str() : BSMT96C.CFNDID(n, b.index).str();
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (!b.keepLeading) text.erase(0, text.find_first_not_of(' '));
+        r.*b.member = CString(text);
+    }
 }
 
 void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
@@ -101,57 +237,26 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
         std::snprintf(cfg, sizeof cfg, "%s_%d", std::string(r->configCode).substr(0, 40).c_str(),
                       int(r->configSubtype));
         BSMT96.IFNDATN(n, 11) = FindCoreConfigIndex(CString(cfg));
-        BSMT96.IFNDATN(n, 2) = r->entryMode;
-        BSMT96.IFNDATN(n, 3) = r->cornerCount;
-        BSMT96.IFNDATN(n, 8) = r->foundationOption;
-        BSMT96.IFNDATN(n, 12) = r->floorByPerimeter + 1;
-        BSMT96.IFNDATN(n, 5) = r->spaceType;
-        // 4
-        if (r->floorByPerimeter == 0) {
-            BSMT96.RFNDATN(n, 4) = r->floorLength;
-            BSMT96.RFNDATN(n, 18) = r->floorWidth;
-            // The core reads the floor's perimeter and area in both modes:
-            // a rectangle sends them too (a walkout's slots 3 and 5 are
-            // overwritten by its heights below).
-            BSMT96.RFNDATN(n, 3) = 2.0f * (r->floorLength + r->floorWidth);
-            BSMT96.RFNDATN(n, 5) = r->floorLength * r->floorWidth;
-        } else {
-            BSMT96.RFNDATN(n, 3) = r->floorLength;
-            BSMT96.RFNDATN(n, 5) = r->floorWidth;
-        }
-        // 5
+        numbersToCore(*r, n);
+        // 4, 5
         const int kind = r->foundationKind;
         auto& R = BSMT96;
-        if (kind >= 1 && kind <= 4) {
-            R.RFNDATN(n, 1) = r->totalWallHeight;
-            R.RFNDATN(n, 6) = r->openingArea;
-            R.RFNDATN(n, 7) = r->thermalBreakRsi;
-            R.RFNDATN(n, 14) = r->slabRsi;
-            R.RFNDATN(n, 19) = r->exteriorWallRsi;
-            if (kind != 4) R.RFNDATN(n, 8) = r->lengthL1, R.RFNDATN(n, 9) = r->skirtRsi;
-            if (kind != 3) R.RFNDATN(n, 15) = r->interiorWallRsi, R.RFNDATN(n, 16) = r->floorAboveRsi;
-            if (kind == 1) R.RFNDATN(n, 2) = r->depthBelowGrade, R.RFNDATN(n, 17) = r->partialHeight;
-            if (kind == 4) {
-                R.RFNDATN(n, 2) = r->walkoutHeight1;
-                R.RFNDATN(n, 3) = r->walkoutHeight2;
-                R.RFNDATN(n, 4) = r->walkoutHeight3;
-                R.RFNDATN(n, 5) = r->walkoutHeight4;
-                R.RFNDATN(n, 9) = r->walkoutPonyHeight;
-                R.RFNDATN(n, 17) = r->partialHeight;
-                R.RFNDATN(n, 18) = r->walkoutLength1;
-                R.RFNDATN(n, 28) = r->walkoutLength2;
-                R.RFNDATN(n, 29) = r->walkoutLength3;
-                R.RFNDATN(n, 30) = r->walkoutLength4;
-                R.IFNDATN(n, 4) = r->walkoutOption && r->hasPonyWall ? 3 : r->walkoutOption ? 1 : r->hasPonyWall ? 4 : 2;
+        if (FloorSlots floor; floorSlots(*r, floor)) {
+            R.RFNDATN(n, floor.length) = r->floorLength;
+            R.RFNDATN(n, floor.width) = r->floorWidth;
+            // The core reads the floor's perimeter and area in both modes: a
+            // rectangle sends them too.
+            if (r->floorByPerimeter == 0) {
+                R.RFNDATN(n, 3) = 2.0f * (r->floorLength + r->floorWidth);
+                R.RFNDATN(n, 5) = r->floorLength * r->floorWidth;
             }
         }
-        R.RFNDATN(n, 10) = r->groundParam1;
-        R.RFNDATN(n, 11) = r->groundParam2;
-        R.RFNDATN(n, 12) = r->groundParam3;
-        R.RFNDATN(n, 13) = r->groundParam4;
+        for (const FoundationSlotBinding& b : kFoundationSlots)
+            if (carries(b, kind)) R.RFNDATN(n, b.slot) = r->*b.member;
+        if (kind == 4)
+            R.IFNDATN(n, 4) = r->walkoutOption && r->hasPonyWall ? 3 : r->walkoutOption ? 1 : r->hasPonyWall ? 4 : 2;
         // 6
-        BSMT96C.CFNDID(n, 1) = std::string_view(r->fileName);
-        BSMT96C.CFNDID(n, 2) = std::string_view(r->description);
+        FoundationTextsToCore(*r, n);
         BSMT96C.CFND2(n, 1) = std::string_view(r->description).substr(0, 2);
         const char ext = static_cast<char>(r->exteriorWallType);
         if (r->exteriorWallType == 0)
@@ -244,16 +349,12 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
                 case 1:
                     h = r->ponyWallHeight;
                     p = r->floorByPerimeter ? r->floorLength : 2 * (r->floorLength + r->floorWidth);
+                    // The wall below the pony wall.
                     R.RFNDATN(n, 1) = r->totalWallHeight - h;
-                    R.RFNDATN(n, 2) = r->depthBelowGrade;
                     break;
                 case 2:
                 case 3: R.RFNDATN(n, 2) = 0; break;
-                case 4:
-                    p = 2 * (r->walkoutLength1 + r->walkoutLength2);
-                    R.RFNDATN(n, 1) = r->totalWallHeight;
-                    R.RFNDATN(n, 2) = r->walkoutHeight1;
-                    break;
+                case 4: p = 2 * (r->walkoutLength1 + r->walkoutLength2); break;
                 default: ShowText("INTERNAL ERROR - invalid foundation case for PW evaluation."); break;
             }
             RAWDAT.WCFINT(15, 1, n) = 1;
@@ -276,9 +377,6 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
         }
         // 9
         BSMT96C.FNDLABEL(n, 1) = std::string_view(c->m_name);
-        BSMT96C.FNDLABEL(n, 2) = std::string_view(r->interiorWallLabel);
-        BSMT96C.FNDLABEL(n, 3) = std::string_view(r->slabLabel);
-        BSMT96C.FNDLABEL(n, 4) = std::string_view(r->floorAboveLabel);
         // 10: attachments and exposure
         for (int m = 1; m <= kCoreFoundations; ++m) R.IATTACHTO(n, m) = 0;
         R.ISPECEXPOSED(n) = 0;
@@ -310,14 +408,8 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
             if (!orphans.empty()) doc.MarkModified();
         } else {
             R.ISPECEXPOSED(n) = 1;
-            if (kind == 4) {
-                R.RSPECEXPOSED(n, 1) = r->exposedWalkoutPart;
-                R.RSPECEXPOSED(n, 2) = r->exposedAboveGradeArea;
-                R.RSPECEXPOSED(n, 3) = r->exposedBelowGradeArea;
-                R.RSPECEXPOSED(n, 4) = r->exposedPonyArea;
-            } else {
-                R.RSPECEXPOSED(n, 1) = r->exposedPerimeter;
-            }
+            for (const FoundationSlotBinding& b : kFoundationExposure)
+                if (carries(b, kind)) R.RSPECEXPOSED(n, b.slot) = r->*b.member;
         }
     }
 }
@@ -331,58 +423,32 @@ void CCoreBridge::TransferFoundationsBack(IBridgeDocument& doc, int fullImport) 
         const int n = int(idx) + 1;
         CFoundationData* r = fnds[idx]->GetDataAs<CFoundationData>();
         if (!r) continue;
-        r->floorByPerimeter = static_cast<std::int16_t>(R.IFNDATN(n, 12) - 1);
+        numbersFromCore(*r, n);
         if (const FoundationKindBinding* b = FoundationKindOfCore(R.IFNDATN(n, 1))) {
             r->foundationKind = static_cast<decltype(r->foundationKind)>(b->kind);
             if (b->crawlKind != 0) r->crawlSpaceKind = static_cast<decltype(r->crawlSpaceKind)>(b->crawlKind);
         }
-        if (r->floorByPerimeter == 0)
-            r->floorLength = R.RFNDATN(n, 4), r->floorWidth = R.RFNDATN(n, 18);
-        else
-            r->floorLength = R.RFNDATN(n, 3), r->floorWidth = R.RFNDATN(n, 5);
-        r->cornerCount = static_cast<std::int16_t>(R.IFNDATN(n, 3));
-        r->foundationOption = static_cast<std::int16_t>(R.IFNDATN(n, 8));
+        if (FloorSlots floor; floorSlots(*r, floor))
+            r->floorLength = R.RFNDATN(n, floor.length), r->floorWidth = R.RFNDATN(n, floor.width);
         const FoundationConfig cfg = FindFoundationConfig(R.IFNDATN(n, 11));
         r->configCode = cfg.code;
         r->configSubtype = static_cast<std::int16_t>(cfg.subtype);
+        for (const FoundationSlotBinding& b : kFoundationSlots)
+            if (carries(b, r->foundationKind)) r->*b.member = R.RFNDATN(n, b.slot);
         switch (r->foundationKind) {
             case 1:
-                r->depthBelowGrade = R.RFNDATN(n, 2);
-                r->openingArea = R.RFNDATN(n, 6);
-                r->thermalBreakRsi = R.RFNDATN(n, 7);
-                r->lengthL1 = R.RFNDATN(n, 8);
-                r->skirtRsi = R.RFNDATN(n, 9);
-                r->partialHeight = R.RFNDATN(n, 17);
                 r->ponyWallHeight = RAWDAT.WCFREL(15, 1, n);
                 r->hasPonyWall = r->ponyWallHeight > 0.01f ? 1 : 0;
                 // The core holds the wall below the pony wall: the pony wall
                 // goes back on top (the transfer sent the total less it).
-                r->totalWallHeight = R.RFNDATN(n, 1) + (r->hasPonyWall ? r->ponyWallHeight : 0.0f);
+                if (r->hasPonyWall) r->totalWallHeight += r->ponyWallHeight;
                 break;
             case 2:
             case 3:
-                r->openingArea = R.RFNDATN(n, 6);
-                r->thermalBreakRsi = R.RFNDATN(n, 7);
-                r->lengthL1 = R.RFNDATN(n, 8);
-                r->skirtRsi = R.RFNDATN(n, 9);
                 r->hasPonyWall = 0;
                 r->ponyWallHeight = 0;
-                r->totalWallHeight = R.RFNDATN(n, 1);
                 break;
             case 4:
-                r->totalWallHeight = R.RFNDATN(n, 1);
-                r->walkoutHeight1 = R.RFNDATN(n, 2);
-                r->walkoutHeight2 = R.RFNDATN(n, 3);
-                r->walkoutHeight3 = R.RFNDATN(n, 4);
-                r->walkoutHeight4 = R.RFNDATN(n, 5);
-                r->openingArea = R.RFNDATN(n, 6);
-                r->thermalBreakRsi = R.RFNDATN(n, 7);
-                r->walkoutPonyHeight = R.RFNDATN(n, 9);
-                r->partialHeight = R.RFNDATN(n, 17);
-                r->walkoutLength1 = R.RFNDATN(n, 18);
-                r->walkoutLength2 = R.RFNDATN(n, 28);
-                r->walkoutLength3 = R.RFNDATN(n, 29);
-                r->walkoutLength4 = R.RFNDATN(n, 30);
                 switch (R.IFNDATN(n, 4)) {
                     case 1: r->walkoutOption = 1, r->hasPonyWall = 0; break;
                     case 2: r->walkoutOption = 0, r->hasPonyWall = 0; break;
@@ -398,21 +464,12 @@ void CCoreBridge::TransferFoundationsBack(IBridgeDocument& doc, int fullImport) 
             if (doc.GetUnitSystem() != 0) a = a * UnitFactor(4, 2);
             r->openingChoice = a == 1.56f ? 1 : a == 0.0f ? 2 : a == 8.64f ? 3 : 4;
         }
-        r->groundParam1 = R.RFNDATN(n, 10);
-        r->groundParam2 = R.RFNDATN(n, 11);
-        r->groundParam3 = R.RFNDATN(n, 12);
-        r->groundParam4 = R.RFNDATN(n, 13);
         if (R.ISPECEXPOSED(n) == 1) {
             r->exposureSpecified = 1;
-            if (r->foundationKind == 4) {
-                r->walkoutExposureByParts = 0;
-                r->exposedWalkoutPart = R.RSPECEXPOSED(n, 1);
-                r->exposedAboveGradeArea = R.RSPECEXPOSED(n, 2);
-                r->exposedBelowGradeArea = R.RSPECEXPOSED(n, 3);
-                r->exposedPonyArea = R.RSPECEXPOSED(n, 4);
-            } else {
-                r->exposedPerimeter = R.RSPECEXPOSED(n, 1);
-            }
+            // A walkout's exposure comes back as its areas, not its parts.
+            if (r->foundationKind == 4) r->walkoutExposureByParts = 0;
+            for (const FoundationSlotBinding& b : kFoundationExposure)
+                if (carries(b, r->foundationKind)) r->*b.member = R.RSPECEXPOSED(n, b.slot);
         } else if (R.ISPECEXPOSED(n) == 2) {
             r->exposureSpecified = 0;
             if (fnds.size() > 1) ShowMessage(2924);
@@ -427,9 +484,5 @@ void CCoreBridge::TransferFoundationsBack(IBridgeDocument& doc, int fullImport) 
             for (int k = 0; k < 4; ++k) r->quickEntryRsi[g][k] = QEM001.QEMREL(groups[g][1] + k);
         }
         r->ponyWallRsi = CALDAT.ELRVAL(15, n);
-        r->interiorWallRsi = R.RFNDATN(n, 15);
-        r->exteriorWallRsi = R.RFNDATN(n, 19);
-        r->floorAboveRsi = R.RFNDATN(n, 16);
-        r->slabRsi = R.RFNDATN(n, 14);
     }
 }

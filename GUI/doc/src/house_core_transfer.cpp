@@ -521,21 +521,10 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         auto* f = c->GetDataAs<CFoundationData>();
         const FoundationKindBinding* kind = FoundationKindOfCore(t);
         f->foundationKind = static_cast<decltype(f->foundationKind)>(kind ? kind->kind : 2);
-        f->entryMode = static_cast<std::int16_t>(BSMT96.IFNDATN(n, 2));
-        f->spaceType = BSMT96.IFNDATN(n, 5);
-        f->fileName = trimmed(BSMT96C.CFNDID(n, 1).str());
-        f->description = trimmed(BSMT96C.CFNDID(n, 2).str());
+        // Its measures and whole numbers come with the transfer back below.
+        FoundationTextsFromCore(*f, n);
         const std::string ext = BSMT96C.CFND2(n, 2).str();
         f->exteriorWallType = static_cast<std::int16_t>(ext == "00" || ext == "  " ? 0 : ext[0]);
-        f->interiorWallLabel = trimmed(BSMT96C.FNDLABEL(n, 2).str());
-        f->slabLabel = trimmed(BSMT96C.FNDLABEL(n, 3).str());
-        // The label as the core has it, leading blanks kept (the report
-        // prints it where it stands).
-        {
-            std::string label = BSMT96C.FNDLABEL(n, 4).str();
-            label.erase(label.find_last_not_of(' ') + 1);
-            f->floorAboveLabel = label;
-        }
         const int wallKind = f->foundationKind == 1 || f->foundationKind == 4 ? 15 : 17;
         // The long form of the interior wall code, or its short form.
         const std::string interior =

@@ -26,6 +26,7 @@ class CEnergyUpgradeData;
 class CEnergyUpgradeList;
 class CFuelCostDoc;
 class CHouseData;
+class CFoundationData;
 class CHouseObject;
 class CResultSet;
 
@@ -354,6 +355,13 @@ inline const FoundationKindBinding* FoundationKindOfCore(int coreType) {
         if (b.coreType == coreType) return &b;
     return nullptr;
 }
+
+// The foundation's texts the core holds as they stand (its data file name,
+// description and the labels of its parts), one binding read by the
+// transfer to the core and by the document's import of a house data file:
+// the record's texts into foundation `n`'s fields, and back.
+void FoundationTextsToCore(const CFoundationData& r, int n);
+void FoundationTextsFromCore(CFoundationData& r, int n);
 
 // A text (UTF-8) for a core field of `width` bytes: as it is when it fits,
 // else in Windows-1252, one byte a letter, when that fits (the core's

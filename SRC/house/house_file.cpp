@@ -96,10 +96,13 @@ void prepare_for_writing() {
         G(86) = 0;
     G(89) = 256;
     G(107) = 107;
+    // The meter readings go with the quick-entry records: a file without
+    // those states no meters, so that reading it back and saving it again
+    // gives the same file.
     int meters = 0;
     for (int i = 1; i <= 5; ++i)
         if (METER01.MSPECS(i, 1) > 0) ++meters;
-    G(110) = rt::int16(meters);
+    G(110) = rt::int16(G(86) > 0 ? meters : 0);
     G(112) = 112;
     G(115) = 115;
     G(116) = 116;

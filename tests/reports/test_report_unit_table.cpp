@@ -568,8 +568,9 @@ TEST_F(ReportUnitTable, FrenchTextComparisonNamesItsHousesInFrench) {
 // room load of the unit plus that of the foundation under it (unit A sits
 // on Foundation - 1, unit B on none); its hot water use and base loads are
 // the unit's own, below the building's figures of the technical report
-// (which add the building's own use to the units').  `--room-loads` lists
-// the same rooms and foundations as the technical report's room table.
+// (which add the building's own use to the units').  `--room-loads`
+// calculates the building unit by unit as the reports do: the loss of each
+// room and foundation is the technical report's.
 TEST_F(ReportUnitTable, MultiUnitReportsAndRoomLoadsAgree) {
     const std::string house = data("TwoUnit.hse");
     ASSERT_EQ(run(dir.path / "tech", "--report murb-technical --report-of \"" + house + "\""), 0);
@@ -613,7 +614,7 @@ TEST_F(ReportUnitTable, MultiUnitReportsAndRoomLoadsAgree) {
     // MJ to kWh: 3.6 MJ a kWh.
     EXPECT_LT((electricityMJ[0] + electricityMJ[1]) / 3.6, buildingElectricity);
 
-    // --room-loads: the same rooms and foundations.
+    // --room-loads: the same rooms and foundations with the same losses.
     std::istringstream lines(coretest::read_file(dir.path / "rooms" / "QORRoomLoads.txt"));
     std::string line;
     std::getline(lines, line);  // headings
@@ -624,7 +625,8 @@ TEST_F(ReportUnitTable, MultiUnitReportsAndRoomLoadsAgree) {
         for (std::string c; std::getline(cs, c, '\t');) cells.push_back(c);
         ASSERT_EQ(cells.size(), 4u) << line;
         names.push_back(cells[1]);
-        EXPECT_GT(num(cells[2]), 0) << line;
+        ASSERT_TRUE(roomLoss.count(cells[1])) << line;
+        EXPECT_EQ(num(cells[2]), roomLoss[cells[1]]) << line;
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Foundation - 1", "Unit A", "Unit B"}));

@@ -563,5 +563,74 @@ TEST_F(ReportUnitTable, FrenchTextComparisonNamesItsHousesInFrench) {
     }
 }
 
+// The multi-unit reports of TwoUnit tell one figure for one thing.  The
+// rating report's design heat load of a unit is the technical report's
+// room load of the unit plus that of the foundation under it (unit A sits
+// on Foundation - 1, unit B on none); its hot water use and base loads are
+// the unit's own, below the building's figures of the technical report
+// (which add the building's own use to the units').  `--room-loads`
+// calculates the building unit by unit as the reports do: the loss of each
+// room and foundation is the technical report's.
+TEST_F(ReportUnitTable, MultiUnitReportsAndRoomLoadsAgree) {
+    const std::string house = data("TwoUnit.hse");
+    ASSERT_EQ(run(dir.path / "tech", "--report murb-technical --report-of \"" + house + "\""), 0);
+    ASSERT_EQ(run(dir.path / "rating", "--report rating-murb --report-of \"" + house + "\""), 0);
+    ASSERT_EQ(run(dir.path / "rooms", "--room-loads \"" + house + "\""), 0);
+    const Page tech = html_rows(coretest::read_file(dir.path / "tech" / "Reports" / "TwoUnit-murb-technical.htm"));
+    const Page rating = html_rows(coretest::read_file(dir.path / "rating" / "Reports" / "TwoUnit-rating-murb.htm"));
+    auto num = [](const std::string& s) { return std::strtod(s.c_str(), nullptr); };
+
+    // The technical report's room table: name, area, heat loss, ...
+    std::map<std::string, double> roomLoss;
+    double buildingWater = 0, buildingElectricity = 0;
+    for (const auto& row : tech) {
+        if (row.size() == 6 && (row[0] == "Unit A" || row[0] == "Unit B" || row[0] == "Foundation - 1") &&
+            !roomLoss.count(row[0]))
+            roomLoss[row[0]] = num(row[2]);
+        if (row.size() == 2 && row[0] == "Daily hot water use (L)") buildingWater = num(row[1]);
+        if (row.size() >= 7 && row[0] == "Electricity" && row[1] == "kWh") buildingElectricity = num(row[5]);
+    }
+    ASSERT_EQ(roomLoss.size(), 3u);
+    ASSERT_GT(buildingWater, 0);
+    ASSERT_GT(buildingElectricity, 0);
+
+    // The rating report's unit blocks, in the order of the units.
+    std::vector<double> heatKW, water, electricityMJ;
+    bool baseloads = false;
+    for (const auto& row : rating) {
+        if (row.size() == 2 && row[0] == "Design heat load of the unit and the foundation under it (kW)")
+            heatKW.push_back(num(row[1]));
+        if (row.size() == 2 && row[0] == "Hot water use of the unit (L/day)") water.push_back(num(row[1]));
+        if (row.size() == 2 && row[0] == "#sub") baseloads = row[1] == "Base loads of the unit (MJ)";
+        if (baseloads && row.size() == 2 && row[0] == "Electricity") electricityMJ.push_back(num(row[1]));
+    }
+    ASSERT_EQ(heatKW.size(), 2u);
+    ASSERT_EQ(water.size(), 2u);
+    ASSERT_EQ(electricityMJ.size(), 2u);
+    // kW to two places: within 5 W and the rounding of the watts.
+    EXPECT_NEAR(heatKW[0] * 1000, roomLoss["Unit A"] + roomLoss["Foundation - 1"], 6);
+    EXPECT_NEAR(heatKW[1] * 1000, roomLoss["Unit B"], 6);
+    EXPECT_LT(water[0] + water[1], buildingWater);
+    // MJ to kWh: 3.6 MJ a kWh.
+    EXPECT_LT((electricityMJ[0] + electricityMJ[1]) / 3.6, buildingElectricity);
+
+    // --room-loads: the same rooms and foundations with the same losses.
+    std::istringstream lines(coretest::read_file(dir.path / "rooms" / "QORRoomLoads.txt"));
+    std::string line;
+    std::getline(lines, line);  // headings
+    std::vector<std::string> names;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> cells;
+        std::stringstream cs(line);
+        for (std::string c; std::getline(cs, c, '\t');) cells.push_back(c);
+        ASSERT_EQ(cells.size(), 4u) << line;
+        names.push_back(cells[1]);
+        ASSERT_TRUE(roomLoss.count(cells[1])) << line;
+        EXPECT_EQ(num(cells[2]), roomLoss[cells[1]]) << line;
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Foundation - 1", "Unit A", "Unit B"}));
+}
+
 }  // namespace
 #endif

@@ -197,7 +197,21 @@ void CHouseDoc::OnRoomLoadsExport() {
     progress->SetStatusText(DocString(IDS_CALCULATING));
     UpdateAllViews(nullptr, HINT_COMMIT_EDITS);
     progress->SetPos(1);
-    if (!st.bridge().Calculate(*this, 0, 0)) {
+    // A multi-unit building is calculated as its reports calculate it, unit
+    // by unit; the building's own run comes last, so the core then holds
+    // the building's room loads (those of its technical report).  As one
+    // plain house it would be calculated without the building's settings
+    // and give other loads for the same rooms.
+    bool calculated = false;
+    if (IsMURB()) {
+        const int n = GetMurbIterationCount(*this);
+        CResultSet** runs = CreateResultSets(n);
+        calculated = CalculateMurb(st.bridge(), *this, runs) != 0;
+        DeleteResultSets(runs, n);
+    } else {
+        calculated = st.bridge().Calculate(*this, 0, 0) != 0;
+    }
+    if (!calculated) {
         progress->Destroy();
         return;
     }

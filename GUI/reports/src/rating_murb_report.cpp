@@ -11,6 +11,8 @@
 #include "docview/resources.h"
 #include "model/house_data.h"
 #include "model/model_context.h"
+#include "model/report_units.h"
+#include "model/units.h"
 #include "model/room_data.h"
 #include "qor/blocks/all.h"
 #include "reports/rating_blocks.h"
@@ -58,14 +60,18 @@ void CRatingMurbReport::HouseKeys(IHouseDocument& doc, long b) {
 
 CRatingMurbReport::UnitFigures CRatingMurbReport::UnitFiguresOf(const CResultSet& set, const CRoomData& room, int unit,
                                                                 int unitSystem, IHouseDocument* house) {
+    // The report is metric: each figure from the house's unit system.
+    using units::Quantity;
     UnitFigures u;
     CResultSet copy = set;
-    const float load = copy.GetUnitValue(unit + 1, dynamic_cast<IBridgeDocument*>(house));
-    u.heatLoad = Format("%.2f", load * (unitSystem == 0 ? 0.001f : 0.00029308323f));
-    const float litres = unitSystem == 0 ? 1.0f : unitSystem == 1 ? 4.54609f : 3.7854f;
-    u.hotWaterLoad = Format("%.0f", room.m_hotWaterUse * litres);
+    // The unit's design load with the foundation it sits on (W or Btu/h),
+    // shown in kW.
+    const double load = copy.GetUnitValue(unit + 1, dynamic_cast<IBridgeDocument*>(house));
+    u.heatLoad = Format("%.2f", units::convert_figure(Quantity::Power, load, unitSystem, units::kMetric) / 1000.0);
+    u.hotWaterLoad =
+        Format("%.0f", units::convert_figure(Quantity::Liquid, room.m_hotWaterUse, unitSystem, units::kMetric));
     const float added = unit >= 0 && unit < kMaxUnits ? set.m_ventShortfall[1 + unit] : 0.0f;
-    u.addedVentilation = Format("%.2f", added * (unitSystem == 0 ? 1.0f : 0.471947f));
+    u.addedVentilation = Format("%.2f", units::convert_figure(Quantity::Flow, added, unitSystem, units::kMetric));
     return u;
 }
 

@@ -3,11 +3,8 @@
 // typed or pasted into any layer page, a standard code of another kind, a
 // list of chosen texts naming a text the library does not hold.  Refused:
 // the rule's reason shown, the record as it was, nothing of it written.
-#include "../codelib/codelib_test.h"
-#include "libraries/code_edit_pages.h"
-#include "libraries/code_edit_tree_view.h"
+#include "../codelib/code_editor_test.h"
 #include "libraries/code_selector.h"
-#include "libraries/library_frame.h"
 #include "records/library_rules.h"
 #include "records/report_text_doc.h"
 
@@ -17,46 +14,7 @@ namespace {
 
 using HTREEITEM = CCodeEditTreeView::HTREEITEM;
 
-class EditorRules : public CodeLibTest {
-protected:
-    void SetUp() override {
-        CodeLibTest::SetUp();
-        doc.OnNewDocument();
-        CLibraryFrame::Settings s;
-        s.geometry = [this](const char*, int what) { return &geometry[what]; };
-        s.maximise = [] { return false; };
-        s.freeClientHeight = [] { return 0L; };
-        s.sizingBorderX = s.sizingBorderY = s.captionHeight = [] { return 0; };
-        CLibraryFrame::settings() = s;
-    }
-    void TearDown() override {
-        frame.reset();
-        CLibraryFrame::reset_settings();
-        CodeLibTest::TearDown();
-    }
-    void open() {
-        frame = std::make_unique<CCodeEditFrame>();
-        frame->CreateWindow("", dv::WS_VISIBLE, nullptr, 0);
-        frame->AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
-        tree = dynamic_cast<CCodeEditTreeView*>(frame->m_wndSplitter.GetPane(0, 0));
-        ASSERT_NE(tree, nullptr);
-    }
-    dv::CTreeCtrl& t() { return tree->GetTreeCtrl(); }
-    HTREEITEM item(HTREEITEM parent, const std::string& text) {
-        for (HTREEITEM c : tree->Children(parent))
-            if (t().GetItemText(c) == text) return c;
-        return 0;
-    }
-    CCodeEditPageBase* shownPage() {
-        auto* v = dynamic_cast<app::CPropSheetView*>(frame->m_wndSplitter.GetPane(0, 1));
-        return v ? dynamic_cast<CCodeEditPageBase*>(v->GetActivePage()) : nullptr;
-    }
-
-    CCodeEditDoc doc;
-    std::unique_ptr<CCodeEditFrame> frame;
-    CCodeEditTreeView* tree = nullptr;
-    int geometry[4] = {750, 510, 5, 25};
-};
+class EditorRules : public Editor {};
 
 // Every page that writes a layer's resistances, each resistance field: a
 // negative value is refused whole (the thickness typed with it too), and the
@@ -84,16 +42,16 @@ TEST_F(EditorRules, LayerPagesRefuseANegativeResistance) {
         save(doc);
         const Bytes before = read_file(lib);
         open();
-        const HTREEITEM code = item(tree->FindRoot(k.codeType), "C1");
+        const HTREEITEM code = item(root(k.codeType), "C1");
         ASSERT_NE(code, 0u);
         t().SelectItem(k.layerType == 6 ? code : tree->Children(code)[0]);
-        CCodeEditPageBase* p = shownPage();
+        CCodeEditPageBase* p = page<CCodeEditPageBase>();
         ASSERT_NE(p, nullptr);
         ASSERT_NE(p->GetDlgItem(k.field), nullptr);
         if (k.layerType != 6) p->SetDlgItemText(1037, "20");
         p->SetDlgItemText(k.field, k.text);
         const std::size_t boxes = shown().size();
-        t().SelectItem(tree->FindRoot(k.codeType));  // another item: the page is applied first
+        t().SelectItem(root(k.codeType));  // another item: the page is applied first
         CCodeLayer bad = *l;
         (k.res == 1 ? bad.m_res1 : k.res == 2 ? bad.m_res2 : bad.m_res3) = std::stof(k.text);
         ASSERT_EQ(shown().size(), boxes + 1);
@@ -106,10 +64,10 @@ TEST_F(EditorRules, LayerPagesRefuseANegativeResistance) {
         EXPECT_EQ(read_file(lib), before);
     }
     // A resistance of 0 is kept.
-    t().SelectItem(item(tree->FindRoot(3), "C1"));
-    shownPage()->SetDlgItemText(1358, "0");
+    t().SelectItem(item(root(3), "C1"));
+    page<CCodeEditPageBase>()->SetDlgItemText(1358, "0");
     const std::size_t boxes = shown().size();
-    t().SelectItem(tree->FindRoot(3));
+    t().SelectItem(root(3));
     EXPECT_EQ(shown().size(), boxes);
     EXPECT_FLOAT_EQ(doc.m_codes.GetAt(0)->m_layers.GetAt(0)->m_res3, 0);
 }
@@ -133,8 +91,8 @@ TEST_F(EditorRules, FavouriteTakesOnlyAStandardCodeOfItsKind) {
         c->m_standardCode = "";
         const std::string name = c->m_name;
         open();
-        t().SelectItem(item(tree->FindRoot(k.type), name));
-        auto* p = dynamic_cast<CCodeEditPage1*>(shownPage());
+        t().SelectItem(item(root(k.type), name));
+        auto* p = dynamic_cast<CCodeEditPage1*>(page<CCodeEditPageBase>());
         ASSERT_NE(p, nullptr);
         const std::string code = k.code;
         host.h.modal_scripts.push_back([code](dv::CDialog& d) {

@@ -70,6 +70,18 @@ TEST_F(EditorRules, LayerPagesRefuseANegativeResistance) {
     t().SelectItem(root(3));
     EXPECT_EQ(shown().size(), boxes);
     EXPECT_FLOAT_EQ(doc.m_codes.GetAt(0)->m_layers.GetAt(0)->m_res3, 0);
+    // A page is not held up by a bad resistance it does not show.
+    frame.reset();
+    doc.OnNewDocument();
+    CCodeEditData* c = add(doc, 1, 2, 0, "C1");
+    c->m_layers.Add(new CCodeLayer(0));
+    c->m_layers.GetAt(0)->m_res3 = -1;
+    open();
+    t().SelectItem(tree->Children(item(root(2), "C1"))[0]);
+    page<CCodeEditPageBase>()->SetDlgItemText(1037, "30");
+    t().SelectItem(root(2));
+    EXPECT_EQ(shown().size(), boxes);
+    EXPECT_FLOAT_EQ(c->m_layers.GetAt(0)->m_thickness, 30);
 }
 
 // The standard code picked for a favourite is of its type's kind: one of

@@ -122,7 +122,8 @@ std::string CCodeEditPageBase::InvalidNumberField() const {
 }
 
 bool CCodeEditPageBase::RefusedByRule(const CCodeLayer& layer, float res1, float res2, float res3) const {
-    // The layer as it would be kept, refused whole by the library's rule.
+    // The resistances the page writes (0 for those it does not, which it
+    // cannot mend), refused whole by the library's rule.
     CCodeLayer kept = layer;
     kept.m_res1 = res1, kept.m_res2 = res2, kept.m_res3 = res3;
     const std::string why = librules::CodeLayerProblem(kept);
@@ -330,7 +331,7 @@ void CCodeEditPage2::SaveToRecord() {
     CCodeEditDoc* d = Doc();
     CCodeLayer* l = d ? LayerOf(d->m_shownKey, true) : nullptr;
     if (!l) return;
-    if (RefusedByRule(*l, m_fResistance, l->m_res2, l->m_res3)) return;
+    if (RefusedByRule(*l, m_fResistance, 0, 0)) return;
     l->m_res1 = m_fResistance;
     l->m_thickness = m_fThickness;
     l->m_cat1 = m_category.GetSelectedKeyString(0);
@@ -497,7 +498,7 @@ void CFramedLayerPage::SaveToRecord() {
     CCodeLayer* l = d ? LayerOf(d->m_shownKey, true) : nullptr;
     if (!l) return;
     const int p = m_nPage;
-    if (RefusedByRule(*l, p != 5 ? m_fRes1 : l->m_res1, m_fRes2, l->m_res3)) return;
+    if (RefusedByRule(*l, p != 5 ? m_fRes1 : 0, m_fRes2, 0)) return;
     if (p != 5) {
         l->m_res1 = m_fRes1;
         l->m_cat1 = m_cat1.GetSelectedKeyString(0);

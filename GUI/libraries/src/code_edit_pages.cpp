@@ -8,6 +8,7 @@
 #include "libraries/code_selector.h"
 #include "libraries/code_services.h"
 #include "qor/codes.h"
+#include "records/library_rules.h"
 #include "rt/host.h"
 
 namespace {
@@ -118,6 +119,16 @@ std::string CCodeEditPageBase::InvalidNumberField() const {
         return label.empty() ? std::to_string(e->GetDlgCtrlID()) : trim(label);
     }
     return std::string();
+}
+
+bool CCodeEditPageBase::RefusedByRule(const CCodeLayer& layer, float res1, float res2, float res3) const {
+    // The resistances the page writes (0 for those it does not, which it
+    // cannot mend), refused whole by the library's rule.
+    CCodeLayer kept = layer;
+    kept.m_res1 = res1, kept.m_res2 = res2, kept.m_res3 = res3;
+    const std::string why = librules::CodeLayerProblem(kept);
+    if (!why.empty()) host::message_box(why, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+    return !why.empty();
 }
 
 void CCodeEditPageBase::OnFieldChanged() {
@@ -259,6 +270,10 @@ void CCodeEditPage1::OnSelectStandardCode() {
     sel.m_strName = c->m_name;
     sel.m_bNameLock = 1;
     if (sel.DoModal() != dv::IDOK) return;
+    if (const std::string why = librules::StandardCodeProblem(c->m_codeType, sel.m_strCode); !why.empty()) {
+        host::message_box(why, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        return;
+    }
     c->m_standardCode = sel.m_strCode;
     c->m_name = sel.m_strName;
     d->SetModifiedFlag(true);
@@ -316,6 +331,7 @@ void CCodeEditPage2::SaveToRecord() {
     CCodeEditDoc* d = Doc();
     CCodeLayer* l = d ? LayerOf(d->m_shownKey, true) : nullptr;
     if (!l) return;
+    if (RefusedByRule(*l, m_fResistance, 0, 0)) return;
     l->m_res1 = m_fResistance;
     l->m_thickness = m_fThickness;
     l->m_cat1 = m_category.GetSelectedKeyString(0);
@@ -482,6 +498,7 @@ void CFramedLayerPage::SaveToRecord() {
     CCodeLayer* l = d ? LayerOf(d->m_shownKey, true) : nullptr;
     if (!l) return;
     const int p = m_nPage;
+    if (RefusedByRule(*l, p != 5 ? m_fRes1 : 0, m_fRes2, 0)) return;
     if (p != 5) {
         l->m_res1 = m_fRes1;
         l->m_cat1 = m_cat1.GetSelectedKeyString(0);
@@ -766,6 +783,7 @@ void CCodeEditPage7::SaveToRecord() {
     CCodeEditData* c = d ? CodeOf(d->m_shownKey, false) : nullptr;
     CCodeLayer* l = d ? LayerOf(d->m_shownKey, false) : nullptr;
     if (!c || !l) return;
+    if (RefusedByRule(*l, m_fRes1, m_fRes2, m_fRes3)) return;
     c->m_description = m_strDescription;
     l->m_res1 = m_fRes1, l->m_res2 = m_fRes2, l->m_res3 = m_fRes3, l->m_len5 = m_fLen5, l->m_plain = m_fPlain;
     l->m_windowChoice = i16(m_windowChoice.GetSelectedKeyInt());

@@ -161,6 +161,11 @@ std::function<void(dv::CDocument&)>& library_apply_views_step() {
 
 bool CLibraryDocument::OnSaveDocument(const std::string& path) {
     if (library_apply_views_step()) library_apply_views_step()(*this);
+    if (const std::string why = SaveProblem(); !why.empty()) {
+        last_error_ = "Cannot save \"" + path + "\": " + why;
+        host::message_box(last_error_, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        return false;
+    }
     if (!unreadable_path_.empty() && same_file_key(path) == unreadable_path_) {
         last_error_ = "\"" + path + "\" could not be read; it is not written over";
         host::message_box(last_error_, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);

@@ -1,8 +1,11 @@
 #include "records/library_rules.h"
 
+#include <set>
+
 #include "qor/econ.h"
 #include "records/code_records.h"
 #include "records/fuel_doc.h"
+#include "records/report_text_doc.h"
 #include "records/text_form.h"
 #include "records/weather_doc.h"
 
@@ -56,6 +59,32 @@ std::string StandardCodeProblem(int codeType, const std::string& code) {
     for (char c : starts) first += (first.empty() ? "" : "/") + std::string(1, c);
     return code + " is no standard code of type " + std::to_string(codeType) + ": a code of that type starts with " +
            first;
+}
+
+const std::array<ReportTextList, 4>& ReportTextLists() {
+    static const std::array<ReportTextList, 4> lists = {{{"choices", &CReportTextDoc::choices},
+                                                         {"recommendations", &CReportTextDoc::recommendations},
+                                                         {"comments", &CReportTextDoc::comments},
+                                                         {"upgrades", &CReportTextDoc::upgradeTexts}}};
+    return lists;
+}
+
+std::string ReportTextProblem(const CReportTextDoc& doc, int* list) {
+    std::set<std::int32_t> held;
+    for (int i = 0; i < doc.records.GetSize(); ++i)
+        if (!doc.records.GetAt(i)->deleted) held.insert(doc.records.GetAt(i)->id);
+    const auto& lists = ReportTextLists();
+    for (int n = 0; n < int(lists.size()); ++n) {
+        const CUIntArray& ids = doc.*lists[n].ids;
+        for (int k = 0; k < ids.GetSize(); ++k) {
+            const std::uint32_t id = ids.GetAt(k);
+            if (id == CReportTextDoc::kNone || held.count(std::int32_t(id))) continue;
+            if (list) *list = n;
+            return std::string("\"") + lists[n].key + "\" names the text " + std::to_string(id) +
+                   ", which the library does not hold";
+        }
+    }
+    return {};
 }
 
 }  // namespace librules

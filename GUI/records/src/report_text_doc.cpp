@@ -1,5 +1,6 @@
 #include "records/report_text_doc.h"
 
+#include "records/library_rules.h"
 #include "rt/host.h"
 
 RUVO_IMPLEMENT_SERIAL(CReportTextData, CObject, 0)
@@ -77,6 +78,8 @@ int CReportTextDoc::AddRecord(const CString&, int category, int recordId, bool z
     SetModifiedFlag(true);
     return index;
 }
+
+std::string CReportTextDoc::SaveProblem() const { return librules::ReportTextProblem(*this); }
 
 CReportTextData* CReportTextDoc::DeleteRecord(int index) {
     if (index < 0 || index >= records.GetSize()) return nullptr;

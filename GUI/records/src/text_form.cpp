@@ -552,20 +552,12 @@ void read_report_text(Reader& r, CReportTextDoc& doc) {
     doc.version = CReportTextDoc::kVersion;
     doc.locked = static_cast<std::int32_t>(r.integer(r.keyed("locked", 2)[1], -2147483648LL, 2147483647LL));
     doc.nextId = static_cast<std::int16_t>(r.integer(r.keyed("next", 2)[1], -32768, 32767));
-    struct List {
-        const char* key;
-        CUIntArray* ids;
-        int line;
-    };
-    List lists[] = {{"choices", &doc.choices, 0},
-                    {"recommendations", &doc.recommendations, 0},
-                    {"comments", &doc.comments, 0},
-                    {"upgrades", &doc.upgradeTexts, 0}};
-    for (List& list : lists) {
-        r.ids(list.key, *list.ids);
-        list.line = r.lineNo;
+    const auto& lists = librules::ReportTextLists();
+    std::vector<int> lines(lists.size());
+    for (std::size_t n = 0; n < lists.size(); ++n) {
+        r.ids(lists[n].key, doc.*lists[n].ids);
+        lines[n] = r.lineNo;
     }
-    std::set<std::int32_t> ids;
     while (!r.done()) {
         const auto& l = r.keyed("text", 7);
         auto t = std::make_unique<CReportTextData>();
@@ -575,17 +567,10 @@ void read_report_text(Reader& r, CReportTextDoc& doc) {
         t->flag = static_cast<std::int32_t>(r.integer(l[4], -2147483648LL, 2147483647LL));
         t->title = r.text(l[5]);
         t->text = r.text(l[6]);
-        ids.insert(t->id);
         doc.records.Add(std::move(t));
     }
-    // Every text a list names (9999 none) is in the library.
-    for (const List& list : lists)
-        for (int k = 0; k < list.ids->GetSize(); ++k) {
-            const std::uint32_t id = list.ids->GetAt(k);
-            if (id != 9999 && !ids.count(std::int32_t(id)))
-                r.fail_on(list.line, std::string("\"") + list.key + "\" names the text " + std::to_string(id) +
-                                         ", which the library does not hold");
-        }
+    int list = 0;
+    if (const std::string why = librules::ReportTextProblem(doc, &list); !why.empty()) r.fail_on(lines[list], why);
 }
 
 }  // namespace

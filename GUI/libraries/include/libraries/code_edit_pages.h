@@ -42,6 +42,9 @@ public:
     CCodeLayer* LayerOf(std::int32_t key, bool layerKey) const;
 
 protected:
+    // True (the rule's reason shown) when the resistances the page writes
+    // are ones the library may not hold; the page then keeps nothing.
+    bool RefusedByRule(const CCodeLayer& layer, float res1, float res2, float res3) const;
     void OnFieldChanged();
     void UpdateOtherViews();
     void SetUnitLabel(unsigned staticId, unsigned stringId);

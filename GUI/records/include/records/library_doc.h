@@ -54,6 +54,9 @@ public:
     // never written over; a failed write leaves the old file as it was.  A
     // failure is reported and returns false.
     bool OnSaveDocument(const std::string& path) override;
+    // Why the library as it stands may not be saved (a value the library's
+    // rule refuses); empty when it may.  A save refused for it writes nothing.
+    virtual std::string SaveProblem() const { return {}; }
 
     // The bytes the document stores.
     std::vector<std::uint8_t> StoreBytes();

@@ -3,7 +3,10 @@
 // library (its text form, its editors).  Each returns why the record is
 // refused, or an empty text when it is not.
 #pragma once
+#include <array>
 #include <string>
+
+#include "records/report_text_doc.h"
 
 class CFuelCostData;
 class CWeatherData;
@@ -25,5 +28,17 @@ std::string CodeLayerProblem(const CCodeLayer& layer);
 std::string StandardCodeStarts(int codeType);
 // A code's standard code, when it has one, is of its type's kind.
 std::string StandardCodeProblem(int codeType, const std::string& standardCode);
+
+// The report-text library's lists of chosen texts: the key each has in the
+// text form and the document's list.
+struct ReportTextList {
+    const char* key;
+    CUIntArray CReportTextDoc::*ids;
+};
+const std::array<ReportTextList, 4>& ReportTextLists();
+// Every text a list names (9999 none) is one the library holds (a deleted
+// text is not stored); `list`, when given, receives the index in
+// ReportTextLists of the list that names a missing one.
+std::string ReportTextProblem(const CReportTextDoc& doc, int* list = nullptr);
 
 }  // namespace librules

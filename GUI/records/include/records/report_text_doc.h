@@ -42,6 +42,8 @@ public:
     // Reads a library by path into this (newly made) document without a
     // window; false (and an empty library) when it cannot be read.
     bool LoadLibraryFile(const std::string& path);
+    // A list that names a text the library does not hold.
+    std::string SaveProblem() const override;
 
     void AddCategoryRecord(const CString& title, int category);
     int AddRecord(const CString& name, int category, int id, bool zeroValue);

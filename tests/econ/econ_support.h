@@ -14,21 +14,27 @@ namespace econ_test {
 using namespace coretest;
 using namespace qor;
 
-// Two houses compared over 20 years with no inflation, tax or
-// maintenance: house 1 at 100000 with 2400 a year of energy, house 2 at
-// 130000 with 1200 a year (a simple payback of 30000 / 1200 = 25 years).
-inline void two_houses(float escalation, float mortgage) {
+// Two houses compared with no inflation, tax or maintenance: each its price
+// and its energy cost a year.
+inline void two_houses(float escalation, float mortgage, int years, float price1, float energy1, float price2,
+                       float energy2) {
     rt::int32 st = -5;
     ECOHND(6, st);
     ECODAT.CONDS(1) = escalation;
     ECODAT.CONDS(2) = 0;
     ECODAT.CONDS(3) = mortgage;
-    ECODAT.ECOYRS(1) = 20;
+    ECODAT.ECOYRS(1) = years;
     ECODAT.HSEFLG(1) = ECODAT.HSEFLG(2) = 1;
-    ECODAT.HSEPRM(1, 1) = 100000;
-    ECODAT.HSEPRM(1, 3) = 2400;
-    ECODAT.HSEPRM(2, 1) = 130000;
-    ECODAT.HSEPRM(2, 3) = 1200;
+    ECODAT.HSEPRM(1, 1) = price1;
+    ECODAT.HSEPRM(1, 3) = energy1;
+    ECODAT.HSEPRM(2, 1) = price2;
+    ECODAT.HSEPRM(2, 3) = energy2;
+}
+
+// Over 20 years: house 1 at 100000 with 2400 a year of energy, house 2 at
+// 130000 with 1200 a year (a simple payback of 30000 / 1200 = 25 years).
+inline void two_houses(float escalation, float mortgage) {
+    two_houses(escalation, mortgage, 20, 100000, 2400, 130000, 1200);
 }
 
 class EconTest : public CoreTest {

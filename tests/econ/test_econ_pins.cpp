@@ -62,16 +62,7 @@ TEST_F(EconomicsPins, TwoHousesComparedByHand) {
 TEST_F(EconomicsPins, PaybackYearOnAnExactTie) {
     boot_bundled();
     rt::int32 st = -5;
-    ECOHND(6, st);
-    ECODAT.CONDS(1) = 0;
-    ECODAT.CONDS(2) = 0;
-    ECODAT.CONDS(3) = 0;
-    ECODAT.ECOYRS(1) = 5;
-    ECODAT.HSEFLG(1) = ECODAT.HSEFLG(2) = 1;
-    ECODAT.HSEPRM(1, 1) = 60000;
-    ECODAT.HSEPRM(1, 3) = 2400;
-    ECODAT.HSEPRM(2, 1) = 66000;
-    ECODAT.HSEPRM(2, 3) = 1200;
+    two_houses(0, 0, 5, 60000, 2400, 66000, 1200);
     ECOHND(4, st);
     ASSERT_EQ(ECODAT.PITEM(1, 1), 1200.0f);
     ASSERT_EQ(ECODAT.PITEM(2, 1), 1200.0f);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core_test.h"
+#include "heat_pump_set_up.h"
 #include "qor/hvac.h"
 
 namespace {
@@ -31,12 +32,7 @@ protected:
         rt::real4 q = 0;
         for (int i = 1; i <= 4; ++i) q += 0.25f * std::max(0.0f, 3500.0f - 60.0f * PARM.TOD(i));
         CALDAT.AUXHT(1) = q;
-        HEATPM.HPMODEL = 1;
-        HEATPM.HPSOURCE = 1;
-        HEATPM.SOILT(1) = 0.0f;
-        HEATPM.HPcap = 4.0f;
-        HEATPM.Cop = 3.0f;
-        HEATPM.HPOFFW = 0.0f;
+        hvactest::ground_heat_pump_at_zero();
         HEATPM.FANMODE = 1;
         HEATPM.QFFAN = 200.0f;
         RAWDAT.GENDAT(121) = 0.0f;

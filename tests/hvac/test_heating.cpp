@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core_test.h"
+#include "heat_pump_set_up.h"
 #include "qor/hvac.h"
 
 namespace {
@@ -209,12 +210,7 @@ class HeatPump : public Heating {
 protected:
     void SetUp() override {
         Heating::SetUp();
-        HEATPM.HPMODEL = 1;
-        HEATPM.HPSOURCE = 1;
-        HEATPM.SOILT(1) = 0.0f;
-        HEATPM.HPcap = 4.0f;
-        HEATPM.Cop = 3.0f;
-        HEATPM.HPOFFW = 0.0f;
+        hvactest::ground_heat_pump_at_zero();
         cap = 4000.0f * 0.766836f;
         pwr = cap / (3.0f * 0.846394f);
     }

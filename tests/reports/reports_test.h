@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core_test.h"
+#include "qor/blocks/all.h"
+#include "reports/house_reports.h"
+#include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
 
 namespace reporttest {
@@ -78,5 +81,36 @@ inline std::string value_in(const std::string& html, const std::string& block, c
     const std::size_t v = k + key.size() + 1;
     return html.substr(v, html.find('|', v) - v);
 }
+
+// A report test in a folder of its own (the reports folder of the data
+// folder, metric, English, no report-text library) that writes export
+// files of the keys it names.
+class ExportFolderTest : public coretest::CoreTest {
+protected:
+    std::unique_ptr<coretest::TempDir> dir;
+    void SetUp() override {
+        CoreTest::SetUp();
+        dir = std::make_unique<coretest::TempDir>();
+        qor::FILNAM.HFILES(7) = rt::to_stored_path(dir->path.string());
+        qor::FILNAM.HOMEDIR = rt::to_stored_path(dir->path.string());
+        qor::DEVICE.IODFLT(4) = 1;
+        qor::DEVICE.IODFLT(6) = 0;
+        set_report_text_file((dir->path / "none.rpl").string());
+    }
+    void TearDown() override {
+        set_report_text_file("");
+        CoreTest::TearDown();
+    }
+    // An export file of these keys and values; its path.
+    std::string export_map(const std::string& name, const std::vector<std::pair<std::string, std::string>>& kv) {
+        std::string k, v;
+        for (std::size_t i = 0; i < kv.size(); ++i) {
+            k += (i == 0 ? "" : "\t") + kv[i].first;
+            v += (i == 0 ? "" : "\t") + kv[i].second;
+        }
+        coretest::write_file(dir->path / name, k + "\n" + v + "\n");
+        return (dir->path / name).string();
+    }
+};
 
 }  // namespace reporttest

@@ -2,6 +2,7 @@
 // layouts) and the new-format label.  A single house is read from its
 // export file, a multi-unit house from its house record, the advisor
 // settings and the base result set.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -58,6 +59,9 @@ std::string ProgramVersion() { return CReportBase::FixedText(qor::FILNAM.PRGVER.
 
 std::string CRatingLabelReport::MarkPos(float rating) { return Format("%.0f", float(rating * 360 / 100 - 10)); }
 std::string CRatingLabelReport::TextPos(float rating) { return Format("%.0f", float(rating * 360 / 100 - 24)); }
+std::string CRatingLabelReport::MarkCentre(float rating) {
+    return Format("%.0f", std::max(0.0f, float(rating * 360 / 100)));
+}
 
 std::pair<std::string, std::string> CRatingLabelReport::VerticalPositions(int n) {
     if (n >= 7) return {"344", "258"};
@@ -137,6 +141,7 @@ void CRatingLabelReport::Generate() {
     Data("CheersRate", Format("%.0f", R), b);
     Data("DavevorozPos", MarkPos(R), b);
     Data("DavevorozTextPos", TextPos(R), b);
+    Data("DavevorozCentre", MarkCentre(R), b);
 
     // One block per fuel used and per generation credit.
     struct FuelBlock {

@@ -102,6 +102,9 @@ public:
     // Positions on the label's scale (360 px for 100 points).
     static std::string MarkPos(float rating);
     static std::string TextPos(float rating);
+    // The rating's place on the scale, where the arrow and the rating are
+    // centred: the width of the cell before them (never below 0).
+    static std::string MarkCentre(float rating);
     // "DateVPos" and "VPosFuels" for n fuel blocks.  With none (a house
     // that uses nothing) the places of one to four blocks, "332" and "272".
     static std::pair<std::string, std::string> VerticalPositions(int blocks);

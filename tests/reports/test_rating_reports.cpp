@@ -37,34 +37,17 @@ const std::vector<std::string> kPage2 = {"TotalEn", "TotCst", "ElectricEn", "ElC
                                          "OilEnLitres", "OilCst", "PropaneEnLitres", "ProCst", "WoodEnCords",
                                          "WdCst", "Table1Note", "Table1Note2"};
 
-class RatingReport : public coretest::CoreTest {
+class RatingReport : public reporttest::ExportFolderTest {
 protected:
-    std::unique_ptr<coretest::TempDir> dir;
     void SetUp() override {
-        CoreTest::SetUp();
-        dir = std::make_unique<coretest::TempDir>();
-        qor::FILNAM.HFILES(7) = rt::to_stored_path(dir->path.string());
-        qor::FILNAM.HOMEDIR = rt::to_stored_path(dir->path.string());
-        qor::DEVICE.IODFLT(4) = 1;
-        qor::DEVICE.IODFLT(6) = 0;
-        set_report_text_file((dir->path / "none.rpl").string());
+        ExportFolderTest::SetUp();
         dv::StringTable t{{5528, "metric note"}, {5533, "wood note"}, {7600, "Hot Water"}, {7601, "Heating"},
                           {7602, "Other 100%"},  {7607, "Ceiling"},   {7609, "Floors"},    {7610, "Walls"}};
         dv::register_strings("rating-test", dv::English, t);
     }
     void TearDown() override {
         dv::unregister_strings("rating-test");
-        set_report_text_file("");
-        CoreTest::TearDown();
-    }
-    std::string export_map(const std::string& name, const std::vector<std::pair<std::string, std::string>>& kv) {
-        std::string k, v;
-        for (std::size_t i = 0; i < kv.size(); ++i) {
-            k += (i == 0 ? "" : "\t") + kv[i].first;
-            v += (i == 0 ? "" : "\t") + kv[i].second;
-        }
-        coretest::write_file(dir->path / name, k + "\n" + v + "\n");
-        return (dir->path / name).string();
+        ExportFolderTest::TearDown();
     }
     // The page the report writes for an export file of these keys.
     std::string page(const std::vector<std::pair<std::string, std::string>>& kv) {

@@ -1,4 +1,6 @@
-// The heat pump's circulation-fan line in the HVAC file, as the simulator
+// The heat pump in the HVAC file as the simulator reads it.
+//
+// Its circulation-fan line: as the simulator
 // reads it: flow rate, flow rate at rating, fan mode, fan position, fan
 // power, outdoor fan power, the fan's power in auto mode, fan position at
 // rating and fan power at rating.  The simulator caps each zone at its share
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "espr/esp_components.h"
+#include "house_fixture.h"
 #include "system_fixture.h"
 
 namespace {
@@ -74,6 +77,45 @@ TEST_F(HeatPumpFanLine, AutoModePowerIsTheFansOwnInEveryHeatPumpBlock) {
         const std::string got = read_file(project() + "hvac/house.hvac");
         EXPECT_EQ(fields_of(got, "#HPFlowRate;Rating;FanMode"), expected) << got;
         if (c.pumpCools) EXPECT_EQ(fields_of(got, "#HP FlowRate & Rating/CircFanMode"), expected) << got;
+    }
+}
+
+// The heat pump's capacity line ("CAPACITY COP #"): a heat pump sized from
+// the heating capacity (the wizard sizes a ground-source one so) has, in the
+// house's calculation, the heating capacity the core worked out, which is
+// the back-up furnace's capacity in the file; one of its own capacity keeps
+// its 9 kW.  (A Winnipeg bungalow's 17 kW ground-source unit exported at its
+// unused 7.5 kW left the basement 4.4 C below its set point.)
+class HeatPumpCapacityLine : public espr_test::HouseExportTest {};
+
+TEST_F(HeatPumpCapacityLine, SizedFromTheHeatingCapacityOrItsOwn) {
+    for (int kind : {1, 2}) {
+        for (int sized : {0, 1}) {
+            SCOPED_TRACE("heat-pump kind " + std::to_string(kind) + ", sized from capacity " + std::to_string(sized));
+            espr_test::TestHouse h;
+            h.title = "hpcap" + std::to_string(kind) + std::to_string(sized) + ".hse";
+            espr_test::HousePlan plan;
+            plan.heatingKind = 2;  // a furnace backs it up
+            plan.heatPumpKind = kind;
+            espr_test::build_house(h, plan);
+            CHeatCoolData* r = h.first<CHeatCoolData>(kTypeHeatCool);
+            r->heatPumpCapacity = 9;
+            r->heatPumpSizedFromCapacity = static_cast<std::int16_t>(sized);
+            const std::string cfg = export_house(h);
+            ASSERT_FALSE(cfg.empty());
+            const std::string root = std::filesystem::path(cfg).parent_path().parent_path().string() + "/";
+            const std::string hvac = read_file(root + "hvac/" + std::filesystem::path(cfg).stem().string() + ".hvac");
+            // The furnace line: type, fuel, zone, share, zone, share, capacity.
+            const std::vector<std::string> furnace = fields_of(hvac, "#Furnace;Fuel;Zone1;Cap1;Zone2;Cap2");
+            ASSERT_GE(furnace.size(), 7u) << hvac;
+            const double backup = std::stod(furnace[6]);
+            EXPECT_GT(backup, 9000.0) << hvac;
+            std::istringstream in(hvac);
+            double pump = -1;
+            for (std::string line, prev; std::getline(in, line); prev = line)
+                if (line.find("#HPFlowRate;Rating;FanMode") != std::string::npos) pump = std::stod(prev);
+            EXPECT_DOUBLE_EQ(pump, sized ? backup : 9000.0) << hvac;
+        }
     }
 }
 

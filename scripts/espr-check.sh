@@ -13,7 +13,14 @@
 # multi-unit building has no single space-heating load: "none").  A house
 # that cools gets a second line: the sensible cooling ESP-r took from its
 # zones beside the monthly method's (cooling electricity x COP x sensible
-# share), failing outside 0.5-2.
+# share), failing outside 0.5-2.  Every house's zones are then read back
+# from the results file with ESP-r's results tool (RES, beside BPS, in text
+# mode: the summary statistics of the zones' dry-bulb temperatures over the
+# simulated year, hour by hour): a heated zone (one whose control has a
+# heating set point and heating capacity) whose coldest hour falls more
+# than 3 C below its lowest heating set point fails the house; the line
+# gives the zone whose coldest hour came closest to or fell farthest below
+# its set point ("main 20.4/21.0").
 #
 #   scripts/espr-check.sh BPS [BUILD [ANSWERS...]]
 #
@@ -30,17 +37,21 @@ if [ $# -lt 1 ]; then
     echo "usage: $0 BPS [BUILD [ANSWERS...]]" >&2
     exit 2
 fi
-cd "$(dirname "$0")/.."
+# The paths given are taken from the current folder (BUILD from the
+# repository's when not given), before the script moves to the repository.
+root="$(readlink -f "$(dirname "$0")/..")"
 bps="$(readlink -f "$1")"
-build="${2:-build-test}"
+res="$(dirname "$bps")/res"
+build="$(readlink -f "${2:-$root/build-test}")"
 shift $(( $# < 2 ? $# : 2 ))
 answers=()
 for a in "$@"; do answers+=("$(readlink -f "$a")"); done
+cd "$root"
 prog="$build/GUI/ruvovar"
 data="$build/data"
 install="${RUVOVAR_ESPR_INSTALLATION:-$(dirname "$(dirname "$bps")")}"
-if [ ! -x "$bps" ] || [ ! -x "$prog" ] || [ ! -d "$install/databases" ]; then
-    echo "$0: needs the simulator $bps, the program $prog and the installation $install" >&2
+if [ ! -x "$bps" ] || [ ! -x "$res" ] || [ ! -x "$prog" ] || [ ! -d "$install/databases" ]; then
+    echo "$0: needs the simulator $bps, its results tool $res, the program $prog and the installation $install" >&2
     exit 2
 fi
 if [ -n "${RUVOVAR_ESPR_CHECK_WORK:-}" ]; then
@@ -50,6 +61,53 @@ else
     work="$(mktemp -d)"
     trap 'rm -rf "$work"' EXIT
 fi
+
+# The heated zone of a simulated model whose coldest hour is lowest against
+# its heating set point: prints "ZONE COLDEST SETPOINT" (C), or nothing when
+# the results cannot be read.  The zones are the configuration file's, in
+# its order ("*zon N # reference for NAME"); each takes the control function
+# the control file's "Function:Zone links" line gives it, and that
+# function's lowest heating set point among the periods with heating
+# capacity (the basic control's data "MaxHtgCap/MinHtgCap/MaxClCap/MinClCap/
+# HtgStPt/..."); a zone without one (free floating) is not heated.  The
+# coldest hours come from the results tool in text mode: at its results
+# file prompt the file it was given, then "d" enquire about, "a" summary
+# statistics, "b" temperatures, "a" dry bulb, and out of every menu; it
+# prints a row a zone: name, maximum and its time, minimum and its time,
+# mean and standard deviation.
+coldest() {
+    local cfgdir="$1" stem="$2" results ctl
+    results="$(awk '$1 == "*sblr" { print $2; exit }' "$cfgdir/$stem.cfg" 2>/dev/null)"
+    ctl="$(awk '$1 == "*ctl" { print $2; exit }' "$cfgdir/$stem.cfg" 2>/dev/null)"
+    [ -n "$results" ] && [ -f "$cfgdir/$results" ] && [ -n "$ctl" ] && [ -f "$cfgdir/$ctl" ] || return 0
+    (cd "$cfgdir" && printf '\nd\na\nb\na\n-\n-\n-\n-\n-\n-\n' |
+        timeout 300 "$res" -file "$results" -mode text 2>/dev/null) |
+    awk -v cfg="$cfgdir/$stem.cfg" -v ctl="$cfgdir/$ctl" '
+        BEGIN {
+            while ((getline l < cfg) > 0) {
+                n = split(l, w)
+                if (w[1] == "*zon" && w[3] == "#" && w[5] == "for") zone[w[2] + 0] = w[6]
+            }
+            while ((getline l < ctl) > 0) {
+                n = split(l, w)
+                if (l ~ /^\* Control Function/) f = w[n] + 0
+                else if (l ~ /HtgStPt/ && w[1] + 0 > 0 && (!(f in set) || w[5] + 0 < set[f])) set[f] = w[5] + 0
+                else if (l ~ /^# Function:Zone links/) links = 1
+                else if (links == 1) { for (i = 1; i <= n; ++i) fn[i] = w[i] + 0; links = 2 }
+            }
+        }
+        /Zone db temperature \(C\)$/ { table = 1 }
+        table && NF == 7 && $3 ~ /@/ && $5 ~ /@/ { low[$1] = $4 }
+        END {
+            for (z in zone) {
+                name = zone[z]; f = fn[z]
+                if (!(f in set) || !(name in low)) continue
+                d = low[name] - set[f]
+                if (best == "" || d < worst) { worst = d; best = name " " low[name] " " set[f] }
+            }
+            if (best != "") print best
+        }'
+}
 
 houses=()
 status=0
@@ -73,7 +131,7 @@ done
 
 installation=()
 [ -n "${RUVOVAR_ESPR_INSTALLATION:-}" ] && installation=(--espr-installation "$install")
-printf '%-22s %14s %14s %7s %s\n' house "ESP-r (GJ)" "monthly (GJ)" ratio findings
+printf '%-22s %14s %14s %7s %-18s %s\n' house "ESP-r (GJ)" "monthly (GJ)" ratio "coldest/set (C)" findings
 for h in "${houses[@]}"; do
     name="$(basename "$h")"
     stem="${name%.*}"
@@ -95,26 +153,45 @@ for h in "${houses[@]}"; do
         --report "$work/$stem.report" >/dev/null 2>&1
     monthly="$(awk '/^ *Auxiliary energy required/ { print $4 / 1000; exit }' "$work/$stem.report" 2>/dev/null)"
     if [ -z "$espr" ]; then
-        printf '%-22s %14s %14s %7s %s\n' "$name" failed "${monthly:-failed}" - "$findings"
+        printf '%-22s %14s %14s %7s %-18s %s\n' "$name" failed "${monthly:-failed}" - - "$findings"
         grep -m3 'ruvovar:' "$log" | sed 's/^/    /'
         status=1
         continue
     fi
+    # The heated zone coldest against its set point; more than 3 C below
+    # it fails the house, and so do results the results tool cannot read.
+    read -r czone clow cset <<<"$(coldest "$work/user/espr/user/$stem/cfg" "$stem")"
+    if [ -z "${czone:-}" ]; then
+        cold="-"
+        findings="${findings:+$findings, }zone temperatures not read"
+        status=1
+    else
+        cold="$czone $clow/$cset"
+        if awk -v t="$clow" -v s="$cset" 'BEGIN { exit !(t < s - 3) }'; then
+            findings="${findings:+$findings, }$czone $(awk -v t="$clow" -v s="$cset" 'BEGIN { printf "%.1f", s - t }') C below its set point"
+            status=1
+        fi
+    fi
     if [ -z "$monthly" ]; then
         # A multi-unit building's calculation gives the units' fuel use, not
         # one space-heating load: nothing to compare with.
-        awk -v n="$name" -v e="$espr" -v f="$findings" 'BEGIN { printf "%-22s %14.1f %14s %7s %s\n", n, e, "none", "-", f }'
+        awk -v n="$name" -v e="$espr" -v c="$cold" -v f="$findings" \
+            'BEGIN { printf "%-22s %14.1f %14s %7s %-18s %s\n", n, e, "none", "-", c, f }'
         continue
     fi
-    awk -v n="$name" -v e="$espr" -v m="$monthly" -v f="$findings" 'BEGIN {
-        printf "%-22s %14.1f %14.1f %7.2f %s\n", n, e, m, (m > 0 ? e / m : 0), f }'
-    # A ratio outside 0.75-1.25 fails the check.
-    awk -v e="$espr" -v m="$monthly" 'BEGIN { r = (m > 0 ? e / m : 0); exit !(r < 0.75 || r > 1.25) }' && status=1
+    # A ratio outside 0.75-1.25 fails the check; a house with no heating
+    # load (Miami) has no ratio.
+    awk -v n="$name" -v e="$espr" -v m="$monthly" -v c="$cold" -v f="$findings" 'BEGIN {
+        r = (m > 0 ? sprintf("%7.2f", e / m) : sprintf("%7s", "-"))
+        printf "%-22s %14.1f %14.1f %s %-18s %s\n", n, e, m, r, c, f }'
+    awk -v e="$espr" -v m="$monthly" 'BEGIN { exit !(m > 0 && (e / m < 0.75 || e / m > 1.25)) }' && status=1
     # A house that cools: the sensible cooling ESP-r took from the zones
     # beside the monthly method's (its cooling electricity times its COP
     # times the load's sensible share, in GJ); outside 0.5-2 fails.
-    cooled="$(awk '/cooling electricity/ { for (i = 1; i <= NF; ++i) { if ($i == "share" && $(i + 1) == "of") s = $(i + 5); \
-        if ($i == "electricity") e = $(i + 1); if ($i == "COP") c = $(i + 1) } } \
+    # The report's line: "Sensible share of the design load  0.77   cooling
+    # elec. with fans  7082.5 kWh  season Jan to Dec  COP  2.56".
+    cooled="$(awk '/Sensible share of the design load/ && /cooling elec\. with fans/ { for (i = 1; i <= NF; ++i) { \
+        if ($i == "load") s = $(i + 1); if ($i == "fans") e = $(i + 1); if ($i == "COP") c = $(i + 1) } } \
         END { if (e > 0) print e * c * s * 0.0036 }' "$work/$stem.report" 2>/dev/null)"
     if [ -n "$cooled" ]; then
         ecool="$(awk '$1 == "building/all_zones/supplied_energy/cooling::AnnualTotal" { v = $2; print (v < 0 ? -v : v) }' \

@@ -8,7 +8,9 @@
 // FAKE_BPS_REPORTS=1 also writes the report pages a run with an input.xml
 // gives ("test_output.html", and "out.xml" of the fuel cell).
 // FAKE_BPS_STRICT=1 makes it refuse a model the real simulator could not
-// read (see below).
+// read (see below).  FAKE_BPS_HEATING=GJ (and FAKE_BPS_COOLING=GJ) also
+// writes the annual summary a run with an input.xml gives ("out.summary":
+// the heating and cooling supplied to all zones).
 #include <unistd.h>
 
 #include <csignal>
@@ -103,6 +105,13 @@ int main(int argc, char** argv) {
     if (const char* r = std::getenv("FAKE_BPS_REPORTS"); r && std::string(r) == "1") {
         std::ofstream("test_output.html") << "<html><body><h1>Simulation results of " << argv[4] << "</h1></body></html>\n";
         std::ofstream("out.xml") << "<results><fuel_cell>results of " << argv[4] << "</fuel_cell></results>\n";
+    }
+    if (const char* heat = std::getenv("FAKE_BPS_HEATING")) {
+        const char* cool = std::getenv("FAKE_BPS_COOLING");
+        std::ofstream("out.summary") << "building/all_zones/supplied_energy/cooling::AnnualTotal "
+                                     << (cool ? cool : "0.000000") << " (GJ)\n"
+                                     << "building/all_zones/supplied_energy/heating::AnnualTotal " << heat
+                                     << " (GJ)\n";
     }
     // The real simulator reports its results in these words.
     std::cout << "Saved building result-set 1 in " << results << "\n";

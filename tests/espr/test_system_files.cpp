@@ -242,7 +242,7 @@ TEST_F(SystemFiles, HvacFileBySystem) {
          "7 1 1\n"
          "1 1 1 1.0 #\n"
          "10000.0 2.5 #\n"
-         "-1.0 -1.0 1 1 -1.0 0.0 0.0 1 -1.0 #HPFlowRate;Rating;FanMode\n"
+         "-1.0 -1.0 1 1 -1.0 0.0 -1.0 1 -1.0 #HPFlowRate;Rating;FanMode\n"
          "1 0 1 1 #TempCtrl;Cut-offTemp;BackupSysType;BackupSysNum\n"},
         // A wood furnace is of the simulator's wood type 13.
         {"wood furnace", 1, 5, 0, false, 0,

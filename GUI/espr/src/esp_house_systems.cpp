@@ -295,8 +295,13 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
         if (h.PrimarySystemType == 3 && h.BaseboardCapacity > h.HeatingCapacity) h.HeatingCapacity = h.BaseboardCapacity;
         h.PrimarySystemType = h.HeatPumpType;
         h.HeatingCop = r.heatPumpEfficiency > 1 && std::isfinite(r.heatPumpEfficiency) ? r.heatPumpEfficiency : 3.0f;
-        h.HeatPumpCapacity = r.heatPumpCapacity > 0 && std::isfinite(r.heatPumpCapacity) ? r.heatPumpCapacity * 1000.0f
-                                                                                          : h.HeatingCapacity;
+        // A heat pump sized from the heating capacity (as the wizard sizes a
+        // ground-source one) is, in the house's calculation, of the heating
+        // capacity the core calculated, not of its own capacity value.
+        const bool sized = r.heatPumpSizedFromCapacity == 1 && r.capacity > 0 && std::isfinite(r.capacity);
+        h.HeatPumpCapacity = sized ? r.capacity * 1000.0f
+                             : r.heatPumpCapacity > 0 && std::isfinite(r.heatPumpCapacity) ? r.heatPumpCapacity * 1000.0f
+                                                                                            : h.HeatingCapacity;
         const EspHeatPumpControl c = HeatPumpControl(r.cutOffType, r.cutOffTemperature, ground);
         h.TemperatureControl = c.kind;
         h.CutOffTemperature = c.cutOff;

@@ -167,7 +167,6 @@ void EspHvac::heat_pump_setup(int fk) {
     // The control, its cut-off and the back-up are the house's, set by the
     // translation (TemperatureControl, CutOffTemperature, BackupSystemType).
     OutdoorFanPower = 0;
-    RatedFanPower = 0;
     FanPositionAtRating = 1;
     FanPowerAtRating = -1;
 }
@@ -269,8 +268,15 @@ void EspHvac::heat_pump_block(std::FILE* f) {
     else
         std::fprintf(f, "%d %d %d %.1f #\n", HeatPumpFunction, HeatPumpType, ServedZones[0], ZoneFraction1);
     std::fprintf(f, "%.1f %.1f #\n", HeatPumpCapacity > 0 ? HeatPumpCapacity : HeatingCapacity, HeatingCop);
+    // The seventh value is the circulation fan's power in auto mode, the
+    // share of its power the part-load ratio and the zones' heating
+    // capacity count; -1 takes the fan's whole power.  The simulator caps
+    // each zone at its share of the pump's capacity plus that power and
+    // calls the back-up only at a part-load ratio of 0.99: with 0 there the
+    // ratio stays at capacity / (capacity + fan power) however cold the
+    // zones get, and the back-up is never called above the cut-off.
     std::fprintf(f, "%.1f %.1f %d %d %.1f %.1f %.1f %d %.1f #HPFlowRate;Rating;FanMode\n", FlowRate, FlowRating,
-                 CirculationFanMode, FanPosition, HeatingFanPower, OutdoorFanPower, RatedFanPower, FanPositionAtRating,
+                 CirculationFanMode, FanPosition, HeatingFanPower, OutdoorFanPower, AutoFanPower, FanPositionAtRating,
                  FanPowerAtRating);
     std::fprintf(f, "%d %.0f %d %d #TempCtrl;Cut-offTemp;BackupSysType;BackupSysNum\n", TemperatureControl,
                  CutOffTemperature, BackupSystemType, BackupSystemNumber);

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# scripts/espr-check.sh run on the stand-ins of ESP-r's simulator and
+# results tool: a heated zone's coldest hour more than 3 C below its set
+# point fails the house, 3 C does not; the heating ratio and the cooling of
+# a house that cools are read from the simulator's summary and the house's
+# report.
+#   espr_check_stand_in.sh SOURCE BUILD FAKE_BPS
+set -uo pipefail
+src="$1" build="$2" fake_bps="$3"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail=0
+check() {  # what, then a command that must succeed
+    local what="$1"; shift
+    if ! "$@"; then echo "FAILED: $what"; fail=1; fi
+}
+# An installation: the stand-ins as bin/bps and bin/res, the standard
+# databases, and no weather list (the export names the place's file).
+inst="$work/esp-r"
+mkdir -p "$inst/bin" "$inst/databases" "$inst/climate"
+cp "$fake_bps" "$inst/bin/bps"
+cp "$src/tests/espr/fake_res.sh" "$inst/bin/res"
+for db in material.db multicon.db optics.db pressc.db1 profiles.db2.a plantc.db1; do
+    echo "standard database" >"$inst/databases/$db"
+done
+house="$src/data/wizard/bungalow_basement.txt"
+# The wizard's bungalow in the general mode with an air conditioner, in
+# Ottawa, where the wizard sizes one.
+cooled="$work/cooled.txt"
+sed -e 's/^i 16 .*/i 16 1/' -e 's/^i 26 .*/i 26 1/' -e 's/^i 1 .*/i 1 13/' "$house" >"$cooled"
+run() {  # env assignments..., then answers files; prints the script's output, sets rc
+    out="$(env "$@" 2>&1)"
+    rc=$?
+}
+script=(bash "$src/scripts/espr-check.sh" "$inst/bin/bps" "$build")
+
+# The monthly method's load, read from a first run.
+run FAKE_BPS_HEATING=1 "${script[@]}" "$house"
+monthly="$(awk '$1 == "bungalow_basement.hdf" { print $3 }' <<<"$out")"
+check "a monthly load ($out)" awk -v m="$monthly" 'BEGIN { exit !(m > 10) }'
+check "a ratio of 1 GJ fails ($out)" test "$rc" = 1
+
+# Heating as the monthly method's, every zone at 21.0 C: the main zone
+# (21 C) is the one closest to its set point; the house passes.
+run FAKE_BPS_HEATING="$monthly" "${script[@]}" "$house"
+check "house passes ($out)" test "$rc" = 0
+check "ratio 1.00, main zone at its set point ($out)" grep -q "^bungalow_basement.hdf .* 1.00 main 21.0/21 *$" <<<"$out"
+
+# The basement (19 C) 3.0 C below its set point passes, 3.5 C fails.
+run FAKE_BPS_HEATING="$monthly" FAKE_RES_MIN="basement=16.0" "${script[@]}" "$house"
+check "3.0 C below passes ($out)" test "$rc" = 0
+check "basement shown ($out)" grep -q " 1.00 basement 16.0/19 *$" <<<"$out"
+run FAKE_BPS_HEATING="$monthly" FAKE_RES_MIN="basement=15.5 main=20.0" "${script[@]}" "$house"
+check "3.5 C below fails ($out)" test "$rc" = 1
+check "basement named ($out)" grep -q " basement 15.5/19 *basement 3.5 C below its set point$" <<<"$out"
+
+# A results tool that prints no table (here: none beside the simulator)
+# stops the check before it starts.
+mv "$inst/bin/res" "$inst/res.away"
+run FAKE_BPS_HEATING="$monthly" "${script[@]}" "$house"
+check "no results tool: exit 2 ($out)" test "$rc" = 2
+mv "$inst/res.away" "$inst/bin/res"
+
+# A house that cools gets its cooling line: the monthly method's sensible
+# cooling from the report (electricity x COP x sensible share); no cooling
+# in the model fails it, the same cooling passes.
+run FAKE_BPS_HEATING=1 "${script[@]}" "$cooled"
+mcool="$(awk '$1 == "cooling" { print $3 }' <<<"$out")"
+check "a cooling line ($out)" awk -v m="${mcool:-0}" 'BEGIN { exit !(m > 0) }'
+heat="$(awk '$1 == "cooled.hdf" { print $3 }' <<<"$out")"
+run FAKE_BPS_HEATING="$heat" FAKE_BPS_COOLING=0 "${script[@]}" "$cooled"
+check "no cooling fails ($out)" test "$rc" = 1
+run FAKE_BPS_HEATING="$heat" FAKE_BPS_COOLING="-$mcool" "${script[@]}" "$cooled"
+check "the same cooling passes ($out)" test "$rc" = 0
+# (the monthly figure read back is printed to 0.1 GJ)
+check "cooling ratio 1 ($out)" awk '$1 == "cooling" { ok = ($4 >= 0.98 && $4 <= 1.02) } END { exit !ok }' <<<"$out"
+
+if [ "$fail" = 0 ]; then echo "espr-check stand-in: passed"; fi
+exit "$fail"

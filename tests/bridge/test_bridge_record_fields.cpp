@@ -1,0 +1,254 @@
+// The temperature, natural air and hot-water records through the core and
+// back, every field at once: each written its own value, transferred, the
+// record emptied to its defaults, read back from the core and equal; and
+// the slots the conversions give, worked by hand.
+#include "bridge_test.h"
+#include "model/system_data.h"
+#include "model/vent_data.h"
+
+using namespace bridgetest;
+using namespace qor;
+
+namespace {
+
+class SystemFieldsTest : public BridgeTest {};
+
+}  // namespace
+
+TEST_F(SystemFieldsTest, TemperaturesComeBackAsWritten) {
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        qor::reset_all_blocks();
+        doc.list.DeleteAll();
+        doc.mode = mode;
+        auto* t = doc.add<CTempData>(kTypeTemperatures, 1);
+        t->basementHeated = 0, t->basementCooled = 1, t->basementFlagTs = 0, t->crawlSpaceHeated = 1;
+        t->mainHeatingTemp = 19.5f, t->coolingSetPoint = 26.5f, t->temperatureRiseKey = 3;
+        t->basementHeatingTemp = 17.25f, t->designHeatingTemp = 21.75f, t->designCoolingTemp = 23.5f;
+        t->slabTemperatureKey = 2, t->crawlSpaceHeatingTemp = 12.5f;
+        const CTempData sent = *t;
+        bridge->TransferTemperatures(doc);
+        EXPECT_EQ(RAWDAT.GENDES(18), 2);  // no
+        EXPECT_EQ(RAWDAT.GENDES(19), 1);  // yes
+        EXPECT_EQ(RAWCHR.CSBSMT(1).str(), "H");
+        *t = CTempData();
+        bridge->TransferTemperaturesBack(doc, 1);
+        EXPECT_EQ(t->basementHeated, sent.basementHeated);
+        EXPECT_EQ(t->basementCooled, sent.basementCooled);
+        EXPECT_EQ(t->basementFlagTs, sent.basementFlagTs);
+        EXPECT_EQ(t->crawlSpaceHeated, sent.crawlSpaceHeated);
+        EXPECT_EQ(t->mainHeatingTemp, sent.mainHeatingTemp);
+        EXPECT_EQ(t->temperatureRiseKey, sent.temperatureRiseKey);
+        EXPECT_EQ(t->basementHeatingTemp, sent.basementHeatingTemp);
+        EXPECT_EQ(t->designHeatingTemp, sent.designHeatingTemp);
+        EXPECT_EQ(t->slabTemperatureKey, sent.slabTemperatureKey);
+        EXPECT_EQ(t->crawlSpaceHeatingTemp, sent.crawlSpaceHeatingTemp);
+        // In mode 2 the record keeps its own cooling temperatures.
+        const CTempData defaults;
+        EXPECT_EQ(t->coolingSetPoint, mode == 2 ? defaults.coolingSetPoint : sent.coolingSetPoint);
+        EXPECT_EQ(t->designCoolingTemp, mode == 2 ? defaults.designCoolingTemp : sent.designCoolingTemp);
+    }
+}
+
+TEST_F(SystemFieldsTest, NaturalAirComesBackAsWritten) {
+    auto* n = doc.add<CNatAirData>(kTypeNaturalAir, 1);
+    n->airTightnessType = "C", n->leakageInputKey = 2, n->siteTerrain = 5, n->wallShielding = 4;
+    n->flueShielding = 1, n->stationTerrain = 6, n->natAirCode = 2, n->houseVolume = 412.5f;
+    n->airChangeAt50Pa = 3.25f, n->leakageArea = 0.125f, n->buildingHeight = 6.5f, n->anemometerHeight = 9.5f;
+    n->leakageFractionCeiling = 0.25f, n->leakageFractionWalls = 0.5f, n->leakageFractionFloor = 0.125f;
+    n->natAirFlag1 = 1, n->natAirFlag2 = 0, n->natAirValue = 7.5f, n->natAirCode2 = 3;
+    const CNatAirData sent = *n;
+    bridge->TransferNaturalAir(doc);
+    EXPECT_EQ(RAWDAT.GENDES(103), 1);
+    EXPECT_EQ(RAWDAT.GENDES(127), 2);
+    *n = CNatAirData();
+    bridge->TransferNaturalAirBack(doc, 1);
+    EXPECT_EQ(std::string(n->airTightnessType), "C");
+    EXPECT_EQ(n->leakageInputKey, sent.leakageInputKey);
+    EXPECT_EQ(n->siteTerrain, sent.siteTerrain);
+    EXPECT_EQ(n->wallShielding, sent.wallShielding);
+    EXPECT_EQ(n->flueShielding, sent.flueShielding);
+    EXPECT_EQ(n->stationTerrain, sent.stationTerrain);
+    EXPECT_EQ(n->natAirCode, sent.natAirCode);
+    EXPECT_EQ(n->houseVolume, sent.houseVolume);
+    EXPECT_EQ(n->airChangeAt50Pa, sent.airChangeAt50Pa);
+    EXPECT_EQ(n->leakageArea, sent.leakageArea);
+    EXPECT_EQ(n->buildingHeight, sent.buildingHeight);
+    EXPECT_EQ(n->anemometerHeight, sent.anemometerHeight);
+    EXPECT_EQ(n->leakageFractionCeiling, sent.leakageFractionCeiling);
+    EXPECT_EQ(n->leakageFractionWalls, sent.leakageFractionWalls);
+    EXPECT_EQ(n->leakageFractionFloor, sent.leakageFractionFloor);
+    EXPECT_EQ(n->natAirFlag1, sent.natAirFlag1);
+    EXPECT_EQ(n->natAirFlag2, sent.natAirFlag2);
+    EXPECT_EQ(n->natAirValue, sent.natAirValue);
+    EXPECT_EQ(n->natAirCode2, sent.natAirCode2);
+    // The other flags' other ways; an empty type goes as the default "D".
+    n->natAirFlag1 = 0, n->natAirFlag2 = 1, n->airTightnessType = "";
+    bridge->TransferNaturalAir(doc);
+    EXPECT_EQ(RAWDAT.GENDES(103), 2);
+    EXPECT_EQ(RAWDAT.GENDES(127), 1);
+    EXPECT_EQ(RAWCHR.HSETYP().str(), "D");
+    bridge->TransferNaturalAirBack(doc, 1);
+    EXPECT_EQ(n->natAirFlag1, 0);
+    EXPECT_EQ(n->natAirFlag2, 1);
+    // After a run only the split the core calculated comes back.
+    RAWDAT.GENDES(16) = 1, RAWDAT.AIM2R(4) = 0.75f, RAWDAT.AIR50P = 9;
+    bridge->TransferNaturalAirBack(doc, 0);
+    EXPECT_EQ(n->leakageFractionCeiling, 0.75f);
+    EXPECT_EQ(n->airChangeAt50Pa, sent.airChangeAt50Pa);
+}
+
+// Every energy source of both systems through the core's type and kind of
+// wood (a source from 11 on reaches the core as that source less 11, and
+// comes back so), with the other fields of both systems.
+TEST_F(SystemFieldsTest, HotWaterComesBackAsWritten) {
+    auto* h = doc.add<CHotWaterData>(kTypeHotWater, 1);
+    struct Source {
+        int source, type, wood, back;
+    } sources[] = {{1, 1, 0, 1}, {4, 4, 0, 4},  {5, 5, 3, 5},  {6, 6, 0, 6},  {7, 7, 0, 7},
+                   {8, 5, 1, 8}, {9, 5, 2, 9},  {10, 5, 4, 10}, {12, 1, -1, 1}, {16, 5, -1, 5}};
+    for (int s = 0; s < 2; ++s) {
+        for (const Source& src : sources) {
+            SCOPED_TRACE(testing::Message() << "system " << s << " source " << src.source);
+            RAWDAT.GENDES(158 + s) = 3;
+            h->energySource[s] = static_cast<std::int16_t>(src.source);
+            h->systemText1[s] = "Tank", h->systemText2[s] = "Model 40";
+            h->tankType[s] = 3, h->systemCode3[s] = 2, h->tankLocation[s] = 1, h->systemCode4[s] = 4;
+            h->tankVolume[s] = 180.5f, h->energyFactor[s] = 0.625f, h->tankInsulationRsi[s] = 1.25f;
+            h->pilotEnergy[s] = 12.5f, h->flueDiameter[s] = 75.0f, h->systemFlag[s] = 1, h->sharedValue = 55.5f;
+            const CHotWaterData sent = *h;
+            bridge->TransferHotWater(doc);
+            EXPECT_EQ(RAWDAT.NDHWTYP(3 + s), src.type);
+            if (src.wood >= 0) EXPECT_EQ(RAWDAT.GENDES(158 + s), src.wood);
+            EXPECT_EQ(RAWDAT.GENDES(113 + s), 1);
+            *h = CHotWaterData();
+            bridge->TransferHotWaterBack(doc, 1);
+            EXPECT_EQ(h->energySource[s], src.back);
+            EXPECT_EQ(std::string(h->systemText1[s]), "Tank");
+            EXPECT_EQ(std::string(h->systemText2[s]), "Model 40");
+            EXPECT_EQ(h->tankType[s], sent.tankType[s]);
+            EXPECT_EQ(h->systemCode3[s], sent.systemCode3[s]);
+            EXPECT_EQ(h->tankLocation[s], sent.tankLocation[s]);
+            EXPECT_EQ(h->systemCode4[s], sent.systemCode4[s]);
+            EXPECT_EQ(h->tankVolume[s], sent.tankVolume[s]);
+            EXPECT_EQ(h->energyFactor[s], sent.energyFactor[s]);
+            EXPECT_EQ(h->tankInsulationRsi[s], sent.tankInsulationRsi[s]);
+            EXPECT_EQ(h->pilotEnergy[s], sent.pilotEnergy[s]);
+            EXPECT_EQ(h->flueDiameter[s], sent.flueDiameter[s]);
+            EXPECT_EQ(h->systemFlag[s], 1);
+            EXPECT_EQ(h->sharedValue, sent.sharedValue);
+            *h = sent;
+        }
+    }
+}
+
+// The ventilation record's fields, each its own value, through the core
+// and back; the fan power is a heat-recovery ventilator's first test power
+// and comes back as both it and the fan power.
+TEST_F(SystemFieldsTest, VentilationComesBackAsWritten) {
+    auto* v = doc.add<CVentData>(kTypeVentilation, 1);
+    struct F {
+        const char* name;
+        float CVentData::*member;
+    };
+#define M(x) F{#x, &CVentData::x}
+    const F floats[] = {M(airChangeRate), M(flowA1), M(flowB1), M(laundryExhaustFlow), M(flowA2), M(flowB2),
+                        M(ventValue3), M(hrvTestTemp1), M(hrvTestEfficiency1), M(hrvTestTemp2),
+                        M(hrvTestEfficiency2), M(hrvTestPower2), M(preheaterCapacity), M(hrvValue5), M(hrvValue6),
+                        M(duct1Length), M(duct1Diameter), M(duct1Rsi), M(duct2Length), M(duct2Diameter),
+                        M(duct2Rsi), M(ventValue2)};
+#undef M
+    struct I {
+        const char* name;
+        std::int16_t CVentData::*member;
+    };
+#define M(x) I{#x, &CVentData::x}
+    const I ints[] = {M(laundryExhaustSetting), M(ventCode2), M(ventCode3), M(roomCount1), M(roomCount2),
+                      M(roomCount3), M(roomCount4), M(roomCount5), M(roomCount6), M(ventCode6), M(ventCode5)};
+#undef M
+    int k = 0;
+    for (const F& f : floats) v->*f.member = 0.5f + 0.25f * float(++k);
+    for (const I& i : ints) v->*i.member = static_cast<std::int16_t>(++k);
+    v->ventMode = 1, v->ventKind = 2, v->hrvTestPower1 = 88.5f, v->ventValue1 = 12.0f;
+    v->ventText1 = "Maker", v->ventText2 = "HRV 200";
+    for (int d = 0; d < 3; ++d) v->duct1Codes[d] = static_cast<std::int16_t>(5 + d), v->duct2Codes[d] = static_cast<std::int16_t>(8 + d);
+    const CVentData sent = *v;
+    bridge->TransferVentilation(doc);
+    EXPECT_EQ(HRVDAT.F326SW, 1);
+    EXPECT_EQ(RAWDAT.GENDES(91), sent.ventCode2 + 1);
+    EXPECT_EQ(HRVDAT.HRVPW1, 88.5f);
+    *v = CVentData();
+    bridge->TransferVentilationBack(doc, 1);
+    for (const F& f : floats) EXPECT_EQ(v->*f.member, sent.*f.member) << f.name;
+    for (const I& i : ints) EXPECT_EQ(v->*i.member, sent.*i.member) << i.name;
+    EXPECT_EQ(v->ventMode, 1);
+    EXPECT_EQ(v->ventKind, 2);
+    EXPECT_EQ(v->hrvTestPower1, 88.5f);
+    EXPECT_EQ(v->ventValue1, 88.5f);
+    EXPECT_EQ(std::string(v->ventText1), "Maker");
+    EXPECT_EQ(std::string(v->ventText2), "HRV 200");
+    for (int d = 0; d < 3; ++d) {
+        EXPECT_EQ(v->duct1Codes[d], sent.duct1Codes[d]);
+        EXPECT_EQ(v->duct2Codes[d], sent.duct2Codes[d]);
+    }
+    // Another mode is the core's 0 and comes back as mode 4; another
+    // ventilator sends its own fan power.
+    v->ventMode = 3, v->ventKind = 3, v->ventValue1 = 40.0f;
+    bridge->TransferVentilation(doc);
+    EXPECT_EQ(HRVDAT.F326SW, 0);
+    EXPECT_EQ(HRVDAT.HRVPW1, 40.0f);
+    bridge->TransferVentilationBack(doc, 1);
+    EXPECT_EQ(v->ventMode, 4);
+}
+
+// The house record's codes, values and quick-entry texts, each its own
+// value, through the core and back; the attic's measures also after a run.
+TEST_F(SystemFieldsTest, HouseRecordComesBackAsWritten) {
+    auto* d = doc.add<CHouseData>(kTypeHouse, 0);
+    struct I {
+        const char* name;
+        std::int16_t CHouseData::*member;
+    };
+#define M(x) I{#x, &CHouseData::x}
+    const I ints[] = {M(m_planShape), M(m_storeys), M(m_frontOrientation), M(m_soilType), M(m_waterTable),
+                      M(m_yearBuiltCategory), M(m_wallColour), M(m_roofColour), M(m_thermalMass), M(m_yearBuilt)};
+#undef M
+    struct F {
+        const char* name;
+        float CHouseData::*member;
+    };
+#define M(x) F{#x, &CHouseData::x}
+    const F floats[] = {M(m_effectiveMassFraction), M(m_insulationA), M(m_atticInsulation5), M(m_atticArea1),
+                        M(m_atticArea2), M(m_atticVolume), M(m_atticFraction)};
+#undef M
+    int k = 0;
+    for (const I& i : ints) d->*i.member = static_cast<std::int16_t>(++k);
+    for (const F& f : floats) d->*f.member = 0.5f + 0.25f * float(++k);
+    for (int a = 0; a < 4; ++a) d->m_atticCode[a] = static_cast<std::int16_t>(20 + a), d->m_atticInsulation[a] = 2.5f + a;
+    for (int t = 0; t < 4; ++t) d->m_quickEntryText[t] = "Quick " + std::to_string(t);
+    d->m_text22 = "Twenty-two", d->m_text24 = "Twenty-four", d->m_text25 = "Twenty-five", d->m_builderName = "Builder";
+    d->m_atticFlag = 0;
+    const CHouseData sent = *d;
+    bridge->TransferGeneralData(doc);
+    EXPECT_EQ(RAWDAT.IATTMTL()(2), 22);  // the third code second
+    EXPECT_EQ(RAWDAT.ATTREL(3), 4.5f);   // the third insulation value third
+    EXPECT_EQ(RAWDAT.ATTINT(8), 2);
+    *d = CHouseData();
+    bridge->TransferGeneralDataBack(doc, 1);
+    for (const I& i : ints) EXPECT_EQ(d->*i.member, sent.*i.member) << i.name;
+    for (const F& f : floats) EXPECT_EQ(d->*f.member, sent.*f.member) << f.name;
+    for (int a = 0; a < 4; ++a) {
+        EXPECT_EQ(d->m_atticCode[a], sent.m_atticCode[a]) << a;
+        EXPECT_EQ(d->m_atticInsulation[a], sent.m_atticInsulation[a]) << a;
+    }
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(std::string(d->m_quickEntryText[t]), "Quick " + std::to_string(t));
+    EXPECT_EQ(std::string(d->m_text22), "Twenty-two");
+    EXPECT_EQ(std::string(d->m_text24), "Twenty-four");
+    EXPECT_EQ(std::string(d->m_text25), "Twenty-five");
+    EXPECT_EQ(std::string(d->m_builderName), "Builder");
+    EXPECT_EQ(d->m_atticFlag, 0);
+    RAWDAT.ATTREL(8) = 99.0f, RAWDAT.GENDES(68) = 40;
+    bridge->TransferGeneralDataBack(doc, 0);
+    EXPECT_EQ(d->m_atticVolume, 99.0f);
+    EXPECT_EQ(d->m_planShape, sent.m_planShape);
+}

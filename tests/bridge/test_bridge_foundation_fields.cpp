@@ -4,6 +4,7 @@
 // texts first), and the value read back equal; and where the coded fields
 // land in the core, worked by hand.
 #include <functional>
+#include <vector>
 
 #include "bridge_test.h"
 
@@ -47,7 +48,7 @@ struct FieldCase {
 
 TEST_F(FoundationFieldsTest, EachFieldComesBackAsWritten) {
     configurations();
-    const FieldCase cases[] = {
+    std::vector<FieldCase> cases = {
         {"configuration of a basement", 1, [](CFoundationData& r) { r.configCode = "BCIN", r.configSubtype = 2; },
          [](const CFoundationData& s, const CFoundationData& b) {
              EXPECT_EQ(std::string(b.configCode), std::string(s.configCode));
@@ -57,26 +58,6 @@ TEST_F(FoundationFieldsTest, EachFieldComesBackAsWritten) {
          [](const CFoundationData& s, const CFoundationData& b) {
              EXPECT_EQ(std::string(b.configCode), std::string(s.configCode));
              EXPECT_EQ(b.configSubtype, s.configSubtype);
-         }},
-        {"walkout without option or pony wall", 4, [](CFoundationData& r) { r.walkoutOption = 0, r.hasPonyWall = 0; },
-         [](const CFoundationData& s, const CFoundationData& b) {
-             EXPECT_EQ(b.walkoutOption, s.walkoutOption);
-             EXPECT_EQ(b.hasPonyWall, s.hasPonyWall);
-         }},
-        {"walkout with its option", 4, [](CFoundationData& r) { r.walkoutOption = 1, r.hasPonyWall = 0; },
-         [](const CFoundationData& s, const CFoundationData& b) {
-             EXPECT_EQ(b.walkoutOption, s.walkoutOption);
-             EXPECT_EQ(b.hasPonyWall, s.hasPonyWall);
-         }},
-        {"walkout with a pony wall", 4, [](CFoundationData& r) { r.walkoutOption = 0, r.hasPonyWall = 1; },
-         [](const CFoundationData& s, const CFoundationData& b) {
-             EXPECT_EQ(b.walkoutOption, s.walkoutOption);
-             EXPECT_EQ(b.hasPonyWall, s.hasPonyWall);
-         }},
-        {"walkout with both", 4, [](CFoundationData& r) { r.walkoutOption = 1, r.hasPonyWall = 1; },
-         [](const CFoundationData& s, const CFoundationData& b) {
-             EXPECT_EQ(b.walkoutOption, s.walkoutOption);
-             EXPECT_EQ(b.hasPonyWall, s.hasPonyWall);
          }},
         {"no exterior wall type", 1, [](CFoundationData& r) { r.exteriorWallType = 0; },
          [](const CFoundationData&, const CFoundationData& b) { EXPECT_EQ(b.exteriorWallType, 0); }},
@@ -130,6 +111,15 @@ TEST_F(FoundationFieldsTest, EachFieldComesBackAsWritten) {
              EXPECT_EQ(b.openingArea, 2.0f);
          }},
     };
+    // A walkout's option and pony wall, every pair.
+    for (std::int16_t option : {0, 1})
+        for (std::int16_t pony : {0, 1})
+            cases.push_back({"walkout option and pony wall", 4,
+                             [=](CFoundationData& r) { r.walkoutOption = option, r.hasPonyWall = pony; },
+                             [=](const CFoundationData&, const CFoundationData& b) {
+                                 EXPECT_EQ(b.walkoutOption, option);
+                                 EXPECT_EQ(b.hasPonyWall, pony);
+                             }});
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.field);
         CFoundationData sent;

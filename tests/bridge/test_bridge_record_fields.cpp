@@ -4,6 +4,8 @@
 // the slots the conversions give, worked by hand.
 #include "bridge_test.h"
 #include "model/system_data.h"
+#include "model/baseload_data.h"
+#include "model/heatcool_data.h"
 #include "model/vent_data.h"
 
 using namespace bridgetest;
@@ -251,4 +253,177 @@ TEST_F(SystemFieldsTest, HouseRecordComesBackAsWritten) {
     bridge->TransferGeneralDataBack(doc, 0);
     EXPECT_EQ(d->m_atticVolume, 99.0f);
     EXPECT_EQ(d->m_planShape, sent.m_planShape);
+}
+
+// The heating and cooling record's sizing, fans, options, ground and
+// radiant temperatures, flue reductions, seasons and both supplementary
+// heaters (a kind 8 schedule goes divided by 0.24, a kind 7 one as it
+// stands), each its own value, through the core and back.
+TEST_F(SystemFieldsTest, HeatingAndCoolingComeBackAsWritten) {
+    auto* r = doc.add<CHeatCoolData>(kTypeHeatCool, 1);
+    r->sizeFactor = 1.25f, r->coolingSizeFactor = 0.75f, r->fanMode = 2, r->coolingFanMode = 1;
+    r->heatingOption = 1, r->coolingOption = 3, r->coolingAirflow = 410.5f, r->coolingFanPower = 215.5f;
+    for (int m = 0; m < 12; ++m) r->groundTemperatures[m] = 2.5f + float(m);
+    r->radiantHeating = 1;
+    for (int k = 0; k < 6; ++k) r->radiantTemperatures[k] = 28.5f + float(k), r->radiantFractions[k] = 0.125f * float(k);
+    r->flue1Reduced = 1, r->flue2Reduced = 0;
+    r->heatingSeasonStart = 9, r->heatingSeasonEnd = 5, r->heatingDesignMonth = 2;
+    r->coolingSeasonStart = 6, r->coolingSeasonEnd = 8, r->coolingDesignMonth = 8;
+    r->supplementary1Present = 1, r->supplementary2Present = 1;
+    for (int k = 0; k < 2; ++k) {
+        r->supplementaryText1[k] = "Stove " + std::to_string(k), r->supplementaryText2[k] = "Maker";
+        r->supplementaryText3[k] = "Model";
+        r->supplementaryArea[k] = 20.5f + float(k), r->supplementaryValue2[k] = 3.5f, r->supplementaryValue3[k] = 45.5f;
+        r->supplementaryPilot[k] = 12.5f, r->supplementaryFlueDiameter[k] = 125.0f;
+        r->supplementaryType[k] = static_cast<std::int16_t>(k == 0 ? 7 : 3);  // a kind of wood, then a fuel
+        r->supplementaryCode2[k] = 4, r->supplementaryCode3[k] = 5, r->supplementaryCode5[k] = 2;
+        r->supplementaryCode6[k] = 3, r->supplementaryCode7[k] = 2, r->supplementaryCode8[k] = 3;
+        r->supplementaryScheduleKind[k] = static_cast<std::int16_t>(k == 0 ? 8 : 7);
+        for (int m = 0; m < 12; ++m) r->supplementarySchedule[k][m] = 0.24f * float(m % 4);
+    }
+    const CHeatCoolData sent = *r;
+    bridge->TransferHeatingCooling(doc);
+    EXPECT_EQ(RAWDAT.GENDES(62), 2);
+    EXPECT_EQ(RAWDAT.GENDES(117), 1);
+    EXPECT_EQ(RAWDAT.GENDES(169), 2);
+    EXPECT_FLOAT_EQ(RAWDAT.SCHEDULE(4, 2), 1.0f);   // 0.24 / 0.24
+    EXPECT_FLOAT_EQ(RAWDAT.SCHEDULE(5, 2), 0.24f);  // as it stands
+    EXPECT_EQ(RAWDAT.SUPINT(1, 1), 5);              // wood
+    EXPECT_EQ(RAWDAT.SUPINT(2, 1), 3);
+    *r = CHeatCoolData();
+    bridge->TransferHeatingCoolingBack(doc, 1);
+    EXPECT_EQ(r->sizeFactor, sent.sizeFactor);
+    EXPECT_EQ(r->coolingSizeFactor, sent.coolingSizeFactor);
+    EXPECT_EQ(r->fanMode, sent.fanMode);
+    EXPECT_EQ(r->coolingFanMode, sent.coolingFanMode);
+    EXPECT_EQ(r->heatingOption, sent.heatingOption);
+    EXPECT_EQ(r->coolingOption, sent.coolingOption);
+    EXPECT_EQ(r->coolingAirflow, sent.coolingAirflow);
+    EXPECT_EQ(r->coolingFanPower, sent.coolingFanPower);
+    for (int m = 0; m < 12; ++m) EXPECT_EQ(r->groundTemperatures[m], sent.groundTemperatures[m]) << m;
+    EXPECT_EQ(r->radiantHeating, 1);
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(r->radiantTemperatures[k], sent.radiantTemperatures[k]) << k;
+        EXPECT_EQ(r->radiantFractions[k], sent.radiantFractions[k]) << k;
+    }
+    EXPECT_EQ(r->flue1Reduced, 1);
+    EXPECT_EQ(r->flue2Reduced, 0);
+    EXPECT_EQ(r->heatingSeasonStart, 9);
+    EXPECT_EQ(r->heatingSeasonEnd, 5);
+    EXPECT_EQ(r->heatingDesignMonth, 2);
+    EXPECT_EQ(r->coolingSeasonStart, 6);
+    EXPECT_EQ(r->coolingSeasonEnd, 8);
+    EXPECT_EQ(r->coolingDesignMonth, 8);
+    EXPECT_EQ(r->supplementary1Present, 1);
+    EXPECT_EQ(r->supplementary2Present, 1);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(testing::Message() << "heater " << k + 1);
+        EXPECT_EQ(std::string(r->supplementaryText1[k]), std::string(sent.supplementaryText1[k]));
+        EXPECT_EQ(std::string(r->supplementaryText2[k]), "Maker");
+        EXPECT_EQ(std::string(r->supplementaryText3[k]), "Model");
+        EXPECT_EQ(r->supplementaryArea[k], sent.supplementaryArea[k]);
+        EXPECT_EQ(r->supplementaryValue2[k], sent.supplementaryValue2[k]);
+        EXPECT_EQ(r->supplementaryValue3[k], sent.supplementaryValue3[k]);
+        EXPECT_EQ(r->supplementaryPilot[k], sent.supplementaryPilot[k]);
+        EXPECT_EQ(r->supplementaryFlueDiameter[k], sent.supplementaryFlueDiameter[k]);
+        EXPECT_EQ(r->supplementaryType[k], sent.supplementaryType[k]);
+        EXPECT_EQ(r->supplementaryCode2[k], sent.supplementaryCode2[k]);
+        EXPECT_EQ(r->supplementaryCode3[k], sent.supplementaryCode3[k]);
+        EXPECT_EQ(r->supplementaryScheduleKind[k], sent.supplementaryScheduleKind[k]);
+        EXPECT_EQ(r->supplementaryCode5[k], sent.supplementaryCode5[k]);
+        EXPECT_EQ(r->supplementaryCode6[k], sent.supplementaryCode6[k]);
+        EXPECT_EQ(r->supplementaryCode7[k], sent.supplementaryCode7[k]);
+        EXPECT_EQ(r->supplementaryCode8[k], sent.supplementaryCode8[k]);
+        for (int m = 0; m < 12; ++m)
+            EXPECT_FLOAT_EQ(r->supplementarySchedule[k][m], sent.supplementarySchedule[k][m]) << m;
+    }
+    // Without radiant heating the record keeps its own temperatures.
+    r->radiantHeating = 0;
+    bridge->TransferHeatingCooling(doc);
+    EXPECT_EQ(RAWDAT.GENDES(62), 1);
+    r->radiantTemperatures[0] = 40.0f;
+    bridge->TransferHeatingCoolingBack(doc, 1);
+    EXPECT_EQ(r->radiantHeating, 0);
+    EXPECT_EQ(r->radiantTemperatures[0], 40.0f);
+}
+
+// The base-load record's loads, occupants, hot water, source and the
+// fuel-using appliances' energies (kWh in the record, MJ in the core),
+// each its own value, through the core and back. The source of the loads
+// comes back (it decides whether the core works the base loads out again);
+// a core value outside the sources leaves the record's own.
+TEST_F(SystemFieldsTest, BaseLoadsComeBackAsWritten) {
+    auto* b = doc.add<CBaseloadData>(kTypeBaseLoads, 1);
+    b->applianceLoad = 12.5f, b->interiorLighting = 2.75f, b->otherLoad = 4.25f, b->exteriorLoad = 1.5f;
+    b->gainSplit = 0.25f, b->hotWaterLoadLocked = 1, b->hotWaterLoad = 180.5f, b->hotWaterTemperature = 50.5f;
+    b->occupants[0] = 3, b->occupants[1] = 1, b->occupants[2] = 2;
+    b->occupancyFractions[0] = 60.5f, b->occupancyFractions[1] = 40.5f, b->occupancyFractions[2] = 20.5f;
+    b->applianceDeduction = 10.0f, b->derivedLoad = 5.0f;
+    for (std::int16_t source : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "source " << source);
+        b->loadEntryMode = source;
+        const CBaseloadData sent = *b;
+        bridge->TransferBaseLoads(doc);
+        EXPECT_EQ(RAWDAT.GENDES(125), source + 1);
+        EXPECT_FLOAT_EQ(RAWDAT.RFOSEQP(1, 1), 36.0f);
+        EXPECT_EQ(RAWDAT.GENDES(17), 2);
+        *b = CBaseloadData();
+        bridge->TransferBaseLoadsBack(doc, 1);
+        EXPECT_EQ(b->loadEntryMode, source);
+        EXPECT_EQ(b->applianceLoad, sent.applianceLoad);
+        EXPECT_EQ(b->interiorLighting, sent.interiorLighting);
+        EXPECT_EQ(b->otherLoad, sent.otherLoad);
+        EXPECT_EQ(b->exteriorLoad, sent.exteriorLoad);
+        EXPECT_EQ(b->gainSplit, sent.gainSplit);
+        EXPECT_EQ(b->hotWaterLoadLocked, 1);
+        EXPECT_EQ(b->hotWaterLoad, sent.hotWaterLoad);
+        EXPECT_EQ(b->hotWaterTemperature, sent.hotWaterTemperature);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(b->occupants[k], sent.occupants[k]) << k;
+            EXPECT_EQ(b->occupancyFractions[k], sent.occupancyFractions[k]) << k;
+        }
+        EXPECT_FLOAT_EQ(b->applianceDeduction, 10.0f);
+        EXPECT_FLOAT_EQ(b->derivedLoad, 5.0f);
+        *b = sent;
+    }
+    RAWDAT.GENDES(125) = 0;
+    b->loadEntryMode = 2;
+    bridge->TransferBaseLoadsBack(doc, 1);
+    EXPECT_EQ(b->loadEntryMode, 2);
+}
+
+// The generation record's panel, each field its own value, through the
+// core and back; a core without a panel empties the record.
+TEST_F(SystemFieldsTest, GenerationComesBackAsWritten) {
+    auto* g = doc.add<CGenerationData>(kTypeGeneration, 1);
+    g->generationPresent = 1, g->genText1 = "Maker", g->genText2 = "Panel 300", g->genKind = 2;
+    g->genArea = 20.5f, g->genValue1 = 30.5f, g->genValue2 = 180.5f, g->genValue3 = 15.5f;
+    g->genTemperature = 44.5f, g->genPerDegree = 0.375f, g->genValue4 = 5.5f, g->genValue5 = 95.5f;
+    g->genValue6 = 3.5f, g->genValue7 = 90.5f;
+    const CGenerationData sent = *g;
+    bridge->TransferGeneration(doc);
+    *g = CGenerationData();
+    bridge->TransferGenerationBack(doc, 1);
+    EXPECT_EQ(g->generationPresent, 1);
+    EXPECT_EQ(std::string(g->genText1), "Maker");
+    EXPECT_EQ(std::string(g->genText2), "Panel 300");
+    EXPECT_EQ(g->genKind, sent.genKind);
+    EXPECT_EQ(g->genArea, sent.genArea);
+    EXPECT_EQ(g->genValue1, sent.genValue1);
+    EXPECT_EQ(g->genValue2, sent.genValue2);
+    EXPECT_EQ(g->genValue3, sent.genValue3);
+    EXPECT_EQ(g->genTemperature, sent.genTemperature);
+    EXPECT_EQ(g->genPerDegree, sent.genPerDegree);
+    EXPECT_EQ(g->genValue4, sent.genValue4);
+    EXPECT_EQ(g->genValue5, sent.genValue5);
+    EXPECT_EQ(g->genValue6, sent.genValue6);
+    EXPECT_EQ(g->genValue7, sent.genValue7);
+    g->generationPresent = 0;
+    bridge->TransferGeneration(doc);
+    EXPECT_EQ(RETSCR.PV_Module, 0);
+    bridge->TransferGenerationBack(doc, 1);
+    EXPECT_EQ(g->generationPresent, 0);
+    EXPECT_EQ(g->genKind, 0);
+    EXPECT_EQ(g->genValue3, 0.0f);
+    EXPECT_EQ(std::string(g->genText1), "");
 }

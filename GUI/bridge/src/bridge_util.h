@@ -7,6 +7,9 @@
 #include "model/house_object.h"
 #include "model/house_object_list.h"
 
+// A fixed-width core text as a string (core_bridge.h).
+CString StringFromCore(std::string_view field);
+
 namespace bridgeutil {
 
 // The text with each "%s" replaced, in order, by the next argument; the
@@ -59,7 +62,8 @@ inline bool startsWith(const CString& s, char c) { return !s.empty() && s[0] == 
 // so that the transfer to the core and the way back read the same list.
 // A direction's own rule is asked of the visitor by name (`v.toCore`).
 //
-// The conversions: put(slot, field) into the core, get(field, slot) back.
+// The conversions: put(slot, field) into the core, get(field, slot) back
+// (a conversion may carry what it depends on).
 // The value as it is, of the slot's or the field's type.
 struct Same {
     template <class S, class M>
@@ -91,15 +95,30 @@ struct Text {
     static void get(M& m, const S& s) { m = CString(s.trimmed()); }
 };
 
+// A text as the core's field holds it; back as StringFromCore gives it.
+struct CoreString {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = std::string_view(m); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = StringFromCore(s.view()); }
+};
+
 struct ToCore {
     static constexpr bool toCore = true;
     template <class M, class S, class C = Same>
-    void operator()(const M& m, S&& s, C = {}) const { C::put(s, m); }
+    void operator()(const M& m, S&& s, C c = {}) const { c.put(s, m); }
 };
 struct FromCore {
     static constexpr bool toCore = false;
     template <class M, class S, class C = Same>
-    void operator()(M& m, S&& s, C = {}) const { C::get(m, s); }
+    void operator()(M& m, S&& s, C c = {}) const { c.get(m, s); }
+};
+// Each field back to its type's empty value (a record of what the core
+// does not hold).
+struct ClearField {
+    static constexpr bool toCore = false;
+    template <class M, class S, class C = Same>
+    void operator()(M& m, S&&, C = {}) const { m = M(); }
 };
 
 }  // namespace bridgeutil

@@ -63,6 +63,109 @@ int fromCore(int fuel, int kind) {
 }
 }  // namespace bridgewood
 
+namespace {
+using bridgeutil::CoreString;
+using bridgeutil::YesOneNoTwo;
+
+// Radiant heating as the core's 2, none as 1; back, 2 is radiant heating.
+struct TwoIsYes {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = static_cast<S>(m ? 2 : 1); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = static_cast<M>(s == 2 ? 1 : 0); }
+};
+// A fuel code of the record (5-8 the kinds of wood) in the core's fuel and
+// kind-of-wood slots.
+struct WoodSlots {
+    std::int16_t& fuel;
+    std::int16_t& kind;
+};
+struct WoodFuel {
+    template <class M>
+    static void put(WoodSlots at, const M& m) { bridgewood::toCore(m, at.fuel, at.kind); }
+    template <class M>
+    static void get(M& m, WoodSlots at) { m = static_cast<M>(bridgewood::fromCore(at.fuel, at.kind)); }
+};
+// A supplementary heater's monthly schedule value by the schedule's kind:
+// a kind 7 schedule goes as it stands, a kind 8 schedule divided by 0.24,
+// another not at all; back, a kind 8 value is multiplied by 0.24.
+struct ScheduleValue {
+    int kind;
+    template <class S, class M>
+    void put(S& s, const M& m) const {
+        if (kind == 7) s = m;
+        if (kind == 8) s = m / 0.24f;
+    }
+    template <class M, class S>
+    void get(M& m, const S& s) const { m = kind == 8 ? s * 0.24f : s; }
+};
+
+// The record's sizing factors, fan modes and options, ground
+// temperatures, radiant heating, flue reductions, seasons and the marks of
+// its supplementary heaters in the core (the way back reads them when the
+// house is rebuilt from the core).
+template <class V, class R>
+void heatCoolFields(V&& v, R& r) {
+    v(r.sizeFactor, RAWDAT.GENDAT(117));
+    v(r.coolingSizeFactor, RAWDAT.GENDAT(118));
+    v(r.fanMode, HEATPM.FANMODE);
+    v(r.coolingFanMode, COOLCM.ACFANL);
+    v(r.heatingOption, RAWDAT.GENDES(104));
+    v(r.coolingOption, RAWDAT.GENDES(105));
+    for (int m = 0; m < 12; ++m) v(r.groundTemperatures[m], RAWDAT.GENDAT(26 + m));
+    v(r.radiantHeating, RAWDAT.GENDES(62), TwoIsYes{});
+    if (r.radiantHeating)
+        for (int k = 1; k <= 6; ++k) {
+            v(r.radiantTemperatures[k - 1], RAWDAT.RADREL(1, 1, k));
+            v(r.radiantFractions[k - 1], RAWDAT.RADREL(1, 2, k));
+        }
+    // The reduction words, which the way back reads in every house.
+    v(r.flue1Reduced, RAWDAT.GENDES(117), YesOneNoTwo{});
+    v(r.flue2Reduced, RAWDAT.GENDES(169), YesOneNoTwo{});
+    v(r.heatingSeasonStart, RAWDAT.GENDES(94));
+    v(r.heatingSeasonEnd, RAWDAT.GENDES(95));
+    v(r.heatingDesignMonth, RAWDAT.GENDES(96));
+    v(r.coolingSeasonStart, RAWDAT.GENDES(10));
+    v(r.coolingSeasonEnd, RAWDAT.GENDES(11));
+    v(r.coolingDesignMonth, RAWDAT.GENDES(12));
+    v(r.supplementary1Present, RAWDAT.GENDES(24), YesOneNoTwo{});
+    v(r.supplementary2Present, RAWDAT.GENDES(25), YesOneNoTwo{});
+}
+// The cooling air flow and fan power, which the core sizes: they also come
+// back after a run.
+template <class V, class R>
+void coolingFanFields(V&& v, R& r) {
+    v(r.coolingAirflow, COOLCM.AIRFLO());
+    v(r.coolingFanPower, COOLCM.ACqFan());
+}
+// Supplementary heater s (1 or 2), sent and read back when it is present.
+template <class V, class R>
+void supplementaryFields(V&& v, R& r, int s) {
+    const int k = s - 1;
+    v(r.supplementaryText1[k], RAWCHR.SUPSTR(s, 1), CoreString{});
+    v(r.supplementaryText2[k], RAWCHR.SUPSTR(s, 2), CoreString{});
+    v(r.supplementaryText3[k], RAWCHR.SUPSTR(s, 3), CoreString{});
+    v(r.supplementaryArea[k], RAWDAT.SUPREL(s, 1));
+    v(r.supplementaryValue2[k], RAWDAT.SUPREL(s, 2));
+    v(r.supplementaryValue3[k], RAWDAT.SUPREL(s, 3));
+    v(r.supplementaryPilot[k], RAWDAT.SUPREL(s, 4));
+    v(r.supplementaryFlueDiameter[k], RAWDAT.SUPREL(s, 5));
+    v(r.supplementaryType[k], WoodSlots{RAWDAT.SUPINT(s, 1), RAWDAT.GENDES(159 + s)}, WoodFuel{});
+    v(r.supplementaryCode2[k], RAWDAT.SUPINT(s, 2));
+    v(r.supplementaryCode3[k], RAWDAT.SUPINT(s, 3));
+    v(r.supplementaryScheduleKind[k], RAWDAT.SUPINT(s, 4));
+    v(r.supplementaryCode5[k], RAWDAT.SUPINT(s, 5));
+    v(r.supplementaryCode6[k], RAWDAT.SUPINT(s, 6));
+    v(r.supplementaryCode7[k], RAWDAT.SUPINT(s, 7));
+    v(r.supplementaryCode8[k], RAWDAT.SUPINT(s, 8));
+    for (int m = 1; m <= 12; ++m)
+        v(r.supplementarySchedule[k][m - 1], RAWDAT.SCHEDULE(3 + s, m), ScheduleValue{r.supplementaryScheduleKind[k]});
+}
+bool supplementaryPresent(const CHeatCoolData& r, int s) {
+    return (s == 1 ? r.supplementary1Present : r.supplementary2Present) != 0;
+}
+}  // namespace
+
 void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
     CHouseObjectList& list = doc.GetObjectList();
     const int units = doc.GetUnitSystem();
@@ -118,16 +221,10 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             default: break;
         }
         // 3
-        RAWDAT.GENDAT(117) = r->sizeFactor;
-        RAWDAT.GENDAT(118) = r->coolingSizeFactor;
+        heatCoolFields(bridgeutil::ToCore{}, *r);
+        coolingFanFields(bridgeutil::ToCore{}, *r);
         HEATPM.QFFAN = r->fanPower;
         RAWDAT.GENDAT(97) = r->fanPowerValue;
-        HEATPM.FANMODE = r->fanMode;
-        COOLCM.AIRFLO() = r->coolingAirflow;
-        COOLCM.ACFANL = r->coolingFanMode;
-        COOLCM.ACqFan() = r->coolingFanPower;
-        RAWDAT.GENDES(104) = r->heatingOption;
-        RAWDAT.GENDES(105) = r->coolingOption;
         RAWDAT.GENDES(122) = i16(r->heatingOption2 == 0 ? 1 : 2);
         // 4
         RAWCHR.HTPUMP() = "N";
@@ -194,18 +291,6 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             RAWCHR.HSEID0(14) = std::string_view(r->coolingModel);
             COOLCM.CCI4 = i16(r->coolingSystemType == 3 ? r->coolingSubtype : 3);
         }
-        // 7
-        for (int m = 0; m < 12; ++m) RAWDAT.GENDAT(26 + m) = r->groundTemperatures[m];
-        // 8
-        if (r->radiantHeating == 0) {
-            RAWDAT.GENDES(62) = 1;
-        } else {
-            RAWDAT.GENDES(62) = 2;
-            for (int k = 1; k <= 6; ++k) {
-                RAWDAT.RADREL(1, 1, k) = r->radiantTemperatures[k - 1];
-                RAWDAT.RADREL(1, 2, k) = r->radiantFractions[k - 1];
-            }
-        }
         // 9
         if (r->extraFlues) {
             RAWDAT.GENDES(8) = r->flue1Kind;
@@ -218,45 +303,9 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             RAWDAT.GENDES(8) = i16(r->flue1Kind == 0 ? 0 : 1);
             RAWDAT.GENDES(9) = i16(r->flue2Kind == 0 ? 0 : 1);
         }
-        // The reduction words, which the way back reads in every house.
-        RAWDAT.GENDES(117) = i16(r->flue1Reduced ? 1 : 2);
-        RAWDAT.GENDES(169) = i16(r->flue2Reduced ? 1 : 2);
-        // 10
-        RAWDAT.GENDES(94) = r->heatingSeasonStart;
-        RAWDAT.GENDES(95) = r->heatingSeasonEnd;
-        RAWDAT.GENDES(96) = r->heatingDesignMonth;
-        RAWDAT.GENDES(10) = r->coolingSeasonStart;
-        RAWDAT.GENDES(11) = r->coolingSeasonEnd;
-        RAWDAT.GENDES(12) = r->coolingDesignMonth;
         // 11, 12: supplementary systems
-        const std::int32_t present[2] = {r->supplementary1Present, r->supplementary2Present};
-        RAWDAT.GENDES(24) = i16(present[0] ? 1 : 2);
-        RAWDAT.GENDES(25) = i16(present[1] ? 1 : 2);
-        for (int s = 1; s <= 2; ++s) {
-            if (!present[s - 1]) continue;
-            const int k = s - 1;
-            RAWCHR.SUPSTR(s, 1) = std::string_view(r->supplementaryText1[k]);
-            RAWCHR.SUPSTR(s, 2) = std::string_view(r->supplementaryText2[k]);
-            RAWCHR.SUPSTR(s, 3) = std::string_view(r->supplementaryText3[k]);
-            RAWDAT.SUPREL(s, 1) = r->supplementaryArea[k];
-            RAWDAT.SUPREL(s, 2) = r->supplementaryValue2[k];
-            RAWDAT.SUPREL(s, 3) = r->supplementaryValue3[k];
-            RAWDAT.SUPREL(s, 4) = r->supplementaryPilot[k];
-            RAWDAT.SUPREL(s, 5) = r->supplementaryFlueDiameter[k];
-            bridgewood::toCore(r->supplementaryType[k], RAWDAT.SUPINT(s, 1), RAWDAT.GENDES(159 + s));
-            RAWDAT.SUPINT(s, 2) = r->supplementaryCode2[k];
-            RAWDAT.SUPINT(s, 3) = r->supplementaryCode3[k];
-            RAWDAT.SUPINT(s, 4) = r->supplementaryScheduleKind[k];
-            RAWDAT.SUPINT(s, 5) = r->supplementaryCode5[k];
-            RAWDAT.SUPINT(s, 6) = r->supplementaryCode6[k];
-            RAWDAT.SUPINT(s, 7) = r->supplementaryCode7[k];
-            RAWDAT.SUPINT(s, 8) = r->supplementaryCode8[k];
-            for (int m = 1; m <= 12; ++m) {
-                const float x = r->supplementarySchedule[k][m - 1];
-                if (r->supplementaryScheduleKind[k] == 7) RAWDAT.SCHEDULE(3 + s, m) = x;
-                if (r->supplementaryScheduleKind[k] == 8) RAWDAT.SCHEDULE(3 + s, m) = x / 0.24f;
-            }
-        }
+        for (int k = 1; k <= 2; ++k)
+            if (supplementaryPresent(*r, k)) supplementaryFields(bridgeutil::ToCore{}, *r, k);
     }
 }
 
@@ -278,8 +327,7 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
             const float ac = COOLCM.AIRCAP();
             r->coolingCapacity = metric && ac != 0 ? ac / 1000 : ac;
             r->coolingCapacityInKw = metric ? 1 : 0;
-            r->coolingAirflow = COOLCM.AIRFLO();
-            r->coolingFanPower = COOLCM.ACqFan();
+            coolingFanFields(bridgeutil::FromCore{}, *r);
         } else {
             r->equipmentType = RAWDAT.RDI2;
             auto capacity = [&](int mode, float& field, std::int32_t& inKw) {
@@ -372,64 +420,15 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                 r->coolingOperation = COOLCM.CCI1 - 1;
                 r->coolingEfficiencyKind = RAWDAT.GENDES(93) - 1;
             }
-            r->sizeFactor = RAWDAT.GENDAT(117);
-            r->coolingSizeFactor = RAWDAT.GENDAT(118);
-            r->fanMode = HEATPM.FANMODE;
-            r->coolingAirflow = COOLCM.AIRFLO();
-            r->coolingFanPower = COOLCM.ACqFan();
-            r->coolingFanMode = COOLCM.ACFANL;
-            r->heatingOption = RAWDAT.GENDES(104);
-            r->coolingOption = RAWDAT.GENDES(105);
-            for (int m = 0; m < 12; ++m) r->groundTemperatures[m] = RAWDAT.GENDAT(26 + m);
-            if (RAWDAT.GENDES(62) == 2) {
-                r->radiantHeating = 1;
-                for (int k = 1; k <= 6; ++k) {
-                    r->radiantTemperatures[k - 1] = RAWDAT.RADREL(1, 1, k);
-                    r->radiantFractions[k - 1] = RAWDAT.RADREL(1, 2, k);
-                }
-            } else {
-                r->radiantHeating = 0;
-            }
+            heatCoolFields(bridgeutil::FromCore{}, *r);
+            coolingFanFields(bridgeutil::FromCore{}, *r);
             r->flue1Kind = RAWDAT.GENDES(8);
             r->flue2Kind = RAWDAT.GENDES(9);
             r->flue1Diameter = RAWDAT.AIM2R(8);
             r->flue2Diameter = RAWDAT.GENDAT(23);
-            r->flue1Reduced = RAWDAT.GENDES(117) == 1 ? 1 : 0;
-            r->flue2Reduced = RAWDAT.GENDES(169) == 1 ? 1 : 0;
             if (r->flue1Kind > 1 || r->flue2Kind > 1) r->extraFlues = 1;
-            r->supplementary1Present = RAWDAT.GENDES(24) == 1 ? 1 : 0;
-            r->supplementary2Present = RAWDAT.GENDES(25) == 1 ? 1 : 0;
-            const std::int32_t present[2] = {r->supplementary1Present, r->supplementary2Present};
-            for (int s = 1; s <= 2; ++s) {
-                if (!present[s - 1]) continue;
-                const int k = s - 1;
-                r->supplementaryText1[k] = StringFromCore(RAWCHR.SUPSTR(s, 1).view());
-                r->supplementaryText2[k] = StringFromCore(RAWCHR.SUPSTR(s, 2).view());
-                r->supplementaryText3[k] = StringFromCore(RAWCHR.SUPSTR(s, 3).view());
-                r->supplementaryArea[k] = RAWDAT.SUPREL(s, 1);
-                r->supplementaryValue2[k] = RAWDAT.SUPREL(s, 2);
-                r->supplementaryValue3[k] = RAWDAT.SUPREL(s, 3);
-                r->supplementaryPilot[k] = RAWDAT.SUPREL(s, 4);
-                r->supplementaryFlueDiameter[k] = RAWDAT.SUPREL(s, 5);
-                r->supplementaryType[k] = i16(bridgewood::fromCore(RAWDAT.SUPINT(s, 1), RAWDAT.GENDES(159 + s)));
-                r->supplementaryCode2[k] = RAWDAT.SUPINT(s, 2);
-                r->supplementaryCode3[k] = RAWDAT.SUPINT(s, 3);
-                r->supplementaryScheduleKind[k] = RAWDAT.SUPINT(s, 4);
-                r->supplementaryCode5[k] = RAWDAT.SUPINT(s, 5);
-                r->supplementaryCode6[k] = RAWDAT.SUPINT(s, 6);
-                r->supplementaryCode7[k] = RAWDAT.SUPINT(s, 7);
-                r->supplementaryCode8[k] = RAWDAT.SUPINT(s, 8);
-                for (int m = 1; m <= 12; ++m) {
-                    const float x = RAWDAT.SCHEDULE(3 + s, m);
-                    r->supplementarySchedule[k][m - 1] = r->supplementaryScheduleKind[k] == 8 ? x * 0.24f : x;
-                }
-            }
-            r->heatingSeasonStart = RAWDAT.GENDES(94);
-            r->heatingSeasonEnd = RAWDAT.GENDES(95);
-            r->heatingDesignMonth = RAWDAT.GENDES(96);
-            r->coolingDesignMonth = RAWDAT.GENDES(12);
-            r->coolingSeasonStart = RAWDAT.GENDES(10);
-            r->coolingSeasonEnd = RAWDAT.GENDES(11);
+            for (int k = 1; k <= 2; ++k)
+                if (supplementaryPresent(*r, k)) supplementaryFields(bridgeutil::FromCore{}, *r, k);
         }
         // The fan step.  A house rebuilt from the core takes the fan power
         // the forward transfer sends back (the furnace fan's); after a

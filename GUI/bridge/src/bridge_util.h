@@ -87,6 +87,13 @@ struct NoTwoYesElse {
     static void get(M& m, const S& s) { m = static_cast<M>(s == 2 ? 0 : 1); }
 };
 
+// A code the core counts from 1 where the record counts from 0.
+struct FromOne {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = static_cast<S>(m + 1); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = static_cast<M>(s - 1); }
+};
 // A text as the core's field holds it; back without trailing blanks.
 struct Text {
     template <class S, class M>
@@ -111,7 +118,7 @@ struct ToCore {
 struct FromCore {
     static constexpr bool toCore = false;
     template <class M, class S, class C = Same>
-    void operator()(M& m, S&& s, C c = {}) const { c.get(m, s); }
+    void operator()(M&& m, S&& s, C c = {}) const { c.get(m, s); }
 };
 // Each field back to its type's empty value (a record of what the core
 // does not hold).

@@ -17,13 +17,6 @@ namespace {
 std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 bool ratingMode(int mode) { return mode == 1 || mode == 2 || mode == 5; }
 
-// A code the core counts from 1 where the record counts from 0.
-struct FromOne {
-    template <class S, class M>
-    static void put(S& s, const M& m) { s = static_cast<S>(m + 1); }
-    template <class M, class S>
-    static void get(M& m, const S& s) { m = static_cast<M>(s - 1); }
-};
 // The source of the base loads (0 default loads, 1 the user's, 2 a
 // detailed simulation; a new record's 3 none of them) as the core's 1 to
 // 4; back, the core's 1 to 3 are the sources, any other value leaves the
@@ -55,7 +48,7 @@ void baseLoadFields(V&& v, R& b) {
     v(b.otherLoad, RAWDAT.GENDAT(14));
     v(b.exteriorLoad, RAWDAT.EXTELC);
     v(b.gainSplit, RAWDAT.SplitGn);
-    v(b.hotWaterLoadLocked, RAWDAT.GENDES(17), FromOne{});
+    v(b.hotWaterLoadLocked, RAWDAT.GENDES(17), bridgeutil::FromOne{});
     for (int k = 1; k <= 3; ++k) {
         v(b.occupants[k - 1], RAWDAT.NUMOCC(k));
         v(b.occupancyFractions[k - 1], RAWDAT.OCCFRC(k));

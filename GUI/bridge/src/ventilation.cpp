@@ -22,13 +22,6 @@ struct ModeOneFlag {
     template <class M, class S>
     static void get(M& m, const S& s) { m = static_cast<M>(s == 1 ? 1 : 4); }
 };
-// A code the core counts from 1 where the record counts from 0.
-struct FromOne {
-    template <class S, class M>
-    static void put(S& s, const M& m) { s = static_cast<S>(m + 1); }
-    template <class M, class S>
-    static void get(M& m, const S& s) { m = static_cast<M>(s - 1); }
-};
 
 // The ventilation record's fields in the core, but for the fan power and
 // the controls (below in each direction): the ventilator's fan power is
@@ -45,7 +38,7 @@ void ventilationFields(V&& v, R& r) {
     v(r.flowB1, HRVDAT.VNTEXH);
     v(r.laundryExhaustSetting, RAWDAT.GENDES(27));
     v(r.laundryExhaustFlow, HRVDAT.EXHFLO(1, 1));
-    v(r.ventCode2, RAWDAT.GENDES(91), FromOne{});
+    v(r.ventCode2, RAWDAT.GENDES(91), bridgeutil::FromOne{});
     v(r.ventCode3, RAWDAT.GENDES(102));
     v(r.flowA2, RAWDAT.GENDAT(63));
     v(r.flowB2, HRVDAT.VNTOEX);

@@ -427,3 +427,118 @@ TEST_F(SystemFieldsTest, GenerationComesBackAsWritten) {
     EXPECT_EQ(g->genValue3, 0.0f);
     EXPECT_EQ(std::string(g->genText1), "");
 }
+
+// A heat pump of each kind that cools, and one that does not beside an air
+// conditioner of its own, and an air conditioner alone: each field its own
+// value through the core and back (metric capacities in kW).
+TEST_F(SystemFieldsTest, HeatPumpsAndAirConditionersComeBackAsWritten) {
+    auto* r = doc.add<CHeatCoolData>(kTypeHeatCool, 1);
+    auto heatPump = [](CHeatCoolData& h, int kind) {
+        h.heatPumpKind = static_cast<std::int16_t>(kind), h.heatPumpManufacturer = "Maker", h.heatPumpModel = "HP 3";
+        h.heatPumpCapacity = 8.5f, h.heatPumpCapacityInKw = 1, h.heatPumpModel2 = 2, h.heatPumpSizedFromCapacity = 1;
+        h.gasStageCapacity = 20.5f, h.gasStageEfficiency = 92.5f, h.gasStageElectricInput = 0.25f;
+        h.heatPumpEfficiency = 3.25f, h.heatPumpEfficiencyKind = 1, h.heatPumpCoolingEfficiency = 13.5f;
+        h.heatPumpCoolingEfficiencyKind = 1, h.crankcaseHeater = 45.5f, h.heatPumpSensibleHeatRatio = 0.625f;
+        h.heatPumpFlow = 550.5f, h.cutOffType = 2, h.cutOffTemperature = -12.5f, h.heatPumpGlazingPercent = 25.0f;
+        h.heatPumpFunction = 1, h.heatPumpLength = 2.5f, h.heatPumpCoolingOperation = 2;
+    };
+    auto expectHeatPump = [](const CHeatCoolData& b, const CHeatCoolData& s) {
+        EXPECT_EQ(b.heatPumpKind, s.heatPumpKind);
+        EXPECT_EQ(std::string(b.heatPumpManufacturer), "Maker");
+        EXPECT_EQ(std::string(b.heatPumpModel), "HP 3");
+        EXPECT_FLOAT_EQ(b.heatPumpCapacity, s.heatPumpCapacity);
+        EXPECT_EQ(b.heatPumpModel2, s.heatPumpModel2);
+        EXPECT_EQ(b.heatPumpSizedFromCapacity, s.heatPumpSizedFromCapacity);
+        EXPECT_EQ(b.gasStageCapacity, s.gasStageCapacity);
+        EXPECT_EQ(b.gasStageEfficiency, s.gasStageEfficiency);
+        EXPECT_EQ(b.gasStageElectricInput, s.gasStageElectricInput);
+        EXPECT_EQ(b.heatPumpEfficiency, s.heatPumpEfficiency);
+        EXPECT_EQ(b.heatPumpEfficiencyKind, s.heatPumpEfficiencyKind);
+        EXPECT_EQ(b.cutOffType, s.cutOffType);
+        EXPECT_EQ(b.cutOffTemperature, s.cutOffTemperature);
+        EXPECT_EQ(b.heatPumpFunction, s.heatPumpFunction);
+        EXPECT_EQ(b.heatPumpLength, s.heatPumpLength);
+        EXPECT_EQ(b.heatPumpCooling, s.heatPumpCooling);
+    };
+    for (int kind : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "heat pump " << kind << " that cools");
+        *r = CHeatCoolData();
+        heatPump(*r, kind);
+        r->heatPumpCooling = 2, r->heatPumpCoolingType = 3, r->coolingSubtype = 2;
+        const CHeatCoolData sent = *r;
+        bridge->TransferHeatingCooling(doc);
+        EXPECT_EQ(HEATPM.HPSOURCE, kind - 1);
+        EXPECT_EQ(RAWDAT.GENDES(59), 2);
+        EXPECT_FLOAT_EQ(COOLCM.WINOPN, 0.25f);
+        EXPECT_EQ(RAWDAT.GENDES(101), 1);
+        *r = CHeatCoolData();
+        bridge->TransferHeatingCoolingBack(doc, 1);
+        expectHeatPump(*r, sent);
+        EXPECT_EQ(r->heatPumpCoolingType, 3);
+        EXPECT_EQ(r->coolingSubtype, 2);
+        EXPECT_EQ(r->heatPumpCoolingEfficiency, sent.heatPumpCoolingEfficiency);
+        EXPECT_EQ(r->heatPumpCoolingEfficiencyKind, sent.heatPumpCoolingEfficiencyKind);
+        EXPECT_EQ(r->crankcaseHeater, sent.crankcaseHeater);
+        EXPECT_EQ(r->heatPumpSensibleHeatRatio, sent.heatPumpSensibleHeatRatio);
+        EXPECT_EQ(r->heatPumpFlow, sent.heatPumpFlow);
+        EXPECT_EQ(r->heatPumpGlazingPercent, sent.heatPumpGlazingPercent);
+        EXPECT_EQ(r->heatPumpCoolingOperation, sent.heatPumpCoolingOperation);
+    }
+    auto airConditioner = [](CHeatCoolData& h) {
+        h.coolingSystemType = 3, h.coolingSubtype = 1, h.coolingCapacityMode = 0, h.coolingCapacity = 5.25f;
+        h.coolingCapacityInKw = 1, h.coolingEfficiency = 14.5f, h.coolingEfficiencyKind = 1;
+        h.coolingSensibleHeatRatio = 0.7f, h.coolingVentilationFlow = 120.5f, h.coolingGlazingPercent = 50.0f;
+        h.coolingOperation = 1, h.coolingManufacturer = "Cool", h.coolingModel = "AC 5";
+    };
+    auto expectAirConditioner = [](const CHeatCoolData& b, const CHeatCoolData& s) {
+        EXPECT_EQ(b.coolingSystemType, s.coolingSystemType);
+        EXPECT_EQ(b.coolingSubtype, s.coolingSubtype);
+        EXPECT_EQ(b.coolingCapacityMode, s.coolingCapacityMode);
+        EXPECT_FLOAT_EQ(b.coolingCapacity, s.coolingCapacity);
+        EXPECT_EQ(b.coolingEfficiency, s.coolingEfficiency);
+        EXPECT_EQ(b.coolingEfficiencyKind, s.coolingEfficiencyKind);
+        EXPECT_EQ(b.coolingSensibleHeatRatio, s.coolingSensibleHeatRatio);
+        EXPECT_EQ(b.coolingVentilationFlow, s.coolingVentilationFlow);
+        EXPECT_EQ(b.coolingGlazingPercent, s.coolingGlazingPercent);
+        EXPECT_EQ(b.coolingOperation, s.coolingOperation);
+        EXPECT_EQ(std::string(b.coolingManufacturer), "Cool");
+        EXPECT_EQ(std::string(b.coolingModel), "AC 5");
+    };
+    {
+        SCOPED_TRACE("a heat pump that does not cool, beside an air conditioner");
+        *r = CHeatCoolData();
+        heatPump(*r, 1);
+        r->heatPumpFunction = 2, r->heatPumpCooling = 1, r->heatPumpCoolingOperation = 0;
+        airConditioner(*r);
+        // The core tells a separate air conditioner by its having no
+        // cooling operation of its own (the heat pump's would be it).
+        r->separateAirConditioner = 1, r->separateCrankcaseHeater = 35.5f, r->coolingOperation = 0;
+        const CHeatCoolData sent = *r;
+        bridge->TransferHeatingCooling(doc);
+        EXPECT_EQ(RAWDAT.GENDES(59), 1);
+        EXPECT_EQ(RAWDAT.GENDES(101), 0);
+        EXPECT_FLOAT_EQ(COOLCM.ACCch, 35.5f);
+        *r = CHeatCoolData();
+        bridge->TransferHeatingCoolingBack(doc, 1);
+        expectHeatPump(*r, sent);
+        expectAirConditioner(*r, sent);
+        EXPECT_EQ(r->separateAirConditioner, 1);
+        EXPECT_EQ(r->separateCrankcaseHeater, 35.5f);
+    }
+    {
+        SCOPED_TRACE("an air conditioner alone");
+        *r = CHeatCoolData();
+        r->heatPumpKind = 4;
+        airConditioner(*r);
+        r->crankcaseHeater = 55.5f;
+        const CHeatCoolData sent = *r;
+        bridge->TransferHeatingCooling(doc);
+        EXPECT_EQ(COOLCM.ACTYPE, 3);
+        EXPECT_EQ(COOLCM.CCI4, 1);
+        *r = CHeatCoolData();
+        bridge->TransferHeatingCoolingBack(doc, 1);
+        EXPECT_EQ(r->heatPumpKind, 4);
+        expectAirConditioner(*r, sent);
+        EXPECT_EQ(r->crankcaseHeater, 55.5f);
+    }
+}

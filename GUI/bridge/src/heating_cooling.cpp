@@ -161,6 +161,120 @@ void supplementaryFields(V&& v, R& r, int s) {
     for (int m = 1; m <= 12; ++m)
         v(r.supplementarySchedule[k][m - 1], RAWDAT.SCHEDULE(3 + s, m), ScheduleValue{r.supplementaryScheduleKind[k]});
 }
+// A capacity in the core's unit (kW in a metric house, Btu/h otherwise)
+// from the record's, whose flag says kW (1) or Btu/h (0); nothing is sent
+// for a unit system outside 0-2.
+struct Capacity {
+    int inKw, units;
+    template <class S, class M>
+    void put(S& s, const M& m) const {
+        float v = 0;
+        if (capacityToCore(m, inKw, units, v)) s = v;
+    }
+    template <class M, class S>
+    void get(M& m, const S& s) const { m = capacityFromCore(s, inKw, units); }
+};
+// A share in per cent as the core's fraction.
+struct Percent {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = m / 100; }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = s * 100; }
+};
+// A heat pump's kind (1-3) as the core's source (0-2).
+struct SourceFromZero {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = static_cast<S>(m - 1); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = static_cast<M>(s + 1); }
+};
+// The heat pump's function 1 as the core's 2 and 2 as 1 (another value
+// leaves the other side as it is).
+struct SwapOneTwo {
+    template <class S, class M>
+    static void put(S& s, const M& m) {
+        if (m == 1) s = 2;
+        if (m == 2) s = 1;
+    }
+    template <class M, class S>
+    static void get(M& m, const S& s) {
+        if (s == 1)
+            m = 2;
+        else if (s == 2)
+            m = 1;
+    }
+};
+// The cooling subtype, which only a cooling system of type 3 has (the
+// core's 3 for the others); back as the core holds it.
+struct SubtypeOf {
+    int type;
+    template <class S, class M>
+    void put(S& s, const M& m) const { s = static_cast<S>(type == 3 ? m : 3); }
+    template <class M, class S>
+    void get(M& m, const S& s) const { m = static_cast<M>(s); }
+};
+
+// A heat pump's fields in the core (sent for heat pumps of kinds 1-3, read
+// back for a house the core holds a heat pump of). Whether it cools is
+// the core's type of its cooling and word 101: a heat pump that cools
+// (cooling 2) sends its cooling type and 1, another the type 4 and 0;
+// back, word 101 at 1 is a heat pump that cools, of the core's type.
+template <class V, class R>
+void heatPumpFields(V&& v, R& r, int units) {
+    using bridgeutil::FromOne;
+    using bridgeutil::Text;
+    v(r.heatPumpManufacturer, RAWCHR.HSEID0(11), Text{});
+    v(r.heatPumpModel, RAWCHR.HSEID0(12), Text{});
+    v(r.heatPumpCapacity, HEATPM.HPcap, Capacity{int(r.heatPumpCapacityInKw), units});
+    v(r.heatPumpModel2, HEATPM.HPMODEL);
+    v(r.heatPumpSizedFromCapacity, RAWDAT.GENDES(167));
+    v(r.gasStageCapacity, HEATPM.GAUCAP);
+    v(r.gasStageEfficiency, HEATPM.GAUEFF);
+    v(r.gasStageElectricInput, HEATPM.GAUELEC);
+    v(r.heatPumpEfficiency, RAWDAT.GENDAT(80));
+    v(r.heatPumpEfficiencyKind, RAWDAT.GENDES(92), FromOne{});
+    v(r.heatPumpKind, HEATPM.HPSOURCE, SourceFromZero{});
+    v(r.heatPumpCoolingEfficiency, RAWDAT.GENDAT(81));
+    v(r.heatPumpCoolingEfficiencyKind, RAWDAT.GENDES(93), FromOne{});
+    v(r.crankcaseHeater, HEATPM.HPCCH());
+    v(r.heatPumpSensibleHeatRatio, COOLCM.ACSHRA());
+    v(r.heatPumpFlow, COOLCM.VNTFLW);
+    v(r.coolingSubtype, COOLCM.CCI4, SubtypeOf{r.heatPumpCoolingType});
+    v(r.cutOffType, HEATPM.HPCUTTYPE);
+    v(r.cutOffTemperature, HEATPM.CUTTMP());
+    v(r.heatPumpGlazingPercent, COOLCM.WINOPN, Percent{});
+    v(r.heatPumpFunction, RAWDAT.GENDES(59), SwapOneTwo{});
+    v(r.heatPumpLength, RAWDAT.GENDAT(15));
+    v(r.heatPumpCoolingOperation, COOLCM.CCI1, FromOne{});
+    if constexpr (std::decay_t<V>::toCore) {
+        const bool cools = r.heatPumpCooling == 2;
+        COOLCM.ACTYPE = cools ? r.heatPumpCoolingType : 4;
+        RAWDAT.GENDES(101) = cools ? 1 : 0;
+    } else {
+        if (RAWDAT.GENDES(101) == 1) r.heatPumpCoolingType = COOLCM.ACTYPE;
+        r.heatPumpCooling = RAWDAT.GENDES(101) == 1 ? 2 : 1;
+    }
+}
+// An air conditioner's fields in the core, but for its type and capacity
+// (each direction's own): alone, or beside a heat pump that does not cool,
+// whose crankcase heater it keeps apart.
+template <class V, class R>
+void airConditionerFields(V&& v, R& r, bool besideHeatPump) {
+    using bridgeutil::FromOne;
+    using bridgeutil::Text;
+    v(r.coolingCapacityMode, COOLCM.CCI2, FromOne{});
+    v(r.coolingEfficiency, RAWDAT.GENDAT(81));
+    v(r.coolingEfficiencyKind, RAWDAT.GENDES(93), FromOne{});
+    v(besideHeatPump ? r.separateCrankcaseHeater : r.crankcaseHeater, COOLCM.ACCch);
+    v(r.coolingSensibleHeatRatio, COOLCM.ACSHRA());
+    v(r.coolingVentilationFlow, COOLCM.VNTFLW);
+    v(r.coolingGlazingPercent, COOLCM.WINOPN, Percent{});
+    v(r.coolingOperation, COOLCM.CCI1, FromOne{});
+    v(r.coolingManufacturer, RAWCHR.HSEID0(13), Text{});
+    v(r.coolingModel, RAWCHR.HSEID0(14), Text{});
+    v(r.coolingSubtype, COOLCM.CCI4, SubtypeOf{r.coolingSystemType});
+}
+
 bool supplementaryPresent(const CHeatCoolData& r, int s) {
     return (s == 1 ? r.supplementary1Present : r.supplementary2Present) != 0;
 }
@@ -234,37 +348,7 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
         // 5: heat pumps
         if (r->heatPumpKind >= 1 && r->heatPumpKind <= 3) {
             RAWCHR.HTPUMP() = "Y";
-            RAWCHR.HSEID0(11) = std::string_view(r->heatPumpManufacturer);
-            RAWCHR.HSEID0(12) = std::string_view(r->heatPumpModel);
-            if (capacityToCore(r->heatPumpCapacity, r->heatPumpCapacityInKw, units, v)) HEATPM.HPcap = v;
-            HEATPM.HPMODEL = r->heatPumpModel2;
-            RAWDAT.GENDES(167) = r->heatPumpSizedFromCapacity;
-            HEATPM.GAUCAP = r->gasStageCapacity;
-            HEATPM.GAUEFF = r->gasStageEfficiency;
-            HEATPM.GAUELEC = r->gasStageElectricInput;
-            if (r->heatPumpCooling == 2) {
-                COOLCM.ACTYPE = r->heatPumpCoolingType;
-                RAWDAT.GENDES(101) = 1;
-            } else {
-                COOLCM.ACTYPE = 4;
-                RAWDAT.GENDES(101) = 0;
-            }
-            RAWDAT.GENDAT(80) = r->heatPumpEfficiency;
-            RAWDAT.GENDES(92) = i16(r->heatPumpEfficiencyKind + 1);
-            HEATPM.HPSOURCE = i16(r->heatPumpKind - 1);
-            RAWDAT.GENDAT(81) = r->heatPumpCoolingEfficiency;
-            RAWDAT.GENDES(93) = i16(r->heatPumpCoolingEfficiencyKind + 1);
-            HEATPM.HPCCH() = r->crankcaseHeater;
-            COOLCM.ACSHRA() = r->heatPumpSensibleHeatRatio;
-            COOLCM.VNTFLW = r->heatPumpFlow;
-            COOLCM.CCI4 = i16(r->heatPumpCoolingType == 3 ? r->coolingSubtype : 3);
-            HEATPM.HPCUTTYPE = r->cutOffType;
-            HEATPM.CUTTMP() = r->cutOffTemperature;
-            COOLCM.WINOPN = r->heatPumpGlazingPercent / 100;
-            if (r->heatPumpFunction == 1) RAWDAT.GENDES(59) = 2;
-            if (r->heatPumpFunction == 2) RAWDAT.GENDES(59) = 1;
-            RAWDAT.GENDAT(15) = r->heatPumpLength;
-            COOLCM.CCI1 = i16(r->heatPumpCoolingOperation + 1);
+            heatPumpFields(bridgeutil::ToCore{}, *r, units);
             // A core house without a cooling operation (0) reads back as -1:
             // neither cools.
             if (r->heatPumpCoolingOperation > 0) RAWCHR.AIRCON() = "Y";
@@ -277,19 +361,9 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
         const bool airConditioner = r->heatPumpKind == 4 || (heatPumpOnly && r->separateAirConditioner);
         if (airConditioner || r->heatPumpKind < 1 || r->heatPumpKind > 4) {
             if (airConditioner) RAWCHR.AIRCON() = "Y", COOLCM.ACTYPE = r->coolingSystemType;
-            COOLCM.CCI2 = i16(r->coolingCapacityMode + 1);
+            airConditionerFields(bridgeutil::ToCore{}, *r, heatPumpOnly);
             if (capacityToCore(r->coolingCapacity, r->coolingCapacityInKw, units, v))
                 COOLCM.AIRCAP() = units == units::kMetric ? v * 1000 : v;
-            RAWDAT.GENDAT(81) = r->coolingEfficiency;
-            RAWDAT.GENDES(93) = i16(r->coolingEfficiencyKind + 1);
-            COOLCM.ACCch = heatPumpOnly ? r->separateCrankcaseHeater : r->crankcaseHeater;
-            COOLCM.ACSHRA() = r->coolingSensibleHeatRatio;
-            COOLCM.VNTFLW = r->coolingVentilationFlow;
-            COOLCM.WINOPN = r->coolingGlazingPercent / 100;
-            COOLCM.CCI1 = i16(r->coolingOperation + 1);
-            RAWCHR.HSEID0(13) = std::string_view(r->coolingManufacturer);
-            RAWCHR.HSEID0(14) = std::string_view(r->coolingModel);
-            COOLCM.CCI4 = i16(r->coolingSystemType == 3 ? r->coolingSubtype : 3);
         }
         // 9
         if (r->extraFlues) {
@@ -357,36 +431,7 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                 r->efficiencyKind = RAWDAT.GENDES(85) - 1;
             }
             if (heatPump) {
-                r->heatPumpKind = i16(HEATPM.HPSOURCE + 1);
-                r->heatPumpManufacturer = RAWCHR.HSEID0(11).trimmed();
-                r->heatPumpModel = RAWCHR.HSEID0(12).trimmed();
-                r->heatPumpEfficiency = RAWDAT.GENDAT(80);
-                r->heatPumpCoolingEfficiency = RAWDAT.GENDAT(81);
-                r->crankcaseHeater = HEATPM.HPCCH();
-                r->heatPumpSensibleHeatRatio = COOLCM.ACSHRA();
-                r->heatPumpFlow = COOLCM.VNTFLW;
-                r->coolingSubtype = COOLCM.CCI4;
-                r->cutOffType = HEATPM.HPCUTTYPE;
-                r->cutOffTemperature = HEATPM.CUTTMP();
-                r->heatPumpGlazingPercent = COOLCM.WINOPN * 100;
-                r->heatPumpCapacity = capacityFromCore(HEATPM.HPcap, r->heatPumpCapacityInKw, units);
-                r->heatPumpModel2 = HEATPM.HPMODEL;
-                r->heatPumpSizedFromCapacity = RAWDAT.GENDES(167);
-                r->gasStageCapacity = HEATPM.GAUCAP;
-                r->gasStageEfficiency = HEATPM.GAUEFF;
-                r->gasStageElectricInput = HEATPM.GAUELEC;
-                if (RAWDAT.GENDES(59) == 1) r->heatPumpFunction = 2;
-                else if (RAWDAT.GENDES(59) == 2) r->heatPumpFunction = 1;
-                r->heatPumpLength = RAWDAT.GENDAT(15);
-                r->heatPumpCoolingOperation = COOLCM.CCI1 - 1;
-                if (RAWDAT.GENDES(101) == 1) {
-                    r->heatPumpCoolingType = COOLCM.ACTYPE;
-                    r->heatPumpCooling = 2;
-                } else {
-                    r->heatPumpCooling = 1;
-                }
-                r->heatPumpEfficiencyKind = RAWDAT.GENDES(92) - 1;
-                r->heatPumpCoolingEfficiencyKind = RAWDAT.GENDES(93) - 1;
+                heatPumpFields(bridgeutil::FromCore{}, *r, units);
             }
             // An air conditioner beside a heat pump that does not cool (and
             // has no cooling operation of its own, which the heat pump's
@@ -397,9 +442,7 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
             if (!heatPump || separateAc) {
                 if (!heatPump && RAWCHR.AIRCON() == "Y") r->heatPumpKind = 4;
                 r->coolingSystemType = COOLCM.ACTYPE;
-                r->coolingManufacturer = RAWCHR.HSEID0(13).trimmed();
-                r->coolingModel = RAWCHR.HSEID0(14).trimmed();
-                r->coolingCapacityMode = i16(COOLCM.CCI2 - 1);
+                airConditionerFields(bridgeutil::FromCore{}, *r, heatPump);
                 float ac = COOLCM.AIRCAP();
                 if (r->coolingCapacityMode == 1) {
                     if (metric) ac /= 1000;
@@ -408,17 +451,6 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                     r->coolingCapacity = metric && ac != 0 ? ac / 1000 : ac;
                     r->coolingCapacityInKw = metric ? 1 : 0;
                 }
-                r->coolingEfficiency = RAWDAT.GENDAT(81);
-                if (heatPump)
-                    r->separateCrankcaseHeater = COOLCM.ACCch;
-                else
-                    r->crankcaseHeater = COOLCM.ACCch;
-                r->coolingSensibleHeatRatio = COOLCM.ACSHRA();
-                r->coolingVentilationFlow = COOLCM.VNTFLW;
-                r->coolingSubtype = COOLCM.CCI4;
-                r->coolingGlazingPercent = COOLCM.WINOPN * 100;
-                r->coolingOperation = COOLCM.CCI1 - 1;
-                r->coolingEfficiencyKind = RAWDAT.GENDES(93) - 1;
             }
             heatCoolFields(bridgeutil::FromCore{}, *r);
             coolingFanFields(bridgeutil::FromCore{}, *r);

@@ -7,6 +7,9 @@
 #include "model/house_object.h"
 #include "model/house_object_list.h"
 
+// A fixed-width core text as a string (core_bridge.h).
+CString StringFromCore(std::string_view field);
+
 namespace bridgeutil {
 
 // The text with each "%s" replaced, in order, by the next argument; the
@@ -51,5 +54,78 @@ inline int leadingInt(std::string_view s) {
 }
 
 inline bool startsWith(const CString& s, char c) { return !s.empty() && s[0] == c; }
+
+// A record's fields in the core, described once for both directions: a
+// record's binding is one function that hands a visitor each field with
+// its core slot and its conversion, `v(record.member, SLOT, Conversion{})`.
+// ToCore sets each slot from its field, FromCore each field from its slot,
+// so that the transfer to the core and the way back read the same list.
+// A direction's own rule is asked of the visitor by name (`v.toCore`).
+//
+// The conversions: put(slot, field) into the core, get(field, slot) back
+// (a conversion may carry what it depends on).
+// The value as it is, of the slot's or the field's type.
+struct Same {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = static_cast<S>(m); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = static_cast<M>(s); }
+};
+// A yes or no as the core's 1 (yes) or 2 (no); back, 1 is yes and any
+// other value no.
+struct YesOneNoTwo {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = static_cast<S>(m ? 1 : 2); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = static_cast<M>(s == 1 ? 1 : 0); }
+};
+// As above, but back 2 is no and any other value yes.
+struct NoTwoYesElse {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = static_cast<S>(m ? 1 : 2); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = static_cast<M>(s == 2 ? 0 : 1); }
+};
+
+// A code the core counts from 1 where the record counts from 0.
+struct FromOne {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = static_cast<S>(m + 1); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = static_cast<M>(s - 1); }
+};
+// A text as the core's field holds it; back without trailing blanks.
+struct Text {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = std::string_view(m); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = CString(s.trimmed()); }
+};
+
+// A text as the core's field holds it; back as StringFromCore gives it.
+struct CoreString {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = std::string_view(m); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = StringFromCore(s.view()); }
+};
+
+struct ToCore {
+    static constexpr bool toCore = true;
+    template <class M, class S, class C = Same>
+    void operator()(const M& m, S&& s, C c = {}) const { c.put(s, m); }
+};
+struct FromCore {
+    static constexpr bool toCore = false;
+    template <class M, class S, class C = Same>
+    void operator()(M&& m, S&& s, C c = {}) const { c.get(m, s); }
+};
+// Each field back to its type's empty value (a record of what the core
+// does not hold).
+struct ClearField {
+    static constexpr bool toCore = false;
+    template <class M, class S, class C = Same>
+    void operator()(M& m, S&&, C = {}) const { m = M(); }
+};
 
 }  // namespace bridgeutil

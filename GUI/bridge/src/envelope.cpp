@@ -109,6 +109,104 @@ CHouseObject* CCoreBridge::substitute(IBridgeDocument& doc, CHouseObject* c, std
 }
 
 // ------------------------------------------------------------ ceilings
+namespace {
+// The house's own element slots of each component, one list each that the
+// transfer to the core (a component of the house, not of a room: a room's
+// copy of the slots is the core's room arrays, which nothing reads back)
+// and the way back after a run read; n is the component's slot.
+template <class V, class R>
+void ceilingFields(V&& v, R& d, int n) {
+    v(d.m_ceilingKind, RAWDAT.WCFINT(1, 1, n));
+    v(d.m_length, RAWDAT.SECTAD(1, 1, n));
+    v(d.m_area, CALDAT.ELAREA(1, n));
+    v(d.m_slope, RAWDAT.ROOFSL(n));
+    v(d.m_height, RAWDAT.WCFREL(1, 1, n));
+    v(d.m_insulation, CALDAT.ELRVAL(1, n));
+}
+template <class V, class R>
+void wallFields(V&& v, R& d, int n) {
+    v(d.m_facingEntry, RAWDAT.WCFINT(2, 1, n));
+    v(d.m_wallCode2, RAWDAT.WCFINT(2, 2, n));
+    v(d.m_wallCode3, RAWDAT.WCFINT(2, 3, n));
+    v(d.m_height, RAWDAT.WCFREL(2, 1, n));
+    v(d.m_perimeter, RAWDAT.WCFREL(2, 2, n));
+    v(d.m_area, CALDAT.ELAREA(2, n));
+    v(d.m_insulation, CALDAT.ELRVAL(2, n));
+}
+// A floor header in the wall slots (kind 2) or the foundations' header
+// slots (kind 14); its corners and its slot's third whole number (4) go
+// to the core only.
+template <class V, class R>
+void floorHeaderFields(V&& v, R& d, int kind, int n) {
+    v(d.m_headerCode, RAWDAT.WCFINT(kind, 1, n));
+    v(d.m_height, RAWDAT.WCFREL(kind, 1, n));
+    v(d.m_length, RAWDAT.WCFREL(kind, 2, n));
+    v(d.m_area, CALDAT.ELAREA(kind, n));
+    v(d.m_insulation, CALDAT.ELRVAL(kind, n));
+}
+template <class V, class R>
+void floorFields(V&& v, R& d, int n) {
+    v(d.m_length, RAWDAT.SECTAD(2, 1, n));
+    v(d.m_area, CALDAT.ELAREA(4, n));
+    v(d.m_insulation, CALDAT.ELRVAL(4, n));
+}
+template <class V, class R>
+void doorFields(V&& v, R& d, int n) {
+    v(d.m_doorType, RAWDAT.WCFINT(3, 1, n));
+    v(d.m_height, RAWDAT.WCFREL(3, 1, n));
+    v(d.m_width, RAWDAT.WCFREL(3, 2, n));
+    v(d.m_area, CALDAT.ELAREA(3, n));
+    v(d.m_insulation, CALDAT.ELRVAL(3, n));
+}
+
+// A window's size in the core's metres or feet, from the record's
+// millimetres or inches (scale 1000 or 12).
+struct Scaled {
+    float scale;
+    template <class S, class M>
+    void put(S& s, const M& m) const { s = m / scale; }
+    template <class M, class S>
+    void get(M& m, const S& s) const { m = s * scale; }
+};
+// A window's tilt: kinds 1 to 3 as the core's codes 181.1 to 183.1, kind 4
+// as its own angle (a kind outside 1-4 sends nothing); back, a code is its
+// kind with no angle, any other value an angle of kind 4.
+struct Tilt {
+    std::int16_t& kind;
+    float& angle;
+};
+struct TiltCode {
+    template <class S>
+    static void put(S& s, const Tilt& t) {
+        if (t.kind >= 1 && t.kind <= 4) s = t.kind == 1 ? 181.1f : t.kind == 2 ? 182.1f : t.kind == 3 ? 183.1f : t.angle;
+    }
+    template <class S>
+    static void get(Tilt& t, const S& s) {
+        t.angle = 0;
+        if (s == 181.1f)
+            t.kind = 1;
+        else if (s == 182.1f)
+            t.kind = 2;
+        else if (s == 183.1f)
+            t.kind = 3;
+        else
+            t.kind = 4, t.angle = s;
+    }
+};
+// The window in slot n of facing k.
+template <class V, class R>
+void windowFields(V&& v, R& d, int k, int n, float scale) {
+    v(Tilt{d.m_tiltKind, d.m_tiltAngle}, RAWDAT.WINDOW(k, 1, n), TiltCode{});
+    v(d.m_windowFactor, RAWDAT.WINDOW(k, 2, n));
+    v(d.m_height, RAWDAT.WINDOW(k, 3, n), Scaled{scale});
+    v(d.m_insulationA, RAWDAT.WINDOW(k, 4, n));
+    v(d.m_width, RAWDAT.WINDOW(k, 6, n), Scaled{scale});
+    v(d.m_lengthB, RAWDAT.WINDOW(k, 7, n));
+    v(d.m_lengthA, RAWDAT.WINDOW(k, 8, n));
+    v(d.m_count, RAWDAT.NUMWIN(k, n));
+}
+}  // namespace
+
 void CCoreBridge::TransferCeilings(IBridgeDocument& doc, int roomId, int roomIndex) {
     const Level lv(roomId, roomIndex);
     if (!lv.valid) return;
@@ -138,12 +236,7 @@ void CCoreBridge::TransferCeilings(IBridgeDocument& doc, int roomId, int roomInd
             ROOMDAT.INTRIES(r, 1) = n;
         } else {
             RAWCHR.WCFCOD(1, n) = std::string_view(code);
-            RAWDAT.WCFINT(1, 1, n) = d->m_ceilingKind;
-            RAWDAT.SECTAD(1, 1, n) = d->m_length;
-            CALDAT.ELAREA(1, n) = d->m_area;
-            RAWDAT.ROOFSL(n) = d->m_slope;
-            RAWDAT.WCFREL(1, 1, n) = d->m_height;
-            CALDAT.ELRVAL(1, n) = d->m_insulation;
+            ceilingFields(bridgeutil::ToCore{}, *d, n);
             RAWCHR.AGNAME(1, 1, n) = std::string_view(c->m_name);
             RAWCHR.AGNAME(1, 2, n) = std::string_view(d->m_codeName);
             RAWDAT.NTRIES(1) = i16(n);
@@ -161,13 +254,8 @@ void CCoreBridge::TransferCeilingsBack(IBridgeDocument& doc, int writeBack) {
         ++n;
         auto* d = c->GetDataAs<CCeilingData>();
         if (!d) continue;
-        d->m_ceilingKind = RAWDAT.WCFINT(1, 1, n);
-        d->m_length = RAWDAT.SECTAD(1, 1, n);
-        d->m_area = CALDAT.ELAREA(1, n);
+        ceilingFields(bridgeutil::FromCore{}, *d, n);
         d->m_ceilingCode2 = 0;
-        d->m_slope = RAWDAT.ROOFSL(n);
-        d->m_height = RAWDAT.WCFREL(1, 1, n);
-        d->m_insulation = CALDAT.ELRVAL(1, n);
     }
 }
 
@@ -205,13 +293,7 @@ void CCoreBridge::TransferWallsAndFloorHeaders(IBridgeDocument& doc, int roomId,
             } else {
                 RAWCHR.WCFCOD(2, n) = std::string_view(code);
                 RAWCHR.LTLCOD(1, n) = std::string_view(lintel);
-                RAWDAT.WCFINT(2, 1, n) = d->m_facingEntry;
-                RAWDAT.WCFINT(2, 2, n) = d->m_wallCode2;
-                RAWDAT.WCFINT(2, 3, n) = d->m_wallCode3;
-                RAWDAT.WCFREL(2, 1, n) = d->m_height;
-                RAWDAT.WCFREL(2, 2, n) = d->m_perimeter;
-                CALDAT.ELAREA(2, n) = d->m_area;
-                CALDAT.ELRVAL(2, n) = d->m_insulation;
+                wallFields(bridgeutil::ToCore{}, *d, n);
                 RAWCHR.AGNAME(2, 1, n) = std::string_view(c->m_name);
                 RAWCHR.AGNAME(2, 2, n) = std::string_view(d->m_codeName);
                 RAWDAT.NTRIES(2) = i16(n);
@@ -248,13 +330,9 @@ void CCoreBridge::TransferWallsAndFloorHeaders(IBridgeDocument& doc, int roomId,
                 } else {
                     RAWCHR.WCFCOD(2, n) = std::string_view(code);
                     RAWCHR.LTLCOD(1, n) = std::string_view(kNoLintel);
-                    RAWDAT.WCFINT(2, 1, n) = d->m_headerCode;
+                    floorHeaderFields(bridgeutil::ToCore{}, *d, 2, n);
                     RAWDAT.WCFINT(2, 2, n) = headerCorners(list, c);
                     RAWDAT.WCFINT(2, 3, n) = 4;
-                    RAWDAT.WCFREL(2, 1, n) = d->m_height;
-                    RAWDAT.WCFREL(2, 2, n) = d->m_length;
-                    CALDAT.ELAREA(2, n) = d->m_area;
-                    CALDAT.ELRVAL(2, n) = d->m_insulation;
                     RAWCHR.AGNAME(2, 1, n) = std::string_view(c->m_name);
                     RAWCHR.AGNAME(2, 2, n) = std::string_view(d->m_codeName);
                     RAWDAT.NTRIES(2) = i16(n);
@@ -263,13 +341,9 @@ void CCoreBridge::TransferWallsAndFloorHeaders(IBridgeDocument& doc, int roomId,
                 if (!headers.next(*this, c->m_name)) continue;
                 const int t = headers.n;
                 RAWCHR.WCFCOD(14, t) = std::string_view(code);
-                RAWDAT.WCFINT(14, 1, t) = d->m_headerCode;
+                floorHeaderFields(bridgeutil::ToCore{}, *d, 14, t);
                 RAWDAT.WCFINT(14, 2, t) = headerCorners(list, c);
                 RAWDAT.WCFINT(14, 3, t) = 4;
-                RAWDAT.WCFREL(14, 1, t) = d->m_height;
-                RAWDAT.WCFREL(14, 2, t) = d->m_length;
-                CALDAT.ELAREA(14, t) = d->m_area;
-                CALDAT.ELRVAL(14, t) = d->m_insulation;
                 RAWCHR.AGNAME(5, 1, t) = std::string_view(c->m_name);
                 RAWCHR.AGNAME(5, 2, t) = std::string_view(d->m_codeName);
                 // The parent's position among the live foundations.
@@ -298,32 +372,18 @@ void CCoreBridge::TransferWallsAndFloorHeadersBack(IBridgeDocument& doc, int wri
             if (++s > kCoreElements) continue;
             auto* d = c->GetDataAs<CWallData>();
             if (!d) continue;
-            d->m_facingEntry = RAWDAT.WCFINT(2, 1, s);
-            d->m_wallCode2 = RAWDAT.WCFINT(2, 2, s);
-            d->m_wallCode3 = RAWDAT.WCFINT(2, 3, s);
-            d->m_height = RAWDAT.WCFREL(2, 1, s);
-            d->m_perimeter = RAWDAT.WCFREL(2, 2, s);
-            d->m_area = CALDAT.ELAREA(2, s);
-            d->m_insulation = CALDAT.ELRVAL(2, s);
+            wallFields(bridgeutil::FromCore{}, *d, s);
         } else if (c->m_type == kTypeFloorHeader) {
             const CHouseObject* parent = list.FindById(c->m_linkId);
             auto* d = c->GetDataAs<CFloorHdrData>();
             // A header on a wall, a room or the house shares the wall slots.
             if (!parent || parent->m_type != kTypeFoundation) {
                 if (++s > kCoreElements || !d) continue;
-                d->m_headerCode = RAWDAT.WCFINT(2, 1, s);
-                d->m_height = RAWDAT.WCFREL(2, 1, s);
-                d->m_length = RAWDAT.WCFREL(2, 2, s);
-                d->m_area = CALDAT.ELAREA(2, s);
-                d->m_insulation = CALDAT.ELRVAL(2, s);
+                floorHeaderFields(bridgeutil::FromCore{}, *d, 2, s);
             } else {
                 if (++t > kCoreElements || !d) continue;
-                d->m_headerCode = RAWDAT.WCFINT(14, 1, t);
+                floorHeaderFields(bridgeutil::FromCore{}, *d, 14, t);
                 if (RAWCHR.WCFCOD(14, t).trimmed() == "0000000000") d->m_code = "1";
-                d->m_height = RAWDAT.WCFREL(14, 1, t);
-                d->m_length = RAWDAT.WCFREL(14, 2, t);
-                d->m_area = CALDAT.ELAREA(14, t);
-                d->m_insulation = CALDAT.ELRVAL(14, t);
             }
         }
     }
@@ -355,9 +415,7 @@ void CCoreBridge::TransferFloors(IBridgeDocument& doc, int roomId, int roomIndex
             ROOMDAT.INTRIES(r, 4) = n;
         } else {
             RAWCHR.WCFCOD(4, n) = std::string_view(code);
-            RAWDAT.SECTAD(2, 1, n) = d->m_length;
-            CALDAT.ELAREA(4, n) = d->m_area;
-            CALDAT.ELRVAL(4, n) = d->m_insulation;
+            floorFields(bridgeutil::ToCore{}, *d, n);
             RAWCHR.AGNAME(4, 1, n) = std::string_view(c->m_name);
             RAWCHR.AGNAME(4, 2, n) = std::string_view(d->m_codeName);
             RAWDAT.NTRIES(4) = i16(n);
@@ -375,9 +433,7 @@ void CCoreBridge::TransferFloorsBack(IBridgeDocument& doc, int writeBack) {
         ++n;
         auto* d = c->GetDataAs<CFloorData>();
         if (!d) continue;
-        d->m_length = RAWDAT.SECTAD(2, 1, n);
-        d->m_area = CALDAT.ELAREA(4, n);
-        d->m_insulation = CALDAT.ELRVAL(4, n);
+        floorFields(bridgeutil::FromCore{}, *d, n);
     }
 }
 
@@ -440,11 +496,7 @@ void CCoreBridge::TransferDoors(IBridgeDocument& doc, int roomId, int roomIndex)
             ROOMDAT.INTRIES(r, 3) = n;
         } else {
             RAWCHR.CMPLOC(9, n) = std::string_view(loc);
-            RAWDAT.WCFINT(3, 1, n) = d->m_doorType;
-            RAWDAT.WCFREL(3, 1, n) = d->m_height;
-            RAWDAT.WCFREL(3, 2, n) = d->m_width;
-            CALDAT.ELAREA(3, n) = d->m_area;
-            CALDAT.ELRVAL(3, n) = d->m_insulation;
+            doorFields(bridgeutil::ToCore{}, *d, n);
             RAWCHR.AGNAME(3, 1, n) = std::string_view(c->m_name);
             RAWCHR.AGNAME(3, 2, n) = std::string_view(c->m_name);
             RAWDAT.NTRIES(3) = i16(n);
@@ -464,11 +516,7 @@ void CCoreBridge::TransferDoorsBack(IBridgeDocument& doc, int writeBack) {
         ++n;
         auto* d = c->GetDataAs<CDoorData>();
         if (!d) continue;
-        d->m_doorType = RAWDAT.WCFINT(3, 1, n);
-        d->m_height = RAWDAT.WCFREL(3, 1, n);
-        d->m_width = RAWDAT.WCFREL(3, 2, n);
-        d->m_area = CALDAT.ELAREA(3, n);
-        d->m_insulation = CALDAT.ELRVAL(3, n);
+        doorFields(bridgeutil::FromCore{}, *d, n);
     }
 }
 
@@ -624,14 +672,7 @@ void CCoreBridge::TransferWindows(IBridgeDocument& doc, int roomId, int roomInde
             } else {
                 RAWCHR.WINCDE(k, n) = std::string_view(code);
                 RAWCHR.CMPLOC(k, n) = std::string_view(loc);
-                if (tiltSet) RAWDAT.WINDOW(k, 1, n) = tilt;
-                RAWDAT.WINDOW(k, 2, n) = d->m_windowFactor;
-                RAWDAT.WINDOW(k, 3, n) = d->m_height / scale;
-                RAWDAT.WINDOW(k, 4, n) = d->m_insulationA;
-                RAWDAT.WINDOW(k, 6, n) = d->m_width / scale;
-                RAWDAT.WINDOW(k, 7, n) = d->m_lengthB;
-                RAWDAT.WINDOW(k, 8, n) = d->m_lengthA;
-                RAWDAT.NUMWIN(k, n) = d->m_count;
+                windowFields(bridgeutil::ToCore{}, *d, k, n, scale);
                 RAWCHR.WINDOWNAME(k, 1, n) = std::string_view(c->m_name);
                 RAWCHR.WINDOWNAME(k, 2, n) = std::string_view(d->m_codeName);
                 RAWDAT.NTRIES(17 + k) = i16(n);
@@ -655,26 +696,8 @@ void CCoreBridge::TransferWindowsBack(IBridgeDocument& doc, int writeBack) {
             auto* d = c->GetDataAs<CWindowData>();
             if (!d || d->m_facing != k) continue;
             ++n;
-            d->m_height = RAWDAT.WINDOW(k, 3, n) * scale;
-            d->m_width = RAWDAT.WINDOW(k, 6, n) * scale;
+            windowFields(bridgeutil::FromCore{}, *d, k, n, scale);
             d->UpdateArea(!metric);
-            d->m_lengthB = RAWDAT.WINDOW(k, 7, n);
-            d->m_lengthA = RAWDAT.WINDOW(k, 8, n);
-            d->m_insulationA = RAWDAT.WINDOW(k, 4, n);
-            d->m_windowFactor = RAWDAT.WINDOW(k, 2, n);
-            d->m_count = RAWDAT.NUMWIN(k, n);
-            d->m_tiltAngle = 0;
-            const float tilt = RAWDAT.WINDOW(k, 1, n);
-            if (tilt == 181.1f)
-                d->m_tiltKind = 1;
-            else if (tilt == 182.1f)
-                d->m_tiltKind = 2;
-            else if (tilt == 183.1f)
-                d->m_tiltKind = 3;
-            else {
-                d->m_tiltKind = 4;
-                d->m_tiltAngle = tilt;
-            }
             d->m_calcInsulation = CALDAT.ELRVAL(17 + k, n);
         }
     }

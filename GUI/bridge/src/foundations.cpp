@@ -74,9 +74,10 @@ constexpr FoundationSlotBinding kFoundationSlots[] = {
     {29, &CFoundationValues::walkoutLength3, kindBit(4)},
     {30, &CFoundationValues::walkoutLength4, kindBit(4)},
 };
-bool carries(const FoundationSlotBinding& b, int kind) {
-    return b.kinds == kAnyKind || (kind >= 1 && kind <= 4 && (b.kinds & kindBit(kind)) != 0);
+bool carries(unsigned kinds, int kind) {
+    return kinds == kAnyKind || (kind >= 1 && kind <= 4 && (kinds & kindBit(kind)) != 0);
 }
+bool carries(const FoundationSlotBinding& b, int kind) { return carries(b.kinds, kind); }
 
 // The foundation's whole numbers in the core's IFNDATN slots, one binding
 // each, read by the transfer to the core and the way back: the slot, the
@@ -134,20 +135,211 @@ bool floorSlots(const CFoundationData& r, FloorSlots& out) {
 }
 
 // The foundation's texts the core holds as they stand, one binding each:
-// the data file name and the description (CFNDID 1 and 2) and the labels
-// of the interior wall, the slab and the floor above (FNDLABEL 2 to 4).
-// The way back trims them, but for the floor above's label, whose leading
-// blanks the report prints where they stand.
+// the core's field, the record's member, whether the way back keeps the
+// leading blanks (the floor above's label, whose leading blanks the report
+// prints where they stand; the others are trimmed) and whether the text
+// goes with a pony wall only (the pony wall's label, in the core's element
+// of it).
 struct FoundationTextBinding {
-    bool label;  // FNDLABEL, else CFNDID
-    int index;
+    rt::TextRef (*field)(int n);
     CString CFoundationValues::*member;
     bool keepLeading;
+    bool withPonyWall;
 };
 const FoundationTextBinding kFoundationTexts[] = {
-    {false, 1, &CFoundationValues::fileName, false},       {false, 2, &CFoundationValues::description, false},
-    {true, 2, &CFoundationValues::interiorWallLabel, false}, {true, 3, &CFoundationValues::slabLabel, false},
-    {true, 4, &CFoundationValues::floorAboveLabel, true},
+    {[](int n) { return rt::TextRef(BSMT96C.CFNDID(n, 1)); }, &CFoundationValues::fileName, false, false},
+    {[](int n) { return rt::TextRef(BSMT96C.CFNDID(n, 2)); }, &CFoundationValues::description, false, false},
+    {[](int n) { return rt::TextRef(BSMT96C.FNDLABEL(n, 2)); }, &CFoundationValues::interiorWallLabel, false, false},
+    {[](int n) { return rt::TextRef(BSMT96C.FNDLABEL(n, 3)); }, &CFoundationValues::slabLabel, false, false},
+    {[](int n) { return rt::TextRef(BSMT96C.FNDLABEL(n, 4)); }, &CFoundationValues::floorAboveLabel, true, false},
+    {[](int n) { return rt::TextRef(RAWCHR.AGNAME(6, 2, n)); }, &CFoundationValues::ponyWallLabel, false, true},
+};
+
+// The number of the core's foundation configuration of that name; 0 for
+// none.
+std::int16_t coreConfigIndex(const CString& name) {
+    for (int k = 1; k <= 145; ++k) {
+        std::string s = PARMCH.BSMNAM(k).trimmed();
+        const std::size_t b = s.find_first_not_of(' ');
+        s = b == std::string::npos ? std::string() : s.substr(b);
+        if (s == std::string(name)) return static_cast<std::int16_t>(k);
+    }
+    return 0;
+}
+
+// The walkout's option and its pony wall, which the core holds as one
+// value (IFNDATN slot 4): one binding each of the core's value and the
+// pair it stands for.
+struct WalkoutShapeBinding {
+    int coreValue;
+    std::int16_t option, ponyWall;
+};
+constexpr WalkoutShapeBinding kWalkoutShapes[] = {{1, 1, 0}, {2, 0, 0}, {3, 1, 1}, {4, 0, 1}};
+constexpr int kWalkoutShapeSlot = 4;
+
+// The foundation's fields the core holds in a coding of its own, one
+// binding each: what the record's value becomes in the core and what the
+// core's value gives back (nullptr: a value the core works out of other
+// fields, or one the way back works out of them; the binding says which).
+struct FoundationCodedBinding {
+    const char* field;
+    void (*toCore)(const CFoundationData& r, int n);
+    void (*fromCore)(CFoundationData& r, int n, int units);
+};
+// The core's text of the exterior wall's type: the type's character and
+// "0", or "00" for none (a record's 0); back, "00" or blanks are 0.
+void exteriorTypeToCore(const CFoundationData& r, int n) {
+    if (r.exteriorWallType == 0)
+        BSMT96C.CFND2(n, 2) = std::string_view("00");
+    else
+        BSMT96C.CFND2(n, 2) = std::string(1, static_cast<char>(r.exteriorWallType)) + "0";
+}
+void exteriorTypeFromCore(CFoundationData& r, int n, int) {
+    const std::string ext = BSMT96C.CFND2(n, 2).str();
+    r.exteriorWallType = static_cast<std::int16_t>(ext == "00" || ext == "  " ? 0 : ext[0]);
+}
+// The quick-entry values of the three insulation groups (three whole
+// numbers, then four resistances) in the core's quick-entry slots; the
+// core's own quick-entry builder writes them, the transfer to the core
+// sends none.
+struct QuickEntryGroup {
+    int ints, rsi;
+};
+constexpr QuickEntryGroup kQuickEntryGroups[3] = {{198, 202}, {206, 210}, {190, 194}};
+void quickEntryFromCore(CFoundationData& r, int, int) {
+    for (int g = 0; g < 3; ++g) {
+        for (int k = 0; k < 3; ++k)
+            r.quickEntryInts[g][k] = static_cast<std::int32_t>(QEM001.QEMREL(kQuickEntryGroups[g].ints + k));
+        for (int k = 0; k < 4; ++k) r.quickEntryRsi[g][k] = QEM001.QEMREL(kQuickEntryGroups[g].rsi + k);
+    }
+}
+// The opening choice is the core's opening area (slot 6, bound above) read
+// as one of the editor's standard openings, in square metres; any other
+// area is choice 4, an area of its own.
+struct OpeningChoiceBinding {
+    std::int16_t choice;
+    float metricArea;
+};
+constexpr OpeningChoiceBinding kOpeningChoices[] = {{1, 1.56f}, {2, 0.0f}, {3, 8.64f}};
+constexpr std::int16_t kOpeningOfItsOwn = 4;
+void openingChoiceFromCore(CFoundationData& r, int, int units) {
+    float a = r.openingArea;
+    if (units != 0) a = a * UnitFactor(4, 2);
+    r.openingChoice = kOpeningOfItsOwn;
+    for (const OpeningChoiceBinding& b : kOpeningChoices)
+        if (a == b.metricArea) {
+            r.openingChoice = b.choice;
+            break;
+        }
+}
+const FoundationCodedBinding kFoundationCoded[] = {
+    // The configuration: the core's number (IFNDATN slot 11) of the
+    // configuration named "CODE_SUBTYPE" (0 for a name the core lacks);
+    // back, the code and subtype of that number's name.
+    {"configuration",
+     [](const CFoundationData& r, int n) {
+         char cfg[64];
+         std::snprintf(cfg, sizeof cfg, "%s_%d", std::string(r.configCode).substr(0, 40).c_str(),
+                       int(r.configSubtype));
+         BSMT96.IFNDATN(n, 11) = coreConfigIndex(CString(cfg));
+     },
+     [](CFoundationData& r, int n, int) {
+         const FoundationConfig cfg = FindFoundationConfig(BSMT96.IFNDATN(n, 11));
+         r.configCode = cfg.code;
+         r.configSubtype = static_cast<std::int16_t>(cfg.subtype);
+     }},
+    // A walkout's option and pony wall (a foundation of another kind
+    // leaves the slot as it is, and its option as it is on the way back).
+    {"walkout option and pony wall",
+     [](const CFoundationData& r, int n) {
+         if (r.foundationKind != 4) return;
+         const std::int16_t option = r.walkoutOption ? 1 : 0, pony = r.hasPonyWall ? 1 : 0;
+         for (const WalkoutShapeBinding& b : kWalkoutShapes)
+             if (b.option == option && b.ponyWall == pony) BSMT96.IFNDATN(n, kWalkoutShapeSlot) = b.coreValue;
+     },
+     [](CFoundationData& r, int n, int) {
+         if (r.foundationKind != 4) return;
+         for (const WalkoutShapeBinding& b : kWalkoutShapes)
+             if (b.coreValue == BSMT96.IFNDATN(n, kWalkoutShapeSlot)) r.walkoutOption = b.option, r.hasPonyWall = b.ponyWall;
+     }},
+    {"exterior wall type", exteriorTypeToCore, exteriorTypeFromCore},
+    // The description's first two letters, which the core reads as its
+    // short form; the way back keeps the whole description (a text above).
+    {"short description",
+     [](const CFoundationData& r, int n) { BSMT96C.CFND2(n, 1) = std::string_view(r.description).substr(0, 2); },
+     nullptr},
+    {"quick-entry values", nullptr, quickEntryFromCore},
+    {"opening choice", nullptr, openingChoiceFromCore},
+};
+
+// The presence marks of the foundation kinds the core keeps (RAWCHR
+// BSMINS): a crawl space marks 1, a slab on grade 2, a basement or a
+// walkout 3.  The core derives them again when it reads a house data file.
+struct PresenceMarkBinding {
+    int kind, mark;
+};
+constexpr PresenceMarkBinding kPresenceMarks[] = {{2, 1}, {3, 2}, {1, 3}, {4, 3}};
+
+// The pony wall in the core's element of kind 15 (numbered by its
+// foundation): its height and resistance, one binding each with the
+// foundation kinds whose record carries it. A pony wall of another kind
+// sends a height of 0 (a walkout's pony wall is its slot 9 above, a crawl
+// space or slab has none of its own).
+struct PonyWallBinding {
+    float CFoundationValues::*member;
+    float& (*slot)(int n);
+    unsigned kinds;
+};
+const PonyWallBinding kPonyWallSlots[] = {
+    {&CFoundationValues::ponyWallHeight, [](int n) -> float& { return RAWDAT.WCFREL(15, 1, n); }, kindBit(1)},
+    {&CFoundationValues::ponyWallRsi, [](int n) -> float& { return CALDAT.ELRVAL(15, n); }, kAnyKind},
+};
+
+// How a part's code reference becomes the core's text, one policy each
+// (the way back, which turns the core's text into a code of the house's
+// list, is the document's import).  Every policy gives a favourite (F...)
+// the code text of the application's favourites or the house's code list,
+// and reports one neither knows.
+enum class CodePolicy {
+    // The lintel: a user code (D...) is the core's lintel code of it, "N/A"
+    // when the library lacks it; the label goes with it, marked "L" for a
+    // favourite and the code's own text for a user code.
+    kLintel,
+    // The slab: a user code is sent as it stands; "1" is no insulation
+    // ("00000") and another single digit d the slab code "00d00".
+    kSlab,
+    // The interior wall and the floor above: a user code is the core's
+    // structure code of it; "0", "1" and a user code the library lacks
+    // are no insulation.
+    kStructure,
+    // The pony wall: as a structure, but a favourite neither knows whose
+    // pony wall has a resistance of its own is carried by that resistance
+    // from now on (its code becomes "1").
+    kPonyWall,
+};
+struct FoundationCodeBinding {
+    const char* part;  // for the message of a favourite neither knows
+    CString CFoundationValues::*code;
+    int codeType;      // of the favourites and user codes; 0: the interior wall's, by kind
+    CodePolicy policy;
+    void (*store)(int n, std::string_view text);
+};
+const FoundationCodeBinding kFoundationCodes[] = {
+    {"lintel", &CFoundationValues::lintelCode, 13, CodePolicy::kLintel,
+     [](int n, std::string_view text) { BSMT96C.CFND3(n) = text; }},
+    {"slab", &CFoundationValues::slabCode, 18, CodePolicy::kSlab,
+     [](int n, std::string_view text) { BSMT96C.CFND5(n) = text; }},
+    // The interior wall goes in its long form and, cut to seven letters,
+    // its short form.
+    {"interior wall", &CFoundationValues::interiorWallCode, 0, CodePolicy::kStructure,
+     [](int n, std::string_view text) {
+         BSMT96C.CFND7(n) = text.substr(0, 7);
+         BSMT96C.CFND10(n, 1) = text;
+     }},
+    {"floor above", &CFoundationValues::floorAboveCode, 16, CodePolicy::kStructure,
+     [](int n, std::string_view text) { BSMT96C.CFND10(n, 2) = text; }},
+    {"pony wall", &CFoundationValues::ponyWallCode, 17, CodePolicy::kPonyWall,
+     [](int n, std::string_view text) { RAWCHR.WCFCOD(15, n) = text; }},
 };
 
 }  // namespace
@@ -160,15 +352,7 @@ CString CCoreBridge::favouriteName(const CString& code, int codeType) {
     return name;
 }
 
-std::int16_t CCoreBridge::FindCoreConfigIndex(const CString& name) {
-    for (int k = 1; k <= 145; ++k) {
-        std::string s = PARMCH.BSMNAM(k).trimmed();
-        const std::size_t b = s.find_first_not_of(' ');
-        s = b == std::string::npos ? std::string() : s.substr(b);
-        if (s == std::string(name)) return static_cast<std::int16_t>(k);
-    }
-    return 0;
-}
+std::int16_t CCoreBridge::FindCoreConfigIndex(const CString& name) { return coreConfigIndex(name); }
 
 CString CCoreBridge::DescribeFoundationConfig(const CString& name) {
     const rt::int32 n = FindCoreConfigIndex(name);
@@ -185,18 +369,13 @@ CString CCoreBridge::DescribeFoundationConfig(const CString& name) {
 }
 
 void FoundationTextsToCore(const CFoundationData& r, int n) {
-    for (const FoundationTextBinding& b : kFoundationTexts) {
-        const std::string_view text(r.*b.member);
-        if (b.label)
-            BSMT96C.FNDLABEL(n, b.index) = text;
-        else
-            BSMT96C.CFNDID(n, b.index) = text;
-    }
+    for (const FoundationTextBinding& b : kFoundationTexts)
+        if (!b.withPonyWall || r.hasPonyWall) b.field(n) = std::string_view(r.*b.member);
 }
 
 void FoundationTextsFromCore(CFoundationData& r, int n) {
     for (const FoundationTextBinding& b : kFoundationTexts) {
-        std::string text = b.label ? BSMT96C.FNDLABEL(n, b.index).str() : BSMT96C.CFNDID(n, b.index).str();
+        std::string text(b.field(n).view());
         text.erase(text.find_last_not_of(' ') + 1);
         if (!b.keepLeading) text.erase(0, text.find_first_not_of(' '));
         r.*b.member = CString(text);
@@ -207,18 +386,63 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
     CHouseObjectList& list = doc.GetObjectList();
     const std::vector<CHouseObject*> fnds = liveFoundations(list);
     const int count = static_cast<int>(fnds.size());
-    // The presence marks of the foundation kinds (crawl space, slab,
-    // basement or walkout) and the basement flag the core derives from them
-    // when it reads a house data file.
+    // The presence marks of the foundation kinds and the basement flag the
+    // core derives from them when it reads a house data file.
     for (int k = 1; k <= 3; ++k) RAWCHR.BSMINS(k).blank();
     for (CHouseObject* own : fnds) {
         const CFoundationData* r = own->GetDataAs<CFoundationData>();
         if (!r) continue;
-        if (r->foundationKind == 2) RAWCHR.BSMINS(1) = "I";
-        if (r->foundationKind == 3) RAWCHR.BSMINS(2) = "I";
-        if (r->foundationKind == 1 || r->foundationKind == 4) RAWCHR.BSMINS(3) = "I";
+        for (const PresenceMarkBinding& b : kPresenceMarks)
+            if (b.kind == r->foundationKind) RAWCHR.BSMINS(b.mark) = "I";
     }
     CALDAT.HtdBsm = !RAWCHR.BSMINS(3).is_blank() || !RAWCHR.BSMINS(4).is_blank() ? 1 : 0;
+    // A part's code reference as the core's text by its binding's policy,
+    // and the lintel's label that goes with it.
+    auto resolve = [&](const FoundationCodeBinding& b, CFoundationData& r, CString& lintelLabel) -> CString {
+        const CString& code = r.*b.code;
+        const int type = b.codeType != 0 ? b.codeType : r.foundationKind == 1 || r.foundationKind == 4 ? 15 : 17;
+        if (isFavourite(code)) {
+            const CString name = favouriteName(code, type);
+            if (b.policy == CodePolicy::kLintel) lintelLabel = "L" + std::string(r.lintelLabel);
+            if (!name.empty()) return name;
+            if (b.policy == CodePolicy::kPonyWall && r.ponyWallRsi > 0) {
+                // Carried by its own RSI from now on.
+                r.ponyWallCode = "1";
+                doc.MarkModified();
+                return CString(kNoCode);
+            }
+            if (b.policy == CodePolicy::kPonyWall)
+                ShowText(bridgeutil::fill("INTERNAL ERROR: Can't find foundation pony wall code (%s:%s)",
+                                          {code, r.ponyWallLabel}));
+            else
+                ShowText(bridgeutil::fill(
+                    CString(std::string("INTERNAL ERROR: Can't find foundation ") + b.part + " code (%s)"), {code}));
+            return name;
+        }
+        switch (b.policy) {
+            case CodePolicy::kLintel:
+                if (isUserCode(code)) {
+                    CString name = AddLintelCode(code);
+                    if (name == "Not Found") name = "N/A";
+                    lintelLabel = name;
+                    return name;
+                }
+                lintelLabel = r.lintelLabel;
+                return code;
+            case CodePolicy::kSlab:
+                if (code.size() != 1) return code;
+                return code == "1" ? CString("00000") : CString("00" + std::string(code) + "00");
+            case CodePolicy::kStructure:
+            case CodePolicy::kPonyWall:
+                if (isUserCode(code)) {
+                    const CString name = AddStructureCode(code, type);
+                    return name == "Not Found" ? CString(kNoCode) : name;
+                }
+                if (code == "1" || (b.policy == CodePolicy::kStructure && code == "0")) return CString(kNoCode);
+                return code;
+        }
+        return code;
+    };
     for (int idx = 0; idx < count; ++idx) {
         const int n = idx + 1;
         if (n > kCoreFoundations) {
@@ -230,15 +454,8 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
         CHouseObject* c = substitute(doc, own, {3}, {kTypeFoundation});
         CFoundationData* r = c->GetDataAs<CFoundationData>();
         if (!r) continue;
-        // 1
         if (const int type = CoreFoundationType(r->foundationKind, r->crawlSpaceKind)) BSMT96.IFNDATN(n, 1) = type;
-        // 2, 3
-        char cfg[64];
-        std::snprintf(cfg, sizeof cfg, "%s_%d", std::string(r->configCode).substr(0, 40).c_str(),
-                      int(r->configSubtype));
-        BSMT96.IFNDATN(n, 11) = FindCoreConfigIndex(CString(cfg));
         numbersToCore(*r, n);
-        // 4, 5
         const int kind = r->foundationKind;
         auto& R = BSMT96;
         if (FloorSlots floor; floorSlots(*r, floor)) {
@@ -253,117 +470,42 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
         }
         for (const FoundationSlotBinding& b : kFoundationSlots)
             if (carries(b, kind)) R.RFNDATN(n, b.slot) = r->*b.member;
-        if (kind == 4)
-            R.IFNDATN(n, 4) = r->walkoutOption && r->hasPonyWall ? 3 : r->walkoutOption ? 1 : r->hasPonyWall ? 4 : 2;
-        // 6
+        for (const FoundationCodedBinding& b : kFoundationCoded)
+            if (b.toCore) b.toCore(*r, n);
         FoundationTextsToCore(*r, n);
-        BSMT96C.CFND2(n, 1) = std::string_view(r->description).substr(0, 2);
-        const char ext = static_cast<char>(r->exteriorWallType);
-        if (r->exteriorWallType == 0)
-            BSMT96C.CFND2(n, 2) = std::string_view("00");
-        else
-            BSMT96C.CFND2(n, 2) = std::string(1, ext) + "0";
-        // 7: lintel
+        // The codes of the parts; the pony wall's with its pony wall.
         {
-            const CString& code = r->lintelCode;
-            if (isFavourite(code)) {
-                const CString name = favouriteName(code, 13);
-                if (name.empty())
-                    ShowText(bridgeutil::fill("INTERNAL ERROR: Can't find foundation lintel code (%s)", {code}));
-                BSMT96C.CFND3(n) = std::string_view(name);
-                BSMT96C.FNDLABEL(n, 5) = "L" + std::string(r->lintelLabel);
-            } else if (isUserCode(code)) {
-                CString name = AddLintelCode(code);
-                if (name == "Not Found") name = "N/A";
-                BSMT96C.CFND3(n) = std::string_view(name);
-                BSMT96C.FNDLABEL(n, 5) = std::string_view(name);
-            } else {
-                BSMT96C.CFND3(n) = std::string_view(code);
-                BSMT96C.FNDLABEL(n, 5) = std::string_view(r->lintelLabel);
+            CString lintelLabel;
+            for (const FoundationCodeBinding& b : kFoundationCodes) {
+                if (b.policy == CodePolicy::kPonyWall && !r->hasPonyWall) continue;
+                b.store(n, std::string_view(resolve(b, *r, lintelLabel)));
             }
+            BSMT96C.FNDLABEL(n, 5) = std::string_view(lintelLabel);
         }
-        // slab (a user code is a plain code here)
-        {
-            const CString& code = r->slabCode;
-            CString text;
-            if (isFavourite(code)) {
-                text = favouriteName(code, 18);
-                if (text.empty())
-                    ShowText(bridgeutil::fill("INTERNAL ERROR: Can't find foundation slab code (%s)", {code}));
-            } else if (code.size() != 1) {
-                text = code;
-            } else if (code == "1") {
-                text = "00000";
-            } else {
-                text = "00" + std::string(code) + "00";
-            }
-            BSMT96C.CFND5(n) = std::string_view(text);
-        }
-        // interior wall and floor above
-        auto structure = [&](const CString& code, int type, const char* what) {
-            if (isFavourite(code)) {
-                const CString name = favouriteName(code, type);
-                if (name.empty())
-                    ShowText(bridgeutil::fill(
-                        CString(std::string("INTERNAL ERROR: Can't find foundation ") + what + " code (%s)"), {code}));
-                return name;
-            }
-            if (isUserCode(code)) {
-                const CString name = AddStructureCode(code, type);
-                return name == "Not Found" ? CString(kNoCode) : name;
-            }
-            if (code == "1" || code == "0") return CString(kNoCode);
-            return code;
-        };
-        const int wallType = kind == 1 || kind == 4 ? 15 : 17;
-        const CString interior = structure(r->interiorWallCode, wallType, "interior wall");
-        BSMT96C.CFND7(n) = std::string_view(interior).substr(0, 7);
-        BSMT96C.CFND10(n, 1) = std::string_view(interior);
-        BSMT96C.CFND10(n, 2) = std::string_view(structure(r->floorAboveCode, 16, "floor above"));
-        // 8: pony wall
+        // The pony wall, an element of the core's kind 15 numbered by its
+        // foundation, around the foundation's perimeter (a walkout's: its
+        // two lengths twice).
         if (r->hasPonyWall) {
-            CString text;
-            const CString& code = r->ponyWallCode;
-            if (isFavourite(code)) {
-                text = favouriteName(code, 17);
-                if (text.empty()) {
-                    if (r->ponyWallRsi > 0) {
-                        // Carried by its own RSI from now on.
-                        r->ponyWallCode = "1";
-                        doc.MarkModified();
-                        text = kNoCode;
-                    } else {
-                        ShowText(bridgeutil::fill("INTERNAL ERROR: Can't find foundation pony wall code (%s:%s)",
-                                                  {code, r->ponyWallLabel}));
-                    }
-                }
-            } else if (isUserCode(code)) {
-                text = AddStructureCode(code, 17);
-                if (text == "Not Found") text = kNoCode;
-            } else {
-                text = code == "1" ? CString(kNoCode) : code;
-            }
-            RAWCHR.WCFCOD(15, n) = std::string_view(text);
-            float h = 0, p = 0;
+            float p = 0;
             switch (kind) {
                 case 1:
-                    h = r->ponyWallHeight;
                     p = r->floorByPerimeter ? r->floorLength : 2 * (r->floorLength + r->floorWidth);
                     // The wall below the pony wall.
-                    R.RFNDATN(n, 1) = r->totalWallHeight - h;
+                    R.RFNDATN(n, 1) = r->totalWallHeight - r->ponyWallHeight;
                     break;
                 case 2:
                 case 3: R.RFNDATN(n, 2) = 0; break;
                 case 4: p = 2 * (r->walkoutLength1 + r->walkoutLength2); break;
                 default: ShowText("INTERNAL ERROR - invalid foundation case for PW evaluation."); break;
             }
+            for (const PonyWallBinding& b : kPonyWallSlots)
+                b.slot(n) = carries(b.kinds, kind) ? r->*b.member : 0;
+            const float h = RAWDAT.WCFREL(15, 1, n);
             RAWDAT.WCFINT(15, 1, n) = 1;
             RAWDAT.WCFINT(15, 2, n) = r->cornerCount;
             RAWDAT.WCFINT(15, 3, n) = 2;
-            RAWDAT.WCFREL(15, 1, n) = h;
             RAWDAT.WCFREL(15, 2, n) = p;
             CALDAT.ELAREA(15, n) = h * p;
-            CALDAT.ELRVAL(15, n) = r->ponyWallRsi;
             RAWDAT.LOCPONY(n) = static_cast<std::int16_t>(n);
             // The pony wall's own name, numbered by its foundation as the
             // core's builder names it (the record keeps no name of it).
@@ -372,10 +514,9 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
                 std::snprintf(name, sizeof name, "PonyWall-%02d", n);
                 RAWCHR.AGNAME(6, 1, n) = std::string_view(name);
             }
-            RAWCHR.AGNAME(6, 2, n) = std::string_view(r->ponyWallLabel);
             RAWDAT.NTRIES(15) = static_cast<std::int16_t>(n);
         }
-        // 9
+        // The foundation's name.
         BSMT96C.FNDLABEL(n, 1) = std::string_view(c->m_name);
         // 10: attachments and exposure
         for (int m = 1; m <= kCoreFoundations; ++m) R.IATTACHTO(n, m) = 0;
@@ -430,14 +571,14 @@ void CCoreBridge::TransferFoundationsBack(IBridgeDocument& doc, int fullImport) 
         }
         if (FloorSlots floor; floorSlots(*r, floor))
             r->floorLength = R.RFNDATN(n, floor.length), r->floorWidth = R.RFNDATN(n, floor.width);
-        const FoundationConfig cfg = FindFoundationConfig(R.IFNDATN(n, 11));
-        r->configCode = cfg.code;
-        r->configSubtype = static_cast<std::int16_t>(cfg.subtype);
         for (const FoundationSlotBinding& b : kFoundationSlots)
             if (carries(b, r->foundationKind)) r->*b.member = R.RFNDATN(n, b.slot);
+        for (const FoundationCodedBinding& b : kFoundationCoded)
+            if (b.fromCore) b.fromCore(*r, n, doc.GetUnitSystem());
+        for (const PonyWallBinding& b : kPonyWallSlots)
+            if (carries(b.kinds, r->foundationKind)) r->*b.member = b.slot(n);
         switch (r->foundationKind) {
             case 1:
-                r->ponyWallHeight = RAWDAT.WCFREL(15, 1, n);
                 r->hasPonyWall = r->ponyWallHeight > 0.01f ? 1 : 0;
                 // The core holds the wall below the pony wall: the pony wall
                 // goes back on top (the transfer sent the total less it).
@@ -448,21 +589,7 @@ void CCoreBridge::TransferFoundationsBack(IBridgeDocument& doc, int fullImport) 
                 r->hasPonyWall = 0;
                 r->ponyWallHeight = 0;
                 break;
-            case 4:
-                switch (R.IFNDATN(n, 4)) {
-                    case 1: r->walkoutOption = 1, r->hasPonyWall = 0; break;
-                    case 2: r->walkoutOption = 0, r->hasPonyWall = 0; break;
-                    case 3: r->walkoutOption = 1, r->hasPonyWall = 1; break;
-                    case 4: r->walkoutOption = 0, r->hasPonyWall = 1; break;
-                    default: break;
-                }
-                break;
             default: break;
-        }
-        {
-            float a = r->openingArea;
-            if (doc.GetUnitSystem() != 0) a = a * UnitFactor(4, 2);
-            r->openingChoice = a == 1.56f ? 1 : a == 0.0f ? 2 : a == 8.64f ? 3 : 4;
         }
         if (R.ISPECEXPOSED(n) == 1) {
             r->exposureSpecified = 1;
@@ -478,11 +605,5 @@ void CCoreBridge::TransferFoundationsBack(IBridgeDocument& doc, int fullImport) 
             // foundation attached to nothing.
             r->exposureSpecified = 0;
         }
-        const int groups[3][2] = {{198, 202}, {206, 210}, {190, 194}};
-        for (int g = 0; g < 3; ++g) {
-            for (int k = 0; k < 3; ++k) r->quickEntryInts[g][k] = static_cast<std::int32_t>(QEM001.QEMREL(groups[g][0] + k));
-            for (int k = 0; k < 4; ++k) r->quickEntryRsi[g][k] = QEM001.QEMREL(groups[g][1] + k);
-        }
-        r->ponyWallRsi = CALDAT.ELRVAL(15, n);
     }
 }

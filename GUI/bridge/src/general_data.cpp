@@ -58,6 +58,64 @@ std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 template <std::size_t N>
 CString back(const rt::FText<N>& f) { return CString(TextFromCore(f.trimmed())); }
 
+// A text the core's quick-entry fields hold as it stands; back, trimmed and
+// read as UTF-8.
+struct QuickEntryText {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = std::string_view(m); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = back(s); }
+};
+
+// The house record's codes and values and its quick-entry texts in the
+// core, but for the house type (a multi-unit house's is numbered its own
+// way), the window leakage class and rate (back, what the calculation
+// uses) and the attic's measures (below).
+template <class V, class R>
+void generalFields(V&& v, R& d) {
+    v(d.m_planShape, RAWDAT.GENDES(68));
+    v(d.m_frontOrientation, RAWDAT.GENDES(69));
+    v(d.m_storeys, RAWDAT.GENDES(2));
+    v(d.m_thermalMass, RAWDAT.GENDES(4));
+    v(d.m_yearBuiltCategory, RAWDAT.GENDES(6));
+    v(d.m_yearBuilt, RAWDAT.GENDES(7));
+    v(d.m_effectiveMassFraction, CALDAT.EffMF);
+    v(d.m_wallColour, RAWDAT.GENDES(14));
+    v(d.m_insulationA, RAWDAT.GENINS);
+    v(d.m_soilType, RAWDAT.GENDES(5));
+    v(d.m_waterTable, RAWDAT.GENDES(79));
+    // The core orders the attic's codes 1, 3, 2, 4.
+    v(d.m_atticCode[0], RAWDAT.IATTMTL()(1));
+    v(d.m_atticCode[2], RAWDAT.IATTMTL()(2));
+    v(d.m_atticCode[1], RAWDAT.IATTMTL()(3));
+    v(d.m_atticCode[3], RAWDAT.IATTMTL()(4));
+    v(d.m_roofColour, RAWDAT.ATTINT(7));
+    v(d.m_atticFlag, RAWDAT.ATTINT(8), bridgeutil::YesOneNoTwo{});
+    v(d.m_quickEntryText[0], QEM002.INFO1, QuickEntryText{});
+    v(d.m_quickEntryText[1], QEM002.INFO2, QuickEntryText{});
+    v(d.m_quickEntryText[2], QEM002.INFO3, QuickEntryText{});
+    v(d.m_quickEntryText[3], QEM002.INFO4, QuickEntryText{});
+    v(d.m_text24, QEM005.INFO5, QuickEntryText{});
+    v(d.m_text25, QEM005.INFO6, QuickEntryText{});
+    v(d.m_builderName, QEM005.QEMTX1, QuickEntryText{});
+    v(d.m_text22, QEM005.QEMTX3, QuickEntryText{});
+}
+// The attic's areas, insulation, volume and fraction, which also come back
+// after a run (the core may size them). The core orders the insulation
+// values 1, 3, 2, 4 around the second area.
+template <class V, class R>
+void atticMeasureFields(V&& v, R& d) {
+    v(d.m_atticArea1, RAWDAT.ATTREL(1));
+    v(d.m_atticInsulation[0], RAWDAT.ATTREL(2));
+    v(d.m_atticInsulation[2], RAWDAT.ATTREL(3));
+    v(d.m_atticArea2, RAWDAT.ATTREL(4));
+    v(d.m_atticInsulation[1], RAWDAT.ATTREL(5));
+    v(d.m_atticInsulation[3], RAWDAT.ATTREL(6));
+    v(d.m_atticInsulation5, RAWDAT.ATTREL(7));
+    v(d.m_atticVolume, RAWDAT.ATTREL(8));
+    v(d.m_atticFraction, RAWDAT.ATTREL(9));
+}
+
 }  // namespace
 
 void CCoreBridge::TransferGeneralData(IBridgeDocument& doc) {
@@ -92,45 +150,13 @@ void CCoreBridge::TransferGeneralData(IBridgeDocument& doc) {
             RAWDAT.GENDES(1) = d->m_houseType;
         }
         // 4. Codes and values.
-        RAWDAT.GENDES(68) = d->m_planShape;
-        RAWDAT.GENDES(69) = d->m_frontOrientation;
-        RAWDAT.GENDES(2) = d->m_storeys;
-        RAWDAT.GENDES(4) = d->m_thermalMass;
-        RAWDAT.GENDES(6) = d->m_yearBuiltCategory;
-        RAWDAT.GENDES(7) = d->m_yearBuilt;
-        CALDAT.EffMF = d->m_effectiveMassFraction;
-        RAWDAT.GENDES(14) = d->m_wallColour;
-        RAWDAT.GENINS = d->m_insulationA;
-        RAWDAT.GENDES(5) = d->m_soilType;
-        RAWDAT.GENDES(79) = d->m_waterTable;
+        generalFields(bridgeutil::ToCore{}, *d);
+        atticMeasureFields(bridgeutil::ToCore{}, *d);
         RAWDAT.GENDES(23) = d->m_code61;
         RAWDAT.GENDAT(24) = d->m_value62;
-        RAWDAT.IATTMTL()(1) = d->m_atticCode[0];
-        RAWDAT.IATTMTL()(2) = d->m_atticCode[2];
-        RAWDAT.IATTMTL()(3) = d->m_atticCode[1];
-        RAWDAT.IATTMTL()(4) = d->m_atticCode[3];
-        RAWDAT.ATTINT(7) = d->m_roofColour;
-        RAWDAT.ATTINT(8) = d->m_atticFlag != 0 ? 1 : 2;
-        RAWDAT.ATTREL(1) = d->m_atticArea1;
-        RAWDAT.ATTREL(2) = d->m_atticInsulation[0];
-        RAWDAT.ATTREL(3) = d->m_atticInsulation[2];
-        RAWDAT.ATTREL(4) = d->m_atticArea2;
-        RAWDAT.ATTREL(5) = d->m_atticInsulation[1];
-        RAWDAT.ATTREL(6) = d->m_atticInsulation[3];
-        RAWDAT.ATTREL(7) = d->m_atticInsulation5;
-        RAWDAT.ATTREL(8) = d->m_atticVolume;
-        RAWDAT.ATTREL(9) = d->m_atticFraction;
         FUELC01.FCCalc = static_cast<std::int16_t>(static_cast<std::uint32_t>(d->m_fuelCostSelector) & 0xFFFFu);
-        // 5. Quick-entry texts.
-        QEM002.INFO1 = std::string_view(d->m_quickEntryText[0]);
-        QEM002.INFO2 = std::string_view(d->m_quickEntryText[1]);
-        QEM002.INFO3 = std::string_view(d->m_quickEntryText[2]);
-        QEM002.INFO4 = std::string_view(d->m_quickEntryText[3]);
-        QEM005.INFO5 = std::string_view(d->m_text24);
-        QEM005.INFO6 = std::string_view(d->m_text25);
-        QEM005.QEMTX1 = std::string_view(d->m_builderName);
+        // 5. The builder's second text is not kept.
         QEM005.QEMTX2.blank();
-        QEM005.QEMTX3 = std::string_view(d->m_text22);
         // 6.-11. Switches, notes and justification.
         RAWDAT.GENDES(139) = d->m_code23;
         RAWDAT.GENDES(152) = 1;
@@ -157,27 +183,7 @@ void CCoreBridge::TransferGeneralDataBack(IBridgeDocument& doc, int fullImport) 
                                        int(RAWDAT.GENDES(67)));
             forEachText(*d, [](CString& s, auto& field) { s = back(field); });
             d->m_houseType = RAWDAT.GENDES(1);
-            d->m_planShape = RAWDAT.GENDES(68);
-            d->m_frontOrientation = RAWDAT.GENDES(69);
-            d->m_storeys = RAWDAT.GENDES(2);
-            d->m_thermalMass = RAWDAT.GENDES(4);
-            d->m_yearBuiltCategory = RAWDAT.GENDES(6);
-            d->m_yearBuilt = RAWDAT.GENDES(7);
-            d->m_effectiveMassFraction = CALDAT.EffMF;
-            d->m_wallColour = RAWDAT.GENDES(14);
-            d->m_insulationA = RAWDAT.GENINS;
-            d->m_soilType = RAWDAT.GENDES(5);
-            d->m_waterTable = RAWDAT.GENDES(79);
-            d->m_atticCode[0] = RAWDAT.IATTMTL()(1);
-            d->m_atticCode[2] = RAWDAT.IATTMTL()(2);
-            d->m_atticCode[1] = RAWDAT.IATTMTL()(3);
-            d->m_atticCode[3] = RAWDAT.IATTMTL()(4);
-            d->m_roofColour = RAWDAT.ATTINT(7);
-            d->m_atticFlag = RAWDAT.ATTINT(8) == 1 ? 1 : 0;
-            d->m_quickEntryText[0] = back(QEM002.INFO1);
-            d->m_quickEntryText[1] = back(QEM002.INFO2);
-            d->m_quickEntryText[2] = back(QEM002.INFO3);
-            d->m_quickEntryText[3] = back(QEM002.INFO4);
+            generalFields(bridgeutil::FromCore{}, *d);
             // The window air-leakage class and rate.  A house the core
             // built itself (quick entry, older files) holds neither; the
             // core's check then takes class 1, and a class 1-4 its rate of
@@ -188,11 +194,6 @@ void CCoreBridge::TransferGeneralDataBack(IBridgeDocument& doc, int fullImport) 
             if (leakClass <= 4 && !(leakRate >= 0.01f && leakRate <= 99.0f)) leakRate = CONDAT.CSA440(leakClass);
             d->m_code61 = static_cast<decltype(d->m_code61)>(leakClass);
             d->m_value62 = leakRate;
-            d->m_identityText20 = back(RAWCHR.PreviousFileID);
-            d->m_text22 = back(QEM005.QEMTX3);
-            d->m_text24 = back(QEM005.INFO5);
-            d->m_text25 = back(QEM005.INFO6);
-            d->m_builderName = back(QEM005.QEMTX1);
             d->m_value86 = RAWDAT.GENDES(165) + 1;
             // Justification flags (1 only when exactly 1) and their texts
             // (empty unless the flag is 1).
@@ -220,14 +221,6 @@ void CCoreBridge::TransferGeneralDataBack(IBridgeDocument& doc, int fullImport) 
             d->m_note1 = text(13);
             d->m_justificationFlag = static_cast<std::int16_t>(flag(12));
         }
-        d->m_atticArea1 = RAWDAT.ATTREL(1);
-        d->m_atticInsulation[0] = RAWDAT.ATTREL(2);
-        d->m_atticInsulation[2] = RAWDAT.ATTREL(3);
-        d->m_atticArea2 = RAWDAT.ATTREL(4);
-        d->m_atticInsulation[1] = RAWDAT.ATTREL(5);
-        d->m_atticInsulation[3] = RAWDAT.ATTREL(6);
-        d->m_atticInsulation5 = RAWDAT.ATTREL(7);
-        d->m_atticVolume = RAWDAT.ATTREL(8);
-        d->m_atticFraction = RAWDAT.ATTREL(9);
+        atticMeasureFields(bridgeutil::FromCore{}, *d);
     }
 }

@@ -63,6 +63,223 @@ int fromCore(int fuel, int kind) {
 }
 }  // namespace bridgewood
 
+namespace {
+using bridgeutil::CoreString;
+using bridgeutil::YesOneNoTwo;
+
+// Radiant heating as the core's 2, none as 1; back, 2 is radiant heating.
+struct TwoIsYes {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = static_cast<S>(m ? 2 : 1); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = static_cast<M>(s == 2 ? 1 : 0); }
+};
+// A fuel code of the record (5-8 the kinds of wood) in the core's fuel and
+// kind-of-wood slots.
+struct WoodSlots {
+    std::int16_t& fuel;
+    std::int16_t& kind;
+};
+struct WoodFuel {
+    template <class M>
+    static void put(WoodSlots at, const M& m) { bridgewood::toCore(m, at.fuel, at.kind); }
+    template <class M>
+    static void get(M& m, WoodSlots at) { m = static_cast<M>(bridgewood::fromCore(at.fuel, at.kind)); }
+};
+// A supplementary heater's monthly schedule value by the schedule's kind:
+// a kind 7 schedule goes as it stands, a kind 8 schedule divided by 0.24,
+// another not at all; back, a kind 8 value is multiplied by 0.24.
+struct ScheduleValue {
+    int kind;
+    template <class S, class M>
+    void put(S& s, const M& m) const {
+        if (kind == 7) s = m;
+        if (kind == 8) s = m / 0.24f;
+    }
+    template <class M, class S>
+    void get(M& m, const S& s) const { m = kind == 8 ? s * 0.24f : s; }
+};
+
+// The record's sizing factors, fan modes and options, ground
+// temperatures, radiant heating, flue reductions, seasons and the marks of
+// its supplementary heaters in the core (the way back reads them when the
+// house is rebuilt from the core).
+template <class V, class R>
+void heatCoolFields(V&& v, R& r) {
+    v(r.sizeFactor, RAWDAT.GENDAT(117));
+    v(r.coolingSizeFactor, RAWDAT.GENDAT(118));
+    v(r.fanMode, HEATPM.FANMODE);
+    v(r.coolingFanMode, COOLCM.ACFANL);
+    v(r.heatingOption, RAWDAT.GENDES(104));
+    v(r.coolingOption, RAWDAT.GENDES(105));
+    for (int m = 0; m < 12; ++m) v(r.groundTemperatures[m], RAWDAT.GENDAT(26 + m));
+    v(r.radiantHeating, RAWDAT.GENDES(62), TwoIsYes{});
+    if (r.radiantHeating)
+        for (int k = 1; k <= 6; ++k) {
+            v(r.radiantTemperatures[k - 1], RAWDAT.RADREL(1, 1, k));
+            v(r.radiantFractions[k - 1], RAWDAT.RADREL(1, 2, k));
+        }
+    // The reduction words, which the way back reads in every house.
+    v(r.flue1Reduced, RAWDAT.GENDES(117), YesOneNoTwo{});
+    v(r.flue2Reduced, RAWDAT.GENDES(169), YesOneNoTwo{});
+    v(r.heatingSeasonStart, RAWDAT.GENDES(94));
+    v(r.heatingSeasonEnd, RAWDAT.GENDES(95));
+    v(r.heatingDesignMonth, RAWDAT.GENDES(96));
+    v(r.coolingSeasonStart, RAWDAT.GENDES(10));
+    v(r.coolingSeasonEnd, RAWDAT.GENDES(11));
+    v(r.coolingDesignMonth, RAWDAT.GENDES(12));
+    v(r.supplementary1Present, RAWDAT.GENDES(24), YesOneNoTwo{});
+    v(r.supplementary2Present, RAWDAT.GENDES(25), YesOneNoTwo{});
+}
+// The cooling air flow and fan power, which the core sizes: they also come
+// back after a run.
+template <class V, class R>
+void coolingFanFields(V&& v, R& r) {
+    v(r.coolingAirflow, COOLCM.AIRFLO());
+    v(r.coolingFanPower, COOLCM.ACqFan());
+}
+// Supplementary heater s (1 or 2), sent and read back when it is present.
+template <class V, class R>
+void supplementaryFields(V&& v, R& r, int s) {
+    const int k = s - 1;
+    v(r.supplementaryText1[k], RAWCHR.SUPSTR(s, 1), CoreString{});
+    v(r.supplementaryText2[k], RAWCHR.SUPSTR(s, 2), CoreString{});
+    v(r.supplementaryText3[k], RAWCHR.SUPSTR(s, 3), CoreString{});
+    v(r.supplementaryArea[k], RAWDAT.SUPREL(s, 1));
+    v(r.supplementaryValue2[k], RAWDAT.SUPREL(s, 2));
+    v(r.supplementaryValue3[k], RAWDAT.SUPREL(s, 3));
+    v(r.supplementaryPilot[k], RAWDAT.SUPREL(s, 4));
+    v(r.supplementaryFlueDiameter[k], RAWDAT.SUPREL(s, 5));
+    v(r.supplementaryType[k], WoodSlots{RAWDAT.SUPINT(s, 1), RAWDAT.GENDES(159 + s)}, WoodFuel{});
+    v(r.supplementaryCode2[k], RAWDAT.SUPINT(s, 2));
+    v(r.supplementaryCode3[k], RAWDAT.SUPINT(s, 3));
+    v(r.supplementaryScheduleKind[k], RAWDAT.SUPINT(s, 4));
+    v(r.supplementaryCode5[k], RAWDAT.SUPINT(s, 5));
+    v(r.supplementaryCode6[k], RAWDAT.SUPINT(s, 6));
+    v(r.supplementaryCode7[k], RAWDAT.SUPINT(s, 7));
+    v(r.supplementaryCode8[k], RAWDAT.SUPINT(s, 8));
+    for (int m = 1; m <= 12; ++m)
+        v(r.supplementarySchedule[k][m - 1], RAWDAT.SCHEDULE(3 + s, m), ScheduleValue{r.supplementaryScheduleKind[k]});
+}
+// A capacity in the core's unit (kW in a metric house, Btu/h otherwise)
+// from the record's, whose flag says kW (1) or Btu/h (0); nothing is sent
+// for a unit system outside 0-2.
+struct Capacity {
+    int inKw, units;
+    template <class S, class M>
+    void put(S& s, const M& m) const {
+        float v = 0;
+        if (capacityToCore(m, inKw, units, v)) s = v;
+    }
+    template <class M, class S>
+    void get(M& m, const S& s) const { m = capacityFromCore(s, inKw, units); }
+};
+// A share in per cent as the core's fraction.
+struct Percent {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = m / 100; }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = s * 100; }
+};
+// A heat pump's kind (1-3) as the core's source (0-2).
+struct SourceFromZero {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = static_cast<S>(m - 1); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = static_cast<M>(s + 1); }
+};
+// The heat pump's function 1 as the core's 2 and 2 as 1 (another value
+// leaves the other side as it is).
+struct SwapOneTwo {
+    template <class S, class M>
+    static void put(S& s, const M& m) {
+        if (m == 1) s = 2;
+        if (m == 2) s = 1;
+    }
+    template <class M, class S>
+    static void get(M& m, const S& s) {
+        if (s == 1)
+            m = 2;
+        else if (s == 2)
+            m = 1;
+    }
+};
+// The cooling subtype, which only a cooling system of type 3 has (the
+// core's 3 for the others); back as the core holds it.
+struct SubtypeOf {
+    int type;
+    template <class S, class M>
+    void put(S& s, const M& m) const { s = static_cast<S>(type == 3 ? m : 3); }
+    template <class M, class S>
+    void get(M& m, const S& s) const { m = static_cast<M>(s); }
+};
+
+// A heat pump's fields in the core (sent for heat pumps of kinds 1-3, read
+// back for a house the core holds a heat pump of). Whether it cools is
+// the core's type of its cooling and word 101: a heat pump that cools
+// (cooling 2) sends its cooling type and 1, another the type 4 and 0;
+// back, word 101 at 1 is a heat pump that cools, of the core's type.
+template <class V, class R>
+void heatPumpFields(V&& v, R& r, int units) {
+    using bridgeutil::FromOne;
+    using bridgeutil::Text;
+    v(r.heatPumpManufacturer, RAWCHR.HSEID0(11), Text{});
+    v(r.heatPumpModel, RAWCHR.HSEID0(12), Text{});
+    v(r.heatPumpCapacity, HEATPM.HPcap, Capacity{int(r.heatPumpCapacityInKw), units});
+    v(r.heatPumpModel2, HEATPM.HPMODEL);
+    v(r.heatPumpSizedFromCapacity, RAWDAT.GENDES(167));
+    v(r.gasStageCapacity, HEATPM.GAUCAP);
+    v(r.gasStageEfficiency, HEATPM.GAUEFF);
+    v(r.gasStageElectricInput, HEATPM.GAUELEC);
+    v(r.heatPumpEfficiency, RAWDAT.GENDAT(80));
+    v(r.heatPumpEfficiencyKind, RAWDAT.GENDES(92), FromOne{});
+    v(r.heatPumpKind, HEATPM.HPSOURCE, SourceFromZero{});
+    v(r.heatPumpCoolingEfficiency, RAWDAT.GENDAT(81));
+    v(r.heatPumpCoolingEfficiencyKind, RAWDAT.GENDES(93), FromOne{});
+    v(r.crankcaseHeater, HEATPM.HPCCH());
+    v(r.heatPumpSensibleHeatRatio, COOLCM.ACSHRA());
+    v(r.heatPumpFlow, COOLCM.VNTFLW);
+    v(r.coolingSubtype, COOLCM.CCI4, SubtypeOf{r.heatPumpCoolingType});
+    v(r.cutOffType, HEATPM.HPCUTTYPE);
+    v(r.cutOffTemperature, HEATPM.CUTTMP());
+    v(r.heatPumpGlazingPercent, COOLCM.WINOPN, Percent{});
+    v(r.heatPumpFunction, RAWDAT.GENDES(59), SwapOneTwo{});
+    v(r.heatPumpLength, RAWDAT.GENDAT(15));
+    v(r.heatPumpCoolingOperation, COOLCM.CCI1, FromOne{});
+    if constexpr (std::decay_t<V>::toCore) {
+        const bool cools = r.heatPumpCooling == 2;
+        COOLCM.ACTYPE = cools ? r.heatPumpCoolingType : 4;
+        RAWDAT.GENDES(101) = cools ? 1 : 0;
+    } else {
+        if (RAWDAT.GENDES(101) == 1) r.heatPumpCoolingType = COOLCM.ACTYPE;
+        r.heatPumpCooling = RAWDAT.GENDES(101) == 1 ? 2 : 1;
+    }
+}
+// An air conditioner's fields in the core, but for its type and capacity
+// (each direction's own): alone, or beside a heat pump that does not cool,
+// whose crankcase heater it keeps apart.
+template <class V, class R>
+void airConditionerFields(V&& v, R& r, bool besideHeatPump) {
+    using bridgeutil::FromOne;
+    using bridgeutil::Text;
+    v(r.coolingCapacityMode, COOLCM.CCI2, FromOne{});
+    v(r.coolingEfficiency, RAWDAT.GENDAT(81));
+    v(r.coolingEfficiencyKind, RAWDAT.GENDES(93), FromOne{});
+    v(besideHeatPump ? r.separateCrankcaseHeater : r.crankcaseHeater, COOLCM.ACCch);
+    v(r.coolingSensibleHeatRatio, COOLCM.ACSHRA());
+    v(r.coolingVentilationFlow, COOLCM.VNTFLW);
+    v(r.coolingGlazingPercent, COOLCM.WINOPN, Percent{});
+    v(r.coolingOperation, COOLCM.CCI1, FromOne{});
+    v(r.coolingManufacturer, RAWCHR.HSEID0(13), Text{});
+    v(r.coolingModel, RAWCHR.HSEID0(14), Text{});
+    v(r.coolingSubtype, COOLCM.CCI4, SubtypeOf{r.coolingSystemType});
+}
+
+bool supplementaryPresent(const CHeatCoolData& r, int s) {
+    return (s == 1 ? r.supplementary1Present : r.supplementary2Present) != 0;
+}
+}  // namespace
+
 void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
     CHouseObjectList& list = doc.GetObjectList();
     const int units = doc.GetUnitSystem();
@@ -118,16 +335,10 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             default: break;
         }
         // 3
-        RAWDAT.GENDAT(117) = r->sizeFactor;
-        RAWDAT.GENDAT(118) = r->coolingSizeFactor;
+        heatCoolFields(bridgeutil::ToCore{}, *r);
+        coolingFanFields(bridgeutil::ToCore{}, *r);
         HEATPM.QFFAN = r->fanPower;
         RAWDAT.GENDAT(97) = r->fanPowerValue;
-        HEATPM.FANMODE = r->fanMode;
-        COOLCM.AIRFLO() = r->coolingAirflow;
-        COOLCM.ACFANL = r->coolingFanMode;
-        COOLCM.ACqFan() = r->coolingFanPower;
-        RAWDAT.GENDES(104) = r->heatingOption;
-        RAWDAT.GENDES(105) = r->coolingOption;
         RAWDAT.GENDES(122) = i16(r->heatingOption2 == 0 ? 1 : 2);
         // 4
         RAWCHR.HTPUMP() = "N";
@@ -137,37 +348,7 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
         // 5: heat pumps
         if (r->heatPumpKind >= 1 && r->heatPumpKind <= 3) {
             RAWCHR.HTPUMP() = "Y";
-            RAWCHR.HSEID0(11) = std::string_view(r->heatPumpManufacturer);
-            RAWCHR.HSEID0(12) = std::string_view(r->heatPumpModel);
-            if (capacityToCore(r->heatPumpCapacity, r->heatPumpCapacityInKw, units, v)) HEATPM.HPcap = v;
-            HEATPM.HPMODEL = r->heatPumpModel2;
-            RAWDAT.GENDES(167) = r->heatPumpSizedFromCapacity;
-            HEATPM.GAUCAP = r->gasStageCapacity;
-            HEATPM.GAUEFF = r->gasStageEfficiency;
-            HEATPM.GAUELEC = r->gasStageElectricInput;
-            if (r->heatPumpCooling == 2) {
-                COOLCM.ACTYPE = r->heatPumpCoolingType;
-                RAWDAT.GENDES(101) = 1;
-            } else {
-                COOLCM.ACTYPE = 4;
-                RAWDAT.GENDES(101) = 0;
-            }
-            RAWDAT.GENDAT(80) = r->heatPumpEfficiency;
-            RAWDAT.GENDES(92) = i16(r->heatPumpEfficiencyKind + 1);
-            HEATPM.HPSOURCE = i16(r->heatPumpKind - 1);
-            RAWDAT.GENDAT(81) = r->heatPumpCoolingEfficiency;
-            RAWDAT.GENDES(93) = i16(r->heatPumpCoolingEfficiencyKind + 1);
-            HEATPM.HPCCH() = r->crankcaseHeater;
-            COOLCM.ACSHRA() = r->heatPumpSensibleHeatRatio;
-            COOLCM.VNTFLW = r->heatPumpFlow;
-            COOLCM.CCI4 = i16(r->heatPumpCoolingType == 3 ? r->coolingSubtype : 3);
-            HEATPM.HPCUTTYPE = r->cutOffType;
-            HEATPM.CUTTMP() = r->cutOffTemperature;
-            COOLCM.WINOPN = r->heatPumpGlazingPercent / 100;
-            if (r->heatPumpFunction == 1) RAWDAT.GENDES(59) = 2;
-            if (r->heatPumpFunction == 2) RAWDAT.GENDES(59) = 1;
-            RAWDAT.GENDAT(15) = r->heatPumpLength;
-            COOLCM.CCI1 = i16(r->heatPumpCoolingOperation + 1);
+            heatPumpFields(bridgeutil::ToCore{}, *r, units);
             // A core house without a cooling operation (0) reads back as -1:
             // neither cools.
             if (r->heatPumpCoolingOperation > 0) RAWCHR.AIRCON() = "Y";
@@ -180,31 +361,9 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
         const bool airConditioner = r->heatPumpKind == 4 || (heatPumpOnly && r->separateAirConditioner);
         if (airConditioner || r->heatPumpKind < 1 || r->heatPumpKind > 4) {
             if (airConditioner) RAWCHR.AIRCON() = "Y", COOLCM.ACTYPE = r->coolingSystemType;
-            COOLCM.CCI2 = i16(r->coolingCapacityMode + 1);
+            airConditionerFields(bridgeutil::ToCore{}, *r, heatPumpOnly);
             if (capacityToCore(r->coolingCapacity, r->coolingCapacityInKw, units, v))
                 COOLCM.AIRCAP() = units == units::kMetric ? v * 1000 : v;
-            RAWDAT.GENDAT(81) = r->coolingEfficiency;
-            RAWDAT.GENDES(93) = i16(r->coolingEfficiencyKind + 1);
-            COOLCM.ACCch = heatPumpOnly ? r->separateCrankcaseHeater : r->crankcaseHeater;
-            COOLCM.ACSHRA() = r->coolingSensibleHeatRatio;
-            COOLCM.VNTFLW = r->coolingVentilationFlow;
-            COOLCM.WINOPN = r->coolingGlazingPercent / 100;
-            COOLCM.CCI1 = i16(r->coolingOperation + 1);
-            RAWCHR.HSEID0(13) = std::string_view(r->coolingManufacturer);
-            RAWCHR.HSEID0(14) = std::string_view(r->coolingModel);
-            COOLCM.CCI4 = i16(r->coolingSystemType == 3 ? r->coolingSubtype : 3);
-        }
-        // 7
-        for (int m = 0; m < 12; ++m) RAWDAT.GENDAT(26 + m) = r->groundTemperatures[m];
-        // 8
-        if (r->radiantHeating == 0) {
-            RAWDAT.GENDES(62) = 1;
-        } else {
-            RAWDAT.GENDES(62) = 2;
-            for (int k = 1; k <= 6; ++k) {
-                RAWDAT.RADREL(1, 1, k) = r->radiantTemperatures[k - 1];
-                RAWDAT.RADREL(1, 2, k) = r->radiantFractions[k - 1];
-            }
         }
         // 9
         if (r->extraFlues) {
@@ -218,45 +377,9 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
             RAWDAT.GENDES(8) = i16(r->flue1Kind == 0 ? 0 : 1);
             RAWDAT.GENDES(9) = i16(r->flue2Kind == 0 ? 0 : 1);
         }
-        // The reduction words, which the way back reads in every house.
-        RAWDAT.GENDES(117) = i16(r->flue1Reduced ? 1 : 2);
-        RAWDAT.GENDES(169) = i16(r->flue2Reduced ? 1 : 2);
-        // 10
-        RAWDAT.GENDES(94) = r->heatingSeasonStart;
-        RAWDAT.GENDES(95) = r->heatingSeasonEnd;
-        RAWDAT.GENDES(96) = r->heatingDesignMonth;
-        RAWDAT.GENDES(10) = r->coolingSeasonStart;
-        RAWDAT.GENDES(11) = r->coolingSeasonEnd;
-        RAWDAT.GENDES(12) = r->coolingDesignMonth;
         // 11, 12: supplementary systems
-        const std::int32_t present[2] = {r->supplementary1Present, r->supplementary2Present};
-        RAWDAT.GENDES(24) = i16(present[0] ? 1 : 2);
-        RAWDAT.GENDES(25) = i16(present[1] ? 1 : 2);
-        for (int s = 1; s <= 2; ++s) {
-            if (!present[s - 1]) continue;
-            const int k = s - 1;
-            RAWCHR.SUPSTR(s, 1) = std::string_view(r->supplementaryText1[k]);
-            RAWCHR.SUPSTR(s, 2) = std::string_view(r->supplementaryText2[k]);
-            RAWCHR.SUPSTR(s, 3) = std::string_view(r->supplementaryText3[k]);
-            RAWDAT.SUPREL(s, 1) = r->supplementaryArea[k];
-            RAWDAT.SUPREL(s, 2) = r->supplementaryValue2[k];
-            RAWDAT.SUPREL(s, 3) = r->supplementaryValue3[k];
-            RAWDAT.SUPREL(s, 4) = r->supplementaryPilot[k];
-            RAWDAT.SUPREL(s, 5) = r->supplementaryFlueDiameter[k];
-            bridgewood::toCore(r->supplementaryType[k], RAWDAT.SUPINT(s, 1), RAWDAT.GENDES(159 + s));
-            RAWDAT.SUPINT(s, 2) = r->supplementaryCode2[k];
-            RAWDAT.SUPINT(s, 3) = r->supplementaryCode3[k];
-            RAWDAT.SUPINT(s, 4) = r->supplementaryScheduleKind[k];
-            RAWDAT.SUPINT(s, 5) = r->supplementaryCode5[k];
-            RAWDAT.SUPINT(s, 6) = r->supplementaryCode6[k];
-            RAWDAT.SUPINT(s, 7) = r->supplementaryCode7[k];
-            RAWDAT.SUPINT(s, 8) = r->supplementaryCode8[k];
-            for (int m = 1; m <= 12; ++m) {
-                const float x = r->supplementarySchedule[k][m - 1];
-                if (r->supplementaryScheduleKind[k] == 7) RAWDAT.SCHEDULE(3 + s, m) = x;
-                if (r->supplementaryScheduleKind[k] == 8) RAWDAT.SCHEDULE(3 + s, m) = x / 0.24f;
-            }
-        }
+        for (int k = 1; k <= 2; ++k)
+            if (supplementaryPresent(*r, k)) supplementaryFields(bridgeutil::ToCore{}, *r, k);
     }
 }
 
@@ -278,8 +401,7 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
             const float ac = COOLCM.AIRCAP();
             r->coolingCapacity = metric && ac != 0 ? ac / 1000 : ac;
             r->coolingCapacityInKw = metric ? 1 : 0;
-            r->coolingAirflow = COOLCM.AIRFLO();
-            r->coolingFanPower = COOLCM.ACqFan();
+            coolingFanFields(bridgeutil::FromCore{}, *r);
         } else {
             r->equipmentType = RAWDAT.RDI2;
             auto capacity = [&](int mode, float& field, std::int32_t& inKw) {
@@ -309,36 +431,7 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                 r->efficiencyKind = RAWDAT.GENDES(85) - 1;
             }
             if (heatPump) {
-                r->heatPumpKind = i16(HEATPM.HPSOURCE + 1);
-                r->heatPumpManufacturer = RAWCHR.HSEID0(11).trimmed();
-                r->heatPumpModel = RAWCHR.HSEID0(12).trimmed();
-                r->heatPumpEfficiency = RAWDAT.GENDAT(80);
-                r->heatPumpCoolingEfficiency = RAWDAT.GENDAT(81);
-                r->crankcaseHeater = HEATPM.HPCCH();
-                r->heatPumpSensibleHeatRatio = COOLCM.ACSHRA();
-                r->heatPumpFlow = COOLCM.VNTFLW;
-                r->coolingSubtype = COOLCM.CCI4;
-                r->cutOffType = HEATPM.HPCUTTYPE;
-                r->cutOffTemperature = HEATPM.CUTTMP();
-                r->heatPumpGlazingPercent = COOLCM.WINOPN * 100;
-                r->heatPumpCapacity = capacityFromCore(HEATPM.HPcap, r->heatPumpCapacityInKw, units);
-                r->heatPumpModel2 = HEATPM.HPMODEL;
-                r->heatPumpSizedFromCapacity = RAWDAT.GENDES(167);
-                r->gasStageCapacity = HEATPM.GAUCAP;
-                r->gasStageEfficiency = HEATPM.GAUEFF;
-                r->gasStageElectricInput = HEATPM.GAUELEC;
-                if (RAWDAT.GENDES(59) == 1) r->heatPumpFunction = 2;
-                else if (RAWDAT.GENDES(59) == 2) r->heatPumpFunction = 1;
-                r->heatPumpLength = RAWDAT.GENDAT(15);
-                r->heatPumpCoolingOperation = COOLCM.CCI1 - 1;
-                if (RAWDAT.GENDES(101) == 1) {
-                    r->heatPumpCoolingType = COOLCM.ACTYPE;
-                    r->heatPumpCooling = 2;
-                } else {
-                    r->heatPumpCooling = 1;
-                }
-                r->heatPumpEfficiencyKind = RAWDAT.GENDES(92) - 1;
-                r->heatPumpCoolingEfficiencyKind = RAWDAT.GENDES(93) - 1;
+                heatPumpFields(bridgeutil::FromCore{}, *r, units);
             }
             // An air conditioner beside a heat pump that does not cool (and
             // has no cooling operation of its own, which the heat pump's
@@ -349,9 +442,7 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
             if (!heatPump || separateAc) {
                 if (!heatPump && RAWCHR.AIRCON() == "Y") r->heatPumpKind = 4;
                 r->coolingSystemType = COOLCM.ACTYPE;
-                r->coolingManufacturer = RAWCHR.HSEID0(13).trimmed();
-                r->coolingModel = RAWCHR.HSEID0(14).trimmed();
-                r->coolingCapacityMode = i16(COOLCM.CCI2 - 1);
+                airConditionerFields(bridgeutil::FromCore{}, *r, heatPump);
                 float ac = COOLCM.AIRCAP();
                 if (r->coolingCapacityMode == 1) {
                     if (metric) ac /= 1000;
@@ -360,76 +451,16 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
                     r->coolingCapacity = metric && ac != 0 ? ac / 1000 : ac;
                     r->coolingCapacityInKw = metric ? 1 : 0;
                 }
-                r->coolingEfficiency = RAWDAT.GENDAT(81);
-                if (heatPump)
-                    r->separateCrankcaseHeater = COOLCM.ACCch;
-                else
-                    r->crankcaseHeater = COOLCM.ACCch;
-                r->coolingSensibleHeatRatio = COOLCM.ACSHRA();
-                r->coolingVentilationFlow = COOLCM.VNTFLW;
-                r->coolingSubtype = COOLCM.CCI4;
-                r->coolingGlazingPercent = COOLCM.WINOPN * 100;
-                r->coolingOperation = COOLCM.CCI1 - 1;
-                r->coolingEfficiencyKind = RAWDAT.GENDES(93) - 1;
             }
-            r->sizeFactor = RAWDAT.GENDAT(117);
-            r->coolingSizeFactor = RAWDAT.GENDAT(118);
-            r->fanMode = HEATPM.FANMODE;
-            r->coolingAirflow = COOLCM.AIRFLO();
-            r->coolingFanPower = COOLCM.ACqFan();
-            r->coolingFanMode = COOLCM.ACFANL;
-            r->heatingOption = RAWDAT.GENDES(104);
-            r->coolingOption = RAWDAT.GENDES(105);
-            for (int m = 0; m < 12; ++m) r->groundTemperatures[m] = RAWDAT.GENDAT(26 + m);
-            if (RAWDAT.GENDES(62) == 2) {
-                r->radiantHeating = 1;
-                for (int k = 1; k <= 6; ++k) {
-                    r->radiantTemperatures[k - 1] = RAWDAT.RADREL(1, 1, k);
-                    r->radiantFractions[k - 1] = RAWDAT.RADREL(1, 2, k);
-                }
-            } else {
-                r->radiantHeating = 0;
-            }
+            heatCoolFields(bridgeutil::FromCore{}, *r);
+            coolingFanFields(bridgeutil::FromCore{}, *r);
             r->flue1Kind = RAWDAT.GENDES(8);
             r->flue2Kind = RAWDAT.GENDES(9);
             r->flue1Diameter = RAWDAT.AIM2R(8);
             r->flue2Diameter = RAWDAT.GENDAT(23);
-            r->flue1Reduced = RAWDAT.GENDES(117) == 1 ? 1 : 0;
-            r->flue2Reduced = RAWDAT.GENDES(169) == 1 ? 1 : 0;
             if (r->flue1Kind > 1 || r->flue2Kind > 1) r->extraFlues = 1;
-            r->supplementary1Present = RAWDAT.GENDES(24) == 1 ? 1 : 0;
-            r->supplementary2Present = RAWDAT.GENDES(25) == 1 ? 1 : 0;
-            const std::int32_t present[2] = {r->supplementary1Present, r->supplementary2Present};
-            for (int s = 1; s <= 2; ++s) {
-                if (!present[s - 1]) continue;
-                const int k = s - 1;
-                r->supplementaryText1[k] = StringFromCore(RAWCHR.SUPSTR(s, 1).view());
-                r->supplementaryText2[k] = StringFromCore(RAWCHR.SUPSTR(s, 2).view());
-                r->supplementaryText3[k] = StringFromCore(RAWCHR.SUPSTR(s, 3).view());
-                r->supplementaryArea[k] = RAWDAT.SUPREL(s, 1);
-                r->supplementaryValue2[k] = RAWDAT.SUPREL(s, 2);
-                r->supplementaryValue3[k] = RAWDAT.SUPREL(s, 3);
-                r->supplementaryPilot[k] = RAWDAT.SUPREL(s, 4);
-                r->supplementaryFlueDiameter[k] = RAWDAT.SUPREL(s, 5);
-                r->supplementaryType[k] = i16(bridgewood::fromCore(RAWDAT.SUPINT(s, 1), RAWDAT.GENDES(159 + s)));
-                r->supplementaryCode2[k] = RAWDAT.SUPINT(s, 2);
-                r->supplementaryCode3[k] = RAWDAT.SUPINT(s, 3);
-                r->supplementaryScheduleKind[k] = RAWDAT.SUPINT(s, 4);
-                r->supplementaryCode5[k] = RAWDAT.SUPINT(s, 5);
-                r->supplementaryCode6[k] = RAWDAT.SUPINT(s, 6);
-                r->supplementaryCode7[k] = RAWDAT.SUPINT(s, 7);
-                r->supplementaryCode8[k] = RAWDAT.SUPINT(s, 8);
-                for (int m = 1; m <= 12; ++m) {
-                    const float x = RAWDAT.SCHEDULE(3 + s, m);
-                    r->supplementarySchedule[k][m - 1] = r->supplementaryScheduleKind[k] == 8 ? x * 0.24f : x;
-                }
-            }
-            r->heatingSeasonStart = RAWDAT.GENDES(94);
-            r->heatingSeasonEnd = RAWDAT.GENDES(95);
-            r->heatingDesignMonth = RAWDAT.GENDES(96);
-            r->coolingDesignMonth = RAWDAT.GENDES(12);
-            r->coolingSeasonStart = RAWDAT.GENDES(10);
-            r->coolingSeasonEnd = RAWDAT.GENDES(11);
+            for (int k = 1; k <= 2; ++k)
+                if (supplementaryPresent(*r, k)) supplementaryFields(bridgeutil::FromCore{}, *r, k);
         }
         // The fan step.  A house rebuilt from the core takes the fan power
         // the forward transfer sends back (the furnace fan's); after a

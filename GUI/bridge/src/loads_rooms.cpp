@@ -16,6 +16,68 @@ using bridgeutil::live;
 namespace {
 std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
 bool ratingMode(int mode) { return mode == 1 || mode == 2 || mode == 5; }
+
+// The source of the base loads (0 default loads, 1 the user's, 2 a
+// detailed simulation; a new record's 3 none of them) as the core's 1 to
+// 4; back, the core's 1 to 3 are the sources, any other value leaves the
+// record's own.
+struct LoadSource {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = static_cast<S>(m + 1); }
+    template <class M, class S>
+    static void get(M& m, const S& s) {
+        if (s >= 1 && s <= 3) m = static_cast<M>(s - 1);
+    }
+};
+// An energy in kWh as the core's MJ.
+struct KwhAsMj {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = m * 3.6f; }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = s / 3.6f; }
+};
+
+// The base-load record's loads, occupants, hot water and source in the
+// core, and the two fuel-using appliances' energies (their counts go by
+// the worksheet's words, their credits by the program mode: both below
+// in each direction).
+template <class V, class R>
+void baseLoadFields(V&& v, R& b) {
+    v(b.applianceLoad, RAWDAT.GENDAT(13));
+    v(b.interiorLighting, RAWDAT.GENDAT(12));
+    v(b.otherLoad, RAWDAT.GENDAT(14));
+    v(b.exteriorLoad, RAWDAT.EXTELC);
+    v(b.gainSplit, RAWDAT.SplitGn);
+    v(b.hotWaterLoadLocked, RAWDAT.GENDES(17), bridgeutil::FromOne{});
+    for (int k = 1; k <= 3; ++k) {
+        v(b.occupants[k - 1], RAWDAT.NUMOCC(k));
+        v(b.occupancyFractions[k - 1], RAWDAT.OCCFRC(k));
+    }
+    v(b.hotWaterLoad, RAWDAT.HOTWAT);
+    v(b.hotWaterTemperature, RAWDAT.DHWDAT(2));
+    v(b.loadEntryMode, RAWDAT.GENDES(125), LoadSource{});
+    v(b.applianceDeduction, RAWDAT.RFOSEQP(1, 1), KwhAsMj{});
+    v(b.derivedLoad, RAWDAT.RFOSEQP(1, 2), KwhAsMj{});
+}
+
+// The generation record's panel in the core.
+template <class V, class R>
+void generationFields(V&& v, R& g) {
+    using bridgeutil::CoreString;
+    v(g.genText2, RETSCR.PV_MODEL, CoreString{});
+    v(g.genText1, RETSCR.PV_MANUFACTURER, CoreString{});
+    v(g.genKind, RETSCR.PV_Module);
+    v(g.genValue1, RETSCR.PV_Slope);
+    v(g.genValue2, RETSCR.PV_Azimuth);
+    v(g.genArea, RETSCR.PV_Area);
+    v(g.genValue4, RETSCR.PV_LossF1);
+    v(g.genValue6, RETSCR.PV_LossF2);
+    v(g.genValue5, RETSCR.PV_InverterEff);
+    v(g.genValue7, RETSCR.PV_GridAbsRate);
+    v(g.genValue3, RETSCR.PV_Efficiency);
+    v(g.genTemperature, RETSCR.PV_NOCT);
+    v(g.genPerDegree, RETSCR.PV_TempCoeff);
+}
 }  // namespace
 
 // ------------------------------------------------------------ base loads
@@ -40,17 +102,8 @@ void CCoreBridge::TransferBaseLoads(IBridgeDocument& doc) {
         CBaseloadData* b = c->GetDataAs<CBaseloadData>();
         if (!b) continue;
         // 1, 2
-        RAWDAT.GENDAT(13) = b->applianceLoad;
-        RAWDAT.GENDAT(12) = b->interiorLighting;
-        RAWDAT.GENDAT(14) = b->otherLoad;
-        RAWDAT.EXTELC = b->exteriorLoad;
-        RAWDAT.SplitGn = b->gainSplit;
-        RAWDAT.GENDES(17) = i16(b->hotWaterLoadLocked + 1);
+        baseLoadFields(bridgeutil::ToCore{}, *b);
         float gain = 0;
-        for (int k = 1; k <= 3; ++k) {
-            RAWDAT.NUMOCC(k) = i16(b->occupants[k - 1]);
-            RAWDAT.OCCFRC(k) = b->occupancyFractions[k - 1];
-        }
         gain = float(b->occupants[0]) * b->occupancyFractions[0] * 0.16f;
         gain = gain + float(b->occupants[1]) * b->occupancyFractions[1] * 0.08f;
         gain = gain + float(b->occupants[2]) * b->occupancyFractions[2] * 0.08f;
@@ -59,10 +112,6 @@ void CCoreBridge::TransferBaseLoads(IBridgeDocument& doc) {
         RAWDAT.GENDES(32) = i16(RAWDAT.NUMOCC(1) + RAWDAT.NUMOCC(2) + RAWDAT.NUMOCC(3));
         RAWDAT.BASTOT = b->applianceLoad + b->interiorLighting + b->otherLoad + b->exteriorLoad;
         RAWDAT.RDR12 = gain;
-        // 3
-        RAWDAT.HOTWAT = b->hotWaterLoad;
-        RAWDAT.DHWDAT(2) = b->hotWaterTemperature;
-        RAWDAT.GENDES(125) = i16(b->loadEntryMode + 1);
         // 4
         if (ratingMode(mode)) {
             if (!IsGenerationEnabled(doc)) {
@@ -118,7 +167,6 @@ void CCoreBridge::TransferBaseLoads(IBridgeDocument& doc) {
         }
         if (b->worksheetWords[8]) RAWDAT.IFOSEQP(1, 1) = b->applianceCount1;
         RAWDAT.IFOSEQP(2, 1) = 1;
-        RAWDAT.RFOSEQP(1, 1) = b->applianceDeduction * 3.6f;
         RAWDAT.RFOSEQP(2, 1) = RAWDAT.RFOSEQP(3, 1) = 0;
         if (b->worksheetWords[9] && b->applianceCount2 == 1) {
             b->applianceCount2 = 2;
@@ -126,7 +174,6 @@ void CCoreBridge::TransferBaseLoads(IBridgeDocument& doc) {
         }
         if (b->worksheetWords[9]) RAWDAT.IFOSEQP(1, 2) = b->applianceCount2;
         RAWDAT.IFOSEQP(2, 2) = 7;
-        RAWDAT.RFOSEQP(1, 2) = b->derivedLoad * 3.6f;
         RAWDAT.RFOSEQP(2, 2) = RAWDAT.RFOSEQP(3, 2) = 0;
         // 7: laundry location
         const int L = b->laundryLocation;
@@ -158,16 +205,7 @@ void CCoreBridge::TransferBaseLoadsBack(IBridgeDocument& doc, int fullImport) {
         if (b->creditFlags[0]) b->creditValues[0] = SUMMR1.SPCON / 360;
         if (b->blInt5) b->blValue13 = RAWDAT.GENDAT(127) / 3.6f;
         if (fullImport != 1) continue;
-        b->applianceLoad = RAWDAT.GENDAT(13);
-        b->interiorLighting = RAWDAT.GENDAT(12);
-        b->otherLoad = RAWDAT.GENDAT(14);
-        b->exteriorLoad = RAWDAT.EXTELC;
-        b->gainSplit = RAWDAT.SplitGn;
-        b->hotWaterLoadLocked = i16(RAWDAT.GENDES(17) - 1);
-        for (int k = 1; k <= 3; ++k) {
-            b->occupants[k - 1] = RAWDAT.NUMOCC(k);
-            b->occupancyFractions[k - 1] = RAWDAT.OCCFRC(k);
-        }
+        baseLoadFields(bridgeutil::FromCore{}, *b);
         // A house built by the core may give its occupants' gain without
         // the shares of time at home that the record derives it from: the
         // record takes the one share, the same for all occupants, that gives
@@ -182,16 +220,12 @@ void CCoreBridge::TransferBaseLoadsBack(IBridgeDocument& doc, int fullImport) {
             b->creditFlags[k] = RAWDAT.GENDES(140 + k) == 1 ? 1 : 0;
             if (k != 1) b->creditValues[k] = RAWDAT.GENDAT(128 + k);
         }
-        b->hotWaterLoad = RAWDAT.HOTWAT;
-        b->hotWaterTemperature = RAWDAT.DHWDAT(2);
         b->blInts3[10] = RAWDAT.GENDES(49) == 1 ? 1 : 0;
         for (int k = 0; k < 6; ++k) b->lightingFlags[k] = RAWDAT.GENDES(50 + k) == 1 ? 1 : 0;
         b->applianceCount1 = RAWDAT.IFOSEQP(1, 1);
         b->worksheetWords[8] = i16(RAWDAT.IFOSEQP(1, 1) == 1 ? 0 : 1);
-        b->applianceDeduction = RAWDAT.RFOSEQP(1, 1) / 3.6f;
         b->applianceCount2 = RAWDAT.IFOSEQP(1, 2);
         b->worksheetWords[9] = i16(RAWDAT.IFOSEQP(1, 2) == 1 ? 0 : 1);
-        b->derivedLoad = RAWDAT.RFOSEQP(1, 2) / 3.6f;
         if (b->blInts1[2] == 0) {
             switch (RAWDAT.GENDES(128)) {
                 case 0: b->laundryLocation = 0; break;
@@ -277,19 +311,7 @@ void CCoreBridge::TransferGeneration(IBridgeDocument& doc) {
             RETSCR.PV_Module = 0;
             return;
         }
-        RETSCR.PV_MODEL = std::string_view(g->genText2);
-        RETSCR.PV_MANUFACTURER = std::string_view(g->genText1);
-        RETSCR.PV_Module = g->genKind;
-        RETSCR.PV_Slope = g->genValue1;
-        RETSCR.PV_Azimuth = g->genValue2;
-        RETSCR.PV_Area = g->genArea;
-        RETSCR.PV_LossF1 = g->genValue4;
-        RETSCR.PV_LossF2 = g->genValue6;
-        RETSCR.PV_InverterEff = g->genValue5;
-        RETSCR.PV_GridAbsRate = g->genValue7;
-        RETSCR.PV_Efficiency = g->genValue3;
-        RETSCR.PV_NOCT = g->genTemperature;
-        RETSCR.PV_TempCoeff = g->genPerDegree;
+        generationFields(bridgeutil::ToCore{}, *g);
         return;
     }
 }
@@ -305,25 +327,10 @@ void CCoreBridge::TransferGenerationBack(IBridgeDocument& doc, int fullImport) {
         g->genCode2 = g->genCode3 = 0;
         if (RETSCR.PV_Module < 1) {
             g->generationPresent = 0;
-            g->genText1 = g->genText2 = CString();
-            g->genKind = 0;
-            g->genValue1 = g->genValue2 = g->genArea = g->genValue4 = g->genValue6 = 0;
-            g->genValue5 = g->genValue7 = g->genValue3 = g->genTemperature = g->genPerDegree = 0;
+            generationFields(bridgeutil::ClearField{}, *g);
             continue;
         }
         g->generationPresent = 1;
-        g->genText2 = StringFromCore(RETSCR.PV_MODEL.view());
-        g->genText1 = StringFromCore(RETSCR.PV_MANUFACTURER.view());
-        g->genKind = RETSCR.PV_Module;
-        g->genValue1 = RETSCR.PV_Slope;
-        g->genValue2 = RETSCR.PV_Azimuth;
-        g->genArea = RETSCR.PV_Area;
-        g->genValue4 = RETSCR.PV_LossF1;
-        g->genValue6 = RETSCR.PV_LossF2;
-        g->genValue5 = RETSCR.PV_InverterEff;
-        g->genValue7 = RETSCR.PV_GridAbsRate;
-        g->genValue3 = RETSCR.PV_Efficiency;
-        g->genTemperature = RETSCR.PV_NOCT;
-        g->genPerDegree = RETSCR.PV_TempCoeff;
+        generationFields(bridgeutil::FromCore{}, *g);
     }
 }

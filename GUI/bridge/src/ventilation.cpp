@@ -14,7 +14,65 @@ using namespace qor;
 using bridgeutil::live;
 
 namespace {
-std::int16_t i16(int v) { return static_cast<std::int16_t>(v); }
+// The ventilation mode as the core's mode flag: mode 1 is the core's 1,
+// any other 0; back, 1 is mode 1 and any other value mode 4.
+struct ModeOneFlag {
+    template <class S, class M>
+    static void put(S& s, const M& m) { s = static_cast<S>(m == 1 ? 1 : 0); }
+    template <class M, class S>
+    static void get(M& m, const S& s) { m = static_cast<M>(s == 1 ? 1 : 4); }
+};
+
+// The ventilation record's fields in the core, but for the fan power and
+// the controls (below in each direction): the ventilator's fan power is
+// one slot, a heat-recovery ventilator's first test power or another
+// ventilator's own, which comes back as both; a control goes with its
+// temperatures when it is on, by the ventilator's kind.
+template <class V, class R>
+void ventilationFields(V&& v, R& r) {
+    using bridgeutil::Text;
+    v(r.ventMode, HRVDAT.F326SW, ModeOneFlag{});
+    v(r.airChangeRate, RAWDAT.VNTACH);
+    v(r.ventKind, RAWDAT.VNTTYP);
+    v(r.flowA1, HRVDAT.VNTSUP);
+    v(r.flowB1, HRVDAT.VNTEXH);
+    v(r.laundryExhaustSetting, RAWDAT.GENDES(27));
+    v(r.laundryExhaustFlow, HRVDAT.EXHFLO(1, 1));
+    v(r.ventCode2, RAWDAT.GENDES(91), bridgeutil::FromOne{});
+    v(r.ventCode3, RAWDAT.GENDES(102));
+    v(r.flowA2, RAWDAT.GENDAT(63));
+    v(r.flowB2, HRVDAT.VNTOEX);
+    v(r.ventValue3, HRVDAT.HVR15);
+    v(r.ventText1, RAWCHR.HSEID0(9), Text{});
+    v(r.ventText2, RAWCHR.HSEID0(10), Text{});
+    v(r.hrvTestTemp1, HRVDAT.HRVTST(1, 1));
+    v(r.hrvTestEfficiency1, HRVDAT.HRVTST(2, 1));
+    v(r.hrvTestTemp2, HRVDAT.HRVTST(1, 2));
+    v(r.hrvTestEfficiency2, HRVDAT.HRVTST(2, 2));
+    v(r.hrvTestPower2, HRVDAT.HRVPW2);
+    v(r.preheaterCapacity, HRVDAT.HRVPRE);
+    v(r.hrvValue5, HRVDAT.HRVCEF);
+    v(r.hrvValue6, HRVDAT.HVR5());
+    for (int k = 1; k <= 3; ++k) {
+        v(r.duct1Codes[k - 1], HRVDAT.INTDD(1, k));
+        v(r.duct2Codes[k - 1], HRVDAT.INTDD(2, k));
+    }
+    v(r.duct1Length, HRVDAT.REALDD(1, 1));
+    v(r.duct1Diameter, HRVDAT.REALDD(1, 2));
+    v(r.duct1Rsi, HRVDAT.REALDD(1, 3));
+    v(r.duct2Length, HRVDAT.REALDD(2, 1));
+    v(r.duct2Diameter, HRVDAT.REALDD(2, 2));
+    v(r.duct2Rsi, HRVDAT.REALDD(2, 3));
+    v(r.roomCount1, RAWDAT.ROOMS(1));
+    v(r.roomCount2, RAWDAT.ROOMS(3));
+    v(r.roomCount3, RAWDAT.ROOMS(4));
+    v(r.roomCount4, RAWDAT.ROOMS(2));
+    v(r.roomCount5, RAWDAT.ROOMS(5));
+    v(r.roomCount6, RAWDAT.ROOMS(6));
+    v(r.ventValue2, HRVDAT.HVR7());
+    v(r.ventCode6, RAWDAT.GENDES(98));
+    v(r.ventCode5, RAWDAT.GENDES(154));
+}
 }  // namespace
 
 void CCoreBridge::TransferVentilation(IBridgeDocument& doc) {
@@ -27,55 +85,13 @@ void CCoreBridge::TransferVentilation(IBridgeDocument& doc) {
         const CVentData* v = substitute(doc, own, {10}, {kTypeVentilation})->GetDataAs<CVentData>();
         if (!v) continue;
         seen = true;
-        HRVDAT.F326SW = i16(v->IsModeOne() ? 1 : 0);
-        RAWDAT.VNTACH = v->airChangeRate;
-        RAWDAT.VNTTYP = v->ventKind;
-        HRVDAT.VNTSUP = v->flowA1;
-        HRVDAT.VNTEXH = v->flowB1;
-        RAWDAT.GENDES(27) = v->laundryExhaustSetting;
-        HRVDAT.EXHFLO(1, 1) = v->laundryExhaustFlow;
-        RAWDAT.GENDES(91) = i16(v->ventCode2 + 1);
-        RAWDAT.GENDES(102) = v->ventCode3;
-        RAWDAT.GENDAT(63) = v->flowA2;
-        HRVDAT.VNTOEX = v->flowB2;
-        HRVDAT.HVR15 = v->ventValue3;
+        ventilationFields(bridgeutil::ToCore{}, *v);
         // The house data file keeps the ventilator's record (its fan
         // power, and the heat recovery of a heat-recovery ventilator) only
         // with the ventilator's switch on; the calculation's own check sets
         // it by the ventilator's kind.
         RAWCHR.SWCH04() = "Y";
-        RAWCHR.HSEID0(9) = std::string_view(v->ventText1);
-        RAWCHR.HSEID0(10) = std::string_view(v->ventText2);
-        // The ventilator's fan power: a heat-recovery ventilator's at its
-        // first test point.  The heat-recovery values go with every kind
-        // (the way back reads them for every kind).
         HRVDAT.HRVPW1 = v->ventKind == 2 ? v->hrvTestPower1 : v->ventValue1;
-        HRVDAT.HRVTST(1, 1) = v->hrvTestTemp1;
-        HRVDAT.HRVTST(2, 1) = v->hrvTestEfficiency1;
-        HRVDAT.HRVTST(1, 2) = v->hrvTestTemp2;
-        HRVDAT.HRVTST(2, 2) = v->hrvTestEfficiency2;
-        HRVDAT.HRVPW2 = v->hrvTestPower2;
-        HRVDAT.HRVPRE = v->preheaterCapacity;
-        HRVDAT.HRVCEF = v->hrvValue5;
-        HRVDAT.HVR5() = v->hrvValue6;
-        for (int k = 1; k <= 3; ++k) {
-            HRVDAT.INTDD(1, k) = v->duct1Codes[k - 1];
-            HRVDAT.INTDD(2, k) = v->duct2Codes[k - 1];
-        }
-        HRVDAT.REALDD(1, 1) = v->duct1Length;
-        HRVDAT.REALDD(1, 2) = v->duct1Diameter;
-        HRVDAT.REALDD(1, 3) = v->duct1Rsi;
-        HRVDAT.REALDD(2, 1) = v->duct2Length;
-        HRVDAT.REALDD(2, 2) = v->duct2Diameter;
-        HRVDAT.REALDD(2, 3) = v->duct2Rsi;
-        RAWDAT.ROOMS(1) = v->roomCount1;
-        RAWDAT.ROOMS(3) = v->roomCount2;
-        RAWDAT.ROOMS(4) = v->roomCount3;
-        RAWDAT.ROOMS(2) = v->roomCount4;
-        RAWDAT.ROOMS(5) = v->roomCount5;
-        RAWDAT.ROOMS(6) = v->roomCount6;
-        HRVDAT.HVR7() = v->ventValue2;
-        RAWDAT.GENDES(98) = v->ventCode6;
         if (v->controlKind3) {
             RAWDAT.GENDES(42) = 3, RAWDAT.GENDAT(44) = v->controlTemp3a, RAWDAT.GENDAT(45) = v->controlTemp3b;
         } else if (v->controlKind1) {
@@ -104,49 +120,8 @@ void CCoreBridge::TransferVentilationBack(IBridgeDocument& doc, int fullImport) 
         if (!c || c->m_type != kTypeVentilation) continue;
         CVentData* v = c->GetDataAs<CVentData>();
         if (!v) continue;
-        v->ventMode = i16(HRVDAT.F326SW == 1 ? 1 : 4);
-        v->airChangeRate = RAWDAT.VNTACH;
-        v->ventKind = RAWDAT.VNTTYP;
-        v->flowA1 = HRVDAT.VNTSUP;
-        v->flowB1 = HRVDAT.VNTEXH;
-        v->laundryExhaustSetting = RAWDAT.GENDES(27);
-        v->laundryExhaustFlow = HRVDAT.EXHFLO(1, 1);
-        v->ventCode2 = i16(RAWDAT.GENDES(91) - 1);
-        v->ventCode3 = RAWDAT.GENDES(102);
-        v->flowA2 = RAWDAT.GENDAT(63);
-        v->flowB2 = HRVDAT.VNTOEX;
-        v->ventValue3 = HRVDAT.HVR15;
-        v->ventValue1 = HRVDAT.HRVPW1;
-        v->ventText1 = RAWCHR.HSEID0(9).trimmed();
-        v->ventText2 = RAWCHR.HSEID0(10).trimmed();
-        v->hrvTestTemp1 = HRVDAT.HRVTST(1, 1);
-        v->hrvTestEfficiency1 = HRVDAT.HRVTST(2, 1);
-        v->hrvTestTemp2 = HRVDAT.HRVTST(1, 2);
-        v->hrvTestEfficiency2 = HRVDAT.HRVTST(2, 2);
-        v->hrvTestPower1 = HRVDAT.HRVPW1;
-        v->hrvTestPower2 = HRVDAT.HRVPW2;
-        v->preheaterCapacity = HRVDAT.HRVPRE;
-        v->hrvValue5 = HRVDAT.HRVCEF;
-        v->hrvValue6 = HRVDAT.HVR5();
-        for (int k = 1; k <= 3; ++k) {
-            v->duct1Codes[k - 1] = HRVDAT.INTDD(1, k);
-            v->duct2Codes[k - 1] = HRVDAT.INTDD(2, k);
-        }
-        v->duct1Length = HRVDAT.REALDD(1, 1);
-        v->duct1Diameter = HRVDAT.REALDD(1, 2);
-        v->duct1Rsi = HRVDAT.REALDD(1, 3);
-        v->duct2Length = HRVDAT.REALDD(2, 1);
-        v->duct2Diameter = HRVDAT.REALDD(2, 2);
-        v->duct2Rsi = HRVDAT.REALDD(2, 3);
-        v->roomCount1 = RAWDAT.ROOMS(1);
-        v->roomCount2 = RAWDAT.ROOMS(3);
-        v->roomCount3 = RAWDAT.ROOMS(4);
-        v->roomCount4 = RAWDAT.ROOMS(2);
-        v->roomCount5 = RAWDAT.ROOMS(5);
-        v->roomCount6 = RAWDAT.ROOMS(6);
-        v->ventValue2 = HRVDAT.HVR7();
-        v->ventCode6 = RAWDAT.GENDES(98);
-        v->ventCode5 = RAWDAT.GENDES(154);
+        ventilationFields(bridgeutil::FromCore{}, *v);
+        v->ventValue1 = v->hrvTestPower1 = HRVDAT.HRVPW1;
         const int imperial = units != 0 ? 1 : 0;
         v->ComputeRequiredFlow(imperial);
         v->CopyRequiredToSupply();

@@ -65,8 +65,15 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
         if (iMainFloorShape == 2 && cf.iWallLayoutCode == 3)
             sy = fMainEastSegment1 - fMainWestSegment1 - fMainWestSegment2;
         if (iMainFloorShape == 3 && cf.iWallLayoutCode == 6 && cf.Walls) sy = fEastWallLength - cf.Walls->length;
+        // A half storey whose records fit the ring below is laid in its own
+        // shape on it; else its walls are one more ring.
+        EspSurfaceNode* halfFirst = nullptr;
+        HalfStorey.shaped = HalfStoreyFits(cf, firstWall, halfFirst);
+        HalfStorey.walls = HalfStorey.shaped ? halfFirst : nullptr;
+        if (HalfStorey.present && !HalfStorey.shaped && !HalfStorey.joinNote.empty())
+            EsprPost(33296, HalfStorey.joinNote);
         PlacePartyWalls(cf, zone, firstWall, nullptr);
-        iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, nullptr, sx, sy, 0);
+        iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, HalfStorey.walls, sx, sy, 0);
         BuildFloorHeaderBands(cf, cnn, zone, iWallSurfaceCount);
         BuildMainFloorAndCeiling(cf, cnn, iWallSurfaceCount, floorHeating, zone);
     }
@@ -91,6 +98,9 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
     BuildInteriorWallSurfaces(cf, cnn, zone, ix, iy);
     cf.DetachWindows(firstWall, iBsmtId);
     CutWallOpenings(cf, cnn, tmc, firstWall, zone);
+    if (HalfStorey.shaped)
+        for (const EspHalfStorey::Slope& s : HalfStorey.slopes)
+            if (s.wall) CutSlopedOpenings(cf, cnn, tmc, s.wall, s.surface, s.up, zone);
     iBaseSurface[q][0] = cnn.iMainFloorSurface;
     for (int k = 1; k < 6; ++k) iBaseSurface[q][k] = 0;
     fBaseArea[q] = fMainFloorArea;
@@ -128,6 +138,10 @@ void EspGeometry::BuildMainFloorAndCeiling(EspConstructionFile& cf, EspConnectio
     }
     const int ceilS = floorS + 1;
     EspSurfaceNode* c = cf.Ceilings;
+    if (HalfStorey.shaped && HalfStorey.walls) {
+        HalfStorey.shaped = BuildHalfStorey(cf, cnn, zone, HalfStorey.walls);
+        return;
+    }
     // The ceiling stands on the top ring of walls: the first n surfaces for
     // one storey, the last storey's ring when the walls rise in storeys.
     int topFirst = 1, topCount = n;

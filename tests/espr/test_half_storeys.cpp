@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "espr/esp_model_check.h"
@@ -97,14 +98,19 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
     const std::string sample = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
     ASSERT_NE(sample.find("\ni 5 1\n"), std::string::npos);
     ASSERT_NE(sample.find("\ni 6 0\n"), std::string::npos);
+    ASSERT_NE(sample.find("\ni 2 1\n"), std::string::npos);
     for (const HalfStorey& t : kTypes) {
-        // Plan shapes: 0 rectangular, 1 T, 2 L.
-        for (int shape : {0, 1, 2}) {
-            const std::string name = "half" + std::to_string(t.type) + "_" + std::to_string(shape);
+        // Plan shapes: 0 rectangular, 1 T, 2 L; the front facing south (1)
+        // or east (3), where the half storey's windows face its long sides
+        // (in its knee walls, or in its sloped ceilings where it has none).
+        for (const auto [shape, front] : {std::pair{0, 1}, {1, 1}, {2, 1}, {0, 3}}) {
+            const std::string name =
+                "half" + std::to_string(t.type) + "_" + std::to_string(shape) + "_" + std::to_string(front);
             SCOPED_TRACE(name);
             std::string answers = sample;
             answers.replace(answers.find("\ni 5 1\n"), 7, "\ni 5 " + std::to_string(t.type) + "\n");
             answers.replace(answers.find("\ni 6 0\n"), 7, "\ni 6 " + std::to_string(shape) + "\n");
+            answers.replace(answers.find("\ni 2 1\n"), 7, "\ni 2 " + std::to_string(front) + "\n");
             const fs::path a = user / (name + ".txt"), house = user / (name + ".hdf");
             std::ofstream(a) << answers;
             const program_test::Outcome built = program_test::run_program(
@@ -157,6 +163,19 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
                 }
             }
             EXPECT_EQ(gables, 2);
+            // Every window of the house is there (6 on the bungalow, 10 on
+            // the two storeys), the half storey's in its gable ends, knee
+            // walls or sloped ceilings (the bungalow's facing east without
+            // knee walls; the two storeys' stand on the first storey).
+            int windows = 0, sloped = 0;
+            std::istringstream attributes(geo);
+            for (std::string line; std::getline(attributes, line);)
+                if (line.find(" TRAN ") != std::string::npos) {
+                    ++windows;
+                    if (line.find(" SLOP ") != std::string::npos) ++sloped;
+                }
+            EXPECT_EQ(windows, 2 + 4 * t.storeys);
+            EXPECT_EQ(sloped, front == 3 && t.kw == 0 && t.storeys == 1 ? 1 : 0);
             const HalfStoreyAreas want = shape == 0 ? t.rectangle : by_rule(x1 - x0, y1 - y0, t.kw);
             if (shape == 0) {
                 EXPECT_NEAR(x1 - x0, 7.7787, 0.001);

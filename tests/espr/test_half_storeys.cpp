@@ -40,19 +40,6 @@ std::vector<double> corner_heights(const std::string& geo) {
     return {z.begin(), z.end()};
 }
 
-// The gross area of surface s (0-based): its outline up to the keyholes
-// of its openings.
-double gross_area(const espr_test::WrittenZone& z, std::size_t s) {
-    espr_test::WrittenZone one = z;
-    std::vector<int>& f = one.surfaces[s];
-    for (std::size_t j = 1; j < f.size(); ++j)
-        if (f[j] == f[0]) {
-            f.resize(j);
-            break;
-        }
-    return one.area(s);
-}
-
 // The half storey by the wizard's own rule, worked by hand for the
 // bungalow record's 12 m x 9 m plan (inside w = 7.7787 m across the ridge,
 // l = 10.7818 m along it), the half storey's ceiling at A = 2.3 m under a
@@ -149,7 +136,7 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
             int gables = 0;
             for (std::size_t s = 0; s < zone.surfaces.size(); ++s) {
                 const std::string& n = zone.names[s];
-                const double a = gross_area(zone, s);
+                const double a = zone.gross_area(s);
                 if (n == "GableNorth" || n == "GableSouth") got.gable += a, ++gables;
                 if (n.rfind("Knee", 0) == 0) got.knee += a;
                 if (n.rfind("KneeWall", 0) == 0) got.kneeWall += a;

@@ -72,6 +72,13 @@ TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
         espr_test::HousePlan s;
         s.foundationKind = c.kind;
         espr_test::build_house(h, s);
+        // A window of the foundation, 1.0 m x 1.2 m, facing south.
+        auto& o = h.add<CWindowData>(kTypeWindow, 39, 20, "basement window");
+        o.m_facing = 1;
+        o.m_parentId = 20;
+        o.m_width = 1000;
+        o.m_height = 1200;
+        o.m_code = "200002";
         CFoundationData* f = h.first<CFoundationData>(kTypeFoundation);
         f->totalWallHeight = 2.4f;
         f->depthBelowGrade = c.depth;
@@ -93,14 +100,25 @@ TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
         for (std::size_t k = 0; k < z.surfaces.size(); ++k) {
             const auto v = z.area_vector(k);
             const bool vertical = std::fabs(v[2]) < 1e-6;
-            if (z.names[k].rfind("PonyWall", 0) == 0) area += z.area(k), ++bands;
-            else if (vertical) walls += z.area(k);
+            if (z.names[k].rfind("PonyWall", 0) == 0) area += z.gross_area(k), ++bands;
+            if (vertical) walls += z.area(k);
         }
         EXPECT_NEAR(area, c.ponyArea, 0.01);
         EXPECT_EQ(bands, c.ponyArea > 0 ? 4 : 0);
-        // The walls and the band make the whole wall, 2.40 m x 36 m.
-        EXPECT_NEAR(walls + area, 2.4 * 36, 0.05);
+        // The walls, the band and their openings make the whole wall,
+        // 2.40 m x 36 m.
+        EXPECT_NEAR(walls, 2.4 * 36, 0.05);
         EXPECT_NEAR(z.volume(), 10 * 8 * 2.4, 0.05);
+        // The window in the taller part of its wall, every outline valid,
+        // every opening inside its wall.
+        int windows = 0;
+        for (std::size_t k = 0; k < z.surfaces.size(); ++k)
+            if (z.names[k].rfind("basementwind", 0) == 0) ++windows;
+        EXPECT_EQ(windows, 1);
+        const espr::EspWrittenModelCheck check = espr::CheckWrittenModel(cfg, espr::EspHouseFacts{});
+        std::string why;
+        for (const std::string& p : check.problems) why += p + "\n";
+        EXPECT_TRUE(check.problems.empty()) << why;
         if (c.ponyArea > 0) EXPECT_NEAR(espr_test::surface_rsi_with_gaps(zones, "basement", "PonyWall"), 2.1 - 0.157, 0.01);
     }
 }

@@ -77,6 +77,20 @@ struct WrittenZone {
         const auto n = area_vector(s);
         return std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     }
+    // The gross area of surface s: its outline up to the keyholes of its
+    // openings.
+    double gross_area(std::size_t s) const {
+        WrittenZone one;
+        one.vertices = vertices;
+        std::vector<int> f = surfaces[s];
+        for (std::size_t j = 1; j < f.size(); ++j)
+            if (f[j] == f[0]) {
+                f.resize(j);
+                break;
+            }
+        one.surfaces = {f};
+        return one.area(0);
+    }
     // The enclosed volume (the surfaces' outlines, openings cut into their
     // walls, close around it).
     double volume() const {

@@ -188,6 +188,17 @@ bool fit_opening(EspSurfaceNode* o, const EspSurfaceNode* host, float room, floa
     return true;
 }
 
+// Window o (its surface made) in its host's outline: a keyhole from the
+// host's corner `bridge`, the window's construction and optics.
+void window_in(EspGeometry& g, EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, int zone, int host,
+               int bridge, EspSurfaceNode* o, const char* position, int kindValue) {
+    const int os = o->surface;
+    cnn.AddConnection(os, zone, 0, cf, o->name, "TRAN", position, "window", "EXTERIOR", 0, 0, kindValue);
+    cf.AssignWindowConstruction(zone, os, o, false);
+    g.InsertHole(zone, host, os, 0, bridge);
+    zone_steps().windowOptics(tmc, zone, os, o);
+}
+
 }  // namespace
 
 void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, EspSurfaceNode* first,
@@ -277,11 +288,7 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
             }
             const float z = o->zone == 2 ? b + H - wh - gap : b + (H - wh) / 2;
             make_opening(o, S.x + (offset + gap) * ux, S.y + (offset + gap) * uy, z, ww, wh);
-            const int os = o->surface;
-            cnn.AddConnection(os, zone, 0, cf, o->name, "TRAN", "VERT", "window", "EXTERIOR", 0, 0, w->kindValue);
-            cf.AssignWindowConstruction(zone, os, o, false);
-            InsertHole(zone, wallSurface, os, 0, bridge);
-            zone_steps().windowOptics(tmc, zone, os, o);
+            window_in(*this, cf, cnn, tmc, zone, wallSurface, bridge, o, "VERT", w->kindValue);
             offset += ww + gap;
             ++cut;
         }
@@ -333,10 +340,7 @@ void EspGeometry::CutSlopedOpenings(EspConstructionFile& cf, EspConnections& cnn
         }
         SetSurfaceFromList(zone, os, list);
         o->surface = os;
-        cnn.AddConnection(os, zone, 0, cf, o->name, "TRAN", "SLOP", "window", "EXTERIOR", 0, 0, w->kindValue);
-        cf.AssignWindowConstruction(zone, os, o, false);
-        InsertHole(zone, s, os, 0, bridge);
-        zone_steps().windowOptics(tmc, zone, os, o);
+        window_in(*this, cf, cnn, tmc, zone, s, bridge, o, "SLOP", w->kindValue);
         offset += ww + gap;
         ++cut;
     }

@@ -86,7 +86,7 @@ void EspGeometry::BuildPonyWallBand(EspConstructionFile& cf, EspConnections& cnn
     if (walls.empty() || !(perimeter > 0.01)) return;
     // One band all round the walls' top, as high as the pony wall's area
     // makes it on their perimeter; the walls below it are the concrete
-    // (which the foundation model takes) and hold the openings.
+    // (which the foundation model takes).
     const float H = fBsmtWallHeight;
     const float hp = static_cast<float>(b.PonyWallArea / perimeter);
     if (!(hp > 0.005f) || hp > H - 0.1f) return;
@@ -120,7 +120,14 @@ void EspGeometry::BuildPonyWallBand(EspConstructionFile& cf, EspConnections& cnn
         SetSurface4(z, s, Bm, B, C, Cm);
         cnn.AddConnection(s, z, 0, cf, "PonyWall", "OPAQ", "VERT", "ext_wall", "EXTERIOR", 0, 0, 0);
         cf.AssignWallConstruction(z, s, &pony, false);
-        w->height = H - hp;
+        // The wall's openings stand in the taller of its two parts.
+        if (hp > H - hp) {
+            w->surface = s;
+            w->baseZ += H - hp;
+            w->height = hp;
+        } else {
+            w->height = H - hp;
+        }
         w->area = w->length * w->height;
     }
 }

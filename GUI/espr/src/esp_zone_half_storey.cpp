@@ -107,8 +107,10 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
     if (topCount != 4 || topFirst < 1) return false;
     Section x;
     double width = 0, length = 0;
-    if (!section_of(HalfStorey, cf, x, width, length)) return false;
-    // The top ring's corners: south-west, north-west, north-east, south-east.
+    EspSurfaceNode* half[4];
+    if (!section_of(HalfStorey, cf, x, width, length) || !ring_of(halfFirst, nullptr, HalfStorey.level, half))
+        return false;
+    // The top ring's south-west, north-west and north-east corners.
     const EspPoint sw = GetVertex(zone, SurfaceVertex(zone, topFirst, 2));
     const EspPoint nw = GetVertex(zone, SurfaceVertex(zone, topFirst + 1, 2));
     const EspPoint ne = GetVertex(zone, SurfaceVertex(zone, topFirst + 2, 2));
@@ -118,6 +120,9 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
     const bool knee = x.kw > 0.001;
     const double W = x.w, L = x.l, d = knee ? x.strip() : 0.0, r = x.rise(), kw = knee ? x.kw : 0.0, A = x.a;
     const bool flat = W - 2 * r > 0.01;
+    // One gable end: the rectangle between the knee walls and the trapezoid
+    // from their top to the flat ceiling.
+    const double end = (W - 2 * d) * kw + (W - d - r) * (A - kw);
     const int surfaces = (knee ? 4 : 0) + 4 + (flat ? 1 : 0);
     if (SurfaceCounts[q] + surfaces > kMaxSurfaces || iVertexCount[q] + 16 > kMaxVertices) {
         EsprPost(33254, {std::to_string(zone), "half storey", std::to_string(kMaxSurfaces), std::to_string(kMaxVertices)});
@@ -144,8 +149,6 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
         SetSurfaceFromList(zone, s, l);
         return s;
     };
-    EspSurfaceNode* half[4];
-    ring_of(halfFirst, nullptr, HalfStorey.level, half);
     EspSurfaceNode* kneeRecord = &HalfStorey.knee;
     int kneeSurface[2] = {0, 0};
     if (knee) {
@@ -215,7 +218,7 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
         w->baseZ = baseZ;
         w->length = static_cast<float>(std::max(0.0, W - 2 * r));
         w->height = static_cast<float>(A);
-        w->area = static_cast<float>((W - 2 * d) * kw + (2 * W - 2 * d - 2 * r) / 2 * (A - kw));
+        w->area = static_cast<float>(end);
     }
     // The half storey's west and east walls hold their openings in its knee
     // walls where these are high enough (as high as the knee walls let
@@ -243,9 +246,8 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
         w->area = w->length * w->height;
     }
     auto m2 = [](double a) { return EsprNumber("%.2f", a); };
-    EsprPost(41100, {m2(2 * ((W - 2 * d) * kw + (W - d - r) * (A - kw))), m2(kw), m2(knee ? 2 * L * (kw + d) : 0.0),
-                     m2(2 * L * slant), m2(flat ? (W - 2 * r) * L : 0.0),
-                     m2(((W - 2 * d) * kw + (W - d - r) * (A - kw)) * L)});
+    EsprPost(41100, {m2(2 * end), m2(kw), m2(knee ? 2 * L * (kw + d) : 0.0), m2(2 * L * slant),
+                     m2(flat ? (W - 2 * r) * L : 0.0), m2(end * L)});
     iTopRingFirstSurface = 0;
     iTopRingWallCount = 0;
     fLevelZ = static_cast<float>(sw.z + A);

@@ -189,5 +189,42 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
     }
 }
 
+// A semi-detached storey and a half (with knee walls): its ring is not the
+// half storey's plan, so the half storey's records are one wall of their
+// whole area on the ring of the storey below, and the export says so; the
+// model stays whole.
+TEST(HalfStoreys, ASemiDetachedHalfStoreyIsOneWallOfItsRecordsArea) {
+    const fs::path user = fs::absolute(fs::path("espr_work") / "cli.HalfStoreysSemi");
+    fs::remove_all(user);
+    fs::create_directories(user);
+    const std::string common =
+        "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
+    std::string answers = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
+    ASSERT_NE(answers.find("\ni 7 1\n"), std::string::npos);
+    answers.replace(answers.find("\ni 5 1\n"), 7, "\ni 5 3\n");
+    answers.replace(answers.find("\ni 7 1\n"), 7, "\ni 7 2\n");
+    const fs::path a = user / "semi.txt", house = user / "semi.hdf";
+    std::ofstream(a) << answers;
+    ASSERT_EQ(program_test::run_program(RUVOVAR_BIN, common + " --wizard \"" + a.string() + "\" --save \"" + house.string() + "\"",
+                                        "", 120)
+                  .rc,
+              0);
+    const program_test::Outcome o =
+        program_test::run_program(RUVOVAR_BIN, common + " --export-model \"" + house.string() + "\"", "", 120);
+    ASSERT_EQ(o.rc, 0) << o.out;
+    EXPECT_NE(o.out.find("The half storey's wall records"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("in its own shape"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("no valid outline"), std::string::npos) << o.out;
+    espr::EspHouseFacts f;
+    f.known = true;
+    f.windows = -1;
+    f.heatedZones = {1};
+    const espr::EspWrittenModelCheck check =
+        espr::CheckWrittenModel((user / "espr/user/semi/cfg/semi.cfg").string(), f);
+    std::string why;
+    for (const std::string& p : check.problems) why += p + "\n";
+    EXPECT_TRUE(check.ok()) << why;
+}
+
 }  // namespace
 #endif

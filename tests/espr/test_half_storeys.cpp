@@ -76,12 +76,54 @@ constexpr HalfStorey kTypes[] = {{2, 1, 0, {25.2020, 0, 0, 70.1397, 34.272, 135.
                                  {5, 2, 0, {25.2020, 0, 0, 70.1397, 34.272, 135.862}},
                                  {6, 2, 1, {23.2021, 43.1272, 21.5636, 39.6442, 34.272, 125.080}}};
 
+// A fresh user-data folder and the arguments that name it with the test
+// data.
+struct Folder {
+    fs::path user;
+    std::string common;
+};
+Folder fresh_folder(const std::string& name) {
+    Folder f{fs::absolute(fs::path("espr_work") / name), {}};
+    fs::remove_all(f.user);
+    fs::create_directories(f.user);
+    f.common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + f.user.string() + "\"";
+    return f;
+}
+
+// The wizard's answers built into a house and exported as `name`: the
+// export's outcome (rc -1 when the house was not built).
+program_test::Outcome build_and_export(const Folder& f, const std::string& name, const std::string& answers) {
+    const fs::path a = f.user / (name + ".txt"), house = f.user / (name + ".hdf");
+    std::ofstream(a) << answers;
+    program_test::Outcome built = program_test::run_program(
+        RUVOVAR_BIN, f.common + " --wizard \"" + a.string() + "\" --save \"" + house.string() + "\"", "", 120);
+    if (built.rc != 0) {
+        built.rc = -1;
+        return built;
+    }
+    return program_test::run_program(RUVOVAR_BIN, f.common + " --export-model \"" + house.string() + "\"", "", 120);
+}
+
+// The check of the written model `name` against a house whose one heated
+// zone is the main zone: its problems, one a line ("" when none).
+std::string model_problems(const Folder& f, const std::string& name) {
+    espr::EspHouseFacts facts;
+    facts.known = true;
+    facts.windows = -1;
+    facts.heatedZones = {1};
+    const espr::EspWrittenModelCheck check =
+        espr::CheckWrittenModel((f.user / "espr/user" / name / "cfg" / (name + ".cfg")).string(), facts);
+    std::string why;
+    for (const std::string& p : check.problems) why += p + "\n";
+    if (!check.ok() && why.empty()) why = "not ok\n";
+    for (int n : check.surfaces)
+        if (n < 4) why += "a zone of " + std::to_string(n) + " surfaces\n";
+    return why;
+}
+
 TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
-    const fs::path user = fs::absolute(fs::path("espr_work") / "cli.HalfStoreys");
-    fs::remove_all(user);
-    fs::create_directories(user);
-    const std::string common =
-        "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
+    const Folder folderOf = fresh_folder("cli.HalfStoreys");
+    const fs::path& user = folderOf.user;
     const std::string sample = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
     ASSERT_NE(sample.find("\ni 5 1\n"), std::string::npos);
     ASSERT_NE(sample.find("\ni 6 0\n"), std::string::npos);
@@ -98,13 +140,7 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
             answers.replace(answers.find("\ni 5 1\n"), 7, "\ni 5 " + std::to_string(t.type) + "\n");
             answers.replace(answers.find("\ni 6 0\n"), 7, "\ni 6 " + std::to_string(shape) + "\n");
             answers.replace(answers.find("\ni 2 1\n"), 7, "\ni 2 " + std::to_string(front) + "\n");
-            const fs::path a = user / (name + ".txt"), house = user / (name + ".hdf");
-            std::ofstream(a) << answers;
-            const program_test::Outcome built = program_test::run_program(
-                RUVOVAR_BIN, common + " --wizard \"" + a.string() + "\" --save \"" + house.string() + "\"", "", 120);
-            ASSERT_EQ(built.rc, 0) << built.out;
-            const program_test::Outcome o =
-                program_test::run_program(RUVOVAR_BIN, common + " --export-model \"" + house.string() + "\"", "", 120);
+            const program_test::Outcome o = build_and_export(folderOf, name, answers);
             ASSERT_EQ(o.rc, 0) << o.out;
             EXPECT_EQ(o.out.find("left out"), std::string::npos) << o.out;
             EXPECT_EQ(o.out.find("no valid outline"), std::string::npos) << o.out;
@@ -113,17 +149,8 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
             EXPECT_NE(o.out.find("The half storey stands on the storey below in its own shape"), std::string::npos)
                 << o.out;
             EXPECT_EQ(o.out.find("The half storey's wall records"), std::string::npos) << o.out;
+            EXPECT_EQ(model_problems(folderOf, name), "");
             const fs::path folder = user / "espr/user" / name;
-            espr::EspHouseFacts f;
-            f.known = true;
-            f.windows = -1;
-            f.heatedZones = {1};
-            const espr::EspWrittenModelCheck check =
-                espr::CheckWrittenModel((folder / "cfg" / (name + ".cfg")).string(), f);
-            std::string why;
-            for (const std::string& p : check.problems) why += p + "\n";
-            EXPECT_TRUE(check.ok()) << why;
-            for (int n : check.surfaces) EXPECT_GE(n, 4);
             const std::string geo = read_file((folder / "zones" / "main.geo").string());
             // The full storeys stand on the plan's corner, one band each.
             const std::vector<double> z = corner_heights(geo);
@@ -194,36 +221,17 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
 // whole area on the ring of the storey below, and the export says so; the
 // model stays whole.
 TEST(HalfStoreys, ASemiDetachedHalfStoreyIsOneWallOfItsRecordsArea) {
-    const fs::path user = fs::absolute(fs::path("espr_work") / "cli.HalfStoreysSemi");
-    fs::remove_all(user);
-    fs::create_directories(user);
-    const std::string common =
-        "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
+    const Folder f = fresh_folder("cli.HalfStoreysSemi");
     std::string answers = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
     ASSERT_NE(answers.find("\ni 7 1\n"), std::string::npos);
     answers.replace(answers.find("\ni 5 1\n"), 7, "\ni 5 3\n");
     answers.replace(answers.find("\ni 7 1\n"), 7, "\ni 7 2\n");
-    const fs::path a = user / "semi.txt", house = user / "semi.hdf";
-    std::ofstream(a) << answers;
-    ASSERT_EQ(program_test::run_program(RUVOVAR_BIN, common + " --wizard \"" + a.string() + "\" --save \"" + house.string() + "\"",
-                                        "", 120)
-                  .rc,
-              0);
-    const program_test::Outcome o =
-        program_test::run_program(RUVOVAR_BIN, common + " --export-model \"" + house.string() + "\"", "", 120);
+    const program_test::Outcome o = build_and_export(f, "semi", answers);
     ASSERT_EQ(o.rc, 0) << o.out;
     EXPECT_NE(o.out.find("The half storey's wall records"), std::string::npos) << o.out;
     EXPECT_EQ(o.out.find("in its own shape"), std::string::npos) << o.out;
     EXPECT_EQ(o.out.find("no valid outline"), std::string::npos) << o.out;
-    espr::EspHouseFacts f;
-    f.known = true;
-    f.windows = -1;
-    f.heatedZones = {1};
-    const espr::EspWrittenModelCheck check =
-        espr::CheckWrittenModel((user / "espr/user/semi/cfg/semi.cfg").string(), f);
-    std::string why;
-    for (const std::string& p : check.problems) why += p + "\n";
-    EXPECT_TRUE(check.ok()) << why;
+    EXPECT_EQ(model_problems(f, "semi"), "");
 }
 
 }  // namespace

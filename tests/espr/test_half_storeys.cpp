@@ -1,9 +1,10 @@
 // Half-storey houses of the wizard (every storey-and-a-half and
 // two-and-a-half type, with and without knee walls, on rectangular, T and
-// L plans) exported by the program: each exports whole, its half storey a
-// ring on the storey below holding the area of the house's gable-end and
-// knee-wall records, and no wall of a detached house taken for a
-// neighbour's.
+// L plans) exported by the program: each exports whole, its half storey in
+// its own shape on the storey below (the floor behind its knee walls, the
+// knee walls, the sloped ceilings, the flat ceiling and the gable ends, of
+// the areas and the volume the house's records give), and no wall of a
+// detached house taken for a neighbour's.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -11,11 +12,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "espr/esp_model_check.h"
 #include "espr_fixture.h"
 #include "program_run.h"
+#include "written_zone.h"
 
 #ifdef RUVOVAR_BIN
 namespace {
@@ -37,77 +40,198 @@ std::vector<double> corner_heights(const std::string& geo) {
     return {z.begin(), z.end()};
 }
 
-// The half storey's wall area by the wizard's own rule, worked by hand for
-// the bungalow record's 12 m x 9 m plan (inside 10.7818 m x 7.7787 m), the
-// half storey's ceiling at A = 2.3 m under a roof of slope 1 and, with knee
-// walls, knee walls of 1 m:
-//   ridge over the ceiling e = 7.7787 / 2 = 3.88935 m, ceiling width
-//   wc = 7.7787 (e - A) / e = 3.17868 m;
-//   without knee walls the two gable ends 2 (7.7787 + wc) / 2 A = 25.2020 m2;
-//   with knee walls the floor between them wk = 7.7787 - 2 = 5.7787 m, the
-//   gable ends 2 wk 1 + 2 (wk + wc) / 2 (A - 1) = 23.2021 m2 and the knee
-//   walls 2 x 10.7818 x (1 + 1) = 43.1272 m2.
-// On the ring 2 (10.7818 + 7.7787) = 37.121 m they stand 0.67891 m and
-// (23.2021 + 43.1272) / 37.121 = 1.78684 m high.
+// The half storey by the wizard's own rule, worked by hand for the
+// bungalow record's 12 m x 9 m plan (inside w = 7.7787 m across the ridge,
+// l = 10.7818 m along it), the half storey's ceiling at A = 2.3 m under a
+// roof of slope 1 and, with knee walls, knee walls of kw = 1 m:
+//   the flat ceiling's edge A / 1 = 2.3 m in from the eaves, its width
+//   wc = 7.7787 - 2 x 2.3 = 3.1787 m and area 3.1787 x 10.7818 = 34.272 m2;
+//   without knee walls the gable ends 2 (7.7787 + 3.1787) / 2 x 2.3
+//   = 25.2020 m2, the sloped ceilings 2 x 10.7818 x 2.3 x sqrt(2)
+//   = 70.1397 m2, the volume 25.2020 / 2 x 10.7818 = 135.862 m3;
+//   with knee walls the floor behind each 1 m deep, the floor between them
+//   wk = 5.7787 m, the gable ends 2 x 5.7787 x 1 + 2 (5.7787 + 3.1787) / 2 x
+//   1.3 = 23.2021 m2, the knee walls and the floor behind them 2 x 10.7818
+//   x (1 + 1) = 43.1272 m2 (half of it vertical), the sloped ceilings 2 x
+//   10.7818 x 1.3 x sqrt(2) = 39.6442 m2, the volume 23.2021 / 2 x 10.7818
+//   = 125.080 m3.
+// The same rule on the ring the T and L plans are laid out as (w across,
+// l along, as the written zone has them).
+struct HalfStoreyAreas {
+    double gable, knee, kneeWall, sloped, flat, volume;
+};
+HalfStoreyAreas by_rule(double w, double l, double kw) {
+    const double A = 2.3, d = kw, wk = w - 2 * d, wc = w - 2 * A;
+    const double gable = 2 * wk * kw + (wk + wc) * (A - kw);
+    return {gable, 2 * l * (kw + d), 2 * l * kw, 2 * l * (A - kw) * std::sqrt(2.0), wc * l, gable / 2 * l};
+}
 struct HalfStorey {
     int type;       // the wizard's house type (`i 5`)
     int storeys;    // full storeys below the half storey
-    double height;  // the half storey's wall height on the rectangular plan (m)
+    double kw;      // knee-wall height (m)
+    HalfStoreyAreas rectangle;
 };
-constexpr HalfStorey kTypes[] = {{2, 1, 0.67891}, {3, 1, 1.78684}, {5, 2, 0.67891}, {6, 2, 1.78684}};
+constexpr HalfStorey kTypes[] = {{2, 1, 0, {25.2020, 0, 0, 70.1397, 34.272, 135.862}},
+                                 {3, 1, 1, {23.2021, 43.1272, 21.5636, 39.6442, 34.272, 125.080}},
+                                 {5, 2, 0, {25.2020, 0, 0, 70.1397, 34.272, 135.862}},
+                                 {6, 2, 1, {23.2021, 43.1272, 21.5636, 39.6442, 34.272, 125.080}}};
+
+// A fresh user-data folder and the arguments that name it with the test
+// data.
+struct Folder {
+    fs::path user;
+    std::string common;
+};
+Folder fresh_folder(const std::string& name) {
+    Folder f{fs::absolute(fs::path("espr_work") / name), {}};
+    fs::remove_all(f.user);
+    fs::create_directories(f.user);
+    f.common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + f.user.string() + "\"";
+    return f;
+}
+
+// The wizard's answers built into a house and exported as `name`: the
+// export's outcome (rc -1 when the house was not built).
+program_test::Outcome build_and_export(const Folder& f, const std::string& name, const std::string& answers) {
+    const fs::path a = f.user / (name + ".txt"), house = f.user / (name + ".hdf");
+    std::ofstream(a) << answers;
+    program_test::Outcome built = program_test::run_program(
+        RUVOVAR_BIN, f.common + " --wizard \"" + a.string() + "\" --save \"" + house.string() + "\"", "", 120);
+    if (built.rc != 0) {
+        built.rc = -1;
+        return built;
+    }
+    return program_test::run_program(RUVOVAR_BIN, f.common + " --export-model \"" + house.string() + "\"", "", 120);
+}
+
+// The check of the written model `name` against a house whose one heated
+// zone is the main zone: its problems, one a line ("" when none).
+std::string model_problems(const Folder& f, const std::string& name) {
+    espr::EspHouseFacts facts;
+    facts.known = true;
+    facts.windows = -1;
+    facts.heatedZones = {1};
+    const espr::EspWrittenModelCheck check =
+        espr::CheckWrittenModel((f.user / "espr/user" / name / "cfg" / (name + ".cfg")).string(), facts);
+    std::string why;
+    for (const std::string& p : check.problems) why += p + "\n";
+    if (!check.ok() && why.empty()) why = "not ok\n";
+    for (int n : check.surfaces)
+        if (n < 4) why += "a zone of " + std::to_string(n) + " surfaces\n";
+    return why;
+}
 
 TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
-    const fs::path user = fs::absolute(fs::path("espr_work") / "cli.HalfStoreys");
-    fs::remove_all(user);
-    fs::create_directories(user);
-    const std::string common =
-        "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
+    const Folder folderOf = fresh_folder("cli.HalfStoreys");
+    const fs::path& user = folderOf.user;
     const std::string sample = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
     ASSERT_NE(sample.find("\ni 5 1\n"), std::string::npos);
     ASSERT_NE(sample.find("\ni 6 0\n"), std::string::npos);
+    ASSERT_NE(sample.find("\ni 2 1\n"), std::string::npos);
     for (const HalfStorey& t : kTypes) {
-        // Plan shapes: 0 rectangular, 1 T, 2 L.
-        for (int shape : {0, 1, 2}) {
-            const std::string name = "half" + std::to_string(t.type) + "_" + std::to_string(shape);
+        // Plan shapes: 0 rectangular, 1 T, 2 L; the front facing south (1)
+        // or east (3), where the half storey's windows face its long sides
+        // (in its knee walls, or in its sloped ceilings where it has none).
+        for (const auto [shape, front] : {std::pair{0, 1}, {1, 1}, {2, 1}, {0, 3}}) {
+            const std::string name =
+                "half" + std::to_string(t.type) + "_" + std::to_string(shape) + "_" + std::to_string(front);
             SCOPED_TRACE(name);
             std::string answers = sample;
             answers.replace(answers.find("\ni 5 1\n"), 7, "\ni 5 " + std::to_string(t.type) + "\n");
             answers.replace(answers.find("\ni 6 0\n"), 7, "\ni 6 " + std::to_string(shape) + "\n");
-            const fs::path a = user / (name + ".txt"), house = user / (name + ".hdf");
-            std::ofstream(a) << answers;
-            const program_test::Outcome built = program_test::run_program(
-                RUVOVAR_BIN, common + " --wizard \"" + a.string() + "\" --save \"" + house.string() + "\"", "", 120);
-            ASSERT_EQ(built.rc, 0) << built.out;
-            const program_test::Outcome o =
-                program_test::run_program(RUVOVAR_BIN, common + " --export-model \"" + house.string() + "\"", "", 120);
+            answers.replace(answers.find("\ni 2 1\n"), 7, "\ni 2 " + std::to_string(front) + "\n");
+            const program_test::Outcome o = build_and_export(folderOf, name, answers);
             ASSERT_EQ(o.rc, 0) << o.out;
             EXPECT_EQ(o.out.find("left out"), std::string::npos) << o.out;
             EXPECT_EQ(o.out.find("no valid outline"), std::string::npos) << o.out;
             EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
             EXPECT_EQ(o.out.find("adjoining dwelling"), std::string::npos) << o.out;
-            EXPECT_NE(o.out.find("The half storey's wall records"), std::string::npos) << o.out;
+            EXPECT_NE(o.out.find("The half storey stands on the storey below in its own shape"), std::string::npos)
+                << o.out;
+            EXPECT_EQ(o.out.find("The half storey's wall records"), std::string::npos) << o.out;
+            EXPECT_EQ(model_problems(folderOf, name), "");
             const fs::path folder = user / "espr/user" / name;
-            espr::EspHouseFacts f;
-            f.known = true;
-            f.windows = -1;
-            f.heatedZones = {1};
-            const espr::EspWrittenModelCheck check =
-                espr::CheckWrittenModel((folder / "cfg" / (name + ".cfg")).string(), f);
-            std::string why;
-            for (const std::string& p : check.problems) why += p + "\n";
-            EXPECT_TRUE(check.ok()) << why;
-            for (int n : check.surfaces) EXPECT_GE(n, 4);
-            // The half storey stands on the full storeys: the storey bands
-            // at the plan's corner are the storeys', then the half storey's.
-            const std::vector<double> z = corner_heights(read_file((folder / "zones" / "main.geo").string()));
-            ASSERT_GT(z.size(), static_cast<std::size_t>(t.storeys + 1));
+            const std::string geo = read_file((folder / "zones" / "main.geo").string());
+            // The full storeys stand on the plan's corner, one band each.
+            const std::vector<double> z = corner_heights(geo);
+            ASSERT_GT(z.size(), static_cast<std::size_t>(t.storeys));
             for (int k = 1; k <= t.storeys; ++k) EXPECT_NEAR(z[k] - z[k - 1], 2.46, 0.005) << k;
-            if (shape == 0)
-                EXPECT_NEAR(z[t.storeys + 1] - z[t.storeys], t.height, 0.003);
-            else
-                EXPECT_GT(z[t.storeys + 1] - z[t.storeys], 0.3);
+            // The half storey's surfaces by kind, against the house's rule.
+            const espr_test::WrittenZone zone = espr_test::read_zone((folder / "zones" / "main.geo").string());
+            HalfStoreyAreas got{};
+            double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, top = -1e9, floor = 1e9;
+            int gables = 0;
+            for (std::size_t s = 0; s < zone.surfaces.size(); ++s) {
+                const std::string& n = zone.names[s];
+                const double a = zone.gross_area(s);
+                if (n == "GableNorth" || n == "GableSouth") got.gable += a, ++gables;
+                if (n.rfind("Knee", 0) == 0) got.knee += a;
+                if (n.rfind("KneeWall", 0) == 0) got.kneeWall += a;
+                if (n == "WestSlope" || n == "EastSlope") got.sloped += a;
+                if (n == "HalfCeiling") got.flat += a;
+                for (int v : zone.surfaces[s]) {
+                    const auto& p = zone.vertices[static_cast<std::size_t>(v - 1)];
+                    x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]), y1 = std::max(y1, p[1]);
+                    floor = std::min(floor, p[2]);
+                    if (n == "WestSlope") top = std::max(top, p[2]);
+                }
+            }
+            EXPECT_EQ(gables, 2);
+            // Every window of the house is there (6 on the bungalow, 10 on
+            // the two storeys), the half storey's in its gable ends, knee
+            // walls or sloped ceilings (the bungalow's facing east without
+            // knee walls; the two storeys' stand on the first storey).
+            int windows = 0, sloped = 0;
+            std::istringstream attributes(geo);
+            for (std::string line; std::getline(attributes, line);)
+                if (line.find(" TRAN ") != std::string::npos) {
+                    ++windows;
+                    if (line.find(" SLOP ") != std::string::npos) ++sloped;
+                }
+            EXPECT_EQ(windows, 2 + 4 * t.storeys);
+            EXPECT_EQ(sloped, front == 3 && t.kw == 0 && t.storeys == 1 ? 1 : 0);
+            const HalfStoreyAreas want = shape == 0 ? t.rectangle : by_rule(x1 - x0, y1 - y0, t.kw);
+            if (shape == 0) {
+                EXPECT_NEAR(x1 - x0, 7.7787, 0.001);
+                EXPECT_NEAR(y1 - y0, 10.7818, 0.001);
+            }
+            EXPECT_NEAR(got.gable, want.gable, 0.01);
+            EXPECT_NEAR(got.knee, want.knee, 0.01);
+            EXPECT_NEAR(got.kneeWall, want.kneeWall, 0.01);
+            EXPECT_NEAR(got.sloped, want.sloped, 0.01);
+            EXPECT_NEAR(got.flat, want.flat, 0.01);
+            // The zone: the full storeys' box under the half storey's
+            // volume, the flat ceiling 2.3 m over the half storey's floor.
+            const double base = top - 2.3 - floor;
+            EXPECT_NEAR(zone.volume(), (x1 - x0) * (y1 - y0) * base + want.volume, 0.05);
+            EXPECT_GT(base, 2.46 * t.storeys - 0.005);
+            // Closed: the area vectors sum to nothing.
+            std::array<double, 3> sum{};
+            for (std::size_t s = 0; s < zone.surfaces.size(); ++s) {
+                const auto v = zone.area_vector(s);
+                for (int k = 0; k < 3; ++k) sum[static_cast<std::size_t>(k)] += v[static_cast<std::size_t>(k)];
+            }
+            EXPECT_NEAR(std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]), 0, 1e-3);
         }
     }
+}
+
+// A semi-detached storey and a half (with knee walls): its ring is not the
+// half storey's plan, so the half storey's records are one wall of their
+// whole area on the ring of the storey below, and the export says so; the
+// model stays whole.
+TEST(HalfStoreys, ASemiDetachedHalfStoreyIsOneWallOfItsRecordsArea) {
+    const Folder f = fresh_folder("cli.HalfStoreysSemi");
+    std::string answers = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
+    ASSERT_NE(answers.find("\ni 7 1\n"), std::string::npos);
+    answers.replace(answers.find("\ni 5 1\n"), 7, "\ni 5 3\n");
+    answers.replace(answers.find("\ni 7 1\n"), 7, "\ni 7 2\n");
+    const program_test::Outcome o = build_and_export(f, "semi", answers);
+    ASSERT_EQ(o.rc, 0) << o.out;
+    EXPECT_NE(o.out.find("The half storey's wall records"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("in its own shape"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("no valid outline"), std::string::npos) << o.out;
+    EXPECT_EQ(model_problems(f, "semi"), "");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// A foundation's pony wall in the exported ground model: the foundation
-// file's wall is the concrete under the pony wall, as the house's
-// calculation takes it, not the whole wall.
+// A foundation's pony wall in the exported model: the foundation file's
+// wall is the concrete under the pony wall, as the house's calculation
+// takes it, not the whole wall; the pony wall's frame part is a band of
+// the foundation zone's walls of its own area and RSI.
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "house_fixture.h"
+#include "written_zone.h"
 
 namespace {
 
@@ -28,26 +31,37 @@ std::string bsm_height(const std::string& cfg) {
     return {};
 }
 
-// Hand-worked, a wall 2.40 m high:
+// Hand-worked, a wall 2.40 m high on the fixture's 10 m x 8 m plan
+// (perimeter 36 m):
 // - a walkout (its depth d1 1.20 m) without a pony wall: the whole 2.40;
 // - with one on 0.30 m of concrete above grade (d5): 1.20 + 0.30 = 1.50;
+//   the pony wall is the wall above grade less that concrete: the 10 m
+//   sides each 10 x 2.4 - (1.2 + 0) / 2 x 10 = 18 m2 above grade, the deep
+//   8 m side 8 x 2.4 - 1.2 x 8 = 9.6 m2, the open one 8 x 2.4 = 19.2 m2:
+//   64.8 m2 less 0.30 x 36 = 54.0 m2 (a band 1.50 m high);
 // - with one down to grade (d5 0): the model's least wall above grade,
-//   1.20 + 0.10 = 1.30;
-// - a basement 1.20 m deep with a 0.80 m pony wall: 2.40 - 0.80 = 1.60;
+//   1.20 + 0.10 = 1.30; the pony wall the whole 64.8 m2 above grade;
+// - a basement 1.20 m deep with a 0.80 m pony wall: 2.40 - 0.80 = 1.60,
+//   the pony wall 0.80 x 36 = 28.8 m2;
 // - a pony wall on a basement 1.90 m deep, 0.80 m high: its concrete ends
 //   below grade (2.40 - 0.80 = 1.60), the model keeps 0.10 above: 2.00;
-// - a pony wall flag with no height on the basement: the whole 2.40.
+//   the pony wall 28.8 m2 all the same;
+// - a pony wall flag with no height on the basement: the whole 2.40, no
+//   pony wall.
+// The pony wall's layers are its RSI, 2.1, less the wall's films (0.157).
 TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
     struct Case {
         int kind;
         bool pony;
         float depth, walkoutPony, ponyHeight;
         const char* want;
+        double ponyArea;
     };
     const Case cases[] = {
-        {4, false, 1.2f, 0.3f, 0.0f, "2.40"}, {4, true, 1.2f, 0.3f, 0.0f, "1.50"}, {4, true, 1.2f, 0.0f, 0.0f, "1.30"},
-        {1, true, 1.2f, 0.0f, 0.8f, "1.60"},  {1, true, 1.9f, 0.0f, 0.8f, "2.00"}, {1, true, 1.2f, 0.0f, 0.0f, "2.40"},
-        {1, false, 1.2f, 0.0f, 0.8f, "2.40"},
+        {4, false, 1.2f, 0.3f, 0.0f, "2.40", 0}, {4, true, 1.2f, 0.3f, 0.0f, "1.50", 54.0},
+        {4, true, 1.2f, 0.0f, 0.0f, "1.30", 64.8}, {1, true, 1.2f, 0.0f, 0.8f, "1.60", 28.8},
+        {1, true, 1.9f, 0.0f, 0.8f, "2.00", 28.8}, {1, true, 1.2f, 0.0f, 0.0f, "2.40", 0},
+        {1, false, 1.2f, 0.0f, 0.8f, "2.40", 0},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -58,6 +72,13 @@ TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
         espr_test::HousePlan s;
         s.foundationKind = c.kind;
         espr_test::build_house(h, s);
+        // A window of the foundation, 1.0 m x 1.2 m, facing south.
+        auto& o = h.add<CWindowData>(kTypeWindow, 39, 20, "basement window");
+        o.m_facing = 1;
+        o.m_parentId = 20;
+        o.m_width = 1000;
+        o.m_height = 1200;
+        o.m_code = "200002";
         CFoundationData* f = h.first<CFoundationData>(kTypeFoundation);
         f->totalWallHeight = 2.4f;
         f->depthBelowGrade = c.depth;
@@ -69,6 +90,36 @@ TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
         const std::string cfg = export_house(h);
         ASSERT_FALSE(cfg.empty());
         EXPECT_EQ(bsm_height(cfg), c.want);
+        // The foundation zone: its pony wall's band and its construction;
+        // the zone stays closed.
+        const std::string zones = (fs::path(cfg).parent_path().parent_path() / "zones").string() + "/";
+        const espr_test::WrittenZone z = espr_test::read_zone(zones + "basement.geo");
+        ASSERT_FALSE(z.surfaces.empty());
+        double area = 0, walls = 0;
+        int bands = 0;
+        for (std::size_t k = 0; k < z.surfaces.size(); ++k) {
+            const auto v = z.area_vector(k);
+            const bool vertical = std::fabs(v[2]) < 1e-6;
+            if (z.names[k].rfind("PonyWall", 0) == 0) area += z.gross_area(k), ++bands;
+            if (vertical) walls += z.area(k);
+        }
+        EXPECT_NEAR(area, c.ponyArea, 0.01);
+        EXPECT_EQ(bands, c.ponyArea > 0 ? 4 : 0);
+        // The walls, the band and their openings make the whole wall,
+        // 2.40 m x 36 m.
+        EXPECT_NEAR(walls, 2.4 * 36, 0.05);
+        EXPECT_NEAR(z.volume(), 10 * 8 * 2.4, 0.05);
+        // The window in the taller part of its wall, every outline valid,
+        // every opening inside its wall.
+        int windows = 0;
+        for (std::size_t k = 0; k < z.surfaces.size(); ++k)
+            if (z.names[k].rfind("basementwind", 0) == 0) ++windows;
+        EXPECT_EQ(windows, 1);
+        const espr::EspWrittenModelCheck check = espr::CheckWrittenModel(cfg, espr::EspHouseFacts{});
+        std::string why;
+        for (const std::string& p : check.problems) why += p + "\n";
+        EXPECT_TRUE(check.problems.empty()) << why;
+        if (c.ponyArea > 0) EXPECT_NEAR(espr_test::surface_rsi_with_gaps(zones, "basement", "PonyWall"), 2.1 - 0.157, 0.01);
     }
 }
 

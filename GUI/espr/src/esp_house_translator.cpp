@@ -553,6 +553,21 @@ void EspHouseTranslator::JoinHalfStoreyWalls(EspProject& p) {
     const float ring = records[static_cast<std::size_t>(full - 1)]->length;
     if (!(ring > 0.01f) || !std::isfinite(ring)) return;
     EspSurfaceNode* half = records[static_cast<std::size_t>(full)];
+    // The records as the house gives them, for the main zone to lay the
+    // half storey in its own shape where they fit its ring: the gable ends
+    // first, then the knee walls.
+    EspHalfStorey& hs = g.HalfStorey;
+    hs = EspHalfStorey{};
+    hs.level = full + 1;
+    hs.gableHeight = half->height;
+    hs.gableArea = half->area;
+    if (records.size() == static_cast<std::size_t>(full) + 2) {
+        const EspSurfaceNode* k = records.back();
+        hs.knee = *k;
+        hs.knee.prev = hs.knee.next = hs.knee.doors = hs.knee.windows = nullptr;
+        hs.kneeHeight = k->height;
+        hs.kneeLength = k->length;
+    }
     float area = 0, lengths = 0;
     for (std::size_t k = static_cast<std::size_t>(full); k < records.size(); ++k) {
         EspSurfaceNode* w = records[k];
@@ -569,11 +584,13 @@ void EspHouseTranslator::JoinHalfStoreyWalls(EspProject& p) {
         --c.ExteriorWallCount;
     }
     if (!(area > 0.01f)) return;
-    HalfStoreyJoin = {half->name, EsprNumber("%.2f", area), EsprNumber("%.2f", ring), EsprNumber("%.2f", area / ring)};
+    // The main zone says how it laid the half storey.
+    hs.joinNote = {half->name, EsprNumber("%.2f", area), EsprNumber("%.2f", ring), EsprNumber("%.2f", area / ring)};
     g.fTotalWallLength += ring - lengths;
     half->length = ring;
     half->height = area / ring;
     half->area = area;
+    hs.present = records.size() <= static_cast<std::size_t>(full) + 2 && hs.gableHeight > 0.1f;
 }
 
 bool EspHouseTranslator::TranslateDoor(const CDoorData& r, const std::string& name, int parentId, int id,
@@ -945,6 +962,15 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
         m.Basement.ConcreteAboveGrade = std::max(r.walkoutPonyHeight, 0.0f);
     else if (r.hasPonyWall && kind == 1 && r.ponyWallHeight > 0 && std::isfinite(r.ponyWallHeight))
         m.Basement.ConcreteAboveGrade = std::max(r.totalWallHeight - r.ponyWallHeight - r.depthBelowGrade, 0.0f);
+    // The frame part is a wall of its own on the foundation zone, of the
+    // area the house gives it (a walkout's wall above grade less its
+    // concrete there; a basement's pony wall all round).
+    m.Basement.PonyWallArea = 0;
+    m.Basement.PonyWallRsi = r.ponyWallRsi > 0 && std::isfinite(r.ponyWallRsi) ? r.ponyWallRsi : 0.0f;
+    if (m.Basement.ConcreteAboveGrade >= 0) {
+        const float area = kind == 4 ? r.GetWalkoutPonyArea() : r.ponyWallHeight * FoundationPerimeter;
+        if (std::isfinite(area) && area > 0.01f) m.Basement.PonyWallArea = area;
+    }
     m.Basement.SetConfigurationNumber(ConfigWord);
     m.Basement.ParseConfigurationCode(ConfigNumbers[0], ConfigNumbers[1], ConfigNumbers[2]);
     g.SetInsolation(2, 3, 0, 0, 0, 0);

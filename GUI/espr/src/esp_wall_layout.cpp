@@ -83,6 +83,7 @@ void EspGeometry::ResetBuilderValues() {
     fHeaderBandHeight = 0;
     fPartyLength[0] = fPartyLength[1] = 0;
     PartySurfaces.clear();
+    HalfStorey = EspHalfStorey{};
 }
 
 // ---- helpers ------------------------------------------------------------------

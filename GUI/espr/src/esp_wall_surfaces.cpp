@@ -188,6 +188,17 @@ bool fit_opening(EspSurfaceNode* o, const EspSurfaceNode* host, float room, floa
     return true;
 }
 
+// Window o (its surface made) in its host's outline: a keyhole from the
+// host's corner `bridge`, the window's construction and optics.
+void window_in(EspGeometry& g, EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, int zone, int host,
+               int bridge, EspSurfaceNode* o, const char* position, int kindValue) {
+    const int os = o->surface;
+    cnn.AddConnection(os, zone, 0, cf, o->name, "TRAN", position, "window", "EXTERIOR", 0, 0, kindValue);
+    cf.AssignWindowConstruction(zone, os, o, false);
+    g.InsertHole(zone, host, os, 0, bridge);
+    zone_steps().windowOptics(tmc, zone, os, o);
+}
+
 }  // namespace
 
 void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, EspSurfaceNode* first,
@@ -277,16 +288,63 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
             }
             const float z = o->zone == 2 ? b + H - wh - gap : b + (H - wh) / 2;
             make_opening(o, S.x + (offset + gap) * ux, S.y + (offset + gap) * uy, z, ww, wh);
-            const int os = o->surface;
-            cnn.AddConnection(os, zone, 0, cf, o->name, "TRAN", "VERT", "window", "EXTERIOR", 0, 0, w->kindValue);
-            cf.AssignWindowConstruction(zone, os, o, false);
-            InsertHole(zone, wallSurface, os, 0, bridge);
-            zone_steps().windowOptics(tmc, zone, os, o);
+            window_in(*this, cf, cnn, tmc, zone, wallSurface, bridge, o, "VERT", w->kindValue);
             offset += ww + gap;
             ++cut;
         }
         if (cut > 0) DropLastVertex(zone, wallSurface);
     }
+}
+
+void EspGeometry::CutSlopedOpenings(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, EspSurfaceNode* w,
+                                    int s, const float up[3], int zone) {
+    if (!w || !EspSurfaceInRange(zone, s, "Openings")) return;
+    const std::size_t q = static_cast<std::size_t>(zone - 1);
+    float ux = 0, uy = 0;
+    if (!side_direction(w->side, ux, uy)) return;
+    constexpr float gap = kOpeningGap;
+    const int bridge = SurfaceVertex(zone, s, 1);
+    const EspPoint S = GetVertex(zone, bridge);
+    const float L = w->length, H = w->height;
+    float offset = 0;
+    int cut = 0;
+    // A point of the slope: `along` the wall's side, `e` up the slope.
+    auto point = [&](float along, float e) {
+        return EspPoint{S.x + along * ux + e * up[0], S.y + along * uy + e * up[1], S.z + e * up[2]};
+    };
+    for (EspSurfaceNode* d = w->doors; d; d = d->next) EsprPost(41101, {d->name, w->name});
+    for (EspSurfaceNode* o = w->windows; o; o = o->next) {
+        if (cut >= kMaxWallOpenings) {
+            EsprPost(33246, {w->name, std::to_string(kMaxWallOpenings), o->name});
+            ++WindowsLeftOut;
+            continue;
+        }
+        float ww = 0, wh = 0;
+        if (!room_for(*this, zone, 4, o->name) || !fit_opening(o, w, L - offset - 2 * gap, H - 2 * gap, ww, wh)) {
+            ++WindowsLeftOut;
+            continue;
+        }
+        const float along = offset + gap, e = (H - wh) / 2;
+        // corners in the slope's own order: lower start, upper start,
+        // upper end, lower end
+        const EspPoint c[4] = {point(along, e), point(along, e + wh), point(along + ww, e + wh), point(along + ww, e)};
+        const int os = SurfaceCounts[q] + 1;
+        std::vector<int> list;
+        for (const EspPoint& p : c) {
+            int v = FindVertex(zone, p.x, p.y, p.z);
+            if (v == 0) {
+                v = iVertexCount[q] + 1;
+                SetVertex(zone, v, p.x, p.y, p.z);
+            }
+            list.push_back(v);
+        }
+        SetSurfaceFromList(zone, os, list);
+        o->surface = os;
+        window_in(*this, cf, cnn, tmc, zone, s, bridge, o, "SLOP", w->kindValue);
+        offset += ww + gap;
+        ++cut;
+    }
+    if (cut > 0) DropLastVertex(zone, s);
 }
 
 }  // namespace espr

@@ -63,6 +63,7 @@ void EspGeometry::BuildBasementElevation(EspTmc& tmc, EspBasement& b, EspConstru
         if (iMainFloorShape == 2 && cf.iWallLayoutCode == 3) y = fMainEastSegment1 - fMainWestSegment1 - fMainWestSegment2;
         cnn.iBsmtCeilingSurface = BuildWallSurfaces(cf, cnn, z, first, nullptr, 0, y, c);
     }
+    BuildPonyWallBand(cf, cnn, b, z);
     cf.DetachWindows(first, iBsmtId);
     CutWallOpenings(cf, cnn, tmc, first, z);
     fBaseArea[q] = fBsmtFloorArea;
@@ -70,6 +71,65 @@ void EspGeometry::BuildBasementElevation(EspTmc& tmc, EspBasement& b, EspConstru
     iBaseSurface[q][0] = cnn.iBsmtSurface;
     for (int k = 1; k < 6; ++k) iBaseSurface[q][k] = 0;
     fBaseArea[q] = fBsmtFloorArea;
+}
+
+void EspGeometry::BuildPonyWallBand(EspConstructionFile& cf, EspConnections& cnn, const EspBasement& b, int z) {
+    if (!(b.PonyWallArea > 0.01f) || !EspZoneInRange(z, "Pony wall")) return;
+    const std::size_t q = static_cast<std::size_t>(z - 1);
+    std::vector<EspSurfaceNode*> walls;
+    double perimeter = 0;
+    for (EspSurfaceNode* w = cf.BasementWalls; w; w = w->next)
+        if (w->surface >= 1 && w->surface <= SurfaceCounts[q] && SurfaceVertexCount(z, w->surface) == 4) {
+            walls.push_back(w);
+            perimeter += w->length;
+        }
+    if (walls.empty() || !(perimeter > 0.01)) return;
+    // One band all round the walls' top, as high as the pony wall's area
+    // makes it on their perimeter; the walls below it are the concrete
+    // (which the foundation model takes).
+    const float H = fBsmtWallHeight;
+    const float hp = static_cast<float>(b.PonyWallArea / perimeter);
+    if (!(hp > 0.005f) || hp > H - 0.1f) return;
+    if (SurfaceCounts[q] + static_cast<int>(walls.size()) > kMaxSurfaces ||
+        iVertexCount[q] + 2 * static_cast<int>(walls.size()) > kMaxVertices) {
+        EsprPost(33254, {std::to_string(z), "PonyWall", std::to_string(kMaxSurfaces), std::to_string(kMaxVertices)});
+        return;
+    }
+    EspSurfaceNode pony;
+    pony.kind = 2;
+    pony.code = "1";  // layers of the RSI alone
+    pony.rsi = b.PonyWallRsi > 0 ? b.PonyWallRsi : (cf.Walls ? cf.Walls->rsi : 0.0f);
+    pony.name = "PonyWall";
+    auto below = [&](int v) {
+        const EspPoint p = GetVertex(z, v);
+        const float at = p.z - hp;
+        int u = FindVertex(z, p.x, p.y, at);
+        if (u == 0) {
+            u = iVertexCount[q] + 1;
+            SetVertex(z, u, p.x, p.y, at);
+        }
+        return u;
+    };
+    for (EspSurfaceNode* w : walls) {
+        // bottom start, top start, top end, bottom end
+        const int A = SurfaceVertex(z, w->surface, 1), B = SurfaceVertex(z, w->surface, 2),
+                  C = SurfaceVertex(z, w->surface, 3), D = SurfaceVertex(z, w->surface, 4);
+        const int Bm = below(B), Cm = below(C);
+        const int s = SurfaceCounts[q] + 1;
+        SetSurface4(z, w->surface, A, Bm, Cm, D);  // (sets the count to the wall's number)
+        SetSurface4(z, s, Bm, B, C, Cm);
+        cnn.AddConnection(s, z, 0, cf, "PonyWall", "OPAQ", "VERT", "ext_wall", "EXTERIOR", 0, 0, 0);
+        cf.AssignWallConstruction(z, s, &pony, false);
+        // The wall's openings stand in the taller of its two parts.
+        if (hp > H - hp) {
+            w->surface = s;
+            w->baseZ += H - hp;
+            w->height = hp;
+        } else {
+            w->height = H - hp;
+        }
+        w->area = w->length * w->height;
+    }
 }
 
 void EspGeometry::BuildBasementFloorAndCeiling(EspConstructionFile& cf, EspConnections& cnn, int z, int heating,

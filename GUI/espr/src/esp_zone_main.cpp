@@ -39,6 +39,15 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
         for (EspSurfaceNode* o = firstWall->windows; o; o = o->next) o->zone = zoneNumber;
     }
     float sx = 0, sy = 0;
+    // A half storey whose records fit the rectangle below (no partition to
+    // a neighbour on it) is laid in its own shape on it; else its walls are
+    // one more ring.
+    HalfStorey.shaped = false;
+    HalfStorey.walls = nullptr;
+    auto half_storey_note = [this] {
+        if (HalfStorey.present && !HalfStorey.shaped && !HalfStorey.joinNote.empty())
+            EsprPost(33296, HalfStorey.joinNote);
+    };
     // Plan shape 8: the walls stand in the order of the outline around the
     // main part and its addition; the walls between the two (made when the
     // addition was split off at the reference wall) are inside the one zone
@@ -57,6 +66,7 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
         firstWall = cf.Walls;
         EspSurfaceNode* stop = ringSize < ring.size() ? ring[ringSize] : nullptr;
         PlacePartyWalls(cf, zone, firstWall, stop);
+        half_storey_note();
         iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, stop, 0, 0, 0);
         BuildFloorHeaderBands(cf, cnn, zone, iWallSurfaceCount);
         BuildMainFloorAndCeiling(cf, cnn, iWallSurfaceCount, floorHeating, zone);
@@ -66,7 +76,11 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
             sy = fMainEastSegment1 - fMainWestSegment1 - fMainWestSegment2;
         if (iMainFloorShape == 3 && cf.iWallLayoutCode == 6 && cf.Walls) sy = fEastWallLength - cf.Walls->length;
         PlacePartyWalls(cf, zone, firstWall, nullptr);
-        iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, nullptr, sx, sy, 0);
+        EspSurfaceNode* halfFirst = nullptr;
+        HalfStorey.shaped = HalfStoreyFits(cf, firstWall, halfFirst);
+        HalfStorey.walls = HalfStorey.shaped ? halfFirst : nullptr;
+        half_storey_note();
+        iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, HalfStorey.walls, sx, sy, 0);
         BuildFloorHeaderBands(cf, cnn, zone, iWallSurfaceCount);
         BuildMainFloorAndCeiling(cf, cnn, iWallSurfaceCount, floorHeating, zone);
     }
@@ -91,6 +105,9 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
     BuildInteriorWallSurfaces(cf, cnn, zone, ix, iy);
     cf.DetachWindows(firstWall, iBsmtId);
     CutWallOpenings(cf, cnn, tmc, firstWall, zone);
+    if (HalfStorey.shaped)
+        for (const EspHalfStorey::Slope& s : HalfStorey.slopes)
+            if (s.wall) CutSlopedOpenings(cf, cnn, tmc, s.wall, s.surface, s.up, zone);
     iBaseSurface[q][0] = cnn.iMainFloorSurface;
     for (int k = 1; k < 6; ++k) iBaseSurface[q][k] = 0;
     fBaseArea[q] = fMainFloorArea;
@@ -128,6 +145,12 @@ void EspGeometry::BuildMainFloorAndCeiling(EspConstructionFile& cf, EspConnectio
     }
     const int ceilS = floorS + 1;
     EspSurfaceNode* c = cf.Ceilings;
+    // The half storey closes the zone; where it could not be laid (the
+    // tables full, with a message) the ceiling does.
+    if (HalfStorey.shaped && HalfStorey.walls) {
+        HalfStorey.shaped = BuildHalfStorey(cf, cnn, zone, HalfStorey.walls);
+        if (HalfStorey.shaped) return;
+    }
     // The ceiling stands on the top ring of walls: the first n surfaces for
     // one storey, the last storey's ring when the walls rise in storeys.
     int topFirst = 1, topCount = n;

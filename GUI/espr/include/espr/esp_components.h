@@ -171,6 +171,36 @@ struct EspFloorHeader {
     float height = 0, length = 0, rsi = 0;  // m, m, m2K/W (the house's effective RSI, with its films)
 };
 
+// A half storey as the house's records describe it: its gable ends (the
+// record of its ceiling height and end walls' area) and its knee walls (the
+// record whose height is the knee wall's and the width of floor behind it
+// at the roof's slope), under a sloped ceiling from the knee-wall top to
+// the flat ceiling.  Set by the translation, read by the main zone.
+struct EspHalfStorey {
+    bool present = false;
+    int level = 0;           // the half storey's level in the main zone's walls
+    float gableHeight = 0;   // the half storey's ceiling height (m)
+    float gableArea = 0;     // both gable ends (m2)
+    float kneeHeight = 0;    // the knee-wall record's height (0: none), m
+    float kneeLength = 0;    // the knee-wall record's length (both sides), m
+    EspSurfaceNode knee;     // the knee-wall record (its construction)
+    // The note on how the half storey's records were joined into one wall
+    // of the ring below (its values), when it is not laid in its own shape.
+    std::vector<std::string> joinNote;
+    // Set by the main zone when the half storey is laid in its own shape,
+    // with the first of its walls.
+    bool shaped = false;
+    EspSurfaceNode* walls = nullptr;
+    // The half storey's west and east walls whose openings stand in the
+    // sloped ceiling over them (no knee wall holds them): the wall, its
+    // sloped surface and the unit vector up the slope.
+    struct Slope {
+        EspSurfaceNode* wall = nullptr;
+        int surface = 0;
+        float up[3] = {0, 0, 1};
+    } slopes[2];
+};
+
 class EspGeometry {
 public:
     EspGeometry();
@@ -329,6 +359,11 @@ public:
                                    float startY);
     void CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, EspSurfaceNode* firstWall,
                          int zone);
+    // The openings of a wall whose surface is the sloped surface `s` over
+    // it: from the slope's first (lower start) corner along the wall's side
+    // and up the slope (`up`), the wall's length and height its extent.
+    void CutSlopedOpenings(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, EspSurfaceNode* wall, int s,
+                           const float up[3], int zone);
     // Main zone.
     void BuildMainElevation(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, int zone, int floorHeating,
                             EspSurfaceNode* firstWall);
@@ -338,6 +373,18 @@ public:
     // one band per construction; the ceiling then stands on the last band.
     // `ringWalls` is the wall surface count of the first ring.
     void BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections& cnn, int zone, int ringWalls);
+    // Whether the half storey's records fit the main zone's rectangular ring
+    // (the walls from `first` on); the first wall of the half storey's level
+    // in `halfFirst`.
+    bool HalfStoreyFits(const EspConstructionFile& cf, EspSurfaceNode* first, EspSurfaceNode*& halfFirst) const;
+    // The half storey on the top ring: the floor strips behind its knee
+    // walls, the knee walls, the gable ends (the surfaces of the half
+    // storey's end walls, which hold their openings), the sloped ceilings
+    // and the flat ceiling.  False (nothing laid) when the tables are full.
+    bool BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, int zone, EspSurfaceNode* halfFirst);
+    // The foundation's pony wall: a band of the pony wall's area and RSI at
+    // the top of the foundation zone's walls, which keep the concrete.
+    void BuildPonyWallBand(EspConstructionFile& cf, EspConnections& cnn, const EspBasement& b, int zone);
     // Sets fPartyLength from the laid-out ring and the walls' exposed
     // perimeters per storey.
     void SetPartyLengths(const EspConstructionFile& cf, const WallRecords& records);
@@ -427,6 +474,8 @@ public:
     float fPartyLength[2] = {0, 0};
     // The main zone's surfaces that are that partition.
     std::vector<int> PartySurfaces;
+    // The house's half storey (none when `present` is false).
+    EspHalfStorey HalfStorey;
     void ResetBuilderValues();
 
 private:

@@ -773,6 +773,9 @@ public:
     int Configuration = -1, Variant = 0;
     float Height = 0, Depth = 0, Length = 0, Width = 0, Overlap = 0, InsulationRsi = 0;
     float ConcreteAboveGrade = -1;  // m; < 0 no pony wall
+    // The pony wall's frame part (the insulated wall above the concrete):
+    // its area as the house gives it and its RSI (0 area: none).
+    float PonyWallArea = 0, PonyWallRsi = 0;  // m2, m2K/W
     float SoilConductivity = 0, WaterTableDepth = 0, SoilMean = 0, SoilAmplitude = 0, SoilPhaseLag = 0;
 };
 

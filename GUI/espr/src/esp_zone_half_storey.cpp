@@ -1,0 +1,257 @@
+// The half storey of the main zone in its own shape: on the top ring of the
+// storey below, the floor strips behind the knee walls, the knee walls, the
+// sloped ceilings from the knee-wall top to the flat ceiling and the gable
+// ends, each of the area the house's records give it.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "espr/esp_components.h"
+#include "espr/esp_message_log.h"
+#include "esp_zone_internal.h"
+
+namespace espr {
+
+namespace {
+
+// The least knee wall that holds the half storey's side windows (m); under
+// it they stand in the sloped ceiling.
+constexpr double kKneeWallForWindows = 0.5;
+
+// The half storey's cross-section, from the records: knee-wall height kw,
+// ceiling height a, slope s (rise over run), the width w across the ridge
+// and the length l along it.
+struct Section {
+    double kw = 0, a = 0, s = 0, w = 0, l = 0;
+    double strip() const { return kw / s; }  // floor behind a knee wall
+    double rise() const { return a / s; }    // run from the eaves to the flat ceiling
+};
+
+// The ceiling records of the half storey: the sloped one (type 4) and the
+// flat one over it (any other type).
+EspSurfaceNode* ceiling_of(const EspConstructionFile& cf, bool sloped) {
+    for (EspSurfaceNode* c = cf.Ceilings; c; c = c->next)
+        if ((c->ceilingType == 4) == sloped) return c;
+    return nullptr;
+}
+
+// The walls of one level by side (west, north, east, south); false unless
+// the level has exactly those four.
+bool ring_of(EspSurfaceNode* first, EspSurfaceNode* stop, int level, EspSurfaceNode* out[4]) {
+    static const int kSides[4] = {7, 5, 3, 1};
+    for (int k = 0; k < 4; ++k) out[k] = nullptr;
+    int n = 0;
+    for (EspSurfaceNode* w = first; w && w != stop; w = w->next) {
+        if (w->level != level) continue;
+        ++n;
+        for (int k = 0; k < 4; ++k)
+            if (w->side == kSides[k] && !out[k]) out[k] = w;
+    }
+    return n == 4 && out[0] && out[1] && out[2] && out[3];
+}
+
+// The section the records give, its width and length those of the ring
+// they must fit (false when they do not describe a half storey).
+bool section_of(const EspHalfStorey& hs, const EspConstructionFile& cf, Section& x, double& width, double& length) {
+    const EspSurfaceNode* sloped = ceiling_of(cf, true);
+    if (!sloped || !(sloped->roofSlope > 0.01f) || !(sloped->area > 0.01f)) return false;
+    x.s = sloped->roofSlope;
+    x.a = hs.gableHeight;
+    if (!(x.a > 0.1)) return false;
+    // The knee-wall record is as high as the knee wall and the floor behind
+    // it at the roof's slope: kw (1 + 1/s).
+    x.kw = hs.kneeHeight > 0 ? hs.kneeHeight * x.s / (x.s + 1) : 0.0;
+    if (!(x.kw < x.a - 0.01)) return false;
+    // Along the ridge: the knee walls' length is both sides'; without knee
+    // walls the sloped ceiling's area 2 l a sqrt(1 + 1/s^2) gives it.
+    length = hs.kneeHeight > 0 ? hs.kneeLength / 2.0
+                               : sloped->area / (2 * x.a * std::sqrt(1 + 1 / (x.s * x.s)));
+    // Across it: the gable ends' area 2 a w - 2 (a^2 + kw^2) / s.
+    width = (hs.gableArea + 2 * (x.a * x.a + x.kw * x.kw) / x.s) / (2 * x.a);
+    return std::isfinite(width) && std::isfinite(length) && width > 0 && length > 0;
+}
+
+}  // namespace
+
+bool EspGeometry::HalfStoreyFits(const EspConstructionFile& cf, EspSurfaceNode* first,
+                                 EspSurfaceNode*& halfFirst) const {
+    halfFirst = nullptr;
+    const EspHalfStorey& hs = HalfStorey;
+    if (!hs.present || hs.level < 2) return false;
+    // The half storey's walls end the list; no wall is a partition to a
+    // neighbour.
+    for (EspSurfaceNode* w = first; w; w = w->next) {
+        if (w->level == hs.level && !halfFirst) halfFirst = w;
+        if (halfFirst && w->level != hs.level) return false;
+        if (w->partyBefore > 0.05f || w->partyAfter > 0.05f) return false;
+    }
+    EspSurfaceNode *below[4], *half[4];
+    if (!halfFirst || !ring_of(first, halfFirst, hs.level - 1, below) || !ring_of(halfFirst, nullptr, hs.level, half))
+        return false;
+    // The storey below is a rectangle: its west and east walls alike, its
+    // north and south walls alike.
+    const double across = below[1]->length, along = below[0]->length;
+    auto same = [](double a, double b) { return std::fabs(a - b) <= 0.01 * std::max(a, b) + 0.02; };
+    if (!same(below[0]->length, below[2]->length) || !same(below[1]->length, below[3]->length)) return false;
+    Section x;
+    double width = 0, length = 0;
+    if (!section_of(hs, cf, x, width, length)) return false;
+    // The records' plan is the ring's, the ridge along the west wall.
+    return same(width, across) && same(length, along) && 2 * x.rise() <= across + 0.001;
+}
+
+bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, int zone, EspSurfaceNode* halfFirst) {
+    if (!EspZoneInRange(zone, "Half storey")) return false;
+    const std::size_t q = static_cast<std::size_t>(zone - 1);
+    const int topFirst = iTopRingFirstSurface, topCount = iTopRingWallCount;
+    if (topCount != 4 || topFirst < 1) return false;
+    Section x;
+    double width = 0, length = 0;
+    EspSurfaceNode* half[4];
+    if (!section_of(HalfStorey, cf, x, width, length) || !ring_of(halfFirst, nullptr, HalfStorey.level, half))
+        return false;
+    // The top ring's south-west, north-west and north-east corners.
+    const EspPoint sw = GetVertex(zone, SurfaceVertex(zone, topFirst, 2));
+    const EspPoint nw = GetVertex(zone, SurfaceVertex(zone, topFirst + 1, 2));
+    const EspPoint ne = GetVertex(zone, SurfaceVertex(zone, topFirst + 2, 2));
+    // The ring's own width and length: the records fit them (HalfStoreyFits).
+    x.w = Distance(nw, ne);
+    x.l = Distance(sw, nw);
+    const bool knee = x.kw > 0.001;
+    const double W = x.w, L = x.l, d = knee ? x.strip() : 0.0, r = x.rise(), kw = knee ? x.kw : 0.0, A = x.a;
+    const bool flat = W - 2 * r > 0.01;
+    // One gable end: the rectangle between the knee walls and the trapezoid
+    // from their top to the flat ceiling.
+    const double end = (W - 2 * d) * kw + (W - d - r) * (A - kw);
+    const int surfaces = (knee ? 4 : 0) + 4 + (flat ? 1 : 0);
+    if (SurfaceCounts[q] + surfaces > kMaxSurfaces || iVertexCount[q] + 16 > kMaxVertices) {
+        EsprPost(33254, {std::to_string(zone), "half storey", std::to_string(kMaxSurfaces), std::to_string(kMaxVertices)});
+        return false;
+    }
+    // A point of the half storey: across the ridge from the west wall, along
+    // it from the south wall, above the top ring.
+    auto at = [&](double u, double v, double h) {
+        const float px = static_cast<float>(sw.x + u), py = static_cast<float>(sw.y + v),
+                    pz = static_cast<float>(sw.z + h);
+        int n = FindVertex(zone, px, py, pz);
+        if (n == 0) {
+            n = iVertexCount[q] + 1;
+            SetVertex(zone, n, px, py, pz);
+        }
+        return n;
+    };
+    // A surface of the listed points (consecutive repeats dropped).
+    auto surface = [&](std::vector<int> l) {
+        l.erase(std::unique(l.begin(), l.end()), l.end());
+        while (l.size() > 1 && l.front() == l.back()) l.pop_back();
+        const int s = SurfaceCounts[q] + 1;
+        SurfaceCounts[q] = s;
+        SetSurfaceFromList(zone, s, l);
+        return s;
+    };
+    EspSurfaceNode* kneeRecord = &HalfStorey.knee;
+    int kneeSurface[2] = {0, 0};
+    if (knee) {
+        // The strips of floor behind the knee walls face the roof space
+        // above them: the knee-wall record holds them.
+        const int strips[2] = {surface({at(0, 0, 0), at(d, 0, 0), at(d, L, 0), at(0, L, 0)}),
+                               surface({at(W - d, 0, 0), at(W, 0, 0), at(W, L, 0), at(W - d, L, 0)})};
+        kneeSurface[0] = surface({at(d, 0, 0), at(d, 0, kw), at(d, L, kw), at(d, L, 0)});
+        kneeSurface[1] = surface({at(W - d, L, 0), at(W - d, L, kw), at(W - d, 0, kw), at(W - d, 0, 0)});
+        for (int k = 0; k < 2; ++k) {
+            cnn.AddConnection(strips[k], zone, 0, cf, k ? "KneeFloorE" : "KneeFloorW", "OPAQ", "CEIL", "ext_wall",
+                              "EXTERIOR", 0, 0, 0);
+            cf.AssignWallConstruction(zone, strips[k], kneeRecord, false);
+            cnn.AddConnection(kneeSurface[k], zone, 0, cf, k ? "KneeWallE" : "KneeWallW", "OPAQ", "VERT",
+                              "ext_wall", "EXTERIOR", 0, 0, 0);
+            cf.AssignWallConstruction(zone, kneeSurface[k], kneeRecord, false);
+        }
+        // The top ring's end walls carry the strips' corners on their top
+        // edges, so that every edge there is shared corner to corner.
+        for (int k : {1, 3}) {
+            const int s = topFirst + k;
+            const int n = SurfaceVertexCount(zone, s);
+            if (n != 4 || n + 2 > kMaxListEntries) continue;
+            std::vector<int> l;
+            for (int j = 1; j <= n; ++j) l.push_back(SurfaceVertex(zone, s, j));
+            // bottom start, top start, (the strips' corners), top end, bottom end
+            const std::vector<int> mid = k == 1 ? std::vector<int>{at(d, L, 0), at(W - d, L, 0)}
+                                                : std::vector<int>{at(W - d, 0, 0), at(d, 0, 0)};
+            l.insert(l.begin() + 2, mid.begin(), mid.end());
+            const int count = SurfaceCounts[q];
+            SetSurfaceFromList(zone, s, l);  // (sets the count to s)
+            SurfaceCounts[q] = count;
+        }
+    }
+    // The sloped ceilings from the knee-wall top to the flat ceiling.
+    EspSurfaceNode* slopedRecord = ceiling_of(cf, true);
+    EspSurfaceNode* flatRecord = ceiling_of(cf, false);
+    const int slopes[2] = {surface({at(d, 0, kw), at(r, 0, A), at(r, L, A), at(d, L, kw)}),
+                           surface({at(W - d, L, kw), at(W - r, L, A), at(W - r, 0, A), at(W - d, 0, kw)})};
+    for (int k = 0; k < 2; ++k) {
+        cnn.AddConnection(slopes[k], zone, 0, cf, k ? "EastSlope" : "WestSlope", "OPAQ", "CEIL", "ceiling", "EXTERIOR",
+                          0, 0, 0);
+        cf.AssignCeilingConstruction(zone, slopes[k], slopedRecord, false);
+    }
+    if (flat) {
+        const int s = surface({at(r, 0, A), at(W - r, 0, A), at(W - r, L, A), at(r, L, A)});
+        cnn.AddConnection(s, zone, 0, cf, "HalfCeiling", "OPAQ", "CEIL", "ceiling", "EXTERIOR", 0, 0, 0);
+        cf.AssignCeilingConstruction(zone, s, flatRecord ? flatRecord : slopedRecord,
+                                     false);
+        if (flatRecord) flatRecord->ceilingNumber = s;
+    }
+    slopedRecord->ceilingNumber = slopes[0];
+    // The gable ends, each from the corner where its openings start (under
+    // the flat ceiling's edge): the half storey's north and south walls
+    // stand there, their openings in the rectangle under the flat ceiling.
+    const int gables[2] = {
+        surface({at(r, L, 0), at(d, L, 0), at(d, L, kw), at(r, L, A), at(W - r, L, A), at(W - d, L, kw), at(W - d, L, 0)}),
+        surface({at(W - r, 0, 0), at(W - d, 0, 0), at(W - d, 0, kw), at(W - r, 0, A), at(r, 0, A), at(d, 0, kw),
+                 at(d, 0, 0)})};
+    const float baseZ = sw.z;
+    for (int k = 0; k < 2; ++k) {
+        EspSurfaceNode* w = half[k ? 3 : 1];
+        cnn.AddConnection(gables[k], zone, 0, cf, k ? "GableSouth" : "GableNorth", "OPAQ", "VERT", w->use1, w->use2,
+                          w->connKind, 0, w->kindValue);
+        cf.AssignWallConstruction(zone, gables[k], w, false);
+        w->surface = gables[k];
+        w->baseZ = baseZ;
+        w->length = static_cast<float>(std::max(0.0, W - 2 * r));
+        w->height = static_cast<float>(A);
+        w->area = static_cast<float>(end);
+    }
+    // The half storey's west and east walls hold their openings in its knee
+    // walls where these are high enough (as high as the knee walls let
+    // them), else in the sloped ceilings over them, facing the same way.
+    const bool kneeHolds = knee && kw >= kKneeWallForWindows;
+    const double slant = std::sqrt((r - d) * (r - d) + (A - kw) * (A - kw));
+    for (int k = 0; k < 2; ++k) {
+        EspSurfaceNode* w = half[k ? 2 : 0];
+        EspHalfStorey::Slope& sl = HalfStorey.slopes[k];
+        sl = EspHalfStorey::Slope{};
+        w->baseZ = baseZ;
+        w->length = static_cast<float>(L);
+        if (kneeHolds) {
+            w->surface = kneeSurface[k];
+            w->height = static_cast<float>(kw);
+        } else {
+            w->surface = 0;  // not cut as a wall's
+            w->height = static_cast<float>(slant);
+            sl.wall = w;
+            sl.surface = slopes[k];
+            sl.up[0] = static_cast<float>((k ? -(r - d) : (r - d)) / slant);
+            sl.up[1] = 0;
+            sl.up[2] = static_cast<float>((A - kw) / slant);
+        }
+        w->area = w->length * w->height;
+    }
+    auto m2 = [](double a) { return EsprNumber("%.2f", a); };
+    EsprPost(41100, {m2(2 * end), m2(kw), m2(knee ? 2 * L * (kw + d) : 0.0), m2(2 * L * slant),
+                     m2(flat ? (W - 2 * r) * L : 0.0), m2(end * L)});
+    iTopRingFirstSurface = 0;
+    iTopRingWallCount = 0;
+    fLevelZ = static_cast<float>(sw.z + A);
+    return true;
+}
+
+}  // namespace espr

@@ -1,5 +1,7 @@
 #include "model/units.h"
 
+#include "qor/blocks/unit_facts.h"
+
 namespace {
 
 // Factors by quantity, for directions 0-5.
@@ -30,8 +32,8 @@ constexpr int kTemperature = 13;
 
 float convert(int q, int d, float v) {
     if (q == kTemperature && d >= 0 && d <= 5) {
-        if (d == 0 || d == 1) return v * 1.8f + 32.0f;
-        if (d == 2 || d == 4) return (v - 32.0f) / 1.8f;
+        if (d == 0 || d == 1) return qor::unit_facts::fahrenheit(v);
+        if (d == 2 || d == 4) return qor::unit_facts::celsius(v);
         return v;
     }
     return v * UnitFactor(q, d);

@@ -243,7 +243,8 @@ void flows_and_balance(const Page& p) {
     // The ventilator's annual energy, once the results are there.
     if (R.GENDES(13) >= 1) {
         const std::string e = cut_utf8(p.ul[7], 8);
-        put(p.metric ? 1189 : 1190, {p.pg, H.HVR8 * p.mfac, e, H.HRVEFF(13), H.HVR9 * unit_facts::kMJPerKWh<rt::real4> * p.mfac, e,
+        put(p.metric ? 1189 : 1190, {p.pg, H.HVR8 * p.mfac, e, H.HRVEFF(13),
+                                     H.HVR9 * unit_facts::kMJPerKWh<rt::real4> * p.mfac, e,
                                      SUMMR1.VFANOS * p.mfac, e, H.HVR11 * p.mfac, e});
     }
 }

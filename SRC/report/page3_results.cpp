@@ -564,7 +564,8 @@ void consumption_tables(const Page& p) {
         float xconv[8];
         for (int c = 1; c <= 7; ++c)
             xconv[c] = c <= 4 ? (p.metric ? 1.0f : CONDAT.CVRT(2, 6))
-                              : (p.metric ? unit_facts::kMJPerKWh<float> : unit_facts::kMJPerKWh<float> * CONDAT.CVRT(2, 6));
+                              : (p.metric ? unit_facts::kMJPerKWh<float>
+                                          : unit_facts::kMJPerKWh<float> * CONDAT.CVRT(2, 6));
         GETSTR(1152);
         const std::string f = reqstr();
         for (int r = 1; r <= 13; ++r) {

@@ -80,7 +80,8 @@ TEST_F(ReportRows, RatingVentilationIsNotTheHousesOwn) {
     }
     EXPECT_NEAR(metric, 28.67, 0.005);
 
-    const std::string rpt = report("rpt", "--report full --report-of \"" + data("RptTest.Hdf") + "\"", "RptTest-full.htm");
+    const std::string rpt =
+        report("rpt", "--report full --report-of \"" + data("RptTest.Hdf") + "\"", "RptTest-full.htm");
     EXPECT_EQ(rpt.find("The rating adds"), std::string::npos);
     EXPECT_NE(rpt.find("Central system supply"), std::string::npos);
 }

@@ -9,8 +9,8 @@
 #include "bridge/core_bridge.h"
 #include "bridge/result_set.h"
 #include "model/model_context.h"
-#include "qor/blocks/unit_facts.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/foundation.h"
 #include "qor/house.h"
 #include "qor/services.h"
@@ -471,7 +471,10 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     // electricity in million Btu and gas in thousands of cubic feet (MCF)
     // in the other unit systems, oil and propane in gallons.
     static const int kFuelUnit[5] = {12, 13, 11, 11, 16};
-    const double fuelFactor[5] = {kwh, m_units == 0 ? 1.0 : sect::report_factor(*this, units::Quantity::Volume) * qor::unit_facts::kMilli<double>,
+    const double fuelFactor[5] = {kwh,
+                                  m_units == 0 ? 1.0
+                                               : sect::report_factor(*this, units::Quantity::Volume) *
+                                                     qor::unit_facts::kMilli<double>,
                                   sect::litres_to_report(*this, 1.0), sect::litres_to_report(*this, 1.0), 1.0};
     for (int f : kFuels) {
         const float q = murb ? set.m_fuelQuantity[f] : S.FULCON(f + 1, 5);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "qor/blocks/unit_facts.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/report/page1.h"
 #include "qor/windows.h"
 #include "reports/tech_reports.h"

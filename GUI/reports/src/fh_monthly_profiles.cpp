@@ -3,8 +3,8 @@
 // the cooling equipment, month by month and for the year.
 #include <string>
 
-#include "qor/blocks/unit_facts.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
 

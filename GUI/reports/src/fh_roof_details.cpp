@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "qor/blocks/unit_facts.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
 

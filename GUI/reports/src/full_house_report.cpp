@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "docview/resources.h"
-#include "qor/blocks/unit_facts.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/foundation.h"
 #include "qor/report/page1.h"
 #include "qor/services.h"

@@ -9,11 +9,11 @@
 
 #include "bridge/result_set.h"
 #include "docview/resources.h"
+#include "qor/blocks/unit_facts.h"
 #include "records/fuel_doc.h"
 #include "model/house_data.h"
 #include "model/model_context.h"
 #include "model/system_data.h"
-#include "qor/blocks/unit_facts.h"
 #include "qor/blocks/all.h"
 #include "qor/services.h"
 #include "reports/tech_reports.h"

@@ -14,8 +14,8 @@
 #include "model/report_units.h"
 #include "model/units.h"
 #include "model/room_data.h"
-#include "qor/blocks/unit_facts.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/report/page1.h"
 #include "reports/rating_blocks.h"
 #include "reports/rating_reports.h"
@@ -72,7 +72,8 @@ CRatingMurbReport::UnitFigures CRatingMurbReport::UnitFiguresOf(const CResultSet
     // The unit's design load with the foundation it sits on (W or Btu/h),
     // shown in kW.
     const double load = copy.GetUnitValue(unit + 1, dynamic_cast<IBridgeDocument*>(house));
-    u.heatLoad = Format("%.2f", units::convert_figure(Quantity::Power, load, unitSystem, units::kMetric) / qor::unit_facts::kThousand<double>);
+    u.heatLoad = Format("%.2f", units::convert_figure(Quantity::Power, load, unitSystem, units::kMetric) /
+                                    qor::unit_facts::kThousand<double>);
     u.hotWaterLoad =
         Format("%.0f", units::convert_figure(Quantity::Liquid, room.m_hotWaterUse, unitSystem, units::kMetric));
     const float added = unit >= 0 && unit < kMaxUnits ? set.m_ventShortfall[1 + unit] : 0.0f;

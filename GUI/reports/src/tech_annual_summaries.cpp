@@ -10,8 +10,8 @@
 #include "model/model_context.h"
 #include "model/system_data.h"
 #include "model/vent_data.h"
-#include "qor/blocks/unit_facts.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
 

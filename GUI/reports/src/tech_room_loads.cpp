@@ -365,7 +365,8 @@ void CMurbTechReport::AddRoomLoadsDetail() {
             t.row({S(7143) + sp + GetListTextByCode(7120, 7121, unsigned(room->m_heatingWords1to3[0])) + br + S(7144) + sp +
                    GetListTextByCode(6540, 6541, unsigned(room->m_heatingWords1to3[1])) + br + S(7145) + sp +
                    F("%.0f", room->m_heatingCapacity) + sp + (room->m_capacityInKw ? "kW" : "Btu/h") + br + S(7146) + sp +
-                   F("%.0f", room->m_heatingEfficiency) + sp + "%" + br + S(7147) + sp + energy(rs.m_unitSpaceHeating[i])},
+                   F("%.0f", room->m_heatingEfficiency) + sp + "%" + br + S(7147) + sp +
+                   energy(rs.m_unitSpaceHeating[i])},
                   "Body14");
         t.empty_row("Body15");
         t.row({S(room->m_ownHotWater ? 7142 : 7141)}, "Body16");

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "reports/report_base.h"
 #include "qor/blocks/unit_facts.h"
+#include "reports/report_base.h"
 
 class CEnergyUpgradeData;
 class CReportTextDoc;

@@ -21,6 +21,7 @@
 #include "model/units.h"
 #include "qor/blocks.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/calc.h"
 #include "qor/house.h"
 #include "qor/house/station_match.h"
@@ -89,8 +90,9 @@ void print_summary(const std::string& house) {
     // A heating system too small for the house leaves part of the load
     // unheated: the heating figure above is then what it supplied.
     if (const float shortfall = heating_shortfall(13); shortfall > 0.01f)
-        std::printf("%s%12.1f MJ (%s %s)\n", pad(w.not_supplied, 30).c_str(), double(shortfall) * 3.6,
-                    w.short_months, heating_shortfall_month_names().c_str());
+        std::printf("%s%12.1f MJ (%s %s)\n", pad(w.not_supplied, 30).c_str(),
+                    qor::unit_facts::mj_of_kwh(double(shortfall)), w.short_months,
+                    heating_shortfall_month_names().c_str());
     std::printf("%s%12.1f MJ\n", pad(w.hot_water, 30).c_str(), double(S.DWCON));
     std::printf("%s\n", w.fuels);
     const bool priced = F.FCFLdd != 0 && F.FRSet != 0 && F.FCCalc != 0;

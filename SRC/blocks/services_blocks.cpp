@@ -7,6 +7,7 @@
 
 #include "blank_text_block.h"
 #include "qor/blocks/services_all.h"
+#include "qor/blocks/unit_facts.h"
 
 namespace qor {
 
@@ -93,28 +94,6 @@ void put_pairs(rt::FArray<T, 2, N>& a, const double (&v)[M][2]) {
     }
 }
 
-// Unit factors: (imperial -> metric, metric -> imperial) of quantities
-// 1..18; 19..24 are zero.
-constexpr double kUnitFactors[18][2] = {
-    {0.3048, 3.2808399},            // 1 feet / metres
-    {0.09290304, 10.76391},         // 2 square feet / square metres
-    {0.02831685, 35.314671},        // 3 cubic feet / cubic metres
-    {0.1761101, 5.678263},          // 4 R-value / RSI
-    {25.4, 0.03937008},             // 5 inches / millimetres
-    {1055.056, 0.000947817},        // 6 million Btu / MJ
-    {0.2930711, 3.412141},          // 7 Btu/h / W, thousand Btu / kWh
-    {2.831685, 0.35314661},         // 8
-    {4.54609, 0.2199692},           // 9 imperial gallons / litres
-    {0.9071847, 1.102311},          // 10 tons / tonnes
-    {0.00029307109, 3412.1411},     // 11 Btu / kWh
-    {0.471947, 2.11888},            // 12 cfm / L/s
-    {0.0253213, 39.4924},           // 13
-    {0.272557, 3.66892},            // 14 solar radiation
-    {1.60934, 0.621371},            // 15 wind speed
-    {0.555556, 1.8},                // 16 temperature difference
-    {6.4516, 0.155},                // 17 square inches / square centimetres
-    {0.00693347, 144.228},          // 18
-};
 
 // The construction-code digit table: material code and thickness (mm) of
 // entries 1..85; entries 86..128 are blank and 0.
@@ -379,8 +358,8 @@ void fill_condat_constants() {
     CONDAT_t& c = CONDAT;
     c.CVRT.fill(0.0f);
     for (int q = 1; q <= 18; ++q) {
-        c.CVRT(1, q) = rt::real4(kUnitFactors[q - 1][0]);
-        c.CVRT(2, q) = rt::real4(kUnitFactors[q - 1][1]);
+        c.CVRT(1, q) = rt::real4(unit_facts::kUnitFactors[q - 1][0]);
+        c.CVRT(2, q) = rt::real4(unit_facts::kUnitFactors[q - 1][1]);
     }
     fill_condat_calendar_and_solar();
     fill_condat_air_and_windows();

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "qor/blocks/unit_facts.h"
 #include "qor/report.h"
 #include "rt/fmtio.h"
 #include "rt/types.h"
@@ -22,7 +23,7 @@ struct Page {
     int ventrms = 0;
     rt::real4 mfac = 1.0f;
     // Heating capacities: W to kW (metric) or to Btu/h (imperial).
-    rt::real4 wfac = 0.001f;
+    rt::real4 wfac = unit_facts::kMilli<rt::real4>;
     std::string tmark = " ";
     // The words for the primary and secondary systems and for a gas-fired
     // heat pump, as the lines write them: at most 8, 10 and 10 characters

@@ -10,6 +10,7 @@
 
 #include "page2_internal.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/report.h"
 #include "qor/report/page2.h"
 #include "qor/services.h"
@@ -212,7 +213,7 @@ void flows_and_balance(const Page& p) {
     }
     if (p.ventrms >= 1) put(1275, {C.VNTRQ1 * JUSTIFYDLG.LS2CFM, p.vfl, C.ACHRQ1});
 
-    const rt::real4 achf = p.metric ? 3.6f : 60.0f;
+    const rt::real4 achf = unit_facts::air_change_per_flow<rt::real4>(p.metric);
     // A house without a volume gives air-change rates of 0 rather than an
     // overflow in the report.
     const rt::real4 vol = C.VolHse;
@@ -242,7 +243,8 @@ void flows_and_balance(const Page& p) {
     // The ventilator's annual energy, once the results are there.
     if (R.GENDES(13) >= 1) {
         const std::string e = cut_utf8(p.ul[7], 8);
-        put(p.metric ? 1189 : 1190, {p.pg, H.HVR8 * p.mfac, e, H.HRVEFF(13), H.HVR9 * 3.6f * p.mfac, e,
+        put(p.metric ? 1189 : 1190, {p.pg, H.HVR8 * p.mfac, e, H.HRVEFF(13),
+                                     H.HVR9 * unit_facts::kMJPerKWh<rt::real4> * p.mfac, e,
                                      SUMMR1.VFANOS * p.mfac, e, H.HVR11 * p.mfac, e});
     }
 }
@@ -268,7 +270,7 @@ void REPPG2(std::string_view PG) {
     for (int k = 1; k <= 32; ++k) p.ul[k] = REPTCHC.MIH(p.iu, k).str();
     p.vfl = used(p.ul[20]);
     p.mfac = p.metric ? 1.0f : CONDAT.CVRT(2, 6);
-    p.wfac = p.metric ? 0.001f : CONDAT.CVRT(2, 7);
+    p.wfac = p.metric ? unit_facts::kMilli<rt::real4> : CONDAT.CVRT(2, 7);
     p.tmark = REPTCHC.TMARK.str();
     p.flowtol = page2::flow_tolerance();
     blank_line();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/report.h"
 #include "qor/report/results.h"
 #include "qor/services.h"
@@ -115,7 +116,7 @@ void setup(Page& p, std::string_view pg) {
     p.mfac = p.metric ? 1.0f : CONDAT.CVRT(2, 6);
     p.fmt8 = p.metric ? "(F8.0)" : "(F8.3)";
     p.tdesh = PARM.DHDBT;
-    if (!p.metric) p.tdesh = p.tdesh * 1.8f + 32.0f;
+    p.tdesh = unit_facts::report_temperature(p.tdesh, p.metric);
     for (int k = 1; k <= 32; ++k) p.ul[k] = REPTCHC.MIH(p.iu, k).str();
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 2; ++j) p.llabl[i][j] = int(used(REPTCHC.MIH(j, 12 + i).view()).size());
@@ -253,13 +254,13 @@ void annual_summary(const Page& p) {
                           t3 = p.f8(rd<float>(C, 18484)), t4 = p.f8(rd<float>(C, 18476));
         float ql = 0;
         for (int m = 1; m <= 12; ++m) ql += CONDAT.DAYMON(m) * C.THRMLD(m);
-        ql *= p.metric ? 0.0864f : 0.0864f * p.mfac;
+        ql *= p.metric ? unit_facts::kMJPerWattDay<float> : unit_facts::kMJPerWattDay<float> * p.mfac;
         const std::string t5 = p.f8(ql);
         put(1324, {t1, p.ul[7], t5, p.ul[7], t2, p.ul[7], rd<float>(C, 18492), t3, p.ul[7], rd<float>(C, 18496),
                    t4, p.ul[7]});
         float e = 0;
         for (int m = 1; m <= 12; ++m) e += HEATPM.ESPHR(m);
-        e *= p.metric ? 3.6f : CONDAT.CVRT(2, 7) * 0.001f;
+        e *= unit_facts::report_energy_per_kwh(p.metric);
         put(1421, {p.f8(e), p.ul[7]});
         if (heat_pump() || R.GENDES(163) > 0)
             put(1292, {HEATPM.COPMON(13), p.f8(S.FULSUM(7)), p.ul[7], p.f8(S.FULSUM(8)), p.ul[7],
@@ -270,11 +271,11 @@ void annual_summary(const Page& p) {
         std::string months;
         const float kwh = steps().shortfall ? steps().shortfall(months) : 0.0f;
         if (kwh > 0.01f)
-            put(19504, {p.f8(kwh * (p.metric ? 3.6f : CONDAT.CVRT(2, 7) * 0.001f)), p.ul[7], months});
+            put(19504, {p.f8(kwh * unit_facts::report_energy_per_kwh(p.metric)), p.ul[7], months});
     }
     if (cooling() && p.hasres && (sw(14) || sw(12))) {
         float tdesc = PARM.DCDBT;
-        if (!p.metric) tdesc = tdesc * 1.8f + 32.0f;
+        tdesc = unit_facts::report_temperature(tdesc, p.metric);
         // The design month and the season's first and last month in the
         // report's language (none when the house gives none).
         std::string months[6];
@@ -392,8 +393,8 @@ void generation_fans_fuel(Page& p) {
                                               : used(list_item(45, i));
             put_fmt(k == 2 ? "(1X,A,T66,F8.0,1X,A)" : "(1X,A,T66,F8.3,1X,A)", {name, R.GENDAT(127 + i), unit});
         }
-        if (R.GENDAT(127) / 3.6f > 0.1f) put(1572, {R.GENDAT(127) / 3.6f});
-        put(1573, {R.GENDAT(135) / 3.6f});
+        if (unit_facts::kwh_of_mj(R.GENDAT(127)) > 0.1f) put(1572, {unit_facts::kwh_of_mj(R.GENDAT(127))});
+        put(1573, {unit_facts::kwh_of_mj(R.GENDAT(135))});
     }
     if (p.fans) {
         put(1390, {p.lead});
@@ -430,7 +431,7 @@ void generation_fans_fuel(Page& p) {
 void energy_balance(const Page& p, std::string& cu) {
     auto& C = CALDAT;
     blank_line();
-    const float qw = p.metric ? 0.0864f : 0.0864f * p.mfac;
+    const float qw = p.metric ? unit_facts::kMJPerWattDay<float> : unit_facts::kMJPerWattDay<float> * p.mfac;
     cu = p.metric ? cut_utf8("   " + p.ul[7], 8) : p.ul[7];
     const int nb = p.metric ? 1466 : 1467;
     put(1311, {p.lead, cu, cu, cu, cu});
@@ -504,10 +505,10 @@ void system_tables(const Page& p) {
         int nh = 1177;
         if (R.SPDWSQ(1) != 1) {
             if (p.metric) {
-                qh = 3.6f;
+                qh = unit_facts::kMJPerKWh<float>;
                 cu = cut_utf8("   " + p.ul[7], 8);
             } else {
-                qh = p.efac * 0.001f;
+                qh = p.efac * unit_facts::kMilli<float>;
                 cu = p.ul[7];
                 nh = 1178;
             }
@@ -535,7 +536,7 @@ void system_tables(const Page& p) {
         auto& C = COOLCM;
         blank_line();
         put(1372, {p.lead});
-        const float qc = p.metric ? 3.6f : p.efac * 0.001f;
+        const float qc = p.metric ? unit_facts::kMJPerKWh<float> : p.efac * unit_facts::kMilli<float>;
         put(p.metric ? 1373 : 1374, {});
         GETSTR(p.metric ? 1375 : 1376);
         const std::string f = reqstr();
@@ -562,7 +563,9 @@ void consumption_tables(const Page& p) {
         put(1148, {p.lead, used(cu)});
         float xconv[8];
         for (int c = 1; c <= 7; ++c)
-            xconv[c] = c <= 4 ? (p.metric ? 1.0f : CONDAT.CVRT(2, 6)) : (p.metric ? 3.6f : 3.6f * CONDAT.CVRT(2, 6));
+            xconv[c] = c <= 4 ? (p.metric ? 1.0f : CONDAT.CVRT(2, 6))
+                              : (p.metric ? unit_facts::kMJPerKWh<float>
+                                          : unit_facts::kMJPerKWh<float> * CONDAT.CVRT(2, 6));
         GETSTR(1152);
         const std::string f = reqstr();
         for (int r = 1; r <= 13; ++r) {
@@ -571,7 +574,7 @@ void consumption_tables(const Page& p) {
             float ec[8];
             for (int c = 1; c <= 7; ++c) ec[c] = s[c];
             ec[2] += s[8] + s[9];
-            ec[5] += (s[10] + s[11] + s[12] + s[13]) / 3.6f;
+            ec[5] += unit_facts::kwh_of_mj(s[10] + s[11] + s[12] + s[13]);
             std::string zel[8];
             for (int c = 1; c <= 7; ++c) zel[c] = rt::fwrite(fx, {xconv[c] * ec[c]});
             if (r <= 12) {
@@ -607,7 +610,7 @@ void consumption_tables(const Page& p) {
             float gr = PARM.GLOBAL(m), tm = PARM.TEMP(m);
             if (!p.metric) {
                 gr *= CONDAT.CVRT(2, 14);
-                tm = tm * 1.8f + 32.0f;
+                tm = unit_facts::fahrenheit(tm);
             }
             rt::unit_write(DEVICE.LO, f,
                            {p.month(m), gr, tm, V.PV_SOLAR(m), V.PV_MONTHLY(1, m), V.PV_MONTHLY(2, m)});

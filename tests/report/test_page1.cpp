@@ -412,6 +412,50 @@ TEST_F(Page1, FoundationLoopExposureAndPonyWalls) {
     EXPECT_EQ(r.find("\n 012   ", first012 + 1), std::string::npos) << r;
 }
 
+// A walkout's typed exposed areas are echoed as the calculation uses them:
+// an area typed larger than its wall is the whole wall (99.68 m2 typed on a
+// 76.28 m2 above-grade wall, 5 m2 on a 3 m2 pony wall), a negative one 0,
+// one within its wall as typed.
+TEST_F(Page1, WalkoutExposedAreasAreThoseTheCalculationUses) {
+    DEVICE.RPTFLAG(5) = 1;
+    BSMT96.IFNDATN(1, 1) = 7;
+    BSMT96.IFNDATN(1, 2) = 1;
+    BSMT96.IFNDATN(1, 4) = 3;  // with a pony wall: its area is echoed too
+    BSMT96C.FNDLABEL(1, 1) = "Walk W";
+    BSMT96.ISPECEXPOSED(1) = 1;
+    BSMT96.RFNDATN(1, 33) = 76.28f, BSMT96.RFNDATN(1, 34) = 40.0f, BSMT96.RFNDATN(1, 35) = 3.0f;
+    struct Case {
+        float above, below, pony;
+        const char* areas;
+        const char* further;
+    };
+    const Case cases[] = {
+        {99.68f, 10.0f, 5.0f, "areas    76.28 m2 ,    10.00 m2", "further area     3.00 m2"},
+        {20.0f, -4.0f, 1.5f, "areas    20.00 m2 ,     0.00 m2", "further area     1.50 m2"},
+    };
+    for (const Case& c : cases) {
+        BSMT96.RSPECEXPOSED(1, 1) = 12.5f;
+        BSMT96.RSPECEXPOSED(1, 2) = c.above, BSMT96.RSPECEXPOSED(1, 3) = c.below, BSMT96.RSPECEXPOSED(1, 4) = c.pony;
+        const std::string r = page();
+        EXPECT_TRUE(has(r, "Exposure of Walk W:\n     exposed perimeter    12.50 m    " + std::string(c.areas))) << r;
+        EXPECT_TRUE(has(r, c.further)) << r;
+    }
+}
+
+// The year built the text report and the technical reports give: the
+// period a code of 2 or more names, else the year when the house gives one
+// (whatever the code), else nothing.
+TEST_F(Page1, YearBuiltIsThePeriodOrTheYearGiven) {
+    struct Case {
+        int code, year;
+        page1::YearBuilt kind;
+    };
+    const Case cases[] = {{0, 1990, page1::kYearGiven},  {1, 1990, page1::kYearGiven}, {1, 0, page1::kYearNotGiven},
+                          {0, 0, page1::kYearNotGiven},  {2, 0, page1::kYearPeriod},   {7, 1975, page1::kYearPeriod},
+                          {-1, 1990, page1::kYearGiven}, {0, -5, page1::kYearNotGiven}};
+    for (const Case& c : cases) EXPECT_EQ(page1::year_built_kind(c.code, c.year), c.kind) << c.code << " " << c.year;
+}
+
 TEST_F(Page1, WindowCodesListedOncePerName) {
     DEVICE.RPTFLAG(4) = 1;
     RAWDAT.NTRIES(18) = 2;

@@ -151,6 +151,33 @@ TEST_F(Page2, ImperialFlowsAndRoomRates) {
     EXPECT_NEAR(v[1], 21.2, 0.05);
 }
 
+// The other fans' air changes: a flow over the house volume, L/s x 3.6 /
+// m3 in a metric report (100 L/s over 600 m3 = 0.600 ach), cfm x 60 / ft3
+// in an imperial one (100 cfm over 12000 ft3 = 0.500 ach, 50 cfm 0.250).
+TEST_F(Page2, OtherFansAirChangesInEachUnitSystem) {
+    struct Case {
+        char unit;
+        float volume;
+        double supply, exhaust;
+    };
+    for (const Case& c : {Case{'M', 600.0f, 0.6, 0.3}, Case{'I', 12000.0f, 0.5, 0.25}}) {
+        SCOPED_TRACE(c.unit);
+        DEVICE.RPTFLAG(10) = 1;
+        METSET(c.unit == 'M' ? 1 : 0, c.unit);
+        RAWDAT.GENDES(91) = 2;
+        RAWDAT.GENDAT(63) = 100.0f;
+        HRVDAT.VNTOEX = 50.0f;
+        CALDAT.VolHse = c.volume;
+        const auto l = page2();
+        const auto f = with(l, "Other fans: supply");
+        ASSERT_EQ(f.size(), 1u);
+        const auto v = numbers(f[0]);
+        ASSERT_GE(v.size(), 4u) << f[0];
+        EXPECT_NEAR(v[1], c.supply, 5e-4) << f[0];
+        EXPECT_NEAR(v[3], c.exhaust, 5e-4) << f[0];
+    }
+}
+
 // Bathrooms and kitchen: the first at 10 L/s, the others at 5 L/s; the
 // sixth line 5 x (ROOMS(6) - 1); nothing without rooms of the five types.
 TEST_F(Page2, RequiredVentilationByRoom) {

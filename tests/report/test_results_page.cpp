@@ -357,6 +357,10 @@ TEST_F(Results, AnnualHeatingSummaryValues) {
     EXPECT_GE(find_line(w, "Design heat loss at   -4.0 "), 0);
     EXPECT_GE(find_line(w, rt::fwrite("(F12.1)", {5000.0f * CONDAT.CVRT(2, 7)})), 0);
     EXPECT_GE(find_line(w, " Heat loss (monthly sum)    29.890 MBtu"), 0);
+    // The space heating's 120 kWh: 120 x 0.003412141 = 0.409 million Btu.
+    const int e = find_line(w, " Space heating energy ");
+    ASSERT_GE(e, 0);
+    EXPECT_NE(w[std::size_t(e)].find("   0.409 "), std::string::npos) << w[std::size_t(e)];
 }
 
 // A heating system too small for its loads: the summary says how much heat

@@ -189,7 +189,7 @@ expect_absent("Foundation: &nbsp </td>")
 set(report_name "multi-unit technical report, imperial")
 run(TwoUnit-murb-technical.htm --report murb-technical --report-of ${DATA}/TwoUnit.hse --units imperial --language en)
 expect_in("${page}" "${report_name}" "<td>Unit A</td><td class=\"n\">861</td>"
-          "House floor area (ft<SUP>2</SUP>)</td><td>2583</td>"
+          "Floor area of the building (ft<SUP>2</SUP>)</td><td>2583</td>"
           "Wall: Wall - 1</td><td class=\"n\">11.92</td><td class=\"n\">968.8</td>")
 set(report_name "multi-unit technical report")
 run(TwoUnit-murb-technical.htm --report murb-technical --report-of ${DATA}/TwoUnit.hse --language en)
@@ -211,7 +211,7 @@ foreach(room "Unit A" "Unit B" "Foundation - 1")
   endif()
   math(EXPR rooms "${rooms} + ${CMAKE_MATCH_1}")
 endforeach()
-string(REGEX MATCH "<td>Design heat loss \\(Watts\\)</td><td>([0-9]+)</td>" _ "${page}")
+string(REGEX MATCH "<td>Design heat loss of the building \\(Watts\\)</td><td>([0-9]+)</td>" _ "${page}")
 set(design "${CMAKE_MATCH_1}")
 math(EXPR d "${rooms} - ${design}")
 if(design STREQUAL "" OR design LESS 4556 OR d LESS -3 OR d GREATER 3)

@@ -587,7 +587,7 @@ TEST_F(ReportUnitTable, MultiUnitReportsAndRoomLoadsAgree) {
         if (row.size() == 6 && (row[0] == "Unit A" || row[0] == "Unit B" || row[0] == "Foundation - 1") &&
             !roomLoss.count(row[0]))
             roomLoss[row[0]] = num(row[2]);
-        if (row.size() == 2 && row[0] == "Daily hot water use (L)") buildingWater = num(row[1]);
+        if (row.size() == 2 && row[0] == "Daily hot water use of the building (L)") buildingWater = num(row[1]);
         if (row.size() >= 7 && row[0] == "Electricity" && row[1] == "kWh") buildingElectricity = num(row[5]);
     }
     ASSERT_EQ(roomLoss.size(), 3u);

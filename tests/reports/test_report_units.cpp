@@ -234,8 +234,9 @@ TEST_F(ReportUnits, MultiUnitTechnicalReportInEveryUnitSystem) {
         {"Internal gains used (%)", "Internal gains used (%)", "", 1, 1, 0.01},
         {"Auxiliary energy required (MJ)", "Auxiliary energy required (MBtu)", "", kMBtu, kMBtu, 0.01},
         {"Internal gains (MJ)", "Internal gains (MBtu)", "", kMBtu, kMBtu, 0.01},
-        {"Daily hot water use (L)", "Daily hot water use (gal)", "Daily hot water use (US gal)", kGal, kUsGal, 0.01},
-        {"Hot water energy (MJ)", "Hot water energy (MBtu)", "", kMBtu, kMBtu, 0.01},
+        {"Daily hot water use of the building (L)", "Daily hot water use of the building (gal)",
+         "Daily hot water use of the building (US gal)", kGal, kUsGal, 0.01},
+        {"Hot water energy of the building (MJ)", "Hot water energy of the building (MBtu)", "", kMBtu, kMBtu, 0.01},
         {"Design heat loss per volume (W / m3)", "Design heat loss per volume (Btu/h / ft3)", "",
          kBtuPerKWh / 1000 / kFt3, kBtuPerKWh / 1000 / kFt3, 0.01},
     };

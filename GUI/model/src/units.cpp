@@ -1,23 +1,34 @@
 #include "model/units.h"
 
+#include "qor/blocks/unit_facts.h"
+
 namespace {
 
-// Factors by quantity, for directions 0-5.
+// Factors by quantity, for directions 0-5.  A quantity the core's unit
+// table knows takes its factors from there (qor/blocks/unit_facts.h, by the
+// core's quantity number), in single precision as the records convert; the
+// others, the US gallons, and the factors back to metric of volumes, watts
+// and kilowatts (which the records keep to more digits than the core's
+// table) are the records' own.
+constexpr float I(int core) { return float(qor::unit_facts::to_imperial(core)); }
+constexpr float M(int core) { return float(qor::unit_facts::to_metric(core)); }
+// The row of a quantity the core's table holds both ways.
+#define CORE_ROW(q) {I(q), I(q), M(q), 1.0f, M(q), 1.0f}
 constexpr float kFactors[20][6] = {
-    {5.678263f, 5.678263f, 0.1761101f, 1.0f, 0.1761101f, 1.0f},
-    {0.03937008f, 0.03937008f, 25.4f, 1.0f, 25.4f, 1.0f},
-    {144.228f, 144.228f, 0.00693347f, 1.0f, 0.00693347f, 1.0f},
-    {3.28084f, 3.28084f, 0.3048f, 1.0f, 0.3048f, 1.0f},
-    {10.76391f, 10.76391f, 0.09290304f, 1.0f, 0.09290304f, 1.0f},
-    {35.31467f, 35.31467f, 0.028316846f, 1.0f, 0.028316846f, 1.0f},
-    {0.155f, 0.155f, 6.4516f, 1.0f, 6.4516f, 1.0f},
-    {3.412141f, 3.412141f, 0.29307112f, 1.0f, 0.29307112f, 1.0f},
-    {3412.141f, 3412.141f, 0.00029307112f, 1.0f, 0.00029307112f, 1.0f},
-    {39.4924f, 39.4924f, 0.0253213f, 1.0f, 0.0253213f, 1.0f},
-    {3.66892f, 3.66892f, 0.272557f, 1.0f, 0.272557f, 1.0f},
-    {0.2199692f, 0.264172f, 4.54609f, 1.200951f, 3.785412f, 0.8326741f},
-    {2.11888f, 2.11888f, 0.471947f, 1.0f, 0.471947f, 1.0f},
-    {1.8f, 1.8f, 0.555556f, 1.0f, 0.555556f, 1.0f},
+    CORE_ROW(4),   // RSI, R
+    CORE_ROW(5),   // mm, in
+    CORE_ROW(18),  // 144.228
+    CORE_ROW(1),   // m, ft
+    CORE_ROW(2),   // m2, ft2
+    {I(3), I(3), 0.028316846f, 1.0f, 0.028316846f, 1.0f},
+    CORE_ROW(17),  // cm2, in2
+    {I(7), I(7), 0.29307112f, 1.0f, 0.29307112f, 1.0f},
+    {I(11), I(11), 0.00029307112f, 1.0f, 0.00029307112f, 1.0f},
+    CORE_ROW(13),  // 39.4924
+    CORE_ROW(14),  // solar radiation
+    {I(9), 0.264172f, M(9), 1.200951f, 3.785412f, 0.8326741f},
+    CORE_ROW(12),  // L/s, cfm
+    CORE_ROW(16),  // temperature (its factor; the offset is applied apart)
     {0.0034122f, 0.0034122f, 293.06607f, 1.0f, 293.06607f, 1.0f},
     {0.9478314f, 0.9478314f, 1.05504f, 1.0f, 1.05504f, 1.0f},
     {0.5555556f, 0.5555556f, 1.8f, 1.0f, 1.8f, 1.0f},
@@ -25,13 +36,14 @@ constexpr float kFactors[20][6] = {
     {13.19815f, 15.85032f, 0.075768195f, 1.20095f, 0.06309021f, 0.8326741f},
     {0.52798307f, 0.52798307f, 1.894f, 1.0f, 1.894f, 1.0f},
 };
+#undef CORE_ROW
 
 constexpr int kTemperature = 13;
 
 float convert(int q, int d, float v) {
     if (q == kTemperature && d >= 0 && d <= 5) {
-        if (d == 0 || d == 1) return v * 1.8f + 32.0f;
-        if (d == 2 || d == 4) return (v - 32.0f) / 1.8f;
+        if (d == 0 || d == 1) return qor::unit_facts::fahrenheit(v);
+        if (d == 2 || d == 4) return qor::unit_facts::celsius(v);
         return v;
     }
     return v * UnitFactor(q, d);

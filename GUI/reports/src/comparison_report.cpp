@@ -10,6 +10,7 @@
 #include "bridge/result_set.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/foundation.h"
 #include "qor/house.h"
 #include "qor/services.h"
@@ -365,7 +366,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         // are in its units, taken back to L/s.
         const float V = K.VolHse > 0 ? K.VolHse : 1.0f;
         const double ls = 1.0 / sect::report_factor(*this, units::Quantity::Flow);
-        auto changes = [&](double flow) { return flow * ls * 3.6 / V; };
+        auto changes = [&](double flow) { return flow * ls * qor::unit_facts::kMetricAirChangePerFlow<double> / V; };
         // The central system's air changes, those of the other exhaust
         // fans, and the central system's supply and exhaust.
         key(b, 5, "%.3f", R.VNTACH);
@@ -374,7 +375,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         key(b, 8, "%.3f", changes(HRVDAT.VNTEXH));
         key(b, 9, "%.1f", HRVDAT.HRVEFF(13));
         key(b, 10, "%.1f", E * r4(HRVDAT, 316));
-        key(b, 11, "%.1f", E * 3.6f * r4(HRVDAT, 320));
+        key(b, 11, "%.1f", E * qor::unit_facts::kMJPerKWh<float> * r4(HRVDAT, 320));
         key(b, 12, "%.1f", E * S.VFANOS);
         key(b, 13, "%.1f", E * r4(HRVDAT, 328));
     }
@@ -470,7 +471,10 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
     // electricity in million Btu and gas in thousands of cubic feet (MCF)
     // in the other unit systems, oil and propane in gallons.
     static const int kFuelUnit[5] = {12, 13, 11, 11, 16};
-    const double fuelFactor[5] = {kwh, m_units == 0 ? 1.0 : sect::report_factor(*this, units::Quantity::Volume) * 0.001,
+    const double fuelFactor[5] = {kwh,
+                                  m_units == 0 ? 1.0
+                                               : sect::report_factor(*this, units::Quantity::Volume) *
+                                                     qor::unit_facts::kMilli<double>,
                                   sect::litres_to_report(*this, 1.0), sect::litres_to_report(*this, 1.0), 1.0};
     for (int f : kFuels) {
         const float q = murb ? set.m_fuelQuantity[f] : S.FULCON(f + 1, 5);
@@ -484,7 +488,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         }
     }
     // Monthly heating system performance.
-    const float F = m_units == 0 ? 3.6f : P * 0.001f;
+    const float F = m_units == 0 ? qor::unit_facts::kMJPerKWh<float> : P * qor::unit_facts::kMilli<float>;
     if (On(10)) {
         float s[8] = {};
         int running = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/report/page1.h"
 #include "qor/windows.h"
 #include "reports/tech_reports.h"
@@ -141,7 +142,7 @@ void CFullHouseReport::AddWindowSchedulesSection() {
             rt::FText<32> field;
             field = code;
             const rt::int32 metric = m_units == 0 ? 1 : 0;
-            const float toSmall = metric ? 1000.0f : 12.0f;
+            const float toSmall = metric ? qor::unit_facts::kThousand<float> : qor::unit_facts::kInchesPerFoot<float>;
             const rt::real4 height = RAWDAT.WINDOW(L, 3, J) * toSmall, width = RAWDAT.WINDOW(L, 6, J) * toSmall;
             rt::real4 tilt = slope, leak = RAWDAT.GENDAT(24), rsi = 0, shgc = 0, rating = 0;
             WINDOWCALC(rt::TextRef(field), metric, height, width, tilt, leak, rsi, shgc, rating);

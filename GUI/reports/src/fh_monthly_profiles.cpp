@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
 
@@ -14,10 +15,12 @@ namespace {
 // The day factor of month m: W averaged over the month to MJ (0.0864 MJ a
 // day), in the report's energy unit.
 double day_factor(const CReportBase& r, int m) {
-    return 0.0864 * qor::CONDAT.DAYMON(m) * report_factor(r, units::Quantity::Energy);
+    return qor::unit_facts::kMJPerWattDay<double> * qor::CONDAT.DAYMON(m) * report_factor(r, units::Quantity::Energy);
 }
 // kWh (3.6 MJ) in the report's energy unit.
-double kwh_factor(const CReportBase& r) { return 3.6 * report_factor(r, units::Quantity::Energy); }
+double kwh_factor(const CReportBase& r) {
+    return qor::unit_facts::mj_of_kwh(report_factor(r, units::Quantity::Energy));
+}
 std::string ec(int c, int m) { return key("EC(%i)%i", c, m); }
 }  // namespace
 

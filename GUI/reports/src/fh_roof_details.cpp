@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
 
@@ -53,7 +54,7 @@ void CFullHouseReport::AddAssemblyDetailsSection() {
     Table t{*m_pReport, b, "ComponentTable"};
     t.header_key(t.header(), "Ch3a", GetUnitLabel(4));
     // The construction values are held in metric units.
-    const double K = m_units == 0 ? 1.0 : 5.678263;
+    const double K = m_units == 0 ? 1.0 : qor::unit_facts::to_imperial(4);
     struct Entry {
         std::string code, name, second;
         int kind, k;

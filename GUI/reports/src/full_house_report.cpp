@@ -9,6 +9,7 @@
 
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/foundation.h"
 #include "qor/report/page1.h"
 #include "qor/services.h"
@@ -58,9 +59,11 @@ void WriteHouseCodes(CReportBase& r, long b, const HouseCodes& c) {
     r.Text("PlnShape544", CoreListItem(544, c.planShape), b);
     r.Text("FrtOrt34", CoreListItem(34, c.front), b);
     // A year only when the house gives one; a period by its label.
-    std::string built = c.yearCode == 1 && c.year > 0 ? FormatInt("%i", c.year)
-                        : c.yearCode >= 2 ? r.GetListTextByCode(6457, 6458, unsigned(c.yearCode))
-                                          : reports::NotApplicable();
+    // (the text report's rule: a year given with any code but a period's).
+    const qor::page1::YearBuilt kind = qor::page1::year_built_kind(c.yearCode, c.year);
+    std::string built = kind == qor::page1::kYearGiven    ? FormatInt("%i", c.year)
+                        : kind == qor::page1::kYearPeriod ? r.GetListTextByCode(6457, 6458, unsigned(c.yearCode))
+                                                          : reports::NotApplicable();
     r.Text("YrBuilt64", built, b);
     // The colour as the calculation's list names it (its first 14
     // characters) and the absorptance the calculation takes for it.
@@ -551,11 +554,11 @@ void CFullHouseReport::AddMonthlyEnergySection() {
     Data("DeviceUnit", unit, b);
     auto value = [](auto M, int j) {
         if (j == 2) return M(2) + M(8) + M(9);
-        if (j == 5) return (M(10) + M(11) + M(12) + M(13)) / 3.6f + M(5);
+        if (j == 5) return qor::unit_facts::kwh_of_mj(M(10) + M(11) + M(12) + M(13)) + M(5);
         return M(j);
     };
     for (int j = 1; j <= 7; ++j) {
-        const float factor = j <= 4 ? c : 3.6f * c;
+        const float factor = j <= 4 ? c : qor::unit_facts::kMJPerKWh<float> * c;
         for (int m = 1; m <= 12; ++m) {
             auto M = [m](int i) { return FUELC01.ECONMN(i, m); };
             Data(key2("EC(%i)%i", j, m).c_str(), Format(fmt, value(M, j) * factor), b);

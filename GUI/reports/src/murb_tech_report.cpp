@@ -9,6 +9,7 @@
 
 #include "bridge/result_set.h"
 #include "docview/resources.h"
+#include "qor/blocks/unit_facts.h"
 #include "records/fuel_doc.h"
 #include "model/house_data.h"
 #include "model/model_context.h"
@@ -262,7 +263,7 @@ void CMurbTechReport::AddMonthlyEnergySection() {
     // and fifth columns hold the same quantities as the full house
     // report's (the combined series the multi-unit capture stores).
     for (int j = 1; j <= 7; ++j) {
-        const float factor = j <= 3 ? u : 3.6f * u;
+        const float factor = j <= 3 ? u : qor::unit_facts::kMJPerKWh<float> * u;
         float annual = 0;
         for (int m = 1; m <= 12; ++m) {
             const float v = r.m_endUseMonthly[j - 1][m - 1];

@@ -13,6 +13,7 @@
 #include "model/room_data.h"
 
 #include "docview/resources.h"
+#include "qor/blocks/unit_facts.h"
 #include "reports/tech_reports.h"
 #include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
@@ -240,7 +241,8 @@ SetFigures FiguresOf(const CResultSet& s, IHouseDocument* doc) {
     if (mode == 1 || mode == 2 || mode == 4 || mode == 5)
         for (int i = 11; i <= 14; ++i) base += s.m_endUse[i];
     else
-        for (int i = 5; i <= 8; ++i) base += double(s.m_baseloads[i]) * 1314.0;
+        for (int i = 5; i <= 8; ++i)
+            base += double(s.m_baseloads[i]) * (365.0 * qor::unit_facts::kMJPerKWh<double>);
     f.uses.rest = base;
     // Ceilings, main walls, exposed floors, windows, doors, the
     // foundation, air leakage and ventilation.
@@ -251,19 +253,23 @@ SetFigures FiguresOf(const CResultSet& s, IHouseDocument* doc) {
 FuelColumn MurbFuels(const CHouseReportBase& r, const SetFigures& f, const char* woodPattern) {
     FuelColumn c;
     c.woodPattern = woodPattern;
-    const float q[5] = {f.electricity / 3.6f, f.gas * 0.0268392f, f.oil * 0.0259578f, f.propane * 0.0390625f,
-                        f.wood * r.m_woodFactor * r.m_woodFactor2};
+    const float q[5] = {qor::unit_facts::kwh_of_mj(f.electricity), f.gas * 0.0268392f, f.oil * 0.0259578f,
+                        f.propane * 0.0390625f, f.wood * r.m_woodFactor * r.m_woodFactor2};
     const float cost[5] = {f.costElectricity, f.costGas, f.costOil, f.costPropane, f.costWood};
     for (int i = 0; i < 5; ++i) {
         c.Set(i, q[i], cost[i], q[i]);
         c.totalCost += cost[i];
     }
-    c.totalEnergy = (f.electricity + f.gas + f.oil + f.propane) * 0.001f + f.wood * r.m_woodFactor2 * 0.0036f;
+    // MJ and the wood's kWh in GJ.
+    c.totalEnergy = (f.electricity + f.gas + f.oil + f.propane) * qor::unit_facts::kMilli<float> +
+                    f.wood * r.m_woodFactor2 * qor::unit_facts::kGJPerKWh<float>;
     return c;
 }
 
 HeatLoss HeatLossGJ(const SetFigures& f, int unitSystem) {
-    const double k = unitSystem == 0 ? 0.001 : 1.055056;
+    // MJ or million Btu in GJ.
+    const double k = unitSystem == 0 ? qor::unit_facts::kMilli<double>
+                                     : qor::unit_facts::to_metric(6) * qor::unit_facts::kMilli<double>;
     HeatLoss out;
     for (double v : f.heatLoss) out.push_back(v * k);
     return out;

@@ -12,6 +12,7 @@
 #include "model/house_data.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "reports/rating_blocks.h"
 #include "reports/rating_reports.h"
 #include "zudovedad/HTMLReport.h"
@@ -240,7 +241,7 @@ void CRatingLabelNewReport::Generate() {
             R = set.GetRatingOfActiveHouse();
             const rating::SetFigures f = rating::FiguresOf(set, doc);
             const float mj[5] = {f.electricity, f.gas, f.oil, f.propane, f.wood};
-            for (int i = 0; i < 5; ++i) v[i] = mj[i] / 3.6f;
+            for (int i = 0; i < 5; ++i) v[i] = qor::unit_facts::kwh_of_mj(mj[i]);
             v[5] = f.pvCredit;
             v[6] = f.windCredit;
         }

@@ -15,6 +15,8 @@
 #include "model/units.h"
 #include "model/room_data.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
+#include "qor/report/page1.h"
 #include "reports/rating_blocks.h"
 #include "reports/rating_reports.h"
 #include "rt/host.h"
@@ -50,10 +52,13 @@ void CRatingMurbReport::HouseKeys(IHouseDocument& doc, long b) {
     Text("PostalCode", str(house.m_postalCode), b);
     Text("FileID", str(house.m_fileId), b);
     Text("HouseType", GetListTextByCode(7156, 7157, unsigned(house.m_houseType)), b);
-    // The year-built period; an explicit year (code 1, whatever the
-    // language calls that choice) shows the year itself.
-    std::string year = GetListTextByCode(6457, 6458, unsigned(house.m_yearBuiltCategory));
-    if (house.m_yearBuiltCategory == 1) year = house.m_yearBuilt > 0 ? FormatInt("%d", house.m_yearBuilt) : "";
+    // The year-built period, or the year the house gives (the technical
+    // reports' rule), or nothing.
+    const qor::page1::YearBuilt kind = qor::page1::year_built_kind(house.m_yearBuiltCategory, house.m_yearBuilt);
+    const std::string year = kind == qor::page1::kYearPeriod
+                                 ? GetListTextByCode(6457, 6458, unsigned(house.m_yearBuiltCategory))
+                             : kind == qor::page1::kYearGiven ? FormatInt("%d", house.m_yearBuilt)
+                                                              : std::string();
     Text("YearBuilt", year, b);
     Text("DateOfEval", ReportDate(str(house.m_evaluationDate), m_language), b);
 }
@@ -67,7 +72,8 @@ CRatingMurbReport::UnitFigures CRatingMurbReport::UnitFiguresOf(const CResultSet
     // The unit's design load with the foundation it sits on (W or Btu/h),
     // shown in kW.
     const double load = copy.GetUnitValue(unit + 1, dynamic_cast<IBridgeDocument*>(house));
-    u.heatLoad = Format("%.2f", units::convert_figure(Quantity::Power, load, unitSystem, units::kMetric) / 1000.0);
+    u.heatLoad = Format("%.2f", units::convert_figure(Quantity::Power, load, unitSystem, units::kMetric) /
+                                    qor::unit_facts::kThousand<double>);
     u.hotWaterLoad =
         Format("%.0f", units::convert_figure(Quantity::Liquid, room.m_hotWaterUse, unitSystem, units::kMetric));
     const float added = unit >= 0 && unit < kMaxUnits ? set.m_ventShortfall[1 + unit] : 0.0f;
@@ -173,7 +179,7 @@ void CRatingMurbReport::Generate() {
 // ------------------------------------------------------------ with upgrades
 
 double CRatingUpgradeMurbReport::UnitChartValue(float mj) {
-    const double gj = double(mj) * 0.001;
+    const double gj = double(mj) * qor::unit_facts::kMilli<double>;
     return gj > 0.01 ? gj : 0.0;
 }
 

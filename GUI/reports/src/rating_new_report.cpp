@@ -10,6 +10,7 @@
 #include "model/house_data.h"
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "reports/rating_blocks.h"
 #include "reports/rating_reports.h"
 #include "zudovedad/HTMLReport.h"
@@ -101,7 +102,8 @@ void CRatingNewReport::Generate() {
     b = Block("Page2");
     float e[5];
     if (murb) {
-        e[0] = f.electricity / 3.6f, e[1] = f.gas / 3.6f, e[2] = f.oil / 3.6f, e[3] = f.propane / 3.6f;
+        using qor::unit_facts::kwh_of_mj;
+        e[0] = kwh_of_mj(f.electricity), e[1] = kwh_of_mj(f.gas), e[2] = kwh_of_mj(f.oil), e[3] = kwh_of_mj(f.propane);
         e[4] = f.wood * m_woodFactor2;
     } else {
         static const char* const keys[5] = {"ElectricEn", "NatGasEn", "OilEn", "PropaneEn", "WoodEn"};

@@ -13,6 +13,7 @@
 #include "model/system_data.h"
 #include "model/vent_data.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/services.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
@@ -135,6 +136,10 @@ struct VentilationValues {
     float centralFlow = 0, C = 0, volume = 0;
     float gross = 0, hrvEff = 0, fan1 = 0, fan2 = 0, netLeak = 0;
     double kf = 1, ke = 1;
+    // The flow the rating adds to reach its air change target, in the
+    // report's units (0 when it adds none): the central system the blocks
+    // then hold is the rating's, in place of the one the house describes.
+    double ratingAdded = 0;
 };
 
 void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
@@ -142,6 +147,11 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
     const std::string U = core_unit(r, 19);
     const double tol = 0.12 * v.kf;
     const bool central = v.C > 0.00001f;
+    if (v.ratingAdded > 0) {
+        const long b = r.Block("RatingVentilation");
+        r.Data("Flow", F("%.2f", v.ratingAdded), b);
+        r.Data("VFL", U, b);
+    }
     if (central && v.record) {
         long b = r.Block("CentVentSys");
         r.Text("SysTyp", r.GetListText(6558, v.type), b);
@@ -274,7 +284,7 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
         r.Data("ReqVentRate1", F("%.3f", v.otherSupply), b);
         r.Data("ReqVentRate2", F("%.3f", v.exhaust), b);
         // A house without a volume shows 0 air changes.
-        const double per = r.Units() == 0 ? 3.6 : 60.0;
+        const double per = qor::unit_facts::air_change_per_flow<double>(r.Units() == 0);
         r.Data("MACH2", F("%.2f", v.volume != 0 ? v.otherExhaust * per / v.volume : 0.0), b);
     }
     if (balance)
@@ -285,7 +295,7 @@ void WriteVentilationSummary(CReportBase& r, const VentilationValues& v) {
         r.Data("ENUN", r.GetUnitLabel(6), b);
         r.Data("GrossLoad", F("%.3f", v.ke * v.gross), b);
         r.Data("HRVEFF(13)", F("%.3f", v.hrvEff), b);
-        r.Data("ElecLoadHH", F("%.3f", v.ke * v.fan1 * 3.6), b);
+        r.Data("ElecLoadHH", F("%.3f", v.ke * v.fan1 * qor::unit_facts::kMJPerKWh<double>), b);
         r.Data("ElecLoadNonHH", F("%.3f", v.ke * v.fan2), b);
         r.Data("NetAirLeakage", F("%.3f", v.ke * v.netLeak), b);
     }
@@ -373,6 +383,11 @@ void CFullHouseReport::AddVentilationSummarySection() {
     v.fan1 = H.HVR9;
     v.fan2 = SUMMR1.VFANOS;
     v.netLeak = H.HVR11;
+    // A rating run replaces the house's ventilation by the fans it adds (the
+    // rating's ventilation value, held in the house's units); the house's own
+    // system is the one its checks and its standard export describe.
+    if (RAWDAT.GENDES(87) == 2 && RAWDAT.GENDAT(79) > 0)
+        v.ratingAdded = to_report(*this, units::Quantity::Flow, RAWDAT.GENDAT(79), HouseUnits());
     WriteVentilationSummary(*this, v);
 }
 
@@ -485,7 +500,7 @@ void CMurbTechReport::AddVentilationSummarySection() {
         v.S = vent->roomCount1 + vent->roomCount2 + vent->roomCount3 + vent->roomCount4 + vent->roomCount5;
         v.reqRate = F("%.3f", vent->requiredFlow);
         // The record's flows and volumes are in the house's units.
-        const double per = info.doc->GetUnitSystem() == 0 ? 3.6 : 60.0;
+        const double per = qor::unit_facts::air_change_per_flow<double>(info.doc->GetUnitSystem() == 0);
         // Over the record's ventilation volume, else the volume the
         // calculation took (as the central flows' air changes are).
         const double volume = vent->ventVolume != 0 ? vent->ventVolume : r.m_coreValue2;

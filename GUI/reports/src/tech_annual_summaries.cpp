@@ -11,6 +11,7 @@
 #include "model/system_data.h"
 #include "model/vent_data.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "reports/tech_reports.h"
 #include "section_util.h"
 
@@ -172,12 +173,12 @@ void WriteBaseLoads(CReportBase& r, const BaseLoadsValues& v) {
         }
     }
     if (RAWDAT.GENDAT(127) > 0.1f) {
-        r.Data("CreditVal7", F("%.0f", RAWDAT.GENDAT(127) / 3.6), b);
+        r.Data("CreditVal7", F("%.0f", qor::unit_facts::kwh_of_mj(double(RAWDAT.GENDAT(127)))), b);
     } else {
         r.Data("CreditStart7", "<!--", b);
         r.Data("CreditEnd7", "-->", b);
     }
-    r.Data("CreditTotal", F("%.0f", RAWDAT.GENDAT(135) / 3.6), b);
+    r.Data("CreditTotal", F("%.0f", qor::unit_facts::kwh_of_mj(double(RAWDAT.GENDAT(135)))), b);
 }
 
 void WriteFanOperation(CReportBase& r) {
@@ -197,13 +198,13 @@ void WriteEnergyConsumption(CReportBase& r, const EnergyConsumptionValues& v) {
     if (v.mode == 3 || v.mode == 6 || v.mode == 4) {
         b = r.Block(v.mode == 4 ? "BrimlowReport" : "RudadReport");
         r.Data("ASDHEC", F("%.2f", v.A), b);
-        r.Data("KASDHEC", F("%.2f", v.A / 3.6), b);
+        r.Data("KASDHEC", F("%.2f", qor::unit_facts::kwh_of_mj(v.A)), b);
         r.Data("ASTTAR", F("%.2f", v.T), b);
-        r.Data("KASTTAR", F("%.2f", v.T / 3.6), b);
+        r.Data("KASTTAR", F("%.2f", qor::unit_facts::kwh_of_mj(v.T)), b);
     } else if (v.mode == 2) {
         b = r.Block("DavevorozReport");
         r.Data("ASDHEC", F("%.2f", v.A), b);
-        r.Data("KASDHEC", F("%.2f", v.A / 3.6), b);
+        r.Data("KASDHEC", F("%.2f", qor::unit_facts::kwh_of_mj(v.A)), b);
         r.Data("ERate", I(long(v.R + 0.5)), b);
         // The rating's ventilation, held in the house's units (the
         // calculation gives it in the house's flow unit).
@@ -212,15 +213,15 @@ void WriteEnergyConsumption(CReportBase& r, const EnergyConsumptionValues& v) {
     } else {
         b = r.Block("EnergyConsumptionReport");
         r.Data("ASDHEC", F("%.2f", v.A), b);
-        r.Data("KASDHEC", F("%.2f", v.A / 3.6), b);
+        r.Data("KASDHEC", F("%.2f", qor::unit_facts::kwh_of_mj(v.A)), b);
     }
     r.Data("SPCON", F("%.2f", v.SC), b);
-    r.Data("KSPCON", F("%.2f", v.SC / 3.6), b);
-    r.Data("MaCVEHH", F("%.2f", v.VE * 3.6), b);
+    r.Data("KSPCON", F("%.2f", qor::unit_facts::kwh_of_mj(v.SC)), b);
+    r.Data("MaCVEHH", F("%.2f", qor::unit_facts::mj_of_kwh(v.VE)), b);
     r.Data("aCVEHH", F("%.2f", v.VE), b);
     r.Data("DWCON", F("%.2f", v.DC), b);
-    r.Data("KDWCON", F("%.2f", v.DC / 3.6), b);
-    r.Data("GGE", F("%.2f", v.G / 1000.0), b);
+    r.Data("KDWCON", F("%.2f", qor::unit_facts::kwh_of_mj(v.DC)), b);
+    r.Data("GGE", F("%.2f", v.G / qor::unit_facts::kThousand<double>), b);
 }
 
 }  // namespace reports
@@ -266,7 +267,7 @@ void CFullHouseReport::AddAnnualSpaceHeatingSummary() {
     // The calculation's W and MJ in the report's units, and its kWh (3.6 MJ
     // each) in the report's energy unit.
     const double Fw = report_factor(*this, units::Quantity::Power), Fe = report_factor(*this, units::Quantity::Energy),
-                 Fk = 3.6 * Fe;
+                 Fk = qor::unit_facts::kMJPerKWh<double> * Fe;
     SpaceHeatingSummaryValues v;
     v.designTemp = PARM.DHDBT;
     v.designLoss = float(Fw * CALDAT.DSGNHL);
@@ -274,7 +275,7 @@ void CFullHouseReport::AddAnnualSpaceHeatingSummary() {
     v.hrv = RAWDAT.VNTTYP == 2;
     v.credit = float(Fw * HRVDAT.VNTHTC);
     for (int m = 1; m <= 12; ++m) {
-        v.ehl += 0.0864 * CONDAT.DAYMON(m) * CALDAT.THRMLD(m);
+        v.ehl += qor::unit_facts::kMJPerWattDay<double> * CONDAT.DAYMON(m) * CALDAT.THRMLD(m);
         v.eh += HEATPM.ESPHR(m) * Fk;
     }
     v.ehl *= Fe;
@@ -437,7 +438,7 @@ void CMurbTechReport::AddAnnualSpaceHeatingSummary() {
     // The calculation's W and MJ in the report's units, and its kWh (3.6 MJ
     // each) in the report's energy unit.
     const double Fw = report_factor(*this, units::Quantity::Power), Fe = report_factor(*this, units::Quantity::Energy),
-                 Fk = 3.6 * Fe;
+                 Fk = qor::unit_facts::kMJPerKWh<double> * Fe;
     SpaceHeatingSummaryValues v;
     v.designTemp = PARM.DHDBT;
     v.designLoss = float(Fw * CALDAT.DSGNHL);  // the result set keeps no copy of it
@@ -445,7 +446,7 @@ void CMurbTechReport::AddAnnualSpaceHeatingSummary() {
     v.hrv = vent && vent->ventKind == 2;
     v.credit = float(Fw * HRVDAT.VNTHTC);
     for (int m = 1; m <= 12; ++m) {
-        v.ehl += 0.0864 * CONDAT.DAYMON(m) * CALDAT.THRMLD(m);
+        v.ehl += qor::unit_facts::kMJPerWattDay<double> * CONDAT.DAYMON(m) * CALDAT.THRMLD(m);
         v.eh += rs.m_heatingMonthly[m - 1] * Fk;
     }
     v.ehl *= Fe;

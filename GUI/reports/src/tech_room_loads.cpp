@@ -332,6 +332,12 @@ void CMurbTechReport::AddRoomLoadsDetail() {
     // figures.
     const RoomFactors k{reports::sect::report_factor(*this, units::Quantity::Area), reports::sect::report_factor(*this, units::Quantity::Insulation)};
     const double flow = reports::sect::report_factor(*this, units::Quantity::Flow);
+    // A unit's MJ of the calculation in the report's energy unit (million
+    // Btu to two places).
+    const auto energy = [&](double mj) {
+        return F(Units() == 0 ? "%.0f" : "%.2f", to_report(*this, units::Quantity::Energy, mj)) + sp +
+               report_label(*this, units::Quantity::Energy);
+    };
     for (std::size_t i = 0; i < units.size() && i < 32; ++i) {
         const int r = int(i) + 1;
         const CRoomData* room = units[i]->GetDataAs<CRoomData>();
@@ -359,21 +365,21 @@ void CMurbTechReport::AddRoomLoadsDetail() {
             t.row({S(7143) + sp + GetListTextByCode(7120, 7121, unsigned(room->m_heatingWords1to3[0])) + br + S(7144) + sp +
                    GetListTextByCode(6540, 6541, unsigned(room->m_heatingWords1to3[1])) + br + S(7145) + sp +
                    F("%.0f", room->m_heatingCapacity) + sp + (room->m_capacityInKw ? "kW" : "Btu/h") + br + S(7146) + sp +
-                   F("%.0f", room->m_heatingEfficiency) + sp + "%" + br + S(7147) + sp + F("%.0f", rs.m_unitSpaceHeating[i]) +
-                   sp + "MJ"},
+                   F("%.0f", room->m_heatingEfficiency) + sp + "%" + br + S(7147) + sp +
+                   energy(rs.m_unitSpaceHeating[i])},
                   "Body14");
         t.empty_row("Body15");
         t.row({S(room->m_ownHotWater ? 7142 : 7141)}, "Body16");
         if (room->m_ownHotWater)
             t.row({S(7148) + sp + GetListTextByCode(6540, 6541, unsigned(room->m_waterKindA[0])) + br + S(7149) + sp +
                    GetListTextByCode(6540, 6541, unsigned(room->m_waterKindA[1])) + br + S(7150) + sp +
-                   F("%.0f", rs.m_unitHotWater[i]) + sp + "MJ"},
+                   energy(rs.m_unitHotWater[i])},
                   "Body17");
         t.empty_row("Body18");
         t.row({S(room->m_ownVentilation ? 7159 : 7158) + " </b><br> " + S(7176) + sp +
                F("%.2f", rs.m_seasonMinAirChangeA[r]) + br + S(7177) + sp + F("%.2f", rs.m_seasonMinAirChangeB[r]) + br +
                S(7186) + sp + F("%.2f", rs.m_requiredAirChange[r]) + sp + S(7187) + br + S(7185) + sp +
-               F("%.2f", rs.m_ventShortfall[r]) + sp + " L/s "},
+               F("%.2f", rs.m_ventShortfall[r] * flow) + sp + " " + report_label(*this, units::Quantity::Flow) + " "},
               "Body21");
         t.empty_row("Body22");
         // The unit's foundation, when it stands on one (a unit above

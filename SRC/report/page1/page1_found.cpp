@@ -1,6 +1,7 @@
 // Page 1 of the calculation report: the foundations (kind lines in full and
 // identifier form, exposure, attachments and configuration), their code
 // descriptions, pony walls and basement floor headers, and the lintels.
+#include <algorithm>
 #include <string>
 
 #include "page1_internal.h"
@@ -124,11 +125,17 @@ void closing_lines(int i, int t) {
     if (exposure == 1) {
         line(1919, {trim(BC().FNDLABEL(i, 1).view())});
         if (t == 7) {
-            line(1921, {B().RSPECEXPOSED(i, 1), L(), B().RSPECEXPOSED(i, 2), A(), B().RSPECEXPOSED(i, 3), A()});
+            // The exposed areas the calculation uses: a typed area larger
+            // than its wall (above grade, below grade, pony wall) is the
+            // whole wall, and none is below 0.
+            auto used = [&](int k, int wall) {
+                return std::clamp(B().RSPECEXPOSED(i, k), 0.0f, std::max(r(wall), 0.0f));
+            };
+            line(1921, {B().RSPECEXPOSED(i, 1), L(), used(2, 33), A(), used(3, 34), A()});
             if (B().IFNDATN(i, 4) < 3)
                 lit("(1X)");
             else
-                line(1923, {B().RSPECEXPOSED(i, 4), A()});
+                line(1923, {used(4, 35), A()});
         } else {
             line(1920, {B().RSPECEXPOSED(i, 1), L()});
         }

@@ -119,6 +119,10 @@ int colour_item(int selector, rt::real4 typed) {
     return selector < 1 || selector > 11 ? 10 : selector;
 }
 
+YearBuilt year_built_kind(int code, int year) {
+    return code >= 2 ? kYearPeriod : year > 0 ? kYearGiven : kYearNotGiven;
+}
+
 rt::real4 solar_absorptance(int selector, rt::real4 typed) {
     const int n = colour_item(selector, typed);
     return n == 1 ? typed : colour_absorptance(n);
@@ -253,9 +257,10 @@ void general() {
     line(1363, {P.LEAD, item(62, R.GENDES(1)), item(63, R.GENDES(2))});
     line(1371, {item(544, R.GENDES(68)), item(34, R.GENDES(69))});
     // A year only when the house gives one.
-    line(1364, {R.GENDES(6) >= 2 ? item(64, R.GENDES(6))
-                : R.GENDES(7) > 0 ? trim(rt::fwrite("(I5)", {int(R.GENDES(7))}))
-                                  : P.NATXT});
+    const YearBuilt built = year_built_kind(R.GENDES(6), R.GENDES(7));
+    line(1364, {built == kYearPeriod  ? item(64, R.GENDES(6))
+                : built == kYearGiven ? trim(rt::fwrite("(I5)", {int(R.GENDES(7))}))
+                                      : P.NATXT});
     // Each colour with the absorptance the calculation takes for it (the
     // typed value only for a colour the user specified).
     line(1368, {item(88, colour_item(R.GENDES(14), R.RDR8)), solar_absorptance(R.GENDES(14), R.RDR8),

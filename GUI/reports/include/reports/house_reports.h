@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "qor/blocks/unit_facts.h"
 #include "reports/report_base.h"
 
 class CEnergyUpgradeData;
@@ -82,12 +83,12 @@ public:
     // calculation's own quantities per MJ (0.0268391, 0.0259578, 0.0390625)
     // x 3.6, so that a report's litres and cubic metres are those of every
     // other report.
-    float m_gasFactor = 0.0268391f * 3.6f;
-    float m_oilFactor = 0.0259578f * 3.6f;
-    float m_propaneFactor = 0.0390625f * 3.6f;
+    float m_gasFactor = 0.0268391f * qor::unit_facts::kMJPerKWh<float>;
+    float m_oilFactor = 0.0259578f * qor::unit_facts::kMJPerKWh<float>;
+    float m_propaneFactor = 0.0390625f * qor::unit_facts::kMJPerKWh<float>;
     float m_woodFactor = 0.000150017f;
     float m_woodFactor2 = 3.8766601f;
-    float m_totalFactor = 0.0036f;
+    float m_totalFactor = qor::unit_facts::kGJPerKWh<float>;
     int m_bUpgradeRun = 0;
     std::string m_gasUnit, m_oilUnit, m_propaneUnit, m_woodUnit, m_totalUnit;
 

@@ -68,6 +68,11 @@ std::string entry_date(int year, int month, int day);
 int ceiling_type_item(int type);
 // The item of list 88 that selector names, as the calculation reads it.
 int colour_item(int selector, rt::real4 typed);
+// What the reports say of the year built, from the year-built code and the
+// year: the period the code names (kYearPeriod, codes 2 and above), else
+// the year when the house gives one (kYearGiven), else not applicable.
+enum YearBuilt { kYearNotGiven, kYearGiven, kYearPeriod };
+YearBuilt year_built_kind(int code, int year);
 }  // namespace page1
 
 // Forget what the describers keep between calls (tests).

@@ -187,6 +187,13 @@ FormatArg s(const CString& t) { return FormatArg(std::string(t)); }
 FormatArg d(double v) { return FormatArg(v); }
 FormatArg n(long long v) { return FormatArg(v); }
 
+// A stored exposed perimeter this close below the whole perimeter (in the
+// house's units, metres or feet) is the whole perimeter: the quick-entry
+// builder stores a foundation's perimeter 0.001 above the exposed perimeter
+// it gives, and the figure stored is the one its house data file
+// calculates with.
+constexpr float kWholePerimeterMargin = 0.004f;
+
 }  // namespace
 
 int CCoreBridge::IsMultiFoundationHouse(IBridgeDocument& doc) {
@@ -478,7 +485,8 @@ int CCoreBridge::CheckHouseBeforeCalculation(IBridgeDocument& doc) {
                         r->exposedBelowGradeArea = gross.belowGrade;
                         r->exposedPonyArea = gross.pony;
                         r->exposedWalkoutPart = gross.openPart;
-                    } else {
+                    } else if (!(before.exposureSpecified == 1 && gross.perimeter >= r->exposedPerimeter &&
+                                 gross.perimeter - r->exposedPerimeter <= kWholePerimeterMargin)) {
                         r->exposedPerimeter = gross.perimeter;
                     }
                     if (before.exposureSpecified != r->exposureSpecified || before.exposedPerimeter != r->exposedPerimeter ||

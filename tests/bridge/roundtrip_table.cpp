@@ -845,7 +845,10 @@ void RoundTrip::generated_table(int slice) {
             if (qor::RAWDAT.NTRIES(9) > 0) ++garageWalls;
         }
         const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        round_trip(hdf, name);
+        // A metric house comes back with every line of its report the same;
+        // one in feet and gallons within the last printed digit (README,
+        // "Convert").
+        round_trip(hdf, name, {}, answers.find("\ni 4 1\n") != std::string::npos);
         if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != before) {
             ADD_FAILURE() << "house " << k << ":\n" << answers;
             if (++failed == 4) return;

@@ -1,7 +1,7 @@
-// A house's one foundation takes its whole perimeter as exposed in the
-// pre-calculation check, but for a stored exposed perimeter within 0.004
-// of it (the builder's perimeter is 0.001 above its exposed perimeter);
-// and the walls along a garage that the foundation records hold, into the
+// A house's one foundation takes its whole perimeter (a walkout its gross
+// areas) as exposed in the pre-calculation check, but for a stored exposed
+// perimeter within 0.004 of it (the builder's perimeter is 0.001 above its
+// exposed perimeter) or walkout areas within their last bits of them; and the walls along a garage that the foundation records hold, into the
 // core's element kind 9 and back.
 #include "bridge_test.h"
 #include "model/foundation_data.h"
@@ -55,6 +55,34 @@ TEST_F(FoundationExposureTest, OneFoundationKeepsAnExposureOfItsWholePerimeter) 
     bridge->CheckHouseBeforeCalculation(doc);
     EXPECT_EQ(a->exposedPerimeter, 30.0f);
     EXPECT_EQ(b->exposedPerimeter, 20.0f);
+}
+
+// A walkout's stored exposed areas that are its gross ones but for their
+// last bits stay; a share short of them (0.1 %) takes the gross areas.
+TEST_F(FoundationExposureTest, OneWalkoutKeepsItsWholeAreasAsStored) {
+    doc.add<CHouseData>(kTypeHouse, 0);
+    for (const float factor : {1.0f + 2e-7f, 1.0f - 1e-3f}) {
+        auto* f = doc.add<CFoundationData>(kTypeFoundation, 1, 0, "Walkout");
+        f->foundationKind = 4, f->entryMode = 2, f->walkoutExposureByParts = 0, f->exposureSpecified = 1;
+        f->totalWallHeight = 2.5f, f->walkoutLength1 = 10.3f, f->walkoutLength2 = 8.1f, f->walkoutLength3 = 4.2f;
+        f->walkoutHeight1 = 2.1f, f->walkoutHeight2 = 1.3f, f->walkoutHeight3 = 0.7f, f->walkoutHeight4 = 1.9f;
+        FoundationWallAreas gross;
+        f->GetGrossWallAreas(gross);
+        ASSERT_GT(gross.aboveGrade, 1.0f);
+        ASSERT_GT(gross.belowGrade, 1.0f);
+        f->exposedAboveGradeArea = gross.aboveGrade * factor;
+        f->exposedBelowGradeArea = gross.belowGrade * factor;
+        f->exposedPonyArea = gross.pony * factor;
+        f->exposedWalkoutPart = gross.openPart * factor;
+        const CFoundationData stored = *f;
+        bridge->CheckHouseBeforeCalculation(doc);
+        const bool kept = factor > 1.0f;
+        EXPECT_EQ(f->exposedAboveGradeArea, kept ? stored.exposedAboveGradeArea : gross.aboveGrade) << factor;
+        EXPECT_EQ(f->exposedBelowGradeArea, kept ? stored.exposedBelowGradeArea : gross.belowGrade) << factor;
+        EXPECT_EQ(f->exposedWalkoutPart, kept ? stored.exposedWalkoutPart : gross.openPart) << factor;
+        EXPECT_EQ(f->walkoutExposedLength6, f->walkoutLength2);
+        doc.at(doc.list.GetSize() - 1)->MarkDeleted();
+    }
 }
 
 // Entry n of the core's element kind 9 is the n-th foundation's wall (area

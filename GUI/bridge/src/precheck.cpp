@@ -193,6 +193,12 @@ FormatArg n(long long v) { return FormatArg(v); }
 // it gives, and the figure stored is the one its house data file
 // calculates with.
 constexpr float kWholePerimeterMargin = 0.004f;
+// A walkout's stored exposed area (or length) is its whole one when it is
+// that within two millionths of it: the builder and the record work the
+// areas out in other last bits.
+bool roundsTo(float stored, float whole) {
+    return std::fabs(stored - whole) <= 2e-6f * std::max(std::fabs(whole), 1.0f);
+}
 
 }  // namespace
 
@@ -481,10 +487,19 @@ int CCoreBridge::CheckHouseBeforeCalculation(IBridgeDocument& doc) {
                         r->walkoutExposedLength3 = 0, r->walkoutExposedLength4 = r->walkoutLength1;
                         r->walkoutExposedLength5 = 0, r->walkoutExposedLength6 = r->walkoutLength2;
                         r->walkoutExposedLength7 = 0, r->walkoutExposedLength8 = r->walkoutLength2;
-                        r->exposedAboveGradeArea = gross.aboveGrade;
-                        r->exposedBelowGradeArea = gross.belowGrade;
-                        r->exposedPonyArea = gross.pony;
-                        r->exposedWalkoutPart = gross.openPart;
+                        // Stored areas that are the whole ones but for the
+                        // rounding of their own working out stay.
+                        const bool whole = before.exposureSpecified == 1 &&
+                                           roundsTo(before.exposedAboveGradeArea, gross.aboveGrade) &&
+                                           roundsTo(before.exposedBelowGradeArea, gross.belowGrade) &&
+                                           roundsTo(before.exposedPonyArea, gross.pony) &&
+                                           roundsTo(before.exposedWalkoutPart, gross.openPart);
+                        if (!whole) {
+                            r->exposedAboveGradeArea = gross.aboveGrade;
+                            r->exposedBelowGradeArea = gross.belowGrade;
+                            r->exposedPonyArea = gross.pony;
+                            r->exposedWalkoutPart = gross.openPart;
+                        }
                     } else if (!(before.exposureSpecified == 1 && gross.perimeter >= r->exposedPerimeter &&
                                  gross.perimeter - r->exposedPerimeter <= kWholePerimeterMargin)) {
                         r->exposedPerimeter = gross.perimeter;

@@ -29,6 +29,7 @@
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
 #include "model/envelope_data.h"
+#include "model/foundation_data.h"
 #include "model/house_data.h"
 #include "model/opening_data.h"
 #include "docview/resources.h"
@@ -116,10 +117,13 @@ bool parse_number(const std::string& t, double& v, double& half) {
 }
 
 // The differences of two text reports: every line the same words, every
-// number within 0.01 % or half its last printed digit; "" when none.  The
-// lines naming the house's file differ by nature and are passed over.
+// number within 0.01 % or half its last printed digit (exact: every line
+// the same characters, but those beginning as one of mayMove); "" when
+// none.  The lines naming the house's file differ by nature and are passed
+// over.
 std::string report_differences(const std::string& want, const std::string& got,
-                               const std::vector<std::string>& passOver = {}) {
+                               const std::vector<std::string>& passOver = {}, bool exact = false,
+                               const std::vector<std::string>& mayMove = {}) {
     auto lines = [&passOver](const std::string& text) {
         std::vector<std::string> out;
         std::istringstream in(text);
@@ -169,6 +173,12 @@ std::string report_differences(const std::string& want, const std::string& got,
     }
     for (std::size_t n = 0; n < a.size(); ++n) {
         if (a[n] == b[n]) continue;
+        bool moves = false;
+        for (const std::string& p : mayMove) moves = moves || a[n].rfind(p, 0) == 0;
+        if (exact && !moves) {
+            differ(n, "the line changed");
+            continue;
+        }
         std::istringstream x(a[n]), y(b[n]);
         std::vector<std::string> wa, wb;
         for (std::string w; x >> w;) wa.push_back(w);
@@ -186,11 +196,7 @@ std::string report_differences(const std::string& want, const std::string& got,
                 // Each printed number also carries up to half a digit of
                 // its own rounding.
                 const double half = std::max(hu, hv);
-                // An air conditioner's capacity is sized from the difference
-                // of the house's cooling gains and losses: in a cold climate
-                // a small difference of large figures, which magnifies the
-                // last-digit drift of the inputs (0.5 % allowed).
-                const double share = a[n].rfind(" Rated capacity", 0) == 0 ? 5e-3 : 1e-4;
+                const double share = 1e-4;
                 if (std::fabs(u - v) <= std::max(share * std::fabs(u), half) + 2 * half + 1e-9) continue;
                 differ(n, wa[k] + " became " + wb[k]);
             } else {
@@ -229,6 +235,19 @@ std::string first_difference(const std::string& a, const std::string& b) {
     return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + ", first at byte " +
            std::to_string(n) + " in " + record + ":\n  " + around(a) + "\n  " + around(b);
 }
+
+// Known and not kept in the reference houses: the dryer's exhaust line of a
+// house without a ventilation record, which a house file cannot hold.
+const std::vector<std::string> kReferencePassOver = {"pOTHER FANS AND EXHAUST DEVICES", " Dryer exhaust",
+                                                     " Dryer vented indoors"};
+// What moves in the reference houses, in the last printed digit: their
+// main walls' area of 190.62 m2 is 5.18 m x 36.8 m (190.624 m2) rounded,
+// the house file works a wall's area out of its height and perimeter and
+// keeps the area with a perimeter of 36.7992 m, with which the effective
+// resistance of the walls' code moves in its seventh digit (heat loss
+// 22414.088 -> 22414.104 MJ), and the zone totals and the basement with it.
+const std::vector<std::string> kReferenceMoves = {" Main walls ", " Zone 1 total", " Floors above basements",
+                                                  " Other basement components", " Zone 2 total"};
 
 // The boot of the program on the build's data folder, once for the suite.
 class RoundTrip : public ::testing::Test {
@@ -351,7 +370,8 @@ protected:
     }
 
     static void expect_same(const Result& want, const Result& got, const std::string& what,
-                            const std::vector<std::string>& passOver = {}) {
+                            const std::vector<std::string>& passOver = {}, bool exact = false,
+                            const std::vector<std::string>& mayMove = {}) {
         ASSERT_TRUE(got.ok) << what << ": " << got.report;
         EXPECT_EQ(want.mode, got.mode) << what << ": the program mode";
         ASSERT_EQ(want.figures.size(), got.figures.size());
@@ -361,14 +381,16 @@ protected:
             EXPECT_LE(std::fabs(a - b), std::max(1e-4 * std::fabs(a), 0.05))
                 << what << ": " << want.figures[k].name << " " << a << " became " << b;
         }
-        EXPECT_EQ(report_differences(want.report, got.report, passOver), "") << what << ": the text report";
+        EXPECT_EQ(report_differences(want.report, got.report, passOver, exact, mayMove), "") << what << ": the text report";
     }
 
     // Three rounds from a house data file: the house file, the house data
     // file made back, and so on.  Each house data file made back calculates
-    // as the first; the house file of the second round is the same bytes
-    // as the first's, and so is every file from then on.
-    static bool round_trip(const fs::path& hdf0, const std::string& name, const std::vector<std::string>& passOver = {}) {
+    // as the first (exact: every line of its text report the same); the
+    // house file of the second round is the same bytes as the first's, and
+    // so is every file from then on.
+    static bool round_trip(const fs::path& hdf0, const std::string& name, const std::vector<std::string>& passOver = {},
+                           bool exact = false, const std::vector<std::string>& mayMove = {}) {
         SCOPED_TRACE(name);
         const fs::path dir = user / name;
         fs::create_directories(dir);
@@ -392,7 +414,7 @@ protected:
             if (!b.empty()) return false;
             // A file the same as the round before calculates the same.
             if (hdfs.empty() || read_bytes(back) != read_bytes(hdfs.back()))
-                expect_same(r0, calculate(back), "round " + std::to_string(round), passOver);
+                expect_same(r0, calculate(back), "round " + std::to_string(round), passOver, exact, mayMove);
             hses.push_back(hse);
             hdfs.push_back(back);
             hdf = back;
@@ -456,11 +478,7 @@ protected:
 };
 
 TEST_F(RoundTrip, BundledHouses) {
-    // Known and not kept in the reference houses: the dryer's exhaust line
-    // of a house without a ventilation record, which a house file cannot
-    // hold.
-    const std::vector<std::string> reference = {"pOTHER FANS AND EXHAUST DEVICES", " Dryer exhaust",
-                                                " Dryer vented indoors"};
+    const std::vector<std::string>& reference = kReferencePassOver;
     // A foundation the quick-entry builder labelled with a code, and a
     // floor header it left unnamed, take their names in the house file
     // (the kind's name, "FloorHeader-01"): the house goes round named so.
@@ -481,14 +499,16 @@ TEST_F(RoundTrip, BundledHouses) {
         qor::FILNAM.HFILE1 = rt::to_stored_path(named.string());
         qor::HSEHND(3, st);
         ASSERT_EQ(st, 1) << h;
+        // Every line of the whole text report comes back the same.
         round_trip(named, fs::path(h).stem().string(),
-                   std::string(h).rfind("Reference", 0) == 0 ? reference : std::vector<std::string>{});
+                   std::string(h).rfind("Reference", 0) == 0 ? reference : std::vector<std::string>{}, true,
+                   std::string(h).rfind("Reference", 0) == 0 ? kReferenceMoves : std::vector<std::string>{});
     }
     // The bundled house file: the house data file made of it (the one its
     // calculation runs on) goes round as the others.
     const fs::path hdf = user / "ReferenceFromHouseFile.hdf";
     ASSERT_EQ(to_hdf(data / "Reference.hse", hdf), "");
-    round_trip(hdf, "ReferenceFromHouseFile");
+    round_trip(hdf, "ReferenceFromHouseFile", {}, true);
 }
 
 // An area the core's file holds rounded: the door of 2.03 m x 0.91 m
@@ -524,6 +544,52 @@ TEST_F(RoundTrip, AnAreaRoundedInTheFileGivesTheSizesOfIt) {
     EXPECT_EQ(wall->m_area, 190.62f);
     EXPECT_NEAR(wall->m_perimeter, 36.7992f, 1e-4f);
     EXPECT_EQ(wall->m_height, 5.18f);
+}
+
+// The wall along an attached garage beside a basement (the core's element
+// kind 9: 12.35 m2 of RSI 1.97, which the building envelope area counts and
+// nothing else) goes round in the foundation record: the reference house
+// with it has an envelope area 12.35 m2 larger and comes back with every
+// line of its report the same.  Two such walls for one foundation are more
+// than a house file holds: the conversion refuses them and writes nothing.
+TEST_F(RoundTrip, AWallAlongAGarageGoesRoundInItsFoundation) {
+    using namespace qor;
+    const fs::path plain = user / "NoGarageWall.hdf", hdf = user / "GarageWall.hdf", hse = user / "GarageWall.hse";
+    ASSERT_TRUE(write_reference_with(plain, [] {}));
+    auto withWalls = [](int walls) {
+        return [walls] {
+            RAWDAT.NTRIES(9) = static_cast<rt::int16>(walls);
+            CALDAT.AREA(9) = 12.35f * float(walls);
+            for (int e = 1; e <= walls; ++e) {
+                RAWCHR.WCFCOD(9, e) = "0000000000";
+                CALDAT.ELAREA(9, e) = 12.35f;
+                CALDAT.ELRVAL(9, e) = 1.97f;
+            }
+        };
+    };
+    ASSERT_TRUE(write_reference_with(hdf, withWalls(1)));
+    calculate(plain);
+    const float without = CALDAT.Sarea;
+    calculate(hdf);
+    EXPECT_NEAR(CALDAT.Sarea - without, 12.35f, 0.01f);
+    ASSERT_EQ(to_hse(hdf, hse), "");
+    CHouseDoc doc;
+    ASSERT_TRUE(doc.LoadHouseFile(hse.string()));
+    int walls = 0;
+    for (int i = 0; i < doc.m_objectList.GetSize(); ++i)
+        if (auto* f = doc.m_objectList.GetAt(i)->GetDataAs<CFoundationData>(); f && f->garageWallArea > 0) {
+            ++walls;
+            EXPECT_EQ(f->garageWallArea, 12.35f);
+            EXPECT_EQ(f->garageWallRsi, 1.97f);
+            EXPECT_EQ(std::string(f->garageWallCode), "0000000000");
+        }
+    EXPECT_EQ(walls, 1);
+    round_trip(hdf, "GarageWall", kReferencePassOver, true, kReferenceMoves);
+
+    const fs::path two = user / "TwoGarageWalls.hdf", twoHse = user / "TwoGarageWalls.hse";
+    ASSERT_TRUE(write_reference_with(two, withWalls(2)));
+    EXPECT_NE(to_hse(two, twoHse).find("more walls along a garage than foundations"), std::string::npos);
+    EXPECT_FALSE(fs::exists(twoHse));
 }
 
 // One house, one verdict: a house data file whose house file its check
@@ -574,7 +640,7 @@ TEST_F(RoundTrip, BundledWizardSamples) {
         const fs::path hdf = user / (std::string(w) + ".hdf");
         ASSERT_EQ(build_wizard(read_bytes(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / (std::string(w) + ".txt")), hdf), "")
             << w;
-        round_trip(hdf, w);
+        round_trip(hdf, w, {}, true);
     }
 }
 
@@ -640,10 +706,16 @@ std::string wizard_answers(int k, int stations) {
     if (k % 7 == 3) v[8] = 2;
     std::ostringstream reals;
     if (v[22] == 1) {
-        v[19] = pick(1, 2);
-        if (pick(0, 1) == 0) {
+        // Every second of them beside a basement, standing out from the
+        // house (i 19 1) with an attached part: the builder adds its wall
+        // along the garage.
+        const bool wall = k % 10 == 1;
+        if (wall) v[8] = 1 + (k / 10) % 2;
+        v[19] = wall ? 1 : pick(1, 2);
+        if (wall || pick(0, 1) == 0) {
             const double w = (3.0 + pick(0, 30) * 0.1) * unit, d = (5.0 + pick(0, 20) * 0.1) * unit;
-            reals << "r 3 " << w << "\nr 4 " << d << "\nr 5 " << w * pick(0, 4) / 4 << "\nr 6 " << d * pick(0, 4) / 4
+            const int lo = wall ? 1 : 0;
+            reals << "r 3 " << w << "\nr 4 " << d << "\nr 5 " << w * pick(lo, 4) / 4 << "\nr 6 " << d * pick(lo, 4) / 4
                   << "\n";
         }
     }
@@ -680,7 +752,7 @@ const int kTableHouses = table_houses();
 // the walkouts with a pony wall, in both plan forms.
 TEST(RoundTripTable, AnswersTakeEveryChoice) {
     std::map<int, std::set<int>> seen;
-    int walkoutPony = 0, walkoutByArea = 0, shallowRefused = 0;
+    int walkoutPony = 0, walkoutByArea = 0, shallowRefused = 0, garageWalls = 0;
     std::map<int, std::set<int>> standardCooled;
     std::set<int> garaged, shallowDepths;
     std::set<std::string> longNames;
@@ -713,6 +785,9 @@ TEST(RoundTripTable, AnswersTakeEveryChoice) {
                 if (letters == 30 && rest.size() > 30) longNames.insert(rest);
             }
         }
+        // A garage standing out beside a basement with an attached part:
+        // the builder's wall along it.
+        if (v[22] == 1 && v[19] == 1 && v[8] <= 2 && r[5] > 0 && r[6] > 0) ++garageWalls;
         if (v[8] == 2 && r.count(11)) {
             shallowDepths.insert(int(std::lround(10 * r[12] / r[11])));
             shallowRefused += r[12] <= r[11] / 2;
@@ -729,6 +804,7 @@ TEST(RoundTripTable, AnswersTakeEveryChoice) {
     cooledStations.insert(standardCooled[5].begin(), standardCooled[5].end());
     EXPECT_EQ(cooledStations.size(), 33u);
     EXPECT_EQ(garaged.size(), 10u);
+    EXPECT_GE(garageWalls, 30);
     EXPECT_EQ(longNames.size(), 5u);
     const std::map<int, int> counts = {{2, 8},  {4, 3},  {5, 7},  {6, 8},  {7, 4},  {8, 10}, {9, 12},
                                        {10, 7}, {11, 5}, {12, 16}, {13, 6}, {14, 16}, {16, 4}, {17, 5},
@@ -759,23 +835,20 @@ void RoundTrip::generated_table(int slice) {
         }
         ++built;
         // The wall along an attached garage that the builder adds beside a
-        // basement (component type 9, which only the envelope area counts)
-        // has no part in a house file (data/README.md): the house goes
-        // round without it, and everything else comes back.
+        // basement (the core's element kind 9, which only the envelope area
+        // counts) goes round in the basement's foundation record.
         {
             qor::FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
             rt::int32 st = 0;
             qor::HSEHND(2, st);
-            if (st == 1 && qor::RAWDAT.NTRIES(9) > 0) {
-                qor::RAWDAT.NTRIES(9) = 0;
-                qor::CALDAT.AREA(9) = qor::CALDAT.ELAREA(9, 1) = 0;
-                qor::HSEHND(3, st);
-                ++garageWalls;
-            }
             ASSERT_EQ(st, 1) << "house " << k;
+            if (qor::RAWDAT.NTRIES(9) > 0) ++garageWalls;
         }
         const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        round_trip(hdf, name);
+        // A metric house comes back with every line of its report the same;
+        // one in feet and gallons within the last printed digit (README,
+        // "Convert").
+        round_trip(hdf, name, {}, answers.find("\ni 4 1\n") != std::string::npos);
         if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != before) {
             ADD_FAILURE() << "house " << k << ":\n" << answers;
             if (++failed == 4) return;

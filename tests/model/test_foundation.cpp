@@ -52,12 +52,13 @@ Bytes fnd_fields(int v, int kind = 4, float length4 = 2.0f, int crawlKind = 1) {
         for (int i = 0; i < 8; ++i) b.f32(0.5f * i);
     }
     if (v >= 7) b.f32(0.75f);
+    if (v >= 8) b.text("0000000000").f32(12.35f).f32(1.97f);
     return b.b;
 }
 }  // namespace
 
-TEST_F(FoundationTest, Version7LoadsEveryField) {
-    auto f = LoadObject<CFoundationData>(obj(7, fnd_fields(7)));
+TEST_F(FoundationTest, Version8LoadsEveryField) {
+    auto f = LoadObject<CFoundationData>(obj(8, fnd_fields(8)));
     EXPECT_EQ(f->foundationKind, 4);
     EXPECT_EQ(f->entryMode, 2);
     EXPECT_EQ(f->fndCode1, 3);
@@ -117,19 +118,29 @@ TEST_F(FoundationTest, Version7LoadsEveryField) {
     EXPECT_EQ(f->walkoutExposedLength1, 0.0f);
     EXPECT_EQ(f->walkoutExposedLength8, 3.5f);
     EXPECT_EQ(f->exposedPonyArea, 0.75f);
-    EXPECT_EQ(StoreObject(*f), obj(7, fnd_fields(7)));
-    ExpectEveryCutFails<CFoundationData>(obj(7, fnd_fields(7)));
+    EXPECT_EQ(f->garageWallCode, "0000000000");
+    EXPECT_EQ(f->garageWallArea, 12.35f);
+    EXPECT_EQ(f->garageWallRsi, 1.97f);
+    EXPECT_EQ(StoreObject(*f), obj(8, fnd_fields(8)));
+    ExpectEveryCutFails<CFoundationData>(obj(8, fnd_fields(8)));
+    // A version-7 record, older than the wall along a garage, has none and
+    // is stored with an empty one.
+    auto seven = LoadObject<CFoundationData>(obj(7, fnd_fields(7)));
+    EXPECT_EQ(seven->garageWallCode, "");
+    EXPECT_EQ(seven->garageWallArea, 0.0f);
+    EXPECT_EQ(seven->garageWallRsi, 0.0f);
+    EXPECT_EQ(StoreObject(*seven), obj(8, B().add(fnd_fields(7)).text("").f32(0.0f).f32(0.0f).b));
 
     // Any other kind stores its exposed perimeter in place of the walkout
     // part.
-    auto b = LoadObject<CFoundationData>(obj(7, fnd_fields(7, 1)));
+    auto b = LoadObject<CFoundationData>(obj(8, fnd_fields(8, 1)));
     EXPECT_EQ(b->exposedPerimeter, 20.0f);
     EXPECT_EQ(b->exposedWalkoutPart, 0.0f);
-    EXPECT_EQ(StoreObject(*b), obj(7, fnd_fields(7, 1)));
+    EXPECT_EQ(StoreObject(*b), obj(8, fnd_fields(8, 1)));
 
     std::string what;
-    EXPECT_EQ(LoadFailure<CFoundationData>(obj(8, fnd_fields(7)), &what), CArchiveException::badSchema);
-    EXPECT_EQ(what, "INTERNAL ERROR: Problem deserializing foundation data - file version 8 not supported.");
+    EXPECT_EQ(LoadFailure<CFoundationData>(obj(9, fnd_fields(8)), &what), CArchiveException::badSchema);
+    EXPECT_EQ(what, "INTERNAL ERROR: Problem deserializing foundation data - file version 9 not supported.");
 }
 
 TEST_F(FoundationTest, LoadStepsOfOlderVersions) {
@@ -426,7 +437,7 @@ TEST_F(FoundationTest, GrossAndNetWallAreasByKind) {
 }
 
 TEST_F(FoundationTest, ConversionCopiesAndTexts) {
-    auto f = LoadObject<CFoundationData>(obj(7, fnd_fields(7)));
+    auto f = LoadObject<CFoundationData>(obj(8, fnd_fields(8)));
     f->floorByPerimeter = 1;
     f->walkoutLength3 = -1.0f;
     const CFoundationData m = *f;
@@ -437,6 +448,8 @@ TEST_F(FoundationTest, ConversionCopiesAndTexts) {
     EXPECT_FLOAT_EQ(f->walkoutLength4, m.walkoutLength4 * 3.28084f);
     EXPECT_FLOAT_EQ(f->openingArea, m.openingArea * 10.76391f);
     EXPECT_FLOAT_EQ(f->ponyWallRsi, m.ponyWallRsi * 5.678263f);
+    EXPECT_FLOAT_EQ(f->garageWallArea, 12.35f * 10.76391f);
+    EXPECT_FLOAT_EQ(f->garageWallRsi, 1.97f * 5.678263f);
     EXPECT_FLOAT_EQ(f->attachedSections.FindByKey(7)->m_area2, 10.0f * 10.76391f);
     EXPECT_FLOAT_EQ(f->attachedSections.FindByKey(7)->m_area3, 2.0f * 3.28084f);
     EXPECT_FLOAT_EQ(f->exposedWalkoutPart, 12.0f * 3.28084f);

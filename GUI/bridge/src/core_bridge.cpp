@@ -227,6 +227,7 @@ int CCoreBridge::TransferHouse(IBridgeDocument& doc, int skipCheck) {
     TransferDoors(doc, -1, -1);                 // 9
     TransferWindows(doc, -1, -1);               // 10
     run(steps.foundations, *this, doc);         // 11
+    TransferGarageWalls(doc);
     run(steps.heatingCooling, *this, doc);      // 12
     run(steps.naturalAir, *this, doc);          // 13
     run(steps.ventilation, *this, doc);         // 14
@@ -249,6 +250,7 @@ void CCoreBridge::TransferHouseBack(IBridgeDocument& doc, int fullImport) {
     TransferDoorsBack(doc, fullImport);
     TransferWindowsBack(doc, fullImport);
     run(steps.foundationsBack, *this, doc, fullImport);
+    TransferGarageWallsBack(doc, fullImport);
     run(steps.heatingCoolingBack, *this, doc, fullImport);
     run(steps.ventilationBack, *this, doc, fullImport);
     run(steps.hotWaterBack, *this, doc, fullImport);

@@ -187,6 +187,19 @@ FormatArg s(const CString& t) { return FormatArg(std::string(t)); }
 FormatArg d(double v) { return FormatArg(v); }
 FormatArg n(long long v) { return FormatArg(v); }
 
+// A stored exposed perimeter this close below the whole perimeter (in the
+// house's units, metres or feet) is the whole perimeter: the quick-entry
+// builder stores a foundation's perimeter 0.001 above the exposed perimeter
+// it gives, and the figure stored is the one its house data file
+// calculates with.
+constexpr float kWholePerimeterMargin = 0.004f;
+// A walkout's stored exposed area (or length) is its whole one when it is
+// that within two millionths of it: the builder and the record work the
+// areas out in other last bits.
+bool roundsTo(float stored, float whole) {
+    return std::fabs(stored - whole) <= 2e-6f * std::max(std::fabs(whole), 1.0f);
+}
+
 }  // namespace
 
 int CCoreBridge::IsMultiFoundationHouse(IBridgeDocument& doc) {
@@ -474,11 +487,21 @@ int CCoreBridge::CheckHouseBeforeCalculation(IBridgeDocument& doc) {
                         r->walkoutExposedLength3 = 0, r->walkoutExposedLength4 = r->walkoutLength1;
                         r->walkoutExposedLength5 = 0, r->walkoutExposedLength6 = r->walkoutLength2;
                         r->walkoutExposedLength7 = 0, r->walkoutExposedLength8 = r->walkoutLength2;
-                        r->exposedAboveGradeArea = gross.aboveGrade;
-                        r->exposedBelowGradeArea = gross.belowGrade;
-                        r->exposedPonyArea = gross.pony;
-                        r->exposedWalkoutPart = gross.openPart;
-                    } else {
+                        // Stored areas that are the whole ones but for the
+                        // rounding of their own working out stay.
+                        const bool whole = before.exposureSpecified == 1 &&
+                                           roundsTo(before.exposedAboveGradeArea, gross.aboveGrade) &&
+                                           roundsTo(before.exposedBelowGradeArea, gross.belowGrade) &&
+                                           roundsTo(before.exposedPonyArea, gross.pony) &&
+                                           roundsTo(before.exposedWalkoutPart, gross.openPart);
+                        if (!whole) {
+                            r->exposedAboveGradeArea = gross.aboveGrade;
+                            r->exposedBelowGradeArea = gross.belowGrade;
+                            r->exposedPonyArea = gross.pony;
+                            r->exposedWalkoutPart = gross.openPart;
+                        }
+                    } else if (!(before.exposureSpecified == 1 && gross.perimeter >= r->exposedPerimeter &&
+                                 gross.perimeter - r->exposedPerimeter <= kWholePerimeterMargin)) {
                         r->exposedPerimeter = gross.perimeter;
                     }
                     if (before.exposureSpecified != r->exposureSpecified || before.exposedPerimeter != r->exposedPerimeter ||

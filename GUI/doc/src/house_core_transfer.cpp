@@ -262,6 +262,10 @@ std::string ImportCoreHouseFile(const std::string& path, CHouseDoc& doc) {
     if (ROOMDAT.NROOMS > 0)
         return path + " describes its house room by room (" + std::to_string(int(ROOMDAT.NROOMS)) +
                " rooms), and a house file is not rebuilt with its rooms";
+    // A foundation record holds the wall along a garage beside it.
+    if (const int walls = CCoreBridge::CoreGarageWallsWithoutFoundation(); walls > 0)
+        return path + " has " + std::to_string(walls) +
+               " more walls along a garage than foundations, which hold one each in a house file";
     doc.ImportHouseFromCore(0);
     return std::string();
 }

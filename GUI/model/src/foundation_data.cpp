@@ -142,6 +142,7 @@ void CFoundationData::Serialize(CArchive& ar) {
            walkoutExposedLength5, walkoutExposedLength6, walkoutExposedLength7, walkoutExposedLength8);
     }
     if (v >= 7) io(exposedPonyArea);
+    if (v >= 8) io(garageWallCode, garageWallArea, garageWallRsi);
     if (ar.IsLoading() && foundationKind == kCrawlSpace) depthBelowGrade = 0;
 }
 
@@ -170,6 +171,8 @@ void CFoundationData::ConvertUnits(int d) {
     conv(exposedBelowGradeArea, kArea, d);
     conv(exposedPerimeter, kLength, d);
     conv(exposedPonyArea, kArea, d);
+    conv(garageWallArea, kArea, d);
+    conv(garageWallRsi, kRsi, d);
     conv(exposedWalkoutPart, kLength, d);
     for (float* f : {&walkoutExposedLength1, &walkoutExposedLength2, &walkoutExposedLength3, &walkoutExposedLength4,
                      &walkoutExposedLength5, &walkoutExposedLength6, &walkoutExposedLength7, &walkoutExposedLength8})

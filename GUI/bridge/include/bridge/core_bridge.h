@@ -233,6 +233,12 @@ public:
     int IsGenerationEnabled(IBridgeDocument& doc);
     void TransferFoundations(IBridgeDocument& doc);
     void TransferFoundationsBack(IBridgeDocument& doc, int fullImport);
+    // The walls along an attached garage that the foundation records hold
+    // (the core's element kind 9); the number of the core's such walls
+    // that no foundation of the core can hold.
+    void TransferGarageWalls(IBridgeDocument& doc);
+    void TransferGarageWallsBack(IBridgeDocument& doc, int fullImport);
+    static int CoreGarageWallsWithoutFoundation();
     std::int16_t FindCoreConfigIndex(const CString& name);
     CString DescribeFoundationConfig(const CString& name);
     void TransferHeatingCooling(IBridgeDocument& doc);

@@ -87,13 +87,20 @@ struct CFoundationValues {
     float exposedBelowGradeArea = 0;
     float exposedWalkoutPart = 0;
     float exposedPonyArea = 0;
+    // The above-grade wall along an attached garage that the quick-entry
+    // builder adds beside a basement: counted in the building envelope
+    // area only.  Its construction code as the core holds it, its area and
+    // its resistance; area 0 when there is none.
+    CString garageWallCode;
+    float garageWallArea = 0;
+    float garageWallRsi = 0;
 };
 
-// Version 7, versionable.  The stored order (by version) is in Serialize.
+// Version 8, versionable.  The stored order (by version) is in Serialize.
 class CFoundationData : public CStoredData, public CFoundationValues {
     RUVO_DECLARE_SERIAL(CFoundationData)
 public:
-    static constexpr int kVersion = 7;
+    static constexpr int kVersion = 8;
     enum Kind { kBasement = 1, kCrawlSpace = 2, kSlab = 3, kWalkout = 4 };
 
     CFoundationData() = default;

@@ -13,6 +13,7 @@
 #include "docview/resources.h"
 #include "qor/blocks/device.h"
 #include "reports/tech_reports.h"
+#include "partial_report_boxes.h"
 #include "upgrades/report_dialogs.h"
 #include "zudovedad/HTMLReport.h"
 
@@ -20,35 +21,7 @@ using namespace upgrades;
 
 namespace {
 
-// What a user reads on each box, and the sections of the full house report
-// the box must give, box by box in the dialog's order.
-struct Box {
-    const char* label;
-    std::vector<std::string> sections;
-};
-const Box kBoxes[CSelHseRepDlg::kItems] = {
-    {"General information", {"AddTitleAndFileSection"}},
-    {"Building parameters", {"AddBuildingParametersSection"}},
-    {"Ceilings, walls, floors and doors",
-     {"AddComponentSchedulesSection", "AddFoundationsSection", "AddRoofCavitySection"}},
-    {"Windows", {"AddWindowSchedulesSection"}},
-    {"Foundations", {"AddFoundationsSection", "AddFoundationCodeSchedulesSection"}},
-    {"Building assemblies", {"AddAssemblyDetailsSection"}},
-    {"Air leakage and required ventilation", {"AddAirLeakageSection"}},
-    {"Ventilation system", {"AddVentilationSummarySection"}},
-    {"Space heating", {"AddSpaceHeatingSection"}},
-    {"Room loads", {"AddRoomLoadsSummary", "AddRoomLoadsDetail"}},
-    {"Air conditioning", {"AddAirConditioningSection"}},
-    {"Hot water", {"AddHotWaterSection"}},
-    {"Annual energy and base loads",
-     {"AddPhotovoltaicSummary", "AddAnnualSpaceHeatingSummary", "AddAnnualSpaceCoolingSummary",
-      "AddAnnualHotWaterSummary", "AddBaseLoadsSummary", "AddFanOperationSummary", "AddEnergyConsumptionSummary"}},
-    {"Monthly energy balance", {"AddMonthlyEnergyProfiles"}},
-    {"Monthly heating performance", {"AddSpaceHeatingSystemPerformance"}},
-    {"Monthly cooling performance", {"AddAcSystemPerformance"}},
-    {"Monthly energy consumption", {"AddMonthlyEnergySection", "AddMonthlyPhotovoltaicSection"}},
-    {"Fuel consumption and costs", {"AddFuelConsumptionSection"}},
-};
+using partial_report::kBoxes;
 
 class PartialReport : public ::testing::Test {
 protected:

@@ -179,4 +179,82 @@ TEST_F(Session, ImperialHousesFoundationPagesShowNoMetricUnit) {
     EXPECT_GE(pages, 2);
 }
 
+// The multi-unit building: its report, then Unit B made 9 m long instead
+// of 8 (typed, Calculate clicked at once), then its report again: the
+// second report is the one the saved file gives when opened again (but for
+// the file's name), not the first.
+TEST_F(Session, MultiUnitReportAfterAnEditIsTheSavedFilesReport) {
+    const std::string house = (root / "user" / "TwoUnit.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/TwoUnit.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    ASSERT_TRUE(active_house()->IsMURB());
+    // Every window the commands ask through answered with OK (or Yes).
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->isVisible() && (b->text().remove(QLatin1Char('&')) == QStringLiteral("OK") ||
+                                   b->text().remove(QLatin1Char('&')) == QStringLiteral("Yes")))
+                return QTest::mouseClick(b, Qt::LeftButton);
+        d->accept();
+    });
+    answer.start();
+    auto report = [&] {
+        close_report_windows(mw);
+        mw->action(29792)->trigger();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        wait_for([&] { return !report_windows(mw).empty(); });
+        const auto windows = report_windows(mw);
+        QStringList lines = windows.empty() ? QStringList() : windows.front().second.split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& l) { return l.contains(QStringLiteral(".hse")); });
+        close_report_windows(mw);
+        front();
+        return lines.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string before = report();
+    ASSERT_GT(before.size(), 200u) << "no report";
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Unit B")));
+    QLineEdit* length = visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1074);
+    ASSERT_NE(length, nullptr);
+    QTest::mouseClick(length, Qt::LeftButton);
+    QTest::keyClick(length, Qt::Key_End);
+    for (int n = static_cast<int>(length->text().size()); n > 0; --n) QTest::keyClick(length, Qt::Key_Backspace);
+    QTest::keyClicks(length, QStringLiteral("9"));
+    // Calculate on the toolbar with the field still being typed in.
+    click_toolbar(mw, 29791);
+    qthost::refresh_all();
+    front();
+    const std::string edited = report();
+    EXPECT_NE(edited, before) << "the report did not follow the edit";
+    const std::string saved = (root / "user" / "TwoUnitEdited.hse").string();
+    ASSERT_TRUE(active_house()->OnSaveDocument(saved));
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    key_with_file(Qt::Key_O, saved);
+    EXPECT_EQ(edited, report());
+    // The room-by-room loads (the building's and each unit's gains) as
+    // `ruvovar --report murb-technical` gives them for the saved file.
+    run_cli((root / "cli").string(), {"--report", "murb-technical", "--report-of", QString::fromStdString(saved)});
+    const fs::path html = root / "cli" / "Reports" / "TwoUnitEdited-murb-technical.htm";
+    ASSERT_TRUE(fs::exists(html));
+    auto loads = [](QString t) {
+        t.replace(QRegularExpression(QStringLiteral("<sup>[^<]*</sup>"), QRegularExpression::CaseInsensitiveOption), QString());
+        t.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+        t.replace(QStringLiteral("&nbsp"), QStringLiteral(" "));
+        const int at = t.indexOf(QStringLiteral("Room-by-room"));
+        if (at < 0) return std::string("none");
+        // The figures that follow, as a user reads them.
+        QStringList figures;
+        auto it = QRegularExpression(QStringLiteral(R"(\b[0-9]+(\.[0-9]+)?\b)")).globalMatch(t.mid(at));
+        while (it.hasNext() && figures.size() < 26) figures << it.next().captured(0);
+        return figures.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(loads(QString::fromStdString(edited)), loads(QString::fromStdString(read_file(html))));
+    answer.stop();
+}
+
 }  // namespace

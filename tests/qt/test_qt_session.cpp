@@ -257,4 +257,29 @@ TEST_F(Session, MultiUnitReportAfterAnEditIsTheSavedFilesReport) {
     answer.stop();
 }
 
+// A French session: a value typed out of its field's range gives the
+// out-of-range box in French, its limits with decimal commas.
+TEST_F(Session, FrenchOutOfRangeBoxIsInFrench) {
+    stop();
+    language = 1;
+    start();
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    QTreeWidget* tree = nullptr;
+    for (QTreeWidget* tw : mw->mdiArea()->activeSubWindow()->findChildren<QTreeWidget*>())
+        if (tw->isHeaderHidden() && tw->isVisible() && find_item(tw, QStringLiteral("Main walls"))) tree = tw;
+    ASSERT_NE(tree, nullptr);
+    click_item(tree, find_item(tree, QStringLiteral("Main walls")));
+    qthost::refresh_all();
+    host::ScopedScript boxes;
+    type_into(mw->mdiArea()->activeSubWindow(), 1062, QStringLiteral("5000"));
+    ASSERT_EQ(boxes.h.shown.size(), 1u);
+    const std::string said = boxes.h.shown.front().text;
+    EXPECT_NE(said.find("hors limites"), std::string::npos) << said;
+    EXPECT_EQ(said.find("out of range"), std::string::npos) << said;
+    EXPECT_TRUE(std::regex_search(said, std::regex("max=[0-9]+,[0-9]{2}"))) << said;
+}
+
 }  // namespace

@@ -282,4 +282,15 @@ TEST_F(Session, FrenchOutOfRangeBoxIsInFrench) {
     EXPECT_TRUE(std::regex_search(said, std::regex("max=[0-9]+,[0-9]{2}"))) << said;
 }
 
+// A French session: the wizard's refusal of a solar water heater is in
+// French and names the French field and page.
+TEST_F(Session, FrenchWizardRefusesASolarWaterHeaterInFrench) {
+    stop();
+    language = 1;
+    start();
+    WizardChoices c;
+    c.dhwFuel = 6, c.dhwType = 1;
+    expect_wizard_refusal(c, true, 1494u, "chauffe-eau solaire", "wizard-refusal-solar-fr");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "controls/application.h"
 #include "doc/house_core_transfer.h"
+#include "docview/format.h"
 #include "docview/resources.h"
 #include "editors/geom_wiz_pages.h"
 #include "model/model_context.h"
@@ -227,10 +228,12 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
         case K::house_check: return "The house built fails the check of its house file:\n" + r.findings;
         case K::no_result:
             return "The house built does not calculate" + (r.findings.empty() ? std::string(".") : ":\n" + r.findings);
-        case K::solar_hot_water:
-            return "The house cannot be built with a solar water heater: the wizard has no answers for its "
-                   "collector and tank, and the house would not calculate.\n\nChange " +
-                   on(kSystemsPage, kHotWaterFuel) + " to another fuel.";
+        case K::solar_hot_water: {
+            std::vector<dv::FormatArg> names;
+            names.emplace_back(field_name(kSystemsPage, kHotWaterFuel));
+            names.emplace_back(page_name(kSystemsPage));
+            return dv::load_string(41041) + "\n\n" + dv::format_or_trace(dv::load_string(41042), names);
+        }
     }
     return {};
 }

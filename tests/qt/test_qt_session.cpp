@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTextEdit>
+#include <random>
 #include <sstream>
 
 #include "program_fixture.h"
@@ -291,6 +292,43 @@ TEST_F(Session, FrenchWizardRefusesASolarWaterHeaterInFrench) {
     WizardChoices c;
     c.dhwFuel = 6, c.dhwType = 1;
     expect_wizard_refusal(c, true, 1494u, "chauffe-eau solaire", "wizard-refusal-solar-fr");
+}
+
+// A file of random bytes opened as a house: one box, naming the file,
+// says it is not a house file (none calls it a library of a newer
+// version), and no window opens.
+TEST_F(Session, RandomBytesGiveOneClearBox) {
+    std::mt19937 rng(115);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const std::string file = (root / "user" / ("Random" + std::to_string(round) + ".hse")).string();
+        {
+            std::ofstream out(file, std::ios::binary);
+            for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(rng()));
+        }
+        const auto windows = mw->mdiArea()->subWindowList().size();
+        host::ScopedScript boxes;
+        key_with_file(Qt::Key_O, file);
+        ASSERT_EQ(boxes.h.shown.size(), 1u);
+        const std::string said = boxes.h.shown.front().text;
+        EXPECT_NE(said.find(file), std::string::npos) << said;
+        EXPECT_NE(said.find("not a house file"), std::string::npos) << said;
+        EXPECT_EQ(said.find("library"), std::string::npos) << said;
+        EXPECT_EQ(mw->mdiArea()->subWindowList().size(), windows);
+    }
+    // A house file of a newer version: one box that says so of a house file.
+    const std::string newer = (root / "user" / "Newer.hse").string();
+    {
+        std::ofstream out(newer, std::ios::binary);
+        const float v = 50.0f;
+        out.write(reinterpret_cast<const char*>(&v), sizeof v);
+        for (int i = 0; i < 256; ++i) out.put(static_cast<char>(rng()));
+    }
+    host::ScopedScript boxes;
+    key_with_file(Qt::Key_O, newer);
+    ASSERT_EQ(boxes.h.shown.size(), 1u);
+    EXPECT_NE(boxes.h.shown.front().text.find("house file was written by a newer version"), std::string::npos)
+        << boxes.h.shown.front().text;
 }
 
 }  // namespace

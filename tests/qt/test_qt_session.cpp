@@ -171,7 +171,6 @@ TEST_F(Session, ImperialHousesFoundationPagesShowNoMetricUnit) {
             click_tab(bar, i);
             ++pages;
             const QStringList texts = shown_texts(mw->mdiArea()->activeSubWindow());
-            if (std::getenv("RUVOVAR_DUMP")) qInfo() << label << bar->tabText(i) << texts;
             for (const QString& t : texts)
                 EXPECT_FALSE(metric.match(t).hasMatch())
                     << label.toStdString() << ", tab " << bar->tabText(i).toStdString() << ": " << t.toStdString();
@@ -329,6 +328,38 @@ TEST_F(Session, RandomBytesGiveOneClearBox) {
     ASSERT_EQ(boxes.h.shown.size(), 1u);
     EXPECT_NE(boxes.h.shown.front().text.find("house file was written by a newer version"), std::string::npos)
         << boxes.h.shown.front().text;
+}
+
+// The wizard's Finish checks the house it made before its window opens:
+// every window shown meanwhile names the house by its project's name, none
+// by the scratch file the check reads.
+TEST_F(Session, WizardsCheckWindowsNameTheHouse) {
+    std::set<std::string> titles;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&titles] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) titles.insert(w->windowTitle().toStdString());
+    });
+    watch.start();
+    WizardChoices c;
+    // A house whose check has something to say: the new-house standard
+    // without ventilation (refused, the wizard then closed by Cancel).
+    c.mode = 1106, c.ventilation = 1;
+    c.atSystems = [&](QWidget* dlg) {
+        click_control(dlg, dv::ID_WIZNEXT);
+        click_control(dlg, dv::ID_WIZFINISH);
+        if (dlg->isVisible()) click_control(dlg, dv::IDCANCEL);
+    };
+    geometry_wizard(c);
+    watch.stop();
+    // (The check's window, shown or not, keeps the title it was given.)
+    if (app::CPrecheckDlg* d = app::CPrecheckDlg::Current()) titles.insert(d->GetWindowText());
+    for (const std::string& t : titles) {
+        EXPECT_EQ(t.find("GeomWizard"), std::string::npos) << t;
+        EXPECT_EQ(t.find(".hdf"), std::string::npos) << t;
+    }
+    EXPECT_EQ(titles.count("Pre-calculation check - TwoStorey"), 1u) << "no check window named for the house";
 }
 
 }  // namespace

@@ -436,7 +436,7 @@ void OnGeometryWizard(CRuvovarApp& a) {
     CHouseDoc* doc = new_house_keeping_core_house(a, keep_core_house(a), readBack);
     if (!doc) return;
     if (!readBack) message("INTERNAL ERROR: Problem generating house data");
-    doc->SetTitle(a.m_wizard.projectName.empty() ? std::string("WizHouse") : a.m_wizard.projectName);
+    doc->SetTitle(a.m_wizard.HouseName());
     qor::FUELC02.FCFILN = std::string_view(a.m_strFuelCostFile);
     qor::FUELC01.FCFLdd = 1;
     st.importHouseFromCore(*doc, 0);

@@ -99,15 +99,15 @@ FinishResult FinishHouse() {
     return r;
 }
 
-qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf) {
+qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf, const std::string& house) {
     qor::WizardRefusal r = qor::wizard_hot_water_reason();
     if (r.kind != qor::WizardRefusal::none) return r;
-    r = qor::wizard_house_reason(HouseDataFileCheck(hdf));
+    r = qor::wizard_house_reason(HouseDataFileCheck(hdf, house));
     if (r.kind == qor::WizardRefusal::none) r = qor::wizard_trial_reason(hdf);
     return r;
 }
 
-qor::WizardRefusal CheckFinishedHouse(const std::string& folder) {
+qor::WizardRefusal CheckFinishedHouse(const std::string& folder, const std::string& name) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path base = folder.empty() ? fs::temp_directory_path(ec) : fs::path(folder);
@@ -122,7 +122,7 @@ qor::WizardRefusal CheckFinishedHouse(const std::string& folder) {
         // The check makes its scratch document the active one and then
         // clears the model's context: the program's is put back after.
         const ModelContext context = GetModelContext();
-        r = FinishedHouseRefusal(hdf);
+        r = FinishedHouseRefusal(hdf, name);
         SetModelContext(context);
         // The check read the house into the core and may have calculated
         // it: the house as built comes back from the file judged.

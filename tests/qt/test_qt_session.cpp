@@ -362,4 +362,29 @@ TEST_F(Session, WizardsCheckWindowsNameTheHouse) {
     EXPECT_EQ(titles.count("Pre-calculation check - TwoStorey"), 1u) << "no check window named for the house";
 }
 
+// The rating export of a rating-mode house whose program is not chosen:
+// the box names the field and the page as the house window shows them.
+TEST_F(Session, RatingExportNamesTheProgramFieldAsThePageShowsIt) {
+    const std::string house = (root / "user" / "Rating.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    doc->m_programMode = 2;
+    for (int i = 0; i < doc->m_objectList.GetSize(); ++i)
+        if (doc->m_objectList.GetAt(i)->m_type == kTypeHouse) doc->m_objectList.GetAt(i)->GetDataAs<CHouseData>()->m_value86 = 0;
+    // The page's own label of the field, and its caption.
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    QString label = label_text(mw->mdiArea()->activeSubWindow(), 1736);
+    label.remove(QLatin1Char(':')).remove(QLatin1Char('&'));
+    ASSERT_FALSE(label.trimmed().isEmpty()) << "no program field on the first page";
+    host::ScopedScript boxes;
+    ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 32858));
+    ASSERT_EQ(boxes.h.shown.size(), 1u);
+    const QString said = QString::fromStdString(boxes.h.shown.front().text);
+    EXPECT_TRUE(said.contains(QLatin1Char('"') + label.trimmed() + QLatin1Char('"'))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("\"File\" page"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("type of evaluation"))) << said.toStdString();
+}
+
 }  // namespace

@@ -246,8 +246,10 @@ bool CUpgradeSelectDlg::OnInitDialog() {
         m_docs.push_back(d);
         last = text;
     }
+    // Two different houses offered: the first opened as the base, the last
+    // opened as the upgraded one.
     if (!m_docs.empty()) {
-        m_first.SetCurSel(m_first.GetCount() - 1);
+        m_first.SetCurSel(0);
         m_second.SetCurSel(m_second.GetCount() - 1);
     }
     return true;
@@ -255,6 +257,11 @@ bool CUpgradeSelectDlg::OnInitDialog() {
 
 void CUpgradeSelectDlg::OnOK() {
     const int a = m_first.GetCurSel(), b = m_second.GetCurSel();
+    // One house is not its own upgrade: the dialog stays for another choice.
+    if (a >= 0 && a == b) {
+        host::message_box(std::string(DocString(41045)), "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        return;
+    }
     EndDialog(host::IDOK);
     // An empty combo box picks nothing.
     if (a >= 0 && static_cast<std::size_t>(a) < m_docs.size()) {

@@ -332,11 +332,8 @@ TEST_F(Dialogs, UpgradeSelectionListsOnlyOpenHousesOfTheRatingModes) {
     host.h.modal_scripts.push_back(count_script);
     CUpgradeSelectDlg one;
     one.DoModal();
-    // One house is not taken as its own upgrade: a box says so.
-    EXPECT_EQ(one.m_pFirstDoc, nullptr);
-    EXPECT_EQ(one.m_pSecondDoc, nullptr);
-    ASSERT_FALSE(host.boxes.h.shown.empty());
-    EXPECT_EQ(host.boxes.h.shown.back().text, std::string(DocString(41045)));
+    EXPECT_EQ(one.m_pFirstDoc, first);
+    EXPECT_EQ(one.m_secondPath, "/houses/first.hse");
     // Two houses: the first opened offered as the base, the last as the
     // upgraded one.
     CHouseDoc* second = dynamic_cast<CHouseDoc*>(t->OpenDocumentFile("", nullptr));

@@ -16,22 +16,10 @@ namespace {
 
 using namespace program_test;
 using partial_report::kBoxes;
+using partial_report::labels_of;
+using partial_report::random_boxes;
+using partial_report::sections_of;
 constexpr int kBoxCount = static_cast<int>(std::size(kBoxes));
-
-bool wait_for(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
-
-QString report_text(qthost::MainWindow* mw) {
-    for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList())
-        for (QTextBrowser* b : sub->findChildren<QTextBrowser*>(QStringLiteral("report"))) return b->toPlainText();
-    return QString();
-}
-
-void close_report_windows(qthost::MainWindow* mw) {
-    for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList())
-        if (!sub->findChildren<QTextBrowser*>(QStringLiteral("report")).isEmpty()) sub->close();
-    qthost::refresh_all();
-    QApplication::processEvents();
-}
 
 struct Partial : Program {
     std::vector<std::string> calls;
@@ -72,7 +60,7 @@ struct Partial : Program {
         });
         calls.clear();
         trigger_action(mw, 29793);
-        EXPECT_TRUE(wait_for([&] { return asked && !report_text(mw).isEmpty(); })) << "no report window";
+        EXPECT_TRUE(wait_for([&] { return asked && !report_text(mw, false).isEmpty(); })) << "no report window";
         close_report_windows(mw);
         front();
         std::set<std::string> got(calls.begin(), calls.end());
@@ -80,30 +68,17 @@ struct Partial : Program {
         got.erase("AddFooter");
         return got;
     }
-    static std::set<std::string> expected(const std::vector<int>& ticked) {
-        std::set<std::string> s;
-        for (int j : ticked) s.insert(kBoxes[j].sections.begin(), kBoxes[j].sections.end());
-        return s;
-    }
-    static std::string names(const std::vector<int>& ticked) {
-        std::string s;
-        for (int j : ticked) s += std::string(kBoxes[j].label) + "; ";
-        return s;
-    }
 };
 
 TEST_F(Partial, EachBoxClickedGivesTheSectionsItNames) {
-    for (int j = 0; j < kBoxCount; ++j) EXPECT_EQ(report_of({j}), expected({j})) << kBoxes[j].label;
+    for (int j = 0; j < kBoxCount; ++j) EXPECT_EQ(report_of({j}), sections_of({j})) << kBoxes[j].label;
     // The combination reported: annual energy, fuel costs and room loads.
     const std::vector<int> reported = {9, 12, 17};
-    EXPECT_EQ(report_of(reported), expected(reported)) << names(reported);
+    EXPECT_EQ(report_of(reported), sections_of(reported)) << labels_of(reported);
     std::mt19937 rng(11513);
     for (int round = 0; round < 8; ++round) {
-        std::vector<int> ticked;
-        for (int j = 0; j < kBoxCount; ++j)
-            if (rng() % 3 == 0) ticked.push_back(j);
-        if (ticked.empty()) ticked.push_back(int(rng() % kBoxCount));
-        EXPECT_EQ(report_of(ticked), expected(ticked)) << names(ticked);
+        const std::vector<int> ticked = random_boxes(rng);
+        EXPECT_EQ(report_of(ticked), sections_of(ticked)) << labels_of(ticked);
     }
 }
 

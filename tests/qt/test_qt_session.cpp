@@ -19,15 +19,6 @@ namespace {
 
 using namespace program_test;
 
-bool wait_for(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
-
-std::string run_cli(const std::string& user, const QStringList& args) {
-    QProcess p;
-    p.start(RUVOVAR_CLI, QStringList{"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString(user)} + args);
-    p.waitForFinished(120000);
-    return p.readAllStandardOutput().toStdString();
-}
-
 std::string read_file(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
@@ -37,10 +28,6 @@ std::string read_file(const fs::path& p) {
 
 // The report windows open (the text report window, a list of lines, and
 // the HTML report view): their titles and texts.
-bool is_report_window(QMdiSubWindow* sub) {
-    return sub->findChildren<QTreeWidget*>().isEmpty() &&
-           (!sub->findChildren<QTextEdit*>().isEmpty() || !sub->findChildren<QListWidget*>().isEmpty());
-}
 std::vector<std::pair<QString, QString>> report_windows(qthost::MainWindow* mw) {
     std::vector<std::pair<QString, QString>> v;
     for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList()) {
@@ -56,28 +43,6 @@ std::vector<std::pair<QString, QString>> report_windows(qthost::MainWindow* mw) 
         v.emplace_back(sub->windowTitle(), lines.join(QLatin1Char('\n')));
     }
     return v;
-}
-
-void close_report_windows(qthost::MainWindow* mw) {
-    for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList())
-        if (is_report_window(sub)) sub->close();
-    qthost::refresh_all();
-    QApplication::processEvents();
-}
-
-std::vector<std::pair<QTabBar*, int>> editor_tabs(qthost::MainWindow* mw) {
-    std::vector<std::pair<QTabBar*, int>> tabs;
-    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
-    if (!sub) return tabs;
-    for (QTabBar* bar : sub->findChildren<QTabBar*>())
-        if (bar->isVisible())
-            for (int i = 0; i < bar->count(); ++i) tabs.emplace_back(bar, i);
-    return tabs;
-}
-
-void click_tab(QTabBar* bar, int i) {
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    qthost::refresh_all();
 }
 
 using Session = Program;

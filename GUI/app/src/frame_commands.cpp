@@ -399,14 +399,18 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
     }
     // The import's log, as the command line's import writes it: the file
     // the core wrote it to (beside the house file, or in the user's folder),
-    // shown once the houses are open.
+    // shown once the houses are open, behind the house in front.
     const std::string log = version == 7 ? import_log_path() : st.writeImportLog ? st.writeImportLog() : std::string();
-    auto show_log = [&st, &log] {
+    CMainFrame* f = a.GetMainFrame();
+    auto show_log_behind = [&st, &log, f](CHouseDoc* front) {
         std::error_code ec;
         if (!log.empty() && fs::is_regular_file(log, ec) && st.showImportLog) st.showImportLog(log);
+        if (f)
+            for (const auto& child : f->GetChildFrames())
+                if (child->GetActiveDocument() == front) f->MDIActivate(child.get());
     };
     if (version == 7) {
-        if (open_imported_house(a, name)) show_log();
+        if (CHouseDoc* doc = open_imported_house(a, name)) show_log_behind(doc);
         return;
     }
     std::vector<CHouseDoc*> imported;
@@ -420,11 +424,7 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
     // The next window behind the last house comes in front: the house
     // imported before it (one house stays in front; the windows put aside
     // stay aside).
-    CMainFrame* f = a.GetMainFrame();
-    if (f && imported.size() >= 2)
-        for (const auto& child : f->GetChildFrames())
-            if (child->GetActiveDocument() == imported[imported.size() - 2]) f->MDIActivate(child.get());
-    if (!imported.empty()) show_log();
+    if (!imported.empty()) show_log_behind(imported[imported.size() >= 2 ? imported.size() - 2 : 0]);
 }
 
 void OnGeometryWizard(CRuvovarApp& a) {

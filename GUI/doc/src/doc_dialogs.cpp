@@ -257,11 +257,6 @@ bool CUpgradeSelectDlg::OnInitDialog() {
 
 void CUpgradeSelectDlg::OnOK() {
     const int a = m_first.GetCurSel(), b = m_second.GetCurSel();
-    // One house is not its own upgrade: the dialog stays for another choice.
-    if (a >= 0 && a == b) {
-        host::message_box(std::string(DocString(41045)), "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
-        return;
-    }
     EndDialog(host::IDOK);
     // An empty combo box picks nothing.
     if (a >= 0 && static_cast<std::size_t>(a) < m_docs.size()) {

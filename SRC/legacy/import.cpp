@@ -200,6 +200,11 @@ void IMPORTDHF(rt::log4& status) {
     write_log(status);
 }
 
+void WRITE_IMPORT_LOG(rt::log4& status) {
+    status = 1;
+    write_log(status);
+}
+
 void IMPORTHDF(rt::log4& status) {
     status = 0;
     auto& D = DEVICE;

@@ -75,8 +75,10 @@ TEST_F(HouseFile, NewerVersionIsRefusedAndOpensNothing) {
     CHouseDoc back;
     EXPECT_FALSE(back.OnOpenDocument(path.string()));
     EXPECT_EQ(back.m_objectList.GetSize(), 0);
-    ASSERT_FALSE(shown().empty());
-    EXPECT_EQ(shown()[0], std::string(DocString(2861)));
+    // One box: the file, and that a newer version of the program wrote it.
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_NE(shown()[0].find(path.string()), std::string::npos) << shown()[0];
+    EXPECT_NE(shown()[0].find(std::string(FillTexts(DocString(41043), {"9.68"}))), std::string::npos) << shown()[0];
 }
 
 // An empty house file opens no window: the framework's open is refused

@@ -21,6 +21,10 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -495,6 +499,59 @@ struct Program : ::testing::Test {
         return dynamic_cast<CHouseDoc*>(desk->Frame()->GetActiveDocument());
     }
 };
+
+// The desktop waits for a state, never for a time: true once `done` holds
+// (the program's own loop runs meanwhile), false after 20 s.
+inline bool wait_for(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
+
+// `ruvovar` run with these arguments on the bundled data: its output.
+inline std::string run_cli(const std::string& user, const QStringList& args) {
+    QProcess p;
+    p.start(RUVOVAR_CLI, QStringList{"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString(user)} + args);
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput().toStdString();
+}
+
+// The visible tabs of the active window's editor.
+inline std::vector<std::pair<QTabBar*, int>> editor_tabs(qthost::MainWindow* mw) {
+    std::vector<std::pair<QTabBar*, int>> tabs;
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    if (!sub) return tabs;
+    for (QTabBar* bar : sub->findChildren<QTabBar*>())
+        if (bar->isVisible())
+            for (int i = 0; i < bar->count(); ++i) tabs.emplace_back(bar, i);
+    return tabs;
+}
+
+inline void click_tab(QTabBar* bar, int i) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    qthost::refresh_all();
+}
+
+// The HTML report window's text (with `masked`, its figures masked: the
+// report's date and time).
+inline QString report_text(qthost::MainWindow* mw, bool masked = true) {
+    for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList())
+        for (QTextBrowser* b : sub->findChildren<QTextBrowser*>(QStringLiteral("report"))) {
+            QString t = b->toPlainText();
+            return masked ? t.replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("#")) : t;
+        }
+    return QString();
+}
+
+// A report window: the HTML report view or the text report window (a list
+// of lines), in a window without a house tree.
+inline bool is_report_window(QMdiSubWindow* sub) {
+    return sub->findChildren<QTreeWidget*>().isEmpty() &&
+           (!sub->findChildren<QTextEdit*>().isEmpty() || !sub->findChildren<QListWidget*>().isEmpty());
+}
+
+inline void close_report_windows(qthost::MainWindow* mw) {
+    for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList())
+        if (is_report_window(sub)) sub->close();
+    qthost::refresh_all();
+    QApplication::processEvents();
+}
 
 inline double number(QString s) { return s.remove(QLatin1Char(',')).remove(QLatin1Char(' ')).toDouble(); }
 

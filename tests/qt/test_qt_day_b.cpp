@@ -272,7 +272,8 @@ TEST_F(DayB, ImportOfAnOlderHouseFilePutsTheOpenWindowAside) {
     on_next_modal([old](QWidget* w) { answer_file_dialog(w, old); });
     ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 29809));
     for (const host::Message& m : boxes.h.shown) EXPECT_EQ(m.text.find("Import"), std::string::npos) << m.text;
-    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 2);
+    // (The import's log opens in a window of its own, behind the house.)
+    ASSERT_EQ(mw->mdiArea()->subWindowList().size(), 3);
     QApplication::processEvents();
     EXPECT_TRUE(first->isMinimized());
     CHouseDoc* doc = active_house();

@@ -46,24 +46,6 @@ double cli_total_cost(const std::string& out) {
     return n ? total : -1;
 }
 
-bool wait_for(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
-
-// The visible tabs of the active window's editor.
-std::vector<std::pair<QTabBar*, int>> editor_tabs(qthost::MainWindow* mw) {
-    std::vector<std::pair<QTabBar*, int>> tabs;
-    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
-    if (!sub) return tabs;
-    for (QTabBar* bar : sub->findChildren<QTabBar*>())
-        if (bar->isVisible())
-            for (int i = 0; i < bar->count(); ++i) tabs.emplace_back(bar, i);
-    return tabs;
-}
-
-void click_tab(QTabBar* bar, int i) {
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
-    qthost::refresh_all();
-}
-
 // The editor tab of this text, clicked; false when there is none.
 bool show_tab_named(qthost::MainWindow* mw, const QString& text) {
     for (auto [bar, i] : editor_tabs(mw))
@@ -272,24 +254,6 @@ TEST_F(Edits, NewHousesFirstCalculateUsesTheFuelCostsItSaves) {
     ASSERT_TRUE(show_tab_named(mw, QStringLiteral("Fuel costs")));
     const auto again = calculate_totals();
     EXPECT_NEAR(again.second, cost, 0.006);
-}
-
-// The report window's text (with `masked`, its figures masked: the
-// report's date and time).
-QString report_text(qthost::MainWindow* mw, bool masked = true) {
-    for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList())
-        for (QTextBrowser* b : sub->findChildren<QTextBrowser*>(QStringLiteral("report"))) {
-            QString t = b->toPlainText();
-            return masked ? t.replace(QRegularExpression(QStringLiteral("[0-9]")), QStringLiteral("#")) : t;
-        }
-    return QString();
-}
-
-void close_report_windows(qthost::MainWindow* mw) {
-    for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList())
-        if (!sub->findChildren<QTextBrowser*>(QStringLiteral("report")).isEmpty()) sub->close();
-    qthost::refresh_all();
-    QApplication::processEvents();
 }
 
 // The components a unit's editor counts (walls, ceilings, doors, windows).

@@ -13,14 +13,6 @@ namespace {
 
 using namespace program_test;
 
-// `ruvovar` run with these arguments on the bundled data: its output.
-std::string run_cli(const std::string& user, const QStringList& args) {
-    QProcess p;
-    p.start(RUVOVAR_CLI, QStringList{"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString(user)} + args);
-    p.waitForFinished(120000);
-    return p.readAllStandardOutput().toStdString();
-}
-
 // The figures of `ruvovar --calculate` with the house's name, without the
 // lines naming files.
 std::string house_figures(const std::string& out) {
@@ -35,10 +27,6 @@ std::string house_figures(const std::string& out) {
     }
     return kept;
 }
-
-// The desktop waits for a state, never for a time: true once `done` holds
-// (the program's own loop runs meanwhile), false after 20 s.
-bool wait_for(const std::function<bool()>& done) { return QTest::qWaitFor(done, 20000); }
 
 using Import = Program;
 

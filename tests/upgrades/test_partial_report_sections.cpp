@@ -13,6 +13,7 @@
 #include "docview/resources.h"
 #include "qor/blocks/device.h"
 #include "reports/tech_reports.h"
+#include "partial_report_boxes.h"
 #include "upgrades/report_dialogs.h"
 #include "zudovedad/HTMLReport.h"
 
@@ -20,35 +21,10 @@ using namespace upgrades;
 
 namespace {
 
-// What a user reads on each box, and the sections of the full house report
-// the box must give, box by box in the dialog's order.
-struct Box {
-    const char* label;
-    std::vector<std::string> sections;
-};
-const Box kBoxes[CSelHseRepDlg::kItems] = {
-    {"General information", {"AddTitleAndFileSection"}},
-    {"Building parameters", {"AddBuildingParametersSection"}},
-    {"Ceilings, walls, floors and doors",
-     {"AddComponentSchedulesSection", "AddFoundationsSection", "AddRoofCavitySection"}},
-    {"Windows", {"AddWindowSchedulesSection"}},
-    {"Foundations", {"AddFoundationsSection", "AddFoundationCodeSchedulesSection"}},
-    {"Building assemblies", {"AddAssemblyDetailsSection"}},
-    {"Air leakage and required ventilation", {"AddAirLeakageSection"}},
-    {"Ventilation system", {"AddVentilationSummarySection"}},
-    {"Space heating", {"AddSpaceHeatingSection"}},
-    {"Room loads", {"AddRoomLoadsSummary", "AddRoomLoadsDetail"}},
-    {"Air conditioning", {"AddAirConditioningSection"}},
-    {"Hot water", {"AddHotWaterSection"}},
-    {"Annual energy and base loads",
-     {"AddPhotovoltaicSummary", "AddAnnualSpaceHeatingSummary", "AddAnnualSpaceCoolingSummary",
-      "AddAnnualHotWaterSummary", "AddBaseLoadsSummary", "AddFanOperationSummary", "AddEnergyConsumptionSummary"}},
-    {"Monthly energy balance", {"AddMonthlyEnergyProfiles"}},
-    {"Monthly heating performance", {"AddSpaceHeatingSystemPerformance"}},
-    {"Monthly cooling performance", {"AddAcSystemPerformance"}},
-    {"Monthly energy consumption", {"AddMonthlyEnergySection", "AddMonthlyPhotovoltaicSection"}},
-    {"Fuel consumption and costs", {"AddFuelConsumptionSection"}},
-};
+using partial_report::kBoxes;
+using partial_report::labels_of;
+using partial_report::random_boxes;
+using partial_report::sections_of;
 
 class PartialReport : public ::testing::Test {
 protected:
@@ -89,16 +65,6 @@ protected:
         got.erase("AddFooter");
         return got;
     }
-    static std::set<std::string> expected(const std::vector<int>& ticked) {
-        std::set<std::string> s;
-        for (int j : ticked) s.insert(kBoxes[j].sections.begin(), kBoxes[j].sections.end());
-        return s;
-    }
-    static std::string names(const std::vector<int>& ticked) {
-        std::string s;
-        for (int j : ticked) s += std::string(kBoxes[j].label) + "; ";
-        return s;
-    }
     int choices[CSelHseRepDlg::kItems] = {};
     std::vector<std::string> calls;
 };
@@ -112,23 +78,20 @@ TEST_F(PartialReport, EachBoxGivesTheSectionsItNames) {
         for (int j = 0; j < CSelHseRepDlg::kItems; ++j)
             EXPECT_EQ(dlg.GetDlgItemText(CSelHseRepDlg::ItemId(j)), kBoxes[j].label) << j;
     }
-    for (int j = 0; j < CSelHseRepDlg::kItems; ++j) EXPECT_EQ(report_of({j}), expected({j})) << kBoxes[j].label;
+    for (int j = 0; j < CSelHseRepDlg::kItems; ++j) EXPECT_EQ(report_of({j}), sections_of({j})) << kBoxes[j].label;
     // The combination of the report: hot water, room loads and the monthly
     // energy balance, and nothing else.
     const std::vector<int> reported = {9, 11, 13};
-    EXPECT_EQ(report_of(reported), expected(reported)) << names(reported);
+    EXPECT_EQ(report_of(reported), sections_of(reported)) << labels_of(reported);
     std::mt19937 rng(115);
     for (int round = 0; round < 40; ++round) {
-        std::vector<int> ticked;
-        for (int j = 0; j < CSelHseRepDlg::kItems; ++j)
-            if (rng() % 3 == 0) ticked.push_back(j);
-        if (ticked.empty()) ticked.push_back(int(rng() % CSelHseRepDlg::kItems));
-        EXPECT_EQ(report_of(ticked), expected(ticked)) << names(ticked);
+        const std::vector<int> ticked = random_boxes(rng);
+        EXPECT_EQ(report_of(ticked), sections_of(ticked)) << labels_of(ticked);
     }
     // Every box: the full report.
     std::vector<int> all(CSelHseRepDlg::kItems);
     for (int j = 0; j < CSelHseRepDlg::kItems; ++j) all[j] = j;
-    EXPECT_EQ(report_of(all), expected(all));
+    EXPECT_EQ(report_of(all), sections_of(all));
 }
 
 TEST_F(PartialReport, FrenchBoxesAreNamedInFrench) {

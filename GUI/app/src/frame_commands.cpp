@@ -38,6 +38,9 @@ constexpr unsigned IDS_NOT_AVAILABLE = 10441, IDS_BAD_VERSION = 5464, IDS_VERSIO
 
 void message(const std::string& t) { host::message_box(t, "Ruvovar", host::Buttons::Ok); }
 
+// Where the core's import wrote its log (its stored name in ASTRING).
+std::string import_log_path() { return rt::resolve_path(std::string(qor::REPTCHC.ASTRING.trimmed())); }
+
 std::function<CCoreBridge&()>& bridge_step() {
     static std::function<CCoreBridge&()> b;
     return b;
@@ -106,6 +109,11 @@ FrameCommandSteps standins() {
         rt::log4 st = 0;
         qor::IMPORTDHF(st);
         return st ? 1 : 0;
+    };
+    s.writeImportLog = [] {
+        rt::log4 st = 0;
+        qor::WRITE_IMPORT_LOG(st);
+        return st ? import_log_path() : std::string();
     };
     s.fullHouseReport = [] { message(dv::load_string(IDS_NOT_AVAILABLE)); };
     s.murbReport = [](CResultSet&) { message(dv::load_string(IDS_NOT_AVAILABLE)); };
@@ -389,14 +397,20 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
         message("Import Failed!");
         return;
     }
+    // The import's log, as the command line's import writes it: the file
+    // the core wrote it to (beside the house file, or in the user's folder),
+    // shown once the houses are open, behind the house in front.
+    const std::string log = version == 7 ? import_log_path() : st.writeImportLog ? st.writeImportLog() : std::string();
+    CMainFrame* f = a.GetMainFrame();
+    auto show_log_behind = [&st, &log, f](CHouseDoc* front) {
+        std::error_code ec;
+        if (!log.empty() && fs::is_regular_file(log, ec) && st.showImportLog) st.showImportLog(log);
+        if (f)
+            for (const auto& child : f->GetChildFrames())
+                if (child->GetActiveDocument() == front) f->MDIActivate(child.get());
+    };
     if (version == 7) {
-        // The import's log: the file the core wrote it to (beside the
-        // house file, or in the user's folder).
-        const std::string log = rt::resolve_path(std::string(qor::REPTCHC.ASTRING.trimmed()));
-        if (open_imported_house(a, name)) {
-            std::error_code ec;
-            if (!log.empty() && fs::is_regular_file(log, ec) && st.showImportLog) st.showImportLog(log);
-        }
+        if (CHouseDoc* doc = open_imported_house(a, name)) show_log_behind(doc);
         return;
     }
     std::vector<CHouseDoc*> imported;
@@ -410,10 +424,7 @@ void ImportHouseFile(CRuvovarApp& a, const std::string& path) {
     // The next window behind the last house comes in front: the house
     // imported before it (one house stays in front; the windows put aside
     // stay aside).
-    CMainFrame* f = a.GetMainFrame();
-    if (f && imported.size() >= 2)
-        for (const auto& child : f->GetChildFrames())
-            if (child->GetActiveDocument() == imported[imported.size() - 2]) f->MDIActivate(child.get());
+    if (!imported.empty()) show_log_behind(imported[imported.size() >= 2 ? imported.size() - 2 : 0]);
 }
 
 void OnGeometryWizard(CRuvovarApp& a) {
@@ -425,7 +436,7 @@ void OnGeometryWizard(CRuvovarApp& a) {
     CHouseDoc* doc = new_house_keeping_core_house(a, keep_core_house(a), readBack);
     if (!doc) return;
     if (!readBack) message("INTERNAL ERROR: Problem generating house data");
-    doc->SetTitle(a.m_wizard.projectName.empty() ? std::string("WizHouse") : a.m_wizard.projectName);
+    doc->SetTitle(a.m_wizard.HouseName());
     qor::FUELC02.FCFILN = std::string_view(a.m_strFuelCostFile);
     qor::FUELC01.FCFLdd = 1;
     st.importHouseFromCore(*doc, 0);

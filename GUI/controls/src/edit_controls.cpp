@@ -7,6 +7,7 @@
 
 #include "controls/services.h"
 #include "docview/format.h"
+#include "docview/resources.h"
 #include "rt/host.h"
 
 namespace app {
@@ -156,7 +157,7 @@ void CNumericEdit::OnKillFocus(dv::CWnd* next) {
     for (float v : {m_fMin, m_fMax, suggested ? m_fSuggestedMin : m_fMin, suggested ? m_fSuggestedMax : m_fMax})
         values.emplace_back(dv::fixed_number_text(v, m_nDecimals));
     const std::string msg = dv::format_or_trace(
-        "This entry is out of range (min=%s, max=%s). (Suggestion min=%s, max=%s)", values);
+        dv::load_string_or(41040, "This entry is out of range (min=%s, max=%s). (Suggestion min=%s, max=%s)"), values);
     if (suggested)
         SetValue(r == 1 ? m_fSuggestedMax : m_fSuggestedMin);
     else

@@ -319,13 +319,13 @@ std::string WriteHouseFileFromCore(const std::string& hdf, const std::string& hs
     return why;
 }
 
-std::string HouseDataFileCheck(const std::string& hdf) {
+std::string HouseDataFileCheck(const std::string& hdf, const std::string& house) {
     // The check's notes (what it set in the scratch house file) are not the
     // user's: the findings it returns are.
     host::ScopedScript quiet;
     CHouseDoc doc;
     ActiveDocument active(doc);
-    doc.SetTitle(fs::path(hdf).stem().string() + ".hse");
+    doc.SetTitle(house.empty() ? fs::path(hdf).stem().string() + ".hse" : house);
     if (!ImportCoreHouseFile(hdf, doc).empty()) return std::string();
     return HouseConversionProblem(doc);
 }

@@ -19,6 +19,8 @@
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
 #include "docview/host.h"
+#include "docview/resources.h"
+#include "records/library_doc.h"
 #include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
@@ -41,6 +43,8 @@ namespace {
 constexpr unsigned IDS_CALCULATING = 186, IDS_BASEMENT = 191, IDS_ROOMS_WRITTEN = 3204, IDS_NO_ROOMS = 3205,
                    IDS_CANNOT_DELETE = 3206, IDS_CANNOT_OPEN = 3207, IDS_ROOMS_HEADINGS = 3225, IDS_ROOM_LEVELS = 3226,
                    IDS_EXPORTING = 3222, IDS_LIST_CHOICE = 7520;
+// The house window's first page and the label of its program list.
+constexpr unsigned kHousePage1 = 153, kProgramLabel = 1736;
 
 void message(const std::string& text) { host::message_box(text, "Ruvovar", host::Buttons::Ok); }
 
@@ -534,7 +538,12 @@ void CHouseDoc::OnDavevorozExport() {
     if (m_programMode == 2) {
         const int c = GetHouseListChoice();
         if (c < 1 || c > 3) {
-            message(DocString(IDS_LIST_CHOICE));
+            // The field and its page named as the house window shows them.
+            const dv::DialogTemplate* page = dv::find_dialog(kHousePage1);
+            const dv::ControlTemplate* label = page ? page->Find(kProgramLabel) : nullptr;
+            std::string field = label ? label->text : std::string();
+            while (!field.empty() && (field.back() == ':' || field.back() == ' ')) field.pop_back();
+            message(FillTexts(DocString(IDS_LIST_CHOICE), {field, page ? page->caption : std::string()}));
             return;
         }
     }

@@ -1,5 +1,6 @@
 // The house file ".hse": the values the document writes, the version rules,
 // the conversions of older files and the codes embedded before each save.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -72,9 +73,15 @@ void CHouseDoc::Serialize(CArchive& ar) {
     float v = 0;
     ar >> v;
     m_fileVersion = v;
+    // A house file names its version first (1.0 and up); a file whose first
+    // bytes name none is not a house file, and is refused before anything
+    // else is asked or read.  The one box that says why is the opener's.
+    if (!std::isfinite(v) || v < 1.0f || v >= 100.0f)
+        ar.Fail(CArchiveException::badIndex, std::string(DocString(41044)));
     if (!(v <= kFileVersion)) {
-        host::message_box(DocString(2861), "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
-        ar.Fail(CArchiveException::badIndex, "house file of a newer version");
+        char version[16];
+        std::snprintf(version, sizeof version, "%.2f", double(v));
+        ar.Fail(CArchiveException::badIndex, std::string(FillTexts(DocString(41043), {version})));
     }
     bool converted = false;
     if (v < kFileVersion) {
@@ -192,6 +199,7 @@ bool CHouseDoc::readHouseFile(const std::string& path) {
         DeleteContents();
         m_lastError = why;
         host::message_box(FailedToOpenText(path) + "\n" + why, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        SetLoadErrorShown();
         return false;
     }
     return true;

@@ -153,6 +153,7 @@ bool CHouseTemplateDoc::OnOpenDocument(const std::string& path) {
         DeleteContents();
         m_unitSystem = units;
         host::message_box(FailedToOpenText(path) + "\n" + why, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        SetLoadErrorShown();
         return false;
     }
     dv::CDocument::OnOpenDocument(path);

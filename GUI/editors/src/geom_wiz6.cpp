@@ -81,7 +81,8 @@ bool CGeomWiz6::OnWizardFinish() {
         ShowRefusal(qor::wizard_build_reason());
         return false;
     }
-    return !ShowRefusal(CheckFinishedHouse(m_ctx.dataFolder));
+    // The check's window names the house as its window will.
+    return !ShowRefusal(CheckFinishedHouse(m_ctx.dataFolder, W().HouseName()));
 }
 
 void CGeomWiz6::OnChildNotify(dv::CWnd* child, unsigned code) {

@@ -10,6 +10,7 @@
 
 #include "controls/application.h"
 #include "doc/house_core_transfer.h"
+#include "docview/format.h"
 #include "docview/resources.h"
 #include "editors/geom_wiz_pages.h"
 #include "model/model_context.h"
@@ -98,15 +99,15 @@ FinishResult FinishHouse() {
     return r;
 }
 
-qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf) {
+qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf, const std::string& house) {
     qor::WizardRefusal r = qor::wizard_hot_water_reason();
     if (r.kind != qor::WizardRefusal::none) return r;
-    r = qor::wizard_house_reason(HouseDataFileCheck(hdf));
+    r = qor::wizard_house_reason(HouseDataFileCheck(hdf, house));
     if (r.kind == qor::WizardRefusal::none) r = qor::wizard_trial_reason(hdf);
     return r;
 }
 
-qor::WizardRefusal CheckFinishedHouse(const std::string& folder) {
+qor::WizardRefusal CheckFinishedHouse(const std::string& folder, const std::string& name) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path base = folder.empty() ? fs::temp_directory_path(ec) : fs::path(folder);
@@ -121,7 +122,7 @@ qor::WizardRefusal CheckFinishedHouse(const std::string& folder) {
         // The check makes its scratch document the active one and then
         // clears the model's context: the program's is put back after.
         const ModelContext context = GetModelContext();
-        r = FinishedHouseRefusal(hdf);
+        r = FinishedHouseRefusal(hdf, name);
         SetModelContext(context);
         // The check read the house into the core and may have calculated
         // it: the house as built comes back from the file judged.
@@ -227,10 +228,12 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
         case K::house_check: return "The house built fails the check of its house file:\n" + r.findings;
         case K::no_result:
             return "The house built does not calculate" + (r.findings.empty() ? std::string(".") : ":\n" + r.findings);
-        case K::solar_hot_water:
-            return "The house cannot be built with a solar water heater: the wizard has no answers for its "
-                   "collector and tank, and the house would not calculate.\n\nChange " +
-                   on(kSystemsPage, kHotWaterFuel) + " to another fuel.";
+        case K::solar_hot_water: {
+            std::vector<dv::FormatArg> names;
+            names.emplace_back(field_name(kSystemsPage, kHotWaterFuel));
+            names.emplace_back(page_name(kSystemsPage));
+            return dv::load_string(41041) + "\n\n" + dv::format_or_trace(dv::load_string(41042), names);
+        }
     }
     return {};
 }

@@ -144,6 +144,7 @@ bool CLibraryDocument::ReadFile(const std::string& path, bool clear) {
         last_error_ = why;
         unreadable_path_ = same_file_key(path);
         host::message_box(FailedToOpenText(path) + "\n" + why, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+        SetLoadErrorShown();
         return false;
     }
     modified_ = false;

@@ -13,6 +13,7 @@
 #include "qor/foundation.h"
 #include "qor/report/page1.h"
 #include "qor/services.h"
+#include "reports/report_boxes.h"
 #include "reports/tech_reports.h"
 #include "rt/paths.h"
 #include "section_util.h"
@@ -26,7 +27,6 @@ bool (*g_house_type)(int&) = nullptr;
 void trace(const char* name) {
     if (g_trace) g_trace->push_back(name);
 }
-bool on(int n) { return qor::DEVICE.RPTFLAG(n) == 1; }
 std::string key1(const char* pattern, int a) {
     char k[48];
     std::snprintf(k, sizeof k, pattern, a);
@@ -316,32 +316,32 @@ CFullHouseReport::~CFullHouseReport() {
 }
 
 void CFullHouseReport::Generate() {
-    if (on(1))
+    if (report_box_on(ReportBox::General))
         AddTitleAndFileSection();
     else
         AddTitleSection();
-    if (on(4)) AddWindowSchedulesSection();
-    if (on(3)) AddComponentSchedulesSection();
-    if (on(3) || on(5)) AddFoundationsSection();
-    if (on(5)) AddFoundationCodeSchedulesSection();
-    if (on(3)) AddRoofCavitySection();
-    if (on(20)) AddAssemblyDetailsSection();
-    if (on(2)) AddBuildingParametersSection();
-    if (on(9)) AddAirLeakageSection();
-    if (on(10)) AddVentilationSummarySection();
-    if (on(22)) {
+    if (report_box_on(ReportBox::Windows)) AddWindowSchedulesSection();
+    if (report_box_on(ReportBox::Envelope)) AddComponentSchedulesSection();
+    if (report_box_on(ReportBox::Envelope) || report_box_on(ReportBox::Foundations)) AddFoundationsSection();
+    if (report_box_on(ReportBox::Foundations)) AddFoundationCodeSchedulesSection();
+    if (report_box_on(ReportBox::Envelope)) AddRoofCavitySection();
+    if (report_box_on(ReportBox::Assemblies)) AddAssemblyDetailsSection();
+    if (report_box_on(ReportBox::BuildingParameters)) AddBuildingParametersSection();
+    if (report_box_on(ReportBox::AirLeakage)) AddAirLeakageSection();
+    if (report_box_on(ReportBox::Ventilation)) AddVentilationSummarySection();
+    if (report_box_on(ReportBox::RoomLoads)) {
         AddRoomLoadsSummary();
         AddRoomLoadsDetail();
     }
-    if (on(11)) AddSpaceHeatingSection();
-    if (on(12)) AddAirConditioningSection();
-    if (on(13)) AddHotWaterSection();
-    if (on(14)) AddAnnualSummaries();
-    if (on(19)) AddFuelConsumptionSection();
-    if (on(15)) AddMonthlyEnergyProfiles();
-    if (on(16)) AddSpaceHeatingSystemPerformance();
-    if (on(17)) AddAcSystemPerformance();
-    if (on(18)) {
+    if (report_box_on(ReportBox::SpaceHeating)) AddSpaceHeatingSection();
+    if (report_box_on(ReportBox::AirConditioning)) AddAirConditioningSection();
+    if (report_box_on(ReportBox::HotWater)) AddHotWaterSection();
+    if (report_box_on(ReportBox::AnnualEnergy)) AddAnnualSummaries();
+    if (report_box_on(ReportBox::FuelCosts)) AddFuelConsumptionSection();
+    if (report_box_on(ReportBox::MonthlyBalance)) AddMonthlyEnergyProfiles();
+    if (report_box_on(ReportBox::HeatingPerformance)) AddSpaceHeatingSystemPerformance();
+    if (report_box_on(ReportBox::CoolingPerformance)) AddAcSystemPerformance();
+    if (report_box_on(ReportBox::MonthlyConsumption)) {
         AddMonthlyEnergySection();
         AddMonthlyPhotovoltaicSection();
     }

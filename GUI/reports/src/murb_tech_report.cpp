@@ -16,6 +16,7 @@
 #include "model/system_data.h"
 #include "qor/blocks/all.h"
 #include "qor/services.h"
+#include "reports/report_boxes.h"
 #include "reports/tech_reports.h"
 #include "rt/paths.h"
 #include "section_util.h"
@@ -33,7 +34,6 @@ MurbHouseInfo info() {
     if (!have_info(i)) i = MurbHouseInfo();
     return i;
 }
-bool on(int n) { return qor::DEVICE.RPTFLAG(n) == 1; }
 std::string key1(const char* pattern, int a) {
     char k[48];
     std::snprintf(k, sizeof k, pattern, a);
@@ -69,23 +69,23 @@ void CMurbTechReport::Generate() {
         rt::FText<8> kept;
         ~GallonLabel() { qor::REPTCHC.MIH(2, 12) = kept; }
     } restore{gallons};
-    if (on(1))
+    if (report_box_on(ReportBox::General))
         AddTitleAndFileSection();
     else
         AddTitleSection();
-    if (on(2)) AddBuildingParametersSection();
-    if (on(9)) AddAirLeakageSection();
-    if (on(10)) AddVentilationSummarySection();
-    if (on(22)) {
+    if (report_box_on(ReportBox::BuildingParameters)) AddBuildingParametersSection();
+    if (report_box_on(ReportBox::AirLeakage)) AddAirLeakageSection();
+    if (report_box_on(ReportBox::Ventilation)) AddVentilationSummarySection();
+    if (report_box_on(ReportBox::RoomLoads)) {
         AddRoomLoadsSummary();
         AddRoomLoadsDetail();
     }
-    if (on(11)) AddSpaceHeatingSection();
-    if (on(12)) AddAirConditioningSection();
-    if (on(13)) AddHotWaterSection();
-    if (on(14)) AddAnnualSummaries();
-    if (on(19)) AddFuelConsumptionSection();
-    if (on(18)) AddMonthlyEnergySection();
+    if (report_box_on(ReportBox::SpaceHeating)) AddSpaceHeatingSection();
+    if (report_box_on(ReportBox::AirConditioning)) AddAirConditioningSection();
+    if (report_box_on(ReportBox::HotWater)) AddHotWaterSection();
+    if (report_box_on(ReportBox::AnnualEnergy)) AddAnnualSummaries();
+    if (report_box_on(ReportBox::FuelCosts)) AddFuelConsumptionSection();
+    if (report_box_on(ReportBox::MonthlyConsumption)) AddMonthlyEnergySection();
     AddFooter();
 }
 

@@ -81,16 +81,13 @@ ReportSectionChoices& report_section_choices() {
 }
 void set_report_section_choices(ReportSectionChoices c) { report_section_choices() = std::move(c); }
 
-const int CSelHseRepDlg::kSection[kItems] = {1, 2, 3, 4, 5, 20, 9, 10, 11, 22, 12, 13, 14, 15, 16, 17, 18, 19};
-const unsigned CSelHseRepDlg::kText[kItems] = {6699, 6700, 6701, 6702, 6703, 6704, 6705, 6706, 6707,
-                                               6801, 6708, 6709, 6710, 6711, 6712, 6713, 6714, 6715};
 
 void CSelHseRepDlg::DoDataExchange(dv::CDataExchange* dx) { dv::DDX_Radio(dx, 1545, m_upgraded); }
 
 bool CSelHseRepDlg::OnInitDialog() {
     dv::CDialog::OnInitDialog();
     for (int j = 0; j < kItems; ++j) {
-        SetDlgItemText(ItemId(j), dv::load_string(kText[j]));
+        SetDlgItemText(ItemId(j), dv::load_string(reports::kReportBoxes[j].text));
         CheckDlgButton(ItemId(j), report_section_choices().get(j) == 1 ? 1 : 0);
     }
     const bool active = m_pDoc && m_pDoc->m_upgradeData.m_upgradesActive;
@@ -121,7 +118,7 @@ void CSelHseRepDlg::OnOK() {
     for (int j = 0; j < kItems; ++j) {
         report_section_choices().set(j, 0);
         if (IsDlgButtonChecked(ItemId(j))) {
-            qor::DEVICE.RPTFLAG(kSection[j]) = 1;
+            qor::DEVICE.RPTFLAG(reports::kReportBoxes[j].flag) = 1;
             report_section_choices().set(j, 1);
             ++checked;
         }

@@ -69,7 +69,7 @@ CDocument* CDocTemplate::OpenDocumentFile(const std::string& path, CMDIFrameWnd*
     doc->SetDocTemplate(this);
     bool ok = path.empty() ? doc->OnNewDocument() : doc->OnOpenDocument(path);
     if (!ok) {
-        if (!path.empty())
+        if (!path.empty() && !doc->LoadErrorShown())
             host::message_box(format_or_trace(load_string(IDP_FAILED_TO_OPEN_DOC), {path}), load_string(IDS_APP_TITLE),
                               host::Buttons::Ok, host::Icon::Exclamation);
         return nullptr;

@@ -51,6 +51,9 @@ struct FrameCommandSteps {
     std::function<int(const std::string& path)> whatVersion;
     std::function<int(int function)> vr8Import;
     std::function<int()> importDhf;
+    // The import's log of the file just loaded, as the core's import
+    // writes it: its path, empty when it could not be written.
+    std::function<std::string()> writeImportLog;
     // The core's house written to a house data file and read back from it
     // (true on success): the import and the wizard keep the house they
     // brought into the core over a new document's reset of the core.

@@ -91,6 +91,8 @@ public:
         float garageWidth = 0, garageDepth = 0, attachWidth = 0, attachDepth = 0;
         int occupants = 0, houseAttachment = 0, foundation = 0, hasPonyWalls = 0, ceiling = 0, rules = 0;
         int heatingFuel = 0, heatType = 0, dhwFuel = 0, dhwType = 0, coolingType = 0, ventilationType = 0;
+        // The name of the house the wizard makes: its project's, else "WizHouse".
+        std::string HouseName() const { return projectName.empty() ? std::string("WizHouse") : projectName; }
     } m_wizard;
 
     int m_bShowEnUpgrades = 0, m_nEnUpgradePaneHeight = 0;

@@ -35,8 +35,9 @@ std::string HouseConversionProblem(CHouseDoc& doc);
 // house data file `hdf` finds, one a line: a house data file is calculated
 // only when its house file would be, so that one house gets one verdict.
 // Empty when there are none, or when the file is not one a house file is
-// made of (the calculation's own reading then decides).
-std::string HouseDataFileCheck(const std::string& hdf);
+// made of (the calculation's own reading then decides).  `house`: the name
+// the check's window gives the house (the file's name when empty).
+std::string HouseDataFileCheck(const std::string& hdf, const std::string& house = std::string());
 // Why the house of `doc` cannot be kept by a house data file, which holds
 // one house: a multi-unit building is calculated unit by unit, with the
 // units' own records; empty when it can.

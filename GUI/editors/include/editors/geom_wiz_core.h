@@ -53,13 +53,15 @@ FinishResult FinishHouse();
 // judged as `ruvovar --wizard` and Finish both judge it: a solar water
 // heater, the findings of its house file's check, then (with an air conditioner) one quiet
 // calculation of a copy.  Kind none when the house may be made.
-qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf);
+// `house`: the name the check's windows give the house (the file's when
+// empty).
+qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf, const std::string& house = std::string());
 // Finish's judgement of the house in the core: written to a scratch house
 // data file in `folder` (the system's temporary folder when empty), judged
 // by FinishedHouseRefusal and read back into the core from that file, so
 // the house made is the house judged.  Kind none when no scratch file could
 // be written (the house is then made as before).
-qor::WizardRefusal CheckFinishedHouse(const std::string& folder);
+qor::WizardRefusal CheckFinishedHouse(const std::string& folder, const std::string& name = std::string());
 // A refusal worded for the wizard's pages: what cannot be built, and the
 // choice to change by the page and field names the user sees; "" for none.
 std::string RefusalMessage(const qor::WizardRefusal& r);

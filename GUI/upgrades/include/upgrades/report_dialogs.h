@@ -11,6 +11,7 @@
 #include "controls/popup_list.h"
 #include "docview/controls.h"
 #include "docview/dialog.h"
+#include "reports/report_boxes.h"
 
 class CHouseDoc;
 
@@ -43,9 +44,8 @@ ReportSectionChoices& report_section_choices();
 class CSelHseRepDlg : public dv::CDialog {
 public:
     static constexpr unsigned IDD = 268, IDC_SECTIONS = 1400, IDC_CHECK_ALL = 1435, IDC_CLEAR_ALL = 1177;
-    static constexpr int kItems = 18;
-    static const int kSection[kItems];
-    static const unsigned kText[kItems];
+    // One box per entry of the report's table of boxes.
+    static constexpr int kItems = reports::kReportBoxCount;
     explicit CSelHseRepDlg(dv::CWnd* parent = nullptr) : dv::CDialog(IDD, parent) {}
     bool OnInitDialog() override;
     void DoDataExchange(dv::CDataExchange* dx) override;

@@ -23,6 +23,11 @@ namespace qor {
 // IMPORTDHF hands the whole import to IMPORTHDF.
 void IMPORTDHF(rt::log4& status);
 void IMPORTHDF(rt::log4& status);
+// The import log of the house data file named in HFILE1, written as
+// IMPORTDHF writes it, for a house loaded another way (the main program's
+// import of version 8 files); its stored name is left in ASTRING.  status:
+// false (0) when it could not be written.
+void WRITE_IMPORT_LOG(rt::log4& status);
 
 // Status of an import log that was not written because a file of that name
 // exists and is not the log of an earlier import of the same house file.

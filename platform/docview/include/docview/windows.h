@@ -257,6 +257,10 @@ public:
         return true;
     }
     virtual void OnCloseDocument() {}
+    // A document whose OnOpenDocument failed and said why in a box of its
+    // own marks it so: the template then shows no second box.
+    void SetLoadErrorShown() { loadErrorShown_ = true; }
+    bool LoadErrorShown() const { return loadErrorShown_; }
     const std::string& GetPathName() const { return path_; }
     void SetPathName(const std::string& p) { path_ = p; }
     const std::string& GetTitle() const { return title_; }
@@ -289,6 +293,7 @@ public:
 private:
     std::string path_, title_;
     bool modified_ = false;
+    bool loadErrorShown_ = false;
     std::vector<CView*> views_;
     CDocTemplate* template_ = nullptr;
 };

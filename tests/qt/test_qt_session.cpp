@@ -1,0 +1,355 @@
+// A session's loose ends in the desktop program, offscreen: the import of
+// an older house file shows the log `ruvovar --import` writes; an imperial
+// house's foundation pages show every label and value in the house's
+// units; the multi-unit building's report after an edit is the one its
+// saved file gives.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTextEdit>
+#include <random>
+#include <sstream>
+
+#include "program_fixture.h"
+
+namespace {
+
+using namespace program_test;
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The report windows open (the text report window, a list of lines, and
+// the HTML report view): their titles and texts.
+std::vector<std::pair<QString, QString>> report_windows(qthost::MainWindow* mw) {
+    std::vector<std::pair<QString, QString>> v;
+    for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList()) {
+        if (!is_report_window(sub)) continue;
+        // (The text report window shows a report's first line as its name,
+        // above the list of the other lines.)
+        QStringList lines;
+        for (QLabel* l : sub->findChildren<QLabel*>())
+            if (!l->text().isEmpty()) lines << l->text();
+        for (QTextEdit* b : sub->findChildren<QTextEdit*>()) lines << b->toPlainText();
+        for (QListWidget* l : sub->findChildren<QListWidget*>())
+            for (int i = 0; i < l->count(); ++i) lines << l->item(i)->text();
+        v.emplace_back(sub->windowTitle(), lines.join(QLatin1Char('\n')));
+    }
+    return v;
+}
+
+using Session = Program;
+
+// File > Import Older House File of each kind the command line imports:
+// once the house is open the program shows the import's log, the file the
+// command line's import of the same file writes (same place, same text).
+TEST_F(Session, ImportShowsTheLogTheCommandLineWrites) {
+    for (const char* name : {"OldBrick.Hdf", "House1.Hdf"}) {
+        SCOPED_TRACE(name);
+        fs::create_directories(root / "in");
+        const fs::path old = root / "in" / name;
+        fs::copy_file(fs::path(RUVOVAR_DATA) / name, old, fs::copy_options::overwrite_existing);
+        close_report_windows(mw);
+        host::ScopedScript boxes;
+        const auto windows = mw->mdiArea()->subWindowList().size();
+        on_next_modal([old](QWidget* w) { answer_file_dialog(w, old.string()); });
+        ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 29809));
+        ASSERT_TRUE(wait_for([&] { return !report_windows(mw).empty(); })) << "no log window";
+        const auto [title, shown] = report_windows(mw).front();
+
+        // The command line's import of the same file: the log it names holds
+        // what the program showed.
+        const std::string out = run_cli((root / "cli").string(), {"--import", QString::fromStdString(old.string()), "--save",
+                                                                  QString::fromStdString((root / "cli" / name).string() + ".hdf")});
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(out, m, std::regex("import log (.+)"))) << out;
+        const fs::path log = m[1].str();
+        ASSERT_TRUE(fs::is_regular_file(log)) << log;
+        EXPECT_EQ(log.parent_path(), old.parent_path());
+        EXPECT_EQ(title.toStdString(), log.filename().string());
+        const std::string text = read_file(log);
+        ASSERT_FALSE(text.empty());
+        // Line by line, as a user reads them (the blank lines the window
+        // fills its list with left out).
+        auto lines = [](const QString& t) {
+            QStringList kept;
+            for (const QString& l : t.split(QLatin1Char('\n')))
+                if (!l.trimmed().isEmpty()) kept << l.trimmed();
+            return kept.join(QLatin1Char('\n')).toStdString();
+        };
+        EXPECT_EQ(lines(shown), lines(QString::fromStdString(text)));
+        close_report_windows(mw);
+    }
+}
+
+// What a page shows a user: its labels, fields, list items and buttons.
+QStringList shown_texts(QWidget* page) {
+    QStringList t;
+    for (QLabel* l : page->findChildren<QLabel*>())
+        if (l->isVisible()) t << l->text();
+    for (QLineEdit* e : page->findChildren<QLineEdit*>())
+        if (e->isVisible()) t << e->text();
+    for (QComboBox* c : page->findChildren<QComboBox*>())
+        if (c->isVisible())
+            for (int i = 0; i < c->count(); ++i) t << c->itemText(i);
+    for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+        if (b->isVisible()) t << b->text();
+    return t;
+}
+
+// A house switched to imperial units: every tab of its foundation's editor
+// shows its labels, units and list items in imperial units, none metric.
+TEST_F(Session, ImperialHousesFoundationPagesShowNoMetricUnit) {
+    const std::string house = (root / "user" / "Imperial.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    bool found = false;
+    for (auto [bar, i] : editor_tabs(mw)) {
+        click_tab(bar, i);
+        if (visible<QWidget>(mw->mdiArea()->activeSubWindow(), 1330)) {
+            found = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(found) << "no unit buttons";
+    click_radio(mw->mdiArea()->activeSubWindow(), 1330);
+    ASSERT_EQ(active_house()->m_unitSystem, 1);
+    QTreeWidget* tree = house_tree(mw);
+    ASSERT_NE(tree, nullptr);
+    QStringList foundations;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Basement")) foundations << (*it)->text(0);
+    ASSERT_FALSE(foundations.isEmpty());
+    static const QRegularExpression metric(QStringLiteral(R"((\bm2\b|m²|\bm3\b|m³|\bRSI\b|\bmm\b|W/m|\bm\b|\bcm\b|\bkg\b|°C))"));
+    int pages = 0;
+    for (const QString& label : foundations) {
+        ASSERT_NO_FATAL_FAILURE(choose_item(mw, label));
+        for (auto [bar, i] : editor_tabs(mw)) {
+            click_tab(bar, i);
+            ++pages;
+            const QStringList texts = shown_texts(mw->mdiArea()->activeSubWindow());
+            for (const QString& t : texts)
+                EXPECT_FALSE(metric.match(t).hasMatch())
+                    << label.toStdString() << ", tab " << bar->tabText(i).toStdString() << ": " << t.toStdString();
+        }
+    }
+    EXPECT_GE(pages, 2);
+}
+
+// The multi-unit building: its report, then Unit B made 9 m long instead
+// of 8 (typed, Calculate clicked at once), then its report again: the
+// second report is the one the saved file gives when opened again (but for
+// the file's name), not the first.
+TEST_F(Session, MultiUnitReportAfterAnEditIsTheSavedFilesReport) {
+    const std::string house = (root / "user" / "TwoUnit.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/TwoUnit.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    ASSERT_TRUE(active_house()->IsMURB());
+    // Every window the commands ask through answered with OK (or Yes).
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->isVisible() && (b->text().remove(QLatin1Char('&')) == QStringLiteral("OK") ||
+                                   b->text().remove(QLatin1Char('&')) == QStringLiteral("Yes")))
+                return QTest::mouseClick(b, Qt::LeftButton);
+        d->accept();
+    });
+    answer.start();
+    auto report = [&] {
+        close_report_windows(mw);
+        mw->action(29792)->trigger();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        wait_for([&] { return !report_windows(mw).empty(); });
+        const auto windows = report_windows(mw);
+        QStringList lines = windows.empty() ? QStringList() : windows.front().second.split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& l) { return l.contains(QStringLiteral(".hse")); });
+        close_report_windows(mw);
+        front();
+        return lines.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string before = report();
+    ASSERT_GT(before.size(), 200u) << "no report";
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Unit B")));
+    QLineEdit* length = visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1074);
+    ASSERT_NE(length, nullptr);
+    QTest::mouseClick(length, Qt::LeftButton);
+    QTest::keyClick(length, Qt::Key_End);
+    for (int n = static_cast<int>(length->text().size()); n > 0; --n) QTest::keyClick(length, Qt::Key_Backspace);
+    QTest::keyClicks(length, QStringLiteral("9"));
+    // Calculate on the toolbar with the field still being typed in.
+    click_toolbar(mw, 29791);
+    qthost::refresh_all();
+    front();
+    const std::string edited = report();
+    EXPECT_NE(edited, before) << "the report did not follow the edit";
+    const std::string saved = (root / "user" / "TwoUnitEdited.hse").string();
+    ASSERT_TRUE(active_house()->OnSaveDocument(saved));
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    key_with_file(Qt::Key_O, saved);
+    EXPECT_EQ(edited, report());
+    // The room-by-room loads (the building's and each unit's gains) as
+    // `ruvovar --report murb-technical` gives them for the saved file.
+    run_cli((root / "cli").string(), {"--report", "murb-technical", "--report-of", QString::fromStdString(saved)});
+    const fs::path html = root / "cli" / "Reports" / "TwoUnitEdited-murb-technical.htm";
+    ASSERT_TRUE(fs::exists(html));
+    auto loads = [](QString t) {
+        t.replace(QRegularExpression(QStringLiteral("<sup>[^<]*</sup>"), QRegularExpression::CaseInsensitiveOption), QString());
+        t.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+        t.replace(QStringLiteral("&nbsp"), QStringLiteral(" "));
+        const int at = t.indexOf(QStringLiteral("Room-by-room"));
+        if (at < 0) return std::string("none");
+        // The figures that follow, as a user reads them.
+        QStringList figures;
+        auto it = QRegularExpression(QStringLiteral(R"(\b[0-9]+(\.[0-9]+)?\b)")).globalMatch(t.mid(at));
+        while (it.hasNext() && figures.size() < 26) figures << it.next().captured(0);
+        return figures.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(loads(QString::fromStdString(edited)), loads(QString::fromStdString(read_file(html))));
+    answer.stop();
+}
+
+// A French session: a value typed out of its field's range gives the
+// out-of-range box in French, its limits with decimal commas.
+TEST_F(Session, FrenchOutOfRangeBoxIsInFrench) {
+    stop();
+    language = 1;
+    start();
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    QTreeWidget* tree = nullptr;
+    for (QTreeWidget* tw : mw->mdiArea()->activeSubWindow()->findChildren<QTreeWidget*>())
+        if (tw->isHeaderHidden() && tw->isVisible() && find_item(tw, QStringLiteral("Main walls"))) tree = tw;
+    ASSERT_NE(tree, nullptr);
+    click_item(tree, find_item(tree, QStringLiteral("Main walls")));
+    qthost::refresh_all();
+    host::ScopedScript boxes;
+    type_into(mw->mdiArea()->activeSubWindow(), 1062, QStringLiteral("5000"));
+    ASSERT_EQ(boxes.h.shown.size(), 1u);
+    const std::string said = boxes.h.shown.front().text;
+    EXPECT_NE(said.find("hors limites"), std::string::npos) << said;
+    EXPECT_EQ(said.find("out of range"), std::string::npos) << said;
+    EXPECT_TRUE(std::regex_search(said, std::regex("max=[0-9]+,[0-9]{2}"))) << said;
+}
+
+// A French session: the wizard's refusal of a solar water heater is in
+// French and names the French field and page.
+TEST_F(Session, FrenchWizardRefusesASolarWaterHeaterInFrench) {
+    stop();
+    language = 1;
+    start();
+    WizardChoices c;
+    c.dhwFuel = 6, c.dhwType = 1;
+    expect_wizard_refusal(c, true, 1494u, "chauffe-eau solaire", "wizard-refusal-solar-fr");
+}
+
+// A file of random bytes opened as a house: one box, naming the file,
+// says it is not a house file (none calls it a library of a newer
+// version), and no window opens.
+TEST_F(Session, RandomBytesGiveOneClearBox) {
+    std::mt19937 rng(115);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const std::string file = (root / "user" / ("Random" + std::to_string(round) + ".hse")).string();
+        {
+            std::ofstream out(file, std::ios::binary);
+            for (int i = 0; i < 4096; ++i) out.put(static_cast<char>(rng()));
+        }
+        const auto windows = mw->mdiArea()->subWindowList().size();
+        host::ScopedScript boxes;
+        key_with_file(Qt::Key_O, file);
+        ASSERT_EQ(boxes.h.shown.size(), 1u);
+        const std::string said = boxes.h.shown.front().text;
+        EXPECT_NE(said.find(file), std::string::npos) << said;
+        EXPECT_NE(said.find("not a house file"), std::string::npos) << said;
+        EXPECT_EQ(said.find("library"), std::string::npos) << said;
+        EXPECT_EQ(mw->mdiArea()->subWindowList().size(), windows);
+    }
+    // A house file of a newer version: one box that says so of a house file.
+    const std::string newer = (root / "user" / "Newer.hse").string();
+    {
+        std::ofstream out(newer, std::ios::binary);
+        const float v = 50.0f;
+        out.write(reinterpret_cast<const char*>(&v), sizeof v);
+        for (int i = 0; i < 256; ++i) out.put(static_cast<char>(rng()));
+    }
+    host::ScopedScript boxes;
+    key_with_file(Qt::Key_O, newer);
+    ASSERT_EQ(boxes.h.shown.size(), 1u);
+    EXPECT_NE(boxes.h.shown.front().text.find("house file was written by a newer version"), std::string::npos)
+        << boxes.h.shown.front().text;
+}
+
+// The wizard's Finish checks the house it made before its window opens:
+// every window shown meanwhile names the house by its project's name, none
+// by the scratch file the check reads.
+TEST_F(Session, WizardsCheckWindowsNameTheHouse) {
+    std::set<std::string> titles;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&titles] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) titles.insert(w->windowTitle().toStdString());
+    });
+    watch.start();
+    WizardChoices c;
+    // A house whose check has something to say: the new-house standard
+    // without ventilation (refused, the wizard then closed by Cancel).
+    c.mode = 1106, c.ventilation = 1;
+    c.atSystems = [&](QWidget* dlg) {
+        click_control(dlg, dv::ID_WIZNEXT);
+        click_control(dlg, dv::ID_WIZFINISH);
+        if (dlg->isVisible()) click_control(dlg, dv::IDCANCEL);
+    };
+    geometry_wizard(c);
+    watch.stop();
+    // (The check's window, shown or not, keeps the title it was given.)
+    if (app::CPrecheckDlg* d = app::CPrecheckDlg::Current()) titles.insert(d->GetWindowText());
+    for (const std::string& t : titles) {
+        EXPECT_EQ(t.find("GeomWizard"), std::string::npos) << t;
+        EXPECT_EQ(t.find(".hdf"), std::string::npos) << t;
+    }
+    EXPECT_EQ(titles.count("Pre-calculation check - TwoStorey"), 1u) << "no check window named for the house";
+}
+
+// The rating export of a rating-mode house whose program is not chosen:
+// the box names the field and the page as the house window shows them.
+TEST_F(Session, RatingExportNamesTheProgramFieldAsThePageShowsIt) {
+    const std::string house = (root / "user" / "Rating.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    CHouseDoc* doc = active_house();
+    ASSERT_NE(doc, nullptr);
+    doc->m_programMode = 2;
+    for (int i = 0; i < doc->m_objectList.GetSize(); ++i)
+        if (doc->m_objectList.GetAt(i)->m_type == kTypeHouse) doc->m_objectList.GetAt(i)->GetDataAs<CHouseData>()->m_value86 = 0;
+    // The page's own label of the field, and its caption.
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    QString label = label_text(mw->mdiArea()->activeSubWindow(), 1736);
+    label.remove(QLatin1Char(':')).remove(QLatin1Char('&'));
+    ASSERT_FALSE(label.trimmed().isEmpty()) << "no program field on the first page";
+    host::ScopedScript boxes;
+    ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 32858));
+    ASSERT_EQ(boxes.h.shown.size(), 1u);
+    const QString said = QString::fromStdString(boxes.h.shown.front().text);
+    EXPECT_TRUE(said.contains(QLatin1Char('"') + label.trimmed() + QLatin1Char('"'))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("\"File\" page"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("type of evaluation"))) << said.toStdString();
+}
+
+}  // namespace

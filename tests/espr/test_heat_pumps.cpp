@@ -323,8 +323,10 @@ TEST_F(HeatPumpHouses, EitherTypeTakesTheFurnacesZoneControls) {
 // already in 10 to 17): a month of terms 10 to 16 at 30 W in all, 17 at
 // 10 W, the others at 60 W in all and 26 at 50 W gives 40 / 100 = 0.40; a
 // smaller month (half of each) is not the design month.  The HVAC file
-// then lets the main zone take 1.5 x 0.60 = 0.90 and the basement
-// 1.5 x 0.40 = 0.60 of the heating capacity (the control keeps 0.60/0.40).
+// then lets the main zone take 1.25 x 0.60 = 0.75 and the basement
+// 1.25 x 0.40 = 0.50 of the heating capacity (the control keeps 0.60/0.40);
+// at a basement share of 0.10 the main zone's 1.25 x 0.90 is capped at the
+// whole capacity and the basement's 0.125 goes up to 0.13.
 TEST_F(HeatPumpFiles, BasementShareOfTheDesignLossWithItsLastTerm) {
     auto q = [](int month, int term) -> double {
         const double scale = month == 1 ? 1.0 : 0.5;
@@ -349,7 +351,13 @@ TEST_F(HeatPumpFiles, BasementShareOfTheDesignLossWithItsLastTerm) {
     h.HeatingFlag = true;
     h.HeatingCapacity = 10000.0f;
     ASSERT_TRUE(h.Write(false, 1));
-    EXPECT_NE(read_file(project() + "hvac/house.hvac").find(" 1 0.90 2 0.60 10000 "), std::string::npos)
+    EXPECT_NE(read_file(project() + "hvac/house.hvac").find(" 1 0.75 2 0.50 10000 "), std::string::npos)
+        << read_file(project() + "hvac/house.hvac");
+    espr::reset_zone_array();
+    h.SetBasementLoadShare(0.10f);
+    h.SetZones(3, 1, true);
+    ASSERT_TRUE(h.Write(false, 1));
+    EXPECT_NE(read_file(project() + "hvac/house.hvac").find(" 1 1.00 2 0.13 10000 "), std::string::npos)
         << read_file(project() + "hvac/house.hvac");
 }
 

@@ -13,19 +13,21 @@ namespace espr {
 namespace {
 
 // The fraction of a heating system's capacity the HVAC file gives a zone
-// it serves: the zone's share of the design loss times 1.5, to the
-// hundredth, at most the whole capacity (a zone served alone has all of
-// it).  The simulator caps each zone's heat at its fraction of the
+// it serves: the zone's share of the design loss times 1.25, to the
+// hundredth above, at most the whole capacity (a zone served alone has all
+// of it).  The simulator caps each zone's heat at its fraction of the
 // capacity in every hour, and a heat pump calls its back-up only once the
 // zones together draw 99 % of its capacity: at the design split a
 // basement or walkout whose loss outgrows its share in the coldest hours
 // stays cold while the main zone needs less than its own, the system
 // below capacity.  The fractions then add up to more than 1; the system's
-// fuel still follows its capacity, which the simulator caps at 1 of it.
-constexpr float kHeatingShareMargin = 1.5f;
+// fuel still follows its capacity, at which the simulator caps its
+// part-load ratio.
+constexpr float kHeatingShareMargin = 1.25f;
 
 float heating_fraction(float share) {
-    return std::min(1.0f, std::round(share * kHeatingShareMargin * 100.0f) / 100.0f);
+    const double f = std::ceil(static_cast<double>(share) * kHeatingShareMargin * 100.0 - 1e-3) / 100.0;
+    return static_cast<float>(std::min(1.0, f));
 }
 
 }  // namespace

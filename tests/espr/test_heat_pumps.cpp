@@ -202,6 +202,13 @@ TEST_F(HeatPumpFiles, CheckFindsWhatTheHvacFileLacksOfTheHouse) {
         {"a block more than declared", good + coolingBlock, f, "holds more than the 3 systems it declares"},
         {"the basement heated by nothing", good, twoZones, "zone 2 is heated by no HVAC system"},
         {"an air-source unit for a ground-source one", good, ground, "the heat pump is of type 7 and unit 1"},
+        // Each zone served takes a fraction above 0 and at most 1 of the
+        // capacity, and together they reach the whole of it.
+        {"a zone of no capacity", replaced("1 1 1 1.0 #", "1 1 1 0.0 #"), f, "zone 1 takes a fraction of 0.000000"},
+        {"a fraction below 0", replaced("1 1 1 1.0 #", "1 1 1 -0.5 #"), f, "zone 1 takes a fraction of -0.500000"},
+        {"a fraction above 1", replaced("1 1 1 1.0 #", "1 1 1 1.2 #"), f, "zone 1 takes a fraction of 1.200000"},
+        {"fractions short of the capacity", replaced("1 1 1 1.0 #", "1 1 1 0.5 #"), f,
+         "fractions adding up to 0.500000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -316,7 +323,10 @@ TEST_F(HeatPumpHouses, EitherTypeTakesTheFurnacesZoneControls) {
 // already in 10 to 17): a month of terms 10 to 16 at 30 W in all, 17 at
 // 10 W, the others at 60 W in all and 26 at 50 W gives 40 / 100 = 0.40; a
 // smaller month (half of each) is not the design month.  The HVAC file
-// then serves the main zone 0.60 and the basement 0.40 of the capacity.
+// then lets the main zone take 1.25 x 0.60 = 0.75 and the basement
+// 1.25 x 0.40 = 0.50 of the heating capacity (the control keeps 0.60/0.40);
+// at a basement share of 0.10 the main zone's 1.25 x 0.90 is capped at the
+// whole capacity and the basement's 0.125 goes up to 0.13.
 TEST_F(HeatPumpFiles, BasementShareOfTheDesignLossWithItsLastTerm) {
     auto q = [](int month, int term) -> double {
         const double scale = month == 1 ? 1.0 : 0.5;
@@ -341,7 +351,13 @@ TEST_F(HeatPumpFiles, BasementShareOfTheDesignLossWithItsLastTerm) {
     h.HeatingFlag = true;
     h.HeatingCapacity = 10000.0f;
     ASSERT_TRUE(h.Write(false, 1));
-    EXPECT_NE(read_file(project() + "hvac/house.hvac").find(" 1 0.60 2 0.40 10000 "), std::string::npos)
+    EXPECT_NE(read_file(project() + "hvac/house.hvac").find(" 1 0.75 2 0.50 10000 "), std::string::npos)
+        << read_file(project() + "hvac/house.hvac");
+    espr::reset_zone_array();
+    h.SetBasementLoadShare(0.10f);
+    h.SetZones(3, 1, true);
+    ASSERT_TRUE(h.Write(false, 1));
+    EXPECT_NE(read_file(project() + "hvac/house.hvac").find(" 1 1.00 2 0.13 10000 "), std::string::npos)
         << read_file(project() + "hvac/house.hvac");
 }
 

@@ -2089,7 +2089,7 @@ TEST_F(ExportCommandTest, RunFindsTheInstallationOfTheSimulator) {
 // needs: every window (none left out, transparent surfaces there), one
 // rotation for every zone (45 degrees for a diagonal front), an HVAC file
 // declaring the blocks it holds with a heat pump's block for a heat pump,
-// capacity fractions adding up to 1, foundation files inside the
+// capacity fractions of at most 1 reaching the whole capacity, foundation files inside the
 // simulator's ranges, outside connections naming no other zone, and the
 // weather of the station's place or of a stand-in close by.
 TEST_F(ExportCommandTest, WizardHousesExportWholeModels) {
@@ -2179,7 +2179,8 @@ TEST_F(ExportCommandTest, WizardHousesExportWholeModels) {
         const bool cools = hvac.find("***HP_H_C***") != std::string::npos;
         EXPECT_EQ(declared, (heating.heatPump ? 2 : 1) + (cools ? 1 : 0)) << hvac;
         EXPECT_EQ(hvac.find("*** HP_H ***") != std::string::npos, heating.heatPump) << hvac;
-        // Two zones served: fractions adding up to 1; a cooling block cools
+        // Two zones served: each a fraction above 0 and at most 1 of the
+        // capacity, together at least all of it; a cooling block cools
         // (a heat pump's block of 0 W keeps the simulator from ending).
         std::istringstream lines(hvac);
         for (std::string line; std::getline(lines, line);)
@@ -2191,7 +2192,7 @@ TEST_F(ExportCommandTest, WizardHousesExportWholeModels) {
                 int type = 0, fuel = 0, z1 = 0, z2 = 0;
                 float f1 = 0, f2 = 0;
                 std::istringstream(line) >> type >> fuel >> z1 >> f1 >> z2 >> f2;
-                EXPECT_NEAR(f1 + f2, 1.0f, 0.001f) << line;
+                EXPECT_TRUE(f1 > 0 && f1 <= 1 && f2 > 0 && f2 <= 1 && f1 + f2 >= 0.999f) << line;
             }
         // Foundation files inside the simulator's ranges.
         if (fs::exists(folder / "bsm"))

@@ -212,10 +212,12 @@ TEST_F(SystemFiles, HvacFileBySystem) {
          "1 100.0        # Number of HVAC systems, site altitude\n"
          "1 1 1 # SysType; Pri; Zones;\n"
          "5 2 1 1.0 10000 0.80 1 -1 0 0 1 # Furnace Type;Fuel Type;Num of 1st zone;Frac for zone1;cap\n"},
+        // At the design split 0.70/0.30 the main zone may take 1.25 x 0.70
+        // = 0.875 and the basement 1.25 x 0.30 = 0.375, to the hundredth above.
         {"furnace serving the basement too", 1, 2, 0, true, 1,
          "1 100.0        # Number of HVAC systems, site altitude\n"
          "1 1 2 # SysType; Pri; Zones;\n"
-         "5 2 1 0.70 2 0.30 10000 0.80 1 -1 0 0 1 #FnType; fuel; zone1; frac; zone2, frac, cap;\n"},
+         "5 2 1 0.88 2 0.38 10000 0.80 1 -1 0 0 1 #FnType; fuel; zone1; frac; zone2, frac, cap;\n"},
         // The count of systems is that of the blocks the file holds.
         {"furnace with cooling", 2, 3, 1, false, 3,
          "2 100.0        # Number of HVAC systems, site altitude\n"

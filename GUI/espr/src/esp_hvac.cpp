@@ -10,6 +10,28 @@
 
 namespace espr {
 
+namespace {
+
+// The fraction of a heating system's capacity the HVAC file gives a zone
+// it serves: the zone's share of the design loss times 1.25, to the
+// hundredth above, at most the whole capacity (a zone served alone has all
+// of it).  The simulator caps each zone's heat at its fraction of the
+// capacity in every hour, and a heat pump calls its back-up only once the
+// zones together draw 99 % of its capacity: at the design split a
+// basement or walkout whose loss outgrows its share in the coldest hours
+// stays cold while the main zone needs less than its own, the system
+// below capacity.  The fractions then add up to more than 1; the system's
+// fuel still follows its capacity, at which the simulator caps its
+// part-load ratio.
+constexpr float kHeatingShareMargin = 1.25f;
+
+float heating_fraction(float share) {
+    const double f = std::ceil(static_cast<double>(share) * kHeatingShareMargin * 100.0 - 1e-3) / 100.0;
+    return static_cast<float>(std::min(1.0, f));
+}
+
+}  // namespace
+
 EspHvac::EspHvac() { EspComponent::ResetZoneIndices(); }
 
 EspHeatPumpControl HeatPumpControl(int houseKind, float houseCutOff, bool groundSource) {
@@ -195,12 +217,12 @@ void EspHvac::furnace_block(std::FILE* f, bool debug) {
     std::fprintf(f, " # SysType; Pri; Zones;\n");
     if (ZonesServed == 2) {
         std::fprintf(f, "%d %d %d %.2f %d %.2f %.0f %.2f %d %.0f %.0f %.0f %d", FurnaceType, FuelType, ServedZones[0],
-                     ZoneFraction1, ServedZones[1], ZoneFraction2, HeatingCapacity, Efficiency, CirculationFanMode,
+                     heating_fraction(ZoneFraction1), ServedZones[1], heating_fraction(ZoneFraction2), HeatingCapacity, Efficiency, CirculationFanMode,
                      HeatingFanPower, DraftFanPower, PilotEnergy, DuctFlag);
         std::fprintf(f, " #FnType; fuel; zone1; frac; zone2, frac, cap;\n");
     } else {
         std::fprintf(f, "%d %d %d %.1f %.0f %.2f %d %.0f %.0f %.0f %d", FurnaceType, FuelType, ServedZones[0],
-                     ZoneFraction1, HeatingCapacity, Efficiency, CirculationFanMode, HeatingFanPower, DraftFanPower,
+                     heating_fraction(ZoneFraction1), HeatingCapacity, Efficiency, CirculationFanMode, HeatingFanPower, DraftFanPower,
                      PilotEnergy, DuctFlag);
         std::fprintf(f, " # Furnace Type;Fuel Type;Num of 1st zone;Frac for zone1;cap\n");
     }
@@ -214,9 +236,9 @@ void EspHvac::furnace_block(std::FILE* f, bool debug) {
     std::fprintf(d, "(FnType) iFurnaceType        =%d \n", FurnaceType);
     std::fprintf(d, "(Fuel)   iFuelType           =%d \n", FuelType);
     std::fprintf(d, "(Zone1)  iServedZone1        =%d \n", ServedZones[0]);
-    std::fprintf(d, "(Frac1)  fZoneFraction1      =%f \n", static_cast<double>(ZoneFraction1));
+    std::fprintf(d, "(Frac1)  fZoneFraction1      =%f \n", static_cast<double>(heating_fraction(ZoneFraction1)));
     std::fprintf(d, "(Zone2)  iServedZone2        =%d \n", ServedZones[1]);
-    std::fprintf(d, "(Frac2)  fZoneFraction2      =%f \n", static_cast<double>(ZoneFraction2));
+    std::fprintf(d, "(Frac2)  fZoneFraction2      =%f \n", static_cast<double>(heating_fraction(ZoneFraction2)));
     std::fprintf(d, "(Cap)    fHeatingCapacity    =%f \n", static_cast<double>(HeatingCapacity));
     std::fprintf(d, "(Eff)    fEfficiency         =%f \n", static_cast<double>(Efficiency));
     std::fprintf(d, "(Fan)    iCircFanMode        =%d \n", CirculationFanMode);
@@ -231,11 +253,11 @@ void EspHvac::baseboard_block(std::FILE* f, int priority, float capacity, const 
     std::fprintf(f, "%d %d %d", 3, priority, ZonesServed);
     std::fprintf(f, "%s", header);
     if (ZonesServed == 2) {
-        std::fprintf(f, "%d %.2f %d %.2f %.0f %.2f %d %.2f", ServedZones[0], ZoneFraction1, ServedZones[1],
-                     ZoneFraction2, capacity, Efficiency, CirculationFanMode, HeatingFanPower);
+        std::fprintf(f, "%d %.2f %d %.2f %.0f %.2f %d %.2f", ServedZones[0], heating_fraction(ZoneFraction1), ServedZones[1],
+                     heating_fraction(ZoneFraction2), capacity, Efficiency, CirculationFanMode, HeatingFanPower);
         std::fprintf(f, " #Z1; fracZ1; Z2, fracZ2, cap, eff; FanMode\n");
     } else {
-        std::fprintf(f, "%d %.1f %.0f %.2f %d %.2f", ServedZones[0], ZoneFraction1, capacity, Efficiency,
+        std::fprintf(f, "%d %.1f %.0f %.2f %d %.2f", ServedZones[0], heating_fraction(ZoneFraction1), capacity, Efficiency,
                      CirculationFanMode, HeatingFanPower);
         std::fprintf(f, " # Z1 fracZ1; BaseCap, eff; FanMode FanPwr\n");
     }
@@ -253,20 +275,20 @@ void EspHvac::heat_pump_block(std::FILE* f) {
         if (ZonesServed == 2)
             std::fprintf(f,
                          "%d %d %d %.2f %d %.2f %.1f %.2f %d %.1f %.1f %.1f %d #Furnace;Fuel;Zone1;Cap1;Zone2;Cap2\n",
-                         FurnaceType, FuelType, ServedZones[0], ZoneFraction1, ServedZones[1], ZoneFraction2,
+                         FurnaceType, FuelType, ServedZones[0], heating_fraction(ZoneFraction1), ServedZones[1], heating_fraction(ZoneFraction2),
                          HeatingCapacity, Efficiency, CirculationFanMode, HeatingFanPower, DraftFanPower, PilotEnergy,
                          DuctFlag);
         else
             std::fprintf(f, "%d %d %d %.1f %.1f %.1f %d %.1f %.1f %.1f %d #Furnace;Fuel;Zone1;Frac1\n", FurnaceType,
-                         FuelType, ServedZones[0], ZoneFraction1, HeatingCapacity, Efficiency, CirculationFanMode,
+                         FuelType, ServedZones[0], heating_fraction(ZoneFraction1), HeatingCapacity, Efficiency, CirculationFanMode,
                          HeatingFanPower, DraftFanPower, PilotEnergy, DuctFlag);
     }
     std::fprintf(f, "%d %d %d\n", HeatPumpSystemType, SecondaryPriority, ZonesServed);
     if (ZonesServed == 2)
-        std::fprintf(f, "%d %d %d %.2f %d %.2f #\n", HeatPumpFunction, HeatPumpType, ServedZones[0], ZoneFraction1,
-                     ServedZones[1], ZoneFraction2);
+        std::fprintf(f, "%d %d %d %.2f %d %.2f #\n", HeatPumpFunction, HeatPumpType, ServedZones[0], heating_fraction(ZoneFraction1),
+                     ServedZones[1], heating_fraction(ZoneFraction2));
     else
-        std::fprintf(f, "%d %d %d %.1f #\n", HeatPumpFunction, HeatPumpType, ServedZones[0], ZoneFraction1);
+        std::fprintf(f, "%d %d %d %.1f #\n", HeatPumpFunction, HeatPumpType, ServedZones[0], heating_fraction(ZoneFraction1));
     std::fprintf(f, "%.1f %.1f #\n", HeatPumpCapacity > 0 ? HeatPumpCapacity : HeatingCapacity, HeatingCop);
     // The seventh value is the circulation fan's power in auto mode, the
     // share of its power the part-load ratio and the zones' heating

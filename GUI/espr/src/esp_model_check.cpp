@@ -357,14 +357,22 @@ void CheckHvacAgainstHouse(const std::string& path, const EspHouseFacts& house, 
     };
     for (std::size_t k = 0; k < systems.size(); ++k) {
         const HvacSystem& s = systems[k];
+        // Each zone served takes a fraction of the system's capacity above 0
+        // and at most 1; together they reach the whole capacity (a heating
+        // system's fractions may add up to more: each zone may draw more
+        // than its share of the design loss while the others need less).
         double sum = 0;
         for (std::size_t j = 0; j < s.served.size(); ++j) {
             sum += s.fractions[j];
             if (s.served[j] < 1 || s.served[j] > zoneCount)
                 r.houseProblems.push_back("HVAC system " + std::to_string(k + 1) + " serves zone " +
                                      std::to_string(s.served[j]) + " of " + std::to_string(zoneCount));
+            if (!(s.fractions[j] > 0 && s.fractions[j] <= 1.0))
+                r.houseProblems.push_back("HVAC system " + std::to_string(k + 1) + ": zone " +
+                                     std::to_string(s.served[j]) + " takes a fraction of " +
+                                     std::to_string(s.fractions[j]) + " of its capacity");
         }
-        if (std::fabs(sum - 1.0) > 0.011)
+        if (sum < 1.0 - 0.011)
             r.houseProblems.push_back("HVAC system " + std::to_string(k + 1) + ": fractions adding up to " +
                                  std::to_string(sum));
         // (A back-up of no capacity is a heat pump's house without one.)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -52,6 +53,28 @@ std::string without_data_folder(std::string b, const std::string& folder) {
         }
         b.replace(at - head, head + length, prefix + text);
         at = at - head + prefix.size();
+    }
+    return b;
+}
+
+// The bytes with the data folder in the core's form ("Z:\\work\\..."), which
+// the house data file keeps in fields of a fixed width, read as "<DATA>":
+// the field keeps its width (the blanks after the path make up the
+// difference), so that the bytes are the same in every build folder.
+std::string without_core_data_folder(std::string b, const std::string& folder) {
+    std::string core = "Z:" + folder;
+    std::replace(core.begin(), core.end(), '/', '\\');
+    const std::string mark = "<DATA>";
+    for (std::size_t at = b.find(core); at != std::string::npos; at = b.find(core, at + 1)) {
+        std::size_t end = at + core.size();
+        while (end < b.size() && b[end] != ' ' && b[end] != '\0') ++end;
+        std::string path = mark + b.substr(at + core.size(), end - at - core.size());
+        std::size_t blanks = 0;
+        while (end + blanks < b.size() && b[end + blanks] == ' ') ++blanks;
+        const std::size_t width = end - at + blanks;
+        if (path.size() > width) continue;
+        path.resize(width, ' ');
+        b.replace(at, width, path);
     }
     return b;
 }
@@ -107,7 +130,7 @@ TEST(BundledConversions, EveryBundledHouseConvertsToTheSameBytes) {
     std::ostringstream pins;
     bool moved = false;
     for (const std::string& name : made) {
-        const std::string bytes = without_data_folder(read_bytes(dir / name), folder);
+        const std::string bytes = without_core_data_folder(without_data_folder(read_bytes(dir / name), folder), folder);
         const Pin got{bytes.size(), fnv1a(bytes)};
         pins << "    {\"" << name << "\", {" << got.size << ", 0x" << std::hex << got.hash << std::dec << "ull}},\n";
         const auto want = kPins.find(name);

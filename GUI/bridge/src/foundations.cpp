@@ -323,24 +323,36 @@ struct FoundationCodeBinding {
     int codeType;      // of the favourites and user codes; 0: the interior wall's, by kind
     CodePolicy policy;
     void (*store)(int n, std::string_view text);
+    std::string (*load)(int n);  // the core's text back
 };
 const FoundationCodeBinding kFoundationCodes[] = {
     {"lintel", &CFoundationValues::lintelCode, 13, CodePolicy::kLintel,
-     [](int n, std::string_view text) { BSMT96C.CFND3(n) = text; }},
+     [](int n, std::string_view text) { BSMT96C.CFND3(n) = text; }, [](int n) { return BSMT96C.CFND3(n).str(); }},
     {"slab", &CFoundationValues::slabCode, 18, CodePolicy::kSlab,
-     [](int n, std::string_view text) { BSMT96C.CFND5(n) = text; }},
+     [](int n, std::string_view text) { BSMT96C.CFND5(n) = text; }, [](int n) { return BSMT96C.CFND5(n).str(); }},
     // The interior wall goes in its long form and, cut to seven letters,
-    // its short form.
+    // its short form; back, the long form, or the short form without it.
     {"interior wall", &CFoundationValues::interiorWallCode, 0, CodePolicy::kStructure,
      [](int n, std::string_view text) {
          BSMT96C.CFND7(n) = text.substr(0, 7);
          BSMT96C.CFND10(n, 1) = text;
-     }},
+     },
+     [](int n) { return BSMT96C.CFND10(n, 1).is_blank() ? BSMT96C.CFND7(n).str() : BSMT96C.CFND10(n, 1).str(); }},
     {"floor above", &CFoundationValues::floorAboveCode, 16, CodePolicy::kStructure,
-     [](int n, std::string_view text) { BSMT96C.CFND10(n, 2) = text; }},
+     [](int n, std::string_view text) { BSMT96C.CFND10(n, 2) = text; }, [](int n) { return BSMT96C.CFND10(n, 2).str(); }},
     {"pony wall", &CFoundationValues::ponyWallCode, 17, CodePolicy::kPonyWall,
-     [](int n, std::string_view text) { RAWCHR.WCFCOD(15, n) = text; }},
+     [](int n, std::string_view text) { RAWCHR.WCFCOD(15, n) = text; }, [](int n) { return RAWCHR.WCFCOD(15, n).str(); }},
 };
+// A code's type of the favourites and user codes for the record's kind.
+int codeTypeOf(const FoundationCodeBinding& b, int foundationKind) {
+    return b.codeType != 0 ? b.codeType : foundationKind == 1 || foundationKind == 4 ? 15 : 17;
+}
+std::string withoutBlanks(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
+bool onlyZeros(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
 
 }  // namespace
 
@@ -382,6 +394,23 @@ void FoundationTextsFromCore(CFoundationData& r, int n) {
     }
 }
 
+void FoundationExteriorTypeFromCore(CFoundationData& r, int n) { exteriorTypeFromCore(r, n, 0); }
+
+void FoundationCodesFromCore(CFoundationData& r, int n,
+                             const std::function<CString(const std::string& text, int codeType)>& structureCode) {
+    for (const FoundationCodeBinding& b : kFoundationCodes) {
+        const std::string text = withoutBlanks(b.load(n));
+        CString& code = r.*b.code;
+        switch (b.policy) {
+            case CodePolicy::kLintel: code = text.empty() ? CString("N/A") : CString(text); break;
+            case CodePolicy::kSlab: code = onlyZeros(text) ? CString("1") : CString(text); break;
+            case CodePolicy::kStructure:
+            case CodePolicy::kPonyWall: code = structureCode(text, codeTypeOf(b, r.foundationKind)); break;
+        }
+    }
+    r.lintelLabel = CString(withoutBlanks(BSMT96C.FNDLABEL(n, 5).str()));
+}
+
 void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
     CHouseObjectList& list = doc.GetObjectList();
     const std::vector<CHouseObject*> fnds = liveFoundations(list);
@@ -400,7 +429,7 @@ void CCoreBridge::TransferFoundations(IBridgeDocument& doc) {
     // and the lintel's label that goes with it.
     auto resolve = [&](const FoundationCodeBinding& b, CFoundationData& r, CString& lintelLabel) -> CString {
         const CString& code = r.*b.code;
-        const int type = b.codeType != 0 ? b.codeType : r.foundationKind == 1 || r.foundationKind == 4 ? 15 : 17;
+        const int type = codeTypeOf(b, r.foundationKind);
         if (isFavourite(code)) {
             const CString name = favouriteName(code, type);
             if (b.policy == CodePolicy::kLintel) lintelLabel = "L" + std::string(r.lintelLabel);

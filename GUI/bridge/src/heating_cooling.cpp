@@ -275,6 +275,40 @@ void airConditionerFields(V&& v, R& r, bool besideHeatPump) {
     v(r.coolingSubtype, COOLCM.CCI4, SubtypeOf{r.coolingSystemType});
 }
 
+// An extra flue's kind: as it stands with extra flues; without them the
+// kind the core gave (0 or 1, neither a flue) goes as it came, any other as
+// 1. Back as the core holds it.
+struct FlueKind {
+    bool extraFlues;
+    template <class S, class M>
+    void put(S& s, const M& m) const { s = static_cast<S>(extraFlues ? m : m == 0 ? 0 : 1); }
+    template <class M, class S>
+    void get(M& m, const S& s) const { m = static_cast<M>(s); }
+};
+// The two extra flues: their kinds, and their diameters, which a house
+// without extra flues does not send; back, a kind above 1 is a flue, and
+// the house has extra flues.
+template <class V, class R>
+void extraFlueFields(V&& v, R& r) {
+    v(r.flue1Kind, RAWDAT.GENDES(8), FlueKind{r.extraFlues != 0});
+    v(r.flue2Kind, RAWDAT.GENDES(9), FlueKind{r.extraFlues != 0});
+    if (std::decay_t<V>::toCore && !r.extraFlues) return;
+    v(r.flue1Diameter, RAWDAT.AIM2R(8));
+    v(r.flue2Diameter, RAWDAT.GENDAT(23));
+    if constexpr (!std::decay_t<V>::toCore)
+        if (r.flue1Kind > 1 || r.flue2Kind > 1) r.extraFlues = 1;
+}
+
+// Whether the core holds an air conditioner beside a heat pump that does
+// not cool (word 101 not 1) and cooling ("Y"): the transfer to the core
+// gives it the air conditioner's type, where a heat pump that cools by no
+// unit of its own leaves the type 4 (none). A type of 4 with no cooling
+// operation (the core's 1) is an air conditioner all the same: a heat pump
+// without a cooling operation sends no cooling.
+bool separateAirConditionerInCore() {
+    return RAWCHR.AIRCON() == "Y" && RAWDAT.GENDES(101) != 1 && (COOLCM.ACTYPE != 4 || COOLCM.CCI1 <= 1);
+}
+
 bool supplementaryPresent(const CHeatCoolData& r, int s) {
     return (s == 1 ? r.supplementary1Present : r.supplementary2Present) != 0;
 }
@@ -366,17 +400,7 @@ void CCoreBridge::TransferHeatingCooling(IBridgeDocument& doc) {
                 COOLCM.AIRCAP() = units == units::kMetric ? v * 1000 : v;
         }
         // 9
-        if (r->extraFlues) {
-            RAWDAT.GENDES(8) = r->flue1Kind;
-            RAWDAT.GENDES(9) = r->flue2Kind;
-            RAWDAT.AIM2R(8) = r->flue1Diameter;
-            RAWDAT.GENDAT(23) = r->flue2Diameter;
-        } else {
-            // No extra flues: the kinds go back as the core gave them (0 or
-            // 1, neither a flue), any other as 1.
-            RAWDAT.GENDES(8) = i16(r->flue1Kind == 0 ? 0 : 1);
-            RAWDAT.GENDES(9) = i16(r->flue2Kind == 0 ? 0 : 1);
-        }
+        extraFlueFields(bridgeutil::ToCore{}, *r);
         // 11, 12: supplementary systems
         for (int k = 1; k <= 2; ++k)
             if (supplementaryPresent(*r, k)) supplementaryFields(bridgeutil::ToCore{}, *r, k);
@@ -433,11 +457,7 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
             if (heatPump) {
                 heatPumpFields(bridgeutil::FromCore{}, *r, units);
             }
-            // An air conditioner beside a heat pump that does not cool (and
-            // has no cooling operation of its own, which the heat pump's
-            // values send as the air conditioner).
-            const bool separateAc =
-                heatPump && RAWCHR.AIRCON() == "Y" && RAWDAT.GENDES(101) != 1 && COOLCM.CCI1 <= 1;
+            const bool separateAc = heatPump && separateAirConditionerInCore();
             if (heatPump) r->separateAirConditioner = separateAc ? 1 : 0;
             if (!heatPump || separateAc) {
                 if (!heatPump && RAWCHR.AIRCON() == "Y") r->heatPumpKind = 4;
@@ -454,11 +474,7 @@ void CCoreBridge::TransferHeatingCoolingBack(IBridgeDocument& doc, int fullImpor
             }
             heatCoolFields(bridgeutil::FromCore{}, *r);
             coolingFanFields(bridgeutil::FromCore{}, *r);
-            r->flue1Kind = RAWDAT.GENDES(8);
-            r->flue2Kind = RAWDAT.GENDES(9);
-            r->flue1Diameter = RAWDAT.AIM2R(8);
-            r->flue2Diameter = RAWDAT.GENDAT(23);
-            if (r->flue1Kind > 1 || r->flue2Kind > 1) r->extraFlues = 1;
+            extraFlueFields(bridgeutil::FromCore{}, *r);
             for (int k = 1; k <= 2; ++k)
                 if (supplementaryPresent(*r, k)) supplementaryFields(bridgeutil::FromCore{}, *r, k);
         }

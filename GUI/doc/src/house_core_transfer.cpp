@@ -526,22 +526,12 @@ void CHouseDoc::ImportHouseFromCore(int fuelFlag) {
         const FoundationKindBinding* kind = FoundationKindOfCore(t);
         f->foundationKind = static_cast<decltype(f->foundationKind)>(kind ? kind->kind : 2);
         // Its measures and whole numbers come with the transfer back below.
+        // Its texts, exterior type and codes by the bridge's bindings.
         FoundationTextsFromCore(*f, n);
-        const std::string ext = BSMT96C.CFND2(n, 2).str();
-        f->exteriorWallType = static_cast<std::int16_t>(ext == "00" || ext == "  " ? 0 : ext[0]);
-        const int wallKind = f->foundationKind == 1 || f->foundationKind == 4 ? 15 : 17;
-        // The long form of the interior wall code, or its short form.
-        const std::string interior =
-            BSMT96C.CFND10(n, 1).is_blank() ? BSMT96C.CFND7(n).str() : BSMT96C.CFND10(n, 1).str();
-        f->interiorWallCode = importCode(*this, interior, wallKind, "1");
-        f->floorAboveCode = importCode(*this, BSMT96C.CFND10(n, 2).str(), 16, "1");
-        const std::string slab = trimmed(BSMT96C.CFND5(n).str());
-        f->slabCode = noCode(slab) ? CString("1") : CString(slab);
-        const std::string lintel = trimmed(BSMT96C.CFND3(n).str());
-        f->lintelCode = lintel.empty() ? CString("N/A") : CString(lintel);
-        f->lintelLabel = trimmed(BSMT96C.FNDLABEL(n, 5).str());
-        f->ponyWallCode = importCode(*this, RAWCHR.WCFCOD(15, n).str(), 17, "1");
-        f->ponyWallLabel = trimmed(RAWCHR.AGNAME(6, 2, n).str());
+        FoundationExteriorTypeFromCore(*f, n);
+        FoundationCodesFromCore(*f, n, [this](const std::string& text, int codeType) {
+            return importCode(*this, text, codeType, "1");
+        });
         foundations.push_back(c->m_id);
     }
     // Walls and the floor headers among them; a door's or a window's

@@ -368,6 +368,17 @@ inline const FoundationKindBinding* FoundationKindOfCore(int coreType) {
 // the record's texts into foundation `n`'s fields, and back.
 void FoundationTextsToCore(const CFoundationData& r, int n);
 void FoundationTextsFromCore(CFoundationData& r, int n);
+// The exterior wall's type of foundation `n` back from the core's text, by
+// the binding the transfer to the core reads.
+void FoundationExteriorTypeFromCore(CFoundationData& r, int n);
+// The codes of foundation `n`'s parts (and the lintel's label) back from
+// the core's texts, by the same bindings and policies the transfer to the
+// core reads: no code is "1" ("N/A" for the lintel), a slab's code stays as
+// its text, and a structure's text (the interior wall, floor above and pony
+// wall) becomes the code `structureCode` gives of it and its code type (the
+// document's import of its user codes).
+void FoundationCodesFromCore(CFoundationData& r, int n,
+                             const std::function<CString(const std::string& text, int codeType)>& structureCode);
 
 // A text (UTF-8) for a core field of `width` bytes: as it is when it fits,
 // else in Windows-1252, one byte a letter, when that fits (the core's

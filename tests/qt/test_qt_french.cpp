@@ -1,5 +1,6 @@
 // A French session of the desktop program, offscreen: the details of a
-// damaged file's boxes are French.
+// damaged file's boxes are French; no row of the French full house report
+// writes its figures with two decimal signs.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -89,6 +90,64 @@ TEST_F(French, DamagedFileDetailsAreFrench) {
     }
     // The empty and the cut files name their fault with the reader's texts.
     EXPECT_GE(french, 3);
+}
+
+// The rows of an HTML page (from one "<TR" to the next), tags left out,
+// that hold a figure with a decimal point and one with a decimal comma.
+std::vector<std::string> rows_of_two_signs(const std::string& html) {
+    std::vector<std::string> bad;
+    const std::regex row("<TR", std::regex::icase), tag("<[^>]*>");
+    const std::regex point("[0-9]\\.[0-9]"), comma("[0-9],[0-9]");
+    for (std::sregex_token_iterator it(html.begin(), html.end(), row, -1), end; it != end; ++it) {
+        const std::string text = std::regex_replace(it->str(), tag, " ");
+        if (std::regex_search(text, point) && std::regex_search(text, comma)) bad.push_back(text);
+    }
+    return bad;
+}
+
+// The Full House Report of the reference house made in a French session
+// and by `ruvovar --lang fr --report full` of the saved house: each row
+// writes its figures with one decimal sign, the comma of the French
+// session where the row's texts (a window code's description, the window
+// leakage type) write theirs.
+TEST_F(French, FullReportRowsUseOneDecimalSign) {
+    stop();
+    language = 1;
+    start();
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (d && d->isVisible()) click_button(d, QStringLiteral("OK"));
+    });
+    answer.start();
+    mw->action(29792)->trigger();
+    qthost::refresh_all();
+    const fs::path page = root / "user" / "Reports" / "Reference-full.htm";
+    ASSERT_TRUE(wait_for([&] { return !report_text(mw).isEmpty() && fs::is_regular_file(page); })) << "no full report";
+    answer.stop();
+    const std::string desktop = read_file(page);
+    close_report_windows(mw);
+
+    const fs::path hdf = root / "cli" / "Reference.hdf";
+    run_cli((root / "cli").string(), {"--to-hdf", QString::fromStdString(house), "--save", QString::fromStdString(hdf.string())});
+    ASSERT_TRUE(fs::is_regular_file(hdf));
+    const std::string out = run_cli((root / "cli").string(), {"--lang", "fr", "--report", "full", "--report-of",
+                                                              QString::fromStdString(hdf.string())});
+    const fs::path cliPage = root / "cli" / "Reports" / "Reference-full.htm";
+    ASSERT_TRUE(fs::is_regular_file(cliPage)) << out;
+    const std::string cli = read_file(cliPage);
+    for (const std::string* html : {&desktop, &cli}) {
+        ASSERT_NE(html->find("Rapport complet de la maison"), std::string::npos);
+        for (const std::string& row : rows_of_two_signs(*html)) ADD_FAILURE() << (html == &cli ? "cli: " : "desktop: ") << row;
+        // The window code's row: its description's figures and the window's
+        // own, all with commas.
+        EXPECT_TRUE(std::regex_search(*html, std::regex("ER\\* = [0-9]+,[0-9]{2}, Eff\\. RSI= [0-9]+,[0-9]{2}")));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The code library window through the desktop host, offscreen: the frame's
 // tree and pages drawn by Qt, a user wall code of two layers built with
-// input given to the Qt widgets, saved, closed and opened again.
+// input given to the Qt widgets, saved, closed and opened again; new codes
+// of each choice of the new-code dialog, with their layers.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,12 +9,15 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
+#include <unistd.h>
 
+#include "controls/small_windows.h"
 #include "docview/host.h"
 #include "docview/resources.h"
 #include "records/code_doc.h"
 #include "libraries/code_edit_pages.h"
 #include "libraries/code_edit_tree_view.h"
+#include "libraries/code_selector.h"
 #include "records/library_doc.h"
 #include "libraries/library_frame.h"
 #include "qthost/qthost.h"
@@ -37,14 +41,20 @@ QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
     return items.isEmpty() ? nullptr : items.front();
 }
 
+// A copy of the bundled code library in a folder of the test's own.
+fs::path copy_of_bundled_library(const fs::path& dir) {
+    fs::create_directories(dir);
+    const fs::path lib = dir / "codeLib.cod";
+    fs::copy_file(RUVOVAR_DATA "/StdLibs/codeLib.cod", lib, fs::copy_options::overwrite_existing);
+    return lib;
+}
+
 TEST(DesktopCodeLibrary, WallCodeOfTwoLayersBuiltInQtSurvivesSaveAndReopen) {
     dv::ScopedHost host;
     ASSERT_NO_FATAL_FAILURE(qt_test::LoadDesktopResources(qt_test::Strings::Library));
     set_code_library_unit_source([] { return 0; });
     const fs::path dir = fs::temp_directory_path() / ("ruvovar_qt_codelib_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const fs::path lib = dir / "codeLib.cod";
-    fs::copy_file(RUVOVAR_DATA "/StdLibs/codeLib.cod", lib, fs::copy_options::overwrite_existing);
+    const fs::path lib = copy_of_bundled_library(dir);
 
     CCodeEditDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
@@ -102,6 +112,85 @@ TEST(DesktopCodeLibrary, WallCodeOfTwoLayersBuiltInQtSurvivesSaveAndReopen) {
     EXPECT_FLOAT_EQ(c.m_layers.GetAt(0)->m_thickness, 12.7f);
     EXPECT_EQ(c.m_layers.GetAt(1)->m_layerType, 1);
     EXPECT_FLOAT_EQ(c.m_layers.GetAt(1)->m_thickness, 140);
+    set_code_library_unit_source({});
+    dv::reset_resources();
+    fs::remove_all(dir);
+}
+
+// The new-code dialog's two choices, each checked on its radio button: an
+// empty code, and a code with a standard code's layers.
+TEST(DesktopCodeLibrary, EmptyCodeHasNoLayersAndAStandardCodeGivesItsOwn) {
+    dv::ScopedHost host;
+    ASSERT_NO_FATAL_FAILURE(qt_test::LoadDesktopResources(qt_test::Strings::Library));
+    set_code_library_unit_source([] { return 0; });
+    const fs::path dir = fs::temp_directory_path() / ("ruvovar_qt_newcode_" + std::to_string(::getpid()));
+    const fs::path lib = copy_of_bundled_library(dir);
+    // A framed wall with gypsum board and hardboard on it: a framed layer
+    // and two material layers, in this order.
+    const std::string standard = "1000005000";
+    const std::vector<int> types{2, 0, 0};
+    const int coreLayers = int(types.size());
+
+    CCodeEditDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
+    const int before = doc.m_codes.GetSize();
+    {
+        CCodeEditFrame frame;
+        frame.CreateWindow("Code library", dv::WS_VISIBLE, nullptr, 0);
+        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
+        auto* tree = dynamic_cast<CCodeEditTreeView*>(frame.m_wndSplitter.GetPane(0, 0));
+        ASSERT_TRUE(tree);
+        qthost::WindowWidget w(&frame);
+        w.show();
+        QApplication::processEvents();
+        auto* tw = w.findChild<QTreeWidget*>();
+        ASSERT_TRUE(tw);
+        // Each choice of the dialog, as a user checks its radio button.
+        for (unsigned radio : {1422u, 1423u}) {
+            QTreeWidgetItem* walls = find_item(tw, "Walls");
+            ASSERT_TRUE(walls);
+            tw->setCurrentItem(walls);
+            QApplication::processEvents();
+            host.h.modal_scripts.push_back([radio](dv::CDialog& d) {
+                auto* dlg = dynamic_cast<app::CNewCodeDlg*>(&d);
+                EXPECT_TRUE(dlg) << "not the new-code dialog";
+                if (!dlg) return int(dv::IDCANCEL);
+                dlg->CheckRadioButton(1422, 1423, radio);
+                dlg->OnOK();
+                return int(dv::IDOK);
+            });
+            if (radio == 1423)
+                host.h.modal_scripts.push_back([&standard](dv::CDialog& d) {
+                    auto* sel = dynamic_cast<CCodeSelector*>(&d);
+                    EXPECT_TRUE(sel) << "not the code selector";
+                    if (!sel) return int(dv::IDCANCEL);
+                    sel->SetDlgItemText(1144, standard);
+                    sel->OnOK();
+                    return int(dv::IDOK);
+                });
+            frame.SendCommand(CCodeEditTreeView::ID_NEW_CODE);
+            EXPECT_TRUE(host.h.modal_scripts.empty()) << radio;
+            qthost::refresh_all();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(doc.m_codes.GetSize(), before + 2);
+        EXPECT_EQ(doc.m_codes.GetAt(before)->m_layers.GetSize(), 0);
+        const CCodeEditData& built = *doc.m_codes.GetAt(before + 1);
+        ASSERT_EQ(built.m_layers.GetSize(), coreLayers);
+        // Qt's tree shows one item per layer under the new code.
+        QTreeWidgetItem* item = find_item(tw, QString::fromStdString(built.m_name));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->childCount(), coreLayers);
+        ASSERT_TRUE(doc.OnSaveDocument(lib.string()));
+    }
+    CCodeEditDoc back;
+    ASSERT_TRUE(back.OnOpenDocument(lib.string()));
+    ASSERT_EQ(back.m_codes.GetSize(), before + 2);
+    EXPECT_EQ(back.m_codes.GetAt(before)->m_layers.GetSize(), 0);
+    const CCodeEditData& c = *back.m_codes.GetAt(before + 1);
+    ASSERT_EQ(c.m_layers.GetSize(), coreLayers);
+    for (int i = 0; i < coreLayers; ++i) EXPECT_EQ(c.m_layers.GetAt(i)->m_layerType, types[i]) << i;
+    EXPECT_FLOAT_EQ(c.m_layers.GetAt(1)->m_thickness, 12.7f);  // the gypsum board
     set_code_library_unit_source({});
     dv::reset_resources();
     fs::remove_all(dir);

@@ -192,7 +192,7 @@ bool CHouseDoc::readHouseFile(const std::string& path) {
     bool ok = CArchive::LoadBytesFromFile(rt::resolve_path(path), bytes, &why);
     if (ok && bytes.empty()) {
         ok = false;
-        why = CArchive::kEmptyFile;
+        why = CArchive::EmptyFileText();
     }
     if (ok) ok = LoadBytes(bytes, &why);
     if (!ok) {

@@ -145,7 +145,7 @@ bool CHouseTemplateDoc::OnOpenDocument(const std::string& path) {
     bool ok = CArchive::LoadBytesFromFile(rt::resolve_path(path), bytes, &why);
     if (ok && bytes.empty()) {
         ok = false;
-        why = CArchive::kEmptyFile;
+        why = CArchive::EmptyFileText();
     }
     if (ok) ok = LoadBytes(bytes, &why);
     if (!ok) {

@@ -107,7 +107,7 @@ std::vector<std::uint8_t> CLibraryDocument::StoreBytes() {
 bool CLibraryDocument::LoadBytes(const std::vector<std::uint8_t>& bytes, std::string* error) {
     DeleteContents();
     if (bytes.empty()) {
-        if (error) *error = CArchive::kEmptyFile;
+        if (error) *error = CArchive::EmptyFileText();
         return false;
     }
     try {
@@ -128,7 +128,7 @@ bool CLibraryDocument::ReadFile(const std::string& path, bool clear) {
     bool ok = CArchive::LoadBytesFromFile(path, bytes, &why);
     if (ok && bytes.empty()) {
         ok = false;
-        why = CArchive::kEmptyFile;
+        why = CArchive::EmptyFileText();
     }
     if (ok) {
         try {

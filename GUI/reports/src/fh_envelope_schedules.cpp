@@ -131,7 +131,7 @@ void CFullHouseReport::AddWindowSchedulesSection() {
                 codeBlock = Block("WindowCodeSchedule");
                 rep.AddTableRow("WindowCodeTable", "Header", codeBlock, 0);
                 Text("AirLeakType", GetListTextByCode(6668, 6669, unsigned(RAWDAT.GENDES(23))), codeBlock);
-                Data("LeakageRate", F("%.3f", RAWDAT.GENDAT(24)), codeBlock);
+                Data("LeakageRate", FText("%.3f", RAWDAT.GENDAT(24)), codeBlock);
             }
             codes.push_back(code);
             std::string text = " ";
@@ -146,8 +146,7 @@ void CFullHouseReport::AddWindowSchedulesSection() {
             const rt::real4 height = RAWDAT.WINDOW(L, 3, J) * toSmall, width = RAWDAT.WINDOW(L, 6, J) * toSmall;
             rt::real4 tilt = slope, leak = RAWDAT.GENDAT(24), rsi = 0, shgc = 0, rating = 0;
             WINDOWCALC(rt::TextRef(field), metric, height, width, tilt, leak, rsi, shgc, rating);
-            char tail[96];
-            std::snprintf(tail, sizeof tail, "ER* = %.2f, Eff. RSI= %.2f", double(rating), double(rsi));
+            const std::string tail = "ER* = " + FText("%.2f", double(rating)) + ", Eff. RSI= " + FText("%.2f", double(rsi));
             Table{rep, codeBlock, "WindowCodeTable"}.row(
                 {stripe(long(codes.size())), cell(RAWCHR.WINDOWNAME(L, 2, J).view()), esc(code), esc(text + tail)});
         }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "docview/format.h"
 #include "model/report_units.h"
 #include "model/units.h"
 #include "qor/blocks/all.h"
@@ -21,6 +22,15 @@ void trace_section(const char* name);
 namespace sect {
 
 inline std::string F(const char* fmt, double v) { return Format(fmt, v); }
+// A figure of a row whose texts come from the language's lists (a code's
+// description, a leakage type): written with the language's decimal sign,
+// as those texts write theirs, so that one row never shows two signs.
+inline std::string FText(const char* fmt, double v) {
+    std::string s = Format(fmt, v);
+    for (char& c : s)
+        if (c == '.') c = dv::decimal_sign();
+    return s;
+}
 inline std::string I(long v) { return FormatInt("%i", v); }
 // "#EEEEEE" for an odd number, "#FFFFFF" for an even one.
 inline const char* stripe(long i) { return i % 2 != 0 ? "#EEEEEE" : "#FFFFFF"; }

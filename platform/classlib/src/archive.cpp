@@ -18,6 +18,8 @@ CArchive::CArchive(std::vector<std::uint8_t> bytes) : mode_(load), in_(std::move
     load_map_.emplace_back();  // index 0: the null object
 }
 
+std::string CArchive::EmptyFileText() { return af::message(41193, "the file is empty: it holds nothing to open"); }
+
 std::size_t CArchive::GetRemaining() const { return mode_ == load ? reader_.remaining() : 0; }
 
 void CArchive::Fail(CArchiveException::Cause cause, const std::string& what) {
@@ -26,7 +28,7 @@ void CArchive::Fail(CArchiveException::Cause cause, const std::string& what) {
 }
 
 void CArchive::check(Mode wanted) {
-    if (failed_) throw CArchiveException(CArchiveException::genericException, "the archive failed earlier");
+    if (failed_) throw CArchiveException(CArchiveException::genericException, af::message(41195, "the archive failed earlier"));
     if (mode_ != wanted)
         Fail(wanted == store ? CArchiveException::readOnly : CArchiveException::writeOnly,
              wanted == store ? "storing into a loading archive" : "loading from a storing archive");
@@ -173,44 +175,44 @@ CObject* CArchive::readObject(const CRuntimeClass* required, bool require_new) {
     std::uint16_t schema = 0;
     switch (tag.kind) {
         case af::Tag::Null:
-            if (require_new) Fail(CArchiveException::badIndex, "no object stored where a " + wanted + " is required");
+            if (require_new) Fail(CArchiveException::badIndex, af::message(41185, "no object stored where a %1 is required", {wanted}));
             return nullptr;
         case af::Tag::ObjectRef: {
             if (tag.index >= load_map_.size() || !load_map_[tag.index].obj)
-                Fail(CArchiveException::badIndex, "reference to object " + std::to_string(tag.index) +
-                                                      ", which the file has not defined");
+                Fail(CArchiveException::badIndex, af::message(41186, "reference to object %1, which the file has not defined",
+                                                              {std::to_string(tag.index)}));
             if (require_new)
                 Fail(CArchiveException::badIndex,
-                     "a reference to an earlier object where a new " + wanted + " is required");
+                     af::message(41187, "a reference to an earlier object where a new %1 is required", {wanted}));
             CObject* ob = load_map_[tag.index].obj;
             if (required && !ob->IsKindOf(required))
-                Fail(CArchiveException::badClass, std::string("a ") + ob->GetRuntimeClass()->m_lpszClassName +
-                                                      " where a " + wanted + " is required");
+                Fail(CArchiveException::badClass, af::message(41188, "a %1 where a %2 is required",
+                                                              {ob->GetRuntimeClass()->m_lpszClassName, wanted}));
             return ob;
         }
         case af::Tag::NewClass:
             cls = CRuntimeClass::FromName(tag.name);
             if (!cls || !cls->m_pfnCreateObject)
-                Fail(CArchiveException::badClass, "unknown class \"" + tag.name + "\"");
+                Fail(CArchiveException::badClass, af::message(41189, "unknown class \"%1\"", {tag.name}));
             if (!cls->IsVersionable() && tag.schema != cls->GetSchema())
-                Fail(CArchiveException::badSchema, "class " + tag.name + " stored with schema " +
-                                                       std::to_string(tag.schema) + ", which this program cannot read");
-            if (load_map_.size() >= af::kMaxMapCount) Fail(CArchiveException::badIndex, "too many objects in the file");
+                Fail(CArchiveException::badSchema, af::message(41190, "class %1 stored with schema %2, which this program cannot read",
+                                                               {tag.name, std::to_string(tag.schema)}));
+            if (load_map_.size() >= af::kMaxMapCount) Fail(CArchiveException::badIndex, af::message(41191, "too many objects in the file"));
             schema = tag.schema;
             load_map_.push_back(LoadEntry{cls, schema, nullptr});
             break;
         case af::Tag::ClassRef:
             if (tag.index >= load_map_.size() || !load_map_[tag.index].cls)
-                Fail(CArchiveException::badIndex, "reference to class " + std::to_string(tag.index) +
-                                                      ", which the file has not defined");
+                Fail(CArchiveException::badIndex, af::message(41192, "reference to class %1, which the file has not defined",
+                                                              {std::to_string(tag.index)}));
             cls = load_map_[tag.index].cls;
             schema = load_map_[tag.index].schema;
             break;
     }
     if (required && !cls->IsDerivedFrom(required))
         Fail(CArchiveException::badClass,
-             std::string("a ") + cls->m_lpszClassName + " where a " + wanted + " is required");
-    if (load_map_.size() >= af::kMaxMapCount) Fail(CArchiveException::badIndex, "too many objects in the file");
+             af::message(41188, "a %1 where a %2 is required", {cls->m_lpszClassName, wanted}));
+    if (load_map_.size() >= af::kMaxMapCount) Fail(CArchiveException::badIndex, af::message(41191, "too many objects in the file"));
     CObject* ob = cls->CreateObject();
     const std::size_t slot = load_map_.size();
     load_map_.push_back(LoadEntry{nullptr, 0, ob});
@@ -241,7 +243,7 @@ bool CArchive::SaveBytesToFile(const std::string& path, const std::vector<std::u
         return false;
     }
     if (!rt::write_file_atomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-        if (error) *error = "cannot write \"" + path + "\": " + std::strerror(errno != 0 ? errno : EIO);
+        if (error) *error = af::message(41194, "cannot write \"%1\": %2", {path, std::strerror(errno != 0 ? errno : EIO)});
         return false;
     }
     return true;

@@ -2,13 +2,19 @@
 
 #include <cstring>
 
+#include "docview/resources.h"
+
 namespace archive_format {
+
+std::string message(unsigned id, const char* english, const std::vector<std::string>& values) {
+    return dv::fill_values(dv::load_string_or(id, english), values);
+}
 
 void ByteReader::read(void* out, std::size_t n) {
     if (n > remaining())
-        throw ReadError{ReadFault::EndOfFile, "the file ends inside a value (" + std::to_string(n) +
-                                                  " bytes wanted at offset " + std::to_string(pos_) + ", " +
-                                                  std::to_string(remaining()) + " left)"};
+        throw ReadError{ReadFault::EndOfFile, message(41180, "the file ends inside a value (%1 bytes wanted at offset %2, %3 left)",
+                                                          {std::to_string(n), std::to_string(pos_),
+                                                           std::to_string(remaining())})};
     if (n) std::memcpy(out, data_ + pos_, n);
     pos_ += n;
 }
@@ -63,12 +69,12 @@ std::string get_text(ByteReader& in) {
     if (n == 0xFF) {
         n = in.u16();
         if (n == kWideTextMarker)
-            throw ReadError{ReadFault::BadText, "a wide-character text is stored where a single-byte text is expected"};
+            throw ReadError{ReadFault::BadText, message(41181, "a wide-character text is stored where a single-byte text is expected")};
         if (n == 0xFFFF) n = in.u32();
     }
     if (n > in.remaining())
-        throw ReadError{ReadFault::EndOfFile, "a text of " + std::to_string(n) + " bytes is longer than the " +
-                                                  std::to_string(in.remaining()) + " bytes left in the file"};
+        throw ReadError{ReadFault::EndOfFile, message(41182, "a text of %1 bytes is longer than the %2 bytes left in the file",
+                                                          {std::to_string(n), std::to_string(in.remaining())})};
     std::string s(n, '\0');
     in.read(s.data(), n);
     return s;
@@ -87,8 +93,8 @@ std::uint32_t get_count(ByteReader& in, std::size_t min_element_bytes) {
     std::uint32_t n = in.u16();
     if (n == 0xFFFF) n = in.u32();
     if (min_element_bytes && n > in.remaining() / min_element_bytes)
-        throw ReadError{ReadFault::EndOfFile, "a count of " + std::to_string(n) + " elements cannot fit in the " +
-                                                  std::to_string(in.remaining()) + " bytes left in the file"};
+        throw ReadError{ReadFault::EndOfFile, message(41183, "a count of %1 elements cannot fit in the %2 bytes left in the file",
+                                                          {std::to_string(n), std::to_string(in.remaining())})};
     return n;
 }
 
@@ -127,7 +133,7 @@ Tag get_tag(ByteReader& in) {
         t.schema = in.u16();
         const std::uint16_t len = in.u16();
         if (len == 0 || len > kMaxClassName)
-            throw ReadError{ReadFault::BadIndex, "a class name of " + std::to_string(len) + " characters"};
+            throw ReadError{ReadFault::BadIndex, message(41184, "a class name of %1 characters", {std::to_string(len)})};
         t.name.resize(len);
         in.read(t.name.data(), len);
         return t;

@@ -120,7 +120,7 @@ public:
     // What a document reader says of a file of no bytes: every document the
     // program writes holds at least its heading, so an empty file is no
     // document (an empty house, an empty library) but a file cut to nothing.
-    static constexpr const char* kEmptyFile = "the file is empty: it holds nothing to open";
+    static std::string EmptyFileText();
 
 private:
     struct LoadEntry {

@@ -56,6 +56,10 @@ inline constexpr std::uint16_t kWideTextMarker = 0xFFFE;
 // Reading failed: the cause names what was wrong.
 enum class ReadFault { EndOfFile, BadIndex, BadText };
 
+// A message about a file, in the language in force: text `id` of the
+// program's resources, or `english` without them, with %1, %2... filled.
+std::string message(unsigned id, const char* english, const std::vector<std::string>& values = {});
+
 struct ReadError {
     ReadFault fault;
     std::string what;

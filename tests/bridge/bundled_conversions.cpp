@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,14 @@ std::string without_core_data_folder(std::string b, const std::string& folder) {
     return b;
 }
 
+// The bytes with the date and time the generator built a bundled house
+// ("Wizard v9.34c   2026-12-30   04:26:35", kept in its notes) read as
+// zeros: the bundled houses are made when the program is built.
+std::string without_build_time(std::string b) {
+    static const std::regex stamp("(Wizard [^ ]*   )[0-9]{4}-[0-9]{2}-[0-9]{2}   [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    return std::regex_replace(b, stamp, "$1" "0000-00-00   00:00:00");
+}
+
 std::uint64_t fnv1a(const std::string& b) {
     std::uint64_t h = 14695981039346656037ull;
     for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
@@ -130,7 +139,8 @@ TEST(BundledConversions, EveryBundledHouseConvertsToTheSameBytes) {
     std::ostringstream pins;
     bool moved = false;
     for (const std::string& name : made) {
-        const std::string bytes = without_core_data_folder(without_data_folder(read_bytes(dir / name), folder), folder);
+        const std::string bytes =
+            without_build_time(without_core_data_folder(without_data_folder(read_bytes(dir / name), folder), folder));
         const Pin got{bytes.size(), fnv1a(bytes)};
         pins << "    {\"" << name << "\", {" << got.size << ", 0x" << std::hex << got.hash << std::dec << "ull}},\n";
         const auto want = kPins.find(name);

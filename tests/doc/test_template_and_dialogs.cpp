@@ -334,8 +334,7 @@ TEST_F(Dialogs, UpgradeSelectionListsOnlyOpenHousesOfTheRatingModes) {
     one.DoModal();
     EXPECT_EQ(one.m_pFirstDoc, first);
     EXPECT_EQ(one.m_secondPath, "/houses/first.hse");
-    // Two houses: the first opened offered as the base, the last as the
-    // upgraded one.
+    // Two houses: both boxes start on the house opened last.
     CHouseDoc* second = dynamic_cast<CHouseDoc*>(t->OpenDocumentFile("", nullptr));
     ASSERT_NE(second, nullptr);
     second->m_programMode = 2;
@@ -343,7 +342,7 @@ TEST_F(Dialogs, UpgradeSelectionListsOnlyOpenHousesOfTheRatingModes) {
     host.h.modal_scripts.push_back(count_script);
     CUpgradeSelectDlg two;
     two.DoModal();
-    EXPECT_EQ(two.m_pFirstDoc, first);
+    EXPECT_EQ(two.m_pFirstDoc, second);
     EXPECT_EQ(two.m_secondPath, "/houses/second.hse");
     second->m_programMode = 1;
     // The new rating mode is a rating mode too; the others are not.

@@ -246,10 +246,9 @@ bool CUpgradeSelectDlg::OnInitDialog() {
         m_docs.push_back(d);
         last = text;
     }
-    // Two different houses offered: the first opened as the base, the last
-    // opened as the upgraded one.
+    // Both boxes start on the house opened last.
     if (!m_docs.empty()) {
-        m_first.SetCurSel(0);
+        m_first.SetCurSel(m_first.GetCount() - 1);
         m_second.SetCurSel(m_second.GetCount() - 1);
     }
     return true;

@@ -47,7 +47,15 @@ std::string bsm_height(const std::string& cfg) {
 //   below grade (2.40 - 0.80 = 1.60), the model keeps 0.10 above: 2.00;
 //   the pony wall 28.8 m2 all the same;
 // - a pony wall flag with no height on the basement: the whole 2.40, no
-//   pony wall.
+//   pony wall;
+// - a walkout with an open end (its floor at grade on the 8 m end and the
+//   last 2 m of both sides) and a pony wall on 0.30 m of concrete: the
+//   file 1.50 as before; the sides each 10 x 2.4 - 1.2 / 2 x 8 = 19.2 m2
+//   above grade, the deep side 9.6, the open end 19.2: 67.2 m2, less the
+//   open end's wall (12 m x 2.4 = 28.8 m2, frame from floor to top) and
+//   the concrete on the rest (24 m x 0.3 = 7.2 m2): a band of 31.2 m2 on
+//   the three walls on the ground, the open end's wall wholly of the pony
+//   wall's construction.
 // The pony wall's layers are its RSI, 2.1, less the wall's films (0.157).
 TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
     struct Case {
@@ -56,12 +64,13 @@ TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
         float depth, walkoutPony, ponyHeight;
         const char* want;
         double ponyArea;
+        bool openEnd = false;
     };
     const Case cases[] = {
         {4, false, 1.2f, 0.3f, 0.0f, "2.40", 0}, {4, true, 1.2f, 0.3f, 0.0f, "1.50", 54.0},
         {4, true, 1.2f, 0.0f, 0.0f, "1.30", 64.8}, {1, true, 1.2f, 0.0f, 0.8f, "1.60", 28.8},
         {1, true, 1.9f, 0.0f, 0.8f, "2.00", 28.8}, {1, true, 1.2f, 0.0f, 0.0f, "2.40", 0},
-        {1, false, 1.2f, 0.0f, 0.8f, "2.40", 0},
+        {1, false, 1.2f, 0.0f, 0.8f, "2.40", 0}, {4, true, 1.2f, 0.3f, 0.0f, "1.50", 31.2, true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -87,6 +96,7 @@ TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
         f->walkoutPonyHeight = c.walkoutPony;
         f->ponyWallHeight = c.ponyHeight;
         f->ponyWallRsi = 2.1f;
+        if (c.openEnd) f->walkoutOption = 0, f->walkoutLength3 = 0, f->walkoutLength4 = 2;
         const std::string cfg = export_house(h);
         ASSERT_FALSE(cfg.empty());
         EXPECT_EQ(bsm_height(cfg), c.want);
@@ -104,7 +114,11 @@ TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
             if (vertical) walls += z.area(k);
         }
         EXPECT_NEAR(area, c.ponyArea, 0.01);
-        EXPECT_EQ(bands, c.ponyArea > 0 ? 4 : 0);
+        EXPECT_EQ(bands, c.ponyArea > 0 ? (c.openEnd ? 3 : 4) : 0);
+        // The open end's wall (the one wall facing the outdoors) in the
+        // pony wall's layers.
+        if (c.openEnd)
+            EXPECT_NEAR(espr_test::surface_rsi_with_gaps(zones, "basement", "bsmt"), 2.1 - 0.157, 0.01);
         // The walls, the band and their openings make the whole wall,
         // 2.40 m x 36 m.
         EXPECT_NEAR(walls, 2.4 * 36, 0.05);

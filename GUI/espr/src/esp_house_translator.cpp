@@ -964,12 +964,16 @@ bool EspHouseTranslator::TranslateFoundation(const CFoundationData& r, const CSt
         m.Basement.ConcreteAboveGrade = std::max(r.totalWallHeight - r.ponyWallHeight - r.depthBelowGrade, 0.0f);
     // The frame part is a wall of its own on the foundation zone, of the
     // area the house gives it (a walkout's wall above grade less its
-    // concrete there; a basement's pony wall all round).
+    // concrete there; a basement's pony wall all round).  A walkout's open
+    // end is frame wall from floor to top, as the house's calculation
+    // takes it, and is not in that area.
     m.Basement.PonyWallArea = 0;
+    m.Basement.PonyWallOpenEnd = false;
     m.Basement.PonyWallRsi = r.ponyWallRsi > 0 && std::isfinite(r.ponyWallRsi) ? r.ponyWallRsi : 0.0f;
     if (m.Basement.ConcreteAboveGrade >= 0) {
         const float area = kind == 4 ? r.GetWalkoutPonyArea() : r.ponyWallHeight * FoundationPerimeter;
         if (std::isfinite(area) && area > 0.01f) m.Basement.PonyWallArea = area;
+        m.Basement.PonyWallOpenEnd = kind == 4 && r.GetWalkoutOpenLength() > 0.01f;
     }
     m.Basement.SetConfigurationNumber(ConfigWord);
     m.Basement.ParseConfigurationCode(ConfigNumbers[0], ConfigNumbers[1], ConfigNumbers[2]);

@@ -74,22 +74,29 @@ void EspGeometry::BuildBasementElevation(EspTmc& tmc, EspBasement& b, EspConstru
 }
 
 void EspGeometry::BuildPonyWallBand(EspConstructionFile& cf, EspConnections& cnn, const EspBasement& b, int z) {
-    if (!(b.PonyWallArea > 0.01f) || !EspZoneInRange(z, "Pony wall")) return;
+    if (!(b.PonyWallArea > 0.01f || b.PonyWallOpenEnd) || !EspZoneInRange(z, "Pony wall")) return;
     const std::size_t q = static_cast<std::size_t>(z - 1);
-    std::vector<EspSurfaceNode*> walls;
+    // A walkout's open end (its walls facing the outdoors, not coupled to
+    // the ground) is frame wall from floor to top; the band goes round the
+    // walls on the ground.
+    std::vector<EspSurfaceNode*> walls, open;
     double perimeter = 0;
     for (EspSurfaceNode* w = cf.BasementWalls; w; w = w->next)
         if (w->surface >= 1 && w->surface <= SurfaceCounts[q] && SurfaceVertexCount(z, w->surface) == 4) {
+            if (b.PonyWallOpenEnd && w->connKind != 6) {
+                open.push_back(w);
+                continue;
+            }
             walls.push_back(w);
             perimeter += w->length;
         }
-    if (walls.empty() || !(perimeter > 0.01)) return;
     // One band all round the walls' top, as high as the pony wall's area
     // makes it on their perimeter; the walls below it are the concrete
     // (which the foundation model takes).
     const float H = fBsmtWallHeight;
-    const float hp = static_cast<float>(b.PonyWallArea / perimeter);
-    if (!(hp > 0.005f) || hp > H - 0.1f) return;
+    const float hp = perimeter > 0.01 ? static_cast<float>(b.PonyWallArea / perimeter) : 0.0f;
+    if (!(hp > 0.005f) || hp > H - 0.1f) walls.clear();
+    if (walls.empty() && open.empty()) return;
     if (SurfaceCounts[q] + static_cast<int>(walls.size()) > kMaxSurfaces ||
         iVertexCount[q] + 2 * static_cast<int>(walls.size()) > kMaxVertices) {
         EsprPost(33254, {std::to_string(z), "PonyWall", std::to_string(kMaxSurfaces), std::to_string(kMaxVertices)});
@@ -100,6 +107,7 @@ void EspGeometry::BuildPonyWallBand(EspConstructionFile& cf, EspConnections& cnn
     pony.code = "1";  // layers of the RSI alone
     pony.rsi = b.PonyWallRsi > 0 ? b.PonyWallRsi : (cf.Walls ? cf.Walls->rsi : 0.0f);
     pony.name = "PonyWall";
+    for (EspSurfaceNode* w : open) cf.AssignWallConstruction(z, w->surface, &pony, false);
     auto below = [&](int v) {
         const EspPoint p = GetVertex(z, v);
         const float at = p.z - hp;

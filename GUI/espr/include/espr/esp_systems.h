@@ -776,6 +776,10 @@ public:
     // The pony wall's frame part (the insulated wall above the concrete):
     // its area as the house gives it and its RSI (0 area: none).
     float PonyWallArea = 0, PonyWallRsi = 0;  // m2, m2K/W
+    // A walkout's open end stands wholly above grade on no concrete: its
+    // walls facing the outdoors are the pony wall from floor to top, and
+    // PonyWallArea is the rest (the band over the walls on the ground).
+    bool PonyWallOpenEnd = false;
     float SoilConductivity = 0, WaterTableDepth = 0, SoilMean = 0, SoilAmplitude = 0, SoilPhaseLag = 0;
 };
 

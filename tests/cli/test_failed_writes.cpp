@@ -186,20 +186,35 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
     if (HasFatalFailure()) return;
     const int count = int(on_file.size());
     int failed = 0, runs = 0;
-    for (const int n : calls_to_fail(on_file, 40)) {
-        SCOPED_TRACE(std::string(c.syscall) + " #" + std::to_string(n) + " of " + std::to_string(count));
-        put_back(user, old);
+    for (const int pick : calls_to_fail(on_file, 40)) {
+        // The sanitizers' probes and the run's clean-up of other runs'
+        // leftovers vary a little from run to run, and with them the
+        // numbers of the calls: a run whose failed call was not on a file
+        // tells nothing, and is made again failing the call on a file of
+        // the same rank as that run numbered it.
+        const int rank = int(std::count(on_file.begin(), on_file.begin() + pick, true));
+        int n = pick, st = 0;
+        bool on_a_file = false;
         const fs::path out = root / "out.txt", made = root / "made.txt";
-        const std::string injected = traced("-o " + q(made) + trace + " -e inject=" + c.syscall +
-                                            ":error=ENOSPC:when=" + std::to_string(n)) +
-                                     cmd + " >" + q(out) + " 2>&1";
-        const int st = std::system(injected.c_str());
+        for (int attempt = 0; attempt < 3 && !on_a_file; ++attempt) {
+            put_back(user, old);
+            const std::string injected = traced("-o " + q(made) + trace + " -e inject=" + c.syscall +
+                                                ":error=ENOSPC:when=" + std::to_string(n)) +
+                                         cmd + " >" + q(out) + " 2>&1";
+            st = std::system(injected.c_str());
+            const std::vector<bool> hit = calls_of(made, c.syscall);
+            on_a_file = std::size_t(n) <= hit.size() && hit[std::size_t(n - 1)];
+            if (on_a_file) break;
+            int seen = 0, m = 0;
+            for (std::size_t i = 0; i < hit.size() && !m; ++i)
+                if (hit[i] && ++seen == rank) m = int(i) + 1;
+            if (m == 0 || m == n) break;
+            n = m;
+        }
+        if (!on_a_file) continue;
+        SCOPED_TRACE(std::string(c.syscall) + " #" + std::to_string(n) + " of " + std::to_string(count));
         const int rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         const std::string said = read(out);
-        // The sanitizers' probes vary a little from run to run: a run
-        // whose failed call was not on a file tells nothing.
-        const std::vector<bool> hit = calls_of(made, c.syscall);
-        if (std::size_t(n) > hit.size() || !hit[std::size_t(n - 1)]) continue;
         // Nor does one that failed the system's loader before the program ran.
         if (rc == 127 && said.find("error while loading shared libraries") != std::string::npos) continue;
         ++runs;

@@ -541,10 +541,7 @@ TEST_F(DayB, FrenchEditorTakesADecimalComma) {
         QLineEdit* height = visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1061);
         ASSERT_NE(height, nullptr);
         r.shown = height->text();
-        QTest::mouseClick(height, Qt::LeftButton);
-        QTest::keyClick(height, Qt::Key_End);
-        for (int n = static_cast<int>(height->text().size()); n > 0; --n) QTest::keyClick(height, Qt::Key_Backspace);
-        QTest::keyClicks(height, r.typed);
+        retype(height, r.typed);
         QTest::keyClick(height, Qt::Key_Tab);
         qthost::refresh_all();
         r.left = height->text();

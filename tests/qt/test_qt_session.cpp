@@ -168,18 +168,7 @@ TEST_F(Session, MultiUnitReportAfterAnEditIsTheSavedFilesReport) {
     ASSERT_NE(active_house(), nullptr);
     ASSERT_TRUE(active_house()->IsMURB());
     // Every window the commands ask through answered with OK (or Yes).
-    QTimer answer;
-    answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        for (QPushButton* b : d->findChildren<QPushButton*>())
-            if (b->isVisible() && (b->text().remove(QLatin1Char('&')) == QStringLiteral("OK") ||
-                                   b->text().remove(QLatin1Char('&')) == QStringLiteral("Yes")))
-                return QTest::mouseClick(b, Qt::LeftButton);
-        d->accept();
-    });
-    answer.start();
+    AnswerOkOrYes answer;
     auto report = [&] {
         close_report_windows(mw);
         mw->action(29792)->trigger();
@@ -198,10 +187,7 @@ TEST_F(Session, MultiUnitReportAfterAnEditIsTheSavedFilesReport) {
     ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Unit B")));
     QLineEdit* length = visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1074);
     ASSERT_NE(length, nullptr);
-    QTest::mouseClick(length, Qt::LeftButton);
-    QTest::keyClick(length, Qt::Key_End);
-    for (int n = static_cast<int>(length->text().size()); n > 0; --n) QTest::keyClick(length, Qt::Key_Backspace);
-    QTest::keyClicks(length, QStringLiteral("9"));
+    retype(length, QStringLiteral("9"));
     // Calculate on the toolbar with the field still being typed in.
     click_toolbar(mw, 29791);
     qthost::refresh_all();

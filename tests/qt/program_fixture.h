@@ -274,6 +274,18 @@ inline void choose_item(qthost::MainWindow* mw, const QString& label) {
     qthost::refresh_all();
 }
 
+// The item of this label chosen by a click in the active house window's
+// tree that holds it, found by the item itself (the tree's root is named
+// in the session's language, the components by the house).
+inline void choose_item_in_any_tree(qthost::MainWindow* mw, const QString& label) {
+    QTreeWidget* tree = nullptr;
+    for (QTreeWidget* tw : mw->mdiArea()->activeSubWindow()->findChildren<QTreeWidget*>())
+        if (tw->isHeaderHidden() && tw->isVisible() && find_item(tw, label)) tree = tw;
+    ASSERT_NE(tree, nullptr);
+    click_item(tree, find_item(tree, label));
+    qthost::refresh_all();
+}
+
 inline void click_toolbar(qthost::MainWindow* mw, unsigned id) {
     QToolBar* bar = mw->findChild<QToolBar*>(QStringLiteral("maintoolbar"));
     ASSERT_NE(bar, nullptr);

@@ -225,12 +225,7 @@ TEST_F(Session, MultiUnitReportAfterAnEditIsTheSavedFilesReport) {
 // out-of-range box in French, its limits with decimal commas.
 TEST_F(Session, FrenchOutOfRangeBoxIsInFrench) {
     ASSERT_NO_FATAL_FAILURE(start_french_with_reference(*this));
-    QTreeWidget* tree = nullptr;
-    for (QTreeWidget* tw : mw->mdiArea()->activeSubWindow()->findChildren<QTreeWidget*>())
-        if (tw->isHeaderHidden() && tw->isVisible() && find_item(tw, QStringLiteral("Main walls"))) tree = tw;
-    ASSERT_NE(tree, nullptr);
-    click_item(tree, find_item(tree, QStringLiteral("Main walls")));
-    qthost::refresh_all();
+    ASSERT_NO_FATAL_FAILURE(choose_item_in_any_tree(mw, QStringLiteral("Main walls")));
     host::ScopedScript boxes;
     type_into(mw->mdiArea()->activeSubWindow(), 1062, QStringLiteral("5000"));
     ASSERT_EQ(boxes.h.shown.size(), 1u);

@@ -61,6 +61,7 @@ protected:
     }
 };
 
+// ------------------------------------------------------------ formatting
 TEST_F(Reports, FixedTextListsAndLabels) {
     EXPECT_EQ(CReportBase::FixedText("        ", 8), " ");
     EXPECT_EQ(CReportBase::FixedText("ABC     ", 8), "ABC");

@@ -20,15 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
+
 namespace {
 namespace fs = std::filesystem;
 
-std::string read_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::read_bytes;
 
 std::string q(const fs::path& p) { return "'" + p.string() + "'"; }
 

@@ -28,6 +28,7 @@
 #include "doc/doc_env.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
+#include "file_bytes.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
 #include "model/house_data.h"
@@ -51,12 +52,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string read_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::read_bytes;
 
 // A strict UTF-8 decoder: every sequence complete, no overlong form, no
 // surrogate, nothing above U+10FFFF.

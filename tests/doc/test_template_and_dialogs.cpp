@@ -322,36 +322,39 @@ TEST_F(Dialogs, UpgradeSelectionListsOnlyOpenHousesOfTheRatingModes) {
         dlg.OnOK();
         return static_cast<int>(dv::IDOK);
     };
-    host.h.modal_scripts.push_back(count_script);
-    CUpgradeSelectDlg none;
-    none.DoModal();
+    // The dialog shown once (its boxes counted): the houses it starts on.
+    struct Chosen {
+        CHouseDoc* first;
+        std::string secondPath;
+    };
+    auto shown_once = [&] {
+        host.h.modal_scripts.push_back(count_script);
+        CUpgradeSelectDlg dlg;
+        dlg.DoModal();
+        return Chosen{dlg.m_pFirstDoc, dlg.m_secondPath};
+    };
+    const Chosen none = shown_once();
     EXPECT_EQ(counts, (std::vector<int>{0, 0}));
-    EXPECT_EQ(none.m_pFirstDoc, nullptr);
+    EXPECT_EQ(none.first, nullptr);
     first->m_programMode = 2;
     first->SetPathName("/houses/first.hse");
-    host.h.modal_scripts.push_back(count_script);
-    CUpgradeSelectDlg one;
-    one.DoModal();
-    EXPECT_EQ(one.m_pFirstDoc, first);
-    EXPECT_EQ(one.m_secondPath, "/houses/first.hse");
+    const Chosen one = shown_once();
+    EXPECT_EQ(one.first, first);
+    EXPECT_EQ(one.secondPath, "/houses/first.hse");
     // Two houses: both boxes start on the house opened last.
     CHouseDoc* second = dynamic_cast<CHouseDoc*>(t->OpenDocumentFile("", nullptr));
     ASSERT_NE(second, nullptr);
     second->m_programMode = 2;
     second->SetPathName("/houses/second.hse");
-    host.h.modal_scripts.push_back(count_script);
-    CUpgradeSelectDlg two;
-    two.DoModal();
-    EXPECT_EQ(two.m_pFirstDoc, second);
-    EXPECT_EQ(two.m_secondPath, "/houses/second.hse");
+    const Chosen two = shown_once();
+    EXPECT_EQ(two.first, second);
+    EXPECT_EQ(two.secondPath, "/houses/second.hse");
     second->m_programMode = 1;
     // The new rating mode is a rating mode too; the others are not.
     counts.clear();
     for (int mode : {5, 1, 3}) {
         first->m_programMode = static_cast<std::int16_t>(mode);
-        host.h.modal_scripts.push_back(count_script);
-        CUpgradeSelectDlg again;
-        again.DoModal();
+        shown_once();
     }
     EXPECT_EQ(counts, (std::vector<int>{1, 1, 0, 0, 0, 0}));
 }

@@ -13,6 +13,40 @@
 
 namespace espr_test {
 
+// A heat pump's HVAC record: what the heat-pump tests vary.  The rest is
+// the same in all of them: the site at 100 m, fuel 2 in a furnace of type
+// 5, ducts, and cooling shares of 1000 W (basement) and 4000 W (main zone).
+struct HeatPumpRecord {
+    int type;        // 7 air source, 8 ground source
+    int backup;      // 1 furnace, 2 boiler, 3 baseboards
+    int control;     // 1 balance point, 2 restricted, 3 unrestricted
+    float cutOff;    // C
+    bool cooling;    // a cooling block at all
+    bool pumpCools;  // the cooling block is the heat pump's own cooling mode
+    float heatingCapacity, pumpCapacity;  // W
+    float efficiency, cop;
+};
+
+// An HVAC component of the test's project holding that heat pump.
+inline void set_heat_pump(espr::EspHvac& h, const HeatPumpRecord& r) {
+    h.SetPaths();
+    h.SiteElevation = 100.0f;
+    h.PrimarySystemType = r.type;
+    h.FuelType = 2;
+    h.FurnaceType = 5;
+    h.CoolingMode = r.cooling ? 1 : 0;
+    h.HeatPumpCools = r.pumpCools;
+    h.HeatingCapacity = r.heatingCapacity;
+    h.HeatPumpCapacity = r.pumpCapacity;
+    h.Efficiency = r.efficiency;
+    h.HeatingCop = r.cop;
+    h.DuctFlag = 1;
+    h.BackupSystemType = r.backup;
+    h.TemperatureControl = r.control;
+    h.CutOffTemperature = r.cutOff;
+    h.CapacityShares = {0, 0, 0, 1000.0f, 4000.0f, 0};
+}
+
 class SystemFileTest : public EsprTest {
 protected:
     void SetUp() override {

@@ -57,22 +57,16 @@ TEST_F(HeatPumpFanLine, AutoModePowerIsTheFansOwnInEveryHeatPumpBlock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         espr::EspHvac h;
-        h.SetPaths();
-        h.SiteElevation = 100.0f;
-        h.PrimarySystemType = c.type;
-        h.FuelType = 2;
-        h.FurnaceType = 5;
-        h.CoolingMode = c.pumpCools ? 1 : 0;
-        h.HeatPumpCools = c.pumpCools;
-        h.HeatingCapacity = 26000.0f;
-        h.HeatPumpCapacity = 7500.0f;
-        h.Efficiency = 0.78f;
-        h.HeatingCop = 2.0f;
-        h.DuctFlag = 1;
-        h.BackupSystemType = c.backup;
-        h.TemperatureControl = 2;
-        h.CutOffTemperature = -12.0f;
-        h.CapacityShares = {0, 0, 0, 1000.0f, 4000.0f, 0};
+        espr_test::set_heat_pump(h, {.type = c.type,
+                                     .backup = c.backup,
+                                     .control = 2,
+                                     .cutOff = -12.0f,
+                                     .cooling = c.pumpCools,
+                                     .pumpCools = c.pumpCools,
+                                     .heatingCapacity = 26000.0f,
+                                     .pumpCapacity = 7500.0f,
+                                     .efficiency = 0.78f,
+                                     .cop = 2.0f});
         ASSERT_TRUE(h.Write(false, 0));
         const std::string got = read_file(project() + "hvac/house.hvac");
         EXPECT_EQ(fields_of(got, "#HPFlowRate;Rating;FanMode"), expected) << got;

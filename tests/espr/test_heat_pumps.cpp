@@ -85,22 +85,16 @@ TEST_F(HeatPumpFiles, BackUpControlAndCooling) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         espr::EspHvac h;
-        h.SetPaths();
-        h.SiteElevation = 100.0f;
-        h.PrimarySystemType = c.type;
-        h.FuelType = 2;
-        h.FurnaceType = 5;
-        h.CoolingMode = c.cooling ? 1 : 0;
-        h.HeatPumpCools = c.pumpCools;
-        h.HeatingCapacity = 10000.0f;
-        h.HeatPumpCapacity = 8000.0f;
-        h.Efficiency = 0.8f;
-        h.HeatingCop = 2.5f;
-        h.DuctFlag = 1;
-        h.BackupSystemType = c.backup;
-        h.TemperatureControl = c.control;
-        h.CutOffTemperature = c.cutOff;
-        h.CapacityShares = {0, 0, 0, 1000.0f, 4000.0f, 0};
+        espr_test::set_heat_pump(h, {.type = c.type,
+                                     .backup = c.backup,
+                                     .control = c.control,
+                                     .cutOff = c.cutOff,
+                                     .cooling = c.cooling,
+                                     .pumpCools = c.pumpCools,
+                                     .heatingCapacity = 10000.0f,
+                                     .pumpCapacity = 8000.0f,
+                                     .efficiency = 0.8f,
+                                     .cop = 2.5f});
         ASSERT_TRUE(h.Write(false, 0));
         const std::string got = read_file(project() + "hvac/house.hvac");
         for (const std::string& l : c.lines) EXPECT_NE(got.find(l), std::string::npos) << l << "\n" << got;
@@ -130,22 +124,16 @@ TEST_F(HeatPumpFiles, BackUpControlAndCooling) {
 // serve, a ground-source unit written as air source.
 TEST_F(HeatPumpFiles, CheckFindsWhatTheHvacFileLacksOfTheHouse) {
     espr::EspHvac h;
-    h.SetPaths();
-    h.SiteElevation = 100.0f;
-    h.PrimarySystemType = 7;
-    h.FuelType = 2;
-    h.FurnaceType = 5;
-    h.CoolingMode = 1;
-    h.HeatPumpCools = true;
-    h.HeatingCapacity = 10000.0f;
-    h.HeatPumpCapacity = 8000.0f;
-    h.Efficiency = 0.8f;
-    h.HeatingCop = 2.5f;
-    h.DuctFlag = 1;
-    h.BackupSystemType = 1;
-    h.TemperatureControl = 2;
-    h.CutOffTemperature = -10.0f;
-    h.CapacityShares = {0, 0, 0, 1000.0f, 4000.0f, 0};
+    espr_test::set_heat_pump(h, {.type = 7,
+                                 .backup = 1,
+                                 .control = 2,
+                                 .cutOff = -10.0f,
+                                 .cooling = true,
+                                 .pumpCools = true,
+                                 .heatingCapacity = 10000.0f,
+                                 .pumpCapacity = 8000.0f,
+                                 .efficiency = 0.8f,
+                                 .cop = 2.5f});
     ASSERT_TRUE(h.Write(false, 0));
     const std::string path = project() + "hvac/house.hvac";
     const std::string good = read_file(path);

@@ -119,6 +119,26 @@ struct ModalWatchdog {
     }
 };
 
+// Every modal window that opens while it runs answered with its OK (or
+// Yes) button, or accepted where it has neither.
+struct AnswerOkOrYes {
+    QTimer timer;
+    AnswerOkOrYes() {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->isVisible() && (b->text().remove(QLatin1Char('&')) == QStringLiteral("OK") ||
+                                       b->text().remove(QLatin1Char('&')) == QStringLiteral("Yes")))
+                    return QTest::mouseClick(b, Qt::LeftButton);
+            d->accept();
+        });
+        timer.start();
+    }
+    void stop() { timer.stop(); }
+};
+
 // Chooses a path in an open file dialog: typed whole in its name field
 // and taken with Return, as a user types it, when it names a file to open
 // or a new file to save.
@@ -186,14 +206,20 @@ inline void choose_key(QWidget* dlg, unsigned id, int key) {
     ASSERT_EQ(list->GetSelectedKeyInt(), key) << id;
 }
 
-// A field's text replaced by typing, then left with Tab.
-inline void type_into(QWidget* dlg, unsigned id, const QString& text) {
-    auto* edit = visible<QLineEdit>(dlg, id);
-    ASSERT_NE(edit, nullptr) << id;
+// A field's text replaced by typing: clicked, every character taken back
+// from the end, the text typed; the field is not left.
+inline void retype(QLineEdit* edit, const QString& text) {
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_End);
     for (int n = static_cast<int>(edit->text().size()); n > 0; --n) QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+// A field's text replaced by typing, then left with Tab.
+inline void type_into(QWidget* dlg, unsigned id, const QString& text) {
+    auto* edit = visible<QLineEdit>(dlg, id);
+    ASSERT_NE(edit, nullptr) << id;
+    retype(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
     qthost::refresh_all();
 }
@@ -245,6 +271,18 @@ inline void choose_item(qthost::MainWindow* mw, const QString& label) {
     QTreeWidgetItem* item = find_item(tree, label);
     ASSERT_NE(item, nullptr) << label.toStdString();
     click_item(tree, item);
+    qthost::refresh_all();
+}
+
+// The item of this label chosen by a click in the active house window's
+// tree that holds it, found by the item itself (the tree's root is named
+// in the session's language, the components by the house).
+inline void choose_item_in_any_tree(qthost::MainWindow* mw, const QString& label) {
+    QTreeWidget* tree = nullptr;
+    for (QTreeWidget* tw : mw->mdiArea()->activeSubWindow()->findChildren<QTreeWidget*>())
+        if (tw->isHeaderHidden() && tw->isVisible() && find_item(tw, label)) tree = tw;
+    ASSERT_NE(tree, nullptr);
+    click_item(tree, find_item(tree, label));
     qthost::refresh_all();
 }
 

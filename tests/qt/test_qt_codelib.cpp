@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
+#include <memory>
 #include <unistd.h>
 
 #include "controls/small_windows.h"
@@ -41,37 +42,60 @@ QTreeWidgetItem* find_item(QTreeWidget* tw, const QString& text) {
     return items.isEmpty() ? nullptr : items.front();
 }
 
-// A copy of the bundled code library in a folder of the test's own.
-fs::path copy_of_bundled_library(const fs::path& dir) {
-    fs::create_directories(dir);
-    const fs::path lib = dir / "codeLib.cod";
-    fs::copy_file(RUVOVAR_DATA "/StdLibs/codeLib.cod", lib, fs::copy_options::overwrite_existing);
-    return lib;
-}
+// The code library window on a document and Qt's widget of it.
+struct LibraryWindow {
+    CCodeEditFrame frame;
+    std::unique_ptr<qthost::WindowWidget> w;
+    QTreeWidget* tw = nullptr;
+    // The window opened on `doc` and shown by Qt; the tree's branch of code
+    // type `branch` (0: none) opened before, so Qt shows its codes.
+    void show(CCodeEditDoc& doc, int branch) {
+        frame.CreateWindow("Code library", dv::WS_VISIBLE, nullptr, 0);
+        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
+        auto* tree = dynamic_cast<CCodeEditTreeView*>(frame.m_wndSplitter.GetPane(0, 0));
+        ASSERT_TRUE(tree);
+        if (branch != 0) tree->GetTreeCtrl().Expand(tree->FindRoot(branch), true);
+        w = std::make_unique<qthost::WindowWidget>(&frame);
+        w->show();
+        QApplication::processEvents();
+        tw = w->findChild<QTreeWidget*>();
+        ASSERT_TRUE(tw);
+    }
+};
 
-TEST(DesktopCodeLibrary, WallCodeOfTwoLayersBuiltInQtSurvivesSaveAndReopen) {
+// The desktop's resources and host, and a copy of the bundled code library
+// in a folder of the test's own.
+class DesktopCodeLibrary : public ::testing::Test {
+protected:
     dv::ScopedHost host;
-    ASSERT_NO_FATAL_FAILURE(qt_test::LoadDesktopResources(qt_test::Strings::Library));
-    set_code_library_unit_source([] { return 0; });
-    const fs::path dir = fs::temp_directory_path() / ("ruvovar_qt_codelib_" + std::to_string(::getpid()));
-    const fs::path lib = copy_of_bundled_library(dir);
+    fs::path dir, lib;
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(qt_test::LoadDesktopResources(qt_test::Strings::Library));
+        set_code_library_unit_source([] { return 0; });
+        dir = fs::temp_directory_path() / ("ruvovar_qt_codelib_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        lib = dir / "codeLib.cod";
+        fs::copy_file(RUVOVAR_DATA "/StdLibs/codeLib.cod", lib, fs::copy_options::overwrite_existing);
+    }
+    void TearDown() override {
+        set_code_library_unit_source({});
+        dv::reset_resources();
+        std::error_code ec;
+        if (!dir.empty()) fs::remove_all(dir, ec);
+    }
+};
 
+TEST_F(DesktopCodeLibrary, WallCodeOfTwoLayersBuiltInQtSurvivesSaveAndReopen) {
     CCodeEditDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
     const int before = doc.m_codes.GetSize();
     {
-        CCodeEditFrame frame;
-        frame.CreateWindow("Code library", dv::WS_VISIBLE, nullptr, 0);
-        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
         // The walls open, so Qt shows their codes.
-        auto* tree = dynamic_cast<CCodeEditTreeView*>(frame.m_wndSplitter.GetPane(0, 0));
-        ASSERT_TRUE(tree);
-        tree->GetTreeCtrl().Expand(tree->FindRoot(2), true);
-        qthost::WindowWidget w(&frame);
-        w.show();
-        QApplication::processEvents();
-        auto* tw = w.findChild<QTreeWidget*>();
-        ASSERT_TRUE(tw);
+        LibraryWindow win;
+        ASSERT_NO_FATAL_FAILURE(win.show(doc, 2));
+        CCodeEditFrame& frame = win.frame;
+        qthost::WindowWidget& w = *win.w;
+        QTreeWidget* tw = win.tw;
         QTreeWidgetItem* walls = find_item(tw, "Walls");
         ASSERT_TRUE(walls);
         EXPECT_GE(walls->childCount(), 2);  // the bundled favourite and user wall
@@ -112,19 +136,11 @@ TEST(DesktopCodeLibrary, WallCodeOfTwoLayersBuiltInQtSurvivesSaveAndReopen) {
     EXPECT_FLOAT_EQ(c.m_layers.GetAt(0)->m_thickness, 12.7f);
     EXPECT_EQ(c.m_layers.GetAt(1)->m_layerType, 1);
     EXPECT_FLOAT_EQ(c.m_layers.GetAt(1)->m_thickness, 140);
-    set_code_library_unit_source({});
-    dv::reset_resources();
-    fs::remove_all(dir);
 }
 
 // The new-code dialog's two choices, each checked on its radio button: an
 // empty code, and a code with a standard code's layers.
-TEST(DesktopCodeLibrary, EmptyCodeHasNoLayersAndAStandardCodeGivesItsOwn) {
-    dv::ScopedHost host;
-    ASSERT_NO_FATAL_FAILURE(qt_test::LoadDesktopResources(qt_test::Strings::Library));
-    set_code_library_unit_source([] { return 0; });
-    const fs::path dir = fs::temp_directory_path() / ("ruvovar_qt_newcode_" + std::to_string(::getpid()));
-    const fs::path lib = copy_of_bundled_library(dir);
+TEST_F(DesktopCodeLibrary, EmptyCodeHasNoLayersAndAStandardCodeGivesItsOwn) {
     // A framed wall with gypsum board and hardboard on it: a framed layer
     // and two material layers, in this order.
     const std::string standard = "1000005000";
@@ -135,16 +151,10 @@ TEST(DesktopCodeLibrary, EmptyCodeHasNoLayersAndAStandardCodeGivesItsOwn) {
     ASSERT_TRUE(doc.OnOpenDocument(lib.string()));
     const int before = doc.m_codes.GetSize();
     {
-        CCodeEditFrame frame;
-        frame.CreateWindow("Code library", dv::WS_VISIBLE, nullptr, 0);
-        frame.AddView(MakeLibraryFrameClient(), &doc)->OnInitialUpdate();
-        auto* tree = dynamic_cast<CCodeEditTreeView*>(frame.m_wndSplitter.GetPane(0, 0));
-        ASSERT_TRUE(tree);
-        qthost::WindowWidget w(&frame);
-        w.show();
-        QApplication::processEvents();
-        auto* tw = w.findChild<QTreeWidget*>();
-        ASSERT_TRUE(tw);
+        LibraryWindow win;
+        ASSERT_NO_FATAL_FAILURE(win.show(doc, 0));
+        CCodeEditFrame& frame = win.frame;
+        QTreeWidget* tw = win.tw;
         // Each choice of the dialog, as a user checks its radio button.
         for (unsigned radio : {1422u, 1423u}) {
             QTreeWidgetItem* walls = find_item(tw, "Walls");
@@ -191,9 +201,6 @@ TEST(DesktopCodeLibrary, EmptyCodeHasNoLayersAndAStandardCodeGivesItsOwn) {
     ASSERT_EQ(c.m_layers.GetSize(), coreLayers);
     for (int i = 0; i < coreLayers; ++i) EXPECT_EQ(c.m_layers.GetAt(i)->m_layerType, types[i]) << i;
     EXPECT_FLOAT_EQ(c.m_layers.GetAt(1)->m_thickness, 12.7f);  // the gypsum board
-    set_code_library_unit_source({});
-    dv::reset_resources();
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -532,19 +532,11 @@ TEST_F(DayB, FrenchEditorTakesADecimalComma) {
         fs::copy_file(RUVOVAR_DATA "/Reference.hse", r.file);
         key_with_file(Qt::Key_O, r.file);
         // The tree's root is named in the language; the walls by the house.
-        QTreeWidget* tree = nullptr;
-        for (QTreeWidget* tw : mw->mdiArea()->activeSubWindow()->findChildren<QTreeWidget*>())
-            if (tw->isHeaderHidden() && tw->isVisible() && find_item(tw, QStringLiteral("Main walls"))) tree = tw;
-        ASSERT_NE(tree, nullptr);
-        click_item(tree, find_item(tree, QStringLiteral("Main walls")));
-        qthost::refresh_all();
+        ASSERT_NO_FATAL_FAILURE(choose_item_in_any_tree(mw, QStringLiteral("Main walls")));
         QLineEdit* height = visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1061);
         ASSERT_NE(height, nullptr);
         r.shown = height->text();
-        QTest::mouseClick(height, Qt::LeftButton);
-        QTest::keyClick(height, Qt::Key_End);
-        for (int n = static_cast<int>(height->text().size()); n > 0; --n) QTest::keyClick(height, Qt::Key_Backspace);
-        QTest::keyClicks(height, r.typed);
+        retype(height, r.typed);
         QTest::keyClick(height, Qt::Key_Tab);
         qthost::refresh_all();
         r.left = height->text();

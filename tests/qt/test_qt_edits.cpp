@@ -282,18 +282,7 @@ TEST_F(Edits, MultiUnitEditorsShowTheirOwnPartsAndTheReportFollowsAnEdit) {
     // Unit B made 9 m long instead of 8, Calculate, then the building's
     // report: the one its saved file gives when opened again, but for the
     // file's name.
-    QTimer answer;
-    answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        for (QPushButton* b : d->findChildren<QPushButton*>())
-            if (b->isVisible() && (b->text().remove(QLatin1Char('&')) == QStringLiteral("OK") ||
-                                   b->text().remove(QLatin1Char('&')) == QStringLiteral("Yes")))
-                return QTest::mouseClick(b, Qt::LeftButton);
-        d->accept();
-    });
-    answer.start();
+    AnswerOkOrYes answer;
     auto report = [&] {
         mw->action(29792)->trigger();
         qthost::refresh_all();

@@ -168,18 +168,7 @@ TEST_F(Session, MultiUnitReportAfterAnEditIsTheSavedFilesReport) {
     ASSERT_NE(active_house(), nullptr);
     ASSERT_TRUE(active_house()->IsMURB());
     // Every window the commands ask through answered with OK (or Yes).
-    QTimer answer;
-    answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        for (QPushButton* b : d->findChildren<QPushButton*>())
-            if (b->isVisible() && (b->text().remove(QLatin1Char('&')) == QStringLiteral("OK") ||
-                                   b->text().remove(QLatin1Char('&')) == QStringLiteral("Yes")))
-                return QTest::mouseClick(b, Qt::LeftButton);
-        d->accept();
-    });
-    answer.start();
+    AnswerOkOrYes answer;
     auto report = [&] {
         close_report_windows(mw);
         mw->action(29792)->trigger();
@@ -198,10 +187,7 @@ TEST_F(Session, MultiUnitReportAfterAnEditIsTheSavedFilesReport) {
     ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Unit B")));
     QLineEdit* length = visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), 1074);
     ASSERT_NE(length, nullptr);
-    QTest::mouseClick(length, Qt::LeftButton);
-    QTest::keyClick(length, Qt::Key_End);
-    for (int n = static_cast<int>(length->text().size()); n > 0; --n) QTest::keyClick(length, Qt::Key_Backspace);
-    QTest::keyClicks(length, QStringLiteral("9"));
+    retype(length, QStringLiteral("9"));
     // Calculate on the toolbar with the field still being typed in.
     click_toolbar(mw, 29791);
     qthost::refresh_all();
@@ -239,12 +225,7 @@ TEST_F(Session, MultiUnitReportAfterAnEditIsTheSavedFilesReport) {
 // out-of-range box in French, its limits with decimal commas.
 TEST_F(Session, FrenchOutOfRangeBoxIsInFrench) {
     ASSERT_NO_FATAL_FAILURE(start_french_with_reference(*this));
-    QTreeWidget* tree = nullptr;
-    for (QTreeWidget* tw : mw->mdiArea()->activeSubWindow()->findChildren<QTreeWidget*>())
-        if (tw->isHeaderHidden() && tw->isVisible() && find_item(tw, QStringLiteral("Main walls"))) tree = tw;
-    ASSERT_NE(tree, nullptr);
-    click_item(tree, find_item(tree, QStringLiteral("Main walls")));
-    qthost::refresh_all();
+    ASSERT_NO_FATAL_FAILURE(choose_item_in_any_tree(mw, QStringLiteral("Main walls")));
     host::ScopedScript boxes;
     type_into(mw->mdiArea()->activeSubWindow(), 1062, QStringLiteral("5000"));
     ASSERT_EQ(boxes.h.shown.size(), 1u);

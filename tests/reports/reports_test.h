@@ -82,10 +82,9 @@ inline std::string value_in(const std::string& html, const std::string& block, c
     return html.substr(v, html.find('|', v) - v);
 }
 
-// A report test in a folder of its own (the reports folder of the data
-// folder, metric, English, no report-text library) that writes export
-// files of the keys it names.
-class ExportFolderTest : public coretest::CoreTest {
+// A report test in a folder of its own: the folder is the reports folder
+// of the data folder and the home folder; metric, English.
+class ReportFolderTest : public coretest::CoreTest {
 protected:
     std::unique_ptr<coretest::TempDir> dir;
     void SetUp() override {
@@ -95,11 +94,20 @@ protected:
         qor::FILNAM.HOMEDIR = rt::to_stored_path(dir->path.string());
         qor::DEVICE.IODFLT(4) = 1;
         qor::DEVICE.IODFLT(6) = 0;
+    }
+};
+
+// A report test in a folder of its own with no report-text library, that
+// writes export files of the keys it names.
+class ExportFolderTest : public ReportFolderTest {
+protected:
+    void SetUp() override {
+        ReportFolderTest::SetUp();
         set_report_text_file((dir->path / "none.rpl").string());
     }
     void TearDown() override {
         set_report_text_file("");
-        CoreTest::TearDown();
+        ReportFolderTest::TearDown();
     }
     // An export file of these keys and values; its path.
     std::string export_map(const std::string& name, const std::vector<std::pair<std::string, std::string>>& kv) {

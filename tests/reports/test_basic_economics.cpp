@@ -19,31 +19,11 @@ using reporttest::value_in;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class BasicEconomics : public coretest::CoreTest {
+class BasicEconomics : public reporttest::ExportFolderTest {
 protected:
-    std::unique_ptr<coretest::TempDir> dir;
     void SetUp() override {
-        CoreTest::SetUp();
-        dir = std::make_unique<coretest::TempDir>();
-        qor::FILNAM.HFILES(7) = rt::to_stored_path(dir->path.string());
-        qor::FILNAM.HOMEDIR = rt::to_stored_path(dir->path.string());
-        qor::DEVICE.IODFLT(4) = 1;
-        qor::DEVICE.IODFLT(6) = 0;
+        ExportFolderTest::SetUp();
         qor::RAWCHR.IMUCHR() = "M";
-        set_report_text_file((dir->path / "none.rpl").string());
-    }
-    void TearDown() override {
-        set_report_text_file("");
-        CoreTest::TearDown();
-    }
-    std::string export_map(const std::string& name, const std::vector<std::pair<std::string, std::string>>& kv) {
-        std::string k, v;
-        for (const auto& p : kv) {
-            k += (k.empty() ? "" : "\t") + p.first;
-            v += (v.empty() ? "" : "\t") + p.second;
-        }
-        write_file(dir->path / name, k + "\n" + v + "\n");
-        return (dir->path / name).string();
     }
 };
 

@@ -97,18 +97,12 @@ public:
     bool IsMURB() override { return true; }
 };
 
-class Comparison : public coretest::CoreTest {
+class Comparison : public reporttest::ReportFolderTest {
 protected:
-    std::unique_ptr<coretest::TempDir> dir;
     std::unique_ptr<CHTMLReport> report;
     std::unique_ptr<CComparisonReport> gen;
     void SetUp() override {
-        CoreTest::SetUp();
-        dir = std::make_unique<coretest::TempDir>();
-        qor::FILNAM.HFILES(7) = rt::to_stored_path(dir->path.string());
-        qor::FILNAM.HOMEDIR = rt::to_stored_path(dir->path.string());
-        qor::DEVICE.IODFLT(4) = 1;
-        qor::DEVICE.IODFLT(6) = 0;
+        ReportFolderTest::SetUp();
         qor::RAWCHR.IMUCHR() = "M";
         for (int k = 1; k <= 11; ++k) qor::CMPDAT.CMPFLG(k) = 1;
         write_file(dir->path / "cmp.htm", probe());
@@ -124,7 +118,7 @@ protected:
     void TearDown() override {
         gen.reset();
         report.reset();
-        CoreTest::TearDown();
+        ReportFolderTest::TearDown();
     }
     // An empty house: no components, no results.
     static void clear_house() {

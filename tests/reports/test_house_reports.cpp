@@ -43,38 +43,21 @@ struct Base : CReportBase {
     }
 };
 
-class Reports : public coretest::CoreTest {
+class Reports : public reporttest::ExportFolderTest {
 protected:
-    std::unique_ptr<coretest::TempDir> dir;
     void SetUp() override {
-        CoreTest::SetUp();
-        dir = std::make_unique<coretest::TempDir>();
-        qor::FILNAM.HFILES(7) = rt::to_stored_path(dir->path.string());
-        qor::FILNAM.HOMEDIR = rt::to_stored_path(dir->path.string());
-        qor::DEVICE.IODFLT(4) = 1;
-        qor::DEVICE.IODFLT(6) = 0;
+        ExportFolderTest::SetUp();
         qor::RAWCHR.IMUCHR() = "M";
-        set_report_text_file((dir->path / "none.rpl").string());
         dv::StringTable t{{9001, "Wood;Oil;Gas"}, {9002, "1;2;3"}, {9011, "Eau;Air;"}, {9012, "a;b;"}};
         dv::register_strings("reports-test", dv::English, t);
     }
     void TearDown() override {
         dv::unregister_strings("reports-test");
-        set_report_text_file("");
-        CoreTest::TearDown();
+        ExportFolderTest::TearDown();
     }
     std::string export_file(const std::string& name, const std::string& keys, const std::string& values) {
         write_file(dir->path / name, keys + "\n" + values + "\n");
         return (dir->path / name).string();
-    }
-    // An export file of the given keys and values (tab-separated).
-    std::string export_map(const std::string& name, const std::vector<std::pair<std::string, std::string>>& kv) {
-        std::string k, v;
-        for (const auto& p : kv) {
-            k += (k.empty() ? "" : "\t") + p.first;
-            v += (v.empty() ? "" : "\t") + p.second;
-        }
-        return export_file(name, k, v);
     }
 };
 

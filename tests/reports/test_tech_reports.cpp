@@ -57,17 +57,11 @@ const std::vector<ProbeBlock> kProbe = {
     {"OtherVentExRate", {"ReqVentRate1", "MACH2"}},
 };
 
-class TechReports : public coretest::CoreTest {
+class TechReports : public reporttest::ReportFolderTest {
 protected:
-    std::unique_ptr<coretest::TempDir> dir;
     std::vector<std::string> calls;
     void SetUp() override {
-        CoreTest::SetUp();
-        dir = std::make_unique<coretest::TempDir>();
-        qor::FILNAM.HFILES(7) = rt::to_stored_path(dir->path.string());
-        qor::FILNAM.HOMEDIR = rt::to_stored_path(dir->path.string());
-        qor::DEVICE.IODFLT(4) = 1;
-        qor::DEVICE.IODFLT(6) = 0;
+        ReportFolderTest::SetUp();
         qor::RAWCHR.IMUCHR() = "M";
         for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = 0;
         dv::StringTable t{{10047, "RATING"}, {7700, "OLD RATING"}, {6455, "Light;Medium;Heavy"},
@@ -79,7 +73,7 @@ protected:
         set_section_trace(nullptr);
         set_murb_house_info_step(nullptr);
         dv::unregister_strings("tech-test");
-        CoreTest::TearDown();
+        ReportFolderTest::TearDown();
     }
     std::string full() {
         CHTMLReport report;

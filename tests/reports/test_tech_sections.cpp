@@ -129,17 +129,11 @@ std::vector<std::string> split(const std::string& s, const std::string& sep) {
 
 void text(rt::FText<32>& f, const char* s) { f = s; }
 
-class TechSections : public coretest::CoreTest {
+class TechSections : public reporttest::ReportFolderTest {
 protected:
-    std::unique_ptr<coretest::TempDir> dir;
     std::string probe;
     void SetUp() override {
-        CoreTest::SetUp();
-        dir = std::make_unique<coretest::TempDir>();
-        qor::FILNAM.HFILES(7) = rt::to_stored_path(dir->path.string());
-        qor::FILNAM.HOMEDIR = rt::to_stored_path(dir->path.string());
-        qor::DEVICE.IODFLT(4) = 1;
-        qor::DEVICE.IODFLT(6) = 0;
+        ReportFolderTest::SetUp();
         qor::RAWCHR.IMUCHR() = "M";
         for (int k = 1; k <= 32; ++k) qor::DEVICE.RPTFLAG(k) = 2;
         // Small lists whose texts show which list and key a value came from.
@@ -158,7 +152,7 @@ protected:
     }
     void TearDown() override {
         dv::unregister_strings("sections-test");
-        CoreTest::TearDown();
+        ReportFolderTest::TearDown();
     }
     static std::string list_texts(unsigned id) {
         std::string s;

@@ -4,11 +4,13 @@
 // its own shape on the storey below (the floor behind its knee walls, the
 // knee walls, the sloped ceilings, the flat ceiling and the gable ends, of
 // the areas and the volume the house's records give), and no wall of a
-// detached house taken for a neighbour's.
+// detached house taken for a neighbour's; a semi-detached or row house's
+// half storey likewise over the partition on the storey below.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -121,12 +123,130 @@ std::string model_problems(const Folder& f, const std::string& name) {
     return why;
 }
 
+// Whether every edge of the zone is another's (or its own keyhole's) the
+// other way round: surfaces meet corner to corner, no corner of one on the
+// middle of another's edge.  The first edge that is not, else "".
+std::string unshared_edge(const espr_test::WrittenZone& zone) {
+    std::map<std::pair<int, int>, int> edges;
+    for (const std::vector<int>& f : zone.surfaces)
+        for (std::size_t k = 0; k < f.size(); ++k) ++edges[{f[k], f[(k + 1) % f.size()]}];
+    for (const auto& [e, n] : edges) {
+        const auto back = edges.find({e.second, e.first});
+        if (back == edges.end() || back->second != n)
+            return "edge " + std::to_string(e.first) + "-" + std::to_string(e.second);
+    }
+    return "";
+}
+
+// The wizard's answers of the bungalow sample with the house type, plan
+// shape, attachment and front orientation given.
+std::string answers_of(const std::string& sample, int type, int shape, int attachment, int front) {
+    std::string answers = sample;
+    auto set = [&answers](const std::string& was, int value) {
+        const std::string line = "\n" + was + " ";
+        const std::size_t at = answers.find(line);
+        const std::size_t end = answers.find('\n', at + 1);
+        answers.replace(at, end - at, line + std::to_string(value));
+    };
+    set("i 5", type);
+    set("i 6", shape);
+    set("i 7", attachment);
+    set("i 2", front);
+    return answers;
+}
+
+// The exported house `name` of half-storey type t: its half storey in its
+// own shape on the storey below, of the areas and the volume the records
+// give, every window of the house there, the zone closed and every edge
+// shared corner to corner.  A partition to a neighbour stands only under
+// the half storey (`party` whether the house has one).
+void expect_half_storey(const Folder& f, const std::string& name, const HalfStorey& t, int shape, int front,
+                        bool party, const program_test::Outcome& o) {
+    ASSERT_EQ(o.rc, 0) << o.out;
+    EXPECT_EQ(o.out.find("left out"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("no valid outline"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("adjoining dwelling") != std::string::npos, party) << o.out;
+    EXPECT_NE(o.out.find("The half storey stands on the storey below in its own shape"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("The half storey's wall records"), std::string::npos) << o.out;
+    EXPECT_EQ(model_problems(f, name), "");
+    const fs::path folder = f.user / "espr/user" / name;
+    const std::string geo = read_file((folder / "zones" / "main.geo").string());
+    // The full storeys stand on the plan's corner, one band each.
+    const std::vector<double> z = corner_heights(geo);
+    ASSERT_GT(z.size(), static_cast<std::size_t>(t.storeys));
+    for (int k = 1; k <= t.storeys; ++k) EXPECT_NEAR(z[k] - z[k - 1], 2.46, 0.005) << k;
+    // The half storey's surfaces by kind, against the house's rule.
+    const espr_test::WrittenZone zone = espr_test::read_zone((folder / "zones" / "main.geo").string());
+    HalfStoreyAreas got{};
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, top = -1e9, floor = 1e9, partitionTop = -1e9;
+    int gables = 0, partitions = 0;
+    for (std::size_t s = 0; s < zone.surfaces.size(); ++s) {
+        const std::string& n = zone.names[s];
+        const double a = zone.gross_area(s);
+        if (n == "GableNorth" || n == "GableSouth") got.gable += a, ++gables;
+        if (n.rfind("Knee", 0) == 0) got.knee += a;
+        if (n.rfind("KneeWall", 0) == 0) got.kneeWall += a;
+        if (n == "WestSlope" || n == "EastSlope") got.sloped += a;
+        if (n == "HalfCeiling") got.flat += a;
+        const bool partition = n.rfind("party_wall", 0) == 0;
+        partitions += partition;
+        for (int v : zone.surfaces[s]) {
+            const auto& p = zone.vertices[static_cast<std::size_t>(v - 1)];
+            x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]), y1 = std::max(y1, p[1]);
+            floor = std::min(floor, p[2]);
+            if (n == "WestSlope") top = std::max(top, p[2]);
+            if (partition) partitionTop = std::max(partitionTop, p[2]);
+        }
+    }
+    EXPECT_EQ(gables, 2);
+    EXPECT_EQ(partitions > 0, party);
+    // Every window of the house is there (6 on the bungalow, 10 on the two
+    // storeys), the half storey's in its gable ends, knee walls or sloped
+    // ceilings (the bungalow's facing east without knee walls; the two
+    // storeys' stand on the first storey).
+    int windows = 0, sloped = 0;
+    std::istringstream attributes(geo);
+    for (std::string line; std::getline(attributes, line);)
+        if (line.find(" TRAN ") != std::string::npos) {
+            ++windows;
+            if (line.find(" SLOP ") != std::string::npos) ++sloped;
+        }
+    EXPECT_EQ(windows, 2 + 4 * t.storeys);
+    EXPECT_EQ(sloped, front == 3 && t.kw == 0 && t.storeys == 1 ? 1 : 0);
+    const HalfStoreyAreas want = shape == 0 ? t.rectangle : by_rule(x1 - x0, y1 - y0, t.kw);
+    if (shape == 0) {
+        EXPECT_NEAR(x1 - x0, 7.7787, 0.001);
+        EXPECT_NEAR(y1 - y0, 10.7818, 0.001);
+    }
+    EXPECT_NEAR(got.gable, want.gable, 0.01);
+    EXPECT_NEAR(got.knee, want.knee, 0.01);
+    EXPECT_NEAR(got.kneeWall, want.kneeWall, 0.01);
+    EXPECT_NEAR(got.sloped, want.sloped, 0.01);
+    EXPECT_NEAR(got.flat, want.flat, 0.01);
+    // The zone: the full storeys' box under the half storey's volume, the
+    // flat ceiling 2.3 m over the half storey's floor, which no partition
+    // rises above.
+    const double base = top - 2.3 - floor;
+    EXPECT_NEAR(zone.volume(), (x1 - x0) * (y1 - y0) * base + want.volume, 0.05);
+    EXPECT_GT(base, 2.46 * t.storeys - 0.005);
+    if (party) EXPECT_LT(partitionTop, floor + base + 1e-3);
+    // Closed: the area vectors sum to nothing; and corner to corner.
+    std::array<double, 3> sum{};
+    for (std::size_t s = 0; s < zone.surfaces.size(); ++s) {
+        const auto v = zone.area_vector(s);
+        for (int k = 0; k < 3; ++k) sum[static_cast<std::size_t>(k)] += v[static_cast<std::size_t>(k)];
+    }
+    EXPECT_NEAR(std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]), 0, 1e-3);
+    EXPECT_EQ(unshared_edge(zone), "");
+}
+
 TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
     const Folder folderOf = fresh_folder("cli.HalfStoreys");
-    const fs::path& user = folderOf.user;
     const std::string sample = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
     ASSERT_NE(sample.find("\ni 5 1\n"), std::string::npos);
     ASSERT_NE(sample.find("\ni 6 0\n"), std::string::npos);
+    ASSERT_NE(sample.find("\ni 7 1\n"), std::string::npos);
     ASSERT_NE(sample.find("\ni 2 1\n"), std::string::npos);
     for (const HalfStorey& t : kTypes) {
         // Plan shapes: 0 rectangular, 1 T, 2 L; the front facing south (1)
@@ -136,102 +256,34 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
             const std::string name =
                 "half" + std::to_string(t.type) + "_" + std::to_string(shape) + "_" + std::to_string(front);
             SCOPED_TRACE(name);
-            std::string answers = sample;
-            answers.replace(answers.find("\ni 5 1\n"), 7, "\ni 5 " + std::to_string(t.type) + "\n");
-            answers.replace(answers.find("\ni 6 0\n"), 7, "\ni 6 " + std::to_string(shape) + "\n");
-            answers.replace(answers.find("\ni 2 1\n"), 7, "\ni 2 " + std::to_string(front) + "\n");
-            const program_test::Outcome o = build_and_export(folderOf, name, answers);
-            ASSERT_EQ(o.rc, 0) << o.out;
-            EXPECT_EQ(o.out.find("left out"), std::string::npos) << o.out;
-            EXPECT_EQ(o.out.find("no valid outline"), std::string::npos) << o.out;
-            EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
-            EXPECT_EQ(o.out.find("adjoining dwelling"), std::string::npos) << o.out;
-            EXPECT_NE(o.out.find("The half storey stands on the storey below in its own shape"), std::string::npos)
-                << o.out;
-            EXPECT_EQ(o.out.find("The half storey's wall records"), std::string::npos) << o.out;
-            EXPECT_EQ(model_problems(folderOf, name), "");
-            const fs::path folder = user / "espr/user" / name;
-            const std::string geo = read_file((folder / "zones" / "main.geo").string());
-            // The full storeys stand on the plan's corner, one band each.
-            const std::vector<double> z = corner_heights(geo);
-            ASSERT_GT(z.size(), static_cast<std::size_t>(t.storeys));
-            for (int k = 1; k <= t.storeys; ++k) EXPECT_NEAR(z[k] - z[k - 1], 2.46, 0.005) << k;
-            // The half storey's surfaces by kind, against the house's rule.
-            const espr_test::WrittenZone zone = espr_test::read_zone((folder / "zones" / "main.geo").string());
-            HalfStoreyAreas got{};
-            double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9, top = -1e9, floor = 1e9;
-            int gables = 0;
-            for (std::size_t s = 0; s < zone.surfaces.size(); ++s) {
-                const std::string& n = zone.names[s];
-                const double a = zone.gross_area(s);
-                if (n == "GableNorth" || n == "GableSouth") got.gable += a, ++gables;
-                if (n.rfind("Knee", 0) == 0) got.knee += a;
-                if (n.rfind("KneeWall", 0) == 0) got.kneeWall += a;
-                if (n == "WestSlope" || n == "EastSlope") got.sloped += a;
-                if (n == "HalfCeiling") got.flat += a;
-                for (int v : zone.surfaces[s]) {
-                    const auto& p = zone.vertices[static_cast<std::size_t>(v - 1)];
-                    x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]), y0 = std::min(y0, p[1]), y1 = std::max(y1, p[1]);
-                    floor = std::min(floor, p[2]);
-                    if (n == "WestSlope") top = std::max(top, p[2]);
-                }
-            }
-            EXPECT_EQ(gables, 2);
-            // Every window of the house is there (6 on the bungalow, 10 on
-            // the two storeys), the half storey's in its gable ends, knee
-            // walls or sloped ceilings (the bungalow's facing east without
-            // knee walls; the two storeys' stand on the first storey).
-            int windows = 0, sloped = 0;
-            std::istringstream attributes(geo);
-            for (std::string line; std::getline(attributes, line);)
-                if (line.find(" TRAN ") != std::string::npos) {
-                    ++windows;
-                    if (line.find(" SLOP ") != std::string::npos) ++sloped;
-                }
-            EXPECT_EQ(windows, 2 + 4 * t.storeys);
-            EXPECT_EQ(sloped, front == 3 && t.kw == 0 && t.storeys == 1 ? 1 : 0);
-            const HalfStoreyAreas want = shape == 0 ? t.rectangle : by_rule(x1 - x0, y1 - y0, t.kw);
-            if (shape == 0) {
-                EXPECT_NEAR(x1 - x0, 7.7787, 0.001);
-                EXPECT_NEAR(y1 - y0, 10.7818, 0.001);
-            }
-            EXPECT_NEAR(got.gable, want.gable, 0.01);
-            EXPECT_NEAR(got.knee, want.knee, 0.01);
-            EXPECT_NEAR(got.kneeWall, want.kneeWall, 0.01);
-            EXPECT_NEAR(got.sloped, want.sloped, 0.01);
-            EXPECT_NEAR(got.flat, want.flat, 0.01);
-            // The zone: the full storeys' box under the half storey's
-            // volume, the flat ceiling 2.3 m over the half storey's floor.
-            const double base = top - 2.3 - floor;
-            EXPECT_NEAR(zone.volume(), (x1 - x0) * (y1 - y0) * base + want.volume, 0.05);
-            EXPECT_GT(base, 2.46 * t.storeys - 0.005);
-            // Closed: the area vectors sum to nothing.
-            std::array<double, 3> sum{};
-            for (std::size_t s = 0; s < zone.surfaces.size(); ++s) {
-                const auto v = zone.area_vector(s);
-                for (int k = 0; k < 3; ++k) sum[static_cast<std::size_t>(k)] += v[static_cast<std::size_t>(k)];
-            }
-            EXPECT_NEAR(std::sqrt(sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]), 0, 1e-3);
+            const program_test::Outcome o =
+                build_and_export(folderOf, name, answers_of(sample, t.type, shape, 1, front));
+            expect_half_storey(folderOf, name, t, shape, front, false, o);
         }
     }
 }
 
-// A semi-detached storey and a half (with knee walls): its ring is not the
-// half storey's plan, so the half storey's records are one wall of their
-// whole area on the ring of the storey below, and the export says so; the
-// model stays whole.
-TEST(HalfStoreys, ASemiDetachedHalfStoreyIsOneWallOfItsRecordsArea) {
-    const Folder f = fresh_folder("cli.HalfStoreysSemi");
-    std::string answers = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
-    ASSERT_NE(answers.find("\ni 7 1\n"), std::string::npos);
-    answers.replace(answers.find("\ni 5 1\n"), 7, "\ni 5 3\n");
-    answers.replace(answers.find("\ni 7 1\n"), 7, "\ni 7 2\n");
-    const program_test::Outcome o = build_and_export(f, "semi", answers);
-    ASSERT_EQ(o.rc, 0) << o.out;
-    EXPECT_NE(o.out.find("The half storey's wall records"), std::string::npos) << o.out;
-    EXPECT_EQ(o.out.find("in its own shape"), std::string::npos) << o.out;
-    EXPECT_EQ(o.out.find("no valid outline"), std::string::npos) << o.out;
-    EXPECT_EQ(model_problems(f, "semi"), "");
+// A semi-detached house (wizard attachments 2 and 3) or a row house's
+// middle unit (4) with a half storey: the storey below holds the
+// partition to the neighbours (on the sides the house's windows leave), and
+// the half storey stands on it in its own shape as a detached house's, its
+// gable ends and knee walls outside walls as the house's records (and its
+// calculation) take them, of the same hand-worked areas and volume.  The
+// two-and-a-half storey types' three wall records give the layout no
+// exposed perimeter of their storeys: no partition there.
+TEST(HalfStoreys, AnAttachedHouseHalfStoreyHasItsOwnShape) {
+    const Folder folderOf = fresh_folder("cli.HalfStoreysAttached");
+    const std::string sample = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
+    for (int attachment : {2, 3, 4})
+        for (const HalfStorey& t : kTypes)
+            for (int front : {1, 3}) {
+                const std::string name = "attached" + std::to_string(attachment) + "_" + std::to_string(t.type) +
+                                         "_" + std::to_string(front);
+                SCOPED_TRACE(name);
+                const program_test::Outcome o =
+                    build_and_export(folderOf, name, answers_of(sample, t.type, 0, attachment, front));
+                expect_half_storey(folderOf, name, t, 0, front, t.storeys == 1, o);
+            }
 }
 
 }  // namespace

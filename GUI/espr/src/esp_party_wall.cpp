@@ -121,6 +121,10 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
                 }
             }
         }
+        // A half storey in its own shape makes no surface of its walls: its
+        // gable ends and knee walls are outside walls, as its records give
+        // them.
+        if (HalfStorey.shaped && level == HalfStorey.level) continue;
         const float party = fPartyLength[level - 1];
         if (!(party > 0) || walls.empty()) continue;
 

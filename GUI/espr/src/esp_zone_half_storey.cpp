@@ -4,6 +4,7 @@
 // ends, each of the area the house's records give it.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "espr/esp_components.h"
@@ -71,6 +72,40 @@ bool section_of(const EspHalfStorey& hs, const EspConstructionFile& cf, Section&
     return std::isfinite(width) && std::isfinite(length) && width > 0 && length > 0;
 }
 
+// Puts into each edge of surface s at height z the points of `points` that
+// lie inside it, in their order along it: a corner of another surface on
+// that edge becomes one of its corners too.
+void split_edges_at(EspGeometry& g, int zone, int s, const std::vector<int>& points, float z) {
+    const std::size_t q = static_cast<std::size_t>(zone - 1);
+    const int n = g.SurfaceVertexCount(zone, s);
+    std::vector<int> l, out;
+    for (int j = 1; j <= n; ++j) l.push_back(g.SurfaceVertex(zone, s, j));
+    bool changed = false;
+    for (std::size_t j = 0; j < l.size(); ++j) {
+        const int a = l[j], b = l[(j + 1) % l.size()];
+        out.push_back(a);
+        const EspPoint A = g.GetVertex(zone, a), B = g.GetVertex(zone, b);
+        if (std::fabs(A.z - z) > 1e-3f || std::fabs(B.z - z) > 1e-3f) continue;
+        const double dx = B.x - A.x, dy = B.y - A.y, length = std::sqrt(dx * dx + dy * dy);
+        if (!(length > 1e-3)) continue;
+        std::vector<std::pair<double, int>> inside;
+        for (int v : points) {
+            const EspPoint P = g.GetVertex(zone, v);
+            if (v == a || v == b || std::fabs(P.z - z) > 1e-3f) continue;
+            const double t = ((P.x - A.x) * dx + (P.y - A.y) * dy) / length;
+            const double off = std::fabs((P.x - A.x) * dy - (P.y - A.y) * dx) / length;
+            if (off <= 1e-3 && t > 1e-3 && t < length - 1e-3) inside.push_back({t, v});
+        }
+        std::sort(inside.begin(), inside.end());
+        for (const auto& [t, v] : inside)
+            if (out.back() != v) out.push_back(v), changed = true;
+    }
+    if (!changed || out.size() > static_cast<std::size_t>(kMaxListEntries)) return;
+    const int count = g.SurfaceCounts[q];
+    g.SetSurfaceFromList(zone, s, out);  // (sets the count to s)
+    g.SurfaceCounts[q] = count;
+}
+
 }  // namespace
 
 bool EspGeometry::HalfStoreyFits(const EspConstructionFile& cf, EspSurfaceNode* first,
@@ -78,12 +113,13 @@ bool EspGeometry::HalfStoreyFits(const EspConstructionFile& cf, EspSurfaceNode* 
     halfFirst = nullptr;
     const EspHalfStorey& hs = HalfStorey;
     if (!hs.present || hs.level < 2) return false;
-    // The half storey's walls end the list; no wall is a partition to a
-    // neighbour.
+    // The half storey's walls end the list.  A partition to a neighbour on
+    // the storey below leaves its ring the rectangle the records describe:
+    // the half storey's gable ends and knee walls are outside walls as the
+    // records give them, whatever stands under them.
     for (EspSurfaceNode* w = first; w; w = w->next) {
         if (w->level == hs.level && !halfFirst) halfFirst = w;
         if (halfFirst && w->level != hs.level) return false;
-        if (w->partyBefore > 0.05f || w->partyAfter > 0.05f) return false;
     }
     EspSurfaceNode *below[4], *half[4];
     if (!halfFirst || !ring_of(first, halfFirst, hs.level - 1, below) || !ring_of(halfFirst, nullptr, hs.level, half))
@@ -104,19 +140,42 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
     if (!EspZoneInRange(zone, "Half storey")) return false;
     const std::size_t q = static_cast<std::size_t>(zone - 1);
     const int topFirst = iTopRingFirstSurface, topCount = iTopRingWallCount;
-    if (topCount != 4 || topFirst < 1) return false;
+    if (topCount < 4 || topFirst < 1 || topFirst + topCount - 1 > SurfaceCounts[q]) return false;
     Section x;
     double width = 0, length = 0;
     EspSurfaceNode* half[4];
     if (!section_of(HalfStorey, cf, x, width, length) || !ring_of(halfFirst, nullptr, HalfStorey.level, half))
         return false;
-    // The top ring's south-west, north-west and north-east corners.
+    // The top ring: four walls, or more pieces where partitions to a
+    // neighbour stand in them, each piece's corners bottom start, top
+    // start, top end, bottom end, the first piece's top start the ring's
+    // south-west corner.  Its width and length are the box of the top
+    // edges, each of which lies on one side of it.
     const EspPoint sw = GetVertex(zone, SurfaceVertex(zone, topFirst, 2));
-    const EspPoint nw = GetVertex(zone, SurfaceVertex(zone, topFirst + 1, 2));
-    const EspPoint ne = GetVertex(zone, SurfaceVertex(zone, topFirst + 2, 2));
+    std::vector<int> ringTop;
+    double x0 = sw.x, x1 = sw.x, y0 = sw.y, y1 = sw.y;
+    for (int s = topFirst; s < topFirst + topCount; ++s) {
+        if (SurfaceVertexCount(zone, s) < 4) return false;
+        for (int j : {2, 3}) {
+            const int v = SurfaceVertex(zone, s, j);
+            const EspPoint p = GetVertex(zone, v);
+            if (std::fabs(p.z - sw.z) > 1e-3f) return false;
+            x0 = std::min(x0, static_cast<double>(p.x)), x1 = std::max(x1, static_cast<double>(p.x));
+            y0 = std::min(y0, static_cast<double>(p.y)), y1 = std::max(y1, static_cast<double>(p.y));
+            ringTop.push_back(v);
+        }
+    }
+    auto on = [](double a, double b) { return std::fabs(a - b) <= 1e-3; };
+    if (!on(sw.x, x0) || !on(sw.y, y0)) return false;
+    for (int s = topFirst; s < topFirst + topCount; ++s) {
+        const EspPoint a = GetVertex(zone, SurfaceVertex(zone, s, 2)), b = GetVertex(zone, SurfaceVertex(zone, s, 3));
+        const bool side = (on(a.x, x0) && on(b.x, x0)) || (on(a.x, x1) && on(b.x, x1)) ||
+                          (on(a.y, y0) && on(b.y, y0)) || (on(a.y, y1) && on(b.y, y1));
+        if (!side) return false;
+    }
     // The ring's own width and length: the records fit them (HalfStoreyFits).
-    x.w = Distance(nw, ne);
-    x.l = Distance(sw, nw);
+    x.w = x1 - x0;
+    x.l = y1 - y0;
     const bool knee = x.kw > 0.001;
     const double W = x.w, L = x.l, d = knee ? x.strip() : 0.0, r = x.rise(), kw = knee ? x.kw : 0.0, A = x.a;
     const bool flat = W - 2 * r > 0.01;
@@ -149,6 +208,7 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
         SetSurfaceFromList(zone, s, l);
         return s;
     };
+    const int madeFrom = SurfaceCounts[q] + 1;  // the half storey's first surface
     EspSurfaceNode* kneeRecord = &HalfStorey.knee;
     int kneeSurface[2] = {0, 0};
     if (knee) {
@@ -165,22 +225,6 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
             cnn.AddConnection(kneeSurface[k], zone, 0, cf, k ? "KneeWallE" : "KneeWallW", "OPAQ", "VERT",
                               "ext_wall", "EXTERIOR", 0, 0, 0);
             cf.AssignWallConstruction(zone, kneeSurface[k], kneeRecord, false);
-        }
-        // The top ring's end walls carry the strips' corners on their top
-        // edges, so that every edge there is shared corner to corner.
-        for (int k : {1, 3}) {
-            const int s = topFirst + k;
-            const int n = SurfaceVertexCount(zone, s);
-            if (n != 4 || n + 2 > kMaxListEntries) continue;
-            std::vector<int> l;
-            for (int j = 1; j <= n; ++j) l.push_back(SurfaceVertex(zone, s, j));
-            // bottom start, top start, (the strips' corners), top end, bottom end
-            const std::vector<int> mid = k == 1 ? std::vector<int>{at(d, L, 0), at(W - d, L, 0)}
-                                                : std::vector<int>{at(W - d, 0, 0), at(d, 0, 0)};
-            l.insert(l.begin() + 2, mid.begin(), mid.end());
-            const int count = SurfaceCounts[q];
-            SetSurfaceFromList(zone, s, l);  // (sets the count to s)
-            SurfaceCounts[q] = count;
         }
     }
     // The sloped ceilings from the knee-wall top to the flat ceiling.
@@ -209,6 +253,21 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
         surface({at(W - r, 0, 0), at(W - d, 0, 0), at(W - d, 0, kw), at(W - r, 0, A), at(r, 0, A), at(d, 0, kw),
                  at(d, 0, 0)})};
     const float baseZ = sw.z;
+    // Where the half storey meets the top ring, each corner of the one on
+    // the other's edge is a corner of that edge too (the floor strips', the
+    // gable ends' and the slopes' on the ring's top edges, the ends of the
+    // ring's pieces on theirs), so that every edge there is shared corner
+    // to corner.
+    {
+        std::vector<int> halfBase;
+        for (int s = madeFrom; s <= SurfaceCounts[q]; ++s)
+            for (int j = 1; j <= SurfaceVertexCount(zone, s); ++j) {
+                const int v = SurfaceVertex(zone, s, j);
+                if (std::fabs(GetVertex(zone, v).z - baseZ) <= 1e-3f) halfBase.push_back(v);
+            }
+        for (int s = topFirst; s < topFirst + topCount; ++s) split_edges_at(*this, zone, s, halfBase, baseZ);
+        for (int s = madeFrom; s <= SurfaceCounts[q]; ++s) split_edges_at(*this, zone, s, ringTop, baseZ);
+    }
     for (int k = 0; k < 2; ++k) {
         EspSurfaceNode* w = half[k ? 3 : 1];
         cnn.AddConnection(gables[k], zone, 0, cf, k ? "GableSouth" : "GableNorth", "OPAQ", "VERT", w->use1, w->use2,

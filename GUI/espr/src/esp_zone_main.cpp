@@ -39,9 +39,9 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
         for (EspSurfaceNode* o = firstWall->windows; o; o = o->next) o->zone = zoneNumber;
     }
     float sx = 0, sy = 0;
-    // A half storey whose records fit the rectangle below (no partition to
-    // a neighbour on it) is laid in its own shape on it; else its walls are
-    // one more ring.
+    // A half storey whose records fit the rectangle below (with or without
+    // a partition to a neighbour in it) is laid in its own shape on it;
+    // else its walls are one more ring.
     HalfStorey.shaped = false;
     HalfStorey.walls = nullptr;
     auto half_storey_note = [this] {
@@ -75,10 +75,10 @@ void EspGeometry::BuildMainElevation(EspConstructionFile& cf, EspConnections& cn
         if (iMainFloorShape == 2 && cf.iWallLayoutCode == 3)
             sy = fMainEastSegment1 - fMainWestSegment1 - fMainWestSegment2;
         if (iMainFloorShape == 3 && cf.iWallLayoutCode == 6 && cf.Walls) sy = fEastWallLength - cf.Walls->length;
-        PlacePartyWalls(cf, zone, firstWall, nullptr);
         EspSurfaceNode* halfFirst = nullptr;
         HalfStorey.shaped = HalfStoreyFits(cf, firstWall, halfFirst);
         HalfStorey.walls = HalfStorey.shaped ? halfFirst : nullptr;
+        PlacePartyWalls(cf, zone, firstWall, nullptr);
         half_storey_note();
         iWallSurfaceCount = BuildWallSurfaces(cf, cnn, zone, firstWall, HalfStorey.walls, sx, sy, 0);
         BuildFloorHeaderBands(cf, cnn, zone, iWallSurfaceCount);

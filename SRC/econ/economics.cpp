@@ -411,7 +411,12 @@ bool calculate() {
             }
         const double saving = double(E.HSEPRM(lo, 3)) - E.HSEPRM(hi, 3);
         const double spay = saving != 0 ? (double(E.HSEPRM(hi, 1)) - E.HSEPRM(lo, 1)) / saving : 0.0;
-        double dspay = 1.0 / (1.0 - (amort - escal) * spay);
+        // The payback factor's denominator is nothing (an infinite payback)
+        // when the simple payback is the reciprocal of the rates'
+        // difference; the rates, percentages over 100, leave a residue of
+        // rounding there that would read as a payback of centuries.
+        const double denominator = 1.0 - (amort - escal) * spay;
+        double dspay = std::fabs(denominator) < 1e-9 ? HUGE_VAL : 1.0 / denominator;
         const double r = (1.0 + amort) / (1.0 + escal);
         E.SPAY = float(spay);
         if (saving == 0 || dspay < 0.000001 || r < 0.000001) {

@@ -385,6 +385,15 @@ TEST(Folders, SystemFoldersAreToldAfterTheirLinks) {
     for (const auto& [folder, system] : cases) EXPECT_EQ(rt::system_folder(folder), system) << folder;
 }
 
+// The running system's folder of this user (/run/user/<uid>) is the
+// system's: only what the user makes inside it is theirs.
+TEST(Folders, TheUsersRuntimeFolderItselfIsTheSystems) {
+    const std::string runtime = "/run/user/" + std::to_string(::getuid());
+    EXPECT_TRUE(rt::system_folder(runtime));
+    EXPECT_TRUE(rt::system_folder(runtime + "/"));
+    EXPECT_FALSE(rt::system_folder(runtime + "/ruvovar"));
+}
+
 TEST(Folders, WritableOrNot) {
     Folder d;
     std::string why;

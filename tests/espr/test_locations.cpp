@@ -335,4 +335,20 @@ TEST_F(LocationTest, StandInIsCloseByClimateThenPlace) {
     EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {}), "");
 }
 
+// Two stand-ins at the same distance (here both of no known place, 5000 km
+// away): the one nearer in climate wins, in either order.  Station 8 C all
+// year (3650 dd); 7.9 C is 365 x 10.1 = 3686.5 dd (+1 %, a coldest month
+// 0.1 K colder: 0.0001 + 0.0001), 8.2 C 365 x 9.8 = 3577 dd (-2 %, 0.2 K
+// warmer: 0.0004 + 0.0004).
+TEST_F(LocationTest, StandInsAtEqualDistanceGoByClimate) {
+    auto flat = [](double t) {
+        std::array<double, 12> a{};
+        a.fill(t);
+        return a;
+    };
+    const espr::EsprClimate nearer{"GBR_Nearer", flat(7.9)}, farther{"GBR_Farther", flat(8.2)};
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {nearer, farther}), "GBR_Nearer");
+    EXPECT_EQ(espr::ClosestClimateFileNear(flat(8), 48.65, -123.43, {farther, nearer}), "GBR_Nearer");
+}
+
 }  // namespace

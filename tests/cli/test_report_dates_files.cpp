@@ -147,6 +147,27 @@ TEST_F(ReportFiles, AReportFolderMovedElsewhereKeepsEveryPicture) {
     EXPECT_EQ(pictures.count("Reference-rating-AnnualHeatLoss.jpg"), 1u);
 }
 
+// A program folder whose path holds a blank and an accent: every picture
+// the rating report links (the bundled ones copied from that folder, and
+// its charts) lies beside the report under the name linked.
+TEST_F(ReportFiles, PicturesOfAProgramFolderNamedWithABlankAndAnAccent) {
+    const fs::path named = root / "Mes programmes \xc3\xa9nergie";
+    fs::rename(program, named);
+    program = named;
+    const Outcome r = run(R() + "--report rating");
+    ASSERT_EQ(r.rc, 0) << r.out;
+    const fs::path report = printed_report(r.out);
+    ASSERT_TRUE(fs::is_regular_file(report)) << r.out;
+    const std::vector<std::string> links = links_of(read(report));
+    ASSERT_FALSE(links.empty());
+    bool logo = false;
+    for (const std::string& link : links) {
+        EXPECT_TRUE(fs::is_regular_file(report.parent_path() / link)) << link;
+        logo = logo || link == "logo.svg";
+    }
+    EXPECT_TRUE(logo);
+}
+
 // The report runs read home report files of their own making: they stay in
 // the run's working folder, and the files of an earlier --home-report (the
 // one command that delivers them, the pass file naming them by their real

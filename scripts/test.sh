@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything once with clang under the address and undefined-behaviour
 # sanitizers (array indices checked, -O1, the fuzz targets instrumented for
-# libFuzzer), runs every test in that build, then runs every fuzz target over
-# its seed corpus from the same build; the README's example commands run
-# against that build too.
+# libFuzzer), compiles every file once more with GCC (syntax only, so that
+# a plain build with either compiler works), runs every test in the clang
+# build, then runs every fuzz target over its seed corpus from the same
+# build; the README's example commands run against that build too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 stage() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
@@ -15,6 +16,8 @@ stage "configure and build"
 CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DRUVOVAR_FUZZ=ON >/dev/null
 cmake --build build-test -j "$jobs"
+stage "every file compiled with GCC (syntax only)"
+bash scripts/gcc-check.sh build-gcc-check
 stage "tests (address and undefined-behaviour sanitizers)"
 ctest --test-dir build-test -j "$jobs" --output-on-failure
 stage "the README's examples"

@@ -4,6 +4,7 @@
 // figures moved onto the shared unit steps pinned in imperial by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>

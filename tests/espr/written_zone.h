@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "espr_fixture.h"
@@ -103,6 +104,29 @@ struct WrittenZone {
         return std::fabs(v);
     }
 };
+
+// The storeys (each from its floor to its top, as heights) through which no
+// partition to a neighbour (a surface named "party_wal..." as the model
+// names them, to 12 letters) rises: an
+// attached house's zone has its partition on every storey.
+inline std::vector<std::pair<double, double>> storeys_without_partition(
+    const WrittenZone& z, const std::vector<std::pair<double, double>>& storeys) {
+    std::vector<std::pair<double, double>> missing;
+    for (const auto& [lo, hi] : storeys) {
+        bool found = false;
+        for (std::size_t s = 0; s < z.surfaces.size() && !found; ++s) {
+            if (z.names[s].rfind("party_wal", 0) != 0) continue;
+            double a = 1e9, b = -1e9;
+            for (int v : z.surfaces[s]) {
+                a = std::min(a, z.vertices[static_cast<std::size_t>(v - 1)][2]);
+                b = std::max(b, z.vertices[static_cast<std::size_t>(v - 1)][2]);
+            }
+            found = a <= lo + 1e-3 && b >= hi - 1e-3;
+        }
+        if (!found) missing.push_back({lo, hi});
+    }
+    return missing;
+}
 
 inline WrittenZone read_zone(const std::string& geoPath) {
     WrittenZone z;

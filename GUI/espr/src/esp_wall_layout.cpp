@@ -70,7 +70,7 @@ void EspGeometry::ResetBuilderValues() {
     fMainZoneHeight = fMainZoneVolume = 0;
     fWallBaseZ = 0;
     iWallSurfaceCount = iRingVertexCount = 0;
-    iTopRingFirstSurface = iTopRingWallCount = 0;
+    TopRing.clear();
     fBsmtPerimeter = fBsmtWallArea = fBsmtWallRsi = fCrawlWallRsi = 0;
     iAtticCeilingType = 0;
     fRoofSlope = fHeelHeight = fHipInset = 0;
@@ -146,7 +146,9 @@ static void set_side_count(EspConstructionFile& cf, int side) {
 // the rectangle is laid out from them: one record stands for every storey
 // (its height is split between them), two records of a one-storey house
 // share the storey, and two records of a two-storey house are one storey
-// each.  Other counts say nothing of the storeys (0).
+// each; of two storeys and the half storey above them, the first two
+// records are the storeys' (the half storey's stands on the second's ring
+// in its own shape).  Other counts say nothing of the storeys (0).
 static WallRecords wall_records(const EspConstructionFile& cf) {
     WallRecords r;
     const EspSurfaceNode* w1 = cf.Walls;
@@ -154,6 +156,8 @@ static WallRecords wall_records(const EspConstructionFile& cf) {
     if (n != cf.ExteriorWallCount) return r;
     if (n == 1) {
         r.exposed[0] = r.exposed[1] = w1->length;
+    } else if (n == 3 && w1->next && HasHalfStorey(cf.iStoreyCode) && StoreyCountOf(cf.iStoreyCode, 0) == 2) {
+        r.exposed[0] = w1->length, r.exposed[1] = w1->next->length;
     } else if (n == 2 && w1->next) {
         if (cf.iStoreyCode == 1)
             r.exposed[0] = w1->length + w1->next->length;

@@ -301,5 +301,57 @@ TEST(HalfStoreys, AnAttachedHouseHalfStoreyHasItsOwnShape) {
             }
 }
 
+// A narrow storey-and-a-half house (the bungalow record 12 m x 7 m,
+// detached, semi-detached and a row's middle unit): its two wall records
+// (the storey's, holding every window and door, and the half storey's
+// gable ends) may come to the layout in either order, the storey's taking
+// a side from its first window; the half storey is laid on the storey's
+// ring all the same, so that every window keeps its area on the storey
+// (2 x (1.2 + 2 x 1.2) = 7.2 m2, 1.2 m x 1.0 m each, two of them doubled)
+// and both doors (0.81 m x 1.98 m) stand on it, none under the half
+// storey's roof.
+TEST(HalfStoreys, ANarrowHouseKeepsItsStoreysOpenings) {
+    const Folder folderOf = fresh_folder("cli.HalfStoreysNarrow");
+    std::string sample = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
+    const std::size_t width = sample.find("\nr 2 9\n");
+    ASSERT_NE(width, std::string::npos);
+    sample.replace(width, 7, "\nr 2 7\n");
+    for (int type : {2, 3})
+        for (int attachment : {1, 2, 4}) {
+            const std::string name = "narrow" + std::to_string(type) + "_" + std::to_string(attachment);
+            SCOPED_TRACE(name);
+            const program_test::Outcome o = build_and_export(folderOf, name, answers_of(sample, type, 0, attachment, 1));
+            ASSERT_EQ(o.rc, 0) << o.out;
+            for (const char* fault : {"left out", "was cut to", "does not fit"})
+                EXPECT_EQ(o.out.find(fault), std::string::npos) << o.out;
+            EXPECT_EQ(model_problems(folderOf, name), "");
+            const fs::path geo = folderOf.user / "espr/user" / name / "zones" / "main.geo";
+            const espr_test::WrittenZone zone = espr_test::read_zone(geo.string());
+            EXPECT_EQ(unshared_edge(zone), "");
+            double glazing = 0, floor = 1e9;
+            for (const auto& v : zone.vertices) floor = std::min(floor, v[2]);
+            int doors = 0;
+            std::istringstream attributes(read_file(geo.string()));
+            for (std::string line; std::getline(attributes, line);) {
+                std::istringstream in(line);
+                std::size_t s = 0;
+                char comma = 0;
+                std::string surface, optics, position, construction;
+                if (!(in >> s >> comma >> surface >> optics >> position >> construction) || comma != ',' || s < 1 ||
+                    s > zone.surfaces.size())
+                    continue;
+                if (optics == "TRAN") glazing += zone.area(s - 1);
+                if (construction != "ext_door") continue;
+                ++doors;
+                // (a door 1 cm beside another may share its corner: 0.82 m)
+                EXPECT_NEAR(zone.area(s - 1), 0.81 * 1.98, 0.0199) << surface;
+                for (int v : zone.surfaces[s - 1])
+                    EXPECT_LT(zone.vertices[static_cast<std::size_t>(v - 1)][2], floor + 2.46) << surface;
+            }
+            EXPECT_NEAR(glazing, 7.2, 0.005);
+            EXPECT_EQ(doors, 2);
+        }
+}
+
 }  // namespace
 #endif

@@ -584,6 +584,7 @@ void EspHouseTranslator::JoinHalfStoreyWalls(EspProject& p) {
         --c.ExteriorWallCount;
     }
     if (!(area > 0.01f)) return;
+    for (std::size_t k = 0; k <= static_cast<std::size_t>(full); ++k) hs.records.push_back(records[k]->id);
     // The main zone says how it laid the half storey.
     hs.joinNote = {half->name, EsprNumber("%.2f", area), EsprNumber("%.2f", ring), EsprNumber("%.2f", area / ring)};
     g.fTotalWallLength += ring - lengths;

@@ -185,6 +185,27 @@ void EspGeometry::SetPartyLengths(const EspConstructionFile& cf, const WallRecor
 }
 
 void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
+    // The records of a house with a half storey stand one a storey, the
+    // half storey's last, as the house gives them: the sides their windows
+    // lend them may have put them in another order (a half storey's record
+    // first, so that the storey's walls, its doors and windows, became the
+    // half storey's).
+    if (!HalfStorey.records.empty()) {
+        std::vector<EspSurfaceNode*> order;
+        for (int id : HalfStorey.records)
+            for (EspSurfaceNode* w = cf.Walls; w; w = w->next)
+                if (w->id == id && std::find(order.begin(), order.end(), w) == order.end()) {
+                    order.push_back(w);
+                    break;
+                }
+        if (order.size() == HalfStorey.records.size() && static_cast<int>(order.size()) == list_length(cf.Walls)) {
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                order[k]->prev = k ? order[k - 1] : nullptr;
+                order[k]->next = k + 1 < order.size() ? order[k + 1] : nullptr;
+            }
+            cf.Walls = order.front();
+        }
+    }
     auto storey_rule = [&cf]() {
         float h = 0;
         int previous = 0;

@@ -184,6 +184,9 @@ struct EspHalfStorey {
     float kneeHeight = 0;    // the knee-wall record's height (0: none), m
     float kneeLength = 0;    // the knee-wall record's length (both sides), m
     EspSurfaceNode knee;     // the knee-wall record (its construction)
+    // The ids of the storeys' wall records and the half storey's, in the
+    // house's order (lowest storey first, the half storey's last).
+    std::vector<int> records;
     // The note on how the half storey's records were joined into one wall
     // of the ring below (its values), when it is not laid in its own shape.
     std::vector<std::string> joinNote;

@@ -28,20 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using espr_test::read_file;
 
-// The heights of the main zone's storeys: the distinct heights of the
-// geometry's vertices at the plan's corner (0, 0), lowest first.
-std::vector<double> corner_heights(const std::string& geo) {
-    std::set<double> z;
-    std::istringstream in(geo);
-    for (std::string line; std::getline(in, line);) {
-        if (line.find("# vert") == std::string::npos) continue;
-        std::istringstream v(line);
-        double x = 1, y = 1, h = 0;
-        if (v >> x >> y >> h && std::fabs(x) < 1e-4 && std::fabs(y) < 1e-4) z.insert(std::round(h * 1e4) / 1e4);
-    }
-    return {z.begin(), z.end()};
-}
-
 // The half storey by the wizard's own rule, worked by hand for the
 // bungalow record's 12 m x 9 m plan (inside w = 7.7787 m across the ridge,
 // l = 10.7818 m along it), the half storey's ceiling at A = 2.3 m under a
@@ -177,7 +163,7 @@ void expect_half_storey(const Folder& f, const std::string& name, const HalfStor
     const fs::path folder = f.user / "espr/user" / name;
     const std::string geo = read_file((folder / "zones" / "main.geo").string());
     // The full storeys stand on the plan's corner, one band each.
-    const std::vector<double> z = corner_heights(geo);
+    const std::vector<double> z = espr_test::corner_heights(geo);
     ASSERT_GT(z.size(), static_cast<std::size_t>(t.storeys));
     for (int k = 1; k <= t.storeys; ++k) EXPECT_NEAR(z[k] - z[k - 1], 2.46 + (k == t.storeys ? carried : 0), 0.001) << k;
     std::vector<std::pair<double, double>> storeys;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -104,6 +105,20 @@ struct WrittenZone {
         return std::fabs(v);
     }
 };
+
+// The heights of the main zone's storeys: the distinct heights of the
+// geometry's vertices at the plan's corner (0, 0), lowest first.
+inline std::vector<double> corner_heights(const std::string& geo) {
+    std::set<double> z;
+    std::istringstream in(geo);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("# vert") == std::string::npos) continue;
+        std::istringstream v(line);
+        double x = 1, y = 1, h = 0;
+        if (v >> x >> y >> h && std::fabs(x) < 1e-4 && std::fabs(y) < 1e-4) z.insert(std::round(h * 1e4) / 1e4);
+    }
+    return {z.begin(), z.end()};
+}
 
 // The storeys (each from its floor to its top, as heights) through which no
 // partition to a neighbour (a surface named "party_wal..." as the model

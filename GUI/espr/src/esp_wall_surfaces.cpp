@@ -263,6 +263,13 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
     const std::size_t q = static_cast<std::size_t>(zone - 1);
     constexpr float gap = kOpeningGap;
     constexpr int kMaxOpenings = kMaxWallOpenings;
+    // Openings the zone's tables had no room for.
+    int refused = 0;
+    auto room_for_opening = [&](const std::string& name) {
+        if (room_for(*this, zone, 4, name)) return true;
+        ++refused;
+        return false;
+    };
     for (EspSurfaceNode* w = first; w; w = w->next) {
         float ux = 0, uy = 0;
         if (w->surface < 1 || w->surface > SurfaceCounts[q] || !side_direction(w->side, ux, uy)) continue;
@@ -292,7 +299,7 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
             return first;
         };
         for (EspSurfaceNode* d = w->doors; d; d = d->next) {
-            if (too_many(d, w) || !room_for(*this, zone, 4, d->name)) continue;
+            if (too_many(d, w) || !room_for_opening(d->name)) continue;
             float dw = 0, dh = 0;
             if (!fit_opening(d, w, L - offset - 2 * gap, H - 2 * gap, dw, dh)) continue;
             const float sx = S.x + (offset + gap) * ux, sy = S.y + (offset + gap) * uy;
@@ -311,8 +318,7 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
                     continue;
                 }
                 float ww = 0, wh = 0;
-                if (!room_for(*this, zone, 4, o->name) ||
-                    !fit_opening(o, d, dw - doorOffset - gap, dh - 2 * gap, ww, wh)) {
+                if (!room_for_opening(o->name) || !fit_opening(o, d, dw - doorOffset - gap, dh - 2 * gap, ww, wh)) {
                     ++WindowsLeftOut;
                     continue;
                 }
@@ -338,7 +344,7 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
         for (EspSurfaceNode* o = start; o; o = o->next) {
             if (too_many(o, w)) continue;
             float ww = 0, wh = 0;
-            if (!room_for(*this, zone, 4, o->name) || !fit_opening(o, w, L - offset - 2 * gap, H - 2 * gap, ww, wh)) {
+            if (!room_for_opening(o->name) || !fit_opening(o, w, L - offset - 2 * gap, H - 2 * gap, ww, wh)) {
                 ++WindowsLeftOut;
                 continue;
             }
@@ -350,6 +356,12 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
         }
         if (cut > 0) DropLastVertex(zone, wallSurface);
     }
+    // The partition to the adjoining dwelling took pieces of the walls (and
+    // their corners) that the openings then lacked: the house cannot be
+    // laid out whole in one zone.
+    if (refused > 0 && !PartySurfaces.empty())
+        EsprPost(41120, {std::to_string(zone), std::to_string(kMaxSurfaces), std::to_string(kMaxVertices),
+                         std::to_string(refused)});
 }
 
 void EspGeometry::CutSlopedOpenings(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, EspSurfaceNode* w,

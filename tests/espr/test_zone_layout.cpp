@@ -676,6 +676,21 @@ std::vector<EspSurfaceNode*> party_test_rectangle(espr::EspConstructionFile& c) 
     return walls;
 }
 
+// That rectangle in a model of its own, the message log cleared.
+struct PartyRectangle {
+    espr::EspConstructionFile c;
+    espr::EspGeometry g;
+    espr::EspConnections n;
+    espr::EspTmc tmc;
+    std::vector<EspSurfaceNode*> walls;
+    PartyRectangle() {
+        espr::EspMessageLog::Clear();
+        g.Reset();
+        c.PlanShape = 1;
+        walls = party_test_rectangle(c);
+    }
+};
+
 // Where the partition to the adjoining dwelling stands on a rectangle of
 // walls west 4 m, north 10 m, east 4 m, south 10 m (ring 28 m), 2.5 m
 // high.  A 1.0 m window needs 1.02 m of its wall (a 0.01 m gap either
@@ -722,14 +737,8 @@ TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        espr::EspMessageLog::Clear();
-        espr::EspConstructionFile c;
-        espr::EspGeometry g;
-        espr::EspConnections n;
-        espr::EspTmc tmc;
-        g.Reset();
-        c.PlanShape = 1;
-        const std::vector<EspSurfaceNode*> walls = party_test_rectangle(c);
+        PartyRectangle r;
+        auto& [c, g, n, tmc, walls] = r;
         const int sides[4] = {7, 5, 3, 1};
         EspSurfaceNode* door = nullptr;
         if (k.door) {
@@ -778,8 +787,8 @@ TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
         g.fWallBaseZ = 0;
         g.BuildWallSurfaces(c, n, 1, c.Walls, nullptr, 0, 0, 0);
         g.CutWallOpenings(c, n, tmc, c.Walls, 1);
-        auto is_party = [&g](int s) {
-            return std::find(g.PartySurfaces.begin(), g.PartySurfaces.end(), s) != g.PartySurfaces.end();
+        auto is_party = [&r](int s) {
+            return std::find(r.g.PartySurfaces.begin(), r.g.PartySurfaces.end(), s) != r.g.PartySurfaces.end();
         };
         double partyLength = 0;
         for (int s : g.PartySurfaces) {
@@ -818,14 +827,8 @@ TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
 TEST_F(ZoneTest, OpeningsThePartitionLeavesNoRoomForAreNamed) {
     for (const float party : {4.0f, 0.0f}) {
         SCOPED_TRACE(party);
-        espr::EspMessageLog::Clear();
-        espr::EspConstructionFile c;
-        espr::EspGeometry g;
-        espr::EspConnections n;
-        espr::EspTmc tmc;
-        g.Reset();
-        c.PlanShape = 1;
-        const std::vector<EspSurfaceNode*> walls = party_test_rectangle(c);
+        PartyRectangle r;
+        auto& [c, g, n, tmc, walls] = r;
         for (int k = 0; k < 30; ++k) {
             auto* o = new EspSurfaceNode;
             o->kind = 3;
@@ -861,14 +864,8 @@ TEST_F(ZoneTest, OpeningsThePartitionLeavesNoRoomForAreNamed) {
 }
 
 TEST_F(ZoneTest, PartyWallWindowOnAnotherSidesWallMovesToItsOwn) {
-    espr::EspMessageLog::Clear();
-    espr::EspConstructionFile c;
-    espr::EspGeometry g;
-    espr::EspConnections n;
-    espr::EspTmc tmc;
-    g.Reset();
-    c.PlanShape = 1;
-    const std::vector<EspSurfaceNode*> walls = party_test_rectangle(c);
+    PartyRectangle r;
+    auto& [c, g, n, tmc, walls] = r;
     auto* o = new EspSurfaceNode;
     o->kind = 3;
     o->side = 5;

@@ -142,7 +142,7 @@ for h in "${houses[@]}"; do
     # read the model (its warnings and errors in the model's bps.out).
     out="$work/user/espr/user/$stem/cfg/bps.out"
     left="$(grep -c 'left out' "$log")"
-    faults="$(grep -aciE 'error|allowable|out of range|EOF sensed|problem' "$out" 2>/dev/null)"
+    faults="$(grep -aciE 'error|allowable|out of range|EOF sensed|problem|failed in' "$out" 2>/dev/null)"
     findings=""
     [ "${left:-0}" -gt 0 ] && findings="left out: ${left}"
     [ "${faults:-0}" -gt 0 ] && findings="${findings:+$findings, }simulator faults: ${faults}"

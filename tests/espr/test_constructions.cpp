@@ -60,7 +60,7 @@ TEST_F(BuildingTest, PropertyLinesSplitAtTwentyFourSurfaces) {
         int surfaces;
         std::size_t first, second;  // values on each line; second < 0 means no line
         bool secondLine;
-    } cases[] = {{23, 23, 0, false}, {24, 24, 0, true}, {30, 24, 6, true}};
+    } cases[] = {{23, 23, 0, false}, {24, 24, 0, false}, {25, 24, 1, true}, {30, 24, 6, true}};
     for (const Case& c : cases) {
         con.Write(espr::SurfaceNameTable{}, c.surfaces, 1);
         const std::string text = read_file(zone_file("main.con"));

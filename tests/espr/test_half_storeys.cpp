@@ -28,20 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 using espr_test::read_file;
 
-// The heights of the main zone's storeys: the distinct heights of the
-// geometry's vertices at the plan's corner (0, 0), lowest first.
-std::vector<double> corner_heights(const std::string& geo) {
-    std::set<double> z;
-    std::istringstream in(geo);
-    for (std::string line; std::getline(in, line);) {
-        if (line.find("# vert") == std::string::npos) continue;
-        std::istringstream v(line);
-        double x = 1, y = 1, h = 0;
-        if (v >> x >> y >> h && std::fabs(x) < 1e-4 && std::fabs(y) < 1e-4) z.insert(std::round(h * 1e4) / 1e4);
-    }
-    return {z.begin(), z.end()};
-}
-
 // The half storey by the wizard's own rule, worked by hand for the
 // bungalow record's 12 m x 9 m plan (inside w = 7.7787 m across the ridge,
 // l = 10.7818 m along it), the half storey's ceiling at A = 2.3 m under a
@@ -158,10 +144,14 @@ std::string answers_of(const std::string& sample, int type, int shape, int attac
 // The exported house `name` of half-storey type t: its half storey in its
 // own shape on the storey below, of the areas and the volume the records
 // give, every window of the house there, the zone closed and every edge
-// shared corner to corner.  A partition to a neighbour stands only under
-// the half storey (`party` whether the house has one).
+// shared corner to corner.  A partition to a neighbour (`party` whether the
+// house has one) rises through every full storey and stands only under the
+// half storey.  The top full storey is 2.46 m high and `carried` more: the
+// part of the floor headers' height their band leaves to the walls, which a
+// two-and-a-half-storey attached house carries in its top storey's walls
+// (none elsewhere, where it is a band of its own).
 void expect_half_storey(const Folder& f, const std::string& name, const HalfStorey& t, int shape, int front,
-                        bool party, const program_test::Outcome& o) {
+                        bool party, const program_test::Outcome& o, double carried = 0) {
     ASSERT_EQ(o.rc, 0) << o.out;
     EXPECT_EQ(o.out.find("left out"), std::string::npos) << o.out;
     EXPECT_EQ(o.out.find("no valid outline"), std::string::npos) << o.out;
@@ -173,9 +163,11 @@ void expect_half_storey(const Folder& f, const std::string& name, const HalfStor
     const fs::path folder = f.user / "espr/user" / name;
     const std::string geo = read_file((folder / "zones" / "main.geo").string());
     // The full storeys stand on the plan's corner, one band each.
-    const std::vector<double> z = corner_heights(geo);
+    const std::vector<double> z = espr_test::corner_heights(geo);
     ASSERT_GT(z.size(), static_cast<std::size_t>(t.storeys));
-    for (int k = 1; k <= t.storeys; ++k) EXPECT_NEAR(z[k] - z[k - 1], 2.46, 0.005) << k;
+    for (int k = 1; k <= t.storeys; ++k) EXPECT_NEAR(z[k] - z[k - 1], 2.46 + (k == t.storeys ? carried : 0), 0.001) << k;
+    std::vector<std::pair<double, double>> storeys;
+    for (int k = 1; k <= t.storeys; ++k) storeys.push_back({z[k - 1], z[k]});
     // The half storey's surfaces by kind, against the house's rule.
     const espr_test::WrittenZone zone = espr_test::read_zone((folder / "zones" / "main.geo").string());
     HalfStoreyAreas got{};
@@ -201,6 +193,7 @@ void expect_half_storey(const Folder& f, const std::string& name, const HalfStor
     }
     EXPECT_EQ(gables, 2);
     EXPECT_EQ(partitions > 0, party);
+    if (party) EXPECT_TRUE(espr_test::storeys_without_partition(zone, storeys).empty());
     // Every window of the house is there (6 on the bungalow, 10 on the two
     // storeys), the half storey's in its gable ends, knee walls or sloped
     // ceilings (the bungalow's facing east without knee walls; the two
@@ -252,7 +245,7 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
         // Plan shapes: 0 rectangular, 1 T, 2 L; the front facing south (1)
         // or east (3), where the half storey's windows face its long sides
         // (in its knee walls, or in its sloped ceilings where it has none).
-        for (const auto [shape, front] : {std::pair{0, 1}, {1, 1}, {2, 1}, {0, 3}}) {
+        for (const auto& [shape, front] : {std::pair{0, 1}, {1, 1}, {2, 1}, {0, 3}}) {
             const std::string name =
                 "half" + std::to_string(t.type) + "_" + std::to_string(shape) + "_" + std::to_string(front);
             SCOPED_TRACE(name);
@@ -264,13 +257,20 @@ TEST(HalfStoreys, EveryTypeOnEveryPlanExportsWhole) {
 }
 
 // A semi-detached house (wizard attachments 2 and 3) or a row house's
-// middle unit (4) with a half storey: the storey below holds the
-// partition to the neighbours (on the sides the house's windows leave), and
-// the half storey stands on it in its own shape as a detached house's, its
-// gable ends and knee walls outside walls as the house's records (and its
-// calculation) take them, of the same hand-worked areas and volume.  The
-// two-and-a-half storey types' three wall records give the layout no
-// exposed perimeter of their storeys: no partition there.
+// middle unit (4) with a half storey: every storey below holds the
+// partition to the neighbours (on the sides the house's windows leave, the
+// one storey's over the other's), and the half storey stands on them in
+// its own shape as a detached house's, its gable ends and knee walls
+// outside walls as the house's records (and its calculation) take them, of
+// the same hand-worked areas and volume.
+// The two-and-a-half-storey types' top storey carries what the floor
+// headers leave of their 0.235 m: the main walls' two headers are as long
+// as the exposed perimeter (a band of their whole height over it), the
+// foundation's header, 29.34 m on the semi-detached house's 37.12 m ring
+// (25.68 m exposed) and 21.56 m on the row house's (19.12 m exposed), is
+// longer and goes all round, 0.235 x 29.34 / 37.12 m high, leaving
+// 0.235 x 7.78 / 37.12 = 0.04925 m to the walls (0.235 x 15.56 / 37.12 =
+// 0.09851 m on the row house).
 TEST(HalfStoreys, AnAttachedHouseHalfStoreyHasItsOwnShape) {
     const Folder folderOf = fresh_folder("cli.HalfStoreysAttached");
     const std::string sample = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
@@ -282,8 +282,61 @@ TEST(HalfStoreys, AnAttachedHouseHalfStoreyHasItsOwnShape) {
                 SCOPED_TRACE(name);
                 const program_test::Outcome o =
                     build_and_export(folderOf, name, answers_of(sample, t.type, 0, attachment, front));
-                expect_half_storey(folderOf, name, t, 0, front, t.storeys == 1, o);
+                const double carried = t.storeys == 1 ? 0 : attachment == 4 ? 0.09851 : 0.04925;
+                expect_half_storey(folderOf, name, t, 0, front, true, o, carried);
             }
+}
+
+// A narrow storey-and-a-half house (the bungalow record 12 m x 7 m,
+// detached, semi-detached and a row's middle unit): its two wall records
+// (the storey's, holding every window and door, and the half storey's
+// gable ends) may come to the layout in either order, the storey's taking
+// a side from its first window; the half storey is laid on the storey's
+// ring all the same, so that every window keeps its area on the storey
+// (2 x (1.2 + 2 x 1.2) = 7.2 m2, 1.2 m x 1.0 m each, two of them doubled)
+// and both doors (0.81 m x 1.98 m) stand on it, none under the half
+// storey's roof.
+TEST(HalfStoreys, ANarrowHouseKeepsItsStoreysOpenings) {
+    const Folder folderOf = fresh_folder("cli.HalfStoreysNarrow");
+    std::string sample = read_file(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/wizard/bungalow_basement.txt");
+    const std::size_t width = sample.find("\nr 2 9\n");
+    ASSERT_NE(width, std::string::npos);
+    sample.replace(width, 7, "\nr 2 7\n");
+    for (int type : {2, 3})
+        for (int attachment : {1, 2, 4}) {
+            const std::string name = "narrow" + std::to_string(type) + "_" + std::to_string(attachment);
+            SCOPED_TRACE(name);
+            const program_test::Outcome o = build_and_export(folderOf, name, answers_of(sample, type, 0, attachment, 1));
+            ASSERT_EQ(o.rc, 0) << o.out;
+            for (const char* fault : {"left out", "was cut to", "does not fit"})
+                EXPECT_EQ(o.out.find(fault), std::string::npos) << o.out;
+            EXPECT_EQ(model_problems(folderOf, name), "");
+            const fs::path geo = folderOf.user / "espr/user" / name / "zones" / "main.geo";
+            const espr_test::WrittenZone zone = espr_test::read_zone(geo.string());
+            EXPECT_EQ(unshared_edge(zone), "");
+            double glazing = 0, floor = 1e9;
+            for (const auto& v : zone.vertices) floor = std::min(floor, v[2]);
+            int doors = 0;
+            std::istringstream attributes(read_file(geo.string()));
+            for (std::string line; std::getline(attributes, line);) {
+                std::istringstream in(line);
+                std::size_t s = 0;
+                char comma = 0;
+                std::string surface, optics, position, construction;
+                if (!(in >> s >> comma >> surface >> optics >> position >> construction) || comma != ',' || s < 1 ||
+                    s > zone.surfaces.size())
+                    continue;
+                if (optics == "TRAN") glazing += zone.area(s - 1);
+                if (construction != "ext_door") continue;
+                ++doors;
+                // (a door 1 cm beside another may share its corner: 0.82 m)
+                EXPECT_NEAR(zone.area(s - 1), 0.81 * 1.98, 0.0199) << surface;
+                for (int v : zone.surfaces[s - 1])
+                    EXPECT_LT(zone.vertices[static_cast<std::size_t>(v - 1)][2], floor + 2.46) << surface;
+            }
+            EXPECT_NEAR(glazing, 7.2, 0.005);
+            EXPECT_EQ(doors, 2);
+        }
 }
 
 }  // namespace

@@ -1750,7 +1750,9 @@ TEST_F(ExportCommandTest, FloorHeadersMakeTheMainZoneTheHousesHeight) {
 // the rooms' partition construction), on the sides its windows and doors do
 // not face.  Wall areas are taken gross (the extent of each outline,
 // openings included), the header bands (under 0.5 m) apart; a band over
-// the partition is partition, over an outside wall outside.
+// the partition is partition (one surface with it: the partition rises
+// through every storey and band as one), over an outside wall outside; a
+// header band all round the ring is outside wall over both.
 //
 // OldBrick, semi-detached: two wall records (one a storey, 2.46 m high) of
 // 15.68 m exposed perimeter each, a ring of 29.12 m (west 9.78 m, north
@@ -1780,11 +1782,11 @@ TEST_F(ExportCommandTest, PartyWallStandsWhereTheHouseHasNoOpenings) {
         double outside, partition;
         double facing[4];  // outside wall area facing west, north, east, south
         int windows, doors;
-        int minPartitions;
+        int storeys;  // of 2.46 m, each with its partition
     } cases[] = {
         {(fs::path(RUVOVAR_TEST_DATA) / "OldBrick.Hdf").string(), "OldBrick", 77.15, 66.12,
-         {48.12, 14.51, 0, 14.51}, 6, 2, 6},
-        {row, "row_house_crawl", 17.52, 49.20, {0, 8.76, 0, 8.76}, 2, 2, 4},
+         {48.12, 14.51, 0, 14.51}, 6, 2, 2},
+        {row, "row_house_crawl", 17.52, 49.20, {0, 8.76, 0, 8.76}, 2, 2, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.stem);
@@ -1842,6 +1844,19 @@ TEST_F(ExportCommandTest, PartyWallStandsWhereTheHouseHasNoOpenings) {
         };
         double outside = 0, partition = 0, glazing = 0, byFacing[4] = {0, 0, 0, 0};
         int partitions = 0, windows = 0, doors = 0;
+        // The storeys' floor and top: the outside walls of a storey's
+        // height (the bands over them apart).
+        double floorZ = 1e9, storeysTop = -1e9;
+        for (std::size_t s = 0; s < n; ++s)
+            if (position[s] == "VERT" && other[s] == "EXTERIOR" && construction[s] != "ext_door" &&
+                optics[s] != "TRAN" && box[s].height() >= 0.5)
+                floorZ = std::min(floorZ, box[s].lo[2]), storeysTop = std::max(storeysTop, box[s].hi[2]);
+        // Each band's surfaces by their foot: a band with no partition in it
+        // goes all round the ring.
+        std::map<long, bool> bandHasPartition;
+        for (std::size_t s = 0; s < n; ++s)
+            if (position[s] == "VERT" && box[s].height() < 0.5)
+                bandHasPartition[std::lround(box[s].lo[2] * 1000)] |= other[s] == "ADIABATIC";
         for (std::size_t s = 0; s < n; ++s) {
             const bool window = optics[s] == "TRAN", door = construction[s] == "ext_door";
             if (other[s] == "ADIABATIC") {
@@ -1866,20 +1881,25 @@ TEST_F(ExportCommandTest, PartyWallStandsWhereTheHouseHasNoOpenings) {
             }
             if (position[s] != "VERT") continue;
             if (box[s].height() < 0.5) {
-                // A header band: as the ring surface under it.
+                // A header band: as the ring surface under it, or outside
+                // wall all round.
+                const bool allRound = !bandHasPartition[std::lround(box[s].lo[2] * 1000)];
                 for (std::size_t t = 0; t < n; ++t)
                     if (position[t] == "VERT" && box[t].height() >= 0.5 && std::fabs(box[t].hi[2] - box[s].lo[2]) < 1e-3 &&
                         std::fabs(box[t].lo[0] - box[s].lo[0]) < 1e-3 && std::fabs(box[t].hi[0] - box[s].hi[0]) < 1e-3 &&
                         std::fabs(box[t].lo[1] - box[s].lo[1]) < 1e-3 && std::fabs(box[t].hi[1] - box[s].hi[1]) < 1e-3)
-                        EXPECT_EQ(other[s], other[t]) << main.names[s] << " over " << main.names[t];
+                        EXPECT_EQ(other[s], allRound ? std::string("EXTERIOR") : other[t])
+                            << main.names[s] << " over " << main.names[t];
                 continue;
             }
-            const double a = box[s].width() * box[s].height();
             if (other[s] == "EXTERIOR") {
+                const double a = box[s].width() * box[s].height();
                 outside += a;
                 byFacing[facing(s)] += a;
             } else if (other[s] == "ADIABATIC") {
-                partition += a;
+                // The partition of the storeys (the bands it rises through
+                // apart).
+                partition += box[s].width() * (std::min(box[s].hi[2], storeysTop) - box[s].lo[2]);
             }
         }
         EXPECT_EQ(windows, k.windows);
@@ -1888,7 +1908,11 @@ TEST_F(ExportCommandTest, PartyWallStandsWhereTheHouseHasNoOpenings) {
         EXPECT_NEAR(outside, k.outside, 0.01 * k.outside);
         EXPECT_NEAR(partition, k.partition, 0.01 * k.partition);
         for (int f = 0; f < 4; ++f) EXPECT_NEAR(byFacing[f], k.facing[f], 0.02 + 0.005 * k.facing[f]) << "facing " << f;
-        EXPECT_GE(partitions, k.minPartitions);
+        EXPECT_GT(partitions, 0);
+        EXPECT_NEAR(storeysTop - floorZ, 2.46 * k.storeys, 0.005);
+        std::vector<std::pair<double, double>> storeys;
+        for (int j = 0; j < k.storeys; ++j) storeys.push_back({floorZ + 2.46 * j, floorZ + 2.46 * (j + 1)});
+        EXPECT_TRUE(espr_test::storeys_without_partition(main, storeys).empty());
         const espr::EspWrittenModelCheck c =
             espr::CheckWrittenModel((user / "espr/user" / k.stem / "cfg" / (std::string(k.stem) + ".cfg")).string());
         EXPECT_TRUE(c.ok()) << problems_of(c);

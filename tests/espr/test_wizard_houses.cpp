@@ -8,10 +8,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "espr/esp_model_check.h"
 #include "espr_fixture.h"
 #include "program_run.h"
+#include "written_zone.h"
 
 #ifdef RUVOVAR_BIN
 namespace {
@@ -74,18 +77,26 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     constexpr int kHouses = 32;
     int walkoutsWithPony = 0, walkoutsWithout = 0, pumpsCooling = 0;
     std::set<int> types;
+    std::set<std::pair<int, int>> halfStoreyHouses;  // attachment, half-storey type
     for (int k = 0; k < kHouses; ++k) {
         // Heating and air conditioner by the house's number (every
         // heating with and without air conditioning), the rest drawn.
         const Heating heating = kHeatings[k % 7];
         const bool ac = (k / 7) % 2 == 1;
         const int orientation = k % 8 + 1, foundation = k % 10 + 1;
-        const int s = pick(0, 6), storey = storeys[s], shape = pick(0, 6);
+        // The first 16 houses: every half-storey type (2, 3, 5, 6) detached,
+        // semi-detached (2, 3) and in a row (4), an attached one on the
+        // rectangle the wizard asks of it; the next three the other types.
+        const int drawnType = pick(0, 6), drawnShape = pick(0, 6);
+        const int s = k < 16 ? std::array{1, 2, 4, 5}[k % 4] : k < 19 ? std::array{0, 3, 6}[k - 16] : drawnType;
+        const int storey = storeys[s];
+        const int attachment = k < 16 ? k / 4 + 1 : 1, shape = attachment == 1 ? drawnShape : 0;
         const int station = ac ? coolingStations[pick(0, 3)] : stations[pick(0, 7)];
         const int pony = foundation >= 3 && foundation <= 6 && pick(0, 1) == 1 ? 1 : 2;
         const int year = pick(1930, 2015);
         const std::string name = "drawn" + std::to_string(k);
-        SCOPED_TRACE(name + ": storeys " + std::to_string(storey) + ", shape " + std::to_string(shape) +
+        SCOPED_TRACE(name + ": storeys " + std::to_string(storey) + ", attachment " + std::to_string(attachment) +
+                     ", shape " + std::to_string(shape) +
                      ", foundation " + std::to_string(foundation) + (pony == 1 ? " with pony wall" : "") +
                      ", heating " + std::to_string(heating.fuel) + "/" + std::to_string(heating.system) +
                      (ac ? " with air conditioner" : "") + ", orientation " + std::to_string(orientation) +
@@ -100,7 +111,7 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
             // The general mode (26: 1) runs an air conditioner; the rating
             // mode's standard conditions leave it out.
             const int values[][2] = {{1, station}, {2, orientation}, {3, 3}, {4, 1}, {5, storey}, {6, shape},
-                                     {7, 1}, {8, foundation}, {9, 1}, {10, 2}, {11, heating.fuel},
+                                     {7, attachment}, {8, foundation}, {9, 1}, {10, 2}, {11, heating.fuel},
                                      {12, heating.system}, {13, 2}, {14, 2}, {16, ac ? 1 : 4}, {17, 1}, {22, 2},
                                      {23, year}, {24, 1}, {25, pony}, {26, ac ? 1 : 2}};
             for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
@@ -137,12 +148,25 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
         }
         EXPECT_GT(transparent, 0);
         for (int n : check.surfaces) EXPECT_GE(n, 4);
+        // An attached house has its partition on every full storey (a
+        // storey and a half's one, two and a half's two, a bungalow's one).
+        if (attachment > 1) {
+            const std::string geo = (user / "espr/user" / name / "zones" / "main.geo").string();
+            const std::vector<double> z = espr_test::corner_heights(read_file(geo));
+            const std::size_t full = storey == 5 || storey == 6 ? 2 : 1;
+            ASSERT_GT(z.size(), full);
+            std::vector<std::pair<double, double>> each;
+            for (std::size_t j = 0; j < full; ++j) each.push_back({z[j], z[j + 1]});
+            EXPECT_TRUE(espr_test::storeys_without_partition(espr_test::read_zone(geo), each).empty());
+        }
+        if (storey == 2 || storey == 3 || storey == 5 || storey == 6) halfStoreyHouses.insert({attachment, storey});
     }
     // The draw covers what it is for.
     EXPECT_GT(walkoutsWithPony, 0);
     EXPECT_GT(walkoutsWithout, 0);
     EXPECT_GT(pumpsCooling, 0);
     EXPECT_EQ(types.size(), std::size(storeys));
+    EXPECT_EQ(halfStoreyHouses.size(), 16u);
 }
 
 }  // namespace

@@ -676,6 +676,21 @@ std::vector<EspSurfaceNode*> party_test_rectangle(espr::EspConstructionFile& c) 
     return walls;
 }
 
+// That rectangle in a model of its own, the message log cleared.
+struct PartyRectangle {
+    espr::EspConstructionFile c;
+    espr::EspGeometry g;
+    espr::EspConnections n;
+    espr::EspTmc tmc;
+    std::vector<EspSurfaceNode*> walls;
+    PartyRectangle() {
+        espr::EspMessageLog::Clear();
+        g.Reset();
+        c.PlanShape = 1;
+        walls = party_test_rectangle(c);
+    }
+};
+
 // Where the partition to the adjoining dwelling stands on a rectangle of
 // walls west 4 m, north 10 m, east 4 m, south 10 m (ring 28 m), 2.5 m
 // high.  A 1.0 m window needs 1.02 m of its wall (a 0.01 m gap either
@@ -722,14 +737,8 @@ TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        espr::EspMessageLog::Clear();
-        espr::EspConstructionFile c;
-        espr::EspGeometry g;
-        espr::EspConnections n;
-        espr::EspTmc tmc;
-        g.Reset();
-        c.PlanShape = 1;
-        const std::vector<EspSurfaceNode*> walls = party_test_rectangle(c);
+        PartyRectangle r;
+        auto& [c, g, n, tmc, walls] = r;
         const int sides[4] = {7, 5, 3, 1};
         EspSurfaceNode* door = nullptr;
         if (k.door) {
@@ -778,8 +787,8 @@ TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
         g.fWallBaseZ = 0;
         g.BuildWallSurfaces(c, n, 1, c.Walls, nullptr, 0, 0, 0);
         g.CutWallOpenings(c, n, tmc, c.Walls, 1);
-        auto is_party = [&g](int s) {
-            return std::find(g.PartySurfaces.begin(), g.PartySurfaces.end(), s) != g.PartySurfaces.end();
+        auto is_party = [&r](int s) {
+            return std::find(r.g.PartySurfaces.begin(), r.g.PartySurfaces.end(), s) != r.g.PartySurfaces.end();
         };
         double partyLength = 0;
         for (int s : g.PartySurfaces) {
@@ -810,15 +819,53 @@ TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
 // A window on a wall of another side (the house's one wall record took it
 // before the ring was laid out) moves to the wall of its own side, and is
 // cut there facing that way: the north wall stands at y = 4.
+// A zone whose tables cannot hold every opening beside the partition to the
+// adjoining dwelling says so once, with the count of openings left out; the
+// same openings without a partition are left out with no such finding.
+// Rectangle 4 m x 10 m of 2.5 m, 15 windows of 0.5 m x 1.2 m on each long
+// wall: the ring's corners and the windows' overflow the zone's 100.
+TEST_F(ZoneTest, OpeningsThePartitionLeavesNoRoomForAreNamed) {
+    for (const float party : {4.0f, 0.0f}) {
+        SCOPED_TRACE(party);
+        PartyRectangle r;
+        auto& [c, g, n, tmc, walls] = r;
+        for (int k = 0; k < 30; ++k) {
+            auto* o = new EspSurfaceNode;
+            o->kind = 3;
+            o->side = k < 15 ? 5 : 1;
+            o->zone = 1;
+            o->name = "w" + std::to_string(k);
+            o->width = 0.5f;
+            o->height = 1.2f;
+            c.Adopt(o);
+            c.AppendNode(walls[k < 15 ? 1 : 3]->windows, o);
+        }
+        g.fPartyLength[0] = party;
+        g.PlacePartyWalls(c, 1, c.Walls, nullptr);
+        g.BuildWallSurfaces(c, n, 1, c.Walls, nullptr, 0, 0, 0);
+        g.CutWallOpenings(c, n, tmc, c.Walls, 1);
+        EXPECT_EQ(g.iVertexCount[0], 100);
+        int refused = 0, windows = 0;
+        std::vector<std::string> notes;
+        for (const std::string& m : espr::EspMessageLog::Instance().messages) {
+            refused += m.find("has no room for surface") != std::string::npos;
+            if (m.find("cannot hold the partition") != std::string::npos) notes.push_back(m);
+        }
+        for (const EspSurfaceNode* w : walls)
+            for (const EspSurfaceNode* o = w->windows; o; o = o->next) windows += o->surface > 0;
+        EXPECT_GT(refused, 0);
+        EXPECT_EQ(windows + refused, 30);
+        ASSERT_EQ(notes.size(), party > 0 ? 1u : 0u);
+        if (party > 0)
+            EXPECT_EQ(notes[0], "Warning: Zone 1 cannot hold the partition to the adjoining dwelling on its storeys "
+                                "beside every opening of the house within its 50 surfaces and 100 vertices: " +
+                                    std::to_string(refused) + " openings were left out (named above).");
+    }
+}
+
 TEST_F(ZoneTest, PartyWallWindowOnAnotherSidesWallMovesToItsOwn) {
-    espr::EspMessageLog::Clear();
-    espr::EspConstructionFile c;
-    espr::EspGeometry g;
-    espr::EspConnections n;
-    espr::EspTmc tmc;
-    g.Reset();
-    c.PlanShape = 1;
-    const std::vector<EspSurfaceNode*> walls = party_test_rectangle(c);
+    PartyRectangle r;
+    auto& [c, g, n, tmc, walls] = r;
     auto* o = new EspSurfaceNode;
     o->kind = 3;
     o->side = 5;

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "espr_fixture.h"
@@ -103,6 +105,43 @@ struct WrittenZone {
         return std::fabs(v);
     }
 };
+
+// The heights of the main zone's storeys: the distinct heights of the
+// geometry's vertices at the plan's corner (0, 0), lowest first.
+inline std::vector<double> corner_heights(const std::string& geo) {
+    std::set<double> z;
+    std::istringstream in(geo);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("# vert") == std::string::npos) continue;
+        std::istringstream v(line);
+        double x = 1, y = 1, h = 0;
+        if (v >> x >> y >> h && std::fabs(x) < 1e-4 && std::fabs(y) < 1e-4) z.insert(std::round(h * 1e4) / 1e4);
+    }
+    return {z.begin(), z.end()};
+}
+
+// The storeys (each from its floor to its top, as heights) through which no
+// partition to a neighbour (a surface named "party_wal..." as the model
+// names them, to 12 letters) rises: an
+// attached house's zone has its partition on every storey.
+inline std::vector<std::pair<double, double>> storeys_without_partition(
+    const WrittenZone& z, const std::vector<std::pair<double, double>>& storeys) {
+    std::vector<std::pair<double, double>> missing;
+    for (const auto& [lo, hi] : storeys) {
+        bool found = false;
+        for (std::size_t s = 0; s < z.surfaces.size() && !found; ++s) {
+            if (z.names[s].rfind("party_wal", 0) != 0) continue;
+            double a = 1e9, b = -1e9;
+            for (int v : z.surfaces[s]) {
+                a = std::min(a, z.vertices[static_cast<std::size_t>(v - 1)][2]);
+                b = std::max(b, z.vertices[static_cast<std::size_t>(v - 1)][2]);
+            }
+            found = a <= lo + 1e-3 && b >= hi - 1e-3;
+        }
+        if (!found) missing.push_back({lo, hi});
+    }
+    return missing;
+}
 
 inline WrittenZone read_zone(const std::string& geoPath) {
     WrittenZone z;

@@ -347,8 +347,10 @@ void EspConstructionFile::AssignCeilingConstruction(int zone, int s, EspSurfaceN
 }
 
 namespace {
+// One value a surface, 24 to a line: a zone of 24 surfaces or fewer takes
+// one line (an empty second line is a value the simulator cannot read).
 void property_line(std::FILE* f, const EspLayerSet (&sets)[kMaxSurfaces], int n, float EspLayerSet::*field) {
-    if (n < 24) {
+    if (n <= 24) {
         for (int s = 0; s < n; ++s) std::fprintf(f, " %.2f", static_cast<double>(sets[s].*field));
         std::fprintf(f, "\n");
         return;

@@ -584,6 +584,7 @@ void EspHouseTranslator::JoinHalfStoreyWalls(EspProject& p) {
         --c.ExteriorWallCount;
     }
     if (!(area > 0.01f)) return;
+    for (std::size_t k = 0; k <= static_cast<std::size_t>(full); ++k) hs.records.push_back(records[k]->id);
     // The main zone says how it laid the half storey.
     hs.joinNote = {half->name, EsprNumber("%.2f", area), EsprNumber("%.2f", ring), EsprNumber("%.2f", area / ring)};
     g.fTotalWallLength += ring - lengths;
@@ -667,6 +668,9 @@ void EspHouseTranslator::TranslateFloorHeader(const CFloorHdrData& r, const std:
         if (ch != ' ') compact += ch;
     g.FloorHeaders.push_back({compact.empty() ? std::string("header") : compact, r.m_height, r.m_length,
                               std::isfinite(r.m_insulation) && r.m_insulation > 0 ? r.m_insulation : 0.0f});
+    const EspFloorHeader& h = g.FloorHeaders.back();
+    EspLog("Floor header %s: %.4f m high, %.4f m long, RSI %.4f\n", h.name.c_str(), static_cast<double>(h.height),
+           static_cast<double>(h.length), static_cast<double>(h.rsi));
 }
 
 // ---- ceilings, floors, rooms, zone records ------------------------------------------

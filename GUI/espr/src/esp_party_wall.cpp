@@ -100,6 +100,13 @@ bool holds_openings(const std::vector<RingWall>& ring, const std::vector<FreeDoo
 }  // namespace
 
 void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceNode* first, EspSurfaceNode* stop) {
+    // The storey below's ring and where its partition stood: the storey
+    // above it on the same ring with a partition as long takes the same
+    // place where its openings leave it (the neighbour's wall rises
+    // through both storeys).
+    std::vector<RingWall> belowRing;
+    Placement belowPlacement;
+    float belowParty = 0;
     for (int level = 1; level <= 2; ++level) {
         std::vector<EspSurfaceNode*> walls;
         for (EspSurfaceNode* w = first; w && w != stop; w = w->next)
@@ -158,6 +165,11 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
             return p;
         };
         std::vector<Placement> candidates;
+        bool sameRing = belowRing.size() == n && std::fabs(belowParty - party) <= 0.05f;
+        for (std::size_t i = 0; i < n && sameRing; ++i)
+            sameRing = belowRing[i].wall->side == ring[i].wall->side &&
+                       std::fabs(belowRing[i].length - ring[i].length) <= 0.01f;
+        if (sameRing) candidates.push_back(belowPlacement);
         // The walls of a rectangle, one a side: west, north, east, south.
         bool rectangle = n == 4;
         for (std::size_t i = 0; i < n && rectangle; ++i)
@@ -266,6 +278,9 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
                 EsprPost(33227, {EsprNumber("%.2f", party), std::to_string(level)});
             }
         }
+        belowRing = ring;
+        belowPlacement = *chosen;
+        belowParty = party;
         std::string where;
         for (std::size_t i = 0; i < n; ++i) {
             EspSurfaceNode* w = ring[i].wall;

@@ -70,7 +70,7 @@ void EspGeometry::ResetBuilderValues() {
     fMainZoneHeight = fMainZoneVolume = 0;
     fWallBaseZ = 0;
     iWallSurfaceCount = iRingVertexCount = 0;
-    iTopRingFirstSurface = iTopRingWallCount = 0;
+    TopRing.clear();
     fBsmtPerimeter = fBsmtWallArea = fBsmtWallRsi = fCrawlWallRsi = 0;
     iAtticCeilingType = 0;
     fRoofSlope = fHeelHeight = fHipInset = 0;
@@ -146,7 +146,9 @@ static void set_side_count(EspConstructionFile& cf, int side) {
 // the rectangle is laid out from them: one record stands for every storey
 // (its height is split between them), two records of a one-storey house
 // share the storey, and two records of a two-storey house are one storey
-// each.  Other counts say nothing of the storeys (0).
+// each; of two storeys and the half storey above them, the first two
+// records are the storeys' (the half storey's stands on the second's ring
+// in its own shape).  Other counts say nothing of the storeys (0).
 static WallRecords wall_records(const EspConstructionFile& cf) {
     WallRecords r;
     const EspSurfaceNode* w1 = cf.Walls;
@@ -154,6 +156,8 @@ static WallRecords wall_records(const EspConstructionFile& cf) {
     if (n != cf.ExteriorWallCount) return r;
     if (n == 1) {
         r.exposed[0] = r.exposed[1] = w1->length;
+    } else if (n == 3 && w1->next && HasHalfStorey(cf.iStoreyCode) && StoreyCountOf(cf.iStoreyCode, 0) == 2) {
+        r.exposed[0] = w1->length, r.exposed[1] = w1->next->length;
     } else if (n == 2 && w1->next) {
         if (cf.iStoreyCode == 1)
             r.exposed[0] = w1->length + w1->next->length;
@@ -181,6 +185,27 @@ void EspGeometry::SetPartyLengths(const EspConstructionFile& cf, const WallRecor
 }
 
 void EspGeometry::BuildMainZoneWalls(EspConstructionFile& cf, EspSurfaceNode*) {
+    // The records of a house with a half storey stand one a storey, the
+    // half storey's last, as the house gives them: the sides their windows
+    // lend them may have put them in another order (a half storey's record
+    // first, so that the storey's walls, its doors and windows, became the
+    // half storey's).
+    if (!HalfStorey.records.empty()) {
+        std::vector<EspSurfaceNode*> order;
+        for (int id : HalfStorey.records)
+            for (EspSurfaceNode* w = cf.Walls; w; w = w->next)
+                if (w->id == id && std::find(order.begin(), order.end(), w) == order.end()) {
+                    order.push_back(w);
+                    break;
+                }
+        if (order.size() == HalfStorey.records.size() && static_cast<int>(order.size()) == list_length(cf.Walls)) {
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                order[k]->prev = k ? order[k - 1] : nullptr;
+                order[k]->next = k + 1 < order.size() ? order[k + 1] : nullptr;
+            }
+            cf.Walls = order.front();
+        }
+    }
     auto storey_rule = [&cf]() {
         float h = 0;
         int previous = 0;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "espr/esp_components.h"
 #include "espr/esp_message_log.h"
@@ -35,22 +37,23 @@ int EspGeometry::BuildWallSurfaces(EspConstructionFile& cf, EspConnections& cnn,
     const int vertexStart = iVertexCount[q];
     if (ringZone) fLevelZ = fWallBaseZ;
     float lastHeight = 0;
-    int ringFirst = SurfaceCounts[q] + 1, ringWalls = 0;
+    // The ring being laid and the one of the storey below it.
+    std::vector<RingPiece> ring, below;
     for (EspSurfaceNode* w = first; w && w != stop; w = w->next) {
         if (w->level != storey) {
             storey = w->level;
             cx = cy = 0;
             if (!changed) n = SurfaceCounts[q];
             changed = true;
-            ringFirst = SurfaceCounts[q] + 1;
-            ringWalls = 0;
+            below = std::move(ring);
+            ring.clear();
         }
         if (makes_surface(w) && room_for(*this, zone, 4, w->name)) {
             float ux = 0, uy = 0;
             side_direction(w->side, ux, uy);
             w->baseZ = fWallBaseZ;
             // One surface of the wall, `length` long from the current corner.
-            auto piece = [&](float length) {
+            auto piece = [&](float length, bool party) {
                 const EspRectangle r = MakeRectangle(cx, cy, fWallBaseZ, ux * length, uy * length, w->height, 0);
                 for (const EspPoint& p : r.corner) AddNewSurfaceVertexClosed(zone, p.x, p.y, p.z);
                 const int s = SurfaceCounts[q] + 1;
@@ -58,8 +61,25 @@ int EspGeometry::BuildWallSurfaces(EspConstructionFile& cf, EspConnections& cnn,
                 cx = r.corner[1].x;
                 cy = r.corner[1].y;
                 DropLastVertex(zone, s);
-                ++ringWalls;
+                ring.push_back({s, {SurfaceVertex(zone, s, 2), SurfaceVertex(zone, s, 3)}, party});
                 return s;
+            };
+            // The partition of the storey below whose top edge this piece's
+            // foot is, carried up through this storey: no new surface.
+            auto raise_below = [&](float length) {
+                const EspPoint a{cx, cy, fWallBaseZ}, b{cx + ux * length, cy + uy * length, fWallBaseZ};
+                for (RingPiece& p : below) {
+                    if (!p.party || Distance(GetVertex(zone, p.top[0]), a) > 0.01f ||
+                        Distance(GetVertex(zone, p.top[1]), b) > 0.01f)
+                        continue;
+                    RingPiece raised = p;
+                    if (!RaisePartition(zone, raised, w->height)) return 0;
+                    cx = b.x;
+                    cy = b.y;
+                    ring.push_back(raised);
+                    return raised.surface;
+                }
+                return 0;
             };
             // The partition to the adjoining dwelling stands at the wall's
             // ends (PlacePartyWalls set where); the wall between them is one
@@ -72,8 +92,13 @@ int EspGeometry::BuildWallSurfaces(EspConstructionFile& cf, EspConnections& cnn,
             const float exposed = w->length - before - after;
             const bool allParty = before + after > 0 && exposed <= 0.05f;
             auto party_piece = [&](float length) {
-                if (!(length > 0) || !room_for(*this, zone, 4, "party_wall")) return;
-                const int s = piece(length);
+                if (!(length > 0)) return;
+                if (const int raised = raise_below(length)) {
+                    if (w->surface == 0) w->surface = raised;
+                    return;
+                }
+                if (!room_for(*this, zone, 4, "party_wall")) return;
+                const int s = piece(length, true);
                 if (w->surface == 0) w->surface = s;
                 AddAdiabaticPartition(cnn, cf, zone, s, "party_wall", "VERT", "partition", 2);
                 PartySurfaces.push_back(s);
@@ -84,7 +109,7 @@ int EspGeometry::BuildWallSurfaces(EspConstructionFile& cf, EspConnections& cnn,
             } else {
                 party_piece(before);
                 if (before <= 0 || room_for(*this, zone, 4, w->name)) {
-                    const int s = piece(exposed);
+                    const int s = piece(exposed, false);
                     w->surface = s;
                     cnn.AddConnection(s, zone, w->connKind == 6 ? w->category : otherZone, cf, w->name, "OPAQ",
                                       "VERT", w->use1, w->use2, w->connKind, 0, w->kindValue);
@@ -122,11 +147,42 @@ int EspGeometry::BuildWallSurfaces(EspConstructionFile& cf, EspConnections& cnn,
         if (minY < 0) fVertexY[q][v] -= minY;
         if (minX < 0) fVertexX[q][v] -= minX;
     }
-    if (ringZone) {
-        iTopRingFirstSurface = ringFirst;
-        iTopRingWallCount = ringWalls;
-    }
+    if (ringZone) TopRing = std::move(ring);
     return n;
+}
+
+bool EspGeometry::RaisePartition(int zone, RingPiece& piece, float height) {
+    if (!EspSurfaceInRange(zone, piece.surface, "Partition")) return false;
+    const std::size_t q = static_cast<std::size_t>(zone - 1);
+    const int s = piece.surface, count = SurfaceVertexCount(zone, s);
+    // The outline's top edge runs from top[0] to top[1] (its corners go
+    // bottom start, top start, top end, bottom end): the corners above
+    // them go in between, so the outline runs up past the old top start,
+    // along the new top and down past the old top end, which stay corners
+    // of the walls beside it.
+    std::vector<int> outline;
+    for (int k = 1; k <= count; ++k) outline.push_back(SurfaceVertex(zone, s, k));
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < outline.size(); ++k)
+        if (outline[k] == piece.top[0] && outline[(k + 1) % outline.size()] == piece.top[1]) at = k + 1;
+    if (at == 0 || outline.size() + 2 > static_cast<std::size_t>(kMaxListEntries)) return false;
+    int above[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const EspPoint p = GetVertex(zone, piece.top[k]);
+        above[k] = FindVertex(zone, p.x, p.y, p.z + height);
+        if (above[k] == 0) {
+            if (iVertexCount[q] + 1 > kMaxVertices) return false;
+            above[k] = iVertexCount[q] + 1;
+            SetVertex(zone, above[k], p.x, p.y, p.z + height);
+        }
+    }
+    outline.insert(outline.begin() + static_cast<long>(at), {above[0], above[1]});
+    const int surfaces = SurfaceCounts[q];
+    SetSurfaceFromList(zone, s, outline);  // (sets the count to s)
+    SurfaceCounts[q] = surfaces;
+    piece.top[0] = above[0];
+    piece.top[1] = above[1];
+    return true;
 }
 
 void EspGeometry::BuildInteriorWallSurfaces(EspConstructionFile& cf, EspConnections& cnn, int zone, float startX,
@@ -207,6 +263,13 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
     const std::size_t q = static_cast<std::size_t>(zone - 1);
     constexpr float gap = kOpeningGap;
     constexpr int kMaxOpenings = kMaxWallOpenings;
+    // Openings the zone's tables had no room for.
+    int refused = 0;
+    auto room_for_opening = [&](const std::string& name) {
+        if (room_for(*this, zone, 4, name)) return true;
+        ++refused;
+        return false;
+    };
     for (EspSurfaceNode* w = first; w; w = w->next) {
         float ux = 0, uy = 0;
         if (w->surface < 1 || w->surface > SurfaceCounts[q] || !side_direction(w->side, ux, uy)) continue;
@@ -236,7 +299,7 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
             return first;
         };
         for (EspSurfaceNode* d = w->doors; d; d = d->next) {
-            if (too_many(d, w) || !room_for(*this, zone, 4, d->name)) continue;
+            if (too_many(d, w) || !room_for_opening(d->name)) continue;
             float dw = 0, dh = 0;
             if (!fit_opening(d, w, L - offset - 2 * gap, H - 2 * gap, dw, dh)) continue;
             const float sx = S.x + (offset + gap) * ux, sy = S.y + (offset + gap) * uy;
@@ -255,8 +318,7 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
                     continue;
                 }
                 float ww = 0, wh = 0;
-                if (!room_for(*this, zone, 4, o->name) ||
-                    !fit_opening(o, d, dw - doorOffset - gap, dh - 2 * gap, ww, wh)) {
+                if (!room_for_opening(o->name) || !fit_opening(o, d, dw - doorOffset - gap, dh - 2 * gap, ww, wh)) {
                     ++WindowsLeftOut;
                     continue;
                 }
@@ -282,7 +344,7 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
         for (EspSurfaceNode* o = start; o; o = o->next) {
             if (too_many(o, w)) continue;
             float ww = 0, wh = 0;
-            if (!room_for(*this, zone, 4, o->name) || !fit_opening(o, w, L - offset - 2 * gap, H - 2 * gap, ww, wh)) {
+            if (!room_for_opening(o->name) || !fit_opening(o, w, L - offset - 2 * gap, H - 2 * gap, ww, wh)) {
                 ++WindowsLeftOut;
                 continue;
             }
@@ -294,6 +356,12 @@ void EspGeometry::CutWallOpenings(EspConstructionFile& cf, EspConnections& cnn, 
         }
         if (cut > 0) DropLastVertex(zone, wallSurface);
     }
+    // The partition to the adjoining dwelling took pieces of the walls (and
+    // their corners) that the openings then lacked: the house cannot be
+    // laid out whole in one zone.
+    if (refused > 0 && !PartySurfaces.empty())
+        EsprPost(41120, {std::to_string(zone), std::to_string(kMaxSurfaces), std::to_string(kMaxVertices),
+                         std::to_string(refused)});
 }
 
 void EspGeometry::CutSlopedOpenings(EspConstructionFile& cf, EspConnections& cnn, EspTmc& tmc, EspSurfaceNode* w,

@@ -139,25 +139,26 @@ bool EspGeometry::HalfStoreyFits(const EspConstructionFile& cf, EspSurfaceNode* 
 bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, int zone, EspSurfaceNode* halfFirst) {
     if (!EspZoneInRange(zone, "Half storey")) return false;
     const std::size_t q = static_cast<std::size_t>(zone - 1);
-    const int topFirst = iTopRingFirstSurface, topCount = iTopRingWallCount;
-    if (topCount < 4 || topFirst < 1 || topFirst + topCount - 1 > SurfaceCounts[q]) return false;
+    const std::vector<RingPiece> ring = TopRing;
+    if (ring.size() < 4) return false;
+    for (const RingPiece& p : ring)
+        if (p.surface < 1 || p.surface > SurfaceCounts[q]) return false;
     Section x;
     double width = 0, length = 0;
     EspSurfaceNode* half[4];
     if (!section_of(HalfStorey, cf, x, width, length) || !ring_of(halfFirst, nullptr, HalfStorey.level, half))
         return false;
     // The top ring: four walls, or more pieces where partitions to a
-    // neighbour stand in them, each piece's corners bottom start, top
-    // start, top end, bottom end, the first piece's top start the ring's
-    // south-west corner.  Its width and length are the box of the top
-    // edges, each of which lies on one side of it.
-    const EspPoint sw = GetVertex(zone, SurfaceVertex(zone, topFirst, 2));
+    // neighbour stand in them, each piece's top edge from its start to its
+    // end, the first piece's top start the ring's south-west corner.  Its
+    // width and length are the box of the top edges, each of which lies on
+    // one side of it.
+    const EspPoint sw = GetVertex(zone, ring.front().top[0]);
     std::vector<int> ringTop;
     double x0 = sw.x, x1 = sw.x, y0 = sw.y, y1 = sw.y;
-    for (int s = topFirst; s < topFirst + topCount; ++s) {
-        if (SurfaceVertexCount(zone, s) < 4) return false;
-        for (int j : {2, 3}) {
-            const int v = SurfaceVertex(zone, s, j);
+    for (const RingPiece& piece : ring) {
+        if (SurfaceVertexCount(zone, piece.surface) < 4) return false;
+        for (int v : piece.top) {
             const EspPoint p = GetVertex(zone, v);
             if (std::fabs(p.z - sw.z) > 1e-3f) return false;
             x0 = std::min(x0, static_cast<double>(p.x)), x1 = std::max(x1, static_cast<double>(p.x));
@@ -167,8 +168,8 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
     }
     auto on = [](double a, double b) { return std::fabs(a - b) <= 1e-3; };
     if (!on(sw.x, x0) || !on(sw.y, y0)) return false;
-    for (int s = topFirst; s < topFirst + topCount; ++s) {
-        const EspPoint a = GetVertex(zone, SurfaceVertex(zone, s, 2)), b = GetVertex(zone, SurfaceVertex(zone, s, 3));
+    for (const RingPiece& piece : ring) {
+        const EspPoint a = GetVertex(zone, piece.top[0]), b = GetVertex(zone, piece.top[1]);
         const bool side = (on(a.x, x0) && on(b.x, x0)) || (on(a.x, x1) && on(b.x, x1)) ||
                           (on(a.y, y0) && on(b.y, y0)) || (on(a.y, y1) && on(b.y, y1));
         if (!side) return false;
@@ -265,7 +266,7 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
                 const int v = SurfaceVertex(zone, s, j);
                 if (std::fabs(GetVertex(zone, v).z - baseZ) <= 1e-3f) halfBase.push_back(v);
             }
-        for (int s = topFirst; s < topFirst + topCount; ++s) split_edges_at(*this, zone, s, halfBase, baseZ);
+        for (const RingPiece& piece : ring) split_edges_at(*this, zone, piece.surface, halfBase, baseZ);
         for (int s = madeFrom; s <= SurfaceCounts[q]; ++s) split_edges_at(*this, zone, s, ringTop, baseZ);
     }
     for (int k = 0; k < 2; ++k) {
@@ -307,8 +308,7 @@ bool EspGeometry::BuildHalfStorey(EspConstructionFile& cf, EspConnections& cnn, 
     auto m2 = [](double a) { return EsprNumber("%.2f", a); };
     EsprPost(41100, {m2(2 * end), m2(kw), m2(knee ? 2 * L * (kw + d) : 0.0), m2(2 * L * slant),
                      m2(flat ? (W - 2 * r) * L : 0.0), m2(end * L)});
-    iTopRingFirstSurface = 0;
-    iTopRingWallCount = 0;
+    TopRing.clear();
     fLevelZ = static_cast<float>(sw.z + A);
     return true;
 }

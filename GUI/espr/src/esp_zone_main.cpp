@@ -152,11 +152,15 @@ void EspGeometry::BuildMainFloorAndCeiling(EspConstructionFile& cf, EspConnectio
         if (HalfStorey.shaped) return;
     }
     // The ceiling stands on the top ring of walls: the first n surfaces for
-    // one storey, the last storey's ring when the walls rise in storeys.
-    int topFirst = 1, topCount = n;
-    if (iTopRingFirstSurface > 1 && iTopRingWallCount >= 3) topFirst = iTopRingFirstSurface, topCount = iTopRingWallCount;
+    // one storey, the last storey's ring (or band) when the walls rise.
+    std::vector<int> topStarts;
+    if (TopRing.size() >= 3)
+        for (const RingPiece& p : TopRing) topStarts.push_back(p.top[0]);
+    else
+        for (int k = 1; k <= n; ++k) topStarts.push_back(SurfaceVertex(zone, k, 2));
+    const int topCount = static_cast<int>(topStarts.size());
     auto top = [&](int k) {  // top start corner of the k-th wall of the top ring
-        return SurfaceVertex(zone, topFirst + k - 1, 2);
+        return topStarts[static_cast<std::size_t>(k - 1)];
     };
     const bool sloped = (CeilingType == 4 || CeilingType == 6);
     if (sloped && (cf.PlanShape == 1 || cf.PlanShape == 8) && topCount == 4 && ceilS + 3 <= kMaxSurfaces &&
@@ -209,24 +213,26 @@ void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections&
     const std::size_t q = static_cast<std::size_t>(zone - 1);
     // The ring the ceiling would stand on (as BuildMainFloorAndCeiling
     // takes it).
-    int first = 1, count = n;
-    if (iTopRingFirstSurface > 1 && iTopRingWallCount >= 3) first = iTopRingFirstSurface, count = iTopRingWallCount;
-    if (count < 3 || first + count - 1 > SurfaceCounts[q]) return;
+    if (TopRing.size() < 3) {
+        TopRing.clear();
+        for (int k = 1; k <= n && k <= SurfaceCounts[q]; ++k)
+            TopRing.push_back({k, {SurfaceVertex(zone, k, 2), SurfaceVertex(zone, k, 3)},
+                               std::find(PartySurfaces.begin(), PartySurfaces.end(), k) != PartySurfaces.end()});
+    }
+    const std::size_t count = TopRing.size();
+    if (count < 3) return;
     // A header no longer than the exposed walls stands over them only: over
     // the partition to an adjoining dwelling its band is that partition
     // carried up.  A longer one goes all round the ring.
     double perimeter = 0, whole = 0;
-    std::vector<EspSurfaceNode*> below(static_cast<std::size_t>(count), nullptr);
-    std::vector<bool> party(static_cast<std::size_t>(count), false);
-    for (int j = 0; j < count; ++j) {
-        const bool p = std::find(PartySurfaces.begin(), PartySurfaces.end(), first + j) != PartySurfaces.end();
-        party[static_cast<std::size_t>(j)] = p;
-        const double d = Distance(GetVertex(zone, SurfaceVertex(zone, first + j, 2)),
-                                  GetVertex(zone, SurfaceVertex(zone, first + j, 3)));
+    std::vector<EspSurfaceNode*> below(count, nullptr);
+    for (std::size_t j = 0; j < count; ++j) {
+        const RingPiece& p = TopRing[j];
+        const double d = Distance(GetVertex(zone, p.top[0]), GetVertex(zone, p.top[1]));
         whole += d;
-        if (!p) perimeter += d;
+        if (!p.party) perimeter += d;
         for (EspSurfaceNode* w = cf.Walls; w; w = w->next)
-            if (w->surface == first + j) below[static_cast<std::size_t>(j)] = w;
+            if (w->surface == p.surface) below[j] = w;
     }
     if (!(perimeter > 0.01)) return;
     // Headers of one RSI make one band all round the ring, as tall as
@@ -260,10 +266,18 @@ void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections&
     // One band of `height`: each surface stands on the top edge of the one
     // below, its corners in the same order (bottom start, top start, top
     // end, bottom end); the ceiling then stands on it.
-    // Where `partyOver`, the band is the partition over the partition.
+    // Where `partyOver`, the band is the partition over the partition: that
+    // partition carried up, one surface with it.
     auto lay = [&](float height, const std::string& what, bool partyOver, auto&& surface) {
         if (!(height > 0.001f)) return;
-        if (SurfaceCounts[q] + count > kMaxSurfaces || iVertexCount[q] + count > kMaxVertices) {
+        std::size_t made = 0;
+        for (const RingPiece& p : TopRing)
+            made += partyOver && p.party &&
+                            std::find(PartySurfaces.begin(), PartySurfaces.end(), p.surface) != PartySurfaces.end()
+                        ? 0
+                        : 1;
+        if (SurfaceCounts[q] + static_cast<int>(made) > kMaxSurfaces ||
+            iVertexCount[q] + static_cast<int>(count) > kMaxVertices) {
             EsprPost(33254, {std::to_string(zone), what, std::to_string(kMaxSurfaces), std::to_string(kMaxVertices)});
             return;
         }
@@ -276,27 +290,61 @@ void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections&
             }
             return u;
         };
-        const int bandFirst = SurfaceCounts[q] + 1;
-        for (int j = 0; j < count; ++j) {
-            const int A = SurfaceVertex(zone, first + j, 2), B = SurfaceVertex(zone, first + j, 3);
-            const int s = bandFirst + j;
+        std::vector<RingPiece> band;
+        for (std::size_t j = 0; j < count; ++j) {
+            RingPiece piece = TopRing[j];
+            const bool partition =
+                std::find(PartySurfaces.begin(), PartySurfaces.end(), piece.surface) != PartySurfaces.end();
+            if (partyOver && piece.party && partition && RaisePartition(zone, piece, height)) {
+                band.push_back(piece);
+                continue;
+            }
+            const int A = piece.top[0], B = piece.top[1];
+            const int s = SurfaceCounts[q] + 1;
             SetSurface4(zone, s, A, above(A), above(B), B);
-            if (partyOver && party[static_cast<std::size_t>(j)]) {
+            const bool party = partyOver && piece.party;
+            if (party) {
                 AddAdiabaticPartition(cnn, cf, zone, s, "party_wall", "VERT", "partition", 2);
                 PartySurfaces.push_back(s);
             } else {
                 surface(s, j);
             }
+            // The piece stays over the partition (`party`) whatever the band.
+            band.push_back({s, {SurfaceVertex(zone, s, 2), SurfaceVertex(zone, s, 3)}, piece.party});
         }
-        first = bandFirst;
-        iTopRingFirstSurface = bandFirst;
-        iTopRingWallCount = count;
+        TopRing = std::move(band);
         fLevelZ += height;
         fMainZoneHeight += height;
         fHeaderBandHeight += height;
     };
-    lay(static_cast<float>(walls), "walls", true, [&](int s, int j) {
-        EspSurfaceNode* w = below[static_cast<std::size_t>(j)];
+    // A two-and-a-half-storey attached house has the most surfaces and
+    // corners a main zone gets (both storeys' rings in pieces beside the
+    // partition, the half storey over them): there the walls' band is the
+    // top storey's own walls carried up, its top corners raised by the
+    // band's height, with no surface or corner of its own.
+    auto carry_up = [&](float height) {
+        if (!(height > 0.001f) || !HalfStorey.shaped || HalfStorey.level < 3 || PartySurfaces.empty()) return false;
+        std::vector<int> tops, ring;
+        for (const RingPiece& p : TopRing) tops.insert(tops.end(), {p.top[0], p.top[1]}), ring.push_back(p.surface);
+        for (int s = 1; s <= SurfaceCounts[q]; ++s) {
+            if (std::find(ring.begin(), ring.end(), s) != ring.end()) continue;
+            for (int k = 1; k <= SurfaceVertexCount(zone, s); ++k)
+                if (std::find(tops.begin(), tops.end(), SurfaceVertex(zone, s, k)) != tops.end()) return false;
+        }
+        std::sort(tops.begin(), tops.end());
+        tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+        for (int v : tops) fVertexZ[q][static_cast<std::size_t>(v - 1)] += height;  // (the count stays)
+        for (EspSurfaceNode* w = cf.Walls; w; w = w->next)
+            if (w->level == HalfStorey.level - 1 && std::find(ring.begin(), ring.end(), w->surface) != ring.end())
+                w->height += height;
+        fLevelZ += height;
+        fMainZoneHeight += height;
+        fHeaderBandHeight += height;
+        return true;
+    };
+    if (!carry_up(static_cast<float>(walls)))
+        lay(static_cast<float>(walls), "walls", true, [&](int s, std::size_t j) {
+        EspSurfaceNode* w = below[j];
         cnn.AddConnection(s, zone, 0, cf, w ? w->name : std::string("wall"), "OPAQ", "VERT", "ext_wall", "EXTERIOR", 0,
                           0, 0);
         cf.AssignWallConstruction(zone, s, w ? w : cf.Walls, false);
@@ -307,10 +355,11 @@ void EspGeometry::BuildFloorHeaderBands(EspConstructionFile& cf, EspConnections&
         header.code = "1";  // layers of the RSI alone
         header.rsi = b.rsi;
         header.name = b.name;
-        lay(static_cast<float>(b.area / (b.exposedOnly ? perimeter : whole)), b.name, b.exposedOnly, [&](int s, int) {
-            cnn.AddConnection(s, zone, 0, cf, b.name, "OPAQ", "VERT", "ext_wall", "EXTERIOR", 0, 0, 0);
-            cf.AssignWallConstruction(zone, s, &header, false);
-        });
+        lay(static_cast<float>(b.area / (b.exposedOnly ? perimeter : whole)), b.name, b.exposedOnly,
+            [&](int s, std::size_t) {
+                cnn.AddConnection(s, zone, 0, cf, b.name, "OPAQ", "VERT", "ext_wall", "EXTERIOR", 0, 0, 0);
+                cf.AssignWallConstruction(zone, s, &header, false);
+            });
     }
 }
 

@@ -184,6 +184,9 @@ struct EspHalfStorey {
     float kneeHeight = 0;    // the knee-wall record's height (0: none), m
     float kneeLength = 0;    // the knee-wall record's length (both sides), m
     EspSurfaceNode knee;     // the knee-wall record (its construction)
+    // The ids of the storeys' wall records and the half storey's, in the
+    // house's order (lowest storey first, the half storey's last).
+    std::vector<int> records;
     // The note on how the half storey's records were joined into one wall
     // of the ring below (its values), when it is not laid in its own shape.
     std::vector<std::string> joinNote;
@@ -444,9 +447,25 @@ public:
     int iBsmtId = 0;
     float fWallBaseZ = 0;
     int iWallSurfaceCount = 0, iRingVertexCount = 0;
-    // First surface and wall count of the last storey ring BuildWallSurfaces
-    // laid in the main zone (the ceiling stands on that ring).
-    int iTopRingFirstSurface = 0, iTopRingWallCount = 0;
+    // The pieces of the last ring of walls laid in the main zone, in the
+    // ring's order (a storey's walls, then each band over them): the
+    // ceiling, the next band or the half storey stands on their top edges.
+    // A partition stacked on the partition below is that surface carried
+    // up (one surface through the storeys), so pieces of one ring need not
+    // be surfaces in a row.
+    struct RingPiece {
+        int surface = 0;
+        int top[2] = {0, 0};  // the top edge's corners, start and end along the ring
+        // Over the partition to the adjoining dwelling (the partition itself,
+        // or a band all round the ring over it).
+        bool party = false;
+    };
+    std::vector<RingPiece> TopRing;
+    // Carries partition surface `piece.surface` up by `height` over its top
+    // edge (the corners above it become its top edge): the stacked
+    // partition needs no surface of its own.  False when the outline or the
+    // vertices are full.
+    bool RaisePartition(int zone, RingPiece& piece, float height);
     float fBsmtPerimeter = 0, fBsmtWallArea = 0, fBsmtWallRsi = 0;
     // The house's effective RSI of a crawl space's walls (0: not known).
     float fCrawlWallRsi = 0;

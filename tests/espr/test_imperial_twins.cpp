@@ -15,6 +15,7 @@
 #include "espr/esp_export.h"
 #include "espr/esp_message_log.h"
 #include "espr_fixture.h"
+#include "house_fixture.h"
 #include "model/heatcool_data.h"
 #include "model/vent_data.h"
 #include "program_run.h"
@@ -181,6 +182,107 @@ TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
         for (const std::string& d : differences(metric / "espr", imperial / "espr")) why += d + "\n";
         EXPECT_TRUE(why.empty()) << why;
     }
+}
+
+// An imperial house's calculation leaves its values in the house's units:
+// the export reads them in metric.  RptTest in feet: the water table of
+// its depth class, 8 m, is 8 / 0.3048 = 26.25 ft in the calculation and
+// 26.25 x 0.3048 = 8.00 m in the export; the heat-recovery ventilator's
+// test points, 0 C and -25 C, are 32 F and -13 F there and 0 C and -25 C
+// again in the export; the run's flows are its metric twin's.
+TEST_F(ImperialTwinTest, TheRunsValuesAreReadInMetricUnits) {
+    ASSERT_TRUE(load(home.path / "RptTest.Hdf"));
+    espr::EspHouseDocument m = exporter();
+    ASSERT_TRUE(m.CalculateHouse());
+    const espr::EspRunVentilation metric = m.RunVentilation();
+    ASSERT_TRUE(m.Ground().has_value());
+    EXPECT_NEAR(m.Ground()->waterTable, 8.0, 1e-4);
+    ASSERT_TRUE(load(home.path / "RptTest.Hdf"));
+    convert_to(units::kImperial);
+    espr::EspHouseDocument i = exporter();
+    ASSERT_TRUE(i.CalculateHouse());
+    EXPECT_NEAR(qor::RAWDAT.GENDAT(66), 26.2467, 1e-3);  // the calculation's, in feet
+    EXPECT_NEAR(qor::HRVDAT.HRVTST(1, 1), 32.0, 1e-3);
+    EXPECT_NEAR(qor::HRVDAT.HRVTST(1, 2), -13.0, 1e-3);
+    ASSERT_TRUE(i.Ground().has_value());
+    EXPECT_NEAR(i.Ground()->waterTable, 8.0, 1e-4);
+    const espr::EspRunVentilation r = i.RunVentilation();
+    ASSERT_TRUE(r.tested && metric.tested);
+    EXPECT_NEAR(r.high[0], 0.0, 1e-4);
+    EXPECT_NEAR(r.low[0], -25.0, 1e-4);
+    EXPECT_NEAR(r.supply, metric.supply, 1e-3 * metric.supply);
+    EXPECT_NEAR(r.exhaust, metric.exhaust, 1e-3 * metric.exhaust);
+}
+
+// The heating and cooling record keeps each capacity in kW or in Btu/h by
+// its own unit mark, in any unit system; the HVAC file takes watts:
+// 18,766 Btu/h x 0.29307112 = 5,500 W of furnace (the mark kW: 5.5 kW),
+// 76,773 Btu/h = 22,500 W of baseboards, 34,121 Btu/h = 10,000 W of heat
+// pump, 1,740 Btu/h = 510 W of air conditioner.
+class CapacityUnitTest : public espr_test::HouseExportTest {};
+
+TEST_F(CapacityUnitTest, BtuPerHourIsWrittenInWatts) {
+    struct Case {
+        const char* what;
+        int kind, heatPump, inKw;
+        float capacity;
+        float heatingW, baseboardW, pumpW, coolingW;
+    };
+    const Case cases[] = {
+        {"furnace in Btu/h", 2, 0, 0, 18766.0f, 5500, 0, 0, 0},
+        {"furnace in kW", 2, 0, 1, 5.5f, 5500, 0, 0, 0},
+        {"baseboards in Btu/h", 1, 0, 0, 76773.0f, 22500, 22500, 0, 0},
+        {"air heat pump in Btu/h, furnace back-up", 2, 1, 0, 34121.0f, 10000, 0, 10000, 0},
+        {"air conditioner in Btu/h", 2, 4, 0, 1740.0f, 510, 0, 0, 510},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        espr_test::TestHouse h;
+        h.title = std::string("capacity") + std::to_string(&c - cases) + ".hse";
+        espr_test::HousePlan plan;
+        plan.heatingKind = c.kind;
+        plan.heatPumpKind = c.heatPump;
+        plan.capacityMode = 2;  // as the core calculated it: the factor does not count
+        espr_test::build_house(h, plan);
+        h.units = units::kImperial;
+        h.list.ConvertUnits(units::kToImperial);
+        CHeatCoolData* r = h.first<CHeatCoolData>(kTypeHeatCool);
+        r->capacityInKw = r->heatPumpCapacityInKw = r->coolingCapacityInKw = c.inKw;
+        r->capacity = r->baseboardCapacity = c.capacity;
+        r->heatPumpCapacity = c.heatPump == 1 ? c.capacity : 0;
+        r->coolingCapacity = c.heatPump == 4 ? c.capacity : 0;
+        r->sizeFactor = 1.5f;
+        auto p = std::make_unique<espr::EspProject>(espr_folder());
+        ASSERT_TRUE(p->CreateProject(h.title));
+        espr::EspHouseTranslator t;
+        t.TranslateHouse(h, *p);
+        const espr::EspHvac& v = p->model.Hvac;
+        EXPECT_NEAR(v.HeatingCapacity, c.heatingW, 0.5);
+        if (c.baseboardW > 0) EXPECT_NEAR(v.BaseboardCapacity, c.baseboardW, 0.5);
+        if (c.pumpW > 0) EXPECT_NEAR(v.HeatPumpCapacity, c.pumpW, 0.5);
+        EXPECT_NEAR(v.CoolingCapacity, c.coolingW, 0.5);
+    }
+    // The furnace's line of the written HVAC file: type, fuel, zone,
+    // share, zone, share, capacity.
+    espr_test::TestHouse h;
+    h.title = "furnace.hse";
+    espr_test::build_house(h, espr_test::HousePlan{});
+    h.units = units::kImperial;
+    h.list.ConvertUnits(units::kToImperial);
+    CHeatCoolData* r = h.first<CHeatCoolData>(kTypeHeatCool);
+    r->capacityInKw = 0;
+    r->capacity = 18766.0f;
+    const std::string cfg = export_house(h);
+    ASSERT_FALSE(cfg.empty());
+    const fs::path root = fs::path(cfg).parent_path().parent_path();
+    const std::string hvac = read_file((root / "hvac" / "furnace.hvac").string());
+    std::istringstream in(hvac);
+    std::string furnace;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("#FnType") != std::string::npos) furnace = line;
+    const std::vector<std::string> f = tokens(furnace);
+    ASSERT_GE(f.size(), 7u) << hvac;
+    EXPECT_EQ(f[6], "5500") << hvac;
 }
 
 }  // namespace

@@ -137,7 +137,8 @@ protected:
 };
 
 // Every bundled house and wizard sample, exported as it is (metric) and
-// once more after its unit system is switched to imperial, writes every
+// once more after its unit system is switched to imperial (or as the
+// wizard builds it from its answers in feet), writes every
 // model file of its twin: the ground file, the HVAC file's capacities, the
 // ventilation file's test and trip temperatures, every zone's geometry and
 // layers, the air-leakage and control files, equal within rounding.
@@ -145,37 +146,73 @@ TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
     // (The multi-unit TwoUnit.hse is not among them: its own calculation
     // in feet loses 4-6 % more through its basement than in metres, so the
     // heating shares its export takes from that calculation differ.)
-    std::vector<fs::path> houses;
+    // Each house with the house its imperial twin is exported from: none
+    // (the house itself, its unit system switched) or a house the wizard
+    // built from the same answers given in feet.
+    std::vector<std::pair<fs::path, fs::path>> houses;
     for (const char* h : {"Reference.hse", "Reference.hdf", "ReferenceUpgraded.hdf", "Crawl1v.Hdf", "House1.Hdf",
                           "OldBrick.Hdf", "QuickUpgrade.hdf", "RptTest.Hdf"}) {
         const fs::path p = fs::path(RUVOVAR_TEST_DATA) / h;
-        if (fs::exists(p)) houses.push_back(p);
+        if (fs::exists(p)) houses.push_back({p, {}});
     }
     EXPECT_EQ(houses.size(), 8u);
 #ifdef RUVOVAR_BIN
-    // The wizard samples, built by the program's wizard.
-    for (const auto& e : fs::directory_iterator(fs::path(RUVOVAR_SOURCE_DATA_DIR) / "wizard")) {
-        if (e.path().extension() != ".txt") continue;
-        const fs::path out = home.path / (e.path().stem().string() + ".hdf");
+    // The wizard samples, built by the program's wizard, each switched to
+    // imperial; the row house and the slab house also built from their
+    // answers in feet (the plan's metres / 0.3048).  (The bungalow over a
+    // basement built in feet is not: the builder makes it 0.54 m taller.)
+    auto build = [&](const fs::path& answers, const fs::path& out) {
         const program_test::Outcome o = program_test::run_program(
             RUVOVAR_BIN,
             "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + (home.path / "user").string() +
-                "\" --wizard \"" + e.path().string() + "\" --save \"" + out.string() + "\"",
+                "\" --wizard \"" + answers.string() + "\" --save \"" + out.string() + "\"",
             "", 120);
-        ASSERT_EQ(o.rc, 0) << o.out;
-        houses.push_back(out);
+        EXPECT_EQ(o.rc, 0) << o.out;
+        return o.rc == 0;
+    };
+    for (const auto& e : fs::directory_iterator(fs::path(RUVOVAR_SOURCE_DATA_DIR) / "wizard")) {
+        if (e.path().extension() != ".txt") continue;
+        const std::string stem = e.path().stem().string();
+        const fs::path out = home.path / (stem + ".hdf");
+        ASSERT_TRUE(build(e.path(), out));
+        houses.push_back({out, {}});
+        if (stem == "bungalow_basement") continue;
+        std::istringstream in(read_file(e.path().string()));
+        std::ostringstream feet;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("i 4 ", 0) == 0) line = "i 4 2";
+            if (line.rfind("r 1 ", 0) == 0 || line.rfind("r 2 ", 0) == 0) {
+                std::ostringstream v;
+                v.precision(9);
+                v << line.substr(0, 4) << std::stod(line.substr(4)) / 0.3048;
+                line = v.str();
+            }
+            feet << line << "\n";
+        }
+        fs::create_directories(home.path / "feet");
+        const fs::path answers = home.path / "feet" / (stem + ".txt"), built = home.path / "feet" / (stem + ".hdf");
+        std::ofstream(answers) << feet.str();
+        ASSERT_TRUE(build(answers, built));
+        houses.push_back({out, built});
     }
+    EXPECT_EQ(houses.size(), 13u);
 #endif
-    for (const fs::path& house : houses) {
-        SCOPED_TRACE(house.filename().string());
-        const fs::path metric = home.path / "twins" / house.stem() / "metric";
-        const fs::path imperial = home.path / "twins" / house.stem() / "imperial";
+    int twin = 0;
+    for (const auto& [house, inFeet] : houses) {
+        SCOPED_TRACE(house.filename().string() + (inFeet.empty() ? "" : ", built in feet"));
+        const fs::path folder = home.path / "twins" / std::to_string(++twin);
+        const fs::path metric = folder / "metric", imperial = folder / "imperial";
         ASSERT_TRUE(load(house));
         ASSERT_EQ(doc->GetUnitSystem(), units::kMetric);
         export_into(metric);
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(load(house));
-        convert_to(units::kImperial);
+        if (inFeet.empty()) {
+            ASSERT_TRUE(load(house));
+            convert_to(units::kImperial);
+        } else {
+            ASSERT_TRUE(load(inFeet));
+            ASSERT_EQ(doc->GetUnitSystem(), units::kImperial);
+        }
         export_into(imperial);
         if (HasFatalFailure()) return;
         std::string why;

@@ -104,7 +104,8 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
             a << "library " << libraries[s] << "|" << year << "\n";
             // The general mode (26: 1) runs an air conditioner; the rating
             // mode's standard conditions leave it out.
-            const int values[][2] = {{1, station}, {2, orientation}, {3, 3}, {4, imperial ? 2 : 1}, {5, storey}, {6, shape},
+            const int values[][2] = {{1, station}, {2, orientation}, {3, 3}, {4, imperial ? 2 : 1},
+                                     {5, storey}, {6, shape},
                                      {7, 1}, {8, foundation}, {9, 1}, {10, 2}, {11, heating.fuel},
                                      {12, heating.system}, {13, 2}, {14, 2}, {16, ac ? 1 : 4}, {17, 1}, {22, 2},
                                      {23, year}, {24, 1}, {25, pony}, {26, ac ? 1 : 2}};

@@ -334,7 +334,9 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
     h.HeatingFanPower = r.fanPower;
     h.PilotEnergy = r.pilotLight;
     h.DuctFlag = 1;
-    h.CoolingCapacity = pumpCools ? h.HeatPumpCapacity : conditioner ? capacity_watts(r.coolingCapacity, r.coolingCapacityInKw) : 0.0f;
+    h.CoolingCapacity = pumpCools     ? h.HeatPumpCapacity
+                        : conditioner ? capacity_watts(r.coolingCapacity, r.coolingCapacityInKw)
+                                      : 0.0f;
     // A cooling system the house gives no capacity gets no cooling block of
     // 0 W.
     if (!(h.CoolingCapacity > 0)) h.CoolingMode = 0;

@@ -196,7 +196,8 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
             // The crawl space's walls' effective resistance is the
             // calculation's, in the house's units like the records'.
             constexpr int kInsulationValue = 0;
-            m.Geometry.fCrawlWallRsi = ConvertUnit(kInsulationValue, static_cast<std::int16_t>(dir), m.Geometry.fCrawlWallRsi);
+            m.Geometry.fCrawlWallRsi =
+                ConvertUnit(kInsulationValue, static_cast<std::int16_t>(dir), m.Geometry.fCrawlWallRsi);
         }
     }
     // The model describes the run whose figures the program reports: its

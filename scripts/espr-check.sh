@@ -196,9 +196,16 @@ for h in "${houses[@]}"; do
     if [ -n "$cooled" ]; then
         ecool="$(awk '$1 == "building/all_zones/supplied_energy/cooling::AnnualTotal" { v = $2; print (v < 0 ? -v : v) }' \
             "$summary" 2>/dev/null)"
-        awk -v n="  cooling" -v e="${ecool:-0}" -v m="$cooled" 'BEGIN {
-            printf "%-22s %14.1f %14.1f %7.2f\n", n, e, m, (m > 0 ? e / m : 0) }'
-        awk -v e="${ecool:-0}" -v m="$cooled" 'BEGIN { r = (m > 0 ? e / m : 0); exit !(r < 0.5 || r > 2) }' && status=1
+        # The ratio is judged as printed (to the hundredth), and a ratio
+        # outside the band says so on its line.
+        ratio="$(awk -v e="${ecool:-0}" -v m="$cooled" 'BEGIN { printf "%.2f", (m > 0 ? e / m : 0) }')"
+        outside=""
+        if awk -v r="$ratio" 'BEGIN { exit !(r < 0.5 || r > 2) }'; then
+            outside="cooling ratio outside 0.5-2"
+            status=1
+        fi
+        awk -v n="  cooling" -v e="${ecool:-0}" -v m="$cooled" -v r="$ratio" -v f="$outside" 'BEGIN {
+            printf "%-22s %14.1f %14.1f %7s %-18s %s\n", n, e, m, r, "", f }'
     fi
 done
 exit $status

@@ -74,6 +74,14 @@ run FAKE_BPS_HEATING="$heat" FAKE_BPS_COOLING="-$mcool" "${script[@]}" "$cooled"
 check "the same cooling passes ($out)" test "$rc" = 0
 # (the monthly figure read back is printed to 0.1 GJ)
 check "cooling ratio 1 ($out)" awk '$1 == "cooling" { ok = ($4 >= 0.98 && $4 <= 1.02) } END { exit !ok }' <<<"$out"
+# A third of the monthly method's cooling fails the house and says why on
+# the cooling line; so does two and a half times it.
+for share in 0.31 2.5; do
+    run FAKE_BPS_HEATING="$heat" FAKE_BPS_COOLING="-$(awk -v m="$mcool" -v s="$share" 'BEGIN { print m * s }')" \
+        "${script[@]}" "$cooled"
+    check "cooling at $share of the monthly fails ($out)" test "$rc" = 1
+    check "cooling at $share named ($out)" grep -q "^  cooling .* cooling ratio outside 0.5-2$" <<<"$out"
+done
 
 if [ "$fail" = 0 ]; then echo "espr-check stand-in: passed"; fi
 exit "$fail"

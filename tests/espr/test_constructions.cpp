@@ -268,6 +268,23 @@ TEST_F(BuildingTest, ThickLayersKeepTheirResistanceAtHalfAMetre) {
     EXPECT_FLOAT_EQ(con.LayerSet(1, 2).fThickness[1], 0.5f);
 }
 
+// A surface whose films leave it only the least layer (a tenth of its RSI:
+// a crawl space's wall of RSI 0.1, 0.01 within a float's rounding either
+// side, as its metric or its converted imperial value gives it) gets that
+// layer, 0.38 W/mK x 0.01 = 0.0038 m; a thousandth or less gets none.
+TEST_F(BuildingTest, TheLeastLayerIsKeptEitherSideOfItsRounding) {
+    for (float rsi : {0.0099999f, 0.01f, 0.0100001f}) {
+        EspConstruction c = EspConstruction::Empty();
+        c.MatchRsi(rsi);
+        ASSERT_EQ(c.layers.size(), 1u) << rsi;
+        EXPECT_FLOAT_EQ(c.layers[0].conductivity, 0.38f);
+        EXPECT_NEAR(c.layers[0].thickness, 0.0038, 1e-7);
+    }
+    EspConstruction none = EspConstruction::Empty();
+    none.MatchRsi(0.001f);
+    EXPECT_TRUE(none.layers.empty());
+}
+
 TEST_F(BuildingTest, OversizedConstructionIsRefused) {
     EspConstruction big = EspConstruction::Empty();
     for (int i = 0; i < 9; ++i) big.AddLayer({1, 1, 1, 0.01f});

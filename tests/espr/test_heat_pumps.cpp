@@ -350,6 +350,31 @@ TEST_F(HeatPumpFiles, BasementShareOfTheDesignLossWithItsLastTerm) {
         << read_file(project() + "hvac/house.hvac");
 }
 
+// The house's air conditioner cools whichever zone is warm: its cooling
+// block gives the main zone and the basement each the whole of its 628.5 W
+// (with the heating's 0.46/0.54 split of the design loss the main floor of
+// a Yellowknife house could take only 289 W of it), while the heating block
+// keeps 1.25 x 0.46 = 0.58 and 1.25 x 0.54 = 0.68 of the furnace.
+TEST_F(HeatPumpFiles, TheAirConditionerCoolsEachZoneWithItsWholeCapacity) {
+    espr::EspHvac h;
+    h.SetPaths();
+    espr::reset_zone_array();
+    h.SetBasementLoadShare(0.54f);
+    h.SetZones(3, 1, true);
+    h.PrimarySystemType = 1;
+    h.FuelType = 2;
+    h.HeatingFlag = true;
+    h.HeatingCapacity = 24000.0f;
+    h.CoolingMode = 1;
+    h.CoolingCapacity = 628.5f;
+    h.SetCapacities(true);
+    ASSERT_TRUE(h.Write(false, 1));
+    const std::string hvac = read_file(project() + "hvac/house.hvac");
+    EXPECT_NE(hvac.find(" 1 0.58 2 0.68 24000 "), std::string::npos) << hvac;
+    EXPECT_NE(hvac.find("\n2 1 1 1.00 2 1.00 #HP Fn/HP Type/Num 1st zone/Frac of cap"), std::string::npos) << hvac;
+    EXPECT_NE(hvac.find("\n628.5 3.0 #Heat Pump Cooling Capacity/Cooling COP"), std::string::npos) << hvac;
+}
+
 // The check of the written files counts the house's windows: a window
 // lost from a zone's geometry is found, one the export named as left out
 // is not counted against it.

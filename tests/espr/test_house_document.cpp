@@ -3,91 +3,22 @@
 #include <filesystem>
 #include <string>
 
-#include "bridge/bridge_dialogs.h"
-#include "bridge/core_bridge.h"
-#include "core_test.h"
-#include "doc/doc_env.h"
-#include "doc/house_core_transfer.h"
-#include "doc/house_doc.h"
-#include "docview/resources.h"
-#include "espr/esp_house_doc.h"
-#include "model/model_context.h"
+#include "core_house_fixture.h"
 #include "model/system_data.h"
 #include "model/vent_data.h"
-#include "qor/blocks/all.h"
-#include "qor/core.h"
-#include "qor/house.h"
-#include "rt/paths.h"
 
 #ifdef RUVOVAR_TEST_DATA
 namespace {
 
-namespace fs = std::filesystem;
-
-class BootedHost : public IBridgeHost {
-public:
-    BootedHost() { SetCoreBooted(true); }
-};
-
-// The bundled reference house read into a document over a booted core.
-class HouseDocumentTest : public coretest::CoreTest {
+// The bundled RptTest house read into a document over a booted core.
+class HouseDocumentTest : public espr_test::CoreHouseTest {
 protected:
-    coretest::TempDir home;
-    BootedHost host;
-    std::unique_ptr<CCoreBridge> bridge;
-    CHouseDoc doc;
-
     void SetUp() override {
-        CoreTest::SetUp();
-        std::string err;
-        ASSERT_TRUE(LoadDocStrings(RUVOVAR_TEST_DATA, false, &err)) << err;
-        ASSERT_TRUE(dv::load_program_resources(std::string(RUVOVAR_SOURCE_DATA_DIR) + "/resources", &err)) << err;
-        reset_bridge_core_calls();
-        reset_bridge_dialogs();
-        copy_bundled(home.path);
-        qor::install_core_steps();
-        ASSERT_NE(boot(home.path, home.path), 0) << qor::boot_info().message;
-        bridge = std::make_unique<CCoreBridge>(&host);
-        install_house_core_transfer(*bridge, [this] { return home.path.string(); });
-        DocSettings s;
-        s.programFolder = home.path.string() + "/";
-        s.weatherFile = "WTH910.Dir";
-        set_doc_settings(s);
-        ModelContext ctx;
-        ctx.activeDocument = &doc;
-        SetModelContext(ctx);
-        qor::FILNAM.HFILE1 = rt::to_stored_path((home.path / "RptTest.Hdf").string());
-        rt::int32 st = 0;
-        qor::HSEHND(2, st);
-        ASSERT_EQ(st, 1);
-        qor::FILNAM.HFILES(1) = qor::FILNAM.HFILE1;
-        doc.SetTitle("RptTest.hse");
-        doc.ImportHouseFromCore(0);
+        CoreHouseTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(load(home.path / "RptTest.Hdf"));
     }
-    void TearDown() override {
-        bridge.reset();
-        reset_bridge_steps();
-        reset_doc_settings();
-        qor::reset_core_steps();
-        ResetModelContext();
-        // The program's texts go again: the exporter's other tests read
-        // the built-in ones.
-        dv::reset_resources();
-        CoreTest::TearDown();
-    }
-    template <class T>
-    T* record(int type) {
-        const CHouseObjectList& list = doc.GetObjectList();
-        for (int i = 0; i < list.GetSize(); ++i)
-            if (list.GetAt(i)->m_type == type) return list.GetAt(i)->GetDataAs<T>();
-        return nullptr;
-    }
-    CVentData* ventilation() {
-        const CHouseObjectList& list = doc.GetObjectList();
-        for (int i = 0; i < list.GetSize(); ++i)
-            if (list.GetAt(i)->m_type == kTypeVentilation) return list.GetAt(i)->GetDataAs<CVentData>();
-        return nullptr;
-    }
+    CVentData* ventilation() { return record<CVentData>(kTypeVentilation); }
 };
 
 // The heat-recovery ventilator's two test points each keep their own
@@ -104,7 +35,7 @@ TEST_F(HouseDocumentTest, VentilatorTestPointsKeepTheirOwnPowers) {
     v->hrvTestTemp2 = -25;
     v->hrvTestEfficiency2 = 55;
     v->hrvTestPower2 = 140;
-    espr::EspHouseDocument d(doc, [this]() -> CCoreBridge& { return *bridge; });
+    espr::EspHouseDocument d = exporter();
     ASSERT_TRUE(d.CalculateHouse());
     const espr::EspRunVentilation r = d.RunVentilation();
     ASSERT_TRUE(r.tested);
@@ -128,11 +59,11 @@ TEST_F(HouseDocumentTest, RunConditionsAreThoseOfTheReportedRun) {
         float main, basement;
         bool otherFans;
     } cases[] = {{0, false, 23, 17, true}, {2, true, 21, 19, false}};
-    const bool metric = doc.GetUnitSystem() == 0;
+    const bool metric = doc->GetUnitSystem() == 0;
     auto own = [&](float c) { return metric ? c : c * 1.8f + 32; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.programMode);
-        doc.m_programMode = static_cast<std::int16_t>(c.programMode);
+        doc->m_programMode = static_cast<std::int16_t>(c.programMode);
         CTempData* t = record<CTempData>(kTypeTemperatures);
         ASSERT_NE(t, nullptr);
         t->mainHeatingTemp = own(23);
@@ -143,7 +74,7 @@ TEST_F(HouseDocumentTest, RunConditionsAreThoseOfTheReportedRun) {
         v->flowA2 = metric ? 10 : 10 * 2.11888f;
         v->flowB2 = metric ? 28.7f : 28.7f * 2.11888f;
         v->ventValue3 = 40;
-        espr::EspHouseDocument d(doc, [this]() -> CCoreBridge& { return *bridge; });
+        espr::EspHouseDocument d = exporter();
         ASSERT_TRUE(d.CalculateHouse());
         const std::optional<espr::EspRunConditions> r = d.RunConditions();
         ASSERT_TRUE(r.has_value());

@@ -46,7 +46,8 @@ constexpr Heating kHeatings[] = {
 // kind with and without an air conditioner), house type (one, two and
 // three storeys, and the storey-and-a-half and two-and-a-half types with
 // and without knee walls), plan shape, foundation (the walkouts with and without
-// their pony wall) and front orientation.  Each is built with --wizard,
+// their pony wall), front orientation and unit system (metres or feet).
+// Each is built with --wizard,
 // exported with --export-model, and its written files must hold the house:
 // the export names nothing it left out (the program checks every written
 // model against its house and says what it lacks), and the check here of
@@ -75,7 +76,7 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     std::mt19937 random(20261230);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     constexpr int kHouses = 32;
-    int walkoutsWithPony = 0, walkoutsWithout = 0, pumpsCooling = 0;
+    int walkoutsWithPony = 0, walkoutsWithout = 0, pumpsCooling = 0, inFeet = 0;
     std::set<int> types;
     std::set<std::pair<int, int>> halfStoreyHouses;  // attachment, half-storey type
     for (int k = 0; k < kHouses; ++k) {
@@ -94,13 +95,17 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
         const int station = ac ? coolingStations[pick(0, 3)] : stations[pick(0, 7)];
         const int pony = foundation >= 3 && foundation <= 6 && pick(0, 1) == 1 ? 1 : 2;
         const int year = pick(1930, 2015);
+        // Every third house of six is described in feet (its plan's 12 m x
+        // 9 m as 39.37 ft x 29.53 ft): the export reads it in metric units.
+        const bool imperial = (k / 3) % 2 == 1;
         const std::string name = "drawn" + std::to_string(k);
         SCOPED_TRACE(name + ": storeys " + std::to_string(storey) + ", attachment " + std::to_string(attachment) +
                      ", shape " + std::to_string(shape) +
                      ", foundation " + std::to_string(foundation) + (pony == 1 ? " with pony wall" : "") +
                      ", heating " + std::to_string(heating.fuel) + "/" + std::to_string(heating.system) +
                      (ac ? " with air conditioner" : "") + ", orientation " + std::to_string(orientation) +
-                     ", station " + std::to_string(station) + ", " + std::to_string(year));
+                     ", station " + std::to_string(station) + ", " + std::to_string(year) +
+                     (imperial ? ", in feet" : ""));
         if (foundation >= 3 && foundation <= 6) ++(pony == 1 ? walkoutsWithPony : walkoutsWithout);
         if (heating.heatPump && ac) ++pumpsCooling;
         types.insert(storey);
@@ -110,12 +115,15 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
             a << "library " << libraries[s] << "|" << year << "\n";
             // The general mode (26: 1) runs an air conditioner; the rating
             // mode's standard conditions leave it out.
-            const int values[][2] = {{1, station}, {2, orientation}, {3, 3}, {4, 1}, {5, storey}, {6, shape},
+            const int values[][2] = {{1, station}, {2, orientation}, {3, 3}, {4, imperial ? 2 : 1},
+                                     {5, storey}, {6, shape},
                                      {7, attachment}, {8, foundation}, {9, 1}, {10, 2}, {11, heating.fuel},
                                      {12, heating.system}, {13, 2}, {14, 2}, {16, ac ? 1 : 4}, {17, 1}, {22, 2},
                                      {23, year}, {24, 1}, {25, pony}, {26, ac ? 1 : 2}};
             for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
-            a << "r 1 12\nr 2 9\n";
+            if (imperial) a << "r 1 " << 12 / 0.3048 << "\nr 2 " << 9 / 0.3048 << "\n";
+            else a << "r 1 12\nr 2 9\n";
+            if (imperial) ++inFeet;
         }
         const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
         const program_test::Outcome built =
@@ -165,6 +173,7 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     EXPECT_GT(walkoutsWithPony, 0);
     EXPECT_GT(walkoutsWithout, 0);
     EXPECT_GT(pumpsCooling, 0);
+    EXPECT_GT(inFeet, 0);
     EXPECT_EQ(types.size(), std::size(storeys));
     EXPECT_EQ(halfStoreyHouses.size(), 16u);
 }

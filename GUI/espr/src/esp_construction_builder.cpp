@@ -162,7 +162,7 @@ float EspConstruction::LayerRsi() const {
 }
 
 void EspConstruction::MatchRsi(float rsi) {
-    if (!(rsi > 0.01f) || !std::isfinite(rsi)) return;
+    if (!(rsi > 0.001f) || !std::isfinite(rsi)) return;
     if (layers.empty()) {
         AddLayer(rsi_layer(rsi));
         return;

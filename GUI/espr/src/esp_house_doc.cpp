@@ -6,7 +6,9 @@
 #include "doc/house_commands.h"
 #include "doc/house_doc.h"
 #include "model/heatcool_data.h"
+#include "model/units.h"
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 
 namespace espr {
 
@@ -58,6 +60,16 @@ bool EspHouseDocument::CalculateHouse() {
     // this calculation only sizes the system and finds the effective RSIs.
     if (bridge_().Calculate(doc_, 0, 1) <= 0) return false;
     auto finite = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
+    // The core leaves its values in the house's units after the calculation
+    // ("M", "I" or "U" of its unit switch): a value of quantity q (the
+    // records' unit codes) in metric units.
+    constexpr int kMetresAndFeet = 3, kFlowLitresPerSecond = 12, kTemperature = 13;
+    const char run = qor::RAWCHR.CHSW(1)[0];
+    const int direction = run == 'I' ? units::kImperialToMetric : run == 'U' ? units::kUsToMetric : units::kNoDirection;
+    auto metric = [direction](int q, float v) {
+        return direction == units::kNoDirection ? v : ConvertUnit(static_cast<std::int16_t>(q),
+                                                                  static_cast<std::int16_t>(direction), v);
+    };
     auto fraction = [](float v) { return std::isfinite(v) && v > 0 && v <= 1 ? v : 0.0f; };
     absorptances_ = {fraction(qor::RAWDAT.RDR8), fraction(qor::RAWDAT.ATTREL(7))};
     {
@@ -68,7 +80,7 @@ bool EspHouseDocument::CalculateHouse() {
         bool good = qor::PARM.DEGDAY >= 0.1f;
         for (int m = 1; m <= 12 && good; ++m) {
             const double v = qor::PARM.TEMP(m);
-            t[static_cast<std::size_t>(m - 1)] = imperial ? (v - 32.0) / 1.8 : v;
+            t[static_cast<std::size_t>(m - 1)] = imperial ? qor::unit_facts::celsius(v) : v;
             good = std::isfinite(v);
         }
         if (good) stationTemperatures_ = t;
@@ -80,9 +92,11 @@ bool EspHouseDocument::CalculateHouse() {
         // depth class.
         static constexpr float kSoilConductivity[3] = {0.85f, 1.275f, 1.9f};
         const int soil = qor::RAWDAT.GENDES(5) >= 1 && qor::RAWDAT.GENDES(5) <= 3 ? qor::RAWDAT.GENDES(5) : 2;
-        const double dgt = imperial ? (qor::PARM.DGT - 32.0) / 1.8 : qor::PARM.DGT;
+        const double dgt = imperial ? qor::unit_facts::celsius(double(qor::PARM.DGT)) : qor::PARM.DGT;
+        // The water table's depth is in the house's units after the
+        // calculation, as its other lengths are.
         const EspHouseGround g{static_cast<float>(dgt), qor::RAWDAT.GENDAT(16), qor::RAWDAT.GENDAT(65),
-                               kSoilConductivity[soil - 1], qor::RAWDAT.GENDAT(66)};
+                               kSoilConductivity[soil - 1], metric(kMetresAndFeet, qor::RAWDAT.GENDAT(66))};
         if (qor::PARM.DEGDAY >= 0.1f && std::isfinite(g.mean) && std::isfinite(g.amplitude) && g.amplitude >= 0 &&
             std::isfinite(g.phaseLag) && g.waterTable > 0 && std::isfinite(g.waterTable))
             ground_ = g;
@@ -90,8 +104,7 @@ bool EspHouseDocument::CalculateHouse() {
     basementShare_ = FoundationShareOfLoss([](int m, int t) { return static_cast<double>(qor::CALDAT.Q(m, t)); });
     // The run's flows are in the house's units: cubic feet a minute in an
     // imperial house.
-    const bool metricRun = qor::RAWCHR.CHSW(1)[0] == 'M';
-    auto flow = [&](float v) { return metricRun ? finite(v) : finite(v) / 2.11888f; };
+    auto flow = [&](float v) { return finite(metric(kFlowLitresPerSecond, v)); };
     // Types above 3 are fans without heat recovery too.
     const int centralType = qor::RAWDAT.VNTTYP > 3 ? 3 : qor::RAWDAT.VNTTYP;
     ventilation_ = {centralType, flow(qor::HRVDAT.VNTSUP), flow(qor::HRVDAT.VNTEXH), finite(qor::HRVDAT.HRVPW1)};
@@ -102,7 +115,7 @@ bool EspHouseDocument::CalculateHouse() {
         // (modes 2, 3, 5 and 7) count no other fans and put the house's
         // back afterwards: the run had none.
         const int mode = qor::RAWDAT.GENDES(87);
-        auto celsius = [&](float t) { return metricRun ? t : (t - 32.0f) / 1.8f; };
+        auto celsius = [&](float t) { return metric(kTemperature, t); };
         EspRunConditions c;
         c.standard = mode != 1;
         c.mainSetPoint = celsius(qor::RAWDAT.TMAIN);
@@ -123,8 +136,10 @@ bool EspHouseDocument::CalculateHouse() {
     }
     {
         const auto& H = qor::HRVDAT;
-        const std::array<float, 3> high = {H.HRVTST(1, 1), H.HRVTST(2, 1), H.HRVPW1};
-        const std::array<float, 3> low = {H.HRVTST(1, 2), H.HRVTST(2, 2), H.HRVPW2};
+        // The test temperatures are in the house's units, the efficiencies
+        // in per cent and the powers in W in every unit system.
+        const std::array<float, 3> high = {metric(kTemperature, H.HRVTST(1, 1)), H.HRVTST(2, 1), H.HRVPW1};
+        const std::array<float, 3> low = {metric(kTemperature, H.HRVTST(1, 2)), H.HRVTST(2, 2), H.HRVPW2};
         auto usable = [](const std::array<float, 3>& t) {
             return std::isfinite(t[0]) && std::isfinite(t[1]) && t[1] > 0 && t[1] <= 100 && std::isfinite(t[2]) &&
                    t[2] >= 0;

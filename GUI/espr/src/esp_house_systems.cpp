@@ -11,7 +11,9 @@
 #include "model/baseload_data.h"
 #include "model/heatcool_data.h"
 #include "model/system_data.h"
+#include "model/units.h"
 #include "model/vent_data.h"
+#include "qor/blocks/unit_facts.h"
 
 namespace espr {
 
@@ -22,6 +24,16 @@ namespace {
 int control_type(const EspModel& m) {
     const int t = m.Hvac.PrimarySystemType;
     return (t == 7 || t == 8) && !m.PlantFlag ? 1 : t;
+}
+
+// A capacity of the heating and cooling record in watts: the record keeps
+// each capacity in kilowatts or in Btu/h by its own unit mark (`inKw`),
+// whatever the house's unit system, and the house's unit conversion leaves
+// it so.
+float capacity_watts(float value, std::int32_t inKw) {
+    constexpr int kWattsAndBtuPerHour = 7;
+    return inKw ? value * qor::unit_facts::kThousand<float>
+                : ConvertUnit(kWattsAndBtuPerHour, units::kImperialToMetric, value);
 }
 
 }  // namespace
@@ -189,8 +201,13 @@ bool EspHouseTranslator::TranslateVentilation(const CVentData& r, EspProject& p)
     v.SupplyFlow = noFlows ? r.requiredFlow : r.flowA1;
     v.ExhaustFlow = noFlows ? r.requiredFlow : r.flowB1;
     v.ControlFlag = r.controlKind1 >= 1 && r.controlKind1 <= 7 ? r.controlKind1 : 1;
-    v.LowTrip = r.controlTemp1a;
-    v.HighTrip = r.controlTemp1b;
+    // The trip temperatures count only under temperature control (flag 3);
+    // under any other flag the file takes the record's own defaults (0 and
+    // 16 C), which a house whose control is off may hold in no unit at all.
+    const CVentData defaults;
+    const bool tripped = v.ControlFlag == 3;
+    v.LowTrip = tripped ? r.controlTemp1a : defaults.controlTemp1a;
+    v.HighTrip = tripped ? r.controlTemp1b : defaults.controlTemp1b;
     v.FanPower = type == 2 ? r.hrvTestPower1 : r.ventValue1;
     if (type == 2) {
         v.HighTest = {r.hrvTestTemp1, r.hrvTestEfficiency1, r.hrvTestPower1};
@@ -222,7 +239,8 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
     h.PrimaryPriority = 1;
     h.SystemCount = 1;
     h.Active = true;
-    h.HeatingCapacity = r.capacity * 1000.0f;
+    const float capacity = capacity_watts(r.capacity, r.capacityInKw);
+    h.HeatingCapacity = capacity;
     m.Aim.Flues[0] = m.Aim.Flues[1] = m.Aim.Flues[2] = 0;
     HeatingKind = r.systemKind;
     const int fuelCellWord = r.detailedPlantKind;
@@ -240,8 +258,8 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
     switch (r.systemKind) {
         case 1:
             h.PrimarySystemType = 3;
-            h.BaseboardCapacity = r.baseboardCapacityMode == 2 ? r.baseboardCapacity * 1000.0f
-                                                                : r.baseboardCapacity * r.sizeFactor * 1000.0f;
+            h.BaseboardCapacity = capacity_watts(r.baseboardCapacity, r.capacityInKw) *
+                                  (r.baseboardCapacityMode == 2 ? 1.0f : r.sizeFactor);
             if (fuelCellWord == 2) fuel_cell_block();
             else m.ElectricalNetwork.SetUpFuelCellNetwork(0);
             break;
@@ -249,7 +267,7 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
             h.PrimarySystemType = 1;
             // A capacity the program calculated is taken as calculated: the
             // core has sized it already (a size factor of 0 would make it 0).
-            h.HeatingCapacity = r.capacity * 1000.0f;
+            h.HeatingCapacity = capacity;
             m.Aim.Flues[0] = r.flueDiameter;
             if (fuelCellWord == 2) fuel_cell_block();
             else m.ElectricalNetwork.SetUpFuelCellNetwork(0);
@@ -299,9 +317,10 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
         // ground-source one) is, in the house's calculation, of the heating
         // capacity the core calculated, not of its own capacity value.
         const bool sized = r.heatPumpSizedFromCapacity == 1 && r.capacity > 0 && std::isfinite(r.capacity);
-        h.HeatPumpCapacity = sized ? r.capacity * 1000.0f
-                             : r.heatPumpCapacity > 0 && std::isfinite(r.heatPumpCapacity) ? r.heatPumpCapacity * 1000.0f
-                                                                                            : h.HeatingCapacity;
+        const bool own = r.heatPumpCapacity > 0 && std::isfinite(r.heatPumpCapacity);
+        h.HeatPumpCapacity = sized ? capacity
+                             : own ? capacity_watts(r.heatPumpCapacity, r.heatPumpCapacityInKw)
+                                   : h.HeatingCapacity;
         const EspHeatPumpControl c = HeatPumpControl(r.cutOffType, r.cutOffTemperature, ground);
         h.TemperatureControl = c.kind;
         h.CutOffTemperature = c.cutOff;
@@ -315,7 +334,9 @@ bool EspHouseTranslator::TranslateHeatingCooling(const CHeatCoolData& r, IEspHou
     h.HeatingFanPower = r.fanPower;
     h.PilotEnergy = r.pilotLight;
     h.DuctFlag = 1;
-    h.CoolingCapacity = pumpCools ? h.HeatPumpCapacity : conditioner ? r.coolingCapacity * 1000.0f : 0.0f;
+    h.CoolingCapacity = pumpCools     ? h.HeatPumpCapacity
+                        : conditioner ? capacity_watts(r.coolingCapacity, r.coolingCapacityInKw)
+                                      : 0.0f;
     // A cooling system the house gives no capacity gets no cooling block of
     // 0 W.
     if (!(h.CoolingCapacity > 0)) h.CoolingMode = 0;

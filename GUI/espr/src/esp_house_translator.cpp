@@ -191,7 +191,14 @@ bool EspHouseTranslator::TranslateHouse(IEspHouseDoc& doc, EspProject& p) {
     const int units = house.GetUnitSystem();
     if (units != units::kMetric) {
         const int dir = GetConversionDirection(units, units::kMetric);
-        if (dir != units::kNoDirection) list.ConvertUnits(dir);
+        if (dir != units::kNoDirection) {
+            list.ConvertUnits(dir);
+            // The crawl space's walls' effective resistance is the
+            // calculation's, in the house's units like the records'.
+            constexpr int kInsulationValue = 0;
+            m.Geometry.fCrawlWallRsi =
+                ConvertUnit(kInsulationValue, static_cast<std::int16_t>(dir), m.Geometry.fCrawlWallRsi);
+        }
     }
     // The model describes the run whose figures the program reports: its
     // set points (the standard ones of a rating run) over the house's own.

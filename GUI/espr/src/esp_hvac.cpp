@@ -30,6 +30,9 @@ float heating_fraction(float share) {
     return static_cast<float>(std::min(1.0, f));
 }
 
+// The fraction of a cooling system's capacity each zone it serves may take.
+constexpr double kWholeCooling = 1.0;
+
 }  // namespace
 
 EspHvac::EspHvac() { EspComponent::ResetZoneIndices(); }
@@ -306,14 +309,18 @@ void EspHvac::heat_pump_block(std::FILE* f) {
 
 void EspHvac::cooling_block(std::FILE* f, int type, int priority, bool debug) {
     std::fprintf(f, "%d %d %d   # HVACSysType,SysPr;NumZones     ***HP_H_C***   \n", type, priority, ZonesServed);
+    // The house's one unit cools whichever zone is warm: each zone it
+    // serves may take its whole capacity.  (The heating's split by the
+    // design loss left the main floor 0.46 of a Yellowknife house's unit,
+    // while its basement, cooled by the ground, took none of the rest.)
     if (ZonesServed == 2)
         std::fprintf(f,
                      "%d %d %d %.2f %d %.2f #HP Fn/HP Type/Num 1st zone/Frac of cap/Num of 2nd zone/Frac cap 2nd "
                      "zone\n",
-                     HeatPumpFunction, HeatPumpType, ServedZones[0], ZoneFraction1, ServedZones[1], ZoneFraction2);
+                     HeatPumpFunction, HeatPumpType, ServedZones[0], kWholeCooling, ServedZones[1], kWholeCooling);
     else
         std::fprintf(f, "%d %d %d %.1f #HP Fn/HP Type/Num 1st zone/Frac of cap\n", HeatPumpFunction, HeatPumpType,
-                     ServedZones[0], ZoneFraction1);
+                     ServedZones[0], kWholeCooling);
     std::fprintf(f, "%.1f %.1f #Heat Pump Cooling Capacity/Cooling COP\n", HeatPumpCoolingCapacity, CoolingCop);
     std::fprintf(f,
                  "%.1f %.1f %d %d %.1f %.1f %.1f %d %.1f #HP FlowRate & Rating/CircFanMode & Pos & Pwr/"

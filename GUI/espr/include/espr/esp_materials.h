@@ -54,7 +54,10 @@ public:
     // Makes the layers give `rsi` (within 2 %): an insulation layer makes up
     // what is missing, the solid layers' conductivities rise together when
     // they give too much, and a surface with no layer gets one of that
-    // resistance.  A target of 0.01 or less (or not a number) changes nothing.
+    // resistance.  A target of 0.001 or less (or not a number) changes
+    // nothing: a surface whose films leave it the least layer the exporter
+    // gives (a tenth of its RSI, 0.01 for a crawl space's wall of RSI 0.1)
+    // keeps that layer whichever unit system its RSI came from.
     void MatchRsi(float rsi);
 
     std::vector<EspLayer> layers;

@@ -1,0 +1,326 @@
+// A house described in feet is exported as the same house described in
+// metres: every value the export reads from the house passes the one unit
+// conversion, so that twins of every bundled house and wizard sample write
+// the same model files within rounding.
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core_house_fixture.h"
+#include "espr/esp_export.h"
+#include "espr/esp_message_log.h"
+#include "espr_fixture.h"
+#include "house_fixture.h"
+#include "model/heatcool_data.h"
+#include "model/vent_data.h"
+#include "program_run.h"
+
+#ifdef RUVOVAR_TEST_DATA
+namespace {
+
+namespace fs = std::filesystem;
+using espr_test::read_file;
+
+// Two written values agree within rounding: equal text, or numbers whose
+// difference is at most one unit of the last decimal either is printed to,
+// or a thousandth of their size.
+bool same_number(const std::string& a, const std::string& b) {
+    auto parse = [](const std::string& s, double& v, double& unit) {
+        char* end = nullptr;
+        v = std::strtod(s.c_str(), &end);
+        if (end == s.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+        const std::size_t dot = s.find('.');
+        const std::size_t e = s.find_first_of("eE");
+        int decimals = 0;
+        if (dot != std::string::npos) decimals = static_cast<int>((e == std::string::npos ? s.size() : e) - dot - 1);
+        unit = std::pow(10.0, -decimals);
+        if (e != std::string::npos) unit *= std::pow(10.0, std::atoi(s.c_str() + e + 1));
+        return true;
+    };
+    double x = 0, y = 0, ux = 0, uy = 0;
+    if (!parse(a, x, ux) || !parse(b, y, uy)) return false;
+    const double d = std::fabs(x - y);
+    return d <= 1.01 * std::max(ux, uy) || d <= 1e-3 * std::max(std::fabs(x), std::fabs(y));
+}
+
+std::vector<std::string> tokens(const std::string& line) {
+    std::vector<std::string> out;
+    std::string t;
+    for (char c : line) {
+        if (c == ' ' || c == '\t' || c == ',' || c == '=' || c == '\r') {
+            if (!t.empty()) out.push_back(t);
+            t.clear();
+        } else {
+            t += c;
+        }
+    }
+    if (!t.empty()) out.push_back(t);
+    return out;
+}
+
+// Every line of `metric` that differs from the same line of `imperial`
+// beyond rounding ("file:line" and both lines), the folders' own paths
+// read as one.
+std::vector<std::string> differences(const fs::path& metric, const fs::path& imperial) {
+    std::vector<std::string> out;
+    auto lines = [](const fs::path& p, const std::string& root) {
+        std::string text = read_file(p.string());
+        for (std::size_t at; (at = text.find(root)) != std::string::npos;) text.replace(at, root.size(), "<model>");
+        std::vector<std::string> l;
+        std::istringstream in(text);
+        for (std::string s; std::getline(in, s);) l.push_back(s);
+        return l;
+    };
+    std::size_t files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(metric)) {
+        if (!e.is_regular_file()) continue;
+        ++files;
+        const fs::path rel = fs::relative(e.path(), metric);
+        const fs::path twin = imperial / rel;
+        if (!fs::exists(twin)) {
+            out.push_back(rel.string() + ": not written for the imperial twin");
+            continue;
+        }
+        const std::vector<std::string> a = lines(e.path(), metric.string()), b = lines(twin, imperial.string());
+        if (a.size() != b.size()) out.push_back(rel.string() + ": " + std::to_string(a.size()) + " against " +
+                                                std::to_string(b.size()) + " lines");
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            if (a[i] == b[i]) continue;
+            const std::vector<std::string> x = tokens(a[i]), y = tokens(b[i]);
+            bool same = x.size() == y.size();
+            for (std::size_t k = 0; same && k < x.size(); ++k) same = x[k] == y[k] || same_number(x[k], y[k]);
+            if (!same) out.push_back(rel.string() + ":" + std::to_string(i + 1) + "\n  " + a[i] + "\n  " + b[i]);
+        }
+    }
+    for (const auto& e : fs::recursive_directory_iterator(imperial))
+        if (e.is_regular_file() && !fs::exists(metric / fs::relative(e.path(), imperial)))
+            out.push_back(fs::relative(e.path(), imperial).string() + ": written for the imperial twin only");
+    if (files < 10) out.push_back("only " + std::to_string(files) + " files written");
+    return out;
+}
+
+class ImperialTwinTest : public espr_test::CoreHouseTest {
+protected:
+    // Exports the loaded house into the data folder `folder` (its model
+    // under espr/user/); the export's findings are its own.
+    void export_into(const fs::path& folder) {
+        fs::create_directories(folder);
+        espr::reset_names();
+        espr::EspMessageLog::Clear();
+        espr::EsprShell shell;
+        shell.DataFolder = [folder] { return folder.string(); };
+        shell.ProgramFolder = [] { return std::string(RUVOVAR_TEST_DATA); };
+        shell.HasMenuOptions = [] { return true; };
+        espr::set_shell(shell);
+        espr::EspHouseDocument d = exporter();
+        std::string cfg;
+        ASSERT_TRUE(espr::EspExportModel(d, &cfg));
+    }
+    void SetUp() override {
+        CoreHouseTest::SetUp();
+        previous = dv::set_settings(&settings);
+    }
+    void TearDown() override {
+        espr::reset_names();
+        espr::reset_export_services();
+        dv::set_settings(previous);
+        CoreHouseTest::TearDown();
+    }
+    dv::MemorySettings settings;
+    dv::SettingsStore* previous = nullptr;
+    dv::ScopedHost host;
+};
+
+// Every bundled house and wizard sample, exported as it is (metric) and
+// once more after its unit system is switched to imperial (or as the
+// wizard builds it from its answers in feet), writes every
+// model file of its twin: the ground file, the HVAC file's capacities, the
+// ventilation file's test and trip temperatures, every zone's geometry and
+// layers, the air-leakage and control files, equal within rounding.
+TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
+    // (The multi-unit TwoUnit.hse is not among them: its own calculation
+    // in feet loses 4-6 % more through its basement than in metres, so the
+    // heating shares its export takes from that calculation differ.)
+    // Each house with the house its imperial twin is exported from: none
+    // (the house itself, its unit system switched) or a house the wizard
+    // built from the same answers given in feet.
+    std::vector<std::pair<fs::path, fs::path>> houses;
+    for (const char* h : {"Reference.hse", "Reference.hdf", "ReferenceUpgraded.hdf", "Crawl1v.Hdf", "House1.Hdf",
+                          "OldBrick.Hdf", "QuickUpgrade.hdf", "RptTest.Hdf"}) {
+        const fs::path p = fs::path(RUVOVAR_TEST_DATA) / h;
+        if (fs::exists(p)) houses.push_back({p, {}});
+    }
+    EXPECT_EQ(houses.size(), 8u);
+#ifdef RUVOVAR_BIN
+    // The wizard samples, built by the program's wizard, each switched to
+    // imperial; the row house and the slab house also built from their
+    // answers in feet (the plan's metres / 0.3048).  (The bungalow over a
+    // basement built in feet is not: the builder makes it 0.54 m taller.)
+    auto build = [&](const fs::path& answers, const fs::path& out) {
+        const program_test::Outcome o = program_test::run_program(
+            RUVOVAR_BIN,
+            "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + (home.path / "user").string() +
+                "\" --wizard \"" + answers.string() + "\" --save \"" + out.string() + "\"",
+            "", 120);
+        EXPECT_EQ(o.rc, 0) << o.out;
+        return o.rc == 0;
+    };
+    for (const auto& e : fs::directory_iterator(fs::path(RUVOVAR_SOURCE_DATA_DIR) / "wizard")) {
+        if (e.path().extension() != ".txt") continue;
+        const std::string stem = e.path().stem().string();
+        const fs::path out = home.path / (stem + ".hdf");
+        ASSERT_TRUE(build(e.path(), out));
+        houses.push_back({out, {}});
+        if (stem == "bungalow_basement") continue;
+        std::istringstream in(read_file(e.path().string()));
+        std::ostringstream feet;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("i 4 ", 0) == 0) line = "i 4 2";
+            if (line.rfind("r 1 ", 0) == 0 || line.rfind("r 2 ", 0) == 0) {
+                std::ostringstream v;
+                v.precision(9);
+                v << line.substr(0, 4) << std::stod(line.substr(4)) / 0.3048;
+                line = v.str();
+            }
+            feet << line << "\n";
+        }
+        fs::create_directories(home.path / "feet");
+        const fs::path answers = home.path / "feet" / (stem + ".txt"), built = home.path / "feet" / (stem + ".hdf");
+        std::ofstream(answers) << feet.str();
+        ASSERT_TRUE(build(answers, built));
+        houses.push_back({out, built});
+    }
+    EXPECT_EQ(houses.size(), 13u);
+#endif
+    int twin = 0;
+    for (const auto& [house, inFeet] : houses) {
+        SCOPED_TRACE(house.filename().string() + (inFeet.empty() ? "" : ", built in feet"));
+        const fs::path folder = home.path / "twins" / std::to_string(++twin);
+        const fs::path metric = folder / "metric", imperial = folder / "imperial";
+        ASSERT_TRUE(load(house));
+        ASSERT_EQ(doc->GetUnitSystem(), units::kMetric);
+        export_into(metric);
+        if (HasFatalFailure()) return;
+        if (inFeet.empty()) {
+            ASSERT_TRUE(load(house));
+            convert_to(units::kImperial);
+        } else {
+            ASSERT_TRUE(load(inFeet));
+            ASSERT_EQ(doc->GetUnitSystem(), units::kImperial);
+        }
+        export_into(imperial);
+        if (HasFatalFailure()) return;
+        std::string why;
+        for (const std::string& d : differences(metric / "espr", imperial / "espr")) why += d + "\n";
+        EXPECT_TRUE(why.empty()) << why;
+    }
+}
+
+// An imperial house's calculation leaves its values in the house's units:
+// the export reads them in metric.  RptTest in feet: the water table of
+// its depth class, 8 m, is 8 / 0.3048 = 26.25 ft in the calculation and
+// 26.25 x 0.3048 = 8.00 m in the export; the heat-recovery ventilator's
+// test points, 0 C and -25 C, are 32 F and -13 F there and 0 C and -25 C
+// again in the export; the run's flows are its metric twin's.
+TEST_F(ImperialTwinTest, TheRunsValuesAreReadInMetricUnits) {
+    ASSERT_TRUE(load(home.path / "RptTest.Hdf"));
+    espr::EspHouseDocument m = exporter();
+    ASSERT_TRUE(m.CalculateHouse());
+    const espr::EspRunVentilation metric = m.RunVentilation();
+    ASSERT_TRUE(m.Ground().has_value());
+    EXPECT_NEAR(m.Ground()->waterTable, 8.0, 1e-4);
+    ASSERT_TRUE(load(home.path / "RptTest.Hdf"));
+    convert_to(units::kImperial);
+    espr::EspHouseDocument i = exporter();
+    ASSERT_TRUE(i.CalculateHouse());
+    EXPECT_NEAR(qor::RAWDAT.GENDAT(66), 26.2467, 1e-3);  // the calculation's, in feet
+    EXPECT_NEAR(qor::HRVDAT.HRVTST(1, 1), 32.0, 1e-3);
+    EXPECT_NEAR(qor::HRVDAT.HRVTST(1, 2), -13.0, 1e-3);
+    ASSERT_TRUE(i.Ground().has_value());
+    EXPECT_NEAR(i.Ground()->waterTable, 8.0, 1e-4);
+    const espr::EspRunVentilation r = i.RunVentilation();
+    ASSERT_TRUE(r.tested && metric.tested);
+    EXPECT_NEAR(r.high[0], 0.0, 1e-4);
+    EXPECT_NEAR(r.low[0], -25.0, 1e-4);
+    EXPECT_NEAR(r.supply, metric.supply, 1e-3 * metric.supply);
+    EXPECT_NEAR(r.exhaust, metric.exhaust, 1e-3 * metric.exhaust);
+}
+
+// The heating and cooling record keeps each capacity in kW or in Btu/h by
+// its own unit mark, in any unit system; the HVAC file takes watts:
+// 18,766 Btu/h x 0.29307112 = 5,500 W of furnace (the mark kW: 5.5 kW),
+// 76,773 Btu/h = 22,500 W of baseboards, 34,121 Btu/h = 10,000 W of heat
+// pump, 1,740 Btu/h = 510 W of air conditioner.
+class CapacityUnitTest : public espr_test::HouseExportTest {};
+
+TEST_F(CapacityUnitTest, BtuPerHourIsWrittenInWatts) {
+    struct Case {
+        const char* what;
+        int kind, heatPump, inKw;
+        float capacity;
+        float heatingW, baseboardW, pumpW, coolingW;
+    };
+    const Case cases[] = {
+        {"furnace in Btu/h", 2, 0, 0, 18766.0f, 5500, 0, 0, 0},
+        {"furnace in kW", 2, 0, 1, 5.5f, 5500, 0, 0, 0},
+        {"baseboards in Btu/h", 1, 0, 0, 76773.0f, 22500, 22500, 0, 0},
+        {"air heat pump in Btu/h, furnace back-up", 2, 1, 0, 34121.0f, 10000, 0, 10000, 0},
+        {"air conditioner in Btu/h", 2, 4, 0, 1740.0f, 510, 0, 0, 510},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        espr_test::TestHouse h;
+        h.title = std::string("capacity") + std::to_string(&c - cases) + ".hse";
+        espr_test::HousePlan plan;
+        plan.heatingKind = c.kind;
+        plan.heatPumpKind = c.heatPump;
+        plan.capacityMode = 2;  // as the core calculated it: the factor does not count
+        espr_test::build_house(h, plan);
+        h.units = units::kImperial;
+        h.list.ConvertUnits(units::kToImperial);
+        CHeatCoolData* r = h.first<CHeatCoolData>(kTypeHeatCool);
+        r->capacityInKw = r->heatPumpCapacityInKw = r->coolingCapacityInKw = c.inKw;
+        r->capacity = r->baseboardCapacity = c.capacity;
+        r->heatPumpCapacity = c.heatPump == 1 ? c.capacity : 0;
+        r->coolingCapacity = c.heatPump == 4 ? c.capacity : 0;
+        r->sizeFactor = 1.5f;
+        auto p = std::make_unique<espr::EspProject>(espr_folder());
+        ASSERT_TRUE(p->CreateProject(h.title));
+        espr::EspHouseTranslator t;
+        t.TranslateHouse(h, *p);
+        const espr::EspHvac& v = p->model.Hvac;
+        EXPECT_NEAR(v.HeatingCapacity, c.heatingW, 0.5);
+        if (c.baseboardW > 0) EXPECT_NEAR(v.BaseboardCapacity, c.baseboardW, 0.5);
+        if (c.pumpW > 0) EXPECT_NEAR(v.HeatPumpCapacity, c.pumpW, 0.5);
+        EXPECT_NEAR(v.CoolingCapacity, c.coolingW, 0.5);
+    }
+    // The furnace's line of the written HVAC file: type, fuel, zone,
+    // share, zone, share, capacity.
+    espr_test::TestHouse h;
+    h.title = "furnace.hse";
+    espr_test::build_house(h, espr_test::HousePlan{});
+    h.units = units::kImperial;
+    h.list.ConvertUnits(units::kToImperial);
+    CHeatCoolData* r = h.first<CHeatCoolData>(kTypeHeatCool);
+    r->capacityInKw = 0;
+    r->capacity = 18766.0f;
+    const std::string cfg = export_house(h);
+    ASSERT_FALSE(cfg.empty());
+    const fs::path root = fs::path(cfg).parent_path().parent_path();
+    const std::string hvac = read_file((root / "hvac" / "furnace.hvac").string());
+    std::istringstream in(hvac);
+    std::string furnace;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("#FnType") != std::string::npos) furnace = line;
+    const std::vector<std::string> f = tokens(furnace);
+    ASSERT_GE(f.size(), 7u) << hvac;
+    EXPECT_EQ(f[6], "5500") << hvac;
+}
+
+}  // namespace
+#endif

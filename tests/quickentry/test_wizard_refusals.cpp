@@ -64,7 +64,7 @@ TEST_F(WizardRefusals, EachNamesItsLine) {
         // 2 x 1.2 - 2.4 = 0 m below grade, and 2 x 1.0 - 2.4 below 0.
         {"shallow basement at half its height", sample + "r 11 2.4\nr 12 1.2\n",
          "line 30: r 12 1.2 is too small: the shallow basement (i 8 2) with a wall height of 2.4 m (r 11) needs "
-         "r 12 above 1.2 m: its depth below grade is 2 x r 12 - r 11"},
+         "2 x r 12 - r 11, its depth below grade, of at least 0.01 m; r 12 from 1.205 to 2.39 m builds it"},
         {"shallow basement under half its height", sample + "r 11 2.4\nr 12 1.0\n", "line 30: r 12 1 is too small"},
         {"wall height without a depth", sample + "r 11 2.4\n", "the depth below grade (r 12) is missing"},
         {"basement with no depth", with("i 8 2", "i 8 1") + "r 11 2.4\nr 12 0\n",
@@ -82,7 +82,7 @@ TEST_F(WizardRefusals, EachNamesItsLine) {
         // of their own, and the house's own is the one that cannot be rated.
         {"air conditioner at Resolute in mode 5",
          "library Semi-detached|1925\nname Bungalow 12\ni 1 32\ni 2 6\ni 3 2\ni 4 1\ni 5 5\ni 6 1\ni 7 3\ni 8 3\n"
-         "i 9 6\ni 10 6\ni 11 2\ni 12 16\ni 13 4\ni 14 4\ni 16 1\ni 17 3\ni 22 2\ni 23 1925\ni 24 1\ni 25 1\ni 26 5\n"
+         "i 9 6\ni 10 6\ni 11 2\ni 12 3\ni 13 4\ni 14 4\ni 16 1\ni 17 3\ni 22 2\ni 23 1925\ni 24 1\ni 25 1\ni 26 5\n"
          "r 1 10.7\nr 2 10.9\n",
          "line 17: air conditioner (i 16) 1: at weather station 32 (Resolute) (i 1) the house's design sensible "
          "cooling load is -"},

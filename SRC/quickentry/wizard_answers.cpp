@@ -290,10 +290,12 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
             return at(a.i_line[kind]) + named + "goes only with a wood " + what + " fuel (i " + std::to_string(fuel) +
                    " 5), not with fuel " + std::to_string(IW(fuel)) + "; remove the line";
     }
-    // The plan: each side at least one metre (3.28 ft), or a perimeter and
-    // an area that a rectangle can have.
+    // The plan: each side at least two metres (6.5617 ft), or a perimeter
+    // and an area that a rectangle of such sides has.  The builder's walls
+    // are 0.61 m thick on each side; on a narrower plan a walkout's parts
+    // come out of no size and its floor has no area.
     const bool imperial = IW(4) == 2 || IW(4) == 3;
-    const float least = imperial ? 3.2808f : 1.0f;
+    const float least = imperial ? 6.5617f : 2.0f;
     const char* unit = imperial ? " ft" : " m";
     if (IW(24) == 2) {
         for (int k : {71, 72})
@@ -372,6 +374,14 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
     // An attached garage's attached part (r 5 its width, r 6 its depth)
     // lies within the garage (r 3, r 4) and along the plan.
     if (IW(22) == 1) {
+        // Its attached part is answered, 0 where the garage meets the
+        // house along one side only (none would be taken as 0 silently).
+        for (int k : {5, 6})
+            if (!a.r_line[k])
+                return at(a.i_line[22]) + "the attached garage (i 22 1) needs the " +
+                       (k == 5 ? "width" : "depth") + " of its part attached to the house: add the line \"r " +
+                       std::to_string(k) + " N\" (N in" + unit + ", 0 where it meets the house along its " +
+                       (k == 5 ? "depth" : "width") + " only)";
         float length = RW(1), width = RW(2);
         if (IW(24) == 2) {
             // The rectangle of that perimeter and area.
@@ -532,7 +542,29 @@ std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r) 
                    "in the desktop program, or another mode):\n" + r.findings;
         case WizardRefusal::window_distribution:
             return line(a.i_line[10]) + "window distribution (i 10) " + std::to_string(r.value) +
-                   " puts more windows on a wall than the wall holds; choose another:\n" + r.findings;
+                   " puts more windows on a wall than the wall holds; choose another" +
+                   (r.builds_with ? " (i 10 " + std::to_string(r.builds_with) + " builds)" : std::string()) +
+                   ":\n" + r.findings;
+        case WizardRefusal::plan_too_small: {
+            const bool imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
+            const char* u = imperial ? " ft" : " m";
+            const bool by_area = WIZARD.IWIZARD(24) == 2;
+            // The plan's line to change: the narrower side's, or the area's.
+            const int k = by_area ? 72 : WIZARD.RWIZARD(2) < WIZARD.RWIZARD(1) ? 2 : 1;
+            std::string least;
+            if (r.least_length > 0) {
+                const float L = r.least_length, W = r.least_width;
+                least = by_area ? "; the smallest plan of its kind that builds is " + fmt_value(L) + " x " +
+                                      fmt_value(W) + u + ", r 71 " + fmt_value(2 * (L + W)) + " and r 72 " +
+                                      fmt_value(L * W)
+                                : "; the smallest plan of its kind that builds is r 1 " + fmt_value(L) + " and r 2 " +
+                                      fmt_value(W) + u;
+            }
+            return (a.r_line[k] ? line(a.r_line[k]) : std::string()) + "the plan (r " +
+                   (by_area ? "71, r 72" : "1, r 2") +
+                   ") is too small: its walls hold less than their doors and windows with every window distribution "
+                   "(i 10)" + least + ":\n" + r.findings;
+        }
         case WizardRefusal::house_check: return "the house built fails the check of its house file:\n" + r.findings;
         case WizardRefusal::no_result:
             return "the house built does not calculate" + (r.findings.empty() ? std::string() : ":\n" + r.findings);

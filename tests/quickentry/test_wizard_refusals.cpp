@@ -1,6 +1,7 @@
 // The refusals of `ruvovar --wizard` name the line to change, or the line
 // that is missing; a shallow basement takes its depth below grade from
 // r 11 and r 12; a house's name prints as UTF-8.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -38,6 +39,14 @@ protected:
         if (at != std::string::npos) t.replace(at, from.size(), to);
         return t;
     }
+    // The sample as a row house of r 1 x r 2 (one more answer replaced).
+    std::string row_house(const std::string& length, const std::string& width, const std::string& also = "") const {
+        std::string t = with("i 7 1", "i 7 4");
+        t.replace(t.find("Bungalow|"), 9, "Row house|");
+        t.replace(t.find("r 1 12\nr 2 9"), 12, "r 1 " + length + "\nr 2 " + width);
+        if (!also.empty()) t.replace(t.find(also.substr(0, also.rfind(' ') + 1)), also.size(), also);
+        return t;
+    }
     // `--wizard` of the answers `text`: its exit status and output; the
     // house is at dir/house.hdf when built.
     int wizard(const std::string& text, std::string& out) {
@@ -73,8 +82,20 @@ TEST_F(WizardRefusals, EachNamesItsLine) {
          "line 31: the garage's attached width (r 5) 8 m is larger than the garage's width (r 3) of 6 m"},
         {"attached part deeper than the garage", with("i 22 2", "i 22 1") + "r 3 6\nr 4 6\nr 5 2\nr 6 8\n",
          "line 32: the garage's attached depth (r 6) 8 m is larger than the garage's depth (r 4) of 6 m"},
-        {"attached part longer than the plan", with("i 22 2", "i 22 1") + "r 3 20\nr 4 3\nr 5 13\n",
+        {"attached part longer than the plan", with("i 22 2", "i 22 1") + "r 3 20\nr 4 3\nr 5 13\nr 6 2\n",
          "line 31: the garage's attached width (r 5) 13 m is larger than the plan's length of 12 m"},
+        // Walls too short for their doors and windows: another window
+        // distribution that builds is named, else the plan with the
+        // smallest one of its kind that builds (widened 0.1 m at a time).
+        {"windows another distribution holds", row_house("5", "40", "i 10 3"),
+         "line 15: window distribution (i 10) 3 puts more windows on a wall than the wall holds; choose another "
+         "(i 10 4 builds)"},
+        {"a row house 3 m wide", row_house("3", "12"),
+         "line 27: the plan (r 1, r 2) is too small: its walls hold less than their doors and windows with every "
+         "window distribution (i 10); the smallest plan of its kind that builds is r 1 3.6 and r 2 12 m"},
+        {"a row house 3.5 m wide", row_house("3.5", "12"),
+         "line 15: window distribution (i 10) 2 puts more windows on a wall than the wall holds; choose another "
+         "(i 10 1 builds)"},
         {"a name a house file cannot hold", "name Дом Татьяны\n" + sample,
          "line 1: the name has a letter a house file cannot hold"},
         // A semi-detached storey and a half over a walkout at Resolute in
@@ -94,6 +115,28 @@ TEST_F(WizardRefusals, EachNamesItsLine) {
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
         EXPECT_EQ(out.find("status"), std::string::npos) << out;
         EXPECT_FALSE(fs::exists(dir.path / "house.hdf"));
+    }
+}
+
+// The smallest plan a refusal names builds; a wizard house, metric or in
+// feet, exports its rating (the evaluation kind it is built with is one the
+// export takes).
+TEST_F(WizardRefusals, TheSmallestPlanNamedBuildsAndAWizardHouseExportsItsRating) {
+    std::string out;
+    EXPECT_EQ(wizard(row_house("3.6", "12"), out), 0) << out;
+    for (const bool feet : {false, true}) {
+        SCOPED_TRACE(feet ? "feet" : "metres");
+        std::string text = sample;
+        if (feet) {
+            text.replace(text.find("i 4 1"), 5, "i 4 2");
+            text.replace(text.find("r 1 12\nr 2 9"), 12, "r 1 39.37\nr 2 29.53");
+        }
+        ASSERT_EQ(wizard(text, out), 0) << out;
+        const std::string house = (dir.path / "house.hdf").string();
+        ASSERT_EQ(run("--rating-export \"" + house + "\" --upgraded \"" + house + "\"", dir.path, out), 0) << out;
+        const std::string tsv = coretest::read_file(dir.path / "house-rating.TSV");
+        EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 2) << "a heading and the house's line";
+        EXPECT_EQ(out.find("house type"), std::string::npos) << out;
     }
 }
 

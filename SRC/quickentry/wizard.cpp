@@ -226,10 +226,6 @@ void function1(bool qorwiz, rt::int32& status) {
     else if (v == 5) a = r1, b = r1 + r2;
     R(102) = a;
     R(103) = b;
-    // The evaluation kind of the house (the house's GENDES(165)): a house
-    // the wizard builds is a standard evaluation (0).  The reset model's -1
-    // names no kind, and the rating export takes no house without one.
-    O(161) = 0;
     if (!qorwiz) {
         O(156) = IW(27);
         O(157) = IW(28);

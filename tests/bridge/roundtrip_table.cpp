@@ -455,11 +455,10 @@ protected:
             const std::string refused = wizard_build_refusal(a);
             return refused.empty() ? "not built, status " + std::to_string(st) + messages() : refused;
         }
-        QORWIZARD(2, st);
+        // The wizard's finish: the rebuild, its parts named, the fuel rates
+        // of its region.
+        st = editors::geomwiz::FinishHouse().status;
         if (st != 0) return "not rebuilt, status " + std::to_string(st) + messages();
-        // As the wizard's finish: its parts named, the fuel rates of its region.
-        NameUnnamedCoreParts();
-        name_wizard_fuel_rates();
         // The house's name as `--wizard` gives it.
         RAWCHR.HSEID0(1) = CoreTextOf(a.name.empty() ? a.key + " " + std::to_string(a.number) : a.name, 30);
         FILNAM.HFILE1 = rt::to_stored_path(hdf.string());

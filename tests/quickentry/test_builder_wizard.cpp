@@ -102,8 +102,7 @@ TEST_F(WizardHouse, AWalkoutByPerimeterAndAreaWithAPonyWall) {
 // 13.1070 ft, the same 3.995 m: the floor header's 0.7710 ft are not
 // divided by 0.3048 once more (which made 1.7585 ft, 0.536 m, more).  The
 // model keeps the floor header's height in metres between builds, which
-// the ceiling check turns into feet, finding the same height.  Either way the house is a standard
-// evaluation (kind 0), which the rating export takes.
+// the ceiling check turns into feet, finding the same height.
 TEST_F(WizardHouse, AHouseInFeetIsAsTallAsItsMetricTwin) {
     struct Case {
         const char* units;
@@ -128,7 +127,6 @@ TEST_F(WizardHouse, AHouseInFeetIsAsTallAsItsMetricTwin) {
         CHECK_CEILING_HT(0, RAWDAT.AIM2R(2), H, st);
         EXPECT_NEAR(H, c.height, 2e-4f) << "the ceiling check's height";
         EXPECT_EQ(st, 1);
-        EXPECT_EQ(RAWDAT.GENDES(165), 0) << "the evaluation kind";
     }
 }
 

@@ -147,9 +147,9 @@ TEST_F(WizardAnswersFile, EachAnswerIsBuiltAsGivenOrRefusedNamingIt) {
         {"r 11 0.02\nr 12 0.01", 9, "r 11 must be at least 0.03 m"},
         {"r 12 1.5", 9, "the depth below grade (r 12) goes with the basement's wall height (r 11), which is not given"},
         // A plan by perimeter and area: its rectangle's narrower side at
-        // least 2 m.  50 m and 20 m2 are 12.5 + sqrt(12.5^2 - 20) = 24.1726 by
-    // 12.5 - 11.6726 = 0.8274 m; of 50 m a side of
-        // 2 m takes an area of 2 x (25 - 2) = 46 m2.
+        // least 2 m.  50 m and 20 m2 are 12.5 + sqrt(12.5^2 - 20) = 24.1726
+        // by 12.5 - 11.6726 = 0.8274 m; of 50 m a side of 2 m takes an area
+        // of 2 x (25 - 2) = 46 m2.
         {"i 24 2\nr 71 50\nr 72 20", 11, "is 24.1726 x 0.827382 m, narrower than 2 m: a larger area (r 72) of at "
                                          "least 46 m2 for that perimeter"},
         {"i 24 2\nr 71 50\nr 72 46", 0, ""},

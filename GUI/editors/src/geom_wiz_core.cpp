@@ -94,6 +94,12 @@ FinishResult FinishHouse() {
     FinishResult r;
     r.status = RebuildHouse();
     if (r.status == 0) {
+        // The evaluation kind (the model's option 161, the house's
+        // GENDES(165)): a house the wizard makes is a standard evaluation
+        // (0).  The builder's reset model names none (-1), and the rating
+        // export takes no house without one.
+        qor::QEM001.QEMOPT(161) = 0;
+        qor::RAWDAT.GENDES(165) = 0;
         NameUnnamedCoreParts();
         r.priced = qor::name_wizard_fuel_rates();
     }

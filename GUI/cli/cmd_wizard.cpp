@@ -164,7 +164,11 @@ int wizard(cli::Context& ctx) {
     const int station = RAWDAT.WTHRF;
     const std::string fuels = FILNAM.FUELLIB.trimmed();
     // A house its calculation stops on is not kept either.
-    const std::string refused = wizard_refusal_text(a, editors::geomwiz::FinishedHouseRefusal(trial));
+    // Walls too short for their windows: another window distribution, or
+    // a larger plan, is named.
+    const std::string refused = wizard_refusal_text(
+        a, editors::geomwiz::WindowsRefusalOfThePlan(editors::geomwiz::FinishedHouseRefusal(trial), library, a.key,
+                                                     int(a.number), slot));
     if (!refused.empty()) {
         fs::remove(trial, ec);
         cli::say(cli::text(40555, {answers_path, refused}));

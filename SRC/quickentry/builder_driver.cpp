@@ -669,8 +669,10 @@ void house_height() {
     float X = RAWDAT.AIM2R(3);
     const rt::int32 f = O(7);
     if (f < 7) {
+        // The floor header's height, in the build's units as every height
+        // here (feet while an imperial house is built; the model keeps it
+        // in metres between builds, which the ceiling check converts).
         X = R(130);
-        if (!b.metric) X /= 0.3048f;
         H += X;
         if (f < 3) {
             H += R(176);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "builder_internal.h"
@@ -33,14 +34,17 @@ bool whole(const std::string& s, long lo, long hi, long& out) {
     return true;
 }
 
-bool real(const std::string& s, float& out) {
-    if (s.empty()) return false;
+// A real answer: 1 read, 0 not a number, -1 a number outside the range
+// the answers take (more than 1e7 either way).
+int real(const std::string& s, float& out) {
+    if (s.empty()) return 0;
     errno = 0;
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !(v > -1e7 && v < 1e7)) return false;
+    if (end == s.c_str() || *end != '\0' || std::isnan(v)) return 0;
+    if (errno == ERANGE || !(v > -1e7 && v < 1e7)) return -1;
     out = float(v);
-    return true;
+    return 1;
 }
 
 void clear_wizard() {
@@ -97,8 +101,11 @@ WizardAnswers read_wizard_answers(const std::string& text) {
         clear_wizard();
         return a;
     };
+    int name_line = 0;
     while (std::getline(in, line)) {
         ++n;
+        // The byte-order mark an editor may write at the head of a UTF-8 file.
+        if (n == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto first = line.find_first_not_of(" \t");
         if (first == std::string::npos || line[first] == '#') continue;
@@ -118,17 +125,27 @@ WizardAnswers read_wizard_answers(const std::string& text) {
             num.erase(0, num.find_first_not_of(" \t"));
             num.erase(num.find_last_not_of(" \t") + 1);
             if (a.key.empty() || !whole(num, 0, 99999, a.number)) return fail("library needs KEY|NUMBER");
+            if (a.library_line) return fail("the library is given twice, on lines " + std::to_string(a.library_line) +
+                                            " and " + std::to_string(n) + ": keep one");
             a.library_line = n;
         } else if (word == "name") {
             std::string rest;
             std::getline(ls, rest);
             rest.erase(0, rest.find_first_not_of(" \t"));
             rest.erase(rest.find_last_not_of(" \t") + 1);
-            if (rest.empty() || utf8_letters(rest) < 1 || utf8_letters(rest) > 30)
-                return fail("name needs a text of 1 to 30 characters");
+            if (rest.empty()) return fail("name needs a text of 1 to 30 characters");
+            const long letters = utf8_letters(rest);
+            if (letters < 0)
+                return fail("the name is not UTF-8 text (a file saved in Windows-1252 or another code page): "
+                            "save the answers file as UTF-8");
+            if (letters > 30)
+                return fail("name needs a text of 1 to 30 characters, not " + std::to_string(letters));
             if (!windows_1252_letters(rest))
                 return fail("the name has a letter a house file cannot hold: its letters are those of "
                             "Windows-1252 (Latin letters, with accents)");
+            if (name_line) return fail("the name is given twice, on lines " + std::to_string(name_line) + " and " +
+                                       std::to_string(n) + ": keep one");
+            name_line = n;
             a.name = rest;
         } else if (word == "i" || word == "r") {
             std::string ns, vs, extra;
@@ -136,6 +153,11 @@ WizardAnswers read_wizard_answers(const std::string& text) {
             if (ls >> extra) return fail("one element and one value per line");
             long k = 0;
             if (!whole(ns, 1, word == "i" ? 32 : 96, k)) return fail("element number out of range");
+            // An answer given twice would silently take the later one.
+            const int earlier = word == "i" ? a.i_line[k] : a.r_line[k];
+            if (earlier)
+                return fail(word + " " + std::to_string(k) + " is answered twice, on lines " + std::to_string(earlier) +
+                            " and " + std::to_string(n) + ": keep one");
             if (word == "i") {
                 long v = 0;
                 if (!whole(vs, -99999, 99999, v)) return fail("a whole number is needed");
@@ -143,7 +165,11 @@ WizardAnswers read_wizard_answers(const std::string& text) {
                 a.i_line[k] = n;
             } else {
                 float v = 0;
-                if (!real(vs, v)) return fail("a number is needed");
+                const int read = real(vs, v);
+                if (read == 0) return fail("a number is needed");
+                if (read < 0)
+                    return fail("r " + std::to_string(k) + " " + vs +
+                                " is out of range: the answers take numbers between -10000000 and 10000000");
                 WIZARD.RWIZARD(int(k)) = v;
                 a.r_line[k] = n;
             }
@@ -151,6 +177,10 @@ WizardAnswers read_wizard_answers(const std::string& text) {
             return fail("unknown keyword \"" + word + "\"");
         }
     }
+    // Wood heating answered without its kind takes kind 3, the one the
+    // wizard's page sends for wood: a kind of 0 would be read back from the
+    // house file as kind 3, another house.
+    if (WIZARD.IWIZARD(11) == 5 && !a.i_line[27]) WIZARD.IWIZARD(27) = 3;
     return a;
 }
 
@@ -178,6 +208,9 @@ constexpr Choice kChoices[] = {
     {14, 1, 16, "hot-water system"},
     {16, 1, 4, "air conditioner"},
     {17, 1, 5, "ventilation"},
+    {18, 0, 3, "garage type"},
+    {19, 1, 2, "garage placing (1 standing out from the house, 2 under living space)"},
+    {20, 1, 7, "garage attachment"},
     {22, 1, 2, "garage (1 attached, 2 none)"},
     {24, 1, 2, "plan form (1 length and width, 2 perimeter and area)"},
     {25, 1, 2, "pony wall (1 yes, 2 no)"},
@@ -232,10 +265,37 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
         return at(a.i_line[14] ? a.i_line[14] : a.i_line[13]) + "hot-water system (i 14) " + std::to_string(IW(14)) +
                " is not one of hot-water fuel " + std::to_string(IW(13)) + " (i 13): choose 1.." +
                std::to_string(CONDAT.NUMDHW(IW(13)));
-    // The plan: each side at least one metre (3.28 ft), or a perimeter and
-    // an area that a rectangle can have.
+    // The heating systems of each fuel the builder takes as answered: the
+    // electric systems 1 to 4 and its three heat pumps (5 to 7), two
+    // answers of gas, oil and propane for each of the fuel's systems (the
+    // even one its variant), the kinds of wood heating.  Any other number
+    // would be built as the fuel's default system.
+    if (IW(11) >= 1 && IW(11) <= 5) {
+        const int f = IW(11);
+        const long systems = f == 1 ? 7 : f <= 4 ? 2L * CONDAT.NUMSYS(f) : CONDAT.NUMSYS(f);
+        if (systems > 0 && (IW(12) < 1 || IW(12) > systems))
+            return at(a.i_line[12] ? a.i_line[12] : a.i_line[11]) + "heating system (i 12) " + std::to_string(IW(12)) +
+                   " is not one of heating fuel " + std::to_string(f) + " (i 11): choose 1.." + std::to_string(systems);
+    }
+    // The kind of wood (i 27 heating, i 28 hot water): 1 to 4 for a wood
+    // fuel, nothing for another.  A wood fuel without it takes kind 3, the
+    // kind the wizard's page sends for wood and the house file keeps.
+    for (const auto& [kind, fuel, what] : {std::tuple<int, int, const char*>{27, 11, "heating"},
+                                           std::tuple<int, int, const char*>{28, 13, "hot-water"}}) {
+        if (!a.i_line[kind]) continue;
+        const std::string named = std::string("the kind of wood ") + what + " (i " + std::to_string(kind) + ") ";
+        if (IW(fuel) == 5 && (IW(kind) < 1 || IW(kind) > 4))
+            return at(a.i_line[kind]) + named + "must be 1..4, not " + std::to_string(IW(kind));
+        if (IW(fuel) != 5 && IW(kind) != 0)
+            return at(a.i_line[kind]) + named + "goes only with a wood " + what + " fuel (i " + std::to_string(fuel) +
+                   " 5), not with fuel " + std::to_string(IW(fuel)) + "; remove the line";
+    }
+    // The plan: each side at least two metres (6.5617 ft), or a perimeter
+    // and an area that a rectangle of such sides has.  The builder's walls
+    // are 0.61 m thick on each side; on a narrower plan a walkout's parts
+    // come out of no size and its floor has no area.
     const bool imperial = IW(4) == 2 || IW(4) == 3;
-    const float least = imperial ? 3.2808f : 1.0f;
+    const float least = imperial ? 6.5617f : 2.0f;
     const char* unit = imperial ? " ft" : " m";
     if (IW(24) == 2) {
         for (int k : {71, 72})
@@ -249,6 +309,15 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
         if (double(RW(71)) * RW(71) < 16.0 * RW(72))
             return at(a.r_line[72]) + "no rectangle has a perimeter of " + fmt_value(RW(71)) + unit +
                    " and an area of " + fmt_value(RW(72)) + unit + "2";
+        // The rectangle of that perimeter and area: its narrower side at
+        // least as long as a side given by its length.
+        const double half = RW(71) / 4.0, narrow = half - std::sqrt(std::max(half * half - RW(72), 0.0));
+        if (narrow < least - 1e-4)
+            return at(a.r_line[72]) + "the plan of a perimeter of " + fmt_value(RW(71)) + unit + " and an area of " +
+                   fmt_value(RW(72)) + unit + "2 is " + fmt_value(float(half + (half - narrow))) + " x " +
+                   fmt_value(float(narrow)) + unit + ", narrower than " + fmt_value(least) + unit +
+                   ": a larger area (r 72) of at least " + fmt_value(float(least * (2 * half - least))) + unit +
+                   "2 for that perimeter";
     } else {
         for (int k : {1, 2}) {
             const char* side = k == 1 ? "the plan length" : "the plan width";
@@ -263,29 +332,56 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
             return at(a.r_line[k]) + "garage dimension (r " + std::to_string(k) + ") must not be negative";
     if (a.r_line[11] && !(RW(11) >= 0 && RW(11) <= 6))
         return at(a.r_line[11]) + "the basement wall height (r 11) must be 0..6 m, not " + fmt_value(RW(11));
-    if (a.r_line[12] && !(RW(12) >= 0 && (RW(11) <= 0 || RW(12) <= RW(11))))
-        return at(a.r_line[12]) + "the depth below grade (r 12) must be 0 up to the wall height, not " +
-               fmt_value(RW(12));
     // A basement wall height given (r 11 above 0) takes its depth from
     // r 12, not from the library: the basement (i 8 1) is r 12 deep below
     // grade, the shallow basement (i 8 2) 2 x r 12 - r 11 (its wall stands
-    // 2 x (r 11 - r 12) above grade), and a basement with no wall below
-    // grade has no below-grade wall to build.
+    // 2 x (r 11 - r 12) above grade).  The builder takes a wall that stands
+    // less than 0.01 m above grade for one of no height given and builds
+    // the library's instead, and a basement with no wall below grade has
+    // no below-grade wall to build: the range of r 12 that builds the
+    // basement described is refused outside, naming it.
+    if ((IW(8) == 1 || IW(8) == 2) && a.r_line[12] && !(RW(11) > 0))
+        return at(a.r_line[12]) + "the depth below grade (r 12) goes with the basement's wall height (r 11), "
+               "which is not given: add r 11, or remove r 12 to take both from the library";
     if ((IW(8) == 1 || IW(8) == 2) && RW(11) > 0) {
         const bool shallow = IW(8) == 2;
-        const float depth = shallow ? 2 * RW(12) - RW(11) : RW(12);
-        if (!(depth >= 0.01f)) {
-            const std::string why = std::string("the ") + (shallow ? "shallow basement (i 8 2)" : "basement (i 8 1)") +
-                                    " with a wall height of " + fmt_value(RW(11)) + " m (r 11) needs r 12 above " +
-                                    fmt_value(shallow ? RW(11) / 2 : 0.0f) + " m" +
-                                    (shallow ? ": its depth below grade is 2 x r 12 - r 11" : ", its depth below grade");
-            if (!a.r_line[12]) return "the depth below grade (r 12) is missing: " + why;
-            return at(a.r_line[12]) + "r 12 " + fmt_value(RW(12)) + " is too small: " + why;
-        }
+        const std::string kind = shallow ? "shallow basement (i 8 2)" : "basement (i 8 1)";
+        if (RW(11) < 0.03f)
+            return at(a.r_line[11]) + "the " + kind + " with a wall height of " + fmt_value(RW(11)) +
+                   " m (r 11) has no room for a wall below grade and one above it: r 11 must be at least 0.03 m";
+        // The bounds to the millimetre, within the range that builds.
+        const double h = RW(11);
+        const double lower = shallow ? std::ceil((h + 0.01) / 2 * 1000 - 1e-3) / 1000 : 0.01;
+        const double upper = std::floor((h - (shallow ? 0.01 : 0.02)) * 1000 + 1e-3) / 1000;
+        const std::string range = "; r 12 from " + fmt_value(float(lower)) + " to " + fmt_value(float(upper)) +
+                                  " m builds it";
+        const std::string with = "the " + kind + " with a wall height of " + fmt_value(RW(11)) + " m (r 11) ";
+        if (!a.r_line[12])
+            return "the depth below grade (r 12) is missing: " + with + "takes its depth from it" + range;
+        if (!(RW(12) >= lower - 5e-5))
+            return at(a.r_line[12]) + "r 12 " + fmt_value(RW(12)) + " is too small: " + with +
+                   (shallow ? "needs 2 x r 12 - r 11, its depth below grade, of at least 0.01 m"
+                            : "needs r 12, its depth below grade, of at least 0.01 m") +
+                   range;
+        if (!(RW(12) <= upper + 5e-5))
+            return at(a.r_line[12]) + "r 12 " + fmt_value(RW(12)) + " is too large: " + with + "stands " +
+                   (shallow ? "2 x (r 11 - r 12)" : "r 11 - r 12") +
+                   " above grade, and a wall less than 0.02 m above grade is built at the library's height" + range;
+    } else if (a.r_line[12] && !(RW(12) >= 0 && (RW(11) <= 0 || RW(12) <= RW(11)))) {
+        return at(a.r_line[12]) + "the depth below grade (r 12) must be 0 up to the wall height, not " +
+               fmt_value(RW(12));
     }
     // An attached garage's attached part (r 5 its width, r 6 its depth)
     // lies within the garage (r 3, r 4) and along the plan.
     if (IW(22) == 1) {
+        // Its attached part is answered, 0 where the garage meets the
+        // house along one side only (none would be taken as 0 silently).
+        for (int k : {5, 6})
+            if (!a.r_line[k])
+                return at(a.i_line[22]) + "the attached garage (i 22 1) needs the " +
+                       (k == 5 ? "width" : "depth") + " of its part attached to the house: add the line \"r " +
+                       std::to_string(k) + " N\" (N in" + unit + ", 0 where it meets the house along its " +
+                       (k == 5 ? "depth" : "width") + " only)";
         float length = RW(1), width = RW(2);
         if (IW(24) == 2) {
             // The rectangle of that perimeter and area.
@@ -323,16 +419,16 @@ WizardRefusal wizard_house_reason(const std::string& findings) {
     if (findings.empty()) return r;
     r.findings = findings;
     const rt::int32 mode = WIZARD.IWIZARD(26);
-    if (mode == 3 || mode == 5) {
-        r.kind = WizardRefusal::mode_requirements;
-        r.element = 26;
-        r.value = mode;
-    } else if (findings.find("doors and windows") != std::string::npos) {
+    if (findings.find("doors and windows") != std::string::npos) {
         // Walls that hold less than their windows: the window distribution
-        // put them there.
+        // put them there, in every program mode.
         r.kind = WizardRefusal::window_distribution;
         r.element = 10;
         r.value = WIZARD.IWIZARD(10);
+    } else if (mode == 3 || mode == 5) {
+        r.kind = WizardRefusal::mode_requirements;
+        r.element = 26;
+        r.value = mode;
     } else {
         r.kind = WizardRefusal::house_check;
     }
@@ -446,7 +542,29 @@ std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r) 
                    "in the desktop program, or another mode):\n" + r.findings;
         case WizardRefusal::window_distribution:
             return line(a.i_line[10]) + "window distribution (i 10) " + std::to_string(r.value) +
-                   " puts more windows on a wall than the wall holds; choose another:\n" + r.findings;
+                   " puts more windows on a wall than the wall holds; choose another" +
+                   (r.builds_with ? " (i 10 " + std::to_string(r.builds_with) + " builds)" : std::string()) +
+                   ":\n" + r.findings;
+        case WizardRefusal::plan_too_small: {
+            const bool imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
+            const char* u = imperial ? " ft" : " m";
+            const bool by_area = WIZARD.IWIZARD(24) == 2;
+            // The plan's line to change: the narrower side's, or the area's.
+            const int k = by_area ? 72 : WIZARD.RWIZARD(2) < WIZARD.RWIZARD(1) ? 2 : 1;
+            std::string least;
+            if (r.least_length > 0) {
+                const float L = r.least_length, W = r.least_width;
+                least = by_area ? "; the smallest plan of its kind that builds is " + fmt_value(L) + " x " +
+                                      fmt_value(W) + u + ", r 71 " + fmt_value(2 * (L + W)) + " and r 72 " +
+                                      fmt_value(L * W)
+                                : "; the smallest plan of its kind that builds is r 1 " + fmt_value(L) + " and r 2 " +
+                                      fmt_value(W) + u;
+            }
+            return (a.r_line[k] ? line(a.r_line[k]) : std::string()) + "the plan (r " +
+                   (by_area ? "71, r 72" : "1, r 2") +
+                   ") is too small: its walls hold less than their doors and windows with every window distribution "
+                   "(i 10)" + least + ":\n" + r.findings;
+        }
         case WizardRefusal::house_check: return "the house built fails the check of its house file:\n" + r.findings;
         case WizardRefusal::no_result:
             return "the house built does not calculate" + (r.findings.empty() ? std::string() : ":\n" + r.findings);

@@ -28,6 +28,7 @@
 #include "doc/doc_env.h"
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
+#include "editors/geom_wiz_core.h"
 #include "file_bytes.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
@@ -454,20 +455,22 @@ protected:
             const std::string refused = wizard_build_refusal(a);
             return refused.empty() ? "not built, status " + std::to_string(st) + messages() : refused;
         }
-        QORWIZARD(2, st);
+        // The wizard's finish: the rebuild, its parts named, the fuel rates
+        // of its region.
+        st = editors::geomwiz::FinishHouse().status;
         if (st != 0) return "not rebuilt, status " + std::to_string(st) + messages();
-        // As the wizard's finish: its parts named, the fuel rates of its region.
-        NameUnnamedCoreParts();
-        name_wizard_fuel_rates();
         // The house's name as `--wizard` gives it.
         RAWCHR.HSEID0(1) = CoreTextOf(a.name.empty() ? a.key + " " + std::to_string(a.number) : a.name, 30);
         FILNAM.HFILE1 = rt::to_stored_path(hdf.string());
         HSEHND(3, st);
         if (st != 1) return "not saved";
         // As `--wizard` does: a house its house file's check refuses, or its
-        // calculation stops on, is not kept.
-        std::string refused = wizard_house_refusal(a, HouseDataFileCheck(hdf.string()));
-        if (refused.empty()) refused = wizard_trial_refusal(a, hdf.string());
+        // calculation stops on, is not kept; walls too short for their
+        // windows name another window distribution, or a larger plan.
+        const std::string refused = wizard_refusal_text(
+            a, editors::geomwiz::WindowsRefusalOfThePlan(editors::geomwiz::FinishedHouseRefusal(hdf.string()),
+                                                         (data / "Dat" / "Vovad.ero").string(), a.key,
+                                                         int(a.number), user.string()));
         if (!refused.empty()) fs::remove(hdf);
         return refused;
     }
@@ -684,7 +687,7 @@ std::string wizard_answers(int k, int stations) {
     const int named = pick(0, 3);
     if (named == 0) o << "name " << names[pick(0, 2)] << "\n";
     const double unit = v[4] == 1 ? 1.0 : 3.28084;
-    const double length = (7.0 + pick(0, 70) * 0.1) * unit, width = (6.0 + pick(0, 50) * 0.1) * unit;
+    double length = (7.0 + pick(0, 70) * 0.1) * unit, width = (6.0 + pick(0, 50) * 0.1) * unit;
     // Drawn after the choices above, which keep the values they had:
     // every sixth house of program mode 3 or 5 with an air conditioner, at
     // each station in turn; every fifth with an attached garage beside any
@@ -715,21 +718,53 @@ std::string wizard_answers(int k, int stations) {
                   << "\n";
         }
     }
+    double wall = -1, depth = -1;
     if ((v[8] == 1 || v[8] == 2) && pick(0, 3) != 0) {
-        const double h = 2.0 + pick(0, 8) * 0.1;
-        reals << "r 11 " << h << "\nr 12 " << h * pick(0, 10) / 10 << "\n";
+        wall = 2.0 + pick(0, 8) * 0.1;
+        depth = wall * pick(0, 10) / 10;
     }
     static const char* long_names[] = {"Maison Hélène et Émile Trembla", "Chalet Île-d’Orléans à Québec.",
                                        "Μαρία Παπαδοπούλου και Γιάννης", "Дом Татьяны и Ивана Кузнецовых",
                                        "山田太郎と花子の家は東京都の小さな町にある美しい家です。はい"};
     if (named != 0 && k % 16 == 3) o << "name " << long_names[(k / 16) % 5] << "\n";
+    // Drawn last, from a generator of their own (the draws above keep
+    // their values): every ninth house over a basement nearly or wholly
+    // buried (r 12 from r 11 - 0.05 to r 11); every eleventh on a plan
+    // with a side (or both) from 1 m up; every fourth with a heating fuel
+    // and system in turn, every system number of every fuel; wood heating
+    // now and then without its kind (i 27) or with one outside its list;
+    // and every thirteenth file starting with a byte-order mark.
+    std::mt19937 h(std::uint32_t(7919 * k + 11));
+    auto draw = [&h](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(h); };
+    if (k % 9 == 4) {
+        v[8] = 1 + (k / 9) % 2;
+        wall = 2.0 + draw(0, 8) * 0.1;
+        depth = wall - 0.01 * draw(0, 5);
+    }
+    if (k % 11 == 5) {
+        width = (1.0 + draw(0, 30) * 0.1) * unit;
+        if (draw(0, 1) == 0) length = (1.0 + draw(0, 30) * 0.1) * unit;
+    }
+    if (k % 4 == 2) {
+        v[11] = (k / 4) % 5 + 1;
+        v[12] = (k / 20) % 16 + 1;
+    }
+    if (v[11] != 5) v.erase(27);
+    if (v[11] == 5) {
+        const int kind = draw(0, 3);
+        static const int outside[] = {0, -1, 5, 6, 9};
+        if (kind == 0) v.erase(27);
+        else if (kind == 1) v[27] = outside[draw(0, 4)];
+        else v[27] = draw(1, 4);
+    }
+    if (wall >= 0) reals << "r 11 " << wall << "\nr 12 " << depth << "\n";
     for (const auto& [e, value] : v) o << "i " << e << " " << value << "\n";
     if (v[24] == 2)
         o << "r 71 " << 2 * (length + width) << "\nr 72 " << length * width << "\n";
     else
         o << "r 1 " << length << "\nr 2 " << width << "\n";
     o << reals.str();
-    return o.str();
+    return (k % 13 == 7 ? "\xEF\xBB\xBF" : "") + o.str();
 }
 
 
@@ -749,6 +784,8 @@ const int kTableHouses = table_houses();
 TEST(RoundTripTable, AnswersTakeEveryChoice) {
     std::map<int, std::set<int>> seen;
     int walkoutPony = 0, walkoutByArea = 0, shallowRefused = 0, garageWalls = 0;
+    int nearlyBuried = 0, smallPlans = 0, woodWithoutKind = 0, woodKindOutside = 0, boms = 0;
+    std::set<std::pair<int, int>> heating;
     std::map<int, std::set<int>> standardCooled;
     std::set<int> garaged, shallowDepths;
     std::set<std::string> longNames;
@@ -781,6 +818,14 @@ TEST(RoundTripTable, AnswersTakeEveryChoice) {
                 if (letters == 30 && rest.size() > 30) longNames.insert(rest);
             }
         }
+        if (v[8] <= 2 && r.count(11) && r[12] >= r[11] - 0.05 - 1e-9) ++nearlyBuried;
+        const double side = v[24] == 2 ? r[71] / 4 - std::sqrt(std::max(r[71] * r[71] / 16 - r[72], 0.0))
+                                       : std::min(r[1], r[2]);
+        if (side < 4.0 * (v[4] == 1 ? 1.0 : 3.28084)) ++smallPlans;
+        if (v[11] == 5 && !v.count(27)) ++woodWithoutKind;
+        if (v[11] == 5 && v.count(27) && (v[27] < 1 || v[27] > 4)) ++woodKindOutside;
+        heating.insert({v[11], v[12]});
+        boms += wizard_answers(k, 33).rfind("\xEF\xBB\xBF", 0) == 0;
         // A garage standing out beside a basement with an attached part:
         // the builder's wall along it.
         if (v[22] == 1 && v[19] == 1 && v[8] <= 2 && r[5] > 0 && r[6] > 0) ++garageWalls;
@@ -808,6 +853,16 @@ TEST(RoundTripTable, AnswersTakeEveryChoice) {
     for (const auto& [e, n] : counts) EXPECT_EQ(seen[e].size(), std::size_t(n)) << "choice i " << e;
     EXPECT_GE(walkoutPony, 10);
     EXPECT_GE(walkoutByArea, 10);
+    // Basements within 0.05 m of wholly buried, plans with a side under
+    // 4 m (from 1 m), every heating system number of every fuel, wood
+    // heating without its kind and with one outside its list, files with
+    // a byte-order mark.
+    EXPECT_GE(nearlyBuried, 20);
+    EXPECT_GE(smallPlans, 20);
+    EXPECT_EQ(heating.size(), 80u);
+    EXPECT_GE(woodWithoutKind, 3);
+    EXPECT_GE(woodKindOutside, 3);
+    EXPECT_GE(boms, 20);
 }
 
 // One slice of the table: houses slice, slice + kTableSlices, ...  Each is

@@ -846,6 +846,9 @@ TEST_F(WizPages, RefusalsNameThePageAndTheFieldToChange) {
          "put more windows on a wall than the wall holds:\nNo hot water.\n\nChange \"Windows\" on the \"House "
          "shape\" page."},
         {qor::WizardRefusal::house_check, 0, "The house built fails the check of its house file:\nNo hot water."},
+        {qor::WizardRefusal::plan_too_small, 0,
+         "its plan is too small for its walls to hold their doors and windows, with any choice of windows:\nNo hot "
+         "water.\n\nMake the plan larger ("},
     };
     for (const auto& f : found) {
         qor::WizardRefusal r;

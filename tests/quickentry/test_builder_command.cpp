@@ -223,8 +223,8 @@ TEST_F(WizardCommand, BadAnswersWriteNothing) {
     };
     const Case cases[] = {
         {"element out of range", "library Bungalow|1985\ni 40 1\n", "line 2"},
-        {"negative plan length", with("r 1 12", "r 1 -5"), "line 27: the plan length must be at least 1 m"},
-        {"plan side under a metre", with("r 2 9", "r 2 0.5"), "line 28: the plan width"},
+        {"negative plan length", with("r 1 12", "r 1 -5"), "line 27: the plan length must be at least 2 m, not -5"},
+        {"plan side under two metres", with("r 2 9", "r 2 1.99"), "line 28: the plan width"},
         {"foundation 42", with("i 8 2", "i 8 42"), "line 13: foundation (i 8) must be 1..10, not 42"},
         {"unknown library key", with("Bungalow|1985", "Castle|1985"), "line 5: no library record \"Castle\""},
         {"station beyond the directory", with("i 1 1", "i 1 99"), "line 6: weather station"},

@@ -95,6 +95,41 @@ TEST_F(WizardHouse, AWalkoutByPerimeterAndAreaWithAPonyWall) {
     EXPECT_FLOAT_EQ(BSMT96.RFNDATN(1, 2), 1.3f);
 }
 
+// The house height of the bungalow over its shallow basement (one
+// storey): its storey's 2.46 m, the floor header's 0.235 m and the
+// basement's 2.5 m wall standing 2.5 - 1.2 = 1.3 m above grade give
+// 2.46 + 0.235 + 1.3 = 3.995 m.  In feet, 8.0709 + 0.7710 + 4.2651 =
+// 13.1070 ft, the same 3.995 m: the floor header's 0.7710 ft are not
+// divided by 0.3048 once more (which made 1.7585 ft, 0.536 m, more).  The
+// model keeps the floor header's height in metres between builds, which
+// the ceiling check turns into feet, finding the same height.
+TEST_F(WizardHouse, AHouseInFeetIsAsTallAsItsMetricTwin) {
+    struct Case {
+        const char* units;
+        const char* plan;
+        float storey, above, height, header;
+    };
+    const Case cases[] = {{"i 4 1", "r 1 12\nr 2 9", 2.46f, 1.3f, 3.995f, 0.235f},
+                          {"i 4 2", "r 1 39.37\nr 2 29.53", 8.0709f, 4.2651f, 13.1070f, 0.7710f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        std::string text = changed({{"i 4 1", c.units}});
+        text.replace(text.find("r 1 12\nr 2 9"), 12, c.plan);
+        ASSERT_EQ(build_text(text), 0);
+        const auto& R = QEM001.QEMREL;
+        EXPECT_NEAR(R(180), c.storey, 1e-4f);
+        EXPECT_NEAR(R(130), 0.235f, 1e-6f) << "the floor header's height, in metres";
+        EXPECT_NEAR(R(176), c.above, 1e-4f);
+        EXPECT_NEAR(RAWDAT.AIM2R(2), c.height, 2e-4f) << "the builder's house height";
+        EXPECT_NEAR(RAWDAT.AIM2R(3), c.header, 1e-4f) << "the foundation's height above grade it counts";
+        float H = 0;
+        rt::int32 st = -1;
+        CHECK_CEILING_HT(0, RAWDAT.AIM2R(2), H, st);
+        EXPECT_NEAR(H, c.height, 2e-4f) << "the ceiling check's height";
+        EXPECT_EQ(st, 1);
+    }
+}
+
 // Every ceiling type builds with the bundled library: the half storeys
 // take the records' knee wall (1.0 m), ceiling height (2.3 m) and roof
 // slope (1.0), whatever the split of the ceiling area.

@@ -1,6 +1,7 @@
 // The refusals of `ruvovar --wizard` name the line to change, or the line
 // that is missing; a shallow basement takes its depth below grade from
 // r 11 and r 12; a house's name prints as UTF-8.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -38,6 +39,14 @@ protected:
         if (at != std::string::npos) t.replace(at, from.size(), to);
         return t;
     }
+    // The sample as a row house of r 1 x r 2 (one more answer replaced).
+    std::string row_house(const std::string& length, const std::string& width, const std::string& also = "") const {
+        std::string t = with("i 7 1", "i 7 4");
+        t.replace(t.find("Bungalow|"), 9, "Row house|");
+        t.replace(t.find("r 1 12\nr 2 9"), 12, "r 1 " + length + "\nr 2 " + width);
+        if (!also.empty()) t.replace(t.find(also.substr(0, also.rfind(' ') + 1)), also.size(), also);
+        return t;
+    }
     // `--wizard` of the answers `text`: its exit status and output; the
     // house is at dir/house.hdf when built.
     int wizard(const std::string& text, std::string& out) {
@@ -64,7 +73,7 @@ TEST_F(WizardRefusals, EachNamesItsLine) {
         // 2 x 1.2 - 2.4 = 0 m below grade, and 2 x 1.0 - 2.4 below 0.
         {"shallow basement at half its height", sample + "r 11 2.4\nr 12 1.2\n",
          "line 30: r 12 1.2 is too small: the shallow basement (i 8 2) with a wall height of 2.4 m (r 11) needs "
-         "r 12 above 1.2 m: its depth below grade is 2 x r 12 - r 11"},
+         "2 x r 12 - r 11, its depth below grade, of at least 0.01 m; r 12 from 1.205 to 2.39 m builds it"},
         {"shallow basement under half its height", sample + "r 11 2.4\nr 12 1.0\n", "line 30: r 12 1 is too small"},
         {"wall height without a depth", sample + "r 11 2.4\n", "the depth below grade (r 12) is missing"},
         {"basement with no depth", with("i 8 2", "i 8 1") + "r 11 2.4\nr 12 0\n",
@@ -73,8 +82,20 @@ TEST_F(WizardRefusals, EachNamesItsLine) {
          "line 31: the garage's attached width (r 5) 8 m is larger than the garage's width (r 3) of 6 m"},
         {"attached part deeper than the garage", with("i 22 2", "i 22 1") + "r 3 6\nr 4 6\nr 5 2\nr 6 8\n",
          "line 32: the garage's attached depth (r 6) 8 m is larger than the garage's depth (r 4) of 6 m"},
-        {"attached part longer than the plan", with("i 22 2", "i 22 1") + "r 3 20\nr 4 3\nr 5 13\n",
+        {"attached part longer than the plan", with("i 22 2", "i 22 1") + "r 3 20\nr 4 3\nr 5 13\nr 6 2\n",
          "line 31: the garage's attached width (r 5) 13 m is larger than the plan's length of 12 m"},
+        // Walls too short for their doors and windows: another window
+        // distribution that builds is named, else the plan with the
+        // smallest one of its kind that builds (widened 0.1 m at a time).
+        {"windows another distribution holds", row_house("5", "40", "i 10 3"),
+         "line 15: window distribution (i 10) 3 puts more windows on a wall than the wall holds; choose another "
+         "(i 10 4 builds)"},
+        {"a row house 3 m wide", row_house("3", "12"),
+         "line 27: the plan (r 1, r 2) is too small: its walls hold less than their doors and windows with every "
+         "window distribution (i 10); the smallest plan of its kind that builds is r 1 3.6 and r 2 12 m"},
+        {"a row house 3.5 m wide", row_house("3.5", "12"),
+         "line 15: window distribution (i 10) 2 puts more windows on a wall than the wall holds; choose another "
+         "(i 10 1 builds)"},
         {"a name a house file cannot hold", "name Дом Татьяны\n" + sample,
          "line 1: the name has a letter a house file cannot hold"},
         // A semi-detached storey and a half over a walkout at Resolute in
@@ -82,7 +103,7 @@ TEST_F(WizardRefusals, EachNamesItsLine) {
         // of their own, and the house's own is the one that cannot be rated.
         {"air conditioner at Resolute in mode 5",
          "library Semi-detached|1925\nname Bungalow 12\ni 1 32\ni 2 6\ni 3 2\ni 4 1\ni 5 5\ni 6 1\ni 7 3\ni 8 3\n"
-         "i 9 6\ni 10 6\ni 11 2\ni 12 16\ni 13 4\ni 14 4\ni 16 1\ni 17 3\ni 22 2\ni 23 1925\ni 24 1\ni 25 1\ni 26 5\n"
+         "i 9 6\ni 10 6\ni 11 2\ni 12 3\ni 13 4\ni 14 4\ni 16 1\ni 17 3\ni 22 2\ni 23 1925\ni 24 1\ni 25 1\ni 26 5\n"
          "r 1 10.7\nr 2 10.9\n",
          "line 17: air conditioner (i 16) 1: at weather station 32 (Resolute) (i 1) the house's design sensible "
          "cooling load is -"},
@@ -94,6 +115,28 @@ TEST_F(WizardRefusals, EachNamesItsLine) {
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
         EXPECT_EQ(out.find("status"), std::string::npos) << out;
         EXPECT_FALSE(fs::exists(dir.path / "house.hdf"));
+    }
+}
+
+// The smallest plan a refusal names builds; a wizard house, metric or in
+// feet, exports its rating (the evaluation kind it is built with is one the
+// export takes).
+TEST_F(WizardRefusals, TheSmallestPlanNamedBuildsAndAWizardHouseExportsItsRating) {
+    std::string out;
+    EXPECT_EQ(wizard(row_house("3.6", "12"), out), 0) << out;
+    for (const bool feet : {false, true}) {
+        SCOPED_TRACE(feet ? "feet" : "metres");
+        std::string text = sample;
+        if (feet) {
+            text.replace(text.find("i 4 1"), 5, "i 4 2");
+            text.replace(text.find("r 1 12\nr 2 9"), 12, "r 1 39.37\nr 2 29.53");
+        }
+        ASSERT_EQ(wizard(text, out), 0) << out;
+        const std::string house = (dir.path / "house.hdf").string();
+        ASSERT_EQ(run("--rating-export \"" + house + "\" --upgraded \"" + house + "\"", dir.path, out), 0) << out;
+        const std::string tsv = coretest::read_file(dir.path / "house-rating.TSV");
+        EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 2) << "a heading and the house's line";
+        EXPECT_EQ(out.find("house type"), std::string::npos) << out;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -93,6 +94,12 @@ FinishResult FinishHouse() {
     FinishResult r;
     r.status = RebuildHouse();
     if (r.status == 0) {
+        // The evaluation kind (the model's option 161, the house's
+        // GENDES(165)): a house the wizard makes is a standard evaluation
+        // (0).  The builder's reset model names none (-1), and the rating
+        // export takes no house without one.
+        qor::QEM001.QEMOPT(161) = 0;
+        qor::RAWDAT.GENDES(165) = 0;
         NameUnnamedCoreParts();
         r.priced = qor::name_wizard_fuel_rates();
     }
@@ -105,6 +112,77 @@ qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf, const std::strin
     r = qor::wizard_house_reason(HouseDataFileCheck(hdf, house));
     if (r.kind == qor::WizardRefusal::none) r = qor::wizard_trial_reason(hdf);
     return r;
+}
+
+qor::WizardRefusal WindowsRefusalOfThePlan(const qor::WizardRefusal& r, const std::string& library,
+                                           const std::string& key, int number, const std::string& folder) {
+    if (r.kind != qor::WizardRefusal::window_distribution) return r;
+    namespace fs = std::filesystem;
+    auto& W = qor::WIZARD;
+    const auto answers = W;
+    const std::string scratch = rt::make_temporary_beside((fs::path(folder) / "WizardPlan.hdf").string());
+    if (scratch.empty()) return r;
+    const rt::FText<256> house = qor::FILNAM.HFILE1;
+    const bool byArea = answers.IWIZARD(24) == 2;
+    // The plan's sides as answered (by perimeter and area, the rectangle
+    // of them).
+    float L = answers.RWIZARD(1), Wd = answers.RWIZARD(2);
+    if (byArea) {
+        const double half = answers.RWIZARD(71) / 4.0,
+                     root = std::sqrt(std::max(half * half - double(answers.RWIZARD(72)), 0.0));
+        L = float(half + root), Wd = float(half - root);
+    }
+    // Whether the answers with window distribution d and a plan of
+    // length x width build a house whose walls hold their doors and windows.
+    auto holds = [&](int d, float length, float width) {
+        W = answers;
+        W.IWIZARD(10) = d;
+        if (byArea) {
+            W.RWIZARD(71) = 2 * (length + width);
+            W.RWIZARD(72) = length * width;
+        } else {
+            W.RWIZARD(1) = length;
+            W.RWIZARD(2) = width;
+        }
+        const GenerateResult g = GenerateHouse(library, key, number);
+        if (g.status != 0 || RebuildHouse() != 0) return false;
+        qor::FILNAM.HFILE1 = rt::to_stored_path(scratch);
+        rt::int32 st = 0;
+        qor::HSEHND(3, st);
+        const ModelContext context = GetModelContext();
+        const std::string findings = st == 1 ? HouseDataFileCheck(scratch) : std::string("not written");
+        SetModelContext(context);
+        return findings.find("doors and windows") == std::string::npos;
+    };
+    qor::WizardRefusal out = r;
+    {
+        host::ScopedScript quiet;
+        for (int d = 1; d <= 7 && out.builds_with == 0; ++d)
+            if (d != answers.IWIZARD(10) && holds(d, L, Wd)) out.builds_with = d;
+        if (out.builds_with == 0) {
+            // No window distribution builds on this plan: the plan is too
+            // small.  The smallest plan found that builds widens the sides
+            // below a common least side, step by step (0.1 m, 0.5 ft),
+            // with the window distribution answered.
+            out.kind = qor::WizardRefusal::plan_too_small;
+            const bool imperial = answers.IWIZARD(4) == 2 || answers.IWIZARD(4) == 3;
+            const float step = imperial ? 0.5f : 0.1f, start = std::min(L, Wd);
+            for (int k = 1; k <= 150; ++k) {
+                const float least = std::round((start + float(k) * step) / step) * step;
+                const float length = std::max(L, least), width = std::max(Wd, least);
+                if (holds(answers.IWIZARD(10), length, width)) {
+                    out.least_length = length;
+                    out.least_width = width;
+                    break;
+                }
+            }
+        }
+    }
+    W = answers;
+    qor::FILNAM.HFILE1 = house;
+    std::error_code ec;
+    fs::remove(scratch, ec);
+    return out;
 }
 
 qor::WizardRefusal CheckFinishedHouse(const std::string& folder, const std::string& name) {
@@ -225,6 +303,11 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
         case K::window_distribution:
             return "The house cannot be built: the windows chosen put more windows on a wall than the wall "
                    "holds:\n" + r.findings + "\n\nChange " + on(kShapePage, kWindows) + ".";
+        case K::plan_too_small:
+            return "The house cannot be built: its plan is too small for its walls to hold their doors and windows, "
+                   "with any choice of windows:\n" + r.findings + "\n\nMake the plan larger (" +
+                   field_name(kShapePage, kWidth) + ", " + field_name(kShapePage, kDepth) + " on the " +
+                   page_name(kShapePage) + " page).";
         case K::house_check: return "The house built fails the check of its house file:\n" + r.findings;
         case K::no_result:
             return "The house built does not calculate" + (r.findings.empty() ? std::string(".") : ":\n" + r.findings);

@@ -56,6 +56,16 @@ FinishResult FinishHouse();
 // `house`: the name the check's windows give the house (the file's when
 // empty).
 qor::WizardRefusal FinishedHouseRefusal(const std::string& hdf, const std::string& house = std::string());
+// A refusal of walls that hold less than their windows (kind
+// window_distribution) judged again on the answers in WIZARD, built from
+// the record KEY|NUMBER of LIBRARY: when another window distribution
+// builds, the refusal names it (builds_with); when none does, the plan is
+// too small (kind plan_too_small) and the smallest plan found that builds,
+// its short sides widened, is named.  The trial houses are written in
+// `folder`; WIZARD is put back, the core's house is a trial's.  Any other
+// refusal comes back as it is.
+qor::WizardRefusal WindowsRefusalOfThePlan(const qor::WizardRefusal& r, const std::string& library,
+                                           const std::string& key, int number, const std::string& folder);
 // Finish's judgement of the house in the core: written to a scratch house
 // data file in `folder` (the system's temporary folder when empty), judged
 // by FinishedHouseRefusal and read back into the core from that file, so

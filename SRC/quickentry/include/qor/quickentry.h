@@ -125,6 +125,8 @@ struct WizardRefusal {
         cooling_bypass,       // the air conditioner's bypass factor outside 0 to 1
         solar_hot_water,      // a solar water heater (hot-water fuel 6)
         no_result,            // the calculation stops for no answer's reason (findings: its messages)
+        plan_too_small,       // walls too short for their doors and windows with every window
+                              // distribution (findings; least_length, least_width)
     } kind = none;
     int element = 0;       // the IWIZARD answer to change (0 none)
     int value = 0;         // its value
@@ -134,6 +136,9 @@ struct WizardRefusal {
     int station = 0;                 // cooling: the weather station
     std::string city;                // cooling: its name ("" unknown)
     float load = 0, bypass = 0;      // cooling: design sensible load (W), bypass factor
+    int builds_with = 0;             // window distribution: another that builds (0 none known)
+    float least_length = 0, least_width = 0;  // plan too small: the smallest plan found that builds
+                                              // (house units; 0 none found)
 };
 // The reasons of the refusals below, read from the same blocks.
 WizardRefusal wizard_house_reason(const std::string& findings);

@@ -19,6 +19,7 @@
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
 #include "model/model_context.h"
+#include "model/report_units.h"
 
 namespace cli {
 namespace {
@@ -48,9 +49,11 @@ void use_command_line_steps(const Context& ctx, bool& shown) {
             for (const std::string& line : ResultsSummaryLines(doc, *upgraded)) std::printf("  %s\n", line.c_str());
         }
     };
-    s.showAnalysis = [&shown](CHouseDoc&, const std::vector<EnergyAnalysisResult>& rows) {
+    s.showAnalysis = [&shown](CHouseDoc& doc, const std::vector<EnergyAnalysisResult>& rows) {
         shown = true;
-        const std::vector<std::string> h = items(40322, 5);
+        // The runs' energy is in GJ, or million Btu in a house of other units.
+        const std::vector<std::string> h =
+            items(40322, 5, {units::figure_label(units::Quantity::EnergyGJ, doc.m_unitSystem)});
         std::printf("%s %s %s %s %s\n", pad(h[0], -40).c_str(), pad(h[1], 10).c_str(), pad(h[2], 10).c_str(),
                     pad(h[3], 12).c_str(), pad(h[4], 7).c_str());
         for (const EnergyAnalysisResult& r : rows) {

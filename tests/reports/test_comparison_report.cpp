@@ -393,9 +393,11 @@ TEST_F(Comparison, FuelTablesAndTotals) {
 }
 
 // The monthly performance rows that a sum would make meaningless: the
-// COPs' mean over the months the system runs, the humidity's mean of the
-// twelve months.  Heating 0.9 in three months: 2.7 / 3 = 0.90; cooling COP
-// 3 and 4 in two months: 3.50; humidity 50 % in six months: 300 / 12 = 25.0.
+// COPs' mean over the months the system runs, the humidity the mean over
+// the hours of cooling (the calculation's annual figure, the full report's,
+// not a mean of twelve months that counts those without cooling as 0).
+// Heating 0.9 in three months: 2.7 / 3 = 0.90; cooling COP 3 and 4 in two
+// months: 3.50; humidity 50 % in six months, 46.0 % over the cooling hours.
 TEST_F(Comparison, MonthlyPerformanceMeans) {
     using namespace qor;
     start();
@@ -405,11 +407,12 @@ TEST_F(Comparison, MonthlyPerformanceMeans) {
         COOLCM.ACMCOP(m) = m == 7 ? 3.0f : m == 8 ? 4.0f : 0.0f;
         COOLCM.ACRH(m) = m <= 6 ? 50.0f : 0.0f;
     }
+    COOLCM.ACRH(13) = 46.0f;
     ASSERT_TRUE(gen->AddHouseColumn(nullptr, nullptr, "a"));
     const std::string html = finish();
     EXPECT_EQ(value_in(html, "SpaceHeatPerf", "D17"), "0.90");
     EXPECT_EQ(value_in(html, "AirConPerf", "D17"), "3.50");
-    EXPECT_EQ(value_in(html, "AirConPerf", "D18"), "25.0");
+    EXPECT_EQ(value_in(html, "AirConPerf", "D18"), "46.0");
 }
 
 TEST_F(Comparison, SwitchedOffSectionsWriteNothingAndTheCoreIsPutBack) {

@@ -101,7 +101,7 @@ TEST_F(ReportRows, MultiUnitTotalsAreTheBuildings) {
                             "Total electrical load of the building", "Floor area of the building",
                             "Hot water energy of the building (MJ)", "Annual hot water load of the building (MJ)"})
         EXPECT_NE(en.find(row), std::string::npos) << row;
-    for (const char* row : {"Consommation quotidienne d'eau chaude du b\xC3\xA2timent (L) 505.00",
+    for (const char* row : {"Consommation quotidienne d'eau chaude du b\xC3\xA2timent (L) 505,00",
                             "Charge \xC3\xA9lectrique totale du b\xC3\xA2timent", "Surface du b\xC3\xA2timent",
                             "D\xC3\xA9perdition de calcul du b\xC3\xA2timent"})
         EXPECT_NE(fr.find(row), std::string::npos) << row;

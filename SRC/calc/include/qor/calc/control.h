@@ -53,6 +53,15 @@ rt::real4 rating_rounded(rt::real4 rating, bool unrounded);
 // Heating-season months of the reruns (5 below 3500 degree days, else 7),
 // in order from the first; the count comes back.
 int heating_season(rt::real4 degree_days, int months[7]);
+// The heating season's month of the fewest total air changes in the
+// calculation's monthly figures (CALDAT.AACHR, the monthly table of the
+// reports), with that month's natural and total air changes; the first
+// such month on a tie.
+struct LowestMonthAirChanges {
+    int month = 0;
+    rt::real4 natural = 0, total = 0;
+};
+LowestMonthAirChanges lowest_month_air_changes();
 
 // The standard operating conditions of application mode `mode`.
 void SETSTDIN(const rt::int32& mode);

@@ -57,14 +57,14 @@ int heating_season(rt::real4 dd, int months[7]) {
     return 7;
 }
 
-LowestMonthAirChanges lowest_month_air_changes() {
+LowestMonthAirChanges lowest_month_air_changes(rt::real4 tie) {
     int season[7];
     const int n = heating_season(PARM.DEGDAY, season);
     LowestMonthAirChanges low;
     float lowest = 999.0f;
     for (int i = 0; i < n; ++i) {
         const int m = season[i];
-        if (i == 0 || CALDAT.AACHR(2, m) < lowest) {
+        if (i == 0 || CALDAT.AACHR(2, m) < lowest - tie) {
             lowest = CALDAT.AACHR(2, m);
             low.month = m;
         }

@@ -247,7 +247,7 @@ void capture_compare_items(int j) {
     D(j, 113) = r4(R, 47292);
     {
         // The month's figures of the monthly table the full report prints.
-        const LowestMonthAirChanges low = lowest_month_air_changes();
+        const LowestMonthAirChanges low = lowest_month_air_changes(kReportAirChangeTie);
         D(j, 114) = low.natural;
         D(j, 115) = low.total;
     }

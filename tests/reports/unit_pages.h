@@ -216,10 +216,11 @@ struct Checked {
 
 // What a comparison of pages allows: the relative difference of two
 // figures beyond their printed rounding, and rows it leaves out (the known
-// cases of a table: a label for which `skip` is true).
+// cases of a table: a label for which `skip` is true, or every row of a
+// section or part whose title `skipSection` is true of).
 struct CompareOptions {
     double relative = 2e-3;
-    std::function<bool(const std::string&)> skip;
+    std::function<bool(const std::string&)> skip, skipSection;
 };
 
 // Compares pages p[1..] with p[0], the metric page; page u is written in
@@ -233,9 +234,14 @@ inline void compare_pages(const std::vector<Page>& p, const std::vector<int>& sy
     std::vector<std::vector<std::string>> columns(n);  // the units of the last heading's columns
     std::vector<std::string> title(n);                 // the unit the section's title names
     std::vector<bool> subTitle(n, false);              // ... named by a sub-title
+    std::string section, part;                         // the metric page's titles over the row
     for (std::size_t r = 0; r < p[0].size(); ++r) {
         const auto& row0 = p[0][r];
         if (!row0.empty() && row0[0] == "#zone") continue;
+        if (!row0.empty() && (row0[0] == "#title" || row0[0] == "#sub") && row0.size() > 1) {
+            if (row0[0] == "#title") section = row0[1], part.clear();
+            else part = row0[1];
+        }
         if (!row0.empty() && (row0[0] == "#title" || row0[0] == "#note" || row0[0] == "#sub")) {
             // A section's title sets (or clears) the unit; its note sets
             // it; a sub-title with a unit sets it for its part, one
@@ -267,6 +273,7 @@ inline void compare_pages(const std::vector<Page>& p, const std::vector<int>& sy
             continue;
         }
         if (options.skip && !row0.empty() && options.skip(row0[0])) continue;
+        if (options.skipSection && (options.skipSection(section) || options.skipSection(part))) continue;
         for (std::size_t page = 1; page < n; ++page) {
             const int u = systems[page];
             const auto& row = p[page][r];

@@ -422,7 +422,7 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
             key(b, 1, "%.2f", R.AIR50P);
             // The month's figures of the monthly table the full report
             // prints for the same run.
-            const qor::LowestMonthAirChanges low = qor::lowest_month_air_changes();
+            const qor::LowestMonthAirChanges low = qor::lowest_month_air_changes(qor::kReportAirChangeTie);
             key(b, 2, "%.3f", low.natural);
             key(b, 3, "%.3f", low.total);
             m_columnRated[c - 1] = true;

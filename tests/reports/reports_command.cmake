@@ -121,6 +121,10 @@ expect_pair("Front orientation" "South")
 expect_pair("Wall colour" "Typical (0.40)")
 expect_pair("Roof colour" "Light grey (0.45)")
 expect_pair("Year built" "</td>")
+# The heating system's energy by its name (the heat it supplies is the
+# text report's row); a code's layers that do not apply are left out.
+expect_pair("Heating system energy (MJ)" "")
+expect_absent("Space heating energy" "12.7 mm, N/A")
 expect_pair("Date of entry" "2011-03-09</td>")
 expect_pair("Province" "Ontario")
 expect_pair("System" "Primary")

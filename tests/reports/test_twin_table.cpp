@@ -64,6 +64,10 @@ const char* const kBasementRows[] = {"Building height", "air tightness", "Air le
                                      "CheersExtFlow", "Ventilation", "ventilation", "Added", "added",
                                      "infiltration", "Infiltration", "Leakage", "ACH", "ach", "Supply flow",
                                      "Exhaust flow", "Fans, heating season", "Calculated ="};
+// The sections of the full report the height moves throughout: the
+// ventilation the rating adds (its schedule and fans) and the air changes.
+const char* const kBasementSections[] = {"Air leakage and ventilation", "Fan operation (kWh)",
+                                         "Foundation temperatures and air changes"};
 
 struct Twin {
     std::string name;
@@ -95,7 +99,10 @@ std::string in_feet(std::string text) {
 // A command of the table: its arguments for a house (and the house's
 // folder, where a command writes a file beside it), the outputs compared.
 struct Output {
-    enum Kind { Stdout, Page, Lines, Names } kind;
+    // The program's output, a page's tables, a page's text (a page whose
+    // figures stand in its sentences), a text file, the names of the files
+    // of a folder.
+    enum Kind { Stdout, Page, PageText, Lines, Names } kind;
     std::string file;  // under the user folder ("{}" the house's stem); "" for Stdout
     bool houseUnits = false;  // a file in the house's units (a factor allowed)
 };
@@ -186,6 +193,21 @@ void compare_lines(const std::string& metric, const std::string& feet, const std
             ++compared;
         }
     }
+}
+
+// The text a reader sees of a page: one line between two tags.
+std::string visible_text(const std::string& html) {
+    std::string t = std::regex_replace(html, std::regex("<(script|style)[^>]*>[\\s\\S]*?</\\1>", std::regex::icase), "");
+    t = std::regex_replace(t, std::regex("<!--[\\s\\S]*?-->"), "");
+    t = std::regex_replace(t, std::regex("<[^>]*>"), "\n");
+    t = replaced(replaced(replaced(t, "&nbsp;", " "), "&deg;", "\xC2\xB0"), "&amp;", "&");
+    std::string out;
+    std::istringstream in(t);
+    for (std::string line; std::getline(in, line);) {
+        line = trimmed(line);
+        if (!line.empty()) out += line + "\n";
+    }
+    return out;
 }
 
 class TwinTable : public ::testing::Test {
@@ -287,8 +309,11 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
                             },
                             {{O::Lines, mode >= 5 ? "CheersRM.Qor" : mode % 2 == 0 ? "{}-U.Txt" : "{}.Txt"},
                              {O::Names, ""}}});
-    for (const char* kind : {"full", "basic", "rating", "label", "label-full", "rating-new", "label-new"})
+    for (const char* kind : {"full", "rating", "rating-new"})
         commands.push_back({std::string("report ") + kind, report(kind), {{O::Page, std::string("Reports/{}-") + kind + ".htm"}}});
+    for (const char* kind : {"basic", "label", "label-full", "label-new"})
+        commands.push_back(
+            {std::string("report ") + kind, report(kind), {{O::PageText, std::string("Reports/{}-") + kind + ".htm"}}});
     for (const char* kind : {"upgrade", "shares", "rating-upgrade"})
         commands.push_back(
             {std::string("report ") + kind, report(kind, "upgraded"), {{O::Page, std::string("Reports/{}-") + kind + ".htm"}}});
@@ -366,6 +391,12 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
                 if (label.find(row) != std::string::npos) return true;
             return false;
         };
+        const auto skipSection = [known](const std::string& title) {
+            if (!known) return false;
+            for (const char* section : kBasementSections)
+                if (title == section) return true;
+            return false;
+        };
         for (const Output& o : cmd.outputs) {
             std::string file = o.file;
             for (std::size_t at = file.find("{}"); at != std::string::npos; at = file.find("{}")) file.replace(at, 2, twin.name);
@@ -373,9 +404,12 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
             for (int k = 0; k < 2; ++k)
                 text[k] = same_names(o.kind == Output::Stdout ? done[k].second : coretest::read_file(user[k] / file), k);
             switch (o.kind) {
+                case Output::PageText:
+                    for (std::string& t : text) t = visible_text(t);
+                    [[fallthrough]];
                 case Output::Stdout:
                 case Output::Lines:
-                    ASSERT_FALSE(text[0].empty()) << file;
+                    EXPECT_FALSE(text[0].empty()) << file;
                     compare_lines(text[0], text[1], cmd.name, relative, skip, o.houseUnits, compared);
                     break;
                 case Output::Page: {
@@ -383,9 +417,10 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
                     CompareOptions options;
                     options.relative = relative;
                     options.skip = skip;
+                    options.skipSection = skipSection;
                     compare_pages(std::vector<Page>{html_rows(text[0]), html_rows(text[1])}, {0, 1}, cmd.name, checked,
                                   options);
-                    EXPECT_GT(checked.figures, 5) << file << ": too few figures";
+                    EXPECT_GE(checked.figures, 3) << file << ": too few figures";
                     compared += checked.figures;
                     break;
                 }

@@ -280,15 +280,9 @@ TEST_F(ReportUnitTable, EveryFigureRowInTheUnitItsLabelNames) {
 // figure of its standard export and of its metric twin (the same bungalow
 // described in metres) within 0.1 %.
 TEST_F(ReportUnitTable, CalculateOfAnImperialHouseTellsItsTotalInGJ) {
-    const fs::path w1 = imperial_wizard_house();
-    std::string text = coretest::read_file(fs::path(RUVOVAR_SOURCE_DIR) / "data/wizard/bungalow_basement.txt");
-    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-             {"\ni 1 1\n", "\ni 1 13\n"}, {"\nr 1 12\n", "\nr 1 12.192\n"}, {"\nr 2 9\n", "\nr 2 9.144\n"},
-             {"\ni 11 2\n", "\ni 11 3\n"}})
-        text.replace(text.find(from), from.size(), to);
-    coretest::write_file(dir.path / "twin.txt", text);
-    const fs::path twin = dir.path / "Twin.hdf";
-    ASSERT_EQ(run(dir.path / "twin", "--wizard \"" + (dir.path / "twin.txt").string() + "\" --save \"" + twin.string() + "\""), 0);
+    const fs::path w1 = imperial_wizard_house(), twin = metric_twin_house();
+    ASSERT_TRUE(fs::exists(twin));
+    std::string text;
     auto total = [&](const fs::path& house) {
         std::string out;
         EXPECT_EQ(run(dir.path / "calc", "--calculate \"" + house.string() + "\"", &out), 0) << out;

@@ -433,6 +433,14 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
                             names[k].insert(fs::relative(e.path(), user[k]).string());
                     EXPECT_EQ(names[1], names[0]);
                     EXPECT_FALSE(names[0].empty());
+                    // The model's files figure for figure (ESP-r's units
+                    // are metric), once the model's imperial values are.
+                    if (file == "espr" && !kModelUnitsKnown && names[1] == names[0])
+                        for (const std::string& name : names[0])
+                            if (fs::is_regular_file(user[0] / name))
+                                compare_lines(same_names(coretest::read_file(user[0] / name), 0),
+                                              same_names(coretest::read_file(user[1] / name), 1), cmd.name + " " + name,
+                                              relative, skip, false, compared);
                     break;
                 }
             }
@@ -441,7 +449,6 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
     }
     EXPECT_EQ(seen.size(), commands.size()) << "a command of the table ran on no twin";
     EXPECT_GT(compared, 3000) << "too few figures compared";
-    (void)kModelUnitsKnown;
 }
 
 }  // namespace

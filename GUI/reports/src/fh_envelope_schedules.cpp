@@ -262,8 +262,6 @@ void CFullHouseReport::AddComponentSchedulesSection() {
     }
 }
 
-// The lists that describe the characters of a code, by kind and step; 0
-// where the step has no list (it then shows "N/A").
 // A code's description without the parts that do not apply: the layers a
 // code leaves out are described as "N/A" (in French "S/O"), one part of the
 // list each; a description of such parts alone stays as it is.
@@ -283,6 +281,8 @@ static std::string WithoutNotApplicable(const std::string& description) {
     return out.empty() ? description : out;
 }
 
+// The lists that describe the characters of a code, by kind and step; 0
+// where the step has no list (it then shows "N/A").
 std::string CFullHouseReport::DescribeCode(const std::string& text, int kind) const {
     const std::string code = text.substr(0, std::size_t(rt::len_trim(text)));
     const int len = int(code.size());

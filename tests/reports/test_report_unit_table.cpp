@@ -359,6 +359,21 @@ TEST_F(ReportUnitTable, CoolingElectricityFiguresAddUpAndAgree) {
     EXPECT_NEAR(unit, year[3], 0.06 + unit * 1e-4) << "the summary's unit figure is the table's";
     EXPECT_GT(fans, year[4] - 0.06) << "the fans while cooling hold the indoor fan";
     EXPECT_NEAR(unit + fans, all, 0.02);
+    // The note under the table names what its total leaves out: the fans
+    // other than the indoor fan while cooling, the summary's electricity of
+    // cooling less the table's year (1061.19 - 993.3 = 67.9 kWh), and the
+    // summary's figure they make up.
+    const std::string note = "the other fans while cooling, ";
+    std::string noteText;
+    for (const auto& r : full)
+        if (r.size() == 2 && r[0] == "#note" && r[1].find(note) != std::string::npos) noteText = r[1];
+    ASSERT_FALSE(noteText.empty()) << "no note under the cooling table";
+    const double other = std::strtod(noteText.c_str() + noteText.find(note) + note.size(), nullptr);
+    EXPECT_NEAR(other, all - year[6], 0.1);
+    EXPECT_GT(other, 1) << "the ventilation's share while cooling";
+    const std::string uses = "cooling uses ";
+    ASSERT_NE(noteText.find(uses), std::string::npos) << noteText;
+    EXPECT_NEAR(std::strtod(noteText.c_str() + noteText.find(uses) + uses.size(), nullptr), all, 0.06);
 
     // The text comparison and the text report of the same house.
     ASSERT_EQ(run(dir.path / "cmp", "--compare \"" + house + "\" --house2 \"" + data("House1.Hdf") + "\""), 0);

@@ -62,7 +62,7 @@ constexpr double kBasementTolerance = 0.09;
 const char* const kBasementRows[] = {"Building height", "air tightness", "Air leakage", "air leakage",
                                      "Natural air changes", "Total air changes", "Natural ach", "Total ach",
                                      "CheersExtFlow", "Ventilation", "ventilation", "Added", "added",
-                                     "infiltration", "Infiltration", "Leakage", "ACH", "ach", "Supply flow",
+                                     "infiltration", "Infiltration", "Leakage", "(ACH)", "(ach)", ", ach", "Supply flow",
                                      "Exhaust flow", "Fans, heating season", "Calculated ="};
 // The sections of the full report the height moves throughout: the
 // ventilation the rating adds (its schedule and fans) and the air changes.
@@ -100,9 +100,10 @@ std::string in_feet(std::string text) {
 // folder, where a command writes a file beside it), the outputs compared.
 struct Output {
     // The program's output, a page's tables, a page's text (a page whose
-    // figures stand in its sentences), a text file, the names of the files
-    // of a folder.
-    enum Kind { Stdout, Page, PageText, Lines, Names } kind;
+    // figures stand in its sentences), a text file, a file of tab-separated
+    // columns under a line of their names, the names of the files of a
+    // folder.
+    enum Kind { Stdout, Page, PageText, Lines, Columns, Names } kind;
     std::string file;  // under the user folder ("{}" the house's stem); "" for Stdout
     bool houseUnits = false;  // a file in the house's units (a factor allowed)
 };
@@ -191,6 +192,47 @@ void compare_lines(const std::string& metric, const std::string& feet, const std
                 ok = ok || std::fabs(w - v * f) <= m.steps[k] * f + x.steps[k] + std::fabs(v * f) * relative;
             EXPECT_TRUE(ok) << "figure " << k + 1 << ": " << v << " against " << w;
             ++compared;
+        }
+    }
+}
+
+// Compares two files of tab-separated columns under a line of their names,
+// column by column: the same texts, or the same figures within their
+// printed rounding; `skip` leaves out the columns of the known cases.
+void compare_columns(const std::string& metric, const std::string& feet, const std::string& what, double relative,
+                     const std::function<bool(const std::string&)>& skip, int& compared) {
+    auto cells = [](const std::string& line) {
+        std::vector<std::string> out;
+        std::stringstream in(line);
+        for (std::string c; std::getline(in, c, '\t');) {
+            if (!c.empty() && c.back() == '\r') c.pop_back();
+            std::string t = trimmed(c);
+            if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = trimmed(t.substr(1, t.size() - 2));
+            out.push_back(t);
+        }
+        return out;
+    };
+    std::vector<std::string> a, b;
+    for (std::istringstream in(metric); std::getline(in, a.emplace_back());) {}
+    for (std::istringstream in(feet); std::getline(in, b.emplace_back());) {}
+    ASSERT_EQ(a.size(), b.size()) << what << ": other lines";
+    ASSERT_GE(a.size(), 2u) << what << ": no line of figures";
+    const std::vector<std::string> names = cells(a[0]);
+    EXPECT_EQ(cells(b[0]), names) << what << ": other columns";
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        const std::vector<std::string> m = cells(a[i]), x = cells(b[i]);
+        ASSERT_EQ(x.size(), m.size()) << what << " line " << i + 1;
+        for (std::size_t k = 0; k < m.size(); ++k) {
+            const std::string name = k < names.size() ? names[k] : std::to_string(k + 1);
+            SCOPED_TRACE(what + " line " + std::to_string(i + 1) + " column " + name + ": " + m[k] + " / " + x[k]);
+            if (skip && skip(name)) continue;
+            double v, vs, w, ws;
+            if (numeric(m[k], v, vs) && numeric(x[k], w, ws)) {
+                EXPECT_NEAR(w, v, vs + ws + std::fabs(v) * relative);
+                ++compared;
+            } else {
+                EXPECT_EQ(x[k], m[k]);
+            }
         }
     }
 }
@@ -288,7 +330,7 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
         {"analysis", [](const Twin&, const fs::path& h) { return "--analysis " + q(with_extension(h, ".hse")); },
          {{O::Stdout, ""}}},
         {"export standard", [](const Twin&, const fs::path& h) { return "--export standard --export-house " + q(h); },
-         {{O::Lines, "{}.TSV"}}},
+         {{O::Columns, "{}.TSV"}}},
         {"export values", [](const Twin&, const fs::path& h) { return "--export values --export-house " + q(h); },
          {{O::Lines, "{}-values.txt", true}}},
         {"export description",
@@ -307,7 +349,8 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
                                 return "--home-report " + q(h) + " --mode " + std::to_string(mode) +
                                        (mode == 2 || mode == 4 ? " --upgraded " + q(h) : "");
                             },
-                            {{O::Lines, mode >= 5 ? "CheersRM.Qor" : mode % 2 == 0 ? "{}-U.Txt" : "{}.Txt"},
+                            {{mode >= 5 ? O::Lines : O::Columns,
+                              mode >= 5 ? "CheersRM.Qor" : mode % 2 == 0 ? "{}-U.Txt" : "{}.Txt"},
                              {O::Names, ""}}});
     for (const char* kind : {"full", "rating", "rating-new"})
         commands.push_back({std::string("report ") + kind, report(kind), {{O::Page, std::string("Reports/{}-") + kind + ".htm"}}});
@@ -411,6 +454,10 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
                 case Output::Lines:
                     EXPECT_FALSE(text[0].empty()) << file;
                     compare_lines(text[0], text[1], cmd.name, relative, skip, o.houseUnits, compared);
+                    break;
+                case Output::Columns:
+                    EXPECT_FALSE(text[0].empty()) << file;
+                    compare_columns(text[0], text[1], cmd.name, relative, skip, compared);
                     break;
                 case Output::Page: {
                     Checked checked;

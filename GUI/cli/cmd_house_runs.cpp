@@ -19,6 +19,7 @@
 #include "doc/house_core_transfer.h"
 #include "doc/house_doc.h"
 #include "model/model_context.h"
+#include "model/report_units.h"
 
 namespace cli {
 namespace {
@@ -48,18 +49,20 @@ void use_command_line_steps(const Context& ctx, bool& shown) {
             for (const std::string& line : ResultsSummaryLines(doc, *upgraded)) std::printf("  %s\n", line.c_str());
         }
     };
-    s.showAnalysis = [&shown](CHouseDoc&, const std::vector<EnergyAnalysisResult>& rows) {
+    s.showAnalysis = [&shown](CHouseDoc& doc, const std::vector<EnergyAnalysisResult>& rows) {
         shown = true;
-        const std::vector<std::string> h = items(40322, 5);
-        std::printf("%s %s %s %s %s\n", pad(h[0], -40).c_str(), pad(h[1], 10).c_str(), pad(h[2], 10).c_str(),
+        // The runs' energy is in GJ, or million Btu in a house of other units.
+        const std::vector<std::string> h =
+            items(40322, 5, {units::figure_label(units::Quantity::EnergyGJ, doc.m_unitSystem)});
+        std::printf("%s %s %s %s %s\n", pad(h[0], -40).c_str(), pad(h[1], 10).c_str(), pad(h[2], 12).c_str(),
                     pad(h[3], 12).c_str(), pad(h[4], 7).c_str());
         for (const EnergyAnalysisResult& r : rows) {
             if (r.values[5] != 0) {
                 std::printf("%s %10.2f %s %12s %7s\n", pad(std::string(r.label), -40).c_str(), double(r.values[1]),
-                            pad(text(40323), 10).c_str(), "", "");
+                            pad(text(40323), 12).c_str(), "", "");
                 continue;
             }
-            std::printf("%s %10.2f %10.2f %12.2f %7.1f\n", pad(std::string(r.label), -40).c_str(), double(r.values[1]),
+            std::printf("%s %10.2f %12.2f %12.2f %7.1f\n", pad(std::string(r.label), -40).c_str(), double(r.values[1]),
                         double(r.values[2]), double(r.values[3]), double(r.values[4]));
         }
     };

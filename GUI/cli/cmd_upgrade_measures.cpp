@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "model/report_units.h"
+#include "model/units.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "qor/runs.h"
@@ -142,7 +144,8 @@ int upgrade_measures(cli::Context& ctx) {
     DEVICE.IODFLT(16) = fuels;
     if (st != 0) cli::say(cli::text(40350, {std::to_string(st)}));
     const bool metric = RAWCHR.IUNITS()[0] == 'M';
-    const std::string energy = metric ? std::string("MJ") : REPTCHC.MIH(2, 20).trimmed();
+    // The measures' energy: MJ, or million Btu in a house of other units.
+    const std::string energy = units::figure_label(units::Quantity::Energy, metric ? units::kMetric : units::kImperial);
     for (unsigned id : {40340u, 40341u, 40342u}) std::printf("%s\n", cli::text(id).c_str());
     const std::vector<std::string> h = cli::items(40343, 8, {energy});
     // The measures' column as wide as its longest name, at least 20.

@@ -57,6 +57,23 @@ int heating_season(rt::real4 dd, int months[7]) {
     return 7;
 }
 
+LowestMonthAirChanges lowest_month_air_changes(rt::real4 tie) {
+    int season[7];
+    const int n = heating_season(PARM.DEGDAY, season);
+    LowestMonthAirChanges low;
+    float lowest = 999.0f;
+    for (int i = 0; i < n; ++i) {
+        const int m = season[i];
+        if (i == 0 || CALDAT.AACHR(2, m) < lowest - tie) {
+            lowest = CALDAT.AACHR(2, m);
+            low.month = m;
+        }
+    }
+    low.natural = CALDAT.AACHR(1, low.month);
+    low.total = CALDAT.AACHR(2, low.month);
+    return low;
+}
+
 void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32& value2, rt::TextRef second_name,
                rt::TextRef name_part, std::string_view unit_text, rt::int32& success) {
     auto& R = RAWDAT;
@@ -149,21 +166,11 @@ void DAVEVOROZ(rt::TextRef house_name, const rt::int32& value1, const rt::int32&
 
     int season[7];
     const int nseason = heating_season(PARM.DEGDAY, season);
-    float totalach[13] = {}, nachr[13] = {};
-    float lowest = 999.0f, low_nat = 0, low_tot = 0;
-    int low_month = season[0];
-    for (int i = 0; i < nseason; ++i) {
-        const int m = season[i];
-        totalach[m] = CALDAT.AACHR(2, m);
-        nachr[m] = CALDAT.AACHR(1, m);
-        if (totalach[m] < lowest) {
-            lowest = totalach[m];
-            low_month = m;
-        }
-    }
-    low_tot = totalach[low_month];
-    low_nat = nachr[low_month];
-    lowest = std::clamp(lowest, 0.0f, 99.0f);
+    float totalach[13] = {};
+    for (int i = 0; i < nseason; ++i) totalach[season[i]] = CALDAT.AACHR(2, season[i]);
+    const LowestMonthAirChanges low = lowest_month_air_changes();
+    const float low_tot = low.total, low_nat = low.natural;
+    const float lowest = std::clamp(low.total, 0.0f, 99.0f);
 
     float target = R.GENDAT(145);
     const float volume = metric ? R.HSEVOL : R.HSEVOL * 0.02831685f;

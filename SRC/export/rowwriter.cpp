@@ -180,10 +180,10 @@ std::string largest_loss(int c, float& rval_out, bool file) {
     if (code.compare(0, 10, "0000000000") == 0) {
         std::string label = item(4, 2);
         if (file && label.empty()) label = " ";
-        float v = rkept;
-        if (!metric()) v *= 5.678263f;
-        const std::string unit(REPTCHC.MIH(1, 5).view().substr(0, 3));
-        return rt::fwrite("(A,1X,A3,' =',F8.2)", {std::string_view(label), std::string_view(unit), v});
+        // The effective resistance as the house holds it (RSI, or R in an
+        // imperial house), under its own unit's label.
+        const std::string unit = rtrim(std::string(REPTCHC.MIH(metric() ? 1 : 2, 5).view().substr(0, 3)));
+        return rt::fwrite("(A,1X,A,' =',F8.2)", {std::string_view(label), std::string_view(unit), rkept});
     }
     if (code[1] == '1') {
         const int nu = std::clamp(ib4(CODAT1, 16704), 0, 32);

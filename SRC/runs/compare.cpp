@@ -241,11 +241,16 @@ void capture_compare_items(int j) {
     D(j, 108) = COOLCM.ACTEN(13);
     D(j, 109) = COOLCM.ACMCOP(13);
     D(j, 110) = COOLCM.ACRH(13);
-    D(j, 111) = ach(R.GENDAT(63));
+    // The central system's air changes, as the HTML comparison gives them.
+    D(j, 111) = R.VNTACH;
     D(j, 112) = R.GENDAT(123);
     D(j, 113) = r4(R, 47292);
-    D(j, 114) = R.GENDAT(94);
-    D(j, 115) = R.GENDAT(95);
+    {
+        // The month's figures of the monthly table the full report prints.
+        const LowestMonthAirChanges low = lowest_month_air_changes(kReportAirChangeTie);
+        D(j, 114) = low.natural;
+        D(j, 115) = low.total;
+    }
     {
         // The basements' above-grade loss shared among their walls, floor
         // headers and pony walls as the other reports share it.

@@ -239,7 +239,9 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
                 cval = R.GENDES(6) > 1 ? item(64, R.GENDES(6)).substr(0, 32) : rt::fwrite("(I5)", {R.GENDES(7)});
                 break;
             case 10: rval = metric ? R.HSEVOL : R.HSEVOL / 35.31467f; break;
-            case 11: rval = metric ? CALDAT.Sarea : CALDAT.Sarea / 10.76391f; break;
+            // The calculation keeps the envelope area in m2 whatever the
+            // house's units.
+            case 11: rval = CALDAT.Sarea; break;
             case 12: {
                 const int f = R.SPDWSQ(1);
                 cval = f >= 1 && f <= 5 ? REPTCHC.SRCE(f).str() : std::string(" ");
@@ -351,7 +353,9 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
             case 63: ival = R.GENDES(87); break;
             case 64: ival = R.GENDES(86); break;
             case 65: rval = std::max(0.0f, R.GENDAT(78)); break;
-            case 66: rval = R.GENDAT(79); break;
+            // The rating's added flow and the leakage area are held in the
+            // house's units: the file's are L/s and cm2.
+            case 66: rval = metric ? R.GENDAT(79) : R.GENDAT(79) * CONDAT.CVRT(1, 12); break;
             case 67: ival = R.GENDES(88); break;
             case 68: cval = CTLCHR.PREFNAME.trimmed(); break;
             case 69: cval = CTLCHR.PREFADDR.trimmed(); break;
@@ -362,7 +366,7 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
             case 74: cval = CTLCHR.PREFTELE.trimmed(); break;
             case 75: cval = CTLCHR.PREFEMAIL.trimmed(); break;
             case 76: rval = R.AIR50P; break;
-            case 77: rval = R.LEAKAR; break;
+            case 77: rval = metric ? R.LEAKAR : R.LEAKAR * CONDAT.CVRT(1, 17); break;
             case 78: {
                 int f = R.NDHWTYP(3);
                 if (f < 1 || f > 6) f = 1;

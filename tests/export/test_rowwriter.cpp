@@ -221,9 +221,11 @@ TEST_F(Formulas, WindowFiguresLargestLossAndEnergyUnits) {
     C.ELAREA(1, 1) = 10.0f, C.ELRVAL(1, 1) = 2.5f;
     C.ELAREA(1, 2) = 1.0f, C.ELRVAL(1, 2) = 0.5f;
     qor::RAWCHR.WCFCOD(1, 1) = "0000000000";
-    EXPECT_EQ(trim(one(239).text).substr(trim(one(239).text).size() - 10), " =    2.50");
-    qor::RAWCHR.IUNITS() = "I";  // 2.5 x 5.678263
-    EXPECT_EQ(trim(one(239).text).substr(trim(one(239).text).size() - 10), " =   14.20");
+    EXPECT_EQ(trim(one(239).text).substr(trim(one(239).text).size() - 14), " RSI =    2.50");
+    // An imperial house holds its resistances as R values: the same 2.5
+    // under R, not converted again (2.5 x 5.678263 = 14.20 was R twice).
+    qor::RAWCHR.IUNITS() = "I";
+    EXPECT_EQ(trim(one(239).text).substr(trim(one(239).text).size() - 12), " R =    2.50");
     R.NTRIES(1) = 0;
     rt::int32 one_item = 1;
     rt::FText<64> none;

@@ -347,7 +347,7 @@ TEST_F(Results, AnnualHeatingSummaryValues) {
     EXPECT_GE(find_line(v, "  -20.0 C =    20.00 W/m3 =      5000.0 W"), 0);
     EXPECT_GE(find_line(v, " Gross space heat loss       1234. MJ"), 0);
     EXPECT_GE(find_line(v, " Heat loss (monthly sum)    31536. MJ"), 0);
-    EXPECT_GE(find_line(v, " Space heating energy         432. MJ"), 0);
+    EXPECT_GE(find_line(v, " Space heat supplied          432. MJ"), 0);
     // An imperial report: the design temperature in F (-20 x 1.8 + 32), the
     // rate x 3.41214, the heat loss in millions of Btu (31536 x 0.000947817)
     // with three decimals; stored energies as they are.
@@ -358,7 +358,7 @@ TEST_F(Results, AnnualHeatingSummaryValues) {
     EXPECT_GE(find_line(w, rt::fwrite("(F12.1)", {5000.0f * CONDAT.CVRT(2, 7)})), 0);
     EXPECT_GE(find_line(w, " Heat loss (monthly sum)    29.890 MBtu"), 0);
     // The space heating's 120 kWh: 120 x 0.003412141 = 0.409 million Btu.
-    const int e = find_line(w, " Space heating energy ");
+    const int e = find_line(w, " Space heat supplied ");
     ASSERT_GE(e, 0);
     EXPECT_NE(w[std::size_t(e)].find("   0.409 "), std::string::npos) << w[std::size_t(e)];
 }

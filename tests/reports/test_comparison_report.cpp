@@ -365,6 +365,39 @@ TEST_F(Comparison, RatingSectionStaysWhenAnyColumnIsRated) {
     }
 }
 
+// The heating season's lowest month is the month of the fewest total air
+// changes of the monthly table (the full report's), of the season's
+// months: October to April from 3500 degree days on, November to March
+// below; a month within half the last decimal (0.0005) of an earlier one
+// of the season is no lower.  Its natural and total air changes are that
+// month's.
+TEST_F(Comparison, LowestMonthIsTheMonthlyTablesOfTheHeatingSeason) {
+    using namespace qor;
+    struct Case {
+        float degreeDays;
+        const char *natural, *total;
+    };
+    // October 0.20 (natural 0.15), November 0.2503 (0.21), December 0.25
+    // (0.22), April 0.18 (0.12), the other months 0.40 (0.30).
+    for (const Case& c : {Case{4000, "0.120", "0.180"}, Case{3000, "0.210", "0.250"}}) {
+        SCOPED_TRACE(c.degreeDays);
+        for (int m = 1; m <= 12; ++m) CALDAT.AACHR(1, m) = 0.30f, CALDAT.AACHR(2, m) = 0.40f;
+        CALDAT.AACHR(1, 10) = 0.15f, CALDAT.AACHR(2, 10) = 0.20f;
+        CALDAT.AACHR(1, 11) = 0.21f, CALDAT.AACHR(2, 11) = 0.2503f;
+        CALDAT.AACHR(1, 12) = 0.22f, CALDAT.AACHR(2, 12) = 0.25f;
+        CALDAT.AACHR(1, 4) = 0.12f, CALDAT.AACHR(2, 4) = 0.18f;
+        PARM.DEGDAY = c.degreeDays;
+        RAWDAT.GENDAT(94) = 0.01f, RAWDAT.GENDAT(95) = 0.02f;  // the rating's base case: not shown
+        start();
+        RAWDAT.GENDAT(123) = 70;
+        ASSERT_TRUE(gen->AddHouseColumn(nullptr, nullptr, "h"));
+        const std::string html = finish();
+        EXPECT_EQ(value_in(html, "Davevoroz", "D12"), c.natural);
+        EXPECT_EQ(value_in(html, "Davevoroz", "D13"), c.total);
+        gen.reset();
+    }
+}
+
 TEST_F(Comparison, FuelTablesAndTotals) {
     using namespace qor;
     start();
@@ -393,9 +426,11 @@ TEST_F(Comparison, FuelTablesAndTotals) {
 }
 
 // The monthly performance rows that a sum would make meaningless: the
-// COPs' mean over the months the system runs, the humidity's mean of the
-// twelve months.  Heating 0.9 in three months: 2.7 / 3 = 0.90; cooling COP
-// 3 and 4 in two months: 3.50; humidity 50 % in six months: 300 / 12 = 25.0.
+// COPs' mean over the months the system runs, the humidity the mean over
+// the hours of cooling (the calculation's annual figure, the full report's,
+// not a mean of twelve months that counts those without cooling as 0).
+// Heating 0.9 in three months: 2.7 / 3 = 0.90; cooling COP 3 and 4 in two
+// months: 3.50; humidity 50 % in six months, 46.0 % over the cooling hours.
 TEST_F(Comparison, MonthlyPerformanceMeans) {
     using namespace qor;
     start();
@@ -405,11 +440,12 @@ TEST_F(Comparison, MonthlyPerformanceMeans) {
         COOLCM.ACMCOP(m) = m == 7 ? 3.0f : m == 8 ? 4.0f : 0.0f;
         COOLCM.ACRH(m) = m <= 6 ? 50.0f : 0.0f;
     }
+    COOLCM.ACRH(13) = 46.0f;
     ASSERT_TRUE(gen->AddHouseColumn(nullptr, nullptr, "a"));
     const std::string html = finish();
     EXPECT_EQ(value_in(html, "SpaceHeatPerf", "D17"), "0.90");
     EXPECT_EQ(value_in(html, "AirConPerf", "D17"), "3.50");
-    EXPECT_EQ(value_in(html, "AirConPerf", "D18"), "25.0");
+    EXPECT_EQ(value_in(html, "AirConPerf", "D18"), "46.0");
 }
 
 TEST_F(Comparison, SwitchedOffSectionsWriteNothingAndTheCoreIsPutBack) {

@@ -108,6 +108,20 @@ TEST_F(Reports, ProvincesPeriodsAndDates) {
 }
 
 // ------------------------------------------------------------ export files
+// A French page's figures take the comma: a point between two digits of
+// the text a reader sees, never one in a tag (a style's width), a comment,
+// a script or a style sheet, nor a point that ends a sentence or an
+// abbreviation.
+TEST(ReportText, DecimalSignOfTheFiguresAReaderSees) {
+    const std::string page =
+        "<style>td{width:1.5em}</style><td style=\"width:12.5%\">12.50 / 3.0 kWh.</td><!-- 2.5 -->"
+        "<script>var a = 2.5;</script><p>Pa. 0.45 and N.A. 7.</p>";
+    EXPECT_EQ(reports::WithDecimalSign(page, ','),
+              "<style>td{width:1.5em}</style><td style=\"width:12.5%\">12,50 / 3,0 kWh.</td><!-- 2.5 -->"
+              "<script>var a = 2.5;</script><p>Pa. 0,45 and N.A. 7.</p>");
+    EXPECT_EQ(reports::WithDecimalSign(page, '.'), page);
+}
+
 TEST_F(Reports, ExportFilesPairKeysWithValues) {
     auto m = CHouseReportBase::LoadExportFile(export_file("a.Txt", "a\tb\tc", "1\t2\t3"));
     ASSERT_TRUE(m);

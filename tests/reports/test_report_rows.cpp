@@ -102,7 +102,7 @@ TEST_F(ReportRows, MultiUnitTotalsAreTheBuildings) {
                             "Total electrical load of the building", "Floor area of the building",
                             "Hot water energy of the building (MJ)", "Annual hot water load of the building (MJ)"})
         EXPECT_NE(en.find(row), std::string::npos) << row;
-    for (const char* row : {"Consommation quotidienne d'eau chaude du b\xC3\xA2timent (L) 505.00",
+    for (const char* row : {"Consommation quotidienne d'eau chaude du b\xC3\xA2timent (L) 505,00",
                             "Charge \xC3\xA9lectrique totale du b\xC3\xA2timent", "Surface du b\xC3\xA2timent",
                             "D\xC3\xA9perdition de calcul du b\xC3\xA2timent"})
         EXPECT_NE(fr.find(row), std::string::npos) << row;
@@ -116,6 +116,34 @@ TEST_F(ReportRows, MultiUnitTotalsAreTheBuildings) {
     EXPECT_TRUE(std::regex_search(imp, std::regex("Ventilation flow to add: +[0-9.]+ +cfm"))) << imp;
     // 505 L a day are 505 x 0.219969 = 111.08 imperial gallons.
     EXPECT_NEAR(after(imp, "Daily hot water use of the building (gal)"), 111.08, 0.005);
+}
+
+// The multi-unit pages say what their unit and building figures hold: the
+// units' own hot water and base loads (140 L a day each of TwoUnit's
+// units) against the building's, which adds the building's common use
+// (505 L a day); the rating page's table of quantities speaks of no costs
+// and names the province as the house's rating report does.
+TEST_F(ReportRows, MultiUnitPagesSayWhatTheirFiguresHold) {
+    const std::string house = "--report-of \"" + data("TwoUnit.hse") + "\" ";
+    const std::string rating = report("rating", "--report rating-murb " + house, "TwoUnit-rating-murb.htm");
+    const std::string tech = report("tech", "--report murb-technical " + house, "TwoUnit-murb-technical.htm");
+    const std::string fr = report("fr", "--report rating-murb --language fr " + house, "TwoUnit-rating-murb.htm");
+    EXPECT_NEAR(after(rating, "Hot water use of the unit (L/day)"), 140, 0.5);
+    EXPECT_NEAR(after(tech, "Daily hot water use of the building (L)"), 505, 0.005);
+    for (const char* note : {"The unit's own hot water use and base loads: the building's figures (the technical "
+                             "report) add the building's common use."})
+        EXPECT_NE(rating.find(note), std::string::npos) << note;
+    for (const char* note : {"The building's hot water use holds that of its units and the building's common use",
+                             "The building's electrical load holds the base loads of its units and the building's "
+                             "common loads"})
+        EXPECT_NE(tech.find(note), std::string::npos) << note;
+    EXPECT_NE(rating.find("Province Ontario"), std::string::npos);
+    EXPECT_EQ(rating.find("Province ON "), std::string::npos);
+    EXPECT_NE(rating.find("building&#39;s estimated annual energy consumption, by fuel"), std::string::npos);
+    EXPECT_EQ(rating.find("Costs are from"), std::string::npos);
+    EXPECT_EQ(rating.find("and cost"), std::string::npos);
+    EXPECT_EQ(fr.find("Les co\xC3\xBBts viennent"), std::string::npos);
+    EXPECT_NE(fr.find("du b\xC3\xA2timent (le rapport technique)"), std::string::npos);
 }
 
 }  // namespace

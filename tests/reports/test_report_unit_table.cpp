@@ -19,12 +19,14 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core_test.h"
 #include "program_run.h"
+#include "unit_pages.h"
 
 #ifdef RUVOVAR_BIN
 namespace {
@@ -35,293 +37,7 @@ const char* const kSystems[3] = {"metric", "imperial", "us"};
 using reports_run::data;
 using reports_run::run;
 
-// A metric unit and the imperial and US units a label names in its place,
-// with the factors from the metric figure.
-struct Unit {
-    const char* metric;
-    const char* imperial;
-    const char* us;
-    double factor, usFactor;
-    bool temperature;
-};
-const Unit kUnitTable[] = {
-    {"m2", "ft2", "ft2", 10.7639, 10.7639, false},
-    {"m3", "ft3", "ft3", 35.3147, 35.3147, false},
-    {"m3", "MCF", "MCF", 0.0353147, 0.0353147, false},
-    {"m", "ft", "ft", 3.28084, 3.28084, false},
-    {"mm", "in", "in", 0.0393701, 0.0393701, false},
-    {"RSI", "R", "R", 5.67826, 5.67826, false},
-    {"W", "Btu/h", "Btu/h", 3.41214, 3.41214, false},
-    {"Watts", "Btu/h", "Btu/h", 3.41214, 3.41214, false},
-    {"kW", "Btu/h", "Btu/h", 3412.14, 3412.14, false},
-    {"MJ", "MBtu", "MBtu", 0.000947817, 0.000947817, false},
-    {"MJ", "Mil. Btu", "Mil. Btu", 0.000947817, 0.000947817, false},
-    {"GJ", "MBtu", "MBtu", 0.947817, 0.947817, false},
-    {"kWh", "Mil. Btu", "Mil. Btu", 0.00341214, 0.00341214, false},
-    {"kWh", "MBtu", "MBtu", 0.00341214, 0.00341214, false},
-    {"L/s", "cfm", "cfm", 2.11888, 2.11888, false},
-    {"cm2", "in2", "in2", 0.155, 0.155, false},
-    {"cm2/m2", "in2/ft2", "in2/ft2", 0.155 / 10.7639, 0.155 / 10.7639, false},
-    {"W / m3", "Btu/h / ft3", "Btu/h / ft3", 3.41214 / 35.3147, 3.41214 / 35.3147, false},
-    {"L", "gal", "US gal", 0.219969, 0.264172, false},
-    {"Litres", "Imp. Gal", "US Gal", 0.219969, 0.264172, false},
-    {"\xC2\xB0" "C", "\xC2\xB0" "F", "\xC2\xB0" "F", 1.8, 1.8, true},
-    {"deg C", "deg F", "deg F", 1.8, 1.8, true},
-};
-// The conversion from metric unit `m` to unit `x` of unit system u (1
-// imperial, 2 US); null when the table has none.  `known` tells whether
-// the table knows `m` at all.
-const Unit* unit_of(const std::string& m, const std::string& x, int u, bool& known) {
-    known = false;
-    for (const Unit& k : kUnitTable)
-        if (m == k.metric) {
-            known = true;
-            if (x == (u == 1 ? k.imperial : k.us)) return &k;
-        }
-    return nullptr;
-}
-
-// Whether a text is a unit of the table (or one named alike everywhere).
-bool is_unit(const std::string& t) {
-    for (const Unit& k : kUnitTable)
-        if (t == k.metric || t == k.imperial || t == k.us) return true;
-    for (const char* same : {"%", "ach", "Pa", "$", "kg", "tonnes"})
-        if (t == same) return true;
-    return false;
-}
-
-// The unit a label names: its last "(...)", else what follows its last
-// ", " when that is a unit; empty when it names none.
-std::string unit_named(std::string label) {
-    while (!label.empty() && std::isspace(static_cast<unsigned char>(label.back()))) label.pop_back();
-    const std::size_t close = label.rfind(')');
-    if (close != std::string::npos) {
-        const std::size_t open = label.rfind('(', close);
-        if (open != std::string::npos) return label.substr(open + 1, close - open - 1);
-    }
-    const std::size_t comma = label.rfind(", ");
-    if (comma != std::string::npos && is_unit(label.substr(comma + 2))) return label.substr(comma + 2);
-    return {};
-}
-// The label with its unit taken out: the same row in every unit system.
-std::string row_key(const std::string& label) {
-    std::string u = unit_named(label);
-    if (u.empty()) return label;
-    const std::size_t at = label.rfind(u);
-    return label.substr(0, at);
-}
-
-bool numeric(const std::string& s, double& v, double& step) {
-    std::size_t i = s[0 + 0] == '-' ? 1 : 0, digits = 0, decimals = 0;
-    if (s.empty()) return false;
-    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) ++digits;
-    if (digits == 0) return false;
-    if (i < s.size() && s[i] == '.')
-        for (++i; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i) ++decimals;
-    if (i != s.size()) return false;
-    v = std::strtod(s.c_str(), nullptr);
-    step = std::pow(10.0, -double(decimals));
-    return true;
-}
-
-// A page as rows of cells (the first the label); a row without figures is
-// a heading, and the unit each of its cells names is the unit of the
-// column below it.
-using Page = std::vector<std::vector<std::string>>;
-
-// `text` with every `from` replaced by `to`.
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-// The text of markup: tags left out, entities read, blanks trimmed.
-std::string text_of(const std::string& markup) {
-    std::string out;
-    bool tag = false;
-    for (char c : markup) {
-        if (c == '<') tag = true;
-        else if (c == '>') tag = false;
-        else if (!tag) out += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
-    }
-    out = replaced(replaced(replaced(out, "&deg;", "\xC2\xB0"), "&nbsp;", " "), "&amp;", "&");
-    const std::size_t a = out.find_first_not_of(' '), b = out.find_last_not_of(' ');
-    return a == std::string::npos ? std::string() : out.substr(a, b - a + 1);
-}
-
-Page html_rows(const std::string& html) {
-    std::string t = replaced(replaced(replaced(replaced(html, "<SUP>", ""), "</SUP>", ""), "<sup>", ""), "</sup>", "");
-    for (std::size_t a = t.find("<!--"); a != std::string::npos; a = t.find("<!--", a)) {
-        const std::size_t b = t.find("-->", a);
-        t.erase(a, b == std::string::npos ? std::string::npos : b + 3 - a);
-    }
-    // A section's title and the note under it name the unit of its
-    // tables: rows of their own ("#title", the unit in brackets).
-    Page out;
-    std::size_t at = 0;
-    while (true) {
-        const std::size_t tr = t.find("<tr", at), h2 = t.find("<h2>", at), h3 = t.find("<h3>", at),
-                          note = t.find("<p class=\"note\">", at);
-        const std::size_t next = std::min({tr, h2, h3, note});
-        if (next == std::string::npos) break;
-        if (next != tr) {
-            const std::size_t start = t.find('>', next) + 1, end = t.find('<', start);
-            const std::string text = text_of(t.substr(start, end - start));
-            out.push_back({next == h2 ? "#title" : next == h3 ? "#sub" : "#note", next == note ? "(" + text + ")" : text});
-            at = end;
-            continue;
-        }
-        const std::size_t end = t.find("</tr>", tr);
-        const std::string row = t.substr(tr, end - tr);
-        std::vector<std::string> cells;
-        for (std::size_t c = row.find("<t", 3); c != std::string::npos; c = row.find("<t", c + 1)) {
-            if (row[c + 2] != 'd' && row[c + 2] != 'h') continue;
-            const std::size_t open = row.find('>', c) + 1;
-            std::size_t close = row.find("</t", open);
-            if (close == std::string::npos) close = row.size();
-            cells.push_back(text_of(row.substr(open, close - open)));
-            c = close;
-        }
-        out.push_back(cells);
-        at = end == std::string::npos ? t.size() : end;
-    }
-    return out;
-}
-
-std::string trimmed(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
-    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
-
-// The text comparison: a label of 31 columns, then one figure per house.
-Page text_rows(const std::string& text) {
-    Page out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> cells;
-        const std::string label = line.substr(0, std::min<std::size_t>(31, line.size()));
-        cells.push_back(trimmed(label));
-        std::istringstream rest(line.size() > 31 ? line.substr(31) : std::string());
-        std::string v;
-        bool figures = true;
-        std::vector<std::string> values;
-        while (rest >> v) {
-            double x, s;
-            if (!numeric(v, x, s)) figures = false;
-            values.push_back(v);
-        }
-        // A line whose tail is words is a heading (whose unit is that of
-        // the lines under it) or a text row; blank lines are left out.
-        const std::string whole = trimmed(line);
-        if (whole.empty()) continue;
-        // A zone's heading under a section's keeps the section's unit.
-        if (!figures || values.empty()) cells = {whole.rfind("Zone ", 0) == 0 ? "#zone" : "#title", whole};
-        else cells.insert(cells.end(), values.begin(), values.end());
-        out.push_back(cells);
-    }
-    return out;
-}
-
-struct Checked {
-    int figures = 0;
-};
-
-// Compares one page written in the three unit systems.
-void compare_pages(const Page (&p)[3], const std::string& what, Checked& checked) {
-    ASSERT_EQ(p[1].size(), p[0].size()) << what << ": the imperial page has other rows";
-    ASSERT_EQ(p[2].size(), p[0].size()) << what << ": the US page has other rows";
-    std::vector<std::string> columns[3];  // the units of the last heading's columns
-    std::string title[3];                 // the unit the section's title names
-    bool subTitle[3] = {};                // ... named by a sub-title
-    for (std::size_t r = 0; r < p[0].size(); ++r) {
-        const auto& row0 = p[0][r];
-        if (!row0.empty() && row0[0] == "#zone") continue;
-        if (!row0.empty() && (row0[0] == "#title" || row0[0] == "#note" || row0[0] == "#sub")) {
-            // A section's title sets (or clears) the unit; its note sets
-            // it; a sub-title with a unit sets it for its part, one
-            // without ends the part's.
-            const bool sub = row0[0] == "#sub";
-            for (int u = 0; u < 3; ++u) {
-                const auto& t = p[u][r];
-                const std::string named = t.size() > 1 ? unit_named(t[1]) : std::string();
-                if (is_unit(named)) title[u] = named, subTitle[u] = sub;
-                else if (row0[0] == "#title" || (sub && subTitle[u])) title[u].clear(), subTitle[u] = false;
-                columns[u].clear();
-            }
-            continue;
-        }
-        bool figures = false;
-        for (std::size_t c = 1; c < row0.size(); ++c) {
-            double v, s;
-            figures |= numeric(row0[c], v, s);
-        }
-        if (!figures) {
-            // A heading of a table (two cells or more) names its columns'
-            // units; a title row of one cell leaves them.
-            if (row0.size() < 2) continue;
-            for (int u = 0; u < 3; ++u) {
-                columns[u].clear();
-                if (r < p[u].size())
-                    for (const auto& cell : p[u][r]) columns[u].push_back(unit_named(cell));
-            }
-            continue;
-        }
-        for (int u = 1; u < 3; ++u) {
-            const auto& row = p[u][r];
-            SCOPED_TRACE(what + " " + kSystems[u] + " row '" + row0[0] + "' / '" + (row.empty() ? "" : row[0]) + "'");
-            ASSERT_EQ(row.size(), row0.size());
-            double v0, s0;
-            const bool labelled = !numeric(row0[0], v0, s0);
-            if (labelled) EXPECT_EQ(row_key(row[0]), row_key(row0[0])) << "another row";
-            // A short row (a table's total) stands under the heading's last
-            // columns; a unit in a cell of its own is that of the figures
-            // after it.
-            const std::size_t shift = columns[0].size() > row0.size() ? columns[0].size() - row0.size() : 0;
-            std::string cellUnit[3];
-            for (std::size_t c = labelled ? 1 : 0; c < row0.size(); ++c) {
-                // The figure just before a unit's cell is in that unit too
-                // (a count, a flow per item, the unit, the flow).
-                if (c + 1 < row0.size() && is_unit(row0[c + 1])) cellUnit[0] = row0[c + 1], cellUnit[u] = row[c + 1];
-                double m, ms, x, xs;
-                if (is_unit(row0[c])) {
-                    cellUnit[0] = row0[c], cellUnit[u] = row[c];
-                    continue;
-                }
-                if (!numeric(row0[c], m, ms)) continue;
-                if (!numeric(row[c], x, xs)) {
-                    ADD_FAILURE() << "cell " << c << ": " << row0[c] << " against '" << row[c] << "'";
-                    continue;
-                }
-                // The row's own unit, else its column's.
-                std::string mu = unit_named(row0[0]), xu = unit_named(row[0]);
-                if (mu.empty() && !cellUnit[0].empty()) mu = cellUnit[0], xu = cellUnit[u];
-                if (mu.empty() && c + shift < columns[0].size() && c + shift < columns[u].size())
-                    mu = columns[0][c + shift], xu = columns[u][c + shift];
-                if (mu.empty()) mu = title[0], xu = title[u];
-                double want = m, within = ms + xs;
-                bool known = false;
-                if (const Unit* k = unit_of(mu, xu, u, known)) {
-                    const double f = u == 1 ? k->factor : k->usFactor;
-                    want = k->temperature ? m * f + 32 : m * f;
-                    within = xs + ms * f;
-                } else if (mu == xu) {
-                    // A unit named alike in every unit system (air changes,
-                    // per cent, W of a fan) or none: the same figure.
-                } else if (known) {
-                    ADD_FAILURE() << "cell " << c << ": a label of another unit: " << mu << " / " << xu;
-                    continue;
-                } else {
-                    continue;  // a unit of no table: not compared
-                }
-                EXPECT_NEAR(x, want, within + std::fabs(want) * 2e-3)
-                    << "cell " << c << " (" << mu << " / " << xu << "): " << row0[c] << " against " << row[c];
-                ++checked.figures;
-            }
-        }
-    }
-}
+using namespace unit_pages;
 
 class ReportUnitTable : public ::testing::Test {
 protected:
@@ -345,10 +61,55 @@ protected:
             << out;
         return house;
     }
+    // The same bungalow described in metres (40 ft = 12.192 m, 30 ft =
+    // 9.144 m), on station 13 with oil heating.
+    fs::path metric_twin_house() {
+        std::string text = coretest::read_file(fs::path(RUVOVAR_SOURCE_DIR) / "data/wizard/bungalow_basement.txt");
+        for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+                 {"\ni 1 1\n", "\ni 1 13\n"}, {"\nr 1 12\n", "\nr 1 12.192\n"}, {"\nr 2 9\n", "\nr 2 9.144\n"},
+                 {"\ni 11 2\n", "\ni 11 3\n"}})
+            text.replace(text.find(from), from.size(), to);
+        coretest::write_file(dir.path / "twin.txt", text);
+        const fs::path twin = dir.path / "Twin.hdf";
+        std::string out;
+        EXPECT_EQ(run(dir.path / "twin", "--wizard \"" + (dir.path / "twin.txt").string() + "\" --save \"" + twin.string() + "\"", &out), 0)
+            << out;
+        return twin;
+    }
 };
 
+// The first row of a page whose label starts with `label`; null when none.
+const std::vector<std::string>* row_starting(const Page& page, const std::string& label) {
+    for (const auto& r : page)
+        if (!r.empty() && r[0].rfind(label, 0) == 0) return &r;
+    return nullptr;
+}
+
+// The heating season's lowest month of a comparison (its natural and total
+// air changes) is a month of the full report's monthly table: that month's
+// two figures, and no month of the shortest heating season (November to
+// March, in every house's season) has fewer total air changes.
+void expect_lowest_month_of_table(const Page& full, double natural, double total, const std::string& what) {
+    SCOPED_TRACE(what);
+    std::size_t head = full.size();
+    for (std::size_t r = 0; r < full.size(); ++r)
+        if (full[r].size() == 7 && full[r][4] == "Natural air changes (ach)" && full[r][5] == "Total air changes (ach)")
+            head = r;
+    ASSERT_LT(head, full.size()) << "no monthly table of air changes";
+    bool found = false;
+    for (std::size_t r = head + 1; r < head + 13 && r < full.size(); ++r) {
+        const auto& row = full[r];
+        ASSERT_EQ(row.size(), 7u);
+        const double n = std::strtod(row[4].c_str(), nullptr), t = std::strtod(row[5].c_str(), nullptr);
+        if (std::fabs(n - natural) <= 0.0015 && std::fabs(t - total) <= 0.0015) found = true;
+        for (const char* m : {"Nov", "Dec", "Jan", "Feb", "Mar"})
+            if (row[0] == m) EXPECT_LE(total, t + 0.0015) << m << " has fewer air changes";
+    }
+    EXPECT_TRUE(found) << "no month of " << natural << " and " << total << " air changes";
+}
+
 TEST_F(ReportUnitTable, EveryFigureRowInTheUnitItsLabelNames) {
-    const std::string w1 = imperial_wizard_house().string();
+    const std::string w1 = imperial_wizard_house().string(), twin = metric_twin_house().string();
     struct Job {
         std::string name, args, file;
         bool text;
@@ -359,15 +120,19 @@ TEST_F(ReportUnitTable, EveryFigureRowInTheUnitItsLabelNames) {
         jobs.push_back({stem + " full", "--report full --report-of \"" + house + "\"", stem + "-full.htm", false});
     }
     jobs.push_back({"comparison", "--report comparison --report-of \"" + data("House1.Hdf") + "," +
-                                      data("RptTest.Hdf") + "," + w1 + "\"",
-                    "House1-RptTest-W1-comparison.htm", false});
+                                      data("RptTest.Hdf") + "," + w1 + "," + twin + "\"",
+                    "House1-RptTest-W1-Twin-comparison.htm", false});
     jobs.push_back({"murb-technical", "--report murb-technical --report-of \"" + data("TwoUnit.hse") + "\"",
                     "TwoUnit-murb-technical.htm", false});
     jobs.push_back({"text comparison", "--compare \"" + data("House1.Hdf") + "\" --house2 \"" + data("RptTest.Hdf") + "\"",
                     "Compare.txt", true});
     jobs.push_back({"text comparison W1", "--compare \"" + w1 + "\" --house2 \"" + data("House1.Hdf") + "\"",
                     "Compare.txt", true});
-    // Every run in a user folder of its own, side by side.
+    // Every run in a user folder of its own, side by side; the metric twin's
+    // full report once.
+    auto twinFull = std::async(std::launch::async, [&] {
+        return run(dir.path / "twinfull", "--report full --report-of \"" + twin + "\"");
+    });
     std::vector<std::future<std::pair<int, std::string>>> runs;
     for (std::size_t j = 0; j < jobs.size(); ++j)
         for (int u = 0; u < 3; ++u) {
@@ -381,6 +146,7 @@ TEST_F(ReportUnitTable, EveryFigureRowInTheUnitItsLabelNames) {
         }
     Checked checked;
     std::vector<Page> metric(jobs.size());
+    std::vector<std::vector<Page>> all(jobs.size());
     for (std::size_t j = 0; j < jobs.size(); ++j) {
         Page pages[3];
         bool written = true;
@@ -395,6 +161,7 @@ TEST_F(ReportUnitTable, EveryFigureRowInTheUnitItsLabelNames) {
         }
         ASSERT_TRUE(written) << jobs[j].name;
         metric[j] = pages[0];
+        all[j] = {pages[0], pages[1], pages[2]};
         SCOPED_TRACE(jobs[j].name);
         const int before = checked.figures;
         compare_pages(pages, jobs[j].name, checked);
@@ -426,21 +193,96 @@ TEST_F(ReportUnitTable, EveryFigureRowInTheUnitItsLabelNames) {
         }
         EXPECT_GE(compared, 6) << "too few component rows compared";
     }
+
+    // The rows of several figures in one cell, which the comparison above
+    // leaves: the ducts of the report-test house, 3.0 m long, 152.4 mm
+    // across, RSI 0.7, are 3.0 x 3.28084 = 9.84 ft, 152.4 x 0.0393701 = 6.00
+    // in and 0.7 x 5.67826 = R 3.97; and a window code's effective
+    // resistance, RSI in metric and R (the RSI x 5.67826) in the other two.
+    const char* const ducts[3] = {"3.0 / 152.4 / 0.7", "9.8 / 6.0 / 4.0", "9.8 / 6.0 / 4.0"};
+    const char* const ductUnits[3] = {"(m), diameter (mm), insulation (RSI)", "(ft), diameter (in), insulation (R)",
+                                      "(ft), diameter (in), insulation (R)"};
+    for (int u = 0; u < 3; ++u)
+        for (const char* duct : {"Supply duct: length ", "Exhaust duct: length "}) {
+            const auto* row = row_starting(all[1][u], duct);
+            ASSERT_NE(row, nullptr) << kSystems[u] << " " << duct;
+            ASSERT_EQ(row->size(), 2u);
+            EXPECT_EQ((*row)[0], std::string(duct) + ductUnits[u]);
+            EXPECT_EQ((*row)[1], ducts[u]) << kSystems[u] << " " << duct;
+        }
+    int windowCodes = 0;
+    for (std::size_t j = 0; j < 3; ++j)
+        for (std::size_t r = 0; r < all[j][0].size(); ++r) {
+            const std::string& cell = all[j][0][r].back();
+            const std::size_t at = cell.find(", Eff. RSI= ");
+            if (at == std::string::npos) continue;
+            const double rsi = std::strtod(cell.c_str() + at + 12, nullptr);
+            for (int u = 1; u < 3; ++u) {
+                const std::string& other = all[j][u][r].back();
+                const std::size_t o = other.find(", Eff. R= ");
+                ASSERT_NE(o, std::string::npos) << kSystems[u] << ": " << other;
+                EXPECT_NEAR(std::strtod(other.c_str() + o + 10, nullptr), rsi * 5.67826, 0.005 + 0.005 * 5.67826)
+                    << other;
+            }
+            ++windowCodes;
+        }
+    EXPECT_GE(windowCodes, 3) << "too few window codes compared";
+
+    // The comparison's heating season's lowest month is the full report's
+    // monthly table's, for each of its houses (House1, RptTest, W1 in feet
+    // and its twin in metres), in every unit system; the text comparison's
+    // figures and its central system's air changes are the HTML
+    // comparison's (RptTest's heat-recovery ventilator supplies 60 L/s,
+    // 0.46 air changes).
+    ASSERT_EQ(twinFull.get(), 0);
+    const Page twinPage = html_rows(coretest::read_file(dir.path / "twinfull" / "Reports" / "Twin-full.htm"));
+    const Page* fullOf[4] = {&metric[0], &metric[1], &metric[2], &twinPage};
+    auto figures = [](const Page& page, const std::string& label) {
+        const auto* row = row_starting(page, label);
+        std::vector<double> v;
+        if (row)
+            for (std::size_t c = 1; c < row->size(); ++c) v.push_back(std::strtod((*row)[c].c_str(), nullptr));
+        return v;
+    };
+    for (int u = 0; u < 3; ++u) {
+        const std::vector<double> natural = figures(all[3][u], "Natural air changes, heating season's lowest month"),
+                                  total = figures(all[3][u], "Total air changes, heating season's lowest month");
+        ASSERT_EQ(natural.size(), 4u) << kSystems[u];
+        ASSERT_EQ(total.size(), 4u) << kSystems[u];
+        for (int h = 0; h < 4; ++h)
+            expect_lowest_month_of_table(*fullOf[h], natural[h], total[h],
+                                         std::string(kSystems[u]) + " house " + std::to_string(h + 1));
+    }
+    const std::vector<double> natural = figures(metric[3], "Natural air changes, heating season's lowest month"),
+                              total = figures(metric[3], "Total air changes, heating season's lowest month"),
+                              central = figures(metric[3], "Mechanical ventilation, ach");
+    ASSERT_EQ(central.size(), 4u);
+    EXPECT_NEAR(central[1], 60 * 3.6 / 469.68, 0.0015) << "RptTest's 60 L/s over 469.68 m3";
+    // Text comparison 1: House1 and RptTest; 2: W1 and House1.
+    const int columns[2][2] = {{0, 1}, {2, 0}};
+    for (int t = 0; t < 2; ++t) {
+        SCOPED_TRACE(jobs[5 + t].name);
+        const Page& text = metric[5 + t];
+        const std::vector<double> n = figures(text, "Natural ach, lowest month"), x = figures(text, "Total ach, lowest month"),
+                                  c = figures(text, "Air changes, ventilation");
+        ASSERT_EQ(n.size(), 2u);
+        ASSERT_EQ(x.size(), 2u);
+        ASSERT_EQ(c.size(), 2u);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(n[k], natural[columns[t][k]], 0.0015);
+            EXPECT_NEAR(x[k], total[columns[t][k]], 0.0015);
+            EXPECT_NEAR(c[k], central[columns[t][k]], 0.0015);
+        }
+    }
 }
 
 // --calculate of an imperial house says its total energy in GJ: the
 // figure of its standard export and of its metric twin (the same bungalow
 // described in metres) within 0.1 %.
 TEST_F(ReportUnitTable, CalculateOfAnImperialHouseTellsItsTotalInGJ) {
-    const fs::path w1 = imperial_wizard_house();
-    std::string text = coretest::read_file(fs::path(RUVOVAR_SOURCE_DIR) / "data/wizard/bungalow_basement.txt");
-    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-             {"\ni 1 1\n", "\ni 1 13\n"}, {"\nr 1 12\n", "\nr 1 12.192\n"}, {"\nr 2 9\n", "\nr 2 9.144\n"},
-             {"\ni 11 2\n", "\ni 11 3\n"}})
-        text.replace(text.find(from), from.size(), to);
-    coretest::write_file(dir.path / "twin.txt", text);
-    const fs::path twin = dir.path / "Twin.hdf";
-    ASSERT_EQ(run(dir.path / "twin", "--wizard \"" + (dir.path / "twin.txt").string() + "\" --save \"" + twin.string() + "\""), 0);
+    const fs::path w1 = imperial_wizard_house(), twin = metric_twin_house();
+    ASSERT_TRUE(fs::exists(twin));
+    std::string text;
     auto total = [&](const fs::path& house) {
         std::string out;
         EXPECT_EQ(run(dir.path / "calc", "--calculate \"" + house.string() + "\"", &out), 0) << out;
@@ -517,6 +359,21 @@ TEST_F(ReportUnitTable, CoolingElectricityFiguresAddUpAndAgree) {
     EXPECT_NEAR(unit, year[3], 0.06 + unit * 1e-4) << "the summary's unit figure is the table's";
     EXPECT_GT(fans, year[4] - 0.06) << "the fans while cooling hold the indoor fan";
     EXPECT_NEAR(unit + fans, all, 0.02);
+    // The note under the table names what its total leaves out: the fans
+    // other than the indoor fan while cooling, the summary's electricity of
+    // cooling less the table's year (1061.19 - 993.3 = 67.9 kWh), and the
+    // summary's figure they make up.
+    const std::string note = "the other fans while cooling, ";
+    std::string noteText;
+    for (const auto& r : full)
+        if (r.size() == 2 && r[0] == "#note" && r[1].find(note) != std::string::npos) noteText = r[1];
+    ASSERT_FALSE(noteText.empty()) << "no note under the cooling table";
+    const double other = std::strtod(noteText.c_str() + noteText.find(note) + note.size(), nullptr);
+    EXPECT_NEAR(other, all - year[6], 0.1);
+    EXPECT_GT(other, 1) << "the ventilation's share while cooling";
+    const std::string uses = "cooling uses ";
+    ASSERT_NE(noteText.find(uses), std::string::npos) << noteText;
+    EXPECT_NEAR(std::strtod(noteText.c_str() + noteText.find(uses) + uses.size(), nullptr), all, 0.06);
 
     // The text comparison and the text report of the same house.
     ASSERT_EQ(run(dir.path / "cmp", "--compare \"" + house + "\" --house2 \"" + data("House1.Hdf") + "\""), 0);
@@ -540,6 +397,67 @@ TEST_F(ReportUnitTable, CoolingElectricityFiguresAddUpAndAgree) {
     const std::string texte = coretest::read_file(dir.path / "texte" / "Browse.Rpt");
     EXPECT_NE(texte.find("mois de calcul juil.,"), std::string::npos) << texte;
     EXPECT_NE(texte.find("saison janv. \xC3\xA0 d\xC3\xA9" "c."), std::string::npos) << texte;
+}
+
+// A French page gives the English page's figures, each with the decimal
+// comma its language's texts write (a window code's "(2,79)" and the
+// leakage rate a row below alike), and names its months from the one list
+// of the language's month abbreviations: the full report of the
+// report-test house, row by row, figure by figure.
+TEST_F(ReportUnitTable, FrenchPageGivesTheEnglishFiguresWithItsDecimalSign) {
+    const std::string house = data("RptTest.Hdf");
+    Page pages[2];
+    const char* const languages[2] = {"en", "fr"};
+    for (int l = 0; l < 2; ++l) {
+        const fs::path user = dir.path / languages[l];
+        ASSERT_EQ(run(user, std::string("--language ") + languages[l] + " --report full --report-of \"" + house + "\""), 0);
+        pages[l] = html_rows(coretest::read_file(user / "Reports" / "RptTest-full.htm"));
+    }
+    ASSERT_EQ(pages[1].size(), pages[0].size());
+    // The language's month abbreviations (list 19152 of its texts).
+    std::vector<std::string> months;
+    {
+        std::istringstream in(coretest::read_file(fs::path(RUVOVAR_SOURCE_DIR) / "data/texts/plot.fr.txt"));
+        bool list = false;
+        for (std::string line; std::getline(in, line) && months.size() < 12;) {
+            if (line.rfind("@list 19152", 0) == 0) list = true;
+            else if (list && line.rfind("|", 0) == 0) months.push_back(line.substr(1));
+        }
+    }
+    ASSERT_EQ(months.size(), 12u);
+    const char* const english[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const std::regex point("[0-9]\\.[0-9]"), number("-?[0-9]+([.,][0-9]+)?");
+    auto numbers = [&](const std::string& cell) {
+        std::vector<std::string> out;
+        for (auto m = std::sregex_iterator(cell.begin(), cell.end(), number); m != std::sregex_iterator(); ++m)
+            out.push_back(m->str());
+        return out;
+    };
+    int figures = 0, monthCells = 0;
+    for (std::size_t r = 0; r < pages[0].size(); ++r) {
+        const auto &en = pages[0][r], &fr = pages[1][r];
+        ASSERT_EQ(fr.size(), en.size()) << "row " << r << ": " << en[0] << " / " << fr[0];
+        for (std::size_t c = 0; c < en.size(); ++c) {
+            SCOPED_TRACE("row " + std::to_string(r) + " '" + en[0] + "' cell " + en[c] + " / " + fr[c]);
+            EXPECT_FALSE(std::regex_search(fr[c], point)) << "a decimal point on the French page";
+            for (int m = 0; m < 12; ++m)
+                if (en[c] == english[m]) {
+                    EXPECT_EQ(fr[c], months[std::size_t(m)]);
+                    ++monthCells;
+                }
+            const std::vector<std::string> a = numbers(en[c]), b = numbers(fr[c]);
+            if (a.size() != b.size()) continue;  // a text of other words
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                std::string want = a[k];
+                for (char& ch : want)
+                    if (ch == '.') ch = ',';
+                EXPECT_EQ(b[k], want);
+                ++figures;
+            }
+        }
+    }
+    EXPECT_GT(figures, 800);
+    EXPECT_GE(monthCells, 12 * 5);
 }
 
 // The French text comparison is French from its heading on: its heading,

@@ -126,6 +126,21 @@ TEST_F(HomeTable, ColumnValuesFollowTheirRules) {
     EXPECT_EQ(value("DHWconsump"), "  45.5");
     RAWCHR.IUNITS() = "U";
     EXPECT_EQ(value("DHWconsump"), "  37.9");
+    // The file's figures are metric whatever the house's units: the
+    // envelope area the calculation keeps in m2 as it is, an imperial
+    // house's leakage area of 10 in2 as 10 x 6.4516 = 64.5 cm2 and the
+    // rating's 10 cfm as 10 x 0.471947 = 4.7 L/s.
+    CALDAT.Sarea = 100.0f;
+    RAWDAT.LEAKAR = 10.0f;
+    RAWDAT.GENDAT(79) = 10.0f;
+    for (const char* u : {"M", "I"}) {
+        SCOPED_TRACE(u);
+        RAWCHR.IUNITS() = u;
+        const bool metric = u[0] == 'M';
+        EXPECT_EQ(value("Sarea"), " 100.0");
+        EXPECT_EQ(value("LEAKAR"), metric ? "    10.0" : "    64.5");
+        EXPECT_EQ(value("CheersExtFlow"), metric ? "    10.0" : "     4.7");
+    }
     // Wood in MJ always becomes kWh; electricity follows the unit factor.
     RAWCHR.IUNITS() = "M";
     SUMMR1.FULSUM(3) = 3600.0f;

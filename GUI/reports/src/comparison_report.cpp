@@ -11,6 +11,7 @@
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
 #include "qor/blocks/unit_facts.h"
+#include "qor/calc.h"
 #include "qor/foundation.h"
 #include "qor/house.h"
 #include "qor/services.h"
@@ -419,8 +420,11 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
         } else if (std::fabs(R.GENDAT(123)) > 0.01f) {
             key(b, 0, "%.1f", R.GENDAT(123));
             key(b, 1, "%.2f", R.AIR50P);
-            key(b, 2, "%.3f", R.GENDAT(94));
-            key(b, 3, "%.3f", R.GENDAT(95));
+            // The month's figures of the monthly table the full report
+            // prints for the same run.
+            const qor::LowestMonthAirChanges low = qor::lowest_month_air_changes(qor::kReportAirChangeTie);
+            key(b, 2, "%.3f", low.natural);
+            key(b, 3, "%.3f", low.total);
             m_columnRated[c - 1] = true;
         }
         m_ratingShown = false;
@@ -523,13 +527,14 @@ bool CComparisonReport::AddHouseColumn(IHouseDocument* pdoc, CResultSet* pset, c
                 s[5] += COOLCM.ACVE(m);
                 s[6] += COOLCM.ACTEN(m);
                 s[7] += COOLCM.ACMCOP(m);
-                s[8] += COOLCM.ACRH(m);
                 if (COOLCM.ACMCOP(m) > 0) ++running;
             }
-            // Means, not sums, of the monthly COP (over the months the air
-            // conditioner runs) and of the relative humidity.
+            // The mean, not the sum, of the monthly COP over the months the
+            // air conditioner runs; the relative humidity is the mean over
+            // the hours it runs, the full report's annual figure (months
+            // without cooling have none to count).
             s[7] = running > 0 ? s[7] / float(running) : 0.0f;
-            s[8] /= 12.0f;
+            s[8] = COOLCM.ACRH(13);
             for (int n = 1; n <= 6; ++n) key(AirConPerf, n, "%.1f", s[n]);
             key(AirConPerf, 7, "%.2f", s[7]);
             key(AirConPerf, 8, "%.1f", s[8]);

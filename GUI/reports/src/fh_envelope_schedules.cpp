@@ -146,7 +146,10 @@ void CFullHouseReport::AddWindowSchedulesSection() {
             const rt::real4 height = RAWDAT.WINDOW(L, 3, J) * toSmall, width = RAWDAT.WINDOW(L, 6, J) * toSmall;
             rt::real4 tilt = slope, leak = RAWDAT.GENDAT(24), rsi = 0, shgc = 0, rating = 0;
             WINDOWCALC(rt::TextRef(field), metric, height, width, tilt, leak, rsi, shgc, rating);
-            const std::string tail = "ER* = " + FText("%.2f", double(rating)) + ", Eff. RSI= " + FText("%.2f", double(rsi));
+            // The window routine gives the resistance in the units it took
+            // the sizes in: RSI for metric, R otherwise.
+            const std::string tail = "ER* = " + FText("%.2f", double(rating)) + ", Eff. " +
+                                     report_label(*this, units::Quantity::Insulation) + "= " + FText("%.2f", double(rsi));
             Table{rep, codeBlock, "WindowCodeTable"}.row(
                 {stripe(long(codes.size())), cell(RAWCHR.WINDOWNAME(L, 2, J).view()), esc(code), esc(text + tail)});
         }
@@ -259,6 +262,25 @@ void CFullHouseReport::AddComponentSchedulesSection() {
     }
 }
 
+// A code's description without the parts that do not apply: the layers a
+// code leaves out are described as "N/A" (in French "S/O"), one part of the
+// list each; a description of such parts alone stays as it is.
+static std::string WithoutNotApplicable(const std::string& description) {
+    const std::string na = NotApplicable();
+    std::string out;
+    std::size_t at = 0;
+    while (at <= description.size()) {
+        std::size_t end = description.find(", ", at);
+        if (end == std::string::npos) end = description.size();
+        const std::string part = description.substr(at, end - at);
+        const std::size_t a = part.find_first_not_of(' '), z = part.find_last_not_of(' ');
+        const std::string word = a == std::string::npos ? std::string() : part.substr(a, z - a + 1);
+        if (word != "N/A" && word != na) out += (out.empty() ? "" : ", ") + part;
+        at = end + 2;
+    }
+    return out.empty() ? description : out;
+}
+
 // The lists that describe the characters of a code, by kind and step; 0
 // where the step has no list (it then shows "N/A").
 std::string CFullHouseReport::DescribeCode(const std::string& text, int kind) const {
@@ -282,7 +304,7 @@ std::string CFullHouseReport::DescribeCode(const std::string& text, int kind) co
         }
         // A code the describers cannot read (they say so in the lines) is
         // described character by character below.
-        if (!out.empty() && out.find("ERROR") == std::string::npos) return out;
+        if (!out.empty() && out.find("ERROR") == std::string::npos) return WithoutNotApplicable(out);
     }
     const char c1 = len > 1 ? code[1] : ' ', c2 = len > 2 ? code[2] : ' ';
     auto in = [](char c, char a, char b) { return c >= a && c <= b; };

@@ -1,6 +1,7 @@
 // The monthly tables of the full house report: the energy balance, the
 // foundation heat loss and temperatures, the space heating equipment and
 // the cooling equipment, month by month and for the year.
+#include <algorithm>
 #include <string>
 
 #include "qor/blocks/all.h"
@@ -144,4 +145,10 @@ void CFullHouseReport::AddAcSystemPerformance() {
                              C.ACVE(m), C.ACTEN(m),     C.ACMCOP(m),     C.ACRH(m)};
         for (int c = 1; c <= 8; ++c) Data(ec(c, m).c_str(), F("%.1f", v[c]), b);
     }
+    // The table's total leaves out the fans other than the indoor fan that
+    // run while cooling (the ventilation's share): the note under it names
+    // them and the annual summary's electricity of cooling they make up.
+    const double all = SUMMR1.FULCON(1, 2);
+    Data("OtherFans", F("%.1f", std::max(0.0, all - C.ACTEN(13))), b);
+    Data("CoolAll", F("%.1f", all), b);
 }

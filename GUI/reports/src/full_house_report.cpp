@@ -58,12 +58,13 @@ void WriteHouseCodes(CReportBase& r, long b, const HouseCodes& c) {
     r.Text("NumStor63", r.GetListTextByCode(6453, 6454, unsigned(c.storeys)), b);
     r.Text("PlnShape544", CoreListItem(544, c.planShape), b);
     r.Text("FrtOrt34", CoreListItem(34, c.front), b);
-    // A year only when the house gives one; a period by its label.
-    // (the text report's rule: a year given with any code but a period's).
+    // A year only when the house gives one; a period by its label
+    // (the text report's rule: a year given with any code but a period's);
+    // left blank when the house gives neither, as the rating reports do.
     const qor::page1::YearBuilt kind = qor::page1::year_built_kind(c.yearCode, c.year);
     std::string built = kind == qor::page1::kYearGiven    ? FormatInt("%i", c.year)
                         : kind == qor::page1::kYearPeriod ? r.GetListTextByCode(6457, 6458, unsigned(c.yearCode))
-                                                          : reports::NotApplicable();
+                                                          : std::string();
     r.Text("YrBuilt64", built, b);
     // The colour as the calculation's list names it (its first 14
     // characters) and the absorptance the calculation takes for it.

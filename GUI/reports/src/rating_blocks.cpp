@@ -60,8 +60,8 @@ std::string k(const char* key, const char* suffix) { return std::string(key) + s
 const char* pattern_of(const FuelColumn& f, int i) { return i == 4 ? f.woodPattern : "%.0f"; }
 }  // namespace
 
-void FuelUnitKeys(CHouseReportBase& r, long b) {
-    r.Text("ConsumptionSentence", dv::load_string(5526), b);
+void FuelUnitKeys(CHouseReportBase& r, long b, unsigned sentence) {
+    r.Text("ConsumptionSentence", dv::load_string(sentence), b);
     r.Data("kWh", "kWh", b);
     r.Data("GasUnit", r.m_gasUnit, b);
     r.Data("OilUnit", r.m_oilUnit, b);

@@ -48,7 +48,13 @@ void CRatingMurbReport::HouseKeys(IHouseDocument& doc, long b) {
     Text("ClientName", str(house.m_clientName), b);
     Text("ClientAddress", str(house.m_clientAddress), b);
     Text("CityName", str(house.m_city), b);
-    Text("ProvName", str(house.m_province), b);
+    // The province by its name, as the house's rating report gives it
+    // ("Ontario", never "ON").
+    {
+        const std::string given = str(house.m_province);
+        const std::string name = given.empty() ? std::string() : GetProvinceName(given, m_language != 0);
+        Text("ProvName", name.empty() ? given : name, b);
+    }
     Text("PostalCode", str(house.m_postalCode), b);
     Text("FileID", str(house.m_fileId), b);
     Text("HouseType", GetListTextByCode(7156, 7157, unsigned(house.m_houseType)), b);
@@ -149,10 +155,12 @@ void CRatingMurbReport::Generate() {
     Data("DavevorozTPos", ScaleTextPos(R), b);
 
     b = Block("Page2");
-    rating::FuelUnitKeys(*this, b);
+    // The table gives quantities only: its sentence and note speak of no
+    // costs.
+    rating::FuelUnitKeys(*this, b, 5529);
     Data("TotalUnit", m_totalUnit, b);
     rating::FuelCells(*this, rating::MurbFuels(*this, f, "%.0f"), "", b, false);
-    Text("Table1Note", dv::load_string(5528), b);
+    Text("Table1Note", dv::load_string(5530), b);
 
     b = Block("Page3");
     Data("EnImagePath", rating::EnergyPie(*this, f.uses, "AnnualEnergyConsumption.jpg", 416, 70, true), b);

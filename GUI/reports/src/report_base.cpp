@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "docview/format.h"
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
@@ -257,11 +258,38 @@ bool link_beside(std::string& html, const std::string& folder) {
 }
 }  // namespace
 
+std::string WithDecimalSign(const std::string& html, char sign) {
+    if (sign == '.') return html;
+    std::string out = html;
+    auto digit = [&](std::size_t i) { return i < out.size() && out[i] >= '0' && out[i] <= '9'; };
+    // The ends of the parts a reader does not see, by what opens them.
+    auto starts = [&](std::size_t i, const char* s) {
+        const std::size_t n = std::strlen(s);
+        if (i + n > out.size()) return false;
+        for (std::size_t k = 0; k < n; ++k)
+            if (std::tolower(static_cast<unsigned char>(out[i + k])) != s[k]) return false;
+        return true;
+    };
+    std::size_t i = 0;
+    while (i < out.size()) {
+        if (out[i] == '<') {
+            const char* close = starts(i, "<!--") ? "-->" : starts(i, "<script") ? "</script>" : starts(i, "<style") ? "</style>" : ">";
+            std::size_t end = i + 1;
+            while (end < out.size() && !starts(end, close)) ++end;
+            i = end + std::strlen(close);
+            continue;
+        }
+        if (out[i] == '.' && i > 0 && digit(i - 1) && digit(i + 1)) out[i] = sign;
+        ++i;
+    }
+    return out;
+}
+
 std::string WriteReport(CHTMLReport& report, const std::string& fileName) {
     const std::string folder = ReportFolder();
     if (folder.empty()) return {};
     const std::string path = folder + (report_name_slot().empty() ? fileName : report_name_slot());
-    std::string html = report.GetHTML(0, -1);
+    std::string html = WithDecimalSign(report.GetHTML(0, -1), dv::decimal_sign());
     if (!link_beside(html, folder)) return {};
     if (!rt::write_file_atomic(path, html)) {
         host::message_box("The report " + path + " cannot be written.", "Ruvovar");

@@ -45,8 +45,9 @@ struct FuelColumn {
     }
 };
 
-// "ConsumptionSentence", "kWh" and the unit labels of the fuels.
-void FuelUnitKeys(CHouseReportBase& r, long block);
+// "ConsumptionSentence" (the text `sentence`: of quantities and costs by
+// default), "kWh" and the unit labels of the fuels.
+void FuelUnitKeys(CHouseReportBase& r, long block, unsigned sentence = 5526);
 // The quantity (and, with costs, the cost) cells of one column, every key
 // followed by `suffix` ("" base, "I" upgraded): electricity always, the
 // other fuels "&nbsp;" when not used; "TotalEn" and (with costs) "TotCst".

@@ -92,10 +92,15 @@ std::string ReportFolder();
 // Reads a template into the report; false with a message naming the file
 // when it cannot be read (no report is then made).
 bool SelectReportTemplate(CHTMLReport& report, const std::string& templateName);
+// A page's text with the decimal sign `sign` in every figure: a point
+// between two digits of the text a reader sees (outside tags, comments,
+// scripts and styles) becomes `sign`, so that a page in French writes its
+// figures with the comma its language's texts write theirs with.
+std::string WithDecimalSign(const std::string& html, char sign);
 // Writes the whole report to the reports folder under `fileName` through a
 // temporary file, with the bundled pictures it shows copied beside it and
-// every picture and chart linked by its name alone; the path written, or ""
-// with a message.
+// every picture and chart linked by its name alone, its figures in the
+// program language's decimal sign; the path written, or "" with a message.
 std::string WriteReport(CHTMLReport& report, const std::string& fileName);
 // The name the reports are written under in place of their kind's own
 // (`fileName` above): the command line names each report after its house

@@ -53,6 +53,21 @@ rt::real4 rating_rounded(rt::real4 rating, bool unrounded);
 // Heating-season months of the reruns (5 below 3500 degree days, else 7),
 // in order from the first; the count comes back.
 int heating_season(rt::real4 degree_days, int months[7]);
+// The heating season's month of the fewest total air changes in the
+// calculation's monthly figures (CALDAT.AACHR, the monthly table of the
+// reports), with that month's natural and total air changes.  A month
+// takes the place of an earlier one of the season only with fewer air
+// changes by more than `tie`: the reports, whose figures show three
+// decimals, take the first of the months that ventilation added to a
+// target brings to the same air changes (their differences the rounding
+// of the calculation), so that a house gives the same month in any units.
+struct LowestMonthAirChanges {
+    int month = 0;
+    rt::real4 natural = 0, total = 0;
+};
+LowestMonthAirChanges lowest_month_air_changes(rt::real4 tie = 0);
+// The tie of the reports' lowest month: half their last decimal.
+inline constexpr rt::real4 kReportAirChangeTie = 0.0005f;
 
 // The standard operating conditions of application mode `mode`.
 void SETSTDIN(const rt::int32& mode);

@@ -44,6 +44,7 @@
 #include "qor/blocks.h"
 #include "qthost/qthost.h"
 #include "qthost/report_window.h"
+#include "zudovedad/ControlSite.h"
 #include "zudovedad/HTMLReportView.h"
 #include "qt_fixture.h"
 
@@ -158,6 +159,21 @@ TEST_F(ReportDesktop, FullHouseReportOfTheReferenceHouseShowsItsTablesAndChartsA
     QTextBrowser* browser = qthost::report_browser(view);
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->isVisible());
+    // The program's control site: no 3-D border, the browser's own
+    // context menu.  (A view made without the site keeps Qt's frame.)
+    EXPECT_EQ(browser->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(browser->contextMenuPolicy(), Qt::DefaultContextMenu);
+    {
+        CCustomOccManager* installed = EnableControlContainer(nullptr);
+        ASSERT_NE(installed, nullptr);
+        CHTMLReportView bare;
+        ASSERT_TRUE(bare.Create(nullptr, nullptr, dv::WS_VISIBLE, dv::CRect(0, 0, 200, 100), frame, 98, nullptr));
+        std::unique_ptr<QWidget> holder(qthost::make_special_view_widget(&bare, nullptr));
+        ASSERT_NE(holder, nullptr);
+        EXPECT_NE(static_cast<QTextBrowser*>(holder.get())->frameShape(), QFrame::NoFrame);
+        EnableControlContainer(installed);
+        bare.DestroyWindow();
+    }
     // Its tables, and its charts loaded as pictures.
     QTextDocument* shown = browser->document();
     EXPECT_NE(shown->toPlainText().indexOf(QStringLiteral("General house characteristics")), -1) << shown->toPlainText().left(400).toStdString();

@@ -33,6 +33,7 @@
 #include "qor/weather.h"
 #include "rt/host.h"
 #include "rt/paths.h"
+#include "zudovedad/ControlSite.h"
 
 namespace app {
 
@@ -136,6 +137,9 @@ bool CRuvovarApp::InitInstance() {
     // Folders: set by the caller (the bundled data and the user's data
     // folder, whatever "UserProfiles.qor" says); the profile lives in the
     // data folder.
+    // The report views' browsers get their site from the first window on.
+    if (!m_occManager) m_occManager = std::make_unique<CCustomOccManager>();
+    EnableControlContainer(m_occManager.get());
     CSplashWnd::EnableSplashScreen(m_startOptions.splash);
     LoadSettings();
     if (m_startOptions.language == 0 || m_startOptions.language == 1) m_nLanguage = m_startOptions.language;

@@ -25,6 +25,7 @@
 #include <sstream>
 
 #include "qthost/qthost.h"
+#include "zudovedad/ControlSite.h"
 #include "zudovedad/HTMLReportView.h"
 
 namespace qthost {
@@ -69,7 +70,12 @@ QFont fixed_font() {
 // its printing.
 class QtBrowserHost : public zud::IBrowserHost {
 public:
-    bool Create(CCustomControlSite*) override { return true; }
+    // The site (when the program installed a control container) tells how
+    // the browser presents itself; it is asked when the browser is shown.
+    bool Create(CCustomControlSite* site) override {
+        site_ = site;
+        return true;
+    }
     void Navigate(const std::string& address) override {
         address_ = address;
         written_ = false;
@@ -117,11 +123,29 @@ public:
     QTextBrowser* Widget() const { return browser_; }
     void Attach(QTextBrowser* b) {
         browser_ = b;
+        present();
         show();
     }
     std::function<std::string()> title;
 
 private:
+    // The site's answers the Qt browser can follow: its frame (none when
+    // the host asks for no 3-D border) and its context menu (the browser's
+    // own when the host shows none of its own).  The other answers (no
+    // menus or toolbars of its own, its own keys, no external object for
+    // scripts) are what a Qt text browser does anyway.
+    void present() {
+        auto* ui = site_ ? static_cast<CCustomControlSite::XDocHostUIHandler*>(
+                               site_->QueryInterface(zud::IID_IDocHostUIHandler))
+                         : nullptr;
+        if (!ui) return;
+        zud::DocHostUIInfo info;
+        if (ui->GetHostInfo(&info) == zud::HOST_S_OK && (info.flags & zud::DOCHOSTUIFLAG_NO3DBORDER))
+            browser_->setFrameShape(QFrame::NoFrame);
+        browser_->setContextMenuPolicy(ui->ShowContextMenu(0, 0, 0) == zud::HOST_S_FALSE ? Qt::DefaultContextMenu
+                                                                                          : Qt::NoContextMenu);
+        ui->Release();
+    }
     QString folder() const { return QFileInfo(qs(address_)).absolutePath(); }
     void show() {
         if (!browser_) return;
@@ -147,6 +171,7 @@ private:
         return doc;
     }
     QPointer<QTextBrowser> browser_;
+    CCustomControlSite* site_ = nullptr;
     std::string address_, html_;
     bool written_ = false;
     bool own_margins_ = false;

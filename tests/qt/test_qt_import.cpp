@@ -132,4 +132,77 @@ TEST_F(Import, HouseDataFileNamedAtTheStartIsImported) {
               house_figures(calculate_with_cli((root / "cli").string(), cliHse)));
 }
 
+// The real program started on the bundled house data file, taking a picture:
+// the import's log goes where `ruvovar --import` writes it (HOUSE-import.Txt
+// in the user's data folder), nothing is written into the program folder,
+// and the picture run saves nothing (the imported house is not offered for
+// saving) and ends on its own.
+TEST_F(Import, BundledHouseDataFileNamedAtTheStartLogsInTheUsersFolderAndAPictureRunEnds) {
+    auto listing = [](const fs::path& folder) {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+        return names;
+    };
+    const std::set<std::string> program = listing(RUVOVAR_DATA);
+    const fs::path user = root / "gui", shot = root / "shot.png";
+    QProcess gui;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    gui.setProcessEnvironment(env);
+    gui.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString(user.string()), "--no-splash",
+                            "--show", "main", "--screenshot", QString::fromStdString(shot.string()),
+                            RUVOVAR_DATA "/House1.Hdf"});
+    ASSERT_TRUE(gui.waitForFinished(60000)) << "the picture run did not end";
+    const QString said = QString::fromLocal8Bit(gui.readAllStandardError());
+    EXPECT_EQ(gui.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_TRUE(fs::exists(user / "House1-import.Txt")) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("import log"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("Save changes"))) << said.toStdString();
+    for (const auto& e : fs::directory_iterator(user)) {
+        const std::string ext = e.path().extension().string();
+        EXPECT_TRUE(ext != ".hse" && ext != ".hdf" && ext != ".Hdf") << "saved " << e.path();
+    }
+    EXPECT_EQ(listing(RUVOVAR_DATA), program);
+}
+
+// Started on a house file and a misspelt name beside it: the house opens,
+// and one message names the name that was not found.
+TEST_F(Import, MisspeltNameBesideAGoodOneOpensTheGoodOneAndSaysWhichWasNotFound) {
+    stop();
+    dv::reset_resources();
+    app::reset_document_types();
+    std::string e;
+    ASSERT_TRUE(LoadDocStrings(programFolder, false, &e)) << e;
+    desk = std::make_unique<qthost::Desktop>();
+    qthost::DesktopOptions o;
+    o.data = programFolder;
+    o.user = (root / "user").string();
+    o.splash = false;
+    // (The message box is a real one, read and answered here.)
+    o.unattended = false;
+    const std::string misspelt = (root / "user" / "Hous1.Hdf").string();
+    o.files = {RUVOVAR_DATA "/Reference.hse", misspelt};
+    std::vector<QString> boxes;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxes.push_back(box->text());
+        click_button(box, QStringLiteral("OK"));
+    });
+    answer.start();
+    ASSERT_TRUE(desk->Start(o, &e)) << e;
+    answer.stop();
+    desk->Host().unattended = true;
+    mw = desk->ShowMainWindow();
+    ASSERT_NE(mw, nullptr);
+    std::vector<std::string> titles;
+    for (const auto& d : desk->App().m_pHouseDocTemplate->GetDocuments()) titles.push_back(d->GetTitle());
+    EXPECT_EQ(titles, std::vector<std::string>{"Reference.hse"});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.front().toStdString(), misspelt + ": no such file.");
+}
+
 }  // namespace

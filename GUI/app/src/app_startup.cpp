@@ -158,15 +158,26 @@ bool CRuvovarApp::InitInstance() {
     if (HasMenuOptions()) m_mainFrame->SetFrameTitle("ZEPHYRINE");
 
     // Only files named on the command line are opened: no empty house.  A
-    // name that names no file, or a house data file the import does not
-    // take, is refused with one message saying why (and the program ends).
-    std::vector<std::string> houseDataFiles;
+    // name that names no file is said in one message once the others are
+    // open; when none of the names names a file, or a house data file the
+    // import does not take, the message says why and the program ends.
+    std::vector<std::string> houseDataFiles, missing;
     for (const std::string& f : m_startOptions.files) {
         std::error_code ec;
-        if (!std::filesystem::exists(f, ec)) {
-            start_message(m_nLanguage == 1 ? f + " : aucun fichier de ce nom." : f + ": no such file.");
-            return false;
-        }
+        if (!std::filesystem::exists(f, ec)) missing.push_back(f);
+    }
+    auto say_missing = [&] {
+        std::string text;
+        for (const std::string& f : missing)
+            text += (text.empty() ? "" : "\n") + (m_nLanguage == 1 ? f + " : aucun fichier de ce nom." : f + ": no such file.");
+        if (!text.empty()) start_message(text);
+    };
+    if (!missing.empty() && missing.size() == m_startOptions.files.size()) {
+        say_missing();
+        return false;
+    }
+    for (const std::string& f : m_startOptions.files) {
+        if (std::find(missing.begin(), missing.end(), f) != missing.end()) continue;
         if (ends_with(upper(f), ".HDF")) {
             houseDataFiles.push_back(f);
             continue;
@@ -192,6 +203,7 @@ bool CRuvovarApp::InitInstance() {
     // the start-up's general mode.
     if (dv::CMDIChildWnd* active = m_mainFrame->MDIGetActive()) active->OnSetFocus(nullptr);
     m_mainFrame->SetStatusText("");
+    say_missing();
     return true;
 }
 

@@ -1887,6 +1887,11 @@ private:
 
 std::vector<std::string> QtHost::file_dialog(const dv::FileDialogRequest& req) {
     follow_language();
+    if (no_dialogs) {
+        // Taking a picture: a file dialog nobody would see is cancelled.
+        std::fprintf(stderr, "ruvovar-gui: file dialog \"%s\" cancelled\n", req.title.c_str());
+        return {};
+    }
     for (;;) {
         QStringList names;
         {

@@ -276,4 +276,46 @@ TEST_F(Simulator, InstallationChosenInPreferencesIsCheckedKeptAndRun) {
         << report_text().toStdString();
 }
 
+// The full report of a run whose simulator writes no results page of its
+// own (the results definition asks for none): the window shows the run's
+// annual summary (out.summary: heating 62.65 GJ as the stand-in writes it);
+// a run that leaves neither says so in a message, and no window opens.
+TEST_F(Simulator, FullReportShowsTheRunsSummaryOrSaysWhyThereIsNone) {
+    ::unsetenv("FAKE_BPS_REPORTS");
+    ASSERT_EQ(espr::SaveInstallation(inst.string()), "");
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    auto reports = [&] {
+        int n = 0;
+        for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList()) n += is_report_window(sub);
+        return n;
+    };
+
+    ::setenv("FAKE_BPS_HEATING", "62.650000", 1);
+    espr::reset_run_record();
+    ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 29792));
+    front();
+    ::unsetenv("FAKE_BPS_HEATING");
+    ASSERT_TRUE(espr::LastRunRecord().ok) << espr::LastRunRecord().message;
+    EXPECT_FALSE(fs::exists(espr::LastRunRecord().cfgFolder + "test_output.html"));
+    const QString shown = report_text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Simulation results of Reference"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("building/all_zones/supplied_energy/heating"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("62.650000"))) << shown.toStdString();
+    EXPECT_EQ(reports(), 1);
+    close_report_windows(mw);
+
+    host::ScopedScript boxes;
+    espr::reset_run_record();
+    ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 29792));
+    front();
+    ASSERT_TRUE(espr::LastRunRecord().ok) << espr::LastRunRecord().message;
+    EXPECT_EQ(reports(), 0);
+    bool said = false;
+    for (const host::Message& m : boxes.h.shown) said = said || m.text.find("without results to show") != std::string::npos;
+    EXPECT_TRUE(said) << (boxes.h.shown.empty() ? std::string("no message") : boxes.h.shown.back().text);
+}
+
 }  // namespace

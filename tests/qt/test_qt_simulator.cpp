@@ -14,6 +14,7 @@
 #include <QTabBar>
 
 #include "app/preferences.h"
+#include "docview/timers.h"
 #include "program_fixture.h"
 
 namespace {
@@ -104,14 +105,24 @@ TEST_F(Program, ContextMenuRenameEditsTheLabelInPlace) {
         QTreeWidgetItem* item = find_item(tree, QString::fromUtf8(c.item));
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(context_menu_choice(tree, item, QStringLiteral("Rename"))) << "no Rename in the context menu";
-        ASSERT_TRUE(QTest::qWaitFor([tree] { return label_editor(tree) != nullptr; })) << "no label editor open";
-        // The editor stays while the program's clock ticks and its
-        // windows are brought up to date.
-        QTest::qWait(150);
+        // The label's editor opens and takes the keyboard, the main window
+        // active again once the menu is gone (as the window system makes
+        // it).
+        ASSERT_NO_FATAL_FAILURE(front());
+        ASSERT_TRUE(wait_for([this] {
+            QLineEdit* e = label_editor(house_tree(mw));
+            return e && e->hasFocus();
+        })) << "no label editor open with the keyboard";
+        // It stays while the program's clock ticks and its windows are
+        // brought up to date.
+        const std::uint64_t ticked = dv::ui_timers().now() + 100;
+        ASSERT_TRUE(wait_for([ticked] { return dv::ui_timers().now() >= ticked; })) << "the program's clock stood still";
         qthost::refresh_all();
+        QApplication::processEvents();
         tree = house_tree(mw);
         QLineEdit* editor = label_editor(tree);
         ASSERT_NE(editor, nullptr) << "the label editor closed by itself";
+        EXPECT_TRUE(editor->hasFocus());
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QString::fromUtf8(c.name));
         QTest::keyClick(editor, Qt::Key_Return);

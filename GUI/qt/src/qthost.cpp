@@ -953,9 +953,14 @@ void WindowWidget::refresh() {
                     // An editor the view could not open yet is opened on a
                     // later pass: the edit stays begun until then.
                     auto* host = dynamic_cast<HostTree*>(tw);
-                    if (host ? host->beginEdit(made[editing]) : (tw->editItem(made[editing], 0), true))
+                    if (host ? host->beginEdit(made[editing]) : (tw->editItem(made[editing], 0), true)) {
                         tw->setProperty("editorOf", editing);
-                    else
+                        // The label's editor has the keyboard: the
+                        // framework's focus is its tree (a field that had
+                        // it would take the keyboard back and close the
+                        // editor).
+                        if (dv::CWnd::GetFocus() != tree) tree->SetFocus();
+                    } else
                         QTimer::singleShot(50, this, [] { refresh_all(); });
                 }
             }
@@ -976,7 +981,12 @@ void WindowWidget::refresh() {
     // The framework's focus is shown, unless it lies in a document window
     // behind the one in front (the window brought forward keeps the
     // keyboard; the focus would bring the other back).
-    if (focus_widget && focus_widget->isVisible() && !focus_widget->hasFocus() && in_front(focus_widget))
+    // A widget inside the control (a tree's open label editor) keeps the
+    // keyboard its control has.
+    if (auto it = widgets_.find(dv::CWnd::GetFocus()); it != widgets_.end()) focus_widget = it->second;
+    QWidget* within = focus_widget ? focus_widget->window()->focusWidget() : nullptr;
+    const bool inside = within && within != focus_widget && focus_widget->isAncestorOf(within);
+    if (focus_widget && focus_widget->isVisible() && !focus_widget->hasFocus() && !inside && in_front(focus_widget))
         focus_widget->setFocus();
     refreshing_ = false;
     // A splitter's borders can be dragged; its first show may widen a

@@ -702,6 +702,9 @@ TEST_F(DayB, EveryLibraryKindEditedAndSavedTheBundledOneAsACopy) {
         EXPECT_EQ(fs::file_size(bundled), size);
         EXPECT_EQ(lib->GetPathName(), copy);
         EXPECT_FALSE(lib->IsModified());
+        qthost::refresh_all();
+        const QString title = mw->mdiArea()->activeSubWindow()->windowTitle();
+        EXPECT_TRUE(title.startsWith(QString::fromStdString(fs::path(copy).filename().string()))) << title.toStdString();
 
         // Another edit dropped: Ctrl+W asks, No closes without saving.
         {

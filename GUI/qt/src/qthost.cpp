@@ -1527,9 +1527,14 @@ void MainWindow::arrange(unsigned how) {
         if (ch.sub->isMaximized()) ch.sub->showNormal();
     if (how == dv::ID_WINDOW_CASCADE)
         mdi_->cascadeSubWindows();
-    else if (how == dv::ID_WINDOW_TILE_HORZ)
+    else if (how == dv::ID_WINDOW_TILE_HORZ) {
+        // Each window keeps its tile: a window whose pages hold more than
+        // the tile (a library window) is not opened wider again for them.
+        for (auto& [c, ch] : children_)
+            for (QWidget* w : ch.sub->findChildren<QWidget*>())
+                if (auto* ww = dynamic_cast<WindowWidget*>(w)) ww->keepSize();
         mdi_->tileSubWindows();
-    else
+    } else
         for (auto& [c, ch] : children_)
             if (ch.sub->isMinimized()) ch.sub->showMinimized();
 }

@@ -237,6 +237,28 @@ TEST_F(ReportDesktop, FullHouseReportOfTheReferenceHouseShowsItsTablesAndChartsA
     EXPECT_GT(fs::file_size(pdf), 20000u);
 }
 
+// A page's cells of width 0 % (the columns a comparison of fewer than four
+// houses leaves empty, hidden by the page's style rule) are not shown.
+TEST_F(ReportDesktop, CellsOfNoWidthAreNotShown) {
+    const fs::path page = root / "user" / "Columns.htm";
+    std::ofstream(page) << "<html><head><style>td[style=\"width:0%\"]{display:none}</style></head><body>"
+                           "<table><tr><th style=\"width:60%\">House</th><th style=\"width:40%\">First</th>"
+                           "<th style=\"width:0%\">Absent</th></tr><tr><td style=\"width:60%\">Heating</td>"
+                           "<td style=\"width:40%\">12.5</td><td style=\"width:0%\">0.0</td></tr></table></body></html>\n";
+    dv::CDocument* rep = a->m_pHtmlReportDocTemplate->OpenDocumentFile(page.string(), a->GetMainFrame());
+    ASSERT_NE(rep, nullptr);
+    ASSERT_EQ(rep->GetViews().size(), 1u);
+    auto* view = dynamic_cast<CHTMLReportView*>(rep->GetViews().front());
+    ASSERT_NE(view, nullptr);
+    auto fw = ShowReportWindow(dynamic_cast<dv::CFrameWnd*>(view->GetParent()), view);
+    QTextBrowser* browser = qthost::report_browser(view);
+    ASSERT_NE(browser, nullptr);
+    const QString shown = browser->toPlainText();
+    for (const char* kept : {"House", "First", "Heating", "12.5"}) EXPECT_TRUE(shown.contains(QString::fromUtf8(kept))) << kept;
+    EXPECT_FALSE(shown.contains(QStringLiteral("Absent"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("0.0"))) << shown.toStdString();
+}
+
 // The basic house report asks its options first (dialog 677, confirmed
 // here with its first choice); its window shows the report's charts.
 TEST_F(ReportDesktop, BasicHouseReportAsksItsOptionsAndShowsItsCharts) {

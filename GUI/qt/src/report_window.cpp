@@ -22,6 +22,7 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 
 #include "qthost/qthost.h"
@@ -56,6 +57,23 @@ double inches(const std::string& v, double fallback) {
     } catch (...) {
         return fallback;
     }
+}
+
+// The page as the Qt browser shows it.  Report pages hide the cells of
+// the columns they do not fill (the comparison of fewer than four houses)
+// with a style rule for cells of width 0 %, which the Qt browser does not
+// apply: such cells are left out.
+std::string shown_html(const std::string& html) {
+    if (html.find("width:0%") == std::string::npos) return html;
+    static const std::regex hidden(R"(<(td|th)\b[^>]*style="width:0%"[^>]*>[\s\S]*?</\1>)", std::regex::icase);
+    return std::regex_replace(html, hidden, "");
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
 QFont fixed_font() {
@@ -151,22 +169,20 @@ private:
         if (!browser_) return;
         browser_->setSearchPaths({folder()});
         if (written_) {
-            browser_->setHtml(qs(html_));
+            browser_->setHtml(qs(shown_html(html_)));
         } else if (!address_.empty()) {
-            browser_->setSource(QUrl::fromLocalFile(QFileInfo(qs(address_)).absoluteFilePath()));
+            const std::string page = file_text(address_);
+            if (page.find("width:0%") != std::string::npos)
+                browser_->setHtml(QString::fromUtf8(shown_html(page)));
+            else
+                browser_->setSource(QUrl::fromLocalFile(QFileInfo(qs(address_)).absoluteFilePath()));
         }
     }
     // A document of what is shown, whose pictures load beside the page.
     std::unique_ptr<QTextDocument> printable() const {
         auto doc = std::make_unique<QTextDocument>();
         doc->setBaseUrl(QUrl::fromLocalFile(folder() + QStringLiteral("/")));
-        std::string html = html_;
-        if (!written_) {
-            std::ifstream in(address_, std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            html = ss.str();
-        }
+        const std::string html = shown_html(written_ ? html_ : file_text(address_));
         doc->setHtml(QString::fromUtf8(html.data(), static_cast<int>(html.size())));
         return doc;
     }

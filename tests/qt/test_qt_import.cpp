@@ -28,7 +28,24 @@ std::string house_figures(const std::string& out) {
     return kept;
 }
 
-using Import = Program;
+// The program, each case starting it itself on the files named at its
+// start (the message boxes answered unattended, or real ones).
+struct Import : Program {
+    bool start_on(const std::vector<std::string>& files, bool unattended, std::string* err) {
+        dv::reset_resources();
+        app::reset_document_types();
+        std::string e;
+        EXPECT_TRUE(LoadDocStrings(programFolder, false, &e)) << e;
+        desk = std::make_unique<qthost::Desktop>();
+        qthost::DesktopOptions o;
+        o.data = programFolder;
+        o.user = (root / "user").string();
+        o.splash = false;
+        o.unattended = unattended;
+        o.files = files;
+        return desk->Start(o, err);
+    }
+};
 
 // Each older house file imported from the menu: the house window holds the
 // command line's house, rates and all (the figures of its saved file equal
@@ -79,20 +96,6 @@ TEST_F(Import, HouseDataFileNamedAtTheStartIsImported) {
     stop();
     const std::string old = (root / "user" / "House1.Hdf").string();
     fs::copy_file(RUVOVAR_DATA "/House1.Hdf", old);
-    auto start_on = [this](const std::string& file, std::string* err) {
-        dv::reset_resources();
-        app::reset_document_types();
-        std::string e;
-        EXPECT_TRUE(LoadDocStrings(programFolder, false, &e)) << e;
-        desk = std::make_unique<qthost::Desktop>();
-        qthost::DesktopOptions o;
-        o.data = programFolder;
-        o.user = (root / "user").string();
-        o.splash = false;
-        o.unattended = true;
-        o.files = {file};
-        return desk->Start(o, err);
-    };
     {
         // The real program, as a user starts it with a misspelt name: one
         // message, the program ends.
@@ -111,7 +114,7 @@ TEST_F(Import, HouseDataFileNamedAtTheStartIsImported) {
     }
     host::ScopedScript boxes;
     std::string err;
-    ASSERT_TRUE(start_on(old, &err)) << err;
+    ASSERT_TRUE(start_on({old}, true, &err)) << err;
     mw = desk->ShowMainWindow();
     ASSERT_NE(mw, nullptr);
     for (const host::Message& m : boxes.h.shown) EXPECT_EQ(m.text.find("Import Failed"), std::string::npos) << m.text;
@@ -170,39 +173,20 @@ TEST_F(Import, BundledHouseDataFileNamedAtTheStartLogsInTheUsersFolderAndAPictur
 // and one message names the name that was not found.
 TEST_F(Import, MisspeltNameBesideAGoodOneOpensTheGoodOneAndSaysWhichWasNotFound) {
     stop();
-    dv::reset_resources();
-    app::reset_document_types();
-    std::string e;
-    ASSERT_TRUE(LoadDocStrings(programFolder, false, &e)) << e;
-    desk = std::make_unique<qthost::Desktop>();
-    qthost::DesktopOptions o;
-    o.data = programFolder;
-    o.user = (root / "user").string();
-    o.splash = false;
-    // (The message box is a real one, read and answered here.)
-    o.unattended = false;
     const std::string misspelt = (root / "user" / "Hous1.Hdf").string();
-    o.files = {RUVOVAR_DATA "/Reference.hse", misspelt};
-    std::vector<QString> boxes;
-    QTimer answer;
-    answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        boxes.push_back(box->text());
-        click_button(box, QStringLiteral("OK"));
-    });
-    answer.start();
-    ASSERT_TRUE(desk->Start(o, &e)) << e;
-    answer.stop();
+    // (The message box is a real one, read and answered here.)
+    ReadAndClickBoxes boxes;
+    std::string e;
+    ASSERT_TRUE(start_on({RUVOVAR_DATA "/Reference.hse", misspelt}, false, &e)) << e;
+    boxes.stop();
     desk->Host().unattended = true;
     mw = desk->ShowMainWindow();
     ASSERT_NE(mw, nullptr);
     std::vector<std::string> titles;
     for (const auto& d : desk->App().m_pHouseDocTemplate->GetDocuments()) titles.push_back(d->GetTitle());
     EXPECT_EQ(titles, std::vector<std::string>{"Reference.hse"});
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes.front().toStdString(), misspelt + ": no such file.");
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts.front().toStdString(), misspelt + ": no such file.");
 }
 
 }  // namespace

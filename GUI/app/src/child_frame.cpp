@@ -29,23 +29,10 @@
 #include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
+#include "zudovedad/HTMLReport.h"
 
 namespace app {
 namespace {
-
-std::string html_text(const std::string& t) {
-    std::string out;
-    for (char c : t) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 ViewFactory& sheet_factory() {
     static ViewFactory f;
@@ -576,13 +563,13 @@ std::string SimulationSummaryPage(const std::string& folder, const std::string& 
         const std::size_t cut = what.find("::");
         const std::string result = cut == std::string::npos ? what : what.substr(0, cut);
         const std::string statistic = cut == std::string::npos ? std::string() : what.substr(cut + 2);
-        rows += "<tr><td>" + html_text(result) + "</td><td>" + html_text(statistic) + "</td><td align=\"right\">" +
-                html_text(value) + "</td><td>" + html_text(unit) + "</td></tr>\n";
+        rows += "<tr><td>" + HTMLEscape(result) + "</td><td>" + HTMLEscape(statistic) + "</td><td align=\"right\">" +
+                HTMLEscape(value) + "</td><td>" + HTMLEscape(unit) + "</td></tr>\n";
     }
     if (rows.empty()) return std::string();
     const std::string page = (dir / "summary_report.html").string();
     const std::string html = "<html><head><title>Simulation results</title></head><body>\n<h1>Simulation results of " +
-                             html_text(house) + "</h1>\n<p>The simulator's annual summary (out.summary).</p>\n" +
+                             HTMLEscape(house) + "</h1>\n<p>The simulator's annual summary (out.summary).</p>\n" +
                              "<table border=\"1\" cellpadding=\"3\">\n<tr><th>Result</th><th>Statistic</th>"
                              "<th>Value</th><th>Unit</th></tr>\n" +
                              rows + "</table>\n</body></html>\n";

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <regex>
 
@@ -614,6 +615,29 @@ TEST_F(DesktopReports, AReportRunLeavesOnlyTheReportAndWhatItShows) {
         }
         EXPECT_GT(links, 0);
     }
+}
+
+// The page of a simulation's annual summary: one row a result (its path,
+// statistic, value and unit as the simulator wrote them), the house's name
+// written as text; a folder without a summary gives none.
+TEST(SimulationSummary, PageRowsAreTheSummaryLines) {
+    const fs::path dir = fs::temp_directory_path() / ("ruvovar_summary_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    EXPECT_EQ(app::SimulationSummaryPage(dir.string() + "/", "House"), "");
+    std::ofstream(dir / "out.summary") << "building/all_zones/supplied_energy/cooling::AnnualTotal 0.000000 (GJ)\r\n"
+                                       << "building/all_zones/supplied_energy/heating::AnnualTotal 62.650000 (GJ)\n"
+                                       << "\n";
+    const std::string page = app::SimulationSummaryPage(dir.string() + "/", "A<B");
+    ASSERT_EQ(page, (dir / "summary_report.html").string());
+    std::ifstream in(page);
+    const std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(html.find("<h1>Simulation results of A&lt;B</h1>"), std::string::npos) << html;
+    for (const char* row : {"<tr><td>building/all_zones/supplied_energy/cooling</td><td>AnnualTotal</td>"
+                            "<td align=\"right\">0.000000</td><td>GJ</td></tr>",
+                            "<tr><td>building/all_zones/supplied_energy/heating</td><td>AnnualTotal</td>"
+                            "<td align=\"right\">62.650000</td><td>GJ</td></tr>"})
+        EXPECT_NE(html.find(row), std::string::npos) << row << "\n" << html;
+    fs::remove_all(dir);
 }
 
 }  // namespace

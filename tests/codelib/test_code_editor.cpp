@@ -22,6 +22,14 @@ TEST_F(Editor, TreeShowsFavouritesFirstInNaturalOrder) {
     open();
     EXPECT_EQ(names(0).size(), 11u);
     EXPECT_EQ(names(root(2)), (std::vector<std::string>{"Fav2", "Cod2", "Cod10"}));
+    // Names of mixed case: letters without case, digit runs by value.
+    code(11, 1, 0, "Wall 10");
+    code(12, 1, 0, "Basement R12");
+    code(13, 1, 0, "wall 2");
+    code(14, 1, 0, "attic R40");
+    frame.reset();
+    open();
+    EXPECT_EQ(names(root(1)), (std::vector<std::string>{"attic R40", "Basement R12", "wall 2", "Wall 10"}));
     // Window codes keep their layer out of the tree.
     EXPECT_TRUE(tree->Children(item(root(3), "WIN")).empty());
 }

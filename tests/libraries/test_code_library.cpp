@@ -327,6 +327,15 @@ TEST(CodeArray, TreeOrderFavouritesFirstThenNaturalNames) {
     EXPECT_FALSE(fav.IsPlacedAfter(w2));
     EXPECT_TRUE(w10.IsPlacedAfter(w2));
     EXPECT_FALSE(w2.IsPlacedAfter(w10));
+    // Letters compare without case, digit runs by value.
+    const char* pairs[][2] = {{"attic R40", "Basement R12"}, {"wall 2", "Wall 10"}, {"Attic", "basement"}};
+    for (auto& p : pairs) {
+        CCodeEditData first, second;
+        first.m_name = p[0];
+        second.m_name = p[1];
+        EXPECT_TRUE(second.IsPlacedAfter(first)) << p[0] << " before " << p[1];
+        EXPECT_FALSE(first.IsPlacedAfter(second)) << p[0] << " before " << p[1];
+    }
 }
 
 TEST(CodeArray, LivePositionsAndCopies) {

@@ -182,6 +182,24 @@ inline void click_button(QWidget* w, const QString& text) {
 }
 
 
+// Every message box that opens while it runs: its text kept and its OK
+// clicked (the boxes are real ones, the host not unattended).
+struct ReadAndClickBoxes {
+    std::vector<QString> texts;
+    QTimer timer;
+    ReadAndClickBoxes() {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            texts.push_back(box->text());
+            click_button(box, QStringLiteral("OK"));
+        });
+        timer.start();
+    }
+    void stop() { timer.stop(); }
+};
+
 // The modal window's visible widget of a control id.
 template <class W>
 inline W* visible(QWidget* dlg, unsigned id) {

@@ -451,6 +451,23 @@ TEST_F(Day, SaveAsOfANewHouseRenamesItsWindow) {
         EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Cottage.hse"))) << w->windowTitle().toStdString();
 }
 
+// The first Ctrl+S of a new house asks for its name as Save As does, and
+// the window and the house take it.
+TEST_F(Day, FirstSaveOfANewHouseRenamesItsWindow) {
+    on_next_modal([](QWidget* w) { click_button(w, QStringLiteral("OK")); });
+    key(Qt::Key_N);
+    ASSERT_NE(active_house(), nullptr);
+    const std::string saved = (root / "user" / "Cabin.hse").string();
+    on_next_modal([this](QWidget* w) { answer_file_dialog(w, (root / "user" / "Cabin").string()); });
+    key(Qt::Key_S);
+    ASSERT_TRUE(wait_for([&saved] { return fs::exists(saved); }));
+    front();
+    qthost::refresh_all();
+    EXPECT_EQ(active_house()->GetTitle(), "Cabin.hse");
+    const QString title = mw->mdiArea()->activeSubWindow()->windowTitle();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Cabin.hse"))) << title.toStdString();
+}
+
 // Return presses the default button of the New House dialog and of the
 // calculation results (the focus where the dialog put it).
 TEST_F(Day, ReturnPressesTheDefaultButtonOfTheNewHouseAndResultsDialogs) {

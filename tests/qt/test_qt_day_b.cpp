@@ -24,6 +24,7 @@
 #include "program_fixture.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
+#include "records/library_doc.h"
 #include "records/weather_doc.h"
 
 namespace {
@@ -586,6 +587,151 @@ TEST_F(DayB, LibraryToolbarsNameTheirLegacyImportAndExport) {
         EXPECT_TRUE(shown.contains(QStringLiteral("Legacy"))) << shown.toStdString();
         mw->action(dv::ID_FILE_CLOSE)->trigger();
         qthost::refresh_all();
+    }
+}
+
+// Every kind of library opened from its menu command: the bundled one of
+// the program folder.  An edit typed into one of its pages, then Ctrl+S:
+// the bundled library is the user's copy, saved under a name of the user's
+// (the dialog opens in the user's data folder; the bundled file itself is
+// refused with why and the dialog asks again), the program folder's file
+// left as it was; the copy opened again shows the edit.  With changes,
+// Ctrl+W asks first: Cancel keeps the window, No drops them.
+TEST_F(DayB, EveryLibraryKindEditedAndSavedTheBundledOneAsACopy) {
+    struct Kind {
+        unsigned command;
+        const char* bundled;
+        const char* item;  // the tree item whose page is edited
+        unsigned field;    // its field, and the texts typed there
+        const char *first, *second;
+    };
+    const Kind kinds[] = {
+        {app::ID_OPEN_ECONOMICS, "StdLibs/econLib.eda", "General rates and periods", 1333, "3.25", "4.5"},
+        {app::ID_OPEN_FUELCOST, "StdLibs/FuelLib.flc", "BC-ELEC", 1167, "12", "13"},
+        {app::ID_OPEN_REPORTTEXT, "StdLibs/ReportText.rpl", "Add attic insulation", 1543, "2400", "2500"},
+        {app::ID_OPEN_CODELIB, "StdLibs/codeLib.cod", "WALL2X6", 1346, "Studs of my copy", "Studs dropped"},
+        {app::ID_OPEN_WEATHER, "StdLibs/SampleWeather.wea", "Vancouver", 1158, "49.5", "50.5"},
+    };
+    auto window_tree = [&]() -> QTreeWidget* {
+        QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+        if (!sub) return nullptr;
+        for (QTreeWidget* tw : sub->findChildren<QTreeWidget*>())
+            if (tw->isVisible()) return tw;
+        return nullptr;
+    };
+    // The field of the page the item shows, the item chosen by a click
+    // (its category opened first, as its arrow opens it).
+    auto field_of = [&](const Kind& k) -> QLineEdit* {
+        for (int pass = 0; pass < 2; ++pass) {
+            QTreeWidget* tree = window_tree();
+            if (!tree) return nullptr;
+            QTreeWidgetItem* it = find_item(tree, QString::fromUtf8(k.item));
+            if (!it) {
+                for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                    if (!tree->topLevelItem(i)->isExpanded()) tree->topLevelItem(i)->setExpanded(true);
+                QApplication::processEvents();
+                qthost::refresh_all();
+                continue;
+            }
+            // (A click on the chosen item would rename it.)
+            if (tree->currentItem() != it) click_item(tree, it);
+            qthost::refresh_all();
+            return visible<QLineEdit>(mw->mdiArea()->activeSubWindow(), k.field);
+        }
+        return nullptr;
+    };
+    auto type = [&](QLineEdit* field, const char* text) {
+        retype(field, QString::fromUtf8(text));
+        QTest::keyClick(field, Qt::Key_Tab);
+        qthost::refresh_all();
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.bundled);
+        const fs::path bundled = fs::path(programFolder) / k.bundled;
+        ASSERT_TRUE(fs::exists(bundled));
+        const auto before = fs::last_write_time(bundled);
+        const std::uintmax_t size = fs::file_size(bundled);
+        host::ScopedScript boxes;
+        if (k.command == app::ID_OPEN_WEATHER) {
+            // (The menu's weather command opens the weather directory: the
+            // bundled weather library is opened by name.)
+            key_with_file(Qt::Key_O, bundled.string());
+        } else {
+            trigger_action(mw, k.command);
+        }
+        auto* lib = dynamic_cast<CLibraryDocument*>(desk->Frame()->GetActiveDocument());
+        ASSERT_NE(lib, nullptr);
+        ASSERT_EQ(fs::path(lib->GetPathName()), bundled);
+        {
+            QLineEdit* field = field_of(k);
+            ASSERT_NE(field, nullptr) << "no field " << k.field;
+            type(field, k.first);
+            // A city's name: typed in its tree label.
+        }
+        EXPECT_TRUE(lib->IsModified());
+
+        // Ctrl+W: asked; Cancel keeps the window and the edit.
+        boxes.h.answers.push_back(host::IDCANCEL);
+        key(Qt::Key_W);
+        ASSERT_FALSE(boxes.h.shown.empty()) << "closed without asking";
+        EXPECT_NE(boxes.h.shown.back().text.find("Save changes"), std::string::npos) << boxes.h.shown.back().text;
+        ASSERT_EQ(desk->Frame()->GetActiveDocument(), lib);
+
+        // Ctrl+S: the dialog in the user's folder; the bundled file refused.
+        const std::string copy = (root / "user" / ("Mine" + bundled.extension().string())).string();
+        QString folder;
+        std::size_t refusals = 0;
+        on_next_modal([&](QWidget* w) {
+            auto* fd = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(fd, nullptr);
+            folder = fd->directory().absolutePath();
+            const std::size_t seen = boxes.h.shown.size();
+            fd->selectFile(QString::fromStdString(bundled.string()));
+            static_cast<QDialog*>(fd)->done(QDialog::Accepted);
+            on_next_modal([&, seen](QWidget* again) {
+                refusals = boxes.h.shown.size() - seen;
+                answer_file_dialog(again, copy);
+            });
+        });
+        key(Qt::Key_S);
+        ASSERT_TRUE(wait_for([&] { return fs::exists(copy); })) << "no copy saved";
+        EXPECT_EQ(fs::path(folder.toStdString()), root / "user");
+        ASSERT_EQ(refusals, 1u);
+        EXPECT_NE(boxes.h.shown.back().text.find("program folder"), std::string::npos) << boxes.h.shown.back().text;
+        EXPECT_EQ(fs::last_write_time(bundled), before);
+        EXPECT_EQ(fs::file_size(bundled), size);
+        EXPECT_EQ(lib->GetPathName(), copy);
+        EXPECT_FALSE(lib->IsModified());
+        qthost::refresh_all();
+        const QString title = mw->mdiArea()->activeSubWindow()->windowTitle();
+        EXPECT_TRUE(title.startsWith(QString::fromStdString(fs::path(copy).filename().string()))) << title.toStdString();
+
+        // Another edit dropped: Ctrl+W asks, No closes without saving.
+        {
+            QLineEdit* field = field_of(k);
+            ASSERT_NE(field, nullptr);
+            type(field, k.second);
+        }
+        const std::size_t asked = boxes.h.shown.size();
+        boxes.h.answers.push_back(host::IDNO);
+        key(Qt::Key_W);
+        EXPECT_EQ(boxes.h.shown.size(), asked + 1);
+        ASSERT_TRUE(mw->mdiArea()->subWindowList().isEmpty());
+
+        // The copy holds the first edit.
+        key_with_file(Qt::Key_O, copy);
+        {
+            QLineEdit* field = field_of(k);
+            ASSERT_NE(field, nullptr);
+            const QString shown = field->text();
+            if (k.field == 1346)
+                EXPECT_EQ(shown, QString::fromUtf8(k.first));
+            else
+                EXPECT_DOUBLE_EQ(number(shown), std::stod(k.first)) << shown.toStdString();
+        }
+        mw->action(dv::ID_FILE_CLOSE)->trigger();
+        qthost::refresh_all();
+        ASSERT_TRUE(mw->mdiArea()->subWindowList().isEmpty());
     }
 }
 

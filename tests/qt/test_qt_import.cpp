@@ -28,7 +28,24 @@ std::string house_figures(const std::string& out) {
     return kept;
 }
 
-using Import = Program;
+// The program, each case starting it itself on the files named at its
+// start (the message boxes answered unattended, or real ones).
+struct Import : Program {
+    bool start_on(const std::vector<std::string>& files, bool unattended, std::string* err) {
+        dv::reset_resources();
+        app::reset_document_types();
+        std::string e;
+        EXPECT_TRUE(LoadDocStrings(programFolder, false, &e)) << e;
+        desk = std::make_unique<qthost::Desktop>();
+        qthost::DesktopOptions o;
+        o.data = programFolder;
+        o.user = (root / "user").string();
+        o.splash = false;
+        o.unattended = unattended;
+        o.files = files;
+        return desk->Start(o, err);
+    }
+};
 
 // Each older house file imported from the menu: the house window holds the
 // command line's house, rates and all (the figures of its saved file equal
@@ -79,20 +96,6 @@ TEST_F(Import, HouseDataFileNamedAtTheStartIsImported) {
     stop();
     const std::string old = (root / "user" / "House1.Hdf").string();
     fs::copy_file(RUVOVAR_DATA "/House1.Hdf", old);
-    auto start_on = [this](const std::string& file, std::string* err) {
-        dv::reset_resources();
-        app::reset_document_types();
-        std::string e;
-        EXPECT_TRUE(LoadDocStrings(programFolder, false, &e)) << e;
-        desk = std::make_unique<qthost::Desktop>();
-        qthost::DesktopOptions o;
-        o.data = programFolder;
-        o.user = (root / "user").string();
-        o.splash = false;
-        o.unattended = true;
-        o.files = {file};
-        return desk->Start(o, err);
-    };
     {
         // The real program, as a user starts it with a misspelt name: one
         // message, the program ends.
@@ -111,7 +114,7 @@ TEST_F(Import, HouseDataFileNamedAtTheStartIsImported) {
     }
     host::ScopedScript boxes;
     std::string err;
-    ASSERT_TRUE(start_on(old, &err)) << err;
+    ASSERT_TRUE(start_on({old}, true, &err)) << err;
     mw = desk->ShowMainWindow();
     ASSERT_NE(mw, nullptr);
     for (const host::Message& m : boxes.h.shown) EXPECT_EQ(m.text.find("Import Failed"), std::string::npos) << m.text;
@@ -130,6 +133,60 @@ TEST_F(Import, HouseDataFileNamedAtTheStartIsImported) {
     run_cli((root / "cli").string(), {"--to-hse", QString::fromStdString(cliHouse), "--save", QString::fromStdString(cliHse)});
     EXPECT_EQ(house_figures(calculate_with_cli((root / "cli").string(), saved)),
               house_figures(calculate_with_cli((root / "cli").string(), cliHse)));
+}
+
+// The real program started on the bundled house data file, taking a picture:
+// the import's log goes where `ruvovar --import` writes it (HOUSE-import.Txt
+// in the user's data folder), nothing is written into the program folder,
+// and the picture run saves nothing (the imported house is not offered for
+// saving) and ends on its own.
+TEST_F(Import, BundledHouseDataFileNamedAtTheStartLogsInTheUsersFolderAndAPictureRunEnds) {
+    auto listing = [](const fs::path& folder) {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+        return names;
+    };
+    const std::set<std::string> program = listing(RUVOVAR_DATA);
+    const fs::path user = root / "gui", shot = root / "shot.png";
+    QProcess gui;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    gui.setProcessEnvironment(env);
+    gui.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString(user.string()), "--no-splash",
+                            "--show", "main", "--screenshot", QString::fromStdString(shot.string()),
+                            RUVOVAR_DATA "/House1.Hdf"});
+    ASSERT_TRUE(gui.waitForFinished(60000)) << "the picture run did not end";
+    const QString said = QString::fromLocal8Bit(gui.readAllStandardError());
+    EXPECT_EQ(gui.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_TRUE(fs::exists(user / "House1-import.Txt")) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("import log"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("Save changes"))) << said.toStdString();
+    for (const auto& e : fs::directory_iterator(user)) {
+        const std::string ext = e.path().extension().string();
+        EXPECT_TRUE(ext != ".hse" && ext != ".hdf" && ext != ".Hdf") << "saved " << e.path();
+    }
+    EXPECT_EQ(listing(RUVOVAR_DATA), program);
+}
+
+// Started on a house file and a misspelt name beside it: the house opens,
+// and one message names the name that was not found.
+TEST_F(Import, MisspeltNameBesideAGoodOneOpensTheGoodOneAndSaysWhichWasNotFound) {
+    stop();
+    const std::string misspelt = (root / "user" / "Hous1.Hdf").string();
+    // (The message box is a real one, read and answered here.)
+    ReadAndClickBoxes boxes;
+    std::string e;
+    ASSERT_TRUE(start_on({RUVOVAR_DATA "/Reference.hse", misspelt}, false, &e)) << e;
+    boxes.stop();
+    desk->Host().unattended = true;
+    mw = desk->ShowMainWindow();
+    ASSERT_NE(mw, nullptr);
+    std::vector<std::string> titles;
+    for (const auto& d : desk->App().m_pHouseDocTemplate->GetDocuments()) titles.push_back(d->GetTitle());
+    EXPECT_EQ(titles, std::vector<std::string>{"Reference.hse"});
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts.front().toStdString(), misspelt + ": no such file.");
 }
 
 }  // namespace

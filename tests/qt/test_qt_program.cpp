@@ -244,16 +244,8 @@ TEST_F(Program, PostalCodeCheckedOnceWhenItsFieldIsLeft) {
     ASSERT_NE(postal, nullptr);
     // The boxes are real ones here, clicked by the test.
     desk->Host().unattended = false;
-    std::vector<QString> boxes;
-    QTimer answer;
-    answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        boxes.push_back(box->text());
-        click_button(box, QStringLiteral("OK"));
-    });
-    answer.start();
+    ReadAndClickBoxes shown;
+    const std::vector<QString>& boxes = shown.texts;
     QTest::mouseClick(postal, Qt::LeftButton);
     QTest::keyClicks(postal, QStringLiteral("k1a"));
     QTest::keyClick(postal, Qt::Key_Tab);

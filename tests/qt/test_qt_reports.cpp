@@ -44,6 +44,7 @@
 #include "qor/blocks.h"
 #include "qthost/qthost.h"
 #include "qthost/report_window.h"
+#include "zudovedad/ControlSite.h"
 #include "zudovedad/HTMLReportView.h"
 #include "qt_fixture.h"
 
@@ -158,6 +159,21 @@ TEST_F(ReportDesktop, FullHouseReportOfTheReferenceHouseShowsItsTablesAndChartsA
     QTextBrowser* browser = qthost::report_browser(view);
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->isVisible());
+    // The program's control site: no 3-D border, the browser's own
+    // context menu.  (A view made without the site keeps Qt's frame.)
+    EXPECT_EQ(browser->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(browser->contextMenuPolicy(), Qt::DefaultContextMenu);
+    {
+        CCustomOccManager* installed = EnableControlContainer(nullptr);
+        ASSERT_NE(installed, nullptr);
+        CHTMLReportView bare;
+        ASSERT_TRUE(bare.Create(nullptr, nullptr, dv::WS_VISIBLE, dv::CRect(0, 0, 200, 100), frame, 98, nullptr));
+        std::unique_ptr<QWidget> holder(qthost::make_special_view_widget(&bare, nullptr));
+        ASSERT_NE(holder, nullptr);
+        EXPECT_NE(static_cast<QTextBrowser*>(holder.get())->frameShape(), QFrame::NoFrame);
+        EnableControlContainer(installed);
+        bare.DestroyWindow();
+    }
     // Its tables, and its charts loaded as pictures.
     QTextDocument* shown = browser->document();
     EXPECT_NE(shown->toPlainText().indexOf(QStringLiteral("General house characteristics")), -1) << shown->toPlainText().left(400).toStdString();
@@ -219,6 +235,28 @@ TEST_F(ReportDesktop, FullHouseReportOfTheReferenceHouseShowsItsTablesAndChartsA
     EXPECT_EQ(dialogs, 1);
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_GT(fs::file_size(pdf), 20000u);
+}
+
+// A page's cells of width 0 % (the columns a comparison of fewer than four
+// houses leaves empty, hidden by the page's style rule) are not shown.
+TEST_F(ReportDesktop, CellsOfNoWidthAreNotShown) {
+    const fs::path page = root / "user" / "Columns.htm";
+    std::ofstream(page) << "<html><head><style>td[style=\"width:0%\"]{display:none}</style></head><body>"
+                           "<table><tr><th style=\"width:60%\">House</th><th style=\"width:40%\">First</th>"
+                           "<th style=\"width:0%\">Absent</th></tr><tr><td style=\"width:60%\">Heating</td>"
+                           "<td style=\"width:40%\">12.5</td><td style=\"width:0%\">0.0</td></tr></table></body></html>\n";
+    dv::CDocument* rep = a->m_pHtmlReportDocTemplate->OpenDocumentFile(page.string(), a->GetMainFrame());
+    ASSERT_NE(rep, nullptr);
+    ASSERT_EQ(rep->GetViews().size(), 1u);
+    auto* view = dynamic_cast<CHTMLReportView*>(rep->GetViews().front());
+    ASSERT_NE(view, nullptr);
+    auto fw = ShowReportWindow(dynamic_cast<dv::CFrameWnd*>(view->GetParent()), view);
+    QTextBrowser* browser = qthost::report_browser(view);
+    ASSERT_NE(browser, nullptr);
+    const QString shown = browser->toPlainText();
+    for (const char* kept : {"House", "First", "Heating", "12.5"}) EXPECT_TRUE(shown.contains(QString::fromUtf8(kept))) << kept;
+    EXPECT_FALSE(shown.contains(QStringLiteral("Absent"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("0.0"))) << shown.toStdString();
 }
 
 // The basic house report asks its options first (dialog 677, confirmed

@@ -14,6 +14,7 @@
 #include <QTabBar>
 
 #include "app/preferences.h"
+#include "docview/timers.h"
 #include "program_fixture.h"
 
 namespace {
@@ -104,14 +105,24 @@ TEST_F(Program, ContextMenuRenameEditsTheLabelInPlace) {
         QTreeWidgetItem* item = find_item(tree, QString::fromUtf8(c.item));
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(context_menu_choice(tree, item, QStringLiteral("Rename"))) << "no Rename in the context menu";
-        ASSERT_TRUE(QTest::qWaitFor([tree] { return label_editor(tree) != nullptr; })) << "no label editor open";
-        // The editor stays while the program's clock ticks and its
-        // windows are brought up to date.
-        QTest::qWait(150);
+        // The label's editor opens and takes the keyboard, the main window
+        // active again once the menu is gone (as the window system makes
+        // it).
+        ASSERT_NO_FATAL_FAILURE(front());
+        ASSERT_TRUE(wait_for([this] {
+            QLineEdit* e = label_editor(house_tree(mw));
+            return e && e->hasFocus();
+        })) << "no label editor open with the keyboard";
+        // It stays while the program's clock ticks and its windows are
+        // brought up to date.
+        const std::uint64_t ticked = dv::ui_timers().now() + 100;
+        ASSERT_TRUE(wait_for([ticked] { return dv::ui_timers().now() >= ticked; })) << "the program's clock stood still";
         qthost::refresh_all();
+        QApplication::processEvents();
         tree = house_tree(mw);
         QLineEdit* editor = label_editor(tree);
         ASSERT_NE(editor, nullptr) << "the label editor closed by itself";
+        EXPECT_TRUE(editor->hasFocus());
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QString::fromUtf8(c.name));
         QTest::keyClick(editor, Qt::Key_Return);
@@ -274,6 +285,48 @@ TEST_F(Simulator, InstallationChosenInPreferencesIsCheckedKeptAndRun) {
     EXPECT_TRUE(espr::LastRunRecord().ok) << espr::LastRunRecord().message;
     EXPECT_TRUE(report_text().contains(QStringLiteral("fuel_cell")) || report_text().contains(QStringLiteral("results of")))
         << report_text().toStdString();
+}
+
+// The full report of a run whose simulator writes no results page of its
+// own (the results definition asks for none): the window shows the run's
+// annual summary (out.summary: heating 62.65 GJ as the stand-in writes it);
+// a run that leaves neither says so in a message, and no window opens.
+TEST_F(Simulator, FullReportShowsTheRunsSummaryOrSaysWhyThereIsNone) {
+    ::unsetenv("FAKE_BPS_REPORTS");
+    ASSERT_EQ(espr::SaveInstallation(inst.string()), "");
+    const std::string house = (root / "user" / "Reference.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NE(active_house(), nullptr);
+    auto reports = [&] {
+        int n = 0;
+        for (QMdiSubWindow* sub : mw->mdiArea()->subWindowList()) n += is_report_window(sub);
+        return n;
+    };
+
+    ::setenv("FAKE_BPS_HEATING", "62.650000", 1);
+    espr::reset_run_record();
+    ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 29792));
+    front();
+    ::unsetenv("FAKE_BPS_HEATING");
+    ASSERT_TRUE(espr::LastRunRecord().ok) << espr::LastRunRecord().message;
+    EXPECT_FALSE(fs::exists(espr::LastRunRecord().cfgFolder + "test_output.html"));
+    const QString shown = report_text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Simulation results of Reference"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("building/all_zones/supplied_energy/heating"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("62.650000"))) << shown.toStdString();
+    EXPECT_EQ(reports(), 1);
+    close_report_windows(mw);
+
+    host::ScopedScript boxes;
+    espr::reset_run_record();
+    ASSERT_NO_FATAL_FAILURE(trigger_action(mw, 29792));
+    front();
+    ASSERT_TRUE(espr::LastRunRecord().ok) << espr::LastRunRecord().message;
+    EXPECT_EQ(reports(), 0);
+    bool said = false;
+    for (const host::Message& m : boxes.h.shown) said = said || m.text.find("without results to show") != std::string::npos;
+    EXPECT_TRUE(said) << (boxes.h.shown.empty() ? std::string("no message") : boxes.h.shown.back().text);
 }
 
 }  // namespace

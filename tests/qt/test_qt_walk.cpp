@@ -268,6 +268,21 @@ TEST_F(Walk, TileAndCascadeArrangeTheHouseWindows) {
     wins = house_windows();
     EXPECT_FALSE(wins[0]->isMaximized());
     EXPECT_FALSE(wins[0]->geometry().intersects(wins[1]->geometry()));
+    // Three windows (and the wider pages of a library window): each within
+    // its tile, none over another.
+    open_house("C.hse");
+    trigger_action(mw, app::ID_OPEN_ECONOMICS);
+    trigger_action(mw, dv::ID_WINDOW_TILE_HORZ);
+    shot("walk-tiled-four");
+    const QList<QMdiSubWindow*> all = mw->mdiArea()->subWindowList();
+    ASSERT_EQ(all.size(), 4);
+    for (int i = 0; i < all.size(); ++i) {
+        EXPECT_TRUE(mw->mdiArea()->viewport()->rect().contains(all[i]->geometry()))
+            << all[i]->windowTitle().toStdString() << " beyond the area";
+        for (int j = i + 1; j < all.size(); ++j)
+            EXPECT_FALSE(all[i]->geometry().intersects(all[j]->geometry()))
+                << all[i]->windowTitle().toStdString() << " over " << all[j]->windowTitle().toStdString();
+    }
 }
 
 // The random walk over two houses, then (in a case of its own, to run

@@ -33,6 +33,7 @@
 #include "qor/weather.h"
 #include "rt/host.h"
 #include "rt/paths.h"
+#include "zudovedad/ControlSite.h"
 
 namespace app {
 
@@ -136,6 +137,9 @@ bool CRuvovarApp::InitInstance() {
     // Folders: set by the caller (the bundled data and the user's data
     // folder, whatever "UserProfiles.qor" says); the profile lives in the
     // data folder.
+    // The report views' browsers get their site from the first window on.
+    if (!m_occManager) m_occManager = std::make_unique<CCustomOccManager>();
+    EnableControlContainer(m_occManager.get());
     CSplashWnd::EnableSplashScreen(m_startOptions.splash);
     LoadSettings();
     if (m_startOptions.language == 0 || m_startOptions.language == 1) m_nLanguage = m_startOptions.language;
@@ -154,15 +158,26 @@ bool CRuvovarApp::InitInstance() {
     if (HasMenuOptions()) m_mainFrame->SetFrameTitle("ZEPHYRINE");
 
     // Only files named on the command line are opened: no empty house.  A
-    // name that names no file, or a house data file the import does not
-    // take, is refused with one message saying why (and the program ends).
-    std::vector<std::string> houseDataFiles;
+    // name that names no file is said in one message once the others are
+    // open; when none of the names names a file, or a house data file the
+    // import does not take, the message says why and the program ends.
+    std::vector<std::string> houseDataFiles, missing;
     for (const std::string& f : m_startOptions.files) {
         std::error_code ec;
-        if (!std::filesystem::exists(f, ec)) {
-            start_message(m_nLanguage == 1 ? f + " : aucun fichier de ce nom." : f + ": no such file.");
-            return false;
-        }
+        if (!std::filesystem::exists(f, ec)) missing.push_back(f);
+    }
+    auto say_missing = [&] {
+        std::string text;
+        for (const std::string& f : missing)
+            text += (text.empty() ? "" : "\n") + (m_nLanguage == 1 ? f + " : aucun fichier de ce nom." : f + ": no such file.");
+        if (!text.empty()) start_message(text);
+    };
+    if (!missing.empty() && missing.size() == m_startOptions.files.size()) {
+        say_missing();
+        return false;
+    }
+    for (const std::string& f : m_startOptions.files) {
+        if (std::find(missing.begin(), missing.end(), f) != missing.end()) continue;
         if (ends_with(upper(f), ".HDF")) {
             houseDataFiles.push_back(f);
             continue;
@@ -188,6 +203,7 @@ bool CRuvovarApp::InitInstance() {
     // the start-up's general mode.
     if (dv::CMDIChildWnd* active = m_mainFrame->MDIGetActive()) active->OnSetFocus(nullptr);
     m_mainFrame->SetStatusText("");
+    say_missing();
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "app/child_frame.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "controls/doc_manager.h"
 #include "app/hse_tree_view.h"
@@ -23,7 +26,10 @@
 #include "qor/blocks/filnam.h"
 #include "qor/blocks/rawdat.h"
 #include "qor/calc/control.h"
+#include "rt/files.h"
+#include "rt/host.h"
 #include "rt/paths.h"
+#include "zudovedad/HTMLReport.h"
 
 namespace app {
 namespace {
@@ -540,6 +546,36 @@ std::string CChildFrame::PrintHeader(const std::string& lead) {
            "&b&d - &t";
 }
 
+std::string SimulationSummaryPage(const std::string& folder, const std::string& house) {
+    const std::filesystem::path dir(rt::resolve_path(folder));
+    std::ifstream in(dir / "out.summary");
+    if (!in) return std::string();
+    // Each line: the result's path, "::", its statistic, its value and its
+    // unit in brackets, as the simulator writes them.
+    std::string rows, line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream l(line);
+        std::string what, value, unit;
+        if (!(l >> what >> value)) continue;
+        std::getline(l >> std::ws, unit);
+        if (unit.size() >= 2 && unit.front() == '(' && unit.back() == ')') unit = unit.substr(1, unit.size() - 2);
+        const std::size_t cut = what.find("::");
+        const std::string result = cut == std::string::npos ? what : what.substr(0, cut);
+        const std::string statistic = cut == std::string::npos ? std::string() : what.substr(cut + 2);
+        rows += "<tr><td>" + HTMLEscape(result) + "</td><td>" + HTMLEscape(statistic) + "</td><td align=\"right\">" +
+                HTMLEscape(value) + "</td><td>" + HTMLEscape(unit) + "</td></tr>\n";
+    }
+    if (rows.empty()) return std::string();
+    const std::string page = (dir / "summary_report.html").string();
+    const std::string html = "<html><head><title>Simulation results</title></head><body>\n<h1>Simulation results of " +
+                             HTMLEscape(house) + "</h1>\n<p>The simulator's annual summary (out.summary).</p>\n" +
+                             "<table border=\"1\" cellpadding=\"3\">\n<tr><th>Result</th><th>Statistic</th>"
+                             "<th>Value</th><th>Unit</th></tr>\n" +
+                             rows + "</table>\n</body></html>\n";
+    return rt::write_file_atomic(page, html) ? page : std::string();
+}
+
 void CChildFrame::OnPrintFullReport() {
     CHouseDoc* doc = GetHouseDoc();
     if (!doc) return;
@@ -574,11 +610,23 @@ void CChildFrame::OnPrintFullReport() {
     if (!menu) {
         if (s.printFullReport(*doc)) s.showReport(text ? "BROWSE.RPT" : "HTML");
     } else if (espOk) {
-        if (text)
+        if (text) {
             s.showReport(folder + name + ".cfg.zph");
-        else
-            s.openHtmlReport(folder + "test_output.html", "Zephyrine Report", PrintHeader("Zephyrine Version "),
-                             dv::page_footer());
+            return;
+        }
+        // The simulator's own results page when it wrote one, else a page
+        // of its annual summary; without either the run gave nothing to
+        // show, and the message says so.
+        std::string page = folder + "test_output.html";
+        if (!rt::file_exists(page)) page = SimulationSummaryPage(folder, doc->GetTitle());
+        if (page.empty()) {
+            host::message_box("The simulation of " + doc->GetTitle() + " ended without results to show: " +
+                                  rt::resolve_path(folder) + " holds neither its results page (test_output.html) nor " +
+                                  "its annual summary (out.summary).",
+                              "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
+            return;
+        }
+        s.openHtmlReport(page, "Zephyrine Report", PrintHeader("Zephyrine Version "), dv::page_footer());
     }
 }
 

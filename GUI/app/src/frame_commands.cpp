@@ -84,7 +84,9 @@ FrameCommandSteps standins() {
         if (bridge_step()) bridge_step()().TransferHouseBack(doc, full);
     };
     s.whatVersion = [](const std::string& path) {
-        qor::FILNAM.HFILE1 = std::string_view(path);
+        // The stored form, as every core file name: the import and its log
+        // read the file's folder from it.
+        qor::FILNAM.HFILE1 = rt::to_stored_path(path);
         rt::int32 v = 0;
         qor::WHATVER(v);
         return static_cast<int>(v);

@@ -24,6 +24,7 @@
 #include "qor/run_outcome.h"
 #include "qor/services.h"
 #include "qor/weather.h"
+#include "zudovedad/ControlSite.h"
 
 namespace app {
 
@@ -220,6 +221,7 @@ CRuvovarApp::~CRuvovarApp() {
     GetDocManager()->CloseAllDocuments();
     m_pMainWnd = nullptr;
     m_mainFrame.reset();
+    if (m_occManager && ControlContainer() == m_occManager.get()) EnableControlContainer(nullptr);
     if (current_app() == this) {
         current_app() = nullptr;
         reset_default_weather_step();

@@ -77,6 +77,9 @@ bool CCodeEditPageBase::OnInitDialog() {
     UpdateData(false);
     m_bLoading = false;
     UpdateDerivedResistances();
+    m_shownTexts.clear();
+    for (dv::CWnd* c : GetChildren())
+        if (dynamic_cast<dv::CEdit*>(c)) m_shownTexts[c->GetDlgCtrlID()] = c->GetWindowText();
     return true;
 }
 
@@ -98,6 +101,13 @@ void CCodeEditPageBase::OnCancel() {
 }
 
 void CCodeEditPageBase::OnChildNotify(dv::CWnd* child, unsigned code) {
+    // A field typed away from the text it showed marks the library changed
+    // at once (closing its window then asks first), as the other
+    // libraries' pages do; the page's own filling of its fields does not.
+    if (!m_bLoading && code == dv::EN_CHANGE) {
+        auto shown = m_shownTexts.find(child->GetDlgCtrlID());
+        if (shown != m_shownTexts.end() && shown->second != child->GetWindowText()) OnFieldChanged();
+    }
     if (!m_bLoading && (code == dv::EN_CHANGE || code == dv::CBN_SELENDOK || code == dv::BN_CLICKED))
         OnControl(child->GetDlgCtrlID(), code);
     app::CEditorPage::OnChildNotify(child, code);

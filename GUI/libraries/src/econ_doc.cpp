@@ -138,6 +138,8 @@ bool CEconDataDoc::OnSaveDocument(const std::string& path) {
         host::message_box("\"" + path + "\" could not be read; it is not written over", "Ruvovar");
         return false;
     }
+    // Never into the program folder: the bundled library is saved as a copy.
+    if (!CheckWriteTarget(path)) return false;
     if (!libcore::PathFitsCore(path)) return false;
     FILNAM.HFILE1 = rt::to_stored_path(path);
     CopyToCore();
@@ -172,7 +174,9 @@ void CEconDataDoc::OnCheckInputs() { show(CheckInputs() ? 5451 : 5450); }
 std::string CEconDataDoc::OnEconomicsReport() {
     std::string path = GetPathName();
     libcore::ReportHost& rh = libcore::report_host();
-    if (!path.empty() && rh.saveFirst && rh.saveFirst()) OnSaveDocument(path);
+    // (The bundled library is never written: its figures go to the core as
+    // they stand.)
+    if (!path.empty() && !IsBundled() && rh.saveFirst && rh.saveFirst()) OnSaveDocument(path);
     if (!CheckInputs()) {
         show(5450);
         return {};

@@ -130,6 +130,10 @@ void install_library_editor_parts() {
             for (dv::CView* v : doc.GetViews())
                 if (auto* s = dynamic_cast<app::CPropSheetView*>(v)) s->Apply();
         };
+        library_user_folder_step() = [] {
+            app::CApplication* a = app::application();
+            return a ? a->DataFolder() : std::string();
+        };
         CWeatherDoc::DirectoryImportStep() = [](CWeatherDoc& doc, const std::string& path) {
             ImportWeatherDirectory(doc, path);
         };

@@ -640,6 +640,9 @@ int main(int argc, char** argv) {
     int rc = qapp.exec();
     pump.stop();
     splash_label.reset();
+    // A picture run saves nothing: its documents close without a question
+    // (nobody would answer one, nor a Save As window after it).
+    if (!shot.empty()) theApp.GetDocManager()->CloseAllDocuments();
     if (desk.Main() && desk.Main()->isVisible()) desk.Main()->close();
     window.reset();
     app::CPrecheckDlg::Reset();

@@ -953,9 +953,14 @@ void WindowWidget::refresh() {
                     // An editor the view could not open yet is opened on a
                     // later pass: the edit stays begun until then.
                     auto* host = dynamic_cast<HostTree*>(tw);
-                    if (host ? host->beginEdit(made[editing]) : (tw->editItem(made[editing], 0), true))
+                    if (host ? host->beginEdit(made[editing]) : (tw->editItem(made[editing], 0), true)) {
                         tw->setProperty("editorOf", editing);
-                    else
+                        // The label's editor has the keyboard: the
+                        // framework's focus is its tree (a field that had
+                        // it would take the keyboard back and close the
+                        // editor).
+                        if (dv::CWnd::GetFocus() != tree) tree->SetFocus();
+                    } else
                         QTimer::singleShot(50, this, [] { refresh_all(); });
                 }
             }
@@ -976,7 +981,12 @@ void WindowWidget::refresh() {
     // The framework's focus is shown, unless it lies in a document window
     // behind the one in front (the window brought forward keeps the
     // keyboard; the focus would bring the other back).
-    if (focus_widget && focus_widget->isVisible() && !focus_widget->hasFocus() && in_front(focus_widget))
+    // A widget inside the control (a tree's open label editor) keeps the
+    // keyboard its control has.
+    if (auto it = widgets_.find(dv::CWnd::GetFocus()); it != widgets_.end()) focus_widget = it->second;
+    QWidget* within = focus_widget ? focus_widget->window()->focusWidget() : nullptr;
+    const bool inside = within && within != focus_widget && focus_widget->isAncestorOf(within);
+    if (focus_widget && focus_widget->isVisible() && !focus_widget->hasFocus() && !inside && in_front(focus_widget))
         focus_widget->setFocus();
     refreshing_ = false;
     // A splitter's borders can be dragged; its first show may widen a
@@ -1517,9 +1527,14 @@ void MainWindow::arrange(unsigned how) {
         if (ch.sub->isMaximized()) ch.sub->showNormal();
     if (how == dv::ID_WINDOW_CASCADE)
         mdi_->cascadeSubWindows();
-    else if (how == dv::ID_WINDOW_TILE_HORZ)
+    else if (how == dv::ID_WINDOW_TILE_HORZ) {
+        // Each window keeps its tile: a window whose pages hold more than
+        // the tile (a library window) is not opened wider again for them.
+        for (auto& [c, ch] : children_)
+            for (QWidget* w : ch.sub->findChildren<QWidget*>())
+                if (auto* ww = dynamic_cast<WindowWidget*>(w)) ww->keepSize();
         mdi_->tileSubWindows();
-    else
+    } else
         for (auto& [c, ch] : children_)
             if (ch.sub->isMinimized()) ch.sub->showMinimized();
 }
@@ -1887,6 +1902,11 @@ private:
 
 std::vector<std::string> QtHost::file_dialog(const dv::FileDialogRequest& req) {
     follow_language();
+    if (no_dialogs) {
+        // Taking a picture: a file dialog nobody would see is cancelled.
+        std::fprintf(stderr, "ruvovar-gui: file dialog \"%s\" cancelled\n", req.title.c_str());
+        return {};
+    }
     for (;;) {
         QStringList names;
         {

@@ -22,9 +22,11 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 
 #include "qthost/qthost.h"
+#include "zudovedad/ControlSite.h"
 #include "zudovedad/HTMLReportView.h"
 
 namespace qthost {
@@ -57,6 +59,23 @@ double inches(const std::string& v, double fallback) {
     }
 }
 
+// The page as the Qt browser shows it.  Report pages hide the cells of
+// the columns they do not fill (the comparison of fewer than four houses)
+// with a style rule for cells of width 0 %, which the Qt browser does not
+// apply: such cells are left out.
+std::string shown_html(const std::string& html) {
+    if (html.find("width:0%") == std::string::npos) return html;
+    static const std::regex hidden(R"(<(td|th)\b[^>]*style="width:0%"[^>]*>[\s\S]*?</\1>)", std::regex::icase);
+    return std::regex_replace(html, hidden, "");
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 QFont fixed_font() {
     QFont f(QStringLiteral("DejaVu Sans Mono"));
     f.setStyleHint(QFont::Monospace);
@@ -69,7 +88,12 @@ QFont fixed_font() {
 // its printing.
 class QtBrowserHost : public zud::IBrowserHost {
 public:
-    bool Create(CCustomControlSite*) override { return true; }
+    // The site (when the program installed a control container) tells how
+    // the browser presents itself; it is asked when the browser is shown.
+    bool Create(CCustomControlSite* site) override {
+        site_ = site;
+        return true;
+    }
     void Navigate(const std::string& address) override {
         address_ = address;
         written_ = false;
@@ -117,36 +141,53 @@ public:
     QTextBrowser* Widget() const { return browser_; }
     void Attach(QTextBrowser* b) {
         browser_ = b;
+        present();
         show();
     }
     std::function<std::string()> title;
 
 private:
+    // The site's answers the Qt browser can follow: its frame (none when
+    // the host asks for no 3-D border) and its context menu (the browser's
+    // own when the host shows none of its own).  The other answers (no
+    // menus or toolbars of its own, its own keys, no external object for
+    // scripts) are what a Qt text browser does anyway.
+    void present() {
+        auto* ui = site_ ? static_cast<CCustomControlSite::XDocHostUIHandler*>(
+                               site_->QueryInterface(zud::IID_IDocHostUIHandler))
+                         : nullptr;
+        if (!ui) return;
+        zud::DocHostUIInfo info;
+        if (ui->GetHostInfo(&info) == zud::HOST_S_OK && (info.flags & zud::DOCHOSTUIFLAG_NO3DBORDER))
+            browser_->setFrameShape(QFrame::NoFrame);
+        browser_->setContextMenuPolicy(ui->ShowContextMenu(0, 0, 0) == zud::HOST_S_FALSE ? Qt::DefaultContextMenu
+                                                                                          : Qt::NoContextMenu);
+        ui->Release();
+    }
     QString folder() const { return QFileInfo(qs(address_)).absolutePath(); }
     void show() {
         if (!browser_) return;
         browser_->setSearchPaths({folder()});
         if (written_) {
-            browser_->setHtml(qs(html_));
+            browser_->setHtml(qs(shown_html(html_)));
         } else if (!address_.empty()) {
-            browser_->setSource(QUrl::fromLocalFile(QFileInfo(qs(address_)).absoluteFilePath()));
+            const std::string page = file_text(address_);
+            if (page.find("width:0%") != std::string::npos)
+                browser_->setHtml(QString::fromUtf8(shown_html(page)));
+            else
+                browser_->setSource(QUrl::fromLocalFile(QFileInfo(qs(address_)).absoluteFilePath()));
         }
     }
     // A document of what is shown, whose pictures load beside the page.
     std::unique_ptr<QTextDocument> printable() const {
         auto doc = std::make_unique<QTextDocument>();
         doc->setBaseUrl(QUrl::fromLocalFile(folder() + QStringLiteral("/")));
-        std::string html = html_;
-        if (!written_) {
-            std::ifstream in(address_, std::ios::binary);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            html = ss.str();
-        }
+        const std::string html = shown_html(written_ ? html_ : file_text(address_));
         doc->setHtml(QString::fromUtf8(html.data(), static_cast<int>(html.size())));
         return doc;
     }
     QPointer<QTextBrowser> browser_;
+    CCustomControlSite* site_ = nullptr;
     std::string address_, html_;
     bool written_ = false;
     bool own_margins_ = false;

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "records/library_doc.h"
+#include "records/natural_order.h"
 #include "model/model_context.h"
 #include "model/units.h"
 
@@ -357,40 +358,9 @@ void CCodeEditData::Serialize(CArchive& ar) {
 
 void CCodeEditData::ConvertUnits(int direction) { m_layers.ConvertUnits(direction); }
 
-namespace {
-
-// Natural order: digit runs compare as numbers.
-int natural_compare(const std::string& a, const std::string& b) {
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const bool da = std::isdigit(static_cast<unsigned char>(a[i])), db = std::isdigit(static_cast<unsigned char>(b[j]));
-        if (da && db) {
-            std::size_t ie = i, je = j;
-            while (ie < a.size() && std::isdigit(static_cast<unsigned char>(a[ie]))) ++ie;
-            while (je < b.size() && std::isdigit(static_cast<unsigned char>(b[je]))) ++je;
-            std::string na = a.substr(i, ie - i), nb = b.substr(j, je - j);
-            na.erase(0, std::min(na.find_first_not_of('0'), na.size()));
-            nb.erase(0, std::min(nb.find_first_not_of('0'), nb.size()));
-            if (na.size() != nb.size()) return na.size() < nb.size() ? -1 : 1;
-            if (na != nb) return na < nb ? -1 : 1;
-            i = ie;
-            j = je;
-        } else {
-            if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
-            ++i;
-            ++j;
-        }
-    }
-    if (i < a.size()) return 1;
-    if (j < b.size()) return -1;
-    return 0;
-}
-
-}  // namespace
-
 bool CCodeEditData::IsPlacedAfter(const CCodeEditData& other) const {
     if (other.m_kind > m_kind) return true;
-    return other.m_kind == m_kind && natural_compare(other.m_name, m_name) < 0;
+    return other.m_kind == m_kind && app::NaturalOrderKey::Compare(other.m_name, m_name) < 0;
 }
 
 CString CCodeEditData::GetKey() const {

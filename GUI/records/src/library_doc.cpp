@@ -6,6 +6,11 @@
 #include <sstream>
 
 #include "model/model_context.h"
+#include "docview/app.h"
+#include "docview/format.h"
+#include "docview/host.h"
+#include "docview/resources.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 
@@ -86,9 +91,84 @@ std::string same_file_key(const std::string& path) {
 
 }  // namespace
 
+std::function<std::string()>& library_user_folder_step() {
+    static std::function<std::string()> step;
+    return step;
+}
+
+CLibraryDocument::CLibraryDocument() {
+    OnCommandHandler(dv::ID_FILE_SAVE, [this] { SaveLibrary(false); });
+    OnCommandHandler(dv::ID_FILE_SAVE_AS, [this] { SaveLibrary(true); });
+}
+
+std::string CLibraryDocument::WriteProblem(const std::string& path) {
+    return rt::save_target_problem(path, rt::protected_folder());
+}
+
+bool CLibraryDocument::IsBundled() const {
+    const std::string& guarded = rt::protected_folder();
+    return !GetPathName().empty() && !guarded.empty() && rt::path_inside(GetPathName(), guarded);
+}
+
+bool CLibraryDocument::CheckWriteTarget(const std::string& path) {
+    const std::string why = WriteProblem(path);
+    if (why.empty()) return true;
+    last_error_ = "Cannot save \"" + path + "\": " + why + ".";
+    host::message_box(last_error_ + " Save the library under a name of your own (File, Save As).", "Ruvovar",
+                      host::Buttons::Ok, host::Icon::Warning);
+    return false;
+}
+
+bool CLibraryDocument::SaveModified() {
+    if (!IsModified()) return true;
+    std::string name = GetTitle().empty() ? GetPathName() : GetTitle();
+    if (name.empty()) name = dv::load_string(dv::IDS_UNTITLED);
+    const int a = host::message_box(dv::format_or_trace(dv::load_string(dv::IDP_ASK_TO_SAVE), {name}),
+                                    dv::load_string(dv::IDS_APP_TITLE), host::Buttons::YesNoCancel,
+                                    host::Icon::Exclamation);
+    if (a == host::IDCANCEL) return false;
+    if (a == host::IDNO) return true;
+    return SaveLibrary(false);
+}
+
+bool CLibraryDocument::SaveLibrary(bool askName) {
+    const std::string path = GetPathName();
+    const bool bundled = IsBundled();
+    if (!askName && !bundled && !path.empty()) return DoFileSave();
+    dv::FileDialogRequest req;
+    req.open = false;
+    if (dv::CDocTemplate* t = GetDocTemplate()) {
+        req.filter = t->GetDocString(dv::CDocTemplate::filterName) + "|*" +
+                     t->GetDocString(dv::CDocTemplate::filterExt) + "||";
+        const std::string ext = t->GetDocString(dv::CDocTemplate::filterExt);
+        req.default_ext = ext.empty() ? ext : ext.substr(ext[0] == '.' ? 1 : 0);
+    }
+    const std::filesystem::path file(path);
+    req.initial_name = path.empty() ? GetTitle() : file.filename().string();
+    if (bundled) {
+        // The bundled library is the user's copy: it goes to the user's
+        // folder under a name of the user's.
+        if (library_user_folder_step()) req.initial_folder = library_user_folder_step()();
+        req.title = "Save a copy of " + file.filename().string() +
+                    " (the bundled library: the program folder is never written)";
+    } else if (!path.empty()) {
+        req.initial_folder = file.parent_path().string();
+    }
+    req.accept = [](const std::string& target) {
+        const std::string why = WriteProblem(target);
+        if (why.empty()) return true;
+        host::message_box("Cannot save \"" + target + "\": " + why + ". Choose another name.", "Ruvovar",
+                          host::Buttons::Ok, host::Icon::Warning);
+        return false;
+    };
+    const std::vector<std::string> names = dv::app_host().file_dialog(req);
+    if (names.empty()) return false;
+    return DoSave(names.front());
+}
+
 bool CLibraryDocument::OnNewDocument() {
     DeleteContents();
-    modified_ = false;
+    SetModifiedDirect(false);
     unreadable_path_.clear();
     return dv::CDocument::OnNewDocument();
 }
@@ -147,7 +227,7 @@ bool CLibraryDocument::ReadFile(const std::string& path, bool clear) {
         SetLoadErrorShown();
         return false;
     }
-    modified_ = false;
+    SetModifiedDirect(false);
     unreadable_path_.clear();
     last_error_.clear();
     return true;
@@ -162,6 +242,7 @@ std::function<void(dv::CDocument&)>& library_apply_views_step() {
 
 bool CLibraryDocument::OnSaveDocument(const std::string& path) {
     if (library_apply_views_step()) library_apply_views_step()(*this);
+    if (!CheckWriteTarget(path)) return false;
     if (const std::string why = SaveProblem(); !why.empty()) {
         last_error_ = "Cannot save \"" + path + "\": " + why;
         host::message_box(last_error_, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
@@ -188,7 +269,7 @@ bool CLibraryDocument::OnSaveDocument(const std::string& path) {
         return false;
     }
     SetPathName(path);
-    modified_ = false;
+    SetModifiedDirect(false);
     last_error_.clear();
     return true;
 }

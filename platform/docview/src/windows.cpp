@@ -300,6 +300,9 @@ bool CDocument::SaveModified() {
 }
 
 bool CDocument::DoSave(const std::string& path, bool replace) {
+    // The document's name before the save: `path` may be that name itself
+    // (File Save), which the save then changes.
+    const std::string before = path_;
     std::string target = path;
     if (target.empty()) {
         FileDialogRequest req;
@@ -316,7 +319,7 @@ bool CDocument::DoSave(const std::string& path, bool replace) {
         target = names.front();
     }
     if (!OnSaveDocument(target)) return false;
-    if (replace && target != path) {
+    if (replace && target != before) {
         // Saved under a new name: the document and its windows take it.
         path_ = target;
         std::size_t slash = target.find_last_of("/\\");

@@ -197,4 +197,10 @@ public:
     void OnInitialUpdate() override;
 };
 
+// A results page of a simulation run's annual summary ("out.summary" in
+// the run's folder: one line a result, its value and unit as the
+// simulator writes them), written beside it as "summary_report.html"; its
+// path, or "" when the folder holds no summary (or it could not be written).
+std::string SimulationSummaryPage(const std::string& folder, const std::string& house);
+
 }  // namespace app

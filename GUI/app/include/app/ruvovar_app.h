@@ -14,6 +14,8 @@
 #include "controls/foundation_config.h"
 #include "docview/app.h"
 
+class CCustomOccManager;
+
 namespace app {
 
 class CMainFrame;
@@ -179,6 +181,10 @@ private:
     void RegisterCommands();
     void CreateDocumentTypes();
     std::unique_ptr<CMainFrame> m_mainFrame;
+    // The report views' control container, installed by the start-up for
+    // the whole run: their browsers draw no 3-D border and show their own
+    // context menu.
+    std::unique_ptr<CCustomOccManager> m_occManager;
 };
 
 // The application object in force (nullptr when none).

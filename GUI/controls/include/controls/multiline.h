@@ -1,7 +1,7 @@
 // Multi-line lists and small containers: a list box whose items wrap over
 // as many lines as their text needs, each with its own background colour;
-// a report list that highlights whole rows; a key that orders texts with
-// runs of digits compared as numbers; a stored array of unsigned integers.
+// a report list that highlights whole rows; the key that orders texts
+// (records/natural_order.h); a stored array of unsigned integers.
 #pragma once
 #include <functional>
 #include <string>
@@ -9,6 +9,7 @@
 #include "classlib/collections.h"
 #include "classlib/object.h"
 #include "docview/controls.h"
+#include "records/natural_order.h"
 
 namespace app {
 
@@ -52,20 +53,6 @@ public:
 
 private:
     int m_nSelectionMode = 0;
-};
-
-class NaturalOrderKey {
-public:
-    explicit NaturalOrderKey(std::string text) : text_(std::move(text)) {}
-    virtual ~NaturalOrderKey() = default;
-    bool operator<(const NaturalOrderKey& o) const { return Compare(text_, o.text_) < 0; }
-    const std::string& Text() const { return text_; }
-    // -1, 0 or 1: digit runs compare by value, letters without case.
-    static int Compare(const char* a, const char* b);
-    static int Compare(const std::string& a, const std::string& b) { return Compare(a.c_str(), b.c_str()); }
-
-private:
-    std::string text_;
 };
 
 class CUIntArraySerial : public CObject, public CUIntArray {

@@ -5,6 +5,7 @@
 // is applied while the tree already points elsewhere writes into its own
 // record.
 #pragma once
+#include <map>
 #include <string>
 
 #include "controls/edit_controls.h"
@@ -60,6 +61,9 @@ protected:
     void ShowMaterial(app::CNumericEdit& field, const std::string& code);
     void Derived(app::CNumericEdit& out, const app::CNumericEdit& thickness, const app::CNumericEdit& res);
     bool m_bLoading = false;
+    // The fields' texts as the page showed the record: a field typed away
+    // from its text marks the library changed.
+    std::map<unsigned, std::string> m_shownTexts;
 };
 
 // Page 1: a code's name and description; a favourite's standard code.

@@ -55,6 +55,9 @@ public:
     QWidget* widgetFor(unsigned id) const;
     // Framework state to the widgets.
     void refresh();
+    // The window's size is the user's (its windows arranged): its panes no
+    // longer open it wider for what they hold.
+    void keepSize() { grown_ = true; }
     bool eventFilter(QObject* obj, QEvent* ev) override;
     // The framework window is going away: this widget and those inside it
     // are no longer refreshed and pass no more input.

@@ -4,6 +4,7 @@
 // the modified flag, the unit-label lookup and the numbered texts of the
 // libraries.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -31,8 +32,14 @@ CString FillTexts(const CString& text, std::initializer_list<std::string> args);
 // The platform's text for a document that could not be opened (61697).
 CString FailedToOpenText(const std::string& path);
 
+// The user's data folder, where a copy of a bundled library is saved
+// (installed with the library windows; none until then).
+std::function<std::string()>& library_user_folder_step();
+
 class CLibraryDocument : public dv::CDocument {
 public:
+    // File Save and File Save As are the library's own (SaveLibrary).
+    CLibraryDocument();
     ~CLibraryDocument() override = default;
 
     // Stores or loads the whole library.
@@ -40,8 +47,26 @@ public:
     // Empties the document (the new-document and failed-load state).
     virtual void DeleteContents() = 0;
 
-    virtual void SetModifiedFlag(bool modified = true) { modified_ = modified; }
-    bool IsModified() const { return modified_; }
+    // The document's one modified flag: the framework asks by it before a
+    // window closes, and clears it once asked.
+    virtual void SetModifiedFlag(bool modified = true) { dv::CDocument::SetModifiedFlag(modified); }
+    bool IsModified() const { return dv::CDocument::IsModified(); }
+    // Asks whether to save the changes: Yes saves as File Save does, No
+    // drops them, Cancel keeps the window open; true when it may close.
+    bool SaveModified() override;
+
+    // File Save (`askName` false) and File Save As (true).  A library of
+    // the program folder (a bundled library) is opened as the user's copy:
+    // File Save asks for a name of the user's (the dialog in the user's
+    // data folder), saying that the program folder is never written.  A
+    // name in the program folder is refused with why, and the dialog asks
+    // again.  False when nothing was saved.
+    bool SaveLibrary(bool askName);
+    // Why a library may not be written to `path` ("" when it may): it lies
+    // in the program folder, or names no regular file.
+    static std::string WriteProblem(const std::string& path);
+    // True when the document's file lies in the program folder.
+    bool IsBundled() const;
 
     // A new, empty library.
     bool OnNewDocument() override;
@@ -73,10 +98,12 @@ protected:
     // document first when `clear` is set; on failure reports the platform's
     // failed-to-open text and leaves the document empty.
     bool ReadFile(const std::string& path, bool clear);
-    void SetModifiedDirect(bool m) { modified_ = m; }
+    void SetModifiedDirect(bool m) { dv::CDocument::SetModifiedFlag(m); }
+    // Refuses (a message saying why, and the reason kept as the last error)
+    // a save to a file that may not be written; true when it may.
+    bool CheckWriteTarget(const std::string& path);
 
 private:
-    bool modified_ = false;
     std::string last_error_;
     // The file the last read of this document failed on.
     std::string unreadable_path_;

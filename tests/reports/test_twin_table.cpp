@@ -41,37 +41,9 @@ using namespace unit_pages;
 using reports_run::data;
 using reports_run::run;
 
-// The faults still open elsewhere, left out of the table until their
-// mending is merged (then these marks go):
-// - an imperial house over a basement is built taller than its metric twin
-//   (the builder takes the floor header's height, in feet already, as
-//   metres): its height, and what the height moves (the natural air
-//   changes, the air leakage and ventilation loss, the rating's added
-//   ventilation, the energy and costs that follow, the air-sealing
-//   measure), differ between the twins of the bungalow and of the
-//   quick-entry house;
-// - the ESP-r export writes an imperial house's ventilator test
-//   temperatures and a crawl space's wall layer in the house's units: the
-//   twins' models are compared by their files' names only.
-constexpr bool kBasementHeightKnown = true;
-constexpr bool kModelUnitsKnown = true;
-// The relative difference the basement twins' figures are allowed while
-// their height differs (their totals move by about 0.5 %, the air changes
-// by up to 8 %), and the rows the height moves beyond it.
-constexpr double kBasementTolerance = 0.09;
-const char* const kBasementRows[] = {"Building height", "air tightness", "Air leakage", "air leakage",
-                                     "Natural air changes", "Total air changes", "Natural ach", "Total ach",
-                                     "CheersExtFlow", "Ventilation", "ventilation", "Added", "added",
-                                     "infiltration", "Infiltration", "Leakage", "(ACH)", "(ach)", ", ach", "Supply flow",
-                                     "Exhaust flow", "Fans, heating season", "Calculated ="};
-// The sections of the full report the height moves throughout: the
-// ventilation the rating adds (its schedule and fans) and the air changes.
-const char* const kBasementSections[] = {"Air leakage and ventilation", "Fan operation (kWh)",
-                                         "Foundation temperatures and air changes"};
 
 struct Twin {
     std::string name;
-    bool basement = false;  // over a basement: the known height case
     bool quick = false;     // the quick-entry house with its upgrade case
     bool gas = false;       // heated with natural gas
     fs::path house[2];      // in metres, in feet
@@ -263,17 +235,17 @@ protected:
         struct Sample {
             const char* name;
             const char* answers;
-            bool basement, quick, gas;
+            bool quick, gas;
         };
-        const Sample samples[] = {{"Bungalow", "data/wizard/bungalow_basement.txt", true, false, true},
-                                  {"RowHouse", "data/wizard/row_house_crawl.txt", false, false, false},
-                                  {"TwoStorey", "data/wizard/two_storey_slab.txt", false, false, true},
-                                  {"Quick", "data/houses/QuickUpgrade.txt", true, true, true}};
+        const Sample samples[] = {{"Bungalow", "data/wizard/bungalow_basement.txt", false, true},
+                                  {"RowHouse", "data/wizard/row_house_crawl.txt", false, false},
+                                  {"TwoStorey", "data/wizard/two_storey_slab.txt", false, true},
+                                  {"Quick", "data/houses/QuickUpgrade.txt", true, true}};
         std::vector<Twin> twins;
         std::vector<std::future<int>> builds;
         for (const Sample& s : samples) {
             Twin t;
-            t.name = s.name, t.basement = s.basement, t.quick = s.quick, t.gas = s.gas;
+            t.name = s.name, t.quick = s.quick, t.gas = s.gas;
             const std::string text = coretest::read_file(fs::path(RUVOVAR_SOURCE_DIR) / s.answers);
             for (int k = 0; k < 2; ++k) {
                 fs::create_directories(side(k));
@@ -342,6 +314,9 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
         {"export model", of("--export-model"), {{O::Names, "espr"}}},
         {"compare", [](const Twin&, const fs::path& h) { return "--compare " + q(h) + " --house2 " + q(h); },
          {{O::Lines, "Compare.txt"}}},
+        {"rating export",
+         [](const Twin&, const fs::path& h) { return "--rating-export " + q(h) + " --upgraded " + q(h); },
+         {{O::Columns, "{}-rating.TSV"}}},
     };
     for (int mode = 1; mode <= 6; ++mode)
         commands.push_back({"home report mode " + std::to_string(mode),
@@ -426,20 +401,8 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
             static const std::regex time("[0-9]{2}:[0-9]{2}:[0-9]{2}");
             return std::regex_replace(text, time, "<time>");
         };
-        const bool known = twin.basement && kBasementHeightKnown;
-        const double relative = known ? kBasementTolerance : 2e-3;
-        const auto skip = [known](const std::string& label) {
-            if (!known) return false;
-            for (const char* row : kBasementRows)
-                if (label.find(row) != std::string::npos) return true;
-            return false;
-        };
-        const auto skipSection = [known](const std::string& title) {
-            if (!known) return false;
-            for (const char* section : kBasementSections)
-                if (title == section) return true;
-            return false;
-        };
+        const double relative = 2e-3;
+        const std::function<bool(const std::string&)> skip = nullptr;
         for (const Output& o : cmd.outputs) {
             std::string file = o.file;
             for (std::size_t at = file.find("{}"); at != std::string::npos; at = file.find("{}")) file.replace(at, 2, twin.name);
@@ -464,7 +427,6 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
                     CompareOptions options;
                     options.relative = relative;
                     options.skip = skip;
-                    options.skipSection = skipSection;
                     compare_pages(std::vector<Page>{html_rows(text[0]), html_rows(text[1])}, {0, 1}, cmd.name, checked,
                                   options);
                     EXPECT_GE(checked.figures, 3) << file << ": too few figures";
@@ -481,8 +443,8 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
                     EXPECT_EQ(names[1], names[0]);
                     EXPECT_FALSE(names[0].empty());
                     // The model's files figure for figure (ESP-r's units
-                    // are metric), once the model's imperial values are.
-                    if (file == "espr" && !kModelUnitsKnown && names[1] == names[0])
+                    // are metric).
+                    if (file == "espr" && names[1] == names[0])
                         for (const std::string& name : names[0])
                             if (fs::is_regular_file(user[0] / name))
                                 compare_lines(same_names(coretest::read_file(user[0] / name), 0),

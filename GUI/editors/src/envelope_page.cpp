@@ -1,11 +1,14 @@
 #include "editors/envelope_page.h"
 
+#include "docview/user_input.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "editor_util.h"
+#include "editors/component_page.h"
 #include "editors/envelope_core.h"
 #include "model/house_object.h"
 #include "model/house_object_list.h"
@@ -19,8 +22,10 @@ const unsigned* CEnvelopePage::GetHelpIds() const {
 
 bool CEnvelopePage::OnInitDialog() {
     m_detached = GetDocument() == nullptr;
+    CKeptRecords kept(GetDocument());
     CHouseRecordPage::OnInitDialog();
     AfterInit();
+    kept.PutBack();
     return true;
 }
 
@@ -33,6 +38,7 @@ void CEnvelopePage::ReloadIfDetached() {
     ShowLoadedRecord();
     m_initialised = true;
     AfterInit();
+    dv::forget_user_input(this);
 }
 
 void CEnvelopePage::OnOK() {

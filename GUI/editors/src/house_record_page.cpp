@@ -1,17 +1,30 @@
 #include "editors/house_record_page.h"
 
+#include "docview/user_input.h"
+
 #include "editor_util.h"
+#include "editors/component_page.h"
 #include "model/house_data.h"
 
 using namespace editors;
 
 bool CHouseRecordPage::OnInitDialog() {
+    CKeptRecords kept(GetDocument());
     app::CEditorPage::OnInitDialog();
     AttachRecord();
     LoadFromRecord();
     ShowLoadedRecord();
     m_initialised = true;
+    dv::forget_user_input(this);
+    // Shown, the page has changed nothing of the house.
+    kept.PutBack();
     return true;
+}
+
+bool CHouseRecordPage::OnKillActive() {
+    // A page only looked at has nothing to take from its controls.
+    if (!dv::had_user_input(this)) return true;
+    return app::CEditorPage::OnKillActive();
 }
 
 bool CHouseRecordPage::OnSetActive() {
@@ -26,7 +39,7 @@ bool CHouseRecordPage::OnApply() {
 }
 
 void CHouseRecordPage::OnOK() {
-    SaveToRecord();
+    if (dv::had_user_input(this)) SaveToRecord();
     app::CEditorPage::OnOK();
 }
 
@@ -38,6 +51,7 @@ void CHouseRecordPage::OnCancel() {
         LoadFromRecord();
     }
     Refill();
+    dv::forget_user_input(this);
     app::CEditorPage::OnCancel();
 }
 

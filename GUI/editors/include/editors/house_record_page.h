@@ -13,7 +13,11 @@ public:
 
     bool OnInitDialog() override;
     bool OnSetActive() override;
+    bool OnKillActive() override;
     bool OnApply() override;
+    // The page writes its record only once the user changed one of its
+    // controls: shown and left, it leaves the house as it was read.
+    bool WritesOnlyUserChanges() const override { return true; }
     void OnOK() override;
     void OnCancel() override;
 

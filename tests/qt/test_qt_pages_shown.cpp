@@ -1,0 +1,224 @@
+// Pages that are only looked at change nothing: for each bundled house a
+// copy opened and saved with nothing clicked, and a copy whose every tree
+// item is clicked (with every tab of its page) before it is saved; the two
+// files are the same bytes.  And a favourite code picked on a page is
+// saved in a form `ruvovar --calculate` reads.
+#include <sstream>
+
+#include "model/house_object_list.h"
+#include "program_fixture.h"
+
+namespace {
+
+using namespace program_test;
+
+std::vector<std::uint8_t> bytes_of(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The house tree's items in order, all of them open (a closed item's
+// children are shown once it is opened).
+std::vector<QTreeWidgetItem*> all_items(QTreeWidget* tree) {
+    tree->expandAll();
+    qthost::refresh_all();
+    QApplication::processEvents();
+    std::vector<QTreeWidgetItem*> out;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) out.push_back(*it);
+    return out;
+}
+
+// The first lines where two `ruvovar` outputs differ (for the reader of a
+// failure).
+std::string first_differences(const std::string& a, const std::string& b) {
+    auto lines = [](const std::string& t) {
+        std::vector<std::string> v;
+        std::istringstream in(t);
+        for (std::string l; std::getline(in, l);) v.push_back(l);
+        return v;
+    };
+    const std::vector<std::string> x = lines(a), y = lines(b);
+    std::string out;
+    int shown = 0;
+    for (std::size_t i = 0; i < std::max(x.size(), y.size()) && shown < 12; ++i) {
+        const std::string l = i < x.size() ? x[i] : std::string(), m = i < y.size() ? y[i] : std::string();
+        if (l != m) out += "  - " + l + "\n  + " + m + "\n", ++shown;
+    }
+    return out;
+}
+
+// The components two house files hold differently (read in-process, for
+// the reader of a failure): their names, or what else differs.
+std::string differing_components(const fs::path& a, const fs::path& b) {
+    CHouseDoc x, y;
+    if (!x.LoadHouseFile(a.string()) || !y.LoadHouseFile(b.string())) return "(a file cannot be read)";
+    auto bytes = [](CHouseObject* o) {
+        CArchive ar;
+        o->Serialize(ar);
+        return ar.GetBuffer();
+    };
+    CHouseObjectList &l = x.GetObjectList(), &m = y.GetObjectList();
+    if (l.GetSize() != m.GetSize()) return "component counts differ";
+    std::string out;
+    for (int i = 0; i < l.GetSize(); ++i) {
+        if (l.GetAt(i)->m_id != m.GetAt(i)->m_id) return "the components' order differs at " + std::to_string(i);
+        if (bytes(l.GetAt(i)) != bytes(m.GetAt(i))) out += std::string(l.GetAt(i)->m_name) + "; ";
+    }
+    return out.empty() ? std::string("the components are the same (codes, libraries or counters differ)") : out;
+}
+
+struct Bundled {
+    const char* name;  // the file of the data folder
+    bool convert;      // a house data file, made a house file first
+};
+
+struct PagesShown : Program, ::testing::WithParamInterface<Bundled> {
+    // The house to open: the bundled one, or its conversion in the work
+    // folder.
+    fs::path source() {
+        const Bundled b = GetParam();
+        if (!b.convert) return fs::path(RUVOVAR_DATA) / b.name;
+        const fs::path hse = root / "cli" / (fs::path(b.name).stem().string() + ".hse");
+        if (!fs::exists(hse))
+            run_cli((root / "cli").string(),
+                    {"--to-hse", QString::fromStdString((fs::path(RUVOVAR_DATA) / b.name).string()), "--save",
+                     QString::fromStdString(hse.string())});
+        return hse;
+    }
+    void open(const fs::path& file) {
+        key_with_file(Qt::Key_O, file.string());
+        ASSERT_NE(active_house(), nullptr) << file;
+        ASSERT_NE(house_tree(mw), nullptr);
+    }
+    void save_and_close() {
+        key(Qt::Key_S);
+        key(Qt::Key_W);
+        ASSERT_TRUE(wait_for([this] { return mw->mdiArea()->subWindowList().isEmpty(); }));
+    }
+    // Every tab of the editor in front clicked, those that come with a
+    // tab too (a page holding tabs of its own).
+    void click_every_tab(const std::string& where) {
+        std::set<std::string> clicked;
+        for (bool more = true; more;) {
+            more = false;
+            for (auto [bar, i] : editor_tabs(mw)) {
+                std::string name;
+                for (int k = 0; k < bar->count(); ++k) name += bar->tabText(k).toStdString() + "|";
+                name += std::to_string(i);
+                if (!clicked.insert(name).second) continue;
+                click_tab(bar, i);
+                if (QWidget* m = QApplication::activeModalWidget())
+                    ADD_FAILURE() << where << ": a tab opened " << m->windowTitle().toStdString();
+                more = true;
+                break;
+            }
+        }
+    }
+};
+
+// Each item of the house tree clicked and every tab of its page, nothing
+// typed: the house is not marked changed and the saved file is the bytes
+// of the copy saved with nothing clicked, which are the bytes read (so
+// `ruvovar --calculate` gives both the same figures).
+TEST_P(PagesShown, VisitingEveryPageWritesNothing) {
+    host::ScopedScript boxes;
+    const fs::path from = source();
+    ASSERT_TRUE(fs::exists(from)) << from;
+    const fs::path plain = root / "user" / "Plain.hse", visited = root / "user" / "Visited.hse";
+    fs::copy_file(from, plain);
+    fs::copy_file(from, visited);
+
+    ASSERT_NO_FATAL_FAILURE(open(plain));
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+    EXPECT_TRUE(bytes_of(plain) == bytes_of(from))
+        << "opened and saved, the file changed: " << differing_components(from, plain);
+
+    ASSERT_NO_FATAL_FAILURE(open(visited));
+    QTreeWidget* tree = house_tree(mw);
+    const std::size_t count = all_items(tree).size();
+    std::vector<std::string> names;
+    std::string marked;
+    for (std::size_t n = 0; n < count; ++n) {
+        tree = house_tree(mw);
+        ASSERT_NE(tree, nullptr);
+        const std::vector<QTreeWidgetItem*> items = all_items(tree);
+        ASSERT_EQ(items.size(), count) << "the tree changed at item " << n;
+        const std::string name = items[n]->text(0).toStdString();
+        names.push_back(name);
+        click_item(tree, items[n]);
+        qthost::refresh_all();
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << name << " opened a window";
+        click_every_tab(name);
+        if (marked.empty() && active_house()->IsModified()) marked = name;
+    }
+    EXPECT_EQ(marked, "") << "a page shown marked the house changed";
+    EXPECT_GE(names.size(), 8u);
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+
+    if (bytes_of(visited) != bytes_of(plain)) {
+        std::string items;
+        for (const std::string& n : names) items += n + "; ";
+        const std::string user = (root / "cli").string();
+        const std::string a = run_cli(user, {"--calculate", QString::fromStdString(plain.string())});
+        const std::string b = run_cli(user, {"--calculate", QString::fromStdString(visited.string())});
+        ADD_FAILURE() << "the pages shown changed the saved file (items " << items << ")\nchanged: "
+                      << differing_components(plain, visited) << "\n"
+                      << first_differences(a, b);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BundledHouses, PagesShown,
+                         ::testing::Values(Bundled{"Reference.hse", false}, Bundled{"TwoUnit.hse", false},
+                                           Bundled{"House1.Hdf", true}, Bundled{"OldBrick.Hdf", true},
+                                           Bundled{"RptTest.Hdf", true}, Bundled{"Crawl1v.Hdf", true}),
+                         [](const ::testing::TestParamInfo<Bundled>& i) {
+                             return fs::path(i.param.name).stem().string();
+                         });
+
+using FavouriteCode = Program;
+
+// The attic ceiling's code list: its favourite ATTIC picked with the mouse
+// and the house saved; `ruvovar --calculate` of the file gives the figures
+// the desktop's own calculation reads, not a code it cannot take.
+TEST_F(FavouriteCode, AFavouritePickedIsCalculatedByTheCommandLine) {
+    host::ScopedScript boxes;
+    const std::string house = (root / "user" / "Favourite.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Attic ceiling")));
+    QComboBox* combo = nullptr;
+    int at = -1;
+    for (QComboBox* c : mw->mdiArea()->activeSubWindow()->findChildren<QComboBox*>()) {
+        auto* list = c->isVisible() ? dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(c)) : nullptr;
+        for (int i = 0; list && i < c->count(); ++i)
+            if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kFavourite &&
+                list->GetLBText(i) == "ATTIC")
+                combo = c, at = i;
+    }
+    ASSERT_NE(combo, nullptr) << "no favourite ATTIC in the ceiling's lists";
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(wait_for([view] { return view->isVisible(); }));
+    view->setCurrentIndex(view->model()->index(at, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    qthost::refresh_all();
+    ASSERT_EQ(combo->currentText(), QStringLiteral("ATTIC"));
+    key(Qt::Key_S);
+    // The desktop's calculation of the house, then the command line's of
+    // the file: the same natural gas.
+    app::CPrecheckDlg::Reset();
+    const double desktop = number(calculate());
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(RUVOVAR_CLI, {"--data", RUVOVAR_DATA, "--user-data", QString::fromStdString((root / "cli").string()),
+                          "--calculate", QString::fromStdString(house)});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const std::string out = p.readAll().toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << out;
+    EXPECT_EQ(out.find("does not begin"), std::string::npos) << out;
+    EXPECT_GT(desktop, 0);
+    EXPECT_NEAR(figure(out, R"(Natural gas\s+([0-9.]+))"), desktop, 0.5) << out;
+}
+
+}  // namespace

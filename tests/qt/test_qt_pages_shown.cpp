@@ -3,6 +3,7 @@
 // item is clicked (with every tab of its page) before it is saved; the two
 // files are the same bytes.  And a favourite code picked on a page is
 // saved in a form `ruvovar --calculate` reads.
+#include <map>
 #include <sstream>
 
 #include "model/house_object_list.h"
@@ -67,6 +68,18 @@ std::string differing_components(const fs::path& a, const fs::path& b) {
     return out.empty() ? std::string("the components are the same (codes, libraries or counters differ)") : out;
 }
 
+// Each component's stored bytes, by name, in the house open in front.
+std::map<std::string, std::vector<std::uint8_t>> component_bytes(CHouseDoc* doc) {
+    std::map<std::string, std::vector<std::uint8_t>> out;
+    CHouseObjectList& l = doc->GetObjectList();
+    for (int i = 0; i < l.GetSize(); ++i) {
+        CArchive ar;
+        l.GetAt(i)->Serialize(ar);
+        out[std::string(l.GetAt(i)->m_name) + "#" + std::to_string(l.GetAt(i)->m_id)] = ar.GetBuffer();
+    }
+    return out;
+}
+
 struct Bundled {
     const char* name;  // the file of the data folder
     bool convert;      // a house data file, made a house file first
@@ -95,6 +108,7 @@ struct PagesShown : Program, ::testing::WithParamInterface<Bundled> {
         key(Qt::Key_W);
         ASSERT_TRUE(wait_for([this] { return mw->mdiArea()->subWindowList().isEmpty(); }));
     }
+    std::function<void(const std::string&)> after_tab;
     // Every tab of the editor in front clicked, those that come with a
     // tab too (a page holding tabs of its own).
     void click_every_tab(const std::string& where) {
@@ -107,6 +121,7 @@ struct PagesShown : Program, ::testing::WithParamInterface<Bundled> {
                 name += std::to_string(i);
                 if (!clicked.insert(name).second) continue;
                 click_tab(bar, i);
+                if (after_tab) after_tab(bar->tabText(i).toStdString());
                 if (QWidget* m = QApplication::activeModalWidget())
                     ADD_FAILURE() << where << ": a tab opened " << m->windowTitle().toStdString();
                 more = true;
@@ -137,7 +152,8 @@ TEST_P(PagesShown, VisitingEveryPageWritesNothing) {
     QTreeWidget* tree = house_tree(mw);
     const std::size_t count = all_items(tree).size();
     std::vector<std::string> names;
-    std::string marked;
+    std::string marked, changes;
+    auto held = component_bytes(active_house());
     for (std::size_t n = 0; n < count; ++n) {
         tree = house_tree(mw);
         ASSERT_NE(tree, nullptr);
@@ -146,10 +162,27 @@ TEST_P(PagesShown, VisitingEveryPageWritesNothing) {
         const std::string name = items[n]->text(0).toStdString();
         names.push_back(name);
         click_item(tree, items[n]);
+        {
+            const auto now = component_bytes(active_house());
+            for (const auto& [component, bytes] : now)
+                if (held[component] != bytes) changes += name + " (clicked) changed " + component + "; ";
+            held = now;
+        }
+        after_tab = [&](const std::string& tab) {
+            const auto now = component_bytes(active_house());
+            for (const auto& [component, bytes] : now)
+                if (held[component] != bytes) changes += name + " (tab " + tab + ") changed " + component + "; ";
+            held = now;
+        };
         qthost::refresh_all();
         ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << name << " opened a window";
         click_every_tab(name);
         if (marked.empty() && active_house()->IsModified()) marked = name;
+        // (Which page changed which component, for the reader of a failure.)
+        const auto now = component_bytes(active_house());
+        for (const auto& [component, bytes] : now)
+            if (held[component] != bytes) changes += name + " changed " + component + "; ";
+        held = now;
     }
     EXPECT_EQ(marked, "") << "a page shown marked the house changed";
     EXPECT_GE(names.size(), 8u);
@@ -162,7 +195,8 @@ TEST_P(PagesShown, VisitingEveryPageWritesNothing) {
         const std::string user = (root / "cli").string();
         const std::string a = run_cli(user, {"--calculate", QString::fromStdString(plain.string())});
         const std::string b = run_cli(user, {"--calculate", QString::fromStdString(visited.string())});
-        ADD_FAILURE() << "the pages shown changed the saved file (items " << items << ")\nchanged: "
+        ADD_FAILURE() << "the pages shown changed the saved file (items " << items << ")\n"
+                      << changes << "\nchanged: "
                       << differing_components(plain, visited) << "\n"
                       << first_differences(a, b);
     }

@@ -100,23 +100,25 @@ CKeptRecords::CKeptRecords(dv::CDocument* doc) : m_doc(AsHouseDoc(doc)) {
     if (!m_doc) return;
     m_modified = m_doc->IsModified();
     CHouseObjectList& list = m_doc->GetObjectList();
-    for (int i = 0; i < list.GetSize(); ++i)
-        if (CStoredData* r = list.GetAt(i)->GetData()) m_records.emplace_back(r, record_bytes(r));
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CHouseObject* ob = list.GetAt(i);
+        if (CStoredData* r = ob->GetData()) m_records.push_back({r, ob->m_type, RecordTypeOf(ob->m_type).copy(*r)});
+    }
+}
+
+CKeptRecords::~CKeptRecords() {
+    for (Kept& k : m_records) delete k.copy;
 }
 
 void CKeptRecords::PutBack() {
     if (!m_doc) return;
     // (A record the loading took away is not looked for.)
     CHouseObjectList& list = m_doc->GetObjectList();
-    for (auto& [record, bytes] : m_records) {
+    for (Kept& k : m_records) {
         bool present = false;
-        for (int i = 0; i < list.GetSize() && !present; ++i) present = list.GetAt(i)->GetData() == record;
-        if (!present || bytes.empty() || record_bytes(record) == bytes) continue;
-        CArchive ar(bytes);
-        try {
-            record->Serialize(ar);
-        } catch (...) {
-        }
+        for (int i = 0; i < list.GetSize() && !present; ++i) present = list.GetAt(i)->GetData() == k.record;
+        if (!present || record_bytes(k.record) == record_bytes(k.copy)) continue;
+        RecordTypeOf(k.type).assign(*k.record, *k.copy);
     }
     m_doc->SetModifiedFlag(m_modified);
 }

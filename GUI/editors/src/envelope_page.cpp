@@ -25,7 +25,7 @@ bool CEnvelopePage::OnInitDialog() {
     CKeptRecords kept(GetDocument());
     CHouseRecordPage::OnInitDialog();
     AfterInit();
-    kept.PutBack();
+    if (!UserChangedTheSheet()) kept.PutBack();
     return true;
 }
 

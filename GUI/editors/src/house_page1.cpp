@@ -72,13 +72,13 @@ void CHousePage1::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Text(dx, IDC_UNITS, m_units);
 }
 
-bool CHousePage1::OnSetActive() {
+bool CHousePage1::OnShow() {
     const bool murb = m_pData && m_pData->IsMURB();
     if (dv::CWnd* w = GetDlgItem(IDC_UNITS)) w->ShowWindow(murb);
     if (dv::CWnd* w = GetDlgItem(IDC_UNITS_LABEL)) w->ShowWindow(murb);
     if (dv::CWnd* w = GetDlgItem(IDC_TEXT1019)) w->EnableWindow(programMode() != 5);
     UpdateModePopup();
-    return CHouseDataPage::OnSetActive();
+    return CHouseDataPage::OnShow();
 }
 
 void CHousePage1::LoadFromRecord() {

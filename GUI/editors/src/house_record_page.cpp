@@ -16,8 +16,9 @@ bool CHouseRecordPage::OnInitDialog() {
     ShowLoadedRecord();
     m_initialised = true;
     dv::forget_user_input(this);
-    // Shown, the page has changed nothing of the house.
-    kept.PutBack();
+    // Shown, the page has changed nothing of the house (but what it works
+    // out from the user's changes on the sheet's other pages).
+    if (!UserChangedTheSheet()) kept.PutBack();
     return true;
 }
 
@@ -28,8 +29,22 @@ bool CHouseRecordPage::OnKillActive() {
 }
 
 bool CHouseRecordPage::OnSetActive() {
+    // What a page works out on being shown again reaches the house once the
+    // user changed something in the sheet.
+    if (!m_initialised || UserChangedTheSheet()) return OnShow();
+    CKeptRecords kept(GetDocument());
+    const bool shown = OnShow();
+    kept.PutBack();
+    return shown;
+}
+
+bool CHouseRecordPage::OnShow() {
     QuietScope quiet(m_quiet);
     return app::CEditorPage::OnSetActive();
+}
+
+bool CHouseRecordPage::UserChangedTheSheet() const {
+    return dv::had_user_input(this) || (GetSheet() && dv::had_user_input(GetSheet()));
 }
 
 bool CHouseRecordPage::OnApply() {

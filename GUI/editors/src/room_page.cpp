@@ -228,7 +228,8 @@ void CRoomPage::SaveToRecord() {
 
 void CRoomPage::RefreshValues() {
     if (!m_pData) return;
-    SaveToRecord();
+    // (What the page shows reaches the record once the user changed it.)
+    if (UserChangedTheSheet()) SaveToRecord();
     CRoomBase& r = *m_pData;
     m_height = Round2(r.m_height);
     m_length = Round2(r.m_lengthOrPerimeter);
@@ -501,9 +502,9 @@ void CRoomPage::OnSheetUpdate(long hint) {
     if (hint == app::HINT_RELOAD) RefreshValues();
 }
 
-bool CRoomPage::OnSetActive() {
+bool CRoomPage::OnShow() {
     UpdateOptionalPages();
-    return CComponentPageOf<CRoomBase>::OnSetActive();
+    return CComponentPageOf<CRoomBase>::OnShow();
 }
 
 void CRoomPage::OnOK() {
@@ -519,6 +520,8 @@ bool CRoomPage::OnApply() {
 
 void CRoomPage::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (m_quiet || !m_initialised || !m_pData) return app::CEditorPage::OnChildNotify(child, code);
+    // Leaving a field the user did not change changes nothing.
+    if (code == dv::EN_KILLFOCUS && !UserChangedTheSheet()) return app::CEditorPage::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
     const bool selected = code == dv::CBN_SELENDOK || code == dv::CBN_SELCHANGE;
     if (code == dv::EN_KILLFOCUS && id == IDC_NAME) return OnNameCommit();

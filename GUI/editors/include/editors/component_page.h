@@ -90,14 +90,22 @@ void DeleteSheetPage(app::CPropSheetView* view, P*& page) {
 class CKeptRecords {
 public:
     explicit CKeptRecords(dv::CDocument* doc);
-    // Each record that changed since is read back in place from its bytes
+    ~CKeptRecords();
+    CKeptRecords(const CKeptRecords&) = delete;
+    CKeptRecords& operator=(const CKeptRecords&) = delete;
+    // Each record that changed since takes its kept values back in place
     // (the pages keep pointing at it), and the mark is as it was.
     void PutBack();
 
 private:
+    struct Kept {
+        CStoredData* record;
+        int type;
+        CStoredData* copy;
+    };
     CHouseDoc* m_doc = nullptr;
     bool m_modified = false;
-    std::vector<std::pair<CStoredData*, std::vector<std::uint8_t>>> m_records;
+    std::vector<Kept> m_records;
 };
 
 // The bytes of the house file (empty when it cannot be stored): before

@@ -65,7 +65,16 @@ std::string differing_components(const fs::path& a, const fs::path& b) {
         if (l.GetAt(i)->m_id != m.GetAt(i)->m_id) return "the components' order differs at " + std::to_string(i);
         if (bytes(l.GetAt(i)) != bytes(m.GetAt(i))) out += std::string(l.GetAt(i)->m_name) + "; ";
     }
-    return out.empty() ? std::string("the components are the same (codes, libraries or counters differ)") : out;
+    if (!out.empty()) return out;
+    if (x.m_weatherPath != y.m_weatherPath || x.m_fuelCostPath != y.m_fuelCostPath ||
+        x.m_economicsPath != y.m_economicsPath)
+        return "the library paths: " + std::string(x.m_weatherPath) + " " + std::string(x.m_fuelCostPath) + " " +
+               std::string(x.m_economicsPath) + " / " + std::string(y.m_weatherPath) + " " +
+               std::string(y.m_fuelCostPath) + " " + std::string(y.m_economicsPath);
+    if (x.GetCodeList()->GetSize() != y.GetCodeList()->GetSize())
+        return "the codes: " + std::to_string(x.GetCodeList()->GetSize()) + " / " +
+               std::to_string(y.GetCodeList()->GetSize());
+    return "the components, codes and libraries are the same (a counter or the upgrades differ)";
 }
 
 // Each component's stored bytes, by name, in the house open in front.
@@ -133,8 +142,10 @@ struct PagesShown : Program, ::testing::WithParamInterface<Bundled> {
 
 // Each item of the house tree clicked and every tab of its page, nothing
 // typed: the house is not marked changed and the saved file is the bytes
-// of the copy saved with nothing clicked, which are the bytes read (so
-// `ruvovar --calculate` gives both the same figures).
+// of the copy saved with nothing clicked, which are those the house model
+// writes of the file read (so `ruvovar --calculate` gives them all the same
+// figures; the command line is run on them only when they differ, to say
+// how).
 TEST_P(PagesShown, VisitingEveryPageWritesNothing) {
     host::ScopedScript boxes;
     const fs::path from = source();
@@ -145,7 +156,11 @@ TEST_P(PagesShown, VisitingEveryPageWritesNothing) {
 
     ASSERT_NO_FATAL_FAILURE(open(plain));
     ASSERT_NO_FATAL_FAILURE(save_and_close());
-    EXPECT_TRUE(bytes_of(plain) == bytes_of(from))
+    // Opened and saved, the file is what the house model itself makes of
+    // the file read (its entry date, its components' order ...).
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(from.string()));
+    EXPECT_TRUE(bytes_of(plain) == model.StoreBytes())
         << "opened and saved, the file changed: " << differing_components(from, plain);
 
     ASSERT_NO_FATAL_FAILURE(open(visited));
@@ -178,6 +193,8 @@ TEST_P(PagesShown, VisitingEveryPageWritesNothing) {
         ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << name << " opened a window";
         click_every_tab(name);
         if (marked.empty() && active_house()->IsModified()) marked = name;
+        for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << name << ": a box came: " << m.text;
+        boxes.h.shown.clear();
         // (Which page changed which component, for the reader of a failure.)
         const auto now = component_bytes(active_house());
         for (const auto& [component, bytes] : now)

@@ -272,4 +272,53 @@ TEST_F(FavouriteCode, AFavouritePickedIsCalculatedByTheCommandLine) {
     EXPECT_NEAR(figure(out, R"(Natural gas\s+([0-9.]+))"), desktop, 0.5) << out;
 }
 
+using Characteristics = Program;
+
+// The house's Characteristics tab names the stored colours and soil as the
+// reports do (the calculation's own lists), and a colour picked there is
+// the one `ruvovar --report` names, with the absorptance of its list item
+// ("Black           0.95": 0.950).
+TEST_F(Characteristics, ColoursAndSoilAreTheCalculationsOwnLists) {
+    host::ScopedScript boxes;
+    const std::string house = (root / "user" / "Colours.hse").string();
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    QTabBar* bar = nullptr;
+    int at = -1;
+    for (auto [b, i] : editor_tabs(mw))
+        if (b->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Characteristics")) bar = b, at = i;
+    ASSERT_NE(bar, nullptr) << "no Characteristics tab";
+    click_tab(bar, at);
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    auto shown = [sub](unsigned id) {
+        auto* c = visible<QComboBox>(sub, id);
+        return c ? c->currentText().toStdString() : std::string("(none)");
+    };
+    auto value = [sub](unsigned id) {
+        auto* e = visible<QLineEdit>(sub, id);
+        return e ? e->text().toStdString() : std::string("(none)");
+    };
+    // The reference house holds wall colour 10 and soil 2; its roof colour
+    // 0 is none of the list's (the calculation's check takes item 4 for
+    // it): no item is shown, and the code stays.
+    EXPECT_EQ(shown(1038), "Typical");
+    EXPECT_EQ(value(1039), "0.40");
+    EXPECT_EQ(shown(1041), "");
+    EXPECT_EQ(shown(1040), "Normal conductivity: clay or loam");
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1041, 9));
+    EXPECT_EQ(shown(1041), "Black");
+    EXPECT_DOUBLE_EQ(QString::fromStdString(value(1042)).toDouble(), 0.95);
+    key(Qt::Key_S);
+    const std::string report = (root / "cli" / "report.txt").string();
+    run_cli((root / "cli").string(), {"--calculate", QString::fromStdString(house), "--report", QString::fromStdString(report)});
+    std::ifstream in(report);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Wall colour: Typical         0.40 (absorptance 0.400)   Roof colour: Black           0.95 "
+                        "(absorptance 0.950)"),
+              std::string::npos)
+        << text.substr(0, 2000);
+    EXPECT_NE(text.find("Soil: Normal conductivity: clay or loam"), std::string::npos);
+}
+
 }  // namespace

@@ -192,6 +192,16 @@ void CEnvelopePage::FillCodeList(app::CPopupList& list, unsigned texts, unsigned
     list.AddLibraryCodes();
 }
 
+CEnvelopePage::ShownCode CEnvelopePage::Shown(const app::CPopupList& list) {
+    return ShownCode{list.GetCurSel(), list.GetSelectedKeyString(0)};
+}
+
+void CEnvelopePage::TakeCode(const app::CPopupList& list, const ShownCode& shown, CString& code, CString& name) {
+    if (list.GetCurSel() == shown.index && list.GetSelectedKeyString(0) == shown.key) return;
+    code = list.GetSelectedKeyString(0);
+    name = list.GetSelectedText();
+}
+
 std::string CEnvelopePage::ResolvedCode(const app::CPopupList& list, int codeType) const {
     const std::string key = list.GetSelectedKeyString(0);
     std::string code = list.GetSelectedKeyString(1);

@@ -204,7 +204,7 @@ void CHousePage2::LoadStoreysList(bool keep) {
     if (type == 3 || type == 9 || type == 11) {
         if (d.m_storeys == 1 || d.m_storeys == 2 || d.m_storeys == 5) {
             d.m_storeys = 3;
-            m_storeys.SelectIndex(3);
+            m_storeys.SelectKeyInt(3);
             forced = true;
         }
         for (const char* k : {"1", "2", "5"}) m_storeys.RemoveItem(k);
@@ -212,7 +212,7 @@ void CHousePage2::LoadStoreysList(bool keep) {
     } else if (type == 4 || type == 10 || type == 12) {
         if (d.m_storeys == 1 || d.m_storeys == 2) {
             d.m_storeys = 4;
-            m_storeys.SelectIndex(4);
+            m_storeys.SelectKeyInt(4);
             forced = true;
         }
         for (const char* k : {"1", "2"}) m_storeys.RemoveItem(k);

@@ -228,8 +228,11 @@ void CRoomPage::SaveToRecord() {
 
 void CRoomPage::RefreshValues() {
     if (!m_pData) return;
-    // (What the page shows reaches the record once the user changed it.)
-    if (UserChangedTheSheet()) SaveToRecord();
+    // The values shown are worked out from the page's own through the
+    // record, which keeps them once the user changed the page.
+    CKeptRecords kept(GetDocument());
+    const bool shownOnly = !UserChangedTheSheet();
+    SaveToRecord();
     CRoomBase& r = *m_pData;
     m_height = Round2(r.m_height);
     m_length = Round2(r.m_lengthOrPerimeter);
@@ -257,6 +260,7 @@ void CRoomPage::RefreshValues() {
     m_aboveGrade = Round2(r.GetFoundationWallArea("AG"));
     m_belowGrade = Round2(r.GetFoundationWallArea("BG"));
     UpdateVentilationVolume();
+    if (shownOnly) kept.PutBack();
     Refill();
 }
 

@@ -3,6 +3,7 @@
 // item is clicked (with every tab of its page) before it is saved; the two
 // files are the same bytes.  And a favourite code picked on a page is
 // saved in a form `ruvovar --calculate` reads.
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -227,17 +228,26 @@ INSTANTIATE_TEST_SUITE_P(BundledHouses, PagesShown,
                              return fs::path(i.param.name).stem().string();
                          });
 
-using FavouriteCode = Program;
+// A copy of the reference house opened with Ctrl+O, an item of its tree
+// chosen by a click.
+struct ReferenceCopy : Program {
+    std::string house;
+    void open_copy(const char* name, const QString& item) {
+        house = (root / "user" / name).string();
+        fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+        key_with_file(Qt::Key_O, house);
+        choose_item(mw, item);
+    }
+};
+
+using FavouriteCode = ReferenceCopy;
 
 // The attic ceiling's code list: its favourite ATTIC picked with the mouse
 // and the house saved; `ruvovar --calculate` of the file gives the figures
 // the desktop's own calculation reads, not a code it cannot take.
 TEST_F(FavouriteCode, AFavouritePickedIsCalculatedByTheCommandLine) {
     host::ScopedScript boxes;
-    const std::string house = (root / "user" / "Favourite.hse").string();
-    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
-    key_with_file(Qt::Key_O, house);
-    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Attic ceiling")));
+    ASSERT_NO_FATAL_FAILURE(open_copy("Favourite.hse", QStringLiteral("Attic ceiling")));
     QComboBox* combo = nullptr;
     int at = -1;
     for (QComboBox* c : mw->mdiArea()->activeSubWindow()->findChildren<QComboBox*>()) {
@@ -272,7 +282,7 @@ TEST_F(FavouriteCode, AFavouritePickedIsCalculatedByTheCommandLine) {
     EXPECT_NEAR(figure(out, R"(Natural gas\s+([0-9.]+))"), desktop, 0.5) << out;
 }
 
-using Characteristics = Program;
+using Characteristics = ReferenceCopy;
 
 // The house's Characteristics tab names the stored colours and soil as the
 // reports do (the calculation's own lists), and a colour picked there is
@@ -280,16 +290,13 @@ using Characteristics = Program;
 // ("Black           0.95": 0.950).
 TEST_F(Characteristics, ColoursAndSoilAreTheCalculationsOwnLists) {
     host::ScopedScript boxes;
-    const std::string house = (root / "user" / "Colours.hse").string();
-    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
-    key_with_file(Qt::Key_O, house);
-    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
-    QTabBar* bar = nullptr;
-    int at = -1;
-    for (auto [b, i] : editor_tabs(mw))
-        if (b->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Characteristics")) bar = b, at = i;
-    ASSERT_NE(bar, nullptr) << "no Characteristics tab";
-    click_tab(bar, at);
+    ASSERT_NO_FATAL_FAILURE(open_copy("Colours.hse", QStringLiteral("House")));
+    const auto tabs = editor_tabs(mw);
+    const auto tab = std::find_if(tabs.begin(), tabs.end(), [](const std::pair<QTabBar*, int>& t) {
+        return t.first->tabText(t.second).remove(QLatin1Char('&')) == QStringLiteral("Characteristics");
+    });
+    ASSERT_NE(tab, tabs.end()) << "no Characteristics tab";
+    click_tab(tab->first, tab->second);
     QWidget* sub = mw->mdiArea()->activeSubWindow();
     auto shown = [sub](unsigned id) {
         auto* c = visible<QComboBox>(sub, id);

@@ -390,6 +390,23 @@ TEST_F(VentEditor, RoomInputsPresetsStaticsAndCancel) {
     });
 }
 
+// Closed with OK and nothing changed, the dialog leaves the record as it
+// found it: an extra flow of 0 stays 0 though its preset item shows 5.0.
+TEST_F(VentEditor, RoomInputsClosedWithOkUnchangedKeepTheRecord) {
+    vent->ventCode6 = 1;
+    vent->ventValue2 = 0;
+    vent->requiredFlow = 12.5f;
+    auto& p = open();
+    roomInputs(host, p, [&](CRoomInputsDlg& dlg) {
+        EXPECT_EQ(dlg.GetDlgItemText(CRoomInputsDlg::IDC_EXTRA), "5.0");
+        dlg.OnOK();
+        return dv::IDOK;
+    });
+    EXPECT_FLOAT_EQ(vent->ventValue2, 0);
+    EXPECT_EQ(vent->ventCode6, 1);
+    EXPECT_FLOAT_EQ(vent->requiredFlow, 12.5f);
+}
+
 TEST_F(VentEditor, ATemplateIsEditedAsASingleHouse) {
     CHouseTemplateDoc t;
     t.m_pSelectedData = &t.m_vent;

@@ -313,6 +313,10 @@ TEST_F(Characteristics, ColoursAndSoilAreTheCalculationsOwnLists) {
     EXPECT_EQ(value(1039), "0.40");
     EXPECT_EQ(shown(1041), "");
     EXPECT_EQ(shown(1040), "Normal conductivity: clay or loam");
+    // (A picture of the tab for the reader of the run: RUVOVAR_SHOTS names
+    // the folder.)
+    if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
+        sub->grab().save(QString::fromStdString(std::string(shots) + "/characteristics.png"));
     ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1041, 9));
     EXPECT_EQ(shown(1041), "Black");
     EXPECT_DOUBLE_EQ(QString::fromStdString(value(1042)).toDouble(), 0.95);

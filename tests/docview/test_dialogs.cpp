@@ -2,6 +2,7 @@
 
 #include "docview/dialog.h"
 #include "docview/host.h"
+#include "docview/user_input.h"
 
 namespace {
 
@@ -361,6 +362,43 @@ TEST_F(Dialogs, ControlStates) {
     CDateTimeCtrl date;
     EXPECT_FALSE(date.SetTime(2023, 2, 29));
     EXPECT_TRUE(date.SetTime(2024, 2, 29));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dv;
+
+// The user's input marks the control and every window holding it; the
+// program's own filling of a control marks nothing, and a window told to
+// forget (or made again) starts without any.
+TEST_F(Dialogs, UserInputIsNotedForTheControlAndTheWindowsHoldingIt) {
+    CDialog dlg(500), other(500);
+    ASSERT_TRUE(dlg.Create());
+    ASSERT_TRUE(other.Create());
+    CEdit e;
+    ASSERT_TRUE(e.SubclassDlgItem(12, &dlg));
+    CButton* radio = dlg.Item<CButton>(14);
+    ASSERT_NE(radio, nullptr);
+    e.SetWindowText("filled");
+    dlg.CheckDlgButton(16, 1);
+    EXPECT_FALSE(had_user_input(&dlg));
+    // Keys that change nothing are no input.
+    e.OnChar('\t');
+    EXPECT_FALSE(had_user_input(&e));
+    e.OnChar('x');
+    EXPECT_TRUE(had_user_input(&e));
+    EXPECT_TRUE(had_user_input(&dlg));
+    EXPECT_FALSE(had_user_input(&other));
+    forget_user_input(&dlg);
+    EXPECT_FALSE(had_user_input(&dlg));
+    radio->Click();
+    EXPECT_TRUE(had_user_input(&dlg));
+    EXPECT_FALSE(had_user_input(&other));
+    forget_user_input(&dlg);
+    e.OnChar(VK_BACK);
+    EXPECT_TRUE(had_user_input(&dlg));
 }
 
 }  // namespace

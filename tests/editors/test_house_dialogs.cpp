@@ -400,6 +400,10 @@ TEST_F(Credits, ModeTwoClearsEveryCreditButLinesFourAndFive) {
     b->blInt5 = 1, b->blValue13 = 3;
     auto& p = open();
     EXPECT_FALSE(p.GetDlgItem(1244)->IsWindowVisible());
+    // Shown, the page leaves the credits; the user's first change saves it.
+    view->Apply();
+    EXPECT_EQ(b->creditValues[0], 10.0f);
+    click(CRudadCredits::IDC_TOTAL_UNIT);
     view->Apply();
     for (int i : {0, 1, 2, 5, 6}) EXPECT_EQ(b->creditValues[i], 0.0f) << i;
     EXPECT_EQ(b->creditValues[3], 13.0f);

@@ -21,7 +21,9 @@
 #include "model/foundation_data.h"
 #include "model/system_data.h"
 #include "qor/blocks/dirwth.h"
+#include "qor/blocks/all.h"
 #include "qor/blocks/rawdat.h"
+#include "qor/services.h"
 #include "rt/paths.h"
 
 using namespace edtest;
@@ -179,6 +181,8 @@ TEST_F(Page1, ModeTwoLimitsTheFileIdAndShowsItsList) {
     auto& q = page<CHousePage1>(0);
     EXPECT_EQ(q.Item<dv::CEdit>(CHousePage1::IDC_FILEID)->GetLimitText(), 32);
     EXPECT_FALSE(q.m_list1179.IsWindowVisible());
+    // Saved with the user's change of the page, the hidden list's choice is 0.
+    q.Item<dv::CEdit>(CHousePage1::IDC_PHONE)->OnChar('5');
     view->Apply();
     EXPECT_EQ(house->m_value86, 0);
 }
@@ -271,17 +275,23 @@ TEST_F(Page2, StoreysSetEveryNaturalAirHeight) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(Page2, StandardModeTurnsTheYearCategoryIntoAYearAndMarksTheHouse) {
+// The standard's modes show the year of the year-built category; the
+// record takes the year (category 1) with the user's first change.
+TEST_F(Page2, StandardModeTurnsTheYearCategoryIntoAYearWithTheUsersChange) {
     house->m_yearBuiltCategory = 5;
     house->m_yearBuilt = 0;
     doc.m_programMode = 1;
     openSheet(CreateHouseSheetFor(&doc));
     auto& p = page<CHousePage2>(1);
     EXPECT_EQ(p.m_yearEdit.GetValue(), 1944.0f);
+    EXPECT_FALSE(p.m_yearCat.IsWindowEnabled());
+    EXPECT_EQ(house->m_yearBuiltCategory, 5) << "shown, the page changed the record";
+    EXPECT_FALSE(doc.IsModified());
+    static_cast<dv::CButton*>(p.GetDlgItem(CHousePage2::IDC_FOOTFLAG))->Click();
+    view->Apply();
     EXPECT_EQ(house->m_yearBuiltCategory, 1);
     EXPECT_EQ(house->m_yearBuilt, 1944);
-    EXPECT_FALSE(p.m_yearCat.IsWindowEnabled());
-    EXPECT_TRUE(doc.IsModified()) << "the record changed on loading";
+    EXPECT_TRUE(doc.IsModified());
 
     house->m_yearBuiltCategory = 5;
     doc.m_programMode = 0;
@@ -313,6 +323,13 @@ TEST_F(Page2, ASingleFoundationHouseTypeDropsOnlyTheAttachmentsKeyed999) {
 }
 
 TEST_F(Page2, ColourPresetFillsTheLockedAbsorptivityWhichIsSaved) {
+    // The colours are the calculation's own list: its texts loaded, as the
+    // program boots the calculation at its start.
+    qor::FILNAM.HOMEDIR = rt::to_stored_path(RUVOVAR_TEST_DATA);
+    qor::FILNAM.HFILES(7) = rt::to_stored_path(dir.string());
+    rt::int32 st = -1;
+    qor::BOOTIT(st);
+    ASSERT_NE(st, 0);
     openSheet(CreateHouseSheetFor(&doc));
     auto& p = page<CHousePage2>(1);
     const float preset = p.m_wallCol.GetValue(1);
@@ -325,6 +342,7 @@ TEST_F(Page2, ColourPresetFillsTheLockedAbsorptivityWhichIsSaved) {
     EXPECT_NEAR(house->m_insulationA, preset, 1e-6);
     p.m_wallCol.SelectFromUser(0);
     EXPECT_TRUE(p.m_wallAbsEdit.IsWindowEnabled());
+    qor::reset_services();
 }
 
 TEST_F(Page2, MenuOptionsShowTheSingleHouseButKeepTheStoredFlag) {
@@ -575,13 +593,21 @@ TEST_F(Sheet, TemplatePagesEditTheTemplateAndConvertItsRecords) {
     view.reset();  // the sheet goes before its template
 }
 
-TEST_F(Page2, ForcedStoreysOfARowHouseMarkTheHouse) {
+// A row house shows the storeys it can have (3 for a stored 1); the record
+// takes them, and the house is marked, once the user changes the page.
+TEST_F(Page2, ForcedStoreysOfARowHouseAreSavedWithTheUsersChange) {
     house->m_houseType = 3;
     house->m_storeys = 1;
     openSheet(CreateHouseSheetFor(&doc));
     auto& p = page<CHousePage2>(1);
-    EXPECT_EQ(house->m_storeys, 3);
+    EXPECT_EQ(p.m_storeys.GetSelectedKeyInt(), 3);
     for (const char* gone : {"1", "2", "5"})
         EXPECT_EQ(std::count(p.m_storeys.Keys().begin(), p.m_storeys.Keys().end(), gone), 0) << gone;
+    view->Apply();
+    EXPECT_EQ(house->m_storeys, 1);
+    EXPECT_FALSE(doc.IsModified());
+    static_cast<dv::CButton*>(p.GetDlgItem(CHousePage2::IDC_ROOFFLAG))->Click();
+    view->Apply();
+    EXPECT_EQ(house->m_storeys, 3);
     EXPECT_TRUE(doc.IsModified());
 }

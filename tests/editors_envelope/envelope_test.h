@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "docview/user_input.h"
 #include "controls/services.h"
 #include "editors/envelope_core.h"
 #include "editors/envelope_page.h"
@@ -109,6 +110,7 @@ protected:
     // Types a text into an edit and leaves it.
     static void type(dv::CPropertyPage& p, unsigned id, const std::string& text) {
         p.GetDlgItem(id)->SetFocus();
+        dv::note_user_input(p.GetDlgItem(id));
         p.SetDlgItemText(id, text);
         p.SetFocus();
     }
@@ -118,6 +120,9 @@ protected:
             if (keys[i] == key) return list.SelectFromUser(static_cast<int>(i));
         ADD_FAILURE() << "no key " << key;
     }
+    // A change the user made on the page, one that leaves the values a case
+    // looks at: a page saves what it shows only after the user's change.
+    static void changedByTheUser(dv::CPropertyPage& p) { dv::note_user_input(&p); }
     static std::string text(dv::CPropertyPage& p, unsigned id) { return p.GetDlgItemText(id); }
     static bool enabled(dv::CPropertyPage& p, unsigned id) { return p.GetDlgItem(id)->IsWindowEnabled(); }
 

@@ -144,8 +144,11 @@ TEST_F(Ceiling, NewCeilingComputesNothingAndSavesTheHeelHeight) {
         auto* d = select(kTypeCeiling)->GetDataAs<CCeilingData>();
         d->m_code = "1", d->m_ceilingKind = 2, d->m_height = 0;
         calls.clear();
-        open<CCeilingPage>(new CCeilingSheet());
+        auto& p = open<CCeilingPage>(new CCeilingSheet());
         EXPECT_TRUE(calls.empty()) << "a code of one character is no code";
+        view->Apply();
+        EXPECT_FLOAT_EQ(d->m_height, 0) << "shown, the page changed the ceiling";
+        changedByTheUser(p);
         view->Apply();
         EXPECT_FLOAT_EQ(d->m_height, c.heel) << c.units;
     }
@@ -183,6 +186,7 @@ TEST_F(Ceiling, CoreGetsTheCeilingsArgumentsAndItsAnswerIsShown) {
     EXPECT_EQ(p.m_code.GetSelectedKind(), app::CPopupList::kChosenCode);
     EXPECT_EQ(p.m_code.GetSelectedText(), "R-40 attic");
     EXPECT_EQ(text(p, CCeilingPage::IDC_RSI), "3.21");
+    changedByTheUser(p);
     view->Apply();
     EXPECT_FLOAT_EQ(d->m_insulation, 3.21f);
     EXPECT_EQ(d->m_code, "2140600100");
@@ -233,6 +237,28 @@ TEST_F(Wall, HeightAndPerimeterGiveTheAreaAndTheCoreTheWallsArguments) {
     EXPECT_FLOAT_EQ(d->m_insulation, 3.21f);
 }
 
+// A change of another field saves the wall, and the code and lintel the
+// lists show as read stay as read: a code without a name (its list item
+// shows the code itself), no lintel (the list shows its first item).  A
+// code the user picks is taken with its text.
+TEST_F(Wall, CodeAndLintelShownAsReadStayAsReadWhenAnotherFieldChanges) {
+    auto* d = select(kTypeWall)->GetDataAs<CWallData>();
+    d->m_code = "1211A00600", d->m_codeName = "", d->m_lintelCode = "", d->m_lintelName = "";
+    auto& p = open<CWallPage>(new CWallSheet());
+    ASSERT_EQ(p.m_code.GetSelectedText(), "1211A00600");
+    type(p, CWallPage::IDC_HEIGHT, "3.0");
+    view->Apply();
+    EXPECT_FLOAT_EQ(d->m_height, 3.0f);
+    EXPECT_EQ(d->m_code, "1211A00600");
+    EXPECT_EQ(d->m_codeName, "");
+    EXPECT_EQ(d->m_lintelCode, "");
+    EXPECT_EQ(d->m_lintelName, "");
+    choose(p.m_code, "1");
+    view->Apply();
+    EXPECT_EQ(d->m_code, "1");
+    EXPECT_EQ(d->m_codeName, p.m_code.GetSelectedText());
+}
+
 TEST_F(Wall, FacingFollowsTheWindowsInTheWall) {
     struct Case {
         int first, second, facing;
@@ -245,8 +271,11 @@ TEST_F(Wall, FacingFollowsTheWindowsInTheWall) {
         add(kTypeWindow, wall->m_id, "b")->GetDataAs<CWindowData>()->m_facing = static_cast<std::int16_t>(c.second);
         select(wall);
         auto& p = open<CWallPage>(new CWallSheet());
-        EXPECT_EQ(d->m_facingEntry, c.facing);
         EXPECT_EQ(p.m_facing.GetSelectedKeyInt(), c.facing);
+        EXPECT_EQ(d->m_facingEntry, 0) << "shown, the page changed the wall";
+        changedByTheUser(p);
+        view->Apply();
+        EXPECT_EQ(d->m_facingEntry, c.facing);
     }
 }
 
@@ -522,6 +551,7 @@ TEST_F(NatAir, CrawlSpaceBoxNeedsACrawlSpace) {
     d->natAirFlag2 = 1;
     auto& p = open<CNatAirPage1>(new CNatAirSheet());
     EXPECT_FALSE(enabled(p, CNatAirPage1::IDC_CRAWL));
+    changedByTheUser(p);
     view->Apply();
     EXPECT_EQ(d->natAirFlag2, 0);
 
@@ -548,6 +578,7 @@ TEST_F(NatAir, StandardModeForcesTheStationSite) {
         EXPECT_EQ(text(p2, CNatAirPage2::IDC_HEIGHT), c.height);
         EXPECT_FALSE(enabled(p2, CNatAirPage2::IDC_HEIGHT));
         EXPECT_FALSE(enabled(p2, CNatAirPage2::IDC_TERRAIN));
+        changedByTheUser(p2);
         view->Apply();
         EXPECT_FLOAT_EQ(d->anemometerHeight, c.stored);
         EXPECT_EQ(d->stationTerrain, 3);
@@ -568,6 +599,7 @@ TEST_F(Temp, StandardModesShowFixedValuesLockedAndWriteThem) {
         auto& p = open<CTempPage>(new CTempSheet());
         EXPECT_FALSE(enabled(p, CTempPage::IDC_MAIN_HEATING));
         EXPECT_FALSE(enabled(p, CTempPage::IDC_BSMT_HEATED));
+        changedByTheUser(p);
         view->Apply();
         const float got[] = {d->mainHeatingTemp, d->coolingSetPoint, d->basementHeatingTemp, d->designHeatingTemp,
                              d->designCoolingTemp, d->crawlSpaceHeatingTemp};

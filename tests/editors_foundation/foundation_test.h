@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "docview/user_input.h"
 #include "doc/doc_env.h"
 #include "editor_util.h"
 #include "editors/foundation_env.h"
@@ -123,9 +124,13 @@ protected:
         auto* e = dynamic_cast<dv::CEdit*>(page.GetDlgItem(id));
         ASSERT_NE(e, nullptr) << id;
         e->OnSetFocus(nullptr);
+        dv::note_user_input(e);
         e->SetWindowText(text);
         e->OnKillFocus(nullptr);
     }
+    // A change the user made on the page, one that leaves the values a case
+    // looks at: a page saves what it shows only after the user's change.
+    static void changedByTheUser(dv::CDialog& page) { dv::note_user_input(&page); }
     static std::string text(dv::CDialog& page, unsigned id) { return page.GetDlgItemText(id); }
     static bool enabled(dv::CDialog& page, unsigned id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
     static bool visible(dv::CDialog& page, unsigned id) { return page.GetDlgItem(id)->IsWindowVisible(); }

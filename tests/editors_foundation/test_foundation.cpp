@@ -150,6 +150,9 @@ TEST_F(Page1, CrawlSpaceSavesNoPonyWallNorRoomAndSlabHidesTheWalls) {
     EXPECT_TRUE(visible(p1, 1083));
     EXPECT_FALSE(visible(p1, 1091));
     EXPECT_FALSE(visible(p1, 1008));
+    EXPECT_EQ(f.hasPonyWall, 1) << "shown, the page changed the foundation";
+    changedByTheUser(p1);
+    view->Apply();
     EXPECT_EQ(f.hasPonyWall, 0);
     EXPECT_FLOAT_EQ(f.ponyWallHeight, 0);
     EXPECT_EQ(f.spaceType, 0);
@@ -341,6 +344,7 @@ TEST_F(Page3, SlabRulesPonyHeightOpenCrawlSpaceAndSectionQuestion) {
         EXPECT_FALSE(enabled(p3, 1087));
         EXPECT_FALSE(enabled(p3, 1090));
         EXPECT_FALSE(enabled(p3, 1059));
+        changedByTheUser(p3);
         view->Apply();
         EXPECT_EQ(f.interiorWallCode, "0");
         EXPECT_EQ(f.interiorWallLabel, " ");
@@ -430,6 +434,8 @@ TEST_F(Walkout, SeveralFoundationsGetTheExposurePageWhoseNewSegmentsAreTheWholeW
     auto& p7 = show<CFoundationPage7>();
     EXPECT_EQ(text(p7, 1608), "12.00");
     EXPECT_EQ(text(p7, 1612), "9.00");
+    changedByTheUser(p7);
+    view->Apply();
     EXPECT_FLOAT_EQ(f.walkoutExposedLength2, 12.0f);
     EXPECT_FLOAT_EQ(f.walkoutExposedLength8, 9.0f);
     // A start 0.01 beyond its end: message 3155 on every wall.

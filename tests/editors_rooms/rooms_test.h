@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "docview/user_input.h"
 #include "controls/edit_controls.h"
 #include "controls/popup_list.h"
 #include "controls/services.h"
@@ -71,9 +72,14 @@ inline bool offers(const app::CPopupList& list, int key) {
 inline void type(dv::CDialog& page, unsigned id, const std::string& text) {
     dv::CEdit* e = page.Item<dv::CEdit>(id);
     ASSERT_NE(e, nullptr) << id;
+    dv::note_user_input(e);
     e->SetWindowText(text);
     e->OnKillFocus(nullptr);
 }
+
+// A change the user made on the page, one that leaves the values a case
+// looks at: a page saves what it shows only after the user's change.
+inline void changedByTheUser(dv::CDialog& page) { dv::note_user_input(&page); }
 
 inline std::string textOf(dv::CDialog& page, unsigned id) { return page.GetDlgItemText(id); }
 

@@ -237,6 +237,9 @@ TEST_F(RoomEditor, WriteBackClearsTheWallLinkAndTheGarageFieldsOfARoom) {
     r->m_heightEntered = r->m_lengthEntered = r->m_widthEntered = 0;
     auto& p = openRoom(new CRoomSheet());
     view->Apply();
+    EXPECT_EQ(r->m_exportValue, 5) << "shown, the page changed the room";
+    changedByTheUser(p);
+    view->Apply();
     EXPECT_EQ(r->m_exportValue, 0);
     EXPECT_EQ(r->m_spare, 0);
     EXPECT_FLOAT_EQ(r->m_valueC, 0.0f);
@@ -392,6 +395,8 @@ TEST_F(RoomEditor, UnitVentilationInTheStandardsModes) {
         auto* r = unit300();
         r->m_roomType = 3;
         r->m_ventKind = 2;
+        // (A unit with a dryer: the pages shown before change nothing of it.)
+        r->m_applianceCPresent = 1;
         openSheet(new CRoomSheet());
         auto& v = page<CRoomPage4>(4);
         EXPECT_FALSE(v.m_flowMode.IsWindowEnabled());

@@ -75,21 +75,24 @@ TEST_F(VentEditor, SystemKindAddsAndRemovesTheSystemPagesInChoiceOrder) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(VentEditor, OpeningMarksTheHouseOnlyWhenLoadingChangesIt) {
+TEST_F(VentEditor, OpeningMarksTheHouseOnlyWhenTheUserChangesIt) {
     // Mended: opening used to mark every house modified.
     open();
     view->SetActivePage(1);
     view->SetActivePage(2);
     EXPECT_FALSE(doc.IsModified());
     view.reset();
-    // Program mode 1 re-applies the standard's defaults: the first opening
-    // changes the record, the second finds it as it is.
+    // Program mode 1 shows the standard's defaults; the record takes them
+    // with the user's first change, and is then found as it is.
     doc.m_programMode = 1;
     vent->ventMode = 3;
-    open();
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(vent->ventMode, 1);
+    auto& p = open();
     view->Apply();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(vent->ventMode, 3);
+    changedByTheUser(p);
+    view->Apply();
+    EXPECT_EQ(vent->ventMode, 1);
     view.reset();
     doc.SetModifiedFlag(false);
     open();
@@ -190,6 +193,7 @@ TEST_F(VentEditor, WithoutExhaustDevicesTheDeviceListIsLockedOnNone) {
     EXPECT_FALSE(p.m_deviceKind.IsWindowEnabled());
     EXPECT_EQ(textOf(p, CVentPage1::IDC_DEVICE_FLOW), "0.0");
     EXPECT_EQ(textOf(p, CVentPage1::IDC_TOTAL_EXHAUST), "10.0");
+    changedByTheUser(p);
     view->Apply();
     EXPECT_EQ(vent->laundryExhaustSetting, 5);
     EXPECT_FLOAT_EQ(vent->laundryExhaustFlow, 0.0f);
@@ -275,9 +279,9 @@ TEST_F(VentEditor, ValuesTypedOnAPageThatIsThenRemovedAreKept) {
     vent->ventCode2 = 1;
     auto& p = open();
     auto& ducts = page<CVentPage4>(1);
-    ducts.SetDlgItemText(CVentPage4::IDC_LENGTH1, "7.5");
+    type(ducts, CVentPage4::IDC_LENGTH1, "7.5");
     auto& secondary = page<CVentPage5>(3);
-    secondary.SetDlgItemText(CVentPage5::IDC_POWER, "42.00");
+    type(secondary, CVentPage5::IDC_POWER, "42.00");
     view->SetActivePage(0);
     ASSERT_TRUE(choose(p.m_systemKind, 1));
     ASSERT_TRUE(choose(p.m_secondaryKind, 0));
@@ -300,6 +304,8 @@ TEST_F(VentEditor, StandardModeClearsAndLocksTheTemperatureControls) {
     EXPECT_EQ(textOf(fans, CVentPage2::IDC_LOW1), "0");
     auto& secondary = page<CVentPage5>(2);
     EXPECT_EQ(secondary.IsDlgButtonChecked(CVentPage5::IDC_CONTROL1), 0);
+    changedByTheUser(fans);
+    changedByTheUser(secondary);
     view->Apply();
     EXPECT_EQ(vent->controlKind1, 0);
     EXPECT_EQ(vent->controlKind6, 0);
@@ -382,6 +388,23 @@ TEST_F(VentEditor, RoomInputsPresetsStaticsAndCancel) {
         dlg.OnCancel();
         return dv::IDCANCEL;
     });
+}
+
+// Closed with OK and nothing changed, the dialog leaves the record as it
+// found it: an extra flow of 0 stays 0 though its preset item shows 5.0.
+TEST_F(VentEditor, RoomInputsClosedWithOkUnchangedKeepTheRecord) {
+    vent->ventCode6 = 1;
+    vent->ventValue2 = 0;
+    vent->requiredFlow = 12.5f;
+    auto& p = open();
+    roomInputs(host, p, [&](CRoomInputsDlg& dlg) {
+        EXPECT_EQ(dlg.GetDlgItemText(CRoomInputsDlg::IDC_EXTRA), "5.0");
+        dlg.OnOK();
+        return dv::IDOK;
+    });
+    EXPECT_FLOAT_EQ(vent->ventValue2, 0);
+    EXPECT_EQ(vent->ventCode6, 1);
+    EXPECT_FLOAT_EQ(vent->requiredFlow, 12.5f);
 }
 
 TEST_F(VentEditor, ATemplateIsEditedAsASingleHouse) {

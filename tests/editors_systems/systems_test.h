@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 
+#include "docview/user_input.h"
 #include "controls/services.h"
 #include "editors/baseload_sheet.h"
 #include "editors/heat_cool_sheet.h"
@@ -72,9 +73,13 @@ protected:
         auto* e = dynamic_cast<dv::CEdit*>(page.GetDlgItem(id));
         ASSERT_NE(e, nullptr) << id;
         e->SetFocus();
+        dv::note_user_input(e);
         e->SetWindowText(text);
         e->OnKillFocus(nullptr);
     }
+    // A change the user made on the page, one that leaves the values a case
+    // looks at: a page saves what it shows only after the user's change.
+    static void changedByTheUser(dv::CWnd& page) { dv::note_user_input(&page); }
     std::string text(dv::CWnd& page, unsigned id) { return page.GetDlgItem(id)->GetWindowText(); }
     bool enabled(dv::CWnd& page, unsigned id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
     // The user picks the item of a key in a pop-up list.

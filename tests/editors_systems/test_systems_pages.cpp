@@ -399,6 +399,7 @@ TEST_F(HotWaterPages, SolarPageShowsAndSavesItsDefaults) {
     auto& p = *s.m_pSolar;
     EXPECT_FLOAT_EQ(p.m_edit[0].GetValue(), 2.86f);
     EXPECT_FLOAT_EQ(p.m_edit[16].GetValue(), 10.0f);
+    changedByTheUser(p);
     view->Apply();
     EXPECT_FLOAT_EQ(hw->auxArea, 2.86f);
     EXPECT_FLOAT_EQ(hw->auxValues1[0], 0.705f);

@@ -417,6 +417,9 @@ TEST_F(BaseloadSheet, StandardModesHaveNoNoLaundryItemAndFrenchTexts) {
         const auto& keys = p.m_laundry.Keys();
         EXPECT_EQ(std::count(keys.begin(), keys.end(), "0"), 0) << mode;
         EXPECT_EQ(p.m_laundry.GetCurSel(), 0) << "none left selected: the first location";
+        EXPECT_EQ(bl->laundryLocation, 0) << "shown, the page changed the base loads";
+        changedByTheUser(p);
+        view->Apply();
         EXPECT_EQ(bl->laundryLocation, std::stoi(keys.front())) << mode;
         EXPECT_FALSE(enabled(p, CBaseloadPage::IDC_OCC1)) << mode;
         view.reset();

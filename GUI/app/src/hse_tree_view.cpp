@@ -241,10 +241,16 @@ void CHseTreeView::OnInitialUpdate() {
     CHouseDoc* doc = GetHouseDoc();
     if (!doc) return;
     m_tree.DeleteAllItems();
-    if (doc->m_objectList.GetSize() > 1) doc->m_objectList.Sort();
+    // The tree shows the components in display order; the house keeps
+    // them in the order it was read (its file is written so).
+    CHouseObjectList& list = doc->m_objectList;
+    std::vector<CHouseObject*> read, shown;
+    for (int i = 0; i < list.GetSize(); ++i) read.push_back(list.GetAt(i));
+    if (list.GetSize() > 1) list.Sort();
+    for (int i = 0; i < list.GetSize(); ++i) shown.push_back(list.GetAt(i));
+    for (int i = 0; i < list.GetSize(); ++i) list.SetAt(i, read[static_cast<std::size_t>(i)]);
     m_bInsertingItems = true;
-    for (int i = 0; i < doc->m_objectList.GetSize(); ++i) {
-        CHouseObject* ob = doc->m_objectList.GetAt(i);
+    for (CHouseObject* ob : shown) {
         if (ob->IsDeleted()) continue;
         if (ob->m_id == 0) {
             const HTREEITEM h = m_tree.InsertItem(std::string(ob->GetDisplayName()), ob->m_type, ob->m_type);

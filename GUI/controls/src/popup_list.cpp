@@ -189,6 +189,19 @@ void CPopupList::LoadItemsWithExceptions(unsigned texts, unsigned keys, const st
     if (GetCurSel() < 0) SetCurSel(0);
 }
 
+void CPopupList::LoadGivenItems(const std::vector<std::string>& texts, const std::vector<std::string>& keys,
+                                const std::vector<float>& values, const std::string& select) {
+    ResetList();
+    m_nPictureId = 0;
+    m_nTextsId = 0;
+    for (std::size_t i = 0; i < texts.size() && i < keys.size(); ++i) {
+        dv::CComboBox::AddString(texts[i]);
+        m_keys.push_back(keys[i]);
+        m_values.push_back(i < values.size() ? values[i] : 0.0f);
+    }
+    SelectKey(select);
+}
+
 int CPopupList::InsertItem(int index, const std::string& text, const std::string& key) {
     int i = dv::CComboBox::InsertString(index, text);
     std::size_t at = static_cast<std::size_t>(std::min<int>(i, static_cast<int>(m_keys.size())));

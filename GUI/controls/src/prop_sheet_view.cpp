@@ -1,5 +1,7 @@
 #include "controls/prop_sheet_view.h"
 
+#include "docview/user_input.h"
+
 #include <algorithm>
 
 #include "controls/services.h"
@@ -85,7 +87,18 @@ dv::CPropertyPage* CPropSheetView::AddOwnedPage(dv::CPropertyPage* page) {
 
 int CPropSheetView::Apply(int) {
     if (!m_sheet.IsWindow()) return 0;
-    return m_sheet.PressButton(dv::CPropertySheet::PSBTN_APPLYNOW) ? 1 : 0;
+    auto passed = [](dv::CPropertyPage* p) {
+        auto* e = dynamic_cast<CEditorPage*>(p);
+        return e && e->WritesOnlyUserChanges() && !dv::had_user_input(p);
+    };
+    dv::CPropertyPage* cur = m_sheet.GetActivePage();
+    if (cur && !passed(cur) && !cur->OnKillActive()) return 0;
+    for (int i = 0; i < m_sheet.GetPageCount(); ++i) {
+        dv::CPropertyPage* p = m_sheet.GetPage(i);
+        if (p->IsWindow() && !passed(p) && !p->OnApply()) return 0;
+    }
+    m_sheet.UpdateApply();
+    return 1;
 }
 
 void* CPropSheetView::GetSelectedData() const { return services().GetSelectedData(); }

@@ -461,12 +461,14 @@ bool CHouseDoc::IsHouseTypeMultiFoundation() {
     return h && h->IsMultiFoundationType();
 }
 
+// A favourite's code as the house keeps it: the standard code it stands
+// for (its name is only what the lists show).
 CString CHouseDoc::GetCodeNameFromRef(const CString& ref, int codeKind) const {
     for (const CCodeEditData* c : m_codes.m_codes) {
         if (c->m_codeType != codeKind || c->m_kind != CCodeEditData::kFavourite) continue;
         CString key;
         key.Format("F%d", static_cast<int>(c->m_codeNumber));
-        if (key == ref) return c->m_name;
+        if (key == ref) return c->m_standardCode;
     }
     return CString();
 }

@@ -71,7 +71,12 @@ void CBaseloadPage::DoDataExchange(dv::CDataExchange* dx) {
 bool CBaseloadPage::OnInitDialog() {
     CHouseRecordPage::OnInitDialog();
     QuietScope q(m_quiet);
+    // Shown, the page keeps the loads the house holds (the calculation
+    // takes those): the defaults are worked out again once the user changes
+    // what they follow.
+    m_initialised = false;
     UpdateSourceStates();
+    m_initialised = true;
     UpdateHotWaterLoadMode();
     return true;
 }
@@ -85,10 +90,8 @@ void CBaseloadPage::LoadFromRecord() {
     SetDlgItemText(1200, Unit(2824));
     SetDlgItemText(1201, Unit(2813));
     if (AsTemplateDoc(GetDocument())) SetDlgItemText(1196, Unit(2823));
-    if (doc) r.ApplyDefaults(doc);
     const int mode = Mode();
     if (mode == 1 || mode == 4) {
-        if (doc) r.SetDefaults(doc);
         for (unsigned id : {unsigned(IDC_SOURCE), 1096u, 1097u, unsigned(IDC_HWTEMP), unsigned(IDC_OCC1),
                             unsigned(IDC_OCC2), unsigned(IDC_OCC3), unsigned(IDC_HOME1), unsigned(IDC_HOME2),
                             unsigned(IDC_HOME3), unsigned(IDC_DRYERS)})
@@ -262,7 +265,6 @@ void CBaseloadPage::LoadLaundryLocations() {
     if (!doc || !m_pData) return;
     if (doc->IsMURB()) {
         Show(1766, true), Show(IDC_DRYERS, true), Show(1765, false), Show(IDC_LAUNDRY, false);
-        m_pData->laundryLocation = 0;
         return;
     }
     Show(1766, false), Show(IDC_DRYERS, false), Show(1765, true), Show(IDC_LAUNDRY, true);
@@ -287,10 +289,7 @@ void CBaseloadPage::LoadLaundryLocations() {
     if (mode == 1 || mode == 4) {
         const bool none = m_laundry.GetCurSel() < 0 || m_laundry.GetSelectedKeyInt() == 0;
         m_laundry.RemoveItem("0");
-        if (none) {
-            m_pData->laundryLocation = 1;
-            m_laundry.SelectIndex(0);
-        }
+        if (none) m_laundry.SelectIndex(0);
     }
 }
 
@@ -356,6 +355,8 @@ void CBaseloadPage::SaveToRecord() {
     r.applianceCount2 = m_dryerChoice.GetSelectedKey();
     r.derivedLoad = m_dryerLoad;
     CHouseDoc* doc = House();
+    // A multi-unit building counts its dryers, not a laundry's place.
+    if (doc && doc->IsMURB()) r.laundryLocation = 0;
     if (doc && !doc->IsMURB() && m_laundry.GetCurSel() >= 0) r.laundryLocation = m_laundry.GetSelectedKeyInt();
     if (m_detailed.GetCurSel() >= 0) r.blFlag1 = m_detailed.GetSelectedKeyInt();
     r.laundryCount = m_dryers;

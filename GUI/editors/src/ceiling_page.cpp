@@ -68,6 +68,7 @@ void CCeilingPage::LoadFromRecord() {
     m_type.LoadItemsSelectInt(6511, 6512, d->m_ceilingKind, 0);
     FillCodeList(d->m_code, d->m_codeName);
     m_code.SelectOrAddCode(d->m_code, d->m_codeName);
+    m_shownCode = Shown(m_code);
     m_code.UpdateLinkedControls();
     ApplyFlatType(d->m_ceilingKind);
     if (d->m_ceilingKind == 5) m_slope = 0;
@@ -147,8 +148,7 @@ void CCeilingPage::SaveToRecord() {
     if (!m_coreFailed) d->m_insulation = m_rsi;
     d->m_length = m_length;
     if (m_code.GetSelectedKeyString(0) != "X") {
-        d->m_code = m_code.GetSelectedKeyString(0);
-        d->m_codeName = m_code.GetSelectedText();
+        TakeCode(m_code, m_shownCode, d->m_code, d->m_codeName);
     }
 }
 

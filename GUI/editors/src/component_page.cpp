@@ -1,5 +1,7 @@
 #include "editors/component_page.h"
 
+#include "docview/user_input.h"
+
 #include <algorithm>
 
 #include "controls/edit_controls.h"
@@ -7,6 +9,8 @@
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "editor_util.h"
+#include "model/house_object_list.h"
+#include "model/stored_data.h"
 
 using namespace editors;
 
@@ -69,7 +73,7 @@ void CComponentPage::MarkChanged() {
 void RemoveSheetPage(app::CPropSheetView* view, CHouseRecordPage* page) {
     if (!page) return;
     // What the user typed on the page reaches its record before the page goes.
-    if (page->IsWindow() && page->m_initialised) page->SaveToRecord();
+    if (page->IsWindow() && page->m_initialised && dv::had_user_input(page)) page->SaveToRecord();
     if (view) {
         view->RemovePage(page);
         auto& owned = view->m_ownedPages;
@@ -78,6 +82,45 @@ void RemoveSheetPage(app::CPropSheetView* view, CHouseRecordPage* page) {
         sheet->RemovePage(page);
     }
     delete page;
+}
+
+namespace {
+std::vector<std::uint8_t> record_bytes(CStoredData* r) {
+    CArchive ar;
+    try {
+        r->Serialize(ar);
+    } catch (...) {
+        return {};
+    }
+    return ar.GetBuffer();
+}
+}  // namespace
+
+CKeptRecords::CKeptRecords(dv::CDocument* doc) : m_doc(AsHouseDoc(doc)) {
+    if (!m_doc) return;
+    m_modified = m_doc->IsModified();
+    CHouseObjectList& list = m_doc->GetObjectList();
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CHouseObject* ob = list.GetAt(i);
+        if (CStoredData* r = ob->GetData()) m_records.push_back({r, ob->m_type, RecordTypeOf(ob->m_type).copy(*r)});
+    }
+}
+
+CKeptRecords::~CKeptRecords() {
+    for (Kept& k : m_records) delete k.copy;
+}
+
+void CKeptRecords::PutBack() {
+    if (!m_doc) return;
+    // (A record the loading took away is not looked for.)
+    CHouseObjectList& list = m_doc->GetObjectList();
+    for (Kept& k : m_records) {
+        bool present = false;
+        for (int i = 0; i < list.GetSize() && !present; ++i) present = list.GetAt(i)->GetData() == k.record;
+        if (!present || record_bytes(k.record) == record_bytes(k.copy)) continue;
+        RecordTypeOf(k.type).assign(*k.record, *k.copy);
+    }
+    m_doc->SetModifiedFlag(m_modified);
 }
 
 std::vector<std::uint8_t> HouseSnapshot(CHouseDoc* doc) {

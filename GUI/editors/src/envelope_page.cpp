@@ -1,11 +1,14 @@
 #include "editors/envelope_page.h"
 
+#include "docview/user_input.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "doc/house_doc.h"
 #include "doc/house_template_doc.h"
 #include "editor_util.h"
+#include "editors/component_page.h"
 #include "editors/envelope_core.h"
 #include "model/house_object.h"
 #include "model/house_object_list.h"
@@ -19,8 +22,10 @@ const unsigned* CEnvelopePage::GetHelpIds() const {
 
 bool CEnvelopePage::OnInitDialog() {
     m_detached = GetDocument() == nullptr;
+    CKeptRecords kept(GetDocument());
     CHouseRecordPage::OnInitDialog();
     AfterInit();
+    if (!UserChangedTheSheet()) kept.PutBack();
     return true;
 }
 
@@ -33,6 +38,7 @@ void CEnvelopePage::ReloadIfDetached() {
     ShowLoadedRecord();
     m_initialised = true;
     AfterInit();
+    dv::forget_user_input(this);
 }
 
 void CEnvelopePage::OnOK() {
@@ -184,6 +190,16 @@ void CEnvelopePage::FillCodeList(app::CPopupList& list, unsigned texts, unsigned
     if (userItem >= 0 && linkedEdit) list.LinkControlToUserItem(linkedEdit);
     list.AddFavouriteCodes();
     list.AddLibraryCodes();
+}
+
+CEnvelopePage::ShownCode CEnvelopePage::Shown(const app::CPopupList& list) {
+    return ShownCode{list.GetCurSel(), list.GetSelectedKeyString(0)};
+}
+
+void CEnvelopePage::TakeCode(const app::CPopupList& list, const ShownCode& shown, CString& code, CString& name) {
+    if (list.GetCurSel() == shown.index && list.GetSelectedKeyString(0) == shown.key) return;
+    code = list.GetSelectedKeyString(0);
+    name = list.GetSelectedText();
 }
 
 std::string CEnvelopePage::ResolvedCode(const app::CPopupList& list, int codeType) const {

@@ -44,6 +44,7 @@ void CFloorHdrPage::LoadFromRecord() {
     m_lengthEdit.SetRangeConverted(0, 500, 0, 10, 3, m_unit);
     m_rsiEdit.SetRangeConverted(0, 50, 0, 20, 0, m_unit);
     m_code.SelectOrAddCode(d->m_code, d->m_codeName);
+    m_shownCode = Shown(m_code);
     m_code.UpdateLinkedControls();
 }
 
@@ -102,8 +103,7 @@ void CFloorHdrPage::SaveToRecord() {
     if (!m_coreFailed) d->m_insulation = m_rsi;
     d->m_area = m_area;
     if (m_code.GetSelectedKeyString(0) != "X") {
-        d->m_code = m_code.GetSelectedKeyString(0);
-        d->m_codeName = m_code.GetSelectedText();
+        TakeCode(m_code, m_shownCode, d->m_code, d->m_codeName);
     }
 }
 

@@ -37,6 +37,7 @@ void CFloorPage::LoadFromRecord() {
     for (app::CNumericEdit* e : {&m_areaEdit, &m_lengthEdit, &m_rsiEdit}) e->SetDecimals(2);
     FillCodeList(m_code, 6628, 6629, 5, 0, 1, IDC_RSI, d->m_code, d->m_codeName, {"", "3000000000", "1"}, false, false);
     m_code.SelectOrAddCode(d->m_code, d->m_codeName);
+    m_shownCode = Shown(m_code);
     m_code.UpdateLinkedControls();
     m_lengthEdit.SetRangeConverted(0, 100, 1, 30, 3, m_unit);
     m_areaEdit.SetRangeConverted(0, 9999, 0, 9999, 4, m_unit);
@@ -90,8 +91,7 @@ void CFloorPage::SaveToRecord() {
     if (!m_coreFailed) d->m_insulation = m_rsi;
     d->m_length = m_length;
     if (m_code.GetSelectedKeyString(0) != "X") {
-        d->m_code = m_code.GetSelectedKeyString(0);
-        d->m_codeName = m_code.GetSelectedText();
+        TakeCode(m_code, m_shownCode, d->m_code, d->m_codeName);
     }
     d->m_v1Int = m_garageShown ? m_garage.GetSelectedKeyInt() : 0;
     d->m_v1Value = m_garageShown ? m_garageArea : 0;

@@ -114,9 +114,9 @@ void CFoundationPage1::SaveToRecord() {
     f.exposedPerimeter = m_exposed;
 }
 
-bool CFoundationPage1::OnSetActive() {
+bool CFoundationPage1::OnShow() {
     UpdateAreas();
-    return CFoundationFirstPage::OnSetActive();
+    return CFoundationFirstPage::OnShow();
 }
 
 bool CFoundationPage1::OnApply() {

@@ -361,8 +361,8 @@ void CFoundationPage3::Reenable() {
     for (unsigned id : {1090u, 1059u, 1100u}) Enable(id, !openCrawl);
 }
 
-bool CFoundationPage3::OnSetActive() {
-    if (!m_pFnd) return CFoundationRecordPage::OnSetActive();
+bool CFoundationPage3::OnShow() {
+    if (!m_pFnd) return CFoundationRecordPage::OnShow();
     CFoundationData& f = *m_pFnd;
     CFoundationSheet* s = Sheet();
     const bool F = !(s && s->m_coefficients);
@@ -406,7 +406,7 @@ bool CFoundationPage3::OnSetActive() {
     ComputeComponentRsi();
     UpdatePonyWallControls();
     ApplySlabConfigRules();
-    return CFoundationRecordPage::OnSetActive();
+    return CFoundationRecordPage::OnShow();
 }
 
 // ---------------------------------------------------------------- changes

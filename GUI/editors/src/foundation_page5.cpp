@@ -114,9 +114,9 @@ void CFoundationPage5::SaveToRecord() {
     f.exposureSpecified = m_option < 0 ? f.exposureSpecified : m_option;
 }
 
-bool CFoundationPage5::OnSetActive() {
+bool CFoundationPage5::OnShow() {
     UpdateAreas();
-    return CFoundationFirstPage::OnSetActive();
+    return CFoundationFirstPage::OnShow();
 }
 
 bool CFoundationPage5::OnApply() {

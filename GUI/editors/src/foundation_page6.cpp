@@ -166,8 +166,8 @@ void CFoundationPage6::UpdateControls() {
     Refill();
 }
 
-bool CFoundationPage6::OnSetActive() {
-    const bool r = CFoundationRecordPage::OnSetActive();
+bool CFoundationPage6::OnShow() {
+    const bool r = CFoundationRecordPage::OnShow();
     UpdateControls();
     return r;
 }

@@ -149,12 +149,12 @@ void CFoundationPage7::UpdatePicture() {
     if (auto* s = Item<dv::CStatic>(IDC_PICTURE)) s->SetPicture(m_picture);
 }
 
-bool CFoundationPage7::OnSetActive() {
+bool CFoundationPage7::OnShow() {
     ShowModeControls();
     DefaultSegmentEnds();
     Refresh();
     UpdatePicture();
-    return CFoundationRecordPage::OnSetActive();
+    return CFoundationRecordPage::OnShow();
 }
 
 bool CFoundationPage7::OnApply() {

@@ -61,10 +61,13 @@ void CFoundationPage3::ComputeComponentRsi() {
 
     // 2. Active components.
     auto on = [](const app::CPopupList& l) { return l.IsWindow() && l.IsWindowEnabled(); };
-    const bool aboveOn = on(m_above) && aboveKey.size() >= 2;
-    const bool interiorOn = on(m_interior) && interiorKey.size() >= 2;
-    const bool ponyOn = on(m_ponyList) && ponyKey.size() >= 2;
-    const bool slabOn = on(m_slab) && !slabKey.empty() && m_slab.GetCount() > 0;
+    // A code of zeros is the no-code text a converted house holds: nothing
+    // to work out (the calculation would refuse it as a code).
+    auto coded = [](const std::string& k) { return k.find_first_not_of('0') != std::string::npos; };
+    const bool aboveOn = on(m_above) && aboveKey.size() >= 2 && coded(aboveKey);
+    const bool interiorOn = on(m_interior) && interiorKey.size() >= 2 && coded(interiorKey);
+    const bool ponyOn = on(m_ponyList) && ponyKey.size() >= 2 && coded(ponyKey);
+    const bool slabOn = on(m_slab) && !slabKey.empty() && coded(slabKey) && m_slab.GetCount() > 0;
     const bool extOn = on(m_exterior) && !extKey.empty();
 
     const int kind = f.foundationKind;

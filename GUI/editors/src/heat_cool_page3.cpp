@@ -123,13 +123,13 @@ bool CHeatCoolPage3::OnInitDialog() {
     return true;
 }
 
-bool CHeatCoolPage3::OnSetActive() {
+bool CHeatCoolPage3::OnShow() {
     if (m_variant == Boiler && m_fuel.IsWindow() && m_fuel.GetCurSel() < 0) {
         QuietScope q(m_quiet);
         m_fuel.SelectIndex(0);
         LoadEquipmentList();
     }
-    return CHouseRecordPage::OnSetActive();
+    return CHouseRecordPage::OnShow();
 }
 
 void CHeatCoolPage3::LoadFromRecord() {

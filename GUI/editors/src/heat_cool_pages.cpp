@@ -117,13 +117,13 @@ bool CHeatCoolPage4::OnInitDialog() {
     return true;
 }
 
-bool CHeatCoolPage4::OnSetActive() {
+bool CHeatCoolPage4::OnShow() {
     CHeatCoolSheet* s = Sheet();
     if (s && s->m_coolingTypeChanged) {
         m_hspf = m_variant == 0 ? 2.0f : 3.0f;
         s->m_coolingTypeChanged = 0;
     }
-    return CHouseRecordPage::OnSetActive();
+    return CHouseRecordPage::OnShow();
 }
 
 void CHeatCoolPage4::LoadFromRecord() {
@@ -555,7 +555,7 @@ void CHeatCoolPage9::UpdateFanControls(bool userChange) {
     }
 }
 
-bool CHeatCoolPage9::OnSetActive() {
+bool CHeatCoolPage9::OnShow() {
     if (m_pData && m_initialised) {
         CHeatCoolSheet* s = Sheet();
         const bool cooling = s && s->m_mechanicalCooling;
@@ -567,7 +567,7 @@ bool CHeatCoolPage9::OnSetActive() {
         m_powerKind.LoadItemsSelectInt(6590, 6591, m_pData->heatingOption, 0);
         UpdateFanControls(false);
     }
-    return CHouseRecordPage::OnSetActive();
+    return CHouseRecordPage::OnShow();
 }
 
 void CHeatCoolPage9::SaveToRecord() {

@@ -444,9 +444,9 @@ void CHotWaterPage::OnFuelCellCheckClicked() {
     Changed();
 }
 
-bool CHotWaterPage::OnSetActive() {
+bool CHotWaterPage::OnShow() {
     if (m_initialised) UpdateControlStates();
-    return CHouseRecordPage::OnSetActive();
+    return CHouseRecordPage::OnShow();
 }
 
 void CHotWaterPage::SaveToRecord() {

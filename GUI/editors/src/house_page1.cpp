@@ -72,13 +72,13 @@ void CHousePage1::DoDataExchange(dv::CDataExchange* dx) {
     dv::DDX_Text(dx, IDC_UNITS, m_units);
 }
 
-bool CHousePage1::OnSetActive() {
+bool CHousePage1::OnShow() {
     const bool murb = m_pData && m_pData->IsMURB();
     if (dv::CWnd* w = GetDlgItem(IDC_UNITS)) w->ShowWindow(murb);
     if (dv::CWnd* w = GetDlgItem(IDC_UNITS_LABEL)) w->ShowWindow(murb);
     if (dv::CWnd* w = GetDlgItem(IDC_TEXT1019)) w->EnableWindow(programMode() != 5);
     UpdateModePopup();
-    return CHouseDataPage::OnSetActive();
+    return CHouseDataPage::OnShow();
 }
 
 void CHousePage1::LoadFromRecord() {
@@ -200,9 +200,14 @@ void CHousePage1::SaveToRecord() {
     if (auto* picker = Item<dv::CDateTimeCtrl>(IDC_DATE)) {
         int y, m, day;
         picker->GetTime(y, m, day);
+        // The date as stored stays while it is the one shown (a file may
+        // write it "2011/3/9").
+        int sy = 0, sm = 0, sd = 0;
+        const bool same = std::sscanf(std::string(d.m_evaluationDate).c_str(), "%d/%d/%d", &sy, &sm, &sd) == 3 &&
+                          sy == y && sm == m && sd == day;
         char buf[32];
         std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", y, m, day);
-        d.m_evaluationDate = buf;
+        if (!same) d.m_evaluationDate = buf;
     }
     d.m_advisorName = text(IDC_ENTEREDBY);
     std::string& first = text(IDC_FIRSTNAME);

@@ -1,5 +1,7 @@
 #include "editors/house_page2.h"
 
+#include "bridge/core_lists.h"
+
 #include <fstream>
 
 #include "doc/house_doc.h"
@@ -108,7 +110,9 @@ void CHousePage2::LoadFromRecord() {
     m_front.SetPictureControl(IDC_FRONT_PIC, 6531);
     m_front.UpdatePicture();
     m_mass.LoadItemsSelectInt(6455, 6456, d.m_thermalMass, 0);
-    m_soil.LoadItemsSelectInt(6461, 6462, d.m_soilType, 0);
+    // The soil kinds and the colours are the calculation's own lists (the
+    // ones its reports name): a stored code means one item everywhere.
+    LoadCoreList(m_soil, CoreListItems(kCoreSoilList), d.m_soilType);
 
     // Year built: the standard's modes take an explicit year.
     if (mode == 1 || mode == 2 || mode == 4 || mode == 5) {
@@ -136,12 +140,13 @@ void CHousePage2::LoadFromRecord() {
     m_yearCat.LinkControl(IDC_YEAR, 0);
     m_yearCat.UpdateLinkedControls();
 
-    m_wallCol.LoadItemsWithValuesSelectInt(6459, 6460, 6650, d.m_wallColour, 0);
+    const std::vector<CoreListItem> colours = CoreColourItems();
+    LoadCoreList(m_wallCol, colours, d.m_wallColour);
     m_wallCol.SetValueControl(IDC_WALLABS);
     m_wallCol.SetUseEnable();
     m_wallCol.SetItemKind(0, app::CPopupList::kUserSpecified);
     m_wallCol.LinkControl(IDC_WALLABS, 0);
-    m_roofCol.LoadItemsWithValuesSelectInt(6459, 6460, 6650, d.m_roofColour, 0);
+    LoadCoreList(m_roofCol, colours, d.m_roofColour);
     m_roofCol.SetValueControl(IDC_ROOFABS);
     m_roofCol.SetUseEnable();
     m_roofCol.SetItemKind(0, app::CPopupList::kUserSpecified);
@@ -167,6 +172,17 @@ void CHousePage2::LoadFromRecord() {
     if (dv::CWnd* b = GetDlgItem(IDC_FOOTBTN)) b->EnableWindow(m_footFlag == 0);
 }
 
+void CHousePage2::LoadCoreList(app::CPopupList& list, const std::vector<CoreListItem>& items, int select) {
+    std::vector<std::string> texts, keys;
+    std::vector<float> values;
+    for (const CoreListItem& i : items) {
+        texts.push_back(i.text);
+        keys.push_back(std::to_string(i.key));
+        values.push_back(i.value);
+    }
+    list.LoadGivenItems(texts, keys, values, std::to_string(select));
+}
+
 void CHousePage2::LoadHouseTypeList(bool keep) {
     if (!m_pData) return;
     if (m_multi)
@@ -188,7 +204,7 @@ void CHousePage2::LoadStoreysList(bool keep) {
     if (type == 3 || type == 9 || type == 11) {
         if (d.m_storeys == 1 || d.m_storeys == 2 || d.m_storeys == 5) {
             d.m_storeys = 3;
-            m_storeys.SelectIndex(3);
+            m_storeys.SelectKeyInt(3);
             forced = true;
         }
         for (const char* k : {"1", "2", "5"}) m_storeys.RemoveItem(k);
@@ -196,7 +212,7 @@ void CHousePage2::LoadStoreysList(bool keep) {
     } else if (type == 4 || type == 10 || type == 12) {
         if (d.m_storeys == 1 || d.m_storeys == 2) {
             d.m_storeys = 4;
-            m_storeys.SelectIndex(4);
+            m_storeys.SelectKeyInt(4);
             forced = true;
         }
         for (const char* k : {"1", "2"}) m_storeys.RemoveItem(k);
@@ -212,23 +228,26 @@ void CHousePage2::SaveToRecord() {
     if (!m_pData) return;
     UpdateData(true);
     CHouseData& d = *m_pData;
-    auto key = [](app::CPopupList& l) { return static_cast<std::int16_t>(l.GetCurSel() >= 0 ? l.GetSelectedKeyInt() : 0); };
+    // A list showing no item (a stored code it does not hold) keeps the code.
+    auto key = [](app::CPopupList& l, std::int16_t stored) {
+        return static_cast<std::int16_t>(l.GetCurSel() >= 0 ? l.GetSelectedKeyInt() : stored);
+    };
     d.m_atticInsulation5 = m_roofAbs;
     d.m_insulationA = m_wallAbs;
     d.m_atticFlag = m_roofFlag;
     d.m_flag63 = m_footFlag;
     d.m_yearBuilt = static_cast<std::int16_t>(m_year);
     d.m_effectiveMassFraction = m_massFraction;
-    d.m_houseType = key(m_type);
-    d.m_planShape = key(m_plan);
-    d.m_frontOrientation = key(m_front);
-    d.m_thermalMass = key(m_mass);
-    d.m_storeys = key(m_storeys);
-    d.m_yearBuiltCategory = key(m_yearCat);
-    d.m_wallColour = key(m_wallCol);
-    d.m_roofColour = key(m_roofCol);
-    d.m_soilType = key(m_soil);
-    d.m_waterTable = key(m_water);
+    d.m_houseType = key(m_type, d.m_houseType);
+    d.m_planShape = key(m_plan, d.m_planShape);
+    d.m_frontOrientation = key(m_front, d.m_frontOrientation);
+    d.m_thermalMass = key(m_mass, d.m_thermalMass);
+    d.m_storeys = key(m_storeys, d.m_storeys);
+    d.m_yearBuiltCategory = key(m_yearCat, d.m_yearBuiltCategory);
+    d.m_wallColour = key(m_wallCol, d.m_wallColour);
+    d.m_roofColour = key(m_roofCol, d.m_roofColour);
+    d.m_soilType = key(m_soil, d.m_soilType);
+    d.m_waterTable = key(m_water, d.m_waterTable);
     // With the detailed-simulation options the page offers no multi-unit
     // choice: the stored flag stays as it is.
     if (!editor_env().hasMenuOptions()) d.m_multiUnit = m_multi;

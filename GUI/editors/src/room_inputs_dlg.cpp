@@ -1,5 +1,6 @@
 // The room counts of the ventilation requirement, with one further flow.
 #include "doc/house_doc.h"
+#include "docview/user_input.h"
 #include "doc/house_template_doc.h"
 #include "editor_util.h"
 #include "editors/vent_pages.h"
@@ -125,6 +126,13 @@ void CRoomInputsDlg::WriteRecord() {
 }
 
 void CRoomInputsDlg::OnOK() {
+    // Closed with nothing changed, the record stays as the dialog found it
+    // (a preset the list shows for a value it does not hold is not the
+    // user's).
+    if (!dv::had_user_input(this)) {
+        Restore();
+        return dv::CDialog::OnOK();
+    }
     WriteRecord();
     m_pData->ComputeRequiredFlow(m_unitWord);
     dv::CDialog::OnOK();
@@ -133,6 +141,11 @@ void CRoomInputsDlg::OnOK() {
 void CRoomInputsDlg::OnCancel() {
     // The change steps wrote into the record as the user typed; Cancel
     // leaves the record as the dialog found it.
+    Restore();
+    dv::CDialog::OnCancel();
+}
+
+void CRoomInputsDlg::Restore() {
     if (m_pData) {
         std::int16_t* c[6] = {&m_pData->roomCount1, &m_pData->roomCount2, &m_pData->roomCount3,
                               &m_pData->roomCount4, &m_pData->roomCount5, &m_pData->roomCount6};
@@ -141,7 +154,6 @@ void CRoomInputsDlg::OnCancel() {
         m_pData->ventValue2 = m_original.extraFlow;
         m_pData->ventCode6 = m_original.extraChoice;
     }
-    dv::CDialog::OnCancel();
 }
 
 void CRoomInputsDlg::OnChildNotify(dv::CWnd* child, unsigned code) {

@@ -228,6 +228,10 @@ void CRoomPage::SaveToRecord() {
 
 void CRoomPage::RefreshValues() {
     if (!m_pData) return;
+    // The values shown are worked out from the page's own through the
+    // record, which keeps them once the user changed the page.
+    CKeptRecords kept(GetDocument());
+    const bool shownOnly = !UserChangedTheSheet();
     SaveToRecord();
     CRoomBase& r = *m_pData;
     m_height = Round2(r.m_height);
@@ -256,6 +260,7 @@ void CRoomPage::RefreshValues() {
     m_aboveGrade = Round2(r.GetFoundationWallArea("AG"));
     m_belowGrade = Round2(r.GetFoundationWallArea("BG"));
     UpdateVentilationVolume();
+    if (shownOnly) kept.PutBack();
     Refill();
 }
 
@@ -501,9 +506,9 @@ void CRoomPage::OnSheetUpdate(long hint) {
     if (hint == app::HINT_RELOAD) RefreshValues();
 }
 
-bool CRoomPage::OnSetActive() {
+bool CRoomPage::OnShow() {
     UpdateOptionalPages();
-    return CComponentPageOf<CRoomBase>::OnSetActive();
+    return CComponentPageOf<CRoomBase>::OnShow();
 }
 
 void CRoomPage::OnOK() {
@@ -519,6 +524,8 @@ bool CRoomPage::OnApply() {
 
 void CRoomPage::OnChildNotify(dv::CWnd* child, unsigned code) {
     if (m_quiet || !m_initialised || !m_pData) return app::CEditorPage::OnChildNotify(child, code);
+    // Leaving a field the user did not change changes nothing.
+    if (code == dv::EN_KILLFOCUS && !UserChangedTheSheet()) return app::CEditorPage::OnChildNotify(child, code);
     const unsigned id = child->GetDlgCtrlID();
     const bool selected = code == dv::CBN_SELENDOK || code == dv::CBN_SELCHANGE;
     if (code == dv::EN_KILLFOCUS && id == IDC_NAME) return OnNameCommit();

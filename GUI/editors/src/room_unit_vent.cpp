@@ -221,9 +221,9 @@ void CRoomPage4::OnChanged() {
     MarkChanged();
 }
 
-bool CRoomPage4::OnSetActive() {
+bool CRoomPage4::OnShow() {
     if (m_pData && m_initialised) DeviceStep();
-    return CComponentPageOf<CRoomData>::OnSetActive();
+    return CComponentPageOf<CRoomData>::OnShow();
 }
 
 void CRoomPage4::OnChildNotify(dv::CWnd* child, unsigned code) {

@@ -77,9 +77,9 @@ void CRudadCredits::AttachRecord() {
     }
 }
 
-bool CRudadCredits::OnSetActive() {
+bool CRudadCredits::OnShow() {
     EnablingStep();
-    return CHouseRecordPage::OnSetActive();
+    return CHouseRecordPage::OnShow();
 }
 
 void CRudadCredits::LoadFromRecord() {

@@ -256,8 +256,9 @@ void CVentPage4::LoadFromRecord() {
     }
     const unsigned lists[3] = {6572, 6574, 6576};
     for (int i = 0; i < 3; ++i) {
-        m_kinds[i].LoadItemsSelectInt(lists[i], lists[i] + 1, d.duct1Codes[i], 0);
-        m_kinds[i + 3].LoadItemsSelectInt(lists[i], lists[i] + 1, d.duct2Codes[i], 0);
+        // A stored code the list does not hold shows no item, and stays.
+        m_kinds[i].LoadItemsSelectInt(lists[i], lists[i] + 1, d.duct1Codes[i], -1);
+        m_kinds[i + 3].LoadItemsSelectInt(lists[i], lists[i] + 1, d.duct2Codes[i], -1);
     }
     const int imperial = UnitWord() != 0 ? 1 : 0;
     for (int duct = 0; duct < 2; ++duct) {
@@ -274,8 +275,8 @@ void CVentPage4::SaveToRecord() {
     d.duct1Length = m_values[0], d.duct1Diameter = m_values[1], d.duct1Rsi = m_values[2];
     d.duct2Length = m_values[3], d.duct2Diameter = m_values[4], d.duct2Rsi = m_values[5];
     for (int i = 0; i < 3; ++i) {
-        d.duct1Codes[i] = m_kinds[i].GetSelectedKey();
-        d.duct2Codes[i] = m_kinds[i + 3].GetSelectedKey();
+        if (m_kinds[i].GetCurSel() >= 0) d.duct1Codes[i] = m_kinds[i].GetSelectedKey();
+        if (m_kinds[i + 3].GetCurSel() >= 0) d.duct2Codes[i] = m_kinds[i + 3].GetSelectedKey();
     }
 }
 

@@ -87,9 +87,11 @@ void CWallPage::LoadFromRecord() {
     LoadFacingList(m_facing, d->m_facingEntry);
     FillCodeList(m_code, 6628, 6629, 2, 0, 1, IDC_RSI, d->m_code, d->m_codeName, {"", "1000000000", "1"}, false, false);
     m_code.SelectOrAddCode(d->m_code, d->m_codeName);
+    m_shownCode = Shown(m_code);
     m_code.UpdateLinkedControls();
     FillCodeList(m_lintel, 6621, 6622, 13, 1, -1, 0, d->m_lintelCode, d->m_lintelName, {"", "N/A", "0"}, true, true);
     m_lintel.SelectOrAddCode(d->m_lintelCode, d->m_lintelName);
+    m_shownLintel = Shown(m_lintel);
 
     m_countAEdit.SetRangeInt(0, 32);
     m_countBEdit.SetRangeInt(0, 32);
@@ -125,11 +127,9 @@ void CWallPage::SaveToRecord() {
     d->m_perimeter = m_perimeter;
     if (!m_coreFailed) d->m_insulation = m_rsi;
     if (m_code.GetSelectedKeyString(0) != "X") {
-        d->m_code = m_code.GetSelectedKeyString(0);
-        d->m_codeName = m_code.GetSelectedText();
+        TakeCode(m_code, m_shownCode, d->m_code, d->m_codeName);
     }
-    d->m_lintelCode = m_lintel.GetSelectedKeyString(0);
-    d->m_lintelName = m_lintel.GetSelectedText();
+    TakeCode(m_lintel, m_shownLintel, d->m_lintelCode, d->m_lintelName);
     d->m_area = m_area;
     d->m_v1Int = m_garage.GetSelectedKeyInt();
     d->m_v1Value = m_garageArea;

@@ -88,6 +88,7 @@ void CWindowPage::LoadFromRecord() {
     if (m_facing.GetCurSel() < 0 && m_facing.GetCount() > 0) m_facing.SelectIndex(0);
     FillCodeList(m_code, 6471, 6472, 3, 0, -1, 0, d->m_code, d->m_codeName, {""}, false, true);
     m_code.SelectOrAddCode(d->m_code, d->m_codeName);
+    m_shownCode = Shown(m_code);
     m_code.UpdateLinkedControls();
     if (h) FillObjectList(m_owner, {kTypeWall, kTypeCeiling, kTypeCeilingKind45, kTypeDoor, kTypeFoundation}, d->m_parentId);
     m_widthEdit.SetRangeConvertedInt(50, 50000, 500, 2000, 1, m_unit);
@@ -227,8 +228,7 @@ void CWindowPage::SaveToRecord() {
     d->m_tiltAngle = m_tilt;
     d->m_height = m_height;
     if (m_code.GetSelectedKeyString(0) != "X") {
-        d->m_code = m_code.GetSelectedKeyString(0);
-        d->m_codeName = m_code.GetSelectedText();
+        TakeCode(m_code, m_shownCode, d->m_code, d->m_codeName);
     }
     d->m_facing = m_facing.GetSelectedKey();
     d->m_tiltKind = m_tiltList.GetSelectedKey();

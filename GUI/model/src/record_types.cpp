@@ -1,6 +1,8 @@
 // The record class of each component type.  One entry per record class the
 // model has; a type without an entry (and every unassigned code) carries a
 // bare CStoredData.  A new record class is added here with its type codes.
+#include <typeinfo>
+
 #include "model/baseload_data.h"
 #include "model/envelope_data.h"
 #include "model/foundation_data.h"
@@ -26,8 +28,17 @@ CStoredData* copy_record(const CStoredData& src) {
 }
 
 template <class T>
+bool assign_record(CStoredData& to, const CStoredData& from) {
+    auto* t = dynamic_cast<T*>(&to);
+    const auto* f = dynamic_cast<const T*>(&from);
+    if (!t || !f || typeid(*t) != typeid(*f)) return false;
+    *t = *f;
+    return true;
+}
+
+template <class T>
 constexpr RecordType entry() {
-    return RecordType{T::GetThisClass(), &make_record<T>, &copy_record<T>};
+    return RecordType{T::GetThisClass(), &make_record<T>, &copy_record<T>, &assign_record<T>};
 }
 
 constexpr RecordType kBare = entry<CStoredData>();
@@ -39,6 +50,10 @@ CStoredData* copy_zone(const CStoredData& src) {
     if (const auto* z = dynamic_cast<const CZoneData*>(&src)) return new CZoneData(*z);
     if (const auto* r = dynamic_cast<const CRoomData*>(&src)) return new CRoomData(*r);
     return new CZoneData;
+}
+
+bool assign_zone(CStoredData& to, const CStoredData& from) {
+    return assign_record<CZoneData>(to, from) || assign_record<CRoomData>(to, from);
 }
 
 struct TypeEntry {
@@ -66,7 +81,7 @@ constexpr TypeEntry kTable[] = {
     {kTypeGarage, entry<CRoomData>()},
     {kTypeBasementRoom, entry<CRoomData>()},
     {kTypeGeneration, entry<CGenerationData>()},
-    {kTypeZone, RecordType{CZoneData::GetThisClass(), &make_record<CZoneData>, &copy_zone}},
+    {kTypeZone, RecordType{CZoneData::GetThisClass(), &make_record<CZoneData>, &copy_zone, &assign_zone}},
 };
 
 }  // namespace

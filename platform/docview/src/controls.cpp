@@ -1,5 +1,9 @@
 #include "docview/controls.h"
 
+#include <unordered_set>
+
+#include "docview/user_input.h"
+
 #include <algorithm>
 
 namespace dv {
@@ -103,6 +107,7 @@ void CEdit::ReplaceSel(const std::string& t) {
 
 void CEdit::OnChar(unsigned ch, unsigned, unsigned) {
     if (read_only_) return;
+    if (ch == VK_BACK || (ch == '\r' && multi_line_) || (ch >= 32 && ch <= 255)) note_user_input(this);
     if (ch == VK_BACK) {
         if (sel_start_ == sel_end_ && sel_start_ > 0) --sel_start_;
         ReplaceSel("");
@@ -120,6 +125,7 @@ void CEdit::OnChar(unsigned ch, unsigned, unsigned) {
 
 void CButton::Click() {
     if (!IsWindowEnabled()) return;
+    note_user_input(this);
     if (kind_ == ControlKind::Check)
         check_ = check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
     else if (kind_ == ControlKind::Check3)
@@ -212,6 +218,7 @@ int CComboBox::FindStringExact(const std::string& s) const {
 }
 
 void CComboBox::SelectFromUser(int index) {
+    note_user_input(this);
     SetCurSel(index);
     if (editable_ && sel_ >= 0) SetWindowText(GetLBText(sel_));
     OnSelEndOk();
@@ -219,6 +226,7 @@ void CComboBox::SelectFromUser(int index) {
 }
 
 void CComboBox::TypeFromUser(const std::string& text) {
+    note_user_input(this);
     SetWindowText(text);
     Notify(CBN_EDITCHANGE);
 }
@@ -301,6 +309,7 @@ DrawItemStruct CListBox::PaintItem(int index) {
 
 void CListBox::SelectFromUser(int index) {
     SetCurSel(index);
+    note_user_input(this);
     Notify(LBN_SELCHANGE);
 }
 
@@ -395,6 +404,7 @@ bool CListCtrl::SortItems(CompareFunc fn, std::uintptr_t param) {
 }
 
 void CListCtrl::ClickItem(int item) {
+    note_user_input(this);
     for (int i = 0; i < GetItemCount(); ++i)
         SetItemState(i, i == item ? (LVIS_SELECTED | LVIS_FOCUSED) : 0, LVIS_SELECTED | LVIS_FOCUSED);
     Notify(NM_LIST_ITEMCHANGED);
@@ -610,6 +620,7 @@ int CSpinButtonCtrl::SetPos(int p) {
 }
 
 void CSpinButtonCtrl::Step(int delta) {
+    note_user_input(this);
     SetPos(pos_ + delta);
     Notify(NM_SPIN_DELTA);
 }
@@ -626,6 +637,7 @@ bool CDateTimeCtrl::SetTime(int y, int m, int d) {
 
 bool CDateTimeCtrl::ChangeFromUser(int y, int m, int d) {
     if (!SetTime(y, m, d)) return false;
+    note_user_input(this);
     Notify(NM_DATETIME_CHANGE);
     return true;
 }
@@ -659,5 +671,18 @@ std::unique_ptr<CControl> make_control(ControlKind k) {
     }
     return std::make_unique<CStatic>();
 }
+
+namespace {
+std::unordered_set<const CWnd*>& user_input_windows() {
+    static std::unordered_set<const CWnd*> windows;
+    return windows;
+}
+}  // namespace
+
+void note_user_input(const CWnd* control) {
+    for (const CWnd* w = control; w; w = w->GetParent()) user_input_windows().insert(w);
+}
+bool had_user_input(const CWnd* window) { return user_input_windows().count(window) != 0; }
+void forget_user_input(const CWnd* window) { user_input_windows().erase(window); }
 
 }  // namespace dv

@@ -1,4 +1,6 @@
 #include "docview/windows.h"
+
+#include "docview/user_input.h"
 #include "docview/minimize.h"
 
 #include <algorithm>
@@ -88,6 +90,8 @@ void set_window_destroyed_hook(std::function<void(CWnd*)> hook) { destroyed_hook
 
 CWnd::~CWnd() {
     if (destroyed_hook()) destroyed_hook()(this);
+    // (A window made later at this address starts without the user's input.)
+    forget_user_input(this);
     if (focus_window() == this) focus_window() = nullptr;
     if (parent_) {
         auto& s = parent_->children_;

@@ -67,6 +67,11 @@ public:
     void LoadItemsSelectInt(unsigned texts, unsigned keys, int select, int def);
     void LoadItemsWithValuesSelectInt(unsigned texts, unsigned keys, unsigned values, int select, int def);
     void LoadItemsWithExceptions(unsigned texts, unsigned keys, const std::string& select, int def, int use);
+    // Items given whole (a list another part of the program keeps): texts,
+    // keys and preset values of one length.  A key the list does not hold
+    // selects nothing.
+    void LoadGivenItems(const std::vector<std::string>& texts, const std::vector<std::string>& keys,
+                        const std::vector<float>& values, const std::string& select);
 
     int InsertItem(int index, const std::string& text, const std::string& key);
     int AddItem(const std::string& text, const std::string& key) { return InsertItem(-1, text, key); }

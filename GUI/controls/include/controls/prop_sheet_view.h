@@ -43,8 +43,10 @@ public:
     int GetPageIndex(dv::CPropertyPage* page) const { return m_sheet.GetPageIndex(page); }
     void ActivateFirstPage() { m_sheet.SetActivePage(0); }
     bool IsLastPage(dv::CPropertyPage* page) const { return m_sheet.GetPageIndex(page) + 1 == m_sheet.GetPageCount(); }
-    // Presses the sheet's Apply: the active page writes its controls; 0
-    // when the sheet has no window.
+    // Presses the sheet's Apply: the active page writes its controls, and
+    // every page shown its record (but a page that writes only the user's
+    // changes and had none); 0 when the sheet has no window or a page
+    // refused its values.
     int Apply(int flag = 1);
     void* GetSelectedData() const;
     void* GetSelectedParentData() const;
@@ -73,6 +75,9 @@ public:
     virtual const unsigned* GetHelpIds() const = 0;
     // Hint 8 of the document reaches every owned page here.
     virtual void Refresh() {}
+    // A page that writes its record only after the user changed one of its
+    // controls: the sheet's Apply passes it by while it was only looked at.
+    virtual bool WritesOnlyUserChanges() const { return false; }
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 // unit labels, showing, enabling and locking controls, and marking a change.
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "editors/house_record_page.h"
@@ -14,6 +15,7 @@ class CNumericEdit;
 }
 namespace dv {
 class CDataExchange;
+class CDocument;
 }
 
 class CHouseDoc;
@@ -80,6 +82,31 @@ void DeleteSheetPage(app::CPropSheetView* view, P*& page) {
     RemoveSheetPage(view, page);
     page = nullptr;
 }
+
+// The records of a house's components as they stand, and the house's
+// changed mark: what a page's loading works out into them (a default, a
+// setting the page's lists cannot show) is put back once the page is up,
+// so that a page only looked at changes nothing.
+class CKeptRecords {
+public:
+    explicit CKeptRecords(dv::CDocument* doc);
+    ~CKeptRecords();
+    CKeptRecords(const CKeptRecords&) = delete;
+    CKeptRecords& operator=(const CKeptRecords&) = delete;
+    // Each record that changed since takes its kept values back in place
+    // (the pages keep pointing at it), and the mark is as it was.
+    void PutBack();
+
+private:
+    struct Kept {
+        CStoredData* record;
+        int type;
+        CStoredData* copy;
+    };
+    CHouseDoc* m_doc = nullptr;
+    bool m_modified = false;
+    std::vector<Kept> m_records;
+};
 
 // The bytes of the house file (empty when it cannot be stored): before
 // and after a step, they tell whether the step changed the house.

@@ -81,6 +81,19 @@ protected:
     CString UnitText(unsigned id) const;
 
     // ---- code lists
+    // The item a code list showed for the record's code when the page was
+    // loaded: saved while it still shows it, the record keeps its code and
+    // the code's name as read (a blank name, a label of the user's, a
+    // stored code the list has no item for).
+    struct ShownCode {
+        int index = -1;
+        std::string key;
+    };
+    static ShownCode Shown(const app::CPopupList& list);
+    // The list's code and its text into the record's, unless the list
+    // still shows what it showed of them.
+    static void TakeCode(const app::CPopupList& list, const ShownCode& shown, CString& code, CString& name);
+    ShownCode m_shownCode, m_shownLintel;
     // Loads the texts and keys, the first item opening the code selector
     // (`selectorItem`), `userItem` the user-specified item linked to
     // `linkedEdit` (-1: none); the record's code as a typed item unless it is

@@ -135,7 +135,7 @@ public:
     explicit CFoundationPage1(CFoundationData* record = nullptr, void* upgrade = nullptr);
     void DoDataExchange(dv::CDataExchange* dx) override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     bool OnApply() override;
     void OnOK() override;
 
@@ -200,7 +200,7 @@ public:
     explicit CFoundationPage3(CFoundationData* record = nullptr);
     void DoDataExchange(dv::CDataExchange* dx) override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     bool OnApply() override;
 
     void LoadFromRecord() override;
@@ -248,7 +248,7 @@ public:
     explicit CFoundationPage5(CFoundationData* record = nullptr, void* upgrade = nullptr);
     void DoDataExchange(dv::CDataExchange* dx) override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     bool OnApply() override;
     void OnOK() override;
 
@@ -296,7 +296,7 @@ public:
     ~CFoundationPage6() override;
     void DoDataExchange(dv::CDataExchange* dx) override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     bool OnApply() override;
     void OnOK() override;
 
@@ -349,7 +349,7 @@ public:
     explicit CFoundationPage7(CFoundationData* record = nullptr);
     void DoDataExchange(dv::CDataExchange* dx) override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     bool OnApply() override;
 
     void LoadFromRecord() override;

@@ -139,7 +139,7 @@ public:
         : CHeatCoolPageBase(IDD, record, caption), m_variant(variant) {}
     void DoDataExchange(dv::CDataExchange* dx) override;
     bool OnInitDialog() override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
     void LoadFromRecord() override;
     void SaveToRecord() override;
@@ -189,7 +189,7 @@ public:
         : CHeatCoolPageBase(IDD, record, caption), m_variant(variant) {}
     void DoDataExchange(dv::CDataExchange* dx) override;
     bool OnInitDialog() override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
     void LoadFromRecord() override;
     void SaveToRecord() override;
@@ -280,7 +280,7 @@ public:
                       IDC_OPTION = 1583 };
     explicit CHeatCoolPage9(CHeatCoolData* record = nullptr) : CHeatCoolPageBase(IDD, record) {}
     void DoDataExchange(dv::CDataExchange* dx) override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
     void LoadFromRecord() override;
     void SaveToRecord() override;

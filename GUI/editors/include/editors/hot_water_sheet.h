@@ -26,7 +26,7 @@ public:
     CHotWaterPage(CHotWaterData* record, int system, unsigned caption = 0)
         : CRecordPageT<CHotWaterData>(IDD, record, caption), m_system(system) {}
     void DoDataExchange(dv::CDataExchange* dx) override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
     void LoadFromRecord() override;
     void SaveToRecord() override;

@@ -1,11 +1,14 @@
 // House page 2: the house's type, shape, storeys, orientation, soil and age (template 727).
 #pragma once
+#include <vector>
+
 #include "controls/edit_controls.h"
 #include "controls/popup_list.h"
 #include "controls/prop_sheet_view.h"
 #include "editors/house_record_page.h"
 
 class CHouseData;
+struct CoreListItem;
 
 class CHousePage2 : public CHouseDataPage {
 public:
@@ -26,6 +29,9 @@ public:
     void SaveToRecord() override;
     void LoadHouseTypeList(bool keepSelection);
     void LoadStoreysList(bool keepSelection);
+    // One of the calculation's lists, the stored code chosen (none when the
+    // list does not hold it).
+    static void LoadCoreList(app::CPopupList& list, const std::vector<CoreListItem>& items, int select);
     void OnFieldChanged();
     void OnStoreysChanged();
     void OnHouseTypeChanged();

@@ -12,8 +12,16 @@ public:
     CHouseRecordPage(unsigned idd, unsigned caption) : app::CEditorPage(idd, caption) {}
 
     bool OnInitDialog() override;
-    bool OnSetActive() override;
+    // Shows the page again (OnShow): what that works out stays out of the
+    // house while the user has changed nothing in the sheet.
+    bool OnSetActive() final;
+    virtual bool OnShow();
+    bool UserChangedTheSheet() const;
+    bool OnKillActive() override;
     bool OnApply() override;
+    // The page writes its record only once the user changed one of its
+    // controls: shown and left, it leaves the house as it was read.
+    bool WritesOnlyUserChanges() const override { return true; }
     void OnOK() override;
     void OnCancel() override;
 

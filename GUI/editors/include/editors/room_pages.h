@@ -43,7 +43,7 @@ public:
     CRoomPage(CRoomBase* record, int kind, unsigned caption);
     void DoDataExchange(dv::CDataExchange* dx) override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     void OnOK() override;
     bool OnApply() override;
 
@@ -224,7 +224,7 @@ public:
     explicit CRoomPage4(CRoomData* record = nullptr);
     void DoDataExchange(dv::CDataExchange* dx) override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     void LoadFromRecord() override;
     void SaveToRecord() override;
     void ListStep();

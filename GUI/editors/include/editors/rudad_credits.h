@@ -23,7 +23,7 @@ public:
     explicit CRudadCredits(CBaseloadData* record = nullptr);
     const unsigned* GetHelpIds() const override;
     void DoDataExchange(dv::CDataExchange* dx) override;
-    bool OnSetActive() override;
+    bool OnShow() override;
     void OnChildNotify(dv::CWnd* child, unsigned code) override;
 
     void LoadFromRecord() override;

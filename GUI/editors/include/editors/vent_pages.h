@@ -52,6 +52,8 @@ public:
     void Load();
     // Reads the controls and writes the members into the record.
     void WriteRecord();
+    // The record as the dialog found it.
+    void Restore();
     void ApplyExtraPreset();
 
     dv::CDocument* m_pDoc = nullptr;

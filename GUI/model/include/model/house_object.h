@@ -41,6 +41,10 @@ struct RecordType {
     const CRuntimeClass* cls;
     CStoredData* (*make)();                     // a new record with defaults
     CStoredData* (*copy)(const CStoredData&);  // a copy; defaults when the source is of another class
+    // The source's values into a record of the same class, in place (what
+    // points at the record keeps pointing at it); false, and nothing
+    // changed, when the two are of other classes.
+    bool (*assign)(CStoredData& to, const CStoredData& from);
 };
 // The entry of a type code; the bare CStoredData entry for unassigned codes
 // and for types whose record class is not in the table.

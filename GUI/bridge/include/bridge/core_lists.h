@@ -1,0 +1,29 @@
+// The lists of choices the calculation keeps in its own texts (the wall and
+// roof colours with their absorptances, the soil kinds): one list each,
+// read by the editor pages as the bridge sends their codes and the reports
+// name them.  A code is the item's number in the list.
+#pragma once
+#include <string>
+#include <vector>
+
+struct CoreListItem {
+    std::string text;
+    int key = 0;
+    // The value the calculation takes for the item (a colour's
+    // absorptance); 0 where the item has none.
+    float value = 0;
+};
+
+// The items of the calculation's list `list`, keys 1 to n, their texts
+// without trailing blanks; empty while the calculation's texts are not
+// loaded or the list has none.
+std::vector<CoreListItem> CoreListItems(int list);
+
+// The wall and roof colours: the colour's name (the item's text before
+// its absorptance) and the absorptance the calculation takes for it; the
+// first item, the user's own value, has none.
+constexpr int kCoreColourList = 88;
+std::vector<CoreListItem> CoreColourItems();
+
+// The soil kinds.
+constexpr int kCoreSoilList = 2;

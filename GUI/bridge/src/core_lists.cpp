@@ -1,0 +1,45 @@
+#include "bridge/core_lists.h"
+
+#include <algorithm>
+
+#include "qor/calc/balance.h"
+#include "qor/services.h"
+#include "rt/ftext.h"
+
+namespace {
+std::string trimmed(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
+    return std::string(s.substr(0, n));
+}
+}  // namespace
+
+std::vector<CoreListItem> CoreListItems(int list) {
+    std::vector<CoreListItem> out;
+    if (!qor::texts_loaded() || list <= 0) return out;
+    rt::FText<64> text;
+    text.blank();
+    rt::int32 count = 0;
+    qor::GETTGL(-list, count, rt::TextRef(text));
+    for (rt::int32 k = 1; k <= count; ++k) {
+        text.blank();
+        rt::int32 item = k;
+        qor::GETTGL(list, item, rt::TextRef(text));
+        CoreListItem i;
+        i.text = trimmed(text.view());
+        i.key = k;
+        out.push_back(std::move(i));
+    }
+    return out;
+}
+
+std::vector<CoreListItem> CoreColourItems() {
+    std::vector<CoreListItem> out = CoreListItems(kCoreColourList);
+    for (CoreListItem& i : out) {
+        if (i.key == 1) continue;
+        // The name stands before the absorptance's columns (15 to 20).
+        i.text = trimmed(std::string_view(i.text).substr(0, std::min<std::size_t>(i.text.size(), 14)));
+        i.value = qor::colour_absorptance(i.key);
+    }
+    return out;
+}

@@ -5,6 +5,7 @@
 #include "espr/esp_files.h"
 #include "espr/esp_message_log.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -93,10 +94,27 @@ std::string EspProject::SafeRootName(const std::string& root) {
         for (char& c : s) c = '_';
         if (s.empty()) s = "house";
     }
-    if (s == root && s.size() <= 64) return s;
+    // A name kept as it is may be neither a folder every model shares
+    // (beside the models in the user folder, in any case: some systems
+    // take "Climate" for "climate") nor a name that looks marked as below
+    // ("house_1-ce2202b0" is the folder of "house 1").
+    auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    auto looks_marked = [](const std::string& t) {
+        if (t.size() < 9 || t[t.size() - 9] != '-') return false;
+        for (std::size_t i = t.size() - 8; i < t.size(); ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(t[i]))) return false;
+        return true;
+    };
+    const std::string low = lower(s);
+    const bool shared = low == "databases" || low == "climate" || low == lower(kElecLoadsFolderName);
+    if (s == root && s.size() <= 64 && !shared && !looks_marked(s)) return s;
     // A name changed to be a folder's ("house 1", "Pré", a long one cut)
     // ends in a mark of the name it was made from, so that distinct houses
-    // never share one model folder ("house 1" against "house_1").
+    // never share one model folder ("house 1" against "house_1"), nor a
+    // model a shared folder.
     std::uint32_t h = 2166136261u;  // FNV-1a
     for (unsigned char c : root) h = (h ^ c) * 16777619u;
     char mark[10];
@@ -141,6 +159,12 @@ bool EspProject::CreateFolder(const std::string& path) {
 }
 
 bool EspProject::EnsureUserFolder() {
+    // A models folder that is a link into the system's trees is not written.
+    if (rt::output_folder_refused(names().BaseFolder)) {
+        SetError(EsprText(33276, {names().BaseFolder}) + ": " + rt::resolved_path(names().BaseFolder) +
+                 " is a folder of the system's");
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(names().BaseFolder, ec);
     if (!fs::is_directory(names().BaseFolder)) {

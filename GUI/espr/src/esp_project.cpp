@@ -5,6 +5,8 @@
 #include "espr/esp_files.h"
 #include "espr/esp_message_log.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
@@ -123,7 +125,18 @@ std::string EspProject::SafeRootName(const std::string& root) {
     return s + mark;
 }
 
-void EspProject::SetError(const std::string& text) { error_ = text.substr(0, 107); }
+void EspProject::SetError(const std::string& text) {
+    // At most 107 bytes: a longer text keeps its start (what failed) and
+    // its end (the reason), cut between whole letters.
+    if (text.size() <= 107) {
+        error_ = text;
+        return;
+    }
+    std::size_t head = 50, tail = text.size() - 54;
+    while (head > 0 && (static_cast<unsigned char>(text[head]) & 0xC0) == 0x80) --head;
+    while (tail < text.size() && (static_cast<unsigned char>(text[tail]) & 0xC0) == 0x80) ++tail;
+    error_ = text.substr(0, head) + "..." + text.substr(tail);
+}
 
 void EspProject::SetHouseName(const std::string& title) {
     EspNames& n = names();
@@ -247,7 +260,7 @@ bool EspProject::CreateFolders() {
     finalFolder_ = n.ProjectFolder;
     stage_ = rt::make_temporary_folder_beside(finalFolder_.substr(0, finalFolder_.size() - 1));
     if (stage_.empty()) {
-        SetError(EsprText(33276, {finalFolder_}) + ": " + std::strerror(errno));
+        SetError(EsprText(33276, {finalFolder_}) + ": " + rt::reason_text(errno));
         logOpen_ = false;
         n.TraceFlag = false;
         return false;
@@ -257,14 +270,25 @@ bool EspProject::CreateFolders() {
     cfgFolder_ = n.ProjectFolder + kCfgFolderName;
     model.SetPaths();
     EnsureSharedFolders();
+    // Every folder of the model is made, or the export stops here with the
+    // folder and the reason (the model there before is kept).
     for (const char* sub : {kCfgFolderName, "aim/", "ctl/", "bsm/", "rad/", "hvac/", "mvnt/", kZonesFolderName,
-                            "nets/"})
-        CreateFolder(n.ProjectFolder + sub);
+                            "nets/"}) {
+        const std::string folder = n.ProjectFolder + sub;
+        if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+            SetError(EsprText(33276, {folder}) + ": " + rt::reason_text(errno));
+            logOpen_ = false;
+            n.TraceFlag = false;
+            return false;
+        }
+    }
     EspCloseLog();
+    errno = 0;
     n.LogFile = EspOpenForWrite(n.LogFilePath);
     if (!n.LogFile) {
+        const int err = errno != 0 ? errno : EIO;
         logOpen_ = false;
-        SetError(EsprText(33278, {n.LogFilePath}));
+        SetError(EsprText(33278, {n.LogFilePath}) + ": " + rt::reason_text(err));
         return false;
     }
     logOpen_ = true;

@@ -283,8 +283,11 @@ std::string WriteReport(CHTMLReport& report, const std::string& fileName) {
     if (!zud::take_chart_failure().empty()) return {};
     std::string html = report.GetHTML(0, -1);
     if (!link_beside(html, folder)) return {};
+    errno = 0;
     if (!rt::write_file_atomic(path, html)) {
-        host::message_box("The report " + path + " cannot be written.", "Ruvovar");
+        host::message_box(archive_format::message(41194, "cannot write \"%1\": %2",
+                                                  {path, rt::reason_text(errno != 0 ? errno : EIO)}),
+                          "Ruvovar");
         return {};
     }
     return path;

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -250,6 +251,25 @@ bool& french_reasons() {
 
 void set_reason_language(bool french) { french_reasons() = french; }
 
+namespace {
+using LostStep = void (*)(const std::string&, int);
+LostStep& lost_step() {
+    static LostStep step = nullptr;
+    return step;
+}
+}  // namespace
+
+void set_program_file_lost_step(void (*step)(const std::string& path, int err)) { lost_step() = step; }
+
+void note_program_file_lost(const std::string& path, int err) {
+    // A file missing from the folder is for the caller to say (looked-for
+    // files that are not there are no fault); one that is there and does
+    // not read is lost.
+    if (!lost_step() || protected_folder().empty() || err == ENOENT || err == ENOTDIR) return;
+    if (!path_inside(path, protected_folder())) return;
+    lost_step()(path, err);
+}
+
 std::string reason_text(int err) {
     if (french_reasons()) {
         // The reasons a file operation meets most, in the French the
@@ -287,7 +307,11 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
     flush_unit_writes();
     // Without blocking: opening a pipe with no writer must not hang.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return fail("cannot open " + path + ": " + reason_text(errno));
+    if (fd < 0) {
+        const int err = errno;
+        note_program_file_lost(path, err);
+        return fail("cannot open " + path + ": " + reason_text(err));
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -312,8 +336,10 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
         const ssize_t r = ::read(fd, to, room);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) {
+            const int err = errno;
             ::close(fd);
-            return fail("cannot read " + path + ": " + reason_text(errno));
+            note_program_file_lost(path, err);
+            return fail("cannot read " + path + ": " + reason_text(err));
         }
         if (r == 0) break;
         if (!inside) {
@@ -917,7 +943,17 @@ int remove_stale_below(const std::string& folder, const RunLocks& locks, int dep
 }  // namespace
 
 int remove_stale_temporaries(const std::string& folder) {
-    return remove_stale_below(folder, read_run_locks(folder), 6);
+    const RunLocks locks = read_run_locks(folder);
+    int removed = remove_stale_below(folder, locks, 6);
+    // The quick-entry runs' house copy ("LocalTmp.HDF", of no run's number)
+    // is a stopped run's when no other run holds its lock in the folder.
+    const std::string own = std::to_string(::getpid());
+    if (std::all_of(locks.live.begin(), locks.live.end(), [&](const std::string& p) { return p == own; })) {
+        const std::string copy = in_folder(folder, "LocalTmp.HDF");
+        struct stat st {};
+        if (::lstat(copy.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(copy.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace rt

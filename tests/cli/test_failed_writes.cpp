@@ -448,4 +448,40 @@ TEST_F(FailureSaid, PlotsWeatherDirectoryAndLongNamesSayWhy) {
     }
 }
 
+// A file of the program folder that is there but does not read (its open
+// fails: a disk error) ends the run naming it, with nothing calculated or
+// saved from what it did not give: the texts, the fuel library, the
+// report texts.
+TEST_F(FailureSaid, AProgramFileThatStopsReadingStopsTheRun) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    struct Lost {
+        std::string args, file;  // the program folder's file
+        fs::path not_made;       // what the run must not leave
+    };
+    const Lost cases[] = {
+        {"--calculate %P/ReferenceUpgraded.hdf", "EQORres8.DAT", {}},
+        {"--to-hse %P/Reference.hdf --save %U/o.hse", "Dat/FuelLib.FLC", user / "o.hse"},
+        {"--report rating --report-of %P/Reference.hdf", "StdLibs/ReportText.rpl", user / "Reports" / "Reference-rating.htm"},
+    };
+    for (const Lost& c : cases) {
+        SCOPED_TRACE(c.args);
+        fs::remove_all(user);
+        fs::create_directories(user);
+        const fs::path out = root / "said.txt", file = program / c.file;
+        ASSERT_TRUE(fs::is_regular_file(file));
+        const std::string cmd = traced("-o /dev/null -P " + q(file) + " -e trace=openat -e inject=openat:error=EIO") +
+                                data() + "--user-data " + q(user) + " " + fill(c.args, user, program, root) + " >" +
+                                q(out) + " 2>&1";
+        const int st = std::system(cmd.c_str());
+        const std::string said = read(out);
+        EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 1) << said;
+        EXPECT_NE(said.find("the program file " + file.string() + " could not be read (Input/output error)"),
+                  std::string::npos)
+            << said;
+        // No figures, no file of what was not read.
+        EXPECT_EQ(said.find(" MJ"), std::string::npos) << said;
+        if (!c.not_made.empty()) EXPECT_FALSE(fs::exists(c.not_made)) << c.not_made;
+    }
+}
+
 }  // namespace

@@ -284,6 +284,33 @@ TEST(Temporaries, StaleOnesOfEndedRunsAreRemoved) {
     for (const auto& n : kept) EXPECT_TRUE(fs::exists(d.path / n)) << n;
 }
 
+// The quick-entry runs' house copy carries no run's number: it is a
+// stopped run's, and goes, when no other run holds its lock in the folder.
+TEST(Temporaries, TheQuickEntryCopyGoesWhenNoOtherRunIsLive) {
+    Folder d;
+    put(d.path / "LocalTmp.HDF", "copy");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        rt::hold_run_lock(d.path.string());
+        const char c = 'x';
+        (void)!::write(ready[1], &c, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);  // the other run holds its lock
+    EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 0);
+    EXPECT_TRUE(fs::exists(d.path / "LocalTmp.HDF"));
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 1);
+    EXPECT_FALSE(fs::exists(d.path / "LocalTmp.HDF"));
+}
+
 // A save outside the user's data folder that was stopped before its rename
 // left its temporary beside the target, where no start-up clean-up looks:
 // the next save of that target removes it (a live run's stays, and so do

@@ -25,6 +25,16 @@ namespace rt {
 std::string reason_text(int err);
 void set_reason_language(bool french);
 
+// A file of the program folder (the protected folder) that is there but
+// stops reading (its open or a read fails) cannot be stood in for: the
+// step installed here is told the file and the reason (the command line
+// says so and ends the run, so nothing is calculated or saved from what
+// was not read).  Without a step (the default) the caller's own handling
+// goes on.  Reads of the file readers below and of the numbered units tell
+// it.
+void set_program_file_lost_step(void (*step)(const std::string& path, int err));
+void note_program_file_lost(const std::string& path, int err);
+
 // Reads the whole regular file `path` into `out`.  False, with the reason
 // in `error`, when the file is missing, is not a regular file (a folder, a
 // device, a pipe: none of them is opened in a way that can block) or holds
@@ -181,7 +191,9 @@ bool run_is_over(const std::string& lock_folder, std::string_view pid, std::time
 // a link, never inside a run's working folder), what this program's
 // temporary patterns name ("*.ruvovar-<pid>-XXXXXX.tmp~", a file or a
 // folder, and "TMideTmp-<pid>.HDF") when its run is over (run_is_over
-// with the locks in `folder`); returns how many were removed.
+// with the locks in `folder`), and the quick-entry runs' "LocalTmp.HDF" of
+// `folder` itself when no other run holds its lock there; returns how many
+// were removed.
 int remove_stale_temporaries(const std::string& folder);
 
 }  // namespace rt

@@ -531,7 +531,8 @@ bool settle_report_file() {
         FILE_PROBLEM(failed, 6421);
         return false;
     }
-    rt::sync_file(target.substr(0, target.find_last_of('/') + 1), true);
+    const std::size_t slash = target.find_last_of('/');
+    rt::sync_file(slash == 0 ? std::string("/") : target.substr(0, slash), true);
     return true;
 }
 

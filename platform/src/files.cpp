@@ -804,41 +804,16 @@ bool in_scratch_folder(const std::string& path) {
 }
 
 bool folder_writable(const std::string& folder, std::string* error) {
-    const std::string probe = make_temporary_beside((folder.empty() || folder.back() == '/' ? folder : folder + "/") +
-                                                    "write-test");
+    // A block of data: a full file system refuses it where it may still
+    // take an empty file.
+    const std::string probe = write_temporary_beside(
+        (folder.empty() || folder.back() == '/' ? folder : folder + "/") + "write-test", std::string(8192, '\0'));
     if (probe.empty()) {
-        if (error) *error = std::strerror(errno);
+        if (error) *error = reason_text(errno);
         return false;
     }
-    bool ok = true;
-    int err = 0;
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        ok = false;
-        err = errno;
-    } else {
-        // A block of data: a full file system refuses it where it may still
-        // take an empty file.
-        static const char block[8192] = {};
-        std::size_t done = 0;
-        while (ok && done < sizeof block) {
-            const ssize_t r = ::write(fd, block + done, sizeof block - done);
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) {
-                ok = false;
-                err = r < 0 ? errno : ENOSPC;
-            } else {
-                done += static_cast<std::size_t>(r);
-            }
-        }
-        if (::close(fd) != 0 && ok) {
-            ok = false;
-            err = errno;
-        }
-    }
     ::unlink(probe.c_str());
-    if (!ok && error) *error = std::strerror(err);
-    return ok;
+    return true;
 }
 
 bool replace_file(const std::string& temp, const std::string& target, std::string* error) {

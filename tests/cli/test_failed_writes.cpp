@@ -451,7 +451,7 @@ TEST_F(FailureSaid, PlotsWeatherDirectoryAndLongNamesSayWhy) {
 // A file of the program folder that is there but does not read (its open
 // fails: a disk error) ends the run naming it, with nothing calculated or
 // saved from what it did not give: the texts, the fuel library, the
-// report texts.
+// report texts, a resource file.
 TEST_F(FailureSaid, AProgramFileThatStopsReadingStopsTheRun) {
     if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
     struct Lost {
@@ -462,6 +462,8 @@ TEST_F(FailureSaid, AProgramFileThatStopsReadingStopsTheRun) {
         {"--calculate %P/ReferenceUpgraded.hdf", "EQORres8.DAT", {}},
         {"--to-hse %P/Reference.hdf --save %U/o.hse", "Dat/FuelLib.FLC", user / "o.hse"},
         {"--report rating --report-of %P/Reference.hdf", "StdLibs/ReportText.rpl", user / "Reports" / "Reference-rating.htm"},
+        {"--report rating --report-of %P/Reference.hdf", "resources/reports_rating.en.txt",
+         user / "Reports" / "Reference-rating.htm"},
     };
     for (const Lost& c : cases) {
         SCOPED_TRACE(c.args);
@@ -475,9 +477,12 @@ TEST_F(FailureSaid, AProgramFileThatStopsReadingStopsTheRun) {
         const int st = std::system(cmd.c_str());
         const std::string said = read(out);
         EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 1) << said;
-        EXPECT_NE(said.find("the program file " + file.string() + " could not be read (Input/output error)"),
-                  std::string::npos)
-            << said;
+        // (The resources are read before anything else, with their own
+        // message; the other files with the program file's.)
+        const std::string named = c.file.rfind("resources/", 0) == 0
+                                      ? "cannot open " + file.string() + ": Input/output error"
+                                      : "the program file " + file.string() + " could not be read (Input/output error)";
+        EXPECT_NE(said.find(named), std::string::npos) << said;
         // No figures, no file of what was not read.
         EXPECT_EQ(said.find(" MJ"), std::string::npos) << said;
         if (!c.not_made.empty()) EXPECT_FALSE(fs::exists(c.not_made)) << c.not_made;

@@ -298,6 +298,20 @@ bool check_program_folder(const std::string& folder) {
 }
 
 // The user's data folder, created on first use.
+// A file of the program folder that is there but no longer reads ends the
+// run at once, named with the reason: nothing is calculated, printed or
+// saved from what it should have given (texts, fuel rates, a library).
+// What the run left (its working folder, its lock) the next run removes.
+void program_file_lost(const std::string& path, int err) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n",
+                 cli::text_or(40793, "ruvovar: the program file %1 could not be read (%2); the run stops",
+                              {path, rt::reason_text(err)})
+                     .c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 bool prepare_user_folder(const std::string& folder) {
     if (folder.empty()) {
         std::fprintf(stderr, "%s\n", cli::text_or(40626, "ruvovar: no data folder of yours: set HOME or XDG_DATA_HOME, or give --user-data").c_str());
@@ -482,6 +496,7 @@ int main(int argc, char** argv) {
     // left in the user's folder by runs that were stopped go (this run's
     // lock first, so that no other run takes this one's for stopped).
     rt::set_protected_folder(ctx.data);
+    rt::set_program_file_lost_step(&program_file_lost);
     rt::hold_run_lock(ctx.user_data);
     rt::remove_stale_temporaries(ctx.user_data);
     // (And the working folders of stopped runs, whichever command runs.)

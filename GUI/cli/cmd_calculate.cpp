@@ -150,6 +150,13 @@ bool usable_house_file(const std::string& house) {
         cli::say(cli::text(40706, {house}));
         return false;
     }
+    // The core names a house file in at most 255 letters (its stored form):
+    // a longer name is said as such, not as a file that cannot be opened.
+    if (const std::size_t stored = rt::to_stored_path(house).size(); stored > 255) {
+        ::close(fd);
+        cli::say(cli::text(40792, {house, std::to_string(stored), "255"}));
+        return false;
+    }
     // A text description: the first line that is not a comment.
     static char buf[65536];
     std::size_t n = 0;
@@ -311,10 +318,10 @@ int calculate(cli::Context& ctx) {
     if (DEVICE.IODFLT(5) < 1) DEVICE.IODFLT(5) = 1;
     DEVICE.IODFLT(10) = 1;
     mode = 2;
-    // The readable copy beside the report is of the report there: the old
-    // one goes when the new report takes its place.
-    if (ctx.has("--report") && ctx.value("--report").empty())
-        set_report_companion((fs::path(ctx.user_data) / "Browse.Txt").string());
+    // The readable copy beside the report is of the report there: it is
+    // written with the report and takes the old one's place with it.
+    const bool beside = ctx.has("--report") && ctx.value("--report").empty();
+    if (beside) set_report_companion((fs::path(ctx.user_data) / "Browse.Txt").string());
     CALRPT(mode);
     set_report_companion("");
     RAWDAT.GENDES(13) = status_word;
@@ -342,7 +349,7 @@ int calculate(cli::Context& ctx) {
         readable = readable.empty() ? (fs::path(ctx.user_data) / "Browse.Txt").string()
                                     : fs::absolute(readable, ec).lexically_normal().string();
         errno = 0;
-        if (!rt::write_file_atomic(readable, readable_report(text))) {
+        if (!beside && !rt::write_file_atomic(readable, readable_report(text))) {
             cli::say(cli::text(40722, {readable}) + ": " + std::strerror(errno != 0 ? errno : EIO));
             return 1;
         }

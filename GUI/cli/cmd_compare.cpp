@@ -8,6 +8,7 @@
 // printed.  The command line takes
 // one value per option, so the houses after the first are named with
 // --house2, --house3 and --house4.
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -114,12 +115,13 @@ int compare(cli::Context& ctx) {
     }
     std::string marked, why;
     if (!rt::read_regular_file(report_file_path(), kMaxReportBytes, marked, &why)) {
-        cli::say(cli::text(40605, {"Compare.txt"}));
+        cli::say(cli::text(40554, {report_file_path(), why}));
         return 1;
     }
     const std::string report = (fs::path(ctx.user_data) / "Compare.txt").string();
+    errno = 0;
     if (!rt::write_file_atomic(report, readable_comparison(marked, columns))) {
-        cli::say(cli::text(40605, {"Compare.txt"}));
+        cli::say(cli::text(40606, {report, rt::reason_text(errno != 0 ? errno : EIO)}));
         return 1;
     }
     std::printf("%s\n%s\n", cli::text(40414, {std::to_string(int(CMPDAT.NUMCASE))}).c_str(),

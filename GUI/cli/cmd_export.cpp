@@ -5,6 +5,7 @@
 // HOUSE-Marvex.Txt.  (HOUSE.Txt is the home report's file: names are found
 // without regard to case, so the file export has a name of its own.)
 // --export-variables lists the export variables (number, name, format).
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -109,8 +110,9 @@ int export_description(const cli::Context& ctx, const std::string& house) {
     if (!load_and_calculate(house)) return 1;
     const fs::path target = fs::path(ctx.user_data) / (fs::path(house).stem().string() + "-Marvex.Txt");
     if (!cli::check_save_target(ctx, target.string())) return 1;
+    errno = 0;
     if (!write_house_description(target.string())) {
-        cli::say(cli::text(40519, {target}));
+        cli::say(cli::text(40606, {target.string(), rt::reason_text(errno != 0 ? errno : EIO)}));
         return 1;
     }
     std::printf("%s\n", cli::text(40410, {target}).c_str());

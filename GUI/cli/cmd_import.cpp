@@ -35,8 +35,8 @@ int import_house(cli::Context& ctx) {
     }
     const std::string stored = rt::to_stored_path(source.string());
     if (stored.size() >= 256) {
-        cli::say(cli::text(40544));
-        return 2;
+        cli::say(cli::text(40792, {source.string(), std::to_string(stored.size()), "255"}));
+        return 1;
     }
     // Where the house goes, settled before anything is imported.
     const bool named = ctx.has("--save");

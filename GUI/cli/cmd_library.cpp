@@ -1,6 +1,7 @@
 // --library FILE: lists a library (".cod", ".wea", ".flc", ".rpl") in its
 // readable text form; with --save TEXT the text goes to that file.
 // --make-library TEXT --save FILE: builds the library from its text form.
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -47,8 +48,9 @@ int list_library(cli::Context& ctx) {
     }
     fs::path target;
     if (!save_target(ctx, target)) return 1;
+    errno = 0;
     if (!rt::write_file_atomic(target.string(), text)) {
-        cli::say(cli::text(40553, {target}));
+        cli::say(cli::text(40514, {target.string(), rt::reason_text(errno != 0 ? errno : EIO)}));
         return 1;
     }
     std::printf("%s\n", cli::text(40410, {target.string()}).c_str());

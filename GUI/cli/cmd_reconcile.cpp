@@ -9,6 +9,7 @@
 // entry reloads the house from that file.  The comparison plot and one fit
 // plot per fitted meter are drawn through the SVG plot host; the report and
 // the listings go to the data folder.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -67,8 +68,9 @@ std::vector<std::string> finish_pages() {
 bool write_into(const fs::path& folder, const std::string& name, const std::string& text,
                 std::vector<std::string>& written) {
     const fs::path p = folder / name;
+    errno = 0;
     if (!rt::write_file_atomic(p.string(), text)) {
-        cli::say(cli::text(40519, {p.string()}));
+        cli::say(cli::text(40606, {p.string(), rt::reason_text(errno != 0 ? errno : EIO)}));
         return false;
     }
     written.push_back(p.string());

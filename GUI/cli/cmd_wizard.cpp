@@ -54,6 +54,19 @@ int wizard(cli::Context& ctx) {
         return 2;
     }
 
+    // The stations the answers name come from the weather directory: one
+    // that did not open is said as such (with the system's reason), not
+    // as a station out of range.
+    if (DIRWTH.NSTATN < 1) {
+        const std::string full = FILNAM.HFILES(6).trimmed(), named = FILNAM.HOTFIL(2).trimmed();
+        std::string dir = rt::resolve_path(full.empty() ? named : full);
+        // A name of the settings alone lies in the program folder.
+        if (!dir.empty() && dir[0] != '/') dir = rt::resolve_path((fs::path(ctx.data) / dir).string());
+        std::string bytes, reason;
+        if (rt::read_regular_file(dir, std::size_t(16) << 20, bytes, &reason)) reason = cli::text(40791);
+        cli::say(cli::text(40790, {dir, reason}));
+        return 1;
+    }
     const std::string problem = check_wizard_answers(a, DIRWTH.NSTATN);
     if (!problem.empty()) {
         cli::say(cli::text(40555, {answers_path, problem}));

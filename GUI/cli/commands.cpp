@@ -92,6 +92,8 @@ std::string kinds_of(const std::string& name) {
 
 bool load_texts(const std::string& data, bool in_french, bool tell) {
     std::string why;
+    // The system's reasons in the messages go in the same language.
+    rt::set_reason_language(in_french);
     const std::string folder = (std::filesystem::path(data) / "resources").string();
     const bool opened = dv::open_program_resources(folder, &why);
     // The English texts stand in for any the language lacks: they are read
@@ -240,7 +242,7 @@ bool check_save_target(const Context& ctx, const std::string& target) {
     const rt::SaveProblem problem = rt::save_target_kind(target, ctx.data);
     if (problem != rt::SaveProblem::none) {
         // Split before the name goes in (a name may hold a ";").
-        say(text(40596, {fill(items(40725, 5, {"%1"})[std::size_t(problem) - 1], {target})}));
+        say(text(40596, {fill(items(40725, 6, {"%1"})[std::size_t(problem) - 1], {target})}));
         return false;
     }
     // The folder it goes into: there, a folder, and one the user may

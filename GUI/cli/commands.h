@@ -175,12 +175,12 @@ bool use_user_folder(const Context& ctx);
 // message, when the file may not be written.
 bool check_save_target(const Context& ctx, const std::string& target);
 
-// The core's settings file of the user's data folder (CONFIG.QOR) as it
-// was when the object was made, put back when it goes: a command that sets
-// core settings for its own work (the quick-entry edition of the upgrade
-// cases, the separator of an export) leaves them to no later run, though
-// the core saves the settings in force at every house load.  A file the
-// run made is removed.
+// The core's settings file of the user's data folder (CONFIG.QOR) left
+// as it is while the object lives: a command that sets core settings for
+// its own work (the quick-entry edition of the upgrade cases, the
+// separator of an export) leaves them to no later run, though the core
+// saves the settings in force at every house load; the core's writes of
+// the file are held meanwhile, so nothing has to be put back.
 class SettingsKept {
 public:
     explicit SettingsKept(const Context& ctx);
@@ -189,8 +189,7 @@ public:
     SettingsKept& operator=(const SettingsKept&) = delete;
 
 private:
-    std::string path_, bytes_;
-    bool had_ = false;
+    bool held_ = false;  // held before (an enclosing object's)
 };
 
 // The private working folder of one run, in the user's data folder

@@ -6,6 +6,8 @@
 // in it when the run ends.  Folders of runs that were stopped (killed) are
 // removed by the next run that makes one (the house document's working
 // folders, the same kind).
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -27,29 +29,21 @@ namespace {
 namespace fs = std::filesystem;
 }  // namespace
 
-namespace {
-constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
-}  // namespace
-
-SettingsKept::SettingsKept(const Context& ctx) : path_((fs::path(ctx.user_data) / "CONFIG.QOR").string()) {
-    std::error_code ec;
-    had_ = fs::is_regular_file(path_, ec) && rt::read_regular_file(path_, kMaxSettingsBytes, bytes_);
+SettingsKept::SettingsKept(const Context&) : held_(qor::settings_file_held()) {
+    // The core saves its settings as it goes (a weather directory selected
+    // on each house load): held here, the user's settings file is never
+    // written with what this run set for itself, so nothing has to be put
+    // back (a run killed meanwhile, or a full disk at the end, changes
+    // nothing).
+    qor::hold_settings_file(true);
 }
 
-SettingsKept::~SettingsKept() {
-    std::error_code ec;
-    std::string now;
-    const bool has = fs::is_regular_file(path_, ec) && rt::read_regular_file(path_, kMaxSettingsBytes, now);
-    if (had_ && (!has || now != bytes_))
-        rt::write_file_atomic(path_, bytes_);
-    else if (!had_ && has)
-        fs::remove(path_, ec);
-}
+SettingsKept::~SettingsKept() { qor::hold_settings_file(held_); }
 
 WorkFolder::WorkFolder(const Context& ctx) : user_(ctx.user_data) {
     path_ = MakePrivateWorkFolder(user_, "work");
     if (path_.empty())
-        say(text(40603, {user_, std::strerror(errno)}));
+        say(text(40603, {user_, rt::reason_text(errno)}));
     else
         path_.pop_back();  // the separator
 }
@@ -64,8 +58,17 @@ std::string WorkFolder::slot(int n) const {
     if (path_.empty()) return {};
     const fs::path p = fs::path(path_) / std::to_string(n);
     std::error_code ec;
-    fs::create_directory(p, ec);
-    return fs::is_directory(p, ec) ? p.string() : std::string();
+    errno = 0;
+    if (::mkdir(p.c_str(), 0777) != 0 && errno != EEXIST) {
+        // Said with the reason: the run stops here.
+        say(text(40603, {path_, rt::reason_text(errno)}));
+        return {};
+    }
+    if (!fs::is_directory(p, ec)) {
+        say(text(40603, {path_, rt::reason_text(ENOTDIR)}));
+        return {};
+    }
+    return p.string();
 }
 
 std::string WorkFolder::copy_house(const std::string& given, int n, const std::string& stem) const {
@@ -119,7 +122,7 @@ bool WorkFolder::deliver(const std::string& made, const std::string& target) con
     // Renamed over the target with its bytes flushed before and the
     // folder's entry after, as every file the program saves.
     if (!rt::replace_file(made, target)) {
-        say(text(40606, {target, std::strerror(errno)}));
+        say(text(40606, {target, rt::reason_text(errno)}));
         return false;
     }
     return true;

@@ -33,8 +33,10 @@ void FILEXP(rt::int32& status) {
     }
     const std::string line = report_utf8(row_text());
     if (!rt::write_file_atomic(native, line + "\r\n")) {
+        // Told as every file that cannot be written is: its name on this
+        // machine and the reason.
+        FILE_PROBLEM(native, 6421);
         status = 5007;
-        WINMB(fill_numbered(1357, {std::string_view(name), status}));
         return;
     }
     GETSTR(3024);

@@ -284,6 +284,10 @@ void quick_entry_defaults() {
     quick_entry_steps().qemfun(6, st);
     quick_entry_steps().qemfun(99, st);
     for (int k = 0; k < 3; ++k) QEM001.QEMOPT(95 + k) = RAWDAT.GENDES(65 + k);
+    // The model made is kept in the first upgrade column as one read from
+    // the file's records is (after_quick_entry_records): the save writes
+    // those records, and reading them back must give this same house.
+    if (QEM001.QEMOPT(66) < 1) quick_entry_steps().memtran(1, st);
 }
 
 void option_resets() {

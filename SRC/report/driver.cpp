@@ -1,13 +1,17 @@
 // The stand-alone report driver (RPTDRV) and the page heading (NEWPG).
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qor/blocks/all.h"
 #include "qor/report.h"
+#include "qor/report/readable.h"
 #include "qor/report/results.h"
 #include "qor/services.h"
 #include "rt/fmtio.h"
@@ -82,10 +86,19 @@ void open_report(rt::TextRef name, rt::int32& status) {
         WINMSG(" RPTDRV: " + why);
         s.open_status = rt::IOSTAT_BAD_OPEN;
     } else {
+        errno = 0;
         s.temp = rt::make_temporary_beside(target);
         how.file = s.temp;
         s.open_status = s.temp.empty() ? rt::IOSTAT_BAD_OPEN : rt::unit_open(D.LO, how);
-        if (s.open_status != 0) discard_pending_report();
+        if (s.open_status != 0) {
+            // No report can be written (a full disk, a folder that takes
+            // no file): told as every file that cannot be written is, and
+            // the run that wanted it fails.
+            const int err = errno != 0 ? errno : EIO;
+            discard_pending_report();
+            errno = err;
+            FILE_PROBLEM(target, 6421);
+        }
     }
     s.opened_once = true;
     if (diag) WINMSG(" RPTDRV ZeRpt=" + s.report + rt::fwrite("(I6)", {s.open_status}));
@@ -418,50 +431,109 @@ void REPTHC(const rt::int32& unitb) {
     if (diag && D.IODFLT(10) == 0) report_weather();
 }
 
+namespace {
+// Renames `from` over `to` exchanging the two when `to` exists (the old
+// file then lies under `from`'s name, to be put back or removed); `swapped`
+// tells which was done.
+bool put_in_place(const std::string& from, const std::string& to, bool& swapped) {
+    swapped = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+    if (swapped) return true;
+    if (errno != ENOENT && errno != EINVAL && errno != ENOSYS) return false;
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+}  // namespace
+
 bool settle_report_file() {
     DriverState& s = ds();
+    const std::string companion = std::exchange(s.companion, std::string());
     if (s.temp.empty()) return !s.report.empty();
     const std::string target = rt::resolve_path(s.report);
-    std::string why;
+    std::string why, failed = target;
     int err = 0;
+    auto fail = [&](const std::string& file, const std::string& what) {
+        err = errno != 0 ? errno : EIO;
+        failed = file;
+        why = what + " " + file + ": " + std::strerror(err);
+    };
     // A write that failed (a full disk) leaves the temporary short: it is
     // removed and the previous report stays.
-    if (rt::unit_is_open(DEVICE.LO) && rt::unit_name(DEVICE.LO) == s.temp && rt::unit_close(DEVICE.LO) != 0) {
-        err = errno;
-        why = "cannot write " + target + ": " + std::strerror(err);
-        ::unlink(s.temp.c_str());
-    }
-    // The copy made from the previous report goes first: a run stopped
-    // between the two replacements never leaves a report and a copy of two
-    // different runs.
-    // It is moved aside under a temporary's name (which a later run's
-    // clean-up removes if this one is stopped) and put back when the new
-    // report cannot take the old one's place.
-    std::string aside;
-    if (why.empty() && !s.companion.empty()) {
-        aside = rt::make_temporary_beside(s.companion);
-        if (aside.empty() || ::rename(s.companion.c_str(), aside.c_str()) != 0) {
-            if (!aside.empty()) ::unlink(aside.c_str());
-            aside.clear();
-            ::unlink(s.companion.c_str());
+    errno = 0;
+    if (rt::unit_is_open(DEVICE.LO) && rt::unit_name(DEVICE.LO) == s.temp && rt::unit_close(DEVICE.LO) != 0)
+        fail(target, "cannot write");
+    // The readable copy made from the report is written whole before
+    // either file is replaced (beside its old one, whose permissions it
+    // takes), so that a failure on the way keeps both old files.
+    std::string copy_temp;
+    if (why.empty() && !companion.empty()) {
+        std::string text;
+        errno = 0;
+        if (const std::string bad = rt::save_target_problem(companion, rt::protected_folder()); !bad.empty()) {
+            errno = EACCES;
+            fail(companion, "cannot write");
+        } else if (!rt::read_regular_file(s.temp, std::size_t(64) << 20, text)) {
+            fail(target, "cannot read");
+        } else if ((copy_temp = rt::write_temporary_beside(companion, readable_report(text))).empty()) {
+            fail(companion, "cannot write");
         }
     }
-    const bool ok = why.empty() && rt::replace_file(s.temp, target, &why);
-    if (!aside.empty()) {
-        if (ok) ::unlink(aside.c_str());
-        else ::rename(aside.c_str(), s.companion.c_str());
+    // Both on the disk before their names replace the old ones'.
+    errno = 0;
+    if (why.empty() && !rt::sync_file(s.temp, false)) fail(target, "cannot write");
+    if (why.empty() && !copy_temp.empty() && !rt::sync_file(copy_temp, false)) fail(companion, "cannot write");
+    // The two files of one run, in place: the old copy goes aside first
+    // (under a temporary's name, which a later run's clean-up removes if
+    // this one is stopped), so that a run stopped between the two renames
+    // never leaves the report of one run beside the copy of another; the
+    // old report is exchanged with the new one and kept until the copy is
+    // in place.  A failure puts the old files back.
+    std::string aside;
+    bool swapped = false, placed = false;
+    if (why.empty() && !copy_temp.empty() && ::access(companion.c_str(), F_OK) == 0) {
+        errno = 0;
+        aside = rt::make_temporary_beside(companion);
+        if (aside.empty() || ::rename(companion.c_str(), aside.c_str()) != 0) {
+            fail(companion, "cannot replace");
+            if (!aside.empty()) ::unlink(aside.c_str());
+            aside.clear();
+        }
     }
-    s.companion.clear();
-    if (!ok) {
-        if (err == 0) err = errno;
+    if (why.empty()) {
+        errno = 0;
+        if (put_in_place(s.temp, target, swapped)) placed = true;
+        else fail(target, "cannot replace");
+    }
+    if (why.empty() && !copy_temp.empty()) {
+        errno = 0;
+        if (::rename(copy_temp.c_str(), companion.c_str()) == 0) {
+            copy_temp.clear();
+        } else {
+            fail(companion, "cannot replace");
+            // The old report back in its place (or the new one gone).
+            if (swapped) ::renameat2(AT_FDCWD, s.temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+            else ::unlink(target.c_str());
+            placed = false;
+        }
+    }
+    if (!aside.empty()) {
+        if (why.empty()) ::unlink(aside.c_str());
+        else ::rename(aside.c_str(), companion.c_str());
+    }
+    if (!copy_temp.empty()) ::unlink(copy_temp.c_str());
+    // What the temporary's name holds now: the old report (exchanged, or
+    // put back after a failure), or the short new one.
+    if (!placed || swapped) ::unlink(s.temp.c_str());
+    s.temp.clear();
+    if (!why.empty()) {
         WINMSG(" RPTDRV: " + why);
         // Told as every file that could not be written is, and the run
         // that wrote it fails.
         errno = err;
-        FILE_PROBLEM(target, 6421);
+        FILE_PROBLEM(failed, 6421);
+        return false;
     }
-    s.temp.clear();
-    return ok;
+    const std::size_t slash = target.find_last_of('/');
+    rt::sync_file(slash == 0 ? std::string("/") : target.substr(0, slash), true);
+    return true;
 }
 
 void set_report_companion(const std::string& native) { ds().companion = native; }

@@ -18,9 +18,7 @@ namespace qor::svc {
 // the text file as they were read; a list's head is parsed when it is used.
 // An entry's records are 64-character stretches of the text file's bytes,
 // held once by the store; a list added at run time holds its own.  Loading
-// a language reads its index and checks the text file against it; the text
-// file's bytes are read when a first record is used (a command that shows
-// no text never reads them).
+// a language reads its index and the text file, checked against it.
 // An entry is 16 bytes: the index of a language holds about a thousand.
 struct StoreEntry {
     rt::int32 number = 0;
@@ -37,7 +35,7 @@ struct TextStore {
     char letter = ' ';
     std::string text_file;  // native name of the text file
     std::size_t text_size = 0;  // its size, which the index was checked against
-    std::shared_ptr<const std::string> bytes;  // the text file as read, once used
+    std::shared_ptr<const std::string> bytes;  // the text file as read
     std::vector<StoreEntry> texts, lists, alerts;  // each sorted by number
     // Lists added at run time (question lists), by slot 1..768 of ZEMNQU,
     // and their records.

@@ -9,6 +9,7 @@
 #include "qor/blocks/services_all.h"
 #include "qor/run_outcome.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "rt/units.h"
@@ -162,7 +163,7 @@ void FILE_PROBLEM(std::string_view name, const rt::int32& err) {
         // disk is not a file in use).
         const std::string native = rt::resolve_path(file);
         msg = reason != 0 ? format_line(text_of(1638).value_or("(' The file ',A,' could not be written: ',A)"),
-                                        {native, std::string(std::strerror(reason))})
+                                        {native, rt::reason_text(reason)})
                           : format_line(text_of(1637).value_or("(' Cannot write file ',A)"), {native});
         WINMB(msg);
         const std::string told = trim_right(msg);

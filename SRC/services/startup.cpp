@@ -542,9 +542,19 @@ std::string config_text() {
 
 }  // namespace
 
+namespace {
+bool& settings_held_slot() {
+    static bool held = false;
+    return held;
+}
+}  // namespace
+
+void hold_settings_file(bool held) { settings_held_slot() = held; }
+bool settings_file_held() { return settings_held_slot(); }
+
 void CONFIG(const rt::int32& op, rt::int32& status) {
     if (op == 1) {
-        if (home_folder().empty()) {
+        if (home_folder().empty() || settings_held_slot()) {
             status = 1;
             return;
         }

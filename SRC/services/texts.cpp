@@ -46,10 +46,11 @@ const StoreEntry* find_list(rt::int32 number) {
 
 namespace {
 
-// The text file's bytes, read on the first use of a record.  A file that
-// no longer reads, or no longer has the size its index was checked
-// against, gives blank records (reported once in the diagnostics log):
-// the offsets checked at loading stay inside them.
+// The text file's bytes, read with its index (load_language).  A store
+// set up without them (tests) reads them on the first use of a record; a
+// file that then does not read, or no longer has the size its index was
+// checked against, gives blank records (reported once in the diagnostics
+// log): the offsets checked at loading stay inside them.
 const std::string& text_bytes() {
     TextStore& s = store();
     if (!s.bytes) {
@@ -158,20 +159,23 @@ bool load_language(const std::string& home, char letter, std::string& why) {
     std::shared_ptr<const std::string> index;
     if (!read_whole_file(ndx_name, index, why, kMaxIndexBytes)) return false;
     const std::string& ndx = *index;
-    // The text file is checked against the index here and read when a
-    // first record is used; its bytes are then shared with the file cache
-    // and kept by the store, the entries giving offsets into them.
-    struct stat res_st {};
-    if (::stat(res_name.c_str(), &res_st) != 0 || !S_ISREG(res_st.st_mode) || res_st.st_size > kMaxTextBytes) {
-        // The reader's own message (missing, not a regular file, too large).
-        std::shared_ptr<const std::string> bytes;
+    // The text file is read here with its index (a few hundred kilobytes,
+    // kept by the file cache): a file that stops reading later (removed,
+    // its disk gone) can never make a run go on with blank texts, whose
+    // formats and numbers would give other figures.  Its bytes are shared
+    // with the file cache and kept by the store, the entries giving
+    // offsets into them.
+    std::shared_ptr<const std::string> res_bytes;
+    {
         std::string error;
-        if (!rt::read_regular_file_cached(res_name, std::size_t(kMaxTextBytes), bytes, &error)) {
+        if (!rt::read_regular_file_cached(res_name, std::size_t(kMaxTextBytes), res_bytes, &error)) {
+            // The reader's own message (missing, not a regular file, too
+            // large, a failed read).
             why = "cannot read " + res_name + (error.empty() ? std::string() : ": " + error);
             return false;
         }
     }
-    const std::uint64_t res_size = std::uint64_t(res_st.st_size);
+    const std::uint64_t res_size = std::uint64_t(res_bytes->size());
 
     const std::size_t head = 8 + 4 * lf::kHeaderWords;
     auto bad = [&](const std::string& what) {
@@ -194,6 +198,7 @@ bool load_language(const std::string& home, char letter, std::string& why) {
     fresh.letter = letter;
     fresh.text_file = res_name;
     fresh.text_size = std::size_t(res_size);
+    fresh.bytes = std::move(res_bytes);
     std::vector<StoreEntry>* groups[3] = {&fresh.texts, &fresh.lists, &fresh.alerts};
     std::size_t at = head;
     for (int g = 0; g < 3; ++g) {

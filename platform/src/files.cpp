@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -240,6 +242,62 @@ std::string_view owner_of(std::string_view name) {
 
 }  // namespace
 
+namespace {
+bool& french_reasons() {
+    static bool french = false;
+    return french;
+}
+}  // namespace
+
+void set_reason_language(bool french) { french_reasons() = french; }
+
+namespace {
+using LostStep = void (*)(const std::string&, int);
+LostStep& lost_step() {
+    static LostStep step = nullptr;
+    return step;
+}
+}  // namespace
+
+void set_program_file_lost_step(void (*step)(const std::string& path, int err)) { lost_step() = step; }
+
+void note_program_file_lost(const std::string& path, int err) {
+    // A file missing from the folder is for the caller to say (looked-for
+    // files that are not there are no fault); one that is there and does
+    // not read is lost.
+    if (!lost_step() || protected_folder().empty() || err == ENOENT || err == ENOTDIR) return;
+    if (!path_inside(path, protected_folder())) return;
+    lost_step()(path, err);
+}
+
+std::string reason_text(int err) {
+    if (french_reasons()) {
+        // The reasons a file operation meets most, in the French the
+        // system itself uses; any other as the system gives it.
+        static const std::pair<int, const char*> fr[] = {
+            {ENOSPC, "Aucun espace disponible sur le périphérique"},
+            {EIO, "Erreur d'entrée/sortie"},
+            {EDQUOT, "Quota de disque dépassé"},
+            {EACCES, "Permission non accordée"},
+            {EPERM, "Opération non permise"},
+            {ENOENT, "Aucun fichier ou dossier de ce nom"},
+            {EISDIR, "Est un dossier"},
+            {ENOTDIR, "N'est pas un dossier"},
+            {EEXIST, "Le fichier existe"},
+            {EROFS, "Système de fichiers accessible en lecture seulement"},
+            {EFBIG, "Fichier trop gros"},
+            {EMFILE, "Trop de fichiers ouverts"},
+            {ENFILE, "Trop de fichiers ouverts dans le système"},
+            {ENAMETOOLONG, "Nom de fichier trop long"},
+            {ENOTEMPTY, "Le dossier n'est pas vide"},
+            {EXDEV, "Lien croisé de périphérique invalide"},
+        };
+        for (const auto& [n, text] : fr)
+            if (n == err) return text;
+    }
+    return std::strerror(err);
+}
+
 bool read_regular_file(const std::string& path, std::size_t limit, std::string& out, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
@@ -249,7 +307,11 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
     flush_unit_writes();
     // Without blocking: opening a pipe with no writer must not hang.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return fail("cannot open " + path + ": " + std::strerror(errno));
+    if (fd < 0) {
+        const int err = errno;
+        note_program_file_lost(path, err);
+        return fail("cannot open " + path + ": " + reason_text(err));
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -274,8 +336,10 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
         const ssize_t r = ::read(fd, to, room);
         if (r < 0 && errno == EINTR) continue;
         if (r < 0) {
+            const int err = errno;
             ::close(fd);
-            return fail("cannot read " + path + ": " + std::strerror(errno));
+            note_program_file_lost(path, err);
+            return fail("cannot read " + path + ": " + reason_text(err));
         }
         if (r == 0) break;
         if (!inside) {
@@ -456,29 +520,57 @@ bool path_inside(const std::string& path, const std::string& folder) {
     return true;
 }
 
-bool system_folder(const std::string& folder) {
-    // Whole trees of the system's own, and folders that are the system's
-    // while what users make inside them is theirs.
-    static const char* const trees[] = {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64", "/libx32",
-                                        "/proc", "/run", "/sbin", "/sys", "/usr", "/var"};
-    static const char* const own[] = {"/", "/home", "/media", "/mnt", "/opt", "/root", "/srv", "/tmp", "/var/tmp"};
-    const std::string f = resolved_path(folder);
-    for (const char* o : own)
-        if (f == o) return true;
-    // A user's folder below /var/tmp is theirs as one below /tmp is, and
-    // one inside the user's own home folder (which some systems keep
-    // under /var) is too.
-    if (path_inside(f, "/var/tmp")) return false;
-    // The user's own folder of the running system's (/run/user/<uid>) too.
-    const std::string runtime = "/run/user/" + std::to_string(::getuid());
-    if (f != runtime && path_inside(f, runtime)) return false;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/' && pw->pw_dir[1] != '\0') {
-        const std::string home = resolved_path(pw->pw_dir);
-        if (f != home && path_inside(f, home)) return false;
-    }
+namespace {
+
+// The system's own trees: programs, libraries, settings and state, the
+// devices and processes, and the trees of installed add-ons and served data.
+bool in_system_tree(const std::string& f) {
+    static const char* const trees[] = {"/bin", "/boot", "/dev",  "/etc", "/lib", "/lib32", "/lib64", "/libx32",
+                                        "/opt", "/proc", "/run", "/sbin", "/srv", "/sys",  "/usr",  "/var"};
     for (const char* t : trees)
         if (path_inside(f, t)) return true;
     return false;
+}
+
+// Folders of the user's inside those trees: one below /var/tmp (as one
+// below /tmp), the user's own folder of the running system
+// (/run/user/<uid>/...) and one inside the user's home folder (which some
+// systems keep under /var); with `itself`, those two folders too (a file
+// may go there, a data folder is made inside).  `f` is resolved.
+bool users_own_inside(const std::string& f, bool itself) {
+    if ((itself || f != "/var/tmp") && path_inside(f, "/var/tmp")) return true;
+    const std::string runtime = "/run/user/" + std::to_string(::getuid());
+    if ((itself || f != runtime) && path_inside(f, runtime)) return true;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/' && pw->pw_dir[1] != '\0') {
+        const std::string home = resolved_path(pw->pw_dir);
+        if ((itself || f != home) && path_inside(f, home)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool system_folder(const std::string& folder) {
+    // Folders that are the system's while what users make inside them is
+    // theirs.
+    static const char* const own[] = {"/", "/home", "/media", "/mnt", "/root", "/tmp", "/var/tmp"};
+    const std::string f = resolved_path(folder);
+    for (const char* o : own)
+        if (f == o) return true;
+    if (users_own_inside(f, false)) return false;
+    if (in_system_tree(f)) return true;
+    // A folder at the root ("/x"), or one whose making would make a folder
+    // there (a home or data folder set to "/" names "/.local/share/..."),
+    // is the system's.
+    const std::string::size_type second = f.find('/', 1);
+    if (second == std::string::npos) return true;
+    struct stat st {};
+    return ::lstat(f.substr(0, second).c_str(), &st) != 0 || !S_ISDIR(st.st_mode);
+}
+
+bool output_folder_refused(const std::string& folder) {
+    const std::string f = resolved_path(folder);
+    return f == "/" || (!users_own_inside(f, true) && in_system_tree(f));
 }
 
 SaveProblem save_target_kind(const std::string& target, const std::string& program_folder) {
@@ -488,6 +580,10 @@ SaveProblem save_target_kind(const std::string& target, const std::string& progr
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return S_ISDIR(st.st_mode) ? SaveProblem::is_folder : SaveProblem::not_regular;
+    // The folder it goes into as it resolves (an output folder may be a
+    // link into the system's trees).
+    std::error_code ec;
+    if (output_folder_refused(folder_of(fs::absolute(target, ec).string()))) return SaveProblem::in_system_folder;
     return SaveProblem::none;
 }
 
@@ -499,6 +595,7 @@ std::string save_target_problem(const std::string& target, const std::string& pr
     case SaveProblem::in_program_folder: return target + " lies in the program folder, which is never written";
     case SaveProblem::is_folder: return target + " is a folder";
     case SaveProblem::not_regular: return target + " exists and is not a regular file";
+    case SaveProblem::in_system_folder: return target + " lies in a folder of the system's, which is never written";
     }
     return {};
 }
@@ -516,9 +613,44 @@ bool own_temporary(const std::string& path) {
            name.substr(name.size() - kTempEnd.size()) == kTempEnd;
 }
 
+namespace {
+// Removes the temporaries of `target` ("<target>.ruvovar-<pid>-XXXXXX.tmp~")
+// that runs now over left beside it: a save outside the user's data folder
+// (which each run cleans at its start) killed before its rename would
+// otherwise leave its temporary there for ever.
+void remove_stale_temporaries_of(const std::string& target) {
+    const std::string folder = folder_of(target);
+    const std::string prefix = target.substr(target.find_last_of('/') + 1) + std::string(kTempMark);
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return;
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(d))
+        if (std::string_view(e->d_name).substr(0, prefix.size()) == prefix && !owner_of(e->d_name).empty())
+            names.emplace_back(e->d_name);
+    ::closedir(d);
+    if (names.empty()) return;
+    const RunLocks locks = read_run_locks(folder);
+    for (const std::string& name : names) {
+        const std::string path = in_folder(folder, name);
+        struct stat st {};
+        // Its own name's owner only: "<target>.ruvovar-<pid>-XXXXXX.tmp~".
+        const std::string_view pid = owner_of(name);
+        if (name.size() != prefix.size() + pid.size() + 7 + kTempEnd.size()) continue;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && run_over(pid, st.st_mtime, locks))
+            ::unlink(path.c_str());
+    }
+}
+}  // namespace
+
 std::string make_temporary_beside(const std::string& target) {
     if (target.empty() || target.back() == '/') {
         errno = EINVAL;
+        return {};
+    }
+    remove_stale_temporaries_of(target);
+    std::error_code ec;
+    if (output_folder_refused(folder_of(fs::absolute(target, ec).string()))) {
+        errno = EACCES;
         return {};
     }
     std::string name = target + std::string(kTempMark) + std::to_string(::getpid()) + "-XXXXXX.tmp~";
@@ -539,6 +671,11 @@ std::string make_temporary_beside(const std::string& target) {
 std::string make_temporary_folder_beside(const std::string& target) {
     if (target.empty() || target.back() == '/') {
         errno = EINVAL;
+        return {};
+    }
+    std::error_code ec;
+    if (output_folder_refused(folder_of(fs::absolute(target, ec).string()))) {
+        errno = EACCES;
         return {};
     }
     // The six letters mkdtemp would put in, on a name that ends as every
@@ -667,41 +804,16 @@ bool in_scratch_folder(const std::string& path) {
 }
 
 bool folder_writable(const std::string& folder, std::string* error) {
-    const std::string probe = make_temporary_beside((folder.empty() || folder.back() == '/' ? folder : folder + "/") +
-                                                    "write-test");
+    // A block of data: a full file system refuses it where it may still
+    // take an empty file.
+    const std::string probe = write_temporary_beside(
+        (folder.empty() || folder.back() == '/' ? folder : folder + "/") + "write-test", std::string(8192, '\0'));
     if (probe.empty()) {
-        if (error) *error = std::strerror(errno);
+        if (error) *error = reason_text(errno);
         return false;
     }
-    bool ok = true;
-    int err = 0;
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        ok = false;
-        err = errno;
-    } else {
-        // A block of data: a full file system refuses it where it may still
-        // take an empty file.
-        static const char block[8192] = {};
-        std::size_t done = 0;
-        while (ok && done < sizeof block) {
-            const ssize_t r = ::write(fd, block + done, sizeof block - done);
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) {
-                ok = false;
-                err = r < 0 ? errno : ENOSPC;
-            } else {
-                done += static_cast<std::size_t>(r);
-            }
-        }
-        if (::close(fd) != 0 && ok) {
-            ok = false;
-            err = errno;
-        }
-    }
     ::unlink(probe.c_str());
-    if (!ok && error) *error = std::strerror(err);
-    return ok;
+    return true;
 }
 
 bool replace_file(const std::string& temp, const std::string& target, std::string* error) {
@@ -806,7 +918,17 @@ int remove_stale_below(const std::string& folder, const RunLocks& locks, int dep
 }  // namespace
 
 int remove_stale_temporaries(const std::string& folder) {
-    return remove_stale_below(folder, read_run_locks(folder), 6);
+    const RunLocks locks = read_run_locks(folder);
+    int removed = remove_stale_below(folder, locks, 6);
+    // The quick-entry runs' house copy ("LocalTmp.HDF", of no run's number)
+    // is a stopped run's when no other run holds its lock in the folder.
+    const std::string own = std::to_string(::getpid());
+    if (std::all_of(locks.live.begin(), locks.live.end(), [&](const std::string& p) { return p == own; })) {
+        const std::string copy = in_folder(folder, "LocalTmp.HDF");
+        struct stat st {};
+        if (::lstat(copy.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(copy.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace rt

@@ -285,35 +285,55 @@ std::string to_stored_path(std::string_view native) {
     return out + rest;
 }
 
-bool write_file_atomic(const std::string& target, std::string_view content) {
-    if (!save_target_problem(target, protected_folder()).empty()) return false;
+std::string write_temporary_beside(const std::string& target, std::string_view content) {
     const std::string tmp = make_temporary_beside(target);
-    if (tmp.empty()) return false;
+    if (tmp.empty()) return {};
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
+        const int err = errno;
         ::unlink(tmp.c_str());
-        return false;
+        errno = err;
+        return {};
     }
-
     // The temporary already has the target's permissions; replace_file
     // flushes it before the rename (a full disk may only say so then, and
     // the old file stays).
     bool ok = true;
+    int err = 0;
     std::size_t done = 0;
     while (ok && done < content.size()) {
         ssize_t r = ::write(fd, content.data() + done, content.size() - done);
         if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) ok = false;
-        else done += static_cast<std::size_t>(r);
+        if (r <= 0) {
+            ok = false;
+            err = r < 0 ? errno : ENOSPC;
+        } else {
+            done += static_cast<std::size_t>(r);
+        }
     }
-    if (::close(fd) != 0) ok = false;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
     if (!ok) {
-        const int err = errno;  // the write's reason, kept for the caller
         ::unlink(tmp.c_str());
-        errno = err;
+        errno = err;  // the write's reason, kept for the caller
+        return {};
+    }
+    return tmp;
+}
+
+bool write_file_atomic(const std::string& target, std::string_view content) {
+    if (const SaveProblem p = save_target_kind(target, protected_folder()); p != SaveProblem::none) {
+        // The reason as the system would give it, for callers that say it.
+        errno = p == SaveProblem::is_folder || p == SaveProblem::names_folder ? EISDIR
+                : p == SaveProblem::not_regular                               ? EEXIST
+                : p == SaveProblem::unnamed                                   ? ENOENT
+                                                                              : EACCES;
         return false;
     }
-    return replace_file(tmp, target);
+    const std::string tmp = write_temporary_beside(target, content);
+    return !tmp.empty() && replace_file(tmp, target);
 }
 
 bool write_file_if_changed(const std::string& target, std::string_view content) {

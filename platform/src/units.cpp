@@ -595,7 +595,10 @@ int unit_open(int unit, const OpenSpec& how) {
             }
         }
         fd = open_file(how, exists, u.action);
-        if (fd < 0) return IOSTAT_BAD_OPEN;
+        if (fd < 0) {
+            if (exists && how.action == Action::Read) note_program_file_lost(how.file, errno);
+            return IOSTAT_BAD_OPEN;
+        }
         u.name = how.file;
     }
     // Opened without blocking (a pipe put in place after the check above

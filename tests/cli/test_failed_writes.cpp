@@ -1,6 +1,6 @@
 // One write that fails ("no space left on device", injected by strace at
-// the Nth call of write, fsync or close) in the commands that deliver
-// files: each run ends with exit 0 and every file it delivers whole, or
+// the Nth call of write, fsync, close, rename, open or mkdir) in the
+// commands that deliver files: each run ends with exit 0 and every file it delivers whole, or
 // with exit 1 and a message naming the file; a failed run leaves the
 // user's files as they were and no file of its own behind.  And the same
 // commands killed at one of those calls (or a rename).  Above a few dozen
@@ -81,15 +81,20 @@ std::vector<bool> calls_of(const fs::path& log, const std::string& name) {
         const std::string call = line.substr(at, paren - at);
         const std::size_t eq = line.rfind(") = ");
         if (call == "openat") {
-            if (eq != std::string::npos && line[eq + 4] != '-' &&
-                (line.find("O_WRONLY") != std::string::npos || line.find("O_RDWR") != std::string::npos))
+            const bool for_writing =
+                line.find("O_WRONLY") != std::string::npos || line.find("O_RDWR") != std::string::npos;
+            // An open of a file to write (or make) is one of the calls on a
+            // file, whatever it gave back.
+            if (name == "openat" && pid == first)
+                file.push_back(for_writing || line.find("O_CREAT") != std::string::npos);
+            if (eq != std::string::npos && line[eq + 4] != '-' && for_writing)
                 writing.insert(line.substr(eq + 4, line.find(' ', eq + 4) - eq - 4));
             continue;
         }
         const std::string fd = line.substr(paren + 1, line.find_first_of(",)", paren) - paren - 1);
         if (call == name && pid == first)
             file.push_back(name.rfind("fsync", 0) == 0 || name == "fdatasync" || name.rfind("rename", 0) == 0 ||
-                           writing.count(fd) > 0);
+                           name == "mkdir" || writing.count(fd) > 0);
         if (call == "close") writing.erase(fd);
     }
     return file;
@@ -106,8 +111,10 @@ std::vector<int> calls_to_fail(const std::vector<bool>& on_file, std::size_t cap
     const char* every = std::getenv("RUVOVAR_EVERY_WRITE");
     if ((every && std::string(every) == "1") || all.size() <= cap) return all;
     std::set<int> picked;
-    for (std::size_t i = 0; i < 4; ++i) picked.insert(all[i]), picked.insert(all[all.size() - 1 - i]);
-    for (std::size_t k = 0; k < cap - 8; ++k) picked.insert(all[4 + k * (all.size() - 8) / (cap - 8)]);
+    const std::size_t ends = std::min<std::size_t>(4, cap / 2);
+    for (std::size_t i = 0; i < ends; ++i) picked.insert(all[i]), picked.insert(all[all.size() - 1 - i]);
+    for (std::size_t k = 0; k + 2 * ends < cap; ++k)
+        picked.insert(all[ends + k * (all.size() - 2 * ends) / (cap - 2 * ends)]);
     return {picked.begin(), picked.end()};
 }
 
@@ -120,6 +127,7 @@ struct Case {
     const char* before;
     std::vector<const char*> delivered;  // set to "old" after the first run
     const char* syscall;
+    std::size_t cap = 40;  // the calls failed at most (above it, a spread)
 };
 
 std::string fill(std::string s, const fs::path& user, const fs::path& program, const fs::path& root) {
@@ -186,7 +194,7 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
     if (HasFatalFailure()) return;
     const int count = int(on_file.size());
     int failed = 0, runs = 0;
-    for (const int pick : calls_to_fail(on_file, 40)) {
+    for (const int pick : calls_to_fail(on_file, c.cap)) {
         // The sanitizers' probes and the run's clean-up of other runs'
         // leftovers vary a little from run to run, and with them the
         // numbers of the calls: a run whose failed call was not on a file
@@ -244,12 +252,14 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
         for (const auto& [name, bytes] : old) {
             const auto l = left.find(name);
             const auto w = whole.find(name);
-            if (l == left.end()) {
-                if (name != "Browse.Txt" || left.at("Browse.Rpt") == old.at("Browse.Rpt")) wrong += " " + name + " (gone)";
-            } else if (l->second != bytes && (w == whole.end() || !same_but_time(l->second, w->second))) {
+            if (l == left.end()) wrong += " " + name + " (gone)";
+            else if (l->second != bytes && (w == whole.end() || !same_but_time(l->second, w->second)))
                 wrong += " " + name + " (cut or mixed)";
-            }
         }
+        // The readable copy is of the report beside it.
+        if (left.count("Browse.Rpt") && left.count("Browse.Txt") && old.count("Browse.Txt") &&
+            (left.at("Browse.Rpt") == old.at("Browse.Rpt")) != (left.at("Browse.Txt") == old.at("Browse.Txt")))
+            wrong += " Browse.Txt (of another report than Browse.Rpt)";
         for (const auto& [name, bytes] : left)
             if (!old.count(name)) wrong += " " + name + " (stray)";
         EXPECT_TRUE(wrong.empty()) << "exit 1 but:" << wrong << "\n" << said;
@@ -330,8 +340,153 @@ const Case kCases[] = {
     {"ToHseFsync", "--to-hse %P/Reference.hdf --save %U/o.hse", "", {"o.hse"}, "fsync"},
     {"ExportWrite", "--export standard --export-house %P/House1.Hdf", "", {"House1.TSV"}, "write"},
     {"ExportFsync", "--export standard --export-house %P/House1.Hdf", "", {"House1.TSV"}, "fsync"},
+    // The report and its readable copy put in place together; the opens of
+    // the files written, the folders made; a picture of an HTML report and
+    // the export whose separator is the run's own (the settings untouched).
+    {"ReportRename", "--report --calculate %P/Reference.hdf", "--report --calculate %P/ReferenceUpgraded.hdf", {},
+     "rename", 10},
+    {"ReportExchange", "--report --calculate %P/Reference.hdf", "--report --calculate %P/ReferenceUpgraded.hdf", {},
+     "renameat2", 10},
+    {"ReportOpen", "--report --calculate %P/Reference.hdf", "--report --calculate %P/ReferenceUpgraded.hdf", {},
+     "openat", 10},
+    {"RatingReportWrite", "--report rating --report-of %R/a/X.hdf", "--report rating --report-of %R/b/X.hdf", {},
+     "write", 10},
+    {"RatingReportOpen", "--report rating --report-of %R/a/X.hdf", "--report rating --report-of %R/b/X.hdf", {},
+     "openat", 10},
+    {"RatingExportWrite", "--rating-export %R/a/X.hdf --upgraded %P/ReferenceUpgraded.hdf --separator bar", "",
+     {"X-rating.TSV"}, "write", 8},
+    {"ExportModelMkdir", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "mkdir", 10},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, FailedWrite, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+// Each failure of a file says which file and why, in the user's language,
+// and ends the run with exit 1: a full disk at every flush (the commands
+// that write one file each), a working folder's subfolder that cannot be
+// made, a weather directory that does not open, a house name too long for
+// the core.
+class FailureSaid : public Command {};
+
+TEST_F(FailureSaid, EveryFailedFileIsNamedWithItsReason) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    struct Said {
+        std::string args;    // after --data and --user-data (%U, %P as in the failed writes)
+        std::string inject;  // strace's injection
+        std::vector<std::string> said;  // in the message (%U the user's folder)
+    };
+    const std::string full = "fsync:error=ENOSPC", subfolder = "mkdir:error=ENOSPC:when=2";
+    const Said cases[] = {
+        {"--export values --export-house %P/House1.Hdf", full, {"%U/House1-values.txt", "No space left on device"}},
+        {"--export description --export-house %P/House1.Hdf", full, {"%U/House1-Marvex.Txt", "No space left on device"}},
+        {"--library %P/StdLibs/codeLib.cod --save %U/c.cod", full, {"%U/c.cod", "No space left on device"}},
+        {"--fuel-import %P/Dat/Ontario.CST --save %U/f.flc", full, {"%U/f.flc", "No space left on device"}},
+        {"--weather-library %P/WTH910.Dir --save %U/w.wea", full, {"%U/w.wea", "No space left on device"}},
+        {"--compare %P/Reference.hdf --house2 %P/ReferenceUpgraded.hdf", full, {"%U/Compare.txt", "No space left on device"}},
+        {"--report rating --report-of %P/Reference.hdf", full, {"%U/", "No space left on device"}},
+        {"--lang fr --export description --export-house %P/House1.Hdf", full,
+         {"%U/House1-Marvex.Txt", "Aucun espace disponible sur le périphérique"}},
+        {"--lang fr --report rating --report-of %P/Reference.hdf", full,
+         {"%U/", "Aucun espace disponible sur le périphérique"}},
+        {"--export standard --export-house %P/House1.Hdf", subfolder, {"no working folder could be made in %U", "No space left on device"}},
+        {"--report rating --report-of %P/Reference.hdf", subfolder, {"no working folder could be made in %U", "No space left on device"}},
+        {"--home-report %P/Reference.hdf", subfolder, {"no working folder could be made in %U", "No space left on device"}},
+        {"--wizard " + answers() + " --save %U/w.hdf", subfolder, {"no working folder could be made in %U", "No space left on device"}},
+    };
+    for (const Said& c : cases) {
+        SCOPED_TRACE(c.args + " with " + c.inject);
+        fs::remove_all(user);
+        fs::create_directories(user);
+        ASSERT_EQ(run(data() + "--user-data " + q(user) + " --stations").rc, 0);
+        const fs::path out = root / "said.txt";
+        const std::string cmd = traced("-o /dev/null -e trace=" + c.inject.substr(0, c.inject.find(':')) +
+                                       " -e inject=" + c.inject) +
+                                data() + "--user-data " + q(user) + " " + fill(c.args, user, program, root) + " >" +
+                                q(out) + " 2>&1";
+        const int st = std::system(cmd.c_str());
+        const std::string said = read(out);
+        EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 1) << said;
+        for (std::string s : c.said) {
+            for (std::size_t at; (at = s.find("%U")) != std::string::npos;) s.replace(at, 2, user.string());
+            EXPECT_NE(said.find(s), std::string::npos) << s << " not in:\n" << said;
+        }
+    }
+}
+
+// Without strace: a plot whose name a folder holds, the weather directory
+// that does not open, and a house whose name is longer than the core takes.
+TEST_F(FailureSaid, PlotsWeatherDirectoryAndLongNamesSayWhy) {
+    const std::string u = data() + "--user-data " + q(user) + " ";
+    fs::create_directories(user / "Reconcile.svg");
+    Outcome r = run(u + "--reconcile " + q(program / "Reference.hdf") + " --weather-file " +
+                    q(program / "Reconcile" / "Ottawa2014.WTH") + " --years 1 --meters " +
+                    q(program / "Reconcile" / "Reference.meters"));
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_NE(r.out.find((user / "Reconcile.svg").string() + " could not be written (Is a directory)"), std::string::npos)
+        << r.out;
+    fs::remove_all(user);
+    fs::create_directories(user);
+    // A program folder whose weather directory is gone (this case's copy).
+    fs::rename(program / "WTH910.Dir", root / "WTH910.Dir");
+    r = run(u + "--wizard " + q(answers()) + " --save " + q(user / "w.hdf"));
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_NE(r.out.find("the weather directory " + (program / "WTH910.DIR").string() + " could not be read"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("No such file or directory"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(user / "w.hdf"));
+    fs::rename(root / "WTH910.Dir", program / "WTH910.Dir");
+    // A house 300 letters deep.
+    fs::path deep = root;
+    for (int k = 0; k < 6; ++k) deep /= std::string(48, char('a' + k));
+    fs::create_directories(deep);
+    fs::copy_file(program / "Reference.hdf", deep / "Reference.hdf");
+    for (const std::string& cmd : {"--calculate ", "--import "}) {
+        r = run(u + cmd + q(deep / "Reference.hdf"));
+        EXPECT_EQ(r.rc, 1) << cmd << r.out;
+        EXPECT_NE(r.out.find((deep / "Reference.hdf").string()), std::string::npos) << cmd << r.out;
+        EXPECT_NE(r.out.find("is too long"), std::string::npos) << cmd << r.out;
+    }
+}
+
+// A file of the program folder that is there but does not read (its open
+// fails: a disk error) ends the run naming it, with nothing calculated or
+// saved from what it did not give: the texts, the fuel library, the
+// report texts, a resource file.
+TEST_F(FailureSaid, AProgramFileThatStopsReadingStopsTheRun) {
+    if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
+    struct Lost {
+        std::string args, file;  // the program folder's file
+        fs::path not_made;       // what the run must not leave
+    };
+    const Lost cases[] = {
+        {"--calculate %P/ReferenceUpgraded.hdf", "EQORres8.DAT", {}},
+        {"--to-hse %P/Reference.hdf --save %U/o.hse", "Dat/FuelLib.FLC", user / "o.hse"},
+        {"--report rating --report-of %P/Reference.hdf", "StdLibs/ReportText.rpl", user / "Reports" / "Reference-rating.htm"},
+        {"--report rating --report-of %P/Reference.hdf", "resources/reports_rating.en.txt",
+         user / "Reports" / "Reference-rating.htm"},
+    };
+    for (const Lost& c : cases) {
+        SCOPED_TRACE(c.args);
+        fs::remove_all(user);
+        fs::create_directories(user);
+        const fs::path out = root / "said.txt", file = program / c.file;
+        ASSERT_TRUE(fs::is_regular_file(file));
+        const std::string cmd = traced("-o /dev/null -P " + q(file) + " -e trace=openat -e inject=openat:error=EIO") +
+                                data() + "--user-data " + q(user) + " " + fill(c.args, user, program, root) + " >" +
+                                q(out) + " 2>&1";
+        const int st = std::system(cmd.c_str());
+        const std::string said = read(out);
+        EXPECT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 1) << said;
+        // (The resources are read before anything else, with their own
+        // message; the other files with the program file's.)
+        const std::string named = c.file.rfind("resources/", 0) == 0
+                                      ? "cannot open " + file.string() + ": Input/output error"
+                                      : "the program file " + file.string() + " could not be read (Input/output error)";
+        EXPECT_NE(said.find(named), std::string::npos) << said;
+        // No figures, no file of what was not read.
+        EXPECT_EQ(said.find(" MJ"), std::string::npos) << said;
+        if (!c.not_made.empty()) EXPECT_FALSE(fs::exists(c.not_made)) << c.not_made;
+    }
+}
 
 }  // namespace

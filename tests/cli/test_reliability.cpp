@@ -249,7 +249,7 @@ DiskCalls disk_calls(const fs::path& log) {
     std::map<std::string, std::string> open;  // "PID FD" -> path
     std::ifstream in(log);
     static const std::regex opened(R"re(^(\d+) +openat\([^"]*"([^"]*)".* = (\d+)$)re"),
-        flushed(R"re(^(\d+) +fsync\((\d+)\) += 0)re"), renamed(R"re(^\d+ +rename\("([^"]*)", "([^"]*)"\) += 0)re");
+        flushed(R"re(^(\d+) +fsync\((\d+)\) += 0)re"), renamed(R"re(^\d+ +rename(?:at2)?\((?:AT_FDCWD, )?"([^"]*)", (?:AT_FDCWD, )?"([^"]*)"[^)]*\) += 0)re");
     std::smatch m;
     for (std::string line; std::getline(in, line);) {
         if (std::regex_search(line, m, opened)) open[m[1].str() + " " + m[3].str()] = m[2];
@@ -282,7 +282,7 @@ TEST_F(Reliability, OnlyTheFilesKeptWaitOnTheDisk) {
         // The second run of a command finds the settings its first saved.
         ASSERT_EQ(run(u + c.args).rc, 0);
         const fs::path log = root / "calls.txt";
-        const std::string cmd = traced("-e trace=openat,fsync,rename -o " + q(log)) + u + c.args + " >/dev/null 2>&1";
+        const std::string cmd = traced("-e trace=openat,fsync,rename,renameat2 -o " + q(log)) + u + c.args + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         const DiskCalls calls = disk_calls(log);
         for (const std::string& f : calls.flushed) {

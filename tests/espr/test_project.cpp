@@ -28,6 +28,10 @@ TEST_F(ProjectTest, TitlesGiveSafeRootNames) {
         {"house, copy", "house", false},       {"house", "house", false},    {"x & rm -rf ~.hse", "x___rm_-rf__", true},
         {"..x", "_", true},                    {"...", "__", true},          {"", "house", true},
         {"a/../../b.hse", "a_.._.._b", true},  {"Maison été.hse", "Maison_", true},
+        // The folders every model shares, and a name another house's folder has.
+        {"climate.hse", "climate", true},      {"Databases.hse", "Databases", true},
+        {"Elec_Loads.hse", "Elec_Loads", true}, {"house_1-ce2202b0.hse", "house_1-ce2202b0", true},
+        {"house-1234567.hse", "house-1234567", false},
     };
     const std::string safe = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-";
     for (const Case& c : cases) {
@@ -41,12 +45,16 @@ TEST_F(ProjectTest, TitlesGiveSafeRootNames) {
         EXPECT_EQ(got.rfind(c.root, 0), 0u) << got;
         EXPECT_EQ(got.size(), std::string(c.root).size() + (std::string(c.title) == "Maison été.hse" ? 5 : 0) + 9) << got;
     }
+    // The mark is FNV-1a of the name it was made from: "house 1" worked by hand.
+    EXPECT_EQ(EspProject::SafeRootName("house 1"), "house_1-ce2202b0");
+    EXPECT_EQ(EspProject::SafeRootName("climate"), "climate-db436ed4");
     EXPECT_EQ(EspProject::SafeRootName(std::string(64, 'a')), std::string(64, 'a'));
     EXPECT_EQ(EspProject::SafeRootName(std::string(100, 'a')).size(), 64u);
     // Names that one reduction would make one folder's stay apart.
     const std::pair<std::string, std::string> apart[] = {
         {"house 1", "house_1"}, {"Pré", "Prè"}, {std::string(64, 'a') + "1", std::string(64, 'a') + "2"},
-        {"référence n°1", "r__f__rence_n__1"}, {"a b", "a+b"}};
+        {"référence n°1", "r__f__rence_n__1"}, {"a b", "a+b"},
+        {"house 1", "house_1-ce2202b0"}};
     for (const auto& [x, y] : apart) EXPECT_NE(EspProject::SafeRootName(x), EspProject::SafeRootName(y)) << x << " / " << y;
 }
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "docview/trace.h"
 #include "html_test.h"
 #include "jpeg_reader.h"
+#include "rt/host.h"
+#include "zudovedad/HTMLReport.h"
 #include "zudovedad/HTMLReportChart.h"
 
 using htmltest::Image;
@@ -114,14 +117,34 @@ TEST(HtmlChart, ImageHasTheSetSizeAndBackground) {
     EXPECT_TRUE(near(b.at(3, 97), 255, 0, 0, 20));
 }
 
+// A chart that cannot be written is told once, naming the picture and the
+// reason, and kept as the report's failure: the page that would show a
+// broken picture is not written (the old report stays); a new report
+// starts with none.
 TEST(HtmlChart, UnwritablePathGivesFileError) {
     TempDir dir;
     dv::ScopedTraceCapture trace;
+    host::ScopedScript boxes;
+    CHTMLReport report;
     CHTMLReportChart c;
     const std::string bad = dir / "missing/c.jpg";
     EXPECT_EQ(c.GenerateChart(bad.c_str()), "FileError");
     EXPECT_EQ(trace.text.rfind("Can't open file " + bad + ", error = ", 0), 0u);
     EXPECT_EQ(c.GenerateChart(""), "FileError");
+    ASSERT_EQ(boxes.h.shown.size(), 1u);
+    EXPECT_EQ(boxes.h.shown[0].text,
+              "The picture " + bad + " cannot be written: No such file or directory; no report was written.");
+    EXPECT_EQ(zud::chart_failure(), boxes.h.shown[0].text);
+    const std::string page = dir / "page.htm";
+    EXPECT_EQ(report.GenerateReport(page.c_str(), 0, -1), "");
+    EXPECT_FALSE(std::filesystem::exists(page));
+    // Taken by that refusal: the next report is written.
+    EXPECT_EQ(zud::chart_failure(), "");
+    CHTMLReport next;
+    EXPECT_EQ(next.GenerateReport(page.c_str(), 0, -1), page);
+    EXPECT_EQ(c.GenerateChart(bad.c_str()), "FileError");
+    CHTMLReport fresh;
+    EXPECT_EQ(zud::chart_failure(), "");
 }
 
 TEST(HtmlChart, BarsShowWhereTheyAre) {

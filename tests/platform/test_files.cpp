@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -282,6 +284,71 @@ TEST(Temporaries, StaleOnesOfEndedRunsAreRemoved) {
     for (const auto& n : kept) EXPECT_TRUE(fs::exists(d.path / n)) << n;
 }
 
+// The quick-entry runs' house copy carries no run's number: it is a
+// stopped run's, and goes, when no other run holds its lock in the folder.
+TEST(Temporaries, TheQuickEntryCopyGoesWhenNoOtherRunIsLive) {
+    Folder d;
+    put(d.path / "LocalTmp.HDF", "copy");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        rt::hold_run_lock(d.path.string());
+        const char c = 'x';
+        (void)!::write(ready[1], &c, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);  // the other run holds its lock
+    EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 0);
+    EXPECT_TRUE(fs::exists(d.path / "LocalTmp.HDF"));
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(rt::remove_stale_temporaries(d.path.string()), 1);
+    EXPECT_FALSE(fs::exists(d.path / "LocalTmp.HDF"));
+}
+
+// A save outside the user's data folder that was stopped before its rename
+// left its temporary beside the target, where no start-up clean-up looks:
+// the next save of that target removes it (a live run's stays, and so do
+// the temporaries of other targets).
+TEST(Temporaries, AStoppedSavesTemporaryGoesWithTheNextSaveOfItsTarget) {
+    Folder d;
+    const std::string dead = std::to_string(dead_pid()), live = std::to_string(::getpid());
+    const std::string gone = "o.hse.ruvovar-" + dead + "-AbCdEf.tmp~";
+    const std::string kept[] = {"o.hse.ruvovar-" + live + "-AbCdEf.tmp~", "p.hse.ruvovar-" + dead + "-AbCdEf.tmp~",
+                                "o.hse.ruvovar-" + dead + "-AbCdEf.tmp~.txt"};
+    put(d.path / gone, "cut");
+    for (const auto& n : kept) put(d.path / n, "t");
+    ASSERT_TRUE(rt::write_file_atomic((d.path / "o.hse").string(), "house"));
+    EXPECT_EQ(get(d.path / "o.hse"), "house");
+    EXPECT_FALSE(fs::exists(d.path / gone));
+    for (const auto& n : kept) EXPECT_TRUE(fs::exists(d.path / n)) << n;
+}
+
+// A file written whole beside its target before anything is replaced:
+// the target's permissions, the bytes, the target untouched; nothing left
+// when it cannot be made.
+TEST(Temporaries, WrittenBesideTheTargetWithItsMode) {
+    Folder d;
+    const fs::path target = d.path / "Browse.Txt";
+    put(target, "old");
+    fs::permissions(target, fs::perms(0600));
+    const std::string temp = rt::write_temporary_beside(target.string(), "new copy");
+    ASSERT_FALSE(temp.empty());
+    EXPECT_EQ(get(temp), "new copy");
+    EXPECT_EQ(fs::status(temp).permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_EQ(get(target), "old");
+    fs::remove(temp);
+    errno = 0;
+    EXPECT_EQ(rt::write_temporary_beside((d.path / "missing" / "x").string(), "x"), "");
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(std::distance(fs::directory_iterator(d.path), fs::directory_iterator()), 1);
+}
+
 // A process that lives while the case runs (it sleeps), ended with it.
 struct LiveProcess {
     pid_t pid = ::fork();
@@ -381,6 +448,9 @@ TEST(Folders, SystemFoldersAreToldAfterTheirLinks) {
         {"/run/user/" + std::to_string(::getuid()) + "/x", false}, {"/run/user/" + std::to_string(::getuid() + 1) + "/x", true},
         {(d.path / "to-bin").string(), true},      {(d.path / "to-var-lib" / "x").string(), true},
         {(d.path / "mine").string(), false},
+        // The add-ons' and served data's trees, and folders at the root or
+        // to be made there (a home or data folder set to "/").
+        {"/opt/x", true}, {"/srv/x", true}, {"/ruvovar-no-such-top", true}, {"/ruvovar-no-such-top/share/x", true},
     };
     for (const auto& [folder, system] : cases) EXPECT_EQ(rt::system_folder(folder), system) << folder;
 }
@@ -392,6 +462,42 @@ TEST(Folders, TheUsersRuntimeFolderItselfIsTheSystems) {
     EXPECT_TRUE(rt::system_folder(runtime));
     EXPECT_TRUE(rt::system_folder(runtime + "/"));
     EXPECT_FALSE(rt::system_folder(runtime + "/ruvovar"));
+}
+
+// Nothing is written into a folder of the system's, whatever link leads
+// there (an output folder of the user's that is a link into /etc): not the
+// file, not its temporary, not a temporary folder.  The folders that hold
+// users' files (/tmp, /var/tmp) take files.
+TEST(Folders, OutputFoldersThroughLinksIntoTheSystemAreRefused) {
+    Folder d;
+    fs::create_symlink("/etc", d.path / "Reports");
+    const std::pair<std::string, bool> cases[] = {
+        {"/", true},       {"/etc", true}, {"/usr/share/doc", true}, {"/tmp", false}, {"/var/tmp", false},
+        {d.path.string(), false}, {(d.path / "Reports").string(), true}, {(d.path / "Reports" / "ssh").string(), true},
+    };
+    for (const auto& [folder, refused] : cases) EXPECT_EQ(rt::output_folder_refused(folder), refused) << folder;
+    const std::string target = (d.path / "Reports" / "ruvovar-test-never-written.htm").string();
+    EXPECT_EQ(rt::save_target_kind(target, ""), rt::SaveProblem::in_system_folder);
+    errno = 0;
+    EXPECT_FALSE(rt::write_file_atomic(target, "page"));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(rt::make_temporary_beside(target), "");
+    EXPECT_EQ(rt::make_temporary_folder_beside(target), "");
+    for (const auto& e : fs::directory_iterator("/etc"))
+        EXPECT_EQ(e.path().filename().string().find("ruvovar-test-never-written"), std::string::npos) << e.path();
+    EXPECT_EQ(rt::save_target_kind((d.path / "mine.htm").string(), ""), rt::SaveProblem::none);
+}
+
+// The system's reasons in the language set: French where the user reads
+// French, the system's English otherwise.
+TEST(Folders, ReasonsInTheUsersLanguage) {
+    EXPECT_EQ(rt::reason_text(ENOSPC), "No space left on device");
+    rt::set_reason_language(true);
+    EXPECT_EQ(rt::reason_text(ENOSPC), "Aucun espace disponible sur le périphérique");
+    EXPECT_EQ(rt::reason_text(EACCES), "Permission non accordée");
+    EXPECT_EQ(rt::reason_text(EBADF), std::strerror(EBADF));  // none of its own: the system's
+    rt::set_reason_language(false);
+    EXPECT_EQ(rt::reason_text(EACCES), "Permission denied");
 }
 
 TEST(Folders, WritableOrNot) {

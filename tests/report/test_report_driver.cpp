@@ -154,8 +154,13 @@ TEST_F(Driver, OpenFailureAndMissingFileAtClose) {
     PAGBRK.PARAGR.fill(-7);
     EXPECT_EQ(close(), 0);
     EXPECT_EQ(PAGBRK.PARAGR(1), -7);
-    ASSERT_EQ(boxes(), 1);
-    EXPECT_EQ(box(0), "Boo, not able to find Report file");
+    // The report that cannot be made is told with its name and the
+    // reason (and fails the run that wanted it), then its close.
+    ASSERT_EQ(boxes(), 2);
+    EXPECT_NE(box(0).find((t.path / "no-such-folder").string()), std::string::npos) << box(0);
+    EXPECT_NE(box(0).find("No such file or directory"), std::string::npos) << box(0);
+    EXPECT_FALSE(take_write_failure().why.empty());
+    EXPECT_EQ(box(1), "Boo, not able to find Report file");
 }
 
 // The report is written to a temporary of its own: until the report is

@@ -1,6 +1,7 @@
 // Numbered texts, lists, alerts and question lists, on fixture language
 // files built by the generator from a small source.
 #include "qor/numbered_format.h"
+#include "rt/files.h"
 #include "support.h"
 
 using namespace qor;
@@ -77,21 +78,26 @@ TEST_F(Texts, UnknownTextIsReportedOnceAndTheCallerGoesOn) {
     EXPECT_EQ(reqstr(), "Plain text");
 }
 
-// Loading a language reads its index and checks the text file's size; the
-// text file itself is read when a first text is used.  One gone or changed
-// in size since then gives blank texts and one line in the diagnostics
-// log: the records the index points to are never looked for outside it.
-TEST_F(Texts, TextFileIsReadOnFirstUseAndOneChangedMeanwhileGivesBlanks) {
+// Loading a language reads its index and its text file, checked against
+// it: a text file that is gone, cut or longer than its index says stops the
+// loading with the file's name and the reason (no run goes on with blank
+// texts); once loaded, the texts are those read, whatever happens to the
+// file after.
+TEST_F(Texts, TextFileIsReadWithItsIndexAndKept) {
     write_file(dir.path / "ROutStr.Qor", "\n");
     const std::string res = read_file(dir.path / "EQORres8.DAT");
     ASSERT_GT(res.size(), 64u * 4);
     struct Case {
         const char* what;
-        std::string bytes;  // the text file after loading ("" removed)
+        std::string bytes;  // the text file ("" removed)
+        const char* why;    // in the loading's message
     };
-    const Case cases[] = {{"removed", ""}, {"cut to one record", res.substr(0, 64)}, {"one record longer", res + std::string(64, 'x')}};
+    const Case cases[] = {{"removed", "", "No such file or directory"},
+                          {"cut to one record", res.substr(0, 64), "size does not match its index"},
+                          {"one record longer", res + std::string(64, 'x'), "size does not match its index"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Changed after loading: the texts read stay.
         write_file(dir.path / "EQORres8.DAT", res);
         ASSERT_NE(boot(dir.path), 0) << boot_info().message;
         if (c.bytes.empty())
@@ -99,16 +105,18 @@ TEST_F(Texts, TextFileIsReadOnFirstUseAndOneChangedMeanwhileGivesBlanks) {
         else
             write_file(dir.path / "EQORres8.DAT", c.bytes);
         GETSTR(101);
-        EXPECT_EQ(reqstr(), "");
-        EXPECT_EQ(REPTCH.REQLEN, 1);
+        EXPECT_EQ(reqstr(), "Plain text");
         rt::int32 item = 1;
         rt::FText<64> t;
         FORSTR(1, 102, item, rt::TextRef(t.c, t.size()));
         EXPECT_EQ(boxes(), 0);
-        reset_winmsg();
-        EXPECT_NE(read_file(dir.path / "ROutStr.Txt").find("Texts not read, shown blank"), std::string::npos);
+        // So before loading: the loading stops, naming the file and why.
+        rt::reset_file_cache();
+        EXPECT_EQ(boot(dir.path), 0);
+        EXPECT_NE(boot_info().message.find("EQORres8.DAT"), std::string::npos) << boot_info().message;
+        EXPECT_NE(boot_info().message.find(c.why), std::string::npos) << boot_info().message;
     }
-    // The file in place again: the next loading reads it on first use.
+    // The file in place again: the next loading reads it.
     write_file(dir.path / "EQORres8.DAT", res);
     ASSERT_NE(boot(dir.path), 0);
     GETSTR(101);

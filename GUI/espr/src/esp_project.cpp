@@ -5,6 +5,9 @@
 #include "espr/esp_files.h"
 #include "espr/esp_message_log.h"
 
+#include <sys/stat.h>
+
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -93,10 +96,27 @@ std::string EspProject::SafeRootName(const std::string& root) {
         for (char& c : s) c = '_';
         if (s.empty()) s = "house";
     }
-    if (s == root && s.size() <= 64) return s;
+    // A name kept as it is may be neither a folder every model shares
+    // (beside the models in the user folder, in any case: some systems
+    // take "Climate" for "climate") nor a name that looks marked as below
+    // ("house_1-ce2202b0" is the folder of "house 1").
+    auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    auto looks_marked = [](const std::string& t) {
+        if (t.size() < 9 || t[t.size() - 9] != '-') return false;
+        for (std::size_t i = t.size() - 8; i < t.size(); ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(t[i]))) return false;
+        return true;
+    };
+    const std::string low = lower(s);
+    const bool shared = low == "databases" || low == "climate" || low == lower(kElecLoadsFolderName);
+    if (s == root && s.size() <= 64 && !shared && !looks_marked(s)) return s;
     // A name changed to be a folder's ("house 1", "Pré", a long one cut)
     // ends in a mark of the name it was made from, so that distinct houses
-    // never share one model folder ("house 1" against "house_1").
+    // never share one model folder ("house 1" against "house_1"), nor a
+    // model a shared folder.
     std::uint32_t h = 2166136261u;  // FNV-1a
     for (unsigned char c : root) h = (h ^ c) * 16777619u;
     char mark[10];
@@ -105,7 +125,18 @@ std::string EspProject::SafeRootName(const std::string& root) {
     return s + mark;
 }
 
-void EspProject::SetError(const std::string& text) { error_ = text.substr(0, 107); }
+void EspProject::SetError(const std::string& text) {
+    // At most 107 bytes: a longer text keeps its start (what failed) and
+    // its end (the reason), cut between whole letters.
+    if (text.size() <= 107) {
+        error_ = text;
+        return;
+    }
+    std::size_t head = 50, tail = text.size() - 54;
+    while (head > 0 && (static_cast<unsigned char>(text[head]) & 0xC0) == 0x80) --head;
+    while (tail < text.size() && (static_cast<unsigned char>(text[tail]) & 0xC0) == 0x80) ++tail;
+    error_ = text.substr(0, head) + "..." + text.substr(tail);
+}
 
 void EspProject::SetHouseName(const std::string& title) {
     EspNames& n = names();
@@ -141,6 +172,12 @@ bool EspProject::CreateFolder(const std::string& path) {
 }
 
 bool EspProject::EnsureUserFolder() {
+    // A models folder that is a link into the system's trees is not written.
+    if (rt::output_folder_refused(names().BaseFolder)) {
+        SetError(EsprText(33276, {names().BaseFolder}) + ": " + rt::resolved_path(names().BaseFolder) +
+                 " is a folder of the system's");
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(names().BaseFolder, ec);
     if (!fs::is_directory(names().BaseFolder)) {
@@ -223,7 +260,7 @@ bool EspProject::CreateFolders() {
     finalFolder_ = n.ProjectFolder;
     stage_ = rt::make_temporary_folder_beside(finalFolder_.substr(0, finalFolder_.size() - 1));
     if (stage_.empty()) {
-        SetError(EsprText(33276, {finalFolder_}) + ": " + std::strerror(errno));
+        SetError(EsprText(33276, {finalFolder_}) + ": " + rt::reason_text(errno));
         logOpen_ = false;
         n.TraceFlag = false;
         return false;
@@ -233,14 +270,25 @@ bool EspProject::CreateFolders() {
     cfgFolder_ = n.ProjectFolder + kCfgFolderName;
     model.SetPaths();
     EnsureSharedFolders();
+    // Every folder of the model is made, or the export stops here with the
+    // folder and the reason (the model there before is kept).
     for (const char* sub : {kCfgFolderName, "aim/", "ctl/", "bsm/", "rad/", "hvac/", "mvnt/", kZonesFolderName,
-                            "nets/"})
-        CreateFolder(n.ProjectFolder + sub);
+                            "nets/"}) {
+        const std::string folder = n.ProjectFolder + sub;
+        if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+            SetError(EsprText(33276, {folder}) + ": " + rt::reason_text(errno));
+            logOpen_ = false;
+            n.TraceFlag = false;
+            return false;
+        }
+    }
     EspCloseLog();
+    errno = 0;
     n.LogFile = EspOpenForWrite(n.LogFilePath);
     if (!n.LogFile) {
+        const int err = errno != 0 ? errno : EIO;
         logOpen_ = false;
-        SetError(EsprText(33278, {n.LogFilePath}));
+        SetError(EsprText(33278, {n.LogFilePath}) + ": " + rt::reason_text(err));
         return false;
     }
     logOpen_ = true;

@@ -1,11 +1,13 @@
 #include "records/library_doc.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "model/model_context.h"
+#include "classlib/archive_format.h"
 #include "docview/app.h"
 #include "docview/format.h"
 #include "docview/host.h"
@@ -262,10 +264,13 @@ bool CLibraryDocument::OnSaveDocument(const std::string& path) {
                           host::Icon::Warning);
         return false;
     }
+    errno = 0;
     if (!rt::write_file_atomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-        last_error_ = "cannot write \"" + path + "\"";
-        host::message_box("Cannot save \"" + path + "\"; the file on disk is unchanged.", "Ruvovar",
-                          host::Buttons::Ok, host::Icon::Warning);
+        // The file and the system's reason, in the user's language; the
+        // file on disk is unchanged.
+        last_error_ = archive_format::message(41194, "cannot write \"%1\": %2",
+                                              {path, rt::reason_text(errno != 0 ? errno : EIO)});
+        host::message_box(last_error_, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
         return false;
     }
     SetPathName(path);

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "classlib/archive_format.h"
 #include "docview/format.h"
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
@@ -19,6 +21,7 @@
 #include "rt/host.h"
 #include "rt/paths.h"
 #include "zudovedad/HTMLReport.h"
+#include "zudovedad/HTMLReportChart.h"
 
 namespace reports {
 namespace fs = std::filesystem;
@@ -172,10 +175,22 @@ std::string ReportFolder() {
         return {};
     }
     const std::string folder = UserFolder() + "Reports/";
+    // A reports folder that is a link into the system's trees is not written.
+    if (rt::output_folder_refused(folder)) {
+        const std::string said = archive_format::message(
+            41194, "cannot write \"%1\": %2", {folder, rt::resolved_path(folder) + ": " + rt::reason_text(EACCES)});
+        host::message_box(said, "Ruvovar");
+        zud::note_report_file_failure(said);
+        return {};
+    }
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder)) {
-        host::message_box("The reports folder " + folder + " cannot be made.", "Ruvovar");
+        // Said with the reason; the report being made is not written.
+        const std::string said = archive_format::message(41194, "cannot write \"%1\": %2",
+                                                         {folder, rt::reason_text(ec ? ec.value() : ENOTDIR)});
+        host::message_box(said, "Ruvovar");
+        zud::note_report_file_failure(said);
         return {};
     }
     return folder;
@@ -205,6 +220,9 @@ ScopedReportFileName::ScopedReportFileName(const std::string& name) : before_(re
 ScopedReportFileName::~ScopedReportFileName() { report_name_slot() = before_; }
 
 std::string ChartFile(const std::string& name) {
+    // No folder (told): no chart, and the report fails with it.
+    const std::string folder = ReportFolder();
+    if (folder.empty()) return {};
     std::string report = report_name_slot();
     if (EndsWith(report, ".htm")) report.resize(report.size() - 4);
     // A file name holds at most 255 bytes, and the chart is written under
@@ -222,7 +240,7 @@ std::string ChartFile(const std::string& name) {
         std::snprintf(mark, sizeof mark, "-%08x", static_cast<unsigned>(h));
         report += mark;
     }
-    return ReportFolder() + (report.empty() ? name : report + "-" + name);
+    return folder + (report.empty() ? name : report + "-" + name);
 }
 
 namespace {
@@ -289,10 +307,15 @@ std::string WriteReport(CHTMLReport& report, const std::string& fileName) {
     const std::string folder = ReportFolder();
     if (folder.empty()) return {};
     const std::string path = folder + (report_name_slot().empty() ? fileName : report_name_slot());
+    // A chart that could not be written was told; its page is not written.
+    if (!zud::take_chart_failure().empty()) return {};
     std::string html = WithDecimalSign(report.GetHTML(0, -1), dv::decimal_sign());
     if (!link_beside(html, folder)) return {};
+    errno = 0;
     if (!rt::write_file_atomic(path, html)) {
-        host::message_box("The report " + path + " cannot be written.", "Ruvovar");
+        host::message_box(archive_format::message(41194, "cannot write \"%1\": %2",
+                                                  {path, rt::reason_text(errno != 0 ? errno : EIO)}),
+                          "Ruvovar");
         return {};
     }
     return path;

@@ -1,4 +1,5 @@
 #include "zudovedad/HTMLReport.h"
+#include "zudovedad/HTMLReportChart.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -56,7 +57,8 @@ std::string URLEncodePath(std::string_view path) {
     return out;
 }
 
-CHTMLReport::CHTMLReport() = default;
+// A new report begins with no chart failed.
+CHTMLReport::CHTMLReport() { zud::reset_chart_failure(); }
 
 CHTMLReport::~CHTMLReport() { Cleanup(); }
 
@@ -265,6 +267,9 @@ std::string CHTMLReport::GetHTML(int first, int last) {
 }
 
 std::string CHTMLReport::GenerateReport(const char* path, int first, int last) {
+    // A page whose chart could not be written (told when it failed) is not
+    // written: the old report stays.
+    if (!zud::take_chart_failure().empty()) return {};
     AssembleReport(first, last);
     const std::string native = rt::resolve_path(path ? path : "");
     // The file is written whole through a temporary file, so a failure never

@@ -8,14 +8,24 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "Raster.h"
+#include "docview/resources.h"
 #include "docview/trace.h"
+#include "rt/host.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace {
+
+std::string& failure_slot() {
+    static std::string said;
+    return said;
+}
 
 // Bounds on what a caller can make the chart hold, so that a bad index or
 // size cannot exhaust memory.
@@ -762,10 +772,31 @@ std::string CHTMLReportChart::GenerateChart(const char* path) {
     bool encoded = encode_jpeg(img, jpeg);
     // Written whole through a temporary file: a failure leaves no half image.
     if (!encoded || native.empty() || !rt::write_file_atomic(native, jpeg)) {
-        dv::trace("Can't open file %s, error = %u\n", path ? path : "", static_cast<unsigned>(errno));
+        const int err = errno != 0 ? errno : !encoded ? EINVAL : native.empty() ? ENOENT : EIO;
+        dv::trace("Can't open file %s, error = %u\n", path ? path : "", static_cast<unsigned>(err));
+        // Said once per report, with the picture and the reason; the page
+        // that would show it is not written.
+        if (failure_slot().empty()) {
+            const std::string name = native.empty() ? std::string(path ? path : "") : native;
+            failure_slot() = dv::language() == dv::French
+                                 ? "L'image " + name + " ne peut pas être écrite : " + rt::reason_text(err) +
+                                       " ; aucun rapport n'a été écrit."
+                                 : "The picture " + name + " cannot be written: " + rt::reason_text(err) +
+                                       "; no report was written.";
+            host::message_box(failure_slot(), "Ruvovar");
+        }
         return "FileError";
     }
     std::error_code ec;
     auto full = std::filesystem::absolute(native, ec);
     return ec ? native : full.lexically_normal().string();
 }
+
+namespace zud {
+const std::string& chart_failure() { return failure_slot(); }
+void note_report_file_failure(const std::string& said) {
+    if (failure_slot().empty()) failure_slot() = said.empty() ? std::string("a file of the report failed") : said;
+}
+std::string take_chart_failure() { return std::exchange(failure_slot(), std::string()); }
+void reset_chart_failure() { failure_slot().clear(); }
+}  // namespace zud

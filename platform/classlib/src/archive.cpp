@@ -243,7 +243,7 @@ bool CArchive::SaveBytesToFile(const std::string& path, const std::vector<std::u
         return false;
     }
     if (!rt::write_file_atomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-        if (error) *error = af::message(41194, "cannot write \"%1\": %2", {path, std::strerror(errno != 0 ? errno : EIO)});
+        if (error) *error = af::message(41194, "cannot write \"%1\": %2", {path, rt::reason_text(errno != 0 ? errno : EIO)});
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "docview/resources.h"
 
+#include "rt/files.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -382,15 +384,16 @@ bool parse_resources(const std::string& text, ResourceSet& out, std::string* err
 }
 
 bool load_resource_file(const std::string& path, ResourceSet& out, std::string* error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        if (error) *error = "cannot open resources \"" + path + "\"";
+    // Through the bounded reader (a resource file is text of at most a few
+    // megabytes): a file that does not read is said with the reason, and a
+    // program-folder file that is there but stops reading is told as lost.
+    std::string bytes, why;
+    if (!rt::read_regular_file(path, std::size_t(64) << 20, bytes, &why)) {
+        if (error) *error = "cannot open resources \"" + path + "\": " + why;
         return false;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
     std::string e;
-    if (!parse_resources(ss.str(), out, &e)) {
+    if (!parse_resources(bytes, out, &e)) {
         if (error) *error = path + ": " + e;
         return false;
     }
@@ -448,6 +451,7 @@ struct Source {
     int lang = English;
     std::string bytes;
     bool read = false;  // bytes read (a source that cannot be read has none)
+    std::string why;     // why it could not be read
 };
 
 // The sources of a folder, in name order; false when it cannot be listed.
@@ -494,21 +498,18 @@ bool list_sources(const std::string& folder, std::vector<Source>& out, std::stri
     return true;
 }
 
-// A source's bytes, read once.  A source that cannot be read is left out,
-// as if it were not there.
+// A source's bytes, read once through the bounded reader.  A source that
+// was listed and cannot be read gives none, with the reason in `why`: the
+// resources are then refused with it (never some texts silently missing).
 const std::string* source_bytes(Source& src) {
     if (!src.read) {
         src.read = true;
-        std::FILE* f = std::fopen(src.path.c_str(), "rb");
-        if (!f) {
-            src.path.clear();
-            return nullptr;
+        if (!rt::read_regular_file(src.path, std::size_t(64) << 20, src.bytes, &src.why)) {
+            if (src.why.empty()) src.why = "cannot read " + src.path;
+            src.bytes.clear();
         }
-        char buf[1 << 16];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) src.bytes.append(buf, n);
-        std::fclose(f);
     }
-    return src.path.empty() ? nullptr : &src.bytes;
+    return src.why.empty() ? &src.bytes : nullptr;
 }
 
 // Parses the numbered sources of one language (all of them when lang is
@@ -520,6 +521,10 @@ bool parse_sources(const std::string& folder, std::vector<Source>& sources, int 
     for (Source& src : sources) {
         if (lang >= 0 && src.lang != lang) continue;
         const std::string* bytes = source_bytes(src);
+        if (!bytes && !src.why.empty()) {
+            if (error) *error = src.why;
+            return false;
+        }
         if (!bytes || !numbered_source(*bytes)) continue;
         const std::string& path = src.path;
         ResourceSet one;
@@ -637,6 +642,10 @@ void read_opened_texts(int lang) {
     for (Source& src : o.sources) {
         if (src.lang != lang) continue;
         const std::string* bytes = source_bytes(src);
+        if (!bytes && !src.why.empty()) {
+            note_error(src.why);
+            return;
+        }
         if (!bytes || !numbered_source(*bytes)) continue;
         any = true;
         StringTable one;

@@ -19,6 +19,22 @@ struct stat;
 
 namespace rt {
 
+// The system's reason for error number `err` (errno) in the language set
+// (English unless set_reason_language chose French): the messages that
+// name a file and why it failed say it in the user's language.
+std::string reason_text(int err);
+void set_reason_language(bool french);
+
+// A file of the program folder (the protected folder) that is there but
+// stops reading (its open or a read fails) cannot be stood in for: the
+// step installed here is told the file and the reason (the command line
+// says so and ends the run, so nothing is calculated or saved from what
+// was not read).  Without a step (the default) the caller's own handling
+// goes on.  Reads of the file readers below and of the numbered units tell
+// it.
+void set_program_file_lost_step(void (*step)(const std::string& path, int err));
+void note_program_file_lost(const std::string& path, int err);
+
 // Reads the whole regular file `path` into `out`.  False, with the reason
 // in `error`, when the file is missing, is not a regular file (a folder, a
 // device, a pipe: none of them is opened in a way that can block) or holds
@@ -74,18 +90,26 @@ bool path_inside(const std::string& path, const std::string& folder);
 // True when `folder` (links resolved) may never be a user's data folder:
 // the root, a folder of the system's own trees (the programs, libraries,
 // settings and state under /usr, /etc, /var, /opt, /boot, the devices and
-// processes under /dev, /proc, /sys, /bin and the like through their links)
-// or one of the system's folders that only hold users' folders (/home,
-// /tmp, /mnt, ...).  Folders of a user's inside those last (/home/ann/x,
-// /tmp/x, /var/tmp/x) are the user's.
+// processes under /dev, /proc, /sys, /bin and the like through their links,
+// the add-ons and served data under /opt and /srv), one of the system's
+// folders that only hold users' folders (/home, /tmp, /mnt, ...), or a
+// folder at the root or one whose making would make one there.  Folders of
+// a user's inside those (/home/ann/x, /tmp/x, /var/tmp/x) are the user's.
 bool system_folder(const std::string& folder);
+
+// True when nothing may be written into `folder` (links resolved): the
+// root, or a folder of the system's trees above (/etc, /usr, /opt, /srv,
+// /var, ...) other than the user's folders there.  /tmp and /home and the
+// folders in them are not refused.
+bool output_folder_refused(const std::string& folder);
 
 // Why `target` may not be written, or "" when it may: it lies in the
 // program folder `program_folder` (when that is not empty), or it exists
-// and is not a regular file, or it is a folder name.
+// and is not a regular file, or it is a folder name, or the folder it goes
+// into is refused (output_folder_refused).
 std::string save_target_problem(const std::string& target, const std::string& program_folder);
 // The same finding as a kind, for a caller that says it in its own words.
-enum class SaveProblem { none, unnamed, names_folder, in_program_folder, is_folder, not_regular };
+enum class SaveProblem { none, unnamed, names_folder, in_program_folder, is_folder, not_regular, in_system_folder };
 SaveProblem save_target_kind(const std::string& target, const std::string& program_folder);
 
 // The folder whose files must never be written (the program folder): set
@@ -167,7 +191,9 @@ bool run_is_over(const std::string& lock_folder, std::string_view pid, std::time
 // a link, never inside a run's working folder), what this program's
 // temporary patterns name ("*.ruvovar-<pid>-XXXXXX.tmp~", a file or a
 // folder, and "TMideTmp-<pid>.HDF") when its run is over (run_is_over
-// with the locks in `folder`); returns how many were removed.
+// with the locks in `folder`), and the quick-entry runs' "LocalTmp.HDF" of
+// `folder` itself when no other run holds its lock there; returns how many
+// were removed.
 int remove_stale_temporaries(const std::string& folder);
 
 }  // namespace rt

@@ -32,8 +32,15 @@ std::string native_separators(std::string_view path);
 // The stored (Windows) form of a native path: under a mapped drive root
 // it becomes that drive, otherwise Z: with backslashes.
 std::string to_stored_path(std::string_view native);
+// Writes `content` into a new temporary beside `target` (of the target's
+// permissions, see make_temporary_beside) and closes it: its name, or ""
+// with errno the reason (nothing is left then).  The caller renames it
+// over the target (replace_file) or removes it.
+std::string write_temporary_beside(const std::string& target, std::string_view content);
 // Write `content` to native path `target` through a temporary file in the
-// same folder, renamed over the target only when complete.
+// same folder, renamed over the target only when complete.  False with
+// errno the reason (EACCES for a target never written: the program
+// folder's, a system folder's).
 bool write_file_atomic(const std::string& target, std::string_view content);
 // As write_file_atomic, but a target that already holds exactly `content`
 // is left as it is: a settings file saved on every run is not rewritten

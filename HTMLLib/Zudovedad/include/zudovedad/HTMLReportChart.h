@@ -49,7 +49,9 @@ public:
     void SetHTMLGraphBackGrnd(std::uint32_t colour) { m_GraphBackground = colour; }
     void SetHTMLGraphYScale(double minimum, double maximum);
     void SetHTMLGraphDataTag(std::uint32_t first, std::uint32_t second, std::uint32_t third, std::uint32_t fourth);
-    // Writes the image; the file's full path, or "FileError".
+    // Writes the image; the file's full path, or "FileError" (told to the
+    // user with the picture's name and the reason, and kept as the chart
+    // failure: see ChartFailure).
     std::string GenerateChart(const char* path);
 
     // One item of a data group.
@@ -111,3 +113,18 @@ private:
     std::uint32_t m_DataTag[4] = {0x400000, 0x20, 0x80000000, 0xFFFFFF};
     bool m_ValueTags = false;
 };
+
+namespace zud {
+// The first chart that could not be written since the last report began
+// (a CHTMLReport made) or since the failure was taken: the message said,
+// naming the picture and the reason, or "".  A report with such a chart is
+// not written (CHTMLReport::GenerateReport, and every writer of a page):
+// the page would show a broken picture.
+const std::string& chart_failure();
+// Keeps `said` (already told to the user) as the failure of a file of the
+// report being made, when none is kept: the report is then not written, as
+// for a chart that failed (the reports folder that cannot be made).
+void note_report_file_failure(const std::string& said);
+std::string take_chart_failure();
+void reset_chart_failure();
+}  // namespace zud

@@ -205,6 +205,11 @@ void GETPRM8(rt::int32& status);
 void PREFER();
 // op 1: write CONFIG.QOR (atomically); op 0: read it.  status 0 ok.
 void CONFIG(const rt::int32& op, rt::int32& status);
+// While held, CONFIG's writes do nothing (status 0): a run that sets a
+// switch for itself alone (an export's separator) never changes the
+// user's settings file.  Held by the run; a new process starts unheld.
+void hold_settings_file(bool held);
+bool settings_file_held();
 // Load a fuel-cost file through the host's loader; status 234 when the load
 // failed or no loader is registered, else 0.
 void NFUELLD(std::string_view name, const rt::int32& flag, rt::int32& status);

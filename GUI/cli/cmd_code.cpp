@@ -19,8 +19,10 @@
 #include "libraries/code_services.h"
 #include "records/library_doc.h"
 #include "records/library_rules.h"
+#include "records/text_form.h"
 #include "qor/blocks/all.h"
 #include "qor/codes.h"
+#include "rt/host.h"
 #include "rt/paths.h"
 
 namespace {
@@ -97,6 +99,21 @@ int show_code(cli::Context& ctx) {
         return 2;
     }
     const std::string lib = library_of(ctx);
+    // A library named is one that can be read, whatever the key: a code
+    // looked up in another would be shown as if it were of that library.
+    if (ctx.has("--library")) {
+        std::vector<std::uint8_t> bytes;
+        std::string why;
+        if (libtext::KindOfPath(lib) != libtext::Kind::code) {
+            cli::say(cli::text(40459, {lib}));
+            return 1;
+        }
+        auto doc = libtext::NewDocument(libtext::Kind::code);
+        if (!CArchive::LoadBytesFromFile(lib, bytes, &why) || !doc->LoadBytes(bytes, &why)) {
+            cli::say(cli::text(40552, {lib, why}));
+            return 1;
+        }
+    }
     codelib::CodeLibrarySettings s;
     s.libraryPath = [lib] { return lib; };
     s.isOpenInEditor = [](const std::string&) { return false; };
@@ -151,6 +168,12 @@ int show_code(cli::Context& ctx) {
             cli::say(cli::text(40458, {text, std::to_string(type), first}));
             return 1;
         }
+        // Its ten characters are digits and capital letters, one for each
+        // part of the assembly.
+        if (text.size() != 10 || text.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos) {
+            cli::say(cli::text(40460, {text, std::to_string(type)}));
+            return 1;
+        }
         qor::GENLAY(1, text);
     } else {
         qor::CODAT1.UCODCNT = 1;
@@ -179,8 +202,14 @@ int copy_house_codes(cli::Context& ctx) {
         return 1;
     std::unique_ptr<dv::CDocument> made = CreateHouseDocument();
     auto* house = dynamic_cast<CHouseDoc*>(made.get());
-    if (!house || !house->OnOpenDocument(housePath)) {
-        cli::say(cli::text(40505, {housePath}));
+    bool read = false;
+    if (house) {
+        // The document's own box would say the reason a second time.
+        host::ScopedScript quiet;
+        read = house->OnOpenDocument(housePath);
+    }
+    if (!read) {
+        cli::say(house ? cli::text(40511, {housePath, house->GetLastError()}) : cli::text(40505, {housePath}));
         return 1;
     }
     codelib::CodeLibrarySettings s;

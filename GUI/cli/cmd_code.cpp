@@ -136,6 +136,24 @@ int show_code(cli::Context& ctx) {
         }
         user = true;
     }
+    // A standard above-grade code names its kind by its first character
+    // (the libraries' rule), and its ten characters are digits and capital
+    // letters, one for each part of the assembly: refused before anything
+    // is shown of it.
+    const bool standard = !user && type != 3 && type != 13 && !(type >= 15 && type <= 18);
+    if (standard) {
+        const std::string starts = librules::StandardCodeStarts(int(type));
+        if (text.empty() || starts.find(text[0]) == std::string::npos) {
+            std::string first;
+            for (char c : starts) first += (first.empty() ? "" : "/") + std::string(1, c);
+            cli::say(cli::text(40458, {text, std::to_string(type), first}));
+            return 1;
+        }
+        if (text.size() != 10 || text.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos) {
+            cli::say(cli::text(40460, {text, std::to_string(type)}));
+            return 1;
+        }
+    }
     std::printf("%s\n", cli::text(40452, {text}).c_str());
     if (type == 3 || type == 13) {
         if (user && type == 3)
@@ -158,21 +176,6 @@ int show_code(cli::Context& ctx) {
         if (type >= 15 && type <= 18) {
             std::printf("%s\n", cli::text(40455).c_str());
             return 0;
-        }
-        // A standard above-grade code names its kind by its first
-        // character (the libraries' rule).
-        const std::string starts = librules::StandardCodeStarts(int(type));
-        if (text.empty() || starts.find(text[0]) == std::string::npos) {
-            std::string first;
-            for (char c : starts) first += (first.empty() ? "" : "/") + std::string(1, c);
-            cli::say(cli::text(40458, {text, std::to_string(type), first}));
-            return 1;
-        }
-        // Its ten characters are digits and capital letters, one for each
-        // part of the assembly.
-        if (text.size() != 10 || text.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos) {
-            cli::say(cli::text(40460, {text, std::to_string(type)}));
-            return 1;
         }
         qor::GENLAY(1, text);
     } else {

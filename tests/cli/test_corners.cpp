@@ -7,9 +7,9 @@
 // every command; writes refused before the work; options that do nothing
 // without another refused; a meter reading below zero; another command's
 // report file left as it was.
-#include <atomic>
+#include <unistd.h>
+
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 #include "../econ/economics_verdicts.h"
@@ -53,18 +53,6 @@ protected:
         return data() + "--user-data " + q(u) + " --language " + lang + " ";
     }
     std::string bundled(const char* name) const { return q(program / name); }
-    // The runs, eight at a time.
-    static std::vector<Outcome> run_all(const std::vector<std::string>& args) {
-        std::vector<Outcome> out(args.size());
-        std::atomic<std::size_t> next{0};
-        std::vector<std::thread> pool;
-        for (int t = 0; t < 8; ++t)
-            pool.emplace_back([&] {
-                for (std::size_t k; (k = next++) < args.size();) out[k] = run(args[k]);
-            });
-        for (std::thread& t : pool) t.join();
-        return out;
-    }
 };
 
 // Every economics file of the table gets one verdict from --report
@@ -267,6 +255,40 @@ TEST_F(Corners, EachCornerSaysWhyInBothLanguages) {
     EXPECT_FALSE(fs::exists(f / "missing"));
     EXPECT_FALSE(fs::exists(f / "i.hdf"));
     EXPECT_FALSE(fs::exists(f / "t.hse"));
+}
+
+// A program folder the user may not reach is said so, with the reason, not
+// said to be missing.  As root (who reaches any folder) the case runs the
+// program as "nobody", from a copy beside the case's folders.
+TEST_F(Corners, UnreachableDataFolderIsNotMissing) {
+    std::string program_run = RUVOVAR_BIN, as;
+    const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                      fs::perms::others_exec;
+    if (::geteuid() == 0) {
+        if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs setpriv to run as nobody";
+        fs::permissions(root, open);
+        fs::create_directories(root / "bin");
+        fs::permissions(root / "bin", open);
+        fs::copy_file(RUVOVAR_BIN, root / "bin" / "ruvovar");
+        program_run = (root / "bin" / "ruvovar").string();
+        as = "cd " + q(root) + " && setpriv --reuid=65534 --regid=65534 --clear-groups";
+        if (std::system((as + " test -x " + q(program_run)).c_str()) != 0)
+            GTEST_SKIP() << "nobody cannot reach " << root << " (a folder above it is private)";
+    }
+    const fs::path closed = root / "closed";
+    fs::create_directories(closed / "P");
+    fs::permissions(closed, fs::perms::owner_all);
+    fs::create_directories(root / "mine");
+    fs::permissions(root / "mine", fs::perms::all);
+    for (const auto& [lang, said] : {std::pair<std::string, std::string>{"en", "cannot be read: Permission denied"},
+                                     {"fr", "ne peut pas être lu : permission refusée"}}) {
+        const Outcome r = program_test::run_program(
+            program_run, "--language " + lang + " --data " + q(closed / "P") + " --user-data " + q(root / "mine") +
+                             " --stations", as);
+        EXPECT_EQ(r.rc, 1) << r.out;
+        EXPECT_NE(r.out.find((closed / "P").string() + " " + said), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("not found"), std::string::npos) << r.out;
+    }
 }
 
 // The library report of each kind and the reconciliation leave the last

@@ -358,19 +358,6 @@ bool calculate() {
     auto& E = ECODAT;
     rt::int32 ok1 = 1, ok2 = 1, resp = 0;
     limit_years(E);
-    ECOCHK(1, ok1, resp);
-    ECOCHK(2, ok2, resp);
-    if (ok1 == 0 || ok2 == 0) return false;
-    const double escal = E.CONDS(1) / 100.0;
-    const double infl = E.CONDS(2) / 100.0;
-    const double amort = E.CONDS(3) / 100.0;
-    int nyrs = E.ECOYRS(1) < 1 ? 1 : E.ECOYRS(1);
-    double nmonth = 12.0 * nyrs;
-    if (econ::diag()) {
-        const std::string line = rt::fwrite("(A,2I5,3F10.5)", {" EcoCalc1", nyrs, int(E.NUMBRH), escal, infl, amort});
-        WINMSG(line);
-        WINMB(line);
-    }
     // No house in the analysis (the first left out: a second alone counts
     // as none), a period the tables do not hold, or an investment made
     // before the first year: no analysis, the reason told.
@@ -389,6 +376,19 @@ bool calculate() {
                                               std::to_string(E.ECOYRS(1))}));
                 return false;
             }
+    ECOCHK(1, ok1, resp);
+    ECOCHK(2, ok2, resp);
+    if (ok1 == 0 || ok2 == 0) return false;
+    const double escal = E.CONDS(1) / 100.0;
+    const double infl = E.CONDS(2) / 100.0;
+    const double amort = E.CONDS(3) / 100.0;
+    int nyrs = E.ECOYRS(1) < 1 ? 1 : E.ECOYRS(1);
+    double nmonth = 12.0 * nyrs;
+    if (econ::diag()) {
+        const std::string line = rt::fwrite("(A,2I5,3F10.5)", {" EcoCalc1", nyrs, int(E.NUMBRH), escal, infl, amort});
+        WINMSG(line);
+        WINMB(line);
+    }
     const double mrf = std::pow(1.0 + 0.5 * amort, 0.1666666) - 1.0;
     auto payment_factor = [&](double months_power_base) {
         double d = months_power_base - 1.0;

@@ -171,8 +171,9 @@ bool CEconDataDoc::CheckInputs() {
         }
     const std::int16_t periods[4] = {record.item[0][0].years, record.item[0][1].years, record.item[1][0].years,
                                      record.item[1][1].years};
+    // (A period of no year is the calculation's to refuse, saying so.)
     for (std::int16_t p : periods)
-        if (p > record.amortizationYears) {
+        if (record.amortizationYears >= 1 && p > record.amortizationYears) {
             show(5449);
             return false;
         }
@@ -183,8 +184,8 @@ void CEconDataDoc::OnCheckInputs() { show(CheckInputs() ? 5451 : 5450); }
 
 bool CEconDataDoc::Analyse() {
     // The window's checks (each says why when it fails), then the core's
-    // calculation of every analysis the inputs allow, on the houses the
-    // file takes part.
+    // calculation of every analysis the inputs allow, of the houses that
+    // take part in it (the file's flags).
     if (!CheckInputs()) return false;
     auto& E = ECODAT;
     E.ECOGOT(1) = E.ECOGOT(2) = E.ECOGOT(3) = 1;

@@ -62,8 +62,8 @@ public:
     void OnCheckInputs();
     // The one analysis of the document's inputs that every report of an
     // economics file reads (the command line's reports and this window's):
-    // the inputs checked, the houses the file takes, then the core's
-    // calculation.  True when it gave its results; false with the reason
+    // the inputs checked, then the core's calculation of the houses that
+    // take part in it.  True when it gave its results; false with the reason
     // told once (the check's message or the core's).
     bool Analyse();
     // The analysis, then the HTML report

@@ -114,7 +114,6 @@ int to_hse(Context& ctx) {
     }
     const std::string target = target_of(ctx, source, ".hse");
     if (!check_save_target(ctx, target)) return 1;
-    qor::reset_house_file_state();
     const std::string why = WriteHouseFileFromCore(source, target);
     if (!why.empty()) {
         // A file the core's reader stopped in says why (empty, cut short,

@@ -544,7 +544,7 @@ void ECORPT() {
     const std::string page = D.LISTUN == 3 ? "p" : " ";
     const std::string sect = D.LISTUN == 3 ? "s" : " ";
     if (econ::diag()) WINMSG(rt::fwrite("(A,I4)", {"EcoRpt LISTUN {3=printer} =", int(D.LISTUN)}));
-    econ::put(1208, {FILNAM.HFILE1.trimmed()});
+    econ::put(1208, {rt::resolve_path(FILNAM.HFILE1.trimmed())});  // the file as this machine names it
     D.LINCNT = 3;
     const int nh = E.NUMBRH < 0 ? 0 : (E.NUMBRH > 2 ? 2 : E.NUMBRH);
     if (E.ECOREP(1) != 0) {

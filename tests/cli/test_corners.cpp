@@ -300,6 +300,7 @@ TEST_F(Corners, OtherCommandsLeaveTheCalculationsReport) {
     ASSERT_FALSE(report.empty());
     for (const std::string& args :
          {"--library-report " + bundled("StdLibs/FuelLib.flc"), "--library-report " + bundled("StdLibs/econLib.eda"),
+          "--library-report " + bundled("StdLibs/SampleWeather.wea"),
           "--reconcile " + bundled("Reference.hdf") + " --weather-file " + q(program / "Reconcile" / "Ottawa2014.WTH") +
               " --years 1 --meters " + q(program / "Reconcile" / "Reference.meters")}) {
         SCOPED_TRACE(args);

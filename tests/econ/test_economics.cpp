@@ -383,6 +383,9 @@ TEST_F(Economics, ReportTableAndComparisonLine) {
     EXPECT_EQ(rows[0].substr(0, 15), "  1    874.  87");
     EXPECT_NE(rows[0].find("*****"), std::string::npos) << rows[0];
     EXPECT_TRUE(has_line(lines, "Comparison of the two houses"));
+    // The file is named as this machine names it, not by its stored name.
+    EXPECT_TRUE(has_line(lines, "Economic analysis: " + native("eco.eda").string()));
+    EXPECT_FALSE(has_line(lines, "Z:\\"));
 
     // Results not calculated for these inputs: no comparison line.
     ECODAT.ECORES(1) = 0;

@@ -6,10 +6,10 @@
 //
 // The bundled file: house 1 400000 (80000 down, 2400 a year of energy),
 // house 2 415000 (83000 down, 1500 a year); escalation 10 %, mortgage
-// 8.75 %, a 20-year period.  Offsets: the house flags at 160 (house 1) and
-// 164 (house 2), the first investment's cost of house 1 at 168, the
-// single-saving years at 204, the period at 224, the first investment's
-// year of house 1 at 232.
+// 8.75 %, a 20-year period.  Offsets: house 1's down payment at 96, the
+// house flags at 160 (house 1) and 164 (house 2), the first investment's
+// cost of house 1 at 168, the single-saving years at 204, the period at
+// 224, the first investment's year of house 1 at 232.
 //
 // The comparison of the bundled file, worked by hand:
 //   simple payback = (415000 - 400000) / (2400 - 1500) = 16.67 years;
@@ -62,6 +62,9 @@ inline const std::vector<Verdict>& verdicts() {
         {"an investment in year -3", {{168, true, 5000}, {232, false, -3}}, false, "", "",
          "is damaged (house 1, investment 1 in year -3); it was not read.",
          "est endommagé (maison 1, investissement 1 l'année -3) ; il n'a pas été lu."},
+        // The window's own check, the same on the command line.
+        {"a down payment above the price", {{96, true, 500000}}, false, "", "",
+         "The down payment of a house is larger than its price.", "La mise de fonds d'une maison dépasse son prix."},
         {"damaged single-saving years", {{204, true, -1.66e35}}, false, "", "",
          "is damaged (single-saving years -1.66e+35); it was not read.",
          "est endommagé (années d'économie -1.66e+35) ; il n'a pas été lu."},

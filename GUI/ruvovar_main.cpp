@@ -243,6 +243,13 @@ bool check_combination(const cli::Context& ctx, const cli::Option* action) {
     for (const cli::Option& o : cli::options()) {
         if (!ctx.has(o.name) || &o == action) continue;
         if (o.kind == cli::Kind::modifier) {
+            if (cli::goes_with(o, command) && !o.needs.empty() && !ctx.has(o.needs)) {
+                std::fprintf(stderr, "%s\n",
+                             cli::text_or(40745, "ruvovar: %1 is used only when %2 is given: give %2 with it, or leave %1 out",
+                                          {o.name, o.needs})
+                                 .c_str());
+                return false;
+            }
             if (cli::goes_with(o, command)) continue;
             std::fprintf(stderr, "%s\n",
                          cli::text_or(40621, "ruvovar: %1 goes only with %2", {o.name, cli::commands_of(o)}).c_str());
@@ -285,7 +292,15 @@ std::string absolute_folder(const std::string& folder) {
 bool check_program_folder(const std::string& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
-        std::fprintf(stderr, "%s\n", cli::text_or(40624, "ruvovar: data folder %1 not found", {folder}).c_str());
+        // A folder that is there but cannot be reached (a folder above it
+        // the user may not enter) is not said to be missing.
+        if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+            std::fprintf(stderr, "%s\n",
+                         cli::in_language(cli::text_or(40748, "ruvovar: data folder %1 cannot be read: %2",
+                                                          {folder, ec.message()}))
+                             .c_str());
+        else
+            std::fprintf(stderr, "%s\n", cli::text_or(40624, "ruvovar: data folder %1 not found", {folder}).c_str());
         return false;
     }
     const bool has_texts = fs::is_regular_file(fs::path(folder) / "EQORNDX8.DAT", ec) ||

@@ -212,6 +212,11 @@ int calculate(cli::Context& ctx) {
 
     // Everything written goes to the user's data folder.
     if (!cli::use_user_folder(ctx)) return 1;
+    // The readable report's file named is said to be refused before the
+    // house is calculated.
+    if (ctx.has("--report") && !ctx.value("--report").empty() &&
+        !cli::check_save_target(ctx, fs::absolute(ctx.value("--report"), ec).lexically_normal().string()))
+        return 1;
     // A house file goes through the bridge into a house data file first,
     // in this run's own working folder: never over a file of the user's.
     const std::string houseFile = fs::path(house).extension() == ".hse" || fs::path(house).extension() == ".HSE"

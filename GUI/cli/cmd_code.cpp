@@ -19,8 +19,10 @@
 #include "libraries/code_services.h"
 #include "records/library_doc.h"
 #include "records/library_rules.h"
+#include "records/text_form.h"
 #include "qor/blocks/all.h"
 #include "qor/codes.h"
+#include "rt/host.h"
 #include "rt/paths.h"
 
 namespace {
@@ -97,6 +99,21 @@ int show_code(cli::Context& ctx) {
         return 2;
     }
     const std::string lib = library_of(ctx);
+    // A library named is one that can be read, whatever the key: a code
+    // looked up in another would be shown as if it were of that library.
+    if (ctx.has("--library")) {
+        std::vector<std::uint8_t> bytes;
+        std::string why;
+        if (libtext::KindOfPath(lib) != libtext::Kind::code) {
+            cli::say(cli::text(40459, {lib}));
+            return 1;
+        }
+        auto doc = libtext::NewDocument(libtext::Kind::code);
+        if (!CArchive::LoadBytesFromFile(lib, bytes, &why) || !doc->LoadBytes(bytes, &why)) {
+            cli::say(cli::text(40552, {lib, why}));
+            return 1;
+        }
+    }
     codelib::CodeLibrarySettings s;
     s.libraryPath = [lib] { return lib; };
     s.isOpenInEditor = [](const std::string&) { return false; };
@@ -118,6 +135,24 @@ int show_code(cli::Context& ctx) {
             return 1;
         }
         user = true;
+    }
+    // A standard above-grade code names its kind by its first character
+    // (the libraries' rule), and its ten characters are digits and capital
+    // letters, one for each part of the assembly: refused before anything
+    // is shown of it.
+    const bool standard = !user && type != 3 && type != 13 && !(type >= 15 && type <= 18);
+    if (standard) {
+        const std::string starts = librules::StandardCodeStarts(int(type));
+        if (text.empty() || starts.find(text[0]) == std::string::npos) {
+            std::string first;
+            for (char c : starts) first += (first.empty() ? "" : "/") + std::string(1, c);
+            cli::say(cli::text(40458, {text, std::to_string(type), first}));
+            return 1;
+        }
+        if (text.size() != 10 || text.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos) {
+            cli::say(cli::text(40460, {text, std::to_string(type)}));
+            return 1;
+        }
     }
     std::printf("%s\n", cli::text(40452, {text}).c_str());
     if (type == 3 || type == 13) {
@@ -141,15 +176,6 @@ int show_code(cli::Context& ctx) {
         if (type >= 15 && type <= 18) {
             std::printf("%s\n", cli::text(40455).c_str());
             return 0;
-        }
-        // A standard above-grade code names its kind by its first
-        // character (the libraries' rule).
-        const std::string starts = librules::StandardCodeStarts(int(type));
-        if (text.empty() || starts.find(text[0]) == std::string::npos) {
-            std::string first;
-            for (char c : starts) first += (first.empty() ? "" : "/") + std::string(1, c);
-            cli::say(cli::text(40458, {text, std::to_string(type), first}));
-            return 1;
         }
         qor::GENLAY(1, text);
     } else {
@@ -179,8 +205,14 @@ int copy_house_codes(cli::Context& ctx) {
         return 1;
     std::unique_ptr<dv::CDocument> made = CreateHouseDocument();
     auto* house = dynamic_cast<CHouseDoc*>(made.get());
-    if (!house || !house->OnOpenDocument(housePath)) {
-        cli::say(cli::text(40505, {housePath}));
+    bool read = false;
+    if (house) {
+        // The document's own box would say the reason a second time.
+        host::ScopedScript quiet;
+        read = house->OnOpenDocument(housePath);
+    }
+    if (!read) {
+        cli::say(house ? cli::text(40511, {housePath, house->GetLastError()}) : cli::text(40505, {housePath}));
         return 1;
     }
     codelib::CodeLibrarySettings s;

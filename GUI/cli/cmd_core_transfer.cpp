@@ -18,6 +18,7 @@
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
+#include "rt/host.h"
 #include "rt/paths.h"
 
 namespace cli {
@@ -62,7 +63,13 @@ bool read_house_file(const std::string& path, CHouseDoc& doc) {
         say(text(40709, {path}));
         return false;
     }
-    if (!doc.LoadHouseFile(path)) {
+    bool read = false;
+    {
+        // The document's own box would say the reason a second time.
+        host::ScopedScript quiet;
+        read = doc.LoadHouseFile(path);
+    }
+    if (!read) {
         say(text(40511, {path, doc.GetLastError()}));
         return false;
     }
@@ -109,7 +116,10 @@ int to_hse(Context& ctx) {
     if (!check_save_target(ctx, target)) return 1;
     const std::string why = WriteHouseFileFromCore(source, target);
     if (!why.empty()) {
-        say(text(40602, {source, why}));
+        // A file the core's reader stopped in says why (empty, cut short,
+        // damaged), as --calculate says it.
+        const int status = qor::house_file_state().load_status;
+        say(status != 0 ? unreadable_house(source, status) : text(40602, {source, why}));
         return 1;
     }
     std::printf("%s\n", text(40311, {target}).c_str());

@@ -37,7 +37,7 @@ bool load_and_calculate(const std::string& house) {
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) {
-        cli::say(cli::text(40513, {house}));
+        cli::say(cli::unreadable_house(house, qor::house_file_state().load_status));
         return false;
     }
     FILNAM.HFILES(1) = rt::to_stored_path(house);

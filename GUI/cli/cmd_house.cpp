@@ -16,6 +16,7 @@
 #include "docview/settings.h"
 #include "model/model_context.h"
 #include "rt/files.h"
+#include "rt/host.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -51,8 +52,17 @@ int show_house(cli::Context& ctx) {
     std::string why;
     dv::open_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     const std::string path = ctx.value("--house");
+    // The file to write is said to be refused before the house is listed.
+    std::error_code ec;
+    if (ctx.has("--save") && !cli::check_save_target(ctx, fs::absolute(ctx.value("--save"), ec).string())) return 1;
     CHouseDoc doc;
-    if (!doc.LoadHouseFile(path)) {
+    bool read = false;
+    {
+        // The document's own box would say the reason a second time.
+        host::ScopedScript quiet;
+        read = doc.LoadHouseFile(path);
+    }
+    if (!read) {
         cli::say(cli::text(40511, {path, doc.GetLastError()}));
         return 1;
     }
@@ -84,6 +94,8 @@ int new_house(cli::Context& ctx) {
         cli::say(cli::text(40523));
         return 2;
     }
+    std::error_code ec;
+    if (!cli::check_save_target(ctx, fs::absolute(ctx.value("--save"), ec).string())) return 1;
     NewHouseOptions o;
     o.templatePath = ctx.value("--template");
     if (!o.templatePath.empty() && !fs::is_regular_file(o.templatePath)) {
@@ -91,7 +103,6 @@ int new_house(cli::Context& ctx) {
         return 1;
     }
     // An empty file holds no template: the default house would pass for it.
-    std::error_code ec;
     if (!o.templatePath.empty() && fs::file_size(o.templatePath, ec) == 0) {
         cli::say(cli::text(40716, {o.templatePath}));
         return 1;

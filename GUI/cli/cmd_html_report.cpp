@@ -61,21 +61,17 @@ bool load_resources(const Context& ctx) {
 
 // Loads and calculates a house data file as the calculation command does;
 // false with a message when it cannot be calculated.
-bool calculate_house(const std::string& house) {
+// `given` is the user's file the working copy `house` was made of: the
+// messages name it.
+bool calculate_house(const std::string& house, const std::string& given) {
     using namespace qor;
-    qor::FILNAM.HFILE1 = rt::to_stored_path(house);
-    rt::int32 st = 0;
-    HSEHND(2, st);
-    if (st != 1) {
-        say(text(40513, {house}));
-        return false;
-    }
+    if (!house_data_readable(house, given)) return false;
     FILNAM.HFILES(1) = rt::to_stored_path(house);
     for (int k = 1; k <= 32; ++k) DEVICE.RPTFLAG(k) = 1;
     rt::int32 mode = 3;
     CALRPT(mode);
     if (mode != 3 || RAWDAT.GENDES(13) < 1) {
-        say(text(40436, {house}));
+        say(text(40436, {given}));
         return false;
     }
     return true;
@@ -128,7 +124,7 @@ int full_report(Context& ctx) {
     if (!work.ok()) return 1;
     house = work.copy_house(house, 1);
     if (house.empty()) return 1;
-    if (!calculate_house(house)) return 1;
+    if (!calculate_house(house, given)) return 1;
     if (const int bad = technical_report_switches(ctx)) return bad;
     // The report names the user's house file, not the working copy.
     return finish(ctx, reports::RunFullHouseReport(given));
@@ -218,29 +214,7 @@ int basic_report(Context& ctx) { return home_file_report(ctx, &reports::RunBasic
 int economics_report(Context& ctx) {
     std::string file = ctx.value("--report-of");
     if (file.empty()) file = (fs::path(ctx.data) / "StdLibs" / "econLib.eda").string();
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) {
-        say(text(40533, {file}));
-        return 1;
-    }
-    file = fs::absolute(file, ec).lexically_normal().string();
-    rt::int32 st = 0;
-    qor::ECOHND(6, st);
-    qor::FILNAM.HFILE1 = rt::to_stored_path(file);
-    st = 0;
-    qor::ECOHND(2, st);
-    if (st != 1) {
-        say(text(40534, {file}));
-        return 1;
-    }
-    st = 0;
-    qor::ECOHND(4, st);
-    if (st != 1) {
-        // The core has told why the analysis gives no result.
-        say(text(40563));
-        return 1;
-    }
-    qor::FILNAM.HFILE1 = rt::to_stored_path(file);
+    if (!analyse_economics(ctx, file)) return 1;
     return finish(ctx, reports::RunEconomicsReport());
 }
 
@@ -324,7 +298,7 @@ int comparison_report(Context& ctx) {
                 return 1;
             }
             qor::CMPDA2.HSELST(int(i) + 1) = rt::to_stored_path(hdf.empty() ? given : hdf);
-            if (hdf.empty() || !calculate_house(hdf)) {
+            if (hdf.empty() || !calculate_house(hdf, given)) {
                 failed.push_back(houses[i]);
                 continue;
             }

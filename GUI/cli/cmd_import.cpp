@@ -31,7 +31,7 @@ int import_house(cli::Context& ctx) {
     const fs::path source = full_path(ctx.value("--import"));
     if (!fs::is_regular_file(source, ec)) {
         cli::say(cli::text(40543, {source}));
-        return 2;
+        return 1;
     }
     const std::string stored = rt::to_stored_path(source.string());
     if (stored.size() >= 256) {
@@ -51,6 +51,11 @@ int import_house(cli::Context& ctx) {
         cli::say(cli::text(40546, {target}));
         return 1;
     }
+    // An empty file is no house of any version: said so, as --calculate says it.
+    if (fs::file_size(source, ec) == 0 && !ec) {
+        cli::say(cli::unreadable_house(source.string(), 0));
+        return 1;
+    }
     FILNAM.HFILE1 = stored;
     rt::int32 kind = 0;
     WHATVER(kind);
@@ -62,7 +67,10 @@ int import_house(cli::Context& ctx) {
     rt::log4 ok = 0;
     IMPORTDHF(ok);
     if (ok == 0) {
-        cli::say(cli::text(40548, {source}));
+        // A file the loader could not read says why (empty, cut short,
+        // damaged), as --calculate says it.
+        const int status = house_file_state().load_status;
+        cli::say(kind != 7 && status != 0 ? cli::unreadable_house(source.string(), status) : cli::text(40548, {source}));
         if (kind == 7) cli::say(cli::text(40549));
         return 1;
     }

@@ -24,7 +24,7 @@ bool save_target(const cli::Context& ctx, fs::path& target) {
     return cli::check_save_target(ctx, target.string());
 }
 
-void load_texts(const cli::Context& ctx) { LoadLibraryStrings(ctx.data, false); }
+void load_texts(const cli::Context& ctx) { LoadLibraryStrings(ctx.data, cli::french()); }
 
 int list_library(cli::Context& ctx) {
     load_texts(ctx);
@@ -64,7 +64,7 @@ int make_library(cli::Context& ctx) {
     std::string text, why;
     if (!rt::read_regular_file(source, std::size_t(64) << 20, text, &why)) {
         cli::say(cli::text(40554, {source, why}));
-        return 2;
+        return 1;
     }
     auto doc = libtext::FromText(text, why);
     if (!doc) {

@@ -41,7 +41,7 @@ bool target(const cli::Context& ctx, std::string& out) {
     return cli::check_save_target(ctx, out);
 }
 
-void texts(const cli::Context& ctx) { LoadLibraryStrings(ctx.data, false); }
+void texts(const cli::Context& ctx) { LoadLibraryStrings(ctx.data, cli::french()); }
 
 int weather_library(cli::Context& ctx) {
     texts(ctx);
@@ -93,6 +93,29 @@ int fuel_export(cli::Context& ctx) {
     return 0;
 }
 
+}  // namespace
+
+bool cli::analyse_economics(const Context& ctx, const std::string& file) {
+    LoadLibraryStrings(ctx.data, cli::french());
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        say(text(40533, {file}));
+        return false;
+    }
+    CEconDataDoc doc;
+    if (!doc.OnOpenDocument(full(file))) {
+        say(text(40534, {full(file)}));
+        return false;
+    }
+    if (!doc.Analyse()) {
+        say(text(40563));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
 int library_report(cli::Context& ctx) {
     texts(ctx);
     if (!cli::use_user_folder(ctx)) return 1;
@@ -120,9 +143,8 @@ int library_report(cli::Context& ctx) {
         doc.SetPathName(lib);
         html = libcore::FuelCostReport(doc);
     } else if (ext == ".eda") {
-        CEconDataDoc doc;
-        if (!doc.OnOpenDocument(lib)) return 1;
-        html = doc.OnEconomicsReport();
+        if (!cli::analyse_economics(ctx, lib)) return 1;
+        html = libcore::RunEconomicsReport();
     } else {
         cli::say(cli::text(40562, {lib}));
         return 2;

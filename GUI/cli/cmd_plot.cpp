@@ -40,7 +40,6 @@ int plot_demo(cli::Context& ctx) {
         }
     const fs::path user(ctx.user_data);
     const fs::path out = asked.is_absolute() ? asked : user / asked;
-    const fs::path folder = out.parent_path();
     if (asked.is_absolute()) {
         std::error_code ec;
         const fs::path program = fs::weakly_canonical(fs::path(ctx.data), ec);
@@ -59,6 +58,9 @@ int plot_demo(cli::Context& ctx) {
             return 1;
         }
     }
+    // The folder it goes into is there and takes it: said before anything
+    // is drawn, and no folder is made for it.
+    if (!cli::check_save_target(ctx, out.string())) return 1;
 
     plothost::SvgPlot host;
     using namespace qor;
@@ -112,8 +114,6 @@ int plot_demo(cli::Context& ctx) {
 
     // Through a temporary file renamed over the target: a failed write
     // leaves an earlier picture of that name as it was.
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
     errno = 0;
     if (!rt::write_file_atomic(out.string(), host.svg())) {
         cli::say(cli::text(40519, {out.string()}) + ": " + std::strerror(errno != 0 ? errno : EIO));

@@ -114,7 +114,7 @@ int reconcile(cli::Context& ctx) {
     rt::int32 st = 0;
     HSEHND(2, st);
     if (st != 1) {
-        cli::say(cli::text(40513, {house}));
+        cli::say(cli::unreadable_house(house, qor::house_file_state().load_status));
         return 1;
     }
     if (ctx.has("--meters")) {
@@ -215,13 +215,27 @@ int reconcile(cli::Context& ctx) {
     RECONCILE(3, rec, status);
     std::vector<std::string> pages = finish_pages();
     if (status == 0 && !pages.empty()) ok = write_into(user, "Reconcile.svg", pages.back(), written) && ok;
-    RECONCILE(4, rec, status);
-    const std::string report = report_file_path();
-    if (!report.empty() && regular(report)) {
-        std::string text;
-        // The report as a person reads it (as Browse.Txt): no marker column.
-        if (rt::read_regular_file(report, 16 * 1024 * 1024, text))
-            ok = write_into(user, "Reconcile.Rpt", qor::readable_report(text), written) && ok;
+    {
+        // The core writes its report file into the run's working folder:
+        // the calculation's report (Browse.Rpt) of the data folder is
+        // another command's and stays as it was.
+        const cli::WorkFolder work(ctx);
+        if (!work.ok()) {
+            set_plot_proc(nullptr);
+            return 1;
+        }
+        const auto folder = FILNAM.HFILES(7);
+        FILNAM.HFILES(7) = rt::to_stored_path(work.path());
+        FIXPATH(FILNAM.HFILES(7));
+        RECONCILE(4, rec, status);
+        FILNAM.HFILES(7) = folder;
+        const std::string report = report_file_path();
+        if (!report.empty() && regular(report)) {
+            std::string text;
+            // The report as a person reads it (as Browse.Txt): no marker column.
+            if (rt::read_regular_file(report, 16 * 1024 * 1024, text))
+                ok = write_into(user, "Reconcile.Rpt", qor::readable_report(text), written) && ok;
+        }
     }
     for (int s = 1; s <= 5; ++s) {
         FitPoints fp;

@@ -89,7 +89,9 @@ int upgrade_measures(cli::Context& ctx) {
         const std::string why = read_costs(ctx.value("--costs"), costs);
         if (!why.empty()) {
             cli::say(cli::text(40555, {ctx.value("--costs"), why}));
-            return 2;
+            // A file that cannot be read is exit 1, as everywhere.
+            std::error_code ec;
+            return std::filesystem::is_regular_file(ctx.value("--costs"), ec) ? 2 : 1;
         }
     }
     if (!cli::use_user_folder(ctx)) return 1;

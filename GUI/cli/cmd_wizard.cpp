@@ -42,7 +42,7 @@ int wizard(cli::Context& ctx) {
     std::string text, why;
     if (!rt::read_regular_file(answers_path, kMaxAnswersBytes, text, &why)) {
         cli::say(cli::text(40586, {why}));
-        return 2;
+        return 1;  // a file that cannot be read, as everywhere
     }
     const WizardAnswers a = read_wizard_answers(text);
     if (!a.error.empty()) {

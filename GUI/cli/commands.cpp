@@ -7,11 +7,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
+#include "qor/house.h"
 #include "qor/services.h"
 #include "rt/files.h"
 #include "rt/fmtio.h"
@@ -163,12 +165,36 @@ std::string pad(const std::string& t, int width) {
     return width < 0 ? t + std::string(w - chars, ' ') : std::string(w - chars, ' ') + t;
 }
 
+// The system's reasons (strerror's English, which the platform's file
+// routines and the standard library put into their messages) and the
+// platform's own phrases around them, said in the user's language: a
+// French message names "fichier ou dossier introuvable", never "No such
+// file or directory".  Longer reasons first (ENFILE's holds EMFILE's).
+std::string in_language(std::string t) {
+    if (!french()) return t;
+    static const int reasons[] = {ENOENT, EACCES, EPERM,  EISDIR, ENOTDIR, ENOSPC, EIO,    EROFS,
+                                  ENAMETOOLONG, ELOOP, EDQUOT, ENFILE, EMFILE, EEXIST, ENXIO, EBUSY};
+    constexpr std::size_t n = sizeof reasons / sizeof reasons[0];
+    const std::vector<std::string> said = items(40746, n);
+    auto replace_all = [&t](const std::string& from, const std::string& to) {
+        if (from.empty() || to.empty()) return;
+        for (std::size_t at = t.find(from); at != std::string::npos; at = t.find(from, at + to.size()))
+            t.replace(at, from.size(), to);
+    };
+    for (std::size_t k = 0; k < n; ++k) replace_all(std::strerror(reasons[k]), said[k]);
+    static const char* const phrases[] = {"cannot open ", "cannot read ", "cannot write ", " is not a regular file"};
+    const std::vector<std::string> french_phrases = items(40747, 4);
+    for (std::size_t k = 0; k < 4; ++k) replace_all(phrases[k], french_phrases[k]);
+    return t;
+}
+
 bool first_message(const std::string& text) {
     static std::set<std::string> shown;
     return shown.insert(text).second;
 }
 
-void say(const std::string& text) {
+void say(const std::string& given) {
+    const std::string text = in_language(given);
     if (first_message(text)) std::fprintf(stderr, "ruvovar: %s\n", text.c_str());
 }
 
@@ -198,6 +224,15 @@ std::string unreadable_house(const std::string& house, int status) {
     else if (status == -1100) k = 2;  // the reader's "no reader for this version"
     else if (status == rt::IOSTAT_BAD_OPEN) k = 3;
     return text(40701, {house, why[k]});
+}
+
+bool house_data_readable(const std::string& file, const std::string& given) {
+    qor::FILNAM.HFILE1 = rt::to_stored_path(file);
+    rt::int32 st = 0;
+    qor::HSEHND(2, st);
+    if (st == 1) return true;
+    say(unreadable_house(given, qor::house_file_state().load_status));
+    return false;
 }
 
 bool parse_int(const std::string& text, long lo, long hi, long& out) {

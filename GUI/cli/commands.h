@@ -73,6 +73,9 @@ struct Option {
     // What the argument is at its own entry in --help ("": `argument`),
     // when it differs from its uses.
     std::string entry_argument = "";
+    // Another option it does something only with ("--run" for the
+    // simulator's options of --export-model): refused without it.
+    std::string needs = "";
 };
 
 // Registers an option at static-initialisation time:
@@ -148,6 +151,11 @@ int units_asked(const Context& ctx);
 // not to be opened, damaged) from its size and the reader's `status`.
 std::string unreadable_house(const std::string& house, int status);
 
+// True when the core reads the house data file `file` (a run's working
+// copy of the user's file `given`); false with the reason, naming the
+// user's file (empty, cut short, damaged).
+bool house_data_readable(const std::string& file, const std::string& given);
+
 // Strict numbers of option values: the whole text must be a decimal whole
 // number (digits, an optional leading minus) in [lo, hi]; otherwise false.
 bool parse_int(const std::string& text, long lo, long hi, long& out);
@@ -159,6 +167,9 @@ bool parse_int(const std::string& text, long lo, long hi, long& out);
 // "ruvovar: TEXT" the first time.
 bool first_message(const std::string& text);
 void say(const std::string& text);
+// A message with the system's reasons in it (strerror's English, "cannot
+// open FILE: ...") in the user's language; say() gives every message so.
+std::string in_language(std::string text);
 
 // True, with the reason told, when a file the core wrote since the last
 // call could not be written (a full disk: the file there before is kept):
@@ -246,6 +257,13 @@ std::string home_report_of(const Context& ctx, const WorkFolder& work);
 // are the results record's only).
 std::string house_file_for_calculation(const Context& ctx, const std::string& house, const std::string& folder,
                                        bool* multiUnit = nullptr);
+
+// The economics file `file` read and analysed as every report of it is
+// (the economics document's one analysis, which the desktop's window
+// runs too): true when it gave its results, left in the core's economics
+// blocks and the file's path in the core's file-name field for the report;
+// false with the reason told and "no report was made".
+bool analyse_economics(const Context& ctx, const std::string& file);
 
 // The house document's commands on the command line: the program's
 // resources and settings on the program folder, files written to the

@@ -25,6 +25,7 @@
 #include "model/model_context.h"
 #include "qor/blocks/all.h"
 #include "qor/house.h"
+#include "rt/host.h"
 #include "rt/paths.h"
 
 namespace cli {
@@ -77,14 +78,20 @@ bool load_house(const std::string& path, CHouseDoc& doc) {
         rt::int32 st = 0;
         qor::HSEHND(2, st);
         if (st != 1) {
-            say(text(40513, {source}));
+            say(unreadable_house(source, qor::house_file_state().load_status));
             return false;
         }
         doc.SetTitle(fs::path(source).stem().string() + ".hse");
         doc.ImportHouseFromCore(0);
         return true;
     }
-    if (!doc.LoadHouseFile(source)) {
+    bool read = false;
+    {
+        // The document's own box would say the reason a second time.
+        host::ScopedScript quiet;
+        read = doc.LoadHouseFile(source);
+    }
+    if (!read) {
         say(text(40511, {source, doc.GetLastError()}));
         return false;
     }
@@ -197,11 +204,12 @@ const Registration export_model_option{{.name = "--export-model", .argument = "[
                                         .kind = Kind::action, .run = export_model, .order = 120,
                                         .heading = 40018}};
 const Registration run_option{{.name = "--run", .text = 40149, .with = {{"--export-model"}}}};
-const Registration bps_option{{.name = "--bps", .argument = "PATH", .text = 40150, .with = {{"--export-model"}}}};
+const Registration bps_option{
+    {.name = "--bps", .argument = "PATH", .text = 40150, .with = {{"--export-model"}}, .needs = "--run"}};
 const Registration installation_option{
     {.name = "--espr-installation", .argument = "DIR", .text = 40158, .with = {{"--export-model"}}}};
 const Registration time_limit_option{
-    {.name = "--time-limit", .argument = "SECONDS", .text = 40151, .with = {{"--export-model"}}}};
+    {.name = "--time-limit", .argument = "SECONDS", .text = 40151, .with = {{"--export-model"}}, .needs = "--run"}};
 
 }  // namespace
 }  // namespace cli

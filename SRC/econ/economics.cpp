@@ -2,6 +2,7 @@
 // economics file (".eda"), the input checks and calculation (ECOCHK,
 // ECOCAL) and the report (ECORPT).
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -73,9 +74,34 @@ void limit_years(ECODAT_t& E) {
 
 int years_of(const ECODAT_t& E) { return limited_years(E.ECOYRS(1)); }
 
+// The refusal of a file whose inputs hold a value no program writes (a
+// negative period or year, single-saving years that are no 16-bit whole
+// number), naming the file `file` and the value; "" when there is none.
+std::string damaged_value(const ECODAT_t& E, const std::string& file) {
+    for (int k = 1; k <= 2; ++k)
+        if (E.ECOYRS(k) < 0) return econ::numbered(1225, {file, std::to_string(E.ECOYRS(k))});
+    for (int ih = 1; ih <= 2; ++ih)
+        for (int j = 1; j <= 2; ++j)
+            if (E.CAPYRS(ih, j) < 0)
+                return econ::numbered(10210, {file, std::to_string(ih), std::to_string(j),
+                                              std::to_string(E.CAPYRS(ih, j))});
+    // The years of the two single-saving analyses are whole numbers the
+    // main program keeps in 16 bits.
+    for (int k : {2, 4}) {
+        const float v = E.MAXINP(k);
+        if (!(v >= 0.0f && v <= 32767.0f) || v != std::trunc(v)) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%g", double(v));
+            return econ::numbered(10211, {file, buf});
+        }
+    }
+    return {};
+}
+
 // Reads the file into copies of the blocks; the blocks change only when
-// the whole file was read.
-bool read_file(const std::string& stored, rt::int32& years_in_file) {
+// the whole file was read and holds no damaged value (`damaged` then set,
+// the reason told).
+bool read_file(const std::string& stored, rt::int32& years_in_file, bool& damaged) {
     ECODAT_t E = ECODAT;
     ECODATC_t C = ECODATC;
     int unit = DEVICE.HFUNIT > 0 ? DEVICE.HFUNIT : 3;
@@ -122,11 +148,19 @@ bool read_file(const std::string& stored, rt::int32& years_in_file) {
             }
         }
     }
-    // Every read, with or without results: a damaged period must not reach
-    // the calculation.
-    limit_years(E);
     rt::unit_close(unit);
     if (err != 0) return false;
+    // Values no program writes (a negative period or year, a number of
+    // years of the single-saving analyses that is no 16-bit whole number)
+    // are damage: the file is refused, naming the value.
+    if (const std::string why = damaged_value(E, rt::resolve_path(stored)); !why.empty()) {
+        WINMB(why);
+        damaged = true;
+        return false;
+    }
+    // Every read, with or without results: a period beyond the tables must
+    // not reach the calculation.
+    limit_years(E);
     ECODAT = E;
     ECODATC = C;
     return true;
@@ -213,8 +247,9 @@ void ECOHND(const rt::int32& op, rt::int32& status) {
     switch (op) {
         case 2: {
             rt::int32 years = 0;
-            const bool ok = read_file(name, years);
-            if (!ok) {
+            bool damaged = false;
+            const bool ok = read_file(name, years, damaged);
+            if (!ok && !damaged) {
                 rt::int32 answer = 0;
                 ALERT(112, 10007, answer);
             } else if (years > kMaxYears) {
@@ -299,6 +334,11 @@ bool calculate();
 // told), and then no result is kept to be reported as if it were one.
 bool run_analysis() {
     auto& E = ECODAT;
+    // Results of an earlier calculation (or of the file) are no results
+    // of these inputs: a one-house analysis has no comparison.
+    for (int k = 1; k <= 3; ++k) E.ECORES(k) = 0;
+    E.IPBYR = 0;
+    E.SPAY = E.DSPAY = E.ANVRET = E.PVE = 0;
     bool ok = calculate();
     if (ok && !finite_results(E)) {
         WINMB(econ::numbered(10205, {E.CONDS(1), E.CONDS(2), E.CONDS(3), E.CONDS(4), E.CONDS(5)}));
@@ -318,6 +358,24 @@ bool calculate() {
     auto& E = ECODAT;
     rt::int32 ok1 = 1, ok2 = 1, resp = 0;
     limit_years(E);
+    // No house in the analysis (the first left out: a second alone counts
+    // as none), a period the tables do not hold, or an investment made
+    // before the first year: no analysis, the reason told.
+    if (E.NUMBRH < 1) {
+        WINMB(econ::numbered(E.HSEFLG(2) != 0 ? 10208 : 1226, {}));
+        return false;
+    }
+    if (E.ECOYRS(1) < 1) {
+        WINMB(econ::numbered(10206, {std::to_string(E.ECOYRS(1)), std::to_string(kMaxYears)}));
+        return false;
+    }
+    for (int ih = 1; ih <= E.NUMBRH; ++ih)
+        for (int j = 1; j <= 2; ++j)
+            if (E.CAPINV(ih, j, 1) > 0 && E.CAPYRS(ih, j) < 1) {
+                WINMB(econ::numbered(10207, {std::to_string(ih), std::to_string(j), std::to_string(E.CAPYRS(ih, j)),
+                                              std::to_string(E.ECOYRS(1))}));
+                return false;
+            }
     ECOCHK(1, ok1, resp);
     ECOCHK(2, ok2, resp);
     if (ok1 == 0 || ok2 == 0) return false;
@@ -330,10 +388,6 @@ bool calculate() {
         const std::string line = rt::fwrite("(A,2I5,3F10.5)", {" EcoCalc1", nyrs, int(E.NUMBRH), escal, infl, amort});
         WINMSG(line);
         WINMB(line);
-    }
-    if (E.NUMBRH < 1) {
-        WINMB("EcoCalc - HEY, the NUMBRH (number of houses) is less than 1, Pre-check should not allow this.");
-        return false;
     }
     const double mrf = std::pow(1.0 + 0.5 * amort, 0.1666666) - 1.0;
     auto payment_factor = [&](double months_power_base) {
@@ -495,7 +549,7 @@ void ECORPT() {
     const std::string page = D.LISTUN == 3 ? "p" : " ";
     const std::string sect = D.LISTUN == 3 ? "s" : " ";
     if (econ::diag()) WINMSG(rt::fwrite("(A,I4)", {"EcoRpt LISTUN {3=printer} =", int(D.LISTUN)}));
-    econ::put(1208, {FILNAM.HFILE1.trimmed()});
+    econ::put(1208, {rt::resolve_path(FILNAM.HFILE1.trimmed())});  // the file as this machine names it
     D.LINCNT = 3;
     const int nh = E.NUMBRH < 0 ? 0 : (E.NUMBRH > 2 ? 2 : E.NUMBRH);
     if (E.ECOREP(1) != 0) {

@@ -310,7 +310,7 @@ void report_library(rt::int32& status) {
         for (int k = 0; k < n; ++k)
             if (FILNAM.HFILE1[std::size_t(k)] == '\0') FILNAM.HFILE1[std::size_t(k)] = '|';
     }
-    const std::string name = FILNAM.HFILE1.trimmed();
+    const std::string name = rt::resolve_path(FILNAM.HFILE1.trimmed());  // the file as this machine names it
     econ::put(1155, {title, "***", "***", name});
     D.LINCNT = 3;
     limit_count();

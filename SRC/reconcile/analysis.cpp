@@ -1288,6 +1288,9 @@ bool read_meter_file(std::string_view text, std::string& error, std::vector<std:
         char* end = nullptr;
         const double v = std::strtod(rest.c_str(), &end);
         if (*end != '\0' || !std::isfinite(v) || std::fabs(v) > 1e9) return fail("the value is not a number");
+        // No meter shows less than nothing (a cumulative index below 0
+        // would be taken for a roll-over).
+        if (v < 0) return fail("the reading " + rest + " is below 0");
         if (S(count, 2) < 1 || S(count, 3) < 1 || S(count, 5) < 1) {
             if (const std::string why = (S(count, 2) < 1 ? "fuel" : S(count, 3) < 1 ? "unit" : "kind"); true)
                 return fail("the meter's \"" + why + "\" line must come before its readings");

@@ -237,7 +237,8 @@ void RECOPT(const int32& option, real4* /*spare*/, int32& status) {
                     // only, and only as regular files.
                     const std::string path = F.HPATH.trimmed() + yname.trimmed() + ".WTH";
                     if (!regular_file(path)) {
-                        message_into_reqstr(2066, path);
+                        // The file as this machine names it.
+                        message_into_reqstr(2066, rt::resolve_path(path));
                         alert(910, -10007);
                         break;
                     }

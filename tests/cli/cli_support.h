@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,20 @@ using program_test::Outcome;
 
 // Runs the program with `args` (already quoted), under a time limit.
 inline Outcome run(const std::string& args) { return program_test::run_program(RUVOVAR_BIN, args); }
+
+// The runs of `args`, eight at a time (each a program of its own), their
+// outcomes in the order given.
+inline std::vector<Outcome> run_all(const std::vector<std::string>& args) {
+    std::vector<Outcome> out(args.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < 8; ++t)
+        pool.emplace_back([&] {
+            for (std::size_t k; (k = next++) < args.size();) out[k] = run(args[k]);
+        });
+    for (std::thread& t : pool) t.join();
+    return out;
+}
 
 inline std::string q(const fs::path& p) {
     std::string s(1, '"');

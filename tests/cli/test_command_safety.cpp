@@ -66,7 +66,7 @@ TEST_F(Command, AnswersReadOnlyFromBoundedRegularFiles) {
     for (const fs::path& a : {fs::path("/dev/zero"), fifo, big, root}) {
         SCOPED_TRACE(a);
         const Outcome r = run(data() + "--user-data " + q(user) + " --wizard " + q(a));
-        EXPECT_EQ(r.rc, 2) << r.out;
+        EXPECT_EQ(r.rc, 1) << r.out;  // a file that cannot be read
         EXPECT_NE(r.out.find("cannot read the wizard answers"), std::string::npos) << r.out;
     }
     EXPECT_FALSE(fs::exists(user / "Wizard.hdf"));

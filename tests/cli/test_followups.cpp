@@ -67,6 +67,21 @@ TEST_F(Followups, DamagedResourceFilesStopBothProgramsNamingFileAndLine) {
     std::ofstream(texts, std::ios::binary) << good;
 }
 
+#ifdef RUVOVAR_GUI_BIN
+// A desktop start that fails (a file named that is not there) ends
+// non-zero saying so in the language asked for.
+TEST_F(Followups, DesktopStartFailureIsSaidInTheUsersLanguage) {
+    const std::string u = data() + "--user-data " + q(user) + " --show main --no-splash ";
+    const std::string none = q(root / "none.hse");
+    const Outcome fr = run_desktop(u + "--language fr " + none), en = run_desktop(u + "--language en " + none);
+    EXPECT_NE(fr.rc, 0) << fr.out;
+    EXPECT_NE(fr.out.find("ruvovar-gui: le programme n'a pas pu démarrer"), std::string::npos) << fr.out;
+    EXPECT_EQ(fr.out.find("could not start"), std::string::npos) << fr.out;
+    EXPECT_NE(en.rc, 0) << en.out;
+    EXPECT_NE(en.out.find("ruvovar-gui: the program could not start"), std::string::npos) << en.out;
+}
+#endif
+
 // The system's own trees, named or reached through a link, are refused as
 // the user's data folder by both programs, and nothing is written there;
 // a folder of the user's in /tmp is taken by both.

@@ -318,21 +318,22 @@ TEST_F(French, ReconciliationPlotsKeepTheirAccents) {
     EXPECT_NE(dates.find(">déc.<"), std::string::npos) << dates;
     EXPECT_NE(dates.find(">juin<"), std::string::npos);
     EXPECT_EQ(dates.find(">DEC<"), std::string::npos);
-    // The report's monthly tables: French months, the "/" of every
-    // month/year in one character column whatever the month's length.
-    std::istringstream rpt(read(user / "Browse.Rpt"));
+    // The report's monthly tables (the readable report, without the
+    // marker column): French months, the "/" of every month/year in one
+    // character column whatever the month's length.
+    std::istringstream rpt(read(user / "Reconcile.Rpt"));
     int dated = 0;
     for (std::string line; std::getline(rpt, line);) {
         const std::size_t slash = line.find("/1");
         if (slash == std::string::npos || line.find_first_not_of(" 0123456789") == std::string::npos) continue;
-        if (line.compare(0, 4, "    ") == 0 || !std::isdigit(static_cast<unsigned char>(line[3]))) continue;
+        if (line.compare(0, 3, "   ") == 0 || !std::isdigit(static_cast<unsigned char>(line[2]))) continue;
         ++dated;
         std::size_t col = 0;
         for (std::size_t i = 0; i < slash; ++i) col += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
-        EXPECT_EQ(col, 11u) << line;
+        EXPECT_EQ(col, 10u) << line;
     }
     EXPECT_GE(dated, 24);
-    const std::string report = read(user / "Browse.Rpt");
+    const std::string report = read(user / "Reconcile.Rpt");
     for (const char* month : {"  févr./14", "    mai/14", "   août/14", "   déc./14"})
         EXPECT_NE(report.find(month), std::string::npos) << month;
     EXPECT_EQ(report.find("Fev/14"), std::string::npos);

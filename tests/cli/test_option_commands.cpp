@@ -102,18 +102,8 @@ bool goes(const Row& r, const std::string& command) {
 
 class OptionCommands : public cli_test::Command {
 protected:
-    // The runs, eight at a time: each refusal comes before the core starts.
-    std::vector<Outcome> run_all(const std::vector<std::string>& args) {
-        std::vector<Outcome> out(args.size());
-        std::atomic<std::size_t> next{0};
-        std::vector<std::thread> pool;
-        for (int t = 0; t < 8; ++t)
-            pool.emplace_back([&] {
-                for (std::size_t k; (k = next++) < args.size();) out[k] = run(args[k]);
-            });
-        for (std::thread& t : pool) t.join();
-        return out;
-    }
+    // (The runs go eight at a time: each refusal comes before the core
+    // starts.)
     std::string both() const { return data() + "--user-data " + q(user) + " "; }
 };
 

@@ -53,6 +53,15 @@ TEST_F(EconomicsFailures, EveryFailureGivesStatusZeroAndNoResult) {
         // One house and a mortgage rate below -200 %: the monthly rate is
         // no number.
         {"a rate that gives no number", [] { with_savings(10, -300), ECODAT.HSEFLG(2) = 0; }, "no finite result"},
+        // No house in the analysis, no period, an investment before the
+        // first year: nothing to calculate, and why.
+        {"both houses left out", [] { with_savings(10, 8.75f), ECODAT.HSEFLG(1) = ECODAT.HSEFLG(2) = 0; },
+         "Both houses are left out"},
+        {"house 1 left out", [] { with_savings(10, 8.75f), ECODAT.HSEFLG(1) = 0; }, "House 1 is left out"},
+        {"a period of 0 years", [] { with_savings(10, 8.75f), ECODAT.ECOYRS(1) = 0; }, "period is 0 years"},
+        {"an investment in year 0",
+         [] { with_savings(10, 8.75f), ECODAT.CAPINV(2, 2, 1) = 5000, ECODAT.CAPYRS(2, 2) = 0; },
+         "House 2, investment 2 is made in year 0"},
     };
     for (const Case& c : cases) {
         c.set();
@@ -105,6 +114,26 @@ TEST_F(EconomicsFailures, EqualRatesAndNoInterestGiveNumbers) {
     EXPECT_NEAR(ECODAT.PIC(1, 3) - ECODAT.PRNINT(1), 1000.0 * 1.08 / 204.0, 1e-3);
     EXPECT_NEAR(ECODAT.PIC(1, 2), ECODAT.PRNINT(1), 1e-3);
     EXPECT_TRUE(all_finite());
+}
+
+// A one-house analysis gives that house's yearly costs and no comparison:
+// the results of an earlier comparison are not kept as if they were its.
+TEST_F(EconomicsFailures, OneHouseAnalysisKeepsNoComparison) {
+    boot_bundled();
+    rt::int32 st = -5;
+    with_savings(10, 8.75f);
+    ECOHND(4, st);
+    ASSERT_EQ(st, 1);
+    ASSERT_EQ(ECODAT.ECORES(1), 1);
+    EXPECT_NEAR(ECODAT.SPAY, 25.0f, 1e-4f);
+    const float payment = ECODAT.PRNINT(1);
+    ECODAT.HSEFLG(2) = 0;
+    ECOHND(4, st);
+    ASSERT_EQ(st, 1);
+    EXPECT_EQ(ECODAT.ECORES(1), 0);
+    EXPECT_EQ(ECODAT.SPAY, 0.0f);
+    EXPECT_EQ(ECODAT.DSPAY, 0.0f);
+    EXPECT_EQ(ECODAT.PRNINT(1), payment);
 }
 
 }  // namespace

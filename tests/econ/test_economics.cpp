@@ -130,7 +130,7 @@ TEST_F(Economics, DamagedPeriodsLimitedOnEveryRead) {
     auto put_int = [&](std::size_t at, rt::int32 v) { std::memcpy(bytes.data() + at, &v, 4); };
     auto put_real = [&](std::size_t at, float v) { std::memcpy(bytes.data() + at, &v, 4); };
     put_int(224, 1869362804);
-    put_int(236, -1090519040);
+    put_int(236, 1090519040);
     put_int(256, 1);
     put_real(208, 500);
     put_real(212, 1);
@@ -140,13 +140,45 @@ TEST_F(Economics, DamagedPeriodsLimitedOnEveryRead) {
     const int before = boxes();
     ASSERT_EQ(op_status(2), 1);
     EXPECT_EQ(ECODAT.ECOYRS(1), 50);
-    EXPECT_EQ(ECODAT.CAPYRS(2, 1), 0);
+    EXPECT_EQ(ECODAT.CAPYRS(2, 1), 50);
     EXPECT_EQ(boxes(), before + 1) << "the period cut to 50 years is said";
     // The single saving over 12 * 50 = 600 months at the default rates:
     // MRF = 1.04375^0.1666666 - 1, 500 * (1 - (1 + MRF)^-600) / (12 MRF).
     op(4);
     EXPECT_NEAR(ECODAT.PRNCA(2), 5737.217f, 0.05f);
     EXPECT_EQ(ECODAT.ECORES(3), 1);
+    // A negative year, period or term, or single-saving years that are no
+    // 16-bit whole number, no program writes: the file is refused as
+    // damaged, naming the value, and the blocks stay as they were.
+    struct Damage {
+        std::size_t at;
+        bool real;
+        double value;
+        const char* said;
+    };
+    const Damage damages[] = {{236, false, -1090519040, "house 2, investment 1 in year -1090519040"},
+                              {224, false, -1, "a period of -1 years"},
+                              {228, false, -5, "a period of -5 years"},
+                              {204, true, -1.66e35, "single-saving years -1.66e+35"},
+                              {212, true, 2.5, "single-saving years 2.5"},
+                              {212, true, 40000, "single-saving years 40000"}};
+    for (const Damage& d : damages) {
+        std::string b = economics_file_bytes();
+        if (d.real) {
+            const float f = float(d.value);
+            std::memcpy(b.data() + d.at, &f, 4);
+        } else {
+            const rt::int32 i = rt::int32(d.value);
+            std::memcpy(b.data() + d.at, &i, 4);
+        }
+        write_file(native("damaged.eda"), b);
+        const rt::int32 years = ECODAT.ECOYRS(1);
+        const int shown = boxes();
+        EXPECT_EQ(op_status(2), 0) << d.said;
+        EXPECT_EQ(boxes(), shown + 1) << d.said;
+        EXPECT_NE(last_box().find(d.said), std::string::npos) << last_box();
+        EXPECT_EQ(ECODAT.ECOYRS(1), years);
+    }
 }
 
 // One limit for what is calculated, written and read: a period of 60
@@ -351,6 +383,9 @@ TEST_F(Economics, ReportTableAndComparisonLine) {
     EXPECT_EQ(rows[0].substr(0, 15), "  1    874.  87");
     EXPECT_NE(rows[0].find("*****"), std::string::npos) << rows[0];
     EXPECT_TRUE(has_line(lines, "Comparison of the two houses"));
+    // The file is named as this machine names it, not by its stored name.
+    EXPECT_TRUE(has_line(lines, "Economic analysis: " + native("eco.eda").string()));
+    EXPECT_FALSE(has_line(lines, "Z:\\"));
 
     // Results not calculated for these inputs: no comparison line.
     ECODAT.ECORES(1) = 0;

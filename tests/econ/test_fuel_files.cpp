@@ -285,6 +285,9 @@ TEST_F(FuelFiles, ReportListsBlocksAndTypesWithoutEntries) {
     EXPECT_TRUE(has_line(lines, "block 2"));
     EXPECT_FALSE(has_line(lines, "block 3"));  // the list stops at the first limit of 0
     EXPECT_TRUE(has_line(lines, "m3"));        // the unit name of gas unit 4
+    // The library is named as this machine names it.
+    EXPECT_TRUE(has_line(lines, native("lib.flc").string()));
+    EXPECT_FALSE(has_line(lines, "Z:\\"));
     int none = 0;
     for (const auto& l : lines)
         if (l.find("No rate entry") != std::string::npos) ++none;

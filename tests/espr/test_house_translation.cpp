@@ -1985,9 +1985,9 @@ TEST_F(ExportCommandTest, FindingsArePrintedInTheLanguageAskedFor) {
           "9,78 m du mur est, 1,83 m du mur sud.",
           "ruvovar: Remarque\u00a0: le mur mitoyen vers le logement voisin à l'étage 2\u00a0: 1,83 m du mur nord, "
           "9,78 m du mur est, 1,83 m du mur sud."}},
-        {"en", oldBrick + " --time-limit 0", 2,
+        {"en", oldBrick + " --run --time-limit 0", 2,
          {"ruvovar: --time-limit: the time limit must be a number of seconds above 0 and at most a week, not '0'"}},
-        {"fr", oldBrick + " --time-limit 0", 2,
+        {"fr", oldBrick + " --run --time-limit 0", 2,
          {"ruvovar: --time-limit\u00a0: la limite de temps doit être un nombre de secondes supérieur à 0 et d'au plus "
           "une semaine, et non «\u00a00\u00a0»"}},
     };

@@ -10,6 +10,7 @@
 #include "records/code_records.h"
 #include "records/fuel_doc.h"
 #include "records/library_rules.h"
+#include "records/report_text_doc.h"
 #include "records/text_form.h"
 #include "records/weather_doc.h"
 
@@ -52,8 +53,9 @@ TEST_F(LibraryRules, OutOfRangeValuesAreRefusedWithTheirLineAndNothingWritten) {
     const std::string codes = text_of("StdLibs/codeLib.cod");
     // Fuel: line 4 the defaults, line 5 rate 1 (electricity, kWh), line 6
     // rate 2 (natural gas, m3).  Weather: line 4 region 1, line 7 Ottawa,
-    // line 8 its station values.  Report texts: line 4 the choices.  Codes:
-    // line 5 code F1, line 6 code F2, line 17 a layer.
+    // line 8 its station values.  Report texts: line 4 the choices, lines
+    // 8 and 9 texts 1 and 2.  Codes: line 5 code F1, line 6 code F2, line
+    // 17 a layer (its thickness field 4).
     struct Case {
         const char* ext;
         std::string text;
@@ -81,6 +83,8 @@ TEST_F(LibraryRules, OutOfRangeValuesAreRefusedWithTheirLineAndNothingWritten) {
         {".cod", with_field(codes, 8, 5, "2001791000"), "starts with 3/4"},
         {".cod", with_field(codes, 17, 5, "res1=-0.0062"), "line 17: a negative resistance res1 (-0.0062)"},
         {".cod", with_field(codes, 18, 11, "res2=-1"), "line 18: a negative resistance res2 (-1)"},
+        {".cod", with_field(codes, 17, 4, "thickness=-12.7"), "line 17: a negative thickness (-12.7)"},
+        {".rpl", with_field(texts, 9, 1, "1"), "line 9: the text id 1 is given twice (first on line 8)"},
     };
     const std::string bin = RUVOVAR_BINARY, data = data_folder();
     for (std::size_t k = 0; k < cases.size(); ++k) {
@@ -154,13 +158,30 @@ TEST(LibraryRuleBounds, EachBoundTakenJustPastItRefused) {
     EXPECT_NE(librules::StandardCodeProblem(19, "2011200001"), "");
     EXPECT_NE(librules::StandardCodeProblem(14, "1001791000"), "");
     CCodeLayer layer(0);
-    for (float* v : {&layer.m_res1, &layer.m_res2, &layer.m_res3}) {
+    for (float* v : {&layer.m_res1, &layer.m_res2, &layer.m_res3, &layer.m_thickness}) {
         *v = 0;
         EXPECT_EQ(librules::CodeLayerProblem(layer), "");
         *v = -0.001f;
         EXPECT_NE(librules::CodeLayerProblem(layer), "");
         *v = 0;
     }
+    // A rate of a fuel the library does not have (an imported fuel 9).
+    rate = CFuelCostData();
+    rate.units = 1;
+    rate.fuelType = 8;
+    EXPECT_NE(librules::FuelRateProblem(rate).find("fuel 9 is not one of the fuels 1 to 5"), std::string::npos);
+    rate.fuelType = -1;
+    EXPECT_NE(librules::FuelRateProblem(rate), "");
+    // Two texts of one id, though each list names a text held.
+    CReportTextDoc texts;
+    for (int k = 0; k < 2; ++k) {
+        auto t = std::make_unique<CReportTextData>();
+        t->id = 4;
+        texts.records.Add(std::move(t));
+    }
+    EXPECT_EQ(librules::ReportTextProblem(texts), "the text id 4 is held twice");
+    texts.records.GetAt(1)->id = 5;
+    EXPECT_EQ(librules::ReportTextProblem(texts), "");
 }
 
 }  // namespace

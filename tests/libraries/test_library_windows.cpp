@@ -10,6 +10,7 @@
 #include "controls/small_windows.h"
 #include "bridge/core_bridge.h"
 #include "core_test.h"
+#include "../econ/economics_verdicts.h"
 #include "docview/host.h"
 #include "docview/resources.h"
 #include "libraries/econ_doc.h"
@@ -434,6 +435,8 @@ TEST_F(LibWin, FuelImportTakesAtMostTheCores80AndTypeOneIsTypeZero) {
         for (int i = 1; i <= 80; ++i) {
             qor::FUELC02.FUELNAM(i) = "F" + std::to_string(i);
             qor::FUELC01.FUELTYP(i) = 1;
+            qor::FUELC01.FUELUNT(i) = 1;  // a rate the libraries' rules take
+            for (int j = 1; j <= 10; ++j) qor::FUELC01.FUELDAT(i, j) = 0;
         }
         st = 1;
     };
@@ -667,6 +670,47 @@ TEST_F(LibWin, EconomicsNameSurvivesSaveAndReopenAndTheRangesHold) {
     EXPECT_FALSE(failed.OnOpenDocument(bad));
     EXPECT_FALSE(failed.OnSaveDocument(bad));
     EXPECT_EQ(read_file(bad), "x");
+}
+
+// The economics window reads each file of the command line's table to
+// the same verdict (tests/cli runs the same table through --report
+// economics and --library-report): the comparison's paybacks in its
+// report, or the same reason in a message and no report.
+TEST_F(LibWin, EconomicsWindowGivesEachFileItsOneVerdict) {
+    boot_bundled();
+    const std::string bundled = read_file(std::string(RUVOVAR_TEST_DATA) + "/StdLibs/econLib.eda");
+    ASSERT_EQ(bundled.size(), 344u);
+    auto cell = [](const std::string& html, const char* label) {
+        const std::size_t at = html.find(label);
+        if (at == std::string::npos) return std::string("<none>");
+        const std::size_t v = html.find("<td class=\"n\">", at) + 14;
+        return html.substr(v, html.find('<', v) - v);
+    };
+    for (const econ_verdicts::Verdict& c : econ_verdicts::verdicts()) {
+        SCOPED_TRACE(c.what);
+        const std::string file = (userdir->path / "case.eda").string();
+        coretest::write_file(file, econ_verdicts::bytes_of(c, bundled));
+        host.boxes.h.shown.clear();
+        CEconDataDoc doc;
+        std::string html;
+        if (doc.OnOpenDocument(file)) {
+            open<CEconDataFrame>(doc);
+            html = doc.OnEconomicsReport();
+        }
+        std::string said;
+        for (const auto& m : host.boxes.h.shown) said += m.text + "\n";
+        if (c.made) {
+            ASSERT_FALSE(html.empty()) << said;
+            EXPECT_EQ(cell(read_file(html), "Simple payback, years"), c.payback);
+            EXPECT_EQ(cell(read_file(html), "Payback with interest and escalation, years"), c.discounted);
+        } else {
+            EXPECT_TRUE(html.empty());
+            EXPECT_NE(said.find(c.english), std::string::npos) << said;
+            // The reason alone: no second box of the failed check.
+            EXPECT_EQ(host.boxes.h.shown.size(), 1u) << said;
+        }
+        frame.reset();
+    }
 }
 
 // ---------------------------------------------------------------- reports

@@ -2,7 +2,8 @@
 # graph and writes it inside the user's data folder as an SVG picture,
 # replacing an earlier picture of that name through a temporary file; a
 # path that leaves the folder with ".." and a name that is not .svg are
-# refused, an absolute path is written as given.
+# refused, an absolute path is written as given; a folder that is not
+# there is refused, not made.
 # The program folder and the user's data folder are apart.
 # Run as: cmake -DPROGRAM=... -DDATA=... -DWORK=... -P plot_command.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -23,6 +24,16 @@ foreach(bad "../demo.svg" "demo.png")
     message(FATAL_ERROR "--plot-demo ${bad} was not refused: ${rcb} ${errb}")
   endif()
 endforeach()
+# A folder that is not there is refused before anything is drawn, and no
+# folder is made for it.
+foreach(missing "missing/sub/d.svg" "${WORK}-nowhere/sub/d.svg")
+  execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/user --plot-demo ${missing}
+                  RESULT_VARIABLE rcm ERROR_VARIABLE errm)
+  if(rcm EQUAL 0 OR EXISTS ${WORK}/user/missing OR EXISTS ${WORK}-nowhere OR NOT errm MATCHES "does not exist")
+    message(FATAL_ERROR "--plot-demo ${missing} was not refused: ${rcm} ${errm}")
+  endif()
+endforeach()
+file(MAKE_DIRECTORY ${WORK}-elsewhere)
 execute_process(COMMAND ${PROGRAM} --data ${WORK}/data --user-data ${WORK}/user --plot-demo ${WORK}-elsewhere/abs.svg
                 RESULT_VARIABLE rca ERROR_VARIABLE erra)
 if(NOT rca EQUAL 0 OR NOT EXISTS ${WORK}-elsewhere/abs.svg)

@@ -136,6 +136,7 @@ TEST_F(BasicEconomics, EconomicsReportWritesTheCoreAnalysis) {
         E.CAPYRS(1, 2) = 7;        // year of house 1's second
         E.CAPINV(2, 1, 2) = 150;   // annual saving of house 2's first
         E.CAPINV(2, 2, 1) = 900;   // cost of house 2's second
+        E.ECORES(1) = 1;  // a comparison was calculated
         E.IPBYR = 0;
         E.SPAY = 6.25f;
         E.PVE = -12.5f;

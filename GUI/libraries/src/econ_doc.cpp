@@ -28,6 +28,15 @@ void apply_sheets(dv::CDocument& doc) {
         if (auto* s = dynamic_cast<app::CPropSheetView*>(v)) s->Apply();
 }
 
+// A number of years as the record keeps it (16 bits).  The core's read
+// refuses a file whose values do not fit; a value of the blocks set
+// otherwise is kept within the field, never converted out of its range.
+std::int16_t years16(double v) {
+    if (!(v >= -32768.0)) return v > 0 ? 32767 : -32768;  // NaN and below
+    if (v > 32767.0) return 32767;
+    return std::int16_t(v);
+}
+
 void show(unsigned id) { host::message_box(EconText(id), "Ruvovar", host::Buttons::Ok, host::Icon::Warning); }
 
 }  // namespace
@@ -35,7 +44,7 @@ void show(unsigned id) { host::message_box(EconText(id), "Ruvovar", host::Button
 CString EconText(unsigned id) {
     // 5450 is the program's text of a calculation without results; the
     // failed-check text is the economics' own.
-    if (id == 5450) return codelib::CodeLibText(5470);
+    if (id == 5450) return codelib::CodeLibText(5440);
     return codelib::CodeLibText(id);
 }
 
@@ -63,6 +72,7 @@ void CEconDataDoc::CopyToCore() const {
             E.CAPYRS(h + 1, n + 1) = r.item[h][n].years;
         }
         ECODATC.HSENM(h + 1) = std::string_view(r.houseName[h]);
+        E.HSEFLG(h + 1) = r.houseIn[h] ? 1 : 0;
     }
     E.MAXINP(1) = r.maxInput0;
     E.MAXINP(2) = float(r.maxInput1);
@@ -78,23 +88,24 @@ void CEconDataDoc::CopyFromCore() {
     r.mortgageRate = E.CONDS(3);
     r.savingsRate = E.CONDS(4);
     r.taxRate = E.CONDS(5);
-    r.amortizationYears = std::int16_t(E.ECOYRS(1));
-    r.mortgageTermYears = std::int16_t(E.ECOYRS(2));
+    r.amortizationYears = years16(E.ECOYRS(1));
+    r.mortgageTermYears = years16(E.ECOYRS(2));
     for (int h = 0; h < 2; ++h) {
         for (int k = 0; k < 5; ++k) r.houseCost[h][k] = E.HSEPRM(h + 1, k + 1);
         for (int n = 0; n < 2; ++n) {
             r.item[h][n].amount = E.CAPINV(h + 1, n + 1, 1);
             r.item[h][n].value = E.CAPINV(h + 1, n + 1, 2);
-            r.item[h][n].years = std::int16_t(E.CAPYRS(h + 1, n + 1));
+            r.item[h][n].years = years16(E.CAPYRS(h + 1, n + 1));
         }
+        r.houseIn[h] = E.HSEFLG(h + 1) != 0;
         std::string name = ECODATC.HSENM(h + 1).str();
         while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\0')) name.pop_back();
         r.houseName[h] = name;
     }
     r.maxInput0 = E.MAXINP(1);
-    r.maxInput1 = std::int16_t(int(E.MAXINP(2)));
+    r.maxInput1 = years16(E.MAXINP(2));
     r.maxInput2 = E.MAXINP(3);
-    r.maxInput3 = std::int16_t(int(E.MAXINP(4)));
+    r.maxInput3 = years16(E.MAXINP(4));
 }
 
 void CEconDataDoc::ResetFromCore() {
@@ -110,6 +121,7 @@ bool CEconDataDoc::OnNewDocument() {
         for (auto& it : house) it.years = 1;
     record.maxInput1 = 1;
     record.maxInput3 = 1;
+    record.houseIn[0] = record.houseIn[1] = true;
     return true;
 }
 
@@ -161,8 +173,9 @@ bool CEconDataDoc::CheckInputs() {
         }
     const std::int16_t periods[4] = {record.item[0][0].years, record.item[0][1].years, record.item[1][0].years,
                                      record.item[1][1].years};
+    // (A period of no year is the calculation's to refuse, saying so.)
     for (std::int16_t p : periods)
-        if (p > record.amortizationYears) {
+        if (record.amortizationYears >= 1 && p > record.amortizationYears) {
             show(5449);
             return false;
         }
@@ -171,31 +184,35 @@ bool CEconDataDoc::CheckInputs() {
 
 void CEconDataDoc::OnCheckInputs() { show(CheckInputs() ? 5451 : 5450); }
 
-std::string CEconDataDoc::OnEconomicsReport() {
-    std::string path = GetPathName();
-    libcore::ReportHost& rh = libcore::report_host();
-    // (The bundled library is never written: its figures go to the core as
-    // they stand.)
-    if (!path.empty() && !IsBundled() && rh.saveFirst && rh.saveFirst()) OnSaveDocument(path);
-    if (!CheckInputs()) {
-        show(5450);
-        return {};
-    }
+bool CEconDataDoc::Analyse() {
+    // The window's checks (each says why when it fails), then the core's
+    // calculation of every analysis the inputs allow, of the houses that
+    // take part in it (the file's flags).
+    if (!CheckInputs()) return false;
     auto& E = ECODAT;
-    E.HSEFLG(1) = 1;
-    E.HSEFLG(2) = 1;
     E.ECOGOT(1) = E.ECOGOT(2) = E.ECOGOT(3) = 1;
-    DEVICE.LISTUN = 3;
+    std::string path = GetPathName();
     if (path.empty()) path = GetTitle();
-    if (!libcore::PathFitsCore(path)) return {};
+    if (!libcore::PathFitsCore(path)) return false;
     FILNAM.HFILE1 = rt::to_stored_path(path);
     rt::int32 st = 0;
     ECOHND(4, st);
     // A failed analysis (the core has told why) leaves no report of zeros.
-    if (st != 1) return {};
-    ECOHND(5, st);
-    libcore::ReportHost& h = rh;
+    return st == 1;
+}
+
+std::string CEconDataDoc::OnEconomicsReport() {
+    const std::string path = GetPathName();
+    libcore::ReportHost& h = libcore::report_host();
+    // (The bundled library is never written: its figures go to the core as
+    // they stand.)
+    if (!path.empty() && !IsBundled() && h.saveFirst && h.saveFirst()) OnSaveDocument(path);
+    if (!Analyse()) return {};
     if (h.textReports && h.textReports()) {
+        // The core's text report, only when it is the one asked for.
+        DEVICE.LISTUN = 3;
+        rt::int32 st = 0;
+        ECOHND(5, st);
         if (h.showTextReport) h.showTextReport("Browse.rpt");
         return {};
     }

@@ -17,6 +17,7 @@
 #include "controls/prop_sheet_view.h"
 #include "bridge/core_bridge.h"
 #include "libraries/code_services.h"
+#include "records/library_rules.h"
 #include "qor/blocks/all.h"
 #include "qor/econ.h"
 #include "qor/weather.h"
@@ -323,13 +324,13 @@ std::string WeatherReport(CWeatherDoc& doc) {
     }
     // A station that did not load would be reported with another's values.
     if (st != 0) return {};
-    DEVICE.LISTUN = 3;
-    rt::int32 status = 0;
-    WTHAND(6, status);
-    if (status == 0) return {};
     ReportHost& h = report_host();
+    // The core's text report only when it is the report asked for.
     if (h.textReports && h.textReports()) {
-        if (h.showTextReport) h.showTextReport("Browse.rpt");
+        DEVICE.LISTUN = 3;
+        rt::int32 status = 0;
+        WTHAND(6, status);
+        if (status != 0 && h.showTextReport) h.showTextReport("Browse.rpt");
         return {};
     }
     // The report unit word (DEVICE element 18) from the library's units.
@@ -356,6 +357,22 @@ void RateToCore(int i, const CFuelCostData& r) {
     }
 }
 
+// Rate i of the core's fuel library as a library rate (no id).
+static CFuelCostData RateFromCore(int i) {
+    CFuelCostData r;
+    r.name = trim_right(FUELC02.FUELNAM(i).str());
+    r.units = std::int16_t(FUELC01.FUELUNT(i));
+    r.fuelType = FUELC01.FUELTYP(i) - 1;
+    r.comment = FUELC02.FUELDOC(i).str();
+    r.minimumLimit = FUELC01.FUELDAT(i, 1);
+    r.minimumCharge = FUELC01.FUELDAT(i, 2);
+    for (int b = 0; b < 4; ++b) {
+        r.blockLimit[b] = FUELC01.FUELDAT(i, 3 + 2 * b);
+        r.blockPrice[b] = FUELC01.FUELDAT(i, 4 + 2 * b);
+    }
+    return r;
+}
+
 bool ImportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
     if (!PathFitsCore(path)) return false;
     // A file that is there is handed to the core only when it is a regular
@@ -367,28 +384,40 @@ bool ImportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
     const bool there = std::filesystem::exists(path, ec);
     // A full name that names nothing is not looked for elsewhere.
     if (!there && !path.empty() && path[0] == '/') {
-        warn("The fuel cost file " + path + " was not found; nothing was imported.");
+        warn(librules::RuleText(3083, "The fuel cost file %s was not found; nothing was imported.", {path}));
         return false;
     }
     if (there && !rt::read_regular_file(path, kMaxFuelCostFile, bytes, &why)) {
-        warn("The fuel cost file cannot be read: " + why + ".");
+        warn(librules::RuleText(3084, "The fuel cost file cannot be read: %s.", {why}));
         return false;
     }
     CCoreBridge bridge;
     if (bridge.ImportFuelCosts(path) == 0) {
-        warn("The fuel cost file " + path + (there ? " could not be read" : " was not found") + "; nothing was imported.");
+        warn(there ? librules::RuleText(3085, "The fuel cost file %s could not be read; nothing was imported.", {path})
+                   : librules::RuleText(3083, "The fuel cost file %s was not found; nothing was imported.", {path}));
         return false;
     }
     // The core fills the fuels a file leaves out with default rates: a
     // file that gave no rate of its own is no fuel cost file.
     if (FUELC01.NUMFUEL - fuel_default_rates_added() < 1) {
-        warn("The file " + path + " holds no fuel cost rate that can be read; nothing was imported.");
+        warn(librules::RuleText(3086, "The file %s holds no fuel cost rate that can be read; nothing was imported.", {path}));
         return false;
     }
     // The core holds at most 80 fuels: a larger count is not trusted
     // beyond them.
     int n = FUELC01.NUMFUEL;
     if (n > kCoreFuels) n = kCoreFuels;
+    // Every rate under the rules every way into a library keeps (the text
+    // form's, the rate page's): one that would misprice a house is refused
+    // with the file, nothing imported.
+    for (int i = 1; i <= n; ++i) {
+        const CFuelCostData r = RateFromCore(i);
+        if (const std::string why = librules::FuelRateProblem(r); !why.empty()) {
+            warn(librules::RuleText(3087, "The fuel cost file %s, rate %s (%s): %s; nothing was imported.",
+                                    {path, std::to_string(i), r.name, why}));
+            return false;
+        }
+    }
     app::CProgressDlg progress;
     progress.SetRange(0, short(std::max(n, 0)));
     progress.SetPos(0);
@@ -397,15 +426,16 @@ bool ImportLegacyFuelCosts(CFuelCostDoc& doc, const std::string& path) {
         progress.SetPos(i);
         const int index = doc.AddRate(trim_right(FUELC02.FUELNAM(i).str()), FUELC01.FUELTYP(i) - 1, doc.nextId);
         CFuelCostData* r = doc.rates.GetAt(index);
+        const CFuelCostData from = RateFromCore(i);
         r->id = doc.nextId++;
-        r->units = std::int16_t(FUELC01.FUELUNT(i));
-        r->fuelType = FUELC01.FUELTYP(i) - 1;
-        r->comment = FUELC02.FUELDOC(i).str();
-        r->minimumLimit = FUELC01.FUELDAT(i, 1);
-        r->minimumCharge = FUELC01.FUELDAT(i, 2);
+        r->units = from.units;
+        r->fuelType = from.fuelType;
+        r->comment = from.comment;
+        r->minimumLimit = from.minimumLimit;
+        r->minimumCharge = from.minimumCharge;
         for (int b = 0; b < 4; ++b) {
-            r->blockLimit[b] = FUELC01.FUELDAT(i, 3 + 2 * b);
-            r->blockPrice[b] = FUELC01.FUELDAT(i, 4 + 2 * b);
+            r->blockLimit[b] = from.blockLimit[b];
+            r->blockPrice[b] = from.blockPrice[b];
         }
     }
     doc.UpdateAllViews(nullptr, 0, nullptr);
@@ -450,11 +480,13 @@ std::string FuelCostReport(CFuelCostDoc& doc) {
     for (const auto& r : doc.rates.items)
         if (!r->deleted && n < kCoreFuels) RateToCore(++n, *r);
     FUELC01.NUMFUEL = n;
-    DEVICE.LISTUN = 3;
-    rt::int32 st = 0;
-    FUELHAND(7, st);
     ReportHost& h = report_host();
+    // The core's text report (the calculation's report file) only when it
+    // is the report asked for: the HTML report leaves that file as it was.
     if (h.textReports && h.textReports()) {
+        DEVICE.LISTUN = 3;
+        rt::int32 st = 0;
+        FUELHAND(7, st);
         if (h.showTextReport) h.showTextReport("Browse.rpt");
         return {};
     }

@@ -98,7 +98,7 @@ bool Desktop::Start(const DesktopOptions& o, std::string* error) {
     app_->m_startOptions.splash = o.splash;
     app_->m_startOptions.language = o.language;
     if (!app_->InitInstance()) {
-        if (error) *error = "the program could not start";
+        if (error) *error = dv::load_string_or(7671, "the program could not start");
         return false;
     }
     started_ = true;

@@ -121,34 +121,34 @@ struct Reader {
     }
     const std::vector<std::string>* peek() const { return done() ? nullptr : &lines[at]; }
     [[noreturn]] void fail(const std::string& why) const {
-        throw Failure{"line " + std::to_string(lineNo) + ": " + why};
+        throw Failure{librules::RuleText(3062, "line %s: %s", {std::to_string(lineNo), why})};
     }
     long long integer(const std::string& s, long long lo, long long hi) const {
         errno = 0;
         char* end = nullptr;
         const long long v = std::strtoll(s.c_str(), &end, 10);
-        if (s.empty() || errno || *end || v < lo || v > hi) fail("\"" + s + "\" is not a whole number from " +
-                                                                  std::to_string(lo) + " to " + std::to_string(hi));
+        if (s.empty() || errno || *end || v < lo || v > hi) fail(librules::RuleText(3063, "\"%s\" is not a whole number from %s to %s",
+                                                                               {s, std::to_string(lo), std::to_string(hi)}));
         return v;
     }
     float real(const std::string& s) const {
         errno = 0;
         char* end = nullptr;
         const float v = std::strtof(s.c_str(), &end);
-        if (s.empty() || errno || *end || !std::isfinite(v)) fail("\"" + s + "\" is not a number");
+        if (s.empty() || errno || *end || !std::isfinite(v)) fail(librules::RuleText(3064, "\"%s\" is not a number", {s}));
         return v;
     }
     std::string text(const std::string& s) const {
         std::string out;
-        if (!unescape(s, out)) fail("a text with a bad \\ escape");
+        if (!unescape(s, out)) fail(librules::RuleText(3065, "a text with a bad \\ escape"));
         return out;
     }
     // The next line must be `key value`.
     const std::vector<std::string>& keyed(const char* key, std::size_t fields) {
-        if (done()) fail(std::string("the text ends before \"") + key + "\"");
+        if (done()) fail(librules::RuleText(3066, "the text ends before \"%s\"", {key}));
         const auto& l = next();
-        if (l[0] != key) fail(std::string("\"") + key + "\" expected, \"" + l[0] + "\" found");
-        if (fields && l.size() != fields) fail(std::string("\"") + key + "\" takes " + std::to_string(fields - 1) + " values");
+        if (l[0] != key) fail(librules::RuleText(3067, "\"%s\" expected, \"%s\" found", {key, l[0]}));
+        if (fields && l.size() != fields) fail(librules::RuleText(3068, "\"%s\" takes %s values", {key, std::to_string(fields - 1)}));
         return l;
     }
     // The line a failure found later is told on.
@@ -164,7 +164,7 @@ struct Reader {
     void version(const char* header, float newest, float& v) {
         const auto& l = keyed(header, 2);
         v = real(l[1]);
-        if (!(v <= newest) || v < 1.0f) fail("version " + l[1] + " is not one this program writes");
+        if (!(v <= newest) || v < 1.0f) fail(librules::RuleText(3069, "version %s is not one this program writes", {l[1]}));
     }
 };
 
@@ -429,16 +429,16 @@ void read_code(Reader& r, CCodeEditDoc& doc) {
     while (!r.done()) {
         const auto& l = r.next();
         if (l[0] == "code") {
-            if (l.size() != 6) r.fail("a code takes its key, type, name, description and standard code");
+            if (l.size() != 6) r.fail(librules::RuleText(3070, "a code takes its key, type, name, description and standard code"));
             const std::string& key = l[1];
-            if (key.size() < 2 || (key[0] != 'F' && key[0] != 'D')) r.fail("a code key is F or D and a number");
+            if (key.size() < 2 || (key[0] != 'F' && key[0] != 'D')) r.fail(librules::RuleText(3071, "a code key is F or D and a number"));
             if (const auto [at, added] = keys.emplace(key, r.lineNo); !added)
-                r.fail("the code key " + key + " is given twice (first on line " + std::to_string(at->second) + ")");
+                r.fail(librules::RuleText(3072, "the code key %s is given twice (first on line %s)", {key, std::to_string(at->second)}));
             code = new CCodeEditData(static_cast<int>(r.integer(key.substr(1), -32768, 32767)));
             doc.m_codes.Add(code);
             code->m_kind = key[0] == 'F' ? CCodeEditData::kFavourite : CCodeEditData::kUserDefined;
             code->m_codeType = static_cast<std::int32_t>(r.integer(l[2], -32768, 32767));
-            if (!codelib::IsCodeType(code->m_codeType)) r.fail(l[2] + " is not a code type");
+            if (!codelib::IsCodeType(code->m_codeType)) r.fail(librules::RuleText(3073, "%s is not a code type", {l[2]}));
             code->m_name = r.text(l[3]);
             code->m_description = r.text(l[4]);
             code->m_standardCode = r.text(l[5]);
@@ -446,8 +446,8 @@ void read_code(Reader& r, CCodeEditDoc& doc) {
                 !why.empty())
                 r.fail(why);
         } else if (l[0] == "layer") {
-            if (!code) r.fail("a layer before its code");
-            if (l.size() < 2) r.fail("a layer takes its type");
+            if (!code) r.fail(librules::RuleText(3074, "a layer before its code"));
+            if (l.size() < 2) r.fail(librules::RuleText(3075, "a layer takes its type"));
             auto* layer = new CCodeLayer(static_cast<int>(r.integer(l[1], 0, 6)));
             code->m_layers.Add(layer);
             for (std::size_t i = 2; i < l.size(); ++i) {
@@ -456,7 +456,7 @@ void read_code(Reader& r, CCodeEditDoc& doc) {
                 const LayerField* f = nullptr;
                 for (const auto& c : layer_fields())
                     if (name == c.name) f = &c;
-                if (!f || eq == std::string::npos) r.fail("\"" + l[i] + "\" is not a layer field");
+                if (!f || eq == std::string::npos) r.fail(librules::RuleText(3076, "\"%s\" is not a layer field", {l[i]}));
                 const std::string v = l[i].substr(eq + 1);
                 void* p = f->at(*layer);
                 switch (f->kind) {
@@ -470,7 +470,7 @@ void read_code(Reader& r, CCodeEditDoc& doc) {
             }
             if (const std::string why = librules::CodeLayerProblem(*layer); !why.empty()) r.fail(why);
         } else {
-            r.fail("\"" + l[0] + "\" is not a code or a layer");
+            r.fail(librules::RuleText(3077, "\"%s\" is not a code or a layer", {l[0]}));
         }
     }
 }
@@ -491,7 +491,7 @@ void read_weather(Reader& r, CWeatherDoc& doc) {
         const auto& l = r.keyed("city", 3);
         doc.m_cityRegionIds.Add(static_cast<std::uint32_t>(r.integer(l[1], 0, 4294967295LL)));
         if (!regions.count(doc.m_cityRegionIds.GetAt(doc.m_cityRegionIds.GetSize() - 1)))
-            r.fail("the city is in region " + l[1] + ", which the library does not hold");
+            r.fail(librules::RuleText(3078, "the city is in region %s, which the library does not hold", {l[1]}));
         doc.m_cityNames.push_back(r.text(l[2]));
         doc.m_cityDeleted.push_back(false);
         auto w = std::make_unique<CWeatherData>();
@@ -500,7 +500,7 @@ void read_weather(Reader& r, CWeatherDoc& doc) {
         if (const std::string why = librules::WeatherRecordProblem(*w); !why.empty()) r.fail(why);
         for (int k = 1; k <= 7; ++k) {
             const auto& m = r.keyed("series", 14);
-            if (r.integer(m[1], 1, 7) != k) r.fail("series " + std::to_string(k) + " expected");
+            if (r.integer(m[1], 1, 7) != k) r.fail(librules::RuleText(3079, "series %s expected", {std::to_string(k)}));
             for (int month = 1; month <= 12; ++month) w->Series(k, month) = r.real(m[static_cast<std::size_t>(month + 1)]);
         }
         doc.m_records.Add(std::move(w));
@@ -529,7 +529,7 @@ void read_fuel(Reader& r, CFuelCostDoc& doc) {
             rate->blockPrice[b] = r.real(l[static_cast<std::size_t>(9 + 2 * b)]);
         }
         if (const auto [at, added] = ids.emplace(rate->id, r.lineNo); !added)
-            r.fail("the rate id " + l[1] + " is given twice (first on line " + std::to_string(at->second) + ")");
+            r.fail(librules::RuleText(3080, "the rate id %s is given twice (first on line %s)", {l[1], std::to_string(at->second)}));
         if (const std::string why = librules::FuelRateProblem(*rate); !why.empty()) r.fail(why);
         doc.rates.Add(std::move(rate));
     }
@@ -541,8 +541,8 @@ void read_fuel(Reader& r, CFuelCostDoc& doc) {
         for (const auto& rate : doc.rates.items)
             if (std::uint32_t(rate->id) == id && rate->fuelType == t) found = true;
         if (!found)
-            r.fail_on(defaults_line, "the default rate " + std::to_string(id) + " of fuel type " + std::to_string(t) +
-                                         " is no rate of that fuel");
+            r.fail_on(defaults_line, librules::RuleText(3081, "the default rate %s of fuel type %s is no rate of that fuel",
+                                                             {std::to_string(id), std::to_string(t)}));
     }
 }
 
@@ -558,10 +558,14 @@ void read_report_text(Reader& r, CReportTextDoc& doc) {
         r.ids(lists[n].key, doc.*lists[n].ids);
         lines[n] = r.lineNo;
     }
+    std::map<std::int32_t, int> ids;  // each text id and its line
     while (!r.done()) {
         const auto& l = r.keyed("text", 7);
         auto t = std::make_unique<CReportTextData>();
         t->id = static_cast<std::int32_t>(r.integer(l[1], -2147483648LL, 2147483647LL));
+        if (const auto [at, added] = ids.emplace(t->id, r.lineNo); !added)
+            r.fail(librules::RuleText(3060, "the text id %s is given twice (first on line %s)",
+                                      {l[1], std::to_string(at->second)}));
         t->category = static_cast<std::int32_t>(r.integer(l[2], -2147483648LL, 2147483647LL));
         t->value = r.real(l[3]);
         t->flag = static_cast<std::int32_t>(r.integer(l[4], -2147483648LL, 2147483647LL));
@@ -570,7 +574,8 @@ void read_report_text(Reader& r, CReportTextDoc& doc) {
         doc.records.Add(std::move(t));
     }
     int list = 0;
-    if (const std::string why = librules::ReportTextProblem(doc, &list); !why.empty()) r.fail_on(lines[list], why);
+    if (const std::string why = librules::ReportTextProblem(doc, &list); !why.empty())
+        r.fail_on(list >= 0 ? lines[std::size_t(list)] : r.lineNo, why);
 }
 
 }  // namespace
@@ -578,7 +583,7 @@ void read_report_text(Reader& r, CReportTextDoc& doc) {
 std::unique_ptr<CLibraryDocument> FromText(const std::string& text, std::string& why) {
     const Kind kind = KindOfText(text);
     if (kind == Kind::unknown) {
-        why = "the text does not begin with the name of a library kind";
+        why = librules::RuleText(3082, "the text does not begin with the name of a library kind");
         return nullptr;
     }
     auto doc = NewDocument(kind);

@@ -62,11 +62,17 @@ void CEconomicsReport::Generate() {
         fi((std::string("EC(4)") + v.n).c_str(), E.CAPYRS(v.ih, v.j));
         f2((std::string("EC(5)") + v.n).c_str(), E.CAPINV(v.ih, v.j, 2));
     }
-    Data("IPBYR", int_text("%.i", E.IPBYR), b);
-    f2("SPAY", E.SPAY);
-    f2("DSPAY", E.DSPAY);
-    f2("ANVRET", E.ANVRET);
-    f2("PVE", E.PVE);
+    // The comparison only when one was calculated (a one-house analysis
+    // has none, and shows none as zeros).
+    if (E.ECORES(1) != 0) {
+        Data("IPBYR", int_text("%.i", E.IPBYR), b);
+        f2("SPAY", E.SPAY);
+        f2("DSPAY", E.DSPAY);
+        f2("ANVRET", E.ANVRET);
+        f2("PVE", E.PVE);
+    } else {
+        for (const char* key : {"IPBYR", "SPAY", "DSPAY", "ANVRET", "PVE"}) Data(key, "-", b);
+    }
 
     m_pReport->AddTableRow("ForecastTable", "Header", b, 0);
     // One row a year: for each monthly series, house 1's and house 2's

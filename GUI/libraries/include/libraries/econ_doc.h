@@ -22,6 +22,9 @@ public:
     CString houseName[2];
     float houseCost[2][5] = {};
     Item item[2][2];
+    // The houses that take part in the analysis (the file's flags; a new
+    // document takes both).
+    bool houseIn[2] = {true, true};
     float maxInput0 = 0;
     std::int16_t maxInput1 = 1;
     float maxInput2 = 0;
@@ -57,9 +60,15 @@ public:
     // period beyond the amortisation period) and false.
     bool CheckInputs();
     void OnCheckInputs();
-    // The core calculates and writes its report; then the HTML report
-    // ("EconReport.htm" in the user's data folder) unless the text-report
-    // setting asks for the core's text report.  Returns the HTML path ("" when
+    // The one analysis of the document's inputs that every report of an
+    // economics file reads (the command line's reports and this window's):
+    // the inputs checked, then the core's calculation of the houses that
+    // take part in it.  True when it gave its results; false with the reason
+    // told once (the check's message or the core's).
+    bool Analyse();
+    // The analysis, then the HTML report
+    // ("EconReport.htm" in the user's data folder), or the core's text
+    // report when the text-report setting asks for it.  Returns the HTML path ("" when
     // none was made).
     std::string OnEconomicsReport();
 

@@ -4,6 +4,7 @@
 // refused, or an empty text when it is not.
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "records/report_text_doc.h"
@@ -14,12 +15,19 @@ class CCodeLayer;
 
 namespace librules {
 
-// A rate's unit is one its fuel is sold in; its minimum charge and
-// quantity and its blocks' limits and prices are not negative.
+// A text of the rules, the text form and the imports in the language the
+// library texts were loaded in (text `id` of the library resources; its
+// English `english` when they are not loaded), each %s given the next of
+// `args`.
+std::string RuleText(unsigned id, const char* english, std::initializer_list<std::string> args = {});
+
+// A rate's fuel is one of the library's five; its unit is one its fuel is
+// sold in; its minimum charge and quantity and its blocks' limits and
+// prices are not negative.
 std::string FuelRateProblem(const CFuelCostData& rate);
 // A city's heating degree-days are not negative.
 std::string WeatherRecordProblem(CWeatherData& record);
-// A layer's thermal resistances are not negative.
+// A layer's thickness and thermal resistances are not negative.
 std::string CodeLayerProblem(const CCodeLayer& layer);
 // The characters a standard code of an above-grade type starts with, which
 // name its kind: "1" a wall or header (types 2, 19), "2" a ceiling (1, 14),
@@ -36,9 +44,10 @@ struct ReportTextList {
     CUIntArray CReportTextDoc::*ids;
 };
 const std::array<ReportTextList, 4>& ReportTextLists();
-// Every text a list names (9999 none) is one the library holds (a deleted
-// text is not stored); `list`, when given, receives the index in
-// ReportTextLists of the list that names a missing one.
+// No two texts of the library have one id, and every text a list names
+// (9999 none) is one the library holds (a deleted text is not stored);
+// `list`, when given, receives the index in ReportTextLists of the list
+// that names a missing one (-1 for a text held twice).
 std::string ReportTextProblem(const CReportTextDoc& doc, int* list = nullptr);
 
 }  // namespace librules

@@ -167,21 +167,20 @@ std::string pad(const std::string& t, int width) {
 
 // The system's reasons (strerror's English, which the platform's file
 // routines and the standard library put into their messages) and the
-// platform's own phrases around them, said in the user's language: a
-// French message names "fichier ou dossier introuvable", never "No such
-// file or directory".  Longer reasons first (ENFILE's holds EMFILE's).
+// platform's own phrases around them, said in the user's language: the
+// reasons in the platform's one list of them (rt::reason_text), so a
+// French message names "Aucun fichier ou dossier de ce nom", never "No
+// such file or directory".  Longer reasons first (ENFILE's holds EMFILE's).
 std::string in_language(std::string t) {
     if (!french()) return t;
     static const int reasons[] = {ENOENT, EACCES, EPERM,  EISDIR, ENOTDIR, ENOSPC, EIO,    EROFS,
                                   ENAMETOOLONG, ELOOP, EDQUOT, ENFILE, EMFILE, EEXIST, ENXIO, EBUSY};
-    constexpr std::size_t n = sizeof reasons / sizeof reasons[0];
-    const std::vector<std::string> said = items(40746, n);
     auto replace_all = [&t](const std::string& from, const std::string& to) {
-        if (from.empty() || to.empty()) return;
+        if (from.empty() || to.empty() || from == to) return;
         for (std::size_t at = t.find(from); at != std::string::npos; at = t.find(from, at + to.size()))
             t.replace(at, from.size(), to);
     };
-    for (std::size_t k = 0; k < n; ++k) replace_all(std::strerror(reasons[k]), said[k]);
+    for (int r : reasons) replace_all(std::strerror(r), rt::reason_text(r));
     static const char* const phrases[] = {"cannot open ", "cannot read ", "cannot write ", " is not a regular file"};
     const std::vector<std::string> french_phrases = items(40747, 4);
     for (std::size_t k = 0; k < 4; ++k) replace_all(phrases[k], french_phrases[k]);

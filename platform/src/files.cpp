@@ -291,6 +291,9 @@ std::string reason_text(int err) {
             {ENAMETOOLONG, "Nom de fichier trop long"},
             {ENOTEMPTY, "Le dossier n'est pas vide"},
             {EXDEV, "Lien croisé de périphérique invalide"},
+            {ELOOP, "Trop de niveaux de liens symboliques"},
+            {ENXIO, "Aucun périphérique ou adresse"},
+            {EBUSY, "Périphérique ou ressource occupé"},
         };
         for (const auto& [n, text] : fr)
             if (n == err) return text;

@@ -157,7 +157,7 @@ TEST_F(Corners, EachCornerSaysWhyInBothLanguages) {
     const std::string cut = (f / "cut.hdf").string(), vide = (f / "vide.hdf").string();
     const std::string cut_en = cut + " could not be read as a house data file: it ends before its last record";
     const std::string cut_fr = cut + " n'a pas pu être lu comme fichier de données de maison : il s'arrête avant";
-    const std::string nofile_en = "No such file or directory", nofile_fr = "fichier ou dossier introuvable";
+    const std::string nofile_en = "No such file or directory", nofile_fr = "Aucun fichier ou dossier de ce nom";
     const std::string reconcile = "--reconcile " + bundled("Reference.hdf") + " --weather-file " +
                                   q(program / "Reconcile" / "Ottawa2014.WTH");
     const std::vector<Corner> table = {
@@ -281,7 +281,7 @@ TEST_F(Corners, UnreachableDataFolderIsNotMissing) {
     fs::create_directories(root / "mine");
     fs::permissions(root / "mine", fs::perms::all);
     for (const auto& [lang, said] : {std::pair<std::string, std::string>{"en", "cannot be read: Permission denied"},
-                                     {"fr", "ne peut pas être lu : permission refusée"}}) {
+                                     {"fr", "ne peut pas être lu : Permission non accordée"}}) {
         const Outcome r = program_test::run_program(
             program_run, "--language " + lang + " --data " + q(closed / "P") + " --user-data " + q(root / "mine") +
                              " --stations", as);

@@ -373,6 +373,10 @@ TEST_F(FailureSaid, EveryFailedFileIsNamedWithItsReason) {
         std::string args;    // after --data and --user-data (%U, %P as in the failed writes)
         std::string inject;  // strace's injection
         std::vector<std::string> said;  // in the message (%U the user's folder)
+        // Run once before, unhindered: the settings then hold what the
+        // command records of the houses it reads, and the failed flush is
+        // the command's own file's.
+        bool primed = false;
     };
     const std::string full = "fsync:error=ENOSPC", subfolder = "mkdir:error=ENOSPC:when=2";
     const Said cases[] = {
@@ -381,7 +385,8 @@ TEST_F(FailureSaid, EveryFailedFileIsNamedWithItsReason) {
         {"--library %P/StdLibs/codeLib.cod --save %U/c.cod", full, {"%U/c.cod", "No space left on device"}},
         {"--fuel-import %P/Dat/Ontario.CST --save %U/f.flc", full, {"%U/f.flc", "No space left on device"}},
         {"--weather-library %P/WTH910.Dir --save %U/w.wea", full, {"%U/w.wea", "No space left on device"}},
-        {"--compare %P/Reference.hdf --house2 %P/ReferenceUpgraded.hdf", full, {"%U/Compare.txt", "No space left on device"}},
+        {"--compare %P/Reference.hdf --house2 %P/ReferenceUpgraded.hdf", full, {"%U/Compare.txt", "No space left on device"},
+         true},
         {"--report rating --report-of %P/Reference.hdf", full, {"%U/", "No space left on device"}},
         {"--lang fr --export description --export-house %P/House1.Hdf", full,
          {"%U/House1-Marvex.Txt", "Aucun espace disponible sur le périphérique"}},
@@ -397,6 +402,7 @@ TEST_F(FailureSaid, EveryFailedFileIsNamedWithItsReason) {
         fs::remove_all(user);
         fs::create_directories(user);
         ASSERT_EQ(run(data() + "--user-data " + q(user) + " --stations").rc, 0);
+        if (c.primed) ASSERT_EQ(run(data() + "--user-data " + q(user) + " " + fill(c.args, user, program, root)).rc, 0);
         const fs::path out = root / "said.txt";
         const std::string cmd = traced("-o /dev/null -e trace=" + c.inject.substr(0, c.inject.find(':')) +
                                        " -e inject=" + c.inject) +

@@ -35,10 +35,11 @@
 # house: house (a wizard house by its answers file's name), heating ratio
 # ("no load" without a heating load, "none" for a multi-unit building,
 # "failed", "not built"), coldest zone against its set point, cooling
-# ratio and findings; the exit status is the same.  The program takes the installation
-# from the simulator's folder; RUVOVAR_ESPR_INSTALLATION names another;
-# RUVOVAR_ESPR_CHECK_WORK names a folder that keeps the exported models,
-# logs and reports for a look afterwards (default: a temporary folder).
+# ratio and findings; the exit status is the same.  The program takes the
+# installation from the simulator's folder; RUVOVAR_ESPR_INSTALLATION
+# names another; RUVOVAR_ESPR_CHECK_WORK names a folder that keeps the
+# exported models, logs and reports for a look afterwards (default: a
+# temporary folder).
 set -uo pipefail
 table=0
 args=()
@@ -177,6 +178,8 @@ to_table() {
         END { flush() }'
 }
 
+# The check: one line a house (and its cooling line), status 1 when a house
+# fails.
 check_houses() {
 mkdir -p "$work/wizard"
 for w in "${answers[@]}"; do

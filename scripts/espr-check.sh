@@ -22,19 +22,33 @@
 # gives the zone whose coldest hour came closest to or fell farthest below
 # its set point ("main 20.4/21.0").
 #
-#   scripts/espr-check.sh BPS [BUILD [ANSWERS...]]
+#   scripts/espr-check.sh BPS [BUILD [ANSWERS...]] [--table]
 #
 # BPS: an installed ESP-r simulator (<installation>/bin/bps).  BUILD: the
 # build folder holding GUI/ruvovar and data/ (default build-test).
-# ANSWERS: wizard answers files (data/README.md, "Wizard answers"); with
-# them only the houses the wizard builds from them are checked, else the
-# bundled houses and wizard samples.  The program takes the installation
-# from the simulator's folder; RUVOVAR_ESPR_INSTALLATION names another;
-# RUVOVAR_ESPR_CHECK_WORK names a folder that keeps the exported models,
-# logs and reports for a look afterwards (default: a temporary folder).
+# ANSWERS: wizard answers files (data/README.md, "Wizard answers"; any
+# other file given is taken as a house file and checked as it is); with
+# them only those houses are checked, else the bundled houses, the wizard
+# samples (data/wizard) and the wizard houses of scripts/espr-houses, in
+# that order, each folder's files in byte order of their names.  --table
+# prints the result as the rows of a markdown table instead, one row a
+# house: house (a wizard house by its answers file's name), heating ratio
+# ("no load" without a heating load, "none" for a multi-unit building,
+# "failed", "not built"), coldest zone against its set point, cooling
+# ratio and findings; the exit status is the same.  The program takes the
+# installation from the simulator's folder; RUVOVAR_ESPR_INSTALLATION
+# names another; RUVOVAR_ESPR_CHECK_WORK names a folder that keeps the
+# exported models, logs and reports for a look afterwards (default: a
+# temporary folder).
 set -uo pipefail
+table=0
+args=()
+for a in "$@"; do
+    if [ "$a" = --table ]; then table=1; else args+=("$a"); fi
+done
+set -- "${args[@]}"
 if [ $# -lt 1 ]; then
-    echo "usage: $0 BPS [BUILD [ANSWERS...]]" >&2
+    echo "usage: $0 BPS [BUILD [ANSWERS...]] [--table]" >&2
     exit 2
 fi
 # The paths given are taken from the current folder (BUILD from the
@@ -109,6 +123,9 @@ coldest() {
         }'
 }
 
+# The houses checked: the bundled ones, the wizard samples and the wizard
+# houses of scripts/espr-houses (the answers files are listed in byte order
+# of their names, the same in every locale), or those given.
 houses=()
 status=0
 if [ ${#answers[@]} -eq 0 ]; then
@@ -116,8 +133,54 @@ if [ ${#answers[@]} -eq 0 ]; then
              QuickUpgrade.hdf RptTest.Hdf; do
         [ -f "$data/$h" ] && houses+=("$data/$h")
     done
-    answers=(data/wizard/*.txt)
+    LC_COLLATE=C
+    answers=(data/wizard/*.txt scripts/espr-houses/*.txt)
+else
+    given=("${answers[@]}")
+    answers=()
+    for a in "${given[@]}"; do
+        case "$a" in
+            *.txt) answers+=("$a") ;;
+            *) houses+=("$a") ;;
+        esac
+    done
 fi
+
+# The markdown table of --table, from the lines the check prints: one row a
+# house, its cooling line's ratio in the row's cooling column (the program's
+# messages under a house that failed are left to the plain run); a wizard
+# house is named by its answers file without ".txt".
+to_table() {
+    awk -v wizard="$(for w in "${answers[@]}"; do basename "$w" .txt; done)" '
+        function cell(from,   i, t) { t = ""; for (i = from; i <= NF; ++i) t = t (t == "" ? "" : " ") $i; return t }
+        function add(f) { if (f != "") findings = findings (findings == "" ? "" : ", ") f }
+        function flush() {
+            if (name != "") printf "| %s | %s | %s | %s | %s |\n", name, heating, cold, cooling, findings
+            name = ""
+        }
+        function named(n,   s) { s = n; sub(/\.(hdf|txt)$/, "", s); return (s in stem ? s : n) }
+        BEGIN {
+            n = split(wizard, w, "\n")
+            for (i = 1; i <= n; ++i) stem[w[i]] = 1
+            print "| house | heating | coldest/set (C) | cooling | findings |"
+            print "|---|---|---|---|---|"
+        }
+        $1 == "house" && $2 == "ESP-r" && $3 == "(GJ)" { next }
+        $1 == "cooling" && name != "" { cooling = $4; add(cell(5)); next }
+        /^    / { next }
+        $2 == "not" && $3 == "built" && NF == 3 { flush(); name = named($1); heating = "not built"; cold = cooling = findings = ""; next }
+        NF >= 5 {
+            flush()
+            name = named($1); cooling = findings = ""
+            heating = ($2 == "failed" ? "failed" : $3 == "none" ? "none" : $4 == "-" ? "no load" : $4)
+            if ($5 == "-") { cold = "-"; add(cell(6)) } else { cold = $5 " " $6; add(cell(7)) }
+        }
+        END { flush() }'
+}
+
+# The check: one line a house (and its cooling line), status 1 when a house
+# fails.
+check_houses() {
 mkdir -p "$work/wizard"
 for w in "${answers[@]}"; do
     out="$work/wizard/$(basename "$w" .txt).hdf"
@@ -208,4 +271,11 @@ for h in "${houses[@]}"; do
             printf "%-22s %14.1f %14.1f %7s %-18s %s\n", n, e, m, r, "", f }'
     fi
 done
-exit $status
+return $status
+}
+
+if [ "$table" = 1 ]; then
+    check_houses | to_table
+    exit "${PIPESTATUS[0]}"
+fi
+check_houses

@@ -3,7 +3,7 @@
 # results tool: a heated zone's coldest hour more than 3 C below its set
 # point fails the house, 3 C does not; the heating ratio and the cooling of
 # a house that cools are read from the simulator's summary and the house's
-# report.
+# report; --table prints them as markdown rows.
 #   espr_check_stand_in.sh SOURCE BUILD FAKE_BPS
 set -uo pipefail
 src="$1" build="$2" fake_bps="$3"
@@ -82,6 +82,23 @@ for share in 0.31 2.5; do
     check "cooling at $share of the monthly fails ($out)" test "$rc" = 1
     check "cooling at $share named ($out)" grep -q "^  cooling .* cooling ratio outside 0.5-2$" <<<"$out"
 done
+
+# --table (anywhere among the arguments) prints the markdown rows instead,
+# one a house: a wizard house by its answers file's name, its cooling
+# line's ratio in the cooling column, a house the wizard does not build
+# named so; the exit status is the plain run's.  A house file given beside
+# the answers is checked as it is.
+printf 'i 33 1\n' >"$work/unbuilt.txt"
+run FAKE_BPS_HEATING="$heat" FAKE_BPS_COOLING="-$mcool" bash "$src/scripts/espr-check.sh" --table "$inst/bin/bps" \
+    "$build" "$cooled" "$work/unbuilt.txt" "$build/data/Reference.hdf"
+check "a failed house fails the table run ($out)" test "$rc" = 1
+check "header, rule and three rows ($out)" test "$(grep -c '^|' <<<"$out")" = 5
+check "the house file's row ($out)" grep -q '^| Reference\.hdf | [0-9.]* | main 21\.0/21 |  |  |$' <<<"$out"
+check "the cooled house's row ($out)" grep -qE '^\| cooled \| 1\.00 \| main 21\.0/21 \| (0\.9[89]|1\.0[0-2]) \|  \|$' <<<"$out"
+check "the unbuilt house's row ($out)" grep -q '^| unbuilt | not built |  |  |  |$' <<<"$out"
+run FAKE_BPS_HEATING="$heat" FAKE_BPS_COOLING="-$mcool" "${script[@]}" "$cooled" --table
+check "the cooled house alone passes ($out)" test "$rc" = 0
+check "its one row ($out)" test "$(grep -c '^| cooled | 1\.00 ' <<<"$out")" = 1
 
 if [ "$fail" = 0 ]; then echo "espr-check stand-in: passed"; fi
 exit "$fail"

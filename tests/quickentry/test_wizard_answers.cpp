@@ -1,4 +1,6 @@
 // The wizard answers file reader.
+#include <cctype>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -253,4 +255,43 @@ TEST_F(WizardAnswersFile, AnAirConditionerThatCannotBeRatedIsRefused) {
             << why;
         EXPECT_NE(why.find("(i 16 4)"), std::string::npos) << why;
     }
+}
+
+// The wizard houses that scripts/espr-check.sh measures are named by their
+// answers files (scripts/espr-houses): every file reads, passes the
+// answers' check, and its file name and description name the weather
+// station its `i 1` gives ("ottawa-..." and "in Ottawa" for station 13),
+// so that a file cannot say one place and measure another.
+TEST_F(WizardAnswersFile, TheCheckedWizardHousesReadAndNameTheirStation) {
+    boot_bundled();
+    ASSERT_GE(DIRWTH.NSTATN, 33);
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(RUVOVAR_SOURCE_DATA).parent_path() / "scripts" / "espr-houses";
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        if (e.path().extension() != ".txt") continue;
+        ++files;
+        const std::string file = e.path().filename().string(), text = coretest::read_file(e.path());
+        SCOPED_TRACE(file);
+        const WizardAnswers a = read_wizard_answers(text);
+        ASSERT_EQ(a.error, "");
+        EXPECT_EQ(check_wizard_answers(a, DIRWTH.NSTATN), "");
+        const int station = WIZARD.IWIZARD(1);
+        ASSERT_GE(station, 1);
+        ASSERT_LE(station, DIRWTH.NSTATN);
+        // "Miami, FL, USA" is named by its city.
+        std::string city(DIRWTHC.NAMCTY(station).trimmed());
+        city = city.substr(0, city.find(','));
+        std::string stem;
+        for (char c : city) stem += c == ' ' ? '-' : char(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(file.rfind(stem + "-", 0), 0u) << city;
+        std::string description;
+        for (std::size_t at = 0; at < text.size() && text.compare(at, 2, "# ") == 0;) {
+            const std::size_t end = text.find('\n', at);
+            description += text.substr(at + 2, end - at - 2) + " ";
+            at = end == std::string::npos ? text.size() : end + 1;
+        }
+        EXPECT_NE(description.find("in " + city), std::string::npos) << description;
+    }
+    EXPECT_GT(files, 0);
 }

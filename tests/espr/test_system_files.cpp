@@ -343,7 +343,9 @@ TEST_F(SystemFiles, HvacZonesAndCapacities) {
 TEST_F(SystemFiles, GroundSourceHeatPumpFile) {
     espr::EspGshp g;
     g.SetPaths();
-    g.SetGroundTemperatures(6.0f, 10.0f, 0.5f);  // 0.5 x 180 / 3.1415 = 28.65 days
+    // 0.5 x 180 / 3.1415 = 28.65 days, written as the whole day 29 (ESP-r
+    // reads a day of the year, 1 to 365).
+    g.SetGroundTemperatures(6.0f, 10.0f, 0.5f);
     ASSERT_TRUE(g.Write(false));
     EXPECT_EQ(read_file(project() + "hvac/house.gshp"),
               "#\n# GSHP file\n#\n"
@@ -351,13 +353,20 @@ TEST_F(SystemFiles, GroundSourceHeatPumpFile) {
               "21.9   26.7   0.391   800.0   # pipe - Inside dia, outside dia, cond (W/mK), len (m)\n"
               "1030.0   3.87   1.0               # Antifreeze fluid - density (kg/m3), specific heat (kJ/kgC), flow "
               "rate (L/s)\n"
-              "6.0   10.0   28.6                # Earth Tmean (\xB0" "C),Surface Tamp (\xB0" "C), Time of Tmin (days)\n"
+              "6.0   10.0   29                # Earth Tmean (\xB0" "C),Surface Tamp (\xB0" "C), Time of Tmin (days)\n"
               "1.00   2   100.00               # U-bends/BoreHole, layers of soil, bore hole depth\n"
               "1.30   2.40   0.00000048   0.00000084   # Soil cond. & diff. per layer(W/mK) - sum, win, sum, win\n"
               "3.40   3.40   0.00000128   0.00000128   # Soil cond. & diff. per layer(W/mK) - sum, win, sum, win\n"
               "15.0   0.6   15.3   0.770   # piping Space(cm), surf dist top U-tube(m), bore hole Diam(cm), Grout "
               "cond.(W/mK)\n"
               "0      4                 # Flag for Nbore/Dbottom, Number of Boreholes\n");
+    // A phase before the year's first day, and past its last, stays a
+    // day of the year.
+    for (const auto& [phase, day] : {std::pair{0.0f, "   1   "}, std::pair{7.0f, "   365   "}}) {
+        g.SetGroundTemperatures(6.0f, 10.0f, phase);
+        ASSERT_TRUE(g.Write(false));
+        EXPECT_NE(read_file(project() + "hvac/house.gshp").find(std::string("10.0") + day), std::string::npos) << phase;
+    }
     g.SoilLayers = 0;
     ASSERT_TRUE(g.Write(false));
     EXPECT_EQ(read_file(project() + "hvac/house.gshp").find("Soil cond."), std::string::npos);

@@ -517,8 +517,11 @@ bool EspGshp::Write(bool) {
                  "%.1f   %.2f   %.1f               # Antifreeze fluid - density (kg/m3), specific heat (kJ/kgC), flow "
                  "rate (L/s)\n",
                  FluidDensity, FluidSpecificHeat, FluidFlow);
-    std::fprintf(f, "%.1f   %.1f   %.1f                # Earth Tmean (\260C),Surface Tamp (\260C), Time of Tmin (days)\n",
-                 EarthMean, SurfaceAmplitude, TimeOfMinimum);
+    // ESP-r reads the time of the minimum as a whole day of the year
+    // (1 to 365): a day with a fraction stops its reading of the line.
+    const long day = std::clamp(std::lround(TimeOfMinimum), 1L, 365L);
+    std::fprintf(f, "%.1f   %.1f   %ld                # Earth Tmean (\260C),Surface Tamp (\260C), Time of Tmin (days)\n",
+                 EarthMean, SurfaceAmplitude, day);
     std::fprintf(f, "%.2f   %d   %.2f               # U-bends/BoreHole, layers of soil, bore hole depth\n", UBends,
                  SoilLayers, BoreDepth);
     int layers = SoilLayers;

@@ -82,6 +82,25 @@ TEST_F(HeatPumpFiles, BackUpControlAndCooling) {
           "1 2 1 #HVAC SysType; SysPriority; NumZonesServed  *** HP_H ***\n",
           "7 1 1   # HVACSysType,SysPr;NumZones     ***HP_H_C***   \n", "2 1 1 1.0 #HP Fn/HP Type/Num 1st zone",
           "1 1 # System Number for Heating Control Function Cooling\n"}},
+        // A ground-source unit (unit 4) with baseboards and no cooling: two
+        // systems, the baseboards' block, the heat pump's, its control
+        // naming the baseboards as system 1.
+        {"ground source, baseboards, unrestricted, no cooling", 8, 3, 3, -5.0f, false, false,
+         {"2 100.0        # Number of HVAC systems, site altitude\n",
+          "3 2 1 #HVAC SysType; SysPriority; NumZonesServed  *** HP_H ***\n",
+          "1 1.0 10000 0.80 1 -1.00 # Z1 fracZ1; BaseCap, eff; FanMode FanPwr\n", "8 1 1\n", "1 4 1 1.0 #\n",
+          "8000.0 2.5 #\n", "-1.0 -1.0 1 1 -1.0 0.0 -1.0 1 -1.0 #HPFlowRate;Rating;FanMode\n",
+          "3 -5 3 1 #TempCtrl;Cut-offTemp;BackupSysType;BackupSysNum\n"}},
+        // A ground-source unit beside an air conditioner of its own: the
+        // conditioner is an air-source unit (type 7, unit 1), 1000 + 4000 W
+        // at COP 3.0, on its own heating system 1.
+        {"ground source, furnace, an air conditioner of its own", 8, 1, 1, 0.0f, true, false,
+         {"3 100.0        # Number of HVAC systems, site altitude\n",
+          "1 2 1 #HVAC SysType; SysPriority; NumZonesServed  *** HP_H ***\n", "8 1 1\n", "1 4 1 1.0 #\n",
+          "1 0 1 1 #TempCtrl;Cut-offTemp;BackupSysType;BackupSysNum\n",
+          "7 1 1   # HVACSysType,SysPr;NumZones     ***HP_H_C***   \n", "2 1 1 1.0 #HP Fn/HP Type/Num 1st zone",
+          "5000.0 3.0 #Heat Pump Cooling Capacity/Cooling COP\n",
+          "1 1 # System Number for Heating Control Function Cooling\n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 // wall is the concrete under the pony wall, as the house's calculation
 // takes it, not the whole wall; the pony wall's frame part is a band of
 // the foundation zone's walls of its own area and RSI.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -55,7 +56,13 @@ std::string bsm_height(const std::string& cfg) {
 //   open end's wall (12 m x 2.4 = 28.8 m2, frame from floor to top) and
 //   the concrete on the rest (24 m x 0.3 = 7.2 m2): a band of 31.2 m2 on
 //   the three walls on the ground, the open end's wall wholly of the pony
-//   wall's construction.
+//   wall's construction;
+// - a basement 1.20 m deep with a 0.60 m pony wall: 2.40 - 0.60 = 1.80,
+//   the pony wall 0.60 x 36 = 21.6 m2; the concrete is the taller part,
+//   the window stands between the floor and 1.80 m;
+// - a basement 0.50 m deep with a 1.40 m pony wall: 2.40 - 1.40 = 1.00,
+//   the pony wall 50.4 m2; the band is the taller part, the window between
+//   1.00 m and 2.40 m.
 // The pony wall's layers are its RSI, 2.1, less the wall's films (0.157).
 TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
     struct Case {
@@ -65,12 +72,14 @@ TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
         const char* want;
         double ponyArea;
         bool openEnd = false;
+        double low = 0, high = 2.4;  // the part of the wall the window stands in
     };
     const Case cases[] = {
         {4, false, 1.2f, 0.3f, 0.0f, "2.40", 0}, {4, true, 1.2f, 0.3f, 0.0f, "1.50", 54.0},
         {4, true, 1.2f, 0.0f, 0.0f, "1.30", 64.8}, {1, true, 1.2f, 0.0f, 0.8f, "1.60", 28.8},
         {1, true, 1.9f, 0.0f, 0.8f, "2.00", 28.8}, {1, true, 1.2f, 0.0f, 0.0f, "2.40", 0},
         {1, false, 1.2f, 0.0f, 0.8f, "2.40", 0}, {4, true, 1.2f, 0.3f, 0.0f, "1.50", 31.2, true},
+        {1, true, 1.2f, 0.0f, 0.6f, "1.80", 21.6, false, 0.0, 1.8}, {1, true, 0.5f, 0.0f, 1.4f, "1.00", 50.4, false, 1.0, 2.4},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -125,9 +134,18 @@ TEST_F(PonyWalls, TheFoundationFileTakesTheConcreteUnderThePonyWall) {
         EXPECT_NEAR(z.volume(), 10 * 8 * 2.4, 0.05);
         // The window in the taller part of its wall, every outline valid,
         // every opening inside its wall.
+        double floor = 1e9;
+        for (const auto& v : z.vertices) floor = std::min(floor, v[2]);
         int windows = 0;
-        for (std::size_t k = 0; k < z.surfaces.size(); ++k)
-            if (z.names[k].rfind("basementwind", 0) == 0) ++windows;
+        for (std::size_t k = 0; k < z.surfaces.size(); ++k) {
+            if (z.names[k].rfind("basementwind", 0) != 0) continue;
+            ++windows;
+            for (int v : z.surfaces[k]) {
+                const double at = z.vertices[static_cast<std::size_t>(v - 1)][2] - floor;
+                EXPECT_GE(at, c.low - 1e-3);
+                EXPECT_LE(at, c.high + 1e-3);
+            }
+        }
         EXPECT_EQ(windows, 1);
         const espr::EspWrittenModelCheck check = espr::CheckWrittenModel(cfg, espr::EspHouseFacts{});
         std::string why;

@@ -332,6 +332,9 @@ void CMurbTechReport::AddRoomLoadsDetail() {
     // figures.
     const RoomFactors k{reports::sect::report_factor(*this, units::Quantity::Area), reports::sect::report_factor(*this, units::Quantity::Insulation)};
     const double flow = reports::sect::report_factor(*this, units::Quantity::Flow);
+    // The flows a unit's ventilation lacks come in the building's units
+    // (from its units' volumes as the document holds them).
+    const double addedFlow = reports::sect::report_factor(*this, units::Quantity::Flow, info.doc->GetUnitSystem());
     // A unit's MJ of the calculation in the report's energy unit (million
     // Btu to two places).
     const auto energy = [&](double mj) {
@@ -379,7 +382,7 @@ void CMurbTechReport::AddRoomLoadsDetail() {
         t.row({S(room->m_ownVentilation ? 7159 : 7158) + " </b><br> " + S(7176) + sp +
                F("%.2f", rs.m_seasonMinAirChangeA[r]) + br + S(7177) + sp + F("%.2f", rs.m_seasonMinAirChangeB[r]) + br +
                S(7186) + sp + F("%.2f", rs.m_requiredAirChange[r]) + sp + S(7187) + br + S(7185) + sp +
-               F("%.2f", rs.m_ventShortfall[r] * flow) + sp + " " + report_label(*this, units::Quantity::Flow) + " "},
+               F("%.2f", rs.m_ventShortfall[r] * addedFlow) + sp + " " + report_label(*this, units::Quantity::Flow) + " "},
               "Body21");
         t.empty_row("Body22");
         // The unit's foundation, when it stands on one (a unit above

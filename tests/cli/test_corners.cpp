@@ -280,8 +280,13 @@ TEST_F(Corners, UnreachableDataFolderIsNotMissing) {
     fs::permissions(closed, fs::perms::owner_all);
     fs::create_directories(root / "mine");
     fs::permissions(root / "mine", fs::perms::all);
-    for (const auto& [lang, said] : {std::pair<std::string, std::string>{"en", "cannot be read: Permission denied"},
-                                     {"fr", "ne peut pas être lu : Permission non accordée"}}) {
+    // The French texts come from the build's data folder where the folder
+    // named cannot be read: a build in a folder "nobody" cannot reach (a
+    // clone in root's private home) gives the messages in English.
+    const bool french = as.empty() || std::system((as + " test -r " + q(fs::path(RUVOVAR_TEST_DATA))).c_str()) == 0;
+    for (const auto& [lang, said] :
+         {std::pair<std::string, std::string>{"en", "cannot be read: Permission denied"},
+          {"fr", french ? "ne peut pas être lu : Permission non accordée" : "cannot be read: Permission denied"}}) {
         const Outcome r = program_test::run_program(
             program_run, "--language " + lang + " --data " + q(closed / "P") + " --user-data " + q(root / "mine") +
                              " --stations", as);

@@ -52,6 +52,16 @@ inline void fake_directory_loader(rt::int32& status) {
     if (station > 0) qor::RAWDAT.WTHREG = region;
 }
 
+// The loader above, counting its calls (the count reset by the test).
+inline rt::int32& directory_loads() {
+    static rt::int32 n = 0;
+    return n;
+}
+inline void counting_directory_loader(rt::int32& status) {
+    ++directory_loads();
+    fake_directory_loader(status);
+}
+
 // In place of the weather location loader: records each call (the mode
 // and the file named in HFILE1) and loads nothing.
 struct LocationCalls {

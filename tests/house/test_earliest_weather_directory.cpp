@@ -10,12 +10,6 @@ using namespace qor;
 
 using EarliestWeatherDirectory = HouseTest;
 
-rt::int32 g_loads = 0;
-void counting_loader(rt::int32& status) {
-    ++g_loads;
-    fake_directory_loader(status);
-}
-
 TEST_F(EarliestWeatherDirectory, ProgramFolderCurrentDirectoryIsRead) {
     NEWHSE();
     fake_directory(dir / "Program");  // the program folder's WTH910.Dir
@@ -25,15 +19,15 @@ TEST_F(EarliestWeatherDirectory, ProgramFolderCurrentDirectoryIsRead) {
     for (int k = 1; k <= 3; ++k) FILNAM.ALTPTH(k) = stored(dir / "nothing") + "\\";
     FILNAM.HFILE1 = stored(dir / "Old" / "house.hdf");
     FILNAM.HFILES(6).blank();
-    set_weather_directory_loader(counting_loader);
-    g_loads = 0;
+    set_weather_directory_loader(counting_directory_loader);
+    directory_loads() = 0;
     name_station(2);
     rt::FText<256> w;
     w = stored(dir / "Old" / "WTH720.DIR");
     rt::int32 ierr = 0;
     SETLIBWTH(w, ierr);
     EXPECT_EQ(ierr, 0);
-    EXPECT_EQ(g_loads, 1);
+    EXPECT_EQ(directory_loads(), 1);
     EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), dir / "Program" / "WTH910.Dir");
     EXPECT_EQ(RAWDAT.WTHRF, 2);
     ASSERT_EQ(script.h.shown.size(), 1u);

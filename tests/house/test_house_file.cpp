@@ -136,12 +136,6 @@ TEST_F(HouseFile, MinimalHouseIs5334BytesAndReadsBack) {
     EXPECT_EQ(house_file_state().errloc, 171);
 }
 
-rt::int32 g_loads = 0;
-void counting_loader(rt::int32& status) {
-    ++g_loads;
-    fake_directory_loader(status);
-}
-
 // A file cut behind the general record: end of file at the next group, and
 // the closing steps run all the same (but the weather is not loaded).
 TEST_F(HouseFile, CutAfterGeneralRecord) {
@@ -159,8 +153,8 @@ TEST_F(HouseFile, CutAfterGeneralRecord) {
     put_bytes(dir / "h.hdf", b);
 
     NEWHSE();
-    g_loads = 0;
-    set_weather_directory_loader(counting_loader);
+    directory_loads() = 0;
+    set_weather_directory_loader(counting_directory_loader);
     EXPECT_LT(inbufs(dir / "h.hdf"), 0);
     EXPECT_EQ(house_file_state().errloc, 101);
     EXPECT_EQ(RAWDAT.GENDES(32), 3);
@@ -168,7 +162,7 @@ TEST_F(HouseFile, CutAfterGeneralRecord) {
     EXPECT_EQ(RAWDAT.GENDES(85), 1);
     EXPECT_EQ(RAWDAT.GENDAT(67), 77.0f);
     EXPECT_EQ(RAWDAT.GENDES(21), 12);
-    EXPECT_EQ(g_loads, 0);
+    EXPECT_EQ(directory_loads(), 0);
 
     // Through the handler the damaged file leaves a new house.
     RAWCHR.HSEID0(1) = "Previous";

@@ -228,20 +228,12 @@ TEST_F(Repairs, FoundationDetails) {
     EXPECT_EQ(QEM002.QEMCHR(4).trimmed(), "0000000000");
 }
 
-rt::int32 g_loaded = 0;
-// A loader that loads the directory of fake_directory from wherever the
-// named file is.
-void loader(rt::int32& status) {
-    ++g_loaded;
-    fake_directory_loader(status);
-}
-
 TEST_F(Repairs, WeatherDirectoryOfAnEarlierRelease) {
     NEWHSE();
-    g_loaded = 0;
+    directory_loads() = 0;
     fake_directory(dir / "Weather", "wth910.dir");
     FILNAM.HFILES(6).blank();
-    set_weather_directory_loader(loader);
+    set_weather_directory_loader(counting_directory_loader);
     for (int k = 1; k <= 3; ++k) FILNAM.ALTPTH(k) = stored(dir / "Weather") + "\\";
     // The house names an earlier directory that still exists beside it.
     put_bytes(dir / "Weather" / "WTH720.DIR", {'x'});
@@ -255,7 +247,7 @@ TEST_F(Repairs, WeatherDirectoryOfAnEarlierRelease) {
     rt::int32 ierr = 0;
     SETLIBWTH(w, ierr);
     EXPECT_EQ(ierr, 0);
-    EXPECT_EQ(g_loaded, 1);
+    EXPECT_EQ(directory_loads(), 1);
     EXPECT_NE(FILNAM.HFILES(6).trimmed().find("WTH910.Dir"), std::string::npos);
     EXPECT_EQ(RAWDAT.WTHRF, 2);
     EXPECT_EQ(RAWDAT.WTHREG, 2);
@@ -278,19 +270,19 @@ TEST_F(Repairs, WeatherDirectoryCases) {
     NEWHSE();
     fake_directory(dir / "W");
     const std::string loaded = FILNAM.HFILES(6).trimmed();
-    set_weather_directory_loader(loader);
+    set_weather_directory_loader(counting_directory_loader);
     rt::FText<256> w;
     rt::int32 ierr = 0;
 
     // The loaded directory itself: no search, still matched by name.
-    g_loaded = 0;
+    directory_loads() = 0;
     name_station(4);
     RAWCHR.CTYNAM = "STATION 2";
     RAWDAT.WTHREG = 2;
     w = loaded;
     SETLIBWTH(w, ierr);
     EXPECT_EQ(ierr, 0);
-    EXPECT_EQ(g_loaded, 1);
+    EXPECT_EQ(directory_loads(), 1);
     EXPECT_EQ(RAWDAT.WTHRF, 2);
 
     // A missing directory of the second release, and no replacement, nor
@@ -317,13 +309,13 @@ TEST_F(Repairs, WeatherDirectoryCases) {
         SCOPED_TRACE(n.dir);
         w = n.dir;
         ierr = 0;
-        g_loaded = 0;
+        directory_loads() = 0;
         script.h.shown.clear();
         name_station(2);
         RAWDAT.WTHREG = 2;
         SETLIBWTH(w, ierr);
         EXPECT_EQ(ierr, 0);
-        EXPECT_EQ(g_loaded, 1);
+        EXPECT_EQ(directory_loads(), 1);
         EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), dir / "W" / "WTH910.Dir");
         ASSERT_EQ(script.h.shown.size(), 1u);
         EXPECT_NE(script.h.shown[0].text.find(n.said), std::string::npos) << script.h.shown[0].text;
@@ -371,7 +363,7 @@ TEST_F(Repairs, WeatherDirectoryCases) {
 TEST_F(Repairs, EarlierDirectoryReplacedByTheOneBesideTheHouse) {
     NEWHSE();
     fake_directory(dir / "H");
-    set_weather_directory_loader(loader);
+    set_weather_directory_loader(counting_directory_loader);
     for (int k = 1; k <= 3; ++k) FILNAM.ALTPTH(k) = stored(dir / "nothing") + "\\";
     const struct {
         const char* what;
@@ -386,13 +378,13 @@ TEST_F(Repairs, EarlierDirectoryReplacedByTheOneBesideTheHouse) {
         name_station(3);
         FILNAM.HFILE1 = stored(dir / "H" / "house.hdf");  // the house file being read
         FILNAM.HFILES(6).blank();
-        g_loaded = 0;
+        directory_loads() = 0;
         rt::FText<256> w;
         w = c.named;
         rt::int32 ierr = 0;
         SETLIBWTH(w, ierr);
         EXPECT_EQ(ierr, 0);
-        EXPECT_EQ(g_loaded, 1);
+        EXPECT_EQ(directory_loads(), 1);
         EXPECT_EQ(fs::path(rt::resolve_path(FILNAM.HFILES(6).trimmed())), dir / "H" / "WTH910.Dir");
         EXPECT_EQ(RAWDAT.WTHRF, 3);
         EXPECT_EQ(FILNAM.HFILE1.trimmed(), stored(dir / "H" / "house.hdf"));

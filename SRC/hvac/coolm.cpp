@@ -217,8 +217,14 @@ void COOLM(const rt::int32& mode, const rt::int32& month, rt::int32& status) {
             efan += C.ACFANW * run * hk;
             runf += run * AUDECM.BINHRS(k);
             PARM.OPMODE(k) = 2;
-            sens += load * hk;
-            lats += lat * hk;
+            // The unit removes at most its capacity: where the bin's load
+            // outgrows it (the running fraction held at 1), the sensible
+            // and latent cooling it delivers are the capacity's share of
+            // each load.
+            const rt::real4 demand = PART_LOAD_RATIO(load + lat, cap, -st.fanc, C.ACFANL);
+            const rt::real4 met = demand > 1.0f ? 1.0f / demand : 1.0f;
+            sens += load * met * hk;
+            lats += lat * met * hk;
             if (run > 0.0f) {
                 rhh += 100.0f * w / ws_fit(tin) * hk;
                 hrun += hk;

@@ -191,14 +191,42 @@ TEST_F(ReferenceSystems, CentralAirConditionerInOttawa) {
     EXPECT_NEAR(electricity() - heated_only, C.ACTEN(13), 0.5);
 
     frozen(C.ACRCAP, 3010.36328, "sized capacity");
-    frozen(C.ACSCL(13), 3332.39258, "sensible cooling");
-    frozen(C.ACLCL(13), 491.700531, "latent cooling");
+    frozen(C.ACSCL(13), 3331.83008, "sensible cooling");
+    frozen(C.ACLCL(13), 491.633057, "latent cooling");
     frozen(C.ACACE(13), 1233.87146, "air-conditioner electricity");
     frozen(C.ACIFE(13), 189.450516, "indoor fan electricity");
     frozen(C.ACTEN(13), 1423.3219, "cooling electricity");
-    frozen(C.ACSCL(7), 891.315979, "sensible cooling in July");
+    frozen(C.ACSCL(7), 891.048462, "sensible cooling in July");
     frozen(C.ACRH(13), 40.2819214, "indoor humidity");
     frozen(electricity(), 10435.3975, "electricity of the year");
+}
+
+// The same house with a unit of 500 W, a sixth of what its cooling load
+// asks: in a month whose every bin outgrows it, the unit runs the whole
+// month and removes what its capacity allows, never the load.  July's 744 h
+// at 500 W are 372 kWh; the capacity at a bin's outdoor and indoor
+// wet-bulb temperatures stays within a quarter of the rating, so July's
+// sensible and latent cooling together stay below 1.25 x 372 = 465 kWh
+// (the load alone is about 891 kWh, as the sized unit shows), and the heat
+// removed over the unit's own electricity is no better than its rated COP
+// at those conditions (the load's kWh over the electricity would be about
+// three times it).
+TEST_F(ReferenceSystems, AnUndersizedAirConditionerRemovesNoMoreThanItsCapacity) {
+    load();
+    air_conditioner();
+    COOLCM.ACRCAP = 500.0f;
+    calculate();
+    const auto& C = COOLCM;
+    ASSERT_FLOAT_EQ(C.ACRCAP, 500.0f);
+    const double hours = 744.0, capacity = 0.5;  // kW
+    const double removed = C.ACSCL(7) + C.ACLCL(7);
+    EXPECT_GT(removed, 0.5 * capacity * hours);
+    EXPECT_LT(removed, 1.25 * capacity * hours);
+    EXPECT_LT(removed / C.ACACE(7), 1.25 * C.ACRCOP);
+    for (int m = 1; m <= 13; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_LE(C.ACSCL(m) + C.ACLCL(m), 1.25 * C.ACRCOP * C.ACACE(m) + 1e-3);
+    }
 }
 
 }  // namespace

@@ -147,6 +147,12 @@ TEST_F(CommandsTest, ResultsLinesShowTheRatingOnlyOfAHouseWithADwellingUnit) {
     rs.m_fuelEnergy[0] = 6 * 74323.152f;
     EXPECT_EQ(rating_lines(rs), std::vector<std::string>{"Rating 0.0"});
     EXPECT_EQ(ResultsSummaryLines(doc, rs).size(), 8u);
+    // A reference not above 0 gives no rating either: no degree-days and
+    // mains water at 200 C, W = 17082 x 1.136 x -145 / 45.5 = -61841.2
+    // against B = 30222.
+    rs.m_degreeDays = 0, rs.m_mainsTemperature = 200;
+    EXPECT_LT(rs.GetReferenceConsumption(&doc), 0.0f);
+    EXPECT_TRUE(rating_lines(rs).empty());
 }
 
 TEST_F(CommandsTest, SixRoomsGiveTheReferenceLoadsAndDefaultBaseloads) {

@@ -1,25 +1,15 @@
 // Readable meter files (read_meter_file).  Properties: a refused file says
-// why and leaves the stored readings as they were; an accepted file gives
+// why (a text of the language files, never a placeholder for a missing
+// one) and leaves the stored readings as they were; an accepted file gives
 // at most 5 meters of 2 to 128 readings in date order, each with a fuel, a
 // unit and a kind in their ranges.
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
-
-#include "qor/blocks/all.h"
+#include "common.h"
 #include "qor/reconcile.h"
 
-#define FUZZ_CHECK(c)                                                      \
-    do {                                                                   \
-        if (!(c)) {                                                        \
-            std::fprintf(stderr, "property failed: %s (%s:%d)\n", #c, __FILE__, __LINE__); \
-            std::abort();                                                  \
-        }                                                                  \
-    } while (0)
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The refusals' texts: the core booted once.
+    static const bool booted = fuzz::boot() != 0;
+    FUZZ_CHECK(booted);
     const std::string text(reinterpret_cast<const char*>(data), size);
     // Readings in place before: a refused file keeps them.
     std::memset(static_cast<void*>(&qor::METER01), 0, sizeof qor::METER01);
@@ -28,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string why;
     if (!qor::read_meter_file(text, why)) {
         FUZZ_CHECK(!why.empty());
+        FUZZ_CHECK(why.find("not found") == std::string::npos);
         FUZZ_CHECK(std::memcmp(&before, &qor::METER01, sizeof before) == 0);
         return 0;
     }

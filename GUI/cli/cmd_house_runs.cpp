@@ -41,8 +41,10 @@ void use_command_line_steps(const Context& ctx, bool& shown) {
     s.showResults = [&shown](CalcResultsKind, CHouseDoc& doc, CResultSet* base, CResultSet* upgraded) {
         shown = true;
         // The results record's own rating is 100 - 20 x the house's energy
-        // use / the reference house's: not the energy rating above.
-        std::printf("%s\n", text(doc.IsMURB() ? 40327 : 40328).c_str());
+        // use / the reference house's: not the energy rating above.  A
+        // house without a dwelling unit has none, and its heading names none.
+        const bool rated = base->HasRating(&doc);
+        std::printf("%s\n", text(doc.IsMURB() ? (rated ? 40327 : 40331) : (rated ? 40328 : 40332)).c_str());
         for (const std::string& line : ResultsSummaryLines(doc, *base)) std::printf("  %s\n", line.c_str());
         if (upgraded && upgraded != base) {
             std::printf("%s\n", text(40321).c_str());

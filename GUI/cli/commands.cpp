@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <set>
 
 #include "docview/resources.h"
@@ -181,9 +182,11 @@ std::string in_language(std::string t) {
             t.replace(at, from.size(), to);
     };
     for (int r : reasons) replace_all(std::strerror(r), rt::reason_text(r));
-    static const char* const phrases[] = {"cannot open ", "cannot read ", "cannot write ", " is not a regular file"};
-    const std::vector<std::string> french_phrases = items(40747, 4);
-    for (std::size_t k = 0; k < 4; ++k) replace_all(phrases[k], french_phrases[k]);
+    static const char* const phrases[] = {"cannot open ",  "cannot read ", "cannot write ", " is not a regular file",
+                                          " is too large (more than ", " bytes)"};
+    constexpr std::size_t n = std::size(phrases);
+    const std::vector<std::string> french_phrases = items(40747, n);
+    for (std::size_t k = 0; k < n; ++k) replace_all(phrases[k], french_phrases[k]);
     return t;
 }
 

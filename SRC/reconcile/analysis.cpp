@@ -1209,17 +1209,21 @@ bool read_meter_file(std::string_view text, std::string& error, std::vector<std:
     bool header_done = true;
     int32 last_day = 0;
     std::size_t at = 0;
+    // The reasons are numbered texts in the language of the run; the
+    // file's own keywords (meter, fuel, unit, kind) stay as written.
+    const auto at_line = [&lineno](const std::string& why) { return layout(5091, {std::to_string(lineno), why}); };
     auto fail = [&](const std::string& why) {
-        error = "line " + std::to_string(lineno) + ": " + why;
+        error = at_line(why);
         return false;
     };
     auto complete = [&]() -> std::string {
         if (count == 0) return {};
         const auto& S = meters.MSPECS;
-        if (S(count, 2) < 1) return "meter " + std::to_string(count) + " has no \"fuel\" line";
-        if (S(count, 3) < 1) return "meter " + std::to_string(count) + " has no \"unit\" line";
-        if (S(count, 5) < 1) return "meter " + std::to_string(count) + " has no \"kind\" line";
-        if (S(count, 1) < 2) return "meter " + std::to_string(count) + " needs at least two readings";
+        const std::string meter = std::to_string(count);
+        if (S(count, 2) < 1) return layout(5093, {meter, "fuel"});
+        if (S(count, 3) < 1) return layout(5093, {meter, "unit"});
+        if (S(count, 5) < 1) return layout(5093, {meter, "kind"});
+        if (S(count, 1) < 2) return layout(5094, {meter});
         return {};
     };
     while (at <= text.size()) {
@@ -1230,7 +1234,7 @@ bool read_meter_file(std::string_view text, std::string& error, std::vector<std:
         ++lineno;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         for (char c : line)
-            if (c == '\0') return fail("a NUL byte");
+            if (c == '\0') return fail(layout(5092, {}));
         const std::size_t b = line.find_first_not_of(" \t");
         if (b == std::string::npos || line[b] == '#') {
             if (e == text.size()) break;
@@ -1251,28 +1255,31 @@ bool read_meter_file(std::string_view text, std::string& error, std::vector<std:
         };
         if (key == "meter") {
             if (const std::string why = complete(); !why.empty()) return fail(why);
-            if (count == 5) return fail("more than 5 meters (the analysis takes at most 5)");
-            if (rest.empty()) return fail("a meter needs a name");
-            if (rest.size() > 30) return fail("a meter name of more than 30 characters");
+            // The stored meters: 5 of them, names of 30 characters.
+            constexpr int kMeters = 5;
+            constexpr std::size_t kNameLength = 30;
+            if (count == kMeters) return fail(layout(5095, {std::to_string(kMeters), std::to_string(kMeters)}));
+            if (rest.empty()) return fail(layout(5096, {}));
+            if (rest.size() > kNameLength) return fail(layout(5097, {std::to_string(kNameLength)}));
             ++count;
             names.MNAMES(count) = rest;
             header_done = false;
             last_day = 0;
             continue;
         }
-        if (count == 0) return fail("\"" + key + "\" before the first \"meter\" line");
+        if (count == 0) return fail(layout(5098, {key}));
         auto& S = meters.MSPECS;
         if (key == "fuel" || key == "unit" || key == "kind") {
-            if (header_done) return fail("\"" + key + "\" after the readings of the meter");
+            if (header_done) return fail(layout(5099, {key}));
             int32 v = 0;
             if (key == "fuel") {
-                if (!whole(1, 5, v)) return fail("the fuel is a code from 1 to 5");
+                if (!whole(1, 5, v)) return fail(layout(5100, {"1", "5"}));
                 S(count, 2) = v;
             } else if (key == "unit") {
-                if (!whole(1, 11, v)) return fail("the unit is a code from 1 to 11");
+                if (!whole(1, 11, v)) return fail(layout(5101, {"1", "11"}));
                 S(count, 3) = v;
             } else {
-                if (!whole(1, 3, v)) return fail("the kind is 1, 2 or 3");
+                if (!whole(1, 3, v)) return fail(layout(5102, {}));
                 S(count, 5) = v;
             }
             continue;
@@ -1282,26 +1289,23 @@ bool read_meter_file(std::string_view text, std::string& error, std::vector<std:
         char tail = 0;
         if (key.size() != 10 || std::sscanf(key.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 ||
             key[4] != '-' || key[7] != '-')
-            return fail("not a reading (YYYY-MM-DD VALUE) nor a keyword: \"" + key + "\"");
-        if (y < 1902 || y > 2999 || m < 1 || m > 12 || d < 1 || d > NDOM(y, m)) return fail("no such date " + key);
-        if (rest.empty()) return fail("a reading without a value");
+            return fail(layout(5103, {key}));
+        if (y < 1902 || y > 2999 || m < 1 || m > 12 || d < 1 || d > NDOM(y, m)) return fail(layout(5104, {key}));
+        if (rest.empty()) return fail(layout(5105, {}));
         char* end = nullptr;
         const double v = std::strtod(rest.c_str(), &end);
-        if (*end != '\0' || !std::isfinite(v) || std::fabs(v) > 1e9) return fail("the value is not a number");
+        if (*end != '\0' || !std::isfinite(v) || std::fabs(v) > 1e9) return fail(layout(5106, {}));
         // No meter shows less than nothing (a cumulative index below 0
         // would be taken for a roll-over).
-        if (v < 0) return fail("the reading " + rest + " is below 0");
-        if (S(count, 2) < 1 || S(count, 3) < 1 || S(count, 5) < 1) {
-            if (const std::string why = (S(count, 2) < 1 ? "fuel" : S(count, 3) < 1 ? "unit" : "kind"); true)
-                return fail("the meter's \"" + why + "\" line must come before its readings");
-        }
+        if (v < 0) return fail(layout(5107, {rest}));
+        if (S(count, 2) < 1 || S(count, 3) < 1 || S(count, 5) < 1)
+            return fail(layout(5108, {S(count, 2) < 1 ? "fuel" : S(count, 3) < 1 ? "unit" : "kind"}));
         header_done = true;
         const int32 day = jday(y, m, d);
-        if (day < last_day) return fail("the readings are not in date order");
+        if (day < last_day) return fail(layout(5109, {}));
         last_day = day;
         if (S(count, 1) == kMaxMeterReadings)
-            return fail("more than " + std::to_string(kMaxMeterReadings) + " readings of one meter (the analysis takes at most " +
-                        std::to_string(kMaxMeterReadings) + ")");
+            return fail(layout(5110, {std::to_string(kMaxMeterReadings), std::to_string(kMaxMeterReadings)}));
         // A cumulative meter's index below the one before: the analysis
         // takes the meter as having rolled over past the next power of ten.
         if (S(count, 5) == 1 && S(count, 1) >= 1 && real4(v) < meters.MDATA(count, S(count, 1)) &&
@@ -1312,13 +1316,10 @@ bool read_meter_file(std::string_view text, std::string& error, std::vector<std:
                 std::snprintf(b, sizeof b, "%.9g", x);
                 return std::string(b);
             };
-            std::string note = "line " + std::to_string(lineno) + ": the reading " + rest +
-                               " is below the one before (" + number(prev) + "): taken as the meter rolling over";
-            if (prev > 0) {
-                const int p = int(std::log10(prev) - 0.00001f);
-                note += " past " + number(std::pow(10.0, p + 1) - 1);
-            }
-            said.push_back(note);
+            // The one before is above 0 (no reading is below 0): the index
+            // rolls over past the highest of its digits.
+            const int p = int(std::log10(prev) - 0.00001f);
+            said.push_back(at_line(layout(5111, {rest, number(prev), number(std::pow(10.0, p + 1) - 1)})));
         }
         const int n = ++S(count, 1);
         meters.MDATE(count, n) = day;
@@ -1327,7 +1328,7 @@ bool read_meter_file(std::string_view text, std::string& error, std::vector<std:
     }
     if (const std::string why = complete(); !why.empty()) return fail(why);
     if (count == 0) {
-        error = "no meter in the file";
+        error = layout(5112, {});
         return false;
     }
     METER01 = meters;

@@ -136,6 +136,7 @@ TEST_F(Corners, EachCornerSaysWhyInBothLanguages) {
              {"block.CST", fuel_costs(" 1", "   -5.0", " 2", "0.455")},
              {"f9.CST", fuel_costs(" 1", "99999.0", " 9", "0.455")},
              {"roll.meters", "meter Gas\nfuel 2\nunit 5\nkind 1\n2014-01-06 48213\n2014-06-02 -5\n"},
+             {"big.meters", std::string(300000, '#')},
              {"vide.hdf", ""}})
         write(f / name, bytes);
     {
@@ -217,10 +218,14 @@ TEST_F(Corners, EachCornerSaysWhyInBothLanguages) {
          "n'existe pas"},
         {"--house " + bundled("Reference.hse") + " --save " + q(f / "missing" / "x.hse"), 1, "does not exist",
          "n'existe pas"},
-        // A meter reading below zero; a weather year named by this
-        // machine's path.
+        // A meter reading below zero, a meter file too large to be one (the
+        // platform's reason in the user's language); a weather year named
+        // by this machine's path.
         {reconcile + " --years 1 --meters " + q(f / "roll.meters"), 1, "line 6: the reading -5 is below 0",
-         "line 6: the reading -5 is below 0"},
+         "ligne 6 : le relevé -5 est inférieur à 0"},
+        {reconcile + " --years 1 --meters " + q(f / "big.meters"), 1,
+         (f / "big.meters").string() + " is too large (more than 262144 bytes)",
+         (f / "big.meters").string() + " est trop gros (plus de 262144 octets)"},
         // (The years before the missing one are reconciled.)
         {reconcile + " --years 4 --meters " + q(program / "Reconcile" / "Reference.meters"), 0, "Weather: " + (program / "Reconcile" / "Ottawa2017.WTH").string(),
          "Météo : " + (program / "Reconcile" / "Ottawa2017.WTH").string()},
@@ -246,8 +251,6 @@ TEST_F(Corners, EachCornerSaysWhyInBothLanguages) {
             EXPECT_EQ(r->out.find(".ruvovar-work."), std::string::npos) << r->out;
             EXPECT_EQ(r->out.find("Annual space heating"), std::string::npos) << r->out;
         }
-        // (A meter file's refusal names its line in the file's own words,
-        // which are English in both languages.)
         if (c.english != c.french) EXPECT_EQ(english_word(fr.out), "") << fr.out;
     }
     // Nothing was written for a refused file, and no folder made.

@@ -177,6 +177,8 @@ TEST_F(CommandLine, ConversionsSayWhatTheyCannotKeepAndFiguresSayWhichRunTheyAre
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("Results record of the multi-unit building"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Annual space heating"), std::string::npos) << r.out;
+    // Its units give the record's rating a reference.
+    EXPECT_NE(r.out.find("\n  Rating "), std::string::npos) << r.out;
     // Its report is the multi-unit technical report: a house report asked
     // for is not written, and the run says so and fails.
     const fs::path report = dir / "two-unit.txt";
@@ -197,6 +199,11 @@ TEST_F(CommandLine, ConversionsSayWhatTheyCannotKeepAndFiguresSayWhichRunTheyAre
     EXPECT_LT(run1, figures) << r.out;
     EXPECT_LT(figures, record) << r.out;
     EXPECT_NE(record, std::string::npos) << r.out;
+    // A house without a dwelling unit has no rating of its own run: the
+    // record shows none (not a rating of 0) and its heading names none.
+    EXPECT_EQ(r.out.find("\n  Rating ", record), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("rating: 100 - 20", record), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n  Emissions ", record), std::string::npos) << r.out;
 }
 
 // A new house, with the defaults and from each bundled template, names the

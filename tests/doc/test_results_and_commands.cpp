@@ -108,6 +108,53 @@ TEST_F(CommandsTest, RatingIs80AtTheReferenceAndZeroAtFiveTimesIt) {
     EXPECT_EQ(empty.GetRating(&doc), 100.0f);
 }
 
+// The results lines show the rating only where it can be worked out: its
+// reference counts the dwelling units (rooms other than common areas).
+// One unit, metric, house type 1, no credits: H = 6860 kWh as above;
+// W = 17082 x 1.136 x (55 - 9.5) / 45.5 = 19405.152; B = 0 x 0.086 x 3.6
+// x 365 + 20 x 1314 + 3942 = 30222; R = 24696 + 19405.152 + 30222 =
+// 74323.152.  E = R / 2 gives 100 - 20 x 0.5 = 90.
+TEST_F(CommandsTest, ResultsLinesShowTheRatingOnlyOfAHouseWithADwellingUnit) {
+    doc.m_programMode = 0;
+    const auto rating_lines = [this](CResultSet& rs) {
+        std::vector<std::string> out;
+        for (const std::string& line : ResultsSummaryLines(doc, rs))
+            if (line.rfind("Rating", 0) == 0) out.push_back(line);
+        return out;
+    };
+    CResultSet rs;
+    rs.m_degreeDays = 6000, rs.m_houseVolume = 250, rs.m_mainsTemperature = 9.5f;
+    rs.m_fuelEnergy[0] = 74323.152f / 2;
+    // No room, then a common area alone: no dwelling unit, no rating line
+    // (the formula's 0 is no rating), the other lines as before.
+    EXPECT_FALSE(rs.HasRating(&doc));
+    EXPECT_TRUE(rating_lines(rs).empty());
+    addRooms(doc, 1, 6);
+    EXPECT_FALSE(rs.HasRating(&doc));
+    EXPECT_TRUE(rating_lines(rs).empty());
+    const std::vector<std::string> without = ResultsSummaryLines(doc, rs);
+    ASSERT_EQ(without.size(), 7u);
+    EXPECT_EQ(without.back().rfind("Emissions", 0), 0u) << without.back();
+
+    // The common area taken out (its floor area would go into B): one unit
+    // alone pins the tables' first entries.
+    doc.m_objectList.GetAt(doc.m_objectList.GetSize() - 1)->MarkDeleted();
+    addRooms(doc, 1, 1);
+    EXPECT_NEAR(rs.GetReferenceConsumption(&doc), 74323.152f, 0.01f);
+    EXPECT_NEAR(rs.GetRating(&doc), 90.0f, 1e-3f);
+    EXPECT_EQ(rating_lines(rs), std::vector<std::string>{"Rating 90.0"});
+    // A worked-out rating below 0 is shown as the 0 it is raised to.
+    rs.m_fuelEnergy[0] = 6 * 74323.152f;
+    EXPECT_EQ(rating_lines(rs), std::vector<std::string>{"Rating 0.0"});
+    EXPECT_EQ(ResultsSummaryLines(doc, rs).size(), 8u);
+    // A reference not above 0 gives no rating either: no degree-days and
+    // mains water at 200 C, W = 17082 x 1.136 x -145 / 45.5 = -61841.2
+    // against B = 30222.
+    rs.m_degreeDays = 0, rs.m_mainsTemperature = 200;
+    EXPECT_LT(rs.GetReferenceConsumption(&doc), 0.0f);
+    EXPECT_TRUE(rating_lines(rs).empty());
+}
+
 TEST_F(CommandsTest, SixRoomsGiveTheReferenceLoadsAndDefaultBaseloads) {
     addRooms(doc, 6, 1);
     addRooms(doc, 1, 6);  // a common area counts in neither n nor c

@@ -11,6 +11,7 @@ namespace {
 using MeterSameDay = rectest::ReconcileTest;
 
 TEST_F(MeterSameDay, LowerSecondReadingOfTheDayIsNoRollOver) {
+    boot_core();  // the notes are texts of the language files
     const std::string head = "meter Gas\nfuel 2\nunit 5\nkind 1\n";
     std::string why;
     std::vector<std::string> notes;

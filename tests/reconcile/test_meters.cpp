@@ -181,6 +181,7 @@ TEST_F(MeterTest, JoiningRefusals) {
 }
 
 TEST_F(MeterTest, MeterFileReadAndRefused) {
+    boot_core();
     const std::string good =
         "# two meters\n"
         "meter Gas meter\nfuel 2\nunit 5\nkind 1\n2014-01-06 48213\n2014-02-27 49008.5\n"
@@ -198,27 +199,67 @@ TEST_F(MeterTest, MeterFileReadAndRefused) {
     for (int m = 1; m <= 6; ++m) six += "meter M" + std::to_string(m) + "\nfuel 2\nunit 5\nkind 1\n2014-01-01 1\n2014-02-01 2\n";
     std::string big = "meter Big\nfuel 2\nunit 5\nkind 1\n";
     for (int k = 0; k < 65; ++k) big += "2014-01-01 " + std::to_string(k) + "\n";
+    const std::string head = "meter A\nfuel 2\nunit 5\nkind 1\n";
+    // Every refusal, whole, in the run's language: the file's keywords
+    // (meter, fuel, unit, kind) as the file writes them.
     struct Case {
-        std::string text, why;
+        std::string text, english, french;
     };
     const std::vector<Case> bad = {
-        {six, "more than 5 meters"},
-        {big, "line 69: more than 64 readings"},
-        {"meter A\nfuel 2\nunit 5\nkind 1\n2014-02-30 5\n2014-03-01 6\n", "no such date"},
-        {"meter A\nfuel 2\nunit 12\n", "unit is a code"},
-        {"meter A\nfuel 2\nunit 5\nkind 1\n2014-02-01 5\n2014-01-01 6\n", "date order"},
-        {"meter A\nfuel 2\nunit 5\nkind 1\n2014-02-01 nan\n", "not a number"},
-        {"meter A\nfuel 2\nunit 5\n2014-02-01 1\n", "\"kind\""},
-        {"2014-02-01 1\n", "before the first"},
-        {"meter A\nfuel 2\nunit 5\nkind 1\n2014-02-01 1\n", "at least two readings"},
-        {"", "no meter"},
+        {six, "line 31: more than 5 meters (the analysis takes at most 5)",
+         "ligne 31 : plus de 5 compteurs (l'analyse en prend au plus 5)"},
+        {big, "line 69: more than 64 readings of one meter (the analysis takes at most 64)",
+         "ligne 69 : plus de 64 relevés d'un compteur (l'analyse en prend au plus 64)"},
+        {head + "2014-02-30 5\n2014-03-01 6\n", "line 5: no such date 2014-02-30", "ligne 5 : la date 2014-02-30 n'existe pas"},
+        {"meter A\nfuel 2\nunit 12\n", "line 3: the unit is a code from 1 to 11",
+         "ligne 3 : l'unité (« unit ») est un code de 1 à 11"},
+        {"meter A\nfuel 6\n", "line 2: the fuel is a code from 1 to 5",
+         "ligne 2 : le combustible (« fuel ») est un code de 1 à 5"},
+        {"meter A\nfuel 2\nunit 5\nkind 4\n", "line 4: the kind is 1, 2 or 3", "ligne 4 : le genre (« kind ») est 1, 2 ou 3"},
+        {head + "2014-02-01 5\n2014-01-01 6\n", "line 6: the readings are not in date order",
+         "ligne 6 : les relevés ne sont pas dans l'ordre des dates"},
+        {head + "2014-02-01 nan\n", "line 5: the value is not a number", "ligne 5 : la valeur n'est pas un nombre"},
+        {head + "2014-02-01\n", "line 5: a reading without a value", "ligne 5 : un relevé sans valeur"},
+        {head + "2014-02-01 -5\n", "line 5: the reading -5 is below 0", "ligne 5 : le relevé -5 est inférieur à 0"},
+        {head + "reading 5\n", "line 5: not a reading (YYYY-MM-DD VALUE) nor a keyword: \"reading\"",
+         "ligne 5 : ni un relevé (AAAA-MM-JJ VALEUR) ni un mot clé : « reading »"},
+        {"meter A\nfuel 2\nunit 5\n2014-02-01 1\n", "line 4: the meter's \"kind\" line must come before its readings",
+         "ligne 4 : la ligne « kind » du compteur doit précéder ses relevés"},
+        {head + "2014-02-01 1\nfuel 3\n", "line 6: \"fuel\" after the readings of the meter",
+         "ligne 6 : « fuel » après les relevés du compteur"},
+        {"2014-02-01 1\n", "line 1: \"2014-02-01\" before the first \"meter\" line",
+         "ligne 1 : « 2014-02-01 » avant la première ligne « meter »"},
+        {"meter A\nmeter B\n", "line 2: meter 1 has no \"fuel\" line", "ligne 2 : le compteur 1 n'a pas de ligne « fuel »"},
+        {head + "2014-02-01 1\n", "line 6: meter 1 needs at least two readings",
+         "ligne 6 : le compteur 1 demande au moins deux relevés"},
+        {"meter\n", "line 1: a meter needs a name", "ligne 1 : un compteur demande un nom"},
+        {"meter " + std::string(31, 'x') + "\n", "line 1: a meter name of more than 30 characters",
+         "ligne 1 : un nom de compteur de plus de 30 caractères"},
+        {std::string("meter A\nfu\0l 2\n", 15), "line 2: a NUL byte", "ligne 2 : un octet nul"},
+        {"", "no meter in the file", "aucun compteur dans le fichier"},
     };
+    // The note of a reading taken as the meter rolling over.
+    const std::string roll = head + "2014-01-06 500\n2014-01-07 480\n";
     const qor::METER01_t before = qor::METER01;
-    for (const Case& c : bad) {
-        why.clear();
-        EXPECT_FALSE(qor::read_meter_file(c.text, why)) << c.why;
-        EXPECT_NE(why.find(c.why), std::string::npos) << why;
+    for (const bool french : {false, true}) {
+        qor::DEVICE.IODFLT(6) = french ? 1 : 0;
+        qor::PREFER();
+        for (const Case& c : bad) {
+            why.clear();
+            EXPECT_FALSE(qor::read_meter_file(c.text, why)) << c.english;
+            EXPECT_EQ(why, french ? c.french : c.english);
+        }
+        EXPECT_EQ(std::memcmp(&before, &qor::METER01, sizeof before), 0);  // nothing kept of a refused file
+        std::vector<std::string> notes;
+        ASSERT_TRUE(qor::read_meter_file(roll, why, &notes)) << why;
+        EXPECT_EQ(notes, std::vector<std::string>{
+                             french ? "ligne 6 : le relevé 480 est inférieur au précédent (500) : compté comme un "
+                                      "compteur repassé par zéro après 999"
+                                    : "line 6: the reading 480 is below the one before (500): taken as the meter "
+                                      "rolling over past 999"});
+        qor::METER01 = before;
     }
-    EXPECT_EQ(std::memcmp(&before, &qor::METER01, sizeof before), 0);  // nothing kept of a refused file
+    qor::DEVICE.IODFLT(6) = 0;
+    qor::PREFER();
 }
 }  // namespace

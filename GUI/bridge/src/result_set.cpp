@@ -294,6 +294,11 @@ float CResultSet::GetRating(IBridgeDocument* doc) {
     return std::max(0.0f, 100.0f - 20.0f * E / R);
 }
 
+bool CResultSet::HasRating(IBridgeDocument* doc) {
+    IBridgeDocument* d = HouseFor(doc);
+    return d && rooms_not_kind6(*d) > 0 && GetReferenceConsumption(d) > 0;
+}
+
 float CResultSet::GetWeightedAnnualEnergy(IBridgeDocument* doc) {
     IBridgeDocument* d = HouseFor(doc);
     if (!d) return 0;

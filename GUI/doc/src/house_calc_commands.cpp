@@ -164,7 +164,9 @@ std::vector<std::string> ResultsSummaryLines(CHouseDoc& doc, CResultSet& set) {
     std::snprintf(buf, sizeof buf, "%s %10.1f GJ  %10.2f $", label(10444).c_str(), total / 1000.0,
                   static_cast<double>(set.m_totalCost));
     out.push_back(buf);
-    out.push_back(with_value(10445, "%.1f", static_cast<double>(set.GetRating(&doc))));
+    // A house the rating cannot be worked out for (no dwelling unit) shows
+    // none: a 0 there would read as the worst rating.
+    if (set.HasRating(&doc)) out.push_back(with_value(10445, "%.1f", static_cast<double>(set.GetRating(&doc))));
     out.push_back(with_value(10446, "%.2f", static_cast<double>(set.GetGreenhouseGasEmissions(-999.0f, &doc)) / 1000.0));
     return out;
 }

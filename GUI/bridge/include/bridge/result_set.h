@@ -55,6 +55,11 @@ public:
     // ---- computations
     float GetRating(IBridgeDocument* doc = nullptr);
     float GetRatingOfActiveHouse() { return GetRating(nullptr); }
+    // Whether the rating can be worked out: its reference counts the
+    // house's dwelling units (rooms other than common areas) for the hot
+    // water and base loads, so a house without one, or a reference not
+    // above 0, has none (GetRating then gives 0, which is no rating).
+    bool HasRating(IBridgeDocument* doc = nullptr);
     float GetReferenceConsumption(IBridgeDocument* doc = nullptr);
     float GetWeightedAnnualEnergy(IBridgeDocument* doc = nullptr);
     float GetWeightedAnnualEnergyOfActiveHouse() { return GetWeightedAnnualEnergy(nullptr); }

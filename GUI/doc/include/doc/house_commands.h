@@ -154,7 +154,8 @@ struct CommandTranscript {
 CommandTranscript& command_transcript();
 
 // The lines the results stand-in shows for a set of a house: energy by
-// fuel, costs by fuel and in total, rating, emissions.
+// fuel, costs by fuel and in total, rating (when the set has one:
+// CResultSet::HasRating), emissions.
 std::vector<std::string> ResultsSummaryLines(CHouseDoc& doc, CResultSet& set);
 
 // The standard upgrade kind a component of this type (and, for a window,

@@ -175,7 +175,8 @@ const ListingFiles& listing_files();
 
 // ---------------------------------------------------------------- meter files
 // A readable file of meter readings (format in data/README.md) into
-// METER01 / METER02.  False, with the line and reason in `error`, when the
+// METER01 / METER02.  False, with the line and reason in `error` (numbered
+// texts in the language of the run: the core's texts are loaded), when the
 // text is not such a file; METER01 / METER02 are then left as they were.
 // A meter holds at most kMaxMeterReadings readings, what the analysis
 // takes of one meter.  `notes`, when given, receives a line for every

@@ -18,7 +18,7 @@ namespace {
 
 enum class Qty {
     Length, Area, Volume, Rsi, Millimetre, Energy, Temperature, TempDiff, Watt, KiloWatt, Flow, SmallArea, Liquid,
-    PerDegree
+    PerDegree, PilotEnergy
 };
 
 constexpr double kLitresImperial = 4.54609;
@@ -36,6 +36,7 @@ int cvrt_of(Qty q) {
         case Qty::Watt: return 7;
         case Qty::KiloWatt: return 11;
         case Qty::Flow: return 12;
+        case Qty::PilotEnergy: return 13;
         case Qty::SmallArea: return 17;
         default: return 0;
     }
@@ -130,6 +131,9 @@ void CVUNIT(std::string_view from_text, std::string_view to_text) {
     // The water heaters' flue diameters: the house holds them in its units
     // as it holds the furnace's, the calculation's flue leakage takes mm.
     for (int k = 7; k <= 8; ++k) cv(Q::Millimetre, R.DHWDAT(k));
+    // The water heaters' pilot lights: megajoules a day, Btu/h in a house
+    // in feet, as every pilot light (the calculation takes MJ a day).
+    for (int k = 5; k <= 6; ++k) cv(Q::PilotEnergy, R.DHWDAT(k));
     for (int d = 1; d <= 2; ++d)
         for (int k = 1; k <= 10; ++k) cv(Q::Temperature, R.RADREL(d, 1, k));
     // General values: design and control temperatures, the annual basement
@@ -144,6 +148,7 @@ void CVUNIT(std::string_view from_text, std::string_view to_text) {
     for (int k : {41, 136, 137, 138, 139, 140, 141, 142}) cv(Q::Area, R.GENDAT(k));
     for (int i = 1; i <= 2; ++i) {
         cv(Q::Area, R.SUPREL(i, 1));
+        cv(Q::PilotEnergy, R.SUPREL(i, 4));
         cv(Q::Millimetre, R.SUPREL(i, 5));  // flue diameter
         // The capacity carries its own unit marker.
         const rt::int16 u = to == 'M' ? 1 : 2;
@@ -156,6 +161,7 @@ void CVUNIT(std::string_view from_text, std::string_view to_text) {
     // Equipment.
     cv(Q::Temperature, HEATPM.HPCUTT);
     cv(Q::KiloWatt, HEATPM.HPcap);
+    cv(Q::PilotEnergy, HEATPM.PLECON);  // the furnace's pilot light
     cv(Q::KiloWatt, HEATPM.GAUCAP);
     cv(Q::Temperature, COOLCM.COOLTS);
     cv(Q::Watt, COOLCM.ACRCAP);
@@ -166,6 +172,12 @@ void CVUNIT(std::string_view from_text, std::string_view to_text) {
     cv(Q::Temperature, H.HRVTST(1, 1));
     cv(Q::Temperature, H.HRVTST(1, 2));
     for (auto* f : {&H.VNTSUP, &H.VNTEXH, &H.VNTOEX}) cv(Q::Flow, *f);
+    // The ventilator's two ducts: length, diameter and insulation.
+    for (int d = 1; d <= 2; ++d) {
+        cv(Q::Length, H.REALDD(d, 1));
+        cv(Q::Millimetre, H.REALDD(d, 2));
+        cv(Q::Rsi, H.REALDD(d, 3));
+    }
     for (auto& f : H.EXHFLO) cv(Q::Flow, f);
 
     // Results: annual heat losses and gains, end-use energies, the zone
@@ -194,7 +206,8 @@ void CVUNIT(std::string_view from_text, std::string_view to_text) {
         cv(walkout ? Q::Length : Q::Area, B.RFNDATN(i, 5));
         cv(walkout ? Q::Length : Q::Rsi, B.RFNDATN(i, 9));
         for (int k : {7, 14, 15, 16, 19}) cv(Q::Rsi, B.RFNDATN(i, k));
-        for (int k : {33, 34, 35, 36, 37, 54, 55, 56}) cv(Q::Area, B.RFNDATN(i, k));
+        // (6: the opening area of the wall, a door or hatch into the space.)
+        for (int k : {6, 33, 34, 35, 36, 37, 54, 55, 56}) cv(Q::Area, B.RFNDATN(i, k));
         for (int k : {26, 38, 53}) cv(Q::Volume, B.RFNDATN(i, k));
         cv(Q::Length, B.RSPECEXPOSED(i, 1));
         for (int k = 2; k <= 4; ++k) cv(Q::Area, B.RSPECEXPOSED(i, k));

@@ -7,16 +7,20 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bridge/result_set.h"
 #include "core_house_fixture.h"
+#include "doc/house_commands.h"
 #include "espr/esp_export.h"
 #include "espr/esp_message_log.h"
 #include "espr_fixture.h"
 #include "house_fixture.h"
 #include "model/heatcool_data.h"
+#include "model/report_units.h"
 #include "model/vent_data.h"
 #include "program_run.h"
 
@@ -143,19 +147,16 @@ protected:
 // ventilation file's test and trip temperatures, every zone's geometry and
 // layers, the air-leakage and control files, equal within rounding.
 TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
-    // (The multi-unit TwoUnit.hse is not among them: its own calculation
-    // in feet loses 4-6 % more through its basement than in metres, so the
-    // heating shares its export takes from that calculation differ.)
     // Each house with the house its imperial twin is exported from: none
     // (the house itself, its unit system switched) or a house the wizard
     // built from the same answers given in feet.
     std::vector<std::pair<fs::path, fs::path>> houses;
     for (const char* h : {"Reference.hse", "Reference.hdf", "ReferenceUpgraded.hdf", "Crawl1v.Hdf", "House1.Hdf",
-                          "OldBrick.Hdf", "QuickUpgrade.hdf", "RptTest.Hdf"}) {
+                          "OldBrick.Hdf", "QuickUpgrade.hdf", "RptTest.Hdf", "TwoUnit.hse"}) {
         const fs::path p = fs::path(RUVOVAR_TEST_DATA) / h;
         if (fs::exists(p)) houses.push_back({p, {}});
     }
-    EXPECT_EQ(houses.size(), 8u);
+    EXPECT_EQ(houses.size(), 9u);
 #ifdef RUVOVAR_BIN
     // The wizard samples, built by the program's wizard, each switched to
     // imperial; the row house and the slab house also built from their
@@ -195,7 +196,7 @@ TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
         ASSERT_TRUE(build(answers, built));
         houses.push_back({out, built});
     }
-    EXPECT_EQ(houses.size(), 13u);
+    EXPECT_EQ(houses.size(), 14u);
 #endif
     int twin = 0;
     for (const auto& [house, inFeet] : houses) {
@@ -218,6 +219,87 @@ TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
         std::string why;
         for (const std::string& d : differences(metric / "espr", imperial / "espr")) why += d + "\n";
         EXPECT_TRUE(why.empty()) << why;
+    }
+}
+
+// The two-unit building in feet calculates as in metres: the multi-unit
+// run (the whole building, the parts its central heating and hot water
+// serve, each unit alone) gives every annual figure of the building and of
+// its units that the metric building gives, within rounding.  Its water
+// heater's pilot light (17.7 MJ a day, 699.0 Btu/h in feet), its
+// basement's opening to the main floor (1.56 m2, 16.79 ft2) and its
+// ventilator's ducts (1.5 m, 152.4 mm, RSI 0.7) reach the calculation in
+// metric units: taken as they stand in feet they warmed the basement with
+// 699 MJ a day of pilot light and an opening ten times as large, 11 % more
+// loss through its walls and floor and a basement balance of the other
+// sign.
+TEST_F(ImperialTwinTest, TheTwoUnitBuildingInFeetCalculatesAsItsMetricTwin) {
+    struct Run {
+        std::vector<CResultSet> runs;
+        CResultSet building;
+    };
+    auto calculate = [&](bool feet, Run& out) {
+        ASSERT_TRUE(load(home.path / "TwoUnit.hse"));
+        ASSERT_EQ(doc->GetUnitSystem(), units::kMetric);
+        if (feet) convert_to(units::kImperial);
+        out.runs.assign(static_cast<std::size_t>(GetMurbIterationCount(*doc)), CResultSet{});
+        ASSERT_EQ(out.runs.size(), 5u) << "the building, its central heating and hot water, two units";
+        std::vector<CResultSet*> runs;
+        for (CResultSet& r : out.runs) runs.push_back(&r);
+        ASSERT_EQ(CalculateMurb(*bridge, *doc, runs.data()), 1);
+        CHouseDoc::BuildResultSet(doc.get(), runs.data(), &out.building);
+    };
+    Run metric, feet;
+    calculate(false, metric);
+    if (HasFatalFailure()) return;
+    calculate(true, feet);
+    if (HasFatalFailure()) return;
+
+    // Each figure with the quantity it is held in: in the house's units
+    // (an energy in MJ or million Btu...), or the same in both (a run's
+    // end-use energies, the units' loads and fuel energies, in kWh and MJ).
+    using Q = units::Quantity;
+    struct Figure {
+        std::string what;
+        float inMetres, inFeet;
+        std::optional<Q> quantity;
+    };
+    std::vector<Figure> figures;
+    auto add = [&](const std::string& what, const float* m, const float* f, int n, std::optional<Q> q = {}) {
+        for (int i = 0; i < n; ++i) figures.push_back({what + "[" + std::to_string(i) + "]", m[i], f[i], q});
+    };
+    const CResultSet &m = metric.building, &f = feet.building;
+    add("building's loss of each component (its QCOMP terms)", m.m_componentHeatLoss, f.m_componentHeatLoss, 27,
+        Q::Energy);
+    add("building's heat loss summary", m.m_heatLoss, f.m_heatLoss, 8, Q::Energy);
+    add("building's end-use energies", m.m_endUse, f.m_endUse, 15);
+    add("building's hot water use a day", m.m_endUse + 15, f.m_endUse + 15, 1, Q::Liquid);
+    add("building's end-use energies", m.m_endUse + 16, f.m_endUse + 16, 8);
+    add("units' space heating", m.m_unitSpaceHeating, f.m_unitSpaceHeating, 2);
+    add("units' hot water", m.m_unitHotWater, f.m_unitHotWater, 2);
+    add("units' base loads", m.m_unitBaseloadElectric, f.m_unitBaseloadElectric, 2);
+    add("fuel energies", m.m_fuelEnergy, f.m_fuelEnergy, 5);
+    add("fuel quantities", m.m_fuelQuantity, f.m_fuelQuantity, 5);
+    add("annual costs", m.m_annualCostC, f.m_annualCostC, 5);
+    add("monthly space heating", m.m_heatingMonthly, f.m_heatingMonthly, 12);
+    add("heating capacity", m.m_systemValues, f.m_systemValues, 1, Q::PowerKW);
+    add("design heat loss", m.m_systemValues + 10, f.m_systemValues + 10, 1, Q::Power);
+    add("annual space heating load", m.m_systemValues + 11, f.m_systemValues + 11, 1, Q::Energy);
+    add("annual gross heat loss", m.m_systemValues + 13, f.m_systemValues + 13, 1, Q::Energy);
+    for (std::size_t r = 0; r < metric.runs.size(); ++r) {
+        const CResultSet &a = metric.runs[r], &b = feet.runs[r];
+        const std::string run = "run " + std::to_string(r) + ": ";
+        add(run + "heat loss summary", a.m_heatLoss, b.m_heatLoss, 8, Q::Energy);
+        add(run + "end-use energies", a.m_endUse, b.m_endUse, 15);
+        add(run + "end-use energies", a.m_endUse + 16, b.m_endUse + 16, 8);
+    }
+    ASSERT_GT(m.m_componentHeatLoss[9], 5000.0f) << "the basement's walls lose heat";
+    ASSERT_GT(m.m_unitSpaceHeating[0], 0.0f);
+    for (const Figure& g : figures) {
+        const double inMetric =
+            g.quantity ? units::convert_figure(*g.quantity, g.inFeet, units::kImperial, units::kMetric) : g.inFeet;
+        EXPECT_NEAR(inMetric, g.inMetres, 1e-4 * std::fabs(g.inMetres) + 1e-3)
+            << g.what << ": " << g.inFeet << " in feet";
     }
 }
 

@@ -251,6 +251,23 @@ TEST_F(Probe, UnitConversion) {
         {"design cooling load, W", &COOLCM.ACDTOT, 1000, 3412.141f},
         {"flue diameter, mm", &R.AIM2R(7), 127, 5.0f},
         {"tank insulation RSI", &R.GENDAT(8), 1, 5.678263f},
+        // Pilot lights in MJ a day and Btu/h: 1e6 J / 1055.056 J/Btu / 24 h
+        // = 39.4924 Btu/h for each MJ a day (17.7 x 39.4924 = 699.0155).
+        {"water heater's pilot light, MJ/d", &R.DHWDAT(5), 17.7f, 699.0155f},
+        {"second water heater's pilot light", &R.DHWDAT(6), 25.3f, 999.1577f},
+        {"furnace's pilot light", &HEATPM.PLECON, 25.3f, 999.1577f},
+        {"supplementary heater's pilot light", &R.SUPREL(2, 4), 25, 987.31f},
+        // A foundation's opening to the main floor: 1.56 m2 x 10.76391 =
+        // 16.79170 ft2.
+        {"foundation's opening to the main floor, m2", &BSMT96.RFNDATN(3, 6), 1.56f, 16.7917f},
+        // The ventilator's ducts: 1.5 m = 4.92126 ft, 152.4 mm = 6 in,
+        // RSI 0.7 x 5.678263 = R 3.974784.
+        {"supply duct length, m", &HRVDAT.REALDD(1, 1), 1.5f, 4.92126f},
+        {"exhaust duct length", &HRVDAT.REALDD(2, 1), 3, 9.84252f},
+        {"supply duct diameter, mm", &HRVDAT.REALDD(1, 2), 152.4f, 6.0f},
+        {"exhaust duct diameter", &HRVDAT.REALDD(2, 2), 127, 5.0f},
+        {"supply duct insulation RSI", &HRVDAT.REALDD(1, 3), 0.7f, 3.974784f},
+        {"exhaust duct insulation RSI", &HRVDAT.REALDD(2, 3), 1, 5.678263f},
         {"radiant temperature of the entry table", &R.RADREL(2, 1, 3), 30, 86},
         {"design heat loss, W", &CALDAT.DSGNHL, 5000, 5000},
         {"assembly resistance", &SUMMR1.BLDASS(1, 2, 1), 3, 3},

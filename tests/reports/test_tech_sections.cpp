@@ -449,6 +449,42 @@ TEST_F(TechSections, VentilationBalanceAndSchedule) {
                 ElementsAre("SecondaryFansOtherExhaoustApps", "Dryer", "NotDryVent", "AirLeakAndVentSummary"));
 }
 
+// The ventilator's ducts of a house in feet, in a report in metres and in
+// one in feet: the core's duct values pass the one conversion of the
+// house's values, once.  9.84252 ft = 3.0 m, 6 in = 152.4 mm, R 3.974784 =
+// RSI 0.7; 16.4042 ft = 5.0 m, 5 in = 127 mm, R 5.678263 = RSI 1.
+TEST_F(TechSections, DuctsOfAHouseInFeetInEitherUnits) {
+    using namespace qor;
+    struct Case {
+        int reportUnits;
+        const char *length[2], *diameter[2], *insulation[2];
+    };
+    const Case cases[] = {{1, {"3.0", "5.0"}, {"152.4", "127.0"}, {"0.7", "1.0"}},
+                          {2, {"9.8", "16.4"}, {"6.0", "5.0"}, {"4.0", "5.7"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reportUnits);
+        RAWCHR.IMUCHR() = "I";
+        DEVICE.IODFLT(4) = c.reportUnits;
+        RAWDAT.VNTACH = 0.3f;
+        RAWDAT.VNTTYP = 2;
+        HRVDAT.VNTSUP = HRVDAT.VNTEXH = 60;
+        const float feet[2][3] = {{9.84252f, 6.0f, 3.974784f}, {16.4042f, 5.0f, 5.678263f}};
+        for (int d = 1; d <= 2; ++d) {
+            HRVDAT.INTDD(d, 1) = HRVDAT.INTDD(d, 2) = HRVDAT.INTDD(d, 3) = 1;
+            for (int k = 1; k <= 3; ++k) HRVDAT.REALDD(d, k) = feet[d - 1][k - 1];
+        }
+        const std::string html = full({10});
+        for (int d = 0; d < 2; ++d) {
+            const std::string s = d == 0 ? "" : "2";
+            EXPECT_EQ(value_in(html, "CentVentSys2", "Len" + s), c.length[d]) << d;
+            EXPECT_EQ(value_in(html, "CentVentSys2", "Dia" + s), c.diameter[d]) << d;
+            EXPECT_EQ(value_in(html, "CentVentSys2", "Insualtion" + s), c.insulation[d]) << d;
+        }
+        EXPECT_EQ(RAWCHR.IMUCHR().trimmed(), "I") << "the core is in the house's units again";
+        EXPECT_NEAR(HRVDAT.REALDD(1, 1), 9.84252f, 1e-4);
+    }
+}
+
 // ------------------------------------------------------------ rooms
 TEST_F(TechSections, RoomLoadsDetailOrderAndFoundationShading) {
     using namespace qor;

@@ -16,6 +16,8 @@
 #include "model/house_object.h"
 #include "model/house_object_list.h"
 #include "model/model_context.h"
+#include "model/report_units.h"
+#include "model/units.h"
 #include "model/room_data.h"
 #include "model/system_data.h"
 #include "model/vent_data.h"
@@ -29,6 +31,12 @@ void put(T& field, V value) {
 }
 
 bool metric(const CHouseDoc& d) { return d.GetUnitSystem() == 0; }
+
+// A value given in metric units (degrees C, metres, litres...) in the
+// copy's own units, as every record of it holds its values.
+float in_units_of(const CHouseDoc& d, units::Quantity q, double metricValue) {
+    return static_cast<float>(units::convert_figure(q, metricValue, units::kMetric, d.GetUnitSystem()));
+}
 
 // The model's geometry queries read the active house document: each copy
 // is the active one while it is worked on and calculated.
@@ -116,7 +124,7 @@ void reset_unit_baseloads(CHouseDoc& copy) {
     b->blInts3[10] = 0;
     b->laundryLocation = 0;
     b->laundryCount = 0;
-    b->hotWaterTemperature = 55.0f;
+    b->hotWaterTemperature = in_units_of(copy, units::Quantity::Temperature, 55.0);
 }
 
 // The units' loads, occupants and hot water added into the base loads.
@@ -175,8 +183,8 @@ void sum_room_baseloads(CHouseDoc& copy) {
 void set_mode_temperatures(CHouseDoc& copy) {
     CTempData* t = copy.GetTempData();
     if (!t) return;
-    t->basementHeatingTemp = metric(copy) ? 19.0f : 66.2f;
-    t->mainHeatingTemp = metric(copy) ? 21.0f : 69.8f;
+    t->basementHeatingTemp = in_units_of(copy, units::Quantity::Temperature, 19.0);
+    t->mainHeatingTemp = in_units_of(copy, units::Quantity::Temperature, 21.0);
     const std::vector<CHouseObject*> rooms = live_of_type(copy, kTypeRoom);
     if (!rooms.empty())
         if (CRoomData* r = room_of(rooms.front()); r && r->m_roomType == 6) t->mainHeatingTemp = t->basementHeatingTemp;
@@ -332,7 +340,7 @@ void set_unit_heating(CHouseDoc& copy, CRoomData& r) {
         put(h->crankcaseHeater, 0);
         put(h->cutOffType, 1);
         put(h->cutOffTemperature, 0);
-        h->heatPumpLength = metric(copy) ? 1.5f : 4.92f;
+        h->heatPumpLength = in_units_of(copy, units::Quantity::Length, 1.5);
     }
     if (r.m_heatingWord5 != 0) {
         h->supplementary1Present = 1;
@@ -388,7 +396,7 @@ void scale_common_air_tightness(CHouseDoc& doc, CHouseDoc& copy) {
     WorkingHouse active(&doc);
     const float total = CHouseDoc::GetTotalEnvelopeArea(&doc);
     const float share = total != 0 ? CHouseDoc::GetEnvelopeAreaLessFlaggedRooms(&doc) / total : 0;
-    scale_air_tightness(*n, share, doc.GetNetHouseVolume(), 999.0f);
+    scale_air_tightness(*n, share, doc.GetNetHouseVolume(), in_units_of(doc, units::Quantity::Volume, 999.0));
 }
 
 // A unit heated by the central system: near airtight to the outside, so
@@ -401,7 +409,7 @@ void set_unit_no_air_leakage(CHouseDoc& copy, CRoomData& r) {
         put(n->siteTerrain, 8);
         put(n->wallShielding, 5);
         put(n->flueShielding, 5);
-        n->buildingHeight = 0.01f;
+        n->buildingHeight = in_units_of(copy, units::Quantity::Length, 0.01);
         put(n->natAirCode2, 1);
         put(n->natAirFlag1, 0);
         WorkingHouse active(&copy);

@@ -347,11 +347,9 @@ void CFullHouseReport::AddVentilationSummarySection() {
         v.temp[p] = H.HRVTST(1, p + 1);
         v.eff[p] = H.HRVTST(2, p + 1);
         for (int k = 0; k < 3; ++k) v.ductInt[p][k] = H.INTDD(p + 1, k + 1);
-        // The calculation keeps the ducts in m, mm and RSI whatever the
-        // house's units.
-        v.ductReal[p][0] = float(to_report(*this, units::Quantity::Length, H.REALDD(p + 1, 1)));
-        v.ductReal[p][1] = float(to_report(*this, units::Quantity::Thickness, H.REALDD(p + 1, 2)));
-        v.ductReal[p][2] = float(to_report(*this, units::Quantity::Insulation, H.REALDD(p + 1, 3)));
+        // The ducts' length, diameter and insulation, in the units the
+        // core's values are in (the report's, see AlignCoreUnits).
+        for (int k = 0; k < 3; ++k) v.ductReal[p][k] = H.REALDD(p + 1, k + 1);
     }
     v.fanPower[0] = H.HRVPW1;
     v.fanPower[1] = H.HRVPW2;

@@ -21,9 +21,9 @@ struct CONDAT_t {
     // Unit factors of quantity q: CVRT(1,q) imperial -> metric, CVRT(2,q)
     // metric -> imperial.  1 length, 2 area, 3 volume, 4 thermal resistance,
     // 5 in/mm, 6 million Btu/MJ, 7 Btu/h and W, 9 imperial gallons/litres,
-    // 10 tons/tonnes, 11 Btu/kWh, 12 cfm and L/s, 14 solar radiation,
-    // 15 wind speed, 16 temperature difference, 17 in2/cm2; 8, 13 and 18
-    // unnamed; 19..24 zero.
+    // 10 tons/tonnes, 11 Btu/kWh, 12 cfm and L/s, 13 MJ a day and Btu/h
+    // (pilot lights), 14 solar radiation, 15 wind speed, 16 temperature
+    // difference, 17 in2/cm2; 8 and 18 unnamed; 19..24 zero.
     rt::FArray<rt::real4, 2, 24> CVRT;
     rt::FArray<rt::real4, 12> SOLCON;          // daily extraterrestrial radiation per radian of hour angle
     rt::FArray<rt::int32, 2, 10> H2ODAT;       // per tank row: (pilot flag, flue flag)

@@ -28,7 +28,7 @@ constexpr double kUnitFactors[18][2] = {
     {0.9071847, 1.102311},          // 10 tons / tonnes
     {0.00029307109, 3412.1411},     // 11 Btu / kWh
     {0.471947, 2.11888},            // 12 cfm / L/s
-    {0.0253213, 39.4924},           // 13
+    {0.0253213, 39.4924},           // 13 Btu/h / MJ a day (pilot lights)
     {0.272557, 3.66892},            // 14 solar radiation
     {1.60934, 0.621371},            // 15 wind speed
     {0.555556, 1.8},                // 16 temperature difference

@@ -350,4 +350,29 @@ TEST_F(Characteristics, ColoursAndSoilAreTheCalculationsOwnLists) {
     EXPECT_NE(text.find("Soil: Normal conductivity: clay or loam"), std::string::npos);
 }
 
+// The user's own wall colour with an absorptance typed on the
+// Characteristics tab: `ruvovar --report` of the file saved gives the
+// absorptance typed, the one the calculation took (not the new house's
+// 0.4).
+TEST_F(Characteristics, AWallAbsorptanceTypedIsTheOneCalculated) {
+    host::ScopedScript boxes;
+    ASSERT_NO_FATAL_FAILURE(open_copy("Absorptance.hse", QStringLiteral("House")));
+    bool shown = false;
+    for (auto [bar, i] : editor_tabs(mw))
+        if (bar->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Characteristics")) click_tab(bar, i), shown = true;
+    ASSERT_TRUE(shown) << "no Characteristics tab";
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1038, 1));
+    type_into(sub, 1039, QStringLiteral("0.90"));
+    key(Qt::Key_S);
+    ASSERT_TRUE(wait_for([this] { return !active_house()->IsModified(); })) << "not saved";
+    const std::string report = (root / "cli" / "report.txt").string();
+    run_cli((root / "cli").string(), {"--calculate", QString::fromStdString(house), "--report", QString::fromStdString(report)});
+    std::ifstream in(report);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Wall colour: User specified (absorptance 0.900)"), std::string::npos)
+        << text.substr(0, 2000);
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
 }  // namespace

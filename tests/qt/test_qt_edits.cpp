@@ -353,4 +353,34 @@ TEST_F(Edits, FullReportAfterAPartialOneHasEverySection) {
     answer.stop();
 }
 
+
+// A wall's code changed, then Undo: the code is back and so is the
+// effective resistance the page works out of it (the record of the
+// reference house holds none of its own: 0.00 was shown).
+TEST_F(Edits, UndoAfterACodeChangeShowsTheCodesEffectiveResistance) {
+    const std::string house = copy_of_reference("UndoCode.hse");
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Main walls")));
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    auto* combo = visible<QComboBox>(sub, 1034);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(field(1064), nullptr);
+    const QString code = combo->currentText(), rsi = field(1064)->text();
+    ASSERT_GT(number(rsi), 0.5) << rsi.toStdString();
+    // The favourite code of the list, chosen.
+    auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(combo));
+    ASSERT_NE(list, nullptr);
+    int favourite = -1;
+    for (int i = 0; i < combo->count(); ++i)
+        if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kFavourite) favourite = i;
+    ASSERT_GE(favourite, 0) << "no favourite wall code";
+    emit combo->activated(favourite);
+    qthost::refresh_all();
+    ASSERT_NE(combo->currentText(), code);
+    click_button(sub, QStringLiteral("Undo"));
+    qthost::refresh_all();
+    EXPECT_EQ(combo->currentText(), code);
+    EXPECT_EQ(field(1064)->text(), rsi);
+}
+
 }  // namespace

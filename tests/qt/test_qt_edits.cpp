@@ -83,6 +83,44 @@ struct Edits : Program {
         front();
         return {energy, cost};
     }
+    // A new house (the New House dialog: one ceiling, one wall, two
+    // windows, a basement) with its weather and its components' sizes typed
+    // in, item by item and tab by tab, as a user types them; it calculates
+    // with the rest as the new house has it.
+    void new_house_typed_in() {
+        const std::pair<unsigned, const char*> counts[] = {{1002, "1"}, {1003, "1"}, {1004, "1"}, {1005, "0"}, {1006, "0"}, {1007, "2"}};
+        on_next_modal([&counts](QWidget* dlg) {
+            for (auto [id, n] : counts) type_into(dlg, id, QString::fromLatin1(n));
+            click_button(dlg, QStringLiteral("OK"));
+        });
+        key(Qt::Key_N);
+        ASSERT_NE(active_house(), nullptr);
+        struct Entry {
+            const char* item;
+            const char* tab;  // the editor's tab, or null for the first
+            unsigned id;
+            const char* text;
+        };
+        const Entry entries[] = {
+            {"Ceiling - 1", nullptr, 1063, "90"},     {"Ceiling - 1", nullptr, 1064, "6.5"},
+            {"Wall - 1", nullptr, 1061, "2.6"},       {"Wall - 1", nullptr, 1062, "38"},
+            {"Wall - 1", nullptr, 1064, "2.8"},       {"Window - 1", nullptr, 1061, "1100"},
+            {"Window - 1", nullptr, 1074, "900"},     {"Window - 2", nullptr, 1061, "1100"},
+            {"Window - 2", nullptr, 1074, "900"},     {"Foundation - 1", nullptr, 1068, "9.5"},
+            {"Foundation - 1", nullptr, 1063, "9.5"}, {"Foundation - 1", "Insulation", 1064, "1.5"},
+            {"Natural air infiltration", nullptr, 1212, "450"},
+        };
+        ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+        ASSERT_TRUE(show_tab_named(mw, QStringLiteral("Weather")));
+        choose_key(mw->mdiArea()->activeSubWindow(), 1110, 5);
+        choose_key(mw->mdiArea()->activeSubWindow(), 1072, 13);
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(e.item);
+            ASSERT_NO_FATAL_FAILURE(choose_item(mw, QString::fromLatin1(e.item)));
+            if (e.tab) ASSERT_TRUE(show_tab_named(mw, QString::fromLatin1(e.tab)));
+            type_into(mw->mdiArea()->activeSubWindow(), e.id, QString::fromLatin1(e.text));
+        }
+    }
 };
 
 // Undo after a wall height typed: the height and the area it gave are both
@@ -201,43 +239,9 @@ TEST_F(Edits, ImperialEntryIsCheckedAgainstItsConvertedRangeAndSavedAsTyped) {
 // A new house calculated at once: the costs shown are those of its saved
 // file, and opening its Fuel costs page changes none of them.
 TEST_F(Edits, NewHousesFirstCalculateUsesTheFuelCostsItSaves) {
-    // One ceiling, one wall, two windows, a basement (the New House dialog).
-    const std::pair<unsigned, const char*> counts[] = {{1002, "1"}, {1003, "1"}, {1004, "1"}, {1005, "0"}, {1006, "0"}, {1007, "2"}};
-    on_next_modal([&counts](QWidget* dlg) {
-        for (auto [id, n] : counts) type_into(dlg, id, QString::fromLatin1(n));
-        click_button(dlg, QStringLiteral("OK"));
-    });
-    key(Qt::Key_N);
+    ASSERT_NO_FATAL_FAILURE(new_house_typed_in());
     CHouseDoc* doc = active_house();
     ASSERT_NE(doc, nullptr);
-    // The weather and the components' sizes typed in, item by item and tab
-    // by tab, as a user types them (the fuel costs left as the new house
-    // has them).
-    struct Entry {
-        const char* item;
-        const char* tab;  // the editor's tab, or null for the first
-        unsigned id;
-        const char* text;
-    };
-    const Entry entries[] = {
-        {"Ceiling - 1", nullptr, 1063, "90"},     {"Ceiling - 1", nullptr, 1064, "6.5"},
-        {"Wall - 1", nullptr, 1061, "2.6"},       {"Wall - 1", nullptr, 1062, "38"},
-        {"Wall - 1", nullptr, 1064, "2.8"},       {"Window - 1", nullptr, 1061, "1100"},
-        {"Window - 1", nullptr, 1074, "900"},     {"Window - 2", nullptr, 1061, "1100"},
-        {"Window - 2", nullptr, 1074, "900"},     {"Foundation - 1", nullptr, 1068, "9.5"},
-        {"Foundation - 1", nullptr, 1063, "9.5"}, {"Foundation - 1", "Insulation", 1064, "1.5"},
-        {"Natural air infiltration", nullptr, 1212, "450"},
-    };
-    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
-    ASSERT_TRUE(show_tab_named(mw, QStringLiteral("Weather")));
-    choose_key(mw->mdiArea()->activeSubWindow(), 1110, 5);
-    choose_key(mw->mdiArea()->activeSubWindow(), 1072, 13);
-    for (const Entry& e : entries) {
-        SCOPED_TRACE(e.item);
-        ASSERT_NO_FATAL_FAILURE(choose_item(mw, QString::fromLatin1(e.item)));
-        if (e.tab) ASSERT_TRUE(show_tab_named(mw, QString::fromLatin1(e.tab)));
-        type_into(mw->mdiArea()->activeSubWindow(), e.id, QString::fromLatin1(e.text));
-    }
     app::CPrecheckDlg::Reset();
     const auto [energy, cost] = calculate_totals();
     if (auto* d = app::CPrecheckDlg::Current())
@@ -353,7 +357,6 @@ TEST_F(Edits, FullReportAfterAPartialOneHasEverySection) {
     answer.stop();
 }
 
-
 // A wall's code changed, then Undo: the code is back and so is the
 // effective resistance the page works out of it (the record of the
 // reference house holds none of its own: 0.00 was shown).
@@ -383,4 +386,34 @@ TEST_F(Edits, UndoAfterACodeChangeShowsTheCodesEffectiveResistance) {
     EXPECT_EQ(field(1064)->text(), rsi);
 }
 
+// A new house's heating switched to a furnace, its capacity left at the 0
+// its page shows as entered: Calculate says so once, in the pre-calculation
+// check, with no box (the calculation sized the furnace, then said in three
+// boxes that it would not report the run).
+TEST_F(Edits, ANewFurnaceOfZeroKilowattsIsOneFindingAndNoBox) {
+    ASSERT_NO_FATAL_FAILURE(new_house_typed_in());
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Heating/Cooling")));
+    click_radio(mw->mdiArea()->activeSubWindow(), 1289);
+    // A fan mode, which a furnace needs.
+    ASSERT_TRUE(show_tab_named(mw, QStringLiteral("Fans")));
+    auto* fan = visible<QComboBox>(mw->mdiArea()->activeSubWindow(), 1315);
+    ASSERT_NE(fan, nullptr);
+    const int automatic = fan->findText(QStringLiteral("Automatic"));
+    ASSERT_GE(automatic, 0);
+    emit fan->activated(automatic);
+    qthost::refresh_all();
+    ASSERT_TRUE(show_tab_with(mw, 1313));
+    EXPECT_EQ(number(field(1313)->text()), 0.0);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    host::ScopedScript boxes;
+    app::CPrecheckDlg::Reset();
+    click_toolbar(mw, 29791);
+    qthost::refresh_all();
+    front();
+    EXPECT_TRUE(wait_for([] { return app::CPrecheckDlg::Current() && !app::CPrecheckDlg::Current()->Messages().empty(); }))
+        << "no finding";
+    if (app::CPrecheckDlg* check = app::CPrecheckDlg::Current())
+        EXPECT_EQ(check->Messages(), std::vector<std::string>{"The heating capacity is specified as 0."});
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
 }  // namespace

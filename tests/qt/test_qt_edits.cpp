@@ -416,4 +416,42 @@ TEST_F(Edits, ANewFurnaceOfZeroKilowattsIsOneFindingAndNoBox) {
         EXPECT_EQ(check->Messages(), std::vector<std::string>{"The heating capacity is specified as 0."});
     for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
 }
+
+// A house switched to mode 5, saved and opened again: the Mode and units
+// tab marks the button of mode 5, and each button names its mode as the
+// window's title and `ruvovar --house` do.
+TEST_F(Edits, TheModeTabMarksTheModeTheTitleNames) {
+    const std::string house = copy_of_reference("Mode5.hse");
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    ASSERT_TRUE(show_tab_with(mw, 1111));
+    click_radio(mw->mdiArea()->activeSubWindow(), 1111);
+    ASSERT_EQ(active_house()->m_programMode, 5);
+    key(Qt::Key_S);
+    ASSERT_TRUE(wait_for([this] { return !active_house()->IsModified(); })) << "not saved";
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    key_with_file(Qt::Key_O, house);
+    ASSERT_EQ(active_house()->m_programMode, 5);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    ASSERT_TRUE(show_tab_with(mw, 1111));
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    // (A picture of the tab for the reader of the run: RUVOVAR_SHOTS names
+    // the folder.)
+    if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
+        sub->grab().save(QString::fromStdString(std::string(shots) + "/mode-and-units.png"));
+    const unsigned buttons[] = {1105, 1106, 1108, 1109, 1110, 1111};
+    for (int mode = 0; mode < 6; ++mode) {
+        auto* b = visible<QAbstractButton>(sub, buttons[mode]);
+        ASSERT_NE(b, nullptr) << mode;
+        EXPECT_EQ(b->text().toStdString(), std::string(CHouseDoc::AppModeName(mode))) << mode;
+        EXPECT_EQ(b->isChecked(), mode == 5) << mode;
+    }
+    const std::string name = CHouseDoc::AppModeName(5);
+    EXPECT_NE(name, std::string(CHouseDoc::AppModeName(2)));
+    EXPECT_TRUE(sub->windowTitle().contains(QString::fromStdString(name))) << sub->windowTitle().toStdString();
+    const std::string listed = run_cli((root / "cli").string(), {"--house", QString::fromStdString(house)});
+    EXPECT_NE(listed.find("5 (" + name + ")"), std::string::npos) << listed;
+}
+
 }  // namespace

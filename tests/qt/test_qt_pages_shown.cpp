@@ -335,6 +335,12 @@ TEST_F(Characteristics, ColoursAndSoilAreTheCalculationsOwnLists) {
     EXPECT_EQ(record->m_wallColour, stored.m_wallColour);
     EXPECT_EQ(record->m_insulationA, stored.m_insulationA);
     EXPECT_EQ(shown(1041), "Light grey");
+    // The user's own value picked, then light grey again: the record holds
+    // what the list shows.
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1041, 1));
+    EXPECT_EQ(record->m_roofColour, 1);
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1041, 4));
+    EXPECT_EQ(record->m_roofColour, 4);
     ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1041, 9));
     EXPECT_EQ(shown(1041), "Black");
     EXPECT_DOUBLE_EQ(QString::fromStdString(value(1042)).toDouble(), 0.95);

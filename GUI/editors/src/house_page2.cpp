@@ -143,14 +143,12 @@ void CHousePage2::LoadFromRecord() {
     // A stored colour code shows the colour the calculation takes for it
     // and the reports name (a roof without one: light grey).
     const std::vector<CoreListItem> colours = CoreColourItems();
-    m_shownWallColour = CoreColourItem(d.m_wallColour, d.m_insulationA, false);
-    m_shownRoofColour = CoreColourItem(d.m_roofColour, d.m_atticInsulation5, true);
-    LoadCoreList(m_wallCol, colours, m_shownWallColour);
+    LoadCoreList(m_wallCol, colours, CoreColourItem(d.m_wallColour, d.m_insulationA, false));
     m_wallCol.SetValueControl(IDC_WALLABS);
     m_wallCol.SetUseEnable();
     m_wallCol.SetItemKind(0, app::CPopupList::kUserSpecified);
     m_wallCol.LinkControl(IDC_WALLABS, 0);
-    LoadCoreList(m_roofCol, colours, m_shownRoofColour);
+    LoadCoreList(m_roofCol, colours, CoreColourItem(d.m_roofColour, d.m_atticInsulation5, true));
     m_roofCol.SetValueControl(IDC_ROOFABS);
     m_roofCol.SetUseEnable();
     m_roofCol.SetItemKind(0, app::CPopupList::kUserSpecified);
@@ -236,16 +234,18 @@ void CHousePage2::SaveToRecord() {
     auto key = [](app::CPopupList& l, std::int16_t stored) {
         return static_cast<std::int16_t>(l.GetCurSel() >= 0 ? l.GetSelectedKeyInt() : stored);
     };
-    // A colour list still showing the colour it showed for the stored code
-    // keeps the code, and a preset colour its stored absorptance (the
-    // calculation takes the colour's own).
-    auto colour = [](app::CPopupList& l, int shown, std::int16_t& code, float& absorptance, float edited) {
-        const bool kept = l.GetCurSel() < 0 || l.GetSelectedKeyInt() == shown;
-        if (!kept || shown == 1) absorptance = edited;
-        if (!kept) code = static_cast<std::int16_t>(l.GetSelectedKeyInt());
+    // A colour list showing the colour the stored code stands for keeps the
+    // code, and a preset colour its stored absorptance (the calculation
+    // takes the colour's own); the user's own value is the one typed.
+    auto colour = [](app::CPopupList& l, bool roof, std::int16_t& code, float& absorptance, float edited) {
+        if (l.GetCurSel() < 0) return;
+        const int chosen = l.GetSelectedKeyInt();
+        const bool same = CoreColourItem(code, absorptance, roof) == chosen;
+        if (!same) code = static_cast<std::int16_t>(chosen);
+        if (!same || chosen == 1) absorptance = edited;
     };
-    colour(m_roofCol, m_shownRoofColour, d.m_roofColour, d.m_atticInsulation5, m_roofAbs);
-    colour(m_wallCol, m_shownWallColour, d.m_wallColour, d.m_insulationA, m_wallAbs);
+    colour(m_roofCol, true, d.m_roofColour, d.m_atticInsulation5, m_roofAbs);
+    colour(m_wallCol, false, d.m_wallColour, d.m_insulationA, m_wallAbs);
     d.m_atticFlag = m_roofFlag;
     d.m_flag63 = m_footFlag;
     d.m_yearBuilt = static_cast<std::int16_t>(m_year);

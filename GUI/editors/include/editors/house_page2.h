@@ -46,8 +46,6 @@ public:
     int m_year = 0;
     int m_roofFlag = 0, m_footFlag = 0;
     int m_multi = 0;
-    // The colour items the lists showed for the stored wall and roof codes.
-    int m_shownWallColour = 0, m_shownRoofColour = 0;
     app::CPopupList m_type, m_plan, m_storeys, m_front, m_soil, m_water, m_yearCat, m_wallCol, m_roofCol, m_mass;
     app::CNumericEdit m_yearEdit, m_wallAbsEdit, m_roofAbsEdit, m_massEdit;
     app::CCheckBox m_roofCheck, m_footCheck;

@@ -11,6 +11,7 @@
 #include "qor/blocks/all.h"
 #include "qor/calc/balance.h"
 #include "qor/calc/control.h"
+#include "qor/check/house_check.h"
 #include "qor/services.h"
 #include "qor/weather.h"
 #include "qor/windows.h"
@@ -19,12 +20,10 @@ namespace qor {
 namespace {
 
 
-// The selector of an absorptance: 1 keeps the user's value (0..1), 2..11
-// take a list entry; anything else becomes 10.  Returns the absorptance.
+// The selector of an absorptance becomes the item it stands for (written
+// back when it changes).  Returns the absorptance.
 rt::real4 select_absorptance(rt::int16& selector, rt::real4 user) {
-    int n = selector;
-    if (n == 1 && (user > 1.0f || user < 0.0f)) n = 10;
-    if (n != 1 && (n < 1 || n > 11)) n = 10;
+    const rt::int32 n = colour_item(selector, user);
     if (n != selector) selector = rt::int16(n);
     return n == 1 ? user : colour_absorptance(n);
 }
@@ -40,6 +39,15 @@ std::string e14(std::initializer_list<double> v) {
 }
 
 }  // namespace
+
+rt::int32 colour_item(rt::int32 selector, rt::real4 typed) {
+    if (selector == 1) return typed > 1.0f || typed < 0.0f ? 10 : 1;
+    return selector < 1 || selector > 11 ? 10 : selector;
+}
+
+rt::int32 roof_colour_item(rt::int32 selector, rt::real4 typed) {
+    return selector < 1 ? kRoofColourOfNone : colour_item(selector, typed);
+}
 
 rt::real4 colour_absorptance(rt::int32 n) {
     rt::FText<64> text;

@@ -5,6 +5,7 @@
 
 #include "calchk_internal.h"
 #include "qor/blocks.h"
+#include "qor/check/house_check.h"
 
 namespace qor::calchk {
 
@@ -86,7 +87,7 @@ void attic() {
         d.ATTINT(7) = 1;
         d.ATTREL(7) = 0.00002f;
     } else if (d.ATTREL(7) < 0.00001f || d.ATTINT(7) < 1) {
-        if (d.ATTINT(7) < 1) d.ATTINT(7) = 4;
+        if (d.ATTINT(7) < 1) d.ATTINT(7) = kRoofColourOfNone;
         d.ATTREL(7) = 0.84f;
     }
 }

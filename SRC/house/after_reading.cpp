@@ -44,6 +44,10 @@ rt::int32 regions() { return std::clamp<rt::int32>(DIRWTH.NREGON, 0, 64); }
 
 }  // namespace
 
+rt::real4 wall_absorptance_read(rt::real4 stored) {
+    return stored >= 0.001f && stored <= 1.0f ? stored : kNewHouseWallAbsorptance;
+}
+
 namespace house {
 
 void pack_codes(bool all) {
@@ -81,7 +85,7 @@ void value_repairs() {
     if (G(4) > 4) G(4) = 4;
     hdf::CDR(8) = CONDAT.C8AR(G(4));
     if (G(14) < 1) G(14) = 10;
-    if (RAWDAT.RDR8 < 0.001f || RAWDAT.RDR8 > 1.0f) RAWDAT.RDR8 = 0.4f;
+    RAWDAT.RDR8 = wall_absorptance_read(RAWDAT.RDR8);
     if (hdf::CDR(17) < 0.001f || hdf::CDR(17) > 1.0f) hdf::CDR(17) = 1.0f;
     if (G(15) < 1) G(15) = 2;
     if (G(16) < 1) G(16) = 2;

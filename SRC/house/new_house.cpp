@@ -68,7 +68,7 @@ void NEWHSE() {
     R.TMAIN = 21;
     R.TBSMNT = 20;
     R.TCRAWL = 15;
-    R.RDR8 = 0.4f;   // wall solar absorptance
+    R.RDR8 = kNewHouseWallAbsorptance;
     R.RDR12 = 2.4f;  // occupant gains
     R.AIM2R(4) = 0.3f;
     R.AIM2R(5) = 0.5f;

@@ -42,4 +42,21 @@ TEST_F(CoreLists, ColoursCarryTheirNamesAndAbsorptancesAndSoilsTheirTexts) {
     EXPECT_EQ(soils[2].text, "High conductivity: wet soil");
 }
 
+// The colour item a stored wall or roof code stands for: the one the
+// calculation takes (its absorptance selection writes it back, the attic
+// check gives a roof without a code light grey) and the reports name.
+TEST_F(CoreLists, AStoredColourCodeStandsForTheItemTheCalculationTakes) {
+    const struct {
+        int code;
+        float typed;
+        bool roof;
+        int item;
+    } cases[] = {{10, 0.0f, false, 10}, {4, 0.0f, false, 4},   {11, 0.0f, true, 11},  {2, 0.0f, true, 2},
+                 {0, 0.0f, false, 10},  {-2, 0.0f, false, 10}, {12, 0.0f, false, 10}, {0, 0.0f, true, 4},
+                 {-1, 0.5f, true, 4},   {12, 0.0f, true, 10},  {1, 0.3f, false, 1},   {1, 0.0f, true, 1},
+                 {1, 1.0f, false, 1},   {1, 1.5f, false, 10},  {1, -0.1f, true, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CoreColourItem(c.code, c.typed, c.roof), c.item) << c.code << " " << c.typed << " " << c.roof;
+}
+
 }  // namespace

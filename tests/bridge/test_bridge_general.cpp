@@ -83,7 +83,6 @@ TEST_F(GeneralDataTest, ValuesReachTheirCoreFields) {
     house->m_atticCode[0] = 11, house->m_atticCode[1] = 12, house->m_atticCode[2] = 13, house->m_atticCode[3] = 14;
     house->m_atticInsulation[0] = 2.5f, house->m_atticInsulation[2] = 3.5f;
     house->m_effectiveMassFraction = 0.75f;
-    house->m_insulationA = 1.25f;
     bridge->TransferGeneralData(doc);
     EXPECT_EQ(RAWDAT.GENDES(165), 4);
     EXPECT_EQ(DEVICE.IODFLT(26), 4);
@@ -101,11 +100,32 @@ TEST_F(GeneralDataTest, ValuesReachTheirCoreFields) {
     EXPECT_EQ(RAWDAT.ATTREL(2), 2.5f);
     EXPECT_EQ(RAWDAT.ATTREL(3), 3.5f);
     EXPECT_EQ(CALDAT.EffMF, 0.75f);
-    EXPECT_EQ(RAWDAT.GENINS, 1.25f);
     house->m_switch67 = 0, house->m_atticFlag = 5;
     bridge->TransferGeneralData(doc);
     EXPECT_EQ(RAWDAT.GENDES(168), 2);
     EXPECT_EQ(RAWDAT.ATTINT(8), 1);
+}
+
+// The wall's absorptance the user typed is the one the calculation takes
+// for the user's own colour; a record holding none (0, as a house
+// converted from a house data file kept it) or one outside 0 to 1 leaves
+// the new house's 0.4, as a house data file holding it is read.
+TEST_F(GeneralDataTest, TheWallsAbsorptanceIsTheCalculations) {
+    const std::pair<float, float> cases[] = {{0.62f, 0.62f}, {1.0f, 1.0f}, {0.001f, 0.001f}, {0.0f, 0.4f},
+                                             {0.0009f, 0.4f}, {1.25f, 0.4f}, {-0.3f, 0.4f}};
+    for (auto [typed, taken] : cases) {
+        house->m_insulationA = typed;
+        RAWDAT.RDR8 = 0.9f;
+        bridge->TransferGeneralData(doc);
+        EXPECT_EQ(RAWDAT.RDR8, taken) << typed;
+    }
+    // Read back from a house data file's, the record holds it.
+    RAWDAT.RDR8 = 0.71f;
+    bridge->TransferGeneralDataBack(doc, 1);
+    EXPECT_EQ(house->m_insulationA, 0.71f);
+    RAWDAT.RDR8 = 0.33f;
+    bridge->TransferGeneralDataBack(doc, 0);
+    EXPECT_EQ(house->m_insulationA, 0.71f) << "after a calculation only the attic's values come back";
 }
 
 TEST_F(GeneralDataTest, TextsAreCutAndBlankPaddedToTheirWidths) {

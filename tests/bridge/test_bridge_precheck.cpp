@@ -76,6 +76,29 @@ TEST_F(PrecheckTest, ResultAndDialog) {
     EXPECT_EQ(std::string(recorded_precheck().m_messages.back()), text(3177) + " (Upgrade)");
 }
 
+// A heating capacity of 0 the house gives refuses the house with one
+// finding: the entered kind (1) or a new record's 0, which the page shows
+// as entered and the calculation takes so; not a calculated capacity (2),
+// nor a system without a capacity of its own.
+TEST_F(PrecheckTest, AnEnteredHeatingCapacityOfZeroIsOneFinding) {
+    auto* h = doc.add<CHeatCoolData>(kTypeHeatCool, 5, 0, "Heating");
+    const struct {
+        int system, mode;
+        float capacity;
+        bool found;
+    } cases[] = {{2, 0, 0, true},  {2, 1, 0, true},   {3, 0, 0, true},  {4, 1, 0, true}, {2, 2, 0, false},
+                 {2, 0, 11, false}, {1, 0, 0, true},  {1, 2, 0, false}, {1, 1, 4, false}, {0, 0, 0, false},
+                 {5, 0, 0, false},  {0, 1, 0, true}};
+    for (const auto& c : cases) {
+        h->systemKind = static_cast<std::int16_t>(c.system), h->fanMode = 1;
+        h->capacityMode = h->baseboardCapacityMode = static_cast<std::int16_t>(c.mode);
+        h->capacity = h->baseboardCapacity = c.capacity;
+        const int accepted = check();
+        EXPECT_EQ(found(text(3176)), c.found) << c.system << " " << c.mode << " " << c.capacity;
+        if (c.found) EXPECT_EQ(accepted, 0) << c.system << " " << c.mode;
+    }
+}
+
 TEST_F(PrecheckTest, OpeningsLargerThanTheirWall) {
     wall(1, 10);
     window(2, 1, 6);

@@ -220,8 +220,8 @@ TEST_F(SystemFieldsTest, HouseRecordComesBackAsWritten) {
         float CHouseData::*member;
     };
 #define M(x) F{#x, &CHouseData::x}
-    const F floats[] = {M(m_effectiveMassFraction), M(m_insulationA), M(m_atticInsulation5), M(m_atticArea1),
-                        M(m_atticArea2), M(m_atticVolume), M(m_atticFraction)};
+    const F floats[] = {M(m_effectiveMassFraction), M(m_atticInsulation5), M(m_atticArea1), M(m_atticArea2),
+                        M(m_atticVolume), M(m_atticFraction)};
 #undef M
     int k = 0;
     for (const I& i : ints) d->*i.member = static_cast<std::int16_t>(++k);
@@ -230,6 +230,7 @@ TEST_F(SystemFieldsTest, HouseRecordComesBackAsWritten) {
     for (int t = 0; t < 4; ++t) d->m_quickEntryText[t] = "Quick " + std::to_string(t);
     d->m_text22 = "Twenty-two", d->m_text24 = "Twenty-four", d->m_text25 = "Twenty-five", d->m_builderName = "Builder";
     d->m_atticFlag = 0;
+    d->m_insulationA = 0.55f;  // the wall's absorptance, 0 to 1
     const CHouseData sent = *d;
     bridge->TransferGeneralData(doc);
     EXPECT_EQ(RAWDAT.IATTMTL()(2), 22);  // the third code second
@@ -239,6 +240,7 @@ TEST_F(SystemFieldsTest, HouseRecordComesBackAsWritten) {
     bridge->TransferGeneralDataBack(doc, 1);
     for (const I& i : ints) EXPECT_EQ(d->*i.member, sent.*i.member) << i.name;
     for (const F& f : floats) EXPECT_EQ(d->*f.member, sent.*f.member) << f.name;
+    EXPECT_EQ(d->m_insulationA, 0.55f);
     for (int a = 0; a < 4; ++a) {
         EXPECT_EQ(d->m_atticCode[a], sent.m_atticCode[a]) << a;
         EXPECT_EQ(d->m_atticInsulation[a], sent.m_atticInsulation[a]) << a;

@@ -83,6 +83,44 @@ struct Edits : Program {
         front();
         return {energy, cost};
     }
+    // A new house (the New House dialog: one ceiling, one wall, two
+    // windows, a basement) with its weather and its components' sizes typed
+    // in, item by item and tab by tab, as a user types them; it calculates
+    // with the rest as the new house has it.
+    void new_house_typed_in() {
+        const std::pair<unsigned, const char*> counts[] = {{1002, "1"}, {1003, "1"}, {1004, "1"}, {1005, "0"}, {1006, "0"}, {1007, "2"}};
+        on_next_modal([&counts](QWidget* dlg) {
+            for (auto [id, n] : counts) type_into(dlg, id, QString::fromLatin1(n));
+            click_button(dlg, QStringLiteral("OK"));
+        });
+        key(Qt::Key_N);
+        ASSERT_NE(active_house(), nullptr);
+        struct Entry {
+            const char* item;
+            const char* tab;  // the editor's tab, or null for the first
+            unsigned id;
+            const char* text;
+        };
+        const Entry entries[] = {
+            {"Ceiling - 1", nullptr, 1063, "90"},     {"Ceiling - 1", nullptr, 1064, "6.5"},
+            {"Wall - 1", nullptr, 1061, "2.6"},       {"Wall - 1", nullptr, 1062, "38"},
+            {"Wall - 1", nullptr, 1064, "2.8"},       {"Window - 1", nullptr, 1061, "1100"},
+            {"Window - 1", nullptr, 1074, "900"},     {"Window - 2", nullptr, 1061, "1100"},
+            {"Window - 2", nullptr, 1074, "900"},     {"Foundation - 1", nullptr, 1068, "9.5"},
+            {"Foundation - 1", nullptr, 1063, "9.5"}, {"Foundation - 1", "Insulation", 1064, "1.5"},
+            {"Natural air infiltration", nullptr, 1212, "450"},
+        };
+        ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+        ASSERT_TRUE(show_tab_named(mw, QStringLiteral("Weather")));
+        choose_key(mw->mdiArea()->activeSubWindow(), 1110, 5);
+        choose_key(mw->mdiArea()->activeSubWindow(), 1072, 13);
+        for (const Entry& e : entries) {
+            SCOPED_TRACE(e.item);
+            ASSERT_NO_FATAL_FAILURE(choose_item(mw, QString::fromLatin1(e.item)));
+            if (e.tab) ASSERT_TRUE(show_tab_named(mw, QString::fromLatin1(e.tab)));
+            type_into(mw->mdiArea()->activeSubWindow(), e.id, QString::fromLatin1(e.text));
+        }
+    }
 };
 
 // Undo after a wall height typed: the height and the area it gave are both
@@ -201,43 +239,9 @@ TEST_F(Edits, ImperialEntryIsCheckedAgainstItsConvertedRangeAndSavedAsTyped) {
 // A new house calculated at once: the costs shown are those of its saved
 // file, and opening its Fuel costs page changes none of them.
 TEST_F(Edits, NewHousesFirstCalculateUsesTheFuelCostsItSaves) {
-    // One ceiling, one wall, two windows, a basement (the New House dialog).
-    const std::pair<unsigned, const char*> counts[] = {{1002, "1"}, {1003, "1"}, {1004, "1"}, {1005, "0"}, {1006, "0"}, {1007, "2"}};
-    on_next_modal([&counts](QWidget* dlg) {
-        for (auto [id, n] : counts) type_into(dlg, id, QString::fromLatin1(n));
-        click_button(dlg, QStringLiteral("OK"));
-    });
-    key(Qt::Key_N);
+    ASSERT_NO_FATAL_FAILURE(new_house_typed_in());
     CHouseDoc* doc = active_house();
     ASSERT_NE(doc, nullptr);
-    // The weather and the components' sizes typed in, item by item and tab
-    // by tab, as a user types them (the fuel costs left as the new house
-    // has them).
-    struct Entry {
-        const char* item;
-        const char* tab;  // the editor's tab, or null for the first
-        unsigned id;
-        const char* text;
-    };
-    const Entry entries[] = {
-        {"Ceiling - 1", nullptr, 1063, "90"},     {"Ceiling - 1", nullptr, 1064, "6.5"},
-        {"Wall - 1", nullptr, 1061, "2.6"},       {"Wall - 1", nullptr, 1062, "38"},
-        {"Wall - 1", nullptr, 1064, "2.8"},       {"Window - 1", nullptr, 1061, "1100"},
-        {"Window - 1", nullptr, 1074, "900"},     {"Window - 2", nullptr, 1061, "1100"},
-        {"Window - 2", nullptr, 1074, "900"},     {"Foundation - 1", nullptr, 1068, "9.5"},
-        {"Foundation - 1", nullptr, 1063, "9.5"}, {"Foundation - 1", "Insulation", 1064, "1.5"},
-        {"Natural air infiltration", nullptr, 1212, "450"},
-    };
-    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
-    ASSERT_TRUE(show_tab_named(mw, QStringLiteral("Weather")));
-    choose_key(mw->mdiArea()->activeSubWindow(), 1110, 5);
-    choose_key(mw->mdiArea()->activeSubWindow(), 1072, 13);
-    for (const Entry& e : entries) {
-        SCOPED_TRACE(e.item);
-        ASSERT_NO_FATAL_FAILURE(choose_item(mw, QString::fromLatin1(e.item)));
-        if (e.tab) ASSERT_TRUE(show_tab_named(mw, QString::fromLatin1(e.tab)));
-        type_into(mw->mdiArea()->activeSubWindow(), e.id, QString::fromLatin1(e.text));
-    }
     app::CPrecheckDlg::Reset();
     const auto [energy, cost] = calculate_totals();
     if (auto* d = app::CPrecheckDlg::Current())
@@ -351,6 +355,103 @@ TEST_F(Edits, FullReportAfterAPartialOneHasEverySection) {
     EXPECT_FALSE(partial) << "the partial report's boxes were not asked";
     EXPECT_EQ(report(29792).toStdString(), full.toStdString());
     answer.stop();
+}
+
+// A wall's code changed, then Undo: the code is back and so is the
+// effective resistance the page works out of it (the record of the
+// reference house holds none of its own: 0.00 was shown).
+TEST_F(Edits, UndoAfterACodeChangeShowsTheCodesEffectiveResistance) {
+    const std::string house = copy_of_reference("UndoCode.hse");
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Main walls")));
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    auto* combo = visible<QComboBox>(sub, 1034);
+    ASSERT_NE(combo, nullptr);
+    ASSERT_NE(field(1064), nullptr);
+    const QString code = combo->currentText(), rsi = field(1064)->text();
+    ASSERT_GT(number(rsi), 0.5) << rsi.toStdString();
+    // The favourite code of the list, chosen.
+    auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(combo));
+    ASSERT_NE(list, nullptr);
+    int favourite = -1;
+    for (int i = 0; i < combo->count(); ++i)
+        if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kFavourite) favourite = i;
+    ASSERT_GE(favourite, 0) << "no favourite wall code";
+    emit combo->activated(favourite);
+    qthost::refresh_all();
+    ASSERT_NE(combo->currentText(), code);
+    click_button(sub, QStringLiteral("Undo"));
+    qthost::refresh_all();
+    EXPECT_EQ(combo->currentText(), code);
+    EXPECT_EQ(field(1064)->text(), rsi);
+}
+
+// A new house's heating switched to a furnace, its capacity left at the 0
+// its page shows as entered: Calculate says so once, in the pre-calculation
+// check, with no box (the calculation sized the furnace, then said in three
+// boxes that it would not report the run).
+TEST_F(Edits, ANewFurnaceOfZeroKilowattsIsOneFindingAndNoBox) {
+    ASSERT_NO_FATAL_FAILURE(new_house_typed_in());
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("Heating/Cooling")));
+    click_radio(mw->mdiArea()->activeSubWindow(), 1289);
+    // A fan mode, which a furnace needs.
+    ASSERT_TRUE(show_tab_named(mw, QStringLiteral("Fans")));
+    auto* fan = visible<QComboBox>(mw->mdiArea()->activeSubWindow(), 1315);
+    ASSERT_NE(fan, nullptr);
+    const int automatic = fan->findText(QStringLiteral("Automatic"));
+    ASSERT_GE(automatic, 0);
+    emit fan->activated(automatic);
+    qthost::refresh_all();
+    ASSERT_TRUE(show_tab_with(mw, 1313));
+    EXPECT_EQ(number(field(1313)->text()), 0.0);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    host::ScopedScript boxes;
+    app::CPrecheckDlg::Reset();
+    click_toolbar(mw, 29791);
+    qthost::refresh_all();
+    front();
+    EXPECT_TRUE(wait_for([] { return app::CPrecheckDlg::Current() && !app::CPrecheckDlg::Current()->Messages().empty(); }))
+        << "no finding";
+    if (app::CPrecheckDlg* check = app::CPrecheckDlg::Current())
+        EXPECT_EQ(check->Messages(), std::vector<std::string>{"The heating capacity is specified as 0."});
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+// A house switched to mode 5, saved and opened again: the Mode and units
+// tab marks the button of mode 5, and each button names its mode as the
+// window's title and `ruvovar --house` do.
+TEST_F(Edits, TheModeTabMarksTheModeTheTitleNames) {
+    const std::string house = copy_of_reference("Mode5.hse");
+    key_with_file(Qt::Key_O, house);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    ASSERT_TRUE(show_tab_with(mw, 1111));
+    click_radio(mw->mdiArea()->activeSubWindow(), 1111);
+    ASSERT_EQ(active_house()->m_programMode, 5);
+    key(Qt::Key_S);
+    ASSERT_TRUE(wait_for([this] { return !active_house()->IsModified(); })) << "not saved";
+    mw->action(dv::ID_FILE_CLOSE)->trigger();
+    qthost::refresh_all();
+    key_with_file(Qt::Key_O, house);
+    ASSERT_EQ(active_house()->m_programMode, 5);
+    ASSERT_NO_FATAL_FAILURE(choose_item(mw, QStringLiteral("House")));
+    ASSERT_TRUE(show_tab_with(mw, 1111));
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    // (A picture of the tab for the reader of the run: RUVOVAR_SHOTS names
+    // the folder.)
+    if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
+        sub->grab().save(QString::fromStdString(std::string(shots) + "/mode-and-units.png"));
+    const unsigned buttons[] = {1105, 1106, 1108, 1109, 1110, 1111};
+    for (int mode = 0; mode < 6; ++mode) {
+        auto* b = visible<QAbstractButton>(sub, buttons[mode]);
+        ASSERT_NE(b, nullptr) << mode;
+        EXPECT_EQ(b->text().toStdString(), std::string(CHouseDoc::AppModeName(mode))) << mode;
+        EXPECT_EQ(b->isChecked(), mode == 5) << mode;
+    }
+    const std::string name = CHouseDoc::AppModeName(5);
+    EXPECT_NE(name, std::string(CHouseDoc::AppModeName(2)));
+    EXPECT_TRUE(sub->windowTitle().contains(QString::fromStdString(name))) << sub->windowTitle().toStdString();
+    const std::string listed = run_cli((root / "cli").string(), {"--house", QString::fromStdString(house)});
+    EXPECT_NE(listed.find("5 (" + name + ")"), std::string::npos) << listed;
 }
 
 }  // namespace

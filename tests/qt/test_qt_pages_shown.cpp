@@ -285,9 +285,11 @@ TEST_F(FavouriteCode, AFavouritePickedIsCalculatedByTheCommandLine) {
 using Characteristics = ReferenceCopy;
 
 // The house's Characteristics tab names the stored colours and soil as the
-// reports do (the calculation's own lists), and a colour picked there is
-// the one `ruvovar --report` names, with the absorptance of its list item
-// ("Black           0.95": 0.950).
+// reports do (the calculation's own lists, a roof without a colour code as
+// the light grey the calculation takes for it); another field changed there
+// keeps the stored codes; a colour picked there is the one `ruvovar
+// --report` names, with the absorptance of its list item ("Black
+// 0.95": 0.950).
 TEST_F(Characteristics, ColoursAndSoilAreTheCalculationsOwnLists) {
     host::ScopedScript boxes;
     ASSERT_NO_FATAL_FAILURE(open_copy("Colours.hse", QStringLiteral("House")));
@@ -306,17 +308,39 @@ TEST_F(Characteristics, ColoursAndSoilAreTheCalculationsOwnLists) {
         auto* e = visible<QLineEdit>(sub, id);
         return e ? e->text().toStdString() : std::string("(none)");
     };
-    // The reference house holds wall colour 10 and soil 2; its roof colour
-    // 0 is none of the list's (the calculation's check takes item 4 for
-    // it): no item is shown, and the code stays.
+    // The reference house holds wall colour 10 and soil 2, and roof colour
+    // 0, none of the list's: the calculation's check takes item 4 for it,
+    // and the reports name "Light grey" and its 0.45.
     EXPECT_EQ(shown(1038), "Typical");
     EXPECT_EQ(value(1039), "0.40");
-    EXPECT_EQ(shown(1041), "");
+    EXPECT_EQ(shown(1041), "Light grey");
+    EXPECT_EQ(value(1042), "0.45");
     EXPECT_EQ(shown(1040), "Normal conductivity: clay or loam");
     // (A picture of the tab for the reader of the run: RUVOVAR_SHOTS names
     // the folder.)
     if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
         sub->grab().save(QString::fromStdString(std::string(shots) + "/characteristics.png"));
+    // The thermal mass changed: the page saves, the colours' codes and
+    // absorptances stay as stored.
+    CHouseData* record = nullptr;
+    CHouseObjectList& list = active_house()->GetObjectList();
+    for (int i = 0; i < list.GetSize() && !record; ++i) record = list.GetAt(i)->GetDataAs<CHouseData>();
+    ASSERT_NE(record, nullptr);
+    const CHouseData stored = *record;
+    ASSERT_EQ(stored.m_roofColour, 0);
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1034, stored.m_thermalMass == 2 ? 3 : 2));
+    EXPECT_NE(record->m_thermalMass, stored.m_thermalMass) << "the page did not save";
+    EXPECT_EQ(record->m_roofColour, 0);
+    EXPECT_EQ(record->m_atticInsulation5, stored.m_atticInsulation5);
+    EXPECT_EQ(record->m_wallColour, stored.m_wallColour);
+    EXPECT_EQ(record->m_insulationA, stored.m_insulationA);
+    EXPECT_EQ(shown(1041), "Light grey");
+    // The user's own value picked, then light grey again: the record holds
+    // what the list shows.
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1041, 1));
+    EXPECT_EQ(record->m_roofColour, 1);
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1041, 4));
+    EXPECT_EQ(record->m_roofColour, 4);
     ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1041, 9));
     EXPECT_EQ(shown(1041), "Black");
     EXPECT_DOUBLE_EQ(QString::fromStdString(value(1042)).toDouble(), 0.95);
@@ -330,6 +354,31 @@ TEST_F(Characteristics, ColoursAndSoilAreTheCalculationsOwnLists) {
               std::string::npos)
         << text.substr(0, 2000);
     EXPECT_NE(text.find("Soil: Normal conductivity: clay or loam"), std::string::npos);
+}
+
+// The user's own wall colour with an absorptance typed on the
+// Characteristics tab: `ruvovar --report` of the file saved gives the
+// absorptance typed, the one the calculation took (not the new house's
+// 0.4).
+TEST_F(Characteristics, AWallAbsorptanceTypedIsTheOneCalculated) {
+    host::ScopedScript boxes;
+    ASSERT_NO_FATAL_FAILURE(open_copy("Absorptance.hse", QStringLiteral("House")));
+    bool shown = false;
+    for (auto [bar, i] : editor_tabs(mw))
+        if (bar->tabText(i).remove(QLatin1Char('&')) == QStringLiteral("Characteristics")) click_tab(bar, i), shown = true;
+    ASSERT_TRUE(shown) << "no Characteristics tab";
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1038, 1));
+    type_into(sub, 1039, QStringLiteral("0.90"));
+    key(Qt::Key_S);
+    ASSERT_TRUE(wait_for([this] { return !active_house()->IsModified(); })) << "not saved";
+    const std::string report = (root / "cli" / "report.txt").string();
+    run_cli((root / "cli").string(), {"--calculate", QString::fromStdString(house), "--report", QString::fromStdString(report)});
+    std::ifstream in(report);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Wall colour: User specified (absorptance 0.900)"), std::string::npos)
+        << text.substr(0, 2000);
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
 }
 
 }  // namespace

@@ -43,3 +43,7 @@ std::vector<CoreListItem> CoreColourItems() {
     }
     return out;
 }
+
+int CoreColourItem(int code, float typed, bool roof) {
+    return roof ? qor::roof_colour_item(code, typed) : qor::colour_item(code, typed);
+}

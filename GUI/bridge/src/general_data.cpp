@@ -4,6 +4,7 @@
 #include "bridge_util.h"
 #include "model/house_data.h"
 #include "qor/blocks/all.h"
+#include "qor/house.h"
 
 using namespace qor;
 using bridgeutil::leadingInt;
@@ -81,7 +82,6 @@ void generalFields(V&& v, R& d) {
     v(d.m_yearBuilt, RAWDAT.GENDES(7));
     v(d.m_effectiveMassFraction, CALDAT.EffMF);
     v(d.m_wallColour, RAWDAT.GENDES(14));
-    v(d.m_insulationA, RAWDAT.GENINS);
     v(d.m_soilType, RAWDAT.GENDES(5));
     v(d.m_waterTable, RAWDAT.GENDES(79));
     // The core orders the attic's codes 1, 3, 2, 4.
@@ -152,6 +152,10 @@ void CCoreBridge::TransferGeneralData(IBridgeDocument& doc) {
         // 4. Codes and values.
         generalFields(bridgeutil::ToCore{}, *d);
         atticMeasureFields(bridgeutil::ToCore{}, *d);
+        // The wall's solar absorptance (the one the calculation takes for
+        // the user's own colour), read as the calculation reads a house
+        // data file's: a record without one keeps the new house's.
+        RAWDAT.RDR8 = wall_absorptance_read(d->m_insulationA);
         RAWDAT.GENDES(23) = d->m_code61;
         RAWDAT.GENDAT(24) = d->m_value62;
         FUELC01.FCCalc = static_cast<std::int16_t>(static_cast<std::uint32_t>(d->m_fuelCostSelector) & 0xFFFFu);
@@ -184,6 +188,7 @@ void CCoreBridge::TransferGeneralDataBack(IBridgeDocument& doc, int fullImport) 
             forEachText(*d, [](CString& s, auto& field) { s = back(field); });
             d->m_houseType = RAWDAT.GENDES(1);
             generalFields(bridgeutil::FromCore{}, *d);
+            d->m_insulationA = RAWDAT.RDR8;
             // The window air-leakage class and rate.  A house the core
             // built itself (quick entry, older files) holds neither; the
             // core's check then takes class 1, and a class 1-4 its rate of

@@ -656,8 +656,15 @@ int CCoreBridge::CheckHouseBeforeCalculation(IBridgeDocument& doc) {
                     }
                     if (fails) f.warning(32864);
                 }
-                if ((r->systemKind == 1 && r->baseboardCapacityMode == 1 && r->baseboardCapacity == 0) ||
-                    (r->systemKind != 1 && r->capacityMode == 1 && r->capacity == 0))
+                // An entered capacity of 0 stops here with this one finding
+                // (the calculation would size the equipment and refuse its
+                // own results).  A new record's kind 0 of baseboards, a
+                // furnace, a boiler or a combination system is entered: the
+                // page shows it so, and the calculation sizes only kind 2.
+                const bool heats = r->systemKind >= 1 && r->systemKind <= 4;
+                auto entered = [heats](int kind) { return kind == 1 || (heats && kind == 0); };
+                if ((r->systemKind == 1 && entered(r->baseboardCapacityMode) && r->baseboardCapacity == 0) ||
+                    (r->systemKind != 1 && entered(r->capacityMode) && r->capacity == 0))
                     f.error(3176);
                 if (r->supplementary1Present && r->supplementaryValue2[0] == 0) f.warning(3179);
                 if (r->supplementary2Present && r->supplementaryValue2[1] == 0) f.warning(3179);

@@ -76,10 +76,12 @@ int CHouseDoc::GetFrontOrientation() {
     return 0;
 }
 
-CString CHouseDoc::GetAppModeName() const {
+CString CHouseDoc::GetAppModeName() const { return AppModeName(m_programMode); }
+
+CString CHouseDoc::AppModeName(int mode) {
     static const unsigned ids[6] = {10045, 10046, 10047, 10048, 10049, 7700};
-    if (m_programMode < 0 || m_programMode > 5) return "AppModeError";
-    return DocString(ids[m_programMode]);
+    if (mode < 0 || mode > 5) return "AppModeError";
+    return DocString(ids[mode]);
 }
 
 // ---------------------------------------------------------------------------

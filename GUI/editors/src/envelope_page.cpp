@@ -41,6 +41,16 @@ void CEnvelopePage::ReloadIfDetached() {
     dv::forget_user_input(this);
 }
 
+void CEnvelopePage::OnCancel() {
+    // (Undo leaves the records as they are: what the page's own
+    // computation writes is put back.)
+    CKeptRecords kept(GetDocument());
+    m_coreFailed = false;
+    CHouseRecordPage::OnCancel();
+    AfterInit();
+    kept.PutBack();
+}
+
 void CEnvelopePage::OnOK() {
     if (!m_pRecord) return app::CEditorPage::OnOK();
     CHouseRecordPage::OnOK();

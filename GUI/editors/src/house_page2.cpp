@@ -140,13 +140,15 @@ void CHousePage2::LoadFromRecord() {
     m_yearCat.LinkControl(IDC_YEAR, 0);
     m_yearCat.UpdateLinkedControls();
 
+    // A stored colour code shows the colour the calculation takes for it
+    // and the reports name (a roof without one: light grey).
     const std::vector<CoreListItem> colours = CoreColourItems();
-    LoadCoreList(m_wallCol, colours, d.m_wallColour);
+    LoadCoreList(m_wallCol, colours, CoreColourItem(d.m_wallColour, d.m_insulationA, false));
     m_wallCol.SetValueControl(IDC_WALLABS);
     m_wallCol.SetUseEnable();
     m_wallCol.SetItemKind(0, app::CPopupList::kUserSpecified);
     m_wallCol.LinkControl(IDC_WALLABS, 0);
-    LoadCoreList(m_roofCol, colours, d.m_roofColour);
+    LoadCoreList(m_roofCol, colours, CoreColourItem(d.m_roofColour, d.m_atticInsulation5, true));
     m_roofCol.SetValueControl(IDC_ROOFABS);
     m_roofCol.SetUseEnable();
     m_roofCol.SetItemKind(0, app::CPopupList::kUserSpecified);
@@ -232,8 +234,18 @@ void CHousePage2::SaveToRecord() {
     auto key = [](app::CPopupList& l, std::int16_t stored) {
         return static_cast<std::int16_t>(l.GetCurSel() >= 0 ? l.GetSelectedKeyInt() : stored);
     };
-    d.m_atticInsulation5 = m_roofAbs;
-    d.m_insulationA = m_wallAbs;
+    // A colour list showing the colour the stored code stands for keeps the
+    // code, and a preset colour its stored absorptance (the calculation
+    // takes the colour's own); the user's own value is the one typed.
+    auto colour = [](app::CPopupList& l, bool roof, std::int16_t& code, float& absorptance, float edited) {
+        if (l.GetCurSel() < 0) return;
+        const int chosen = l.GetSelectedKeyInt();
+        const bool same = CoreColourItem(code, absorptance, roof) == chosen;
+        if (!same) code = static_cast<std::int16_t>(chosen);
+        if (!same || chosen == 1) absorptance = edited;
+    };
+    colour(m_roofCol, true, d.m_roofColour, d.m_atticInsulation5, m_roofAbs);
+    colour(m_wallCol, false, d.m_wallColour, d.m_insulationA, m_wallAbs);
     d.m_atticFlag = m_roofFlag;
     d.m_flag63 = m_footFlag;
     d.m_yearBuilt = static_cast<std::int16_t>(m_year);
@@ -244,8 +256,6 @@ void CHousePage2::SaveToRecord() {
     d.m_thermalMass = key(m_mass, d.m_thermalMass);
     d.m_storeys = key(m_storeys, d.m_storeys);
     d.m_yearBuiltCategory = key(m_yearCat, d.m_yearBuiltCategory);
-    d.m_wallColour = key(m_wallCol, d.m_wallColour);
-    d.m_roofColour = key(m_roofCol, d.m_roofColour);
     d.m_soilType = key(m_soil, d.m_soilType);
     d.m_waterTable = key(m_water, d.m_waterTable);
     // With the detailed-simulation options the page offers no multi-unit

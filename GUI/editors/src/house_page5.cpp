@@ -48,6 +48,9 @@ void CHousePage5::LoadFromDocument() {
     }
     for (unsigned id : {IDC_MODE0, IDC_MODE1, IDC_MODE2, IDC_MODE3, IDC_MODE4, IDC_MODE5, IDC_MODE_TEXT})
         if (dv::CWnd* w = GetDlgItem(id)) w->ShowWindow(true);
+    // Each mode's button names it as the house window's title does.
+    static const unsigned modes[] = {IDC_MODE0, IDC_MODE1, IDC_MODE2, IDC_MODE3, IDC_MODE4, IDC_MODE5};
+    for (int i = 0; i < 6; ++i) SetDlgItemText(modes[i], CHouseDoc::AppModeName(i));
     if (editor_env().hasMenuOptions())
         for (unsigned id : {IDC_MODE1, IDC_MODE2, IDC_MODE3, IDC_MODE5})
             if (dv::CWnd* w = GetDlgItem(id)) w->EnableWindow(false);

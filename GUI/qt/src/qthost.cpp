@@ -360,7 +360,11 @@ void WindowWidget::forget(dv::CWnd* gone) {
         w->widgets_.erase(it);
         if (auto* inner = inner_window(q)) inner->detach();
         // Deleted once the event being handled is over (a signal of the
-        // widget itself may be running).
+        // widget itself may be running).  Its control is being destroyed:
+        // what hiding it sends (a tree's current item moving) reaches no
+        // control any more.
+        q->blockSignals(true);
+        for (QWidget* child : q->findChildren<QWidget*>()) child->blockSignals(true);
         q->hide();
         q->deleteLater();
     }

@@ -10,6 +10,7 @@
 #include "docview/resources.h"
 #include "qor/blocks/all.h"
 #include "qor/blocks/unit_facts.h"
+#include "qor/calc/balance.h"
 #include "qor/foundation.h"
 #include "qor/report/page1.h"
 #include "qor/services.h"
@@ -67,16 +68,17 @@ void WriteHouseCodes(CReportBase& r, long b, const HouseCodes& c) {
                                                           : std::string();
     r.Text("YrBuilt64", built, b);
     // The colour as the calculation's list names it (its first 14
-    // characters) and the absorptance the calculation takes for it.
-    auto colour = [&](int selector, float typed, const char* nameKey, const char* valueKey) {
-        const int n = qor::page1::colour_item(selector, typed);
+    // characters) and the absorptance the calculation takes for it (a
+    // roof's code as the house check takes it: a report of the house's
+    // record names the colour its calculation used).
+    auto colour = [&](int n, float typed, const char* nameKey, const char* valueKey) {
         std::string name = CoreListItem(88, n);
         if (n != 1 && name.size() > 14) name = TrimRight(name.substr(0, 14));
         r.Text(nameKey, name, b);
-        r.Data(valueKey, Format("%.2f", qor::page1::solar_absorptance(selector, typed)), b);
+        r.Data(valueKey, Format("%.2f", n == 1 ? typed : qor::colour_absorptance(n)), b);
     };
-    colour(c.wallColour, c.wallUser, "WlColour88", "WallAB");
-    colour(c.roofColour, c.roofUser, "RoofC", "RoofAB");
+    colour(qor::colour_item(c.wallColour, c.wallUser), c.wallUser, "WlColour88", "WallAB");
+    colour(qor::roof_colour_item(c.roofColour, c.roofUser), c.roofUser, "RoofC", "RoofAB");
     r.Text("SoilType", CoreListItem(2, c.soil), b);
     r.Text("WaterTableLevel", CoreListItem(681, c.waterTable), b);
     char mark[8];

@@ -114,10 +114,7 @@ int ceiling_type_item(int type) {
     }
 }
 
-int colour_item(int selector, rt::real4 typed) {
-    if (selector == 1 && (typed > 1.0f || typed < 0.0f)) return 10;
-    return selector < 1 || selector > 11 ? 10 : selector;
-}
+int colour_item(int selector, rt::real4 typed) { return qor::colour_item(selector, typed); }
 
 YearBuilt year_built_kind(int code, int year) {
     return code >= 2 ? kYearPeriod : year > 0 ? kYearGiven : kYearNotGiven;

@@ -24,6 +24,12 @@ std::vector<CoreListItem> CoreListItems(int list);
 // first item, the user's own value, has none.
 constexpr int kCoreColourList = 88;
 std::vector<CoreListItem> CoreColourItems();
+// The colour item a wall's (roof false) or roof's stored colour code and
+// typed absorptance stand for, as the calculation takes them and its
+// reports name them: a code outside the list is item 10 (typical), a roof
+// without a code (below 1) item 4 (light grey), the user's own value one
+// outside 0 to 1 item 10.
+int CoreColourItem(int code, float typed, bool roof);
 
 // The soil kinds.
 constexpr int kCoreSoilList = 2;

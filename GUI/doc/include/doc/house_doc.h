@@ -179,6 +179,9 @@ public:
     bool HasHotWater();
     int GetFrontOrientation();
     CString GetAppModeName() const;
+    // The name of program mode 0 to 5, as the window titles and the Mode
+    // and units tab show it; "AppModeError" for another mode.
+    static CString AppModeName(int mode);
     int GetRoomCount() { return GetRoomCountOf(this); }
     static int GetRoomCountOf(CHouseDoc* doc);
     static CRoomData* GetRoomDataAt(CHouseDoc* doc, int n);

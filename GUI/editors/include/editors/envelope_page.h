@@ -30,6 +30,9 @@ public:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnApply() override;
+    // Undo: the record's values back in the page, and what the page works
+    // out from them (a code's effective resistance) as when it was shown.
+    void OnCancel() override;
     // Hint 11: the label follows the renamed object (the upgrade's replaced
     // object only, when the page edits an upgrade's copy).
     virtual void RefreshLabel(CHouseObject* ob);

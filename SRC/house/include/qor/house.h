@@ -122,6 +122,12 @@ void SET_EXPOSED();
 // Every house-description block to the defaults of a new house.
 void NEWHSE();
 
+// The wall solar absorptance (RAWDAT.RDR8) of a new house, and the one a
+// house read takes for a value outside 0.001 to 1 (or not a number): a
+// house that holds none.
+constexpr rt::real4 kNewHouseWallAbsorptance = 0.4f;
+rt::real4 wall_absorptance_read(rt::real4 stored);
+
 // Weather reference: the directory the house names (or its replacement)
 // loaded and the house's station and region mapped onto it; ierr 234 when
 // no directory could be loaded.

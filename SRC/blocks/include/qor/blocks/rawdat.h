@@ -109,7 +109,7 @@ struct RAWDAT_t : blockview::ElementAccess<RAWDAT_t> {
     rt::real4 HSEVOL;    // house (heated) volume
     rt::real4 VNTFLO;    // rated central ventilation flow, L/s
     rt::real4 VNTACH;    // the same as air changes per hour (> 0.0001: mechanical)
-    rt::real4 RDR8;      // wall solar absorptance 0..1
+    rt::real4 RDR8;      // wall solar absorptance 0..1 (the house record's field 39)
     rt::real4 BASTOT;    // daily electrical base-load total, kWh/day
     rt::real4 HOTWAT;    // daily hot-water draw (house units)
     rt::real4 SHCAP;     // space-heating output capacity (kW metric, Btu/h otherwise)
@@ -143,10 +143,6 @@ struct RAWDAT_t : blockview::ElementAccess<RAWDAT_t> {
     // Placement chosen here: the garage-attachment word, the member that
     // follows the report word; its type is not known.
     rt::int16 IGARAGEATTACH;
-    // Placement chosen here: the general insulation value of the house
-    // record (its field 39), written by the main program with the general
-    // data and read back on import; the calculation does not use it.
-    rt::real4 GENINS;
 
     // Other names of the same storage.
     rt::real4& TIN() { return TMAIN; }
@@ -319,7 +315,6 @@ static_assert(offsetof(RAWDAT_t, RPTKND) == 48066);
 static_assert(offsetof(RAWDAT_t, RDI2) == 48068);
 static_assert(offsetof(RAWDAT_t, VNTTYP) == 48070);
 static_assert(offsetof(RAWDAT_t, IGARAGEATTACH) == 48072);
-static_assert(offsetof(RAWDAT_t, GENINS) == 48074);
 
 static_assert(offsetof(RAWCHR_t, HSEID0) == 0);
 static_assert(offsetof(RAWCHR_t, HSEID1) == 480);

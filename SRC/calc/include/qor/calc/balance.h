@@ -33,6 +33,13 @@ void ANNINI(rt::int32& status);
 // The solar absorptance that item n (2..11) of colour list 88 carries in
 // its characters 15-20 (0.4 when they read as no number).
 rt::real4 colour_absorptance(rt::int32 n);
+// The item of colour list 88 a wall's colour selector stands for in the
+// calculation: 1 (the typed absorptance) while the typed value lies in
+// 0..1, the selector itself for 2..11, else item 10.
+rt::int32 colour_item(rt::int32 selector, rt::real4 typed);
+// The same for a roof's selector, which the attic check gives item 4 (light
+// grey) when it is below 1.
+rt::int32 roof_colour_item(rt::int32 selector, rt::real4 typed);
 
 // Monthly below-grade ground-wave terms FHLMON of every foundation.
 void FOUNDATION_BG_HLCOEFF();

@@ -18,6 +18,9 @@ void HSECHK(const rt::int32& mode, rt::int32& units_status);
 // set-up, 8 attic and roof layers.  status out: 1 passed, 0 failed.  alert
 // in/out: unchanged when the check passes; 1075, 30 or 1 when it failed.
 void CALCHK(const rt::int32& check, rt::int32& status, rt::int32& alert);
+// The roof-colour selector the attic check (check 8) gives a roof that has
+// none (a selector below 1): item 4 of colour list 88, light grey.
+constexpr rt::int16 kRoofColourOfNone = 4;
 
 // After a house data file is loaded: an upgrade case whose air-leakage test
 // has no valid flow exponent gets the exponent and the flow coefficient

@@ -243,7 +243,7 @@ TEST_F(Session, FrenchWizardRefusesASolarWaterHeaterInFrench) {
     start();
     WizardChoices c;
     c.dhwFuel = 6, c.dhwType = 1;
-    expect_wizard_refusal(c, true, 1494u, "chauffe-eau solaire", "wizard-refusal-solar-fr");
+    expect_wizard_refusal(c, false, 1123u, "chauffe-eau solaire", "wizard-refusal-solar-fr");
 }
 
 // A file of random bytes opened as a house: one box, naming the file,

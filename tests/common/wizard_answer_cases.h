@@ -113,6 +113,9 @@ inline const Case kCases[] = {
      "side must have: the walls leave a narrower house no floor.\n\nMake \"Floor area\" on the \"House shape\" page "
      "at least 46 m² for that perimeter."},
     {"i 24 2\nr 71 50\nr 72 46", 0, "", ""},
+    // A square of 3.1 m: 12.4 m and 9.61 m2, whose floats give a perimeter
+    // squared (153.759991) below 16 times the area (153.759995).
+    {"i 24 2\nr 71 12.4\nr 72 9.61", 0, "", ""},
 };
 
 // The answers of a case: the base with its answers replaced (an answer

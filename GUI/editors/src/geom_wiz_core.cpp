@@ -237,8 +237,14 @@ qor::WizardRefusal PageAnswersRefusal(unsigned page) {
     for (const PageAnswers& p : kPageAnswers) {
         // The page's answers are given (on line 1 of no file), a later
         // page's not yet: they are judged when that page is left.
-        for (int i : p.integers) later ? void(W.IWIZARD(i) = 0) : void(a.i_line[i] = 1);
-        for (int r : p.reals) later ? void(W.RWIZARD(r) = 0) : void(a.r_line[r] = 1);
+        for (int i : p.integers) {
+            if (later) W.IWIZARD(i) = 0;
+            else a.i_line[i] = 1;
+        }
+        for (int r : p.reals) {
+            if (later) W.RWIZARD(r) = 0;
+            else a.r_line[r] = 1;
+        }
         later = later || p.page == page;
     }
     qor::WizardRefusal r;

@@ -153,7 +153,8 @@ struct WizardRefusal {
     float load = 0, bypass = 0;      // cooling: design sensible load (W), bypass factor
     int builds_with = 0;             // window distribution: another that builds (0 none known)
     float least_length = 0, least_width = 0;  // plan too small: the smallest plan found that builds
-                                              // (house units; 0 none found)
+                                              // (house units; 0 none found); plan narrow: the
+                                              // rectangle of the perimeter and area
 };
 // Checks the answers read into WIZARD against the choices the wizard's
 // pages offer and the plan against what a house can have: "" when they may

@@ -204,7 +204,7 @@ constexpr Choice kChoices[] = {
     {10, 1, 7, "window distribution"},
     {11, 1, 5, "heating fuel"},
     {12, 1, 16, "heating system"},
-    {13, 1, 6, "hot-water fuel"},
+    {13, 1, 7, "hot-water fuel"},
     {14, 1, 16, "hot-water system"},
     {16, 1, 4, "air conditioner"},
     {17, 1, 5, "ventilation"},
@@ -225,10 +225,23 @@ std::string fmt_value(float v) {
 
 }  // namespace
 
-std::string check_wizard_answers(const WizardAnswers& a, int stations) {
+namespace {
+
+// The rules of check_wizard_answers: the text of the first refusal, with
+// its facts in `why` where the wizard's pages word it their own way.
+std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& why) {
     const auto& IW = WIZARD.IWIZARD;
     const auto& RW = WIZARD.RWIZARD;
     auto at = [](int line) { return "line " + std::to_string(line) + ": "; };
+    // The facts of a refusal the pages word: its kind and the answers to change.
+    auto facts = [&why](WizardRefusal::Kind kind, int element, int real_element, float given = 0, float least = 0) {
+        why.kind = kind;
+        why.element = element;
+        why.value = element ? int(WIZARD.IWIZARD(element)) : 0;
+        why.real_element = real_element;
+        why.given = given;
+        why.least = least;
+    };
     if (a.i_line[1] && (IW(1) < 1 || IW(1) > stations))
         return at(a.i_line[1]) + "weather station (i 1) must be 1.." + std::to_string(stations) + ", not " +
                std::to_string(IW(1));
@@ -246,25 +259,34 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
     if (a.i_line[26] && IW(26) == 6)
         return at(a.i_line[26]) + "program mode (i 26) 6 cannot be built by the wizard; choose 1..5 or 7";
     if (a.i_line[13]) {
-        const std::string solar = wizard_refusal_text(a, wizard_hot_water_reason());
-        if (!solar.empty()) return solar;
+        const WizardRefusal solar = wizard_hot_water_reason();
+        if (solar.kind != WizardRefusal::none) {
+            why = solar;
+            return wizard_refusal_text(a, solar);
+        }
     }
     // Combinations the quick-entry builder refuses: an attached house needs
     // a rectangular plan (plan shapes 0 and 1), and an attached garage
     // cannot stand beside a walkout.
-    if (IW(7) >= 2 && IW(6) >= 2)
+    if (IW(7) >= 2 && IW(6) >= 2) {
+        facts(WizardRefusal::attached_plan, 6, 0);
         return at(a.i_line[6] ? a.i_line[6] : a.i_line[7]) + "plan shape (i 6) " + std::to_string(IW(6)) +
                " is not rectangular, and an attached house (i 7 " + std::to_string(IW(7)) +
                ") needs a rectangular plan: plan shape 0 or 1";
-    if (IW(22) == 1 && IW(8) >= 3)
+    }
+    if (IW(22) == 1 && IW(8) >= 3) {
+        facts(WizardRefusal::garage_foundation, 22, 0);
         return at(a.i_line[22] ? a.i_line[22] : a.i_line[8]) + "an attached garage (i 22 1) goes only with a " +
                "basement (i 8 1 or 2), not with foundation " + std::to_string(IW(8)) +
                "; choose no garage (i 22 2) or a basement";
+    }
     // The hot-water systems of each fuel: the calculation takes no other.
-    if (IW(13) >= 1 && IW(13) <= 5 && CONDAT.NUMDHW(IW(13)) > 0 && IW(14) > CONDAT.NUMDHW(IW(13)))
+    if (IW(13) >= 1 && IW(13) <= 5 && CONDAT.NUMDHW(IW(13)) > 0 && IW(14) > CONDAT.NUMDHW(IW(13))) {
+        facts(WizardRefusal::system_of_fuel, 14, 0, float(CONDAT.NUMDHW(IW(13))));
         return at(a.i_line[14] ? a.i_line[14] : a.i_line[13]) + "hot-water system (i 14) " + std::to_string(IW(14)) +
                " is not one of hot-water fuel " + std::to_string(IW(13)) + " (i 13): choose 1.." +
                std::to_string(CONDAT.NUMDHW(IW(13)));
+    }
     // The heating systems of each fuel the builder takes as answered: the
     // electric systems 1 to 4 and its three heat pumps (5 to 7), two
     // answers of gas, oil and propane for each of the fuel's systems (the
@@ -273,9 +295,11 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
     if (IW(11) >= 1 && IW(11) <= 5) {
         const int f = IW(11);
         const long systems = f == 1 ? 7 : f <= 4 ? 2L * CONDAT.NUMSYS(f) : CONDAT.NUMSYS(f);
-        if (systems > 0 && (IW(12) < 1 || IW(12) > systems))
+        if (systems > 0 && (IW(12) < 1 || IW(12) > systems)) {
+            facts(WizardRefusal::system_of_fuel, 12, 0, float(systems));
             return at(a.i_line[12] ? a.i_line[12] : a.i_line[11]) + "heating system (i 12) " + std::to_string(IW(12)) +
                    " is not one of heating fuel " + std::to_string(f) + " (i 11): choose 1.." + std::to_string(systems);
+        }
     }
     // The kind of wood (i 27 heating, i 28 hot water): 1 to 4 for a wood
     // fuel, nothing for another.  A wood fuel without it takes kind 3, the
@@ -297,39 +321,59 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
     const bool imperial = IW(4) == 2 || IW(4) == 3;
     const float least = imperial ? 6.5617f : 2.0f;
     const char* unit = imperial ? " ft" : " m";
+    why.imperial = imperial;
+    why.least_side = least;
     if (IW(24) == 2) {
         for (int k : {71, 72})
             if (!a.r_line[k]) return std::string(k == 71 ? "the plan perimeter" : "the plan area") + " (r " +
                                      std::to_string(k) + ") is missing";
-        if (!(RW(71) >= 4 * least)) return at(a.r_line[71]) + "the plan perimeter must be at least " +
-                                           fmt_value(4 * least) + unit + ", not " + fmt_value(RW(71));
-        if (!(RW(72) >= least * least))
+        if (!(RW(71) >= 4 * least)) {
+            facts(WizardRefusal::plan_perimeter, 0, 71, RW(71), 4 * least);
+            return at(a.r_line[71]) + "the plan perimeter must be at least " + fmt_value(4 * least) + unit +
+                   ", not " + fmt_value(RW(71));
+        }
+        if (!(RW(72) >= least * least)) {
+            facts(WizardRefusal::plan_area, 0, 72, RW(72), least * least);
             return at(a.r_line[72]) + "the plan area must be at least " + fmt_value(least * least) + unit + "2, not " +
                    fmt_value(RW(72));
-        if (double(RW(71)) * RW(71) < 16.0 * RW(72))
+        }
+        // (A square's perimeter and area, converted between units, may
+        // miss each other by the last digit of a float.)
+        if (double(RW(71)) * RW(71) < 16.0 * RW(72) * (1 - 1e-6)) {
+            facts(WizardRefusal::plan_no_rectangle, 0, 72, RW(72), float(double(RW(71)) * RW(71) / 16.0));
             return at(a.r_line[72]) + "no rectangle has a perimeter of " + fmt_value(RW(71)) + unit +
                    " and an area of " + fmt_value(RW(72)) + unit + "2";
+        }
         // The rectangle of that perimeter and area: its narrower side at
         // least as long as a side given by its length.
         const double half = RW(71) / 4.0, narrow = half - std::sqrt(std::max(half * half - RW(72), 0.0));
-        if (narrow < least - 1e-4)
+        if (narrow < least - 1e-4) {
+            facts(WizardRefusal::plan_narrow, 0, 72, RW(72), float(least * (2 * half - least)));
+            why.least_length = float(half + (half - narrow));
+            why.least_width = float(narrow);
             return at(a.r_line[72]) + "the plan of a perimeter of " + fmt_value(RW(71)) + unit + " and an area of " +
                    fmt_value(RW(72)) + unit + "2 is " + fmt_value(float(half + (half - narrow))) + " x " +
                    fmt_value(float(narrow)) + unit + ", narrower than " + fmt_value(least) + unit +
                    ": a larger area (r 72) of at least " + fmt_value(float(least * (2 * half - least))) + unit +
                    "2 for that perimeter";
+        }
     } else {
         for (int k : {1, 2}) {
             const char* side = k == 1 ? "the plan length" : "the plan width";
             if (!a.r_line[k]) return std::string(side) + " (r " + std::to_string(k) + ") is missing";
-            if (!(RW(k) >= least))
+            if (!(RW(k) >= least)) {
+                facts(WizardRefusal::plan_side, 0, k, RW(k), least);
                 return at(a.r_line[k]) + side + " must be at least " + fmt_value(least) + unit + ", not " +
                        fmt_value(RW(k));
+            }
         }
     }
+    why.least_side = 0;
     for (int k = 3; k <= 6; ++k)
-        if (a.r_line[k] && !(RW(k) >= 0))
+        if (a.r_line[k] && !(RW(k) >= 0)) {
+            facts(WizardRefusal::answer, 0, k, RW(k));
             return at(a.r_line[k]) + "garage dimension (r " + std::to_string(k) + ") must not be negative";
+        }
     if (a.r_line[11] && !(RW(11) >= 0 && RW(11) <= 6))
         return at(a.r_line[11]) + "the basement wall height (r 11) must be 0..6 m, not " + fmt_value(RW(11));
     // A basement wall height given (r 11 above 0) takes its depth from
@@ -398,11 +442,19 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
                                  {6, 4, RW(4), "the garage's depth (r 4)"},
                                  {5, 0, width, "the plan's width"}};
         for (const Inside& c : inside)
-            if (RW(c.part) > c.limit + 1e-4f)
+            if (RW(c.part) > c.limit + 1e-4f) {
+                facts(WizardRefusal::garage_part, 0, c.part, RW(c.part), c.limit);
+                // The answer the limit comes from: the garage's side, the
+                // plan's side, or the area of a plan by perimeter and area.
+                why.limit_element = c.whole   ? c.whole
+                                    : IW(24) == 2 ? 72
+                                    : &c == &inside[1] ? 1
+                                                       : 2;
                 return (a.r_line[c.part] ? at(a.r_line[c.part]) : std::string()) + "the garage's attached " +
                        (c.part == 5 ? "width (r 5) " : "depth (r 6) ") + fmt_value(RW(c.part)) + unit +
                        " is larger than " + c.what + " of " + fmt_value(c.limit) + unit +
                        (c.whole && !a.r_line[c.whole] ? " (r " + std::to_string(c.whole) + " not given)" : "");
+            }
     }
     // The answers the builder has no value of its own for: without a
     // station the house has no climate, without a ceiling split no ceiling.
@@ -412,6 +464,18 @@ std::string check_wizard_answers(const WizardAnswers& a, int stations) {
             return std::string(what) + " (i " + std::to_string(element) + ") is missing: add the line \"i " +
                    std::to_string(element) + " N\"";
     return {};
+}
+
+}  // namespace
+
+std::string check_wizard_answers(const WizardAnswers& a, int stations, WizardRefusal* why) {
+    WizardRefusal facts;
+    const std::string text = check_answers(a, stations, facts);
+    if (text.empty()) facts = WizardRefusal();
+    else if (facts.kind == WizardRefusal::none) facts.kind = WizardRefusal::answer;
+    facts.findings = text;
+    if (why) *why = facts;
+    return text;
 }
 
 WizardRefusal wizard_house_reason(const std::string& findings) {
@@ -565,6 +629,16 @@ std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r) 
                    ") is too small: its walls hold less than their doors and windows with every window distribution "
                    "(i 10)" + least + ":\n" + r.findings;
         }
+        case WizardRefusal::plan_side:
+        case WizardRefusal::plan_perimeter:
+        case WizardRefusal::plan_area:
+        case WizardRefusal::plan_no_rectangle:
+        case WizardRefusal::plan_narrow:
+        case WizardRefusal::attached_plan:
+        case WizardRefusal::garage_foundation:
+        case WizardRefusal::garage_part:
+        case WizardRefusal::system_of_fuel:
+        case WizardRefusal::answer: return r.findings;  // the answers check's own wording
         case WizardRefusal::house_check: return "the house built fails the check of its house file:\n" + r.findings;
         case WizardRefusal::no_result:
             return "the house built does not calculate" + (r.findings.empty() ? std::string() : ":\n" + r.findings);

@@ -23,6 +23,7 @@
 #include "qor/blocks/all.h"
 #include "qor/house.h"
 #include "qor/quickentry.h"
+#include "wizard_answer_cases.h"
 
 namespace {
 using namespace editors::geomwiz;
@@ -194,6 +195,12 @@ TEST_F(GeomWizGenerate, SystemsNextCodesFuelsAndStaysWhenTheTransferFails) {
         SystemsAnswers a;
         int i11, i27, i13, i28;
     } const cases[] = {{{9, 1, 7, 1, 4, 2}, 5, 2, 7, 0}, {{3, 2, 10, 1, 1, 1}, 3, 0, 5, 4}};
+    // The answers of the pages before it, as they leave them (a house the
+    // answers check takes).
+    for (auto [i, v] : {std::pair{1, 1}, {2, 1}, {4, 1}, {5, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {19, 1}, {20, 1},
+                        {22, 2}, {24, 1}, {25, 2}, {26, 1}})
+        WIZARD.IWIZARD(i) = v;
+    WIZARD.RWIZARD(1) = 12, WIZARD.RWIZARD(2) = 9;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.a.heating_fuel);
         script.h.shown.clear();
@@ -858,6 +865,89 @@ TEST_F(WizPages, RefusalsNameThePageAndTheFieldToChange) {
     EXPECT_EQ(RefusalMessage(qor::WizardRefusal{}), "");
 }
 
+// The answers check's table of the command line (wizard_answer_cases.h)
+// worded for the pages: each answer the pages have a field for is refused
+// naming that field on its page, with the value and the bound of the
+// command line's refusal; the answers that build there build here.  In a
+// French session, the same refusal in French, numbers with a decimal comma.
+TEST_F(WizPages, TheAnswersCheckTableIsWordedForThePages) {
+    wizard_cases::set_system_counts();
+    for (const wizard_cases::Case& c : wizard_cases::kCases) {
+        if (!c.page_words) continue;
+        SCOPED_TRACE(c.added);
+        const qor::WizardAnswers a = qor::read_wizard_answers(wizard_cases::text_of(c));
+        qor::WizardRefusal r;
+        qor::check_wizard_answers(a, 33, &r);
+        const std::string shown = RefusalMessage(r);
+        if (c.line == 0) {
+            EXPECT_EQ(shown, "");
+            continue;
+        }
+        EXPECT_EQ(shown.rfind("The house cannot be built", 0), 0u) << shown;
+        EXPECT_NE(shown.find(c.page_words), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("(r "), std::string::npos) << "an answers file's name: " << shown;
+    }
+    struct French {
+        const char* added;
+        const char* says;
+    } const french[] = {
+        {"r 1 1.99", "\"Largeur\" vaut 1,99 m, et chaque côté du plan doit mesurer au moins 2 m"},
+        {"i 24 2\nr 71 50\nr 72 20", "Donnez à \"Aire\" de la page \"Forme de la maison\" au moins 46 m²"},
+    };
+    dv::set_language(dv::French);
+    for (const French& f : french) {
+        const qor::WizardAnswers a = qor::read_wizard_answers(wizard_cases::text_of({f.added, 0, ""}));
+        qor::WizardRefusal r;
+        qor::check_wizard_answers(a, 33, &r);
+        EXPECT_NE(RefusalMessage(r).find(f.says), std::string::npos) << RefusalMessage(r);
+    }
+    dv::set_language(dv::English);
+}
+
+// The pages' Next judges the answers of the page and of those before it,
+// as `ruvovar --wizard` judges them: a plan too small stays on the shape
+// page with its field in focus; the garage of an earlier run is not judged
+// before its page is left, and then stays on the garage page; what the
+// command line builds goes on.
+TEST_F(WizPages, NextRefusesWhatTheCommandLineRefusesOnItsPage) {
+    open();
+    ASSERT_TRUE(next());
+    type(*p2, CGeomWiz2::IDC_WIDTH, "1");
+    type(*p2, CGeomWiz2::IDC_DEPTH, "1");
+    script.h.shown.clear();
+    EXPECT_FALSE(next());
+    EXPECT_EQ(at(), 1);
+    ASSERT_EQ(boxes(), 1);
+    EXPECT_NE(last_box().find("\"Width\" is 1 m, and each side of the plan must be at least 2 m"), std::string::npos)
+        << last_box();
+    EXPECT_EQ(dv::CWnd::GetFocus(), p2->GetDlgItem(CGeomWiz2::IDC_WIDTH));
+    type(*p2, CGeomWiz2::IDC_WIDTH, "2");
+    EXPECT_FALSE(next());
+    EXPECT_NE(last_box().find("Make \"Depth\" on the \"House shape\" page at least 2 m."), std::string::npos)
+        << last_box();
+    // By perimeter and area: 20 m holds at most 25 m2.
+    click(*p2, CGeomWiz2::IDC_BY_AREA);
+    type(*p2, CGeomWiz2::IDC_PERIMETER, "20");
+    type(*p2, CGeomWiz2::IDC_AREA, "26");
+    EXPECT_FALSE(next());
+    EXPECT_NE(last_box().find("a perimeter of 20 m holds an area of at most 25 m²"), std::string::npos) << last_box();
+    type(*p2, CGeomWiz2::IDC_AREA, "25");
+    // A garage the answers of an earlier run kept beside a crawl space:
+    // not this page's to judge.
+    qor::WIZARD.IWIZARD(22) = 1;
+    choose(p2->m_foundation, "7");
+    script.h.shown.clear();
+    ASSERT_TRUE(next()) << last_box();
+    EXPECT_EQ(boxes(), 0);
+    choose(p3->m_type, "1");
+    EXPECT_FALSE(next());
+    EXPECT_EQ(at(), 2);
+    EXPECT_NE(last_box().find("Change \"Garage\" on the \"Garage\" page to \"No garage\""), std::string::npos)
+        << last_box();
+    choose(p3->m_type, "0");
+    EXPECT_TRUE(next()) << last_box();
+}
+
 // What the pages can choose and the core cannot make a working house of is
 // refused where the house is made (the systems page's Next builds it,
 // Finish judges it as `ruvovar --wizard` judges its house file), with the
@@ -889,7 +979,7 @@ TEST_F(WizPages, AnswersThatMakeNoWorkingHouseAreRefusedAndTheWizardStaysOpen) {
          {"has its ridge 1.89 m above the half-storey floor, below its ceiling of 2.30 m",
           "Change \"House type\" on the \"House shape\" page"}},
         {"a half storey 6 m wide", 1, 0, 6, 10, 6, 8.8f, 4, 2, -1, {}},
-        {"a solar water heater", 1, 0, 1, 1, 10, 10, 4, 2, 4,
+        {"a solar water heater", 1, 0, 1, 1, 10, 10, 4, 2, 3,
          {"cannot be built with a solar water heater", "Change \"Hot water fuel\" on the \"Systems\" page"}, 6},
         {"no water heater", 1, 0, 1, 1, 10, 10, 4, 2, -1, {}, 7},
     };

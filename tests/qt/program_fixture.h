@@ -187,12 +187,18 @@ inline void click_button(QWidget* w, const QString& text) {
 struct ReadAndClickBoxes {
     std::vector<QString> texts;
     QTimer timer;
+    // With RUVOVAR_SHOTS set, each box is saved there as a picture named
+    // after `shot` and its number.
+    std::string shot = "box";
     ReadAndClickBoxes() {
         timer.setInterval(20);
         QObject::connect(&timer, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
             texts.push_back(box->text());
+            if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
+                box->grab().save(QString::fromStdString(std::string(shots) + "/" + shot + "-" +
+                                                        std::to_string(texts.size()) + ".png"));
             click_button(box, QStringLiteral("OK"));
         });
         timer.start();
@@ -352,6 +358,7 @@ struct WizardChoices {
     unsigned mode = 1107;     // page 1: the program-mode button (the evaluation mode)
     int houseType = 4;        // page 2: two storeys
     int foundation = 10;      // page 2: slab
+    int attachment = 1;       // page 2: detached
     QString width = QStringLiteral("10"), depth = QStringLiteral("8");
     int dhwFuel = 2;          // page 5: the hot-water fuel (natural gas)
     int dhwType = 2;          // page 5: its system
@@ -361,6 +368,8 @@ struct WizardChoices {
     // Next and Finish (the run is then not finished): given the
     // wizard's window.
     std::function<void(QWidget*)> atSystems;
+    // The same on the plan page, once its answers are chosen.
+    std::function<void(QWidget*)> atShape;
 };
 
 // The program started on the bundled data, in English, its main window
@@ -480,11 +489,15 @@ struct Program : ::testing::Test {
                 // Page 2: metric, the plan, the house type, rectangular, the foundation.
                 click_control(dlg, 1169);
                 click_control(dlg, 1486);
-                for (auto [id, key] : {std::pair{1027u, c.houseType}, {1029u, 1}, {1028u, 1}, {1116u, 1},
+                for (auto [id, key] : {std::pair{1027u, c.houseType}, {1029u, 1}, {1028u, 1}, {1116u, c.attachment},
                                        {1112u, c.foundation}, {1115u, 1}, {1113u, 4}})
                     choose_key(dlg, id, key);
                 type_into(dlg, 1074, c.width);
                 type_into(dlg, 1174, c.depth);
+                if (c.atShape) {
+                    c.atShape(dlg);
+                    return;
+                }
                 click_control(dlg, dv::ID_WIZNEXT);
                 // Page 3: no garage.
                 choose_key(dlg, 1453, 0);

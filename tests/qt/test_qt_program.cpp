@@ -474,9 +474,79 @@ TEST_F(Program, GeometryWizardRefusesAHalfStoreyUnderTooLowARoof) {
 TEST_F(Program, GeometryWizardRefusesASolarWaterHeater) {
     WizardChoices c;
     c.dhwFuel = 6, c.dhwType = 1;
-    expect_wizard_refusal(c, true, 1494u, "Change \"Hot water fuel\" on the \"Systems\" page to another fuel",
+    expect_wizard_refusal(c, false, 1123u, "Change \"Hot water fuel\" on the \"Systems\" page to another fuel",
                           "wizard-refusal-solar");
 }
 
 }  // namespace
 
+
+// The plans `ruvovar --wizard` refuses, typed into the plan page: 1 x 1 m
+// is refused by the page's Next, which names the field and keeps the page
+// with the field in focus (2 x 2 m, the least, goes on); a row house of
+// 3 x 40 m holds its windows with no choice of windows, and Finish names
+// the smallest plan of its kind that builds, 5.1 x 40 m, as the command
+// line names it for the same answers (data/wizard/two_storey_slab.txt as a
+// row house of 3 x 40 m); no house is made until that plan is typed.
+TEST_F(Program, GeometryWizardRefusesThePlansTheCommandLineRefuses) {
+    desk->Host().unattended = false;
+    ReadAndClickBoxes boxes;
+    boxes.shot = "wizard-refusal-plan";
+    const auto windows = mw->mdiArea()->subWindowList().size();
+    WizardChoices tiny;
+    tiny.width = QStringLiteral("1"), tiny.depth = QStringLiteral("1");
+    tiny.atShape = [&](QWidget* dlg) {
+        click_control(dlg, dv::ID_WIZNEXT);
+        ASSERT_TRUE(wait_for([&] { return !boxes.texts.empty(); })) << "no message";
+        const std::string says = boxes.texts.back().toStdString();
+        EXPECT_NE(says.find("\"Width\" is 1 m, and each side of the plan must be at least 2 m"), std::string::npos)
+            << says;
+        EXPECT_NE(says.find("Make \"Width\" on the \"House shape\" page at least 2 m."), std::string::npos) << says;
+        auto* width = visible<QLineEdit>(dlg, 1074);
+        ASSERT_NE(width, nullptr) << "the plan page left";
+        EXPECT_EQ(dlg->focusWidget(), width);
+        type_into(dlg, 1074, QStringLiteral("2"));
+        type_into(dlg, 1174, QStringLiteral("2"));
+        const std::size_t shown = boxes.texts.size();
+        click_control(dlg, dv::ID_WIZNEXT);
+        EXPECT_NE(visible<QWidget>(dlg, 1453), nullptr) << "not on the garage page";
+        EXPECT_EQ(boxes.texts.size(), shown);
+        click_control(dlg, dv::IDCANCEL);
+    };
+    EXPECT_FALSE(geometry_wizard(tiny));
+    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), windows);
+
+    WizardChoices row;
+    row.attachment = 4, row.width = QStringLiteral("3"), row.depth = QStringLiteral("40");
+    bool built = false;
+    row.atSystems = [&](QWidget* dlg) {
+        const std::size_t shown = boxes.texts.size();
+        click_control(dlg, dv::ID_WIZNEXT);
+        click_control(dlg, dv::ID_WIZFINISH);
+        ASSERT_TRUE(wait_for([&] { return boxes.texts.size() > shown; })) << "no message";
+        const std::string says = boxes.texts.back().toStdString();
+        EXPECT_NE(says.find("its plan is too small for its walls to hold their doors and windows, with any choice of "
+                            "windows:\nWall \"MainWall-01\""),
+                  std::string::npos)
+            << says;
+        EXPECT_NE(says.find("Make the plan larger (\"Width\", \"Depth\" on the \"House shape\" page): the smallest "
+                            "plan of its kind that builds has \"Width\" 5.1 m and \"Depth\" 40 m."),
+                  std::string::npos)
+            << says;
+        EXPECT_NE(visible<QWidget>(dlg, 1494), nullptr) << "the summary page left";
+        EXPECT_EQ(mw->mdiArea()->subWindowList().size(), windows) << "a house was made";
+        // Back on the plan page, the plan named builds.
+        for (int k = 0; k < 3; ++k) click_control(dlg, dv::ID_WIZBACK);
+        type_into(dlg, 1074, QStringLiteral("5.1"));
+        for (int k = 0; k < 3; ++k) click_control(dlg, dv::ID_WIZNEXT);
+        click_control(dlg, dv::ID_WIZFINISH);
+        built = wait_for([dlg] { return !dlg->isVisible(); });
+    };
+    geometry_wizard(row);
+    boxes.stop();
+    desk->Host().unattended = true;
+    EXPECT_TRUE(built);
+    EXPECT_EQ(mw->mdiArea()->subWindowList().size(), windows + 1);
+    ASSERT_NE(active_house(), nullptr);
+    EXPECT_NEAR(qor::WIZARD.RWIZARD(1), 5.1f, 1e-4f);
+}

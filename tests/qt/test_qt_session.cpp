@@ -243,7 +243,36 @@ TEST_F(Session, FrenchWizardRefusesASolarWaterHeaterInFrench) {
     start();
     WizardChoices c;
     c.dhwFuel = 6, c.dhwType = 1;
-    expect_wizard_refusal(c, true, 1494u, "chauffe-eau solaire", "wizard-refusal-solar-fr");
+    expect_wizard_refusal(c, false, 1123u, "chauffe-eau solaire", "wizard-refusal-solar-fr");
+}
+
+// A French session: a plan of 1 x 1 m is refused by the plan page's Next
+// in French, naming the French field and page, with a decimal comma.
+TEST_F(Session, FrenchWizardRefusesATinyPlanInFrench) {
+    stop();
+    language = 1;
+    start();
+    desk->Host().unattended = false;
+    ReadAndClickBoxes boxes;
+    boxes.shot = "wizard-refusal-plan-fr";
+    WizardChoices c;
+    c.width = QStringLiteral("1,5"), c.depth = QStringLiteral("8");
+    c.atShape = [&](QWidget* dlg) {
+        click_control(dlg, dv::ID_WIZNEXT);
+        ASSERT_TRUE(wait_for([&] { return !boxes.texts.empty(); })) << "no message";
+        const std::string says = boxes.texts.back().toStdString();
+        EXPECT_NE(says.find("\"Largeur\" vaut 1,5 m, et chaque côté du plan doit mesurer au moins 2 m"),
+                  std::string::npos)
+            << says;
+        EXPECT_NE(says.find("Donnez à \"Largeur\" de la page \"Forme de la maison\" au moins 2 m."),
+                  std::string::npos)
+            << says;
+        EXPECT_NE(visible<QLineEdit>(dlg, 1074), nullptr) << "the plan page left";
+        click_control(dlg, dv::IDCANCEL);
+    };
+    geometry_wizard(c);
+    boxes.stop();
+    desk->Host().unattended = true;
 }
 
 // A file of random bytes opened as a house: one box, naming the file,

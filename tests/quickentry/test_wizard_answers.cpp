@@ -8,6 +8,7 @@
 #include "qor/blocks/all.h"
 #include "qor/hvac.h"
 #include "qor/quickentry.h"
+#include "wizard_answer_cases.h"
 
 namespace {
 using namespace qor;
@@ -96,81 +97,22 @@ TEST_F(WizardAnswersFile, AnswersNoWorkingHouseIsBuiltOfAreRefused) {
 }
 
 // Each answer the builder would build as another house, and each message
-// that named another value, is refused with the value it names: a table
-// of one changed answer on a house that builds, with the line and the
-// words of its refusal ("" builds).
+// that named another value, is refused with the value it names: the table
+// of one changed answer on a house that builds (wizard_answer_cases.h, the
+// wizard pages' tests read it too), with the line and the words of its
+// refusal ("" builds).
 TEST_F(WizardAnswersFile, EachAnswerIsBuiltAsGivenOrRefusedNamingIt) {
-    CONDAT.NUMSYS(1) = 4, CONDAT.NUMSYS(2) = 6, CONDAT.NUMSYS(3) = 6, CONDAT.NUMSYS(4) = 6, CONDAT.NUMSYS(5) = 10;
-    const std::string base = "library Bungalow|1985\ni 1 1\ni 9 1\ni 8 1\ni 11 2\ni 12 3\nr 1 12\nr 2 9\n";
-    struct Case {
-        const char* added;
-        int line;           // the line named (0: the answers build)
-        const char* words;  // in the refusal
-    };
-    const Case cases[] = {
-        // Heating systems: electricity 1-7 (three heat pumps), gas, oil and
-        // propane two answers for each of their 6 systems, wood its 10.
-        {"i 11 1\ni 12 7", 0, ""},
-        {"i 11 1\ni 12 8", 8, "heating system (i 12) 8 is not one of heating fuel 1 (i 11): choose 1..7"},
-        {"i 11 2\ni 12 12", 0, ""},
-        {"i 11 3\ni 12 13", 8, "choose 1..12"},
-        {"i 11 4\ni 12 0", 8, "heating system (i 12) must be 1..16, not 0"},
-        {"i 11 5\ni 12 10", 0, ""},
-        {"i 11 5\ni 12 11", 8, "not one of heating fuel 5 (i 11): choose 1..10"},
-        // The kind of wood: 1..4 with wood, none with another fuel.
-        {"i 11 5\ni 27 4", 0, ""},
-        {"i 11 5\ni 27 5", 9, "the kind of wood heating (i 27) must be 1..4, not 5"},
-        {"i 11 5\ni 27 0", 9, "not 0"},
-        {"i 27 2", 9, "goes only with a wood heating fuel (i 11 5), not with fuel 2"},
-        {"i 13 5\ni 28 -1", 10, "the kind of wood hot-water (i 28) must be 1..4, not -1"},
-        // Garage answers: type 0..3, placing 1..2, attachment 1..7, and
-        // its attached part answered.
-        {"i 18 4", 9, "garage type (i 18) must be 0..3, not 4"},
-        {"i 19 3", 9, "(i 19) must be 1..2, not 3"},
-        {"i 20 8", 9, "garage attachment (i 20) must be 1..7, not 8"},
-        {"i 22 1\nr 3 6\nr 4 6\nr 5 0", 9, "needs the depth of its part attached to the house: add the line \"r 6 N\""},
-        {"i 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6", 0, ""},
-        // A basement (i 8 1) of a 2.4 m wall: 0.01 m up to 2.4 - 0.02 =
-        // 2.38 m below grade; a shallow one (i 8 2) from (2.4 + 0.01) / 2
-        // = 1.205 m to 2.39 m; of 2 m, from 1.005 m.
-        {"r 11 2.4\nr 12 2.38", 0, ""},
-        {"r 11 2.4\nr 12 2.39", 10, "r 12 2.39 is too large: the basement (i 8 1) with a wall height of 2.4 m (r 11) "
-                                   "stands r 11 - r 12 above grade, and a wall less than 0.02 m above grade is built at "
-                                   "the library's height; r 12 from 0.01 to 2.38 m builds it"},
-        {"r 11 2.4\nr 12 0.009", 10, "r 12 0.009 is too small"},
-        {"r 11 2.4\nr 12 0.01", 0, ""},
-        {"i 8 2\nr 11 2.4\nr 12 2.39", 0, ""},
-        {"i 8 2\nr 11 2.4\nr 12 2.4", 10, "r 12 from 1.205 to 2.39 m builds it"},
-        {"i 8 2\nr 11 2\nr 12 1.004", 10, "r 12 1.004 is too small: the shallow basement (i 8 2) with a wall height "
-                                          "of 2 m (r 11) needs 2 x r 12 - r 11, its depth below grade, of at least 0.01 "
-                                          "m; r 12 from 1.005 to 1.99 m builds it"},
-        {"i 8 2\nr 11 2\nr 12 1.005", 0, ""},
-        {"r 11 0.5\nr 12 0.5", 10, "r 12 from 0.01 to 0.48 m builds it"},
-        {"r 11 0.02\nr 12 0.01", 9, "r 11 must be at least 0.03 m"},
-        {"r 12 1.5", 9, "the depth below grade (r 12) goes with the basement's wall height (r 11), which is not given"},
-        // A plan by perimeter and area: its rectangle's narrower side at
-        // least 2 m.  50 m and 20 m2 are 12.5 + sqrt(12.5^2 - 20) = 24.1726
-        // by 12.5 - 11.6726 = 0.8274 m; of 50 m a side of 2 m takes an area
-        // of 2 x (25 - 2) = 46 m2.
-        {"i 24 2\nr 71 50\nr 72 20", 11, "is 24.1726 x 0.827382 m, narrower than 2 m: a larger area (r 72) of at "
-                                         "least 46 m2 for that perimeter"},
-        {"i 24 2\nr 71 50\nr 72 46", 0, ""},
-        {"r 1 1.99", 8, "the plan length must be at least 2 m, not 1.99"},
-    };
-    for (const Case& c : cases) {
+    wizard_cases::set_system_counts();
+    const std::string base = wizard_cases::kBase;
+    for (const wizard_cases::Case& c : wizard_cases::kCases) {
         SCOPED_TRACE(c.added);
-        std::string text = base;
-        // An answer given in the base is replaced, not repeated.
-        std::istringstream lines(std::string(c.added) + "\n");
-        for (std::string line; std::getline(lines, line);) {
-            const std::string head = line.substr(0, line.rfind(' ') + 1);
-            const auto at = text.find("\n" + head);
-            if (at != std::string::npos) text.erase(at + 1, text.find('\n', at + 1) - at);
-        }
-        text += std::string(c.added) + "\n";
-        const WizardAnswers a = read_wizard_answers(text);
+        const WizardAnswers a = read_wizard_answers(wizard_cases::text_of(c));
         ASSERT_EQ(a.error, "");
-        const std::string why = check_wizard_answers(a, 33);
+        WizardRefusal facts;
+        const std::string why = check_wizard_answers(a, 33, &facts);
+        // The facts the pages word are those of the same refusal.
+        EXPECT_EQ(facts.kind == WizardRefusal::none, why.empty());
+        EXPECT_EQ(facts.findings, why);
         if (c.line == 0) {
             EXPECT_EQ(why, "");
             continue;

@@ -165,7 +165,9 @@ long CGeomWiz2::OnWizardNext() {
     IW(25) = m_nPony ? 1 : 2;
     w.occupants = m_occupants.GetSelectedKeyInt();
     IW(3) = w.occupants;
-    return 0;
+    // A plan the command line's wizard refuses is refused here, on its
+    // field, before the house is generated.
+    return AnswersRefused() ? -1 : 0;
 }
 
 void CGeomWiz2::OnChildNotify(dv::CWnd* child, unsigned code) {

@@ -121,7 +121,7 @@ long CGeomWiz3::OnWizardNext() {
     a.attached_width = m_fAttWidth;
     a.attached_depth = m_fAttDepth;
     WriteGarageAnswers(W(), a);
-    return 0;
+    return AnswersRefused() ? -1 : 0;
 }
 
 void CGeomWiz3::OnChildNotify(dv::CWnd* child, unsigned code) {

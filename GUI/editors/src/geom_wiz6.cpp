@@ -1,4 +1,7 @@
 // Geometry wizard page 6 (summary and Finish) and its details dialog.
+#include <filesystem>
+#include <system_error>
+
 #include "controls/services.h"
 #include "docview/controls.h"
 #include "docview/resources.h"
@@ -81,8 +84,25 @@ bool CGeomWiz6::OnWizardFinish() {
         ShowRefusal(qor::wizard_build_reason());
         return false;
     }
-    // The check's window names the house as its window will.
-    return !ShowRefusal(CheckFinishedHouse(m_ctx.dataFolder, W().HouseName()));
+    // The check's window names the house as its window will.  Walls that
+    // hold less than their windows are judged again on the plan: the
+    // refusal names the choice of windows that builds, or the smallest plan.
+    const qor::WizardRefusal r = CheckFinishedHouse(m_ctx.dataFolder, W().HouseName());
+    if (r.kind != qor::WizardRefusal::window_distribution) return !ShowRefusal(r);
+    std::error_code ec;
+    const std::string folder =
+        m_ctx.dataFolder.empty() ? std::filesystem::temp_directory_path(ec).string() : m_ctx.dataFolder;
+    const std::string key = LibraryKey(W().houseAttachment, W().houseType);
+    const int year = int(qor::WIZARD.IWIZARD(23));
+    const qor::WizardRefusal plan = WindowsRefusalOfThePlan(r, m_ctx.library, key, year, folder);
+    // The search leaves a trial house in the core: the house answered is
+    // generated again (its detail values kept), so a later Finish rebuilds
+    // that one.
+    const auto answers = qor::WIZARD;
+    GenerateHouse(m_ctx.library, key, year);
+    qor::WIZARD = answers;
+    ShowRefusal(plan);
+    return false;
 }
 
 void CGeomWiz6::OnChildNotify(dv::CWnd* child, unsigned code) {

@@ -214,6 +214,88 @@ qor::WizardRefusal CheckFinishedHouse(const std::string& folder, const std::stri
 
 namespace {
 
+// The answers each page writes into WIZARD (IWIZARD, RWIZARD elements), in
+// the pages' order.
+struct PageAnswers {
+    unsigned page;
+    std::vector<int> integers, reals;
+};
+const PageAnswers kPageAnswers[] = {
+    {CGeomWiz1::IDD, {1, 2, 23, 26}, {}},
+    {CGeomWiz2::IDD, {3, 4, 5, 6, 7, 8, 9, 10, 24, 25}, {1, 2, 71, 72}},
+    {CGeomWiz3::IDD, {18, 19, 20, 22}, {3, 4, 5, 6}},
+    {CGeomWiz5::IDD, {11, 12, 13, 14, 15, 16, 17, 27, 28}, {}},
+};
+
+}  // namespace
+
+qor::WizardRefusal PageAnswersRefusal(unsigned page) {
+    auto& W = qor::WIZARD;
+    const auto kept = W;
+    qor::WizardAnswers a;
+    bool later = false;
+    for (const PageAnswers& p : kPageAnswers) {
+        // The page's answers are given (on line 1 of no file), a later
+        // page's not yet: they are judged when that page is left.
+        for (int i : p.integers) {
+            if (later) W.IWIZARD(i) = 0;
+            else a.i_line[i] = 1;
+        }
+        for (int r : p.reals) {
+            if (later) W.RWIZARD(r) = 0;
+            else a.r_line[r] = 1;
+        }
+        later = later || p.page == page;
+    }
+    qor::WizardRefusal r;
+    qor::check_wizard_answers(a, int(qor::DIRWTH.NSTATN), &r);
+    W = kept;
+    return r;
+}
+
+AnswerField FieldOfRefusal(const qor::WizardRefusal& r) {
+    struct Field {
+        int element;
+        AnswerField field;
+    };
+    static const Field integers[] = {
+        {1, {CGeomWiz1::IDD, CGeomWiz1::IDC_STATION}},    {2, {CGeomWiz1::IDD, CGeomWiz1::IDC_ORIENT}},
+        {23, {CGeomWiz1::IDD, CGeomWiz1::IDC_YEAR}},      {26, {CGeomWiz1::IDD, CGeomWiz1::IDC_MODE}},
+        {3, {CGeomWiz2::IDD, CGeomWiz2::IDC_OCCUPANTS}},  {4, {CGeomWiz2::IDD, CGeomWiz2::IDC_METRIC}},
+        {5, {CGeomWiz2::IDD, CGeomWiz2::IDC_HOUSETYPE}},  {6, {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE}},
+        {7, {CGeomWiz2::IDD, CGeomWiz2::IDC_ATTACH}},     {8, {CGeomWiz2::IDD, CGeomWiz2::IDC_FOUNDATION}},
+        {9, {CGeomWiz2::IDD, CGeomWiz2::IDC_CEILING}},    {10, {CGeomWiz2::IDD, CGeomWiz2::IDC_GLAZING}},
+        {24, {CGeomWiz2::IDD, CGeomWiz2::IDC_BY_SIDES}},  {25, {CGeomWiz2::IDD, CGeomWiz2::IDC_PONY}},
+        {18, {CGeomWiz3::IDD, CGeomWiz3::IDC_TYPE}},      {22, {CGeomWiz3::IDD, CGeomWiz3::IDC_TYPE}},
+        {19, {CGeomWiz3::IDD, CGeomWiz3::IDC_LOCATION}},  {20, {CGeomWiz3::IDD, CGeomWiz3::IDC_ATTACH}},
+        {11, {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL}},  {27, {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL}},
+        {12, {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE}},  {13, {CGeomWiz5::IDD, CGeomWiz5::IDC_DHWFUEL}},
+        {28, {CGeomWiz5::IDD, CGeomWiz5::IDC_DHWFUEL}},   {14, {CGeomWiz5::IDD, CGeomWiz5::IDC_DHWTYPE}},
+        {16, {CGeomWiz5::IDD, CGeomWiz5::IDC_COOLING}},   {17, {CGeomWiz5::IDD, CGeomWiz5::IDC_VENT}},
+    };
+    static const Field reals[] = {
+        {1, {CGeomWiz2::IDD, CGeomWiz2::IDC_WIDTH}},      {2, {CGeomWiz2::IDD, CGeomWiz2::IDC_DEPTH}},
+        {71, {CGeomWiz2::IDD, CGeomWiz2::IDC_PERIMETER}}, {72, {CGeomWiz2::IDD, CGeomWiz2::IDC_AREA}},
+        {3, {CGeomWiz3::IDD, CGeomWiz3::IDC_WIDTH}},      {4, {CGeomWiz3::IDD, CGeomWiz3::IDC_DEPTH}},
+        {5, {CGeomWiz3::IDD, CGeomWiz3::IDC_ATT_WIDTH}},  {6, {CGeomWiz3::IDD, CGeomWiz3::IDC_ATT_DEPTH}},
+    };
+    auto of = [](const auto& table, int element) {
+        for (const Field& f : table)
+            if (f.element == element) return f.field;
+        return AnswerField{};
+    };
+    using K = qor::WizardRefusal;
+    if (r.kind == K::plan_too_small) {
+        // The plan's field to change: the area, or the narrower side.
+        const auto& RW = qor::WIZARD.RWIZARD;
+        return of(reals, qor::WIZARD.IWIZARD(24) == 2 ? 72 : RW(2) < RW(1) ? 2 : 1);
+    }
+    if (r.kind == K::none) return {};
+    return r.real_element ? of(reals, r.real_element) : of(integers, r.element);
+}
+
+namespace {
+
 const dv::ControlTemplate* control_of(const dv::DialogTemplate* d, unsigned id) {
     return d ? d->Find(id) : nullptr;
 }
@@ -225,18 +307,34 @@ std::string page_name(unsigned page) {
     return "\"" + (d ? d->caption : std::string()) + "\"";
 }
 
-std::string field_name(unsigned page, unsigned control) {
-    const dv::DialogTemplate* d = dv::find_dialog(page);
-    std::string label;
-    if (d) {
-        const bool button = control_of(d, control) && control_of(d, control)->kind == dv::ControlKind::Radio;
-        for (const dv::ControlTemplate& c : d->controls) {
-            if (c.id == control) break;
-            if (button ? c.kind == dv::ControlKind::Group : c.kind == dv::ControlKind::Static) label = c.text;
-        }
-    }
+std::string bare(std::string label) {
     while (!label.empty() && (label.back() == ':' || label.back() == ' ')) label.pop_back();
     return "\"" + label + "\"";
+}
+
+// A field by the label before it (a check box by its own text, a button by
+// the frame round its set); a field within a frame of several fields, with
+// that frame ("\"Width\" in \"Garage size\"").
+std::string field_name(unsigned page, unsigned control) {
+    const dv::DialogTemplate* d = dv::find_dialog(page);
+    const dv::ControlTemplate* field = control_of(d, control);
+    if (!field) return bare("");
+    if (field->kind == dv::ControlKind::Check) return bare(field->text);
+    const bool button = field->kind == dv::ControlKind::Radio;
+    std::string label, frame;
+    for (const dv::ControlTemplate& c : d->controls) {
+        if (c.id == control) break;
+        if (button ? c.kind == dv::ControlKind::Group : c.kind == dv::ControlKind::Static) label = c.text;
+        if (!button && c.kind == dv::ControlKind::Group && field->x >= c.x && field->x < c.x + c.cx &&
+            field->y >= c.y && field->y < c.y + c.cy)
+            frame = c.text;
+    }
+    return frame.empty() ? bare(label) : dv::fill_values(dv::load_string(41074), {bare(label), bare(frame)});
+}
+
+// A field and its page: "\"Width\" on the \"House shape\" page".
+std::string field_on_page(const AnswerField& f) {
+    return dv::fill_values(dv::load_string(41073), {field_name(f.page, f.control), page_name(f.page)});
 }
 
 std::string control_text(unsigned page, unsigned control) {
@@ -261,9 +359,27 @@ std::string number(const char* format, float v) {
 constexpr unsigned kLocationPage = CGeomWiz1::IDD, kStation = CGeomWiz1::IDC_STATION, kModeButton = CGeomWiz1::IDC_MODE;
 constexpr unsigned kShapePage = CGeomWiz2::IDD, kWidth = CGeomWiz2::IDC_WIDTH, kDepth = CGeomWiz2::IDC_DEPTH,
                    kHouseType = CGeomWiz2::IDC_HOUSETYPE, kWindows = CGeomWiz2::IDC_GLAZING;
+constexpr unsigned kGaragePage = CGeomWiz3::IDD;
 constexpr unsigned kSystemsPage = CGeomWiz5::IDD, kCooling = CGeomWiz5::IDC_COOLING,
                    kHotWaterFuel = CGeomWiz5::IDC_DHWFUEL;
-constexpr unsigned kHouseTypes = 6724, kCoolingTypes = 6736;
+constexpr unsigned kHouseTypes = 6724, kCoolingTypes = 6736, kPlanShapes = 6451, kAttachments = 6726,
+                   kFoundations = 6730, kGarageTypes = 6734, kWindowLists = 6732, kFuels = 6540;
+constexpr unsigned kGarage = CGeomWiz3::IDC_TYPE, kFoundation = CGeomWiz2::IDC_FOUNDATION,
+                   kAttachment = CGeomWiz2::IDC_ATTACH, kPlanShape = CGeomWiz2::IDC_PLANSHAPE,
+                   kArea = CGeomWiz2::IDC_AREA, kPerimeter = CGeomWiz2::IDC_PERIMETER;
+
+// A length (or an area) in the house's units, as the page labels its
+// fields, with the decimal sign of the language.
+std::string measure(float v, bool area = false) {
+    const int units = std::clamp(int(qor::WIZARD.IWIZARD(4)) - 1, 0, 2);
+    const std::vector<std::string> labels = app::CApplication::SplitList(dv::load_string(area ? 2810 : 2809));
+    return dv::number_text("%g", double(v)) + " " +
+           (std::size_t(units) < labels.size() ? labels[std::size_t(units)] : std::string());
+}
+
+std::string fill(unsigned text, const std::vector<std::string>& values) {
+    return dv::fill_values(dv::load_string(text), values);
+}
 
 }  // namespace
 
@@ -301,13 +417,91 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
                    on(kLocationPage, kModeButton) + ".";
         }
         case K::window_distribution:
-            return "The house cannot be built: the windows chosen put more windows on a wall than the wall "
-                   "holds:\n" + r.findings + "\n\nChange " + on(kShapePage, kWindows) + ".";
-        case K::plan_too_small:
-            return "The house cannot be built: its plan is too small for its walls to hold their doors and windows, "
-                   "with any choice of windows:\n" + r.findings + "\n\nMake the plan larger (" +
-                   field_name(kShapePage, kWidth) + ", " + field_name(kShapePage, kDepth) + " on the " +
-                   page_name(kShapePage) + " page).";
+            // With the choice of windows that builds, when one does.
+            return dv::load_string(41062) + "\n" + r.findings + "\n\n" +
+                   (r.builds_with > 0 ? fill(41063, {field_name(kShapePage, kWindows), page_name(kShapePage),
+                                                     list_item(kWindowLists, r.builds_with - 1)})
+                                      : fill(41064, {field_name(kShapePage, kWindows), page_name(kShapePage)}));
+        case K::plan_too_small: {
+            // The plan's fields, and the smallest plan of its kind found
+            // that builds.
+            const bool byArea = qor::WIZARD.IWIZARD(24) == 2;
+            const std::string fields = byArea ? field_name(kShapePage, kArea) + ", " + field_name(kShapePage, kPerimeter)
+                                              : field_name(kShapePage, kWidth) + ", " + field_name(kShapePage, kDepth);
+            const std::string why = dv::load_string(41058) + "\n" + r.findings + "\n\n";
+            if (!(r.least_length > 0)) return why + fill(41060, {fields, page_name(kShapePage)});
+            const float L = r.least_length, Wd = r.least_width;
+            const std::string least =
+                byArea ? fill(41061, {field_name(kShapePage, kArea), measure(L * Wd, true),
+                                      field_name(kShapePage, kPerimeter), measure(2 * (L + Wd))})
+                       : fill(41061, {field_name(kShapePage, kWidth), measure(L), field_name(kShapePage, kDepth),
+                                      measure(Wd)});
+            return why + fill(41059, {fields, page_name(kShapePage), least});
+        }
+        case K::plan_side:
+        case K::plan_perimeter:
+        case K::plan_area: {
+            const bool area = r.kind == K::plan_area;
+            const AnswerField f = FieldOfRefusal(r);
+            const std::string field = field_name(f.page, f.control);
+            const std::string why =
+                r.kind == K::plan_side
+                    ? fill(41050, {field, measure(r.given), measure(r.least)})
+                    : fill(area ? 41053 : 41052,
+                           {field, measure(r.given, area), measure(r.least, area), measure(r.least_side)});
+            return why + "\n\n" + fill(41051, {field, page_name(f.page), measure(r.least, area)});
+        }
+        case K::plan_no_rectangle:
+            return fill(41054, {measure(qor::WIZARD.RWIZARD(71)), measure(r.given, true), measure(r.least, true)}) +
+                   "\n\n" +
+                   fill(41055, {field_name(kShapePage, kArea), page_name(kShapePage), measure(r.least, true),
+                                field_name(kShapePage, kPerimeter)});
+        case K::plan_narrow:
+            return fill(41056, {measure(qor::WIZARD.RWIZARD(71)), measure(r.given, true), measure(r.least_length),
+                                measure(r.least_width), measure(r.least_side)}) +
+                   "\n\n" + fill(41057, {field_name(kShapePage, kArea), page_name(kShapePage), measure(r.least, true)});
+        case K::attached_plan:
+            return fill(41065, {field_name(kShapePage, kAttachment),
+                                list_item(kAttachments, int(qor::WIZARD.IWIZARD(7)) - 1)}) +
+                   "\n\n" +
+                   fill(41066, {field_name(kShapePage, kPlanShape), page_name(kShapePage), list_item(kPlanShapes, 0),
+                                field_name(kShapePage, kAttachment), list_item(kAttachments, 0)});
+        case K::garage_foundation:
+            return fill(41067, {list_item(kFoundations, int(qor::WIZARD.IWIZARD(8)) - 1)}) + "\n\n" +
+                   fill(41068, {field_name(kGaragePage, kGarage), page_name(kGaragePage), list_item(kGarageTypes, 0),
+                                field_name(kShapePage, kFoundation), page_name(kShapePage),
+                                list_item(kFoundations, 0)});
+        case K::garage_part: {
+            const AnswerField f = FieldOfRefusal(r);
+            qor::WizardRefusal limit;
+            limit.kind = K::answer, limit.real_element = r.limit_element;
+            const std::string field = field_name(f.page, f.control);
+            return fill(41069, {field, measure(r.given), field_on_page(FieldOfRefusal(limit)), measure(r.least)}) +
+                   "\n\n" + fill(41070, {field, page_name(f.page), measure(r.least)});
+        }
+        case K::system_of_fuel: {
+            // The system by its name in the page's list of its fuel.
+            const bool heating = r.element == 12;
+            const int fuel = int(qor::WIZARD.IWIZARD(heating ? 11 : 13));
+            ListIds ids;
+            int removed = 0;
+            bool removes = false;
+            const bool listed = heating ? HeatingSystemList(fuel, ids, removed) : HotWaterSystemList(fuel, ids, removes);
+            const unsigned field = heating ? CGeomWiz5::IDC_HEATTYPE : CGeomWiz5::IDC_DHWTYPE;
+            return fill(41075, {field_name(kSystemsPage, field),
+                                listed ? list_item(unsigned(ids.texts), r.value - 1) : std::to_string(r.value),
+                                field_name(kSystemsPage, heating ? CGeomWiz5::IDC_HEATFUEL : kHotWaterFuel),
+                                list_item(kFuels, fuel - 1)}) +
+                   "\n\n" + fill(41064, {field_name(kSystemsPage, field), page_name(kSystemsPage)});
+        }
+        case K::answer: {
+            // The answers check's own words (a refusal of answers the pages
+            // offer no other choice for), with the field it names.
+            std::string why = r.findings;
+            if (why.rfind("line 1: ", 0) == 0) why.erase(0, 8);
+            const AnswerField f = FieldOfRefusal(r);
+            return fill(41071, {why}) + (f.page ? "\n\n" + fill(41072, {field_on_page(f)}) : std::string());
+        }
         case K::house_check: return "The house built fails the check of its house file:\n" + r.findings;
         case K::no_result:
             return "The house built does not calculate" + (r.findings.empty() ? std::string(".") : ":\n" + r.findings);
@@ -465,6 +659,8 @@ long SystemsNext(app::CApplication::Wizard& w, const SystemsAnswers& a, const st
     W.IWIZARD(15) = 1;
     W.IWIZARD(16) = a.cooling;
     W.IWIZARD(17) = a.ventilation;
+    // The answers of every page, judged before the house is generated.
+    if (ShowRefusal(PageAnswersRefusal(CGeomWiz5::IDD))) return -1;
     const std::string key = LibraryKey(w.houseAttachment, w.houseType);
     const GenerateResult r = GenerateHouse(library, key, int(W.IWIZARD(23)));
     if (r.unknownKey) {

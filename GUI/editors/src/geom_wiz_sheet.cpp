@@ -5,6 +5,7 @@
 #include "docview/controls.h"
 #include "docview/resources.h"
 #include "editors/editors_env.h"
+#include "editors/geom_wiz_core.h"
 #include "editors/geom_wiz_pages.h"
 
 CGeometryWizard::CGeometryWizard(unsigned captionId, dv::CWnd* parent, unsigned selectPage)
@@ -32,6 +33,15 @@ void CGeomWizPage::SetButtons(bool back, bool next, bool finish) {
     }
     if (dv::CButton* b = sheet->GetButton(dv::ID_WIZFINISH)) b->EnableWindow(finish);
     sheet->Invalidate();
+}
+
+bool CGeomWizPage::AnswersRefused() {
+    const qor::WizardRefusal r = editors::geomwiz::PageAnswersRefusal(GetTemplateID());
+    if (!editors::geomwiz::ShowRefusal(r)) return false;
+    const editors::geomwiz::AnswerField f = editors::geomwiz::FieldOfRefusal(r);
+    if (f.page == GetTemplateID())
+        if (dv::CWnd* field = GetDlgItem(f.control)) GotoDlgCtrl(field);
+    return true;
 }
 
 namespace editors::geomwiz {

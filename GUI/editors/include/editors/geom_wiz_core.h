@@ -72,8 +72,21 @@ qor::WizardRefusal WindowsRefusalOfThePlan(const qor::WizardRefusal& r, const st
 // the house made is the house judged.  Kind none when no scratch file could
 // be written (the house is then made as before).
 qor::WizardRefusal CheckFinishedHouse(const std::string& folder, const std::string& name = std::string());
+// The answers the pages have written into WIZARD, those of the page
+// `page` (CGeomWiz2::IDD, CGeomWiz3::IDD or CGeomWiz5::IDD) and of the pages
+// before it, judged by the answers check of `ruvovar --wizard`
+// (qor::check_wizard_answers), the answers of the later pages taken as not
+// given yet.  WIZARD is left as it was.  Kind none when they may be built.
+qor::WizardRefusal PageAnswersRefusal(unsigned page);
+// The page (its IDD) and the field (its control) of the answer a refusal
+// names first; 0 and 0 when it names none the pages have.
+struct AnswerField {
+    unsigned page = 0, control = 0;
+};
+AnswerField FieldOfRefusal(const qor::WizardRefusal& r);
 // A refusal worded for the wizard's pages: what cannot be built, and the
-// choice to change by the page and field names the user sees; "" for none.
+// choice to change by the page and field names the user sees (the texts
+// of the language in force); "" for none.
 std::string RefusalMessage(const qor::WizardRefusal& r);
 // Shows the refusal `r` in a message box (RefusalMessage); false, showing
 // nothing, for kind none.

@@ -49,6 +49,11 @@ public:
     bool OnWizardFinish() override { return false; }
     // Enables the sheet's Back, Next and Finish buttons.
     void SetButtons(bool back, bool next, bool finish);
+    // The answers of this page and the pages before it judged as `ruvovar
+    // --wizard` judges its answers (PageAnswersRefusal): true, the refusal
+    // shown and its field given the focus when it is on this page, when
+    // they cannot be built.
+    bool AnswersRefused();
     app::CApplication::Wizard& W() { return *m_ctx.settings; }
 
 protected:

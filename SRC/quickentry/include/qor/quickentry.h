@@ -107,11 +107,6 @@ struct WizardAnswers {
 // Reads the answers text into WIZARD (cleared first); a bad line stops the
 // reading with a message naming the line, and WIZARD is then cleared again.
 WizardAnswers read_wizard_answers(const std::string& text);
-// Checks the answers read into WIZARD against the choices the wizard's
-// pages offer and the plan against what a house can have: "" when they may
-// be built, else "line N: ..." (or what is missing).  `stations` is the
-// number of stations of the loaded weather directory.
-std::string check_wizard_answers(const WizardAnswers& a, int stations);
 // Why answers the wizard took cannot make a working house, with the answer
 // to change (IWIZARD element and value) and the facts that show it, so that
 // the answers file and the wizard's pages each word it their own way.
@@ -127,9 +122,29 @@ struct WizardRefusal {
         no_result,            // the calculation stops for no answer's reason (findings: its messages)
         plan_too_small,       // walls too short for their doors and windows with every window
                               // distribution (findings; least_length, least_width)
+        // Refusals of the answers check (check_wizard_answers), in the
+        // house's units:
+        plan_side,          // a side (r 1 or r 2) under the least a side may be (given, least)
+        plan_perimeter,     // a perimeter (r 71) under four least sides (given, least)
+        plan_area,          // an area (r 72) under the square of the least side (given, least)
+        plan_no_rectangle,  // no rectangle has the perimeter and area (given the area, least the
+                            // largest area of the perimeter)
+        plan_narrow,        // the rectangle of the perimeter and area (least_length x least_width)
+                            // narrower than the least side (given the area, least the least area)
+        attached_plan,      // an attached house (i 7) on a plan shape (i 6) not rectangular
+        garage_foundation,  // an attached garage (i 22 1) beside a foundation (i 8) not a basement
+        garage_part,        // the garage's attached part (r 5 or r 6) larger than the garage's side
+                            // or the plan's (given; least the limit, limit_element its answer)
+        system_of_fuel,     // a heating (i 12) or hot-water (i 14) system its fuel (i 11, i 13) has
+                            // not (given: the fuel's count of systems)
+        answer,             // any other answer (findings: the answers file's wording)
     } kind = none;
     int element = 0;       // the IWIZARD answer to change (0 none)
     int value = 0;         // its value
+    int real_element = 0;  // the RWIZARD answer to change (0 none)
+    float given = 0, least = 0;  // answers check: the value answered and the bound it misses
+    int limit_element = 0;       // garage part: the RWIZARD answer of its limit (0 the plan's side)
+    float least_side = 0;        // plan: the least a side may be (0 not a plan's refusal)
     std::string findings;  // the house file check's errors, one a line
     bool imperial = false;           // half storey: heights in feet
     float ridge = 0, ceiling = 0;    // half storey: ridge and ceiling heights
@@ -138,8 +153,18 @@ struct WizardRefusal {
     float load = 0, bypass = 0;      // cooling: design sensible load (W), bypass factor
     int builds_with = 0;             // window distribution: another that builds (0 none known)
     float least_length = 0, least_width = 0;  // plan too small: the smallest plan found that builds
-                                              // (house units; 0 none found)
+                                              // (house units; 0 none found); plan narrow: the
+                                              // rectangle of the perimeter and area
 };
+// Checks the answers read into WIZARD against the choices the wizard's
+// pages offer and the plan against what a house can have: "" when they may
+// be built, else "line N: ..." (or what is missing).  `stations` is the
+// number of stations of the loaded weather directory.  `why`, when given,
+// receives the same refusal as facts, for the wizard's pages to word (kind
+// none when the answers may be built; kind answer, with the text above as
+// its findings, for a refusal the pages have no wording of their own for).
+// The pages judge their own answers with it, so both refuse the same.
+std::string check_wizard_answers(const WizardAnswers& a, int stations, WizardRefusal* why = nullptr);
 // The reasons of the refusals below, read from the same blocks.
 WizardRefusal wizard_house_reason(const std::string& findings);
 WizardRefusal wizard_build_reason();

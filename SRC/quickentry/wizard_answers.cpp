@@ -16,7 +16,9 @@
 #include "qor/calc.h"
 #include "qor/econ.h"
 #include "qor/house.h"
+#include "qor/numbered_format.h"
 #include "qor/run_outcome.h"
+#include "qor/services.h"
 #include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
@@ -45,6 +47,18 @@ int real(const std::string& s, float& out) {
     if (errno == ERANGE || !(v > -1e7 && v < 1e7)) return -1;
     out = float(v);
     return 1;
+}
+
+// A refusal's words: numbered text n in the language of the run, its
+// values texts.  The answers file's keywords (i, r, library, name), the
+// element numbers and the figures stay as the file writes them.
+std::string said(rt::int32 n, std::initializer_list<rt::OutItem> values = {}) {
+    return numbered_format(n, values, "\n");
+}
+// A name that goes into them: numbered text n as it stands.
+std::string name_of(rt::int32 n) {
+    GETSTR(n);
+    return reqstr();
 }
 
 void clear_wizard() {
@@ -94,7 +108,7 @@ WizardAnswers read_wizard_answers(const std::string& text) {
     std::string line;
     int n = 0;
     auto fail = [&](const std::string& why) {
-        a.error = "line " + std::to_string(n) + ": " + why;
+        a.error = said(5201, {std::to_string(n), why});
         a.key.clear();
         a.name.clear();
         a.number = 0;
@@ -118,63 +132,59 @@ WizardAnswers read_wizard_answers(const std::string& text) {
             const auto s = rest.find_first_not_of(" \t");
             const auto bar = rest.rfind('|');
             if (s == std::string::npos || bar == std::string::npos || bar <= s)
-                return fail("library needs KEY|NUMBER");
+                return fail(said(5202));
             a.key = rest.substr(s, bar - s);
             while (!a.key.empty() && (a.key.back() == ' ' || a.key.back() == '\t')) a.key.pop_back();
             std::string num = rest.substr(bar + 1);
             num.erase(0, num.find_first_not_of(" \t"));
             num.erase(num.find_last_not_of(" \t") + 1);
-            if (a.key.empty() || !whole(num, 0, 99999, a.number)) return fail("library needs KEY|NUMBER");
-            if (a.library_line) return fail("the library is given twice, on lines " + std::to_string(a.library_line) +
-                                            " and " + std::to_string(n) + ": keep one");
+            if (a.key.empty() || !whole(num, 0, 99999, a.number)) return fail(said(5202));
+            if (a.library_line) return fail(said(5203, {std::to_string(a.library_line), std::to_string(n)}));
             a.library_line = n;
         } else if (word == "name") {
             std::string rest;
             std::getline(ls, rest);
             rest.erase(0, rest.find_first_not_of(" \t"));
             rest.erase(rest.find_last_not_of(" \t") + 1);
-            if (rest.empty()) return fail("name needs a text of 1 to 30 characters");
+            // A house's name holds 30 letters.
+            constexpr long kNameLetters = 30;
+            if (rest.empty()) return fail(said(5204, {std::to_string(kNameLetters)}));
             const long letters = utf8_letters(rest);
             if (letters < 0)
-                return fail("the name is not UTF-8 text (a file saved in Windows-1252 or another code page): "
-                            "save the answers file as UTF-8");
-            if (letters > 30)
-                return fail("name needs a text of 1 to 30 characters, not " + std::to_string(letters));
+                return fail(said(5205));
+            if (letters > kNameLetters)
+                return fail(said(5206, {std::to_string(kNameLetters), std::to_string(letters)}));
             if (!windows_1252_letters(rest))
-                return fail("the name has a letter a house file cannot hold: its letters are those of "
-                            "Windows-1252 (Latin letters, with accents)");
-            if (name_line) return fail("the name is given twice, on lines " + std::to_string(name_line) + " and " +
-                                       std::to_string(n) + ": keep one");
+                return fail(said(5207));
+            if (name_line) return fail(said(5208, {std::to_string(name_line), std::to_string(n)}));
             name_line = n;
             a.name = rest;
         } else if (word == "i" || word == "r") {
             std::string ns, vs, extra;
             ls >> ns >> vs;
-            if (ls >> extra) return fail("one element and one value per line");
+            if (ls >> extra) return fail(said(5209));
             long k = 0;
-            if (!whole(ns, 1, word == "i" ? 32 : 96, k)) return fail("element number out of range");
+            if (!whole(ns, 1, word == "i" ? 32 : 96, k)) return fail(said(5210));
             // An answer given twice would silently take the later one.
             const int earlier = word == "i" ? a.i_line[k] : a.r_line[k];
             if (earlier)
-                return fail(word + " " + std::to_string(k) + " is answered twice, on lines " + std::to_string(earlier) +
-                            " and " + std::to_string(n) + ": keep one");
+                return fail(said(5211, {word, std::to_string(k), std::to_string(earlier), std::to_string(n)}));
             if (word == "i") {
                 long v = 0;
-                if (!whole(vs, -99999, 99999, v)) return fail("a whole number is needed");
+                if (!whole(vs, -99999, 99999, v)) return fail(said(5212));
                 WIZARD.IWIZARD(int(k)) = rt::int32(v);
                 a.i_line[k] = n;
             } else {
                 float v = 0;
                 const int read = real(vs, v);
-                if (read == 0) return fail("a number is needed");
+                if (read == 0) return fail(said(5213));
                 if (read < 0)
-                    return fail("r " + std::to_string(k) + " " + vs +
-                                " is out of range: the answers take numbers between -10000000 and 10000000");
+                    return fail(said(5214, {std::to_string(k), vs}));
                 WIZARD.RWIZARD(int(k)) = v;
                 a.r_line[k] = n;
             }
         } else {
-            return fail("unknown keyword \"" + word + "\"");
+            return fail(said(5215, {word}));
         }
     }
     // Wood heating answered without its kind takes kind 3, the one the
@@ -190,31 +200,31 @@ namespace {
 struct Choice {
     int element;
     long lo, hi;
-    const char* what;
+    rt::int32 what;  // the numbered text of its name
 };
 constexpr Choice kChoices[] = {
-    {2, 1, 8, "front orientation"},
-    {3, 0, 20, "occupants"},
-    {4, 1, 3, "units (1 metric, 2 imperial)"},
-    {5, 1, 7, "ceiling type"},
-    {6, 0, 7, "plan shape"},
-    {7, 1, 4, "attachment"},
-    {8, 1, 10, "foundation"},
-    {9, 1, 12, "ceiling split"},
-    {10, 1, 7, "window distribution"},
-    {11, 1, 5, "heating fuel"},
-    {12, 1, 16, "heating system"},
-    {13, 1, 7, "hot-water fuel"},
-    {14, 1, 16, "hot-water system"},
-    {16, 1, 4, "air conditioner"},
-    {17, 1, 5, "ventilation"},
-    {18, 0, 3, "garage type"},
-    {19, 1, 2, "garage placing (1 standing out from the house, 2 under living space)"},
-    {20, 1, 7, "garage attachment"},
-    {22, 1, 2, "garage (1 attached, 2 none)"},
-    {24, 1, 2, "plan form (1 length and width, 2 perimeter and area)"},
-    {25, 1, 2, "pony wall (1 yes, 2 no)"},
-    {26, 1, 7, "program mode"},
+    {2, 1, 8, 5221},  // front orientation
+    {3, 0, 20, 5222},  // occupants
+    {4, 1, 3, 5223},  // units (1 metric, 2 imperial)
+    {5, 1, 7, 5224},  // ceiling type
+    {6, 0, 7, 5225},  // plan shape
+    {7, 1, 4, 5226},  // attachment
+    {8, 1, 10, 5227},  // foundation
+    {9, 1, 12, 5228},  // ceiling split
+    {10, 1, 7, 5229},  // window distribution
+    {11, 1, 5, 5230},  // heating fuel
+    {12, 1, 16, 5231},  // heating system
+    {13, 1, 7, 5232},  // hot-water fuel
+    {14, 1, 16, 5233},  // hot-water system
+    {16, 1, 4, 5234},  // air conditioner
+    {17, 1, 5, 5235},  // ventilation
+    {18, 0, 3, 5236},  // garage type
+    {19, 1, 2, 5237},  // garage placing (1 standing out from the house, 2 under living space)
+    {20, 1, 7, 5238},  // garage attachment
+    {22, 1, 2, 5239},  // garage (1 attached, 2 none)
+    {24, 1, 2, 5240},  // plan form (1 length and width, 2 perimeter and area)
+    {25, 1, 2, 5241},  // pony wall (1 yes, 2 no)
+    {26, 1, 7, 5242},  // program mode
 };
 
 std::string fmt_value(float v) {
@@ -232,7 +242,11 @@ namespace {
 std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& why) {
     const auto& IW = WIZARD.IWIZARD;
     const auto& RW = WIZARD.RWIZARD;
-    auto at = [](int line) { return "line " + std::to_string(line) + ": "; };
+    const auto num = [](long v) { return std::to_string(v); };
+    // A refusal of the answer on `line`: "line N: " and the reason.
+    const auto at = [](int line, const std::string& reason) { return said(5201, {std::to_string(line), reason}); };
+    // The same where the answer may be missing (no line to name).
+    const auto at_or_none = [&at](int line, const std::string& reason) { return line ? at(line, reason) : reason; };
     // The facts of a refusal the pages word: its kind and the answers to change.
     auto facts = [&why](WizardRefusal::Kind kind, int element, int real_element, float given = 0, float least = 0) {
         why.kind = kind;
@@ -242,22 +256,21 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
         why.given = given;
         why.least = least;
     };
-    if (a.i_line[1] && (IW(1) < 1 || IW(1) > stations))
-        return at(a.i_line[1]) + "weather station (i 1) must be 1.." + std::to_string(stations) + ", not " +
-               std::to_string(IW(1));
+    // An answer outside its range: its name, element, bounds and value.
+    const auto out_of_range = [&](int line, rt::int32 name, int element, long lo, long hi, long v) {
+        return at(line, said(5250, {name_of(name), num(element), num(lo), num(hi), num(v)}));
+    };
+    if (a.i_line[1] && (IW(1) < 1 || IW(1) > stations)) return out_of_range(a.i_line[1], 5220, 1, 1, stations, IW(1));
     for (const Choice& c : kChoices) {
         const int line = a.i_line[c.element];
         const long v = IW(c.element);
-        if (line && (v < c.lo || v > c.hi))
-            return at(line) + c.what + " (i " + std::to_string(c.element) + ") must be " + std::to_string(c.lo) +
-                   ".." + std::to_string(c.hi) + ", not " + std::to_string(v);
+        if (line && (v < c.lo || v > c.hi)) return out_of_range(line, c.what, c.element, c.lo, c.hi, v);
     }
     // Answers of which the builder makes no house that calculates: the
     // standard inputs of program mode 6 are not defined for a house the
     // wizard builds, and a solar water heater needs the solar system's
     // collector and tank, which the wizard has no page for.
-    if (a.i_line[26] && IW(26) == 6)
-        return at(a.i_line[26]) + "program mode (i 26) 6 cannot be built by the wizard; choose 1..5 or 7";
+    if (a.i_line[26] && IW(26) == 6) return at(a.i_line[26], said(5251));
     if (a.i_line[13]) {
         const WizardRefusal solar = wizard_hot_water_reason();
         if (solar.kind != WizardRefusal::none) {
@@ -270,22 +283,17 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
     // cannot stand beside a walkout.
     if (IW(7) >= 2 && IW(6) >= 2) {
         facts(WizardRefusal::attached_plan, 6, 0);
-        return at(a.i_line[6] ? a.i_line[6] : a.i_line[7]) + "plan shape (i 6) " + std::to_string(IW(6)) +
-               " is not rectangular, and an attached house (i 7 " + std::to_string(IW(7)) +
-               ") needs a rectangular plan: plan shape 0 or 1";
+        return at(a.i_line[6] ? a.i_line[6] : a.i_line[7], said(5253, {num(IW(6)), num(IW(7))}));
     }
     if (IW(22) == 1 && IW(8) >= 3) {
         facts(WizardRefusal::garage_foundation, 22, 0);
-        return at(a.i_line[22] ? a.i_line[22] : a.i_line[8]) + "an attached garage (i 22 1) goes only with a " +
-               "basement (i 8 1 or 2), not with foundation " + std::to_string(IW(8)) +
-               "; choose no garage (i 22 2) or a basement";
+        return at(a.i_line[22] ? a.i_line[22] : a.i_line[8], said(5254, {num(IW(8))}));
     }
     // The hot-water systems of each fuel: the calculation takes no other.
     if (IW(13) >= 1 && IW(13) <= 5 && CONDAT.NUMDHW(IW(13)) > 0 && IW(14) > CONDAT.NUMDHW(IW(13))) {
         facts(WizardRefusal::system_of_fuel, 14, 0, float(CONDAT.NUMDHW(IW(13))));
-        return at(a.i_line[14] ? a.i_line[14] : a.i_line[13]) + "hot-water system (i 14) " + std::to_string(IW(14)) +
-               " is not one of hot-water fuel " + std::to_string(IW(13)) + " (i 13): choose 1.." +
-               std::to_string(CONDAT.NUMDHW(IW(13)));
+        return at(a.i_line[14] ? a.i_line[14] : a.i_line[13],
+                  said(5255, {num(IW(14)), num(IW(13)), num(CONDAT.NUMDHW(IW(13)))}));
     }
     // The heating systems of each fuel the builder takes as answered: the
     // electric systems 1 to 4 and its three heat pumps (5 to 7), two
@@ -297,22 +305,17 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
         const long systems = f == 1 ? 7 : f <= 4 ? 2L * CONDAT.NUMSYS(f) : CONDAT.NUMSYS(f);
         if (systems > 0 && (IW(12) < 1 || IW(12) > systems)) {
             facts(WizardRefusal::system_of_fuel, 12, 0, float(systems));
-            return at(a.i_line[12] ? a.i_line[12] : a.i_line[11]) + "heating system (i 12) " + std::to_string(IW(12)) +
-                   " is not one of heating fuel " + std::to_string(f) + " (i 11): choose 1.." + std::to_string(systems);
+            return at(a.i_line[12] ? a.i_line[12] : a.i_line[11], said(5256, {num(IW(12)), num(f), num(systems)}));
         }
     }
     // The kind of wood (i 27 heating, i 28 hot water): 1 to 4 for a wood
     // fuel, nothing for another.  A wood fuel without it takes kind 3, the
     // kind the wizard's page sends for wood and the house file keeps.
-    for (const auto& [kind, fuel, what] : {std::tuple<int, int, const char*>{27, 11, "heating"},
-                                           std::tuple<int, int, const char*>{28, 13, "hot-water"}}) {
+    for (const auto& [kind, fuel, out, alone] : {std::tuple<int, int, rt::int32, rt::int32>{27, 11, 5257, 5259},
+                                                 std::tuple<int, int, rt::int32, rt::int32>{28, 13, 5258, 5260}}) {
         if (!a.i_line[kind]) continue;
-        const std::string named = std::string("the kind of wood ") + what + " (i " + std::to_string(kind) + ") ";
-        if (IW(fuel) == 5 && (IW(kind) < 1 || IW(kind) > 4))
-            return at(a.i_line[kind]) + named + "must be 1..4, not " + std::to_string(IW(kind));
-        if (IW(fuel) != 5 && IW(kind) != 0)
-            return at(a.i_line[kind]) + named + "goes only with a wood " + what + " fuel (i " + std::to_string(fuel) +
-                   " 5), not with fuel " + std::to_string(IW(fuel)) + "; remove the line";
+        if (IW(fuel) == 5 && (IW(kind) < 1 || IW(kind) > 4)) return at(a.i_line[kind], said(out, {num(IW(kind))}));
+        if (IW(fuel) != 5 && IW(kind) != 0) return at(a.i_line[kind], said(alone, {num(IW(fuel))}));
     }
     // The plan: each side at least two metres (6.5617 ft), or a perimeter
     // and an area that a rectangle of such sides has.  The builder's walls
@@ -320,29 +323,31 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
     // come out of no size and its floor has no area.
     const bool imperial = IW(4) == 2 || IW(4) == 3;
     const float least = imperial ? 6.5617f : 2.0f;
-    const char* unit = imperial ? " ft" : " m";
+    const std::string unit = imperial ? "ft" : "m", area = unit + "2";
     why.imperial = imperial;
     why.least_side = least;
+    // A dimension of the plan (its name a numbered text) missing, or
+    // under its least.
+    const auto missing = [&](rt::int32 name, int k) { return said(5261, {name_of(name), num(k)}); };
+    const auto under = [&](rt::int32 name, int k, float lowest, const std::string& u) {
+        return at(a.r_line[k], said(5266, {name_of(name), fmt_value(lowest), u, fmt_value(RW(k))}));
+    };
     if (IW(24) == 2) {
         for (int k : {71, 72})
-            if (!a.r_line[k]) return std::string(k == 71 ? "the plan perimeter" : "the plan area") + " (r " +
-                                     std::to_string(k) + ") is missing";
+            if (!a.r_line[k]) return missing(k == 71 ? 5262 : 5263, k);
         if (!(RW(71) >= 4 * least)) {
             facts(WizardRefusal::plan_perimeter, 0, 71, RW(71), 4 * least);
-            return at(a.r_line[71]) + "the plan perimeter must be at least " + fmt_value(4 * least) + unit +
-                   ", not " + fmt_value(RW(71));
+            return under(5262, 71, 4 * least, unit);
         }
         if (!(RW(72) >= least * least)) {
             facts(WizardRefusal::plan_area, 0, 72, RW(72), least * least);
-            return at(a.r_line[72]) + "the plan area must be at least " + fmt_value(least * least) + unit + "2, not " +
-                   fmt_value(RW(72));
+            return under(5263, 72, least * least, area);
         }
         // (A square's perimeter and area, converted between units, may
         // miss each other by the last digit of a float.)
         if (double(RW(71)) * RW(71) < 16.0 * RW(72) * (1 - 1e-6)) {
             facts(WizardRefusal::plan_no_rectangle, 0, 72, RW(72), float(double(RW(71)) * RW(71) / 16.0));
-            return at(a.r_line[72]) + "no rectangle has a perimeter of " + fmt_value(RW(71)) + unit +
-                   " and an area of " + fmt_value(RW(72)) + unit + "2";
+            return at(a.r_line[72], said(5267, {fmt_value(RW(71)), unit, fmt_value(RW(72)), area}));
         }
         // The rectangle of that perimeter and area: its narrower side at
         // least as long as a side given by its length.
@@ -351,20 +356,18 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
             facts(WizardRefusal::plan_narrow, 0, 72, RW(72), float(least * (2 * half - least)));
             why.least_length = float(half + (half - narrow));
             why.least_width = float(narrow);
-            return at(a.r_line[72]) + "the plan of a perimeter of " + fmt_value(RW(71)) + unit + " and an area of " +
-                   fmt_value(RW(72)) + unit + "2 is " + fmt_value(float(half + (half - narrow))) + " x " +
-                   fmt_value(float(narrow)) + unit + ", narrower than " + fmt_value(least) + unit +
-                   ": a larger area (r 72) of at least " + fmt_value(float(least * (2 * half - least))) + unit +
-                   "2 for that perimeter";
+            return at(a.r_line[72], said(5268, {fmt_value(RW(71)), unit, fmt_value(RW(72)), area,
+                                                 fmt_value(float(half + (half - narrow))), fmt_value(float(narrow)),
+                                                 unit, fmt_value(least), unit,
+                                                 fmt_value(float(least * (2 * half - least))), area}));
         }
     } else {
         for (int k : {1, 2}) {
-            const char* side = k == 1 ? "the plan length" : "the plan width";
-            if (!a.r_line[k]) return std::string(side) + " (r " + std::to_string(k) + ") is missing";
+            const rt::int32 side = k == 1 ? 5264 : 5265;
+            if (!a.r_line[k]) return missing(side, k);
             if (!(RW(k) >= least)) {
                 facts(WizardRefusal::plan_side, 0, k, RW(k), least);
-                return at(a.r_line[k]) + side + " must be at least " + fmt_value(least) + unit + ", not " +
-                       fmt_value(RW(k));
+                return under(side, k, least, unit);
             }
         }
     }
@@ -372,10 +375,9 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
     for (int k = 3; k <= 6; ++k)
         if (a.r_line[k] && !(RW(k) >= 0)) {
             facts(WizardRefusal::answer, 0, k, RW(k));
-            return at(a.r_line[k]) + "garage dimension (r " + std::to_string(k) + ") must not be negative";
+            return at(a.r_line[k], said(5269, {num(k)}));
         }
-    if (a.r_line[11] && !(RW(11) >= 0 && RW(11) <= 6))
-        return at(a.r_line[11]) + "the basement wall height (r 11) must be 0..6 m, not " + fmt_value(RW(11));
+    if (a.r_line[11] && !(RW(11) >= 0 && RW(11) <= 6)) return at(a.r_line[11], said(5270, {fmt_value(RW(11))}));
     // A basement wall height given (r 11 above 0) takes its depth from
     // r 12, not from the library: the basement (i 8 1) is r 12 deep below
     // grade, the shallow basement (i 8 2) 2 x r 12 - r 11 (its wall stands
@@ -384,36 +386,23 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
     // the library's instead, and a basement with no wall below grade has
     // no below-grade wall to build: the range of r 12 that builds the
     // basement described is refused outside, naming it.
-    if ((IW(8) == 1 || IW(8) == 2) && a.r_line[12] && !(RW(11) > 0))
-        return at(a.r_line[12]) + "the depth below grade (r 12) goes with the basement's wall height (r 11), "
-               "which is not given: add r 11, or remove r 12 to take both from the library";
+    if ((IW(8) == 1 || IW(8) == 2) && a.r_line[12] && !(RW(11) > 0)) return at(a.r_line[12], said(5271));
     if ((IW(8) == 1 || IW(8) == 2) && RW(11) > 0) {
         const bool shallow = IW(8) == 2;
-        const std::string kind = shallow ? "shallow basement (i 8 2)" : "basement (i 8 1)";
-        if (RW(11) < 0.03f)
-            return at(a.r_line[11]) + "the " + kind + " with a wall height of " + fmt_value(RW(11)) +
-                   " m (r 11) has no room for a wall below grade and one above it: r 11 must be at least 0.03 m";
+        const std::string kind = name_of(shallow ? 5272 : 5273), height = fmt_value(RW(11));
+        if (RW(11) < 0.03f) return at(a.r_line[11], said(5274, {kind, height}));
         // The bounds to the millimetre, within the range that builds.
         const double h = RW(11);
         const double lower = shallow ? std::ceil((h + 0.01) / 2 * 1000 - 1e-3) / 1000 : 0.01;
         const double upper = std::floor((h - (shallow ? 0.01 : 0.02)) * 1000 + 1e-3) / 1000;
-        const std::string range = "; r 12 from " + fmt_value(float(lower)) + " to " + fmt_value(float(upper)) +
-                                  " m builds it";
-        const std::string with = "the " + kind + " with a wall height of " + fmt_value(RW(11)) + " m (r 11) ";
-        if (!a.r_line[12])
-            return "the depth below grade (r 12) is missing: " + with + "takes its depth from it" + range;
+        const std::string from = fmt_value(float(lower)), to = fmt_value(float(upper));
+        if (!a.r_line[12]) return said(5275, {kind, height, from, to});
         if (!(RW(12) >= lower - 5e-5))
-            return at(a.r_line[12]) + "r 12 " + fmt_value(RW(12)) + " is too small: " + with +
-                   (shallow ? "needs 2 x r 12 - r 11, its depth below grade, of at least 0.01 m"
-                            : "needs r 12, its depth below grade, of at least 0.01 m") +
-                   range;
+            return at(a.r_line[12], said(shallow ? 5277 : 5276, {fmt_value(RW(12)), kind, height, from, to}));
         if (!(RW(12) <= upper + 5e-5))
-            return at(a.r_line[12]) + "r 12 " + fmt_value(RW(12)) + " is too large: " + with + "stands " +
-                   (shallow ? "2 x (r 11 - r 12)" : "r 11 - r 12") +
-                   " above grade, and a wall less than 0.02 m above grade is built at the library's height" + range;
+            return at(a.r_line[12], said(shallow ? 5279 : 5278, {fmt_value(RW(12)), kind, height, from, to}));
     } else if (a.r_line[12] && !(RW(12) >= 0 && (RW(11) <= 0 || RW(12) <= RW(11)))) {
-        return at(a.r_line[12]) + "the depth below grade (r 12) must be 0 up to the wall height, not " +
-               fmt_value(RW(12));
+        return at(a.r_line[12], said(5280, {fmt_value(RW(12))}));
     }
     // An attached garage's attached part (r 5 its width, r 6 its depth)
     // lies within the garage (r 3, r 4) and along the plan.
@@ -421,11 +410,7 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
         // Its attached part is answered, 0 where the garage meets the
         // house along one side only (none would be taken as 0 silently).
         for (int k : {5, 6})
-            if (!a.r_line[k])
-                return at(a.i_line[22]) + "the attached garage (i 22 1) needs the " +
-                       (k == 5 ? "width" : "depth") + " of its part attached to the house: add the line \"r " +
-                       std::to_string(k) + " N\" (N in" + unit + ", 0 where it meets the house along its " +
-                       (k == 5 ? "depth" : "width") + " only)";
+            if (!a.r_line[k]) return at(a.i_line[22], said(k == 5 ? 5281 : 5282, {unit}));
         float length = RW(1), width = RW(2);
         if (IW(24) == 2) {
             // The rectangle of that perimeter and area.
@@ -435,12 +420,9 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
         struct Inside {
             int part, whole;
             float limit;
-            const char* what;
+            rt::int32 what;  // the numbered text of the limit's name
         };
-        const Inside inside[] = {{5, 3, RW(3), "the garage's width (r 3)"},
-                                 {5, 0, length, "the plan's length"},
-                                 {6, 4, RW(4), "the garage's depth (r 4)"},
-                                 {5, 0, width, "the plan's width"}};
+        const Inside inside[] = {{5, 3, RW(3), 5285}, {5, 0, length, 5286}, {6, 4, RW(4), 5287}, {5, 0, width, 5288}};
         for (const Inside& c : inside)
             if (RW(c.part) > c.limit + 1e-4f) {
                 facts(WizardRefusal::garage_part, 0, c.part, RW(c.part), c.limit);
@@ -450,19 +432,16 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
                                     : IW(24) == 2 ? 72
                                     : &c == &inside[1] ? 1
                                                        : 2;
-                return (a.r_line[c.part] ? at(a.r_line[c.part]) : std::string()) + "the garage's attached " +
-                       (c.part == 5 ? "width (r 5) " : "depth (r 6) ") + fmt_value(RW(c.part)) + unit +
-                       " is larger than " + c.what + " of " + fmt_value(c.limit) + unit +
-                       (c.whole && !a.r_line[c.whole] ? " (r " + std::to_string(c.whole) + " not given)" : "");
+                const std::string given = c.whole && !a.r_line[c.whole] ? said(5289, {num(c.whole)}) : std::string();
+                return at_or_none(a.r_line[c.part],
+                                  said(5290, {name_of(c.part == 5 ? 5283 : 5284), fmt_value(RW(c.part)), unit,
+                                              name_of(c.what), fmt_value(c.limit), unit, given}));
             }
     }
     // The answers the builder has no value of its own for: without a
     // station the house has no climate, without a ceiling split no ceiling.
-    for (const auto& [element, what] : {std::pair<int, const char*>{1, "the weather station"},
-                                        std::pair<int, const char*>{9, "the ceiling split"}})
-        if (!a.i_line[element])
-            return std::string(what) + " (i " + std::to_string(element) + ") is missing: add the line \"i " +
-                   std::to_string(element) + " N\"";
+    for (const auto& [element, what] : {std::pair<int, rt::int32>{1, 5291}, std::pair<int, rt::int32>{9, 5292}})
+        if (!a.i_line[element]) return said(5293, {name_of(what), num(element), num(element)});
     return {};
 }
 
@@ -643,7 +622,7 @@ std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r) 
         case WizardRefusal::no_result:
             return "the house built does not calculate" + (r.findings.empty() ? std::string() : ":\n" + r.findings);
         case WizardRefusal::solar_hot_water:
-            return line(a.i_line[13]) + "hot-water fuel (i 13) 6, solar, cannot be built by the wizard; choose 1..5";
+            return said(5201, {std::to_string(a.i_line[13]), said(5252)});
         case WizardRefusal::half_storey_roof: {
             char heights[96];
             std::snprintf(heights, sizeof heights, "%.2f%s, below its ceiling of %.2f%s", double(r.ridge),

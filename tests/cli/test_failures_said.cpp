@@ -44,8 +44,13 @@ TEST_F(FailuresSaid, InFrenchAndWhy) {
         const std::string whole = read(program / "House1.Hdf");
         std::ofstream(houses / "coupe.hdf", std::ios::binary) << whole.substr(0, whole.size() / 3);
     }
+    // Answers the wizard's check refuses: the line and the reason in French.
+    std::ofstream(houses / "mauvais.txt") << "library Bungalow|1985\ni 1 1\ni 9 1\ni 8 1\ni 11 1\ni 12 8\nr 1 12\nr 2 9\n";
     const fs::path missing = root / "absent";
     const std::vector<Failure> cases = {
+        {"--wizard " + q(houses / "mauvais.txt"), 2,
+         "ligne 6 : le système de chauffage (i 12) 8 n'est pas un de ceux du combustible de chauffage 1 "
+         "(i 11) : choisissez de 1 à 7"},
         {"--calculate " + q(houses / "nulle.hdf"), 1, "fichier introuvable"},
         {"--calculate " + q(houses / "dossier"), 1, "est un dossier"},
         {"--calculate " + q(houses / "vide.hdf"), 1, "il est vide"},

@@ -13,7 +13,23 @@
 namespace {
 using namespace qor;
 
-class WizardAnswersFile : public coretest::CoreTest {};
+// Booted: the refusals are numbered texts of the language files.
+class WizardAnswersFile : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        boot_bundled();
+    }
+    void TearDown() override {
+        in_french(false);
+        CoreTest::TearDown();
+    }
+    // The run's language, as --language sets it.
+    static void in_french(bool french) {
+        DEVICE.IODFLT(6) = french ? 1 : 0;
+        PREFER();
+    }
+};
 
 TEST_F(WizardAnswersFile, ReadsLinesAndRefusesBadOnes) {
     WizardAnswers a =
@@ -100,26 +116,48 @@ TEST_F(WizardAnswersFile, AnswersNoWorkingHouseIsBuiltOfAreRefused) {
 // that named another value, is refused with the value it names: the table
 // of one changed answer on a house that builds (wizard_answer_cases.h, the
 // wizard pages' tests read it too), with the line and the words of its
-// refusal ("" builds).
+// refusal ("" builds), in English and in a French run.
 TEST_F(WizardAnswersFile, EachAnswerIsBuiltAsGivenOrRefusedNamingIt) {
     wizard_cases::set_system_counts();
     const std::string base = wizard_cases::kBase;
-    for (const wizard_cases::Case& c : wizard_cases::kCases) {
-        SCOPED_TRACE(c.added);
-        const WizardAnswers a = read_wizard_answers(wizard_cases::text_of(c));
-        ASSERT_EQ(a.error, "");
-        WizardRefusal facts;
-        const std::string why = check_wizard_answers(a, 33, &facts);
-        // The facts the pages word are those of the same refusal.
-        EXPECT_EQ(facts.kind == WizardRefusal::none, why.empty());
-        EXPECT_EQ(facts.findings, why);
-        if (c.line == 0) {
-            EXPECT_EQ(why, "");
-            continue;
+    for (const bool french : {false, true}) {
+        in_french(french);
+        for (const wizard_cases::Case& c : wizard_cases::kCases) {
+            SCOPED_TRACE(std::string(french ? "fr: " : "en: ") + c.added);
+            const WizardAnswers a = read_wizard_answers(wizard_cases::text_of(c));
+            ASSERT_EQ(a.error, "");
+            WizardRefusal facts;
+            const std::string why = check_wizard_answers(a, 33, &facts);
+            // The facts the pages word are those of the same refusal.
+            EXPECT_EQ(facts.kind == WizardRefusal::none, why.empty());
+            EXPECT_EQ(facts.findings, why);
+            if (c.line == 0) {
+                EXPECT_EQ(why, "");
+                continue;
+            }
+            const std::string line = std::to_string(c.line);
+            EXPECT_EQ(why.rfind(french ? "ligne " + line + " : " : "line " + line + ": ", 0), 0u) << why;
+            ASSERT_NE(c.french, nullptr);
+            EXPECT_NE(why.find(french ? c.french : c.words), std::string::npos) << why;
         }
-        EXPECT_EQ(why.rfind("line " + std::to_string(c.line) + ": ", 0), 0u) << why;
-        EXPECT_NE(why.find(c.words), std::string::npos) << why;
+        // The answers the builder has no value of its own for, missing:
+        // no line to name, the line to add.
+        const std::pair<std::string, std::string> missing[] = {
+            {"i 1 1\n", french ? "la station météo (i 1) manque : ajoutez la ligne « i 1 N »"
+                               : "the weather station (i 1) is missing: add the line \"i 1 N\""},
+            {"i 9 1\n", french ? "la répartition des plafonds (i 9) manque : ajoutez la ligne « i 9 N »"
+                               : "the ceiling split (i 9) is missing: add the line \"i 9 N\""},
+            {"r 2 9\n", french ? "la largeur du plan (r 2) manque" : "the plan width (r 2) is missing"},
+        };
+        for (const auto& [line, said] : missing) {
+            std::string text = base;
+            text.erase(text.find(line), line.size());
+            EXPECT_EQ(check_wizard_answers(read_wizard_answers(text), 33), said);
+        }
+        EXPECT_EQ(check_wizard_answers(read_wizard_answers(base + "i 24 2\nr 71 20\n"), 33),
+                  french ? "la surface du plan (r 72) manque" : "the plan area (r 72) is missing");
     }
+    in_french(false);
     // Wood heating answered without its kind takes kind 3, the page's.
     EXPECT_EQ(read_wizard_answers("library Bungalow|1985\ni 11 5\ni 12 1\n").error, "");
     EXPECT_EQ(WIZARD.IWIZARD(27), 3);
@@ -135,21 +173,49 @@ TEST_F(WizardAnswersFile, TheReaderSaysWhatIsWrongWithALine) {
     EXPECT_EQ(a.error, "");
     EXPECT_EQ(a.key, "Bungalow");
     EXPECT_EQ(a.library_line, 1);
-    const std::pair<const char*, const char*> bad[] = {
-        {"i 5 4\ni 6 1\ni 5 1\n", "line 3: i 5 is answered twice, on lines 1 and 3: keep one"},
-        {"r 2 9\nr 2 9\n", "line 2: r 2 is answered twice, on lines 1 and 2"},
-        {"name A\nname B\n", "line 2: the name is given twice, on lines 1 and 2"},
-        {"library Bungalow|1985\nlibrary Bungalow|1990\n", "line 2: the library is given twice, on lines 1 and 2"},
-        {"name Ma\xEFson d\x92\xE9t\xE9\n", "line 1: the name is not UTF-8 text"},
-        {"r 2 1e30\n", "line 1: r 2 1e30 is out of range"},
-        {"r 2 -2e7\n", "line 1: r 2 -2e7 is out of range"},
-        {"r 2 nine\n", "line 1: a number is needed"},
-        {"\xEF\xBB\xBFname\n", "line 1: name needs a text"},
+    // Each refusal in English and in a French run: the file's keywords
+    // and the element numbers as written.
+    struct Bad {
+        const char *text, *english, *french;
     };
-    for (const auto& [text, error] : bad) {
-        a = read_wizard_answers(text);
-        EXPECT_EQ(a.error.rfind(error, 0), 0u) << a.error;
-        EXPECT_EQ(WIZARD.IWIZARD(5), 0) << "nothing is kept after a bad line";
+    const Bad bad[] = {
+        {"i 5 4\ni 6 1\ni 5 1\n", "line 3: i 5 is answered twice, on lines 1 and 3: keep one",
+         "ligne 3 : i 5 reçoit deux réponses, aux lignes 1 et 3 : gardez-en une"},
+        {"r 2 9\nr 2 9\n", "line 2: r 2 is answered twice, on lines 1 and 2", "ligne 2 : r 2 reçoit deux réponses"},
+        {"name A\nname B\n", "line 2: the name is given twice, on lines 1 and 2: keep one",
+         "ligne 2 : le nom (« name ») est donné deux fois, aux lignes 1 et 2 : gardez-en un"},
+        {"library Bungalow|1985\nlibrary Bungalow|1990\n", "line 2: the library is given twice, on lines 1 and 2",
+         "ligne 2 : la bibliothèque (« library ») est donnée deux fois, aux lignes 1 et 2 : gardez-en une"},
+        {"name Ma\xEFson d\x92\xE9t\xE9\n",
+         "line 1: the name is not UTF-8 text (a file saved in Windows-1252 or another code page): save the answers "
+         "file as UTF-8",
+         "ligne 1 : le nom (« name ») n'est pas un texte UTF-8 (un fichier enregistré en Windows-1252 ou dans une "
+         "autre page de codes) : enregistrez le fichier de réponses en UTF-8"},
+        {"name \xCE\xB1\n", "line 1: the name has a letter a house file cannot hold",
+         "ligne 1 : le nom (« name ») a une lettre qu'un fichier de maison ne peut pas garder : ses lettres sont "
+         "celles de Windows-1252 (lettres latines, avec leurs accents)"},
+        {"r 2 1e30\n", "line 1: r 2 1e30 is out of range: the answers take numbers between -10000000 and 10000000",
+         "ligne 1 : r 2 1e30 est hors limites : les réponses prennent des nombres entre -10000000 et 10000000"},
+        {"r 2 -2e7\n", "line 1: r 2 -2e7 is out of range", "ligne 1 : r 2 -2e7 est hors limites"},
+        {"r 2 nine\n", "line 1: a number is needed", "ligne 1 : il faut un nombre"},
+        {"i 5 4.5\n", "line 1: a whole number is needed", "ligne 1 : il faut un nombre entier"},
+        {"i 33 1\n", "line 1: element number out of range", "ligne 1 : numéro d'élément hors limites"},
+        {"i 5 1 2\n", "line 1: one element and one value per line", "ligne 1 : un seul élément et une seule valeur par ligne"},
+        {"library |1985\n", "line 1: library needs KEY|NUMBER", "ligne 1 : « library » demande CLÉ|NUMÉRO"},
+        {"house 1\n", "line 1: unknown keyword \"house\"", "ligne 1 : mot clé inconnu « house »"},
+        {"\xEF\xBB\xBFname\n", "line 1: name needs a text of 1 to 30 characters",
+         "ligne 1 : « name » demande un texte de 1 à 30 caractères"},
+        {"name 1234567890123456789012345678901\n", "line 1: name needs a text of 1 to 30 characters, not 31",
+         "ligne 1 : « name » demande un texte de 1 à 30 caractères, et non de 31"},
+    };
+    for (const bool french : {false, true}) {
+        in_french(french);
+        for (const Bad& b : bad) {
+            a = read_wizard_answers(b.text);
+            const std::string error = french ? b.french : b.english;
+            EXPECT_EQ(a.error.rfind(error, 0), 0u) << a.error;
+            EXPECT_EQ(WIZARD.IWIZARD(5), 0) << "nothing is kept after a bad line";
+        }
     }
 }
 

@@ -106,6 +106,9 @@ struct WizardAnswers {
 };
 // Reads the answers text into WIZARD (cleared first); a bad line stops the
 // reading with a message naming the line, and WIZARD is then cleared again.
+// Its refusals, and those of check_wizard_answers, are numbered texts in the
+// language of the run (the core's texts are loaded); the file's keywords,
+// element numbers and figures are written as the file writes them.
 WizardAnswers read_wizard_answers(const std::string& text);
 // Why answers the wizard took cannot make a working house, with the answer
 // to change (IWIZARD element and value) and the facts that show it, so that
@@ -158,7 +161,7 @@ struct WizardRefusal {
 };
 // Checks the answers read into WIZARD against the choices the wizard's
 // pages offer and the plan against what a house can have: "" when they may
-// be built, else "line N: ..." (or what is missing).  `stations` is the
+// be built, else "line N: ..." ("ligne N : ..." in French; or what is missing).  `stations` is the
 // number of stations of the loaded weather directory.  `why`, when given,
 // receives the same refusal as facts, for the wizard's pages to word (kind
 // none when the answers may be built; kind answer, with the text above as

@@ -576,37 +576,31 @@ WizardRefusal wizard_trial_reason(const std::string& hdf) {
 }
 
 std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r) {
-    auto line = [](int n) { return "line " + std::to_string(n) + ": "; };
+    const auto line = [](int n, const std::string& reason) { return said(5201, {std::to_string(n), reason}); };
+    // A refusal's words followed by the findings they name, on lines of their own.
+    const auto with = [&r](const std::string& words) { return words + "\n" + r.findings; };
     switch (r.kind) {
         case WizardRefusal::none: return {};
         case WizardRefusal::mode_requirements:
-            return line(a.i_line[26]) + "program mode (i 26) " + std::to_string(r.value) +
-                   ": the house built does not meet the requirements of that mode (choose its systems and windows "
-                   "in the desktop program, or another mode):\n" + r.findings;
+            return with(line(a.i_line[26], said(5294, {std::to_string(r.value)})));
         case WizardRefusal::window_distribution:
-            return line(a.i_line[10]) + "window distribution (i 10) " + std::to_string(r.value) +
-                   " puts more windows on a wall than the wall holds; choose another" +
-                   (r.builds_with ? " (i 10 " + std::to_string(r.builds_with) + " builds)" : std::string()) +
-                   ":\n" + r.findings;
+            return with(line(a.i_line[10],
+                             said(5295, {std::to_string(r.value),
+                                         r.builds_with ? said(5296, {std::to_string(r.builds_with)}) : std::string()})));
         case WizardRefusal::plan_too_small: {
             const bool imperial = WIZARD.IWIZARD(4) == 2 || WIZARD.IWIZARD(4) == 3;
-            const char* u = imperial ? " ft" : " m";
+            const char* u = imperial ? "ft" : "m";
             const bool by_area = WIZARD.IWIZARD(24) == 2;
             // The plan's line to change: the narrower side's, or the area's.
             const int k = by_area ? 72 : WIZARD.RWIZARD(2) < WIZARD.RWIZARD(1) ? 2 : 1;
             std::string least;
             if (r.least_length > 0) {
                 const float L = r.least_length, W = r.least_width;
-                least = by_area ? "; the smallest plan of its kind that builds is " + fmt_value(L) + " x " +
-                                      fmt_value(W) + u + ", r 71 " + fmt_value(2 * (L + W)) + " and r 72 " +
-                                      fmt_value(L * W)
-                                : "; the smallest plan of its kind that builds is r 1 " + fmt_value(L) + " and r 2 " +
-                                      fmt_value(W) + u;
+                least = by_area ? said(5298, {fmt_value(L), fmt_value(W), u, fmt_value(2 * (L + W)), fmt_value(L * W)})
+                                : said(5299, {fmt_value(L), fmt_value(W), u});
             }
-            return (a.r_line[k] ? line(a.r_line[k]) : std::string()) + "the plan (r " +
-                   (by_area ? "71, r 72" : "1, r 2") +
-                   ") is too small: its walls hold less than their doors and windows with every window distribution "
-                   "(i 10)" + least + ":\n" + r.findings;
+            const std::string words = said(5297, {by_area ? "71, r 72" : "1, r 2", least});
+            return with(a.r_line[k] ? line(a.r_line[k], words) : words);
         }
         case WizardRefusal::plan_side:
         case WizardRefusal::plan_perimeter:
@@ -618,30 +612,25 @@ std::string wizard_refusal_text(const WizardAnswers& a, const WizardRefusal& r) 
         case WizardRefusal::garage_part:
         case WizardRefusal::system_of_fuel:
         case WizardRefusal::answer: return r.findings;  // the answers check's own wording
-        case WizardRefusal::house_check: return "the house built fails the check of its house file:\n" + r.findings;
-        case WizardRefusal::no_result:
-            return "the house built does not calculate" + (r.findings.empty() ? std::string() : ":\n" + r.findings);
-        case WizardRefusal::solar_hot_water:
-            return said(5201, {std::to_string(a.i_line[13]), said(5252)});
+        case WizardRefusal::house_check: return with(said(5300));
+        case WizardRefusal::no_result: return r.findings.empty() ? said(5301) : with(said(5302));
+        case WizardRefusal::solar_hot_water: return line(a.i_line[13], said(5252));
         case WizardRefusal::half_storey_roof: {
-            char heights[96];
-            std::snprintf(heights, sizeof heights, "%.2f%s, below its ceiling of %.2f%s", double(r.ridge),
-                          r.imperial ? " ft" : " m", double(r.ceiling), r.imperial ? " ft" : " m");
-            return line(a.i_line[5] ? a.i_line[5] : a.library_line) + "ceiling type (i 5) " +
-                   std::to_string(r.value) +
-                   ": the roof of the half storey, at the library record's slope over half the plan's narrower "
-                   "side, has its ridge " + heights + " above the half-storey floor; choose a wider plan or a "
-                   "ceiling type without a half storey (i 5 1, 4 or 7)";
+            const auto metres = [](float v) {
+                char b[32];
+                std::snprintf(b, sizeof b, "%.2f", double(v));
+                return std::string(b);
+            };
+            const char* u = r.imperial ? "ft" : "m";
+            return line(a.i_line[5] ? a.i_line[5] : a.library_line,
+                        said(5303, {std::to_string(r.value), metres(r.ridge), u, metres(r.ceiling), u}));
         }
         case WizardRefusal::cooling_bypass: {
-            char values[96];
-            std::snprintf(values, sizeof values,
-                          "%.0f W, and the air conditioner sized from it has a coil bypass factor of %.4g",
-                          double(r.load), double(r.bypass));
-            return line(a.i_line[16]) + "air conditioner (i 16) " + std::to_string(r.value) +
-                   ": at weather station " + std::to_string(r.station) + (r.city.empty() ? "" : " (" + r.city + ")") +
-                   " (i 1) the house's design sensible cooling load is " + values +
-                   " at rating conditions, outside 0 to 1; choose no air conditioner (i 16 4)";
+            char load[32], bypass[32];
+            std::snprintf(load, sizeof load, "%.0f", double(r.load));
+            std::snprintf(bypass, sizeof bypass, "%.4g", double(r.bypass));
+            return line(a.i_line[16], said(5304, {std::to_string(r.value), std::to_string(r.station),
+                                                   r.city.empty() ? std::string() : " (" + r.city + ")", load, bypass}));
         }
     }
     return {};

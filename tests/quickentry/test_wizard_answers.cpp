@@ -263,6 +263,18 @@ TEST_F(WizardAnswersFile, AnAirConditionerThatCannotBeRatedIsRefused) {
             << why;
         EXPECT_NE(why.find("(i 16 4)"), std::string::npos) << why;
     }
+    // In a French run, the same refusal in French.
+    in_french(true);
+    COOLCM.ACBF = -0.01f;
+    WIZARD.IWIZARD(16) = 1;
+    EXPECT_EQ(wizard_cooling_refusal(a).rfind("ligne 4 : le climatiseur (i 16) 1 : à la station météo 32", 0), 0u)
+        << wizard_cooling_refusal(a);
+    EXPECT_NE(wizard_cooling_refusal(a).find(" (i 1), la charge de refroidissement sensible de calcul de la maison est "
+                                             "de -2621 W, et le climatiseur dimensionné d'après elle a un facteur de "
+                                             "dérivation de la batterie de -0.01 aux conditions nominales, hors de 0 à 1 ; "
+                                             "choisissez l'absence de climatiseur (i 16 4)"),
+              std::string::npos)
+        << wizard_cooling_refusal(a);
 }
 
 // The wizard houses that scripts/espr-check.sh measures are named by their

@@ -26,7 +26,7 @@ gcc_start=$(date +%s)
 setsid nice -n 19 bash -c 'bash scripts/gcc-check.sh build-gcc-check; echo $? >build-gcc-check/check.status' \
   >"$gcc_log" 2>&1 &
 gcc_check=$!
-trap 'kill -- -$gcc_check 2>/dev/null || true' EXIT
+trap 'kill -- -$gcc_check 2>/dev/null || kill $gcc_check 2>/dev/null || true' EXIT
 stage "configure and build"
 CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DRUVOVAR_FUZZ=ON >/dev/null

@@ -24,31 +24,40 @@ import json, os, shlex, subprocess, sys
 entries = json.load(open(sys.argv[1]))
 pch = os.path.abspath(sys.argv[3])
 frameworks = ("gtest/gtest.h", "gmock/gmock.h")
-made = {}  # the options a header was precompiled with: its folder
+made = {}  # a header and the options it was precompiled with: its folder
 
-def framework_folder(args):
+def first_include(path):
+    # The header of the file's first include line.
+    try:
+        with open(path, errors="replace") as f:
+            for text in f:
+                if text.startswith("#include"):
+                    return text.split(None, 1)[1].strip() if " " in text else ""
+    except OSError:
+        pass
+    return ""
+
+def framework_folder(args, header):
     # The options that decide whether GCC takes a precompiled header: the
     # language and code options and the macros (the file's own macros
     # beyond the framework's are not in the header and do not matter).
     opts = [a for a in args[1:] if a.startswith(("-std=", "-O", "-f", "-m")) or
             a.startswith("-D") and a[2:].split("=")[0] in ("NDEBUG", "GTEST_HAS_PTHREAD")]
-    key = " ".join(opts)
+    key = header + " " + " ".join(opts)
     if key not in made:
         folder = os.path.join(pch, str(len(made)))
-        for h in frameworks:
-            # The header made from a line that includes it, wherever it is
-            # installed.
-            gch = os.path.join(folder, h + ".gch")
-            line = os.path.join(pch, h.replace("/", "-"))
-            os.makedirs(pch, exist_ok=True)
-            with open(line, "w") as f:
-                f.write("#include <%s>\n" % h)
-            os.makedirs(os.path.dirname(gch), exist_ok=True)
-            subprocess.run([args[0], *opts, "-x", "c++-header", "-o", gch, line], check=True)
-            # Where GCC does not take it, it reads the header beside it,
-            # which passes on to the installed one.
-            with open(os.path.join(folder, h), "w") as f:
-                f.write("#include_next <%s>\n" % h)
+        # The header made from a line that includes it, wherever it is
+        # installed.
+        gch = os.path.join(folder, header + ".gch")
+        line = os.path.join(pch, header.replace("/", "-"))
+        os.makedirs(os.path.dirname(gch), exist_ok=True)
+        with open(line, "w") as f:
+            f.write("#include <%s>\n" % header)
+        subprocess.run([args[0], *opts, "-x", "c++-header", "-o", gch, line], check=True)
+        # Where GCC does not take it (a later include), it reads the header
+        # beside it, which passes on to the installed one.
+        with open(os.path.join(folder, header), "w") as f:
+            f.write("#include_next <%s>\n" % header)
         made[key] = folder
     return made[key]
 
@@ -72,8 +81,9 @@ with open(sys.argv[2], "w") as out:
         if line in seen:
             continue
         seen.add(line)
-        if "/tests/" in e["file"]:
-            kept.insert(1, "-I" + framework_folder(args))
+        header = first_include(e["file"]).strip("<>")
+        if header in frameworks:
+            kept.insert(1, "-I" + framework_folder(args, header))
             line = "cd " + shlex.quote(e["directory"]) + " && " + " ".join(shlex.quote(a) for a in kept)
         out.write(line + "\n")
 PY

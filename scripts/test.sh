@@ -22,10 +22,14 @@ mkdir -p build-gcc-check
 rm -f build-gcc-check/check.status
 gcc_log=build-gcc-check/check.log
 gcc_start=$(date +%s)
-# In a process group of its own, so that a failure of the rest stops it.
-setsid nice -n 19 bash -c 'bash scripts/gcc-check.sh build-gcc-check; echo $? >build-gcc-check/check.status' \
+# In a process group of its own, so that a failure of the rest stops it
+# (not a session of its own: the kernel would share the cores out evenly
+# between sessions, whatever their priority).
+set -m
+nice -n 19 bash -c 'bash scripts/gcc-check.sh build-gcc-check; echo $? >build-gcc-check/check.status' \
   >"$gcc_log" 2>&1 &
 gcc_check=$!
+set +m
 trap 'kill -- -$gcc_check 2>/dev/null || kill $gcc_check 2>/dev/null || true' EXIT
 stage "configure and build"
 CXX=clang++ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

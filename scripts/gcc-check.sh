@@ -3,7 +3,14 @@
 # sanitizer build (clang) gives most files a precompiled header of the
 # standard library, which can hide an include a file forgets; GCC reads
 # each file with its own includes alone, as a plain build does.  The
-# commands are those of a GCC configuration of the tree (nothing is built).
+# commands are those of a GCC configuration of the tree (nothing is built);
+# a file compiled by several targets with the same command is read once.
+#
+# The test framework's header is a second of GCC's time in every test file:
+# it is precompiled once for each set of options, and GCC takes it for a
+# file whose first line of code includes exactly that header (anywhere else,
+# or with options it was not made for, GCC reads the header itself), so
+# each file still compiles with its own includes and nothing more.
 #
 #   scripts/gcc-check.sh [BUILD]     (default build-gcc-check)
 set -euo pipefail
@@ -11,9 +18,50 @@ cd "$(dirname "$0")/.."
 build="${1:-build-gcc-check}"
 CXX=g++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 list="$build/syntax-commands.txt"
-python3 - "$build/compile_commands.json" "$list" <<'PY'
-import json, shlex, sys
+pch="$build/framework-pch"
+python3 - "$build/compile_commands.json" "$list" "$pch" <<'PY'
+import json, os, shlex, subprocess, sys
 entries = json.load(open(sys.argv[1]))
+pch = os.path.abspath(sys.argv[3])
+frameworks = ("gtest/gtest.h", "gmock/gmock.h")
+made = {}  # a header and the options it was precompiled with: its folder
+
+def first_include(path):
+    # The header of the file's first include line.
+    try:
+        with open(path, errors="replace") as f:
+            for text in f:
+                if text.startswith("#include"):
+                    return text.split(None, 1)[1].strip() if " " in text else ""
+    except OSError:
+        pass
+    return ""
+
+def framework_folder(args, header):
+    # The options that decide whether GCC takes a precompiled header: the
+    # language and code options and the macros (the file's own macros
+    # beyond the framework's are not in the header and do not matter).
+    opts = [a for a in args[1:] if a.startswith(("-std=", "-O", "-f", "-m")) or
+            a.startswith("-D") and a[2:].split("=")[0] in ("NDEBUG", "GTEST_HAS_PTHREAD")]
+    key = header + " " + " ".join(opts)
+    if key not in made:
+        folder = os.path.join(pch, str(len(made)))
+        # The header made from a line that includes it, wherever it is
+        # installed.
+        gch = os.path.join(folder, header + ".gch")
+        line = os.path.join(pch, header.replace("/", "-"))
+        os.makedirs(os.path.dirname(gch), exist_ok=True)
+        with open(line, "w") as f:
+            f.write("#include <%s>\n" % header)
+        subprocess.run([args[0], *opts, "-x", "c++-header", "-o", gch, line], check=True)
+        # Where GCC does not take it (a later include), it reads the header
+        # beside it, which passes on to the installed one.
+        with open(os.path.join(folder, header), "w") as f:
+            f.write("#include_next <%s>\n" % header)
+        made[key] = folder
+    return made[key]
+
+seen = set()
 with open(sys.argv[2], "w") as out:
     for e in entries:
         args = shlex.split(e["command"])
@@ -29,7 +77,15 @@ with open(sys.argv[2], "w") as out:
                 continue
             kept.append(a)
         kept.append("-fsyntax-only")
-        out.write("cd " + shlex.quote(e["directory"]) + " && " + " ".join(shlex.quote(a) for a in kept) + "\n")
+        line = "cd " + shlex.quote(e["directory"]) + " && " + " ".join(shlex.quote(a) for a in kept)
+        if line in seen:
+            continue
+        seen.add(line)
+        header = first_include(e["file"]).strip("<>")
+        if header in frameworks:
+            kept.insert(1, "-I" + framework_folder(args, header))
+            line = "cd " + shlex.quote(e["directory"]) + " && " + " ".join(shlex.quote(a) for a in kept)
+        out.write(line + "\n")
 PY
 n=$(wc -l <"$list")
 log="$build/syntax-errors.txt"

@@ -363,8 +363,10 @@ void WindowWidget::forget(dv::CWnd* gone) {
         // widget itself may be running).  Its control is being destroyed:
         // what hiding it sends (a tree's current item moving) reaches no
         // control any more.
+        // Every object under it too: a tree's item delegate, not a widget,
+        // reports an open label editor closing as the tree hides.
         q->blockSignals(true);
-        for (QWidget* child : q->findChildren<QWidget*>()) child->blockSignals(true);
+        for (QObject* child : q->findChildren<QObject*>()) child->blockSignals(true);
         q->hide();
         q->deleteLater();
     }
@@ -649,8 +651,11 @@ QWidget* WindowWidget::make(dv::CWnd* child) {
             });
             // An editor closed without a text handed over (Escape) ends the
             // framework's edit as cancelled.
-            QObject::connect(tw->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [tw, tree](QWidget*) {
+            dv::CWnd* const control = tree;
+            QObject::connect(tw->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [tw, tree, control](QWidget*) {
                 tw->setProperty("editorOf", 0);
+                // A tree whose control is gone has no edit to end.
+                if (WindowWidget::controlOf(tw) != control) return;
                 if (tree->GetEditItem()) tree->EndEditLabel(std::string(), true);
             });
             QObject::connect(tw, &QTreeWidget::currentItemChanged, this, [this, tree](QTreeWidgetItem* it, QTreeWidgetItem*) {

@@ -897,8 +897,8 @@ void RoundTrip::generated_table(int slice) {
         }
         const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         // A metric house comes back with every line of its report the same;
-        // one in feet and gallons within the last printed digit (README,
-        // "Convert").
+        // one in feet and gallons within the last printed digit
+        // (docs/convert.md, "The last printed digit").
         round_trip(hdf, name, {}, answers.find("\ni 4 1\n") != std::string::npos);
         if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() != before) {
             ADD_FAILURE() << "house " << k << ":\n" << answers;

@@ -122,10 +122,10 @@ WizardAnswers read_wizard_answers(const std::string& text) {
         return a;
     };
     int name_line = 0;
-    // A file saved as UTF-16 (its byte-order mark, or the zero bytes of
-    // its Latin letters) is no text of this reader's: said as such.
+    // A file saved as UTF-16 (its byte-order mark, or the zero byte of its
+    // first Latin letter) is no text of this reader's: said as such.
     if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0 ||
-        text.find('\0') != std::string::npos) {
+        (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'))) {
         n = 1;
         return fail(said(5309));
     }
@@ -407,14 +407,6 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
             return at(a.r_line[k], said(5269, {num(k)}));
         }
     if (a.r_line[11] && !(RW(11) >= 0 && RW(11) <= 6)) return at(a.r_line[11], said(5270, {fmt_value(RW(11))}));
-    // A basement wall height given (r 11 above 0) takes its depth from
-    // r 12, not from the library: the basement (i 8 1) is r 12 deep below
-    // grade, the shallow basement (i 8 2) 2 x r 12 - r 11 (its wall stands
-    // 2 x (r 11 - r 12) above grade).  The builder takes a wall that stands
-    // less than 0.01 m above grade for one of no height given and builds
-    // the library's instead, and a basement with no wall below grade has
-    // no below-grade wall to build: the range of r 12 that builds the
-    // basement described is refused outside, naming it.
     // The wall height and depth are a basement's: another foundation takes
     // its heights from the library record (an answer of 0 asks for that).
     if (IW(8) >= 3)
@@ -423,7 +415,15 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
                 facts(WizardRefusal::answer, 0, k, RW(k));
                 return at(a.r_line[k], said(5305, {num(k), fmt_value(RW(k)), num(IW(8))}));
             }
-    // r 11 0 takes both heights from the library, and so does r 12 0 with it.
+    // A basement wall height given (r 11 above 0) takes its depth from
+    // r 12, not from the library: the basement (i 8 1) is r 12 deep below
+    // grade, the shallow basement (i 8 2) 2 x r 12 - r 11 (its wall stands
+    // 2 x (r 11 - r 12) above grade).  The builder takes a wall that stands
+    // less than 0.01 m above grade for one of no height given and builds
+    // the library's instead, and a basement with no wall below grade has
+    // no below-grade wall to build: the range of r 12 that builds the
+    // basement described is refused outside, naming it.  An r 11 of 0
+    // takes both heights from the library, and so does an r 12 of 0 with it.
     if ((IW(8) == 1 || IW(8) == 2) && a.r_line[12] && !(RW(11) > 0) && RW(12) != 0)
         return at(a.r_line[12], said(5271));
     if ((IW(8) == 1 || IW(8) == 2) && RW(11) > 0) {

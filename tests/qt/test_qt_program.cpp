@@ -489,6 +489,8 @@ TEST_F(Program, GeometryWizardOffersNoSolarWaterHeaterAndNoneWithoutASystem) {
         const std::vector<std::string> keys = fuels->Keys();
         EXPECT_EQ(std::find(keys.begin(), keys.end(), "6"), keys.end()) << "solar offered";
         EXPECT_EQ(systems->Keys(), std::vector<std::string>{"1"});
+        if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
+            dlg->grab().save(QString::fromStdString(std::string(shots) + "/wizard-systems-none.png"));
         seen = true;
         click_control(dlg, dv::ID_WIZNEXT);
         click_control(dlg, dv::ID_WIZFINISH);

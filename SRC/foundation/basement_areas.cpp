@@ -95,7 +95,12 @@ void BASEMENT_AREAS(rt::int32& IFND, rt::int32& DIAG) {
         fnd::warn(fnd::numbered(1548, {i, AAG, F.RFNDATN(i, 33)}));
         X = 0.0f;
     }
-    const rt::real4 F1 = X / std::max(F.RFNDATN(i, 33), 1.0f);
+    // The share of the wall that stays exposed: of a wall of any area, the
+    // whole when nothing is attached (a wall of under 1 m2, a basement
+    // standing a few centimetres out of the ground or buried to a few
+    // centimetres of its top, is no less exposed than a larger one).
+    auto share = [](rt::real4 exposed, rt::real4 area) { return area > 0.0f ? exposed / area : 0.0f; };
+    const rt::real4 F1 = share(X, F.RFNDATN(i, 33));
 
     // 7. Below-grade wall.
     rt::real4 Y = F.RFNDATN(i, 34) - ABG;
@@ -104,7 +109,7 @@ void BASEMENT_AREAS(rt::int32& IFND, rt::int32& DIAG) {
         fnd::warn(fnd::numbered(1549, {i, ABG, F.RFNDATN(i, 34)}));
         Y = 0.0f;
     }
-    const rt::real4 F3 = Y / std::max(F.RFNDATN(i, 34), 1.0f);
+    const rt::real4 F3 = share(Y, F.RFNDATN(i, 34));
 
     // 8. Walkout perimeter.
     rt::real4 F2 = 0.0f;

@@ -44,7 +44,7 @@ void FOOTPRINT(const float& factor, float& q, float& r, float& area, rt::int32& 
     auto& R = QEM001.QEMREL;
     const float A = R(92), P = R(93);
     if (QEM001.QEMOPT(80) == 1) {
-        const float D = P * P - 16 * A;
+        const float D = float(qem::plan_discriminant(P, A));
         if (D < 0) {
             status = 2193;
             WINMB(qem::numbered_line(2193, {P, A}));

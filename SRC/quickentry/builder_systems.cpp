@@ -281,7 +281,10 @@ void hot_water_system() {
     auto& R = QEM001.QEMREL;
     const rt::int32 t = O(12), k = O(13);
     int c = 0;
-    if (k <= 1) {
+    // System 1 ("Not applicable") and the fuel "none" (7), whatever its
+    // system, are a house without a water heater: a system of no fuel of
+    // the five would stop the calculation.
+    if (k <= 1 || t == 7) {
         RAWDAT.NDHWTYP(3) = 7;
         RAWDAT.NDHWTYP(1) = 1;
     } else {

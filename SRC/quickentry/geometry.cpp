@@ -57,7 +57,7 @@ void DIMENSIONSF(const rt::int32& function, rt::real4& L, rt::real4& W, rt::real
         case 4:
         case 6:
         case 8: {
-            const rt::real4 D = P * P - 16 * A;
+            const rt::real4 D = rt::real4(qem::plan_discriminant(P, A));
             if (D >= 0) {
                 W = (P + std::sqrt(D)) / (4 * F);
                 L = (P - std::sqrt(D)) / (4 * F);

@@ -16,6 +16,16 @@ namespace qor::qem {
 // the floor area of the shape over that of its bounding rectangle.
 constexpr rt::real4 FLRBOX[5] = {1.0f, 0.9f, 0.85f, 0.82f, 0.80f};
 
+// P * P - 16 A of a plan of perimeter P and area A: its rectangle's sides
+// are (P + root) / 4 and (P - root) / 4 of the root of it.  Below 0 no
+// rectangle has them; a square's perimeter and area that miss each other
+// by the rounding of a float (within a millionth of 16 A) give 0, a
+// square.  The answers check and the builder both judge a plan by it.
+inline double plan_discriminant(double P, double A) {
+    const double D = P * P - 16.0 * A;
+    return D < 0 && D >= -16.0 * A * 1e-6 ? 0.0 : D;
+}
+
 constexpr std::string_view kZero10 = "0000000000";
 constexpr std::string_view kZero6 = "000000";
 

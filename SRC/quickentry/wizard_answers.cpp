@@ -36,6 +36,12 @@ bool whole(const std::string& s, long lo, long hi, long& out) {
     return true;
 }
 
+// Whether a text is written as a whole number (a sign and digits), of any size.
+bool whole_form(const std::string& s) {
+    const std::size_t d = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    return s.size() > d && s.find_first_not_of("0123456789", d) == std::string::npos;
+}
+
 // A real answer: 1 read, 0 not a number, -1 a number outside the range
 // the answers take (more than 1e7 either way).
 int real(const std::string& s, float& out) {
@@ -44,7 +50,7 @@ int real(const std::string& s, float& out) {
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
     if (end == s.c_str() || *end != '\0' || std::isnan(v)) return 0;
-    if (errno == ERANGE || !(v > -1e7 && v < 1e7)) return -1;
+    if (errno == ERANGE || !(v >= -1e7 && v <= 1e7)) return -1;
     out = float(v);
     return 1;
 }
@@ -116,6 +122,13 @@ WizardAnswers read_wizard_answers(const std::string& text) {
         return a;
     };
     int name_line = 0;
+    // A file saved as UTF-16 (its byte-order mark, or the zero byte of its
+    // first Latin letter) is no text of this reader's: said as such.
+    if (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0 ||
+        (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'))) {
+        n = 1;
+        return fail(said(5309));
+    }
     while (std::getline(in, line)) {
         ++n;
         // The byte-order mark an editor may write at the head of a UTF-8 file.
@@ -154,6 +167,10 @@ WizardAnswers read_wizard_answers(const std::string& text) {
                 return fail(said(5205));
             if (letters > kNameLetters)
                 return fail(said(5206, {std::to_string(kNameLetters), std::to_string(letters)}));
+            // A tab or another control character would be kept in the
+            // house's name, where no window shows it as written.
+            if (std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+                return fail(said(5310));
             if (!windows_1252_letters(rest))
                 return fail(said(5207));
             if (name_line) return fail(said(5208, {std::to_string(name_line), std::to_string(n)}));
@@ -171,7 +188,8 @@ WizardAnswers read_wizard_answers(const std::string& text) {
                 return fail(said(5211, {word, std::to_string(k), std::to_string(earlier), std::to_string(n)}));
             if (word == "i") {
                 long v = 0;
-                if (!whole(vs, -99999, 99999, v)) return fail(said(5212));
+                if (!whole(vs, -99999, 99999, v))
+                    return fail(whole_form(vs) ? said(5308, {std::to_string(k), vs}) : said(5212));
                 WIZARD.IWIZARD(int(k)) = rt::int32(v);
                 a.i_line[k] = n;
             } else {
@@ -233,6 +251,9 @@ std::string fmt_value(float v) {
     return b;
 }
 
+// A least value as a refusal shows it: an answer of that figure meets it.
+float as_shown(float v) { return std::strtof(fmt_value(v).c_str(), nullptr); }
+
 }  // namespace
 
 namespace {
@@ -285,6 +306,14 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
         facts(WizardRefusal::attached_plan, 6, 0);
         return at(a.i_line[6] ? a.i_line[6] : a.i_line[7], said(5253, {num(IW(6)), num(IW(7))}));
     }
+    // The garage type and the garage answer name the same garage: a type
+    // of none with an attached garage, or a garage type without one, would
+    // build another house than the one answered.
+    if (a.i_line[18] && ((IW(18) == 0 && IW(22) == 1) || (IW(18) >= 1 && IW(22) != 1))) {
+        facts(WizardRefusal::answer, 22, 0);
+        const int line = a.i_line[22] ? a.i_line[22] : a.i_line[18];
+        return at(line, IW(18) == 0 ? said(5306) : said(5307, {num(IW(18)), num(IW(22))}));
+    }
     if (IW(22) == 1 && IW(8) >= 3) {
         facts(WizardRefusal::garage_foundation, 22, 0);
         return at(a.i_line[22] ? a.i_line[22] : a.i_line[8], said(5254, {num(IW(8))}));
@@ -335,17 +364,17 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
     if (IW(24) == 2) {
         for (int k : {71, 72})
             if (!a.r_line[k]) return missing(k == 71 ? 5262 : 5263, k);
-        if (!(RW(71) >= 4 * least)) {
+        if (!(RW(71) >= as_shown(4 * least))) {
             facts(WizardRefusal::plan_perimeter, 0, 71, RW(71), 4 * least);
             return under(5262, 71, 4 * least, unit);
         }
-        if (!(RW(72) >= least * least)) {
+        if (!(RW(72) >= as_shown(least * least))) {
             facts(WizardRefusal::plan_area, 0, 72, RW(72), least * least);
             return under(5263, 72, least * least, area);
         }
-        // (A square's perimeter and area, converted between units, may
-        // miss each other by the last digit of a float.)
-        if (double(RW(71)) * RW(71) < 16.0 * RW(72) * (1 - 1e-6)) {
+        // The builder's own test of a rectangle (a square's perimeter and
+        // area may miss each other by the last digit of a float).
+        if (qem::plan_discriminant(RW(71), RW(72)) < 0) {
             facts(WizardRefusal::plan_no_rectangle, 0, 72, RW(72), float(double(RW(71)) * RW(71) / 16.0));
             return at(a.r_line[72], said(5267, {fmt_value(RW(71)), unit, fmt_value(RW(72)), area}));
         }
@@ -365,7 +394,7 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
         for (int k : {1, 2}) {
             const rt::int32 side = k == 1 ? 5264 : 5265;
             if (!a.r_line[k]) return missing(side, k);
-            if (!(RW(k) >= least)) {
+            if (!(RW(k) >= as_shown(least))) {
                 facts(WizardRefusal::plan_side, 0, k, RW(k), least);
                 return under(side, k, least, unit);
             }
@@ -378,6 +407,14 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
             return at(a.r_line[k], said(5269, {num(k)}));
         }
     if (a.r_line[11] && !(RW(11) >= 0 && RW(11) <= 6)) return at(a.r_line[11], said(5270, {fmt_value(RW(11))}));
+    // The wall height and depth are a basement's: another foundation takes
+    // its heights from the library record (an answer of 0 asks for that).
+    if (IW(8) >= 3)
+        for (int k : {11, 12})
+            if (a.r_line[k] && RW(k) != 0) {
+                facts(WizardRefusal::answer, 0, k, RW(k));
+                return at(a.r_line[k], said(5305, {num(k), fmt_value(RW(k)), num(IW(8))}));
+            }
     // A basement wall height given (r 11 above 0) takes its depth from
     // r 12, not from the library: the basement (i 8 1) is r 12 deep below
     // grade, the shallow basement (i 8 2) 2 x r 12 - r 11 (its wall stands
@@ -385,21 +422,29 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
     // less than 0.01 m above grade for one of no height given and builds
     // the library's instead, and a basement with no wall below grade has
     // no below-grade wall to build: the range of r 12 that builds the
-    // basement described is refused outside, naming it.
-    if ((IW(8) == 1 || IW(8) == 2) && a.r_line[12] && !(RW(11) > 0)) return at(a.r_line[12], said(5271));
+    // basement described is refused outside, naming it.  An r 11 of 0
+    // takes both heights from the library, and so does an r 12 of 0 with it.
+    if ((IW(8) == 1 || IW(8) == 2) && a.r_line[12] && !(RW(11) > 0) && RW(12) != 0)
+        return at(a.r_line[12], said(5271));
     if ((IW(8) == 1 || IW(8) == 2) && RW(11) > 0) {
         const bool shallow = IW(8) == 2;
         const std::string kind = name_of(shallow ? 5272 : 5273), height = fmt_value(RW(11));
         if (RW(11) < 0.03f) return at(a.r_line[11], said(5274, {kind, height}));
-        // The bounds to the millimetre, within the range that builds.
+        // The bounds to the millimetre, within the range that builds (to a
+        // tenth or a hundredth of one where no millimetre lies within it).
         const double h = RW(11);
-        const double lower = shallow ? std::ceil((h + 0.01) / 2 * 1000 - 1e-3) / 1000 : 0.01;
-        const double upper = std::floor((h - (shallow ? 0.01 : 0.02)) * 1000 + 1e-3) / 1000;
+        double lower = 0, upper = 0, scale = 1000;
+        for (; scale <= 1e5; scale *= 10) {
+            lower = shallow ? std::ceil((h + 0.01) / 2 * scale - 1e-3) / scale : 0.01;
+            upper = std::floor((h - (shallow ? 0.01 : 0.02)) * scale + 1e-3) / scale;
+            if (lower <= upper) break;
+        }
+        const double slack = 0.05 / std::min(scale, 1e5);
         const std::string from = fmt_value(float(lower)), to = fmt_value(float(upper));
         if (!a.r_line[12]) return said(5275, {kind, height, from, to});
-        if (!(RW(12) >= lower - 5e-5))
+        if (!(RW(12) >= lower - slack))
             return at(a.r_line[12], said(shallow ? 5277 : 5276, {fmt_value(RW(12)), kind, height, from, to}));
-        if (!(RW(12) <= upper + 5e-5))
+        if (!(RW(12) <= upper + slack))
             return at(a.r_line[12], said(shallow ? 5279 : 5278, {fmt_value(RW(12)), kind, height, from, to}));
     } else if (a.r_line[12] && !(RW(12) >= 0 && (RW(11) <= 0 || RW(12) <= RW(11)))) {
         return at(a.r_line[12], said(5280, {fmt_value(RW(12))}));
@@ -422,7 +467,7 @@ std::string check_answers(const WizardAnswers& a, int stations, WizardRefusal& w
             float limit;
             rt::int32 what;  // the numbered text of the limit's name
         };
-        const Inside inside[] = {{5, 3, RW(3), 5285}, {5, 0, length, 5286}, {6, 4, RW(4), 5287}, {5, 0, width, 5288}};
+        const Inside inside[] = {{5, 3, RW(3), 5285}, {5, 0, length, 5286}, {6, 4, RW(4), 5287}, {6, 0, width, 5288}};
         for (const Inside& c : inside)
             if (RW(c.part) > c.limit + 1e-4f) {
                 facts(WizardRefusal::garage_part, 0, c.part, RW(c.part), c.limit);

@@ -757,9 +757,66 @@ std::string wizard_answers(int k, int stations) {
         else if (kind == 1) v[27] = outside[draw(0, 4)];
         else v[27] = draw(1, 4);
     }
+    // And from a third generator: every eighth house without a water
+    // heater (hot-water fuel 7, none) with each hot-water system in turn;
+    // every twelfth with each garage type and each garage answer (i 22)
+    // (not those of a garage beside any foundation above);
+    // every tenth with a basement's heights on each foundation in turn
+    // (both 0, the library's, for every second ten of them);
+    // every fourteenth with an
+    // attached garage whose attached part is deeper than the plan; and
+    // every fifteenth on a plan by the perimeter and area of a square, the
+    // area a hair above or below it.  (The two that are always refused
+    // leave out the houses of the last slice, which builds few.)
+    std::mt19937 f(std::uint32_t(104729 * k + 3));
+    auto third = [&f](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(f); };
+    bool garage_sized = reals.str().find("r 3 ") != std::string::npos;
+    auto size_garage = [&](double w, double d, double aw, double ad) {
+        reals = std::ostringstream();
+        reals << "r 3 " << w << "\nr 4 " << d << "\nr 5 " << aw << "\nr 6 " << ad << "\n";
+        garage_sized = true;
+    };
+    if (k % 8 == 6) {
+        v[13] = 7;
+        v[14] = (k / 8) % 16 + 1;
+        v.erase(28);
+    }
+    if (k % 12 == 8 && k % 5 != 1) {
+        v[18] = (k / 12) % 4;
+        v[22] = (k / 48) % 2 + 1;
+        // Beside a basement, where a garage is built.
+        if (v[22] == 1) v[8] = 1 + (k / 24) % 2;
+    }
+    if (k % 10 == 7 && k % 8 != 7) {
+        // The how-manieth of these houses (those of k 7, 47, 87, ... left out).
+        const int n = k / 10, nth = n - n / 4 - 1;
+        v[8] = nth % 10 + 1;
+        wall = (nth / 10) % 2 == 1 ? 0.0 : 2.0 + third(0, 8) * 0.1;
+        depth = wall * third(0, 10) / 10;
+    }
+    if (k % 14 == 9 && k % 10 != 7 && k % 8 != 7) {
+        v[8] = 1, v[22] = 1, v[19] = 2, v[24] = 1;
+        v[18] = third(1, 3);
+        width = (3.0 + third(0, 20) * 0.1) * unit;
+        const double d = width + (0.5 + third(0, 20) * 0.1) * unit;
+        size_garage(3.0 * unit, d, 0, d);
+    }
+    if (v[22] == 1 && !garage_sized) size_garage(3.0 * unit, 6.1 * unit, 0, 6.1 * unit);
+    std::string plan;
+    if (k % 15 == 10) {
+        static const double apart[] = {0, 1e-7, 5e-7, 9e-7, 1.1e-6, 2e-6, 1e-5, -1e-6, -1e-4};
+        v[24] = 2;
+        const double side = (4.0 + third(0, 80) * 0.1) * unit;
+        std::ostringstream sq;
+        sq.precision(10);
+        sq << "r 71 " << 4 * side << "\nr 72 " << side * side * (1 + apart[(k / 15) % 9]) << "\n";
+        plan = sq.str();
+    }
     if (wall >= 0) reals << "r 11 " << wall << "\nr 12 " << depth << "\n";
     for (const auto& [e, value] : v) o << "i " << e << " " << value << "\n";
-    if (v[24] == 2)
+    if (!plan.empty())
+        o << plan;
+    else if (v[24] == 2)
         o << "r 71 " << 2 * (length + width) << "\nr 72 " << length * width << "\n";
     else
         o << "r 1 " << length << "\nr 2 " << width << "\n";
@@ -788,6 +845,14 @@ TEST(RoundTripTable, AnswersTakeEveryChoice) {
     std::set<std::pair<int, int>> heating;
     std::map<int, std::set<int>> standardCooled;
     std::set<int> garaged, shallowDepths;
+    // Hot-water systems with the fuel none; garage type and garage answer
+    // pairs; foundations given the basement's heights (0 and 0 or not);
+    // plans by the perimeter and area of a square, by the area's gap from
+    // it in tenths of a millionth.
+    std::set<int> noWaterHeater, squares;
+    std::set<std::pair<int, int>> garageAnswers;
+    std::set<std::pair<int, bool>> heightsOn;
+    int deeperThanPlan = 0;
     std::set<std::string> longNames;
     for (int k = 0; k < 320; ++k) {
         std::istringstream in(wizard_answers(k, 33));
@@ -819,6 +884,14 @@ TEST(RoundTripTable, AnswersTakeEveryChoice) {
             }
         }
         if (v[8] <= 2 && r.count(11) && r[12] >= r[11] - 0.05 - 1e-9) ++nearlyBuried;
+        if (v[13] == 7) noWaterHeater.insert(v[14]);
+        if (v.count(18)) garageAnswers.insert({v[18], v[22]});
+        if (r.count(11)) heightsOn.insert({v[8], r[11] == 0 && r[12] == 0});
+        if (v[22] == 1 && v[24] == 1 && r[6] > r[2]) ++deeperThanPlan;
+        if (v[24] == 2) {
+            const double gap = r[71] * r[71] / 16 - r[72];
+            if (std::abs(gap) <= 1e-5 * r[72]) squares.insert(int(std::lround(1e7 * gap / r[72])));
+        }
         const double side = v[24] == 2 ? r[71] / 4 - std::sqrt(std::max(r[71] * r[71] / 16 - r[72], 0.0))
                                        : std::min(r[1], r[2]);
         if (side < 4.0 * (v[4] == 1 ? 1.0 : 3.28084)) ++smallPlans;
@@ -848,8 +921,8 @@ TEST(RoundTripTable, AnswersTakeEveryChoice) {
     EXPECT_GE(garageWalls, 30);
     EXPECT_EQ(longNames.size(), 5u);
     const std::map<int, int> counts = {{2, 8},  {4, 3},  {5, 7},  {6, 8},  {7, 4},  {8, 10}, {9, 12},
-                                       {10, 7}, {11, 5}, {12, 16}, {13, 6}, {14, 16}, {16, 4}, {17, 5},
-                                       {22, 2}, {24, 2}, {25, 2}, {26, 7}};
+                                       {10, 7}, {11, 5}, {12, 16}, {13, 7}, {14, 16}, {16, 4}, {17, 5},
+                                       {18, 4}, {22, 2}, {24, 2}, {25, 2}, {26, 7}};
     for (const auto& [e, n] : counts) EXPECT_EQ(seen[e].size(), std::size_t(n)) << "choice i " << e;
     EXPECT_GE(walkoutPony, 10);
     EXPECT_GE(walkoutByArea, 10);
@@ -863,6 +936,11 @@ TEST(RoundTripTable, AnswersTakeEveryChoice) {
     EXPECT_GE(woodWithoutKind, 3);
     EXPECT_GE(woodKindOutside, 3);
     EXPECT_GE(boms, 20);
+    EXPECT_EQ(noWaterHeater.size(), 16u);
+    EXPECT_EQ(garageAnswers.size(), 8u);
+    EXPECT_EQ(heightsOn.size(), 20u);
+    EXPECT_GE(deeperThanPlan, 15);
+    EXPECT_GE(squares.size(), 7u);
 }
 
 // One slice of the table: houses slice, slice + kTableSlices, ...  Each is
@@ -894,6 +972,11 @@ void RoundTrip::generated_table(int slice) {
             qor::HSEHND(2, st);
             ASSERT_EQ(st, 1) << "house " << k;
             if (qor::RAWDAT.NTRIES(9) > 0) ++garageWalls;
+            // The fuel none: a house without a water heater.
+            if (answers.find("\ni 13 7\n") != std::string::npos) {
+                EXPECT_EQ(qor::RAWDAT.NDHWTYP(3), 7) << "house " << k;
+                EXPECT_EQ(qor::RAWDAT.SPDWSQ(2), 0) << "house " << k;
+            }
         }
         const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
         // A metric house comes back with every line of its report the same;

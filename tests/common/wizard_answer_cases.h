@@ -172,8 +172,54 @@ inline const Case kCases[] = {
     {"r 3 -1", 9, "garage dimension (r 3) must not be negative", "une dimension du garage (r 3) ne peut pas être négative"},
     {"r 11 7", 9, "the basement wall height (r 11) must be 0..6 m, not 7",
      "la hauteur du mur du sous-sol (r 11) doit être de 0 à 6 m, et non 7"},
-    {"i 8 10\nr 12 -1", 9, "the depth below grade (r 12) must be 0 up to the wall height, not -1",
-     "la profondeur sous le sol (r 12) doit aller de 0 à la hauteur du mur, et non -1"},
+    // The heights are a basement's: another foundation takes the library's
+    // (0 asks for them), and r 11 0 with r 12 0 takes both from it.
+    {"i 8 10\nr 12 -1", 9, "r 12 -1 is a basement's wall height (r 11) or depth below grade (r 12), for i 8 1 or 2: "
+                           "foundation 10 (i 8) takes its heights from the library",
+     "r 12 -1 est la hauteur du mur (r 11) ou la profondeur sous le sol (r 12) d'un sous-sol, pour i 8 1 ou 2 : la "
+     "fondation 10 (i 8) prend ses hauteurs de la bibliothèque"},
+    {"i 8 4\nr 11 3", 9, "r 11 3 is a basement's wall height", "r 11 3 est la hauteur du mur"},
+    {"i 8 8\nr 12 0.5", 9, "foundation 8 (i 8) takes its heights", "la fondation 8 (i 8) prend ses hauteurs"},
+    {"i 8 7\nr 11 0\nr 12 0", 0, ""},
+    {"r 11 0\nr 12 0", 0, ""},
+    {"i 8 2\nr 11 0\nr 12 0", 0, ""},
+    {"r 11 0\nr 12 1", 10, "the depth below grade (r 12) goes with the basement's wall height (r 11), which is not given",
+     "la profondeur sous le sol (r 12) va avec la hauteur du mur du sous-sol (r 11), qui n'est pas donnée"},
+    // A shallow basement's range of r 12 narrower than a millimetre is
+    // given to a tenth of one: of a wall of 0.0305 m, (0.0305 + 0.01) / 2
+    // = 0.02025 up to 0.0305 - 0.01 = 0.0205 m.
+    {"i 8 2\nr 11 0.0305\nr 12 0.03", 10, "r 12 from 0.0203 to 0.0205 m builds it",
+     "r 12 de 0.0203 à 0.0205 m le construit"},
+    {"i 8 2\nr 11 0.0305\nr 12 0.0204", 0, ""},
+    // The garage type and the garage answer name the same garage.
+    {"i 18 0\ni 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6", 10,
+     "garage type (i 18) 0, no garage, does not go with an attached garage (i 22 1)",
+     "le type de garage (i 18) 0, sans garage, ne va pas avec un garage attenant (i 22 1)"},
+    {"i 18 2\ni 22 2", 10, "garage type (i 18) 2 needs an attached garage (i 22 1), not i 22 2",
+     "le type de garage (i 18) 2 demande un garage attenant (i 22 1), et non i 22 2"},
+    {"i 18 3\ni 22 1\nr 3 6\nr 4 6\nr 5 0\nr 6 6", 0, ""},
+    {"i 18 0\ni 22 2", 0, ""},
+    // The attached part lies within the plan's depth too: a plan 3 m deep
+    // takes no attached depth of 6.1 m.
+    {"r 2 3\ni 22 1\nr 3 3\nr 4 6.1\nr 5 0\nr 6 6.1", 13,
+     "the garage's attached depth (r 6) 6.1 m is larger than the plan's depth of 3 m",
+     "la profondeur attenante du garage (r 6), 6.1 m, dépasse la profondeur du plan, 3 m"},
+    {"r 2 6.1\ni 22 1\nr 3 3\nr 4 6.1\nr 5 0\nr 6 6.1", 0, ""},
+    {"i 22 1\nr 3 12\nr 4 6.1\nr 5 10\nr 6 0", 0, ""},  // wider than the plan's depth, within its length
+    // A square's perimeter and area a hair apart: 42 m holds at most
+    // (42 / 4)^2 = 110.25 m2; 16 x 110.2501 - 42^2 = 0.0016 is within a
+    // millionth of 16 x 110.2501 = 1764.0016 (a square), 16 x 110.2509 -
+    // 1764 = 0.0144 is not.
+    {"i 24 2\nr 71 42\nr 72 110.2501", 0, ""},
+    {"i 24 2\nr 71 42\nr 72 110.2509", 11, "no rectangle has a perimeter of 42 m and an area of 110.251 m2",
+     "aucun rectangle n'a un périmètre de 42 m et une surface de 110.251 m2"},
+    // An area of the least as shown (6.5617^2 = 43.05590689, shown
+    // 43.0559) meets it: a perimeter of 30 ft then makes a plan narrower
+    // than its least side, which is what is refused.
+    {"i 4 2\ni 24 2\nr 71 30\nr 72 43.0559", 12, "narrower than 6.5617 ft", "plus étroit que 6.5617 ft"},
+    // No water heater: the fuel "None" (7) with any system.
+    {"i 13 7\ni 14 5", 0, ""},
+    {"i 13 7\ni 14 16", 0, ""},
     {"i 22 1\nr 3 6\nr 4 6\nr 6 0", 9,
      "needs the width of its part attached to the house: add the line \"r 5 N\" (N in m, 0 where it meets the house "
      "along its depth only)",

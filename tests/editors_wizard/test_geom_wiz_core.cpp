@@ -83,57 +83,49 @@ TEST(GeomWizGarage, NoGarageAndUnknownKeysChangeNothingElse) {
     EXPECT_EQ(d, 2);
 }
 
-TEST(GeomWizSystems, FuelCodingForTheCore) {
+// The table of the pages' lists: the systems as the answers number them
+// (2 k - 1 the furnace of the fuel's system k), the fuels with their kind
+// of wood, and no item the answers check refuses.
+TEST(GeomWizLists, ItemsGiveTheAnswersOfTheirSystems) {
     struct {
-        int key, fuel, sub;
-    } const cases[] = {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}, {5, 5, 3}, {6, 6, 0},
-                       {7, 7, 0}, {8, 5, 1}, {9, 5, 2}, {10, 5, 4}, {11, 5, 99}};
+        unsigned page, control;
+        int when, key, answer, second;
+    } const cases[] = {
+        // Gas: "Spark ignition" is system 2 (answer 3), "Induced draft fan"
+        // system 4 (7), "Vent damper" system 3 (5), "Condensing" system 5 (9).
+        {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, 2, 1, 1, 0},  {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, 2, 2, 3, 0},
+        {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, 2, 3, 7, 0},  {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, 2, 4, 5, 0},
+        {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, 2, 5, 9, 0},  {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, 4, 3, 7, 0},
+        // Oil: flame-retention head (2) is system 2, condensing (5) system 5.
+        {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, 3, 2, 3, 0},  {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, 3, 5, 9, 0},
+        {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, 1, 6, 6, 0},  {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, 9, 10, 10, 0},
+        {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 5, 5, 3},  {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 8, 5, 1},
+        {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 9, 5, 2},  {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 10, 5, 4},
+        {CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 3, 3, 0},  {CGeomWiz5::IDD, CGeomWiz5::IDC_DHWFUEL, 0, 7, 7, 0},
+        {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 1, 0, 0}, {CGeomWiz2::IDD, CGeomWiz2::IDC_PLANSHAPE, 0, 7, 6, 0},
+        {CGeomWiz3::IDD, CGeomWiz3::IDC_TYPE, 0, 0, 0, 2},      {CGeomWiz3::IDD, CGeomWiz3::IDC_TYPE, 0, 2, 2, 1},
+        {CGeomWiz3::IDD, CGeomWiz3::IDC_LOCATION, 0, 1, 2, 0},  {CGeomWiz3::IDD, CGeomWiz3::IDC_LOCATION, 0, 2, 1, 0},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        int fuel = -1, sub = 99;
-        CodeFuel(c.key, fuel, sub);
-        EXPECT_EQ(fuel, c.fuel);
-        EXPECT_EQ(sub, c.sub);
+        SCOPED_TRACE(std::to_string(c.control) + " " + std::to_string(c.when) + " " + std::to_string(c.key));
+        EXPECT_EQ(ListAnswer(c.page, c.control, c.when, c.key), c.answer);
+        EXPECT_EQ(ListAnswer(c.page, c.control, c.when, c.key, true, -1), c.second);
     }
-}
-
-TEST(GeomWizSystems, SystemListsFollowTheFuel) {
-    struct {
-        int fuel, texts, keys, removed;
-    } const heating[] = {{1, 6786, 6787, 0}, {2, 6796, 6797, 0}, {4, 6796, 6797, 0}, {3, 6798, 6799, 0},
-                         {5, 6606, 6607, 4},  {8, 6606, 6607, 4}, {9, 6606, 6607, 4}, {10, 6606, 6607, 4}};
-    for (const auto& c : heating) {
-        SCOPED_TRACE(c.fuel);
-        ListIds ids;
-        int removed = -1;
-        ASSERT_TRUE(HeatingSystemList(c.fuel, ids, removed));
-        EXPECT_EQ(ids.texts, c.texts);
-        EXPECT_EQ(ids.keys, c.keys);
-        EXPECT_EQ(removed, c.removed);
-    }
-    struct {
-        int fuel, texts, keys;
-        bool trims;
-    } const water[] = {{1, 6542, 6543, false}, {2, 6660, 6661, false}, {4, 6660, 6661, false},
-                       {3, 6662, 6663, false}, {6, 6666, 6667, false}, {7, 6542, 6543, true},
-                       {5, 6664, 6665, false}, {8, 6664, 6665, false}, {9, 6664, 6665, false},
-                       {10, 6664, 6665, false}};
-    for (const auto& c : water) {
-        SCOPED_TRACE(c.fuel);
-        ListIds ids;
-        bool trims = !c.trims;
-        ASSERT_TRUE(HotWaterSystemList(c.fuel, ids, trims));
-        EXPECT_EQ(ids.texts, c.texts);
-        EXPECT_EQ(ids.keys, c.keys);
-        EXPECT_EQ(trims, c.trims);
-    }
-    ListIds ids{1, 2};
-    int removed = 0;
-    bool trims = false;
-    EXPECT_FALSE(HeatingSystemList(6, ids, removed));  // removed from the heating-fuel list
-    EXPECT_FALSE(HeatingSystemList(0, ids, removed));
-    EXPECT_FALSE(HotWaterSystemList(11, ids, trims));
-    EXPECT_EQ(ids.texts, 1);
+    // Not offered: solar water (6), the wood boiler (4), a gas water
+    // heater of no system (1), the fuel "None" with a system, and the
+    // heating fuels 6 and 7.
+    EXPECT_EQ(ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_DHWFUEL, 0, 6, false, -1), -1);
+    EXPECT_EQ(ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, 5, 4, false, -1), -1);
+    EXPECT_EQ(ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_DHWTYPE, 2, 1, false, -1), -1);
+    EXPECT_EQ(ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_DHWTYPE, 7, 7, false, -1), -1);
+    EXPECT_EQ(ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 6, false, -1), -1);
+    EXPECT_EQ(ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, 7, false, -1), -1);
+    // Every systems list belongs to an item of its fuel list.
+    for (const WizardList& l : WizardLists())
+        if (l.when) {
+            const unsigned fuel = l.control == CGeomWiz5::IDC_HEATTYPE ? CGeomWiz5::IDC_HEATFUEL : CGeomWiz5::IDC_DHWFUEL;
+            EXPECT_NE(FindListItem(*FindWizardList(l.page, fuel), l.when), nullptr) << l.control << " " << l.when;
+        }
 }
 
 TEST(GeomWizGarage, NextWritesSettingsAndWizardBlock) {
@@ -194,7 +186,8 @@ TEST_F(GeomWizGenerate, SystemsNextCodesFuelsAndStaysWhenTheTransferFails) {
     struct {
         SystemsAnswers a;
         int i11, i27, i13, i28;
-    } const cases[] = {{{9, 1, 7, 1, 4, 2}, 5, 2, 7, 0}, {{3, 2, 10, 1, 1, 1}, 3, 0, 5, 4}};
+        int i12, i14;
+    } const cases[] = {{{9, 1, 7, 1, 4, 2}, 5, 2, 7, 0, 1, 1}, {{3, 2, 10, 2, 1, 1}, 3, 0, 5, 4, 3, 2}};
     // The answers of the pages before it, as they leave them (a house the
     // answers check takes).
     for (auto [i, v] : {std::pair{1, 1}, {2, 1}, {4, 1}, {5, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {19, 1}, {20, 1},
@@ -214,8 +207,8 @@ TEST_F(GeomWizGenerate, SystemsNextCodesFuelsAndStaysWhenTheTransferFails) {
         EXPECT_EQ(WIZARD.IWIZARD(27), c.i27);
         EXPECT_EQ(WIZARD.IWIZARD(13), c.i13);
         EXPECT_EQ(WIZARD.IWIZARD(28), c.i28);
-        EXPECT_EQ(WIZARD.IWIZARD(12), c.a.heat_type);
-        EXPECT_EQ(WIZARD.IWIZARD(14), c.a.dhw_type);
+        EXPECT_EQ(WIZARD.IWIZARD(12), c.i12);
+        EXPECT_EQ(WIZARD.IWIZARD(14), c.i14);
         EXPECT_EQ(WIZARD.IWIZARD(15), 1);
         EXPECT_EQ(WIZARD.IWIZARD(16), c.a.cooling);
         EXPECT_EQ(WIZARD.IWIZARD(17), c.a.ventilation);
@@ -629,7 +622,7 @@ TEST_F(WizPages, SystemsPageListsAndGeneration) {
     EXPECT_EQ(heat.size(), 9u);
     EXPECT_EQ(keys(p5->m_heatFuel).size(), 8u);  // keys 6 and 7 removed
     choose(p5->m_dhwFuel, "7");
-    EXPECT_EQ(keys(p5->m_dhwType), (std::vector<std::string>{"1", "7"}));
+    EXPECT_EQ(keys(p5->m_dhwType), (std::vector<std::string>{"1"}));  // no water heater
     // A library that cannot be read: the message, and the page stays.
     ctx.library = library() + ".missing";
     script.h.shown.clear();
@@ -771,7 +764,8 @@ TEST_F(WizPages, PagesAndAnswersFileBuildTheSameHouse) {
     w.orientation = 1, w.yearBuilt = 1985, w.appMode = 2;  // IWIZARD(26) 2
     w.occupants = 3, w.units = 0, w.houseType = 1, w.planShape = 1, w.houseAttachment = 1, w.foundation = 2;
     w.ceiling = 1, w.glassAlloc = 2, w.width = 12, w.depth = 9, w.hasPonyWalls = 0, w.dimensionType = 0;
-    w.heatingFuel = 2, w.heatType = 3, w.dhwFuel = 2, w.dhwType = 2, w.coolingType = 4, w.ventilationType = 1;
+    // "Spark ignition" (key 2): the sample's i 12 3, the spark-ignition furnace.
+    w.heatingFuel = 2, w.heatType = 2, w.dhwFuel = 2, w.dhwType = 2, w.coolingType = 4, w.ventilationType = 1;
     w.garageType = 0;
     open();
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(next()) << i;
@@ -779,16 +773,79 @@ TEST_F(WizPages, PagesAndAnswersFileBuildTheSameHouse) {
     const float volume = RAWDAT.HSEVOL;
     float summary[15];
     for (int i = 0; i < 15; ++i) summary[i] = WIZARD.RWIZARD(73 + i);
+    const auto pages = WIZARD;
     close();
 
     for (int i = 1; i <= 32; ++i) WIZARD.IWIZARD(i) = 0;
     for (int i = 1; i <= 96; ++i) WIZARD.RWIZARD(i) = 0;
     const WizardAnswers a = read_wizard_answers(text.str());
     ASSERT_EQ(a.error, "");
+    // Every answer the file gives, the pages gave alike.
+    for (int i = 1; i <= 32; ++i)
+        if (a.i_line[i]) EXPECT_EQ(pages.IWIZARD(i), WIZARD.IWIZARD(i)) << "i " << i;
     ASSERT_TRUE(GenerateHouse(library(), a.key, int(a.number)).ok());
     ASSERT_EQ(RebuildHouse(), 0);
     EXPECT_FLOAT_EQ(RAWDAT.HSEVOL, volume);
     for (int i = 0; i < 15; ++i) EXPECT_FLOAT_EQ(WIZARD.RWIZARD(73 + i), summary[i]) << 73 + i;
+}
+
+// Every item of every list of the pages (the table the pages load their
+// lists from): chosen on its page, it gives the answers the table names,
+// and the answers file of those answers builds the same house.
+TEST_F(WizPages, EveryListItemBuildsWhatTheAnswersFileBuilds) {
+    using namespace qor;
+    const app::CApplication::Wizard defaults = w;
+    const std::vector<unsigned> order = {CGeomWiz1::IDD, CGeomWiz2::IDD, CGeomWiz3::IDD, CGeomWiz5::IDD};
+    int houses = 0;
+    for (const WizardList& l : WizardLists())
+        for (const ListItem& item : l.items) {
+            SCOPED_TRACE(std::to_string(l.control) + " fuel " + std::to_string(l.when) + " key " +
+                         std::to_string(item.key));
+            w = defaults;
+            open();
+            auto list = [this, &l](unsigned control) {
+                for (dv::CPropertyPage* p : pages())
+                    if (p->GetTemplateID() == l.page)
+                        if (auto* c = dynamic_cast<app::CPopupList*>(p->GetDlgItem(control))) return c;
+                return static_cast<app::CPopupList*>(nullptr);
+            };
+            const int page = int(std::find(order.begin(), order.end(), l.page) - order.begin());
+            for (int i = 0; i < page; ++i) ASSERT_TRUE(next()) << i;
+            if (l.when) {
+                const unsigned fuel =
+                    l.control == CGeomWiz5::IDC_HEATTYPE ? CGeomWiz5::IDC_HEATFUEL : CGeomWiz5::IDC_DHWFUEL;
+                choose(*list(fuel), std::to_string(l.when));
+            }
+            app::CPopupList* c = list(l.control);
+            ASSERT_NE(c, nullptr);
+            choose(*c, std::to_string(item.key));
+            script.h.shown.clear();
+            for (int i = page; i < 4; ++i) ASSERT_TRUE(next()) << "page " << i << ": " << last_box();
+            EXPECT_EQ(WIZARD.IWIZARD(l.element), item.answer);
+            if (l.second_element) EXPECT_EQ(WIZARD.IWIZARD(l.second_element), item.second);
+            const auto built = WIZARD;
+            const float volume = RAWDAT.HSEVOL;
+            const std::string key = LibraryKey(w.houseAttachment, w.houseType);
+            close();
+            // The answers file of the same answers.
+            std::string text = "library " + key + "|" + std::to_string(built.IWIZARD(23)) + "\n";
+            for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28})
+                text += "i " + std::to_string(i) + " " + std::to_string(built.IWIZARD(i)) + "\n";
+            for (int r : {1, 2, 71, 72, 3, 4, 5, 6}) {
+                char b[48];
+                std::snprintf(b, sizeof b, "r %d %.9g\n", r, double(built.RWIZARD(r)));
+                text += b;
+            }
+            const WizardAnswers a = read_wizard_answers(text);
+            ASSERT_EQ(a.error, "") << text;
+            ASSERT_EQ(check_wizard_answers(a, int(DIRWTH.NSTATN)), "") << text;
+            ASSERT_TRUE(GenerateHouse(library(), a.key, int(a.number)).ok()) << text;
+            EXPECT_FLOAT_EQ(RAWDAT.HSEVOL, volume);
+            for (int i = 73; i <= 87; ++i) EXPECT_FLOAT_EQ(WIZARD.RWIZARD(i), built.RWIZARD(i)) << i;
+            for (int i : {11, 12, 13, 14}) EXPECT_EQ(QEM001.QEMOPT(i - 1), built.IWIZARD(i)) << i;
+            ++houses;
+        }
+    EXPECT_EQ(houses, 200);  // the items of the table
 }
 
 // Finish's house, copied from the core into a new house document as the
@@ -979,8 +1036,9 @@ TEST_F(WizPages, AnswersThatMakeNoWorkingHouseAreRefusedAndTheWizardStaysOpen) {
          {"has its ridge 1.89 m above the half-storey floor, below its ceiling of 2.30 m",
           "Change \"House type\" on the \"House shape\" page"}},
         {"a half storey 6 m wide", 1, 0, 6, 10, 6, 8.8f, 4, 2, -1, {}},
-        {"a solar water heater", 1, 0, 1, 1, 10, 10, 4, 2, 3,
-         {"cannot be built with a solar water heater", "Change \"Hot water fuel\" on the \"Systems\" page"}, 6},
+        // A solar water heater remembered from an earlier run: the page
+        // does not offer one, and takes the first fuel of its list.
+        {"a solar water heater remembered", 1, 0, 1, 1, 10, 10, 4, 2, -1, {}, 6},
         {"no water heater", 1, 0, 1, 1, 10, 10, 4, 2, -1, {}, 7},
     };
     // The program's model context outlives the judging of the house.

@@ -38,6 +38,20 @@ TEST_F(Basement, ExposedAreasByTypedExposureAndAttachments) {
     EXPECT_FLOAT_EQ(R(1, 54), 21.6f);
     EXPECT_FLOAT_EQ(R(1, 55), 64.8f);
 
+    // A wall of under 1 m2 above or below grade (36 m of perimeter 0.02 m
+    // out of the ground, or buried 0.02 m) is as exposed as a larger one:
+    // its fraction is 0.72 / 0.72, not 0.72 / 1.
+    for (const auto& [above, below] : {std::pair{0.72f, 85.68f}, std::pair{85.68f, 0.72f}}) {
+        BSMT96.RFNDATN(1, 33) = above, BSMT96.RFNDATN(1, 34) = below;
+        areas(1);
+        EXPECT_FLOAT_EQ(R(1, 24), 1.0f) << above;
+        EXPECT_FLOAT_EQ(R(1, 31), 1.0f) << below;
+    }
+    BSMT96.RFNDATN(1, 34) = 0.0f;  // no wall below grade: none of it exposed
+    areas(1);
+    EXPECT_FLOAT_EQ(R(1, 31), 0.0f);
+    basement(1);
+
     // Typed exposed perimeter of 9 m of a plain basement.
     BSMT96.ISPECEXPOSED(1) = 1;
     BSMT96.RSPECEXPOSED(1, 1) = 9.0f;

@@ -360,6 +360,9 @@ struct WizardChoices {
     int foundation = 10;      // page 2: slab
     int attachment = 1;       // page 2: detached
     QString width = QStringLiteral("10"), depth = QStringLiteral("8");
+    // Page 5: the gas heating system, "Vent damper" (the answers' i 12 5,
+    // the furnace of gas system 3, as the sample answers).
+    int heatType = 4;
     int dhwFuel = 2;          // page 5: the hot-water fuel (natural gas)
     int dhwType = 2;          // page 5: its system
     int cooling = 4;          // page 5: no cooling system
@@ -503,7 +506,7 @@ struct Program : ::testing::Test {
                 choose_key(dlg, 1453, 0);
                 click_control(dlg, dv::ID_WIZNEXT);
                 // Page 5: gas furnace, the water heater, the cooling and the ventilation.
-                for (auto [id, key] : {std::pair{1118u, 2}, {1119u, 5}, {1120u, c.dhwFuel}, {1121u, c.dhwType}, {1123u, c.cooling},
+                for (auto [id, key] : {std::pair{1118u, 2}, {1119u, c.heatType}, {1120u, c.dhwFuel}, {1121u, c.dhwType}, {1123u, c.cooling},
                                        {1125u, c.ventilation}})
                     choose_key(dlg, id, key);
                 if (c.atSystems) {

@@ -3,6 +3,10 @@
 // typed on, the modal windows answered through their widgets.  The figures
 // the program shows are compared with those `ruvovar` gives for the saved
 // file.
+#include <set>
+#include <fstream>
+#include <sstream>
+#include "editors/geom_wiz_core.h"
 #include "program_fixture.h"
 
 namespace {
@@ -470,12 +474,69 @@ TEST_F(Program, GeometryWizardRefusesAHalfStoreyUnderTooLowARoof) {
                           "wizard-refusal-roof");
 }
 
-// A solar water heater: the wizard has no answers for its collector.
-TEST_F(Program, GeometryWizardRefusesASolarWaterHeater) {
+// The hot-water fuels the systems page offers: no solar water heater (the
+// wizard has no answers for its collector), and the fuel "None" with its
+// one item, "Not applicable", which builds a house without a water heater.
+TEST_F(Program, GeometryWizardOffersNoSolarWaterHeaterAndNoneWithoutASystem) {
     WizardChoices c;
-    c.dhwFuel = 6, c.dhwType = 1;
-    expect_wizard_refusal(c, false, 1123u, "Change \"Hot water fuel\" on the \"Systems\" page to another fuel",
-                          "wizard-refusal-solar");
+    c.dhwFuel = 7, c.dhwType = 1;
+    bool seen = false;
+    c.atSystems = [&seen](QWidget* dlg) {
+        auto* fuels = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, 1120)));
+        auto* systems = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(visible<QComboBox>(dlg, 1121)));
+        ASSERT_NE(fuels, nullptr);
+        ASSERT_NE(systems, nullptr);
+        const std::vector<std::string> keys = fuels->Keys();
+        EXPECT_EQ(std::find(keys.begin(), keys.end(), "6"), keys.end()) << "solar offered";
+        EXPECT_EQ(systems->Keys(), std::vector<std::string>{"1"});
+        if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
+            dlg->grab().save(QString::fromStdString(std::string(shots) + "/wizard-systems-none.png"));
+        seen = true;
+        click_control(dlg, dv::ID_WIZNEXT);
+        click_control(dlg, dv::ID_WIZFINISH);
+    };
+    geometry_wizard(c);
+    ASSERT_TRUE(seen);
+    ASSERT_NE(active_house(), nullptr) << "no house made";
+    EXPECT_EQ(qor::RAWDAT.NDHWTYP(3), 7);  // no water heater
+    EXPECT_NE(calculate(), QStringLiteral("none"));
+}
+
+// Each gas heating system the systems page lists, chosen with the mouse,
+// builds the house `ruvovar --wizard` builds from the sample answers with
+// that item's answer (the table of the pages' lists): the same natural gas.
+// One program, one house after another.
+TEST_F(Program, GeometryWizardGasSystemsBuildWhatTheAnswersFileBuilds) {
+    const editors::geomwiz::WizardList* gas = editors::geomwiz::FindWizardList(626u, 1119u, 2);
+    ASSERT_NE(gas, nullptr);
+    std::ifstream in(RUVOVAR_SOURCE_DATA "/wizard/two_storey_slab.txt", std::ios::binary);
+    std::stringstream sample;
+    sample << in.rdbuf();
+    std::set<QString> figures;
+    for (const editors::geomwiz::ListItem& item : gas->items) {
+        SCOPED_TRACE(item.key);
+        WizardChoices c;
+        c.heatType = item.key;
+        ASSERT_TRUE(geometry_wizard(c));
+        const QString desktop = calculate();
+        ASSERT_NE(desktop, QStringLiteral("none"));
+        figures.insert(desktop);
+        std::string answers = sample.str();
+        const auto at = answers.find("\ni 12 5\n");
+        ASSERT_NE(at, std::string::npos);
+        answers.replace(at, 8, "\ni 12 " + std::to_string(item.answer) + "\n");
+        const fs::path file = root / "cli" / ("gas" + std::to_string(item.key) + ".txt");
+        std::ofstream(file, std::ios::binary) << answers;
+        const std::string hdf = (root / "cli" / ("gas" + std::to_string(item.key) + ".hdf")).string();
+        run_cli((root / "cli").string(), {"--wizard", QString::fromStdString(file.string()), "--save",
+                                          QString::fromStdString(hdf)});
+        ASSERT_TRUE(fs::exists(hdf));
+        const std::string cli = calculate_with_cli((root / "cli").string(), hdf);
+        const double gasCli = figure(cli, R"(Natural gas\s+([0-9.]+) m3)");
+        EXPECT_NEAR(number(desktop), gasCli, gasCli * 0.0001) << cli;
+    }
+    // Five systems, five houses of their own.
+    EXPECT_EQ(figures.size(), gas->items.size());
 }
 
 }  // namespace

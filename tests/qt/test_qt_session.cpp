@@ -235,15 +235,32 @@ TEST_F(Session, FrenchOutOfRangeBoxIsInFrench) {
     EXPECT_TRUE(std::regex_search(said, std::regex("max=[0-9]+,[0-9]{2}"))) << said;
 }
 
-// A French session: the wizard's refusal of a solar water heater is in
-// French and names the French field and page.
-TEST_F(Session, FrenchWizardRefusesASolarWaterHeaterInFrench) {
+// A French session: the systems page's hot-water fuels, in French, offer
+// no solar water heater, and "Aucun" (none) its one item "Sans objet":
+// the house is built without a water heater.
+TEST_F(Session, FrenchWizardOffersNoSolarWaterHeater) {
     stop();
     language = 1;
     start();
     WizardChoices c;
-    c.dhwFuel = 6, c.dhwType = 1;
-    expect_wizard_refusal(c, false, 1123u, "chauffe-eau solaire", "wizard-refusal-solar-fr");
+    c.dhwFuel = 7, c.dhwType = 1;
+    bool seen = false;
+    c.atSystems = [&seen](QWidget* dlg) {
+        auto* fuels = visible<QComboBox>(dlg, 1120);
+        auto* systems = visible<QComboBox>(dlg, 1121);
+        ASSERT_NE(fuels, nullptr);
+        ASSERT_NE(systems, nullptr);
+        EXPECT_EQ(fuels->findText(QStringLiteral("Solaire")), -1);
+        EXPECT_NE(fuels->findText(QStringLiteral("Aucun")), -1);
+        ASSERT_EQ(systems->count(), 1);
+        EXPECT_EQ(systems->itemText(0), QStringLiteral("Sans objet"));
+        seen = true;
+        click_control(dlg, dv::ID_WIZNEXT);
+        click_control(dlg, dv::ID_WIZFINISH);
+    };
+    geometry_wizard(c);
+    EXPECT_TRUE(seen);
+    EXPECT_NE(active_house(), nullptr);
 }
 
 // A French session: a plan of 1 x 1 m is refused by the plan page's Next

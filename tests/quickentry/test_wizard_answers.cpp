@@ -198,6 +198,19 @@ TEST_F(WizardAnswersFile, TheReaderSaysWhatIsWrongWithALine) {
          "ligne 1 : r 2 1e30 est hors limites : les réponses prennent des nombres entre -10000000 et 10000000"},
         {"r 2 -2e7\n", "line 1: r 2 -2e7 is out of range", "ligne 1 : r 2 -2e7 est hors limites"},
         {"r 2 nine\n", "line 1: a number is needed", "ligne 1 : il faut un nombre"},
+        {"r 2 10000001\n", "line 1: r 2 10000001 is out of range", "ligne 1 : r 2 10000001 est hors limites"},
+        // A whole number beyond the answers' range is one, too large.
+        {"i 5 99999999999\n",
+         "line 1: i 5 99999999999 is out of range: the answers take whole numbers between -99999 and 99999",
+         "ligne 1 : i 5 99999999999 est hors limites : les réponses prennent des nombres entiers entre -99999 et "
+         "99999"},
+        {"i 5 -100000\n", "line 1: i 5 -100000 is out of range", "ligne 1 : i 5 -100000 est hors limites"},
+        // A file saved as UTF-16 (with or without its byte-order mark).
+        {"\xFF\xFEi",
+         "line 1: the file is UTF-16 text, not UTF-8: save the answers file as UTF-8",
+         "ligne 1 : le fichier est un texte UTF-16, et non UTF-8 : enregistrez le fichier de réponses en UTF-8"},
+        {"name Maison\tBleue\n", "line 1: the name has a tab or another control character",
+         "ligne 1 : le nom (« name ») a une tabulation ou un autre caractère de commande"},
         {"i 5 4.5\n", "line 1: a whole number is needed", "ligne 1 : il faut un nombre entier"},
         {"i 33 1\n", "line 1: element number out of range", "ligne 1 : numéro d'élément hors limites"},
         {"i 5 1 2\n", "line 1: one element and one value per line", "ligne 1 : un seul élément et une seule valeur par ligne"},
@@ -217,6 +230,13 @@ TEST_F(WizardAnswersFile, TheReaderSaysWhatIsWrongWithALine) {
             EXPECT_EQ(WIZARD.IWIZARD(5), 0) << "nothing is kept after a bad line";
         }
     }
+    in_french(false);
+    // UTF-16 without its byte-order mark: the zero bytes of its letters.
+    EXPECT_EQ(read_wizard_answers(std::string("i\0 \0" "5\0 \0" "4\0\n\0", 12)).error.rfind("line 1: the file is UTF-16", 0),
+              0u);
+    // The bounds of the real answers are answers.
+    EXPECT_EQ(read_wizard_answers("r 2 10000000\nr 1 -10000000\n").error, "");
+    EXPECT_FLOAT_EQ(WIZARD.RWIZARD(2), 1e7f);
 }
 
 // An air conditioner sized from a design cooling load below 0 cannot be

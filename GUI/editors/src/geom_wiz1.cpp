@@ -6,12 +6,15 @@
 #include "docview/resources.h"
 #include "editor_util.h"
 #include "editors/editors_env.h"
+#include "editors/geom_wiz_core.h"
 #include "editors/geom_wiz_pages.h"
 #include "records/weather_doc.h"
 #include "qor/blocks/all.h"
 #include "rt/paths.h"
 
 using namespace editors;
+using geomwiz::ListAnswer;
+using geomwiz::LoadWizardList;
 
 CGeomWiz1::CGeomWiz1(geomwiz::WizardContext& ctx) : CGeomWizPage(IDD, ctx) {}
 CGeomWiz1::~CGeomWiz1() = default;
@@ -59,9 +62,7 @@ bool CGeomWiz1::OnInitDialog() {
 void CGeomWiz1::InitControls() {
     app::CApplication::Wizard& w = W();
     LoadStationDirectory();
-    m_orientation.LoadItemsSelectInt(6449, 6450, w.orientation, -1);
-    m_orientation.RemoveItem("0");
-    if (m_orientation.GetCurSel() < 0 && m_orientation.GetCount() > 0) m_orientation.SelectIndex(0);
+    LoadWizardList(m_orientation, IDD, IDC_ORIENT, 0, w.orientation);
     m_orientation.SetPictureControl(IDC_ORIENT_PIC, 6531);
     m_orientation.UpdatePicture();
     m_nYear = w.yearBuilt;
@@ -163,7 +164,7 @@ long CGeomWiz1::OnWizardNext() {
     w.cityName = m_station.GetSelectedText();
     w.orientation = m_orientation.GetSelectedKeyInt();
     IW(1) = m_station.GetSelectedKeyInt();
-    IW(2) = w.orientation;
+    IW(2) = ListAnswer(IDD, IDC_ORIENT, 0, w.orientation);
     IW(23) = m_nYear;
     w.yearBuilt = m_nYear;
     IW(26) = ModeCode(m_nMode);

@@ -2,6 +2,7 @@
 #include "controls/services.h"
 #include "docview/controls.h"
 #include "docview/resources.h"
+#include "editors/geom_wiz_core.h"
 #include "editors/geom_wiz_pages.h"
 #include "qor/blocks/all.h"
 
@@ -15,6 +16,9 @@ std::string part(unsigned id, int index) {
                                                                        : std::string();
 }
 }  // namespace
+
+using editors::geomwiz::ListAnswer;
+using editors::geomwiz::LoadWizardList;
 
 CGeomWiz2::CGeomWiz2(editors::geomwiz::WizardContext& ctx) : CGeomWizPage(IDD, ctx), m_nUnits(ctx.appUnits) {}
 
@@ -63,27 +67,27 @@ void CGeomWiz2::InitControls() {
     m_fDepth = w.depth;
     m_fPerimeter = w.perimeter;
     m_fArea = w.area;
-    m_houseType.LoadItemsSelectInt(6724, 6725, w.houseType, 0);
+    LoadWizardList(m_houseType, IDD, IDC_HOUSETYPE, 0, w.houseType);
     m_houseType.SetPictureControl(1031, 6780);
     m_houseType.UpdatePicture();
-    m_planShape.LoadItemsSelectInt(6451, 6452, w.planShape, 0);
+    LoadWizardList(m_planShape, IDD, IDC_PLANSHAPE, 0, w.planShape);
     m_planShape.SetPictureControl(1032, 6529);
     m_planShape.UpdatePicture();
-    m_glazing.LoadItemsSelectInt(6732, 6733, w.glassAlloc, 0);
+    LoadWizardList(m_glazing, IDD, IDC_GLAZING, 0, w.glassAlloc);
     m_glazing.SetPictureControl(1033, 6781);
     m_glazing.UpdatePicture();
-    m_attachment.LoadItemsSelectInt(6726, 6727, w.houseAttachment, 0);
+    LoadWizardList(m_attachment, IDD, IDC_ATTACH, 0, w.houseAttachment);
     m_attachment.SetPictureControl(1455, 6785);
     m_attachment.UpdatePicture();
-    m_foundation.LoadItemsSelectInt(6730, 6731, w.foundation, 0);
+    LoadWizardList(m_foundation, IDD, IDC_FOUNDATION, 0, w.foundation);
     m_foundation.SetPictureControl(1456, 6800);
     m_foundation.UpdatePicture();
     m_nPony = w.hasPonyWalls;
-    m_ceiling.LoadItemsSelectInt(6728, 6729, w.ceiling, 0);
+    LoadWizardList(m_ceiling, IDD, IDC_CEILING, 0, w.ceiling);
     m_ceiling.SetPictureControl(1457, 6782);
     m_ceiling.UpdatePicture();
     UpdatePonyWallCheck();
-    m_occupants.LoadItemsSelectInt(6722, 6723, w.occupants, 0);
+    LoadWizardList(m_occupants, IDD, IDC_OCCUPANTS, 0, w.occupants);
     m_bInit = true;
     UpdateData(false);
     m_nShownUnits = m_nUnits;
@@ -149,22 +153,23 @@ long CGeomWiz2::OnWizardNext() {
     auto& IW = qor::WIZARD.IWIZARD;
     auto& RW = qor::WIZARD.RWIZARD;
     IW(4) = m_nUnits + 1;
-    IW(5) = w.houseType;
-    // The plan-shape list is the house record's (1 rectangular); the
-    // wizard's answer counts from 0 (0 rectangular).
-    IW(6) = w.planShape - 1;
-    IW(10) = w.glassAlloc;
+    // The answers of the items chosen (the table of the pages' lists: the
+    // plan-shape list is the house record's, 1 rectangular, and the
+    // wizard's answer counts from 0).
+    IW(5) = ListAnswer(IDD, IDC_HOUSETYPE, 0, w.houseType);
+    IW(6) = ListAnswer(IDD, IDC_PLANSHAPE, 0, w.planShape);
+    IW(10) = ListAnswer(IDD, IDC_GLAZING, 0, w.glassAlloc);
     RW(1) = m_fWidth;
     RW(2) = m_fDepth;
     RW(71) = m_fPerimeter;
     RW(72) = m_fArea;
     IW(24) = m_nDimKind + 1;
-    IW(7) = w.houseAttachment;
-    IW(8) = w.foundation;
-    IW(9) = w.ceiling;
+    IW(7) = ListAnswer(IDD, IDC_ATTACH, 0, w.houseAttachment);
+    IW(8) = ListAnswer(IDD, IDC_FOUNDATION, 0, w.foundation);
+    IW(9) = ListAnswer(IDD, IDC_CEILING, 0, w.ceiling);
     IW(25) = m_nPony ? 1 : 2;
     w.occupants = m_occupants.GetSelectedKeyInt();
-    IW(3) = w.occupants;
+    IW(3) = ListAnswer(IDD, IDC_OCCUPANTS, 0, w.occupants);
     // A plan the command line's wizard refuses is refused here, on its
     // field, before the house is generated.
     return AnswersRefused() ? -1 : 0;

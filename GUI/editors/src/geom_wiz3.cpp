@@ -50,18 +50,17 @@ void CGeomWiz3::InitControls() {
     m_bInit = true;
     UpdateData(false);
 
-    m_type.LoadItemsSelectInt(6734, 6735, w.garageType, 0);
+    LoadWizardList(m_type, IDD, IDC_TYPE, 0, w.garageType);
     m_type.LinkControl(IDC_WIDTH, 3);
     m_type.LinkControl(IDC_DEPTH, 3);
     m_type.SetUseEnable();
     m_type.SetItemKind(3, kUserSpecified);
     m_type.UpdateLinkedControls();
 
-    m_location.LoadItemsSelectInt(6548, 6549, w.garageLocation, 0);
-    for (const char* k : {"3", "4", "5", "6", "7"}) m_location.RemoveItem(k);
+    LoadWizardList(m_location, IDD, IDC_LOCATION, 0, w.garageLocation);
     m_location.EnableWindow(false);
 
-    m_attachment.LoadItemsSelectInt(6738, 6739, w.garageAttachment, 0);
+    LoadWizardList(m_attachment, IDD, IDC_ATTACH, 0, w.garageAttachment);
     m_attachment.SetPictureControl(IDC_ATTACH_PIC, 6743);
     m_attachment.UpdatePicture();
     m_attachment.LinkControl(IDC_ATT_WIDTH, 6);

@@ -26,37 +26,25 @@ bool CGeomWiz5::OnInitDialog() {
 
 void CGeomWiz5::InitControls() {
     app::CApplication::Wizard& w = W();
-    m_vent.LoadItemsSelectInt(6558, 6559, w.ventilationType, 0);
-    m_cooling.LoadItemsSelectInt(6736, 6737, w.coolingType, 0);
-    m_heatFuel.LoadItemsSelectInt(6540, 6541, w.heatingFuel, 0);
-    m_heatFuel.RemoveItem("6");
-    m_heatFuel.RemoveItem("7");
-    if (m_heatFuel.GetCurSel() < 0 && m_heatFuel.GetCount() > 0) m_heatFuel.SelectIndex(0);
+    LoadWizardList(m_vent, IDD, IDC_VENT, 0, w.ventilationType);
+    LoadWizardList(m_cooling, IDD, IDC_COOLING, 0, w.coolingType);
+    LoadWizardList(m_heatFuel, IDD, IDC_HEATFUEL, 0, w.heatingFuel);
     FillHeatingTypes();
-    m_dhwFuel.LoadItemsSelectInt(6540, 6541, w.dhwFuel, 0);
+    LoadWizardList(m_dhwFuel, IDD, IDC_DHWFUEL, 0, w.dhwFuel);
     FillHotWaterTypes();
     m_bInit = true;
     UpdateData(false);
 }
 
+// The systems of the fuel chosen, the one kept in the settings selected.
 void CGeomWiz5::FillHeatingTypes() {
-    ListIds ids;
-    int removed = 0;
-    if (!HeatingSystemList(m_heatFuel.GetSelectedKeyInt(), ids, removed)) return;
-    m_heatType.LoadItemsSelectInt(static_cast<unsigned>(ids.texts), static_cast<unsigned>(ids.keys), 1, 0);
-    if (removed) m_heatType.RemoveItem(std::to_string(removed));
-    m_heatType.SelectKey(std::to_string(W().heatType));
-    if (m_heatType.GetCurSel() < 0 && m_heatType.GetCount() > 0) m_heatType.SelectIndex(0);
+    const int keep = m_heatType.GetCount() > 0 ? m_heatType.GetSelectedKeyInt() : W().heatType;
+    LoadWizardList(m_heatType, IDD, IDC_HEATTYPE, m_heatFuel.GetSelectedKeyInt(), keep);
 }
 
 void CGeomWiz5::FillHotWaterTypes() {
-    ListIds ids;
-    bool removes = false;
-    if (!HotWaterSystemList(m_dhwFuel.GetSelectedKeyInt(), ids, removes)) return;
-    m_dhwType.LoadItemsSelectInt(static_cast<unsigned>(ids.texts), static_cast<unsigned>(ids.keys), W().dhwType, 0);
-    if (removes)
-        for (int k = 2; k <= 6; ++k) m_dhwType.RemoveItem(std::to_string(k));
-    if (m_dhwType.GetCurSel() < 0 && m_dhwType.GetCount() > 0) m_dhwType.SelectIndex(0);
+    const int keep = m_dhwType.GetCount() > 0 ? m_dhwType.GetSelectedKeyInt() : W().dhwType;
+    LoadWizardList(m_dhwType, IDD, IDC_DHWTYPE, m_dhwFuel.GetSelectedKeyInt(), keep);
 }
 
 bool CGeomWiz5::OnSetActive() {

@@ -483,13 +483,19 @@ std::string RefusalMessage(const qor::WizardRefusal& r) {
             // The system by its name in the page's list of its fuel.
             const bool heating = r.element == 12;
             const int fuel = int(qor::WIZARD.IWIZARD(heating ? 11 : 13));
-            ListIds ids;
-            int removed = 0;
-            bool removes = false;
-            const bool listed = heating ? HeatingSystemList(fuel, ids, removed) : HotWaterSystemList(fuel, ids, removes);
             const unsigned field = heating ? CGeomWiz5::IDC_HEATTYPE : CGeomWiz5::IDC_DHWTYPE;
-            return fill(41075, {field_name(kSystemsPage, field),
-                                listed ? list_item(unsigned(ids.texts), r.value - 1) : std::to_string(r.value),
+            // The item of the fuel's list that gives the system answered.
+            std::string system = std::to_string(r.value);
+            if (const WizardList* l = FindWizardList(kSystemsPage, field, fuel)) {
+                const auto keys = app::CApplication::SplitList(dv::load_string(l->keys));
+                // An item not offered is named by its key, the system's number.
+                int key = r.value;
+                for (const ListItem& i : l->items)
+                    if (i.answer == r.value) key = i.key;
+                const auto at = std::find(keys.begin(), keys.end(), std::to_string(key));
+                if (at != keys.end()) system = list_item(l->texts, int(at - keys.begin()));
+            }
+            return fill(41075, {field_name(kSystemsPage, field), system,
                                 field_name(kSystemsPage, heating ? CGeomWiz5::IDC_HEATFUEL : kHotWaterFuel),
                                 list_item(kFuels, fuel - 1)}) +
                    "\n\n" + fill(41064, {field_name(kSystemsPage, field), page_name(kSystemsPage)});
@@ -564,54 +570,6 @@ bool AttachmentPreset(int type, int attachment, int units, float W, float D, flo
     return true;
 }
 
-void CodeFuel(int key, int& fuel, int& subcode) {
-    switch (key) {
-        case 5: fuel = 5; subcode = 3; return;
-        case 8: fuel = 5; subcode = 1; return;
-        case 9: fuel = 5; subcode = 2; return;
-        case 10: fuel = 5; subcode = 4; return;
-        default: break;
-    }
-    if (key > 4 && key != 6 && key != 7) {
-        fuel = 5;  // subcode left as it was
-        return;
-    }
-    fuel = key;
-    subcode = 0;
-}
-
-bool HeatingSystemList(int fuel, ListIds& ids, int& removed_key) {
-    removed_key = 0;
-    switch (fuel) {
-        case 1: ids = {6786, 6787}; return true;
-        case 2:
-        case 4: ids = {6796, 6797}; return true;
-        case 3: ids = {6798, 6799}; return true;
-        case 5:
-        case 8:
-        case 9:
-        case 10: ids = {6606, 6607}; removed_key = 4; return true;
-        default: return false;
-    }
-}
-
-bool HotWaterSystemList(int fuel, ListIds& ids, bool& removes_2_to_6) {
-    removes_2_to_6 = false;
-    switch (fuel) {
-        case 1: ids = {6542, 6543}; return true;
-        case 2:
-        case 4: ids = {6660, 6661}; return true;
-        case 3: ids = {6662, 6663}; return true;
-        case 6: ids = {6666, 6667}; return true;
-        case 7: ids = {6542, 6543}; removes_2_to_6 = true; return true;
-        case 5:
-        case 8:
-        case 9:
-        case 10: ids = {6664, 6665}; return true;
-        default: return false;
-    }
-}
-
 }  // namespace editors::geomwiz
 
 #include "qor/blocks/all.h"
@@ -628,10 +586,10 @@ void WriteGarageAnswers(app::CApplication::Wizard& w, const GarageAnswers& a) {
     w.attachWidth = a.attached_width;
     w.attachDepth = a.attached_depth;
     auto& W = qor::WIZARD;
-    W.IWIZARD(18) = a.type;
-    W.IWIZARD(22) = a.type != 0 ? 1 : 2;
-    W.IWIZARD(19) = 3 - a.location;
-    W.IWIZARD(20) = a.attachment;
+    W.IWIZARD(18) = ListAnswer(CGeomWiz3::IDD, CGeomWiz3::IDC_TYPE, 0, a.type);
+    W.IWIZARD(22) = ListAnswer(CGeomWiz3::IDD, CGeomWiz3::IDC_TYPE, 0, a.type, true);
+    W.IWIZARD(19) = ListAnswer(CGeomWiz3::IDD, CGeomWiz3::IDC_LOCATION, 0, a.location);
+    W.IWIZARD(20) = ListAnswer(CGeomWiz3::IDD, CGeomWiz3::IDC_ATTACH, 0, a.attachment);
     W.RWIZARD(3) = a.width;
     W.RWIZARD(4) = a.depth;
     W.RWIZARD(5) = a.attached_width;
@@ -645,20 +603,18 @@ long SystemsNext(app::CApplication::Wizard& w, const SystemsAnswers& a, const st
     w.dhwType = a.dhw_type;
     w.coolingType = a.cooling;
     w.ventilationType = a.ventilation;
+    // The answers of the items chosen, through the table of the page's
+    // lists (a key the table does not offer gives 0, which the check refuses).
     auto& W = qor::WIZARD;
-    int fuel = W.IWIZARD(11), sub = W.IWIZARD(27);
-    CodeFuel(a.heating_fuel, fuel, sub);
-    W.IWIZARD(11) = fuel;
-    W.IWIZARD(27) = sub;
-    W.IWIZARD(12) = a.heat_type;
-    fuel = W.IWIZARD(13), sub = W.IWIZARD(28);
-    CodeFuel(a.dhw_fuel, fuel, sub);
-    W.IWIZARD(13) = fuel;
-    W.IWIZARD(28) = sub;
-    W.IWIZARD(14) = a.dhw_type;
+    W.IWIZARD(11) = ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, a.heating_fuel);
+    W.IWIZARD(27) = ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_HEATFUEL, 0, a.heating_fuel, true);
+    W.IWIZARD(12) = ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_HEATTYPE, a.heating_fuel, a.heat_type);
+    W.IWIZARD(13) = ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_DHWFUEL, 0, a.dhw_fuel);
+    W.IWIZARD(28) = ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_DHWFUEL, 0, a.dhw_fuel, true);
+    W.IWIZARD(14) = ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_DHWTYPE, a.dhw_fuel, a.dhw_type);
     W.IWIZARD(15) = 1;
-    W.IWIZARD(16) = a.cooling;
-    W.IWIZARD(17) = a.ventilation;
+    W.IWIZARD(16) = ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_COOLING, 0, a.cooling);
+    W.IWIZARD(17) = ListAnswer(CGeomWiz5::IDD, CGeomWiz5::IDC_VENT, 0, a.ventilation);
     // The answers of every page, judged before the house is generated.
     if (ShowRefusal(PageAnswersRefusal(CGeomWiz5::IDD))) return -1;
     const std::string key = LibraryKey(w.houseAttachment, w.houseType);

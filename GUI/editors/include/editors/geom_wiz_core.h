@@ -4,6 +4,7 @@
 // which the wizard pages and `ruvovar --wizard` both run, the garage
 // presets of the garage page and the fuel coding of the systems page.
 #include <string>
+#include <vector>
 
 #include "qor/quickentry.h"
 
@@ -103,26 +104,39 @@ bool GarageTypePreset(int type, int units, float& width, float& depth);
 bool AttachmentPreset(int type, int attachment, int units, float W, float D, float& attached_width,
                       float& attached_depth);
 
-// The core's fuel code and subcode of a fuel key of the systems page.
-// Keys 1-4, 6 and 7 pass with subcode 0; 5, 8, 9 and 10 become fuel 5 with
-// subcodes 3, 1, 2 and 4; any other key above 4 becomes fuel 5 and leaves
-// the subcode as it was.  Keys below 1 pass unchanged with subcode 0.
-void CodeFuel(int key, int& fuel, int& subcode);
-
-// The string ids (texts, keys) of the heating-system list for a heating
-// fuel key, and the key removed from it (0 = none); false for a fuel
-// outside the table (the list stays as it is).
-struct ListIds {
-    int texts = 0, keys = 0;
+// One item of a list of the wizard's pages: its key (the list's key, which
+// the wizard settings keep) and the answers it gives, `answer` on the
+// answers file's line `i element` and `second` on `i second_element`.
+struct ListItem {
+    int key = 0, answer = 0, second = 0;
 };
-bool HeatingSystemList(int fuel, ListIds& ids, int& removed_key);
-// The same for the hot-water-system list; for fuel 7 the keys 2-6 are
-// removed from it (removes_2_to_6).
-bool HotWaterSystemList(int fuel, ListIds& ids, bool& removes_2_to_6);
+// A list of a page: its page (IDD) and control, the key of the fuel whose
+// systems it lists (0 for a list of every fuel), the texts and keys of its
+// items (resource lists), the answers' lines it fills and the items the
+// page offers, in the list's order.  The pages load their lists from it and
+// write their answers through it, so an item builds what `ruvovar
+// --wizard` builds from the same answers.
+struct WizardList {
+    unsigned page = 0, control = 0;
+    int when = 0;
+    unsigned texts = 0, keys = 0;
+    int element = 0, second_element = 0;
+    std::vector<ListItem> items;
+};
+const std::vector<WizardList>& WizardLists();
+// The list of a control of a page (for a systems list, that of fuel key
+// `when`); nullptr when there is none.
+const WizardList* FindWizardList(unsigned page, unsigned control, int when = 0);
+const ListItem* FindListItem(const WizardList& list, int key);
+// The answer (or, `second`, the second answer) of item `key` of a list;
+// `fallback` when the list has no such item.
+int ListAnswer(unsigned page, unsigned control, int when, int key, bool second = false, int fallback = 0);
+
 
 }  // namespace editors::geomwiz
 
 #include "controls/application.h"
+#include "controls/popup_list.h"
 
 namespace editors::geomwiz {
 
@@ -134,6 +148,11 @@ struct GarageAnswers {
     float width = 0, depth = 0, attached_width = 0, attached_depth = 0;
 };
 void WriteGarageAnswers(app::CApplication::Wizard& w, const GarageAnswers& a);
+
+// Loads the items a list of the table offers into `list` (texts from the
+// resources), selecting the item of key `select` or else the first; false,
+// leaving the list as it is, when the table has no such list.
+bool LoadWizardList(app::CPopupList& list, unsigned page, unsigned control, int when, int select);
 
 // The systems page's answers (list keys) as its Next takes them.
 struct SystemsAnswers {

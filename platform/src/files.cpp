@@ -471,10 +471,26 @@ bool list_folder_cached(const std::string& dir, std::shared_ptr<const std::vecto
         names = it->second.names;
         return true;
     }
+    // A folder of the program's that is there and does not list (a disk
+    // error) is lost as a file that does not read is: its files are not
+    // said to be missing.
     DIR* d = ::opendir(dir.c_str());
-    if (!d) return false;
+    if (!d) {
+        note_program_file_lost(dir, errno);
+        return false;
+    }
     auto listed = std::make_shared<std::vector<std::string>>();
-    while (const dirent* e = ::readdir(d)) listed->emplace_back(e->d_name);
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(d);
+        if (!e) break;
+        listed->emplace_back(e->d_name);
+    }
+    if (const int err = errno; err != 0) {
+        ::closedir(d);
+        note_program_file_lost(dir, err);
+        return false;
+    }
     ::closedir(d);
     ++c.counts.listings;
     // Kept only when the folder was the same before and after the listing

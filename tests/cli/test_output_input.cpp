@@ -243,6 +243,13 @@ TEST_F(OutputInput, EachFailureGivesItsTrueReason) {
     EXPECT_EQ(eio.rc, 1) << eio.out;
     EXPECT_TRUE(has(eio, "ruvovar: " + (user / "q.hdf").string() + " cannot be read: Input/output error")) << eio.out;
     EXPECT_FALSE(has(eio, "you may not read it")) << eio.out;
+    // A listing of the program folder that fails stops the run naming the
+    // folder and the reason: its files are not said to be missing.
+    const Outcome listing = traced("-e inject=getdents64:error=EIO -P " + q(program), "--calculate %P/Reference.hdf");
+    EXPECT_EQ(listing.rc, 1) << listing.out;
+    EXPECT_TRUE(has(listing, "ruvovar: the program file " + program.string() + " could not be read (Input/output error)"))
+        << listing.out;
+    EXPECT_FALSE(has(listing, "cannot be read")) << listing.out;
     // No box's own caption after the command line's.
     ASSERT_EQ(go("--to-hse %P/Reference.hdf --save %U/x.hse").rc, 0);
     const Outcome r = traced("-e inject=rename,renameat,renameat2:error=EIO", "--house %U/x.hse --save %U/o.hse");

@@ -302,8 +302,11 @@ std::string reason_text(int err) {
 }
 
 bool read_regular_file(const std::string& path, std::size_t limit, std::string& out, std::string* error) {
-    auto fail = [&](const std::string& why) {
+    // errno holds the reason when it returns false, whatever the steps
+    // after the failed call did to it.
+    auto fail = [&](const std::string& why, int err) {
         if (error) *error = why;
+        errno = err;
         return false;
     };
     // A file a unit is writing is read with every byte written.
@@ -313,16 +316,17 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
     if (fd < 0) {
         const int err = errno;
         note_program_file_lost(path, err);
-        return fail("cannot open " + path + ": " + reason_text(err));
+        return fail("cannot open " + path + ": " + reason_text(err), err);
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (const bool statted = ::fstat(fd, &st) == 0; !statted || !S_ISREG(st.st_mode)) {
+        const int err = statted ? EINVAL : errno;
         ::close(fd);
-        return fail(path + " is not a regular file");
+        return fail(path + " is not a regular file", err);
     }
     if (static_cast<unsigned long long>(st.st_size) > limit) {
         ::close(fd);
-        return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)");
+        return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)", EFBIG);
     }
     if (const int fl = ::fcntl(fd, F_GETFL); fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     // Read straight into the bytes kept, as many as the file holds; what a
@@ -342,14 +346,14 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
             const int err = errno;
             ::close(fd);
             note_program_file_lost(path, err);
-            return fail("cannot read " + path + ": " + reason_text(err));
+            return fail("cannot read " + path + ": " + reason_text(err), err);
         }
         if (r == 0) break;
         if (!inside) {
             // A file that grows while it is read is held to the same limit.
             if (bytes.size() + static_cast<std::size_t>(r) > limit) {
                 ::close(fd);
-                return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)");
+                return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)", EFBIG);
             }
             bytes.append(more, static_cast<std::size_t>(r));
         }

@@ -243,6 +243,13 @@ TEST_F(OutputInput, EachFailureGivesItsTrueReason) {
     EXPECT_EQ(eio.rc, 1) << eio.out;
     EXPECT_TRUE(has(eio, "ruvovar: " + (user / "q.hdf").string() + " cannot be read: Input/output error")) << eio.out;
     EXPECT_FALSE(has(eio, "you may not read it")) << eio.out;
+    // A read error of the house the run copies is said as such, not as an
+    // invalid argument.
+    const Outcome copied =
+        traced("-e inject=read:error=EIO -P " + q(user / "q.hdf"), "--report rating --report-of %U/q.hdf");
+    EXPECT_EQ(copied.rc, 1) << copied.out;
+    EXPECT_TRUE(has(copied, (user / "q.hdf").string() + " could not be copied into the run's working folder (Input/output error)"))
+        << copied.out;
     // A listing of the program folder that fails stops the run naming the
     // folder and the reason: its files are not said to be missing.
     const Outcome listing = traced("-e inject=getdents64:error=EIO -P " + q(program), "--calculate %P/Reference.hdf");

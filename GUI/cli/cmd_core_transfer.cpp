@@ -113,7 +113,7 @@ int to_hse(Context& ctx) {
         return 1;
     }
     const std::string target = target_of(ctx, source, ".hse");
-    if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target)) return 1;
+    if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target) || !core_takes_name(source)) return 1;
     if (same_file(target, source)) {
         say(text(40873, {source}));
         return 1;

@@ -93,7 +93,9 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
 int export_values(const cli::Context& ctx, const std::string& house) {
     using namespace qor;
     const fs::path target = fs::path(ctx.user_data) / (fs::path(house).stem().string() + "-values.txt");
-    if (!cli::names_fit(house, target.string()) || !cli::check_save_target(ctx, target.string())) return 1;
+    if (!cli::names_fit(house, target.string()) || !cli::core_takes_name(house) ||
+        !cli::core_takes_name(target.string()) || !cli::check_save_target(ctx, target.string()))
+        return 1;
     if (!load_and_calculate(house)) return 1;
     FILNAM.HFILE1 = rt::to_stored_path(target.string());
     rt::int32 status = 0;
@@ -109,7 +111,9 @@ int export_values(const cli::Context& ctx, const std::string& house) {
 int export_description(const cli::Context& ctx, const std::string& house) {
     using namespace qor;
     const fs::path target = fs::path(ctx.user_data) / (fs::path(house).stem().string() + "-Marvex.Txt");
-    if (!cli::names_fit(house, target.string()) || !cli::check_save_target(ctx, target.string())) return 1;
+    if (!cli::names_fit(house, target.string()) || !cli::core_takes_name(house) ||
+        !cli::check_save_target(ctx, target.string()))
+        return 1;
     if (!load_and_calculate(house)) return 1;
     errno = 0;
     if (!write_house_description(target.string())) {

@@ -339,4 +339,13 @@ bool names_fit(const std::string& given, const std::string& target) {
     return true;
 }
 
+// The core names a file it reads or writes in at most 255 letters of its
+// stored form ("Z:" and the path).
+bool core_takes_name(const std::string& file) {
+    const std::size_t stored = rt::to_stored_path(file).size();
+    if (stored <= 255) return true;
+    say(text(40792, {file, std::to_string(stored), "255"}));
+    return false;
+}
+
 }  // namespace cli

@@ -192,6 +192,11 @@ bool same_file(const std::string& a, const std::string& b);
 // message naming `given` and its letters.
 bool names_fit(const std::string& given, const std::string& target);
 
+// True when the core can be handed `file` by name (its stored form of at
+// most 255 letters); false with the message naming it, before the core
+// is asked and says only that the file cannot be opened.
+bool core_takes_name(const std::string& file);
+
 // The check every command makes before it writes a file a user names
 // (rt::save_target_problem against the program folder): false, with a
 // message, when the file may not be written.

@@ -178,6 +178,22 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
     EXPECT_EQ(rating.rc, 0) << rating.out;
     EXPECT_TRUE(fs::exists(mine / (mid + "-rating.TSV")));
 
+    // A name of 210 letters in a folder of 60: the names named after it
+    // fit, the core's name of the house does not ("Z:" and the path, more
+    // than 255): refused as such by the commands that hand the core the
+    // user's file, before anything is written.
+    const fs::path far_folder = root / std::string(60, 'f');
+    fs::create_directories(far_folder);
+    const fs::path long_house = far_folder / (std::string(210, 'k') + ".hdf");
+    fs::copy_file(program / "Reference.hdf", long_house);
+    for (const std::string args : {"--export values --export-house ", "--export description --export-house ", "--to-hse "}) {
+        const Outcome r = go(args + q(long_house));
+        EXPECT_EQ(r.rc, 1) << args << r.out;
+        EXPECT_TRUE(has(r, "the name of " + long_house.string() + " is too long for the calculation (" +
+                               std::to_string(2 + long_house.string().size()) + " characters as the core names it, at most 255)"))
+            << args << r.out;
+    }
+
     // A house given by a relative path of 4,427 letters, below a folder
     // of the case: its whole path is more than the system takes.
     fs::path deep = root / "deep";

@@ -333,7 +333,9 @@ bool names_fit(const std::string& given, const std::string& target) {
     if (name + kTemporary > NAME_MAX || t.string().size() + kTemporary >= PATH_MAX) {
         // Said as the letters the user's own name may have.
         const std::size_t extra = name > stem ? name - stem : 0, room = NAME_MAX - kTemporary;
-        say(text(40875, {given, std::to_string(stem), std::to_string(room > extra ? room - extra : 0)}));
+        // (A file the user names to be written is said as such.)
+        const bool itself = fs::path(given).filename() == t.filename();
+        say(text(itself ? 40876 : 40875, {given, std::to_string(stem), std::to_string(room > extra ? room - extra : 0)}));
         return false;
     }
     return true;

@@ -140,6 +140,8 @@ TEST_F(OutputInput, MakeLibraryOfACityNamedOutsideTheCodePageIsRefused) {
 // name of 236 letters: "-rating.htm" leaves 255 - 28 - 11 = 216, "-basic.htm"
 // 217, "-full.htm" 218, ".hse" 223, "-values.txt" and "-Marvex.Txt" 216.
 TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile) {
+    ASSERT_EQ(go("--to-hse %P/Reference.hdf --save %U/x.hse").rc, 0);
+    fs::rename(user / "x.hse", root / "x.hse");
     const std::string stem(236, 'h');
     const fs::path house = root / (stem + ".hdf");
     fs::copy_file(program / "Reference.hdf", house);
@@ -158,6 +160,16 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
             << c.args << "\n"
             << r.out;
         EXPECT_FALSE(has(r, "Z:\\")) << r.out;
+    }
+    // A file named to be written: 236 letters with ".hse", ".txt" or ".wea"
+    // leave 255 - 28 - 4 = 223.
+    const std::string saved = (root / (std::string(236, 'n'))).string();
+    for (const std::string args : {"--house %R/x.hse --save " + saved + ".hse",
+                                   "--library %P/StdLibs/codeLib.cod --save " + saved + ".txt",
+                                   "--weather-library %P/WTH910.Dir --save " + saved + ".wea"}) {
+        const Outcome r = go(args);
+        EXPECT_EQ(r.rc, 1) << args << r.out;
+        EXPECT_TRUE(has(r, " is too long to be written (236 characters before its extension, at most 223")) << r.out;
     }
     // Nothing of them in the user's folder (its settings aside).
     for (const auto& e : fs::recursive_directory_iterator(user))

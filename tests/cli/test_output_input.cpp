@@ -164,7 +164,7 @@ TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile
     // A file named to be written: 236 letters with ".hse", ".txt" or ".wea"
     // leave 255 - 28 - 4 = 223.
     const std::string saved = (root / (std::string(236, 'n'))).string();
-    for (const std::string args : {"--house %R/x.hse --save " + saved + ".hse",
+    for (const std::string& args : {"--house %R/x.hse --save " + saved + ".hse",
                                    "--library %P/StdLibs/codeLib.cod --save " + saved + ".txt",
                                    "--weather-library %P/WTH910.Dir --save " + saved + ".wea"}) {
         const Outcome r = go(args);

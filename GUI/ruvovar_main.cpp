@@ -2,6 +2,7 @@
 // the command files register (GUI/cli), boots the core on the data folder
 // and runs the action asked for.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,6 +90,8 @@ public:
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
         std::size_t first = text.find_first_not_of(" \n");
         text = first == std::string::npos ? std::string() : text.substr(first);
+        // A box's own "Ruvovar: " before its text: the line says "ruvovar: ".
+        if (text.rfind("Ruvovar: ", 0) == 0) text.erase(0, 9);
         if (m.buttons != host::Buttons::Ok && !internal(text)) text = as_statement(text);
         if (internal(text)) {
             if (verbose) std::fprintf(stderr, "ruvovar: [diagnostic] %s\n", text.c_str());
@@ -318,6 +321,7 @@ bool check_program_folder(const std::string& folder) {
 // saved from what it should have given (texts, fuel rates, a library).
 // What the run left (its working folder, its lock) the next run removes.
 void program_file_lost(const std::string& path, int err) {
+    // (The run fails whatever standard output took.)
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n",
                  cli::text_or(40793, "ruvovar: the program file %1 could not be read (%2); the run stops",
@@ -332,10 +336,16 @@ bool prepare_user_folder(const std::string& folder) {
         std::fprintf(stderr, "%s\n", cli::text_or(40626, "ruvovar: no data folder of yours: set HOME or XDG_DATA_HOME, or give --user-data").c_str());
         return false;
     }
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    std::error_code made, ec;
+    fs::create_directories(folder, made);
     if (!fs::is_directory(folder, ec)) {
-        std::fprintf(stderr, "%s\n", cli::text_or(40627, "ruvovar: your data folder %1 cannot be created", {folder}).c_str());
+        // With the system's reason (a file in the way, a folder the user
+        // may not write).
+        const std::error_code& why = made ? made : ec;
+        std::fprintf(stderr, "%s\n",
+                     cli::in_language(cli::text_or(40627, "ruvovar: your data folder %1 cannot be created: %2",
+                                                   {folder, why ? rt::reason_text(why.value()) : rt::reason_text(ENOTDIR)}))
+                         .c_str());
         return false;
     }
     return true;
@@ -387,9 +397,32 @@ bool names_files(const std::string& argument) {
     return argument == "T.htp";
 }
 
+// What the run printed is delivered only when standard output takes it
+// all: a full disk or a closed pipe under `ruvovar ... > file` is the run's
+// failure, told on standard error, whichever command printed.
+int output_delivered(int rc) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int err = errno;
+    if (flushed && !std::ferror(stdout)) return rc;
+    std::fprintf(stderr, "%s\n",
+                 cli::in_language(err != 0 ? cli::text_or(40871, "ruvovar: the standard output could not be written (%1): what the run printed is not all there",
+                                                           {rt::reason_text(err)})
+                                           : cli::text_or(40872, "ruvovar: the standard output could not be written: what the run printed is not all there"))
+                     .c_str());
+    std::fflush(stderr);
+    return rc != 0 ? rc : 1;
+}
+
+int run_command_line(int argc, char** argv);
+
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) { return output_delivered(run_command_line(argc, argv)); }
+
+namespace {
+
+int run_command_line(int argc, char** argv) {
     app::install_program_parts();
     cli::Context ctx;
     ctx.data = RUVOVAR_DEFAULT_DATA;
@@ -467,6 +500,11 @@ int main(int argc, char** argv) {
     if (!run) run = print_boot_summary;
     if (action && !action->needs_core) {
         if (!cli::load_texts(ctx.data, language == 'F')) return 1;
+        // Its messages as every command's: "ruvovar: " lines on standard
+        // error, never a box (no diagnostics log: no data folder is used).
+        CommandLineMessages& m = messages();
+        m.verbose = ctx.has("--verbose");
+        host::set_handler(&m);
         return run(ctx);
     }
 
@@ -550,3 +588,5 @@ int main(int argc, char** argv) {
     if (cli::write_failed()) return rc != 0 ? rc : 1;
     return rc;
 }
+
+}  // namespace

@@ -31,6 +31,7 @@
 #include "qor/report.h"
 #include "qor/report/readable.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace cli {
@@ -128,6 +129,7 @@ void print_summary(const std::string& house) {
 // user's words; true when it may be read.
 bool usable_house_file(const std::string& house) {
     std::error_code ec;
+    if (!cli::names_fit(house, "")) return false;
     if (!fs::exists(house, ec)) {
         cli::say(cli::text(40703, {house}));
         return false;
@@ -141,7 +143,8 @@ bool usable_house_file(const std::string& house) {
     // ends.
     const int fd = ::open(house.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        cli::say(cli::text(40705, {house}));
+        // The system's reason: a read error is not a file the user may not read.
+        cli::say(cli::text(40705, {house, rt::reason_text(errno)}));
         return false;
     }
     struct stat st {};

@@ -113,6 +113,11 @@ int to_hse(Context& ctx) {
         return 1;
     }
     const std::string target = target_of(ctx, source, ".hse");
+    if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target) || !core_takes_name(source)) return 1;
+    if (same_file(target, source)) {
+        say(text(40873, {source}));
+        return 1;
+    }
     if (!check_save_target(ctx, target)) return 1;
     const std::string why = WriteHouseFileFromCore(source, target);
     if (!why.empty()) {
@@ -130,9 +135,15 @@ int to_hdf(Context& ctx) {
     set_up_house_commands(ctx);
     if (!use_user_folder(ctx)) return 1;
     const std::string source = ctx.value("--to-hdf");
+    const std::string target = target_of(ctx, source, ".hdf");
+    if (!names_fit(ctx.has("--save") ? ctx.value("--save") : source, target)) return 1;
+    // Settled before the house is read: never over the file converted.
+    if (same_file(target, source)) {
+        say(text(40873, {source}));
+        return 1;
+    }
     CHouseDoc doc;
     if (!read_house_file(source, doc)) return 1;
-    const std::string target = target_of(ctx, source, ".hdf");
     if (!check_save_target(ctx, target)) return 1;
     const std::string why = WriteCoreFileFromHouse(doc, target);
     ResetModelContext();

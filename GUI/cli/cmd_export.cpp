@@ -59,14 +59,15 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
     }
     // The core writes the export beside the house it reads: a copy in this
     // run's working folder, whose export is then renamed over HOUSE.TSV.
-    const std::string stem = fs::path(house).stem().string();
     const fs::path target = fs::path(ctx.user_data) / StandardExportFileName(house);
-    if (!cli::check_save_target(ctx, target.string())) return 1;
+    if (!cli::names_fit(house, target.string()) || !cli::check_save_target(ctx, target.string())) return 1;
     // The separator is set for this export only.
     const cli::SettingsKept settings(ctx);
     cli::WorkFolder work(ctx);
     if (!work.ok()) return 1;
-    const std::string copy = work.copy_house(house, 1, stem);
+    // (Under its own name, cut to what the core takes: the export's
+    // contents do not name the file.)
+    const std::string copy = work.copy_house(house, 1);
     if (copy.empty()) return 1;
     DEVICE.LSWTCH(13) = sep == "bar" ? 0 : 1;
     DEVICE.LSWTCH(12) = 0;
@@ -91,9 +92,11 @@ int export_standard(const cli::Context& ctx, const std::string& house) {
 
 int export_values(const cli::Context& ctx, const std::string& house) {
     using namespace qor;
-    if (!load_and_calculate(house)) return 1;
     const fs::path target = fs::path(ctx.user_data) / (fs::path(house).stem().string() + "-values.txt");
-    if (!cli::check_save_target(ctx, target.string())) return 1;
+    if (!cli::names_fit(house, target.string()) || !cli::core_takes_name(house) ||
+        !cli::core_takes_name(target.string()) || !cli::check_save_target(ctx, target.string()))
+        return 1;
+    if (!load_and_calculate(house)) return 1;
     FILNAM.HFILE1 = rt::to_stored_path(target.string());
     rt::int32 status = 0;
     FILEXP(status);
@@ -107,9 +110,11 @@ int export_values(const cli::Context& ctx, const std::string& house) {
 
 int export_description(const cli::Context& ctx, const std::string& house) {
     using namespace qor;
-    if (!load_and_calculate(house)) return 1;
     const fs::path target = fs::path(ctx.user_data) / (fs::path(house).stem().string() + "-Marvex.Txt");
-    if (!cli::check_save_target(ctx, target.string())) return 1;
+    if (!cli::names_fit(house, target.string()) || !cli::core_takes_name(house) ||
+        !cli::check_save_target(ctx, target.string()))
+        return 1;
+    if (!load_and_calculate(house)) return 1;
     errno = 0;
     if (!write_house_description(target.string())) {
         cli::say(cli::text(40606, {target.string(), rt::reason_text(errno != 0 ? errno : EIO)}));
@@ -124,6 +129,7 @@ int run_export(cli::Context& ctx) {
     const std::string kind = ctx.value("--export");
     const std::string house = house_of(ctx);
     std::error_code ec;
+    if (!cli::names_fit(ctx.has("--export-house") ? ctx.value("--export-house") : house, "")) return 1;
     if (!fs::is_regular_file(house, ec)) {
         cli::say(cli::text(40512, {house}));
         return 1;

@@ -33,11 +33,25 @@ void set_up(const cli::Context& ctx) {
     set_doc_settings(s);
 }
 
+// The file of --save: a name the system takes with its temporary beside
+// it, and a file that may be written (said before any work is done).
+bool save_target_fits(const cli::Context& ctx) {
+    std::error_code ec;
+    const std::string target = fs::absolute(ctx.value("--save"), ec).string();
+    return cli::names_fit(ctx.value("--save"), target) && cli::check_save_target(ctx, target);
+}
+
 bool save_house(const cli::Context& ctx, CHouseDoc& doc) {
     std::error_code ec;
     const fs::path target = fs::absolute(ctx.value("--save"), ec);
-    if (!cli::check_save_target(ctx, target.string())) return false;
-    if (!doc.OnSaveDocument(target.string())) {
+    if (!save_target_fits(ctx)) return false;
+    bool saved = false;
+    {
+        // The document's own box would say the reason a second time.
+        host::ScopedScript quiet;
+        saved = doc.OnSaveDocument(target.string());
+    }
+    if (!saved) {
         cli::say(cli::text(40514, {target, doc.GetLastError()}));
         return false;
     }
@@ -53,8 +67,7 @@ int show_house(cli::Context& ctx) {
     dv::open_program_resources((fs::path(ctx.data) / "resources").string(), &why);
     const std::string path = ctx.value("--house");
     // The file to write is said to be refused before the house is listed.
-    std::error_code ec;
-    if (ctx.has("--save") && !cli::check_save_target(ctx, fs::absolute(ctx.value("--save"), ec).string())) return 1;
+    if (ctx.has("--save") && !save_target_fits(ctx)) return 1;
     CHouseDoc doc;
     bool read = false;
     {
@@ -94,8 +107,8 @@ int new_house(cli::Context& ctx) {
         cli::say(cli::text(40523));
         return 2;
     }
+    if (!save_target_fits(ctx)) return 1;
     std::error_code ec;
-    if (!cli::check_save_target(ctx, fs::absolute(ctx.value("--save"), ec).string())) return 1;
     NewHouseOptions o;
     o.templatePath = ctx.value("--template");
     if (!o.templatePath.empty() && !fs::is_regular_file(o.templatePath)) {

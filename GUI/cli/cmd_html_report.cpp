@@ -408,7 +408,11 @@ int run_html_report(Context& ctx) {
     struct Name {
         ~Name() { reports::SetReportFileName(""); }
     } name;
-    reports::SetReportFileName(report_file_name(ctx, kind));
+    const std::string file = report_file_name(ctx, kind);
+    // The page goes into the user's Reports folder, named after the house.
+    if (!names_fit(ctx.value("--report-of"), (std::filesystem::path(ctx.user_data) / "Reports" / file).string()))
+        return 1;
+    reports::SetReportFileName(file);
     return run_report_kind(ctx, kind);
 }
 

@@ -28,6 +28,7 @@ fs::path full_path(const std::string& p) {
 int import_house(cli::Context& ctx) {
     using namespace qor;
     std::error_code ec;
+    if (!cli::names_fit(ctx.value("--import"), "")) return 1;
     const fs::path source = full_path(ctx.value("--import"));
     if (!fs::is_regular_file(source, ec)) {
         cli::say(cli::text(40543, {source}));
@@ -42,6 +43,7 @@ int import_house(cli::Context& ctx) {
     const bool named = ctx.has("--save");
     const fs::path target = named ? full_path(ctx.value("--save"))
                                   : full_path((fs::path(ctx.user_data) / source.stem()).string() + ".hdf");
+    if (!cli::names_fit(named ? ctx.value("--save") : source.string(), target.string())) return 1;
     if (fs::equivalent(target, source, ec) || target == source) {
         cli::say(cli::text(40545));
         return 1;

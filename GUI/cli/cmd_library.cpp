@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 bool save_target(const cli::Context& ctx, fs::path& target) {
     std::error_code ec;
     target = fs::absolute(ctx.value("--save"), ec);
-    return cli::check_save_target(ctx, target.string());
+    return cli::names_fit(ctx.value("--save"), target.string()) && cli::check_save_target(ctx, target.string());
 }
 
 void load_texts(const cli::Context& ctx) { LoadLibraryStrings(ctx.data, cli::french()); }

@@ -38,7 +38,7 @@ bool target(const cli::Context& ctx, std::string& out) {
         return false;
     }
     out = full(ctx.value("--save"));
-    return cli::check_save_target(ctx, out);
+    return cli::names_fit(ctx.value("--save"), out) && cli::check_save_target(ctx, out);
 }
 
 void texts(const cli::Context& ctx) { LoadLibraryStrings(ctx.data, cli::french()); }

@@ -33,16 +33,19 @@ int rating_export(cli::Context& ctx) {
     // Both houses are copied into this run's working folder; the core
     // writes the export beside the base copy, and it is renamed from there
     // over BASE-rating.TSV (BASE.TSV is the standard's export of the house).
-    const std::string stem = fs::path(ctx.value("--rating-export")).stem().string();
     const fs::path target = fs::path(ctx.user_data) / RatingExportFileName(ctx.value("--rating-export"));
-    if (!cli::check_save_target(ctx, target.string())) return 1;
+    if (!cli::names_fit(ctx.value("--rating-export"), target.string()) || !cli::names_fit(ctx.value("--upgraded"), "") ||
+        !cli::check_save_target(ctx, target.string()))
+        return 1;
     // The separator is set for this export only.
     const cli::SettingsKept settings(ctx);
     cli::WorkFolder work(ctx);
     if (!work.ok()) return 1;
-    const std::string base = work.copy_house(ctx.value("--rating-export"), 1, stem + "-base");
+    // (Under names of the run's own, which the core always takes: the
+    // export's contents do not name the files.)
+    const std::string base = work.copy_house(ctx.value("--rating-export"), 1, "base");
     if (base.empty()) return 1;
-    const std::string upgraded = work.copy_house(ctx.value("--upgraded"), 2, stem + "-upgraded");
+    const std::string upgraded = work.copy_house(ctx.value("--upgraded"), 2, "upgraded");
     if (upgraded.empty()) return 1;
     DEVICE.LSWTCH(13) = sep == "bar" ? 0 : 1;
     DEVICE.LSWTCH(12) = 0;

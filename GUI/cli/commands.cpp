@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -300,6 +302,52 @@ bool check_save_target(const Context& ctx, const std::string& target) {
         return false;
     }
     return true;
+}
+
+// The same file under two names: a link, another spelling of its path, a
+// second hard link (device and inode compared; a target not yet there is
+// no file of the source's).
+bool same_file(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Names of the system: one name of at most NAME_MAX bytes, a path of less
+// than PATH_MAX.  A delivered file is written first as its temporary
+// beside it, whose name adds ".ruvovar-<pid>-XXXXXX.tmp~" (at most 28
+// letters with a process number of 7 digits): that longer name must fit.
+bool names_fit(const std::string& given, const std::string& target) {
+    constexpr std::size_t kTemporary = 28;
+    namespace fs = std::filesystem;
+    if (given.empty()) return true;
+    std::error_code ec;
+    const std::size_t path = given.front() == '/' ? given.size() : fs::current_path(ec).string().size() + 1 + given.size();
+    if (given.size() >= PATH_MAX || path >= PATH_MAX) {
+        say(text(40874, {given, std::to_string(path), std::to_string(PATH_MAX - 1)}));
+        return false;
+    }
+    if (target.empty()) return true;
+    const fs::path t = fs::absolute(target, ec);
+    const std::size_t name = t.filename().string().size(), stem = fs::path(given).stem().string().size();
+    if (name + kTemporary > NAME_MAX || t.string().size() + kTemporary >= PATH_MAX) {
+        // Said as the letters the user's own name may have.
+        const std::size_t extra = name > stem ? name - stem : 0, room = NAME_MAX - kTemporary;
+        // (A file the user names to be written is said as such.)
+        const bool itself = fs::path(given).filename() == t.filename();
+        say(text(itself ? 40876 : 40875, {given, std::to_string(stem), std::to_string(room > extra ? room - extra : 0)}));
+        return false;
+    }
+    return true;
+}
+
+// The core names a file it reads or writes in at most 255 letters of its
+// stored form ("Z:" and the path).
+bool core_takes_name(const std::string& file) {
+    const std::size_t stored = rt::to_stored_path(file).size();
+    if (stored <= 255) return true;
+    say(text(40792, {file, std::to_string(stored), "255"}));
+    return false;
 }
 
 }  // namespace cli

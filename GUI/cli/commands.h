@@ -181,6 +181,22 @@ bool write_failed();
 // cannot be used.
 bool use_user_folder(const Context& ctx);
 
+// True when `a` and `b` name one file that is there (through a link or
+// another spelling of its path): a command never writes over its input.
+bool same_file(const std::string& a, const std::string& b);
+
+// The one rule of long names, settled before a run writes anything: the
+// file `given` of the user's (a house, a name to save to) is a path the
+// system takes, and `target`, the file the run delivers named after it
+// ("" for none), takes its temporary's name beside it; false with the
+// message naming `given` and its letters.
+bool names_fit(const std::string& given, const std::string& target);
+
+// True when the core can be handed `file` by name (its stored form of at
+// most 255 letters); false with the message naming it, before the core
+// is asked and says only that the file cannot be opened.
+bool core_takes_name(const std::string& file);
+
 // The check every command makes before it writes a file a user names
 // (rt::save_target_problem against the program folder): false, with a
 // message, when the file may not be written.

@@ -108,8 +108,11 @@ void prepare_for_writing() {
     G(116) = 116;
     G(124) = 256;
     G(137) = G(138) = G(153) = 1;
+    // The photovoltaic record is in the file when this is above 0: a module
+    // of 0 or below (no array) is written as 0, the value a reading of
+    // the file without the record gives back.
     const rt::int32 pv = RETSCR.PVI1();
-    G(164) = rt::int16(pv > 32767 ? 32767 : pv < -32768 ? -32768 : pv);
+    G(164) = rt::int16(pv > 32767 ? 32767 : pv > 0 ? pv : 0);
     G(170) = G(171) = G(174) = 1;
 }
 

@@ -302,8 +302,11 @@ std::string reason_text(int err) {
 }
 
 bool read_regular_file(const std::string& path, std::size_t limit, std::string& out, std::string* error) {
-    auto fail = [&](const std::string& why) {
+    // errno holds the reason when it returns false, whatever the steps
+    // after the failed call did to it.
+    auto fail = [&](const std::string& why, int err) {
         if (error) *error = why;
+        errno = err;
         return false;
     };
     // A file a unit is writing is read with every byte written.
@@ -313,16 +316,17 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
     if (fd < 0) {
         const int err = errno;
         note_program_file_lost(path, err);
-        return fail("cannot open " + path + ": " + reason_text(err));
+        return fail("cannot open " + path + ": " + reason_text(err), err);
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (const bool statted = ::fstat(fd, &st) == 0; !statted || !S_ISREG(st.st_mode)) {
+        const int err = statted ? EINVAL : errno;
         ::close(fd);
-        return fail(path + " is not a regular file");
+        return fail(path + " is not a regular file", err);
     }
     if (static_cast<unsigned long long>(st.st_size) > limit) {
         ::close(fd);
-        return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)");
+        return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)", EFBIG);
     }
     if (const int fl = ::fcntl(fd, F_GETFL); fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     // Read straight into the bytes kept, as many as the file holds; what a
@@ -342,14 +346,14 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
             const int err = errno;
             ::close(fd);
             note_program_file_lost(path, err);
-            return fail("cannot read " + path + ": " + reason_text(err));
+            return fail("cannot read " + path + ": " + reason_text(err), err);
         }
         if (r == 0) break;
         if (!inside) {
             // A file that grows while it is read is held to the same limit.
             if (bytes.size() + static_cast<std::size_t>(r) > limit) {
                 ::close(fd);
-                return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)");
+                return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)", EFBIG);
             }
             bytes.append(more, static_cast<std::size_t>(r));
         }
@@ -471,10 +475,26 @@ bool list_folder_cached(const std::string& dir, std::shared_ptr<const std::vecto
         names = it->second.names;
         return true;
     }
+    // A folder of the program's that is there and does not list (a disk
+    // error) is lost as a file that does not read is: its files are not
+    // said to be missing.
     DIR* d = ::opendir(dir.c_str());
-    if (!d) return false;
+    if (!d) {
+        note_program_file_lost(dir, errno);
+        return false;
+    }
     auto listed = std::make_shared<std::vector<std::string>>();
-    while (const dirent* e = ::readdir(d)) listed->emplace_back(e->d_name);
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(d);
+        if (!e) break;
+        listed->emplace_back(e->d_name);
+    }
+    if (const int err = errno; err != 0) {
+        ::closedir(d);
+        note_program_file_lost(dir, err);
+        return false;
+    }
     ::closedir(d);
     ++c.counts.listings;
     // Kept only when the folder was the same before and after the listing

@@ -268,6 +268,47 @@ TEST_F(HouseFile, RoundTripOfAFullHouse) {
     EXPECT_EQ(file_bytes(dir / "a.hdf"), file_bytes(dir / "b.hdf"));
 }
 
+// The photovoltaic switch of the general record follows the module: a
+// module of 0 or below (no array) writes 0 and no photovoltaic record, so
+// that the file read back and saved again is the same file (a module below
+// -32768 once wrote -32768, whose file read back gave 0).
+TEST_F(HouseFile, PhotovoltaicSwitchFollowsTheModuleAndSavesTwiceAlike) {
+    const struct {
+        rt::int32 module;
+        rt::int16 written;
+    } cases[] = {{-40000, 0}, {-1, 0}, {0, 0}, {1, 1}, {6, 6}, {40000, 32767}};
+    fake_directory(dir / "w");
+    std::size_t without = 0;
+    for (const auto& c : cases) {
+        std::mt19937 rng(20261231);
+        random_full_house(*this, rng);
+        ORBDAT.PV_Module = c.module;
+        ASSERT_EQ(save(dir / "a.hdf"), 1) << c.module;
+        const long at = file_offset_of(&RAWDAT.GENDES(164));
+        const auto a = file_bytes(dir / "a.hdf");
+        rt::int16 got = 0;
+        ASSERT_GT(at, 0);
+        std::memcpy(&got, a.data() + at, sizeof got);
+        EXPECT_EQ(got, c.written) << c.module;
+        // The record: the module, ten reals and two 40-letter texts.
+        if (c.module == 0) without = a.size();
+        if (c.module == 1) EXPECT_EQ(a.size(), without + 4 + 40 + 80);
+        NEWHSE();
+        ASSERT_EQ(load(dir / "a.hdf"), 1) << c.module;
+        ASSERT_EQ(save(dir / "b.hdf"), 1) << c.module;
+        EXPECT_EQ(file_bytes(dir / "b.hdf"), a) << c.module;
+    }
+    // The file the fuzz target found (its module far below -32768): the
+    // first save, read and saved again, gives the same file.
+    const fs::path found = fs::path(RUVOVAR_SOURCE_DIR) / "fuzz/corpus/house_file/resave_no_pv_array.hdf";
+    ASSERT_EQ(load(found), 1);
+    EXPECT_LT(ORBDAT.PV_Module, -32768);
+    ASSERT_EQ(save(dir / "a.hdf"), 1);
+    ASSERT_EQ(load(dir / "a.hdf"), 1);
+    ASSERT_EQ(save(dir / "b.hdf"), 1);
+    EXPECT_EQ(file_bytes(dir / "a.hdf"), file_bytes(dir / "b.hdf"));
+}
+
 // The house image in memory holds exactly the bytes of the file the handler
 // writes, reads back to the same house, touches no file, and a cut image
 // fails as a cut file does.

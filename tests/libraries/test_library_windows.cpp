@@ -212,6 +212,62 @@ TEST_F(LibWin, BundledDirectoryGivesOneCityPerStationWithTheLoadedValues) {
     EXPECT_EQ(kept.m_series, loaded.m_series);
 }
 
+// A file that is no weather directory (a house file; one under the
+// directory's own name) gives no city: the directory the core falls back
+// on is not the one asked for.  Another directory file of its own name
+// still gives its cities.
+TEST_F(LibWin, AFileThatIsNoWeatherDirectoryGivesNoCity) {
+    boot_bundled();
+    TempDir copy;
+    fs::copy_file(bundled() / "Reference.hdf", copy.path / "House.hdf");
+    fs::copy_file(bundled() / "Reference.hdf", copy.path / "WTH910.Dir");
+    for (const char* name : {"House.hdf", "WTH910.Dir"}) {
+        CWeatherDoc doc;
+        doc.OnNewDocument();
+        EXPECT_EQ(libcore::ImportWeatherDirectory(doc, (copy.path / name).string()), 0) << name;
+        EXPECT_EQ(doc.GetCityCount(), 0) << name;
+    }
+    TempDir other;
+    fs::copy_file(bundled() / "WTH910.DAT", other.path / "WTH910.DAT");
+    fs::copy_file(bundled() / "WTH910.Dir", other.path / "Mine.Dir");
+    CWeatherDoc doc;
+    doc.OnNewDocument();
+    EXPECT_GT(libcore::ImportWeatherDirectory(doc, (other.path / "Mine.Dir").string()), 0);
+}
+
+// The weather editor given a city name with a letter the library file
+// cannot hold: the save refuses it with the letter, and the window and
+// the library go on (the editor's own documents, headless).
+TEST_F(LibWin, WeatherEditorCityNamedOutsideTheFilesLettersIsRefusedOnSave) {
+    CWeatherDoc& doc = wdoc;
+    doc.OnNewDocument();
+    const int r = doc.FindOrAddRegion("Poland");
+    doc.AddCity("Warsaw", doc.m_regionIds.GetAt(r));
+    doc.SetModifiedFlag(false);
+    open<CWeatherFrame>(doc);
+    const HTREEITEM region = kids(0)[0];
+    t().SelectItem(region);
+    host.h.modal_scripts.push_back([](dv::CDialog& d) {
+        d.SetDlgItemText(1157, "\xc5\x81\xc3\xb3" "d\xc5\xba");  // Łódź
+        d.OnOK();
+        return d.GetResult();
+    });
+    cmd(CWeatherTreeView::ID_NEW_CITY);
+    ASSERT_EQ(doc.GetCityCount(), 2);
+    ASSERT_EQ(kids(region).size(), 2u);
+    TempDir folder;
+    const std::string file = (folder.path / "w.wea").string();
+    host.boxes.h.shown.clear();
+    EXPECT_FALSE(doc.OnSaveDocument(file));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_NE(last().find("(U+0141)"), std::string::npos) << last();
+    // The window goes on with both cities; renamed, the library saves.
+    t().SelectItem(kids(region)[1]);
+    EXPECT_NE(page<CWeatherPage1>(0), nullptr);
+    doc.m_cityNames[1] = "Lodz";
+    EXPECT_TRUE(doc.OnSaveDocument(file)) << last();
+}
+
 TEST_F(LibWin, DirectoryCityOfNoRegionAddsNothing) {
     boot_bundled();
     // The last station's region number names no region of the directory.

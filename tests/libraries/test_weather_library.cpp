@@ -119,6 +119,39 @@ TEST_F(WeatherLibrary, SameCityInTheSameRegionAsks10051) {
     EXPECT_EQ(doc.GetCityCount(), 2);
 }
 
+// A city or region named with a letter the file's code page (Windows-1252)
+// lacks: the save is refused with the letter, nothing is written, and the
+// library keeps every record (storing once gave the records away to a
+// copy that freed them, and the library freed them again).
+TEST_F(WeatherLibrary, ANameTheFileCannotHoldIsRefusedAndTheLibraryStaysWhole) {
+    for (const bool city : {true, false}) {
+        CWeatherDoc doc;
+        doc.OnNewDocument();
+        const std::uint32_t id = doc.m_regionIds.GetAt(doc.FindOrAddRegion("East"));
+        doc.AddCity("Ottawa", id);
+        doc.AddCity("Montr\xc3\xa9" "al", id);  // a letter of Windows-1252
+        doc.m_records.GetAt(1)->Station(1) = 46.0f;
+        (city ? doc.m_cityNames[0] : doc.m_regionNames[0]) = "\xc5\x81\xc3\xb3" "d\xc5\xba";  // Łódź
+        const fs::path file = dir / "w.wea";
+        script.h.shown.clear();
+        EXPECT_FALSE(doc.OnSaveDocument(file.string())) << city;
+        EXPECT_FALSE(fs::exists(file)) << city;
+        ASSERT_EQ(shown().size(), 1u) << city;
+        EXPECT_NE(shown()[0].find("(U+0141)"), std::string::npos) << shown()[0];
+        ASSERT_EQ(doc.m_records.GetSize(), 2);
+        EXPECT_EQ(doc.m_records.GetAt(1)->Station(1), 46.0f);
+        // Named again in letters the file holds, it saves and reads back.
+        (city ? doc.m_cityNames[0] : doc.m_regionNames[0]) = "Lodz";
+        ASSERT_TRUE(doc.OnSaveDocument(file.string())) << city;
+        CWeatherDoc back;
+        ASSERT_TRUE(back.LoadFromFile(file.string()));
+        ASSERT_EQ(back.GetCityCount(), 2);
+        EXPECT_EQ(back.m_cityNames[1], "Montr\xc3\xa9" "al");
+        EXPECT_EQ(back.m_records.GetAt(1)->Station(1), 46.0f);
+        fs::remove(file);
+    }
+}
+
 TEST_F(WeatherLibrary, UnitTextByUnitSystem) {
     LibraryStrings().LoadText("@text 50003\n|km/h;mph\n");
     CWeatherDoc doc;

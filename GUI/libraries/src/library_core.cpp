@@ -225,6 +225,14 @@ int ImportWeatherDirectory(CWeatherDoc& doc, const std::string& path) {
     rt::int32 st = 0;
     WTHAND(11, st);
     if (st == 0 || DIRWTH.NREGON < 1) return 0;
+    // A file that is no weather directory leaves the core on the directory
+    // it had (its own fallback, whose name the core then holds): that
+    // directory is not the one asked for.
+    const std::string asked = after_last_separator(stored), loaded = FILNAM.WTHDIR.trimmed();
+    if (!std::equal(asked.begin(), asked.end(), loaded.begin(), loaded.end(), [](char a, char b) {
+            return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+        }))
+        return 0;
     const bool fr = french();
     // The counts the core read, within its arrays.
     const int regions = std::min<int>(DIRWTH.NREGON, 64), cities = std::min<int>(DIRWTH.NSTATN, 256);

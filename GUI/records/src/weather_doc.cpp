@@ -73,7 +73,16 @@ void CWeatherDoc::Serialize(CArchive& ar) {
             regionNames.push_back(m_regionNames[static_cast<std::size_t>(r)]);
             regionIds.Add(m_regionIds.GetAt(r));
         }
+        // `live` borrows the document's records: it gives them back however
+        // the storing ends (a name the file's code page cannot hold throws
+        // before the records are written).
         CWeatherDataArray live;
+        struct GiveBack {
+            CWeatherDataArray& a;
+            ~GiveBack() {
+                for (auto& p : a.items) (void)p.release();
+            }
+        } giveBack{live};
         for (int c = 0; c < GetCityCount(); ++c) {
             if (c < static_cast<int>(m_cityDeleted.size()) && m_cityDeleted[static_cast<std::size_t>(c)]) continue;
             cityNames.push_back(m_cityNames[static_cast<std::size_t>(c)]);
@@ -85,13 +94,7 @@ void CWeatherDoc::Serialize(CArchive& ar) {
         regionIds.Serialize(ar);
         write_names(ar, cityNames);
         cityRegionIds.Serialize(ar);
-        try {
-            live.Serialize(ar);
-        } catch (...) {
-            for (auto& p : live.items) (void)p.release();
-            throw;
-        }
-        for (auto& p : live.items) (void)p.release();
+        live.Serialize(ar);
         ar << m_directory << m_units;
         return;
     }

@@ -3,6 +3,7 @@
 #include "reports/house_reports.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "qor/blocks/all.h"
 #include "docview/resources.h"
 #include "records/report_text_doc.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "records/upgrade_data.h"
 #include "zudovedad/HTMLReport.h"
@@ -154,11 +156,12 @@ void CHouseReportBase::Generate() {
 }
 
 std::unique_ptr<ExportFileMap> CHouseReportBase::LoadExportFile(const std::string& path) {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        char buf[1200];
-        std::snprintf(buf, sizeof buf, "INTERNAL ERROR: Cannot open file %s!", path.c_str());
-        host::message_box(buf, "Ruvovar");
+        // The file and the system's reason (a read error, a file gone).
+        const int err = errno != 0 ? errno : EIO;
+        host::message_box("The file " + path + " could not be read: " + rt::reason_text(err) + ".", "Ruvovar");
         return nullptr;
     }
     std::string keys, values;

@@ -1,0 +1,297 @@
+// What a run prints and what it reads, as a user meets them: a standard
+// output that does not take the run's text fails the run; a conversion
+// never writes over the file it converts; a file that is no weather
+// directory, or a library whose names the file cannot hold, makes
+// nothing; long names follow one rule before anything is written; each
+// failure gives its true reason.
+#include <cstdlib>
+
+#include "cli_support.h"
+
+namespace {
+
+using namespace cli_test;
+
+class OutputInput : public Command {
+protected:
+    // %P, %U and %R in `args` stand for the program folder, the user's
+    // data folder and the case's folder.
+    std::string expand(std::string args) const {
+        for (const auto& [mark, folder] : {std::pair{"%P", program}, std::pair{"%U", user}, std::pair{"%R", root}})
+            for (std::size_t at; (at = args.find(mark)) != std::string::npos;) args.replace(at, 2, folder.string());
+        return args;
+    }
+    std::string common(const fs::path& mine) const { return data() + "--user-data " + q(mine) + " "; }
+    // One run with its standard output sent to `out` and its standard
+    // error kept apart.
+    Outcome run_to(const std::string& args, const std::string& out) const {
+        const fs::path err = root / "stderr.txt";
+        const std::string cmd =
+            "timeout 120 \"" RUVOVAR_BIN "\" " + common(user) + expand(args) + " > " + out + " 2> " + q(err);
+        const int st = std::system(cmd.c_str());
+        Outcome r;
+        r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        r.out = read(err);
+        return r;
+    }
+    Outcome go(const std::string& args, const fs::path& mine = {}) const {
+        return run(common(mine.empty() ? user : mine) + expand(args));
+    }
+    static bool has(const Outcome& r, const std::string& text) { return r.out.find(text) != std::string::npos; }
+    // A run of the shell command `cmd`, its output and error together.
+    static Outcome shell(const std::string& cmd) {
+        Outcome r;
+        if (FILE* p = ::popen((cmd + " 2>&1").c_str(), "r")) {
+            char buf[4096];
+            while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+            const int st = ::pclose(p);
+            r.rc = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        }
+        return r;
+    }
+    // A run under strace with the fault `inject` (strace's options).
+    Outcome traced(const std::string& inject, const std::string& args) const {
+        return shell("ASAN_OPTIONS=detect_leaks=0 timeout -s KILL 120 strace -f -qq -o /dev/null " + inject + " \"" +
+                     RUVOVAR_BIN + "\" " + common(user) + expand(args));
+    }
+};
+
+// Every command that prints, its standard output a full device: exit 1
+// with the reason on standard error.
+TEST_F(OutputInput, FullStandardOutputFailsEveryCommandThatPrints) {
+    for (const char* args : {"--calculate %P/Reference.hdf", "--stations", "--library %P/StdLibs/codeLib.cod",
+                             "--export-variables", "--help", "--version", "--to-hse %P/Reference.hdf --save %U/o.hse",
+                             "--house %U/o.hse"}) {
+        const Outcome r = run_to(args, "/dev/full");
+        EXPECT_EQ(r.rc, 1) << args << "\n" << r.out;
+        EXPECT_TRUE(has(r, "ruvovar: the standard output could not be written (No space left on device)"))
+            << args << "\n"
+            << r.out;
+    }
+    // The same run to a file that takes it ends 0 and says nothing of it.
+    const Outcome fine = run_to("--stations", q(root / "stations.txt"));
+    EXPECT_EQ(fine.rc, 0) << fine.out;
+    EXPECT_FALSE(has(fine, "standard output")) << fine.out;
+    EXPECT_FALSE(read(root / "stations.txt").empty());
+}
+
+// A conversion onto its own input, by its name, through a link, a hard
+// link or another spelling of the path: refused, the input untouched.
+TEST_F(OutputInput, ConversionNeverWritesOverItsInput) {
+    fs::copy_file(program / "ReferenceUpgraded.hdf", user / "q.hdf");
+    ASSERT_EQ(go("--to-hse %U/q.hdf --save %U/q.hse").rc, 0);
+    fs::create_directories(user / "sub");
+    for (const char* ext : {"hdf", "hse"}) {
+        const fs::path input = user / (std::string("q.") + ext);
+        fs::create_symlink(input.filename(), user / (std::string("link.") + ext));
+        fs::create_hard_link(input, user / (std::string("hard.") + ext));
+    }
+    const std::string hdf = read(user / "q.hdf"), hse = read(user / "q.hse");
+    for (const char* args :
+         {"--to-hse %U/q.hdf --save %U/q.hdf", "--to-hse %U/q.hdf --save %U/link.hdf", "--to-hse %U/q.hdf --save %U/hard.hdf",
+          "--to-hse %U/q.hdf --save %U/sub/../q.hdf", "--to-hse %U/link.hdf --save %U/q.hdf",
+          "--to-hdf %U/q.hse --save %U/q.hse", "--to-hdf %U/q.hse --save %U/link.hse", "--to-hdf %U/q.hse --save %U/hard.hse",
+          "--to-hdf %U/sub/../q.hse --save %U/./q.hse"}) {
+        const Outcome r = go(args);
+        EXPECT_EQ(r.rc, 1) << args << "\n" << r.out;
+        EXPECT_TRUE(has(r, "is not saved over the file it was converted from")) << args << "\n" << r.out;
+    }
+    EXPECT_EQ(read(user / "q.hdf"), hdf);
+    EXPECT_EQ(read(user / "q.hse"), hse);
+    // Another file beside it is written.
+    EXPECT_EQ(go("--to-hdf %U/q.hse --save %U/back.hdf").rc, 0);
+}
+
+// A file that is no weather directory: exit 1, and no library written
+// (not the bundled directory's, which the core falls back on), an earlier
+// library kept.
+TEST_F(OutputInput, WeatherLibraryOfAFileThatIsNoDirectoryWritesNothing) {
+    const Outcome r = go("--weather-library %P/Reference.hdf --save %U/w.wea");
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_FALSE(fs::exists(user / "w.wea"));
+    EXPECT_FALSE(has(r, "written")) << r.out;
+    std::ofstream(user / "w.wea") << "mine";
+    EXPECT_EQ(go("--weather-library %P/Reference.hdf --save %U/w.wea").rc, 1);
+    EXPECT_EQ(read(user / "w.wea"), "mine");
+    EXPECT_EQ(go("--weather-library %P/WTH910.Dir --save %U/w.wea").rc, 0);
+}
+
+// A weather library whose city is named with a letter outside the file's
+// code page: a "ruvovar:" line with the letter, exit 1, no file, no crash
+// (the sanitizer build once stopped in the library's destructor).
+TEST_F(OutputInput, MakeLibraryOfACityNamedOutsideTheCodePageIsRefused) {
+    ASSERT_EQ(go("--library %P/StdLibs/SampleWeather.wea --save %U/w.txt").rc, 0);
+    std::string text = read(user / "w.txt");
+    const std::size_t at = text.find("Ottawa");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 6, "\xc5\x81\xc3\xb3" "d\xc5\xba");  // Łódź
+    std::ofstream(user / "w.txt", std::ios::binary | std::ios::trunc) << text;
+    const Outcome r = go("--make-library %U/w.txt --save %U/w.wea");
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_FALSE(fs::exists(user / "w.wea"));
+    EXPECT_EQ(r.out.rfind("ruvovar: Cannot save", 0), 0u) << r.out;
+    EXPECT_TRUE(has(r, "(U+0141)")) << r.out;
+    EXPECT_FALSE(has(r, "[OK]")) << r.out;
+}
+
+// Long names, one rule for every writer, said before anything is written
+// and naming the user's file: a delivered name and its temporary (28
+// letters more) within the system's 255, a path within its 4095.  A house
+// name of 236 letters: "-rating.htm" leaves 255 - 28 - 11 = 216, "-basic.htm"
+// 217, "-full.htm" 218, ".hse" 223, "-values.txt" and "-Marvex.Txt" 216.
+TEST_F(OutputInput, LongNamesAreRefusedBeforeAnythingIsWrittenNamingTheUsersFile) {
+    ASSERT_EQ(go("--to-hse %P/Reference.hdf --save %U/x.hse").rc, 0);
+    fs::rename(user / "x.hse", root / "x.hse");
+    const std::string stem(236, 'h');
+    const fs::path house = root / (stem + ".hdf");
+    fs::copy_file(program / "Reference.hdf", house);
+    const struct {
+        std::string args;
+        int most;
+    } cases[] = {
+        {"--report rating --report-of " + q(house), 216},    {"--report basic --report-of " + q(house), 217},
+        {"--report full --report-of " + q(house), 218},      {"--to-hse " + q(house), 223},
+        {"--export values --export-house " + q(house), 216}, {"--export description --export-house " + q(house), 216},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = go(c.args);
+        EXPECT_EQ(r.rc, 1) << c.args << "\n" << r.out;
+        EXPECT_TRUE(has(r, "the name of " + house.string() + " is too long for the files this command names after it (236 characters before its extension, at most " + std::to_string(c.most) + ")"))
+            << c.args << "\n"
+            << r.out;
+        EXPECT_FALSE(has(r, "Z:\\")) << r.out;
+    }
+    // A file named to be written: 236 letters with ".hse", ".txt" or ".wea"
+    // leave 255 - 28 - 4 = 223.
+    const std::string saved = (root / (std::string(236, 'n'))).string();
+    for (const std::string& args : {"--house %R/x.hse --save " + saved + ".hse",
+                                   "--library %P/StdLibs/codeLib.cod --save " + saved + ".txt",
+                                   "--weather-library %P/WTH910.Dir --save " + saved + ".wea"}) {
+        const Outcome r = go(args);
+        EXPECT_EQ(r.rc, 1) << args << r.out;
+        EXPECT_TRUE(has(r, " is too long to be written (236 characters before its extension, at most 223")) << r.out;
+    }
+    // Nothing of them in the user's folder (its settings aside).
+    for (const auto& e : fs::recursive_directory_iterator(user))
+        EXPECT_TRUE(e.is_directory() || e.path().filename() == "CONFIG.QOR") << e.path();
+
+    // A name of 200 letters in a data folder of a longer path: the
+    // calculation's copies take names of the run's own, and both exports
+    // are written under the user's name.
+    const std::string mid(200, 'm');
+    fs::copy_file(program / "Reference.hdf", root / (mid + ".hdf"));
+    const fs::path mine = root / std::string(40, 'u');
+    fs::create_directories(mine);
+    const Outcome standard = go("--export standard --export-house " + q(root / (mid + ".hdf")), mine);
+    EXPECT_EQ(standard.rc, 0) << standard.out;
+    EXPECT_TRUE(fs::exists(mine / (mid + ".TSV")));
+    const Outcome rating =
+        go("--rating-export " + q(root / (mid + ".hdf")) + " --upgraded %P/ReferenceUpgraded.hdf", mine);
+    EXPECT_EQ(rating.rc, 0) << rating.out;
+    EXPECT_TRUE(fs::exists(mine / (mid + "-rating.TSV")));
+
+    // A name of 210 letters in a folder of 60: the names named after it
+    // fit, the core's name of the house does not ("Z:" and the path, more
+    // than 255): refused as such by the commands that hand the core the
+    // user's file, before anything is written.
+    const fs::path far_folder = root / std::string(60, 'f');
+    fs::create_directories(far_folder);
+    const fs::path long_house = far_folder / (std::string(210, 'k') + ".hdf");
+    fs::copy_file(program / "Reference.hdf", long_house);
+    for (const std::string args : {"--export values --export-house ", "--export description --export-house ", "--to-hse "}) {
+        const Outcome r = go(args + q(long_house));
+        EXPECT_EQ(r.rc, 1) << args << r.out;
+        EXPECT_TRUE(has(r, "the name of " + long_house.string() + " is too long for the calculation (" +
+                               std::to_string(2 + long_house.string().size()) + " characters as the core names it, at most 255)"))
+            << args << r.out;
+    }
+
+    // A house given by a relative path of 4,427 letters, below a folder
+    // of the case: its whole path is more than the system takes.
+    fs::path deep = root / "deep";
+    std::string relative;
+    for (int k = 0; k < 22; ++k) relative += std::string(200, 'd') + "/";
+    relative += "h.hdf";
+    std::error_code ec;
+    fs::create_directories(deep, ec);
+    {
+        // Made a folder at a time (the whole path is too long for one call).
+        const fs::path here = fs::current_path();
+        fs::current_path(deep);
+        for (int k = 0; k < 22; ++k) {
+            fs::create_directory(std::string(200, 'd'));
+            fs::current_path(std::string(200, 'd'));
+        }
+        fs::copy_file(program / "Reference.hdf", "h.hdf");
+        fs::current_path(here);
+    }
+    const Outcome far = shell("cd " + q(deep) + " && timeout 120 \"" RUVOVAR_BIN "\" " + common(user) +
+                              "--calculate " + relative);
+    EXPECT_EQ(far.rc, 1) << far.out;
+    EXPECT_TRUE(has(far, "is too long for this system (" + std::to_string(deep.string().size() + 1 + relative.size()) +
+                             " characters, at most 4095)"))
+        << far.out.substr(0, 200);
+    EXPECT_TRUE(has(far, relative)) << far.out.substr(0, 200);
+    // (Removed a folder at a time, as it was made.)
+    fs::current_path(deep);
+    for (int k = 0; k < 22; ++k) fs::current_path(std::string(200, 'd'));
+    fs::remove("h.hdf");
+    for (int k = 0; k < 22; ++k) {
+        fs::current_path("..");
+        fs::remove(std::string(200, 'd'));
+    }
+    fs::current_path(root);
+}
+
+// The reasons: a data folder that cannot be made says why; one whose
+// making would make a folder in the root (below a regular file there) is
+// the system's; a file that does not open gives the system's reason; a
+// box's "Ruvovar: " is not said after "ruvovar: ".
+TEST_F(OutputInput, EachFailureGivesItsTrueReason) {
+    std::ofstream(root / "f") << "a file";
+    const Outcome under = go("--stations", root / "f" / "data");
+    EXPECT_EQ(under.rc, 1) << under.out;
+    EXPECT_TRUE(has(under, "ruvovar: your data folder " + (root / "f" / "data").string() +
+                               " cannot be created: Not a directory"))
+        << under.out;
+    // A regular file of the root's own (any the system has there).
+    fs::path top;
+    for (const auto& e : fs::directory_iterator("/"))
+        if (e.is_regular_file() && !e.is_symlink()) top = e.path();
+    if (!top.empty()) {
+        const Outcome sys = go("--stations", top / "data");
+        EXPECT_EQ(sys.rc, 2) << sys.out;
+        EXPECT_TRUE(has(sys, (top / "data").string() + " is the root or a system folder, not a data folder of yours"))
+            << sys.out;
+    }
+    if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
+    // A read error at the house's open is said as such.
+    fs::copy_file(program / "Reference.hdf", user / "q.hdf");
+    const Outcome eio = traced("-e inject=openat:error=EIO -P " + q(user / "q.hdf"), "--calculate %U/q.hdf");
+    EXPECT_EQ(eio.rc, 1) << eio.out;
+    EXPECT_TRUE(has(eio, "ruvovar: " + (user / "q.hdf").string() + " cannot be read: Input/output error")) << eio.out;
+    EXPECT_FALSE(has(eio, "you may not read it")) << eio.out;
+    // A read error of the house the run copies is said as such, not as an
+    // invalid argument.
+    const Outcome copied =
+        traced("-e inject=read:error=EIO -P " + q(user / "q.hdf"), "--report rating --report-of %U/q.hdf");
+    EXPECT_EQ(copied.rc, 1) << copied.out;
+    EXPECT_TRUE(has(copied, (user / "q.hdf").string() + " could not be copied into the run's working folder (Input/output error)"))
+        << copied.out;
+    // A listing of the program folder that fails stops the run naming the
+    // folder and the reason: its files are not said to be missing.
+    const Outcome listing = traced("-e inject=getdents64:error=EIO -P " + q(program), "--calculate %P/Reference.hdf");
+    EXPECT_EQ(listing.rc, 1) << listing.out;
+    EXPECT_TRUE(has(listing, "ruvovar: the program file " + program.string() + " could not be read (Input/output error)"))
+        << listing.out;
+    EXPECT_FALSE(has(listing, "cannot be read")) << listing.out;
+    // No box's own caption after the command line's.
+    ASSERT_EQ(go("--to-hse %P/Reference.hdf --save %U/x.hse").rc, 0);
+    const Outcome r = traced("-e inject=rename,renameat,renameat2:error=EIO", "--house %U/x.hse --save %U/o.hse");
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_TRUE(has(r, "Input/output error")) << r.out;
+    EXPECT_FALSE(has(r, "Ruvovar: ")) << r.out;
+    EXPECT_FALSE(fs::exists(user / "o.hse"));
+}
+
+}  // namespace

@@ -205,9 +205,19 @@ std::string describe() {
     {
         Record use, cost;
         float total = 0;
+        // Each fuel's energy: its quantity over its units a MJ; wood's
+        // quantity counts each kind of wood by its own cord, so its energy
+        // is the sum of the end uses that burn it.
+        auto wood_energy = [] {
+            float e = 0;
+            for (int i = 1; i <= 22; ++i)
+                if (SUMMR1.JFUEL(i) == 5 && SUMMR1.FULSUM(i) > 0.00001f && SUMMR1.PTRS(i) >= 1 && SUMMR1.PTRS(i) <= 4)
+                    e += SUMMR1.FULSUM(i);
+            return e;
+        };
         for (int f = 1; f <= 5; ++f) {
             const float fc = SUMMR1.FCVRT(f);
-            const float v = fc != 0 ? SUMMR1.FULCON(f, 5) / fc : 0.0f;
+            const float v = f == 5 ? wood_energy() : fc != 0 ? SUMMR1.FULCON(f, 5) / fc : 0.0f;
             total += v;
             use.num("(F10.1)", v);
         }

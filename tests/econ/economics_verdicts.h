@@ -41,13 +41,15 @@ struct Verdict {
     const char* discounted;
     const char* english;
     const char* french;
+    // House 2 is left out: the report shows house 1 alone.
+    bool houseOneAlone = false;
 };
 
 inline const std::vector<Verdict>& verdicts() {
     static const std::vector<Verdict> v = {
         {"the bundled file", {}, true, "16.67", "16.56", "", ""},
         // House 2 left out: house 1's own figures, no comparison.
-        {"house 2 left out", {{164, false, 0}}, true, "-", "-", "", ""},
+        {"house 2 left out", {{164, false, 0}}, true, "-", "-", "", "", true},
         {"both houses left out", {{160, false, 0}, {164, false, 0}}, false, "", "",
          "Both houses are left out of the analysis: there is nothing to calculate.",
          "Les deux maisons sont exclues de l'analyse : il n'y a rien à calculer."},

@@ -101,6 +101,22 @@ double ExportFileMap::Number(const std::string& key) const {
 }
 
 namespace reports {
+float WoodCordsPerKWh() {
+    // The calculation's wood: its energy (the sum of the end uses that burn
+    // wood, in the house's energy unit) and its quantity in cords (each end
+    // use by the cord of its kind of wood).
+    const auto& S = qor::SUMMR1;
+    double energy = 0;
+    for (int e = 1; e <= 22; ++e)
+        if (S.JFUEL(e) == 5 && S.FULSUM(e) > 0.00001f && S.PTRS(e) >= 1 && S.PTRS(e) <= 4) energy += S.FULSUM(e);
+    const double cords = S.FULCON(5, 5);
+    // Cords a unit of the house's energy (MJ, or million Btu in feet),
+    // then a kWh of it.
+    const double perUnit = energy > 0 && cords > 0 ? cords / energy : double(S.FCVRT(5));
+    const bool metric = qor::RAWCHR.IUNITS()[0] != 'I' && qor::RAWCHR.IUNITS()[0] != 'U';
+    return float(perUnit * qor::unit_facts::report_energy_per_kwh(metric));
+}
+
 std::vector<std::string> ShareLabels(const std::vector<double>& values, const std::vector<const char*>& patterns) {
     double total = 0;
     for (double v : values) total += v;

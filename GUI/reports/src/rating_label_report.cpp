@@ -132,7 +132,7 @@ void CRatingLabelReport::Generate() {
         amount[1] = float(a.Number("NatGasEn")) * m_gasFactor;
         amount[2] = float(a.Number("OilEn")) * m_oilFactor;
         amount[3] = float(a.Number("PropaneEn")) * m_propaneFactor;
-        amount[4] = float(a.Number("WoodEn")) * m_woodFactor;
+        amount[4] = float(a.Number("WoodEn")) * WoodFactor();
         amount[5] = float(a.Number("PV_Credit"));
         amount[6] = float(a.Number("WindCredit"));
         Text("PrefName+Company", NameAndCompany(a.Get("PrefName"), a.Get("PrefComp")), b);
@@ -202,7 +202,7 @@ std::string CRatingLabelNewReport::FuelLine(const float v[7]) const {
         {3241, m_gasFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>m&sup3;&nbsp;&nbsp;"},
         {3242, m_oilFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>L&nbsp;&nbsp;"},
         {2846, m_propaneFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>L&nbsp;&nbsp;"},
-        {3243, m_woodFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>cords&nbsp;&nbsp;"},
+        {3243, WoodFactor(), ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>cords&nbsp;&nbsp;"},
         {2502, 1.0f, kwh},
         {3244, 1.0f, kwh}};
     std::string line;

@@ -475,23 +475,28 @@ void CUpgradeReport::AddEnergyRates() {
     Data("OilUnit", m_oilUnit, b);
     Data("PropaneUnit", m_propaneUnit, b);
     Data("TotalUnit", m_totalUnit, b);
+    Data("WoodUnit", m_woodUnit, b);
+    // Every fuel, wood too: the totals are those of the rating pages.
     struct House {
-        float E, G, O, P, cE, cG, cO, cP;
+        float E, G, O, P, W, cE, cG, cO, cP, cW;
     };
     auto read = [](const ExportFileMap& m) {
         return House{float(m.Number("ElectricEn")),  float(m.Number("NatGasEn")),  float(m.Number("OilEn")),
-                     float(m.Number("PropaneEn")),   float(m.Number("ElectricCst")), float(m.Number("NatGasCst")),
-                     float(m.Number("OilCst")),      float(m.Number("PropaneCst"))};
+                     float(m.Number("PropaneEn")),   float(m.Number("WoodEn")),    float(m.Number("ElectricCst")),
+                     float(m.Number("NatGasCst")),   float(m.Number("OilCst")),    float(m.Number("PropaneCst")),
+                     float(m.Number("WoodCst"))};
     };
     const House h = read(a), g = read(u);
-    const House s{h.E - g.E, h.G - g.G, h.O - g.O, h.P - g.P, h.cE - g.cE, h.cG - g.cG, h.cO - g.cO, h.cP - g.cP};
+    const House s{h.E - g.E,   h.G - g.G,   h.O - g.O,   h.P - g.P,   h.W - g.W,
+                  h.cE - g.cE, h.cG - g.cG, h.cO - g.cO, h.cP - g.cP, h.cW - g.cW};
     auto put = [&](const House& x, const std::string& sfx) {
-        Data(("TotalEn" + sfx).c_str(), Format("%.0f", float((x.E + x.G + x.O + x.P) * m_totalFactor)), b);
-        Data(("TotalCost" + sfx).c_str(), Format("%.0f", x.cE + x.cG + x.cO + x.cP), b);
+        Data(("TotalEn" + sfx).c_str(), Format("%.0f", float((x.E + x.G + x.O + x.P + x.W) * m_totalFactor)), b);
+        Data(("TotalCost" + sfx).c_str(), Format("%.0f", x.cE + x.cG + x.cO + x.cP + x.cW), b);
         Data(("ElectricEn" + sfx).c_str(), Format("%.0f", x.E), b);
         Data(("NatGasEnCubicMeters" + sfx).c_str(), Format("%.0f", float(x.G * m_gasFactor)), b);
         Data(("OilEnLitres" + sfx).c_str(), Format("%.0f", float(x.O * m_oilFactor)), b);
         Data(("PropaneEnLitres" + sfx).c_str(), Format("%.0f", float(x.P * m_propaneFactor)), b);
+        Data(("WoodEnCords" + sfx).c_str(), Format("%.1f", float(x.W * WoodFactor())), b);
     };
     put(h, "");
     put(g, "I");
@@ -508,6 +513,9 @@ void CUpgradeReport::AddEnergyRates() {
     Text("PropaneCost", a.Get("PropaneCst"), b);
     Text("PropaneCostI", u.Get("PropaneCst"), b);
     Data("PropaneCostS", Format("%.0f", s.cP), b);
+    Text("WoodCost", a.Get("WoodCst"), b);
+    Text("WoodCostI", u.Get("WoodCst"), b);
+    Data("WoodCostS", Format("%.0f", s.cW), b);
 }
 
 // ---------------------------------------------------------------- before/after

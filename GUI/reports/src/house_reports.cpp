@@ -12,6 +12,7 @@
 #include "model/report_units.h"
 #include "model/units.h"
 #include "qor/blocks/all.h"
+#include "qor/runs.h"
 #include "docview/resources.h"
 #include "records/report_text_doc.h"
 #include "rt/host.h"
@@ -101,22 +102,6 @@ double ExportFileMap::Number(const std::string& key) const {
 }
 
 namespace reports {
-float WoodCordsPerKWh() {
-    // The calculation's wood: its energy (the sum of the end uses that burn
-    // wood, in the house's energy unit) and its quantity in cords (each end
-    // use by the cord of its kind of wood).
-    const auto& S = qor::SUMMR1;
-    double energy = 0;
-    for (int e = 1; e <= 22; ++e)
-        if (S.JFUEL(e) == 5 && S.FULSUM(e) > 0.00001f && S.PTRS(e) >= 1 && S.PTRS(e) <= 4) energy += S.FULSUM(e);
-    const double cords = S.FULCON(5, 5);
-    // Cords a unit of the house's energy (MJ, or million Btu in feet),
-    // then a kWh of it.
-    const double perUnit = energy > 0 && cords > 0 ? cords / energy : double(S.FCVRT(5));
-    const bool metric = qor::RAWCHR.IUNITS()[0] != 'I' && qor::RAWCHR.IUNITS()[0] != 'U';
-    return float(perUnit * qor::unit_facts::report_energy_per_kwh(metric));
-}
-
 std::vector<std::string> ShareLabels(const std::vector<double>& values, const std::vector<const char*>& patterns) {
     double total = 0;
     for (double v : values) total += v;
@@ -160,6 +145,11 @@ CHouseReportBase::CHouseReportBase(CHTMLReport* report) {
 }
 
 CHouseReportBase::~CHouseReportBase() = default;
+
+float CHouseReportBase::WoodFactor(const ExportFileMap& house) {
+    return house.woodCordsPerKWh > 0 ? house.woodCordsPerKWh : WoodFactor();
+}
+float CHouseReportBase::WoodFactor() { return qor::wood_cords_per_kwh(); }
 
 void CHouseReportBase::Generate() {
     m_pReport->AddHeader("Header");
@@ -208,6 +198,7 @@ std::unique_ptr<ExportFileMap> CHouseReportBase::LoadExportFile(const std::strin
         kp = kt;
         vp = vt;
     }
+    map->woodCordsPerKWh = qor::home_report_wood_cords_per_kwh(path);
     return map;
 }
 
@@ -496,11 +487,15 @@ void CUpgradeReport::AddEnergyRates() {
         Data(("NatGasEnCubicMeters" + sfx).c_str(), Format("%.0f", float(x.G * m_gasFactor)), b);
         Data(("OilEnLitres" + sfx).c_str(), Format("%.0f", float(x.O * m_oilFactor)), b);
         Data(("PropaneEnLitres" + sfx).c_str(), Format("%.0f", float(x.P * m_propaneFactor)), b);
-        Data(("WoodEnCords" + sfx).c_str(), Format("%.1f", float(x.W * WoodFactor())), b);
     };
     put(h, "");
     put(g, "I");
     put(s, "S");
+    // Wood in the cords of each house's own calculation.
+    const float cords = h.W * WoodFactor(a), cordsI = g.W * WoodFactor(u);
+    Data("WoodEnCords", Format("%.1f", cords), b);
+    Data("WoodEnCordsI", Format("%.1f", cordsI), b);
+    Data("WoodEnCordsS", Format("%.1f", cords - cordsI), b);
     Text("ElectricCost", a.Get("ElectricCst"), b);
     Text("ElectricCostI", u.Get("ElectricCst"), b);
     Data("ElectricCostS", Format("%.0f", s.cE), b);

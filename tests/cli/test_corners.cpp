@@ -127,6 +127,7 @@ TEST_F(Corners, EconomicsFilesGetOneVerdictInEveryCommand) {
             const std::size_t first = r->out.find(c.english);
             EXPECT_EQ(r->out.find(c.english, first + 1), std::string::npos) << r->out;
             EXPECT_EQ(r->out.find("insulation"), std::string::npos) << r->out;
+            EXPECT_EQ(r->out.find("beyond the amortisation period"), std::string::npos) << r->out;
         }
         EXPECT_EQ(french.rc, 1) << french.out;
         EXPECT_NE(french.out.find(c.french), std::string::npos) << french.out;

@@ -70,6 +70,12 @@ inline const std::vector<Verdict>& verdicts() {
         {"damaged single-saving years", {{204, true, -1.66e35}}, false, "", "",
          "is damaged (single-saving years -1.66e+35); it was not read.",
          "est endommagé (années d'économie -1.66e+35) ; il n'a pas été lu."},
+        // No amortisation period and an investment in year 1: the
+        // analysis's own refusal of the period, not the window's check of
+        // an investment beyond it.
+        {"a period of 0 years and an investment in year 1", {{224, false, 0}, {168, true, 5000}, {232, false, 1}}, false,
+         "", "", "The analysis period is 0 years: it must be 1 to 50 years",
+         "La période d'analyse est de 0 ans : elle doit être de 1 à 50 ans"},
     };
     return v;
 }

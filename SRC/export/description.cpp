@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qor/blocks/all.h"
+#include "qor/blocks/unit_facts.h"
 #include "qor/codes.h"
 #include "qor/export.h"
 #include "qor/report.h"
@@ -205,9 +206,21 @@ std::string describe() {
     {
         Record use, cost;
         float total = 0;
+        // Each fuel's energy in MJ: its quantity over its units a MJ; wood's
+        // quantity counts each kind of wood by its own cord, so its energy
+        // is the sum of the end uses that burn it (in the house's energy
+        // unit, MJ or million Btu).
+        auto wood_energy = [] {
+            float e = 0;
+            for (int i = 1; i <= 22; ++i)
+                if (SUMMR1.JFUEL(i) == 5 && SUMMR1.FULSUM(i) > 0.00001f && SUMMR1.PTRS(i) >= 1 && SUMMR1.PTRS(i) <= 4)
+                    e += SUMMR1.FULSUM(i);
+            const char u = RAWCHR.IUNITS()[0];
+            return e * unit_facts::kMJPerKWh<float> / unit_facts::report_energy_per_kwh(u != 'I' && u != 'U');
+        };
         for (int f = 1; f <= 5; ++f) {
             const float fc = SUMMR1.FCVRT(f);
-            const float v = fc != 0 ? SUMMR1.FULCON(f, 5) / fc : 0.0f;
+            const float v = f == 5 ? wood_energy() : fc != 0 ? SUMMR1.FULCON(f, 5) / fc : 0.0f;
             total += v;
             use.num("(F10.1)", v);
         }

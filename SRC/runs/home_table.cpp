@@ -334,7 +334,10 @@ void EXPECM(const rt::int32& mode, const rt::int32& submode, rt::real4 orig) {
             case 53: {
                 const rt::real4 x = fuel_sum(5);
                 WINMSG("WoodEn MJ=" + rt::fwrite("(F10.1)", {x}));
-                rval = x / 3.6f;
+                // The fuel sums are in the house's energy unit (MJ, or
+                // million Btu for a house in feet): wood takes the factor
+                // to kWh of every other fuel, not MJ's alone.
+                rval = x * kwh;
                 break;
             }
             case 46: rval = FUELC01.FCOSTA(1); break;

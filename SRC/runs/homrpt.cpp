@@ -194,7 +194,12 @@ void HOMRPT(const rt::int32& mode, rt::int32& status) {
                     status = 0;
                 } else if (!write(out, report_utf8(heading) + "\r\n" + report_utf8(values) + "\r\n")) {
                     status = 0;
-                } else if (app == 12) {
+                } else {
+                    // The reports of the file give its wood in the cords of
+                    // this calculation.
+                    s.home_wood_cords[runsst::file_key(rt::resolve_path(out))] = wood_cords_per_kwh();
+                }
+                if (status == 1 && app == 12) {
                     std::string sup = out;
                     rt::int32 e = 0;
                     EXPIRV(sup, e);

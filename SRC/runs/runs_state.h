@@ -1,5 +1,6 @@
 // Values the runs keep between calls, in one place.
 #pragma once
+#include <map>
 #include <string>
 
 #include "qor/export.h"
@@ -15,7 +16,12 @@ struct State {
     IExtra iextra{};         // the rating export's extra values
     RExtra rextra{};
     std::string home_folder;  // where the home report files go ("" beside each house)
+    // The cords a kWh of wood of the house of each home report file
+    // written (by the file's native path, made absolute).
+    std::map<std::string, float> home_wood_cords;
 };
+// A native path as the key of a file the runs wrote.
+std::string file_key(const std::string& native_path);
 State& st();
 
 // The core's unit labels (set by METSET), kept byte for byte around a run

@@ -98,6 +98,26 @@ TEST_F(Corners, EconomicsFilesGetOneVerdictInEveryCommand) {
             }
             // House 1's own figures are those of the whole comparison.
             EXPECT_EQ(cell(a, "House 1"), cell(read(user / "0" / "r" / "Reports" / "case0-economics.htm"), "House 1"));
+            // House 2 appears only when it is in the analysis: its name, its
+            // price (415000), its property tax of the rate (1.1 % of it,
+            // 4565.00) and its column of the yearly table; left out, the
+            // page says so and shows house 1's price and tax alone.
+            for (const std::string* html : {&a, &b}) {
+                const bool two = !c.houseOneAlone;
+                EXPECT_EQ(html->find("The two houses") != std::string::npos, two);
+                EXPECT_EQ(html->find("Upgraded house") != std::string::npos, two);
+                EXPECT_EQ(html->find("415000.00") != std::string::npos, two);
+                EXPECT_EQ(html->find("4565.00") != std::string::npos, two);
+                EXPECT_EQ(html->find("<th>2</th>") != std::string::npos, two);
+                EXPECT_EQ(html->find("House 2 is left out of the analysis") != std::string::npos, !two);
+                EXPECT_NE(html->find("400000.00"), std::string::npos);
+                EXPECT_NE(html->find("4400.00"), std::string::npos);
+            }
+            if (c.houseOneAlone) {
+                const std::string fr = read(u / "f" / "Reports" / "EconReport.htm");
+                EXPECT_NE(fr.find("La maison 2 est exclue de l'analyse"), std::string::npos);
+                EXPECT_EQ(fr.find("415000"), std::string::npos);
+            }
             continue;
         }
         for (const Outcome* r : {&report, &library}) {
@@ -107,6 +127,7 @@ TEST_F(Corners, EconomicsFilesGetOneVerdictInEveryCommand) {
             const std::size_t first = r->out.find(c.english);
             EXPECT_EQ(r->out.find(c.english, first + 1), std::string::npos) << r->out;
             EXPECT_EQ(r->out.find("insulation"), std::string::npos) << r->out;
+            EXPECT_EQ(r->out.find("beyond the amortisation period"), std::string::npos) << r->out;
         }
         EXPECT_EQ(french.rc, 1) << french.out;
         EXPECT_NE(french.out.find(c.french), std::string::npos) << french.out;

@@ -143,6 +143,8 @@ TEST_F(OneFigure, RatingExportTellsTheFiguresOfItsTwoHouses) {
         for (const auto& u : houses) pairs.emplace_back(b, u);
     std::mt19937 pick(1021);
     std::shuffle(pairs.begin(), pairs.end(), pick);
+    // The bundled quick-entry upgrade house, with itself, first.
+    pairs.insert(pairs.begin(), {program / "QuickUpgrade.hdf", program / "QuickUpgrade.hdf"});
     int compared = 0;
     for (const auto& [base, up] : pairs) {
         if (compared == 6) break;
@@ -150,13 +152,13 @@ TEST_F(OneFigure, RatingExportTellsTheFiguresOfItsTwoHouses) {
         const Figures fb = calculate(base), fu = calculate(up);
         fs::remove(user / (base.stem().string() + "-rating.TSV"));
         const Outcome r = run(both() + "--rating-export " + q(base) + " --upgraded " + q(up));
-        // A house that is calculated at its own conditions, not the
-        // rating's, has other figures in the rating runs, and a base house
-        // of a type the export does not know writes no row: such pairs
-        // are drawn but not compared.
-        if (!fb.rated || !fu.rated) continue;
-        if (r.out.find("is not one the rating export knows") != std::string::npos) continue;
+        // Every bundled house is a standard evaluation the export takes.
         ASSERT_EQ(r.rc, 0) << r.out;
+        EXPECT_TRUE(fs::is_regular_file(user / (base.stem().string() + "-rating.TSV"))) << r.out;
+        // A house that is calculated at its own conditions, not the
+        // rating's, has other figures in the rating runs: such pairs are
+        // drawn but not compared.
+        if (!fb.rated || !fu.rated) continue;
         std::string fault;
         const auto rows = read_tsv(read(user / (base.stem().string() + "-rating.TSV")), fault);
         ASSERT_EQ(rows.size(), 2u) << fault;

@@ -17,6 +17,8 @@
 #include "model/foundation_data.h"
 #include "model/model_context.h"
 #include "model/system_data.h"
+#include "model/units.h"
+#include "model/house_object_list.h"
 #include "model/heatcool_data.h"
 #include "model/house_data.h"
 #include "model/house_object.h"
@@ -536,6 +538,8 @@ protected:
         float ach = 0, leakage = -1, volume = 0;
         int occupants = 0, laundryLocation = 0;
         float fraction = 0, waterTemp = 0;
+        int heatPumpKind = 0;
+        float heatPumpLength = -1;
     };
     std::vector<Seen> seen;
     CHouseObject *unitA = nullptr, *unitB = nullptr, *basement = nullptr;
@@ -576,7 +580,8 @@ protected:
             }
             s.mode = c->m_programMode;
             if (CHeatCoolData* h = c->GetHeatCoolData())
-                s.systemKind = h->systemKind, s.fuel = h->fuel, s.supplementary = h->supplementary1Present;
+                s.systemKind = h->systemKind, s.fuel = h->fuel, s.supplementary = h->supplementary1Present,
+                s.heatPumpKind = h->heatPumpKind, s.heatPumpLength = h->heatPumpLength;
             if (CNatAirData* n = c->GetNatAirData()) s.ach = n->airChangeAt50Pa, s.leakage = n->leakageArea, s.volume = n->houseVolume;
             if (CBaseloadData* b = c->GetBaseloadData()) {
                 s.occupants = b->occupants[0], s.fraction = b->occupancyFractions[0];
@@ -651,6 +656,32 @@ TEST_F(MurbRunTest, TwoUnitsAreFiveHousesCalculatedFromTheLastUnitToTheBuilding)
         EXPECT_FLOAT_EQ(h->capacity, 40.0f);
     EXPECT_FLOAT_EQ(runs[3]->m_systemValues[0], 20.0f);
     CHouseDoc::DeleteResultSets(runs, 5);
+}
+
+// A unit heated by its own heat pump (kind 5, electric back-up): its copy
+// has the heat pump with the length the run gives it, 1.5 m, in the
+// building's units: 1.5 / 0.3048 = 4.92126 ft in a building in feet.
+TEST_F(MurbRunTest, AUnitsHeatPumpHasItsLengthInTheBuildingsUnits) {
+    CRoomData& a = *unitA->GetDataAs<CRoomData>();
+    a.m_heatingWords1to3[0] = 5, a.m_heatingWords1to3[1] = 1, a.m_heatingWords1to3[2] = 1;
+    for (const bool feet : {false, true}) {
+        SCOPED_TRACE(feet ? "in feet" : "in metres");
+        seen.clear();
+        if (feet) {
+            doc.GetObjectList().ConvertUnits(units::kToImperial);
+            doc.m_unitSystem = units::kImperial;
+        }
+        CResultSet** runs = CHouseDoc::CreateResultSets(5);
+        ASSERT_EQ(CalculateMurb(house_command_steps().bridge(), doc, runs), 1);
+        CHouseDoc::DeleteResultSets(runs, 5);
+        ASSERT_EQ(seen.size(), 5u);
+        EXPECT_EQ(seen[1].units, std::vector<std::string>{"Unit A"});
+        EXPECT_EQ(seen[1].systemKind, 1);
+        EXPECT_EQ(seen[1].heatPumpKind, 1);
+        EXPECT_NEAR(seen[1].heatPumpLength, feet ? 4.92126f : 1.5f, 1e-4f);
+        // The central heating's copy has no heat pump.
+        EXPECT_EQ(seen[3].heatPumpKind, 0);
+    }
 }
 
 TEST_F(MurbRunTest, AFailedCopyStopsTheRunAndKeepsTheEarlierResults) {

@@ -41,13 +41,15 @@ struct Verdict {
     const char* discounted;
     const char* english;
     const char* french;
+    // House 2 is left out: the report shows house 1 alone.
+    bool houseOneAlone = false;
 };
 
 inline const std::vector<Verdict>& verdicts() {
     static const std::vector<Verdict> v = {
         {"the bundled file", {}, true, "16.67", "16.56", "", ""},
         // House 2 left out: house 1's own figures, no comparison.
-        {"house 2 left out", {{164, false, 0}}, true, "-", "-", "", ""},
+        {"house 2 left out", {{164, false, 0}}, true, "-", "-", "", "", true},
         {"both houses left out", {{160, false, 0}, {164, false, 0}}, false, "", "",
          "Both houses are left out of the analysis: there is nothing to calculate.",
          "Les deux maisons sont exclues de l'analyse : il n'y a rien à calculer."},
@@ -68,6 +70,12 @@ inline const std::vector<Verdict>& verdicts() {
         {"damaged single-saving years", {{204, true, -1.66e35}}, false, "", "",
          "is damaged (single-saving years -1.66e+35); it was not read.",
          "est endommagé (années d'économie -1.66e+35) ; il n'a pas été lu."},
+        // No amortisation period and an investment in year 1: the
+        // analysis's own refusal of the period, not the window's check of
+        // an investment beyond it.
+        {"a period of 0 years and an investment in year 1", {{224, false, 0}, {168, true, 5000}, {232, false, 1}}, false,
+         "", "", "The analysis period is 0 years: it must be 1 to 50 years",
+         "La période d'analyse est de 0 ans : elle doit être de 1 à 50 ans"},
     };
     return v;
 }

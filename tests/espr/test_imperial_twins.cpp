@@ -20,6 +20,8 @@
 #include "espr_fixture.h"
 #include "house_fixture.h"
 #include "model/heatcool_data.h"
+#include "model/house_object_list.h"
+#include "model/room_data.h"
 #include "model/report_units.h"
 #include "model/vent_data.h"
 #include "program_run.h"
@@ -232,8 +234,12 @@ TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
 // metric units: taken as they stand in feet they warmed the basement with
 // 699 MJ a day of pilot light and an opening ten times as large, 11 % more
 // loss through its walls and floor and a basement balance of the other
-// sign.
+// sign.  So does the building with its first unit heated by a heat pump
+// of its own (kind 5, electric back-up), whose copy has the heat pump's
+// length in the building's units (1.5 m, 4.92126 ft).
 TEST_F(ImperialTwinTest, TheTwoUnitBuildingInFeetCalculatesAsItsMetricTwin) {
+  for (const bool heatPump : {false, true}) {
+    SCOPED_TRACE(heatPump ? "the first unit heated by its heat pump" : "the bundled building");
     struct Run {
         std::vector<CResultSet> runs;
         CResultSet building;
@@ -241,6 +247,16 @@ TEST_F(ImperialTwinTest, TheTwoUnitBuildingInFeetCalculatesAsItsMetricTwin) {
     auto calculate = [&](bool feet, Run& out) {
         ASSERT_TRUE(load(home.path / "TwoUnit.hse"));
         ASSERT_EQ(doc->GetUnitSystem(), units::kMetric);
+        if (heatPump) {
+            CHouseObjectList& list = doc->GetObjectList();
+            CRoomData* unit = nullptr;
+            for (int i = 0; i < list.GetSize() && !unit; ++i)
+                if (list.GetAt(i)->m_type == kTypeRoom && !list.GetAt(i)->IsDeleted())
+                    unit = list.GetAt(i)->GetDataAs<CRoomData>();
+            ASSERT_NE(unit, nullptr);
+            unit->m_ownHeating = 1;
+            unit->m_heatingWords1to3[0] = 5, unit->m_heatingWords1to3[1] = 1, unit->m_heatingWords1to3[2] = 1;
+        }
         if (feet) convert_to(units::kImperial);
         out.runs.assign(static_cast<std::size_t>(GetMurbIterationCount(*doc)), CResultSet{});
         ASSERT_EQ(out.runs.size(), 5u) << "the building, its central heating and hot water, two units";
@@ -301,6 +317,7 @@ TEST_F(ImperialTwinTest, TheTwoUnitBuildingInFeetCalculatesAsItsMetricTwin) {
         EXPECT_NEAR(inMetric, g.inMetres, 1e-4 * std::fabs(g.inMetres) + 1e-3)
             << g.what << ": " << g.inFeet << " in feet";
     }
+  }
 }
 
 // An imperial house's calculation leaves its values in the house's units:

@@ -759,6 +759,10 @@ TEST_F(LibWin, EconomicsWindowGivesEachFileItsOneVerdict) {
             ASSERT_FALSE(html.empty()) << said;
             EXPECT_EQ(cell(read_file(html), "Simple payback, years"), c.payback);
             EXPECT_EQ(cell(read_file(html), "Payback with interest and escalation, years"), c.discounted);
+            // House 2 left out: no figure of it, and the page says so.
+            const std::string page = read_file(html);
+            EXPECT_EQ(page.find("415000.00") == std::string::npos, c.houseOneAlone);
+            EXPECT_EQ(page.find("House 2 is left out of the analysis") != std::string::npos, c.houseOneAlone);
         } else {
             EXPECT_TRUE(html.empty());
             EXPECT_NE(said.find(c.english), std::string::npos) << said;

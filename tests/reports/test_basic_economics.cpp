@@ -100,17 +100,32 @@ TEST_F(BasicEconomics, BasicReportTemplateFollowsTheLanguage) {
     }
 }
 
-// A template whose forecast rows print their twelve values.
+// A template of the report's blocks, each printing its keys, whose
+// forecast rows print their twelve values (a one-house table its seven).
 std::string economics_probe() {
     std::string t = "<!--TemplateBlock:Header-->[[HEADER]]<!--EndTemplateBlock-->\n"
-                    "<!--TemplateBlock:Footer-->[[FOOTER]]<!--EndTemplateBlock-->\n<!--TemplateBlock:Main-->[[B:Main]]";
-    for (const char* k : {"USEECO", "FuelEsc", "TaxRate", "MortAmort", "MortTerm", "HouseName1", "HouseName2",
-                          "EC(1)1", "EC(2)2", "EC(3)1", "EC(4)2", "EC(5)1", "EC(7)2", "EC(3)3", "EC(4)4",
-                          "EC(5)5", "EC(3)6", "IPBYR", "SPAY", "PVE", "MAXINP2", "PRNCA1", "PRNCA2"})
-        t += std::string(k) + "=[:" + k + ":]|";
-    t += "<!--Table:ForecastTable--><!--TableRow:Header-->{H}<!--EndTableRow--><!--TableRow:Body-->{R ";
-    for (int i = 0; i < 12; ++i) t += "[:c" + std::to_string(i) + ":]|";
-    t += "}<!--EndTableRow--><!--EndTable--><!--EndTemplateBlock-->\n";
+                    "<!--TemplateBlock:Footer-->[[FOOTER]]<!--EndTemplateBlock-->\n";
+    auto block = [&t](const char* name, std::vector<const char*> keys) {
+        t += std::string("<!--TemplateBlock:") + name + "-->[[B:" + name + "]]";
+        for (const char* k : keys) t += std::string(k) + "=[:" + k + ":]|";
+        t += "<!--EndTemplateBlock-->\n";
+    };
+    const std::vector<const char*> houses = {"HouseName1", "HouseName2", "EC(1)1", "EC(2)2", "EC(3)1", "EC(4)2",
+                                             "EC(5)1",     "EC(7)2",     "EC(3)3", "EC(4)4", "EC(5)5", "EC(3)6"};
+    block("Title2", {});
+    block("Title1", {});
+    block("Main", {"USEECO", "FuelEsc", "TaxRate", "MortAmort", "MortTerm"});
+    block("Houses2", houses);
+    block("House1", houses);
+    block("Results", {"IPBYR", "SPAY", "PVE"});
+    for (const auto& [name, table] : {std::pair<const char*, const char*>{"Forecast2", "ForecastTable"},
+                                      {"Forecast1", "ForecastTable1"}}) {
+        t += std::string("<!--TemplateBlock:") + name + "-->[[B:" + name + "]]<!--Table:" + table +
+             "--><!--TableRow:Header-->{H}<!--EndTableRow--><!--TableRow:Body-->{R ";
+        for (int i = 0; i < 12; ++i) t += "[:c" + std::to_string(i) + ":]|";
+        t += "}<!--EndTableRow--><!--EndTable--><!--EndTemplateBlock-->\n";
+    }
+    block("Single", {"MAXINP2", "PRNCA1", "PRNCA2"});
     return t;
 }
 
@@ -119,6 +134,7 @@ TEST_F(BasicEconomics, EconomicsReportWritesTheCoreAnalysis) {
     auto& E = qor::ECODAT;
     for (int years : {0, -3, 2}) {
         E = qor::ECODAT_t{};
+        E.NUMBRH = 2;  // both houses in the analysis
         qor::ECODATC.HSENM(1) = "Bungalow";
         qor::ECODATC.HSENM(2) = "";
         qor::FILNAM.HFILE1 = "C:\\Plans\\two.eda";
@@ -159,7 +175,16 @@ TEST_F(BasicEconomics, EconomicsReportWritesTheCoreAnalysis) {
         const std::string out = (dir->path / "out.htm").string();
         ASSERT_NE(report.GenerateReport(out.c_str(), 0, -1), "");
         const std::string html = read_file(out);
-        auto v = [&](const char* k) { return value_in(html, "Main", k); };
+        EXPECT_NE(html.find("[[B:Title2]]"), std::string::npos);
+        EXPECT_EQ(html.find("[[B:Title1]]"), std::string::npos);
+        EXPECT_EQ(html.find("[[B:House1]]"), std::string::npos);
+        auto v = [&](const char* k) {
+            for (const char* b : {"Main", "Houses2", "Results", "Single"}) {
+                const std::string x = value_in(html, b, k);
+                if (x != "<no key>") return x;
+            }
+            return std::string("<no key>");
+        };
         EXPECT_EQ(v("USEECO"), rt::resolve_path("C:\\Plans\\two.eda"));  // this machine's path
         EXPECT_EQ(v("FuelEsc"), "2.50");
         EXPECT_EQ(v("TaxRate"), "1.25");
@@ -203,7 +228,31 @@ TEST_F(BasicEconomics, EconomicsReportWritesTheCoreAnalysis) {
     r.Generate();
     const std::string out = (dir->path / "out.htm").string();
     report.GenerateReport(out.c_str(), 0, -1);
-    EXPECT_EQ(value_in(read_file(out), "Main", "IPBYR"), "4");
+    EXPECT_EQ(value_in(read_file(out), "Results", "IPBYR"), "4");
+
+    // House 2 left out of the analysis: house 1 alone, its own forecast
+    // column of each series, no comparison (whatever the block left).
+    E.NUMBRH = 1;
+    E.ECOYRS(1) = 1;
+    {
+        CHTMLReport one;
+        ASSERT_EQ(one.SelectTemplate((dir->path / "econ.htm").c_str(), -1), 1);
+        CEconomicsReport r1;
+        r1.Init(&one);
+        r1.Generate();
+        one.GenerateReport(out.c_str(), 0, -1);
+        const std::string html = read_file(out);
+        EXPECT_NE(html.find("[[B:Title1]]"), std::string::npos);
+        EXPECT_EQ(html.find("[[B:Houses2]]"), std::string::npos);
+        EXPECT_EQ(html.find("[[B:Forecast2]]"), std::string::npos);
+        EXPECT_EQ(value_in(html, "House1", "EC(1)1"), "250000.00");
+        for (const char* k : {"HouseName2", "EC(2)2", "EC(4)2", "EC(7)2", "EC(5)5", "EC(3)6"})
+            EXPECT_EQ(value_in(html, "House1", k), "") << k;
+        EXPECT_EQ(value_in(html, "Results", "SPAY"), "-");
+        const auto rows = reporttest::rows_of(html, 'R');
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0], "#FFFFFF|1|1001.00|101.00|11.00|1.50|2001.00||||||");
+    }
 
     qor::FILNAM.PRGVER = "9.34c";
     const auto ps = reports::EconomicsPrintSettings();

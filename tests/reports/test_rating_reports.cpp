@@ -94,15 +94,20 @@ TEST_F(RatingReport, ConsumptionTableByFuel) {
         EXPECT_EQ(value_in(html, "Page2", k), "&nbsp;") << k;
     EXPECT_EQ(value_in(html, "Page2", "Table1Note"), "metric note");
     EXPECT_EQ(value_in(html, "Page2", "Table1Note2"), "");
-    // 6666 kWh of wood x 0.000150017 = 1.0 cord; 20000 kWh of gas x 0.0966
-    // = 1932 cu. m; total (10000 + 20000 + 6666) kWh x 0.0036 = 132 GJ.
+    // Wood of a file no calculation of this process wrote is plain wood,
+    // 13 956 MJ a cord: 3877 kWh x 3.6 / 13956 = 1.0 cord, 10000 kWh 2.6
+    // cords; 20000 kWh of gas x 0.0966 = 1932 cu. m; total (10000 + 20000 +
+    // 3877) kWh x 0.0036 = 122 GJ.
     html = page({{"ElectricEn", "10000"}, {"ElectricCst", "1200.4"}, {"NatGasEn", "20000"}, {"NatGasCst", "800.3"},
-                 {"WoodEn", "6666"}, {"WoodCst", "150"}});
+                 {"WoodEn", "10000"}, {"WoodCst", "150"}});
+    EXPECT_EQ(value_in(html, "Page2", "WoodEnCords"), "2.6");
+    html = page({{"ElectricEn", "10000"}, {"ElectricCst", "1200.4"}, {"NatGasEn", "20000"}, {"NatGasCst", "800.3"},
+                 {"WoodEn", "3877"}, {"WoodCst", "150"}});
     EXPECT_EQ(value_in(html, "Page2", "WoodEnCords"), "1.0");
     EXPECT_EQ(value_in(html, "Page2", "WdCst"), "150");
     EXPECT_EQ(value_in(html, "Page2", "NatGasEnCubicMeters"), "1932");
     EXPECT_EQ(value_in(html, "Page2", "NgCst"), "800");
-    EXPECT_EQ(value_in(html, "Page2", "TotalEn"), "132");
+    EXPECT_EQ(value_in(html, "Page2", "TotalEn"), "122");
     EXPECT_EQ(value_in(html, "Page2", "TotCst"), "2151");
     EXPECT_EQ(value_in(html, "Page2", "Table1Note2"), "wood note");
     EXPECT_EQ(value_in(html, "Page2", "OilEnLitres"), "&nbsp;");
@@ -389,10 +394,10 @@ TEST_F(RatingLabel, FuelBlocksAndTheirPlaces) {
     EXPECT_EQ(value_in(html, "Main", "DateVPos"), "332");
     EXPECT_EQ(value_in(html, "Main", "VPosFuels"), "272");
     EXPECT_EQ(value_in(html, "Main", "AuditDate"), "2011-03-09");
-    // Every amount above 0: seven blocks; 6666 kWh of wood = 1.0 cord,
+    // Every amount above 0: seven blocks; 3877 kWh of plain wood = 1.0 cord,
     // 1000 kWh of oil x 3.6 MJ x 0.0259578 L/MJ (the calculation's) = 93.4 L,
     // of propane x 3.6 x 0.0390625 = 140.6 L.
-    html = label({{"ElectricEn", "1"}, {"NatGasEn", "1"}, {"OilEn", "1000"}, {"PropaneEn", "1000"}, {"WoodEn", "6666"},
+    html = label({{"ElectricEn", "1"}, {"NatGasEn", "1"}, {"OilEn", "1000"}, {"PropaneEn", "1000"}, {"WoodEn", "3877"},
                   {"PV_Credit", "500"}, {"WindCredit", "250"}});
     EXPECT_EQ(blocks_of(html).size(), 9u);
     EXPECT_EQ(value_in(html, "OilComp", "OilEnLitres"), "93");
@@ -594,13 +599,15 @@ TEST_F(RatingNew, LabelFuelLineAndAdvisor) {
     const std::string dot = "<FONT COLOR=\"FFFFFF\">.</FONT>";
     // Nothing above 0: no line (and no block).
     const float none[7] = {0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(r.FuelLine(none), "");
+    // Wood in the cords of plain wood (3877 kWh a cord).
+    const float wood = CHouseReportBase::WoodFactor();
+    EXPECT_EQ(r.FuelLine(none, wood), "");
     // Electricity 0 beside gas: written with 0; 1000 kWh of gas x 0.0966 =
     // 97 cu. m; a blank after every segment but the wind one.
     const float gas[7] = {0, 1000, 0, 0, 0, 0, 0};
-    EXPECT_EQ(r.FuelLine(gas), "E:" + dot + "0" + dot + "kWh&nbsp;&nbsp; G:" + dot + "97" + dot + "m&sup3;&nbsp;&nbsp; ");
-    const float all[7] = {5000, 0, 1000, 1000, 6666, 300, 200};
-    EXPECT_EQ(r.FuelLine(all), "E:" + dot + "5000" + dot + "kWh&nbsp;&nbsp; O:" + dot + "93" + dot + "L&nbsp;&nbsp; P:" +
+    EXPECT_EQ(r.FuelLine(gas, wood), "E:" + dot + "0" + dot + "kWh&nbsp;&nbsp; G:" + dot + "97" + dot + "m&sup3;&nbsp;&nbsp; ");
+    const float all[7] = {5000, 0, 1000, 1000, 3877, 300, 200};
+    EXPECT_EQ(r.FuelLine(all, wood), "E:" + dot + "5000" + dot + "kWh&nbsp;&nbsp; O:" + dot + "93" + dot + "L&nbsp;&nbsp; P:" +
                                    dot + "141" + dot + "L&nbsp;&nbsp; W:" + dot + "1" + dot + "cords&nbsp;&nbsp; PV:" +
                                    dot + "300" + dot + "kWh&nbsp;&nbsp; Wind:" + dot + "200" + dot + "kWh&nbsp;&nbsp;");
     EXPECT_EQ(CRatingLabelNewReport::NameAndTelephone("", "555-1234"), "");

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -548,6 +549,124 @@ TEST_F(ReportUnitTable, MultiUnitReportsAndRoomLoadsAgree) {
     }
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"Foundation - 1", "Unit A", "Unit B"}));
+}
+
+
+// Every fuel once as space heating and once as hot water (electricity,
+// natural gas, oil, propane and each of the four kinds of wood), in the
+// wizard's row house: the full report of each house and the comparison of
+// them, in metric, imperial and US units, give each fuel's quantity in the
+// unit its label names (wood in cords in every system), and the
+// comparison's quantity of each house is its full report's.
+TEST_F(ReportUnitTable, EveryFuelInTheUnitOfEachSystem) {
+    struct FuelHouse {
+        const char* name;
+        int heat, heatWood, water, waterWood;
+    };
+    const FuelHouse houses[] = {{"Electric", 1, 0, 1, 0},   {"OilWood1", 3, 0, 5, 1},   {"PropaneWood2", 4, 0, 5, 2},
+                                {"Wood1Oil", 5, 1, 3, 0},   {"Wood2Propane", 5, 2, 4, 0}, {"Wood3Wood4", 5, 3, 5, 4},
+                                {"Wood4Gas", 5, 4, 2, 0},   {"GasWood3", 2, 0, 5, 3}};
+    const std::string row = coretest::read_file(fs::path(RUVOVAR_SOURCE_DIR) / "data/wizard/row_house_crawl.txt");
+    std::vector<std::string> paths;
+    std::vector<std::future<int>> builds;
+    for (const FuelHouse& h : houses) {
+        std::string text = row;
+        for (const auto& [key, v] : {std::pair<std::string, int>{"i 11", h.heat}, {"i 13", h.water}}) {
+            const std::size_t at = text.find("\n" + key + " ");
+            ASSERT_NE(at, std::string::npos) << key;
+            text.replace(at + 1, text.find('\n', at + 1) - at - 1, key + " " + std::to_string(v));
+        }
+        if (h.heatWood) text += "i 27 " + std::to_string(h.heatWood) + "\n";
+        if (h.waterWood) text += "i 28 " + std::to_string(h.waterWood) + "\n";
+        const fs::path answers = dir.path / (std::string(h.name) + ".txt"), house = dir.path / (std::string(h.name) + ".hdf");
+        coretest::write_file(answers, text);
+        paths.push_back(house.string());
+        builds.push_back(std::async(std::launch::async, [=] {
+            return run(dir.path / ("b-" + std::string(h.name)),
+                       "--wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
+        }));
+    }
+    for (auto& b : builds) ASSERT_EQ(b.get(), 0);
+    struct Job {
+        std::string name, args, file;
+    };
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < std::size(houses); ++i)
+        jobs.push_back({std::string(houses[i].name) + " full", "--report full --report-of \"" + paths[i] + "\"",
+                        std::string(houses[i].name) + "-full.htm"});
+    for (std::size_t first : {0, 4})
+        jobs.push_back({"comparison " + std::to_string(first),
+                        "--report comparison --report-of \"" + paths[first] + "," + paths[first + 1] + "," +
+                            paths[first + 2] + "," + paths[first + 3] + "\"",
+                        std::string(houses[first].name) + "-" + houses[first + 1].name + "-" + houses[first + 2].name +
+                            "-" + houses[first + 3].name + "-comparison.htm"});
+    std::vector<std::future<std::pair<int, std::string>>> runs;
+    for (std::size_t j = 0; j < jobs.size(); ++j)
+        for (int u = 0; u < 3; ++u) {
+            const fs::path user = dir.path / ("f" + std::to_string(j)) / kSystems[u];
+            const std::string args = jobs[j].args + " --units " + kSystems[u];
+            runs.push_back(std::async(std::launch::async, [user, args] {
+                std::string out;
+                const int rc = run(user, args, &out);
+                return std::make_pair(rc, out);
+            }));
+        }
+    // The annual fuel quantities of each page: by fuel and unit, one figure
+    // a house.
+    auto fuel_rows = [](const Page& page) {
+        std::map<std::string, std::vector<double>> out;
+        static const std::regex fuel("(Electricity|Natural gas|Oil|Propane|Wood) \\((.*)\\)");
+        for (const auto& r : page) {
+            std::smatch m;
+            if (r.size() < 2 || !std::regex_match(r[0], m, fuel)) continue;
+            std::vector<double> v;
+            for (std::size_t c = 1; c < r.size(); ++c) v.push_back(std::strtod(r[c].c_str(), nullptr));
+            out.emplace(m[1], v);
+        }
+        return out;
+    };
+    Checked checked;
+    std::vector<std::array<Page, 3>> pages(jobs.size());
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        for (int u = 0; u < 3; ++u) {
+            const auto [rc, out] = runs[j * 3 + u].get();
+            ASSERT_EQ(rc, 0) << jobs[j].name << " " << kSystems[u] << ": " << out;
+            pages[j][std::size_t(u)] =
+                html_rows(coretest::read_file(dir.path / ("f" + std::to_string(j)) / kSystems[u] / "Reports" / jobs[j].file));
+            ASSERT_FALSE(pages[j][std::size_t(u)].empty()) << jobs[j].name;
+        }
+        SCOPED_TRACE(jobs[j].name);
+        const Page three[3] = {pages[j][0], pages[j][1], pages[j][2]};
+        compare_pages(three, jobs[j].name, checked);
+    }
+    // Each house's two fuels in the metric comparison, the quantity of its
+    // metric full report's fuel table (fuel, unit, four end uses, total:
+    // the last figure); the other systems' pages are the metric ones by
+    // the unit table.
+    const char* const fuelName[6] = {"", "Electricity", "Natural gas", "Oil", "Propane", "Wood"};
+    int compared = 0;
+    for (std::size_t c = 0; c < 2; ++c)
+        for (int u = 0; u < 1; ++u) {
+            const auto comparison = fuel_rows(pages[std::size(houses) + c][std::size_t(u)]);
+            for (std::size_t k = 0; k < 4; ++k) {
+                const std::size_t h = c * 4 + k;
+                SCOPED_TRACE(std::string(houses[h].name) + " in " + kSystems[u]);
+                for (int f : {houses[h].heat, houses[h].water}) {
+                    const auto it = comparison.find(fuelName[f]);
+                    ASSERT_NE(it, comparison.end()) << fuelName[f];
+                    ASSERT_GT(it->second.size(), k);
+                    EXPECT_GT(it->second[k], 0) << fuelName[f];
+                    // The full report's row of that fuel: its total.
+                    for (const auto& r : pages[h][std::size_t(u)])
+                        if (r.size() == 7 && r[0] == fuelName[f]) {
+                            EXPECT_NEAR(std::strtod(r[6].c_str(), nullptr), it->second[k], 0.06 + 1e-3 * it->second[k])
+                                << fuelName[f];
+                            ++compared;
+                        }
+                }
+            }
+        }
+    EXPECT_EQ(compared, 8 * 2) << "a fuel row missing";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 // run on all four.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -314,9 +315,11 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
         {"export model", of("--export-model"), {{O::Names, "espr"}}},
         {"compare", [](const Twin&, const fs::path& h) { return "--compare " + q(h) + " --house2 " + q(h); },
          {{O::Lines, "Compare.txt"}}},
+        // On every twin: the quick-entry upgrade house (built as the bundled
+        // one is) exports its rating as the wizard's houses do.
         {"rating export",
          [](const Twin&, const fs::path& h) { return "--rating-export " + q(h) + " --upgraded " + q(h); },
-         {{O::Columns, "{}-rating.TSV"}}},
+         {{O::Columns, "{}-rating.TSV"}}, [](const Twin&) { return true; }},
     };
     for (int mode = 1; mode <= 6; ++mode)
         commands.push_back({"home report mode " + std::to_string(mode),
@@ -458,6 +461,234 @@ TEST_F(TwinTable, AHouseInFeetGivesTheFiguresOfItsTwinInMetres) {
     }
     EXPECT_EQ(seen.size(), commands.size()) << "a command of the table ran on no twin";
     EXPECT_GT(compared, 3000) << "too few figures compared";
+}
+
+
+// Every fuel once as space heating and once as hot water (electricity,
+// natural gas, oil, propane and each of the four kinds of wood), each
+// house the wizard's row house in metres and in feet: every report page
+// that shows the fuels, the home report and the description export give
+// each fuel's quantity and energy of --calculate, and so do both twins.
+// Wood is sold by the cord, of the kind the house burns: worked by hand,
+// a cord is 17 738 MJ of wood kind 1, 10 753 MJ of kind 2, 13 956 MJ of
+// kind 3 (plain wood) and 19 800 MJ of kind 4, so a house burning one
+// kind has WoodEn (kWh) x 3.6 / those MJ cords.
+TEST_F(TwinTable, EveryFuelHasOneQuantityInEveryReport) {
+    struct FuelHouse {
+        const char* name;
+        int heat, heatWood, water, waterWood;  // wizard fuels (1 electricity .. 5 wood) and kinds of wood
+    };
+    const FuelHouse houses[] = {{"Electric", 1, 0, 1, 0},     {"OilWood1", 3, 0, 5, 1},   {"PropaneWood2", 4, 0, 5, 2},
+                                {"Wood1Oil", 5, 1, 3, 0},     {"Wood2Propane", 5, 2, 4, 0}, {"Wood3Wood4", 5, 3, 5, 4},
+                                {"Wood4Gas", 5, 4, 2, 0},     {"GasWood3", 2, 0, 5, 3}};
+    const double mjPerCord[5] = {0, 17738, 10753, 13956, 19800};
+    const char* const fuelName[6] = {"", "Electricity", "Natural gas", "Oil", "Propane", "Wood"};
+    const std::string row = coretest::read_file(fs::path(RUVOVAR_SOURCE_DIR) / "data/wizard/row_house_crawl.txt");
+
+    // The houses, both twins of each, built side by side.
+    std::vector<std::future<int>> builds;
+    for (const FuelHouse& h : houses) {
+        std::string text = row;
+        auto set = [&](const std::string& key, int v) {
+            const std::size_t at = text.find("\n" + key + " ");
+            ASSERT_NE(at, std::string::npos) << key;
+            const std::size_t end = text.find('\n', at + 1);
+            text.replace(at + 1, end - at - 1, key + " " + std::to_string(v));
+        };
+        set("i 11", h.heat);
+        set("i 13", h.water);
+        if (h.heatWood) text += "i 27 " + std::to_string(h.heatWood) + "\n";
+        if (h.waterWood) text += "i 28 " + std::to_string(h.waterWood) + "\n";
+        for (int k = 0; k < 2; ++k) {
+            fs::create_directories(side(k));
+            const fs::path answers = side(k) / (std::string(h.name) + ".txt"), house = side(k) / (std::string(h.name) + ".hdf");
+            coretest::write_file(answers, k == 0 ? text : in_feet(text));
+            const fs::path user = side(k) / ("build-" + std::string(h.name));
+            builds.push_back(std::async(std::launch::async, [=] {
+                return run(user, "--wizard \"" + answers.string() + "\" --save \"" + house.string() + "\"");
+            }));
+        }
+    }
+    for (auto& b : builds) ASSERT_EQ(b.get(), 0);
+
+    // The commands of each twin, each in a user folder of its own.
+    const std::vector<std::pair<std::string, std::string>> commands = {
+        {"calculate", "--calculate {h}"},
+        {"rating", "--report rating --report-of {h}"},
+        {"label", "--report label --report-of {h}"},
+        {"label-new", "--report label-new --report-of {h}"},
+        {"rating-new", "--report rating-new --report-of {h}"},
+        {"rating-upgrade", "--report rating-upgrade --report-of {h} --upgraded {h}"},
+        {"upgrade", "--report upgrade --report-of {h} --upgraded {h}"},
+        {"shares", "--report shares --report-of {h} --upgraded {h}"},
+        {"home report", "--home-report {h} --mode 1"},
+        {"description", "--export description --export-house {h}"}};
+    struct Run {
+        std::size_t house, command;
+        int twin;
+        fs::path user;
+        std::future<std::pair<int, std::string>> done;
+    };
+    std::vector<Run> runs;
+    for (std::size_t h = 0; h < std::size(houses); ++h)
+        for (int k = 0; k < 2; ++k)
+            for (std::size_t c = 0; c < commands.size(); ++c) {
+                const fs::path user = side(k) / ("q" + std::to_string(c) + "-" + houses[h].name);
+                std::string args = commands[c].second;
+                for (std::size_t at = args.find("{h}"); at != std::string::npos; at = args.find("{h}"))
+                    args.replace(at, 3, q(side(k) / (std::string(houses[h].name) + ".hdf")));
+                runs.push_back({h, c, k, user, {}});
+            }
+    // A few runs at a time.
+    for (std::size_t from = 0; from < runs.size(); from += 8) {
+        for (std::size_t i = from; i < std::min(runs.size(), from + 8); ++i) {
+            Run& r = runs[i];
+            std::string args = commands[r.command].second;
+            for (std::size_t at = args.find("{h}"); at != std::string::npos; at = args.find("{h}"))
+                args.replace(at, 3, q(side(r.twin) / (std::string(houses[r.house].name) + ".hdf")));
+            r.done = std::async(std::launch::async, [user = r.user, args] {
+                std::string out;
+                const int rc = run(user, args, &out);
+                return std::make_pair(rc, out);
+            });
+        }
+        for (std::size_t i = from; i < std::min(runs.size(), from + 8); ++i) runs[i].done.wait();
+    }
+
+    // A quantity against --calculate's: within both printed roundings.
+    struct Figure {
+        double value = -1, step = 1;
+    };
+    auto near = [](const Figure& page, const Figure& calc) {
+        return std::fabs(page.value - calc.value) <= page.step / 2 + calc.step / 2 + 1e-3 * std::fabs(calc.value);
+    };
+    auto figure = [](const std::string& text) {
+        Figure f;
+        double v, step;
+        if (numeric(trimmed(text), v, step)) f.value = v, f.step = step;
+        return f;
+    };
+    // The rows of a page by their fuel's name ("Wood (cords)" is "Wood").
+    auto by_fuel = [](const Page& page) {
+        std::map<std::string, std::vector<std::string>> rows;
+        for (const auto& r : page) {
+            if (r.empty()) continue;
+            std::string label = r[0];
+            const std::size_t paren = label.find(" (");
+            if (paren != std::string::npos) label = label.substr(0, paren);
+            rows.emplace(label, r);
+        }
+        return rows;
+    };
+    std::map<std::string, Figure> calcOf[std::size(houses)][2];
+    int compared = 0;
+    for (Run& r : runs) {
+        const FuelHouse& h = houses[r.house];
+        const std::string& what = commands[r.command].first;
+        SCOPED_TRACE(std::string(h.name) + (r.twin == 0 ? " in metres: " : " in feet: ") + what);
+        const std::pair<int, std::string> done = r.done.get();
+        ASSERT_EQ(done.first, 0) << done.second;
+        std::map<std::string, Figure>& calc = calcOf[r.house][r.twin];
+        if (what == "calculate") {
+            static const std::regex line("\n  (Electricity|Natural gas|Oil|Propane|Wood) +([0-9.]+) ");
+            for (auto m = std::sregex_iterator(done.second.begin(), done.second.end(), line); m != std::sregex_iterator(); ++m)
+                calc[(*m)[1]] = figure((*m)[2]);
+            std::smatch total;
+            ASSERT_TRUE(std::regex_search(done.second, total, std::regex("Total energy: +([0-9.]+) GJ"))) << done.second;
+            calc["Total"] = figure(total[1]);
+            // The house burns its two fuels and nothing else.
+            std::set<std::string> burnt;
+            for (const auto& [name, f] : calc)
+                if (name != "Total") burnt.insert(name);
+            EXPECT_EQ(burnt, (std::set<std::string>{"Electricity", fuelName[h.heat], fuelName[h.water]})) << done.second;
+            continue;
+        }
+        ASSERT_FALSE(calc.empty()) << "no calculation before the reports";
+        const std::string stem = h.name;
+        const fs::path page = r.user / "Reports" / (stem + "-" + what + ".htm");
+        auto expect = [&](const std::string& fuel, const Figure& shown) {
+            const auto it = calc.find(fuel);
+            const Figure want = it == calc.end() ? Figure{0, 0.1} : it->second;
+            EXPECT_TRUE(near(shown, want)) << fuel << ": " << shown.value << " against --calculate's " << want.value;
+            ++compared;
+        };
+        if (what == "rating" || what == "rating-new" || what == "rating-upgrade" || what == "upgrade" || what == "shares") {
+            const auto rows = by_fuel(html_rows(coretest::read_file(page)));
+            // The columns of the house's figures (base, upgraded), by page.
+            std::vector<std::size_t> columns = what == "rating" || what == "rating-new" ? std::vector<std::size_t>{1}
+                                               : what == "rating-upgrade"              ? std::vector<std::size_t>{1, 2}
+                                               : what == "upgrade"                     ? std::vector<std::size_t>{2, 4}
+                                                                                       : std::vector<std::size_t>{2, 3};
+            // The new rating page and the shares give wood in the total alone.
+            const bool wood = what != "rating-new" && what != "shares";
+            std::vector<std::string> fuels = {"Electricity", "Total"};
+            for (int f : {h.heat, h.water})
+                if (f != 1 && (f != 5 || wood)) fuels.push_back(fuelName[f]);
+            for (const std::string& fuel : fuels) {
+                const auto it = rows.find(fuel);
+                ASSERT_NE(it, rows.end()) << fuel << " has no row";
+                for (std::size_t c : columns) {
+                    ASSERT_GT(it->second.size(), c) << fuel;
+                    expect(fuel, figure(it->second[c]));
+                }
+            }
+        } else if (what == "label" || what == "label-new") {
+            std::string text = visible_text(coretest::read_file(page));
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            const std::regex shown(what == "label" ? "(Electricity|Natural gas|Oil|Propane|Wood)(?: / [^:]*)?: ([0-9.]+)"
+                                                   : "(Electricity|Natural gas|Oil|Propane|Wood): \\. ([0-9.]+) \\.");
+            std::set<std::string> seen;
+            for (auto m = std::sregex_iterator(text.begin(), text.end(), shown); m != std::sregex_iterator(); ++m) {
+                expect((*m)[1], figure((*m)[2]));
+                seen.insert((*m)[1]);
+            }
+            EXPECT_EQ(seen.size(), calc.size() - 1) << text;
+        } else if (what == "home report") {
+            // Energies in kWh, each the calculation's quantity by its
+            // fuel's units a MJ.
+            const std::string file = coretest::read_file(r.user / (stem + ".Txt"));
+            std::istringstream in(file);
+            std::string names, values;
+            std::getline(in, names);
+            std::getline(in, values);
+            std::map<std::string, std::string> col;
+            std::stringstream n(names), v(values);
+            for (std::string a, b; std::getline(n, a, '\t') && std::getline(v, b, '\t');) col[trimmed(replaced(a, "\"", ""))] = b;
+            auto kwh = [&](const char* key) { return std::strtod(col[key].c_str(), nullptr); };
+            const double E = kwh("ElectricEn"), G = kwh("NatGasEn"), O = kwh("OilEn"), P = kwh("PropaneEn"), W = kwh("WoodEn");
+            expect("Electricity", {E, 0.1});
+            expect("Natural gas", {G * 3.6 * 0.0268391, 0.1});
+            expect("Oil", {O * 3.6 * 0.0259578, 0.1});
+            expect("Propane", {P * 3.6 * 0.0390625, 0.1});
+            expect("Total", {(E + G + O + P + W) * 0.0036, 0.1});
+            // One kind of wood: its cords by hand.
+            const int kind = h.heat == 5 && h.water == 5 ? 0 : h.heat == 5 ? h.heatWood : h.water == 5 ? h.waterWood : 0;
+            if (kind) expect("Wood", {W * 3.6 / mjPerCord[kind], 0.01});
+        } else if (what == "description") {
+            // The annual energy of each fuel, MJ, and their total.
+            const std::string file = coretest::read_file(r.user / (stem + "-Marvex.Txt"));
+            const std::size_t at = file.find("Annual fuel cons.");
+            ASSERT_NE(at, std::string::npos) << file;
+            const std::size_t start = file.rfind('\n', at) + 1;
+            std::istringstream line(file.substr(start, at - start));
+            double mj[6] = {};
+            for (double& x : mj) line >> x;
+            expect("Electricity", {mj[0] / 3.6, 0.1});
+            expect("Natural gas", {mj[1] * 0.0268391, 0.1});
+            expect("Oil", {mj[2] * 0.0259578, 0.1});
+            expect("Propane", {mj[3] * 0.0390625, 0.1});
+            expect("Total", {mj[5] / 1000, 0.1});
+            EXPECT_NEAR(mj[0] + mj[1] + mj[2] + mj[3] + mj[4], mj[5], 0.5);
+        }
+    }
+    // The twins' calculations: one quantity of each fuel.
+    for (std::size_t h = 0; h < std::size(houses); ++h)
+        for (const auto& [fuel, f] : calcOf[h][0]) {
+            SCOPED_TRACE(std::string(houses[h].name) + ": " + fuel);
+            ASSERT_EQ(calcOf[h][1].count(fuel), 1u);
+            EXPECT_NEAR(calcOf[h][1].at(fuel).value, f.value, f.step + 2e-3 * f.value);
+        }
+    EXPECT_GT(compared, 500);
 }
 
 }  // namespace

@@ -179,6 +179,12 @@ bool build(const fs::path& program, std::string answers, const fs::path& output,
     for (const Change& c : x.answers) set(c);
     QORWIZARD(2, st);
     if (st != 0) return fail("the wizard could not rebuild the house (status " + std::to_string(st) + ")");
+    // A house the wizard makes is a standard evaluation (the evaluation
+    // kind, option 161 and the house's GENDES(165), 0), as the desktop's
+    // wizard finishes it: the builder's reset model names none (-1), which
+    // the rating export refuses.
+    QEM001.QEMOPT(161) = 0;
+    RAWDAT.GENDES(165) = 0;
     name_fuel_rates();
     if (!x.name.empty()) RAWCHR.HSEID0(1) = x.name;
     if (x.year > 0) {

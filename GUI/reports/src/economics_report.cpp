@@ -22,9 +22,13 @@ std::string int_text(const char* pattern, int value) {
 
 void CEconomicsReport::Generate() {
     const auto& E = qor::ECODAT;
+    // House 2 left out of the analysis: the page shows house 1 alone and
+    // says so (the core calculated no figure of house 2).
+    const bool both = E.NUMBRH >= 2;
     m_pReport->AddHeader("Header");
     m_pReport->AddPage();
-    const long b = Block("Main");
+    Block(both ? "Title2" : "Title1");
+    long b = Block("Main");
     auto f2 = [&](const char* key, float v) { Data(key, Format("%.2f", v), b); };
     auto fi = [&](const char* key, int v) { Data(key, int_text("%i", v), b); };
     // The economics file the run came from: the command puts its path (or
@@ -37,11 +41,13 @@ void CEconomicsReport::Generate() {
     f2("TaxRate", E.CONDS(5));
     fi("MortAmort", E.ECOYRS(1));
     fi("MortTerm", E.ECOYRS(2));
+    b = Block(both ? "Houses2" : "House1");
+    const int houses = both ? 2 : 1;
     Text("HouseName1", FixedText(qor::ECODATC.HSENM(1).str()), b);
-    Text("HouseName2", FixedText(qor::ECODATC.HSENM(2).str()), b);
+    if (both) Text("HouseName2", FixedText(qor::ECODATC.HSENM(2).str()), b);
     // Per house: price, down payment, principal, monthly payment, annual
     // energy cost, maintenance, property tax.
-    for (int h = 1; h <= 2; ++h) {
+    for (int h = 1; h <= houses; ++h) {
         const std::string s = std::to_string(h);
         f2(("EC(1)" + s).c_str(), E.HSEPRM(h, 1));
         f2(("EC(2)" + s).c_str(), E.HSEPRM(h, 2));
@@ -58,13 +64,15 @@ void CEconomicsReport::Generate() {
         int ih, j;
     };
     for (const Inv& v : {Inv{"3", 1, 1}, Inv{"4", 1, 2}, Inv{"5", 2, 1}, Inv{"6", 2, 2}}) {
+        if (v.ih > houses) continue;
         f2((std::string("EC(3)") + v.n).c_str(), E.CAPINV(v.ih, v.j, 1));
         fi((std::string("EC(4)") + v.n).c_str(), E.CAPYRS(v.ih, v.j));
         f2((std::string("EC(5)") + v.n).c_str(), E.CAPINV(v.ih, v.j, 2));
     }
     // The comparison only when one was calculated (a one-house analysis
     // has none, and shows none as zeros).
-    if (E.ECORES(1) != 0) {
+    b = Block("Results");
+    if (both && E.ECORES(1) != 0) {
         Data("IPBYR", int_text("%.i", E.IPBYR), b);
         f2("SPAY", E.SPAY);
         f2("DSPAY", E.DSPAY);
@@ -74,20 +82,21 @@ void CEconomicsReport::Generate() {
         for (const char* key : {"IPBYR", "SPAY", "DSPAY", "ANVRET", "PVE"}) Data(key, "-", b);
     }
 
-    m_pReport->AddTableRow("ForecastTable", "Header", b, 0);
-    // One row a year: for each monthly series, house 1's and house 2's
-    // figure of that year.
+    // One row a year: for each monthly series, the figure of that year of
+    // each house in the analysis.
+    b = Block(both ? "Forecast2" : "Forecast1");
+    const char* const table = both ? "ForecastTable" : "ForecastTable1";
+    m_pReport->AddTableRow(table, "Header", b, 0);
     const int years = E.ECOYRS(1) < 50 ? int(E.ECOYRS(1)) : 50;
     for (int i = 0; i < years; ++i) {
         std::vector<std::string> cells;
         cells.push_back(i % 2 == 1 ? "#EEEEEE" : "#FFFFFF");
         cells.push_back(int_text("%i", i + 1));
-        for (const auto* series : {&E.PIC, &E.MONTXI, &E.ECOSTE, &E.MONMNT, &E.PITEM}) {
-            cells.push_back(Format("%.2f", (*series)(1, i + 1)));
-            cells.push_back(Format("%.2f", (*series)(2, i + 1)));
-        }
-        m_pReport->AddTableRow("ForecastTable", "Body", &cells, b, 0);
+        for (const auto* series : {&E.PIC, &E.MONTXI, &E.ECOSTE, &E.MONMNT, &E.PITEM})
+            for (int h = 1; h <= houses; ++h) cells.push_back(Format("%.2f", (*series)(h, i + 1)));
+        m_pReport->AddTableRow(table, "Body", &cells, b, 0);
     }
+    b = Block("Single");
     f2("MAXINP1", E.MAXINP(1));
     Data("MAXINP2", Format("%.0f", E.MAXINP(2)), b);
     f2("PRNCA1", E.PRNCA(1));

@@ -13,6 +13,7 @@
 #include "model/report_units.h"
 #include "model/units.h"
 #include "qor/blocks/all.h"
+#include "qor/runs.h"
 #include "docview/resources.h"
 #include "records/report_text_doc.h"
 #include "rt/files.h"
@@ -147,6 +148,11 @@ CHouseReportBase::CHouseReportBase(CHTMLReport* report) {
 
 CHouseReportBase::~CHouseReportBase() = default;
 
+float CHouseReportBase::WoodFactor(const ExportFileMap& house) {
+    return house.woodCordsPerKWh > 0 ? house.woodCordsPerKWh : WoodFactor();
+}
+float CHouseReportBase::WoodFactor() { return qor::wood_cords_per_kwh(); }
+
 void CHouseReportBase::Generate() {
     m_pReport->AddHeader("Header");
     m_pReport->AddPage();
@@ -195,6 +201,7 @@ std::unique_ptr<ExportFileMap> CHouseReportBase::LoadExportFile(const std::strin
         kp = kt;
         vp = vt;
     }
+    map->woodCordsPerKWh = qor::home_report_wood_cords_per_kwh(path);
     return map;
 }
 
@@ -462,19 +469,23 @@ void CUpgradeReport::AddEnergyRates() {
     Data("OilUnit", m_oilUnit, b);
     Data("PropaneUnit", m_propaneUnit, b);
     Data("TotalUnit", m_totalUnit, b);
+    Data("WoodUnit", m_woodUnit, b);
+    // Every fuel, wood too: the totals are those of the rating pages.
     struct House {
-        float E, G, O, P, cE, cG, cO, cP;
+        float E, G, O, P, W, cE, cG, cO, cP, cW;
     };
     auto read = [](const ExportFileMap& m) {
         return House{float(m.Number("ElectricEn")),  float(m.Number("NatGasEn")),  float(m.Number("OilEn")),
-                     float(m.Number("PropaneEn")),   float(m.Number("ElectricCst")), float(m.Number("NatGasCst")),
-                     float(m.Number("OilCst")),      float(m.Number("PropaneCst"))};
+                     float(m.Number("PropaneEn")),   float(m.Number("WoodEn")),    float(m.Number("ElectricCst")),
+                     float(m.Number("NatGasCst")),   float(m.Number("OilCst")),    float(m.Number("PropaneCst")),
+                     float(m.Number("WoodCst"))};
     };
     const House h = read(a), g = read(u);
-    const House s{h.E - g.E, h.G - g.G, h.O - g.O, h.P - g.P, h.cE - g.cE, h.cG - g.cG, h.cO - g.cO, h.cP - g.cP};
+    const House s{h.E - g.E,   h.G - g.G,   h.O - g.O,   h.P - g.P,   h.W - g.W,
+                  h.cE - g.cE, h.cG - g.cG, h.cO - g.cO, h.cP - g.cP, h.cW - g.cW};
     auto put = [&](const House& x, const std::string& sfx) {
-        Data(("TotalEn" + sfx).c_str(), Format("%.0f", float((x.E + x.G + x.O + x.P) * m_totalFactor)), b);
-        Data(("TotalCost" + sfx).c_str(), Format("%.0f", x.cE + x.cG + x.cO + x.cP), b);
+        Data(("TotalEn" + sfx).c_str(), Format("%.0f", float((x.E + x.G + x.O + x.P + x.W) * m_totalFactor)), b);
+        Data(("TotalCost" + sfx).c_str(), Format("%.0f", x.cE + x.cG + x.cO + x.cP + x.cW), b);
         Data(("ElectricEn" + sfx).c_str(), Format("%.0f", x.E), b);
         Data(("NatGasEnCubicMeters" + sfx).c_str(), Format("%.0f", float(x.G * m_gasFactor)), b);
         Data(("OilEnLitres" + sfx).c_str(), Format("%.0f", float(x.O * m_oilFactor)), b);
@@ -483,6 +494,11 @@ void CUpgradeReport::AddEnergyRates() {
     put(h, "");
     put(g, "I");
     put(s, "S");
+    // Wood in the cords of each house's own calculation.
+    const float cords = h.W * WoodFactor(a), cordsI = g.W * WoodFactor(u);
+    Data("WoodEnCords", Format("%.1f", cords), b);
+    Data("WoodEnCordsI", Format("%.1f", cordsI), b);
+    Data("WoodEnCordsS", Format("%.1f", cords - cordsI), b);
     Text("ElectricCost", a.Get("ElectricCst"), b);
     Text("ElectricCostI", u.Get("ElectricCst"), b);
     Data("ElectricCostS", Format("%.0f", s.cE), b);
@@ -495,6 +511,9 @@ void CUpgradeReport::AddEnergyRates() {
     Text("PropaneCost", a.Get("PropaneCst"), b);
     Text("PropaneCostI", u.Get("PropaneCst"), b);
     Data("PropaneCostS", Format("%.0f", s.cP), b);
+    Text("WoodCost", a.Get("WoodCst"), b);
+    Text("WoodCostI", u.Get("WoodCst"), b);
+    Data("WoodCostS", Format("%.0f", s.cW), b);
 }
 
 // ---------------------------------------------------------------- before/after

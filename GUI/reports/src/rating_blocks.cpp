@@ -254,15 +254,14 @@ FuelColumn MurbFuels(const CHouseReportBase& r, const SetFigures& f, const char*
     FuelColumn c;
     c.woodPattern = woodPattern;
     const float q[5] = {qor::unit_facts::kwh_of_mj(f.electricity), f.gas * 0.0268392f, f.oil * 0.0259578f,
-                        f.propane * 0.0390625f, f.wood * r.m_woodFactor * r.m_woodFactor2};
+                        f.propane * 0.0390625f, qor::unit_facts::kwh_of_mj(f.wood) * r.WoodFactor()};
     const float cost[5] = {f.costElectricity, f.costGas, f.costOil, f.costPropane, f.costWood};
     for (int i = 0; i < 5; ++i) {
         c.Set(i, q[i], cost[i], q[i]);
         c.totalCost += cost[i];
     }
-    // MJ and the wood's kWh in GJ.
-    c.totalEnergy = (f.electricity + f.gas + f.oil + f.propane) * qor::unit_facts::kMilli<float> +
-                    f.wood * r.m_woodFactor2 * qor::unit_facts::kGJPerKWh<float>;
+    // MJ in GJ, wood's as every other fuel's.
+    c.totalEnergy = (f.electricity + f.gas + f.oil + f.propane + f.wood) * qor::unit_facts::kMilli<float>;
     return c;
 }
 

@@ -132,7 +132,7 @@ void CRatingLabelReport::Generate() {
         amount[1] = float(a.Number("NatGasEn")) * m_gasFactor;
         amount[2] = float(a.Number("OilEn")) * m_oilFactor;
         amount[3] = float(a.Number("PropaneEn")) * m_propaneFactor;
-        amount[4] = float(a.Number("WoodEn")) * m_woodFactor;
+        amount[4] = float(a.Number("WoodEn")) * WoodFactor(a);
         amount[5] = float(a.Number("PV_Credit"));
         amount[6] = float(a.Number("WindCredit"));
         Text("PrefName+Company", NameAndCompany(a.Get("PrefName"), a.Get("PrefComp")), b);
@@ -187,7 +187,7 @@ std::string CRatingLabelNewReport::NameAndTelephone(const std::string& name, con
     return n.empty() ? n : n + ", " + rating::TrimBoth(phone);
 }
 
-std::string CRatingLabelNewReport::FuelLine(const float v[7]) const {
+std::string CRatingLabelNewReport::FuelLine(const float v[7], float woodFactor) const {
     bool any = false;
     for (int i = 0; i < 7; ++i) any = any || v[i] > 0;
     if (!any) return std::string();
@@ -202,7 +202,7 @@ std::string CRatingLabelNewReport::FuelLine(const float v[7]) const {
         {3241, m_gasFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>m&sup3;&nbsp;&nbsp;"},
         {3242, m_oilFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>L&nbsp;&nbsp;"},
         {2846, m_propaneFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>L&nbsp;&nbsp;"},
-        {3243, m_woodFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>cords&nbsp;&nbsp;"},
+        {3243, woodFactor, ":<FONT COLOR=\"FFFFFF\">.</FONT>%.0f<FONT COLOR=\"FFFFFF\">.</FONT>cords&nbsp;&nbsp;"},
         {2502, 1.0f, kwh},
         {3244, 1.0f, kwh}};
     std::string line;
@@ -257,7 +257,7 @@ void CRatingLabelNewReport::Generate() {
     const float pos = ScalePosition(R);
     Data("DavevorozPos", Format("%.0f", pos), b);
     Data("DavevorozTPos", Format("%.0f", pos >= 10 ? pos - 10 : 0.0f), b);
-    const std::string line = FuelLine(v);
+    const std::string line = FuelLine(v, murb ? WoodFactor() : WoodFactor(a));
     if (!line.empty()) Data("FuelString1", line, Block("FuelBlock1"));
 
     // The file, the program, the builder and the advisor; the house record

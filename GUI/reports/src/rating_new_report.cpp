@@ -97,14 +97,14 @@ void CRatingNewReport::Generate() {
     Data("DavevorozPos", Format("%.0f", S), b);
     Data("DavevorozTPos", Format("%.0f", S >= 24 ? S - 24 : 0.0f), b);
 
-    // Energy by fuel in kWh (a multi-unit house's MJ by 3.6; its wood by
-    // the second wood factor, as its fuel table counts it).
+    // Energy by fuel in kWh (a multi-unit house's MJ by 3.6, its wood's as
+    // every other fuel's).
     b = Block("Page2");
     float e[5];
     if (murb) {
         using qor::unit_facts::kwh_of_mj;
         e[0] = kwh_of_mj(f.electricity), e[1] = kwh_of_mj(f.gas), e[2] = kwh_of_mj(f.oil), e[3] = kwh_of_mj(f.propane);
-        e[4] = f.wood * m_woodFactor2;
+        e[4] = kwh_of_mj(f.wood);
     } else {
         static const char* const keys[5] = {"ElectricEn", "NatGasEn", "OilEn", "PropaneEn", "WoodEn"};
         for (int i = 0; i < 5; ++i) e[i] = float(a.Number(keys[i]));

@@ -36,7 +36,7 @@ rating::EndUses CRatingReport::EndUsesOf(const ExportFileMap& a) {
 rating::FuelColumn CRatingReport::FuelsOf(const CHouseReportBase& r, const ExportFileMap& a) {
     static const char* const en[5] = {"ElectricEn", "NatGasEn", "OilEn", "PropaneEn", "WoodEn"};
     static const char* const cost[5] = {"ElectricCst", "NatGasCst", "OilCst", "PropaneCst", "WoodCst"};
-    const float factor[5] = {1.0f, r.m_gasFactor, r.m_oilFactor, r.m_propaneFactor, r.m_woodFactor};
+    const float factor[5] = {1.0f, r.m_gasFactor, r.m_oilFactor, r.m_propaneFactor, r.WoodFactor(a)};
     rating::FuelColumn f;
     float energy = 0;
     for (int i = 0; i < 5; ++i) {

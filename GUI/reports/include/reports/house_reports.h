@@ -28,6 +28,10 @@ public:
     double Number(const std::string& key) const;
     std::size_t GetCount() const { return map_.size(); }
     const std::map<std::string, std::string>& All() const { return map_; }
+    // Cords of wood a kWh of the file's wood energy: those of the
+    // calculation that wrote the file (each kind of wood by its own cord),
+    // 0 when this process did not write it.
+    float woodCordsPerKWh = 0;
 
 private:
     std::map<std::string, std::string> map_;
@@ -86,8 +90,13 @@ public:
     float m_gasFactor = 0.0268391f * qor::unit_facts::kMJPerKWh<float>;
     float m_oilFactor = 0.0259578f * qor::unit_facts::kMJPerKWh<float>;
     float m_propaneFactor = 0.0390625f * qor::unit_facts::kMJPerKWh<float>;
-    float m_woodFactor = 0.000150017f;
-    float m_woodFactor2 = 3.8766601f;
+    // Cords of wood a kWh of wood energy, the quantity the calculation
+    // gives and prices (the fuel-cost library sells wood by the cord): of
+    // the house of export file `house`, or, for a file this process did not
+    // write or a multi-unit house's result sets, of the house the core
+    // calculated last.
+    static float WoodFactor(const ExportFileMap& house);
+    static float WoodFactor();
     float m_totalFactor = qor::unit_facts::kGJPerKWh<float>;
     int m_bUpgradeRun = 0;
     std::string m_gasUnit, m_oilUnit, m_propaneUnit, m_woodUnit, m_totalUnit;

@@ -150,7 +150,8 @@ public:
     // The fuel line of the seven amounts (electricity, natural gas, oil,
     // propane, wood in kWh; photovoltaic and wind credits in kWh); empty
     // when none is above 0.
-    std::string FuelLine(const float amounts[7]) const;
+    // `woodFactor`: cords a kWh of wood (CHouseReportBase::WoodFactor).
+    std::string FuelLine(const float amounts[7], float woodFactor) const;
     // "name, phone" (empty when the name is).
     static std::string NameAndTelephone(const std::string& name, const std::string& phone);
 };

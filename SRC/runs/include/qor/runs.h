@@ -87,6 +87,15 @@ void set_home_report_folder(const std::string& stored_folder);
 // Forgets every value the runs keep between calls (tests).
 void reset_runs_state();
 
+// Cords of wood a kWh of wood energy of the house the core calculated
+// last: the calculation's own wood quantity (each end use by the cord of
+// its kind of wood) over the wood energy of its end uses; plain wood's
+// cord (the core's units a MJ of wood) when it burnt no wood.
+float wood_cords_per_kwh();
+// The same figure of the house whose home report file (a native path) a
+// home report run of this process wrote; 0 when it wrote no such file.
+float home_report_wood_cords_per_kwh(const std::string& native_path);
+
 // Home report runs of the house data files of FILELIST(1), (2) by mode
 // 1..6 (1 one house, 2 two houses, 3 and 4 the same in the rating mode and
 // metric units, 5 and 6 the pass file only): status 1 when everything

@@ -31,6 +31,7 @@
 #include "qor/report.h"
 #include "qor/report/readable.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace cli {
@@ -323,43 +324,66 @@ int calculate(cli::Context& ctx) {
     if (DEVICE.IODFLT(5) < 1) DEVICE.IODFLT(5) = 1;
     DEVICE.IODFLT(10) = 1;
     mode = 2;
-    // The readable copy beside the report is of the report there: it is
-    // written with the report and takes the old one's place with it.
+    // The report and its readable copy are written in this run's working
+    // folder, then put in place together over the data folder's (or the
+    // file named): runs that overlap, or one that is stopped, leave the
+    // report and the copy of one run.
+    if (!work) {
+        work.emplace(ctx);
+        if (!work->ok()) return 1;
+    }
     const bool beside = ctx.has("--report") && ctx.value("--report").empty();
-    if (beside) set_report_companion((fs::path(ctx.user_data) / "Browse.Txt").string());
-    CALRPT(mode);
+    const std::string workCopy = (fs::path(work->path()) / "Browse.Txt").string();
+    if (beside) set_report_companion(workCopy);
+    {
+        const auto folder = FILNAM.HFILES(7);
+        FILNAM.HFILES(7) = rt::to_stored_path(work->path());
+        FIXPATH(FILNAM.HFILES(7));
+        CALRPT(mode);
+        FILNAM.HFILES(7) = folder;
+    }
     set_report_companion("");
     RAWDAT.GENDES(13) = status_word;
     if (core_gave_up(house)) return 1;
     // No readable copy and no results of a report that could not be written.
     if (cli::write_failed()) return 1;
-    print_summary(houseFile.empty() ? house : houseFile);
-    const std::string report = report_file_path();
-    if (!report.empty()) std::printf("%s%s\n", pad(words().report, 10).c_str(), report.c_str());
+    const std::string made = report_file_path();
+    if (made.empty()) {
+        cli::say(cli::text(40721));
+        return 1;
+    }
+    const std::string report = (fs::path(ctx.user_data) / fs::path(made).filename()).string();
+    cli::OutputSet outputs(ctx);
+    outputs.add(made, report);
+    std::string readable;
     if (ctx.has("--report")) {
         // The report as a person reads it: to the file named, else beside
         // the report file in the user's data folder.
-        std::string text;
-        if (!report.empty()) {
-            std::ifstream in(report, std::ios::binary);
-            std::ostringstream all;
-            all << in.rdbuf();
-            text = all.str();
-        }
-        if (text.empty()) {
-            cli::say(cli::text(40721));
-            return 1;
-        }
-        std::string readable = ctx.value("--report");
+        readable = ctx.value("--report");
         readable = readable.empty() ? (fs::path(ctx.user_data) / "Browse.Txt").string()
                                     : fs::absolute(readable, ec).lexically_normal().string();
-        errno = 0;
-        if (!beside && !rt::write_file_atomic(readable, readable_report(text))) {
-            cli::say(cli::text(40722, {readable}) + ": " + std::strerror(errno != 0 ? errno : EIO));
-            return 1;
+        if (!beside) {
+            std::string text, why;
+            if (!rt::read_regular_file(made, std::size_t(64) << 20, text, &why)) {
+                cli::say(why);
+                return 1;
+            }
+            if (text.empty()) {
+                cli::say(cli::text(40721));
+                return 1;
+            }
+            errno = 0;
+            if (!rt::write_file_atomic(workCopy, readable_report(text))) {
+                cli::say(cli::text(40722, {readable}) + ": " + std::strerror(errno != 0 ? errno : EIO));
+                return 1;
+            }
         }
-        std::printf("%s %s\n", words().readable, readable.c_str());
+        outputs.add(workCopy, readable);
     }
+    if (!outputs.deliver()) return 1;
+    print_summary(houseFile.empty() ? house : houseFile);
+    std::printf("%s%s\n", pad(words().report, 10).c_str(), report.c_str());
+    if (!readable.empty()) std::printf("%s %s\n", words().readable, readable.c_str());
     // A house file also shows its results record, as the desktop's
     // calculation does.
     if (!houseFile.empty()) return cli::print_house_results(ctx, houseFile);

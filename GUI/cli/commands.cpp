@@ -271,6 +271,9 @@ bool use_user_folder(const Context& ctx) {
     }
     qor::FILNAM.HFILES(7) = rt::to_stored_path(fs::absolute(ctx.user_data, ec).string());
     qor::FIXPATH(qor::FILNAM.HFILES(7));
+    // A run killed while it put its outputs in place: its set is finished
+    // (or rolled back) before this run reads or replaces any of them.
+    finish_interrupted_delivery(ctx.user_data);
     return true;
 }
 

@@ -33,6 +33,7 @@
 #include "qor/services.h"
 #include "rt/files.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 
 namespace cli {
 int run_html_report(Context& ctx);  // cmd_html_report.cpp
@@ -260,7 +261,10 @@ int calculate(cli::Context& ctx) {
     reset_abnormal_ends();
     FILNAM.HFILE1 = rt::to_stored_path(house);
     rt::int32 st = 0;
+    rt::take_unit_read_failure();
     HSEHND(2, st);
+    // A house that stops reading is said so with the reason.
+    if (cli::read_failed()) return 1;
     if (st != 1) {
         cli::say(cli::unreadable_house(house, house_file_state().load_status));
         return 1;
@@ -293,7 +297,7 @@ int calculate(cli::Context& ctx) {
 
     rt::int32 mode = 3;
     CALRPT(mode);
-    if (core_gave_up(house)) return 1;
+    if (core_gave_up(house) || cli::read_failed()) return 1;
     if (mode != 3) {
         cli::say(cli::text(40718, {house}));
         return 1;
@@ -332,19 +336,26 @@ int calculate(cli::Context& ctx) {
         work.emplace(ctx);
         if (!work->ok()) return 1;
     }
+    // (A data folder whose name leaves the core no room for a working
+    // folder's has the two written there, under the output lock.)
+    const bool staged = work->fits_core();
+    std::optional<cli::OutputLock> lock;
+    if (!staged) lock.emplace(ctx);
     const bool beside = ctx.has("--report") && ctx.value("--report").empty();
-    const std::string workCopy = (fs::path(work->path()) / "Browse.Txt").string();
+    const std::string workCopy = (fs::path(staged ? work->path() : ctx.user_data) / "Browse.Txt").string();
     if (beside) set_report_companion(workCopy);
     {
         const auto folder = FILNAM.HFILES(7);
-        FILNAM.HFILES(7) = rt::to_stored_path(work->path());
-        FIXPATH(FILNAM.HFILES(7));
+        if (staged) {
+            FILNAM.HFILES(7) = rt::to_stored_path(work->path());
+            FIXPATH(FILNAM.HFILES(7));
+        }
         CALRPT(mode);
         FILNAM.HFILES(7) = folder;
     }
     set_report_companion("");
     RAWDAT.GENDES(13) = status_word;
-    if (core_gave_up(house)) return 1;
+    if (core_gave_up(house) || cli::read_failed()) return 1;
     // No readable copy and no results of a report that could not be written.
     if (cli::write_failed()) return 1;
     const std::string made = report_file_path();
@@ -354,7 +365,7 @@ int calculate(cli::Context& ctx) {
     }
     const std::string report = (fs::path(ctx.user_data) / fs::path(made).filename()).string();
     cli::OutputSet outputs(ctx);
-    outputs.add(made, report);
+    if (staged) outputs.add(made, report);
     std::string readable;
     if (ctx.has("--report")) {
         // The report as a person reads it: to the file named, else beside
@@ -373,12 +384,12 @@ int calculate(cli::Context& ctx) {
                 return 1;
             }
             errno = 0;
-            if (!rt::write_file_atomic(workCopy, readable_report(text))) {
+            if (!rt::write_file_atomic(staged ? workCopy : readable, readable_report(text))) {
                 cli::say(cli::text(40722, {readable}) + ": " + std::strerror(errno != 0 ? errno : EIO));
                 return 1;
             }
         }
-        outputs.add(workCopy, readable);
+        if (staged) outputs.add(workCopy, readable);
     }
     if (!outputs.deliver()) return 1;
     print_summary(houseFile.empty() ? house : houseFile);

@@ -41,6 +41,7 @@
 #include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 
 namespace cli {
 namespace {
@@ -66,11 +67,14 @@ bool load_resources(const Context& ctx) {
 // messages name it.
 bool calculate_house(const std::string& house, const std::string& given) {
     using namespace qor;
-    if (!house_data_readable(house, given)) return false;
+    rt::take_unit_read_failure();
+    const bool readable = house_data_readable(house, given);
+    if (read_failed() || !readable) return false;
     FILNAM.HFILES(1) = rt::to_stored_path(house);
     for (int k = 1; k <= 32; ++k) DEVICE.RPTFLAG(k) = 1;
     rt::int32 mode = 3;
     CALRPT(mode);
+    if (read_failed()) return false;
     if (mode != 3 || RAWDAT.GENDES(13) < 1) {
         say(text(40436, {given}));
         return false;

@@ -27,6 +27,7 @@
 #include "qor/services.h"
 #include "rt/files.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 #include "svg_plot_host.h"
 
 namespace plothost {
@@ -175,10 +176,14 @@ int reconcile(cli::Context& ctx) {
     METER02 = names;
     const rt::int32 run_mode = DEVICE.RUNMODE();
     DEVICE.RUNMODE() = 2001;
+    errno = 0;
     HSEHND(3, st);
+    const int err = errno != 0 ? errno : EIO;
     DEVICE.RUNMODE() = run_mode;
-    if (st != 1 || cli::write_failed()) {
-        cli::say(cli::text(40578, {target}));
+    // Said with the reason (the write's own message, when the core kept it).
+    const bool told = cli::write_failed();
+    if (st != 1 || told) {
+        cli::say(cli::text(40578, {target}) + (told ? std::string() : ": " + rt::reason_text(err)));
         return 1;
     }
     FILNAM.HFILES(1) = rt::to_stored_path(copy);
@@ -203,7 +208,12 @@ int reconcile(cli::Context& ctx) {
         set_plot_proc(nullptr);
         return 1;
     }
+    rt::take_unit_read_failure();
     RECONCILE(2, rec, status);
+    if (cli::read_failed()) {
+        set_plot_proc(nullptr);
+        return 1;
+    }
     if (!unread_file().file.empty()) {
         cli::say(cli::text(40880, {unread_file().file, unread_file().why}));
         set_plot_proc(nullptr);

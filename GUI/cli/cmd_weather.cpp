@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -52,17 +53,45 @@ int print_station_weather(cli::Context& ctx) {
     if (!work.ok()) return 1;
     qor::FILNAM.HFILE1 = "Weather";
     qor::DEVICE.IODFLT(10) = 1;  // the report opens and closes its own file
+    // A data folder whose name leaves the core no room for a working
+    // folder's: the report is written there under the output lock, and the
+    // calculation's report it replaced put back.
+    const bool staged = work.fits_core();
+    std::optional<cli::OutputLock> lock;
+    const fs::path calc_report = user / "Browse.Rpt";
+    std::error_code ec;
+    std::string kept;
+    const bool had = !staged && fs::is_regular_file(calc_report, ec);
+    if (!staged) lock.emplace(ctx);
+    if (had) {
+        std::string why;
+        if (!rt::read_regular_file(calc_report.string(), std::size_t(64) << 20, kept, &why)) {
+            cli::say(why);
+            return 1;
+        }
+    }
     {
         const auto folder = qor::FILNAM.HFILES(7);
-        qor::FILNAM.HFILES(7) = rt::to_stored_path(work.path());
-        qor::FIXPATH(qor::FILNAM.HFILES(7));
+        if (staged) {
+            qor::FILNAM.HFILES(7) = rt::to_stored_path(work.path());
+            qor::FIXPATH(qor::FILNAM.HFILES(7));
+        }
         qor::WTHAND(6, st);
         qor::FILNAM.HFILES(7) = folder;
     }
-    if (cli::write_failed()) return 1;
-    const std::string written = qor::report_file_path();
+    std::string written = qor::report_file_path();
     const fs::path weather_report = user / "Weather.Rpt";
-    std::error_code ec;
+    if (!staged && st == 1 && !written.empty() && fs::is_regular_file(written, ec)) {
+        const std::string moved = (fs::path(work.path()) / "Weather.Rpt").string();
+        fs::rename(written, moved, ec);
+        written = ec ? std::string() : moved;
+    }
+    if (had && !rt::write_file_atomic(calc_report.string(), kept)) {
+        cli::say(cli::text(40584, {calc_report}));
+        return 1;
+    }
+    lock.reset();
+    if (cli::write_failed()) return 1;
     if (st != 1 || written.empty() || !fs::is_regular_file(written, ec)) {
         cli::say(cli::text(40585));
         return 1;

@@ -19,6 +19,7 @@
 #include "rt/files.h"
 #include "rt/fmtio.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 
 namespace cli {
 
@@ -204,6 +205,13 @@ bool write_failed() {
     const qor::WriteFailure f = qor::take_write_failure();
     if (f.why.empty()) return false;
     if (!f.told) std::fprintf(stderr, "%s\n", text_or(40670, "ruvovar: %1; the file there before is kept", {f.why}).c_str());
+    return true;
+}
+
+bool read_failed() {
+    const rt::UnitReadFailure f = rt::take_unit_read_failure();
+    if (f.file.empty()) return false;
+    say(text(40880, {f.file, rt::reason_text(f.err)}));
     return true;
 }
 

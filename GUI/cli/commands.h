@@ -175,6 +175,11 @@ std::string in_language(std::string text);
 // call could not be written (a full disk: the file there before is kept):
 // the command then ends non-zero.
 bool write_failed();
+// The same for a read: true, with the file and the reason told, when a
+// file the core read through its units since the last call stopped
+// reading (a disk error), which its readers may have taken for the end of
+// the file; the command then ends non-zero.
+bool read_failed();
 
 // Makes the user's data folder (ctx.user_data) the core's folder for every
 // file it writes, creating it when missing; false, with a message, when it
@@ -229,6 +234,12 @@ public:
     // The finished file `made` (in the working folder) renamed over
     // `target`, which is so replaced whole; false with a message.
     bool deliver(const std::string& made, const std::string& target) const;
+    // True when the core can be given this folder for the files it writes
+    // under names of its own (their stored paths, at most 255 letters,
+    // have room for its longest name); false for a data folder whose name
+    // leaves no room (the core then writes into the data folder itself,
+    // under the output lock: OutputLock).
+    bool fits_core() const;
 
 private:
     std::string user_;
@@ -237,8 +248,7 @@ private:
 // The outputs of one run put in place together: each finished file
 // (`made`, in the run's working folder) is to replace its `target` (in the
 // user's data folder, or a file the user named).  deliver() takes the data
-// folder's output lock (".ruvovar-outputs.lock", flock) for the replacing
-// step only, so that runs that overlap replace their sets one after the
+// folder's output lock (flock on the folder) for the replacing step only, so that runs that overlap replace their sets one after the
 // other; it moves every file into the folder ".ruvovar-outputs.staged"
 // (flushed), writes the journal ".ruvovar-outputs.journal" naming them and
 // their targets, renames them over the targets and removes the journal.
@@ -262,6 +272,18 @@ private:
     };
     std::string user_;
     std::vector<File> files_;
+};
+// The data folder's output lock (that of OutputSet::deliver) held while the
+// object lives: a step that replaces outputs in place itself.
+class OutputLock {
+public:
+    explicit OutputLock(const Context& ctx);
+    ~OutputLock();
+    OutputLock(const OutputLock&) = delete;
+    OutputLock& operator=(const OutputLock&) = delete;
+
+private:
+    int fd_ = -1;
 };
 // Finishes (or rolls back) the delivery of a run that was killed while it
 // put its outputs in place in the data folder `user`; nothing when none

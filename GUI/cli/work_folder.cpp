@@ -28,6 +28,7 @@
 #include "qor/services.h"
 #include "rt/paths.h"
 #include "rt/files.h"
+#include "rt/units.h"
 
 namespace cli {
 namespace {
@@ -134,15 +135,14 @@ bool WorkFolder::deliver(const std::string& made, const std::string& target) con
 }
 
 namespace {
-const char* const kOutputLock = ".ruvovar-outputs.lock";
 const char* const kJournal = ".ruvovar-outputs.journal";
 const char* const kStaged = ".ruvovar-outputs.staged";
 
-// The data folder's output lock, waited for; -1 (errno set) when it cannot
-// be taken.  Released when the descriptor is closed (or the run ends).
+// The data folder's output lock (a lock on the folder itself: no file of
+// its own), waited for; -1 (errno set) when it cannot be taken.  Released
+// when the descriptor is closed (or the run ends, however it ends).
 int lock_outputs(const std::string& user) {
-    const std::string path = (fs::path(user) / kOutputLock).string();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd = ::open(user.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return -1;
     int r;
     do r = ::flock(fd, LOCK_EX);
@@ -197,6 +197,20 @@ void finish_locked(const std::string& user) {
 }
 }  // namespace
 
+OutputLock::OutputLock(const Context& ctx) : fd_(lock_outputs(ctx.user_data)) {
+    if (fd_ >= 0) finish_locked(ctx.user_data);
+}
+
+OutputLock::~OutputLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool WorkFolder::fits_core() const {
+    // The longest name the core writes there ("ECRefrnc.Rpt", "Browse.Txt",
+    // a listing) with room to spare, after the folder and its separator.
+    return !path_.empty() && rt::to_stored_path(path_).size() + 1 + 16 <= 255;
+}
+
 void finish_interrupted_delivery(const std::string& user) {
     std::error_code ec;
     if (!fs::exists(fs::path(user) / kJournal, ec) && !fs::exists(fs::path(user) / kStaged, ec)) return;
@@ -227,7 +241,7 @@ bool OutputSet::deliver() {
     }
     const int lock = lock_outputs(user_);
     if (lock < 0) {
-        say(text(40606, {(fs::path(user_) / kOutputLock).string(), rt::reason_text(errno)}));
+        say(text(40606, {user_, rt::reason_text(errno)}));
         return false;
     }
     struct Unlock {
@@ -339,12 +353,24 @@ std::vector<std::string> home_report_files(const Context& ctx, const WorkFolder&
         PFILE1.FILELIST(d + 1) = rt::to_stored_path(copy);
         stems[d] = fs::path(copy).stem().string();
     }
-    // A report run's files stay in its working folder and go with it.
+    // A report run's files stay in its working folder and go with it, and
+    // so do the core's own (its temporary house file).
     const std::string folder = into.empty() ? work.path() : into;
     set_home_report_folder(rt::to_stored_path(folder));
     rt::int32 status = 0;
-    HOMRPT(rt::int32(mode), status);
+    rt::take_unit_read_failure();
+    {
+        const auto user = FILNAM.HFILES(7);
+        if (into.empty() && work.fits_core()) {
+            FILNAM.HFILES(7) = rt::to_stored_path(work.path());
+            FIXPATH(FILNAM.HFILES(7));
+        }
+        HOMRPT(rt::int32(mode), status);
+        FILNAM.HFILES(7) = user;
+    }
     set_home_report_folder("");
+    // A house that stopped reading is a failed run, with the file and why.
+    if (read_failed()) return {};
     if (status != 1) {
         say(text(40607, {house}));
         return {};

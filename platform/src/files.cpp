@@ -302,8 +302,12 @@ std::string reason_text(int err) {
 }
 
 bool read_regular_file(const std::string& path, std::size_t limit, std::string& out, std::string* error) {
+    // errno holds the reason on every failure (the close and the notes
+    // after a failed call never leave theirs in its place).
+    int reason = 0;
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
+        errno = reason != 0 ? reason : EINVAL;
         return false;
     };
     // A file a unit is writing is read with every byte written.
@@ -313,6 +317,7 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
     if (fd < 0) {
         const int err = errno;
         note_program_file_lost(path, err);
+        reason = err;
         return fail("cannot open " + path + ": " + reason_text(err));
     }
     struct stat st {};
@@ -322,6 +327,7 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
     }
     if (static_cast<unsigned long long>(st.st_size) > limit) {
         ::close(fd);
+        reason = EFBIG;
         return fail(path + " is too large (more than " + std::to_string(limit) + " bytes)");
     }
     if (const int fl = ::fcntl(fd, F_GETFL); fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
@@ -342,6 +348,7 @@ bool read_regular_file(const std::string& path, std::size_t limit, std::string& 
             const int err = errno;
             ::close(fd);
             note_program_file_lost(path, err);
+            reason = err;
             return fail("cannot read " + path + ": " + reason_text(err));
         }
         if (r == 0) break;

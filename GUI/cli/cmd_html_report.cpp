@@ -99,6 +99,12 @@ int finish_report(const Context& ctx, const std::string& made) {
     if (made.empty()) return 1;
     std::string path = made;
     if (!staging().folder.empty()) {
+        // The reports folder, made and checked (never a link into the
+        // system's trees) before anything is put there.
+        reports::SetReportStagingFolder("");
+        staging().reports = reports::ReportFolder();
+        reports::SetReportStagingFolder(staging().folder);
+        if (staging().reports.empty()) return 1;
         OutputSet outputs(ctx);
         std::error_code ec;
         for (fs::directory_iterator it(staging().folder, ec), end; !ec && it != end; it.increment(ec))
@@ -440,11 +446,8 @@ int run_report_kind(Context& ctx, const std::string& kind) {
 int run_html_report(Context& ctx) {
     const std::string kind = ctx.value("--report");
     if (!use_user_folder(ctx) || !load_resources(ctx)) return 1;
-    // The reports folder, made and checked (never a link into the system's
-    // trees) before any work; the report itself is written in this run's
-    // working folder and put there whole by finish().
-    const std::string reportsFolder = reports::ReportFolder();
-    if (reportsFolder.empty()) return 1;
+    // The report is written in this run's working folder and put in the
+    // reports folder whole by finish_report().
     const WorkFolder work(ctx);
     if (!work.ok()) return 1;
     struct Name {
@@ -455,7 +458,7 @@ int run_html_report(Context& ctx) {
         }
     } name;
     reports::SetReportFileName(report_file_name(ctx, kind));
-    staging() = {(fs::path(work.path()) / "report").string(), reportsFolder};
+    staging() = {(fs::path(work.path()) / "report").string(), ""};
     reports::SetReportStagingFolder(staging().folder);
     return run_report_kind(ctx, kind);
 }

@@ -251,8 +251,14 @@ bool OutputSet::deliver() {
     finish_locked(user_);
     const fs::path staged = fs::path(user_) / kStaged;
     const std::string journal = (fs::path(user_) / kJournal).string();
+    std::vector<std::string> stage(files_.size()), kept(files_.size());
+    // What failed told; what this run staged removed (in the staged folder
+    // and beside targets on another disk).
     auto fail = [&](const std::string& file, int err) {
         say(text(40606, {file, rt::reason_text(err != 0 ? err : EIO)}));
+        for (const std::vector<std::string>* names : {&stage, &kept})
+            for (const std::string& n : *names)
+                if (!n.empty() && n.compare(0, staged.string().size(), staged.string()) != 0) ::unlink(n.c_str());
         std::error_code e;
         fs::remove_all(staged, e);
         return false;
@@ -265,7 +271,6 @@ bool OutputSet::deliver() {
     // file it replaces; the old file kept beside it (a link) until the set
     // is in place.  A target on another disk than the data folder is
     // staged beside itself.
-    std::vector<std::string> stage(files_.size()), kept(files_.size());
     for (std::size_t i = 0; i < files_.size(); ++i) {
         const File& f = files_[i];
         struct stat folder {};
@@ -279,14 +284,8 @@ bool OutputSet::deliver() {
         errno = 0;
         if (::rename(f.made.c_str(), stage[i].c_str()) != 0) {
             const int err = errno;
-            if (err != EXDEV) {
-                if (!here) ::unlink(stage[i].c_str());
-                return fail(f.target, err);
-            }
-            if (const std::error_code c = rt::copy_file_whole(f.made, stage[i])) {
-                if (!here) ::unlink(stage[i].c_str());
-                return fail(f.target, c.value());
-            }
+            if (err != EXDEV) return fail(f.target, err);
+            if (const std::error_code c = rt::copy_file_whole(f.made, stage[i])) return fail(f.target, c.value());
         }
         struct stat old {}, made {};
         if (::stat(f.target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
@@ -295,7 +294,14 @@ bool OutputSet::deliver() {
                 return fail(f.target, errno);
             if (here) {
                 kept[i] = (staged / ("old-" + std::to_string(i))).string();
-                if (::link(f.target.c_str(), kept[i].c_str()) != 0) return fail(f.target, errno);
+            } else {
+                kept[i] = rt::make_temporary_beside(f.target);
+                if (kept[i].empty() || ::unlink(kept[i].c_str()) != 0) return fail(f.target, errno);
+            }
+            if (::link(f.target.c_str(), kept[i].c_str()) != 0) {
+                const int err = errno;
+                kept[i].clear();
+                return fail(f.target, err);
             }
         }
         errno = 0;
@@ -306,12 +312,7 @@ bool OutputSet::deliver() {
     std::string lines;
     for (std::size_t i = 0; i < files_.size(); ++i) lines += stage[i] + "\t" + files_[i].target + "\n";
     errno = 0;
-    if (!rt::write_file_atomic(journal, lines)) {
-        const int err = errno;
-        for (std::size_t i = 0; i < files_.size(); ++i)
-            if (stage[i].compare(0, staged.string().size(), staged.string()) != 0) ::unlink(stage[i].c_str());
-        return fail(journal, err);
-    }
+    if (!rt::write_file_atomic(journal, lines)) return fail(journal, errno);
     // From here the set goes in whole: the next run finishes it if this
     // one is stopped.  A rename that fails puts back what went before it.
     std::set<std::string> folders;
@@ -325,13 +326,13 @@ bool OutputSet::deliver() {
             if (!kept[j].empty()) ::rename(kept[j].c_str(), files_[j].target.c_str());
             else ::unlink(files_[j].target.c_str());
         }
-        for (std::size_t j = i; j < files_.size(); ++j)
-            if (stage[j].compare(0, staged.string().size(), staged.string()) != 0) ::unlink(stage[j].c_str());
         ::unlink(journal.c_str());
         return fail(files_[i].target, err);
     }
     for (const std::string& f : folders) rt::sync_file(f, true);
     ::unlink(journal.c_str());
+    for (const std::string& k : kept)
+        if (!k.empty() && k.compare(0, staged.string().size(), staged.string()) != 0) ::unlink(k.c_str());
     fs::remove_all(staged, ec);
     files_.clear();
     return true;

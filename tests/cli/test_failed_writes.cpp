@@ -391,6 +391,7 @@ const Case kCases[] = {
     {"ReportRead", "--report --calculate %R/a/X.hdf", "--report --calculate %R/b/X.hdf", {}, "read", 10, "EIO"},
     {"WeatherRead", "--weather 13", "", {"Weather.Rpt"}, "read", 6, "EIO"},
     {"CompareRead", "--compare %R/a/X.hdf --house2 %R/b/X.hdf", "", {"Compare.txt"}, "read", 10, "EIO"},
+    {"CompareOpen", "--compare %R/a/X.hdf --house2 %R/b/X.hdf", "", {"Compare.txt"}, "openat", 10},
     // The reconciliation's files (its working copy, plots, report and
     // listings) at every kind of call, its weather years' reads among them.
     {"ReconcileWrite", kReconcileA, kReconcileB, {}, "write", 10},

@@ -258,4 +258,27 @@ TEST_F(RunSets, AFailedReadOfTheHomeReportFileFailsItsReport) {
     }
 }
 
+
+// A model names the shared folders beside it (databases, climate, the
+// electrical loads): one that cannot be made (a file holds its name) ends
+// the export with exit 1 naming it and why, and the model exported before
+// stays as it was.
+TEST_F(RunSets, AModelWhoseSharedFolderCannotBeMadeIsNotExported) {
+    ASSERT_EQ(run(u + "--export-model").rc, 0);
+    const fs::path models = user / "espr" / "user";
+    for (const char* shared : {"databases", "climate", "Elec_Loads"}) {
+        SCOPED_TRACE(shared);
+        ASSERT_TRUE(fs::is_directory(models / shared));
+        const std::map<std::string, std::string> model = snapshot(models / "Reference");
+        fs::remove_all(models / shared);
+        std::ofstream(models / shared) << "a file";
+        const Outcome r = run(u + "--export-model");
+        EXPECT_EQ(r.rc, 1) << r.out;
+        EXPECT_NE(r.out.find((models / shared).string() + ": Not a directory"), std::string::npos) << r.out;
+        EXPECT_TRUE(snapshot(models / "Reference") == model) << "the model before was changed";
+        fs::remove(models / shared);
+        ASSERT_EQ(run(u + "--export-model").rc, 0);
+    }
+}
+
 }  // namespace

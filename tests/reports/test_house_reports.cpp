@@ -146,8 +146,9 @@ TEST_F(Reports, ExportFilesPairKeysWithValues) {
     EXPECT_EQ(m->Get(""), "");
     EXPECT_EQ(m->Get("y"), "2");
 
+    // A file that cannot be read is told with its name and the reason.
     EXPECT_FALSE(CHouseReportBase::LoadExportFile((dir->path / "missing.Txt").string()));
-    EXPECT_THAT(last_box(), HasSubstr("INTERNAL ERROR: Cannot open file"));
+    EXPECT_THAT(last_box(), HasSubstr("missing.Txt: No such file or directory"));
 }
 
 TEST_F(Reports, ExportFileNames) {

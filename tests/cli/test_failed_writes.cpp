@@ -390,6 +390,10 @@ const Case kCases[] = {
      "--report upgrade --report-of %R/b/X.hdf --upgraded %R/a/X.hdf", {}, "read", 10, "EIO"},
     {"ReportRead", "--report --calculate %R/a/X.hdf", "--report --calculate %R/b/X.hdf", {}, "read", 10, "EIO"},
     {"WeatherRead", "--weather 13", "", {"Weather.Rpt"}, "read", 6, "EIO"},
+    {"FullReportRead", "--report full --report-of %R/a/X.hdf", "--report full --report-of %R/b/X.hdf", {}, "read", 8,
+     "EIO"},
+    {"HomeReportRead", "--home-report %R/a/X.hdf", "--home-report %R/b/X.hdf", {}, "read", 8, "EIO"},
+    {"ExportModelRead", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "read", 8, "EIO"},
     {"CompareRead", "--compare %R/a/X.hdf --house2 %R/b/X.hdf", "", {"Compare.txt"}, "read", 10, "EIO"},
     {"CompareOpen", "--compare %R/a/X.hdf --house2 %R/b/X.hdf", "", {"Compare.txt"}, "openat", 10},
     // The reconciliation's files (its working copy, plots, report and

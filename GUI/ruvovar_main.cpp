@@ -551,6 +551,9 @@ int run_command_line(int argc, char** argv) {
     rt::set_protected_folder(ctx.data);
     rt::set_program_file_lost_step(&program_file_lost);
     rt::hold_run_lock(ctx.user_data);
+    // A set of outputs a killed run was putting in place is finished first
+    // (whichever command runs), before anything reads or replaces them.
+    cli::finish_interrupted_delivery(ctx.user_data);
     rt::remove_stale_temporaries(ctx.user_data);
     // (And the working folders of stopped runs, whichever command runs.)
     RemoveStaleWorkFolders(ctx.user_data);

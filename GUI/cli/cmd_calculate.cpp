@@ -33,6 +33,7 @@
 #include "qor/services.h"
 #include "rt/files.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 
 namespace cli {
 int run_html_report(Context& ctx);  // cmd_html_report.cpp
@@ -262,7 +263,10 @@ int calculate(cli::Context& ctx) {
     reset_abnormal_ends();
     FILNAM.HFILE1 = rt::to_stored_path(house);
     rt::int32 st = 0;
+    rt::take_unit_read_failure();
     HSEHND(2, st);
+    // A house that stops reading is said so with the reason.
+    if (cli::read_failed()) return 1;
     if (st != 1) {
         cli::say(cli::unreadable_house(house, house_file_state().load_status));
         return 1;
@@ -295,7 +299,7 @@ int calculate(cli::Context& ctx) {
 
     rt::int32 mode = 3;
     CALRPT(mode);
-    if (core_gave_up(house)) return 1;
+    if (core_gave_up(house) || cli::read_failed()) return 1;
     if (mode != 3) {
         cli::say(cli::text(40718, {house}));
         return 1;
@@ -326,43 +330,73 @@ int calculate(cli::Context& ctx) {
     if (DEVICE.IODFLT(5) < 1) DEVICE.IODFLT(5) = 1;
     DEVICE.IODFLT(10) = 1;
     mode = 2;
-    // The readable copy beside the report is of the report there: it is
-    // written with the report and takes the old one's place with it.
+    // The report and its readable copy are written in this run's working
+    // folder, then put in place together over the data folder's (or the
+    // file named): runs that overlap, or one that is stopped, leave the
+    // report and the copy of one run.
+    if (!work) {
+        work.emplace(ctx);
+        if (!work->ok()) return 1;
+    }
+    // (A data folder whose name leaves the core no room for a working
+    // folder's has the two written there, under the output lock.)
+    const bool staged = work->fits_core();
+    std::optional<cli::OutputLock> lock;
+    if (!staged) lock.emplace(ctx);
     const bool beside = ctx.has("--report") && ctx.value("--report").empty();
-    if (beside) set_report_companion((fs::path(ctx.user_data) / "Browse.Txt").string());
-    CALRPT(mode);
+    const std::string workCopy = (fs::path(staged ? work->path() : ctx.user_data) / "Browse.Txt").string();
+    if (beside) set_report_companion(workCopy);
+    {
+        const auto folder = FILNAM.HFILES(7);
+        if (staged) {
+            FILNAM.HFILES(7) = rt::to_stored_path(work->path());
+            FIXPATH(FILNAM.HFILES(7));
+        }
+        CALRPT(mode);
+        FILNAM.HFILES(7) = folder;
+    }
     set_report_companion("");
     RAWDAT.GENDES(13) = status_word;
-    if (core_gave_up(house)) return 1;
+    if (core_gave_up(house) || cli::read_failed()) return 1;
     // No readable copy and no results of a report that could not be written.
     if (cli::write_failed()) return 1;
-    print_summary(houseFile.empty() ? house : houseFile);
-    const std::string report = report_file_path();
-    if (!report.empty()) std::printf("%s%s\n", pad(words().report, 10).c_str(), report.c_str());
+    const std::string made = report_file_path();
+    if (made.empty()) {
+        cli::say(cli::text(40721));
+        return 1;
+    }
+    const std::string report = (fs::path(ctx.user_data) / fs::path(made).filename()).string();
+    cli::OutputSet outputs(ctx);
+    if (staged) outputs.add(made, report);
+    std::string readable;
     if (ctx.has("--report")) {
         // The report as a person reads it: to the file named, else beside
         // the report file in the user's data folder.
-        std::string text;
-        if (!report.empty()) {
-            std::ifstream in(report, std::ios::binary);
-            std::ostringstream all;
-            all << in.rdbuf();
-            text = all.str();
-        }
-        if (text.empty()) {
-            cli::say(cli::text(40721));
-            return 1;
-        }
-        std::string readable = ctx.value("--report");
+        readable = ctx.value("--report");
         readable = readable.empty() ? (fs::path(ctx.user_data) / "Browse.Txt").string()
                                     : fs::absolute(readable, ec).lexically_normal().string();
-        errno = 0;
-        if (!beside && !rt::write_file_atomic(readable, readable_report(text))) {
-            cli::say(cli::text(40722, {readable}) + ": " + std::strerror(errno != 0 ? errno : EIO));
-            return 1;
+        if (!beside) {
+            std::string text, why;
+            if (!rt::read_regular_file(made, std::size_t(64) << 20, text, &why)) {
+                cli::say(why);
+                return 1;
+            }
+            if (text.empty()) {
+                cli::say(cli::text(40721));
+                return 1;
+            }
+            errno = 0;
+            if (!rt::write_file_atomic(staged ? workCopy : readable, readable_report(text))) {
+                cli::say(cli::text(40722, {readable}) + ": " + std::strerror(errno != 0 ? errno : EIO));
+                return 1;
+            }
         }
-        std::printf("%s %s\n", words().readable, readable.c_str());
+        if (staged) outputs.add(workCopy, readable);
     }
+    if (!outputs.deliver()) return 1;
+    print_summary(houseFile.empty() ? house : houseFile);
+    std::printf("%s%s\n", pad(words().report, 10).c_str(), report.c_str());
+    if (!readable.empty()) std::printf("%s %s\n", words().readable, readable.c_str());
     // A house file also shows its results record, as the desktop's
     // calculation does.
     if (!houseFile.empty()) return cli::print_house_results(ctx, houseFile);

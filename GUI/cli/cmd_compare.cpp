@@ -9,6 +9,7 @@
 // one value per option, so the houses after the first are named with
 // --house2, --house3 and --house4.
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -117,20 +118,30 @@ int compare(cli::Context& ctx) {
             if (copies[i] == read) name = given[i];
         columns.push_back(name);
     }
+    // A house left out is a failed comparison: the one before stays.
+    if (CMPDAT.NUMCASE != n) {
+        for (const std::string& g : given)
+            if (std::find(columns.begin(), columns.end(), g) == columns.end()) cli::say(cli::text(40538, {g}));
+        return 1;
+    }
     std::string marked, why;
     if (!rt::read_regular_file(report_file_path(), kMaxReportBytes, marked, &why)) {
         cli::say(cli::text(40554, {report_file_path(), why}));
         return 1;
     }
     const std::string report = (fs::path(ctx.user_data) / "Compare.txt").string();
+    const std::string made = (fs::path(work.path()) / "Compare.txt").string();
     errno = 0;
-    if (!rt::write_file_atomic(report, readable_comparison(marked, columns))) {
+    if (!rt::write_file_atomic(made, readable_comparison(marked, columns))) {
         cli::say(cli::text(40606, {report, rt::reason_text(errno != 0 ? errno : EIO)}));
         return 1;
     }
+    cli::OutputSet outputs(ctx);
+    outputs.add(made, report);
+    if (!outputs.deliver()) return 1;
     std::printf("%s\n%s\n", cli::text(40414, {std::to_string(int(CMPDAT.NUMCASE))}).c_str(),
                 cli::text(40415, {report}).c_str());
-    return CMPDAT.NUMCASE == n ? 0 : 1;
+    return 0;
 }
 
 const cli::Registration compare_option{{.name = "--compare", .argument = "HOUSE", .text = 40105,

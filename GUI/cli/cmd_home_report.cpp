@@ -5,6 +5,7 @@
 // "CheersRM.Qor" and SCHEMA.INI are written into the user's data folder.
 // The command line takes one value per option, so the upgraded house is
 // named with --upgraded rather than as a second positional name.
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "qor/blocks/all.h"
 #include "qor/runs.h"
 #include "qor/services.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace {
@@ -35,10 +37,15 @@ bool home_report_names_free(const cli::Context& ctx, const std::string& house, c
         const fs::path there = fs::path(ctx.user_data) / n;
         std::error_code ec;
         if (!fs::exists(there, ec)) continue;
-        std::ifstream in(there, std::ios::binary);
-        char head[9] = {};
-        in.read(head, 9);
-        if (in.gcount() == 9 && std::string(head, 9) == "\"AuditID\"") continue;
+        // Its head read with the reason of a read that fails (a file that
+        // cannot be read is no file of another kind).
+        std::string bytes, why;
+        if (!rt::read_regular_file(there.string(), std::size_t(64) << 20, bytes, &why) && errno != EINVAL &&
+            errno != EFBIG) {
+            cli::say(why);
+            return false;
+        }
+        if (bytes.compare(0, 9, "\"AuditID\"") == 0) continue;
         cli::say(cli::text(40713, {there.string()}));
         return false;
     }

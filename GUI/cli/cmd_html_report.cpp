@@ -38,8 +38,10 @@
 #include "reports/rating_reports.h"
 #include "zudovedad/HTMLReport.h"
 #include "reports/report_commands.h"
+#include "rt/files.h"
 #include "rt/host.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 
 namespace cli {
 namespace {
@@ -65,11 +67,14 @@ bool load_resources(const Context& ctx) {
 // messages name it.
 bool calculate_house(const std::string& house, const std::string& given) {
     using namespace qor;
-    if (!house_data_readable(house, given)) return false;
+    rt::take_unit_read_failure();
+    const bool readable = house_data_readable(house, given);
+    if (read_failed() || !readable) return false;
     FILNAM.HFILES(1) = rt::to_stored_path(house);
     for (int k = 1; k <= 32; ++k) DEVICE.RPTFLAG(k) = 1;
     rt::int32 mode = 3;
     CALRPT(mode);
+    if (read_failed()) return false;
     if (mode != 3 || RAWDAT.GENDES(13) < 1) {
         say(text(40436, {given}));
         return false;
@@ -77,13 +82,49 @@ bool calculate_house(const std::string& house, const std::string& given) {
     return true;
 }
 
-int finish(const Context& ctx, const std::string& path) {
-    if (path.empty()) return 1;
+// The folder this run's report is written into (its working folder's) and
+// the reports folder it is put into: the page, its charts and pictures go
+// in together, under the data folder's output lock.
+struct Staging {
+    std::string folder, reports;
+};
+Staging& staging() {
+    static Staging s;
+    return s;
+}
+
+}  // namespace
+
+int finish_report(const Context& ctx, const std::string& made) {
+    if (made.empty()) return 1;
+    std::string path = made;
+    if (!staging().folder.empty()) {
+        // The reports folder, made and checked (never a link into the
+        // system's trees) before anything is put there.
+        reports::SetReportStagingFolder("");
+        staging().reports = reports::ReportFolder();
+        reports::SetReportStagingFolder(staging().folder);
+        if (staging().reports.empty()) return 1;
+        OutputSet outputs(ctx);
+        std::error_code ec;
+        for (fs::directory_iterator it(staging().folder, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec))
+                outputs.add(it->path().string(), staging().reports + it->path().filename().string());
+        if (ec) {
+            say(text(40606, {staging().folder, rt::reason_text(ec.value())}));
+            return 1;
+        }
+        if (!outputs.deliver()) return 1;
+        path = staging().reports + fs::path(made).filename().string();
+    }
     std::printf("%s\n", path.c_str());
     if (ctx.has("--open") && !host::handler().open_document(path))
         say(text(40526));
     return 0;
 }
+
+namespace {
+int finish(const Context& ctx, const std::string& made) { return finish_report(ctx, made); }
 
 // The report's units (--units, metric without it) set in the core's report
 // word; 0, or the exit code of a bad value.
@@ -405,14 +446,24 @@ int run_report_kind(Context& ctx, const std::string& kind) {
 int run_html_report(Context& ctx) {
     const std::string kind = ctx.value("--report");
     if (!use_user_folder(ctx) || !load_resources(ctx)) return 1;
+    // The report is written in this run's working folder and put in the
+    // reports folder whole by finish_report().
+    const WorkFolder work(ctx);
+    if (!work.ok()) return 1;
     struct Name {
-        ~Name() { reports::SetReportFileName(""); }
+        ~Name() {
+            reports::SetReportFileName("");
+            reports::SetReportStagingFolder("");
+            staging() = {};
+        }
     } name;
     const std::string file = report_file_name(ctx, kind);
     // The page goes into the user's Reports folder, named after the house.
     if (!names_fit(ctx.value("--report-of"), (std::filesystem::path(ctx.user_data) / "Reports" / file).string()))
         return 1;
     reports::SetReportFileName(file);
+    staging() = {(fs::path(work.path()) / "report").string(), ""};
+    reports::SetReportStagingFolder(staging().folder);
     return run_report_kind(ctx, kind);
 }
 

@@ -74,12 +74,13 @@ std::string murb_report(Context& ctx, bool upgrade) {
     return written;
 }
 
-int finish(Context& ctx, const std::string& path) {
-    if (path.empty()) return 1;
-    std::printf("%s\n", path.c_str());
-    if (ctx.has("--open") && !host::handler().open_document(path)) say(text(40526));
-    return 0;
-}
+}  // namespace
+
+// The report written put in place with its charts, its path printed.
+int finish_report(const Context& ctx, const std::string& made);  // cmd_html_report.cpp
+
+namespace {
+int finish(Context& ctx, const std::string& path) { return finish_report(ctx, path); }
 }  // namespace
 
 int rating_kind_report(Context& ctx, const std::string& kind) {

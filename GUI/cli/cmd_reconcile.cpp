@@ -27,6 +27,7 @@
 #include "qor/services.h"
 #include "rt/files.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 #include "svg_plot_host.h"
 
 namespace plothost {
@@ -65,15 +66,13 @@ std::vector<std::string> finish_pages() {
     return out;
 }
 
-bool write_into(const fs::path& folder, const std::string& name, const std::string& text,
-                std::vector<std::string>& written) {
+bool write_into(const fs::path& folder, const std::string& name, const std::string& text) {
     const fs::path p = folder / name;
     errno = 0;
     if (!rt::write_file_atomic(p.string(), text)) {
         cli::say(cli::text(40606, {p.string(), rt::reason_text(errno != 0 ? errno : EIO)}));
         return false;
     }
-    written.push_back(p.string());
     return true;
 }
 
@@ -140,14 +139,26 @@ int reconcile(cli::Context& ctx) {
     }
 
     // The working copy: the house with its readings, in program mode 1.
-    const std::string copy = ctx.has("--save")
-                                 ? fs::absolute(ctx.value("--save"), ec).lexically_normal().string()
-                                 : (user / (fs::path(house).stem().string() + "-reconcile.hdf")).string();
-    if (copy == house) {
+    // Every file of the run is written in its working folder and put in
+    // place at the end, together (runs that overlap, or one stopped on the
+    // way, leave one run's whole set).
+    const std::string target = ctx.has("--save")
+                                   ? fs::absolute(ctx.value("--save"), ec).lexically_normal().string()
+                                   : (user / (fs::path(house).stem().string() + "-reconcile.hdf")).string();
+    if (target == house) {
         cli::say(cli::text(40577));
         return 1;
     }
-    if (!cli::check_save_target(ctx, copy)) return 1;
+    if (!cli::check_save_target(ctx, target)) return 1;
+    const cli::WorkFolder work(ctx);
+    if (!work.ok()) return 1;
+    const fs::path made(work.slot(1));
+    if (made.empty()) return 1;
+    const std::string copy = (made / fs::path(target).filename()).string();
+    struct Listings {
+        ~Listings() { qor::set_listing_folder(""); }
+    } listings;
+    set_listing_folder(made.string());
     // The house file keeps meter readings in its quick-entry group: the
     // copy is written in the quick-entry run mode so that the group, and
     // the readings with it, are in the file.
@@ -165,10 +176,14 @@ int reconcile(cli::Context& ctx) {
     METER02 = names;
     const rt::int32 run_mode = DEVICE.RUNMODE();
     DEVICE.RUNMODE() = 2001;
+    errno = 0;
     HSEHND(3, st);
+    const int err = errno != 0 ? errno : EIO;
     DEVICE.RUNMODE() = run_mode;
-    if (st != 1) {
-        cli::say(cli::text(40578, {copy}));
+    // Said with the reason (the write's own message, when the core kept it).
+    const bool told = cli::write_failed();
+    if (st != 1 || told) {
+        cli::say(cli::text(40578, {target}) + (told ? std::string() : ": " + rt::reason_text(err)));
         return 1;
     }
     FILNAM.HFILES(1) = rt::to_stored_path(copy);
@@ -183,7 +198,9 @@ int reconcile(cli::Context& ctx) {
     rec.NYEARS = rt::int32(years);
     const std::string stored = rt::to_stored_path(weather);
     std::memcpy(rec.WTHFILE, stored.data(), std::min<std::size_t>(stored.size(), 256));
-    std::vector<std::string> written{copy};
+    cli::OutputSet outputs(ctx);
+    outputs.add(copy, target);
+    std::vector<std::string> written{target};
     rt::int32 status = 0;
     RECONCILE(1, rec, status);
     if (status != 0) {
@@ -191,7 +208,17 @@ int reconcile(cli::Context& ctx) {
         set_plot_proc(nullptr);
         return 1;
     }
+    rt::take_unit_read_failure();
     RECONCILE(2, rec, status);
+    if (cli::read_failed()) {
+        set_plot_proc(nullptr);
+        return 1;
+    }
+    if (!unread_file().file.empty()) {
+        cli::say(cli::text(40880, {unread_file().file, unread_file().why}));
+        set_plot_proc(nullptr);
+        return 1;
+    }
     if (status != 0) {
         cli::say(cli::text(40437, {std::to_string(int(status))}));
         set_plot_proc(nullptr);
@@ -212,29 +239,35 @@ int reconcile(cli::Context& ctx) {
     row(40366, cli::text(40367, {cli::number("%12.3f", rec.RMSDIF), unit}) + " (" + cli::number("%.1f", rec.PCTRMS) +
                    " %)");
     bool ok = true;
+    const auto deliver = [&](const std::string& name, const std::string& text) {
+        if (!write_into(made, name, text)) return false;
+        outputs.add((made / name).string(), (user / name).string());
+        written.push_back((user / name).string());
+        return true;
+    };
     RECONCILE(3, rec, status);
     std::vector<std::string> pages = finish_pages();
-    if (status == 0 && !pages.empty()) ok = write_into(user, "Reconcile.svg", pages.back(), written) && ok;
+    if (status == 0 && !pages.empty()) ok = deliver("Reconcile.svg", pages.back()) && ok;
     {
         // The core writes its report file into the run's working folder:
         // the calculation's report (Browse.Rpt) of the data folder is
         // another command's and stays as it was.
-        const cli::WorkFolder work(ctx);
-        if (!work.ok()) {
-            set_plot_proc(nullptr);
-            return 1;
-        }
         const auto folder = FILNAM.HFILES(7);
         FILNAM.HFILES(7) = rt::to_stored_path(work.path());
         FIXPATH(FILNAM.HFILES(7));
         RECONCILE(4, rec, status);
         FILNAM.HFILES(7) = folder;
+        if (cli::write_failed()) ok = false;
         const std::string report = report_file_path();
-        if (!report.empty() && regular(report)) {
-            std::string text;
+        if (ok && !report.empty() && regular(report)) {
+            std::string text, why;
             // The report as a person reads it (as Browse.Txt): no marker column.
-            if (rt::read_regular_file(report, 16 * 1024 * 1024, text))
-                ok = write_into(user, "Reconcile.Rpt", qor::readable_report(text), written) && ok;
+            if (rt::read_regular_file(report, 16 * 1024 * 1024, text, &why))
+                ok = deliver("Reconcile.Rpt", qor::readable_report(text)) && ok;
+            else {
+                cli::say(why);
+                ok = false;
+            }
         }
     }
     for (int s = 1; s <= 5; ++s) {
@@ -243,19 +276,31 @@ int reconcile(cli::Context& ctx) {
         PLTFIT(s, fp.N, fp.first, fp.dates, fp.x, fp.y, fp.res);
         pages = finish_pages();
         const std::string stem = "MeterFit" + std::to_string(s);
-        if (!pages.empty()) ok = write_into(user, stem + ".svg", pages.front(), written) && ok;
-        if (pages.size() > 1) ok = write_into(user, stem + "-dates.svg", pages[1], written) && ok;
+        if (!pages.empty()) ok = deliver(stem + ".svg", pages.front()) && ok;
+        if (pages.size() > 1) ok = deliver(stem + "-dates.svg", pages[1]) && ok;
     }
     set_plot_proc(nullptr);
     // The readings as stored with the house.
     for (int m = 1; m <= 5; ++m)
         if (METER01.MSPECS(m, 1) > 0) METRPT(m);
     const ListingFiles& l = listing_files();
+    if (!l.failure.empty()) {
+        cli::say(l.failure);
+        ok = false;
+    }
+    // A failed file fails the run, and none of its files replaces the
+    // earlier run's.
+    if (!ok) return 1;
     for (const std::string* f : {&l.meter_doc, &l.meterfit_doc, &l.cmeter_doc, &l.imeter_doc, &l.meter_rpt})
-        if (!f->empty()) written.push_back(*f);
+        if (!f->empty()) {
+            const std::string name = fs::path(*f).filename().string();
+            outputs.add(*f, (user / name).string());
+            written.push_back((user / name).string());
+        }
+    if (!outputs.deliver()) return 1;
     std::printf("%s\n", cli::text(40368).c_str());
     for (const std::string& f : written) std::printf("  %s\n", f.c_str());
-    return ok ? 0 : 1;
+    return 0;
 }
 
 const cli::Registration reconcile_option{{.name = "--reconcile", .argument = "HOUSE", .text = 40138,

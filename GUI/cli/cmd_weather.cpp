@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "qor/report/readable.h"
 #include "qor/services.h"
 #include "qor/weather.h"
+#include "rt/files.h"
 #include "rt/paths.h"
 
 namespace {
@@ -41,46 +43,69 @@ int print_station_weather(cli::Context& ctx) {
         cli::say(cli::text(40541, {std::to_string(n), std::to_string(st)}));
         return 1;
     }
-    // The report unit writes the calculation's report file; the weather
-    // report goes to a file of its own and the calculation's report stays.
+    // The report unit writes the calculation's report file: it is written
+    // in this run's working folder and put in place as the weather report,
+    // under the data folder's output lock (runs that overlap each replace
+    // it whole); the calculation's report of the data folder stays.
     namespace fs = std::filesystem;
     const fs::path user(ctx.user_data);
+    const cli::WorkFolder work(ctx);
+    if (!work.ok()) return 1;
+    qor::FILNAM.HFILE1 = "Weather";
+    qor::DEVICE.IODFLT(10) = 1;  // the report opens and closes its own file
+    // A data folder whose name leaves the core no room for a working
+    // folder's: the report is written there under the output lock, and the
+    // calculation's report it replaced put back.
+    const bool staged = work.fits_core();
+    std::optional<cli::OutputLock> lock;
     const fs::path calc_report = user / "Browse.Rpt";
     std::error_code ec;
     std::string kept;
-    const bool had = fs::is_regular_file(calc_report, ec);
+    const bool had = !staged && fs::is_regular_file(calc_report, ec);
+    if (!staged) lock.emplace(ctx);
     if (had) {
-        std::ifstream in(calc_report, std::ios::binary);
-        std::ostringstream all;
-        all << in.rdbuf();
-        kept = all.str();
+        std::string why;
+        if (!rt::read_regular_file(calc_report.string(), std::size_t(64) << 20, kept, &why)) {
+            cli::say(why);
+            return 1;
+        }
     }
-    qor::FILNAM.HFILE1 = "Weather";
-    qor::DEVICE.IODFLT(10) = 1;  // the report opens and closes its own file
-    qor::WTHAND(6, st);
-    const std::string written = qor::report_file_path();
+    {
+        const auto folder = qor::FILNAM.HFILES(7);
+        if (staged) {
+            qor::FILNAM.HFILES(7) = rt::to_stored_path(work.path());
+            qor::FIXPATH(qor::FILNAM.HFILES(7));
+        }
+        qor::WTHAND(6, st);
+        qor::FILNAM.HFILES(7) = folder;
+    }
+    std::string written = qor::report_file_path();
     const fs::path weather_report = user / "Weather.Rpt";
-    bool ok = st == 1 && !written.empty() && fs::is_regular_file(written, ec);
-    if (ok) {
-        fs::rename(written, weather_report, ec);
-        ok = !ec;
+    if (!staged && st == 1 && !written.empty() && fs::is_regular_file(written, ec)) {
+        const std::string moved = (fs::path(work.path()) / "Weather.Rpt").string();
+        fs::rename(written, moved, ec);
+        written = ec ? std::string() : moved;
     }
-    if (had && !rt::write_file_atomic(calc_report.string(), kept))
+    if (had && !rt::write_file_atomic(calc_report.string(), kept)) {
         cli::say(cli::text(40584, {calc_report}));
-    // The file keeps the report viewers' marker column; the terminal gets
-    // the report as a person reads it, as --report gives the calculation's.
-    std::string text;
-    if (ok) {
-        std::ifstream in(weather_report, std::ios::binary);
-        std::ostringstream all;
-        all << in.rdbuf();
-        ok = bool(in) || in.eof();
-        text = all.str();
+        return 1;
     }
-    if (!ok) {
+    lock.reset();
+    if (cli::write_failed()) return 1;
+    if (st != 1 || written.empty() || !fs::is_regular_file(written, ec)) {
         cli::say(cli::text(40585));
         return 1;
     }
+    // The file keeps the report viewers' marker column; the terminal gets
+    // the report as a person reads it, as --report gives the calculation's.
+    std::string text, why;
+    if (!rt::read_regular_file(written, std::size_t(64) << 20, text, &why)) {
+        cli::say(why);
+        return 1;
+    }
+    cli::OutputSet outputs(ctx);
+    outputs.add(written, weather_report.string());
+    if (!outputs.deliver()) return 1;
     const std::string shown = qor::readable_report(text);
     std::fwrite(shown.data(), 1, shown.size(), stdout);
     cli::say(cli::text(40434, {weather_report}));

@@ -21,6 +21,7 @@
 #include "rt/files.h"
 #include "rt/fmtio.h"
 #include "rt/paths.h"
+#include "rt/units.h"
 
 namespace cli {
 
@@ -209,6 +210,13 @@ bool write_failed() {
     return true;
 }
 
+bool read_failed() {
+    const rt::UnitReadFailure f = rt::take_unit_read_failure();
+    if (f.file.empty()) return false;
+    say(text(40880, {f.file, rt::reason_text(f.err)}));
+    return true;
+}
+
 int units_asked(const Context& ctx) {
     if (!ctx.has("--units")) return 1;
     const std::string u = ctx.value("--units");
@@ -273,6 +281,9 @@ bool use_user_folder(const Context& ctx) {
     }
     qor::FILNAM.HFILES(7) = rt::to_stored_path(fs::absolute(ctx.user_data, ec).string());
     qor::FIXPATH(qor::FILNAM.HFILES(7));
+    // A run killed while it put its outputs in place: its set is finished
+    // (or rolled back) before this run reads or replaces any of them.
+    finish_interrupted_delivery(ctx.user_data);
     return true;
 }
 

@@ -175,6 +175,11 @@ std::string in_language(std::string text);
 // call could not be written (a full disk: the file there before is kept):
 // the command then ends non-zero.
 bool write_failed();
+// The same for a read: true, with the file and the reason told, when a
+// file the core read through its units since the last call stopped
+// reading (a disk error), which its readers may have taken for the end of
+// the file; the command then ends non-zero.
+bool read_failed();
 
 // Makes the user's data folder (ctx.user_data) the core's folder for every
 // file it writes, creating it when missing; false, with a message, when it
@@ -245,11 +250,62 @@ public:
     // The finished file `made` (in the working folder) renamed over
     // `target`, which is so replaced whole; false with a message.
     bool deliver(const std::string& made, const std::string& target) const;
+    // True when the core can be given this folder for the files it writes
+    // under names of its own (their stored paths, at most 255 letters,
+    // have room for its longest name); false for a data folder whose name
+    // leaves no room (the core then writes into the data folder itself,
+    // under the output lock: OutputLock).
+    bool fits_core() const;
 
 private:
     std::string user_;
     std::string path_;
 };
+// The outputs of one run put in place together: each finished file
+// (`made`, in the run's working folder) is to replace its `target` (in the
+// user's data folder, or a file the user named).  deliver() takes the data
+// folder's output lock (flock on the folder) for the replacing step only, so that runs that overlap replace their sets one after the
+// other; it moves every file into the folder ".ruvovar-outputs.staged"
+// (flushed), writes the journal ".ruvovar-outputs.journal" naming them and
+// their targets, renames them over the targets and removes the journal.
+// A run killed with the journal written is finished by the next run
+// (finish_interrupted_delivery, under the lock); one killed before it is
+// rolled back (its staged files removed): the targets are one run's set or
+// the other's, never a mix.  A rename that fails puts the old files back
+// (kept as links in the staged folder until the set is in place).
+class OutputSet {
+public:
+    explicit OutputSet(const Context& ctx) : user_(ctx.user_data) {}
+    void add(const std::string& made, const std::string& target) { files_.push_back({made, target}); }
+    bool empty() const { return files_.empty(); }
+    // False, with a message naming the file and the reason, when the set
+    // could not be put in place (every target is then as it was).
+    bool deliver();
+
+private:
+    struct File {
+        std::string made, target;
+    };
+    std::string user_;
+    std::vector<File> files_;
+};
+// The data folder's output lock (that of OutputSet::deliver) held while the
+// object lives: a step that replaces outputs in place itself.
+class OutputLock {
+public:
+    explicit OutputLock(const Context& ctx);
+    ~OutputLock();
+    OutputLock(const OutputLock&) = delete;
+    OutputLock& operator=(const OutputLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+// Finishes (or rolls back) the delivery of a run that was killed while it
+// put its outputs in place in the data folder `user`; nothing when none
+// was left.  use_user_folder calls it.
+void finish_interrupted_delivery(const std::string& user);
+
 // The core's home report run (HOMRPT `mode`, 1 to 4) of `house` and, for
 // the modes of two houses, `upgraded`: both copied into `work` (slots 1 and
 // 2), the home report files written into the folder `into` (by default the

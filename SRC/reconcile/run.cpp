@@ -1,6 +1,7 @@
 // The reconciliation run: RECONCILE, the option dispatcher RECOPT with
 // MYSTYR and BILWTH, the copy of the house's meters (METERF), and the
 // listings' files.
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -59,13 +60,28 @@ std::string* file_slot(Listing l) {
 void listing_begin(Listing l) { listing_text(l).clear(); }
 void listing_line(Listing l, const std::string& line) { listing_text(l) += line + "\n"; }
 
+std::string& listing_folder() {
+    static std::string folder;
+    return folder;
+}
+
 void listing_flush(Listing l) {
-    // Into the data folder only; nothing when it is not set.
+    // Into the folder set for them, else the data folder; nothing when
+    // neither is set.
     const rt::FText<256>& folder = FILNAM.HFILES(7);
-    if (folder.used() < 2) return;
-    const std::string path = rt::resolve_path(folder.trimmed() + kListingNames[l]);
-    if (rt::write_file_atomic(path, listing_text(l))) *file_slot(l) = path;
-    else WINMSG(" Reconciliation listing not written: " + path);
+    if (listing_folder().empty() && folder.used() < 2) return;
+    const std::string path = listing_folder().empty() ? rt::resolve_path(folder.trimmed() + kListingNames[l])
+                                                      : listing_folder() + kListingNames[l];
+    errno = 0;
+    if (rt::write_file_atomic(path, listing_text(l))) {
+        *file_slot(l) = path;
+        return;
+    }
+    // Told with the reason, the first one kept for the run to fail on.
+    const std::string why = "cannot write " + path + ": " + rt::reason_text(errno != 0 ? errno : EIO);
+    WINMSG(" Reconciliation listing not written: " + why);
+    if (files().failure.empty()) files().failure = why;
+    file_slot(l)->clear();
 }
 
 void reset_listings() {
@@ -77,6 +93,10 @@ void reset_listings() {
 
 const ListingFiles& listing_files() { return recon::files(); }
 
+void set_listing_folder(const std::string& native) {
+    recon::listing_folder() = native.empty() || native.back() == '/' ? native : native + "/";
+}
+
 namespace {
 
 // Values RECOPT keeps between calls.
@@ -87,6 +107,19 @@ struct OptState {
 OptState& opt() {
     static OptState s;
     return s;
+}
+
+UnreadFile& unread() {
+    static UnreadFile u;
+    return u;
+}
+
+// The file `stored` told as not read, with the system's reason when the
+// failed call left one (else the reader's status).
+void note_unread(const std::string& stored, int err, int32 st) {
+    if (!unread().file.empty()) return;
+    unread().file = rt::resolve_path(stored);
+    unread().why = err != 0 ? rt::reason_text(err) : "status " + std::to_string(int(st));
 }
 
 bool regular_file(const std::string& stored) {
@@ -275,6 +308,7 @@ void RECOPT(const int32& option, real4* /*spare*/, int32& status) {
                 if (K == 1) WINMSG(recon::layout(2072, {int(s.prepared)}));
                 RAWDAT.WTHRF = rt::int16(W.RUNTYP(K));
                 int32 st = 0;
+                errno = 0;
                 if (W.RUNTYP(K) > 0) {
                     RAWDAT.WTHREG = rt::int16(DIRWTH.CTYPTR(W.RUNTYP(K)));
                     LODWTH(1, st);
@@ -282,7 +316,13 @@ void RECOPT(const int32& option, real4* /*spare*/, int32& status) {
                     F.HFILE1 = N.CTYFIL(K);
                     LODWTH(2, st);
                 }
-                if (st != 0) break;
+                if (st != 0) {
+                    // A year whose weather cannot be read is no shorter
+                    // comparison: the run fails naming the file.
+                    if (W.RUNTYP(K) <= 0) note_unread(N.CTYFIL(K).trimmed(), errno, st);
+                    else note_unread(DIRWTHC.NAMCTY(W.RUNTYP(K)).trimmed(), errno, st);
+                    break;
+                }
                 N.WCITY(K, 1) = F.USECTY;
                 N.WCITY(K, 2) = F.USEPRV;
                 if (W.RUNTYP(K) > 0) {
@@ -334,6 +374,11 @@ void RECOPT(const int32& option, real4* /*spare*/, int32& status) {
                 s.calculated = K;
             }
             W.RUNOPT(8) = s.calculated;
+            if (!unread().file.empty()) {
+                W.RUNOPT(8) = 0;
+                status = 7007;
+                return;
+            }
             real4 now = 0;
             LOCALT(now);
             if (s.calculated > 0) WINMSG(recon::layout(1031, {real4(now - s.t0)}));
@@ -418,6 +463,7 @@ void RECONCILE(const int32& function, THEDATA_t& T, int32& status) {
     };
 
     if (function == 1) {
+        unread() = UnreadFile{};
         for (int k = 1; k <= 16; ++k) W.ANFLAG(k) = W.RUNOPT(k) = 0;
         if (DEVICE.UNTITLED == 0 && DEVICE.RUNST2 != 0) {
             GETSTR(10157);
@@ -465,7 +511,14 @@ void RECONCILE(const int32& function, THEDATA_t& T, int32& status) {
         rt::FText<256> house;
         house = F.HFILES(1);
         int32 loaded = 0;
+        errno = 0;
         HSEHND(2, loaded);
+        if (loaded != 1) {
+            // The house it compares is read from its file: one that cannot
+            // be read fails the run (never a comparison of no months).
+            note_unread(house.trimmed(), errno, house_file_state().load_status);
+            status = 7008;
+        }
         bool ran_step4 = false;
         rt::FText<256> kept_weather;
         if (RAWDAT.GENDES(87) != 1) {
@@ -476,7 +529,7 @@ void RECONCILE(const int32& function, THEDATA_t& T, int32& status) {
             status = 584;
         } else {
             DEVICE.IODFLT(10) = 0;
-            if (loaded == 1) {
+            if (loaded == 1 && status == 0) {
                 RAWDAT.WTHRF = -13;
                 kept_weather = F.HFILES(2);
                 F.HFILES(2) = wthfile;
@@ -551,5 +604,7 @@ void RECONCILE(const int32& function, THEDATA_t& T, int32& status) {
     WINMB(" Reconcile call #" + std::to_string(function));
     status = 234;
 }
+
+const UnreadFile& unread_file() { return unread(); }
 
 }  // namespace qor

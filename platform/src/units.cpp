@@ -28,6 +28,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -136,12 +137,21 @@ void flush_pending_at_exit() {
     (void)registered;
 }
 
+UnitReadFailure& read_failure() {
+    static UnitReadFailure f;
+    return f;
+}
+
 // Positioned transfers of a unit: its file, or the bytes of a memory unit.
 bool unit_pread(Unit& u, void* buf, std::size_t n, long off, std::size_t& got) {
     if (!u.image) {
         got = 0;
         if (!flush_pending(u)) return false;
-        return pread_full(u.fd, buf, n, off, got);
+        if (pread_full(u.fd, buf, n, off, got)) return true;
+        const int err = errno != 0 ? errno : EIO;
+        if (read_failure().file.empty()) read_failure() = {u.name, err};
+        errno = err;
+        return false;
     }
     const auto size = static_cast<long>(u.image->size());
     got = off < size ? std::min(n, static_cast<std::size_t>(size - off)) : 0;
@@ -640,6 +650,8 @@ int unit_open_image(int unit, std::string& image, Action action, const std::stri
     units()[unit] = std::move(u);
     return IOSTAT_OK;
 }
+
+UnitReadFailure take_unit_read_failure() { return std::exchange(read_failure(), UnitReadFailure{}); }
 
 int unit_close(int unit, bool remove) {
     auto& m = units();

@@ -66,9 +66,15 @@ void put_back(const fs::path& folder, const Files& files) {
 // the reads' closes, the messages) are not failed.
 // strace counts the calls of each thread apart ("when="): those of the
 // program's first thread are the ones numbered.
-std::vector<bool> calls_of(const fs::path& log, const std::string& name) {
+// A read (read, pread64) is on a file when its descriptor was opened on a
+// path under `own` and not under `program` (the houses given and the files
+// the run writes and reads back; the program folder's files have a test of
+// their own below).
+std::vector<bool> calls_of(const fs::path& log, const std::string& name, const std::string& own = "",
+                           const std::string& program = "") {
     std::vector<bool> file;
     std::set<std::string> writing;  // the descriptors of files open for writing
+    std::set<std::string> reading;  // the descriptors of the case's own files
     std::string first;               // the first thread's number
     std::ifstream in(log);
     for (std::string line; std::getline(in, line);) {
@@ -89,13 +95,20 @@ std::vector<bool> calls_of(const fs::path& log, const std::string& name) {
                 file.push_back(for_writing || line.find("O_CREAT") != std::string::npos);
             if (eq != std::string::npos && line[eq + 4] != '-' && for_writing)
                 writing.insert(line.substr(eq + 4, line.find(' ', eq + 4) - eq - 4));
+            const std::size_t q1 = line.find('"', paren), q2 = q1 == std::string::npos ? q1 : line.find('"', q1 + 1);
+            if (eq != std::string::npos && line[eq + 4] != '-' && q2 != std::string::npos && !own.empty()) {
+                const std::string path = line.substr(q1 + 1, q2 - q1 - 1);
+                if (path.rfind(own, 0) == 0 && (program.empty() || path.rfind(program, 0) != 0))
+                    reading.insert(line.substr(eq + 4, line.find(' ', eq + 4) - eq - 4));
+            }
             continue;
         }
         const std::string fd = line.substr(paren + 1, line.find_first_of(",)", paren) - paren - 1);
         if (call == name && pid == first)
             file.push_back(name.rfind("fsync", 0) == 0 || name == "fdatasync" || name.rfind("rename", 0) == 0 ||
-                           name == "mkdir" || writing.count(fd) > 0);
-        if (call == "close") writing.erase(fd);
+                           name == "mkdir" || writing.count(fd) > 0 ||
+                           ((name == "read" || name == "pread64") && reading.count(fd) > 0));
+        if (call == "close") writing.erase(fd), reading.erase(fd);
     }
     return file;
 }
@@ -128,7 +141,13 @@ struct Case {
     std::vector<const char*> delivered;  // set to "old" after the first run
     const char* syscall;
     std::size_t cap = 40;  // the calls failed at most (above it, a spread)
+    const char* error = "ENOSPC";  // the error injected
 };
+
+// The reason a message gives for an injected error.
+std::string reason_of(const std::string& error) {
+    return error == "EIO" ? "Input/output error" : "No space left on device";
+}
 
 std::string fill(std::string s, const fs::path& user, const fs::path& program, const fs::path& root) {
     for (const auto& [mark, path] : {std::pair<std::string, fs::path>{"%U", user}, {"%P", program}, {"%R", root}})
@@ -148,6 +167,9 @@ protected:
         fs::create_directories(root / "b");
         fs::copy_file(program / "Reference.hdf", root / "a" / "X.hdf");
         fs::copy_file(program / "ReferenceUpgraded.hdf", root / "b" / "X.hdf");
+        // The billing years' weather and readings outside the program
+        // folder, so that their reads are the case's own.
+        fs::copy(program / "Reconcile", root / "w");
         const std::string u = data() + "--user-data " + q(user) + " ";
         cmd = u + fill(c.args, user, program, root);
         // The old files: those of another run, or those of a first run each
@@ -171,7 +193,7 @@ protected:
         ASSERT_EQ(std::system(once.c_str()), 0);
         whole = files_of(user);
         ASSERT_NE(whole, old) << "the run delivered nothing";
-        on_file = calls_of(log, c.syscall);
+        on_file = calls_of(log, c.syscall, root.string() + "/", program.string() + "/");
         ASSERT_GT(on_file.size(), 0u);
     }
     // What in `left` is neither the old file nor the whole new one.
@@ -207,10 +229,10 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
         for (int attempt = 0; attempt < 3 && !on_a_file; ++attempt) {
             put_back(user, old);
             const std::string injected = traced("-o " + q(made) + trace + " -e inject=" + c.syscall +
-                                                ":error=ENOSPC:when=" + std::to_string(n)) +
+                                                ":error=" + c.error + ":when=" + std::to_string(n)) +
                                          cmd + " >" + q(out) + " 2>&1";
             st = std::system(injected.c_str());
-            const std::vector<bool> hit = calls_of(made, c.syscall);
+            const std::vector<bool> hit = calls_of(made, c.syscall, root.string() + "/", program.string() + "/");
             on_a_file = std::size_t(n) <= hit.size() && hit[std::size_t(n - 1)];
             if (on_a_file) break;
             int seen = 0, m = 0;
@@ -244,7 +266,7 @@ TEST_P(FailedWrite, EndsWholeOrFailsNamingTheFileAndKeepsTheOld) {
         ++failed;
         // The message names the file (a path in the test's folder) and why.
         EXPECT_NE(said.find(root.string()), std::string::npos) << said;
-        EXPECT_NE(said.find("No space left on device"), std::string::npos) << said;
+        EXPECT_NE(said.find(reason_of(c.error)), std::string::npos) << said;
         // Each file is the old one, or the whole new one when the write
         // that failed came after it was delivered (the settings put back
         // after an export, the readable copy after the report); the
@@ -326,6 +348,8 @@ const Case kKills[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, KilledWrite, ::testing::ValuesIn(kKills),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
+#define kReconcileA "--reconcile %R/a/X.hdf --weather-file %R/w/Ottawa2014.WTH --years 2 --meters %R/w/Reference.meters"
+#define kReconcileB "--reconcile %R/b/X.hdf --weather-file %R/w/Ottawa2014.WTH --years 2 --meters %R/w/Reference.meters"
 const Case kCases[] = {
     {"ExportModelWrite", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "write"},
     {"ExportModelFsync", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "fsync"},
@@ -356,6 +380,30 @@ const Case kCases[] = {
     {"RatingExportWrite", "--rating-export %R/a/X.hdf --upgraded %P/ReferenceUpgraded.hdf --separator bar", "",
      {"X-rating.TSV"}, "write", 8},
     {"ExportModelMkdir", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "mkdir", 10},
+    // A read that fails (of the house given, of a file the run wrote and
+    // reads back) fails its run as a write does: never a report of blanks.
+    {"RatingReportRead", "--report rating --report-of %R/a/X.hdf", "--report rating --report-of %R/b/X.hdf", {},
+     "read", 12, "EIO"},
+    {"RatingReportPread", "--report rating --report-of %R/a/X.hdf", "--report rating --report-of %R/b/X.hdf", {},
+     "pread64", 8, "EIO"},
+    {"UpgradeReportRead", "--report upgrade --report-of %R/a/X.hdf --upgraded %R/b/X.hdf",
+     "--report upgrade --report-of %R/b/X.hdf --upgraded %R/a/X.hdf", {}, "read", 10, "EIO"},
+    {"ReportRead", "--report --calculate %R/a/X.hdf", "--report --calculate %R/b/X.hdf", {}, "read", 10, "EIO"},
+    {"WeatherRead", "--weather 13", "", {"Weather.Rpt"}, "read", 6, "EIO"},
+    {"FullReportRead", "--report full --report-of %R/a/X.hdf", "--report full --report-of %R/b/X.hdf", {}, "read", 8,
+     "EIO"},
+    {"HomeReportRead", "--home-report %R/a/X.hdf", "--home-report %R/b/X.hdf", {}, "read", 8, "EIO"},
+    {"ExportModelRead", "--export-model %R/a/X.hdf", "--export-model %R/b/X.hdf", {}, "read", 8, "EIO"},
+    {"CompareRead", "--compare %R/a/X.hdf --house2 %R/b/X.hdf", "", {"Compare.txt"}, "read", 10, "EIO"},
+    {"CompareOpen", "--compare %R/a/X.hdf --house2 %R/b/X.hdf", "", {"Compare.txt"}, "openat", 10},
+    // The reconciliation's files (its working copy, plots, report and
+    // listings) at every kind of call, its weather years' reads among them.
+    {"ReconcileWrite", kReconcileA, kReconcileB, {}, "write", 10},
+    {"ReconcileFsync", kReconcileA, kReconcileB, {}, "fsync", 10},
+    {"ReconcileClose", kReconcileA, kReconcileB, {}, "close", 10},
+    {"ReconcileRename", kReconcileA, kReconcileB, {}, "rename", 12},
+    {"ReconcileOpen", kReconcileA, kReconcileB, {}, "openat", 10},
+    {"ReconcileRead", kReconcileA, kReconcileB, {}, "read", 12, "EIO"},
 };
 INSTANTIATE_TEST_SUITE_P(Commands, FailedWrite, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });

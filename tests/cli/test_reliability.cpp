@@ -430,6 +430,8 @@ TEST_F(Reliability, KilledAtTheNthWriteLeavesOldOrNew) {
 // any one of the calls that write its files leaves Browse.Rpt and
 // Browse.Txt of the previous run, of the new run, or the report of either
 // without a copy; never the report of one run beside the copy of another.
+// (A run killed while it puts the two in place leaves them for the next
+// run to finish: they are looked at once a run has opened the folder.)
 TEST_F(Reliability, KilledReportLeavesReportAndCopyOfOneRun) {
     if (!strace_works()) GTEST_SKIP() << "strace cannot trace here";
     const fs::path rpt = user / "Browse.Rpt", txt = user / "Browse.Txt", log = root / "calls.txt";
@@ -459,6 +461,8 @@ TEST_F(Reliability, KilledReportLeavesReportAndCopyOfOneRun) {
                                        ":signal=KILL:when=" + std::to_string(c.nth)) +
                                 calc + " >/dev/null 2>&1";
         if (std::system(cmd.c_str()) != 0) ++killed;
+        // A run that opens the data folder and writes nothing.
+        ASSERT_EQ(run(data() + "--user-data " + q(user) + " --report weather --report-of 0").rc, 2);
         const std::string r = read(rpt);
         const bool copy = fs::exists(txt);
         if (same_but_time(r, new_rpt)) {

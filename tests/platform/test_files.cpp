@@ -67,6 +67,27 @@ TEST(RegularFileReader, ReadsWholeFilesWithinTheLimitOnly) {
     EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
 }
 
+// Every refusal leaves its reason in errno, whatever the calls after the
+// failed one left there: callers that copy a file say why it failed.
+TEST(RegularFileReader, LeavesTheReasonInErrno) {
+    Folder d;
+    put(d.path / "a.txt", "12345");
+    std::string out;
+    const struct {
+        std::string path;
+        std::size_t limit;
+        int err;
+    } cases[] = {{(d.path / "missing").string(), 100, ENOENT},
+                 {(d.path / "a.txt").string(), 4, EFBIG},
+                 {d.path.string(), 100, EINVAL}};
+    for (const auto& c : cases) {
+        errno = 0;
+        EXPECT_FALSE(rt::read_regular_file(c.path, c.limit, out));
+        EXPECT_EQ(errno, c.err) << c.path;
+        EXPECT_EQ(rt::copy_file_whole(c.path, (d.path / "copy").string(), c.limit).value(), c.err) << c.path;
+    }
+}
+
 // Read straight into the bytes kept: a file of many pages comes byte for
 // byte, and one that holds more than its stated size (a system file
 // stating 0, a file growing while it is read) whole, held to the limit all

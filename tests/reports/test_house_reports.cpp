@@ -146,10 +146,9 @@ TEST_F(Reports, ExportFilesPairKeysWithValues) {
     EXPECT_EQ(m->Get(""), "");
     EXPECT_EQ(m->Get("y"), "2");
 
-    // A file that does not open: the file and the system's reason.
-    const std::string missing = (dir->path / "missing.Txt").string();
-    EXPECT_FALSE(CHouseReportBase::LoadExportFile(missing));
-    EXPECT_EQ(last_box(), "The file " + missing + " could not be read: No such file or directory.");
+    // A file that cannot be read is told with its name and the reason.
+    EXPECT_FALSE(CHouseReportBase::LoadExportFile((dir->path / "missing.Txt").string()));
+    EXPECT_THAT(last_box(), HasSubstr("missing.Txt: No such file or directory"));
 }
 
 TEST_F(Reports, ExportFileNames) {

@@ -200,13 +200,23 @@ bool EspProject::EnsureProjectFolder() {
     return true;
 }
 
-void EspProject::EnsureSharedFolders() {
+bool EspProject::EnsureSharedFolders() {
     // The configuration names the shared databases and climate files two
-    // levels above the cfg folder, and the electrical loads beside them.
+    // levels above the cfg folder, and the electrical loads beside them: a
+    // model whose shared folder cannot be made names a folder that is not
+    // there, and is not written (the folder and the reason told).
     for (const char* name : {"databases", "climate", kElecLoadsFolderName}) {
         const std::string folder = names().BaseFolder + name;
-        if (!CreateFolder(folder)) continue;
         std::error_code ec;
+        errno = 0;
+        if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+            SetError(EsprText(33276, {folder}) + ": " + rt::reason_text(errno));
+            return false;
+        }
+        if (!fs::is_directory(folder, ec)) {
+            SetError(EsprText(33276, {folder}) + ": " + rt::reason_text(ENOTDIR));
+            return false;
+        }
         const fs::path source = installation_.empty() ? fs::path() : fs::path(installation_) / name;
         bool filled = false;
         if (!source.empty() && fs::is_directory(source, ec)) {
@@ -232,6 +242,7 @@ void EspProject::EnsureSharedFolders() {
             }
         }
     }
+    return true;
 }
 
 bool EspProject::CreateFolders() {
@@ -269,7 +280,11 @@ bool EspProject::CreateFolders() {
     n.ProjectFolder = stage_ + "/";
     cfgFolder_ = n.ProjectFolder + kCfgFolderName;
     model.SetPaths();
-    EnsureSharedFolders();
+    if (!EnsureSharedFolders()) {
+        logOpen_ = false;
+        n.TraceFlag = false;
+        return false;
+    }
     // Every folder of the model is made, or the export stops here with the
     // folder and the reason (the model there before is kept).
     for (const char* sub : {kCfgFolderName, "aim/", "ctl/", "bsm/", "rad/", "hvac/", "mvnt/", kZonesFolderName,

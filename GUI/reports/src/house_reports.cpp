@@ -162,17 +162,22 @@ void CHouseReportBase::Generate() {
 }
 
 std::unique_ptr<ExportFileMap> CHouseReportBase::LoadExportFile(const std::string& path) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        // The file and the system's reason (a read error, a file gone).
-        const int err = errno != 0 ? errno : EIO;
-        host::message_box("The file " + path + " could not be read: " + rt::reason_text(err) + ".", "Ruvovar");
+    // Read whole, a failed read told as such: a file that stops reading
+    // gives no report (never one of blanks, every figure 0).
+    std::string bytes, why;
+    if (!rt::read_regular_file(path, std::size_t(16) << 20, bytes, &why)) {
+        host::message_box(why, "Ruvovar");
         return nullptr;
     }
     std::string keys, values;
-    std::getline(in, keys);
-    std::getline(in, values);
+    {
+        const std::size_t end = bytes.find('\n');
+        keys = bytes.substr(0, end);
+        if (end != std::string::npos) {
+            const std::size_t second = bytes.find('\n', end + 1);
+            values = bytes.substr(end + 1, second == std::string::npos ? std::string::npos : second - end - 1);
+        }
+    }
     if (!keys.empty() && keys.back() == '\r') keys.pop_back();
     if (!values.empty() && values.back() == '\r') values.pop_back();
     auto map = std::make_unique<ExportFileMap>();

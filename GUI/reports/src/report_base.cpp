@@ -168,7 +168,28 @@ std::string UserFolder() { return with_slash(rt::resolve_path(qor::FILNAM.HFILES
 std::string TemplateFolder() { return ProgramFolder() + "Reports/"; }
 std::string ImageFolder() { return TemplateFolder() + "Images/"; }
 
+namespace {
+std::string& staging_slot() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+void SetReportStagingFolder(const std::string& folder) {
+    staging_slot() = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+}
+
 std::string ReportFolder() {
+    if (!staging_slot().empty()) {
+        std::error_code ec;
+        fs::create_directories(staging_slot(), ec);
+        if (fs::is_directory(staging_slot(), ec)) return staging_slot();
+        const std::string said = archive_format::message(41194, "cannot write \"%1\": %2",
+                                                         {staging_slot(), rt::reason_text(ec ? ec.value() : ENOTDIR)});
+        host::message_box(said, "Ruvovar");
+        zud::note_report_file_failure(said);
+        return {};
+    }
     const std::string user = qor::FILNAM.HFILES(7).trimmed();
     if (user.empty()) {
         host::message_box("The reports cannot be written: no data folder is set.", "Ruvovar");

@@ -76,6 +76,15 @@ std::string unit_name(int unit);
 // The file cache's kept bytes a unit reads from (null when the unit is not
 // open or reads its file directly): the same pointer means the same bytes.
 std::shared_ptr<const std::string> unit_kept_bytes(int unit);
+// The file whose read through a unit failed first since the last call (a
+// disk error: the reader sees it as IOSTAT_IO, which some readers take for
+// the end of their data), with the system's reason; "" and 0 when none
+// failed.  The call clears it.
+struct UnitReadFailure {
+    std::string file;
+    int err = 0;
+};
+UnitReadFailure take_unit_read_failure();
 // Inquiry by name: the unit the file is open on, or 0.
 int unit_of_name(std::string_view native_path);
 // Lowest free unit number at or above `from`.

@@ -62,7 +62,7 @@ private:
     bool EnsureUserFolder();
     bool EnsureProjectFolder();
     bool CreateFolder(const std::string& path);
-    void EnsureSharedFolders();
+    bool EnsureSharedFolders();
     void WriteEsprc(const std::string& folder);
     void SetError(const std::string& text);
 

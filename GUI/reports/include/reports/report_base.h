@@ -89,6 +89,12 @@ std::string ImageFolder();
 // when it cannot be made.
 std::string ReportFolder();
 
+// A folder the reports are written into in place of the reports folder
+// (the page, its charts and pictures, all linked by name): the command
+// line writes each report in its run's working folder and puts the whole
+// set in place at once.  "" (the default): the reports folder.
+void SetReportStagingFolder(const std::string& folder);
+
 // Reads a template into the report; false with a message naming the file
 // when it cannot be read (no report is then made).
 bool SelectReportTemplate(CHTMLReport& report, const std::string& templateName);

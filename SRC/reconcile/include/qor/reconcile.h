@@ -170,8 +170,22 @@ bool last_fit(int32 s, FitPoints& out);
 // The files the last run wrote into the data folder (native paths).
 struct ListingFiles {
     std::string meter_doc, meterfit_doc, cmeter_doc, imeter_doc, meter_rpt;
+    // The first listing that could not be written ("cannot write FILE:
+    // reason"), "" when every one was; the run that wrote them then fails.
+    std::string failure;
 };
 const ListingFiles& listing_files();
+// The folder the listings are written into (native path; "": the data
+// folder, FILNAM.HFILES(7)): the command line's run writes them in its
+// working folder and puts them in place with its other outputs.
+void set_listing_folder(const std::string& native);
+// The file the last reconciliation could not read (the working copy of
+// the house it reloads, a billing year's weather file) and the reason; ""
+// when it read every one.  The reconciliation then fails.
+struct UnreadFile {
+    std::string file, why;
+};
+const UnreadFile& unread_file();
 
 // ---------------------------------------------------------------- meter files
 // A readable file of meter readings (format in data/README.md) into

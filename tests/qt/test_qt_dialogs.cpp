@@ -49,17 +49,20 @@ std::vector<QTreeWidgetItem*> all_items(QTreeWidget* tree) {
     return out;
 }
 
-// A wizard house in feet over a vented crawl space: the row-house sample's
-// answers with the imperial units, built by `ruvovar --wizard` (the house
+// A wizard house in feet: the sample's answers (the row house over a
+// vented crawl space, else the bungalow over a basement) with the imperial
+// units and its plan given in feet, built by `ruvovar --wizard` (the house
 // the desktop's wizard builds from the same answers) and made a house file.
-fs::path wizard_house_in_feet(const fs::path& folder) {
-    const fs::path answers = folder / "feet.txt", hdf = folder / "Feet.hdf", hse = folder / "Feet.hse";
-    std::string text = text_of(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" / "row_house_crawl.txt");
-    // (Imperial: the plan's 6 m x 10 m given in feet.)
-    text += "\n";
+fs::path wizard_house_in_feet(const fs::path& folder, bool basement = false) {
+    const std::string stem = basement ? "FeetBasement" : "Feet";
+    const fs::path answers = folder / (stem + ".txt"), hdf = folder / (stem + ".hdf"), hse = folder / (stem + ".hse");
+    std::string text = text_of(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" /
+                               (basement ? "bungalow_basement.txt" : "row_house_crawl.txt")) +
+                       "\n";
     text = std::regex_replace(text, std::regex("\ni 4 1\n"), "\ni 4 2\n");
-    text = std::regex_replace(text, std::regex("\nr 1 6\n"), "\nr 1 20\n");
-    text = std::regex_replace(text, std::regex("\nr 2 10\n"), "\nr 2 33\n");
+    // (12 m x 9 m, 6 m x 10 m.)
+    text = std::regex_replace(text, std::regex("\nr 1 (6|12)\n"), basement ? "\nr 1 39\n" : "\nr 1 20\n");
+    text = std::regex_replace(text, std::regex("\nr 2 (10|9)\n"), basement ? "\nr 2 30\n" : "\nr 2 33\n");
     std::ofstream(answers) << text;
     run_cli(folder.string(), {"--wizard", QString::fromStdString(answers.string()), "--save",
                               QString::fromStdString(hdf.string())});
@@ -519,6 +522,121 @@ TEST(DesktopRuns, OptionsOfOneRun) {
     EXPECT_EQ(refused.count("prefs4"), 0u);
     EXPECT_EQ(refused.count("prefs5"), 1u);
     fs::remove_all(dir);
+}
+
+using FeetHouse = Session;
+
+// A house in feet: its basement's configuration picture is the imperial
+// one (labelled in feet, not "2.0 m").
+TEST_F(FeetHouse, TheBasementPictureIsInFeet) {
+    host::ScopedScript boxes;
+    const fs::path house = wizard_house_in_feet(root / "cli", true);
+    ASSERT_NO_FATAL_FAILURE(open(house));
+    choose_item(mw, QStringLiteral("Basement"));
+    std::set<unsigned> pictures;
+    auto look = [&] {
+        for (QWidget* w : mw->mdiArea()->activeSubWindow()->findChildren<QWidget*>(QStringLiteral("ctrl41383")))
+            if (w->isVisible())
+                if (auto* pic = dynamic_cast<dv::CStatic*>(qthost::WindowWidget::controlOf(w)); pic && pic->GetPicture())
+                    pictures.insert(pic->GetPicture());
+    };
+    look();
+    for (auto [bar, i] : editor_tabs(mw)) {
+        click_tab(bar, i);
+        look();
+    }
+    ASSERT_FALSE(pictures.empty()) << "no configuration picture shown";
+    for (unsigned id : pictures) {
+        const std::string svg =
+            text_of(fs::path(RUVOVAR_DATA) / "resources" / "foundations" / ("fnd_" + std::to_string(id) + ".svg"));
+        EXPECT_NE(svg.find(" ft<"), std::string::npos) << id;
+        EXPECT_EQ(svg.find(" m<"), std::string::npos) << id;
+    }
+}
+
+using BasicReport = Session;
+
+// The Basic House Report's dialog answered (Cancel, then OK): the editor
+// of the item chosen is still shown beside the tree, not a blank pane.
+TEST_F(BasicReport, TheEditorStaysShownAfterItsDialog) {
+    host::ScopedScript boxes;
+    const fs::path house = root / "user" / "Basic.hse";
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    ASSERT_NO_FATAL_FAILURE(open(house));
+    choose_item(mw, QStringLiteral("House"));
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    auto shown = [&] {
+        int n = 0;
+        for (QLineEdit* e : sub->findChildren<QLineEdit*>())
+            if (e->isVisible()) ++n;
+        return n;
+    };
+    const int before = shown();
+    ASSERT_GT(before, 0);
+    for (Answer a : {Answer::Cancel, Answer::Ok}) {
+        const std::string title = answered([&] { trigger_action(mw, app::ID_REPORT_BASIC); }, a);
+        EXPECT_FALSE(title.empty()) << "no dialog";
+        close_report_windows(mw);
+        qthost::refresh_all();
+        QApplication::processEvents();
+        EXPECT_EQ(shown(), before) << (a == Answer::Ok ? "OK" : "Cancel");
+    }
+}
+
+using UneditedWall = Session;
+
+// A wall of 2.4384 m (8 ft) shown, another tab of its editor clicked, then
+// OK (Return in its field): nothing is read back from the field's 2.44 and
+// the user is not held on the page; the saved file is the bytes of the
+// plain save.
+TEST_F(UneditedWall, ItsValueIsNotReadBack) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(RUVOVAR_DATA "/Reference.hse"));
+    CWallData* wall = nullptr;
+    std::string name;
+    CHouseObjectList& list = model.GetObjectList();
+    for (int i = 0; i < list.GetSize() && !wall; ++i)
+        if ((wall = list.GetAt(i)->GetDataAs<CWallData>())) name = list.GetAt(i)->m_name;
+    ASSERT_NE(wall, nullptr);
+    wall->m_height = 2.4384f;
+    const fs::path plain = root / "user" / "Plain.hse", shown = root / "user" / "Shown.hse";
+    {
+        const auto bytes = model.StoreBytes();
+        std::ofstream(plain, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    fs::copy_file(plain, shown);
+    ASSERT_NO_FATAL_FAILURE(open(plain));
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+
+    ASSERT_NO_FATAL_FAILURE(open(shown));
+    choose_item(mw, QString::fromStdString(name));
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    ASSERT_NE(visible<QLineEdit>(sub, 1061), nullptr);
+    EXPECT_EQ(visible<QLineEdit>(sub, 1061)->text(), QStringLiteral("2.44"));
+    CWallData* record = nullptr;
+    for (int i = 0; i < active_house()->GetObjectList().GetSize() && !record; ++i)
+        if (std::string(active_house()->GetObjectList().GetAt(i)->m_name) == name)
+            record = active_house()->GetObjectList().GetAt(i)->GetDataAs<CWallData>();
+    ASSERT_NE(record, nullptr);
+    for (auto [bar, i] : editor_tabs(mw)) {
+        click_tab(bar, i);
+        EXPECT_EQ(bar->currentIndex(), i) << "held on the page";
+        EXPECT_EQ(record->m_height, 2.4384f);
+    }
+    // OK: Return in the field, the page's default button.
+    for (auto [bar, i] : editor_tabs(mw))
+        if (i == 0) click_tab(bar, i);
+    QLineEdit* height = visible<QLineEdit>(sub, 1061);
+    ASSERT_NE(height, nullptr);
+    QTest::mouseClick(height, Qt::LeftButton);
+    QTest::keyClick(height, Qt::Key_Return);
+    qthost::refresh_all();
+    EXPECT_EQ(record->m_height, 2.4384f);
+    EXPECT_FALSE(active_house()->IsModified());
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+    EXPECT_TRUE(bytes_of(shown) == bytes_of(plain));
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
 }
 
 }  // namespace

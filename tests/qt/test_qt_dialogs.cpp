@@ -10,6 +10,7 @@
 #include <map>
 
 #include "model/house_object_list.h"
+#include "model/vent_data.h"
 #include "program_fixture.h"
 #include "records/library_doc.h"
 
@@ -637,6 +638,48 @@ TEST_F(UneditedWall, ItsValueIsNotReadBack) {
     ASSERT_NO_FATAL_FAILURE(save_and_close());
     EXPECT_TRUE(bytes_of(shown) == bytes_of(plain));
     for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+using ShownFlow = Session;
+
+// A heat-recovery ventilator's duct of 12.345 m, its page shown (12.3),
+// then the system changed to none so that the page goes: the record keeps
+// 12.345, not the page's 12.3.
+TEST_F(ShownFlow, APageThatGoesWritesNothingItOnlyShowed) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house_file("RptTest.Hdf").string()));
+    CVentData* vent = nullptr;
+    for (int i = 0; i < model.GetObjectList().GetSize() && !vent; ++i)
+        vent = model.GetObjectList().GetAt(i)->GetDataAs<CVentData>();
+    ASSERT_NE(vent, nullptr);
+    ASSERT_EQ(vent->ventKind, 2) << "not a heat-recovery ventilator";
+    vent->duct1Length = 12.345f;
+    const fs::path house = root / "user" / "Duct.hse";
+    {
+        const auto bytes = model.StoreBytes();
+        std::ofstream(house, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    ASSERT_NO_FATAL_FAILURE(open(house));
+    choose_item(mw, QStringLiteral("Ventilation"));
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    CVentData* record = nullptr;
+    for (int i = 0; i < active_house()->GetObjectList().GetSize() && !record; ++i)
+        record = active_house()->GetObjectList().GetAt(i)->GetDataAs<CVentData>();
+    ASSERT_NE(record, nullptr);
+    QLineEdit* length = nullptr;
+    for (auto [bar, i] : editor_tabs(mw)) {
+        click_tab(bar, i);
+        if ((length = visible<QLineEdit>(sub, 1067))) break;
+    }
+    ASSERT_NE(length, nullptr) << "no duct page";
+    EXPECT_EQ(length->text(), QStringLiteral("12.3"));
+    const auto tabs = editor_tabs(mw);
+    ASSERT_FALSE(tabs.empty());
+    click_tab(tabs.front().first, 0);
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1224, 1));
+    EXPECT_EQ(visible<QLineEdit>(sub, 1067), nullptr) << "the duct page stayed";
+    EXPECT_EQ(record->duct1Length, 12.345f);
 }
 
 }  // namespace

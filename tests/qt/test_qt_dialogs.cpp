@@ -10,6 +10,7 @@
 #include <map>
 
 #include "model/house_object_list.h"
+#include "model/heatcool_data.h"
 #include "model/vent_data.h"
 #include "program_fixture.h"
 #include "records/library_doc.h"
@@ -87,6 +88,7 @@ struct Session : Program {
     fs::path house_file(const std::string& name) {
         const fs::path cli = root / "cli";
         if (name == "feet") return wizard_house_in_feet(cli);
+        if (name == "feet basement") return wizard_house_in_feet(cli, true);
         const fs::path hse = cli / (fs::path(name).stem().string() + ".hse");
         run_cli(cli.string(), {"--to-hse", QString::fromStdString((fs::path(RUVOVAR_DATA) / name).string()), "--save",
                                QString::fromStdString(hse.string())});
@@ -282,19 +284,19 @@ INSTANTIATE_TEST_SUITE_P(Houses, EditorDialogs,
 // The code selector opened from a code list and cancelled: the list shows
 // what it showed, and a user-specified value stays as it was and editable
 // (House1's attic ceiling, "User specified" 4.93, and its floor header;
-// the ceiling of a wizard house in feet); the house saved is calculated by
-// `ruvovar`.
+// the ceiling and the floor header of wizard houses in feet); the house
+// saved is calculated by `ruvovar`.
 using CodeSelector = Session;
 
 TEST_F(CodeSelector, CancelKeepsAUserSpecifiedValue) {
     host::ScopedScript boxes;
     struct Case {
-        const char* house;  // a bundled house data file, or "feet"
+        const char* house;  // a bundled house data file, or a wizard house in feet
         const char* item;
         unsigned code, value;
     };
     const Case cases[] = {{"House1.Hdf", "Ceiling01", 1067, 1064}, {"House1.Hdf", "FloorHeader-01", 1034, 1064},
-                          {"feet", "Ceiling01", 1067, 1064}};
+                          {"feet", "Ceiling01", 1067, 1064}, {"feet basement", "FloorHeader-01", 1034, 1064}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.house);
         const fs::path house = house_file(c.house);
@@ -545,8 +547,13 @@ TEST_F(FeetHouse, TheBasementPictureIsInFeet) {
     for (auto [bar, i] : editor_tabs(mw)) {
         click_tab(bar, i);
         look();
+        if (!pictures.empty()) break;
     }
     ASSERT_FALSE(pictures.empty()) << "no configuration picture shown";
+    // (A picture of the tab for the reader of the run: RUVOVAR_SHOTS names
+    // the folder.)
+    if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
+        mw->mdiArea()->activeSubWindow()->grab().save(QString::fromStdString(std::string(shots) + "/basement-feet.png"));
     for (unsigned id : pictures) {
         const std::string svg =
             text_of(fs::path(RUVOVAR_DATA) / "resources" / "foundations" / ("fnd_" + std::to_string(id) + ".svg"));
@@ -680,6 +687,45 @@ TEST_F(ShownFlow, APageThatGoesWritesNothingItOnlyShowed) {
     ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1224, 1));
     EXPECT_EQ(visible<QLineEdit>(sub, 1067), nullptr) << "the duct page stayed";
     EXPECT_EQ(record->duct1Length, 12.345f);
+}
+
+using SizingFactor = Session;
+
+// A furnace whose record holds no sizing factor (House1's conversion: 0):
+// its page shows the 1.10 the calculation takes and the report prints, and
+// the house is saved as it was read.
+TEST_F(SizingFactor, ThePageShowsTheFactorTheReportPrints) {
+    host::ScopedScript boxes;
+    const fs::path house = house_file("House1.Hdf");
+    const fs::path plain = root / "user" / "Plain.hse", shown = root / "user" / "Shown.hse";
+    fs::copy_file(house, plain);
+    fs::copy_file(house, shown);
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house.string()));
+    CHeatCoolData* hc = nullptr;
+    for (int i = 0; i < model.GetObjectList().GetSize() && !hc; ++i)
+        hc = model.GetObjectList().GetAt(i)->GetDataAs<CHeatCoolData>();
+    ASSERT_NE(hc, nullptr);
+    ASSERT_TRUE(hc->sizeFactor < 0.9f || hc->sizeFactor > 1.4f) << hc->sizeFactor;
+    ASSERT_NO_FATAL_FAILURE(open(plain));
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+    ASSERT_NO_FATAL_FAILURE(open(shown));
+    choose_item(mw, QStringLiteral("Heating/Cooling"));
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    QLineEdit* factor = visible<QLineEdit>(sub, 1172);
+    for (auto [bar, i] : editor_tabs(mw)) {
+        if (factor) break;
+        click_tab(bar, i);
+        factor = visible<QLineEdit>(sub, 1172);
+    }
+    ASSERT_NE(factor, nullptr) << "no sizing factor";
+    EXPECT_EQ(factor->text(), QStringLiteral("1.10"));
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+    EXPECT_TRUE(bytes_of(shown) == bytes_of(plain));
+    const fs::path report = root / "cli" / "report.txt";
+    run_cli((root / "cli").string(), {"--calculate", QString::fromStdString(shown.string()), "--report",
+                                      QString::fromStdString(report.string())});
+    EXPECT_NE(text_of(report).find("sizing factor  1.10"), std::string::npos);
 }
 
 }  // namespace

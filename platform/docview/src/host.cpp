@@ -7,7 +7,6 @@
 
 #include "docview/dialog.h"
 #include "docview/timers.h"
-#include "docview/user_input.h"
 
 extern char** environ;
 
@@ -111,9 +110,6 @@ int ScriptedHost::run_modal(CDialog& dlg) {
     }
     auto script = std::move(modal_scripts.front());
     modal_scripts.pop_front();
-    // A script is the user's hand on the dialog: what it does is the
-    // user's (an OK untouched is tried through the desktop's widgets).
-    note_user_input(&dlg);
     int r = script(dlg);
     if (!dlg.ModalEnded()) dlg.EndDialog(r);
     return dlg.GetResult();

@@ -728,4 +728,23 @@ TEST_F(SizingFactor, ThePageShowsTheFactorTheReportPrints) {
     EXPECT_NE(text_of(report).find("sizing factor  1.10"), std::string::npos);
 }
 
+// The weather library of Open Library (the weather directory's stations,
+// a library without a file of its own yet): Save As opens in the user's
+// data folder, as the other libraries' dialogs do.
+TEST_F(Libraries, TheWeatherLibrarysSaveAsOpensInTheUsersFolder) {
+    host::ScopedScript boxes;
+    trigger_action(mw, app::ID_OPEN_WEATHER);
+    ASSERT_NE(dynamic_cast<CLibraryDocument*>(desk->Frame()->GetActiveDocument()), nullptr);
+    QString folder;
+    on_next_modal([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        folder = fd->directory().absolutePath();
+        fd->reject();
+    });
+    trigger_action(mw, dv::ID_FILE_SAVE_AS);
+    front();
+    EXPECT_EQ(fs::path(folder.toStdString()), root / "user");
+}
+
 }  // namespace

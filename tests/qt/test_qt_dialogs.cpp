@@ -5,7 +5,9 @@
 // confirmed with OK untouched; the house saved after each round is the
 // bytes of its plain save.  And what Cancel in the code selector leaves on
 // the page, the library windows' question, the economics copy reopened
-// from the menu and a language chosen for one run.
+// from the menu, a language chosen for one run, the desktop program's
+// options of one run, and values only shown (an unedited wall, a page that
+// goes, a furnace's sizing factor, a house in feet's basement picture).
 #include <QPointer>
 #include <map>
 

@@ -4,6 +4,7 @@
 #include "controls/edit_controls.h"
 #include "controls/small_windows.h"
 #include "code_editor_test.h"
+#include "docview/user_input.h"
 #include "libraries/code_edit_pages.h"
 #include "libraries/code_edit_tree_view.h"
 #include "libraries/library_frame.h"
@@ -208,6 +209,10 @@ TEST_F(Editor, WindowPageMarksTheLibraryModifiedAndLintelPageRefusesNames) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->m_windowChoice.GetCurSel(), 1);
     doc.SetModifiedFlag(false);
+    // The page's own filling is no change; the user's typing is.
+    w->SetDlgItemText(1067, "0.4");
+    EXPECT_FALSE(doc.IsModified());
+    dv::note_user_input(w->GetDlgItem(1067));
     w->SetDlgItemText(1067, "0.5");
     EXPECT_TRUE(doc.IsModified());
     t().SelectItem(item(root(13), "L1"));

@@ -2,6 +2,7 @@
 // roof-input dialogs and the standard's credits page, headless.
 #include <fstream>
 
+#include "docview/user_input.h"
 #include "controls/services.h"
 #include "editors/footprint_dialog.h"
 #include "editors/global_change_dlg.h"
@@ -291,6 +292,7 @@ TEST_F(Dialogs, FootprintAreaFollowsTheTypingAndCancelWritesNothing) {
     openSheet(new CHouseSheet);
     view->SetActivePage(1);
     host.h.modal_scripts.push_back([](dv::CDialog& d) {
+        dv::note_user_input(d.GetDlgItem(CFootprintDialog::IDC_WIDTH));  // typed by the user
         d.SetDlgItemText(CFootprintDialog::IDC_WIDTH, "9");
         d.OnOK();
         return d.GetResult();

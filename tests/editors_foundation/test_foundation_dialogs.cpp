@@ -1,6 +1,7 @@
 // The configuration choosers and the section dialogs, headless.
 #include "controls/foundation_config.h"
 #include "editors/foundation_dialogs.h"
+#include "docview/user_input.h"
 #include "foundation_test.h"
 
 using namespace fdntest;
@@ -21,6 +22,7 @@ std::string selectedRow(const app::CMultiLineListCtrl& l) {
 }
 void leave(dv::CDialog& d, unsigned id, const std::string& t) {
     auto* e = static_cast<dv::CEdit*>(d.GetDlgItem(id));
+    dv::note_user_input(e);  // typed by the user
     e->OnSetFocus(nullptr);
     e->SetWindowText(t);
     e->OnKillFocus(nullptr);
@@ -128,6 +130,18 @@ TEST_F(Sections, OkRefusesSharesAbove100MissingAndLowRsis) {
     d.m_rsi[0] = 2, d.m_rsi[1] = 2;
     ASSERT_TRUE(d.Create());
     EXPECT_EQ(d.GetDlgItemText(1412), "-10");
+    {
+        // OK on the sections as they came is no entry: nothing checked,
+        // nothing taken (the caller's record stays as it was).
+        CCompRSIDlg untouched(&frame);
+        untouched.m_share[0] = 60, untouched.m_share[1] = 50;
+        ASSERT_TRUE(untouched.Create());
+        untouched.OnOK();
+        EXPECT_TRUE(shown().empty());
+        EXPECT_TRUE(untouched.IsEnded());
+        EXPECT_EQ(untouched.GetResult(), dv::IDCANCEL);
+    }
+    dv::note_user_input(d.GetDlgItem(1410));  // the shares as the user typed them
     d.OnOK();
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0], "Area exceeds 100%!  Adjust percentages.");

@@ -2,6 +2,7 @@
 // values they carry, their value limits and the dialogs they open.
 #include <cmath>
 
+#include "docview/user_input.h"
 #include "editors/systems_dialogs.h"
 #include "model/heatcool_data.h"
 #include "systems_test.h"
@@ -366,7 +367,10 @@ TEST_F(HeatCoolPages, FuelCellKeepsTheCoefficientsAndTheCompositionMustTotal100)
         bool stayed = false;
         host.h.modal_scripts.push_back([&](dv::CDialog& d) {
             const char* v[5] = {"20", "20", "20", "20", c.last};
-            for (int i = 0; i < 5; ++i) d.GetDlgItem(1712 + i)->SetWindowText(v[i]);
+            for (int i = 0; i < 5; ++i) {
+                dv::note_user_input(d.GetDlgItem(1712 + i));  // typed by the user
+                d.GetDlgItem(1712 + i)->SetWindowText(v[i]);
+            }
             d.OnOK();
             stayed = !d.IsEnded();
             if (stayed) d.OnCancel();

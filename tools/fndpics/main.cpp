@@ -5,7 +5,9 @@
 //     wall insulation: I inside, E outside, C both, N none;
 //     slab insulation: B below the whole slab, A at its edge, N none.
 //   slabs      S C <insulation>: B below the whole slab, A at its edge, N none.
-// The metric and imperial pictures differ only in their depth label.
+// The metric and imperial pictures differ only in their depth label; a
+// picture that stands for both (its configuration has no imperial one)
+// gives the label in both units.
 // Writes <folder>/foundations/fnd_<id>.svg and the entries of
 // <folder>/foundations.en.txt and .fr.txt; with --check, writes nothing and
 // fails when a file differs from what it would write.
@@ -39,7 +41,14 @@ std::string text(int x, int y, const std::string& s) {
            "\" font-family=\"DejaVu Sans\" font-size=\"11\" fill=\"#222\">" + s + "</text>\n";
 }
 
-std::string draw(const app::CFoundationConfig& c, bool imperial) {
+enum class Units { Metric, Imperial, Both };
+
+std::string label(Units u, const char* metric, const char* imperial) {
+    if (u == Units::Both) return std::string(metric) + " / " + imperial;
+    return u == Units::Imperial ? imperial : metric;
+}
+
+std::string draw(const app::CFoundationConfig& c, Units units) {
     const std::string& code = c.m_strCode;
     std::ostringstream o;
     o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"150\" viewBox=\"0 0 200 150\">\n";
@@ -54,7 +63,7 @@ std::string draw(const app::CFoundationConfig& c, bool imperial) {
         const char ins = code.size() > 2 ? code[2] : 'N';
         if (ins == 'B') o << rect(32, grade + 2, 148, 6, kInsulation);
         if (ins == 'A') o << rect(32, grade + 2, 40, 6, kInsulation) << rect(32, grade + 8, 6, 34, kInsulation);
-        o << text(70, grade + 60, imperial ? "4 in" : "100 mm");
+        o << text(70, grade + 60, label(units, "100 mm", "4 in"));
     } else {
         const char walls = code.size() > 1 ? code[1] : 'C';
         const char wallIns = code.size() > 2 ? code[2] : 'N';
@@ -77,7 +86,7 @@ std::string draw(const app::CFoundationConfig& c, bool imperial) {
         o << rect(wx + ww, bottom - 8, 180 - wx - ww, 8, kConcrete);
         if (slabIns == 'B') o << rect(wx + ww, bottom, 180 - wx - ww, 5, kInsulation);
         if (slabIns == 'A') o << rect(wx + ww, bottom, 50, 5, kInsulation);
-        o << text(80, 75, imperial ? "6.5 ft" : "2.0 m");
+        o << text(80, 75, label(units, "2.0 m", "6.5 ft"));
     }
     o << text(8, 16, c.GetName());
     o << "</svg>\n";
@@ -120,11 +129,14 @@ int main(int argc, char** argv) {
     const fs::path folder = argv[1];
     const bool check = argc > 2 && std::string(argv[2]) == "--check";
     if (!check) fs::create_directories(folder / "foundations");
-    // Picture id -> (configuration, imperial).
-    std::map<int, std::pair<const app::CFoundationConfig*, bool>> pictures;
+    // Picture id -> (configuration, units): a metric picture of a
+    // configuration without an imperial one is shown in both systems.
+    std::map<int, std::pair<const app::CFoundationConfig*, Units>> pictures;
     for (const app::CFoundationConfig& c : app::FoundationConfigTable()) {
-        pictures[c.m_nBitmapSI] = {&c, false};
-        if (c.m_nBitmapImperial) pictures[c.m_nBitmapImperial] = {&c, true};
+        auto& si = pictures[c.m_nBitmapSI];
+        const bool shared = c.m_nBitmapImperial == 0 || (si.first && si.second == Units::Both);
+        si = {&c, shared ? Units::Both : Units::Metric};
+        if (c.m_nBitmapImperial) pictures[c.m_nBitmapImperial] = {&c, Units::Imperial};
     }
     bool ok = true;
     std::string entries;

@@ -142,7 +142,10 @@ bool CRuvovarApp::InitInstance() {
     EnableControlContainer(m_occManager.get());
     CSplashWnd::EnableSplashScreen(m_startOptions.splash);
     LoadSettings();
-    if (m_startOptions.language == 0 || m_startOptions.language == 1) m_nLanguage = m_startOptions.language;
+    if (m_startOptions.language == 0 || m_startOptions.language == 1) {
+        m_nSettingsLanguage = m_nLanguage;
+        m_nLanguage = m_startOptions.language;
+    }
     LoadLanguageDll();
     SetDocManager(std::make_unique<CCustomDocManager>());
     CreateDocumentTypes();

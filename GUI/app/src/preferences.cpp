@@ -392,6 +392,8 @@ int RunPreferences(CRuvovarApp& a, const std::function<void(CPreferencesDlg&)>& 
     if (configure) configure(sheet);
     const int result = sheet.DoModal();
     if (result == dv::IDOK) {
+        // A language picked here is the setting from now on.
+        if (a.m_nLanguage != language) a.m_nSettingsLanguage = -1;
         a.SaveSettings();
         a.TransferWeatherDirectoryToCore();
         if (a.m_nLanguage != language) a.LoadLanguageDll();

@@ -459,7 +459,9 @@ bool CRuvovarApp::SaveSettings() {
     p.set(R, "SHOW_CODES", yn(m_bShowCodes));
     p.set(R, "MAX_APP", yn(m_bMaxApp));
     p.set(R, "USE_WIZARD", yn(m_bUseWizard));
-    if (m_nLanguage == 0 || m_nLanguage == 1) p.set(R, "LANGUAGE", m_nLanguage == 0 ? "E" : "F");
+    // A language the start chose for its run is not saved as the setting.
+    const int language = m_nSettingsLanguage >= 0 ? m_nSettingsLanguage : m_nLanguage;
+    if (language == 0 || language == 1) p.set(R, "LANGUAGE", language == 0 ? "E" : "F");
     p.set(R, "REPTEXT_FILE", rt::native_separators(m_strReportTextFile));
     if (m_nUnits >= 0 && m_nUnits <= 2) p.set(R, "UNITS", std::string(1, "MIU"[m_nUnits]));
     if (m_nReportUnits >= 0 && m_nReportUnits <= 3) p.set(R, "REP_UNITS", std::string(1, "MIUS"[m_nReportUnits]));

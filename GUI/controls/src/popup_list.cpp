@@ -354,7 +354,7 @@ void CPopupList::UpdatePicture() {
     pic->SetPicture(id);
 }
 
-void CPopupList::ChooseCode(int edit) {
+bool CPopupList::ChooseCode(int edit) {
     CodeSelection sel;
     sel.code_type = m_nCodeType;
     sel.edit = edit != 0;
@@ -365,8 +365,8 @@ void CPopupList::ChooseCode(int edit) {
         sel.text = GetSelectedText();
     }
     if (!services().ChooseCode(sel)) {
-        SelectIndex(m_nLastSel);
-        return;
+        SelectIndex(GetSelBeforeChoice());
+        return false;
     }
     std::string text = sel.text;
     if (text.empty() || IsValidWindowCode(sel.name, text)) text = sel.name;
@@ -383,22 +383,30 @@ void CPopupList::ChooseCode(int edit) {
     }
     SetItemKind(i, kind);
     SelectIndex(i);
+    return true;
 }
 
-void CPopupList::OnSelEndOk() {
-    UpdateLinkedControls();
-    int kind = GetSelectedKind();
-    bool ctrl = dv::GetAsyncKeyState(dv::VK_CONTROL) != 0;
+// The linked controls follow the item chosen only once the choice stands:
+// the selector cancelled, or a library code refused, leaves the item
+// selected before and its fields as they were (a user-specified value
+// stays, editable).
+bool CPopupList::OnSelEndOk() {
+    const int kind = GetSelectedKind();
+    const bool ctrl = dv::GetAsyncKeyState(dv::VK_CONTROL) != 0;
     if (kind == kChooseCode) {
-        ChooseCode(0);
+        if (!ChooseCode(0)) return false;
     } else if ((kind == kChosenCode || kind == kFavourite) && ctrl) {
-        ChooseCode(1);
+        if (!ChooseCode(1)) return false;
     } else if (kind == kLibrary && ctrl) {
         // Library codes are not edited from the list.
         host::message_box(dv::load_string(2919), "", host::Buttons::Ok, host::Icon::None);
-        SelectIndex(m_nLastSel);
+        SelectIndex(GetSelBeforeChoice());
+        return false;
     }
+    UpdateLinkedControls();
+    m_nLastSel = GetCurSel();
     if (m_nPictureId) UpdatePicture();
+    return true;
 }
 
 void CPopupList::DrawItem(dv::DrawItemStruct& d) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "classlib/cstring.h"
+#include "docview/dialog.h"
+#include "docview/user_input.h"
 
 class CHouseData;
 class CHouseDoc;
@@ -20,6 +22,20 @@ class CPropertyPage;
 }
 
 namespace editors {
+
+// A dialog of an editor page run modal.  OK pressed with nothing of the
+// dialog changed by the user is no change: what the dialog wrote into
+// `record` (its loading, a preset it shows) is put back and the run counts
+// as cancelled, so that the caller takes nothing from it.
+template <class Record>
+int RunDialogOn(dv::CDialog& dlg, Record* record) {
+    const Record before = record ? *record : Record();
+    const int result = dlg.DoModal();
+    if (result != dv::IDOK || dv::had_user_input(&dlg)) return result;
+    if (record) *record = before;
+    return dv::IDCANCEL;
+}
+inline int RunDialog(dv::CDialog& dlg) { return RunDialogOn<int>(dlg, nullptr); }
 
 // Counts a page's own filling of its controls for the scope's lifetime.
 struct QuietScope {

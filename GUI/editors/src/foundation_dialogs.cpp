@@ -427,6 +427,9 @@ bool CCompRSIDlg::ConfirmLowRsi() {
 bool CCompRSIDlg::OkChecks() { return CheckMissingRsi() && ConfirmLowRsi(); }
 
 void CCompRSIDlg::OnOK() {
+    // OK on the sections as they came is no entry of the user's: nothing
+    // to check, and the page takes nothing from it.
+    if (!dv::had_user_input(this)) return EndDialog(dv::IDCANCEL);
     UpdateData(true);
     if (static_cast<int>(m_shareEdit[3].GetValue()) < 0 || m_share[3] < 0) {
         host::message_box("Area exceeds 100%!  Adjust percentages.", "Ruvovar", host::Buttons::Ok,

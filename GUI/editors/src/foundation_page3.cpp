@@ -429,18 +429,19 @@ void CFoundationPage3::OnConfiguration() {
         dlg.m_code = std::string(m_pFnd->configCode);
         dlg.m_number = m_pFnd->configSubtype;
         dlg.m_units = Units();
-        result = dlg.DoModal();
+        result = RunDialog(dlg);
         code = dlg.m_code, number = dlg.m_number;
     } else {
         CBsmtWiz1 dlg(this);
         dlg.m_code = std::string(m_pFnd->configCode);
         dlg.m_number = m_pFnd->configSubtype;
         dlg.m_units = Units();
-        result = dlg.DoModal();
+        result = RunDialog(dlg);
         code = dlg.m_code, number = dlg.m_number;
     }
     Show(IDC_CONFIGHINT, false);
-    if (result != dv::IDOK) return;
+    // OK on the configuration the record holds changes nothing.
+    if (result != dv::IDOK || (code == std::string(m_pFnd->configCode) && number == m_pFnd->configSubtype)) return;
     m_pFnd->configCode = code;
     m_pFnd->configSubtype = static_cast<std::int16_t>(number);
     // The record changed: the house must be saved again.
@@ -466,7 +467,17 @@ void CFoundationPage3::OnComputeSectionRsi(int c) {
     for (int i = 0; i < 4; ++i) dlg->m_rsi[i] = rsi[i];
     dlg->m_result = *value;
     if (!plain) dlg->m_base = m_default;
-    if (dlg->DoModal() == dv::IDOK) {
+    // OK with the shares and their values as they were changes nothing:
+    // the list keeps the code it shows and the value stays as stored (not
+    // the result worked out again from the shares).
+    auto unchanged = [&] {
+        for (int i = 0; i < 3; ++i)
+            if (dlg->m_share[i] != share[i]) return false;
+        for (int i = 0; i < 4; ++i)
+            if (dlg->m_rsi[i] != rsi[i]) return false;
+        return true;
+    };
+    if (RunDialog(*dlg) == dv::IDOK && !unchanged()) {
         CPopupList& list = c == 0 ? m_interior : c == 1 ? m_exterior : m_ponyList;
         {
             QuietScope quiet(m_quiet);

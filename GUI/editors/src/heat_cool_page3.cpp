@@ -152,7 +152,7 @@ void CHeatCoolPage3::LoadFromRecord() {
     m_pilot = r.pilotLight;
     m_pump = r.comboValue;
     m_inKw = r.capacityInKw;
-    m_factor = r.sizeFactor;
+    m_factor = EffectiveSizingFactor(r.sizeFactor, false);
     m_estar = r.schema8Option;
     m_capEdit.SetDecimals(1);
     m_flueEdit.SetDecimals(1);
@@ -328,7 +328,7 @@ void CHeatCoolPage3::SaveToRecord() {
     r.pilotLight = m_pilot;
     r.comboValue = m_pump;
     r.capacityInKw = m_inKw;
-    r.sizeFactor = m_factor;
+    TakeSizingFactor(m_factor, r.sizeFactor, false);
     if (m_fuel.GetCurSel() >= 0) r.fuel = m_fuel.GetSelectedKey();
     r.capacityMode = m_capKind.GetSelectedKey();
     r.equipmentType = m_equipment.GetSelectedKeyInt();

@@ -38,7 +38,7 @@ void CHeatCoolPage2::LoadFromRecord() {
     m_maker = m_pData->baseboardManufacturer;
     m_model = m_pData->baseboardModel;
     m_inKw = m_pData->capacityInKw;
-    m_factor = m_pData->sizeFactor;
+    m_factor = EffectiveSizingFactor(m_pData->sizeFactor, false);
     SetUpEfficiency(m_effEdit);
     SetUpSizingFactor(m_factorEdit);
     UpdateCapacityUnit();
@@ -54,7 +54,7 @@ void CHeatCoolPage2::SaveToRecord() {
     m_pData->baseboardManufacturer = m_maker;
     m_pData->baseboardModel = m_model;
     m_pData->capacityInKw = m_inKw;
-    m_pData->sizeFactor = m_factor;
+    TakeSizingFactor(m_factor, m_pData->sizeFactor, false);
     m_pData->baseboardCapacityMode = m_kind.GetSelectedKey();
 }
 
@@ -190,7 +190,7 @@ void CHeatCoolPage4::OnTemperatures() {
     CHPTempDlg dlg(nullptr);
     dlg.m_pData = m_pData;
     dlg.m_pDoc = GetDocument();
-    if (dlg.DoModal() == dv::IDOK) MarkModified(GetDocument());
+    if (RunDialogOn(dlg, m_pData) == dv::IDOK) MarkModified(GetDocument());
 }
 
 void CHeatCoolPage4::SaveToRecord() {
@@ -282,7 +282,7 @@ void CHeatCoolPage5::LoadFromRecord() {
     m_flow = r.coolingVentilationFlow;
     m_maker = r.coolingManufacturer;
     m_model = r.coolingModel;
-    m_factor = r.coolingSizeFactor;
+    m_factor = EffectiveSizingFactor(r.coolingSizeFactor, true);
     m_capEdit.SetDecimals(2);
     m_effEdit.SetDecimals(3);
     m_flowEdit.SetDecimals(1);
@@ -311,7 +311,7 @@ void CHeatCoolPage5::SaveToRecord() {
     r.coolingVentilationFlow = m_flow;
     r.coolingManufacturer = m_maker;
     r.coolingModel = m_model;
-    r.coolingSizeFactor = m_factor;
+    TakeSizingFactor(m_factor, r.coolingSizeFactor, true);
     r.coolingSystemType = m_coolType.GetSelectedKey();
     r.coolingCapacityMode = m_capKind.GetSelectedKey();
     r.coolingSubtype = m_subtype.GetSelectedKey();

@@ -320,7 +320,7 @@ void CHeatCoolPage11::OnMonthly() {
     dlg.m_readOnly = ModeOneFixed() ? 1 : 0;
     dlg.m_percent = m_usage.GetSelectedKeyInt() == 7 ? 1 : 0;
     for (int m = 0; m < 12; ++m) dlg.m_value[m] = m_monthly[m];
-    if (dlg.DoModal() == dv::IDOK) {
+    if (RunDialog(dlg) == dv::IDOK) {
         for (int m = 0; m < 12; ++m) m_monthly[m] = dlg.m_value[m];
         Changed();
     }
@@ -428,7 +428,7 @@ void CFuelCellPage::ApplyTankVolumePreset() {
 void CFuelCellPage::OnFuelCompositionClicked() {
     CFuelCompPage dlg(nullptr);
     dlg.m_pData = m_pData;
-    if (dlg.DoModal() != dv::IDOK) return;
+    if (RunDialogOn(dlg, m_pData) != dv::IDOK) return;
     float* g = m_pData->detailedCoefficients2;
     g[0] = dlg.m_value[0] / 100, g[1] = dlg.m_value[1] / 100;
     g[3] = dlg.m_value[2] / 100, g[4] = dlg.m_value[3] / 100, g[5] = dlg.m_value[4] / 100;

@@ -81,6 +81,15 @@ void CHeatCoolPageBase::SetUpSizingFactor(app::CNumericEdit& factor) {
     factor.SetRange(0.75f, 2.0f);
 }
 
+float CHeatCoolPageBase::EffectiveSizingFactor(float stored, bool cooling) {
+    if (stored < 0.9f || stored > 1.4f) return cooling ? 1.0f : 1.1f;
+    return stored;
+}
+
+void CHeatCoolPageBase::TakeSizingFactor(float shown, float& stored, bool cooling) {
+    if (shown != EffectiveSizingFactor(stored, cooling)) stored = shown;
+}
+
 void CHeatCoolPageBase::SetUpEfficiency(app::CNumericEdit& efficiency) {
     efficiency.SetDecimals(1);
     efficiency.SetRangeInt(0, 100);

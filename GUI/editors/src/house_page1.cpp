@@ -303,7 +303,7 @@ void CHousePage1::OnJustify() {
     CJustifyDiag dlg;
     dlg.m_pData = m_pData;
     dlg.m_pDoc = GetDocument();
-    if (dlg.DoModal() == dv::IDOK) OnFieldChanged();
+    if (RunDialogOn(dlg, m_pData) == dv::IDOK) OnFieldChanged();
 }
 
 void CHousePage1::OnChildNotify(dv::CWnd* child, unsigned code) {

@@ -331,7 +331,7 @@ void CHousePage2::OnRoofInput() {
     CRoofInputDialog dlg;
     dlg.m_pData = m_pData;
     dlg.m_pDoc = GetDocument();
-    if (dlg.DoModal() == dv::IDOK) MarkModified(GetDocument());
+    if (RunDialogOn(dlg, m_pData) == dv::IDOK) MarkModified(GetDocument());
 }
 
 void CHousePage2::OnFootprint() {
@@ -339,7 +339,7 @@ void CHousePage2::OnFootprint() {
     CFootprintDialog dlg;
     dlg.m_pData = m_pData;
     dlg.m_pDoc = GetDocument();
-    if (dlg.DoModal() == dv::IDOK) MarkModified(GetDocument());
+    if (RunDialogOn(dlg, m_pData) == dv::IDOK) MarkModified(GetDocument());
 }
 
 void CHousePage2::OnChildNotify(dv::CWnd* child, unsigned code) {

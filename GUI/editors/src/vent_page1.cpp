@@ -422,7 +422,7 @@ void CVentPage1::RoomInputsStep() {
     CRoomInputsDlg dlg(this);
     dlg.m_pData = m_pData;
     dlg.m_pDoc = GetDocument();
-    if (dlg.DoModal() == dv::IDOK) {
+    if (RunDialogOn(dlg, m_pData) == dv::IDOK) {
         MarkChanged();
         SupplyTargetStep();
         ExhaustTargetStep();

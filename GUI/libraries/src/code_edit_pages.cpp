@@ -10,6 +10,7 @@
 #include "qor/codes.h"
 #include "records/library_rules.h"
 #include "rt/host.h"
+#include "docview/user_input.h"
 
 namespace {
 
@@ -100,7 +101,21 @@ void CCodeEditPageBase::OnCancel() {
     app::CEditorPage::OnCancel();
 }
 
+namespace {
+// Counts the handling of a field the program filled (not the user): no
+// change of the library.
+int g_filled = 0;
+struct FilledScope {
+    bool on;
+    explicit FilledScope(bool on_) : on(on_) { g_filled += on; }
+    ~FilledScope() { g_filled -= on; }
+};
+}  // namespace
+
 void CCodeEditPageBase::OnChildNotify(dv::CWnd* child, unsigned code) {
+    // A field the page (or another of its handlers) fills while a code is
+    // shown is no change of the user's: the library stays unchanged.
+    FilledScope filled(code == dv::EN_CHANGE && !dv::had_user_input(child));
     // A field typed away from the text it showed marks the library changed
     // at once (closing its window then asks first), as the other
     // libraries' pages do; the page's own filling of its fields does not.
@@ -142,6 +157,7 @@ bool CCodeEditPageBase::RefusedByRule(const CCodeLayer& layer, float res1, float
 }
 
 void CCodeEditPageBase::OnFieldChanged() {
+    if (g_filled) return;
     SetModified(true);
     if (CCodeEditDoc* d = Doc()) d->SetModifiedFlag(true);
 }
@@ -254,6 +270,8 @@ void CCodeEditPage1::SaveToRecord() {
     UpdateData(true);
     m_strName = trim(m_strName);
     UpdateData(false);
+    // The code shown and left as it was leaves the library unchanged.
+    if (m_strName == std::string(c->m_name) && m_strDescription == std::string(c->m_description)) return;
     if (!m_strName.empty() && d->m_codes.IsNameUnique(m_strName, c->m_codeNumber)) {
         c->m_name = m_strName;
     } else {

@@ -4,6 +4,18 @@
 #include "controls/application.h"
 #include "controls/small_windows.h"
 #include "libraries/library_editors.h"
+#include "docview/user_input.h"
+
+namespace {
+// Counts the handling of a field the program filled (not the user): no
+// change of the library.
+int g_filled = 0;
+struct FilledScope {
+    bool on;
+    explicit FilledScope(bool on_) : on(on_) { g_filled += on; }
+    ~FilledScope() { g_filled -= on; }
+};
+}  // namespace
 
 CLibraryTreeView::CLibraryTreeView() {
     AddCommand(ID_EXPAND_ALL, [this] { ExpandAll(true); });
@@ -92,6 +104,8 @@ void CLibraryPage::OnCancel() {
 }
 
 void CLibraryPage::OnChildNotify(dv::CWnd* child, unsigned code) {
+    // A field the page fills (an item shown) is no change of the user's.
+    FilledScope filled(code == dv::EN_CHANGE && !dv::had_user_input(child));
     if (!m_bLoading && (code == dv::EN_CHANGE || code == dv::CBN_SELENDOK || code == dv::BN_CLICKED)) {
         if (code != dv::BN_CLICKED) OnFieldChanged();
         OnControl(child->GetDlgCtrlID(), code);
@@ -100,6 +114,7 @@ void CLibraryPage::OnChildNotify(dv::CWnd* child, unsigned code) {
 }
 
 void CLibraryPage::OnFieldChanged() {
+    if (g_filled) return;
     SetModified(true);
     if (CLibraryDocument* d = LibDoc()) d->SetModifiedFlag(true);
 }

@@ -10,6 +10,7 @@
 #include "libraries/library_editors.h"
 #include "libraries/library_frame.h"
 #include "qor/blocks/all.h"
+#include "rt/paths.h"
 #include "reports/report_base.h"
 #include "zudovedad/HTMLReportView.h"
 
@@ -133,6 +134,15 @@ void install_library_editor_parts() {
         library_user_folder_step() = [] {
             app::CApplication* a = app::application();
             return a ? a->DataFolder() : std::string();
+        };
+        // The bundled library of a menu command saved as the user's copy:
+        // the command opens the copy from then on.
+        library_copy_saved_step() = [](const std::string& bundled, const std::string& copy) {
+            app::CApplication* a = app::application();
+            if (!a) return;
+            for (std::string* configured : {&a->m_strEconomicFile, &a->m_strWeatherFile, &a->m_strFuelCostFile,
+                                             &a->m_strCodeLibFile, &a->m_strReportTextFile})
+                if (!configured->empty() && rt::resolve_path(*configured) == bundled) *configured = copy;
         };
         CWeatherDoc::DirectoryImportStep() = [](CWeatherDoc& doc, const std::string& path) {
             ImportWeatherDirectory(doc, path);

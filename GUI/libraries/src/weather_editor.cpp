@@ -207,6 +207,11 @@ void CWeatherPage1::Save() {
         host::message_box(why, "Ruvovar", host::Buttons::Ok, host::Icon::Warning);
         return;
     }
+    // Only a value the page changed makes the library one to save: a
+    // station only looked at leaves it as it was.
+    bool changed = false;
+    for (int v = 0; v < 7; ++v) changed = changed || r->Station(v + 1) != m_values[v];
+    if (!changed) return;
     for (int v = 0; v < 7; ++v) r->Station(v + 1) = m_values[v];
     d->SetModifiedFlag(true);
 }
@@ -255,6 +260,9 @@ void CWeatherPage2::Save() {
     if (!d || d->m_currentCity < 0 || d->m_currentCity >= d->GetCityCount()) return;
     if (!UpdateData(true)) return;
     CWeatherData* r = d->m_records.GetAt(d->m_currentCity);
+    bool changed = false;
+    for (int k = 0; k < 84; ++k) changed = changed || r->Series(k % 7 + 1, k / 7 + 1) != m_values[k];
+    if (!changed) return;
     for (int k = 0; k < 84; ++k) r->Series(k % 7 + 1, k / 7 + 1) = m_values[k];
     d->SetModifiedFlag(true);
 }

@@ -88,6 +88,17 @@ CFoundationData& CFoundationData::operator=(const CFoundationData& other) {
 
 void CFoundationData::Serialize(CArchive& ar) {
     const int v = ar.IsStoring() ? kVersion : LoadedVersion(ar, kVersion, "foundation data");
+    // (The depth a crawl space's file held goes back into it unchanged.)
+    const float depth = depthBelowGrade;
+    if (ar.IsStoring() && foundationKind == kCrawlSpace && depthBelowGrade == 0) depthBelowGrade = storedCrawlDepth;
+    struct Restore {
+        float& value;
+        float kept;
+        bool storing;
+        ~Restore() {
+            if (storing) value = kept;
+        }
+    } restore{depthBelowGrade, depth, ar.IsStoring()};
     Io io{ar};
     io(foundationKind, entryMode, fndCode1, thermalBreakRsi, skirtRsi);
     io(openingChoice, openingArea, crawlSpaceKind, fndInt1, foundationOption, lengthL1);
@@ -143,12 +154,15 @@ void CFoundationData::Serialize(CArchive& ar) {
     }
     if (v >= 7) io(exposedPonyArea);
     if (v >= 8) io(garageWallCode, garageWallArea, garageWallRsi);
-    if (ar.IsLoading() && foundationKind == kCrawlSpace) depthBelowGrade = 0;
+    if (ar.IsLoading() && foundationKind == kCrawlSpace) {
+        storedCrawlDepth = depthBelowGrade;
+        depthBelowGrade = 0;
+    }
 }
 
 void CFoundationData::ConvertUnits(int d) {
     for (float* f : {&lengthL1, &partialHeight, &totalWallHeight, &depthBelowGrade, &fndLength1, &floorLength,
-                     &ponyWallHeight})
+                     &ponyWallHeight, &storedCrawlDepth})
         conv(*f, kLength, d);
     conv(floorWidth, floorByPerimeter != 0 ? kArea : kLength, d);
     for (float* f : {&walkoutHeight1, &walkoutHeight2, &walkoutHeight3, &walkoutHeight4, &walkoutPonyHeight,

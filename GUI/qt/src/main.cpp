@@ -121,6 +121,25 @@ std::string start_text(unsigned id, const char* english, const std::string& valu
     return t;
 }
 
+// The windows --show pictures: one list for the option, its refusal and
+// the help ("house:TYPE" and "wizard:N" are read apart).
+const char* const kShows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary",
+                              "precheck", "progress", "prefs1", "prefs2", "prefs3", "prefs5", "prefs6", "rotate",
+                              "rules", "codelib", "selector", "weatherlib", "fuellib", "reptextlib", "econlib",
+                              "upgrades", "analysis", "textreport", "calculator", "results", "reportwin",
+                              "printpreview", "pagesetup"};
+
+// The list joined with `separator`, "house:TYPE" after "house".
+std::string show_list(const char* separator) {
+    std::string out;
+    for (const char* s : kShows) {
+        if (!out.empty()) out += separator;
+        out += s;
+        if (!std::strcmp(s, "house")) out += std::string(separator) + "house:TYPE";
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,18 +198,33 @@ int main(int argc, char** argv) {
                 {7655, "  --no-splash         no splash window at the start"},
                 {7656, "  FILE...             houses and libraries to open"},
                 {7657, "  --version           the program's version"},
+                {7672, "  -h, --help          this help"},
                 {7658, "Pictures of single windows (scripts/screenshots.sh):"},
-                {0, "            [--show main|splash|about|tip|newhouse|gallery|sheet|house|house:TYPE|summary|precheck|progress|"},
-                {0, "                    prefs1|prefs2|prefs3|prefs5|prefs6|rotate|rules|codelib|selector|"},
-                {0, "                    weatherlib|fuellib|reptextlib|econlib|upgrades|analysis|textreport|"},
-                {0, "                    calculator|results]"},
+                {0, nullptr},
                 {7659, "            [--show wizard|wizard:N]   (geometry wizard page N 1-5, 6 its details)"},
                 {0, "            [--report FILE.htm]"},
                 {7660, "            [--command N]...   (the main window's command N run after the start, as if chosen)"},
                 {7661, "            [--screenshot FILE.png]   (with the main window and FILEs: the window with them open)"},
             };
-            for (const auto& [id, english] : help)
-                std::printf("%s\n", id ? start_text(id, english).c_str() : english);
+            for (const auto& [id, english] : help) {
+                if (english) {
+                    std::printf("%s\n", id ? start_text(id, english).c_str() : english);
+                    continue;
+                }
+                // The windows of --show, from the list the option reads,
+                // in lines of at most 100 characters.
+                std::string line = "            [--show ";
+                const std::string all = show_list("|") + "]";
+                std::size_t from = 0;
+                while (from < all.size()) {
+                    std::size_t to = all.find('|', from);
+                    to = to == std::string::npos ? all.size() : to + 1;
+                    if (line.size() + (to - from) > 100) std::printf("%s\n", line.c_str()), line = std::string(20, ' ');
+                    line += all.substr(from, to - from);
+                    from = to;
+                }
+                std::printf("%s\n", line.c_str());
+            }
             return 0;
         } else if (a.rfind("-", 0) == 0) {
             std::fprintf(stderr, "%s\n", start_text(7664, "ruvovar-gui: unknown option %1", a).c_str());
@@ -205,10 +239,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", start_text(7669, "ruvovar-gui: --show %1 opens no file", show).c_str());
         return 2;
     }
-    const char* shows[] = {"main", "splash", "about", "tip", "newhouse", "gallery", "sheet", "house", "summary", "precheck", "progress", "prefs1", "prefs2", "prefs3", "prefs5", "prefs6", "rotate", "rules", "codelib", "selector", "weatherlib", "fuellib", "reptextlib", "econlib", "upgrades", "analysis", "textreport", "calculator", "results", "reportwin", "printpreview", "pagesetup"};
     // "house:N" shows the bundled reference house with its first component
     // of type N selected, so its sheet fills the right pane.
     int show_type = -1;
+    std::error_code ec0;
     if (show.rfind("house:", 0) == 0 && show.size() > 6 &&
         std::all_of(show.begin() + 6, show.end(), [](char c) { return c >= '0' && c <= '9'; }) && show.size() < 9) {
         show_type = std::stoi(show.substr(6));
@@ -224,10 +258,15 @@ int main(int argc, char** argv) {
     // text report window.
     std::string print_dialog;
     if (show == "printpreview" || show == "pagesetup") print_dialog = show, show = "textreport";
-    if (std::none_of(std::begin(shows), std::end(shows), [&](const char* s) { return show == s; })) {
-        std::fprintf(stderr, "ruvovar-gui: --show takes main, splash, about, tip, newhouse, gallery, sheet, house, summary, "
-                             "precheck, progress, prefs1-prefs6, rotate, rules, codelib, selector, weatherlib, fuellib, "
-                             "reptextlib, econlib, upgrades, analysis, textreport, calculator or results\n");
+    if (std::none_of(std::begin(kShows), std::end(kShows), [&](const char* s) { return show == s; })) {
+        std::fprintf(stderr, "%s\n",
+                     start_text(7673, "ruvovar-gui: --show takes %1", show_list(", ") + ", wizard, wizard:N").c_str());
+        return 2;
+    }
+    // A report to picture must be there: a picture of an empty window is
+    // no picture of it.
+    if (!report.empty() && !fs::is_regular_file(report, ec0)) {
+        std::fprintf(stderr, "%s\n", start_text(7674, "ruvovar-gui: --report: no file %1", report).c_str());
         return 2;
     }
     if (!lang.empty() && lang != "en" && lang != "fr") {

@@ -98,6 +98,11 @@ std::function<std::string()>& library_user_folder_step() {
     return step;
 }
 
+std::function<void(const std::string&, const std::string&)>& library_copy_saved_step() {
+    static std::function<void(const std::string&, const std::string&)> step;
+    return step;
+}
+
 CLibraryDocument::CLibraryDocument() {
     OnCommandHandler(dv::ID_FILE_SAVE, [this] { SaveLibrary(false); });
     OnCommandHandler(dv::ID_FILE_SAVE_AS, [this] { SaveLibrary(true); });
@@ -151,11 +156,15 @@ bool CLibraryDocument::SaveLibrary(bool askName) {
         // The bundled library is the user's copy: it goes to the user's
         // folder under a name of the user's.
         if (library_user_folder_step()) req.initial_folder = library_user_folder_step()();
-        req.title = "Save a copy of " + file.filename().string() +
-                    " (the bundled library: the program folder is never written)";
+        // (A short title: the dialog's bar shows it whole.)
+        req.title = "Save a copy of " + file.filename().string();
     } else if (!path.empty()) {
         req.initial_folder = file.parent_path().string();
     }
+    // A library without a folder of its own (one made from a weather
+    // directory, a new one) is saved in the user's folder, not wherever the
+    // program was started.
+    if (req.initial_folder.empty() && library_user_folder_step()) req.initial_folder = library_user_folder_step()();
     req.accept = [](const std::string& target) {
         const std::string why = WriteProblem(target);
         if (why.empty()) return true;
@@ -165,7 +174,9 @@ bool CLibraryDocument::SaveLibrary(bool askName) {
     };
     const std::vector<std::string> names = dv::app_host().file_dialog(req);
     if (names.empty()) return false;
-    return DoSave(names.front());
+    if (!DoSave(names.front())) return false;
+    if (bundled && library_copy_saved_step()) library_copy_saved_step()(path, GetPathName());
+    return true;
 }
 
 bool CLibraryDocument::OnNewDocument() {

@@ -125,7 +125,10 @@ void CEdit::OnChar(unsigned ch, unsigned, unsigned) {
 
 void CButton::Click() {
     if (!IsWindowEnabled()) return;
-    note_user_input(this);
+    // A dialog's OK or Cancel ends it: it changes none of its values.
+    const bool ends = (kind_ == ControlKind::Button || kind_ == ControlKind::DefButton) &&
+                      (GetDlgCtrlID() == IDOK || GetDlgCtrlID() == IDCANCEL);
+    if (!ends) note_user_input(this);
     if (kind_ == ControlKind::Check)
         check_ = check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
     else if (kind_ == ControlKind::Check3)
@@ -219,10 +222,10 @@ int CComboBox::FindStringExact(const std::string& s) const {
 
 void CComboBox::SelectFromUser(int index) {
     note_user_input(this);
+    before_choice_ = sel_;
     SetCurSel(index);
     if (editable_ && sel_ >= 0) SetWindowText(GetLBText(sel_));
-    OnSelEndOk();
-    Notify(CBN_SELENDOK);
+    if (OnSelEndOk()) Notify(CBN_SELENDOK);
 }
 
 void CComboBox::TypeFromUser(const std::string& text) {

@@ -1,4 +1,5 @@
 #include "docview/dialog.h"
+#include "docview/user_input.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -181,6 +182,8 @@ bool CDialog::Create(unsigned template_id, CWnd* parent) {
 int CDialog::DoModal() {
     modal_ = true;
     ended_ = false;
+    // A dialog run again starts without the user's input of its last run.
+    forget_user_input(this);
     if (!CreateFromTemplate(nullptr)) return -1;
     OnInitDialog();
     int r = app_host().run_modal(*this);

@@ -36,6 +36,11 @@ public:
         int language = -1;
     };
     StartOptions m_startOptions;
+    // The settings' language while the run's is the one the start chose
+    // (it applies to that run only: the settings keep theirs unless the
+    // user picks another in Preferences); -1 when the run's language is
+    // the setting.
+    int m_nSettingsLanguage = -1;
     // Settings, language, the ten document types, the main frame, the
     // files of the command line, the core's boot in mode 0.  False when
     // the main frame cannot be made or a file cannot be opened.

@@ -103,10 +103,12 @@ public:
     void UpdateLinkedControls();
     void SetPictureControl(unsigned id, unsigned bitmap_list);
     void UpdatePicture();
-    // Opens the code selector; edit mode edits the selected item.
-    void ChooseCode(int edit);
+    // Opens the code selector; edit mode edits the selected item.  False
+    // when the selector was cancelled: the item selected before the user's
+    // choice is selected again, and nothing else changes.
+    bool ChooseCode(int edit);
 
-    void OnSelEndOk() override;
+    bool OnSelEndOk() override;
     void DrawItem(dv::DrawItemStruct& d) override;
     int GetLastSel() const { return m_nLastSel; }
     const std::vector<std::string>& Keys() const { return m_keys; }

@@ -63,6 +63,11 @@ public:
     static void LoadCapacityKind(app::CPopupList& list, int key, int fallback, unsigned capacityId, unsigned factorId);
     // A sizing factor: 0.75 to 2.0, two decimals.
     static void SetUpSizingFactor(app::CNumericEdit& factor);
+    // The sizing factor the calculation takes for a stored one (outside
+    // 0.9-1.4 the heating's 1.1, the cooling's 1.0), which the page shows;
+    // the stored value is replaced only by another value than that.
+    static float EffectiveSizingFactor(float stored, bool cooling);
+    static void TakeSizingFactor(float shown, float& stored, bool cooling);
     // A heating efficiency in percent: 0 to 100, one decimal.
     static void SetUpEfficiency(app::CNumericEdit& efficiency);
     // The cooling system type list (6592/6593) with its sub-type list

@@ -94,6 +94,9 @@ struct CFoundationValues {
     CString garageWallCode;
     float garageWallArea = 0;
     float garageWallRsi = 0;
+    // A crawl space takes no depth below grade (it is 0 once read); the
+    // depth its file holds is written back as read while it stays 0.
+    float storedCrawlDepth = 0;
 };
 
 // Version 8, versionable.  The stored order (by version) is in Serialize.

@@ -35,6 +35,10 @@ CString FailedToOpenText(const std::string& path);
 // The user's data folder, where a copy of a bundled library is saved
 // (installed with the library windows; none until then).
 std::function<std::string()>& library_user_folder_step();
+// Told that the bundled library `bundled` was saved as the user's copy
+// `copy` (installed by the application, so that its menu opens the copy
+// from then on; nothing until then).
+std::function<void(const std::string& bundled, const std::string& copy)>& library_copy_saved_step();
 
 class CLibraryDocument : public dv::CDocument {
 public:

@@ -166,7 +166,8 @@ public:
     bool IsOwnerDraw() const { return owner_draw_; }
     void SetOwnerDraw(bool on) { owner_draw_ = on; }
     // The user's choice: selects (a box the user may type in takes the
-    // item's text), then OnSelEndOk and CBN_SELENDOK.
+    // item's text), then OnSelEndOk and, unless it took the choice back,
+    // CBN_SELENDOK.
     void SelectFromUser(int index);
     // A box the user may type in (template style "dropdown"): its text is
     // the window text, which need not be one of the items.
@@ -174,7 +175,12 @@ public:
     void SetEditable(bool on) { editable_ = on; }
     // The user typed: the box's text, then CBN_EDITCHANGE.
     void TypeFromUser(const std::string& text);
-    virtual void OnSelEndOk() {}
+    // A list's own handling of the user's choice; false when it took the
+    // choice back (the item selected before is selected again and nothing
+    // changed), so that the parent hears nothing.
+    virtual bool OnSelEndOk() { return true; }
+    // The item selected before the user's latest choice (-1: none).
+    int GetSelBeforeChoice() const { return before_choice_; }
     // How an item is drawn; owner-drawn lists override.
     virtual void DrawItem(DrawItemStruct& d);
     DrawItemStruct PaintItem(int index, bool selected);
@@ -187,6 +193,7 @@ private:
     };
     std::vector<Item> items_;
     int sel_ = -1;
+    int before_choice_ = -1;
     int item_height_ = 16;
     bool owner_draw_ = false;
     bool editable_ = false;

@@ -1,0 +1,752 @@
+// The dialogs of the editor pages change nothing unless the user changes
+// something in them: for each house (the bundled houses' conversions and a
+// wizard house in feet over a crawl space) every dialog that a page's
+// buttons and code lists open is cancelled, and in a second round
+// confirmed with OK untouched; the house saved after each round is the
+// bytes of its plain save.  And what Cancel in the code selector leaves on
+// the page, the library windows' question, the economics copy reopened
+// from the menu, a language chosen for one run, the desktop program's
+// options of one run, and values only shown (an unedited wall, a page that
+// goes, a furnace's sizing factor, a house in feet's basement picture).
+#include <QPointer>
+#include <map>
+
+#include "model/house_object_list.h"
+#include "model/heatcool_data.h"
+#include "model/vent_data.h"
+#include "program_fixture.h"
+#include "records/library_doc.h"
+
+namespace {
+
+using namespace program_test;
+
+std::vector<std::uint8_t> bytes_of(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string text_of(const fs::path& p) {
+    const auto b = bytes_of(p);
+    return std::string(b.begin(), b.end());
+}
+
+// Each component's stored bytes, by name, in the house open in front.
+std::map<std::string, std::vector<std::uint8_t>> component_bytes(CHouseDoc* doc) {
+    std::map<std::string, std::vector<std::uint8_t>> out;
+    if (!doc) return out;
+    CHouseObjectList& l = doc->GetObjectList();
+    for (int i = 0; i < l.GetSize(); ++i) {
+        CArchive ar;
+        l.GetAt(i)->Serialize(ar);
+        out[std::string(l.GetAt(i)->m_name) + "#" + std::to_string(l.GetAt(i)->m_id)] = ar.GetBuffer();
+    }
+    return out;
+}
+
+std::vector<QTreeWidgetItem*> all_items(QTreeWidget* tree) {
+    tree->expandAll();
+    qthost::refresh_all();
+    QApplication::processEvents();
+    std::vector<QTreeWidgetItem*> out;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) out.push_back(*it);
+    return out;
+}
+
+// A wizard house in feet: the sample's answers (the row house over a
+// vented crawl space, else the bungalow over a basement) with the imperial
+// units and its plan given in feet, built by `ruvovar --wizard` (the house
+// the desktop's wizard builds from the same answers) and made a house file.
+fs::path wizard_house_in_feet(const fs::path& folder, bool basement = false) {
+    const std::string stem = basement ? "FeetBasement" : "Feet";
+    const fs::path answers = folder / (stem + ".txt"), hdf = folder / (stem + ".hdf"), hse = folder / (stem + ".hse");
+    std::string text = text_of(fs::path(RUVOVAR_SOURCE_DATA) / "wizard" /
+                               (basement ? "bungalow_basement.txt" : "row_house_crawl.txt")) +
+                       "\n";
+    text = std::regex_replace(text, std::regex("\ni 4 1\n"), "\ni 4 2\n");
+    // (12 m x 9 m, 6 m x 10 m.)
+    text = std::regex_replace(text, std::regex("\nr 1 (6|12)\n"), basement ? "\nr 1 39\n" : "\nr 1 20\n");
+    text = std::regex_replace(text, std::regex("\nr 2 (10|9)\n"), basement ? "\nr 2 30\n" : "\nr 2 33\n");
+    std::ofstream(answers) << text;
+    run_cli(folder.string(), {"--wizard", QString::fromStdString(answers.string()), "--save",
+                              QString::fromStdString(hdf.string())});
+    run_cli(folder.string(), {"--to-hse", QString::fromStdString(hdf.string()), "--save",
+                              QString::fromStdString(hse.string())});
+    return hse;
+}
+
+struct HouseCase {
+    const char* name;  // a bundled house data file, or "feet" for the wizard house
+};
+
+// What a round does with each dialog that opens.
+enum class Answer { Cancel, Ok };
+
+// One program session, and the steps of a user's going through a house's
+// pages and dialogs.
+struct Session : Program {
+    // The house file of a case: the conversion of a bundled house data
+    // file, or the wizard house in feet.
+    fs::path house_file(const std::string& name) {
+        const fs::path cli = root / "cli";
+        if (name == "feet") return wizard_house_in_feet(cli);
+        if (name == "feet basement") return wizard_house_in_feet(cli, true);
+        const fs::path hse = cli / (fs::path(name).stem().string() + ".hse");
+        run_cli(cli.string(), {"--to-hse", QString::fromStdString((fs::path(RUVOVAR_DATA) / name).string()), "--save",
+                               QString::fromStdString(hse.string())});
+        return hse;
+    }
+    void open(const fs::path& file) {
+        key_with_file(Qt::Key_O, file.string());
+        ASSERT_NE(active_house(), nullptr) << file;
+        ASSERT_NE(house_tree(mw), nullptr);
+    }
+    void save_and_close() {
+        key(Qt::Key_S);
+        key(Qt::Key_W);
+        ASSERT_TRUE(wait_for([this] { return mw->mdiArea()->subWindowList().isEmpty(); }));
+    }
+
+    // The dialogs seen in the round, and the components each step changed
+    // in memory (for the reader of a failure: a page the user touched
+    // writes its fields when it goes, and what only the page works out is
+    // not saved).
+    std::vector<std::string> opened;
+    std::string changes;
+    std::map<std::string, std::vector<std::uint8_t>> held;
+
+    // The components changed since the last look, charged to `what`.
+    void note_changes(const std::string& what) {
+        const auto now = component_bytes(active_house());
+        for (const auto& [component, bytes] : now)
+            if (held[component] != bytes) {
+                const auto& was = held[component];
+                std::size_t at = 0;
+                while (at < was.size() && at < bytes.size() && was[at] == bytes[at]) ++at;
+                changes += what + " changed " + component + " (at byte " + std::to_string(at) + " of " +
+                           std::to_string(bytes.size()) + "); ";
+            }
+        held = now;
+    }
+
+    // Runs `act`, answering the modal window it opens (Cancel, or OK, on a
+    // dialog; a file dialog is always cancelled); the window's title, or
+    // "" when none opened.
+    std::string answered(const std::function<void()>& act, Answer answer) {
+        std::string title;
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || !d->isVisible()) return;
+            if (title.empty()) title = d->windowTitle().toStdString();
+            if (qobject_cast<QFileDialog*>(d)) return d->reject();
+            const QString want = answer == Answer::Ok ? QStringLiteral("OK") : QStringLiteral("Cancel");
+            for (QPushButton* b : d->findChildren<QPushButton*>())
+                if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')) == want)
+                    return QTest::mouseClick(b, Qt::LeftButton);
+            // (A window without the button: closed as its title bar closes it.)
+            d->reject();
+        });
+        timer.start();
+        act();
+        qthost::refresh_all();
+        QApplication::processEvents();
+        timer.stop();
+        return title;
+    }
+
+    // Every dialog the page in front opens from its buttons ("...") and,
+    // when cancelled, from its code lists ("Code library...").
+    void open_dialogs_of_page(const std::string& where, Answer answer) {
+        QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        std::vector<QPointer<QPushButton>> buttons;
+        for (QPushButton* b : sub->findChildren<QPushButton*>())
+            if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')).endsWith(QStringLiteral("...")))
+                buttons.emplace_back(b);
+        for (const QPointer<QPushButton>& b : buttons) {
+            if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            const std::string label = where + " [" + b->text().toStdString() + "]";
+            const std::string title = answered([&] { QTest::mouseClick(b, Qt::LeftButton); }, answer);
+            if (!title.empty()) opened.push_back(label + " " + title);
+            note_changes(label);
+        }
+        // The code selector is cancelled only: its OK takes the code it
+        // shows, a choice of the user's.
+        if (answer != Answer::Cancel) return;
+        std::vector<QPointer<QComboBox>> combos;
+        for (QComboBox* c : sub->findChildren<QComboBox*>())
+            if (c->isVisible() && c->isEnabled()) combos.emplace_back(c);
+        for (const QPointer<QComboBox>& c : combos) {
+            auto* list = c ? dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(c)) : nullptr;
+            if (!list || !c->isVisible()) continue;
+            int at = -1;
+            for (int i = 0; i < list->GetCount(); ++i)
+                if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kChooseCode) at = i;
+            if (at < 0) continue;
+            const std::string shown = c->currentText().toStdString();
+            const std::string label = where + " [" + c->objectName().toStdString() + " " + shown + "]";
+            const std::string title = answered([&] { emit c->activated(at); }, Answer::Cancel);
+            if (title.empty()) ADD_FAILURE() << label << ": no code selector came";
+            opened.push_back(label + " " + title);
+            if (c) EXPECT_EQ(c->currentText().toStdString(), shown) << label << ": Cancel changed the list";
+            note_changes(label);
+        }
+    }
+
+    void click_every_tab(const std::string& where, Answer answer) {
+        std::set<std::string> clicked;
+        open_dialogs_of_page(where, answer);
+        for (bool more = true; more;) {
+            more = false;
+            for (auto [bar, i] : editor_tabs(mw)) {
+                std::string name;
+                for (int k = 0; k < bar->count(); ++k) name += bar->tabText(k).toStdString() + "|";
+                name += std::to_string(i);
+                if (!clicked.insert(name).second) continue;
+                click_tab(bar, i);
+                note_changes(where + " (tab)");
+                open_dialogs_of_page(where + " / " + bar->tabText(i).toStdString(), answer);
+                more = true;
+                break;
+            }
+        }
+    }
+
+    // A round: the copy opened, every item of its tree clicked with every
+    // tab of its page and every dialog answered, then saved.
+    void round(const fs::path& file, Answer answer) {
+        opened.clear();
+        changes.clear();
+        ASSERT_NO_FATAL_FAILURE(open(file));
+        held = component_bytes(active_house());
+        QTreeWidget* tree = house_tree(mw);
+        const std::size_t count = all_items(tree).size();
+        for (std::size_t n = 0; n < count; ++n) {
+            tree = house_tree(mw);
+            ASSERT_NE(tree, nullptr);
+            const std::vector<QTreeWidgetItem*> items = all_items(tree);
+            ASSERT_EQ(items.size(), count) << "the tree changed at item " << n;
+            const std::string name = items[n]->text(0).toStdString();
+            click_item(tree, items[n]);
+            qthost::refresh_all();
+            note_changes(name);
+            ASSERT_NO_FATAL_FAILURE(click_every_tab(name, answer));
+        }
+        ASSERT_NO_FATAL_FAILURE(save_and_close());
+    }
+};
+
+struct EditorDialogs : Session, ::testing::WithParamInterface<HouseCase> {};
+
+// Every dialog of every page cancelled, then (a copy of the house again)
+// every dialog but the code selector confirmed with OK untouched: each
+// house saved is its plain save's bytes.
+TEST_P(EditorDialogs, CancelAndUntouchedOkChangeNothing) {
+    host::ScopedScript boxes;
+    const fs::path from = house_file(GetParam().name);
+    ASSERT_TRUE(fs::exists(from)) << from;
+    const fs::path plain = root / "user" / "Plain.hse", cancelled = root / "user" / "Cancelled.hse",
+                   confirmed = root / "user" / "Confirmed.hse";
+    for (const fs::path& p : {plain, cancelled, confirmed}) fs::copy_file(from, p);
+
+    ASSERT_NO_FATAL_FAILURE(open(plain));
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+    // Opened and saved, the file is what the house model makes of the file
+    // read.
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(from.string()));
+    EXPECT_TRUE(bytes_of(plain) == model.StoreBytes()) << "opened and saved, the file changed";
+
+    for (const auto& [file, answer] : {std::pair{cancelled, Answer::Cancel}, std::pair{confirmed, Answer::Ok}}) {
+        const char* how = answer == Answer::Cancel ? "cancelled" : "confirmed";
+        ASSERT_NO_FATAL_FAILURE(round(file, answer));
+        std::string seen;
+        for (const std::string& o : opened) seen += "  " + o + "\n";
+        // Each house opens at least its basement's or crawl space's and its
+        // ventilation's dialogs, and one code selector of a code list.
+        EXPECT_GE(opened.size(), answer == Answer::Cancel ? 6u : 4u) << how << ":\n" << seen;
+        if (std::getenv("RUVOVAR_DIALOGS_SEEN")) std::printf("%s:\n%s", how, seen.c_str());
+        EXPECT_TRUE(bytes_of(file) == bytes_of(plain)) << "the dialogs " << how << " changed the saved file:\n"
+                                                        << changes << "\n"
+                                                        << seen;
+        for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << how << ": a box came: " << m.text;
+        boxes.h.shown.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Houses, EditorDialogs,
+                         ::testing::Values(HouseCase{"House1.Hdf"}, HouseCase{"OldBrick.Hdf"}, HouseCase{"RptTest.Hdf"},
+                                           HouseCase{"Crawl1v.Hdf"}, HouseCase{"feet"}),
+                         [](const ::testing::TestParamInfo<HouseCase>& i) {
+                             return fs::path(i.param.name).stem().string();
+                         });
+
+// The code selector opened from a code list and cancelled: the list shows
+// what it showed, and a user-specified value stays as it was and editable
+// (House1's attic ceiling, "User specified" 4.93, and its floor header;
+// the ceiling and the floor header of wizard houses in feet); the house
+// saved is calculated by `ruvovar`.
+using CodeSelector = Session;
+
+TEST_F(CodeSelector, CancelKeepsAUserSpecifiedValue) {
+    host::ScopedScript boxes;
+    struct Case {
+        const char* house;  // a bundled house data file, or a wizard house in feet
+        const char* item;
+        unsigned code, value;
+    };
+    const Case cases[] = {{"House1.Hdf", "Ceiling01", 1067, 1064}, {"House1.Hdf", "FloorHeader-01", 1034, 1064},
+                          {"feet", "Ceiling01", 1067, 1064}, {"feet basement", "FloorHeader-01", 1034, 1064}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.house);
+        const fs::path house = house_file(c.house);
+        ASSERT_NO_FATAL_FAILURE(open(house));
+        QTreeWidget* tree = house_tree(mw);
+        all_items(tree);
+        QTreeWidgetItem* item = find_item(tree, QString::fromUtf8(c.item));
+        ASSERT_NE(item, nullptr) << c.item;
+        click_item(tree, item);
+        qthost::refresh_all();
+        QWidget* sub = mw->mdiArea()->activeSubWindow();
+        auto* combo = visible<QComboBox>(sub, c.code);
+        auto* value = visible<QLineEdit>(sub, c.value);
+        ASSERT_TRUE(combo && value);
+        ASSERT_EQ(combo->currentText(), QStringLiteral("User specified"));
+        const QString before = value->text();
+        ASSERT_GT(number(before), 0.01) << before.toStdString();
+        ASSERT_FALSE(value->isReadOnly());
+        auto* list = dynamic_cast<app::CPopupList*>(qthost::WindowWidget::controlOf(combo));
+        ASSERT_NE(list, nullptr);
+        int at = -1;
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (static_cast<int>(list->GetItemData(i)) == app::CPopupList::kChooseCode) at = i;
+        ASSERT_GE(at, 0) << "no Code library... item";
+        EXPECT_EQ(answered([&] { emit combo->activated(at); }, Answer::Cancel), "Construction code");
+        EXPECT_EQ(combo->currentText(), QStringLiteral("User specified"));
+        EXPECT_EQ(value->text(), before);
+        EXPECT_FALSE(value->isReadOnly());
+        key(Qt::Key_S);
+        const std::string out = calculate_with_cli((root / "cli").string(), house.string());
+        EXPECT_NE(out.find("Natural gas"), std::string::npos) << out;
+        EXPECT_EQ(out.find("insulation value must be"), std::string::npos) << out;
+        ASSERT_NO_FATAL_FAILURE(save_and_close());
+    }
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+using Libraries = Session;
+
+// Every library kind opened from its menu command (the weather library by
+// name), an item of its tree clicked, its window closed: no question (a
+// click is no change).
+TEST_F(Libraries, AClickIsNoChange) {
+    struct Kind {
+        unsigned command;  // 0: opened by name
+        const char* file;
+        const char* item;
+    };
+    const Kind kinds[] = {
+        {app::ID_OPEN_ECONOMICS, "StdLibs/econLib.eda", "General rates and periods"},
+        {app::ID_OPEN_FUELCOST, "StdLibs/FuelLib.flc", "BC-ELEC"},
+        {app::ID_OPEN_REPORTTEXT, "StdLibs/ReportText.rpl", "Add attic insulation"},
+        {app::ID_OPEN_CODELIB, "StdLibs/codeLib.cod", "WALL2X6"},
+        {0, "StdLibs/SampleWeather.wea", "Vancouver"},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.file);
+        host::ScopedScript boxes;
+        // (Asked all the same, the answer is No: the window goes.)
+        boxes.h.answers.push_back(host::IDNO);
+        if (k.command == 0)
+            key_with_file(Qt::Key_O, (fs::path(programFolder) / k.file).string());
+        else
+            trigger_action(mw, k.command);
+        QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        QTreeWidget* tree = nullptr;
+        for (QTreeWidget* tw : sub->findChildren<QTreeWidget*>())
+            if (tw->isVisible()) tree = tw;
+        ASSERT_NE(tree, nullptr);
+        tree->expandAll();
+        qthost::refresh_all();
+        QTreeWidgetItem* item = find_item(tree, QString::fromUtf8(k.item));
+        ASSERT_NE(item, nullptr) << k.item;
+        auto* lib = dynamic_cast<dv::CDocument*>(desk->Frame()->GetActiveDocument());
+        ASSERT_NE(lib, nullptr);
+        EXPECT_FALSE(lib->IsModified()) << "opened";
+        click_item(tree, item);
+        qthost::refresh_all();
+        EXPECT_FALSE(lib->IsModified()) << "clicked";
+        // (A second item too: the first one's page goes.)
+        if (QTreeWidgetItem* other = tree->itemBelow(item)) click_item(tree, other);
+        qthost::refresh_all();
+        EXPECT_FALSE(lib->IsModified()) << "another clicked";
+        key(Qt::Key_W);
+        EXPECT_TRUE(mw->mdiArea()->subWindowList().isEmpty()) << "the window stayed";
+        for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+        close_report_windows(mw);
+        for (QMdiSubWindow* w : mw->mdiArea()->subWindowList()) w->close();
+        qthost::refresh_all();
+    }
+}
+
+// The bundled economics library saved as the user's copy with 7 %: File >
+// Open Library > Economic Data opens the copy, with its 7 %.
+TEST_F(Libraries, TheEconomicsCopySavedIsTheOneReopened) {
+    host::ScopedScript boxes;
+    trigger_action(mw, app::ID_OPEN_ECONOMICS);
+    auto* lib = dynamic_cast<CLibraryDocument*>(desk->Frame()->GetActiveDocument());
+    ASSERT_NE(lib, nullptr);
+    const std::string bundled = lib->GetPathName();
+    auto field = [this]() -> QLineEdit* {
+        QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+        if (!sub) return nullptr;
+        QTreeWidget* tree = nullptr;
+        for (QTreeWidget* tw : sub->findChildren<QTreeWidget*>())
+            if (tw->isVisible()) tree = tw;
+        if (!tree) return nullptr;
+        tree->expandAll();
+        QTreeWidgetItem* it = find_item(tree, QStringLiteral("General rates and periods"));
+        if (!it) return nullptr;
+        if (tree->currentItem() != it) click_item(tree, it);
+        qthost::refresh_all();
+        return visible<QLineEdit>(sub, 1333);
+    };
+    QLineEdit* rate = field();
+    ASSERT_NE(rate, nullptr);
+    retype(rate, QStringLiteral("7"));
+    QTest::keyClick(rate, Qt::Key_Tab);
+    qthost::refresh_all();
+    const std::string copy = (root / "user" / "MyEconomics.eda").string();
+    key_with_file(Qt::Key_S, copy);
+    ASSERT_TRUE(wait_for([&] { return fs::exists(copy); })) << "no copy saved";
+    key(Qt::Key_W);
+    ASSERT_TRUE(mw->mdiArea()->subWindowList().isEmpty());
+
+    trigger_action(mw, app::ID_OPEN_ECONOMICS);
+    lib = dynamic_cast<CLibraryDocument*>(desk->Frame()->GetActiveDocument());
+    ASSERT_NE(lib, nullptr);
+    EXPECT_EQ(lib->GetPathName(), copy);
+    rate = field();
+    ASSERT_NE(rate, nullptr);
+    EXPECT_DOUBLE_EQ(number(rate->text()), 7.0) << rate->text().toStdString();
+    key(Qt::Key_W);
+    // The next start's menu opens it too (the setting saved).
+    stop();
+    std::ifstream ini(root / "user" / "RUVOVAR.INI");
+    const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("ECONOMIC_FILE=" + copy), std::string::npos) << text;
+    EXPECT_NE(bundled, copy);
+}
+
+// A language chosen in Preferences is a setting the next start reads.
+TEST_F(Libraries, ALanguagePickedInPreferencesIsSaved) {
+    on_next_modal([](QWidget* dlg) {
+        click_radio(dlg, 1097);
+        click_button(dlg, QStringLiteral("OK"));
+    });
+    trigger_action(mw, 29788);
+    front();
+    stop();
+    std::ifstream ini(root / "user" / "RUVOVAR.INI");
+    const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("LANGUAGE=F"), std::string::npos) << text;
+}
+
+// The desktop program itself: a run with --lang fr leaves the setting as
+// it was, so that the next run (no --language) is in English again, its
+// full house report too; --report with a file that is not there fails
+// naming it; the windows --show takes are those --help lists, -h and
+// --help among the options.
+TEST(DesktopRuns, OptionsOfOneRun) {
+    const fs::path dir = fs::temp_directory_path() / ("ruvovar_qt_runs_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const QString user = QString::fromStdString((dir / "user").string());
+    auto run = [&](QStringList args, std::string* err = nullptr) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LANG", "en_GB.UTF-8");
+        env.remove("LC_ALL");
+        env.remove("LC_MESSAGES");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(RUVOVAR_GUI, QStringList{"--data", RUVOVAR_DATA, "--user-data", user, "--no-splash"} + args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        if (err) *err = p.readAllStandardError().toStdString();
+        return p.exitCode();
+    };
+    const QString png = QString::fromStdString((dir / "shot.png").string());
+    const fs::path full = dir / "user" / "Reports" / "Reference-full.htm";
+    EXPECT_EQ(run({"--lang", "fr", "--show", "reportwin", "--screenshot", png}), 0);
+    EXPECT_NE(text_of(full).find("Rapport complet de la maison"), std::string::npos);
+    EXPECT_EQ(text_of(dir / "user" / "RUVOVAR.INI").find("LANGUAGE=F"), std::string::npos)
+        << text_of(dir / "user" / "RUVOVAR.INI");
+    fs::remove(full);
+    EXPECT_EQ(run({"--show", "reportwin", "--screenshot", png}), 0);
+    EXPECT_EQ(text_of(full).find("Rapport complet de la maison"), std::string::npos);
+    EXPECT_NE(text_of(full).find("Full house report"), std::string::npos);
+
+    std::string err;
+    const std::string missing = (dir / "missing.htm").string();
+    fs::remove(dir / "x.png");
+    EXPECT_NE(run({"--report", QString::fromStdString(missing), "--screenshot",
+                   QString::fromStdString((dir / "x.png").string())},
+                  &err),
+              0);
+    EXPECT_NE(err.find(missing), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(dir / "x.png"));
+
+    // Every window the refusal names is in the help, and the other way.
+    EXPECT_EQ(run({"--show", "prefs4"}, &err), 2);
+    const std::smatch m = [&] {
+        std::smatch r;
+        std::regex_search(err, r, std::regex("--show takes (.*)\n"));
+        return r;
+    }();
+    ASSERT_FALSE(m.empty()) << err;
+    QProcess help;
+    help.start(RUVOVAR_GUI, {"--data", RUVOVAR_DATA, "--help"});
+    ASSERT_TRUE(help.waitForFinished(60000));
+    const std::string usage = help.readAllStandardOutput().toStdString();
+    EXPECT_NE(usage.find("-h, --help"), std::string::npos) << usage;
+    std::set<std::string> refused, helped;
+    const std::regex word("[a-z0-9:A-Z]+");
+    const std::string names = m[1].str();
+    for (std::sregex_iterator it(names.begin(), names.end(), word), end; it != end; ++it)
+        refused.insert(it->str());
+    const std::size_t from = usage.find("[--show main");
+    ASSERT_NE(from, std::string::npos) << usage;
+    const std::string listed = usage.substr(from + 8, usage.find(']', from) - from - 8);
+    for (std::sregex_iterator it(listed.begin(), listed.end(), word), end; it != end; ++it)
+        helped.insert(it->str());
+    helped.insert({"wizard", "wizard:N"});
+    EXPECT_EQ(refused, helped) << err << usage;
+    EXPECT_EQ(refused.count("prefs4"), 0u);
+    EXPECT_EQ(refused.count("prefs5"), 1u);
+    fs::remove_all(dir);
+}
+
+using FeetHouse = Session;
+
+// A house in feet: its basement's configuration picture is the imperial
+// one (labelled in feet, not "2.0 m").
+TEST_F(FeetHouse, TheBasementPictureIsInFeet) {
+    host::ScopedScript boxes;
+    const fs::path house = wizard_house_in_feet(root / "cli", true);
+    ASSERT_NO_FATAL_FAILURE(open(house));
+    choose_item(mw, QStringLiteral("Basement"));
+    std::set<unsigned> pictures;
+    auto look = [&] {
+        for (QWidget* w : mw->mdiArea()->activeSubWindow()->findChildren<QWidget*>(QStringLiteral("ctrl41383")))
+            if (w->isVisible())
+                if (auto* pic = dynamic_cast<dv::CStatic*>(qthost::WindowWidget::controlOf(w)); pic && pic->GetPicture())
+                    pictures.insert(pic->GetPicture());
+    };
+    look();
+    for (auto [bar, i] : editor_tabs(mw)) {
+        click_tab(bar, i);
+        look();
+        if (!pictures.empty()) break;
+    }
+    ASSERT_FALSE(pictures.empty()) << "no configuration picture shown";
+    // (A picture of the tab for the reader of the run: RUVOVAR_SHOTS names
+    // the folder.)
+    if (const char* shots = std::getenv("RUVOVAR_SHOTS"))
+        mw->mdiArea()->activeSubWindow()->grab().save(QString::fromStdString(std::string(shots) + "/basement-feet.png"));
+    for (unsigned id : pictures) {
+        const std::string svg =
+            text_of(fs::path(RUVOVAR_DATA) / "resources" / "foundations" / ("fnd_" + std::to_string(id) + ".svg"));
+        EXPECT_NE(svg.find(" ft<"), std::string::npos) << id;
+        EXPECT_EQ(svg.find(" m<"), std::string::npos) << id;
+    }
+}
+
+using BasicReport = Session;
+
+// The Basic House Report's dialog answered (Cancel, then OK): the editor
+// of the item chosen is still shown beside the tree, not a blank pane.
+TEST_F(BasicReport, TheEditorStaysShownAfterItsDialog) {
+    host::ScopedScript boxes;
+    const fs::path house = root / "user" / "Basic.hse";
+    fs::copy_file(RUVOVAR_DATA "/Reference.hse", house);
+    ASSERT_NO_FATAL_FAILURE(open(house));
+    choose_item(mw, QStringLiteral("House"));
+    QMdiSubWindow* sub = mw->mdiArea()->activeSubWindow();
+    auto shown = [&] {
+        int n = 0;
+        for (QLineEdit* e : sub->findChildren<QLineEdit*>())
+            if (e->isVisible()) ++n;
+        return n;
+    };
+    const int before = shown();
+    ASSERT_GT(before, 0);
+    for (Answer a : {Answer::Cancel, Answer::Ok}) {
+        const std::string title = answered([&] { trigger_action(mw, app::ID_REPORT_BASIC); }, a);
+        EXPECT_FALSE(title.empty()) << "no dialog";
+        close_report_windows(mw);
+        qthost::refresh_all();
+        QApplication::processEvents();
+        EXPECT_EQ(shown(), before) << (a == Answer::Ok ? "OK" : "Cancel");
+    }
+}
+
+using UneditedWall = Session;
+
+// A wall of 2.4384 m (8 ft) shown, another tab of its editor clicked, then
+// OK (Return in its field): nothing is read back from the field's 2.44 and
+// the user is not held on the page; the saved file is the bytes of the
+// plain save.
+TEST_F(UneditedWall, ItsValueIsNotReadBack) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(RUVOVAR_DATA "/Reference.hse"));
+    CWallData* wall = nullptr;
+    std::string name;
+    CHouseObjectList& list = model.GetObjectList();
+    for (int i = 0; i < list.GetSize() && !wall; ++i)
+        if ((wall = list.GetAt(i)->GetDataAs<CWallData>())) name = list.GetAt(i)->m_name;
+    ASSERT_NE(wall, nullptr);
+    wall->m_height = 2.4384f;
+    const fs::path plain = root / "user" / "Plain.hse", shown = root / "user" / "Shown.hse";
+    {
+        const auto bytes = model.StoreBytes();
+        std::ofstream(plain, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    fs::copy_file(plain, shown);
+    ASSERT_NO_FATAL_FAILURE(open(plain));
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+
+    ASSERT_NO_FATAL_FAILURE(open(shown));
+    choose_item(mw, QString::fromStdString(name));
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    ASSERT_NE(visible<QLineEdit>(sub, 1061), nullptr);
+    EXPECT_EQ(visible<QLineEdit>(sub, 1061)->text(), QStringLiteral("2.44"));
+    CWallData* record = nullptr;
+    for (int i = 0; i < active_house()->GetObjectList().GetSize() && !record; ++i)
+        if (std::string(active_house()->GetObjectList().GetAt(i)->m_name) == name)
+            record = active_house()->GetObjectList().GetAt(i)->GetDataAs<CWallData>();
+    ASSERT_NE(record, nullptr);
+    for (auto [bar, i] : editor_tabs(mw)) {
+        click_tab(bar, i);
+        EXPECT_EQ(bar->currentIndex(), i) << "held on the page";
+        EXPECT_EQ(record->m_height, 2.4384f);
+    }
+    // OK: Return in the field, the page's default button.
+    for (auto [bar, i] : editor_tabs(mw))
+        if (i == 0) click_tab(bar, i);
+    QLineEdit* height = visible<QLineEdit>(sub, 1061);
+    ASSERT_NE(height, nullptr);
+    QTest::mouseClick(height, Qt::LeftButton);
+    QTest::keyClick(height, Qt::Key_Return);
+    qthost::refresh_all();
+    EXPECT_EQ(record->m_height, 2.4384f);
+    EXPECT_FALSE(active_house()->IsModified());
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+    EXPECT_TRUE(bytes_of(shown) == bytes_of(plain));
+    for (const host::Message& m : boxes.h.shown) ADD_FAILURE() << "a box came: " << m.text;
+}
+
+using ShownFlow = Session;
+
+// A heat-recovery ventilator's duct of 12.345 m, its page shown (12.3),
+// then the system changed to none so that the page goes: the record keeps
+// 12.345, not the page's 12.3.
+TEST_F(ShownFlow, APageThatGoesWritesNothingItOnlyShowed) {
+    host::ScopedScript boxes;
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house_file("RptTest.Hdf").string()));
+    CVentData* vent = nullptr;
+    for (int i = 0; i < model.GetObjectList().GetSize() && !vent; ++i)
+        vent = model.GetObjectList().GetAt(i)->GetDataAs<CVentData>();
+    ASSERT_NE(vent, nullptr);
+    ASSERT_EQ(vent->ventKind, 2) << "not a heat-recovery ventilator";
+    vent->duct1Length = 12.345f;
+    const fs::path house = root / "user" / "Duct.hse";
+    {
+        const auto bytes = model.StoreBytes();
+        std::ofstream(house, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    ASSERT_NO_FATAL_FAILURE(open(house));
+    choose_item(mw, QStringLiteral("Ventilation"));
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    CVentData* record = nullptr;
+    for (int i = 0; i < active_house()->GetObjectList().GetSize() && !record; ++i)
+        record = active_house()->GetObjectList().GetAt(i)->GetDataAs<CVentData>();
+    ASSERT_NE(record, nullptr);
+    QLineEdit* length = nullptr;
+    for (auto [bar, i] : editor_tabs(mw)) {
+        click_tab(bar, i);
+        if ((length = visible<QLineEdit>(sub, 1067))) break;
+    }
+    ASSERT_NE(length, nullptr) << "no duct page";
+    EXPECT_EQ(length->text(), QStringLiteral("12.3"));
+    const auto tabs = editor_tabs(mw);
+    ASSERT_FALSE(tabs.empty());
+    click_tab(tabs.front().first, 0);
+    ASSERT_NO_FATAL_FAILURE(choose_key(sub, 1224, 1));
+    EXPECT_EQ(visible<QLineEdit>(sub, 1067), nullptr) << "the duct page stayed";
+    EXPECT_EQ(record->duct1Length, 12.345f);
+}
+
+using SizingFactor = Session;
+
+// A furnace whose record holds no sizing factor (House1's conversion: 0):
+// its page shows the 1.10 the calculation takes and the report prints, and
+// the house is saved as it was read.
+TEST_F(SizingFactor, ThePageShowsTheFactorTheReportPrints) {
+    host::ScopedScript boxes;
+    const fs::path house = house_file("House1.Hdf");
+    const fs::path plain = root / "user" / "Plain.hse", shown = root / "user" / "Shown.hse";
+    fs::copy_file(house, plain);
+    fs::copy_file(house, shown);
+    CHouseDoc model;
+    ASSERT_TRUE(model.LoadHouseFile(house.string()));
+    CHeatCoolData* hc = nullptr;
+    for (int i = 0; i < model.GetObjectList().GetSize() && !hc; ++i)
+        hc = model.GetObjectList().GetAt(i)->GetDataAs<CHeatCoolData>();
+    ASSERT_NE(hc, nullptr);
+    ASSERT_TRUE(hc->sizeFactor < 0.9f || hc->sizeFactor > 1.4f) << hc->sizeFactor;
+    ASSERT_NO_FATAL_FAILURE(open(plain));
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+    ASSERT_NO_FATAL_FAILURE(open(shown));
+    choose_item(mw, QStringLiteral("Heating/Cooling"));
+    QWidget* sub = mw->mdiArea()->activeSubWindow();
+    QLineEdit* factor = visible<QLineEdit>(sub, 1172);
+    for (auto [bar, i] : editor_tabs(mw)) {
+        if (factor) break;
+        click_tab(bar, i);
+        factor = visible<QLineEdit>(sub, 1172);
+    }
+    ASSERT_NE(factor, nullptr) << "no sizing factor";
+    EXPECT_EQ(factor->text(), QStringLiteral("1.10"));
+    ASSERT_NO_FATAL_FAILURE(save_and_close());
+    EXPECT_TRUE(bytes_of(shown) == bytes_of(plain));
+    const fs::path report = root / "cli" / "report.txt";
+    run_cli((root / "cli").string(), {"--calculate", QString::fromStdString(shown.string()), "--report",
+                                      QString::fromStdString(report.string())});
+    EXPECT_NE(text_of(report).find("sizing factor  1.10"), std::string::npos);
+}
+
+// The weather library of Open Library (the weather directory's stations,
+// a library without a file of its own yet): Save As opens in the user's
+// data folder, as the other libraries' dialogs do.
+TEST_F(Libraries, TheWeatherLibrarysSaveAsOpensInTheUsersFolder) {
+    host::ScopedScript boxes;
+    trigger_action(mw, app::ID_OPEN_WEATHER);
+    ASSERT_NE(dynamic_cast<CLibraryDocument*>(desk->Frame()->GetActiveDocument()), nullptr);
+    QString folder;
+    on_next_modal([&](QWidget* w) {
+        auto* fd = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(fd, nullptr);
+        folder = fd->directory().absolutePath();
+        fd->reject();
+    });
+    trigger_action(mw, dv::ID_FILE_SAVE_AS);
+    front();
+    EXPECT_EQ(fs::path(folder.toStdString()), root / "user");
+}
+
+}  // namespace

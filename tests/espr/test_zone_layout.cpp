@@ -823,12 +823,15 @@ TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
 // adjoining dwelling says so once, with the count of openings left out; the
 // same openings without a partition are left out with no such finding.
 // Rectangle 4 m x 10 m of 2.5 m, 15 windows of 0.5 m x 1.2 m on each long
-// wall: the ring's corners and the windows' overflow the zone's 100.
+// wall, in a zone whose vertex table holds all but 70 of its corners for
+// other surfaces already: the ring's corners and the windows' overflow the zone's
+// vertices.
 TEST_F(ZoneTest, OpeningsThePartitionLeavesNoRoomForAreNamed) {
     for (const float party : {4.0f, 0.0f}) {
         SCOPED_TRACE(party);
         PartyRectangle r;
         auto& [c, g, n, tmc, walls] = r;
+        for (int v = 1; v <= espr::kMaxVertices - 70; ++v) g.SetVertex(1, v, 100.0f + static_cast<float>(v), 100, 100);
         for (int k = 0; k < 30; ++k) {
             auto* o = new EspSurfaceNode;
             o->kind = 3;
@@ -844,7 +847,9 @@ TEST_F(ZoneTest, OpeningsThePartitionLeavesNoRoomForAreNamed) {
         g.PlacePartyWalls(c, 1, c.Walls, nullptr);
         g.BuildWallSurfaces(c, n, 1, c.Walls, nullptr, 0, 0, 0);
         g.CutWallOpenings(c, n, tmc, c.Walls, 1);
-        EXPECT_EQ(g.iVertexCount[0], 100);
+        // Full: no further window's four corners fit.
+        EXPECT_GT(g.iVertexCount[0], espr::kMaxVertices - 4);
+        EXPECT_LE(g.iVertexCount[0], espr::kMaxVertices);
         int refused = 0, windows = 0;
         std::vector<std::string> notes;
         for (const std::string& m : espr::EspMessageLog::Instance().messages) {
@@ -858,7 +863,8 @@ TEST_F(ZoneTest, OpeningsThePartitionLeavesNoRoomForAreNamed) {
         ASSERT_EQ(notes.size(), party > 0 ? 1u : 0u);
         if (party > 0)
             EXPECT_EQ(notes[0], "Warning: Zone 1 cannot hold the partition to the adjoining dwelling on its storeys "
-                                "beside every opening of the house within its 50 surfaces and 100 vertices: " +
+                                "beside every opening of the house within its 50 surfaces and " +
+                                    std::to_string(espr::kMaxVertices) + " vertices: " +
                                     std::to_string(refused) + " openings were left out (named above).");
     }
 }

@@ -346,6 +346,8 @@ TEST_F(CapacityUnitTest, BtuPerHourIsWrittenInWatts) {
         int kind, heatPump, inKw;
         float capacity;
         float heatingW, baseboardW, pumpW, coolingW;
+        int coolingInKw = -1;       // the air conditioner's own unit mark (-1: the heating's)
+        float coolingCapacity = 0;  // the air conditioner's capacity (0: `capacity`)
     };
     const Case cases[] = {
         {"furnace in Btu/h", 2, 0, 0, 18766.0f, 5500, 0, 0, 0},
@@ -353,6 +355,8 @@ TEST_F(CapacityUnitTest, BtuPerHourIsWrittenInWatts) {
         {"baseboards in Btu/h", 1, 0, 0, 76773.0f, 22500, 22500, 0, 0},
         {"air heat pump in Btu/h, furnace back-up", 2, 1, 0, 34121.0f, 10000, 0, 10000, 0},
         {"air conditioner in Btu/h", 2, 4, 0, 1740.0f, 510, 0, 0, 510},
+        // Each capacity by its own mark: 24,000 x 0.29307107 = 7,033.7 W.
+        {"furnace of 10 kW, air conditioner of 24,000 Btu/h", 2, 4, 1, 10.0f, 10000, 0, 0, 7033.7f, 0, 24000.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -367,9 +371,10 @@ TEST_F(CapacityUnitTest, BtuPerHourIsWrittenInWatts) {
         h.list.ConvertUnits(units::kToImperial);
         CHeatCoolData* r = h.first<CHeatCoolData>(kTypeHeatCool);
         r->capacityInKw = r->heatPumpCapacityInKw = r->coolingCapacityInKw = c.inKw;
+        if (c.coolingInKw >= 0) r->coolingCapacityInKw = c.coolingInKw;
         r->capacity = r->baseboardCapacity = c.capacity;
         r->heatPumpCapacity = c.heatPump == 1 ? c.capacity : 0;
-        r->coolingCapacity = c.heatPump == 4 ? c.capacity : 0;
+        r->coolingCapacity = c.heatPump == 4 ? (c.coolingCapacity > 0 ? c.coolingCapacity : c.capacity) : 0;
         r->sizeFactor = 1.5f;
         auto p = std::make_unique<espr::EspProject>(espr_folder());
         ASSERT_TRUE(p->CreateProject(h.title));

@@ -869,6 +869,50 @@ TEST_F(ZoneTest, OpeningsThePartitionLeavesNoRoomForAreNamed) {
     }
 }
 
+// The rectangle on two storeys, the second storey's west wall all
+// partition: over a partition of the first storey with the same corners it
+// is that partition carried up (one surface from 0 to 5 m); over an outside
+// wall of the first storey it is a party surface of its own (2.5 to 5 m),
+// the outside wall below left as it is.
+TEST_F(ZoneTest, ASecondStoreysPartitionRisesOnlyFromAPartition) {
+    for (const bool belowParty : {true, false}) {
+        SCOPED_TRACE(belowParty ? "over a partition" : "over an outside wall");
+        PartyRectangle r;
+        auto& [c, g, n, tmc, walls] = r;
+        const int sides[4] = {7, 5, 3, 1};
+        const float lengths[4] = {4, 10, 4, 10};
+        for (int i = 0; i < 4; ++i) {
+            walls.push_back(c.NewWall(1, i + 5, "1", 2, 2, sides[i], 2, 0, 0, 2.5f, lengths[i], lengths[i] * 2.5f,
+                                      "upper" + std::to_string(i + 1), 2.0f, 1, 0, 0, "wall", "ext_wall", "EXTERIOR",
+                                      0, 0));
+            c.AppendNode(c.Walls, walls.back());
+        }
+        if (belowParty) walls[0]->partyBefore = 4;
+        walls[4]->partyBefore = 4;
+        g.BuildWallSurfaces(c, n, 1, c.Walls, nullptr, 0, 0, 0);
+        const int lower = walls[0]->surface, upper = walls[4]->surface;
+        ASSERT_GT(lower, 0);
+        ASSERT_GT(upper, 0);
+        float top = 0, foot = 10;
+        for (int v = 1; v <= g.SurfaceVertexCount(1, upper); ++v) {
+            top = std::max(top, g.GetVertex(1, g.SurfaceVertex(1, upper, v)).z);
+            foot = std::min(foot, g.GetVertex(1, g.SurfaceVertex(1, upper, v)).z);
+        }
+        EXPECT_NEAR(top, 5.0f, 1e-4);
+        if (belowParty) {
+            EXPECT_EQ(upper, lower);
+            EXPECT_NEAR(foot, 0.0f, 1e-4);
+            EXPECT_EQ(g.PartySurfaces, std::vector<int>{lower});
+        } else {
+            EXPECT_NE(upper, lower);
+            EXPECT_NEAR(foot, 2.5f, 1e-4);
+            EXPECT_EQ(g.PartySurfaces, std::vector<int>{upper});
+            for (int v = 1; v <= g.SurfaceVertexCount(1, lower); ++v)
+                EXPECT_LE(g.GetVertex(1, g.SurfaceVertex(1, lower, v)).z, 2.5f + 1e-4f);
+        }
+    }
+}
+
 TEST_F(ZoneTest, PartyWallWindowOnAnotherSidesWallMovesToItsOwn) {
     PartyRectangle r;
     auto& [c, g, n, tmc, walls] = r;

@@ -2,6 +2,7 @@
 // program and their written files checked against the house each was
 // built from.
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -84,6 +85,7 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     int walkoutsWithPony = 0, walkoutsWithout = 0, pumpsCooling = 0, inFeet = 0;
     std::set<int> types, foundations, attachments;
     double narrowest = 1e9;
+    int movedNotes = 0;
     std::set<std::pair<int, int>> halfStoreyHouses;  // attachment, half-storey type
     for (int k = 0; k < kHouses; ++k) {
         // Heating and air conditioner by the house's number (every
@@ -149,6 +151,19 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
         ASSERT_EQ(o.rc, 0) << o.out;
         EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
         EXPECT_EQ(o.out.find("left out"), std::string::npos) << o.out;
+        // A window moved to the wall of its side names that wall by the side
+        // it faces ("faces north; ... to \"main_1North\"").
+        {
+            std::istringstream lines(o.out);
+            for (std::string line; std::getline(lines, line);) {
+                const std::size_t faces = line.find("\" faces "), to = line.rfind(" to \"");
+                if (faces == std::string::npos || to == std::string::npos) continue;
+                std::string side = line.substr(faces + 8, line.find(';', faces) - faces - 8), wall = line.substr(to + 5);
+                for (char& ch : wall) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                EXPECT_NE(wall.find(side), std::string::npos) << line;
+                ++movedNotes;
+            }
+        }
         const std::string cfg = (user / "espr/user" / name / "cfg" / (name + ".cfg")).string();
         espr::EspHouseFacts f;
         f.known = true;
@@ -194,6 +209,7 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     EXPECT_EQ(foundations.size(), 10u);  // every foundation, the open crawl space (9) among them
     EXPECT_EQ(attachments.size(), 4u);
     EXPECT_EQ(narrowest, 6.0);
+    EXPECT_GT(movedNotes, 0);
     EXPECT_EQ(halfStoreyHouses.size(), 16u);
 }
 

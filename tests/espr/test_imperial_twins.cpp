@@ -171,14 +171,19 @@ TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
         EXPECT_EQ(o.rc, 0) << o.out;
         return o.rc == 0;
     };
-    for (const auto& e : fs::directory_iterator(fs::path(RUVOVAR_SOURCE_DATA_DIR) / "wizard")) {
-        if (e.path().extension() != ".txt") continue;
-        const std::string stem = e.path().stem().string();
+    // The wizard samples, and a walkout whose basement has a window beside
+    // its door one opening gap away (its corners one vertex in both units).
+    std::vector<fs::path> samples;
+    for (const auto& e : fs::directory_iterator(fs::path(RUVOVAR_SOURCE_DATA_DIR) / "wizard")) samples.push_back(e.path());
+    samples.push_back(fs::path(RUVOVAR_SOURCE_DATA_DIR) / ".." / "scripts" / "espr-houses" / "halifax-walkout-3-gas.txt");
+    for (const fs::path& sample : samples) {
+        if (sample.extension() != ".txt") continue;
+        const std::string stem = sample.stem().string();
         const fs::path out = home.path / (stem + ".hdf");
-        ASSERT_TRUE(build(e.path(), out));
+        ASSERT_TRUE(build(sample, out));
         houses.push_back({out, {}});
         if (stem == "bungalow_basement") continue;
-        std::istringstream in(read_file(e.path().string()));
+        std::istringstream in(read_file(sample.string()));
         std::ostringstream feet;
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("i 4 ", 0) == 0) line = "i 4 2";
@@ -196,7 +201,7 @@ TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
         ASSERT_TRUE(build(answers, built));
         houses.push_back({out, built});
     }
-    EXPECT_EQ(houses.size(), 14u);
+    EXPECT_EQ(houses.size(), 16u);
 #endif
     int twin = 0;
     for (const auto& [house, inFeet] : houses) {

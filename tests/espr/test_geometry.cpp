@@ -9,15 +9,20 @@ using espr_test::BuildingTest;
 using espr_test::lines_of;
 using espr_test::read_file;
 
-TEST_F(BuildingTest, FindVertexMatchesBelowOneCentimetreOfSummedOffsets) {
+// Corners within 15 mm of each other (summed over the axes) are one
+// vertex: the corners of two openings one 10 mm gap apart are one vertex
+// whether the gap comes out a hair under or over 10 mm (a house in metres
+// or in feet).  Per axis the bound is 0.01 on each axis.
+TEST_F(BuildingTest, FindVertexMatchesOneOpeningGapApart) {
     geo.SetVertex(1, 1, 1.0f, 2.0f, 3.0f);
     struct Case {
-        float d;
+        float dx, dy, dz;
         int expected;
-    } cases[] = {{0.004f, 0}, {0.003f, 1}, {0.0f, 1}};
+    } cases[] = {{0.0f, 0.0f, 0.0f, 1},   {0.00999f, 0, 0, 1}, {0, 0.01001f, 0, 1}, {0, 0, -0.0149f, 1},
+                 {0.0049f, 0.0049f, 0.0049f, 1}, {0.0151f, 0, 0, 0}, {0.006f, 0.006f, 0.006f, 0}, {0.01f, 0.01f, 0, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(geo.FindVertex(1, 1.0f + c.d, 2.0f + c.d, 3.0f + c.d), c.expected) << c.d;
-    // Per axis the bound is 0.01 on each axis.
+        EXPECT_EQ(geo.FindVertex(1, 1.0f + c.dx, 2.0f + c.dy, 3.0f + c.dz), c.expected)
+            << c.dx << " " << c.dy << " " << c.dz;
     EXPECT_EQ(geo.FindVertexPerAxis(1, 1.004f, 2.004f, 3.004f), 1);
     EXPECT_EQ(geo.FindVertexPerAxis(1, 1.02f, 2.0f, 3.0f), 0);
 }
@@ -67,17 +72,17 @@ TEST_F(BuildingTest, SurfaceCountFollowsTheLastSurfaceSet) {
 TEST_F(BuildingTest, TablesRefuseNumbersBeyondTheirLimits) {
     geo.SetSurface4(1, 50, 1, 2, 3, 4);
     geo.SetSurface4(1, 51, 1, 2, 3, 4);
-    geo.SetVertex(1, 101, 0, 0, 0);
+    geo.SetVertex(1, espr::kMaxVertices + 1, 0, 0, 0);
     geo.SetVertex(7, 1, 0, 0, 0);
     EXPECT_EQ(geo.SurfaceCounts[0], 50);
     EXPECT_EQ(geo.iVertexCount[0], 0);
     const auto m = messages();
     ASSERT_EQ(m.size(), 3u);
     EXPECT_NE(m[0].find("surface 51 of zone 1"), std::string::npos) << m[0];
-    EXPECT_NE(m[1].find("vertex 101"), std::string::npos) << m[1];
+    EXPECT_NE(m[1].find("vertex 151"), std::string::npos) << m[1];
     EXPECT_NE(m[2].find("zone 7"), std::string::npos) << m[2];
     // A zone whose vertex table is full takes no further corner.
-    for (int n = 1; n <= 100; ++n) geo.SetVertex(2, n, static_cast<float>(n), 0, 0);
+    for (int n = 1; n <= espr::kMaxVertices; ++n) geo.SetVertex(2, n, static_cast<float>(n), 0, 0);
     EXPECT_EQ(geo.AddNewSurfaceVertex(2, -5, -5, -5), 0);
 }
 
@@ -274,7 +279,7 @@ TEST_F(BuildingTest, GeometryFileReadsBack) {
     }
     espr::EspZoneArray()[1].sZoneFileStem = zone_file("bad");
     ASSERT_TRUE(geo.Read(2));
-    EXPECT_EQ(espr::EspZoneArray()[1].iVertexCount, 100);
+    EXPECT_EQ(espr::EspZoneArray()[1].iVertexCount, espr::kMaxVertices);
     EXPECT_EQ(espr::EspZoneArray()[1].iSurfaceCount, 50);
     for (const auto& list : espr::EspZoneArray()[1].SurfaceVertices) EXPECT_LE(list.size(), 100u);
     espr::EspZoneArray()[2].sZoneFileStem = zone_file("none");

@@ -148,4 +148,37 @@ TEST_F(HalfStoreySlopes, KneeWallsGableEndsAndTheirNote) {
     }
 }
 
+// A half storey whose records do not fit the ring below as its own shape is
+// one band on that ring, of the records' whole area at the height it gives
+// there (their area / the ring):
+// - a ring 6 m across (6 m x 10 m, 32 m) under gable ends 4 m high at slope
+//   1, as the plan gives them (2 x 4 x 6 - 2 x 16 = 16 m2): the slopes rise
+//   4 m each way, 8 m > 6 m, no flat ceiling between them: 16 / 32 = 0.50 m;
+// - gable ends of 30 m2 2 m high and knee walls of 10 m2 (a 0.5 m record, 20
+//   m long) on a 40 m ring (10 m x 10 m) that is 9.53 m wide by the gable
+//   ends' rule ((30 + 2 (4 + 0.0625)) / 4): (30 + 10) / 40 = 1.00 m.
+TEST_F(HalfStoreySlopes, AHalfStoreyThatDoesNotFitIsABandOnTheRing) {
+    struct Case {
+        float A, gable, knee, w, l;
+        const char* note;
+    };
+    const Case cases[] = {
+        {4.0f, 16.0f, 0.0f, 6.0f, 10.0f, "on the ring of the storey below: 16.00 m2 on 32.00 m, 0.50 m high."},
+        {2.0f, 30.0f, 0.5f, 10.0f, 10.0f, "on the ring of the storey below: 40.00 m2 on 40.00 m, 1.00 m high."},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        espr::reset_precheck_stand_in();
+        espr_test::TestHouse h;
+        h.title = "halfband" + std::to_string(++n) + ".hse";
+        const float slant = c.A * std::sqrt(2.0f);
+        build_half_storey(h, 1.0f, c.A, c.gable, c.knee, c.l, 2 * c.l * slant, 1.0f, c.w, c.l);
+        ASSERT_FALSE(export_house(h).empty());
+        const std::string told = findings();
+        EXPECT_NE(told.find("are one wall \"halfstorey\" " + std::string(c.note)), std::string::npos) << told;
+        EXPECT_EQ(told.find("in its own shape"), std::string::npos) << told;
+    }
+}
+
 }  // namespace

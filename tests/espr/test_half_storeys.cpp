@@ -195,9 +195,9 @@ void expect_half_storey(const Folder& f, const std::string& name, const HalfStor
     EXPECT_EQ(partitions > 0, party);
     if (party) EXPECT_TRUE(espr_test::storeys_without_partition(zone, storeys).empty());
     // Every window of the house is there (6 on the bungalow, 10 on the two
-    // storeys), the half storey's in its gable ends, knee walls or sloped
-    // ceilings (the bungalow's facing east without knee walls; the two
-    // storeys' stand on the first storey).
+    // storeys), the half storey's two in its gable ends, knee walls or sloped ceilings
+    // (both in the sloped ceilings where they face east and west without
+    // knee walls), never on a storey below.
     int windows = 0, sloped = 0;
     std::istringstream attributes(geo);
     for (std::string line; std::getline(attributes, line);)
@@ -206,7 +206,7 @@ void expect_half_storey(const Folder& f, const std::string& name, const HalfStor
             if (line.find(" SLOP ") != std::string::npos) ++sloped;
         }
     EXPECT_EQ(windows, 2 + 4 * t.storeys);
-    EXPECT_EQ(sloped, front == 3 && t.kw == 0 && t.storeys == 1 ? 1 : 0);
+    EXPECT_EQ(sloped, front == 3 && t.kw == 0 ? 2 : 0);
     const HalfStoreyAreas want = shape == 0 ? t.rectangle : by_rule(x1 - x0, y1 - y0, t.kw);
     if (shape == 0) {
         EXPECT_NEAR(x1 - x0, 7.7787, 0.001);

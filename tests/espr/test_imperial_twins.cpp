@@ -173,14 +173,19 @@ TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
         EXPECT_EQ(o.rc, 0) << o.out;
         return o.rc == 0;
     };
-    for (const auto& e : fs::directory_iterator(fs::path(RUVOVAR_SOURCE_DATA_DIR) / "wizard")) {
-        if (e.path().extension() != ".txt") continue;
-        const std::string stem = e.path().stem().string();
+    // The wizard samples, and a walkout whose basement has a window beside
+    // its door one opening gap away (its corners one vertex in both units).
+    std::vector<fs::path> samples;
+    for (const auto& e : fs::directory_iterator(fs::path(RUVOVAR_SOURCE_DATA_DIR) / "wizard")) samples.push_back(e.path());
+    samples.push_back(fs::path(RUVOVAR_SOURCE_DATA_DIR) / ".." / "scripts" / "espr-houses" / "halifax-walkout-3-gas.txt");
+    for (const fs::path& sample : samples) {
+        if (sample.extension() != ".txt") continue;
+        const std::string stem = sample.stem().string();
         const fs::path out = home.path / (stem + ".hdf");
-        ASSERT_TRUE(build(e.path(), out));
+        ASSERT_TRUE(build(sample, out));
         houses.push_back({out, {}});
         if (stem == "bungalow_basement") continue;
-        std::istringstream in(read_file(e.path().string()));
+        std::istringstream in(read_file(sample.string()));
         std::ostringstream feet;
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("i 4 ", 0) == 0) line = "i 4 2";
@@ -198,7 +203,7 @@ TEST_F(ImperialTwinTest, EveryHouseWritesItsMetricTwinsFiles) {
         ASSERT_TRUE(build(answers, built));
         houses.push_back({out, built});
     }
-    EXPECT_EQ(houses.size(), 14u);
+    EXPECT_EQ(houses.size(), 16u);
 #endif
     int twin = 0;
     for (const auto& [house, inFeet] : houses) {
@@ -363,6 +368,8 @@ TEST_F(CapacityUnitTest, BtuPerHourIsWrittenInWatts) {
         int kind, heatPump, inKw;
         float capacity;
         float heatingW, baseboardW, pumpW, coolingW;
+        int coolingInKw = -1;       // the air conditioner's own unit mark (-1: the heating's)
+        float coolingCapacity = 0;  // the air conditioner's capacity (0: `capacity`)
     };
     const Case cases[] = {
         {"furnace in Btu/h", 2, 0, 0, 18766.0f, 5500, 0, 0, 0},
@@ -370,6 +377,8 @@ TEST_F(CapacityUnitTest, BtuPerHourIsWrittenInWatts) {
         {"baseboards in Btu/h", 1, 0, 0, 76773.0f, 22500, 22500, 0, 0},
         {"air heat pump in Btu/h, furnace back-up", 2, 1, 0, 34121.0f, 10000, 0, 10000, 0},
         {"air conditioner in Btu/h", 2, 4, 0, 1740.0f, 510, 0, 0, 510},
+        // Each capacity by its own mark: 24,000 x 0.29307107 = 7,033.7 W.
+        {"furnace of 10 kW, air conditioner of 24,000 Btu/h", 2, 4, 1, 10.0f, 10000, 0, 0, 7033.7f, 0, 24000.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -384,9 +393,10 @@ TEST_F(CapacityUnitTest, BtuPerHourIsWrittenInWatts) {
         h.list.ConvertUnits(units::kToImperial);
         CHeatCoolData* r = h.first<CHeatCoolData>(kTypeHeatCool);
         r->capacityInKw = r->heatPumpCapacityInKw = r->coolingCapacityInKw = c.inKw;
+        if (c.coolingInKw >= 0) r->coolingCapacityInKw = c.coolingInKw;
         r->capacity = r->baseboardCapacity = c.capacity;
         r->heatPumpCapacity = c.heatPump == 1 ? c.capacity : 0;
-        r->coolingCapacity = c.heatPump == 4 ? c.capacity : 0;
+        r->coolingCapacity = c.heatPump == 4 ? (c.coolingCapacity > 0 ? c.coolingCapacity : c.capacity) : 0;
         r->sizeFactor = 1.5f;
         auto p = std::make_unique<espr::EspProject>(espr_folder());
         ASSERT_TRUE(p->CreateProject(h.title));

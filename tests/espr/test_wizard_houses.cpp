@@ -2,6 +2,7 @@
 // program and their written files checked against the house each was
 // built from.
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -45,12 +46,17 @@ constexpr Heating kHeatings[] = {
 // At least 30 houses, each of its own draw: every heating (every heat-pump
 // kind with and without an air conditioner), house type (one, two and
 // three storeys, and the storey-and-a-half and two-and-a-half types with
-// and without knee walls), plan shape, foundation (the walkouts with and without
-// their pony wall), front orientation and unit system (metres or feet).
+// and without knee walls), attachment (detached, semi-detached either side,
+// a row's middle unit), plan shape, front from 6 m, foundation (every one:
+// the walkouts with and without their pony wall, the open crawl space),
+// front orientation and unit system (metres or feet).
 // Each is built with --wizard,
 // exported with --export-model, and its written files must hold the house:
 // the export names nothing it left out (the program checks every written
-// model against its house and says what it lacks), and the check here of
+// model against its house and says what it lacks: among it every window
+// and door on the storey and the face its record names, none cut into a
+// partition to a neighbour, no partition where the house has no
+// neighbour), and the check here of
 // the files against what the answers say the house has finds nothing: the
 // main zone heated by the HVAC file's heating, cooled where the house has
 // an air conditioner, the heat pump of the house's kind and its back-up in
@@ -77,7 +83,9 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     constexpr int kHouses = 32;
     int walkoutsWithPony = 0, walkoutsWithout = 0, pumpsCooling = 0, inFeet = 0;
-    std::set<int> types;
+    std::set<int> types, foundations, attachments;
+    double narrowest = 1e9;
+    int movedNotes = 0;
     std::set<std::pair<int, int>> halfStoreyHouses;  // attachment, half-storey type
     for (int k = 0; k < kHouses; ++k) {
         // Heating and air conditioner by the house's number (every
@@ -98,6 +106,12 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
         // Every third house of six is described in feet (its plan's 12 m x
         // 9 m as 39.37 ft x 29.53 ft): the export reads it in metric units.
         const bool imperial = (k / 3) % 2 == 1;
+        // A rectangle's front from 6 m (the fifth house's, the narrowest a
+        // semi-detached house is drawn) to 12 m, 8 to 12 m deep; the T and L plans
+        // keep the 12 m x 9 m they are laid out from.
+        const double front = shape != 0 ? 12 : k == 4 ? 6 : 6 + 0.5 * pick(0, 12);
+        const double depth = shape != 0 ? 9 : 8 + 0.5 * pick(0, 8);
+        narrowest = std::min(narrowest, front);
         const std::string name = "drawn" + std::to_string(k);
         SCOPED_TRACE(name + ": storeys " + std::to_string(storey) + ", attachment " + std::to_string(attachment) +
                      ", shape " + std::to_string(shape) +
@@ -105,10 +119,13 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
                      ", heating " + std::to_string(heating.fuel) + "/" + std::to_string(heating.system) +
                      (ac ? " with air conditioner" : "") + ", orientation " + std::to_string(orientation) +
                      ", station " + std::to_string(station) + ", " + std::to_string(year) +
+                     ", " + std::to_string(front) + " m x " + std::to_string(depth) + " m" +
                      (imperial ? ", in feet" : ""));
         if (foundation >= 3 && foundation <= 6) ++(pony == 1 ? walkoutsWithPony : walkoutsWithout);
         if (heating.heatPump && ac) ++pumpsCooling;
         types.insert(storey);
+        foundations.insert(foundation);
+        attachments.insert(attachment);
         const fs::path answers = user / (name + ".txt"), house = user / (name + ".hdf");
         {
             std::ofstream a(answers);
@@ -121,8 +138,8 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
                                      {12, heating.system}, {13, 2}, {14, 2}, {16, ac ? 1 : 4}, {17, 1}, {22, 2},
                                      {23, year}, {24, 1}, {25, pony}, {26, ac ? 1 : 2}};
             for (const auto& v : values) a << "i " << v[0] << " " << v[1] << "\n";
-            if (imperial) a << "r 1 " << 12 / 0.3048 << "\nr 2 " << 9 / 0.3048 << "\n";
-            else a << "r 1 12\nr 2 9\n";
+            if (imperial) a << "r 1 " << front / 0.3048 << "\nr 2 " << depth / 0.3048 << "\n";
+            else a << "r 1 " << front << "\nr 2 " << depth << "\n";
             if (imperial) ++inFeet;
         }
         const std::string common = "--data \"" + std::string(RUVOVAR_TEST_DATA) + "\" --user-data \"" + user.string() + "\"";
@@ -134,6 +151,19 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
         ASSERT_EQ(o.rc, 0) << o.out;
         EXPECT_EQ(o.out.find("does not hold what the house has"), std::string::npos) << o.out;
         EXPECT_EQ(o.out.find("left out"), std::string::npos) << o.out;
+        // A window moved to the wall of its side names that wall by the side
+        // it faces ("faces north; ... to \"main_1North\"").
+        {
+            std::istringstream lines(o.out);
+            for (std::string line; std::getline(lines, line);) {
+                const std::size_t faces = line.find("\" faces "), to = line.rfind(" to \"");
+                if (faces == std::string::npos || to == std::string::npos) continue;
+                std::string side = line.substr(faces + 8, line.find(';', faces) - faces - 8), wall = line.substr(to + 5);
+                for (char& ch : wall) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                EXPECT_NE(wall.find(side), std::string::npos) << line;
+                ++movedNotes;
+            }
+        }
         const std::string cfg = (user / "espr/user" / name / "cfg" / (name + ".cfg")).string();
         espr::EspHouseFacts f;
         f.known = true;
@@ -142,6 +172,7 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
         f.cools = ac;
         f.heatPump = heating.heatPump;
         f.backup = heating.backup;
+        f.attached = attachment > 1 ? 1 : 0;
         const espr::EspWrittenModelCheck check = espr::CheckWrittenModel(cfg, f);
         std::string why;
         for (const std::string& p : check.problems) why += p + "\n";
@@ -175,6 +206,10 @@ TEST(WizardHouses, EveryDrawnHouseHoldsWhatItsAnswersGive) {
     EXPECT_GT(pumpsCooling, 0);
     EXPECT_GT(inFeet, 0);
     EXPECT_EQ(types.size(), std::size(storeys));
+    EXPECT_EQ(foundations.size(), 10u);  // every foundation, the open crawl space (9) among them
+    EXPECT_EQ(attachments.size(), 4u);
+    EXPECT_EQ(narrowest, 6.0);
+    EXPECT_GT(movedNotes, 0);
     EXPECT_EQ(halfStoreyHouses.size(), 16u);
 }
 

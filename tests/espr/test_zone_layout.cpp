@@ -823,12 +823,15 @@ TEST_F(ZoneTest, PartyWallOnTheSidesWithoutOpenings) {
 // adjoining dwelling says so once, with the count of openings left out; the
 // same openings without a partition are left out with no such finding.
 // Rectangle 4 m x 10 m of 2.5 m, 15 windows of 0.5 m x 1.2 m on each long
-// wall: the ring's corners and the windows' overflow the zone's 100.
+// wall, in a zone whose vertex table holds all but 70 of its corners for
+// other surfaces already: the ring's corners and the windows' overflow the zone's
+// vertices.
 TEST_F(ZoneTest, OpeningsThePartitionLeavesNoRoomForAreNamed) {
     for (const float party : {4.0f, 0.0f}) {
         SCOPED_TRACE(party);
         PartyRectangle r;
         auto& [c, g, n, tmc, walls] = r;
+        for (int v = 1; v <= espr::kMaxVertices - 70; ++v) g.SetVertex(1, v, 100.0f + static_cast<float>(v), 100, 100);
         for (int k = 0; k < 30; ++k) {
             auto* o = new EspSurfaceNode;
             o->kind = 3;
@@ -844,7 +847,9 @@ TEST_F(ZoneTest, OpeningsThePartitionLeavesNoRoomForAreNamed) {
         g.PlacePartyWalls(c, 1, c.Walls, nullptr);
         g.BuildWallSurfaces(c, n, 1, c.Walls, nullptr, 0, 0, 0);
         g.CutWallOpenings(c, n, tmc, c.Walls, 1);
-        EXPECT_EQ(g.iVertexCount[0], 100);
+        // Full: no further window's four corners fit.
+        EXPECT_GT(g.iVertexCount[0], espr::kMaxVertices - 4);
+        EXPECT_LE(g.iVertexCount[0], espr::kMaxVertices);
         int refused = 0, windows = 0;
         std::vector<std::string> notes;
         for (const std::string& m : espr::EspMessageLog::Instance().messages) {
@@ -858,8 +863,53 @@ TEST_F(ZoneTest, OpeningsThePartitionLeavesNoRoomForAreNamed) {
         ASSERT_EQ(notes.size(), party > 0 ? 1u : 0u);
         if (party > 0)
             EXPECT_EQ(notes[0], "Warning: Zone 1 cannot hold the partition to the adjoining dwelling on its storeys "
-                                "beside every opening of the house within its 50 surfaces and 100 vertices: " +
+                                "beside every opening of the house within its 50 surfaces and " +
+                                    std::to_string(espr::kMaxVertices) + " vertices: " +
                                     std::to_string(refused) + " openings were left out (named above).");
+    }
+}
+
+// The rectangle on two storeys, the second storey's west wall all
+// partition: over a partition of the first storey with the same corners it
+// is that partition carried up (one surface from 0 to 5 m); over an outside
+// wall of the first storey it is a party surface of its own (2.5 to 5 m),
+// the outside wall below left as it is.
+TEST_F(ZoneTest, ASecondStoreysPartitionRisesOnlyFromAPartition) {
+    for (const bool belowParty : {true, false}) {
+        SCOPED_TRACE(belowParty ? "over a partition" : "over an outside wall");
+        PartyRectangle r;
+        auto& [c, g, n, tmc, walls] = r;
+        const int sides[4] = {7, 5, 3, 1};
+        const float lengths[4] = {4, 10, 4, 10};
+        for (int i = 0; i < 4; ++i) {
+            walls.push_back(c.NewWall(1, i + 5, "1", 2, 2, sides[i], 2, 0, 0, 2.5f, lengths[i], lengths[i] * 2.5f,
+                                      "upper" + std::to_string(i + 1), 2.0f, 1, 0, 0, "wall", "ext_wall", "EXTERIOR",
+                                      0, 0));
+            c.AppendNode(c.Walls, walls.back());
+        }
+        if (belowParty) walls[0]->partyBefore = 4;
+        walls[4]->partyBefore = 4;
+        g.BuildWallSurfaces(c, n, 1, c.Walls, nullptr, 0, 0, 0);
+        const int lower = walls[0]->surface, upper = walls[4]->surface;
+        ASSERT_GT(lower, 0);
+        ASSERT_GT(upper, 0);
+        float top = 0, foot = 10;
+        for (int v = 1; v <= g.SurfaceVertexCount(1, upper); ++v) {
+            top = std::max(top, g.GetVertex(1, g.SurfaceVertex(1, upper, v)).z);
+            foot = std::min(foot, g.GetVertex(1, g.SurfaceVertex(1, upper, v)).z);
+        }
+        EXPECT_NEAR(top, 5.0f, 1e-4);
+        if (belowParty) {
+            EXPECT_EQ(upper, lower);
+            EXPECT_NEAR(foot, 0.0f, 1e-4);
+            EXPECT_EQ(g.PartySurfaces, std::vector<int>{lower});
+        } else {
+            EXPECT_NE(upper, lower);
+            EXPECT_NEAR(foot, 2.5f, 1e-4);
+            EXPECT_EQ(g.PartySurfaces, std::vector<int>{upper});
+            for (int v = 1; v <= g.SurfaceVertexCount(1, lower); ++v)
+                EXPECT_LE(g.GetVertex(1, g.SurfaceVertex(1, lower, v)).z, 2.5f + 1e-4f);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "espr/esp_components.h"
 #include "espr/esp_message_log.h"
+#include "esp_zone_internal.h"
 
 namespace espr {
 
@@ -111,7 +112,7 @@ int EspGeometry::FindVertex(int zone, float x, float y, float z) const {
     const int q = zone - 1;
     for (int n = 1; n <= iVertexCount[static_cast<std::size_t>(q)] && n <= kMaxVertices; ++n)
         if (std::fabs(x - fVertexX[q][n - 1]) + std::fabs(y - fVertexY[q][n - 1]) + std::fabs(z - fVertexZ[q][n - 1]) <
-            0.01f)
+            kVertexTolerance)
             return n;
     return 0;
 }

@@ -1095,6 +1095,43 @@ EspHouseFacts EspHouseTranslator::HouseFacts(const EspProject& project) const {
     f.known = true;
     f.windows = WindowRecords;
     f.windowsLeftOut = m.Geometry.WindowsLeftOut;
+    // A neighbour: the house's type says so (semi-detached, a row's unit,
+    // an attached duplex), or its walls cover less than the ring they stand
+    // on (as the wizard describes an attached house).
+    const int type = m.Geometry.HouseType;
+    f.attached = type == 1 || type == 2 || type == 3 || type == 7 || m.Geometry.fPartyLength[0] > 0 ||
+                         m.Geometry.fPartyLength[1] > 0
+                     ? 1
+                     : 0;
+    f.mainZone = MainZoneIndex();
+    // Each opening's storey: the level its wall record was laid on (a
+    // door's window that of the door's wall), the foundation's 0.  A house
+    // of rooms or zone records spreads its openings over zones of their own:
+    // their places are not checked.
+    const EspConstructionFile& c = m.Constructions;
+    if (c.CountZoneGroups() == 0) {
+        auto storey_of = [&](int parentId) {
+            if (FoundationId != 0 && parentId == FoundationId) return 0;
+            if (const EspSurfaceNode* w = EspConstructionFile::FindNodeById(parentId, c.Walls))
+                return w->level > 0 ? w->level : w->level < 0 ? 0 : -1;
+            if (EspConstructionFile::FindNodeById(parentId, c.BasementWalls)) return 0;
+            return -1;
+        };
+        for (const OpeningRecord& o : OpeningRecords) {
+            EspOpeningFact fact = o.fact;
+            int parent = o.parentId;
+            for (const OpeningRecord& d : OpeningRecords)
+                if (d.fact.door && d.id != 0 && d.id == parent) parent = d.parentId;
+            fact.storey = storey_of(parent);
+            f.openings.push_back(fact);
+        }
+        for (const EspSurfaceNode* w = c.Walls; w; w = w->next) {
+            if (w->level < 1 || w->level > 8) continue;
+            if (f.storeyHeights.size() < static_cast<std::size_t>(w->level)) f.storeyHeights.resize(static_cast<std::size_t>(w->level), 0.0);
+            double& h = f.storeyHeights[static_cast<std::size_t>(w->level - 1)];
+            h = std::max(h, static_cast<double>(w->height));
+        }
+    }
     // Heating and cooling through the HVAC file (a plant heats the others).
     if (!m.Hvac.Active || m.PlantFlag) return f;
     f.heatedZones.push_back(MainZoneIndex());

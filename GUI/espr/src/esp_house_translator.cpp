@@ -386,6 +386,22 @@ void EspHouseTranslator::PlaceWindowOpenings(EspProject& p) {
     EspConstructionFile& c = p.model.Constructions;
     EspGeometry& g = p.model.Geometry;
     c.AttachDoorsToWalls(c.Walls, false);
+    // Walls described by one all-around record a storey (the records in
+    // storey order, a half storey's last): each record is its storey's, so
+    // that a window is never placed on another storey's record of its side
+    // before the main zone's rings are laid from them.
+    {
+        std::vector<EspSurfaceNode*> records;
+        bool allAround = true;
+        for (EspSurfaceNode* w = c.Walls; w; w = w->next) records.push_back(w), allAround = allAround && w->allAround;
+        std::vector<EspSurfaceNode*> order;
+        for (int id : g.HalfStorey.records)
+            if (EspSurfaceNode* w = EspConstructionFile::FindNodeById(id, c.Walls)) order.push_back(w);
+        if (order.size() != records.size()) order = records;
+        if (allAround && records.size() > 1 &&
+            static_cast<int>(records.size()) == WallRecordStoreys(c.iStoreyCode, 0))
+            for (std::size_t k = 0; k < order.size(); ++k) order[k]->level = static_cast<int>(k) + 1;
+    }
     c.PlaceWindows(g.iBsmtId, c.Walls);
     if (c.PlanShape == 0 && c.CountZoneGroups() == 0) {
         if (c.HasFourEqualWalls()) c.AssignWallSides();
@@ -585,6 +601,8 @@ void EspHouseTranslator::JoinHalfStoreyWalls(EspProject& p) {
             if (o->parentId == w->id) o->parentId = half->id;
         for (EspSurfaceNode* d = c.Doors; d; d = d->next)
             if (d->parentId == w->id) d->parentId = half->id;
+        for (OpeningRecord& o : OpeningRecords)
+            if (o.parentId == w->id) o.parentId = half->id;
         if (w->prev) w->prev->next = w->next;
         if (w->next) w->next->prev = w->prev;
         w->prev = w->next = nullptr;
@@ -604,6 +622,7 @@ void EspHouseTranslator::JoinHalfStoreyWalls(EspProject& p) {
 bool EspHouseTranslator::TranslateDoor(const CDoorData& r, const std::string& name, int parentId, int id,
                                        EspConstructionFile& c) {
     const int side = c.FindSideById(parentId, c.Walls);
+    OpeningRecords.push_back({{name, true, -1, 0}, parentId, id});
     if (c.AddDoor(name, parentId, id, side, r.m_doorType, r.m_height, r.m_width, r.m_area > 0 ? r.m_area : r.m_height * r.m_width,
                   r.m_insulation))
         return true;
@@ -646,6 +665,7 @@ bool EspHouseTranslator::AddWindowOpening(EspProject& p, const CWindowData& r, c
     o->code = str(r.m_code);
     const int side = p.model.Geometry.ModelSide(r.m_facing);
     o->side = side;
+    OpeningRecords.push_back({{name, false, -1, side}, r.m_parentId, 0});
     o->parentId = r.m_parentId;
     o->hostId = r.m_parentId;
     o->id = r.m_v1Int;

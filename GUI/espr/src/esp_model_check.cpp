@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -506,6 +507,210 @@ void CheckAimHeight(const std::string& path, EspWrittenModelCheck& r) {
     }
 }
 
+// A surface's attribute line in a zone's geometry file: "n, name optics
+// position construction environment".
+struct SurfaceAttributes {
+    std::string name, optics, construction, environment;
+};
+std::vector<SurfaceAttributes> surface_attributes(const std::string& path) {
+    std::vector<SurfaceAttributes> out;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream s(line);
+        std::string id, position;
+        SurfaceAttributes a;
+        if (!(s >> id >> a.name >> a.optics >> position >> a.construction >> a.environment) || id.size() < 2 ||
+            id.back() != ',')
+            continue;
+        if (a.optics != "OPAQ" && a.optics != "TRAN") continue;
+        out.push_back(a);
+    }
+    return out;
+}
+
+// An opening of a written zone: a surface whose corners all belong to the
+// outline of another (the keyhole its host's outline makes around it).
+struct WrittenOpening {
+    std::string name, host, hostEnvironment;
+    bool window = false;
+    int zone = 0;       // 1-based
+    double middle = 0;  // height of its middle
+    double nx = 0, ny = 0;  // its outward normal in plan (0, 0: flat)
+};
+
+const char* side_word(int side) {
+    static const char* kWords[] = {"any side", "south", "south-east", "east", "north-east",
+                                   "north",    "north-west", "west", "south-west"};
+    return side >= 0 && side <= 8 ? kWords[side] : "any side";
+}
+
+// Whether a plan normal faces model side `side` (1 south ... 8 south-west,
+// y to the north, x to the east): a side of the plan's own within a few
+// degrees; a diagonal one (the plan has no wall facing it) either side next
+// to it.
+bool faces(double nx, double ny, int side) {
+    if (side < 1 || side > 8) return true;
+    const double n = std::hypot(nx, ny);
+    if (n < 1e-6) return true;
+    const double a = (side - 1) * 45.0 * 3.14159265358979 / 180.0;  // from south, anticlockwise towards east
+    const double dx = std::sin(a), dy = -std::cos(a);
+    const double cosine = (nx * dx + ny * dy) / n;
+    return cosine >= (side % 2 == 1 ? 0.996 : 0.70);
+}
+
+// The places of the house's windows and doors in the written zones: each
+// on the storey and the face its record names, none cut into a surface to
+// a neighbour; no partition to a neighbour where the house has none.
+void CheckOpeningPlaces(const fs::path& cfg, const std::vector<Line>& lines, const EspHouseFacts& house,
+                        EspWrittenModelCheck& r) {
+    std::vector<WrittenOpening> written;
+    double floor = 0;
+    bool floorFound = false;
+    int zone = 0;
+    for (const Line& l : lines) {
+        if (l.key != "*geo") continue;
+        ++zone;
+        if (!named(l.value)) continue;
+        const std::string path = (cfg / l.value).string();
+        const GeoFile g = read_geo(path);
+        const std::vector<SurfaceAttributes> attributes = surface_attributes(path);
+        if (!g.read || attributes.size() != g.s.size()) continue;
+        auto vertex = [&g](int v) -> const std::array<float, 3>* {
+            return v >= 1 && v <= static_cast<int>(g.v.size()) ? &g.v[static_cast<std::size_t>(v - 1)] : nullptr;
+        };
+        if (zone == house.mainZone)
+            for (const auto& p : g.v) {
+                if (!floorFound || p[2] < floor) floor = p[2];
+                floorFound = true;
+            }
+        for (std::size_t s = 0; s < g.s.size(); ++s) {
+            const SurfaceAttributes& a = attributes[s];
+            if (zone == house.mainZone && house.attached == 0 && a.environment == "ADIABATIC" &&
+                a.construction == "partition")
+                r.houseProblems.push_back("the house has no neighbour, and " + a.name + " of zone " +
+                                          std::to_string(zone) + " is a partition to one");
+            const std::vector<int>& f = g.s[s];
+            if (f.size() < 3) continue;
+            std::size_t host = g.s.size();
+            for (std::size_t t = 0; t < g.s.size() && host == g.s.size(); ++t) {
+                if (t == s || g.s[t].size() < f.size() + 3) continue;
+                bool all = true;
+                for (int v : f) all = all && std::find(g.s[t].begin(), g.s[t].end(), v) != g.s[t].end();
+                if (all) host = t;
+            }
+            if (host == g.s.size()) continue;
+            WrittenOpening o;
+            o.name = a.name;
+            o.host = attributes[host].name;
+            o.hostEnvironment = attributes[host].environment;
+            o.window = a.optics == "TRAN";
+            o.zone = zone;
+            double lo = 1e30, hi = -1e30, nx = 0, ny = 0;
+            bool whole = true;
+            for (std::size_t k = 0; k < f.size(); ++k) {
+                const auto* p = vertex(f[k]);
+                const auto* q = vertex(f[(k + 1) % f.size()]);
+                if (!p || !q) {
+                    whole = false;
+                    break;
+                }
+                lo = std::min(lo, static_cast<double>((*p)[2]));
+                hi = std::max(hi, static_cast<double>((*p)[2]));
+                nx += ((*p)[1] - (*q)[1]) * ((*p)[2] + (*q)[2]) / 2;
+                ny += ((*p)[2] - (*q)[2]) * ((*p)[0] + (*q)[0]) / 2;
+            }
+            if (!whole) continue;
+            o.middle = (lo + hi) / 2;
+            o.nx = nx;
+            o.ny = ny;
+            written.push_back(o);
+        }
+    }
+    for (const WrittenOpening& o : written)
+        if (o.hostEnvironment == "ADIABATIC")
+            r.houseProblems.push_back((o.window ? "window " : "door ") + o.name + " is cut into " + o.host +
+                                      ", a surface to a neighbour (adiabatic)");
+    if (house.openings.empty()) return;
+    // The storeys of the main zone from its floor: the last one reaches up
+    // to the zone's top (a half storey stands on the full ones).
+    std::vector<double> tops;
+    double z = floor;
+    for (double h : house.storeyHeights) tops.push_back(z += h);
+    auto storey_of = [&](const WrittenOpening& o) {
+        if (o.zone != house.mainZone) return 0;
+        if (o.middle < floor - 0.01) return 0;
+        for (std::size_t k = 0; k < tops.size(); ++k)
+            if (o.middle < tops[k]) return static_cast<int>(k) + 1;
+        return static_cast<int>(tops.size()) + (tops.empty() ? 1 : 0);
+    };
+    // Each record to a written opening of its kind on its storey and face
+    // (the pairing that places the most of them).
+    const std::size_t n = house.openings.size(), m = written.size();
+    auto fits = [&](std::size_t i, std::size_t j) {
+        const EspOpeningFact& f = house.openings[i];
+        const WrittenOpening& o = written[j];
+        if (f.door == o.window) return false;
+        if (f.storey >= 0 && storey_of(o) != std::min<int>(f.storey, std::max<int>(1, static_cast<int>(tops.size()))) &&
+            !(f.storey == 0 && storey_of(o) == 0))
+            return false;
+        return faces(o.nx, o.ny, f.side);
+    };
+    std::vector<int> pairOf(m, -1);
+    std::vector<bool> named(n, false);
+    // First each record with the written opening of its name (a surface
+    // name is the record's, cut to 12 characters), where that one fits it:
+    // a record misplaced is then the one named.
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string own;
+        for (char ch : house.openings[i].name)
+            if (ch != ' ') own += ch;
+        for (std::size_t j = 0; j < m && !named[i]; ++j)
+            if (pairOf[j] < 0 && !written[j].name.empty() && own.rfind(written[j].name, 0) == 0 && fits(i, j)) {
+                pairOf[j] = static_cast<int>(i);
+                named[i] = true;
+            }
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (named[i]) continue;
+        std::vector<bool> seen(m, false);
+        std::function<bool(std::size_t)> augment = [&](std::size_t a) {
+            for (std::size_t j = 0; j < m; ++j) {
+                if (seen[j] || !fits(a, j)) continue;
+                seen[j] = true;
+                if (pairOf[j] < 0 || augment(static_cast<std::size_t>(pairOf[j]))) {
+                    pairOf[j] = static_cast<int>(a);
+                    return true;
+                }
+            }
+            return false;
+        };
+        augment(i);
+    }
+    std::vector<bool> paired(n, false);
+    for (int p : pairOf)
+        if (p >= 0) paired[static_cast<std::size_t>(p)] = true;
+    int windows = 0, doors = 0, writtenDoors = 0;
+    for (const EspOpeningFact& f : house.openings) ++(f.door ? doors : windows);
+    for (const WrittenOpening& o : written) writtenDoors += o.window ? 0 : 1;
+    // Openings the export named as left out have no place to check.
+    int windowsFree = house.windowsLeftOut, doorsFree = std::max(0, doors - writtenDoors);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (paired[i]) continue;
+        const EspOpeningFact& f = house.openings[i];
+        int& free = f.door ? doorsFree : windowsFree;
+        if (free > 0) {
+            --free;
+            continue;
+        }
+        const std::string where = f.storey == 0 ? "the foundation" : "storey " + std::to_string(f.storey);
+        r.houseProblems.push_back(std::string(f.door ? "door " : "window ") + f.name + " of " + where +
+                                  (f.side ? std::string(" facing ") + side_word(f.side) : std::string()) +
+                                  " is not on its storey's wall of that face");
+    }
+    (void)windows;
+}
+
 }  // namespace
 
 namespace {
@@ -522,6 +727,7 @@ void CheckAgainstHouse(const fs::path& cfg, const std::vector<Line>& lines, int 
         r.houseProblems.push_back("the house has " + std::to_string(house.windows) + " windows, the export named " +
                              std::to_string(house.windowsLeftOut) + " as left out, and the zones hold " +
                              std::to_string(transparent));
+    CheckOpeningPlaces(cfg, lines, house, r);
     std::string hvacPath, gshpPath;
     for (const Line& l : lines) {
         if (l.key == "*hvac" && named(l.value)) hvacPath = (cfg / l.value).string();

@@ -107,7 +107,12 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
     std::vector<RingWall> belowRing;
     Placement belowPlacement;
     float belowParty = 0;
-    for (int level = 1; level <= 2; ++level) {
+    // Every storey's windows go to the walls of their own sides (a third
+    // storey's too); the partitions stand on the two lowest storeys, as the
+    // party lengths give them.
+    int top = 2;
+    for (const EspSurfaceNode* w = first; w && w != stop; w = w->next) top = std::max(top, w->level);
+    for (int level = 1; level <= top; ++level) {
         std::vector<EspSurfaceNode*> walls;
         for (EspSurfaceNode* w = first; w && w != stop; w = w->next)
             if (w->level == level && makes_surface(w)) walls.push_back(w);
@@ -132,7 +137,7 @@ void EspGeometry::PlacePartyWalls(EspConstructionFile& cf, int zone, EspSurfaceN
         // gable ends and knee walls are outside walls, as its records give
         // them.
         if (HalfStorey.shaped && level == HalfStorey.level) continue;
-        const float party = fPartyLength[level - 1];
+        const float party = level <= 2 ? fPartyLength[level - 1] : 0.0f;
         if (!(party > 0) || walls.empty()) continue;
 
         std::vector<RingWall> ring;

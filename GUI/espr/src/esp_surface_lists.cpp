@@ -610,11 +610,22 @@ bool EspConstructionFile::HasOpeningWithParent(int parentId) const {
     return FindNodeByParent(WindowOpenings, parentId) != nullptr;
 }
 
+// The storey of an opening whose record stands on a wall record: the level
+// that wall stands on.  An all-around record (one a storey) learns its
+// storey only when the main zone's rings are laid, after its windows were
+// read: its level then is the storey, so that a window of the second
+// storey's record is never taken for one of the first storey's side.
+static void take_parent_level(EspSurfaceNode* o, EspSurfaceNode* firstWall) {
+    const EspSurfaceNode* parent = EspConstructionFile::FindNodeById(o->parentId, firstWall);
+    if (parent && parent->level != 0 && (o->windowLevel == 0 || parent->allAround)) o->windowLevel = parent->level;
+}
+
 void EspConstructionFile::PlaceWindows(int ownerId, EspSurfaceNode* firstWall) {
     EspSurfaceNode* o = LastNode(WindowOpenings);
     while (o) {
         EspSurfaceNode* before = o->prev;
         bool placed = false;
+        take_parent_level(o, firstWall);
         if (EspSurfaceNode* d = FindNodeById(o->parentId, Doors)) {
             placed = AttachOpeningToDoor(d, o);
         } else if (EspSurfaceNode* w = FindWallForOpening(o->parentId, o->side, o->windowLevel, firstWall)) {
@@ -624,7 +635,11 @@ void EspConstructionFile::PlaceWindows(int ownerId, EspSurfaceNode* firstWall) {
         } else if (EspSurfaceNode* s = FindWallBySideAndLevel(o->side, o->windowLevel)) {
             placed = AttachOpeningToWall(s, o);
         } else if (o->parentId != ownerId) {
-            if (EspSurfaceNode* s2 = FindWallBySide(o->side)) placed = AttachOpeningToWall(s2, o);
+            // A wall of the side on another storey takes no window of a
+            // storey of its own: it waits for its storey's ring.
+            if (EspSurfaceNode* s2 = FindWallBySide(o->side);
+                s2 && (o->windowLevel == 0 || s2->level == 0 || s2->level == o->windowLevel))
+                placed = AttachOpeningToWall(s2, o);
         }
         // A window with no wall yet (a foundation's, before the foundation's
         // walls are laid) waits in the list for the pass that lays its
@@ -680,6 +695,7 @@ void EspConstructionFile::ResolveWindowWalls(EspSurfaceNode* firstWall) {
 
 bool EspConstructionFile::PlaceWindow(EspSurfaceNode* o, EspSurfaceNode* firstWall) {
     if (!o) return false;
+    take_parent_level(o, firstWall);
     if (EspSurfaceNode* d = FindNodeById(o->parentId, Doors)) return AttachOpeningToDoor(d, o);
     if (EspSurfaceNode* w = FindWallForOpening(o->parentId, o->side, o->windowLevel, firstWall))
         return AttachOpeningToWall(w, o);

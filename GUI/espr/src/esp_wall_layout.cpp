@@ -570,7 +570,7 @@ void EspConstructionFile::LayOutRectangle(int zoneValue, EspSurfaceNode* firstWa
                 int side;
                 float length;
             };
-            const Row lower[] = {{"main_1West", 5, S}, {"main_1East", 3, L}, {"main_1South", 1, S}};
+            const Row lower[] = {{"main_1North", 5, S}, {"main_1East", 3, L}, {"main_1South", 1, S}};
             for (const Row& r : lower)
                 derive_wall(*this, *W1, W1->parentId, ++id, r.side, 1, h1, r.length, r.length * h1, r.length * h1,
                             r.name, 1);

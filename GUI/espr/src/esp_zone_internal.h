@@ -48,6 +48,12 @@ inline bool makes_surface(const EspSurfaceNode* w) {
 // and at the wall's ends and top and bottom; a wall holds at most
 // kMaxWallOpenings of them.
 inline constexpr float kOpeningGap = 0.01f;
+// Two corners closer than this (summed over the axes) are one vertex of the
+// zone.  Half a gap above the gap between openings: the corners of two
+// openings side by side are one vertex whether the gap between them comes
+// out as 9.99 mm (a house in metres) or 10.01 mm (in feet), so that the
+// twins agree, and a zone's corners stay within its 100 vertices.
+inline constexpr float kVertexTolerance = 1.5f * kOpeningGap;
 inline constexpr int kMaxWallOpenings = 15;
 
 // The width an opening takes on a wall where `tall` is the height left for

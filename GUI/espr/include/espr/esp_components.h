@@ -135,7 +135,10 @@ inline constexpr std::size_t kMaxSurfaceNameLength = 12;
 // zone has it.
 std::string EspSurfaceName(const std::string& name, const std::array<std::string, 50>& zone, std::size_t index);
 
-inline constexpr int kMaxVertices = 100;      // a zone
+// A zone's vertices: a three-storey house of 19 windows and 2 doors, each
+// on the storey and the side its record names, has 102 corners in its main
+// zone; ESP-r's smallest build reads 300 a zone.
+inline constexpr int kMaxVertices = 150;      // a zone
 inline constexpr int kMaxSurfaces = 50;       // a zone
 inline constexpr int kMaxListEntries = 100;   // a surface outline
 inline constexpr int kMaxConnEntries = 500;   // a zone

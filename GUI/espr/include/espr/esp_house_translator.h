@@ -281,6 +281,14 @@ public:
     int HouseHeatPump = 0, HouseBackup = 0;
     bool HouseCools = false, HousePumpCools = false;
     int WindowRecords = 0;
+    // The house's window and door records as read: what each is, the side
+    // it faces and the record it stands on (a wall, a door, the
+    // foundation), for the check of the written model.
+    struct OpeningRecord {
+        EspOpeningFact fact;
+        int parentId = 0, id = 0;
+    };
+    std::vector<OpeningRecord> OpeningRecords;
     int Occupants = 0;
     int BaseLoadWord = 0;
     std::array<int, 3> OccupantCounts{};

@@ -23,6 +23,19 @@ struct EspWrittenModelCheck {
     bool ok() const { return problems.empty(); }
 };
 
+// A window or door of the house: where its record puts it.
+struct EspOpeningFact {
+    std::string name;  // the record's name
+    bool door = false;
+    // The storey of the wall its record stands on: 1 the first storey, up
+    // to the half storey above the full ones; 0 the foundation; -1 unknown
+    // (not checked).
+    int storey = -1;
+    // The side it faces in the model's plan (before the zone's rotation):
+    // 1 south, 2 south-east, 3 east ... 8 south-west; 0 any side.
+    int side = 0;
+};
+
 // What the house gives its model to hold, as the translation found it in
 // the house's records: the check of the written files against the house.
 struct EspHouseFacts {
@@ -34,6 +47,14 @@ struct EspHouseFacts {
     int heatPump = 0;          // 0 none, 7 an air-source, 8 a ground-source heat pump
     bool heatPumpCools = false;  // the heat pump is the house's cooling
     int backup = 0;            // a heat pump's back-up: 1 furnace, 2 boiler, 3 baseboards
+    // The house's windows and doors (empty: their places are not checked),
+    // the zone that holds its storeys (1-based, in the configuration's
+    // order) and the height of each full storey's walls from that zone's
+    // floor, lowest first (a half storey stands above them).
+    std::vector<EspOpeningFact> openings;
+    int mainZone = 1;
+    std::vector<double> storeyHeights;
+    int attached = -1;         // 1 the house has a neighbour (a partition), 0 none, -1 not checked
 };
 
 // Checks the model whose configuration file is `cfgPath`; the files it
@@ -43,7 +64,10 @@ struct EspHouseFacts {
 // heating system of the HVAC file (and by a cooling system where the house
 // cools), the HVAC file declaring the blocks it holds, a heat pump of the
 // house's source with its back-up in the file and in control below its
-// cut-off, and a ground-source heat pump's loop file.
+// cut-off, and a ground-source heat pump's loop file; with the house's
+// openings, each of them on the storey and the face its record names and
+// none cut into a surface to a neighbour (adiabatic), and no partition to a
+// neighbour in a house that has none.
 EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath);
 EspWrittenModelCheck CheckWrittenModel(const std::string& cfgPath, const EspHouseFacts& house);
 

@@ -205,7 +205,10 @@ int reconcile(cli::Context& ctx) {
     }
     RECONCILE(2, rec, status);
     if (status != 0) {
-        cli::say(cli::text(40437, {std::to_string(int(status))}));
+        // Named with the house and the file of its readings.
+        const std::string readings =
+            ctx.has("--meters") ? fs::absolute(ctx.value("--meters"), ec).lexically_normal().string() : house;
+        cli::say(cli::text(40437, {std::to_string(int(status)), house, readings}));
         set_plot_proc(nullptr);
         return 1;
     }

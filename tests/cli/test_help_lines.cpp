@@ -119,6 +119,15 @@ TEST_F(HelpLines, EachOptionAndRefusalSaysWhatTheUserMeets) {
     // (with a default rate for each of the three fuels the file leaves out).
     args.push_back(in("en", user / "five") + "--fuel-import " + q(f / "five.CST") + " --save " + q(f / "b.flc"));
     const std::vector<Outcome> runs = run_all(args);
+    // The reconciliations that fail name the house and the meter file.
+    for (const std::size_t k : {table.size() - 2, table.size() - 1}) {
+        const std::string meters = (f / (k == table.size() - 1 ? "few.meters" : "late.meters")).string();
+        EXPECT_NE(runs[2 * k].out.find("the reconciliation of " + (program / "Reference.hdf").string() +
+                                       " with the readings of " + meters + " was not made"),
+                  std::string::npos)
+            << runs[2 * k].out;
+        EXPECT_NE(runs[2 * k + 1].out.find("avec les relevés de " + meters), std::string::npos) << runs[2 * k + 1].out;
+    }
     for (std::size_t k = 0; k < table.size(); ++k) {
         const Line& c = table[k];
         SCOPED_TRACE(c.args);
